@@ -1,0 +1,1 @@
+# The target `content` packs content/ into the folder "content" beside the programs.

@@ -1,0 +1,50 @@
+# One test program for each room or tool, from the folder of the same name under tests/.
+
+enable_testing()
+
+quorrel_precompiled_header(pch_tests "" <gtest/gtest.h> <gmock/gmock.h>)
+target_link_libraries(pch_tests PRIVATE GTest::gmock)
+
+# Every test program gets the main function and the fixtures that lie directly in tests/support/.
+file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test_support OBJECT ${support})
+target_link_libraries(test_support PRIVATE GTest::gmock)
+target_precompile_headers(test_support REUSE_FROM pch_tests)
+
+# tests/engine/base becomes test-engine-base. A room's tests may also use the fixtures in tests/support/<room>/ of
+# any room down to their own.
+function(quorrel_tests folder last_room)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} tests/${folder}/*.cpp)
+  foreach(earlier ${QUORREL_TESTED})
+    list(FILTER sources EXCLUDE REGEX "^tests/${earlier}/")
+  endforeach()
+  set(QUORREL_TESTED ${QUORREL_TESTED} ${folder} PARENT_SCOPE)
+  if(NOT sources)
+    return()
+  endif()
+  string(REPLACE "/" "-" name test-${folder})
+  add_executable(${name} ${sources})
+  quorrel_link_rooms(${name} "${last_room}")
+  target_link_libraries(${name} PRIVATE test_support GTest::gmock ${QUORREL_FIXTURES} ${ARGN})
+  target_precompile_headers(${name} REUSE_FROM pch_tests)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB)
+
+foreach(room ${QUORREL_ROOMS})
+  string(REGEX REPLACE "^src/" "" folder ${room})
+  file(GLOB fixtures CONFIGURE_DEPENDS tests/support/${folder}/*.cpp)
+  if(fixtures)
+    string(REPLACE "/" "_" library fixtures_${folder})
+    add_library(${library} STATIC ${fixtures})
+    target_precompile_headers(${library} REUSE_FROM pch_tests)
+    target_link_libraries(${library} PUBLIC ${QUORREL_FIXTURES} PRIVATE GTest::gmock PkgConfig::HTTPLIB)
+    set(QUORREL_FIXTURES ${library})
+  endif()
+  quorrel_tests(${folder} ${room})
+endforeach()
+
+quorrel_tests(tools/pack "" tools_pack)
+quorrel_tests(tools/drive "" tools_drive)

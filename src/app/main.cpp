@@ -1,0 +1,3 @@
+#include "engine/base/diagnostics.h"
+
+int main() { Unbuilt("GameInitializer"); }

@@ -1,0 +1,49 @@
+#include "engine/base/diagnostics.h"
+
+#include <atomic>
+#include <cstdio>
+#include <set>
+
+namespace {
+
+std::atomic<bool> logEnabled = true;
+
+const char* Heading(Problem::Kind kind) {
+  switch (kind) {
+    case Problem::Kind::kException:
+      return "error";
+    case Problem::Kind::kMissingAsset:
+      return "missing asset";
+    case Problem::Kind::kUnbuilt:
+      return "not written yet";
+  }
+  return "";
+}
+
+}  // namespace
+
+void LogLine(std::string_view line) {
+  if (logEnabled) fmt::print(stderr, "{}\n", line);
+}
+
+void SetLogEnabled(bool enabled) { logEnabled = enabled; }
+
+bool IsLogEnabled() { return logEnabled; }
+
+Event<const Problem&>& ProblemReported() {
+  static Event<const Problem&> event;
+  return event;
+}
+
+void Report(Problem::Kind kind, std::string text) {
+  if (ProblemReported().Empty()) {
+    fmt::print(stderr, "{}: {}\n", Heading(kind), text);
+  } else {
+    ProblemReported()(Problem{kind, std::move(text)});
+  }
+}
+
+void Unbuilt(std::string_view className) {
+  static std::set<std::string> reported;
+  if (reported.emplace(className).second) Report(Problem::Kind::kUnbuilt, std::string(className));
+}

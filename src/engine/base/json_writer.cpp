@@ -1,0 +1,121 @@
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/base/utf16.h"
+
+namespace {
+
+using Kind = Value::Kind;
+
+bool IsPrintable(char16_t unit) { return unit >= ' ' && unit <= '~'; }
+
+class Writer {
+ public:
+  void Write(Value value) {
+    switch (value.GetKind()) {
+      case Kind::kBool:
+        return Put("{}", value.As<bool>());
+      case Kind::kInteger:
+        return value.Is<std::uint64_t>() ? Put("{}", value.As<std::uint64_t>()) : Put("{}", value.GetInteger());
+      case Kind::kFloat:
+        return WriteFloating(value.As<float>());
+      case Kind::kDouble:
+        return WriteFloating(value.As<double>());
+      case Kind::kString:
+        return WriteString(value.As<std::string>());
+      case Kind::kDateTime:
+        return Put("{}", value.As<DateTime>().ticks);
+      case Kind::kFloats:
+        return WriteList(value.Floats().size(), [&](std::size_t i) { WriteFloating(value.Floats()[i]); });
+      case Kind::kList:
+        return WriteList(value.Size(), [&](std::size_t i) { Write(value.Element(i)); });
+      case Kind::kOptional:
+        return value.Size() == 0 ? Put("null") : Write(value.Element(0));
+      case Kind::kMap:
+        text += '{';
+        value.ForEachEntry([this](Value key, Value entry) {
+          WriteMember(key.GetKind() == Kind::kString ? key.As<std::string>() : std::to_string(key.GetInteger()), entry);
+        });
+        return Close('}');
+      case Kind::kRecord:
+        text += '{';
+        for (const FieldInfo& field : value.Fields()) WriteMember(field.name, value.Field(field));
+        return Close('}');
+      case Kind::kRef:
+      case Kind::kAsset:
+        Fail("{} cannot be written as JSON", TypeName(*value.Type().info));
+    }
+  }
+
+  void WriteString(std::string_view string) {
+    constexpr std::u16string_view kEscaped = u"\"\\\b\f\n\r\t";
+    constexpr std::string_view kEscapeLetters = "\"\\bfnrt";
+    text += '"';
+    for (const char16_t unit : ToUtf16(string)) {
+      if (const std::size_t escape = kEscaped.find(unit); escape != std::string_view::npos) {
+        Put("\\{}", kEscapeLetters[escape]);
+      } else if (IsPrintable(unit)) {
+        text += static_cast<char>(unit);
+      } else {
+        Put("\\u{:04X}", static_cast<unsigned>(unit));
+      }
+    }
+    text += '"';
+  }
+
+  std::string text;
+
+ private:
+  template <class... Args>
+  void Put(fmt::format_string<Args...> format, Args&&... args) {
+    fmt::format_to(std::back_inserter(text), format, std::forward<Args>(args)...);
+  }
+
+  template <class F>
+  void WriteFloating(F number) {
+    if (!std::isfinite(number)) Fail("{} cannot be written as JSON", number);
+    const std::string digits = ToUpper(fmt::to_string(number));
+    text += digits;
+    if (digits.find_first_of(".E") == std::string::npos) text += ".0";
+  }
+
+  template <class WriteItem>
+  void WriteList(std::size_t count, WriteItem writeItem) {
+    text += '[';
+    for (std::size_t i = 0; i < count; ++i) {
+      writeItem(i);
+      text += ',';
+    }
+    Close(']');
+  }
+
+  void WriteMember(std::string_view name, Value value) {
+    WriteString(name);
+    text += ':';
+    Write(value);
+    text += ',';
+  }
+
+  // Every item is followed by a comma; the bracket takes the place of the last.
+  void Close(char bracket) {
+    if (text.back() == ',') text.pop_back();
+    text += bracket;
+  }
+};
+
+}  // namespace
+
+std::string WriteJson(Value value) {
+  Writer writer;
+  writer.Write(value);
+  return std::move(writer.text);
+}
+
+std::string QuoteJson(std::string_view text) {
+  Writer writer;
+  writer.WriteString(text);
+  return std::move(writer.text);
+}

@@ -1,0 +1,88 @@
+#include "engine/base/routine_host.h"
+
+#include <algorithm>
+
+#include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/shared.h"
+
+namespace {
+
+struct HostedRoutine {
+  Routine routine;
+  const detail::RoutineState* state = nullptr;
+  Callback<std::string()> describe;
+  std::int64_t steppedFrame = 0;
+
+  bool WaitsForEndOfFrame() const { return state->wait && state->wait->IsForEndOfFrame(); }
+
+  void Step() {
+    steppedFrame = FrameTime::Frame();
+    Guarded([this] { routine.Step(); }, [this] { return describe ? describe() : "a routine"; });
+  }
+};
+
+// Never destroyed: a host in a static object may stop its routines at any point of the exit.
+std::vector<Shared<HostedRoutine>>& Hosted() {
+  static auto& hosted = *new std::vector<Shared<HostedRoutine>>;
+  return hosted;
+}
+
+}  // namespace
+
+RoutineHandle::operator bool() const {
+  const auto state = state_.lock();
+  return state && !state->finished && !state->stopped;
+}
+
+void RoutineHandle::Stop() const {
+  if (const auto state = state_.lock()) state->Stop();
+}
+
+RoutineHandle RoutineHost::Start(Routine routine) {
+  if (!routine) return {};
+  RoutineHandle handle(routine.state_);
+  std::erase_if(started_, [](const RoutineHandle& earlier) { return !earlier; });
+  started_.push_back(handle);
+
+  const detail::RoutineState* state = routine.state_.get();
+  const auto hosted = Share(HostedRoutine{std::move(routine), state, describe_});
+  Hosted().push_back(hosted);
+  hosted->Step();
+  return handle;
+}
+
+void RoutineHost::StopAll() {
+  for (const RoutineHandle& handle : std::exchange(started_, {})) handle.Stop();
+}
+
+void RoutineHost::StepAll() {
+  for (const auto& hosted : std::vector(Hosted())) {
+    if (hosted->steppedFrame != FrameTime::Frame() && !hosted->WaitsForEndOfFrame()) hosted->Step();
+  }
+}
+
+void RoutineHost::StepEndOfFrame() {
+  const std::vector snapshot = Hosted();
+  for (const auto& hosted : snapshot) {
+    if (hosted->WaitsForEndOfFrame()) hosted->Step();
+  }
+  std::erase_if(Hosted(), [](const auto& hosted) { return !hosted->routine; });
+}
+
+void RoutineList::Add(Routine routine) { routines_->push_back(std::move(routine)); }
+
+bool RoutineList::Step() {
+  const auto routines = routines_;
+  const auto listIsGone = [&] { return routines.use_count() == 1; };
+  for (std::size_t i = 0; i < routines->size() && !listIsGone(); ++i) (*routines)[i].Step();
+  if (listIsGone()) return false;
+  std::erase_if(*routines, [](const Routine& routine) { return !routine; });
+  return !routines->empty();
+}
+
+void RoutineList::Clear() { std::exchange(*routines_, {}); }
+
+bool RoutineList::Empty() const {
+  return std::ranges::none_of(*routines_, [](const Routine& routine) { return static_cast<bool>(routine); });
+}

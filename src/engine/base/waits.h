@@ -1,0 +1,98 @@
+// What a routine can co_await, besides another routine.
+#pragma once
+
+#include <coroutine>
+#include <optional>
+#include <utility>
+
+#include "engine/base/callback.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/routine.h"
+#include "engine/base/shared.h"
+
+// Waits until the condition holds, testing it at once and then at every step. It may capture locals by reference.
+template <class Condition>
+class [[nodiscard]] Until : detail::Wait {
+ public:
+  explicit Until(Condition condition) : condition_(std::move(condition)) {}
+  virtual ~Until() = default;
+
+  bool await_ready() const noexcept { return false; }
+  template <class P>
+  bool await_suspend(std::coroutine_handle<P> routine) {
+    detail::RoutineState& state = *routine.promise().state;
+    if (!state.stopped && IsOver() && !state.stopped) return false;
+    state.wait = this;
+    return true;
+  }
+  void await_resume() const noexcept {}
+
+ private:
+  bool IsOver() override { return static_cast<bool>(condition_()); }
+
+  Condition condition_;
+};
+
+template <class Condition>
+auto While(Condition condition) {
+  return Until([condition = std::move(condition)]() mutable { return !condition(); });
+}
+
+// A frame is one step of the routine, however often its owner steps it.
+[[nodiscard]] inline std::suspend_always NextFrame() { return {}; }
+
+inline auto Frames(int count) {
+  return Until([count]() mutable { return count-- <= 0; });
+}
+
+// Seconds of game time, which follows the time scale.
+inline auto Seconds(float seconds) {
+  return Until([end = FrameTime::Scaled() + seconds - FrameTime::kTolerance] { return FrameTime::Scaled() >= end; });
+}
+
+inline auto RealSeconds(float seconds) {
+  return Until([end = FrameTime::Real() + seconds - FrameTime::kTolerance] { return FrameTime::Real() >= end; });
+}
+
+// Waits until this frame has been drawn. A routine that its owner steps goes on at its next step.
+class [[nodiscard]] EndOfFrame final : public std::suspend_always, detail::Wait {
+ public:
+  template <class P>
+  void await_suspend(std::coroutine_handle<P> routine) {
+    routine.promise().state->wait = this;
+  }
+
+ private:
+  bool IsOver() override { return true; }
+  bool IsForEndOfFrame() const override { return true; }
+};
+
+// A value that a callback delivers to a waiting routine. The callback may fire after the routine has gone.
+//
+//   const Pending<int> choice;
+//   window.onChoice = choice.Setter();
+//   const int index = co_await choice.Get();
+template <class T = bool>
+class Pending {
+ public:
+  void Set(T value) const { *value_ = std::move(value); }
+  bool IsSet() const { return value_->has_value(); }
+
+  Callback<void(T)> Setter() const {
+    return Unowned([*this](T value) { Set(std::move(value)); });
+  }
+  // For callbacks without arguments: delivers the given value.
+  Callback<> SetterOf(T value) const {
+    return Unowned([*this, value] { Set(value); });
+  }
+
+  Task<T> Get() const { return Await(value_); }
+
+ private:
+  static Task<T> Await(Shared<std::optional<T>> value) {
+    co_await Until([&] { return value->has_value(); });
+    co_return **value;
+  }
+
+  Shared<std::optional<T>> value_ = MakeShared<std::optional<T>>();
+};

@@ -1,0 +1,82 @@
+#include "engine/scene/component.h"
+
+#include <map>
+
+#include "engine/base/diagnostics.h"
+#include "engine/scene/node.h"
+#include "engine/scene/world.h"
+
+namespace {
+
+std::map<std::string_view, const ComponentType*>& RegisteredTypes() {
+  static std::map<std::string_view, const ComponentType*> types;
+  return types;
+}
+
+}  // namespace
+
+const ComponentType* ComponentType::Find(std::string_view name) {
+  const auto found = RegisteredTypes().find(name);
+  return found == RegisteredTypes().end() ? nullptr : found->second;
+}
+
+bool ComponentType::Register(std::string_view name, const ComponentType& type) {
+  if (!RegisteredTypes().emplace(name, &type).second) Fail("two components are registered as {}", name);
+  return true;
+}
+
+template <class Hook>
+void Component::Run(Hook hook) {
+  Guarded([&] { (this->*hook)(); }, [this] { return Describe(); });
+}
+
+void Component::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  Settle();
+}
+
+void Component::Destroy() {
+  if (!std::exchange(doomed_, true)) World::Current().doomedComponents_.emplace_back(this);
+}
+
+void Component::DestroyNow() {
+  if (tornDown_) return;
+  TearDown();
+  Expire();
+  node_->Detach(*this);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) {
+  if (tornDown_ || !node_->IsActiveInHierarchy()) return {};
+  if (!routines_) routines_ = std::make_unique<RoutineHost>(Callback<std::string()>(this, &Component::Describe));
+  return routines_->Start(std::move(routine));
+}
+
+void Component::StopAllRoutines() {
+  if (routines_) routines_->StopAll();
+}
+
+std::string Component::Describe() const { return fmt::format("{} ({})", node_->Path(), TypeName(typeid(*this))); }
+
+void Component::Settle() {
+  // Each hook may hide, disable or destroy this component, so every test reads the flags anew.
+  const auto shown = [this] { return !tornDown_ && node_->IsActiveInHierarchy(); };
+  if (shown() && !std::exchange(created_, true)) Run(&Component::OnCreate);
+  if (const bool wanted = shown() && enabled_; wanted != running_) {
+    running_ = wanted;
+    if (wanted) {
+      World::Current().BeginTicking(*this);
+    } else {
+      World::Current().EndTicking(*this);
+    }
+    Run(wanted ? &Component::OnEnable : &Component::OnDisable);
+  }
+  if (!shown()) StopAllRoutines();
+}
+
+void Component::TearDown() {
+  if (std::exchange(tornDown_, true)) return;
+  doomed_ = true;
+  Settle();
+  if (created_) Run(&Component::OnDestroy);
+}
