@@ -11,6 +11,7 @@ function(quorrel_precompiled_header name flags)
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
   target_compile_options(${name} PRIVATE ${flags})
   target_precompile_headers(${name} PRIVATE ${QUORREL_COMMON_HEADERS} ${ARGN})
+  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${QUORREL_COMMON_HEADERS} ${ARGN}")
 endfunction()
 
 quorrel_precompiled_header(pch_plain "")

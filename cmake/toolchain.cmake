@@ -25,12 +25,9 @@ if(QUORREL_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
-# One cache serves every checkout: paths are made relative, and the precompiled headers hold only system headers and
-# no time stamps. A cached header may have been made in a checkout that is gone, so it is not validated against it.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER
-      env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" "SHELL:-Xclang -fno-validate-pch" -fdebug-compilation-dir=.)
+  file(RELATIVE_PATH relative_root ${CMAKE_BINARY_DIR} ${CMAKE_SOURCE_DIR})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/cached-compiler ${CMAKE_SOURCE_DIR} ${relative_root})
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp" -fdebug-compilation-dir=.)
 endif()
