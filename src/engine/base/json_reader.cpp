@@ -43,7 +43,7 @@ std::size_t LengthOf(simdjson::dom::array array) {
 
 class Reader {
  public:
-  explicit Reader(UnknownKeys unknownKeys) : unknownKeys_(unknownKeys) {}
+  Reader(UnknownKeys unknownKeys, const LinkReader& readLink) : unknownKeys_(unknownKeys), readLink_(readLink) {}
 
   void Read(Element element, Value into) const {
     switch (into.GetKind()) {
@@ -76,7 +76,8 @@ class Reader {
         return;
       case Kind::kRef:
       case Kind::kAsset:
-        Refuse(element, into);
+        if (!readLink_) Refuse(element, into);
+        return readLink_(into, element.is_null() ? std::string_view() : Take<std::string_view>(element, into));
     }
   }
 
@@ -170,11 +171,12 @@ class Reader {
   }
 
   UnknownKeys unknownKeys_;
+  const LinkReader& readLink_;
 };
 
 }  // namespace
 
-void ReadJson(std::string_view text, Value into, UnknownKeys unknownKeys) {
+void ReadJson(std::string_view text, Value into, UnknownKeys unknownKeys, const LinkReader& readLink) {
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   if (text.empty()) Fail("not JSON: the text is empty");
@@ -186,7 +188,7 @@ void ReadJson(std::string_view text, Value into, UnknownKeys unknownKeys) {
   if (error) Fail("not JSON: {}", simdjson::error_message(error));
   try {
     if (root.is_null() && into.GetKind() == Kind::kRecord) Refuse(root, into);
-    Reader(unknownKeys).Read(root, into);
+    Reader(unknownKeys, readLink).Read(root, into);
   } catch (const Misfit& misfit) {
     Fail("JSON{}: {}", misfit.path, misfit.reason);
   }

@@ -29,6 +29,8 @@ class Node final : public SceneObject {
   // A copy of this subtree, named "<name>(Clone)", with the same local placement. Listed fields are copied, and those
   // that refer into the subtree refer into the copy. Its hooks run once all of it exists.
   Node& Clone(Ref<Node> parent = nullptr) const;
+  // Such a copy as a prototype of its own.
+  Shared<Node> CloneAsPrototype() const;
 
   // Destroys the subtree after this frame's updates; until then it is doomed, and look-ups skip it.
   void Destroy();

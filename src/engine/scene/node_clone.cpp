@@ -81,3 +81,10 @@ Node& Node::Clone(Ref<Node> parent) const {
   copy.RefreshActivity();
   return copy;
 }
+
+Shared<Node> Node::CloneAsPrototype() const {
+  Cloner cloner;
+  const std::shared_ptr<Node> copy(&cloner.Copy(*this), &Free);
+  cloner.RemapRefs();
+  return copy;
+}
