@@ -1,0 +1,26 @@
+// DataLink: what the server client asks of the data root, which fills these in when it wakes.
+#pragma once
+
+#include <cstdint>
+
+#include "net/command.h"
+
+namespace ORVFW::HttpRequest::Protocol {
+struct Assets;
+}
+
+namespace ORVFW::Http {
+
+struct DataLink {
+  static DataLink& Get();
+
+  // True while the tutorial or a debug switch keeps new commands out of the queue.
+  Callback<bool()> requestsDisabled;
+  // The request gate: joins a new command to the shared error and retry handling.
+  Callback<void(const Shared<Command>&, Command::Handler)> serverRequest;
+  Callback<void(const Protocol::Assets&)> updateUserAssetByAssets;
+  // Takes a server time.
+  Callback<void(std::int64_t)> updateLastTrainingTime;
+};
+
+}  // namespace ORVFW::Http
