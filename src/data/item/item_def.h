@@ -34,6 +34,7 @@ inline constexpr int ITEM_ID_GACHA_TICKET_RARITY4 = 100003;
 
 // The stack size of kinds that have no limit of their own.
 inline constexpr int kUnlimitedStack = 99'999'999;
+inline constexpr const char* kIconFolder = "Texture2D/Icon_Item/";
 
 struct KindData {
   Kind kind;
