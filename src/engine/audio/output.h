@@ -1,0 +1,31 @@
+// Output: the device that makes the mixer's voices heard.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "engine/audio/cue_sheet.h"
+#include "engine/base/geometry.h"
+
+namespace audio {
+
+class Output {
+ public:
+  struct Mix {
+    float gain = 1;
+    // Toward the sound as the listener faces it; zero for a sound without a place.
+    Vec3 direction;
+  };
+
+  virtual ~Output() = default;
+
+  virtual void Start(std::uint32_t voice, const Shared<CueSheet>& sheet, const Wave& wave, bool loop, Mix mix) = 0;
+  virtual void Adjust(std::uint32_t voice, Mix mix) = 0;
+  virtual void Stop(std::uint32_t voice) = 0;
+  virtual void SetPaused(bool paused) = 0;
+};
+
+// The machine's default device; null when it has none.
+std::unique_ptr<Output> OpenSoundDevice();
+
+}  // namespace audio

@@ -1,0 +1,14 @@
+// The process's one OpenGL ES 3 context.
+#pragma once
+
+namespace platform {
+
+// Makes sure that a context is current on the main thread: the window's, or else an offscreen one that needs no display
+// and lasts until the process ends. Only the window's has a default framebuffer worth drawing to. Throws when the
+// machine cannot give one.
+void EnsureGlContext();
+
+// False before the first context, and after the window has closed and taken every GL object with it.
+bool HasGlContext();
+
+}  // namespace platform

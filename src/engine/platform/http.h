@@ -1,0 +1,90 @@
+// Http: transfers that run beside the frame loop and are polled from it.
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/base/shared.h"
+
+namespace platform {
+
+class HttpWorker;
+struct HttpJob;
+
+struct HttpRequest {
+  // http or https, with the certificate verified; or file:// for a file in the data or cache folder.
+  std::string url;
+  bool isPost = false;
+  std::string body;
+  // A POST without a Content-Type goes out as application/octet-stream. An answer is never inflated.
+  std::vector<std::pair<std::string, std::string>> headers;
+  // Sends and keeps the cookies of the world's one jar.
+  bool useCookies = false;
+};
+
+// One exchange. Its state changes only at the start of a frame, and it has no time-out. Dropping it cancels it.
+class HttpTransfer {
+ public:
+  HttpTransfer() = default;
+  HttpTransfer(const HttpTransfer&) = delete;
+  ~HttpTransfer() { Cancel(); }
+
+  bool IsDone() const { return done_; }
+  // From 0 to 1. It grows whenever bytes arrive, also when their total is unknown.
+  float Progress() const { return progress_; }
+  // A transport failure, a cancel, or a status of 400 or above.
+  bool IsError() const { return !error_.empty(); }
+  const std::string& ErrorText() const { return error_; }
+  // 0 without a whole answer; 200 for a file.
+  int Status() const { return status_; }
+  const std::string& Body() const { return body_; }
+  std::string TakeBody() { return std::move(body_); }
+
+  // Ends it now, as an error, unless it is done.
+  void Cancel();
+
+ private:
+  friend class Http;
+
+  // Takes over what the worker has achieved.
+  void Publish();
+
+  std::shared_ptr<HttpJob> job_;
+  bool done_ = false;
+  float progress_ = 0;
+  int status_ = 0;
+  std::string error_;
+  std::string body_;
+};
+
+class Http : public Tracked {
+ public:
+  static Http& Current();
+  Http();
+  ~Http();
+
+  [[nodiscard]] Shared<HttpTransfer> Send(HttpRequest request);
+  [[nodiscard]] Shared<HttpTransfer> Get(std::string url) { return Send({.url = std::move(url)}); }
+
+  bool HasPending() const;
+  void ClearCookies();
+
+  // For later transfers; when it is empty the environment decides. This machine is always reached directly.
+  std::string proxy;
+  // For a stepped clock, which must not outrun the network: each frame first waits until every transfer has ended or
+  // has been silent for this much real time.
+  std::chrono::milliseconds patience{0};
+
+ private:
+  void BeginFrame();
+
+  std::unique_ptr<HttpWorker> worker_;
+  std::vector<std::weak_ptr<HttpTransfer>> pending_;
+  bool cookiesAreStale_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+// HttpWorker: the thread on which libcurl runs every transfer.
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "engine/platform/http.h"
+
+namespace platform {
+
+// What the two threads share of one transfer.
+struct HttpJob {
+  using RealClock = std::chrono::steady_clock;
+
+  HttpRequest request;
+  std::optional<std::filesystem::path> file;
+  std::string proxy;
+  bool clearsCookies = false;
+
+  std::atomic<bool> cancelled = false;
+  std::atomic<float> progress = 0;
+  std::atomic<RealClock::time_point> lastHeard = RealClock::now();
+  // The worker owns the three results until it sets this.
+  std::atomic<bool> finished = false;
+  int status = 0;
+  std::string error;
+  std::string body;
+};
+
+class HttpWorker {
+ public:
+  HttpWorker();
+  ~HttpWorker();
+
+  void Start(std::shared_ptr<HttpJob> job);
+  // Blocks until the job has finished or has been silent for so long.
+  void Await(const HttpJob& job, std::chrono::milliseconds patience);
+
+ private:
+  void Run();
+  void Finish(HttpJob& job);
+
+  void* multi_;
+  std::mutex mutex_;
+  std::condition_variable jobFinished_;
+  std::vector<std::shared_ptr<HttpJob>> incoming_;
+  std::atomic<bool> stopping_ = false;
+  std::thread thread_;
+};
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#include "engine/platform/url.h"
+
+#include <curl/curl.h>
+
+#include "engine/base/text.h"
+
+namespace platform {
+namespace {
+
+bool HasScheme(std::string_view url, std::string_view scheme) {
+  return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme);
+}
+
+// Empty for anything but a web address.
+std::string HostOf(std::string_view url) {
+  if (!HasScheme(url, "http://") && !HasScheme(url, "https://")) return "";
+  if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; })) return "";
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
+  char* host = nullptr;
+  if (curl_url_set(parsed.get(), CURLUPART_URL, std::string(url).c_str(), 0) != CURLUE_OK ||
+      curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
+    return "";
+  }
+  const std::unique_ptr<char, void (*)(void*)> owned(host, curl_free);
+  return ToLower(host);
+}
+
+}  // namespace
+
+bool IsWebUrl(std::string_view url) { return !HostOf(url).empty(); }
+
+bool IsLoopbackUrl(std::string_view url) {
+  const std::string host = HostOf(url);
+  return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
+}
+
+std::optional<std::filesystem::path> PathOfFileUrl(std::string_view url) {
+  constexpr std::string_view kScheme = "file://";
+  if (!HasScheme(url, kScheme) || url.find('\0') != std::string_view::npos) return std::nullopt;
+  return url.substr(kScheme.size());
+}
+
+}  // namespace platform

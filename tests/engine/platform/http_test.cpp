@@ -1,0 +1,103 @@
+#include "engine/platform/http.h"
+
+#include <future>
+
+#include "engine/base/files.h"
+#include "engine/platform/folders.h"
+#include "tests/support/engine/platform/local_server.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+using namespace std::chrono_literals;
+using Answer = LocalServer::Answer;
+using Request = LocalServer::Request;
+
+class HttpTest : public WorldTest {
+ protected:
+  HttpTest() { Http::Current().patience = 20s; }
+
+  Shared<HttpTransfer> Exchange(HttpRequest request) {
+    const auto transfer = Http::Current().Send(std::move(request));
+    EXPECT_FALSE(transfer->IsDone());
+    RunFrames();
+    EXPECT_TRUE(transfer->IsDone());
+    return transfer;
+  }
+};
+
+TEST_F(HttpTest, PostsBytesAndHeaders) {
+  const LocalServer server([](Request request) {
+    return Answer{request.method + request.headers["Content-Type"] + request.headers["X-Key"] + request.body};
+  });
+  const std::string body("a\0b", 3);
+  const auto transfer = Exchange({.url = server.Url("/"), .isPost = true, .body = body, .headers = {{"X-Key", "7"}}});
+  EXPECT_EQ(transfer->Body(), "POSTapplication/octet-stream7" + body);
+  EXPECT_EQ(transfer->Status(), 200);
+  EXPECT_EQ(transfer->Progress(), 1);
+  EXPECT_FALSE(transfer->IsError());
+}
+
+TEST_F(HttpTest, KeepsCookiesOnlyForThoseWhoAsk) {
+  const LocalServer server([](Request request) {
+    return Answer{.body = request.headers["Cookie"], .headers = {{"Set-Cookie", "visit=1"}}};
+  });
+  const HttpRequest withCookies{.url = server.Url("/"), .useCookies = true};
+  EXPECT_EQ(Exchange(withCookies)->Body(), "");
+  EXPECT_EQ(Exchange(withCookies)->Body(), "visit=1");
+  EXPECT_EQ(Exchange({.url = server.Url("/")})->Body(), "");
+  Http::Current().ClearCookies();
+  EXPECT_EQ(Exchange(withCookies)->Body(), "");
+}
+
+TEST_F(HttpTest, ReportsFailures) {
+  const LocalServer server([](const Request& request) {
+    if (request.target == "/away") return Answer{.status = 302, .headers = {{"Location", "file:///etc/passwd"}}};
+    return Answer{.status = request.target == "/missing" ? 404 : 200};
+  });
+  EXPECT_EQ(Exchange({.url = server.Url("/missing")})->Status(), 404);
+  for (const std::string& url : {server.Url("/missing"), server.Url("/away"), std::string("http://127.0.0.1:1/"),
+                                 std::string("ftp://127.0.0.1/"), std::string()}) {
+    EXPECT_TRUE(Exchange({.url = url})->IsError()) << url;
+  }
+  EXPECT_TRUE(Exchange({.url = server.Url("/"), .headers = {{"A", "1\r\nB: 2"}}})->IsError());
+}
+
+TEST_F(HttpTest, ReadsFilesOfTheGamesFoldersAlone) {
+  const TemporaryFolder root;
+  Folders::Current().MoveTo(root.Path());
+  WriteFile(root / "data/a b%20", "cached");
+  WriteFile(root / "data-secret", "secret");
+  std::filesystem::create_symlink(root / "data-secret", root / "cache/link");
+
+  EXPECT_EQ(Exchange({.url = "file://" + (root / "data/a b%20").string()})->Body(), "cached");
+  for (const char* name : {"data-secret", "data/../data-secret", "cache/link", "data/missing"}) {
+    EXPECT_TRUE(Exchange({.url = "file://" + (root / name).string()})->IsError()) << name;
+  }
+}
+
+TEST_F(HttpTest, ASilentServerHoldsUpNoFrameAndCanBeLeft) {
+  std::promise<void> release;
+  const LocalServer server([released = release.get_future().share()](const Request&) {
+    released.wait();
+    return Answer{"late"};
+  });
+  Http::Current().patience = 0ms;
+  const auto cancelled = Http::Current().Get(server.Url("/"));
+  auto dropped = Http::Current().Get(server.Url("/"));
+  RunFrames(10);
+  EXPECT_FALSE(cancelled->IsDone());
+  cancelled->Cancel();
+  EXPECT_TRUE(Http::Current().HasPending());
+  dropped = nullptr;
+  EXPECT_FALSE(Http::Current().HasPending());
+  release.set_value();
+  RunFrames();
+  EXPECT_TRUE(cancelled->IsError());
+  EXPECT_EQ(cancelled->Body(), "");
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,40 @@
+#include "tests/support/engine/platform/local_server.h"
+
+#include <thread>
+
+#include <httplib.h>
+
+#include "engine/platform/http.h"
+
+struct LocalServer::Running {
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+};
+
+LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : running_(std::make_unique<Running>()) {
+  const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
+    const Answer answer =
+        handler({request.method, request.target, request.body, {request.headers.begin(), request.headers.end()}});
+    response.status = answer.status;
+    for (const auto& [name, value] : answer.headers) response.set_header(name, value);
+    response.set_content(answer.body, "application/octet-stream");
+  };
+  httplib::Server& server = running_->server;
+  server.Get(".*", serve).Post(".*", serve);
+  // A kept connection would hold up the server's end.
+  server.set_keep_alive_max_count(1);
+  running_->port = server.bind_to_any_port("127.0.0.1");
+  running_->thread = std::thread([&server] { server.listen_after_bind(); });
+  while (!server.is_running()) std::this_thread::yield();
+  platform::Http::Current().patience = std::chrono::seconds(20);
+}
+
+LocalServer::~LocalServer() {
+  running_->server.stop();
+  running_->thread.join();
+}
+
+std::string LocalServer::Url(const std::string& path) const {
+  return fmt::format("http://127.0.0.1:{}{}", running_->port, path);
+}
