@@ -1,0 +1,121 @@
+#include "engine/render/camera_pass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/base/collections.h"
+#include "engine/base/diagnostics.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/render/post_effect.h"
+#include "engine/scene/node.h"
+
+namespace gfx {
+namespace {
+
+constexpr float kOverlayDepth = 10000;
+
+// Stands in the order of the items, so that it fills only what the opaque ones have left.
+class Sky final : public Drawable {
+ public:
+  void Collect(const View& view, std::vector<DrawItem>& items) override {
+    if (view.camera && view.camera->clear == ClearMode::kSky) items.push_back({.drawable = this, .queue = kSkyQueue});
+  }
+  void Draw(const View& view, int /*part*/) override {
+    const Material plain("sky");
+    const Program& program = (view.camera->sky ? *view.camera->sky : plain).Use();
+    program.Set("uClipToWorld", glm::inverse(view.projection * Mat4(glm::mat3(view.viewMatrix))));
+    DrawCover();
+  }
+};
+
+class Pass {
+ public:
+  explicit Pass(View view) : view_(std::move(view)) {
+    view_.viewProjection = view_.projection * view_.viewMatrix;
+    for (Drawable* drawable : Display::Get().Drawables()) drawable->Collect(view_, items_);
+    sky_.Collect(view_, items_);
+    SortBy(items_, [](const DrawItem& item) {
+      const bool opaque = item.queue <= kSkyQueue;
+      return std::tuple(!opaque, opaque ? 0 : item.sortingOrder, item.queue, opaque ? item.distance : -item.distance);
+    });
+  }
+
+  bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
+
+  void Draw(const PixelRect& pixels) {
+    view_.pixels = pixels;
+    for (const DrawItem& item : items_) {
+      Guarded([&] { item.drawable->Draw(view_, item.part); }, [] { return "drawing"; });
+    }
+  }
+
+ private:
+  View view_;
+  Sky sky_;
+  std::vector<DrawItem> items_;
+};
+
+PixelRect PixelsOf(const Rect& viewport, const RenderTexture& target) {
+  const auto toPixels = [&](Vec2 point) { return Vec2Int(glm::round(glm::clamp(point, 0.0F, 1.0F) * Vec2(target.Size()))); };
+  return {toPixels(viewport.Min()), toPixels(viewport.Max()) - toPixels(viewport.Min())};
+}
+
+void CopyRegion(RenderTexture& source, const PixelRect& from, RenderTexture& destination, const PixelRect& to,
+                Blend blend) {
+  Material copy("copy");
+  copy.blend = blend;
+  copy.SetVector("_Region", Vec4(from.min, from.size) / Vec4(source.Size(), source.Size()));
+  destination.BeginDrawing(to);
+  copy.Use({}, &source);
+  DrawCover();
+}
+
+}  // namespace
+
+void DrawCameraPass(Camera& camera, const RenderOptions& options) {
+  const Shared<RenderTexture> target = camera.target ? camera.target : Display::Get().Target();
+  const PixelRect pixels = PixelsOf(camera.viewport, *target);
+  if (pixels.IsEmpty()) return;
+
+  Pass pass({.camera = &camera,
+             .viewMatrix = camera.ViewMatrix(),
+             .projection = camera.Projection(),
+             .position = camera.GetNode().Position(),
+             .cullingMask = camera.CullingMask(),
+             .replacement = options.replacement,
+             .replacementKeyword = options.replacementKeyword});
+  const auto effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
+  const bool clearsDepth = camera.clear != ClearMode::kNothing;
+  const bool covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
+  const int samples = !camera.target && clearsDepth && pass.IsJagged() ? Display::Get().Samples() : target->Format().samples;
+
+  if (effects.empty() && samples == target->Format().samples) {
+    target->BeginDrawing(pixels, options.depthOwner);
+    RenderTexture::Clear(covers ? std::optional(camera.background) : std::nullopt, clearsDepth);
+    pass.Draw(pixels);
+    return;
+  }
+
+  // Effects work on what lies below the camera too. Without them it is enough to lay its picture over that.
+  const bool startsFromTarget = !covers && !effects.empty();
+  Shared<RenderTexture> picture = RenderTexture::Temporary({.size = pixels.size, .samples = samples});
+  picture->BeginDrawing(picture->Whole());
+  RenderTexture::Clear(covers ? camera.background : Color::Clear(), true);
+  if (startsFromTarget) CopyRegion(*target, pixels, *picture, picture->Whole(), Blend::kOpaque);
+  pass.Draw(picture->Whole());
+  for (const Ref<PostEffect>& effect : effects) {
+    const Shared<RenderTexture> next = RenderTexture::Temporary({.size = pixels.size, .depth = false});
+    if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
+  }
+  CopyRegion(*picture, picture->Whole(), *target, pixels, covers || startsFromTarget ? Blend::kOpaque : Blend::kAlpha);
+}
+
+void DrawOverlayPass() {
+  const Vec2 size(platform::Screen::Size());
+  RenderTexture& screen = *Display::Get().Target();
+  Pass pass({.projection = glm::orthoLH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth)});
+  screen.BeginDrawing(screen.Whole());
+  pass.Draw(screen.Whole());
+}
+
+}  // namespace gfx

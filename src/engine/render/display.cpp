@@ -1,0 +1,62 @@
+#include "engine/render/display.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/collections.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/files.h"
+#include "engine/render/camera_pass.h"
+#include "engine/scene/world.h"
+
+namespace gfx {
+namespace {
+
+constexpr int kSmoothSamples = 4;
+
+}  // namespace
+
+Display::Display() { World::Current().On(FramePhase::kDraw).Add(this, &Display::Draw); }
+
+Display& Display::Get() { return World::System<Display>(); }
+
+void Display::SetTarget(Vec2Int pixelSize) {
+  if (!target_) {
+    GlObject::BeginContext();
+    if (!samples_) samples_ = kSmoothSamples;
+  }
+  if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
+  drawing_ = true;
+}
+
+void Display::Draw() {
+  if (!drawing_) return;
+  GlObject::DeleteDropped();
+  target_->BeginDrawing(target_->Whole());
+  RenderTexture::Clear(Color::Black(), true);
+  for (const Ref<Camera>& camera : Cameras()) {
+    if (camera) Guarded([&] { camera->Render(); }, [&] { return camera->Describe(); });
+  }
+  DrawOverlayPass();
+}
+
+void Display::Present(const PixelRect& area) { target_->CopyToWindow(area); }
+
+void Display::Finish() {
+  if (target_) glFinish();
+}
+
+Picture Display::ReadPicture() {
+  Picture picture = target_->ReadPixels();
+  for (std::size_t alpha = 3; alpha < picture.bytes.size(); alpha += Picture::kRgba) picture.bytes[alpha] = UINT8_MAX;
+  return picture;
+}
+
+void Display::SavePng(const std::filesystem::path& path) { WriteFile(path, ReadPicture().EncodePng()); }
+
+std::vector<Ref<Camera>> Display::Cameras() const {
+  auto cameras = Select(cameras_, [](Camera* camera) { return Ref(camera); });
+  SortBy(cameras, [](const Ref<Camera>& camera) { return std::pair(!camera->target, camera->depth); });
+  return cameras;
+}
+
+}  // namespace gfx

@@ -1,0 +1,60 @@
+// Display: the system that draws every camera in each frame, as long as it has been given a target.
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/render/render_texture.h"
+
+namespace gfx {
+
+class Camera;
+class Drawable;
+
+// The picture is kept in a texture of its own, so the window needs neither depth nor samples.
+class Display : public Tracked {
+ public:
+  Display();
+  static Display& Get();
+
+  // Draws the logical screen at this many pixels from now on. One GL context must be current from the first call for as
+  // long as the world draws.
+  void SetTarget(Vec2Int pixelSize);
+  // Stops drawing. All other state goes on as before.
+  void ClearTarget() { drawing_ = false; }
+  bool HasTarget() const { return drawing_; }
+  const Shared<RenderTexture>& Target() const { return target_; }
+
+  // For the edges of meshes on the screen. Unless it is set, the first target chooses what the device can afford.
+  int Samples() const { return samples_.value_or(1); }
+  void SetSamples(int samples) { samples_ = samples; }
+
+  // What FramePhase::kDraw does; nothing without a target.
+  void Draw();
+  // Copies the last picture to an area of the window, and makes the rest black.
+  void Present(const PixelRect& area);
+  // Waits until the device has drawn everything.
+  void Finish();
+  // The last picture, opaque.
+  Picture ReadPicture();
+  void SavePng(const std::filesystem::path& path);
+
+  void Add(Drawable& drawable) { drawables_.push_back(&drawable); }
+  void Remove(Drawable& drawable) { std::erase(drawables_, &drawable); }
+  const std::vector<Drawable*>& Drawables() const { return drawables_; }
+
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(Camera& camera) { std::erase(cameras_, &camera); }
+  // The running cameras, in the order in which they draw.
+  std::vector<Ref<Camera>> Cameras() const;
+
+ private:
+  Shared<RenderTexture> target_;
+  bool drawing_ = false;
+  std::optional<int> samples_;
+  std::vector<Drawable*> drawables_;
+  std::vector<Camera*> cameras_;
+};
+
+}  // namespace gfx

@@ -1,0 +1,126 @@
+#include "engine/render/gl.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/packing.hpp>
+#include <utility>
+#include <vector>
+
+namespace gfx {
+namespace {
+
+// The context belongs to the process rather than to a world, and assets may outlive either.
+struct Context {
+  int number = 0;
+  std::vector<std::pair<GlObject::Kind, GLuint>> dropped;
+};
+
+Context& CurrentContext() {
+  static auto* const context = new Context;
+  return *context;
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+const void* BufferOffset(std::size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): GL passes offsets as pointers.
+}
+
+}  // namespace
+
+bool GlObject::Exists() const { return name_ != 0 && context_ == CurrentContext().number; }
+
+unsigned GlObject::Name() {
+  if (Exists()) return name_;
+  context_ = CurrentContext().number;
+  switch (kind_) {
+    case Kind::kTexture: glGenTextures(1, &name_); break;
+    case Kind::kBuffer: glGenBuffers(1, &name_); break;
+    case Kind::kVertexArray: glGenVertexArrays(1, &name_); break;
+    case Kind::kFramebuffer: glGenFramebuffers(1, &name_); break;
+    case Kind::kRenderbuffer: glGenRenderbuffers(1, &name_); break;
+    case Kind::kProgram: name_ = glCreateProgram(); break;
+  }
+  return name_;
+}
+
+void GlObject::Drop() {
+  if (Exists()) CurrentContext().dropped.emplace_back(kind_, name_);
+  name_ = 0;
+}
+
+void GlObject::BeginContext() { CurrentContext() = {.number = CurrentContext().number + 1}; }
+
+void GlObject::DeleteDropped() {
+  for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
+    switch (kind) {
+      case Kind::kTexture: glDeleteTextures(1, &name); break;
+      case Kind::kBuffer: glDeleteBuffers(1, &name); break;
+      case Kind::kVertexArray: glDeleteVertexArrays(1, &name); break;
+      case Kind::kFramebuffer: glDeleteFramebuffers(1, &name); break;
+      case Kind::kRenderbuffer: glDeleteRenderbuffers(1, &name); break;
+      case Kind::kProgram: glDeleteProgram(name); break;
+    }
+  }
+}
+
+PixelRect PixelRect::Within(const PixelRect& other) const {
+  const Vec2Int low = glm::max(min, other.min);
+  return {low, glm::max(glm::min(min + size, other.min + other.size) - low, 0)};
+}
+
+void SetDrawState(const DrawState& state) {
+  Switch(GL_BLEND, state.blend != Blend::kOpaque);
+  switch (state.blend) {
+    case Blend::kOpaque: break;
+    case Blend::kAlpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::kAdditive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
+    case Blend::kMultiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+  }
+  Switch(GL_CULL_FACE, state.cull != Cull::kNone);
+  glFrontFace(GL_CW);
+  glCullFace(state.cull == Cull::kFront ? GL_FRONT : GL_BACK);
+  Switch(GL_DEPTH_TEST, state.depthTest || state.depthWrite);
+  glDepthFunc(state.depthTest ? GL_LEQUAL : GL_ALWAYS);
+  glDepthMask(state.depthWrite);
+  glColorMask(state.colorWrite, state.colorWrite, state.colorWrite, state.colorWrite);
+}
+
+void SetScissor(const PixelRect& pixels) {
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(pixels.min.x, pixels.min.y, std::max(pixels.size.x, 0), std::max(pixels.size.y, 0));
+}
+
+void SetStencil(Stencil mode, int level) {
+  Switch(GL_STENCIL_TEST, mode != Stencil::kOff);
+  glStencilFunc(GL_EQUAL, level, ~0U);
+  glStencilOp(GL_KEEP, GL_KEEP, mode == Stencil::kRaise ? GL_INCR : mode == Stencil::kLower ? GL_DECR : GL_KEEP);
+}
+
+std::uint32_t PackColor(Color color) { return glm::packUnorm4x8({color.r, color.g, color.b, color.a}); }
+
+void TriangleBuffer::SetVertices(std::span<const std::byte> bytes, std::size_t stride,
+                                 std::span<const VertexField> fields) {
+  glBindVertexArray(array_.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, vertices_.Name());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_DYNAMIC_DRAW);
+  for (const VertexField& field : fields) {
+    const bool isByte = field.type == VertexField::Type::kByte;
+    glEnableVertexAttribArray(ToInt(field.attribute));
+    glVertexAttribPointer(ToInt(field.attribute), field.count, isByte ? GL_UNSIGNED_BYTE : GL_FLOAT, isByte,
+                          static_cast<GLsizei>(stride), BufferOffset(field.offset));
+  }
+}
+
+void TriangleBuffer::SetIndices(std::span<const std::uint32_t> indices) {
+  glBindVertexArray(array_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
+}
+
+void TriangleBuffer::Draw(int firstIndex, int indexCount) {
+  glBindVertexArray(array_.Name());
+  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+}
+
+}  // namespace gfx

@@ -1,0 +1,114 @@
+// The thin layer over OpenGL ES 3.0: object lifetimes, fixed-function state and vertex buffers. Its functions need the
+// context, so they are called only while drawing.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/base/color.h"
+#include "engine/base/enums.h"
+#include "engine/base/geometry.h"
+#include "engine/base/record.h"
+
+namespace gfx {
+
+// The name of one GL object. It may be made and dropped without a context: the object comes into being at its first
+// use, and is deleted at the next drawing after its end.
+class GlObject {
+ public:
+  enum class Kind : std::uint8_t { kTexture, kBuffer, kVertexArray, kFramebuffer, kRenderbuffer, kProgram };
+
+  explicit GlObject(Kind kind) : kind_(kind) {}
+  GlObject(const GlObject&) = delete;
+  GlObject& operator=(const GlObject&) = delete;
+  ~GlObject() { Drop(); }
+
+  // False before the first Name, and again once the context has been replaced.
+  bool Exists() const;
+  unsigned Name();
+  void Drop();
+
+  // The display's calls: the objects of the last context went with it; delete what has been dropped.
+  static void BeginContext();
+  static void DeleteDropped();
+
+ private:
+  Kind kind_;
+  unsigned name_ = 0;
+  int context_ = 0;
+};
+
+// Pixels of a draw target, from its lower left corner.
+struct PixelRect {
+  bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+  PixelRect Within(const PixelRect& other) const;
+  bool operator==(const PixelRect&) const = default;
+
+  Vec2Int min;
+  Vec2Int size;
+};
+
+// Shaders put out premultiplied colours.
+NAMED_ENUM(Blend, kOpaque, kAlpha, kAdditive, kMultiply);
+// The front of a triangle is the side from which its corners run clockwise.
+NAMED_ENUM(Cull, kBack, kFront, kNone);
+
+struct DrawState {
+  bool operator==(const DrawState&) const = default;
+
+  Blend blend = Blend::kOpaque;
+  Cull cull = Cull::kBack;
+  bool depthTest = true;
+  bool depthWrite = true;
+  bool colorWrite = true;
+  RECORD(blend, cull, depthTest, depthWrite, colorWrite);
+};
+
+// For flat things that are painted in order.
+inline constexpr DrawState kPaintOver{Blend::kAlpha, Cull::kNone, false, false};
+inline constexpr DrawState kOverwrite{Blend::kOpaque, Cull::kNone, false, false};
+
+void SetDrawState(const DrawState& state);
+void SetScissor(const PixelRect& pixels);
+
+// Masks of any shape. Pixels are drawn only where the stencil equals `level`, and may raise or lower it there.
+enum class Stencil : std::uint8_t { kOff, kTest, kRaise, kLower };
+void SetStencil(Stencil mode, int level = 0);
+
+// Shaders name their inputs aPosition, aUv, aColor, aNormal and aExtra.
+enum class Attribute : std::uint8_t { kPosition, kUv, kColor, kNormal, kExtra };
+
+struct VertexField {
+  // Bytes read as 0 to 1.
+  enum class Type : std::uint8_t { kFloat, kByte };
+  Attribute attribute;
+  int count;
+  Type type;
+  std::size_t offset;
+};
+
+// Red in the lowest byte, for a field of four bytes.
+std::uint32_t PackColor(Color color);
+
+// Indexed triangles on the graphics device.
+class TriangleBuffer {
+ public:
+  // False until both uploads have been made in the present context.
+  bool IsUploaded() const { return vertices_.Exists() && indices_.Exists(); }
+  template <class Vertex>
+  void SetVertices(std::span<const Vertex> vertices, std::span<const VertexField> fields) {
+    SetVertices(std::as_bytes(vertices), sizeof(Vertex), fields);
+  }
+  void SetVertices(std::span<const std::byte> bytes, std::size_t stride, std::span<const VertexField> fields);
+  void SetIndices(std::span<const std::uint32_t> indices);
+  // With the program that is in use.
+  void Draw(int firstIndex, int indexCount);
+
+ private:
+  GlObject array_{GlObject::Kind::kVertexArray};
+  GlObject vertices_{GlObject::Kind::kBuffer};
+  GlObject indices_{GlObject::Kind::kBuffer};
+};
+
+}  // namespace gfx

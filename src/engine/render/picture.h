@@ -1,0 +1,37 @@
+// Picture: pixels in main memory, and their way from and to image files.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+
+namespace gfx {
+
+// Rows run from the bottom up, like every y in the engine. Four channels are RGBA with premultiplied alpha; one channel
+// is coverage, and draws as white of that opacity.
+struct Picture {
+  static constexpr int kRgba = 4;
+
+  // All zero.
+  static Picture Blank(Vec2Int size, int channels = kRgba);
+  static Picture Filled(Vec2Int size, Color color);
+  // From a PNG or JPEG file; nothing when it is neither, or damaged.
+  static std::optional<Picture> Decode(std::string_view file);
+  std::string EncodePng() const;
+
+  // As stored, that is premultiplied. Throws outside the picture.
+  Color At(int x, int y) const;
+  // Takes a straight colour.
+  void Set(int x, int y, Color color);
+
+  Vec2Int size;
+  int channels = kRgba;
+  std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace gfx

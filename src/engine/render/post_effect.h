@@ -1,0 +1,25 @@
+// PostEffect: a component beside a camera that reworks the camera's picture.
+#pragma once
+
+#include "engine/render/material.h"
+#include "engine/render/render_texture.h"
+#include "engine/scene/component.h"
+
+namespace gfx {
+
+// The enabled effects of a node run in the order of its components, and only when the camera really draws.
+class PostEffect : public Component {
+ public:
+  // Fills `destination`. The source has the size of the camera's viewport, and the depth of what was drawn.
+  virtual void Apply(RenderTexture& source, RenderTexture& destination) = 0;
+};
+
+// While drawing: covers `destination` with the source, stretched, or with a material that reads it as _MainTex. The
+// material's shader also gets `vec2 uTexelSize`, the size of one pixel of the source in texture coordinates.
+void Blit(Texture& source, RenderTexture& destination);
+void Blit(Texture& source, RenderTexture& destination, const Material& material, std::string_view keywords = {});
+
+// While drawing: covers the viewport with the program in use.
+void DrawCover();
+
+}  // namespace gfx

@@ -1,0 +1,144 @@
+#include "engine/render/render_texture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/frame_time.h"
+#include "engine/scene/world.h"
+
+namespace gfx {
+namespace {
+
+struct TemporaryPool {
+  static constexpr int kIdleFrames = 120;
+
+  struct Entry {
+    bool IsFree() const { return texture.Pointer().use_count() == 1; }
+    Shared<RenderTexture> texture;
+    std::int64_t lastFrame;
+  };
+  std::vector<Entry> entries;
+};
+
+void Allocate(GlObject& renderbuffer, GLenum attachment, GLenum storage, const TargetFormat& format) {
+  GLint most = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &most);
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
+  glRenderbufferStorageMultisample(GL_RENDERBUFFER, format.samples > 1 ? std::min(format.samples, most) : 0, storage,
+                                   format.size.x, format.size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
+}
+
+void CopyPixels(Vec2Int size, const PixelRect& to) {
+  glDisable(GL_SCISSOR_TEST);
+  glBlitFramebuffer(0, 0, size.x, size.y, to.min.x, to.min.y, to.min.x + to.size.x, to.min.y + to.size.y,
+                    GL_COLOR_BUFFER_BIT, size == to.size ? GL_NEAREST : GL_LINEAR);
+}
+
+// A texture may be made or resolved in the middle of a pass that draws elsewhere.
+class KeptTarget {
+ public:
+  KeptTarget() { glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &framebuffer_); }
+  ~KeptTarget() {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_);
+    if (scissored_) glEnable(GL_SCISSOR_TEST);
+  }
+
+ private:
+  GLint framebuffer_ = 0;
+  bool scissored_ = glIsEnabled(GL_SCISSOR_TEST);
+};
+
+}  // namespace
+
+RenderTexture::RenderTexture(const TargetFormat& format) : Texture(glm::max(format.size, 1)), format_(format) {
+  format_.size = Size();
+}
+
+Shared<RenderTexture> RenderTexture::Temporary(const TargetFormat& format) {
+  auto& entries = World::System<TemporaryPool>().entries;
+  const std::int64_t frame = FrameTime::Frame();
+  std::erase_if(entries, [frame](const auto& entry) { return frame - entry.lastFrame > TemporaryPool::kIdleFrames; });
+  for (auto& entry : entries) {
+    if (!entry.IsFree() || entry.texture->format_ != format) continue;
+    entry.lastFrame = frame;
+    return entry.texture;
+  }
+  entries.push_back({MakeShared<RenderTexture>(format), frame});
+  return entries.back().texture;
+}
+
+Picture RenderTexture::ReadPixels() {
+  Picture picture = Picture::Blank(Size());
+  if (!framebuffer_.Exists()) return picture;
+  Resolve();
+  glReadPixels(0, 0, Width(), Height(), GL_RGBA, GL_UNSIGNED_BYTE, picture.bytes.data());
+  return picture;
+}
+
+void RenderTexture::Bind(int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  Create();
+  if (unresolved_) Resolve();
+  Select(unit);
+}
+
+void RenderTexture::BeginDrawing(const PixelRect& area, RenderTexture* depthOwner) {
+  Create();
+  if (depthOwner) depthOwner->Create();
+  unresolved_ = format_.samples > 1;
+  glBindFramebuffer(GL_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
+  if (std::exchange(depthIsBorrowed_, depthOwner != nullptr) || depthOwner) {
+    RenderTexture& owner = depthOwner ? *depthOwner : *this;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                              owner.format_.depth ? owner.depth_.Name() : 0);
+  }
+  glViewport(area.min.x, area.min.y, area.size.x, area.size.y);
+  SetScissor(area);
+  SetStencil(Stencil::kOff);
+}
+
+void RenderTexture::Clear(std::optional<Color> color, bool depth) {
+  glColorMask(true, true, true, true);
+  glDepthMask(true);
+  if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+}
+
+void RenderTexture::CopyToWindow(const PixelRect& area) {
+  Create();
+  Resolve();
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glDisable(GL_SCISSOR_TEST);
+  Clear(Color::Black(), false);
+  CopyPixels(Size(), area);
+}
+
+void RenderTexture::Create() {
+  if (framebuffer_.Exists()) return;
+  const KeptTarget kept;
+  glBindTexture(GL_TEXTURE_2D, object_.Name());
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Width(), Height());
+  ForgetSampling();
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, object_.Name(), 0);
+  if (format_.samples > 1) {
+    glBindFramebuffer(GL_FRAMEBUFFER, sampledFramebuffer_.Name());
+    Allocate(sampledColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, format_);
+    unresolved_ = true;
+  }
+  if (format_.depth) Allocate(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, format_);
+  glDisable(GL_SCISSOR_TEST);
+  Clear(Color::Clear(), true);
+}
+
+void RenderTexture::Resolve() {
+  if (std::exchange(unresolved_, false)) {
+    const KeptTarget kept;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sampledFramebuffer_.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer_.Name());
+    CopyPixels(Size(), Whole());
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_.Name());
+}
+
+}  // namespace gfx

@@ -1,0 +1,54 @@
+// RenderTexture: a texture that cameras and post effects draw into.
+#pragma once
+
+#include "engine/render/texture.h"
+
+namespace gfx {
+
+struct TargetFormat {
+  bool operator==(const TargetFormat&) const = default;
+
+  Vec2Int size;
+  // With a stencil.
+  bool depth = true;
+  // More than one smooths the edges of triangles.
+  int samples = 1;
+};
+
+// It starts transparent.
+class RenderTexture final : public Texture {
+ public:
+  explicit RenderTexture(const TargetFormat& format);
+  // One from a pool, to which it returns when the last handle is dropped. Its content is undefined.
+  static Shared<RenderTexture> Temporary(const TargetFormat& format);
+
+  const TargetFormat& Format() const { return format_; }
+  PixelRect Whole() const { return {{}, Size()}; }
+
+  // The rest needs the context.
+
+  Picture ReadPixels() override;
+  void Bind(int unit) override;
+  // Sends drawing to `area`. It may test against the depth of another target of the same size and samples.
+  void BeginDrawing(const PixelRect& area, RenderTexture* depthOwner = nullptr);
+  // Clears the area that is being drawn to.
+  static void Clear(std::optional<Color> color, bool depth);
+  // Copies all of it, stretched, to an area of the window.
+  void CopyToWindow(const PixelRect& area);
+
+ private:
+  void Create();
+  // Makes the texture hold what has been drawn, and binds it for reading.
+  void Resolve();
+
+  TargetFormat format_;
+  GlObject framebuffer_{GlObject::Kind::kFramebuffer};
+  GlObject depth_{GlObject::Kind::kRenderbuffer};
+  // With several samples, drawing goes to these and reaches the texture when it is read.
+  GlObject sampledFramebuffer_{GlObject::Kind::kFramebuffer};
+  GlObject sampledColor_{GlObject::Kind::kRenderbuffer};
+  bool unresolved_ = false;
+  bool depthIsBorrowed_ = false;
+};
+
+}  // namespace gfx

@@ -1,0 +1,103 @@
+#include "engine/render/texture.h"
+
+#include <epoxy/gl.h>
+
+#include "engine/base/diagnostics.h"
+
+namespace gfx {
+namespace {
+
+constexpr std::string_view kPngStart("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+constexpr int kLargestSide = 16384;
+
+int BigEndianAt(std::string_view file, std::size_t offset) {
+  std::uint32_t number = 0;
+  for (const char byte : file.substr(offset, 4)) number = number << 8 | static_cast<std::uint8_t>(byte);
+  return static_cast<int>(number);
+}
+
+GLenum FormatOf(const Picture& picture) { return picture.channels == 1 ? GL_RED : GL_RGBA; }
+
+}  // namespace
+
+Texture::Texture(Picture picture) : picture_(std::move(picture)) {}
+
+Shared<Texture> Texture::FromFile(std::string file) {
+  if (!file.starts_with(kPngStart) || file.size() < kPngStart.size() + 8) {
+    std::optional<Picture> picture = Picture::Decode(file);
+    return picture ? MakeShared<Texture>(std::move(*picture)) : nullptr;
+  }
+  const Vec2Int size(BigEndianAt(file, kPngStart.size()), BigEndianAt(file, kPngStart.size() + 4));
+  if (glm::clamp(size, 1, kLargestSide) != size) return nullptr;
+  const auto texture = MakeShared<Texture>(Picture{.size = size});
+  texture->file_ = std::move(file);
+  return texture;
+}
+
+const Shared<Texture>& Texture::White() {
+  static const auto white = MakeShared<Texture>(Picture::Filled({1, 1}, Color::White()));
+  return white;
+}
+
+Picture& Texture::Edit() { return EditRows(0, kLargestSide); }
+
+Picture& Texture::EditRows(int first, int count) {
+  if (!file_.empty()) picture_ = ReadPixels();
+  file_.clear();
+  firstStaleRow_ = std::max(0, firstStaleRow_ < endStaleRow_ ? std::min(firstStaleRow_, first) : first);
+  endStaleRow_ = std::max(endStaleRow_, first + count);
+  return picture_;
+}
+
+Picture Texture::ReadPixels() {
+  if (file_.empty()) return picture_;
+  if (std::optional<Picture> picture = Picture::Decode(file_)) return std::move(*picture);
+  Report(Problem::Kind::kMissingAsset, fmt::format("the picture \"{}\" is damaged", name));
+  return Picture::Blank(Size());
+}
+
+void Texture::Bind(int unit) {
+  const bool whole = !object_.Exists() || uploadedSize_ != Size();
+  Select(unit);
+  const int staleRows = std::min(endStaleRow_, Height()) - firstStaleRow_;
+  if (whole) {
+    file_.empty() ? Upload(picture_) : Upload(ReadPixels());
+  } else if (staleRows > 0) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstStaleRow_, Width(), staleRows, FormatOf(picture_), GL_UNSIGNED_BYTE,
+                    &picture_.bytes.at(static_cast<std::size_t>(firstStaleRow_) * Width() * picture_.channels));
+  }
+  if (whole || staleRows > 0) hasMipmaps_ = false;
+  firstStaleRow_ = endStaleRow_ = 0;
+  if (filter == Filter::kMipmapped && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Texture::Select(int unit) {
+  if (!object_.Exists()) sampling_.reset();
+  glActiveTexture(GL_TEXTURE0 + unit);
+  glBindTexture(GL_TEXTURE_2D, object_.Name());
+  if (sampling_ == std::pair(filter, wrap)) return;
+  sampling_ = {filter, wrap};
+  const GLint enlarging = filter == Filter::kNearest ? GL_NEAREST : GL_LINEAR;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == Filter::kMipmapped ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
+  for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::kRepeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+}
+
+void Texture::Upload(const Picture& picture) {
+  const bool isCoverage = picture.channels == 1;
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, isCoverage ? GL_R8 : GL_RGBA8, picture.size.x, picture.size.y, 0, FormatOf(picture),
+               GL_UNSIGNED_BYTE, picture.bytes.data());
+  if (isCoverage) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+  }
+  uploadedSize_ = Size();
+}
+
+}  // namespace gfx
