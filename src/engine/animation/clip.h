@@ -45,7 +45,6 @@ struct ClipEvent {
   RECORD(time, name, argument);
 };
 
-// What a clip file holds, as JSON.
 struct ClipData {
   // In seconds; 0 for up to the last key or event.
   float length = 0;
@@ -55,18 +54,33 @@ struct ClipData {
   RECORD(length, loop, tracks, events);
 };
 
+// Stored as the JSON of its ClipData. Its first use puts keys and events in order, and throws for a track without keys
+// or a key of more than four numbers.
 class Clip final : public Asset {
  public:
-  // Puts keys and events in order. Throws for a track without keys, or a key of more than four numbers.
-  explicit Clip(ClipData data, std::string clipName = {});
+  Clip() = default;
+  explicit Clip(ClipData data) : data_(std::move(data)) {}
 
-  float Length() const { return data_.length; }
+  float Length() const { return Data().length; }
   bool Loops() const { return data_.loop; }
-  const std::vector<Track>& Tracks() const { return data_.tracks; }
-  const std::vector<ClipEvent>& Events() const { return data_.events; }
+  const std::vector<Track>& Tracks() const { return Data().tracks; }
+  const std::vector<ClipEvent>& Events() const { return Data().events; }
+
+  template <class List>
+  auto ListFields(List& list) {
+    data_.ListFields(list);
+    return this;
+  }
 
  private:
-  ClipData data_;
+  const ClipData& Data() const {
+    if (!prepared_) Prepare();
+    return data_;
+  }
+  void Prepare() const;
+
+  mutable ClipData data_;
+  mutable bool prepared_ = false;
 };
 
 }  // namespace anim

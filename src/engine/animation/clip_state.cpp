@@ -21,7 +21,8 @@ float ClipState::NormalizedTime() const { return Length() > 0 ? static_cast<floa
 
 float ClipState::ClipTime() const {
   const double length = Length();
-  return static_cast<float>(loop && length > 0 ? time_ - std::floor(time_ / length) * length : Clamp(time_, 0.0, length));
+  return static_cast<float>(loop && length > 0 ? time_ - std::floor(time_ / length) * length
+                                               : Clamp(time_, 0.0, length));
 }
 
 void ClipState::Advance(float seconds, std::vector<ClipEvent>& events) {

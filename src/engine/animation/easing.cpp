@@ -38,15 +38,24 @@ float Eased(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::kLinear: break;
-    case Ease::kStep: return 0;
-    case Ease::kIn: return t * t;
-    case Ease::kOut: return t * (2 - t);
-    case Ease::kInOut: return (1 - std::cos(t * kPi)) / 2;
-    case Ease::kBackIn: return BackIn(t);
-    case Ease::kBackOut: return 1 - BackIn(1 - t);
-    case Ease::kElasticOut: return ElasticOut(t);
-    case Ease::kBounceOut: return BounceOut(t);
+    case Ease::kLinear:
+      break;
+    case Ease::kStep:
+      return 0;
+    case Ease::kIn:
+      return t * t;
+    case Ease::kOut:
+      return t * (2 - t);
+    case Ease::kInOut:
+      return (1 - std::cos(t * kPi)) / 2;
+    case Ease::kBackIn:
+      return BackIn(t);
+    case Ease::kBackOut:
+      return 1 - BackIn(1 - t);
+    case Ease::kElasticOut:
+      return ElasticOut(t);
+    case Ease::kBounceOut:
+      return BounceOut(t);
   }
   return t;
 }

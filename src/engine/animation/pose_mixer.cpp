@@ -35,7 +35,8 @@ PoseMixer::Binding PoseMixer::Bind(Node& root, const Clip& clip) {
     if (known >= 0) return known;
     std::optional<Property> property = Property::Find(*node, name);
     if (!property) {
-      Report(Problem::Kind::kMissingAsset, fmt::format("{} has no {} for the clip \"{}\"", node->Path(), name, clip.name));
+      Report(Problem::Kind::kMissingAsset,
+             fmt::format("{} has no {} for the clip \"{}\"", node->Path(), name, clip.name));
       return -1;
     }
     channels_.push_back({node, name, std::move(*property)});

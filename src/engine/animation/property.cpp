@@ -19,12 +19,14 @@ Vec4 Load(std::span<const float> numbers) {
 void Store(Vec4 value, std::span<float> numbers) { std::copy_n(&value.x, numbers.size(), numbers.begin()); }
 
 Property OfVector(Node& node, Kind kind, Vec3 (Node::*get)() const, void (Node::*set)(Vec3)) {
-  return {kind, node.Life(), [&node, get] { return Vec4((node.*get)(), 0); }, [&node, set](Vec4 value) { (node.*set)(value); }};
+  return {kind, node.Life(), [&node, get] { return Vec4((node.*get)(), 0); },
+          [&node, set](Vec4 value) { (node.*set)(value); }};
 }
 
 template <class Set>
 Property OfFlag(const Tracked& owner, std::function<bool()> get, Set set) {
-  return {Kind::kStepped, owner.Life(), [get] { return Vec4(get() ? 1 : 0); }, [set](Vec4 value) { set(value.x >= 0.5F); }};
+  return {Kind::kStepped, owner.Life(), [get] { return Vec4(get() ? 1 : 0); },
+          [set](Vec4 value) { set(value.x >= 0.5F); }};
 }
 
 // One rotation has several sets of angles, so those last written are kept for as long as they hold.
@@ -42,7 +44,9 @@ std::optional<Property> OfLayout(Node& node, std::string_view name) {
   RectLayout sample;
   const std::optional<Value> field = Value::Of(sample).FindField(name);
   if (!field || !node.HasRect()) return std::nullopt;
-  const auto numbersIn = [name = std::string(name)](RectLayout& layout) { return Value::Of(layout).FindField(name)->Floats(); };
+  const auto numbersIn = [name = std::string(name)](RectLayout& layout) {
+    return Value::Of(layout).FindField(name)->Floats();
+  };
   return Property{Kind::kNumbers, node.Life(),
                   [&node, numbersIn] {
                     RectLayout layout = node.GetRect().Layout();
@@ -114,7 +118,9 @@ std::optional<Property> OfComponent(Node& node, std::string_view name) {
   Component* component = FindComponent(node, steps.front());
   if (!component) return std::nullopt;
   if (steps.size() == 2 && steps.back() == "enabled") {
-    return OfFlag(*component, [component] { return component->IsEnabled(); }, [component](bool on) { component->SetEnabled(on); });
+    return OfFlag(
+        *component, [component] { return component->IsEnabled(); },
+        [component](bool on) { component->SetEnabled(on); });
   }
   std::optional<Value> field = component->FieldValues();
   for (const std::string_view step : std::span(steps).subspan(1)) {
@@ -142,7 +148,8 @@ std::optional<Property> FindWhole(Node& node, std::string_view name) {
     return Property{Kind::kRotation, node.Life(), [&node] { return ToNumbers(node.LocalRotation()); },
                     [&node](Vec4 value) { node.SetLocalRotation(ToRotation(value)); }};
   }
-  if (name == "active") return OfFlag(node, [&node] { return node.IsActive(); }, [&node](bool on) { node.SetActive(on); });
+  if (name == "active")
+    return OfFlag(node, [&node] { return node.IsActive(); }, [&node](bool on) { node.SetActive(on); });
   for (const auto find : {&OfLayout, &OfComponent, &OfAnimatable}) {
     if (std::optional<Property> property = find(node, name)) return property;
   }

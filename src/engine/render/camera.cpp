@@ -12,7 +12,7 @@ namespace gfx {
 REGISTER_COMPONENT(Camera);
 
 Rect Camera::ScreenRect() const {
-  const Vec2 size = target ? Vec2(target->Size()) : Vec2(platform::Screen::Size());
+  const Vec2 size = target ? Vec2(target->Size()) : Vec2(platform::Screen::Current().Size());
   const Vec2 low = glm::clamp(viewport.Min(), 0.0F, 1.0F);
   return Rect::Between(low * size, glm::clamp(viewport.Max(), low, Vec2(1)) * size);
 }

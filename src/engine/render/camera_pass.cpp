@@ -56,7 +56,9 @@ class Pass {
 };
 
 PixelRect PixelsOf(const Rect& viewport, const RenderTexture& target) {
-  const auto toPixels = [&](Vec2 point) { return Vec2Int(glm::round(glm::clamp(point, 0.0F, 1.0F) * Vec2(target.Size()))); };
+  const auto toPixels = [&](Vec2 point) {
+    return Vec2Int(glm::round(glm::clamp(point, 0.0F, 1.0F) * Vec2(target.Size())));
+  };
   return {toPixels(viewport.Min()), toPixels(viewport.Max()) - toPixels(viewport.Min())};
 }
 
@@ -87,7 +89,8 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   const auto effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
   const bool clearsDepth = camera.clear != ClearMode::kNothing;
   const bool covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
-  const int samples = !camera.target && clearsDepth && pass.IsJagged() ? Display::Get().Samples() : target->Format().samples;
+  const int samples =
+      !camera.target && clearsDepth && pass.IsJagged() ? Display::Get().Samples() : target->Format().samples;
 
   if (effects.empty() && samples == target->Format().samples) {
     target->BeginDrawing(pixels, options.depthOwner);
@@ -111,7 +114,7 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
 }
 
 void DrawOverlayPass() {
-  const Vec2 size(platform::Screen::Size());
+  const Vec2 size(platform::Screen::Current().Size());
   RenderTexture& screen = *Display::Get().Target();
   Pass pass({.projection = glm::orthoLH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth)});
   screen.BeginDrawing(screen.Whole());

@@ -5,6 +5,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
+#include "engine/platform/gl_context.h"
 #include "engine/render/camera_pass.h"
 #include "engine/scene/world.h"
 
@@ -21,6 +22,7 @@ Display& Display::Get() { return World::System<Display>(); }
 
 void Display::SetTarget(Vec2Int pixelSize) {
   if (!target_) {
+    platform::EnsureGlContext();
     GlObject::BeginContext();
     if (!samples_) samples_ = kSmoothSamples;
   }

@@ -18,8 +18,7 @@ class Display : public Tracked {
   Display();
   static Display& Get();
 
-  // Draws the logical screen at this many pixels from now on. One GL context must be current from the first call for as
-  // long as the world draws.
+  // Draws the logical screen at this many pixels from now on, with the window's GL context or else an offscreen one.
   void SetTarget(Vec2Int pixelSize);
   // Stops drawing. All other state goes on as before.
   void ClearTarget() { drawing_ = false; }

@@ -1,10 +1,10 @@
 #include "engine/render/gl.h"
 
-#include <epoxy/gl.h>
-
-#include <glm/gtc/packing.hpp>
 #include <utility>
 #include <vector>
+
+#include <epoxy/gl.h>
+#include <glm/gtc/packing.hpp>
 
 namespace gfx {
 namespace {
@@ -34,12 +34,24 @@ unsigned GlObject::Name() {
   if (Exists()) return name_;
   context_ = CurrentContext().number;
   switch (kind_) {
-    case Kind::kTexture: glGenTextures(1, &name_); break;
-    case Kind::kBuffer: glGenBuffers(1, &name_); break;
-    case Kind::kVertexArray: glGenVertexArrays(1, &name_); break;
-    case Kind::kFramebuffer: glGenFramebuffers(1, &name_); break;
-    case Kind::kRenderbuffer: glGenRenderbuffers(1, &name_); break;
-    case Kind::kProgram: name_ = glCreateProgram(); break;
+    case Kind::kTexture:
+      glGenTextures(1, &name_);
+      break;
+    case Kind::kBuffer:
+      glGenBuffers(1, &name_);
+      break;
+    case Kind::kVertexArray:
+      glGenVertexArrays(1, &name_);
+      break;
+    case Kind::kFramebuffer:
+      glGenFramebuffers(1, &name_);
+      break;
+    case Kind::kRenderbuffer:
+      glGenRenderbuffers(1, &name_);
+      break;
+    case Kind::kProgram:
+      name_ = glCreateProgram();
+      break;
   }
   return name_;
 }
@@ -54,12 +66,24 @@ void GlObject::BeginContext() { CurrentContext() = {.number = CurrentContext().n
 void GlObject::DeleteDropped() {
   for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
     switch (kind) {
-      case Kind::kTexture: glDeleteTextures(1, &name); break;
-      case Kind::kBuffer: glDeleteBuffers(1, &name); break;
-      case Kind::kVertexArray: glDeleteVertexArrays(1, &name); break;
-      case Kind::kFramebuffer: glDeleteFramebuffers(1, &name); break;
-      case Kind::kRenderbuffer: glDeleteRenderbuffers(1, &name); break;
-      case Kind::kProgram: glDeleteProgram(name); break;
+      case Kind::kTexture:
+        glDeleteTextures(1, &name);
+        break;
+      case Kind::kBuffer:
+        glDeleteBuffers(1, &name);
+        break;
+      case Kind::kVertexArray:
+        glDeleteVertexArrays(1, &name);
+        break;
+      case Kind::kFramebuffer:
+        glDeleteFramebuffers(1, &name);
+        break;
+      case Kind::kRenderbuffer:
+        glDeleteRenderbuffers(1, &name);
+        break;
+      case Kind::kProgram:
+        glDeleteProgram(name);
+        break;
     }
   }
 }
@@ -72,10 +96,17 @@ PixelRect PixelRect::Within(const PixelRect& other) const {
 void SetDrawState(const DrawState& state) {
   Switch(GL_BLEND, state.blend != Blend::kOpaque);
   switch (state.blend) {
-    case Blend::kOpaque: break;
-    case Blend::kAlpha: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
-    case Blend::kAdditive: glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE); break;
-    case Blend::kMultiply: glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::kOpaque:
+      break;
+    case Blend::kAlpha:
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      break;
+    case Blend::kAdditive:
+      glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+      break;
+    case Blend::kMultiply:
+      glBlendFunc(GL_DST_COLOR, GL_ONE_MINUS_SRC_ALPHA);
+      break;
   }
   Switch(GL_CULL_FACE, state.cull != Cull::kNone);
   glFrontFace(GL_CW);

@@ -4,6 +4,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/text.h"
+#include "engine/templates/asset_types.h"
 
 namespace gfx {
 namespace {
@@ -16,8 +17,10 @@ auto* Lookup(Map& map, std::string_view key) {
 
 }  // namespace
 
+REGISTER_ASSET_WITH_FIELDS(Material, "material");
+
 bool Material::Has(std::string_view property) const {
-  return textures.contains(property) || Find(property, Shader::Named(shader));
+  return textures.contains(property) || Find(property, Shader::Find(shader));
 }
 
 Color Material::GetColor(std::string_view property) const {
@@ -26,7 +29,7 @@ Color Material::GetColor(std::string_view property) const {
 }
 
 Vec4 Material::GetVector(std::string_view property) const {
-  return Find(property, Shader::Named(shader)).value_or(Vec4(0));
+  return Find(property, Shader::Find(shader)).value_or(Vec4(0));
 }
 
 Shared<Texture> Material::GetTexture(std::string_view property) const {
@@ -47,7 +50,7 @@ std::span<float> Material::Storage(std::string_view property) {
   if (float* number = Lookup(floats, property)) return {number, 1};
   if (Color* color = Lookup(colors, property)) return {&color->r, 4};
   if (Vec4* vector = Lookup(vectors, property)) return {&vector->x, 4};
-  const Vec4* fallback = Shader::Named(shader).FindDefault(property);
+  const std::optional<Vec4> fallback = Find(property, Shader::Find(shader));
   if (!fallback) return {};
   return {&vectors.emplace(property, *fallback).first->second.x, 4};
 }
@@ -60,7 +63,9 @@ DrawState Material::State() const {
           usual.colorWrite};
 }
 
-int Material::Queue() const { return queue.value_or(State().blend == Blend::kOpaque ? kOpaqueQueue : kTransparentQueue); }
+int Material::Queue() const {
+  return queue.value_or(State().blend == Blend::kOpaque ? kOpaqueQueue : kTransparentQueue);
+}
 
 const Program& Material::Use(std::string_view moreKeywords, Texture* mainTexture, const Shader* other) const {
   std::string macros = Join(keywords, " ").append(" ").append(moreKeywords);
@@ -78,7 +83,7 @@ const Program& Material::Use(std::string_view moreKeywords, Texture* mainTexture
       (texture ? *texture : *Texture::White()).Bind(unit);
       glUniform1i(uniform.location, unit++);
     } else {
-      const Vec4 value = Find(uniform.name, used).value_or(Vec4(0));
+      const Vec4 value = Find(uniform.name, &used).value_or(Vec4(0));
       const std::array setters = {glUniform1fv, glUniform2fv, glUniform3fv, glUniform4fv};
       setters.at(uniform.floats - 1)(uniform.location, 1, &value.x);
     }
@@ -87,11 +92,11 @@ const Program& Material::Use(std::string_view moreKeywords, Texture* mainTexture
   return program;
 }
 
-std::optional<Vec4> Material::Find(std::string_view property, const Shader& defaults) const {
+std::optional<Vec4> Material::Find(std::string_view property, const Shader* defaults) const {
   if (const float* number = Lookup(floats, property)) return Vec4(*number);
   if (const Color* color = Lookup(colors, property)) return ToVector(*color);
   if (const Vec4* vector = Lookup(vectors, property)) return *vector;
-  if (const Vec4* fallback = defaults.FindDefault(property)) return *fallback;
+  if (const Vec4* fallback = defaults ? defaults->FindDefault(property) : nullptr) return *fallback;
   return std::nullopt;
 }
 

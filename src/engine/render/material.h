@@ -65,7 +65,7 @@ class Material final : public Asset {
   FIELDS(shader, blend, cull, depthTest, depthWrite, queue, floats, colors, vectors, textures, keywords);
 
  private:
-  std::optional<Vec4> Find(std::string_view property, const Shader& defaults) const;
+  std::optional<Vec4> Find(std::string_view property, const Shader* defaults) const;
 };
 
 }  // namespace gfx

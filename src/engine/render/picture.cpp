@@ -1,9 +1,9 @@
 #include "engine/render/picture.h"
 
-#include <SDL_image.h>
-
 #include <cstring>
 #include <memory>
+
+#include <SDL_image.h>
 
 #include "engine/base/error.h"
 #include "engine/base/numbers.h"

@@ -5,7 +5,8 @@
 namespace gfx {
 namespace {
 
-const Shader kCopy({.name = "copy", .fragment = R"(
+const Shader kCopy({.name = "copy",
+                    .fragment = R"(
 uniform sampler2D _MainTex;
 uniform vec4 _Region;
 in vec2 vUv;

@@ -1,8 +1,8 @@
 #include "engine/render/shader.h"
 
-#include <epoxy/gl.h>
-
 #include <array>
+
+#include <epoxy/gl.h>
 
 #include "engine/base/collections.h"
 #include "engine/base/error.h"
@@ -52,7 +52,9 @@ void AttachStage(GLuint program, GLenum stage, const std::string& text, std::str
   glAttachShader(program, shader);
 }
 
-int FloatsOf(GLenum type) { return IndexOf(std::array<GLenum, 4>{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4}, type) + 1; }
+int FloatsOf(GLenum type) {
+  return IndexOf(std::array<GLenum, 4>{GL_FLOAT, GL_FLOAT_VEC2, GL_FLOAT_VEC3, GL_FLOAT_VEC4}, type) + 1;
+}
 
 }  // namespace
 
@@ -107,8 +109,10 @@ Shader::Shader(ShaderSource source) : source_(std::move(source)) {
   if (!Registry().emplace(source_.name, this).second) Fail("two shaders are named \"{}\"", source_.name);
 }
 
+const Shader* Shader::Find(std::string_view name) { return ValueOr(Registry(), name, nullptr); }
+
 const Shader& Shader::Named(std::string_view name) {
-  const Shader* shader = ValueOr(Registry(), name, nullptr);
+  const Shader* shader = Find(name);
   if (!shader) Fail("there is no shader \"{}\"", name);
   return *shader;
 }

@@ -10,8 +10,8 @@
 
 namespace gfx {
 
-// The sources have no #version or precision line. A vertex source may use the inputs aPosition, aUv, aColor, aNormal and
-// aExtra without declaring them; a fragment source writes a premultiplied colour to fragColor. Uniforms whose names
+// The sources have no #version or precision line. A vertex source may use the inputs aPosition, aUv, aColor, aNormal
+// and aExtra without declaring them; a fragment source writes a premultiplied colour to fragColor. Uniforms whose names
 // begin with an underscore are the material's properties, and a texture property _Name that is set defines HAS_Name.
 struct ShaderSource {
   std::string_view name;
@@ -63,7 +63,8 @@ class Shader {
   Shader(const Shader&) = delete;
   Shader& operator=(const Shader&) = delete;
 
-  // Throws for a name that no shader has.
+  // Null for a name that no shader has, where Named throws.
+  static const Shader* Find(std::string_view name);
   static const Shader& Named(std::string_view name);
 
   std::string_view Name() const { return source_.name; }

@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/base/diagnostics.h"
+#include "engine/templates/asset_types.h"
 
 namespace gfx {
 namespace {
@@ -18,7 +19,15 @@ int BigEndianAt(std::string_view file, std::size_t offset) {
 
 GLenum FormatOf(const Picture& picture) { return picture.channels == 1 ? GL_RED : GL_RGBA; }
 
+Shared<Asset> DecodeTexture(const AssetSource& source) {
+  Shared<Texture> texture = Texture::FromFile(std::string(source.bytes));
+  if (!texture) Fail("it is no PNG or JPEG file");
+  return texture;
+}
+
 }  // namespace
+
+REGISTER_ASSET(Texture, "texture", &DecodeTexture);
 
 Texture::Texture(Picture picture) : picture_(std::move(picture)) {}
 
