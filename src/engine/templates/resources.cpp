@@ -26,6 +26,8 @@ void Mount(Shared<Bundle> bundle) {
   bundles.insert(bundles.begin(), std::move(bundle));
 }
 
+void MountAlone(Shared<Bundle> bundle) { World::System<Mounts>().bundles = {std::move(bundle)}; }
+
 Shared<Asset> Load(std::string_view path, const std::type_info& type) {
   for (const Shared<Bundle>& bundle : World::System<Mounts>().bundles) {
     if (auto asset = bundle->Load(path, type)) return asset;

@@ -19,6 +19,8 @@ std::filesystem::path ContentFolder();
 
 // Adds a bundle to this world's resources, ahead of "builtin.zip" in the content folder, which needs no mounting.
 void Mount(Shared<Bundle> bundle);
+// Makes it the only one, for the packer, which must not see what it wrote before.
+void MountAlone(Shared<Bundle> bundle);
 
 // Nothing when there is no such asset, or it has another type.
 Shared<Asset> Load(std::string_view path, const std::type_info& type);

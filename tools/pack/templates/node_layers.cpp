@@ -1,0 +1,165 @@
+#include "tools/pack/templates/node_layers.h"
+
+#include <regex>
+
+#include "engine/base/numbers.h"
+#include "tools/pack/templates/placement.h"
+
+namespace {
+
+constexpr int kDeepestUse = 32;
+constexpr std::string_view kNodeKeys[] = {"use",      "params", "variants", "children", "active", "layer",
+                                          "position", "euler",  "rotation", "scale",    "model",  "rect",
+                                          "clips",    "step",   "order",    "remove",   "each",   "if"};
+
+bool IsArgumentKey(std::string_view key) {
+  return !IsComponentKey(key) && !Placement::IsKey(key) && !Contains(kNodeKeys, key);
+}
+
+// An argument that is a null variable is not given at all, so the default of the included template holds.
+Yaml ArgumentsOf(const NodeLayer& layer) {
+  Yaml arguments;
+  for (const Yaml& entry : layer.Own().Entries()) {
+    if (!IsArgumentKey(entry.key)) continue;
+    Yaml value = layer.scope.Expand(entry);
+    if (!value.IsNull() || entry.IsNull()) arguments.Set(entry.key, std::move(value));
+  }
+  return arguments;
+}
+
+void RefuseAll(const Yaml& arguments) {
+  for (const Yaml& argument : arguments.Entries()) argument.Fail("unknown key \"{}\"", argument.key);
+}
+
+class Includer {
+ public:
+  explicit Includer(const TemplateLibrary& library) : library_(library) {}
+
+  // Gives the arguments that none of these layers' includes takes. `outer` are those of whoever uses these layers.
+  Yaml Add(const NodeLayers& layers, const Yaml& outer, int depth) {
+    Yaml arguments;
+    for (const NodeLayer& layer : layers) Overlay(arguments, ArgumentsOf(layer));
+    Overlay(arguments, outer);
+
+    Yaml unused = arguments;
+    for (const NodeLayer& layer : layers) {
+      for (const Yaml& name : layer.scope.Expand(layer.Own()["use"]).Words()) {
+        if (depth > kDeepestUse) name.Fail("the template {} uses itself", name.text);
+        const Yaml left = Include(library_.Find(name), layer.scope, arguments, depth + 1);
+        std::erase_if(unused.children, [&](const Yaml& argument) { return !left.Find(argument.key); });
+        for (const Yaml& argument : left.Entries()) {
+          if (!arguments.Find(argument.key)) argument.Fail("unknown key \"{}\"", argument.key);
+        }
+      }
+      flat.push_back(layer);
+    }
+    return unused;
+  }
+
+  Yaml Include(const Yaml& definition, const Scope& caller, Yaml arguments, int depth) {
+    const Scope scope = caller.ForCall(definition["params"], arguments);
+    NodeLayers layers = {{&definition, scope}};
+    for (const Yaml& choices : definition["variants"].Entries()) {
+      const Yaml chosen = scope.Expand(choices.WithText("$" + choices.key));
+      if (chosen.IsNull()) continue;
+      const Yaml* variant = choices.Find(chosen.Text());
+      if (!variant) {
+        chosen.Fail("{} is one of {}, not \"{}\"", choices.key, fmt::join(Select(choices.Entries(), &Yaml::key), ", "),
+                    chosen.text);
+      }
+      layers.push_back({variant, scope});
+    }
+    for (const Yaml& parameter : definition["params"].Entries()) arguments.Erase(parameter.key);
+    return Add(layers, arguments, depth);
+  }
+
+  NodeLayers flat;
+
+ private:
+  static void Overlay(Yaml& arguments, const Yaml& later) {
+    for (const Yaml& argument : later.Entries()) arguments.Set(argument.key, argument);
+  }
+
+  const TemplateLibrary& library_;
+};
+
+struct Copy {
+  std::string key;
+  Scope scope;
+};
+
+Scope Numbered(const Scope& scope, const Yaml& place, int index, const std::string& number, const Yaml& item) {
+  Yaml variables;
+  variables.Set("index", place.WithText(std::to_string(index)));
+  variables.Set("number", place.WithText(number));
+  variables.Set("item", item);
+  return scope.With(variables);
+}
+
+// "Btn{01..03}" and `each: [a, b]` repeat an entry, with $index (from 0), $number and $item.
+std::vector<Copy> CopiesOf(const Yaml& entry, const Scope& scope) {
+  static const std::regex kRange(R"(\{(\d+)\.\.(\$\w+|\d+)\})");
+  std::vector<Copy> copies;
+  const std::vector<Yaml> items = scope.Expand(entry["each"]).Words();
+  if (std::smatch range; std::regex_search(entry.key, range, kRange)) {
+    const int first = *ParseInt(range.str(1));
+    const int last = scope.Expand(entry.WithText(range.str(2))).Int();
+    for (int index = 0; first + index <= last; ++index) {
+      const std::string number = fmt::format("{:0{}}", first + index, range.length(1));
+      copies.push_back({range.prefix().str() + number + range.suffix().str(),
+                        Numbered(scope, entry, index, number, HasIndex(items, index) ? items[index] : Yaml())});
+    }
+  } else if (entry.Find("each")) {
+    for (int index = 0; index < Count(items); ++index) {
+      const bool namedApart = entry.key.find('$') != std::string::npos;
+      copies.push_back({namedApart ? entry.key : fmt::format("{}#{}", entry.key, index + 1),
+                        Numbered(scope, entry, index, std::to_string(index + 1), items[index])});
+    }
+  } else {
+    copies.push_back({entry.key, scope});
+  }
+  return copies;
+}
+
+bool IsWanted(const Yaml& entry, const Scope& scope) {
+  if (!entry.Find("if")) return true;
+  const Yaml condition = scope.Expand(entry["if"]);
+  return !condition.IsNull() && !(condition.IsScalar() && (condition.text.empty() || condition.text == "false"));
+}
+
+void AddChild(OrderedMap<std::string, NodeLayers>& children, const std::string& path, const NodeLayer& layer) {
+  const std::size_t slash = path.find('/');
+  if (slash == std::string::npos) return children[path].push_back(layer);
+  children[path.substr(0, slash)].push_back(layer);
+  children[path.substr(0, slash)].back().below = path.substr(slash + 1);
+}
+
+}  // namespace
+
+bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+
+NodeLayers WithIncludes(const NodeLayers& layers, const TemplateLibrary& library) {
+  Includer includer(library);
+  RefuseAll(includer.Add(layers, {}, 0));
+  return std::move(includer.flat);
+}
+
+NodeLayers RootLayers(const Yaml& definition, const Theme& theme, const TemplateLibrary& library) {
+  Includer includer(library);
+  RefuseAll(includer.Include(definition, Scope(theme), {}, 0));
+  return std::move(includer.flat);
+}
+
+OrderedMap<std::string, NodeLayers> ChildLayers(const NodeLayers& layers) {
+  OrderedMap<std::string, NodeLayers> children;
+  for (const NodeLayer& layer : layers) {
+    if (!layer.below.empty()) AddChild(children, layer.below, {layer.yaml, layer.scope, layer.steps});
+    for (const Yaml& entry : layer.Own()["children"].Entries()) {
+      for (int steps = 0; const Copy& copy : CopiesOf(entry, layer.scope)) {
+        if (IsWanted(entry, copy.scope))
+          AddChild(children, copy.scope.ExpandText(copy.key, entry), {&entry, copy.scope, steps++});
+      }
+    }
+  }
+  return children;
+}
