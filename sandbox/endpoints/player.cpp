@@ -1,0 +1,78 @@
+// The profile, the options and the user flags.
+#include "engine/base/text.h"
+#include "engine/base/utf16.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/new_player.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kLongestName = 10;
+constexpr int kLongestComment = 50;
+constexpr int kAvatarCount = 2;
+constexpr int kOptionCount = 57;
+constexpr int kEveryCategory = 0;
+
+bool IsAcceptable(const std::string& text, int longest) {
+  return Utf16Length(text) <= longest && text.find_first_of("<>") == std::string::npos;
+}
+
+// The request is a whole profile, of which only the fields that a player may choose count.
+void OnPlayerInfoChange(Call& call, const PlayerInfoChangeRequest& request, PlayerInfoChangeResponse& response) {
+  const PlayerInfo& wanted = request.playerInfo;
+  PlayerInfo& player = call.GetHoldings().player;
+
+  response.result_name = !Trim(wanted.player_name).empty() && IsAcceptable(wanted.player_name, kLongestName);
+  if (response.result_name) player.player_name = wanted.player_name;
+  response.result_comment = IsAcceptable(wanted.comment, kLongestComment);
+  if (response.result_comment) player.comment = wanted.comment;
+
+  Require(wanted.player_type >= 1 && wanted.player_type <= kAvatarCount, "形象不正確");
+  player.player_type = wanted.player_type;
+  if (wanted.favorite_chara_id != player.favorite_chara_id) {
+    player.favorite_chara_id = OwnedChara(call, wanted.favorite_chara_id).chara_id;
+  }
+  if (player.birthday == 0) player.birthday = wanted.birthday;
+
+  Require(wanted.tutorial_step >= 0 && wanted.tutorial_step <= kLastTutorialStep, "教學進度不正確");
+  if (wanted.tutorial_step == kLastTutorialStep && player.tutorial_step != kLastTutorialStep) {
+    call.GetAccount().profile.tutorial_finished_at = call.now;
+  }
+  player.tutorial_step = wanted.tutorial_step;
+
+  // Also when nothing changed: the client shows what comes back.
+  response.assets.player_info = Share(player);
+}
+SERVE(PlayerInfoChange);
+
+void OnOptionGet(Call& call, const OptionGetRequest&, OptionGetResponse& response) {
+  response.optionList = call.GetAccount().profile.options;
+}
+SERVE(OptionGet);
+
+void OnOptionSet(Call& call, const OptionSetRequest& request, OptionSetResponse&) {
+  Require(Count(request.optionList) == kOptionCount, "設定內容不正確");
+  call.GetAccount().profile.options = request.optionList;
+}
+SERVE(OptionSet);
+
+void OnNewFlgGetList(Call& call, const NewFlgGetListRequest& request, NewFlgGetListResponse& response) {
+  response.new_flg_list = Where(call.GetAccount().profile.flags, [&](const NewFlg& flag) {
+    return request.category == kEveryCategory || flag.category == request.category;
+  });
+}
+SERVE(NewFlgGetList);
+
+void OnNewFlgUpdate(Call& call, const NewFlgUpdateRequest& request, NewFlgUpdateResponse& response) {
+  std::vector<NewFlg>& flags = call.GetAccount().profile.flags;
+  for (const NewFlg& flag : request.new_flg_list) {
+    NewFlg* held = FindWhere(
+        flags, [&](const NewFlg& other) { return other.category == flag.category && other.any_id == flag.any_id; });
+    (held ? *held : flags.emplace_back()) = flag;
+  }
+  response.result = 1;
+}
+SERVE(NewFlgUpdate);
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,34 @@
+// Faults: answers that have been ordered spoiled, to try the client's error handling.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/enums.h"
+
+namespace sandbox {
+
+struct Fault {
+  // The request is applied for `drop` and `truncated` only.
+  MEMBER_ENUM(Kind, timeout, drop, http500, garbage, truncated, error);
+
+  // A command's name with or without ".do", or a file or folder on a download's path, such as "assets".
+  std::string endpoint;
+  Kind kind;
+  int errorType = 0;
+};
+
+class Faults {
+ public:
+  // Takes "ENDPOINT KIND" or "ENDPOINT error TYP", TYP being a number or the name of a bit. False for anything else.
+  bool Arm(std::string_view order);
+  // The oldest fault that waits for this path.
+  std::optional<Fault> Take(std::string_view path);
+
+ private:
+  std::vector<Fault> armed_;
+};
+
+}  // namespace sandbox

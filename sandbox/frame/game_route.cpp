@@ -1,0 +1,91 @@
+// The game server: checks a command's envelope, replays a retry, and otherwise runs the command's function.
+#include "engine/base/diagnostics.h"
+#include "sandbox/frame/call.h"
+#include "sandbox/frame/unscramble.h"
+
+namespace sandbox {
+namespace {
+
+using ORVFW::Http::Endpoint;
+
+constexpr std::size_t kGzipFromBytes = 1024;
+
+struct ServedCommand {
+  Endpoint endpoint;
+  CommandFunction function;
+};
+
+std::map<std::string_view, ServedCommand>& Commands() {
+  static std::map<std::string_view, ServedCommand> commands;
+  return commands;
+}
+
+[[noreturn]] void RefuseEnvelope() { throw Refusal{"請求格式不正確", ErrorId::kBadRequest, ActionTypeMask::TITLE}; }
+
+// Checks the method and the digest, opens the account of a command that needs one, and gives the request's JSON.
+std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& message) {
+  const bool isPost = endpoint.method == Method::kPost;
+  if (message.method != (isPost ? "POST" : "GET")) RefuseEnvelope();
+  const std::string& form = isPost ? message.body : message.query;
+  const std::optional<std::string> request = Unscramble(form);
+  if (!request) RefuseEnvelope();
+
+  const Secrets& secrets = call.server.options.secrets;
+  std::string key = secrets.defaultKey;
+  if (endpoint.key == Key::kAccount) {
+    key = FromJson<Request>(*request).account;
+    const Account* account = call.server.accounts.Find(key);
+    if (!account) RefuseAccount();
+    call.Open(*account);
+  }
+  if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
+    RefuseEnvelope();
+  }
+  return *request;
+}
+
+std::string Serve(Call& call, std::string_view url, const Message& message) {
+  const auto command = Commands().find(url);
+  if (command == Commands().end()) throw Refusal{fmt::format("伺服器不支援此功能\n{}", url), ErrorId::kNotServed};
+  const std::string request = OpenEnvelope(call, command->second.endpoint, message);
+
+  // Every account is searched, because a registration or a transfer does not name the one it concerns.
+  const Account* retried = call.server.accounts.FindWhere([&](const Account& account) {
+    return account.last_exchange.endpoint == url && account.last_exchange.request == request;
+  });
+  if (retried) return retried->last_exchange.answer;
+
+  const std::string answer = command->second.function(call, request);
+  call.Commit({std::string(url), request, answer});
+  return answer;
+}
+
+// The environments' roots differ in how their first folder ends, so all of that folder is skipped.
+Reply ServeCommand(Server& server, const Message& message, std::string_view restOfPath) {
+  const std::string_view url = restOfPath.substr(restOfPath.find('/') + 1);
+  Call call(server);
+  std::string answer;
+  try {
+    answer = Serve(call, url, message);
+  } catch (const Refusal& refusal) {
+    LogLine(fmt::format("sandbox: {} refused: {}", url, refusal.message));
+    answer = refusal.Answer(call.now);
+  } catch (const std::exception& failure) {
+    LogLine(fmt::format("sandbox: {} failed: {}", url, failure.what()));
+    answer = Refusal{"伺服器無法處理此請求", ErrorId::kServerFault}.Answer(call.now);
+  }
+  return {.body = answer.size() >= kGzipFromBytes ? Gzip(answer) : answer};
+}
+
+[[maybe_unused]] const bool kIsRouted = Server::AddRoute("/corvelsv", &ServeCommand);
+
+}  // namespace
+
+bool AddCommand(const Endpoint& endpoint, CommandFunction function) {
+  if (!Commands().emplace(endpoint.url, ServedCommand{endpoint, function}).second) {
+    Fail("{} is served twice", endpoint.url);
+  }
+  return true;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,128 @@
+#include "sandbox/frame/listener.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+
+#include "sandbox/frame/faults.h"
+#include "sandbox/frame/refusal.h"
+#include "sandbox/frame/server.h"
+
+namespace sandbox {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr const char* kContentType = "application/octet-stream";
+// A kept-alive connection occupies a thread, and the client downloads on several at once.
+constexpr std::size_t kThreads = 32;
+constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
+
+// Promises the whole body, but hangs up after `count` bytes of it.
+void SendCut(httplib::Response& response, std::string body, std::size_t count) {
+  const std::size_t promised = std::max(body.size(), count + 1);
+  response.set_content_provider(promised, kContentType,
+                                [body = std::move(body), count](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                  sink.write(body.data(), count);
+                                  return false;
+                                });
+}
+
+class Desk {
+ public:
+  Desk(Options options, std::string rootUrl) : server_(std::move(options), std::move(rootUrl)) {}
+
+  void Handle(const httplib::Request& request, std::string body, httplib::Response& response) {
+    const std::size_t mark = request.target.find('?');
+    const Message message{request.method, request.path,
+                          mark == std::string::npos ? "" : request.target.substr(mark + 1), std::move(body)};
+    const std::scoped_lock lock(mutex_);
+    if (message.path == "/control/fault") {
+      Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
+    } else if (message.path == "/control/withheld") {
+      Send(response, {.body = std::to_string(withheld_)});
+    } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
+      Spoil(*fault, message, response);
+    } else {
+      Send(response, server_.Answer(message));
+    }
+  }
+
+ private:
+  static void Send(httplib::Response& response, const Reply& reply) {
+    response.status = reply.status;
+    response.set_content(reply.body, kContentType);
+  }
+
+  void Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
+    switch (fault.kind) {
+      case Fault::Kind::timeout:
+        return Withhold(response);
+      case Fault::Kind::drop:
+        return SendCut(response, server_.Answer(message).body, 0);
+      case Fault::Kind::truncated: {
+        const std::string body = server_.Answer(message).body;
+        return SendCut(response, body, body.size() / 2);
+      }
+      case Fault::Kind::http500:
+        return Send(response, {Reply::kServerError});
+      case Fault::Kind::garbage:
+        return Send(response, {.body = "<html>This is not the answer.</html>"});
+      case Fault::Kind::error: {
+        const Refusal refusal{"測試用錯誤", ErrorId::kInjected, static_cast<ActionTypeMask>(fault.errorType)};
+        return Send(response, {.body = refusal.Answer(server_.Now())});
+      }
+    }
+  }
+
+  // Says nothing until the client gives up.
+  void Withhold(httplib::Response& response) {
+    response.set_content_provider(1, kContentType, [this](std::size_t, std::size_t, httplib::DataSink& sink) {
+      ++withheld_;
+      while (sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      --withheld_;
+      return false;
+    });
+  }
+
+  std::mutex mutex_;
+  Server server_;
+  Faults faults_;
+  std::atomic<int> withheld_ = 0;
+};
+
+}  // namespace
+
+void Listen(Options options, int port) {
+  httplib::Server http;
+  http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+  http.set_tcp_nodelay(true);
+  http.set_payload_max_length(kLongestRequest);
+  // The library's default would let a second sandbox share the port and take half of the requests.
+  http.set_socket_options([](socket_t socket) {
+    const int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
+  });
+  const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
+  if (bound < 0) Fail("cannot listen on port {}", port);
+
+  const std::string rootUrl = fmt::format("http://{}:{}/", kLoopback, bound);
+  Desk desk(std::move(options), rootUrl);
+  http.Get(".*", [&](const auto& request, auto& response) { desk.Handle(request, "", response); });
+  // Read here, because the library refuses a form of more than 8 KB.
+  http.Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+    std::string body;
+    const bool complete = read([&](const char* data, std::size_t size) {
+      body.append(data, size);
+      return true;
+    });
+    if (complete) desk.Handle(request, std::move(body), response);
+  });
+
+  fmt::print("{}\n", rootUrl);
+  std::fflush(stdout);
+  if (!http.listen_after_bind()) Fail("stopped listening on port {}", bound);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,14 @@
+// The sandbox's socket: hands HTTP messages from the loopback address to a Server, and spoils answers on order.
+//
+//   POST /control/fault     with the body "ENDPOINT KIND" spoils that endpoint's next answer (see Faults).
+//   GET  /control/withheld  counts the transfers that a `timeout` fault keeps waiting for an answer.
+#pragma once
+
+#include "sandbox/frame/options.h"
+
+namespace sandbox {
+
+// Prints the root address and serves until the process ends. Port 0 is any free one. Throws when it cannot listen.
+void Listen(Options options, int port);
+
+}  // namespace sandbox

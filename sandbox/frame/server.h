@@ -1,0 +1,60 @@
+// Server: the sandbox without its socket, which answers one HTTP message at a time.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/base/random.h"
+#include "sandbox/frame/options.h"
+#include "sandbox/state/account_store.h"
+
+namespace sandbox {
+
+struct Message {
+  std::string method;
+  // Decoded, and without the query.
+  std::string path;
+  std::string query;
+  std::string body;
+};
+
+struct Reply {
+  static constexpr int kOk = 200;
+  static constexpr int kBadRequest = 400;
+  static constexpr int kNotFound = 404;
+  static constexpr int kServerError = 500;
+
+  int status = kOk;
+  std::string body;
+};
+
+class Server {
+ public:
+  using Route = Reply (*)(Server& server, const Message& message, std::string_view restOfPath);
+
+  // Serves the paths that begin with `prefix`. Call it from the initialiser of a constant in the route's own file.
+  static bool AddRoute(std::string_view prefix, Route route);
+
+  Server(Options options, std::string rootUrl);
+
+  Reply Answer(const Message& message);
+
+  // Milliseconds since 1970.
+  std::int64_t Now() const;
+  // Random characters of the alphabet.
+  std::string NewToken(int length, std::string_view alphabet = "0123456789abcdef");
+
+  const Options options;
+  // Ends with a slash.
+  const std::string rootUrl;
+  SeededRandom random;
+  AccountStore accounts;
+  // Belongs to the state folder, so that a client whose server has lost its state registers anew.
+  const std::string serverId;
+
+ private:
+  std::string LoadServerId();
+};
+
+}  // namespace sandbox

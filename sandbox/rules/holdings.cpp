@@ -1,0 +1,102 @@
+#include "sandbox/rules/holdings.h"
+
+#include "data/item/item_def.h"
+
+namespace sandbox {
+namespace {
+
+using namespace ItemDef;
+
+template <class List, class Field, class Id>
+auto* FindBy(List& list, Field field, Id id) {
+  return FindWhere(list, [&](const auto& record) { return record.*field == id; });
+}
+
+template <class Record, class Id>
+Record& Owned(std::vector<Record>& list, Id Record::* field, Id id, const char* message) {
+  Record* record = FindBy(list, field, id);
+  Require(record != nullptr, message);
+  return *record;
+}
+
+// A spent stack stays with a count of 0, which is how the client hears of it.
+void AddToStack(Call& call, int itemId, int change) {
+  if (change == 0) return;
+  std::vector<Item>& items = call.GetHoldings().items;
+  Item* stack = FindBy(items, &Item::item_id, itemId);
+  if (!stack) stack = &items.emplace_back(Item{.item_id = itemId, .insert_time = call.now});
+  stack->item_num = static_cast<int>(std::min<std::int64_t>(std::int64_t{stack->item_num} + change, kUnlimitedStack));
+  stack->update_time = call.now;
+}
+
+// For the kinds of which each piece has an id of its own.
+template <class Card>
+bool GrantCards(Call& call, std::vector<Card>& cards, std::int64_t Card::* serial, int itemId, int count) {
+  const bool isNew = !FindBy(cards, &Card::item_id, itemId);
+  for (int i = 0; i < count; ++i) {
+    Card& card = cards.emplace_back(Card{.item_id = itemId, .level = 1, .insert_time = call.now});
+    card.*serial = ++call.GetHoldings().last_serial;
+  }
+  return isNew;
+}
+
+}  // namespace
+
+int CountOf(const Holdings& holdings, int itemId) {
+  if (itemId == ITEM_ID_STONE_UNION) {
+    return CountOf(holdings, ITEM_ID_STONE_FREE) + CountOf(holdings, ITEM_ID_STONE_CHARGE);
+  }
+  const Item* stack = FindBy(holdings.items, &Item::item_id, itemId);
+  return stack ? stack->item_num : 0;
+}
+
+bool Grant(Call& call, int itemId, int count) {
+  if (count <= 0) return false;
+  Holdings& holdings = call.GetHoldings();
+  switch (Id2Kind(itemId)) {
+    case Kind::INVALID:
+      Fail("{} is no item id", itemId);
+    case Kind::CHARA:
+      if (FindBy(holdings.charas, &Chara::chara_id, itemId)) return false;
+      holdings.charas.push_back(
+          {.chara_id = itemId, .level = 1, .rank = 1, .kizuna_level = 1, .arts_level = 1, .insert_time = call.now});
+      return true;
+    case Kind::MASTER_SKILL:
+      if (FindBy(holdings.master_skills, &MasterSkill::item_id, itemId)) return false;
+      holdings.master_skills.push_back({.item_id = itemId, .level = 1});
+      return true;
+    case Kind::PHOTO:
+      return GrantCards(call, holdings.photos, &Photo::photo_id, itemId, count);
+    case Kind::ACCESSORY_ITEM:
+      return GrantCards(call, holdings.accessories, &Accessory::accessory_id, itemId, count);
+    default: {
+      const int stackId = itemId == ITEM_ID_STONE_UNION ? ITEM_ID_STONE_FREE : itemId;
+      const bool isNew = !FindBy(holdings.items, &Item::item_id, stackId);
+      AddToStack(call, stackId, count);
+      return isNew;
+    }
+  }
+}
+
+void Charge(Call& call, int itemId, int count) {
+  Require(count >= 0, "數量不正確");
+  Require(count <= CountOf(call.GetHoldings(), itemId), "持有數量不足");
+  if (itemId != ITEM_ID_STONE_UNION) return AddToStack(call, itemId, -count);
+  const int free = std::min(count, CountOf(call.GetHoldings(), ITEM_ID_STONE_FREE));
+  AddToStack(call, ITEM_ID_STONE_FREE, -free);
+  AddToStack(call, ITEM_ID_STONE_CHARGE, free - count);
+}
+
+Chara& OwnedChara(Call& call, int charaId) {
+  return Owned(call.GetHoldings().charas, &Chara::chara_id, charaId, "未持有此角色");
+}
+
+Photo& OwnedPhoto(Call& call, std::int64_t photoId) {
+  return Owned(call.GetHoldings().photos, &Photo::photo_id, photoId, "未持有此相片");
+}
+
+Accessory& OwnedAccessory(Call& call, std::int64_t accessoryId) {
+  return Owned(call.GetHoldings().accessories, &Accessory::accessory_id, accessoryId, "未持有此飾品");
+}
+
+}  // namespace sandbox

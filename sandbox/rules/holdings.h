@@ -1,0 +1,22 @@
+// Giving, taking and finding what a player owns. Every endpoint goes through these, whatever the kind of item.
+#pragma once
+
+#include "sandbox/frame/call.h"
+
+namespace sandbox {
+
+// The size of a stack; for the stones' joint id, of the free and the paid ones together.
+int CountOf(const Holdings& holdings, int itemId);
+
+// Gives `count` of anything that has an item id. A character or a master skill that is held already stays as it is.
+// True when the player had none before.
+bool Grant(Call& call, int itemId, int count = 1);
+// Takes from a stack, or refuses the call. The stones' joint id takes the free ones first.
+void Charge(Call& call, int itemId, int count);
+
+// These refuse the call when the player does not hold it.
+Chara& OwnedChara(Call& call, int charaId);
+Photo& OwnedPhoto(Call& call, std::int64_t photoId);
+Accessory& OwnedAccessory(Call& call, std::int64_t accessoryId);
+
+}  // namespace sandbox

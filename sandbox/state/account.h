@@ -1,0 +1,86 @@
+// Account: everything the sandbox keeps of one player, with one sub-record for each domain.
+//
+// It is stored as JSON by field name, so a field may be added without spoiling older state folders.
+#pragma once
+
+#include <map>
+
+#include "net/protocol/assets.h"
+#include "net/protocol/deck.h"
+#include "net/protocol/home.h"
+#include "net/protocol/player.h"
+#include "net/protocol/quest.h"
+
+namespace sandbox {
+
+using namespace Protocol;
+
+struct Identity {
+  std::string account_id;
+  std::string uuid;
+  // The devices that the account has been moved away from.
+  std::vector<std::string> superseded_uuids;
+  std::string transfer_id;
+  std::string password_digest;
+  // The first login of each day.
+  std::vector<std::int64_t> login_times;
+  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times);
+};
+
+// What an `Assets` record reports: a call answers whatever it changed in here.
+struct Holdings {
+  PlayerInfo player;
+  std::vector<Chara> charas;
+  std::vector<Item> items;
+  std::vector<Photo> photos;
+  std::vector<Accessory> accessories;
+  std::vector<MasterSkill> master_skills;
+  std::vector<Mission> missions;
+  // The last unique id given to a photo or an accessory.
+  std::int64_t last_serial = 0;
+  RECORD(player, charas, items, photos, accessories, master_skills, missions, last_serial);
+};
+
+struct Profile {
+  std::vector<int> options;
+  std::vector<NewFlg> flags;
+  std::int64_t tutorial_finished_at = 0;
+  RECORD(options, flags, tutorial_finished_at);
+};
+
+struct PartyState {
+  std::vector<Decks> decks;
+  std::vector<int> board_panels;
+  RECORD(decks, board_panels);
+};
+
+struct QuestState {
+  std::vector<Quest> progress;
+  RECORD(progress);
+};
+
+struct HomeState {
+  std::vector<Furniture> furnitures;
+  RECORD(furnitures);
+};
+
+// The last successful call, kept so that its retry is answered without being applied again.
+struct Exchange {
+  std::string endpoint;
+  std::string request;
+  std::string answer;
+  RECORD(endpoint, request, answer);
+};
+
+struct Account {
+  Identity identity;
+  Holdings holdings;
+  Profile profile;
+  PartyState party;
+  QuestState quest;
+  HomeState home;
+  Exchange last_exchange;
+  RECORD(identity, holdings, profile, party, quest, home, last_exchange);
+};
+
+}  // namespace sandbox
