@@ -46,5 +46,8 @@ foreach(room ${QUORREL_ROOMS})
   quorrel_tests(${folder} ${room})
 endforeach()
 
+# The fixture RealSandbox starts this program.
+add_dependencies(fixtures_net quorrel-sandbox)
+
 quorrel_tests(tools/pack "" tools_pack)
 quorrel_tests(tools/drive "" tools_drive)

@@ -2,7 +2,6 @@
 
 #include <httplib.h>
 
-#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -40,8 +39,6 @@ class Desk {
     const std::scoped_lock lock(mutex_);
     if (message.path == "/control/fault") {
       Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
-    } else if (message.path == "/control/withheld") {
-      Send(response, {.body = std::to_string(withheld_)});
     } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
       Spoil(*fault, message, response);
     } else {
@@ -77,11 +74,9 @@ class Desk {
   }
 
   // Says nothing until the client gives up.
-  void Withhold(httplib::Response& response) {
-    response.set_content_provider(1, kContentType, [this](std::size_t, std::size_t, httplib::DataSink& sink) {
-      ++withheld_;
-      while (sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-      --withheld_;
+  static void Withhold(httplib::Response& response) {
+    response.set_content_provider(1, kContentType, [](std::size_t, std::size_t, httplib::DataSink& sink) {
+      while (sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       return false;
     });
   }
@@ -89,7 +84,6 @@ class Desk {
   std::mutex mutex_;
   Server server_;
   Faults faults_;
-  std::atomic<int> withheld_ = 0;
 };
 
 }  // namespace

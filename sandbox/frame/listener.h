@@ -1,7 +1,6 @@
 // The sandbox's socket: hands HTTP messages from the loopback address to a Server, and spoils answers on order.
 //
-//   POST /control/fault     with the body "ENDPOINT KIND" spoils that endpoint's next answer (see Faults).
-//   GET  /control/withheld  counts the transfers that a `timeout` fault keeps waiting for an answer.
+// A POST to /control/fault with the body "ENDPOINT KIND" spoils that endpoint's next answer: see Faults.
 #pragma once
 
 #include "sandbox/frame/options.h"

@@ -101,8 +101,8 @@ class Command : public std::enable_shared_from_this<Command> {
 
   Phase phase_ = Phase::Begin;
   bool isAccessing_ = false;
-  float accessTimer_ = 0;
-  float waitTimer_ = 0;
+  double accessTimer_ = 0;
+  double waitTimer_ = 0;
   std::unique_ptr<Connection> connection_;
   std::int64_t tm_counter_;
   int retryCount_ = 0;

@@ -1,0 +1,54 @@
+// quorrel-sandbox: a local game server and asset host.
+#include <yaml-cpp/yaml.h>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/diagnostics.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+#include "sandbox/frame/listener.h"
+
+namespace {
+
+using sandbox::PlayerKind;
+
+// Takes over the secrets that the file's "net" section names.
+void ReadSecrets(const std::filesystem::path& file, sandbox::Secrets& secrets) {
+  const std::optional<std::string> text = ReadFile(file);
+  if (!text) Fail("cannot read {}", file.string());
+  YAML::Node net = YAML::Load(*text)["net"];
+  secrets.defaultKey = net["default_key"].as<std::string>(secrets.defaultKey);
+  secrets.padding = net["digest_padding"].as<std::string>(secrets.padding);
+  secrets.loginSalt = net["login_salt"].as<std::string>(secrets.loginSalt);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  const std::map<std::string, PlayerKind> playerKinds{
+      {"starter", PlayerKind::Starter}, {"veteran", PlayerKind::Veteran}, {"new", PlayerKind::New}};
+  sandbox::Options options{.stateFolder = ProgramFolder() / "sandbox-state",
+                           .contentFolder = ProgramFolder() / "content"};
+  int port = 0;
+  std::string player = "starter";
+  std::string settings;
+
+  CLI::App app("A local game server and asset host. It prints its root address and listens on loopback only.");
+  app.add_option("--port", port, "The port; any free one by default")->check(CLI::Range(0, 65535));
+  app.add_option("--state", options.stateFolder, "The folder that keeps the accounts")->capture_default_str();
+  app.add_option("--player", player, "What a new account starts as")->check(CLI::IsMember(playerKinds));
+  app.add_option("--content", options.contentFolder, "The packed content")->capture_default_str();
+  app.add_option("--settings", settings, "A file to lay over the build's settings, as for the client");
+  app.add_option("--seed", options.seed, "Makes ids and draws repeat from run to run");
+  app.add_option("--clock", options.clockFile, "A file that holds the time, in milliseconds since 1970");
+  CLI11_PARSE(app, argc, argv);
+
+  options.player = playerKinds.at(player);
+  ReadSecrets(ProgramFolder() / "settings.yaml", options.secrets);
+  if (!settings.empty()) ReadSecrets(settings, options.secrets);
+  SetLogEnabled(true);
+  sandbox::Listen(std::move(options), port);
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "quorrel-sandbox: {}\n", failure.what());
+  return 1;
+}

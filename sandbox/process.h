@@ -1,0 +1,76 @@
+// sandbox::Process: a quorrel-sandbox for as long as this object lives. Header-only, for the driver and the tests.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/base/clock.h"
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+
+namespace sandbox {
+
+class Process {
+ public:
+  // Starts the sandbox that lies beside this program, on this program's clock. Throws when it does not come up.
+  Process(const std::filesystem::path& stateFolder, std::vector<std::string> arguments)
+      : clockFile_(stateFolder / "clock") {
+    WriteFile(clockFile_, "");
+    ShareClock();
+    arguments.insert(arguments.begin(),
+                     {ProgramFolder() / "quorrel-sandbox", "--state", stateFolder, "--clock", clockFile_});
+    Start(arguments);
+  }
+  Process(const Process&) = delete;
+  ~Process() { Stop(); }
+
+  // Ends with a slash.
+  const std::string& RootUrl() const { return rootUrl_; }
+
+  // Tells the sandbox the time. Call it in each frame before the updates.
+  void ShareClock() const {
+    // In place, because a new file for each frame would cost more than the frame.
+    std::fstream(clockFile_, std::ios::in | std::ios::out)
+        << (Clock::Current().UtcNow() - DateTime::UnixEpoch()).ticks / kTicksPerMillisecond << '\n';
+  }
+
+ private:
+  void Start(std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    int output[2];
+    if (pipe2(output, O_CLOEXEC) != 0) Fail("cannot make a pipe for quorrel-sandbox");
+    id_ = fork();
+    if (id_ == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGTERM);
+      dup2(output[1], STDOUT_FILENO);
+      execv(argv[0], argv.data());
+      _exit(EXIT_FAILURE);
+    }
+    close(output[1]);
+    for (char next = 0; read(output[0], &next, 1) == 1 && next != '\n';) rootUrl_ += next;
+    close(output[0]);
+    if (rootUrl_.empty()) {
+      Stop();
+      Fail("{} did not start", argv[0]);
+    }
+  }
+
+  void Stop() const {
+    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
+  }
+
+  std::filesystem::path clockFile_;
+  std::string rootUrl_;
+  pid_t id_ = 0;
+};
+
+}  // namespace sandbox
