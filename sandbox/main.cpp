@@ -1,7 +1,6 @@
 // quorrel-sandbox: a local game server and asset host.
-#include <yaml-cpp/yaml.h>
-
 #include <CLI/CLI.hpp>
+#include <yaml-cpp/yaml.h>
 
 #include "engine/base/diagnostics.h"
 #include "engine/base/error.h"

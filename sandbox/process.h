@@ -1,15 +1,15 @@
 // sandbox::Process: a quorrel-sandbox for as long as this object lives. Header-only, for the driver and the tests.
 #pragma once
 
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <csignal>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/base/clock.h"
 #include "engine/base/error.h"

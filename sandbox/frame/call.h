@@ -51,7 +51,8 @@ using CommandFunction = std::string (*)(Call& call, std::string_view request);
 
 bool AddCommand(const ORVFW::Http::Endpoint& endpoint, CommandFunction function);
 
-template <class Descriptor, void (*kHandler)(Call&, const typename Descriptor::Request&, typename Descriptor::Response&)>
+template <class Descriptor,
+          void (*kHandler)(Call&, const typename Descriptor::Request&, typename Descriptor::Response&)>
 std::string RunHandler(Call& call, std::string_view request) {
   typename Descriptor::Response response;
   response.server_time = call.now;

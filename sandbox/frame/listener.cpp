@@ -1,9 +1,9 @@
 #include "sandbox/frame/listener.h"
 
-#include <httplib.h>
-
 #include <mutex>
 #include <thread>
+
+#include <httplib.h>
 
 #include "sandbox/frame/faults.h"
 #include "sandbox/frame/refusal.h"
@@ -105,14 +105,15 @@ void Listen(Options options, int port) {
   Desk desk(std::move(options), rootUrl);
   http.Get(".*", [&](const auto& request, auto& response) { desk.Handle(request, "", response); });
   // Read here, because the library refuses a form of more than 8 KB.
-  http.Post(".*", [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
-    std::string body;
-    const bool complete = read([&](const char* data, std::size_t size) {
-      body.append(data, size);
-      return true;
-    });
-    if (complete) desk.Handle(request, std::move(body), response);
-  });
+  http.Post(".*",
+            [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
+              std::string body;
+              const bool complete = read([&](const char* data, std::size_t size) {
+                body.append(data, size);
+                return true;
+              });
+              if (complete) desk.Handle(request, std::move(body), response);
+            });
 
   fmt::print("{}\n", rootUrl);
   std::fflush(stdout);

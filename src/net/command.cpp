@@ -1,13 +1,13 @@
 #include "net/command.h"
 
-#include "engine/base/json.h"
 #include "engine/base/clock.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
 #include "engine/scene/world.h"
+#include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
-#include "engine/templates/text_asset.h"
 #include "net/connection.h"
 #include "net/login/login_manager.h"
 #include "net/manager.h"
@@ -206,8 +206,8 @@ void Command::Clear() {
 std::string Command::getRequestJson() const { return WriteJson(RequestValue()); }
 
 Shared<Response> Command::DummyParse(std::string& text) const {
-  const Shared<TextAsset> canned = Resources::Load<TextAsset>(DummyTextPath());
-  text = canned ? canned->text : "";
+  const Shared<BytesAsset> canned = Resources::Load<BytesAsset>(DummyTextPath());
+  text = canned ? canned->bytes : "";
   return Parse(text);
 }
 

@@ -26,7 +26,7 @@ LoginResult ReadLaunchArguments(const std::vector<std::string>& arguments) {
 
 }  // namespace
 
-void DMMInitializer::GetLoginResult(Callback<void(const LoginResult&)> userFunc, Callback<> failedFunc) {
+void DMMInitializer::GetLoginResult(Callback<void(LoginResult)> userFunc, Callback<> failedFunc) {
   userFunc_ = std::move(userFunc);
   failedFunc_ = std::move(failedFunc);
 }

@@ -9,14 +9,14 @@ namespace DMMHelper {
 class DMMInitializer final : public Component {
  public:
   // Call it right after adding the component. At most one of the two is called, once.
-  void GetLoginResult(Callback<void(const LoginResult&)> userFunc, Callback<> failedFunc);
+  void GetLoginResult(Callback<void(LoginResult)> userFunc, Callback<> failedFunc);
 
   void OnStart() override;
   void Update() override;
 
  private:
   LoginResult loginResult_;
-  Callback<void(const LoginResult&)> userFunc_;
+  Callback<void(LoginResult)> userFunc_;
   Callback<> failedFunc_;
 };
 

@@ -40,7 +40,8 @@ std::optional<LoopbackSocket::Datagram> LoopbackSocket::Receive() const {
     const ssize_t count =
         recvfrom(descriptor_, buffer.data(), buffer.size(), 0, reinterpret_cast<sockaddr*>(&sender), &size);
     if (count < 0) return std::nullopt;
-    if (ntohl(sender.sin_addr.s_addr) == INADDR_LOOPBACK) return Datagram{buffer.substr(0, count), ntohs(sender.sin_port)};
+    if (ntohl(sender.sin_addr.s_addr) == INADDR_LOOPBACK)
+      return Datagram{buffer.substr(0, count), ntohs(sender.sin_port)};
   }
 }
 

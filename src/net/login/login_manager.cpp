@@ -143,7 +143,8 @@ void LoginManager::SaveAccountData() {
 }
 
 void LoginManager::DeleteAccountData() {
-  for (const char* prefix : {kAccountKey, kUuidKey, kTransferIdKey}) Preferences::Current().DeleteKey(StoredKey(prefix));
+  for (const char* prefix : {kAccountKey, kUuidKey, kTransferIdKey})
+    Preferences::Current().DeleteKey(StoredKey(prefix));
 }
 
 std::string LoginManager::GetAccount() { return Preferences::Current().GetString(StoredKey(kAccountKey)); }

@@ -17,6 +17,7 @@ void RealSandbox::Restart() {
 }
 
 void RealSandbox::Fault(const std::string& order) const {
-  const auto result = httplib::Client(RootUrl().substr(0, RootUrl().size() - 1)).Post("/control/fault", order, "text/plain");
+  const auto result =
+      httplib::Client(RootUrl().substr(0, RootUrl().size() - 1)).Post("/control/fault", order, "text/plain");
   if (!result || result->status != 200) Fail("the sandbox did not take the fault \"{}\"", order);
 }

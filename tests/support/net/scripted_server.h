@@ -1,6 +1,6 @@
 // ScriptedServer: a game server on loopback that answers what the test tells it to. Declare it after the World.
 //
-//   server.Answer<QuestOpenCmd>({.oepn_quest = {.quest_id = 7}});    // or the JSON text
+//   server.Answer<QuestOpenCmd>({.oepn_quest = {.quest_id = 7}});    // or Script<QuestOpenCmd>({json})
 //   DataManager::DmQuest().RequestActionOpen(7);
 //   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
 //   EXPECT_EQ(server.Requests<QuestOpenCmd>().at(0).quest_id, 7);
@@ -8,13 +8,16 @@
 // Each answer is used once, in order. A request for which nothing is scripted fails the test.
 #pragma once
 
+#include <condition_variable>
+#include <deque>
 #include <map>
-#include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/base/json.h"
 #include "net/typed_command.h"
+#include "tests/support/engine/platform/local_server.h"
 
 class ScriptedServer : public Tracked {
  public:
@@ -45,15 +48,7 @@ class ScriptedServer : public Tracked {
 
   template <class Cmd>
   void Answer(const typename Cmd::ResponseType& response = {}) {
-    Answer<Cmd>(ToJson(response));
-  }
-  template <class Cmd>
-  void Answer(std::same_as<std::string> auto json) {
-    Script<Cmd>({.body = json});
-  }
-  template <class Cmd, std::size_t kSize>
-  void Answer(const char (&json)[kSize]) {
-    Script<Cmd>({.body = json});
+    Script<Cmd>({.body = ToJson(response)});
   }
   template <class Cmd>
   void AlwaysAnswer(const typename Cmd::ResponseType& response = {}) {
@@ -62,7 +57,7 @@ class ScriptedServer : public Tracked {
   template <class Cmd>
   void Refuse(ORVFW::Http::ActionTypeMask type, int id = 1) {
     const ORVFW::Http::ErrorCode error{.msg = "scripted error", .tit = "error", .typ = ToInt(type), .id = id};
-    Answer<Cmd>(ToJson(ORVFW::Http::Response{.error_code = Share(error)}));
+    Script<Cmd>({.body = ToJson(ORVFW::Http::Response{.error_code = Share(error)})});
   }
   template <class Cmd>
   void Script(Reply reply) {
@@ -83,9 +78,19 @@ class ScriptedServer : public Tracked {
   std::vector<Received> All() const;
   std::vector<std::string> Endpoints() const;
 
-  std::string RootUrl() const;
+  std::string RootUrl() const { return http_.Url("/"); }
 
  private:
-  struct Inner;
-  std::unique_ptr<Inner> inner_;
+  LocalServer::Answer Handle(const LocalServer::Request& request);
+  Reply Next(const std::string& endpoint);
+  void ChoosePatience();
+
+  mutable std::mutex mutex_;
+  std::condition_variable released_;
+  bool isWithholding_ = false;
+  std::map<std::string, std::deque<Reply>> replies_;
+  std::map<std::string, Reply> standing_;
+  std::vector<Received> received_;
+  // Last, so that its threads have ended before the rest goes.
+  LocalServer http_;
 };

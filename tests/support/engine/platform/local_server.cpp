@@ -13,15 +13,25 @@ struct LocalServer::Running {
 };
 
 LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : running_(std::make_unique<Running>()) {
-  const auto serve = [handler](const httplib::Request& request, httplib::Response& response) {
+  const auto serve = [handler](const httplib::Request& request, httplib::Response& response, std::string body) {
     const Answer answer =
-        handler({request.method, request.target, request.body, {request.headers.begin(), request.headers.end()}});
+        handler({request.method, request.target, body, {request.headers.begin(), request.headers.end()}});
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
     response.set_content(answer.body, "application/octet-stream");
   };
   httplib::Server& server = running_->server;
-  server.Get(".*", serve).Post(".*", serve);
+  server.Get(".*", [serve](const auto& request, auto& response) { serve(request, response, ""); });
+  // Read here, because the library refuses a form of more than 8 KB.
+  server.Post(".*", [serve](const auto& request, auto& response, const httplib::ContentReader& read) {
+    std::string body;
+    read([&](const char* data, std::size_t size) {
+      body.append(data, size);
+      return true;
+    });
+    serve(request, response, body);
+  });
+  server.set_tcp_nodelay(true);
   // A kept connection would hold up the server's end.
   server.set_keep_alive_max_count(1);
   running_->port = server.bind_to_any_port("127.0.0.1");
