@@ -28,7 +28,10 @@ std::string DigestOf(const std::filesystem::path& file) { return Md5Hex(ReadFile
 JobCache::JobCache(std::filesystem::path folder, const std::vector<std::string>& codeFiles)
     : folder_(std::move(folder)) {
   for (const std::string& file : codeFiles) codeDigests_.emplace_back(file, DigestOf(file));
-  if (codeFiles.empty()) codeDigests_.emplace_back("", DigestOf("/proc/self/exe"));
+  if (codeFiles.empty()) {
+    const auto built = std::filesystem::last_write_time("/proc/self/exe");
+    codeDigests_.emplace_back("", std::to_string(built.time_since_epoch().count()));
+  }
 }
 
 void JobCache::Run(const Converter& converter, Job& job) const {

@@ -74,9 +74,7 @@ void RoutineList::Add(Routine routine) { routines_->push_back(std::move(routine)
 
 bool RoutineList::Step() {
   const auto routines = routines_;
-  const auto listIsGone = [&] { return routines.use_count() == 1; };
-  for (std::size_t i = 0; i < routines->size() && !listIsGone(); ++i) (*routines)[i].Step();
-  if (listIsGone()) return false;
+  for (std::size_t i = 0; i < routines->size(); ++i) (*routines)[i].Step();
   std::erase_if(*routines, [](const Routine& routine) { return !routine; });
   return !routines->empty();
 }

@@ -51,6 +51,11 @@ class RoutineHost {
 // Routines that run side by side and that their owner steps together.
 class RoutineList {
  public:
+  RoutineList() = default;
+  RoutineList(const RoutineList&) = delete;
+  RoutineList& operator=(const RoutineList&) = delete;
+  ~RoutineList() { Clear(); }
+
   // A routine that is added during Step gets its first step in the same call.
   void Add(Routine routine);
   // Steps each routine once, drops those that end, and tells whether any is left.

@@ -24,7 +24,8 @@ struct PackedNode {
   // A template, usually a model, that this node starts as a copy of. Children of the same name lead into that copy.
   std::string model;
   std::optional<bool> active;
-  std::optional<int> layer;
+  // A name or a number, for the whole subtree.
+  std::optional<std::string> layer;
   std::optional<Vec3> position;
   std::optional<Vec3> euler;
   std::optional<Vec3> scale;

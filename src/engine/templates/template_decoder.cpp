@@ -1,4 +1,6 @@
 #include "engine/base/json.h"
+#include "engine/base/numbers.h"
+#include "engine/scene/layers.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/packed_template.h"
 #include "engine/templates/template.h"
@@ -11,6 +13,12 @@ Node& FollowLink(Node& from, std::string_view path) {
   if (path != ".." && !path.starts_with("../")) return from.At(path);
   if (!from.Parent()) Fail("\"{}\" leads out of the template", path);
   return FollowLink(*from.Parent(), path.substr(1));
+}
+
+int LayerCalled(const std::string& name) {
+  const int layer = ParseInt(name).value_or(Layers::Find(name));
+  if (MaskOfLayer(layer) == 0) Fail("there is no layer \"{}\"", name);
+  return layer;
 }
 
 void LinkRef(Value field, Node& from, std::string_view path) {
@@ -47,7 +55,7 @@ class TreeBuilder {
     insideModel = insideModel || !packed.model.empty();
     node.SetName(packed.name);
     if (packed.active) node.SetActive(*packed.active);
-    if (packed.layer) node.SetLayerRecursively(*packed.layer);
+    if (packed.layer) node.SetLayerRecursively(LayerCalled(*packed.layer));
     if (packed.position) node.SetLocalPosition(*packed.position);
     if (packed.euler) node.SetLocalEuler(*packed.euler);
     if (packed.scale) node.SetLocalScale(*packed.scale);

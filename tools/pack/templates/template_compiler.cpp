@@ -9,6 +9,8 @@
 
 namespace {
 
+constexpr int kDeepestNode = 64;
+
 // "Star#2" is a second sibling, or component, called "Star".
 std::string NameOfKey(const std::string& key) { return key.substr(0, key.find('#')); }
 
@@ -33,14 +35,25 @@ struct MergedNode {
       for (const Yaml& entry : own.Entries()) keys.Set(entry.key, entry);
     }
     placement.Shift(shift);
+    if (!clips.IsNull()) AddClipsToAnimator();
+  }
+
+  void AddClipsToAnimator() {
+    const Yaml& place = clips.children.front();
+    Yaml states = place.Emptied(Yaml::Kind::kList);
+    for (const Yaml& clip : clips.Entries()) {
+      if (clip.IsNull()) continue;
+      states.children.push_back(clip.Emptied(Yaml::Kind::kList));
+      states.children.back().children = {clip.WithText(clip.key), clip};
+    }
+    Yaml animator = components.Find("Animator") ? components["Animator"] : place.Emptied(Yaml::Kind::kMap);
+    animator.Set("states", std::move(states));
+    components.Set("Animator", std::move(animator));
   }
 
   void Take(Yaml value, Yaml& own) {
     if (value.key == "clips") {
-      Yaml animator = value.Emptied(Yaml::Kind::kMap);
-      animator.Set("clips", std::move(value));
-      animator.key = "Animator";
-      Take(std::move(animator), own);
+      for (const Yaml& clip : value.Entries()) clips.Set(clip.key, clip);
     } else if (!IsComponentKey(value.key)) {
       own.Set(value.key, value);
     } else if (value.IsScalar() && !value.Bool()) {
@@ -55,6 +68,7 @@ struct MergedNode {
   static constexpr std::string_view kStructureKeys[] = {"use", "params", "variants", "children", "each", "if"};
 
   Yaml keys;
+  Yaml clips;
   Yaml components{.kind = Yaml::Kind::kMap};
   Placement placement;
   Vec3 shift;
@@ -64,7 +78,9 @@ class Compiler {
  public:
   Compiler(const Theme& theme, const TemplateLibrary& library) : encoder(theme), library_(library) {}
 
-  PackedNode Compile(std::string name, const NodeLayers& layers, const MergedNode& merged, bool parentHasRect) {
+  PackedNode Compile(std::string name, const NodeLayers& layers, const MergedNode& merged, bool parentHasRect,
+                     int depth) {
+    if (depth > kDeepestNode) layers.back().yaml->Fail("a template uses itself");
     PackedNode node{.name = std::move(name)};
     ReadKeys(merged.keys, node);
     for (const Yaml& component : merged.components.Entries()) node.components.push_back(CompileComponent(component));
@@ -78,7 +94,7 @@ class Compiler {
       const MergedNode child(childLayers);
       if (child.keys.Find("remove") && child.keys["remove"].Bool()) continue;
       const int order = child.keys.Find("order") ? child.keys["order"].Int() : 0;
-      children.emplace_back(order, Compile(NameOfKey(key), childLayers, child, hasRect));
+      children.emplace_back(order, Compile(NameOfKey(key), childLayers, child, hasRect, depth + 1));
     }
     SortBy(children, [](const auto& child) { return child.first; });
     for (auto& [order, child] : children) node.children.push_back(std::move(child));
@@ -98,7 +114,7 @@ class Compiler {
  private:
   void ReadKeys(const Yaml& keys, PackedNode& node) {
     if (const Yaml* active = keys.Find("active")) node.active = active->Bool();
-    if (const Yaml* layer = keys.Find("layer")) node.layer = layer->Int();
+    if (const Yaml* layer = keys.Find("layer")) node.layer = layer->Text();
     if (const Yaml* position = keys.Find("position")) node.position = ReadVector(*position, 0);
     if (const Yaml* euler = keys.Find("euler")) node.euler = ReadVector(*euler, 0);
     if (const Yaml* rotation = keys.Find("rotation")) node.euler = Vec3(0, 0, rotation->Float());
@@ -148,7 +164,8 @@ void AddTemplate(Job& job, const std::string& path, const Yaml& definition) {
   library.Load(job.ContentFolder());
   Compiler compiler(job.GetTheme(), library);
   const NodeLayers layers = RootLayers(definition, job.GetTheme(), library);
-  const PackedNode root = compiler.Compile(path.substr(path.find_last_of("/#") + 1), layers, MergedNode(layers), false);
+  const PackedNode root =
+      compiler.Compile(path.substr(path.find_last_of("/#") + 1), layers, MergedNode(layers), false, 0);
   compiler.models.insert(compiler.encoder.NamedAssets().begin(), compiler.encoder.NamedAssets().end());
   job.Add(path, "template", ToJson(root), std::move(compiler.models));
 }

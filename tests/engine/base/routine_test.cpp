@@ -1,0 +1,147 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/routine_host.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+
+namespace {
+
+class RoutineTest : public testing::Test {
+ protected:
+  Task<int> Inner(int value) {
+    const ScopeGuard guard([this] { log += "~inner "; });
+    log += "inner ";
+    co_yield std::string("yielded");
+    if (value < 0) Fail("negative");
+    co_return value * 2;
+  }
+
+  Task<int> Outer(int value) {
+    const ScopeGuard guard([this] { log += "~outer "; });
+    const int doubled = co_await Inner(value);
+    log += "back ";
+    co_return doubled + 1;
+  }
+
+  Task<std::string> Catching() {
+    try {
+      co_await Inner(-1);
+    } catch (const Error& error) {
+      co_return error.what();
+    }
+    co_return "";
+  }
+
+  // Runs `action` inside a nested routine, then tries to go on.
+  Routine Doing(Callback<> action) {
+    const std::string local(100, 'x');
+    const ScopeGuard guard([this] { log += "~doing "; });
+    co_await Calling(action);
+    log += "after ";
+  }
+
+  Routine Calling(Callback<> action) {
+    const std::string local = "called ";
+    action();
+    log += local;
+    co_await Until([] { return true; });
+    log += "awaited ";
+  }
+
+  Routine Choosing(Callback<void(int)>* window) {
+    const Pending<int> choice;
+    *window = choice.Setter();
+    const int index = co_await choice.Get();
+    log += std::to_string(index);
+  }
+
+  Routine Waiting(int frames) {
+    co_await Frames(frames);
+    log += std::to_string(frames);
+  }
+
+  std::string log;
+  Routine routine;
+};
+
+TEST_F(RoutineTest, NestsYieldsAndReturnsWithoutLosingAFrame) {
+  Task<int> task = Outer(20);
+  EXPECT_EQ(log, "");
+  EXPECT_TRUE(task.Step());
+  EXPECT_EQ(*task.Yielded<std::string>(), "yielded");
+  EXPECT_EQ(task.Yielded<int>(), nullptr);
+  EXPECT_THROW(task.Result(), Error);
+  EXPECT_FALSE(task.Step());
+  EXPECT_FALSE(task.Step());
+  EXPECT_EQ(task.Result(), 41);
+  EXPECT_EQ(log, "inner ~inner back ~outer ");
+}
+
+TEST_F(RoutineTest, AnExceptionReachesTheAwaiterOrElseTheOwner) {
+  Task<std::string> catching = Catching();
+  while (catching.Step()) continue;
+  EXPECT_EQ(catching.Result(), "negative");
+
+  Task<int> failing = Outer(-1);
+  failing.Step();
+  EXPECT_THROW(failing.Step(), Error);
+  EXPECT_FALSE(failing.Step());
+}
+
+TEST_F(RoutineTest, DroppingOneInMidWaitReleasesItsGuardsInnermostFirst) {
+  Task<int> task = Outer(1);
+  task.Step();
+  task = nullptr;
+  EXPECT_EQ(log, "inner ~inner ~outer ");
+}
+
+TEST_F(RoutineTest, OneThatReplacesItselfStopsAtItsNextAwait) {
+  routine = Doing(Unowned([this] { routine = Waiting(0); }));
+  EXPECT_FALSE(routine.Step());
+  EXPECT_EQ(log, "called ~doing ");
+  ASSERT_TRUE(routine);
+  routine.Step();
+  EXPECT_EQ(log, "called ~doing 0");
+}
+
+TEST_F(RoutineTest, SteppingOneFromInsideItselfDoesNothing) {
+  routine = Doing(Unowned([this] { EXPECT_TRUE(routine.Step()); }));
+  EXPECT_FALSE(routine.Step());
+  EXPECT_EQ(log, "called awaited after ~doing ");
+}
+
+TEST_F(RoutineTest, AWindowMayAnswerBeforeOrAfterItsRoutineHasGone) {
+  Callback<void(int)> window;
+  routine = Choosing(&window);
+  routine.Step();
+  window(2);
+  EXPECT_FALSE(routine.Step());
+
+  routine = Choosing(&window);
+  routine.Step();
+  routine = nullptr;
+  window(3);
+  EXPECT_EQ(log, "2");
+}
+
+TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
+  auto list = std::make_unique<RoutineList>();
+  list->Add(Doing(Unowned([&] {
+    for (int i = 0; i < 20; ++i) list->Add(Waiting(i % 2));
+  })));
+  EXPECT_TRUE(list->Step());
+  EXPECT_FALSE(list->Step());
+  EXPECT_EQ(log, "called awaited after ~doing 00000000001111111111");
+
+  for (const Callback<>& action :
+       {Callback<>(Unowned([&] { list->Clear(); })), Callback<>(Unowned([&] { list.reset(); }))}) {
+    log.clear();
+    list->Add(Doing(action));
+    list->Add(Waiting(0));
+    EXPECT_FALSE(list->Step());
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("0")));
+    EXPECT_THAT(log, testing::Not(testing::HasSubstr("after")));
+  }
+}
+
+}  // namespace
