@@ -1,3 +1,28 @@
-#include "engine/base/diagnostics.h"
+// quorrel: the game.
+#include <CLI/CLI.hpp>
 
-int main() { Unbuilt("GameInitializer"); }
+#include "app/game.h"
+#include "engine/runtime/windowed.h"
+
+int main(int argc, char** argv) try {
+  runtime::Options options;
+  std::string size = "1280x720";
+
+  CLI::App app("Quorrel: collect companions, and take them into card battles and stories.", "quorrel");
+  app.add_option("--server", options.server, "The root address of the server")->type_name("URL");
+  app.add_option("--settings", options.settingsFile, "A file to lay over the build's settings")->type_name("FILE");
+  app.add_option("--data-dir", options.dataFolder, "Keep every file of the game in this folder")->type_name("DIR");
+  app.add_option("--size", size, "The size of the window at the start")->type_name("WxH")->capture_default_str();
+  app.add_option("arguments", options.launchArguments, "What a launcher hands over");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  }
+
+  options.size = runtime::ParseSize(size);
+  runtime::RunInWindow(options, &StartGame);
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "quorrel: {}\n", failure.what());
+  return EXIT_FAILURE;
+}

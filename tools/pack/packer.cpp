@@ -87,9 +87,13 @@ class Packer {
 
   void WriteAssets() {
     std::vector<const PackedAsset*> builtIn;
+    std::vector<const PackedAsset*> loose;
     std::vector<PackedAsset> served;
     for (const Job& job : jobs_) {
-      for (const PackedAsset& asset : job.assets) job.IsBuiltIn() ? builtIn.push_back(&asset) : served.push_back(asset);
+      for (const PackedAsset& asset : job.assets) {
+        if (!job.IsBuiltIn()) served.push_back(asset);
+        if (job.IsBuiltIn()) (asset.extension == kRawFile ? loose : builtIn).push_back(&asset);
+      }
     }
     const std::string builtInBytes = BundleBytes(builtIn);
     const std::vector<ServerFile> files = GroupIntoFiles(served);
@@ -97,6 +101,7 @@ class Packer {
     if (!faults_.empty()) return;
 
     WriteIfChanged(options_.outputFolder / "builtin.zip", builtInBytes);
+    for (const PackedAsset* file : loose) WriteIfChanged(options_.outputFolder / "builtin" / file->path, file->bytes);
     const fs::path server = options_.outputFolder / "server/assets";
     fs::create_directories(server / "assets");
     std::set<fs::path> stale(fs::directory_iterator(server / "assets"), fs::directory_iterator());

@@ -16,7 +16,9 @@ struct ApplicationSettings {
   std::string title;
   std::string identifier;
   std::string version;
-  RECORD(title, identifier, version);
+  // Its name among the user's data and cache folders.
+  std::string folder;
+  RECORD(title, identifier, version, folder);
 };
 
 class Device {

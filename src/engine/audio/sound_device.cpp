@@ -1,0 +1,123 @@
+#include <AL/al.h>
+#include <AL/alc.h>
+
+#include "engine/audio/output.h"
+#include "engine/audio/samples.h"
+#include "engine/base/diagnostics.h"
+
+namespace audio {
+namespace {
+
+// A decoded wave on the device.
+class Buffer {
+ public:
+  explicit Buffer(const Samples& samples) {
+    alGenBuffers(1, &name_);
+    alBufferData(name_, samples.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.values.data(),
+                 static_cast<ALsizei>(std::span(samples.values).size_bytes()), samples.rate);
+  }
+  Buffer(const Buffer&) = delete;
+  ~Buffer() { alDeleteBuffers(1, &name_); }
+
+  ALuint Name() const { return name_; }
+
+ private:
+  ALuint name_ = 0;
+};
+
+class SoundDevice final : public Output {
+ public:
+  SoundDevice(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {
+    alcMakeContextCurrent(context_);
+    // The mixer has worked the distance into the gain.
+    alDistanceModel(AL_NONE);
+  }
+
+  ~SoundDevice() override {
+    while (!voices_.empty()) Stop(voices_.begin()->first);
+    decoded_.clear();
+    alcMakeContextCurrent(nullptr);
+    alcDestroyContext(context_);
+    alcCloseDevice(device_);
+  }
+
+  void Start(std::uint32_t voice, const Shared<CueSheet>& sheet, const Wave& wave, bool loop, Mix mix) override {
+    const std::shared_ptr<Buffer> buffer = BufferOf(sheet, wave);
+    if (!buffer) return;
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return;
+    voices_[voice] = {source, buffer};
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer->Name()));
+    alSourcei(source, AL_LOOPING, loop);
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    Adjust(voice, mix);
+    alSourcePlay(source);
+  }
+
+  void Adjust(std::uint32_t voice, Mix mix) override {
+    const auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    alSourcef(found->second.source, AL_GAIN, mix.gain);
+    // The device's space is right-handed.
+    alSource3f(found->second.source, AL_POSITION, mix.direction.x, mix.direction.y, -mix.direction.z);
+  }
+
+  void Stop(std::uint32_t voice) override {
+    if (const auto stopped = voices_.extract(voice)) alDeleteSources(1, &stopped.mapped().source);
+  }
+
+  void SetPaused(bool paused) override {
+    for (const auto& [id, voice] : voices_) {
+      ALint state = 0;
+      alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+      if (paused && state == AL_PLAYING) alSourcePause(voice.source);
+      if (!paused && state == AL_PAUSED) alSourcePlay(voice.source);
+    }
+  }
+
+ private:
+  struct Voice {
+    ALuint source = 0;
+    std::shared_ptr<Buffer> buffer;
+  };
+  struct DecodedSheet {
+    std::weak_ptr<CueSheet> sheet;
+    std::map<std::uint32_t, std::shared_ptr<Buffer>> bufferAtOffset;
+  };
+
+  // A wave is decoded at its first playing and kept as long as its sheet.
+  std::shared_ptr<Buffer> BufferOf(const Shared<CueSheet>& sheet, const Wave& wave) {
+    std::erase_if(decoded_, [](const auto& entry) { return entry.second.sheet.expired(); });
+    DecodedSheet& decoded = decoded_[sheet.Get()];
+    decoded.sheet = sheet.Pointer();
+    const auto [entry, isNew] = decoded.bufferAtOffset.try_emplace(wave.offset);
+    if (isNew) {
+      if (const std::optional<Samples> samples = DecodeWave(sheet->BytesOf(wave))) {
+        entry->second = std::make_shared<Buffer>(*samples);
+      } else {
+        LogLine("A sound cannot be decoded and stays silent");
+      }
+    }
+    return entry->second;
+  }
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  std::map<std::uint32_t, Voice> voices_;
+  std::unordered_map<const CueSheet*, DecodedSheet> decoded_;
+};
+
+}  // namespace
+
+std::unique_ptr<Output> OpenSoundDevice() {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (!device) return nullptr;
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (context) return std::make_unique<SoundDevice>(device, context);
+  alcCloseDevice(device);
+  return nullptr;
+}
+
+}  // namespace audio

@@ -1,0 +1,79 @@
+#include "engine/runtime/application.h"
+
+#include "engine/audio/mixer.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/render/display.h"
+
+namespace runtime {
+namespace {
+
+constexpr double kSaveInterval = 1;
+constexpr int kShortestSide = 64;
+constexpr int kLongestSide = 8192;
+
+}  // namespace
+
+Vec2Int ParseSize(std::string_view text) {
+  const std::vector<std::string> sides = Split(text, "x");
+  const Vec2Int size(ParseInt(sides.front()).value_or(0), ParseInt(sides.back()).value_or(0));
+  if (sides.size() != 2 || glm::clamp(size, kShortestSide, kLongestSide) != size) {
+    Fail("\"{}\" is not a size such as 1280x720", text);
+  }
+  return size;
+}
+
+Application::Application(const Options& options) {
+  platform::Settings& settings = platform::Settings::Current();
+  if (!options.settingsFile.empty()) settings.OverrideFromFile(options.settingsFile);
+  if (!options.server.empty()) settings.SetServer(options.server);
+  settings.CheckAll();
+
+  platform::Folders& folders = platform::Folders::Current();
+  if (options.dataFolder.empty()) {
+    folders.UseUserFolders(platform::SettingsOf<platform::ApplicationSettings>().folder);
+  } else {
+    folders.MoveTo(options.dataFolder);
+  }
+  platform::Preferences::Current().Open(folders.Data() / "preferences.json");
+  platform::Device::Current().launchArguments = options.launchArguments;
+  platform::Screen::Current().SetNativeSize(options.size);
+}
+
+Application::~Application() {
+  world_.Quit();
+  // What the nodes store as they go must still be saved.
+  for (const Ref<Node>& root : world_.Roots() | std::views::reverse) {
+    if (root) root->DestroyNow();
+  }
+  SavePreferences();
+}
+
+void Application::RunFrame() {
+  audio::Mixer::Current().SetPaused(world_.IsPaused());
+  if (world_.IsPaused()) return SavePreferences();
+  world_.RunFrame();
+  if (FrameTime::Unscaled() >= nextSave_) SavePreferences();
+}
+
+void Application::AimDisplay() {
+  const platform::Screen& screen = platform::Screen::Current();
+  gfx::Display& display = gfx::Display::Get();
+  if (plainSamples_ > 0) display.SetSamples(plainSamples_ * std::max(screen.antiAliasing, 1));
+  display.SetTarget(screen.PixelSize());
+  // The first target has chosen what the device can afford.
+  if (plainSamples_ == 0) plainSamples_ = display.Samples();
+}
+
+void Application::SavePreferences() {
+  nextSave_ = FrameTime::Unscaled() + kSaveInterval;
+  Guarded([] { platform::Preferences::Current().Save(); }, [] { return "the preferences"; });
+}
+
+}  // namespace runtime

@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/platform/device.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/platform/yaml.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class StorageTest : public WorldTest {
+ protected:
+  TemporaryFolder folder;
+  fs::path file = folder / "preferences.json";
+};
+
+TEST_F(StorageTest, PreferencesSurviveAndArePrivate) {
+  Preferences first;
+  first.Open(file);
+  first.SetString("count", "replaced by a number");
+  first.SetInt("count", -3);
+  first.SetString("名", "\"隊長\"\n");
+  first.SetInt("gone", 1);
+  first.DeleteKey("gone");
+  first.Save();
+  EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  Preferences second;
+  second.Open(file);
+  EXPECT_EQ(second.GetInt("count"), -3);
+  EXPECT_EQ(second.GetString("count", "none"), "none");
+  EXPECT_EQ(second.GetString("名"), "\"隊長\"\n");
+  EXPECT_FALSE(second.HasKey("gone"));
+}
+
+TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
+  Preferences preferences;
+  for (const char* damage : {"{\"texts\": {\"account", ""}) {
+    WriteFile(file, damage);
+    preferences.Open(file);
+    preferences.SetInt("new", 1);
+    preferences.Save();
+  }
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"texts\": {\"account");
+  EXPECT_EQ(ReadFile(file.string() + ".damaged2"), "");
+}
+
+TEST_F(StorageTest, UserFoldersFollowTheXdgRules) {
+  setenv("HOME", folder.Path().c_str(), 1);
+  setenv("XDG_DATA_HOME", (folder / "mine").c_str(), 1);
+  setenv("XDG_CACHE_HOME", "relative", 1);
+  Folders::Current().UseUserFolders("game");
+  EXPECT_TRUE(fs::equivalent(Folders::Current().Data(), folder / "mine/game"));
+  EXPECT_TRUE(fs::equivalent(Folders::Current().Cache(), folder / ".cache/game"));
+}
+
+using Application = ApplicationSettings;
+
+TEST_F(StorageTest, SettingsAreOverriddenFieldByField) {
+  const Application& before = SettingsOf<Application>();
+  WriteFile(file, "server: https://example.test/\napplication: {identifier: '${server}/id'}");
+  Settings::Current().OverrideFromFile(file);
+  EXPECT_EQ(SettingsOf<Application>().identifier, "https://example.test/id");
+  EXPECT_EQ(SettingsOf<Application>().title, before.title);
+  Settings::Current().SetServer("http://127.0.0.1:9");
+  EXPECT_EQ(SettingsOf<Application>().identifier, "http://127.0.0.1:9/id");
+}
+
+TEST_F(StorageTest, ABadSettingIsNamed) {
+  const std::pair<const char*, const char*> cases[] = {{"aplication: {}", "mine: there is no section aplication"},
+                                                       {"application: {titel: a}", "has no field titel"},
+                                                       {"application: {title: [a]}", "mine: application.title"},
+                                                       {"server: ftp://a", "http or https"},
+                                                       {"application: [", "line 1"}};
+  for (const auto& [yaml, message] : cases) {
+    Settings settings;
+    EXPECT_THAT(([&] {
+                  settings.Override(yaml, "mine");
+                  settings.CheckAll();
+                }),
+                ThrowsMessage<Error>(HasSubstr(message)));
+  }
+}
+
+TEST(YamlTest, ScalarsKeepTheirKind) {
+  EXPECT_EQ(YamlToJson("{a: [1, -2.5e3, true, ~, '7', 0012, 1.0.0, no], b: {}}"),
+            R"({"a":[1,-2.5e3,true,null,"7","0012","1.0.0","no"],"b":{}})");
+  EXPECT_THAT([] { YamlToJson("a: 1\na: 2"); }, ThrowsMessage<Error>(HasSubstr("line 2")));
+  EXPECT_THROW(YamlToJson("&self [*self]"), Error);
+}
+
+}  // namespace
+}  // namespace platform
