@@ -18,12 +18,12 @@
 #include <type_traits>
 #include <utility>
 
-#define QUORREL_FIELD_LIST(kind, Base, ...)                                  \
-  template <class List>                                                      \
-  auto ListFields(List& list) {                                              \
-    list.template kind<Base>(this, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
-    return this;                                                             \
-  }                                                                          \
+#define QUORREL_FIELD_LIST(kind, Base, ...)                                       \
+  template <class List>                                                           \
+  auto ListFields(List& fieldList) {                                              \
+    fieldList.template kind<Base>(this, #__VA_ARGS__ __VA_OPT__(, ) __VA_ARGS__); \
+    return this;                                                                  \
+  }                                                                               \
   static_assert(true)
 
 #define RECORD(...) QUORREL_FIELD_LIST(AddAll, void, __VA_ARGS__)

@@ -87,10 +87,17 @@ class Component : public SceneObject {
   // leave the tree alone.
   virtual void OnRectChanged() {}
   virtual void OnChildrenChanged() {}
+  virtual void OnChildResized() {}
   virtual void OnAncestryChanged() {}
 
   // "Path/Of/Node (Class)", for messages.
   std::string Describe() const;
+
+  // Lets a walk that meets every component in every frame tell its own kinds without a dynamic cast; 0 for the rest.
+  std::uint8_t Role() const { return role_; }
+
+ protected:
+  explicit Component(std::uint8_t role) : role_(role) {}
 
  private:
   friend class Node;
@@ -106,6 +113,7 @@ class Component : public SceneObject {
   const ComponentType* type_ = nullptr;
   std::unique_ptr<RoutineHost> routines_;
   std::array<int, kTickCount> tickSlots_ = {-1, -1, -1};
+  std::uint8_t role_ = 0;
   bool enabled_ = true;
   bool created_ = false;
   bool running_ = false;

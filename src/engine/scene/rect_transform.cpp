@@ -66,6 +66,7 @@ void RectTransform::Refresh() {
   if (bounds == bounds_) return;
   bounds_ = bounds;
   node_.Notify(&Component::OnRectChanged);
+  if (node_.parent_) node_.parent_->Notify(&Component::OnChildResized);
   for (Node* child : node_.children_) {
     if (child->rect_) child->rect_->Refresh();
   }
