@@ -117,6 +117,9 @@ class DataManager : public ORVFW::Common::Singleton<DataManager> {
  private:
   void OnSingletonAwake() override;
   static void Send(const Shared<ORVFW::Http::Command>& cmd, ORVFW::Http::Command::Handler cb);
+  static void UpdatePlayerInfo(const Protocol::PlayerInfo& info);
+  template <class Manager>
+  void Create(Shared<Manager>& manager);
   void CreateManagers();
   void ReleaseParameterAssets();
 

@@ -1,8 +1,9 @@
-// DataShell: the windows and indicators that the data root needs of the screen shell; see Upcall.
+// DataShell: the windows, indicators and scene changes that the data root asks for; see Upcall.
 #pragma once
 
 #include <string>
 
+#include "core/scene/scene_name.h"
 #include "engine/base/callback.h"
 
 class DataShell {
@@ -21,6 +22,11 @@ class DataShell {
   // Before a restart: hides the common menu bar, with its title and back handler, and turns the touch mask off.
   virtual void ClearMenuAndTouchMask() {}
   virtual void ClearMissionProgress() {}
+
+  virtual SceneName CurrentSceneName() const { return SceneName::None; }
+  virtual void SetNextScene(SceneName /*scene*/) {}
+  virtual void SetSceneReboot() {}
+
   // Called in every frame. The indicator's animation starts anew when it appears.
   virtual void SetConnecting(bool /*shown*/) {}
 };

@@ -20,6 +20,8 @@ class RequestGate : public Tracked {
   // From an error until the player has answered it; after a restart, until Reset.
   bool IsLocked() const { return lockByServerError_; }
   ORVFW::Http::ActionTypeMask ActionType() const { return actionType_; }
+  // Locked by an error that offers no retry.
+  bool IsFailing() const { return lockByServerError_ && retryCmdList_.empty() && retryWork_.empty(); }
   // Grows whenever a request is given up.
   int FailureCount() const { return failureCount_; }
 

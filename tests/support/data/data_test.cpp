@@ -1,0 +1,52 @@
+#include "tests/support/data/data_test.h"
+
+#include <thread>
+
+#include "core/prj_util.h"
+#include "core/thread/thread_pool.h"
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+
+using ORVFW::Thread::ThreadPool;
+
+void RecordingShell::Press(int index) {
+  if (const Callback<bool(int)> onButton = window.value().onButton; onButton(index)) window.reset();
+}
+
+void RecordingShell::ShowServerError(const std::string& title, const std::string& message, Buttons buttons,
+                                     Callback<bool(int)> onButton) {
+  window = {title, message, buttons, std::move(onButton)};
+}
+
+void RecordingShell::Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) {
+  ShowServerError(title, message, Buttons::kNoYes, Unowned([onClosed](int index) {
+                    onClosed(index == 1);
+                    return true;
+                  }));
+}
+
+DataTest::DataTest()
+    : shell(Upcall<DataShell>::Wire<RecordingShell>()),
+      root(Node::Create("Data").Add<DataManager>()),
+      mst(root.GetNode().Add<MstManager>()) {
+  root.GetNode().Add<ThreadPool>();
+  // Stepped frames would otherwise outrun the workers.
+  world.On(FramePhase::kEndOfFrame).Add([] {
+    while (!ThreadPool::Instance()->IsProcessDone()) std::this_thread::yield();
+  });
+  TimeManager::SetServerStartTime(ServerTime(Noon()));
+  root.Initialize();
+}
+
+std::int64_t DataTest::ServerTime(DateTime time) { return PrjUtil::ConvertTicksToTime(time.ticks); }
+
+void DataTest::BuildTables() {
+  root.Initialize();
+  Routine build = root.InitializeMstData();
+  ASSERT_TRUE(RunUntil([&] { return !build.Step(); }));
+}
+
+bool DataTest::Answered() {
+  Task<bool> answered = RequestsAnswered();
+  return RunUntil([&] { return !answered.Step() || shell.window; }) && !answered && answered.Result();
+}

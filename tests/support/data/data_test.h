@@ -1,0 +1,70 @@
+// DataTest: a fixture with a data root whose master rows the test gives, and a scripted server behind its gate.
+//
+//   AddRows<MstItemCommon>({{.id = 14001, .name = "橡果"}});
+//   BuildTables();
+//   server.Answer<ItemSellCmd>({...});
+//   DataManager::DmItem().RequestActionSellItem(...);
+//   ASSERT_TRUE(Answered());
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/data_manager.h"
+#include "data/mst/mst_manager.h"
+#include "engine/base/collections.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/net/scripted_server.h"
+
+// Notes what the data root asks of the screen shell.
+class RecordingShell : public DataShell {
+ public:
+  struct Window {
+    std::string title;
+    std::string message;
+    Buttons buttons;
+    Callback<bool(int)> onButton;
+  };
+
+  // Presses a button of the open window, which closes if its handler agrees.
+  void Press(int index);
+
+  void ShowServerError(const std::string& title, const std::string& message, Buttons buttons,
+                       Callback<bool(int)> onButton) override;
+  void Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) override;
+  SceneName CurrentSceneName() const override { return scene; }
+  void SetNextScene(SceneName next) override { requested = next; }
+  void SetSceneReboot() override { requested = SceneName::SceneDataInitialize; }
+  void SetConnecting(bool shown) override { connecting = shown; }
+
+  std::optional<Window> window;
+  SceneName scene = SceneName::SceneHome;
+  SceneName requested = SceneName::None;
+  bool connecting = false;
+};
+
+class DataTest : public WorldTest {
+ protected:
+  // The game's clock starts here.
+  static DateTime Noon() { return DateTime::Of(2026, 6, 10, 12); }
+  static std::int64_t ServerTime(DateTime time);
+
+  DataTest();
+
+  // Appends to a master table; a table without rows reads as empty.
+  template <class Row>
+  void AddRows(const std::vector<Row>& rows) {
+    std::vector<Row> all = Select(mst.GetMst<Row>(), [](const auto& row) { return *row; });
+    Append(all, rows);
+    mst.cacheMst(MstTable(std::move(all)));
+  }
+  // Makes the managers anew and builds their static tables from the rows.
+  void BuildTables();
+  // Runs frames until the requests are over; false when one has failed or opened a window.
+  [[nodiscard]] bool Answered();
+
+  ScriptedServer server;
+  RecordingShell& shell;
+  DataManager& root;
+  MstManager& mst;
+};
