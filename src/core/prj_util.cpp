@@ -5,11 +5,11 @@
 #include <malloc.h>
 
 #include "engine/base/collections.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "engine/base/utf16.h"
 #include "engine/base/waits.h"
 #include "engine/scene/world.h"
+#include "engine/templates/resources.h"
 
 namespace PrjUtil {
 namespace {
@@ -80,7 +80,7 @@ void ReleaseMemory(int weight) {
   const int before = std::exchange(count, count + Clamp(weight, 1, Garbagecollection));
   if (before / UnloadUnused != count / UnloadUnused) {
     count -= count % UnloadUnused;
-    Unbuilt("Resources");
+    Resources::ReleaseUnused();
   }
   if (count >= Garbagecollection) {
     count = 0;

@@ -10,7 +10,7 @@ struct PrjLog : ORVFW::Common::Verbose<PrjLog> {
   struct Screen {
     virtual ~Screen() = default;
     // Opens the basic window with a close button.
-    virtual void ShowMessage(const std::string& /*title*/, const std::string& /*message*/) { Unbuilt("CanvasManager"); }
+    virtual void ShowMessage(const std::string& /*title*/, const std::string& /*message*/) {}
   };
 
   static void OpenDebugErrorWindow(const std::string& str);

@@ -3,6 +3,7 @@
 #include <numeric>
 
 #include "core/prj_util.h"
+#include "core/push/local_push_util.h"
 #include "core/upcall.h"
 #include "engine/base/clock.h"
 #include "engine/base/collections.h"
@@ -34,11 +35,13 @@ std::string Amount(int count, std::string_view unit) { return std::to_string(cou
 
 void TimeManager::OnSingletonAwake() {
   FrameTime::SetTargetRate(DEF_FRAME_RATE);
+  LocalPushUtil::RestoreUnregistReserveMap();
   SetPause(false);
   SetTimeScale(1);
 }
 
 void TimeManager::Update() {
+  LocalPushUtil::ResolveUnregistReserve();
   if (Pause()) return;
   fps_.push_back(FrameTime::UnscaledDelta());
   float sum = std::accumulate(fps_.begin(), fps_.end(), 0.0F);

@@ -35,11 +35,15 @@ std::atomic<const Clock*> injected = nullptr;
 
 }  // namespace
 
-const Clock& Clock::Current() {
+const Clock& Clock::Machine() {
   // Never destroyed: worker threads may read it during the exit.
   static const Clock& machine = *new MachineClock;
+  return machine;
+}
+
+const Clock& Clock::Current() {
   const Clock* clock = injected;
-  return clock ? *clock : machine;
+  return clock ? *clock : Machine();
 }
 
 SteppedClock::SteppedClock(DateTime utcStart, TimeSpan utcOffset)

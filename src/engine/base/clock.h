@@ -13,6 +13,8 @@ class Clock {
 
   // The machine's clock, unless a SteppedClock exists.
   static const Clock& Current();
+  // For threads that outlive every world.
+  static const Clock& Machine();
 
   // Time since the clock started; it never runs backward.
   virtual TimeSpan Elapsed() const = 0;

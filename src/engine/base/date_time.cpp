@@ -76,6 +76,10 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     if (error != std::errc()) return std::nullopt;
     text.remove_prefix(end - text.data());
   }
+  // ISO 8601 may go on with a fraction and a zone. Neither is kept.
+  if (count == fields.size() && text.find_first_of(".+-Z") == 0 &&
+      text.find_first_not_of("0123456789.+-:Z") == text.npos)
+    text = {};
   if (!text.empty() || count < 3 || count == 4) return std::nullopt;
   return TryOf(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
 }

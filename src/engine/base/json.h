@@ -8,6 +8,7 @@
 #include "engine/base/value.h"
 
 enum class UnknownKeys { kSkip, kFail };
+enum class JsonDates { kTicks, kIsoText };
 
 // Fills a Ref or asset field from the text that stands for its target. Without one, such fields cannot be read.
 using LinkReader = std::function<void(Value field, std::string_view link)>;
@@ -21,7 +22,7 @@ void ReadJson(std::string_view text, Value into, UnknownKeys unknownKeys = Unkno
 
 // Compact, in printable ASCII: every other character is escaped. Enumerations are numbers, absent values null, and a
 // floating-point number always has a point or an exponent.
-std::string WriteJson(Value value);
+std::string WriteJson(Value value, JsonDates dates = JsonDates::kTicks);
 
 // A text as a JSON string, quotes included.
 std::string QuoteJson(std::string_view text);

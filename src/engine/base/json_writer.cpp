@@ -27,6 +27,7 @@ class Writer {
       case Kind::kString:
         return WriteString(value.As<std::string>());
       case Kind::kDateTime:
+        if (dates == JsonDates::kIsoText) return WriteString(value.As<DateTime>().Format("yyyy-MM-ddTHH:mm:ss"));
         return Put("{}", value.As<DateTime>().ticks);
       case Kind::kFloats:
         return WriteList(value.Floats().size(), [&](std::size_t i) { WriteFloating(value.Floats()[i]); });
@@ -67,6 +68,7 @@ class Writer {
   }
 
   std::string text;
+  JsonDates dates = JsonDates::kTicks;
 
  private:
   template <class... Args>
@@ -108,8 +110,9 @@ class Writer {
 
 }  // namespace
 
-std::string WriteJson(Value value) {
+std::string WriteJson(Value value, JsonDates dates) {
   Writer writer;
+  writer.dates = dates;
   writer.Write(value);
   return std::move(writer.text);
 }

@@ -53,7 +53,8 @@ FileLogger::FileLogger(const std::string& path, TextEncoding encoding, bool alwa
   if (!ready) SetLevel(LogLevel::Off);
 }
 
-FileLogger::FileLogger(TextEncoding encoding, bool alwaysNewfile) : FileLogger(DefaultPath(), encoding, alwaysNewfile) {}
+FileLogger::FileLogger(TextEncoding encoding, bool alwaysNewfile)
+    : FileLogger(DefaultPath(), encoding, alwaysNewfile) {}
 
 std::string FileLogger::FileName() const { return output_->file.FileName(); }
 
@@ -67,7 +68,8 @@ void FileLogger::Dispose() {
 }
 
 void FileLogger::Write(LogLevel level, std::string_view message) {
-  output_->scheduler.EnqueueLine(level, message, [output = output_](const LogObject& record) { output->WriteLine(record); });
+  output_->scheduler.EnqueueLine(level, message,
+                                 [output = output_](const LogObject& record) { output->WriteLine(record); });
 }
 
 }  // namespace HX::Foundation::Loggers

@@ -11,7 +11,8 @@ namespace HX::Foundation::Loggers {
 
 // As a default argument, the place of the call.
 struct CallSite {
-  CallSite(const char* file = __builtin_FILE(), const char* caller = __builtin_FUNCTION()) : file(file), caller(caller) {}
+  CallSite(const char* file = __builtin_FILE(), const char* caller = __builtin_FUNCTION())
+      : file(file), caller(caller) {}
 
   // The class that the file is named after: "AuthLogin" for "account/auth_login.cpp".
   std::string Type() const;

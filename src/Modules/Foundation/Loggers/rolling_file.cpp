@@ -1,11 +1,11 @@
 #include "Modules/Foundation/Loggers/rolling_file.h"
 
+#include <filesystem>
+#include <thread>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <filesystem>
-#include <thread>
 
 #include "Modules/Foundation/Loggers/console_logger.h"
 #include "Modules/Foundation/Loggers/logger_extension.h"

@@ -72,7 +72,9 @@ void Schedule(Action task, std::int64_t delay) {
   Concurrency::StoppedAtExit<Timer>().Add(due, std::move(task));
 }
 
-bool Execute(Action task) { return HandOver(Concurrency::ThreadPoolDefault::Instance(), std::move(task), "ExecuteTask"); }
+bool Execute(Action task) {
+  return HandOver(Concurrency::ThreadPoolDefault::Instance(), std::move(task), "ExecuteTask");
+}
 
 int ConcurrentTaskCount() { return concurrentTaskCount; }
 

@@ -32,7 +32,8 @@ void ScheduleHeartbeat(TimeSpan lastElapsed);
 State& Started() {
   auto& state = Foundation::Concurrency::Immortal<State>();
   // Not in the constructor: the timer reads this clock.
-  if (!state.beating.CheckAndToggle()) AccurateTimer::Schedule([] { ScheduleHeartbeat(Elapsed()); }, kFirstHeartbeatDelay);
+  if (!state.beating.CheckAndToggle())
+    AccurateTimer::Schedule([] { ScheduleHeartbeat(Elapsed()); }, kFirstHeartbeatDelay);
   return state;
 }
 
@@ -96,7 +97,9 @@ std::int64_t ToUnixTimeMilliseconds(DateTime time) {
 
 std::int64_t ToUnixTimeNanoseconds(DateTime time) { return ToUnixTimeMilliseconds(time) * 1'000'000; }
 
-DateTime FromUnixTimeSeconds(std::int64_t timestamp) { return ToLocalTime(DateTime::UnixEpoch().AddSeconds(timestamp)); }
+DateTime FromUnixTimeSeconds(std::int64_t timestamp) {
+  return ToLocalTime(DateTime::UnixEpoch().AddSeconds(timestamp));
+}
 
 DateTime FromUnixTimeMilliseconds(std::int64_t timestamp) {
   return ToLocalTime(DateTime::UnixEpoch() + TimeSpan::FromMilliseconds(timestamp));

@@ -1,0 +1,44 @@
+// BaseScene: one screen of the game, as the scene manager drives it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/scene/scene_name.h"
+#include "engine/base/ref.h"
+
+// The hooks are listed in their order. Each ...Wait that answers is asked once a frame until it says true. What a hook
+// throws is reported, and the change goes on.
+class BaseScene : public Tracked {
+ public:
+  BaseScene() = default;
+  BaseScene(const BaseScene&) = delete;
+  BaseScene& operator=(const BaseScene&) = delete;
+  virtual ~BaseScene() = default;
+
+  // Once for each object. Most scenes are kept when they are left, and entered again as they are.
+
+  // Templates to load beforehand, one in each frame.
+  virtual std::vector<std::string> FirstLoadResourcesList() { return {}; }
+  virtual void OnCreateScene() {}
+  virtual bool OnCreateSceneWait() { return true; }
+
+  // On every visit.
+
+  virtual void OnEnableScene(const Shared<SceneArgs>& /*args*/) {}
+  virtual bool OnEnableSceneWait() { return true; }
+  virtual void OnStartSceneFade() {}
+  // In each frame of the fade, if there is one.
+  virtual void OnStartSceneFadeWait() {}
+  virtual void OnStartControl() {}
+  // While no change is requested or running.
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnStopControl() {}
+  virtual void OnStopControlFadeWait() {}
+  virtual void OnDisableScene() {}
+  virtual bool OnDisableSceneWait() { return true; }
+
+  // After a reboot it may come without OnDisableScene.
+  virtual void OnDestroyScene() {}
+};
