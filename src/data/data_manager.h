@@ -90,6 +90,11 @@ class DataManager : public ORVFW::Common::Singleton<DataManager> {
   static void ServerRequest(const Shared<Cmd>& cmd, typename Cmd::Answered cb = nullptr) {
     Send(cmd, Cmd::AsHandler(std::move(cb)));
   }
+  // For a command whose answer holds nothing of interest but its assets. They are applied while `sender` lives.
+  template <class Cmd>
+  static void RequestAssets(const Shared<Cmd>& cmd, const Tracked* sender) {
+    ServerRequest(cmd, {sender, [](const Cmd& answered) { UpdateUserAssetByAssets(answered.GetResponse()->assets); }});
+  }
   // False does not mean success: a routine awaits RequestsAnswered instead.
   static bool IsServerRequesting();
   // The type of the REFRESH error that the player has just answered; none again at the next request.

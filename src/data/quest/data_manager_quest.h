@@ -63,6 +63,8 @@ class DataManagerQuest : public DomainManager {
   Routine InitializeMstData(Ref<MstManager> mstManager, EnemyMap enemyMap);
   void InitializeMstDataInternal(const MstManager& mstManager, const EnemyMap& enemyMap);
   void SetMstDataByEvent();
+  // Has the first quest of a special PvP event's chapter announce the event's coin among its drops.
+  void AddEventCoin(int eventChapterId, int coinId);
   void Destory();
 
   // Queries. A quest that the tables do not hold with its group, map and chapter has no pack and is in no list of
