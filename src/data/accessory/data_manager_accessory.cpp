@@ -33,7 +33,8 @@ int DataManagerCharaAccessory::AccessoryStockLimit() const {
 }
 
 int DataManagerCharaAccessory::GetHaveNumByAccessoryItemId(int itemId) const {
-  return static_cast<int>(std::ranges::count(userAccMap_, itemId, [](const auto& held) { return held.second->ItemId; }));
+  return static_cast<int>(
+      std::ranges::count(userAccMap_, itemId, [](const auto& held) { return held.second->ItemId; }));
 }
 
 void DataManagerCharaAccessory::UpdateUserDataByServer(const std::vector<Protocol::Accessory>& chAccessoryList) {

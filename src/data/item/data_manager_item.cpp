@@ -113,7 +113,8 @@ void DataManagerItem::AddOldItems(const std::vector<Protocol::NewFlg>& flags) {
 }
 
 void DataManagerItem::RequestGetNewFlag() {
-  DataManager::ServerRequest(NewFlgGetListCmd::Create(kEveryFlagCategory), {this, &DataManagerItem::CbNewFlgGetListCmd});
+  DataManager::ServerRequest(NewFlgGetListCmd::Create(kEveryFlagCategory),
+                             {this, &DataManagerItem::CbNewFlgGetListCmd});
 }
 
 void DataManagerItem::CbNewFlgGetListCmd(const NewFlgGetListCmd& cmd) {

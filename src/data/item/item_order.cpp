@@ -15,10 +15,8 @@ namespace {
 using Items = std::vector<ItemData>;
 using ItemDef::Kind;
 
-constexpr Kind kGrowthKinds[] = {Kind::PELKABOARD,     Kind::GROWTH_MASTERSKILL,
-                                 Kind::EXP_ADD,        Kind::PROMOTE,
-                                 Kind::ARTS_UP,        Kind::KIZUNA_LIMITRELEASEITEM,
-                                 Kind::PROMOTE_EXT,    Kind::RANK_UP,
+constexpr Kind kGrowthKinds[] = {Kind::PELKABOARD,     Kind::GROWTH_MASTERSKILL,      Kind::EXP_ADD,     Kind::PROMOTE,
+                                 Kind::ARTS_UP,        Kind::KIZUNA_LIMITRELEASEITEM, Kind::PROMOTE_EXT, Kind::RANK_UP,
                                  Kind::PHOTO_FRAME_UP, Kind::GROWTH_RESERVE};
 // These belong to one character each, after whom they are named.
 constexpr Kind kKindsInNameOrder[] = {Kind::RANK_UP, Kind::PHOTO_FRAME_UP, Kind::PROMOTE_EXT};
@@ -55,9 +53,8 @@ Items GrowthTab(const Items& items) {
 
 Items DecorationTab(const Items& items) {
   const auto cloth = [](const ItemData& item) { return item.staticData.As<CharaClothStatic>(); };
-  Items clothes = Where(Shown(items, {Kind::CLOTHES}), [&](const ItemData& item) {
-    return cloth(item) && cloth(item)->GetRank == 0;
-  });
+  Items clothes = Where(Shown(items, {Kind::CLOTHES}),
+                        [&](const ItemData& item) { return cloth(item) && cloth(item)->GetRank == 0; });
   // First by character, so that the clothes of two characters whose names compare equal do not mingle.
   SortBy(clothes, [&](const ItemData& item) { return cloth(item)->CharaId; });
   StableSort(clothes, [&](const ItemData& a, const ItemData& b) {

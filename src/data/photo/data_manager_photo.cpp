@@ -51,9 +51,11 @@ bool DataManagerPhoto::IsBeyondAlbum(const PhotoPackData& photo) const {
   return !entry->IsLevelMax && photo.staticData && photo.dynamicData.level >= photo.calcLimitLevel(kTopRank);
 }
 
-void DataManagerPhoto::RequestActionPhotoGrow(const Shared<PhotoPackData>& basePhotoData, const PhotoList& feedPhotoData) {
-  DataManager::ServerRequest(PhotoGrowCmd::Create(basePhotoData->dataId(), Select(feedPhotoData, &PhotoPackData::dataId)),
-                             {this, &DataManagerPhoto::CbPhotoGrowCmd});
+void DataManagerPhoto::RequestActionPhotoGrow(const Shared<PhotoPackData>& basePhotoData,
+                                              const PhotoList& feedPhotoData) {
+  DataManager::ServerRequest(
+      PhotoGrowCmd::Create(basePhotoData->dataId(), Select(feedPhotoData, &PhotoPackData::dataId)),
+      {this, &DataManagerPhoto::CbPhotoGrowCmd});
   photoLevelupResult_ = MakeShared<PhotoLevelupResult>();
   photoLevelupResult_->SetBasePhoto(*basePhotoData);
 }

@@ -20,7 +20,8 @@ bool WorksInPocket(const PhotoStaticBase& photo, const CharaPackData& chara, int
 
 }  // namespace
 
-std::vector<DataManagerPhoto::ItemBonus> DataManagerPhoto::ValidAt(const std::vector<ItemBonus>& bonuses, DateTime time) {
+std::vector<DataManagerPhoto::ItemBonus> DataManagerPhoto::ValidAt(const std::vector<ItemBonus>& bonuses,
+                                                                   DateTime time) {
   const std::int64_t at = PrjUtil::ConvertTicksToTime(time.ticks);
   return Where(bonuses, [at](const ItemBonus& bonus) { return bonus.startDatetime <= at && at <= bonus.endDatetime; });
 }
@@ -31,7 +32,8 @@ std::vector<DataManagerPhoto::ItemBonus> DataManagerPhoto::BonusesOf(int photoId
 
 BonusResult& DataManagerPhoto::AddBonus(std::vector<BonusResult>& results, const ItemBonus& bonus,
                                         const PhotoPackData& photo) {
-  auto* result = FindWhere(results, [&](const BonusResult& other) { return other.targetItemId == bonus.increaseItemId; });
+  auto* result =
+      FindWhere(results, [&](const BonusResult& other) { return other.targetItemId == bonus.increaseItemId; });
   if (!result) result = &results.emplace_back(BonusResult{0, bonus.increaseItemId, bonus.bonusRatio});
   result->ratio += Weight(photo.dynamicData.levelRank) * bonus.bonusRatio;
   return *result;

@@ -8,7 +8,8 @@
 
 class PhotoCharacteristicData : public FilterGroup<MstPhotoCharacteristicData> {
  public:
-  explicit PhotoCharacteristicData(const MstPhotoCharacteristicData& row) : FilterGroup(row), DisplayName(row.labelText) {}
+  explicit PhotoCharacteristicData(const MstPhotoCharacteristicData& row)
+      : FilterGroup(row), DisplayName(row.labelText) {}
 
   std::string DisplayName;
 };

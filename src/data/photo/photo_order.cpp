@@ -11,7 +11,8 @@ enum class LetterClass { kOther, kDigit, kLatin, kHiragana };
 LetterClass ClassOf(char16_t unit) {
   const auto within = [unit](char16_t first, char16_t last) { return first <= unit && unit <= last; };
   if (within(u'0', u'9') || within(u'０', u'９')) return LetterClass::kDigit;
-  if (within(u'A', u'Z') || within(u'a', u'z') || within(u'Ａ', u'Ｚ') || within(u'ａ', u'ｚ')) return LetterClass::kLatin;
+  if (within(u'A', u'Z') || within(u'a', u'z') || within(u'Ａ', u'Ｚ') || within(u'ａ', u'ｚ'))
+    return LetterClass::kLatin;
   return within(u'ぁ', u'ん') ? LetterClass::kHiragana : LetterClass::kOther;
 }
 

@@ -61,7 +61,8 @@ void DataManagerPhoto::InitializeMstData(const MstManager& mstManager) {
   DataManager::DmItem().AddMstDataByItem(items);
 
   PhotoQuestDropItemList = Select(mstManager.GetMst<MstQuestPhotoDropItemData>(), MakeDrop);
-  PhotoCharacteristicDataList = MakeFilterGroups<PhotoCharacteristicData>(mstManager.GetMst<MstPhotoCharacteristicData>(), &MstPhotoCharacteristicData::labelText);
+  PhotoCharacteristicDataList = MakeFilterGroups<PhotoCharacteristicData>(
+      mstManager.GetMst<MstPhotoCharacteristicData>(), &MstPhotoCharacteristicData::labelText);
   PhotoAlbumUpdated = true;
 }
 

@@ -42,12 +42,14 @@ void DataManagerQuest::RequestStorySkip(int questId, int storyType) {
 }
 
 void DataManagerQuest::RequestActionQuestLimitRecoveryByQuestOne(int questOneId) {
-  DataManager::ServerRequest(QuestLimitRecoveryCmd::Create(questOneId), {this, &DataManagerQuest::CbQuestLimitRecovery});
+  DataManager::ServerRequest(QuestLimitRecoveryCmd::Create(questOneId),
+                             {this, &DataManagerQuest::CbQuestLimitRecovery});
 }
 
 void DataManagerQuest::RequestActionQuestLimitRecoveryByQuestGroup(int questGroupId) {
   const auto group = ValueOr(QuestStaticData->groupDataMap, questGroupId);
-  if (group && !group->questOneList.empty()) RequestActionQuestLimitRecoveryByQuestOne(group->questOneList.front()->questId);
+  if (group && !group->questOneList.empty())
+    RequestActionQuestLimitRecoveryByQuestOne(group->questOneList.front()->questId);
 }
 
 void DataManagerQuest::CbQuestLimitRecovery(const QuestLimitRecoveryCmd& cmd) {
@@ -89,4 +91,6 @@ void DataManagerQuest::RequestActionUpdateLastPlayQuestByMap(int questMapId) {
   if (const auto quest = map ? map->FirstQuest() : nullptr) RequestActionUpdateLastPlayQuestByOne(quest->questId);
 }
 
-void DataManagerQuest::CbOptionSetCmd(const OptionSetCmd& cmd) { DataManager::UpdateUserOption(cmd.GetRequest().optionList); }
+void DataManagerQuest::CbOptionSetCmd(const OptionSetCmd& cmd) {
+  DataManager::UpdateUserOption(cmd.GetRequest().optionList);
+}

@@ -48,13 +48,13 @@ Shared<QuestStartData> ReadStart(const Response& answer) {
 
 template <class Response>
 Shared<QuestEndData> ReadEnd(const Response& answer, bool isCharaScenario) {
-  return Share(QuestEndData{
-      .QuestResult = answer.result_quest,
-      .Quests = answer.quests,
-      .IsCharaScenario = isCharaScenario,
-      .DropItemDataList = std::vector<QuestDropData>(answer.drew_items.begin(), answer.drew_items.end()),
-      .MovePresentBox = answer.item_presentbox != 0,
-      .KizunaBonus = answer.kizuna_bonuspoint});
+  return Share(
+      QuestEndData{.QuestResult = answer.result_quest,
+                   .Quests = answer.quests,
+                   .IsCharaScenario = isCharaScenario,
+                   .DropItemDataList = std::vector<QuestDropData>(answer.drew_items.begin(), answer.drew_items.end()),
+                   .MovePresentBox = answer.item_presentbox != 0,
+                   .KizunaBonus = answer.kizuna_bonuspoint});
 }
 
 }  // namespace
@@ -74,7 +74,8 @@ void DataManagerQuest::RequestActionBattleStart(int questOneId, int deckId, cons
   RequestActionNormalBattleStart(questOneId, deckId, helper, category == QuestStaticQuestOne::QuestOneCategory::NoTavi);
 }
 
-void DataManagerQuest::RequestActionNormalBattleStart(int questOneId, int deckId, const BattleHelper& helper, bool withoutTavi) {
+void DataManagerQuest::RequestActionNormalBattleStart(int questOneId, int deckId, const BattleHelper& helper,
+                                                      bool withoutTavi) {
   LastQuestStartResponse = nullptr;
   DataManager::ServerRequest(QuestStartCmd::Create(questOneId, deckId, helper.friendId, helper.charaId,
                                                    PelkaStatus(deckId, withoutTavi), helper.photoIdList),

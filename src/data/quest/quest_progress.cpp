@@ -31,7 +31,8 @@ void DataManagerQuest::InsertNewList(const std::vector<Protocol::NewFlg>& newFla
 
 void DataManagerQuest::AddFinishedChapterEvents(const std::vector<Protocol::NewFlg>& flags) {
   for (const auto& flag : flags) {
-    if (flag.category == ToInt(NewFlgCategory::QUEST) && flag.new_mgmt_flg == 1) finishEventChapterId_.insert(flag.any_id);
+    if (flag.category == ToInt(NewFlgCategory::QUEST) && flag.new_mgmt_flg == 1)
+      finishEventChapterId_.insert(flag.any_id);
   }
 }
 
@@ -85,7 +86,8 @@ std::vector<int> DataManagerQuest::GetPlayableMapIdList(int chapterId) const {
 }
 
 std::vector<int> DataManagerQuest::GetPlayableMapIdList(QuestStaticChapter::Category category) const {
-  return MapIdsWhere(PlayablePacks(), [category](const QuestStaticChapter& chapter) { return chapter.category == category; });
+  return MapIdsWhere(PlayablePacks(),
+                     [category](const QuestStaticChapter& chapter) { return chapter.category == category; });
 }
 
 std::vector<int> DataManagerQuest::GetPlayableChapterIdList(QuestStaticChapter::Category category) const {
@@ -103,7 +105,8 @@ Shared<QuestStaticChapter> DataManagerQuest::GetChapterByNewestStory(QuestStatic
     if (chapters.at(chapterId)->hardChapterId != 0) newest = std::max(newest, chapterId);
   }
   if (newest != 0) return chapters.at(newest);
-  const auto all = Where(QuestStaticData->chapterDataList, [category](const auto& one) { return one->category == category; });
+  const auto all =
+      Where(QuestStaticData->chapterDataList, [category](const auto& one) { return one->category == category; });
   return all.empty() ? nullptr : std::ranges::min(all, {}, &QuestStaticChapter::chapterId);
 }
 

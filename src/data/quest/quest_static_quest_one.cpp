@@ -21,11 +21,61 @@ Traits SolutionStageTraits(const std::string& stagePresetId) {
 
 }  // namespace
 
-QuestStaticQuestOne::QuestStaticQuestOne(const MstQuestQuestoneData& row, std::vector<RewardItem> rewards, QuestDrops drops) : QuestNode(std::move(drops)), questId(row.questOneId), questGroupId(row.questGroupId), questName(row.questOneName), QuestCategory(static_cast<QuestOneCategory>(row.questOneCategory)), dispPriority(row.dispPriority), evalSetId(row.evalSetId), compItemId(row.compItemId), difficulty(row.difficulty), scenarioBeforeId(row.scenarioBeforeId), scenarioAfterId(row.scenarioAfterId), StoryOnly(row.storyOnly != 0), clearPerformance(row.clearPerformance != 0), skippableFlag(row.skippableFlag != 0), ContinueImpossible(row.continueImpossible == 1), relQuestId(row.relQuestId1), ReleaseConditionsList{{{row.relQuestId1, row.relQuestType1}, {row.relQuestId2, row.relQuestType2}, {row.relQuestId3, row.relQuestType3}, {row.relQuestId4, row.relQuestType4}, {row.relQuestId5, row.relQuestType5}}}, OpenKeyItem(KeyItem(row.openKeyItemId, row.openKeyItemNum)), stamina(row.stamina), useItemId(row.useItemId), useItemNum(row.useItemNum), limitClearNum(row.limitClearNum), RecoveryMaxNum(row.recoveryMaxNum), RecoveryKeyItem(KeyItem(row.recoveryKeyItemId, row.recoveryKeyItemNum)), goldNum(row.goldNum), userExp(row.userExp), charaExp(row.charaExp), kizunaExp(row.kizunaExp), kizunabonusCharaId(row.kizunabonusCharaId), kizunabonusRatio(row.kizunabonusRatio), rewardPhoto(row.rewardPhoto), rewardGroupId(row.rewardGroupId), RewardItemList(std::move(rewards)), memoryCharaId01(row.memoryCharaId01), memoryCharaId02(row.memoryCharaId02), memoryTextType(static_cast<MemoryTextType>(row.memoryTextType)), memoryText01(row.memoryText01), memoryText02(row.memoryText02), attrMask(row.attkMask), DummyHelperList{row.dummyHelperId01, row.dummyHelperId02, row.dummyHelperId03}, stagePresetId(row.stagePresetId), traitsType(SolutionStageTraits<CharaDef::AbilityTraits>(stagePresetId)), traitsType2(SolutionStageTraits<CharaDef::AbilityTraits2>(stagePresetId)), isNightTraits(traitsType2 == CharaDef::AbilityTraits2::night) {
+QuestStaticQuestOne::QuestStaticQuestOne(const MstQuestQuestoneData& row, std::vector<RewardItem> rewards,
+                                         QuestDrops drops)
+    : QuestNode(std::move(drops)),
+      questId(row.questOneId),
+      questGroupId(row.questGroupId),
+      questName(row.questOneName),
+      QuestCategory(static_cast<QuestOneCategory>(row.questOneCategory)),
+      dispPriority(row.dispPriority),
+      evalSetId(row.evalSetId),
+      compItemId(row.compItemId),
+      difficulty(row.difficulty),
+      scenarioBeforeId(row.scenarioBeforeId),
+      scenarioAfterId(row.scenarioAfterId),
+      StoryOnly(row.storyOnly != 0),
+      clearPerformance(row.clearPerformance != 0),
+      skippableFlag(row.skippableFlag != 0),
+      ContinueImpossible(row.continueImpossible == 1),
+      relQuestId(row.relQuestId1),
+      ReleaseConditionsList{{{row.relQuestId1, row.relQuestType1},
+                             {row.relQuestId2, row.relQuestType2},
+                             {row.relQuestId3, row.relQuestType3},
+                             {row.relQuestId4, row.relQuestType4},
+                             {row.relQuestId5, row.relQuestType5}}},
+      OpenKeyItem(KeyItem(row.openKeyItemId, row.openKeyItemNum)),
+      stamina(row.stamina),
+      useItemId(row.useItemId),
+      useItemNum(row.useItemNum),
+      limitClearNum(row.limitClearNum),
+      RecoveryMaxNum(row.recoveryMaxNum),
+      RecoveryKeyItem(KeyItem(row.recoveryKeyItemId, row.recoveryKeyItemNum)),
+      goldNum(row.goldNum),
+      userExp(row.userExp),
+      charaExp(row.charaExp),
+      kizunaExp(row.kizunaExp),
+      kizunabonusCharaId(row.kizunabonusCharaId),
+      kizunabonusRatio(row.kizunabonusRatio),
+      rewardPhoto(row.rewardPhoto),
+      rewardGroupId(row.rewardGroupId),
+      RewardItemList(std::move(rewards)),
+      memoryCharaId01(row.memoryCharaId01),
+      memoryCharaId02(row.memoryCharaId02),
+      memoryTextType(static_cast<MemoryTextType>(row.memoryTextType)),
+      memoryText01(row.memoryText01),
+      memoryText02(row.memoryText02),
+      attrMask(row.attkMask),
+      DummyHelperList{row.dummyHelperId01, row.dummyHelperId02, row.dummyHelperId03},
+      stagePresetId(row.stagePresetId),
+      traitsType(SolutionStageTraits<CharaDef::AbilityTraits>(stagePresetId)),
+      traitsType2(SolutionStageTraits<CharaDef::AbilityTraits2>(stagePresetId)),
+      isNightTraits(traitsType2 == CharaDef::AbilityTraits2::night) {
   std::erase(DummyHelperList, 0);
 }
 
-Shared<QuestStaticQuestOne> QuestStaticQuestOne::ForPvp(const std::string& stagePresetId, int winAcquireExp, int winAcquireKizuna) {
+Shared<QuestStaticQuestOne> QuestStaticQuestOne::ForPvp(const std::string& stagePresetId, int winAcquireExp,
+                                                        int winAcquireKizuna) {
   return MakeShared<QuestStaticQuestOne>(
       MstQuestQuestoneData{.charaExp = winAcquireExp, .stagePresetId = stagePresetId, .kizunaExp = winAcquireKizuna});
 }

@@ -22,7 +22,8 @@ constexpr int kEventCoinLastYear = 2100;
 std::string ParameterPath(const std::string& name) { return "Quest/Parameter/" + name; }
 
 // A quest whose goals or bonus are missing from the tables still has three missions, all INVALID, and an empty bonus.
-std::unordered_map<int, Shared<BattleMissionPack>> BuildBattleMissions(const MstManager& mst, const QuestStaticData& tree) {
+std::unordered_map<int, Shared<BattleMissionPack>> BuildBattleMissions(const MstManager& mst,
+                                                                       const QuestStaticData& tree) {
   const auto bonuses = IndexRows(mst.GetMst<MstQuestCompData>(), &MstQuestCompData::compItemId);
   const auto sets = IndexRows(mst.GetMst<MstQuestEvalSetData>(), &MstQuestEvalSetData::evalSetId);
   const auto goals = IndexRows(mst.GetMst<MstQuestEvalData>(), &MstQuestEvalData::evalId);
@@ -71,7 +72,8 @@ void DataManagerQuest::InitializeMstDataInternal(const MstManager& mstManager, c
 }
 
 void DataManagerQuest::SetMstDataByEvent() {
-  Unbuilt("DataManagerEvent");  // AddEventCoin(eventChapterId, eventCoinIdList[0]) for each SpecialPvp event with a coin.
+  Unbuilt(
+      "DataManagerEvent");  // AddEventCoin(eventChapterId, eventCoinIdList[0]) for each SpecialPvp event with a coin.
 }
 
 void DataManagerQuest::AddEventCoin(int eventChapterId, int coinId) {

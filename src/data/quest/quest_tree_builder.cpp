@@ -70,8 +70,9 @@ class QuestTreeBuilder {
   QuestDrops DropsOf(Level level, int id) const { return {CreateDrawItemList(level, id), photoDrops_[id]}; }
 
   void BuildQuests() {
-    const RowGroups rewardRows(Where(mst_.GetMst<MstQuestRewardgroupData>(), [](const auto& row) { return row->id.has_value(); }),
-                               [](const auto& row) { return row->id->groupId; });
+    const RowGroups rewardRows(
+        Where(mst_.GetMst<MstQuestRewardgroupData>(), [](const auto& row) { return row->id.has_value(); }),
+        [](const auto& row) { return row->id->groupId; });
     for (const auto& row : mst_.GetMst<MstQuestQuestoneData>()) {
       const int id = row->questOneId;
       auto rewards = Select(rewardRows[row->rewardGroupId], [](const auto& reward) {

@@ -70,7 +70,8 @@ std::vector<QuestStaticWave::EnemyData> QuestWaveBuilder::Enemies(QuestStaticQue
   for (const Slot& slot : SlotsOf(enemiesId)) {
     const auto row = ValueOr(enemies_, slot.enemyId);
     if (!row) continue;
-    if (const auto enemy = ValueOr(enemyMap_, row->enemyCharaId)) quest.ennemyAttrMask |= enemy->baseData->attributeMask();
+    if (const auto enemy = ValueOr(enemyMap_, row->enemyCharaId))
+      quest.ennemyAttrMask |= enemy->baseData->attributeMask();
     NoteDrops(quest, row->drawId);
     enemies.push_back({row->enemyId, row->enemyCharaId, row->level, slot.hpratio});
   }
@@ -93,6 +94,7 @@ Shared<ScenarioParty> QuestWaveBuilder::OpposingParty(QuestStaticQuestOne& quest
 
 void QuestWaveBuilder::NoteDrops(QuestStaticQuestOne& quest, int drawId) const {
   for (const auto& draw : draws_[drawId]) {
-    if (draw->itemId != ItemDef::ITEM_ID_INVALID && draw->itemId != kBlankDraw) quest.EnemyDropItemList.insert(draw->itemId);
+    if (draw->itemId != ItemDef::ITEM_ID_INVALID && draw->itemId != kBlankDraw)
+      quest.EnemyDropItemList.insert(draw->itemId);
   }
 }
