@@ -30,6 +30,8 @@ struct CharaStaticBase : CharaStaticAlphaBase {
   bool isTreeTypeByHome() const { return homeTypeTree == kHomeTypeApplies; }
   bool isNightTypeByHome() const { return homeTypeActTime == kHomeTypeApplies; }
   std::string animalImagePath() const;
+  // The original, when this is a variant, and the synonyms.
+  OrderedSet<int> OtherVariantIds() const;
   // Whether the character is outside its open period now.
   bool notOpenDispFlg() const;
   // The highest bond level without limit releases; the same for every character.

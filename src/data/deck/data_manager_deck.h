@@ -1,6 +1,7 @@
 // DataManagerDeck: the player's parties, by category.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "data/deck/user_deck_data.h"
@@ -30,7 +31,6 @@ class DataManagerDeck : public DomainManager {
   void CbDeckUpdateCmd(const DeckUpdateCmd& cmd);
   void CbDeckListCmd(const DeckListCmd& cmd);
 
-  std::vector<Shared<UserDeckData>> userDeckList_;
-  std::vector<Shared<UserDeckData>> userDeckPvpList_;
-  std::vector<Shared<UserDeckData>> userDeckTrainingList_;
+  std::map<UserDeckData::Category, std::vector<Shared<UserDeckData>>> decks_ = {
+      {UserDeckData::Category::NORMAL, {}}, {UserDeckData::Category::PVP, {}}, {UserDeckData::Category::TRAINING, {}}};
 };
