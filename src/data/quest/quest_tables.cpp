@@ -7,12 +7,8 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_tree_builder.h"
-#include "data/quest/tactics.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
-
-REGISTER_RECORD_ASSET(TacticsParam);
-REGISTER_RECORD_ASSET(TacticsStaticSkill);
 
 namespace {
 
