@@ -1,0 +1,82 @@
+#include "net/protocol/system.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+using AccountTest = SandboxTest;
+
+TEST_F(AccountTest, ALoginBringsThePlayerAtTheChosenStepAndParty1) {
+  for (const auto& [kind, step] :
+       {std::pair(PlayerKind::Starter, 23), std::pair(PlayerKind::Veteran, 23), std::pair(PlayerKind::New, 1)}) {
+    options.player = kind;
+    Restart();
+    Register();
+    const LoginResponse login = Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+    EXPECT_EQ(login.assets.player_info->tutorial_step, step);
+    EXPECT_EQ(login.decks.at(0).deck_id, 1);
+  }
+}
+
+TEST_F(AccountTest, ALoginNeedsTheDeviceAndTheSecureId) {
+  Register();
+  EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = std::string(32, '0')}));
+  EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = "other", .secure_id = SecureId()}));
+}
+
+TEST_F(AccountTest, ATransferNeedsThePasswordAndSupersedesTheOldDevice) {
+  Register();
+  const std::string password(32, 'A');
+  const auto transfer = [&](const std::string& id, const std::string& digest) {
+    return Send<AccountTransferDescriptor>({.transfer_id = id, .password = digest});
+  };
+  const auto status = [&](const std::string& uuid) {
+    const StatusCheckResponse answer = Send<StatusCheckDescriptor>({.uuid = uuid});
+    return std::pair(answer.result, answer.friend_code);
+  };
+  EXPECT_EQ(transfer("UNKNOWN", password).result, 101);
+  EXPECT_EQ(transfer(me.transfer_id, "").result, 102);
+  EXPECT_TRUE(IsRefused<AccountTransferPasswordRegistDescriptor>({{}, me.transfer_id, password, me.uuid, "wrong"}));
+  Send<AccountTransferPasswordRegistDescriptor>({{}, me.transfer_id, password, me.uuid, SecureId()});
+  EXPECT_EQ(transfer(me.transfer_id, std::string(32, 'B')).result, 103);
+
+  const AccountTransferResponse moved = transfer(me.transfer_id, password);
+  EXPECT_EQ(moved.account_id, me.account_id);
+  EXPECT_EQ(status(moved.uuid), std::pair(1, Stored().holdings.player.friend_id));
+  EXPECT_EQ(status(me.uuid), std::pair(101, 0));
+  EXPECT_EQ(status(""), std::pair(1, 0));
+  EXPECT_EQ(status("never seen"), std::pair(1, 0));
+  EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()}));
+  EXPECT_EQ(Send<LoginDescriptor>({.uuid = moved.uuid, .secure_id = SecureId()}).is_transfer_password, 1);
+}
+
+TEST_F(AccountTest, AProfileChangeTakesOnlyWhatAPlayerMayChooseAndAlwaysEchoes) {
+  Register();
+  const PlayerInfo before = Stored().holdings.player;
+  EXPECT_TRUE(Send<PlayerInfoChangeDescriptor>({.playerInfo = before}).assets.player_info);
+
+  PlayerInfo wanted = before;
+  wanted.player_name = "<b>";
+  wanted.comment = "你好";
+  wanted.player_rank = 999;
+  const auto answer = Send<PlayerInfoChangeDescriptor>({.playerInfo = wanted});
+  const PlayerInfo& after = *answer.assets.player_info;
+  EXPECT_EQ(std::pair(answer.result_name, answer.result_comment), std::pair(0, 1));
+  EXPECT_EQ(std::tie(after.player_name, after.comment, after.player_rank),
+            std::tie(before.player_name, wanted.comment, before.player_rank));
+}
+
+TEST_F(AccountTest, AFlagIsReplacedByCategoryAndId) {
+  Register();
+  Send<NewFlgUpdateDescriptor>({.new_flg_list = {{901, 1, 5}, {901, 2, 6}}});
+  Send<NewFlgUpdateDescriptor>({.new_flg_list = {{901, 2, 7}}});
+  const auto valuesOf = [&](int category) {
+    const auto flags = Send<NewFlgGetListDescriptor>({.category = category}).new_flg_list;
+    return Select(Where(flags, [](const NewFlg& flag) { return flag.any_id == 901; }), &NewFlg::new_mgmt_flg);
+  };
+  EXPECT_THAT(valuesOf(0), testing::ElementsAre(5, 7));
+  EXPECT_THAT(valuesOf(2), testing::ElementsAre(7));
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,81 @@
+#include "net/protocol/system.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+using FrameTest = SandboxTest;
+
+TEST_F(FrameTest, RefusesAnEnvelopeThatDoesNotFitItsEndpoint) {
+  Register();
+  const auto tampered = [&](auto change) {
+    Message message = Compose<OptionGetDescriptor>();
+    change(message);
+    return Deliver(message).IsError();
+  };
+  EXPECT_FALSE(tampered([](Message&) {}));
+  EXPECT_TRUE(tampered([](Message& message) { message.body.back() ^= 1; }));
+  EXPECT_TRUE(tampered([](Message& message) { message.body[20] = 'x'; }));
+  EXPECT_TRUE(tampered([](Message& message) { message.body.resize(11); }));
+  EXPECT_TRUE(tampered([](Message& message) { message = {"GET", message.path, message.body}; }));
+  // The default key does not open an account's endpoint, nor the other way round.
+  EXPECT_TRUE(tampered([&](Message& message) { message.body = Compose<StatusCheckDescriptor>().body; }));
+  EXPECT_TRUE(tampered([](Message& message) { message.path = "/corvelsv/common/StatusCheck.do"; }));
+
+  me.account_id = "nobody at all";
+  EXPECT_TRUE(IsRefused<OptionGetDescriptor>());
+}
+
+TEST_F(FrameTest, AnEndpointWithoutAFunctionAnswersARefreshError) {
+  EXPECT_EQ(Deliver({"POST", "/corvelsv_local/NoSuchCommand.do"}).error_code->typ, ToInt(ActionTypeMask::REFRESH));
+}
+
+TEST_F(FrameTest, ARetriedRegistrationGetsTheSameAccountEvenAfterARestart) {
+  const Message message = Compose<RegistAccountDescriptor>();
+  const std::string first = Deliver<RegistAccountResponse>(message).account_id;
+  Restart();
+  EXPECT_EQ(Deliver<RegistAccountResponse>(message).account_id, first);
+  // The restarted server draws from the same seed again.
+  EXPECT_NE(Send<RegistAccountDescriptor>().account_id, first);
+  EXPECT_TRUE(server->accounts.Find(first));
+}
+
+TEST_F(FrameTest, ARefusedCallLeavesNoTrace) {
+  Register();
+  const std::string before = ToJson(Stored());
+  PlayerInfo wanted = Stored().holdings.player;
+  wanted.player_name = "新名字";
+  wanted.favorite_chara_id = 999;
+  EXPECT_TRUE(IsRefused<PlayerInfoChangeDescriptor>({.playerInfo = wanted}));
+  EXPECT_EQ(ToJson(Stored()), before);
+}
+
+TEST_F(FrameTest, TheSameSeedGivesTheSameAnswersInAFreshState) {
+  const TemporaryFolder otherState;
+  const Message message = Compose<RegistAccountDescriptor>();
+  const std::string first = server->Answer(message).body;
+  options.stateFolder = otherState.Path();
+  Restart();
+  EXPECT_EQ(server->Answer(message).body, first);
+}
+
+TEST_F(FrameTest, ADamagedAccountFileStopsTheStart) {
+  WriteFile(state / "accounts/1.json", "{\"identity\":");
+  EXPECT_THROW(Restart(), Error);
+}
+
+TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
+  options.contentFolder = state / "content";
+  WriteFile(state / "content/server/assets/assets/a", "bundle");
+  WriteFile(state / "content/server/secret", "secret");
+  Restart();
+  EXPECT_THAT(Send<GetUrlDescriptor>().asset_bundle_url, testing::EndsWith("/AssetBundles/"));
+  const auto get = [&](const std::string& file) { return server->Answer({"GET", "/AssetBundles/Android/1/ja/" + file}); };
+  EXPECT_EQ(get("assets/a").body, "bundle");
+  for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
+    EXPECT_EQ(get(file).status, Reply::kNotFound) << file;
+  }
+}
+
+}  // namespace
+}  // namespace sandbox
