@@ -31,7 +31,8 @@ class AgainstSandboxTest : public WorldTest, public Tracked {
     LoginManager::GetUrl(nullptr, "1.0.0", 0, 2);
     Drain();
     LoginManager::LoadAccountData();
-    LoginManager::Login({this, [&](const LoginCmd& cmd) { answer = cmd.GetResponse(); }}, NetSettings::Get().login_salt);
+    LoginManager::Login({this, [&](const LoginCmd& cmd) { answer = cmd.GetResponse(); }},
+                        NetSettings::Get().login_salt);
     Drain();
     return answer;
   }

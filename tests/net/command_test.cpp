@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/frame_time.h"
 #include "engine/platform/device.h"
 #include "net/connection.h"
 #include "net/data_link.h"
@@ -126,10 +127,12 @@ TEST_F(CommandTest, EachKindOfAnswerHasOneOutcome) {
   }
 }
 
-TEST_F(CommandTest, AnAnswerThatInflatesBeyondTheLimitFails) {
-  server.Script<OptionGetCmd>({Gzip("{}" + std::string(kMaxInflatedSize, ' '))});
-  FramesUntil(Wire(OptionGetCmd::Create()), Phase::Pause);
-  EXPECT_THAT(outcomes, ElementsAre("retry 60003"));
+// Inflating the whole 256 MB of a connection's limit would take seconds.
+TEST(Inflation, StopsAtItsLimit) {
+  constexpr std::size_t kSize = 1 << 20;
+  const std::string zipped = Gzip(std::string(kSize, ' '));
+  EXPECT_TRUE(Gunzip(zipped, kSize));
+  EXPECT_FALSE(Gunzip(zipped, kSize - 1));
 }
 
 TEST_F(CommandTest, APausedCommandHoldsTheQueueAndItsRetryRepeatsTheRequest) {

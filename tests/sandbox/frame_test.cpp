@@ -70,7 +70,9 @@ TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
   WriteFile(state / "content/server/secret", "secret");
   Restart();
   EXPECT_THAT(Send<GetUrlDescriptor>().asset_bundle_url, testing::EndsWith("/AssetBundles/"));
-  const auto get = [&](const std::string& file) { return server->Answer({"GET", "/AssetBundles/Android/1/ja/" + file}); };
+  const auto get = [&](const std::string& file) {
+    return server->Answer({"GET", "/AssetBundles/Android/1/ja/" + file});
+  };
   EXPECT_EQ(get("assets/a").body, "bundle");
   for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
     EXPECT_EQ(get(file).status, Reply::kNotFound) << file;

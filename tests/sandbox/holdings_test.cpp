@@ -21,7 +21,8 @@ class HoldingsTest : public SandboxTest {
   }
 
   static auto Stacks(const Assets& assets) {
-    return Select(assets.update_item_list.value(), [](const Item& item) { return std::pair(item.item_id, item.item_num); });
+    return Select(assets.update_item_list.value(),
+                  [](const Item& item) { return std::pair(item.item_id, item.item_num); });
   }
 };
 
