@@ -75,7 +75,7 @@ int Program::Locate(std::string_view uniform) const {
 void Program::Build(const ShaderSource& source, std::string_view keywords) {
   std::string header(kHeader);
   for (const std::string_view keyword : SplitViews(keywords, " ")) {
-    if (!keyword.empty()) header += fmt::format("#define {} 1\n", keyword);
+    if (!keyword.empty()) header += fmt::format("#define {}\n", Replace(keyword, "=", " "));
   }
   const GLuint program = object_.Name();
   ScopeGuard dropBroken([this] { object_.Drop(); });

@@ -71,7 +71,7 @@ class Shader {
   const DrawState& State() const { return source_.state; }
   const Vec4* FindDefault(std::string_view property) const;
 
-  // While drawing: puts the variant with these macros, separated by blanks, in use. Throws when it does not compile.
+  // While drawing: puts the variant with these macros ("FOG TINT=_Glow") in use. Throws when it does not compile.
   const Program& Use(std::string_view keywords = {}) const;
 
  private:

@@ -1,0 +1,56 @@
+// Colliders: the shapes that a ray can pick.
+#pragma once
+
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "engine/render/camera.h"
+
+namespace gfx {
+
+class Collider;
+
+struct RayHit {
+  Ref<Collider> collider;
+  float distance = 0;
+  Vec3 point;
+  Vec3 normal;
+};
+
+class Collider : public Component {
+ public:
+  // Where the ray enters it. A ray that starts inside does not hit.
+  virtual std::optional<RayHit> Intersect(const Ray& ray) = 0;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+class BoxCollider final : public Collider {
+ public:
+  std::optional<RayHit> Intersect(const Ray& ray) override;
+
+  Vec3 center;
+  Vec3 size{1};
+  FIELDS(center, size);
+};
+
+// Upright in its node. The height includes both ends; at twice the radius or less it is a ball.
+class CapsuleCollider final : public Collider {
+ public:
+  std::optional<RayHit> Intersect(const Ray& ray) override;
+
+  Vec3 center;
+  float radius = 0.5F;
+  float height = 1;
+  FIELDS(center, radius, height);
+};
+
+inline constexpr float kAnyDistance = std::numeric_limits<float>::infinity();
+
+// The running colliders on those layers that the ray hits, the nearest first.
+std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask layers = kEveryLayer, float maxDistance = kAnyDistance);
+std::optional<RayHit> Raycast(const Ray& ray, LayerMask layers = kEveryLayer, float maxDistance = kAnyDistance);
+
+}  // namespace gfx

@@ -1,0 +1,91 @@
+#include "engine/render/renderer.h"
+
+#include "engine/base/collections.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/node.h"
+
+namespace gfx {
+namespace {
+
+// The cofactors keep normals upright under any scale, also one of zero, where an inverse would fail.
+Mat4 NormalMatrix(const glm::mat3& model) {
+  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]), glm::cross(model[0], model[1]));
+  return Mat4(glm::determinant(model) < 0 ? -cofactors : cofactors);
+}
+
+}  // namespace
+
+const std::vector<Shared<Material>>& Renderer::SharedMaterials() {
+  if (materials_.empty()) materials_.emplace_back();
+  for (Shared<Material>& material : materials_) {
+    if (!material) material = DefaultMaterial();
+  }
+  return materials_;
+}
+
+const std::vector<Shared<Material>>& Renderer::Materials() {
+  if (!std::exchange(ownsMaterials_, true)) {
+    materials_ = Select(SharedMaterials(), [](const Shared<Material>& material) { return material->Copy(); });
+  }
+  return materials_;
+}
+
+void Renderer::SetMaterials(std::vector<Shared<Material>> materials) {
+  materials_ = std::move(materials);
+  ownsMaterials_ = false;
+}
+
+bool Renderer::IsSeenBy(const Camera& camera) {
+  return IsRunning() && (camera.CullingMask() & MaskOfLayer(GetNode().Layer())) != 0 &&
+         WorldBounds().MayShowIn(camera.Projection() * camera.ViewMatrix());
+}
+
+void Renderer::OnEnable() { Display::Get().Add(static_cast<Drawable&>(*this)); }
+
+void Renderer::OnDisable() { Display::Get().Remove(static_cast<Drawable&>(*this)); }
+
+void Renderer::Collect(const View& view, std::vector<DrawItem>& items) {
+  if (!view.camera || !view.Sees(GetNode().Layer()) || color.a <= 0) return;
+  const Bounds bounds = WorldBounds();
+  if (!bounds.MayShowIn(view.viewProjection)) return;
+  const float distance = -(view.viewMatrix * Vec4(bounds.Center(), 1)).z;
+  for (int part = 0, count = PartCount(); part < count; ++part) {
+    const Material& material = MaterialOfPart(part);
+    if (view.replacement && !Contains(material.keywords, view.replacementKeyword)) continue;
+    if (material.Has("_Alpha") && material.GetFloat("_Alpha") <= 0) continue;
+    const int queue = IsFading(material) ? kTransparentQueue : material.Queue();
+    items.push_back({this, part, queue, sortingOrder, distance, HasHardEdges()});
+  }
+}
+
+std::span<float> Renderer::AnimatedNumbers(std::string_view property) {
+  constexpr std::string_view kPrefix = "material.";
+  return property.starts_with(kPrefix) ? GetMaterial().Storage(property.substr(kPrefix.size())) : std::span<float>();
+}
+
+const Material& Renderer::MaterialOfPart(int part) {
+  const auto& materials = SharedMaterials();
+  return *materials[std::min(part, Count(materials) - 1)];
+}
+
+bool Renderer::IsFading(const Material& material) const {
+  return material.State().blend == Blend::kOpaque &&
+         (color.a < 1 || (material.Has("_Alpha") && material.GetFloat("_Alpha") < 1));
+}
+
+void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) const {
+  if (Atmosphere::Current().fog && material.State().blend != Blend::kAdditive) keywords += " FOG";
+  if (material.GetColor("_RimColor").a > 0) keywords += " RIM";
+  const Program& program = material.Use(keywords, nullptr, view.replacement);
+  program.Set("uModel", model);
+  program.Set("uNormalMatrix", NormalMatrix(model));
+  program.Set("uView", view.viewMatrix);
+  program.Set("uProjection", view.projection);
+  program.Set("uViewportSize", Vec2(view.pixels.size));
+  program.Set("uTint", ToVector(color));
+  SetLightingUniforms(program, GetNode().Layer());
+}
+
+}  // namespace gfx

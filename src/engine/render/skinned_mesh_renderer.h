@@ -1,0 +1,53 @@
+// SkinnedMeshRenderer: draws a mesh that bones bend and blend shapes reshape.
+#pragma once
+
+#include "engine/render/mesh_renderer.h"
+
+namespace gfx {
+
+// The vertices are moved on the processor, once for the surface, the outline and every camera, and only when asked for.
+class SkinnedMeshRenderer final : public MeshRenderer {
+ public:
+  static constexpr float kFullWeight = 100;
+
+  // By the mesh's index of the shape; they throw for one that it lacks.
+  float BlendShapeWeight(int index) { return Weights().at(index); }
+  void SetBlendShapeWeight(int index, float weight) { Weights().at(index) = weight; }
+
+  // As they are now, in the world.
+  const std::vector<Vertex>& PosedVertices();
+  Bounds WorldBounds() override;
+  std::span<float> AnimatedNumbers(std::string_view property) override;
+
+  // One for each bind pose of the mesh. Vertices without a bone follow this node.
+  std::vector<Ref<Node>> bones;
+  DERIVED_FIELDS(MeshRenderer, bones, blendShapeWeights_);
+
+ private:
+  // Everything that the posed vertices depend on.
+  struct Pose {
+    bool operator==(const Pose&) const = default;
+
+    Shared<Mesh> mesh;
+    int meshVersion = 0;
+    Mat4 unskinned;
+    std::vector<Mat4> bones;
+    std::vector<float> weights;
+  };
+
+  Geometry PrepareGeometry() override;
+  std::vector<float>& Weights();
+  Pose CurrentPose();
+  void ApplyBlendShapes();
+  void ApplyBones();
+
+  std::vector<float> blendShapeWeights_;
+  Pose pose_;
+  std::vector<Vertex> vertices_;
+  Bounds bounds_;
+  TriangleBuffer buffer_;
+  bool verticesAreStale_ = true;
+  bool indicesAreStale_ = true;
+};
+
+}  // namespace gfx
