@@ -69,11 +69,13 @@ void Mesh::Check() const {
   const std::size_t count = data_.vertices.size();
   for (const std::uint32_t index : data_.indices) require(index < count, "an index");
   for (const MeshPart& part : data_.parts) {
-    require(part.firstIndex >= 0 && part.indexCount >= 0 && part.indexCount <= Count(data_.indices) - part.firstIndex, "a part");
+    require(part.firstIndex >= 0 && part.indexCount >= 0 && part.indexCount <= Count(data_.indices) - part.firstIndex,
+            "a part");
   }
   require(data_.influences.empty() || data_.influences.size() == count, "the skin");
   for (const Influence& influence : data_.influences) {
-    for (int i = 0; i < 4; ++i) require(influence.weights[i] == 0 || influence.bones[i] < data_.bindPoses.size(), "a bone");
+    for (int i = 0; i < 4; ++i)
+      require(influence.weights[i] == 0 || influence.bones[i] < data_.bindPoses.size(), "a bone");
   }
   for (const BlendShape& shape : data_.blendShapes) {
     for (const BlendShape::Offset& offset : shape.offsets) require(offset.vertex < count, "a blend shape");

@@ -1,7 +1,8 @@
 #include "engine/render/particle_looks.h"
 
-#include <glm/gtc/constants.hpp>
 #include <map>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/scene/world.h"
 
@@ -30,12 +31,18 @@ float Opacity(ParticleLook look, Vec2 point) {
   const float depth = Clamp01(1 - glm::length(point));
   const Vec2 away = glm::abs(point);
   switch (look) {
-    case ParticleLook::kGlow: return depth * depth * (3 - 2 * depth);
-    case ParticleLook::kDisc: return Inside(depth);
-    case ParticleLook::kRing: return Inside(std::min(depth, 0.14F - depth));
-    case ParticleLook::kSparkle: return std::max(Clamp01((1 - std::sqrt(away.x) - std::sqrt(away.y)) * 8), depth * depth * depth);
-    case ParticleLook::kStar: return Inside(StarDistance(point));
-    case ParticleLook::kSquare: return Inside(1 - std::max(away.x, away.y));
+    case ParticleLook::kGlow:
+      return depth * depth * (3 - 2 * depth);
+    case ParticleLook::kDisc:
+      return Inside(depth);
+    case ParticleLook::kRing:
+      return Inside(std::min(depth, 0.14F - depth));
+    case ParticleLook::kSparkle:
+      return std::max(Clamp01((1 - std::sqrt(away.x) - std::sqrt(away.y)) * 8), depth * depth * depth);
+    case ParticleLook::kStar:
+      return Inside(StarDistance(point));
+    case ParticleLook::kSquare:
+      return Inside(1 - std::max(away.x, away.y));
   }
   return 0;
 }

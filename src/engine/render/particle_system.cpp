@@ -138,7 +138,8 @@ void ParticleSystem::Step(float seconds) {
     particle.angle += particle.spin * seconds;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.age >= particle.lifetime; });
-  for (int due = AdvanceEmission(seconds); due > 0 && Count(particles_) < maxParticles; --due) particles_.push_back(Spawn());
+  for (int due = AdvanceEmission(seconds); due > 0 && Count(particles_) < maxParticles; --due)
+    particles_.push_back(Spawn());
 }
 
 int ParticleSystem::AdvanceEmission(float seconds) {

@@ -11,7 +11,8 @@ namespace {
 
 // The cofactors keep normals upright under any scale, also one of zero, where an inverse would fail.
 Mat4 NormalMatrix(const glm::mat3& model) {
-  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]), glm::cross(model[0], model[1]));
+  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]),
+                            glm::cross(model[0], model[1]));
   return Mat4(glm::determinant(model) < 0 ? -cofactors : cofactors);
 }
 

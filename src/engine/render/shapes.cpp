@@ -1,7 +1,8 @@
 #include "engine/render/shapes.h"
 
-#include <glm/gtc/constants.hpp>
 #include <map>
+
+#include <glm/gtc/constants.hpp>
 
 #include "engine/scene/world.h"
 
@@ -29,9 +30,8 @@ void AddSheet(MeshData& mesh, int columns, int rows, VertexAt vertexAt) {
 
 void AddFace(MeshData& mesh, Vec3 normal, Vec3 up, float offset) {
   const Vec3 right = glm::cross(normal, up);
-  AddSheet(mesh, 1, 1, [&](Vec2 uv) {
-    return Vertex{normal * offset + right * (uv.x - kHalf) + up * (uv.y - kHalf), normal, uv};
-  });
+  AddSheet(mesh, 1, 1,
+           [&](Vec2 uv) { return Vertex{normal * offset + right * (uv.x - kHalf) + up * (uv.y - kHalf), normal, uv}; });
 }
 
 // The seam lies at +z, away from a camera that looks along +z.
@@ -63,10 +63,17 @@ struct ShapeCache {
 MeshData BuildShape(Shape shape) {
   MeshData mesh;
   switch (shape) {
-    case Shape::kNone: break;
-    case Shape::kQuad: AddFace(mesh, -kForward, kUp, 0); break;
-    case Shape::kPlane: AddFace(mesh, kUp, kForward, 0); break;
-    case Shape::kDisc: AddCap(mesh, 0, kUp); break;
+    case Shape::kNone:
+      break;
+    case Shape::kQuad:
+      AddFace(mesh, -kForward, kUp, 0);
+      break;
+    case Shape::kPlane:
+      AddFace(mesh, kUp, kForward, 0);
+      break;
+    case Shape::kDisc:
+      AddCap(mesh, 0, kUp);
+      break;
     case Shape::kBox:
       for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) AddFace(mesh, side, kUp, kHalf);
       for (const Vec3& side : {kUp, -kUp}) AddFace(mesh, side, kForward, kHalf);

@@ -46,7 +46,7 @@ std::vector<float>& SkinnedMeshRenderer::Weights() {
 
 SkinnedMeshRenderer::Pose SkinnedMeshRenderer::CurrentPose() {
   Pose pose{ShownMesh(), ShownMesh()->Version(), GetNode().WorldMatrix(), ShownMesh()->Data().bindPoses, Weights()};
-  for (int index = 0; Mat4& matrix : pose.bones) {
+  for (int index = 0; Mat4 & matrix : pose.bones) {
     matrix = HasIndex(bones, index) && bones[index] ? bones[index]->WorldMatrix() * matrix : pose.unskinned;
     ++index;
   }
@@ -77,7 +77,7 @@ void SkinnedMeshRenderer::ApplyBones() {
   };
 
   bounds_ = {};
-  for (std::size_t index = 0; Vertex& vertex : vertices_) {
+  for (std::size_t index = 0; Vertex & vertex : vertices_) {
     const Mat4 matrix = influences.empty() ? pose_.unskinned : matrixOf(influences[index++]);
     vertex.position = matrix * Vec4(vertex.position, 1);
     vertex.normal = matrix * Vec4(vertex.normal, 0);

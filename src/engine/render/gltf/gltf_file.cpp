@@ -1,9 +1,9 @@
 #include "engine/render/gltf/gltf_file.h"
 
-#include <tiny_gltf.h>
-
 #include <cstring>
+
 #include <glm/gtc/color_space.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/base/error.h"
 #include "engine/base/numbers.h"
@@ -35,7 +35,8 @@ std::vector<float> ReadAs(std::string_view bytes, const ArrayLayout& layout) {
       Number number{};
       std::memcpy(&number, &element[at], sizeof number);
       const bool isFraction = layout.normalized && std::is_integral_v<Number>;
-      numbers.push_back(static_cast<float>(number) / (isFraction ? static_cast<float>(std::numeric_limits<Number>::max()) : 1));
+      numbers.push_back(static_cast<float>(number) /
+                        (isFraction ? static_cast<float>(std::numeric_limits<Number>::max()) : 1));
     }
   }
   return numbers;
@@ -43,17 +44,26 @@ std::vector<float> ReadAs(std::string_view bytes, const ArrayLayout& layout) {
 
 std::vector<float> Read(std::string_view bytes, int componentType, const ArrayLayout& layout) {
   switch (componentType) {
-    case TINYGLTF_COMPONENT_TYPE_BYTE: return ReadAs<std::int8_t>(bytes, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return ReadAs<std::uint8_t>(bytes, layout);
-    case TINYGLTF_COMPONENT_TYPE_SHORT: return ReadAs<std::int16_t>(bytes, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return ReadAs<std::uint16_t>(bytes, layout);
-    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return ReadAs<std::uint32_t>(bytes, layout);
-    case TINYGLTF_COMPONENT_TYPE_FLOAT: return ReadAs<float>(bytes, layout);
-    default: Fail("an accessor has the unknown type {}", componentType);
+    case TINYGLTF_COMPONENT_TYPE_BYTE:
+      return ReadAs<std::int8_t>(bytes, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+      return ReadAs<std::uint8_t>(bytes, layout);
+    case TINYGLTF_COMPONENT_TYPE_SHORT:
+      return ReadAs<std::int16_t>(bytes, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+      return ReadAs<std::uint16_t>(bytes, layout);
+    case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+      return ReadAs<std::uint32_t>(bytes, layout);
+    case TINYGLTF_COMPONENT_TYPE_FLOAT:
+      return ReadAs<float>(bytes, layout);
+    default:
+      Fail("an accessor has the unknown type {}", componentType);
   }
 }
 
-std::size_t WidthOf(const tinygltf::Accessor& accessor) { return std::max(1, tinygltf::GetNumComponentsInType(accessor.type)); }
+std::size_t WidthOf(const tinygltf::Accessor& accessor) {
+  return std::max(1, tinygltf::GetNumComponentsInType(accessor.type));
+}
 
 }  // namespace
 
@@ -76,7 +86,8 @@ GltfFile::GltfFile(std::string_view bytes) : model_(std::make_unique<tinygltf::M
   parser.SetImageLoader([](auto...) { return true; }, nullptr);
   std::string error;
   std::string warning;
-  if (!parser.LoadBinaryFromMemory(model_.get(), &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
+  if (!parser.LoadBinaryFromMemory(model_.get(), &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                   bytes.size())) {
     Fail("it is no binary glTF file: {}", error);
   }
 }
@@ -86,7 +97,8 @@ GltfFile::~GltfFile() = default;
 std::string_view GltfFile::Bytes(int bufferView) const {
   const tinygltf::BufferView& view = model_->bufferViews.at(bufferView);
   const std::vector<unsigned char>& data = model_->buffers.at(view.buffer).data;
-  return std::string_view(reinterpret_cast<const char*>(data.data()), data.size()).substr(view.byteOffset, view.byteLength);
+  return std::string_view(reinterpret_cast<const char*>(data.data()), data.size())
+      .substr(view.byteOffset, view.byteLength);
 }
 
 std::vector<float> GltfFile::Numbers(int accessor) const {
@@ -94,18 +106,22 @@ std::vector<float> GltfFile::Numbers(int accessor) const {
   if (array.count > kMostElements) Fail("an accessor is too long");
   const std::size_t width = WidthOf(array);
   std::vector<float> numbers = array.bufferView < 0
-      ? std::vector<float>(array.count * width)
-      : Read(Bytes(array.bufferView), array.componentType,
-             {array.byteOffset, model_->bufferViews.at(array.bufferView).byteStride, array.count, width, array.normalized});
+                                   ? std::vector<float>(array.count * width)
+                                   : Read(Bytes(array.bufferView), array.componentType,
+                                          {array.byteOffset, model_->bufferViews.at(array.bufferView).byteStride,
+                                           array.count, width, array.normalized});
   if (!array.sparse.isSparse) return numbers;
 
   const auto& sparse = array.sparse;
   const auto packed = [&](int offset, std::size_t each, bool normalized) {
     return ArrayLayout{static_cast<std::size_t>(offset), 0, static_cast<std::size_t>(sparse.count), each, normalized};
   };
-  const auto places = Read(Bytes(sparse.indices.bufferView), sparse.indices.componentType, packed(sparse.indices.byteOffset, 1, false));
-  const auto values = Read(Bytes(sparse.values.bufferView), array.componentType, packed(sparse.values.byteOffset, width, array.normalized));
-  for (std::size_t i = 0; i < values.size(); ++i) numbers.at(TruncateToInt(places[i / width]) * width + i % width) = values[i];
+  const auto places =
+      Read(Bytes(sparse.indices.bufferView), sparse.indices.componentType, packed(sparse.indices.byteOffset, 1, false));
+  const auto values = Read(Bytes(sparse.values.bufferView), array.componentType,
+                           packed(sparse.values.byteOffset, width, array.normalized));
+  for (std::size_t i = 0; i < values.size(); ++i)
+    numbers.at(TruncateToInt(places[i / width]) * width + i % width) = values[i];
   return numbers;
 }
 

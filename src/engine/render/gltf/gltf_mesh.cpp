@@ -1,8 +1,8 @@
 #include "engine/render/gltf/gltf_mesh.h"
 
-#include <tiny_gltf.h>
-
 #include <numeric>
+
+#include <tiny_gltf.h>
 
 #include "engine/base/collections.h"
 #include "engine/base/json.h"
@@ -51,7 +51,10 @@ class PrimitiveReader {
     const auto uvs = Column(primitive_.attributes, "TEXCOORD_0");
     const auto colors = Column(primitive_.attributes, "COLOR_0", Vec4(1));
     for (std::size_t i = 0; i < count_; ++i) {
-      mesh_.vertices.push_back({Mirrored(positions[i]), Mirrored(normals[i]), {uvs[i].x, 1 - uvs[i].y}, PackColor(ToScreenColor(colors[i]))});
+      mesh_.vertices.push_back({Mirrored(positions[i]),
+                                Mirrored(normals[i]),
+                                {uvs[i].x, 1 - uvs[i].y},
+                                PackColor(ToScreenColor(colors[i]))});
     }
   }
 
@@ -112,7 +115,7 @@ std::vector<Mat4> ReadBindPoses(const GltfFile& file, const tinygltf::Skin& skin
   std::vector<Mat4> poses(skin.joints.size());
   if (skin.inverseBindMatrices < 0) return poses;
   const std::vector<Vec4> columns = file.Vectors(skin.inverseBindMatrices);
-  for (std::size_t at = 0; Mat4& pose : poses) {
+  for (std::size_t at = 0; Mat4 & pose : poses) {
     pose = MirroredMatrix({columns.at(at), columns.at(at + 1), columns.at(at + 2), columns.at(at + 3)});
     at += 4;
   }
@@ -127,8 +130,9 @@ Shared<Mesh> ReadGltfMesh(const GltfFile& file, int mesh, int skin) {
   if (skin >= 0) data.bindPoses = ReadBindPoses(file, file.Model().skins.at(skin));
   for (const tinygltf::Primitive& primitive : source.primitives) PrimitiveReader(file, primitive, data).Read();
 
-  const auto extras = source.extras_json_string.empty() ? MeshExtras() : FromJson<MeshExtras>(source.extras_json_string);
-  for (int index = 0; BlendShape& shape : data.blendShapes) {
+  const auto extras =
+      source.extras_json_string.empty() ? MeshExtras() : FromJson<MeshExtras>(source.extras_json_string);
+  for (int index = 0; BlendShape & shape : data.blendShapes) {
     shape.name = HasIndex(extras.targetNames, index) ? extras.targetNames[index] : std::to_string(index);
     ++index;
   }

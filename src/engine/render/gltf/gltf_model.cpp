@@ -1,7 +1,6 @@
 // The asset type "glb": a binary glTF file becomes a template, with an animator on its root when it has animations.
-#include <tiny_gltf.h>
-
 #include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
 
 #include "engine/animation/animator.h"
 #include "engine/base/collections.h"
@@ -39,7 +38,11 @@ void Place(Node& node, const tinygltf::Node& source) {
 class ModelBuilder {
  public:
   explicit ModelBuilder(const AssetSource& source)
-      : source_(source), file_(source.bytes), model_(file_.Model()), nodes_(model_.nodes.size()), paths_(nodes_.size()) {}
+      : source_(source),
+        file_(source.bytes),
+        model_(file_.Model()),
+        nodes_(model_.nodes.size()),
+        paths_(nodes_.size()) {}
 
   Shared<Node> Build() {
     const Shared<Node> root = Node::CreatePrototype(std::string(source_.name.substr(source_.name.rfind('/') + 1)));
@@ -68,7 +71,8 @@ class ModelBuilder {
 
   Shared<Texture> ReadTexture(const tinygltf::Texture& source) const {
     const tinygltf::Image& image = model_.images.at(source.source);
-    Shared<Texture> texture = image.bufferView < 0 ? nullptr : Texture::FromFile(std::string(file_.Bytes(image.bufferView)));
+    Shared<Texture> texture =
+        image.bufferView < 0 ? nullptr : Texture::FromFile(std::string(file_.Bytes(image.bufferView)));
     if (!texture) Fail("the picture \"{}\" is no PNG or JPEG in its buffer", image.name);
     const tinygltf::Sampler sampler = source.sampler < 0 ? tinygltf::Sampler() : model_.samplers.at(source.sampler);
     texture->name = image.name;
@@ -88,7 +92,8 @@ class ModelBuilder {
     if (source.alphaMode == "MASK") material->SetKeyword("CUTOUT", true);
     const auto& surface = source.pbrMetallicRoughness;
     material->colors.try_emplace("_Color", ToScreenColor(VectorOr(surface.baseColorFactor, Vec4(1))));
-    if (const int index = surface.baseColorTexture.index; index >= 0) material->SetTexture("_MainTex", textures_.at(index));
+    if (const int index = surface.baseColorTexture.index; index >= 0)
+      material->SetTexture("_MainTex", textures_.at(index));
     return material;
   }
 
@@ -104,8 +109,10 @@ class ModelBuilder {
     if (!deforms) return;
 
     auto& skinned = static_cast<SkinnedMeshRenderer&>(renderer);
-    if (source.skin >= 0) skinned.bones = Select(model_.skins[source.skin].joints, [this](int joint) { return nodes_.at(joint); });
-    for (int index = 0; const double weight : source.weights.empty() ? model_.meshes[source.mesh].weights : source.weights) {
+    if (source.skin >= 0)
+      skinned.bones = Select(model_.skins[source.skin].joints, [this](int joint) { return nodes_.at(joint); });
+    for (int index = 0;
+         const double weight : source.weights.empty() ? model_.meshes[source.mesh].weights : source.weights) {
       skinned.SetBlendShapeWeight(index++, static_cast<float>(weight) * SkinnedMeshRenderer::kFullWeight);
     }
   }
@@ -121,7 +128,8 @@ class ModelBuilder {
     return clip;
   }
 
-  void AddTracks(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler, std::vector<anim::Track>& tracks) const {
+  void AddTracks(const tinygltf::AnimationChannel& channel, const tinygltf::AnimationSampler& sampler,
+                 std::vector<anim::Track>& tracks) const {
     const std::vector<float> times = file_.Numbers(sampler.input);
     const std::vector<Vec4> values = file_.Vectors(sampler.output);
     // A spline keeps a tangent on either side of each value. They are dropped, and its keys joined by straight lines.
@@ -130,7 +138,8 @@ class ModelBuilder {
       anim::Track& track = tracks.emplace_back(anim::Track{paths_[channel.target_node], std::move(property)});
       for (std::size_t key = 0; key < times.size(); ++key) {
         const auto value = convert(values.at((key * rowsPerKey + rowsPerKey / 2) * columns + column));
-        track.keys.push_back({times[key], {&value.x, &value.x + value.length()},
+        track.keys.push_back({times[key],
+                              {&value.x, &value.x + value.length()},
                               sampler.interpolation == "STEP" ? anim::Ease::kStep : anim::Ease::kLinear});
       }
     };
@@ -144,7 +153,8 @@ class ModelBuilder {
     } else if (channel.target_path == "weights") {
       const auto& shapes = nodes_[channel.target_node]->Require<SkinnedMeshRenderer>().mesh->Data().blendShapes;
       for (std::size_t shape = 0; shape < shapes.size(); ++shape) {
-        add("blend." + shapes[shape].name, shape, shapes.size(), [](Vec4 value) { return glm::vec<1, float>(value.x * SkinnedMeshRenderer::kFullWeight); });
+        add("blend." + shapes[shape].name, shape, shapes.size(),
+            [](Vec4 value) { return glm::vec<1, float>(value.x * SkinnedMeshRenderer::kFullWeight); });
       }
     }
   }

@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/lighting.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/post_effect.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/problems.h"
+
+namespace gfx {
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Looks, color, color.ToHex()) {
+  *result_listener << arg.ToHex();
+  return glm::distance(ToVector(arg), ToVector(color)) < 0.03F;
+}
+
+const Shader kRotateChannels({.name = "test-rotate",
+                              .fragment = "uniform sampler2D _MainTex; in vec2 vUv;"
+                                          "void main() { fragColor = texture(_MainTex, vUv).brga; }",
+                              .state = kOverwrite});
+const Shader kBroken({.name = "test-broken", .fragment = "nonsense"});
+
+class Rework final : public PostEffect {
+ public:
+  void Apply(RenderTexture& source, RenderTexture& destination) override { work(source, destination); }
+  std::function<void(RenderTexture&, RenderTexture&)> work = [](RenderTexture& source, RenderTexture& destination) {
+    Blit(source, destination, Material("test-rotate"));
+  };
+};
+
+// A camera sees 16 by 9 units, and a unit is 10 pixels.
+class DrawingTest : public WorldTest {
+ protected:
+  DrawingTest() { Display::Get().SetTarget({160, 90}); }
+
+  static Camera& AddCamera(float depth, ClearMode clear, int layer) {
+    Node& node = Node::Create("Camera");
+    node.SetLocalPosition({0, 0, -10});
+    auto& added = node.Add<Camera>();
+    added.orthographic = true;
+    added.orthographicSize = 4.5F;
+    added.depth = depth;
+    added.clear = clear;
+    added.SetCullingMask(MaskOfLayer(layer));
+    return added;
+  }
+  // Four units across.
+  static MeshRenderer& AddShape(Color color, Vec3 position = {}, int layer = 0) {
+    Node& node = Node::Create("Shape");
+    node.SetLocalPosition(position);
+    node.SetLocalScale(Vec3(4));
+    node.SetLayer(layer);
+    auto& renderer = node.Add<MeshRenderer>();
+    renderer.shape = Shape::kQuad;
+    renderer.color = color;
+    renderer.SetMaterial(MakeShared<Material>("unlit"));
+    return renderer;
+  }
+  Color Shown(int x = 0, int y = 0) {
+    RunFrames();
+    return Display::Get().ReadPicture().At(80 + x, 45 + y);
+  }
+
+  Camera& camera = AddCamera(0, ClearMode::kColor, 0);
+};
+
+TEST_F(DrawingTest, CamerasDrawByDepthWithTheirLayersClearModesAndViewports) {
+  for (const int samples : {1, 4}) {
+    Display::Get().SetSamples(samples);
+    Camera& front = AddCamera(1, ClearMode::kDepth, 1);
+    camera.background = kBlue;
+    AddShape(kRed);
+    AddShape(kGreen, {2, 0, 5}, 1);
+    EXPECT_THAT(Shown(10), Looks(kGreen));
+    EXPECT_THAT(Shown(-10), Looks(kRed));
+    EXPECT_THAT(Shown(-60), Looks(kBlue));
+    front.depth = -1;
+    EXPECT_THAT(Shown(30), Looks(kBlue));
+
+    front.depth = 1;
+    front.clear = ClearMode::kColor;
+    front.viewport = {0.5F, 0, 2, 1};
+    EXPECT_THAT(Shown(-10), Looks(kRed));
+    EXPECT_THAT(Shown(10), Looks(Color::Black()));
+    EXPECT_THAT(Shown(50), Looks(kGreen));
+    front.SetEnabled(false);
+  }
+}
+
+TEST_F(DrawingTest, SeeThroughThingsGoBySortingOrderAndThenFarToNear) {
+  MeshRenderer& near = AddShape(kRed.WithAlpha(0.5F), {0, 0, -1});
+  MeshRenderer& far = AddShape(kGreen);
+  for (MeshRenderer* renderer : {&near, &far}) renderer->GetMaterial().blend = Blend::kAlpha;
+  EXPECT_THAT(Shown(), Looks(Color{0.5F, 0.5F, 0}));
+  near.GetMaterial().blend = Blend::kAdditive;
+  EXPECT_THAT(Shown(), Looks(Color{0.5F, 1, 0}));
+  far.sortingOrder = 1;
+  EXPECT_THAT(Shown(), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, AMaterialThatIsChangedBelongsToOneRenderer) {
+  MeshRenderer& left = AddShape(Color::White(), {-3, 0, 0});
+  AddShape(Color::White(), {3, 0, 0}).SetMaterials(left.SharedMaterials());
+  left.GetMaterial().SetColor("_Color", kRed);
+  left.GetMaterial().SetFloat("_Alpha", 0.5F);
+  EXPECT_THAT(Shown(-30), Looks(Color{0.5F, 0, 0}));
+  EXPECT_THAT(Shown(30), Looks(Color::White()));
+}
+
+TEST_F(DrawingTest, TexturesStandUprightSurviveAFileAndCanBeEdited) {
+  Picture picture = Picture::Filled({1, 2}, kRed);
+  picture.Set(0, 1, kGreen.WithAlpha(0.5F));
+  const std::string file = picture.EncodePng();
+  EXPECT_FALSE(Texture::FromFile("no picture"));
+  EXPECT_FALSE(Picture::Decode(file.substr(0, 40)));
+  const Shared<Texture> texture = Texture::FromFile(file);
+  texture->filter = Filter::kNearest;
+  Material& material = AddShape(Color::White()).GetMaterial();
+  material.blend = Blend::kAlpha;
+  material.SetTexture("_MainTex", texture);
+  EXPECT_THAT(Shown(0, -10), Looks(kRed));
+  EXPECT_THAT(Shown(0, 10), Looks(Color{0, 0.5F, 0}));
+  texture->EditRows(1, 1).Set(0, 1, kBlue);
+  EXPECT_THAT(Shown(0, 10), Looks(kBlue));
+}
+
+TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {
+  Camera& studio = AddCamera(5, ClearMode::kColor, 1);
+  studio.background = Color::Clear();
+  studio.target = MakeShared<RenderTexture>(TargetFormat{.size = {32, 32}, .samples = 2});
+  MeshRenderer& model = AddShape(kRed, {}, 1);
+  camera.background = kBlue;
+  Material& screen = AddShape(Color::White()).GetMaterial();
+  screen.blend = Blend::kAlpha;
+  screen.SetTexture("_MainTex", studio.target);
+  EXPECT_THAT(Shown(), Looks(kRed));
+  EXPECT_THAT(Shown(16), Looks(kBlue));
+
+  studio.SetEnabled(false);
+  model.color = kGreen;
+  EXPECT_THAT(Shown(), Looks(kRed));
+  studio.Render();
+  EXPECT_THAT(studio.target->ReadPixels().At(16, 16), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, PostEffectsChainAndABrokenOneIsSkipped) {
+  camera.background = kRed;
+  Node& node = AddCamera(1, ClearMode::kDepth, 1).GetNode();
+  node.Add<Rework>();
+  auto& second = node.Add<Rework>();
+  EXPECT_THAT(Shown(), Looks(kBlue));
+  const ExpectedProblems problems;
+  second.work = [](RenderTexture& source, RenderTexture& destination) {
+    Blit(source, destination, Material("test-broken"));
+  };
+  EXPECT_THAT(Shown(), Looks(kGreen));
+  EXPECT_THAT(problems.texts, testing::ElementsAre(testing::HasSubstr("test-broken")));
+}
+
+TEST_F(DrawingTest, AnEffectCanRedrawChosenMaterialsAgainstTheDepthOfItsSource) {
+  AddShape(kRed).GetMaterial().SetKeyword("GLOW", true);
+  AddShape(kGreen, {2, 0, -1});
+  Camera& helper = AddCamera(0, ClearMode::kNothing, 0);
+  helper.SetEnabled(false);
+  camera.GetNode().Add<Rework>().work = [&](RenderTexture& source, RenderTexture& destination) {
+    helper.target = MakeShared<RenderTexture>(TargetFormat{source.Size(), false, source.Format().samples});
+    helper.Render({.depthOwner = &source, .replacement = &Shader::Named("unlit"), .replacementKeyword = "GLOW"});
+    Blit(*helper.target, destination);
+  };
+  EXPECT_THAT(Shown(-10), Looks(kRed));
+  EXPECT_THAT(Shown(10), Looks(Color::Black()));
+}
+
+TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
+  camera.background = kBlue;
+  MeshRenderer& ball = AddShape(Color::White());
+  ball.shape = Shape::kSphere;
+  ball.SetMaterials({});
+  ball.GetMaterial().SetColor("_OutlineColor", kRed);
+  auto& light = Node::Create("Light").Add<Light>();
+  light.GetNode().LookAt(kUp);
+  EXPECT_GT(Shown(0, -12).r, Shown(0, 12).r + 0.15F);
+  EXPECT_GT(Shown(20).r, Shown(20).g + 0.5F);
+  light.SetCullingMask(MaskOfLayer(1));
+  EXPECT_LT(Shown(0, -15).r, Shown(0, 12).r);
+
+  ball.GetNode().SetLocalScale({-4, 4, 4});
+  EXPECT_GT(Shown().g, 0.7F) << "mirrored, it still shows its outside";
+  Atmosphere::Current() = {.fog = true, .fogColor = kGreen, .fogEndDistance = 5};
+  EXPECT_THAT(Shown(), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, EveryShapeShowsItsOutside) {
+  camera.GetNode().SetLocalPosition({0, 7, -7});
+  camera.GetNode().LookAt({});
+  MeshRenderer& renderer = AddShape(kRed);
+  for (const Shape shape : EnumValues<Shape>()) {
+    renderer.shape = shape;
+    EXPECT_THAT(Shown(), Looks(shape == Shape::kNone ? Color::Black() : kRed)) << EnumName(shape);
+    const MeshData mesh = BuildShape(shape);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const auto corner = [&](int which) { return mesh.vertices[mesh.indices[i + which]]; };
+      const Vec3 front = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
+      ASSERT_GT(glm::dot(front, corner(0).normal), -1e-6) << EnumName(shape);
+    }
+  }
+}
+
+TEST_F(DrawingTest, ParticlesAreScaledByTheirNodeOverTheSky) {
+  camera.clear = ClearMode::kSky;
+  camera.sky = MakeShared<Material>("sky");
+  for (const char* part : {"_Top", "_Horizon", "_Bottom"}) camera.sky->SetColor(part, kBlue);
+  auto& system = Node::Create("Effect").Add<ParticleSystem>();
+  system.bursts = {{0, 1}};
+  system.speed = {};
+  system.size = {1, 1};
+  system.look = ParticleLook::kDisc;
+  system.colors = {kRed};
+  EXPECT_THAT(Shown(), Looks(kRed));
+  EXPECT_THAT(Shown(15), Looks(kBlue));
+  system.GetNode().SetLocalScale(Vec3(5));
+  EXPECT_THAT(Shown(15), Looks(kRed));
+}
+
+}  // namespace
+}  // namespace gfx
