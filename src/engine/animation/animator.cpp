@@ -13,8 +13,8 @@ Animator::~Animator() = default;
 
 void Animator::Initialize() {
   if (std::exchange(initialized_, true)) return;
-  for (const auto& [name, clip] : clips_) {
-    if (clip) live_.push_back(std::make_unique<ClipState>(name, clip));
+  for (const StateSetup& setup : states_) {
+    if (setup.clip) live_.push_back(std::make_unique<ClipState>(setup.name, setup.clip));
   }
 }
 
@@ -38,14 +38,14 @@ std::vector<Ref<ClipState>> Animator::States() {
 ClipState& Animator::AddState(std::string name, Shared<Clip> clip) {
   auto state = std::make_unique<ClipState>(name, clip);
   RemoveState(name);
-  clips_.emplace(std::move(name), std::move(clip));
+  states_.push_back({std::move(name), std::move(clip)});
   return *live_.emplace_back(std::move(state));
 }
 
 void Animator::RemoveState(std::string_view name) {
   Initialize();
   const std::string kept(name);  // It may be the state's own.
-  clips_.erase(kept);
+  std::erase_if(states_, [&](const StateSetup& setup) { return setup.name == kept; });
   std::erase_if(live_, [&](const auto& state) { return state->Name() == kept; });
 }
 

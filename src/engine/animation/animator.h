@@ -7,13 +7,19 @@
 #include <vector>
 
 #include "engine/animation/clip_state.h"
-#include "engine/base/collections.h"
 #include "engine/base/event.h"
 #include "engine/scene/component.h"
 
 namespace anim {
 
 class PoseMixer;
+
+// A state as a template lists it.
+struct StateSetup {
+  std::string name;
+  Shared<Clip> clip;
+  RECORD(name, clip);
+};
 
 // Clips are sampled between the updates and the late updates. A finished clip writes its last frame once and then lets
 // go. A property that one state has moved and the next does not mention returns to what it was before. Hiding the
@@ -67,13 +73,12 @@ class Animator : public Component {
   float speed = 1;
   // Ignores the time scale.
   bool unscaledTime = false;
-  FIELDS(clips_, defaultState, speed, unscaledTime);
+  FIELDS(states_, defaultState, speed, unscaledTime);
 
  private:
   bool NeedsSample() const;
 
-  // By the names of their states.
-  OrderedMap<std::string, Shared<Clip>> clips_;
+  std::vector<StateSetup> states_;
   std::vector<std::unique_ptr<ClipState>> live_;
   Ref<ClipState> current_;
   std::unique_ptr<PoseMixer> mixer_;

@@ -27,8 +27,11 @@ void main() {
   vec4 color = aColor * uTint * TINT;
   gl_Position = uProjection * eye;
 #ifdef OUTLINE
+  // At a hard edge the direction lies between faces, and must not lean as a normal does when the mesh is stretched.
+  mat3 turn = mat3(normalize(uModel[0].xyz), normalize(uModel[1].xyz), normalize(uModel[2].xyz));
+  bool rounded = dot(aExtra.xyz, aNormal) > 0.95 * length(aExtra.xyz) * length(aNormal);
+  vec3 outward = mat3(uView) * (rounded ? normal : normalize(turn * aExtra.xyz));
   // As wide as it is in the world, but never so thin that it breaks up nor so wide that it takes over.
-  vec3 outward = mat3(uView) * normalize(mat3(uNormalMatrix) * aExtra.xyz);
   float pixel = 2.0 * gl_Position.w / (uProjection[1][1] * uViewportSize.y);
   float width = clamp(_Outline, pixel * 1.1, pixel * max(1.1, uViewportSize.y / 220.0));
   gl_Position = uProjection * (eye + vec4(outward * width, 0.0));
@@ -94,7 +97,7 @@ const Shader kToonShader({.name = "toon",
                                        {"_Alpha", Vec4(1)},
                                        {"_MainTex_ST", kWholeTexture},
                                        {"_Shade", Vec4(1)},
-                                       {"_Outline", Vec4(0.008F)},
+                                       {"_Outline", Vec4(0.012F)},
                                        {"_OutlineColor", {0.36F, 0.27F, 0.27F, 1}},
                                        {"_RimColor", Vec4(0)},
                                        {"_Emission", Vec4(0)},

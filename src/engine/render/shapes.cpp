@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kHalf = 0.5F;
 constexpr int kSegments = 24;
+// A disc is flat and cheap, and often as large as a rug.
+constexpr int kDiscSegments = 64;
 constexpr int kSphereRings = 14;
 
 // Adds a sheet of quads. Seen from its front, u runs to the right and v up.
@@ -40,8 +42,8 @@ Vec3 Around(float turns) {
   return {-std::sin(angle), 0, std::cos(angle)};
 }
 
-void AddCap(MeshData& mesh, float height, Vec3 normal) {
-  AddSheet(mesh, kSegments, 1, [&](Vec2 at) {
+void AddCap(MeshData& mesh, float height, Vec3 normal, int segments = kSegments) {
+  AddSheet(mesh, segments, 1, [&](Vec2 at) {
     const Vec3 point = Around(at.x) * kHalf * (normal.y > 0 ? 1 - at.y : at.y);
     return Vertex{point + kUp * height, normal, Vec2(point.x, point.z) + kHalf};
   });
@@ -72,7 +74,7 @@ MeshData BuildShape(Shape shape) {
       AddFace(mesh, kUp, kForward, 0);
       break;
     case Shape::kDisc:
-      AddCap(mesh, 0, kUp);
+      AddCap(mesh, 0, kUp, kDiscSegments);
       break;
     case Shape::kBox:
       for (const Vec3& side : {kRight, -kRight, kForward, -kForward}) AddFace(mesh, side, kUp, kHalf);
