@@ -69,15 +69,19 @@ bool Http::HasPending() const {
   });
 }
 
+void Http::Await(HttpTransfer& transfer) {
+  if (transfer.IsDone()) return;
+  if (worker_ && patience.count() > 0) worker_->Await(*transfer.job_, patience);
+  transfer.Publish();
+}
+
 void Http::ClearCookies() { cookiesAreStale_ = true; }
 
 void Http::BeginFrame() {
   std::erase_if(pending_, [this](const std::weak_ptr<HttpTransfer>& held) {
     const auto transfer = held.lock();
-    if (!transfer || transfer->IsDone()) return true;
-    if (worker_ && patience.count() > 0) worker_->Await(*transfer->job_, patience);
-    transfer->Publish();
-    return transfer->IsDone();
+    if (transfer) Await(*transfer);
+    return !transfer || transfer->IsDone();
   });
 }
 

@@ -71,6 +71,8 @@ class Http : public Tracked {
   [[nodiscard]] Shared<HttpTransfer> Get(std::string url) { return Send({.url = std::move(url)}); }
 
   bool HasPending() const;
+  // Blocks, within the patience, and shows the outcome at once. For tools, never for the game.
+  void Await(HttpTransfer& transfer);
   void ClearCookies();
 
   // For later transfers; when it is empty the environment decides. This machine is always reached directly.

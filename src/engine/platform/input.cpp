@@ -76,6 +76,11 @@ void Input::CancelAll() {
   });
 }
 
+void Input::Abandon() {
+  queue_.clear();
+  CancelAll();
+}
+
 void Input::TurnWheel(float notches) {
   queue_.emplace_back([=, this] {
     wheel_ += notches;

@@ -73,6 +73,8 @@ class Input : public Tracked {
   void ReleaseTouch(Vec2 position, int id = kMouseTouch);
   // Cancels every touch and lets go of every key, as when the window loses the focus.
   void CancelAll();
+  // The same, after forgetting what has been fed and not yet shown.
+  void Abandon();
   void TurnWheel(float notches);
   void PressKey(Key key);
   void ReleaseKey(Key key);

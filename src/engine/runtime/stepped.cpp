@@ -5,12 +5,6 @@
 #include "engine/render/display.h"
 
 namespace runtime {
-namespace {
-
-// A server that is silent for this long has really stalled, even on a crowded machine.
-constexpr std::chrono::seconds kPatience(30);
-
-}  // namespace
 
 SteppedApplication::SteppedApplication(const Options& options, DateTime utcStart, std::uint64_t seed)
     : clock_(utcStart), application_(options) {
@@ -21,6 +15,10 @@ SteppedApplication::SteppedApplication(const Options& options, DateTime utcStart
 void SteppedApplication::Step() {
   clock_.AdvanceFrame();
   application_.RunFrame();
+  // With no window to fit into, the device turns with the screen.
+  platform::Screen& screen = platform::Screen::Current();
+  const Vec2Int size = screen.NativeSize();
+  screen.SetWindowPixels(screen.IsPortrait() ? Vec2Int(size.y, size.x) : size);
 }
 
 void SteppedApplication::StepAndSavePicture(const std::filesystem::path& file) {

@@ -1,6 +1,7 @@
 // SteppedApplication: the application without a window or sound, on a clock that moves one frame at a time.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 
 #include "engine/base/clock.h"
@@ -11,6 +12,9 @@ namespace runtime {
 // Each frame waits for the transfers that are under way, so their answers come in the same frame in every run.
 class SteppedApplication {
  public:
+  // A server that is silent for this long has really stalled, even on a crowded machine.
+  static constexpr std::chrono::seconds kPatience{30};
+
   SteppedApplication(const Options& options, DateTime utcStart, std::uint64_t seed);
 
   void Step();

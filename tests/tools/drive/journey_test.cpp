@@ -1,0 +1,181 @@
+#include "tools/drive/journey.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/files.h"
+#include "engine/base/waits.h"
+#include "engine/platform/http.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "engine/render/picture.h"
+#include "tests/support/engine/runtime/test_widgets.h"
+#include "tests/support/problems.h"
+#include "tests/support/temporary_folder.h"
+
+namespace drive {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+// Notes what happens to it, on its label and for the test.
+class ToyGame final : public Component {
+ public:
+  void OnStart() override {
+    label_ = MakeTestLabel(GetNode(), "Log", "", {0, 300}).Get<ui::Label>();
+    label_->SetWrap(false);
+    const int starts = platform::Preferences::Current().GetInt("starts") + 1;
+    platform::Preferences::Current().SetInt("starts", starts);
+    Note(fmt::format("start{}", starts));
+
+    MakeTestButton(GetNode(), "Btn_Shop", "商店", {-400, 0}, {this, [this] { Note("shop"); }});
+    MakeTestButton(GetNode(), "Btn_Ask", "問", {400, 0}, {this, [this] { StartRoutine(AskServer()); }});
+    MakeTestButton(GetNode(), "Btn_Name", "名", {400, -200}, [] { platform::Input::Current().BeginTextEntry({}); });
+  }
+
+  void Update() override {
+    const platform::Input& input = platform::Input::Current();
+    if (input.WasPressed(platform::Key::Back)) Note("back");
+    if (!input.TypedText().empty()) Note(input.TypedText());
+  }
+
+  Node& Cover(const std::string& name) {
+    Node& cover = Node::CreatePanel(name, GetNode());
+    cover.Add<ui::HitArea>();
+    return cover;
+  }
+
+  // A window that covers the screen until its button is tapped.
+  void Notice(const std::string& name, const std::string& button) {
+    const Ref<Node> window = Cover(name);
+    MakeTestLabel(*window, "Title", button, {0, 100});
+    MakeTestButton(*window, "Other", "否", {-200, -100}, {this, [this] { Note("refused"); }});
+    MakeTestButton(*window, "Btn", button, {200, -100}, {this, [this, window, name] {
+                                                           Note(name);
+                                                           window->Destroy();
+                                                         }});
+  }
+
+  Routine CoverForAWhile() {
+    const Ref<Node> cover = Cover("Mask");
+    co_await Seconds(5);
+    cover->Destroy();
+  }
+
+  void Note(const std::string& event) {
+    *log += event + ";";
+    label_->SetText(*log);
+  }
+
+  std::string* log = nullptr;
+
+ private:
+  Routine AskServer() {
+    const auto transfer = platform::Http::Current().Get(platform::Settings::Current().Server() + "/Toy.do");
+    const double deadline = FrameTime::Real() + 0.1;
+    co_await Until([&] { return transfer->IsDone() || FrameTime::Real() > deadline; });
+    Note(!transfer->IsDone() ? "timeout" : transfer->Status() == 500 ? "broken" : "answered");
+  }
+
+  Ref<ui::Label> label_;
+};
+
+class JourneyTest : public testing::Test {
+ protected:
+  // What went wrong; empty when nothing did.
+  std::string Play(const std::string& script, std::function<void(ToyGame&)> prepare = nullptr) {
+    log.clear();
+    const auto start = [&] {
+      ToyGame& game = MakeTestCanvas().Add<ToyGame>();
+      game.log = &log;
+      World::Current().RunFrame();
+      if (prepare) prepare(game);
+    };
+    try {
+      PlayJourney(ParseScript(script, folder / "toy"), {.seed = seed, .startGame = start});
+      return "";
+    } catch (const Error& failure) {
+      return failure.what();
+    }
+  }
+
+  TemporaryFolder folder;
+  std::string log;
+  std::uint64_t seed = 1;
+};
+
+TEST_F(JourneyTest, StepsReachTheGameAsInput) {
+  WriteFile(folder / "part", "tap node Canvas/Btn_Name # a comment\ntype 小 #1\n");
+  EXPECT_EQ(Play("# start\ntap text 商店\ntap at 240 360\nhold text 商\ndrag 240 360 600 100\ninclude part\nkey back\n"
+                 "expect text back\nexpect no-text refused\nwait node Log\nwait idle\nrestart\nrestart elsewhere"),
+            "");
+  EXPECT_EQ(log, "start1;shop;shop;shop;小 #1;back;start2;start1;");
+}
+
+TEST_F(JourneyTest, ATapWaitsUntilNothingCoversItsTarget) {
+  EXPECT_EQ(Play("tap text 商店", [](ToyGame& game) { game.StartRoutine(game.CoverForAWhile()); }), "");
+  EXPECT_EQ(log, "start1;shop;");
+  EXPECT_THAT(Play("frames 1\ntap node Btn_Shop", [](ToyGame& game) { game.Notice("Notice", "關閉"); }),
+              AllOf(HasSubstr("toy:2: tap node Btn_Shop: it did not happen"), HasSubstr("Notice/Btn  \"關閉\"")));
+  EXPECT_EQ(log, "start1;");
+}
+
+TEST_F(JourneyTest, SettlingGoesOnwardButLeavesErrorsAlone) {
+  const auto notices = [](ToyGame& game) {
+    game.Notice("CmnOpenWindow_ServerError", "是");
+    game.Notice("second", "關閉");
+    game.Notice("first", "同意");
+  };
+  EXPECT_EQ(Play("settle until text first", notices), "");
+  EXPECT_EQ(log, "start1;first;");
+  EXPECT_THAT(Play("settle until text never", notices), HasSubstr("did not happen"));
+  EXPECT_EQ(log, "start1;first;second;");
+}
+
+TEST_F(JourneyTest, OnlyAnOrderedStallTimesOut) {
+  EXPECT_EQ(Play("tap text 問\nwait idle\nfault Toy http500\ntap text 問\nwait idle\n"
+                 "fault Toy timeout\ntap text 問\nwait idle\ntap text 問\nwait idle"),
+            "");
+  EXPECT_EQ(log, "start1;answered;broken;timeout;answered;");
+}
+
+TEST_F(JourneyTest, TheMonkeyFollowsItsSeed) {
+  const auto run = [this](std::uint64_t newSeed) {
+    seed = newSeed;
+    EXPECT_EQ(Play("monkey 20"), "");
+    return log;
+  };
+  const std::string first = run(7);
+  EXPECT_THAT(first, HasSubstr("shop"));
+  EXPECT_EQ(run(7), first);
+  EXPECT_NE(run(8), first);
+}
+
+TEST_F(JourneyTest, AShotShowsTheScreen) {
+  const auto paint = [](ToyGame& game) { game.Cover("Red").Add<ui::Graphic>().SetColor({1, 0, 0, 1}); };
+  ASSERT_EQ(Play("shot " + (folder / "a.png").string(), paint), "");
+  const gfx::Picture picture = gfx::Picture::Decode(ReadFile(folder / "a.png").value()).value();
+  EXPECT_EQ(picture.size, Vec2Int(1280, 720));
+  EXPECT_EQ(picture.At(5, 5).r, 1);
+}
+
+TEST_F(JourneyTest, MistakesFailTheRun) {
+  WriteFile(folder / "circle", "include circle");
+  const std::pair<const char*, const char*> cases[] = {{"frames 1\ntap", "toy:2: tap: there is no such step"},
+                                                       {"expect text 沒有", "it is not so"},
+                                                       {"expect no-text 商店", "it is not so"},
+                                                       {"tap at 1", "2 numbers"},
+                                                       {"wait scene Nowhere", "no scene Nowhere"},
+                                                       {"show Nothing", "no such template"},
+                                                       {"fault Toy melt", "refuses"},
+                                                       {"include circle", "circle"}};
+  for (const auto& [script, message] : cases) EXPECT_THAT(Play(script), HasSubstr(message));
+
+  const ExpectedProblems expected;
+  const auto broken = [](ToyGame& game) { MakeTestButton(game.GetNode(), "Bad", "壞", {}, [] { Fail("ouch"); }); };
+  EXPECT_THAT(Play("tap text 壞", broken), AllOf(HasSubstr("the client reported"), HasSubstr("ouch")));
+}
+
+}  // namespace
+}  // namespace drive

@@ -1,0 +1,155 @@
+#include "tools/drive/journey.h"
+
+#include "engine/base/collections.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "tools/drive/game_state.h"
+#include "tools/drive/hand.h"
+#include "tools/drive/players.h"
+#include "tools/drive/stage.h"
+
+namespace drive {
+namespace {
+
+using Text = const std::string&;
+
+// Long enough to bridge the frames between one request or clip and the next.
+constexpr int kIdleFrames = 15;
+// Some screens always have a figure in motion.
+constexpr int kRestlessFrames = 300;
+// Long enough for a window's opening clip.
+constexpr int kShowFrames = 30;
+
+int CountOf(Text word) {
+  const int count = ParseInt(word).value_or(-1);
+  if (count < 0) Fail("\"{}\" is not a count", word);
+  return count;
+}
+
+// A script counts the pixels of a picture, from the top left.
+std::vector<Vec2> PointsOf(Text words, std::size_t count) {
+  std::vector<std::string> numbers = Split(words, " ");
+  std::erase(numbers, "");
+  if (numbers.size() != count * 2) Fail("this takes {} numbers", count * 2);
+  std::vector<Vec2> points;
+  for (std::size_t i = 0; i < numbers.size(); i += 2) {
+    points.push_back(platform::Screen::Current().FromWindow(Vec2(CountOf(numbers[i]), CountOf(numbers[i + 1]))));
+  }
+  return points;
+}
+
+Vec2 AimAtText(Session& session, Text text) {
+  return Hand(session).Aim([&] { return ReachText(text); });
+}
+
+Vec2 AimAtNode(Session& session, Text path) {
+  return Hand(session).Aim([&] { return ReachNode(path); });
+}
+
+std::function<bool()> SceneIs(Text name) {
+  return [scene = FullSceneName(name)] { return CurrentScene() == scene; };
+}
+
+std::function<bool()> TextShows(Text text) {
+  return [text] { return IsTextShown(text); };
+}
+
+void WaitIdle(Session& session, Text /*nothing*/) {
+  int quiet = 0;
+  int still = 0;
+  session.WaitUntil([&] {
+    quiet = IsTalking() || IsChangingScene() ? 0 : quiet + 1;
+    still = quiet == 0 || IsAnimating() ? 0 : still + 1;
+    return still > kIdleFrames || quiet > kRestlessFrames;
+  });
+}
+
+void Drag(Session& session, Text numbers) {
+  const std::vector<Vec2> ends = PointsOf(numbers, 2);
+  Hand(session).Drag(ends.front(), ends.back());
+}
+
+void PressKey(Session& session, Text name) {
+  for (const platform::Key key : EnumValues<platform::Key>()) {
+    if (EqualsIgnoringCase(EnumName(key), name)) return Hand(session).Press(key);
+  }
+  Fail("there is no such key");
+}
+
+void Expect(bool holds) {
+  if (!holds) Fail("it is not so");
+}
+
+void Open(Session& session, Text scene) {
+  session.WaitUntil([] { return !CurrentScene().empty(); });
+  OpenScene(scene);
+  session.RunFrames();
+}
+
+void Show(Session& session, Text path) {
+  ShowTemplate(path, !session.HasStarted());
+  session.RunFrames(kShowFrames);
+}
+
+struct StepKind {
+  // With a closing blank when something must follow.
+  std::string_view words;
+  void (*play)(Session& session, Text rest);
+};
+
+const StepKind kStepKinds[] = {
+    {"wait scene ", [](Session& s, Text name) { s.WaitUntil(SceneIs(name)); }},
+    {"wait text ", [](Session& s, Text text) { s.WaitUntil(TextShows(text)); }},
+    {"wait node ", [](Session& s, Text path) { s.WaitUntil([&] { return !ActiveNodesAt(path).empty(); }); }},
+    {"wait idle", WaitIdle},
+    {"frames ", [](Session& s, Text count) { s.RunFrames(CountOf(count)); }},
+    {"tap text ", [](Session& s, Text text) { Hand(s).Tap(AimAtText(s, text)); }},
+    {"tap node ", [](Session& s, Text path) { Hand(s).Tap(AimAtNode(s, path)); }},
+    {"tap at ", [](Session& s, Text point) { Hand(s).Tap(PointsOf(point, 1).front()); }},
+    {"hold text ", [](Session& s, Text text) { Hand(s).Hold(AimAtText(s, text)); }},
+    {"hold node ", [](Session& s, Text path) { Hand(s).Hold(AimAtNode(s, path)); }},
+    {"hold at ", [](Session& s, Text point) { Hand(s).Hold(PointsOf(point, 1).front()); }},
+    {"drag ", Drag},
+    {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},
+    {"key ", PressKey},
+    {"expect text ", [](Session&, Text text) { Expect(IsTextShown(text)); }},
+    {"expect no-text ", [](Session&, Text text) { Expect(!IsTextShown(text)); }},
+    {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
+    {"settle until text ", [](Session& s, Text text) { Settle(s, TextShows(text)); }},
+    {"open ", Open},
+    {"show ", Show},
+    {"shot ", [](Session& s, Text file) { s.SavePicture(file); }},
+    {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
+    {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
+    {"fault ", [](Session& s, Text order) { s.OrderFault(order); }},
+    {"restart", [](Session& s, Text) { s.Restart(false); }},
+    {"restart elsewhere", [](Session& s, Text) { s.Restart(true); }},
+};
+
+const StepKind& KindOf(const Step& step) {
+  for (const StepKind& kind : kStepKinds) {
+    if (kind.words.ends_with(' ') ? step.line.starts_with(kind.words) : step.line == kind.words) return kind;
+  }
+  Fail("{}: {}: there is no such step", step.origin, step.line);
+}
+
+}  // namespace
+
+void PlayJourney(const std::vector<Step>& steps, SessionOptions options) {
+  for (const Step& step : steps) KindOf(step);
+  Session session(std::move(options));
+  if (steps.empty() || KindOf(steps.front()).play != Show) session.StartGame();
+  for (const Step& step : steps) {
+    const StepKind& kind = KindOf(step);
+    try {
+      kind.play(session, std::string(Trim(std::string_view(step.line).substr(kind.words.size()))));
+    } catch (const std::exception& failure) {
+      const std::string screen =
+          World::Exists() ? fmt::format("\nScene \"{}\" shows:\n{}", CurrentScene(), DescribeScreen(true)) : "";
+      Fail("{}: {}: {}{}", step.origin, step.line, failure.what(), screen);
+    }
+  }
+  session.Close();
+}
+
+}  // namespace drive

@@ -1,0 +1,37 @@
+// quorrel-drive: plays the real client by a script, without a window.
+#include <CLI/CLI.hpp>
+
+#include "app/game.h"
+#include "tools/drive/journey.h"
+
+int main(int argc, char** argv) try {
+  drive::SessionOptions options{.startGame = &StartGame};
+  std::filesystem::path script;
+  std::string size = "1280x720";
+  bool verbose = false;
+
+  CLI::App app("Plays the game by a script, on a stepped clock. docs/journeys.md lists the steps.", "quorrel-drive");
+  app.add_option("script", script, "The steps; - is the standard input")->required()->type_name("FILE");
+  app.add_option("--player", options.player, "What a new account of the sandbox starts as")
+      ->check(CLI::IsMember({"starter", "veteran", "new"}));
+  app.add_option("--state", options.stateFolder, "The sandbox's folder; a temporary one by default")->type_name("DIR");
+  app.add_option("--server", options.client.server, "Use this server and start no sandbox")->type_name("URL");
+  app.add_option("--data-dir", options.client.dataFolder, "The game's folder; a temporary one by default")
+      ->type_name("DIR");
+  app.add_option("--settings", options.client.settingsFile, "A file to lay over the settings")->type_name("FILE");
+  app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+  app.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
+  app.add_flag("--verbose", verbose, "Show the game's log");
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::CallForHelp& help) {
+    return app.exit(help);
+  }
+
+  SetLogEnabled(verbose);
+  options.client.size = runtime::ParseSize(size);
+  drive::PlayJourney(drive::ReadScript(script), std::move(options));
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "quorrel-drive: {}\n", failure.what());
+  return EXIT_FAILURE;
+}

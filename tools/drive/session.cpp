@@ -1,0 +1,133 @@
+#include "tools/drive/session.h"
+
+#include "engine/base/frame_time.h"
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "engine/platform/http.h"
+#include "engine/platform/settings.h"
+#include "sandbox/process.h"
+#include "tools/drive/game_state.h"
+
+namespace drive {
+namespace {
+
+using platform::Http;
+
+constexpr double kLongestWait = 120;
+constexpr int kSecondsBetweenStarts = 5;
+// How long a silent transfer is waited for once one has been ordered.
+constexpr std::chrono::seconds kStallPatience(2);
+
+// A fixed time, so that runs repeat; but a sandbox that has run before never sees its clock go back.
+DateTime SandboxStart(const std::filesystem::path& stateFolder) {
+  const DateTime first = DateTime::Of(2026, 6, 10, 4);
+  const std::int64_t milliseconds = ParseLong(Trim(ReadFile(stateFolder / "clock").value_or(""))).value_or(0);
+  const DateTime last = DateTime::UnixEpoch() + TimeSpan{milliseconds * kTicksPerMillisecond};
+  return std::max(first, last.AddSeconds(kSecondsBetweenStarts));
+}
+
+}  // namespace
+
+Session::Session(SessionOptions options) : options_(std::move(options)) {
+  ProblemReported().Add(this, &Session::OnProblem);
+  if (options_.client.dataFolder.empty()) options_.client.dataFolder = scratch_.Data() / "client";
+  if (options_.stateFolder.empty()) options_.stateFolder = scratch_.Data() / "sandbox";
+  if (!options_.client.server.empty()) {
+    Launch(Clock::Current().UtcNow());
+    return;
+  }
+
+  Launch(SandboxStart(options_.stateFolder));
+  std::vector<std::string> arguments = {"--player", options_.player, "--seed", std::to_string(options_.seed)};
+  if (!options_.client.settingsFile.empty()) {
+    arguments.insert(arguments.end(), {"--settings", options_.client.settingsFile});
+  }
+  sandbox_ = std::make_unique<sandbox::Process>(options_.stateFolder, std::move(arguments));
+  options_.client.server = sandbox_->RootUrl();
+  platform::Settings::Current().SetServer(options_.client.server);
+}
+
+Session::~Session() { application_.reset(); }
+
+void Session::Launch(DateTime utcStart) {
+  application_.emplace(options_.client, utcStart, options_.seed);
+  // After the frame has waited for its transfers, which the sandbox thus answers at the time of their sending.
+  World::Current().On(FramePhase::kInput).Add(this, &Session::ShareClock);
+  started_ = false;
+}
+
+void Session::ShareClock() {
+  if (sandbox_) sandbox_->ShareClock();
+}
+
+void Session::StartGame() {
+  if (std::exchange(started_, true)) return;
+  options_.startGame();
+  FailOnProblems();
+}
+
+void Session::Restart(bool onAnotherDevice) {
+  const DateTime now = Clock::Current().UtcNow();
+  Close();
+  if (onAnotherDevice) options_.client.dataFolder = scratch_.Data() / fmt::format("device{}", ++devices_);
+  Launch(now.AddSeconds(kSecondsBetweenStarts));
+  StartGame();
+}
+
+void Session::Close() {
+  application_.reset();
+  FailOnProblems();
+}
+
+void Session::RunFrames(int count) {
+  for (int frame = 0; frame < count; ++frame) {
+    AwaitWorkers();
+    if (stalled_ && !Http::Current().HasPending()) {
+      stalled_ = false;
+      --stallsOrdered_;
+    }
+    Http::Current().patience = stallsOrdered_ > 0 ? kStallPatience : runtime::SteppedApplication::kPatience;
+    const auto before = std::chrono::steady_clock::now();
+    application_->Step();
+    if (stallsOrdered_ > 0 && std::chrono::steady_clock::now() - before > kStallPatience / 2) stalled_ = true;
+    FailOnProblems();
+  }
+}
+
+void Session::SavePicture(const std::filesystem::path& file) {
+  AwaitWorkers();
+  application_->StepAndSavePicture(file);
+  FailOnProblems();
+}
+
+void Session::WaitUntil(const std::function<bool()>& condition) {
+  const double end = FrameTime::Unscaled() + kLongestWait;
+  while (!condition()) {
+    if (World::Current().IsQuitRequested()) Fail("the game has quit");
+    if (FrameTime::Unscaled() >= end) Fail("it did not happen within two minutes");
+    RunFrames();
+  }
+}
+
+void Session::OrderFault(const std::string& order) {
+  const auto transfer = Http::Current().Send(
+      {.url = platform::Settings::Current().Server() + "/control/fault", .isPost = true, .body = order});
+  // No frame may pass, or the game could reach the endpoint first.
+  Http::Current().Await(*transfer);
+  if (!transfer->IsDone() || transfer->IsError()) Fail("the server refuses this fault: {}", transfer->ErrorText());
+  if (order.ends_with(" timeout")) ++stallsOrdered_;
+}
+
+void Session::OnProblem(const Problem& problem) {
+  if (problem.kind == Problem::Kind::kUnbuilt) {
+    fmt::print(stderr, "not written yet: {}\n", problem.text);
+  } else {
+    problems_.push_back((problem.kind == Problem::Kind::kMissingAsset ? "missing asset: " : "") + problem.text);
+  }
+}
+
+void Session::FailOnProblems() {
+  if (!problems_.empty()) Fail("the client reported: {}", Join(std::exchange(problems_, {}), "\n  "));
+}
+
+}  // namespace drive

@@ -1,0 +1,74 @@
+// Session: the stepped client and its sandbox, for the length of one journey.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/diagnostics.h"
+#include "engine/platform/folders.h"
+#include "engine/runtime/stepped.h"
+
+namespace sandbox {
+class Process;
+}
+
+namespace drive {
+
+struct SessionOptions {
+  // Without a server there is a sandbox; without folders, temporary ones.
+  runtime::Options client;
+  std::filesystem::path stateFolder;
+  std::string player = "starter";
+  std::uint64_t seed = 1;
+  // Builds the first scene.
+  std::function<void()> startGame;
+};
+
+class Session : public Tracked {
+ public:
+  explicit Session(SessionOptions options);
+  ~Session();
+
+  const SessionOptions& Options() const { return options_; }
+
+  // Does nothing when the game is running.
+  void StartGame();
+  bool HasStarted() const { return started_; }
+  // Quits the game as closing its window would, and starts it again; on another device it has none of its files.
+  void Restart(bool onAnotherDevice);
+  // Quits the game for good.
+  void Close();
+
+  // All three throw when the client reports a problem.
+  void RunFrames(int count = 1);
+  void SavePicture(const std::filesystem::path& file);
+  // Also throws after two minutes of game time, and when the game has quit.
+  void WaitUntil(const std::function<bool()>& condition);
+
+  // Has the sandbox spoil its next answer from an endpoint: "ENDPOINT KIND".
+  void OrderFault(const std::string& order);
+
+ private:
+  void Launch(DateTime utcStart);
+  void ShareClock();
+  void OnProblem(const Problem& problem);
+  void FailOnProblems();
+
+  SessionOptions options_;
+  // Stands in for the folders that were not given.
+  platform::Folders scratch_;
+  std::unique_ptr<sandbox::Process> sandbox_;
+  std::optional<runtime::SteppedApplication> application_;
+  std::vector<std::string> problems_;
+  int devices_ = 0;
+  int stallsOrdered_ = 0;
+  bool stalled_ = false;
+  bool started_ = false;
+};
+
+}  // namespace drive
