@@ -7,7 +7,8 @@
 
 namespace ui {
 
-NAMED_ENUM(Align, kTopLeft, kTop, kTopRight, kLeft, kCenter, kRight, kBottomLeft, kBottom, kBottomRight);
+NAMED_ENUM(Align, kTopLeft, kTop, kTopRight, kLeft, kCenter, kRight, kBottomLeft, kBottom, kBottomRight,
+           kCentre = kCenter);
 
 // The share of the spare room that lies left of, and above, what is aligned.
 inline Vec2 LeadingShare(Align align) { return Vec2(ToInt(align) % 3, ToInt(align) / 3) / 2.0F; }

@@ -150,7 +150,8 @@ void Painter::AddGraphic(Graphic& graphic, const DisplayList::Context& context) 
     return ClipOf(mask).shape == DisplayList::kNone && Encloses(ClipOf(mask).pixels, box);
   };
   const bool unclipped = isWithin(context.mask);
-  const Batch batch{(mesh.texture ? mesh.texture : atlas.GetTexture()).Get(), material, context.mask, Count(indices_)};
+  const Batch batch{(mesh.texture ? mesh.texture : atlas.GetTexture()).Get(), material,
+                    unclipped ? DisplayList::kNone : context.mask, Count(indices_)};
   const Batch* last = batches_.empty() ? nullptr : &batches_.back();
   if (!last || last->texture != batch.texture || last->material != batch.material ||
       (last->mask != batch.mask && !(unclipped && isWithin(last->mask)))) {
