@@ -10,6 +10,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kIdLength = 32;
+constexpr std::size_t kLoginsKept = 10;
 constexpr int kDigestLength = 32;
 constexpr int kTransferIdLength = 10;
 // Without the characters that a player could mistake for one another.
@@ -65,9 +66,9 @@ void OnLogin(Call& call, const LoginRequest& request, LoginResponse& response) {
   CheckDevice(call, request.uuid, request.secure_id);
 
   std::vector<std::int64_t>& logins = account.identity.login_times;
-  if (logins.empty() || Call::WallClock(logins.back()).Date() != Call::WallClock(call.now).Date()) {
-    logins.push_back(call.now);
-  }
+  response.loginLogList = logins;
+  logins.insert(logins.begin(), call.now);
+  if (logins.size() > kLoginsKept) logins.pop_back();
   Holdings& holdings = account.holdings;
   holdings.player.last_login_time = call.now;
 
@@ -83,7 +84,6 @@ void OnLogin(Call& call, const LoginRequest& request, LoginResponse& response) {
   response.master_skills = holdings.master_skills;
   response.pelkaboard_panels = account.party.board_panels;
   response.is_transfer_password = account.identity.password_digest.empty() ? 0 : 1;
-  response.loginLogList = logins;
   response.tutorial_date = account.profile.tutorial_finished_at;
 }
 SERVE(Login);

@@ -22,9 +22,4 @@ void Call::Commit(Exchange exchange) {
   server.accounts.Save(*std::exchange(account_, std::nullopt));
 }
 
-DateTime Call::WallClock(std::int64_t time) {
-  constexpr int kHoursAheadOfUtc = 8;
-  return DateTime::UnixEpoch().AddHours(kHoursAheadOfUtc) + TimeSpan::FromMilliseconds(time);
-}
-
 }  // namespace sandbox

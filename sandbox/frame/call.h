@@ -34,9 +34,6 @@ class Call {
   // Stores the opened account, if any, with the exchange that a retry would repeat.
   void Commit(Exchange exchange);
 
-  // A server time on the game's wall clock.
-  static DateTime WallClock(std::int64_t time);
-
   Server& server;
   // Milliseconds since 1970.
   const std::int64_t now;

@@ -22,7 +22,7 @@ struct Identity {
   std::vector<std::string> superseded_uuids;
   std::string transfer_id;
   std::string password_digest;
-  // The first login of each day.
+  // The latest first.
   std::vector<std::int64_t> login_times;
   RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times);
 };

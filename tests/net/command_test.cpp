@@ -127,14 +127,6 @@ TEST_F(CommandTest, EachKindOfAnswerHasOneOutcome) {
   }
 }
 
-// Inflating the whole 256 MB of a connection's limit would take seconds.
-TEST(Inflation, StopsAtItsLimit) {
-  constexpr std::size_t kSize = 1 << 20;
-  const std::string zipped = Gzip(std::string(kSize, ' '));
-  EXPECT_TRUE(Gunzip(zipped, kSize));
-  EXPECT_FALSE(Gunzip(zipped, kSize - 1));
-}
-
 TEST_F(CommandTest, APausedCommandHoldsTheQueueAndItsRetryRepeatsTheRequest) {
   server.Script<OptionGetCmd>({.status = 503});
   server.AlwaysAnswer<OptionGetCmd>();

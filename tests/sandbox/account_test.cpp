@@ -18,6 +18,17 @@ TEST_F(AccountTest, ALoginBringsThePlayerAtTheChosenStepAndParty1) {
   }
 }
 
+TEST_F(AccountTest, ALoginListsTheEarlierOnesLatestFirst) {
+  Register();
+  std::vector<std::int64_t> earlier;
+  for (int day = 0; day < 3; ++day) {
+    const LoginResponse login = Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+    EXPECT_EQ(login.loginLogList, earlier);
+    earlier.insert(earlier.begin(), login.server_time);
+    clock.Advance(TimeSpan::FromDays(1));
+  }
+}
+
 TEST_F(AccountTest, ALoginNeedsTheDeviceAndTheSecureId) {
   Register();
   EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = std::string(32, '0')}));

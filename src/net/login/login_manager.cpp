@@ -1,6 +1,7 @@
 #include "net/login/login_manager.h"
 
-#include "engine/base/diagnostics.h"
+#include "core/analytics/attribution.h"
+#include "core/push/local_push_util.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/platform/device.h"
@@ -77,8 +78,8 @@ void LoginManager::SendLogin(Answered<LoginCmd> callback) {
 void LoginManager::OnLoggedIn(const Protocol::LoginResponse& answer) {
   State().wexaCrypt = answer.wexa_crypt;
   Http::DataLink::Get().updateLastTrainingTime(answer.training_last_starttime);
-  // loginLogList, tutorial_date and the player's created_at go to the attribution service here.
-  Unbuilt("PrjUtil::SendAppsFlyerLtvIdByLogin");
+  const Shared<Protocol::PlayerInfo>& player = answer.assets.player_info;
+  PrjUtil::SendAppsFlyerLtvIdByLogin(answer.loginLogList, answer.tutorial_date, player ? player->created_at : 0);
   Http::Manager::SetAccountEncryptKey(Account());
   State().sessionId = answer.sid;
   State().isSettingTransferPassword = answer.is_transfer_password == 1;
@@ -138,8 +139,8 @@ void LoginManager::SaveAccountData() {
   store.SetString(StoredKey(kAccountKey), Account());
   store.SetString(StoredKey(kUuidKey), Uuid());
   store.SetString(StoredKey(kTransferIdKey), TransferId());
-  // The scheduled notifications were another account's: ClaerNotification belongs here.
-  Unbuilt("LocalPushUtil");
+  // What is scheduled was meant for the account before this one.
+  LocalPushUtil::ClaerNotification();
 }
 
 void LoginManager::DeleteAccountData() {

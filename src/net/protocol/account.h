@@ -48,7 +48,7 @@ struct LoginResponse : Response {
   std::int64_t training_last_starttime = 0;
   std::vector<RewardInfo> rewardinfoList;
   std::vector<int> pvpspecialReleaseIdList;
-  std::vector<std::int64_t> loginLogList;
+  std::optional<std::vector<std::int64_t>> loginLogList;  // The earlier logins, the latest first.
   std::int64_t tutorial_date = 0;
   std::string wexa_crypt;
   DERIVED_RECORD(Response, sid, assets, decks, charas, photos, accessories, items, quests, furnitures, master_skills,
@@ -113,7 +113,7 @@ struct LoginDmmResponse : Response {
   std::int64_t training_last_starttime = 0;
   std::vector<RewardInfo> rewardinfoList;
   std::vector<int> pvpspecialReleaseIdList;
-  std::vector<std::int64_t> loginLogList;
+  std::optional<std::vector<std::int64_t>> loginLogList;  // The earlier logins, the latest first.
   std::int64_t tutorial_date = 0;
   DERIVED_RECORD(Response, sid, uuid, account_id, assets, decks, charas, photos, accessories, items, quests, furnitures,
                  master_skills, pelkaboard_panels, is_transfer_password, transfer_id, training_last_starttime,
