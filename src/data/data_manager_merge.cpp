@@ -1,8 +1,14 @@
 // How DataManager hands the player's data in the server's answers to the managers. The order matters throughout.
 #include "core/prj_util.h"
+#include "data/accessory/data_manager_accessory.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
-#include "data/item/item_def.h"
+#include "data/item/data_manager_item.h"
+#include "data/master_skill/data_manager_master_skill.h"
+#include "data/photo/data_manager_photo.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
@@ -18,32 +24,32 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
   const auto& charas = assets.update_chara_list;
   const auto& items = assets.update_item_list;
   if (charas) {
-    Unbuilt("DataManagerChara");  // DmChara().UpdateUserDataByServer(*charas);
+    DmChara().UpdateUserDataByServer(*charas);
   }
   if (items) {
-    Unbuilt("DataManagerItem");       // DmItem().UpdateUserDataByServer(*items, OrEmpty(charas));
-    Unbuilt("DataManagerHome");       // DmHome().UpdateUserDataByServer(*items);
-    Unbuilt("DataManagerChara");      // DmChara().UpdateUserDataByServer(*items);
-    Unbuilt("DataManagerChara");      // DmChara().UpdateUserCharasContactData();
+    DmItem().UpdateUserDataByServer(*items, OrEmpty(charas));
+    Unbuilt("DataManagerHome");  // DmHome().UpdateUserDataByServer(*items);
+    DmChara().UpdateUserDataByServer(*items);
+    DmChara().UpdateUserCharasContactData();
     Unbuilt("DataManagerTreeHouse");  // DmTreeHouse().UpdateUserDataByServer(*items);
   }
   if (charas || std::ranges::any_of(OrEmpty(items), IsClothes)) {
     // Without a list, every character is summed anew.
     std::optional<std::vector<int>> charaIds;
     if (charas) charaIds = Select(*charas, &Protocol::Chara::chara_id);
-    Unbuilt("DataManagerChara");  // DmChara().UpdateUserCharasClothesData();
-    Unbuilt("DataManagerChara");  // DmChara().UpdateSumUserAllCharaPelkaStatus(charaIds);
+    DmChara().UpdateUserCharasClothesData();
+    DmChara().UpdateSumUserAllCharaPelkaStatus(charaIds);
   }
   if (const auto& photos = assets.update_photo_list) {
-    Unbuilt("DataManagerPhoto");  // DmPhoto().UpdateUserDataByServer(*photos);
+    DmPhoto().UpdateUserDataByServer(*photos);
   }
   if (const auto& accessories = assets.update_accessory_list) {
-    Unbuilt("DataManagerCharaAccessory");  // DmChAccessory().UpdateUserDataByServer(*accessories);
-    Unbuilt("DataManagerCharaAccessory");  // if (charas) DmChAccessory().UpdateFriendsAccessoryDataByServer(*charas);
+    DmChAccessory().UpdateUserDataByServer(*accessories);
+    if (charas) DmChAccessory().UpdateFriendsAccessoryDataByServer(*charas);
   }
   if (assets.player_info) UpdatePlayerInfo(*assets.player_info);
   if (const auto& skills = assets.update_master_skill_list) {
-    Unbuilt("DataManagerMasterSkill");  // DmMasterSkill().UpdateUserDataByServer(*skills);
+    DmMasterSkill().UpdateUserDataByServer(*skills);
   }
   if (const auto& missions = assets.update_mission_list) {
     Unbuilt("DataManagerMission");       // DmMission().UpdateUserDataByServer(*missions, assets.player_info);
@@ -55,19 +61,19 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
 }
 
 void DataManager::UpdateUserAssetByLogin(const Protocol::LoginResponse& res) {
-  Unbuilt("DataManagerChara");        // DmChara().UpdateUserDataByServer(res.charas);
-  Unbuilt("DataManagerDeck");         // DmDeck().UpdateUserDataByServer(res.decks);
-  Unbuilt("DataManagerPelkaBoard");   // DmPelkaBoard().UpdateUserDataByServer(res.pelkaboard_panels);
-  Unbuilt("DataManagerItem");         // DmItem().UpdateUserDataByServer(res.items, res.charas);
-  Unbuilt("DataManagerChara");        // DmChara().UpdateUserCharasClothesData();
-  Unbuilt("DataManagerChara");        // DmChara().UpdateUserCharasContactData();
-  Unbuilt("DataManagerChara");        // DmChara().UpdateSumUserAllCharaPelkaStatus();
-  Unbuilt("DataManagerHome");         // DmHome().UpdateUserDataByServer(res.items, res.furnitures, res.rewardinfoList);
-  Unbuilt("DataManagerChara");        // DmChara().UpdateUserDataByServer(res.items);
-  Unbuilt("DataManagerMasterSkill");  // DmMasterSkill().UpdateUserDataByServer(res.master_skills);
-  Unbuilt("DataManagerPhoto");        // DmPhoto().UpdateUserDataByServer(res.photos);
-  Unbuilt("DataManagerCharaAccessory");  // DmChAccessory().UpdateUserDataByServer(res.accessories);
-  Unbuilt("DataManagerCharaAccessory");  // DmChAccessory().UpdateFriendsAccessoryDataByServer(res.charas);
+  DmChara().UpdateUserDataByServer(res.charas);
+  DmDeck().UpdateUserDataByServer(res.decks);
+  Unbuilt("DataManagerPelkaBoard");  // DmPelkaBoard().UpdateUserDataByServer(res.pelkaboard_panels);
+  DmItem().UpdateUserDataByServer(res.items, res.charas);
+  DmChara().UpdateUserCharasClothesData();
+  DmChara().UpdateUserCharasContactData();
+  DmChara().UpdateSumUserAllCharaPelkaStatus();
+  Unbuilt("DataManagerHome");  // DmHome().UpdateUserDataByServer(res.items, res.furnitures, res.rewardinfoList);
+  DmChara().UpdateUserDataByServer(res.items);
+  DmMasterSkill().UpdateUserDataByServer(res.master_skills);
+  DmPhoto().UpdateUserDataByServer(res.photos);
+  DmChAccessory().UpdateUserDataByServer(res.accessories);
+  DmChAccessory().UpdateFriendsAccessoryDataByServer(res.charas);
   if (res.assets.player_info) UpdatePlayerInfo(*res.assets.player_info);
   Unbuilt("DataManagerTreeHouse");  // DmTreeHouse().UpdateUserDataByServer(res.items);
   Unbuilt("DataManagerPvp");  // DmPvp().UpdateReleasePvpSpecialEffectList(res.pvpspecialReleaseIdList, true, false);
@@ -82,7 +88,7 @@ void DataManager::UpdatePlayerInfo(const Protocol::PlayerInfo& info) {
 
 void DataManager::UpdateSumUserAllCharaPelkaStatus(
     [[maybe_unused]] const std::vector<int>& updatePelkaStatusCharaIdList) {
-  Unbuilt("DataManagerChara");  // DmChara().UpdateSumUserAllCharaPelkaStatus(updatePelkaStatusCharaIdList);
+  DmChara().UpdateSumUserAllCharaPelkaStatus(updatePelkaStatusCharaIdList);
 }
 
 void DataManager::UpdateUserOption(const std::vector<int>& optionList) {
@@ -91,8 +97,8 @@ void DataManager::UpdateUserOption(const std::vector<int>& optionList) {
 
 void DataManager::InsertNewList(std::vector<Protocol::NewFlg> newFlagList) {
   SortBy(newFlagList, [](const Protocol::NewFlg& flag) { return std::pair(flag.category, flag.any_id); });
-  Unbuilt("DataManagerItem");   // DmItem().InsertNewList(newFlagList);
-  Unbuilt("DataManagerQuest");  // DmQuest().InsertNewList(newFlagList);
+  DmItem().InsertNewList(newFlagList);
+  DmQuest().InsertNewList(newFlagList);
   DmGameStatus().UpdateUserFlagByServer(newFlagList);
   Unbuilt("DataManagerEvent");      // DmEvent().UpdateUserFlagByServer(newFlagList);
   Unbuilt("DataManagerPicnic");     // DmPicnic().UpdateUserFlagByServer(newFlagList);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/mst/mst_manager.h"
 #include "engine/base/collections.h"
@@ -48,6 +49,8 @@ class DataTest : public WorldTest {
   // The game's clock starts here.
   static DateTime Noon() { return DateTime::Of(2026, 6, 10, 12); }
   static std::int64_t ServerTime(DateTime time);
+  // The server time that many days from now.
+  static std::int64_t TimeInDays(int days) { return ServerTime(TimeManager::Now().AddDays(days)); }
 
   DataTest();
 
