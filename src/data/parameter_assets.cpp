@@ -1,6 +1,7 @@
 #include "data/parameter_assets.h"
 
-#include "engine/base/diagnostics.h"
+#include "assets/ab/manager.h"
+#include "assets/asset_manager.h"
 #include "engine/scene/world.h"
 
 namespace {
@@ -8,23 +9,23 @@ namespace {
 // Each operation forwards to the one of the same name on the asset facade; the asset names come from the bundle.
 class FacadeAssets final : public ParameterAssets {
  public:
-  std::vector<std::string> LoadAssetDataByCategory(const std::string&, Owner) override {
-    Unbuilt("AssetManager");
-    return {};
+  std::vector<std::string> LoadAssetDataByCategory(const std::string& category, Owner owner) override {
+    return AssetManager::LoadAssetDataByCategory(category, FacadeOwner(owner));
   }
-  bool IsLoadFinishAssetData(const std::string&) override {
-    Unbuilt("AssetManager");
-    return true;
+  bool IsLoadFinishAssetData(const std::string& path) override { return AssetManager::IsLoadFinishAssetData(path); }
+  Shared<Asset> GetAssetData(const std::string& path) override { return AssetManager::GetAssetData(path); }
+  std::vector<std::string> GetAllAssetNames(const std::string& bundleName) override {
+    return ORVFW::Ab::Manager::GetAllAssetNames(ORVFW::Ab::Manager::GetData(bundleName));
   }
-  Shared<Asset> GetAssetData(const std::string&) override {
-    Unbuilt("AssetManager");
-    return {};
+  void UnloadAssetData(const std::string& path, Owner owner) override {
+    AssetManager::UnloadAssetData(path, FacadeOwner(owner));
   }
-  std::vector<std::string> GetAllAssetNames(const std::string&) override {
-    Unbuilt("AssetManager");
-    return {};
+
+ private:
+  static AssetManager::OWNER FacadeOwner(Owner owner) {
+    return owner == Owner::DataManagerChara ? AssetManager::OWNER::DataManagerChara
+                                            : AssetManager::OWNER::DataManagerQuest;
   }
-  void UnloadAssetData(const std::string&, Owner) override { Unbuilt("AssetManager"); }
 };
 
 struct ParameterSource {

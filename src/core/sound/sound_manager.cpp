@@ -61,6 +61,7 @@ std::string SoundManager::LoadCueSheet(const std::string& sheetName) {
     ++loaded->count;
     return sheetName;
   }
+  if (!std::ranges::all_of(AssetNamesOf(sheetName), std::bind_front(&SoundAssets::IsIntact, &Assets()))) return "";
   const std::string base = MakeFilePath(sheetName);
   const Shared<audio::CueSheet> sheet = Mixer::Current().AddCueSheet(sheetName, base + ".acb", base + ".awb");
   if (!sheet || sheet->Cues().empty()) {

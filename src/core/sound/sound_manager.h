@@ -27,6 +27,8 @@ class SoundAssets {
   virtual void Download(const std::string& /*name*/) {}
   // Also true for a download that was given up.
   virtual bool IsDownloadFinished(const std::string& /*name*/) { return true; }
+  // False for a file of the catalogue that is missing or damaged.
+  virtual bool IsIntact(const std::string& /*name*/) { return true; }
   virtual void UnloadAssetData(const std::string& /*name*/) {}
   // The files lie in its folder "assets".
   virtual std::filesystem::path AssetPath();

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "assets/asset_manager.h"
 #include "core/prj_util.h"
 #include "core/thread/thread_pool.h"
 #include "core/upcall.h"
@@ -105,7 +106,7 @@ Task<bool> MstManager::ConfirmDownload(std::vector<Version> mstVerList) {
       bytes += static_cast<float>(listed.byte_size);
     }
   }
-  Unbuilt("AssetManager");  // asset_size_first_dl = the totalSize of CreateDownloadInfo(NEED_ONLY).
+  asset_size_first_dl = AssetManager::CreateDownloadInfo(AssetManager::DownloadType::NEED_ONLY).totalSize;
   const float megabytes = (bytes + static_cast<float>(asset_size_first_dl)) / kBytesPerMegabyte;
   if (megabytes <= 1) co_return true;
 

@@ -1,0 +1,86 @@
+// LoadRoutine: works through a queue of catalogue entries, one at a time: fetches, checks, stores and opens them.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "assets/ab/data.h"
+#include "engine/base/routine.h"
+
+namespace ORVFW::Ab {
+
+// What is wanted of one entry. Callbacks live here and not on the entry, which several loaders may have queued.
+struct LoadJob {
+  Shared<Data> entry;
+  bool isDownloadOnly = false;
+  Event<const Shared<Data>&> onCompleted;
+  bool ended = false;
+};
+
+class LoadRoutine : public Tracked {
+ public:
+  // `retryNum` attempts for each entry; below 1, without end.
+  void Setup(float timeout, int retryNum);
+  void Add(Shared<LoadJob> job);
+  // Once a frame: starts a run when there is work, and advances it.
+  void Step();
+
+  void Clear();
+  void Abort();
+  void Exit() { Abort(); }
+  // After a failure: goes on with the next entry, or tries the failed one again.
+  void Retry();
+  void TryAgain();
+  void SetPause(bool pause) { pause_ = pause; }
+
+  bool IsBusy() const { return busy_; }
+  bool IsAbort() const { return abort_; }
+  bool IsReady() const { return !abort_ && loadIndex_ < DataNum(); }
+  bool IsError() const { return error_; }
+  bool Pause() const { return pause_; }
+  int DataNum() const { return static_cast<int>(dataList_.size()); }
+  int LoadDataIndex() const { return loadIndex_; }
+  int LoadedCounter() const { return loadedCounter_; }
+  float Progress() const { return progress_; }
+  float TotalProgress() const { return progress_ + static_cast<float>(loadedCounter_); }
+  std::int64_t Size() const;
+  // What its queue costs, in bytes to fetch; a cached file that is to be opened counts a fifth.
+  std::int64_t Duty() const;
+
+  FailureEvent onFailedRead;
+  FailureEvent onFailedWrite;
+  Event<const Shared<Data>&> onSuccess;
+
+ private:
+  struct Failure {
+    std::string url;
+    Exception exception;
+  };
+  using Outcome = std::optional<Failure>;
+
+  Routine Run();
+  Routine RunEntry(Shared<LoadJob> job);
+  Task<Outcome> Attempt(Shared<LoadJob> job);
+  Task<Outcome> Download(Shared<LoadJob> job);
+  Routine Load(Shared<Data> entry);
+  // The body. Throws an Exception for an error or a stall.
+  Task<std::string> Transfer(Shared<Data> entry, std::string url, bool canStall);
+  // False when the file could not be written.
+  bool Store(const Shared<Data>& entry, std::string_view body);
+
+  std::vector<Shared<LoadJob>> dataList_;
+  int loadedCounter_ = 0;
+  int loadIndex_ = 0;
+  float progress_ = 0;
+  float downloadTimeout_ = 0;
+  int downloadRetryNum_ = 0;
+  bool busy_ = false;
+  bool abort_ = false;
+  bool retry_ = false;
+  bool error_ = false;
+  bool pause_ = false;
+  Routine run_;
+};
+
+}  // namespace ORVFW::Ab

@@ -1,0 +1,278 @@
+#include "assets/asset_manager.h"
+
+#include <mutex>
+
+#include <gmock/gmock.h>
+
+#include "assets/ab/proxy_manager.h"
+#include "assets/asset_shell.h"
+#include "core/upcall.h"
+#include "engine/base/codecs.h"
+#include "engine/base/collections.h"
+#include "engine/base/files.h"
+#include "engine/base/waits.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/http.h"
+#include "engine/templates/record_asset.h"
+#include "engine/templates/template.h"
+#include "engine/templates/zip_archive.h"
+#include "tests/support/engine/platform/local_server.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+using ORVFW::Ab::Data;
+using ORVFW::Ab::Manager;
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using OWNER = AssetManager::OWNER;
+
+constexpr const char* kRoom = "Stage/Stage/Room";
+constexpr const char* kSong = "Sounds/song.acb";
+
+struct Questions : AssetShell {
+  void AskRetry(Callback<> tryAgain) override { asked.push_back(std::move(tryAgain)); }
+  std::vector<Callback<>> asked;
+};
+
+// The room's bundle depends on the chair's, and on an index that the catalogue does not have.
+class Assets : public WorldTest {
+ protected:
+  Assets() {
+    platform::Folders::Current().MoveTo(folder / "with a blank");
+    Publish("chair.prefab", "Asset", ZipArchive::Write({{"Stage/Furniture/Chair.template", R"({"name":"Chair"})"}}));
+    Publish("room.prefab", "Asset",
+            ZipArchive::Write(
+                {{"Stage/Stage/Room.template", R"({"name":"Room","children":[{"name":"Seat","model":"Chair"}]})"}}),
+            "\t0,99");
+    Publish("song.acb", "Raw", "la la la");
+    files["ab_list.txt"] += "[EOF]\n";
+    root.Add<Manager>();
+    root.Add<AssetManager>();
+    Manager::Initialize(server.Url("/AssetBundles"), "3", ORVFW::Ab::Define::Language::ja);
+  }
+
+  void Publish(const std::string& name, const char* kind, const std::string& bytes, const char* dependencies = "") {
+    files["assets/" + name] = bytes;
+    files["ab_list.txt"] +=
+        fmt::format("{}\t1\t{}\t\t\t{}\t{:X}{}\n", name, kind, bytes.size(), Crc32Of(bytes), dependencies);
+  }
+
+  LocalServer::Answer Serve(const LocalServer::Request& request) {
+    const std::scoped_lock lock(mutex);
+    const std::string file = request.target.substr(std::strlen("/AssetBundles/Android/3/ja/"));
+    fetched.push_back(file);
+    if (spoilt.contains(file)) return spoilt[file];
+    return {files.at(file)};
+  }
+  void Spoil(const std::string& file, LocalServer::Answer answer) {
+    const std::scoped_lock lock(mutex);
+    spoilt[file] = std::move(answer);
+  }
+  std::vector<std::string> TakeFetched() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(fetched, {});
+  }
+  void MendAndSayYes() {
+    {
+      const std::scoped_lock lock(mutex);
+      spoilt.clear();
+    }
+    for (const Callback<>& tryAgain : std::exchange(questions.asked, {})) tryAgain();
+  }
+
+  void StartUp() {
+    AssetManager::Instance()->Destroy();
+    AssetManager::Instance()->Initialize();
+    ASSERT_TRUE(RunUntil(&AssetManager::IsFinishInitialize));
+  }
+  void FetchRoomAndSong() {
+    AssetManager::LoadAssetData(kRoom, OWNER::HomeStage);
+    AssetManager::DownloadAssetData(kSong);
+    ASSERT_TRUE(RunUntil(&Manager::IsDone));
+    EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom) && AssetManager::IsDownloadFinishAssetData(kSong));
+  }
+  bool RunUntilAsked() {
+    return RunUntil([this] { return !questions.asked.empty(); });
+  }
+  static std::filesystem::path Cached(const char* name) { return Manager::AssetPath() + name; }
+
+  TemporaryFolder folder;
+  std::mutex mutex;
+  std::map<std::string, std::string> files = {{"ab_list.txt", "3\n"}};
+  std::map<std::string, LocalServer::Answer> spoilt;
+  std::vector<std::string> fetched;
+  LocalServer server{[this](const LocalServer::Request& request) { return Serve(request); }};
+  Questions& questions = Upcall<AssetShell>::Wire<Questions>();
+  Node& root = Node::Create("Root");
+};
+
+TEST_F(Assets, LoadsWithDependenciesAndClosesAtTheLastRelease) {
+  EXPECT_FALSE(AssetManager::IsLoadFinishAssetData("Gui/Unlisted"));
+  StartUp();
+  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData("Gui/Unlisted"));
+
+  int calls = 0;
+  for (const OWNER owner : {OWNER::HomeStage, OWNER::Battle}) {
+    AssetManager::LoadAssetData(kRoom, owner, Unowned([&](const Shared<Data>&) {
+                                  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
+                                  ++calls;
+                                }));
+  }
+  ASSERT_TRUE(RunUntil(&Manager::IsDone));
+  EXPECT_EQ(calls, 2);
+  EXPECT_THAT(TakeFetched(), UnorderedElementsAre("ab_list.txt", "assets/chair.prefab", "assets/room.prefab"));
+  EXPECT_FALSE(AssetManager::GetAssetData<BytesAsset>(kRoom));
+  const Ref<Node> room = AssetManager::InstantiateAssetData(kRoom);
+
+  AssetManager::UnloadAssetData(kRoom, OWNER::Scenario);
+  AssetManager::UnLoadByList(OWNER::Battle, "Stage", true);
+  AssetManager::UnloadAssetData(OWNER::HomeStage);
+  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
+  AssetManager::UnloadAssetData(kRoom, OWNER::Battle);
+  EXPECT_TRUE(AssetManager::IsDownloadFinishAssetData(kRoom));
+  EXPECT_FALSE(AssetManager::GetAssetData(kRoom));
+  EXPECT_TRUE(room->Find("Seat"));
+}
+
+TEST_F(Assets, ASecondStartFetchesOnlyTheCatalogueEvenWithoutTheHashList) {
+  StartUp();
+  const auto info = AssetManager::CreateDownloadInfo(AssetManager::DownloadType::FULL);
+  EXPECT_EQ(info.totalSize, files["assets/chair.prefab"].size() + files["assets/room.prefab"].size() + 8);
+  FetchRoomAndSong();
+  for (const bool killedBeforeTheHashList : {false, true}) {
+    if (killedBeforeTheHashList) remove(Cached("hash_file.txt"));
+    TakeFetched();
+    StartUp();
+    ASSERT_TRUE(RunUntil([] { return AssetManager::Instance()->IsEndAbChek(); }));
+    FetchRoomAndSong();
+    EXPECT_THAT(TakeFetched(), ElementsAre("ab_list.txt"));
+  }
+}
+
+TEST_F(Assets, ADamagedFileIsFetchedAgainThoughTheHashListVouchesForIt) {
+  StartUp();
+  FetchRoomAndSong();
+  WriteFile(Cached("assets/chair.prefab"), files["assets/chair.prefab"].substr(0, 40));
+  WriteFile(Cached("assets/song.acb"), "la la lo");
+  StartUp();
+  TakeFetched();
+
+  EXPECT_EQ(AssetManager::ReadDownloadedFile(kSong), std::nullopt);
+  FetchRoomAndSong();
+  EXPECT_THAT(TakeFetched(), UnorderedElementsAre("assets/chair.prefab", "assets/song.acb"));
+  EXPECT_EQ(AssetManager::ReadDownloadedFile(kSong), "la la la");
+  EXPECT_THAT(questions.asked, testing::IsEmpty());
+}
+
+TEST_F(Assets, AFailedCatalogueIsNotFinishedUntilARetrySucceeds) {
+  for (const LocalServer::Answer& answer :
+       {LocalServer::Answer{"", 500}, {"3\ncut"}, {"2\n[EOF]\n"}, {"3\na\n../b\n[EOF]\n"}}) {
+    Spoil("ab_list.txt", answer);
+    AssetManager::Instance()->Destroy();
+    AssetManager::Instance()->Initialize();
+    ASSERT_TRUE(RunUntilAsked()) << answer.body;
+    RunFrames(10);
+    EXPECT_FALSE(AssetManager::IsFinishInitialize());
+    EXPECT_EQ(questions.asked.size(), 1);
+    MendAndSayYes();
+    ASSERT_TRUE(RunUntil(&AssetManager::IsFinishInitialize));
+    EXPECT_EQ(Manager::DataMax(), 3);
+  }
+}
+
+TEST_F(Assets, AFailedDownloadAsksAfterFiveAttemptsAndYesLosesNoRequest) {
+  StartUp();
+  TakeFetched();
+  Spoil("assets/chair.prefab", {"not the chair"});
+  const Pending<> loaded;
+  AssetManager::LoadAssetData(kRoom, OWNER::HomeStage, Unowned([loaded](const auto&) { loaded.Set(true); }));
+  ASSERT_TRUE(RunUntilAsked());
+  RunFrames(10);
+  EXPECT_EQ(std::ranges::count(TakeFetched(), "assets/chair.prefab"), 5);
+  EXPECT_FALSE(Manager::IsDone() || loaded.IsSet() || exists(Cached("assets/chair.prefab")));
+
+  MendAndSayYes();
+  ASSERT_TRUE(RunUntil(&Manager::IsDone));
+  EXPECT_TRUE(loaded.IsSet());
+  EXPECT_EQ(Manager::GetData("chair.prefab")->refcount, 1);
+}
+
+TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsButDoesNotCountAsDownloaded) {
+  StartUp();
+  WriteFile(Cached("assets"), "a file where the folder belongs");
+  AssetManager::LoadAssetData(kRoom, OWNER::HomeStage);
+  AssetManager::DownloadAssetData(kSong);
+  ASSERT_TRUE(RunUntilAsked());
+  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
+  EXPECT_TRUE(AssetManager::IsNeedAssetDownload(kSong));
+
+  remove(Cached("assets"));
+  MendAndSayYes();
+  EXPECT_TRUE(RunUntil([] { return AssetManager::IsDownloadFinishAssetData(kSong); }));
+}
+
+TEST_F(Assets, ADownloadAndALoadOfOneEntryBothCompleteInAnyOrderOnAnyLoader) {
+  for (const int framesBetween : {0, 1}) {
+    for (const bool loadFirst : {true, false}) {
+      StartUp();
+      Manager::RemoveCaches();
+      TakeFetched();
+      int calls = 0;
+      const ORVFW::Ab::Completed count = Unowned([&](const Shared<Data>&) { ++calls; });
+      const Shared<Data> chair = Manager::GetData("chair.prefab");
+      (loadFirst ? Manager::Load : Manager::Download)({chair}, count);
+      RunFrames(framesBetween);
+      (loadFirst ? Manager::Download : Manager::Load)({chair}, count);
+      ASSERT_TRUE(RunUntil(&Manager::IsDone));
+      EXPECT_TRUE(chair->IsLoaded());
+      EXPECT_EQ(calls, 2);
+      EXPECT_EQ(TakeFetched().size(), 1);
+    }
+  }
+}
+
+TEST_F(Assets, StoppingALoaderPutsItsEntriesBack) {
+  StartUp();
+  const Shared<Data> song = Manager::GetData("song.acb");
+  ORVFW::Ab::Loader& loader = Manager::Download({song}, [](const Shared<Data>&) { ADD_FAILURE(); });
+  ASSERT_TRUE(RunUntil([&] { return song->IsDownloading(); }));
+  loader.Exit();
+  FetchRoomAndSong();
+}
+
+TEST_F(Assets, AStalledTransferTimesOutInRealTime) {
+  StartUp();
+  ORVFW::Ab::Loader& loader = ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1);
+  std::string failure;
+  loader.onError.Add(&loader,
+                     [&](const auto&, const auto&, const ORVFW::Ab::Exception& error) { failure = error.ToString(); });
+  platform::Http::Current().patience = {};
+  FrameTime::SetScale(0);
+
+  const std::scoped_lock silence(mutex);
+  loader.Request(Manager::GetData("song.acb"), nullptr, true);
+  RunFrames(119);
+  EXPECT_EQ(failure, "");
+  RunFrames(3);
+  EXPECT_EQ(failure, "ORVFW.Ab.Exception [code:Timeout] timeout");
+}
+
+TEST_F(Assets, ProxiesShareOneLoadAndADestroyedOneIsNotCalled) {
+  StartUp();
+  auto& proxies = Node::Create("Proxies").Add<ORVFW::Ab::ProxyManager>();
+  std::vector<std::string> served;
+  for (const char* name : {"a", "gone", "b"}) {
+    auto& proxy = Node::Create(name).Add<ORVFW::Ab::LoadProxy>();
+    proxy.onLoaded =
+        Unowned([&](const Shared<Asset>& asset, auto& self) { served.push_back(self.GetNode().Name() + asset->name); });
+    proxies.Load("chair.prefab", proxy);
+  }
+  world.Find("gone")->DestroyNow();
+  ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
+  EXPECT_THAT(served, ElementsAre("bChair", "aChair"));
+  EXPECT_EQ(Manager::GetData("chair.prefab")->refcount, 1);
+}
+
+}  // namespace
