@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_ability.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_records.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_characteristic_data.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "tests/support/data/data_test.h"
+#include "tests/support/data/fake_parameter_assets.h"
 
 namespace {
 
@@ -70,6 +72,13 @@ TEST_F(PhotoTest, OnlyTheOwnerOfATopRankPhotoMayChangeItsImage) {
   Photos().UpdateUserDataByServer({{.photo_id = 1, .item_id = kPlain, .limit_over_num = 4, .img_flg = 1}});
   EXPECT_FALSE(mine->IsImageChange());
   EXPECT_TRUE(mine->IsEnableImageChange());
+}
+
+TEST_F(PhotoTest, TheTopRankHasAnAbilityOfItsOwn) {
+  FakeParameterAssets::Install()->Add("Charas/Parameter/Ability/ParamAbility_2001_2", CharaStaticAbility{});
+  BuildTables();
+  EXPECT_TRUE(Top(kPlain)->GetCurrentAbility());
+  EXPECT_FALSE(PhotoPackData::MakeDummy(1, kPlain)->GetCurrentAbility());
 }
 
 TEST_F(PhotoTest, CountsTheCopiesThatComeAndGo) {

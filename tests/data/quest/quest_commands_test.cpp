@@ -1,6 +1,8 @@
 #include "core/upcall.h"
 #include "data/item/data_manager_item.h"
+#include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/services/analytics.h"
 #include "tests/data/quest/quest_fixture.h"
 
 namespace {
@@ -71,6 +73,20 @@ TEST_F(QuestCommandTest, AResumedQuestEndsUnderTheCheckedSession) {
   EXPECT_EQ(Quests().LastQuestRestartResponse->error_type, 2);
   const auto end = server.Requests<QuestEndCmd>().at(0);
   EXPECT_EQ(std::tuple(end.hash_id, end.end_type, end.eval), std::tuple(55, 1, 7));
+}
+
+TEST_F(QuestCommandTest, OnlyTheFirstClearOfAQuestThatOpensAModeIsReported) {
+  DataManager::DmServerMst().ModeReleaseDataList = {{.QuestId = 1111}};
+  const auto end = [&](int questId, Status status, int clears) {
+    server.Answer<QuestEndCmd>({.quests = {{questId, 0, clears}}});
+    Quests().RequestActionBattleEnd(questId, status, {}, 1, {});
+    EXPECT_TRUE(Answered());
+    return std::exchange(World::System<platform::LocalAnalytics>().attributionEvents, {}).size();
+  };
+  EXPECT_EQ(end(1111, Status::CLEAR, 1), 1U);
+  EXPECT_EQ(end(1111, Status::DEAD, 1), 0U);
+  EXPECT_EQ(end(1111, Status::CLEAR, 2), 0U);
+  EXPECT_EQ(end(1112, Status::CLEAR, 1), 0U);
 }
 
 TEST_F(QuestCommandTest, SendsNothingWithoutAFittingQuest) {

@@ -3,6 +3,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/item/item_statics.h"
 #include "tests/data/quest/quest_fixture.h"
+#include "tests/support/data/fake_parameter_assets.h"
 
 namespace {
 
@@ -40,6 +41,21 @@ TEST_F(QuestTest, LinksTheFourLevels) {
   EXPECT_EQ(pack->questDynamicOne->status(), QuestOneStatus::NEW);
   EXPECT_THAT(Quests().GetPlayableQuestIdList(false), ElementsAre());
   EXPECT_FALSE(Quests().GetQuestOnePackData(404));
+}
+
+TEST_F(QuestTest, WaitsForItsParameterFilesAndLetsGoOfThem) {
+  const auto assets = FakeParameterAssets::Install();
+  AddRows<MstQuestTextinfoData>({{7, 1, 2, "first"}, {8}, {7, 0, 0, "second"}});
+  assets->isLoaded = false;
+  Routine build = Quests().InitializeMstData(MstManager::Instance(), {});
+  EXPECT_FALSE(RunUntil([&] { return !build.Step(); }, 3));
+  EXPECT_TRUE(Tree().oneDataList.empty());
+
+  assets->isLoaded = true;
+  EXPECT_FALSE(build.Step());
+  EXPECT_THAT(Select(Quests().GetWaveTextInfoDataList(7), &WaveTextInfoData::InfoText), ElementsAre("first", "second"));
+  Quests().Destory();
+  EXPECT_THAT(assets->unloaded, ElementsAre("Quest/Parameter/questparam"));
 }
 
 TEST_F(QuestTest, JoinsWavesWithTheirEnemiesAndDrops) {
