@@ -7,12 +7,6 @@
 #include "data/item/data_manager_item.h"
 #include "net/typed_command.h"
 
-template <class Cmd>
-void DataManagerChara::Send(const Shared<Cmd>& cmd) {
-  DataManager::ServerRequest(
-      cmd, {this, [](const Cmd& answered) { DataManager::UpdateUserAssetByAssets(answered.GetResponse()->assets); }});
-}
-
 void DataManagerChara::RequestActionCharaLevelup(int charaId, const std::vector<ItemInput>& useItemList) {
   const auto chara = GetUserCharaData(charaId);
   charaLevelupResult_ = {.befLevel = chara->dynamicData->level, .befExp = chara->dynamicData->exp};
@@ -57,44 +51,52 @@ void DataManagerChara::CbCharaRankUpCmd(const CharaRankUpCmd& cmd) {
 
 void DataManagerChara::RequestActionCharaPromote(int charaId, int promoteNum, const std::vector<int>& promotePosIndex,
                                                  bool isPromoteStepUp) {
-  Send(CharaWildRelCmd::Create(charaId, promoteNum, promotePosIndex, isPromoteStepUp ? 1 : 0));
+  DataManager::RequestAssets(CharaWildRelCmd::Create(charaId, promoteNum, promotePosIndex, isPromoteStepUp ? 1 : 0),
+                             this);
 }
 
 void DataManagerChara::RequestActionCharaReleasePhotoFrame(int charaId, int targetPhotoPocketStep) {
-  Send(CharaPpRelCmd::Create(charaId, targetPhotoPocketStep));
+  DataManager::RequestAssets(CharaPpRelCmd::Create(charaId, targetPhotoPocketStep), this);
 }
 
 void DataManagerChara::RequestActionCharaArtsUp(int charaId, int targetLevel) {
-  Send(CharaArtsUpCmd::Create(charaId, targetLevel));
+  DataManager::RequestAssets(CharaArtsUpCmd::Create(charaId, targetLevel), this);
 }
 
 void DataManagerChara::RequestActoinCharaChangeClothes(int charaId, int clothId) {
-  Send(CharaChangeClothesCmd::Create(charaId, clothId));
+  DataManager::RequestAssets(CharaChangeClothesCmd::Create(charaId, clothId), this);
 }
 
 void DataManagerChara::RequestActoinCharaChangeIcon(int charaId, int iconId) {
-  Send(CharaSelectFaceIconCmd::Create(charaId, iconId));
+  DataManager::RequestAssets(CharaSelectFaceIconCmd::Create(charaId, iconId), this);
 }
 
-void DataManagerChara::RequestActoinCharaLimitLevelUp(int charaId) { Send(CharaLimitLevelUpCmd::Create(charaId)); }
+void DataManagerChara::RequestActoinCharaLimitLevelUp(int charaId) {
+  DataManager::RequestAssets(CharaLimitLevelUpCmd::Create(charaId), this);
+}
 
 void DataManagerChara::RequestActoinCharaKizunaLimitLevelUp(int charaId) {
-  Send(CharaKizunaLimitLevelUpCmd::Create(charaId));
+  DataManager::RequestAssets(CharaKizunaLimitLevelUpCmd::Create(charaId), this);
 }
 
-void DataManagerChara::RequestActoinCharaAccessoryOpen(int charaId) { Send(CharaAccessoryOpenCmd::Create(charaId)); }
+void DataManagerChara::RequestActoinCharaAccessoryOpen(int charaId) {
+  DataManager::RequestAssets(CharaAccessoryOpenCmd::Create(charaId), this);
+}
 
 void DataManagerChara::RequestActoinCharaAccessoryEquip(int charaId, const Shared<OwnedAccessory>& acc) {
-  Send(CharaAccessoryEquipCmd::Create({{.chara_id = charaId, .accessory_id = acc ? acc->UniqId : 0}}));
+  DataManager::RequestAssets(
+      CharaAccessoryEquipCmd::Create({{.chara_id = charaId, .accessory_id = acc ? acc->UniqId : 0}}), this);
 }
 
 void DataManagerChara::RequestActoinCharaAccessoryEffectStatus(int charaId, bool effectDisp) {
-  Send(CharaAccessoryEffectStatusCmd::Create(charaId, effectDisp ? 0 : 1));
+  DataManager::RequestAssets(CharaAccessoryEffectStatusCmd::Create(charaId, effectDisp ? 0 : 1), this);
 }
 
-void DataManagerChara::RequestActtionCharaFavoriteFlag(int charaId) { Send(CharaFavoriteFlagCmd::Create(charaId)); }
+void DataManagerChara::RequestActtionCharaFavoriteFlag(int charaId) {
+  DataManager::RequestAssets(CharaFavoriteFlagCmd::Create(charaId), this);
+}
 
 void DataManagerChara::RequestUpdateTotalPelkaStatus() {
   if (!std::exchange(IsNeedUpdateByUserAllCharaPelkaStatusList, false)) return;
-  Send(UpdateTotalPelkaStatusCmd::Create(UserAllCharaPelkaStatus()));
+  DataManager::RequestAssets(UpdateTotalPelkaStatusCmd::Create(UserAllCharaPelkaStatus()), this);
 }

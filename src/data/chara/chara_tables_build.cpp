@@ -81,8 +81,8 @@ void CharaTables::InitializePlainTables(const MstManager& mst) {
   mstCharaKizunaRewardList_ = mst.GetMst<MstCharaKizunaRewardData>();
   bonusCharaDataList_ = Select(mst.GetMst<MstEventBonusCharaData>(), BonusOf);
   const auto& filters = mst.GetMst<MstCharaFilterData>();
-  filterDataListMiracle_ = FilterData::MakeList(filters, &MstCharaFilterData::labelTextMiracle);
-  filterDataListCharacteristic_ = FilterData::MakeList(filters, &MstCharaFilterData::labelTextCharacteristic);
+  filterDataListMiracle_ = MakeFilterGroups<FilterData>(filters, &MstCharaFilterData::labelTextMiracle);
+  filterDataListCharacteristic_ = MakeFilterGroups<FilterData>(filters, &MstCharaFilterData::labelTextCharacteristic);
 }
 
 void CharaTables::InitializeStaticChara(const MstManager& mst, DateTime now) {

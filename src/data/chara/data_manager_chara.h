@@ -98,9 +98,6 @@ class DataManagerChara : public DomainManager, public CharaTables {
   bool IsNeedUpdateByUserAllCharaPelkaStatusList = false;
 
  private:
-  // For the commands whose answer holds nothing of interest but its assets.
-  template <class Cmd>
-  void Send(const Shared<Cmd>& cmd);
   void CbCharaLevelUpCmd(const CharaLevelUpCmd& cmd);
   void CbCharaRankUpCmd(const CharaRankUpCmd& cmd);
 
