@@ -48,6 +48,8 @@ endforeach()
 
 # The fixture RealSandbox starts this program.
 add_dependencies(fixtures_net quorrel-sandbox)
+# These download the packed master tables from it.
+add_dependencies(test-data content)
 
 quorrel_tests(tools/pack "" tools_pack)
 quorrel_tests(tools/drive "" tools_drive)

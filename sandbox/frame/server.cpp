@@ -30,6 +30,7 @@ Server::Server(Options options, std::string rootUrl)
       rootUrl(std::move(rootUrl)),
       random(this->options.seed.value_or(UnforeseeableSeed())),
       accounts(this->options.stateFolder / "accounts"),
+      master(this->options.contentFolder / "server/mst"),
       serverId(LoadServerId()) {}
 
 std::string Server::LoadServerId() {

@@ -8,6 +8,7 @@
 #include "engine/base/random.h"
 #include "sandbox/frame/options.h"
 #include "sandbox/state/account_store.h"
+#include "sandbox/state/master_data.h"
 
 namespace sandbox {
 
@@ -50,6 +51,7 @@ class Server {
   const std::string rootUrl;
   SeededRandom random;
   AccountStore accounts;
+  MasterData master;
   // Belongs to the state folder, so that a client whose server has lost its state registers anew.
   const std::string serverId;
 

@@ -3,11 +3,13 @@
 
 #include <cstdint>
 
-#include "core/scene/scene_name.h"
+#include "core/scene/scene_facts.h"
 #include "data/user/tutorial_sequence.h"
 #include "engine/base/callback.h"
 
-struct SceneBattleSelectorArgs : SceneArgs {
+struct SceneBattleSelectorArgs : SceneArgs, TellsQuestTarget {
+  QuestTarget GetQuestTarget() const override { return {SceneName::SceneBattleSelector, selectQuestOneId}; }
+
   TutorialUtil::Sequence tutorialSequence{};
   // 0 for the quest of the previous visit.
   int selectQuestOneId = 0;

@@ -3,14 +3,14 @@
 
 #include <vector>
 
-#include "core/scene/scene_name.h"
+#include "core/scene/scene_facts.h"
 #include "data/item/item_data.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/tutorial_sequence.h"
 
 class Node;
 
-struct SceneQuestArgs : SceneArgs {
+struct SceneQuestArgs : SceneArgs, TellsQuestTarget {
   // What the last play of a quest achieved.
   struct JustBeforeBattle {
     int playQuestId = 0;
@@ -23,6 +23,10 @@ struct SceneQuestArgs : SceneArgs {
     std::vector<ItemData> specialInfoItemList;
     bool specialInfoItemMovePresentBox = false;
   };
+
+  QuestTarget GetQuestTarget() const override {
+    return {SceneName::SceneQuest, selectQuestOneId, selectEventId, ToInt(category)};
+  }
 
   TutorialUtil::Sequence tutorialSequence{};
   int selectQuestOneId = 0;

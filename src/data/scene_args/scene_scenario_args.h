@@ -3,16 +3,16 @@
 
 #include <string>
 
-#include "core/scene/scene_name.h"
+#include "core/scene/scene_facts.h"
 #include "data/user/tutorial_sequence.h"
 
-struct SceneScenarioArgs : SceneArgs {
-  // The values of `storyType`, which is 0 for a story that belongs to no quest.
-  static constexpr int kBeforeQuest = 1;
-  static constexpr int kAfterQuest = 2;
+struct SceneScenarioArgs : SceneArgs, TellsStory {
+  int GetStoryType() const override { return storyType; }
+  int GetQuestId() const override { return questId; }
 
   TutorialUtil::Sequence tutorialSequence{};
   int questId = 0;
+  // kBeforeQuest, kAfterQuest, or 0 for neither.
   int storyType = 0;
   std::string scenarioName;
   SceneName nextSceneName = SceneName::None;

@@ -1,6 +1,7 @@
 #include "data/user/data_manager_user_info.h"
 
 #include "core/prj_util.h"
+#include "core/push/local_push_util.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/server_mst/data_manager_server_mst.h"
@@ -42,14 +43,13 @@ void DataManagerUserInfo::UpdateUserDataByServer(const Protocol::PlayerInfo& pla
   if (playerInfo.friend_id != 0) friendId = playerInfo.friend_id;
   favoriteCharaId = playerInfo.favorite_chara_id;
   tutorialSequence = static_cast<TutorialUtil::Sequence>(playerInfo.tutorial_step);
-  Unbuilt("LocalPushUtil");  // LocalPushUtil::ResolveNotification(LocalPushUtil::NotificationID::STAMINA_RECOVERY);
+  LocalPushUtil::ResolveNotification(LocalPushUtil::NotificationID::STAMINA_RECOVERY);
 }
 
 void DataManagerUserInfo::UpdateUserOptionByServer(const std::vector<int>& option) {
   if (!optionData) optionData = MakeShared<UserOptionData>();
   optionData->UpdateByServerData(option);
-  Unbuilt("LocalPushUtil");  // for (const auto id : EnumValues<LocalPushUtil::NotificationID>())
-                             // LocalPushUtil::ResolveNotification(id);
+  for (const auto id : EnumValues<LocalPushUtil::NotificationID>()) LocalPushUtil::ResolveNotification(id);
 }
 
 void DataManagerUserInfo::UpdateLoanPackListByServerData(const std::vector<Protocol::MyHelper>& myHelperList) {

@@ -1,10 +1,10 @@
 #include "data/user/user_option_data.h"
 
+#include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/collections.h"
-#include "engine/base/diagnostics.h"
 
 namespace {
 
@@ -111,7 +111,7 @@ void UserOptionData::UpdateByServerData(const std::vector<int>& optionList) {
 }
 
 void UserOptionData::Read(const std::vector<int>& optionList) {
-  if (DefaultScreen == Vec2Int()) DefaultScreen = platform::Screen::Current().NativeSize();
+  if (DefaultScreen == Vec2Int()) DefaultScreen = SceneManager::screenSize();
 
   const auto valueAt = [&](std::optional<ServerDataIndex> index) { return index ? optionList.at(ToInt(*index)) : 0; };
   ForEachField(*this, [&]<class Field>(ServerDataIndex index, Field& field) { field = Field(valueAt(index)); });
@@ -130,8 +130,7 @@ void UserOptionData::Read(const std::vector<int>& optionList) {
   SetVolumeVOICE(volumeVOICE_);
   CurrentQuestParty = std::max(CurrentQuestParty, kFirstQuestParty);
   CurrentPvpParty = std::max(CurrentPvpParty, kFirstPvpParty);
-  Unbuilt(
-      "SceneManager");  // SceneManager::SetOption({DisplayDirection, Quality, volumeBGM_, volumeSE_, volumeVOICE_});
+  SceneManager::SetOption({DisplayDirection, Quality, volumeBGM_, volumeSE_, volumeVOICE_});
 }
 
 std::vector<int> UserOptionData::CreateByServerData() const {

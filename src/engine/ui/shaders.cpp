@@ -35,6 +35,7 @@ void main() {
 
 constexpr std::string_view kFragment = R"(
 uniform sampler2D _MainTex;
+uniform float _TimeY;
 in vec2 vUv;
 in vec4 vColor;
 #ifdef SHAPED
@@ -89,6 +90,7 @@ const std::deque<Variant> kVariants = [] {
       {kDefaultShader, "tinted"},
       {kPremultipliedShader, "tinted"},
       {kGrayscaleShader, "vec4(vec3(dot(tinted.rgb, vec3(0.299, 0.587, 0.114))), tinted.a)"},
+      {kFlagShader, "vec4(tinted.rgb * (0.9 + 0.1 * sin(gl_FragCoord.x * 0.05 - _TimeY)), tinted.a)"},
       {kColorChangeShader, "vColor * texel.a"},
       {kAdditiveShader, "vec4(tinted.rgb, 0.0)"}};
   std::deque<Variant> variants;

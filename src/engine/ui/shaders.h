@@ -13,6 +13,8 @@ inline constexpr std::string_view kGrayscaleShader = "UI/Grayscale";
 // The picture's shape, filled with _Color.
 inline constexpr std::string_view kColorChangeShader = "UI/ColorChange";
 inline constexpr std::string_view kAdditiveShader = "UI/Additive";
+// Folds of shade that travel across the picture as _TimeY runs from 0 to 2 pi.
+inline constexpr std::string_view kFlagShader = "UI/Flag";
 // For meshes whose vertex colours are multiplied by their alpha already; an alpha of 0 then adds.
 inline constexpr std::string_view kPremultipliedShader = "UI/Premultiplied";
 

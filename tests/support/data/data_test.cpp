@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "core/prj_util.h"
+#include "core/scene/scene_manager.h"
 #include "core/thread/thread_pool.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -29,6 +30,8 @@ DataTest::DataTest()
     : shell(Upcall<DataShell>::Wire<RecordingShell>()),
       root(Node::Create("Data").Add<DataManager>()),
       mst(root.GetNode().Add<MstManager>()) {
+  root.GetNode().Add<SceneManager>();
+  SceneManager::InitializeOption();
   root.GetNode().Add<ThreadPool>();
   // Stepped frames would otherwise outrun the workers.
   world.On(FramePhase::kEndOfFrame).Add([] {

@@ -1,0 +1,65 @@
+// MasterData: the packed master tables, as records for the sandbox's rules and as units for the client to download.
+//
+//   for (const MstShopItemData& goods : call.server.master.Rows<MstShopItemData>()) ...
+//   const MstItemCommon& item = call.server.master.At(&MstItemCommon::id, request.item_id);
+#pragma once
+
+#include <any>
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "data/mst/mst_type.h"
+#include "engine/base/collections.h"
+#include "engine/base/json.h"
+#include "sandbox/frame/refusal.h"
+
+namespace sandbox {
+
+// A table is read at its first use and then stays as it is, so its rows can be kept. A missing file throws.
+class MasterData {
+ public:
+  struct Unit {
+    std::string gzip;
+    // The MD5 of those bytes.
+    std::string version;
+  };
+
+  explicit MasterData(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+  template <class Row>
+  const std::vector<Row>& Rows() {
+    std::any& rows = rows_[Row::kType];
+    if (!rows.has_value()) rows = FromJson<std::vector<Row>>(Json(Row::kType));
+    return std::any_cast<const std::vector<Row>&>(rows);
+  }
+
+  // The first row with that value, or null.
+  template <class Row>
+  const Row* Find(int Row::* field, int value) {
+    return FindWhere(Rows<Row>(), [=](const Row& row) { return row.*field == value; });
+  }
+  // Refuses the call when there is none.
+  template <class Row>
+  const Row& At(int Row::* field, int value) {
+    const Row* row = Find(field, value);
+    if (!row) Refuse(fmt::format("找不到資料\n{} {}", Row::kType, value));
+    return *row;
+  }
+  template <class Row>
+  std::vector<Row> All(int Row::* field, int value) {
+    return Where(Rows<Row>(), [=](const Row& row) { return row.*field == value; });
+  }
+
+  const Unit& UnitOf(MstType type);
+
+ private:
+  const std::string& Json(MstType type);
+
+  std::filesystem::path folder_;
+  std::map<MstType, std::string> json_;
+  std::map<MstType, std::any> rows_;
+  std::map<MstType, Unit> units_;
+};
+
+}  // namespace sandbox

@@ -1,0 +1,162 @@
+#include <gmock/gmock.h>
+
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/device.h"
+#include "tests/support/data/data_test.h"
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+using Buttons = DataShell::Buttons;
+
+class RequestGateTest : public DataTest {
+ protected:
+  // Sends a command and runs until it has been answered or has opened a window.
+  void Send() {
+    DataManager::ServerRequest(PlayVideoCmd::Create(7), {&server, [this](const PlayVideoCmd&) { ++answers; }});
+    outcome = RequestsAnswered();
+    Settle();
+  }
+  void Settle() {
+    ASSERT_TRUE(RunUntil([this] { return !outcome.Step() || shell.window; }));
+  }
+  void SendRefused(ActionTypeMask type) {
+    server.Refuse<PlayVideoCmd>(type, 42);
+    Send();
+    ASSERT_TRUE(shell.window);
+  }
+
+  int answers = 0;
+  Task<bool> outcome;
+};
+
+TEST_F(RequestGateTest, IsBusyUntilTheAnswerHasBeenHandled) {
+  server.Answer<PlayVideoCmd>();
+  DataManager::ServerRequest(PlayVideoCmd::Create(7), {&server, [this](const PlayVideoCmd&) { ++answers; }});
+  RunFrames();
+  EXPECT_TRUE(shell.connecting);
+  EXPECT_TRUE(Answered());
+  EXPECT_EQ(answers, 1);
+  RunFrames();
+  EXPECT_FALSE(shell.connecting);
+
+  root.lockByPurchase = true;
+  EXPECT_TRUE(DataManager::IsServerRequesting());
+}
+
+TEST_F(RequestGateTest, TheErrorsBitsChooseTheWindow) {
+  using enum ActionTypeMask;
+  const std::tuple<ActionTypeMask, Buttons, SceneName> cases[] = {
+      {REFRESH, Buttons::kClose, SceneName::SceneHome},
+      {REFRESH | THROUGH, Buttons::kClose, SceneName::SceneDataInitialize},
+      {INVALID, Buttons::kClose, SceneName::SceneDataInitialize},
+      {MAINTE_WEB | RETRY, Buttons::kRestartOrWebsite, SceneName::SceneDataInitialize},
+      {RETRY | REFRESH, Buttons::kNoYes, SceneName::SceneDataInitialize},
+      {SHUTDOWN | RETRY, Buttons::kClose, SceneName::None},
+  };
+  for (const auto& [type, buttons, next] : cases) {
+    SCOPED_TRACE(ToInt(type));
+    shell.requested = SceneName::None;
+    SendRefused(type);
+    EXPECT_EQ(shell.window->message, "scripted error\n\nCODE:42");
+    EXPECT_EQ(shell.window->buttons, buttons);
+    shell.Press(0);
+    EXPECT_EQ(shell.requested, next);
+    EXPECT_EQ(DataManager::IsServerRequesting(), type != REFRESH);
+    EXPECT_EQ(world.IsQuitRequested(), HasAny(type, SHUTDOWN));
+    if (type != REFRESH) root.Initialize();
+    Settle();
+    EXPECT_FALSE(outcome.Result());
+  }
+  EXPECT_EQ(answers, 0);
+}
+
+TEST_F(RequestGateTest, ARefreshAroundABattleLeadsToTheQuestsAndCountsUntilTheNextRequest) {
+  shell.scene = SceneName::SceneBattleResult;
+  SendRefused(ActionTypeMask::REFRESH);
+  Task<bool> awaitedLate = RequestsAnswered();
+  awaitedLate.Step();
+  shell.Press(0);
+  awaitedLate.Step();
+  EXPECT_FALSE(awaitedLate.Result());
+  EXPECT_EQ(shell.requested, SceneName::SceneQuest);
+  EXPECT_EQ(DataManager::GetServerErrorType(), ActionTypeMask::REFRESH);
+
+  server.Answer<PlayVideoCmd>();
+  Send();
+  EXPECT_TRUE(outcome.Result());
+  EXPECT_EQ(DataManager::GetServerErrorType(), ActionTypeMask::INVALID);
+}
+
+TEST_F(RequestGateTest, TheMaintenanceWindowStaysWhileItsPageIsOpened) {
+  SendRefused(ActionTypeMask::MAINTE_WEB);
+  shell.Press(1);
+  shell.Press(1);
+  EXPECT_TRUE(shell.window);
+  EXPECT_THAT(World::System<platform::LocalDesktop>().openedUrls, testing::SizeIs(2));
+}
+
+TEST_F(RequestGateTest, YesSendsAgainAfterEitherKindOfFailure) {
+  server.Script<PlayVideoCmd>({.status = 500});
+  server.Refuse<PlayVideoCmd>(ActionTypeMask::RETRY);
+  server.Answer<PlayVideoCmd>();
+  Send();
+  EXPECT_EQ(shell.window.value().message, "網路連線異常\n請檢查連線狀況\n要重試嗎？\n\nCODE:60003");
+  for (int retry = 0; retry < 2; ++retry) {
+    shell.Press(1);
+    Settle();
+  }
+  EXPECT_TRUE(outcome.Result());
+  EXPECT_EQ(answers, 1);
+  const auto sent = server.Requests<PlayVideoCmd>();
+  ASSERT_EQ(sent.size(), 3);
+  EXPECT_EQ(sent[2]._tm_, sent[0]._tm_);
+}
+
+TEST_F(RequestGateTest, NoEndsThePausedCommandAndRestarts) {
+  server.Script<PlayVideoCmd>({.status = 500});
+  Send();
+  shell.Press(0);
+  EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  EXPECT_EQ(answers, 0);
+}
+
+TEST_F(RequestGateTest, ACommandWhoseQuestionWasReplacedIsNotSentByALaterYes) {
+  server.Refuse<OptionGetCmd>(ActionTypeMask::RETRY);
+  server.Refuse<PlayVideoCmd>(ActionTypeMask::REFRESH);
+  DataManager::ServerRequest(OptionGetCmd::Create());
+  Send();
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  shell.Press(0);
+
+  SendRefused(ActionTypeMask::RETRY);
+  server.Answer<PlayVideoCmd>();
+  shell.Press(1);
+  Settle();
+  EXPECT_EQ(server.Requests<OptionGetCmd>().size(), 1);
+}
+
+TEST_F(RequestGateTest, TheTutorialKeepsRequestsBackOnlyUntilARestart) {
+  root.DisableServerRequestByTutorial = true;
+  Send();
+  EXPECT_TRUE(server.All().empty());
+
+  root.Initialize();
+  server.Answer<PlayVideoCmd>();
+  Send();
+  EXPECT_EQ(answers, 1);
+}
+
+TEST_F(RequestGateTest, AnAnswerToAReplacedManagerChangesNothing) {
+  server.Answer<OptionGetCmd>();
+  DataManager::DmUserInfo().RequestGetUserOption();
+  outcome = RequestsAnswered();
+  outcome.Step();
+  root.Initialize();
+  Settle();
+  EXPECT_FALSE(outcome.Result());
+  EXPECT_FALSE(DataManager::DmUserInfo().optionData);
+}
+
+}  // namespace
