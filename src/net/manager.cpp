@@ -21,7 +21,7 @@ struct QueueState {
 QueueState& State() { return World::System<QueueState>(); }
 
 bool Admit(const Shared<Command>& cmd) {
-  if (DataLink::Get().requestsDisabled() || Contains(State().cmdList, cmd)) return false;
+  if (Contains(State().cmdList, cmd)) return false;
   if (!cmd->onFinished.Contains(&Manager::Remove)) cmd->onFinished.Add(&Manager::Remove);
   return true;
 }
@@ -31,7 +31,7 @@ bool Admit(const Shared<Command>& cmd) {
 DataLink& DataLink::Get() { return World::System<DataLink>(); }
 
 void Manager::Add(const Shared<Command>& cmd) {
-  if (Admit(cmd)) State().cmdList.push_back(cmd);
+  if (!DataLink::Get().requestsDisabled() && Admit(cmd)) State().cmdList.push_back(cmd);
 }
 
 void Manager::Requeue(const Shared<Command>& cmd) {

@@ -13,7 +13,7 @@ class Manager final : public Common::Singleton<Manager> {
  public:
   // Appends a command that is not queued yet, unless the data root has switched requests off; then it never runs.
   static void Add(const Shared<Command>& cmd);
-  // Lets a command that has finished run again, ahead of those that have not started.
+  // Lets a command that has finished run again, ahead of those that have not started, even while requests are off.
   static void Requeue(const Shared<Command>& cmd);
   static void Remove(const Shared<Command>& cmd);
   static void Abort(const Shared<Command>& cmd) { cmd->Abort(); }

@@ -9,7 +9,7 @@ namespace {
 using DataRootTest = DataTest;
 
 TEST_F(DataRootTest, TablesAndPlayerDataLastFromTheLoginToTheNextInitialize) {
-  constexpr int kAcorn = 14001;
+  static constexpr int kAcorn = 14001;
   const auto acorns = [] { return DataManager::DmItem().GetUserItemMap().at(kAcorn).num; };
   AddRows<MstItemCommon>({{.id = kAcorn, .stackMax = 99}});
   EXPECT_FALSE(DataManager::IsFinishCreateByMst());

@@ -102,6 +102,8 @@ TEST_F(RequestGateTest, YesSendsAgainAfterEitherKindOfFailure) {
   server.Answer<PlayVideoCmd>();
   Send();
   EXPECT_EQ(shell.window.value().message, "網路連線異常\n請檢查連線狀況\n要重試嗎？\n\nCODE:60003");
+  // The tutorial lifts its switch only for the moment in which it sends.
+  root.DisableServerRequestByTutorial = true;
   for (int retry = 0; retry < 2; ++retry) {
     shell.Press(1);
     Settle();

@@ -31,6 +31,8 @@ ModeCategory CategoryOfMode(int releaseMode) {
   return HasIndex(kCategories, releaseMode - 1) ? kCategories.at(releaseMode - 1) : GrowthQuest;
 }
 
+void CbServerConfigCmd(const ServerConfigCmd& cmd) { TimeManager::SetServerStartTime(cmd.GetResponse()->server_time); }
+
 }  // namespace
 
 void DataManagerServerMst::StaticPpData::AddPpData(const MstCharaPpData& row) {
@@ -99,9 +101,7 @@ void DataManagerServerMst::InitializeAdvertiseBannerData() {
 }
 
 void DataManagerServerMst::RequestDownloadServerTime() {
-  DataManager::ServerRequest(ServerConfigCmd::Create(DMMHelpManager::VewerID()), [](const ServerConfigCmd& cmd) {
-    TimeManager::SetServerStartTime(cmd.GetResponse()->server_time);
-  });
+  DataManager::ServerRequest(ServerConfigCmd::Create(DMMHelpManager::VewerID()), &CbServerConfigCmd);
 }
 
 bool DataManagerServerMst::IsEnableWexaWeb() const {
