@@ -122,6 +122,7 @@ BENCHMARK(RoomFrame)
     ->ArgName("samples")
     ->Arg(1)
     ->Arg(4)
+    ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

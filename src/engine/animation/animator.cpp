@@ -92,6 +92,7 @@ void Animator::Sample() {
   for (const auto& state : live_) {
     if (!state->enabled || state->weight <= 0) continue;
     if (!mixer_) mixer_ = std::make_unique<PoseMixer>();
+    if (std::exchange(idle_, false)) mixer_->AdoptOutsideMoves();
     if (!state->binding_) state->binding_ = mixer_->Bind(GetNode(), *state->clip_);
     state->shown_ = {state->ClipTime(), state->weight};
     mixer_->Add(*state->clip_, *state->binding_, state->ClipTime(), state->weight);
@@ -114,13 +115,22 @@ void Animator::OnEnable() {
   Sample();
 }
 
+void Animator::OnDisable() {
+  Stop();
+  idle_ = true;
+}
+
 void Animator::Animate() {
   const float seconds = (unscaledTime ? FrameTime::UnscaledDelta() : FrameTime::Delta()) * speed;
   std::vector<ClipEvent> events;
   for (const auto& state : live_) {
     if (state->enabled) state->Advance(seconds, events);
   }
-  if (NeedsSample()) Sample();
+  if (NeedsSample()) {
+    Sample();
+  } else {
+    idle_ = true;
+  }
   const Ref<Animator> self = this;
   for (const ClipEvent& event : events) {
     if (self) EventReached(event);

@@ -61,7 +61,7 @@ class Animator : public Component {
 
   void OnCreate() override { Initialize(); }
   void OnEnable() override;
-  void OnDisable() override { Stop(); }
+  void OnDisable() override;
   void Animate() override;
 
   // Raised after the frame's pose is written, for each event that a state has passed going forwards.
@@ -83,6 +83,8 @@ class Animator : public Component {
   Ref<ClipState> current_;
   std::unique_ptr<PoseMixer> mixer_;
   bool initialized_ = false;
+  // Nothing has been sampled for a frame or more.
+  bool idle_ = false;
 };
 
 }  // namespace anim

@@ -52,6 +52,7 @@ void PoseMixer::Add(const Clip& clip, const Binding& binding, float time, float 
     if (!channel.property.owner.Alive()) continue;
     if (channel.property.kind != Kind::kText) {
       if (!channel.rest) channel.rest = channel.property.read();
+      channel.isRelative = track.relative && channel.property.kind != Kind::kRotation;
       Accumulate(channel, Sample(track, time, channel), weight);
     } else if (weight >= channel.weight) {
       channel.text = KeyAt(track, time).text;
@@ -62,6 +63,14 @@ void PoseMixer::Add(const Clip& clip, const Binding& binding, float time, float 
 
 void PoseMixer::Apply() {
   for (std::size_t index = 0; index < channels_.size(); ++index) Write(channels_[index]);
+}
+
+void PoseMixer::AdoptOutsideMoves() {
+  for (Channel& channel : channels_) {
+    if (!channel.isRelative || !channel.property.owner.Alive()) continue;
+    const Vec4 present = channel.property.read();
+    channel.rest = glm::mix(present, *channel.rest, glm::equal(present, channel.written));
+  }
 }
 
 Vec4 PoseMixer::Sample(const Track& track, float time, const Channel& channel) {
@@ -112,6 +121,7 @@ void PoseMixer::Write(Channel& channel) {
     property.writeText(channel.text);
   } else {
     property.write(property.kind == Kind::kStepped ? sum : sum / weight);
+    if (channel.isRelative && property.owner.Alive()) channel.written = property.read();
   }
 }
 

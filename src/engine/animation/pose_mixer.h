@@ -21,6 +21,8 @@ class PoseMixer {
   void Add(const Clip& clip, const Binding& binding, float time, float weight);
   // Writes what has been added since the last call.
   void Apply();
+  // After a time without clips: where other code has moved what a relative track drives, that place is its new rest.
+  void AdoptOutsideMoves();
 
  private:
   struct Channel {
@@ -29,6 +31,9 @@ class PoseMixer {
     Property property;
     std::optional<Vec4> rest;
     bool driven = false;
+    bool isRelative = false;
+    // As it read after the last write, for a relative one.
+    Vec4 written;
     // The blend so far. What cannot be blended follows the heaviest clip.
     Vec4 sum;
     float weight = 0;

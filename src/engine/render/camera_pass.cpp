@@ -64,6 +64,8 @@ PixelRect PixelsOf(const Rect& viewport, const RenderTexture& target) {
 
 void CopyRegion(RenderTexture& source, const PixelRect& from, RenderTexture& destination, const PixelRect& to,
                 Blend blend) {
+  const bool isWhole = from == source.Whole() && to == destination.Whole() && from == to;
+  if (isWhole && blend == Blend::kOpaque && destination.Format().samples == 1) return source.CopyTo(destination);
   Material copy("copy");
   copy.blend = blend;
   copy.SetVector("_Region", Vec4(from.min, from.size) / Vec4(source.Size(), source.Size()));

@@ -1,10 +1,13 @@
 #include "engine/render/display.h"
 
+#include <thread>
+
 #include <epoxy/gl.h>
 
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/platform/gl_context.h"
 #include "engine/render/camera_pass.h"
 #include "engine/scene/world.h"
@@ -13,6 +16,12 @@ namespace gfx {
 namespace {
 
 constexpr int kSmoothSamples = 4;
+constexpr unsigned kCoresForSoftwareSmoothing = 6;
+
+int AffordableSamples() {
+  const bool inSoftware = HasText(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
+  return inSoftware && std::thread::hardware_concurrency() < kCoresForSoftwareSmoothing ? 1 : kSmoothSamples;
+}
 
 }  // namespace
 
@@ -24,7 +33,7 @@ void Display::SetTarget(Vec2Int pixelSize) {
   if (!target_) {
     platform::EnsureGlContext();
     GlObject::BeginContext();
-    if (!samples_) samples_ = kSmoothSamples;
+    if (!samples_) samples_ = AffordableSamples();
   }
   if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
   drawing_ = true;

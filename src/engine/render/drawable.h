@@ -48,7 +48,7 @@ class Drawable {
  public:
   // Adds what this view shows of it.
   virtual void Collect(const View& view, std::vector<DrawItem>& items) = 0;
-  // Sets its own draw state. The scissor is view.pixels and the stencil is off, and so they must be left.
+  // Sets its own draw state. The scissor is view.pixels, and must be left so.
   virtual void Draw(const View& view, int part) = 0;
 
  protected:

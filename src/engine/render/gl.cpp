@@ -122,12 +122,6 @@ void SetScissor(const PixelRect& pixels) {
   glScissor(pixels.min.x, pixels.min.y, std::max(pixels.size.x, 0), std::max(pixels.size.y, 0));
 }
 
-void SetStencil(Stencil mode, int level) {
-  Switch(GL_STENCIL_TEST, mode != Stencil::kOff);
-  glStencilFunc(GL_EQUAL, level, ~0U);
-  glStencilOp(GL_KEEP, GL_KEEP, mode == Stencil::kRaise ? GL_INCR : mode == Stencil::kLower ? GL_DECR : GL_KEEP);
-}
-
 std::uint32_t PackColor(Color color) { return glm::packUnorm4x8({color.r, color.g, color.b, color.a}); }
 
 void TriangleBuffer::SetVertices(std::span<const std::byte> bytes, std::size_t stride,

@@ -72,10 +72,6 @@ inline constexpr DrawState kOverwrite{Blend::kOpaque, Cull::kNone, false, false}
 void SetDrawState(const DrawState& state);
 void SetScissor(const PixelRect& pixels);
 
-// Masks of any shape. Pixels are drawn only where the stencil equals `level`, and may raise or lower it there.
-enum class Stencil : std::uint8_t { kOff, kTest, kRaise, kLower };
-void SetStencil(Stencil mode, int level = 0);
-
 // Shaders name their inputs aPosition, aUv, aColor, aNormal and aExtra.
 enum class Attribute : std::uint8_t { kPosition, kUv, kColor, kNormal, kExtra };
 

@@ -89,19 +89,25 @@ void RenderTexture::BeginDrawing(const PixelRect& area, RenderTexture* depthOwne
   glBindFramebuffer(GL_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
   if (std::exchange(depthIsBorrowed_, depthOwner != nullptr) || depthOwner) {
     RenderTexture& owner = depthOwner ? *depthOwner : *this;
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               owner.format_.depth ? owner.depth_.Name() : 0);
   }
   glViewport(area.min.x, area.min.y, area.size.x, area.size.y);
   SetScissor(area);
-  SetStencil(Stencil::kOff);
 }
 
 void RenderTexture::Clear(std::optional<Color> color, bool depth) {
   glColorMask(true, true, true, true);
   glDepthMask(true);
   if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+  glClear((color ? GL_COLOR_BUFFER_BIT : 0) | (depth ? GL_DEPTH_BUFFER_BIT : 0));
+}
+
+void RenderTexture::CopyTo(RenderTexture& target) {
+  Create();
+  target.BeginDrawing(target.Whole());
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
+  CopyPixels(Size(), Whole());
 }
 
 void RenderTexture::CopyToWindow(const PixelRect& area) {
@@ -126,7 +132,7 @@ void RenderTexture::Create() {
     Allocate(sampledColor_, GL_COLOR_ATTACHMENT0, GL_RGBA8, format_);
     unresolved_ = true;
   }
-  if (format_.depth) Allocate(depth_, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, format_);
+  if (format_.depth) Allocate(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, format_);
   glDisable(GL_SCISSOR_TEST);
   Clear(Color::Clear(), true);
 }

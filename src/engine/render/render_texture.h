@@ -9,7 +9,6 @@ struct TargetFormat {
   bool operator==(const TargetFormat&) const = default;
 
   Vec2Int size;
-  // With a stencil.
   bool depth = true;
   // More than one smooths the edges of triangles.
   int samples = 1;
@@ -33,6 +32,8 @@ class RenderTexture final : public Texture {
   void BeginDrawing(const PixelRect& area, RenderTexture* depthOwner = nullptr);
   // Clears the area that is being drawn to.
   static void Clear(std::optional<Color> color, bool depth);
+  // Copies it to a target of the same size and one sample, which spares a pass when it has several itself.
+  void CopyTo(RenderTexture& target);
   // Copies all of it, stretched, to an area of the window.
   void CopyToWindow(const PixelRect& area);
 

@@ -129,6 +129,19 @@ TEST_F(AnimatorTest, ReachesEveryKindOfPropertyOnHiddenNodes) {
   Show("All", 0);
 }
 
+TEST_F(AnimatorTest, ARelativeTrackFollowsANodeThatIsMovedBetweenPlaysAndDoesNotDrift) {
+  Track slide = Ramp("position", {0, 0}, {5, 0});
+  slide.relative = true;
+  Add("Out", {.tracks = {slide}});
+  for (const float y : {0.0F, 0.0F, 30.0F}) {
+    node.SetLocalPosition({X(), y, 0});
+    animator.Stop();
+    animator.Play("Out");
+    RunSeconds(1.5F);
+    EXPECT_EQ(node.LocalPosition(), Vec3(5, y, 0));
+  }
+}
+
 TEST_F(AnimatorTest, RaisesEachEventOncePerPass) {
   std::vector<std::string> seen;
   animator.EventReached.Add(&animator, [&](const ClipEvent& event) { seen.push_back(event.name); });
