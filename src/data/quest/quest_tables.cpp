@@ -68,8 +68,8 @@ void DataManagerQuest::InitializeMstDataInternal(const MstManager& mstManager, c
 }
 
 void DataManagerQuest::SetMstDataByEvent() {
-  Unbuilt(
-      "DataManagerEvent");  // AddEventCoin(eventChapterId, eventCoinIdList[0]) for each SpecialPvp event with a coin.
+  // AddEventCoin(eventChapterId, eventCoinIdList[0]) for each SpecialPvp event that has a coin.
+  Unbuilt("DataManagerEvent");
 }
 
 void DataManagerQuest::AddEventCoin(int eventChapterId, int coinId) {
