@@ -69,7 +69,7 @@ void main() {
 #endif
 #if defined(LIT) && !defined(OUTLINE)
   // One crisp band, over a faint slope that keeps flat walls apart.
-  float lit = 0.7 * clamp(vFacing.x * 14.0, 0.0, 1.0) + 0.3 * clamp(vFacing.x * 0.6 + 0.55, 0.0, 1.0);
+  float lit = 0.5 * clamp(vFacing.x * 14.0, 0.0, 1.0) + 0.5 * clamp(vFacing.x * 0.9 + 0.3, 0.0, 1.0);
   color.rgb *= mix(uAmbient, max(uAmbient, uLightColor), 1.0 - _Shade + _Shade * lit);
 #ifdef RIM
   color.rgb += _RimColor.rgb * (_RimColor.a * color.a * clamp((0.36 - vFacing.y) * 8.0, 0.0, 1.0));
