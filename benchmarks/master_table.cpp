@@ -7,6 +7,7 @@
 #include "data/mst/mst_manager.h"
 #include "data/server_mst/level_table.h"
 #include "engine/base/json.h"
+#include "engine/base/text.h"
 
 namespace {
 
@@ -17,11 +18,12 @@ const std::string& TableText() {
   static const std::string text = [] {
     std::vector<MstCharaClothesData> rows;
     for (int i = 0; i < kRows; ++i) {
-      rows.push_back({70000 + i, i / 4, i % 5, i, fmt::format("服裝{}", i), "適合在晴朗午後散步時穿的輕便服裝。",
-                      i % 26, i % 6, fmt::format("bg_{:04}", i % 100), fmt::format("icon_clothes_{:06}", i), i % 500,
-                      i % 300, i % 200, i % 2, 10, i % 3});
+      rows.push_back({70000 + i, i / 4, i % 5, i, fmt::format("@name{}", i), "@text", i % 26, i % 6,
+                      fmt::format("bg_{:04}", i % 100), fmt::format("icon_clothes_{:06}", i), i % 500, i % 300, i % 200,
+                      i % 2, 10, i % 3});
     }
-    return ToJson(rows);
+    // As plain UTF-8: the writer's escapes would slow the parser, and so flatter the comparison.
+    return Replace(Replace(ToJson(rows), "@name", "服裝"), "@text", "適合在晴朗午後散步時穿的輕便服裝。");
   }();
   return text;
 }
