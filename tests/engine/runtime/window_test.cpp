@@ -1,6 +1,8 @@
 #include <csignal>
 
+#include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <link.h>
 
 #include "engine/base/waits.h"
 #include "engine/platform/device.h"
@@ -38,21 +40,31 @@ class VirtualDisplay {
   pid_t id_ = 0;
 };
 
+// Closing the window unloads the graphics driver, and the leak check would take what its globals held for lost.
+void KeepLibrariesLoaded() {
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+  }
+}
+
 // Works the window from outside, and notes what arrives in it.
 class Visitor final : public Component {
  public:
   void OnStart() override {
     MakeTestButton(GetNode(), "Button", "按", {400, 200}, {this, [this] { seen_ += "click "; }});
+    KeepLibrariesLoaded();
     StartRoutine(Visit());
   }
 
   void Update() override {
     const Input& input = Input::Current();
     if (input.Wheel() > 0) seen_ += "wheel ";
-    if (input.WasPressed(platform::Key::Back)) seen_ += "back ";
+    if (input.WasPressed(platform::Key::Back)) seen_ += "escape ";
     seen_ += input.TypedText();
     if (FrameTime::Unscaled() > kLongestRun) World::Current().RequestQuit();
   }
+
+  void OnPause(bool paused) override { seen_ += paused ? " away" : " back"; }
 
   void OnQuit() override { platform::Preferences::Current().SetString("seen", seen_); }
 
@@ -81,6 +93,10 @@ class Visitor final : public Component {
 
     platform::Service<platform::Desktop>().SetClipboard("剪貼");
     seen_ += platform::Service<platform::Desktop>().Clipboard();
+
+    // In the background, because no frame runs while the window is minimised.
+    Xdotool("windowunmap %1 sleep 1 windowmap %1 &");
+    co_await Until([this] { return seen_.ends_with(" back"); });
     std::raise(SIGTERM);
   }
 
@@ -94,7 +110,8 @@ TEST(WindowTest, ARealWindowTakesMouseAndKeysAtAnySizeAndSavesWhenClosed) {
 
   platform::Preferences saved;
   saved.Open(folder / "data/preferences.json");
-  EXPECT_THAT(saved.GetString("seen"), testing::MatchesRegex("click (click wheel|wheel click) back ab剪貼"));
+  EXPECT_THAT(saved.GetString("seen"),
+              testing::MatchesRegex("click (click wheel|wheel click) escape ab剪貼 away back"));
 }
 
 }  // namespace
