@@ -1,5 +1,35 @@
 #include "app/game.h"
 
+#include "app/game_initializer.h"
+#include "app/wiring.h"
+#include "core/framework/resident_process.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/network_time.h"
+#include "core/touch/touch_manager.h"
 #include "engine/base/diagnostics.h"
+#include "net/manager.h"
 
-void StartGame() { Unbuilt("SceneManager"); }
+namespace {
+
+// The managers that GameInitializer finds in place. They update in this order.
+void AddResidentManagers(Node& host) {
+  host.Add<SoundManager>();
+  host.Add<ORVFW::Http::Manager>();
+  host.Add<ORVFW::Touch::Manager>();
+  host.Add<ORVFW::Common::Time::Manager>();
+  host.Add<ORVFW::Common::ResidentProcess::Manager>();
+  Unbuilt("ORVFW::Ab::Manager");
+  Unbuilt("ORVFW::Ab::ProxyManager");
+  Unbuilt("ORVFW::InAppPurchase::Manager");
+  Unbuilt("ORVFW::WexaPass");  // The managers of the offer wall.
+  Unbuilt("ScrollParamDefine");
+  Unbuilt("ORVFW::uGUI::Initializer");  // On a node of its own, which stays as the root of the text kit.
+}
+
+}  // namespace
+
+void StartGame() {
+  WireRooms();
+  AddResidentManagers(Node::Create("ResidentManagers"));
+  Node::Create("GameInitializer").Add<GameInitializer>();
+}

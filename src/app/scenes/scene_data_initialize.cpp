@@ -1,0 +1,75 @@
+#include "app/scenes/scene_data_initialize.h"
+
+#include "core/scene/scene_manager.h"
+#include "data/mst/mst_manager.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace {
+
+constexpr auto kLayer = SceneManager::CanvasType::PRESET;
+
+}  // namespace
+
+void SceneDataInitialize::OnCreateScene() {
+  SceneDataInitObj_ = SceneManager::CreateEmptyPanelByBaseCanvas(kLayer, "SceneDataInitialize", true);
+  Resources::Instantiate("SceneAdvertise/GUI/Prefab/GUI_SYSTEM_LOG", SceneDataInitObj_);
+  ServerLoadingObj_ = Resources::Instantiate("SceneLoading/GUI/Prefab/Server_Loading", SceneDataInitObj_->Parent());
+  ServerLoadingObj_->SetSiblingIndex(SceneDataInitObj_->SiblingIndex() + 1);
+  gageAll_ = ServerLoadingObj_->At("Mask/GageAll");
+  gageAll_->SetActive(true);
+  gageAll_->At("Txt").SetActive(false);
+  ShowScore(0, false);
+  ShowProgress(0, 1);
+}
+
+void SceneDataInitialize::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
+  SceneDataInitObj_->SetActive(true);
+  SceneManager::CanvasSetActive(kLayer, true);
+}
+
+void SceneDataInitialize::OnStartControl() {
+  mstChk_ = false;
+  sceneAction_ = beforeTitle_();
+}
+
+void SceneDataInitialize::Update() {
+  const ORVFW::Mst::MstManager& mst = *ORVFW::Mst::MstManager::Instance();
+  const bool firstDownload = mst.asset_size_first_dl != 0;
+  const auto [tables, settled] = mstChk_ ? mst.GetMstCount() : ORVFW::Mst::MstManager::Progress();
+  mstChk_ = mstChk_ || !mst.IsLoadFinish();
+  ServerLoadingObj_->At("Mask").SetActive(!mst.IsPreparing());
+
+  const bool finished = !sceneAction_.Step();
+  if (finished) {
+    const auto* chosen = sceneAction_.Yielded<SceneRequest>();
+    const SceneRequest next = chosen ? *chosen : SceneRequest{SceneName::SceneTitle};
+    SceneManager::Instance()->SetNextScene(next.name, next.args);
+  }
+  // The routine itself counts as one more step.
+  const int total = tables + 1;
+  ShowScore(finished ? 1 : 0, firstDownload);
+  ShowProgress(finished ? total : settled, total);
+}
+
+void SceneDataInitialize::ShowScore(int finished, bool firstDownload) const {
+  gageAll_->At<ui::Label>("Num_Score_Txt").SetText(fmt::format("{}/{}", finished, firstDownload ? 2 : 1));
+}
+
+void SceneDataInitialize::ShowProgress(int done, int total) const {
+  gageAll_->At<ui::Image>("Gage").SetFill(static_cast<float>(done) / static_cast<float>(total));
+  gageAll_->At<ui::Label>("Num_Percent_Txt").SetText(fmt::format("{}%", done * 100 / total));
+}
+
+void SceneDataInitialize::OnDisableScene() {
+  for (const Ref<Node>& node : {ServerLoadingObj_, SceneDataInitObj_}) {
+    if (node) node->SetActive(false);
+  }
+}
+
+void SceneDataInitialize::OnDestroyScene() {
+  for (const Ref<Node>& node : {ServerLoadingObj_, SceneDataInitObj_}) {
+    if (node) node->Destroy();
+  }
+}

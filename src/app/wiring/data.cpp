@@ -1,0 +1,108 @@
+// What core/ asks about the player, answered from the data root.
+#include "app/wiring.h"
+#include "core/analytics/attribution.h"
+#include "core/analytics/offer_wall.h"
+#include "core/push/local_push_util.h"
+#include "core/scene/scene_upcalls.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/server_mst/data_manager_server_mst.h"
+#include "data/user/data_manager_user_info.h"
+#include "data/user/user_option_data.h"
+#include "engine/base/diagnostics.h"
+#include "net/login/login_manager.h"
+
+namespace {
+
+using ORVFW::Login::LoginManager;
+
+class SceneData final : public ScenePlayerData {
+  void ApplyOption(const Option& option, Vec2Int screenSize) override {
+    const auto [direction, quality, music, effects, voices] = option;
+    UserOptionData::SetDisplayDirection(direction, platform::ScreenOrientation::LandscapeLeft);
+    UserOptionData::SetDisplayQuality(quality, screenSize);
+    SoundManager::SetCategoryVolume(UserOptionData::GetVolumeList(music, effects, voices));
+  }
+
+  int TutorialSequence() override { return ToInt(DataManager::DmUserInfo().tutorialSequence); }
+
+  bool IsSealed(Seal /*seal*/) override {
+    Unbuilt("DataManagerHome");  // Whether the field of that name is 1 in the Sealed of its last home check.
+    return false;
+  }
+
+  int QuestCategory(int questOneId) override {
+    const auto pack = DataManager::DmQuest().GetQuestOnePackData(questOneId);
+    return pack ? ToInt(pack->questChapter->category) : 0;
+  }
+
+  bool FlushGachaNewMarks() override {
+    // Register its SelectedGachaIdHashSet in the GachaNewInfoData of MakeUserFlagData; when that changes the flags, send
+    // them with RequestActionUpdateUserFlag and answer true.
+    Unbuilt("DataManagerGacha");
+    return false;
+  }
+
+  void RequestUpdateTotalPelkaStatus() override { DataManager::DmChara().RequestUpdateTotalPelkaStatus(); }
+  bool IsServerRequesting() override { return DataManager::IsServerRequesting(); }
+};
+
+class ReminderData final : public LocalPushUtil::Player {
+  std::optional<Options> GetOptions() override {
+    const Shared<UserOptionData> option = DataManager::DmUserInfo().optionData;
+    if (!option) return std::nullopt;
+    return Options{option->PushNotifyStaminaMax, option->PushNotifyPvpStaminaMax, option->PushNotifyGenkiZero,
+                   option->PushNotifyInfomation};
+  }
+
+  TimeSpan UntilStaminaIsFull(DateTime now) override {
+    const Shared<StaminaInfo> stamina = DataManager::DmUserInfo().staminaInfo;
+    return {stamina ? stamina->GetInfoByNow(now).allRecoveryTime.ticks : 0};
+  }
+
+  std::optional<PvpSeason> NormalPvpSeason(DateTime /*now*/) override {
+    Unbuilt("DataManagerPvp");  // From the PvpPackData of GetSeasonIdByNow(now, NORMAL).
+    return std::nullopt;
+  }
+
+  std::optional<Picnic> GetPicnic() override {
+    Unbuilt("DataManagerPicnic");  // Nothing while its data are not enabled.
+    return std::nullopt;
+  }
+};
+
+class AttributionData final : public AttributionPlayer {
+  int FriendId() override { return DataManager::Instance() ? DataManager::DmUserInfo().friendId : 0; }
+  int FriendCode() override { return LoginManager::FriendCode(); }
+};
+
+class ServerTime final : public TimeManager::Server {
+  void RequestDownloadServerTime() override { DataManager::DmServerMst().RequestDownloadServerTime(); }
+};
+
+class OfferWallData final : public OfferWallHost {
+  std::optional<Ticket> GetTicket() override {
+    const DataManagerServerMst& server = DataManager::DmServerMst();
+    if (!server.IsEnableWexaWeb()) return std::nullopt;
+    return Ticket{server.MstAppConfig.enableWexaweb == 1, DataManager::DmUserInfo().friendId, LoginManager::Platform(),
+                  LoginManager::WexaCrypt()};
+  }
+
+  void OpenWebView(const std::string& /*url*/) override {
+    Unbuilt("WebViewWindowCtrl");  // Open, on CanvasManager::HdlWebViewWindowCtrl().
+  }
+};
+
+WIRE_ROOM() {
+  Upcall<ScenePlayerData>::Wire<SceneData>();
+  Upcall<LocalPushUtil::Player>::Wire<ReminderData>();
+  Upcall<AttributionPlayer>::Wire<AttributionData>();
+  Upcall<TimeManager::Server>::Wire<ServerTime>();
+  Upcall<OfferWallHost>::Wire<OfferWallData>();
+}
+
+}  // namespace
