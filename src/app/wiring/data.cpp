@@ -1,5 +1,6 @@
 // What core/ asks about the player, answered from the data root.
 #include "app/wiring.h"
+#include "app/wiring/data_shell_link.h"
 #include "core/analytics/attribution.h"
 #include "core/analytics/offer_wall.h"
 #include "core/push/local_push_util.h"
@@ -98,6 +99,7 @@ class OfferWallData final : public OfferWallHost {
 };
 
 WIRE_ROOM() {
+  Upcall<DataShell>::Wire<DataShellLink>();
   Upcall<ScenePlayerData>::Wire<SceneData>();
   Upcall<LocalPushUtil::Player>::Wire<ReminderData>();
   Upcall<AttributionPlayer>::Wire<AttributionData>();

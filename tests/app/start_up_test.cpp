@@ -1,0 +1,65 @@
+#include "app/game.h"
+#include "app/scenes/scene_data_initialize.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/waits.h"
+#include "engine/render/camera.h"
+#include "engine/ui/label.h"
+#include "tests/support/engine/scene/world_test.h"
+
+namespace {
+
+using enum SceneName;
+constexpr auto kPreset = SceneManager::CanvasType::PRESET;
+
+class StartUpTest : public WorldTest {
+ protected:
+  StartUpTest() {
+    StartGame();
+    for (const SceneName name : {SceneAdvertise, SceneTitle}) SceneTable::Current().Add<BaseScene>(name);
+  }
+
+  bool Reaches(SceneName name) {
+    return RunUntil([name] {
+      const Ref<SceneManager> scenes = SceneManager::Instance();
+      return scenes && !scenes->IsSceneChange() && scenes->CurrentSceneName() == name;
+    });
+  }
+  std::string Shown(std::string_view label) {
+    return SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant(label)->Require<ui::Label>().Text();
+  }
+};
+
+// The first run asks for another.
+Routine RestartOnce(int run) {
+  co_await Frames(3);
+  if (run == 1) co_yield SceneRequest{SceneName::SceneDataInitialize};
+}
+
+TEST_F(StartUpTest, BootsToTheSplashWithSoundCanvasAndOptions) {
+  ASSERT_TRUE(Reaches(SceneAdvertise));
+  EXPECT_NE(SoundManager::Play("prd_se_click").id, 0);
+  EXPECT_LT(SoundManager::GetCategoryVolume(SoundCategory::BGM), 1);
+  EXPECT_EQ(SceneManager::Instance()->GetCanvasCamera(kPreset).depth, 15);
+  EXPECT_EQ(SceneManager::Instance()->GetBaseCanvas(kPreset).Position().y, -250);
+}
+
+TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
+  int runs = 0;
+  SceneTable::Current().Add(SceneName::SceneDataInitialize, Unowned([&runs] {
+                              return MakeShared<class SceneDataInitialize>(Unowned([&runs] { return RestartOnce(++runs); }));
+                            }));
+  ASSERT_TRUE(Reaches(SceneAdvertise));
+  SceneManager::Instance()->SetSceneReboot();
+  ASSERT_TRUE(Reaches(SceneName::SceneDataInitialize));
+  EXPECT_EQ(Shown("Num_Score_Txt") + Shown("Num_Percent_Txt"), "0/10%");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+  EXPECT_EQ(Shown("Num_Score_Txt") + Shown("Num_Percent_Txt"), "1/1100%");
+  ASSERT_TRUE(Reaches(SceneTitle));
+  EXPECT_EQ(runs, 2);
+  EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).IsActive());
+  EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
+}
+
+}  // namespace

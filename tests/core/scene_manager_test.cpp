@@ -1,0 +1,223 @@
+#include "core/scene/scene_manager.h"
+
+#include "core/scene/fade_rules.h"
+#include "core/scene/scene_facts.h"
+#include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "engine/platform/input.h"
+#include "engine/platform/preferences.h"
+#include "tests/support/core/recording_shell.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/problems.h"
+
+namespace {
+
+using enum SceneName;
+using Entries = std::vector<std::string>;
+using testing::Not;
+
+struct Player : ScenePlayerData {
+  void ApplyOption(const Option& option, Vec2Int /*screenSize*/) override { applied.push_back(option); }
+  int TutorialSequence() override { return tutorial; }
+  bool IsSealed(Seal seal) override { return seal == sealed; }
+  int QuestCategory(int questOneId) override { return questOneId / 100; }
+  void RequestUpdateTotalPelkaStatus() override { requesting = true; }
+  bool IsServerRequesting() override { return requesting; }
+
+  std::vector<Option> applied;
+  std::optional<Seal> sealed;
+  int tutorial = 0;
+  bool requesting = false;
+};
+
+struct Story final : SceneArgs, BaseScene, TellsStory {
+  Story(int type, int quest) : type(type), quest(quest) {}
+  int GetStoryType() const override { return type; }
+  int GetQuestId() const override { return quest; }
+  int type;
+  int quest;
+};
+
+struct PvpBattle final : BaseScene, TellsBattleKind {
+  bool IsPvpOrFriendWild() const override { return true; }
+};
+
+struct QuestArgs final : SceneArgs, TellsQuestTarget {
+  explicit QuestArgs(QuestTarget target) : target(target) {}
+  QuestTarget GetQuestTarget() const override { return target; }
+  QuestTarget target;
+};
+
+class SceneManagerTest : public WorldTest {
+ protected:
+  SceneManagerTest() {
+    for (const SceneName name : EnumValues<SceneName>()) {
+      if (name == SceneBind) continue;
+      SceneTable::Current().Add(name, Unowned([this, name] { return MakeShared<RecordingScene>(name, journal); }));
+    }
+    scenes.Initialize();
+    Settle();
+  }
+
+  Entries Settle() {
+    EXPECT_TRUE(RunUntil([this] { return !scenes.IsSceneChange(); }));
+    return journal.Take();
+  }
+  Entries Go(SceneName name, Shared<SceneArgs> args = nullptr) {
+    scenes.SetNextScene(name, std::move(args));
+    return Settle();
+  }
+
+  SceneJournal journal;
+  RecordingShell& shell = Upcall<SceneShell>::Wire<RecordingShell>(journal);
+  Player& player = Upcall<ScenePlayerData>::Wire<Player>();
+  SceneManager& scenes = Node::Create("Root").Add<SceneManager>();
+};
+
+TEST_F(SceneManagerTest, AFadedChangeRunsTheWholeLifeCycle) {
+  Go(SceneOpening);
+  const auto args = MakeShared<SceneArgs>();
+  scenes.SetNextScene(SceneHome, args);
+  scenes.SetNextScene(SceneShop);
+  EXPECT_EQ(Settle(), (Entries{"SceneOpening.StopControl", "fade out TIPS", "SceneOpening.StopFadeWait", "tips",
+                               "SceneOpening.Disable", "SceneOpening.Destroy", "SceneHome.Create", "SceneHome.Enable",
+                               "fade in", "loaded", "SceneHome.StartFade", "SceneHome.StartFadeWait",
+                               "SceneHome.StartControl", "SceneHome.Update"}));
+  EXPECT_EQ(journal.lastArgs, args);
+  EXPECT_TRUE(platform::Input::Current().multiTouchEnabled);
+}
+
+TEST_F(SceneManagerTest, KeepsMostScenesAndMakesTheTitleAnew) {
+  Go(SceneOtherMenuTop);
+  Go(SceneOption);
+  EXPECT_EQ(Go(SceneOtherMenuTop),
+            (Entries{"SceneOption.StopControl", "SceneOption.Disable", "SceneOtherMenuTop.Enable",
+                     "SceneOtherMenuTop.StartFade", "SceneOtherMenuTop.StartControl", "SceneOtherMenuTop.Update"}));
+  EXPECT_FALSE(platform::Input::Current().multiTouchEnabled);
+  Go(SceneTitle);
+  shell.fadedOut = true;
+  EXPECT_THAT(Go(SceneTitle), AllOf(testing::IsSupersetOf({"SceneTitle.Destroy", "SceneTitle.Create", "fade in"}),
+                                    Not(testing::Contains("fade out TIPS"))));
+  scenes.DestroyAliveScene();
+  EXPECT_EQ(journal.Take(), (Entries{"SceneBoot.Destroy", "SceneOtherMenuTop.Destroy", "SceneOption.Destroy"}));
+}
+
+TEST_F(SceneManagerTest, ClosedAndMissingScenesLeadHome) {
+  player.sealed = Seal::menu_gacha;
+  for (const SceneName closed : {SceneGacha, SceneBind}) {
+    EXPECT_THAT(Go(closed), testing::Contains("closed"));
+    EXPECT_EQ(scenes.CurrentSceneName(), SceneHome);
+  }
+  EXPECT_THAT(Go(SceneShop), Not(testing::Contains("closed")));
+}
+
+TEST_F(SceneManagerTest, AQuestIsClosedByTheFirstThingThatItsArgumentsName) {
+  player.sealed = Seal::quest_event;
+  const auto closed = [](SceneName scene, TellsQuestTarget::QuestTarget target) {
+    return SceneManager::CheckSeal(scene, MakeShared<QuestArgs>(target));
+  };
+  EXPECT_TRUE(closed(SceneQuest, {SceneQuest, 501}));
+  EXPECT_FALSE(closed(SceneQuest, {SceneQuest, 101, 7, 5}));
+  EXPECT_TRUE(closed(SceneQuest, {SceneQuest, 0, 7, 1}));
+  EXPECT_TRUE(closed(SceneQuest, {SceneQuest, 0, 0, 5}));
+  EXPECT_TRUE(closed(SceneBattleSelector, {SceneBattleSelector, 501}));
+  EXPECT_FALSE(closed(SceneQuest, {SceneBattleSelector, 501}));
+}
+
+TEST_F(SceneManagerTest, ARebootFromInsideAnyHookEndsTheChangeThere) {
+  for (const char* hook : {"SceneHome.StopControl", "SceneHome.StopFadeWait", "SceneHome.Disable", "SceneShop.Create",
+                           "SceneShop.Enable", "SceneShop.StartFade", "SceneShop.StartControl", "SceneShop.Update"}) {
+    Go(SceneHome);
+    journal.after = {{hook, [] { SceneManager::Instance()->SetSceneReboot(); }}};
+    const Entries entries = Go(SceneShop);
+    journal.after.clear();
+    EXPECT_EQ(entries.at(IndexOf(entries, "no fade") + 1), "SceneDataInitialize.Create") << hook;
+    EXPECT_EQ(scenes.CurrentSceneName(), SceneDataInitialize) << hook;
+  }
+}
+
+TEST_F(SceneManagerTest, AHookThatThrowsDoesNotStrandThePlayer) {
+  const ExpectedProblems problems;
+  journal.after["SceneHome.Enable"] = [] { Fail("broken"); };
+  EXPECT_THAT(Go(SceneHome), testing::Contains("SceneHome.Update"));
+  EXPECT_EQ(problems.texts, Entries{"SceneHome: broken"});
+}
+
+TEST_F(SceneManagerTest, WaitsForTheUploadThenShowsLoadingForASlowSceneThenHonoursItsLock) {
+  Go(SceneOtherMenuTop);
+  journal.scenesAreReady = false;
+  scenes.SetNextScene(SceneProfile);
+  RunFrames(60);
+  EXPECT_EQ(journal.Take(), Entries{"SceneOtherMenuTop.StopControl"});
+  player.requesting = false;
+  RunFrames(29);
+  EXPECT_EQ(journal.entries.back(), "SceneProfile.Enable");
+  RunFrames(3);
+  EXPECT_EQ(journal.entries.back(), "loading");
+  journal.scenesAreReady = true;
+  EXPECT_THAT(Settle(), testing::Contains("loaded"));
+
+  journal.after["SceneHome.Enable"] = [] { SceneManager::Instance()->LockByEnableSceneWaitFromEnableScene = true; };
+  scenes.SetNextScene(SceneHome);
+  RunFrames(60);
+  EXPECT_EQ(journal.entries.back(), "SceneHome.Enable");
+  scenes.LockByEnableSceneWaitFromEnableScene = false;
+  EXPECT_THAT(Settle(), testing::Contains("fade in"));
+}
+
+TEST_F(SceneManagerTest, ChoosesTheFade) {
+  using enum FadeType;
+  const auto before = MakeShared<Story>(1, 7);
+  const auto after = MakeShared<Story>(2, 7);
+  const PvpBattle pvp;
+  const struct {
+    SceneName from;
+    SceneRequest to;
+    std::optional<FadeType> fade;
+    const BaseScene* scene = nullptr;
+  } cases[] = {{None, {SceneBoot}, {}},
+               {SceneTitle, {SceneDataInitialize}, TIPS},
+               {SceneHome, {SceneTitle}, {}},
+               {SceneBattleSelector, {SceneQuest, before}, {}},
+               {SceneBattleSelector, {SceneQuest}, TIPS},
+               {SceneBattle, {SceneBattleResult}, {}},
+               {SceneBattle, {SceneQuest}, BATTLE_LOSE},
+               {SceneBattle, {ScenePvp}, TIPS, &pvp},
+               {SceneBattleResult, {SceneScenario, before}, SCENARIO},
+               {SceneBattleResult, {SceneScenario, after}, BATTLE_END},
+               {SceneScenario, {SceneScenario, before}, SCENARIO, after.Get()},
+               {SceneScenario, {SceneScenario, MakeShared<Story>(1, 8)}, SCENARIO2, after.Get()},
+               {SceneScenario, {SceneScenario, before}, SCENARIO2, before.Get()}};
+  for (const auto& [from, to, fade, scene] : cases) {
+    const FadeChoice choice = ChooseFade(from, scene, to);
+    EXPECT_EQ(choice.isFade ? std::optional(choice.fadeType) : std::nullopt, fade) << fmt::format("{} {}", from, to.name);
+  }
+  player.tutorial = 22;
+  EXPECT_EQ(ChooseFade(SceneBattle, &pvp, {SceneQuest}).fadeType, BATTLE_END);
+}
+
+TEST_F(SceneManagerTest, ReadsTheStoredOptionsLenientlyAndAppliesThemAfterEachReturn) {
+  const auto comeBack = [this] {
+    world.SetPaused(true);
+    world.SetPaused(false);
+    RunFrames(2);
+  };
+  comeBack();
+  platform::Preferences::Current().SetString("option", "x,2,,0,1,9");
+  SceneManager::InitializeOption();
+  SceneManager::SetOption({2, 0, 1, 2, 3});
+  comeBack();
+  EXPECT_EQ(player.applied, (std::vector<SceneManager::Option>{{0, 2, 6, 0, 1}, {2, 0, 1, 2, 3}}));
+}
+
+TEST_F(SceneManagerTest, ASecondManagerDestroysItsWholeNode) {
+  const Ref<Node> second = Node::Create("Second");
+  second->Add<SceneManager>();
+  RunFrames();
+  EXPECT_FALSE(second);
+  EXPECT_EQ(SceneManager::Instance().Get(), &scenes);
+  scenes.GetNode().DestroyNow();
+  EXPECT_FALSE(SceneManager::Instance());
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#include "core/thread/thread_pool.h"
+
+#include <latch>
+
+#include "tests/support/engine/scene/world_test.h"
+
+namespace {
+
+using ORVFW::Thread::ThreadPool;
+
+class ThreadPoolTest : public WorldTest {
+ protected:
+  void Drain() const {
+    while (!pool.IsProcessDone()) std::this_thread::yield();
+  }
+
+  ThreadPool& pool = Node::Create("Root").Add<ThreadPool>();
+};
+
+TEST_F(ThreadPoolTest, AFifthJobWaitsForOneOfFour) {
+  std::latch started(4);
+  std::latch released(1);
+  for (int i = 0; i < 4; ++i) {
+    ThreadPool::Invoke([&] {
+      started.count_down();
+      released.wait();
+    });
+  }
+  const auto fifth = ThreadPool::Invoke([] { return std::string("five"); });
+  started.wait();
+  EXPECT_EQ(pool.GetExecuteProcessNum(), 4);
+  EXPECT_EQ(pool.GetWaitProcessNum(), 1);
+  EXPECT_EQ(fifth->result(), "");
+  released.count_down();
+  Drain();
+  EXPECT_EQ(fifth->result(), "five");
+}
+
+TEST_F(ThreadPoolTest, AJobThatThrowsCompletesAsFailedAndLeavesItsWorker) {
+  pool.SetThreadsMax(1);
+  const auto broken = ThreadPool::Invoke([]() -> int { Fail("broken"); });
+  const auto next = ThreadPool::Invoke([] {});
+  Drain();
+  EXPECT_TRUE(broken->isCompleted() && broken->isFailed());
+  EXPECT_TRUE(next->isCompleted() && !next->isFailed());
+}
+
+TEST_F(ThreadPoolTest, StoppingFinishesTheRunningJobAndDropsTheWaiting) {
+  pool.SetThreadsMax(1);
+  std::latch started(2);
+  const auto running = ThreadPool::Invoke([&] {
+    started.arrive_and_wait();
+    while (pool.GetWaitProcessNum() > 0) std::this_thread::yield();
+  });
+  const auto waiting = ThreadPool::Invoke([] {});
+  started.arrive_and_wait();
+  pool.Stop();
+  pool.Restart();
+  EXPECT_TRUE(running->isCompleted() && !waiting->isCompleted() && pool.IsStop());
+}
+
+}  // namespace
