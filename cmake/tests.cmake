@@ -51,6 +51,8 @@ add_dependencies(fixtures_net quorrel-sandbox)
 # These download the packed master tables from it.
 add_dependencies(test-data content)
 
+target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
+
 quorrel_tests(tools/pack "" tools_pack)
 quorrel_tests(tools/drive "" tools_drive)
 add_dependencies(test-tools-drive quorrel-sandbox content)

@@ -1,6 +1,7 @@
 // PrjUtil: the toolbox of every screen. Later rooms add the operations that need their types to this namespace.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -94,6 +95,15 @@ void InsertionSort(std::vector<T>& list, Comparison comparison = {}) {
     for (std::size_t hole = k; hole > 0 && comparison(list[hole - 1], list[hole]) > 0; --hole) {
       std::swap(list[hole - 1], list[hole]);
     }
+  }
+}
+
+// Moves the goods of priority 0 to the end. One that comes right after a moved one is passed over.
+template <class ShopData>
+void IsPriorityZeroSort(ShopData& shopData) {
+  auto& goods = shopData.oneDataList;
+  for (auto one = goods.begin(); one != goods.end(); ++one) {
+    if ((*one)->priority == 0) std::rotate(one, one + 1, goods.end());
   }
 }
 

@@ -37,7 +37,8 @@ TEST_F(ConcurrencyTest, AManualSchedulerRunsWhatWasQueuedAndWarnsOfWhatIsSlow) {
   scheduler.Post([] { std::this_thread::sleep_for(std::chrono::milliseconds(5)); }, nullptr, "nap");
   scheduler.Update();
   EXPECT_EQ(ran, "completed ");
-  EXPECT_THAT(log.Take(), AllOf(HasSubstr("Error, broken"), HasSubstr("ConcurrencyTest.TestBody, Target : nap spent over")));
+  EXPECT_THAT(log.Take(),
+              AllOf(HasSubstr("Error, broken"), HasSubstr("ConcurrencyTest.TestBody, Target : nap spent over")));
   scheduler.Dispose();
   EXPECT_EQ(ran, "completed later");
   EXPECT_FALSE(TaskSchedulerHelper::TaskSchedulers().Contains(&scheduler));

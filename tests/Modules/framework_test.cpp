@@ -23,8 +23,9 @@ class FrameworkTest : public WorldTest {
  protected:
   std::pair<HttpResult, std::string> Post(const std::string& url) {
     const Pending<std::pair<HttpResult, std::string>> answer;
-    Net::WebClientHelper::Post(url, R"({"token":"s3cret"})",
-                               Unowned([answer](HttpResult code, const std::string& text) { answer.Set({code, text}); }));
+    Net::WebClientHelper::Post(
+        url, R"({"token":"s3cret"})",
+        Unowned([answer](HttpResult code, const std::string& text) { answer.Set({code, text}); }));
     auto waiting = answer.Get();
     EXPECT_TRUE(RunUntil([&] { return !waiting.Step(); }));
     return waiting.Result();
@@ -103,8 +104,8 @@ TEST_F(FrameworkTest, RecordsAreJsonAndAFailureQuotesNoValue) {
   EXPECT_EQ(JsonHelper::ToJson(account),
             "{\n  \"name\": \"a\\\",{\",\n  \"since\": \"2024-01-02T03:04:05\",\n  \"ids\": [\n    1\n  ]\n}");
   EXPECT_THAT([] { JsonHelper::FromJson<Account>(R"({"id":12345678,"ids":"s3cret"})"); },
-              testing::ThrowsMessage<Error>(AllOf(testing::StartsWith(R"(Can't parse {"id":***,"ids":"***"} to Account)"),
-                                                  Not(HasSubstr("s3cret")))));
+              testing::ThrowsMessage<Error>(AllOf(
+                  testing::StartsWith(R"(Can't parse {"id":***,"ids":"***"} to Account)"), Not(HasSubstr("s3cret")))));
 
   auto merged = JsonHelper::ParseObject(R"({"a":1,"b":{"x":1}})");
   JsonHelper::Merge(merged, JsonHelper::ParseObject(R"({"c":3,"b":{"y":2}})"));
@@ -128,7 +129,8 @@ struct Step : IState<Process> {
 };
 
 TEST_F(FrameworkTest, StatesRunInOrderUntilOneFails) {
-  for (const auto& [second, ran] : {std::pair(0, "enter enter enter 0"), {7, "enter enter 7"}, {-1, "enter enter 2147483647"}}) {
+  for (const auto& [second, ran] :
+       {std::pair(0, "enter enter enter 0"), {7, "enter enter 7"}, {-1, "enter enter 2147483647"}}) {
     Process process;
     process.OnFinish.Add([](int status, Process& ended) { ended.ran += std::to_string(status); });
     Routine run = process.Start({MakeShared<Step>(0), MakeShared<Step>(second), MakeShared<Step>(0)});

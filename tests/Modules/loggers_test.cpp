@@ -48,8 +48,10 @@ TEST(Loggers, LinesNameTheirLoggerTheirPlaceAndTheirCauses) {
     }
   });
   OnException().Remove(ticket);
-  EXPECT_THAT(log.Take(), MatchesRegex(".*TestBody]  An exception occurs\n.*, outer\n\nstd::system_error, .*\n"
-                                       "SocketException ErrorCode : ECONNREFUSED\n\\|.LoggerExtension.FuncException. subscriber\\|"));
+  EXPECT_THAT(
+      log.Take(),
+      MatchesRegex(".*TestBody]  An exception occurs\n.*, outer\n\nstd::system_error, .*\n"
+                   "SocketException ErrorCode : ECONNREFUSED\n\\|.LoggerExtension.FuncException. subscriber\\|"));
 }
 
 class TimedLoggers : public testing::Test {
@@ -70,7 +72,8 @@ TEST_F(TimedLoggers, TheConsoleWritesWhatCameBeforeItsDisposal) {
   console.Dispose();
   console.Info("dropped");
   ConsoleLogger().Dispose();
-  EXPECT_THAT(testing::internal::GetCapturedStdout(), MatchesRegex(".2026-06-10 23:59:59.007. .INFO. .[0-9]{4}. - kept\n"));
+  EXPECT_THAT(testing::internal::GetCapturedStdout(),
+              MatchesRegex(".2026-06-10 23:59:59.007. .INFO. .[0-9]{4}. - kept\n"));
 }
 
 TEST_F(TimedLoggers, AFileRollsAtMidnight) {
@@ -79,7 +82,8 @@ TEST_F(TimedLoggers, AFileRollsAtMidnight) {
   now = now.load().AddSeconds(1);
   logger.Info("early");
   logger.Dispose();
-  EXPECT_THAT(*ReadFile(folder / "logs/game-20260610-00.log"), MatchesRegex(".*59.007 .UTC[-+][0-9]{2}.. .WARN.* - late\n"));
+  EXPECT_THAT(*ReadFile(folder / "logs/game-20260610-00.log"),
+              MatchesRegex(".*59.007 .UTC[-+][0-9]{2}.. .WARN.* - late\n"));
   EXPECT_THAT(*ReadFile(folder / "logs/game.log"), MatchesRegex(".2026-06-11[^\n]* - early\n"));
   EXPECT_EQ(FileLogger(folder / "logs/game.log/below").Level(), LogLevel::Off);
 }
@@ -106,7 +110,8 @@ TEST_F(TimedLoggers, TheEnginesLogTakesOverOnce) {
   HX::Framework::Loggers::EngineLogger::Initialize();
   HX::Framework::Loggers::EngineLogger::Initialize();
   ShareLogger::Instance()->Warn("careful");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "Initialize DebugLogger\n[2026-06-10 23:59:59.007] [WARN] - careful\n");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "Initialize DebugLogger\n[2026-06-10 23:59:59.007] [WARN] - careful\n");
 }
 
 }  // namespace

@@ -47,9 +47,10 @@ TEST_F(StartUpTest, BootsToTheSplashWithSoundCanvasAndOptions) {
 
 TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   int runs = 0;
-  SceneTable::Current().Add(SceneName::SceneDataInitialize, Unowned([&runs] {
-                              return MakeShared<class SceneDataInitialize>(Unowned([&runs] { return RestartOnce(++runs); }));
-                            }));
+  SceneTable::Current().Add(
+      SceneName::SceneDataInitialize, Unowned([&runs] {
+        return MakeShared<class SceneDataInitialize>(Unowned([&runs] { return RestartOnce(++runs); }));
+      }));
   ASSERT_TRUE(Reaches(SceneAdvertise));
   SceneManager::Instance()->SetSceneReboot();
   ASSERT_TRUE(Reaches(SceneName::SceneDataInitialize));

@@ -69,7 +69,8 @@ TEST_F(FrameworkTest, TheBridgesReachTheDesktop) {
 
 TEST_F(FrameworkTest, TextsResolvePlaceholdersAndThenTagsOnce) {
   Texts::Initialize();
-  Texts::SetJson(R"({"count": 12, "nested": "[key count]", "line": "{0}{{[arg 1 ]}}[arg 2][key nested][sys who][key a-b]"})");
+  Texts::SetJson(
+      R"({"count": 12, "nested": "[key count]", "line": "{0}{{[arg 1 ]}}[arg 2][key nested][sys who][key a-b]"})");
   EXPECT_EQ(Texts::GetText("line", {"[key count]", "一"}), "12{一}[arg 2][key count][未設定][key a-b]");
   EXPECT_EQ(Texts::GetText("absent"), "[未設定]");
   for (const char* broken : {"{0}", "{", "}"}) EXPECT_THROW(Texts::Process(broken), Error);
@@ -81,10 +82,11 @@ TEST_F(FrameworkTest, TextsResolvePlaceholdersAndThenTagsOnce) {
 
 TEST_F(FrameworkTest, CustomTagsGoToTheCallbackUntilItFails) {
   Texts::Initialize("icon|skip|fail");
-  Texts::SetOnCustomKeyword([](std::string body, int index, int length, const std::string& tag, const std::string& key) {
-    if (tag == "fail") Fail("broken");
-    return tag == "skip" ? body : body.replace(index, length, key);
-  });
+  Texts::SetOnCustomKeyword(
+      [](std::string body, int index, int length, const std::string& tag, const std::string& key) {
+        if (tag == "fail") Fail("broken");
+        return tag == "skip" ? body : body.replace(index, length, key);
+      });
   EXPECT_EQ(Texts::Process("[skip a]好[icon b=c][fail d][icon e]"), "[skip a]好b=c[fail d][icon e]");
 }
 

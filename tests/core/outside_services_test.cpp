@@ -104,7 +104,8 @@ TEST_F(OutsideServicesTest, EventsCarryTheFriendCodeUntilThereIsAnId) {
   PrjUtil::SendAppsFlyerLtvIdByRankup(9, 10);
   PrjUtil::SendAppsFlyerPurcaseLtvId(120, "JPY", "stone", 1);
   EXPECT_EQ(TakeEvents(), "fb_level_010 fb_purchase");
-  EXPECT_THAT(ValuesOf(analytics.attributionEvents.back().parameters), testing::ElementsAre("JPY", "stone", "1", "120", "77"));
+  EXPECT_THAT(ValuesOf(analytics.attributionEvents.back().parameters),
+              testing::ElementsAre("JPY", "stone", "1", "120", "77"));
 }
 
 TEST_F(OutsideServicesTest, LongPlayIsReportedOnceADayAndNotRightAfterMidnight) {

@@ -96,8 +96,9 @@ TEST_F(SceneManagerTest, KeepsMostScenesAndMakesTheTitleAnew) {
   EXPECT_FALSE(platform::Input::Current().multiTouchEnabled);
   Go(SceneTitle);
   shell.fadedOut = true;
-  EXPECT_THAT(Go(SceneTitle), AllOf(testing::IsSupersetOf({"SceneTitle.Destroy", "SceneTitle.Create", "fade in"}),
-                                    Not(testing::Contains("fade out TIPS"))));
+  EXPECT_THAT(Go(SceneTitle),
+              testing::AllOf(testing::IsSupersetOf({"SceneTitle.Destroy", "SceneTitle.Create", "fade in"}),
+                             Not(testing::Contains("fade out TIPS"))));
   scenes.DestroyAliveScene();
   EXPECT_EQ(journal.Take(), (Entries{"SceneBoot.Destroy", "SceneOtherMenuTop.Destroy", "SceneOption.Destroy"}));
 }
@@ -190,7 +191,8 @@ TEST_F(SceneManagerTest, ChoosesTheFade) {
                {SceneScenario, {SceneScenario, before}, SCENARIO2, before.Get()}};
   for (const auto& [from, to, fade, scene] : cases) {
     const FadeChoice choice = ChooseFade(from, scene, to);
-    EXPECT_EQ(choice.isFade ? std::optional(choice.fadeType) : std::nullopt, fade) << fmt::format("{} {}", from, to.name);
+    EXPECT_EQ(choice.isFade ? std::optional(choice.fadeType) : std::nullopt, fade)
+        << fmt::format("{} {}", from, to.name);
   }
   player.tutorial = 22;
   EXPECT_EQ(ChooseFade(SceneBattle, &pvp, {SceneQuest}).fadeType, BATTLE_END);

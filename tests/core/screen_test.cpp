@@ -1,10 +1,11 @@
+#include "engine/platform/screen.h"
+
 #include <imgui.h>
 
 #include "core/screen/fit_gui.h"
 #include "core/screen/safe_area_scaler.h"
 #include "core/screen/virtual_screen_util.h"
 #include "engine/platform/input.h"
-#include "engine/platform/screen.h"
 #include "engine/ui/dev_gui.h"
 #include "tests/support/engine/scene/world_test.h"
 
@@ -18,13 +19,15 @@ TEST_F(ScreenFitTest, APanelFollowsTheShapeOfTheScreen) {
   Node& panel = Node::CreatePanel("Panel");
   panel.GetRect().SetOffsets({8, 0}, {0, 0});
   panel.Add<SafeAreaScaler>();
-  const std::tuple<Vec2Int, bool, float, Vec2, float> cases[] = {{{1920, 1080}, false, 1, {0, 0}, 0},
-                                                                 {{2400, 1080}, false, 0.8F, {0, -0.125F}, 0},
-                                                                 {{2048, 1536}, false, 1, {0, 0.125F}, 0},
-                                                                 {{2048, 1536}, true, 4.0F / 3, {0.21875F, 0.125F}, 120}};
+  const std::tuple<Vec2Int, bool, float, Vec2, float> cases[] = {
+      {{1920, 1080}, false, 1, {0, 0}, 0},
+      {{2400, 1080}, false, 0.8F, {0, -0.125F}, 0},
+      {{2048, 1536}, false, 1, {0, 0.125F}, 0},
+      {{2048, 1536}, true, 4.0F / 3, {0.21875F, 0.125F}, 120}};
   for (const auto& [size, upright, scale, anchor, widening] : cases) {
     platform::Screen::Current().SetNativeSize(size);
-    platform::Screen::Current().SetOrientation(upright ? ScreenOrientation::Portrait : ScreenOrientation::LandscapeLeft);
+    platform::Screen::Current().SetOrientation(upright ? ScreenOrientation::Portrait
+                                                       : ScreenOrientation::LandscapeLeft);
     RunFrames();
     EXPECT_FLOAT_EQ(panel.LocalScale().x, scale);
     EXPECT_LT(glm::distance(panel.GetRect().AnchorMin(), anchor), 1e-5);

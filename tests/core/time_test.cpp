@@ -55,8 +55,8 @@ TEST_F(TimeTest, PeriodsEndOnTheirLastSecond) {
 TEST_F(TimeTest, WritesSpansAndDates) {
   const DateTime from = At("2024-03-05 07:08:09");
   const std::tuple<int, bool, std::string, std::string> cases[] = {
-      {-5, true, "已結束", "0秒"},        {59, true, "還有59秒", "59秒"},         {59, false, "還有0分", "59秒"},
-      {60, false, "還有1分", "1分"},      {14340, true, "還有3小時", "3小時"},    {172800, true, "還有2日0小時", "2日"},
+      {-5, true, "已結束", "0秒"},      {59, true, "還有59秒", "59秒"},      {59, false, "還有0分", "59秒"},
+      {60, false, "還有1分", "1分"},    {14340, true, "還有3小時", "3小時"}, {172800, true, "還有2日0小時", "2日"},
       {180000, false, "還有2日", "2日"}};
   for (const auto& [seconds, detail, residue, span] : cases) {
     EXPECT_EQ(TimeManager::MakeTimeResidueText(from, from.AddSeconds(seconds), detail, detail), residue);

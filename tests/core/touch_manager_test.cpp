@@ -74,12 +74,13 @@ TEST_F(TouchManagerTest, TwoFingersPinchAndTurn) {
   std::vector<float> pinches;
   std::vector<float> turns;
   Manager::RegisterStart(Note('s'));
-  Manager::RegisterPinch(Unowned([&](const Info&, const Info&, float distance, float) { pinches.push_back(distance); }));
+  Manager::RegisterPinch(
+      Unowned([&](const Info&, const Info&, float distance, float) { pinches.push_back(distance); }));
   Manager::RegisterRotation(Unowned([&](const Info&, const Info&, float, float turn) { turns.push_back(turn); }));
   input.PressTouch({0, 0}, 1);
   input.PressTouch({100, 0}, 2);
   RunFrames();
-  for (const Vec2 place : {Vec2(120, 0), Vec2(120, 50)}) {
+  for (const Vec2& place : {Vec2(120, 0), Vec2(120, 50)}) {
     input.MoveTouch(place, 2);
     RunFrames();
   }

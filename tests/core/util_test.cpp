@@ -30,7 +30,8 @@ struct Whole {
 
 TEST_F(UtilTest, CleansAndWritesTexts) {
   EXPECT_EQ(PrjUtil::ModifiedName("<b>abcdef😀xyz"), "＜b＞abcdef");
-  EXPECT_EQ(PrjUtil::SetRate(0.5) + PrjUtil::SetRate(12) + PrjUtil::SetRate(0.1 + 0.2) + PrjUtil::SetRate(0), "0.5%12%0.3%-");
+  EXPECT_EQ(PrjUtil::SetRate(0.5) + PrjUtil::SetRate(12) + PrjUtil::SetRate(0.1 + 0.2) + PrjUtil::SetRate(0),
+            "0.5%12%0.3%-");
   EXPECT_EQ(PrjUtil::Rarity2String(5) + PrjUtil::Rarity2String(6), "SSR-");
   EXPECT_EQ(PrjUtil::HexToStringBytes("aBc"), "\x0A\xBC");
   EXPECT_THROW(PrjUtil::HexToStringBytes("0g"), Error);
@@ -46,6 +47,17 @@ TEST_F(UtilTest, SortsNamesStablyWithoutBracketsOrWidth) {
   std::vector<std::string> names = {"b", "【新】a", "１", "ab", "a"};
   PrjUtil::InsertionSort(names, [](const auto& a, const auto& b) { return PrjUtil::CompareByName(a, b); });
   EXPECT_THAT(names, ElementsAre("１", "【新】a", "a", "ab", "b"));
+}
+
+TEST_F(UtilTest, GoodsOfPriorityZeroMoveToTheEndInOnePass) {
+  struct Good {
+    int priority;
+  };
+  struct {
+    std::vector<Shared<Good>> oneDataList = {Share(Good{0}), Share(Good{0}), Share(Good{5})};
+  } shop;
+  PrjUtil::IsPriorityZeroSort(shop);
+  EXPECT_THAT(Select(shop.oneDataList, &Good::priority), ElementsAre(0, 5, 0));
 }
 
 TEST_F(UtilTest, TheMemoryBudgetFallsBackToEachThousand) {

@@ -42,8 +42,8 @@ class SceneData final : public ScenePlayerData {
   }
 
   bool FlushGachaNewMarks() override {
-    // Register its SelectedGachaIdHashSet in the GachaNewInfoData of MakeUserFlagData; when that changes the flags, send
-    // them with RequestActionUpdateUserFlag and answer true.
+    // Register its SelectedGachaIdHashSet in the GachaNewInfoData of MakeUserFlagData; when that changes the flags,
+    // send them with RequestActionUpdateUserFlag and answer true.
     Unbuilt("DataManagerGacha");
     return false;
   }

@@ -27,7 +27,8 @@ NativeObject::Method InstanceOf(const char* className) {
 }
 
 void Define(const char* className, Methods methods) {
-  NativePlugins::Current().Define(className, [methods = std::move(methods)] { return MakeShared<NativeObject>(methods); });
+  NativePlugins::Current().Define(className,
+                                  [methods = std::move(methods)] { return MakeShared<NativeObject>(methods); });
 }
 
 // A desktop hands a link to a program as an argument.

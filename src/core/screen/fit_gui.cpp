@@ -144,7 +144,8 @@ std::string TextFieldLabel(const std::string& label, std::string text, float w, 
 int SelectionGrid(int selected, const std::vector<std::string>& texts, int xCount) {
   const auto font = Font();
   const int columns = std::max(xCount, 1);
-  const ImVec2 cell(ImGui::GetContentRegionAvail().x / static_cast<float>(columns) - ImGui::GetStyle().ItemSpacing.x, 0);
+  const ImVec2 cell(ImGui::GetContentRegionAvail().x / static_cast<float>(columns) - ImGui::GetStyle().ItemSpacing.x,
+                    0);
   for (int i = 0; i < Count(texts); ++i) {
     if (i % columns != 0) ImGui::SameLine();
     if (ImGui::Selectable(fmt::format("{}##{}", texts[i], i).c_str(), i == selected, 0, cell)) selected = i;

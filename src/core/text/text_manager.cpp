@@ -96,7 +96,8 @@ std::optional<std::string> Manager::GetSystemData(const std::string& key) {
 std::string Manager::Resolve(const std::string& text, const std::vector<std::string>& args) const {
   std::string body = ResolveStandardTags(FillPlaceholders(text, args), args);
   try {
-    for (auto tag = FindTag(body, 0, customTag_); tag && onCustomKeyword; tag = FindTag(body, tag->index + 1, customTag_)) {
+    for (auto tag = FindTag(body, 0, customTag_); tag && onCustomKeyword;
+         tag = FindTag(body, tag->index + 1, customTag_)) {
       body = onCustomKeyword(body, static_cast<int>(tag->index), static_cast<int>(tag->length), tag->name, tag->value);
     }
   } catch (const std::exception& failure) {

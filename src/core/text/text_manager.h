@@ -31,7 +31,9 @@ class Manager : public Tracked {
   static bool IsSetup() { return !Instance()->texts_.empty(); }
   static std::string CustomTag() { return Instance()->customTag_; }
   static void SetCustomTag(std::string customTag) { Instance()->customTag_ = std::move(customTag); }
-  static void SetOnCustomKeyword(OnCustomKeywordDelegate callback) { Instance()->onCustomKeyword = std::move(callback); }
+  static void SetOnCustomKeyword(OnCustomKeywordDelegate callback) {
+    Instance()->onCustomKeyword = std::move(callback);
+  }
 
   // Both throw for a stray brace, or a placeholder without its argument.
   static std::string GetText(const std::string& key, const std::vector<std::string>& args = {});
@@ -43,7 +45,9 @@ class Manager : public Tracked {
   static void SetJson(const std::string& jsonData);
   static void Clear() { Instance()->texts_.clear(); }
 
-  static void SetSystemData(const std::string& key, std::string text) { Instance()->systemTexts_[key] = std::move(text); }
+  static void SetSystemData(const std::string& key, std::string text) {
+    Instance()->systemTexts_[key] = std::move(text);
+  }
   static void RemoveSystemData(const std::string& key) { Instance()->systemTexts_.erase(key); }
   static std::optional<std::string> GetSystemData(const std::string& key);
   static void ClearSystem() { Instance()->systemTexts_.clear(); }

@@ -18,7 +18,8 @@ struct LocaleSetting {
 DateTime EpochIn(TimeLocale locale) {
   if (locale == TimeLocale::Default) locale = UnixTime::defaultLocale();
   if (locale == TimeLocale::GMT) return DateTime::UnixEpoch();
-  return locale == TimeLocale::Local ? DateTime::UnixEpoch() + Clock::Current().UtcOffset() : PrjUtil::CONVERT_BASE_TIME;
+  return locale == TimeLocale::Local ? DateTime::UnixEpoch() + Clock::Current().UtcOffset()
+                                     : PrjUtil::CONVERT_BASE_TIME;
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void Manager::LateUpdate() {
   const std::vector<platform::Touch>& touches = input.Touches();
   if (touches.size() == 1) DetectOne(touches[0]);
   if (touches.size() == 2) DetectTwo(touches[0], touches[1]);
-  if (input.Wheel() != 0) Lists().eventMouseWheel({.CurrentPosition = input.PointerPosition()}, input.Wheel() * kWheelNotch);
+  if (input.Wheel() != 0)
+    Lists().eventMouseWheel({.CurrentPosition = input.PointerPosition()}, input.Wheel() * kWheelNotch);
   if (tapInfo_ && Now() > timeTap_ && !Lists().eventTap.Empty()) Lists().eventTap(*std::exchange(tapInfo_, {}));
 }
 

@@ -40,8 +40,8 @@ class Manager : public Common::Singleton<Manager> {
   static constexpr float kWheelNotch = 0.1F;
 
   // Each line declares RegisterName and UnRegisterName, which work without the manager too.
-#define QUORREL_GESTURE(Name, Action)                                                       \
-  static void Register##Name(Action action) { Lists().event##Name.Add(std::move(action)); } \
+#define QUORREL_GESTURE(Name, Action)                                                        \
+  static void Register##Name(Action action) { Lists().event##Name.Add(std::move(action)); }  \
   static void UnRegister##Name(const Action& action) { Lists().event##Name.Remove(action); } \
   static_assert(true)
   QUORREL_GESTURE(Swipe, SingleAction);

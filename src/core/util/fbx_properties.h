@@ -19,7 +19,8 @@ inline std::filesystem::path FbxPropertiesFilePath(std::filesystem::path fbxPath
 template <class MayaClip>
 OrderedMap<std::string, std::vector<MayaClip>> ReadFbxProperties(const std::filesystem::path& fbxPath) {
   OrderedMap<std::string, std::vector<MayaClip>> sets;
-  for (const auto& line : ORVFW::Common::TextUtil::ReadLines(FbxPropertiesFilePath(fbxPath), TextEncoding::ShiftJis())) {
+  for (const auto& line :
+       ORVFW::Common::TextUtil::ReadLines(FbxPropertiesFilePath(fbxPath), TextEncoding::ShiftJis())) {
     const std::size_t comma = line.find(',');
     if (comma == 0 || comma == std::string::npos) continue;
     sets[line.substr(0, comma)] = PrjJson::FromJsonList<MayaClip>(line.substr(comma + 1));

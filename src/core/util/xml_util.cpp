@@ -1,7 +1,8 @@
 #include "core/util/xml_util.h"
 
-#include <pugixml.hpp>
 #include <sstream>
+
+#include <pugixml.hpp>
 
 #include "engine/base/json.h"
 

@@ -48,7 +48,8 @@ int Encoder::Prepare(const EncoderSettings& settings) {
   auto session = std::make_unique<Session>();
   // The library would take a relative name with a colon in it for an address.
   const std::filesystem::path file = std::filesystem::absolute(settings.file);
-  if (const int result = avformat_alloc_output_context2(&session->container, nullptr, nullptr, file.c_str()); result < 0) {
+  if (const int result = avformat_alloc_output_context2(&session->container, nullptr, nullptr, file.c_str());
+      result < 0) {
     return result;
   }
   const AVCodec* h264 = avcodec_find_encoder(AV_CODEC_ID_H264);
@@ -86,8 +87,9 @@ int Encoder::Start() {
 int Encoder::PutFrame(const gfx::Picture& picture) {
   if (!session_ || !session_->started || picture.channels != gfx::Picture::kRgba) return AVERROR(EINVAL);
   AVFrame& frame = *session_->frame;
-  session_->scaler = sws_getCachedContext(session_->scaler, picture.size.x, picture.size.y, AV_PIX_FMT_RGBA, frame.width,
-                                          frame.height, AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
+  session_->scaler =
+      sws_getCachedContext(session_->scaler, picture.size.x, picture.size.y, AV_PIX_FMT_RGBA, frame.width, frame.height,
+                           AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
   if (!session_->scaler) return AVERROR(EINVAL);
   if (const int result = av_frame_make_writable(&frame); result < 0) return result;
   // A picture's rows run from the bottom up.

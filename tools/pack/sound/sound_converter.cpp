@@ -19,10 +19,18 @@ CueDescription ReadCue(const Yaml& yaml, const Theme& theme) {
   return cue;
 }
 
+struct Recording {
+  std::string bytes;
+  int milliseconds = 0;
+};
+
+// By a cue's key and its pitch. Many titles share one piece of music, and making it takes a second.
+using Recordings = std::map<std::pair<std::string, double>, Recording>;
+
 class SheetBuilder {
  public:
-  SheetBuilder(std::string name, Category category, double transpose)
-      : name_(std::move(name)), category_(category), transpose_(transpose) {}
+  SheetBuilder(std::string name, Category category, double transpose, Recordings& recordings)
+      : name_(std::move(name)), category_(category), transpose_(transpose), recordings_(recordings) {}
 
   void AddCues(const Yaml& entry, const CueDescription& description) {
     for (const std::string& name : description.names) {
@@ -32,7 +40,7 @@ class SheetBuilder {
         CueDescription shifted = description;
         shifted.transpose += transpose_ + variant;
         try {
-          cue.variants.push_back(AddWave(MixDown(shifted, category_ == Category::BGM ? 2 : 1, Crc32Of(cue.name))));
+          cue.variants.push_back(AddWave(Record(shifted, category_ == Category::BGM ? entry.key + name : cue.name)));
         } catch (const Error& error) {
           entry.Fail("{}", error.what());
         }
@@ -53,18 +61,26 @@ class SheetBuilder {
   }
 
  private:
-  audio::Wave AddWave(const audio::Samples& samples) {
-    const std::string bytes = audio::EncodeWave(samples);
+  const Recording& Record(const CueDescription& description, const std::string& key) {
+    Recording& recording = recordings_[{key, description.transpose}];
+    if (!recording.bytes.empty()) return recording;
+    const audio::Samples samples = MixDown(description, category_ == Category::BGM ? 2 : 1, Crc32Of(key));
     const std::int64_t frames = std::ssize(samples.values) / samples.channels;
-    const audio::Wave wave{static_cast<std::uint32_t>(waves_.size()), static_cast<std::uint32_t>(bytes.size()),
-                           static_cast<int>((frames * 1000 + samples.rate - 1) / samples.rate)};
-    waves_ += bytes;
+    return recording = {audio::EncodeWave(samples),
+                        static_cast<int>((frames * 1000 + samples.rate - 1) / samples.rate)};
+  }
+
+  audio::Wave AddWave(const Recording& recording) {
+    const audio::Wave wave{static_cast<std::uint32_t>(waves_.size()),
+                           static_cast<std::uint32_t>(recording.bytes.size()), recording.milliseconds};
+    waves_ += recording.bytes;
     return wave;
   }
 
   std::string name_;
   Category category_;
   double transpose_;
+  Recordings& recordings_;
   audio::CueBank bank_;
   std::string waves_;
 };
@@ -80,8 +96,9 @@ void ConvertSound(Job& job) {
   const auto category = ReadYaml<Category>(file.At("category"), noTheme);
   auto sheets = ReadYaml<std::map<std::string, double>>(file["sheets"], noTheme);
   if (sheets.empty()) sheets[job.Path().substr(job.Folder().size())] = 0;
+  Recordings recordings;
   for (const auto& [name, transpose] : sheets) {
-    SheetBuilder sheet(name, category, transpose);
+    SheetBuilder sheet(name, category, transpose, recordings);
     for (const Yaml& entry : file.At("cues").Entries()) sheet.AddCues(entry, ReadCue(entry, noTheme));
     sheet.AddFilesTo(job);
   }
