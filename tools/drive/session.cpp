@@ -47,7 +47,10 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   platform::Settings::Current().SetServer(options_.client.server);
 }
 
-Session::~Session() { application_.reset(); }
+Session::~Session() {
+  application_.reset();
+  if (!unbuilt_.empty()) fmt::print(stderr, "not written yet: {}\n", Join(unbuilt_, ", "));
+}
 
 void Session::Launch(DateTime utcStart) {
   application_.emplace(options_.client, utcStart, options_.seed);
@@ -120,7 +123,7 @@ void Session::OrderFault(const std::string& order) {
 
 void Session::OnProblem(const Problem& problem) {
   if (problem.kind == Problem::Kind::kUnbuilt) {
-    fmt::print(stderr, "not written yet: {}\n", problem.text);
+    unbuilt_.push_back(problem.text);
   } else {
     problems_.push_back((problem.kind == Problem::Kind::kMissingAsset ? "missing asset: " : "") + problem.text);
   }

@@ -65,6 +65,7 @@ class Session : public Tracked {
   std::unique_ptr<sandbox::Process> sandbox_;
   std::optional<runtime::SteppedApplication> application_;
   std::vector<std::string> problems_;
+  std::vector<std::string> unbuilt_;
   int devices_ = 0;
   int stallsOrdered_ = 0;
   bool stalled_ = false;

@@ -101,7 +101,7 @@ class Packer {
     if (!faults_.empty()) return;
 
     WriteIfChanged(options_.outputFolder / "builtin.zip", builtInBytes);
-    for (const PackedAsset* file : loose) WriteIfChanged(options_.outputFolder / "builtin" / file->path, file->bytes);
+    WriteLooseFiles(loose);
     const fs::path server = options_.outputFolder / "server/assets";
     fs::create_directories(server / "assets");
     std::set<fs::path> stale(fs::directory_iterator(server / "assets"), fs::directory_iterator());
@@ -111,6 +111,20 @@ class Packer {
     }
     WriteIfChanged(server / "ab_list.txt", CatalogueText(files));
     for (const fs::path& file : stale) fs::remove(file);
+  }
+
+  // Built-in files that are read by path, such as cue sheets.
+  void WriteLooseFiles(const std::vector<const PackedAsset*>& files) const {
+    const fs::path folder = options_.outputFolder / "builtin";
+    fs::create_directories(folder);
+    std::set<fs::path> stale(fs::recursive_directory_iterator(folder), fs::recursive_directory_iterator{});
+    for (const PackedAsset* file : files) {
+      WriteIfChanged(folder / file->path, file->bytes);
+      stale.erase(folder / file->path);
+    }
+    for (const fs::path& file : stale) {
+      if (!fs::is_directory(file)) fs::remove(file);
+    }
   }
 
   // Loads every asset as the client will, which finds the names and node paths that lead nowhere.

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "app/game.h"
+#include "core/scene/scene_table.h"
 #include "engine/base/files.h"
 #include "engine/base/waits.h"
 #include "engine/platform/http.h"
@@ -150,6 +152,25 @@ TEST_F(JourneyTest, TheMonkeyFollowsItsSeed) {
   EXPECT_THAT(first, HasSubstr("shop"));
   EXPECT_EQ(run(7), first);
   EXPECT_NE(run(8), first);
+}
+
+struct SlowScene final : BaseScene {
+  void OnEnableScene(const Shared<SceneArgs>& /*args*/) override { framesLeft = 60; }
+  bool OnEnableSceneWait() override { return --framesLeft < 0; }
+  void OnStartControl() override { MakeTestLabel(MakeTestCanvas(), "Ready", "ready"); }
+
+  int framesLeft = 0;
+};
+
+TEST_F(JourneyTest, ASceneCountsOnceItHasControl) {
+  const auto start = [] {
+    StartGame();
+    for (const SceneName name : {SceneName::SceneAdvertise, SceneName::SceneTitle}) {
+      SceneTable::Current().Add<SlowScene>(name);
+    }
+  };
+  const char* script = "wait scene SceneAdvertise\nexpect text ready\nopen Title\nsettle until scene Title";
+  EXPECT_NO_THROW(PlayJourney(ParseScript(script, "scenes"), {.startGame = start}));
 }
 
 TEST_F(JourneyTest, AShotShowsTheScreen) {
