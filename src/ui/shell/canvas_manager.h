@@ -1,0 +1,158 @@
+// CanvasManager: the shell around every screen: four canvases, fades, backgrounds, the touch mask and shared windows.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/scene/scene_manager.h"
+#include "core/singleton.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace gfx {
+class Texture;
+}
+namespace ui {
+class Canvas;
+}
+class SharedWindows;
+class Template;
+
+class CguiCmnMenuCtrl;
+class HelpWindowCtrl;
+class LoadAndTipsCtrl;
+
+// All but Initialize, IsInitialized, the backgrounds and the touch mask need the shell to be built.
+class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
+ public:
+  using FadeType = ::FadeType;
+  // No name hides the background.
+  using BgName = std::optional<std::string>;
+
+  // The templates of the icons; one that is missing is empty.
+  struct ReferenceResource {
+    Shared<Template> Icon_Chara;
+    Shared<Template> Icon_Photo;
+    Shared<Template> Icon_Photo_Mini;
+    Shared<Template> Card_Photo;
+    Shared<Template> Icon_Item;
+    Shared<Template> Icon_PhotoSet;
+    Shared<Template> Icon_CharaSet;
+    Shared<Template> Icon_Accessory;
+    Shared<Template> Icon_Accessory_Mini;
+    Shared<Template> Icon_AccessorySet;
+  };
+
+  CanvasManager();
+  ~CanvasManager() override;
+
+  // Needs the scene manager. Does nothing while the shell stands.
+  static void Initialize();
+  static bool IsInitialized() { return Instance() && Instance()->shell_; }
+  // Destroys the canvases with everything on them.
+  static void CanvasDestroy();
+  static void DisbleCanvasByTestScene() {}
+  static const ReferenceResource& RefResource();
+
+  // The layers.
+
+  static ui::Canvas& MainCanvasBack() { return MainCanvas(SceneManager::CanvasType::BACK); }
+  static ui::Canvas& MainCanvasFront() { return MainCanvas(SceneManager::CanvasType::FRONT); }
+  static ui::Canvas& MainCanvasSystem() { return MainCanvas(SceneManager::CanvasType::SYSTEM); }
+  static ui::Canvas& MainCanvasOverlay() { return MainCanvas(SceneManager::CanvasType::OVERLAY); }
+  static Node& SystemPanel();
+  // Above the menu bar and the touch mask, below the modal windows and the fade.
+  static Node& SystemMiddleArea();
+  static Node& OverlayWindowPanel();
+
+  // Fades: request one, wait until it has covered the screen, restart it, and wait again.
+
+  static void RequestFade(FadeType type);
+  static void RestartFade();
+  static void CloseFade();
+  static bool IsFinishFadeAction();
+  static bool IsFadeOut();
+  // The fade of a lost battle holds the screen until the player taps.
+  static bool IsTouchWaitFadeAction();
+
+  // Backgrounds. A change takes some frames and holds a scene's fade-in meanwhile; a later one replaces it.
+
+  // A template below "GuiBg/Bg/".
+  static void SetBgObj(const BgName& objName);
+  // A picture below "Texture2D/Bg_Scene/".
+  static void SetBgTexture(const BgName& textureName);
+  // These take the picture's whole path.
+  static void SetScenarioBgInQuestBgTexture(const BgName& textureName);
+  static void SetScenarioBgInSideStoryBgTexture(const BgName& textureName);
+  static void SetBgTex(const Shared<gfx::Texture>& texture);
+  static void SetBgEnable(bool isEnable);
+  static void DestoryBgTexture();
+
+  // The touch mask covers the screen and the menu bar, but no window. A routine holds a TouchBlock instead.
+
+  static void SetEnableCmnTouchMask(bool isEnable);
+  static void AddCallbackCmnTouchMask(Callback<void(Node&)> callback);
+  static void RemoveCallbackCmnTouchMask() { AddCallbackCmnTouchMask(nullptr); }
+  static void TouchEffectRemove();
+
+  // OVERLAY lifts the loading screen over the fade, and SYSTEM puts it back.
+  static void SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType canvasType);
+
+  // Shared windows are made on first use and last as long as the shell. Each getter is declared here and defined beside
+  // its window: see shared_windows.h.
+
+  static SharedWindows& Windows();
+  // Entered under the type that its template declares. Empty when that is another than the one asked for.
+  static Ref<CguiOpenWindowCtrl> CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE windowType);
+
+  static CguiOpenWindowCtrl& HdlOpenWindowBasic();
+  static CguiOpenWindowCtrl& HdlOpenWindowNoStone();
+  static CguiOpenWindowCtrl& HdlOpenWindowUseItem();
+  static CguiOpenWindowCtrl& HdlOpenWindowFollow();
+  static CguiOpenWindowCtrl& HdlOpenWindowItemInfo();
+  static CguiOpenWindowCtrl& HdlOpenWindowServerError();
+
+  static CguiCmnMenuCtrl& HdlCmnMenu();
+  static Node& HdlServerConnectObj();
+  static LoadAndTipsCtrl& HdlLoadAndTipsCtrl();
+  static HelpWindowCtrl& HdlHelpWindowCtrl();
+
+  // Items and lists.
+
+  static CguiOpenWindowCtrl& HdlSellItemInfoWindowCtrl();
+  static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
+
+  // Accounts, tutorial and social.
+
+  // Quests, battles and training.
+
+  static Node& HdlQuestWindowCtrl();
+  static CguiOpenWindowCtrl& HdlOpenWindowBonusPhotoInfo();
+  static CguiOpenWindowCtrl& HdlOpenWindowTrainingEnemyInfo();
+
+  // Characters, parties, photos and accessories.
+
+  static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
+  static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
+  static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
+  static CguiOpenWindowCtrl& HdlOpenWindowOrderCard();
+
+  // Gacha and shop.
+
+  static CguiOpenWindowCtrl& HdlMonthlyConfirmWindowCtrl();
+
+  // Home, tree house and missions.
+
+  void Update() override;
+
+ private:
+  struct Shell;
+
+  static Shell& Built();
+  static ui::Canvas& MainCanvas(SceneManager::CanvasType type);
+  void FollowScreen();
+
+  std::unique_ptr<Shell> shell_;
+  std::optional<ReferenceResource> referenseResource_;
+  Vec2Int oldScreenSize_;
+};
