@@ -5,7 +5,8 @@
 namespace {
 
 WIRE_ROOM() {
-  Unbuilt("CanvasManager");  // Answers SceneShell (core/scene/scene_upcalls.h) and PrjLog::Screen.
+  Unbuilt("CanvasManager");      // Answers SceneShell (core/scene/scene_upcalls.h) and PrjLog::Screen.
+  Unbuilt("ClickEventTrigger");  // With it come PrjUtil::AddTouchEventTrigger and RemoveTouchEventTrigger, in ui/.
 }
 
 }  // namespace
