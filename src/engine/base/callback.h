@@ -42,7 +42,7 @@ class Callback<R(Args...)> {
   }
 
   template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method>
+    requires std::is_member_function_pointer_v<Method> && std::is_invocable_v<Method, Owner*, Args...>
   Callback(Owner* owner, Method method) : Callback(owner, BoundMethod<Owner, Method>{owner, method}) {}
 
   // False when empty, and once the owner is gone.

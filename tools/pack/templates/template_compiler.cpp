@@ -46,9 +46,10 @@ struct MergedNode {
       states.children.push_back(clip.Emptied(Yaml::Kind::kList));
       states.children.back().children = {clip.WithText(clip.key), clip};
     }
-    Yaml animator = components.Find("Animator") ? components["Animator"] : place.Emptied(Yaml::Kind::kMap);
+    const std::string type = components.Find("Animator") ? "Animator" : "ExAnimator";
+    Yaml animator = components.Find(type) ? components[type] : place.Emptied(Yaml::Kind::kMap);
     animator.Set("states", std::move(states));
-    components.Set("Animator", std::move(animator));
+    components.Set(type, std::move(animator));
   }
 
   void Take(Yaml value, Yaml& own) {

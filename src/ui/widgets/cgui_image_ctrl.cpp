@@ -1,0 +1,20 @@
+#include "ui/widgets/cgui_image_ctrl.h"
+
+REGISTER_COMPONENT(CguiColorCtrl);
+REGISTER_COMPONENT(CguiImageCtrl);
+REGISTER_COMPONENT(CguiOptionBoxCtrl);
+REGISTER_COMPONENT(CguiReplaceSpriteCtrl);
+
+void CguiImageCtrl::ReplaceColorByCguiColorCtrl(const std::string& key) const {
+  if (const auto* colors = GetNode().Peek<CguiColorCtrl>()) GetImage().SetColor(colors->GetGameObjectById(key));
+}
+
+void CguiReplaceSpriteCtrl::Replace(const Node& go, int id) const {
+  if (auto* image = go.Peek<ui::Image>()) image->SetSprite(GetSpriteById(id));
+}
+
+int CguiOptionBoxCtrl::AddOptionObj(Ref<Node> obj) {
+  const int id = m_OptionImageList.empty() ? 1 : m_OptionImageList.back().first + 1;
+  m_OptionImageList[id] = std::move(obj);
+  return id;
+}
