@@ -1,6 +1,8 @@
 // ItemData and ItemInput: a stack that the player owns, and an amount to pay, use or change.
 #pragma once
 
+#include <vector>
+
 #include "data/item/item_static_base.h"
 #include "engine/base/record.h"
 #include "engine/base/shared.h"
@@ -27,3 +29,9 @@ struct ItemInput {
 
   bool operator==(const ItemInput&) const = default;
 };
+
+// Of a master row's numbered item slots, those that name an item.
+inline std::vector<ItemInput> FilledSlots(std::vector<ItemInput> slots) {
+  std::erase_if(slots, [](const ItemInput& slot) { return slot.itemId == ItemDef::ITEM_ID_INVALID; });
+  return slots;
+}
