@@ -1,0 +1,84 @@
+#include "ui/ae/mark_lock_ctrl.h"
+
+#include "core/sound/sound_manager.h"
+#include "engine/base/diagnostics.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+REGISTER_COMPONENT(MarkLockCtrl);
+
+using enum CguiAECtrl::AmimeType;
+
+void MarkLockCtrl::InitForce() {
+  if (ae_) return;
+  ae_ = GetNode().Require<CguiAECtrl>();
+  txt_ = GetNode().FindDescendant("Txt_LockInfo")->Require<CguiTextCtrl>();
+  ae_->PauseAnimation(START);
+}
+
+void MarkLockCtrl::Setup(SetupParam param, bool startAE) {
+  setupParam_ = std::move(param);
+  SetText(setupParam_.text);
+  SetActEnable();
+  if (startAE) StartAE();
+}
+
+void MarkLockCtrl::SetText(std::string text) {
+  InitForce();
+  txt_->SetText(std::move(text));
+}
+
+const std::string& MarkLockCtrl::GetText() {
+  InitForce();
+  return txt_->Text();
+}
+
+void MarkLockCtrl::SetActive(bool sw) {
+  InitForce();
+  GetNode().SetActive(sw);
+  ae_->PauseAnimation(START);
+}
+
+void MarkLockCtrl::SetActEnable() {
+  const bool coversButton = setupParam_.tagetObject && setupParam_.tagetObject->Get<CguiButtonCtrl>();
+  const bool locked = coversButton ? !setupParam_.releaseFlag : !setupParam_.updateConditionCallback();
+  GetNode().SetActive(locked);
+  // A lock that has opened before would otherwise come back on its last, empty frame.
+  if (!sequence_) ae_->PauseAnimation(START);
+  ShowCovered(locked);
+}
+
+void MarkLockCtrl::ShowCovered(bool locked) const {
+  const Ref<Node>& covered = setupParam_.tagetObject;
+  if (!covered) return;
+  if (auto* button = covered->Peek<CguiButtonCtrl>()) {
+    button->SetActEnable(!locked, setupParam_.ignoreDisableColorChangeList, locked);
+  } else {
+    covered->SetActive(locked);
+  }
+}
+
+Routine MarkLockCtrl::AECtrl() {
+  SetActive(true);
+  if (setupParam_.updateConditionCallback()) {
+    if (!setupParam_.releaseFlag) co_await Open();
+    SetActive(false);
+  }
+  ShowCovered(IsActive());
+}
+
+Routine MarkLockCtrl::AEForceCtrl() {
+  Unbuilt("TouchBlock");
+  SetActive(true);
+  co_await Open();
+  SetActive(false);
+  ShowCovered(false);
+}
+
+Routine MarkLockCtrl::Open() {
+  SoundManager::Play("prd_se_scenario_unlock");
+  co_await ae_->Play(START);
+  co_await ae_->Play(END);
+  setupParam_.updateUserFlagDataCallback();
+}
