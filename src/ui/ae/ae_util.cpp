@@ -23,7 +23,8 @@ double AnimCurveEval(const AnimCurve& curve, double req_time, double def_value) 
   if (!(req_time > keys.front().time)) return keys.front().value;
   if (req_time >= keys.back().time) return keys.back().value;
 
-  const auto to = std::ranges::lower_bound(keys, req_time, {}, [](const AnimCurve::Key& key) { return double{key.time}; });
+  const auto to =
+      std::ranges::lower_bound(keys, req_time, {}, [](const AnimCurve::Key& key) { return double{key.time}; });
   const auto from = std::prev(to);
   const double span = to->time - from->time;
   const double s = (req_time - from->time) / span;

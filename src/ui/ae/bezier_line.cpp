@@ -26,7 +26,8 @@ void BezierLine::BuildMesh(ui::Mesh& mesh) {
   if (image) mesh.texture = image->GetTexture();
 
   const auto pointAt = [this](int sample) {
-    const float rate = m_min_rate_ + (m_max_rate_ - m_min_rate_) * static_cast<float>(sample) / static_cast<float>(m_samples_);
+    const float rate =
+        m_min_rate_ + (m_max_rate_ - m_min_rate_) * static_cast<float>(sample) / static_cast<float>(m_samples_);
     return BezierCurve(rate, m_start_v_, m_controll_v_, m_end_v_);
   };
   const auto vertex = [this](Vec2 point, float u, float v) { return ui::Vertex{Vec3(point, 0), {u, v}, GetColor()}; };

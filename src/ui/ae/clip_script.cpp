@@ -35,7 +35,10 @@ class Compiler {
     }
     clip_->sheet = MakeShared<FootageSheet>(std::move(sprites));
 
-    CompItem comp{.name = "main", .frameRate = kFrameRate, .width = RoundToInt(script_.size.x), .height = RoundToInt(script_.size.y)};
+    CompItem comp{.name = "main",
+                  .frameRate = kFrameRate,
+                  .width = RoundToInt(script_.size.x),
+                  .height = RoundToInt(script_.size.y)};
     for (const auto& [name, span] : script_.segments) {
       const Vec2 times = span * script_.stretch;
       comp.marker.keys.push_back({times.x, times.y - times.x, name});
@@ -98,9 +101,11 @@ class Compiler {
     if (pictures.empty()) return -1;
     const Vec2 size = script.size == Vec2(0) ? pictures.front()->Size() : script.size;
     const auto byte = [](float channel) { return RoundToInt<std::uint32_t>(Clamp01(channel) * 0xFF); };
-    FootageItem footage{.name = name, .frameRate = script.frameRate,
+    FootageItem footage{.name = name,
+                        .frameRate = script.frameRate,
                         .color = byte(script.color.r) << 16 | byte(script.color.g) << 8 | byte(script.color.b),
-                        .width = RoundToInt(size.x), .height = RoundToInt(size.y)};
+                        .width = RoundToInt(size.x),
+                        .height = RoundToInt(size.y)};
     for (const Shared<ui::Sprite>& sprite : pictures) footage.files.push_back(clip_->sheet->PlaceOf(sprite));
     clip_->footages.push_back(std::move(footage));
     return Count(clip_->footages) - 1;
@@ -146,7 +151,8 @@ class Compiler {
     if (to.time <= from.time) Fail("the key at {} s must come after the one before it", to.time);
     const auto lineTo = [&](float share) {
       AnimCurve::Key& last = curve.keys.back();
-      AnimCurve::Key next{std::lerp(from.time, to.time, share), std::lerp(from.value, to.value, anim::Eased(ease, share))};
+      AnimCurve::Key next{std::lerp(from.time, to.time, share),
+                          std::lerp(from.value, to.value, anim::Eased(ease, share))};
       if (next.time <= last.time) return;
       last.rslope = next.lslope = (next.value - last.value) / (next.time - last.time);
       curve.keys.push_back(next);

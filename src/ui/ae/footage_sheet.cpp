@@ -50,7 +50,8 @@ const Shared<gfx::Texture>& FootageSheet::GetTexture() {
   auto& painted = World::System<PaintedSheets>().entries;
   std::erase_if(painted, [](const PaintedSheets::Entry& entry) { return entry.texture.expired(); });
   const std::vector<ui::Sprite*> key = Select(sprites_, &Shared<ui::Sprite>::Get);
-  if (const auto* twin = FindWhere(painted, [&key](const PaintedSheets::Entry& entry) { return entry.sprites == key; })) {
+  if (const auto* twin =
+          FindWhere(painted, [&key](const PaintedSheets::Entry& entry) { return entry.sprites == key; })) {
     return texture_ = twin->texture.lock();
   }
   texture_ = MakeShared<SheetTexture>(Paint(), sprites_);
@@ -63,7 +64,8 @@ gfx::Picture FootageSheet::Paint() const {
   gfx::Picture sheet = gfx::Picture::Blank(size_);
   for (int i = 0; i < Count(sprites_); ++i) {
     const gfx::Picture picture = sprites_[i]->GetTexture()->ReadPixels();
-    if (picture.channels != kRgba || picture.size != sprites_[i]->GetTexture()->Size() || picture.bytes.empty()) continue;
+    if (picture.channels != kRgba || picture.size != sprites_[i]->GetTexture()->Size() || picture.bytes.empty())
+      continue;
     const std::ptrdiff_t rowBytes = picture.size.x * kRgba;
     for (int y = -kMargin; y < picture.size.y + kMargin; ++y) {
       const std::uint8_t* from = picture.bytes.data() + std::clamp(y, 0, picture.size.y - 1) * rowBytes;

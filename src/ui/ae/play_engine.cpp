@@ -32,8 +32,8 @@ void ApplyCurves(Mat4& matrix, const Layer& layer, double time) {
                 Util::AnimCurveEval(z, time, absent));
   };
   Util::MatrixTranslate(matrix, at(layer.positionX, layer.positionY, layer.positionZ));
-  for (const Vec3 angles : {at(layer.orientationX, layer.orientationY, layer.orientationZ),
-                            at(layer.rotateX, layer.rotateY, layer.rotateZ)}) {
+  for (const Vec3& angles : {at(layer.orientationX, layer.orientationY, layer.orientationZ),
+                             at(layer.rotateX, layer.rotateY, layer.rotateZ)}) {
     Util::MatrixRotateX(matrix, angles.x);
     Util::MatrixRotateY(matrix, angles.y);
     Util::MatrixRotateZ(matrix, angles.z);
@@ -51,13 +51,19 @@ void PlayEngine::PlayUpdate(IRenderer& renderer, const CompItem& comp, const Mat
   if (comp.layers.empty()) return LogLine("AEAuth3.PlayEngine:comp.layers.Count < 1");
   m_globalColor_ = color;
   m_vertexBuffer_.clear();
-  m_layerTransforms_.assign(1, {.eval = true, .matrix = parentMatrix, .currentTime = currentTime, .innerTime = currentTime,
-                                .opacity = color.a, .layerFlags = kActive, .blendingMode = blendMode});
+  m_layerTransforms_.assign(1, {.eval = true,
+                                .matrix = parentMatrix,
+                                .currentTime = currentTime,
+                                .innerTime = currentTime,
+                                .opacity = color.a,
+                                .layerFlags = kActive,
+                                .blendingMode = blendMode});
   ProcessLayers(renderer, 0, comp.layers, 0);
 }
 
 const LayerTransform* PlayEngine::GetLayerTransform(const Layer* layer) {
-  const int index = IndexWhere(m_layerTransforms_, [layer](const LayerTransform& xform) { return xform.layer == layer; });
+  const int index =
+      IndexWhere(m_layerTransforms_, [layer](const LayerTransform& xform) { return xform.layer == layer; });
   return layer && index >= 0 ? &GetTransform(index) : nullptr;
 }
 
@@ -65,11 +71,14 @@ void PlayEngine::ProcessLayers(IRenderer& renderer, int holder, const std::vecto
   const int first = AddTransforms(holder, layers);
   for (int n = Count(layers) - 1; n >= 0; --n) {
     const Layer& layer = layers[n];
-    if (layer.layerType != LayerType::AV || !(m_layerTransforms_[first + n].layerFlags & LayerFlag::VideoActive)) continue;
+    if (layer.layerType != LayerType::AV || !(m_layerTransforms_[first + n].layerFlags & LayerFlag::VideoActive))
+      continue;
     if (layer.sourceType == ItemType::Footage) {
-      if (const FootageItem* footage = renderer.GetFootage(layer.sourceIndex)) ProcessFootage(GetTransform(first + n), *footage);
+      if (const FootageItem* footage = renderer.GetFootage(layer.sourceIndex))
+        ProcessFootage(GetTransform(first + n), *footage);
     } else if (layer.sourceType == ItemType::Comp && depth < kDeepestNesting) {
-      if (const CompItem* comp = renderer.GetComposition(layer.sourceIndex)) ProcessLayers(renderer, first + n, comp->layers, depth + 1);
+      if (const CompItem* comp = renderer.GetComposition(layer.sourceIndex))
+        ProcessLayers(renderer, first + n, comp->layers, depth + 1);
     }
   }
 }
@@ -119,7 +128,8 @@ void PlayEngine::ProcessFootage(const LayerTransform& xform, const FootageItem& 
   quad.uv = {Vec2(file.u0, file.v0), Vec2(file.u1, file.v0), Vec2(file.u1, file.v1), Vec2(file.u0, file.v1)};
   if (file.u0 > file.u1) std::swap(quad.uv[1], quad.uv[3]);
   const auto corner = [&xform](int x, int y) { return Vec3(xform.matrix * Vec4(x, y, 0, 1)); };
-  quad.point = {corner(0, 0), corner(footage.width, 0), corner(footage.width, footage.height), corner(0, footage.height)};
+  quad.point = {corner(0, 0), corner(footage.width, 0), corner(footage.width, footage.height),
+                corner(0, footage.height)};
 }
 
 }  // namespace AEAuth3

@@ -34,7 +34,8 @@ void FixedScrollRect::Update() {
   const float step = std::min(FrameTime::Delta() * POWER, 1.0F) * way;
 
   const int pagesInView = TruncateToInt(ScrollAxis::Of(*this).LengthOf(Viewport())) / std::max(TruncateToInt(pitch), 1);
-  const bool beyondEnd = !list.loop && position + pitch * static_cast<float>(std::max(list.ItemNum() - pagesInView, 0)) < 0;
+  const bool beyondEnd =
+      !list.loop && position + pitch * static_cast<float>(std::max(list.ItemNum() - pagesInView, 0)) < 0;
   SetAnchoredPosition(beyondEnd || phase > pitch / 2 ? position + step : position - step);
   if (way < 1 && !std::exchange(stopNow_, true)) onScrollStopped(-FloorToInt(AnchoredPosition() / pitch + 0.5F));
 }

@@ -45,7 +45,8 @@ void ReuseScroll::SetParameterByCgui(Shared<Template> item, float itemSize, floa
 }
 
 int ReuseScroll::PoolSize() const {
-  return reuseItemNum > 0 ? reuseItemNum : CeilToInt(Axis().LengthOf(RefScrollRect().Viewport()) / Size()) + kSpareItems;
+  return reuseItemNum > 0 ? reuseItemNum
+                          : CeilToInt(Axis().LengthOf(RefScrollRect().Viewport()) / Size()) + kSpareItems;
 }
 
 void ReuseScroll::Setup(int itemNum, int focusIndex) { Setup(itemNum, itemTemplate->Root(), focusIndex); }

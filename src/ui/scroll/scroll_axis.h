@@ -20,7 +20,9 @@ struct Padding {
 class ScrollAxis {
  public:
   ScrollAxis(Direction direction) : axis_(direction == Direction::Vertical ? ui::kVertical : ui::kHorizontal) {}
-  static ScrollAxis Of(const ui::ScrollView& view) { return view.vertical ? Direction::Vertical : Direction::Horizontal; }
+  static ScrollAxis Of(const ui::ScrollView& view) {
+    return view.vertical ? Direction::Vertical : Direction::Horizontal;
+  }
 
   ui::Axis Along() const { return axis_; }
   bool IsVertical() const { return axis_ == ui::kVertical; }

@@ -35,7 +35,8 @@ void GridBase::Build() {
   const Vec2 cell = grid && grid->cell != Vec2(0) ? grid->cell : original.GetRect().SizeDelta();
   if (grid) {
     const float room = scroll_->ContentRoot().GetRect().Size().x + grid->spacing.x;
-    columns_ = grid->columns > 0 ? grid->columns : std::max(FloorToInt(room / std::max(cell.x + grid->spacing.x, 1.0F)), 1);
+    columns_ =
+        grid->columns > 0 ? grid->columns : std::max(FloorToInt(room / std::max(cell.x + grid->spacing.x, 1.0F)), 1);
     scroll_->SetSize(cell.y + grid->spacing.y);
   }
   for (int row = scroll_->PoolSize(); row > 0; --row) {
@@ -63,7 +64,8 @@ Node& GridBase::MakeGridRow(const GridColumns& grid, Vec2 cell) {
     Node& node = Factory::Create(scroll_->itemTemplate->Root(), row);
     const Vec2 authored = node.GetRect().SizeDelta();
     const Vec2 own = authored.x > 0 && authored.y > 0 ? authored : cell;
-    node.GetRect().SetLayout({.anchoredPosition = {pitch * (static_cast<float>(2 * column + 1 - columns_) / 2), 0}, .sizeDelta = own});
+    node.GetRect().SetLayout(
+        {.anchoredPosition = {pitch * (static_cast<float>(2 * column + 1 - columns_) / 2), 0}, .sizeDelta = own});
     if (own != cell) node.SetLocalScale(Vec3(std::min(cell.x / own.x, cell.y / own.y)));
     slots_.push_back({node});
   }

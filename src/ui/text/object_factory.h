@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/templates/template.h"
 #include "engine/base/callback.h"
+#include "engine/templates/template.h"
 
 namespace gfx {
 class Camera;
