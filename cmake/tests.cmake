@@ -51,6 +51,9 @@ add_dependencies(fixtures_net quorrel-sandbox)
 # These download the packed master tables from it.
 add_dependencies(test-data content)
 
+# These use the built-in templates.
+add_dependencies(test-ui content)
+
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 
 quorrel_tests(tools/pack "" tools_pack)

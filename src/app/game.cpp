@@ -2,6 +2,7 @@
 
 #include "app/game_initializer.h"
 #include "app/wiring.h"
+#include "assets/ab/proxy_manager.h"
 #include "core/framework/resident_process.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/network_time.h"
@@ -18,8 +19,8 @@ void AddResidentManagers(Node& host) {
   host.Add<ORVFW::Touch::Manager>();
   host.Add<ORVFW::Common::Time::Manager>();
   host.Add<ORVFW::Common::ResidentProcess::Manager>();
-  Unbuilt("ORVFW::Ab::Manager");
-  Unbuilt("ORVFW::Ab::ProxyManager");
+  host.Add<ORVFW::Ab::Manager>();
+  host.Add<ORVFW::Ab::ProxyManager>();
   Unbuilt("ORVFW::InAppPurchase::Manager");
   Unbuilt("ORVFW::WexaPass");  // The managers of the offer wall.
   Unbuilt("ScrollParamDefine");

@@ -1,5 +1,6 @@
 #include "app/game_initializer.h"
 
+#include "assets/asset_manager.h"
 #include "core/log/prj_log.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -27,7 +28,7 @@ void AddManagers(Node& root) {
   root.Add<ORVFW::Login::LoginManager>();
   root.Add<ORVFW::Thread::ThreadPool>();
   root.Add<ORVFW::Mst::MstManager>();
-  Unbuilt("AssetManager");
+  root.Add<AssetManager>();
   Unbuilt("SortFilterManager");
   root.Add<DMMHelper::DMMHelpManager>();
 }

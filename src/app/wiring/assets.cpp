@@ -1,11 +1,23 @@
-// What earlier rooms ask of the asset facade.
+// What earlier rooms ask of the asset facade, and what that asks of the request gate.
 #include "app/wiring.h"
-#include "engine/base/diagnostics.h"
+#include "assets/asset_shell.h"
+#include "assets/catalogue_sounds.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
 
 namespace {
 
+class GateForAssets final : public AssetShell {
+ public:
+  void AskRetry(Callback<> tryAgain) override {
+    const ORVFW::Http::ErrorCode& transportError = ORVFW::Http::Command::STATIC_ERROR_CODE_LIST.back();
+    DataManager::Gate().AskRetry(transportError, std::move(tryAgain));
+  }
+};
+
 WIRE_ROOM() {
-  Unbuilt("AssetManager");  // Answers SoundAssets (core/sound/sound_manager.h).
+  Upcall<SoundAssets>::Wire<CatalogueSounds>();
+  Upcall<AssetShell>::Wire<GateForAssets>();
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/widgets/cgui_image_ctrl.h"
 
+#include "data/photo/photo_static_data.h"
+
 REGISTER_COMPONENT(CguiColorCtrl);
 REGISTER_COMPONENT(CguiImageCtrl);
 REGISTER_COMPONENT(CguiOptionBoxCtrl);
@@ -11,6 +13,10 @@ void CguiImageCtrl::ReplaceColorByCguiColorCtrl(const std::string& key) const {
 
 void CguiReplaceSpriteCtrl::Replace(const Node& go, int id) const {
   if (auto* image = go.Peek<ui::Image>()) image->SetSprite(GetSpriteById(id));
+}
+
+void CguiReplaceSpriteCtrl::Replace(PhotoDef::Type type) const {
+  Replace(type == PhotoDef::Type::PARAMETER ? 2 : type == PhotoDef::Type::ABILITY ? 1 : -1);
 }
 
 int CguiOptionBoxCtrl::AddOptionObj(Ref<Node> obj) {

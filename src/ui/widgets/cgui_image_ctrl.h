@@ -8,6 +8,10 @@
 #include "engine/ui/image.h"
 #include "ui/widgets/cgui_behaviour.h"
 
+namespace PhotoDef {
+enum class Type;
+}
+
 class CguiImageCtrl : public CguiBehaviour {
  public:
   // The image on the same node.
@@ -35,6 +39,7 @@ class CguiReplaceSpriteCtrl : public Component {
   // On the image of this node, or of `go`, when there is one.
   void Replace(int id) const { Replace(GetNode(), id); }
   void Replace(const Node& go, int id) const;
+  void Replace(PhotoDef::Type type) const;
 
   OrderedMap<int, Shared<ui::Sprite>> m_SpriteList;
   FIELDS(m_SpriteList);

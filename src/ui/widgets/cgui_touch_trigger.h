@@ -71,4 +71,5 @@ class ClickEventTrigger : public Component, public ui::PointerClickHandler {
 namespace PrjUtil {
 // Makes the node catch touches, and replaces the callback for its clicks.
 void AddTouchEventTrigger(Node& obj, Callback<void(Node&)> callback);
+void RemoveTouchEventTrigger(const Node& obj);
 }  // namespace PrjUtil

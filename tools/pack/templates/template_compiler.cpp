@@ -101,7 +101,11 @@ class Compiler {
     for (auto& [order, child] : children) node.children.push_back(std::move(child));
 
     const bool holdsRects = FindWhere(node.children, [](const PackedNode& child) { return child.rect.has_value(); });
-    if (hasRect || (holdsRects && !rectKey && !node.position)) {
+    // A node that holds rectangles has one too, and so then have its other children.
+    if (!hasRect && holdsRects && !rectKey && !node.position && node.model.empty()) {
+      return Compile(node.name, layers, merged, true, depth);
+    }
+    if (hasRect) {
       node.rect = merged.placement.Layout();
     } else if (merged.shift != Vec3()) {
       node.position = node.position.value_or(Vec3()) + merged.shift;

@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+
+#include "tests/support/ui/widget_test.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class OpenWindow : public WidgetTest {
+ protected:
+  CguiOpenWindowCtrl::Callback Recording(bool closes) {
+    return Unowned([this, closes](int index) {
+      chosen.push_back(index);
+      return closes;
+    });
+  }
+  void Open() {
+    window->Open();
+    ASSERT_TRUE(RunUntil([this] { return window->FinishedOpen(); }));
+  }
+  void Choose(const std::string& button) {
+    Tap(window->GetNode().At("Base/Window/" + button));
+    RunFrames(10);
+  }
+
+  Ref<CguiOpenWindowCtrl> window = Show("prefab/CmnOpenWindow").Require<CguiOpenWindowCtrl>();
+  std::vector<int> chosen;
+};
+
+TEST_F(OpenWindow, ReportsEachButtonAndStaysOpenUntilItsCallbackAgrees) {
+  int closings = 0;
+  window->Setup("確認", "好嗎？", PresetType::NO_YES, true, Recording(false), Unowned([&] { ++closings; }));
+  FrameTime::SetScale(0);
+  Open();
+  for (const char* button : {"ButtonL", "ButtonR", "BtnClose"}) Choose(button);
+  EXPECT_THAT(chosen, ElementsAre(0, 1, -1));
+  EXPECT_TRUE(window->FinishedOpen());
+
+  window->RegistCallback(Recording(true));
+  Stroke(platform::Key::Back);
+  RunFrames(10);
+  EXPECT_TRUE(window->FinishedClose());
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(ui::TopHitAt(CentreOf(canvas)));
+  EXPECT_THAT(TakeCues(), ElementsAre("prd_se_dialog_disp", "prd_se_cancel", "prd_se_decide", "prd_se_cancel",
+                                      "prd_se_cancel", "prd_se_dialog_close"));
+}
+
+TEST_F(OpenWindow, ClosesWhenTheScreenThatSetItUpIsGone) {
+  auto screen = std::make_unique<Tracked>();
+  window->Setup("", "", PresetType::CLOSE, false, {screen.get(), [](int) { return false; }});
+  Open();
+  screen.reset();
+  Choose("ButtonC");
+  EXPECT_TRUE(window->FinishedClose());
+}
+
+TEST_F(OpenWindow, ACallbackMaySetItsOwnWindowUpAnew) {
+  window->Setup("", "first", PresetType::NO_YES, false, Unowned([this, second = std::string("second")](int) {
+                  window->Setup(std::nullopt, second, PresetType::OK, false, Recording(true));
+                  return second.empty();
+                }));
+  Open();
+  Choose("ButtonR");
+  EXPECT_EQ(window->m_MassageText->Text(), "second");
+  Choose("ButtonC");
+  EXPECT_THAT(chosen, ElementsAre(0));
+  EXPECT_TRUE(window->FinishedClose());
+}
+
+TEST_F(OpenWindow, OpenIsDroppedWhileClosingButForceOpenIsNot) {
+  for (const bool forced : {false, true}) {
+    int closings = 0;
+    window->Setup("", "", PresetType::CLOSE, false, nullptr, Unowned([&] { ++closings; }));
+    Open();
+    window->ForceClose();
+    RunFrames(2);
+    forced ? window->ForceOpen() : window->Open();
+    RunFrames(20);
+    EXPECT_EQ(window->FinishedOpen(), forced);
+    EXPECT_EQ(closings, forced ? 0 : 1);
+  }
+}
+
+TEST_F(OpenWindow, TheTermsLinkLeavesTheSharedWindowAsItWas) {
+  Node& centre = window->GetNode().At("Base/Window/ButtonC");
+  const Vec3 place = centre.LocalPosition();
+  window->SetupTerms(Recording(false));
+  Open();
+  for (const char* button : {"ButtonL", "ButtonR", "ButtonC"}) Choose(button);
+  EXPECT_THAT(chosen, ElementsAre(0, 1, 2));
+  window->CloseTerms();
+  EXPECT_EQ(centre.LocalPosition(), place);
+}
+
+TEST_F(OpenWindow, TheBackKeyReachesOnlyTheTopmostWindowAndAnErrorsFirstButton) {
+  window->Setup("", "", PresetType::CLOSE, true, Recording(true));
+  Open();
+  const Ref<CguiOpenWindowCtrl> below =
+      std::exchange(window, Show("prefab/CmnOpenWindow_ServerError").Get<CguiOpenWindowCtrl>());
+  window->Setup("", "", PresetType::NO_YES, false, Recording(true));
+  Open();
+  Stroke(platform::Key::Back);
+  RunFrames(10);
+  EXPECT_THAT(chosen, ElementsAre(0));
+  EXPECT_TRUE(below->FinishedOpen());
+}
+
+}  // namespace
