@@ -7,6 +7,7 @@
 #include "engine/templates/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace drive {
 namespace {
@@ -52,7 +53,9 @@ void ShowTemplate(std::string_view path, bool backdrop) {
   Node& stage = Node::CreatePanel(kStageName);
   stage.Add<ui::Canvas>().order = kTopmost;
   if (backdrop) Node::CreatePanel("Backdrop", stage).Add<ui::Graphic>().SetColor(kBackdrop);
-  shown->Instantiate(stage).SetActive(true);
+  Node& instance = shown->Instantiate(stage);
+  instance.SetActive(true);
+  if (auto* window = instance.Peek<CguiOpenWindowCtrl>()) window->ForceOpen();
 }
 
 }  // namespace drive

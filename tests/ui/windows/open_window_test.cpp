@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/frame_time.h"
 #include "tests/support/ui/widget_test.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
