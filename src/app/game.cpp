@@ -8,6 +8,7 @@
 #include "core/time/network_time.h"
 #include "core/touch/touch_manager.h"
 #include "engine/base/diagnostics.h"
+#include "engine/templates/resources.h"
 #include "net/manager.h"
 
 namespace {
@@ -23,8 +24,6 @@ void AddResidentManagers(Node& host) {
   host.Add<ORVFW::Ab::ProxyManager>();
   Unbuilt("ORVFW::InAppPurchase::Manager");
   Unbuilt("ORVFW::WexaPass");  // The managers of the offer wall.
-  Unbuilt("ScrollParamDefine");
-  Unbuilt("ORVFW::uGUI::Initializer");  // On a node of its own, which stays as the root of the text kit.
 }
 
 }  // namespace
@@ -32,5 +31,6 @@ void AddResidentManagers(Node& host) {
 void StartGame() {
   WireRooms();
   AddResidentManagers(Node::Create("ResidentManagers"));
+  Resources::Instantiate("prefab/UiRoot");
   Node::Create("GameInitializer").Add<GameInitializer>();
 }

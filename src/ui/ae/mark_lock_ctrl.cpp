@@ -40,6 +40,22 @@ void MarkLockCtrl::SetActive(bool sw) {
   ae_->PauseAnimation(START);
 }
 
+void MarkLockCtrl::StartAE() {
+  forced_ = false;
+  sequence_ = AECtrl();
+}
+
+void MarkLockCtrl::StartAEForce() {
+  SetActive(true);
+  forced_ = true;
+  sequence_ = AEForceCtrl();
+}
+
+// A hidden lock is not stepped, and would block touches for good.
+void MarkLockCtrl::OnDisable() {
+  if (std::exchange(forced_, false)) sequence_ = {};
+}
+
 void MarkLockCtrl::SetActEnable() {
   const bool coversButton = setupParam_.tagetObject && setupParam_.tagetObject->Get<CguiButtonCtrl>();
   const bool locked = coversButton ? !setupParam_.releaseFlag : !setupParam_.updateConditionCallback();
@@ -70,8 +86,8 @@ Routine MarkLockCtrl::AECtrl() {
 
 Routine MarkLockCtrl::AEForceCtrl() {
   Unbuilt("TouchBlock");
-  SetActive(true);
   co_await Open();
+  forced_ = false;
   SetActive(false);
   ShowCovered(false);
 }

@@ -35,11 +35,12 @@ class MarkLockCtrl : public Component {
   void SetActive(bool sw);
 
   // Opens the lock if that is due; the second opens it in any case, and blocks touches meanwhile.
-  void StartAE() { sequence_ = AECtrl(); }
-  void StartAEForce() { sequence_ = AEForceCtrl(); }
+  void StartAE();
+  void StartAEForce();
 
   void OnCreate() override { InitForce(); }
   void Update() override { sequence_.Step(); }
+  void OnDisable() override;
 
  private:
   void SetActEnable();
@@ -52,4 +53,5 @@ class MarkLockCtrl : public Component {
   Ref<CguiTextCtrl> txt_;
   SetupParam setupParam_;
   Routine sequence_;
+  bool forced_ = false;
 };
