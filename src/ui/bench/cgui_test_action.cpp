@@ -29,13 +29,15 @@ void CguiTestAction::Update() {
 
 void CguiTestAction::OnKey(char key) {
   if (key == 'O' && cguiOpenWindowCtrl) {
-    cguiOpenWindowCtrl->Setup("タイトル", "メッセージ\nああああ\n\nおおおおおお", CguiOpenWindowCtrl::PresetType::NO_YES, true);
+    cguiOpenWindowCtrl->Setup("タイトル", "メッセージ\nああああ\n\nおおおおおお",
+                              CguiOpenWindowCtrl::PresetType::NO_YES, true);
     cguiOpenWindowCtrl->Open();
   }
   if (key == 'E' && cguiButtonCtrl) cguiButtonCtrl->SetActEnable(!cguiButtonCtrl->ActEnable());
   if (key == 'T' && animator) animator->ExPlayAnimation("Start");
   if (key == 'S' && cguiScrollTextCtrl) {
-    cguiScrollTextCtrl->SetText("あいうえお\nかきくけこ\nさしすせそ\nたちつてと\nなにぬねの\nはひふへほ\nまみむめも\nやゆよ");
+    cguiScrollTextCtrl->SetText(
+        "あいうえお\nかきくけこ\nさしすせそ\nたちつてと\nなにぬねの\nはひふへほ\nまみむめも\nやゆよ");
   }
   // Each is to show PhotoPackData::MakeDummy(1, 2001), sorted by LEVEL, touchable and without the maximum display.
   if (key == 'P' && !iconPhotoCtrl.empty()) Unbuilt("IconPhotoCtrl");

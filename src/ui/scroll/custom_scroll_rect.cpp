@@ -73,7 +73,8 @@ void CustomScrollRect::UpdateAutoMove() {
   autoMove_->elapsed += FrameTime::Delta();
   const float target = FocusTarget(autoMove_->targetIndex);
   View().StopMovement();
-  if (autoMove_->elapsed < autoMoveTime) return ScrollTo(Lerp(autoMove_->start, target, autoMove_->elapsed / autoMoveTime));
+  if (autoMove_->elapsed < autoMoveTime)
+    return ScrollTo(Lerp(autoMove_->start, target, autoMove_->elapsed / autoMoveTime));
   ScrollTo(target);
   autoMove_.reset();
 }
@@ -93,5 +94,7 @@ void CustomScrollRect::Snap() {
   if (nowFocusedIndex_ < 0 || touched || std::abs(View().velocity[Axis().Along()]) > lowLimitVelocity) return;
   View().StopMovement();
   const float target = FocusTarget(nowFocusedIndex_);
-  ScrollTo(snapSpeed > 0 ? MoveTowards(Scrolled(), target, FrameTime::Delta() / snapSpeed * static_cast<float>(itemSize)) : target);
+  ScrollTo(snapSpeed > 0
+               ? MoveTowards(Scrolled(), target, FrameTime::Delta() / snapSpeed * static_cast<float>(itemSize))
+               : target);
 }

@@ -34,11 +34,14 @@ void TableView::FillVisibleRectWithCells() {
   const ScrollAxis axis = ScrollDirection();
   const float from = axis.Scrolled(*View().content);
   const float to = from + axis.LengthOf(GetNode());
-  const auto rowsWhere = [this](auto test) { return static_cast<int>(std::ranges::partition_point(spans_, test) - spans_.begin()); };
+  const auto rowsWhere = [this](auto test) {
+    return static_cast<int>(std::ranges::partition_point(spans_, test) - spans_.begin());
+  };
   const int first = rowsWhere([from](Vec2 span) { return span.y < from; });
   const int end = std::min(rowsWhere([to](Vec2 span) { return span.x <= to; }), RowCount());
 
-  std::vector<Ref<TableCell>> spare = Where(cells_, [&](const Ref<TableCell>& cell) { return cell->DataIndex < first || cell->DataIndex >= end; });
+  std::vector<Ref<TableCell>> spare =
+      Where(cells_, [&](const Ref<TableCell>& cell) { return cell->DataIndex < first || cell->DataIndex >= end; });
   for (const Ref<TableCell>& cell : spare) cell->DataIndex = -1;
   for (int row = first; row < end; ++row) {
     if (std::ranges::any_of(cells_, [row](const Ref<TableCell>& cell) { return cell->DataIndex == row; })) continue;

@@ -106,10 +106,13 @@ void AddTextRaw(TextWithImages& label, const std::string& txt) {
 }
 
 const Icon* FindIcon(std::string_view iconName) {
-  return FindWhere(State().iconArray, [iconName](const Icon& icon) { return icon.sprite && icon.sprite->name == iconName; });
+  return FindWhere(State().iconArray,
+                   [iconName](const Icon& icon) { return icon.sprite && icon.sprite->name == iconName; });
 }
 
-bool ContainsIcon(const Shared<ui::Sprite>& sprite) { return Contains(Select(State().iconArray, &Icon::sprite), sprite); }
+bool ContainsIcon(const Shared<ui::Sprite>& sprite) {
+  return Contains(Select(State().iconArray, &Icon::sprite), sprite);
+}
 
 }  // namespace TextManager
 

@@ -63,7 +63,9 @@ void TextWithImages::Place(ui::Graphic& image, std::size_t placeholder) {
     right = italic->GetTransformItalic().transform(right);
   }
   const Vec2 pivot = GetRect().Pivot();
-  const RectLayout layout{.anchorMin = pivot, .anchorMax = pivot, .anchoredPosition = (left + right) / 2.0F,
+  const RectLayout layout{.anchorMin = pivot,
+                          .anchorMax = pivot,
+                          .anchoredPosition = (left + right) / 2.0F,
                           .sizeDelta = shape / shape.x * glm::distance(left, right) * iconScale};
   if (image.IsEnabled() && image.GetRect().Layout() == layout) return;
   image.GetRect().SetLayout(layout);

@@ -15,8 +15,10 @@ using enum CguiAECtrl::AmimeType;
 class AEImageTest : public WorldTest {
  protected:
   AEImageTest() {
-    script.layers["Dot"] = {.sprite = MakeShared<ui::Sprite>(gfx::Texture::White()), .size = Vec2(10),
-                            .move = {{0, {0, 0}}, {2, {200, 100}}}, .opacity = {{0, {1}}, {2, {0}}}};
+    script.layers["Dot"] = {.sprite = MakeShared<ui::Sprite>(gfx::Texture::White()),
+                            .size = Vec2(10),
+                            .move = {{0, {0, 0}}, {2, {200, 100}}},
+                            .opacity = {{0, {1}}, {2, {0}}}};
     node.AddRect().SetSizeDelta(script.size);
     image.SetSourceClip(Compile(script));
   }
@@ -135,7 +137,9 @@ TEST_F(MarkLockTest, OpensOnceWhenItsConditionIsMet) {
   auto& lock = bench.At<MarkLockCtrl>("Panel/Button/Lock");
   int recorded = 0;
   const auto run = [&](bool released, bool met) {
-    lock.Setup({.releaseFlag = released, .tagetObject = button.GetNode(), .updateUserFlagDataCallback = Unowned([&] { ++recorded; }),
+    lock.Setup({.releaseFlag = released,
+                .tagetObject = button.GetNode(),
+                .updateUserFlagDataCallback = Unowned([&] { ++recorded; }),
                 .updateConditionCallback = Unowned([met] { return met; })});
     RunFrames(60);
     return std::tuple(lock.IsActive(), button.ActEnable(), recorded);

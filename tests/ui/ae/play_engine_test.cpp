@@ -29,14 +29,19 @@ class PlayEngineTest : public testing::Test, public IRenderer {
 
 TEST_F(PlayEngineTest, DrawsALayerOnlyInItsWindow) {
   comps[0].layers = {{.sourceIndex = 0, .inPoint = 5, .duration = -2}};
-  for (const auto& [time, quads] : {std::pair{2.9F, 0}, {3, 1}, {4.9F, 1}, {5, 0}}) EXPECT_EQ(Count(At(time)), quads) << time;
+  for (const auto& [time, quads] : {std::pair{2.9F, 0}, {3, 1}, {4.9F, 1}, {5, 0}})
+    EXPECT_EQ(Count(At(time)), quads) << time;
   EXPECT_EQ(At(4)[0].texture, 2) << "a sequence wraps before its start too";
 }
 
 TEST_F(PlayEngineTest, AParentPassesOnOnlyItsTransform) {
   comps[0].layers = {{.sourceIndex = 0, .parentIndex = 1, .duration = 1},
-                     {.layerFlags = LayerFlag::VideoActive | LayerFlag::NullLayer, .sourceIndex = 0, .duration = 1,
-                      .positionX = Always(100), .rotateZ = Always(glm::half_pi<float>()), .opacity = Always(0.5F)}};
+                     {.layerFlags = LayerFlag::VideoActive | LayerFlag::NullLayer,
+                      .sourceIndex = 0,
+                      .duration = 1,
+                      .positionX = Always(100),
+                      .rotateZ = Always(glm::half_pi<float>()),
+                      .opacity = Always(0.5F)}};
   ASSERT_EQ(Count(At(0)), 1);
   EXPECT_EQ(At(0)[0].color, Color::White());
   EXPECT_LT(glm::distance(At(0)[0].point[2], Vec3(80, 10, 0)), 1e-4);
@@ -47,8 +52,12 @@ TEST_F(PlayEngineTest, AParentPassesOnOnlyItsTransform) {
 
 TEST_F(PlayEngineTest, ANestedCompositionInheritsTimeOpacityAndAdding) {
   comps[0].layers = {{.sourceIndex = 0, .duration = 9},
-                     {.blendingMode = BlendingMode::Add, .sourceType = ItemType::Comp, .sourceIndex = 1, .duration = 9,
-                      .offsetTime = 1, .opacity = Always(0.2F)}};
+                     {.blendingMode = BlendingMode::Add,
+                      .sourceType = ItemType::Comp,
+                      .sourceIndex = 1,
+                      .duration = 9,
+                      .offsetTime = 1,
+                      .opacity = Always(0.2F)}};
   comps[1].layers = {{.sourceIndex = 0, .duration = 9}};
   ASSERT_EQ(Count(At(0)), 2);
   EXPECT_EQ(At(0)[0].color, Color::FromBytes(51, 51, 51, 2));
