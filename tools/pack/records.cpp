@@ -18,7 +18,11 @@ REGISTER_CONVERTER(".json", kLight, &CopyText);
 }  // namespace
 
 void ConvertRecords(Job& job, const AssetType& type) {
-  const Yaml file = Scope(job.GetTheme()).Expand(job.ReadYaml());
+  Yaml authored = job.ReadYaml();
+  Theme theme = job.GetTheme();
+  for (const Yaml& other : authored["include"].Words()) theme = theme.Extended(job.ReadYaml(other.Text()));
+  authored.Erase("include");
+  const Yaml file = Scope(theme).Expand(authored);
   if (!file.Find("assets")) return AddRecord(job, type, job.Path(), file);
   file.RequireOnly({"defaults", "assets"});
   for (const Yaml& asset : file["assets"].Entries()) {

@@ -9,6 +9,13 @@ const Yaml* Theme::Variable(std::string_view name) const {
 
 const Yaml* Theme::Preset(std::string_view name) const { return yaml_["presets"].Find(name); }
 
+Theme Theme::Extended(const Yaml& file) const {
+  file.RequireOnly({"presets"});
+  Yaml extended = yaml_;
+  extended.Merge(file);
+  return Theme(std::move(extended));
+}
+
 Color Theme::ReadColor(const Yaml& value) const {
   const std::vector<Yaml> words = value.Words();
   if (words.size() == 3 || words.size() == 4) {

@@ -15,6 +15,9 @@ class Theme {
   const Yaml* Variable(std::string_view name) const;
   const Yaml* Preset(std::string_view name) const;
 
+  // This theme with the presets of another file added.
+  Theme Extended(const Yaml& file) const;
+
   // Reads a theme colour, "#rrggbb" and its kin, or a common name, optionally followed by an opacity ("ink 50%"); or
   // three or four channels from 0 to 1.
   Color ReadColor(const Yaml& value) const;
