@@ -3,17 +3,15 @@
 #include <array>
 
 #include "engine/base/collections.h"
-#include "engine/scene/world.h"
+#include "engine/base/error.h"
 
 namespace Layers {
 namespace {
 
-struct Table {
-  Table() { names[kUi] = "UI"; }
-  std::array<std::string, kLayerCount> names = {"Default"};
-};
-
-auto& Names() { return World::System<Table>().names; }
+std::array<std::string, kLayerCount>& Names() {
+  static std::array<std::string, kLayerCount> names = {"Default", "", "", "", "", "UI"};
+  return names;
+}
 
 }  // namespace
 

@@ -19,6 +19,7 @@ namespace Layers {
 
 inline constexpr int kUi = 5;
 
+// For the whole program, like the registration of a component.
 void Define(int layer, std::string name);
 // -1 for a name that no layer has.
 int Find(std::string_view name);
