@@ -10,6 +10,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/templates/resources.h"
 #include "net/manager.h"
+#include "data/purchase/store_manager.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ void AddResidentManagers(Node& host) {
   host.Add<ORVFW::Common::ResidentProcess::Manager>();
   host.Add<ORVFW::Ab::Manager>();
   host.Add<ORVFW::Ab::ProxyManager>();
-  Unbuilt("ORVFW::InAppPurchase::Manager");
+  host.Add<ORVFW::InAppPurchase::Manager>();
   Unbuilt("ORVFW::WexaPass");  // The managers of the offer wall.
 }
 

@@ -5,6 +5,7 @@
 #include "engine/base/waits.h"
 #include "net/data_link.h"
 #include "net/manager.h"
+#include "data/purchase/data_manager_purchase.h"
 
 void DataManager::OnSingletonAwake() {
   ORVFW::Http::DataLink& link = ORVFW::Http::DataLink::Get();
@@ -37,7 +38,7 @@ bool DataManager::IsServerRequesting() {
 
 void DataManager::Update() {
   Upcall<DataShell>::Get().SetConnecting(IsServerRequesting());
-  Unbuilt("DataManagerPurchase");  // if (dmPurchase_) dmPurchase_->UpdateByDataManager();
+  if (dmPurchase_) dmPurchase_->UpdateByDataManager();
 }
 
 Task<bool> RequestsAnswered() {

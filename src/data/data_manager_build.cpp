@@ -12,6 +12,13 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/purchase/data_manager_purchase.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/home/data_manager_home.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "data/picnic/data_manager_picnic.h"
 
 template <class Manager>
 void DataManager::Create(Shared<Manager>& manager) {
@@ -22,10 +29,10 @@ void DataManager::CreateManagers() {
   Create(dmUserInfo_);
   Create(dmMasterSkill_);
   Create(dmGameStatus_);
-  Unbuilt("DataManagerMonthlyPack");  // Create(dmMonthlyPack_);
+  Create(dmMonthlyPack_);
   Create(dmItem_);
   Create(dmChara_);
-  Unbuilt("DataManagerGacha");  // Create(dmGacha_);
+  Create(dmGacha_);
   Create(dmDeck_);
   Create(dmPhoto_);
   Create(dmChAcc_);
@@ -35,16 +42,16 @@ void DataManager::CreateManagers() {
   Unbuilt("DataManagerPresent");       // Create(dmPresent_);
   Unbuilt("DataManagerEvent");         // Create(dmEvent_);
   Unbuilt("DataManagerCampaign");      // Create(dmCampaign_);
-  Unbuilt("DataManagerPicnic");        // Create(dmPicnic_);
+  Create(dmPicnic_);
   Unbuilt("DataManagerMission");       // Create(dmMission_);
   Unbuilt("DataManagerCharaMission");  // Create(dmChMission_);
-  Unbuilt("DataManagerPurchase");      // Create(dmPurchase_);
-  Unbuilt("DataManagerShop");          // Create(dmShop_);
-  Unbuilt("DataManagerHome");          // Create(dmHome_);
+  Create(dmPurchase_);
+  Create(dmShop_);
+  Create(dmHome_);
   Unbuilt("DataManagerPvp");           // Create(dmPvp_);
   Unbuilt("DataManagerTraining");      // Create(dmTraining_);
   Unbuilt("DataManagerPelkaBoard");    // Create(dmPelkaBoard_);
-  Unbuilt("DataManagerTreeHouse");     // Create(dmTreeHouse_);
+  Create(dmTreeHouse_);
 }
 
 void DataManager::ReleaseParameterAssets() {
@@ -60,22 +67,22 @@ Routine DataManager::InitializeMstData() {
   co_await dmChara_->InitializeMstData(mst);
   dmPhoto_->InitializeMstData(*mst);
   dmChAcc_->InitializeMstData(*mst);
-  Unbuilt("DataManagerGacha");  // dmGacha_->InitializeMstData(*mst);
+  dmGacha_->InitializeMstData(*mst);
   co_await dmQuest_->InitializeMstData(mst, dmChara_->GetEnemyStaticMap());
-  Unbuilt("DataManagerShop");          // dmShop_->InitializeMstData(*mst);
-  Unbuilt("DataManagerPurchase");      // dmPurchase_->InitializeMstData(*mst);
-  Unbuilt("DataManagerMonthlyPack");   // dmMonthlyPack_->InitializeMstData(*mst);
+  dmShop_->InitializeMstData(*mst);
+  dmPurchase_->InitializeMstData(*mst);
+  dmMonthlyPack_->InitializeMstData(*mst);
   Unbuilt("DataManagerEvent");         // dmEvent_->InitializeMstData(*mst);
   Unbuilt("DataManagerCampaign");      // dmCampaign_->InitializeMstData(*mst);
-  Unbuilt("DataManagerPicnic");        // dmPicnic_->InitializeMstData(*mst);
-  Unbuilt("DataManagerHome");          // dmHome_->InitializeMstData(*mst);
+  dmPicnic_->InitializeMstData(*mst);
+  dmHome_->InitializeMstData(*mst);
   Unbuilt("DataManagerMission");       // dmMission_->InitializeMstData(*mst);
   Unbuilt("DataManagerCharaMission");  // dmChMission_->InitializeMstData(*mst);
   Unbuilt("DataManagerPvp");           // dmPvp_->InitializeMstData(*mst);
   Unbuilt("DataManagerTraining");      // dmTraining_->InitializeMstData(*mst);
   Unbuilt("DataManagerPelkaBoard");    // dmPelkaBoard_->InitializeMstData(*mst);
   dmItem_->InitializeMstDataByItemEndTime(*mst);
-  Unbuilt("DataManagerTreeHouse");  // dmTreeHouse_->InitializeMstData(*mst);
+  dmTreeHouse_->InitializeMstData(*mst);
   dmMasterSkill_->InitializeMstData(*mst);
   dmQuest_->SetMstDataByEvent();
 }

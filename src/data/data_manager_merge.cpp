@@ -13,6 +13,12 @@
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "net/protocol/account.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/purchase/data_manager_purchase.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/home/data_manager_home.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "data/picnic/data_manager_picnic.h"
 
 namespace {
 
@@ -28,10 +34,10 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
   }
   if (items) {
     DmItem().UpdateUserDataByServer(*items, OrEmpty(charas));
-    Unbuilt("DataManagerHome");  // DmHome().UpdateUserDataByServer(*items);
+    DmHome().UpdateUserDataByServer(*items);
     DmChara().UpdateUserDataByServer(*items);
     DmChara().UpdateUserCharasContactData();
-    Unbuilt("DataManagerTreeHouse");  // DmTreeHouse().UpdateUserDataByServer(*items);
+    DmTreeHouse().UpdateUserDataByServer(*items);
   }
   if (charas || std::ranges::any_of(OrEmpty(items), IsClothes)) {
     // Without a list, every character is summed anew.
@@ -56,7 +62,7 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
     Unbuilt("DataManagerCharaMission");  // DmChMission().UpdateUserDataByServer(*missions);
   }
   if (assets.present_num != 0) {
-    Unbuilt("DataManagerHome");  // The present count of its home-check result, if it has one, becomes present_num.
+    if (const auto home = DmHome().GetHomeCheckResult()) home->presentBoxNum = assets.present_num;
   }
 }
 
@@ -68,22 +74,22 @@ void DataManager::UpdateUserAssetByLogin(const Protocol::LoginResponse& res) {
   DmChara().UpdateUserCharasClothesData();
   DmChara().UpdateUserCharasContactData();
   DmChara().UpdateSumUserAllCharaPelkaStatus();
-  Unbuilt("DataManagerHome");  // DmHome().UpdateUserDataByServer(res.items, res.furnitures, res.rewardinfoList);
+  DmHome().UpdateUserDataByServer(res.items, res.furnitures, res.rewardinfoList);
   DmChara().UpdateUserDataByServer(res.items);
   DmMasterSkill().UpdateUserDataByServer(res.master_skills);
   DmPhoto().UpdateUserDataByServer(res.photos);
   DmChAccessory().UpdateUserDataByServer(res.accessories);
   DmChAccessory().UpdateFriendsAccessoryDataByServer(res.charas);
   if (res.assets.player_info) UpdatePlayerInfo(*res.assets.player_info);
-  Unbuilt("DataManagerTreeHouse");  // DmTreeHouse().UpdateUserDataByServer(res.items);
+  DmTreeHouse().UpdateUserDataByServer(res.items);
   Unbuilt("DataManagerPvp");  // DmPvp().UpdateReleasePvpSpecialEffectList(res.pvpspecialReleaseIdList, true, false);
   Instance()->IsSetupData = true;
 }
 
 void DataManager::UpdatePlayerInfo(const Protocol::PlayerInfo& info) {
   DmUserInfo().UpdateUserDataByServer(info);
-  Unbuilt("DataManagerMonthlyPack");  // DmMonthlyPack().UpdateUserDataByServer(info);
-  Unbuilt("DataManagerPurchase");     // DmPurchase().UpdateUserDataByServer(info);
+  DmMonthlyPack().UpdateUserDataByServer(info);
+  DmPurchase().UpdateUserDataByServer(info);
 }
 
 void DataManager::UpdateSumUserAllCharaPelkaStatus(
@@ -101,10 +107,10 @@ void DataManager::InsertNewList(std::vector<Protocol::NewFlg> newFlagList) {
   DmQuest().InsertNewList(newFlagList);
   DmGameStatus().UpdateUserFlagByServer(newFlagList);
   Unbuilt("DataManagerEvent");      // DmEvent().UpdateUserFlagByServer(newFlagList);
-  Unbuilt("DataManagerPicnic");     // DmPicnic().UpdateUserFlagByServer(newFlagList);
-  Unbuilt("DataManagerShop");       // DmShop().InsertNewList(newFlagList);
-  Unbuilt("DataManagerPurchase");   // DmPurchase().UpdateUserFlagByServer(newFlagList);
-  Unbuilt("DataManagerTreeHouse");  // DmTreeHouse().InsertNewList(newFlagList);
+  DmPicnic().UpdateUserFlagByServer(newFlagList);
+  DmShop().InsertNewList(newFlagList);
+  DmPurchase().UpdateUserFlagByServer(newFlagList);
+  DmTreeHouse().InsertNewList(newFlagList);
 }
 
 Protocol::PlayerInfo DataManager::MakeProtocolByPlayerInfo() {
@@ -114,6 +120,6 @@ Protocol::PlayerInfo DataManager::MakeProtocolByPlayerInfo() {
                             .tutorial_step = ToInt(user.tutorialSequence),
                             .comment = user.userComment,
                             .favorite_chara_id = user.favoriteCharaId};
-  Unbuilt("DataManagerPurchase");  // info.birthday = its birthday as a server time, when one is set.
+  if (const auto birthday = DmPurchase().userBirthDay()) info.birthday = PrjUtil::ConvertTicksToTime(birthday->ticks);
   return info;
 }

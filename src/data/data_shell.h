@@ -26,6 +26,12 @@ class DataShell {
   virtual SceneName CurrentSceneName() const { return SceneName::None; }
   virtual void SetNextScene(SceneName /*scene*/) {}
   virtual void SetSceneReboot() {}
+  // After a failure that the game cannot go on from: clears the screen's leftovers and goes back to the title.
+  void Restart() {
+    ClearMenuAndTouchMask();
+    ClearMissionProgress();
+    SetSceneReboot();
+  }
 
   // Called in every frame. The indicator's animation starts anew when it appears.
   virtual void SetConnecting(bool /*shown*/) {}

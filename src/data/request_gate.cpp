@@ -114,8 +114,6 @@ bool RequestGate::OnShutdown(int) {
 
 // The lock stays until start-up initialises the data root again.
 bool RequestGate::OnRestart(int) {
-  Shell().ClearMenuAndTouchMask();
-  Shell().ClearMissionProgress();
-  Shell().SetSceneReboot();
+  Shell().Restart();
   return true;
 }

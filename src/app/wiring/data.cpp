@@ -16,6 +16,10 @@
 #include "data/user/user_option_data.h"
 #include "engine/base/diagnostics.h"
 #include "net/login/login_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/game_status/data_manager_game_status.h"
 
 namespace {
 
@@ -31,9 +35,10 @@ class SceneData final : public ScenePlayerData {
 
   int TutorialSequence() override { return ToInt(DataManager::DmUserInfo().tutorialSequence); }
 
-  bool IsSealed(Seal /*seal*/) override {
-    Unbuilt("DataManagerHome");  // Whether the field of that name is 1 in the Sealed of its last home check.
-    return false;
+  bool IsSealed(Seal seal) override {
+    using Protocol::Sealed;
+    static const std::map<Seal, int Sealed::*> flags{{Seal::menu_gacha, &Sealed::menu_gacha}, {Seal::menu_pvp, &Sealed::menu_pvp}, {Seal::menu_shop, &Sealed::menu_shop}, {Seal::menu_picnic, &Sealed::menu_picnic}, {Seal::quest_main, &Sealed::quest_main}, {Seal::quest_grow, &Sealed::quest_grow}, {Seal::quest_friends, &Sealed::quest_friends}, {Seal::quest_event, &Sealed::quest_event}, {Seal::quest_side, &Sealed::quest_side}, {Seal::quest_special, &Sealed::quest_special},};
+    return DataManager::DmHome().IsSealed(flags.at(seal));
   }
 
   int QuestCategory(int questOneId) override {
@@ -42,10 +47,11 @@ class SceneData final : public ScenePlayerData {
   }
 
   bool FlushGachaNewMarks() override {
-    // Register its SelectedGachaIdHashSet in the GachaNewInfoData of MakeUserFlagData; when that changes the flags,
-    // send them with RequestActionUpdateUserFlag and answer true.
-    Unbuilt("DataManagerGacha");
-    return false;
+    const auto& viewed = DataManager::DmGacha().SelectedGachaIdHashSet;
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    if (!viewed || !flags.GachaNewInfoData.RegisterIDs(*viewed)) return false;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    return true;
   }
 
   void RequestUpdateTotalPelkaStatus() override { DataManager::DmChara().RequestUpdateTotalPelkaStatus(); }
@@ -71,8 +77,9 @@ class ReminderData final : public LocalPushUtil::Player {
   }
 
   std::optional<Picnic> GetPicnic() override {
-    Unbuilt("DataManagerPicnic");  // Nothing while its data are not enabled.
-    return std::nullopt;
+    if (!DataManager::DmPicnic().IsEnablePicnicData) return std::nullopt;
+    const auto& picnic = DataManager::DmPicnic().PicnicDynamicData();
+    return Picnic{picnic.IsCharaSet(), picnic.Energy, picnic.LastUpdateTime};
   }
 };
 

@@ -3,7 +3,7 @@
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/diagnostics.h"
+#include "data/shop/data_manager_shop.h"
 
 namespace {
 
@@ -70,9 +70,7 @@ void DataManagerChara::UpdateUserDataByServer(const std::vector<Protocol::Chara>
   }
   if (userCharaMap_.size() == countBefore) return;
   CharaMissionUpdateRequired = true;
-  // Set ShopUpdateRequired when GetShopDataList lists a shop, not counting picnic shops and those without goods to
-  // show.
-  Unbuilt("DataManagerShop");
+  if (!DataManager::DmShop().GetShopDataList(true, true).empty()) ShopUpdateRequired = true;
 }
 
 void DataManagerChara::UpdateUserDataByServer(const std::vector<Protocol::Item>& userItemList) {

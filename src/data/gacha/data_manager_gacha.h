@@ -60,7 +60,7 @@ class DataManagerGacha : public DomainManager {
   std::unordered_map<int, Shared<GachaStaticData>> gachaStaticDataMap_;
   GachaPackList gachaPackDataList_;
   std::optional<GachaPackList> usableGachaPackDataList_;
-  std::vector<DynamicGachaGroup> gachaDynamicGachaGroupList_;
+  std::unordered_map<int, DynamicGachaGroup> gachaDynamicGachaGroupList_;
   Shared<PlayResult> gachaPlayResult_;
   std::vector<Shared<ProbabilityData>> probabilityDataList_;
   int lastRequestRateViewGachaId_ = 0;

@@ -2,16 +2,19 @@
 
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
-#include "engine/base/diagnostics.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "core/time/time_manager.h"
 
 namespace {
 
 // Nothing until the gacha list has come from the server.
 std::optional<std::vector<int>> CurrentGachaIds() {
-  // The ids of CopyGachaPackDataList, without the packs whose endDatetime is before now and the weekday packs
-  // (dayOfWeekFlg) whose EndTimeOfDayOfWeek(now) is.
-  Unbuilt("DataManagerGacha");
-  return std::nullopt;
+  const auto& packs = DataManager::DmGacha().GetGachaPackDataList();
+  if (!packs) return std::nullopt;
+  const auto isOn = [now = TimeManager::Now()](const auto& pack) {
+    return pack->staticData->endDatetime >= now && pack->staticData->EndTimeOfDayOfWeek(now) >= now;
+  };
+  return Select(Where(*packs, isOn), &GachaPackData::gachaId);
 }
 
 void KeepOnly(OrderedSet<int>& ids, const std::vector<int>& current) {

@@ -66,7 +66,7 @@ class DataManagerHome : public DomainManager {
 
   // From the login, and from an answer's changed items.
   void UpdateUserDataByServer(const std::vector<Protocol::Item>& items, const std::vector<Protocol::Furniture>& placed,
-                              const std::vector<Protocol::RewardInfo>& rewards);
+                              const std::optional<std::vector<Protocol::RewardInfo>>& rewards);
   void UpdateUserDataByServer(const std::vector<Protocol::Item>& items);
 
   void RequestCheckHome();

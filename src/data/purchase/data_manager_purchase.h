@@ -80,6 +80,9 @@ class DataManagerPurchase : public DomainManager {
   using Row = Shared<const PurchaseProductStatic>;
 
   Row FindRow(int productId) const { return ValueOr(PurchaseProductStaticDataMap, productId); }
+  PurchaseProductRows RowsOnSaleHere() const;
+  // The same, but none once the end of the service has been announced.
+  PurchaseProductRows RowsToAdvertise() const;
   void CbPurchaseInfoCmd(const PurchaseInfoCmd& cmd);
   std::vector<int> HiddenSlots(const std::vector<int>& productIds, std::optional<int> added) const;
 
@@ -89,12 +92,12 @@ class DataManagerPurchase : public DomainManager {
   PurchaseProductList MakeProductList() const;
   Routine Purchase(int productId);
   Routine ObtainFreePack(Row row);
-  Task<bool> PayAtStore(Row row);
+  Routine PayAtStore(Row row);
   Routine AfterPurchase(Row row);
   void SetResult(PurchaseResult::Status status);
 
   // What the store's manager calls.
-  void ServerRequest(const Shared<ORVFW::Http::Command>& cmd, ORVFW::InAppPurchase::RequestFinished cb);
+  static void ServerRequest(const Shared<ORVFW::Http::Command>& cmd, ORVFW::InAppPurchase::RequestFinished cb);
   void PurchaseSuccessCallback(const Protocol::PurchaseResponse& response);
   void PurchaseFailedCallback(const std::optional<ORVFW::InAppPurchase::TransactionInfo>& tinfo, int error_code,
                               const ORVFW::InAppPurchase::InAppPurchaseException& exception);

@@ -5,6 +5,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
+#include "data/purchase/data_manager_purchase.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void DataManagerQuest::RequestGetUserQuestInfo() {
 
 void DataManagerQuest::CbQuestCmd(const QuestCmd& cmd) {
   UpdateUserDataByServer(cmd.GetResponse()->quests);
-  Unbuilt("DataManagerPurchase");  // UpdateBadgeDispLimitedTime(quests, 0).
+  DataManager::DmPurchase().UpdateBadgeDispLimitedTime(cmd.GetResponse()->quests, 0);
 }
 
 void DataManagerQuest::RequestActionUpdateFinishChapterEvent(int chapterId) {

@@ -8,6 +8,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
+#include "data/purchase/data_manager_purchase.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ void DataManagerQuest::CbCoopEndCmd(const CoopEndCmd& cmd) {
 void DataManagerQuest::QuestEndUpdate(const std::vector<Protocol::Quest>& quests, int questId, int endType) {
   Unbuilt("DataManagerHelper");  // ClearRentalHelperNextResetTime(), so that the helper list is fetched anew.
   for (const auto& quest : quests) QuestDynamicData->Merge(quest);
-  Unbuilt("DataManagerPurchase");  // UpdateBadgeDispLimitedTime(quests, questId).
+  DataManager::DmPurchase().UpdateBadgeDispLimitedTime(quests, questId);
 
   const auto progress = QuestDynamicData->Find(questId);
   if (endType != kEndTypeClear || !progress || progress->clearNum != 1) return;

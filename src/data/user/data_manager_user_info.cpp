@@ -8,6 +8,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "net/typed_command.h"
+#include "data/tree_house/data_manager_tree_house.h"
 
 namespace {
 
@@ -32,8 +33,7 @@ void DataManagerUserInfo::UpdateUserDataByServer(const Protocol::PlayerInfo& pla
   staminaInfo = MakeShared<StaminaInfo>(playerInfo.stamina, baseTick,
                                         TimeManager::Second2Tick(getStaminaRecoveryTimeSecond(baseTick)),
                                         StaminaLimitAt(playerInfo.player_rank), getStaminaIntvlChgInfo(baseTick));
-  Unbuilt(
-      "DataManagerTreeHouse");  // staminaInfo->limitBonus = the staminaBonus of its StaminaBonusData, if it has any.
+  staminaInfo->limitBonus = DataManager::DmTreeHouse().StaminaBonusData.staminaBonus;
 
   userName = playerInfo.player_name;
   level = playerInfo.player_rank;

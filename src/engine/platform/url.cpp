@@ -7,6 +7,8 @@
 namespace platform {
 namespace {
 
+using CurlText = std::unique_ptr<char, void (*)(void*)>;
+
 bool HasScheme(std::string_view url, std::string_view scheme) {
   return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme);
 }
@@ -21,7 +23,7 @@ std::string HostOf(std::string_view url) {
       curl_url_get(parsed.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) {
     return "";
   }
-  const std::unique_ptr<char, void (*)(void*)> owned(host, curl_free);
+  const CurlText owned(host, curl_free);
   return ToLower(host);
 }
 
@@ -38,6 +40,19 @@ std::optional<std::filesystem::path> PathOfFileUrl(std::string_view url) {
   constexpr std::string_view kScheme = "file://";
   if (!HasScheme(url, kScheme) || url.find('\0') != std::string_view::npos) return std::nullopt;
   return url.substr(kScheme.size());
+}
+
+std::string EscapeUrl(std::string_view text) {
+  const std::string whole(text);
+  const CurlText escaped(curl_easy_escape(nullptr, whole.c_str(), static_cast<int>(whole.size())), curl_free);
+  return escaped ? escaped.get() : "";
+}
+
+std::string UnescapeUrl(std::string_view text) {
+  const std::string whole = Replace(text, "+", " ");
+  int size = 0;
+  const CurlText plain(curl_easy_unescape(nullptr, whole.c_str(), static_cast<int>(whole.size()), &size), curl_free);
+  return plain ? std::string(plain.get(), size) : "";
 }
 
 }  // namespace platform

@@ -1,8 +1,9 @@
-// What kind of place an address names.
+// What kind of place an address names, and the escaping of text inside one.
 #pragma once
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -13,5 +14,9 @@ bool IsWebUrl(std::string_view url);
 bool IsLoopbackUrl(std::string_view url);
 // The path of a file:// address, taken as it stands: nothing is unescaped.
 std::optional<std::filesystem::path> PathOfFileUrl(std::string_view url);
+
+// Percent-encoding. Unescaping also reads "+" as a blank.
+std::string EscapeUrl(std::string_view text);
+std::string UnescapeUrl(std::string_view text);
 
 }  // namespace platform

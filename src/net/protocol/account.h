@@ -46,7 +46,7 @@ struct LoginResponse : Response {
   std::vector<int> pelkaboard_panels;
   int is_transfer_password = 0;
   std::int64_t training_last_starttime = 0;
-  std::vector<RewardInfo> rewardinfoList;
+  std::optional<std::vector<RewardInfo>> rewardinfoList;
   std::vector<int> pvpspecialReleaseIdList;
   std::optional<std::vector<std::int64_t>> loginLogList;  // The earlier logins, the latest first.
   std::int64_t tutorial_date = 0;
@@ -111,7 +111,7 @@ struct LoginDmmResponse : Response {
   int is_transfer_password = 0;
   std::string transfer_id;
   std::int64_t training_last_starttime = 0;
-  std::vector<RewardInfo> rewardinfoList;
+  std::optional<std::vector<RewardInfo>> rewardinfoList;
   std::vector<int> pvpspecialReleaseIdList;
   std::optional<std::vector<std::int64_t>> loginLogList;  // The earlier logins, the latest first.
   std::int64_t tutorial_date = 0;
