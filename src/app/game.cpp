@@ -7,10 +7,10 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/network_time.h"
 #include "core/touch/touch_manager.h"
+#include "data/purchase/store_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/templates/resources.h"
 #include "net/manager.h"
-#include "data/purchase/store_manager.h"
 
 namespace {
 

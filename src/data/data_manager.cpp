@@ -1,11 +1,11 @@
 #include "data/data_manager.h"
 
 #include "core/upcall.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "net/data_link.h"
 #include "net/manager.h"
-#include "data/purchase/data_manager_purchase.h"
 
 void DataManager::OnSingletonAwake() {
   ORVFW::Http::DataLink& link = ORVFW::Http::DataLink::Get();

@@ -3,22 +3,22 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_manager.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
-#include "data/gacha/data_manager_gacha.h"
-#include "data/shop/data_manager_shop.h"
-#include "data/purchase/data_manager_purchase.h"
-#include "data/monthly_pack/data_manager_monthly_pack.h"
-#include "data/home/data_manager_home.h"
-#include "data/tree_house/data_manager_tree_house.h"
-#include "data/picnic/data_manager_picnic.h"
 
 template <class Manager>
 void DataManager::Create(Shared<Manager>& manager) {
@@ -39,18 +39,18 @@ void DataManager::CreateManagers() {
   Create(dmQuest_);
   Unbuilt("DataManagerHelper");  // Create(dmHelper_);
   Create(dmServerMst_);
-  Unbuilt("DataManagerPresent");       // Create(dmPresent_);
-  Unbuilt("DataManagerEvent");         // Create(dmEvent_);
-  Unbuilt("DataManagerCampaign");      // Create(dmCampaign_);
+  Unbuilt("DataManagerPresent");   // Create(dmPresent_);
+  Unbuilt("DataManagerEvent");     // Create(dmEvent_);
+  Unbuilt("DataManagerCampaign");  // Create(dmCampaign_);
   Create(dmPicnic_);
   Unbuilt("DataManagerMission");       // Create(dmMission_);
   Unbuilt("DataManagerCharaMission");  // Create(dmChMission_);
   Create(dmPurchase_);
   Create(dmShop_);
   Create(dmHome_);
-  Unbuilt("DataManagerPvp");           // Create(dmPvp_);
-  Unbuilt("DataManagerTraining");      // Create(dmTraining_);
-  Unbuilt("DataManagerPelkaBoard");    // Create(dmPelkaBoard_);
+  Unbuilt("DataManagerPvp");         // Create(dmPvp_);
+  Unbuilt("DataManagerTraining");    // Create(dmTraining_);
+  Unbuilt("DataManagerPelkaBoard");  // Create(dmPelkaBoard_);
   Create(dmTreeHouse_);
 }
 
@@ -72,8 +72,8 @@ Routine DataManager::InitializeMstData() {
   dmShop_->InitializeMstData(*mst);
   dmPurchase_->InitializeMstData(*mst);
   dmMonthlyPack_->InitializeMstData(*mst);
-  Unbuilt("DataManagerEvent");         // dmEvent_->InitializeMstData(*mst);
-  Unbuilt("DataManagerCampaign");      // dmCampaign_->InitializeMstData(*mst);
+  Unbuilt("DataManagerEvent");     // dmEvent_->InitializeMstData(*mst);
+  Unbuilt("DataManagerCampaign");  // dmCampaign_->InitializeMstData(*mst);
   dmPicnic_->InitializeMstData(*mst);
   dmHome_->InitializeMstData(*mst);
   Unbuilt("DataManagerMission");       // dmMission_->InitializeMstData(*mst);

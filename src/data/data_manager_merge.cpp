@@ -5,20 +5,20 @@
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "net/protocol/account.h"
-#include "data/shop/data_manager_shop.h"
-#include "data/purchase/data_manager_purchase.h"
-#include "data/monthly_pack/data_manager_monthly_pack.h"
-#include "data/home/data_manager_home.h"
-#include "data/tree_house/data_manager_tree_house.h"
-#include "data/picnic/data_manager_picnic.h"
 
 namespace {
 
@@ -106,7 +106,7 @@ void DataManager::InsertNewList(std::vector<Protocol::NewFlg> newFlagList) {
   DmItem().InsertNewList(newFlagList);
   DmQuest().InsertNewList(newFlagList);
   DmGameStatus().UpdateUserFlagByServer(newFlagList);
-  Unbuilt("DataManagerEvent");      // DmEvent().UpdateUserFlagByServer(newFlagList);
+  Unbuilt("DataManagerEvent");  // DmEvent().UpdateUserFlagByServer(newFlagList);
   DmPicnic().UpdateUserFlagByServer(newFlagList);
   DmShop().InsertNewList(newFlagList);
   DmPurchase().UpdateUserFlagByServer(newFlagList);

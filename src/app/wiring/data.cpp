@@ -10,16 +10,16 @@
 #include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
+#include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/user_option_data.h"
 #include "engine/base/diagnostics.h"
 #include "net/login/login_manager.h"
-#include "data/home/data_manager_home.h"
-#include "data/gacha/data_manager_gacha.h"
-#include "data/picnic/data_manager_picnic.h"
-#include "data/game_status/data_manager_game_status.h"
 
 namespace {
 
@@ -37,7 +37,13 @@ class SceneData final : public ScenePlayerData {
 
   bool IsSealed(Seal seal) override {
     using Protocol::Sealed;
-    static const std::map<Seal, int Sealed::*> flags{{Seal::menu_gacha, &Sealed::menu_gacha}, {Seal::menu_pvp, &Sealed::menu_pvp}, {Seal::menu_shop, &Sealed::menu_shop}, {Seal::menu_picnic, &Sealed::menu_picnic}, {Seal::quest_main, &Sealed::quest_main}, {Seal::quest_grow, &Sealed::quest_grow}, {Seal::quest_friends, &Sealed::quest_friends}, {Seal::quest_event, &Sealed::quest_event}, {Seal::quest_side, &Sealed::quest_side}, {Seal::quest_special, &Sealed::quest_special},};
+    static const std::map<Seal, int Sealed::*> flags{
+        {Seal::menu_gacha, &Sealed::menu_gacha},       {Seal::menu_pvp, &Sealed::menu_pvp},
+        {Seal::menu_shop, &Sealed::menu_shop},         {Seal::menu_picnic, &Sealed::menu_picnic},
+        {Seal::quest_main, &Sealed::quest_main},       {Seal::quest_grow, &Sealed::quest_grow},
+        {Seal::quest_friends, &Sealed::quest_friends}, {Seal::quest_event, &Sealed::quest_event},
+        {Seal::quest_side, &Sealed::quest_side},       {Seal::quest_special, &Sealed::quest_special},
+    };
     return DataManager::DmHome().IsSealed(flags.at(seal));
   }
 

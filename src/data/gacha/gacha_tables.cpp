@@ -36,10 +36,18 @@ GachaStaticTypeData MakeType(const MstGachaTypeData& row, const MstRow<MstGachaD
 }
 
 GachaItemdata MakePrize(const MstRow<MstGachaItemData>& row) {
-  return {row->itemId,         row->itemNum,        row->stackNum,
-          row->sortNum,        row->pickupFlg == 1, row->dispClientTypeLimit,
-          row->dispClientTypeNew, row->bonusItemId01,  row->bonusItemNum01,
-          row->bonusItemId02,  row->bonusItemNum02, row->bonusItemId03,
+  return {row->itemId,
+          row->itemNum,
+          row->stackNum,
+          row->sortNum,
+          row->pickupFlg == 1,
+          row->dispClientTypeLimit,
+          row->dispClientTypeNew,
+          row->bonusItemId01,
+          row->bonusItemNum01,
+          row->bonusItemId02,
+          row->bonusItemNum02,
+          row->bonusItemId03,
           row->bonusItemNum03};
 }
 
@@ -66,8 +74,8 @@ void DataManagerGacha::InitializeMstData(const MstManager& mstManager) {
   const auto discounts = IndexRows(mstManager.GetMst<MstGachaDiscData>(), &MstGachaDiscData::discountId);
   for (const auto& row : mstManager.GetMst<MstGachaData>()) {
     const auto gacha = MakeShared<GachaStaticData>(*row);
-    gacha->typeDataList =
-        Select(types[row->gachaId], [&](const auto& type) { return MakeType(*type, ValueOr(discounts, type->discountId)); });
+    gacha->typeDataList = Select(
+        types[row->gachaId], [&](const auto& type) { return MakeType(*type, ValueOr(discounts, type->discountId)); });
     SortBy(gacha->typeDataList, &GachaStaticTypeData::gachaType);
     SetPrizes(*gacha, prizes[row->gachaId]);
     gachaStaticDataMap_.try_emplace(row->gachaId, gacha);

@@ -1,9 +1,9 @@
 #include "data/game_status/gacha_new_info.h"
 
-#include "data/data_manager.h"
-#include "data/game_status/data_manager_game_status.h"
-#include "data/gacha/data_manager_gacha.h"
 #include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "data/game_status/data_manager_game_status.h"
 
 namespace {
 

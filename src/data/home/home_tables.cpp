@@ -58,7 +58,7 @@ void DataManagerHome::InitializeFurniture(const MstManager& mstManager) {
   homePlacementStaticMap_.clear();
   for (const auto& row : mstManager.GetMst<MstHomePlacementData>()) {
     const auto category = static_cast<HomeFurnitureStatic::Category>(row->enableFurnitureCategory);
-    homePlacementStaticMap_.try_emplace(
-        row->positionId, Share(HomePlacementStatic{row->positionId, category, row->name, row->locatorName, row->sortNum}));
+    homePlacementStaticMap_.try_emplace(row->positionId, Share(HomePlacementStatic{row->positionId, category, row->name,
+                                                                                   row->locatorName, row->sortNum}));
   }
 }

@@ -73,13 +73,15 @@ std::vector<DataManagerPicnic::DropItemData> DataManagerPicnic::ReadGains(const 
 
 void DataManagerPicnic::UpdatePicnicDataByServer(const Protocol::Picnic& picnic) {
   IsEnablePicnicData = true;
-  dynamic_ = {.Energy = picnic.energy, .LastUpdateTime = TimeManager::Now(), .UpdateItemList = ReadGains(picnic.assets)};
+  dynamic_ = {
+      .Energy = picnic.energy, .LastUpdateTime = TimeManager::Now(), .UpdateItemList = ReadGains(picnic.assets)};
   for (const Protocol::PicnicChara& slot : picnic.charalist) {
     dynamic_.CharaDataList.push_back({slot.chara_id, slot.resttime, slot.rankmax != 0});
     auto* gain = FindWhere(dynamic_.UpdateItemList, [&](const auto& one) { return one.CharaId == slot.chara_id; });
     if (gain && slot.chara_id > 0) gain->MonthlyBonusNum += slot.bonus_num;
   }
-  for (const Protocol::PicnicPlay& slot : picnic.playlist) dynamic_.PlayDataList.push_back({slot.play_id, slot.resttime});
+  for (const Protocol::PicnicPlay& slot : picnic.playlist)
+    dynamic_.PlayDataList.push_back({slot.play_id, slot.resttime});
   ApplyPassBonus(dynamic_.CharaDataList);
   LocalPushUtil::ResolveNotification(LocalPushUtil::NotificationID::PICNIC_ENERGY_NOTHING);
 }
@@ -144,7 +146,8 @@ void DataManagerPicnic::RequestPicnicStartTime() {
 
 void DataManagerPicnic::RequestPicnicStartTime(DateTime dt) {
   SetStartTimeTick(dt.ticks);
-  DataManager::ServerRequest(NewFlgUpdateCmd::Create(CreateServerData()), {this, &DataManagerPicnic::CbNewFlgUpdateCmd});
+  DataManager::ServerRequest(NewFlgUpdateCmd::Create(CreateServerData()),
+                             {this, &DataManagerPicnic::CbNewFlgUpdateCmd});
 }
 
 void DataManagerPicnic::CbNewFlgUpdateCmd(const NewFlgUpdateCmd& cmd) {

@@ -35,7 +35,8 @@ PlayItemData::PlayItemData(const MstPicnicPlayItemData& mst)
 }
 
 PicnicStatic::PicnicStatic(const ORVFW::Mst::MstManager& mstManager) {
-  for (const auto& row : mstManager.GetMst<MstPicnicFoodData>()) FoodDataList.push_back({row->goodsId, row->addEnergyNum});
+  for (const auto& row : mstManager.GetMst<MstPicnicFoodData>())
+    FoodDataList.push_back({row->goodsId, row->addEnergyNum});
   for (const auto& row : mstManager.GetMst<MstPicnicGettimeData>()) {
     GettimeDataList.push_back({row->picnicGettimeId, row->getItemTime, row->getItemRankmaxTime});
   }

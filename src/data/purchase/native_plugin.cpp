@@ -38,11 +38,10 @@ bool CanMakePayments() { return Plugin().Call<bool>("canMakePayments"); }
 void Create(const InitInfo& initInfo) {
   Verbose::Enabled = true;
   State().productIds.clear();
-  Plugin().Call("Initialize",
-                {initInfo.gameObjectName, initInfo.cbSetupFinished, initInfo.cbSetupFailed,
-                 initInfo.cbUpdateProductList, initInfo.cbPurchaseSuccess, initInfo.cbPurchaseFailure,
-                 initInfo.cbPurchaseRestore, initInfo.cbPurchaseDeferred, initInfo.cbPurchaseDetected,
-                 initInfo.queryPurchaseOnResume});
+  Plugin().Call("Initialize", {initInfo.gameObjectName, initInfo.cbSetupFinished, initInfo.cbSetupFailed,
+                               initInfo.cbUpdateProductList, initInfo.cbPurchaseSuccess, initInfo.cbPurchaseFailure,
+                               initInfo.cbPurchaseRestore, initInfo.cbPurchaseDeferred, initInfo.cbPurchaseDetected,
+                               initInfo.queryPurchaseOnResume});
 }
 
 void SetGooglePublicKey(const std::string& publicKey) { Plugin().Call("SetPublicKey", {publicKey}); }

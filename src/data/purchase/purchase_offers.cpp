@@ -33,9 +33,11 @@ void DataManagerPurchase::UpdateUserFlagByServer(const std::vector<Protocol::New
 void DataManagerPurchase::RequestUpdateAddHiddenInfo(int productId) {
   if (Contains(InfoHiddenList, productId) || !FindRow(productId)) return;
   std::vector<Protocol::NewFlg> flags;
-  for (const int id : HiddenSlots(InfoHiddenList, productId)) flags.push_back({Count(flags), kHiddenNoticeCategory, id});
-  DataManager::ServerRequest(NewFlgUpdateCmd::Create(flags),
-                             {this, [this](const auto& cmd) { UpdateUserFlagByServer(cmd.GetRequest().new_flg_list); }});
+  for (const int id : HiddenSlots(InfoHiddenList, productId))
+    flags.push_back({Count(flags), kHiddenNoticeCategory, id});
+  DataManager::ServerRequest(NewFlgUpdateCmd::Create(flags), {this, [this](const auto& cmd) {
+                                                                UpdateUserFlagByServer(cmd.GetRequest().new_flg_list);
+                                                              }});
 }
 
 void DataManagerPurchase::UpdateBadgeDispLimitedTime(const std::optional<std::vector<Protocol::Quest>>& serverQuestList,
@@ -44,7 +46,9 @@ void DataManagerPurchase::UpdateBadgeDispLimitedTime(const std::optional<std::ve
   if (serverQuestList) lastUseServerQuestList_ = serverQuestList;
   if (!lastUseServerQuestList_ || !productIdCommonListInternal_) return;
   std::vector<int>& onSale = *productIdCommonListInternal_;
-  const auto extendTo = [this](DateTime end) { BadgeDispLimitedTime = std::max(BadgeDispLimitedTime.value_or(end), end); };
+  const auto extendTo = [this](DateTime end) {
+    BadgeDispLimitedTime = std::max(BadgeDispLimitedTime.value_or(end), end);
+  };
 
   for (const Row& row : RowsOnSaleHere()) {
     if (row->releaseQuestId == 0) continue;

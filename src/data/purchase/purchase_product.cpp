@@ -84,5 +84,6 @@ void PurchaseProductOne::SetSalePeriod(const PurchaseProductStatic& row,
   const auto progress = DataManager::DmQuest().QuestDynamicData->Find(row.releaseQuestId);
   isQuestClearLimited = progress && progress->firstClearTime;
   if (isQuestClearLimited) sellEndTime = progress->firstClearTime->AddHours(row.releaseTime);
-  if (row.comebackDay > 0 && server) sellEndTime = ConvertTimeToDateTime(server->comebackstarttime).AddHours(row.releaseTime);
+  if (row.comebackDay > 0 && server)
+    sellEndTime = ConvertTimeToDateTime(server->comebackstarttime).AddHours(row.releaseTime);
 }

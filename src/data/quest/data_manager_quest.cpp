@@ -2,10 +2,10 @@
 #include "data/quest/data_manager_quest.h"
 
 #include "data/data_manager.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
-#include "data/purchase/data_manager_purchase.h"
 
 namespace {
 

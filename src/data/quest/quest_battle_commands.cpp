@@ -4,11 +4,11 @@
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/purchase/data_manager_purchase.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
-#include "data/purchase/data_manager_purchase.h"
 
 namespace {
 

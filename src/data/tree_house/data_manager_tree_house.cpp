@@ -14,9 +14,11 @@ constexpr MstMasterRoomMachineData kIdleMachine{.getItemTime = 365 * 24 * 60, .g
 }  // namespace
 
 const std::map<Category, std::string> DataManagerTreeHouse::categoryList = {
-    {Category::LARGE_FURNITURE, "大型家具"}, {Category::STAND, "立式家具"},    {Category::GENERAL_MERCHANDISE, "雜貨"},
-    {Category::RUG, "地毯"},                 {Category::WALL_HANGINGS, "壁掛"}, {Category::CURTAIN, "窗簾"},
-    {Category::WALL_PAPER, "壁紙"},          {Category::FLOOR_PAPER, "地板"},   {Category::CEIL_LIGHT, "天花板照明"},
+    {Category::LARGE_FURNITURE, "大型家具"}, {Category::STAND, "立式家具"},
+    {Category::GENERAL_MERCHANDISE, "雜貨"}, {Category::RUG, "地毯"},
+    {Category::WALL_HANGINGS, "壁掛"},       {Category::CURTAIN, "窗簾"},
+    {Category::WALL_PAPER, "壁紙"},          {Category::FLOOR_PAPER, "地板"},
+    {Category::CEIL_LIGHT, "天花板照明"},
 };
 
 void DataManagerTreeHouse::InitializeMstData(const MstManager& mstManager) {

@@ -45,14 +45,16 @@ void DataManagerTreeHouse::RequestGetTreeHouseBase(bool getStampLog) {
 
 void DataManagerTreeHouse::RequestGetSocialTabData(Tab tab) {
   const auto wants = [tab](Tab part) { return tab == part || tab == Tab::INVALID; };
-  DataManager::ServerRequest(MasterRoomGetDataCmd::Create(0, 0, 0, 0, wants(Tab::FOLLOW), wants(Tab::PASSING),
-                                                          wants(Tab::RANKING), wants(Tab::STAMP_HISTORY), wants(Tab::PUBLIC)),
-                             {this, &Self::CbMasterRoomGetDataCmd});
+  DataManager::ServerRequest(
+      MasterRoomGetDataCmd::Create(0, 0, 0, 0, wants(Tab::FOLLOW), wants(Tab::PASSING), wants(Tab::RANKING),
+                                   wants(Tab::STAMP_HISTORY), wants(Tab::PUBLIC)),
+      {this, &Self::CbMasterRoomGetDataCmd});
 }
 
 void DataManagerTreeHouse::CbMasterRoomGetDataCmd(const MasterRoomGetDataCmd& cmd) {
   const Protocol::MasterRoomGetDataResponse& answer = *cmd.GetResponse();
-  if (answer.furniture_list) FurnitureMappingList = Select(*answer.furniture_list, &TreeHouseFurnitureMapping::FromServer);
+  if (answer.furniture_list)
+    FurnitureMappingList = Select(*answer.furniture_list, &TreeHouseFurnitureMapping::FromServer);
   if (answer.chara_list) PutCharaDataList = Select(*answer.chara_list, &TreeHousePutCharaData::FromServer);
   if (const auto& logs = answer.receive_stamp_log_list) {
     ReceiveStampLog = MakeShared<TreeHouseReceiveStampLog>(answer.receive_stamp_num, *logs);

@@ -5,10 +5,10 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "net/typed_command.h"
-#include "data/tree_house/data_manager_tree_house.h"
 
 namespace {
 

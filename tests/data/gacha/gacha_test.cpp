@@ -17,8 +17,10 @@ class GachaTest : public CharaWorld {
   static DataManagerGacha& Gachas() { return DataManager::DmGacha(); }
 
   void AddGacha(int id, GachaCategory category, int previous = 0) {
-    AddRows<MstGachaData>(
-        {{.gachaId = id, .gachaCategory = ToInt(category), .endDatetime = TimeInDays(9), .stepParentGachaId = previous}});
+    AddRows<MstGachaData>({{.gachaId = id,
+                            .gachaCategory = ToInt(category),
+                            .endDatetime = TimeInDays(9),
+                            .stepParentGachaId = previous}});
   }
 
   std::vector<int> List(std::vector<Protocol::Gacha> entries) {
@@ -40,13 +42,13 @@ TEST_F(GachaTest, JoinsTypesDiscountsAndPrizes) {
   AddRows<MstGachaData>({{.gachaId = 1, .resetStepTime = "5:00:00"},
                          {.gachaId = 2, .stepParentGachaId = 1, .resetStepTime = "5:00"},
                          {.gachaId = 3, .stepParentGachaId = 77, .resetStepTime = "a:b:c"}});
-  AddRows<MstGachaTypeData>({{.gachaId = 1, .gachaType = 2, .discountId = 4},
-                             {.gachaId = 1, .gachaType = 1, .useItemId = kCoin, .subItemId = kTicket, .subItemNum = 10}});
+  AddRows<MstGachaTypeData>(
+      {{.gachaId = 1, .gachaType = 2, .discountId = 4},
+       {.gachaId = 1, .gachaType = 1, .useItemId = kCoin, .subItemId = kTicket, .subItemNum = 10}});
   AddRows<MstGachaDiscData>({{.discountId = 4, .discountNum = 50}});
-  AddRows<MstGachaItemData>(
-      {{.gachaId = 1, .itemId = 11, .sortNum = 3, .dispClientType = 1, .bonusItemId01 = kCoin},
-       {.gachaId = 1, .itemId = 12, .sortNum = 2, .bonusItemId03 = kCoin, .bonusItemNum03 = 1},
-       {.gachaId = 1, .itemId = 13, .sortNum = 1, .dispClientType = 1}});
+  AddRows<MstGachaItemData>({{.gachaId = 1, .itemId = 11, .sortNum = 3, .dispClientType = 1, .bonusItemId01 = kCoin},
+                             {.gachaId = 1, .itemId = 12, .sortNum = 2, .bonusItemId03 = kCoin, .bonusItemNum03 = 1},
+                             {.gachaId = 1, .itemId = 13, .sortNum = 1, .dispClientType = 1}});
   BuildTables();
 
   const auto gacha = Gachas().GetGachaStaticData(1);

@@ -43,8 +43,12 @@ TEST_F(HomeTest, KeepsTheCheckUntilTheNextIsSent) {
 
 TEST_F(HomeTest, ShowsTheBannersOfThisPlatformAndTime) {
   const auto banner = [](int id, int linkType, int days, int platform = 0) {
-    return MstBannerData{.id = id, .endTime = TimeInDays(days), .linkAdress = "sceneshop", .linkType = linkType,
-                         .priority = -id, .platform = platform};
+    return MstBannerData{.id = id,
+                         .endTime = TimeInDays(days),
+                         .linkAdress = "sceneshop",
+                         .linkType = linkType,
+                         .priority = -id,
+                         .platform = platform};
   };
   AddRows<MstBannerData>(
       {banner(1, 1, 1), banner(2, 1, 0), banner(3, 1, -1), banner(4, 5, 1), banner(5, 6, 1), banner(6, 1, 1, 77)});

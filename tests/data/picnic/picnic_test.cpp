@@ -22,10 +22,11 @@ TEST_F(PicnicTest, TellsWhoGainedWhat) {
   Hold({{kRankItem, 10}});
   DataManager::DmMonthlyPack().UpdateUserDataByServer({.monthlypack_id = 1});
   server.Answer<PicnicUseFoodCmd>(
-      {.picnicdata = {.assets = {.update_item_list = {{{30201, 1}, {30101, 50}, {14001, 2}, {14002, 1}, {kRankItem, 13}}},
-                                 .lottery_item_list = {{{300001, {14001, 2}}}}},
-                      .charalist = {{kPartner, 0, 0, 1}, {0, 0, 0, 9}, {kPartner, 0, 0, 1}},
-                      .energy = 3600}});
+      {.picnicdata = {
+           .assets = {.update_item_list = {{{30201, 1}, {30101, 50}, {14001, 2}, {14002, 1}, {kRankItem, 13}}},
+                      .lottery_item_list = {{{300001, {14001, 2}}}}},
+           .charalist = {{kPartner, 0, 0, 1}, {0, 0, 0, 9}, {kPartner, 0, 0, 1}},
+           .energy = 3600}});
   Picnic().RequestPicnicUseFood({});
   Picnic().RequestPicnicUseFood({30201});
   ASSERT_TRUE(Answered());

@@ -35,13 +35,20 @@ class PurchaseTest : public DataTest {
     const std::int64_t never = TimeInDays(400);
     AddRows<MstPurchaseProduct>({
         {.productIdCommon = kGems, .tab = 3, .productId = "gems", .priceInTax = 120, .endTime = never},
-        {.productIdCommon = kWeekly, .tab = 1, .productId = "week+ly", .purchaseLimitNum = 3, .purchaseLimitType = 2,
+        {.productIdCommon = kWeekly,
+         .tab = 1,
+         .productId = "week+ly",
+         .purchaseLimitNum = 3,
+         .purchaseLimitType = 2,
          .endTime = TimeInDays(10)},
         {.productIdCommon = kPass, .productId = "pass", .priceInTax = 500, .endTime = never, .monthlyPackId = 1},
         {.productIdCommon = kFreePass, .productId = "free", .endTime = never, .monthlyPackId = 2},
         {.productIdCommon = kNotInStore, .productId = "gone", .endTime = never},
         {.productIdCommon = kBoughtUp, .tab = 1, .purchaseLimitType = 1, .endTime = never},
-        {.productIdCommon = kQuestReward, .purchaseLimitType = 1, .endTime = never, .releaseTime = 480,
+        {.productIdCommon = kQuestReward,
+         .purchaseLimitType = 1,
+         .endTime = never,
+         .releaseTime = 480,
          .releaseQuestId = 10},
     });
     BuildTables();
@@ -53,9 +60,10 @@ class PurchaseTest : public DataTest {
   static std::vector<int> Ids(const PurchaseProductList& list) { return Select(list, &PurchaseProductOne::productId); }
 
   void OfferWithAllowance(int allowance) {
-    server.AlwaysAnswer<PurchaseInfoCmd>({.purchaseInfoList = {{kFreePass}, {kGems}, {kWeekly, 1}, {kPass}, {kNotInStore}},
-                                          .soldOutIdList = {kBoughtUp},
-                                          .residuePurchaseNum = allowance});
+    server.AlwaysAnswer<PurchaseInfoCmd>(
+        {.purchaseInfoList = {{kFreePass}, {kGems}, {kWeekly, 1}, {kPass}, {kNotInStore}},
+         .soldOutIdList = {kBoughtUp},
+         .residuePurchaseNum = allowance});
   }
 
   void SetUpProducts() {

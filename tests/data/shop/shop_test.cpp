@@ -33,8 +33,11 @@ class ShopTest : public CharaWorld {
 
 TEST_F(ShopTest, ListsGoodsByWhatThePlayerOwns) {
   const auto goods = [](int id, int dispType, int first, int second = 0) {
-    return MstShopItemData{
-        .goodsId = id, .shopId = 1, .dispType = dispType, .disptypeTargetitemId = first, .disptypeTargetitemId2 = second};
+    return MstShopItemData{.goodsId = id,
+                           .shopId = 1,
+                           .dispType = dispType,
+                           .disptypeTargetitemId = first,
+                           .disptypeTargetitemId2 = second};
   };
   AddRows<MstShopItemData>({goods(1, 1, kPhoto), goods(2, 2, kPhoto), goods(3, 2, 0), goods(4, 3, kPhoto, kCoin),
                             goods(5, 4, kPhoto, kCoin), goods(6, 4, kPhoto)});
@@ -50,10 +53,11 @@ TEST_F(ShopTest, ListsGoodsByWhatThePlayerOwns) {
 }
 
 TEST_F(ShopTest, ShowsClosedGoodsOnlyWhenTheyAskForIt) {
-  AddRows<MstShopItemData>({{.goodsId = 1, .shopId = 1, .startTime = TimeInDays(1)},
-                            {.goodsId = 2, .shopId = 1, .openQuestOneId = 5},
-                            {.goodsId = 3, .shopId = 1, .openMissionId = 5},
-                            {.goodsId = 4, .shopId = 1, .startTime = TimeInDays(1), .notOpenDispFlg = 1, .openMissionId = 5}});
+  AddRows<MstShopItemData>(
+      {{.goodsId = 1, .shopId = 1, .startTime = TimeInDays(1)},
+       {.goodsId = 2, .shopId = 1, .openQuestOneId = 5},
+       {.goodsId = 3, .shopId = 1, .openMissionId = 5},
+       {.goodsId = 4, .shopId = 1, .startTime = TimeInDays(1), .notOpenDispFlg = 1, .openMissionId = 5}});
   BuildTables();
   Fetch();
   ASSERT_THAT(GoodsIds(), ElementsAre(4));
