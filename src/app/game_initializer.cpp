@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "net/launcher/dmm_help_manager.h"
 #include "net/login/login_manager.h"
+#include "render/effects/effect_manager.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ void AddManagers(Node& root) {
   root.Add<SceneManager>().Initialize();
   root.Add<TimeManager>();
   root.Add<DataManager>().Initialize();
-  Unbuilt("EffectManager");
+  root.Add<EffectManager>();
   root.Add<ORVFW::Login::LoginManager>();
   root.Add<ORVFW::Thread::ThreadPool>();
   root.Add<ORVFW::Mst::MstManager>();

@@ -79,7 +79,7 @@ void main() {
 #endif
   color.rgb += _Emission.rgb * color.a;
 #endif
-#ifdef FOG
+#if defined(FOG) && !defined(NO_FOG)
   color.rgb = mix(color.rgb, uFogColor * color.a, clamp(vFog, 0.0, 1.0));
 #endif
   fragColor = color;

@@ -13,6 +13,7 @@ class LayerChooser : public Component {
     layers_.clear();
     cullingMask_ = mask;
   }
+  void AddLayers(const std::vector<std::string>& names) { SetCullingMask(CullingMask() | Layers::MaskOf(names)); }
 
   FIELDS(layers_, cullingMask_);
 

@@ -22,6 +22,20 @@ const Light* LightOn(int layer) {
   return strongest;
 }
 
+Color AmbientOf(const Atmosphere& air) {
+  const Color mean = (air.ambientSkyColor + air.ambientEquatorColor + air.ambientGroundColor) * (1.0F / 3);
+  return (air.ambientMode == AmbientMode::kFlat ? air.ambientLight : mean) * air.ambientIntensity;
+}
+
+// Where it starts, and how much each further metre adds.
+Vec2 FogRangeOf(const Atmosphere& air) {
+  if (air.fogMode == FogMode::kLinear) {
+    return {air.fogStartDistance, 1 / std::max(air.fogEndDistance - air.fogStartDistance, kThinnestFog)};
+  }
+  const float half = air.fogMode == FogMode::kExponential ? std::log(2.0F) : std::sqrt(std::log(2.0F));
+  return {0, air.fogDensity / (2 * half)};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Light);
@@ -38,10 +52,9 @@ void SetLightingUniforms(const Program& program, int layer) {
   program.Set("uLightColor", Vec3(ToVector(light ? light->color * light->intensity : Color::White())));
 
   const Atmosphere& atmosphere = Atmosphere::Current();
-  const float fogDepth = std::max(atmosphere.fogEndDistance - atmosphere.fogStartDistance, kThinnestFog);
-  program.Set("uAmbient", Vec3(ToVector(atmosphere.ambientLight)));
+  program.Set("uAmbient", Vec3(ToVector(AmbientOf(atmosphere))));
   program.Set("uFogColor", Vec3(ToVector(atmosphere.fogColor)));
-  program.Set("uFogRange", Vec2(atmosphere.fogStartDistance, 1 / fogDepth));
+  program.Set("uFogRange", FogRangeOf(atmosphere));
 }
 
 }  // namespace gfx

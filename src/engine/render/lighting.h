@@ -17,19 +17,37 @@ class Light final : public LayerChooser {
   DERIVED_FIELDS(LayerChooser, color, intensity);
 };
 
+// The toon shader has one colour of shade, so a gradient counts as the mean of its three.
+NAMED_ENUM(AmbientMode, kFlat, kGradient);
+// The exponential kinds are drawn as a linear fog that hides half of a thing at the same distance as they do.
+NAMED_ENUM(FogMode, kLinear, kExponential, kExponentialSquared);
+
 // One set serves every camera. It is a record, so a stage can bring its own and put the old one back.
 struct Atmosphere {
   static Atmosphere& Current();
   bool operator==(const Atmosphere&) const = default;
 
+  AmbientMode ambientMode = AmbientMode::kFlat;
   // The light on the side that is turned away.
   Color ambientLight{0.72F, 0.69F, 0.8F};
-  // Linear in the distance in front of the camera.
+  Color ambientEquatorColor = ambientLight;
+  Color ambientGroundColor = ambientLight;
+  Color ambientSkyColor = ambientLight;
+  float ambientIntensity = 1;
+  // No flares or halos are drawn; their settings are only kept.
+  float flareFadeSpeed = 3;
+  float flareStrength = 1;
+  // By the distance in front of the camera. It spares materials with the keyword NO_FOG.
   bool fog = false;
   Color fogColor{0.5F, 0.5F, 0.5F};
-  float fogStartDistance = 0;
+  float fogDensity = 0.01F;
   float fogEndDistance = 300;
-  RECORD(ambientLight, fog, fogColor, fogStartDistance, fogEndDistance);
+  FogMode fogMode = FogMode::kLinear;
+  float fogStartDistance = 0;
+  float haloStrength = 0.5F;
+  RECORD(ambientMode, ambientLight, ambientEquatorColor, ambientGroundColor, ambientSkyColor, ambientIntensity,
+         flareFadeSpeed, flareStrength, fog, fogColor, fogDensity, fogEndDistance, fogMode, fogStartDistance,
+         haloStrength);
 };
 
 // While drawing: sets uToLight, uLightColor, uAmbient, uFogColor and uFogRange for something on that layer.

@@ -54,6 +54,12 @@ void Mesh::Paint(Color color) {
   ++version_;
 }
 
+void Mesh::MoveVertices(const std::vector<Vec3>& positions) {
+  bounds_ = {};
+  for (std::size_t i = 0; i < data_.vertices.size(); ++i) bounds_.Include(data_.vertices[i].position = positions.at(i));
+  ++version_;
+}
+
 TriangleBuffer& Mesh::Buffer() {
   if (std::exchange(uploadedVersion_, version_) != version_ || !buffer_.IsUploaded()) {
     buffer_.SetVertices<Vertex>(data_.vertices, Vertex::Layout());

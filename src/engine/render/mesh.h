@@ -84,6 +84,8 @@ class Mesh final : public Asset {
   int FindBlendShape(std::string_view shapeName) const;
   // Gives every vertex this colour.
   void Paint(Color color);
+  // One position for each vertex. The normals stay, so this is for small movements.
+  void MoveVertices(const std::vector<Vec3>& positions);
   // Differs after every change.
   int Version() const { return version_; }
 

@@ -1,0 +1,39 @@
+#include "render/camera/field_alpha.h"
+
+#include "engine/scene/node.h"
+#include "render/camera/image_effect.h"
+
+REGISTER_COMPONENT(FieldAlpha);
+
+namespace {
+
+// What is camouflaged bends the picture behind it, and shows only as a faint ghost.
+const ImageShader kComposite("field-composite", "uniform sampler2D _AlphaTex, _CamouflageTex, _BloomTex;", R"(
+#ifdef HAS_CamouflageTex
+  vec4 hidden = texture(_CamouflageTex, vUv);
+  color = mix(Picture(vUv + (hidden.rg - 0.5 * hidden.a) * 0.03), hidden.rgb, 0.2 * hidden.a);
+#endif
+#ifdef HAS_AlphaTex
+  vec4 fading = texture(_AlphaTex, vUv);
+  color = fading.rgb + color * (1.0 - fading.a);
+  source.a = fading.a + source.a * (1.0 - fading.a);
+#endif
+#ifdef HAS_BloomTex
+  color += texture(_BloomTex, vUv).rgb * (1.0 - color);
+#endif)");
+
+}  // namespace
+
+void FieldAlpha::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) {
+  const Overlays overlays = RenderOverlays(GetNode().Require<gfx::Camera>(), source);
+  if (!overlays.alpha && !overlays.camouflage && !overlays.bloom) return source.CopyTo(destination);
+  gfx::Material material(kComposite.Name());
+  material.SetTexture("_AlphaTex", overlays.alpha);
+  material.SetTexture("_CamouflageTex", overlays.camouflage);
+  material.SetTexture("_BloomTex", overlays.bloom);
+  gfx::Blit(source, destination, material);
+}
+
+FieldAlpha::Overlays FieldAlpha::RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) {
+  return {.alpha = alphaRT_.Render(camera, source, LayerImage::AlphaLayersOf(camera.CullingMask()))};
+}

@@ -1,0 +1,25 @@
+// FieldAlpha: lets a camera show the models that are fading, which lie on the "Alpha" twins of its layers.
+#pragma once
+
+#include "engine/render/post_effect.h"
+#include "render/camera/layer_image.h"
+
+// It needs the depth of the camera's picture, so it stands first among the camera's effects.
+class FieldAlpha : public gfx::PostEffect {
+ public:
+  void Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) override;
+  void OnDisable() override { alphaRT_.Release(); }
+
+ protected:
+  // Any of them may be empty.
+  struct Overlays {
+    Shared<gfx::Texture> alpha;
+    Shared<gfx::Texture> camouflage;
+    Shared<gfx::Texture> bloom;
+  };
+
+  virtual Overlays RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source);
+
+ private:
+  LayerImage alphaRT_{"Field Alpha Camera"};
+};

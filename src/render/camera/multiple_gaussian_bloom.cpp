@@ -1,0 +1,106 @@
+#include "render/camera/multiple_gaussian_bloom.h"
+
+#include "engine/base/collections.h"
+#include "engine/base/numbers.h"
+#include "engine/render/builtin_shaders.h"
+#include "render/camera/image_effect.h"
+
+REGISTER_COMPONENT(MultipleGaussianBloom);
+
+namespace {
+
+const Vec2Int kLargestFirstLevel(700, 370);
+constexpr int kSmallestLevel = 4;
+
+// A fifth of the colour: the levels add up, and the pictures hold nothing above white.
+const gfx::Shader kGlowSource({.name = "glow-source",
+                               .vertex = gfx::kMeshVertexSource,
+                               .fragment = R"(
+uniform sampler2D _MainTex;
+in vec4 vColor;
+in vec2 vUv;
+void main() {
+  fragColor = vColor * 0.2;
+#ifdef HAS_MainTex
+  fragColor *= texture(_MainTex, vUv);
+#endif
+})",
+                               .state = {.blend = gfx::Blend::kAdditive, .cull = gfx::Cull::kNone, .depthWrite = false},
+                               .defaults = {{"_Color", Vec4(1)}, {"_Alpha", Vec4(1)}, {"_MainTex_ST", {1, 1, 0, 0}}}});
+
+const ImageShader kGaussian("bloom-gaussian", "uniform vec2 _SamplingDir;", R"(
+  float total = 1.0;
+  for (int i = 1; i <= REACH; ++i) {
+    float weight = exp(-2.0 * float(i * i) / float(REACH * REACH + 1));
+    vec2 offset = _SamplingDir * uTexelSize * float(i);
+    color += (Picture(vUv + offset) + Picture(vUv - offset)) * weight;
+    total += 2.0 * weight;
+  }
+  color /= total;)");
+
+const ImageShader kCombine("bloom-combine", "uniform sampler2D _Coarser; uniform float _SrcIntensity, _DstIntensity;",
+                           R"(
+  color *= _DstIntensity;
+#ifdef HAS_Coarser
+  color += texture(_Coarser, vUv).rgb * _SrcIntensity;
+#endif)");
+
+Shared<gfx::RenderTexture> Buffer(Vec2Int size) {
+  return gfx::RenderTexture::Temporary({.size = size, .depth = false});
+}
+
+}  // namespace
+
+std::vector<Vec2Int> MultipleGaussianBloom::LevelSizes(Vec2Int picture) {
+  while (glm::any(glm::greaterThan(picture, kLargestFirstLevel))) picture = glm::max(picture / 2, 1);
+  std::vector<Vec2Int> sizes = {picture};
+  while (Count(sizes) < numDownsampleImages && std::min(sizes.back().x, sizes.back().y) >= kSmallestLevel) {
+    sizes.push_back(sizes.back() / 2);
+  }
+  return sizes;
+}
+
+float MultipleGaussianBloom::WeightOf(int level, int levelCount) const {
+  const float coarseness = levelCount > 1 ? 2 * static_cast<float>(level) / static_cast<float>(levelCount - 1) - 1 : 0;
+  return Clamp(1 - coarseness * bloomDistribution * 2, 0.0F, 2.0F) * bloomIntensity;
+}
+
+void MultipleGaussianBloom::OnDisable() {
+  FieldAlpha::OnDisable();
+  camouflageRT_.Release();
+  extractRT_.Release();
+}
+
+FieldAlpha::Overlays MultipleGaussianBloom::RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) {
+  Overlays overlays = FieldAlpha::RenderOverlays(camera, source);
+  if (camouflageEnable) overlays.camouflage = camouflageRT_.Render(camera, source, Layers::MaskOf({"Camouflage"}));
+  const gfx::RenderOptions glowing{.replacement = &kGlowSource, .replacementKeyword = replacementTag};
+  if (const auto sources = extractRT_.Render(camera, source, camera.CullingMask(), glowing)) {
+    overlays.bloom = Glow(*sources);
+  }
+  return overlays;
+}
+
+Shared<gfx::Texture> MultipleGaussianBloom::Glow(gfx::Texture& sources) const {
+  const auto levels = Select(LevelSizes(sources.Size()), &Buffer);
+  const int count = Count(levels);
+  for (int i = 0; i < count; ++i) gfx::Blit(i == 0 ? sources : *levels[i - 1], *levels[i]);
+
+  const std::string reach = fmt::format("REACH={}", ToInt(gaussianFilter) + 1);
+  gfx::Material gaussian(kGaussian.Name());
+  gfx::Material combine(kCombine.Name());
+  combine.SetFloat("_SrcIntensity", 1);
+  Shared<gfx::RenderTexture> sum;
+  for (int i = count - 1; i >= 0; --i) {
+    const auto scratch = Buffer(levels[i]->Size());
+    gaussian.SetVector("_SamplingDir", {1, 0, 0, 0});
+    gfx::Blit(*levels[i], *scratch, gaussian, reach);
+    gaussian.SetVector("_SamplingDir", {0, 1, 0, 0});
+    gfx::Blit(*scratch, *levels[i], gaussian, reach);
+    combine.SetTexture("_Coarser", sum);
+    combine.SetFloat("_DstIntensity", WeightOf(i, count));
+    gfx::Blit(*levels[i], *scratch, combine);
+    sum = scratch;
+  }
+  return sum;
+}

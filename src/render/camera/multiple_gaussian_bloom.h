@@ -1,0 +1,33 @@
+// MultipleGaussianBloom: a glow around the materials that ask for one, besides fading and camouflaged models.
+#pragma once
+
+#include "render/camera/field_alpha.h"
+
+class MultipleGaussianBloom final : public FieldAlpha {
+ public:
+  MEMBER_ENUM(FilterTaps, _3Taps, _5Taps, _7Taps, _9Taps);
+  static constexpr int numDownsampleImages = 4;
+
+  // The sizes of the blurred copies of a picture, the finest first.
+  static std::vector<Vec2Int> LevelSizes(Vec2Int picture);
+  float WeightOf(int level, int levelCount) const;
+
+  void OnDisable() override;
+
+  // The keyword of the materials that glow.
+  std::string replacementTag = "BloomType";
+  float bloomIntensity = 1;
+  // Above 0 it favours the fine levels, below 0 the coarse ones.
+  float bloomDistribution = 0;
+  FilterTaps gaussianFilter = FilterTaps::_7Taps;
+  // Whether the layer "Camouflage" shows.
+  bool camouflageEnable = false;
+  FIELDS(replacementTag, bloomIntensity, bloomDistribution, gaussianFilter, camouflageEnable);
+
+ private:
+  Overlays RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) override;
+  Shared<gfx::Texture> Glow(gfx::Texture& sources) const;
+
+  LayerImage camouflageRT_{"Camouflage Camera"};
+  LayerImage extractRT_{"Glow Effect2"};
+};

@@ -1,0 +1,108 @@
+#include "render/stage/stage_preset_ctrl.h"
+
+#include "engine/base/collections.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/text.h"
+#include "engine/render/mesh_renderer.h"
+
+REGISTER_COMPONENT(StagePresetCtrl);
+
+namespace {
+
+Ref<Node> Place(const Shared<Template>& source, Node& parent, int layer) {
+  Node& node = source->Instantiate(parent);
+  node.SetLayerRecursively(layer);
+  return node;
+}
+
+}  // namespace
+
+void StagePresetCtrl::OnCreate() {
+  if (StageAuthHideManager) return;
+  Node& root = Node::Create("AuthHideRoot", GetNode());
+  root.SetAsFirstSibling();
+  StageAuthHideManager = root.Add<::StagePutObjManager>();
+}
+
+void StagePresetCtrl::Setting(Ref<gfx::Camera> effectCamera) {
+  Destory();
+  targetEffectCamera = std::move(effectCamera);
+  const int stageLayer = Layers::Find("FieldStage");
+  stageModelObj = Place(StageModelPrefab, GetNode(), stageLayer);
+  FindPutObjects();
+  MoveObjectSetting();
+  if (SkyModelPrefab) {
+    skyModelObj = Place(SkyModelPrefab, GetNode(), stageLayer);
+    SkyObjectOffst();
+  }
+  if (CameraEffectPrefab && targetEffectCamera) {
+    Node& camera = targetEffectCamera->GetNode();
+    cameraEffectObj = Place(CameraEffectPrefab, camera, camera.Layer());
+  }
+  SetUpLights();
+  for (const auto& manager : {StagePutObjManager, StageAuthHideManager}) {
+    if (manager) manager->Data2Scene();
+  }
+  if (RenderSettingParam) RenderSettingParam->Param2Scene();
+}
+
+void StagePresetCtrl::Destory() {
+  animePutObject_.clear();
+  fbxPutObjectList.clear();
+  for (Ref<Node>* built : {&stageModelObj, &skyModelObj, &cameraEffectObj}) {
+    if (const Ref<Node> node = std::exchange(*built, nullptr)) node->Destroy();
+  }
+  for (const auto& manager : {StagePutObjManager, StageAuthHideManager}) {
+    if (manager) manager->DestoryPutObj();
+  }
+}
+
+void StagePresetCtrl::SetAuthHideGroupActive(bool active) const {
+  if (const Ref<Node> group = stageModelObj ? stageModelObj->Find("AuthHideGroup") : nullptr) group->SetActive(active);
+  if (StageAuthHideManager) StageAuthHideManager->GetNode().SetActive(active);
+}
+
+void StagePresetCtrl::Update() {
+  for (auto& [info, swaying] : animePutObject_) swaying.Update(FrameTime::Real());
+}
+
+void StagePresetCtrl::FindPutObjects() {
+  for (const Ref<Node>& child : stageModelObj->Children()) {
+    if (!child->Name().starts_with("put_")) continue;
+    const auto parts = SplitViews(child->Name(), "_");
+    fbxPutObjectList.emplace_back(child, IndexWhere(FbxPutInfoList, [&](const FbxPutInfo& info) {
+                                    return parts.size() > 2 && info.putType == parts[1] && info.group == parts[2];
+                                  }));
+  }
+}
+
+void StagePresetCtrl::MoveObjectSetting() {
+  for (const auto& [node, index] : fbxPutObjectList) {
+    const Ref<gfx::MeshRenderer> renderer = node->Get<gfx::MeshRenderer>();
+    if (index < 0 || !renderer) continue;
+    const std::vector<float>& sway = FbxPutInfoList[index].paramList;
+    animePutObject_.try_emplace(index, *renderer->ShownMesh(), sway.at(0), sway.at(1)).first->second.Add(*renderer);
+  }
+}
+
+void StagePresetCtrl::SkyObjectOffst() {
+  OffsetScale = glm::mix(Vec3(1), OffsetScale, glm::greaterThan(OffsetScale, Vec3(0)));
+  skyModelObj->SetLocalPosition(OffsetPosition);
+  skyModelObj->SetLocalEuler(OffsetRotation);
+  skyModelObj->SetLocalScale(OffsetScale);
+}
+
+void StagePresetCtrl::SetUpLights() {
+  lightByStage = GetNode().At<gfx::Light>("StageLight");
+  lightByStage->SetCullingMask(
+      Layers::MaskOf({"FieldStage", "FieldStageAlpha", "FieldPlayerShadow", "FieldEnemyShadow"}));
+  lightByPlayer = LightOf("CharaLight", "FieldPlayer");
+  lightByPlayer->AddLayers({"Camouflage"});
+  lightByEnemy = LightOf("EnemyLight", "FieldEnemy");
+}
+
+Ref<gfx::Light> StagePresetCtrl::LightOf(std::string_view child, const std::string& layer) {
+  if (const Ref<Node> own = GetNode().Find(child); own && own->IsActive()) return own->Require<gfx::Light>();
+  lightByStage->AddLayers({layer, layer + "Alpha"});
+  return lightByStage;
+}
