@@ -46,10 +46,9 @@ foreach(room ${QUORREL_ROOMS})
   quorrel_tests(${folder} ${room})
 endforeach()
 
-# The fixture RealSandbox starts this program.
-add_dependencies(fixtures_net quorrel-sandbox)
-# These download the packed master tables from it.
-add_dependencies(test-data content)
+# The fixture RealSandbox starts this program, which reads the packed master tables.
+add_dependencies(fixtures_net quorrel-sandbox content)
+add_dependencies(test-sandbox content)
 
 # These use the built-in templates.
 add_dependencies(test-ui content)

@@ -1,6 +1,8 @@
 #include "sandbox/rules/holdings.h"
 
 #include "data/item/item_def.h"
+#include "data/mst/mst_chara.h"
+#include "data/mst/mst_item.h"
 
 namespace sandbox {
 namespace {
@@ -40,6 +42,37 @@ bool GrantCards(Call& call, std::vector<Card>& cards, std::int64_t Card::* seria
   return isNew;
 }
 
+// She comes in the first of the costumes that her rank brings.
+bool GrantChara(Call& call, int charaId) {
+  if (FindBy(call.GetHoldings().charas, &Chara::chara_id, charaId)) return false;
+  const MstCharaData& row = call.server.master.At(&MstCharaData::id, charaId);
+  Chara chara{.chara_id = charaId,
+              .level = 1,
+              .rank = row.rankLow,
+              .kizuna_level = 1,
+              .arts_level = 1,
+              .photo_frame_step = 1,
+              .insert_time = call.now};
+  for (const auto& clothes : call.server.master.All(&MstCharaClothesData::clothesPresetId, row.clothesPresetId)) {
+    if (clothes.getRank == 0 || clothes.getRank > chara.rank) continue;
+    AddToStack(call, clothes.id, 1);
+    chara.clothes_list.push_back(clothes.id);
+  }
+  if (!chara.clothes_list.empty()) chara.equip_clothes_id = chara.clothes_list.front();
+  call.GetHoldings().charas.push_back(std::move(chara));
+  return true;
+}
+
+void OpenSet(Call& call, int setId, int count) {
+  const MstItemPreset& set = call.server.master.At(&MstItemPreset::id, setId);
+  const std::pair<int, int> contents[] = {
+      {set.itemId00, set.itemNum00}, {set.itemId01, set.itemNum01}, {set.itemId02, set.itemNum02},
+      {set.itemId03, set.itemNum03}, {set.itemId04, set.itemNum04}, {set.itemId05, set.itemNum05},
+      {set.itemId06, set.itemNum06}, {set.itemId07, set.itemNum07}, {set.itemId08, set.itemNum08},
+      {set.itemId09, set.itemNum09}, {set.itemId10, set.itemNum10}};
+  for (const auto& [itemId, num] : contents) Grant(call, itemId, num * count);
+}
+
 }  // namespace
 
 int CountOf(const Holdings& holdings, int itemId) {
@@ -57,10 +90,10 @@ bool Grant(Call& call, int itemId, int count) {
     case Kind::INVALID:
       Fail("{} is no item id", itemId);
     case Kind::CHARA:
-      if (FindBy(holdings.charas, &Chara::chara_id, itemId)) return false;
-      holdings.charas.push_back(
-          {.chara_id = itemId, .level = 1, .rank = 1, .kizuna_level = 1, .arts_level = 1, .insert_time = call.now});
-      return true;
+      return GrantChara(call, itemId);
+    case Kind::PRESET:
+      OpenSet(call, itemId, count);
+      return false;
     case Kind::MASTER_SKILL:
       if (FindBy(holdings.master_skills, &MasterSkill::item_id, itemId)) return false;
       holdings.master_skills.push_back({.item_id = itemId, .level = 1});

@@ -9,7 +9,7 @@ namespace sandbox {
 int CountOf(const Holdings& holdings, int itemId);
 
 // Gives `count` of anything that has an item id. A character or a master skill that is held already stays as it is.
-// True when the player had none before.
+// A set is opened. True when the player had none before.
 bool Grant(Call& call, int itemId, int count = 1);
 // Takes from a stack, or refuses the call. The stones' joint id takes the free ones first.
 void Charge(Call& call, int itemId, int count);

@@ -7,9 +7,14 @@
 
 #include "net/protocol/assets.h"
 #include "net/protocol/deck.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/helper.h"
 #include "net/protocol/home.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/picnic.h"
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
+#include "net/protocol/shop.h"
 
 namespace sandbox {
 
@@ -51,17 +56,52 @@ struct Profile {
 struct PartyState {
   std::vector<Decks> decks;
   std::vector<int> board_panels;
-  RECORD(decks, board_panels);
+  std::vector<MyHelper> loans;
+  // Of all the characters, as the client last reported it.
+  int total_status = 0;
+  RECORD(decks, board_panels, loans, total_status);
 };
 
 struct QuestState {
   std::vector<Quest> progress;
-  RECORD(progress);
+  // The start of the day that the daily counts are for.
+  std::int64_t day = 0;
+  // The hash of the battle that has begun and not ended, or 0.
+  std::int64_t running_battle = 0;
+  RECORD(progress, day, running_battle);
 };
 
 struct HomeState {
   std::vector<Furniture> furnitures;
-  RECORD(furnitures);
+  // The latest first visit of a day.
+  std::int64_t last_visit = 0;
+  // The day that each login bonus has reached.
+  std::vector<Bonus> bonuses;
+  RouletteData roulette;
+  RECORD(furnitures, last_visit, bonuses, roulette);
+};
+
+struct MissionState {
+  // Apart from the holdings, because the client marks a claim itself and must not hear of it as a change.
+  std::vector<AcceptMission> claimed;
+  RECORD(claimed);
+};
+
+struct ShopState {
+  std::vector<ShopItemInfo> bought;
+  RECORD(bought);
+};
+
+struct GachaState {
+  std::vector<Gacha> counters;
+  RECORD(counters);
+};
+
+struct PicnicState {
+  static constexpr int kSlots = 4;
+  std::vector<PicnicChara> charas = std::vector<PicnicChara>(kSlots);
+  int energy = 0;
+  RECORD(charas, energy);
 };
 
 // The last successful call, kept so that its retry is answered without being applied again.
@@ -79,8 +119,12 @@ struct Account {
   PartyState party;
   QuestState quest;
   HomeState home;
+  MissionState mission;
+  ShopState shop;
+  GachaState gacha;
+  PicnicState picnic;
   Exchange last_exchange;
-  RECORD(identity, holdings, profile, party, quest, home, last_exchange);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, last_exchange);
 };
 
 }  // namespace sandbox

@@ -20,6 +20,7 @@ class AgainstSandboxTest : public WorldTest, public Tracked {
   AgainstSandboxTest() {
     WriteFile(content / "server/assets/ab_list.txt", "7\n[EOF]\n");
     WriteFile(content / "server/assets/assets/a.bin", "0123456789");
+    std::filesystem::create_directory_symlink(ProgramFolder() / "content/server/mst", content / "server/mst");
   }
 
   void Drain() {

@@ -1,0 +1,57 @@
+#include "sandbox/rules/quests.h"
+
+#include "data/mst/mst_quest.h"
+#include "sandbox/rules/calendar.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/missions.h"
+
+namespace sandbox {
+namespace {
+
+bool MayOpen(Call& call, const MstQuestQuestoneData& row) {
+  const std::array conditions{row.relQuestId1, row.relQuestId2, row.relQuestId3, row.relQuestId4, row.relQuestId5};
+  return IsOpen(call.server.master.At(&MstQuestQuestgroupData::questGroupId, row.questGroupId), call.now) &&
+         std::ranges::all_of(conditions, [&](int id) { return id == 0 || IsCleared(call, id); });
+}
+
+}  // namespace
+
+Quest* FindProgress(Call& call, int questId) {
+  return FindWhere(call.GetAccount().quest.progress, [=](const Quest& quest) { return quest.quest_id == questId; });
+}
+
+bool IsCleared(Call& call, int questId) {
+  const Quest* quest = FindProgress(call, questId);
+  return quest && quest->clear_num > 0;
+}
+
+void UpdateQuests(Call& call) {
+  QuestState& state = call.GetAccount().quest;
+  if (state.day != StartOfDay(call.now)) {
+    state.day = StartOfDay(call.now);
+    for (Quest& quest : state.progress) quest.today_clear_num = quest.today_recovery_num = 0;
+  }
+  for (const MstQuestQuestoneData& row : call.server.master.Rows<MstQuestQuestoneData>()) {
+    if (!FindProgress(call, row.questOneId) && MayOpen(call, row)) state.progress.push_back({row.questOneId});
+  }
+}
+
+void RecordClear(Call& call, int questId, int evalBits) {
+  UpdateQuests(call);
+  Quest* quest = FindProgress(call, questId);
+  Require(quest != nullptr, "關卡尚未開放");
+  quest->eval |= evalBits;
+  ++quest->play_num;
+  ++quest->today_clear_num;
+  if (++quest->clear_num == 1) {
+    quest->first_clear_time = call.now;
+    const int groupId = call.server.master.At(&MstQuestQuestoneData::questOneId, questId).rewardGroupId;
+    for (const MstQuestRewardgroupData& reward : call.server.master.Rows<MstQuestRewardgroupData>()) {
+      if (reward.id && reward.id->groupId == groupId) Grant(call, reward.itemId, reward.num);
+    }
+  }
+  CountForMissions(call, MissionGoal::kQuestClear, 1, questId);
+  UpdateQuests(call);
+}
+
+}  // namespace sandbox

@@ -1,0 +1,18 @@
+// Which quests a player may play: exactly those that have a progress record.
+#pragma once
+
+#include "sandbox/frame/call.h"
+
+namespace sandbox {
+
+// Null for a quest that is not open.
+Quest* FindProgress(Call& call, int questId);
+bool IsCleared(Call& call, int questId);
+
+// Opens the quests whose conditions are met, and starts the daily counts anew on a new day.
+void UpdateQuests(Call& call);
+
+// Counts a win with the missions in `evalBits`, gives a first clear's rewards and opens what follows.
+void RecordClear(Call& call, int questId, int evalBits);
+
+}  // namespace sandbox

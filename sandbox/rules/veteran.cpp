@@ -1,0 +1,86 @@
+#include "sandbox/rules/veteran.h"
+
+#include "data/item/item_def.h"
+#include "data/mst/mst_accessory.h"
+#include "data/mst/mst_chara.h"
+#include "data/mst/mst_general.h"
+#include "data/mst/mst_home.h"
+#include "data/mst/mst_item.h"
+#include "data/mst/mst_photo.h"
+#include "data/new_flg_category.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/quests.h"
+
+namespace sandbox {
+namespace {
+
+using ItemDef::Kind;
+
+constexpr int kRank = 30;
+constexpr int kEveryMission = 0b111;
+// The chapter's last quest is left to play.
+constexpr std::array kCleared{10010101, 10010102, 10010103, 10010201, 10010202, 10010203, 10010301, 10010302, 30010101};
+constexpr std::array kStillToMeet{2, 8, 14, 21};
+constexpr std::array kCostumes{71001, 71029};
+// The flags of the modes that those quests have opened, so that they are not announced again.
+constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 13, 14, 17, 18, 19};
+constexpr int kAnnounced = 2;
+
+int StockOf(int itemId) {
+  switch (ItemDef::Id2Kind(itemId)) {
+    case Kind::STONE:
+      return itemId == ItemDef::ITEM_ID_STONE_FREE ? 5000 : 0;
+    case Kind::COMMON:
+    case Kind::EVENT_ITEM:
+      return itemId == ItemDef::ITEM_ID_T_COIN ? 1'000'000 : 600;
+    case Kind::PHOTO_FRAME_UP:
+    case Kind::GACHA_TICKET:
+      return 5;
+    default:
+      return 80;
+  }
+}
+
+void Collect(Call& call) {
+  MasterData& master = call.server.master;
+  for (const MstCharaData& row : master.Rows<MstCharaData>()) Grant(call, row.id, !Contains(kStillToMeet, row.id));
+  for (const MstItemCommon& row : master.Rows<MstItemCommon>()) Grant(call, row.id, StockOf(row.id));
+  for (const MstPhotoData& row : master.Rows<MstPhotoData>()) Grant(call, row.id, row.noDestoryFlg ? 0 : 3);
+  for (const MstAccessoryData& row : master.Rows<MstAccessoryData>()) Grant(call, row.id, 2);
+  for (const MstHomeFurnitureData& row : master.Rows<MstHomeFurnitureData>()) {
+    Grant(call, row.id, CountOf(call.GetHoldings(), row.id) == 0);
+  }
+  for (const int costume : kCostumes) Grant(call, costume);
+}
+
+// The earlier a friend joined, the further she has come.
+void Train(Call& call, Chara& chara, int seniority) {
+  const auto atLevel = [](const auto& rows, int level) {
+    return *FindWhere(rows, [=](const auto& row) { return row.level == level; });
+  };
+  chara.level = std::max(1, 40 - 2 * seniority);
+  chara.exp = atLevel(call.server.master.Rows<MstCharaLevelData>(), chara.level).charaExp;
+  chara.promote_num = chara.level / 15;
+  chara.kizuna_level = 1 + chara.level / 12;
+  chara.kizuna_exp = atLevel(call.server.master.Rows<MstCharaKizunaLevelData>(), chara.kizuna_level).kizunaExp;
+  chara.arts_level = 1 + chara.level / 30;
+  chara.photo_frame_step = 1 + chara.level / 13;
+}
+
+}  // namespace
+
+void MakeVeteran(Call& call) {
+  Account& account = call.GetAccount();
+  PlayerInfo& player = account.holdings.player;
+  player.player_rank = kRank;
+  player.player_exp = call.server.master.At(&MstLevelData::level, kRank).playerExp;
+
+  Collect(call);
+  for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
+  for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
+  for (const int mode : kAnnouncedModes) {
+    account.profile.flags.push_back({mode, ToInt(NewFlgCategory::RELEASEMODE), kAnnounced});
+  }
+}
+
+}  // namespace sandbox
