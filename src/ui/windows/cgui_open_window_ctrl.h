@@ -40,6 +40,7 @@ class CguiOpenWindowCtrl : public CguiBehaviour {
     Ref<CguiTextCtrl> m_Text;
     int m_Index = 0;
     BTN_TYPE m_Type = BTN_TYPE::NONE;
+    std::optional<float> authoredX;
   };
 
   static const ButtonList& GetButtonPreset(PresetType type);

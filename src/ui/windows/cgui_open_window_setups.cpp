@@ -18,6 +18,7 @@ constexpr Color kNegativeOutline = Color::FromBytes(33, 82, 2);
 constexpr Color kLinkColor = Color::FromBytes(231, 179, 31);
 constexpr Color kLinkOutline = Color::FromBytes(107, 81, 10);
 constexpr float kLinkRise = 70;
+constexpr float kButtonGap = 20;
 
 int CountOf(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
 
@@ -180,8 +181,18 @@ void CguiOpenWindowCtrl::ShowClose(bool shown) const {
 }
 
 void CguiOpenWindowCtrl::ShowSlots(bool sides, bool centre) {
-  for (const Slot slot : {kLeftSlot, kCentreSlot, kRightSlot})
-    Choices()[slot].SetActive(slot == kCentreSlot ? centre : sides);
+  Choices()[kCentreSlot].SetActive(centre);
+  for (const Slot slot : {kLeftSlot, kRightSlot}) {
+    ChoiceButton& side = Choices()[slot];
+    side.SetActive(sides);
+    if (!side.m_Button) continue;
+    // The side buttons make room for a centre one between them.
+    RectTransform& rect = side.m_Button->GetNode().GetRect();
+    if (!side.authoredX) side.authoredX = rect.AnchoredPosition().x;
+    const float room = sides && centre && rect.AnchorMin().x == 0.5F ? rect.Size().x + kButtonGap : 0;
+    rect.SetAnchoredPosition(
+        {std::copysign(std::max(std::abs(*side.authoredX), room), *side.authoredX), rect.AnchoredPosition().y});
+  }
 }
 
 void CguiOpenWindowCtrl::SetSideChoices(int leftIndex, int rightIndex) {
