@@ -5,6 +5,8 @@
 namespace AEAuth3::Util {
 namespace {
 
+constexpr float kFilmOverLens = 36.0F / 50;
+
 // Turns column `a` towards column `b`.
 void Rotate(Mat4& m, int a, int b, float angle) {
   if (angle == 0) return;
@@ -61,6 +63,17 @@ Decomposed MatrixDecompose(const Mat4& m) {
   if (handedness != 0) parts.rotation = glm::quat_cast(axes);
   return parts;
 }
+
+Quat QuaternionFromEulerZYX(Vec3 vec) {
+  return glm::angleAxis(vec.x, kRight) * glm::angleAxis(vec.y, kUp) * glm::angleAxis(vec.z, kForward);
+}
+
+float GetDefaultCameraAngle(int screenWidth, int screenHeight) {
+  const Vec2 screen(std::max(screenWidth, 1), std::max(screenHeight, 1));
+  return glm::degrees(2 * std::atan(screen.y / screen.x * kFilmOverLens / 2));
+}
+
+float GetDefaultCameraDistance(int screenWidth) { return static_cast<float>(screenWidth) / kFilmOverLens; }
 
 int GetCompositionIndex(const std::vector<CompItem>& compositions, std::string_view compName) {
   return IndexWhere(compositions, [&](const CompItem& comp) { return comp.name == compName; });

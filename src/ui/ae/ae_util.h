@@ -25,6 +25,12 @@ struct Decomposed {
 };
 // Drops any shear. A mirroring matrix gets three negative scales.
 Decomposed MatrixDecompose(const Mat4& m);
+// The rotation of MatrixRotateX, Y and Z in that order.
+Quat QuaternionFromEulerZYX(Vec3 vec);
+
+// Of a 50 mm lens on 36 mm film: its vertical angle in degrees, and the distance at which it sees the whole width.
+float GetDefaultCameraAngle(int screenWidth, int screenHeight);
+float GetDefaultCameraDistance(int screenWidth);
 
 // The first of that name; -1, null or false when there is none.
 int GetCompositionIndex(const std::vector<CompItem>& compositions, std::string_view compName);

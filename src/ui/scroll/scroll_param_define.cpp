@@ -5,10 +5,17 @@
 #include "ui/scroll/reuse_scroll.h"
 
 REGISTER_COMPONENT(ScrollAdditionalCtrl);
+REGISTER_COMPONENT(DebugScrollSensitivity);
 
 void ScrollAdditionalCtrl::SensitivityCtrl() const {
   const Node& node = GetNode();
   auto* view = node.Peek<ui::ScrollView>();
   if (!view || node.Get<CustomScrollRect>() || (node.Get<FixedScrollRect>() && node.Get<ReuseScroll>())) return;
   view->sensitivity = ORVFW::uGUI::ScrollAxis::Of(*view).Sensitivity(ScrollParamDefine::BaseSensivility);
+}
+
+void DebugScrollSensitivity::OnFieldsChanged() {
+  for (const Entry& entry : entries) {
+    if (entry.scroll) entry.scroll->sensitivity = entry.sensitivity;
+  }
 }

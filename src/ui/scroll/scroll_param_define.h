@@ -1,7 +1,8 @@
 // ScrollParamDefine: how far a notch of the wheel moves each of the game's scroll views.
 #pragma once
 
-#include "engine/scene/component.h"
+#include "core/singleton.h"
+#include "engine/ui/scroll_view.h"
 
 namespace ScrollParamDefine {
 
@@ -23,4 +24,21 @@ class ScrollAdditionalCtrl : public Component {
  public:
   void SensitivityCtrl() const;
   void OnCreate() override { SensitivityCtrl(); }
+};
+
+// A developer's list of scroll views; a change to its fields is written back to them.
+class DebugScrollSensitivity : public ORVFW::Common::Singleton<DebugScrollSensitivity> {
+ public:
+  struct Entry {
+    std::string placeName;
+    Ref<ui::ScrollView> scroll;
+    float sensitivity = 0;
+    RECORD(placeName, scroll, sensitivity);
+  };
+
+  void ResistScroll(std::string name, ui::ScrollView& scroll) { entries.push_back({std::move(name), scroll, scroll.sensitivity}); }
+  void OnFieldsChanged() override;
+
+  std::vector<Entry> entries;
+  FIELDS(entries);
 };

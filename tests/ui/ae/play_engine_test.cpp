@@ -78,8 +78,14 @@ TEST(AEMathTest, CurvesAreCubicBetweenKeys) {
 }
 
 TEST(AEMathTest, DecomposingKeepsAMirror) {
-  const Mat4 matrix = ComposeMatrix({1, 2, 3}, FromEuler({10, 20, 30}), {2, -3, 4});
-  const auto [scale, rotation, translation] = Util::MatrixDecompose(matrix);
+  const Mat4 matrix = ComposeMatrix({1, 2, 3}, Util::QuaternionFromEulerZYX({0.1F, 0.2F, 0.3F}), {2, -3, 4});
+  Mat4 stepwise;
+  Util::MatrixTranslate(stepwise, {1, 2, 3});
+  Util::MatrixRotateX(stepwise, 0.1F);
+  Util::MatrixRotateY(stepwise, 0.2F);
+  Util::MatrixRotateZ(stepwise, 0.3F);
+  Util::MatrixScale(stepwise, {2, -3, 4});
+  const auto [scale, rotation, translation] = Util::MatrixDecompose(stepwise);
   const Mat4 again = ComposeMatrix(translation, rotation, scale);
   for (int column = 0; column < 4; ++column) EXPECT_LT(glm::distance(again[column], matrix[column]), 1e-4);
 }
