@@ -36,7 +36,9 @@ class DebugScrollSensitivity : public ORVFW::Common::Singleton<DebugScrollSensit
     RECORD(placeName, scroll, sensitivity);
   };
 
-  void ResistScroll(std::string name, ui::ScrollView& scroll) { entries.push_back({std::move(name), scroll, scroll.sensitivity}); }
+  void ResistScroll(std::string name, ui::ScrollView& scroll) {
+    entries.push_back({std::move(name), scroll, scroll.sensitivity});
+  }
   void OnFieldsChanged() override;
 
   std::vector<Entry> entries;
