@@ -1,0 +1,129 @@
+// Battle: the whole state of one battle. The rules are free functions over it (docs/battle-rules.md).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "battle/rules/state/action.h"
+#include "battle/rules/state/presenter.h"
+#include "battle/rules/state/tutorial_step.h"
+#include "data/battle/battle_param.h"
+#include "data/battle/debug_party.h"
+#include "engine/base/random.h"
+
+namespace battle {
+
+// How likely a target in front, and one that waits behind, is chosen.
+inline constexpr int hateBase = 100;
+inline constexpr int hateWait = 30;
+// The depth of each side's line.
+inline constexpr float playerBasePos = -3;
+inline constexpr float enemyBasePos = 3;
+
+class Battle {
+ public:
+  // Both must outlive the battle. Every draw comes from `random`, in the order of the rules.
+  Battle(RandomSource& random, Presenter& presenter) : random(random), presenter(presenter) {}
+  Battle(const Battle&) = delete;
+
+  // A fighter that belongs to the battle, but to no side yet.
+  template <class T>
+  T& NewChara() {
+    return static_cast<T&>(*roster_.emplace_back(std::make_unique<T>()));
+  }
+
+  // The party, the current wave, then the opponent's party.
+  template <class Visit>
+  void ForEachChara(Visit visit) const {
+    for (Chara* chr : player) visit(*chr);
+    for (Chara* chr : emyWave) visit(*chr);
+    for (Chara* chr : versus) visit(*chr);
+  }
+  // The party, or else the current wave followed by the opponent's party.
+  CharaList Side(bool playerSide) const {
+    if (playerSide) return {player.begin(), player.end()};
+    CharaList side(emyWave.begin(), emyWave.end());
+    Append(side, versus);
+    return side;
+  }
+  int& GiveupsOf(const Chara& fallen) { return fallen.IsPlayerSide() ? giveupPlayer : giveupVersus; }
+
+  RandomSource& random;
+  Presenter& presenter;
+  BattleParam battleParam;
+
+  // The kind of battle.
+  bool pvpBattle = false;
+  bool friendsBattle = false;
+  bool friendWild = false;
+  bool trainingBattle = false;
+  // 1 when the player acts first in a PvP training battle, -1 when the opponent does.
+  int pvpTraining = 0;
+  TutorialStep tutorialStep = TutorialStep::NONE;
+  CharaDef::AbilityTraits traitsTerrain = CharaDef::AbilityTraits::without;
+  CharaDef::AbilityTraits2 traitsTimezone = CharaDef::AbilityTraits2::without;
+
+  // The fighters. One that has fallen stays in its list.
+  std::vector<Friends*> player;
+  std::vector<Enemy*> enemy;
+  std::vector<Enemy*> emyWave;
+  std::vector<Friends*> versus;
+  // Every ability entry of every fighter; an ability's key is its position.
+  std::vector<CharaBuffParamAbility> abilityBuffList;
+
+  // The wave.
+  int numberWave = 0;
+  int currentWave = 0;
+  CharaDef::EnemyMask waveEnemy{};
+  // Positions in emyWave; -1 for none.
+  int rare = -1;
+  int boss = -1;
+
+  // The turn.
+  int turnCount = 0;
+  int waveTurn = 0;
+  Chara* playerTarget = nullptr;
+  Chara* lastTarget = nullptr;
+  Friends* enemyTarget = nullptr;
+  // The idx of the party member whose hit landed last.
+  int lastDamageFriends = 0;
+  std::vector<Shared<Action>> plySchedules;
+  std::vector<Shared<Action>> enemySchedules;
+  // Those of each side who have fallen.
+  int giveupPlayer = 0;
+  int giveupVersus = 0;
+
+  // Ailments, abilities and tactics.
+  CharaList bleedChr;
+  CharaList burnedChr;
+
+  // Cards, commands and the master skill.
+
+  // For the report at the end.
+  int maxDmg = 0;
+  // Turns after which the shown state differed from the one that was worked out.
+  int errPlayer = 0;
+  int errEnemy = 0;
+  int errVersus = 0;
+
+  // Training. At each revival the boss's values are scaled by these thousandths.
+  int trainingHp = 0;
+  int trainingAtk = 0;
+  int trainingDef = 0;
+  int trainingRevive = 0;
+  std::int64_t trainingScore = 0;
+  // The revivals at the last mission bonus, and from one bonus to the next.
+  int trainingMission = 0;
+  int trainingMissionNum = 1;
+  std::vector<DebugParty::TrainingMission> trainingMissionList;
+  // 1 when a bonus is due.
+  int trainingMissionStep = 0;
+  std::int64_t pvpTrainingScorePlayer = 0;
+  std::int64_t pvpTrainingScoreVersus = 0;
+
+ private:
+  std::vector<std::unique_ptr<Chara>> roster_;
+};
+
+}  // namespace battle

@@ -1,0 +1,17 @@
+// The training dojo's endless boss, and the verdict of a PvP training battle.
+#pragma once
+
+#include <optional>
+
+#include "battle/rules/state/battle.h"
+
+namespace battle {
+
+// Scales the boss up once more. The caller refills its HP.
+void ReviveTrainingBoss(const Battle& b, Enemy& bos);
+// Counts a revival toward the next mission bonus.
+void ReviveTraining(Battle& b);
+// At the turn limit: whether the player has won, which a tie counts as. Nothing in any other kind of battle.
+std::optional<bool> JudgePvpTraining(Battle& b);
+
+}  // namespace battle

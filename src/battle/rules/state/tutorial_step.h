@@ -1,0 +1,17 @@
+// TutorialStep: where the guide of a tutorial battle stands. The rules pace their damage by it.
+#pragma once
+
+#include "engine/base/enums.h"
+
+namespace battle {
+
+NAMED_ENUM(TutorialStep, NONE, START1, INIT1, INFO1_0_1, INFO1_1_1, INFO1_1_2, INFO1_1_3, ACTION1_2_1, TRY1_2_2,
+           BEAT1_2_3, BATTLE1_3_1, INFO1_3_1, BATTLE1_3_2, INFO1_3_2, BATTLE1_3_3, INFO1_3_3, BATTLE1_3_4, RESULT1_4_1,
+           INFO1_0_2, END1, START2, INIT2, INFO2_1_1, BEAT2_2_1, BEAT2_2_2, BEAT2_2_3, BATTLE2_3_1, INFO2_4_1, ADD2_5_1,
+           INFO2_6_1, ACTION2_7_1, ACTION2_7_2, ACTION2_7_3, ACTION2_7_4, BATTLE2_8_1, RESULT2_9_1, INFO2_0_1, END2,
+           START3, INIT3, INFO3_1_1, INFO3_1_2, INFO3_1_3, INFO3_1_4, MASTER3_2_1, MASTER3_2_2, MASTER3_2_3,
+           MASTER3_2_4, INFO3_3_1, INFO3_3_2, ACTION3_4_1, ACTION3_4_2, ACTION3_4_3, BATTLE3_5_1, INFO3_6_1, INFO3_6_2,
+           INFO3_6_3, BEATARTS3_7_1, ACTION3_7_2, TRY3_7_3, BATTLE3_8_1, RESULT3_9_1, RESULT3_9_2, INFO3_0_1, INFO3_0_2,
+           END3, START4, INIT4, INFO4_1_1, ORDER4_2_1, ORDER4_2_2, ORDER4_2_3, BATTLE4_3_1, INFO4_4_1, INFO4_0_1, END4);
+
+}  // namespace battle
