@@ -17,6 +17,7 @@
 #include "render/chara/face_controls.h"
 #include "render/chara/fading_model.h"
 
+struct CharaModel;
 class CharaPackData;
 class EffectData;
 class ExAnimator;
@@ -68,6 +69,7 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
   bool IsLoopAnimation() const;
   void SetLoopAnimation(bool sw);
   void SetAnimationSpeed(float spd);
+  float motionSpeed() const;
   // From 0 to 1, and in seconds. Both are 0 when `key` names another motion than the one shown.
   float GetAnimationTime(const std::string& key = "") const;
   float GetAnimationLength(const std::string& key = "") const;
@@ -136,6 +138,7 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
 
   void Update() override { UpdateInternal(); }
   void UpdateInternal();
+  void Animate() override;
   void LateUpdate() override;
   void OnDestroy() override { DestoryInternal(); }
 
@@ -149,16 +152,12 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
   float shadowHeight = 0;
 
  private:
-  // Everything that belongs to one loaded character.
-  struct Model;
-
   Routine InitializeInternal();
   void SetEnv() override;
-  void setGumlet();
   void ShowModel();
-  bool RecenterOnPelvis();
+  void RecenterOnPelvis();
 
-  std::unique_ptr<Model> model_;
+  std::unique_ptr<CharaModel> model_;
   Routine initializeRoutine_;
   bool modelActive_ = true;
   bool shadowActive_ = true;

@@ -7,7 +7,7 @@
 #include "engine/base/shared.h"
 #include "render/layers/game_layers.h"
 
-class OwnedAccessory;
+struct OwnedAccessory;
 
 struct CharaModelParam {
   CharaModelParam() = default;
@@ -27,7 +27,7 @@ struct CharaModelParam {
   bool longSkirt = false;
   // The blob shadow.
   bool isShadow = false;
-  // A copy of the body that only casts shadows.
+  // Asks for the body's own shadow. The engine casts none, so it is a blob as well.
   bool isShadowModel = false;
   bool isEnableMotionSE = false;
   bool isDisableVoice = false;

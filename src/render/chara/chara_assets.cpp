@@ -1,0 +1,51 @@
+#include "render/chara/chara_assets.h"
+
+#include "assets/asset_manager.h"
+#include "core/sound/sound_manager.h"
+#include "engine/base/collections.h"
+#include "render/effects/effect_manager.h"
+
+namespace {
+
+constexpr auto kOwner = AssetManager::OWNER::CharaModel;
+
+bool HasArrived(const std::string& path) {
+  return !AssetManager::IsExsistAssetData(path) || AssetManager::IsLoadFinishAssetData(path);
+}
+
+}  // namespace
+
+CharaAssets::~CharaAssets() {
+  for (const std::string& name : effects_) EffectManager::UnloadEffect(name, kOwner);
+  if (!voiceSheet_.empty()) SoundManager::UnloadCueSheet(voiceSheet_);
+  for (const std::string& path : paths_) AssetManager::UnloadAssetData(path, kOwner);
+}
+
+Ref<Node> CharaAssets::Instantiate(const std::string& path, const Ref<Node>& parent) {
+  const Ref<Node> instance = AssetManager::InstantiateAssetData(path, parent);
+  if (!instance) AssetManager::ReportMissing(path);
+  return instance;
+}
+
+void CharaAssets::Request(const std::string& path) {
+  if (!path.empty()) AssetManager::LoadAssetData(paths_.emplace_back(path), kOwner);
+}
+
+void CharaAssets::RequestEffect(const std::string& effectName) {
+  if (!effectName.empty()) EffectManager::ReqLoadEffect(effects_.emplace_back(effectName), kOwner);
+}
+
+void CharaAssets::Release(const std::string& path) {
+  if (RemoveFirst(paths_, path)) AssetManager::UnloadAssetData(path, kOwner);
+}
+
+bool CharaAssets::AreLoaded() const {
+  return std::ranges::all_of(paths_, HasArrived) && std::ranges::all_of(effects_, EffectManager::IsLoadFinishEffect);
+}
+
+Routine CharaAssets::LoadVoice(std::string sheetName) {
+  if (sheetName.empty() || !SoundManager::IsExsistCueSheetAssetData(sheetName)) co_return;
+  co_await SoundManager::LoadCueSheetWithDownload(sheetName);
+  // Not earlier: a load that is dropped half-way has no hold to release, and would take another character's.
+  voiceSheet_ = sheetName;
+}

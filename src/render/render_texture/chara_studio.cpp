@@ -1,0 +1,88 @@
+#include "render/render_texture/chara_studio.h"
+
+#include "engine/render/collider.h"
+#include "engine/render/lighting.h"
+#include "engine/scene/world.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/raw_image.h"
+#include "render/layers/game_layers.h"
+
+namespace {
+
+constexpr int kSamples = 2;
+// From above and to the side of the camera, which looks along -z.
+const Vec3 kLightEuler(35, 150, 0);
+
+Node& SharedBase() {
+  const std::string name = "RenderTexture Base";
+  if (const Ref<Node> base = World::Current().Find(name)) return *base;
+  Node& base = Node::Create(name);
+  Node& light = Node::Create("RenderTexture Directional light", base);
+  light.SetLayer(GameLayer::kUIRenderChara);
+  light.SetLocalEuler(kLightEuler);
+  LayerMask mask = 0;
+  for (int i = 0; i < GameLayer::kUIRenderCharaCount; ++i) mask |= MaskOfLayer(GameLayer::kUIRenderChara + i);
+  light.Add<gfx::Light>().SetCullingMask(mask);
+  return base;
+}
+
+void FitCapsule(Node& chara, const std::string& name, float bottom, float top, float radius) {
+  const Ref<Node> present = chara.Find(name);
+  auto& capsule = (present ? *present : Node::Create(name, chara)).GetOrAdd<gfx::CapsuleCollider>();
+  capsule.center = {0, (bottom + top) / 2, 0};
+  capsule.height = top - bottom;
+  capsule.radius = radius;
+}
+
+}  // namespace
+
+CharaStudio::CharaStudio(Node& widget)
+    : camera(widget.At<gfx::Camera>("Camera")), chara(widget.At("chara")), image(widget.At<ui::RawImage>("Texture")) {}
+
+void CharaStudio::MoveOutOfUi() {
+  movedCamera_.Reset(camera->GetNode());
+  movedChara_.Reset(chara);
+  movedCamera_->SetParent(SharedBase());
+  movedChara_->SetParent(SharedBase());
+}
+
+void CharaStudio::SetActive(bool active) const {
+  if (camera) camera->GetNode().SetActive(active);
+  if (chara) chara->SetActive(active);
+}
+
+void CharaStudio::UseLayer(int index) const {
+  chara->SetLayer(GameLayer::kUIRenderChara + index);
+  camera->SetCullingMask(MaskOfLayer(chara->Layer()));
+}
+
+void CharaStudio::Resize(Vec2Int size) const {
+  camera->target = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = size, .samples = kSamples});
+  image->SetTexture(camera->target);
+  image->GetNode().GetRect().SetSize(size);
+}
+
+void CharaStudio::AddColliders(float height) const {
+  const float neck = height * 2 / 3;
+  const float radius = (height - neck) / 2;
+  FitCapsule(*chara, "Head", neck, height, radius);
+  FitCapsule(*chara, "Body", 0, neck, radius);
+}
+
+CharaStudio::Spot CharaStudio::SpotAt(Vec2 point) const {
+  Node& picture = image->GetNode();
+  image->raycast = true;
+  const bool isOnTop = ui::TopHitAt(point) == Ref(picture);
+  image->raycast = false;
+  const std::optional<Vec2> local = isOnTop ? ui::ScreenToLocal(picture, point) : std::nullopt;
+  if (!local) return Spot::kNone;
+
+  const Rect& bounds = picture.GetRect().Bounds();
+  const gfx::Ray ray = camera->ScreenRay(camera->ViewportToScreen({(*local - bounds.Min()) / bounds.Size(), 0}));
+  // The characters of all pictures stand in one place.
+  for (const gfx::RayHit& hit : gfx::RaycastAll(ray)) {
+    const Node& part = hit.collider->GetNode();
+    if (part.Parent() == chara) return part.Name() == "Head" ? Spot::kFace : Spot::kBody;
+  }
+  return Spot::kNone;
+}

@@ -1,0 +1,39 @@
+// CharaStudio: the camera, light and texture through which one character gets into a picture of the UI.
+#pragma once
+
+#include "engine/scene/node.h"
+#include "render/chara/owned_node.h"
+
+namespace gfx {
+class Camera;
+}
+namespace ui {
+class RawImage;
+}
+
+class CharaStudio {
+ public:
+  enum class Spot : std::uint8_t { kNone, kFace, kBody };
+
+  // Binds the children of the widget's template.
+  explicit CharaStudio(Node& widget);
+
+  // Moves camera and character out of the UI, whose scale and place must not reach them. They still go with this.
+  void MoveOutOfUi();
+  void SetActive(bool active) const;
+  // From 0 to 2: characters that are shown at the same time need different ones.
+  void UseLayer(int index) const;
+  void Resize(Vec2Int size) const;
+
+  void AddColliders(float height) const;
+  // What a tap at a screen point meets, when nothing covers the picture there.
+  Spot SpotAt(Vec2 point) const;
+
+  Ref<gfx::Camera> camera;
+  Ref<Node> chara;
+  Ref<ui::RawImage> image;
+
+ private:
+  OwnedNode movedCamera_;
+  OwnedNode movedChara_;
+};
