@@ -2,7 +2,7 @@
 
 #include "core/upcall.h"
 #include "data/purchase/data_manager_purchase.h"
-#include "engine/base/diagnostics.h"
+#include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
 #include "net/data_link.h"
 #include "net/manager.h"
@@ -12,7 +12,8 @@ void DataManager::OnSingletonAwake() {
   link.requestsDisabled = {this, [this] { return DisableServerRequestByTutorial || DisableServerRequestByDebug; }};
   link.serverRequest = {this, &DataManager::Send};
   link.updateUserAssetByAssets = {this, &DataManager::UpdateUserAssetByAssets};
-  link.updateLastTrainingTime = {this, [](std::int64_t /*serverTime*/) { Unbuilt("DataManagerTraining"); }};
+  link.updateLastTrainingTime = {this,
+                                 [](std::int64_t serverTime) { DmTraining().UpdateLastTrainingTime(serverTime); }};
 }
 
 void DataManager::Initialize() {

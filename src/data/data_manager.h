@@ -2,6 +2,7 @@
 // the gate through which every command is sent.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/singleton.h"
@@ -103,7 +104,9 @@ class DataManager : public ORVFW::Common::Singleton<DataManager> {
 
   static void UpdateUserAssetByAssets(const Protocol::Assets& assets);
   static void UpdateUserAssetByLogin(const Protocol::LoginResponse& res);
-  static void UpdateSumUserAllCharaPelkaStatus(const std::vector<int>& updatePelkaStatusCharaIdList);
+  // Without a list, of every character.
+  static void UpdateSumUserAllCharaPelkaStatus(
+      const std::optional<std::vector<int>>& updatePelkaStatusCharaIdList = std::nullopt);
   static void UpdateUserOption(const std::vector<int>& optionList);
   // Hands the server's flags to the managers, ordered by category and id.
   static void InsertNewList(std::vector<Protocol::NewFlg> newFlagList);

@@ -1,24 +1,32 @@
 // How DataManager makes its managers and builds their static tables.
 #include "data/accessory/data_manager_accessory.h"
+#include "data/campaign/data_manager_campaign.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/helper/data_manager_helper.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/mission/data_manager_mission.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_manager.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/present/data_manager_present.h"
 #include "data/purchase/data_manager_purchase.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/shop/data_manager_shop.h"
+#include "data/training/data_manager_training.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
-#include "engine/base/diagnostics.h"
 
 template <class Manager>
 void DataManager::Create(Shared<Manager>& manager) {
@@ -37,20 +45,20 @@ void DataManager::CreateManagers() {
   Create(dmPhoto_);
   Create(dmChAcc_);
   Create(dmQuest_);
-  Unbuilt("DataManagerHelper");  // Create(dmHelper_);
+  Create(dmHelper_);
   Create(dmServerMst_);
-  Unbuilt("DataManagerPresent");   // Create(dmPresent_);
-  Unbuilt("DataManagerEvent");     // Create(dmEvent_);
-  Unbuilt("DataManagerCampaign");  // Create(dmCampaign_);
+  Create(dmPresent_);
+  Create(dmEvent_);
+  Create(dmCampaign_);
   Create(dmPicnic_);
-  Unbuilt("DataManagerMission");       // Create(dmMission_);
-  Unbuilt("DataManagerCharaMission");  // Create(dmChMission_);
+  Create(dmMission_);
+  Create(dmChMission_);
   Create(dmPurchase_);
   Create(dmShop_);
   Create(dmHome_);
-  Unbuilt("DataManagerPvp");         // Create(dmPvp_);
-  Unbuilt("DataManagerTraining");    // Create(dmTraining_);
-  Unbuilt("DataManagerPelkaBoard");  // Create(dmPelkaBoard_);
+  Create(dmPvp_);
+  Create(dmTraining_);
+  Create(dmPelkaBoard_);
   Create(dmTreeHouse_);
 }
 
@@ -72,15 +80,15 @@ Routine DataManager::InitializeMstData() {
   dmShop_->InitializeMstData(*mst);
   dmPurchase_->InitializeMstData(*mst);
   dmMonthlyPack_->InitializeMstData(*mst);
-  Unbuilt("DataManagerEvent");     // dmEvent_->InitializeMstData(*mst);
-  Unbuilt("DataManagerCampaign");  // dmCampaign_->InitializeMstData(*mst);
+  dmEvent_->InitializeMstData(*mst);
+  dmCampaign_->InitializeMstData(*mst);
   dmPicnic_->InitializeMstData(*mst);
   dmHome_->InitializeMstData(*mst);
-  Unbuilt("DataManagerMission");       // dmMission_->InitializeMstData(*mst);
-  Unbuilt("DataManagerCharaMission");  // dmChMission_->InitializeMstData(*mst);
-  Unbuilt("DataManagerPvp");           // dmPvp_->InitializeMstData(*mst);
-  Unbuilt("DataManagerTraining");      // dmTraining_->InitializeMstData(*mst);
-  Unbuilt("DataManagerPelkaBoard");    // dmPelkaBoard_->InitializeMstData(*mst);
+  dmMission_->InitializeMstData(*mst);
+  dmChMission_->InitializeMstData(*mst);
+  dmPvp_->InitializeMstData(*mst);
+  dmTraining_->InitializeMstData(*mst);
+  dmPelkaBoard_->InitializeMstData(*mst);
   dmItem_->InitializeMstDataByItemEndTime(*mst);
   dmTreeHouse_->InitializeMstData(*mst);
   dmMasterSkill_->InitializeMstData(*mst);

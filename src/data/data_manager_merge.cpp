@@ -2,22 +2,26 @@
 #include "core/prj_util.h"
 #include "data/accessory/data_manager_accessory.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/master_skill/data_manager_master_skill.h"
+#include "data/mission/data_manager_mission.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/purchase/data_manager_purchase.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
-#include "engine/base/diagnostics.h"
 #include "net/protocol/account.h"
 
 namespace {
@@ -58,8 +62,8 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
     DmMasterSkill().UpdateUserDataByServer(*skills);
   }
   if (const auto& missions = assets.update_mission_list) {
-    Unbuilt("DataManagerMission");       // DmMission().UpdateUserDataByServer(*missions, assets.player_info);
-    Unbuilt("DataManagerCharaMission");  // DmChMission().UpdateUserDataByServer(*missions);
+    DmMission().UpdateUserDataByServer(*missions, assets.player_info);
+    DmChMission().UpdateUserDataByServer(*missions);
   }
   if (assets.present_num != 0) {
     if (const auto home = DmHome().GetHomeCheckResult()) home->presentBoxNum = assets.present_num;
@@ -69,7 +73,7 @@ void DataManager::UpdateUserAssetByAssets(const Protocol::Assets& assets) {
 void DataManager::UpdateUserAssetByLogin(const Protocol::LoginResponse& res) {
   DmChara().UpdateUserDataByServer(res.charas);
   DmDeck().UpdateUserDataByServer(res.decks);
-  Unbuilt("DataManagerPelkaBoard");  // DmPelkaBoard().UpdateUserDataByServer(res.pelkaboard_panels);
+  DmPelkaBoard().UpdateUserDataByServer(res.pelkaboard_panels);
   DmItem().UpdateUserDataByServer(res.items, res.charas);
   DmChara().UpdateUserCharasClothesData();
   DmChara().UpdateUserCharasContactData();
@@ -82,7 +86,7 @@ void DataManager::UpdateUserAssetByLogin(const Protocol::LoginResponse& res) {
   DmChAccessory().UpdateFriendsAccessoryDataByServer(res.charas);
   if (res.assets.player_info) UpdatePlayerInfo(*res.assets.player_info);
   DmTreeHouse().UpdateUserDataByServer(res.items);
-  Unbuilt("DataManagerPvp");  // DmPvp().UpdateReleasePvpSpecialEffectList(res.pvpspecialReleaseIdList, true, false);
+  DmPvp().UpdateReleasePvpSpecialEffectList(res.pvpspecialReleaseIdList, true, false);
   Instance()->IsSetupData = true;
 }
 
@@ -93,7 +97,7 @@ void DataManager::UpdatePlayerInfo(const Protocol::PlayerInfo& info) {
 }
 
 void DataManager::UpdateSumUserAllCharaPelkaStatus(
-    [[maybe_unused]] const std::vector<int>& updatePelkaStatusCharaIdList) {
+    const std::optional<std::vector<int>>& updatePelkaStatusCharaIdList) {
   DmChara().UpdateSumUserAllCharaPelkaStatus(updatePelkaStatusCharaIdList);
 }
 
@@ -106,7 +110,7 @@ void DataManager::InsertNewList(std::vector<Protocol::NewFlg> newFlagList) {
   DmItem().InsertNewList(newFlagList);
   DmQuest().InsertNewList(newFlagList);
   DmGameStatus().UpdateUserFlagByServer(newFlagList);
-  Unbuilt("DataManagerEvent");  // DmEvent().UpdateUserFlagByServer(newFlagList);
+  DmEvent().UpdateUserFlagByServer(newFlagList);
   DmPicnic().UpdateUserFlagByServer(newFlagList);
   DmShop().InsertNewList(newFlagList);
   DmPurchase().UpdateUserFlagByServer(newFlagList);

@@ -5,6 +5,9 @@
 
 #include "core/scene/scene_name.h"
 #include "engine/base/callback.h"
+#include "engine/base/shared.h"
+
+struct UserMissionOne;
 
 class DataShell {
  public:
@@ -22,6 +25,8 @@ class DataShell {
   // Before a restart: hides the common menu bar, with its title and back handler, and turns the touch mask off.
   virtual void ClearMenuAndTouchMask() {}
   virtual void ClearMissionProgress() {}
+  // Queues the pop-up that shows how far a mission has come.
+  virtual void PushMissionProgress(const Shared<UserMissionOne>& /*mission*/) {}
 
   virtual SceneName CurrentSceneName() const { return SceneName::None; }
   virtual void SetNextScene(SceneName /*scene*/) {}

@@ -14,6 +14,7 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
@@ -77,9 +78,13 @@ class ReminderData final : public LocalPushUtil::Player {
     return {stamina ? stamina->GetInfoByNow(now).allRecoveryTime.ticks : 0};
   }
 
-  std::optional<PvpSeason> NormalPvpSeason(DateTime /*now*/) override {
-    Unbuilt("DataManagerPvp");  // From the PvpPackData of GetSeasonIdByNow(now, NORMAL).
-    return std::nullopt;
+  std::optional<PvpSeason> NormalPvpSeason(DateTime now) override {
+    const DataManagerPvp& pvp = DataManager::DmPvp();
+    const auto pack = pvp.GetPvpPackDataBySeasonID(pvp.GetSeasonIdByNow(now, PvpStaticData::Type::NORMAL));
+    if (!pack) return std::nullopt;
+    const auto challenges = pack->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(now);
+    return PvpSeason{
+        pack->staticData->seasonStartTime, pack->staticData->seasonEndTime, {challenges.allRecoveryTime.ticks}};
   }
 
   std::optional<Picnic> GetPicnic() override {

@@ -23,6 +23,10 @@ void DataShellLink::ClearMissionProgress() {
   Unbuilt("SelMissionProgressCtrl");  // ClaerProgress.
 }
 
+void DataShellLink::PushMissionProgress(const Shared<UserMissionOne>& /*mission*/) {
+  Unbuilt("SelMissionProgressCtrl");  // PushProgress.
+}
+
 SceneName DataShellLink::CurrentSceneName() const { return SceneManager::Instance()->CurrentSceneName(); }
 
 void DataShellLink::SetNextScene(SceneName scene) { SceneManager::Instance()->SetNextScene(scene); }

@@ -10,6 +10,7 @@ class DataShellLink final : public DataShell {
   void Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) override;
   void ClearMenuAndTouchMask() override;
   void ClearMissionProgress() override;
+  void PushMissionProgress(const Shared<UserMissionOne>& mission) override;
   SceneName CurrentSceneName() const override;
   void SetNextScene(SceneName scene) override;
   void SetSceneReboot() override;

@@ -7,8 +7,8 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/helper/helper_pack_data.h"
 #include "data/photo/data_manager_photo.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
 #include "net/protocol/pvp.h"
 #include "net/protocol/training.h"
@@ -69,13 +69,15 @@ bool IsPocketOpen(const Shared<CharaPackData>& chara, int frame) {
   return HasIndex(pockets, frame) && pockets[frame].Flag;
 }
 
+HelperPackData::HelperCharaSet LentSet(const Shared<HelperPackData>& helper, int attrIndex) {
+  if (!helper || !HasIndex(helper->HelperCharaSetList, attrIndex)) return {};
+  return helper->HelperCharaSetList[attrIndex];
+}
+
 }  // namespace
 
-DeckInfo::DeckInfo(int selectDeckId, const Shared<HelperPackData>& helper, int /*attrIndex*/)
-    : DeckInfo(selectDeckId, nullptr, PhotoList()) {
-  // Pass helpChara and helpPhotoList of the helper's HelperCharaSetList at attrIndex to the constructor below.
-  if (helper) Unbuilt("HelperPackData");
-}
+DeckInfo::DeckInfo(int selectDeckId, const Shared<HelperPackData>& helper, int attrIndex)
+    : DeckInfo(selectDeckId, LentSet(helper, attrIndex).helpChara, LentSet(helper, attrIndex).helpPhotoList) {}
 
 DeckInfo::DeckInfo(int selectDeckId, const Shared<CharaPackData>& helpChara, const PhotoList& helpPhotoList)
     : aiType(CharaDef::AiType::STUPID) {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/base/date_time.h"
+#include "data/period.h"
 
 NAMED_ENUM(CampaignTargetType, Undefained, Chapter, Map, QuestGroup);
 
@@ -15,7 +15,7 @@ struct CampaignTarget {
 };
 
 struct CampaignGrowData {
-  bool Covers(DateTime time) const { return startDatetime <= time && time <= endDatetime; }
+  bool Covers(DateTime time) const { return IsWithin(time, startDatetime, endDatetime); }
 
   int campaignId = 0;
   int successProbability = 0;
@@ -30,7 +30,7 @@ struct CampaignGrowData {
 };
 
 struct CampaignPeriod {
-  bool Covers(DateTime time) const { return startTime <= time && time <= endTime; }
+  bool Covers(DateTime time) const { return IsWithin(time, startTime, endTime); }
 
   int campaignId = 0;
   DateTime startTime;

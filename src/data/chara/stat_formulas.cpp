@@ -7,8 +7,8 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/mst/mst_photo.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/photo_pack_data.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
 #include "engine/base/numbers.h"
 
@@ -136,8 +136,8 @@ ParamPreset CalcBattleParamByChara(const CharaDynamicData& cdd, const PhotoList&
 
 ParamPreset CalcParamByCharaWithPelkaBoard(const CharaPackData& cpd) {
   ParamPreset param = CalcParamByChara(*cpd.dynamicData);
-  // Add the board's seven bonuses for the character's attribute; a pack may lack its static data.
-  Unbuilt("DataManagerPelkaBoard");
+  if (cpd.staticData)
+    param += DataManager::DmPelkaBoard().BonusOf(cpd.staticData->baseData.attribute).innerpelkaStatus();
   return param;
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/chara/chara_dynamic_data.h"
 #include "data/data_manager.h"
-#include "engine/base/diagnostics.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "net/typed_command.h"
 
 using Category = UserDeckData::Category;
@@ -15,10 +15,10 @@ constexpr int kTutorialPhotoSlot = 2;
 
 }  // namespace
 
-bool DataManagerDeck::CheckDisableDropIcon(Category deckCategory, int /*pvpSeasonId*/) {
-  // For PVP: true when the season is known and of the type NORMAL.
-  if (deckCategory == Category::PVP) Unbuilt("DataManagerPvp");
-  return deckCategory == Category::TRAINING;
+bool DataManagerDeck::CheckDisableDropIcon(Category deckCategory, int pvpSeasonId) {
+  if (deckCategory != Category::PVP) return deckCategory == Category::TRAINING;
+  const auto season = DataManager::DmPvp().GetPvpStaticDataBySeasonID(pvpSeasonId);
+  return season && season->type == PvpStaticData::Type::NORMAL;
 }
 
 const std::vector<Shared<UserDeckData>>& DataManagerDeck::GetUserDeckList(Category category) const {

@@ -3,8 +3,9 @@
 #include "core/prj_util.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/period.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/diagnostics.h"
 
 HomeBannerData::HomeBannerData(const MstBannerData& mst)
     : bannerId(mst.id),
@@ -23,6 +24,13 @@ HomeBannerData::HomeBannerData(const MstBannerData& mst)
 }
 
 int HomeBannerData::eventId() const {
-  Unbuilt("DataManagerEvent");
-  return 0;
+  const auto event = FirstWhere(DataManager::DmEvent().GetEventDataList(),
+                                [this](const auto& held) { return held->eventBannerId == bannerId; });
+  if (!event) return 0;
+  const auto chapter = ValueOr(DataManager::DmQuest().QuestStaticData->chapterDataMap, event->eventChapterId);
+  if (!chapter || chapter->mapDataList.empty()) return 0;
+  const auto& groups = chapter->mapDataList.front()->questGroupList;
+  const bool isOpen =
+      !groups.empty() && IsWithin(TimeManager::Now(), groups.front()->startTime(), groups.front()->endTime());
+  return isOpen ? event->eventId : 0;
 }

@@ -64,6 +64,7 @@ class DataManagerMission : public DomainManager {
   // Empty for a mission without a master record.
   Shared<UserMissionGroup> GroupOf(int missionId) const;
   Shared<UserMissionOne> FindOrAdd(UserMissionGroup& group, const Protocol::Mission& mission);
+  Shared<UserMissionOne> Add(UserMissionGroup& group, const Protocol::Mission& mission, bool noClearForce);
   void SortGroups();
   void CbMissionListCmd(const MissionListCmd& cmd);
 

@@ -6,6 +6,7 @@
 
 #include "data/item/item_data.h"
 #include "data/mst/mst_pvp.h"
+#include "data/period.h"
 
 struct PvpRankInfo {
   int id = 0;
@@ -25,7 +26,7 @@ struct PvpStaticData {
   // Makes rankInfoList from rankMstList.
   void BuildRanks();
 
-  bool IsOpenAt(DateTime time) const { return seasonStartTime <= time && time <= seasonEndTime; }
+  bool IsOpenAt(DateTime time) const { return IsWithin(time, seasonStartTime, seasonEndTime); }
   // Empty below the lowest rank.
   Shared<PvpRankInfo> GetPvpRankInfoByPoint(int point) const;
   Shared<PvpRankInfo> GetPvpRankInfoByRankId(int id) const;

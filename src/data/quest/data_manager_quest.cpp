@@ -2,9 +2,9 @@
 #include "data/quest/data_manager_quest.h"
 
 #include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/user/data_manager_user_info.h"
-#include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
 
 namespace {
@@ -14,8 +14,9 @@ constexpr int kEveryQuestType = 0;
 // Of the events, only a large one remembers its last quest.
 bool RemembersLastQuest(const QuestStaticChapter& chapter) {
   if (chapter.category != QuestStaticChapter::Category::EVENT) return true;
-  Unbuilt("DataManagerEvent");  // Whether the first event with this eventChapterId exists and is Large.
-  return false;
+  const auto event = FirstWhere(DataManager::DmEvent().GetEventDataList(),
+                                [&chapter](const auto& held) { return held->eventChapterId == chapter.chapterId; });
+  return event && event->eventCategory == EventCategory::Large;
 }
 
 }  // namespace

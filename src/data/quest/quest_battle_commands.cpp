@@ -4,9 +4,12 @@
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
+#include "data/helper/data_manager_helper.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "data/training/data_manager_training.h"
 #include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
 
@@ -85,10 +88,11 @@ void DataManagerQuest::RequestActionNormalBattleStart(int questOneId, int deckId
 
 void DataManagerQuest::RequestCoopBattleStart(int questOneId, int deckId, const BattleHelper& helper) {
   LastQuestStartResponse = nullptr;
-  Unbuilt("DataManagerEvent");  // The last two arguments are InfoGetTime and EventId of its LastCoopInfo.
-  DataManager::ServerRequest(CoopStartCmd::Create(questOneId, deckId, helper.friendId, helper.charaId,
-                                                  PelkaStatus(deckId, false), helper.photoIdList, 0, 0),
-                             {this, &DataManagerQuest::CbCoopStartCmd});
+  const auto coop = DataManager::DmEvent().LastCoopInfo;
+  DataManager::ServerRequest(
+      CoopStartCmd::Create(questOneId, deckId, helper.friendId, helper.charaId, PelkaStatus(deckId, false),
+                           helper.photoIdList, coop ? coop->InfoGetTime : 0, coop ? coop->EventId : 0),
+      {this, &DataManagerQuest::CbCoopStartCmd});
 }
 
 void DataManagerQuest::RequestActionStoryOnlyQuestStart(int questOneId) {
@@ -161,7 +165,7 @@ void DataManagerQuest::CbCoopEndCmd(const CoopEndCmd& cmd) {
 }
 
 void DataManagerQuest::QuestEndUpdate(const std::vector<Protocol::Quest>& quests, int questId, int endType) {
-  Unbuilt("DataManagerHelper");  // ClearRentalHelperNextResetTime(), so that the helper list is fetched anew.
+  DataManager::DmHelper().ClearRentalHelperNextResetTime();
   for (const auto& quest : quests) QuestDynamicData->Merge(quest);
   DataManager::DmPurchase().UpdateBadgeDispLimitedTime(quests, questId);
 
@@ -182,7 +186,7 @@ void DataManagerQuest::CbQuestRestartCheckCmd(const QuestReStartCheckCmd& cmd) {
   // The resumed battle has to continue and end under the session id that was checked.
   LastQuestStartResponse =
       Share(QuestStartData{.hash_id = cmd.GetRequest().hash_id, .startTime = PrjUtil::ConvertTimeToDateTime(0)});
-  Unbuilt("DataManagerTraining");  // UpdateLastTrainingStartResponse(hash_id), for a resumed training battle.
+  DataManager::DmTraining().UpdateLastTrainingStartResponse(cmd.GetRequest().hash_id);
 }
 
 void DataManagerQuest::RequestActionBattleRestart(int restart_type) {

@@ -1,5 +1,6 @@
 // Building the quest manager's tables.
 #include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
 #include "data/mst/mst_index.h"
 #include "data/mst/mst_manager.h"
 #include "data/mst/mst_quest.h"
@@ -7,7 +8,6 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_tree_builder.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 
 namespace {
@@ -68,8 +68,9 @@ void DataManagerQuest::InitializeMstDataInternal(const MstManager& mstManager, c
 }
 
 void DataManagerQuest::SetMstDataByEvent() {
-  // AddEventCoin(eventChapterId, eventCoinIdList[0]) for each SpecialPvp event that has a coin.
-  Unbuilt("DataManagerEvent");
+  for (const auto& event : DataManager::DmEvent().GetEventDataList(EventCategory::SpecialPvp)) {
+    if (!event->eventCoinIdList.empty()) AddEventCoin(event->eventChapterId, event->eventCoinIdList.front());
+  }
 }
 
 void DataManagerQuest::AddEventCoin(int eventChapterId, int coinId) {

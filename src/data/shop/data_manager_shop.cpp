@@ -5,12 +5,12 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_statics.h"
+#include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_index.h"
 #include "data/mst/mst_manager.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/diagnostics.h"
 #include "net/typed_command.h"
 
 namespace {
@@ -24,7 +24,9 @@ class Shopper {
     for (const auto& [dataId, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
       photoIds_.insert(photo->dynamicData.photoId);
     }
-    Unbuilt("DataManagerMission");  // clearedMissionIds_
+    for (const auto& mission : DataManager::DmMission().UserMissionOneList()) {
+      if (mission->isClear()) clearedMissionIds_.insert(mission->missionId);
+    }
   }
 
   bool MeetsDisplayCondition(const Goods& goods) const {

@@ -3,10 +3,10 @@
 #include "core/prj_util.h"
 #include "core/push/local_push_util.h"
 #include "core/time/time_manager.h"
+#include "data/campaign/data_manager_campaign.h"
 #include "data/data_manager.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
 #include "net/typed_command.h"
 
@@ -76,16 +76,19 @@ std::int64_t DataManagerUserInfo::ConvertExp(std::int64_t exp) {
   return exp;
 }
 
-int DataManagerUserInfo::getStaminaRecoveryTimeSecond(std::int64_t /*baseDateTicks*/) const {
-  Unbuilt(
-      "DataManagerCampaign");  // The staminaRecoveryTime of getBaseDateCampaignStaminaRecoveryData, if there is one.
-  return UsualRecoverySeconds();
+int DataManagerUserInfo::getStaminaRecoveryTimeSecond(std::int64_t baseDateTicks) const {
+  const auto open = DataManager::DmCampaign().getBaseDateCampaignStaminaRecoveryData(baseDateTicks);
+  return open ? open->staminaRecoveryTime : UsualRecoverySeconds();
 }
 
-std::optional<StaminaIntvlChgInfo> DataManagerUserInfo::getStaminaIntvlChgInfo(std::int64_t /*baseDateTicks*/) const {
-  // With a campaign open at that time: {its endTime, UsualRecoverySeconds in ticks}. Otherwise, with a next campaign
-  // (getBaseNextCampaignStaminaRecoveryData): {one second before its startTime, its staminaRecoveryTime in ticks}.
-  Unbuilt("DataManagerCampaign");
+std::optional<StaminaIntvlChgInfo> DataManagerUserInfo::getStaminaIntvlChgInfo(std::int64_t baseDateTicks) const {
+  const DataManagerCampaign& campaigns = DataManager::DmCampaign();
+  if (const auto open = campaigns.getBaseDateCampaignStaminaRecoveryData(baseDateTicks)) {
+    return StaminaIntvlChgInfo{open->endTime, TimeManager::Second2Tick(UsualRecoverySeconds())};
+  }
+  if (const auto next = campaigns.getBaseNextCampaignStaminaRecoveryData(baseDateTicks)) {
+    return StaminaIntvlChgInfo{next->startTime.AddSeconds(-1), TimeManager::Second2Tick(next->staminaRecoveryTime)};
+  }
   return std::nullopt;
 }
 

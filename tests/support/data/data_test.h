@@ -36,12 +36,14 @@ class RecordingShell : public DataShell {
   SceneName CurrentSceneName() const override { return scene; }
   void SetNextScene(SceneName next) override { requested = next; }
   void SetSceneReboot() override { requested = SceneName::SceneDataInitialize; }
+  void PushMissionProgress(const Shared<UserMissionOne>& mission) override { missionProgress.push_back(mission); }
   void SetConnecting(bool shown) override { connecting = shown; }
 
   std::optional<Window> window;
   SceneName scene = SceneName::SceneHome;
   SceneName requested = SceneName::None;
   bool connecting = false;
+  std::vector<Shared<UserMissionOne>> missionProgress;
 };
 
 class DataTest : public WorldTest {
