@@ -1,0 +1,173 @@
+// The sample world as the client sees it, all the way from the packer through the sandbox.
+#include "tests/support/data/sample_world.h"
+
+#include <gmock/gmock.h>
+
+#include "data/battle/enemy_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_records.h"
+#include "data/photo/data_manager_photo.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/purchase/data_manager_purchase.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/training/data_manager_training.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/text.h"
+
+namespace {
+
+using testing::IsEmpty;
+using testing::Not;
+
+bool IsItem(int id) { return static_cast<bool>(DataManager::DmItem().GetItemStaticBase(id)); }
+
+// Every field of the table that is named like an item id holds one, or none.
+template <class Row>
+void ExpectKnownItems(const MstManager& mst, const Row&) {
+  for (const auto& held : mst.GetMst<Row>()) {
+    Row row = *held;
+    const Value record = Value::Of(row);
+    for (const FieldInfo& field : record.Fields()) {
+      if (!HasText(ToLower(field.name), "itemid") || field.name == "compItemId") continue;
+      const int id = record.Field(field).template As<int>();
+      EXPECT_TRUE(id <= 0 || IsItem(id)) << EnumName(Row::kType) << " " << field.name << " " << id;
+    }
+  }
+}
+
+void ExpectEffective(const Shared<CharaStaticAction>& action) {
+  ASSERT_TRUE(action);
+  SCOPED_TRACE(action->actionName);
+  EXPECT_FALSE(action->damageList.empty() && action->buffList.empty());
+  EXPECT_FALSE(HasText(action->MakeSkillText(1), "["));
+  for (const auto& hit : action->damageList) EXPECT_TRUE(hit.damageRate > 0 && ToInt(hit.targetType) != 0);
+  for (const auto& buff : action->buffList) {
+    EXPECT_TRUE(buff.successRate > 0 && ToInt(buff.buffType) != 0 && ToInt(buff.targetType) != 0);
+  }
+}
+
+void ExpectEffective(const Shared<CharaStaticAbility>& ability) {
+  ASSERT_TRUE(ability);
+  EXPECT_FALSE(ability->buffList.empty() && ability->gutsList.empty()) << ability->abilityName;
+  // A passive has no chosen target to fall back on.
+  for (const auto& buff : ability->buffList) EXPECT_GT(buff.targetType, CharaDef::ActionTargetType::DEFAULT);
+}
+
+TEST_F(SampleWorld, HasNoLooseEnds) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  std::apply([this](const auto&... rows) { (ExpectKnownItems(mst, rows), ...); }, MstRecords{});
+  for (const int id :
+       {1,     3,     4,     6,     7,     21,    22,    29,    197,   222,   223,   322,   2001,  7001,  14001,
+        17101, 30001, 30002, 30100, 30101, 30102, 30103, 30104, 30119, 30130, 30133, 30790, 80001, 100003}) {
+    EXPECT_TRUE(IsItem(id)) << "the code assumes " << id;
+  }
+
+  const DataManagerChara& charas = DataManager::DmChara();
+  for (const auto& row : mst.GetMst<MstCharaData>()) {
+    SCOPED_TRACE(row->name);
+    const auto chara = charas.GetCharaStaticData(row->id);
+    ASSERT_TRUE(chara && chara->waitActionData);
+    for (const auto& action : {chara->normalAttackData, chara->specialAttackData, chara->artsData})
+      ExpectEffective(action);
+    for (const auto& ability : {chara->abilityData.at(0), chara->spAbilityData}) ExpectEffective(ability);
+    EXPECT_TRUE(chara->baseData.hpParamLv1 > 0 && chara->maxPromoteNum > 0);
+  }
+  for (const auto& [id, photo] : DataManager::DmPhoto().GetPhotoStaticMap()) {
+    ASSERT_TRUE(photo->rarityData) << id;
+    if (photo->baseData.isForbiddenEquip()) continue;
+    for (const auto& ability : {photo->abilityData, photo->abilityDataMax}) ExpectEffective(ability);
+  }
+  for (const auto& row : mst.GetMst<MstQuestEnemyData>()) {
+    const auto enemy = charas.GetEnemyStaticData(row->enemyCharaId);
+    ASSERT_TRUE(enemy) << row->enemyCharaId;
+    const auto& attacks = enemy->normalAttackData.attackList;
+    EXPECT_TRUE(FindWhere(attacks, [](const auto& attack) { return attack.death.empty() && attack.alive.empty(); }));
+    for (const auto& attack : attacks) ExpectEffective(attack.param);
+    ExpectEffective(enemy->artsData);
+  }
+
+  const auto enemyIds = Select(mst.GetMst<MstQuestEnemyData>(), [](const auto& row) { return row->enemyId; });
+  for (const auto& set : mst.GetMst<MstQuestEnemiesData>()) {
+    for (const int id : {set->enemyId00, set->enemyId01, set->enemyId02, set->enemyId03, set->enemyId04}) {
+      EXPECT_TRUE(id == 0 || Contains(enemyIds, id)) << id;
+    }
+  }
+  for (const auto& quest : DataManager::DmQuest().QuestStaticData->oneDataList) {
+    EXPECT_TRUE(DataManager::DmQuest().GetQuestOnePackData(quest->questId)) << quest->questId << " hangs on no chapter";
+    EXPECT_EQ(quest->waveData.waveList.empty(), quest->StoryOnly) << quest->questId;
+    for (const auto& wave : quest->waveData.waveList) EXPECT_THAT(wave.enemyList, Not(IsEmpty())) << quest->questId;
+  }
+}
+
+struct Player {
+  const char* name;
+  int charas;
+  bool hasClearedFirstQuest;
+  int bonuses;
+};
+
+class SamplePlayer : public SampleWorld, public testing::WithParamInterface<Player> {};
+
+TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
+  ASSERT_NO_FATAL_FAILURE(Enter(GetParam().name));
+  void (*const requests[])() = {
+      [] { DataManager::DmUserInfo().RequestGetLoanPackList(); },
+      [] { DataManager::DmUserInfo().RequestGetUserOption(); },
+      [] { DataManager::DmPurchase().RequestGetPurchaseInternalList(); },
+      [] { DataManager::DmQuest().RequestGetUserQuestInfo(); },
+      [] { DataManager::DmMission().RequestGetMissionList(); },
+      [] { DataManager::DmChMission().RequestGetMissionList(); },
+      [] { DataManager::DmItem().RequestGetNewFlag(); },
+      [] { DataManager::DmShop().RequestGetShopList(); },
+      [] { DataManager::DmHome().RequestGetFriendInviteUrl(); },
+      [] { DataManager::DmHome().RequestGetCollaboUrl(); },
+      [] { DataManager::DmUserInfo().RequestActionUpdateUserOption(*DataManager::DmUserInfo().optionData); },
+      [] { DataManager::DmQuest().RequestActionBattleRestartCheck(0); },
+      [] { DataManager::DmPvp().RequestGetPvpInfo(false, 0); },
+      [] { DataManager::DmDeck().RequestActionGetPvpDeck(); },
+      [] { DataManager::DmTraining().RequestGetTrainingInfo(); },
+      [] { DataManager::DmChara().RequestUpdateTotalPelkaStatus(); },
+      [] { DataManager::DmHome().RequestCheckHome(); },
+      [] { DataManager::DmGacha().RequestGetGachaList(); },
+      [] { DataManager::DmPicnic().RequestPicnicGetUserData(); },
+  };
+  for (int i = 0; i < Count(requests); ++i) {
+    requests[i]();
+    ASSERT_TRUE(Answered()) << "request " << i;
+  }
+
+  EXPECT_EQ(Count(DataManager::DmChara().GetUserCharaMap()), GetParam().charas);
+  EXPECT_EQ(DataManager::DmQuest().QuestDynamicData->IsClear(10010101), GetParam().hasClearedFirstQuest);
+  EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
+  EXPECT_EQ(DataManager::DmGacha().GetGachaPackDataList().value().size(), 2);
+  EXPECT_THAT(DataManager::DmShop().GetShopData(30)->oneDataList, Not(IsEmpty()));
+  EXPECT_TRUE(DataManager::DmEvent().GetEventData(1));
+  for (const int id : {1, 101, 201, 207}) {
+    EXPECT_GT(DataManager::DmDeck().GetUserDeckById(id)->CalcDeckPelkaStatusWithPhoto(false), 0);
+  }
+
+  DataManagerMission& missions = DataManager::DmMission();
+  ASSERT_GT(missions.GetUserClearMissionNum(MissionType::TOTAL, false), 0);
+  missions.RequestActionMissionRewardAll(MissionType::TOTAL, false);
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(missions.CompareResultItemAllReceived());
+  missions.RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(missions.GetUserClearMissionNum(MissionType::TOTAL, false), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SamplePlayer,
+                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 20, true, 4},
+                                         Player{"new", 7, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
