@@ -1,0 +1,90 @@
+// "<name>.figures.yaml" describes figures of one rig. Each costume of each becomes a model, a template and pictures.
+#include "engine/base/collections.h"
+#include "tools/pack/field_encoder.h"
+#include "tools/pack/figures/glb_writer.h"
+#include "tools/pack/figures/portrait.h"
+#include "tools/pack/figures/reference.h"
+
+namespace figures {
+namespace {
+
+constexpr int kGameDetail = 1;
+constexpr int kPictureDetail = 2;
+
+class Cast {
+ public:
+  explicit Cast(Job& job) : job_(job), file_(job.ReadYaml()), rig_(job, file_.At("rig").Text()) {
+    file_.RequireOnly({"rig", "ownMotions", "include", "parts", "pictures", "defaults", "figures"});
+    for (const Yaml& other : file_["include"].Words()) AddParts(job.ReadYaml(other.Text()));
+    AddParts(file_["parts"]);
+  }
+
+  void Convert() {
+    for (const Yaml& entry : file_["figures"].Entries()) {
+      Yaml description = file_["defaults"];
+      description.Merge(entry);
+      AddCostume(entry, 'a', description);
+      for (char letter = 'b'; const Yaml& changes : entry["costumes"].Items()) {
+        Yaml costume = description;
+        costume.Merge(changes);
+        AddCostume(entry, letter++, costume);
+      }
+    }
+  }
+
+ private:
+  void AddParts(const Yaml& parts) {
+    for (const Yaml& part : parts.Entries()) {
+      if (parts_.Find(part.key)) part.Fail("there is a part \"{}\" already", part.key);
+      parts_.Set(part.key, part);
+    }
+  }
+
+  void AddCostume(const Yaml& entry, char letter, const Yaml& description) {
+    const int number = entry.WithText(entry.key).Int();
+    AddModel(fmt::format("ch_{:04}_{}", number, letter), description);
+    const Figure figure(description, parts_, rig_.GetSkeleton(), kPictureDetail);
+    for (const Yaml& name : description["pictures"].Words()) {
+      AddPicture(figure, description, file_["pictures"].At(name.Text()), number, letter - 'a');
+    }
+  }
+
+  void AddModel(const std::string& name, const Yaml& description) {
+    const Figure figure(description, parts_, rig_.GetSkeleton(), kGameDetail);
+    const std::string model = name + "_mesh";
+    job_.Add(job_.Folder() + name + "#" + model, "glb", WriteGlb(figure, rig_.RestPose()));
+
+    Reference reference{.eyeColor = Lighter(figure.palette.Get("eyes", description)).WithAlpha(0)};
+    if (file_.Find("ownMotions") && file_["ownMotions"].Bool()) reference.prefabAnimeList = rig_.Assignments();
+    for (const Bone& bone : figure.skeleton.Bones()) {
+      if (!bone.spring) continue;
+      reference.osageParamList.push_back({bone.name, bone.spring->reach * kMetresPerUnit, bone.spring->stiffness});
+    }
+    reference.AddTemplate(job_, job_.Folder() + name, model);
+  }
+
+  // `ids` has what each costume adds to the number in the path; without it only the first costume is painted.
+  void AddPicture(const Figure& figure, const Yaml& description, const Yaml& picture, int number, int costume) {
+    picture.RequireOnly({"path", "ids", "pose", "framing"});
+    const std::vector<Yaml> ids = picture["ids"].Words();
+    if (costume >= std::max(1, Count(ids))) return;
+    const Yaml& poseName = picture.Find("pose") ? picture["pose"] : description.At("pose");
+    Pose pose = rig_.PoseOf(poseName.Text(), poseName);
+    if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;
+    const auto framing = ReadYaml<Framing>(picture["framing"], job_.GetTheme());
+    job_.Add(fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int())), "texture",
+             PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng());
+  }
+
+  Job& job_;
+  Yaml file_;
+  Rig rig_;
+  Yaml parts_;
+};
+
+void ConvertFigures(Job& job) { Cast(job).Convert(); }
+
+REGISTER_CONVERTER(".figures.yaml", kCostly, &ConvertFigures);
+
+}  // namespace
+}  // namespace figures
