@@ -187,7 +187,8 @@ void Face::DrawMouth(Sketch& sketch, const Expression& expression) const {
   // `depth` runs from the upper lip at 0 to the lower at 1, and `border` goes outward from there.
   const auto lip = [&](float depth, float border) {
     return [&, depth, border](float s) {
-      const float seam = mouth.corners * s * s + mouth.curl * 0.9F * std::pow(std::max(0.0F, 1 - 2 * std::abs(s)), 2.0F);
+      const float seam =
+          mouth.corners * s * s + mouth.curl * 0.9F * std::pow(std::max(0.0F, 1 - 2 * std::abs(s)), 2.0F);
       const float gap = Lerp(mouth.above, -mouth.below, depth) * Dome(s, 2);
       return Vec2(s * (mouth.width + std::abs(border)), seam + gap + border * (0.4F + 0.6F * Dome(s, 2)));
     };

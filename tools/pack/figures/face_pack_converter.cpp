@@ -26,6 +26,7 @@ void ConvertFaces(Job& job) {
     if (!weights) entry.Fail("there is no face \"{}\"", entry.text);
     const Expression face = Expression::Read(*weights);
     FacePack pack{.id = entry.key, .devName = entry.text, .cheekColor = Color::White().WithAlpha(face.blush)};
+    pack.blendShapeParam[ToInt(BlendShapeIndex::weapon_a)] = pack.blendShapeParam[ToInt(BlendShapeIndex::weapon_b)] = 1;
     for (const FaceShape shape : EnumValues<FaceShape>()) {
       pack.blendShapeParam.at(ToInt(ParseEnum<BlendShapeIndex>(EnumName(shape)).value())) = face[shape];
     }

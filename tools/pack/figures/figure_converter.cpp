@@ -72,8 +72,8 @@ class Cast {
     Pose pose = rig_.PoseOf(poseName.Text(), poseName);
     if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;
     const auto framing = ReadYaml<Framing>(picture["framing"], job_.GetTheme());
-    job_.Add(fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int())), "texture",
-             PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng());
+    job_.Add(fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int())),
+             "texture", PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng());
   }
 
   Job& job_;

@@ -22,7 +22,8 @@ Quat FileRotation(Quat rotation) { return gfx::MirroredRotation({rotation.x, rot
 std::vector<double> Doubles(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 
 Value ColorValue(Color color) {
-  return Value(Value::Array{Value(double{color.r}), Value(double{color.g}), Value(double{color.b}), Value(double{color.a})});
+  return Value(
+      Value::Array{Value(double{color.r}), Value(double{color.g}), Value(double{color.b}), Value(double{color.a})});
 }
 
 // Which corners become vertices, and the triangles over those.
@@ -89,7 +90,8 @@ class Writer {
       model_.nodes[index].translation = Doubles(FilePosition(skeleton.LocalPosition(index, rest)));
       model_.nodes[index].rotation = {rotation.x, rotation.y, rotation.z, rotation.w};
       skin.joints.push_back(index);
-      inverseBinds.push_back(glm::inverse(ComposeMatrix(FilePosition(bone.position), FileRotation(bone.axes), Vec3(1))));
+      inverseBinds.push_back(
+          glm::inverse(ComposeMatrix(FilePosition(bone.position), FileRotation(bone.axes), Vec3(1))));
     }
     model_.nodes[0].scale = Doubles(Vec3(figure_.scale));
     skin.inverseBindMatrices = Accessor(inverseBinds, TINYGLTF_TYPE_MAT4);
@@ -161,13 +163,16 @@ class Writer {
     auto& attributes = primitive.attributes;
     attributes["POSITION"] = Positions(column([](const Corner& at) { return FilePosition(at.position); }));
     attributes["NORMAL"] = Accessor(column([](const Corner& at) { return Mirrored(at.normal); }), TINYGLTF_TYPE_VEC3);
-    attributes["COLOR_0"] = Accessor(column([](const Corner& at) {
-      return glm::convertSRGBToLinear(Vec4(at.color.r, at.color.g, at.color.b, at.color.a));
-    }), TINYGLTF_TYPE_VEC4);
-    attributes["JOINTS_0"] = Accessor(column([](const Corner& at) {
-      return glm::u8vec4(at.skin.bones[0], at.skin.bones[1], at.skin.bones[2], 0);
-    }), TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
-    attributes["WEIGHTS_0"] = Accessor(column([](const Corner& at) { return Vec4(at.skin.weights, 0); }), TINYGLTF_TYPE_VEC4);
+    attributes["COLOR_0"] =
+        Accessor(column([](const Corner& at) {
+                   return glm::convertSRGBToLinear(Vec4(at.color.r, at.color.g, at.color.b, at.color.a));
+                 }),
+                 TINYGLTF_TYPE_VEC4);
+    attributes["JOINTS_0"] = Accessor(
+        column([](const Corner& at) { return glm::u8vec4(at.skin.bones[0], at.skin.bones[1], at.skin.bones[2], 0); }),
+        TINYGLTF_TYPE_VEC4, TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE);
+    attributes["WEIGHTS_0"] =
+        Accessor(column([](const Corner& at) { return Vec4(at.skin.weights, 0); }), TINYGLTF_TYPE_VEC4);
     for (const Surface& target : targets) {
       const auto offsetOf = [&](std::size_t at) { return FilePosition(target[at].position - surface[at].position); };
       primitive.targets.push_back({{"POSITION", Positions(Select(welded.corners, offsetOf))}});
@@ -179,7 +184,7 @@ class Writer {
     const int index = Accessor(positions, TINYGLTF_TYPE_VEC3);
     Vec3 least = positions.at(0);
     Vec3 most = least;
-    for (const Vec3 position : positions) {
+    for (const Vec3& position : positions) {
       least = glm::min(least, position);
       most = glm::max(most, position);
     }

@@ -24,7 +24,8 @@ template <class T>
 T Spline(T before, T from, T to, T after, float t) {
   const T leave = (to - before) * 0.5F;
   const T arrive = (after - from) * 0.5F;
-  return from + t * (leave + t * (3.0F * (to - from) - 2.0F * leave - arrive + t * (2.0F * (from - to) + leave + arrive)));
+  return from +
+         t * (leave + t * (3.0F * (to - from) - 2.0F * leave - arrive + t * (2.0F * (from - to) + leave + arrive)));
 }
 
 void LayOnSkull(Row& row) {
@@ -71,8 +72,8 @@ class Grid {
     Surface surface;
     ForEachTriangle([&](int row, std::array<int, 3> corners) {
       for (const int corner : corners) {
-        surface.push_back(
-            {points_[corner], Normalized(normals_[corner]), corner / columns_ == row ? rows_[row].from : rows_[row].to});
+        surface.push_back({points_[corner], Normalized(normals_[corner]),
+                           corner / columns_ == row ? rows_[row].from : rows_[row].to});
       }
     });
     return surface;

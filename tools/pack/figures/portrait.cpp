@@ -51,7 +51,8 @@ class Canvas {
         for (int sample = 0; sample < kSamples * kSamples; ++sample) {
           sum = sum + colors_[(y * kSamples + sample / kSamples) * size_.x + x * kSamples + sample % kSamples];
         }
-        if (sum.a > 0) picture.Set(picture.size.x - 1 - x, y, (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)));
+        if (sum.a > 0)
+          picture.Set(picture.size.x - 1 - x, y, (sum * (1 / sum.a)).WithAlpha(sum.a / (kSamples * kSamples)));
       }
     }
     return picture;
@@ -72,7 +73,8 @@ class Canvas {
     const float lit = glm::smoothstep(0.2F, 0.28F, glm::dot(Normalized(blend(&Corner::normal)), kToLight));
     depths_[sample] = depth;
     colors_[sample] =
-        (color * (layer == Layer::kOutline ? kOutlineTint : Lerp(Color::White(), kShadow, shade * (1 - lit)))).WithAlpha(1);
+        (color * (layer == Layer::kOutline ? kOutlineTint : Lerp(Color::White(), kShadow, shade * (1 - lit))))
+            .WithAlpha(1);
   }
 
   Vec2Int size_;
@@ -113,7 +115,8 @@ Mat4 Projection(const Figure& figure, const std::vector<Mat4>& matrices, const F
 
 }  // namespace
 
-gfx::Picture PaintPortrait(const Figure& figure, const Pose& pose, const Expression& expression, const Framing& framing) {
+gfx::Picture PaintPortrait(const Figure& figure, const Pose& pose, const Expression& expression,
+                           const Framing& framing) {
   std::vector<Mat4> matrices = figure.skeleton.SkinMatrices(pose);
   for (Mat4& matrix : matrices) matrix = glm::mat4_cast(FromEuler(framing.turn)) * matrix;
   const Mat4 projection = Projection(figure, matrices, framing);

@@ -21,6 +21,7 @@ struct Framing {
 };
 
 // On a clear ground.
-gfx::Picture PaintPortrait(const Figure& figure, const Pose& pose, const Expression& expression, const Framing& framing);
+gfx::Picture PaintPortrait(const Figure& figure, const Pose& pose, const Expression& expression,
+                           const Framing& framing);
 
 }  // namespace figures

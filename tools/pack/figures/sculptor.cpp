@@ -48,8 +48,9 @@ void Sculptor::AddEntry(const Yaml& entry, Context context) {
       AddEntry(*part, context);
     }
   } else {
-    entry.RequireOnly({"use", "ball", "lathe", "tube", "lock", "sides", "steps", "wide", "arc", "folds", "face", "at",
-                       "turn", "scale", "mirror", "fan", "ragged", "length", "colors", "bones", "skirt", "spring"});
+    entry.RequireOnly({"use",    "ball",   "lathe",  "tube",  "lock",  "sides", "steps",  "wide",
+                       "arc",    "folds",  "face",   "at",    "turn",  "scale", "mirror", "fan",
+                       "ragged", "length", "colors", "bones", "skirt", "spring"});
     context.palette = context.palette.With(entry["colors"]);
     AddFan(entry, context);
     if (!entry.Find("mirror") || !entry["mirror"].Bool()) return;
@@ -115,7 +116,8 @@ Binding Sculptor::AddSpring(const Yaml& spring, const Context& context) {
   const std::vector<Yaml> title = items.empty() ? std::vector<Yaml>() : items[0].Words();
   if (items.size() < 3 || title.size() != 2) spring.Fail("a spring is a name and a stiffness, its joints and its tip");
   const auto joint = [&](std::size_t item) { return Vec3(context.placement * Vec4(ReadVector(items[item]), 1)); };
-  const std::string_view side = std::abs(joint(1).x) < 1 ? "" : joint(1).x > 0 ? "_r" : "_l";
+  constexpr float kOffCentre = 4;
+  const std::string_view side = std::abs(joint(1).x) < kOffCentre ? "" : joint(1).x > 0 ? "_r" : "_l";
 
   Binding binding{.bones = {context.binding.bones.back()}};
   for (std::size_t item = 1; item + 1 < items.size(); ++item) {

@@ -18,7 +18,7 @@ void Sketch::Band(const Curve& upper, const Curve& lower, Color above, Color bel
   };
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      for (const Vec2Int corner : {Vec2Int(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
+      for (const Vec2Int& corner : {Vec2Int(0, 0), {1, 0}, {1, 1}, {0, 0}, {1, 1}, {0, 1}}) {
         add(column + corner.x, row + corner.y);
       }
     }
@@ -41,7 +41,7 @@ void Sketch::Glow(Vec2 centre, Vec2 radius, Color color, int sides) {
 }
 
 void Sketch::Triangle(Vec2 a, Vec2 b, Vec2 c, Color color) {
-  for (const Vec2 point : {a, b, c}) Add(point, color);
+  for (const Vec2& point : {a, b, c}) Add(point, color);
 }
 
 void Sketch::Fan(Vec2 centre, Vec2 radius, int sides, const std::function<Color(Vec2)>& colorAt) {
@@ -51,7 +51,7 @@ void Sketch::Fan(Vec2 centre, Vec2 radius, int sides, const std::function<Color(
     return Vec2(std::sin(angle), std::cos(angle));
   };
   for (int side = 0; side < sides; ++side) {
-    for (const Vec2 offset : {Vec2(), rim(side), rim(side + 1)}) Add(centre + offset * radius, colorAt(offset));
+    for (const Vec2& offset : {Vec2(), rim(side), rim(side + 1)}) Add(centre + offset * radius, colorAt(offset));
   }
 }
 
