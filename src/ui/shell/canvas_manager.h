@@ -19,8 +19,15 @@ class SharedWindows;
 class Template;
 
 class CguiCmnMenuCtrl;
+class CmnFeedPageWindowCtrl;
+class CmnItemWindowCtrl;
+class CmnReleaseConditionWindowCtrl;
+class GetItemWindowCtrl;
+class GetMultiItemWindowCtrl;
 class HelpWindowCtrl;
+class ItemDetailCtrl;
 class LoadAndTipsCtrl;
+class RewardListWindowCtrl;
 
 // All but Initialize, IsInitialized, the backgrounds and the touch mask need the shell to be built.
 class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
@@ -119,6 +126,13 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
 
   // Items and lists.
 
+  static GetItemWindowCtrl& HdlGetItemWindowCtrl();
+  static GetMultiItemWindowCtrl& HdlGetItemSetWindowCtrl();
+  static ItemDetailCtrl& HdlItemDetailCtrl();
+  static CmnItemWindowCtrl& HdlCmnItemWindowCtrl();
+  static CmnFeedPageWindowCtrl& HdlCmnFeedPageWindowCtrl();
+  static CmnReleaseConditionWindowCtrl& HdlCmnReleaseConditionWindowCtrl();
+  static RewardListWindowCtrl& HdlEventCoopWindowCtrl();
   static CguiOpenWindowCtrl& HdlSellItemInfoWindowCtrl();
   static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
 

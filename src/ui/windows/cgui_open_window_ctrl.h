@@ -11,6 +11,8 @@
 class CguiButtonCtrl;
 class CguiTextCtrl;
 class ExAnimator;
+class IconItemCtrl;
+class IconPhotoCtrl;
 
 // Set it up, open it, and wait for FinishedClose. Shared windows serve one caller after another, so every set-up
 // replaces the callback. Its templates start from the kit's Window.
@@ -77,6 +79,17 @@ class CguiOpenWindowCtrl : public CguiBehaviour {
   void SetupPelkaBoardResetCheck(Callback callback) { SetupThreeButtons(WINDOW_TYPE::USE_ITEM, std::move(callback)); }
   void SetupButtonOnly(Callback callback) { SetupThreeButtons(WINDOW_TYPE::BASIC, std::move(callback)); }
 
+  // For the ITEM_INFO window (ui/item_windows). The first describes an item, and keeps the callback; the others ask
+  // about one.
+  void SetupItemInfo(int itemId);
+  void SetupItemInfo(int itemId, bool disableBestFit, const Text& titleText, const Text& massageText,
+                     const std::optional<ButtonList>& buttonList, bool isDispClose, Callback callback = nullptr,
+                     ::Callback<> finishedCloseCb = nullptr);
+  void SetupItemInfoNeedIconPhotoCtrl(const IconPhotoCtrl& ipc, bool disableBestFit, const Text& titleText,
+                                      const Text& massageText, const std::optional<ButtonList>& buttonList,
+                                      bool isDispClose, Callback callback = nullptr,
+                                      ::Callback<> finishedCloseCb = nullptr);
+
   // Honoured only when the window is closed at its next step.
   void Open() { m_ReqSequence_ = Sequence::OPEN_START; }
   void ForceOpen() { m_Sequence_ = Sequence::OPEN_START; }
@@ -134,6 +147,8 @@ class CguiOpenWindowCtrl : public CguiBehaviour {
   void StaminaSetupCommon(WINDOW_TYPE type, Callback callback);
   void SetupThreeButtons(WINDOW_TYPE type, Callback callback);
   void StyleCentreAsLink(bool asLink);
+  // Gives the icon, which the caller sets up.
+  IconItemCtrl& SetupItemInfoInternal(int itemId, bool disableBestFit);
 
   std::vector<ChoiceButton> m_BtnChoice_;
   Callback m_CallBack_;

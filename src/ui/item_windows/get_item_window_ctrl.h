@@ -1,0 +1,54 @@
+// GetItemWindowCtrl: announces received items, in one window after another.
+#pragma once
+
+#include "data/item/item_data.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+struct GetItemWordingCallbackParam {
+  Shared<ItemStaticBase> itemStaticBase;
+  int itemNum = 0;
+};
+
+struct GetItemSetupParam {
+  using WordingCallback = Callback<std::string(const GetItemWordingCallbackParam&)>;
+
+  // Some items went to the present box, which a last window then says.
+  bool isBox = false;
+  std::string strTitle = "確認";
+  bool isDispItemNum = false;
+  // The message for a character, for a photo and for anything else.
+  WordingCallback strCharaCb;
+  WordingCallback strPhotoCb;
+  WordingCallback strItemCb;
+  // Called with 0 once the last item's window has closed.
+  CguiOpenWindowCtrl::Callback windowFinishedCallback;
+};
+
+class GetItemWindowCtrl : public Component {
+ public:
+  using SetupParam = GetItemSetupParam;
+  using WordingCallback = SetupParam::WordingCallback;
+  using WordingCallbackParam = GetItemWordingCallbackParam;
+
+  void Init();
+  // An empty list is finished at once.
+  void Setup(std::vector<ItemData> list, SetupParam setupParam);
+  void Open() { openWindow_ = OpenWindow(); }
+  // Fills the window for one item, without opening it.
+  void Setup(const Shared<ItemStaticBase>& isb, int num, CguiOpenWindowCtrl::Callback cb, Callback<> finishedCloseCB);
+  void DestroyInstItem();
+  CguiOpenWindowCtrl& Window() const { return GetNode().Require<CguiOpenWindowCtrl>(); }
+
+  void Update() override { openWindow_.Step(); }
+
+ private:
+  Routine OpenWindow();
+  void OnWindowClosed();
+
+  SetupParam setupParam_;
+  std::vector<ItemData> dispItemList_;
+  // How many of their windows have closed.
+  int dispItemListCount_ = 0;
+  Ref<Node> instItem_;
+  Routine openWindow_;
+};

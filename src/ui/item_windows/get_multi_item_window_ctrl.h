@@ -1,0 +1,36 @@
+// GetMultiItemWindowCtrl: shows many received items at once, in a grid.
+#pragma once
+
+#include <set>
+
+#include "data/item/item_data.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/scroll/typed_grid.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+class GetMultiItemWindowCtrl : public Component {
+ public:
+  struct SetupParam {
+    std::string titleText;
+    std::string messageText;
+    std::string innerTitleText;
+    // Called with 0 once the window has closed.
+    CguiOpenWindowCtrl::Callback callBack;
+    // The first item of each of these ids is marked as new.
+    std::set<int> dispNewItemIdSet;
+  };
+
+  void Init();
+  // `fsiz` is the size of the message; below 1 it has its own.
+  void Setup(std::vector<ItemData> itemList, const SetupParam& paramIn, int fsiz = 0);
+  void Open() const { Window().Open(); }
+  CguiOpenWindowCtrl& Window() const { return GetNode().Require<CguiOpenWindowCtrl>(); }
+
+ private:
+  void ItemSetup(IconItemCtrl& icon, int index) const;
+
+  std::vector<ItemData> dispItemList_;
+  std::set<int> dispNewindexList_;
+  TypedGrid<IconItemCtrl> grid_;
+  float fontSize_ = 0;
+};
