@@ -52,6 +52,7 @@ add_dependencies(test-sandbox content)
 
 # These use the built-in templates.
 add_dependencies(test-ui content)
+add_dependencies(test-render content)
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 
@@ -78,3 +79,7 @@ foreach(journey ${journeys})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   endforeach()
 endforeach()
+
+# The benchmark of the characters loads them as the tests do.
+target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
+add_dependencies(quorrel-bench content)

@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "core/sound/sound_manager.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "render/effects/effect_manager.h"
 
 namespace {
@@ -13,12 +14,26 @@ bool HasArrived(const std::string& path) {
   return !AssetManager::IsExsistAssetData(path) || AssetManager::IsLoadFinishAssetData(path);
 }
 
+Routine ReleaseOnArrival(std::string path) {
+  co_await Until([&] { return HasArrived(path); });
+  AssetManager::UnloadAssetData(path, kOwner);
+}
+
+// The facade keeps the hold on a file that is still on its way, so that one has to be waited for.
+void GiveUp(const std::string& path) {
+  if (HasArrived(path)) {
+    AssetManager::UnloadAssetData(path, kOwner);
+  } else if (const auto facade = AssetManager::Instance()) {
+    facade->StartRoutine(ReleaseOnArrival(path));
+  }
+}
+
 }  // namespace
 
 CharaAssets::~CharaAssets() {
-  for (const std::string& name : effects_) EffectManager::UnloadEffect(name, kOwner);
+  for (const std::string& name : effects_) GiveUp(EffectManager::GetEffectPrefabPath(name));
   if (!voiceSheet_.empty()) SoundManager::UnloadCueSheet(voiceSheet_);
-  for (const std::string& path : paths_) AssetManager::UnloadAssetData(path, kOwner);
+  for (const std::string& path : paths_) GiveUp(path);
 }
 
 Ref<Node> CharaAssets::Instantiate(const std::string& path, const Ref<Node>& parent) {
@@ -36,7 +51,7 @@ void CharaAssets::RequestEffect(const std::string& effectName) {
 }
 
 void CharaAssets::Release(const std::string& path) {
-  if (RemoveFirst(paths_, path)) AssetManager::UnloadAssetData(path, kOwner);
+  if (RemoveFirst(paths_, path)) GiveUp(path);
 }
 
 bool CharaAssets::AreLoaded() const {
