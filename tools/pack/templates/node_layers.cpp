@@ -8,9 +8,9 @@
 namespace {
 
 constexpr int kDeepestUse = 32;
-constexpr std::string_view kNodeKeys[] = {"use",      "params", "variants", "children", "active", "layer",
-                                          "position", "euler",  "rotation", "scale",    "model",  "rect",
-                                          "clips",    "step",   "order",    "remove",   "each",   "if"};
+constexpr std::string_view kNodeKeys[] = {"use",   "params",   "variants", "children", "active", "layer", "position",
+                                          "euler", "rotation", "scale",    "model",    "rect",   "clips", "step",
+                                          "order", "remove",   "each",     "if",       "shapes"};
 
 bool IsArgumentKey(std::string_view key) {
   return !IsComponentKey(key) && !Placement::IsKey(key) && !Contains(kNodeKeys, key);

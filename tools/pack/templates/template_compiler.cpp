@@ -1,8 +1,10 @@
 #include "tools/pack/templates/template_compiler.h"
 
+#include "engine/render/mesh_file.h"
 #include "engine/scene/world.h"
 #include "engine/templates/packed_template.h"
 #include "tools/pack/field_encoder.h"
+#include "tools/pack/props/prop_builder.h"
 #include "tools/pack/records.h"
 #include "tools/pack/templates/node_layers.h"
 #include "tools/pack/templates/placement.h"
@@ -77,14 +79,19 @@ struct MergedNode {
 
 class Compiler {
  public:
-  Compiler(const Theme& theme, const TemplateLibrary& library) : encoder(theme), library_(library) {}
+  Compiler(Job& job, std::string path, const TemplateLibrary& library)
+      : encoder(job.GetTheme()), job_(job), path_(std::move(path)), library_(library) {}
 
   PackedNode Compile(std::string name, const NodeLayers& layers, const MergedNode& merged, bool parentHasRect,
                      int depth) {
     if (depth > kDeepestNode) layers.back().yaml->Fail("a template uses itself");
     PackedNode node{.name = std::move(name)};
     ReadKeys(merged.keys, node);
-    for (const Yaml& component : merged.components.Entries()) node.components.push_back(CompileComponent(component));
+    Yaml components = merged.components;
+    if (const Yaml& shapes = merged.keys["shapes"]; !shapes.IsNull()) {
+      components.Set("MeshRenderer", RendererOfShapes(shapes, components["MeshRenderer"]));
+    }
+    for (const Yaml& component : components.Entries()) node.components.push_back(CompileComponent(component));
 
     const Yaml* rectKey = merged.keys.Find("rect");
     const bool hasRect =
@@ -127,6 +134,18 @@ class Compiler {
     if (const Yaml* model = keys.Find("model")) models.insert(node.model = model->Text());
   }
 
+  // The mesh goes into the template's own bundle.
+  Yaml RendererOfShapes(const Yaml& shapes, const Yaml& authored) {
+    Prop prop = BuildProp(shapes, job_.GetTheme(), library_);
+    const std::string name = fmt::format("{}_shapes{}", path_.substr(path_.find_last_of("/#") + 1), ++meshCount_);
+    job_.Add(path_.substr(0, path_.find('#')) + "#" + name, gfx::kMeshExtension, gfx::EncodeMesh(prop.mesh));
+    Yaml renderer = shapes.Emptied(Yaml::Kind::kMap);
+    renderer.Set("mesh", shapes.WithText(name));
+    renderer.Set("materials", std::move(prop.materials));
+    if (!authored.IsNull()) renderer.Merge(authored);
+    return renderer;
+  }
+
   PackedComponent CompileComponent(Yaml fields) {
     PackedComponent packed{.type = NameOfKey(fields.key), .origin = fields.Origin()};
     const ComponentType* type = ComponentType::Find(packed.type);
@@ -138,7 +157,10 @@ class Compiler {
     return packed;
   }
 
+  Job& job_;
+  std::string path_;
   const TemplateLibrary& library_;
+  int meshCount_ = 0;
 };
 
 // Any other suffix in front of ".yaml" names an asset type with fields.
@@ -167,7 +189,7 @@ REGISTER_CONVERTER(kKitTemplates, kLight, &CheckKit);
 void AddTemplate(Job& job, const std::string& path, const Yaml& definition) {
   auto& library = World::System<TemplateLibrary>();
   library.Load(job.ContentFolder());
-  Compiler compiler(job.GetTheme(), library);
+  Compiler compiler(job, path, library);
   const NodeLayers layers = RootLayers(definition, job.GetTheme(), library);
   const PackedNode root =
       compiler.Compile(path.substr(path.find_last_of("/#") + 1), layers, MergedNode(layers), false, 0);
