@@ -13,12 +13,6 @@ struct ShapeCopy {
   float brightness = 1;
 };
 
-struct Repetition {
-  struct Row {
-    int count = 1;
-    Vec3 step;
-    RECORD(count, step);
-  };
   // Angles run from +z towards +x.
   struct Scatter {
     int count = 1;
@@ -28,6 +22,13 @@ struct Repetition {
     Vec2 height;
     int seed = 1;
     RECORD(count, radius, arc, scale, height, seed);
+  };
+
+struct Repetition {
+  struct Row {
+    int count = 1;
+    Vec3 step;
+    RECORD(count, step);
   };
 
   // They multiply: a row may be repeated around the origin, and all of that mirrored.

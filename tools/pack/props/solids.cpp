@@ -78,7 +78,7 @@ Loft Box(const Yaml& kind, const SolidOptions& options) {
   const float round = RoundingOf(SizeOf(kind), options);
   return Column(SizeOf(kind), round, options.top.value_or(1), [round](Vec2 half, float inset, float height) {
     Loop loop;
-    for (const Vec2 side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    for (const Vec2& side : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
       for (Vec2 step : Quarter(round)) {
         if (side.x != side.y) std::swap(step.x, step.y);
         const Vec2 point = side * (glm::max(half - round, 0.0F) + Normalized(step) * (round - inset));
