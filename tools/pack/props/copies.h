@@ -13,16 +13,16 @@ struct ShapeCopy {
   float brightness = 1;
 };
 
-  // Angles run from +z towards +x.
-  struct Scatter {
-    int count = 1;
-    Vec2 radius;
-    Vec2 arc{0, 360};
-    Vec2 scale{0.8F, 1.2F};
-    Vec2 height;
-    int seed = 1;
-    RECORD(count, radius, arc, scale, height, seed);
-  };
+// Angles run from +z towards +x.
+struct Scatter {
+  int count = 1;
+  Vec2 radius;
+  Vec2 arc{0, 360};
+  Vec2 scale{0.8F, 1.2F};
+  Vec2 height;
+  int seed = 1;
+  RECORD(count, radius, arc, scale, height, seed);
+};
 
 struct Repetition {
   struct Row {
