@@ -2,21 +2,37 @@
 
 #include "core/scene/scene_manager.h"
 #include "engine/base/diagnostics.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/shell/shared_windows.h"
+
+namespace {
+
+Routine AskNoYes(std::string title, std::string message, Callback<void(bool)> onClosed) {
+  onClosed(co_await Ask(title, message, PresetType::NO_YES, false) == kYes);
+}
+
+}  // namespace
 
 void DataShellLink::ShowServerError(const std::string& title, const std::string& message, Buttons buttons,
                                     Callback<bool(int)> onButton) {
-  // Close the web view; set up HdlOpenWindowServerError with the preset CLOSE, TITLE_MENT or NO_YES, and force it open.
-  Unbuilt("CanvasManager");
-  DataShell::ShowServerError(title, message, buttons, std::move(onButton));
+  CanvasManager::Initialize();
+  CanvasManager::Windows().Tell(WindowId::WebView, &SharedWindow::DismissWindow);
+  const PresetType preset = buttons == Buttons::kNoYes ? PresetType::NO_YES : buttons == Buttons::kClose ? PresetType::CLOSE : PresetType::TITLE_MENT;
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowServerError();
+  window.Setup(title, message, preset, false, std::move(onButton));
+  window.ForceOpen();
 }
 
 void DataShellLink::Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) {
-  Unbuilt("CanvasManager");  // HdlOpenWindowBasic with the preset NO_YES.
-  DataShell::Confirm(title, message, std::move(onClosed));
+  CanvasManager::Instance()->StartRoutine(AskNoYes(title, message, std::move(onClosed)));
 }
 
 void DataShellLink::ClearMenuAndTouchMask() {
-  Unbuilt("CguiCmnMenuCtrl");  // SetupMenu with its display off, then CanvasManager::SetEnableCmnTouchMask(false).
+  if (CanvasManager::IsInitialized()) CanvasManager::HdlCmnMenu().SetupMenu(false);
+  CanvasManager::SetEnableCmnTouchMask(false);
 }
 
 void DataShellLink::ClearMissionProgress() {
@@ -33,7 +49,9 @@ void DataShellLink::SetNextScene(SceneName scene) { SceneManager::Instance()->Se
 
 void DataShellLink::SetSceneReboot() { SceneManager::Instance()->SetSceneReboot(); }
 
-void DataShellLink::SetConnecting(bool /*shown*/) {
-  // Show or hide the connecting indicator, once it exists; "SafeArea/Cmn_Connect" restarts from 0 when it appears.
-  Unbuilt("CanvasManager");
+void DataShellLink::SetConnecting(bool shown) {
+  if (!CanvasManager::IsInitialized()) return;
+  Node& indicator = CanvasManager::HdlServerConnectObj();
+  if (shown && !indicator.IsActive()) indicator.At<CguiAECtrl>("SafeArea/Cmn_Connect").PlayStartThenLoop();
+  indicator.SetActive(shown);
 }

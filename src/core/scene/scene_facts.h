@@ -42,3 +42,13 @@ class TellsQuestTarget {
  protected:
   ~TellsQuestTarget() = default;
 };
+
+// For the arguments of SceneBattle, ScenePvp and ScenePvpDeck: the loading screen picks its tips by it.
+class TellsPvpSeason {
+ public:
+  // 0 outside PvP.
+  virtual int GetPvpSeasonId() const = 0;
+
+ protected:
+  ~TellsPvpSeason() = default;
+};

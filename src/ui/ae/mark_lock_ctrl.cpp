@@ -1,6 +1,7 @@
 #include "ui/ae/mark_lock_ctrl.h"
 
 #include "core/sound/sound_manager.h"
+#include "ui/flow/touch_block.h"
 #include "engine/base/diagnostics.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -85,7 +86,7 @@ Routine MarkLockCtrl::AECtrl() {
 }
 
 Routine MarkLockCtrl::AEForceCtrl() {
-  Unbuilt("TouchBlock");
+  const TouchBlock block;
   co_await Open();
   forced_ = false;
   SetActive(false);

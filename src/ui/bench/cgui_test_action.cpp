@@ -1,6 +1,7 @@
 #include "ui/bench/cgui_test_action.h"
 
 #include "core/sound/sound_manager.h"
+#include "ui/shell/canvas_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/text.h"
 #include "engine/platform/input.h"
@@ -15,7 +16,7 @@ void CguiTestAction::OnStart() {
   if (cguiTabGroupCtrl) cguiTabGroupCtrl->Setup(0, [](int) { return true; });
   if (cguiToggleButtonCtrl) cguiToggleButtonCtrl->AddOnClickListener([](CguiToggleButtonCtrl&, int) { return true; });
   // Shown by itself, it finds neither.
-  Unbuilt("CanvasManager");  // Initialize it, when there is an instance.
+  if (CanvasManager::Instance()) CanvasManager::Initialize();
   if (SoundManager::Instance()) SoundManager::Instance()->Initialize();
 }
 

@@ -29,7 +29,7 @@ class ItemDetailCtrl;
 class LoadAndTipsCtrl;
 class RewardListWindowCtrl;
 
-// All but Initialize, IsInitialized, the backgrounds and the touch mask need the shell to be built.
+// The layers and the windows need the shell to be built; the rest does nothing until it is.
 class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
  public:
   using FadeType = ::FadeType;
@@ -109,7 +109,7 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // its window: see shared_windows.h.
 
   static SharedWindows& Windows();
-  // Entered under the type that its template declares. Empty when that is another than the one asked for.
+  // The one modal window of a type, made on first use. Empty for a type without a template of its own.
   static Ref<CguiOpenWindowCtrl> CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE windowType);
 
   static CguiOpenWindowCtrl& HdlOpenWindowBasic();
@@ -164,6 +164,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
 
   static Shell& Built();
   static ui::Canvas& MainCanvas(SceneManager::CanvasType type);
+  // Hides the background unless both names are there.
+  static void ChangeBg(const BgName& objName, const BgName& textureName, const Shared<gfx::Texture>& texture = nullptr);
   void FollowScreen();
 
   std::unique_ptr<Shell> shell_;

@@ -1,0 +1,185 @@
+#include "ui/shell/help/help_accordion.h"
+
+#include "assets/asset_manager.h"
+#include "engine/base/waits.h"
+#include "engine/templates/template.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace {
+
+constexpr float SPACE_SIZE_B = 15;
+constexpr float SPACE_SIZE_S = 8;
+// Frames; closing takes as many.
+constexpr int OPEN_TIME = 4;
+constexpr float kPageSpacing = 10;
+constexpr float kBottomMargin = 25;
+
+Shared<Template> Part(const std::string& name) { return AssetManager::GetAssetData<Template>("SceneOption/GUI/Prefab/" + name); }
+
+float HeightOf(const Node& node) { return node.GetRect().SizeDelta().y; }
+void SetHeight(Node& node, float height) { node.GetRect().SetSizeDelta({node.GetRect().SizeDelta().x, height}); }
+void PlaceAt(Node& node, float depth) { node.GetRect().SetAnchoredPosition({0, -depth}); }
+void SetTitle(Node& bar, const std::string& title) { bar.At<CguiTextCtrl>("BaseImage/Txt").SetText(title); }
+
+void SetArrow(Node& bar, bool open) { bar.At<CguiImageCtrl>("BaseImage/BaseImage").SetImageByName(open ? "btn_yaji_act" : "btn_yaji_nor"); }
+
+void RunAtOnce(Routine effect) {
+  while (effect.Step()) {
+  }
+}
+
+}  // namespace
+
+HelpAccordion::HelpAccordion(Node& content, std::vector<HelpBigLabelData> labels)
+    : helpBigLabelList_(std::move(labels)),
+      ContentRect_(content),
+      SamllGroup_(content.At("SamllGroup")),
+      TextGroup_(content.At("TextGroup")),
+      guiText_(Part("Help_Txt")->Instantiate(content)),
+      bigHeight_(HeightOf(Part("Help_ListBar_Big")->Root()) + SPACE_SIZE_B),
+      smallHeight_(HeightOf(Part("Help_ListBar_Small")->Root()) + SPACE_SIZE_S) {
+  guiText_->SetName("Help_Txt");
+  guiText_->SetAsFirstSibling();
+  labelBList_ = MakeBars("Help_ListBar_Big", content.At("BigGroup"), Count(helpBigLabelList_), true);
+  int mostTopics = 0;
+  for (int i = 0; i < Count(labelBList_); ++i) {
+    SetTitle(*labelBList_[i], helpBigLabelList_[i].title);
+    mostTopics = std::max(mostTopics, Count(helpBigLabelList_[i].smallLabelList));
+  }
+  labelSList_ = MakeBars("Help_ListBar_Small", *SamllGroup_, mostTopics, false);
+  Reset(kNone);
+}
+
+std::vector<Ref<Node>> HelpAccordion::MakeBars(const std::string& kind, Node& group, int count, bool isBig) {
+  std::vector<Ref<Node>> bars;
+  for (int index = 0; index < count; ++index) {
+    Node& bar = Part(kind)->Instantiate(group);
+    bar.SetName(std::to_string(index));
+    bar.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, isBig, index] {
+      if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
+    }});
+    bars.emplace_back(bar);
+  }
+  return bars;
+}
+
+void HelpAccordion::Reset(int helpId) {
+  labelEffect_ = nullptr;
+  RunAtOnce(LabelEffectCloseSmall());
+  RunAtOnce(LabelEffectCloseBig());
+  Arrange();
+  ResizeContent();
+  PlaceAt(*ContentRect_, 0);
+
+  for (int big = 0; helpId >= 1 && big < Count(helpBigLabelList_); ++big) {
+    const HelpBigLabelData& chapter = helpBigLabelList_[big];
+    const int small = IndexWhere(chapter.smallLabelList, [&](const auto& topic) { return topic.id == helpId; });
+    if (chapter.id != helpId && small == kNone) continue;
+    RunAtOnce(LabelEffect(true, big));
+    if (small != kNone) RunAtOnce(LabelEffect(false, small));
+    PlaceAt(*ContentRect_, labelBList_[big]->GetRect().AnchoredPosition().y);
+    return;
+  }
+}
+
+Routine HelpAccordion::LabelEffect(bool isBig, int index) {
+  const bool wasOpen = index == (isBig ? selectBigIndex_ : selectSmallndex_);
+  co_await LabelEffectCloseSmall();
+  if (isBig) co_await LabelEffectCloseBig();
+  if (!wasOpen) co_await (isBig ? LabelEffectOpenBig(index) : LabelEffectOpenSmall(index));
+  ResizeContent();
+}
+
+Routine HelpAccordion::LabelEffectOpenBig(int index) {
+  selectBigIndex_ = index;
+  Node& bar = *labelBList_.at(index);
+  SetArrow(bar, true);
+  bar.SetAsLastSibling();
+  SamllGroup_->SetParent(bar.At("Anchor"));
+  for (int i = 0; i < Count(Topics()); ++i) SetTitle(*labelSList_[i], Topics()[i].title);
+  co_await Slide(&bigShare_, true);
+}
+
+Routine HelpAccordion::LabelEffectCloseBig() {
+  if (selectBigIndex_ == kNone) co_return;
+  SetArrow(*labelBList_[selectBigIndex_], false);
+  co_await Slide(&bigShare_, false);
+  selectBigIndex_ = kNone;
+  Arrange();
+}
+
+Routine HelpAccordion::LabelEffectOpenSmall(int index) {
+  selectSmallndex_ = index;
+  SetArrow(*labelSList_.at(index), true);
+  FillPage(Topics().at(index));
+  co_await Slide(&smallShare_, true);
+}
+
+Routine HelpAccordion::LabelEffectCloseSmall() {
+  if (selectSmallndex_ == kNone) co_return;
+  SetArrow(*labelSList_[selectSmallndex_], false);
+  co_await Slide(&smallShare_, false);
+  selectSmallndex_ = kNone;
+  Arrange();
+}
+
+Routine HelpAccordion::Slide(float* share, bool opening) {
+  for (int cnt = 0; cnt <= OPEN_TIME; ++cnt) {
+    *share = static_cast<float>(opening ? cnt : OPEN_TIME - cnt) / OPEN_TIME;
+    Arrange();
+    co_await NextFrame();
+  }
+}
+
+void HelpAccordion::FillPage(const HelpSmallLabelData& topic) const {
+  float depth = kPageSpacing;
+  const auto stack = [&](Node& part, bool shown) {
+    part.SetActive(shown);
+    PlaceAt(part, depth);
+    if (shown) depth += HeightOf(part) + kPageSpacing;
+  };
+  for (int slot = 0; slot < HelpSmallLabelData::ARRAY_SIZE; ++slot) {
+    auto& text = guiText_->At<CguiTextCtrl>(fmt::format("Base_Image/Text{}", slot));
+    text.SetText(topic.text[slot]);
+    SetHeight(text.GetNode(), text.GetLabel().PreferredHeight());
+    stack(text.GetNode(), !topic.text[slot].empty());
+
+    auto& picture = guiText_->At<CguiRawImageCtrl>(fmt::format("Base_Image/Image{}", slot));
+    picture.SetRawImage(topic.image[slot]);
+    picture.GetNode().GetRect().SetSizeDelta(ImagePath2Size(topic.image[slot]));
+    stack(picture.GetNode(), !topic.image[slot].empty());
+  }
+  SetHeight(*guiText_, depth + kPageSpacing);
+}
+
+void HelpAccordion::Arrange() const {
+  const int topics = selectBigIndex_ == kNone ? 0 : Count(Topics());
+  const bool hasPage = selectSmallndex_ != kNone;
+  const float pageRoom = hasPage ? HeightOf(*guiText_) + SPACE_SIZE_S : 0;
+  const float pageShown = pageRoom * smallShare_;
+  const auto rows = [](int count, float pitch) { return static_cast<float>(count) * pitch; };
+
+  for (int i = 0; i < Count(labelSList_); ++i) {
+    labelSList_[i]->SetActive(i < topics);
+    PlaceAt(*labelSList_[i], rows(i + 1, smallHeight_) * bigShare_ + (i > selectSmallndex_ ? pageShown : 0));
+  }
+  const float chapterShown = rows(topics, smallHeight_) * bigShare_ + pageShown;
+  for (int i = 0; i < Count(labelBList_); ++i) PlaceAt(*labelBList_[i], rows(i, bigHeight_) + (i > selectBigIndex_ ? chapterShown : 0));
+
+  const float pageTop = rows(selectBigIndex_ + 1, bigHeight_) + rows(selectSmallndex_ + 1, smallHeight_);
+  guiText_->SetActive(hasPage);
+  PlaceAt(*guiText_, pageTop - pageRoom + pageShown);
+  TextGroup_->SetActive(hasPage && smallShare_ < 1);
+  SetHeight(*TextGroup_, pageRoom);
+  PlaceAt(*TextGroup_, pageTop - pageRoom);
+}
+
+void HelpAccordion::ResizeContent() const {
+  float height = bigHeight_ * static_cast<float>(labelBList_.size()) + kBottomMargin;
+  if (selectBigIndex_ != kNone) height += smallHeight_ * static_cast<float>(Topics().size());
+  if (selectSmallndex_ != kNone) height += HeightOf(*guiText_);
+  SetHeight(*ContentRect_, height);
+}

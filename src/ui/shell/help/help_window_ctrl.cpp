@@ -1,0 +1,92 @@
+#include "ui/shell/help/help_window_ctrl.h"
+
+#include "core/animation/ex_animator.h"
+#include "core/sound/sound_manager.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/server_mst/data_manager_server_mst.h"
+#include "engine/base/waits.h"
+#include "engine/ui/scroll_view.h"
+#include "ui/scroll/scroll_param_define.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+using enum SceneName;
+
+struct PictureSet {
+  std::string_view stem;
+  int count = 0;
+};
+
+constexpr PictureSet kSpecialPvpPictures = {"PvP_special/tutorial_pvp_special", 5};
+const std::map<SceneName, PictureSet> kPictures = {{ScenePvp, {"PvP/tutorial_pvp", 7}},
+                                                   {ScenePicnic, {"Picnic/tutorial_picnic", 4}},
+                                                   {SceneTraining, {"Training/tutorial_training", 5}},
+                                                   {ScenePelkaBoard, {"PelkaBoard/tutorial_pelkaboard", 1}},
+                                                   {SceneTreeHouse, {"TreeHouse/tutorial_treehouse", 6}}};
+const std::map<SceneName, int> kChapters = {{SceneQuest, 100}, {SceneBattleSelector, 100}, {SceneCharaEdit, 200}, {SceneGacha, 300}, {SceneShop, 400}};
+
+void ShowPictures(const PictureSet& set) {
+  std::vector<std::string> paths;
+  for (int page = 1; page <= set.count; ++page) paths.push_back(fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, page));
+  Unbuilt("CmnFeedPageWindowCtrl");  // HdlCmnFeedPageWindowCtrl().Open(PAGE_FEED, "", paths, nullptr);
+}
+
+}  // namespace
+
+HelpWindowCtrl& CanvasManager::HdlHelpWindowCtrl() {
+  return Windows().Get<HelpWindowCtrl>(WindowId::Help, [](HelpWindowCtrl& window) {
+    window.Init(DataManager::Instance() ? DataManager::DmServerMst().mstHelpDataList : MstRows<MstHelpData>());
+  });
+}
+
+void HelpWindowCtrl::Init(const MstRows<MstHelpData>& helpData) {
+  BaseAnim_ = GetNode().At<ExAnimator>("Base");
+  accordion_.emplace(GetNode().At("Base/Window/Scroll View/Viewport/Content"), BuildHelpLabels(helpData));
+  GetNode().At<ui::ScrollView>("Base/Window/Scroll View").sensitivity = ScrollParamDefine::HelpWindow;
+  auto& close = GetNode().At<CguiButtonCtrl>("Base/Window/BtnClose");
+  close.androidBackKeyTarget = true;
+  close.AddOnClickListener({this, &HelpWindowCtrl::Close}, CguiButtonCtrl::SoundType::CANCEL);
+  BaseAnim_->GetNode().SetActive(false);
+}
+
+void HelpWindowCtrl::SetCurrentOpenHelpId(int helpId) {
+  openCurrentHelplId_ = helpId;
+  SetEvent(false, Panel::kNone, 0);
+}
+
+void HelpWindowCtrl::SetEvent(bool enable, Panel panel, int eventId) {
+  dmEventCategory_ = enable ? panel : Panel::kNone;
+  dmEventEventId_ = eventId;
+}
+
+void HelpWindowCtrl::Open() {
+  const SceneName scene = SceneManager::Instance()->CurrentSceneName();
+  if (dmEventCategory_ != Panel::kNone && (scene == SceneQuest || scene == SceneBattleSelector)) {
+    Upcall<EventHelpWindows>::Get().Open(dmEventCategory_, dmEventEventId_);
+  } else if (kPictures.contains(scene)) {
+    ShowPictures(scene == ScenePvp && isDispSpecialPvp_ ? kSpecialPvpPictures : kPictures.at(scene));
+  } else {
+    OpenOn(ValueOr(kChapters, scene, kNoHelp));
+  }
+}
+
+void HelpWindowCtrl::OpenOn(int helpId) {
+  SetCurrentOpenHelpId(helpId);
+  if (!sequence_) sequence_ = Show();
+}
+
+Routine HelpWindowCtrl::Show() {
+  BaseAnim_->GetNode().SetActive(true);
+  accordion_->Reset(openCurrentHelplId_);
+  SoundManager::Play("prd_se_help_slide");
+  co_await BaseAnim_->PlayToEnd(ExCguiStatus::START);
+  for (closeRequested_ = false; !closeRequested_;) {
+    accordion_->Step();
+    co_await NextFrame();
+  }
+  co_await BaseAnim_->PlayToEnd(ExCguiStatus::END);
+  BaseAnim_->GetNode().SetActive(false);
+}

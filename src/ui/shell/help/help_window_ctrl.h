@@ -1,0 +1,50 @@
+// HelpWindowCtrl: the shared help window, and the choice of which help fits the screen that is showing.
+#pragma once
+
+#include <optional>
+
+#include "ui/shell/feature_windows.h"
+#include "ui/shell/help/help_accordion.h"
+#include "ui/shell/shared_windows.h"
+
+class ExAnimator;
+
+class HelpWindowCtrl : public Component, public SharedWindow {
+ public:
+  static constexpr int kNoHelp = -1;
+
+  void Init(const MstRows<MstHelpData>& helpData);
+  // This window on the current scene's chapter, or an event's own help, or the scene's tutorial pictures.
+  void Open();
+  // Only once it is open and at rest.
+  void Close() { closeRequested_ = true; }
+  bool IsWindowOpen() const override { return static_cast<bool>(sequence_); }
+
+  // Also forgets the event.
+  void SetCurrentOpenHelpId(int helpId);
+  // The event panel that the quest hub shows, whose help then takes the place of the quests'.
+  void SetCurrentOpenHelpByTower(bool enable) { SetEvent(enable, Panel::kTower, dmEventEventId_); }
+  void SetCurrentOpenHelpByCoop(bool enable, int eventId) { SetEvent(enable, Panel::kCoop, eventId); }
+  void SetCurrentOpenHelpByLarge(bool enable, int eventId) { SetEvent(enable, Panel::kLargeScale, eventId); }
+  void SetCurrentOpenHelpByCharaGrow(bool enable) { SetEvent(enable, Panel::kCharaGrow, dmEventEventId_); }
+  void SetCurrentOpenHelpByWildRelease(bool enable) { SetEvent(enable, Panel::kWildRelease, dmEventEventId_); }
+  void SetDisplaySpecialPvpHelp(bool isSpecial) { isDispSpecialPvp_ = isSpecial; }
+
+  void Update() override { sequence_.Step(); }
+
+ private:
+  using Panel = EventHelpWindows::Panel;
+
+  void SetEvent(bool enable, Panel panel, int eventId);
+  void OpenOn(int helpId);
+  Routine Show();
+
+  Ref<ExAnimator> BaseAnim_;
+  std::optional<HelpAccordion> accordion_;
+  int openCurrentHelplId_ = kNoHelp;
+  Panel dmEventCategory_ = Panel::kNone;
+  int dmEventEventId_ = 0;
+  bool isDispSpecialPvp_ = false;
+  bool closeRequested_ = false;
+  Routine sequence_;
+};

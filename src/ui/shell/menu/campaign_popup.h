@@ -1,0 +1,27 @@
+// CampaignPopup: the balloon over a menu button, which goes on to its next message whenever its animation loops.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+
+class CguiTextCtrl;
+class ExAnimator;
+
+class CampaignPopup {
+ public:
+  // `label` is a path below the button's pop-up.
+  CampaignPopup(Node& button, std::string_view label);
+
+  void Reset();
+  // Hidden without messages.
+  void DispCampaign(const std::vector<std::string>& messages);
+
+ private:
+  Ref<Node> popup_;
+  Ref<ExAnimator> loop_;
+  Ref<CguiTextCtrl> label_;
+  int index_ = 0;
+  float loopTime_ = 0;
+};
