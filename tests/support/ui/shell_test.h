@@ -1,0 +1,53 @@
+// ShellTest: the canvas shell over a data root with a scripted server, played through real touches.
+#pragma once
+
+#include "assets/ab/manager.h"
+#include "assets/asset_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "engine/platform/input.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
+#include "tests/support/data/data_test.h"
+#include "ui/shell/canvas_manager.h"
+
+class ShellTest : public DataTest {
+ protected:
+  ShellTest() {
+    Node& managers = Node::Create("Managers");
+    managers.Add<SoundManager>().Initialize();
+    managers.Add<ORVFW::Touch::Manager>();
+    managers.Add<ORVFW::Ab::Manager>();
+    managers.Add<CanvasManager>();
+    managers.Add<SceneManager>();
+    managers.Add<AssetManager>();
+    CanvasManager::Initialize();
+    RunFrames();
+  }
+
+  // Then lets whatever the tap has started run for half a second.
+  void Tap(const Node& node, int frames = 15) {
+    const Vec2 point = ui::ScreenRect(node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(frames);
+  }
+  // A button of the basic window, once that is open: "ButtonL", "ButtonC", "ButtonR" or "BtnClose".
+  void Choose(std::string_view button) {
+    ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button));
+  }
+  static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
+  static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
+
+  // Makes an empty scene of that name the current one.
+  void Enter(SceneName scene) {
+    SceneTable::Current().Add<BaseScene>(scene);
+    SceneManager::Instance()->SetNextScene(scene);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  }
+
+  RoutineHost routines;
+};

@@ -1,0 +1,158 @@
+#include <gmock/gmock.h>
+
+#include "data/gacha/data_manager_gacha.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/user/data_manager_user_info.h"
+#include "net/protocol/gacha.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/shell/menu/campaign_popup.h"
+#include "ui/shell/menu/campaign_rules.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+
+namespace {
+
+using enum SceneName;
+using enum ExCguiStatus;
+using testing::ElementsAre;
+
+TEST(CampaignRules, WriteRatiosAsFactors) {
+  const std::map<int, std::string> cases = {{50, "1"}, {500, "1.05"}, {2500, "1.25"}, {5000, "1.5"}, {10000, "2"}};
+  for (const auto& [ratio, text] : cases) EXPECT_EQ(Ratio2String(ratio), text);
+}
+
+TEST(CampaignRules, APullIsFreeOnlyWhileItsDiscountCoversThePrice) {
+  const DateTime now = DateTime::Of(2026, 6, 10, 12);
+  const auto isFree = [&](auto change) {
+    DiscountData discount{.discountType = GachaDiscountType::OnceADay, .discountNum = 25, .startDatetime = now, .endDatetime = now.AddDays(1)};
+    DynamicGachaTypeData plays{.discountPlayNum = 3, .lastPlayDateTime = now.AddHours(-13)};
+    change(discount, plays);
+    GachaPackData gacha{.dynamicData = {.gachaTypeData = {plays}}};
+    gacha.staticData->typeDataList = {{.discountData = Share(discount), .useItemNumber = 25}};
+    return OffersFreePull(gacha, now);
+  };
+  EXPECT_TRUE(isFree([](auto&, auto&) {}));
+  EXPECT_FALSE(isFree([&](auto&, auto& plays) { plays.lastPlayDateTime = now.Date(); }));
+  EXPECT_FALSE(isFree([](auto& discount, auto&) { discount.discountNum = 24; }));
+  EXPECT_FALSE(isFree([](auto& discount, auto&) { discount.availableCount = 3; }));
+  EXPECT_FALSE(isFree([&](auto& discount, auto&) { discount.endDatetime = now; }));
+}
+
+// Updates the bar in every frame, as a scene does.
+class MenuBar : public ShellTest {
+ protected:
+  MenuBar() {
+    BuildTables();
+    server.Answer<GachaCmd>();
+    DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
+    world.On(FramePhase::kInput).Add(&menu, [this] { menu.UpdateMenu(true); });
+    for (const SceneName scene : {SceneHome, SceneShop, ScenePvp}) SceneTable::Current().Add<BaseScene>(scene);
+  }
+
+  void Tap(std::string_view path) { ShellTest::Tap(bar.At(path)); }
+  bool Shows(std::string_view path) { return bar.At(path).IsActiveInHierarchy(); }
+  static SceneName Scene() { return SceneManager::Instance()->CurrentSceneName(); }
+
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  Node& bar = menu.GetNode();
+  std::vector<ExCguiStatus> played;
+  CguiCmnMenuCtrl::OnPlayAnimation note = Unowned([this](ExCguiStatus status) { played.push_back(status); });
+};
+
+TEST_F(MenuBar, BackGoesHomeUnlessTheSceneTakesIt) {
+  int backs = 0;
+  menu.SetupMenu(true, "商店", Unowned([&] { ++backs; }), "", nullptr, {note});
+  RunFrames(2);
+  EXPECT_FALSE(Shows("FooterMenu"));
+  Tap("Header/Btn_Menu");
+  EXPECT_TRUE(Shows("FooterMenu") && Shows("OverBg"));
+  Tap("TitleBase/Btn_Back");
+  EXPECT_EQ(backs, 1);
+  EXPECT_FALSE(Shows("FooterMenu") || Shows("OverBg"));
+  EXPECT_THAT(played, ElementsAre(START));
+
+  menu.SetupMenu(true, "商店");
+  Tap("TitleBase/Btn_Back");
+  EXPECT_EQ(Scene(), SceneHome);
+  EXPECT_EQ(server.Requests<GachaCmd>().size(), 1);
+}
+
+TEST_F(MenuBar, ASceneMayTakeAMoveOverAndLockedModesLeadNowhere) {
+  bool takesOver = true;
+  std::vector<SceneName> asked;
+  menu.SetupMenuByHome(nullptr, Unowned([&](SceneName scene, const Shared<SceneArgs>&) {
+                         asked.push_back(scene);
+                         return takesOver;
+                       }), {note});
+  RunFrames(15);
+  EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
+  Tap("FooterMenu/Btn_04");
+  EXPECT_EQ(Scene(), None);
+  takesOver = false;
+  Tap("FooterMenu/Btn_04");
+  EXPECT_EQ(Scene(), SceneShop);
+  EXPECT_THAT(asked, ElementsAre(SceneShop, SceneShop));
+  Tap("Header/Btn_Menu");
+  EXPECT_THAT(played, ElementsAre(START, END)) << "presses are dropped until the scene manager has moved on";
+
+  menu.IsSceneManagerMoving = false;
+  Tap("Header/Btn_Menu");
+  Tap("FooterMenu/Btn_05");
+  EXPECT_EQ(asked.size(), 2);
+}
+
+TEST_F(MenuBar, HidesForAViewOfTheRoomAndComesBackAsItWas) {
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(15);
+  EXPECT_FALSE(menu.SetActiveMenu(true));
+  for (const bool open : {true, false}) {
+    for (const bool shown : {false, true}) {
+      EXPECT_EQ(menu.SetActiveMenu(shown), open);
+      RunFrames(15);
+      EXPECT_EQ(Shows("FooterMenu"), open && shown);
+      EXPECT_EQ(Shows("Header/InfoAll"), open && shown);
+    }
+    Tap("Header/Btn_Menu");
+  }
+}
+
+TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
+  const auto setStamina = [](int count) {
+    DataManager::DmUserInfo().staminaInfo = MakeShared<StaminaInfo>(count, TimeManager::Now().ticks, 300 * kTicksPerSecond, 120);
+  };
+  AddRows<MstCampaignStaminaRecoveryData>({{.campaignId = 1, .staminaRecoveryTime = 60, .endTime = TimeInDays(1)}});
+  BuildTables();
+  DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.presentBoxNum = 100}));
+  setStamina(100);
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(15);
+  Node& info = bar.At("Header/InfoAll");
+  EXPECT_EQ(TextAt(info, "StaminaGage/Num_Stamina"), "<color=#ffffff>100</color>/120");
+  EXPECT_EQ(TextAt(info, "StaminaGage/Next_Stamina"), "5:00");
+  EXPECT_EQ(TextAt(info, "Window_Stamina/Time_RecoveryStamina"), "01:40:00");
+  EXPECT_EQ(TextAt(info, "popup_Campaign_StaminaRecovery/Txt_Campaign"), "體力回復速度5倍!");
+  EXPECT_EQ(TextAt(bar, "HomeMenu/Btn_02/BaseImage/Badges/Cmn_Badge/Num"), "99+");
+
+  setStamina(130);
+  platform::Input::Current().PressTouch(ui::ScreenRect(info.At("Collision_Stamina")).Center());
+  RunFrames(3);
+  EXPECT_EQ(TextAt(info, "StaminaGage/Num_Stamina"), "<color=#ffd83d>130</color>/120");
+  EXPECT_FALSE(Shows("Header/InfoAll/StaminaGage/Next_Stamina"));
+  EXPECT_TRUE(Shows("Header/InfoAll/Window_Stamina"));
+}
+
+TEST_F(ShellTest, ACampaignPopupTakesItsMessagesInTurn) {
+  Node& button = CanvasManager::HdlCmnMenu().GetQuestBtn().Clone(CanvasManager::SystemMiddleArea());
+  CampaignPopup popup(button, "Popup_Campaign_Cmn/Txt_Campaign");
+  std::string shown;
+  for (int frame = 0; frame < 150; ++frame) {
+    popup.DispCampaign({"a", "b"});
+    const std::string& text = TextAt(button, "BaseImage/Popup_Campaign/Popup_Campaign_Cmn/Txt_Campaign");
+    if (!shown.ends_with(text)) shown += text;
+    RunFrames();
+  }
+  EXPECT_EQ(shown, "aba");
+}
+
+}  // namespace
