@@ -20,7 +20,6 @@ class ShellTest : public DataTest {
     managers.Add<ORVFW::Touch::Manager>();
     managers.Add<ORVFW::Ab::Manager>();
     managers.Add<CanvasManager>();
-    managers.Add<SceneManager>();
     managers.Add<AssetManager>();
     CanvasManager::Initialize();
     RunFrames();
