@@ -8,11 +8,11 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/mst/mst_manager.h"
-#include "ui/shell/canvas_manager.h"
-#include "ui/shell/canvases.h"
 #include "net/launcher/dmm_help_manager.h"
 #include "net/login/login_manager.h"
 #include "render/effects/effect_manager.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/canvases.h"
 
 namespace {
 

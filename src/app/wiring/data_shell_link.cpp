@@ -20,7 +20,9 @@ void DataShellLink::ShowServerError(const std::string& title, const std::string&
                                     Callback<bool(int)> onButton) {
   CanvasManager::Initialize();
   CanvasManager::Windows().Tell(WindowId::WebView, &SharedWindow::DismissWindow);
-  const PresetType preset = buttons == Buttons::kNoYes ? PresetType::NO_YES : buttons == Buttons::kClose ? PresetType::CLOSE : PresetType::TITLE_MENT;
+  const PresetType preset = buttons == Buttons::kNoYes   ? PresetType::NO_YES
+                            : buttons == Buttons::kClose ? PresetType::CLOSE
+                                                         : PresetType::TITLE_MENT;
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowServerError();
   window.Setup(title, message, preset, false, std::move(onButton));
   window.ForceOpen();

@@ -52,7 +52,8 @@ class ShellForScenes final : public SceneShell, public Tracked {
   }
 
   void ForgetHelp() override {
-    if (const auto help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help)) help->SetCurrentOpenHelpId(HelpWindowCtrl::kNoHelp);
+    if (const auto help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help))
+      help->SetCurrentOpenHelpId(HelpWindowCtrl::kNoHelp);
   }
   Routine TellClosed(std::string message) override {
     co_await Until([] { return CanvasManager::HdlOpenWindowServerError().IsIdle(); });
@@ -96,7 +97,9 @@ class ShellForLauncher final : public DMMHelper::LauncherWindows {
     co_await OpenAndWait(node->Require<CguiOpenWindowCtrl>());
   }
 
-  bool IsServerErrorOpen() override { return CanvasManager::IsInitialized() && CanvasManager::Windows().IsOpen(WindowId::ServerError); }
+  bool IsServerErrorOpen() override {
+    return CanvasManager::IsInitialized() && CanvasManager::Windows().IsOpen(WindowId::ServerError);
+  }
 };
 
 WIRE_ROOM() {

@@ -1,9 +1,9 @@
 #include "ui/ae/mark_lock_ctrl.h"
 
 #include "core/sound/sound_manager.h"
-#include "ui/flow/touch_block.h"
 #include "engine/base/diagnostics.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/flow/touch_block.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 

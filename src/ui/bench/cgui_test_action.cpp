@@ -1,11 +1,11 @@
 #include "ui/bench/cgui_test_action.h"
 
 #include "core/sound/sound_manager.h"
-#include "ui/shell/canvas_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/skinned_mesh_renderer.h"
+#include "ui/shell/canvas_manager.h"
 
 REGISTER_COMPONENT(CguiTestAction);
 REGISTER_COMPONENT(BoneViewer);

@@ -29,5 +29,6 @@ Routine WaitForTap() {
   PrjUtil::AddTouchEventTrigger(*catcher, Unowned([tapped](Node&) { tapped.Set(true); }));
   // The press that led here does not count.
   co_await NextFrame();
-  co_await Until([&] { return !catcher || tapped.IsSet() || platform::Input::Current().WasPressed(platform::Key::Back); });
+  co_await Until(
+      [&] { return !catcher || tapped.IsSet() || platform::Input::Current().WasPressed(platform::Key::Back); });
 }

@@ -56,7 +56,8 @@ void CanvasManager::Initialize() {
   Unbuilt("SelMissionProgressCtrl");  // Its getter, HdlMissionProgressCtrl, takes the place of the line above.
   HdlServerConnectObj().SetActive(false);
   Unbuilt("WebViewWindowCtrl");  // HdlWebViewWindowCtrl();
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::OVERLAY, Resources::Instantiate("Cmn/GUI/Prefab/Cmn_OutFrame"));
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::OVERLAY,
+                                     Resources::Instantiate("Cmn/GUI/Prefab/Cmn_OutFrame"));
 }
 
 void CanvasManager::CanvasDestroy() {
@@ -66,16 +67,21 @@ void CanvasManager::CanvasDestroy() {
 }
 
 const CanvasManager::ReferenceResource& CanvasManager::RefResource() {
-  const auto icon = [](const std::string& name) { return Resources::Load<Template>("CmnIconFrame/GUI/Prefab/" + name); };
+  const auto icon = [](const std::string& name) {
+    return Resources::Load<Template>("CmnIconFrame/GUI/Prefab/" + name);
+  };
   std::optional<ReferenceResource>& kept = Instance()->referenseResource_;
   if (!kept) {
-    kept = {icon("Icon_Chara"), icon("Icon_Photo"), icon("Icon_Photo_Mini"), icon("Card_Photo"), icon("Icon_Item"), icon("Icon_PhotoSet"),
-            icon("Icon_CharaSet"), icon("Icon_Accessory"), icon("Icon_Accessory_mini"), icon("Icon_AccessorySet")};
+    kept = {icon("Icon_Chara"),          icon("Icon_Photo"),       icon("Icon_Photo_Mini"), icon("Card_Photo"),
+            icon("Icon_Item"),           icon("Icon_PhotoSet"),    icon("Icon_CharaSet"),   icon("Icon_Accessory"),
+            icon("Icon_Accessory_mini"), icon("Icon_AccessorySet")};
   }
   return *kept;
 }
 
-ui::Canvas& CanvasManager::MainCanvas(SceneManager::CanvasType type) { return SceneManager::Instance()->GetBaseCanvas(type).Require<ui::Canvas>(); }
+ui::Canvas& CanvasManager::MainCanvas(SceneManager::CanvasType type) {
+  return SceneManager::Instance()->GetBaseCanvas(type).Require<ui::Canvas>();
+}
 
 SharedWindows& CanvasManager::Windows() { return Built().windows; }
 Node& CanvasManager::SystemPanel() { return Windows().GetNode(WindowId::SystemPanel); }
@@ -99,7 +105,8 @@ bool CanvasManager::IsFadeOut() { return IsInitialized() && Built().fade.IsFadeO
 bool CanvasManager::IsTouchWaitFadeAction() { return IsInitialized() && Built().fade.IsWaitingForTouch(); }
 
 void CanvasManager::ChangeBg(const BgName& objName, const BgName& textureName, const Shared<gfx::Texture>& texture) {
-  if (IsInitialized()) Built().background.Start({objName && textureName, objName.value_or(""), textureName.value_or(""), texture});
+  if (IsInitialized())
+    Built().background.Start({objName && textureName, objName.value_or(""), textureName.value_or(""), texture});
 }
 
 void CanvasManager::SetBgObj(const BgName& objName) { ChangeBg(objName, ""); }
@@ -109,11 +116,17 @@ void CanvasManager::SetBgTexture(const BgName& textureName) {
   ChangeBg(SceneBackground::PANEL_BG_SIMPLE, named ? "Texture2D/Bg_Scene/" + *textureName : textureName);
 }
 
-void CanvasManager::SetScenarioBgInQuestBgTexture(const BgName& textureName) { ChangeBg(SceneBackground::PanelBg_ScenarioBgInQuestBg, textureName); }
+void CanvasManager::SetScenarioBgInQuestBgTexture(const BgName& textureName) {
+  ChangeBg(SceneBackground::PanelBg_ScenarioBgInQuestBg, textureName);
+}
 
-void CanvasManager::SetScenarioBgInSideStoryBgTexture(const BgName& textureName) { ChangeBg(SceneBackground::PanelBg_ScenarioBgInSideStoryBg, textureName); }
+void CanvasManager::SetScenarioBgInSideStoryBgTexture(const BgName& textureName) {
+  ChangeBg(SceneBackground::PanelBg_ScenarioBgInSideStoryBg, textureName);
+}
 
-void CanvasManager::SetBgTex(const Shared<gfx::Texture>& texture) { ChangeBg(texture ? SceneBackground::PANEL_BG_SIMPLE : BgName(), "", texture); }
+void CanvasManager::SetBgTex(const Shared<gfx::Texture>& texture) {
+  ChangeBg(texture ? SceneBackground::PANEL_BG_SIMPLE : BgName(), "", texture);
+}
 
 void CanvasManager::SetBgEnable(bool isEnable) {
   if (IsInitialized()) Built().background.SetShown(isEnable);
@@ -144,12 +157,18 @@ void CanvasManager::SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType canva
 Ref<CguiOpenWindowCtrl> CanvasManager::CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE windowType) {
   using enum CguiOpenWindowCtrl::WINDOW_TYPE;
   static const std::map<CguiOpenWindowCtrl::WINDOW_TYPE, std::string> kEndings = {
-      {BASIC, ""}, {NO_STONE, "_NoStone"}, {USE_ITEM, "_Use"}, {FOLLOW, "_Follow"}, {ITEM_INFO, "_ItemInfo"},
-      {GET_ITEM, "_GetItem"}, {GET_ITEM_MULTIPLE, "_GetItem_Multiple"}};
+      {BASIC, ""},
+      {NO_STONE, "_NoStone"},
+      {USE_ITEM, "_Use"},
+      {FOLLOW, "_Follow"},
+      {ITEM_INFO, "_ItemInfo"},
+      {GET_ITEM, "_GetItem"},
+      {GET_ITEM_MULTIPLE, "_GetItem_Multiple"}};
   auto& made = Built().openWindowCtrlMap;
   if (made[windowType] || !kEndings.contains(windowType)) return made[windowType];
 
-  Node& instance = Resources::Instantiate("prefab/CmnOpenWindow" + kEndings.at(windowType), Windows().GetNode(WindowId::CommonWindow));
+  Node& instance = Resources::Instantiate("prefab/CmnOpenWindow" + kEndings.at(windowType),
+                                          Windows().GetNode(WindowId::CommonWindow));
   auto& window = instance.Require<CguiOpenWindowCtrl>();
   if (made[window.windowType()]) {
     instance.Destroy();

@@ -14,7 +14,8 @@ Node& CanvasInstantiate(std::string canvasName, Vec2 anchoredPosition) {
   return canvas;
 }
 
-Node& CreateCanvas(SceneManager::CanvasType type, std::string name, Vec2 anchoredPosition, std::optional<Color> background) {
+Node& CreateCanvas(SceneManager::CanvasType type, std::string name, Vec2 anchoredPosition,
+                   std::optional<Color> background) {
   Node& canvas = CanvasInstantiate(std::move(name), anchoredPosition);
   gfx::Camera& camera = *canvas.Require<ui::Canvas>().camera;
   camera.clear = background ? gfx::ClearMode::kColor : gfx::ClearMode::kDepth;

@@ -27,7 +27,8 @@ void LockScene(bool locked) {
 }
 
 bool IsForStory(const std::string& name) {
-  return name == SceneBackground::PanelBg_ScenarioBgInQuestBg || name == SceneBackground::PanelBg_ScenarioBgInSideStoryBg;
+  return name == SceneBackground::PanelBg_ScenarioBgInQuestBg ||
+         name == SceneBackground::PanelBg_ScenarioBgInSideStoryBg;
 }
 
 void Centre(const CguiRawImageCtrl& picture, Vec2 size) {
@@ -36,7 +37,8 @@ void Centre(const CguiRawImageCtrl& picture, Vec2 size) {
 
 }  // namespace
 
-SceneBackground::SceneBackground() : bgBoxObject_(SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "BG_BOX")) {
+SceneBackground::SceneBackground()
+    : bgBoxObject_(SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "BG_BOX")) {
   Node& simple = Resources::Instantiate("Cmn/GUI/Prefab/" + PANEL_BG_SIMPLE, bgBoxObject_);
   simple.SetName(PANEL_BG_SIMPLE);
   BgObjectPoolList_ = {simple};

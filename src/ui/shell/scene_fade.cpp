@@ -50,7 +50,9 @@ void SceneFade::Close() {
   fadeType_ = FadeType::INVALID;
 }
 
-bool SceneFade::IsFinished() const { return !requestFade_ && (fadeStatus_ == FADE_IN_FINISH || fadeStatus_ == FADE_OUT_FINISH); }
+bool SceneFade::IsFinished() const {
+  return !requestFade_ && (fadeStatus_ == FADE_IN_FINISH || fadeStatus_ == FADE_OUT_FINISH);
+}
 
 bool SceneFade::IsFadeOut() const { return fadeStatus_ == FADE_OUT_PLAYING || fadeStatus_ == FADE_OUT_FINISH; }
 

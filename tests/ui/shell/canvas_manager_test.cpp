@@ -22,13 +22,15 @@ using testing::ElementsAre;
 
 // Without "(Clone)".
 std::vector<std::string> ChildrenOf(const Node& node) {
-  return Select(node.Children(), [](const Ref<Node>& child) { return child->Name().substr(0, child->Name().find('(')); });
+  return Select(node.Children(),
+                [](const Ref<Node>& child) { return child->Name().substr(0, child->Name().find('(')); });
 }
 
 // Adds empty templates to the built-in resources.
 void MountTemplates(const std::string& folder, const std::vector<std::string>& names) {
   for (const std::string& name : names) {
-    Resources::Mount(MakeShared<Bundle>(ZipArchive::Write({{folder + name + ".template", fmt::format(R"({{"name":"{}","rect":{{}}}})", name)}})));
+    Resources::Mount(MakeShared<Bundle>(
+        ZipArchive::Write({{folder + name + ".template", fmt::format(R"({{"name":"{}","rect":{{}}}})", name)}})));
   }
 }
 
@@ -41,11 +43,11 @@ TEST_F(Shell, IsBuiltOnceAndAnewAfterItsDestruction) {
   CanvasManager::SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType::OVERLAY);
   EXPECT_TRUE(CanvasManager::MainCanvasOverlay().GetNode().Find("LoadingPanel/LoadAndTips"));
   CanvasManager::SwitchLayerHdlLoadAndTipsCtrl(SceneManager::CanvasType::SYSTEM);
-  EXPECT_THAT(ChildrenOf(CanvasManager::SystemPanel()),
-              testing::IsSupersetOf({"MissonProgress", "Server_Connect"}));
+  EXPECT_THAT(ChildrenOf(CanvasManager::SystemPanel()), testing::IsSupersetOf({"MissonProgress", "Server_Connect"}));
   auto panels = ChildrenOf(CanvasManager::SystemPanel());
   panels.resize(7);
-  EXPECT_THAT(panels, ElementsAre("GUI_CmnMenu", "CmnTouchMask", "MiddleArea", "LoadAndTips", "CommonWindow", "FadeMask", "GUI_CharaDeck_Window"));
+  EXPECT_THAT(panels, ElementsAre("GUI_CmnMenu", "CmnTouchMask", "MiddleArea", "LoadAndTips", "CommonWindow",
+                                  "FadeMask", "GUI_CharaDeck_Window"));
 
   CanvasManager::RequestFade(FadeType::NORMAL);
   const TouchBlock outlivesTheShell;
@@ -63,13 +65,15 @@ TEST_F(Shell, PlacesWindowsTheSameInWhateverOrderTheyAreMade) {
   MountTemplates("SelCmn/GUI/Prefab/", {"GUI_PhotoWindow", "GUI_CharaInfo", "DressUp_AllWipe"});
   MountTemplates("SceneFriend/GUI/Prefab/", {"GUI_Friend_Window_FollowData"});
   MountTemplates("Cmn/GUI/Prefab/", {"GUI_Cmn_Window_LockInfo"});
-  const std::vector<std::vector<WindowId>> stacks = {{Follow, Photo, FadeMask}, {Chara, DressUpWipe}, {Chara, ReleaseCondition}};
+  const std::vector<std::vector<WindowId>> stacks = {
+      {Follow, Photo, FadeMask}, {Chara, DressUpWipe}, {Chara, ReleaseCondition}};
   for (const std::vector<WindowId>& stack : stacks) {
     for (const auto& order : {stack, std::vector(stack.rbegin(), stack.rend())}) {
       CanvasManager::CanvasDestroy();
       CanvasManager::Initialize();
       for (const WindowId id : order) CanvasManager::Windows().GetNode(id);
-      const auto indices = Select(stack, [](WindowId id) { return CanvasManager::Windows().GetNode(id).SiblingIndex(); });
+      const auto indices =
+          Select(stack, [](WindowId id) { return CanvasManager::Windows().GetNode(id).SiblingIndex(); });
       EXPECT_TRUE(std::ranges::is_sorted(indices)) << EnumName(order.front());
     }
   }
@@ -149,7 +153,9 @@ TEST_F(Shell, KeepsTheTwoLatestBackgrounds) {
 
 TEST_F(Shell, ShowsAtMostFiveTouchEffectsAndHidesThemAgain) {
   Node& holder = CanvasManager::OverlayWindowPanel().At("TouchEffect");
-  const auto shown = [&] { return std::ranges::count_if(holder.Children(), [](const auto& node) { return node->IsActive(); }); };
+  const auto shown = [&] {
+    return std::ranges::count_if(holder.Children(), [](const auto& node) { return node->IsActive(); });
+  };
   for (int i = 0; i < 6; ++i) Tap(holder, 1);
   EXPECT_EQ(shown(), 5);
   RunFrames(30);

@@ -7,12 +7,13 @@ namespace {
 class Help : public ShellTest {
  protected:
   Help() {
-    AddRows<MstHelpData>({{.id = 300, .labelType = 1, .priority = 1, .title = "招待"},
-                          {.id = 100, .labelType = 1, .priority = 1, .title = "探險"},
-                          {.id = 102, .labelType = 2, .priority = 2, .title = "空白", .parentId = 100},
-                          {.id = 101, .labelType = 2, .priority = 3, .title = "戰鬥", .parentId = 100, .partsText01 = "出牌"},
-                          {.id = 301, .labelType = 2, .title = "機率", .parentId = 300},
-                          {.id = 901, .labelType = 2, .title = "孤兒", .parentId = 900}});
+    AddRows<MstHelpData>(
+        {{.id = 300, .labelType = 1, .priority = 1, .title = "招待"},
+         {.id = 100, .labelType = 1, .priority = 1, .title = "探險"},
+         {.id = 102, .labelType = 2, .priority = 2, .title = "空白", .parentId = 100},
+         {.id = 101, .labelType = 2, .priority = 3, .title = "戰鬥", .parentId = 100, .partsText01 = "出牌"},
+         {.id = 301, .labelType = 2, .title = "機率", .parentId = 300},
+         {.id = 901, .labelType = 2, .title = "孤兒", .parentId = 900}});
     BuildTables();
   }
 

@@ -32,7 +32,9 @@ TEST_F(Loading, OffersTheTipsThatFitTheDayThePlayerAndTheScenes) {
                         {.id = 4, .questId = 101, .endDatetime = later},
                         {.id = 5, .dispType = 1, .endDatetime = later},
                         {.id = 6, .dispType = 2, .endDatetime = later}});
-  const auto ids = [](SceneName from, const SceneRequest& to) { return Select(EligibleTips(from, to), [](const auto& tip) { return tip->id; }); };
+  const auto ids = [](SceneName from, const SceneRequest& to) {
+    return Select(EligibleTips(from, to), [](const auto& tip) { return tip->id; });
+  };
   EXPECT_THAT(ids(SceneHome, {SceneQuest}), ElementsAre(1));
   EXPECT_THAT(ids(SceneHome, {ScenePvp, MakeShared<ScenePvpArgs>()}), ElementsAre(1));
   EXPECT_THAT(ids(SceneTreeHouse, {SceneHome}), ElementsAre(6));
@@ -40,11 +42,17 @@ TEST_F(Loading, OffersTheTipsThatFitTheDayThePlayerAndTheScenes) {
 }
 
 TEST_F(Loading, ShowsOneTipAndTheProgressUntilItIsClosed) {
-  AddRows<MstTipsData>({{.id = 1, .message = "甲", .endDatetime = TimeInDays(1)}, {.id = 2, .message = "乙", .endDatetime = TimeInDays(1)}});
+  AddRows<MstTipsData>({{.id = 1, .message = "甲", .endDatetime = TimeInDays(1)},
+                        {.id = 2, .message = "乙", .endDatetime = TimeInDays(1)}});
   float progress = 0.999F;
   int tipsShown = 0;
-  screen.Setup({.isDispFade = true, .isDispProgress = true, .isDispTips = true, .dispTipsId = 2,
-                .cbGetProgress = Unowned([&] { return progress; }), .isSecondStep = true, .cbTipsDispFinish = Unowned([&] { ++tipsShown; })});
+  screen.Setup({.isDispFade = true,
+                .isDispProgress = true,
+                .isDispTips = true,
+                .dispTipsId = 2,
+                .cbGetProgress = Unowned([&] { return progress; }),
+                .isSecondStep = true,
+                .cbTipsDispFinish = Unowned([&] { ++tipsShown; })});
   screen.Setup({});
   RunFrames(20);
   Node& card = *screen.GetNode().FindDescendant("Txt_Base");
@@ -77,7 +85,7 @@ class Downloads : public Loading {
 
   static LocalServer::Answer Serve(const LocalServer::Request& request) {
     if (request.target.find("ab_list.txt") == std::string::npos) return {kBytes};
-    std::string list;
+    std::string list = "1\n";
     for (int i = 0; i < kFiles; ++i) {
       const std::string name = i == 0 ? "slow.prefab" : i == 1 ? "film.enc" : fmt::format("file{}.acb", i);
       list += fmt::format("{}\t1\tRaw\t\t\t{}\t{:X}\n", name, kBytes.size(), Crc32Of(kBytes));
@@ -112,8 +120,8 @@ TEST_F(Downloads, TheFullDownloadAsksFetchesAndTells) {
 
 TEST_F(Downloads, StoppingStartsNoFurtherBatch) {
   int cancels = 0;
-  const RoutineHandle flow = routines.Start(
-      AssetDownloadResolver::ResolveActionLoad(AssetManager::CreateDownloadInfo(AssetManager::DownloadType::FULL), Unowned([&] { ++cancels; })));
+  const RoutineHandle flow = routines.Start(AssetDownloadResolver::ResolveActionLoad(
+      AssetManager::CreateDownloadInfo(AssetManager::DownloadType::FULL), Unowned([&] { ++cancels; })));
   Node& stop = screen.GetNode().At("Btn_Stop");
   ASSERT_TRUE(RunUntil([&] { return stop.IsActiveInHierarchy(); }));
   Tap(stop);
@@ -124,7 +132,9 @@ TEST_F(Downloads, StoppingStartsNoFurtherBatch) {
 
 TEST_F(Downloads, AMovieIsAskedForOnlyWhileItIsMissing) {
   int cancels = 0;
-  const auto resolve = [&](const char* name) { return routines.Start(AssetDownloadResolver::ResolveActionMovie(name, "影片", Unowned([&] { ++cancels; }))); };
+  const auto resolve = [&](const char* name) {
+    return routines.Start(AssetDownloadResolver::ResolveActionMovie(name, "影片", Unowned([&] { ++cancels; })));
+  };
   EXPECT_FALSE(resolve("Unknown"));
   resolve("Film");
   Choose("BtnClose");

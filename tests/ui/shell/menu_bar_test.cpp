@@ -3,9 +3,16 @@
 #include "data/gacha/data_manager_gacha.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_campaign.h"
+#include "data/mst/mst_event.h"
+#include "data/mst/mst_quest.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "net/protocol/gacha.h"
+#include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/campaign_popup.h"
 #include "ui/shell/menu/campaign_rules.h"
@@ -25,7 +32,10 @@ TEST(CampaignRules, WriteRatiosAsFactors) {
 TEST(CampaignRules, APullIsFreeOnlyWhileItsDiscountCoversThePrice) {
   const DateTime now = DateTime::Of(2026, 6, 10, 12);
   const auto isFree = [&](auto change) {
-    DiscountData discount{.discountType = GachaDiscountType::OnceADay, .discountNum = 25, .startDatetime = now, .endDatetime = now.AddDays(1)};
+    DiscountData discount{.discountType = GachaDiscountType::OnceADay,
+                          .discountNum = 25,
+                          .startDatetime = now,
+                          .endDatetime = now.AddDays(1)};
     DynamicGachaTypeData plays{.discountPlayNum = 3, .lastPlayDateTime = now.AddHours(-13)};
     change(discount, plays);
     GachaPackData gacha{.dynamicData = {.gachaTypeData = {plays}}};
@@ -43,13 +53,16 @@ TEST(CampaignRules, APullIsFreeOnlyWhileItsDiscountCoversThePrice) {
 class MenuBar : public ShellTest {
  protected:
   MenuBar() {
-    BuildTables();
+    Rebuild();
     server.Answer<GachaCmd>();
-    DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
     world.On(FramePhase::kInput).Add(&menu, [this] { menu.UpdateMenu(true); });
     for (const SceneName scene : {SceneHome, SceneShop, ScenePvp}) SceneTable::Current().Add<BaseScene>(scene);
   }
 
+  void Rebuild() {
+    BuildTables();
+    DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
+  }
   void Tap(std::string_view path) { ShellTest::Tap(bar.At(path)); }
   bool Shows(std::string_view path) { return bar.At(path).IsActiveInHierarchy(); }
   static SceneName Scene() { return SceneManager::Instance()->CurrentSceneName(); }
@@ -84,7 +97,8 @@ TEST_F(MenuBar, ASceneMayTakeAMoveOverAndLockedModesLeadNowhere) {
   menu.SetupMenuByHome(nullptr, Unowned([&](SceneName scene, const Shared<SceneArgs>&) {
                          asked.push_back(scene);
                          return takesOver;
-                       }), {note});
+                       }),
+                       {note});
   RunFrames(15);
   EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
   Tap("FooterMenu/Btn_04");
@@ -119,10 +133,11 @@ TEST_F(MenuBar, HidesForAViewOfTheRoomAndComesBackAsItWas) {
 
 TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
   const auto setStamina = [](int count) {
-    DataManager::DmUserInfo().staminaInfo = MakeShared<StaminaInfo>(count, TimeManager::Now().ticks, 300 * kTicksPerSecond, 120);
+    DataManager::DmUserInfo().staminaInfo =
+        MakeShared<StaminaInfo>(count, TimeManager::Now().ticks, 300 * kTicksPerSecond, 120);
   };
-  AddRows<MstCampaignStaminaRecoveryData>({{.campaignId = 1, .staminaRecoveryTime = 60, .endTime = TimeInDays(1)}});
-  BuildTables();
+  AddRows<MstStaminaRecoveryCampaignTimeData>({{.campaignId = 1, .staminaRecoveryTime = 60, .endTime = TimeInDays(1)}});
+  Rebuild();
   DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.presentBoxNum = 100}));
   setStamina(100);
   menu.SetupMenuByHome(nullptr);
@@ -140,6 +155,62 @@ TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
   EXPECT_EQ(TextAt(info, "StaminaGage/Num_Stamina"), "<color=#ffd83d>130</color>/120");
   EXPECT_FALSE(Shows("Header/InfoAll/StaminaGage/Next_Stamina"));
   EXPECT_TRUE(Shows("Header/InfoAll/Window_Stamina"));
+}
+
+TEST_F(MenuBar, OpensAModeWhoseQuestIsClearedAndStoresThat) {
+  constexpr int kPvpReleaseMode = 6;
+  AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1}});
+  AddRows<MstQuestMapData>({{11, 1}});
+  AddRows<MstQuestQuestgroupData>({{111, 11}});
+  AddRows<MstQuestQuestoneData>({{1111, 111}});
+  MstQuestModeOpenData release;
+  release.releaseMode = kPvpReleaseMode;
+  release.questoneId = 1111;
+  AddRows<MstQuestModeOpenData>({release});
+  Rebuild();
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 1111, .clear_num = 1, .play_num = 1}});
+  server.Answer<NewFlgUpdateCmd>();
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(120);
+  EXPECT_FALSE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
+  EXPECT_TRUE(Shows("FooterMenu/Btn_06/BaseImage/Mark_Lock"));
+  EXPECT_EQ(DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.PvpMode,
+            UserFlagData::ReleaseMode::LockStatus::Released);
+  Tap("FooterMenu/Btn_05");
+  EXPECT_EQ(Scene(), ScenePvp);
+}
+
+TEST_F(MenuBar, TheShortcutsLeadToUnfinishedMissionsThatEndSoonest) {
+  for (const int id : {1, 2, 3}) {
+    AddRows<MstMissionData>(
+        {{.missionId = id, .missionType = ToInt(MissionType::EVENTTOTAL), .denom = 1, .endTime = TimeInDays(9)}});
+    MstEventData event{.eventId = id, .eventMissionGroupId = id, .endDatetime = TimeInDays(id)};
+    event.homeDispFlg = 1;
+    AddRows<MstEventData>({event});
+    AddRows<MstEventMissionData>({{id, id}});
+  }
+  Rebuild();
+  server.Answer<MissionListCmd>({.missions = {{.mission_id = 1, .mission_status = 1, .accept_flg = 1},
+                                              {.mission_id = 2, .mission_status = 1},
+                                              {.mission_id = 3}}});
+  DataManager::DmMission().RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+
+  std::vector<int> events;
+  menu.SetupMenuByHome(nullptr, Unowned([&](SceneName, const Shared<SceneArgs>& args) {
+                         events.push_back(args.As<MissionOpenParam>()->eventId);
+                         return true;
+                       }));
+  {
+    // The icons lie on the asset server, which this test lacks.
+    const ExpectedProblems missingIcons;
+    RunFrames(15);
+  }
+  Tap("HomeMenu/Btn_06");
+  Tap("HomeMenu/Btn_07");
+  EXPECT_THAT(events, ElementsAre(2, 3));
+  EXPECT_TRUE(Shows("HomeMenu/Btn_06/BaseImage/Badges/Cmn_Badge"));
+  EXPECT_FALSE(Shows("HomeMenu/Btn_07/BaseImage/Badges/Cmn_Badge"));
 }
 
 TEST_F(ShellTest, ACampaignPopupTakesItsMessagesInTurn) {

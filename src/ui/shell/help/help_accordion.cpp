@@ -17,14 +17,18 @@ constexpr int OPEN_TIME = 4;
 constexpr float kPageSpacing = 10;
 constexpr float kBottomMargin = 25;
 
-Shared<Template> Part(const std::string& name) { return AssetManager::GetAssetData<Template>("SceneOption/GUI/Prefab/" + name); }
+Shared<Template> Part(const std::string& name) {
+  return AssetManager::GetAssetData<Template>("SceneOption/GUI/Prefab/" + name);
+}
 
 float HeightOf(const Node& node) { return node.GetRect().SizeDelta().y; }
 void SetHeight(Node& node, float height) { node.GetRect().SetSizeDelta({node.GetRect().SizeDelta().x, height}); }
 void PlaceAt(Node& node, float depth) { node.GetRect().SetAnchoredPosition({0, -depth}); }
 void SetTitle(Node& bar, const std::string& title) { bar.At<CguiTextCtrl>("BaseImage/Txt").SetText(title); }
 
-void SetArrow(Node& bar, bool open) { bar.At<CguiImageCtrl>("BaseImage/BaseImage").SetImageByName(open ? "btn_yaji_act" : "btn_yaji_nor"); }
+void SetArrow(Node& bar, bool open) {
+  bar.At<CguiImageCtrl>("BaseImage/BaseImage").SetImageByName(open ? "btn_yaji_act" : "btn_yaji_nor");
+}
 
 void RunAtOnce(Routine effect) {
   while (effect.Step()) {
@@ -59,8 +63,8 @@ std::vector<Ref<Node>> HelpAccordion::MakeBars(const std::string& kind, Node& gr
     Node& bar = Part(kind)->Instantiate(group);
     bar.SetName(std::to_string(index));
     bar.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, isBig, index] {
-      if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
-    }});
+                                                        if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
+                                                      }});
     bars.emplace_back(bar);
   }
   return bars;
@@ -167,7 +171,8 @@ void HelpAccordion::Arrange() const {
     PlaceAt(*labelSList_[i], rows(i + 1, smallHeight_) * bigShare_ + (i > selectSmallndex_ ? pageShown : 0));
   }
   const float chapterShown = rows(topics, smallHeight_) * bigShare_ + pageShown;
-  for (int i = 0; i < Count(labelBList_); ++i) PlaceAt(*labelBList_[i], rows(i, bigHeight_) + (i > selectBigIndex_ ? chapterShown : 0));
+  for (int i = 0; i < Count(labelBList_); ++i)
+    PlaceAt(*labelBList_[i], rows(i, bigHeight_) + (i > selectBigIndex_ ? chapterShown : 0));
 
   const float pageTop = rows(selectBigIndex_ + 1, bigHeight_) + rows(selectSmallndex_ + 1, smallHeight_);
   guiText_->SetActive(hasPage);

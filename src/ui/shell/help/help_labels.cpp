@@ -11,9 +11,11 @@ std::vector<HelpBigLabelData> BuildHelpLabels(MstRows<MstHelpData> rows) {
     if (row->labelType == kChapter) chapters.push_back({row->id, row->title});
   }
   for (const auto& row : rows) {
-    HelpBigLabelData* chapter = FindWhere(chapters, [&](const HelpBigLabelData& big) { return big.id == row->parentId; });
+    HelpBigLabelData* chapter =
+        FindWhere(chapters, [&](const HelpBigLabelData& big) { return big.id == row->parentId; });
     if (row->labelType != kTopic || !chapter) continue;
-    chapter->smallLabelList.push_back({row->id, row->title, {row->partsText00, row->partsText01}, {row->partsImage00, row->partsImage01}});
+    chapter->smallLabelList.push_back(
+        {row->id, row->title, {row->partsText00, row->partsText01}, {row->partsImage00, row->partsImage01}});
   }
   return chapters;
 }

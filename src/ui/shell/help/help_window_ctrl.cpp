@@ -26,11 +26,13 @@ const std::map<SceneName, PictureSet> kPictures = {{ScenePvp, {"PvP/tutorial_pvp
                                                    {SceneTraining, {"Training/tutorial_training", 5}},
                                                    {ScenePelkaBoard, {"PelkaBoard/tutorial_pelkaboard", 1}},
                                                    {SceneTreeHouse, {"TreeHouse/tutorial_treehouse", 6}}};
-const std::map<SceneName, int> kChapters = {{SceneQuest, 100}, {SceneBattleSelector, 100}, {SceneCharaEdit, 200}, {SceneGacha, 300}, {SceneShop, 400}};
+const std::map<SceneName, int> kChapters = {
+    {SceneQuest, 100}, {SceneBattleSelector, 100}, {SceneCharaEdit, 200}, {SceneGacha, 300}, {SceneShop, 400}};
 
 void ShowPictures(const PictureSet& set) {
   std::vector<std::string> paths;
-  for (int page = 1; page <= set.count; ++page) paths.push_back(fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, page));
+  for (int page = 1; page <= set.count; ++page)
+    paths.push_back(fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, page));
   Unbuilt("CmnFeedPageWindowCtrl");  // HdlCmnFeedPageWindowCtrl().Open(PAGE_FEED, "", paths, nullptr);
 }
 

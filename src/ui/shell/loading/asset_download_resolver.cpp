@@ -38,7 +38,8 @@ Routine FetchInBatches(Ab::DataList entries, Progress* progress) {
     const int size = std::min(kBatchSize, total - done);
     const Ref<Ab::Loader> loader = Ab::Manager::Download({entries.begin() + done, entries.begin() + done + size});
     while (loader && !loader->IsDone()) {
-      progress->share = (static_cast<float>(done) + loader->Progress() * static_cast<float>(size)) / static_cast<float>(total);
+      progress->share =
+          (static_cast<float>(done) + loader->Progress() * static_cast<float>(size)) / static_cast<float>(total);
       if (progress->stopped) loader->Exit();
       co_await NextFrame();
     }
@@ -69,8 +70,8 @@ Task<bool> FetchUnderLoadingScreen(DownloadInfo info) {
 }
 
 Task<bool> AskAndFetch(DownloadInfo info, std::string title, std::string lead, std::string warning) {
-  const std::string question = fmt::format("{}{}{}{}\n\n確定下載嗎？(約{}MB)", lead, PrjUtil::ColorRedStartTag, warning, PrjUtil::ColorEndTag,
-                                           info.totalSize / kBytesPerMegabyte);
+  const std::string question = fmt::format("{}{}{}{}\n\n確定下載嗎？(約{}MB)", lead, PrjUtil::ColorRedStartTag, warning,
+                                           PrjUtil::ColorEndTag, info.totalSize / kBytesPerMegabyte);
   if (co_await Ask(MakeMessage(title), MakeMessage(question)) != kYes) co_return false;
   co_return co_await FetchUnderLoadingScreen(std::move(info));
 }
@@ -111,7 +112,10 @@ Routine ResolveActionFull(bool isNothingInfo) {
   const DownloadInfo info = AssetManager::CreateDownloadInfo(AssetManager::DownloadType::FULL);
   if (info.datas.empty()) {
     if (isNothingInfo) co_await Tell(MakeMessage(kFullTitle), MakeMessage("沒有需要\n追加下載的資料"));
-  } else if (co_await AskAndFetch(info, kFullTitle, "一次下載遊戲的最新資料。\n下載資料後將能減少遊戲中所需流量，\n遊玩過程將更加舒適。\n\n", kFullWarning)) {
+  } else if (co_await AskAndFetch(
+                 info, kFullTitle,
+                 "一次下載遊戲的最新資料。\n下載資料後將能減少遊戲中所需流量，\n遊玩過程將更加舒適。\n\n",
+                 kFullWarning)) {
     co_await Tell(MakeMessage(kFullTitle), MakeMessage("追加資料下載\n已完成。"));
   }
 }
@@ -119,7 +123,9 @@ Routine ResolveActionFull(bool isNothingInfo) {
 Routine ResolveActionOpMovie(CancelCallBack cb) {
   const DownloadInfo info = AssetManager::CreateDownloadInfo(AssetManager::DownloadType::OP_MOVIE);
   if (info.datas.empty()) co_return;
-  if (!co_await AskAndFetch(info, kMovieTitle, "將下載並播放開場動畫ＯＰ\n即使現在跳過\n日後也能下載播放\n", kMovieWarning)) co_return cb();
+  if (!co_await AskAndFetch(info, kMovieTitle, "將下載並播放開場動畫ＯＰ\n即使現在跳過\n日後也能下載播放\n",
+                            kMovieWarning))
+    co_return cb();
   co_await Tell(MakeMessage(kMovieTitle), MakeMessage("開場動畫ＯＰ已下載完成。\n\n將播放開場動畫"));
 }
 

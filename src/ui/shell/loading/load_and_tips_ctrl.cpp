@@ -1,10 +1,12 @@
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 
 #include "core/animation/ex_animator.h"
+#include "core/screen/safe_area_scaler.h"
 #include "engine/base/numbers.h"
 #include "engine/base/random.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/image.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/loading/tips.h"
 #include "ui/shell/shared_windows.h"
@@ -12,8 +14,6 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
-#include "engine/ui/image.h"
-#include "core/screen/safe_area_scaler.h"
 
 namespace {
 
@@ -21,7 +21,9 @@ constexpr float kTipPatienceSeconds = 1;
 
 }  // namespace
 
-LoadAndTipsCtrl& CanvasManager::HdlLoadAndTipsCtrl() { return Windows().Get(WindowId::LoadAndTips, &LoadAndTipsCtrl::Init); }
+LoadAndTipsCtrl& CanvasManager::HdlLoadAndTipsCtrl() {
+  return Windows().Get(WindowId::LoadAndTips, &LoadAndTipsCtrl::Init);
+}
 
 void LoadAndTipsCtrl::Init() {
   GetNode().Add<SafeAreaScaler>();
@@ -54,7 +56,9 @@ void LoadAndTipsCtrl::Setup(SetupParam param) {
 }
 
 void LoadAndTipsCtrl::DebugSetup() {
-  Setup({.isDispStopButton = true, .isDispProgress = true, .isDispTips = true, .cbGetProgress = [] { return GameRandom().Value(); }});
+  Setup({.isDispStopButton = true, .isDispProgress = true, .isDispTips = true, .cbGetProgress = [] {
+           return GameRandom().Value();
+         }});
 }
 
 void LoadAndTipsCtrl::Close(bool isFinish) {
@@ -107,7 +111,10 @@ Routine LoadAndTipsCtrl::SetupAndAction() {
 
 Routine LoadAndTipsCtrl::WaitForTip() const {
   const double deadline = FrameTime::Scaled() + kTipPatienceSeconds;
-  co_await Until([&] { return FrameTime::Scaled() > deadline || std::ranges::any_of(baseDataList_, [](const Ref<Node>& layout) { return layout->IsActive(); }); });
+  co_await Until([&] {
+    return FrameTime::Scaled() > deadline ||
+           std::ranges::any_of(baseDataList_, [](const Ref<Node>& layout) { return layout->IsActive(); });
+  });
 }
 
 void LoadAndTipsCtrl::ShowProgress(float progress) const {

@@ -26,7 +26,8 @@ Kind KindFor(SceneName previous, const SceneRequest& next) {
 
 // The data root builds its tables only after the title, and the first download comes before that.
 MstRows<MstTipsData> AllTips() {
-  if (DataManager::Instance() && !DataManager::DmServerMst().mstTipsDataList.empty()) return DataManager::DmServerMst().mstTipsDataList;
+  if (DataManager::Instance() && !DataManager::DmServerMst().mstTipsDataList.empty())
+    return DataManager::DmServerMst().mstTipsDataList;
   const Ref<MstManager> mst = MstManager::Instance();
   return mst ? mst->GetMst<MstTipsData>() : MstRows<MstTipsData>();
 }
@@ -36,8 +37,10 @@ MstRows<MstTipsData> AllTips() {
 MstRows<MstTipsData> EligibleTips(SceneName previous, const SceneRequest& next) {
   const std::int64_t now = PrjUtil::ConvertTicksToTime(TimeManager::Now().ticks);
   std::vector<int> cleared;
-  if (DataManager::Instance() && DataManager::Instance()->IsSetupData) cleared = DataManager::DmQuest().GetPlayableQuestIdList(true);
+  if (DataManager::Instance() && DataManager::Instance()->IsSetupData)
+    cleared = DataManager::DmQuest().GetPlayableQuestIdList(true);
   return Where(AllTips(), [&, kind = KindFor(previous, next)](const MstRow<MstTipsData>& tip) {
-    return tip->dispType == kind && tip->startDatetime <= now && now <= tip->endDatetime && (tip->questId == 0 || Contains(cleared, tip->questId));
+    return tip->dispType == kind && tip->startDatetime <= now && now <= tip->endDatetime &&
+           (tip->questId == 0 || Contains(cleared, tip->questId));
   });
 }

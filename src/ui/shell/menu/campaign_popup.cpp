@@ -6,7 +6,9 @@
 #include "ui/widgets/cgui_text_ctrl.h"
 
 CampaignPopup::CampaignPopup(Node& button, std::string_view label)
-    : popup_(button.At("BaseImage/Popup_Campaign")), loop_(popup_->GetInChildren<ExAnimator>(Search::kAll)), label_(popup_->At<CguiTextCtrl>(label)) {}
+    : popup_(button.At("BaseImage/Popup_Campaign")),
+      loop_(popup_->GetInChildren<ExAnimator>(Search::kAll)),
+      label_(popup_->At<CguiTextCtrl>(label)) {}
 
 void CampaignPopup::Reset() {
   popup_->SetActive(false);

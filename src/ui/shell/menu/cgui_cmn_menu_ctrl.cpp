@@ -21,7 +21,8 @@ using enum SceneName;
 using BannerAction = HomeBannerData::ActionType;
 
 Shared<HomeBannerData> FirstBanner(BannerAction action) {
-  return FirstWhere(DataManager::DmHome().GetHomeBannerList(), [&](const auto& banner) { return banner->actionType == action; });
+  return FirstWhere(DataManager::DmHome().GetHomeBannerList(),
+                    [&](const auto& banner) { return banner->actionType == action; });
 }
 
 void ShowMovieButton(Node& button) {
@@ -75,12 +76,20 @@ void CguiCmnMenuCtrl::BindButtons() {
   const MenuGui& gui = parts_->gui;
   const auto on = [this](const Ref<Node>& button, auto action) {
     button->Require<CguiButtonCtrl>().AddOnClickListener({this, [this, action] {
-      if (IsActiveMenu() && !IsSceneManagerMoving) action();
-    }});
+                                                            if (IsActiveMenu() && !IsSceneManagerMoving) action();
+                                                          }});
   };
-  for (const auto& [button, scene] : {std::pair{gui.Btn_Home, SceneHome}, {gui.Btn_Quest, SceneQuest}, {gui.Btn_Gacha, SceneGacha},
-        {gui.Btn_CharaEdit, SceneCharaEdit}, {gui.Btn_Shop, SceneShop}, {gui.Btn_Present, ScenePresent}, {gui.Btn_Config, SceneOtherMenuTop},
-        {gui.Btn_Follow, SceneFriend}, {gui.Btn_Mission, SceneMission}, {gui.Btn_TreeHouse, SceneTreeHouse}, {gui.Btn_Profile, SceneProfile}}) {
+  for (const auto& [button, scene] : {std::pair{gui.Btn_Home, SceneHome},
+                                      {gui.Btn_Quest, SceneQuest},
+                                      {gui.Btn_Gacha, SceneGacha},
+                                      {gui.Btn_CharaEdit, SceneCharaEdit},
+                                      {gui.Btn_Shop, SceneShop},
+                                      {gui.Btn_Present, ScenePresent},
+                                      {gui.Btn_Config, SceneOtherMenuTop},
+                                      {gui.Btn_Follow, SceneFriend},
+                                      {gui.Btn_Mission, SceneMission},
+                                      {gui.Btn_TreeHouse, SceneTreeHouse},
+                                      {gui.Btn_Profile, SceneProfile}}) {
     on(button, [this, scene] { Request(scene); });
   }
   on(gui.Btn_MissionEvent1, [this] { Request(SceneMission, parts_->missions.ArgsOfShortcut(0)); });
@@ -98,21 +107,25 @@ void CguiCmnMenuCtrl::BindButtons() {
 
 void CguiCmnMenuCtrl::Request(SceneName scene, Shared<SceneArgs> args) {
   request_ = {scene, std::move(args)};
-  for (const WindowId window : {WindowId::Photo, WindowId::Accessory}) CanvasManager::Windows().Tell(window, &SharedWindow::ResetWindow);
+  for (const WindowId window : {WindowId::Photo, WindowId::Accessory})
+    CanvasManager::Windows().Tell(window, &SharedWindow::ResetWindow);
 }
 
-void CguiCmnMenuCtrl::SetupMenu(bool isDisp, const std::string& title, OnClickReturnButton cb, const std::string& subInfo,
-                                OnClickMoveSequenceButton cbMs, std::vector<OnPlayAnimation> cbAnim) {
+void CguiCmnMenuCtrl::SetupMenu(bool isDisp, const std::string& title, OnClickReturnButton cb,
+                                const std::string& subInfo, OnClickMoveSequenceButton cbMs,
+                                std::vector<OnPlayAnimation> cbAnim) {
   Setup(isDisp, false, title, subInfo);
   SetCallbacks(std::move(cb), std::move(cbMs), std::move(cbAnim));
 }
 
-void CguiCmnMenuCtrl::SetupMenuByHome(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs, std::vector<OnPlayAnimation> cbAnim) {
+void CguiCmnMenuCtrl::SetupMenuByHome(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs,
+                                      std::vector<OnPlayAnimation> cbAnim) {
   Setup(true, true, "", "");
   SetCallbacks(std::move(cb), std::move(cbMs), std::move(cbAnim));
 }
 
-void CguiCmnMenuCtrl::SetCallbacks(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs, std::vector<OnPlayAnimation> cbAnim) {
+void CguiCmnMenuCtrl::SetCallbacks(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs,
+                                   std::vector<OnPlayAnimation> cbAnim) {
   returnCallback_ = std::move(cb);
   moveSequenceCallback = std::move(cbMs);
   playAnimation = std::move(cbAnim);
@@ -175,7 +188,8 @@ void CguiCmnMenuCtrl::UpdateMenu(bool isEnable, bool backKey) {
   if (isEnable) TakeRequests();
   ClearRequests();
 
-  if (Node& hint = gui.ImgViewMode->GetNode(); hint.IsActive() && (!isOpen_ || !gui.ImgViewMode->ExIsPlaying())) hint.SetActive(false);
+  if (Node& hint = gui.ImgViewMode->GetNode(); hint.IsActive() && (!isOpen_ || !gui.ImgViewMode->ExIsPlaying()))
+    hint.SetActive(false);
   const bool onTitle = gui.TitleBase->GetNode().IsActive() && gui.Btn_Back->IsActive();
   gui.Btn_Back->Require<CguiButtonCtrl>().androidBackKeyTarget = backKey && onTitle;
   gui.Btn_Menu->Require<CguiButtonCtrl>().androidBackKeyTarget = backKey && isHome_ && !isOpen_;
@@ -200,7 +214,8 @@ void CguiCmnMenuCtrl::TakeRequests() {
   }
   // A copy, since the scene's filter may set the bar up anew.
   const SceneRequest request = request_;
-  if (request.name != None && !moveSequenceCallback(request.name, request.args)) MoveSceneByMenu(request.name, request.args);
+  if (request.name != None && !moveSequenceCallback(request.name, request.args))
+    MoveSceneByMenu(request.name, request.args);
 }
 
 void CguiCmnMenuCtrl::ClearRequests() {
@@ -259,7 +274,9 @@ void CguiCmnMenuCtrl::Refresh() {
 void CguiCmnMenuCtrl::UpdateUserInfo() const { parts_->status.Update(); }
 
 void CguiCmnMenuCtrl::UpdateCampaign() {
-  parts_->campaigns.Update({.isOpen = isOpen_, .isPvpMarkShown = parts_->pvp.IsMarkShown(), .isPicnicReleased = parts_->picnic.IsReleased()});
+  parts_->campaigns.Update({.isOpen = isOpen_,
+                            .isPvpMarkShown = parts_->pvp.IsMarkShown(),
+                            .isPicnicReleased = parts_->picnic.IsReleased()});
 }
 
 void CguiCmnMenuCtrl::UpdateMission() { parts_->missions.Update(isOpen_); }

@@ -24,10 +24,12 @@ class CguiCmnMenuCtrl : public Component {
   CguiCmnMenuCtrl();
   ~CguiCmnMenuCtrl() override;
 
-  void SetupMenu(bool isDisp, const std::string& title = "", OnClickReturnButton cb = nullptr, const std::string& subInfo = "",
-                 OnClickMoveSequenceButton cbMs = nullptr, std::vector<OnPlayAnimation> cbAnim = {});
+  void SetupMenu(bool isDisp, const std::string& title = "", OnClickReturnButton cb = nullptr,
+                 const std::string& subInfo = "", OnClickMoveSequenceButton cbMs = nullptr,
+                 std::vector<OnPlayAnimation> cbAnim = {});
   // On the home screen there is no title, and the menu opens by itself.
-  void SetupMenuByHome(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs = nullptr, std::vector<OnPlayAnimation> cbAnim = {});
+  void SetupMenuByHome(OnClickReturnButton cb, OnClickMoveSequenceButton cbMs = nullptr,
+                       std::vector<OnPlayAnimation> cbAnim = {});
   // `isEnable` is false in a frame in which the scene has a change of its own pending. With `backKey` the bar's buttons
   // answer the back key.
   void UpdateMenu(bool isEnable, bool backKey = true);

@@ -23,15 +23,20 @@ constexpr std::string_view kCommonLabel = "Popup_Campaign_Cmn/Txt_Campaign";
 constexpr std::string_view kBright = "FFEE00";
 constexpr std::string_view kDull = "B2AFA4";
 
-std::string Stressed(std::string_view text, std::string_view color = kBright) { return fmt::format("<size=24><color=#{}>{}</color></size>", color, text); }
+std::string Stressed(std::string_view text, std::string_view color = kBright) {
+  return fmt::format("<size=24><color=#{}>{}</color></size>", color, text);
+}
 
-std::string Times(std::string_view what, int ratio, std::string_view color = kBright) { return fmt::format("{}{}倍！", what, Stressed(Ratio2String(ratio), color)); }
+std::string Times(std::string_view what, int ratio, std::string_view color = kBright) {
+  return fmt::format("{}{}倍！", what, Stressed(Ratio2String(ratio), color));
+}
 
 Messages QuestMessages(const std::vector<DrawItemData>& draws, DateTime now) {
   const DataManagerCampaign& campaigns = DataManager::DmCampaign();
   Messages messages;
   if (const auto drops = campaigns.PresentCampaignItemDropData()) messages.push_back(Times("獲得道具數", drops->ratio));
-  if (std::ranges::any_of(draws, [&](const DrawItemData& draw) { return draw.StartDateTime < now && now < draw.EndDateTime; })) {
+  if (std::ranges::any_of(
+          draws, [&](const DrawItemData& draw) { return draw.StartDateTime < now && now < draw.EndDateTime; })) {
     messages.push_back("獲得道具數" + Stressed("追加!"));
   }
   if (const auto bond = campaigns.PresentCampaignKizunaData()) messages.push_back(Times("友好Pt", bond->ratio));
@@ -61,7 +66,8 @@ Messages PicnicMessages(DateTime now) {
 }  // namespace
 
 MenuCampaigns::Snapshot::Snapshot(DateTime now) {
-  for (const auto& chapter : DataManager::DmQuest().QuestStaticData->chapterDataList) Append(questDrawList, chapter->DrawItemIdList());
+  for (const auto& chapter : DataManager::DmQuest().QuestStaticData->chapterDataList)
+    Append(questDrawList, chapter->DrawItemIdList());
   eventList = Where(DataManager::DmEvent().GetEventDataListWithoutMissionEvent(), [&](const Shared<EventData>& event) {
     return event->eventCategory != EventCategory::SpecialPvp && event->IsEnableChapter() && event->endDatetime > now;
   });
@@ -86,8 +92,11 @@ MenuCampaigns::MenuCampaigns(const MenuGui& gui)
       TreeHouse_Badge_(gui.Btn_TreeHouse->At("BaseImage/Badges/Cmn_Badge")) {}
 
 void MenuCampaigns::Reset() {
-  for (CampaignPopup* popup : {&Quest_Campaign_, &CharaEdit_Campaign_, &Gacha_Campaign_, &Pvp_Campaign_, &Picnic_Campaign_}) popup->Reset();
-  for (const Ref<Node>& mark : {Quest_Event_, Pvp_Event_, Gacha_New_, Picnic_Badge_, Home_Badge_, TreeHouse_Badge_}) mark->SetActive(false);
+  for (CampaignPopup* popup :
+       {&Quest_Campaign_, &CharaEdit_Campaign_, &Gacha_Campaign_, &Pvp_Campaign_, &Picnic_Campaign_})
+    popup->Reset();
+  for (const Ref<Node>& mark : {Quest_Event_, Pvp_Event_, Gacha_New_, Picnic_Badge_, Home_Badge_, TreeHouse_Badge_})
+    mark->SetActive(false);
   open_.reset();
 }
 
@@ -101,7 +110,8 @@ void MenuCampaigns::Update(const Bar& bar) {
   if (bar.isPicnicReleased) UpdatePicnicBadge(now);
   Home_Badge_->SetActive(Upcall<LoginBonusReceipt>::Get().rcvDate().Date() != now.Date());
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  TreeHouse_Badge_->SetActive((open_ && open_->treeHouseUnvisited) || (check && (check->treeHouseBadgeFlag || check->IsTreeHouseCharge())));
+  TreeHouse_Badge_->SetActive((open_ && open_->treeHouseUnvisited) ||
+                              (check && (check->treeHouseBadgeFlag || check->IsTreeHouseCharge())));
 }
 
 void MenuCampaigns::UpdatePopups(const Bar& bar, DateTime now) {
@@ -122,7 +132,8 @@ void MenuCampaigns::UpdateGacha(DateTime now) {
   if (!listed && !DataManager::IsServerRequesting()) DataManager::DmGacha().RequestGetGachaList();
   bool isFree = false;
   if (listed && open_) {
-    if (!open_->newGacha) open_->newGacha = DataManager::DmGameStatus().MakeUserFlagData().GachaNewInfoData.DisplayedIDList();
+    if (!open_->newGacha)
+      open_->newGacha = DataManager::DmGameStatus().MakeUserFlagData().GachaNewInfoData.DisplayedIDList();
     bool isNew = false;
     for (const Shared<GachaPackData>& gacha : *listed) {
       if (gacha->staticData->endDatetime < now) continue;

@@ -11,20 +11,23 @@ namespace {
 constexpr std::string_view kBadge = "BaseImage/Badges/Cmn_Badge";
 
 bool HasUnfinished(const Shared<UserMissionGroup>& group) {
-  return group && std::ranges::any_of(group->viewDataList, [](const auto& mission) { return !mission->isClear() || !mission->Received; });
+  return group && std::ranges::any_of(group->viewDataList,
+                                      [](const auto& mission) { return !mission->isClear() || !mission->Received; });
 }
 
 // The one that ends soonest comes first.
 std::vector<Shared<EventData>> EventsForShortcuts() {
-  auto events = Where(DataManager::DmEvent().GetEventDataList(),
-                      [](const Shared<EventData>& event) { return event->IsOpen() && event->eventMissionGroupId > 0 && event->homeDispFlg; });
+  auto events = Where(DataManager::DmEvent().GetEventDataList(), [](const Shared<EventData>& event) {
+    return event->IsOpen() && event->eventMissionGroupId > 0 && event->homeDispFlg;
+  });
   SortBy(events, [](const Shared<EventData>& event) { return event->endDatetime; });
   return events;
 }
 
 }  // namespace
 
-MenuMissions::MenuMissions(const MenuGui& gui) : Mission_Badge_(gui.Btn_Mission->At(kBadge)), buttons_{gui.Btn_MissionEvent1, gui.Btn_MissionEvent2} {}
+MenuMissions::MenuMissions(const MenuGui& gui)
+    : Mission_Badge_(gui.Btn_Mission->At(kBadge)), buttons_{gui.Btn_MissionEvent1, gui.Btn_MissionEvent2} {}
 
 void MenuMissions::Reset() {
   for (const Ref<Node>& node : {Mission_Badge_, buttons_[0], buttons_[1]}) node->SetActive(false);
@@ -39,7 +42,8 @@ void MenuMissions::Update(bool isMenuOpen) {
   const DataManagerMission& missions = DataManager::DmMission();
   SetBadgeCount(*Mission_Badge_, missions.GetUserClearMissionNum());
 
-  const auto offer = [this](int eventId, const Shared<UserMissionGroup>& group, const std::string& banner, const std::string& standard) {
+  const auto offer = [this](int eventId, const Shared<UserMissionGroup>& group, const std::string& banner,
+                            const std::string& standard) {
     if (missionEventIds_.size() == buttons_.size() || !HasUnfinished(group)) return;
     Node& button = *buttons_[missionEventIds_.size()];
     missionEventIds_.push_back(eventId);
@@ -49,7 +53,8 @@ void MenuMissions::Update(bool isMenuOpen) {
   };
   offer(0, missions.FindGroup(MissionType::BEGINNER), "", "icon_mission_beginner");
   for (const Shared<EventData>& event : EventsForShortcuts()) {
-    offer(event->eventId, missions.GetEventMissionGroup(event->eventId), event->missionIconFilename, "icon_mission_eventcmn");
+    offer(event->eventId, missions.GetEventMissionGroup(event->eventId), event->missionIconFilename,
+          "icon_mission_eventcmn");
   }
 }
 

@@ -23,7 +23,8 @@ void MenuModeLock::Reset(bool readPlayer) {
   quest_ = nullptr;
   state_ = State::kReleased;
   if (!readPlayer) return;
-  const auto* release = FindWhere(DataManager::DmServerMst().ModeReleaseDataList, [&](const auto& row) { return row.Category == mode_; });
+  const auto* release =
+      FindWhere(DataManager::DmServerMst().ModeReleaseDataList, [&](const auto& row) { return row.Category == mode_; });
   if (release) quest_ = DataManager::DmQuest().GetQuestOnePackData(release->QuestId);
   if (DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.*flag_ != kSeen) state_ = State::kLocked;
 }
@@ -58,5 +59,6 @@ std::string MenuModeLock::UnlockText() const {
 }
 
 void MenuModeLock::Explain() const {
-  Unbuilt("CmnReleaseConditionWindowCtrl");  // Open it, titled "解放條件", with UnlockText() as one line that is not cleared.
+  Unbuilt("CmnReleaseConditionWindowCtrl");  // Open it, titled "解放條件", with UnlockText() as one line that is not
+                                             // cleared.
 }
