@@ -1,9 +1,12 @@
 // The getters of the shared windows that have no class of their own.
+#include "core/animation/ex_animator.h"
 #include "core/prj_util.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/ui/label.h"
 #include "tests/support/data/data_test.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 class ShellTest : public DataTest {
  protected:
