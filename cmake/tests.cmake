@@ -57,6 +57,7 @@ add_dependencies(test-render content)
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 
 quorrel_tests(tools/pack "" tools_pack)
+add_dependencies(test-tools-pack content)
 quorrel_tests(tools/drive "" tools_drive)
 add_dependencies(test-tools-drive quorrel-sandbox content)
 

@@ -9,11 +9,13 @@ namespace {
 
 constexpr float kJointSoftness = 4;
 constexpr float kSkirtDrop = 16;
-constexpr float kSkirtFollow = 0.8F;
+// The back follows less, or it would swing under her when she sits.
+constexpr float kFrontFollows = 0.85F;
+constexpr float kBackFollows = 0.45F;
 
 Skin SkirtSkin(Vec3 point, const std::vector<int>& bones, const Skeleton& skeleton) {
   const Vec3 right = skeleton.Bones()[bones.at(1)].position;
-  const float follow = kSkirtFollow * glm::smoothstep(-kJointSoftness, kSkirtDrop, right.y - point.y);
+  const float follow = Lerp(kBackFollows, kFrontFollows, InverseLerp(-kSkirtDrop, 0, point.z)) * glm::smoothstep(-kJointSoftness, kSkirtDrop, right.y - point.y);
   const float side = glm::smoothstep(-2 * right.x, 2 * right.x, point.x);
   return {{bones[0], bones[1], bones.at(2)}, {1 - follow, follow * side, follow * (1 - side)}};
 }

@@ -66,6 +66,13 @@ void DrawIris(Sketch& sketch, Color iris, float size, float side) {
   oval({-1.7F * side, -2.1F}, {0.6F, 0.6F}, kWhite, kWhite, 6);
 }
 
+void DrawLamp(Sketch& sketch, Color light, float size) {
+  sketch.Glow({}, Vec2(5.4F, 6) * size, light, 14);
+  sketch.Oval({}, Vec2(3.3F, 3.9F) * size, light, Lighter(light, 1.5F), 14);
+  sketch.Oval({}, Vec2(0.8F, 2.5F) * size, Darker(light, 7), Darker(light, 3), 10);
+  sketch.Oval(Vec2(1.6F, 1.6F) * size, Vec2(0.9F) * size, kWhite, kWhite, 8);
+}
+
 void DrawLashes(Sketch& sketch, const Lids& lids, Color lash, Color crease) {
   const auto top = [&](float s) { return Vec2(s * kEyeHalfWidth, lids.Top(s)); };
   const float open = 1 - lids.Shut();
@@ -101,8 +108,9 @@ Face::Face(const Yaml& style, const Palette& palette, const Skeleton& skeleton, 
       tilt_(Number(style, "tilt", 0)),
       open_(Number(style, "open", 1)),
       mouth_(Number(style, "mouth", 7.8F)),
-      curl_(Number(style, "curl", 0)) {
-  style.RequireOnly({"height", "spacing", "size", "tilt", "open", "mouth", "curl"});
+      curl_(Number(style, "curl", 0)),
+      lamps_(style.Find("lamps") && style["lamps"].Bool()) {
+  style.RequireOnly({"height", "spacing", "size", "tilt", "open", "mouth", "curl", "lamps"});
   if (head_.empty()) style.Fail("no shape is marked as the face");
 }
 
@@ -146,16 +154,21 @@ void Face::DrawEye(Sketch& sketch, const Expression& expression, float side) con
 
   sketch.skin = {{fixed.bones[0], skeleton_.At(side > 0 ? "md_eye_r" : "md_eye_l", style_)}, {1 - kGaze, kGaze, 0}};
   // A shut eye draws the iris together, so that none of it shows beside the curve of the lashes.
-  DrawIris(sketch, ColorOf("eyes"), (1 - 0.32F * expression[eye_special_a]) * (1 - lids.Shut()), side);
+  const float size = (1 - 0.32F * expression[eye_special_a]) * (1 - lids.Shut());
+  lamps_ ? DrawLamp(sketch, ColorOf("eyes"), size) : DrawIris(sketch, ColorOf("eyes"), size, side);
 
   sketch.skin = fixed;
   sketch.place = [&](Vec2 point) { return FromEye(point, side); };
-  DrawLashes(sketch, lids, ColorOf("lashes"), Darker(ColorOf("skin"), 1.4F));
+  if (lamps_) {
+    sketch.Line([&](float s) { return Vec2(s * kEyeHalfWidth, lids.Top(s)); }, 1.2F, ColorOf("lashes"), 10);
+  } else {
+    DrawLashes(sketch, lids, ColorOf("lashes"), Darker(ColorOf("skin"), 1.4F));
+  }
 }
 
 void Face::DrawBrow(Sketch& sketch, const Expression& expression, float side) const {
   const auto weight = [&](FaceShape right) { return expression.weights[ToInt(right) + (side > 0 ? 0 : 1)]; };
-  const float lift = 8.3F + 1.3F * weight(brow_up_r) - 1.2F * weight(brow_down_r) - 0.9F * weight(brow_anger_r);
+  const float lift = 7.7F + 1.3F * weight(brow_up_r) - 1.2F * weight(brow_down_r) - 0.9F * weight(brow_anger_r);
   const float slope = 0.4F * tilt_ + 1.6F * weight(brow_anger_r) - 1.4F * weight(brow_sad_r);
   const float arch = 0.8F - 1.1F * weight(brow_sad_r) - 0.7F * weight(brow_anger_r);
   sketch.place = [&](Vec2 point) { return FromEye(point, side); };
@@ -197,7 +210,7 @@ void Face::DrawMouth(Sketch& sketch, const Expression& expression) const {
   const Color line = ColorOf("lips");
   sketch.Band(lip(0, 0.24F), lip(1, -0.24F), line, line, 10);
   sketch.Band(lip(0, 0), lip(1, 0), Darker(ColorOf("tongue"), 3.5F), Lighter(ColorOf("tongue"), 0.5F), 10);
-  if (spacing_ > 0) sketch.Oval({0, 3.1F}, {0.36F, 0.26F}, Darker(ColorOf("skin")), Darker(ColorOf("skin"), 1.5F), 5);
+  if (!lamps_) sketch.Oval({0, 3.1F}, {0.36F, 0.26F}, Darker(ColorOf("skin")), Darker(ColorOf("skin"), 1.5F), 5);
 }
 
 Vec2 Face::FromEye(Vec2 point, float side) const {

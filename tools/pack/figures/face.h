@@ -43,6 +43,8 @@ class Face {
   // How far the mouth is below the eyes, and how much it curls like a cat's.
   float mouth_;
   float curl_;
+  // Eyes that are lamps in dark sockets, without lashes.
+  bool lamps_;
 };
 
 }  // namespace figures

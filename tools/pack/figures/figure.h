@@ -24,7 +24,7 @@ struct Figure {
 };
 
 // The share of the usual shading that a face gets: a hard shadow across the nose would spoil it.
-inline constexpr float kFaceShade = 0.25F;
+inline constexpr float kFaceShade = 0.12F;
 // An outline is the colour of its surface times this.
 inline constexpr Color kOutlineTint{0.42F, 0.3F, 0.33F};
 

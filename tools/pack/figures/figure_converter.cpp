@@ -43,9 +43,8 @@ class Cast {
   void AddCostume(const Yaml& entry, char letter, const Yaml& description) {
     const int number = entry.WithText(entry.key).Int();
     AddModel(fmt::format("ch_{:04}_{}", number, letter), description);
-    const Figure figure(description, parts_, rig_.GetSkeleton(), kPictureDetail);
     for (const Yaml& name : description["pictures"].Words()) {
-      AddPicture(figure, description, file_["pictures"].At(name.Text()), number, letter - 'a');
+      AddPicture(description, file_["pictures"].At(name.Text()), number, letter - 'a');
     }
   }
 
@@ -64,10 +63,12 @@ class Cast {
   }
 
   // `ids` has what each costume adds to the number in the path; without it only the first costume is painted.
-  void AddPicture(const Figure& figure, const Yaml& description, const Yaml& picture, int number, int costume) {
-    picture.RequireOnly({"path", "ids", "pose", "framing"});
+  void AddPicture(Yaml description, const Yaml& picture, int number, int costume) {
+    picture.RequireOnly({"path", "ids", "pose", "framing", "changes"});
     const std::vector<Yaml> ids = picture["ids"].Words();
     if (costume >= std::max(1, Count(ids))) return;
+    if (const Yaml* changes = picture.Find("changes")) description.Merge(*changes);
+    const Figure figure(description, parts_, rig_.GetSkeleton(), kPictureDetail);
     const Yaml& poseName = picture.Find("pose") ? picture["pose"] : description.At("pose");
     Pose pose = rig_.PoseOf(poseName.Text(), poseName);
     if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;

@@ -15,6 +15,7 @@ using gfx::Mirrored;
 using tinygltf::Value;
 
 constexpr double kOutlineMetres = 0.005;
+constexpr float kBodyShade = 0.8F;
 
 // The file's space is the mirror image of the engine's.
 Vec3 FilePosition(Vec3 position) { return Mirrored(position) * kMetresPerUnit; }
@@ -58,7 +59,7 @@ class Writer {
   std::string Write(const Pose& rest) {
     AddSkeleton(rest);
     AddFlags();
-    AddMesh(AddNode("model"), {Primitive(figure_.body, Solid("body", 1))});
+    AddMesh(AddNode("model"), {Primitive(figure_.body, Solid("body", kBodyShade))});
     AddFace();
     AddMesh(AddNode("md_cheek"), {Primitive(figure_.face->Blush(), Paint("cheek", "_BaseColor", Color::White()))});
     const int glow = Paint("eye", "_EyeColor", Color::Clear());
@@ -111,7 +112,7 @@ class Writer {
       names.emplace_back(BlendShapeName(shape));
     }
     // Every primitive of a mesh has the same targets, so the head's all leave it as it is.
-    tinygltf::Primitive head = Primitive(figure_.head, Solid("face", figure_.glossy ? 1 : kFaceShade));
+    tinygltf::Primitive head = Primitive(figure_.head, Solid("face", figure_.glossy ? kBodyShade : kFaceShade));
     const std::vector<Vec3> still(model_.accessors[head.attributes["POSITION"]].count);
     head.targets.assign(targets.size(), {{"POSITION", Positions(still)}});
     AddMesh(AddNode("md_face"), {head, Primitive(figure_.face->Features({}), Paint("features"), targets)});

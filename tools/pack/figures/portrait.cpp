@@ -11,7 +11,7 @@ constexpr int kSamples = 3;
 constexpr float kMargin = 1.06F;
 // z points at the viewer here.
 const Vec3 kToLight = glm::normalize(Vec3(0.45F, 0.6F, 0.75F));
-constexpr Color kShadow{0.8F, 0.74F, 0.84F};
+constexpr Color kShadow{0.85F, 0.75F, 0.82F};
 
 enum class Layer { kSolid, kOutline, kPaint };
 
@@ -70,7 +70,7 @@ class Canvas {
       if (colors_[sample].a > 0) colors_[sample] = Lerp(colors_[sample], color.WithAlpha(1), color.a);
       return;
     }
-    const float lit = glm::smoothstep(0.2F, 0.28F, glm::dot(Normalized(blend(&Corner::normal)), kToLight));
+    const float lit = glm::smoothstep(0.1F, 0.2F, glm::dot(Normalized(blend(&Corner::normal)), kToLight));
     depths_[sample] = depth;
     colors_[sample] =
         (color * (layer == Layer::kOutline ? kOutlineTint : Lerp(Color::White(), kShadow, shade * (1 - lit))))

@@ -16,7 +16,7 @@ struct Framing {
   // How the figure is turned: to tip it forward, to its side, and over.
   Vec3 turn;
   // In pixels.
-  float outline = 1.5F;
+  float outline = 1.9F;
   RECORD(size, height, span, turn, outline);
 };
 

@@ -7,6 +7,7 @@ namespace figures {
 namespace {
 
 constexpr int kDeepestGroup = 32;
+constexpr int kLockSides = 4;
 constexpr std::pair<std::string_view, Loft::Kind> kLoftKeys[] = {
     {"lathe", Loft::Kind::kLathe}, {"tube", Loft::Kind::kTube}, {"lock", Loft::Kind::kLock}};
 
@@ -48,7 +49,7 @@ void Sculptor::AddEntry(const Yaml& entry, Context context) {
       AddEntry(*part, context);
     }
   } else {
-    entry.RequireOnly({"use",    "ball",   "lathe",  "tube",  "lock",  "sides", "steps",  "wide",
+    entry.RequireOnly({"use",    "ball",   "lathe",  "tube",  "lock",  "sides", "square", "steps",  "wide",
                        "arc",    "folds",  "face",   "at",    "turn",  "scale", "mirror", "fan",
                        "ragged", "length", "colors", "bones", "skirt", "spring"});
     context.palette = context.palette.With(entry["colors"]);
@@ -131,7 +132,8 @@ Binding Sculptor::AddSpring(const Yaml& spring, const Context& context) {
 
 std::optional<Loft> Sculptor::ReadLoft(const Yaml& entry, const Context& context) const {
   Loft loft;
-  loft.sides = ReadCount(entry["sides"], entry.Find("lock") ? 4 : loft.sides) * detail_;
+  loft.sides = ReadCount(entry["sides"], entry.Find("lock") ? kLockSides : loft.sides);
+  if (!entry.Find("square") || !entry["square"].Bool()) loft.sides *= detail_;
   loft.wide = ReadVector(entry["wide"], loft.wide);
   loft.arc = ReadPair(entry["arc"], loft.arc);
   loft.folds = ReadPair(entry["folds"], loft.folds);
