@@ -37,12 +37,16 @@ TEST(Sculptor, AMirrorImageFacesOutwardAndFollowsTheOtherArm) {
     const Corner& corner = body[first];
     const bool right = corner.position.x > 0;
     const Vec3 outward = corner.position - Vec3(right ? 10 : -10, 70, 0);
-    EXPECT_GT(glm::dot(glm::cross(body[first + 1].position - corner.position, body[first + 2].position - corner.position), outward), 0);
+    EXPECT_GT(
+        glm::dot(glm::cross(body[first + 1].position - corner.position, body[first + 2].position - corner.position),
+                 outward),
+        0);
     EXPECT_GT(glm::dot(corner.normal, outward), 0);
     if (std::abs(outward.y) < 5) continue;
     const int slot = outward.y > 0 ? 0 : 1;
     EXPECT_EQ(corner.skin.weights[slot], 1);
-    EXPECT_EQ(arms.skeleton.Bones()[corner.skin.bones[slot]].name, fmt::format("j_{}_{}", slot ? "elbow" : "arm", right ? 'r' : 'l'));
+    EXPECT_EQ(arms.skeleton.Bones()[corner.skin.bones[slot]].name,
+              fmt::format("j_{}_{}", slot ? "elbow" : "arm", right ? 'r' : 'l'));
   }
 }
 
@@ -114,7 +118,8 @@ TEST_F(SampleCast, EveryMotionHasAClipThatLoopsOnlyWhenItShould) {
       const std::string motion = EnumName(static_cast<ActKey>(key));
       SCOPED_TRACE(motion);
       const anim::Clip& clip = *figure.Require<ExAnimator>().State(motion).GetClip();
-      if (motion.ends_with("_ST") || motion.ends_with("_EN") || motion.starts_with("ATTACK")) EXPECT_FALSE(clip.Loops());
+      if (motion.ends_with("_ST") || motion.ends_with("_EN") || motion.starts_with("ATTACK"))
+        EXPECT_FALSE(clip.Loops());
       for (const anim::Track& track : clip.Tracks()) {
         EXPECT_TRUE(figure.Find(track.path)) << track.path;
         EXPECT_TRUE(track.path != "root" && track.path.find("j_osg") == std::string::npos) << track.path;

@@ -15,7 +15,8 @@ constexpr float kBackFollows = 0.45F;
 
 Skin SkirtSkin(Vec3 point, const std::vector<int>& bones, const Skeleton& skeleton) {
   const Vec3 right = skeleton.Bones()[bones.at(1)].position;
-  const float follow = Lerp(kBackFollows, kFrontFollows, InverseLerp(-kSkirtDrop, 0, point.z)) * glm::smoothstep(-kJointSoftness, kSkirtDrop, right.y - point.y);
+  const float follow = Lerp(kBackFollows, kFrontFollows, InverseLerp(-kSkirtDrop, 0, point.z)) *
+                       glm::smoothstep(-kJointSoftness, kSkirtDrop, right.y - point.y);
   const float side = glm::smoothstep(-2 * right.x, 2 * right.x, point.x);
   return {{bones[0], bones[1], bones.at(2)}, {1 - follow, follow * side, follow * (1 - side)}};
 }

@@ -9,7 +9,7 @@ using enum FaceShape;
 
 constexpr float kEyeHalfWidth = 5;
 // Clears the head even halfway between two blend shapes, where a point has moved along a chord.
-constexpr float kPaintLift = 0.35F;
+constexpr float kPaintLift = 0.6F;
 // The iris is too flat to turn as far as an eyeball does, so it follows the eye's node by this much.
 constexpr float kGaze = 0.11F;
 constexpr Color kWhite = Color::White();
@@ -208,8 +208,8 @@ void Face::DrawMouth(Sketch& sketch, const Expression& expression) const {
   };
   sketch.place = [&](Vec2 point) { return Vec2(0, height_ - mouth_) + point * size_; };
   const Color line = ColorOf("lips");
-  sketch.Band(lip(0, 0.24F), lip(1, -0.24F), line, line, 10);
-  sketch.Band(lip(0, 0), lip(1, 0), Darker(ColorOf("tongue"), 3.5F), Lighter(ColorOf("tongue"), 0.5F), 10);
+  sketch.Band(lip(0, 0.24F), lip(1, -0.24F), line, line, 10, 2);
+  sketch.Band(lip(0, 0), lip(1, 0), Darker(ColorOf("tongue"), 3.5F), Lighter(ColorOf("tongue"), 0.5F), 10, 2);
   if (!lamps_) sketch.Oval({0, 3.1F}, {0.36F, 0.26F}, Darker(ColorOf("skin")), Darker(ColorOf("skin"), 1.5F), 5);
 }
 

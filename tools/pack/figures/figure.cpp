@@ -9,7 +9,8 @@ Figure::Figure(const Yaml& description, const Yaml& parts, Skeleton bones, int d
       palette(Palette().With(description["colors"])),
       scale(description.Find("scale") ? description["scale"].Float() : 1),
       glossy(description.Find("glossy") && description["glossy"].Bool()) {
-  description.RequireOnly({"body", "animal", "parts", "colors", "face", "scale", "glossy", "costumes", "pictures", "pose"});
+  description.RequireOnly(
+      {"body", "animal", "parts", "colors", "face", "scale", "glossy", "costumes", "pictures", "pose"});
   Sculptor sculptor(parts, skeleton, detail);
   for (const char* shapes : {"body", "animal", "parts"}) sculptor.Add(description[shapes], palette);
   body = std::move(sculptor.body);

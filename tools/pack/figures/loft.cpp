@@ -3,12 +3,15 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/base/collections.h"
+#include "tools/pack/figures/palette.h"
 
 namespace figures {
 namespace {
 
 const Vec3 kSkullCentre(0, 120, 0);
 constexpr float kSkullRadius = 23.5F;
+// Toon shading hides shallow folds, so their valleys are painted darker.
+constexpr float kFoldShadow = 22;
 
 // A ring between the authored ones.
 struct Row {
@@ -72,8 +75,8 @@ class Grid {
     Surface surface;
     ForEachTriangle([&](int row, std::array<int, 3> corners) {
       for (const int corner : corners) {
-        surface.push_back({points_[corner], Normalized(normals_[corner]),
-                           corner / columns_ == row ? rows_[row].from : rows_[row].to});
+        const Color color = corner / columns_ == row ? rows_[row].from : rows_[row].to;
+        surface.push_back({points_[corner], Normalized(normals_[corner]), Darker(color, shadows_[corner])});
       }
     });
     return surface;
@@ -92,7 +95,9 @@ class Grid {
     for (int column = 0; column < columns_; ++column) {
       const float angle =
           glm::radians(Lerp(loft_.arc.x, loft_.arc.y, static_cast<float>(column) / static_cast<float>(loft_.sides)));
-      const Vec2 radius = row.radius * (1 + foldDepth * std::cos(angle * loft_.folds.x));
+      const float fold = foldDepth * std::cos(angle * loft_.folds.x);
+      const Vec2 radius = row.radius * (1 + fold);
+      shadows_.push_back(Clamp01(-fold * kFoldShadow));
       points_.push_back(row.centre + wide * (radius.x * std::sin(angle)) + deep * (radius.y * std::cos(angle)));
     }
   }
@@ -126,6 +131,7 @@ class Grid {
   int columns_;
   std::vector<Vec3> points_;
   std::vector<Vec3> normals_;
+  std::vector<float> shadows_;
 };
 
 }  // namespace

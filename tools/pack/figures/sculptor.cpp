@@ -49,9 +49,9 @@ void Sculptor::AddEntry(const Yaml& entry, Context context) {
       AddEntry(*part, context);
     }
   } else {
-    entry.RequireOnly({"use",    "ball",   "lathe",  "tube",  "lock",  "sides", "square", "steps",  "wide",
-                       "arc",    "folds",  "face",   "at",    "turn",  "scale", "mirror", "fan",
-                       "ragged", "length", "colors", "bones", "skirt", "spring"});
+    entry.RequireOnly({"use",  "ball",   "lathe",  "tube",   "lock",  "sides", "square", "steps",
+                       "wide", "arc",    "folds",  "face",   "at",    "turn",  "scale",  "mirror",
+                       "fan",  "ragged", "length", "colors", "bones", "skirt", "spring"});
     context.palette = context.palette.With(entry["colors"]);
     AddFan(entry, context);
     if (!entry.Find("mirror") || !entry["mirror"].Bool()) return;
