@@ -4,7 +4,7 @@
 // cached, dropped or moved.
 #pragma once
 
-#include "battle/rules/state/battle.h"
+#include "battle/rules/buffs/recovery.h"
 
 namespace battle {
 
@@ -18,13 +18,16 @@ struct Fold {
   int prmi = 0;
 };
 
+bool IsSpecialKind(BuffType typ);
+
 // Whom an SP_ kind is asked about.
 struct Opponent {
-  static Opponent Of(const Battle& b, const Chara& chr);
+  static Opponent Of(const Chara& chr);
 
-  // The first of its three masks that is not empty decides.
+  // Any other kind concerns everyone. Of an SP_ kind, the first of its three masks that is not empty decides.
   template <class Entry>
-  bool Matches(const Entry& entry) const {
+  bool Concerns(const Entry& entry) const {
+    if (!IsSpecialKind(entry.buffType)) return true;
     if (entry.spAttributeMask != CharaDef::AttributeMask{}) return HasAny(entry.spAttributeMask, spAtr);
     if (entry.spHealthMask != CharaDef::HealthMask{}) return HasAny(entry.spHealthMask, spHel);
     return HasAny(entry.spEnemyMask, spEmy);
@@ -35,14 +38,27 @@ struct Opponent {
   CharaDef::EnemyMask spEmy{};
 };
 
-bool IsSpecialKind(BuffType typ);
+// Which effects a fighter's BUFF_INVALID and DEBUFF_INVALID cancel.
+struct Voiding {
+  // Those two are never cancelled, so neither is asked about itself.
+  static bool IsExempt(BuffType typ) { return typ == BuffType::BUFF_INVALID || typ == BuffType::DEBUFF_INVALID; }
+  // By the next state, for effects of that kind.
+  static Voiding Next(Battle& b, Chara& chr, BuffType typ = {});
+
+  template <class Entry>
+  bool Cancels(const Entry& entry) const {
+    const int favour = VoidableFavour(entry.buffType, entry.coefficient, entry.increment);
+    return (good && favour > 0) || (bad && favour < 0);
+  }
+
+  bool good = false;
+  bool bad = false;
+};
 
 Fold GetBuffParam(Battle& b, BuffType typ, Chara& chr, Opponent against = {});
 // The resistance against any ailment of the mask, in `prmi`.
 Fold GetResistParam(Battle& b, std::int64_t msk, Chara& chr);
 // One gauge, or two under MP_DOUBLE.
 int MaxMP(Battle& b, Chara& chr, bool nb);
-bool IsNoMP(const Battle& b, const Chara& chr, bool nb);
-bool IsUnheal(const Battle& b, const Chara& chr, bool nb);
 
 }  // namespace battle

@@ -1,10 +1,15 @@
-// The folds over the shown state, for the displays. They change nothing.
+// Targets, abilities and folds over the shown state, for the displays. They draw no random number.
 #pragma once
 
 #include "battle/rules/damage/folds.h"
 
 namespace battle {
 
+// Everyone whom an entry of `chr`'s could reach, the fallen included.
+CharaList GetTagListInfo(const Battle& b, Chara& chr, const CharaEffectCondition& entry);
+// How many times `chr`'s ability acts on `tag`.
+int CheckAbilityInfo(const Battle& b, BuffType typ, Chara& chr, int key, const Chara& tag);
+// Whether any buff or ability of that kind acts on the fighter.
 bool GetBuffParamInfo(const Battle& b, BuffType typ, const Chara& chr, Opponent against = {});
 
 }  // namespace battle

@@ -19,8 +19,14 @@ struct CardInfo {
   CharaOrderCard card;
 };
 
+using CardPile = std::vector<Shared<CardInfo>>;
+
 // One target of a hit.
 struct Tag {
+  // Values of `noExe`.
+  static constexpr int kImmunePart = 1;
+  static constexpr int kCancelled = 2;
+
   // The target, or the guard that stepped in for `cover`.
   Chara* tag = nullptr;
   Chara* cover = nullptr;
@@ -35,6 +41,7 @@ struct Tag {
   std::vector<int> recover;
   // The key of the ability that made it.
   int infKey = 0;
+  // Why its buff has no effect, when it has none.
   int noExe = 0;
   // What the attacker's buffs multiplied the damage by.
   float dup = 1;

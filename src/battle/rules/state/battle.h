@@ -10,6 +10,7 @@
 #include "battle/rules/state/tutorial_step.h"
 #include "data/battle/battle_param.h"
 #include "data/battle/debug_party.h"
+#include "data/battle/deck_info.h"
 #include "engine/base/random.h"
 
 namespace battle {
@@ -17,6 +18,9 @@ namespace battle {
 // How likely a target in front, and one that waits behind, is chosen.
 inline constexpr int hateBase = 100;
 inline constexpr int hateWait = 30;
+// Extra-action points: what one extra command costs, and the most that a side can store at first.
+inline constexpr int addActionUse = 100;
+inline constexpr int actionMax = 300;
 // The depth of each side's line.
 inline constexpr float playerBasePos = -3;
 inline constexpr float enemyBasePos = 3;
@@ -64,6 +68,9 @@ class Battle {
   CharaDef::AbilityTraits traitsTerrain = CharaDef::AbilityTraits::without;
   CharaDef::AbilityTraits2 traitsTimezone = CharaDef::AbilityTraits2::without;
 
+  // What the party and the opponent's party are made from.
+  DeckInfo deck;
+  DeckInfo pvpDeck;
   // The fighters. One that has fallen stays in its list.
   std::vector<Friends*> player;
   std::vector<Enemy*> enemy;
@@ -97,8 +104,28 @@ class Battle {
   // Ailments, abilities and tactics.
   CharaList bleedChr;
   CharaList burnedChr;
+  // The kinds of buff that the party has placed, for the missions.
+  std::vector<BuffType> statusError;
+  // That side has tactics that have not fired yet.
+  bool tacticsPlayer = false;
+  bool tacticsVersus = false;
+  // Until the scene has shown them: whose tactics have landed (1 the party's, 2 the opponent's), and their effects. The
+  // effect "wild" on nobody is for the wild power gauge.
+  int tacticsStep = 0;
+  std::vector<std::pair<Chara*, std::string_view>> tacticsEff;
 
   // Cards, commands and the master skill.
+  CardPile disCard;
+  // The tactics cards of the party and of the opponent.
+  CardPile tacCard;
+  CardPile vtcCard;
+  // In tenths.
+  int wildPower = 0;
+  int wildPowerVersus = 0;
+  int addAction = 0;
+  int addActionVersus = 0;
+  int addActionMax = actionMax;
+  int addActionVersusMax = actionMax;
 
   // For the report at the end.
   int maxDmg = 0;

@@ -1,6 +1,7 @@
 // Buff: one buff or ailment on a fighter, and the note that tells the display of one.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,6 +16,13 @@ using BuffType = CharaDef::ActionBuffType;
 
 // Stands for "never" in times and for "without end" in turns.
 inline constexpr int kNever = 99999;
+// Entries count their turns in rounds, and buffs in phases.
+inline constexpr int kPhasesPerRound = 2;
+
+template <NamedEnum E>
+constexpr bool IsOneOf(E value, std::initializer_list<E> values) {
+  return std::ranges::find(values, value) != values.end();
+}
 
 struct Buff {
   Shared<Buff> clone() const { return Share(*this); }
@@ -34,7 +42,7 @@ struct Buff {
   int increment = 0;
   // The strength with which both of those apply.
   double rate = 0;
-  // Phase starts left, two in each round. Negated on a sleep that damage has broken.
+  // Phase starts left. Negated on a sleep that damage has broken.
   int turn = 0;
   // Uses left. Negated on ice that damage has broken.
   int count = 0;

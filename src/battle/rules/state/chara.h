@@ -123,7 +123,7 @@ struct Friends final : Chara {
 
   Shared<CharaStaticWaitSkill> waitAction;
   bool isWaitAct = false;
-  // The card that an opponent holds.
+  // The card that it holds in this turn.
   Shared<CardInfo> card;
   // 0 in front, 1 stepped back, negative once it has fallen.
   int inBack = 0;

@@ -44,6 +44,16 @@ class Presenter {
 
   // Buffs.
   virtual void ShowStat(const Chara& /*chr*/, const InfoBuff& /*info*/, bool /*good*/) {}
+  // The mark on the HP gauge for a buff that has no effect.
+  virtual void ShowImmune(const Chara& /*chr*/) {}
+  // On a fighter that has a model, revived before its fall was shown.
+  virtual void ShowRevival(const Chara& /*chr*/) {}
+  virtual void ShowStagger(const Chara& /*chr*/) {}
+  virtual void SayPoisoned(const Chara& /*chr*/) {}
+  virtual void PlaySound(std::string_view /*name*/) {}
+  virtual void ShowAbility(const std::string& /*message*/, int /*time*/) {}
+  // The party members whom tactics have handed another card.
+  virtual void ShowSwitchedCards(const std::vector<Friends*>& /*members*/) {}
 
   // Training.
   virtual void ShowTrainingScore() {}

@@ -18,6 +18,12 @@ struct TargetContext {
 // New tags, perhaps none. With `resurrect` above 0 it chooses that many of the own side's fallen instead.
 TagList GetTagList(Battle& b, Chara& chr, const CharaEffectCondition& entry, const TargetContext& context = {},
                    int resurrect = 0);
+// Everyone whom that way of targeting chooses among, standing or not.
+CharaList TargetPool(const Battle& b, const Chara& actor, CharaDef::ActionTargetType type);
+bool ReachesAll(CharaDef::ActionTargetType type);
+bool FitsMasks(const CharaEffectCondition& entry, const Chara& actor, const Chara& target, bool nb);
+bool Compares(std::int64_t value, CharaDef::ConditionType condition, std::int64_t wanted);
+
 // How many a buff entry revives; 0 for any other kind.
 int ResurrectCount(const CharaBuffBase& entry);
 // The HP with which a share of the maximum brings a fighter back.

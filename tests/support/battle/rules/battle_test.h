@@ -29,6 +29,17 @@ class ScriptedRandom final : public RandomSource {
   std::vector<int> ranges;
 };
 
+class NotingPresenter final : public Presenter {
+ public:
+  void ShowStat(const Chara& /*chr*/, const InfoBuff& info, bool /*good*/) override { stats.push_back(info); }
+  void ShowAbility(const std::string& message, int /*time*/) override { abilities.push_back(message); }
+  void ShowRevival(const Chara& chr) override { revived.push_back(&chr); }
+
+  std::vector<InfoBuff> stats;
+  std::vector<std::string> abilities;
+  std::vector<const Chara*> revived;
+};
+
 // Every fighter is red and starts with 1000 HP, 100 attack and no defence, so a damage rate of 1 deals 100.
 class BattleTest : public testing::Test {
  protected:
@@ -65,6 +76,15 @@ class BattleTest : public testing::Test {
     return entry;
   }
 
+  static CharaBuffParam Entry(BuffType typ, double coefficient = 1, int increment = 0, int turns = 3) {
+    CharaBuffParam entry{.successRate = 100, .coefficient = coefficient};
+    entry.targetType = CharaDef::ActionTargetType::DEFAULT;
+    entry.buffType = typ;
+    entry.increment = increment;
+    entry.turn = turns;
+    return entry;
+  }
+
   // Works an action out without landing it.
   Action Plan(Chara& actor, Chara* target, std::vector<CharaDamageParam> damage,
               std::vector<CharaBuffParam> buffs = {}) {
@@ -85,8 +105,8 @@ class BattleTest : public testing::Test {
   }
 
   ScriptedRandom random;
-  Presenter silent;
-  Battle b{random, silent};
+  NotingPresenter shown;
+  Battle b{random, shown};
 
  private:
   template <class T>
