@@ -9,11 +9,16 @@
 namespace ORVFW::Ab {
 namespace {
 
-// The dependencies are told anew each time, since they are opened and closed on their own.
+void TellDependencies(const Shared<Data>& entry) {
+  if (entry->asset) entry->asset->SetDependencies(Select(Manager::GetDependencyData(entry), &Data::asset));
+}
+
+// The dependencies are told anew each time, since they are opened and closed on their own. Their assets name others
+// too.
 Shared<Bundle> OpenBundle(const Shared<Data>& entry) {
   if (!entry || !entry->asset) return nullptr;
-  entry->asset->SetDependencies(
-      Select(Manager::GetDependencyData(entry), [](const auto& other) { return other->asset; }));
+  TellDependencies(entry);
+  for (const Shared<Data>& dependency : Manager::GetDependencyData(entry)) TellDependencies(dependency);
   return entry->asset;
 }
 

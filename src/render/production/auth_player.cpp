@@ -96,7 +96,8 @@ Shared<AuthCharaData> AuthPlayer::GetCharaData(int index) const {
 }
 
 Shared<AuthEffectData> AuthPlayer::GetEffectParent(std::string_view name) const {
-  return FirstWhere(effectList_, [name](const auto& effect) { return effect->AuthObj && effect->AuthObj->Name() == name; });
+  return FirstWhere(effectList_,
+                    [name](const auto& effect) { return effect->AuthObj && effect->AuthObj->Name() == name; });
 }
 
 Ref<Node> AuthPlayer::GetCacheObj(const std::string& name) const { return ValueOr(transCacheList_, name); }

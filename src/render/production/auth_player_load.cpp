@@ -101,7 +101,8 @@ Routine AuthPlayer::Load(AuthRequest request) {
   PrepareClip(request);
 
   co_await Until([this] {
-    return std::ranges::all_of(charaList, [](const auto& chara) { return chara->charaModelHandle->IsFinishInitialize(); });
+    return std::ranges::all_of(charaList,
+                               [](const auto& chara) { return chara->charaModelHandle->IsFinishInitialize(); });
   });
   PoseCast(request.IsArts());
   AddOptionEffects();
@@ -151,10 +152,10 @@ void AuthPlayer::PoseCast(bool isArts) {
     const auto motion = MotionEventHandler::AnimeEventParse(event);
     if (!HasIndex(charaList, motion.charaIndex) || !posed.insert(motion.charaIndex).second) continue;
     AuthCharaData& chara = *charaList[motion.charaIndex];
-    chara.start = motion.startTime;
+    chara.start = motion.start;
     chara.charaModelHandle->SetModelActive(true);
     chara.charaModelHandle->FadeOut(0);
-    chara.charaModelHandle->PlayAnimationByAuth(motion.name, motion.startTime, 0, false);
+    chara.charaModelHandle->PlayAnimationByAuth(motion.motion, motion.start, 0, false);
   }
 }
 
@@ -213,7 +214,8 @@ void AuthPlayer::HandOverFaces() const {
   for (const Shared<AuthCharaData>& chara : charaList) {
     if (chara->AuthObj.empty()) continue;
     Node& locator = *chara->AuthObj.front();
-    const Ref<Node> marked = FirstWhere(locator.Children(), [](const auto& child) { return HasText(child->Name(), " "); });
+    const Ref<Node> marked =
+        FirstWhere(locator.Children(), [](const auto& child) { return HasText(child->Name(), " "); });
     const std::string suffix = marked ? marked->Name().substr(marked->Name().find(' ')) : "";
     chara->charaModelHandle->UpdateCharaObjByAuth(locator.Find("root" + suffix), suffix);
   }

@@ -10,7 +10,8 @@ void BlendFields(Value record, Value towards, float weight) {
     const Value field = record.Field(info);
     const Value goal = towards.Field(info);
     if (field.Is<int>()) {
-      field.SetInteger(RoundToInt(Lerp(static_cast<float>(field.As<int>()), static_cast<float>(goal.As<int>()), weight)));
+      field.SetInteger(
+          RoundToInt(Lerp(static_cast<float>(field.As<int>()), static_cast<float>(goal.As<int>()), weight)));
     } else {
       std::ranges::transform(field.Floats(), goal.Floats(), field.Floats().begin(),
                              [weight](float from, float to) { return Lerp(from, to, weight); });

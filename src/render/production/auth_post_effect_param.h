@@ -7,7 +7,7 @@
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/base/record.h"
-#include "engine/base/value_types.h"
+#include "engine/base/value.h"
 
 // A track's keys rise by the size of their frames; a negative frame switches the effect off from there on. A key's
 // other fields are named as the effect's.
@@ -57,7 +57,8 @@ struct AuthPostEffectParam {
     float redAmbient = 0;
     float greenAmbient = 0;
     float blueAmbient = 0;
-    RECORD(frame, center, sharpness, darkness, contrast, redCoeff, greenCoeff, blueCoeff, edge, redAmbient, greenAmbient, blueAmbient);
+    RECORD(frame, center, sharpness, darkness, contrast, redCoeff, greenCoeff, blueCoeff, edge, redAmbient,
+           greenAmbient, blueAmbient);
   };
   struct DoubleVisionParam {
     int frame = 0;
@@ -122,13 +123,15 @@ struct AuthPostEffectParam {
   std::vector<BlurParam> Blur;
   std::vector<FogParam> Fog;
   std::vector<CamouflageParam> Camouflage;
-  RECORD(Technicolor, HueSaturation, RadialBlur, Wiggle, RGBSplit, ContrastVignette, DoubleVision, Negative, AnalogTV, FocusLine, SpeedLine, Blur, Fog, Camouflage);
+  RECORD(Technicolor, HueSaturation, RadialBlur, Wiggle, RGBSplit, ContrastVignette, DoubleVision, Negative, AnalogTV,
+         FocusLine, SpeedLine, Blur, Fog, Camouflage);
 };
 
 // The last key at or before the frame, and the first at or after it; null when there is none.
 template <class Key>
 const Key* PreviousKey(const std::vector<Key>& track, int frame) {
-  const auto found = std::find_if(track.rbegin(), track.rend(), [=](const Key& key) { return std::abs(key.frame) <= frame; });
+  const auto found =
+      std::find_if(track.rbegin(), track.rend(), [=](const Key& key) { return std::abs(key.frame) <= frame; });
   return found == track.rend() ? nullptr : &*found;
 }
 template <class Key>

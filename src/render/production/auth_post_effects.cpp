@@ -173,9 +173,11 @@ std::optional<bool> AuthPostEffects::CamouflageAt(int frame) const {
 
 PostEffectMotionCtrl AuthPostEffects::Markers() const {
   const auto has = [this](std::string_view name) { return nodes_.contains(name); };
-  return {has(kTechnicolor), has(kHueValue), has(kRadialBlur), has(kWiggle), has(kRgbSplit),
-          has(kVignette) || has("RGB") || has("EDGE"), has(kDoubleVision), has(kNegative), has(kAnalogTv),
-          has(kFocusLine), has(kSpeedLine), has(kBlur), has(kFog), has(kCamouflage)};
+  return {has(kTechnicolor),  has(kHueValue),  has(kRadialBlur),
+          has(kWiggle),       has(kRgbSplit),  has(kVignette) || has("RGB") || has("EDGE"),
+          has(kDoubleVision), has(kNegative),  has(kAnalogTv),
+          has(kFocusLine),    has(kSpeedLine), has(kBlur),
+          has(kFog),          has(kCamouflage)};
 }
 
 Ref<Node> AuthPostEffects::Marker(std::string_view name) const {

@@ -18,9 +18,11 @@ std::string AuthRequest::ModelFor(int position, const std::string& target) const
   if (charaParams.empty() || !target.starts_with(kFriend)) return target;
   const CharaModelParam* chosen = HasIndex(charaParams, position) ? &charaParams[position] : nullptr;
   if (authName.starts_with(kOwnArts)) {
-    const auto* same = FindWhere(
-        charaParams, [&](const CharaModelParam& param) { return CharacterOf(param.bodyModelName) == CharacterOf(target); });
-    const bool isOwner = authName.substr(kOwnArts.size() - 1, kNumberLength) == target.substr(kFriend.size() - 1, kNumberLength);
+    const auto* same = FindWhere(charaParams, [&](const CharaModelParam& param) {
+      return CharacterOf(param.bodyModelName) == CharacterOf(target);
+    });
+    const bool isOwner =
+        authName.substr(kOwnArts.size() - 1, kNumberLength) == target.substr(kFriend.size() - 1, kNumberLength);
     if (same || isOwner) chosen = same ? same : &charaParams.front();
   }
   return chosen && !chosen->bodyModelName.empty() ? chosen->bodyModelName : target;

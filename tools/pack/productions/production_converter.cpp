@@ -79,7 +79,8 @@ class Director {
       nodes_.emplace(locator, effect.position);
       clip_.events.push_back({SecondsOf(effect.frame), AuthEvent::kEffect, locator});
     }
-    for (const Cue& sound : script.sounds) clip_.events.push_back({SecondsOf(sound.frame), AuthEvent::kSound, sound.name});
+    for (const Cue& sound : script.sounds)
+      clip_.events.push_back({SecondsOf(sound.frame), AuthEvent::kSound, sound.name});
   }
 
   // As JSON, which is YAML too.
@@ -124,7 +125,9 @@ class Director {
 void ConvertProductions(Job& job) {
   const Yaml file = job.ReadYaml();
   file.RequireOnly({"presets", "productions"});
-  const Theme theme = job.GetTheme().Extended(file);
+  Yaml presets = file;
+  presets.Erase("productions");
+  const Theme theme = job.GetTheme().Extended(presets);
   for (const Yaml& entry : file["productions"].Entries()) {
     Yaml script = Scope(theme).Expand(entry);
     const Yaml post = script["post"];

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/collections.h"
+#include "engine/base/json.h"
+#include "engine/base/text.h"
+#include "engine/render/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "render/camera/color_effects.h"
+#include "render/camera/image_capture.h"
+#include "render/camera/line_effects.h"
+#include "render/camera/multiple_gaussian_bloom.h"
+#include "render/camera/parallel_clip.h"
+#include "render/layers/game_layers.h"
+#include "render/production/auth_png_capture.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+
+// The camera sees 16 by 9 units, and a unit is 10 pixels.
+class ImageEffects : public WorldTest {
+ protected:
+  ImageEffects() {
+    gfx::Display::Get().SetTarget({160, 90});
+    camera.orthographic = true;
+    camera.orthographicSize = 4.5F;
+    camera.SetCullingMask(MaskOfLayer(GameLayer::kFieldPlayer));
+  }
+
+  // Four units across.
+  static gfx::MeshRenderer& AddSquare(Color color, Vec3 position, int layer = GameLayer::kFieldPlayer) {
+    Node& node = Node::Create("Square");
+    node.SetLocalPosition(position);
+    node.SetLocalScale(Vec3(4));
+    node.SetLayer(layer);
+    auto& square = node.Add<gfx::MeshRenderer>();
+    square.shape = gfx::Shape::kQuad;
+    square.color = color;
+    square.SetMaterial(MakeShared<gfx::Material>("unlit"));
+    return square;
+  }
+  gfx::Picture Draw() {
+    RunFrames();
+    return gfx::Display::Get().ReadPicture();
+  }
+  Color At(int x) { return Draw().At(80 + 10 * x, 45); }
+
+  Node& eye = Node::Create("Camera");
+  gfx::Camera& camera = eye.Add<gfx::Camera>();
+};
+
+TEST_F(ImageEffects, EachChangesThePicture) {
+  AddSquare({0.8F, 0.4F, 0.3F}, {3, 0, 5});
+  const gfx::Picture plain = Draw();
+  const std::map<std::string, std::string> settings = {{"BrightnessContrastGamma", R"({"gamma":2})"},
+                                                       {"HueSaturationValue", R"({"hue":90})"},
+                                                       {"RGBSplit", R"({"amount":20})"}};
+  for (const auto& name : Split("BrightnessContrastGamma HueSaturationValue RGBSplit Technicolor Negative Vintage "
+                                "ContrastVignette RadialBlur Wiggle DoubleVision AnalogTV Blur FocusLine SpeedLine",
+                                " ")) {
+    Component& effect = eye.Add(*ComponentType::Find(name));
+    ReadJson(ValueOr(settings, name, "{}"), effect.FieldValues());
+    RunFrames(3);
+    EXPECT_TRUE(Draw().bytes != plain.bytes) << name;
+    effect.DestroyNow();
+  }
+  auto& brightness = eye.Add<BrightnessContrastGamma>();
+  EXPECT_TRUE(Draw().bytes == plain.bytes);
+  brightness.brightness = -100;
+  EXPECT_EQ(At(3), Color::Black());
+}
+
+TEST_F(ImageEffects, FadingModelsShowUnlessSomethingNearerHidesThem) {
+  AddSquare(kRed, {0, 0, 5});
+  AddSquare(kGreen.WithAlpha(0.5F), {2, 0, 6}, GameLayer::kFieldPlayerAlpha);
+  AddSquare(kGreen, {-5, 0, 6}, GameLayer::kFieldEnemyAlpha);
+  EXPECT_EQ(At(3), Color::Black());
+  eye.Add<FieldAlpha>();
+  for (const int samples : {1, 4}) {
+    gfx::Display::Get().SetSamples(samples);
+    EXPECT_NEAR(At(3).g, 0.5, 0.02);
+    EXPECT_EQ(At(1), kRed);
+    EXPECT_EQ(At(-5), Color::Black()) << "the camera does not see enemies";
+  }
+}
+
+TEST_F(ImageEffects, OnlyTaggedMaterialsInSightGlow) {
+  auto& bloom = eye.Add<MultipleGaussianBloom>();
+  auto& lamp = AddSquare(kGreen, {0, 0, 6});
+  const auto halo = [this] { return Draw().At(102, 45).g; };
+  EXPECT_EQ(halo(), 0);
+  lamp.GetMaterial().SetKeyword("BloomType", true);
+  EXPECT_GT(halo(), 0.1F);
+  AddSquare(kRed, {0, 0, 5});
+  EXPECT_EQ(halo(), 0);
+
+  AddSquare(kGreen, {-5, 0, 6}, GameLayer::kCamouflage);
+  EXPECT_EQ(At(-5).g, 0);
+  bloom.camouflageEnable = true;
+  EXPECT_GT(At(-5).g, 0.1F);
+}
+
+TEST_F(ImageEffects, BloomLevelsShrinkAndAreWeighted) {
+  using testing::ElementsAre;
+  EXPECT_THAT(MultipleGaussianBloom::LevelSizes({1920, 1080}),
+              ElementsAre(Vec2Int(480, 270), Vec2Int(240, 135), Vec2Int(120, 67), Vec2Int(60, 33)));
+  EXPECT_THAT(MultipleGaussianBloom::LevelSizes({640, 3}), ElementsAre(Vec2Int(640, 3)));
+  auto& bloom = eye.Add<MultipleGaussianBloom>();
+  bloom.bloomDistribution = 0.25F;
+  EXPECT_EQ(bloom.WeightOf(0, 4), 1.5F);
+  EXPECT_EQ(bloom.WeightOf(0, 1), 1);
+}
+
+TEST_F(ImageEffects, VerticalSpeedLinesRunFasterAndWrap) {
+  auto& lines = eye.Add<SpeedLine>();
+  lines.lineAngle = 90;
+  lines.lineSpeed = -1;
+  RunFrames(30);
+  EXPECT_NEAR(lines.pos(), 2 - 1.7778, 0.001);
+}
+
+TEST_F(ImageEffects, AClipBorrowsTheCamerasLayers) {
+  AddSquare(kRed, {0, 0, 5}, GameLayer::kFieldEnemy);
+  auto& clip = eye.Add<ParallelClip>();
+  clip.alpha = 1;
+  clip.offL = 0.5F;
+  camera.SetCullingMask(MaskOfLayer(GameLayer::kFieldEnemy));
+  EXPECT_EQ(At(1), kRed);
+  EXPECT_EQ(At(-1), Color::Black());
+  clip.SetEnabled(false);
+  EXPECT_EQ(At(-1), kRed);
+}
+
+TEST_F(ImageEffects, ACaptureTakesItsLatestRectangleOnce) {
+  AddSquare(kRed, {0, 0, 5});
+  auto& capture = eye.Add<ImageCapture>();
+  capture.capture({0, 0, 8, 8}, 320, 180);
+  capture.capture({160, 90, 200, 10}, 320, 180);
+  RunFrames();
+  const gfx::Picture picture = gfx::Picture::Decode(capture.data.value()).value();
+  EXPECT_EQ(picture.size, Vec2Int(200, 10));
+  EXPECT_EQ(picture.At(5, 5), kRed);
+  EXPECT_EQ(picture.At(190, 5), Color::Clear());
+  EXPECT_FALSE(camera.target);
+}
+
+TEST_F(ImageEffects, TheRecorderSkipsItsFirstFrame) {
+  const TemporaryFolder folder;
+  auto& recorder = eye.Add<AuthPngCapture>();
+  recorder.CapturePrepare(folder / "films");
+  recorder.CaptureStart();
+  RunFrames(3);
+  recorder.CaptureStop();
+  RunFrames(2);
+  std::set<std::string> files;
+  for (const auto& file : std::filesystem::directory_iterator(folder / "films/AuthPngCapture")) {
+    files.insert(file.path().filename());
+  }
+  EXPECT_THAT(files, testing::ElementsAre("00001.png", "00002.png"));
+}
+
+}  // namespace
