@@ -5,11 +5,18 @@
 
 // The angle of the target at which following starts and is full, and the turn (x) and nod (y) that it then gives.
 struct CharaGaze::Limits {
+  static const Limits kHead, kLeftEye, kRightEye, kMouth;
+
   float start;
   float end;
   Vec2 minus;
   Vec2 plus;
 };
+
+const CharaGaze::Limits CharaGaze::Limits::kHead{15, 45, {-30, -30}, {30, 30}};
+const CharaGaze::Limits CharaGaze::Limits::kLeftEye{10, 50, {-16, -10}, {23.5F, 13}};
+const CharaGaze::Limits CharaGaze::Limits::kRightEye{10, 50, {-23.5F, -10}, {16, 13}};
+const CharaGaze::Limits CharaGaze::Limits::kMouth{20, 60, {-8.3F, 0}, {8.3F, 0}};
 
 namespace {
 
@@ -32,13 +39,10 @@ void CharaGaze::SetEyeObj(Node& root, const std::string& flagSuffix) {
 }
 
 void CharaGaze::Apply(PoseEdits& edits) {
-  static const Limits kLeftEye{10, 50, {-16, -10}, {23.5F, 13}};
-  static const Limits kRightEye{10, 50, {-23.5F, -10}, {16, 13}};
-
   if (rig_.headCtrl) MoveHead(edits.Edit(*rig_.headCtrl));
   if (controls_.eyeFollowObj) eyeFollowFade_ = followSpeed;
-  if (rig_.eyeBallL) MoveEye(*rig_.eyeBallL, rig_.eyeCtrlL, controls_.eyeAngleL, kLeftEye, eyeAngleOldL_);
-  if (rig_.eyeBallR) MoveEye(*rig_.eyeBallR, rig_.eyeCtrlR, controls_.eyeAngleR, kRightEye, eyeAngleOldR_);
+  if (rig_.eyeBallL) MoveEye(*rig_.eyeBallL, rig_.eyeCtrlL, controls_.eyeAngleL, Limits::kLeftEye, eyeAngleOldL_);
+  if (rig_.eyeBallR) MoveEye(*rig_.eyeBallR, rig_.eyeCtrlR, controls_.eyeAngleR, Limits::kRightEye, eyeAngleOldR_);
   eyeFollowFade_ = std::max(eyeFollowFade_ - 1, 0.0F);
   if (rig_.mouthCtrl) MoveMouth(*rig_.mouthCtrl);
 }
@@ -60,7 +64,7 @@ void CharaGaze::LookToward(Node& bone, Vec3 target, const Limits& limits) {
 
 void CharaGaze::MoveHead(Node& head) {
   if (controls_.headFollowObj) {
-    LookToward(head, controls_.headFollowObj->Position(), {15, 45, Vec2(-30), Vec2(30)});
+    LookToward(head, controls_.headFollowObj->Position(), Limits::kHead);
     headFollowFade_ = kHeadEaseSeconds;
   }
   const float share = RunDown(headFollowFade_, TimeManager::DeltaTime());
@@ -91,7 +95,7 @@ void CharaGaze::MoveEye(Node& ball, const Ref<Node>& control, Vec3 fixedAngle, c
 void CharaGaze::MoveMouth(Node& mouth) {
   float angle = controls_.mouthAngle;
   if (controls_.mouthFollowObj) {
-    angle = TurnToward(mouth, controls_.mouthFollowObj->Position(), {20, 60, Vec2(-8.3F), Vec2(8.3F)});
+    angle = TurnToward(mouth, controls_.mouthFollowObj->Position(), Limits::kMouth);
     mouthFollowFade_ = followSpeed;
   }
   if (mouthFollowFade_ > 1) angle = EasedAngle(mouthAngleOld_, angle, mouthFollowFade_--);

@@ -31,12 +31,11 @@ constexpr std::pair<int, const char*> kNames[] = {
   return true;
 }();
 
-bool HoldsCharacters(int layer) { return layer == kFieldPlayer || layer == kFieldEnemy || layer == kAuthMain; }
-
 }  // namespace
 
-int AlphaTwinOf(int layer) { return HoldsCharacters(layer) || layer == kFieldStage ? layer + 1 : kFieldPlayerAlpha; }
-
-int ShadowTwinOf(int layer) { return HoldsCharacters(layer) ? layer + 2 : layer; }
+int AlphaTwinOf(int layer) {
+  const bool hasTwin = layer == kFieldStage || layer == kFieldPlayer || layer == kFieldEnemy || layer == kAuthMain;
+  return hasTwin ? layer + 1 : kFieldPlayerAlpha;
+}
 
 }  // namespace GameLayer

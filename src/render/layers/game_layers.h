@@ -33,7 +33,5 @@ inline constexpr int kUIRenderCharaCount = 3;
 
 // Where a model of that layer goes while it fades; the players' twin for a layer that has none.
 int AlphaTwinOf(int layer);
-// The layer itself when it has none.
-int ShadowTwinOf(int layer);
 
 }  // namespace GameLayer

@@ -1,6 +1,7 @@
 #include "render/render_texture/chara_studio.h"
 
 #include "engine/render/collider.h"
+#include "engine/render/display.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
@@ -57,7 +58,8 @@ void CharaStudio::UseLayer(int index) const {
 }
 
 void CharaStudio::Resize(Vec2Int size) const {
-  camera->target = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = size, .samples = kSamples});
+  const int samples = std::min(kSamples, gfx::Display::Get().Samples());
+  camera->target = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = size, .samples = samples});
   image->SetTexture(camera->target);
   image->GetNode().GetRect().SetSize(size);
 }
