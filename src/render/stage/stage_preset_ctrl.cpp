@@ -4,6 +4,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
+#include "render/layers/game_layers.h"
 
 REGISTER_COMPONENT(StagePresetCtrl);
 
@@ -27,12 +28,11 @@ void StagePresetCtrl::OnCreate() {
 void StagePresetCtrl::Setting(Ref<gfx::Camera> effectCamera) {
   Destory();
   targetEffectCamera = std::move(effectCamera);
-  const int stageLayer = Layers::Find("FieldStage");
-  stageModelObj = Place(StageModelPrefab, GetNode(), stageLayer);
+  stageModelObj = Place(StageModelPrefab, GetNode(), GameLayer::kFieldStage);
   FindPutObjects();
   MoveObjectSetting();
   if (SkyModelPrefab) {
-    skyModelObj = Place(SkyModelPrefab, GetNode(), stageLayer);
+    skyModelObj = Place(SkyModelPrefab, GetNode(), GameLayer::kFieldStage);
     SkyObjectOffst();
   }
   if (CameraEffectPrefab && targetEffectCamera) {

@@ -1,6 +1,6 @@
 #include "render/stage/stage_put_obj_manager.h"
 
-#include "engine/scene/layers.h"
+#include "render/layers/game_layers.h"
 
 REGISTER_COMPONENT(StagePutObjManager);
 
@@ -12,7 +12,7 @@ void StagePutObjManager::Data2Scene() {
     node.SetLocalPosition(info.localPosition);
     node.SetLocalScale(info.localScale);
     node.SetLocalRotation(info.localRotation);
-    node.SetLayerRecursively(Layers::Find("FieldStage"));
+    node.SetLayerRecursively(GameLayer::kFieldStage);
     node.SetName(info.objName);
     putObjList.emplace_back(node);
   }

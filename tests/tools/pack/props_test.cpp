@@ -1,0 +1,54 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/mesh_file.h"
+#include "tools/pack/props/prop_builder.h"
+
+namespace {
+
+Prop Build(const std::string& shapes) {
+  return BuildProp(Yaml::Parse(shapes, "props.yaml"), Theme(), TemplateLibrary());
+}
+
+// Positive only when the triangles face outwards.
+float VolumeOf(const gfx::MeshData& mesh) {
+  float volume = 0;
+  for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+    const auto at = [&](int corner) { return mesh.vertices.at(mesh.indices.at(i + corner)).position; };
+    volume += glm::dot(at(0), glm::cross(at(1), at(2))) / 6;
+  }
+  return volume;
+}
+
+TEST(Props, SolidsAreClosedAndFaceOutwardsWhereverTheyAreCopied) {
+  const std::map<std::string, float> volumes = {{"box: 1 2 3, round: 0", 6},
+                                                {"box: 2, round: 0.1", 7.93F},
+                                                {"cylinder: 2 1, round: 0", 3.14F},
+                                                {"cone: 2 3", 3.14F},
+                                                {"ball: 2", 4.19F},
+                                                {"lathe: [0 1, 1 1, 1 0, 0 0]", 3.14F},
+                                                {"slab: [0 0, 0 2, 2 0], thick: 1", 2},
+                                                {"tube: [0 0 0, 0 0 30], thick: 0.4", 3.78F},
+                                                {"box: 1, round: 0, repeat: [2, 0 2 0], around: 3, mirror: xz", 24}};
+  for (const auto& [shape, volume] : volumes) {
+    EXPECT_NEAR(VolumeOf(Build("[{" + shape + ", sides: 64, at: 5 6 7}]").mesh), volume, 0.05) << shape;
+  }
+}
+
+TEST(Props, MergeIntoOnePartForEachFinishAndSurviveStorage) {
+  const Prop prop = Build("[{ball: 1, on: 0 2 0, finish: glow}, {shapes: [{box: 1}, {ball: 1}], on: 0 1 0}]");
+  const std::string bytes = gfx::EncodeMesh(prop.mesh);
+  const gfx::Mesh mesh(gfx::DecodeMesh(bytes));
+  EXPECT_EQ(mesh.Data().parts.size(), 2);
+  EXPECT_EQ(prop.materials.Items().at(1)["shader"].Text(), "unlit");
+  EXPECT_FLOAT_EQ(mesh.LocalBounds().min.y, 1);
+  EXPECT_FLOAT_EQ(mesh.LocalBounds().max.y, 3);
+  EXPECT_THROW(gfx::DecodeMesh(bytes.substr(0, bytes.size() - 1)), Error);
+}
+
+TEST(Props, MistakesNameTheirPlace) {
+  for (const char* shapes : {"[{cube: 1}]", "[{box: 1, colour: red}]", "[{tube: [0 0, 1 1]}]", "[{prop: Nothing}]"}) {
+    EXPECT_THAT([&] { Build(shapes); }, testing::ThrowsMessage<Error>(testing::StartsWith("props.yaml:1"))) << shapes;
+  }
+}
+
+}  // namespace
