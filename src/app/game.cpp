@@ -8,7 +8,6 @@
 #include "core/time/network_time.h"
 #include "core/touch/touch_manager.h"
 #include "data/purchase/store_manager.h"
-#include "engine/base/diagnostics.h"
 #include "engine/templates/resources.h"
 #include "net/manager.h"
 
@@ -24,7 +23,6 @@ void AddResidentManagers(Node& host) {
   host.Add<ORVFW::Ab::Manager>();
   host.Add<ORVFW::Ab::ProxyManager>();
   host.Add<ORVFW::InAppPurchase::Manager>();
-  Unbuilt("ORVFW::WexaPass");  // The managers of the offer wall.
 }
 
 }  // namespace

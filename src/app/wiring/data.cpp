@@ -1,4 +1,5 @@
 // What core/ asks about the player, answered from the data root.
+#include "account/web/web_view_window_ctrl.h"
 #include "app/wiring.h"
 #include "app/wiring/data_shell_link.h"
 #include "core/analytics/attribution.h"
@@ -19,8 +20,8 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/user_option_data.h"
-#include "engine/base/diagnostics.h"
 #include "net/login/login_manager.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace {
 
@@ -111,9 +112,7 @@ class OfferWallData final : public OfferWallHost {
                   LoginManager::WexaCrypt()};
   }
 
-  void OpenWebView(const std::string& /*url*/) override {
-    Unbuilt("WebViewWindowCtrl");  // Open, on CanvasManager::HdlWebViewWindowCtrl().
-  }
+  void OpenWebView(const std::string& url) override { CanvasManager::HdlWebViewWindowCtrl().Open(url); }
 };
 
 WIRE_ROOM() {

@@ -13,8 +13,9 @@ bool HasScheme(std::string_view url, std::string_view scheme) {
   return EqualsIgnoringCase(url.substr(0, scheme.size()), scheme);
 }
 
-// Empty for anything but a web address.
-std::string HostOf(std::string_view url) {
+}  // namespace
+
+std::string HostOfUrl(std::string_view url) {
   if (!HasScheme(url, "http://") && !HasScheme(url, "https://")) return "";
   if (std::ranges::any_of(url, [](unsigned char letter) { return letter <= ' '; })) return "";
   const std::unique_ptr<CURLU, void (*)(CURLU*)> parsed(curl_url(), curl_url_cleanup);
@@ -27,12 +28,15 @@ std::string HostOf(std::string_view url) {
   return ToLower(host);
 }
 
-}  // namespace
+std::string OriginOfUrl(std::string_view url) {
+  if (!IsWebUrl(url)) return "";
+  return std::string(url.substr(0, url.find_first_of("/?#", url.find("//") + 2)));
+}
 
-bool IsWebUrl(std::string_view url) { return !HostOf(url).empty(); }
+bool IsWebUrl(std::string_view url) { return !HostOfUrl(url).empty(); }
 
 bool IsLoopbackUrl(std::string_view url) {
-  const std::string host = HostOf(url);
+  const std::string host = HostOfUrl(url);
   return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 

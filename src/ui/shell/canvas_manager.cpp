@@ -55,7 +55,6 @@ void CanvasManager::Initialize() {
   Windows().GetNode(WindowId::MissionProgress);
   Unbuilt("SelMissionProgressCtrl");  // Its getter, HdlMissionProgressCtrl, takes the place of the line above.
   HdlServerConnectObj().SetActive(false);
-  Unbuilt("WebViewWindowCtrl");  // HdlWebViewWindowCtrl();
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::OVERLAY,
                                      Resources::Instantiate("Cmn/GUI/Prefab/Cmn_OutFrame"));
 }

@@ -18,6 +18,7 @@ class Canvas;
 class SharedWindows;
 class Template;
 
+class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
@@ -28,6 +29,8 @@ class HelpWindowCtrl;
 class ItemDetailCtrl;
 class LoadAndTipsCtrl;
 class RewardListWindowCtrl;
+class TutorialMaskCtrl;
+class WebViewWindowCtrl;
 
 // The layers and the windows need the shell to be built; the rest does nothing until it is.
 class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
@@ -137,6 +140,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
 
   // Accounts, tutorial and social.
+  static WebViewWindowCtrl& HdlWebViewWindowCtrl();
+  static TutorialMaskCtrl& HdlTutorialMaskCtrl();
+  static AdvertiseBannerCtrl& HdlAdevertiseBannerCtrl();
 
   // Quests, battles and training.
 

@@ -18,7 +18,7 @@ class StonePurchaseWindow {
 class NoticeWindow {
  public:
   virtual ~NoticeWindow() = default;
-  virtual void Open(const std::string& /*url*/) { Unbuilt("WebViewWindowCtrl"); }
+  virtual void Open(const std::string& /*url*/) {}
 };
 
 class EventHelpWindows {
