@@ -34,8 +34,5 @@ class LoginBonusReceipt {
  public:
   virtual ~LoginBonusReceipt() = default;
   // When the last login bonus was shown.
-  virtual DateTime rcvDate() {
-    Unbuilt("SelLoginBonus");
-    return {};
-  }
+  virtual DateTime rcvDate() { return {}; }
 };
