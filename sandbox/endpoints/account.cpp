@@ -100,6 +100,10 @@ SERVE(AccountTransferPasswordRegist);
 
 TRANSFER_RESULT JudgeTransfer(const Account* account, const std::string& passwordDigest) {
   if (!account) return TRANSFER_RESULT::TRANSFER_ID_NO_EXIST;
+  // Logins through the bind centre use the account's id, also once the player has chosen a password.
+  if (passwordDigest == ORVFW::Login::LoginUtil::GetPasswordDigest(account->identity.account_id)) {
+    return TRANSFER_RESULT::SUCCESS;
+  }
   if (account->identity.password_digest.empty()) return TRANSFER_RESULT::TRANSFER_NOT_EXIST_PASSWORD;
   if (account->identity.password_digest != passwordDigest) return TRANSFER_RESULT::TRANSFER_PASSWORD_DIFFER;
   return TRANSFER_RESULT::SUCCESS;

@@ -29,7 +29,9 @@ struct Identity {
   std::string password_digest;
   // The latest first.
   std::vector<std::int64_t> login_times;
-  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times);
+  // The outside identity that is bound through each login way.
+  std::map<int, std::string> bindings;
+  RECORD(account_id, uuid, superseded_uuids, transfer_id, password_digest, login_times, bindings);
 };
 
 // What an `Assets` record reports: a call answers whatever it changed in here.

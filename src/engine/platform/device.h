@@ -34,6 +34,10 @@ class Device {
   // What this process holds.
   static std::int64_t UsedMemoryBytes();
 
+  static constexpr std::string_view kNoIdentifier = "n/a";
+
+  // A desktop has none that it should give away.
+  std::string uniqueIdentifier{kNoIdentifier};
   // A desktop cannot tell, so only the driver and tests switch it off.
   bool networkReachable = true;
   // What the command line holds besides the program's own options, as from a launcher.

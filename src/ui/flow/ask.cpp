@@ -17,6 +17,17 @@ Routine Tell(std::string title, std::string message, PresetType button, bool isD
   co_await Ask(std::move(title), std::move(message), button, isDispClose);
 }
 
+Task<int> AskIn(Ref<CguiOpenWindowCtrl> window, CguiOpenWindowCtrl::Text title, CguiOpenWindowCtrl::Text message,
+                PresetType buttons, bool isDispClose) {
+  co_await Until([&] { return window->IsIdle(); });
+  window->Setup(title, message, buttons, isDispClose);
+  co_return co_await OpenAndWait(window);
+}
+
+Routine TellIn(Ref<CguiOpenWindowCtrl> window, std::string title, std::string message) {
+  co_await AskIn(window, std::move(title), std::move(message), PresetType::CLOSE);
+}
+
 Task<int> OpenAndWait(Ref<CguiOpenWindowCtrl> window) {
   const auto isFree = [&] { return !window || window->IsIdle(); };
   co_await Until(isFree);

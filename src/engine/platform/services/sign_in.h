@@ -13,6 +13,8 @@ NAMED_ENUM(SignInProvider, Google, Apple, Line);
 
 // Without a token the sign-in failed or was cancelled, and `error` says which.
 struct SignInResult {
+  static constexpr const char* kCancelled = "cancelled";
+
   std::string idToken;
   std::string userId;
   std::string error;
@@ -33,7 +35,7 @@ class SignIn {
 class LocalSignIn final : public SignIn {
  public:
   void Start(SignInProvider provider, const std::string& /*clientId*/, Finished finished) override {
-    SignInResult result{.error = "cancelled"};
+    SignInResult result{.error = SignInResult::kCancelled};
     if (!user.empty()) result = {fmt::format("local-{}-{}", ToLower(EnumName(provider)), user), user};
     CallNextFrame(Unowned([finished, result] { finished(result); }));
   }
