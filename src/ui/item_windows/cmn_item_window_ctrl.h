@@ -21,7 +21,7 @@ class CmnItemWindowCtrl : public Component {
   void UpdateSellInfo(int count);
   bool OnChoice(int index);
   Routine SellItemExecute();
-  void OpenSellReportWindow() const;
+  void OpenSellReportWindow(int sold) const;
 
   Ref<CguiOpenWindowCtrl> OpenWindowCtrl_;
   Ref<Node> BuyInfo_;

@@ -30,7 +30,6 @@ class GetItemWindowCtrl : public Component {
   using WordingCallback = SetupParam::WordingCallback;
   using WordingCallbackParam = GetItemWordingCallbackParam;
 
-  void Init();
   // An empty list is finished at once.
   void Setup(std::vector<ItemData> list, SetupParam setupParam);
   void Open() { openWindow_ = OpenWindow(); }

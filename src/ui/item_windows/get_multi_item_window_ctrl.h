@@ -20,7 +20,6 @@ class GetMultiItemWindowCtrl : public Component {
     std::set<int> dispNewItemIdSet;
   };
 
-  void Init();
   // `fsiz` is the size of the message; below 1 it has its own.
   void Setup(std::vector<ItemData> itemList, const SetupParam& paramIn, int fsiz = 0);
   void Open() const { Window().Open(); }
@@ -32,5 +31,6 @@ class GetMultiItemWindowCtrl : public Component {
   std::vector<ItemData> dispItemList_;
   std::set<int> dispNewindexList_;
   TypedGrid<IconItemCtrl> grid_;
-  float fontSize_ = 0;
+  // The message's own; known from the first set-up.
+  std::optional<float> fontSize_;
 };

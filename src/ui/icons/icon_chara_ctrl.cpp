@@ -1,0 +1,238 @@
+#include "ui/icons/icon_chara_ctrl.h"
+
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/battle/attr_match.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/helper/helper_pack_data.h"
+#include "data/quest/data_manager_quest.h"
+#include "engine/base/scope_guard.h"
+#include "ui/effects/tweens.h"
+#include "ui/icons/chara_icon_rules.h"
+#include "ui/icons/detail_windows.h"
+
+REGISTER_COMPONENT(IconCharaCtrl);
+
+using namespace IconParts;
+
+namespace {
+
+constexpr int kLitStar = 1;
+constexpr int kUnlitStar = 2;
+constexpr int kBonusMark = 1;
+constexpr int kPickUpMark = 2;
+// The faces below this one are her first.
+constexpr int kSecondFace = 2;
+constexpr int kLastFace = 4;
+constexpr std::string_view kStoryLevel = "Num_Lv_Story";
+
+}  // namespace
+
+std::string IconCharaCtrl::Attribute2IconName(CharaDef::AttributeType attribute) {
+  constexpr std::array kNames = {"", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
+  return HasIndex(kNames, ToInt(attribute)) ? kNames.at(ToInt(attribute)) : "";
+}
+
+void IconCharaCtrl::OnCreate() {
+  defaultTextColor();
+  Listen(NodeOf(texChara), {this, &IconCharaCtrl::OnPointerClick}, {this, &IconCharaCtrl::OnLongPress});
+}
+
+bool IconCharaCtrl::HasChara() const { return charaPackData && !charaPackData->IsInvalid() && charaPackData->staticData; }
+
+void IconCharaCtrl::Setup(Shared<CharaPackData> cpd, SortType sortType, bool isEnableMask,
+                          Shared<DetailParamSetting> detailParam, int eventId, int iconId, int bonusQuest) {
+  charaPackData = std::move(cpd);
+  detailParam_ = std::move(detailParam);
+  GetNode().SetActive(HasChara());
+  if (!HasChara()) return;
+
+  const CharaPackData& chara = *charaPackData;
+  const CharaStaticBase& base = chara.staticData->baseData;
+  // A gacha's result shows her as she is drawn, however far the player has raised her.
+  const bool asDrawn = detailParam_ && detailParam_->UIPreset == DetailParamSetting::Preset::GACHA_RESULT;
+  const bool isVariant = base.OriginalId > 0;
+
+  Show(frame, !chara.IsEnableSpAbility());
+  Show(frameKiseki, chara.IsEnableSpAbility());
+  Show(imgBase, !imgBaseV2 || !isVariant);
+  Show(imgBaseV2, !imgBase || isVariant);
+  if (imgBaseV2) imgBaseV2->Replace(isVariant ? ToInt(base.attribute) : 0);
+  ShowPortrait(asDrawn ? 0 : iconId);
+  SetSprite(imgAttribute, Attribute2IconName(base.attribute));
+  if (colorAttrBar) Tint(colorAttrBar->GetGameObjectById(std::to_string(ToInt(base.attribute))), imgAttrBar);
+  ShowTexts(sortType);
+  SetWakeUp(asDrawn ? 0 : chara.dynamicData->promoteNum);
+  ShowStars(asDrawn ? base.rankLow : chara.dynamicData->rank);
+  for (int star = 0; star < Count(imgStar); ++star) Show(imgStar[star], star < base.rankHigh);
+
+  for (const StoryInfo& slot : storyInfo) {
+    for (const Ref<Node>& part : {NodeOf(slot.icon), NodeOf(slot.textAct), NodeOf(slot.textNor)}) Show(part, false);
+  }
+  Show(aeNew, false);
+  DispAttributeMark({});
+  DispCurrentFrame(false);
+  DispEventGrowPickUp(false);
+  DispMarkExpUp(CharaIconRules::GainsMoreExp(chara.id, eventId, detailParam_ ? &*detailParam_ : nullptr, bonusQuest));
+  if (type == Type::ICON_TOP) {
+    DispDisable(isEnableMask);
+  } else {
+    IsEnableMask(isEnableMask);
+  }
+  const CharaIconRules::EventBonus bonus = CharaIconRules::EventBonusOf(chara.id, eventId, bonusQuest);
+  DispMarkEvent(bonus.any, bonus.pickUp);
+  if (imgMarkPhotoPocketLevel) imgMarkPhotoPocketLevel->Setup({charaPackData});
+  DispPhotoPocketLevel(false);
+  DispMarkAccessory(static_cast<bool>(chara.dynamicData->accessory));
+  DispFavorite(chara);
+}
+
+void IconCharaCtrl::SetupPrm(const SetupParam& param) {
+  Setup(param.cpd, param.sortType, param.isEnableMask, param.detaiParam, param.eventId, param.iconId);
+}
+
+void IconCharaCtrl::SetupHelper(const Shared<HelperPackData>& hpd, SortType sortType, bool isEnableMask,
+                                Shared<DetailParamSetting> detailParam, bool isSendView) {
+  SetupHelper(hpd ? hpd->FavoriteChara : nullptr, hpd, sortType, isEnableMask, std::move(detailParam), isSendView);
+}
+
+void IconCharaCtrl::SetupHelper(Shared<CharaPackData> cpd, const Shared<HelperPackData>& hpd, SortType sortType,
+                                bool isEnableMask, Shared<DetailParamSetting> detaiParam, bool isSendView) {
+  isHelper_ = true;
+  const ScopeGuard done([this] { isHelper_ = false; });
+  Setup(std::move(cpd), sortType, isEnableMask, std::move(detaiParam));
+  if (!hpd) return;
+  if (sortType == SortType::USER_RANK) SetText(textLevel, fmt::format("Rank.{}", hpd->level));
+  if (sortType == SortType::NEW) {
+    const DateTime followed = isSendView ? hpd->sendFollowTime : hpd->receiveFollowTime;
+    SetText(textLevel, TimeManager::FormattedTime(followed, TimeManager::Format::yyyyMMdd));
+  }
+}
+
+void IconCharaCtrl::ShowPortrait(int iconId) const {
+  const bool chosenByCaller = iconId >= 0 && iconId <= kLastFace;
+  std::string path = chosenByCaller ? charaPackData->staticData->GetIconName() : charaPackData->dynamicData->IconName();
+  if (chosenByCaller && iconId >= kSecondFace) path += fmt::format("_{:02}", iconId);
+  Load(texChara, std::move(path));
+  RefreshTouch();
+}
+
+void IconCharaCtrl::ShowTexts(SortType sortType) const {
+  const CharaStaticBase& base = charaPackData->staticData->baseData;
+  const bool withBoard = !isHelper_ && (!detailParam_ || detailParam_->DispPelkaBordInfo());
+  const std::string value = CharaIconRules::SortValue(*charaPackData, sortType, type != Type::ICON, withBoard);
+  const auto storyLevel = ChildOf<CguiTextCtrl>(textCharaNameStoryWName, kStoryLevel);
+
+  // When a helper's player obtained her is nobody else's concern.
+  if (!isHelper_ || sortType != SortType::NEW) SetText(textLevel, value);
+  SetText(textLevelStory, value);
+  SetText(storyLevel, value);
+  SetText(textCharaNameStory, base.name);
+  SetText(textEponymName, type == Type::ICON_TOP ? "" : base.eponymName);
+  for (const Ref<CguiTextCtrl>& label : {textCharaName, textCharaNameStoryWName}) {
+    if (label) label->SetParams(base.NickName, base.name);
+  }
+  for (const Ref<CguiTextCtrl>& label : {textLevel, storyLevel, textCharaName}) Show(label, true);
+  for (const Ref<CguiTextCtrl>& label : {textLevelStory, textCharaNameStory, textCharaNameStoryWName}) Show(label, false);
+}
+
+void IconCharaCtrl::SetupLevel(int lv) const {
+  if (HasChara()) SetText(textLevel, CharaIconRules::LevelText(*charaPackData, lv));
+}
+
+void IconCharaCtrl::SetupStoryInfo(const CharaPackData& chara, bool isHave) const {
+  if (storyInfo.empty()) return;
+  const bool hasNickName = !chara.staticData->baseData.NickName.empty();
+  Show(textLevel, false);
+  Show(textCharaName, false);
+  Show(textLevelStory, static_cast<bool>(DataManager::DmChara().GetUserCharaData(chara.id)));
+  Show(textCharaNameStory, !hasNickName);
+  Show(textCharaNameStoryWName, hasNickName);
+  if (hasNickName) Show(ChildOf(textCharaNameStoryWName, kStoryLevel), isHave);
+
+  const auto story = FirstWhere(DataManager::DmQuest().QuestStaticData->mapDataList,
+                                [&](const Shared<QuestStaticMap>& map) { return map->questCharaId() == chara.id; });
+  if (!story) return;
+  for (int index = 0; index < std::min(Count(storyInfo), Count(story->questGroupList)); ++index) {
+    using enum CharaIconRules::Episode::State;
+    const CharaIconRules::Episode episode = CharaIconRules::EpisodeOf(chara, *story->questGroupList[index], index);
+    const StoryInfo& slot = storyInfo[index];
+    if (episode.isNew) Show(aeNew, true);
+    Show(slot.icon, true);
+    if (slot.icon) slot.icon->GetNode().Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(episode.state));
+    Show(slot.textAct, episode.state == kComplete);
+    Show(slot.textNor, episode.state == kOpen);
+    SetText(episode.state == kComplete ? slot.textAct : slot.textNor, std::to_string(index + 1));
+  }
+}
+
+Color IconCharaCtrl::defaultTextColor() {
+  if (!defaultTextColor_) defaultTextColor_ = textLevel ? textLevel->GetLabel().GetColor() : Color::White();
+  return *defaultTextColor_;
+}
+
+void IconCharaCtrl::IsEnableMask(bool isEnable) {
+  const Color authored = defaultTextColor();
+  const Color tint = isEnable ? MaskColor : Color::White();
+  Tint(tint, imgBase, texChara, imgAttribute, imgMarkGood, imgMarkBad, frame, frameKiseki, imgWakeup, imgMarkAccessory);
+  for (const Ref<CguiReplaceSpriteCtrl>& star : imgStar) Tint(tint, star);
+  Tint(isEnable ? MaskColor : authored, textLevel);
+}
+
+void IconCharaCtrl::DispAttributeMark(CharaDef::AttributeMask attr) const {
+  const auto own = HasChara() ? charaPackData->staticData->baseData.attributeMask() : CharaDef::AttributeMask{};
+  const auto meets = [&](CharaDef::AttributeMask AttributeMatch::* side) {
+    return std::ranges::any_of(attrMatch, [&](const AttributeMatch& row) { return HasAny(row.attribute, own) && HasAny(row.*side, attr); });
+  };
+  Show(imgMarkGood, meets(&AttributeMatch::strongAgainst));
+  Show(imgMarkBad, meets(&AttributeMatch::weakAgainst));
+}
+
+void IconCharaCtrl::SetWakeUp(int promoteNum) const {
+  Show(imgWakeup, promoteNum > 0);
+  if (imgWakeup && promoteNum > 0) imgWakeup->Replace(promoteNum);
+}
+
+void IconCharaCtrl::ShowStars(int lit) const {
+  for (int star = 0; star < Count(imgStar); ++star) imgStar[star]->Replace(star < lit ? kLitStar : kUnlitStar);
+}
+
+void IconCharaCtrl::DispRarity(bool flag) const {
+  ShowStars(HasChara() ? charaPackData->dynamicData->rank : 0);
+  for (const Ref<CguiReplaceSpriteCtrl>& star : imgStar) Show(star, flag);
+}
+
+void IconCharaCtrl::DispRanking() const {
+  DispLevel(false);
+  DispRarity(false);
+  DispAttribute(false);
+  DispAttributeMark({});
+  DispWakeUp(false);
+  DispMarkEvent(false, false);
+}
+
+void IconCharaCtrl::DispMarkEvent(bool norm, bool pick) const {
+  Show(imgMarkEvent, norm);
+  if (!IsShown(imgMarkEvent)) return;
+  const Node& mark = imgMarkEvent->GetNode();
+  mark.Require<CguiReplaceSpriteCtrl>().Replace(pick ? kPickUpMark : kBonusMark);
+  mark.Require<uGUITweenScale>().SetEnabled(pick);
+}
+
+void IconCharaCtrl::DispFavorite(const CharaPackData& cpd) const {
+  Show(imgFavoriteFlag, cpd.dynamicData && cpd.dynamicData->favoriteFlag);
+}
+
+void IconCharaCtrl::AddOnClickListener(OnClick callback) {
+  callbackCL_ = std::move(callback);
+  RefreshTouch();
+}
+
+void IconCharaCtrl::RefreshTouch() const {
+  if (texChara) texChara->SetRaycastTarget(detailParam_ || callbackCL_);
+}
+
+void IconCharaCtrl::OnLongPress() const {
+  if (HasChara() && detailParam_) Upcall<CharaDetailWindow>::Get().Open(charaPackData, detailParam_);
+}

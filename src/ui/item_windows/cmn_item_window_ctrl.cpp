@@ -1,0 +1,103 @@
+#include "ui/item_windows/cmn_item_window_ctrl.h"
+
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "engine/base/waits.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/count_stepper.h"
+
+REGISTER_COMPONENT(CmnItemWindowCtrl);
+
+namespace {
+
+constexpr int kSellButton = 1;
+constexpr float kDescriptionSize = 18;
+constexpr float kReportSize = 22;
+
+ItemData Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId); }
+
+// No more than are owned, and than the purse has room for.
+int MostToSell(const ItemData& item) {
+  const ItemData coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  const int price = item.staticData->GetSalePrice();
+  return price > 0 ? std::min((coins.staticData->GetStackMax() - coins.num) / price, item.num) : 0;
+}
+
+void ShowChange(Node& row, std::int64_t before, std::int64_t change) {
+  row.At<CguiTextCtrl>("Num_BeforeTxt").SetText(std::to_string(before));
+  row.At<CguiTextCtrl>("Num_AfterTxt").SetText(std::to_string(before + change));
+}
+
+}  // namespace
+
+CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() { return Windows().Get(WindowId::CmnItem, &CmnItemWindowCtrl::Init); }
+
+void CmnItemWindowCtrl::Init() {
+  OpenWindowCtrl_ = CanvasManager::HdlSellItemInfoWindowCtrl();
+  BuyInfo_ = OpenWindowCtrl_->m_WindowRectTransform->At("Base_BuyInfo");
+  BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").onChange.Add(this, &CmnItemWindowCtrl::UpdateSellInfo);
+}
+
+void CmnItemWindowCtrl::SetupWindow(bool choosing) const {
+  OpenWindowCtrl_->GetNode().SetAsLastSibling();
+  for (const std::string_view part : {"Buy_Img", "Parts_Exchange/Exchange", "Parts_Exchange/Parts_ItemNeedInfo"}) {
+    BuyInfo_->At(part).SetActive(choosing);
+  }
+  BuyInfo_->At<ui::Label>("Txt02").SetFontSize(choosing ? kDescriptionSize : kReportSize);
+  for (const std::string_view row : {"Parts_ItemNeedInfo", "Parts_ItemUseCoin"}) {
+    BuyInfo_->At("Parts_Exchange").At(row).At<CguiRawImageCtrl>("Icon_Tex").SetRawImage(Owned(ItemDef::ITEM_ID_T_COIN).staticData->GetIconName());
+  }
+  OpenWindowCtrl_->Open();
+}
+
+void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
+  using enum CguiOpenWindowCtrl::BTN_TYPE;
+  const ItemStaticBase& item = *itemData.staticData;
+  const int most = MostToSell(itemData);
+  IconItemId_ = itemData.id;
+  OpenWindowCtrl_->Setup("販賣確認", std::nullopt, CguiOpenWindowCtrl::ButtonList{{NEGATIVE, "取消"}, {POSITIVE, "販賣"}}, true,
+                         {this, &CmnItemWindowCtrl::OnChoice});
+  OpenWindowCtrl_->choiceR().Require<CguiButtonCtrl>().SetActEnable(most > 0);
+  SetupWindow(true);
+
+  BuyInfo_->At<IconItemCtrl>("Buy_Img/Icon_Item").Setup(itemData.staticData);
+  BuyInfo_->At<CguiTextCtrl>("Buy_Img/Txt_Window/Num_Txt").SetText(std::to_string(itemData.num));
+  BuyInfo_->At<CguiTextCtrl>("Txt01").SetText(item.GetName());
+  BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(item.GetInfo());
+  BuyInfo_->At<CguiTextCtrl>("Parts_Exchange/Parts_ItemNeedInfo/Num_Txt").SetText(std::to_string(item.GetSalePrice()));
+  const int least = most > 0 ? 1 : 0;
+  BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").Setup(least, most, least);
+  UpdateSellInfo(least);
+}
+
+void CmnItemWindowCtrl::UpdateSellInfo(int count) {
+  inputNum_ = count;
+  const ItemData item = Owned(IconItemId_);
+  Node& parts = BuyInfo_->At("Parts_Exchange");
+  parts.At<CguiTextCtrl>("Exchange/Num_Txt").SetText(std::to_string(count));
+  ShowChange(parts.At("Parts_ItemUseInfo"), item.num, -count);
+  ShowChange(parts.At("Parts_ItemUseCoin"), Owned(ItemDef::ITEM_ID_T_COIN).num, std::int64_t{count} * item.staticData->GetSalePrice());
+}
+
+bool CmnItemWindowCtrl::OnChoice(int index) {
+  if (index == kSellButton) enumSellItem_ = SellItemExecute();
+  return true;
+}
+
+Routine CmnItemWindowCtrl::SellItemExecute() {
+  const int sold = inputNum_;
+  DataManager::DmItem().RequestActionItemSell({{IconItemId_, sold}});
+  if (!co_await RequestsAnswered()) co_return;
+  co_await Until([&] { return OpenWindowCtrl_->FinishedClose(); });
+  OpenSellReportWindow(sold);
+}
+
+void CmnItemWindowCtrl::OpenSellReportWindow(int sold) const {
+  OpenWindowCtrl_->Setup("販賣確認", std::nullopt, CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "關閉"}}, true);
+  SetupWindow(false);
+  BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(fmt::format("已售出{}個。", sold));
+  onSold();
+}

@@ -1,0 +1,33 @@
+#include "ui/item_windows/get_multi_item_window_ctrl.h"
+
+#include "ui/shell/canvas_manager.h"
+
+REGISTER_COMPONENT(GetMultiItemWindowCtrl);
+
+GetMultiItemWindowCtrl& CanvasManager::HdlGetItemSetWindowCtrl() {
+  return CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE::GET_ITEM_MULTIPLE)->GetNode().Require<GetMultiItemWindowCtrl>();
+}
+
+void GetMultiItemWindowCtrl::Setup(std::vector<ItemData> itemList, const SetupParam& paramIn, int fsiz) {
+  ui::Label& message = Window().m_MassageText->GetLabel();
+  if (!fontSize_) {
+    fontSize_ = message.FontSize();
+    grid_.Attach(GetNode().At("Base/Window/GetItemInfo/ScrollView"), {this, &GetMultiItemWindowCtrl::ItemSetup});
+  }
+  message.SetFontSize(fsiz > 0 ? static_cast<float>(fsiz) : *fontSize_);
+  GetNode().At<CguiTextCtrl>("Base/Window/GetItemInfo/TitleBase/Text").SetText(paramIn.innerTitleText);
+
+  dispItemList_ = std::move(itemList);
+  dispNewindexList_.clear();
+  for (const int id : paramIn.dispNewItemIdSet) {
+    dispNewindexList_.insert(IndexWhere(dispItemList_, [id](const ItemData& item) { return item.id == id; }));
+  }
+  grid_.Show(Count(dispItemList_));
+  Window().Setup(paramIn.titleText, paramIn.messageText, PresetType::CLOSE, true, nullptr,
+                 Unowned([closed = paramIn.callBack] { closed(0); }));
+}
+
+void GetMultiItemWindowCtrl::ItemSetup(IconItemCtrl& icon, int index) const {
+  icon.Setup(dispItemList_.at(index), {.useInfo = true});
+  icon.DispNew(dispNewindexList_.contains(index));
+}

@@ -1,0 +1,39 @@
+#include "ui/item_windows/item_detail_ctrl.h"
+
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/hit_test.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+
+REGISTER_COMPONENT(ItemDetailCtrl);
+
+ItemDetailCtrl& CanvasManager::HdlItemDetailCtrl() { return Windows().Get(WindowId::ItemDetail, &ItemDetailCtrl::Init); }
+
+void ItemDetailCtrl::Init() {
+  Window_ = GetNode().At("Window");
+  GetNode().SetActive(false);
+}
+
+void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
+  const Shared<ItemStaticBase>& item = ctrl.itemStaticBase;
+  if (!item) return;
+  GetNode().SetActive(true);
+  Upcall<ScreenBlur>::Get().SetEnabled(true);
+  const bool iconIsLeft = ui::ScreenRect(ctrl.GetNode()).Center().x < ui::ScreenRect(GetNode()).Center().x;
+  Window_->SetParent(GetNode().At(iconIsLeft ? "Null_Right" : "Null_Left"));
+
+  Window_->At<IconItemCtrl>("Icon_Item/Icon_Item/Icon_Item").Setup(item);
+  Window_->At<CguiTextCtrl>("Txt_Name").SetText(item->GetName());
+  Window_->At<CguiTextCtrl>("Txt_Name/Txt_Info").SetText(item->GetInfo());
+  Window_->At("OwnInfo").SetActive(viewItem);
+  Window_->At<CguiTextCtrl>("OwnInfo/Num").SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
+}
+
+void ItemDetailCtrl::Close() const {
+  Upcall<ScreenBlur>::Get().SetEnabled(false);
+  GetNode().SetActive(false);
+}
