@@ -2,6 +2,7 @@
 
 #include "core/sound/sound_manager.h"
 #include "engine/base/diagnostics.h"
+#include "data/photo/photo_pack_data.h"
 #include "engine/base/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/skinned_mesh_renderer.h"
@@ -40,8 +41,9 @@ void CguiTestAction::OnKey(char key) {
     cguiScrollTextCtrl->SetText(
         "あいうえお\nかきくけこ\nさしすせそ\nたちつてと\nなにぬねの\nはひふへほ\nまみむめも\nやゆよ");
   }
-  // Each is to show PhotoPackData::MakeDummy(1, 2001), sorted by LEVEL, touchable and without the maximum display.
-  if (key == 'P' && !iconPhotoCtrl.empty()) Unbuilt("IconPhotoCtrl");
+  if (key == 'P') {
+    for (const Ref<IconPhotoCtrl>& icon : iconPhotoCtrl) icon->Setup({.ppd = PhotoPackData::MakeDummy(1, 2001)});
+  }
   if (simpleAnimation) DriveStatusAnimation(key);
   if (cguiAECtrl) DriveAE(key);
 }

@@ -3,6 +3,7 @@
 
 #include "core/animation/ex_animator.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/icons/icon_photo_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_scroll_text.h"
@@ -27,7 +28,7 @@ class CguiTestAction : public Component {
   Ref<CguiAECtrl> cguiAECtrl;
   Ref<CguiToggleButtonCtrl> cguiToggleButtonCtrl;
   Ref<CguiScrollText> cguiScrollTextCtrl;
-  std::vector<Ref<Node>> iconPhotoCtrl;
+  std::vector<Ref<IconPhotoCtrl>> iconPhotoCtrl;
   FIELDS(resuseScroll, cguiTabGroupCtrl, cguiOpenWindowCtrl, cguiButtonCtrl, animator, simpleAnimation, cguiAECtrl,
          cguiToggleButtonCtrl, cguiScrollTextCtrl, iconPhotoCtrl);
 

@@ -1,15 +1,24 @@
 #include "ui/item_windows/item_detail_ctrl.h"
 
-#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
+#include "render/camera/distortion_effects.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 
 REGISTER_COMPONENT(ItemDetailCtrl);
+
+namespace {
+
+// The system layer's camera draws after every screen, and before the balloon's.
+void BlurScreen(bool blurred) {
+  SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::SYSTEM).GetNode().GetOrAdd<Blur>().SetEnabled(blurred);
+}
+
+}  // namespace
 
 ItemDetailCtrl& CanvasManager::HdlItemDetailCtrl() { return Windows().Get(WindowId::ItemDetail, &ItemDetailCtrl::Init); }
 
@@ -22,7 +31,7 @@ void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
   const Shared<ItemStaticBase>& item = ctrl.itemStaticBase;
   if (!item) return;
   GetNode().SetActive(true);
-  Upcall<ScreenBlur>::Get().SetEnabled(true);
+  BlurScreen(true);
   const bool iconIsLeft = ui::ScreenRect(ctrl.GetNode()).Center().x < ui::ScreenRect(GetNode()).Center().x;
   Window_->SetParent(GetNode().At(iconIsLeft ? "Null_Right" : "Null_Left"));
 
@@ -34,6 +43,6 @@ void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
 }
 
 void ItemDetailCtrl::Close() const {
-  Upcall<ScreenBlur>::Get().SetEnabled(false);
+  BlurScreen(false);
   GetNode().SetActive(false);
 }

@@ -42,7 +42,7 @@ Task<Shared<gfx::Texture>> FetchBanner(std::string path) {
 void CguiRawImageCtrl::SetRawImage(std::string imageName, bool isLoadAsset, bool native,
                                    Callback<> loadFinishCallBack) {
   DestroyLoadingData();
-  loading_.Start(ShowAsset(std::move(imageName), isLoadAsset, native, std::move(loadFinishCallBack)));
+  load_ = loading_.Start(ShowAsset(std::move(imageName), isLoadAsset, native, std::move(loadFinishCallBack)));
 }
 
 void CguiRawImageCtrl::SetTexture(const Shared<gfx::Texture>& tex, bool native) {
@@ -52,7 +52,7 @@ void CguiRawImageCtrl::SetTexture(const Shared<gfx::Texture>& tex, bool native) 
 
 void CguiRawImageCtrl::SetBanner(std::string banner) {
   DestroyLoadingData();
-  loading_.Start(ShowBanner(std::move(banner)));
+  load_ = loading_.Start(ShowBanner(std::move(banner)));
 }
 
 void CguiRawImageCtrl::ClearBanner() {

@@ -24,6 +24,7 @@ class CguiRawImageCtrl : public CguiBehaviour {
   static void ClearBanner();
 
   void SetRaycastTarget(bool enabled) const { GetRawImage().raycast = enabled; }
+  bool IsLoading() const { return static_cast<bool>(load_); }
   void DestroyLoadingData();
   void OnDestroy() override;
 
@@ -33,6 +34,7 @@ class CguiRawImageCtrl : public CguiBehaviour {
   void Show(const Shared<gfx::Texture>& texture, bool native) const;
 
   std::set<std::string> loadAssetNames_;
+  RoutineHandle load_;
   RoutineHost loading_;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/scroll/scroll_param_define.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
@@ -33,7 +34,7 @@ void ShowPictures(const PictureSet& set) {
   std::vector<std::string> paths;
   for (int page = 1; page <= set.count; ++page)
     paths.push_back(fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, page));
-  Unbuilt("CmnFeedPageWindowCtrl");  // HdlCmnFeedPageWindowCtrl().Open(PAGE_FEED, "", paths, nullptr);
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(paths));
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/diagnostics.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
@@ -59,6 +60,5 @@ std::string MenuModeLock::UnlockText() const {
 }
 
 void MenuModeLock::Explain() const {
-  Unbuilt("CmnReleaseConditionWindowCtrl");  // Open it, titled "解放條件", with UnlockText() as one line that is not
-                                             // cleared.
+  CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件", {{UnlockText()}});
 }
