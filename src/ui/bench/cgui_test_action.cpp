@@ -1,8 +1,8 @@
 #include "ui/bench/cgui_test_action.h"
 
 #include "core/sound/sound_manager.h"
-#include "engine/base/diagnostics.h"
 #include "data/photo/photo_pack_data.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/text.h"
 #include "engine/platform/input.h"
 #include "engine/render/skinned_mesh_renderer.h"

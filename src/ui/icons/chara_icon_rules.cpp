@@ -84,7 +84,8 @@ std::string SortValue(const CharaPackData& chara, SortType sortType, bool named,
       return TimeManager::FormattedTime(grown.insertTime, TimeManager::Format::yyyyMMdd);
     case KIZUNA:
       if (!named) return fmt::format("友好值Lv.{}", grown.kizunaLevel);
-      return fmt::format("友好值Lv.{}/{}", grown.kizunaLevel, CharaStaticBase::maxKizunaLevel() + grown.kizunaLimitOverNum);
+      return fmt::format("友好值Lv.{}/{}", grown.kizunaLevel,
+                         CharaStaticBase::maxKizunaLevel() + grown.kizunaLimitOverNum);
     default:
       return {};
   }
@@ -93,7 +94,8 @@ std::string SortValue(const CharaPackData& chara, SortType sortType, bool named,
 bool GainsMoreExp(int charaId, int eventId, const DetailParamSetting* detail, int bonusQuest) {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId);
   if (!event || !event->IsEnableEvent() || event->eventCategory != EventCategory::Growth) return false;
-  if ((detail || bonusQuest > 0) && !IsGrowthQuest(*event, detail ? detail->selectQuestOneId : bonusQuest)) return false;
+  if ((detail || bonusQuest > 0) && !IsGrowthQuest(*event, detail ? detail->selectQuestOneId : bonusQuest))
+    return false;
   return event->SelectGrowthCharaData.Id() == charaId ||
          Contains(Select(event->GrowthCharaList, &EventData::Bonus::Id), charaId);
 }

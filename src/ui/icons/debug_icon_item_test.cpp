@@ -15,7 +15,8 @@ REGISTER_COMPONENT(DebugIconItemTest);
 namespace {
 
 // One of each kind of item.
-constexpr std::array kSamples = {2, 4, 2001, 2002, 10002, 11002, 12001, 13001, 14001, 30001, 30101, 30102, 31001, 54001, 70020};
+constexpr std::array kSamples = {2,     4,     2001,  2002,  10002, 11002, 12001, 13001,
+                                 14001, 30001, 30101, 30102, 31001, 54001, 70020};
 
 }  // namespace
 
@@ -33,7 +34,10 @@ Routine DebugIconItemTest::Export() {
   for (const Shared<ItemStaticBase>& item : ValuesOf(DataManager::DmItem().GetItemStaticMap())) {
     icon->Setup(item);
     co_await NextFrame();
-    co_await While([&] { return std::ranges::any_of(icon->GetNode().GetAllInChildren<CguiRawImageCtrl>(), [](const auto& picture) { return picture->IsLoading(); }); });
+    co_await While([&] {
+      return std::ranges::any_of(icon->GetNode().GetAllInChildren<CguiRawImageCtrl>(),
+                                 [](const auto& picture) { return picture->IsLoading(); });
+    });
     const Vec2Int screen = platform::Screen::Current().Size();
     capture->capture(ui::ScreenRect(icon->GetNode()), screen.x, screen.y);
     co_await Until([&] { return capture->data.has_value(); });

@@ -74,7 +74,9 @@ void IconAccessoryCtrl::SetupNoEquipIcon(const Shared<OwnedAccessory>& worn) {
   if (!worn) ShowBare(false);
 }
 
-void IconAccessoryCtrl::DispRarity(bool flag) const { ShowStars(flag && accessoryData ? accessoryData->Rarity.Rarity : 0); }
+void IconAccessoryCtrl::DispRarity(bool flag) const {
+  ShowStars(flag && accessoryData ? accessoryData->Rarity.Rarity : 0);
+}
 
 void IconAccessoryCtrl::DispRemove(bool flag) {
   Show(removeObj, flag);
@@ -95,7 +97,8 @@ void IconAccessoryCtrl::OnLongPress() {
                                           .updateStasusEndCb = {this, &IconAccessoryCtrl::CallUpdateStatusListener},
                                           .windowCloseEndCb = {this, &IconAccessoryCtrl::CallCloseWindowListener}};
   if (onReturnAccessoryList) {
-    param.acceList = Where(onReturnAccessoryList(), [](const Shared<OwnedAccessory>& each) { return static_cast<bool>(each); });
+    param.acceList =
+        Where(onReturnAccessoryList(), [](const Shared<OwnedAccessory>& each) { return static_cast<bool>(each); });
   }
   window.Open(param);
 }

@@ -30,7 +30,8 @@ constexpr std::string_view kStoryLevel = "Num_Lv_Story";
 }  // namespace
 
 std::string IconCharaCtrl::Attribute2IconName(CharaDef::AttributeType attribute) {
-  constexpr std::array kNames = {"", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
+  constexpr std::array kNames = {"",           "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2",
+                                 "icon_atr_b2"};
   return HasIndex(kNames, ToInt(attribute)) ? kNames.at(ToInt(attribute)) : "";
 }
 
@@ -39,7 +40,9 @@ void IconCharaCtrl::OnCreate() {
   Listen(NodeOf(texChara), {this, &IconCharaCtrl::OnPointerClick}, {this, &IconCharaCtrl::OnLongPress});
 }
 
-bool IconCharaCtrl::HasChara() const { return charaPackData && !charaPackData->IsInvalid() && charaPackData->staticData; }
+bool IconCharaCtrl::HasChara() const {
+  return charaPackData && !charaPackData->IsInvalid() && charaPackData->staticData;
+}
 
 void IconCharaCtrl::Setup(Shared<CharaPackData> cpd, SortType sortType, bool isEnableMask,
                           Shared<DetailParamSetting> detailParam, int eventId, int iconId, int bonusQuest) {
@@ -134,7 +137,8 @@ void IconCharaCtrl::ShowTexts(SortType sortType) const {
     if (label) label->SetParams(base.NickName, base.name);
   }
   for (const Ref<CguiTextCtrl>& label : {textLevel, storyLevel, textCharaName}) Show(label, true);
-  for (const Ref<CguiTextCtrl>& label : {textLevelStory, textCharaNameStory, textCharaNameStoryWName}) Show(label, false);
+  for (const Ref<CguiTextCtrl>& label : {textLevelStory, textCharaNameStory, textCharaNameStoryWName})
+    Show(label, false);
 }
 
 void IconCharaCtrl::SetupLevel(int lv) const {
@@ -183,7 +187,8 @@ void IconCharaCtrl::IsEnableMask(bool isEnable) {
 void IconCharaCtrl::DispAttributeMark(CharaDef::AttributeMask attr) const {
   const auto own = HasChara() ? charaPackData->staticData->baseData.attributeMask() : CharaDef::AttributeMask{};
   const auto meets = [&](CharaDef::AttributeMask AttributeMatch::* side) {
-    return std::ranges::any_of(attrMatch, [&](const AttributeMatch& row) { return HasAny(row.attribute, own) && HasAny(row.*side, attr); });
+    return std::ranges::any_of(
+        attrMatch, [&](const AttributeMatch& row) { return HasAny(row.attribute, own) && HasAny(row.*side, attr); });
   };
   Show(imgMarkGood, meets(&AttributeMatch::strongAgainst));
   Show(imgMarkBad, meets(&AttributeMatch::weakAgainst));

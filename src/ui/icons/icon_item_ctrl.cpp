@@ -44,7 +44,8 @@ IconItemCtrl& IconItemCtrl::Create(Node& parent) {
 }
 
 void IconItemCtrl::OnCreate() {
-  Listen(TouchPanel(), {this, &IconItemCtrl::OnPointerClick}, {this, &IconItemCtrl::OnLongPress}, {this, &IconItemCtrl::OnLongPressEnd});
+  Listen(TouchPanel(), {this, &IconItemCtrl::OnPointerClick}, {this, &IconItemCtrl::OnLongPress},
+         {this, &IconItemCtrl::OnLongPressEnd});
 }
 
 void IconItemCtrl::initialize() {
@@ -67,8 +68,9 @@ void IconItemCtrl::Setup(Shared<ItemStaticBase> isb, int num, const SetupParam& 
 }
 
 void IconItemCtrl::Reset(const ItemStaticBase& isb, int num, const SetupParam& param) {
-  for (const Ref<Node>& part : {ParentOf(charaIcon01), ParentOf(charaIcon02), ParentOf(charaIcon03), NodeOf(charaIconDress), NodeOf(cover),
-                                NodeOf(iconChara_), NodeOf(iconPhoto_), NodeOf(iconAccessory_)}) {
+  for (const Ref<Node>& part :
+       {ParentOf(charaIcon01), ParentOf(charaIcon02), ParentOf(charaIcon03), NodeOf(charaIconDress), NodeOf(cover),
+        NodeOf(iconChara_), NodeOf(iconPhoto_), NodeOf(iconAccessory_)}) {
     Show(part, false);
   }
   Show(TouchPanel(), true);
@@ -79,7 +81,8 @@ void IconItemCtrl::Reset(const ItemStaticBase& isb, int num, const SetupParam& p
   Show(numText, num > 0);
   if (IsShown(numText)) {
     numText->SetText(std::to_string(num));
-    const Color color = numText->GetNode().Require<CguiColorCtrl>().GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
+    const Color color =
+        numText->GetNode().Require<CguiColorCtrl>().GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
     numText->SetTextDefaultColor(color);
     numText->GetLabel().SetColor(color);
   }
@@ -120,7 +123,8 @@ void IconItemCtrl::ShowItem(const Shared<ItemStaticBase>& isb, const SetupParam&
       break;
   }
   if (const auto furniture = isb.As<HomeFurnitureStatic>()) return SetFurnitureIcon(*furniture);
-  if (const auto furniture = isb.As<TreeHouseFurnitureStatic>()) return ShowWithPortrait(*isb, furniture->iconCharaId());
+  if (const auto furniture = isb.As<TreeHouseFurnitureStatic>())
+    return ShowWithPortrait(*isb, furniture->iconCharaId());
   Load(itemTexture, isb->GetIconName());
 }
 
@@ -138,7 +142,8 @@ bool IconItemCtrl::Nest(Ref<Icon>& icon, const Shared<Template>& source, const S
 void IconItemCtrl::ShowChara(int charaId, const SetupParam& param) {
   Show(numText, false);
   if (!Nest(iconChara_, CanvasManager::RefResource().Icon_Chara, param)) return;
-  const auto detail = param.useMaxDetail ? MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY) : nullptr;
+  const auto detail =
+      param.useMaxDetail ? MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY) : nullptr;
   iconChara_->Setup(CharaPackData::MakeInitial(charaId), SortType::INVALID, false, detail);
   iconChara_->DispRarity(false);
 }
@@ -185,8 +190,8 @@ void IconItemCtrl::SetFurnitureIcon(const HomeFurnitureStatic& furn) const {
 }
 
 void IconItemCtrl::SetActEnable(bool enabled) const {
-  Tint(enabled ? Color::White() : DisableColor, itemTexture, charaIcon01, charaIcon02, charaIcon03, rareFrame, cover, markGentei, markEvent,
-       markCondition);
+  Tint(enabled ? Color::White() : DisableColor, itemTexture, charaIcon01, charaIcon02, charaIcon03, rareFrame, cover,
+       markGentei, markEvent, markCondition);
   if (numText) numText->SetTextGrayScale(enabled ? 1 : DisableColor.r);
   if (iconChara_) iconChara_->IsEnableMask(!enabled);
 }
@@ -212,7 +217,8 @@ void IconItemCtrl::OpenBonusPhotoInfo(const std::vector<int>& photo) const {
   if (!IsShown(markCondition) || photo.empty()) return;
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBonusPhotoInfo();
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true);
-  for (int index = 0; const Ref<Node> slot = window.m_UserInfoContent->Find(fmt::format("Icon_Photo{:02}", index + 1)); ++index) {
+  for (int index = 0; const Ref<Node> slot = window.m_UserInfoContent->Find(fmt::format("Icon_Photo{:02}", index + 1));
+       ++index) {
     slot->SetActive(index < Count(photo));
     auto& icon = slot->At<IconPhotoCtrl>("Icon_Photo");
     ShowAtItsBest(icon, slot->IsActive() ? photo[index] : 0);

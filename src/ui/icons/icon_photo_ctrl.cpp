@@ -31,7 +31,8 @@ int QuestDropOf(int photoId, int playQuestOneId, int levelRank, bool isHelper) {
   } else if (const auto quest = DataManager::DmQuest().GetQuestOnePackData(playQuestOneId)) {
     drops = quest->questOne->PhotoDropItemList();
   }
-  const PhotoDropItemData* drop = FindWhere(drops, [&](const PhotoDropItemData& each) { return each.PhotoId == photoId; });
+  const PhotoDropItemData* drop =
+      FindWhere(drops, [&](const PhotoDropItemData& each) { return each.PhotoId == photoId; });
   if (!drop) return 0;
   return levelRank < drop->PhotoLimitOverNum || (isHelper && !drop->HelperEnabled) ? -1 : 1;
 }
@@ -47,7 +48,9 @@ void IconPhotoCtrl::OnCreate() {
   Listen(NodeOf(texPhoto), {this, &IconPhotoCtrl::OnPointerClick}, {this, &IconPhotoCtrl::OnLongPress});
 }
 
-bool IconPhotoCtrl::HasPack() const { return photoPackData && !photoPackData->IsInvalid() && photoPackData->staticData; }
+bool IconPhotoCtrl::HasPack() const {
+  return photoPackData && !photoPackData->IsInvalid() && photoPackData->staticData;
+}
 
 Ref<Node> IconPhotoCtrl::Frame() const { return imgRareFrame ? NodeOf(imgRareFrame) : NodeOf(rawImgRareFrame); }
 
@@ -64,7 +67,8 @@ void IconPhotoCtrl::Setup(Shared<PhotoPackData> ppd, SortType sortType, bool isE
   if (!HasPack()) return GetNode().SetActive(false);
 
   const int levelRank = photoPackData->dynamicData.levelRank;
-  Setup(photoPackData->staticData, sortType, isEnableRaycast, ShowsChangedImage(*photoPackData), playQuestOneId, levelRank, isHelper);
+  Setup(photoPackData->staticData, sortType, isEnableRaycast, ShowsChangedImage(*photoPackData), playQuestOneId,
+        levelRank, isHelper);
   DispTextParam(true);
   ShowSortValue(sortType);
   ShowBreakthrough(sortType == SortType::BREAKTHROUGH_LIMIT, levelRank);
@@ -82,7 +86,8 @@ void IconPhotoCtrl::Setup(Shared<PhotoStaticData> psd, SortType /*sortType*/, bo
   DispInfoPop(false);
   DispPhotoChange(isChangeImage);
   if (texPhoto) texPhoto->SetRaycastTarget(isEnableRaycast && HasPack());
-  if (const std::string_view sprite = TypeSprite(photo.type, type == Type::CARD); !sprite.empty()) SetSprite(imgAttribute, sprite);
+  if (const std::string_view sprite = TypeSprite(photo.type, type == Type::CARD); !sprite.empty())
+    SetSprite(imgAttribute, sprite);
   const std::string frame = type == Type::CARD ? fmt::format("Texture2D/Frame_CardPhoto/photo_frame_big_0{}", rarity)
                                                : FrameSprite(type == Type::ICON_MINI, rarity);
   SetSprite(imgRareFrame, frame);
@@ -155,7 +160,9 @@ void IconPhotoCtrl::DispPhotoChange(bool isChangeByMax) {
   Load(texPhoto, isChangeByMax ? GetPhotoChangeName(path) : path);
 }
 
-void IconPhotoCtrl::DispRarity(bool flag) const { ShowStars(flag && photoStaticData ? ToInt(photoStaticData->GetRarity()) : 0); }
+void IconPhotoCtrl::DispRarity(bool flag) const {
+  ShowStars(flag && photoStaticData ? ToInt(photoStaticData->GetRarity()) : 0);
+}
 
 void IconPhotoCtrl::DispRemove(bool flag) const {
   if (flag) ForceActive();
@@ -196,7 +203,8 @@ void IconPhotoCtrl::OnLongPress() {
                                       .ipc = this,
                                       .closeWindowCB = {this, &IconPhotoCtrl::CallClaseWindowListener}};
   if (onReturnPhotoPackDataList) {
-    param.dispPhotoPacks = Where(onReturnPhotoPackDataList(), [](const Shared<PhotoPackData>& photo) { return photo && !photo->IsInvalid(); });
+    param.dispPhotoPacks = Where(onReturnPhotoPackDataList(),
+                                 [](const Shared<PhotoPackData>& photo) { return photo && !photo->IsInvalid(); });
   }
   Upcall<PhotoDetailWindow>::Get().Open(param);
 }

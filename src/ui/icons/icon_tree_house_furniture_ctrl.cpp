@@ -22,7 +22,8 @@ void IconTreeHouseFurnitureCtrl::DispFurnitureChange() const {
   const std::string picture = furniture.embedTexturePath();
   const std::string background = furniture.embedTexturePathSub();
   const bool hangs = furniture.category() == TreeHouseFurnitureStatic::Category::WALL_HANGINGS;
-  const bool showsChara = hangs && picture.starts_with("Texture2D/Icon_Dressup/") && background.starts_with("Texture2D/Icon_Dressup_Bg/");
+  const bool showsChara =
+      hangs && picture.starts_with("Texture2D/Icon_Dressup/") && background.starts_with("Texture2D/Icon_Dressup_Bg/");
   const bool showsPhoto = hangs && picture.starts_with("Texture2D/Photo/Card_Photo/");
 
   const auto present = [](const Ref<CguiRawImageCtrl>& image, bool shown, const std::string& path) {

@@ -31,7 +31,8 @@ std::vector<DropPhoto> DropPhotosOf(const DataManagerPhoto::PhotoList& photos) {
   for (const Shared<PhotoPackData>& photo : photos) {
     if (!photo || photo->IsInvalid()) continue;
     const PhotoDynamicData& own = photo->dynamicData;
-    if (const auto* drop = FindWhere(drops, [&](const PhotoDropItemData& each) { return each.PhotoId == own.photoId; })) {
+    if (const auto* drop =
+            FindWhere(drops, [&](const PhotoDropItemData& each) { return each.PhotoId == own.photoId; })) {
       found.push_back({*drop, own.levelRank >= drop->PhotoLimitOverNum});
     }
   }
@@ -39,7 +40,8 @@ std::vector<DropPhoto> DropPhotosOf(const DataManagerPhoto::PhotoList& photos) {
 }
 
 void ShowBonus(Node& slot, const DataManagerPhoto::CalcPhotoBonusResult& bonus) {
-  const std::string text = "+" + FormatNumber(static_cast<float>(bonus.ratio) / kPerPercent, bonus.ratio == 0 ? "0" : "#.#") + "%";
+  const std::string text =
+      "+" + FormatNumber(static_cast<float>(bonus.ratio) / kPerPercent, bonus.ratio == 0 ? "0" : "#.#") + "%";
   slot.At<CguiTextCtrl>("Num_Percent").SetText(bonus.ratio < 1 ? "<color=#000000>" + text + "</color>" : text);
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(bonus.targetItemId);
   slot.Require<CguiRawImageCtrl>().SetRawImage(item ? item->GetIconName() : "");
@@ -130,20 +132,22 @@ void InfoPhotoItemEffectCtrl::ShowOptions() const {
   if (!param.optionPhotoPackDatas || !OptionParent()) return;
   if (!IsEarnMore()) return Show(OptionParent(), false);
 
-  const Shared<PhotoPackData> base = param.photoPackDatas.front() ? param.photoPackDatas.front() : PhotoPackData::MakeInvalid();
-  const std::vector<Bonus> grown = DataManager::DmPhoto().CalcPhotoClampBonus(*base, *param.optionPhotoPackDatas, TimeManager::Now());
+  const Shared<PhotoPackData> base =
+      param.photoPackDatas.front() ? param.photoPackDatas.front() : PhotoPackData::MakeInvalid();
+  const std::vector<Bonus> grown =
+      DataManager::DmPhoto().CalcPhotoClampBonus(*base, *param.optionPhotoPackDatas, TimeManager::Now());
   int index = page_ * kSlots;
   Show(OptionParent(), HasIndex(grown, index));
   for (const Ref<Node>& option : param.optionGameObjects) {
     option->SetActive(HasIndex(grown, index));
     if (option->IsActive()) {
-      if (!param.optionPhotoBonusResultCB) param.optionFloatValueCB(*option, static_cast<float>(grown[index].ratio) / kPerPercent);
+      if (!param.optionPhotoBonusResultCB)
+        param.optionFloatValueCB(*option, static_cast<float>(grown[index].ratio) / kPerPercent);
       if (!param.optionFloatValueCB) param.optionPhotoBonusResultCB(*option, grown[index]);
     }
     ++index;
   }
 }
-
 
 void InfoPhotoItemEffectCtrl::StartToggle(float startTime) {
   auto& all = GetNode().At<ExAnimator>("All");
@@ -151,7 +155,8 @@ void InfoPhotoItemEffectCtrl::StartToggle(float startTime) {
   Restart(all, startTime, IsToggle());
   Restart(grid, startTime, IsToggle());
   if (IsToggle()) (IsNextSameTypeEarnMore() ? grid : all).ExResumeAnimation({this, [this] { SwitchFlag_ = true; }});
-  if (auto* options = OptionParent() ? OptionParent()->Peek<ExAnimator>() : nullptr) Restart(*options, startTime, BonusPageCount() > 1);
+  if (auto* options = OptionParent() ? OptionParent()->Peek<ExAnimator>() : nullptr)
+    Restart(*options, startTime, BonusPageCount() > 1);
 }
 
 void InfoPhotoItemEffectCtrl::Update() {

@@ -17,13 +17,16 @@ namespace {
 std::optional<Vec2> WindowSizeFor(const std::vector<std::string>& paths) {
   const Shared<AssetPathParameter> sizes = paths.empty() ? nullptr : AssetManager::Instance()->GetAssetPathParameter();
   if (!sizes) return std::nullopt;
-  const auto* entry = FindWhere(sizes->DataList, [&](const AssetPathParameter::Data& each) { return paths.front().starts_with(each.path); });
+  const auto* entry = FindWhere(
+      sizes->DataList, [&](const AssetPathParameter::Data& each) { return paths.front().starts_with(each.path); });
   return entry ? std::optional(entry->feedWindowSize) : std::nullopt;
 }
 
 }  // namespace
 
-CmnFeedPageWindowCtrl& CanvasManager::HdlCmnFeedPageWindowCtrl() { return Windows().Get(WindowId::FeedPage, &CmnFeedPageWindowCtrl::Init); }
+CmnFeedPageWindowCtrl& CanvasManager::HdlCmnFeedPageWindowCtrl() {
+  return Windows().Get(WindowId::FeedPage, &CmnFeedPageWindowCtrl::Init);
+}
 
 void CmnFeedPageWindowCtrl::Init() {
   window_ = Resources::Instantiate("Cmn/GUI/Prefab/CmnFeedPageWindow", GetNode()).Require<CguiOpenWindowCtrl>();
@@ -32,10 +35,13 @@ void CmnFeedPageWindowCtrl::Init() {
   CheckBox_->SetActive(false);
   Frame().At<CguiButtonCtrl>("Btn_Back").AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ - 1); }});
   Frame().At<CguiButtonCtrl>("Btn_Front").AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ + 1); }});
-  Frame().At<CguiButtonCtrl>("Btn_CheckBox").AddOnClickListener({this, [this] { CheckBox_->SetActive(!IsActiveCheckBox()); }});
+  Frame().At<CguiButtonCtrl>("Btn_CheckBox").AddOnClickListener({this, [this] {
+                                                                   CheckBox_->SetActive(!IsActiveCheckBox());
+                                                                 }});
 }
 
-void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vector<std::string> dispTexturePathList, Callback<void(bool)> cb) {
+void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vector<std::string> dispTexturePathList,
+                                 Callback<void(bool)> cb) {
   const bool pages = type == Type::PAGE_FEED;
   GetNode().SetActive(true);
   dispTexturePathList_ = std::move(dispTexturePathList);
@@ -44,7 +50,8 @@ void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vecto
   for (const std::string_view part : {"Num", "Btn_Back", "Btn_Front"}) Frame().At(part).SetActive(pages);
   CheckBox_->SetActive(false);
   Frame().At("Btn_CheckBox").SetActive(false);
-  window_->Setup(title, std::nullopt, pages ? PresetType::LR_CURSOR : PresetType::CLOSE_SHOP, true, Unowned([cb = std::move(cb)](int index) {
+  window_->Setup(title, std::nullopt, pages ? PresetType::LR_CURSOR : PresetType::CLOSE_SHOP, true,
+                 Unowned([cb = std::move(cb)](int index) {
                    cb(index > 0);
                    return true;
                  }));
@@ -60,7 +67,8 @@ void CmnFeedPageWindowCtrl::ShowPage(int index) {
   const int count = Count(dispTexturePathList_);
   currentPageIndex_ = Clamp(index, 0, std::max(count - 1, 0));
   Frame().At<CguiTextCtrl>("Num").SetText(fmt::format("{}/{}", currentPageIndex_ + 1, count));
-  Frame().At<CguiRawImageCtrl>("Texture").SetRawImage(count > 0 ? dispTexturePathList_[currentPageIndex_] : "", true, true);
+  Frame().At<CguiRawImageCtrl>("Texture").SetRawImage(count > 0 ? dispTexturePathList_[currentPageIndex_] : "", true,
+                                                      true);
   Frame().At<CguiButtonCtrl>("Btn_Back").SetActEnable(currentPageIndex_ > 0);
   Frame().At<CguiButtonCtrl>("Btn_Front").SetActEnable(currentPageIndex_ + 1 < count);
 }

@@ -33,7 +33,9 @@ void ShowChange(Node& row, std::int64_t before, std::int64_t change) {
 
 }  // namespace
 
-CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() { return Windows().Get(WindowId::CmnItem, &CmnItemWindowCtrl::Init); }
+CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() {
+  return Windows().Get(WindowId::CmnItem, &CmnItemWindowCtrl::Init);
+}
 
 void CmnItemWindowCtrl::Init() {
   OpenWindowCtrl_ = CanvasManager::HdlSellItemInfoWindowCtrl();
@@ -48,7 +50,10 @@ void CmnItemWindowCtrl::SetupWindow(bool choosing) const {
   }
   BuyInfo_->At<ui::Label>("Txt02").SetFontSize(choosing ? kDescriptionSize : kReportSize);
   for (const std::string_view row : {"Parts_ItemNeedInfo", "Parts_ItemUseCoin"}) {
-    BuyInfo_->At("Parts_Exchange").At(row).At<CguiRawImageCtrl>("Icon_Tex").SetRawImage(Owned(ItemDef::ITEM_ID_T_COIN).staticData->GetIconName());
+    BuyInfo_->At("Parts_Exchange")
+        .At(row)
+        .At<CguiRawImageCtrl>("Icon_Tex")
+        .SetRawImage(Owned(ItemDef::ITEM_ID_T_COIN).staticData->GetIconName());
   }
   OpenWindowCtrl_->Open();
 }
@@ -58,7 +63,8 @@ void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
   const ItemStaticBase& item = *itemData.staticData;
   const int most = MostToSell(itemData);
   IconItemId_ = itemData.id;
-  OpenWindowCtrl_->Setup("販賣確認", std::nullopt, CguiOpenWindowCtrl::ButtonList{{NEGATIVE, "取消"}, {POSITIVE, "販賣"}}, true,
+  OpenWindowCtrl_->Setup("販賣確認", std::nullopt,
+                         CguiOpenWindowCtrl::ButtonList{{NEGATIVE, "取消"}, {POSITIVE, "販賣"}}, true,
                          {this, &CmnItemWindowCtrl::OnChoice});
   OpenWindowCtrl_->choiceR().Require<CguiButtonCtrl>().SetActEnable(most > 0);
   SetupWindow(true);
@@ -79,7 +85,8 @@ void CmnItemWindowCtrl::UpdateSellInfo(int count) {
   Node& parts = BuyInfo_->At("Parts_Exchange");
   parts.At<CguiTextCtrl>("Exchange/Num_Txt").SetText(std::to_string(count));
   ShowChange(parts.At("Parts_ItemUseInfo"), item.num, -count);
-  ShowChange(parts.At("Parts_ItemUseCoin"), Owned(ItemDef::ITEM_ID_T_COIN).num, std::int64_t{count} * item.staticData->GetSalePrice());
+  ShowChange(parts.At("Parts_ItemUseCoin"), Owned(ItemDef::ITEM_ID_T_COIN).num,
+             std::int64_t{count} * item.staticData->GetSalePrice());
 }
 
 bool CmnItemWindowCtrl::OnChoice(int index) {
@@ -96,7 +103,8 @@ Routine CmnItemWindowCtrl::SellItemExecute() {
 }
 
 void CmnItemWindowCtrl::OpenSellReportWindow(int sold) const {
-  OpenWindowCtrl_->Setup("販賣確認", std::nullopt, CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "關閉"}}, true);
+  OpenWindowCtrl_->Setup("販賣確認", std::nullopt,
+                         CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "關閉"}}, true);
   SetupWindow(false);
   BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(fmt::format("已售出{}個。", sold));
   onSold();

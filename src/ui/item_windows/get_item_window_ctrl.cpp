@@ -24,7 +24,8 @@ void GetItemWindowCtrl::Setup(std::vector<ItemData> list, SetupParam setupParam)
 Routine GetItemWindowCtrl::OpenWindow() {
   for (int shown = dispItemListCount_; shown < Count(dispItemList_); ++shown) {
     co_await Until([&] { return Window().IsIdle(); });
-    Setup(dispItemList_[shown].staticData, dispItemList_[shown].num, nullptr, {this, &GetItemWindowCtrl::OnWindowClosed});
+    Setup(dispItemList_[shown].staticData, dispItemList_[shown].num, nullptr,
+          {this, &GetItemWindowCtrl::OnWindowClosed});
     Window().Open();
     co_await Until([&] { return dispItemListCount_ > shown; });
   }
@@ -35,7 +36,8 @@ void GetItemWindowCtrl::OnWindowClosed() {
   if (++dispItemListCount_ == Count(dispItemList_)) setupParam_.windowFinishedCallback(0);
 }
 
-void GetItemWindowCtrl::Setup(const Shared<ItemStaticBase>& isb, int num, CguiOpenWindowCtrl::Callback cb, Callback<> finishedCloseCB) {
+void GetItemWindowCtrl::Setup(const Shared<ItemStaticBase>& isb, int num, CguiOpenWindowCtrl::Callback cb,
+                              Callback<> finishedCloseCB) {
   const bool isChara = isb->GetKind() == ItemDef::Kind::CHARA;
   const bool isPhoto = isb->GetKind() == ItemDef::Kind::PHOTO;
   const std::string message = isChara   ? setupParam_.strCharaCb({isb})

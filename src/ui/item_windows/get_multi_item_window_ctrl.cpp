@@ -5,7 +5,9 @@
 REGISTER_COMPONENT(GetMultiItemWindowCtrl);
 
 GetMultiItemWindowCtrl& CanvasManager::HdlGetItemSetWindowCtrl() {
-  return CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE::GET_ITEM_MULTIPLE)->GetNode().Require<GetMultiItemWindowCtrl>();
+  return CreateOpenWindow(CguiOpenWindowCtrl::WINDOW_TYPE::GET_ITEM_MULTIPLE)
+      ->GetNode()
+      .Require<GetMultiItemWindowCtrl>();
 }
 
 void GetMultiItemWindowCtrl::Setup(std::vector<ItemData> itemList, const SetupParam& paramIn, int fsiz) {

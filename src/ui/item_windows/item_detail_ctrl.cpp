@@ -15,12 +15,18 @@ namespace {
 
 // The system layer's camera draws after every screen, and before the balloon's.
 void BlurScreen(bool blurred) {
-  SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::SYSTEM).GetNode().GetOrAdd<Blur>().SetEnabled(blurred);
+  SceneManager::Instance()
+      ->GetCanvasCamera(SceneManager::CanvasType::SYSTEM)
+      .GetNode()
+      .GetOrAdd<Blur>()
+      .SetEnabled(blurred);
 }
 
 }  // namespace
 
-ItemDetailCtrl& CanvasManager::HdlItemDetailCtrl() { return Windows().Get(WindowId::ItemDetail, &ItemDetailCtrl::Init); }
+ItemDetailCtrl& CanvasManager::HdlItemDetailCtrl() {
+  return Windows().Get(WindowId::ItemDetail, &ItemDetailCtrl::Init);
+}
 
 void ItemDetailCtrl::Init() {
   Window_ = GetNode().At("Window");
@@ -39,7 +45,8 @@ void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
   Window_->At<CguiTextCtrl>("Txt_Name").SetText(item->GetName());
   Window_->At<CguiTextCtrl>("Txt_Name/Txt_Info").SetText(item->GetInfo());
   Window_->At("OwnInfo").SetActive(viewItem);
-  Window_->At<CguiTextCtrl>("OwnInfo/Num").SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
+  Window_->At<CguiTextCtrl>("OwnInfo/Num")
+      .SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
 }
 
 void ItemDetailCtrl::Close() const {

@@ -37,7 +37,8 @@ void CguiOpenWindowCtrl::SetupItemInfo(int itemId) {
   counts.SetActive(true);
   counts.At<CguiTextCtrl>("Num_OwnAll").SetParams(OwnedCount(isStone ? ItemDef::ITEM_ID_STONE_UNION : itemId));
   if (!isStone) return;
-  counts.At<CguiTextCtrl>("Num_OwnInfo").SetParams(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE), OwnedCount(ItemDef::ITEM_ID_STONE_FREE));
+  counts.At<CguiTextCtrl>("Num_OwnInfo")
+      .SetParams(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE), OwnedCount(ItemDef::ITEM_ID_STONE_FREE));
 }
 
 void CguiOpenWindowCtrl::SetupItemInfo(int itemId, bool disableBestFit, const Text& titleText, const Text& massageText,
@@ -47,9 +48,10 @@ void CguiOpenWindowCtrl::SetupItemInfo(int itemId, bool disableBestFit, const Te
   SetupItemInfoInternal(itemId, disableBestFit).Setup(ItemOf(itemId), {.noPhotoEffect = true});
 }
 
-void CguiOpenWindowCtrl::SetupItemInfoNeedIconPhotoCtrl(const IconPhotoCtrl& ipc, bool disableBestFit, const Text& titleText,
-                                                        const Text& massageText, const std::optional<ButtonList>& buttonList,
-                                                        bool isDispClose, Callback callback, ::Callback<> finishedCloseCb) {
+void CguiOpenWindowCtrl::SetupItemInfoNeedIconPhotoCtrl(const IconPhotoCtrl& ipc, bool disableBestFit,
+                                                        const Text& titleText, const Text& massageText,
+                                                        const std::optional<ButtonList>& buttonList, bool isDispClose,
+                                                        Callback callback, ::Callback<> finishedCloseCb) {
   const int itemId = ipc.photoStaticData->GetId();
   Setup(titleText, massageText, buttonList, isDispClose, std::move(callback), std::move(finishedCloseCb));
   SetupItemInfoInternal(itemId, disableBestFit)

@@ -12,7 +12,9 @@
 
 REGISTER_COMPONENT(RewardListWindowCtrl);
 
-RewardListWindowCtrl& CanvasManager::HdlEventCoopWindowCtrl() { return Windows().Get(WindowId::EventCoop, &RewardListWindowCtrl::Init); }
+RewardListWindowCtrl& CanvasManager::HdlEventCoopWindowCtrl() {
+  return Windows().Get(WindowId::EventCoop, &RewardListWindowCtrl::Init);
+}
 
 void RewardListWindowCtrl::Init() {
   baseObj_ = Resources::Instantiate("SceneEvent/GUI/Prefab/GUI_Event_Multi_Window", GetNode());
@@ -41,7 +43,8 @@ void RewardListWindowCtrl::Open(int mapId) {
 void RewardListWindowCtrl::ShowReward(ListBar& row, int index) const {
   const CoopConditionData& condition = *conditions_.at(index);
   Node& bar = row.baseObj->At("BaseImage");
-  bar.At<IconItemCtrl>("Icon_Item").Setup(ItemData(condition.AchievementItem.itemId, condition.AchievementItem.num), {.useInfo = true});
+  bar.At<IconItemCtrl>("Icon_Item")
+      .Setup(ItemData(condition.AchievementItem.itemId, condition.AchievementItem.num), {.useInfo = true});
   bar.At("Mark_Clear").SetActive(totalPoint_ >= condition.AchievementCondition);
   bar.At<CguiTextCtrl>("Txt_Num").SetText(std::to_string(condition.AchievementCondition));
 }
@@ -60,5 +63,6 @@ void RewardListWindowCtrl::OpenAchievementAndClear() const {
 }
 
 void RewardListWindowCtrl::OnClickButton() const {
-  success_->At<CguiAECtrl>("AEImage").PlayAnimation(CguiAECtrl::AmimeType::END, {this, [this] { success_->SetActive(false); }});
+  success_->At<CguiAECtrl>("AEImage").PlayAnimation(CguiAECtrl::AmimeType::END,
+                                                    {this, [this] { success_->SetActive(false); }});
 }

@@ -136,7 +136,10 @@ void AddChild(OrderedMap<std::string, NodeLayers>& children, const std::string& 
 
 }  // namespace
 
-bool IsComponentKey(std::string_view key) { return !key.empty() && key[0] >= 'A' && key[0] <= 'Z'; }
+// The names of the tweens begin with a small letter.
+bool IsComponentKey(std::string_view key) {
+  return key.starts_with("uGUI") || (!key.empty() && key[0] >= 'A' && key[0] <= 'Z');
+}
 
 NodeLayers WithIncludes(const NodeLayers& layers, const TemplateLibrary& library) {
   Includer includer(library);

@@ -7,8 +7,8 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/waits.h"
 #include "engine/ui/scroll_view.h"
-#include "ui/scroll/scroll_param_define.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 

@@ -4,9 +4,9 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/quest/data_manager_quest.h"
+#include "ui/ae/mark_lock_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/ae/mark_lock_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
