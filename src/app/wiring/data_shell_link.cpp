@@ -4,6 +4,7 @@
 #include "engine/base/diagnostics.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/ask.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -38,11 +39,11 @@ void DataShellLink::ClearMenuAndTouchMask() {
 }
 
 void DataShellLink::ClearMissionProgress() {
-  Unbuilt("SelMissionProgressCtrl");  // ClaerProgress.
+  if (CanvasManager::IsInitialized()) CanvasManager::HdlMissionProgressCtrl().ClaerProgress();
 }
 
-void DataShellLink::PushMissionProgress(const Shared<UserMissionOne>& /*mission*/) {
-  Unbuilt("SelMissionProgressCtrl");  // PushProgress.
+void DataShellLink::PushMissionProgress(const Shared<UserMissionOne>& mission) {
+  if (CanvasManager::IsInitialized()) CanvasManager::HdlMissionProgressCtrl().PushProgress(mission);
 }
 
 SceneName DataShellLink::CurrentSceneName() const { return SceneManager::Instance()->CurrentSceneName(); }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "engine/base/callback.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/routine.h"
 
 namespace DMMHelper {
@@ -14,14 +13,9 @@ class LauncherWindows {
   virtual ~LauncherWindows() = default;
 
   // The basic window with only the close button, which calls `onClose` and closes it.
-  virtual void ShowBasic(std::string /*title*/, std::string /*text*/, Callback<> /*onClose*/) {
-    Unbuilt("LauncherWindows");
-  }
+  virtual void ShowBasic(std::string /*title*/, std::string /*text*/, Callback<> /*onClose*/) {}
   // A "prefab/CmnOpenWindow" of its own on the overlay canvas, forced open. Ends when it has closed and is destroyed.
-  virtual Routine ShowOverlay(std::string /*title*/, std::string /*text*/) {
-    Unbuilt("LauncherWindows");
-    co_return;
-  }
+  virtual Routine ShowOverlay(std::string /*title*/, std::string /*text*/) { co_return; }
   virtual bool IsServerErrorOpen() { return false; }
 };
 

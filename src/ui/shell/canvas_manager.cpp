@@ -52,8 +52,7 @@ void CanvasManager::Initialize() {
   Built().touchEffectObj->Add<TouchEffects>();
   SetEnableCmnTouchMask(false);
   HdlCmnMenu();
-  Windows().GetNode(WindowId::MissionProgress);
-  Unbuilt("SelMissionProgressCtrl");  // Its getter, HdlMissionProgressCtrl, takes the place of the line above.
+  HdlMissionProgressCtrl();
   HdlServerConnectObj().SetActive(false);
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::OVERLAY,
                                      Resources::Instantiate("Cmn/GUI/Prefab/Cmn_OutFrame"));

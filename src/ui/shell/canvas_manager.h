@@ -29,6 +29,7 @@ class HelpWindowCtrl;
 class ItemDetailCtrl;
 class LoadAndTipsCtrl;
 class RewardListWindowCtrl;
+class SelMissionProgressCtrl;
 class TutorialMaskCtrl;
 class WebViewWindowCtrl;
 
@@ -162,6 +163,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlMonthlyConfirmWindowCtrl();
 
   // Home, tree house and missions.
+
+  static SelMissionProgressCtrl& HdlMissionProgressCtrl();
 
   void Update() override;
 

@@ -1,0 +1,15 @@
+// The other menu and the screens behind it.
+#include "app/wiring.h"
+#include "core/scene/scene_table.h"
+#include "social/options/scene_option.h"
+#include "social/other_menu/scene_other_menu_top.h"
+
+namespace {
+
+WIRE_ROOM() {
+  SceneTable& scenes = SceneTable::Current();
+  scenes.Add<SceneOtherMenuTop>(SceneName::SceneOtherMenuTop);
+  scenes.Add<SceneOption>(SceneName::SceneOption);
+}
+
+}  // namespace

@@ -1,0 +1,10 @@
+// The scenes of missions.
+#include "app/wiring.h"
+#include "core/scene/scene_table.h"
+#include "mission/list/scene_mission.h"
+
+namespace {
+
+WIRE_ROOM() { SceneTable::Current().Add<SceneMission>(SceneName::SceneMission); }
+
+}  // namespace

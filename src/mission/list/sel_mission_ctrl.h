@@ -1,0 +1,42 @@
+// SelMissionCtrl: the mission screen: it lists the chosen group, and claims one reward or all of them.
+#pragma once
+
+#include <optional>
+
+#include "mission/list/mission_info.h"
+#include "mission/list/mission_menu.h"
+#include "mission/list/mission_special_window.h"
+
+class SelMissionCtrl : public Component {
+ public:
+  void Init();
+  // On every visit, once the missions have arrived.
+  void Setup(const MissionOpenParam* args);
+
+  void Update() override { RequestMissionReward_.Step(); }
+  void OnDisable() override { RequestMissionReward_ = nullptr; }
+
+ private:
+  MEMBER_ENUM(RequestType, None, One, All, Event, Special);
+
+  struct MissionGUI {
+    MissionGUI(Node& base, SelMissionCtrl& screen);
+
+    MissionMenu menu;
+    MissionInfo normal;
+    MissionInfo event;
+    Ref<Node> Txt_Caution;
+    Ref<CguiButtonCtrl> Btn_AllGet;
+  };
+
+  void UpdateDispMissionInfo();
+  void OnClickGetButton(const Shared<UserMissionOne>& mission);
+  void OnClickAllGetButton();
+  // `mission` is for the types One and Special.
+  Routine MissionDataUpdate(RequestType type, Shared<UserMissionGroup> group, Shared<UserMissionOne> mission);
+
+  std::optional<MissionGUI> missionGuiData_;
+  std::optional<GuiMissionSpecialWindow> guiSpecialWindow_;
+  // From the tap until its last window has closed. Further claims are ignored meanwhile.
+  Routine RequestMissionReward_;
+};

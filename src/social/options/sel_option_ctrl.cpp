@@ -1,0 +1,94 @@
+#include "social/options/sel_option_ctrl.h"
+
+#include "assets/asset_manager.h"
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/waits.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+
+void SelOptionCtrl::Init() {
+  Node& root = *AssetManager::InstantiateAssetData("SceneOption/GUI/Prefab/GUI_Option", GetNode());
+  Node& base = root.At("All/Base");
+  animation_ = root.Require<ExAnimator>();
+  TabGroup_ = base.At<CguiTabGroupCtrl>("TabGroup");
+  for (const char* page : {"Main_Screen", "Main_Info", "Main_Sound", "Main_Scenario", "Main_Etc"})
+    pages_.emplace_back(base.At(page));
+  for (const ChoiceOption& option : ChoiceOptions()) Bind(base.At(option.box), option);
+  for (const VolumeOption& option : VolumeOptions()) Bind(base.At(option.box), option);
+}
+
+void SelOptionCtrl::Bind(Node& box, const ChoiceOption& option) {
+  // The buttons stand in the last of three columns.
+  int column = 3 - Count(option.values);
+  for (const int value : option.values) {
+    auto& toggle = box.At<CguiToggleButtonCtrl>(fmt::format("Btn_Radio{:02}", ++column));
+    toggle.AddOnClickListener({this, [this, &option, value](CguiToggleButtonCtrl&, int) {
+                                 OnClickToggle(option, value);
+                                 return false;
+                               }});
+    radios_.push_back({toggle, &option, value});
+  }
+}
+
+void SelOptionCtrl::Bind(Node& box, const VolumeOption& option) {
+  for (const auto& [arrow, step] : {std::pair{"Btn_Yaji_Left", -1}, {"Btn_Yaji_Right", 1}}) {
+    box.At<CguiButtonCtrl>(arrow).AddOnClickListener({this, [this, &option, step] { OnClickButton(option, step); }},
+                                                     CguiButtonCtrl::SoundType::INVALID);
+  }
+  for (int level = 1; level <= UserOptionData::VolumeMax; ++level)
+    levelMarks_.push_back({box.At(fmt::format("Img_Sound/Img_Sound{:02}", level)), &option, level});
+}
+
+void SelOptionCtrl::Setup(std::string voiceSheet) {
+  voiceSheet_ = std::move(voiceSheet);
+  currentEnumerator_ = nullptr;
+  cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
+  TabGroup_->Setup(0, {this, &SelOptionCtrl::OnSelectTab});
+  OnSelectTab(0);
+  RefreshUI();
+  animation_->ExPlayAnimation(ExCguiStatus::START);
+}
+
+bool SelOptionCtrl::OnSelectTab(int index) {
+  for (int page = 0; page < Count(pages_); ++page) pages_[page]->SetActive(page == index);
+  return true;
+}
+
+void SelOptionCtrl::OnClickToggle(const ChoiceOption& option, int value) {
+  SoundManager::Play(UiCue::kClick);
+  option.Set(cloneUserOptionData_, value);
+  RefreshUI();
+}
+
+void SelOptionCtrl::OnClickButton(const VolumeOption& option, int step) {
+  (cloneUserOptionData_.*option.set)((cloneUserOptionData_.*option.get)() + step);
+  SoundManager::SetCategoryVolume(cloneUserOptionData_.VolumeList());
+  option.isVoice ? SoundManager::PlayVoice(voiceSheet_, VOICE_TYPE::TCL01) : SoundManager::Play(UiCue::kClick);
+  RefreshUI();
+}
+
+void SelOptionCtrl::RefreshUI() const {
+  for (const Radio& radio : radios_)
+    radio.toggle->SetToggleIndex(radio.option->Get(cloneUserOptionData_) == radio.value);
+  for (const LevelMark& mark : levelMarks_)
+    mark.node->SetActive(mark.level <= (cloneUserOptionData_.*mark.option->get)());
+}
+
+bool SelOptionCtrl::OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& args) {
+  currentEnumerator_ = RequestUpdateOption({sceneName, args});
+  return true;
+}
+
+Routine SelOptionCtrl::RequestUpdateOption(SceneRequest destination) {
+  DataManager::DmUserInfo().RequestActionUpdateUserOption(cloneUserOptionData_);
+  co_await While(DataManager::IsServerRequesting);
+  if (destination.name == SceneName::None) {
+    destination = {SceneName::SceneOtherMenuTop};
+    co_await animation_->PlayToEnd(ExCguiStatus::END);
+  }
+  CanvasManager::HdlCmnMenu().MoveSceneByMenu(destination.name, destination.args);
+}

@@ -1,0 +1,99 @@
+#include "ui/missions/sel_mission_progress_ctrl.h"
+
+#include "assets/asset_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/mission/user_mission_one.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/waits.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/missions/mission_bar_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace {
+
+constexpr int kHoldSeconds = 2;
+
+bool WantsNotice(const UserMissionOne& mission) {
+  enum { kEveryProgress, kOnlyCleared };
+  const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
+  const int option = options ? options->MissionProgressNotify : kEveryProgress;
+  return option == kEveryProgress || (option == kOnlyCleared && mission.isClear());
+}
+
+}  // namespace
+
+SelMissionProgressCtrl& CanvasManager::HdlMissionProgressCtrl() {
+  return Windows().Get(WindowId::MissionProgress, &SelMissionProgressCtrl::Init);
+}
+
+SelMissionProgressCtrl::GUI::GUI(Node& root)
+    : baseObj(root),
+      Gage(root.At<CguiImageCtrl>("MissionInfo/GageAll/Gage")),
+      Txt_Mission(root.At<CguiTextCtrl>("MissionInfo/Txt_Mission")),
+      Num_Mission(root.At<CguiTextCtrl>("MissionInfo/Num_Mission")),
+      MissionInfo(root.At<ExAnimator>("MissionInfo")),
+      AEImage_Clear(root.At<CguiAECtrl>("MissionInfo/AEImage_Clear")) {}
+
+void SelMissionProgressCtrl::Init() {
+  Node& root = *AssetManager::InstantiateAssetData("Cmn/GUI/Prefab/Cmn_MissionInfo", GetNode());
+  guiData_.emplace(root);
+  root.At<CguiButtonCtrl>("MissionInfo/Cmn_Btn_Close")
+      .AddOnClickListener({this, &SelMissionProgressCtrl::OnTouchRect}, CguiButtonCtrl::SoundType::INVALID);
+  guiData_->MissionInfo->ExPauseAnimation(ExCguiStatus::START);
+  root.SetActive(false);
+}
+
+void SelMissionProgressCtrl::PushProgress(const Shared<UserMissionOne>& mission) {
+  std::erase_if(requestMissionQueue_,
+                [&mission](const auto& waiting) { return waiting->missionId == mission->missionId; });
+  requestMissionQueue_.push_back(mission);
+}
+
+void SelMissionProgressCtrl::Update() {
+  if (currentPopupMission_) {
+    if (!currentPopupMission_.Step() && IsHeldBack()) ClaerProgress();
+  } else if (!requestMissionQueue_.empty() && !IsHeldBack()) {
+    currentPopupMission_ = PopupMission(requestMissionQueue_.front());
+    requestMissionQueue_.pop_front();
+  }
+}
+
+bool SelMissionProgressCtrl::IsHeldBack() const {
+  using enum SceneName;
+  const SceneName scene = SceneManager::Instance() ? SceneManager::Instance()->CurrentSceneName() : None;
+  return scene == SceneBattle || scene == SceneBattleResult || scene == SceneScenario || IsPlayingGachaAuth ||
+         IsPresentReceiveAuth || IsPhotoGrow || IsWildRelease || IsMiracleUp;
+}
+
+Routine SelMissionProgressCtrl::PopupMission(Shared<UserMissionOne> mission) {
+  if (!WantsNotice(*mission)) co_return;
+  const GUI& gui = *guiData_;
+  forceAnimEnd_ = false;
+  gui.Txt_Mission->SetText(mission->missionContents);
+  ShowMissionProgress(*gui.Num_Mission, *gui.Gage, mission->numerator, mission->denominator);
+  gui.baseObj->SetActive(true);
+  gui.AEImage_Clear->GetNode().SetActive(false);
+  co_await Play(ExCguiStatus::START);
+
+  if (mission->isClear()) {
+    gui.AEImage_Clear->GetNode().SetActive(true);
+    gui.AEImage_Clear->PlayAnimation(CguiAECtrl::AmimeType::START);
+    SoundManager::Play("prd_se_selector_mission_progress_clear");
+  }
+  const DateTime deadline = TimeManager::Now().AddSeconds(kHoldSeconds);
+  co_await Until([this, deadline] { return forceAnimEnd_ || TimeManager::Now() >= deadline; });
+
+  co_await Play(ExCguiStatus::END);
+  gui.baseObj->SetActive(false);
+}
+
+Routine SelMissionProgressCtrl::Play(ExCguiStatus status) {
+  guiData_->MissionInfo->ExPlayAnimation(status);
+  co_await Until([this] { return forceAnimEnd_ || !guiData_->MissionInfo->ExIsPlaying(); });
+}

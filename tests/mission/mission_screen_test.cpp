@@ -1,0 +1,153 @@
+#include <gmock/gmock.h>
+
+#include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_item.h"
+#include "data/mst/mst_mission.h"
+#include "data/scene_args/scene_mission_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "mission/list/sel_mission_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+
+namespace {
+
+using enum MissionType;
+using Place = MissionTabs::Place;
+using testing::ElementsAre;
+
+TEST(MissionTabs, EventsGetATabOfTheirOwnOnlyWhenTheButtonsRunOut) {
+  const auto group = [](MissionType type, int eventId = 0) {
+    return Share(UserMissionGroup(type, eventId, "", "", {}));
+  };
+  const MissionGroups kinds = {group(INVALID), group(DAILY),    group(WEEKLY),
+                               group(TOTAL),   group(BEGINNER), group(SPECIAL)};
+  const MissionGroups events = {group(EVENTTOTAL, 7), group(EVENTTOTAL, 8)};
+  const auto opens = [&](MissionType type, int eventId) {
+    const MissionOpenParam args(type, eventId);
+    return MissionTabs::Arrange(kinds, events).FirstPlace(&args);
+  };
+  EXPECT_EQ(opens(EVENTDAILY, 8), (Place{0, 4}));
+  EXPECT_EQ(opens(BEGINNER, 0), Place());
+
+  kinds[4]->viewDataList.push_back(Share(UserMissionOne()));
+  EXPECT_EQ(opens(EVENTTOTAL, 8), (Place{1, 1}));
+  EXPECT_EQ(opens(BEGINNER, 0), (Place{0, 3}));
+  EXPECT_EQ(opens(EVENTTOTAL, 9), Place());
+  EXPECT_EQ(opens(EVENTTOTAL, 0), Place());
+}
+
+// A daily mission and a special one, each of two steps. The item has no kind, so no window lists it.
+class MissionScreen : public ShellTest {
+ protected:
+  static constexpr int kDaily = 10;
+  static constexpr int kSpecial = 50;
+
+  MissionScreen() {
+    for (const int id : {kDaily, kSpecial})
+      AddRows<MstMissionData>({{.missionId = id,
+                                .missionType = id / 10,
+                                .denom = 2,
+                                .rewardItemId = 1,
+                                .rewardItemNum = 1,
+                                .endTime = TimeInDays(1)}});
+    BuildTables();
+  }
+
+  void Open(int clearedId) {
+    server.Answer<MissionListCmd>({.missions = {{clearedId, 1, 2}}});
+    DataManager::DmMission().RequestGetMissionList();
+    ASSERT_TRUE(Answered());
+    screen.Init();
+    screen.Setup(nullptr);
+    RunFrames(15);
+  }
+  Node& ClaimAll() const { return screen.GetNode().Child(0).At("Base/Btn_Get"); }
+
+  SelMissionCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelMissionCtrl>();
+};
+
+TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
+  Open(kDaily);
+  server.Refuse<MissionBonusAcceptCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(ClaimAll());
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(15);
+  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+
+  server.Answer<MissionBonusAcceptCmd>();
+  Tap(ClaimAll());
+  Choose("ButtonC");
+  EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
+}
+
+TEST_F(MissionScreen, ClaimingOnlyTheSpecialMissionSendsOnlyTheDraw) {
+  Open(kSpecial);
+  server.Answer<MissionBonusSpecialAcceptCmd>({.gacha_result = {{.item_id = 1, .item_num = 3}}});
+  Tap(ClaimAll());
+  Node& touch = *CanvasManager::OverlayWindowPanel().FindDescendant("Txt_Touch");
+  ASSERT_TRUE(RunUntil([&touch] { return touch.IsActiveInHierarchy(); }));
+  Tap(touch, 30);
+  EXPECT_TRUE(touch.IsActiveInHierarchy()) << "a tap during the burst is ignored";
+  Tap(touch);
+  Choose("ButtonC");
+  EXPECT_EQ(Message(), "已獲得「特別每日任務」的獎勵");
+  EXPECT_THAT(server.Endpoints(), ElementsAre("MissionList.do", "MissionBonusSpecialAccept.do"));
+}
+
+class MissionProgress : public ShellTest {
+ protected:
+  MissionProgress() { BuildTables(); }
+
+  void Push(int id, int steps) {
+    UserMissionOne mission;
+    mission.missionId = id;
+    mission.numerator = steps;
+    mission.denominator = 10;
+    banner.PushProgress(Share(mission));
+  }
+  // The counts that come up within ten seconds.
+  std::vector<std::string> Watch() {
+    std::vector<std::string> seen;
+    for (int frame = 0; frame < 300; ++frame) {
+      RunFrames();
+      Node& root = banner.GetNode().Child(0);
+      const std::string& count = TextAt(root, "MissionInfo/Num_Mission");
+      if (root.IsActive() && !Contains(seen, count)) seen.push_back(count);
+    }
+    return seen;
+  }
+
+  SelMissionProgressCtrl& banner = CanvasManager::HdlMissionProgressCtrl();
+};
+
+TEST_F(MissionProgress, NoticesWaitOutABattleAndEachMissionShowsOnce) {
+  Enter(SceneName::SceneBattle);
+  Push(1, 1);
+  Push(2, 5);
+  Push(1, 2);
+  EXPECT_THAT(Watch(), ElementsAre());
+  Enter(SceneName::SceneHome);
+  EXPECT_THAT(Watch(), ElementsAre("5/10", "2/10"));
+}
+
+TEST_F(MissionProgress, ThoseBehindANoticeThatEndsDuringAPresentationAreDropped) {
+  Push(1, 1);
+  Push(2, 2);
+  RunFrames(3);
+  banner.IsPlayingGachaAuth = true;
+  EXPECT_THAT(Watch(), ElementsAre("1/10"));
+  banner.IsPlayingGachaAuth = false;
+  EXPECT_THAT(Watch(), ElementsAre());
+}
+
+TEST_F(MissionProgress, TheOptionKeepsAllButClearedMissionsQuiet) {
+  DataManager::UpdateUserOption({});
+  DataManager::DmUserInfo().optionData->MissionProgressNotify = 1;
+  Push(1, 3);
+  Push(2, 12);
+  EXPECT_THAT(Watch(), ElementsAre("12/10"));
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include <gmock/gmock.h>
+
+#include "data/user/data_manager_user_info.h"
+#include "social/options/sel_option_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+class OptionScreen : public ShellTest {
+ protected:
+  OptionScreen() {
+    BuildTables();
+    DataManager::UpdateUserOption({});
+    SceneTable::Current().Add<BaseScene>(SceneName::SceneOtherMenuTop);
+    screen.Init();
+    screen.Setup("");
+    RunFrames(15);
+  }
+
+  static UserOptionData& Live() { return *DataManager::DmUserInfo().optionData; }
+  void Press(std::string_view path) { Tap(screen.GetNode().Child(0).At("All/Base").At(path), 3); }
+  void Leave() {
+    screen.OnClickReturnButton();
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneOtherMenuTop; }));
+  }
+
+  SelOptionCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelOptionCtrl>();
+};
+
+TEST_F(OptionScreen, ChangesAreHeardAtOnceAndKeptWhenTheServerHasThem) {
+  Press("Main_Screen/Box02/Btn_Radio01");
+  Press("TabGroup/Tab02");
+  Press("Main_Info/Box03/Btn_Radio03");
+  Press("TabGroup/Tab03");
+  for (int i = 0; i < 5; ++i) Press("Main_Sound/Box02/Btn_Yaji_Right");
+  EXPECT_FLOAT_EQ(SoundManager::GetCategoryVolume(SoundCategory::SE), 1);
+  EXPECT_EQ(Live().volumeSE(), 6);
+
+  server.Answer<OptionSetCmd>();
+  Leave();
+  EXPECT_EQ(Live().Quality, 2);
+  EXPECT_FALSE(Live().PushNotifyGenkiZero);
+  EXPECT_EQ(Live().volumeSE(), 9);
+}
+
+TEST_F(OptionScreen, AChangeThatIsTakenBackSendsNothing) {
+  Press("Main_Screen/Box01/Btn_Radio02");
+  EXPECT_EQ(screen.GetCustomData().DisplayDirection, 1);
+  Press("Main_Screen/Box01/Btn_Radio01");
+  Leave();
+  EXPECT_THAT(server.Endpoints(), testing::IsEmpty());
+}
+
+}  // namespace
