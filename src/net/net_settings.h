@@ -22,4 +22,7 @@ struct NetSettings {
   RECORD(default_key, account_key, digest_padding, login_salt);
 };
 
+// Gives the command queue the user agents and the request keys of this build.
+void ApplyBuildSettings();
+
 }  // namespace ORVFW::Http

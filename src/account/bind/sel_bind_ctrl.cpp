@@ -1,0 +1,93 @@
+#include "account/bind/sel_bind_ctrl.h"
+
+#include "account/AuthSystem/third_party_bind.h"
+#include "account/login_way/login_way_flags.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+#include "engine/templates/resources.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+using HX::LoginWay;
+using HX::GameModel::BindCenter::BindCenterResult;
+
+constexpr std::pair<LoginWay, std::string_view> kRowNames[] = {{LoginWay::Google, "Google"},
+                                                               {LoginWay::Line, "Line"},
+                                                               {LoginWay::PhoneNumber, "Phone"},
+                                                               {LoginWay::Apple, "Apple"}};
+// This edition has no Apple sign-in; the panel shrinks and the other rows sink by this much.
+constexpr float kAppleGap = 50;
+
+std::string Verdict(BindCenterResult result) {
+  switch (result) {
+    case BindCenterResult::Success:
+      return "綁定成功";
+    case BindCenterResult::InheritanceSuccess:
+    case BindCenterResult::ThridPartyAlreadyBind:
+      return "請登入其他未綁定的帳號";
+    default:
+      return "帳號錯誤";
+  }
+}
+
+}  // namespace
+
+void SelBindCtrl::Init() {
+  Node& base = Resources::Instantiate("Prefabs/GUI_Menu_Bind", GetNode()).At("Window/Base");
+  signIn_ = OutsideSignIn::Create(GetNode());
+  mask_ = base.At("Mask");
+  mask_->SetActive(false);
+
+  RectTransform& background = base.At("Window/Background").GetRect();
+  background.SetSizeDelta(background.SizeDelta() - Vec2(0, kAppleGap));
+  for (const auto& [way, name] : kRowNames) {
+    Node& row = base.At("Window").At(name);
+    row.SetActive(way != LoginWay::Apple);
+    row.SetLocalPosition(row.LocalPosition() - kUp * kAppleGap);
+    auto& button = row.At<CguiButtonCtrl>(fmt::format("Btn_{}", name));
+    button.AddOnClickListener(Callback<>(this, [this, way] { OnClickButton(way); }));
+    rows_.push_back({way, button});
+  }
+  UpdateBindButtonState();
+}
+
+void SelBindCtrl::UpdateBindButtonState() {
+  for (const Row& row : rows_) row.button->GetNode().SetActive(!LoginWayFlags::IsBound(row.way));
+}
+
+void SelBindCtrl::OnClickButton(LoginWay loginWay) {
+  if (!flow_) flow_ = Bind(loginWay);
+}
+
+Routine SelBindCtrl::Bind(LoginWay loginWay) {
+  const ScopeGuard hideMask([mask = mask_] {
+    if (mask) mask->SetActive(false);
+  });
+  mask_->SetActive(true);
+  if (!co_await Agrees("帳號綁定後，無法自行解除！")) co_return;
+  const std::string token = co_await signIn_.ObtainToken(loginWay);
+  if (token.empty()) co_return;
+  if (!co_await Agrees("是否要進行帳號綁定？")) co_return;
+
+  const auto answer = co_await ThirdPartyBind::ThirdPartyBindRequest(token, signIn_.MessageWindow);
+  if (answer.Account.empty()) co_return co_await Confirm("連線錯誤");
+  co_await Confirm(Verdict(answer.Result));
+  if (answer.Result == BindCenterResult::Success) LoginWayFlags::SetBound(loginWay, true);
+  co_await Until([] { return CanvasManager::HdlOpenWindowBasic().IsIdle(); });
+  UpdateBindButtonState();
+}
+
+Task<bool> SelBindCtrl::Agrees(std::string message) {
+  co_return co_await AskIn(signIn_.MessageWindow, "", message, PresetType::CANCEL_OK) == kYes;
+}
+
+Routine SelBindCtrl::Confirm(std::string message) { return TellIn(signIn_.MessageWindow, "確認", std::move(message)); }
+
+Routine SelBindCtrl::Leave() {
+  co_await NextFrame();
+  CanvasManager::HdlCmnMenu().MoveSceneByMenu(SceneName::SceneOtherMenuTop);
+}

@@ -1,0 +1,36 @@
+// SelBindCtrl: offers the ways that the account is not bound to yet, and leads through a binding.
+#pragma once
+
+#include <vector>
+
+#include "account/login_way/outside_sign_in.h"
+#include "engine/scene/node.h"
+
+class CguiButtonCtrl;
+
+class SelBindCtrl final : public Component {
+ public:
+  void Init();
+  void UpdateBindButtonState();
+  void OnClickReturnButton() { StartRoutine(Leave()); }
+
+  void Update() override { flow_.Step(); }
+
+ private:
+  struct Row {
+    HX::LoginWay way;
+    Ref<CguiButtonCtrl> button;
+  };
+
+  void OnClickButton(HX::LoginWay loginWay);
+  Routine Bind(HX::LoginWay loginWay);
+  Task<bool> Agrees(std::string message);
+  Routine Confirm(std::string message);
+  static Routine Leave();
+
+  std::vector<Row> rows_;
+  // Covers the buttons while a binding is under way.
+  Ref<Node> mask_;
+  OutsideSignIn signIn_;
+  Routine flow_;
+};
