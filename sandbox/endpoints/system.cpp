@@ -1,12 +1,22 @@
 // What a client asks before it has logged in: the addresses, its account's status and the time.
 #include "net/protocol/system.h"
 
+#include "engine/base/text.h"
 #include "net/protocol/account_results.h"
 #include "sandbox/frame/asset_host.h"
 #include "sandbox/frame/call.h"
 
 namespace sandbox {
 namespace {
+
+constexpr int kLinkInWebView = 2;
+
+Reply OnControlNotice(Server& server, const Message& message, std::string_view) {
+  const auto notice = ParseEnum<Server::Notice>(Trim(message.body));
+  if (notice) server.notice = *notice;
+  return {notice ? Reply::kOk : Reply::kBadRequest};
+}
+[[maybe_unused]] const bool kServesNoticeControl = Server::AddRoute("/control/notice", &OnControlNotice);
 
 void OnGetUrl(Call& call, const GetUrlRequest&, GetUrlResponse& response) {
   response.base_data_url = call.server.rootUrl + "corvelsv/";
@@ -21,7 +31,15 @@ void OnStatusCheck(Call& call, const StatusCheckRequest& request, StatusCheckRes
   const Account* account = call.server.accounts.FindWhere([&](const Account& candidate) {
     return candidate.identity.uuid == request.uuid || Contains(candidate.identity.superseded_uuids, request.uuid);
   });
-  const bool hasMoved = account && account->identity.uuid != request.uuid;
+  using enum Server::Notice;
+  const Server::Notice notice = call.server.notice;
+  if (notice == maintenance) {
+    response.maintenance =
+        Share(Maintenance{"維護中", "伺服器正在進行維護。\n詳細內容請見公告。", "maintenance", kLinkInWebView});
+  }
+  response.dif_version = notice == version_up ? 1 : 0;
+
+  const bool hasMoved = account && (account->identity.uuid != request.uuid || notice == moved);
   response.result = ToInt(hasMoved ? STATIS_RESULT::UUID_FAILURE : STATIS_RESULT::SUCCESS);
   response.not_regist_flg = account ? 0 : 1;
   if (account && !hasMoved) {

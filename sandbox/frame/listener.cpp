@@ -13,7 +13,6 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-constexpr const char* kContentType = "application/octet-stream";
 // A kept-alive connection occupies a thread, and the client downloads on several at once.
 constexpr std::size_t kThreads = 32;
 constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
@@ -21,7 +20,7 @@ constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
 // Promises the whole body, but hangs up after `count` bytes of it.
 void SendCut(httplib::Response& response, std::string body, std::size_t count) {
   const std::size_t promised = std::max(body.size(), count + 1);
-  response.set_content_provider(promised, kContentType,
+  response.set_content_provider(promised, Reply::kBytes,
                                 [body = std::move(body), count](std::size_t, std::size_t, httplib::DataSink& sink) {
                                   sink.write(body.data(), count);
                                   return false;
@@ -49,7 +48,7 @@ class Desk {
  private:
   static void Send(httplib::Response& response, const Reply& reply) {
     response.status = reply.status;
-    response.set_content(reply.body, kContentType);
+    response.set_content(reply.body, reply.contentType);
   }
 
   void Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
@@ -75,7 +74,7 @@ class Desk {
 
   // Says nothing until the client gives up.
   static void Withhold(httplib::Response& response) {
-    response.set_content_provider(1, kContentType, [](std::size_t, std::size_t, httplib::DataSink& sink) {
+    response.set_content_provider(1, Reply::kBytes, [](std::size_t, std::size_t, httplib::DataSink& sink) {
       while (sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
       return false;
     });

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/enums.h"
 #include "engine/base/random.h"
 #include "sandbox/frame/options.h"
 #include "sandbox/state/account_store.h"
@@ -26,8 +27,12 @@ struct Reply {
   static constexpr int kNotFound = 404;
   static constexpr int kServerError = 500;
 
+  static constexpr const char* kBytes = "application/octet-stream";
+  static constexpr const char* kHtml = "text/html; charset=utf-8";
+
   int status = kOk;
   std::string body;
+  const char* contentType = kBytes;
 };
 
 class Server {
@@ -54,6 +59,9 @@ class Server {
   MasterData master;
   // Belongs to the state folder, so that a client whose server has lost its state registers anew.
   const std::string serverId;
+  // What the status check answers; see control/notice.
+  MEMBER_ENUM(Notice, none, maintenance, version_up, moved);
+  Notice notice = Notice::none;
 
  private:
   std::string LoadServerId();

@@ -37,6 +37,10 @@ bool HasTransition(const Ref<Node>& root) {
 
 }  // namespace
 
+std::string RequestedScene() {
+  return SceneManager::Instance() ? EnumName(SceneManager::Instance()->RequestNextScene()) : "";
+}
+
 std::string CurrentScene() {
   const Ref<SceneManager> manager = SceneManager::Instance();
   return manager && !manager->IsSceneChange() ? EnumName(manager->CurrentSceneName()) : "";

@@ -115,6 +115,8 @@ const StepKind kStepKinds[] = {
     {"expect text ", [](Session&, Text text) { Expect(IsTextShown(text)); }},
     {"expect no-text ", [](Session&, Text text) { Expect(!IsTextShown(text)); }},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
+    {"settle until request ",
+     [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},
     {"settle until text ", [](Session& s, Text text) { Settle(s, TextShows(text)); }},
     {"open ", Open},
     {"show ", Show},
@@ -122,6 +124,7 @@ const StepKind kStepKinds[] = {
     {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
     {"fault ", [](Session& s, Text order) { s.OrderFault(order); }},
+    {"notice ", [](Session& s, Text kind) { s.Control("notice", kind); }},
     {"restart", [](Session& s, Text) { s.Restart(false); }},
     {"restart elsewhere", [](Session& s, Text) { s.Restart(true); }},
 };

@@ -112,12 +112,16 @@ void Session::WaitUntil(const std::function<bool()>& condition) {
   }
 }
 
-void Session::OrderFault(const std::string& order) {
+void Session::Control(const std::string& what, const std::string& order) {
   const auto transfer = Http::Current().Send(
-      {.url = platform::Settings::Current().Server() + "/control/fault", .isPost = true, .body = order});
+      {.url = platform::Settings::Current().Server() + "/control/" + what, .isPost = true, .body = order});
   // No frame may pass, or the game could reach the endpoint first.
   Http::Current().Await(*transfer);
-  if (!transfer->IsDone() || transfer->IsError()) Fail("the server refuses this fault: {}", transfer->ErrorText());
+  if (!transfer->IsDone() || transfer->IsError()) Fail("the server refuses this {}: {}", what, transfer->ErrorText());
+}
+
+void Session::OrderFault(const std::string& order) {
+  Control("fault", order);
   if (order.ends_with(" timeout")) ++stallsOrdered_;
 }
 

@@ -50,6 +50,8 @@ class Session : public Tracked {
   // Also throws after two minutes of game time, and when the game has quit.
   void WaitUntil(const std::function<bool()>& condition);
 
+  // Posts an order to the sandbox's control/WHAT.
+  void Control(const std::string& what, const std::string& order);
   // Has the sandbox spoil its next answer from an endpoint: "ENDPOINT KIND".
   void OrderFault(const std::string& order);
 

@@ -1,0 +1,69 @@
+// SelTitleCtrl: the title's artwork, and what follows a tap on it or on its buttons.
+#pragma once
+
+#include <optional>
+
+#include "account/title/title_windows.h"
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+class CguiAECtrl;
+class CguiRawImageCtrl;
+class CguiTextCtrl;
+class TitleLogin;
+
+class SelTitleCtrl final : public Component {
+ public:
+  // Needs Login.
+  void Init();
+  // On every visit. The callback enters the game, or with true starts it again.
+  void Setup(Callback<void(bool isReboot)> gotoNextScene);
+
+  // Enters the game when the account is bound and nothing else is going on.
+  bool EnterGameCheck();
+  void SetEnableTransferButton(bool e);
+  // The choice of quality alone, for a new player.
+  void SetupGraphic();
+  bool CheckGraphic() const { return !graphicEnumerator_; }
+
+  void Update() override;
+
+  Ref<TitleLogin> Login;
+
+ private:
+  struct GUI {
+    Ref<Node> baseObj;
+    Ref<CguiTextCtrl> Num_Txt_Id;
+    Ref<CguiTextCtrl> Num_Txt_Ver;
+    Ref<CguiAECtrl> AEImage_Title;
+    Ref<CguiRawImageCtrl> logo;
+  };
+
+  bool IsBusy() const;
+  void OnTouchTitle();
+  void OnClickSettings();
+  void OnClickTerms();
+  void OnClickMigration();
+  void ShowCast() const;
+
+  Routine Opening();
+  Routine SettingsMenu();
+  // These tell whether the settings menu comes back.
+  Task<bool> RunSetting(TitleWindows::Choice choice);
+  Task<bool> Recovery();
+  Task<bool> ChooseLoginWay();
+  Routine LoginFromTitle();
+  Routine Migration();
+
+  GUI guiData_;
+  std::optional<TitleWindows> winData_;
+  Callback<void(bool)> gotoNextScene_;
+  // Set by a login flow, which must have ended before the game may be entered.
+  bool hasJustBound_ = false;
+  Routine openingEnumerator_;
+  Routine settingEnumerator_;
+  Routine loginEnumerator_;
+  Routine graphicEnumerator_;
+  // Runs over the login window, beside the routine that opened that.
+  Routine migrationEnumerator_;
+};
