@@ -1,4 +1,4 @@
-// The publisher's auth centre, which vouches for the local test identities, and its bind centre.
+// The publisher's auth centre, which vouches for the local test identities, its bind centre and its web configuration.
 #include <ranges>
 
 #include "account/AuthSystem/wire/auth_centre.h"
@@ -123,7 +123,16 @@ Reply ServeCentre(Server& server, const Message& message, std::string_view api) 
   return reply;
 }
 
+Reply ServeWebConfig(Server& server, const Message& /*message*/, std::string_view file) {
+  if (file == "index.json") {
+    return {.body = fmt::format(R"({{"BaseUrl":"{}webconfig/","Files":["centres.json"]}})", server.rootUrl)};
+  }
+  if (file != "centres.json") return {Reply::kNotFound};
+  return {.body = fmt::format(R"({{"AuthCenterUrl":"{0}auth/","BindCenterUrl":"{0}bind/"}})", server.rootUrl)};
+}
+
 [[maybe_unused]] const bool kIsRouted =
+    Server::AddRoute("/webconfig/", &ServeWebConfig) &&
     Server::AddRoute("/auth", &ServeCentre<&Authenticate, &SendCode, &VerifyCode>) &&
     Server::AddRoute("/bind", &ServeCentre<&Bind, &ListBindings, &Unbind>);
 

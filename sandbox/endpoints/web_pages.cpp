@@ -17,6 +17,9 @@ Reply Page(const Server& server, std::string_view name) {
 [[maybe_unused]] const bool kServesTerms =
     Server::AddRoute("/service/rules_detail.asp",
                      [](Server& server, const Message&, std::string_view) { return Page(server, "terms"); });
+[[maybe_unused]] const bool kServesAccountDeletion =
+    Server::AddRoute("/vq3/event/vq3_230215/index.html",
+                     [](Server& server, const Message&, std::string_view) { return Page(server, "account_deletion"); });
 
 }  // namespace
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include "tests/support/Modules/captured_log.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/net/real_sandbox.h"
 
 namespace {
 
@@ -65,6 +66,8 @@ TEST_F(WebConfigTest, LaterFilesWinAndTheUpdatersHearOfIt) {
 }
 
 TEST_F(WebConfigTest, TellsHowALoadEnded) {
+  const RealSandbox sandbox;
+  EXPECT_EQ(Load(sandbox.RootUrl() + "webconfig/index.json"), Status::Ready);
   EXPECT_EQ(LoadFiles({"a", "a"}), Status::Ready);
   EXPECT_EQ(LoadFiles({"empty"}), Status::WebOpenError);
   EXPECT_EQ(LoadFiles({"a", "missing"}), Status::Exception);

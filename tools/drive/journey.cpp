@@ -3,6 +3,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/players.h"
@@ -91,6 +92,14 @@ void Show(Session& session, Text path) {
   session.RunFrames(kShowFrames);
 }
 
+void Note(Session& session, Text nameAndPath) {
+  const std::size_t blank = nameAndPath.find(' ');
+  if (blank == std::string::npos) Fail("this takes a name and a path");
+  const std::string path = nameAndPath.substr(blank + 1);
+  session.WaitUntil([&] { return !ActiveNodesAt(path).empty(); });
+  session.notes["$" + nameAndPath.substr(0, blank)] = ActiveNodesAt(path).front()->Require<ui::Label>().Text();
+}
+
 struct StepKind {
   // With a closing blank when something must follow.
   std::string_view words;
@@ -112,6 +121,7 @@ const StepKind kStepKinds[] = {
     {"drag ", Drag},
     {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},
     {"key ", PressKey},
+    {"note ", Note},
     {"expect text ", [](Session&, Text text) { Expect(IsTextShown(text)); }},
     {"expect no-text ", [](Session&, Text text) { Expect(!IsTextShown(text)); }},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
@@ -145,7 +155,8 @@ void PlayJourney(const std::vector<Step>& steps, SessionOptions options) {
   for (const Step& step : steps) {
     const StepKind& kind = KindOf(step);
     try {
-      kind.play(session, std::string(Trim(std::string_view(step.line).substr(kind.words.size()))));
+      const std::string rest(Trim(std::string_view(step.line).substr(kind.words.size())));
+      kind.play(session, rest.starts_with('$') ? session.notes.at(rest) : rest);
     } catch (const std::exception& failure) {
       const std::string screen =
           World::Exists() ? fmt::format("\nScene \"{}\" shows:\n{}", CurrentScene(), DescribeScreen(true)) : "";

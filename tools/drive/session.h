@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,9 @@ class Session : public Tracked {
   void Control(const std::string& what, const std::string& order);
   // Has the sandbox spoil its next answer from an endpoint: "ENDPOINT KIND".
   void OrderFault(const std::string& order);
+
+  // The texts that the script has noted, by "$NAME".
+  std::map<std::string, std::string> notes;
 
  private:
   void Launch(DateTime utcStart);

@@ -64,10 +64,7 @@ Routine ResetClient() {
 
 void ConfigureServerClient() {
   using ORVFW::Http::Manager;
-  Manager::SetUserAgent(ORVFW::Http::kGameServer, "Ostrel Web Client for Zuvuver 2015");
-  Manager::SetUserAgent("chat", "Ostrel Web Client for Zuvuver 2015 CHAT");
-  Manager::SetDefaultEncryptKey(NetSettings::Get().default_key);
-  Manager::SetAccountEncryptKey(NetSettings::Get().account_key);
+  ORVFW::Http::ApplyBuildSettings();
   Manager::SetServerRoot(ORVFW::Http::kRootServer, ServerEnv().url);
   ORVFW::Http::Verbose::Enabled = true;
 }
