@@ -1,0 +1,79 @@
+#include "home/menus/closet_panel.h"
+
+#include "core/scene/scene_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "engine/base/diagnostics.h"
+#include "ui/flow/ask.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+const std::string kStayTitle = "設定待機朋友";
+
+std::vector<Shared<CharaPackData>> HaveCharaPackList() { return ValuesOf(DataManager::DmChara().GetUserCharaMap()); }
+
+}  // namespace
+
+void OpenDressUp(const Shared<CharaPackData>& /*chara*/, const DetailParamSetting& /*setting*/) {
+  Unbuilt("DressUpWipeCtrl");  // Play it, and at its trigger open the DressUpWindowCtrl.
+}
+
+ClosetPanel::ClosetPanel(HomeState& state, Node& root) : ModePanel(root), state_(state) {
+  root.At<CguiButtonCtrl>("Mode_Title/Btn_Back").AddOnClickListener({this, [this] {
+                                                                       if (!choosing_) Close();
+                                                                     }});
+  closetChara_.onCreate = {
+      this, [this](IconCharaCtrl& icon) { icon.AddOnClickListener({this, &ClosetPanel::OnClickClosetCharaShort}); }};
+  closetChara_.Attach(root.At("WindowAll/CharaAll/ScrollView"), {this, &ClosetPanel::SetupClosetChara});
+}
+
+void ClosetPanel::Setup() {
+  Unbuilt("SortWindowCtrl");  // Register HOME_CLOSET with the buttons under WindowAll/SortFilterBtnsAll.
+  ShowList(HaveCharaPackList(), sortType_);
+}
+
+void ClosetPanel::TearDown() {
+  choosing_ = nullptr;
+  Hide();
+  ShowList({}, sortType_);
+}
+
+void ClosetPanel::ShowList(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType) {
+  dispCharaPackList_ = std::move(list);
+  sortType_ = sortType;
+  detail_ = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::HOME_LIST, dispCharaPackList_);
+  if (IsShown()) closetChara_.Show(Count(dispCharaPackList_));
+}
+
+void ClosetPanel::Open(HomeMode mode) {
+  mode_ = mode;
+  Root().At<CguiTextCtrl>("Mode_Title/Img_Line/Txt_Title").SetText(mode == HomeMode::kCloset ? "換裝" : kStayTitle);
+  Show();
+  closetChara_.Show(Count(dispCharaPackList_));
+}
+
+void ClosetPanel::SetupClosetChara(IconCharaCtrl& icon, int index) const {
+  if (!HasIndex(dispCharaPackList_, index)) return;
+  const Shared<CharaPackData>& chara = dispCharaPackList_[index];
+  icon.Setup(chara, sortType_, false, detail_);
+  icon.DispCurrentFrame(mode_ == HomeMode::kCharaCome && chara->id == state_.stayFriends);
+}
+
+void ClosetPanel::OnClickClosetCharaShort(IconCharaCtrl& icon) {
+  if (!IsOpen() || choosing_) return;
+  if (mode_ == HomeMode::kCloset) {
+    OpenDressUp(icon.charaPackData, *detail_);
+  } else {
+    choosing_ = ChooseStayFriends(icon.charaPackData->id);
+  }
+}
+
+Routine ClosetPanel::ChooseStayFriends(int charaId) {
+  const bool isStaying = charaId == state_.stayFriends;
+  const char* question = isStaying ? "確定解除待機朋友設定嗎？" : "被設為待機的朋友\n會固定在主頁面中登場\n確定設定嗎？";
+  if (co_await Ask(kStayTitle, question) != kYes) co_return;
+  // Leaving saves the choice, and the next visit brings her in.
+  state_.stayFriends = isStaying ? 0 : charaId;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+}

@@ -1,0 +1,38 @@
+// ClosetPanel: the list of the player's characters, to dress one up or to choose the one that always stays at home.
+#pragma once
+
+#include "home/home_state.h"
+#include "home/menus/mode_panel.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/scroll/typed_grid.h"
+
+// The dress-up wipe, and then the dress-up window.
+void OpenDressUp(const Shared<CharaPackData>& chara, const DetailParamSetting& setting);
+
+class ClosetPanel : public ModePanel {
+ public:
+  ClosetPanel(HomeState& state, Node& root);
+
+  // At the start and the end of a visit.
+  void Setup();
+  void TearDown();
+
+  // kCloset or kCharaCome.
+  void Open(HomeMode mode);
+  void Update() { choosing_.Step(); }
+
+ private:
+  void ShowList(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType);
+  void SetupClosetChara(IconCharaCtrl& icon, int index) const;
+  void OnClickClosetCharaShort(IconCharaCtrl& icon);
+  Routine ChooseStayFriends(int charaId);
+
+  HomeState& state_;
+  HomeMode mode_ = HomeMode::kCloset;
+  TypedGrid<IconCharaCtrl> closetChara_;
+  std::vector<Shared<CharaPackData>> dispCharaPackList_;
+  // What a long press opens the character's window with.
+  Shared<DetailParamSetting> detail_;
+  SortFilterDefine::SortType sortType_ = SortFilterDefine::SortType::LEVEL;
+  Routine choosing_;
+};

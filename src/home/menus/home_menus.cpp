@@ -1,0 +1,198 @@
+#include "home/menus/home_menus.h"
+
+#include "core/prj_util.h"
+#include "core/sound/sound_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/hit_test.h"
+#include "home/menus/follow_menu.h"
+#include "home/room/home_room.h"
+#include "engine/base/diagnostics.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+// How long a mode waits for a bar that never reports that it has closed.
+constexpr int kLongestHandOverFrames = 90;
+
+bool IsTreeHouseBadge() {
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  return !DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst ||
+         (check && (check->treeHouseBadgeFlag || check->IsTreeHouseCharge()));
+}
+
+}  // namespace
+
+HomeMenus::HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel)
+    : state_(state),
+      room_(room),
+      base_(basePanel),
+      leftButtons_(basePanel.At<ExAnimator>("LeftTopBtns")),
+      banner_(basePanel.At("HomeBanner").Add<HomeBannerCtrl>()),
+      bigBanner_(basePanel.At("BigBanner").Add<HomeBigBannerCtrl>()),
+      monthly_(basePanel.At("HomeBanner/Btn_Passport")),
+      closet_(state, basePanel.At("Mode_Closet")),
+      music_(basePanel.At("Mode_BGM")),
+      friends_(basePanel.At("FriendsMenu")) {
+  banner_->Init();
+  bigBanner_->Init();
+  BindButtons();
+  state.onTouchFriends = {this, &HomeMenus::OnTouchFriends};
+  state.onTouchBoomBox = {this, [this] {
+                            SoundManager::Play(UiCue::kClick);
+                            Request(HomeMode::kMusic);
+                          }};
+}
+
+void HomeMenus::BindButtons() {
+  const auto on = [this](std::string_view path, auto action) {
+    base_->At<CguiButtonCtrl>(path).AddOnClickListener({this, [this, action] {
+                                                          if (CheckButton()) action();
+                                                        }});
+  };
+  on("LeftTopBtns/Btn_Furniture", [this] { Request(HomeMode::kFurniture); });
+  on("LeftTopBtns/Btn_Closet", [this] { Request(HomeMode::kCloset); });
+  on("LeftTopBtns/Btn_CharaCome", [this] { Request(HomeMode::kCharaCome); });
+  on("LeftTopBtns/Btn_TreeHouse", [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
+  on("HomeBanner/Btn_Passport", [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
+  base_->At<CguiButtonCtrl>("LeftTopBtns/Btn_View").AddOnClickListener({this, [this] { state_.clickCamera = true; }});
+}
+
+void HomeMenus::OnEnableScene() {
+  CanvasManager::HdlCmnMenu().SetupMenu(false);
+  for (const char* group : {"LeftTopBtns", "HomeBanner", "BigBanner"}) base_->At(group).SetActive(false);
+  isMenuOpen_ = isBarAway_ = false;
+  music_.PlayHomeBgm();
+  closet_.Setup();
+  monthly_.Reset();
+  monthly_.ChkMonthly();
+}
+
+void HomeMenus::OnStartSceneFade() const {
+  base_->At("LeftTopBtns/Btn_TreeHouse/Cmn_Badge_Exclam").SetActive(IsTreeHouseBadge());
+}
+
+void HomeMenus::SetupMenu() {
+  banner_->BannerRefresh();
+  bigBanner_->BannerRefresh();
+  CanvasManager::HdlCmnMenu().SetupMenuByHome(
+      [] {}, {this, [this](SceneName, const Shared<SceneArgs>&) { return !CheckButton(); }},
+      {{banner_.Get(), &BannerCarousel::OnPlayAnimation},
+       {bigBanner_.Get(), &BannerCarousel::OnPlayAnimation},
+       {this, &HomeMenus::OnPlayAnimationLB}});
+  room_.BringForward();
+  CanvasManager::SetBgEnable(false);
+}
+
+void HomeMenus::OnPlayAnimationLB(ExCguiStatus uiType) {
+  isMenuOpen_ = uiType == ExCguiStatus::START;
+  FollowMenu(*leftButtons_, uiType);
+  SoundManager::Play("prd_se_menu_slide");
+}
+
+bool HomeMenus::CanLeave() const {
+  return !state_.IsBusy() && !state_.viewChara && !state_.isQuestGuide && !room_.IsFurnitureActive();
+}
+
+void HomeMenus::Update() {
+  const bool backKey = platform::Input::Current().WasPressed(platform::Key::Back);
+  if (backKey && !backKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle()) backKey_ = AnswerBackKey();
+  backKey_.Step();
+  handOver_.Step();
+  closet_.Update();
+  state_.isPanelShown =
+      closet_.IsShown() || music_.IsShown() || CanvasManager::Windows().IsOpen(WindowId::MonthlyPackAfter);
+  UpdateFriends();
+  if (isBarAway_ && !state_.IsBusy() && !friends_.IsShown()) {
+    isBarAway_ = false;
+    CanvasManager::HdlCmnMenu().SetActiveMenu(true);
+  }
+  base_->At("LeftTopBtns/Btn_Furniture/BaseImage/Cmn_Badge_Exclam").SetActive(room_.IsFurnitureBadge());
+  monthly_.ChkMonthly();
+}
+
+void HomeMenus::Request(HomeMode mode) {
+  state_.onClick = mode;
+  handOver_ = HandOver(mode);
+}
+
+Routine HomeMenus::HandOver(HomeMode mode) {
+  if (CanvasManager::HdlCmnMenu().SetActiveMenu(false)) {
+    for (int frame = 0; isMenuOpen_ && frame < kLongestHandOverFrames; ++frame) co_await NextFrame();
+  }
+  co_await While([this] { return leftButtons_->GetNode().IsActive() && leftButtons_->ExIsPlaying(); });
+  if (mode == HomeMode::kFurniture) {
+    room_.OnClickFunitureStart();
+  } else if (mode == HomeMode::kMusic) {
+    music_.Open();
+  } else if (mode == HomeMode::kFriends) {
+    friends_.Open();
+  } else {
+    closet_.Open(mode);
+  }
+  // The furniture's menu brings the bar back itself.
+  isBarAway_ = mode != HomeMode::kFurniture;
+  state_.onClick = HomeMode::kNone;
+}
+
+void HomeMenus::OnTouchFriends(int charaId) {
+  if (!CanLeave() || backKey_ || charaId < 0) return;
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
+  const int stat = chara ? room_.GetCharaStat(charaId) : 0;
+  if (stat < 1) {
+    if (friends_.IsOpen()) SoundManager::Play(UiCue::kCancel);
+    return friends_.Deselect();
+  }
+  SoundManager::Play(UiCue::kClick);
+  friends_.Select(chara, stat);
+  if (!friends_.IsOpen()) Request(HomeMode::kFriends);
+}
+
+void HomeMenus::UpdateFriends() {
+  friends_.Update();
+  if (friends_.IsOpen() && (state_.isPanelShown || room_.GetCharaStat(friends_.friendsId()) < 1)) {
+    SoundManager::Play(UiCue::kCancel);
+    friends_.Deselect();
+  }
+  if (friends_.friendsId() == 0) room_.CancelContact();
+}
+
+Routine HomeMenus::AnswerBackKey() {
+  // As the key finds it: the same key opens a menu that is closed.
+  const bool wasMenuOpen = isMenuOpen_;
+  {
+    // The key is the home's only when no window lies over this catcher.
+    const Ref<Node> catcher = base_->At("AppEnd");
+    const ScopeGuard hide([&] {
+      if (catcher) catcher->SetActive(false);
+    });
+    catcher->SetActive(true);
+    co_await NextFrame();
+    if (ui::TopHitAt(ui::ScreenRect(*catcher).Center()) != catcher) co_return;
+  }
+  if (friends_.IsOpen()) {
+    friends_.Deselect();
+  } else if (wasMenuOpen && co_await Ask("結束遊戲確認", "確定要結束遊戲嗎？") == kYes) {
+    World::Current().RequestQuit();
+  }
+}
+
+void HomeMenus::OnDisableScene() {
+  handOver_ = nullptr;
+  backKey_ = nullptr;
+  closet_.TearDown();
+  music_.Hide();
+  friends_.Deselect();
+  friends_.Hide();
+  CanvasManager::HdlCmnMenu().SetActiveMenu(true);
+  CanvasManager::HdlCmnMenu().SetupMenu(false);
+}

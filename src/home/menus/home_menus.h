@@ -1,0 +1,52 @@
+// HomeMenus: the home's buttons, banners and back key, and the hand-over from the menu bar to the mode that one opens.
+#pragma once
+
+#include "home/banners/banner_carousel.h"
+#include "home/home_state.h"
+#include "home/menus/closet_panel.h"
+#include "home/menus/friends_menu.h"
+#include "home/menus/monthly_pass.h"
+#include "home/menus/music_panel.h"
+
+class HomeRoom;
+
+class HomeMenus : public Tracked {
+ public:
+  HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel);
+
+  void OnEnableScene();
+  void OnStartSceneFade() const;
+  // Brings in the menu bar, and with it the buttons and banners.
+  void SetupMenu();
+  void Update();
+  void OnDisableScene();
+
+  // Whether the home is idle, so that a button may open something.
+  bool CheckButton() const { return CanLeave() && !friends_.IsShown() && friends_.friendsId() == 0 && !backKey_; }
+
+ private:
+  void BindButtons();
+  bool CanLeave() const;
+  void OnPlayAnimationLB(ExCguiStatus uiType);
+  void OnTouchFriends(int charaId);
+  void Request(HomeMode mode);
+  Routine HandOver(HomeMode mode);
+  void UpdateFriends();
+  Routine AnswerBackKey();
+
+  HomeState& state_;
+  HomeRoom& room_;
+  Ref<Node> base_;
+  Ref<ExAnimator> leftButtons_;
+  Ref<HomeBannerCtrl> banner_;
+  Ref<HomeBigBannerCtrl> bigBanner_;
+  MonthlyPassButton monthly_;
+  ClosetPanel closet_;
+  MusicPanel music_;
+  FriendsMenu friends_;
+  Routine handOver_;
+  Routine backKey_;
+  bool isMenuOpen_ = false;
+  // The bar was hidden for a panel, and comes back when none is left.
+  bool isBarAway_ = false;
+};

@@ -1,0 +1,145 @@
+#include "home/view/view_panel.h"
+
+#include "core/animation/ex_animator.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/data_manager.h"
+#include "data/scene_args/scene_chara_edit_args.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/image.h"
+#include "home/room/home_room.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace {
+
+constexpr float kNameSeconds = 4;
+constexpr float kVeilPerSecond = 5;
+constexpr float kVeilHoldSeconds = 1;
+// The scene may change this shortly before the veil lifts.
+constexpr float kLeaveWithinSeconds = 0.1F;
+
+bool IsPortrait() { return platform::Screen::Current().Orientation() == platform::ScreenOrientation::Portrait; }
+
+}  // namespace
+
+SceneRequest ViewPanel::WayBack(const SceneHomeArgs& args) {
+  if (args.sceneName == SceneName::SceneQuest) {
+    const auto quest = MakeShared<SceneQuestArgs>();
+    quest->selectQuestOneId = args.questOneId;
+    return {args.sceneName, quest};
+  }
+  if (args.sceneName != SceneName::SceneCharaEdit) return {SceneName::SceneHome};
+  if (args.menuBackSceneArgs) return {args.sceneName, args.menuBackSceneArgs};
+  const auto overview = MakeShared<SceneCharaEditArgs>();
+  overview->detailCharaId = args.charaPackData->id;
+  return {args.sceneName, overview};
+}
+
+ViewPanel::ViewPanel(HomeState& state, HomeRoom& room, Node& panel, Node& levelList, Node& uprightList)
+    : state_(state),
+      room_(room),
+      panel_(panel),
+      controls_(panel.At<ExAnimator>("Horizontal")),
+      levelList_(motions_, levelList),
+      uprightList_(motions_, uprightList) {
+  BindButtons();
+  state.onShowView = {this, &ViewPanel::ShowControls};
+}
+
+void ViewPanel::BindButtons() {
+  using Sound = CguiButtonCtrl::SoundType;
+  const auto on = [this](std::string_view path, Sound sound, auto action) {
+    const auto click = [this, action] {
+      if (viewEnd_ || !state_.viewChara || state_.hideView || IsListShown()) return;
+      room_.SetOpe();
+      action();
+    };
+    controls_->GetNode().At<CguiButtonCtrl>(path).AddOnClickListener({this, click}, sound);
+  };
+  on("Btn_Back", Sound::CANCEL, [this] { End(); });
+  on("Btn_Screen", Sound::DEFAULT, [this] { vertView_ = !vertView_; });
+  on("Btn_On", Sound::MENU_SLIDE, [this] { HideControls(); });
+  on("Btn_Position", Sound::DEFAULT, [this] { state_.viewChg = true; });
+  on("Btn_List", Sound::DEFAULT, [this] {
+    if (!motions_.contactSituationList.empty()) (vertView_ ? uprightList_ : levelList_).Open();
+  });
+}
+
+void ViewPanel::Setup(Shared<SceneHomeArgs> args) {
+  args_ = std::move(args);
+  vertView_ = viewEnd_ = false;
+  veil_ = vertViewChg_ = viewNameTim_ = 0;
+  motions_ = state_.viewChara ? TouchMotions::Of(*state_.viewChara) : TouchMotions{};
+  panel_->SetActive(static_cast<bool>(state_.viewChara));
+  if (!state_.viewChara) return;
+  panel_->At<ui::Image>("Fade").SetAlpha(0);
+  panel_->At<CguiTextCtrl>("Serif/Name/Txt_Name").SetText(state_.viewChara->staticData->GetName());
+  controls_->GetNode().SetActive(true);
+  controls_->ExPauseAnimationLastFrame(ExCguiStatus::END);
+  room_.BringForward();
+  CanvasManager::SetBgEnable(false);
+}
+
+void ViewPanel::HideControls() {
+  state_.hideView = true;
+  controls_->ExPlayAnimation(ExCguiStatus::START, {this, [this] { controls_->GetNode().SetActive(false); }});
+}
+
+void ViewPanel::ShowControls() {
+  if (controls_->GetNode().IsActive()) return;
+  state_.hideView = false;
+  viewNameTim_ = 0;
+  controls_->GetNode().SetActive(true);
+  controls_->ExPlayAnimation(ExCguiStatus::END);
+  SoundManager::Play("prd_se_menu_slide");
+}
+
+void ViewPanel::End() {
+  viewEnd_ = true;
+  vertView_ = false;
+}
+
+void ViewPanel::Update() {
+  if (!state_.viewChara) {
+    if (IsPortrait()) DataManager::DmUserInfo().optionData->SetDisplayDirection();
+    return;
+  }
+  if (!viewEnd_ && platform::Input::Current().WasPressed(platform::Key::Back)) {
+    if (state_.hideView) {
+      ShowControls();
+    } else if (!IsListShown()) {
+      End();
+    }
+  }
+  if (!state_.hideView) viewNameTim_ += TimeManager::DeltaTime();
+  panel_->At("Serif").SetActive(!state_.hideView && viewNameTim_ < kNameSeconds);
+  UpdateOrientation();
+  if (viewEnd_ && !IsPortrait() && vertViewChg_ < kLeaveWithinSeconds) {
+    const SceneRequest back = WayBack(*args_);
+    SceneManager::Instance()->SetNextScene(back.name, back.args);
+  }
+}
+
+void ViewPanel::UpdateOrientation() {
+  // That window is not made for an upright screen.
+  if (CanvasManager::Windows().IsOpen(WindowId::ServerError)) vertView_ = false;
+  const float seconds = TimeManager::DeltaTime();
+  if (vertView_ != IsPortrait()) {
+    vertViewChg_ = kVeilHoldSeconds;
+    veil_ = Clamp01(veil_ + kVeilPerSecond * seconds);
+    UserOptionData& options = *DataManager::DmUserInfo().optionData;
+    if (veil_ >= 1) vertView_ ? options.SetDisplayPortrait() : options.SetDisplayDirection();
+  } else if (vertViewChg_ > 0) {
+    vertViewChg_ -= seconds;
+  } else {
+    veil_ = Clamp01(veil_ - kVeilPerSecond * seconds);
+  }
+  panel_->At<ui::Image>("Fade").SetAlpha(veil_);
+}
