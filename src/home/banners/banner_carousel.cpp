@@ -25,10 +25,10 @@ BannerCarousel::Page::Page(Node& node)
 void BannerCarousel::Bind(Node& frame, bool restsAlone) {
   restsAlone_ = restsAlone;
   dots_ = frame.At("PageDot").Children();
-  pages_.onCreate = {this, [this](Page& page) {
-                       page.root->Add<CguiTouchTrigger>().AddListener(
-                           {this, [this, go = page.root] { OnTouchRect(*go); }});
-                     }};
+  pages_.onCreate = {
+      this, [this](Page& page) {
+        page.root->Add<CguiTouchTrigger>().AddListener({this, [this, go = page.root] { OnTouchRect(*go); }});
+      }};
   pages_.Attach(frame.At("ScrollView"), {this, &BannerCarousel::OnUpdateItem});
 }
 

@@ -71,7 +71,8 @@ void ClosetPanel::OnClickClosetCharaShort(IconCharaCtrl& icon) {
 
 Routine ClosetPanel::ChooseStayFriends(int charaId) {
   const bool isStaying = charaId == state_.stayFriends;
-  const char* question = isStaying ? "確定解除待機朋友設定嗎？" : "被設為待機的朋友\n會固定在主頁面中登場\n確定設定嗎？";
+  const char* question =
+      isStaying ? "確定解除待機朋友設定嗎？" : "被設為待機的朋友\n會固定在主頁面中登場\n確定設定嗎？";
   if (co_await Ask(kStayTitle, question) != kYes) co_return;
   // Leaving saves the choice, and the next visit brings her in.
   state_.stayFriends = isStaying ? 0 : charaId;

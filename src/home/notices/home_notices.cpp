@@ -137,10 +137,11 @@ HomeNotices::HomeNotices(Node& windowPanel)
     : monthlyNoticeWindow_(windowPanel.At<CguiOpenWindowCtrl>("Window_Passport")),
       monthlyNoticeMark_(monthlyNoticeWindow_->m_UserInfoContent->At("BaseImage/Img_Check")),
       friendPoint_(windowPanel.At("Window_FriendPoint")) {
-  PrjUtil::AddTouchEventTrigger(*monthlyNoticeWindow_->m_UserInfoContent, {this, [this](Node&) {
-                                  if (monthlyNoticeWindow_->FinishedOpen())
-                                    monthlyNoticeMark_->SetActive(!monthlyNoticeMark_->IsActive());
-                                }});
+  PrjUtil::AddTouchEventTrigger(*monthlyNoticeWindow_->m_UserInfoContent,
+                                {this, [this](Node&) {
+                                   if (monthlyNoticeWindow_->FinishedOpen())
+                                     monthlyNoticeMark_->SetActive(!monthlyNoticeMark_->IsActive());
+                                 }});
 }
 
 Routine HomeNotices::Run(bool questNoClear) {
