@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "account/AuthSystem/auth_login.h"
+#include "account/AuthSystem/cgui_open_window_ctrl_extension.h"
 #include "account/AuthSystem/hx_config.h"
 #include "account/bind/sel_bind_ctrl.h"
 #include "account/login_way/login_way_flags.h"
@@ -210,6 +211,16 @@ TEST_F(SignInTest, TheBindingScreenNeverTakesAnAccountOver) {
   Dismiss("ButtonR");
   EXPECT_EQ(Dismiss(), "請登入其他未綁定的帳號");
   EXPECT_FALSE(LoginWayFlags::IsAnyBound());
+}
+
+TEST_F(SignInTest, AWindowWithoutItsVeilGetsItBackOnClosing) {
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
+  HX::Sovrin::Extension::CguiOpenWindowCtrlExtension::SetUpNoBgMask(
+      window, "", "", CguiOpenWindowCtrl::GetButtonPreset(PresetType::CLOSE), true, nullptr, nullptr);
+  window.Open();
+  EXPECT_FALSE(window.GetNode().At("Base/Veil").IsActive());
+  Choose("ButtonC");
+  EXPECT_TRUE(window.GetNode().At("Base/Veil").IsActive());
 }
 
 TEST_F(SignInTest, AReturnDuringThePasswordWindowDoesNotSpoilTheNext) {

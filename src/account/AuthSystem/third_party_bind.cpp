@@ -3,6 +3,7 @@
 #include "account/AuthSystem/auth_login.h"
 #include "account/AuthSystem/publisher_log.h"
 #include "engine/base/waits.h"
+#include "net/login/answer.h"
 #include "net/login/login_manager.h"
 #include "ui/flow/ask.h"
 
@@ -83,8 +84,8 @@ Task<SMSVerifyResponse> SendSMSVerifyRequest(std::string session, std::string nu
 
 Task<BindOrInheritanceResponse> ThirdPartyBindRequest(std::string token, Window window) {
   if (LoginManager::FriendCode() == 0) {
-    const Pending<> checked;
-    LoginManager::StatusCheck(Unowned([checked](const auto& /*cmd*/) { checked.Set(true); }));
+    const Answer<StatusCheckCmd> checked;
+    LoginManager::StatusCheck(checked.Listener());
     co_await checked.Get();
   }
 

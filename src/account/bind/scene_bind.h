@@ -9,6 +9,7 @@ class SceneBind final : public AccountScene<SelBindCtrl> {
   void OnCreateScene() override { Create(SceneName::SceneBind); }
   void OnEnableScene(const Shared<SceneArgs>& /*args*/) override {
     Show("綁定", {this, &SceneBind::OnClickReturnButton});
+    controller_->AbandonBinding();
     requestNextScene_ = SceneName::None;
   }
   void Update() override {

@@ -55,6 +55,11 @@ void SelBindCtrl::Init() {
   UpdateBindButtonState();
 }
 
+void SelBindCtrl::AbandonBinding() {
+  flow_ = nullptr;
+  for (const auto& window : GetNode().GetAllInChildren<CguiOpenWindowCtrl>()) window->ForceClose();
+}
+
 void SelBindCtrl::UpdateBindButtonState() {
   for (const Row& row : rows_) row.button->GetNode().SetActive(!LoginWayFlags::IsBound(row.way));
 }
@@ -82,7 +87,7 @@ Routine SelBindCtrl::Bind(LoginWay loginWay) {
 }
 
 Task<bool> SelBindCtrl::Agrees(std::string message) {
-  co_return co_await AskIn(signIn_.MessageWindow, "", message, PresetType::CANCEL_OK) == kYes;
+  co_return co_await AskIn(signIn_.MessageWindow, std::nullopt, message, PresetType::CANCEL_OK) == kYes;
 }
 
 Routine SelBindCtrl::Confirm(std::string message) { return TellIn(signIn_.MessageWindow, "確認", std::move(message)); }

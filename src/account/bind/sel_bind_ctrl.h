@@ -11,6 +11,8 @@ class CguiButtonCtrl;
 class SelBindCtrl final : public Component {
  public:
   void Init();
+  // One that the last visit left under way; after a refused request it would wait for ever.
+  void AbandonBinding();
   void UpdateBindButtonState();
   void OnClickReturnButton() { StartRoutine(Leave()); }
 

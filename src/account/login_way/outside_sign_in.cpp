@@ -59,7 +59,7 @@ Task<std::string> OutsideSignIn::PhoneSignIn() const {
 Task<bool> OutsideSignIn::PhoneNumber() const {
   while (co_await AskToType(PhoneInfo->PhoneNumberWindow, PhoneInfo->PhoneNumberInputFieldPass)) {
     if (IsPhoneNumber(PhoneInfo->PhoneNumberInputFieldPass->Text())) co_return true;
-    co_await TellIn(MessageWindow, "", "電話號碼輸入錯誤");
+    co_await TellIn(MessageWindow, std::nullopt, "電話號碼輸入錯誤");
   }
   co_return false;
 }

@@ -8,8 +8,8 @@
 #include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
 #include "engine/templates/resources.h"
+#include "net/login/answer.h"
 #include "net/login/login_manager.h"
-#include "net/typed_command.h"
 #include "social/advertise/advertise_banner_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -49,10 +49,9 @@ void Raise(Node& node, float rise) { node.SetLocalPosition(node.LocalPosition() 
 
 // An account's id is also a password of its transfer id.
 Task<TransferResult> MoveAccountHere(std::string transferId, std::string account) {
-  const Pending<int> result;
-  LoginManager::AccountTransfer(Unowned([result](const auto& cmd) { result.Set(cmd.GetResponse()->result); }),
-                                transferId, account);
-  co_return static_cast<TransferResult>(co_await result.Get());
+  const Answer<AccountTransferCmd> answer;
+  LoginManager::AccountTransfer(answer.Listener(), transferId, account);
+  co_return static_cast<TransferResult>((co_await answer.Get())->result);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/input_field.h"
+#include "net/login/answer.h"
 #include "net/login/login_manager.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -115,10 +116,9 @@ Routine SelTransferCtrl::RegisterPassword() {
   guiPassWindow_.NameWindow->Open();
   if (!co_await isRequested.Get()) co_return;
 
-  const Pending<> isRegistered;
-  LoginManager::AccountTransferPassword(Unowned([isRegistered](const auto& /*cmd*/) { isRegistered.Set(true); }),
-                                        guiPassWindow_.InputFieldPass->Text());
-  co_await isRegistered.Get();
+  const Answer<AccountTransferPasswordRegistCmd> registration;
+  LoginManager::AccountTransferPassword(registration.Listener(), guiPassWindow_.InputFieldPass->Text());
+  co_await registration.Get();
   ShowPasswordState();
   co_await Tell("確認", "已設定密碼");
 }

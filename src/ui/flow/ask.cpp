@@ -24,7 +24,7 @@ Task<int> AskIn(Ref<CguiOpenWindowCtrl> window, CguiOpenWindowCtrl::Text title, 
   co_return co_await OpenAndWait(window);
 }
 
-Routine TellIn(Ref<CguiOpenWindowCtrl> window, std::string title, std::string message) {
+Routine TellIn(Ref<CguiOpenWindowCtrl> window, CguiOpenWindowCtrl::Text title, std::string message) {
   co_await AskIn(window, std::move(title), std::move(message), PresetType::CLOSE);
 }
 

@@ -24,7 +24,7 @@ Routine Tell(std::string title, std::string message, PresetType button = PresetT
 // In a window of the caller's own, which has no close button unless it is asked for.
 Task<int> AskIn(Ref<CguiOpenWindowCtrl> window, CguiOpenWindowCtrl::Text title, CguiOpenWindowCtrl::Text message,
                 PresetType buttons, bool isDispClose = false);
-Routine TellIn(Ref<CguiOpenWindowCtrl> window, std::string title, std::string message);
+Routine TellIn(Ref<CguiOpenWindowCtrl> window, CguiOpenWindowCtrl::Text title, std::string message);
 
 // Opens any window that the caller has set up, in place of whose callback it listens. Gives kClosed too when the window
 // is closed without a choice, or destroyed.
