@@ -58,9 +58,12 @@ void WebViewComponent::OnDisable() {
 }
 
 void WebViewComponent::ShowPageText(const std::string& text) {
-  if (!pageText || text == shownText_) return;
+  if (!pageHeading || !pageText || text == shownText_) return;
   shownText_ = text;
-  pageText->SetText(ui::EscapeMarkup(text));
+  // A single line is an address or a failure, and no heading.
+  const std::size_t bodyStart = text.find('\n') + 1;
+  pageHeading->SetText(ui::EscapeMarkup(Trim(std::string_view(text).substr(0, bodyStart))));
+  pageText->SetText(ui::EscapeMarkup(text.substr(bodyStart)));
 }
 
 void WebViewComponent::SetReferenceResolution(Vec2Int reso) {

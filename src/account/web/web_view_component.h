@@ -51,9 +51,10 @@ class WebViewComponent : public Component, public IWebView {
   void Update() override;
   void OnDisable() override;
 
-  // Shows the page's text for a web view that cannot draw.
+  // For a web view that cannot draw: the first line of the page's text, and the rest.
+  Ref<CguiTextCtrl> pageHeading;
   Ref<CguiScrollText> pageText;
-  FIELDS(pageText);
+  FIELDS(pageHeading, pageText);
 
  private:
   void Initialize();

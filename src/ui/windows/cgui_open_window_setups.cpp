@@ -154,6 +154,7 @@ void CguiOpenWindowCtrl::StyleCentreAsLink(bool asLink) {
   centre.m_Button->m_BaseImage->SetColor(asLink ? Color::Clear() : Color::White());
   centre.m_Text->GetLabel().SetColor(asLink ? kLinkColor : Color::White());
   centre.m_Text->GetLabel().SetBestFit(!asLink);
+  centre.m_Text->GetLabel().SetWrap(!asLink);
   centre.m_Text->SetOutlineColor(asLink ? kLinkOutline : kNegativeOutline);
 }
 

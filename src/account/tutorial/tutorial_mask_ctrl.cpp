@@ -1,0 +1,178 @@
+#include "account/tutorial/tutorial_mask_ctrl.h"
+
+#include "account/tutorial/holed_sheet.h"
+#include "account/tutorial/tutorial_event_trigger.h"
+#include "core/animation/ex_animator.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "engine/base/collections.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_graphics.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
+
+namespace {
+
+constexpr std::int64_t InvalidMessageSkipTickInterval = 2'000'000;
+constexpr float kDarkening = 0.5F;
+// Half of the guide's panel.
+const Vec2 kSerifOffset(360, 72);
+const Vec3 kStickTilt(0, 0, 50);
+// Where on an element the pointer's tip rests, in shares of its size.
+const Vec2 kStickSpot(0.25F, 1 / 1.5F);
+
+}  // namespace
+
+REGISTER_COMPONENT(TutorialMaskCtrl);
+
+TutorialMaskCtrl& CanvasManager::HdlTutorialMaskCtrl() {
+  return Windows().Get<TutorialMaskCtrl>(WindowId::TutorialMask, [](TutorialMaskCtrl& mask) { mask.SetEnable(false); });
+}
+
+void TutorialMaskCtrl::OnCreate() {
+  Node& root = GetNode();
+  sheets_ = {maskImage};
+  for (const Ref<Node>& child : root.Children()) {
+    if (child->Name().starts_with("OutFrame")) sheets_.emplace_back(child->Require<ui::Graphic>());
+  }
+  for (const Ref<ui::Graphic>& sheet : sheets_) {
+    sheet->GetNode().Add<CguiTouchTrigger>().AddListener({this, &TutorialMaskCtrl::OnTouchMask});
+  }
+  for (const Ref<CguiCollider>& collider : frameCollider) {
+    collider->GetNode().Require<TutorialEventTrigger>().overlay = root;
+  }
+  holes_.resize(frameCollider.size());
+
+  serifRT_ = root.At("Serif");
+  stickRT_ = root.At("Stick");
+  tutorialSerifAnime_ = serifRT_->Require<ExAnimator>();
+  infoCharaImage_ = serifRT_->At<CguiRawImageCtrl>("Chara/Icon_Chara");
+  infoMessageText_ = serifRT_->At<CguiTextCtrl>("SerifWindow/Txt_Serif");
+  touchNextObj_ = serifRT_->At("SerifWindow/Txt_Touch");
+}
+
+void TutorialMaskCtrl::SetEnable(bool isEnable) {
+  SetMaskEnable(true);
+  GetNode().SetActive(isEnable);
+}
+
+void TutorialMaskCtrl::SetMaskEnable(bool isEnable) const {
+  for (const Ref<ui::Graphic>& sheet : sheets_) sheet->GetNode().SetActive(isEnable);
+}
+
+void TutorialMaskCtrl::SetBlackMask(bool isDisp) const {
+  SetMaskEnable(true);
+  for (const Ref<ui::Graphic>& sheet : sheets_) sheet->SetColor({0, 0, 0, isDisp ? kDarkening : 0});
+}
+
+bool TutorialMaskCtrl::HasHole(int index) const { return index >= 0 && index < Count(holes_); }
+
+void TutorialMaskCtrl::SetFrame(int index, bool isDisp, std::optional<Rect> rect, bool isCollThrough) {
+  if (!HasHole(index)) return;
+  OpenHole(index, {.rect = isDisp && rect && rect->height > 0 ? *rect : Rect{}}, isCollThrough);
+  if (index == 0 && isDisp) SoundManager::Play("prd_se_tutorial_emphasis");
+}
+
+void TutorialMaskCtrl::SetFrame(int index, const Node& element, bool isCollThrough, float scaleX, float scaleY) {
+  if (HasHole(index)) OpenHole(index, {.element = element, .scale = {scaleX, scaleY}}, isCollThrough);
+}
+
+void TutorialMaskCtrl::OpenHole(int index, const Hole& hole, bool isCollThrough) {
+  holes_.at(index) = hole;
+  frameCollider.at(index)->raycast = isCollThrough;
+  SetFrame(index);
+}
+
+void TutorialMaskCtrl::SetFrame(int index) {
+  Hole& hole = holes_.at(index);
+  if (hole.element) {
+    const Vec2 corner = CornerOf(*hole.element);
+    const Vec2 opposite = corner + hole.element->GetRect().Size() * hole.scale;
+    hole.rect = Rect::Between(glm::min(corner, opposite), glm::max(corner, opposite));
+  }
+  maskImage->SetHoles(Select(holes_, [](const Hole& each) { return each.rect; }));
+
+  Node& collider = frameCollider.at(index)->GetNode();
+  collider.SetActive(hole.rect.height > 0);
+  collider.GetRect().SetAnchoredPosition({hole.rect.x, hole.rect.y});
+  collider.GetRect().SetSizeDelta(hole.rect.Size());
+}
+
+// By way of the screen, since the element may lie on any layer.
+Vec2 TutorialMaskCtrl::CornerOf(const Node& element) const {
+  const Rect onScreen = ui::ScreenRect(element);
+  const Rect& bounds = GetNode().GetRect().Bounds();
+  return ui::ScreenToLocal(GetNode(), {onScreen.x, onScreen.y}).value_or(Vec2()) - Vec2(bounds.x, bounds.y);
+}
+
+void TutorialMaskCtrl::SetCharaInfo(CharaInfoParameter param) {
+  using enum CharaDispType;
+  if (!param.charaImagePath.empty()) infoCharaImage_->SetRawImage(param.charaImagePath);
+  if (param.postion) serifRT_->GetRect().SetAnchoredPosition(*param.postion + kSerifOffset);
+  infoCharaImage_->GetNode().Parent()->SetActive(param.dispInfoChara);
+
+  const CharaDispType type = param.dispType;
+  const Callback<> leave(this, [this, done = param.finishCallBack] {
+    serifRT_->SetActive(false);
+    done();
+  });
+  if (type == OUT && serifRT_->IsActiveInHierarchy()) {
+    tutorialSerifAnime_->ExPlayAnimation(ExCguiStatus::END, leave);
+  } else if (type == OUT || type == OUT_QUICK) {
+    leave();
+  }
+  if (type != IN && type != IN_QUICK) return;
+
+  charaInfoParameter_ = std::move(param);
+  messageStep_ = 0;
+  touchNextObj_->SetActive(false);
+  serifRT_->SetActive(true);
+  ShowMessage();
+  if (type == IN) {
+    tutorialSerifAnime_->ExPlayAnimation(ExCguiStatus::START, {this, &TutorialMaskCtrl::AwaitTouchOrFinish});
+  } else {
+    tutorialSerifAnime_->ExPauseAnimation(ExCguiStatus::END);
+    AwaitTouchOrFinish();
+  }
+}
+
+void TutorialMaskCtrl::ShowMessage() {
+  infoMessageText_->SetText(charaInfoParameter_->messageList.at(messageStep_));
+  invalidMessageSkipTick_ = TimeManager::Now().ticks + InvalidMessageSkipTickInterval;
+}
+
+void TutorialMaskCtrl::AwaitTouchOrFinish() {
+  if (!charaInfoParameter_) return;
+  const bool isLast = messageStep_ + 1 >= Count(charaInfoParameter_->messageList);
+  const bool awaitsTouch = !isLast || charaInfoParameter_->enableTouchNext;
+  touchNextObj_->SetActive(awaitsTouch);
+  if (!awaitsTouch) Finish();
+}
+
+// The callback may show the next messages, so these are let go of first.
+void TutorialMaskCtrl::Finish() { std::exchange(charaInfoParameter_, std::nullopt)->finishCallBack(); }
+
+void TutorialMaskCtrl::OnTouchMask() {
+  if (!charaInfoParameter_ || !touchNextObj_->IsActive() || invalidMessageSkipTick_ >= TimeManager::Now().ticks) return;
+  SoundManager::Play("prd_se_click");
+  if (++messageStep_ >= Count(charaInfoParameter_->messageList)) return Finish();
+  ShowMessage();
+  AwaitTouchOrFinish();
+}
+
+void TutorialMaskCtrl::SetStickCursor(bool isDisp, std::optional<Vec2> position, std::optional<Vec3> angles,
+                                      std::optional<Vec2> offset) const {
+  stickRT_->SetActive(isDisp);
+  RectTransform& rect = stickRT_->GetRect();
+  rect.SetAnchoredPosition(position.value_or(rect.AnchoredPosition()) + offset.value_or(Vec2()));
+  if (angles) stickRT_->SetLocalEuler(*angles);
+}
+
+void TutorialMaskCtrl::SetStickCursor(const Node& element, float scaleX) const {
+  const Vec2 spot(scaleX < 0 ? scaleX : kStickSpot.x, kStickSpot.y);
+  SetStickCursor(true, CornerOf(element), kStickTilt, element.GetRect().Size() * spot);
+}

@@ -1,0 +1,94 @@
+// TutorialMaskCtrl: the tutorial's overlay: a darkening with holes, a guide who speaks, and a pointer.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/scene/node.h"
+
+namespace ui {
+class Graphic;
+}
+class CguiCollider;
+class CguiRawImageCtrl;
+class CguiTextCtrl;
+class ExAnimator;
+class HoledSheet;
+
+// CanvasManager::HdlTutorialMaskCtrl gives it, hidden at first. Places are design units from the lower left corner of
+// the 1280x720 area. Everything keeps its state while the overlay is hidden.
+class TutorialMaskCtrl final : public Component {
+ public:
+  MEMBER_ENUM(CharaDispType, INVALID, IN, IN_QUICK, OUT, OUT_QUICK);
+
+  struct CharaInfoParameter {
+    CharaDispType dispType = CharaDispType::INVALID;
+    // The panel's lower left corner.
+    std::optional<Vec2> postion;
+    bool dispInfoChara = true;
+    // Waits for one more touch after the last message.
+    bool enableTouchNext = true;
+    // Empty keeps the present portrait.
+    std::string charaImagePath;
+    std::vector<std::string> messageList;
+    // When the messages are done, or the panel has left.
+    Callback<> finishCallBack;
+  };
+
+  void SetEnable(bool isEnable);
+  // The darkening alone, with its catching of touches.
+  void SetMaskEnable(bool isEnable) const;
+  // A clear mask still catches them.
+  void SetBlackMask(bool isDisp) const;
+
+  // Holes. With `isCollThrough` touches reach what lies under one; an index without a hole is ignored.
+  void SetFrame(int index, bool isDisp, std::optional<Rect> rect = std::nullopt, bool isCollThrough = false);
+  // Over where the element is now. A negative scale grows leftward or downward from its lower left corner.
+  void SetFrame(int index, const Node& element, bool isCollThrough, float scaleX = 1, float scaleY = 1);
+  // Moves a hole to where its element is by now.
+  void SetFrame(int index);
+
+  void SetCharaInfo(CharaInfoParameter param);
+  void OnTouchMask();
+
+  void SetStickCursor(bool isDisp, std::optional<Vec2> position = std::nullopt,
+                      std::optional<Vec3> angles = std::nullopt, std::optional<Vec2> offset = std::nullopt) const;
+  void SetStickCursor(const Node& element, float scaleX = 1) const;
+  bool IsEnableStick() const { return stickRT_->IsActive(); }
+
+  void OnCreate() override;
+
+  Ref<HoledSheet> maskImage;
+  // One for each hole.
+  std::vector<Ref<CguiCollider>> frameCollider;
+  FIELDS(maskImage, frameCollider);
+
+ private:
+  struct Hole {
+    Rect rect;
+    Ref<const Node> element;
+    Vec2 scale{1};
+  };
+
+  bool HasHole(int index) const;
+  void OpenHole(int index, const Hole& hole, bool isCollThrough);
+  Vec2 CornerOf(const Node& element) const;
+  void ShowMessage();
+  void AwaitTouchOrFinish();
+  void Finish();
+
+  // The darkening, and its continuations beside the 16:9 area.
+  std::vector<Ref<ui::Graphic>> sheets_;
+  std::vector<Hole> holes_;
+  Ref<Node> serifRT_;
+  Ref<Node> stickRT_;
+  Ref<ExAnimator> tutorialSerifAnime_;
+  Ref<CguiRawImageCtrl> infoCharaImage_;
+  Ref<CguiTextCtrl> infoMessageText_;
+  Ref<Node> touchNextObj_;
+  std::optional<CharaInfoParameter> charaInfoParameter_;
+  int messageStep_ = 0;
+  std::int64_t invalidMessageSkipTick_ = 0;
+};

@@ -1,0 +1,94 @@
+#include "account/tutorial/holed_sheet.h"
+#include "account/tutorial/tutorial_mask_ctrl.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+using enum TutorialMaskCtrl::CharaDispType;
+
+class TutorialMaskTest : public ShellTest, public Tracked {
+ protected:
+  // A button in the middle of the screen, under the overlay.
+  TutorialMaskTest() {
+    Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+    button = Resources::Instantiate("prefab/CmnOpenWindow").At("Base/Window/ButtonC").Clone(screen);
+    button->GetRect().SetLayout({.sizeDelta = {200, 60}});
+    button->Require<CguiButtonCtrl>().AddOnClickListener(Callback<>(this, [this] { ++clicks; }));
+    mask.SetEnable(true);
+    RunFrames();
+  }
+
+  float DarkArea() {
+    const std::vector<ui::Vertex> corners = mask.maskImage->GetMesh().TriangleList();
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+      const Vec3 origin = corners[i].position;
+      area += glm::length(glm::cross(corners[i + 1].position - origin, corners[i + 2].position - origin)) / 2;
+    }
+    return area;
+  }
+  const std::string& Speech() { return TextAt(mask.GetNode(), "Serif/SerifWindow/Txt_Serif"); }
+  void TapLater() {
+    RunFrames(TimeManager::DEF_FRAME_RATE + 1);
+    Tap(*button, 1);
+  }
+
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  Ref<Node> button;
+  int clicks = 0;
+};
+
+TEST_F(TutorialMaskTest, OnlyAHoleThatLetsThroughReachesTheButton) {
+  Tap(*button);
+  mask.SetFrame(0, *button, false);
+  Tap(*button);
+  mask.SetFrame(0, *button, true, -1, 1);
+  EXPECT_NEAR(ui::ScreenRect(mask.GetNode().At("Frame0")).x, 540 - 200, 0.1);
+  Tap(*button);
+  EXPECT_EQ(clicks, 0);
+
+  mask.SetFrame(1, *button, true);
+  Tap(*button);
+  EXPECT_EQ(clicks, 1);
+  mask.SetFrame(1, false);
+  Tap(*button);
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(TutorialMaskTest, HolesMayOverlapAndLeaveTheScreen) {
+  mask.SetFrame(0, true, Rect{-50, 0, 150, 100});
+  mask.SetFrame(1, true, Rect{50, 50, 100, 100});
+  mask.SetFrame(2, true, Rect{500, 500, 100, 100});
+  EXPECT_NEAR(DarkArea(), 1280 * 720 - 2 * 100 * 100 + 50 * 50, 1);
+}
+
+TEST_F(TutorialMaskTest, TouchesAdvanceMessagesAndTheLastMayStartTheNext) {
+  int finished = 0;
+  const Callback<> count(this, [&] { ++finished; });
+  mask.SetCharaInfo({.dispType = IN, .messageList = {"一", "二"}, .finishCallBack = {this, [&] {
+                                                                                       mask.SetCharaInfo(
+                                                                                           {.dispType = IN_QUICK,
+                                                                                            .enableTouchNext = false,
+                                                                                            .messageList = {"三", "四"},
+                                                                                            .finishCallBack = count});
+                                                                                     }}});
+  Tap(*button, 1);
+  EXPECT_EQ(Speech(), "一") << "too early";
+  for (const char* next : {"二", "三"}) {
+    TapLater();
+    EXPECT_EQ(Speech(), next);
+  }
+  EXPECT_EQ(finished, 0);
+  TapLater();
+  EXPECT_EQ(Speech(), "四");
+  TapLater();
+  EXPECT_EQ(finished, 1);
+
+  mask.SetCharaInfo({.dispType = OUT, .finishCallBack = count});
+  EXPECT_TRUE(RunUntil([&] { return finished == 2; }));
+  EXPECT_FALSE(mask.GetNode().At("Serif").IsActive());
+}
+
+}  // namespace
