@@ -1,6 +1,8 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
-#include "data/mst/mst_shop.h"
+#include "data/item/data_manager_item.h"
+#include "data/purchase/store_manager.h"
+#include "engine/platform/settings.h"
 #include "engine/templates/resources.h"
 #include "home/notices/home_notices.h"
 #include "home/notices/pass_reminder.h"
@@ -48,6 +50,7 @@ class Notices : public SampleWorld {
     ASSERT_NO_FATAL_FAILURE(Enter());
     root.GetNode().Add<SoundManager>().Initialize();
     root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<ORVFW::InAppPurchase::Manager>();
     root.GetNode().Add<CanvasManager>();
     CanvasManager::Initialize();
     windows = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home_Window", CanvasManager::SystemMiddleArea());
@@ -67,13 +70,15 @@ class Notices : public SampleWorld {
 };
 
 TEST_F(Notices, FollowALoginBonusInTheirOrder) {
+  platform::Settings::Current().Override("local_store: {products: [{product_id: sample.product3}]}");
   DataManager::DmMonthlyPack().nowPackData = {1, TimeManager::Now().AddDays(2)};
   HomeNotices::StartNotice();
   Start();
   CguiOpenWindowCtrl& reminder = windows->At<CguiOpenWindowCtrl>("Window_Passport");
   ASSERT_TRUE(RunUntil([&] { return reminder.FinishedOpen(); }));
   EXPECT_EQ(reminder.m_MassageText->Text(), "月票快要到期了。\n要前往商店續購嗎？");
-  EXPECT_EQ(windows->FindDescendant("txt_info")->Require<ui::Label>().Text().find_first_of("{}"), std::string::npos);
+  EXPECT_EQ(windows->FindDescendant("txt_info")->Require<ui::Label>().Text(),
+            "【探險月票】 " + DataManager::DmItem().GetItemStaticBase(100001)->GetName() + "×1");
   reminder.m_UserInfoContent->At("BaseImage/Img_Check").SetActive(true);
   Answer(reminder, "ButtonL");
   Answer(CanvasManager::HdlCmnFeedPageWindowCtrl().Window(), "BtnClose");
