@@ -1,3 +1,4 @@
+#include "core/native/native_classes.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
@@ -37,7 +38,8 @@ TEST_F(Passes, ARenewalLengthensThePassAndThenReplacesIt) {
 }
 
 TEST_F(Passes, TheReminderSpansTheDaysAroundTheEnd) {
-  for (const auto& [days, text] : {std::pair{4, ""}, {3, "soon"}, {0, "soon"}, {-1, "over 剩餘2日"}, {-3, "over 今日截止"}, {-4, ""}})
+  for (const auto& [days, text] :
+       {std::pair{4, ""}, {3, "soon"}, {0, "soon"}, {-1, "over 剩餘2日"}, {-3, "over 今日截止"}, {-4, ""}})
     EXPECT_EQ(PassReminder::TextFor({nullptr, days}, {}), text) << days;
   EXPECT_EQ(PassReminder::TextFor({nullptr, 1}, {.DisableMonthlyPackInfo1 = true}), "");
   EXPECT_NE(PassReminder::TextFor({nullptr, -1}, {.DisableMonthlyPackInfo1 = true}), "");
@@ -50,6 +52,7 @@ class Notices : public SampleWorld {
     ASSERT_NO_FATAL_FAILURE(Enter());
     root.GetNode().Add<SoundManager>().Initialize();
     root.GetNode().Add<ORVFW::Touch::Manager>();
+    NativeClasses::DefineForDesktop();
     root.GetNode().Add<ORVFW::InAppPurchase::Manager>();
     root.GetNode().Add<CanvasManager>();
     CanvasManager::Initialize();
