@@ -16,6 +16,8 @@ namespace {
 constexpr int kSellButton = 1;
 constexpr float kDescriptionSize = 18;
 constexpr float kReportSize = 22;
+// The height that the count selector and the price take, and that the report does without.
+constexpr float kSelectorHeight = 184;
 
 ItemData Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId); }
 
@@ -39,12 +41,14 @@ CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() {
 
 void CmnItemWindowCtrl::Init() {
   OpenWindowCtrl_ = CanvasManager::HdlSellItemInfoWindowCtrl();
+  fullSize_ = OpenWindowCtrl_->m_WindowRectTransform->GetRect().SizeDelta();
   BuyInfo_ = OpenWindowCtrl_->m_WindowRectTransform->At("Base_BuyInfo");
   BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").onChange.Add(this, &CmnItemWindowCtrl::UpdateSellInfo);
 }
 
 void CmnItemWindowCtrl::SetupWindow(bool choosing) const {
   OpenWindowCtrl_->GetNode().SetAsLastSibling();
+  OpenWindowCtrl_->m_WindowRectTransform->GetRect().SetSizeDelta(fullSize_ - Vec2(0, choosing ? 0 : kSelectorHeight));
   for (const std::string_view part : {"Buy_Img", "Parts_Exchange/Exchange", "Parts_Exchange/Parts_ItemNeedInfo"}) {
     BuyInfo_->At(part).SetActive(choosing);
   }

@@ -25,6 +25,7 @@ class CmnItemWindowCtrl : public Component {
 
   Ref<CguiOpenWindowCtrl> OpenWindowCtrl_;
   Ref<Node> BuyInfo_;
+  Vec2 fullSize_;
   int IconItemId_ = 0;
   int inputNum_ = 0;
   Routine enumSellItem_;
