@@ -38,7 +38,8 @@ class IconTest : public SampleWorld {
   }
   void WaitForPictures() {
     ASSERT_TRUE(RunUntil([this] {
-      return std::ranges::none_of(panel->GetAllInChildren<CguiRawImageCtrl>(), [](const auto& picture) { return picture->IsLoading(); });
+      return std::ranges::none_of(panel->GetAllInChildren<CguiRawImageCtrl>(),
+                                  [](const auto& picture) { return picture->IsLoading(); });
     }));
   }
 

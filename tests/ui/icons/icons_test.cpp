@@ -5,13 +5,16 @@
 #include "data/helper/helper_pack_data.h"
 #include "data/mst/mst_records.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/tree_house/tree_house_furniture.h"
 #include "engine/base/text.h"
+#include "tests/support/problems.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/chara_icon_rules.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
+#include "ui/icons/icon_tree_house_furniture_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
 
 namespace {
@@ -28,9 +31,14 @@ class Icons : public IconTest {
   // Photo 2002 raises three items, and from rank 2 on earns two draws, but not for a helper.
   void AddPhotoBonuses() {
     for (const int item : {14001, 14002, 14003}) {
-      AddRows<MstItemBonusData>({{.id = item, .increaseItemId = item, .bonusPhotoId = 2002, .bonusRatio = 150, .endDatetime = TimeInDays(1)}});
+      AddRows<MstItemBonusData>({{.id = item,
+                                  .increaseItemId = item,
+                                  .bonusPhotoId = 2002,
+                                  .bonusRatio = 150,
+                                  .endDatetime = TimeInDays(1)}});
     }
-    AddRows<MstQuestPhotoDropItemData>({{.category = 1, .photoId = 2002, .photoLimitOverNum = 2, .endDatetime = TimeInDays(1), .bonusDrawNum = 2}});
+    AddRows<MstQuestPhotoDropItemData>(
+        {{.category = 1, .photoId = 2002, .photoLimitOverNum = 2, .endDatetime = TimeInDays(1), .bonusDrawNum = 2}});
     BuildTables();
   }
   static int LitStars(const IconCharaCtrl& icon) {
@@ -173,7 +181,8 @@ TEST_F(Icons, APhotosDropMarkTellsWhetherItEarnsTheDraws) {
   AddPhotoBonuses();
   auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
   const auto shows = [&](int sprite) {
-    return IsShown(icon.imgDrop) && icon.imgDrop->GetImage().GetSprite() == ui::Sprite::Named(fmt::format("icon_drop{}", sprite));
+    return IsShown(icon.imgDrop) &&
+           icon.imgDrop->GetImage().GetSprite() == ui::Sprite::Named(fmt::format("icon_drop{}", sprite));
   };
   const std::pair<IconPhotoCtrl::SetupParam, int> cases[] = {{{.ppd = Photo(2002, 2)}, 3},
                                                              {{.ppd = Photo(2002, 2), .playQuestOneId = 0}, 4},
@@ -215,7 +224,9 @@ TEST_F(Icons, ALongPressOpensTheDetailWindowAndIsNoTap) {
   auto& photo = Make<IconPhotoCtrl>("Icon_Photo", {-300, 0});
   int taps = 0;
   photo.AddOnClickListener({this, [&](IconPhotoCtrl&) { ++taps; }});
-  photo.onReturnPhotoPackDataList = [] { return DataManagerPhoto::PhotoList{nullptr, PhotoPackData::MakeInvalid(), Photo(2003)}; };
+  photo.onReturnPhotoPackDataList = [] {
+    return DataManagerPhoto::PhotoList{nullptr, PhotoPackData::MakeInvalid(), Photo(2003)};
+  };
   photo.Setup({.ppd = Photo(2003)});
   holdAndRelease(photo);
   Tap(photo.GetNode());
@@ -244,13 +255,32 @@ TEST_F(Icons, AnAccessoryHasAValueOnlyForItsOwnSortKeys) {
   EXPECT_EQ(icon.textParam->Text(), "12.5%");
 }
 
+TEST_F(Icons, AWallHangingShowsThePosterThatItHolds) {
+  auto& card = Make<IconTreeHouseFurnitureCtrl>("Card_Interior");
+  const auto shownFor = [&](const std::string& picture, const std::string& background) {
+    MstMasterRoomFurnitureData row{.id = 600001, .rarity = 3};
+    row.categoryMain = ToInt(TreeHouseFurnitureStatic::Category::WALL_HANGINGS);
+    row.embedImageName = picture;
+    row.embedImageNameSub = background;
+    card.Setup({MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row))});
+    return Select(card.GetNode().GetAllInChildren<CguiRawImageCtrl>(),
+                  [](const auto& image) { return image->GetNode().Name(); });
+  };
+  EXPECT_THAT(shownFor("Photo/Card_Photo/card_photo_2001", ""), ElementsAre("Photo", "Frame"));
+  EXPECT_THAT(shownFor("Icon_Dressup/icon_dressup_70001", "Icon_Dressup_Bg/icon_dressup_bg_default"),
+              ElementsAre("Bg", "Chara", "Frame"));
+  const ExpectedProblems noThumbnail;
+  EXPECT_THAT(shownFor("Icon_Dressup/icon_dressup_70001", ""), ElementsAre("Furniture", "Frame"));
+}
+
 TEST_F(Icons, TheEffectPanelCyclesThroughItsPagesAndStandsStillOnASingleOne) {
   AddPhotoBonuses();
   auto& info = Make<InfoPhotoItemEffectCtrl>("Info_PhotoItemEffect");
   const auto pagesOver = [&](int frames) {
     std::vector<std::string> pages;
     for (int frame = 0; frame < frames; ++frame, RunFrames()) {
-      const std::string page = Join(Select(info.GetNode().GetAllInChildren<ui::Label>(), [](const auto& label) { return label->Text(); }), " ");
+      const std::string page = Join(
+          Select(info.GetNode().GetAllInChildren<ui::Label>(), [](const auto& label) { return label->Text(); }), " ");
       if (pages.empty() || pages.back() != page) pages.push_back(page);
     }
     return pages;

@@ -70,7 +70,9 @@ TEST_F(ItemWindows, AFailedSaleIsNotReportedAsSold) {
 }
 
 TEST_F(ItemWindows, ASaleNeverOverfillsThePurse) {
-  const auto leaveRoomFor = [](int coins) { DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_T_COIN, Item(ITEM_ID_T_COIN)->GetStackMax() - coins); };
+  const auto leaveRoomFor = [](int coins) {
+    DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_T_COIN, Item(ITEM_ID_T_COIN)->GetStackMax() - coins);
+  };
   leaveRoomFor(kAcornPrice - 1);
   Node& frame = OpenSale();
   EXPECT_FALSE(frame.At<CguiButtonCtrl>("ButtonR").ActEnable());
@@ -87,7 +89,8 @@ TEST_F(ItemWindows, ReceivedItemsAreAnnouncedOneByOneAndThenThePresentBox) {
   GetItemWindowCtrl& window = CanvasManager::HdlGetItemWindowCtrl();
   int finished = 0;
   const auto wording = [](const char* kind) -> GetItemWindowCtrl::WordingCallback {
-    return Unowned([kind](const GetItemWindowCtrl::WordingCallbackParam& got) { return fmt::format("{} {}", kind, got.itemNum); });
+    return Unowned(
+        [kind](const GetItemWindowCtrl::WordingCallbackParam& got) { return fmt::format("{} {}", kind, got.itemNum); });
   };
   const GetItemWindowCtrl::SetupParam param{.isBox = true,
                                             .isDispItemNum = true,
@@ -166,8 +169,10 @@ TEST_F(ItemWindows, TheInformationWindowCountsEachItemAnew) {
   const Node& frame = Opened(window);
   EXPECT_THAT(Texts(frame), testing::Contains(fmt::format("（付費 {}／免費 {}）", Owned(30002), Owned(30001))));
   for (const int id : {ITEM_ID_T_COIN, kAcorn}) window.SetupItemInfo(id);
-  EXPECT_THAT(Texts(frame), UnorderedElementsAre("確認", "", "橡果", Item(kAcorn)->GetInfo(), fmt::format("持有數　{}", Owned(kAcorn)), "關閉"));
-  window.SetupItemInfo(2001, false, "交換", "要交換嗎？", CguiOpenWindowCtrl::GetButtonPreset(PresetType::NO_YES), true);
+  EXPECT_THAT(Texts(frame), UnorderedElementsAre("確認", "", "橡果", Item(kAcorn)->GetInfo(),
+                                                 fmt::format("持有數　{}", Owned(kAcorn)), "關閉"));
+  window.SetupItemInfo(2001, false, "交換", "要交換嗎？", CguiOpenWindowCtrl::GetButtonPreset(PresetType::NO_YES),
+                       true);
   EXPECT_THAT(Texts(frame), UnorderedElementsAre("交換", "要交換嗎？", "樟樹下的小屋", "", "否", "是"));
 }
 
@@ -206,7 +211,8 @@ TEST_F(ItemWindows, FourUnlockConditionsShowAtMost) {
 TEST_F(ItemWindows, AMapsRewardsAreListedFromTheHighestAndMarkedOnceReached) {
   const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
   for (const int points : {100, 300, 200}) {
-    AddRows<MstEventCoopConditionData>({{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
+    AddRows<MstEventCoopConditionData>(
+        {{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
   }
   BuildTables();
   Protocol::CoopInfoResponse info;
