@@ -1,5 +1,6 @@
 #include "tools/drive/stage.h"
 
+#include "core/screen/safe_area_scaler.h"
 #include "engine/base/files.h"
 #include "engine/scene/world.h"
 #include "engine/templates/bundle.h"
@@ -53,7 +54,9 @@ void ShowTemplate(std::string_view path, bool backdrop) {
   Node& stage = Node::CreatePanel(kStageName);
   stage.Add<ui::Canvas>().order = kTopmost;
   if (backdrop) Node::CreatePanel("Backdrop", stage).Add<ui::Graphic>().SetColor(kBackdrop);
-  Node& instance = shown->Instantiate(stage);
+  Node& area = Node::CreatePanel("SafeArea", stage);
+  area.Add<SafeAreaScaler>();
+  Node& instance = shown->Instantiate(area);
   instance.SetActive(true);
   if (auto* window = instance.Peek<CguiOpenWindowCtrl>()) window->ForceOpen();
 }
