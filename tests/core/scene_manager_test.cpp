@@ -177,8 +177,18 @@ TEST_F(SceneManagerTest, ChoosesTheFade) {
     std::optional<FadeType> fade;
     const BaseScene* scene = nullptr;
   } cases[] = {{None, {SceneBoot}, {}},
+               {SceneBoot, {SceneTitle}, {}},
+               {SceneBoot, {SceneQuest}, TIPS},
+               {SceneAdvertise, {SceneHome}, {}},
+               {SceneHome, {SceneDataInitialize}, {}},
+               {SceneDataInitialize, {SceneHome}, {}},
                {SceneTitle, {SceneDataInitialize}, TIPS},
                {SceneHome, {SceneTitle}, {}},
+               {SceneHome, {SceneGacha}, TIPS},
+               {SceneQuest, {SceneBattleSelector}, {}},
+               {SceneBattleSelector, {SceneScenario, after}, SCENARIO},
+               {SceneQuest, {SceneBattle}, TIPS},
+               {SceneHome, {SceneBattle}, TIPS},
                {SceneBattleSelector, {SceneQuest, before}, {}},
                {SceneBattleSelector, {SceneQuest}, TIPS},
                {SceneBattle, {SceneBattleResult}, {}},
@@ -193,6 +203,14 @@ TEST_F(SceneManagerTest, ChoosesTheFade) {
     const FadeChoice choice = ChooseFade(from, scene, to);
     EXPECT_EQ(choice.isFade ? std::optional(choice.fadeType) : std::nullopt, fade)
         << fmt::format("{} {}", from, to.name);
+  }
+  // The menus reached from the other menu cut to and fro, and fade from anywhere else.
+  for (const SceneName menu : {SceneProfile, SceneOption, SceneItemView, SceneStoryView, SceneAccountTransfer,
+                               SceneRanking, SceneBind}) {
+    EXPECT_FALSE(ChooseFade(SceneOtherMenuTop, nullptr, {menu}).isFade) << EnumName(menu);
+    EXPECT_FALSE(ChooseFade(menu, nullptr, {SceneOtherMenuTop}).isFade) << EnumName(menu);
+    EXPECT_EQ(ChooseFade(SceneHome, nullptr, {menu}), (FadeChoice{true, TIPS})) << EnumName(menu);
+    EXPECT_EQ(ChooseFade(menu, nullptr, {SceneHome}), (FadeChoice{true, TIPS})) << EnumName(menu);
   }
   player.tutorial = 22;
   EXPECT_EQ(ChooseFade(SceneBattle, &pvp, {SceneQuest}).fadeType, BATTLE_END);

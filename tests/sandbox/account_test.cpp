@@ -15,6 +15,8 @@ TEST_F(AccountTest, ALoginBringsThePlayerAtTheChosenStepAndParty1) {
     const LoginResponse login = Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
     EXPECT_EQ(login.assets.player_info->tutorial_step, step);
     EXPECT_EQ(login.decks.at(0).deck_id, 1);
+    // An absent list would leave the client's earlier one in place.
+    EXPECT_TRUE(login.rewardinfoList && login.loginLogList);
   }
 }
 
