@@ -25,6 +25,14 @@ constexpr std::array kCostumes{71001, 71029};
 // The flags of the modes that those quests have opened, so that they are not announced again.
 constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 13, 14, 17, 18, 19};
 constexpr int kAnnounced = 2;
+// The guides that a mode shows on its first visit: PvP, the picnic, training, the PelkaBoard and special PvP.
+constexpr std::array kVisitedModes{1, 3, 8, 9, 13};
+constexpr int kVisited = 1;
+// The tree house marks its first visit with a value of its own.
+constexpr int kTreeHouseVisit = 14;
+constexpr int kTreeHouseVisited = 2;
+// The guides of a friend's level, wild release, rank, miracle and photos.
+constexpr int kGrowthGuides = 5;
 
 int StockOf(int itemId) {
   switch (ItemDef::Id2Kind(itemId)) {
@@ -78,8 +86,12 @@ void MakeVeteran(Call& call) {
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
-  for (const int mode : kAnnouncedModes) {
-    account.profile.flags.push_back({mode, ToInt(NewFlgCategory::RELEASEMODE), kAnnounced});
+  std::vector<NewFlg>& flags = account.profile.flags;
+  for (const int mode : kAnnouncedModes) flags.push_back({mode, ToInt(NewFlgCategory::RELEASEMODE), kAnnounced});
+  for (const int mode : kVisitedModes) flags.push_back({mode, ToInt(NewFlgCategory::COMMON), kVisited});
+  flags.push_back({kTreeHouseVisit, ToInt(NewFlgCategory::COMMON), kTreeHouseVisited});
+  for (int guide = 1; guide <= kGrowthGuides; ++guide) {
+    flags.push_back({guide, ToInt(NewFlgCategory::CHARAGROWTUTORIAL), kVisited});
   }
 }
 

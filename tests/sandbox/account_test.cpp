@@ -1,3 +1,5 @@
+#include "data/new_flg_category.h"
+#include "net/protocol/player.h"
 #include "net/protocol/system.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -18,6 +20,22 @@ TEST_F(AccountTest, ALoginBringsThePlayerAtTheChosenStepAndParty1) {
     // An absent list would leave the client's earlier one in place.
     EXPECT_TRUE(login.rewardinfoList && login.loginLogList);
   }
+}
+
+TEST_F(AccountTest, AVeteranHasSeenTheGuidesOfTheFirstVisits) {
+  const auto flagsOf = [&](PlayerKind kind, NewFlgCategory category) {
+    options.player = kind;
+    Restart();
+    Register();
+    const auto flags = Send<NewFlgGetListDescriptor>({.category = ToInt(category)}).new_flg_list;
+    return Select(flags, [](const NewFlg& flag) { return std::pair(flag.any_id, flag.new_mgmt_flg); });
+  };
+  using testing::Pair;
+  EXPECT_THAT(flagsOf(PlayerKind::Veteran, NewFlgCategory::COMMON),
+              testing::IsSupersetOf({Pair(1, 1), Pair(3, 1), Pair(8, 1), Pair(9, 1), Pair(13, 1), Pair(14, 2)}));
+  EXPECT_THAT(flagsOf(PlayerKind::Veteran, NewFlgCategory::CHARAGROWTUTORIAL),
+              testing::ElementsAre(Pair(1, 1), Pair(2, 1), Pair(3, 1), Pair(4, 1), Pair(5, 1)));
+  EXPECT_THAT(flagsOf(PlayerKind::Starter, NewFlgCategory::CHARAGROWTUTORIAL), testing::IsEmpty());
 }
 
 TEST_F(AccountTest, ALoginListsTheEarlierOnesLatestFirst) {
