@@ -205,8 +205,8 @@ TEST_F(SceneManagerTest, ChoosesTheFade) {
         << fmt::format("{} {}", from, to.name);
   }
   // The menus reached from the other menu cut to and fro, and fade from anywhere else.
-  for (const SceneName menu : {SceneProfile, SceneOption, SceneItemView, SceneStoryView, SceneAccountTransfer,
-                               SceneRanking, SceneBind}) {
+  for (const SceneName menu :
+       {SceneProfile, SceneOption, SceneItemView, SceneStoryView, SceneAccountTransfer, SceneRanking, SceneBind}) {
     EXPECT_FALSE(ChooseFade(SceneOtherMenuTop, nullptr, {menu}).isFade) << EnumName(menu);
     EXPECT_FALSE(ChooseFade(menu, nullptr, {SceneOtherMenuTop}).isFade) << EnumName(menu);
     EXPECT_EQ(ChooseFade(SceneHome, nullptr, {menu}), (FadeChoice{true, TIPS})) << EnumName(menu);
