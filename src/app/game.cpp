@@ -10,6 +10,7 @@
 #include "data/purchase/store_manager.h"
 #include "engine/templates/resources.h"
 #include "net/manager.h"
+#include "ui/scroll/scroll_param_define.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ void AddResidentManagers(Node& host) {
   host.Add<ORVFW::Ab::Manager>();
   host.Add<ORVFW::Ab::ProxyManager>();
   host.Add<ORVFW::InAppPurchase::Manager>();
+  host.Add<DebugScrollSensitivity>();
 }
 
 }  // namespace
