@@ -1,12 +1,14 @@
 #include "core/touch/touch_manager.h"
 
 #include "engine/platform/input.h"
+#include "engine/platform/screen.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
 
 using ORVFW::Touch::Info;
 using ORVFW::Touch::Manager;
+using platform::ScreenOrientation;
 
 const Vec2 kSpot(400, 300);
 
@@ -41,6 +43,30 @@ TEST_F(TouchManagerTest, ATapIsQuickAndNear) {
   RunFrames(2);
   Manager::UnRegisterTap(tap);
   EXPECT_EQ(Stroke(), "");
+}
+
+TEST_F(TouchManagerTest, TheTapsToleranceGrowsWithTheScreenAndKeepsToItsShorterSide) {
+  using enum ScreenOrientation;
+  Manager::RegisterTap(Note('t'));
+  const struct {
+    Vec2Int size;
+    ScreenOrientation orientation;
+    Vec2 near;
+    Vec2 far;
+  } cases[] = {
+      {{1920, 1080}, LandscapeLeft, {16.5F, -16.5F}, {17, 0}},
+      {{1080, 1920}, Portrait, {-16.5F, 16.5F}, {0, 17}},
+      // A square counts as wide: 11 pixels of 1280 across, and of 720 down.
+      {{1000, 1000}, LandscapeLeft, {8.5F, 15}, {9, 0}},
+  };
+  platform::Screen& screen = platform::Screen::Current();
+  for (const auto& [size, orientation, near, far] : cases) {
+    SCOPED_TRACE(size.x);
+    screen.SetOrientation(orientation);
+    screen.SetResolution(size.x, size.y);
+    EXPECT_EQ(Stroke(near), "t");
+    EXPECT_EQ(Stroke(far), "");
+  }
 }
 
 TEST_F(TouchManagerTest, ATapWaitsToSeeWhetherItIsADoubleTap) {
