@@ -42,16 +42,17 @@ std::uint32_t Word(const std::string& bytes, std::size_t offset, bool bigEndian)
 }
 
 float Channel(std::uint32_t pixel, std::uint32_t mask) {
-  return static_cast<float>((pixel & mask) >> std::countr_zero(mask)) / static_cast<float>(mask >> std::countr_zero(mask));
+  return static_cast<float>((pixel & mask) >> std::countr_zero(mask)) /
+         static_cast<float>(mask >> std::countr_zero(mask));
 }
 
 }  // namespace
 
 VirtualDisplay::VirtualDisplay()
-    : server_(popen(("echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp -fbdir " +
-                     screens_.Path().string())
-                        .c_str(),
-                    "r")) {
+    : server_(popen(
+          ("echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp -fbdir " + screens_.Path().string())
+              .c_str(),
+          "r")) {
   int number = 0;
   if (!server_ || fscanf(server_, "%d %d", &id_, &number) != 2) Fail("Xvfb did not start");
   setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
@@ -83,9 +84,9 @@ gfx::Picture VirtualDisplay::Read(Vec2Int corner, Vec2Int size) const {
     const std::size_t row = pixels + static_cast<std::size_t>(corner.y + y) * field(kBytesPerLine);
     for (int x = 0; x < size.x; ++x) {
       const std::uint32_t pixel = Word(dump, row + static_cast<std::size_t>(corner.x + x) * 4, pixelsBigEndian);
-      picture.Set(x, size.y - 1 - y,
-                  {Channel(pixel, field(kRedMask)), Channel(pixel, field(kGreenMask)),
-                   Channel(pixel, field(kBlueMask)), 1});
+      picture.Set(
+          x, size.y - 1 - y,
+          {Channel(pixel, field(kRedMask)), Channel(pixel, field(kGreenMask)), Channel(pixel, field(kBlueMask)), 1});
     }
   }
   return picture;

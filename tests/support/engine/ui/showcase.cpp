@@ -56,7 +56,8 @@ void AddTexts(Node& panel) {
        22);
   Text(panel, {20, 92, 400, 28}, "持有數 21/120　Lv.70　128,400　★★★☆", 18).SetBold(true);
   Text(panel, {20, 56, 400, 28}, "這一行字太長了，所以會自動縮小到剛好放得進框裡為止", 26).SetBestFit(true);
-  Text(panel, {20, 20, 400, 28}, "這一行字也太長了，所以會在結尾的地方被省略掉", 22).SetOverflow(ui::Overflow::kEllipsis);
+  Text(panel, {20, 20, 400, 28}, "這一行字也太長了，所以會在結尾的地方被省略掉", 22)
+      .SetOverflow(ui::Overflow::kEllipsis);
 }
 
 }  // namespace
@@ -102,7 +103,8 @@ void Showcase::AddList(Node& panel) {
   list->content->AddRect().SetLayout({.anchorMin = {0, 1}, .anchorMax = {1, 1}, .pivot = {0.5F, 1}, .sizeDelta = {}});
   list->content->Add<ui::VerticalLayout>().spacing = 8;
   list->content->Add<ui::SizeFitter>().height = true;
-  for (int i = 1; i <= 20; ++i) Caption(Panel(*list->content, {0, 0, 328, 72}, kLeaf), fmt::format("每日任務 {}", i), 24);
+  for (int i = 1; i <= 20; ++i)
+    Caption(Panel(*list->content, {0, 0, 328, 72}, kLeaf), fmt::format("每日任務 {}", i), 24);
   list->verticalBar = AddBox(panel, {354, 24, 10, 624}).Add<ui::Scrollbar>();
   list->verticalBar->handle =
       AddImage(Node::CreatePanel("Handle", list->verticalBar->GetNode()), kTeal, rounded_).GetNode();
