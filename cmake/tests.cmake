@@ -84,3 +84,8 @@ endforeach()
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
 add_dependencies(quorrel-bench content)
+
+# The game itself, with its sandbox, in a window on an X server of the test's own, answers a real click.
+add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/shots
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(window-click PROPERTIES TIMEOUT 300)

@@ -1,8 +1,6 @@
 #include <csignal>
 
-#include <dlfcn.h>
 #include <gmock/gmock.h>
-#include <link.h>
 
 #include "engine/base/waits.h"
 #include "engine/platform/device.h"
@@ -11,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/runtime/windowed.h"
 #include "tests/support/engine/runtime/test_widgets.h"
+#include "tests/support/engine/runtime/virtual_display.h"
 #include "tests/support/temporary_folder.h"
 
 namespace runtime {
@@ -19,33 +18,6 @@ namespace {
 using platform::Input;
 
 constexpr double kLongestRun = 60;
-
-// An X server of this test's own.
-class VirtualDisplay {
- public:
-  VirtualDisplay() : server_(popen("echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp", "r")) {
-    int number = 0;
-    if (fscanf(server_, "%d %d", &id_, &number) != 2) Fail("Xvfb did not start");
-    setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "null", 1);
-  }
-  ~VirtualDisplay() {
-    kill(id_, SIGTERM);
-    pclose(server_);
-  }
-
- private:
-  FILE* server_;
-  pid_t id_ = 0;
-};
-
-// Closing the window unloads the graphics driver, and the leak check would take what its globals held for lost.
-void KeepLibrariesLoaded() {
-  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
-    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
-  }
-}
 
 // Works the window from outside, and notes what arrives in it.
 class Visitor final : public Component {
@@ -69,9 +41,7 @@ class Visitor final : public Component {
   void OnQuit() override { platform::Preferences::Current().SetString("seen", seen_); }
 
  private:
-  static void Xdotool(const std::string& commands) {
-    EXPECT_EQ(std::system(("xdotool search --name '^Quorrel$' " + commands).c_str()), 0);
-  }
+  static void Xdotool(const std::string& commands) { EXPECT_TRUE(::Xdotool("Quorrel", commands)); }
 
   Routine Visit() {
     Xdotool("mousemove --window %1 1040 160 click 1");

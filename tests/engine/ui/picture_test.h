@@ -6,13 +6,7 @@
 
 #include "engine/render/display.h"
 #include "tests/engine/ui/ui_test.h"
-
-inline void PrintTo(const Color& color, std::ostream* out) { *out << color.ToHex(); }
-
-MATCHER_P(Looks, wanted, "") {
-  const Color difference = arg - wanted;
-  return glm::length(Vec3(difference.r, difference.g, difference.b)) < 0.02F;
-}
+#include "tests/support/engine/ui/looks.h"
 
 class PictureTest : public UiTest {
  protected:
@@ -27,6 +21,7 @@ class PictureTest : public UiTest {
     }
   }
   Color At(Vec2Int pixel) const { return picture_.At(pixel.x, pixel.y); }
+  const gfx::Picture& Picture() const { return picture_; }
 
  private:
   gfx::Picture picture_;
