@@ -92,7 +92,6 @@ TEST_F(SampleCastSheet, EveryFigureStandsWholeInItsCell) {
   const Vec2Int cellPixels{TruncateToInt(kCellWidth * kPixelsPerMetre), TruncateToInt(kCellHeight * kPixelsPerMetre)};
   const Vec2Int size{cellPixels.x * kColumns, cellPixels.y * rows};
   platform::Screen::Current().SetResolution(size.x, size.y);
-  gfx::Display::Get().SetTarget(size);
 
   auto& camera = Node::Create("Camera").Add<gfx::Camera>();
   camera.orthographic = true;
@@ -121,6 +120,9 @@ TEST_F(SampleCastSheet, EveryFigureStandsWholeInItsCell) {
   ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(cast, [](const auto& m) { return m->IsFinishInitialize(); }); }));
   for (const Ref<CharaModelHandle>& model : cast) FitInCell(*model);
   RunFrames(kFramesToSettle);
+  // Only the last frame is drawn.
+  gfx::Display::Get().SetTarget(size);
+  RunFrames();
 
   const gfx::Picture picture = gfx::Display::Get().ReadPicture();
   const std::filesystem::path shots = ProgramFolder() / "shots";
