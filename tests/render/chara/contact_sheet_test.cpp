@@ -6,11 +6,11 @@
 #include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/lighting.h"
 #include "engine/render/renderer.h"
-#include "engine/platform/screen.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/face_pack_data.h"
 #include "render/layers/game_layers.h"
@@ -73,7 +73,8 @@ void FitInCell(CharaModelHandle& model) {
     bounds.Include(part.max);
   }
   if (bounds.IsEmpty()) return;
-  const float fits = std::min((kCellHeight - kGround - kRoom) / bounds.Size().y, (kCellWidth - kRoom) / bounds.Size().x);
+  const float fits =
+      std::min((kCellHeight - kGround - kRoom) / bounds.Size().y, (kCellWidth - kRoom) / bounds.Size().x);
   if (fits < 1) model.GetNode().SetLocalScale(Vec3(fits));
 }
 
@@ -117,7 +118,8 @@ TEST_F(SampleCastSheet, EveryFigureStandsWholeInItsCell) {
     model.PlayAnimation(ActKey::STAND_BY, true);
     cast.emplace_back(model);
   }
-  ASSERT_TRUE(RunUntil([&] { return std::ranges::all_of(cast, [](const auto& m) { return m->IsFinishInitialize(); }); }));
+  ASSERT_TRUE(
+      RunUntil([&] { return std::ranges::all_of(cast, [](const auto& m) { return m->IsFinishInitialize(); }); }));
   for (const Ref<CharaModelHandle>& model : cast) FitInCell(*model);
   RunFrames(kFramesToSettle);
   // Only the last frame is drawn.
