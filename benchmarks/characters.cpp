@@ -12,6 +12,8 @@ using ActKey = CharaMotionDefine::ActKey;
 constexpr int kCharacters = 10;
 constexpr int kFramesPerMotion = 30;
 constexpr float kFadeSeconds = 0.5F;
+// Degrees.
+constexpr float kLeastTurn = 1;
 
 void TenCharacters(benchmark::State& state) {
   SteppedClock clock{DateTime::Of(2026, 6, 10)};
@@ -46,6 +48,12 @@ void TenCharacters(benchmark::State& state) {
   if (!std::ranges::all_of(charas, [](const auto& chara) { return !!chara->GetNodeTransform("j_head"); })) {
     return state.SkipWithError("the sample content lacks a character");
   }
+  // A measure of characters that stand still would say nothing.
+  const Ref<Node> thigh = charas.front()->GetNodeTransform("j_thigh_r");
+  const Quat before = thigh->LocalRotation();
+  for (int i = 0; i < kFramesPerMotion / 4; ++i) frame();
+  if (AngleBetween(before * kForward, thigh->LocalRotation() * kForward) < kLeastTurn)
+    return state.SkipWithError("the characters stand still");
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 

@@ -112,14 +112,19 @@ TEST_F(SampleCast, EveryFigureHasAWorkingFaceWithinItsBudget) {
 }
 
 TEST_F(SampleCast, EveryMotionHasAClipThatLoopsOnlyWhenItShould) {
+  // Whatever is done once: a blow, a throw, a call, a turn, a cheer.
+  constexpr std::string_view kOneShots[] = {"DAMAGE", "THROW", "_HIT", "_CALL", "KICK", "TURN", "JOY", "_END"};
   for (const char* name : {"ch_0001_a", "ch_20001_a"}) {
     Node& figure = Show(name);
     for (int key = 1; key < ToInt(ActKey::ARRAY_MAX); ++key) {
       const std::string motion = EnumName(static_cast<ActKey>(key));
       SCOPED_TRACE(motion);
       const anim::Clip& clip = *figure.Require<ExAnimator>().State(motion).GetClip();
-      if (motion.ends_with("_ST") || motion.ends_with("_EN") || motion.starts_with("ATTACK"))
-        EXPECT_FALSE(clip.Loops());
+      const bool once =
+          motion.ends_with("_ST") || motion.ends_with("_EN") || motion.ends_with("_ED") ||
+          motion.starts_with("ATTACK") ||
+          std::ranges::any_of(kOneShots, [&](std::string_view part) { return motion.find(part) != std::string::npos; });
+      if (once) EXPECT_FALSE(clip.Loops());
       for (const anim::Track& track : clip.Tracks()) {
         EXPECT_TRUE(figure.Find(track.path)) << track.path;
         EXPECT_TRUE(track.path != "root" && track.path.find("j_osg") == std::string::npos) << track.path;

@@ -14,7 +14,7 @@ namespace {
 using gfx::Mirrored;
 using tinygltf::Value;
 
-constexpr double kOutlineMetres = 0.005;
+constexpr double kOutlineMetres = 0.008;
 constexpr float kBodyShade = 0.8F;
 
 // The file's space is the mirror image of the engine's.
