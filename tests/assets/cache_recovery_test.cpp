@@ -145,11 +145,12 @@ TEST_F(CacheRecovery, ASecondStartFetchesTheCatalogueButNoCachedFile) {
   for (const bool hashListLost : {false, true}) {
     SCOPED_TRACE(hashListLost ? "without the hash list" : "with the hash list");
     if (hashListLost) fs::remove(CacheRoot() / Manager::HASH_FILE);
+    const ino_t catalogue = Inodes().at("ab_list.txt");
     Restart();
     ASSERT_TRUE(life->StartAndDownload());
     ExpectCompleteAndSound();
     auto after = Inodes();
-    EXPECT_NE(after.at("ab_list.txt"), before.at("ab_list.txt"));
+    EXPECT_NE(after.at("ab_list.txt"), catalogue);
     after.erase("ab_list.txt");
     after.erase(std::string(Manager::HASH_FILE));
     for (const auto& [file, inode] : after) EXPECT_EQ(inode, before.at(file)) << file << " was fetched again";
