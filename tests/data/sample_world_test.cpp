@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/prj_util.h"
 #include "data/battle/enemy_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
@@ -21,6 +22,7 @@
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 
 namespace {
@@ -108,6 +110,24 @@ TEST_F(SampleWorld, HasNoLooseEnds) {
   }
 }
 
+// A quest is playable exactly when the server has given it a progress record, and it gives one to each quest whose
+// group is on and whose conditions are cleared.
+void ExpectRecordsForExactlyTheOpenQuests(const MstManager& mst) {
+  const DataManagerQuest& quests = DataManager::DmQuest();
+  const DateTime now = Clock::Current().UtcNow();
+  for (const auto& row : mst.GetMst<MstQuestQuestoneData>()) {
+    const auto group = FirstWhere(mst.GetMst<MstQuestQuestgroupData>(),
+                                  [&](const auto& held) { return held->questGroupId == row->questGroupId; });
+    ASSERT_TRUE(group) << row->questOneId;
+    const bool isOn = PrjUtil::ConvertTimeToDateTime(group->startDatetime) <= now &&
+                      now <= PrjUtil::ConvertTimeToDateTime(group->endDatetime);
+    const bool isCleared = std::ranges::all_of(
+        std::array{row->relQuestId1, row->relQuestId2, row->relQuestId3, row->relQuestId4, row->relQuestId5},
+        [&](int id) { return id == 0 || quests.QuestDynamicData->IsClear(id); });
+    EXPECT_EQ(static_cast<bool>(quests.QuestDynamicData->Find(row->questOneId)), isOn && isCleared) << row->questOneId;
+  }
+}
+
 struct Player {
   const char* name;
   int charas;
@@ -147,11 +167,12 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
 
   EXPECT_EQ(Count(DataManager::DmChara().GetUserCharaMap()), GetParam().charas);
   EXPECT_EQ(DataManager::DmQuest().QuestDynamicData->IsClear(10010101), GetParam().hasClearedFirstQuest);
+  ExpectRecordsForExactlyTheOpenQuests(mst);
   EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
   EXPECT_EQ(DataManager::DmGacha().GetGachaPackDataList().value().size(), 2);
   EXPECT_THAT(DataManager::DmShop().GetShopData(30)->oneDataList, Not(IsEmpty()));
   EXPECT_TRUE(DataManager::DmEvent().GetEventData(1));
-  for (const int id : {1, 101, 201, 207}) {
+  for (const int id : {1, 101, 201, 202, 203, 204, 205, 206, 207}) {
     EXPECT_GT(DataManager::DmDeck().GetUserDeckById(id)->CalcDeckPelkaStatusWithPhoto(false), 0);
   }
 
