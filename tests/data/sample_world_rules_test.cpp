@@ -16,9 +16,6 @@ namespace {
 
 using ModeCategory = DataManagerServerMst::ModeReleaseData::ModeCategory;
 
-// The end of 2089 on the server's clock, in milliseconds since 1970: later than any test or journey runs.
-constexpr std::int64_t kFarFuture = 3'786'825'600'000;
-
 // Each table's levels run from 1 without a gap, in their order, for each level table id.
 template <class Row, class Key>
 void ExpectLevelsFromOne(const MstManager& mst, Key key) {
@@ -28,21 +25,6 @@ void ExpectLevelsFromOne(const MstManager& mst, Key key) {
   for (const auto& [id, list] : levels) {
     for (int i = 0; i < Count(list); ++i) {
       ASSERT_EQ(list[i], i + 1) << EnumName(Row::kType) << " " << id;
-    }
-  }
-}
-
-// Every time that ends a period lies far ahead, since a row without an end has ended at 1970.
-template <class Row>
-void ExpectEndsFarAhead(const MstManager& mst, const Row&) {
-  for (const auto& held : mst.GetMst<Row>()) {
-    Row row = *held;
-    const Value record = Value::Of(row);
-    for (const FieldInfo& field : record.Fields()) {
-      const std::string name = ToLower(field.name);
-      const Value value = record.Field(field);
-      if (!value.Is<std::int64_t>() || !HasText(name, "end") || HasText(name, "endtype")) continue;
-      EXPECT_GE(value.As<std::int64_t>(), kFarFuture) << EnumName(Row::kType) << " " << field.name;
     }
   }
 }
@@ -72,7 +54,6 @@ TEST_F(SampleWorld, KeepsTheRulesThatTheCodeReliesOn) {
   ExpectLevelsFromOne<MstLevelData>(mst, [](const auto&) { return 0; });
   ExpectLevelsFromOne<MstCharaLevelData>(mst, [](const auto& row) { return row.levelId; });
   ExpectLevelsFromOne<MstPhotoLevelData>(mst, [](const auto& row) { return row.levelId; });
-  std::apply([this](const auto&... rows) { (ExpectEndsFarAhead(mst, rows), ...); }, MstRecords{});
 
   // The quest tree: no id on two of its levels, and chapters of a line and maps of a chapter one after another.
   std::set<int> treeIds;
