@@ -86,7 +86,6 @@ TEST_F(SampleWorld, KeepsTheRulesThatTheCodeReliesOn) {
     EXPECT_EQ(row->rankId, *rankIds.begin());
     ranks.insert(row->rank);
   }
-  EXPECT_EQ(ranks.size(), 6);
 
   // A cast big enough for every screen: all six attributes, several rarities.
   std::set<int> attributes;
@@ -104,6 +103,7 @@ TEST_F(SampleWorld, KeepsTheRulesThatTheCodeReliesOn) {
     SCOPED_TRACE(row->name);
     const auto chara = charas.GetCharaStaticData(row->id);
     ASSERT_TRUE(chara) << "no parameters for " << row->id;
+    for (int rank = row->rankLow; rank <= row->rankHigh; ++rank) EXPECT_TRUE(ranks.contains(rank)) << rank;
     EXPECT_EQ(chara->baseData.assetId, row->id);
     EXPECT_TRUE(AssetManager::IsExsistAssetData(fmt::format("Charas/Model/ch_{:04}_a", row->id)));
     EXPECT_EQ(Count(chara->orderCardList), 5);
