@@ -163,26 +163,34 @@ TEST_F(CacheRecovery, ADamagedOrHalfWrittenFileIsFetchedAgainWhenItIsRead) {
   ASSERT_TRUE(life->StartAndDownload());
   const std::string motion = AssetManager::PREFIX_PATH_CHARA_MOTION + "ch_1000_a_mot";
   const Shared<Data> bundle = Manager::GetData("ch_1000_a_mot.prefab");
-  const Shared<Data> sound = FirstWhere(Manager::DataList(), [](const auto& entry) { return !entry->IsAsset(); });
-  ASSERT_TRUE(bundle && sound);
-  const fs::path bundleFile = CacheRoot() / bundle->FullPath();
-  const fs::path soundFile = CacheRoot() / sound->FullPath();
-  const std::string soundBytes = ReadFile(soundFile).value();
-  // The hash list still vouches for both.
-  WriteFile(bundleFile, ReadFile(bundleFile).value().substr(0, bundle->size / 2));
-  WriteFile(soundFile, "XXXX" + soundBytes.substr(4));
+  const auto raws = Where(Manager::DataList(), [](const auto& entry) { return !entry->IsAsset(); });
+  ASSERT_TRUE(bundle && raws.size() >= 2);
+  // A sound that is only ever downloaded, and a raw file that is loaded; both open whatever their bytes.
+  const Shared<Data> sound = raws.at(0);
+  const Shared<Data> raw = raws.at(1);
+  // By the file's path in the cache.
+  std::map<std::string, std::string> whole;
+  for (const Shared<Data>& entry : {bundle, sound, raw}) {
+    whole[entry->FullPath()] = ReadFile(CacheRoot() / entry->FullPath()).value();
+  }
+  // The hash list still vouches for all three.
+  WriteFile(CacheRoot() / bundle->FullPath(), whole[bundle->FullPath()].substr(0, bundle->size / 2));
+  for (const Shared<Data>& entry : {sound, raw}) {
+    WriteFile(CacheRoot() / entry->FullPath(), "XXXX" + whole[entry->FullPath()].substr(4));
+  }
 
   Restart();
   ASSERT_TRUE(life->RunUntil(&AssetManager::IsFinishInitialize));
   EXPECT_EQ(AssetManager::ReadDownloadedFile(AssetManager::PREFIX_PATH_SOUND + sound->name), std::nullopt);
   AssetManager::LoadAssetData(motion, AssetManager::OWNER::DataInitialize);
+  Manager::Load({Manager::GetData(raw->name)});
   ASSERT_TRUE(life->RunUntil(&Manager::IsDone));
   EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(motion));
-  EXPECT_EQ(Crc32Of(ReadFile(bundleFile).value_or("")), bundle->hash);
+  EXPECT_EQ(Manager::LoadBinary(Manager::GetData(raw->name)), whole[raw->FullPath()]);
   life->StartDownload();
   ASSERT_TRUE(life->RunUntil(&Manager::IsDone));
   ExpectCompleteAndSound();
-  EXPECT_EQ(ReadFile(soundFile), soundBytes);
+  for (const auto& [file, bytes] : whole) EXPECT_EQ(ReadFile(CacheRoot() / file), bytes) << file;
   EXPECT_EQ(life->questions.asked, 0);
 }
 
