@@ -98,7 +98,7 @@ TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   Close(basic);
 
   CguiOpenWindowCtrl& noStone = CanvasManager::HdlOpenWindowNoStone();
-  noStone.SetupByNoStone(300, ItemDef::ITEM_ID_STONE_FREE, nullptr);
+  noStone.SetupByNoStone(Owned(ItemDef::ITEM_ID_STONE_UNION) + 300, ItemDef::ITEM_ID_STONE_FREE, nullptr);
   noStone.Open();
   Look(noStone, "no-stone");
   Close(noStone);
@@ -133,7 +133,10 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   Close(sale);
 
   GetItemWindowCtrl& got = CanvasManager::HdlGetItemWindowCtrl();
-  got.Setup({{kAcorn, 5}}, {.isDispItemNum = true});
+  got.Setup({{kAcorn, 5}},
+            {.isDispItemNum = true, .strItemCb = Unowned([](const GetItemWindowCtrl::WordingCallbackParam& item) {
+                                      return fmt::format("獲得了{}。", item.itemStaticBase->GetName());
+                                    })});
   got.Open();
   Look(got.Window(), "get-item");
   Close(got.Window());
