@@ -6,6 +6,8 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/flow/ask.h"
@@ -26,6 +28,7 @@ constexpr int kAcorn = 14001;
 constexpr float kLeading = ui::kLineHeight - 1;
 // Rounding to pixels.
 constexpr float kSlack = 1;
+const Vec2 kDesign(1280, 720);
 
 struct ScreenCase {
   const char* name;
@@ -76,10 +79,12 @@ class WindowGallery : public IconTest, public testing::WithParamInterface<Screen
     EXPECT_TRUE(screen.Contains(shown.Min() + kSlack) && screen.Contains(shown.Max() - kSlack))
         << name << " reaches out of the screen";
     EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
-    if (pictures_) {
-      RunFrames();
-      gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
-    }
+    Keep(name);
+  }
+  void Keep(std::string_view name) {
+    if (!pictures_) return;
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
   }
   void Close(CguiOpenWindowCtrl& window) {
     window.ForceClose();
@@ -164,6 +169,35 @@ TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
   help.Open();
   RunFrames(30);
   Look(help.GetNode().At("Base/Window"), "help");
+}
+
+// At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.
+TEST_P(WindowGallery, EveryFadeCoversTheGame) {
+  constexpr float kOpaque = 0.99F;
+  const Vec2 screen(platform::Screen::Current().Size());
+  const float scale = std::min(screen.x / kDesign.x, screen.y / kDesign.y);
+  const Rect game = Rect::Between((screen - kDesign * scale) / 2.0F, (screen + kDesign * scale) / 2.0F);
+  const Node& mask = CanvasManager::SystemPanel().At("FadeMask");
+  for (const FadeType type : EnumValues<FadeType>()) {
+    if (type == FadeType::INVALID) continue;
+    CanvasManager::RequestFade(type);
+    ASSERT_TRUE(RunUntil(CanvasManager::IsFinishFadeAction, 90)) << EnumName(type);
+    RunFrames(2);
+    const bool covered = std::ranges::any_of(ui::VisibleGraphics(), [&](const ui::VisibleGraphic& shown) {
+      float alpha = shown.graphic->GetColor().a;
+      bool onMask = false;
+      for (const Node* node = &shown.graphic->GetNode(); node; node = node->RawParent()) {
+        if (const auto* group = node->Peek<ui::CanvasGroup>()) alpha *= group->alpha;
+        onMask |= node == &mask;
+      }
+      return onMask && alpha >= kOpaque && shown.rect.Contains(game.Min() + kSlack) &&
+             shown.rect.Contains(game.Max() - kSlack);
+    });
+    EXPECT_TRUE(covered) << EnumName(type);
+    Keep(fmt::format("fade-{}", EnumName(type)));
+    CanvasManager::RestartFade();
+    ASSERT_TRUE(RunUntil(CanvasManager::IsFinishFadeAction, 90)) << EnumName(type);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(kScreens),
