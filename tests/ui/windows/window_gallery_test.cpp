@@ -4,6 +4,9 @@
 
 #include <utf8.h>
 
+#include "data/event/data_manager_event.h"
+#include "data/mst/mst_event.h"
+#include "data/quest/data_manager_quest.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
@@ -16,6 +19,8 @@
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
+#include "ui/item_windows/item_detail_ctrl.h"
+#include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -162,6 +167,37 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
             nullptr);
   Look(feed.Window(), "feed-page");
   Close(feed.Window());
+}
+
+TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
+  auto& icon = Make<IconItemCtrl>("Icon_Item", {-300, 0});
+  icon.Setup(Item(kAcorn), {.useInfo = true});
+  Hold(icon.GetNode());
+  Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"), "item-balloon");
+  Release();
+
+  const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
+  for (const int points : {100, 300, 200}) {
+    AddRows<MstEventCoopConditionData>(
+        {{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
+  }
+  BuildTables();
+  Protocol::CoopInfoResponse info;
+  info.map_info_list = {{.map_id = mapId, .total_point = 200}};
+  DataManager::DmEvent().LastCoopInfo = MakeShared<CoopData>(info, 1);
+  RewardListWindowCtrl& rewards = CanvasManager::HdlEventCoopWindowCtrl();
+  rewards.Open(mapId);
+  CguiOpenWindowCtrl& list = rewards.GetNode().FindDescendant("Window_GetItem")->Require<CguiOpenWindowCtrl>();
+  Look(list, "reward-list");
+  Close(list);
+  for (const auto& [notice, open] :
+       {std::pair{"Window_HardQuest_OtherTeamSuccess", &RewardListWindowCtrl::OpenAchievement},
+        {"Window_HardQuest_TimeOut", &RewardListWindowCtrl::OpenTimeout}}) {
+    (rewards.*open)();
+    CguiOpenWindowCtrl& window = rewards.GetNode().FindDescendant(notice)->Require<CguiOpenWindowCtrl>();
+    Look(window, notice);
+    Close(window);
+  }
 }
 
 TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
