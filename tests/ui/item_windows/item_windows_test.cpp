@@ -215,15 +215,7 @@ TEST_F(ItemWindows, FourUnlockConditionsShowAtMost) {
 }
 
 TEST_F(ItemWindows, AMapsRewardsAreListedFromTheHighestAndMarkedOnceReached) {
-  const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
-  for (const int points : {100, 300, 200}) {
-    AddRows<MstEventCoopConditionData>(
-        {{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
-  }
-  BuildTables();
-  Protocol::CoopInfoResponse info;
-  info.map_info_list = {{.map_id = mapId, .total_point = 200}};
-  DataManager::DmEvent().LastCoopInfo = MakeShared<CoopData>(info, 1);
+  const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
 
   RewardListWindowCtrl& windows = CanvasManager::HdlEventCoopWindowCtrl();
   windows.Open(mapId);

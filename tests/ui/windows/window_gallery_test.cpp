@@ -4,9 +4,6 @@
 
 #include <utf8.h>
 
-#include "data/event/data_manager_event.h"
-#include "data/mst/mst_event.h"
-#include "data/quest/data_manager_quest.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
@@ -176,15 +173,7 @@ TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
   Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"), "item-balloon");
   Release();
 
-  const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
-  for (const int points : {100, 300, 200}) {
-    AddRows<MstEventCoopConditionData>(
-        {{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
-  }
-  BuildTables();
-  Protocol::CoopInfoResponse info;
-  info.map_info_list = {{.map_id = mapId, .total_point = 200}};
-  DataManager::DmEvent().LastCoopInfo = MakeShared<CoopData>(info, 1);
+  const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
   RewardListWindowCtrl& rewards = CanvasManager::HdlEventCoopWindowCtrl();
   rewards.Open(mapId);
   CguiOpenWindowCtrl& list = rewards.GetNode().FindDescendant("Window_GetItem")->Require<CguiOpenWindowCtrl>();
