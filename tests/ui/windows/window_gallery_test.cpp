@@ -41,7 +41,7 @@ void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name;
 
 const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
 
-// What is wrong with the texts that show under a node; empty when they all fit.
+// What is wrong with the texts that show under a node: a placeholder left unfilled, or a text too big for its box.
 std::vector<std::string> Misfits(const Node& root) {
   std::vector<std::string> misfits;
   for (const Ref<ui::Label>& label : root.GetAllInChildren<ui::Label>()) {
@@ -50,7 +50,9 @@ std::vector<std::string> Misfits(const Node& root) {
     const ui::TextLayout& layout = label->Layout();
     const Vec2 room = label->GetNode().GetRect().Size() + Vec2(kSlack, kSlack + kLeading * layout.fontSize);
     const auto letters = static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
-    if (layout.letters.size() < letters) {
+    if (text.find("Param0") != std::string::npos) {
+      misfits.push_back(fmt::format("\"{}\" shows a placeholder at {}", text, label->GetNode().Path()));
+    } else if (layout.letters.size() < letters) {
       misfits.push_back(fmt::format("\"{}\" is cut short at {}", text, label->GetNode().Path()));
     } else if (layout.size.x > room.x || layout.size.y > room.y) {
       misfits.push_back(fmt::format("\"{}\" takes {}x{} of {}x{} at {}", text, layout.size.x, layout.size.y,
