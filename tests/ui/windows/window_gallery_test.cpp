@@ -174,6 +174,7 @@ TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
   Hold(icon.GetNode());
   Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"), "item-balloon");
   Release();
+  icon.GetNode().Destroy();
 
   const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
   RewardListWindowCtrl& rewards = CanvasManager::HdlEventCoopWindowCtrl();
@@ -189,6 +190,9 @@ TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
     Look(window, notice);
     Close(window);
   }
+  rewards.OpenAchievementAndClear();
+  RunFrames(40);
+  Look(rewards.GetNode().FindDescendant("Window_HardQuest_Success")->At("Window"), "reward-celebration");
 }
 
 TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
