@@ -16,6 +16,8 @@ namespace {
 constexpr double kLongestRun = 240;
 // A drag of this many pixels, held still before it is let go so that the list does not glide on.
 constexpr int kDragLength = 100;
+constexpr int kDragSteps = 10;
+constexpr int kFramesPerDragStep = 2;
 constexpr float kSettleSeconds = 1;
 
 const VirtualDisplay* screen = nullptr;
@@ -66,15 +68,17 @@ class Visitor final : public Component {
     outcome.step = "clicking the button, the toggle and the slider";
     co_await Until([this] { return scene_->toggle->IsOn(); });
 
-    // In the background, since the window runs no frame while xdotool waits.
+    // One step a few frames apart, so that a busy machine, which draws few frames, still sees a drag and not a tap.
     const Vec2Int from = InWindow(scene_->list->GetNode());
     const float start = ListPosition();
-    std::string drag = fmt::format("mousemove --window %1 {} {} mousedown 1 ", from.x, from.y);
-    for (int step = 1; step <= 10; ++step) {
-      drag += fmt::format("sleep 0.05 mousemove --window %1 {} {} ", from.x, from.y - step * kDragLength / 10);
-    }
     outcome.step = "dragging the list";
-    Xdotool(drag + "sleep 1 mouseup 1 &");
+    Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y));
+    for (int step = 1; step <= kDragSteps; ++step) {
+      co_await Frames(kFramesPerDragStep);
+      Xdotool(fmt::format("mousemove --window %1 {} {}", from.x, from.y - step * kDragLength / kDragSteps));
+    }
+    co_await RealSeconds(kSettleSeconds);
+    Xdotool("mouseup 1");
     co_await Until([this, start] { return ListPosition() - start > kDragLength / 2.0F; });
     co_await RealSeconds(2);
     const float dragged = ListPosition();
