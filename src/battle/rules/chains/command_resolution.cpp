@@ -18,7 +18,7 @@ using enum CharaDef::ActionBuffType;
 using CardType = CharaDef::OrderCardType;
 using Timing = CharaDef::ActionTimingType;
 
-constexpr int kPercent = 100;
+constexpr int kWhole = 100;  // Percent.
 // Where a fallen member's `inBack` goes, so that it stays out of play.
 constexpr int kFallenAway = -1;
 constexpr int kFallenAwayPvp = -11;
@@ -134,7 +134,7 @@ class Resolution {
   }
 
   void RollParalysis(Action& act, const Chara& member) {
-    act.paralysis = IsParalysis(member, false) && b_.random.Range(0, kPercent) < b_.battleParam.paralysisFriends;
+    act.paralysis = IsParalysis(member, false) && b_.random.Range(0, kWhole) < b_.battleParam.paralysisFriends;
     act.silence = IsSilence(member, false);
   }
 
@@ -161,7 +161,7 @@ class Resolution {
       for (const Shared<Action>& waiting : wait_) {
         Friends& member = MemberOf(*waiting);
         if (!MayWait(member) || !member.waitAction->atttackJoin) continue;
-        if (b_.random.Range(0, kPercent) >= Chance(member.waitAction->activationRate)) continue;
+        if (b_.random.Range(0, kWhole) >= Chance(member.waitAction->activationRate)) continue;
         Shared<FriendsCommand> joiner = NewJoiner(member, target);
         RollParalysis(*joiner, member);
         if (joiner->silence) continue;
@@ -199,7 +199,7 @@ class Resolution {
   bool Fires(const Friends& member) {
     if (b_.tutorialStep == TutorialStep::BATTLE4_3_1) return true;
     if (!MayWait(member)) return false;
-    return b_.random.Range(0, kPercent) < Chance(member.waitAction->activationRate + sklwat_);
+    return b_.random.Range(0, kWhole) < Chance(member.waitAction->activationRate + sklwat_);
   }
 
   // The buff entries of one timing of a waiting skill; their buffs are placed on the next state at once.
@@ -268,7 +268,7 @@ class Resolution {
       if (!member->Stands(true)) continue;
       if (bonus.type == TrainingMissionType::HP && !IsUnheal(*member, true)) {
         const int heal = CeilToInt(GetBuffParam(b_, HEAL_AMOUNT, *member).prmf *
-                                   static_cast<float>(member->maxHp * bonus.val / kPercent));
+                                   static_cast<float>(member->maxHp * bonus.val / kWhole));
         member->newHp = std::min(member->newHp + heal, member->maxHp);
       } else if (bonus.type == TrainingMissionType::MP && !IsNoMP(*member, true)) {
         const int gain = CeilToInt(GetBuffParam(b_, MP_AMOUNT, *member).prmf * static_cast<float>(bonus.val));
@@ -331,12 +331,12 @@ class Resolution {
     for (Chara* opponent : b_.Side(!cmd.chara->IsPlayerSide())) {
       const Fold fold = GetBuffParam(b_, TICKLING, *opponent);
       if (!fold) continue;
-      rate = std::max(rate, std::max(1, TruncateToInt(fold.prmf * kPercent + 0.01F)));
+      rate = std::max(rate, std::max(1, TruncateToInt(fold.prmf * kWhole + 0.01F)));
       increment = std::max(increment, fold.prmi);
     }
-    if (b_.random.Range(0, kPercent) >= record.incidenceRate + rate) return 0;
+    if (b_.random.Range(0, kWhole) >= record.incidenceRate + rate) return 0;
     ++tried;
-    return b_.random.Range(0, kPercent) < record.successRate + increment ? 1 : -1;
+    return b_.random.Range(0, kWhole) < record.successRate + increment ? 1 : -1;
   }
 
   void ApplyArts(FriendsCommand& cmd, Friends& member, bool end) {
@@ -353,7 +353,7 @@ class Resolution {
     if (end) return;
     const BattleParam::Tickling& record =
         member.IsPlayerSide() ? b_.battleParam.enemySideTickling : b_.battleParam.mySideTickling;
-    const int cost = cmd.tickle == 1 ? member.maxKp * record.mpDecreaseRate / kPercent : member.maxKp;
+    const int cost = cmd.tickle == 1 ? member.maxKp * record.mpDecreaseRate / kWhole : member.maxKp;
     member.newKp = std::max(member.newKp - cost, 0);
   }
 

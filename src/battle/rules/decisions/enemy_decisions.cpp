@@ -12,7 +12,7 @@ namespace {
 using enum CharaDef::ActionBuffType;
 using Pattern = CharaDef::EnemyActionPattern;
 
-constexpr int kPercent = 100;
+constexpr int kWhole = 100;  // Percent.
 
 std::vector<const Enemy*> PartsOf(const Battle& b, const Enemy& body) {
   std::vector<const Enemy*> parts;
@@ -70,7 +70,7 @@ void TakeTurn(Battle& b, Enemy& enemy) {
     if (!cmd->actParam) continue;
     const int paralysisRate =
         enemy.type == CharaDef::Type::BOSS ? b.battleParam.paralysisBoss : b.battleParam.paralysisEnemy;
-    cmd->paralysis = IsParalysis(enemy, false) && b.random.Range(0, kPercent) < paralysisRate;
+    cmd->paralysis = IsParalysis(enemy, false) && b.random.Range(0, kWhole) < paralysisRate;
     cmd->silence = IsSilence(enemy, false);
     SetEnemyTarget(b);
     cmd->target = b.enemyTarget;

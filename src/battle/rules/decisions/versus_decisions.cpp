@@ -8,7 +8,7 @@
 namespace battle {
 namespace {
 
-constexpr int kPercent = 100;
+constexpr int kWhole = 100;  // Percent.
 constexpr int kCommands = 3;
 constexpr int kMostCommands = 5;
 // The chance in percent that a careless opponent buys one extra command.
@@ -21,7 +21,7 @@ int KindOf(const Shared<CardInfo>& card) { return card ? static_cast<int>(card->
 int CountOf(Battle& b) {
   int n = kCommands;
   if (b.vsStupid) {
-    if (b.addActionVersus >= addActionUse && b.random.Range(0, kPercent) < kStupidExtraChance) {
+    if (b.addActionVersus >= addActionUse && b.random.Range(0, kWhole) < kStupidExtraChance) {
       b.addActionVersus -= addActionUse;
       ++n;
     }
@@ -133,7 +133,7 @@ void AddCommand(Battle& b, const VersusPlay& play) {
       ++cmd->arts;
     }
   }
-  cmd->paralysis = IsParalysis(member, false) && b.random.Range(0, kPercent) < b.battleParam.paralysisFriends;
+  cmd->paralysis = IsParalysis(member, false) && b.random.Range(0, kWhole) < b.battleParam.paralysisFriends;
   cmd->silence = IsSilence(member, false);
   SetEnemyTarget(b);
   cmd->target = b.enemyTarget;

@@ -10,7 +10,7 @@ namespace {
 
 using Type = CharaDef::Type;
 
-constexpr int kPercent = 100;
+constexpr int kWhole = 100;  // Percent.
 // Below this product of HP and flee ratio, an enemy that flees still does so only at 2 HP.
 constexpr int kLeastEscapeProduct = 199;
 constexpr int kLeastEscapeHp = 2;
@@ -57,7 +57,7 @@ Enemy& NewEnemy(Battle& b, const EnemyStaticBase& base, const EnemyDynamicData& 
   enemy.nowHp = enemy.maxHp = enemy.newHp = p.hp;
   const std::int64_t product = static_cast<std::int64_t>(p.hp) * entry.hpratio;
   enemy.escapeHp = product <= kLeastEscapeProduct && entry.hpratio >= 1 ? kLeastEscapeHp
-                                                                        : static_cast<int>(product / kPercent);
+                                                                        : static_cast<int>(product / kWhole);
   enemy.maxKp = base.maxStockMp;
   enemy.atkPwr = p.atk;
   enemy.defPwr = p.def;

@@ -170,6 +170,8 @@ class Battle {
   int addAction = 0;
   int addActionVersus = 0;
   int oldAddAction = 0;
+  // The extra commands that the player has added in this turn.
+  int addCount = 0;
   int addActionMax = actionMax;
   int addActionVersusMax = actionMax;
 

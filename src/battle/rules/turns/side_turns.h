@@ -1,0 +1,41 @@
+// The rules inside the turns of each side, in the order in which the scene's steps play them: opening the side's
+// turn, each command's start, its gains and its end, the scheduled and waiting skills, and the ailments at the end.
+#pragma once
+
+#include "battle/rules/state/battle.h"
+
+namespace battle {
+
+// The party's turn: the commands are worked out, the extra commands paid for and the wild power collected anew.
+void BeginPlayerTurn(Battle& b);
+// The opponent party's turn, against the party.
+void BeginVersusTurn(Battle& b);
+// The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
+void BeginEnemyTurn(Battle& b);
+
+// The next command of the party's (or the opponent's) list when it may start, with the target renewed; none when the
+// commands are over or nobody is left to aim at.
+Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide);
+Shared<EnemyCommand> NextEnemyCommand(Battle& b);
+
+// A chain opens at its head: the counts for the report, then the extra-action points that it earns.
+void OpenChain(Battle& b, const FriendsCommand& head);
+// Arts are paid on the shown state as they begin.
+void PayArts(Battle& b, FriendsCommand& cmd);
+// A command's motion begins: its chain's wild power is stored, and an actor that bleeds or burns is noted once more.
+void StartCommand(Battle& b, Action& cmd);
+// Once the attack has come that far: the wild power and MP that the command grants, and the MP that its targets gain
+// from damage once every damage hit has landed.
+void LandCommandGains(Battle& b, FriendsCommand& cmd);
+// After the action: guts, ice and sleep are settled and the give-ups that it set off land.
+void FinishCommand(Battle& b, Action& cmd);
+
+// The scheduled skills of one timing that fire, noted in `scheduleActionDup`.
+void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd);
+
+// The ailments at the end of a side's turn, each followed by what the fallen set off. Each returns how many fell.
+int TickPoison(Battle& b, bool playerSide);
+int TickBleed(Battle& b, bool playerSide);
+int TickBurned(Battle& b, bool playerSide);
+
+}  // namespace battle

@@ -1,0 +1,35 @@
+// Opening a turn: the cards come back, the piles are topped up, the state is renewed and each member gets a card.
+#pragma once
+
+#include "battle/rules/state/battle.h"
+
+namespace battle {
+
+// How the battle goes on at the opening of a turn.
+enum class TurnOutcome { kContinueOffer, kTurnStarts, kGameClear, kGameLose, kWaveClear };
+
+// The limits of a training battle and of a tactics duel, from the start record; 0 for none.
+struct TurnLimits {
+  int trainingTurn = 0;
+  int pvpTraining = 0;
+};
+
+// The played, cancelled and held cards go back to the discards, and the piles are topped up so that the turn's draws
+// find them.
+void ReturnCards(Battle& b);
+void TopUpPiles(Battle& b);
+
+// The whole opening: cards, target, buff turns, the next state renewed from the shown one, and what follows. When the
+// turn starts, a fallen training boss stands again and the turn is counted.
+TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits);
+TurnOutcome DecideTurn(Battle& b, const TurnLimits& limits);
+void StartTurn(Battle& b);
+
+// Every party member takes a card into its hand.
+void DealCards(Battle& b);
+// Abilities, tactics and healing of the turn's start, the extra-action caps and the ailment flags.
+void StartTurnEffects(Battle& b);
+// Splits the side's stored wild power among the members by their wild points.
+void ShareWildPower(Battle& b);
+
+}  // namespace battle
