@@ -2,7 +2,6 @@
 
 #include "battle/rules/damage/guts.h"
 #include "battle/rules/setup/registration.h"
-#include "data/chara/chara_tables.h"
 #include "data/chara/stat_formulas.h"
 
 namespace battle {
@@ -110,12 +109,12 @@ void Place(WaveBuild& wave) {
   }
 }
 
-void BuildWave(Battle& b, const WavePackData& pack, const CharaTables& charas) {
+void BuildWave(Battle& b, const WavePackData& pack, const EnemyLookup& lookup) {
   ++b.numberWave;
   WaveBuild wave;
   for (int j = 0; const EnemyDynamicData& entry : pack.enemyList) {
     ++j;
-    const Shared<EnemyStaticData> data = charas.GetEnemyStaticData(entry.id);
+    const Shared<EnemyStaticData> data = lookup(entry.id);
     if (!data || !data->baseData) continue;
     const EnemyStaticBase& base = *data->baseData;
     Enemy& enemy = NewEnemy(b, base, entry, *data, wave, j);
@@ -154,7 +153,7 @@ std::string DeathEffectOf(Battle& b, const Enemy& enemy) {
   return boss ? "Ef_info_boss_die" : "Ef_info_monster_die";
 }
 
-std::vector<std::string> BuildEnemyWaves(Battle& b, const QuestInfo& quest, const CharaTables& charas) {
+std::vector<std::string> BuildEnemyWaves(Battle& b, const QuestInfo& quest, const EnemyLookup& lookup) {
   std::vector<std::string> bgmName;
   b.enemy.clear();
   b.emyWave.clear();
@@ -164,7 +163,7 @@ std::vector<std::string> BuildEnemyWaves(Battle& b, const QuestInfo& quest, cons
   for (const WavePackData& pack : quest.wavePackDataList) {
     if (b.pvpBattle || b.friendsBattle || pack.vsFriends) break;
     if (b.tutorialStep != TutorialStep::NONE && b.numberWave >= 1) break;
-    BuildWave(b, pack, charas);
+    BuildWave(b, pack, lookup);
     bgmName.push_back(pack.bgmName);
   }
   b.numberWave = std::max(b.numberWave, 1);

@@ -1,0 +1,160 @@
+// BattleDriver: plays a battle to its end without a scene, calling the rules in the order of the battle's steps and
+// landing every hit at once where the timeline would land it over time. It holds no rule of its own.
+#pragma once
+
+#include "battle/rules/actions/action_builder.h"
+#include "battle/rules/hits/landing.h"
+#include "battle/rules/setup/enemy_waves.h"
+#include "battle/rules/state/status.h"
+#include "battle/rules/tactics/schedules.h"
+#include "battle/rules/targets/targets.h"
+#include "battle/rules/turns/card_choice.h"
+#include "battle/rules/turns/side_turns.h"
+#include "battle/rules/turns/turn_opening.h"
+
+namespace battle {
+
+enum class BattleEnd { kWon, kLost, kUnfinished };
+
+class BattleDriver {
+ public:
+  explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
+
+  // Plays from the first wave until the battle ends or `turns` turns have passed.
+  BattleEnd PlayOut(int turns) {
+    StartWave();
+    while (b_.turnCount < turns) {
+      switch (OpenTurn(b_, limits_)) {
+        case TurnOutcome::kContinueOffer:
+        case TurnOutcome::kGameLose:
+          return BattleEnd::kLost;
+        case TurnOutcome::kGameClear:
+          return BattleEnd::kWon;
+        case TurnOutcome::kWaveClear:
+          if (b_.currentWave >= b_.numberWave) return BattleEnd::kWon;
+          StartWave();
+          continue;
+        case TurnOutcome::kTurnStarts:
+          break;
+      }
+      PlayTurn();
+    }
+    return BattleEnd::kUnfinished;
+  }
+
+  // One turn once it has opened: the cards, the party's commands, then the other side's.
+  void PlayTurn() {
+    DealCards(b_);
+    StartTurnEffects(b_);
+    ShareWildPower(b_);
+    ChooseCards();
+    PlayPlayerTurn();
+    if (b_.pvpBattle || b_.friendsBattle) {
+      PlayVersusTurn();
+    } else {
+      PlayEnemyTurn();
+    }
+  }
+
+  // Turns after which the shown state differed from the one that was worked out.
+  int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
+
+ private:
+  void StartWave() {
+    ++b_.currentWave;
+    b_.waveTurn = 0;
+    if (b_.currentWave >= 2 || b_.emyWave.empty()) InitWave(b_, b_.currentWave);
+  }
+
+  void ChooseCards() {
+    // Each pass either chooses, adds or ends; a member who cannot act ends the choice.
+    for (int tries = 0; !SelectionComplete(b_) && tries < 3 * numberAction; ++tries) {
+      NormaliseHp(b_);
+      const AutoInput input = ChooseAutomatically(b_);
+      if (input.stop) return;
+      if (input.addAction) {
+        AddExtraAction(b_);
+        continue;
+      }
+      if (!ChooseCard(b_, input.artsSlot, input.cardSlot)) return;
+    }
+  }
+
+  void LandAll(const std::vector<Shared<Action>>& actions) {
+    for (const Shared<Action>& act : actions) {
+      if (!act->paralysis) LandAction(b_, *act);
+    }
+  }
+
+  void LandWaiting(const std::vector<Shared<Action>>& waiting, bool top) {
+    for (const Shared<Action>& act : waiting) {
+      if (top ? ExecTopBuf(b_, *act) : ExecEndBuf(b_, *act)) {
+        if (!act->paralysis) LandAction(b_, *act);
+      }
+    }
+  }
+
+  void PlayCommand(FriendsCommand& cmd) {
+    if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
+    if (cmd.arts >= 1) PayArts(b_, cmd);
+    StartCommand(b_, cmd);
+    LandAction(b_, cmd);
+    LandCommandGains(b_, cmd);
+    FinishCommand(b_, cmd);
+  }
+
+  void EndTurn(bool playerSide, int& errors) {
+    if (!ReflectStatus(b_)) ++errors;
+    TickPoison(b_, playerSide);
+    TickBleed(b_, playerSide);
+    TickBurned(b_, playerSide);
+  }
+
+  void PlayPlayerTurn() {
+    BeginPlayerTurn(b_);
+    FireSchedules(b_, b_.plySchedules, false);
+    LandAll(b_.scheduleActionDup);
+    LandWaiting(b_.plyWait, true);
+    while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, true)) {
+      PlayCommand(*cmd);
+      ++b_.plyCmdCtr;
+    }
+    b_.scheduleActionDup.clear();
+    FireSchedules(b_, b_.plySchedules, true);
+    LandAll(b_.scheduleActionDup);
+    LandWaiting(b_.plyWait, false);
+    EndTurn(true, b_.errPlayer);
+  }
+
+  void PlayVersusTurn() {
+    BeginVersusTurn(b_);
+    LandWaiting(b_.vssWait, true);
+    while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, false)) {
+      PlayCommand(*cmd);
+      ++b_.vssCmdCtr;
+    }
+    LandWaiting(b_.vssWait, false);
+    EndTurn(false, b_.errVersus);
+  }
+
+  void PlayEnemyTurn() {
+    BeginEnemyTurn(b_);
+    FireSchedules(b_, b_.enemySchedules, false);
+    LandAll(b_.scheduleActionDup);
+    while (const Shared<EnemyCommand> cmd = NextEnemyCommand(b_)) {
+      StartCommand(b_, *cmd);
+      LandAction(b_, *cmd);
+      FinishCommand(b_, *cmd);
+      ++b_.emyCmdCtr;
+    }
+    b_.scheduleActionDup.clear();
+    FireSchedules(b_, b_.enemySchedules, true);
+    LandAll(b_.scheduleActionDup);
+    EndTurn(false, b_.errEnemy);
+  }
+
+  Battle& b_;
+  TurnLimits limits_;
+};
+
+}  // namespace battle
