@@ -111,8 +111,8 @@ class HandBuiltBattle {
       enemy.type = k == 1 ? CharaDef::Type::BOSS : CharaDef::Type::ENEMY;
       enemy.attribute = static_cast<CharaDef::AttributeType>(3 - k);
       enemy.attributeMask = CharaDef::AttributeType2Mask(enemy.attribute);
-      enemy.maxHp = enemy.nowHp = enemy.newHp = k == 1 ? 30000 : 12000;
-      enemy.atkPwr = 1100;
+      enemy.maxHp = enemy.nowHp = enemy.newHp = k == 1 ? 9000 : 5000;
+      enemy.atkPwr = 780;
       enemy.defPwr = 700;
       enemy.maxKp = 100;
       enemy.increaseKpByAttack = 35;
