@@ -73,6 +73,9 @@ class Battle {
   TutorialStep tutorialStep = TutorialStep::NONE;
   // The card kinds that the next draws must produce, first entry first.
   std::vector<CharaDef::OrderCardType> tutorialOrder;
+  // The player's switches: automatic choice and double speed; negative when they are not offered.
+  int autoOrder = 0;
+  int timeScale = 0;
   // The opponent plays without looking ahead.
   bool vsStupid = false;
   // Without the captain, waiting skills fire without their switch and chains earn no extra commands.
@@ -156,6 +159,7 @@ class Battle {
   int ticklingVersus = 0;
   // The master skill's factors on the extra-action points, on the damage that the party deals and on the damage that it
   // takes, and its bonus in percent to the waiting skills' chance.
+  int playerSkillCount = 0;
   float playerSkillAdd = 1;
   float playerSkillAtk = 1;
   float playerSkillDef = 1;
