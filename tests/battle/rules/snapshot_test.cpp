@@ -37,7 +37,7 @@ class Snapshot : public testing::Test {
 };
 
 TEST_F(Snapshot, StoresTheStartWithoutItsIdAndGivesTheIdBack) {
-  SceneBattleRestartArgs args(Start(), "1.2.3");
+  SceneBattleRestartArgs args = SetRestart(Start(), "1.2.3");
   EXPECT_EQ(args.battleArgs.hash_id, kBattleId);
   EXPECT_EQ(args.getHash(), kBattleId);
   const std::optional<SceneBattleRestartArgs> stored = GetRestart();

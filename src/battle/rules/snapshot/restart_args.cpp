@@ -178,6 +178,10 @@ std::vector<Buff> omitRestartParam(const BuffList& buffs) {
   });
 }
 
+SceneBattleRestartArgs SetRestart(const SceneBattleArgs& args, std::string tableVersions) {
+  return SceneBattleRestartArgs(args, std::move(tableVersions));
+}
+
 void SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
   args.autoOrder = b.autoOrder;
   args.timeScale = b.timeScale;

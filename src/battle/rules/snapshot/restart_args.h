@@ -97,6 +97,8 @@ inline constexpr std::string_view battleRestartKey = "battleRestart";
 // The buffs as they are stored: copies, whose scheduled skills carry no presentation.
 std::vector<Buff> omitRestartParam(const BuffList& buffs);
 
+// The first snapshot of a battle, which its starter writes before it changes to the battle.
+SceneBattleRestartArgs SetRestart(const SceneBattleArgs& args, std::string tableVersions = {});
 // Fills the snapshot from the battle and, unless it is a tutorial's, stores it. The caller has set `battleEndStatus`.
 void SaveRestart(const Battle& b, SceneBattleRestartArgs& args);
 // The stored snapshot; none, and the key deleted, when the text is not one.
