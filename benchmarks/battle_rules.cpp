@@ -20,7 +20,7 @@ void Turn(benchmark::State& state) {
     const HandBuiltBattle built(*b);
     BattleDriver driver(*b);
     InitWave(*b, 1);
-    b->currentWave = 1;
+    StartWave(*b);
     state.ResumeTiming();
     if (OpenTurn(*b, {}) == TurnOutcome::kTurnStarts) driver.PlayTurn();
     benchmark::DoNotOptimize(b->turnCount);

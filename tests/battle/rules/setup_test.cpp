@@ -3,6 +3,7 @@
 
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/setup/registration.h"
+#include "battle/rules/turns/waves.h"
 #include "tests/support/battle/rules/battle_test.h"
 
 namespace battle {
@@ -125,6 +126,51 @@ TEST(Rows, SpreadOverTheField) {
       {{4, 4, 2}, {-3, 1, 4}},
   };
   for (const Case& test : cases) EXPECT_THAT(CalcPosition(test.width), Pointwise(FloatEq(), test.x));
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(Waves, LetThePartysAbilitiesFireAgainInTheNextWave) {
+  Kind(1, 100);
+  Build({Wave({{.id = 1}}), Wave({{.id = 1}})});
+  Friends& member = AddFriend();
+  member.abilityBuff = {{0, 2}, {1, 0}, {2, -1}};
+  InitWave(b, 1);
+  StartWave(b);
+  EXPECT_EQ(member.abilityBuff.at(0), 2) << "the first wave changes nothing";
+  StartWave(b);
+  EXPECT_EQ(b.currentWave, 2);
+  EXPECT_THAT(ValuesOf(member.abilityBuff), ElementsAre(-2, 0, -1));
+  EXPECT_EQ(b.emyWave.front()->wave, 2);
+  EXPECT_FALSE(ClearWave(b));
+  EXPECT_TRUE(b.emyWave.empty());
+}
+
+TEST_F(Waves, GiveTheDuelsFirstTurnToTheSideWithMorePlasm) {
+  Friends& mine = AddFriend();
+  Friends& theirs = AddOpponent();
+  b.pvpBattle = true;
+  mine.wildPoint = theirs.wildPoint = 5;
+  StartGame(b, 10);
+  EXPECT_EQ(b.pvpTraining, 1) << "a tie lets the player begin";
+  theirs.wildPoint = 6;
+  StartGame(b, 10);
+  EXPECT_EQ(b.pvpTraining, -1);
+  EXPECT_EQ(b.vssPlasm, 6);
+}
+
+TEST_F(Waves, KeepThePartyFromHealingWithoutTavi) {
+  Friends& member = AddFriend();
+  b.noTavi = true;
+  StartGame(b, 0);
+  ASSERT_EQ(member.buff.size(), 1U);
+  EXPECT_EQ(member.buff.front()->buffType, BuffType::UNHEAL);
+  EXPECT_EQ(member.buff.front()->turn, 24);
+  EXPECT_NE(member.buff.front(), member.newBuff.front());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "battle/rules/turns/card_choice.h"
 #include "battle/rules/turns/side_turns.h"
 #include "battle/rules/turns/turn_opening.h"
+#include "battle/rules/turns/waves.h"
 
 namespace battle {
 
@@ -22,7 +23,12 @@ class BattleDriver {
 
   // Plays from the first wave until the battle ends or `turns` turns have passed.
   BattleEnd PlayOut(int turns) {
-    StartWave();
+    // The set-up makes the first wave current.
+    if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
+    StartGame(b_, limits_.pvpTraining);
+    StartWave(b_);
+    // In a tactics duel the side with more plasm acts first.
+    if (b_.pvpTraining < 0) PlayVersusTurn();
     while (b_.turnCount < turns) {
       switch (OpenTurn(b_, limits_)) {
         case TurnOutcome::kContinueOffer:
@@ -31,8 +37,8 @@ class BattleDriver {
         case TurnOutcome::kGameClear:
           return BattleEnd::kWon;
         case TurnOutcome::kWaveClear:
-          if (b_.currentWave >= b_.numberWave) return BattleEnd::kWon;
-          StartWave();
+          if (!ClearWave(b_)) return BattleEnd::kWon;
+          StartWave(b_);
           continue;
         case TurnOutcome::kTurnStarts:
           break;
@@ -60,12 +66,6 @@ class BattleDriver {
   int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
 
  private:
-  void StartWave() {
-    ++b_.currentWave;
-    b_.waveTurn = 0;
-    if (b_.currentWave >= 2 || b_.emyWave.empty()) InitWave(b_, b_.currentWave);
-  }
-
   void ChooseCards() {
     // Each pass either chooses, adds or ends; a member who cannot act ends the choice.
     for (int tries = 0; !SelectionComplete(b_) && tries < 3 * numberAction; ++tries) {
