@@ -101,6 +101,8 @@ class BattleDriver {
     LandAction(b_, cmd);
     LandCommandGains(b_, cmd);
     FinishCommand(b_, cmd);
+    // The motion upkeep of every frame.
+    SettleFighters(b_);
   }
 
   void EndTurn(bool playerSide, int& errors) {
@@ -145,6 +147,7 @@ class BattleDriver {
       StartCommand(b_, *cmd);
       LandAction(b_, *cmd);
       FinishCommand(b_, *cmd);
+      SettleFighters(b_);
       ++b_.emyCmdCtr;
     }
     b_.scheduleActionDup.clear();
