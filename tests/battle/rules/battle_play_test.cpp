@@ -49,9 +49,7 @@ TEST(BattlePlay, EndsAndRepeatsWithItsSeed) {
   }
 }
 
-TEST(BattlePlay, DiffersBetweenSeeds) {
-  EXPECT_NE(Play(11).hp, Play(12).hp);
-}
+TEST(BattlePlay, DiffersBetweenSeeds) { EXPECT_NE(Play(11).hp, Play(12).hp); }
 
 TEST(BattlePlay, BuildsChainsAndSpendsCards) {
   SeededRandom random(3);

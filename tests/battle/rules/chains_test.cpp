@@ -94,9 +94,9 @@ TEST_F(Chains, GrantMPWildPowerAndTheBeatBonus) {
   EXPECT_EQ(b2.newKp, 28);
   EXPECT_EQ(c.newKp, 0);
   const FriendsCommand& head = *b.plyCmd[0];
-  EXPECT_THAT(Select(head.kp, [](const Shared<Tag>& gain) { return std::pair(gain->tag, gain->kp); }),
-              ElementsAre(std::pair<Chara*, int>(&a, 20), std::pair<Chara*, int>(&a, 8),
-                          std::pair<Chara*, int>(&b2, 8)));
+  EXPECT_THAT(
+      Select(head.kp, [](const Shared<Tag>& gain) { return std::pair(gain->tag, gain->kp); }),
+      ElementsAre(std::pair<Chara*, int>(&a, 20), std::pair<Chara*, int>(&a, 8), std::pair<Chara*, int>(&b2, 8)));
   EXPECT_EQ(head.chainLst.size(), 2U);
   // A TRY card charges ten tenths per point.
   EXPECT_EQ(b.plyCmd[2]->wildPower, 30);

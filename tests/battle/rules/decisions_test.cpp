@@ -115,7 +115,8 @@ class VersusChoices : public BattleTest {
     for (const CardType kind : kinds) b.vssCard.push_back(Share(CardInfo{.cid = 999, .card = {kind, 10}}));
   }
   std::vector<std::pair<Chara*, CardType>> Played() const {
-    return Select(b.vssCmd, [](const Shared<FriendsCommand>& cmd) { return std::pair(cmd->chara, cmd->card->card.type); });
+    return Select(b.vssCmd,
+                  [](const Shared<FriendsCommand>& cmd) { return std::pair(cmd->chara, cmd->card->card.type); });
   }
 };
 

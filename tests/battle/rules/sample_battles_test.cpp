@@ -89,8 +89,9 @@ TEST_F(SampleBattles, GiveEveryEnemyAnAttackAndEveryPassiveItsOwnTarget) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   for (const auto& [id, enemy] : DataManager::DmChara().GetEnemyStaticMap()) {
     SCOPED_TRACE(id);
-    EXPECT_TRUE(FindWhere(enemy->normalAttackData.attackList,
-                          [](const auto& attack) { return attack.param && attack.death.empty() && attack.alive.empty(); }));
+    EXPECT_TRUE(FindWhere(enemy->normalAttackData.attackList, [](const auto& attack) {
+      return attack.param && attack.death.empty() && attack.alive.empty();
+    }));
     const Shared<CharaStaticAbility>& ability = enemy->baseData->abilityData;
     if (!ability) continue;
     for (const CharaBuffParamAbility& entry : ability->buffList) {

@@ -42,7 +42,8 @@ class Waves : public BattleTest {
 TEST_F(Waves, SetTheFleeingThreshold) {
   Kind(1, 150);
   Kind(2, 1000);
-  Build({Wave({{.id = 1, .level = 1, .hpratio = 1}, {.id = 2, .level = 1, .hpratio = 30},
+  Build({Wave({{.id = 1, .level = 1, .hpratio = 1},
+               {.id = 2, .level = 1, .hpratio = 30},
                {.id = 2, .level = 1, .hpratio = 0}})});
   EXPECT_THAT(Select(b.enemy, [](const Enemy* enemy) { return enemy->escapeHp; }), ElementsAre(2, 300, 0));
   EXPECT_EQ(b.enemy[0]->deathEffect, "Ef_info_monster_escape_s");
@@ -119,11 +120,7 @@ TEST(Rows, SpreadOverTheField) {
     std::vector<float> x;
   };
   const Case cases[] = {
-      {{}, {}},
-      {{2}, {0}},
-      {{1, 5}, {-2, 2.5F}},
-      {{1, 1, 1}, {-3.5F, 0, 3.5F}},
-      {{4, 4, 2}, {-3, 1, 4}},
+      {{}, {}}, {{2}, {0}}, {{1, 5}, {-2, 2.5F}}, {{1, 1, 1}, {-3.5F, 0, 3.5F}}, {{4, 4, 2}, {-3, 1, 4}},
   };
   for (const Case& test : cases) EXPECT_THAT(CalcPosition(test.width), Pointwise(FloatEq(), test.x));
 }

@@ -1,4 +1,5 @@
-// The chain tables of the tuning asset: what a chain of some length adds. A chain longer than a table uses its last entry.
+// The chain tables of the tuning asset: what a chain of some length adds. A chain longer than a table uses its last
+// entry.
 #pragma once
 
 #include "battle/rules/state/battle.h"

@@ -43,7 +43,13 @@ class Resolution {
  public:
   Resolution(Battle& b, const std::vector<Friends*>& friends, FriendsCommands& command, WaitingActions& wait,
              FriendsCommands& rmv, float skldmg, int sklwat)
-      : b_(b), friends_(friends), command_(command), wait_(wait), rmv_(rmv), skldmg_(skldmg), sklwat_(sklwat),
+      : b_(b),
+        friends_(friends),
+        command_(command),
+        wait_(wait),
+        rmv_(rmv),
+        skldmg_(skldmg),
+        sklwat_(sklwat),
         partySide_(!friends.empty() && friends.front()->IsPlayerSide()) {}
 
   void Run() {
@@ -53,9 +59,8 @@ class Resolution {
     FormChains();
     if (partySide_) MarkChainCards();
     std::erase_if(wait_, [this](const Shared<Action>& act) {
-      return std::ranges::any_of(command_, [&act](const Shared<FriendsCommand>& cmd) {
-        return SameMember(cmd->chara, act->chara);
-      });
+      return std::ranges::any_of(
+          command_, [&act](const Shared<FriendsCommand>& cmd) { return SameMember(cmd->chara, act->chara); });
     });
     StandBack();
     for (Friends* member : friends_) proceedSchedule(b_, member, false);
@@ -294,12 +299,12 @@ class Resolution {
         if (length > 0) cmd.wildChain = chainWild(b_, length);
         break;
       case CardType::ACTION: {
-        const bool lastOfTutorial = b_.tutorialStep == TutorialStep::BATTLE3_5_1 && partySide_ &&
-                                    aa == Count(command_) - 1;
+        const bool lastOfTutorial =
+            b_.tutorialStep == TutorialStep::BATTLE3_5_1 && partySide_ && aa == Count(command_) - 1;
         GainMP(cmd, member,
-               lastOfTutorial ? member.maxKp
-                              : CeilToInt(GetBuffParam(b_, MP_AMOUNT, member).prmf *
-                                          static_cast<float>(cmd.card->card.param)));
+               lastOfTutorial
+                   ? member.maxKp
+                   : CeilToInt(GetBuffParam(b_, MP_AMOUNT, member).prmf * static_cast<float>(cmd.card->card.param)));
         if (const int chained = chainKp(b_, length); length > 0 && chained >= 1) {
           GainMP(cmd, member, chained);
           for (int k = aa + 1; k < Count(command_) && command_[k]->chain >= 1; ++k)
@@ -384,7 +389,11 @@ class Resolution {
     }
     if (cmd.actParam) {
       SetAct(b_, cmd,
-             {.skldmg = skldmg_, .sc = aa, .cb = cmd.chain != 0 ? chainBonus_ : 0, .wp = carried, .end = end,
+             {.skldmg = skldmg_,
+              .sc = aa,
+              .cb = cmd.chain != 0 ? chainBonus_ : 0,
+              .wp = carried,
+              .end = end,
               .tickle = cmd.tickle});
     }
     CancelLater(aa);

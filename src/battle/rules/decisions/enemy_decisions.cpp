@@ -108,9 +108,8 @@ void CheckEnemyCommand(Battle& b) {
   b.emyCmd.clear();
   b.enemySchedules.clear();
   b.scheduleActionDup.clear();
-  std::vector<Enemy*> acting = Where(b.emyWave, [](const Enemy* chr) {
-    return chr->hasModel && !chr->normalAttack.empty() && chr->Stands(true);
-  });
+  std::vector<Enemy*> acting = Where(
+      b.emyWave, [](const Enemy* chr) { return chr->hasModel && !chr->normalAttack.empty() && chr->Stands(true); });
   if (std::ranges::any_of(acting, [](const Enemy* chr) { return chr->huge > 1; }))
     std::erase_if(acting, [](const Enemy* chr) { return chr->huge == 1; });
   for (Enemy* chr : b.emyWave) proceedSchedule(b, chr, false);

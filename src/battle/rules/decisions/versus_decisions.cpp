@@ -87,8 +87,7 @@ class Orderings {
 };
 
 VersusSequence PlayCleverly(Battle& b, const std::vector<Friends*>& acting, int n) {
-  const std::vector<bool> inaudible =
-      Select(acting, [](const Friends* member) { return IsInaudible(*member, false); });
+  const std::vector<bool> inaudible = Select(acting, [](const Friends* member) { return IsInaudible(*member, false); });
   CardPile extras;
   for (int k = 0; k < n - 1; ++k) extras.push_back(GetVssCard(b, true));
 

@@ -16,7 +16,7 @@ constexpr int kLeastEscapeHp = 2;
 constexpr float kWideEscape = 3;
 
 const std::vector<std::string_view> yabaEffName{"Ef_info_yaba_explosion", "Ef_info_yaba_explosion_20050",
-                                                 "Ef_info_yaba_explosion_20060"};
+                                                "Ef_info_yaba_explosion_20060"};
 
 bool InRange(int id, int first, int last) { return first <= id && id <= last; }
 
@@ -55,8 +55,8 @@ Enemy& NewEnemy(Battle& b, const EnemyStaticBase& base, const EnemyDynamicData& 
   enemy.total = p.totalParam();
   enemy.nowHp = enemy.maxHp = enemy.newHp = p.hp;
   const std::int64_t product = static_cast<std::int64_t>(p.hp) * entry.hpratio;
-  enemy.escapeHp = product <= kLeastEscapeProduct && entry.hpratio >= 1 ? kLeastEscapeHp
-                                                                        : static_cast<int>(product / kWhole);
+  enemy.escapeHp =
+      product <= kLeastEscapeProduct && entry.hpratio >= 1 ? kLeastEscapeHp : static_cast<int>(product / kWhole);
   enemy.maxKp = base.maxStockMp;
   enemy.atkPwr = p.atk;
   enemy.defPwr = p.def;
@@ -88,9 +88,9 @@ void AddParts(Battle& b, Enemy& body, const EnemyDynamicData& entry, const Enemy
     part.partsName = partBase->modelNodeName;
     part.partsModelName = partBase->breakPartsNodeName;
     part.partsType = partBase->partsType;
-    part.deathEffect = !partBase->deathEffect.empty()                        ? partBase->deathEffect
+    part.deathEffect = !partBase->deathEffect.empty()                   ? partBase->deathEffect
                        : part.partsType == CharaDef::PartsType::SUBUNIT ? "Ef_info_monster_die_scalable"
-                                                                            : "Ef_info_monster_die";
+                                                                        : "Ef_info_monster_die";
     part.deathEffectScale = partBase->deathEffectScale;
     wave.enemies.push_back(&part);
   }
@@ -143,10 +143,10 @@ std::string DeathEffectOf(Battle& b, const Enemy& enemy) {
   const bool boss = enemy.type == Type::BOSS;
   if (InRange(id, 20210, 20219)) return std::string(b.random.Pick(yabaEffName));
   if (InRange(id, 20230, 20259)) return boss ? "Ef_info_whiteboss_death" : "Ef_info_whitemonster_death";
-  const std::pair<int, std::string_view> byId[] = {
-      {20390, "Ef_info_monster_die_a"}, {20400, "Ef_info_monster_die_b"}, {20410, "Ef_info_monster_die_c"},
-      {21420, "Ef_info_321_death"},     {21440, "Ef_info_boss_die_a"},    {21450, "Ef_info_boss_die_b"},
-      {21460, "Ef_info_boss_die_c"}};
+  const std::pair<int, std::string_view> byId[] = {{20390, "Ef_info_monster_die_a"}, {20400, "Ef_info_monster_die_b"},
+                                                   {20410, "Ef_info_monster_die_c"}, {21420, "Ef_info_321_death"},
+                                                   {21440, "Ef_info_boss_die_a"},    {21450, "Ef_info_boss_die_b"},
+                                                   {21460, "Ef_info_boss_die_c"}};
   for (const auto& [first, name] : byId) {
     if (InRange(id, first, first + 9)) return std::string(name);
   }

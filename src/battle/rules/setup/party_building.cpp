@@ -48,8 +48,8 @@ Friends& NewMember(Battle& b, const SideBuild& side, const CharaPackData& pack, 
                    GutsList& guts, const std::vector<BonusCharaData>& bonus, const PrjUtil::ParamPreset& board) {
   const CharaStaticData& data = *pack.staticData;
   const CharaDynamicData& growth = *pack.dynamicData;
-  const DeckInfo::PhotoList photos = HasIndex(deck.equipPhotoList, slot) ? deck.equipPhotoList[slot]
-                                                                          : DeckInfo::PhotoList();
+  const DeckInfo::PhotoList photos =
+      HasIndex(deck.equipPhotoList, slot) ? deck.equipPhotoList[slot] : DeckInfo::PhotoList();
   Friends& chr = b.NewChara<Friends>();
   chr.number = slot + 1;
   chr.idx = Count(side.members);
@@ -98,7 +98,8 @@ void BuildSide(Battle& b, const SideBuild& side, const DeckInfo& deck, const std
   for (int slot = 0; slot < numberFriends && slot < Count(deck.deckData); ++slot) {
     const Shared<CharaPackData>& pack = deck.deckData[slot];
     if (!pack || pack->IsInvalid() || !pack->staticData || !pack->dynamicData) continue;
-    const Friends& chr = NewMember(b, side, *pack, slot, deck, guts, bonus, board(slot, pack->staticData->baseData.attribute));
+    const Friends& chr =
+        NewMember(b, side, *pack, slot, deck, guts, bonus, board(slot, pack->staticData->baseData.attribute));
     widths.push_back(chr.width);
   }
   const std::vector<float> x = CalcPosition(widths);

@@ -1,9 +1,9 @@
 // The two parties: each member of a deck as a fighter, with its abilities, attacks, values and order cards.
 #pragma once
 
+#include "battle/rules/state/battle.h"
 #include "data/chara/bonus_chara_data.h"
 #include "data/chara/param_preset.h"
-#include "battle/rules/state/battle.h"
 
 namespace battle {
 

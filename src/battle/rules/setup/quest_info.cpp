@@ -19,7 +19,8 @@ WavePackData PackOf(const QuestStaticWave::WaveStatic& wave, std::optional<std::
     pack.enemyList.push_back({.id = entry.charaId, .level = entry.level, .hpratio = entry.hpratio});
     std::optional<ItemData>& drop = pack.dropItemList.emplace_back();
     if (!drops) continue;
-    const auto drawn = std::ranges::find_if(*drops, [&entry](const DrewItem& item) { return item.enemy_id == entry.id; });
+    const auto drawn =
+        std::ranges::find_if(*drops, [&entry](const DrewItem& item) { return item.enemy_id == entry.id; });
     if (drawn == drops->end()) continue;
     drop = ItemData(drawn->item_id, drawn->item_num);
     drops->erase(drawn);

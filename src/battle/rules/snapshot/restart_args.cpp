@@ -142,9 +142,8 @@ void RestoreChara(Chara& chr, const SceneBattleRestartArgs::Chara& saved) {
 
 template <class T>
 bool AllKnown(const std::vector<T*>& side, const std::vector<SceneBattleRestartArgs::Chara>& saved) {
-  return std::ranges::all_of(saved, [&side](const SceneBattleRestartArgs::Chara& chr) {
-    return ByIdx(side, chr.idx) != nullptr;
-  });
+  return std::ranges::all_of(
+      saved, [&side](const SceneBattleRestartArgs::Chara& chr) { return ByIdx(side, chr.idx) != nullptr; });
 }
 
 }  // namespace
@@ -214,7 +213,9 @@ void SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
   args.giveupVersus = Encode(b.giveupVersus, b.tacticsVersus);
   args.ticklingPlayer = b.ticklingPlayer;
   args.ticklingVersus = b.ticklingVersus;
-  const auto ids = [](const CardPile& pile) { return Select(pile, [](const Shared<CardInfo>& card) { return card->cid; }); };
+  const auto ids = [](const CardPile& pile) {
+    return Select(pile, [](const Shared<CardInfo>& card) { return card->cid; });
+  };
   args.plyCard = ids(b.stackCard);
   const bool versus = b.pvpBattle || b.friendsBattle;
   if (versus) args.vssCard = ids(b.vssCard);
@@ -248,11 +249,12 @@ bool RestoreRestart(Battle& b, const SceneBattleRestartArgs& args) {
   const bool versus = b.pvpBattle || b.friendsBattle;
   const auto playerCards = CardsOf({&b.stackCard, &b.disCard}, b.player);
   const auto versusCards = CardsOf({&b.vssCard, &b.vdsCard}, b.versus);
-  const bool known =
-      AllKnown(b.player, args.player) && (versus ? AllKnown(b.versus, args.enemy) : AllKnown(b.enemy, args.enemy)) &&
-      KnowsAll(playerCards, args.plyCard) && (!args.vssCard || KnowsAll(versusCards, *args.vssCard)) &&
-      (args.target < 0 || (versus ? ByIdx(b.versus, args.target) != nullptr : ByIdx(b.enemy, args.target) != nullptr)) &&
-      args.wave <= b.numberWave;
+  const bool known = AllKnown(b.player, args.player) &&
+                     (versus ? AllKnown(b.versus, args.enemy) : AllKnown(b.enemy, args.enemy)) &&
+                     KnowsAll(playerCards, args.plyCard) && (!args.vssCard || KnowsAll(versusCards, *args.vssCard)) &&
+                     (args.target < 0 ||
+                      (versus ? ByIdx(b.versus, args.target) != nullptr : ByIdx(b.enemy, args.target) != nullptr)) &&
+                     args.wave <= b.numberWave;
   if (!known) return false;
 
   b.autoOrder = args.autoOrder;

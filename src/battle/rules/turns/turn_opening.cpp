@@ -29,9 +29,7 @@ void ReturnCommandCards(Battle& b, const std::vector<Shared<FriendsCommand>>& co
   }
 }
 
-void TopUp(CardPile& stack, CardPile drawn) {
-  stack.insert(stack.begin(), drawn.begin(), drawn.end());
-}
+void TopUp(CardPile& stack, CardPile drawn) { stack.insert(stack.begin(), drawn.begin(), drawn.end()); }
 
 }  // namespace
 
@@ -119,8 +117,8 @@ void ShareWildPower(Battle& b) {
   int shared = 0;
   for (int k = 0; k < Count(b.player); ++k) {
     Friends& member = *b.player[k];
-    member.wildPower = TruncateToInt(static_cast<float>(b.wildPower) * static_cast<float>(points[k]) / divisor +
-                                     kShareRounding);
+    member.wildPower =
+        TruncateToInt(static_cast<float>(b.wildPower) * static_cast<float>(points[k]) / divisor + kShareRounding);
     shared += member.wildPower;
   }
   if (!b.player.empty()) b.player.front()->wildPower += b.wildPower - shared;

@@ -2,9 +2,9 @@
 // world's tuning. Every fighter has cards or attacks of each kind, arts, a waiting skill and an ailment to give.
 #pragma once
 
+#include "battle/rules/damage/guts.h"
 #include "battle/rules/setup/registration.h"
 #include "battle/rules/state/battle.h"
-#include "battle/rules/damage/guts.h"
 
 namespace battle {
 
@@ -62,11 +62,12 @@ class HandBuiltBattle {
   // The wave is the battle's first; `b` must be new.
   explicit HandBuiltBattle(Battle& b) {
     b.battleParam = Tuning();
-    constexpr CardType kCards[][5] = {{CardType::BEAT, CardType::BEAT, CardType::ACTION, CardType::TRY, CardType::BEAT},
-                                      {CardType::ACTION, CardType::ACTION, CardType::BEAT, CardType::TRY, CardType::TRY},
-                                      {CardType::TRY, CardType::BEAT, CardType::ACTION, CardType::ACTION, CardType::BEAT},
-                                      {CardType::BEAT, CardType::TRY, CardType::TRY, CardType::ACTION, CardType::BEAT},
-                                      {CardType::ACTION, CardType::BEAT, CardType::TRY, CardType::BEAT, CardType::ACTION}};
+    constexpr CardType kCards[][5] = {
+        {CardType::BEAT, CardType::BEAT, CardType::ACTION, CardType::TRY, CardType::BEAT},
+        {CardType::ACTION, CardType::ACTION, CardType::BEAT, CardType::TRY, CardType::TRY},
+        {CardType::TRY, CardType::BEAT, CardType::ACTION, CardType::ACTION, CardType::BEAT},
+        {CardType::BEAT, CardType::TRY, CardType::TRY, CardType::ACTION, CardType::BEAT},
+        {CardType::ACTION, CardType::BEAT, CardType::TRY, CardType::BEAT, CardType::ACTION}};
     const std::vector<Shared<CharaStaticAction>> arts{
         Attack(2.5F), Attack(1.2F, Target::ENEMY_SIDE_ALL), Attack(1.8F, Target::DEFAULT, 3),
         Attack(1.5F, Target::DEFAULT, 1, {Bane(BuffType::STUN, 60)}), Attack(1.1F, Target::ENEMY_SIDE_ALL)};
@@ -120,8 +121,9 @@ class HandBuiltBattle {
       enemy.actionNum = k == 1 ? 2 : 1;
       enemy.actionPattern = k == 0 ? CharaDef::EnemyActionPattern::LOTTERY : CharaDef::EnemyActionPattern::ROTATION;
       enemy.arts = Attack(1.4F, Target::ENEMY_SIDE_ALL, 1, {Bane(BuffType::POISON, 50, Target::ENEMY_SIDE_ALL)});
-      enemy.normalAttack = {{.point = 3, .param = Attack(1)},
-                            {.point = 1, .param = Attack(0.6F, Target::ENEMY_SIDE_ALL, 1, {Bane(BuffType::BLEED, 40)})}};
+      enemy.normalAttack = {
+          {.point = 3, .param = Attack(1)},
+          {.point = 1, .param = Attack(0.6F, Target::ENEMY_SIDE_ALL, 1, {Bane(BuffType::BLEED, 40)})}};
       enemy.basPos = enemy.pos = {-3.0F + 3 * static_cast<float>(k), 0, enemyBasePos};
       b.enemy.push_back(&enemy);
     }
