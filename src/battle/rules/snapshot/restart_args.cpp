@@ -68,29 +68,29 @@ void Store(SceneBattleRestartArgs& args) {
   args.battleArgs.hash_id = args.getHash();
 }
 
+SceneBattleRestartArgs::Chara SavedOf(const Chara& chr) {
+  return {.idx = chr.idx,
+          .hp = chr.nowHp,
+          .kp = chr.nowKp,
+          .reuse = ValuesOf(chr.abilityBuff),
+          .buff = omitRestartParam(chr.buff),
+          .guts = chr.guts,
+          .recover = chr.recover};
+}
+
 SceneBattleRestartArgs::Chara FriendOf(const Friends& member) {
-  return {.idx = member.idx,
-          .hp = member.nowHp,
-          .kp = member.nowKp,
-          .reuse = ValuesOf(member.abilityBuff),
-          .buff = omitRestartParam(member.buff),
-          .guts = member.guts,
-          .recover = member.recover,
-          .inBack = member.inBack,
-          .wait = member.isWaitAct,
-          .waitCount = member.waitCount};
+  SceneBattleRestartArgs::Chara saved = SavedOf(member);
+  saved.inBack = member.inBack;
+  saved.wait = member.isWaitAct;
+  saved.waitCount = member.waitCount;
+  return saved;
 }
 
 SceneBattleRestartArgs::Chara EnemyOf(const Enemy& enemy) {
-  return {.idx = enemy.idx,
-          .hp = enemy.nowHp,
-          .kp = enemy.nowKp,
-          .reuse = ValuesOf(enemy.abilityBuff),
-          .buff = omitRestartParam(enemy.buff),
-          .guts = enemy.guts,
-          .recover = enemy.recover,
-          .actCount = enemy.actCount,
-          .inBack = enemy.nowHp < enemy.escapeHp ? -1 : 1};
+  SceneBattleRestartArgs::Chara saved = SavedOf(enemy);
+  saved.actCount = enemy.actCount;
+  saved.inBack = enemy.nowHp < enemy.escapeHp ? -1 : 1;
+  return saved;
 }
 
 int Encode(int giveups, bool tactics) { return tactics ? giveups : ~giveups; }
@@ -138,6 +138,13 @@ void RestoreChara(Chara& chr, const SceneBattleRestartArgs::Chara& saved) {
   chr.newBuff = Select(chr.buff, [](const Shared<Buff>& buff) { return buff->clone(); });
   chr.guts = chr.newGuts = saved.guts;
   chr.recover = chr.newRecover = saved.recover;
+}
+
+void RestoreFriend(Friends& member, const SceneBattleRestartArgs::Chara& saved) {
+  RestoreChara(member, saved);
+  member.inBack = saved.inBack;
+  member.isWaitAct = saved.wait;
+  member.waitCount = saved.waitCount;
 }
 
 template <class T>
@@ -292,20 +299,10 @@ bool RestoreRestart(Battle& b, const SceneBattleRestartArgs& args) {
   b.ticklingVersus = args.ticklingVersus;
   RestorePile(playerCards, args.plyCard, b.stackCard, b.disCard, b.player);
   if (args.vssCard) RestorePile(versusCards, *args.vssCard, b.vssCard, b.vdsCard, b.versus);
-  for (const SceneBattleRestartArgs::Chara& saved : args.player) {
-    Friends& member = *ByIdx(b.player, saved.idx);
-    RestoreChara(member, saved);
-    member.inBack = saved.inBack;
-    member.isWaitAct = saved.wait;
-    member.waitCount = saved.waitCount;
-  }
+  for (const SceneBattleRestartArgs::Chara& saved : args.player) RestoreFriend(*ByIdx(b.player, saved.idx), saved);
   for (const SceneBattleRestartArgs::Chara& saved : args.enemy) {
     if (versus) {
-      Friends& member = *ByIdx(b.versus, saved.idx);
-      RestoreChara(member, saved);
-      member.inBack = saved.inBack;
-      member.isWaitAct = saved.wait;
-      member.waitCount = saved.waitCount;
+      RestoreFriend(*ByIdx(b.versus, saved.idx), saved);
     } else {
       Enemy& enemy = *ByIdx(b.enemy, saved.idx);
       RestoreChara(enemy, saved);
