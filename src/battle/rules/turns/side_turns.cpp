@@ -5,6 +5,7 @@
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/buffs/effects.h"
 #include "battle/rules/buffs/giveup.h"
+#include "battle/rules/cards/cards.h"
 #include "battle/rules/chains/chain_tables.h"
 #include "battle/rules/chains/command_resolution.h"
 #include "battle/rules/damage/folds.h"
@@ -12,9 +13,11 @@
 #include "battle/rules/decisions/enemy_decisions.h"
 #include "battle/rules/decisions/versus_decisions.h"
 #include "battle/rules/state/status.h"
+#include "battle/rules/state/training.h"
 #include "battle/rules/tactics/schedules.h"
 #include "battle/rules/tactics/tactics.h"
 #include "battle/rules/targets/targets.h"
+#include "battle/rules/turns/turn_opening.h"
 
 namespace battle {
 namespace {
@@ -32,12 +35,13 @@ void GainShownMP(Battle& b, Chara& chr, int gain) {
   if (!IsNoMP(chr, false)) chr.nowKp = Clamp(chr.nowKp + gain, 0, MaxMP(b, chr, false));
 }
 
-// What the fallen of a tick set off. The party's side also counts its fallen for the give-ups and runs its tactics.
-void AfterTick(Battle& b, int felled, bool playerSide) {
+// What the fallen of a tick set off.
+void AfterTick(Battle& b, int felled, TickSide side) {
+  const bool party = side == TickSide::kParty;
   ExecAbility(b, true);
-  ExecGiveup(b, ExecGiveup(b, playerSide ? felled : 0, playerSide ? 0 : felled));
-  if (!playerSide) return;
-  b.giveupPlayer += felled;
+  ExecGiveup(b, ExecGiveup(b, party ? felled : 0, party ? 0 : felled));
+  if (side == TickSide::kEnemies) return;
+  (party ? b.giveupPlayer : b.giveupVersus) += felled;
   ExecTactics(b, ExecTactics(b, 0));
 }
 
@@ -56,18 +60,31 @@ void BeginPlayerTurn(Battle& b) {
   b.burnedChr.clear();
 }
 
-void BeginVersusTurn(Battle& b) {
+bool BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
   OffBuff(b);
   ResetStatus(b);
+  if (b.pvpTraining < 0 && b.turnCount >= pvpTrainingTurns) {
+    JudgePvpTraining(b);
+    return false;
+  }
+  for (Friends* member : b.versus) member->card = GetVssCard(b, true);
+  if (b.pvpTraining < 0) {
+    ++b.turnCount;
+    ++b.waveTurn;
+  }
+  ExecTactics(b, ExecTactics(b, -1));
   for (Friends* member : b.versus) {
     TurnHeal(b, *member);
     NoteAilments(b, *member);
   }
+  ShareWildPower(b, b.versus, b.wildPowerVersus);
+  b.wildPowerVersus = 0;
   CheckVersusCommand(b);
   b.playerTarget = nullptr;
   b.vssCmdCtr = 0;
   b.bleedChr.clear();
   b.burnedChr.clear();
+  return true;
 }
 
 void BeginEnemyTurn(Battle& b) {
@@ -195,22 +212,25 @@ void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd
   }
 }
 
-int TickPoison(Battle& b, bool playerSide) {
+int TickPoison(Battle& b, TickSide side) {
   int felled = 0;
-  for (Chara* chr : b.Side(playerSide)) felled += Poison(b, *chr) ? 1 : 0;
-  AfterTick(b, felled, playerSide);
+  const CharaList poisoned = side == TickSide::kParty    ? CharaList(b.player.begin(), b.player.end())
+                             : side == TickSide::kVersus ? CharaList(b.versus.begin(), b.versus.end())
+                                                         : CharaList(b.emyWave.begin(), b.emyWave.end());
+  for (Chara* chr : poisoned) felled += Poison(b, *chr) ? 1 : 0;
+  AfterTick(b, felled, side);
   return felled;
 }
 
-int TickBleed(Battle& b, bool playerSide) {
+int TickBleed(Battle& b, TickSide side) {
   const int felled = Bleed(b);
-  AfterTick(b, felled, playerSide);
+  AfterTick(b, felled, side);
   return felled;
 }
 
-int TickBurned(Battle& b, bool playerSide) {
+int TickBurned(Battle& b, TickSide side) {
   const int felled = Burned(b);
-  AfterTick(b, felled, playerSide);
+  AfterTick(b, felled, side);
   return felled;
 }
 

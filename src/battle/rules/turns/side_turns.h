@@ -8,8 +8,10 @@ namespace battle {
 
 // The party's turn: the commands are worked out, the extra commands paid for and the wild power collected anew.
 void BeginPlayerTurn(Battle& b);
-// The opponent party's turn, against the party.
-void BeginVersusTurn(Battle& b);
+// The opponent party's turn, against the party: buff turns, the next state renewed, then a card for each member,
+// its tactics, healing and wild power, and its commands. False when a tactics duel has reached its limit instead,
+// and `JudgePvpTraining` has decided it.
+bool BeginVersusTurn(Battle& b, int pvpTrainingTurns);
 // The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
 void BeginEnemyTurn(Battle& b);
 
@@ -33,9 +35,11 @@ void FinishCommand(Battle& b, Action& cmd);
 // The scheduled skills of one timing that fire, noted in `scheduleActionDup`.
 void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd);
 
+// Whose turn ends. A party counts its fallen for the give-ups and runs its tactics; a wave of enemies does neither.
+enum class TickSide { kParty, kEnemies, kVersus };
 // The ailments at the end of a side's turn, each followed by what the fallen set off. Each returns how many fell.
-int TickPoison(Battle& b, bool playerSide);
-int TickBleed(Battle& b, bool playerSide);
-int TickBurned(Battle& b, bool playerSide);
+int TickPoison(Battle& b, TickSide side);
+int TickBleed(Battle& b, TickSide side);
+int TickBurned(Battle& b, TickSide side);
 
 }  // namespace battle

@@ -109,19 +109,21 @@ void StartTurnEffects(Battle& b) {
   }
 }
 
-void ShareWildPower(Battle& b) {
+void ShareWildPower(Battle& b) { ShareWildPower(b, b.player, b.wildPower); }
+
+void ShareWildPower(Battle& b, const std::vector<Friends*>& side, int pool) {
   std::vector<int> points;
   int sum = 0;
-  for (Friends* member : b.player) sum += points.emplace_back(culWildPoint(b, *member));
+  for (Friends* member : side) sum += points.emplace_back(culWildPoint(b, *member));
   const float divisor = static_cast<float>(sum >= 2 ? sum : 1);
   int shared = 0;
-  for (int k = 0; k < Count(b.player); ++k) {
-    Friends& member = *b.player[k];
+  for (int k = 0; k < Count(side); ++k) {
+    Friends& member = *side[k];
     member.wildPower =
-        TruncateToInt(static_cast<float>(b.wildPower) * static_cast<float>(points[k]) / divisor + kShareRounding);
+        TruncateToInt(static_cast<float>(pool) * static_cast<float>(points[k]) / divisor + kShareRounding);
     shared += member.wildPower;
   }
-  if (!b.player.empty()) b.player.front()->wildPower += b.wildPower - shared;
+  if (!side.empty()) side.front()->wildPower += pool - shared;
 }
 
 }  // namespace battle

@@ -29,7 +29,9 @@ void StartTurn(Battle& b);
 void DealCards(Battle& b);
 // Abilities, tactics and healing of the turn's start, the extra-action caps and the ailment flags.
 void StartTurnEffects(Battle& b);
-// Splits the side's stored wild power among the members by their wild points.
+// Splits the party's stored wild power among the members by their wild points; the pool keeps its value.
 void ShareWildPower(Battle& b);
+// The same for any side and pool.
+void ShareWildPower(Battle& b, const std::vector<Friends*>& side, int pool);
 
 }  // namespace battle

@@ -105,11 +105,11 @@ class BattleDriver {
     SettleFighters(b_);
   }
 
-  void EndTurn(bool playerSide, int& errors) {
+  void EndTurn(TickSide side, int& errors) {
     if (!ReflectStatus(b_)) ++errors;
-    TickPoison(b_, playerSide);
-    TickBleed(b_, playerSide);
-    TickBurned(b_, playerSide);
+    TickPoison(b_, side);
+    TickBleed(b_, side);
+    TickBurned(b_, side);
   }
 
   void PlayPlayerTurn() {
@@ -125,18 +125,18 @@ class BattleDriver {
     FireSchedules(b_, b_.plySchedules, true);
     LandAll(b_.scheduleActionDup);
     LandWaiting(b_.plyWait, false);
-    EndTurn(true, b_.errPlayer);
+    EndTurn(TickSide::kParty, b_.errPlayer);
   }
 
   void PlayVersusTurn() {
-    BeginVersusTurn(b_);
+    if (!BeginVersusTurn(b_, limits_.pvpTraining)) return;
     LandWaiting(b_.vssWait, true);
     while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, false)) {
       PlayCommand(*cmd);
       ++b_.vssCmdCtr;
     }
     LandWaiting(b_.vssWait, false);
-    EndTurn(false, b_.errVersus);
+    EndTurn(TickSide::kVersus, b_.errVersus);
   }
 
   void PlayEnemyTurn() {
@@ -153,7 +153,7 @@ class BattleDriver {
     b_.scheduleActionDup.clear();
     FireSchedules(b_, b_.enemySchedules, true);
     LandAll(b_.scheduleActionDup);
-    EndTurn(false, b_.errEnemy);
+    EndTurn(TickSide::kEnemies, b_.errEnemy);
   }
 
   Battle& b_;
