@@ -3,6 +3,7 @@
 
 #include "assets/asset_manager.h"
 #include "battle/rules/setup/party_building.h"
+#include "data/battle/scenario_party.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/parameter_assets.h"
@@ -99,6 +100,54 @@ TEST_F(SampleBattles, GiveEveryEnemyAnAttackAndEveryPassiveItsOwnTarget) {
         EXPECT_NE(entry.targetType, CharaDef::ActionTargetType::DEFAULT);
     }
   }
+}
+
+TEST_F(SampleBattles, ChooseTheQuestsWavesAndHandOutTheDrawnItems) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  constexpr int kQuest = 10010303;
+  const QuestInfo byOrder(kQuest, {});
+  ASSERT_EQ(byOrder.wavePackDataList.size(), 2U);
+  EXPECT_EQ(byOrder.wavePackDataList[1].bgmName, "prd_bgm0005");
+  EXPECT_EQ(byOrder.wavePackDataList[1].infoId, 2);
+  ASSERT_TRUE(byOrder.staticOneData);
+
+  // An enemy set that the quest lacks falls back to the wave of that position.
+  const QuestInfo fallback(kQuest, {34, 777});
+  ASSERT_EQ(fallback.wavePackDataList.size(), 2U);
+  const auto ids = [](const WavePackData& wave) {
+    return Select(wave.enemyList, [](const EnemyDynamicData& entry) { return entry.id; });
+  };
+  EXPECT_EQ(ids(fallback.wavePackDataList[0]), ids(byOrder.wavePackDataList[1]));
+  EXPECT_EQ(ids(fallback.wavePackDataList[1]), ids(byOrder.wavePackDataList[1]));
+
+  const int enemy = byOrder.staticOneData->questOne->waveData.waveList[0].enemyList.at(0).id;
+  const QuestInfo drops(kQuest, {}, std::vector<DrewItem>{{.enemy_id = enemy, .item_id = 13001, .item_num = 2}});
+  const auto& first = drops.wavePackDataList[0].dropItemList;
+  ASSERT_TRUE(first.at(0));
+  EXPECT_EQ(first[0]->id, 13001);
+  EXPECT_EQ(first[0]->num, 2);
+  EXPECT_FALSE(drops.wavePackDataList[1].dropItemList.at(0));
+
+  QuestInfo skip;
+  skip.MakeQuestSkipInfo(
+      kQuest,
+      {{.item_id = 13001, .item_num = 1}, {.item_id = 14001, .item_num = 1}, {.item_id = 13001, .item_num = 3}});
+  ASSERT_EQ(skip.wavePackDataList.size(), 1U);
+  ASSERT_EQ(skip.wavePackDataList[0].dropItemList.size(), 2U);
+  EXPECT_EQ(skip.wavePackDataList[0].dropItemList[0]->num, 4);
+  EXPECT_TRUE(skip.wavePackDataList[0].enemyList.empty());
+}
+
+TEST_F(SampleBattles, PlayTheBuiltInBattleAgainstCharacters) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  ASSERT_TRUE(Load<ScenarioParty>("Quest/Parameter/QuestWave/ScenarioParty_Friends_9999"));
+  const QuestInfo quest = QuestInfo::MakeDebugQuestInfo(10010303, 0);
+  ASSERT_EQ(quest.wavePackDataList.size(), 1U);
+  const WavePackData& wave = quest.wavePackDataList[0];
+  EXPECT_EQ(wave.bgmName, "prd_bgm0011");
+  EXPECT_TRUE(wave.enemyList.empty());
+  ASSERT_TRUE(wave.vsFriends);
+  EXPECT_FALSE(wave.vsFriends->deckData.empty());
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "battle/rules/setup/quest_info.h"
 
+#include "data/battle/scenario_party.h"
 #include "data/data_manager.h"
+#include "data/parameter_assets.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_quest_one.h"
+#include "engine/base/diagnostics.h"
 
 namespace battle {
 namespace {
@@ -55,6 +58,21 @@ QuestInfo::QuestInfo(int questOneId, std::vector<int> waveEnemiesIdList,
     wavePackDataList.push_back(PackOf(*wave, drops));
   }
   battleMissionPack = DataManager::DmQuest().GetBattleMissionPack(questOneId);
+}
+
+QuestInfo QuestInfo::MakeDebugQuestInfo(int questOneId, int debugWaveId) {
+  QuestInfo quest;
+  quest.staticOneData = DataManager::DmQuest().GetQuestOnePackData(questOneId);
+  if (debugWaveId == 0) {
+    WavePackData& wave = quest.wavePackDataList.emplace_back(WavePackData{.bgmName = "prd_bgm0011"});
+    wave.vsFriends.emplace(
+        ParameterAssets::Current().Record<ScenarioParty>("Quest/Parameter/QuestWave/ScenarioParty_Friends_9999"));
+  } else {
+    // The authored wave sets are no asset type of the data model yet.
+    Unbuilt("ParamQuestWave");
+  }
+  quest.battleMissionPack = DataManager::DmQuest().GetBattleMissionPack(questOneId);
+  return quest;
 }
 
 void QuestInfo::MakeQuestSkipInfo(int questOneId, const std::vector<DrewItem>& dropItemList) {

@@ -34,6 +34,10 @@ struct QuestInfo {
   QuestInfo(int questOneId, std::vector<int> waveEnemiesIdList,
             const std::optional<std::vector<DrewItem>>& dropItemList = std::nullopt);
 
+  // The quest of a development battle: with `debugWaveId` 0 one wave against the built-in party of characters, whose
+  // asset must be loaded.
+  static QuestInfo MakeDebugQuestInfo(int questOneId, int debugWaveId);
+
   // One wave without enemies, whose drops are the drawn items summed by id.
   void MakeQuestSkipInfo(int questOneId, const std::vector<DrewItem>& dropItemList);
 
