@@ -22,6 +22,7 @@ void Turn(benchmark::State& state) {
     InitWave(*b, 1);
     StartWave(*b);
     state.ResumeTiming();
+    ReadyTurn(*b);
     if (OpenTurn(*b, {}) == TurnOutcome::kTurnStarts) driver.PlayTurn();
     benchmark::DoNotOptimize(b->turnCount);
   }

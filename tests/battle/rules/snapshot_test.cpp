@@ -54,8 +54,8 @@ TEST_F(Snapshot, SurvivesItsRoundTripAndTheBattleGoesOnAsBefore) {
   Played original(21);
   original.driver.PlayOut(2);
   SceneBattleRestartArgs args(Start());
-  // What the command selection saves: the piles topped up and the target set.
-  ASSERT_EQ(OpenTurn(original.b, {}), TurnOutcome::kTurnStarts);
+  // What the command selection saves: the piles topped up and the target set, before the buffs count down.
+  ReadyTurn(original.b);
   SaveRestart(original.b, args);
   const SceneBattleRestartArgs stored = GetRestart().value();
   EXPECT_EQ(ToJson(stored), platform::Preferences::Current().GetString(std::string(battleRestartKey)));
@@ -74,6 +74,7 @@ TEST_F(Snapshot, SurvivesItsRoundTripAndTheBattleGoesOnAsBefore) {
   EXPECT_EQ(cids(resumed.b.stackCard), cids(original.b.stackCard));
   original.random = SeededRandom(5);
   resumed.random = SeededRandom(5);
+  for (Battle* b : {&original.b, &resumed.b}) ASSERT_EQ(OpenTurn(*b, {}), TurnOutcome::kTurnStarts);
   original.driver.PlayTurn();
   resumed.driver.PlayTurn();
   for (int k = 0; k < Count(original.b.enemy); ++k) EXPECT_EQ(resumed.b.enemy[k]->nowHp, original.b.enemy[k]->nowHp);

@@ -61,6 +61,7 @@ TEST_F(Turns, ShareWildPowerByWildPointsWithTheRemainderToTheFirst) {
 TEST_F(Turns, OpenByWhatIsLeftOnTheField) {
   Friends& member = Member(CardType::BEAT);
   b.disCard = {Card(member, CardType::ACTION)};
+  ReadyTurn(b);
   EXPECT_EQ(OpenTurn(b, {}), TurnOutcome::kTurnStarts);
   EXPECT_EQ(b.turnCount, 1);
   EXPECT_EQ(b.stackCard.size(), 2U) << "the held card came back and both were drawn ahead";
@@ -68,6 +69,7 @@ TEST_F(Turns, OpenByWhatIsLeftOnTheField) {
   EXPECT_EQ(b.playerTarget, b.emyWave.front());
 
   SetHp(*b.emyWave.front(), 0);
+  ReadyTurn(b);
   EXPECT_EQ(OpenTurn(b, {}), TurnOutcome::kWaveClear);
   b.trainingBattle = true;
   EXPECT_EQ(OpenTurn(b, {.trainingTurn = 1}), TurnOutcome::kGameClear);

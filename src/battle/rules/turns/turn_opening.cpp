@@ -53,10 +53,13 @@ void TopUpPiles(Battle& b) {
   TopUp(b.vssCard, versusDrawn);
 }
 
-TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits) {
+void ReadyTurn(Battle& b) {
   ReturnCards(b);
   TopUpPiles(b);
   SetPlayerTarget(b, b.lastTarget ? b.lastTarget->idx : -1);
+}
+
+TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits) {
   OffBuff(b);
   ResetStatus(b);
   b.plyCmd.clear();

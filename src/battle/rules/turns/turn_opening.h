@@ -19,8 +19,11 @@ struct TurnLimits {
 void ReturnCards(Battle& b);
 void TopUpPiles(Battle& b);
 
-// The whole opening: cards, target, buff turns, the next state renewed from the shown one, and what follows. When the
-// turn starts, a fallen training boss stands again and the turn is counted.
+// The first half of the opening: the cards are back, the piles topped up and the target kept. The resume snapshot is
+// written here, before the buffs count down.
+void ReadyTurn(Battle& b);
+// The second half: buff turns, the next state renewed from the shown one, and what follows. When the turn starts, a
+// fallen training boss stands again and the turn is counted.
 TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits);
 TurnOutcome DecideTurn(Battle& b, const TurnLimits& limits);
 void StartTurn(Battle& b);

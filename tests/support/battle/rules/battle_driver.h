@@ -30,6 +30,7 @@ class BattleDriver {
     // In a tactics duel the side with more plasm acts first.
     if (b_.pvpTraining < 0) PlayVersusTurn();
     while (b_.turnCount < turns) {
+      ReadyTurn(b_);
       switch (OpenTurn(b_, limits_)) {
         case TurnOutcome::kContinueOffer:
         case TurnOutcome::kGameLose:
