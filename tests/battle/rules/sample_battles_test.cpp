@@ -35,7 +35,7 @@ class SampleBattles : public SampleWorld {
   };
 
   // The party of `party` against the quest's waves, or against `opponent` when there is one.
-  Result Play(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent) {
+  Result Play(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent, int duelTurns = 0) {
     SeededRandom random(seed);
     Presenter silent;
     Battle b(random, silent);
@@ -51,7 +51,7 @@ class SampleBattles : public SampleWorld {
       const QuestInfo quest(party.quest, {});
       BuildEnemyWaves(b, quest, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
     }
-    BattleDriver driver(b);
+    BattleDriver driver(b, {.pvpTraining = duelTurns});
     Result result{.end = driver.PlayOut(kTurnLimit)};
     result.turns = b.turnCount;
     result.disagreements = driver.Disagreements();
@@ -83,6 +83,11 @@ TEST_F(SampleBattles, RunToTheirEndAndRepeatWithTheirSeed) {
     EXPECT_NE(versus.end, BattleEnd::kUnfinished);
     EXPECT_EQ(versus.disagreements, 0);
     EXPECT_EQ(Play(seed, *pvp, rival.Get()), versus);
+    // A tactics duel is decided by its scores at the limit at the latest.
+    const Result duel = Play(seed, *pvp, rival.Get(), 3);
+    EXPECT_NE(duel.end, BattleEnd::kUnfinished);
+    EXPECT_LE(duel.turns, 3);
+    EXPECT_EQ(duel.disagreements, 0);
   }
 }
 

@@ -17,7 +17,6 @@
 #include "battle/rules/tactics/schedules.h"
 #include "battle/rules/tactics/tactics.h"
 #include "battle/rules/targets/targets.h"
-#include "battle/rules/turns/turn_opening.h"
 
 namespace battle {
 namespace {
@@ -60,13 +59,11 @@ void BeginPlayerTurn(Battle& b) {
   b.burnedChr.clear();
 }
 
-bool BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
+TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
   OffBuff(b);
   ResetStatus(b);
-  if (b.pvpTraining < 0 && b.turnCount >= pvpTrainingTurns) {
-    JudgePvpTraining(b);
-    return false;
-  }
+  if (b.pvpTraining < 0 && b.turnCount >= pvpTrainingTurns)
+    return JudgePvpTraining(b).value_or(true) ? TurnOutcome::kGameClear : TurnOutcome::kGameLose;
   for (Friends* member : b.versus) member->card = GetVssCard(b, true);
   if (b.pvpTraining < 0) {
     ++b.turnCount;
@@ -84,7 +81,7 @@ bool BeginVersusTurn(Battle& b, int pvpTrainingTurns) {
   b.vssCmdCtr = 0;
   b.bleedChr.clear();
   b.burnedChr.clear();
-  return true;
+  return TurnOutcome::kTurnStarts;
 }
 
 void BeginEnemyTurn(Battle& b) {

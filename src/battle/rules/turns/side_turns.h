@@ -3,15 +3,15 @@
 #pragma once
 
 #include "battle/rules/state/battle.h"
+#include "battle/rules/turns/turn_opening.h"
 
 namespace battle {
 
 // The party's turn: the commands are worked out, the extra commands paid for and the wild power collected anew.
 void BeginPlayerTurn(Battle& b);
 // The opponent party's turn, against the party: buff turns, the next state renewed, then a card for each member,
-// its tactics, healing and wild power, and its commands. False when a tactics duel has reached its limit instead,
-// and `JudgePvpTraining` has decided it.
-bool BeginVersusTurn(Battle& b, int pvpTrainingTurns);
+// its tactics, healing and wild power, and its commands. A tactics duel that has reached its limit is decided instead.
+TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns);
 // The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
 void BeginEnemyTurn(Battle& b);
 

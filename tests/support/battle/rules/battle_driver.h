@@ -29,7 +29,7 @@ class BattleDriver {
     StartWave(b_);
     // In a tactics duel the side with more plasm acts first.
     if (b_.pvpTraining < 0) PlayVersusTurn();
-    while (b_.turnCount < turns) {
+    while (b_.turnCount < turns && !verdict_) {
       ReadyTurn(b_);
       switch (OpenTurn(b_, limits_)) {
         case TurnOutcome::kContinueOffer:
@@ -46,7 +46,7 @@ class BattleDriver {
       }
       PlayTurn();
     }
-    return BattleEnd::kUnfinished;
+    return verdict_.value_or(BattleEnd::kUnfinished);
   }
 
   // One turn once it has opened: the cards, the party's commands, then the other side's.
@@ -130,7 +130,16 @@ class BattleDriver {
   }
 
   void PlayVersusTurn() {
-    if (!BeginVersusTurn(b_, limits_.pvpTraining)) return;
+    switch (BeginVersusTurn(b_, limits_.pvpTraining)) {
+      case TurnOutcome::kTurnStarts:
+        break;
+      case TurnOutcome::kGameClear:
+        verdict_ = BattleEnd::kWon;
+        return;
+      default:
+        verdict_ = BattleEnd::kLost;
+        return;
+    }
     LandWaiting(b_.vssWait, true);
     while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, false)) {
       PlayCommand(*cmd);
@@ -159,6 +168,8 @@ class BattleDriver {
 
   Battle& b_;
   TurnLimits limits_;
+  // How a tactics duel was decided on the opponent's turn.
+  std::optional<BattleEnd> verdict_;
 };
 
 }  // namespace battle
