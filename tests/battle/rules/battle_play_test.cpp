@@ -73,3 +73,35 @@ TEST(BattlePlay, BuildsChainsAndSpendsCards) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST(BattlePlay, RevivesTheTrainingBossUntilTheTurnLimit) {
+  int revivals = 0;
+  for (const std::uint64_t seed : {1U, 2U, 3U, 4U}) {
+    SCOPED_TRACE(seed);
+    SeededRandom random(seed);
+    Presenter silent;
+    Battle b(random, silent);
+    const HandBuiltBattle built(b);
+    b.trainingBattle = true;
+    b.trainingHp = 1200;
+    b.trainingAtk = b.trainingDef = 1000;
+    b.trainingMissionList = {{.type = TrainingMissionType::HP, .val = 20},
+                             {.type = TrainingMissionType::MP, .val = 30}};
+    // The boss falls quickly, so that it comes back.
+    b.enemy[1]->maxHp = b.enemy[1]->nowHp = b.enemy[1]->newHp = 1500;
+    BattleDriver driver(b, {.trainingTurn = 6});
+    const BattleEnd end = driver.PlayOut(kTurnLimit);
+    EXPECT_NE(end, BattleEnd::kUnfinished);
+    EXPECT_EQ(driver.Disagreements(), 0);
+    if (end == BattleEnd::kWon) EXPECT_EQ(b.turnCount, 6);
+    revivals += b.trainingRevive;
+    EXPECT_EQ(b.trainingMission, b.trainingRevive) << "a bonus for each revival";
+  }
+  EXPECT_GT(revivals, 0);
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,6 +1,7 @@
 // The rules inside the turn steps: opening, sharing wild power, choosing cards and the gains of chains.
 #include <gmock/gmock.h>
 
+#include "battle/rules/state/training.h"
 #include "battle/rules/turns/card_choice.h"
 #include "battle/rules/turns/side_turns.h"
 #include "battle/rules/turns/turn_opening.h"
@@ -183,6 +184,38 @@ TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
   b.addAction = 0;
   OpenChain(b, head);
   EXPECT_EQ(b.addAction, 0);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
+  Friends& member = Member(CardType::BEAT);
+  Friends& fallen = Member(CardType::BEAT);
+  member.maxHp = 1234;
+  SetHp(member, 100);
+  SetHp(fallen, 0);
+  member.waitCount = 1;
+  b.addAction = 250;
+  b.playerSkillCount = 2;
+  b.trainingMissionStep = 1;
+  b.trainingMissionList = {{.type = TrainingMissionType::HP, .val = 10},
+                           {.type = TrainingMissionType::MP, .val = 30},
+                           {.type = TrainingMissionType::WAIT_SKILL, .val = 5},
+                           {.type = TrainingMissionType::OKAWARI, .val = 1},
+                           {.type = TrainingMissionType::MASTER_SKILL, .val = 1}};
+  ApplyTrainingBonuses(b);
+  EXPECT_EQ(member.nowHp, 100 + 123);
+  EXPECT_EQ(member.newHp, 100) << "the next state had it already";
+  EXPECT_EQ(member.nowKp, 30);
+  EXPECT_EQ(fallen.nowKp, 0);
+  EXPECT_EQ(member.waitCount, 0);
+  EXPECT_EQ(b.addAction, 300) << "capped";
+  EXPECT_EQ(b.playerSkillCount, 1);
+  EXPECT_EQ(b.trainingMissionStep, 0);
 }
 
 }  // namespace

@@ -122,6 +122,18 @@ Shared<EnemyCommand> NextEnemyCommand(Battle& b) {
   return cmd;
 }
 
+bool ReviveFallenTrainingBoss(Battle& b, bool both) {
+  if (!b.trainingBattle || !HasIndex(b.emyWave, b.boss)) return false;
+  Enemy& boss = *b.emyWave[b.boss];
+  if (boss.Stands(false) || !boss.death) return false;
+  ReviveTrainingBoss(b, boss);
+  boss.nowHp = boss.maxHp;
+  if (both) boss.newHp = boss.maxHp;
+  MarkRisen(boss);
+  ReviveTraining(b);
+  return true;
+}
+
 void OpenChain(Battle& b, const FriendsCommand& head) {
   const int n = Count(head.chainLst);
   b.maxChain = std::max(b.maxChain, n);

@@ -20,6 +20,10 @@ void BeginEnemyTurn(Battle& b);
 Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide);
 Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 
+// A training boss whose fall has been shown stands again, scaled up once more, and the revival counts; `both` renews
+// its next HP too, as at the end of the enemies' turn. False when there was none to revive.
+bool ReviveFallenTrainingBoss(Battle& b, bool both);
+
 // A chain opens at its head: the counts for the report, then the extra-action points that it earns.
 void OpenChain(Battle& b, const FriendsCommand& head);
 // Arts are paid on the shown state as they begin.

@@ -6,6 +6,7 @@
 #include "battle/rules/hits/landing.h"
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/state/status.h"
+#include "battle/rules/state/training.h"
 #include "battle/rules/tactics/schedules.h"
 #include "battle/rules/targets/targets.h"
 #include "battle/rules/turns/card_choice.h"
@@ -102,8 +103,13 @@ class BattleDriver {
     LandAction(b_, cmd);
     LandCommandGains(b_, cmd);
     FinishCommand(b_, cmd);
-    // The motion upkeep of every frame.
+    Upkeep();
+  }
+
+  // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
+  void Upkeep() {
     SettleFighters(b_);
+    if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
   }
 
   void EndTurn(TickSide side, int& errors) {
@@ -118,7 +124,10 @@ class BattleDriver {
     FireSchedules(b_, b_.plySchedules, false);
     LandAll(b_.scheduleActionDup);
     LandWaiting(b_.plyWait, true);
-    while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, true)) {
+    while (true) {
+      if (ReviveFallenTrainingBoss(b_, false)) Upkeep();
+      const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, true);
+      if (!cmd) break;
       PlayCommand(*cmd);
       ++b_.plyCmdCtr;
     }
@@ -157,13 +166,15 @@ class BattleDriver {
       StartCommand(b_, *cmd);
       LandAction(b_, *cmd);
       FinishCommand(b_, *cmd);
-      SettleFighters(b_);
+      Upkeep();
       ++b_.emyCmdCtr;
     }
     b_.scheduleActionDup.clear();
     FireSchedules(b_, b_.enemySchedules, true);
     LandAll(b_.scheduleActionDup);
     EndTurn(TickSide::kEnemies, b_.errEnemy);
+    Upkeep();
+    if (ReviveFallenTrainingBoss(b_, true)) Upkeep();
   }
 
   Battle& b_;
