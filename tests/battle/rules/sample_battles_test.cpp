@@ -8,6 +8,8 @@
 #include "data/data_manager.h"
 #include "data/parameter_assets.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_static_data.h"
 #include "engine/base/random.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/data/sample_world.h"
@@ -34,8 +36,9 @@ class SampleBattles : public SampleWorld {
     bool operator==(const Result&) const = default;
   };
 
-  // The party of `party` against the quest's waves, or against `opponent` when there is one.
-  Result Play(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent, int duelTurns = 0) {
+  // The party of `party` against the waves of `quest` (its own by default), or against `opponent` when there is one.
+  Result Play(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent, int duelTurns = 0,
+              int quest = 0) {
     SeededRandom random(seed);
     Presenter silent;
     Battle b(random, silent);
@@ -48,8 +51,8 @@ class SampleBattles : public SampleWorld {
       b.pvpBattle = true;
       BuildVersus(b, DeckInfo(*opponent));
     } else {
-      const QuestInfo quest(party.quest, {});
-      BuildEnemyWaves(b, quest, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
+      const QuestInfo info(quest != 0 ? quest : party.quest, {});
+      BuildEnemyWaves(b, info, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
     }
     BattleDriver driver(b, {.pvpTraining = duelTurns});
     Result result{.end = driver.PlayOut(kTurnLimit)};
@@ -89,6 +92,23 @@ TEST_F(SampleBattles, RunToTheirEndAndRepeatWithTheirSeed) {
     EXPECT_LE(duel.turns, 3);
     EXPECT_EQ(duel.disagreements, 0);
   }
+}
+
+TEST_F(SampleBattles, EndEveryQuestOfTheWorld) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  battleParam = Load<BattleParam>("Charas/Parameter/BattleParam");
+  const Shared<DebugParty> normal = Load<DebugParty>("Charas/Parameter/DebugParty/DebugParty_normal");
+  ASSERT_TRUE(battleParam && normal);
+  int quests = 0;
+  for (const auto& quest : DataManager::DmQuest().QuestStaticData->oneDataList) {
+    if (quest->waveData.waveList.empty()) continue;
+    SCOPED_TRACE(quest->questId);
+    const Result result = Play(quest->questId, *normal, nullptr, 0, quest->questId);
+    EXPECT_NE(result.end, BattleEnd::kUnfinished);
+    EXPECT_EQ(result.disagreements, 0);
+    ++quests;
+  }
+  EXPECT_GT(quests, 5);
 }
 
 TEST_F(SampleBattles, GiveEveryEnemyAnAttackAndEveryPassiveItsOwnTarget) {
