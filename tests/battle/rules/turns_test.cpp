@@ -220,3 +220,55 @@ TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(Turns, SpendTheExtraCommandsAsThePartysTurnBegins) {
+  Member(CardType::BEAT);
+  b.addAction = 250;
+  b.addCount = 2;
+  b.wildPower = 40;
+  BeginPlayerTurn(b);
+  EXPECT_EQ(b.addAction, 50);
+  EXPECT_EQ(b.addCount, 0);
+  EXPECT_EQ(b.wildPower, 0) << "the turn collects it anew";
+}
+
+TEST_F(Turns, GrantMPForDamageOnceEveryHitHasLanded) {
+  Friends& hero = Member(CardType::BEAT);
+  Enemy& foe = *b.emyWave.front();
+  foe.increaseKpByDamage = 10;
+  FriendsCommand cmd;
+  cmd.chara = &hero;
+  cmd.target = &foe;
+  cmd.actParam = Share(CharaStaticAction{.damageList = {Damage(1, CharaDef::ActionTargetType::DEFAULT, 2)}});
+  cmd.wildPower = 30;
+  SetAct(b, cmd, {});
+  LandCommandGains(b, cmd);
+  EXPECT_EQ(foe.nowKp, 0) << "no hit has landed yet";
+  EXPECT_EQ(b.wildPower, 30);
+  LandAction(b, cmd);
+  LandCommandGains(b, cmd);
+  EXPECT_EQ(foe.nowKp, 10) << "once, however many hits";
+  EXPECT_EQ(foe.nowKp, foe.newKp);
+}
+
+TEST_F(Turns, NoteAnActorThatBleedsForEachCardItPlays) {
+  Friends& hero = Member(CardType::BEAT);
+  Give(hero, {.buffType = BuffType::BLEED});
+  b.plyCmd = {Share(FriendsCommand())};
+  b.plyCmd[0]->chara = &hero;
+  b.plyCmd[0]->card = hero.card;
+  b.playerTarget = b.emyWave.front();
+  const Shared<FriendsCommand> next = NextFriendsCommand(b, true);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(hero.bleed);
+  StartCommand(b, *next);
+  StartCommand(b, *next);
+  EXPECT_THAT(b.bleedChr, ElementsAre(&hero, &hero));
+  EXPECT_EQ(b.chainCount, 2);
+}
+
+}  // namespace
+}  // namespace battle
