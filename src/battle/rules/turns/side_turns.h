@@ -15,9 +15,10 @@ TurnOutcome BeginVersusTurn(Battle& b, int pvpTrainingTurns);
 // The enemies' turn: buff turns, the next state renewed, healing by turn, then their commands.
 void BeginEnemyTurn(Battle& b);
 
-// The next command of the party's (or the opponent's) list when it may start, with the target renewed; none when the
-// commands are over or nobody is left to aim at.
+// Starts the next command of the party's (or the opponent's) list, with the target renewed and the actor's bleeding
+// and burns noted; none when the commands are over or nobody is left to aim at.
 Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide);
+// The same for the enemies, whose arts are paid on the shown state as they start.
 Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 
 // A training boss whose fall has been shown stands again, scaled up once more, and the revival counts; `both` renews
