@@ -69,14 +69,11 @@ void RegisterSaveData::SortTargetHelperList(HelperList& helperPackList, const He
   using Pass = SortPass<Shared<HelperPackData>>;
   HelperList withoutChara;
   if (IsNeedCharaPackDataSortType()) {
-    for (auto helper = list.begin(); helper != list.end();) {
-      if (!*helper || !HelperChara(**helper, attribute)) {
-        withoutChara.push_back(std::move(*helper));
-        helper = list.erase(helper);
-      } else {
-        ++helper;
-      }
+    HelperList withChara;
+    for (Shared<HelperPackData>& helper : list) {
+      (!helper || !HelperChara(*helper, attribute) ? withoutChara : withChara).push_back(std::move(helper));
     }
+    list = std::move(withChara);
     SortInPasses(withoutChara,
                  std::vector<Pass>{{.key = [](const auto& helper) { return helper ? helper->lastLoginTime.ticks : 0; },
                                     .descending = true}},

@@ -32,15 +32,16 @@ bool IsMaterial(const Shared<PhotoPackData>& photo) {
 
 std::int64_t KeyOf(const PhotoPackData& photo, SortType key) {
   if (!photo.staticData) return 0;
+  const bool hasParams = static_cast<bool>(photo.staticData->rarityData);
   switch (key) {
     case SortType::LEVEL:
       return photo.dynamicData.level;
     case SortType::HP:
-      return PrjUtil::CalcParamByPhoto(photo).hp;
+      return hasParams ? PrjUtil::CalcParamByPhoto(photo).hp : 0;
     case SortType::ATK:
-      return PrjUtil::CalcParamByPhoto(photo).atk;
+      return hasParams ? PrjUtil::CalcParamByPhoto(photo).atk : 0;
     case SortType::DEF:
-      return PrjUtil::CalcParamByPhoto(photo).def;
+      return hasParams ? PrjUtil::CalcParamByPhoto(photo).def : 0;
     case SortType::RARITY:
       return ToInt(photo.staticData->baseData.rarity);
     case SortType::NEW:
@@ -153,14 +154,12 @@ void RegisterSaveData::FilteringSortTargetPhotoList(PhotoList& photoPackList, co
   }
   if (!includePhotoTypeList.empty()) {
     PhotoList taken;
+    std::vector<bool> used(list.size());
     const auto take = [&](const std::function<bool(const Shared<PhotoPackData>&)>& test) {
-      for (auto photo = list.begin(); photo != list.end();) {
-        if (test(*photo)) {
-          taken.push_back(std::move(*photo));
-          photo = list.erase(photo);
-        } else {
-          ++photo;
-        }
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        if (used[k] || !test(list[k])) continue;
+        used[k] = true;
+        taken.push_back(list[k]);
       }
     };
     take([&](const auto& photo) { return Contains(ignoreList, photo); });
