@@ -135,6 +135,13 @@ void KeepWhere(PhotoList& list, const std::function<bool(const Shared<PhotoPackD
   std::erase_if(list, [&](const Shared<PhotoPackData>& photo) { return !keep(photo); });
 }
 
+// Keeps the photos that some chosen entry meets; nothing is chosen, nothing goes.
+void KeepByAny(PhotoList& list, const PhotoFilterList& entries, const ElementTest& test) {
+  if (entries.empty()) return;
+  const DateTime now = TimeManager::Now();
+  KeepWhere(list, [&](const auto& photo) { return KeptByAny(photo, entries, test, now); });
+}
+
 }  // namespace
 
 int RegisterSaveData::SortPhotoList(const PhotoPackData& a, const PhotoPackData& b) const {
@@ -257,21 +264,15 @@ void RegisterSaveData::PhotoFilteringBuffStatus(PhotoList& photoPackList) const 
 }
 
 void RegisterSaveData::BuffFilteringCondition(PhotoList& photoPackList) const {
-  if (BuffConditionsList.empty()) return;
-  const DateTime now = TimeManager::Now();
-  KeepWhere(photoPackList, [&](const auto& photo) { return KeptByAny(photo, BuffConditionsList, kCondition, now); });
+  KeepByAny(photoPackList, BuffConditionsList, kCondition);
 }
 
 void RegisterSaveData::BuffFilteringTarget(PhotoList& photoPackList) const {
-  if (BuffTargetList.empty()) return;
-  const DateTime now = TimeManager::Now();
-  KeepWhere(photoPackList, [&](const auto& photo) { return KeptByAny(photo, BuffTargetList, kTarget, now); });
+  KeepByAny(photoPackList, BuffTargetList, kTarget);
 }
 
 void RegisterSaveData::BuffFilteringEffectOr(PhotoList& photoPackList) const {
-  if (BuffEffectList.empty()) return;
-  const DateTime now = TimeManager::Now();
-  KeepWhere(photoPackList, [&](const auto& photo) { return KeptByAny(photo, BuffEffectList, kEffect, now); });
+  KeepByAny(photoPackList, BuffEffectList, kEffect);
 }
 
 void RegisterSaveData::BuffFilteringEffectAnd(PhotoList& photoPackList) const {

@@ -122,11 +122,11 @@ void AccessoryFilterWindowCtrl::Initialize() {
       .AddOnClickListener({this, &AccessoryFilterWindowCtrl::OnClickResetButton});
   for (const FilterChoice& choice : kChoices) {
     Toggle& toggle = root.At<Toggle>(kFilterBase + choice.path);
-    toggle.AddOnClickListener({this, [this, &choice](Toggle&, int index) {
+    toggle.AddOnClickListener({this, [this, choice = &choice](Toggle&, int index) {
                                  const bool on = index == 0;
-                                 if (choice.rarity) RarityMap[*choice.rarity] = on;
-                                 if (choice.dispType) DispTypeMap[*choice.dispType] = on;
-                                 if (choice.worn) OwnerStatusMap[*choice.worn] = on;
+                                 if (choice->rarity) RarityMap[*choice->rarity] = on;
+                                 if (choice->dispType) DispTypeMap[*choice->dispType] = on;
+                                 if (choice->worn) OwnerStatusMap[*choice->worn] = on;
                                  return true;
                                }});
     toggles_.push_back(toggle);

@@ -4,6 +4,7 @@
 
 #include "assets/asset_manager.h"
 #include "engine/ui/layout_group.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace FilterFrames {
@@ -118,6 +119,18 @@ AndOrSwitch AddHeading(FrameGUI& frame, const std::string& title, bool withSwitc
   AndOrSwitch made{.orBtn = switches.At<Toggle>("Btn_Left"), .andBtn = switches.At<Toggle>("Btn_Right")};
   made.Set(AndOrState::Or);
   return made;
+}
+
+WindowParts BindWindow(Node& root, Callback<> onReset, CguiOpenWindowCtrl::Callback onButton) {
+  WindowParts parts{.baseObj = root, .baseWindow = root.Require<CguiOpenWindowCtrl>()};
+  parts.baseWindow->Setup("", "", CguiOpenWindowCtrl::PresetType::CANCEL_OK, true, std::move(onButton));
+  parts.radioBtns = root.At("Base/Window/RadioBtns");
+  parts.radioBtns->SetActive(false);
+  parts.resetButton = root.At<CguiButtonCtrl>("Base/Window/Btn_reset");
+  parts.resetButton->AddOnClickListener(std::move(onReset));
+  parts.scrollContent = root.At("Base/Window/ScrollView/Viewport/Content");
+  parts.scrollContentbasePanel = CreateBasePanel(*parts.scrollContent);
+  return parts;
 }
 
 }  // namespace FilterFrames

@@ -8,6 +8,9 @@
 #include "data/sort_filter/sort_filter_define.h"
 #include "engine/base/collections.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+class CguiButtonCtrl;
 
 namespace FilterFrames {
 
@@ -103,5 +106,41 @@ EntryGroup<Entry> BuildGroup(FrameGUI& frame, const std::vector<Shared<Entry>>& 
   }
   return group;
 }
+
+// The four groups of a frame of master entries; the miracle frame has only a target and an effect group.
+template <class Entry>
+struct BuffFrameGUI {
+  Ref<Node> baseObj;
+  EntryGroup<Entry> conditions;
+  EntryGroup<Entry> target;
+  EntryGroup<Entry> effect;
+  EntryGroup<Entry> resist;
+
+  std::vector<Ref<Toggle>> buttonList() const {
+    std::vector<Ref<Toggle>> all;
+    for (const auto* group : {&conditions, &target, &effect, &resist}) Append(all, group->buttons);
+    return all;
+  }
+};
+
+// What a group of a frame that may not exist yet reads back: nothing until it does.
+template <class Entry, class Result>
+Result ReadGroup(const std::optional<BuffFrameGUI<Entry>>& frame, EntryGroup<Entry> BuffFrameGUI<Entry>::* group,
+                 Result (EntryGroup<Entry>::*read)() const) {
+  return frame ? ((*frame).*group.*read)() : Result{};
+}
+
+// What both filter windows bind on their object.
+struct WindowParts {
+  Ref<Node> baseObj;
+  Ref<CguiOpenWindowCtrl> baseWindow;
+  Ref<Node> radioBtns;
+  Ref<CguiButtonCtrl> resetButton;
+  Ref<Node> scrollContent;
+  Ref<Node> scrollContentbasePanel;
+};
+
+// Sets the modal frame up once, hides the radio buttons, binds the reset and makes the panel for the frames.
+WindowParts BindWindow(Node& root, Callback<> onReset, CguiOpenWindowCtrl::Callback onButton);
 
 }  // namespace FilterFrames

@@ -49,24 +49,10 @@ CguiOpenWindowCtrl& FriendsFilterWindowCtrl::Window() const { return GetNode().R
 
 bool FriendsFilterWindowCtrl::IsWindowOpen() const { return !Window().IsIdle(); }
 
-std::vector<Ref<Toggle>> FriendsFilterWindowCtrl::BuffFrameGUI::buttonList() const {
-  std::vector<Ref<Toggle>> all;
-  for (const Group* group : {&conditions, &target, &effect, &resist}) Append(all, group->buttons);
-  return all;
-}
-
 void FriendsFilterWindowCtrl::Initialize() {
-  Node& root = GetNode();
-  winGUI_.baseObj = root;
-  winGUI_.baseWindow = Window();
-  winGUI_.baseWindow->Setup("", "", PresetType::CANCEL_OK, true);
-  winGUI_.radioBtns = root.At("Base/Window/RadioBtns");
-  winGUI_.radioBtns->SetActive(false);
-  winGUI_.resetButton = root.At<CguiButtonCtrl>("Base/Window/Btn_reset");
-  winGUI_.scrollContent = root.At("Base/Window/ScrollView/Viewport/Content");
-  Node& panel = FilterFrames::CreateBasePanel(*winGUI_.scrollContent);
-  winGUI_.scrollContentbasePanel = panel;
-  winGUI_.resetButton->AddOnClickListener({this, &FriendsFilterWindowCtrl::OnClickReset});
+  static_cast<FilterFrames::WindowParts&>(winGUI_) =
+      FilterFrames::BindWindow(GetNode(), {this, &FriendsFilterWindowCtrl::OnClickReset}, nullptr);
+  Node& panel = *winGUI_.scrollContentbasePanel;
   winGUI_.frameType = FixedFrame(panel, "屬性", "FilterFriends_PartsType", kAttributeCount);
   winGUI_.frameFriends = FixedFrame(panel, "朋友", "FilterFriends_PartsFriends", 2);
   winGUI_.frameFavorite = FixedFrame(panel, "我的最愛", "FilterFriends_PartsFavorite", 2);
@@ -139,24 +125,20 @@ void FriendsFilterWindowCtrl::SetupAttributeTupe(const std::vector<CharaDef::Att
   }
 }
 
-void FriendsFilterWindowCtrl::SetupFriend(const std::array<bool, 2>& flags) {
+void FriendsFilterWindowCtrl::SetupOneOf(const FrameGUI& frame, const std::array<bool, 2>& flags) {
   for (int k = 0; k < 2; ++k) {
-    const Ref<Toggle>& button = winGUI_.frameFriends.buttonList.at(k);
+    const Ref<Toggle>& button = frame.buttonList.at(k);
     SetOn(button, flags[k]);
     button->AllRemoveOnClickListener();
     button->AddOnClickListener(
-        {this, [this, k](Toggle&, int current) { return OnClickOneOf(winGUI_.frameFriends, k, current); }});
+        {this, [this, &frame, k](Toggle&, int current) { return OnClickOneOf(frame, k, current); }});
   }
 }
 
+void FriendsFilterWindowCtrl::SetupFriend(const std::array<bool, 2>& flags) { SetupOneOf(winGUI_.frameFriends, flags); }
+
 void FriendsFilterWindowCtrl::SetupFavorite(const std::array<bool, 2>& flags) {
-  for (int k = 0; k < 2; ++k) {
-    const Ref<Toggle>& button = winGUI_.frameFavorite.buttonList.at(k);
-    SetOn(button, flags[k]);
-    button->AllRemoveOnClickListener();
-    button->AddOnClickListener(
-        {this, [this, k](Toggle&, int current) { return OnClickOneOf(winGUI_.frameFavorite, k, current); }});
-  }
+  SetupOneOf(winGUI_.frameFavorite, flags);
 }
 
 void FriendsFilterWindowCtrl::SetupEvent(const std::vector<int>& eventIds) {
@@ -217,41 +199,46 @@ std::vector<int> FriendsFilterWindowCtrl::GetEventButtonStatus() const {
   return chosen;
 }
 
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetMiracleTargetDataList() const {
-  return winGUI_.frameMiracle ? winGUI_.frameMiracle->target.Selected() : FilterList{};
+using FilterFrames::ReadGroup;
+using Group = FriendsFilterWindowCtrl::Group;
+using List = FriendsFilterWindowCtrl::FilterList;
+using Positions = std::vector<int>;
+
+List FriendsFilterWindowCtrl::GetMiracleTargetDataList() const {
+  return ReadGroup(winGUI_.frameMiracle, &BuffFrameGUI::target, &Group::Selected);
 }
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetMiracleEffectDataList() const {
-  return winGUI_.frameMiracle ? winGUI_.frameMiracle->effect.Selected() : FilterList{};
+List FriendsFilterWindowCtrl::GetMiracleEffectDataList() const {
+  return ReadGroup(winGUI_.frameMiracle, &BuffFrameGUI::effect, &Group::Selected);
 }
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetCharacteristicConditionsDataList() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->conditions.Selected() : FilterList{};
+List FriendsFilterWindowCtrl::GetCharacteristicConditionsDataList() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::conditions, &Group::Selected);
 }
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetCharacteristicTargetDataList() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->target.Selected() : FilterList{};
+List FriendsFilterWindowCtrl::GetCharacteristicTargetDataList() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::target, &Group::Selected);
 }
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetCharacteristicEffectDataList() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->effect.Selected() : FilterList{};
+List FriendsFilterWindowCtrl::GetCharacteristicEffectDataList() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::effect, &Group::Selected);
 }
-FriendsFilterWindowCtrl::FilterList FriendsFilterWindowCtrl::GetCharacteristicResistDataList() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->resist.Selected() : FilterList{};
+List FriendsFilterWindowCtrl::GetCharacteristicResistDataList() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::resist, &Group::Selected);
 }
-std::vector<int> FriendsFilterWindowCtrl::getMiracleTargetButtonIdx() const {
-  return winGUI_.frameMiracle ? winGUI_.frameMiracle->target.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getMiracleTargetButtonIdx() const {
+  return ReadGroup(winGUI_.frameMiracle, &BuffFrameGUI::target, &Group::SelectedPositions);
 }
-std::vector<int> FriendsFilterWindowCtrl::getMiracleEffectButtonIdx() const {
-  return winGUI_.frameMiracle ? winGUI_.frameMiracle->effect.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getMiracleEffectButtonIdx() const {
+  return ReadGroup(winGUI_.frameMiracle, &BuffFrameGUI::effect, &Group::SelectedPositions);
 }
-std::vector<int> FriendsFilterWindowCtrl::getCharacterisiticConditionsButtonIdx() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->conditions.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getCharacterisiticConditionsButtonIdx() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::conditions, &Group::SelectedPositions);
 }
-std::vector<int> FriendsFilterWindowCtrl::getCharacterisiticTargetButtonIdx() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->target.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getCharacterisiticTargetButtonIdx() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::target, &Group::SelectedPositions);
 }
-std::vector<int> FriendsFilterWindowCtrl::getCharacterisiticEffectButtonIdx() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->effect.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getCharacterisiticEffectButtonIdx() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::effect, &Group::SelectedPositions);
 }
-std::vector<int> FriendsFilterWindowCtrl::getCharacterisiticResistButtonIdx() const {
-  return winGUI_.frameCharacteristic ? winGUI_.frameCharacteristic->resist.SelectedPositions() : std::vector<int>{};
+Positions FriendsFilterWindowCtrl::getCharacterisiticResistButtonIdx() const {
+  return ReadGroup(winGUI_.frameCharacteristic, &BuffFrameGUI::resist, &Group::SelectedPositions);
 }
 
 void FriendsFilterWindowCtrl::OnClickReset() {

@@ -22,22 +22,9 @@ class FriendsFilterWindowCtrl : public Component, public SharedWindow {
   using AndOrSwitch = FilterFrames::AndOrSwitch;
   using AndOrState = SortFilterDefine::AndOrState;
 
-  struct BuffFrameGUI {
-    Ref<Node> baseObj;
-    Group conditions;
-    Group target;
-    Group effect;
-    Group resist;
-    std::vector<Ref<FilterFrames::Toggle>> buttonList() const;
-  };
+  using BuffFrameGUI = FilterFrames::BuffFrameGUI<FilterData>;
 
-  struct WindowGUI {
-    Ref<Node> baseObj;
-    Ref<CguiOpenWindowCtrl> baseWindow;
-    Ref<Node> radioBtns;
-    Ref<CguiButtonCtrl> resetButton;
-    Ref<Node> scrollContent;
-    Ref<Node> scrollContentbasePanel;
+  struct WindowGUI : FilterFrames::WindowParts {
     FilterFrames::FrameGUI frameType;
     FilterFrames::FrameGUI frameFriends;
     FilterFrames::FrameGUI frameFavorite;
@@ -91,7 +78,8 @@ class FriendsFilterWindowCtrl : public Component, public SharedWindow {
  private:
   void CreateMiracleButtonFrame();
   void CreateCharacteristicButtonFrame();
-  // Radio within the frame: at most one is lit.
+  // Two choices of which at most one is lit.
+  void SetupOneOf(const FilterFrames::FrameGUI& frame, const std::array<bool, 2>& flags);
   bool OnClickOneOf(const FilterFrames::FrameGUI& frame, int index, int current) const;
 
   WindowGUI winGUI_;

@@ -46,24 +46,10 @@ CguiOpenWindowCtrl& PhotoFilterWindowCtrl::Window() const { return GetNode().Req
 
 bool PhotoFilterWindowCtrl::IsWindowOpen() const { return !Window().IsIdle(); }
 
-std::vector<Ref<Toggle>> PhotoFilterWindowCtrl::BuffFrameGUI::buttonList() const {
-  std::vector<Ref<Toggle>> all;
-  for (const auto* group : {&conditions, &target, &effect, &resist}) Append(all, group->buttons);
-  return all;
-}
-
 void PhotoFilterWindowCtrl::Initialize() {
-  Node& root = GetNode();
-  winGUI_.baseObj = root;
-  winGUI_.baseWindow = Window();
-  winGUI_.baseWindow->Setup("", "", PresetType::CANCEL_OK, true, {this, &PhotoFilterWindowCtrl::OnClickWindowButton});
-  winGUI_.radioBtns = root.At("Base/Window/RadioBtns");
-  winGUI_.radioBtns->SetActive(false);
-  winGUI_.resetButton = root.At<CguiButtonCtrl>("Base/Window/Btn_reset");
-  winGUI_.resetButton->AddOnClickListener({this, &PhotoFilterWindowCtrl::OnClickReset});
-  winGUI_.scrollContent = root.At("Base/Window/ScrollView/Viewport/Content");
-  Node& panel = FilterFrames::CreateBasePanel(*winGUI_.scrollContent);
-  winGUI_.scrollContentbasePanel = panel;
+  static_cast<FilterFrames::WindowParts&>(winGUI_) = FilterFrames::BindWindow(
+      GetNode(), {this, &PhotoFilterWindowCtrl::OnClickReset}, {this, &PhotoFilterWindowCtrl::OnClickWindowButton});
+  Node& panel = *winGUI_.scrollContentbasePanel;
   winGUI_.frameRarity = LabelledFrame(panel, "☆數", Define::photoFilterStarNameList);
   winGUI_.framePhotoType = LabelledFrame(panel, "相片類型", Define::photoFilterPhototypeNameList);
   winGUI_.frameSpecial = LabelledFrame(panel, "特殊效果", Define::photoFilterSpecialNameList);

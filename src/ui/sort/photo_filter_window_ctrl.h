@@ -23,22 +23,9 @@ class PhotoFilterWindowCtrl : public Component, public SharedWindow {
   using Category = SortFilterDefine::CharacteristicFilterCategory;
   using FilterType = SortFilterDefine::PhotoFilterType;
 
-  struct BuffFrameGUI {
-    Ref<Node> baseObj;
-    FilterFrames::EntryGroup<Entry> conditions;
-    FilterFrames::EntryGroup<Entry> target;
-    FilterFrames::EntryGroup<Entry> effect;
-    FilterFrames::EntryGroup<Entry> resist;
-    std::vector<Ref<FilterFrames::Toggle>> buttonList() const;
-  };
+  using BuffFrameGUI = FilterFrames::BuffFrameGUI<Entry>;
 
-  struct WindowGUI {
-    Ref<Node> baseObj;
-    Ref<CguiOpenWindowCtrl> baseWindow;
-    Ref<Node> radioBtns;
-    Ref<CguiButtonCtrl> resetButton;
-    Ref<Node> scrollContent;
-    Ref<Node> scrollContentbasePanel;
+  struct WindowGUI : FilterFrames::WindowParts {
     FilterFrames::FrameGUI frameRarity;
     FilterFrames::FrameGUI framePhotoType;
     FilterFrames::FrameGUI frameSpecial;
