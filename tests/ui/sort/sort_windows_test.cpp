@@ -2,6 +2,7 @@
 
 #include "data/chara/data_manager_chara.h"
 #include "data/mst/mst_chara.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_photo.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/templates/resources.h"
@@ -234,6 +235,29 @@ TEST_F(SortWindows, TheCharacterFilterComesBackAsItWasSaved) {
   EXPECT_FALSE(screen.Filtering());
   EXPECT_THAT(screen.Charas(), ElementsAre(2, 3, 1));
   EXPECT_TRUE(window().SortTypeDataMap.contains(RegisterType::CHARA_ALL)) << "a filter queues the sort setting too";
+}
+
+TEST_F(SortWindows, AnEventChoiceStandsForAnOpenEventWithBonusCharacters) {
+  for (const int id : {1, 2}) {
+    AddRows<MstEventData>({{.eventId = id, .eventName = fmt::format("活動{}", id), .endDatetime = TimeInDays(5)}});
+  }
+  AddRows<MstEventBonusCharaData>({{.eventId = 2, .charaId = 3, .endTime = TimeInDays(5)}});
+  BuildTables();
+  window().Initialize();
+  ListScreen screen(RegisterType::CHARA_ALL, Charas());
+  screen.Register(window());
+  Tap(screen.bar->At("Btn_FilterOnOff"));
+  const auto& buttons = friends().GUI().frameEvent.buttonList;
+  EXPECT_TRUE(friends().GUI().frameEvent.baseObj->IsActive());
+  ASSERT_TRUE(buttons[0]->GetNode().IsActive());
+  EXPECT_FALSE(buttons[1]->GetNode().IsActive()) << "the first event has no bonus characters";
+  EXPECT_EQ(buttons[0]->GetNode().At<ui::Label>("BaseImage/Txt_Event").Text(), "活動2");
+  Press(buttons[0]);
+  Decide(friends().Window());
+  EXPECT_THAT(window().SaveData(RegisterType::CHARA_ALL)->includeCharaBonus, ElementsAre(2));
+  EXPECT_THAT(*window().GetBonusCharaIdList(RegisterType::CHARA_ALL), ElementsAre(3));
+  EXPECT_THAT(screen.Charas(), ElementsAre(3));
+  EXPECT_FALSE(window().GetBonusCharaIdList(RegisterType::CHARA_DECK)) << "not registered";
 }
 
 TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
