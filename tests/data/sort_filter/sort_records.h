@@ -10,7 +10,7 @@
 #include "data/sort_filter/register_save_data.h"
 #include "tests/support/data/data_test.h"
 
-struct CharaSpec {
+struct CharaLook {
   int id = 0;
   int level = 1;
   std::string name;
@@ -23,27 +23,27 @@ struct CharaSpec {
   bool favorite = false;
 };
 
-inline Shared<CharaPackData> MakeChara(const CharaSpec& spec) {
+inline Shared<CharaPackData> MakeChara(const CharaLook& look) {
   auto chara = MakeShared<CharaPackData>();
-  chara->id = spec.id;
+  chara->id = look.id;
   chara->dynamicData = MakeShared<CharaDynamicData>();
-  chara->dynamicData->id = spec.id;
-  chara->dynamicData->level = spec.level;
-  chara->dynamicData->rank = spec.rank;
-  chara->dynamicData->kizunaLevel = spec.kizunaLevel;
-  chara->dynamicData->kizunaExp = spec.kizunaExp;
-  chara->dynamicData->favoriteFlag = spec.favorite;
+  chara->dynamicData->id = look.id;
+  chara->dynamicData->level = look.level;
+  chara->dynamicData->rank = look.rank;
+  chara->dynamicData->kizunaLevel = look.kizunaLevel;
+  chara->dynamicData->kizunaExp = look.kizunaExp;
+  chara->dynamicData->favoriteFlag = look.favorite;
   chara->staticData = MakeShared<CharaStaticData>();
   CharaStaticBase& base = chara->staticData->baseData;
-  base.id = spec.id;
-  base.name = spec.name;
-  base.NickName = spec.nickName;
-  base.attribute = spec.attribute;
-  base.rankHigh = spec.rankHigh;
+  base.id = look.id;
+  base.name = look.name;
+  base.NickName = look.nickName;
+  base.attribute = look.attribute;
+  base.rankHigh = look.rankHigh;
   return chara;
 }
 
-struct PhotoSpec {
+struct PhotoLook {
   std::int64_t dataId = 0;
   int photoId = 0;
   PhotoDef::Type type = PhotoDef::Type::PARAMETER;
@@ -54,19 +54,19 @@ struct PhotoSpec {
   bool forbiddenDiscard = false;
 };
 
-inline Shared<PhotoPackData> MakePhoto(const PhotoSpec& spec) {
+inline Shared<PhotoPackData> MakePhoto(const PhotoLook& look) {
   auto photo = MakeShared<PhotoPackData>();
-  photo->dynamicData.dataId = spec.dataId;
-  photo->dynamicData.photoId = spec.photoId;
-  photo->dynamicData.level = spec.level;
-  photo->dynamicData.levelRank = spec.levelRank;
+  photo->dynamicData.dataId = look.dataId;
+  photo->dynamicData.photoId = look.photoId;
+  photo->dynamicData.level = look.level;
+  photo->dynamicData.levelRank = look.levelRank;
   photo->staticData = MakeShared<PhotoStaticData>();
   PhotoStaticBase& base = photo->staticData->baseData;
-  base.id = spec.photoId;
-  base.type = spec.type;
-  base.expPhotoType = spec.expType;
-  base.rarity = spec.rarity;
-  base.forbiddenDiscardFlg = spec.forbiddenDiscard;
+  base.id = look.photoId;
+  base.type = look.type;
+  base.expPhotoType = look.expType;
+  base.rarity = look.rarity;
+  base.forbiddenDiscardFlg = look.forbiddenDiscard;
   return photo;
 }
 
