@@ -1,12 +1,17 @@
+#include <cstdlib>
+
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "data/chara/data_manager_chara.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_photo.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "tests/data/sort_filter/sort_records.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/sort/friends_filter_window_ctrl.h"
@@ -24,6 +29,31 @@ using SortFilterDefine::SortType;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Toggle = CguiToggleButtonCtrl;
+
+// With QUORREL_PICTURES set to a folder, the windows are kept there as pictures.
+struct Pictures {
+  void Draw() const {
+    if (folder) gfx::Display::Get().SetTarget({1280, 720});
+  }
+  void Keep(World& world, const std::string& name) const {
+    if (!folder) return;
+    world.RunFrame();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}.png", folder, name));
+  }
+  const char* folder = std::getenv("QUORREL_PICTURES");
+};
+
+// The texts of a window that the layout could not place whole.
+std::vector<std::string> CutShort(const Node& root) {
+  std::vector<std::string> cut;
+  for (const Ref<ui::Label>& label : root.GetAllInChildren<ui::Label>()) {
+    const std::string text = label->PlainText();
+    if (text.empty() || !label->GetNode().IsActiveInHierarchy()) continue;
+    const auto letters = static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
+    if (label->Layout().letters.size() < letters) cut.push_back(text + " at " + label->GetNode().Path());
+  }
+  return cut;
+}
 
 // A list screen with the bar of buttons, which shows what the sort window hands back.
 class ListScreen : public Tracked {
@@ -60,9 +90,10 @@ class ListScreen : public Tracked {
   SortTarget target_;
 };
 
-class SortWindows : public ShellTest {
+class SortWindows : public Pictures, public ShellTest {
  protected:
   SortWindows() {
+    Draw();
     Node::Create("SortFilter").Add<SortFilterManager>();
     // Ten miracle effects, one of which is hidden, and the four groups of the characteristics.
     std::vector<MstCharaFilterData> rows;
@@ -306,6 +337,27 @@ TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
   open(grow);
   EXPECT_TRUE(FilterFrames::IsOn(gui.frameSpecial.buttonList[1]));
   Cancel(photos().Window());
+}
+
+// Every text of the windows fits, with the frames of the sample world's master data.
+TEST_F(SortWindows, EveryWindowShowsItsTextsWhole) {
+  const SortTarget photoList{.photoList = std::vector{MakePhoto({.dataId = 1, .photoId = 2001})}};
+  const auto look = [&](RegisterType type, const SortTarget& target, std::string_view button,
+                        const CguiOpenWindowCtrl& modal, const std::string& name) {
+    ListScreen screen(type, target);
+    screen.Register(window());
+    Tap(screen.bar->At(button));
+    ASSERT_TRUE(RunUntil([&] { return modal.FinishedOpen(); })) << name;
+    RunFrames(10);
+    EXPECT_THAT(CutShort(modal.GetNode()), IsEmpty()) << name;
+    Keep(world, name);
+    Cancel(modal);
+    screen.bar->Destroy();
+  };
+  look(RegisterType::CHARA_ALL, Charas(), "Btn_Sort", window().Window(), "sort-window");
+  look(RegisterType::CHARA_ALL, Charas(), "Btn_FilterOnOff", friends().Window(), "chara-filter-window");
+  look(RegisterType::PHOTO_GROW_MAIN, photoList, "Btn_FilterOnOff", photos().Window(), "photo-filter-window");
+  look(RegisterType::PHOTO_ALBUM, photoList, "Btn_FilterOnOff", photos().Window(), "album-filter-window");
 }
 
 }  // namespace
