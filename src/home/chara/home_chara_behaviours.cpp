@@ -1,0 +1,530 @@
+// The behaviours of the room's characters: residents stay, walkers use a piece of furniture and leave, the flyer
+// crosses the room; a touch turns each of them to the camera until the menu lets her go.
+#include <cmath>
+#include <numbers>
+
+#include "core/time/time_manager.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "engine/base/random.h"
+#include "engine/base/waits.h"
+#include "engine/render/camera.h"
+#include "home/chara/camera_turn.h"
+#include "home/chara/chara_motions.h"
+#include "home/chara/home_chara_ctrl.h"
+#include "home/chara/home_yaw.h"
+#include "render/effects/effect_manager.h"
+
+using namespace CharaMotions;
+
+namespace {
+
+// No shadow: the character lies on furniture, sits or flies.
+constexpr float kNoShadow = -20;
+constexpr float kShadowLift = 0.03F;
+constexpr float kSeatDrop = 0.468F;
+constexpr float kTreeDrop = 0.508F;
+constexpr float kTreeLift = 0.5F;
+constexpr float kTreeBack = 0.167F;
+constexpr float kBedLift = 0.56F;
+constexpr float kFadeIn = 0.2F;
+constexpr float kTurnSpeed = 180;
+// Degrees below which a walker counts as heading straight on.
+constexpr float kAligned = 30;
+constexpr float kArrive = 0.5F;
+constexpr float kNearWaypoint = 0.03F;
+constexpr float kFlySpeed = 2;
+constexpr float kSway = 0.1F;
+constexpr float kBob = 0.25F;
+constexpr float kTapPause = 0.2F;
+constexpr float kUseSeconds = 6;
+constexpr float kEmotionHeight = 1.7F;
+
+float Dt() { return TimeManager::DeltaTime(); }
+Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
+
+ActKey Opposite(ActKey turn) {
+  using enum CharaMotionDefine::ActKey;
+  switch (turn) {
+    case H_HOM_LEFT_HALF_TURN: return H_HOM_RIGHT_HALF_TURN;
+    case H_HOM_RIGHT_HALF_TURN: return H_HOM_LEFT_HALF_TURN;
+    case H_HOM_LEFT_FULL_TURN: return H_HOM_RIGHT_FULL_TURN;
+    default: return H_HOM_LEFT_FULL_TURN;
+  }
+}
+
+Shared<CharaStaticData> StaticOf(int id) { return DataManager::DmChara().GetCharaStaticData(id); }
+
+}  // namespace
+
+void HomeCharaCtrl::ShowEmotion(CharaCtrl& cc, int index) {
+  if (!isIcon || !cc.chara) return;
+  const Shared<EffectData> effect =
+      EffectManager::InstantiateEffect(emotionIcon.at(index), cc.chara->GetNode(), Layers::Find(charaLayer));
+  if (!effect) return;
+  effect->effectObject->SetLocalPosition({0, kEmotionHeight, 0});
+  effect->PlayEffect();
+  cc.chara->SetEffect(effect);
+}
+
+Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
+  cc->busy = -1;
+  cc->colli = 1;
+  int place = cc->place;
+  cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
+  SetVoiceSheet(*cc);
+  cc->slp = cc->sit = false;
+  bool beam = false;
+  {
+    if (cc->typ == CharaCtrl::kAtSpot || cc->typ == CharaCtrl::kInGroup) {
+      const Node& spot = *(cc->typ == CharaCtrl::kAtSpot ? routes.stayData : routes.doubleData).at(place);
+      Vec3 at = spot.Position();
+      HomeYaw::Set(cc->chara->GetNode(), HomeYaw::Of(spot));
+      cc->chara->shadowHeight = at.y + kShadowLift;
+      if (cc->typ == CharaCtrl::kAtSpot && spot.Name().ends_with("_sit")) {
+        const Shared<CharaStaticData> info = StaticOf(cc->id);
+        cc->slp = info && info->baseData.isTreeTypeByHome();
+        cc->sit = !cc->slp;
+        Play(*cc->chara, cc->slp ? ActKey::H_ACT_TREE_SLP_LP : ActKey::H_ITEM_CHR_LP, true, kHold);
+        Follow(*cc->chara, nullptr);
+        at.y -= cc->slp ? kTreeDrop : kSeatDrop;
+        if (cc->slp) at += Vec3(0, kTreeLift, -kTreeBack);
+        cc->chara->shadowHeight = kNoShadow;
+        beam = true;
+      }
+      cc->chara->GetNode().SetLocalPosition(at);
+    } else {
+      Vec3 cp;
+      Vec3 tp;
+      HomeYaw::Set(cc->chara->GetNode(), GetPlacePos(place, cp, tp));
+      cc->chara->GetNode().SetLocalPosition(cp);
+      cc->chara->shadowHeight = cp.y + kShadowLift;
+      const auto route = routes.rootData.find(place);
+      const std::string first = route == routes.rootData.end() ? "" : route->second.front()->Name();
+      const auto has = [&](std::string_view part) {
+        const auto at = first.find(part);
+        return at != std::string::npos && at > 0;
+      };
+      if (has("_bed_")) {
+        Play(*cc->chara, ActKey::H_ITEM_BED_LP, true, kHold);
+        Follow(*cc->chara, nullptr);
+        cc->slp = true;
+        if (routes.posBed) {
+          cc->chara->GetNode().SetLocalPosition(routes.posBed->LocalPosition() + Vec3(0, kBedLift, 0));
+          HomeYaw::Set(cc->chara->GetNode(), routes.posBed->LocalEuler().y + 180);
+        }
+        cc->chara->shadowHeight = kNoShadow;
+      } else if (has("_chair_")) {
+        Play(*cc->chara, ActKey::H_ITEM_CHR_LP, true, kHold);
+        Follow(*cc->chara, nullptr);
+        cc->sit = true;
+        if (routes.posChr) {
+          cc->chara->GetNode().SetLocalPosition(routes.posChr->LocalPosition());
+          HomeYaw::Set(cc->chara->GetNode(), routes.posChr->LocalEuler().y + 180);
+        }
+        cc->chara->shadowHeight = kNoShadow;
+      }
+    }
+  }
+  co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
+  cc->chara->FadeIn(kFadeIn);
+  cc->root = 1;
+  co_await NextFrame();
+  float tim = 2 + random_->Range(0.0F, 2.0F);
+  Routine mov;
+  Routine tch;
+  for (;; co_await NextFrame()) {
+    if (beam && cc->longSkirt) {
+      if (mov && mov.Step()) {
+        cc->colli = -1;
+        co_await NextFrame();
+      }
+      co_return;
+    }
+    cc->busy = 1;
+    if (tch) {
+      if (!tch.Step()) tch = nullptr;
+    } else if (touchId == cc->id) {
+      contactId = cc->id;
+      if (!cc->slp && !cc->sit) {
+        tch = CharaTouch(cc, false);
+      } else if (cc->sit) {
+        Follow(*cc->chara, fieldCamera->GetNode());
+      }
+      touchId = 0;
+    } else if (cc->place < 0) {
+      if (cc->typ != CharaCtrl::kAtFurniture) cc->place = -cc->place;
+    } else if (cc->place == place) {
+      if (mov) {
+        if (!mov.Step()) mov = nullptr;
+      } else {
+        tim -= Dt();
+        if (tim > 0) {
+          if (!cc->chara->IsPlaying()) {
+            Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
+            cc->busy = 0;
+          } else if (cc->chara->IsLoopAnimation()) {
+            cc->busy = 0;
+          }
+        } else if (cc->slp || cc->sit) {
+          tim = 0;
+          if (contactId != cc->id) {
+            cc->busy = 0;
+            Follow(*cc->chara, nullptr);
+          }
+        } else {
+          const int e = cc->typ == CharaCtrl::kInGroup ? 0 : random_->Range(0, 4);
+          Play(*cc->chara, emotionAct.at(e));
+          Follow(*cc->chara, nullptr);
+          ShowEmotion(*cc, e);
+          tim = 8 + random_->Range(0.0F, 2.0F);
+        }
+      }
+    } else if (cc->typ != CharaCtrl::kAtFurniture) {
+      place = cc->place;
+    } else {
+      cc->slp = cc->sit = false;
+      if (cc->place == 0) {
+        cc->direct = false;
+        mov = CharaMove(cc, -place);
+        if (mov.Step()) {
+          cc->colli = -1;
+          co_await NextFrame();
+        }
+        co_return;
+      }
+      cc->direct = true;
+      place = cc->place;
+      mov = CharaMove(cc, place);
+    }
+    cc->colli = mov ? -1 : 1;
+  }
+}
+
+Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
+  cc->busy = -1;
+  cc->colli = 1;
+  const int place = cc->place;
+  const HomeFurnitureStatic::Category cat = routes.CategoryOf(place);
+  cc->direct = true;
+  if (!cc->chara) {
+    cc->direct = false;
+    cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
+    SetVoiceSheet(*cc);
+    Vec3 entrance;
+    Vec3 tp;
+    GetPlacePos(-place, entrance, tp);
+    Vec3 toward;
+    GetPlacePos(place, toward, tp);
+    cc->chara->GetNode().SetLocalPosition(entrance);
+    HomeYaw::Set(cc->chara->GetNode(), HomeYaw::Facing(entrance, toward));
+  }
+  cc->chara->SetAlpha(1);
+  co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
+  Routine mov = CharaMove(cc, place);
+  Routine tch;
+  // Walking in, and touches on the way: true while the walk goes on.
+  const auto walk = [&](bool out) {
+    cc->busy = 1;
+    if (tch) {
+      if (!tch.Step()) tch = nullptr;
+      return true;
+    }
+    if (touchId == cc->id) {
+      contactId = cc->id;
+      tch = CharaTouch(cc, true);
+      touchId = 0;
+      return true;
+    }
+    if ((out || cc->place == place) && mov.Step()) {
+      cc->colli = -1;
+      cc->busy = 0;
+      return true;
+    }
+    return false;
+  };
+  while (walk(false)) co_await NextFrame();
+  mov = nullptr;
+  cc->busy = -1;
+  const auto using_ = [cc, place] { return cc->place == place; };
+  float tim = random_->Range(0.1F, 1.0F);
+  if (using_()) co_await WaitAtPlace(cc, place, tim);
+  if (using_()) {
+    const Shared<CharaStaticData> info = StaticOf(cc->id);
+    const bool awake = info && info->baseData.isNightTypeByHome() == nightTime;
+    using enum HomeFurnitureStatic::Category;
+    if (awake && (cat == DESK || cat == CHAIR || cat == ORNAMENT || cat == BED)) {
+      Play(*cc->chara, ActKey::H_ACT_SEE_ST);
+      Follow(*cc->chara, nullptr);
+      co_await NextFrame();
+      co_await While([cc] { return cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); });
+      Play(*cc->chara, ActKey::H_ACT_SEE_LP, true, kSoft);
+      co_await WaitAtPlace(cc, place, kUseSeconds);
+      Play(*cc->chara, ActKey::H_ACT_SEE_EN, false, kSoft);
+      co_await NextFrame();
+      co_await While([cc] { return cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); });
+    } else if (awake && (cat == STORAGE || cat == ELECTRONICS)) {
+      Play(*cc->chara, ActKey::H_ITEM_STR, true);
+      Follow(*cc->chara, nullptr);
+      co_await WaitAtPlace(cc, place, kUseSeconds);
+    } else if (awake) {
+      co_await WaitAtPlace(cc, place, kUseSeconds);
+    } else {
+      Play(*cc->chara, ActKey::H_HOM_YAW, true);
+      Follow(*cc->chara, nullptr);
+      co_await WaitAtPlace(cc, place, kUseSeconds);
+    }
+  }
+  if (cc->place == place) cc->place = -place;
+  // The frame step gives another place, with a new behaviour, or 0.
+  co_await Until([cc] { return cc->place >= 0; });
+  cc->direct = false;
+  mov = CharaMove(cc, -place);
+  while (walk(true)) co_await NextFrame();
+}
+
+Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
+  Vec3 cp;
+  Vec3 tp;
+  const float rot = GetPlacePos(place, cp, tp);
+  cc->root = -1;
+  Vec3 rp = cp;
+  const auto found = routes.rootData.find(std::abs(place));
+  const std::vector<Ref<Node>> route = found == routes.rootData.end() ? std::vector<Ref<Node>>{} : found->second;
+  if (!route.empty()) {
+    const auto distance2 = [](Vec3 a, Vec3 b) {
+      const Vec3 d = Flat(a) - Flat(b);
+      return glm::dot(d, d);
+    };
+    float d = distance2(cc->chara->GetNode().Position(), cp);
+    if (cc->direct && place > 0) {
+      if (d > kArrive) {
+        cc->root = Count(route) - 1;
+        rp = Flat(route.back()->Position());
+      }
+    } else {
+      float best = d;
+      for (int i = place < 1 ? 1 : 0; i < Count(route); ++i) {
+        const Vec3 at = route[i]->Position();
+        const float fromModel = distance2(at, cc->chara->GetNode().Position());
+        if (distance2(at, cp) < d && fromModel < best) {
+          best = fromModel;
+          cc->root = i;
+          rp = Flat(at);
+        }
+      }
+    }
+  }
+  Play(*cc->chara, ActKey::H_HOM_MOV_ST);
+  while (cc->root >= 0) {
+    const float dt = Dt();
+    const float y0 = HomeYaw::Of(cc->chara->GetNode());
+    const float a = HomeYaw::Delta(y0, HomeYaw::Facing(cc->chara->GetNode().Position(), rp));
+    float step = dt * std::cos(std::abs(a) * std::numbers::pi_v<float> / 180 * 0.25F);
+    if (IsOneShot(*cc->chara)) step *= TimeOf(*cc->chara, ActKey::H_HOM_MOV_ST);
+    Vec3 v = rp - Flat(cc->chara->GetNode().Position());
+    const float s = cc->colli >= 0 ? step * cc->colli : step;
+    if (s < glm::length(v)) {
+      v = glm::normalize(v) * s;
+    } else if (place > 0) {
+      if (++cc->root >= Count(route)) {
+        cc->root = -1;
+      } else {
+        rp = Flat(route[cc->root]->Position());
+      }
+    } else if (--cc->root < 0) {
+      cc->root = -1;
+    } else {
+      rp = Flat(route[cc->root]->Position());
+    }
+    const float most = dt * kTurnSpeed / (std::abs(a) < kAligned ? 6 : 1);
+    HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(a, -most, most));
+    Vec3 position = cc->chara->GetNode().LocalPosition() + v;
+    if (std::abs(a) < kAligned && cc->chara->IsPlaying() && cc->chara->IsLoopAnimation())
+      position += cc->chara->GetNode().Forward() * ((dt - s) * 0.5F * (cc->colli >= 0 ? cc->colli : 1));
+    cc->chara->GetNode().SetLocalPosition(position);
+    if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_MOV_LP, true, kCut);
+    co_await NextFrame();
+  }
+  Play(*cc->chara, ActKey::H_HOM_MOV_EN, false, kCut);
+  for (;;) {
+    const float dt = Dt();
+    const Vec3 v = tp - Flat(cc->chara->GetNode().Position());
+    const float yaw = HomeYaw::Of(cc->chara->GetNode());
+    const float c = HomeYaw::Delta(yaw, rot);
+    const float g = dt * kTurnSpeed;
+    if (dt >= glm::length(v) && g >= std::abs(c)) {
+      cc->chara->GetNode().SetLocalPosition(tp);
+      HomeYaw::Set(cc->chara->GetNode(), rot);
+      Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
+      co_return;
+    }
+    HomeYaw::Set(cc->chara->GetNode(), yaw + std::clamp(c, -g, g));
+    const float length = glm::length(v);
+    cc->chara->GetNode().SetLocalPosition(cc->chara->GetNode().LocalPosition() + (length > dt ? v / length * dt : v));
+    co_await NextFrame();
+  }
+}
+
+Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
+  const Ref<Node> camera = fieldCamera->GetNode();
+  const float ybb = HomeYaw::Of(cc->chara->GetNode());
+  CameraTurn turn(*cc->chara, *camera, false);
+  while (turn.Step(*cc->chara)) co_await NextFrame();
+  int mot = 0;
+  Play(*cc->chara, ActKey::VOICE_CREDIT, false, kUsual, turn.turn.has);
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+  Follow(*cc->chara, camera);
+  for (float time = 0; time < 1; time += 3 * Dt()) {
+    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
+    co_await NextFrame();
+  }
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+  while (contactId == cc->id) {
+    bool tapped = false;
+    if (std::abs(touchId) == cc->id) {
+      touchId = 0;
+      tapped = true;
+    }
+    if (mot == 0) {
+      mot = 1;
+    } else if (tapped) {
+      if (mot == 1) {
+        Play(*cc->chara, ActKey::H_ACT_SEE_ST);
+      } else {
+        constexpr std::array kAnswers{ActKey::JOY, ActKey::POSITIVE, ActKey::VOICE_CREDIT};
+        Play(*cc->chara, kAnswers.at(random_->Range(0, 3)));
+      }
+      ++mot;
+      co_await Seconds(kTapPause);
+    }
+    if (!cc->chara->IsPlaying())
+      Play(*cc->chara, cc->chara->IsCurrentAnimation(ActKey::H_ACT_SEE_ST) ? ActKey::H_ACT_SEE_LP : ActKey::H_HOM_WAIT0, true);
+    co_await NextFrame();
+  }
+  float yb = HomeYaw::Of(cc->chara->GetNode());
+  float yd = HomeYaw::Delta(yb, ybb);
+  if (mov) {
+    Play(*cc->chara, ActKey::H_HOM_MOV_ST);
+    Follow(*cc->chara, nullptr);
+    co_return;
+  }
+  if (turn.turn.has) {
+    const ActKey back = Opposite(turn.turn.motion);
+    Play(*cc->chara, back);
+    Follow(*cc->chara, nullptr);
+    const float yo = -turn.turn.yo;
+    yd = HomeYaw::Wrap(yd + yo);
+    co_await NextFrame();
+    while (cc->chara->IsCurrentAnimation(back) && cc->chara->IsPlaying() && TimeOf(*cc->chara, back) < 1) {
+      HomeYaw::Set(cc->chara->GetNode(), yb + yd * TimeOf(*cc->chara, back));
+      co_await NextFrame();
+    }
+    Play(*cc->chara, ActKey::H_HOM_WAIT0, true, kUsual, true);
+    HomeYaw::Set(cc->chara->GetNode(), ybb);
+    co_return;
+  }
+  Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
+  Follow(*cc->chara, nullptr);
+  for (float time = 0; time < 1; time += 3 * Dt()) {
+    HomeYaw::Set(cc->chara->GetNode(), yb + yd * time);
+    co_await NextFrame();
+  }
+  HomeYaw::Set(cc->chara->GetNode(), ybb);
+}
+
+Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
+  cc->busy = -1;
+  cc->colli = 1;
+  cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
+  SetVoiceSheet(*cc);
+  cc->chara->shadowHeight = kNoShadow;
+  Follow(*cc->chara, nullptr);
+  std::vector<Vec3> path;
+  for (const Ref<Node>& waypoint : routes.flyData.at(cc->place)) path.push_back(waypoint->Position());
+  Vec3 pos = path.front();
+  cc->chara->GetNode().SetLocalPosition(pos);
+  int r = 1;
+  const bool ud = path[0].y > path[1].y + kNearWaypoint;
+  HomeYaw::Set(cc->chara->GetNode(), ud ? HomeYaw::kAway : HomeYaw::Facing(path[0], path[1]));
+  cc->chara->SetAlpha(1);
+  co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
+  Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
+  Routine tch;
+  float tt = 0;
+  for (; r < Count(path); co_await NextFrame()) {
+    cc->busy = 1;
+    if (tch) {
+      if (!tch.Step()) tch = nullptr;
+      continue;
+    }
+    if (touchId == cc->id) {
+      contactId = cc->id;
+      tch = FlyCharaTouch(cc);
+      touchId = 0;
+      continue;
+    }
+    const float dt = Dt();
+    const float y0 = HomeYaw::Of(cc->chara->GetNode());
+    const float want = ud ? HomeYaw::kAway : HomeYaw::Facing(cc->chara->GetNode().Position(), path[r]);
+    HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(HomeYaw::Delta(y0, want), -dt * kTurnSpeed, dt * kTurnSpeed));
+    const float dist = glm::distance(pos, path[r]);
+    if (dist < kNearWaypoint) {
+      ++r;
+    } else {
+      pos += (path[r] - pos) * std::clamp(kFlySpeed * dt / dist, 0.0F, 1.0F);
+      tt += dt;
+      const float s = std::sin(tt * std::numbers::pi_v<float>);
+      cc->chara->GetNode().SetLocalPosition(pos + (ud ? Vec3(s * kSway, 0, 0) : Vec3(0, s * kBob, 0)));
+    }
+    cc->busy = 0;
+    if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_FLY_MOV_LP, true, kCut);
+  }
+}
+
+Routine HomeCharaCtrl::FlyCharaTouch(Shared<CharaCtrl> cc) {
+  const Ref<Node> camera = fieldCamera->GetNode();
+  CameraTurn turn(*cc->chara, *camera, true);
+  while (turn.Step(*cc->chara)) co_await NextFrame();
+  int mot = 0;
+  Play(*cc->chara, ActKey::H_HOM_FLY_WAIT0, true, kUsual, turn.turn.has);
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+  Follow(*cc->chara, camera);
+  for (float time = 0; time < 1; time += 3 * Dt()) {
+    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
+    co_await NextFrame();
+  }
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+  for (; contactId == cc->id; co_await NextFrame()) {
+    if (std::abs(touchId) != cc->id) {
+      mot = std::max(mot, 1);
+      continue;
+    }
+    touchId = 0;
+    if (mot++ > 0) co_await Seconds(kTapPause);
+  }
+  Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
+  Follow(*cc->chara, nullptr);
+}
+
+Routine HomeCharaCtrl::DressUp(Shared<CharaCtrl> cc) {
+  const Ref<CharaModelHandle> cmh = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
+  co_await Until([cc] { return !cc->chara || cc->chara->IsFinishInitialize(); });
+  if (cc->chara) {
+    cmh->GetNode().SetLocalPosition(cc->chara->GetNode().LocalPosition());
+    cmh->GetNode().SetLocalRotation(cc->chara->GetNode().LocalRotation());
+  }
+  cmh->SetAlpha(1);
+  co_await Until([cmh] { return !cmh || cmh->IsFinishInitialize(); });
+  if (!cmh) co_return;
+  if (cc->chara) {
+    cmh->PlayAnimation(cc->chara->GetCurrentAnimation(), cc->chara->IsLoopAnimation(), 1, 0, 0);
+    cc->chara->GetNode().Destroy();
+  }
+  cc->chara = cmh;
+}
+
+Routine HomeCharaCtrl::WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds) {
+  for (float left = seconds; left > 0 && cc->place == place; left -= Dt()) co_await NextFrame();
+}
