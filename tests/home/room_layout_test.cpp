@@ -35,8 +35,8 @@ class RoomLayout : public WorldTest {
 
 TEST_F(RoomLayout, TheStagesNamesGiveSpotsPathsAndRoutes) {
   for (const char* name : {"root_stay_a", "root_stay_b_sit", "root_stay_d", "root_double_a", "root_fly_a_start",
-                           "root_fly_a_end", "root_fly_b_a", "root_fly_b_b", "root_fly_d_a", "pos_desk",
-                           "root_desk_a", "root_desk_b", "root_desk_d", "pos_bed", "pos_bed_a", "pos_chair_a"})
+                           "root_fly_a_end", "root_fly_b_a", "root_fly_b_b", "root_fly_d_a", "pos_desk", "root_desk_a",
+                           "root_desk_b", "root_desk_d", "pos_bed", "pos_bed_a", "pos_chair_a"})
     Child(name);
   const std::vector places{Share(HomePlacementStatic{1, Category::DESK, "桌子", "pos_desk"}),
                            Share(HomePlacementStatic{5, Category::BED, "床", "pos_bed"}),

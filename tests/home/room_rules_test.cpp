@@ -12,8 +12,16 @@ using Map = FurnitureEdits::Map;
 using Category = HomeFurnitureStatic::Category;
 
 TEST(StageTime, TheTimeZonesBeginAtFiveEightSeventeenAndNineteen) {
-  for (const auto& [hour, minute, type] : {std::tuple{0, 0, 4}, {4, 59, 4}, {5, 0, 1}, {7, 59, 1}, {8, 0, 2},
-                                           {16, 59, 2}, {17, 0, 3}, {18, 59, 3}, {19, 0, 4}, {23, 59, 4}})
+  for (const auto& [hour, minute, type] : {std::tuple{0, 0, 4},
+                                           {4, 59, 4},
+                                           {5, 0, 1},
+                                           {7, 59, 1},
+                                           {8, 0, 2},
+                                           {16, 59, 2},
+                                           {17, 0, 3},
+                                           {18, 59, 3},
+                                           {19, 0, 4},
+                                           {23, 59, 4}})
     EXPECT_EQ(StageTime::GetStageType(DateTime::Of(2026, 6, 10, hour, minute)), type) << hour << ":" << minute;
 }
 
@@ -65,8 +73,10 @@ TEST(FurnitureEdits, TheBondBonusIsWrittenAsAPercentage) {
 }
 
 TEST(HomeCharaCtrl, DragsAreScaledToTheReferenceScreen) {
-  for (const auto& [screen, scale] : {std::pair{Vec2(1024, 768), 1280.0F / 1024}, {Vec2(2400, 1080), 720.0F / 1080},
-                                      {Vec2(1280, 720), 1.0F}, {Vec2(720, 1280), 1.0F}})
+  for (const auto& [screen, scale] : {std::pair{Vec2(1024, 768), 1280.0F / 1024},
+                                      {Vec2(2400, 1080), 720.0F / 1080},
+                                      {Vec2(1280, 720), 1.0F},
+                                      {Vec2(720, 1280), 1.0F}})
     EXPECT_FLOAT_EQ(HomeCharaCtrl::deltaPosition({10, 0}, screen).x, 10 * scale) << screen.x << "x" << screen.y;
 }
 

@@ -47,10 +47,14 @@ Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 ActKey Opposite(ActKey turn) {
   using enum CharaMotionDefine::ActKey;
   switch (turn) {
-    case H_HOM_LEFT_HALF_TURN: return H_HOM_RIGHT_HALF_TURN;
-    case H_HOM_RIGHT_HALF_TURN: return H_HOM_LEFT_HALF_TURN;
-    case H_HOM_LEFT_FULL_TURN: return H_HOM_RIGHT_FULL_TURN;
-    default: return H_HOM_LEFT_FULL_TURN;
+    case H_HOM_LEFT_HALF_TURN:
+      return H_HOM_RIGHT_HALF_TURN;
+    case H_HOM_RIGHT_HALF_TURN:
+      return H_HOM_LEFT_HALF_TURN;
+    case H_HOM_LEFT_FULL_TURN:
+      return H_HOM_RIGHT_FULL_TURN;
+    default:
+      return H_HOM_LEFT_FULL_TURN;
   }
 }
 
@@ -400,7 +404,8 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
       co_await Seconds(kTapPause);
     }
     if (!cc->chara->IsPlaying())
-      Play(*cc->chara, cc->chara->IsCurrentAnimation(ActKey::H_ACT_SEE_ST) ? ActKey::H_ACT_SEE_LP : ActKey::H_HOM_WAIT0, true);
+      Play(*cc->chara, cc->chara->IsCurrentAnimation(ActKey::H_ACT_SEE_ST) ? ActKey::H_ACT_SEE_LP : ActKey::H_HOM_WAIT0,
+           true);
     co_await NextFrame();
   }
   float yb = HomeYaw::Of(cc->chara->GetNode());

@@ -139,7 +139,8 @@ void HomeCharaCtrl::Update() {
     moveInterval -= dt;
     stayTime += dt;
   }
-  isIcon = std::ranges::all_of(emotionIcon, [](const std::string& icon) { return EffectManager::IsLoadFinishEffect(icon); });
+  isIcon =
+      std::ranges::all_of(emotionIcon, [](const std::string& icon) { return EffectManager::IsLoadFinishEffect(icon); });
   std::vector<int> candidates = KeysOf(charaList);
   std::vector<int> free;
   for (const HomeFurnitureMapping& entry : furnitureMap ? *furnitureMap : std::vector<HomeFurnitureMapping>{}) {
@@ -416,7 +417,8 @@ void HomeCharaCtrl::SetVoiceSheet(CharaCtrl& cc) {
   std::vector<int> ids{cc.id};
   const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(cc.id);
   if (info) {
-    if (info->baseData.OriginalId != 0 && charaList.contains(info->baseData.OriginalId)) ids.push_back(info->baseData.OriginalId);
+    if (info->baseData.OriginalId != 0 && charaList.contains(info->baseData.OriginalId))
+      ids.push_back(info->baseData.OriginalId);
     for (const int synonym : info->baseData.SynonymIdSet) {
       if (charaList.contains(synonym)) ids.push_back(synonym);
     }

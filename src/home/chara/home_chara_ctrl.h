@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/touch/touch_manager.h"
-#include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_contact_static.h"
+#include "data/chara/chara_pack_data.h"
 #include "data/home/home_furniture.h"
 #include "home/chara/chara_ctrl.h"
 #include "home/chara/room_routes.h"

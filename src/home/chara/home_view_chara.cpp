@@ -2,9 +2,9 @@
 // alone, with the contact motions and voices that the player owns for her.
 #include <optional>
 
-#include "engine/base/collections.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "engine/base/collections.h"
 #include "engine/base/random.h"
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
@@ -86,7 +86,8 @@ void HomeCharaCtrl::SetViewPos(Ref<Node> vp) {
 bool HomeCharaCtrl::OnTouchStart(const ORVFW::Touch::Info& info) {
   const std::string name = ViewPosName();
   if (viewChara && charaList.contains(viewChara->id) && IsLoaded(*viewChara) && strokeEff < 0 && viewPos &&
-      !IsBed(name) && !IsChair(name) && CharaPicking::CheckChara(*fieldCamera, *viewChara->chara, info.CurrentPosition).z > 0) {
+      !IsBed(name) && !IsChair(name) &&
+      CharaPicking::CheckChara(*fieldCamera, *viewChara->chara, info.CurrentPosition).z > 0) {
     strokeAmount = strokeOk ? -1 : 0;
     strokeEff = 0;
     strokePos = Vec2(0);
@@ -228,20 +229,23 @@ Routine HomeCharaCtrl::ViewCharaReaction(Shared<CharaCtrl> cc, Reaction reaction
 }
 
 Routine HomeCharaCtrl::ViewCharaSleep(Shared<CharaCtrl> cc) {
-  static const Reaction kSleep{Situation::SLEEP_TAP, std::nullopt, {ViewTouchSlp.begin(), ViewTouchSlp.end()},
-                               ActKey::H_ITEM_BED_LP, false};
+  static const Reaction kSleep{
+      Situation::SLEEP_TAP, std::nullopt, {ViewTouchSlp.begin(), ViewTouchSlp.end()}, ActKey::H_ITEM_BED_LP, false};
   return ViewCharaReaction(std::move(cc), kSleep);
 }
 
 Routine HomeCharaCtrl::ViewCharaSitdown(Shared<CharaCtrl> cc) {
-  static const Reaction kSit{Situation::SITDOWN_TAP, std::nullopt, {ViewTouchsit.begin(), ViewTouchsit.end()},
-                             ActKey::H_ITEM_CHR_LP, true};
+  static const Reaction kSit{
+      Situation::SITDOWN_TAP, std::nullopt, {ViewTouchsit.begin(), ViewTouchsit.end()}, ActKey::H_ITEM_CHR_LP, true};
   return ViewCharaReaction(std::move(cc), kSit);
 }
 
 Routine HomeCharaCtrl::ViewCharaTouch(Shared<CharaCtrl> cc) {
-  const Reaction touch{Situation::STAND_TAP, random_->Pick(std::vector(ViewTouchMot.begin(), ViewTouchMot.end())),
-                       {}, ActKey::SCENARIO_STAND_BY, true};
+  const Reaction touch{Situation::STAND_TAP,
+                       random_->Pick(std::vector(ViewTouchMot.begin(), ViewTouchMot.end())),
+                       {},
+                       ActKey::SCENARIO_STAND_BY,
+                       true};
   return ViewCharaReaction(std::move(cc), touch);
 }
 
@@ -251,8 +255,8 @@ Routine HomeCharaCtrl::ViewCharaOut(Shared<CharaCtrl> cc) {
 }
 
 Routine HomeCharaCtrl::ViewCharaStroke(Shared<CharaCtrl> cc) {
-  static const Reaction kStroke{Situation::STAND_STROKING, ActKey::FRIENDSHIP_STROKE_REACTION, {"PRF02"},
-                                ActKey::SCENARIO_STAND_BY, true};
+  static const Reaction kStroke{
+      Situation::STAND_STROKING, ActKey::FRIENDSHIP_STROKE_REACTION, {"PRF02"}, ActKey::SCENARIO_STAND_BY, true};
   return ViewCharaReaction(std::move(cc), kStroke);
 }
 
@@ -295,8 +299,7 @@ Routine HomeCharaCtrl::ViewCharaTurn(Shared<CharaCtrl> cc) {
     along(std::string(EnumName(ActKey::FRIENDSHIP_SEE_ST)), kUsual);
     co_await NextFrame();
     for (; cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); co_await NextFrame()) {
-      HomeYaw::Set(cc->chara->GetNode(),
-                   turn.yb + turn.yd * TimeOf(*cc->chara, ActKey::FRIENDSHIP_SEE_ST));
+      HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * TimeOf(*cc->chara, ActKey::FRIENDSHIP_SEE_ST));
     }
     for (const ActKey next : {ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {
       Play(*cc->chara, next, false, kSoft);

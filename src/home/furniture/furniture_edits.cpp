@@ -30,8 +30,7 @@ bool Place(Map& map, int placementId, int furnitureId) {
   if (held->placementId == placementId) return false;
   HomeFurnitureMapping found = *held;
   const HomeFurnitureMapping* occupantEntry = AtPlace(map, placementId);
-  const std::optional<HomeFurnitureMapping> occupant =
-      occupantEntry ? std::optional(*occupantEntry) : std::nullopt;
+  const std::optional<HomeFurnitureMapping> occupant = occupantEntry ? std::optional(*occupantEntry) : std::nullopt;
   const int oldPlace = found.placementId;
   std::erase_if(map, [&](const HomeFurnitureMapping& entry) {
     return entry.furnitureId == furnitureId || entry.placementId == oldPlace || entry.placementId == placementId;

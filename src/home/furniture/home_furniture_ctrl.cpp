@@ -55,7 +55,8 @@ void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
   if (const Ref<Node> camera = buttons.Find("Btn_Camera")) camera->SetActive(false);
   numOwn = panel.At<CguiTextCtrl>("Txt_Own");
   categoryScroll.onTap = {this, &HomeFurnitureCtrl::OnClickCategory};
-  categoryScroll.Attach(panel.At("Category/ScrollViewAll/ScrollView"), {this, &HomeFurnitureCtrl::UpdateFurnitureCategory});
+  categoryScroll.Attach(panel.At("Category/ScrollViewAll/ScrollView"),
+                        {this, &HomeFurnitureCtrl::UpdateFurnitureCategory});
   itemScroll.onCreate = {this, &HomeFurnitureCtrl::SetupFurnitureIcon};
   itemScroll.Attach(panel.At("IconAll/ScrollViewAll/ScrollView"), {this, &HomeFurnitureCtrl::UpdateFurnitureIcon});
   panel.Parent()->SetActive(true);
@@ -131,8 +132,7 @@ void HomeFurnitureCtrl::WriteBondBonus() {
   // Past the last step there is nothing left to count towards.
   const auto nextStep = home.GetHomeFurnitureCountData(sumOwn, true);
   next.GetNode().SetActive(nextStep.has_value());
-  if (nextStep)
-    next.SetParams(nextStep->furnitureCount - sumOwn);
+  if (nextStep) next.SetParams(nextStep->furnitureCount - sumOwn);
 }
 
 bool HomeFurnitureCtrl::IsNew(int furnitureId) const {
@@ -309,9 +309,8 @@ void HomeFurnitureCtrl::UpdateFurnitureCategory(Tab& tab, int index) {
   face.At<CguiTextCtrl>("Txt").SetText(place.name);
   tab.root->Require<CguiToggleButtonCtrl>().SetToggleIndex(place.id == placeId ? 1 : 0);
   const auto found = userMap.find(place.enableFurnitureCategory);
-  const bool hasNew = found != userMap.end() && std::ranges::any_of(found->second, [&](const auto& pack) {
-                        return pack && IsNew(pack->id);
-                      });
+  const bool hasNew = found != userMap.end() &&
+                      std::ranges::any_of(found->second, [&](const auto& pack) { return pack && IsNew(pack->id); });
   face.At("Badge").SetActive(hasNew);
 }
 
@@ -367,8 +366,7 @@ void HomeFurnitureCtrl::ClickIcon(const Icon& icon) {
   const Shared<HomeFurniturePackData>& pack = list[*index];
   if (pack && (!pack->staticData || pack->staticData->category != categoryId)) return;
   if (pack && IsNew(pack->id)) furnitureNew->push_back(pack->id);
-  if (!FurnitureEdits::Place(*furnitureMap, placeId, pack ? pack->id : HomeFurnitureMapping::NONE_FURNITURE_ID))
-    return;
+  if (!FurnitureEdits::Place(*furnitureMap, placeId, pack ? pack->id : HomeFurnitureMapping::NONE_FURNITURE_ID)) return;
   SoundManager::Play("prd_se_home_furniture_change");
   itemScroll.Refresh();
 }
@@ -389,7 +387,7 @@ Routine HomeFurnitureCtrl::ShowInfo(Shared<HomeFurnitureStatic> piece) {
   Node& window = infoWindow->GetNode();
   auto& texture = window.At<CguiRawImageCtrl>("Base/Window/UserInfo/Icon/Texture_Item");
   texture.SetRawImage(HasModel(*piece) || piece->photoTexturePath.empty() ? piece->GetIconName()
-                                                                           : PhotoIconOf(piece->photoTexturePath));
+                                                                          : PhotoIconOf(piece->photoTexturePath));
   const std::string name = piece->GetName();
   const std::string info = piece->GetInfo();
   infoWindow->Setup(name.empty() ? "名稱" : name, info.empty() ? "說明" : info, PresetType::CLOSE, true);

@@ -93,10 +93,9 @@ void RoomTouch::OnTap(const ORVFW::Touch::Info& info) {
   const gfx::Camera& camera = characters_.FieldCamera();
   Candidate hit = Candidate::kNone;
   float dist = std::numeric_limits<float>::max();
-  const std::array<std::pair<Candidate, const char*>, 3> candidates{
-      {{Candidate::kBoomBox, "pos_boom_box_a"},
-       {Candidate::kSwitchA, "switching_timezone_a"},
-       {Candidate::kSwitchB, "switching_timezone_b"}}};
+  const std::array<std::pair<Candidate, const char*>, 3> candidates{{{Candidate::kBoomBox, "pos_boom_box_a"},
+                                                                     {Candidate::kSwitchA, "switching_timezone_a"},
+                                                                     {Candidate::kSwitchB, "switching_timezone_b"}}};
   for (const auto& [candidate, name] : candidates) {
     if (candidate == Candidate::kBoomBox ? static_cast<bool>(state_.viewChara) : !stage_.HasLamps()) continue;
     const Ref<Node> node = locator_ ? locator_->Find(name) : nullptr;
