@@ -1,6 +1,7 @@
 // How the home's behaviours drive a character's model: motions with their cross-fades, following the camera, yaw.
 #pragma once
 
+#include "core/time/time_manager.h"
 #include "render/chara/chara_model_handle.h"
 
 namespace CharaMotions {
@@ -16,6 +17,18 @@ inline constexpr Fade kUsual{};
 inline constexpr Fade kSoft{0.2F, 0.1F};
 inline constexpr Fade kCut{0, 0};
 inline constexpr Fade kHold{-1, -1};
+
+// A shadow height that hides the shadow: the character lies, sits or flies.
+inline constexpr float kNoShadow = -20;
+// The shadow just above what she stands on.
+inline constexpr float kShadowLift = 0.03F;
+// A character lies this high above a bed's place.
+inline constexpr float kBedLift = 0.56F;
+inline constexpr float kFadeIn = 0.2F;
+// A turn to the camera without a turn motion takes a third of a second.
+inline constexpr float kGreetSpeed = 3;
+
+inline float Dt() { return TimeManager::DeltaTime(); }
 
 inline void Play(CharaModelHandle& model, ActKey key, bool loop = false, Fade fade = kUsual, bool turn = false) {
   model.PlayAnimation(key, loop, 1, fade.body, fade.parts, turn);

@@ -20,15 +20,10 @@ using namespace CharaMotions;
 
 namespace {
 
-// No shadow: the character lies on furniture, sits or flies.
-constexpr float kNoShadow = -20;
-constexpr float kShadowLift = 0.03F;
 constexpr float kSeatDrop = 0.468F;
 constexpr float kTreeDrop = 0.508F;
 constexpr float kTreeLift = 0.5F;
 constexpr float kTreeBack = 0.167F;
-constexpr float kBedLift = 0.56F;
-constexpr float kFadeIn = 0.2F;
 constexpr float kTurnSpeed = 180;
 // Degrees below which a walker counts as heading straight on.
 constexpr float kAligned = 30;
@@ -41,8 +36,6 @@ constexpr float kTapPause = 0.2F;
 constexpr float kUseSeconds = 6;
 constexpr float kEmotionHeight = 1.7F;
 
-float Dt() { return TimeManager::DeltaTime(); }
-Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
 ActKey Opposite(ActKey turn) {
   using enum CharaMotionDefine::ActKey;
@@ -298,14 +291,14 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
   const std::vector<Ref<Node>> route = found == routes.rootData.end() ? std::vector<Ref<Node>>{} : found->second;
   if (!route.empty()) {
     const auto distance2 = [](Vec3 a, Vec3 b) {
-      const Vec3 d = Flat(a) - Flat(b);
+      const Vec3 d = HomeYaw::Flat(a) - HomeYaw::Flat(b);
       return glm::dot(d, d);
     };
     float d = distance2(cc->chara->GetNode().Position(), cp);
     if (cc->direct && place > 0) {
       if (d > kArrive) {
         cc->root = Count(route) - 1;
-        rp = Flat(route.back()->Position());
+        rp = HomeYaw::Flat(route.back()->Position());
       }
     } else {
       float best = d;
@@ -315,7 +308,7 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
         if (distance2(at, cp) < d && fromModel < best) {
           best = fromModel;
           cc->root = i;
-          rp = Flat(at);
+          rp = HomeYaw::Flat(at);
         }
       }
     }
@@ -327,7 +320,7 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
     const float a = HomeYaw::Delta(y0, HomeYaw::Facing(cc->chara->GetNode().Position(), rp));
     float step = dt * std::cos(std::abs(a) * std::numbers::pi_v<float> / 180 * 0.25F);
     if (IsOneShot(*cc->chara)) step *= TimeOf(*cc->chara, ActKey::H_HOM_MOV_ST);
-    Vec3 v = rp - Flat(cc->chara->GetNode().Position());
+    Vec3 v = rp - HomeYaw::Flat(cc->chara->GetNode().Position());
     const float s = cc->colli >= 0 ? step * cc->colli : step;
     if (s < glm::length(v)) {
       v = glm::normalize(v) * s;
@@ -335,12 +328,12 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
       if (++cc->root >= Count(route)) {
         cc->root = -1;
       } else {
-        rp = Flat(route[cc->root]->Position());
+        rp = HomeYaw::Flat(route[cc->root]->Position());
       }
     } else if (--cc->root < 0) {
       cc->root = -1;
     } else {
-      rp = Flat(route[cc->root]->Position());
+      rp = HomeYaw::Flat(route[cc->root]->Position());
     }
     const float most = dt * kTurnSpeed / (std::abs(a) < kAligned ? 6 : 1);
     HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(a, -most, most));
@@ -354,7 +347,7 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
   Play(*cc->chara, ActKey::H_HOM_MOV_EN, false, kCut);
   for (;;) {
     const float dt = Dt();
-    const Vec3 v = tp - Flat(cc->chara->GetNode().Position());
+    const Vec3 v = tp - HomeYaw::Flat(cc->chara->GetNode().Position());
     const float yaw = HomeYaw::Of(cc->chara->GetNode());
     const float c = HomeYaw::Delta(yaw, rot);
     const float g = dt * kTurnSpeed;
@@ -372,19 +365,9 @@ Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
 }
 
 Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
-  const Ref<Node> camera = fieldCamera->GetNode();
   const float ybb = HomeYaw::Of(cc->chara->GetNode());
-  CameraTurn turn(*cc->chara, *camera, false);
-  while (turn.Step(*cc->chara)) co_await NextFrame();
+  const CameraTurn::Turn turn = co_await TurnToCamera(cc, ActKey::VOICE_CREDIT, false, false);
   int mot = 0;
-  Play(*cc->chara, ActKey::VOICE_CREDIT, false, kUsual, turn.turn.has);
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
-  Follow(*cc->chara, camera);
-  for (float time = 0; time < 1; time += 3 * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
-    co_await NextFrame();
-  }
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
   while (contactId == cc->id) {
     bool tapped = false;
     if (std::abs(touchId) == cc->id) {
@@ -415,11 +398,11 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
     Follow(*cc->chara, nullptr);
     co_return;
   }
-  if (turn.turn.has) {
-    const ActKey back = Opposite(turn.turn.motion);
+  if (turn.has) {
+    const ActKey back = Opposite(turn.motion);
     Play(*cc->chara, back);
     Follow(*cc->chara, nullptr);
-    const float yo = -turn.turn.yo;
+    const float yo = -turn.yo;
     yd = HomeYaw::Wrap(yd + yo);
     co_await NextFrame();
     while (cc->chara->IsCurrentAnimation(back) && cc->chara->IsPlaying() && TimeOf(*cc->chara, back) < 1) {
@@ -432,7 +415,7 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
   }
   Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
   Follow(*cc->chara, nullptr);
-  for (float time = 0; time < 1; time += 3 * Dt()) {
+  for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
     HomeYaw::Set(cc->chara->GetNode(), yb + yd * time);
     co_await NextFrame();
   }
@@ -489,18 +472,8 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
 }
 
 Routine HomeCharaCtrl::FlyCharaTouch(Shared<CharaCtrl> cc) {
-  const Ref<Node> camera = fieldCamera->GetNode();
-  CameraTurn turn(*cc->chara, *camera, true);
-  while (turn.Step(*cc->chara)) co_await NextFrame();
+  co_await TurnToCamera(cc, ActKey::H_HOM_FLY_WAIT0, true, true);
   int mot = 0;
-  Play(*cc->chara, ActKey::H_HOM_FLY_WAIT0, true, kUsual, turn.turn.has);
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
-  Follow(*cc->chara, camera);
-  for (float time = 0; time < 1; time += 3 * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
-    co_await NextFrame();
-  }
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
   for (; contactId == cc->id; co_await NextFrame()) {
     if (std::abs(touchId) != cc->id) {
       mot = std::max(mot, 1);
@@ -532,4 +505,19 @@ Routine HomeCharaCtrl::DressUp(Shared<CharaCtrl> cc) {
 
 Routine HomeCharaCtrl::WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds) {
   for (float left = seconds; left > 0 && cc->place == place; left -= Dt()) co_await NextFrame();
+}
+
+Task<CameraTurn::Turn> HomeCharaCtrl::TurnToCamera(Shared<CharaCtrl> cc, ActKey greeting, bool loop, bool flying) {
+  const Ref<Node> camera = fieldCamera->GetNode();
+  CameraTurn turn(*cc->chara, *camera, flying);
+  while (turn.Step(*cc->chara)) co_await NextFrame();
+  Play(*cc->chara, greeting, loop, kUsual, turn.turn.has);
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+  Follow(*cc->chara, camera);
+  for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
+    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
+    co_await NextFrame();
+  }
+  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+  co_return turn.turn;
 }

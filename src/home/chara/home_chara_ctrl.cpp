@@ -38,7 +38,6 @@ constexpr float kCrowdLeast = 0.15F;
 constexpr float kCrowdAngle = 45;
 constexpr float kNearSamePlace = 0.1F;
 
-Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 
 }  // namespace
 
@@ -156,8 +155,8 @@ void HomeCharaCtrl::Update() {
     if (viewChara->chara) SetAlpha(*viewChara->chara);
   }
   CheckCrowding();
-  StepResidents(free);
-  StepWalkers(free);
+  StepList(stayChara, free, false);
+  StepList(moveChara, free, true);
 
   for (const Shared<CharaCtrl>& cc : stayChara) {
     if (!IsLoaded(*cc)) ready = false;
@@ -222,7 +221,7 @@ void HomeCharaCtrl::CheckCrowding() {
     for (const Shared<CharaCtrl>& other : walking) {
       if (other == cc) continue;
       const Vec3 there = other->chara->GetNode().Position();
-      const float m = glm::distance(Flat(node.Position()), Flat(there)) * 0.5F;
+      const float m = glm::distance(HomeYaw::Flat(node.Position()), HomeYaw::Flat(there)) * 0.5F;
       if (m <= kCrowdLeast || m >= cc->colli) continue;
       const float toward = HomeYaw::Facing(node.Position(), there);
       if (std::abs(HomeYaw::Delta(yaw, toward)) < (1 - m) * kCrowdAngle) cc->colli = m;
@@ -231,50 +230,26 @@ void HomeCharaCtrl::CheckCrowding() {
   }
 }
 
-void HomeCharaCtrl::StepResidents(std::vector<int>& free) {
+void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<int>& free, bool isWalkers) {
   std::vector<Shared<CharaCtrl>> gone;
-  for (const Shared<CharaCtrl>& cc : stayChara) {
+  for (const Shared<CharaCtrl>& cc : list) {
     CheckDressUp(cc);
     if (cc->ctrl && !cc->ctrl.Step()) cc->ctrl = nullptr;
-    // Only a resident at furniture holds a place of the map; a sleeper leaves hers to others.
-    if (cc->ctrl && cc->typ == CharaCtrl::kAtFurniture) {
-      if (!Contains(free, cc->place)) {
-        if (cc->place > 0) cc->place = -cc->place;
-      } else if (!cc->slp) {
-        std::erase(free, cc->place);
-      }
-    } else if (!cc->ctrl && !cc->dressup) {
-      gone.push_back(cc);
+    if (!cc->ctrl) {
+      if (!cc->dressup) gone.push_back(cc);
+    } else if (cc->typ == CharaCtrl::kAtFurniture) {
+      // Only a character at furniture holds a place of the map. A resident asleep leaves hers to the walkers.
+      const bool isFree = Contains(free, cc->place);
+      if (!isFree && cc->place > 0) cc->place = -cc->place;
+      if (isWalkers || (isFree && !cc->slp)) std::erase(free, std::abs(cc->place));
     }
     StepVoices(*cc);
     if (cc->chara) SetAlpha(*cc->chara);
   }
   for (const Shared<CharaCtrl>& cc : gone) {
     DestChara(*cc);
-    std::erase(stayChara, cc);
-  }
-}
-
-void HomeCharaCtrl::StepWalkers(std::vector<int>& free) {
-  std::vector<Shared<CharaCtrl>> gone;
-  for (const Shared<CharaCtrl>& cc : moveChara) {
-    CheckDressUp(cc);
-    if (cc->ctrl && !cc->ctrl.Step()) cc->ctrl = nullptr;
-    if (cc->ctrl) {
-      if (cc->typ == CharaCtrl::kAtFurniture) {
-        if (!Contains(free, cc->place) && cc->place > 0) cc->place = -cc->place;
-        std::erase(free, std::abs(cc->place));
-      }
-    } else if (!cc->dressup) {
-      gone.push_back(cc);
-    }
-    StepVoices(*cc);
-    if (cc->chara) SetAlpha(*cc->chara);
-  }
-  for (const Shared<CharaCtrl>& cc : gone) {
-    DestChara(*cc);
-    std::erase(moveChara, cc);
-    if (moveInterval < 0) moveInterval = kAfterLeaving;
+    std::erase(list, cc);
+    if (isWalkers && moveInterval < 0) moveInterval = kAfterLeaving;
   }
 }
 
@@ -374,20 +349,20 @@ float HomeCharaCtrl::GetPlacePos(int place, Vec3& cp, Vec3& tp) const {
         if (name.ends_with("_start")) start = child;
         if (name.ends_with("_direction")) direction = child;
       }
-      tp = Flat((start ? start : model)->Position());
-      cp = Flat((direction ? direction : model)->Position());
+      tp = HomeYaw::Flat((start ? start : model)->Position());
+      cp = HomeYaw::Flat((direction ? direction : model)->Position());
       const Vec3 m = model->Position();
-      if (glm::distance(Flat(m), tp) > kNearSamePlace) return HomeYaw::Facing(tp, m);
+      if (glm::distance(HomeYaw::Flat(m), tp) > kNearSamePlace) return HomeYaw::Facing(tp, m);
       return HomeYaw::Of(*(start ? start : model));
     }
   } else if (place < 0 && routes.rootData.contains(-place)) {
     const std::vector<Ref<Node>>& route = routes.rootData.at(-place);
-    cp = tp = Flat(route.front()->Position());
-    if (route.size() >= 2 && glm::distance(Flat(route[1]->Position()), cp) > kNearSamePlace)
+    cp = tp = HomeYaw::Flat(route.front()->Position());
+    if (route.size() >= 2 && glm::distance(HomeYaw::Flat(route[1]->Position()), cp) > kNearSamePlace)
       return HomeYaw::Facing(route[1]->Position(), route[0]->Position());
     return HomeYaw::kAway;
   }
-  cp = tp = Flat(fieldStage->Position());
+  cp = tp = HomeYaw::Flat(fieldStage->Position());
   return HomeYaw::kAway;
 }
 

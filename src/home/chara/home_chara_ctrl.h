@@ -12,6 +12,7 @@
 #include "data/chara/chara_contact_static.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/home/home_furniture.h"
+#include "home/chara/camera_turn.h"
 #include "home/chara/chara_ctrl.h"
 #include "home/chara/room_routes.h"
 #include "render/chara/chara_model_handle.h"
@@ -85,8 +86,8 @@ class HomeCharaCtrl final : public Component {
   void StepVoices(CharaCtrl& cc);
   bool IsLoaded(const CharaCtrl& cc) const;
   void CheckCrowding();
-  void StepResidents(std::vector<int>& free);
-  void StepWalkers(std::vector<int>& free);
+  // Steps the behaviours of the residents or of the walkers, and removes those that have ended.
+  void StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<int>& free, bool isWalkers);
   void SetupResident(std::vector<int>& candidates, std::vector<int>& free);
   void EnterWalker(std::vector<int>& candidates, std::vector<int>& free, bool hasFlyer, bool& ready);
   void Forget(std::vector<int>& candidates, int id) const;
@@ -99,6 +100,8 @@ class HomeCharaCtrl final : public Component {
   Routine FlyChara(Shared<CharaCtrl> cc);
   Routine CharaMove(Shared<CharaCtrl> cc, int place);
   Routine CharaTouch(Shared<CharaCtrl> cc, bool mov);
+  // Turns her to the camera and greets with the motion; gives the turn motion that was played.
+  Task<CameraTurn::Turn> TurnToCamera(Shared<CharaCtrl> cc, ActKey greeting, bool loop, bool flying);
   Routine FlyCharaTouch(Shared<CharaCtrl> cc);
   Routine DressUp(Shared<CharaCtrl> cc);
   void ShowEmotion(CharaCtrl& cc, int index);

@@ -19,16 +19,10 @@ using namespace CharaMotions;
 
 namespace {
 
-constexpr float kNoShadow = -20;
-constexpr float kShadowLift = 0.03F;
-constexpr float kBedLift = 0.56F;
-constexpr float kFadeIn = 0.2F;
 constexpr float kLeftAlone = 7;
 constexpr float kStrokeStep = 150;
 constexpr float kStrokeDone = 1000;
-constexpr float kGreetSpeed = 3;
 
-float Dt() { return TimeManager::DeltaTime(); }
 
 bool IsBed(std::string_view name) { return name.starts_with("pos_bed"); }
 bool IsChair(std::string_view name) { return name.starts_with("pos_chair"); }
@@ -262,53 +256,35 @@ Routine HomeCharaCtrl::ViewCharaStroke(Shared<CharaCtrl> cc) {
 
 Routine HomeCharaCtrl::ViewCharaTurn(Shared<CharaCtrl> cc) {
   const Contact ccs = GetViewContact(Situation::STAND_NEGLECT);
-  CameraTurn turn(*cc->chara, fieldCamera->GetNode(), false);
-  while (turn.Step(*cc->chara)) co_await NextFrame();
-  const bool turned = turn.turn.has;
-  const Ref<Node> camera = fieldCamera->GetNode();
-  // Follows a motion that runs once, the yaw turning with it.
-  const auto along = [&](const std::string& motion, Fade fade) {
-    Play(*cc->chara, motion, false, fade, turned);
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb);
-    Follow(*cc->chara, camera);
-  };
-  if (ccs) {
-    const std::vector<std::string> voices = ccs->VoiceKeyList();
-    float tim = voices.empty() ? 0 : PlayVoice(*cc, random_->Pick(voices));
-    if (ccs->MotionKey().empty()) {
-      Play(*cc->chara, ActKey::SCENARIO_STAND_BY, true, kUsual, turned);
-      HomeYaw::Set(cc->chara->GetNode(), turn.yb);
-      Follow(*cc->chara, camera);
-      for (float time = 0; time < 1; time += kGreetSpeed * Dt(), tim -= Dt()) {
-        HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
-        co_await NextFrame();
-      }
-      HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
-    } else {
-      along(ccs->MotionKey(), kUsual);
-      co_await NextFrame();
-      for (; cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); co_await NextFrame()) {
-        tim -= Dt();
-        HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * cc->chara->GetAnimationTime(ccs->MotionKey()));
-      }
-      Play(*cc->chara, ActKey::SCENARIO_STAND_BY, true);
-      Follow(*cc->chara, camera);
-    }
-    for (; tim > 0; tim -= Dt()) co_await NextFrame();
+  const std::vector<std::string> voices = ccs ? ccs->VoiceKeyList() : std::vector<std::string>{};
+  const std::string motion = ccs ? ccs->MotionKey() : std::string(EnumName(ActKey::FRIENDSHIP_SEE_ST));
+  float tim = voices.empty() ? 0 : PlayVoice(*cc, random_->Pick(voices));
+  if (motion.empty()) {
+    co_await TurnToCamera(cc, ActKey::SCENARIO_STAND_BY, true, false);
+    tim -= 1 / kGreetSpeed;
   } else {
-    along(std::string(EnumName(ActKey::FRIENDSHIP_SEE_ST)), kUsual);
+    // The motion runs once, and the yaw turns with it.
+    CameraTurn turn(*cc->chara, fieldCamera->GetNode(), false);
+    while (turn.Step(*cc->chara)) co_await NextFrame();
+    Play(*cc->chara, motion, false, kUsual, turn.turn.has);
+    HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+    Follow(*cc->chara, fieldCamera->GetNode());
     co_await NextFrame();
     for (; cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); co_await NextFrame()) {
-      HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * TimeOf(*cc->chara, ActKey::FRIENDSHIP_SEE_ST));
+      tim -= Dt();
+      HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * cc->chara->GetAnimationTime(motion));
     }
-    for (const ActKey next : {ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {
+    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+    // Without a contact of her own she looks at the player a while.
+    for (const ActKey next : ccs ? std::vector<ActKey>{} : std::vector{ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {
       Play(*cc->chara, next, false, kSoft);
-      Follow(*cc->chara, camera);
+      Follow(*cc->chara, fieldCamera->GetNode());
       co_await NextFrame();
       co_await While([cc] { return cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); });
     }
     Play(*cc->chara, ActKey::SCENARIO_STAND_BY, true);
-    Follow(*cc->chara, camera);
+    Follow(*cc->chara, fieldCamera->GetNode());
   }
+  for (; tim > 0; tim -= Dt()) co_await NextFrame();
   noOpeTim = 0;
 }

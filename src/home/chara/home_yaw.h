@@ -26,6 +26,8 @@ inline float Of(const Node& node) {
   return Degrees(std::atan2(forward.x, forward.z));
 }
 inline void Set(Node& node, float yaw) { node.SetLocalEuler({0, yaw, 0}); }
+// The point on the floor below.
+inline Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 // The yaw that looks from one point to another.
 inline float Facing(Vec3 from, Vec3 to) { return Degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
