@@ -194,13 +194,12 @@ void HomeFurnitureCtrl::UpdateModels() {
     if (!AssetManager::IsLoadFinishAssetData(path) ||
         (!texture.empty() && !AssetManager::IsLoadFinishAssetData(texture)))
       continue;
-    const Ref<Node> instance = AssetManager::InstantiateAssetData(path, GetNode());
-    // A model that cannot be had leaves its place empty; the room opens without it.
+    Ref<Node> instance = AssetManager::InstantiateAssetData(path, GetNode());
+    // A model that cannot be had leaves its place looking empty, and the room opens without it. An empty node stands
+    // in for it, so that the characters still find the place.
     if (!instance) {
       AssetManager::ReportMissing(path);
-      standing.instance = Node::Create(fmt::format("{}_{}_missing", place->id, want->id), GetNode());
-      AssetManager::UnloadAssetData(path, kOwner);
-      continue;
+      instance = Node::Create("", GetNode());
     }
     instance->SetName(fmt::format("{}_{}", place->id, want->id));
     instance->SetLayerRecursively(fieldStage->Layer());

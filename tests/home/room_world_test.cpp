@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "core/sound/sound_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/home/data_manager_home.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/label.h"
+#include "home/chara/home_chara_ctrl.h"
+#include "home/furniture/home_furniture_ctrl.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/data/sample_world.h"
+#include "tests/support/problems.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+constexpr int kShownFrames = 600;
+
+// The sample world's veteran in the home room, with its furniture and characters but without the scene around them.
+class RoomWorld : public SampleWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
+    root.GetNode().Add<SoundManager>().Initialize();
+    root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<CanvasManager>();
+    CanvasManager::Initialize();
+    Node::Create("Effects").Add<EffectManager>();
+    base = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
+    windows = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home_Window", CanvasManager::SystemMiddleArea());
+    const std::string path = "Stage/Stage/st_room_locator_a";
+    AssetManager::LoadAssetData(path, AssetManager::OWNER::HomeStage);
+    ASSERT_TRUE(RunUntil([&] { return AssetManager::IsLoadFinishAssetData(path); }));
+    locator = AssetManager::InstantiateAssetData(path);
+    ASSERT_TRUE(locator);
+    locator->SetActive(false);
+    Node& eye = Node::Create("Camera");
+    camera = eye.Add<gfx::Camera>();
+    camera->fieldOfView = 40;
+    eye.SetLocalPosition(locator->At("cam_pos_a").LocalPosition());
+    eye.SetLocalRotation(locator->At("cam_pos_a").LocalRotation());
+    furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+    furniture->Init(*locator, *base, *windows);
+    characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
+    characters->Init(*locator, *camera, *furniture);
+    characters->SetRandom(random);
+    map = DataManager::DmHome().GetUserHomeeFurnitureMappingList();
+  }
+
+  void Show(int stayFriends = 0) {
+    furniture->Setup(map, seen);
+    characters->Setup(map, nullptr, false, stayFriends);
+    ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+  }
+
+  SeededRandom random{7};
+  Ref<Node> base;
+  Ref<Node> windows;
+  Ref<Node> locator;
+  Ref<gfx::Camera> camera;
+  Ref<HomeFurnitureCtrl> furniture;
+  Ref<HomeCharaCtrl> characters;
+  std::vector<HomeFurnitureMapping> map;
+  std::vector<int> seen;
+};
+
+TEST_F(RoomWorld, TheChosenFriendStaysAndNoCharacterStandsThereTwice) {
+  const int stayFriends = DataManager::DmChara().GetUserCharaMap().begin()->first;
+  ASSERT_NO_FATAL_FAILURE(Show(stayFriends));
+  ASSERT_FALSE(characters->Characters().empty());
+  EXPECT_EQ(characters->Characters().front()->id, stayFriends);
+
+  bool walkerCame = false;
+  for (int frame = 0; frame < kShownFrames; ++frame) {
+    RunFrames();
+    const std::vector<Shared<CharaCtrl>> room = characters->Characters();
+    ASSERT_LE(room.size(), 5U);
+    walkerCame |= room.size() > 1;
+    for (const Shared<CharaCtrl>& one : room) {
+      for (const int same : DataManager::DmChara().GetSameCharaList(one->id, true)) {
+        EXPECT_EQ(std::ranges::count(room, same, &CharaCtrl::id), same == one->id ? 1 : 0) << one->id << " " << same;
+      }
+    }
+  }
+  EXPECT_TRUE(walkerCame);
+}
+
+TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  Shared<CharaCtrl> resident = characters->Characters().front();
+  ASSERT_TRUE(RunUntil([&] { return resident->busy == 0 || characters->GetCharaStat(resident->id) != 0; }));
+  const Vec3 chest = camera->WorldToScreen(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+  const int touched = characters->OnTap({chest.x, chest.y}, std::numeric_limits<float>::max(), false);
+  EXPECT_EQ(std::abs(touched), resident->id);
+  EXPECT_EQ(characters->OnTap({chest.x, chest.y}, 0.5F, false), 0) << "a nearer hit of the room keeps the tap";
+  EXPECT_EQ(characters->GetCharaStat(-1), 0);
+}
+
+TEST_F(RoomWorld, APieceWhoseModelCannotLoadLeavesTheRoomOpen) {
+  const int placementId = map.front().placementId;
+  const Shared<HomeFurnitureStatic> piece = DataManager::DmHome().GetHomeFurnitureStaticData(map.front().furnitureId);
+  ASSERT_TRUE(piece);
+  piece->modelFileName = "room_obj_lost";
+  const ExpectedProblems problems;
+  ASSERT_NO_FATAL_FAILURE(Show());
+  EXPECT_TRUE(furniture->isSetup());
+  // Walkers still find the place.
+  const Ref<Node> standIn = furniture->GetFurnitureModel(placementId);
+  ASSERT_TRUE(standIn);
+  EXPECT_EQ(standIn->LocalPosition(),
+            locator->At(DataManager::DmHome().GetHomePlacementStaticData(placementId)->locatorName).LocalPosition());
+  EXPECT_TRUE(std::ranges::any_of(problems.texts, [](const std::string& text) {
+    return text.find("Stage/Furniture/room_obj_lost") != std::string::npos;
+  }));
+}
+
+TEST_F(RoomWorld, PastTheLastStepTheBondBonusCountsToNothing) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  Node& window = windows->At("Window_FurnitureEffect/Base/Window");
+  const int owned = Count(DataManager::DmHome().GetUserHomeFurnitureList());
+  ASSERT_FALSE(DataManager::DmHome().GetHomeFurnitureCountData(owned, true)) << "the veteran has passed every step";
+  EXPECT_FALSE(window.At("Txt_NextEffect").IsActive());
+  EXPECT_EQ(window.At<ui::Label>("Txt_Effect").Text(), "友好值點數 +4%");
+}
+
+}  // namespace
