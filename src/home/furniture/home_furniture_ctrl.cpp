@@ -52,7 +52,6 @@ void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
   furnitureWindowView = buttons.Find<CguiButtonCtrl>("Btn_View");
   if (furnitureWindowView) furnitureWindowView->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureView});
   panel.At<CguiButtonCtrl>("Btn_Question").AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureEffect});
-  if (const Ref<Node> camera = buttons.Find("Btn_Camera")) camera->SetActive(false);
   numOwn = panel.At<CguiTextCtrl>("Txt_Own");
   categoryScroll.onTap = {this, &HomeFurnitureCtrl::OnClickCategory};
   categoryScroll.Attach(panel.At("Category/ScrollViewAll/ScrollView"),
