@@ -150,6 +150,7 @@ std::string HomeFurnitureCtrl::ModelPath(const HomeFurnitureStatic& piece) {
 
 void HomeFurnitureCtrl::Update() {
   if (!fieldStage) return;
+  if (info_ && !info_.Step()) info_ = nullptr;
   UpdateModels();
   if (isFunitureEnd && !furnitureWindow->ExIsPlaying()) {
     isFunitureEnd = false;
