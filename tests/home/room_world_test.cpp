@@ -125,3 +125,51 @@ TEST_F(RoomWorld, PastTheLastStepTheBondBonusCountsToNothing) {
 }
 
 }  // namespace
+
+class ViewWorld : public RoomWorld {
+ protected:
+  void ShowView() {
+    chara = DataManager::DmChara().GetUserCharaMap().begin()->second;
+    furniture->Setup(map, seen);
+    characters->SetViewPos(locator->At("cam_pos_view_a_char"));
+    characters->Setup(map, chara, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+    view = characters->ViewCharacter();
+    ASSERT_TRUE(RunUntil([&] { return view->busy == 0; }));
+    const Vec3 at = camera->WorldToScreen(view->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+    chest = {at.x, at.y};
+  }
+  ORVFW::Touch::Info Finger(Vec2 delta = {}) const { return {.CurrentPosition = chest, .DeltaPosition = delta}; }
+
+  Shared<CharaPackData> chara;
+  Shared<CharaCtrl> view;
+  Vec2 chest{0};
+};
+
+TEST_F(ViewWorld, SheStandsAloneAndAnswersATap) {
+  ASSERT_NO_FATAL_FAILURE(ShowView());
+  EXPECT_TRUE(characters->Characters().empty());
+  EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), chara->id);
+  RunFrames();
+  EXPECT_EQ(view->busy, 1);
+  EXPECT_EQ(characters->ContactId(), chara->id);
+  // While she answers, another tap is hers but starts nothing.
+  EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), -chara->id);
+  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+}
+
+TEST_F(ViewWorld, EnoughStrokingCallsForHerReaction) {
+  ASSERT_NO_FATAL_FAILURE(ShowView());
+  ASSERT_TRUE(characters->OnTouchStart(Finger()));
+  // A drag beside her keeps the stroke alive without counting.
+  EXPECT_TRUE(characters->OnTouchMove({.CurrentPosition = chest + Vec2(400, 0), .DeltaPosition = {900, 0}}));
+  RunFrames();
+  EXPECT_EQ(view->busy, 0);
+  for (int step = 0; step < 12; ++step) {
+    EXPECT_TRUE(characters->OnTouchMove(Finger({0, 100})));
+    RunFrames();
+  }
+  EXPECT_EQ(view->busy, 1);
+  EXPECT_FALSE(characters->OnTouchEnd(Finger()));
+  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+}

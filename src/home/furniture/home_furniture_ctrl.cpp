@@ -314,18 +314,18 @@ void HomeFurnitureCtrl::UpdateFurnitureCategory(Tab& tab, int index) {
 }
 
 void HomeFurnitureCtrl::OnClickCategory(int index) {
-  if (!isFuniture || !HasIndex(placeMap, index)) return;
+  // The tab of the place that is chosen already does nothing, not even a sound.
+  if (!isFuniture || !HasIndex(placeMap, index) || placeMap[index]->id == placeId) return;
   const HomePlacementStatic& place = *placeMap[index];
-  if (place.id != placeId) {
-    for (const auto& pack : SelectedList()) {
-      if (pack && IsNew(pack->id)) furnitureNew->push_back(pack->id);
-    }
-    placeId = place.id;
-    categoryId = place.enableFurnitureCategory;
-    WriteOwned();
-    itemScroll.Show(Count(SelectedList()));
-    categoryScroll.Refresh();
+  // What the player has seen of the old place's pieces is no longer new.
+  for (const auto& pack : SelectedList()) {
+    if (pack && IsNew(pack->id)) furnitureNew->push_back(pack->id);
   }
+  placeId = place.id;
+  categoryId = place.enableFurnitureCategory;
+  WriteOwned();
+  itemScroll.Show(Count(SelectedList()));
+  categoryScroll.Refresh();
   SoundManager::Play("prd_se_click");
 }
 

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 
-#include "core/scene/scene_manager.h"
 #include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
 #include "home/chara/home_chara_ctrl.h"
@@ -20,10 +19,6 @@ constexpr float kReach = 0.25F;
 constexpr float kPinchScale = 10;
 constexpr float kWheelScale = 10;
 
-Vec2 Screen() {
-  const Vec2Int size = SceneManager::screenSize();
-  return {std::max(size.x, size.y), std::min(size.x, size.y)};
-}
 
 }  // namespace
 
@@ -55,6 +50,8 @@ void RoomTouch::Unregister() {
   Manager::UnRegisterTap({this, &RoomTouch::OnTap});
 }
 
+Vec2 RoomTouch::Screen() const { return characters_.FieldCamera().ScreenRect().Size(); }
+
 bool RoomTouch::OnUiTap(Vec2 pos) const { return state_.IsBusy() || ui::TopHitAt(pos); }
 
 void RoomTouch::OnTouchStart(const ORVFW::Touch::Info& info) {
@@ -77,8 +74,10 @@ void RoomTouch::OnTouchEnd(const ORVFW::Touch::Info& info) {
 
 void RoomTouch::OnPinch(const ORVFW::Touch::Info& a, const ORVFW::Touch::Info& b, float distance, float /*rotation*/) {
   if (!touchView || camera_.stroke || OnUiTap(a.CurrentPosition) || OnUiTap(b.CurrentPosition)) return;
-  const Vec2 screen = Screen();
-  camera_.pinchView = std::sqrt((720 / screen.y) * (1280 / screen.x)) * distance / kPinchScale;
+  const Vec2 size = Screen();
+  const float w = std::max(size.x, size.y);
+  const float h = std::min(size.x, size.y);
+  camera_.pinchView = std::sqrt((720 / h) * (1280 / w)) * distance / kPinchScale;
 }
 
 void RoomTouch::OnWheel(const ORVFW::Touch::Info& info, float distance) {

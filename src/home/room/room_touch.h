@@ -26,6 +26,8 @@ class RoomTouch : public Tracked {
   enum class Candidate { kNone = -1, kBoomBox, kSwitchA, kSwitchB };
 
   bool OnUiTap(Vec2 pos) const;
+  // The room's part of the screen, in pixels.
+  Vec2 Screen() const;
   void OnTouchStart(const ORVFW::Touch::Info& info);
   void OnTouchEnd(const ORVFW::Touch::Info& info);
   void OnTouchMove(const ORVFW::Touch::Info& info);
