@@ -1,8 +1,9 @@
+#include "home/room/home_stage.h"
+
 #include <gtest/gtest.h>
 
 #include "core/sound/sound_manager.h"
 #include "engine/render/camera.h"
-#include "home/room/home_stage.h"
 #include "render/camera/color_effects.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/assets/served_assets.h"
@@ -21,7 +22,9 @@ class HomeStageTest : public DataTest {
   ~HomeStageTest() override { HomeStage::stageDark = 0; }
 
   void SetHour(int day, int hour) { TimeManager::SetServerStartTime(ServerTime(DateTime::Of(2026, 6, day, hour))); }
-  void Show(HomeStage& stage) { ASSERT_TRUE(RunUntil([&] { return stage.DispRoom(); })); }
+  void Show(HomeStage& stage) {
+    ASSERT_TRUE(RunUntil([&] { return stage.DispRoom(); }));
+  }
   static bool IsOn(const Ref<gfx::Light>& light) { return light && light->GetNode().IsActiveInHierarchy(); }
 
   ServedAssets assets;

@@ -36,7 +36,6 @@ constexpr float kTapPause = 0.2F;
 constexpr float kUseSeconds = 6;
 constexpr float kEmotionHeight = 1.7F;
 
-
 ActKey Opposite(ActKey turn) {
   using enum CharaMotionDefine::ActKey;
   switch (turn) {

@@ -38,7 +38,6 @@ constexpr float kCrowdLeast = 0.15F;
 constexpr float kCrowdAngle = 45;
 constexpr float kNearSamePlace = 0.1F;
 
-
 }  // namespace
 
 void HomeCharaCtrl::Init(Node& stage, gfx::Camera& camera, HomeFurnitureCtrl& furniture) {
@@ -103,6 +102,15 @@ void HomeCharaCtrl::TearDown() {
   isSetup_ = isIcon = false;
   for (const std::string& icon : emotionIcon) EffectManager::UnloadEffect(icon, kOwner);
   EffectManager::UnloadEffect(strokeEffName, kOwner);
+}
+
+void HomeCharaCtrl::OnDestroy() {
+  std::vector<Shared<CharaCtrl>> all = Characters();
+  if (viewChara) all.push_back(viewChara);
+  for (const Shared<CharaCtrl>& cc : all) {
+    cc->ctrl = nullptr;
+    cc->dressup = nullptr;
+  }
 }
 
 Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, int typ, int place) const {

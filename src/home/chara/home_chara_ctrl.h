@@ -44,6 +44,8 @@ class HomeCharaCtrl final : public Component {
   void TearDown();
   void SetNight(bool night) { nightTime = night; }
   void Update() override;
+  // A behaviour holds its record, so the records' behaviours go first.
+  void OnDestroy() override;
 
   // Gives the id of the character that the tap touched (negative while she is busy), or 0. A character farther than
   // `dist` is not picked; with `outchk` a miss counts as a tap beside the view character.

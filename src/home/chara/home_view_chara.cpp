@@ -23,7 +23,6 @@ constexpr float kLeftAlone = 7;
 constexpr float kStrokeStep = 150;
 constexpr float kStrokeDone = 1000;
 
-
 bool IsBed(std::string_view name) { return name.starts_with("pos_bed"); }
 bool IsChair(std::string_view name) { return name.starts_with("pos_chair"); }
 
@@ -276,7 +275,8 @@ Routine HomeCharaCtrl::ViewCharaTurn(Shared<CharaCtrl> cc) {
     }
     HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
     // Without a contact of her own she looks at the player a while.
-    for (const ActKey next : ccs ? std::vector<ActKey>{} : std::vector{ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {
+    for (const ActKey next :
+         ccs ? std::vector<ActKey>{} : std::vector{ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {
       Play(*cc->chara, next, false, kSoft);
       Follow(*cc->chara, fieldCamera->GetNode());
       co_await NextFrame();

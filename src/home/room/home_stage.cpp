@@ -19,9 +19,9 @@ constexpr float kFadeSpeed = 200;
 constexpr int kStageWeightDivisor = 10;
 
 std::string StageAssetOf(int stageType) {
-  const MstGameAppearanceData& row = *GameAppearanceUtill::GetMstGameAppearanceData(TimeManager::Now());
-  const std::array<std::string, 4> names{row.homeModelFllePathA, row.homeModelFllePathB, row.homeModelFllePathC,
-                                         row.homeModelFllePathD};
+  const MstRow<MstGameAppearanceData> row = GameAppearanceUtill::GetMstGameAppearanceData(TimeManager::Now());
+  const std::array<std::string, 4> names{row->homeModelFllePathA, row->homeModelFllePathB, row->homeModelFllePathC,
+                                         row->homeModelFllePathD};
   const int index = stageType - 1;
   const std::string& name = names.at(index).empty() ? HomeStage::stageName.at(index) : names.at(index);
   return StagePresetCtrl::PackDataPath + name;

@@ -19,7 +19,6 @@ constexpr float kReach = 0.25F;
 constexpr float kPinchScale = 10;
 constexpr float kWheelScale = 10;
 
-
 }  // namespace
 
 RoomTouch::RoomTouch(HomeState& state, RoomCamera& camera, HomeStage& stage, HomeCharaCtrl& characters,
