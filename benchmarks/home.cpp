@@ -1,5 +1,5 @@
 // The home room as the player sees it at noon: its stage, a piece at each place and five characters walking, on the
-// room's first camera. Home/Frame draws at 1280x720; Home/Update only updates.
+// room's first camera. Home/Frame draws at 1280x720, with so many samples a pixel; Home/Update only updates.
 #include <benchmark/benchmark.h>
 
 #include "engine/render/camera.h"
@@ -42,13 +42,17 @@ Ref<Node> Load(SteppedClock& clock, World& world, const std::string& path, Ref<N
 }
 
 void HomeRoom(benchmark::State& state, bool draw) {
+  const int samples = draw ? static_cast<int>(state.range()) : 0;
   SteppedClock clock{DateTime::Of(2026, 6, 10, 4)};
   World world;
   ServedAssets assets;
   assets.Start(clock);
   Node::Create("Effects").Add<EffectManager>();
   gfx::Display& display = gfx::Display::Get();
-  if (draw) display.SetTarget({1280, 720});
+  if (draw) {
+    display.SetTarget({1280, 720});
+    display.SetSamples(samples);
+  }
 
   Node& field = Node::Create("Field");
   auto& camera = Node::Create("Camera", field).Add<gfx::Camera>();
@@ -100,6 +104,9 @@ void HomeRoom(benchmark::State& state, bool draw) {
 
 BENCHMARK_CAPTURE(HomeRoom, Frame, true)
     ->Name("Home/Frame")
+    ->ArgName("samples")
+    ->Arg(1)
+    ->Arg(4)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
