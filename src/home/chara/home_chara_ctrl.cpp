@@ -68,9 +68,9 @@ void HomeCharaCtrl::Setup(const std::vector<HomeFurnitureMapping>& map, Shared<C
   strokePos = Vec2(0);
   furnitureMap = &map;
   nightTime = night;
-  charaList = DataManager::DmChara().GetUserCharaMap();
+  charaList = &DataManager::DmChara().GetUserCharaMap();
   contactList.clear();
-  if (view) {
+  if (view && view->dynamicData) {
     const OrderedSet<int>& owned = view->dynamicData->haveContactItemIdList;
     for (const Contact& contact : DataManager::DmChara().GetContactByChara(view->id)) {
       if (owned.contains(contact->GetId())) contactList.push_back(contact);
@@ -92,7 +92,7 @@ void HomeCharaCtrl::TearDown() {
   if (viewChara) DestChara(*viewChara);
   stayChara.clear();
   moveChara.clear();
-  charaList.clear();
+  charaList = nullptr;
   contactList.clear();
   viewContact.clear();
   routes = {};
@@ -118,7 +118,7 @@ Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, int typ, int place) const {
   cc->id = id;
   cc->typ = typ;
   cc->place = place;
-  if (const Shared<CharaPackData> chara = ValueOr(charaList, id)) {
+  if (const Shared<CharaPackData> chara = OwnedChara(id)) {
     cc->dress = chara->equipClothImageId();
     cc->longSkirt = chara->equipLongSkirt();
     if (chara->dynamicData->dispAccessoryEffect) cc->accessory = chara->dynamicData->accessory;
@@ -148,7 +148,7 @@ void HomeCharaCtrl::Update() {
   }
   isIcon =
       std::ranges::all_of(emotionIcon, [](const std::string& icon) { return EffectManager::IsLoadFinishEffect(icon); });
-  std::vector<int> candidates = KeysOf(charaList);
+  std::vector<int> candidates = charaList ? KeysOf(*charaList) : std::vector<int>{};
   std::vector<int> free;
   for (const HomeFurnitureMapping& entry : furnitureMap ? *furnitureMap : std::vector<HomeFurnitureMapping>{}) {
     if (entry.furnitureId != HomeFurnitureMapping::NONE_FURNITURE_ID && routes.rootData.contains(entry.placementId))
@@ -400,10 +400,9 @@ void HomeCharaCtrl::SetVoiceSheet(CharaCtrl& cc) {
   std::vector<int> ids{cc.id};
   const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(cc.id);
   if (info) {
-    if (info->baseData.OriginalId != 0 && charaList.contains(info->baseData.OriginalId))
-      ids.push_back(info->baseData.OriginalId);
+    if (info->baseData.OriginalId != 0 && IsOwned(info->baseData.OriginalId)) ids.push_back(info->baseData.OriginalId);
     for (const int synonym : info->baseData.SynonymIdSet) {
-      if (charaList.contains(synonym)) ids.push_back(synonym);
+      if (IsOwned(synonym)) ids.push_back(synonym);
     }
   }
   for (const int id : ids) {
@@ -442,7 +441,7 @@ void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
     if (!cc->dressup.Step()) cc->dressup = nullptr;
     return;
   }
-  const Shared<CharaPackData> chara = ValueOr(charaList, cc->id);
+  const Shared<CharaPackData> chara = OwnedChara(cc->id);
   if (!cc->chara || !chara || cc->dress == chara->equipClothImageId()) return;
   cc->dress = chara->equipClothImageId();
   cc->longSkirt = chara->equipLongSkirt();
@@ -454,7 +453,7 @@ void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
 int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {
   std::vector<Shared<CharaCtrl>> touchable;
   const auto consider = [&](const Shared<CharaCtrl>& cc) {
-    if (cc && charaList.contains(cc->id) && IsLoaded(*cc) && cc->busy >= 0) touchable.push_back(cc);
+    if (cc && IsOwned(cc->id) && IsLoaded(*cc) && cc->busy >= 0) touchable.push_back(cc);
   };
   consider(viewChara);
   for (const Shared<CharaCtrl>& cc : Characters()) consider(cc);

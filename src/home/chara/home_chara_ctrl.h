@@ -95,6 +95,9 @@ class HomeCharaCtrl final : public Component {
   void Forget(std::vector<int>& candidates, int id) const;
   int Pick(const std::vector<int>& list);
   Contact GetViewContact(Situation st);
+  bool IsOwned(int id) const { return charaList && charaList->contains(id); }
+  // The owned character, or empty.
+  Shared<CharaPackData> OwnedChara(int id) const { return charaList ? ValueOr(*charaList, id) : nullptr; }
 
   // The behaviours (home_chara_behaviours.cpp).
   Routine StayChara(Shared<CharaCtrl> cc);
@@ -128,7 +131,8 @@ class HomeCharaCtrl final : public Component {
   Ref<gfx::Camera> fieldCamera;
   Ref<HomeFurnitureCtrl> furnitureCtrl;
   const std::vector<HomeFurnitureMapping>* furnitureMap = nullptr;
-  OrderedMap<int, Shared<CharaPackData>> charaList;
+  // The owned characters, as the data manager keeps them up to date; empty between visits.
+  const OrderedMap<int, Shared<CharaPackData>>* charaList = nullptr;
   std::vector<Contact> contactList;
   std::vector<Shared<CharaCtrl>> stayChara;
   std::vector<Shared<CharaCtrl>> moveChara;

@@ -78,9 +78,8 @@ void HomeCharaCtrl::SetViewPos(Ref<Node> vp) {
 
 bool HomeCharaCtrl::OnTouchStart(const ORVFW::Touch::Info& info) {
   const std::string name = ViewPosName();
-  if (viewChara && charaList.contains(viewChara->id) && IsLoaded(*viewChara) && strokeEff < 0 && viewPos &&
-      !IsBed(name) && !IsChair(name) &&
-      CharaPicking::CheckChara(*fieldCamera, *viewChara->chara, info.CurrentPosition).z > 0) {
+  if (viewChara && IsOwned(viewChara->id) && IsLoaded(*viewChara) && strokeEff < 0 && viewPos && !IsBed(name) &&
+      !IsChair(name) && CharaPicking::CheckChara(*fieldCamera, *viewChara->chara, info.CurrentPosition).z > 0) {
     strokeAmount = strokeOk ? -1 : 0;
     strokeEff = 0;
     strokePos = Vec2(0);
@@ -120,7 +119,7 @@ HomeCharaCtrl::Contact HomeCharaCtrl::GetViewContact(Situation st) {
 Routine HomeCharaCtrl::ViewChara(Shared<CharaCtrl> cc) {
   cc->busy = -1;
   cc->colli = 1;
-  if (const Shared<CharaPackData> chara = ValueOr(charaList, cc->id)) {
+  if (const Shared<CharaPackData> chara = OwnedChara(cc->id)) {
     cc->dress = chara->equipClothImageId();
     cc->longSkirt = chara->equipLongSkirt();
   }
