@@ -86,6 +86,23 @@ TEST_F(RoomWorld, TheChosenFriendStaysAndNoCharacterStandsThereTwice) {
   EXPECT_TRUE(walkerCame);
 }
 
+TEST_F(RoomWorld, OneFlyerAtMostCrossesTheRoomAndLeavesIt) {
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap())
+    chara->staticData->baseData.homeTypeFlying = CharaStaticBase::kHomeTypeApplies;
+  ASSERT_NO_FATAL_FAILURE(Show());
+  const auto flyers = [&] {
+    return Where(characters->Characters(), [](const Shared<CharaCtrl>& cc) {
+      return cc->chara && cc->chara->IsFinishInitialize() && cc->chara->GetNode().Position().y > 1;
+    });
+  };
+  ASSERT_TRUE(RunUntil([&] { return !flyers().empty(); }));
+  const int flyer = flyers().front()->id;
+  ASSERT_TRUE(RunUntil([&] {
+    EXPECT_LE(flyers().size(), 1U);
+    return !std::ranges::any_of(characters->Characters(), [&](const auto& cc) { return cc->id == flyer; });
+  }));
+}
+
 TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
   ASSERT_NO_FATAL_FAILURE(Show());
   Shared<CharaCtrl> resident = characters->Characters().front();
