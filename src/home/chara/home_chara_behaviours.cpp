@@ -1,5 +1,5 @@
 // The behaviours of the room's characters: residents stay, walkers use a piece of furniture and leave, the flyer
-// crosses the room; a touch turns each of them to the camera until the menu lets her go.
+// crosses the room, and a costume change swaps the model.
 #include <cmath>
 #include <numbers>
 
@@ -25,30 +25,12 @@ constexpr float kTreeDrop = 0.508F;
 constexpr float kTreeLift = 0.5F;
 constexpr float kTreeBack = 0.167F;
 constexpr float kTurnSpeed = 180;
-// Degrees below which a walker counts as heading straight on.
-constexpr float kAligned = 30;
-constexpr float kArrive = 0.5F;
 constexpr float kNearWaypoint = 0.03F;
 constexpr float kFlySpeed = 2;
 constexpr float kSway = 0.1F;
 constexpr float kBob = 0.25F;
-constexpr float kTapPause = 0.2F;
 constexpr float kUseSeconds = 6;
 constexpr float kEmotionHeight = 1.7F;
-
-ActKey Opposite(ActKey turn) {
-  using enum CharaMotionDefine::ActKey;
-  switch (turn) {
-    case H_HOM_LEFT_HALF_TURN:
-      return H_HOM_RIGHT_HALF_TURN;
-    case H_HOM_RIGHT_HALF_TURN:
-      return H_HOM_LEFT_HALF_TURN;
-    case H_HOM_LEFT_FULL_TURN:
-      return H_HOM_RIGHT_FULL_TURN;
-    default:
-      return H_HOM_LEFT_FULL_TURN;
-  }
-}
 
 Shared<CharaStaticData> StaticOf(int id) { return DataManager::DmChara().GetCharaStaticData(id); }
 
@@ -280,147 +262,6 @@ Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
   while (walk(true)) co_await NextFrame();
 }
 
-Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
-  Vec3 cp;
-  Vec3 tp;
-  const float rot = GetPlacePos(place, cp, tp);
-  cc->root = -1;
-  Vec3 rp = cp;
-  const auto found = routes.rootData.find(std::abs(place));
-  const std::vector<Ref<Node>> route = found == routes.rootData.end() ? std::vector<Ref<Node>>{} : found->second;
-  if (!route.empty()) {
-    const auto distance2 = [](Vec3 a, Vec3 b) {
-      const Vec3 d = HomeYaw::Flat(a) - HomeYaw::Flat(b);
-      return glm::dot(d, d);
-    };
-    float d = distance2(cc->chara->GetNode().Position(), cp);
-    if (cc->direct && place > 0) {
-      if (d > kArrive) {
-        cc->root = Count(route) - 1;
-        rp = HomeYaw::Flat(route.back()->Position());
-      }
-    } else {
-      float best = d;
-      for (int i = place < 1 ? 1 : 0; i < Count(route); ++i) {
-        const Vec3 at = route[i]->Position();
-        const float fromModel = distance2(at, cc->chara->GetNode().Position());
-        if (distance2(at, cp) < d && fromModel < best) {
-          best = fromModel;
-          cc->root = i;
-          rp = HomeYaw::Flat(at);
-        }
-      }
-    }
-  }
-  Play(*cc->chara, ActKey::H_HOM_MOV_ST);
-  while (cc->root >= 0) {
-    const float dt = Dt();
-    const float y0 = HomeYaw::Of(cc->chara->GetNode());
-    const float a = HomeYaw::Delta(y0, HomeYaw::Facing(cc->chara->GetNode().Position(), rp));
-    float step = dt * std::cos(std::abs(a) * std::numbers::pi_v<float> / 180 * 0.25F);
-    if (IsOneShot(*cc->chara)) step *= TimeOf(*cc->chara, ActKey::H_HOM_MOV_ST);
-    Vec3 v = rp - HomeYaw::Flat(cc->chara->GetNode().Position());
-    const float s = cc->colli >= 0 ? step * cc->colli : step;
-    if (s < glm::length(v)) {
-      v = glm::normalize(v) * s;
-    } else if (place > 0) {
-      if (++cc->root >= Count(route)) {
-        cc->root = -1;
-      } else {
-        rp = HomeYaw::Flat(route[cc->root]->Position());
-      }
-    } else if (--cc->root < 0) {
-      cc->root = -1;
-    } else {
-      rp = HomeYaw::Flat(route[cc->root]->Position());
-    }
-    const float most = dt * kTurnSpeed / (std::abs(a) < kAligned ? 6 : 1);
-    HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(a, -most, most));
-    Vec3 position = cc->chara->GetNode().LocalPosition() + v;
-    if (std::abs(a) < kAligned && cc->chara->IsPlaying() && cc->chara->IsLoopAnimation())
-      position += cc->chara->GetNode().Forward() * ((dt - s) * 0.5F * (cc->colli >= 0 ? cc->colli : 1));
-    cc->chara->GetNode().SetLocalPosition(position);
-    if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_MOV_LP, true, kCut);
-    co_await NextFrame();
-  }
-  Play(*cc->chara, ActKey::H_HOM_MOV_EN, false, kCut);
-  for (;;) {
-    const float dt = Dt();
-    const Vec3 v = tp - HomeYaw::Flat(cc->chara->GetNode().Position());
-    const float yaw = HomeYaw::Of(cc->chara->GetNode());
-    const float c = HomeYaw::Delta(yaw, rot);
-    const float g = dt * kTurnSpeed;
-    if (dt >= glm::length(v) && g >= std::abs(c)) {
-      cc->chara->GetNode().SetLocalPosition(tp);
-      HomeYaw::Set(cc->chara->GetNode(), rot);
-      Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
-      co_return;
-    }
-    HomeYaw::Set(cc->chara->GetNode(), yaw + std::clamp(c, -g, g));
-    const float length = glm::length(v);
-    cc->chara->GetNode().SetLocalPosition(cc->chara->GetNode().LocalPosition() + (length > dt ? v / length * dt : v));
-    co_await NextFrame();
-  }
-}
-
-Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
-  const float ybb = HomeYaw::Of(cc->chara->GetNode());
-  const CameraTurn::Turn turn = co_await TurnToCamera(cc, ActKey::VOICE_CREDIT, false, false);
-  int mot = 0;
-  while (contactId == cc->id) {
-    bool tapped = false;
-    if (std::abs(touchId) == cc->id) {
-      touchId = 0;
-      tapped = true;
-    }
-    if (mot == 0) {
-      mot = 1;
-    } else if (tapped) {
-      if (mot == 1) {
-        Play(*cc->chara, ActKey::H_ACT_SEE_ST);
-      } else {
-        constexpr std::array kAnswers{ActKey::JOY, ActKey::POSITIVE, ActKey::VOICE_CREDIT};
-        Play(*cc->chara, kAnswers.at(random_->Range(0, 3)));
-      }
-      ++mot;
-      co_await Seconds(kTapPause);
-    }
-    if (!cc->chara->IsPlaying())
-      Play(*cc->chara, cc->chara->IsCurrentAnimation(ActKey::H_ACT_SEE_ST) ? ActKey::H_ACT_SEE_LP : ActKey::H_HOM_WAIT0,
-           true);
-    co_await NextFrame();
-  }
-  float yb = HomeYaw::Of(cc->chara->GetNode());
-  float yd = HomeYaw::Delta(yb, ybb);
-  if (mov) {
-    Play(*cc->chara, ActKey::H_HOM_MOV_ST);
-    Follow(*cc->chara, nullptr);
-    co_return;
-  }
-  if (turn.has) {
-    const ActKey back = Opposite(turn.motion);
-    Play(*cc->chara, back);
-    Follow(*cc->chara, nullptr);
-    const float yo = -turn.yo;
-    yd = HomeYaw::Wrap(yd + yo);
-    co_await NextFrame();
-    while (cc->chara->IsCurrentAnimation(back) && cc->chara->IsPlaying() && TimeOf(*cc->chara, back) < 1) {
-      HomeYaw::Set(cc->chara->GetNode(), yb + yd * TimeOf(*cc->chara, back));
-      co_await NextFrame();
-    }
-    Play(*cc->chara, ActKey::H_HOM_WAIT0, true, kUsual, true);
-    HomeYaw::Set(cc->chara->GetNode(), ybb);
-    co_return;
-  }
-  Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
-  Follow(*cc->chara, nullptr);
-  for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), yb + yd * time);
-    co_await NextFrame();
-  }
-  HomeYaw::Set(cc->chara->GetNode(), ybb);
-}
-
 Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   cc->busy = -1;
   cc->colli = 1;
@@ -470,21 +311,6 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   }
 }
 
-Routine HomeCharaCtrl::FlyCharaTouch(Shared<CharaCtrl> cc) {
-  co_await TurnToCamera(cc, ActKey::H_HOM_FLY_WAIT0, true, true);
-  int mot = 0;
-  for (; contactId == cc->id; co_await NextFrame()) {
-    if (std::abs(touchId) != cc->id) {
-      mot = std::max(mot, 1);
-      continue;
-    }
-    touchId = 0;
-    if (mot++ > 0) co_await Seconds(kTapPause);
-  }
-  Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
-  Follow(*cc->chara, nullptr);
-}
-
 Routine HomeCharaCtrl::DressUp(Shared<CharaCtrl> cc) {
   const Ref<CharaModelHandle> cmh = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
   co_await Until([cc] { return !cc->chara || cc->chara->IsFinishInitialize(); });
@@ -504,19 +330,4 @@ Routine HomeCharaCtrl::DressUp(Shared<CharaCtrl> cc) {
 
 Routine HomeCharaCtrl::WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds) {
   for (float left = seconds; left > 0 && cc->place == place; left -= Dt()) co_await NextFrame();
-}
-
-Task<CameraTurn::Turn> HomeCharaCtrl::TurnToCamera(Shared<CharaCtrl> cc, ActKey greeting, bool loop, bool flying) {
-  const Ref<Node> camera = fieldCamera->GetNode();
-  CameraTurn turn(*cc->chara, *camera, flying);
-  while (turn.Step(*cc->chara)) co_await NextFrame();
-  Play(*cc->chara, greeting, loop, kUsual, turn.turn.has);
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
-  Follow(*cc->chara, camera);
-  for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
-    co_await NextFrame();
-  }
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
-  co_return turn.turn;
 }
