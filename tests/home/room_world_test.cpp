@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/sound/sound_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/home/data_manager_home.h"
 #include "engine/render/camera.h"
@@ -9,23 +8,18 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
 #include "tests/support/problems.h"
-#include "ui/shell/canvas_manager.h"
+#include "tests/support/ui/icon_test.h"
 
 namespace {
 
 constexpr int kShownFrames = 600;
 
 // The sample world's veteran in the home room, with its furniture and characters but without the scene around them.
-class RoomWorld : public SampleWorld {
+class RoomWorld : public IconTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
-    root.GetNode().Add<SoundManager>().Initialize();
-    root.GetNode().Add<ORVFW::Touch::Manager>();
-    root.GetNode().Add<CanvasManager>();
-    CanvasManager::Initialize();
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     Node::Create("Effects").Add<EffectManager>();
     base = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
     windows = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home_Window", CanvasManager::SystemMiddleArea());
