@@ -4,6 +4,8 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/templates/resources.h"
+#include "render/camera/field_alpha.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "render/stage/stage_preset_ctrl.h"
@@ -54,9 +56,11 @@ void HomeRoom(benchmark::State& state, bool draw) {
     display.SetSamples(samples);
   }
 
-  Node& field = Node::Create("Field");
-  auto& camera = Node::Create("Camera", field).Add<gfx::Camera>();
-  camera.fieldOfView = 40;
+  // The game's own field. Its camera shows fading characters through FieldAlpha, which the room switches off while no
+  // character fades, as here.
+  Node& field = Resources::Instantiate("SceneHome/FieldSceneHome");
+  auto& camera = field.At<gfx::Camera>("Camera");
+  field.At<FieldAlpha>("Camera").SetEnabled(false);
   camera.SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayer", "FieldPlayerShadow"}));
   const Ref<Node> locator = Load(clock, world, "Stage/Stage/st_room_locator_a", field);
   const Ref<Node> preset = Load(clock, world, StagePresetCtrl::PackDataPath + "SD_room_timezone_b_noon", field);

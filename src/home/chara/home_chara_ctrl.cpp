@@ -48,6 +48,12 @@ std::vector<Shared<CharaCtrl>> HomeCharaCtrl::Characters() const {
   return all;
 }
 
+bool HomeCharaCtrl::IsFading() const {
+  std::vector<Shared<CharaCtrl>> all = Characters();
+  if (viewChara) all.push_back(viewChara);
+  return std::ranges::any_of(all, [](const Shared<CharaCtrl>& cc) { return cc->chara && cc->chara->GetAlpha() < 1; });
+}
+
 int HomeCharaCtrl::Pick(const std::vector<int>& list) { return list.empty() ? 0 : random_->Pick(list); }
 
 void HomeCharaCtrl::Setup(const std::vector<HomeFurnitureMapping>& map, Shared<CharaPackData> view, bool night,

@@ -67,6 +67,8 @@ class HomeCharaCtrl final : public Component {
   // The characters in the room, residents first.
   std::vector<Shared<CharaCtrl>> Characters() const;
   Shared<CharaCtrl> ViewCharacter() const { return viewChara; }
+  // Some character shows see-through: she fades in, or stands close to the camera.
+  bool IsFading() const;
 
   // For tests: where the random decisions come from.
   void SetRandom(RandomSource& random) { random_ = &random; }

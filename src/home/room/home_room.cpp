@@ -13,6 +13,7 @@
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
 #include "home/room/room_touch.h"
+#include "render/camera/field_alpha.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/effects/effect_manager.h"
 
@@ -44,6 +45,7 @@ struct HomeRoom::Parts {
         field(Resources::Instantiate("SceneHome/FieldSceneHome")),
         camera(field->At<gfx::Camera>("Camera")),
         scaler(camera->GetNode().GetOrAdd<FieldCameraScaler>()),
+        fieldAlpha(camera->GetNode().Require<FieldAlpha>()),
         furniture(Node::Create("furnitureCtrl", field).Add<HomeFurnitureCtrl>()),
         characters(Node::Create("CharaCtrl", field).Add<HomeCharaCtrl>()),
         stage(*field, *camera),
@@ -75,6 +77,8 @@ struct HomeRoom::Parts {
   Ref<Node> field;
   Ref<gfx::Camera> camera;
   Ref<FieldCameraScaler> scaler;
+  // Costs two passes over the screen, so it is on only while a character shows see-through.
+  Ref<FieldAlpha> fieldAlpha;
   Ref<HomeFurnitureCtrl> furniture;
   Ref<HomeCharaCtrl> characters;
   HomeStage stage;
@@ -160,6 +164,7 @@ void HomeRoom::Update() {
     if (effect && effect->IsFinishByAnimation()) effect->PlayEffect();
   }
   p.characters->SetNight(p.stage.IsNight());
+  p.fieldAlpha->SetEnabled(p.characters->IsFading());
 }
 
 void HomeRoom::OnDisableScene() {
