@@ -41,8 +41,9 @@ constexpr Vec3 kModelCameraAway = {0, 1.05F, -10};
 constexpr Vec3 kModelCameraNear = {0, 1.05F, 10};
 // A motion played from here shows its last frame.
 constexpr float kMotionEnd = 100;
-// The character's entry, and the model's set-up, may never report their end.
+// The character's entry and reaction, and the model's set-up, may never report their end.
 constexpr float kEntrySeconds = 5;
+constexpr float kReactionSeconds = 5;
 constexpr float kModelLoadSeconds = 10;
 constexpr float kCutInSeconds = 0.2F;
 constexpr float kSurpriseAfter = 0.5F;
@@ -239,7 +240,11 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
                                           }});
   flags.charaAnimEnd = false;
   flags.isRequestSkip = false;
-  co_await Until([&] { return flags.charaAnimEnd && flags.isRequestSkip; });
+  // A character without her motions would never let the player go on.
+  float reaction = 0;
+  co_await Until([&] { return flags.charaAnimEnd || (reaction += TimeManager::DeltaTime()) >= kReactionSeconds; });
+  gui.Touch->SetActive(true);
+  co_await Until([&] { return flags.isRequestSkip; });
 }
 
 }  // namespace SelRouletteCtrl
