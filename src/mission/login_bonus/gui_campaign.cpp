@@ -25,11 +25,7 @@ SelLoginBonus::GuiCampaignFrameOne::GuiCampaignFrameOne(Node& plate, int sort)
       sort(sort) {}
 
 void SelLoginBonus::GuiCampaignFrameOne::Show(int day, const MstBonusData& reward, Callback<> onTap) const {
-  BonusItem->Setup(DataManager::DmItem().GetItemStaticBase(reward.itemId));
-  BonusItem->AddOnClickListener(Unowned([onTap](IconItemCtrl&) { onTap(); }));
-  Num_Txt->SetText(login_bonus::CountText(reward.itemNum));
-  Txt_Day->SetText(login_bonus::DayLabel(day));
-  Txt_Item->SetText(ItemName(reward.itemId));
+  ShowDayReward(reward, login_bonus::DayLabel(day), *BonusItem, *Num_Txt, *Txt_Day, *Txt_Item, std::move(onTap));
 }
 
 SelLoginBonus::GuiCampaign::GuiCampaign(Node& root)

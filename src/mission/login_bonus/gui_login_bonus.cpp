@@ -42,6 +42,15 @@ std::string ItemName(int itemId) {
 
 ItemData ItemOf(const MstBonusData& reward) { return {reward.itemId, reward.itemNum}; }
 
+void ShowDayReward(const MstBonusData& reward, const std::string& dayLabel, IconItemCtrl& icon, CguiTextCtrl& count,
+                   CguiTextCtrl& label, CguiTextCtrl& name, Callback<> onTap) {
+  icon.Setup(DataManager::DmItem().GetItemStaticBase(reward.itemId));
+  icon.AddOnClickListener(Unowned([onTap](IconItemCtrl&) { onTap(); }));
+  count.SetText(login_bonus::CountText(reward.itemNum));
+  label.SetText(dayLabel);
+  name.SetText(ItemName(reward.itemId));
+}
+
 SelLoginBonus::GuiFrameOne::GuiFrameOne(Node& frame, bool withOrdinal)
     : baseObj(frame),
       anime(frame.Require<ExAnimator>()),
@@ -55,12 +64,9 @@ SelLoginBonus::GuiFrameOne::GuiFrameOne(Node& frame, bool withOrdinal)
       withOrdinal(withOrdinal) {}
 
 void SelLoginBonus::GuiFrameOne::Show(int day, const MstBonusData& reward, Callback<> onTap) const {
-  BonusItem->Setup(DataManager::DmItem().GetItemStaticBase(reward.itemId));
-  BonusItem->AddOnClickListener(Unowned([onTap](IconItemCtrl&) { onTap(); }));
-  Num_Txt->SetText(login_bonus::CountText(reward.itemNum));
+  ShowDayReward(reward, login_bonus::DayLabel(day, withOrdinal), *BonusItem, *Num_Txt, *Txt_Day, *Txt_Item,
+                std::move(onTap));
   Stamp->SetActive(false);
-  Txt_Day->SetText(login_bonus::DayLabel(day, withOrdinal));
-  Txt_Item->SetText(ItemName(reward.itemId));
 }
 
 TotalPanel::TotalPanel(Node& panel)

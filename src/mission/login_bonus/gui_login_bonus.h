@@ -92,3 +92,6 @@ struct SelLoginBonus::GUI {
 // The name of an item, or nothing for one that the tables lack.
 std::string ItemName(int itemId);
 ItemData ItemOf(const MstBonusData& reward);
+// A day of a sheet: its reward's icon, whose tap goes to `onTap`, the count, the day's label and the reward's name.
+void ShowDayReward(const MstBonusData& reward, const std::string& dayLabel, IconItemCtrl& icon, CguiTextCtrl& count,
+                   CguiTextCtrl& label, CguiTextCtrl& name, Callback<> onTap);
