@@ -10,9 +10,11 @@
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_data.h"
+#include "data/quest/quest_static_wave.h"
 #include "engine/base/random.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/data/sample_world.h"
+#include "tests/support/problems.h"
 
 namespace battle {
 namespace {
@@ -39,10 +41,18 @@ class SampleBattles : public SampleWorld {
   // The party of `party` against the waves of `quest` (its own by default), or against `opponent` when there is one.
   Result Play(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent, int duelTurns = 0,
               int quest = 0) {
+    if (opponent) return PlayAgainst(seed, party, opponent, {}, {.pvpTraining = duelTurns});
+    return PlayAgainst(seed, party, nullptr, QuestInfo(quest != 0 ? quest : party.quest, {}), {});
+  }
+
+  // The party against `opponent`, or else against the waves of `waves`.
+  Result PlayAgainst(std::uint64_t seed, const DebugParty& party, const DebugParty* opponent, const QuestInfo& waves,
+                     TurnLimits limits, const std::function<void(Battle&)>& prepare = {}) {
     SeededRandom random(seed);
     Presenter silent;
     Battle b(random, silent);
     b.battleParam = *battleParam;
+    if (prepare) prepare(b);
     const auto board = [](CharaDef::AttributeType attribute) {
       return DataManager::DmPelkaBoard().BonusOf(attribute).innerpelkaStatus();
     };
@@ -51,10 +61,9 @@ class SampleBattles : public SampleWorld {
       b.pvpBattle = true;
       BuildVersus(b, DeckInfo(*opponent));
     } else {
-      const QuestInfo info(quest != 0 ? quest : party.quest, {});
-      BuildEnemyWaves(b, info, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
+      BuildEnemyWaves(b, waves, [](int id) { return DataManager::DmChara().GetEnemyStaticData(id); });
     }
-    BattleDriver driver(b, {.pvpTraining = duelTurns});
+    BattleDriver driver(b, limits);
     Result result{.end = driver.PlayOut(kTurnLimit)};
     result.turns = b.turnCount;
     result.disagreements = driver.Disagreements();
@@ -173,6 +182,82 @@ TEST_F(SampleBattles, PlayTheBuiltInBattleAgainstCharacters) {
   EXPECT_TRUE(wave.enemyList.empty());
   ASSERT_TRUE(wave.vsFriends);
   EXPECT_FALSE(wave.vsFriends->deckData.empty());
+}
+
+TEST_F(SampleBattles, PlayTheAuthoredWaveSetsOfDevelopmentBattles) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  battleParam = Load<BattleParam>("Charas/Parameter/BattleParam");
+  const Shared<DebugParty> normal = Load<DebugParty>("Charas/Parameter/DebugParty/DebugParty_normal");
+  const Shared<QuestStaticWave> tour = Load<QuestStaticWave>("Charas/Parameter/DebugQuestWave/ParamQuestWave_00001");
+  const Shared<QuestStaticWave> dojo = Load<QuestStaticWave>("Charas/Parameter/DebugQuestWave/ParamQuestWave_99999");
+  ASSERT_TRUE(battleParam && normal && tour && dojo);
+
+  const QuestInfo quest = QuestInfo::MakeDebugQuestInfo(normal->quest, 1);
+  ASSERT_TRUE(quest.staticOneData);
+  ASSERT_EQ(quest.wavePackDataList.size(), tour->waveList.size());
+  for (std::size_t i = 0; i < tour->waveList.size(); ++i) {
+    SCOPED_TRACE(i);
+    const QuestStaticWave::WaveStatic& authored = tour->waveList[i];
+    const WavePackData& wave = quest.wavePackDataList[i];
+    EXPECT_EQ(wave.bgmName, authored.bgmName);
+    EXPECT_FALSE(wave.vsFriends);
+    ASSERT_EQ(wave.enemyList.size(), authored.enemyList.size());
+    ASSERT_EQ(wave.dropItemList.size(), authored.enemyList.size());
+    for (std::size_t j = 0; j < authored.enemyList.size(); ++j) {
+      // Placed by its kind, which the enemy tables know.
+      EXPECT_EQ(wave.enemyList[j].id, authored.enemyList[j].charaId);
+      EXPECT_TRUE(DataManager::DmChara().GetEnemyStaticData(wave.enemyList[j].id));
+      EXPECT_EQ(wave.enemyList[j].level, authored.enemyList[j].level);
+      EXPECT_EQ(wave.enemyList[j].hpratio, authored.enemyList[j].hpratio);
+      ASSERT_TRUE(wave.dropItemList[j]);
+      EXPECT_EQ(wave.dropItemList[j]->id, 10001);
+      EXPECT_EQ(wave.dropItemList[j]->num, 2);
+    }
+  }
+
+  // A training battle plays the set 99999 against its boss until the turn limit.
+  const QuestInfo training = QuestInfo::MakeDebugQuestInfo(normal->quest, 99999);
+  ASSERT_EQ(training.wavePackDataList.size(), 1U);
+  ASSERT_EQ(training.wavePackDataList[0].enemyList.size(), 1U);
+  const auto asTraining = [](Battle& b) {
+    b.trainingBattle = true;
+    b.trainingHp = 1200;
+    b.trainingAtk = b.trainingDef = 1000;
+  };
+  constexpr int kTrainingTurns = 5;
+
+  for (const std::uint64_t seed : {1U, 2U, 3U}) {
+    SCOPED_TRACE(seed);
+    const Result played = PlayAgainst(seed, *normal, nullptr, quest, {});
+    EXPECT_NE(played.end, BattleEnd::kUnfinished);
+    EXPECT_EQ(played.disagreements, 0);
+    EXPECT_EQ(PlayAgainst(seed, *normal, nullptr, quest, {}), played);
+    const Result dojoPlayed =
+        PlayAgainst(seed, *normal, nullptr, training, {.trainingTurn = kTrainingTurns}, asTraining);
+    EXPECT_NE(dojoPlayed.end, BattleEnd::kUnfinished);
+    EXPECT_LE(dojoPlayed.turns, kTrainingTurns);
+    EXPECT_EQ(dojoPlayed.disagreements, 0);
+  }
+}
+
+TEST_F(SampleBattles, ReportAMissingWaveSetAndGiveNoWaves) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  QuestInfo quest;
+  {
+    const ExpectedProblems missing;
+    quest = QuestInfo::MakeDebugQuestInfo(10010303, 42);
+    EXPECT_THAT(missing.texts, testing::ElementsAre("Charas/Parameter/DebugQuestWave/ParamQuestWave_00042"));
+  }
+  EXPECT_TRUE(quest.wavePackDataList.empty());
+  EXPECT_TRUE(quest.staticOneData);
+
+  // A battle on it ends before its first turn.
+  battleParam = Load<BattleParam>("Charas/Parameter/BattleParam");
+  const Shared<DebugParty> normal = Load<DebugParty>("Charas/Parameter/DebugParty/DebugParty_normal");
+  ASSERT_TRUE(battleParam && normal);
+  const Result played = PlayAgainst(1, *normal, nullptr, quest, {});
+  EXPECT_NE(played.end, BattleEnd::kUnfinished);
+  EXPECT_EQ(played.turns, 0);
 }
 
 }  // namespace

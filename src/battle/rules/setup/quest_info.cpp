@@ -1,5 +1,7 @@
 #include "battle/rules/setup/quest_info.h"
 
+#include <fmt/format.h>
+
 #include "data/battle/scenario_party.h"
 #include "data/data_manager.h"
 #include "data/parameter_assets.h"
@@ -12,6 +14,30 @@ namespace {
 
 using Waves = std::vector<QuestStaticWave::WaveStatic>;
 
+constexpr std::string_view kDebugWavePath = "Charas/Parameter/DebugQuestWave/ParamQuestWave_";
+constexpr std::string_view kDebugFriendsPath = "Quest/Parameter/QuestWave/ScenarioParty_Friends_9999";
+constexpr std::string_view kDebugFriendsBgm = "prd_bgm0011";
+// What each enemy of a development battle drops.
+constexpr int kDebugDropItemId = 10001;
+constexpr int kDebugDropItemNum = 2;
+
+// A wave's enemy as the battle places it: by its kind, not by its row of the enemy table.
+EnemyDynamicData DynamicOf(const QuestStaticWave::EnemyData& entry) {
+  return {.id = entry.charaId, .level = entry.level, .hpratio = entry.hpratio};
+}
+
+std::string DebugWavePath(int debugWaveId) { return fmt::format("{}{:05}", kDebugWavePath, debugWaveId); }
+
+// An authored wave of a development battle: its music and enemies, each of which drops the same, and no party.
+WavePackData DebugPackOf(const QuestStaticWave::WaveStatic& wave) {
+  WavePackData pack{.bgmName = wave.bgmName};
+  for (const QuestStaticWave::EnemyData& entry : wave.enemyList) {
+    pack.enemyList.push_back(DynamicOf(entry));
+    pack.dropItemList.emplace_back(ItemData(kDebugDropItemId, kDebugDropItemNum));
+  }
+  return pack;
+}
+
 const QuestStaticWave::WaveStatic* WaveOfId(const Waves& waves, int id) {
   return FindWhere(waves, [id](const QuestStaticWave::WaveStatic& wave) { return wave.id == id; });
 }
@@ -19,7 +45,7 @@ const QuestStaticWave::WaveStatic* WaveOfId(const Waves& waves, int id) {
 WavePackData PackOf(const QuestStaticWave::WaveStatic& wave, std::optional<std::vector<DrewItem>>& drops) {
   WavePackData pack{.bgmName = wave.bgmName, .infoId = wave.InfoId};
   for (const QuestStaticWave::EnemyData& entry : wave.enemyList) {
-    pack.enemyList.push_back({.id = entry.charaId, .level = entry.level, .hpratio = entry.hpratio});
+    pack.enemyList.push_back(DynamicOf(entry));
     std::optional<ItemData>& drop = pack.dropItemList.emplace_back();
     if (!drops) continue;
     const auto drawn =
@@ -64,12 +90,16 @@ QuestInfo QuestInfo::MakeDebugQuestInfo(int questOneId, int debugWaveId) {
   QuestInfo quest;
   quest.staticOneData = DataManager::DmQuest().GetQuestOnePackData(questOneId);
   if (debugWaveId == 0) {
-    WavePackData& wave = quest.wavePackDataList.emplace_back(WavePackData{.bgmName = "prd_bgm0011"});
-    wave.vsFriends.emplace(
-        ParameterAssets::Current().Record<ScenarioParty>("Quest/Parameter/QuestWave/ScenarioParty_Friends_9999"));
+    WavePackData& wave = quest.wavePackDataList.emplace_back(WavePackData{.bgmName = std::string(kDebugFriendsBgm)});
+    wave.vsFriends.emplace(ParameterAssets::Current().Record<ScenarioParty>(std::string(kDebugFriendsPath)));
   } else {
-    // The authored wave sets are no asset type of the data model yet.
-    Unbuilt("ParamQuestWave");
+    const std::string path = DebugWavePath(debugWaveId);
+    if (const auto waves = ParameterAssets::Current().Record<QuestStaticWave>(path)) {
+      for (const QuestStaticWave::WaveStatic& wave : waves->waveList)
+        quest.wavePackDataList.push_back(DebugPackOf(wave));
+    } else {
+      Report(Problem::Kind::kMissingAsset, path);
+    }
   }
   quest.battleMissionPack = DataManager::DmQuest().GetBattleMissionPack(questOneId);
   return quest;

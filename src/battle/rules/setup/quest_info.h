@@ -34,8 +34,9 @@ struct QuestInfo {
   QuestInfo(int questOneId, std::vector<int> waveEnemiesIdList,
             const std::optional<std::vector<DrewItem>>& dropItemList = std::nullopt);
 
-  // The quest of a development battle: with `debugWaveId` 0 one wave against the built-in party of characters, whose
-  // asset must be loaded.
+  // The quest of a development battle, from assets that must be loaded: with `debugWaveId` 0 one wave against the
+  // built-in party of characters, else the authored wave set of that id, whose every enemy drops the same item. A
+  // missing wave set is reported and gives no waves.
   static QuestInfo MakeDebugQuestInfo(int questOneId, int debugWaveId);
 
   // One wave without enemies, whose drops are the drawn items summed by id.
