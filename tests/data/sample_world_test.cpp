@@ -34,6 +34,9 @@ bool IsItem(int id) { return static_cast<bool>(DataManager::DmItem().GetItemStat
 
 // The end of 2089 on the server's clock, in milliseconds since 1970: later than any test or journey runs.
 constexpr std::int64_t kFarFuture = 3'786'825'600'000;
+// A login campaign tells its period only while its end lies less than ten years ahead, so the welcome campaign ends
+// at the end of 2035: no sooner than its December.
+constexpr std::int64_t kWelcomeCampaignEnd = 2'080'080'000'000;
 
 // Calls `check(name, value)` for each field of each row of the table.
 template <class Row, class Check>
@@ -55,7 +58,8 @@ void ExpectKnownItemsAndLastingPeriods(const MstManager& mst, const Row&) {
       const int id = value.template As<int>();
       EXPECT_TRUE(id <= 0 || IsItem(id)) << where << " " << id;
     } else if (value.template Is<std::int64_t>() && HasText(name, "end") && !HasText(name, "endtype")) {
-      EXPECT_GE(value.template As<std::int64_t>(), kFarFuture) << where;
+      const bool toldCampaign = Row::kType == MstType::BONUS_PRESET_DATA && name == "enddatetime";
+      EXPECT_GE(value.template As<std::int64_t>(), toldCampaign ? kWelcomeCampaignEnd : kFarFuture) << where;
     }
   });
 }
