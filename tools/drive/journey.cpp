@@ -1,6 +1,7 @@
 #include "tools/drive/journey.h"
 
 #include "engine/base/collections.h"
+#include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/ui/label.h"
@@ -100,6 +101,26 @@ void Note(Session& session, Text nameAndPath) {
   session.notes["$" + nameAndPath.substr(0, blank)] = ActiveNodesAt(path).front()->Require<ui::Label>().Text();
 }
 
+// A figure of /proc/self/status, whose lines read as "VmRSS:   75320 kB", in megabytes.
+double MegabytesOf(std::string_view figure) {
+  constexpr double kKilobytesPerMegabyte = 1024.0;
+  const std::string status = ReadFile("/proc/self/status").value_or("");
+  for (const std::string_view line : SplitViews(status, "\n")) {
+    if (!line.starts_with(figure) || !line.substr(figure.size()).starts_with(':')) continue;
+    const std::string_view kilobytes = Trim(line.substr(figure.size() + 1));
+    return static_cast<double>(ParseLong(kilobytes.substr(0, kilobytes.find(' '))).value_or(0)) / kKilobytesPerMegabyte;
+  }
+  Fail("this system does not tell a program's {}", figure);
+}
+
+// After a frame, so that what the last step let go of has been freed.
+void PrintMemory(Session& session, Text label) {
+  session.RunFrames();
+  fmt::print("resident memory, {}: {:.1f} MB, at most {:.1f} MB so far\n", label, MegabytesOf("VmRSS"),
+             MegabytesOf("VmHWM"));
+  std::fflush(stdout);
+}
+
 struct StepKind {
   // With a closing blank when something must follow.
   std::string_view words;
@@ -132,6 +153,7 @@ const StepKind kStepKinds[] = {
     {"show ", Show},
     {"shot ", [](Session& s, Text file) { s.SavePicture(file); }},
     {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
+    {"memory ", PrintMemory},
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
     {"fault ", [](Session& s, Text order) { s.OrderFault(order); }},
     {"notice ", [](Session& s, Text kind) { s.Control("notice", kind); }},
