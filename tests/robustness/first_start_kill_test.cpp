@@ -172,7 +172,9 @@ enum class Victim { kClient, kSandbox };
 // leaves a client that the player then closes.
 void KillWhen(Drive& drive, Victim victim, const std::function<bool()>& moment) {
   const auto end = Clock::now() + kLongestStart;
-  while (!moment() && !drive.HasEnded() && Clock::now() < end) std::this_thread::sleep_for(kPoll);
+  // The driver starts its sandbox a little after its own start.
+  const auto hasCome = [&] { return moment() && (victim == Victim::kClient || drive.Sandbox()); };
+  while (!hasCome() && !drive.HasEnded() && Clock::now() < end) std::this_thread::sleep_for(kPoll);
   if (victim == Victim::kSandbox) {
     if (const std::optional<pid_t> sandbox = drive.Sandbox()) kill(*sandbox, SIGKILL);
     std::this_thread::sleep_for(kClientAfterSandbox);
@@ -183,8 +185,9 @@ void KillWhen(Drive& drive, Victim victim, const std::function<bool()>& moment) 
 TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
   const Clock::duration length = TimeAFirstStart();
   ASSERT_FALSE(HasFailure());
-  // Spread over the whole start, from the sandbox's start-up to the home.
-  constexpr double kShares[] = {0.05, 0.15, 0.3, 0.45, 0.6, 0.75, 0.9};
+  // Spread over the whole start, from the sandbox's start-up to the home, and closest where the account is made, in
+  // the first third.
+  constexpr double kShares[] = {0.05, 0.12, 0.2, 0.28, 0.4, 0.6, 0.85};
   for (const Victim victim : {Victim::kClient, Victim::kSandbox}) {
     const std::string side = victim == Victim::kClient ? "client" : "sandbox";
     for (const double share : kShares) {
