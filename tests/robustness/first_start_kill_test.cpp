@@ -61,6 +61,7 @@ class Drive {
     id_ = fork();
     if (id_ == 0) {
       const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+      if (output < 0) _exit(EXIT_FAILURE);
       dup2(output, STDOUT_FILENO);
       dup2(output, STDERR_FILENO);
       execv(argv[0], argv.data());
@@ -76,7 +77,7 @@ class Drive {
   std::optional<pid_t> Sandbox() const {
     const std::string children = ReadFile(fmt::format("/proc/{0}/task/{0}/children", id_)).value_or("");
     const std::optional<int> child = ParseInt(Trim(children.substr(0, children.find(' '))));
-    return child && *child > 0 ? std::optional<pid_t>(*child) : std::nullopt;
+    return child > 0 ? child : std::nullopt;
   }
 
   bool HasEnded() {
