@@ -32,6 +32,9 @@ function(quorrel_tests folder last_room)
 endfunction()
 
 quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB)
+# These start the driver, and with it the sandbox, as processes of their own, to kill them.
+quorrel_tests(robustness src/engine/base)
+add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
 
 foreach(room ${QUORREL_ROOMS})
   string(REGEX REPLACE "^src/" "" folder ${room})

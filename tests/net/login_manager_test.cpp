@@ -58,6 +58,17 @@ TEST_F(LoginManagerTest, RegistersOnceThenLogsInAndAdoptsTheAccountKey) {
   EXPECT_EQ(std::tuple(callbacks, trainingTime, LoginManager::WexaCrypt()), std::tuple(1, 42, "w"));
 }
 
+TEST_F(LoginManagerTest, ANewAccountIsOnTheDiskBeforeAnyPeriodicSave) {
+  const TemporaryFolder folder;
+  platform::Preferences::Current().Open(folder / "preferences.json");
+  GetUrl({.server_id = "one"});
+  RegisterAndLogIn();
+  platform::Preferences reopened;
+  reopened.Open(folder / "preferences.json");
+  EXPECT_EQ(std::tuple(reopened.GetString("orvfw_login_account_one"), reopened.GetString("orvfw_login_uuid_one")),
+            std::tuple("acc1", "uuid1"));
+}
+
 TEST_F(LoginManagerTest, AFailedRegistrationStoresNothing) {
   server.Refuse<RegistAccountCmd>(ORVFW::Http::ActionTypeMask::TITLE);
   RegisterAndLogIn();

@@ -3,6 +3,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
 #include "engine/platform/screen.h"
+#include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/session.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kFramesBetweenTaps = 10;
 constexpr int kLongestMonkeyPause = 12;
+// Longer than any loading screen: a player who has had nothing to touch for so long closes the game.
+constexpr double kDeadEndSeconds = 30;
 
 // The texts and node names of the buttons that lead onward, the most wanted first.
 constexpr std::string_view kOnward[] = {"同意", "確定",     "決定",   "OK",   "是",   "下載",     "跳過",
@@ -66,8 +69,18 @@ void Monkey(Session& session, int taps) {
     return Vec2{random.Value(), random.Value()} * Vec2(platform::Screen::Current().Size());
   };
   Hand hand(session);
+  double touchableSince = FrameTime::Unscaled();
   for (int tap = 0; tap < taps; ++tap) {
     const std::vector<Clickable> clickables = ReachableClickables();
+    if (!clickables.empty()) touchableSince = FrameTime::Unscaled();
+    if (FrameTime::Unscaled() - touchableSince > kDeadEndSeconds) {
+      // Not a failure of the run, which would end it, but a dead end for a player, so it is told.
+      fmt::print(stderr, "the monkey found nothing to touch on \"{}\" for {} seconds, and starts the game again\n",
+                 CurrentScene(), kDeadEndSeconds);
+      session.Restart(false);
+      touchableSince = FrameTime::Unscaled();
+      continue;
+    }
     const Vec2 point = clickables.empty() || random.Range(0, 4) == 0 ? anywhere() : random.Pick(clickables).point;
     const int whim = random.Range(0, 100);
     if (whim < 4) {

@@ -1,6 +1,7 @@
 #include "account/login_way/login_way_flags.h"
 #include "account/web/web_view_window_ctrl.h"
 #include "app/start_up/data_initialize_resolver.h"
+#include "app/start_up/storage_check.h"
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "core/analytics/attribution.h"
@@ -155,6 +156,8 @@ Task<bool> LoginStatusCheck() {
 
 Routine InitializeActionBeforeTitle() {
   co_await ResetClient();
+  // The first login makes an account that only the data folder remembers.
+  co_await WaitUntilDataCanBeStored();
   ConfigureServerClient();
   const Answer<GetUrlCmd> urls;
   LoginManager::GetUrl(urls.Listener(), ServerEnv().ver, kLanguageCode, kPlatformCode);

@@ -2,6 +2,7 @@
 
 #include "core/analytics/attribution.h"
 #include "core/push/local_push_util.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/platform/device.h"
@@ -139,6 +140,9 @@ void LoginManager::SaveAccountData() {
   store.SetString(StoredKey(kAccountKey), Account());
   store.SetString(StoredKey(kUuidKey), Uuid());
   store.SetString(StoredKey(kTransferIdKey), TransferId());
+  // At once, not with the next periodic save: the server already holds the account, and a client that dies before
+  // that save would never find it again.
+  Guarded([&store] { store.Save(); }, [] { return "the account's ids"; });
   // What is scheduled was meant for the account before this one.
   LocalPushUtil::ClaerNotification();
 }
