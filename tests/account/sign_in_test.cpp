@@ -157,14 +157,21 @@ TEST_F(SignInTest, OnlyASuccessfulUnbindingClearsItsFlag) {
     EXPECT_EQ(LoginWayFlags::IsBound(LoginWay::Line), isStillBound);
   }
   EXPECT_TRUE(LoginWayFlags::IsBound(LoginWay::Google));
+  EXPECT_FALSE(login.TitleInfo->LineUnBind->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(login.TitleInfo->GoogleUnBind->GetNode().IsActiveInHierarchy());
   EXPECT_THAT(requests.at(0), HasSubstr(R"("loginWay":31)"));
 }
 
+// A way offers its unbinding only while the account is bound through it.
 TEST_F(SignInTest, OnlyDevelopersCanForgetEveryPreference) {
+  LoginWayFlags::SetBound(LoginWay::Line, true);
   OpenLoginWindow();
   RunFrames(kSettle);
   EXPECT_TRUE(login.TitleInfo->LineUnBind->GetNode().IsActiveInHierarchy());
-  EXPECT_FALSE(login.TitleInfo->DeletePlayerPrefs->GetNode().IsActiveInHierarchy());
+  for (const Ref<CguiButtonCtrl>& unbound :
+       {login.TitleInfo->GoogleUnBind, login.TitleInfo->PhoneUnBind, login.TitleInfo->DeletePlayerPrefs}) {
+    EXPECT_FALSE(unbound->GetNode().IsActiveInHierarchy()) << unbound->GetNode().Path();
+  }
 }
 
 TEST_F(SignInTest, RefusalsLeadBackToTheLoginWindow) {

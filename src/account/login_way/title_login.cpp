@@ -87,10 +87,10 @@ Routine TitleLogin::UnBind(LoginWay loginWay) {
   ShowBindings();
 }
 
-// A dimmed button still works, since the centre may know of a binding that this device has not heard of.
+// The flags follow the bind centre at every entry to the game, so a way that they lack has nothing to unbind.
 void TitleLogin::ShowBindings() {
   for (const WayButtons& buttons : kWays) {
-    if (buttons.unbind) (*TitleInfo.*buttons.unbind)->SetActEnable(LoginWayFlags::IsBound(buttons.way), true);
+    if (buttons.unbind) (*TitleInfo.*buttons.unbind)->GetNode().SetActive(LoginWayFlags::IsBound(buttons.way));
   }
 }
 
