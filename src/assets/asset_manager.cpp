@@ -96,7 +96,12 @@ std::vector<Shared<Asset>> AssetManager::GetAssetDataByCategory(const std::strin
   return assets;
 }
 
-void AssetManager::ReportMissing(const std::string& path) { Report(Problem::Kind::kMissingAsset, path); }
+void AssetManager::ReportMissing(const std::string& path) {
+  // Between the teardown and the next start-up every path maps to no entry: what was waited for is abandoned, not
+  // missing.
+  if (Instance() && Instance()->loadAssetListByOwner_.empty()) return;
+  Report(Problem::Kind::kMissingAsset, path);
+}
 
 void AssetManager::DownloadAssetData(const std::string& path) {
   if (IsNeedAssetDownload(path)) Manager::Download({EntryOf(path)});

@@ -38,6 +38,7 @@ bool DataManager::IsServerRequesting() {
 }
 
 void DataManager::Update() {
+  gate_.Update();
   Upcall<DataShell>::Get().SetConnecting(IsServerRequesting());
   if (dmPurchase_) dmPurchase_->UpdateByDataManager();
 }

@@ -29,6 +29,8 @@ class DataShell {
   virtual void PushMissionProgress(const Shared<UserMissionOne>& /*mission*/) {}
 
   virtual SceneName CurrentSceneName() const { return SceneName::None; }
+  // While a change of scene is under way, a request for the next is dropped.
+  virtual bool IsSceneChange() const { return false; }
   virtual void SetNextScene(SceneName /*scene*/) {}
   virtual void SetSceneReboot() {}
   // After a failure that the game cannot go on from: clears the screen's leftovers and goes back to the title.

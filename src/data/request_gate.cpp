@@ -32,6 +32,7 @@ void RequestGate::Watch(const Shared<Command>& cmd, Command::Handler answered) {
 
 void RequestGate::Reset() {
   lockByServerError_ = false;
+  reloadPending_.reset();
   actionType_ = {};
   ++failureCount_;
   // Its question went with the windows, and a paused command would hold the queue for ever.
@@ -93,12 +94,25 @@ bool RequestGate::OnClickServerRetryWindow(int index) {
 }
 
 bool RequestGate::OnReload(int) {
-  const SceneName current = Shell().CurrentSceneName();
-  const bool aroundBattle = current == SceneName::SceneBattleSelector || current == SceneName::SceneBattleResult;
-  Shell().SetNextScene(aroundBattle ? SceneName::SceneQuest : current);
+  reloadPending_ = Shell().CurrentSceneName();
+  Reload();
   lockByServerError_ = false;
   actionType_ = ActionTypeMask::REFRESH;
   return true;
+}
+
+void RequestGate::Update() {
+  if (reloadPending_) Reload();
+}
+
+// A scene that is being entered, such as the home that waits for its check, is entered again once it has been. A
+// scene that was being left stays left.
+void RequestGate::Reload() {
+  if (Shell().IsSceneChange()) return;
+  const SceneName current = Shell().CurrentSceneName();
+  if (std::exchange(reloadPending_, std::nullopt) != current) return;
+  const bool aroundBattle = current == SceneName::SceneBattleSelector || current == SceneName::SceneBattleResult;
+  Shell().SetNextScene(aroundBattle ? SceneName::SceneQuest : current);
 }
 
 bool RequestGate::OnMaintenance(int index) {

@@ -1,6 +1,7 @@
 // RequestGate: what the game does about a request that failed, the same for every command.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "data/data_shell.h"
@@ -16,6 +17,8 @@ class RequestGate : public Tracked {
   void AskRetry(const ErrorCode& error, Callback<> retry);
   // For a new set of managers, to which no answer that is still due will come.
   void Reset();
+  // Called in every frame.
+  void Update();
 
   // From an error until the player has answered it; after a restart, until Reset.
   bool IsLocked() const { return lockByServerError_; }
@@ -34,11 +37,14 @@ class RequestGate : public Tracked {
   // Each tells whether the window may close.
   bool OnClickServerRetryWindow(int index);
   bool OnReload(int index);
+  void Reload();
   bool OnMaintenance(int index);
   bool OnShutdown(int index);
   bool OnRestart(int index);
 
   bool lockByServerError_ = false;
+  // The scene that was being entered when its reload was asked for, and waits for the end of that change.
+  std::optional<SceneName> reloadPending_;
   ORVFW::Http::ActionTypeMask actionType_{};
   int failureCount_ = 0;
   std::vector<Shared<Command>> retryCmdList_;

@@ -18,6 +18,7 @@
 #include "engine/templates/zip_archive.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/problems.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace {
 using ORVFW::Ab::Data;
 using ORVFW::Ab::Manager;
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::UnorderedElementsAre;
 using OWNER = AssetManager::OWNER;
 
@@ -197,6 +199,24 @@ TEST_F(Assets, AFailedDownloadAsksAfterFiveAttemptsAndYesLosesNoRequest) {
   ASSERT_TRUE(RunUntil(&Manager::IsDone));
   EXPECT_TRUE(loaded.IsSet());
   EXPECT_EQ(Manager::GetData("chair.prefab")->refcount, 1);
+}
+
+// A "no" to the question restarts the game, whose teardown finishes every wait for a path: the catalogue is empty.
+TEST_F(Assets, ALoadThatTheTeardownAbandonsIsNotReportedMissing) {
+  StartUp();
+  Spoil("assets/chair.prefab", {"not the chair"});
+  AssetManager::LoadAssetData(kRoom, OWNER::HomeStage);
+  ASSERT_TRUE(RunUntilAsked());
+  const ExpectedProblems problems;
+  AssetManager::Instance()->Destroy();
+  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
+  EXPECT_FALSE(AssetManager::GetAssetData(kRoom));
+  AssetManager::ReportMissing(kRoom);
+  EXPECT_THAT(problems.texts, IsEmpty());
+
+  StartUp();
+  AssetManager::ReportMissing(kRoom);
+  EXPECT_THAT(problems.texts, ElementsAre(kRoom));
 }
 
 TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsButDoesNotCountAsDownloaded) {

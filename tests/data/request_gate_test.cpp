@@ -88,6 +88,40 @@ TEST_F(RequestGateTest, ARefreshAroundABattleLeadsToTheQuestsAndCountsUntilTheNe
   EXPECT_EQ(DataManager::GetServerErrorType(), ActionTypeMask::INVALID);
 }
 
+// The home sends its check while it is being entered, when a request for a scene would be dropped.
+TEST_F(RequestGateTest, ARefreshDuringAChangeOfSceneReloadsOnceTheChangeIsOver) {
+  shell.changing = true;
+  SendRefused(ActionTypeMask::REFRESH);
+  shell.Press(0);
+  RunFrames(3);
+  EXPECT_EQ(shell.requested, SceneName::None);
+  EXPECT_FALSE(DataManager::IsServerRequesting());
+
+  shell.changing = false;
+  RunFrames();
+  EXPECT_EQ(shell.requested, SceneName::SceneHome);
+  shell.requested = SceneName::None;
+  RunFrames(3);
+  EXPECT_EQ(shell.requested, SceneName::None);
+
+  // A scene that was being left is not entered again, nor after a restart.
+  shell.changing = true;
+  SendRefused(ActionTypeMask::REFRESH);
+  shell.Press(0);
+  shell.scene = SceneName::SceneShop;
+  shell.changing = false;
+  RunFrames(3);
+  EXPECT_EQ(shell.requested, SceneName::None);
+
+  shell.changing = true;
+  SendRefused(ActionTypeMask::REFRESH);
+  shell.Press(0);
+  root.Initialize();
+  shell.changing = false;
+  RunFrames(3);
+  EXPECT_EQ(shell.requested, SceneName::None);
+}
+
 TEST_F(RequestGateTest, TheMaintenanceWindowStaysWhileItsPageIsOpened) {
   SendRefused(ActionTypeMask::MAINTE_WEB);
   shell.Press(1);

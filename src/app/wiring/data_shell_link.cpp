@@ -48,6 +48,8 @@ void DataShellLink::PushMissionProgress(const Shared<UserMissionOne>& mission) {
 
 SceneName DataShellLink::CurrentSceneName() const { return SceneManager::Instance()->CurrentSceneName(); }
 
+bool DataShellLink::IsSceneChange() const { return SceneManager::Instance()->IsSceneChange(); }
+
 void DataShellLink::SetNextScene(SceneName scene) { SceneManager::Instance()->SetNextScene(scene); }
 
 void DataShellLink::SetSceneReboot() { SceneManager::Instance()->SetSceneReboot(); }

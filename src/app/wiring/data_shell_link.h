@@ -12,6 +12,7 @@ class DataShellLink final : public DataShell {
   void ClearMissionProgress() override;
   void PushMissionProgress(const Shared<UserMissionOne>& mission) override;
   SceneName CurrentSceneName() const override;
+  bool IsSceneChange() const override;
   void SetNextScene(SceneName scene) override;
   void SetSceneReboot() override;
   void SetConnecting(bool shown) override;

@@ -34,6 +34,7 @@ class RecordingShell : public DataShell {
                        Callback<bool(int)> onButton) override;
   void Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) override;
   SceneName CurrentSceneName() const override { return scene; }
+  bool IsSceneChange() const override { return changing; }
   void SetNextScene(SceneName next) override { requested = next; }
   void SetSceneReboot() override { requested = SceneName::SceneDataInitialize; }
   void PushMissionProgress(const Shared<UserMissionOne>& mission) override { missionProgress.push_back(mission); }
@@ -42,6 +43,7 @@ class RecordingShell : public DataShell {
   std::optional<Window> window;
   SceneName scene = SceneName::SceneHome;
   SceneName requested = SceneName::None;
+  bool changing = false;
   bool connecting = false;
   std::vector<Shared<UserMissionOne>> missionProgress;
 };
