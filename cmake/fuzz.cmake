@@ -1,0 +1,54 @@
+# libFuzzer targets for what the client reads from outside: tests/fuzz/<name>.cpp becomes fuzz-<name>. They are built
+# only beside the sanitizers and run by hand (docs/fuzzing.md); the tests only try each on its seeds for a moment.
+
+if(NOT QUORREL_SANITIZE)
+  return()
+endif()
+
+# The code that reads such input tells the fuzzer what it covers. Only that code, so that the other tests do not pay.
+file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
+     src/engine/base/codecs.cpp src/engine/base/color.cpp src/engine/base/date_time.cpp src/engine/base/json_reader.cpp
+     src/engine/base/numbers.cpp src/engine/base/text.cpp src/engine/base/utf16.cpp src/engine/base/value.cpp
+     src/engine/templates/*.cpp src/engine/render/gltf/*.cpp src/engine/render/material.cpp
+     src/engine/render/mesh_file.cpp src/engine/render/picture.cpp src/engine/render/texture.cpp
+     src/engine/animation/clip.cpp src/engine/ui/rich_text.cpp src/engine/ui/sprite.cpp
+     src/net/*.cpp src/assets/*.cpp src/data/*.cpp)
+set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS
+                                     -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
+
+# Seeds: those written by hand in tests/fuzz/seeds/<name>/, and those that the packed content gives.
+set(QUORREL_FUZZ_SEEDS ${CMAKE_BINARY_DIR}/fuzz)
+file(GLOB_RECURSE written_seeds CONFIGURE_DEPENDS tests/fuzz/seeds/*)
+add_custom_command(
+  OUTPUT fuzz/seeds.stamp
+  COMMAND ${CMAKE_COMMAND} -D SOURCE=${CMAKE_SOURCE_DIR}/tests/fuzz/seeds -D CONTENT=${CMAKE_BINARY_DIR}/content
+          -D OUTPUT=${QUORREL_FUZZ_SEEDS} -P ${CMAKE_SOURCE_DIR}/tests/fuzz/make_seeds.cmake
+  COMMAND ${CMAKE_COMMAND} -E touch fuzz/seeds.stamp
+  DEPENDS content.stamp ${written_seeds} ${CMAKE_SOURCE_DIR}/tests/fuzz/make_seeds.cmake
+  COMMENT "Gathering the seeds of the fuzz targets"
+  VERBATIM)
+add_custom_target(fuzz-seeds ALL DEPENDS fuzz/seeds.stamp)
+add_dependencies(fuzz-seeds content)
+
+# A moment of each target on its seeds, so that a target that no longer starts, or fails at once, is noticed. What it
+# finds new goes to <name>-found, not among the seeds.
+set(QUORREL_FUZZ_SMOKE -runs=2000 -max_total_time=10 -seed=1 -create_missing_dirs=1)
+
+function(quorrel_fuzz name last_room)
+  add_executable(fuzz-${name} tests/fuzz/${name}.cpp)
+  target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
+  quorrel_link_rooms(fuzz-${name} "${last_room}")
+  add_dependencies(fuzz-${name} fuzz-seeds)
+  add_test(NAME fuzz-${name} COMMAND fuzz-${name} ${QUORREL_FUZZ_SMOKE} ${QUORREL_FUZZ_SEEDS}/${name}-found
+                                   ${QUORREL_FUZZ_SEEDS}/${name}
+           WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(fuzz-${name} PROPERTIES TIMEOUT 120)
+endfunction()
+
+quorrel_fuzz(answer src/net)
+quorrel_fuzz(master src/data)
+quorrel_fuzz(catalogue src/assets)
+# Every kind of entry, the game's parameters too.
+quorrel_fuzz(bundle "")
+quorrel_fuzz(markup src/engine/ui)
