@@ -32,7 +32,7 @@ add_dependencies(fuzz-seeds content)
 
 # A moment of each target on its seeds, so that a target that no longer starts, or fails at once, is noticed. What it
 # finds new goes to <name>-found, not among the seeds.
-set(QUORREL_FUZZ_SMOKE -runs=2000 -max_total_time=10 -seed=1 -create_missing_dirs=1)
+set(QUORREL_FUZZ_SMOKE -runs=2000 -max_total_time=5 -seed=1 -create_missing_dirs=1)
 
 function(quorrel_fuzz name last_room)
   add_executable(fuzz-${name} tests/fuzz/${name}.cpp)

@@ -44,20 +44,20 @@ using ORVFW::Http::Response;
 // Every command that the client can send, and so every answer that it reads.
 #define QUORREL_EVERY_COMMAND(X)                                                                                       \
   X(AccessoryGrow)                                                                                                     \
-  X(AccessorySell) X(AccessoryStatus) X(RegistAccount) X(Login) X(AccountTransfer) X(AccountTransferPasswordRegist) X( \
-      LoginDmm) X(AccountDelete) X(FreezeAccount) X(DbgLogin) X(DbgRegistAccount) X(Chara) X(CharaLevelUp)             \
-      X(CharaWildRel) X(CharaRankUp) X(CharaPpRel) X(CharaArtsUp) X(CharaChangeClothes) X(CharaSelectFaceIcon) X(      \
-          CharaLimitLevelUp) X(CharaKizunaLimitLevelUp) X(CharaFavoriteFlag) X(CharaPxChange) X(CharaSpxChange)        \
-          X(CharaAccessoryOpen) X(CharaAccessoryEquip) X(CharaAccessoryEffectStatus) X(UpdateTotalPelkaStatus) X(      \
-              FriendsData) X(DeckList) X(DeckUpdate) X(CoopInfo) X(CoopStart) X(CoopEnd) X(GetGrowthEventCharaId)      \
-              X(SelectGrowthEventCharaId) X(Gacha) X(GachaExec) X(GachaRateView) X(GachaReset) X(FollowsList) X(       \
-                  HelperSearch) X(HelperMineExcec) X(HelperBattleList) X(MyHelperList) X(MyHelperChange) X(HomeCheck)  \
-                  X(FurnitureChange) X(ItemList) X(ItemSell) X(MasterSkillGrow) X(MissionList) X(                      \
-                      MissionBonusAccept) X(MissionBonusSpecialAccept) X(PelkaboardOpen) X(PelkaboardReset) X(Photo)   \
-                      X(PhotoGrow) X(PhotoLock) X(PhotoStatus) X(PhotoSell) X(PhotoRelease) X(PhotoPictureBook) X(     \
-                          PicnicGetUserData) X(PicnicSetChara) X(PicnicSetCharaList)                                   \
-                          X(PicnicSetPlayList) X(PicnicUseFood) X(PicnicAddEnergy) X(Asset) X(UserInfo) X(             \
-                              PlayerInfo) X(PlayerInfoChange) X(OptionGet) X(OptionSet)                                \
+  X(AccessorySell)                                                                                                     \
+  X(AccessoryStatus) X(RegistAccount) X(Login) X(AccountTransfer) X(AccountTransferPasswordRegist) X(LoginDmm) X(      \
+      AccountDelete) X(FreezeAccount) X(DbgLogin) X(DbgRegistAccount) X(Chara) X(CharaLevelUp) X(CharaWildRel)         \
+      X(CharaRankUp) X(CharaPpRel) X(CharaArtsUp) X(CharaChangeClothes) X(CharaSelectFaceIcon) X(CharaLimitLevelUp) X( \
+          CharaKizunaLimitLevelUp) X(CharaFavoriteFlag) X(CharaPxChange) X(CharaSpxChange) X(CharaAccessoryOpen)       \
+          X(CharaAccessoryEquip) X(CharaAccessoryEffectStatus) X(UpdateTotalPelkaStatus) X(FriendsData) X(DeckList) X( \
+              DeckUpdate) X(CoopInfo) X(CoopStart) X(CoopEnd) X(GetGrowthEventCharaId) X(SelectGrowthEventCharaId)     \
+              X(Gacha) X(GachaExec) X(GachaRateView) X(GachaReset) X(FollowsList) X(HelperSearch) X(HelperMineExcec)   \
+                  X(HelperBattleList) X(MyHelperList) X(MyHelperChange) X(HomeCheck) X(FurnitureChange) X(ItemList) X( \
+                      ItemSell) X(MasterSkillGrow) X(MissionList) X(MissionBonusAccept) X(MissionBonusSpecialAccept)   \
+                      X(PelkaboardOpen) X(PelkaboardReset) X(Photo) X(PhotoGrow) X(PhotoLock) X(PhotoStatus) X(        \
+                          PhotoSell) X(PhotoRelease) X(PhotoPictureBook) X(PicnicGetUserData) X(PicnicSetChara)        \
+                          X(PicnicSetCharaList) X(PicnicSetPlayList) X(PicnicUseFood) X(PicnicAddEnergy) X(            \
+                              Asset) X(UserInfo) X(PlayerInfo) X(PlayerInfoChange) X(OptionGet) X(OptionSet)           \
                               X(NewFlgGetList) X(NewFlgUpdate) X(Recovery) X(                                          \
                                   PlayVideo) X(RegistWexaId) X(AtomInvite) X(AtomReward) X(FriendInvite) X(CollaboURL) \
                                   X(PresentBox) X(PresentGet)                                                          \
@@ -107,6 +107,7 @@ const std::map<std::string, Reader, std::less<>>& Readers() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A command numbers its sends through the world.
   static World world;
+  QuietClient();
   return 0;
 }
 

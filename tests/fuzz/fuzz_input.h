@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "engine/base/diagnostics.h"
+
 struct FuzzInput {
   FuzzInput(const std::uint8_t* data, std::size_t size) : bytes(reinterpret_cast<const char*>(data), size) {
     const std::size_t end = bytes.find('\n');
@@ -29,4 +31,11 @@ inline void FuzzExpect(bool holds, const char* what) {
   if (holds) return;
   std::fprintf(stderr, "fuzz finding: %s\n", what);
   std::abort();
+}
+
+// What the client logs and reports of what it caught would drown the fuzzer's own output, and slow it down.
+inline void IgnoreProblem(const Problem& /*problem*/) {}
+inline void QuietClient() {
+  SetLogEnabled(false);
+  ProblemReported().Add(&IgnoreProblem);
 }

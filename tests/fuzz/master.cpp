@@ -99,6 +99,7 @@ Client* client = nullptr;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   static Client sample;
+  QuietClient();
   client = &sample;
   return 0;
 }
