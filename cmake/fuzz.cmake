@@ -48,6 +48,7 @@ endfunction()
 
 quorrel_fuzz(answer src/net)
 quorrel_fuzz(master src/data)
+quorrel_fuzz(player src/data)
 quorrel_fuzz(catalogue src/assets)
 # Every kind of entry, the game's parameters too.
 quorrel_fuzz(bundle "")

@@ -45,9 +45,10 @@ using ORVFW::Http::Response;
 #define QUORREL_EVERY_COMMAND(X)                                                                                       \
   X(AccessoryGrow)                                                                                                     \
   X(AccessorySell)                                                                                                     \
-  X(AccessoryStatus) X(RegistAccount) X(Login) X(AccountTransfer) X(AccountTransferPasswordRegist) X(LoginDmm) X(      \
-      AccountDelete) X(FreezeAccount) X(DbgLogin) X(DbgRegistAccount) X(Chara) X(CharaLevelUp) X(CharaWildRel)         \
-      X(CharaRankUp) X(CharaPpRel) X(CharaArtsUp) X(CharaChangeClothes) X(CharaSelectFaceIcon) X(CharaLimitLevelUp) X( \
+  X(AccessoryStatus)                                                                                                   \
+  X(RegistAccount) X(Login) X(AccountTransfer) X(AccountTransferPasswordRegist) X(LoginDmm) X(AccountDelete) X(        \
+      FreezeAccount) X(DbgLogin) X(DbgRegistAccount) X(Chara) X(CharaLevelUp) X(CharaWildRel) X(CharaRankUp)           \
+      X(CharaPpRel) X(CharaArtsUp) X(CharaChangeClothes) X(CharaSelectFaceIcon) X(CharaLimitLevelUp) X(                \
           CharaKizunaLimitLevelUp) X(CharaFavoriteFlag) X(CharaPxChange) X(CharaSpxChange) X(CharaAccessoryOpen)       \
           X(CharaAccessoryEquip) X(CharaAccessoryEffectStatus) X(UpdateTotalPelkaStatus) X(FriendsData) X(DeckList) X( \
               DeckUpdate) X(CoopInfo) X(CoopStart) X(CoopEnd) X(GetGrowthEventCharaId) X(SelectGrowthEventCharaId)     \
