@@ -41,44 +41,6 @@ namespace {
 
 using ORVFW::Http::Response;
 
-// Every command that the client can send, and so every answer that it reads.
-#define QUORREL_EVERY_COMMAND(X)                                                                                       \
-  X(AccessoryGrow)                                                                                                     \
-  X(AccessorySell)                                                                                                     \
-  X(AccessoryStatus)                                                                                                   \
-  X(RegistAccount) X(Login) X(AccountTransfer) X(AccountTransferPasswordRegist) X(LoginDmm) X(AccountDelete) X(        \
-      FreezeAccount) X(DbgLogin) X(DbgRegistAccount) X(Chara) X(CharaLevelUp) X(CharaWildRel) X(CharaRankUp)           \
-      X(CharaPpRel) X(CharaArtsUp) X(CharaChangeClothes) X(CharaSelectFaceIcon) X(CharaLimitLevelUp) X(                \
-          CharaKizunaLimitLevelUp) X(CharaFavoriteFlag) X(CharaPxChange) X(CharaSpxChange) X(CharaAccessoryOpen)       \
-          X(CharaAccessoryEquip) X(CharaAccessoryEffectStatus) X(UpdateTotalPelkaStatus) X(FriendsData) X(DeckList) X( \
-              DeckUpdate) X(CoopInfo) X(CoopStart) X(CoopEnd) X(GetGrowthEventCharaId) X(SelectGrowthEventCharaId)     \
-              X(Gacha) X(GachaExec) X(GachaRateView) X(GachaReset) X(FollowsList) X(HelperSearch) X(HelperMineExcec)   \
-                  X(HelperBattleList) X(MyHelperList) X(MyHelperChange) X(HomeCheck) X(FurnitureChange) X(ItemList) X( \
-                      ItemSell) X(MasterSkillGrow) X(MissionList) X(MissionBonusAccept) X(MissionBonusSpecialAccept)   \
-                      X(PelkaboardOpen) X(PelkaboardReset) X(Photo) X(PhotoGrow) X(PhotoLock) X(PhotoStatus) X(        \
-                          PhotoSell) X(PhotoRelease) X(PhotoPictureBook) X(PicnicGetUserData) X(PicnicSetChara)        \
-                          X(PicnicSetCharaList) X(PicnicSetPlayList) X(PicnicUseFood) X(PicnicAddEnergy) X(            \
-                              Asset) X(UserInfo) X(PlayerInfo) X(PlayerInfoChange) X(OptionGet) X(OptionSet)           \
-                              X(NewFlgGetList) X(NewFlgUpdate) X(Recovery) X(                                          \
-                                  PlayVideo) X(RegistWexaId) X(AtomInvite) X(AtomReward) X(FriendInvite) X(CollaboURL) \
-                                  X(PresentBox) X(PresentGet)                                                          \
-                                      X(ReceiveHistory) X(PurchaseInfo) X(Purchase) X(PvP) X(PvPOppUpdateList) X(      \
-                                          PvPChalRecovery) X(PvPDeckSelect) X(PvPStart)                                \
-                                          X(PvPEnd) X(Quest) X(QuestStart) X(QuestEnd) X(QuestSkip) X(                 \
-                                              QuestLimitRecovery) X(QuestOpen) X(QuestReStartCheck) X(QuestReStart)    \
-                                              X(StorySkip) X(PelkastatusRanking) X(ShopList) X(ShopBuy) X(GetUrl)      \
-                                                  X(StatusCheck) X(PlatformStatusCheck) X(ServerConfig)                \
-                                                      X(MstVersion) X(MstData) X(TrainingInfo) X(TrainingStart) X(     \
-                                                          TrainingEnd) X(TrainingLimitRecovery) X(TrainingMyScore)     \
-                                                          X(TrainingRanking) X(TrainingPointRanking)                   \
-                                                              X(MasterRoomGetData) X(MasterRoomSetFurniture)           \
-                                                                  X(MasterRoomSetChara) X(MasterRoomVisit)             \
-                                                                      X(MasterRoomSendStamp) X(MasterRoomSaveMyset)    \
-                                                                          X(MasterRoomLoadMyset)                       \
-                                                                              X(MasterRoomPublicSetting)               \
-                                                                                  X(MasterRoomGetMachineData)          \
-                                                                                      X(MasterRoomAddFuel)
-
 // What a command does with the body that its connection hands over, and then a check that what it read survives the
 // way back: an answer written out again must read again, to the same record.
 template <class Cmd>
@@ -95,11 +57,39 @@ void ReadAnswer(std::string_view body) {
 }
 
 using Reader = void (*)(std::string_view body);
+using Readers = std::map<std::string_view, Reader, std::less<>>;
 
-const std::map<std::string, Reader, std::less<>>& Readers() {
-#define QUORREL_READER(Name) {#Name, &ReadAnswer<Name##Cmd>},
-  static const std::map<std::string, Reader, std::less<>> readers{QUORREL_EVERY_COMMAND(QUORREL_READER)};
-#undef QUORREL_READER
+template <class... Cmds>
+Readers ReadersOf() {
+  return {{Cmds::Descriptor::kName, &ReadAnswer<Cmds>}...};
+}
+
+// Every command that the client can send, and so every answer that it reads.
+const Readers& EveryReader() {
+  static const Readers readers = ReadersOf<
+      AccessoryGrowCmd, AccessorySellCmd, AccessoryStatusCmd, RegistAccountCmd, LoginCmd, AccountTransferCmd,
+      AccountTransferPasswordRegistCmd, LoginDmmCmd, AccountDeleteCmd, FreezeAccountCmd, DbgLoginCmd,
+      DbgRegistAccountCmd, CharaCmd, CharaLevelUpCmd, CharaWildRelCmd, CharaRankUpCmd, CharaPpRelCmd, CharaArtsUpCmd,
+      CharaChangeClothesCmd, CharaSelectFaceIconCmd, CharaLimitLevelUpCmd, CharaKizunaLimitLevelUpCmd,
+      CharaFavoriteFlagCmd, CharaPxChangeCmd, CharaSpxChangeCmd, CharaAccessoryOpenCmd, CharaAccessoryEquipCmd,
+      CharaAccessoryEffectStatusCmd, UpdateTotalPelkaStatusCmd, FriendsDataCmd, DeckListCmd, DeckUpdateCmd, CoopInfoCmd,
+      CoopStartCmd, CoopEndCmd, GetGrowthEventCharaIdCmd, SelectGrowthEventCharaIdCmd, GachaCmd, GachaExecCmd,
+      GachaRateViewCmd, GachaResetCmd, FollowsListCmd, HelperSearchCmd, HelperMineExcecCmd, HelperBattleListCmd,
+      MyHelperListCmd, MyHelperChangeCmd, HomeCheckCmd, FurnitureChangeCmd, ItemListCmd, ItemSellCmd,
+      MasterSkillGrowCmd, MissionListCmd, MissionBonusAcceptCmd, MissionBonusSpecialAcceptCmd, PelkaboardOpenCmd,
+      PelkaboardResetCmd, PhotoCmd, PhotoGrowCmd, PhotoLockCmd, PhotoStatusCmd, PhotoSellCmd, PhotoReleaseCmd,
+      PhotoPictureBookCmd, PicnicGetUserDataCmd, PicnicSetCharaCmd, PicnicSetCharaListCmd, PicnicSetPlayListCmd,
+      PicnicUseFoodCmd, PicnicAddEnergyCmd, AssetCmd, UserInfoCmd, PlayerInfoCmd, PlayerInfoChangeCmd, OptionGetCmd,
+      OptionSetCmd, NewFlgGetListCmd, NewFlgUpdateCmd, RecoveryCmd, PlayVideoCmd, RegistWexaIdCmd, AtomInviteCmd,
+      AtomRewardCmd, FriendInviteCmd, CollaboURLCmd, PresentBoxCmd, PresentGetCmd, ReceiveHistoryCmd, PurchaseInfoCmd,
+      PurchaseCmd, PvPCmd, PvPOppUpdateListCmd, PvPChalRecoveryCmd, PvPDeckSelectCmd, PvPStartCmd, PvPEndCmd, QuestCmd,
+      QuestStartCmd, QuestEndCmd, QuestSkipCmd, QuestLimitRecoveryCmd, QuestOpenCmd, QuestReStartCheckCmd,
+      QuestReStartCmd, StorySkipCmd, PelkastatusRankingCmd, ShopListCmd, ShopBuyCmd, GetUrlCmd, StatusCheckCmd,
+      PlatformStatusCheckCmd, ServerConfigCmd, MstVersionCmd, MstDataCmd, TrainingInfoCmd, TrainingStartCmd,
+      TrainingEndCmd, TrainingLimitRecoveryCmd, TrainingMyScoreCmd, TrainingRankingCmd, TrainingPointRankingCmd,
+      MasterRoomGetDataCmd, MasterRoomSetFurnitureCmd, MasterRoomSetCharaCmd, MasterRoomVisitCmd,
+      MasterRoomSendStampCmd, MasterRoomSaveMysetCmd, MasterRoomLoadMysetCmd, MasterRoomPublicSettingCmd,
+      MasterRoomGetMachineDataCmd, MasterRoomAddFuelCmd>();
   return readers;
 }
 
@@ -114,8 +104,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const FuzzInput input(data, size);
-  const auto reader = Readers().find(input.kind);
-  if (reader == Readers().end()) return -1;
+  const auto reader = EveryReader().find(input.kind);
+  if (reader == EveryReader().end()) return -1;
   // As the connection does: a body that does not inflate is a failed exchange, which nobody reads.
   std::optional<std::string> body(input.rest);
   if (LooksLikeGzip(*body)) body = Gunzip(*body);

@@ -6,7 +6,7 @@
 
 #include "engine/templates/bundle.h"
 
-#include <cstring>
+#include <algorithm>
 #include <map>
 #include <string>
 
@@ -68,7 +68,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
     return LLVMFuzzerMutate(data, size, maxSize);
   }
   if (packed.size() > maxSize) return LLVMFuzzerMutate(data, size, maxSize);
-  std::memcpy(data, packed.data(), packed.size());
+  std::ranges::copy(packed, data);
   return packed.size();
 }
 
