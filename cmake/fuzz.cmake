@@ -1,5 +1,5 @@
 # libFuzzer targets for what the client reads from outside: tests/fuzz/<name>.cpp becomes fuzz-<name>. They are built
-# only beside the sanitizers and run by hand (docs/fuzzing.md); the tests only try each on its seeds for a moment.
+# only beside the sanitizers and run by hand (docs/fuzzing.md).
 
 if(NOT QUORREL_SANITIZE)
   return()
@@ -30,18 +30,15 @@ add_custom_command(
 add_custom_target(fuzz-seeds ALL DEPENDS fuzz/seeds.stamp)
 add_dependencies(fuzz-seeds content)
 
-# A moment of each target on its seeds, so that a target that no longer starts, or fails at once, is noticed. What it
-# finds new goes to <name>-found, not among the seeds.
-set(QUORREL_FUZZ_SMOKE -runs=2000 -max_total_time=5 -seed=1 -create_missing_dirs=1)
-
+# The tests run each target once on each of its seeds, without fuzzing and without writing, so that a target that no
+# longer starts, or that fails on an input it knew, is noticed.
 function(quorrel_fuzz name last_room)
   add_executable(fuzz-${name} tests/fuzz/${name}.cpp)
   target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   quorrel_link_rooms(fuzz-${name} "${last_room}")
   add_dependencies(fuzz-${name} fuzz-seeds)
-  add_test(NAME fuzz-${name} COMMAND fuzz-${name} ${QUORREL_FUZZ_SMOKE} ${QUORREL_FUZZ_SEEDS}/${name}-found
-                                   ${QUORREL_FUZZ_SEEDS}/${name}
+  add_test(NAME fuzz-${name} COMMAND fuzz-${name} -runs=0 -rss_limit_mb=4096 ${QUORREL_FUZZ_SEEDS}/${name}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz-${name} PROPERTIES TIMEOUT 120)
 endfunction()

@@ -87,13 +87,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // Each entry on its own, as a screen asks for them, so that one that does not decode leaves the others to be tried.
+  // What does not decode is reported to whoever asked; only a crash, a leak or a broken rule is a finding.
   for (const Bundle::Entry& entry : bundle->Entries()) {
-    try {
-      const Shared<Asset> asset = bundle->Load(entry.path, *entry.type->info);
-      FuzzExpect(static_cast<bool>(asset), "an entry that the bundle lists does not load");
-    } catch (const std::exception&) {
-      // What does not decode is reported to whoever asked; only a crash or a leak is a finding.
-    }
+    Guarded(
+        [&] {
+          const Shared<Asset> asset = bundle->Load(entry.path, *entry.type->info);
+          FuzzExpect(static_cast<bool>(asset), "an entry that the bundle lists does not load");
+        },
+        [&] { return entry.path; });
   }
   bundle->ReleaseUnused();
   return 0;

@@ -54,9 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // Each login finds a data root as fresh as after a restart.
   client->Build();
   // What a callback throws, the command reports and goes on from.
-  try {
-    Apply(input);
-  } catch (const std::exception&) {
-  }
+  Guarded([&] { Apply(input); }, [&] { return std::string(input.kind); });
   return 0;
 }
