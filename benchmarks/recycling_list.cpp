@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "ui/scroll/typed_grid.h"
 
@@ -14,7 +15,8 @@ const Vec2 kCell(140, 140);
 void Scroll(benchmark::State& state, float stride) {
   constexpr float kFlick = 60;
   World world;
-  Node& list = Node::Create("List");
+  // On a canvas, so that every frame lays the rows out and builds the meshes of their labels, as on the screen.
+  Node& list = Node::Create("List", Node::Create("Canvas").Add<ui::Canvas>().GetNode());
   list.AddRect().SetSizeDelta(kView);
   Node& content = Node::CreatePanel("Content", list);
   list.Add<ui::ScrollView>().content = content;

@@ -26,13 +26,29 @@ class Process {
     ShareClock();
     arguments.insert(arguments.begin(),
                      {ProgramFolder() / "quorrel-sandbox", "--state", stateFolder, "--clock", clockFile_});
-    Start(arguments);
+    arguments_ = std::move(arguments);
+    Start(arguments_);
   }
   Process(const Process&) = delete;
   ~Process() { Stop(); }
 
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
+
+  // Ends the sandbox as a crash would, and starts it again on the same port with what it has stored.
+  void Stop() {
+    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
+    id_ = 0;
+  }
+  void StartAgain() {
+    if (id_ > 0) return;
+    const std::string port = rootUrl_.substr(rootUrl_.rfind(':') + 1, rootUrl_.rfind('/') - rootUrl_.rfind(':') - 1);
+    std::vector<std::string> arguments = arguments_;
+    arguments.insert(arguments.end(), {"--port", port});
+    const std::string before = std::exchange(rootUrl_, "");
+    Start(arguments);
+    if (rootUrl_ != before) Fail("quorrel-sandbox came back at {}, not at {}", rootUrl_, before);
+  }
 
   // Tells the sandbox the time. Call it in each frame before the updates.
   void ShareClock() const {
@@ -42,7 +58,7 @@ class Process {
   }
 
  private:
-  void Start(std::vector<std::string>& arguments) {
+  void Start(std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
@@ -64,11 +80,8 @@ class Process {
     }
   }
 
-  void Stop() const {
-    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
-  }
-
   std::filesystem::path clockFile_;
+  std::vector<std::string> arguments_;
   std::string rootUrl_;
   pid_t id_ = 0;
 };

@@ -83,6 +83,9 @@ void MakeVeteran(Call& call) {
   player.player_rank = kRank;
   player.player_exp = call.server.master.At(&MstLevelData::level, kRank).playerExp;
 
+  // Comes home on the last day of a week, on which both cumulative goals are reached, in the middle of a campaign.
+  account.home.bonuses = {
+      {.bonus_id = 1, .days = 6}, {.bonus_id = 2, .days = 29}, {.bonus_id = 3, .days = 29}, {.bonus_id = 4, .days = 2}};
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);

@@ -8,6 +8,7 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/mst/mst_manager.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "net/launcher/dmm_help_manager.h"
 #include "net/login/login_manager.h"
 #include "render/effects/effect_manager.h"
@@ -30,7 +31,7 @@ void AddManagers(Node& root) {
   root.Add<ORVFW::Thread::ThreadPool>();
   root.Add<ORVFW::Mst::MstManager>();
   root.Add<AssetManager>();
-  Unbuilt("SortFilterManager");
+  root.Add<SortFilterManager>();
   root.Add<DMMHelper::DMMHelpManager>();
 }
 

@@ -160,6 +160,13 @@ TEST_F(SignInTest, OnlyASuccessfulUnbindingClearsItsFlag) {
   EXPECT_THAT(requests.at(0), HasSubstr(R"("loginWay":31)"));
 }
 
+TEST_F(SignInTest, OnlyDevelopersCanForgetEveryPreference) {
+  OpenLoginWindow();
+  RunFrames(kSettle);
+  EXPECT_TRUE(login.TitleInfo->LineUnBind->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(login.TitleInfo->DeletePlayerPrefs->GetNode().IsActiveInHierarchy());
+}
+
 TEST_F(SignInTest, RefusalsLeadBackToTheLoginWindow) {
   const Answer owned{R"({"Result":1,"Account":"other","TransferId":"T"})"};
   OpenLoginWindow();

@@ -5,6 +5,7 @@
 #include "account/login_way/outside_sign_in.h"
 #include "account/transfer/sel_transfer_ctrl.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -18,6 +19,11 @@ TEST_F(BrellUtilityTest, StoresTheNameOfTheWayAsSingleDes) {
   EXPECT_EQ(platform::Preferences::Current().GetString("LastLoginWay"), "D5SyzUkueWs=");
   EXPECT_EQ(DecryptDES(EncryptDES("")), "");
   EXPECT_EQ(DecryptDES("not base64"), std::nullopt);
+}
+
+TEST_F(BrellUtilityTest, TakesItsKeyFromTheSettings) {
+  platform::Settings::Current().Override("publisher: {preference_key: OTHERKEY}");
+  EXPECT_EQ(EncryptDES("Line"), "1bIJmet+FpU=");
 }
 
 TEST_F(BrellUtilityTest, KeepsAStoredDeviceId) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "core/prj_util.h"
 #include "data/battle/enemy_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
@@ -21,6 +22,7 @@
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/clock.h"
 #include "engine/base/text.h"
 
 namespace {
@@ -30,18 +32,32 @@ using testing::Not;
 
 bool IsItem(int id) { return static_cast<bool>(DataManager::DmItem().GetItemStaticBase(id)); }
 
-// Every field of the table that is named like an item id holds one, or none.
-template <class Row>
-void ExpectKnownItems(const MstManager& mst, const Row&) {
+// The end of 2089 on the server's clock, in milliseconds since 1970: later than any test or journey runs.
+constexpr std::int64_t kFarFuture = 3'786'825'600'000;
+
+// Calls `check(name, value)` for each field of each row of the table.
+template <class Row, class Check>
+void ForEachField(const MstManager& mst, Check check) {
   for (const auto& held : mst.GetMst<Row>()) {
     Row row = *held;
     const Value record = Value::Of(row);
-    for (const FieldInfo& field : record.Fields()) {
-      if (!HasText(ToLower(field.name), "itemid") || field.name == "compItemId") continue;
-      const int id = record.Field(field).template As<int>();
-      EXPECT_TRUE(id <= 0 || IsItem(id)) << EnumName(Row::kType) << " " << field.name << " " << id;
-    }
+    for (const FieldInfo& field : record.Fields()) check(ToLower(field.name), record.Field(field));
   }
+}
+
+// Every field of the table that is named like an item id holds one, or none; and every time that ends a period lies
+// far ahead, since a row without an end ended in 1970.
+template <class Row>
+void ExpectKnownItemsAndLastingPeriods(const MstManager& mst, const Row&) {
+  ForEachField<Row>(mst, [](const std::string& name, const Value& value) {
+    const std::string where = EnumName(Row::kType) + " " + name;
+    if (HasText(name, "itemid") && name != "compitemid") {
+      const int id = value.template As<int>();
+      EXPECT_TRUE(id <= 0 || IsItem(id)) << where << " " << id;
+    } else if (value.template Is<std::int64_t>() && HasText(name, "end") && !HasText(name, "endtype")) {
+      EXPECT_GE(value.template As<std::int64_t>(), kFarFuture) << where;
+    }
+  });
 }
 
 void ExpectEffective(const Shared<CharaStaticAction>& action) {
@@ -64,7 +80,7 @@ void ExpectEffective(const Shared<CharaStaticAbility>& ability) {
 
 TEST_F(SampleWorld, HasNoLooseEnds) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  std::apply([this](const auto&... rows) { (ExpectKnownItems(mst, rows), ...); }, MstRecords{});
+  std::apply([this](const auto&... rows) { (ExpectKnownItemsAndLastingPeriods(mst, rows), ...); }, MstRecords{});
   for (const int id :
        {1,     3,     4,     6,     7,     21,    22,    29,    197,   222,   223,   322,   2001,  7001,  14001,
         17101, 30001, 30002, 30100, 30101, 30102, 30103, 30104, 30119, 30130, 30133, 30790, 80001, 100003}) {
@@ -108,6 +124,24 @@ TEST_F(SampleWorld, HasNoLooseEnds) {
   }
 }
 
+// A quest is playable exactly when the server has given it a progress record, and it gives one to each quest whose
+// group is on and whose conditions are cleared.
+void ExpectRecordsForExactlyTheOpenQuests(const MstManager& mst) {
+  const DataManagerQuest& quests = DataManager::DmQuest();
+  const DateTime now = Clock::Current().UtcNow();
+  for (const auto& row : mst.GetMst<MstQuestQuestoneData>()) {
+    const auto group = FirstWhere(mst.GetMst<MstQuestQuestgroupData>(),
+                                  [&](const auto& held) { return held->questGroupId == row->questGroupId; });
+    ASSERT_TRUE(group) << row->questOneId;
+    const bool isOn = PrjUtil::ConvertTimeToDateTime(group->startDatetime) <= now &&
+                      now <= PrjUtil::ConvertTimeToDateTime(group->endDatetime);
+    const bool isCleared = std::ranges::all_of(
+        std::array{row->relQuestId1, row->relQuestId2, row->relQuestId3, row->relQuestId4, row->relQuestId5},
+        [&](int id) { return id == 0 || quests.QuestDynamicData->IsClear(id); });
+    EXPECT_EQ(static_cast<bool>(quests.QuestDynamicData->Find(row->questOneId)), isOn && isCleared) << row->questOneId;
+  }
+}
+
 struct Player {
   const char* name;
   int charas;
@@ -147,11 +181,12 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
 
   EXPECT_EQ(Count(DataManager::DmChara().GetUserCharaMap()), GetParam().charas);
   EXPECT_EQ(DataManager::DmQuest().QuestDynamicData->IsClear(10010101), GetParam().hasClearedFirstQuest);
+  ExpectRecordsForExactlyTheOpenQuests(mst);
   EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
   EXPECT_EQ(DataManager::DmGacha().GetGachaPackDataList().value().size(), 2);
   EXPECT_THAT(DataManager::DmShop().GetShopData(30)->oneDataList, Not(IsEmpty()));
   EXPECT_TRUE(DataManager::DmEvent().GetEventData(1));
-  for (const int id : {1, 101, 201, 207}) {
+  for (const int id : {1, 101, 201, 202, 203, 204, 205, 206, 207}) {
     EXPECT_GT(DataManager::DmDeck().GetUserDeckById(id)->CalcDeckPelkaStatusWithPhoto(false), 0);
   }
 

@@ -135,6 +135,8 @@ const StepKind kStepKinds[] = {
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},
     {"fault ", [](Session& s, Text order) { s.OrderFault(order); }},
     {"notice ", [](Session& s, Text kind) { s.Control("notice", kind); }},
+    {"server down", [](Session& s, Text) { s.SetServerUp(false); }},
+    {"server up", [](Session& s, Text) { s.SetServerUp(true); }},
     {"restart", [](Session& s, Text) { s.Restart(false); }},
     {"restart elsewhere", [](Session& s, Text) { s.Restart(true); }},
 };

@@ -125,6 +125,15 @@ void Session::OrderFault(const std::string& order) {
   if (order.ends_with(" timeout")) ++stallsOrdered_;
 }
 
+void Session::SetServerUp(bool isUp) {
+  if (!sandbox_) Fail("only the sandbox that the journey started can go down");
+  if (isUp) {
+    sandbox_->StartAgain();
+  } else {
+    sandbox_->Stop();
+  }
+}
+
 void Session::OnProblem(const Problem& problem) {
   if (problem.kind == Problem::Kind::kUnbuilt) {
     unbuilt_.push_back(problem.text);

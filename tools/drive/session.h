@@ -55,6 +55,8 @@ class Session : public Tracked {
   void Control(const std::string& what, const std::string& order);
   // Has the sandbox spoil its next answer from an endpoint: "ENDPOINT KIND".
   void OrderFault(const std::string& order);
+  // Takes the sandbox away, so that nothing listens at its address, and brings it back there with its accounts.
+  void SetServerUp(bool isUp);
 
   // The texts that the script has noted, by "$NAME".
   std::map<std::string, std::string> notes;

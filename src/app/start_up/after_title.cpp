@@ -22,7 +22,9 @@
 #include "net/net_settings.h"
 #include "render/chara/face_pack_data.h"
 #include "render/effects/effect_manager.h"
+#include "ui/shell/canvas_manager.h"
 #include "ui/shell/loading/asset_download_resolver.h"
+#include "ui/sort/sort_window_ctrl.h"
 
 namespace DataInitializeResolver {
 namespace {
@@ -118,7 +120,7 @@ Routine UpdateUserData() {
     co_await Answered();
   }
   SoundManager::SetCategoryVolume(DataManager::DmUserInfo().optionData->VolumeList());
-  Unbuilt("SortWindowCtrl");  // Initialize, on the shared sort and filter window.
+  CanvasManager::HdlOpenWindowSortFilter().Initialize();
   if (IsServiceClosed()) co_return;
 
   UserOptionData option = DataManager::DmUserInfo().optionData->Clone();

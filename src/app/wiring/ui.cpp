@@ -3,6 +3,7 @@
 #include "core/log/prj_log.h"
 #include "core/screen/safe_area_scaler.h"
 #include "core/upcall.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "net/launcher/launcher_windows.h"
@@ -29,6 +30,7 @@ class ShellForScenes final : public SceneShell, public Tracked {
 
   void SaveSortSettings() override {
     if (IsInitialized()) CanvasManager::Windows().Tell(WindowId::SortFilter, &SharedWindow::SaveWindow);
+    SortFilterManager::RequestUpdateSortTypeData();
   }
   void EndMenuBarMove() override {
     if (IsInitialized()) CanvasManager::HdlCmnMenu().IsSceneManagerMoving = false;

@@ -114,7 +114,9 @@ void Manager::UnloadAll() {
   for (const Shared<Data>& entry : DataList()) Close(*entry);
 }
 
+// Also a good moment to sweep away what a write cut short by a crash left, since none of ours is running.
 void Manager::ReadHashList() {
+  for (const std::string& folder : {std::string(), Data().path}) RemoveUnfinishedWrites(AssetPath() + folder);
   Own().writtenHashList = ReadFile(AssetPath().append(HASH_FILE)).value_or("");
   PackData().ReadHashList(Own().writtenHashList);
 }

@@ -11,5 +11,11 @@ namespace AccessoryUtil {
 std::string MakeLevelString(const Shared<OwnedAccessory>& acce, bool isNeedLv);
 // 125 gives "12.5%".
 std::string GetPermillageText(int value);
+// Worn by a character.
+inline bool IsDecidedOwner(const Shared<OwnedAccessory>& acce) { return acce && acce->CharaId != 0; }
+// A wearable one, not a growth material.
+inline bool CanEquipped(const Shared<OwnedAccessory>& acce) {
+  return acce && acce->AccessoryData && acce->AccessoryData->LevelupNum == 0;
+}
 
 }  // namespace AccessoryUtil

@@ -1,6 +1,8 @@
 // ParamPreset: the seven numbers of a character, an enemy or a photo that the screens show and the battle uses.
 #pragma once
 
+#include "engine/base/record.h"
+
 namespace PrjUtil {
 
 struct ParamPreset {
@@ -18,6 +20,7 @@ struct ParamPreset {
   int actionDamageRatio = 0;
   int tryDamageRatio = 0;
   int beatDamageRatio = 0;
+  RECORD(hp, atk, def, avoid, actionDamageRatio, tryDamageRatio, beatDamageRatio);
 };
 
 // value * rate / whole, with a positive remainder counting as one more.

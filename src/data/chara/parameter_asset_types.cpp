@@ -7,6 +7,7 @@
 #include "data/chara/chara_static_action.h"
 #include "data/chara/chara_static_alpha_base.h"
 #include "data/master_skill/master_static_skill.h"
+#include "data/quest/quest_static_wave.h"
 #include "data/quest/tactics.h"
 #include "engine/templates/record_asset.h"
 
@@ -18,6 +19,7 @@ REGISTER_RECORD_ASSET(CharaStaticWaitSkill);
 REGISTER_RECORD_ASSET(DebugParty);
 REGISTER_RECORD_ASSET(EnemyStaticBase);
 REGISTER_RECORD_ASSET(MasterStaticSkill);
+REGISTER_RECORD_ASSET(QuestStaticWave);
 REGISTER_RECORD_ASSET(ScenarioParty);
 REGISTER_RECORD_ASSET(TacticsParam);
 REGISTER_RECORD_ASSET(TacticsStaticSkill);

@@ -1,5 +1,6 @@
 #include "engine/base/files.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -21,6 +22,25 @@ bool WriteAll(int file, std::string_view bytes) {
     if (written > 0) bytes.remove_prefix(written);
   }
   return true;
+}
+
+// WriteFile's temporary beside `path`: "<path>.<process>-<serial>.tmp".
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+std::string TemporaryOf(const std::filesystem::path& path, unsigned serial) {
+  return fmt::format("{}.{}-{}{}", path.string(), getpid(), serial, kTemporaryEnd);
+}
+
+bool IsTemporaryName(std::string_view name) {
+  if (!name.ends_with(kTemporaryEnd)) return false;
+  name.remove_suffix(kTemporaryEnd.size());
+  const std::size_t dash = name.rfind('-');
+  const std::size_t dot = name.rfind('.', dash);
+  const auto isNumber = [](std::string_view digits) {
+    return !digits.empty() && std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; });
+  };
+  return dash != std::string_view::npos && dot != std::string_view::npos && dot > 0 &&
+         isNumber(name.substr(dot + 1, dash - dot - 1)) && isNumber(name.substr(dash + 1));
 }
 
 }  // namespace
@@ -50,7 +70,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, WriteO
   require(!folderError);
 
   static std::atomic<unsigned> serial = 0;
-  const std::string temporary = fmt::format("{}.{}-{}.tmp", path.string(), getpid(), serial++);
+  const std::string temporary = TemporaryOf(path, serial++);
   const int file = open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, options.ownerOnly ? 0600 : 0666);
   require(file >= 0);
   const ScopeGuard cleaner([&] {
@@ -60,6 +80,15 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, WriteO
   require(WriteAll(file, bytes));
   require(!options.durable || fsync(file) == 0);
   require(rename(temporary.c_str(), path.c_str()) == 0);
+}
+
+void RemoveUnfinishedWrites(const std::filesystem::path& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.is_regular_file(error) && IsTemporaryName(entry.path().filename().string())) {
+      std::filesystem::remove(entry.path(), error);
+    }
+  }
 }
 
 bool IsPlainFileName(std::string_view name) {

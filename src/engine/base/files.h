@@ -19,6 +19,10 @@ struct WriteOptions {
 // the folders on the way. Throws an Error that names the path and the reason.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, WriteOptions options = {});
 
+// Deletes the temporary files of writes that a crash cut short, directly in the folder. Only while nothing else
+// writes there.
+void RemoveUnfinishedWrites(const std::filesystem::path& folder);
+
 // Whether a name from outside stays inside the folder it is joined to: not empty or ".", no separator, "..", or NUL.
 bool IsPlainFileName(std::string_view name);
 

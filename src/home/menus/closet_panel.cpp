@@ -5,6 +5,8 @@
 #include "data/data_manager.h"
 #include "engine/base/diagnostics.h"
 #include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
@@ -29,14 +31,28 @@ ClosetPanel::ClosetPanel(HomeState& state, Node& root) : ModePanel(root), state_
 }
 
 void ClosetPanel::Setup() {
-  Unbuilt("SortWindowCtrl");  // Register HOME_CLOSET with the buttons under WindowAll/SortFilterBtnsAll.
-  ShowList(HaveCharaPackList(), sortType_);
+  const auto button = [this](std::string_view name) -> Ref<CguiButtonCtrl> {
+    return Root().At<CguiButtonCtrl>("WindowAll/SortFilterBtnsAll/" + std::string(name));
+  };
+  CanvasManager::HdlOpenWindowSortFilter().Register(
+      {.registerType = SortFilterDefine::RegisterType::HOME_CLOSET,
+       .filterButton = button("Btn_FilterOnOff"),
+       .sortButton = button("Btn_Sort"),
+       .sortUdButton = button("Btn_SortUpDown"),
+       .funcGetTargetBaseList = {this, [] { return SortTarget{.charaList = HaveCharaPackList()}; }},
+       .funcDisideTarget = {this, [this](const SortTarget& sorted) { ShowList(*sorted.charaList, sorted.sortType); }}},
+      true);
 }
 
 void ClosetPanel::TearDown() {
   choosing_ = nullptr;
   Hide();
   ShowList({}, sortType_);
+  // The window keeps no hold on a list that is gone.
+  CanvasManager::HdlOpenWindowSortFilter().Register({.registerType = SortFilterDefine::RegisterType::HOME_CLOSET,
+                                                     .funcGetTargetBaseList = {this, [] { return SortTarget{}; }},
+                                                     .funcDisideTarget = {this, [](const SortTarget&) {}}},
+                                                    false);
 }
 
 void ClosetPanel::ShowList(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType) {

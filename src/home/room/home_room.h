@@ -1,6 +1,8 @@
 // HomeRoom: the home's 3D half as the scene sees it: field, stage, furniture, characters, camera and touches.
 #pragma once
 
+#include <memory>
+
 #include "engine/base/ref.h"
 #include "home/home_state.h"
 
@@ -34,4 +36,9 @@ class HomeRoom : public Tracked {
   int GetCharaStat(int charaId);
   void SetOpe();
   void CancelContact();
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> parts_;
 };

@@ -10,6 +10,14 @@ struct HomeCheckResult;
 // It sends nothing and changes no data. Dropping one of its routines removes what that shows.
 class SelLoginBonus {
  public:
+  // The week's sheet, one of its day frames, and a column shown in the reward-reached pop-up.
+  struct GUI;
+  struct GuiFrameOne;
+  struct GuiTotalGet;
+  // A campaign's sheet and one of its day plates.
+  struct GuiCampaign;
+  struct GuiCampaignFrameOne;
+
   static SelLoginBonus& Current();
 
   static Routine ExeLoginBonus(Ref<Node> parentTr);

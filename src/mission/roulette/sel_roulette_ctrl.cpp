@@ -1,8 +1,250 @@
 #include "mission/roulette/sel_roulette_ctrl.h"
 
-#include "engine/base/diagnostics.h"
+#include "assets/asset_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "engine/base/random.h"
+#include "engine/base/waits.h"
+#include "engine/scene/world.h"
+#include "engine/templates/resources.h"
+#include "mission/login_bonus/sel_login_bonus.h"
+#include "mission/roulette/roulette_rules.h"
+#include "render/chara/chara_model_names.h"
+#include "render/chara/chara_model_param.h"
+#include "render/chara/face_pack_data.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
-Routine SelRouletteCtrl::ExeRoulette(Ref<Node> /*parentTr*/) {
-  Unbuilt("SelRouletteCtrl");
-  co_return;
+namespace SelRouletteCtrl {
+namespace {
+
+using enum CguiAECtrl::AmimeType;
+using ActKey = CharaMotionDefine::ActKey;
+using RouletteData = HomeCheckResult::RouletteData;
+
+constexpr std::string_view kLeafFade = "Cmn/GUI/Prefab/GUI_LeafFade";
+constexpr std::string_view kResultPrefix = "SceneLoginBonus/GUI/Prefab/RouletteResultPerformance_";
+constexpr std::string_view kDefaultBackground = "Texture2D/Bg_Scene/selbg_home_out";
+constexpr Vec2 kCharaHidden = {-2480, -150};
+constexpr Vec2 kCharaShown = {-390, -150};
+constexpr Vec2 kModelPlace = {170, 0};
+constexpr float kFieldOfView = 15;
+constexpr Vec3 kModelCameraAway = {0, 1.05F, -10};
+constexpr Vec3 kModelCameraNear = {0, 1.05F, 10};
+// A motion played from here shows its last frame.
+constexpr float kMotionEnd = 100;
+// The character's entry and reaction, and the model's set-up, may never report their end.
+constexpr float kEntrySeconds = 5;
+constexpr float kReactionSeconds = 5;
+constexpr float kModelLoadSeconds = 10;
+constexpr float kCutInSeconds = 0.2F;
+constexpr float kSurpriseAfter = 0.5F;
+
+// What Uninit removes, and the skip button of the run in progress.
+struct State {
+  bool allSkip = false;
+  Ref<Node> guiData;
+  Ref<CguiAECtrl> fadeGui;
+};
+State& Current() { return World::System<State>(); }
+
+bool Exists(const std::string& path) {
+  return AssetManager::IsExsistAssetData(path) || Resources::Load(path, typeid(Asset));
 }
+
+std::string ModelPathOf(int charaId) {
+  return CharaModelNames::CHARA_MODEL_PATH + CharaModelParam::CreaateByCharaId(charaId, 0, false, false).bodyModelName;
+}
+
+class Flags : public Tracked {
+ public:
+  Callback<> Set(bool& flag) {
+    flag = false;
+    return {this, [raised = &flag] { *raised = true; }};
+  }
+
+  bool isRequestSkip = false;
+  bool loadEnd = false;
+  bool charaAnimEnd = false;
+  bool animEnd = false;
+};
+
+Routine WaitFor(float seconds, bool skippable) {
+  for (float timer = 0; timer < seconds && !(skippable && Current().allSkip); timer += TimeManager::DeltaTime())
+    co_await NextFrame();
+}
+
+}  // namespace
+
+GuiRoulette::GuiRoulette(Node& root)
+    : baseObj(root),
+      Btn_Skip(root.At<CguiButtonCtrl>("Btn_Skip")),
+      FrontBG(root.At<CguiRawImageCtrl>("FrontBG")),
+      Touch(root.At("Txt_Touch")),
+      performanceParent(root.At("PerformanceParent")),
+      CharSerif(root.At<CguiImageCtrl>("CharSerif")),
+      Txt_Serif(root.At<CguiTextCtrl>("CharSerif/Txt_Serif")),
+      Txt_CharaName(root.At<CguiTextCtrl>("CharSerif/NameBase/Txt_CharaName")),
+      cutInParent(root.At("CutIn")),
+      cutInBG(root.At<CguiRawImageCtrl>("CutIn/CutInMask/CutInBg")) {}
+
+void Uninit() {
+  State& state = Current();
+  if (state.guiData) {
+    state.guiData->At("Txt_Touch").SetActive(false);
+    state.guiData->Destroy();
+  }
+  if (state.fadeGui) state.fadeGui->GetNode().Destroy();
+}
+
+Routine ExeRoulette(Ref<Node> parentTr) {
+  SelLoginBonus::Current().rcvDate = TimeManager::Now();
+  Current().allSkip = false;
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  if (!check || !check->rouletteData || check->rouletteData->actionId.empty()) co_return;
+  co_await ExeRoulettePerformance(std::move(parentTr), *check->rouletteData);
+}
+
+Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
+  // Without its model the wheel could not turn, and the presentation would never end.
+  const int modelId = roulette::RouletteModelId(rouletteData);
+  if (!Exists(ModelPathOf(modelId))) co_return;
+  struct Cleanup {
+    ~Cleanup() { Uninit(); }
+  } const cleanup;
+
+  State& state = Current();
+  Flags flags;
+  GuiRoulette gui(*AssetManager::InstantiateAssetData(std::string(GuiRoulette::kTemplate), parentTr));
+  gui.baseObj->SetAsFirstSibling();
+  state.guiData = gui.baseObj;
+  gui.Btn_Skip->AddOnClickListener([] { Current().allSkip = true; });
+  gui.Btn_Skip->GetNode().SetActive(false);
+  gui.cutInParent->SetActive(false);
+  const Ref<Node> touch = gui.Touch;
+  gui.FrontBG->GetNode().GetOrAdd<CguiTouchTrigger>().AddListener({&flags, [f = &flags, touch] {
+                                                                     if (touch && touch->IsActive())
+                                                                       f->isRequestSkip = true;
+                                                                   }});
+  gui.FrontBG->SetRawImage(roulette::TextureOr(rouletteData.bgTexturePath, kDefaultBackground, Exists));
+  gui.Touch->SetActive(false);
+
+  const Ref<CguiAECtrl> leaves =
+      AssetManager::InstantiateAssetData(std::string(kLeafFade), parentTr)->Require<CguiAECtrl>();
+  state.fadeGui = leaves;
+
+  const std::string resultPath = std::string(kResultPrefix) + rouletteData.actionId;
+  const Ref<Node> result =
+      Exists(resultPath) ? AssetManager::InstantiateAssetData(resultPath, gui.performanceParent) : nullptr;
+  if (result) result->SetActive(false);
+  gui.CharSerif->GetNode().SetActive(false);
+
+  Node& renders = gui.baseObj->At("RenderChara");
+  RenderTextureChara& chara = RenderTextureChara::Create(renders);
+  chara.postion = kCharaHidden;
+  chara.fieldOfView = kFieldOfView;
+  chara.Setup(rouletteData.assistantCharaId, 1, ActKey::SCENARIO_STAND_BY);
+
+  RenderTextureChara& model = RenderTextureChara::Create(renders);
+  model.postion = kModelPlace;
+  model.fieldOfView = kFieldOfView;
+  model.SetCameraPosition(kModelCameraAway);
+  model.Setup(modelId, 2, ActKey::INVALID, 0, false, true, flags.Set(flags.loadEnd));
+  const Ref<RenderTextureChara> charaRef = chara;
+  const Ref<RenderTextureChara> modelRef = model;
+
+  if (roulette::IsRestart(rouletteData))
+    gui.cutInBG->SetRawImage(roulette::TextureOr(rouletteData.texturePath, roulette::DEFAULT_CUTIN_TEX_PATH, Exists));
+
+  float waited = 0;
+  co_await Until([&] { return flags.loadEnd || (waited += TimeManager::DeltaTime()) >= kModelLoadSeconds; });
+  if (!flags.loadEnd) co_return;
+
+  // The leaves cover the sheet, the model turns to face the player, and the leaves go.
+  SoundManager::Play("prd_se_login_bonus_leaf");
+  leaves->PlayAnimation(START, {&flags, [f = &flags, leaves, modelRef] {
+                                  if (modelRef) modelRef->SetCameraPosition(kModelCameraNear);
+                                  if (leaves) leaves->PlayAnimation(END, f->Set(f->animEnd));
+                                }});
+  co_await Until([&] { return flags.animEnd; });
+
+  chara.postion = kCharaShown;
+  chara.OnValidate();
+  SoundManager::Play("prd_se_roulette_charain");
+  chara.SetAnimation(ActKey::LOGIN_BONUS_ENTRY, false, {&flags, [f = &flags, charaRef] {
+                                                          f->charaAnimEnd = true;
+                                                          if (charaRef)
+                                                            charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                                                        }});
+  flags.charaAnimEnd = false;
+  gui.Touch->SetActive(true);
+  float entry = 0;
+  co_await Until([&] { return flags.charaAnimEnd || (entry += TimeManager::DeltaTime()) >= kEntrySeconds; });
+
+  const Shared<CharaStaticData> teller = DataManager::DmChara().GetCharaStaticData(rouletteData.assistantCharaId);
+  gui.Txt_CharaName->SetText(teller ? teller->GetName() : "");
+  gui.Txt_Serif->SetText(rouletteData.startText);
+  gui.CharSerif->GetNode().SetActive(!rouletteData.startText.empty());
+  flags.isRequestSkip = false;
+  co_await Until([&] { return flags.isRequestSkip; });
+
+  gui.Touch->SetActive(false);
+  gui.Btn_Skip->GetNode().SetActive(true);
+  const std::optional<roulette::Spin> spin = roulette::ChooseSpin(rouletteData, GameRandom());
+  if (!spin) co_return;
+  const audio::Playback spinSe = SoundManager::Play("prd_se_roulette_startstop");
+  model.SetAnimation(roulette::MotionName(spin->key), false, 0, flags.Set(flags.charaAnimEnd));
+  co_await Until([&] { return flags.charaAnimEnd || state.allSkip; });
+  if (state.allSkip) model.SetAnimation(roulette::MotionName(spin->key), false, kMotionEnd, nullptr);
+  spinSe.Stop();
+
+  if (roulette::IsRestart(rouletteData)) {
+    flags.charaAnimEnd = false;
+    gui.cutInParent->SetActive(true);
+    const audio::Playback cutInSe = SoundManager::Play("prd_se_roulette_cutin");
+    co_await WaitFor(kCutInSeconds, true);
+    const audio::Playback restartSe = SoundManager::Play("prd_se_roulette_startstop2");
+    model.SetAnimation(roulette::MotionName(spin->restartKey), false, 0, flags.Set(flags.charaAnimEnd));
+    co_await WaitFor(kSurpriseAfter, true);
+    chara.SetFacePack(FacePackData::Id2PackData("FACE_WHAT_1_D"));
+    chara.SetAnimation(ActKey::SURPRISE, false, Unowned([charaRef] {
+                         if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                       }));
+    co_await Until([&] { return flags.charaAnimEnd || state.allSkip; });
+    if (state.allSkip) {
+      model.SetAnimation(roulette::MotionName(spin->restartKey), false, kMotionEnd, nullptr);
+      cutInSe.Stop();
+      restartSe.Stop();
+    }
+  }
+
+  gui.Btn_Skip->GetNode().SetActive(false);
+  SoundManager::Play(roulette::ResultSound(rouletteData));
+  if (result) result->SetActive(true);
+  gui.cutInParent->SetActive(false);
+  gui.Txt_Serif->SetText(rouletteData.endText);
+  gui.CharSerif->GetNode().SetActive(!rouletteData.endText.empty());
+  chara.SetFacePack(FacePackData::Id2PackData("FACE_GOOD_4_B"));
+  chara.SetAnimation(ActKey::JOY, false, {&flags, [f = &flags, charaRef, touch] {
+                                            f->charaAnimEnd = true;
+                                            if (touch) touch->SetActive(true);
+                                            if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                                          }});
+  flags.charaAnimEnd = false;
+  flags.isRequestSkip = false;
+  // A character without her motions would never let the player go on.
+  float reaction = 0;
+  co_await Until([&] { return flags.charaAnimEnd || (reaction += TimeManager::DeltaTime()) >= kReactionSeconds; });
+  gui.Touch->SetActive(true);
+  co_await Until([&] { return flags.isRequestSkip; });
+}
+
+}  // namespace SelRouletteCtrl

@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -18,6 +19,8 @@ constexpr float kDescriptionSize = 18;
 constexpr float kReportSize = 22;
 // The height that the count selector and the price take, and that the report does without.
 constexpr float kSelectorHeight = 184;
+// Counts of coins run to seven digits.
+constexpr std::string_view kGrouped = "#,0";
 
 ItemData Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId); }
 
@@ -28,9 +31,11 @@ int MostToSell(const ItemData& item) {
   return price > 0 ? std::min((coins.staticData->GetStackMax() - coins.num) / price, item.num) : 0;
 }
 
+std::string Amount(std::int64_t amount) { return FormatNumber(amount, kGrouped); }
+
 void ShowChange(Node& row, std::int64_t before, std::int64_t change) {
-  row.At<CguiTextCtrl>("Num_BeforeTxt").SetText(std::to_string(before));
-  row.At<CguiTextCtrl>("Num_AfterTxt").SetText(std::to_string(before + change));
+  row.At<CguiTextCtrl>("Num_BeforeTxt").SetText(Amount(before));
+  row.At<CguiTextCtrl>("Num_AfterTxt").SetText(Amount(before + change));
 }
 
 }  // namespace
@@ -74,10 +79,10 @@ void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
   SetupWindow(true);
 
   BuyInfo_->At<IconItemCtrl>("Buy_Img/Icon_Item").Setup(itemData.staticData);
-  BuyInfo_->At<CguiTextCtrl>("Buy_Img/Txt_Window/Num_Txt").SetText(std::to_string(itemData.num));
+  BuyInfo_->At<CguiTextCtrl>("Buy_Img/Txt_Window/Num_Txt").SetText(Amount(itemData.num));
   BuyInfo_->At<CguiTextCtrl>("Txt01").SetText(item.GetName());
   BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(item.GetInfo());
-  BuyInfo_->At<CguiTextCtrl>("Parts_Exchange/Parts_ItemNeedInfo/Num_Txt").SetText(std::to_string(item.GetSalePrice()));
+  BuyInfo_->At<CguiTextCtrl>("Parts_Exchange/Parts_ItemNeedInfo/Num_Txt").SetText(Amount(item.GetSalePrice()));
   const int least = most > 0 ? 1 : 0;
   BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").Setup(least, most, least);
   UpdateSellInfo(least);

@@ -17,12 +17,16 @@ void GetMultiItemWindowCtrl::Setup(std::vector<ItemData> itemList, const SetupPa
     grid_.Attach(GetNode().At("Base/Window/GetItemInfo/ScrollView"), {this, &GetMultiItemWindowCtrl::ItemSetup});
   }
   message.SetFontSize(fsiz > 0 ? static_cast<float>(fsiz) : *fontSize_);
-  GetNode().At<CguiTextCtrl>("Base/Window/GetItemInfo/TitleBase/Text").SetText(paramIn.innerTitleText);
+  // An empty heading would leave a bare bar above the items.
+  Node& heading = GetNode().At("Base/Window/GetItemInfo/TitleBase");
+  heading.At<CguiTextCtrl>("Text").SetText(paramIn.innerTitleText);
+  heading.SetActive(!paramIn.innerTitleText.empty());
 
   dispItemList_ = std::move(itemList);
   dispNewindexList_.clear();
   for (const int id : paramIn.dispNewItemIdSet) {
-    dispNewindexList_.insert(IndexWhere(dispItemList_, [id](const ItemData& item) { return item.id == id; }));
+    const int first = IndexWhere(dispItemList_, [id](const ItemData& item) { return item.id == id; });
+    if (first >= 0) dispNewindexList_.insert(first);
   }
   grid_.Show(Count(dispItemList_));
   Window().Setup(paramIn.titleText, paramIn.messageText, PresetType::CLOSE, true, nullptr,

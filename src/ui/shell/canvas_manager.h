@@ -18,18 +18,23 @@ class Canvas;
 class SharedWindows;
 class Template;
 
+class AccessoryFilterWindowCtrl;
+class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
+class FriendsFilterWindowCtrl;
 class GetItemWindowCtrl;
 class GetMultiItemWindowCtrl;
 class HelpWindowCtrl;
 class ItemDetailCtrl;
 class LoadAndTipsCtrl;
+class PhotoFilterWindowCtrl;
 class RewardListWindowCtrl;
 class SelMissionProgressCtrl;
+class SortWindowCtrl;
 class TutorialMaskCtrl;
 class WebViewWindowCtrl;
 
@@ -139,6 +144,13 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static RewardListWindowCtrl& HdlEventCoopWindowCtrl();
   static CguiOpenWindowCtrl& HdlSellItemInfoWindowCtrl();
   static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
+  // The sort window of the character, photo and follow lists; it makes the two filter windows with it.
+  static SortWindowCtrl& HdlOpenWindowSortFilter();
+  static FriendsFilterWindowCtrl& HdlFriendsFilterWindowCtrl();
+  static PhotoFilterWindowCtrl& HdlPhotoFilterWindowCtrl();
+  // Those of the accessory lists, made anew for each opening.
+  static AccessorySortWindowCtrl& HdlAccessorySortWindow();
+  static AccessoryFilterWindowCtrl& HdlAccessoryFilterWindow();
 
   // Accounts, tutorial and social.
   static WebViewWindowCtrl& HdlWebViewWindowCtrl();

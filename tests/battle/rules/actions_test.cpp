@@ -133,3 +133,39 @@ TEST_F(Actions, TheTutorialSpreadsAnEnemysHpOverItsTurnAndNeverMisses) {
 
 }  // namespace
 }  // namespace battle
+
+namespace battle {
+namespace {
+
+// Only a fighter that has a model has a rotation.
+class TurningPresenter final : public Presenter {
+ public:
+  Vec3 ModelRotation(const Chara& chr) const override {
+    EXPECT_TRUE(chr.hasModel) << "a part has no model to turn";
+    return {0, static_cast<float>(90 * (chr.idx + 1)), 0};
+  }
+};
+
+TEST(ActionEffects, OfAPartTurnWithItsBody) {
+  ScriptedRandom random;
+  TurningPresenter presenter;
+  Battle b(random, presenter);
+  Enemy& body = b.NewChara<Enemy>();
+  body.type = CharaDef::Type::BOSS;
+  Enemy& part = b.NewChara<Enemy>();
+  part.idx = 1;
+  part.type = CharaDef::Type::PARTS;
+  part.hasModel = false;
+  part.body = &body;
+  b.emyWave = {&body, &part};
+  Action act;
+  act.chara = &part;
+  const ActionEffectParam effect{
+      .effectName = "Ef_roar", .dispType = CharaDef::EffectDispType::CENTER_DIRECT, .offsetRotation = {10, 0, 0}};
+  SetActEff(b, act, {}, effect, 1, 0, 0, {});
+  ASSERT_EQ(act.eff.size(), 1U);
+  EXPECT_EQ(act.eff.front().rot, Vec3(10, 90, 0));
+}
+
+}  // namespace
+}  // namespace battle

@@ -12,15 +12,20 @@
 namespace runtime {
 namespace {
 
-constexpr double kLongestRun = 60;
+// Generous, since a busy machine draws the software-rendered window slowly.
+constexpr double kLongestRun = 240;
 // A drag of this many pixels, held still before it is let go so that the list does not glide on.
 constexpr int kDragLength = 100;
+constexpr int kDragSteps = 10;
+constexpr int kFramesPerDragStep = 2;
 constexpr float kSettleSeconds = 1;
 
 const VirtualDisplay* screen = nullptr;
 
 // What the window showed and did, for the test to judge once the window is closed.
 struct Outcome {
+  // The step that the visit had reached, for a visit that did not end.
+  const char* step = "starting";
   gfx::Picture picture;
   bool toggled = false;
   float slider = 0;
@@ -56,28 +61,35 @@ class Visitor final : public Component {
   float ListPosition() const { return scene_->list->content->GetRect().AnchoredPosition().y; }
 
   Routine Visit() {
+    outcome.step = "moving the window";
     Xdotool("windowmove --sync %1 0 0");
     co_await RealSeconds(kSettleSeconds);
     Xdotool(Click(scene_->button->GetNode()) + Click(scene_->toggle->GetNode()) + Click(scene_->slider->GetNode()));
+    outcome.step = "clicking the button, the toggle and the slider";
     co_await Until([this] { return scene_->toggle->IsOn(); });
 
-    // In the background, since the window runs no frame while xdotool waits.
+    // One step a few frames apart, so that a busy machine, which draws few frames, still sees a drag and not a tap.
     const Vec2Int from = InWindow(scene_->list->GetNode());
     const float start = ListPosition();
-    std::string drag = fmt::format("mousemove --window %1 {} {} mousedown 1 ", from.x, from.y);
-    for (int step = 1; step <= 10; ++step) {
-      drag += fmt::format("sleep 0.05 mousemove --window %1 {} {} ", from.x, from.y - step * kDragLength / 10);
+    outcome.step = "dragging the list";
+    Xdotool(fmt::format("mousemove --window %1 {} {} mousedown 1", from.x, from.y));
+    for (int step = 1; step <= kDragSteps; ++step) {
+      co_await Frames(kFramesPerDragStep);
+      Xdotool(fmt::format("mousemove --window %1 {} {}", from.x, from.y - step * kDragLength / kDragSteps));
     }
-    Xdotool(drag + "sleep 1 mouseup 1 &");
+    co_await RealSeconds(kSettleSeconds);
+    Xdotool("mouseup 1");
     co_await Until([this, start] { return ListPosition() - start > kDragLength / 2.0F; });
     co_await RealSeconds(2);
     const float dragged = ListPosition();
 
+    outcome.step = "turning the wheel";
     Xdotool(fmt::format("mousemove --window %1 {} {} click 5", from.x, from.y));
     co_await Until([this, dragged] { return ListPosition() != dragged; });
     co_await RealSeconds(kSettleSeconds);
 
-    outcome = {.picture = screen->Read({0, 0}, platform::kDefaultScreenSize),
+    outcome = {.step = "done",
+               .picture = screen->Read({0, 0}, platform::kDefaultScreenSize),
                .toggled = scene_->toggle->IsOn(),
                .slider = scene_->slider->Value(),
                .dragged = dragged - start,
@@ -94,7 +106,7 @@ TEST(ShowcaseWindowTest, LooksRightInARealWindowAndAnswersTheMouse) {
   const TemporaryFolder folder;
   RunInWindow({.dataFolder = folder.Path()}, [] { Node::Create("Visitor").Add<Visitor>(); });
 
-  ASSERT_FALSE(outcome.picture.bytes.empty()) << "the visit did not end";
+  ASSERT_FALSE(outcome.picture.bytes.empty()) << "the visit did not end while " << outcome.step;
   if (const char* pictures = std::getenv("QUORREL_PICTURES")) {
     WriteFile(fmt::format("{}/ShowcaseInAWindow.png", pictures), outcome.picture.EncodePng());
   }

@@ -5,7 +5,10 @@
 
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/event/data_manager_event.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_event.h"
+#include "data/quest/data_manager_quest.h"
 #include "engine/platform/input.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
@@ -57,6 +60,20 @@ class IconTest : public SampleWorld {
   }
   // Until Release.
   void Hold(const Node& node) { Press(node, 45); }
+
+  // The first map of the quests gets rewards of one item at each of these points, and the player's team has `reached`.
+  int GiveMapRewards(int itemId, const std::vector<int>& points, int reached) {
+    const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
+    for (const int point : points) {
+      AddRows<MstEventCoopConditionData>(
+          {{.eventId = 1, .questMapId = mapId, .achieveCondition = point, .type = 2, .itemId = itemId, .itemNum = 1}});
+    }
+    BuildTables();
+    Protocol::CoopInfoResponse info;
+    info.map_info_list = {{.map_id = mapId, .total_point = reached}};
+    DataManager::DmEvent().LastCoopInfo = MakeShared<CoopData>(info, 1);
+    return mapId;
+  }
 
   Ref<Node> panel;
 

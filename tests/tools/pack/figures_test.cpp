@@ -71,7 +71,7 @@ class SampleCast : public WorldTest {
   }
   Node& Show(const std::string& name) {
     const Shared<Bundle> bundle = Open(name);
-    bundle->SetDependencies({creatureMotions});
+    bundle->SetDependencies(ownMotions);
     Node& figure = bundle->Resolve<Template>(name)->Instantiate();
     CharaModelReferencer::JoinReferenceAnimParam(figure.Require<ExAnimator>(),
                                                  friendMotions->Root().Require<CharaModelReferencer>());
@@ -86,7 +86,15 @@ class SampleCast : public WorldTest {
 
   std::filesystem::path folder = ProgramFolder() / "content/server/assets/assets";
   std::vector<Shared<Bundle>> bundles;
-  Shared<Bundle> creatureMotions = Open("ch_20000_a_mot");
+  // The rigs of the figures that bring their own motions, such as the creatures.
+  std::vector<Shared<Bundle>> ownMotions = [this] {
+    std::vector<Shared<Bundle>> rigs;
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+      const std::string name = file.path().stem();
+      if (name.ends_with("_mot") && name != "ch_1000_a_mot") rigs.push_back(Open(name));
+    }
+    return rigs;
+  }();
   Shared<Template> friendMotions = Open("ch_1000_a_mot")->Resolve<Template>("ch_1000_a_mot");
 };
 
@@ -109,6 +117,26 @@ TEST_F(SampleCast, EveryFigureHasAWorkingFaceWithinItsBudget) {
     figure.Destroy();
   }
   EXPECT_GT(figures, 0);
+}
+
+// The roulette plays its spins by name; each stops with a slot of its result centred under the lookout.
+TEST_F(SampleCast, EveryRouletteSpinStopsOnASlotOfItsResult) {
+  // The slots, clockwise from the lookout at rest: 1, 2, 3, 1, 2, 10, 1, 2, 3, 1 from the sixth.
+  const std::vector<std::pair<std::string, int>> stops = {{"A", 0}, {"B", 3}, {"C", 6}, {"D", 9}, {"E", 1}, {"F", 4},
+                                                          {"G", 7}, {"H", 2}, {"I", 8}, {"J", 5}, {"K", 5}, {"L", 5}};
+  Node& wheel = Show("ch_40401_a");
+  auto& animator = wheel.Require<ExAnimator>();
+  for (const auto& [letter, slot] : stops) {
+    const std::string motion = "RLT_CH_40401_PTN_" + letter;
+    SCOPED_TRACE(motion);
+    ASSERT_TRUE(animator.FindState(motion));
+    EXPECT_FALSE(animator.State(motion).GetClip()->Loops());
+    animator.ExPlayAnimation(motion, 100, 0);
+    animator.Sample();
+    const float turned = wheel.FindDescendant("j_wheel")->LocalEuler().z;
+    const float wanted = -((slot - 5) * 36 + 18.0F);
+    EXPECT_NEAR(std::remainder(turned - wanted, 360.0F), 0, 0.5F);
+  }
 }
 
 TEST_F(SampleCast, EveryMotionHasAClipThatLoopsOnlyWhenItShould) {

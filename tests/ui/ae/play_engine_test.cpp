@@ -95,6 +95,8 @@ TEST(AEMathTest, PremultipliesAndBends) {
   EXPECT_EQ(AEVertexColorPremultiply::premult(orange, false), Color::FromBytes(128, 64, 0, 128));
   EXPECT_EQ(AEVertexColorPremultiply::premult(orange, true), Color::FromBytes(128, 64, 0, 1));
   EXPECT_EQ(BezierLine::BezierCurve(0.5F, {0, 0}, {0, 100}, {100, 100}), Vec2(62.5F, 87.5F));
+  EXPECT_EQ(BezierLine::BezierCurve(-0.5F, {0, 0}, {0, 100}, {100, 100}), Vec2(0, 0));
+  EXPECT_EQ(BezierLine::BezierCurve(1.5F, {0, 0}, {0, 100}, {100, 100}), Vec2(100, 100));
 }
 
 }  // namespace

@@ -59,6 +59,23 @@ TEST_F(Icons, EveryItemOfTheSampleWorldHasItsPictures) {
   }
 }
 
+// Two things that look alike in a list are a defect: each has a picture of its own, or the portrait of its character
+// on a shared one.
+TEST_F(Icons, NoTwoThingsOfTheSampleWorldShareAPicture) {
+  using enum ItemDef::Kind;
+  const std::set withPortrait{RANK_UP, PHOTO_FRAME_UP, PROMOTE_EXT, CLOTHES, CHARA_CONTACT, TREEHOUSE_FURNITURE};
+  // The free and the paid stones, and both together, are one currency.
+  const std::set oneCurrency{30001, 30002};
+  std::map<std::string, int> owners;
+  for (const auto& [id, item] : DataManager::DmItem().GetItemStaticMap()) {
+    const std::string picture = item->GetIconName();
+    if (picture.empty() || withPortrait.contains(item->GetKind()) || oneCurrency.contains(id)) continue;
+    const auto [owner, added] = owners.emplace(picture, id);
+    EXPECT_TRUE(added) << id << " and " << owner->second << " both show " << picture;
+  }
+  EXPECT_GT(owners.size(), 20);
+}
+
 TEST_F(Icons, ARecycledItemIconShowsNothingOfItsFormerItem) {
   auto& icon = Make<IconItemCtrl>("Icon_Item");
   const ui::RawImage& picture = icon.itemTexture->GetRawImage();

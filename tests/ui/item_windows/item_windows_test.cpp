@@ -1,6 +1,7 @@
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/quest/data_manager_quest.h"
+#include "engine/base/numbers.h"
 #include "engine/render/camera.h"
 #include "render/camera/distortion_effects.h"
 #include "tests/support/ui/icon_test.h"
@@ -47,7 +48,9 @@ TEST_F(ItemWindows, ASaleTradesTheChosenCountAndReportsIt) {
   const int coins = Owned(ITEM_ID_T_COIN);
   Node& frame = OpenSale();
   for (const char* button : {"Btn_Minus", "Btn_Plus", "Btn_Plus"}) Tap(*frame.FindDescendant(button));
-  EXPECT_THAT(Texts(frame), IsSupersetOf({std::to_string(acorns - 3), std::to_string(coins + 3 * kAcornPrice)}));
+  // Coins run to seven digits, grouped by thousands.
+  EXPECT_THAT(Texts(frame),
+              IsSupersetOf({FormatNumber(acorns - 3, "#,0"), FormatNumber(coins + 3 * kAcornPrice, "#,0")}));
   Tap(frame.At("ButtonR"));
   Opened(CanvasManager::HdlSellItemInfoWindowCtrl());
   EXPECT_EQ(TextAt(frame, "Base_BuyInfo/Txt02"), "已售出3個。");
@@ -129,9 +132,12 @@ TEST_F(ItemWindows, TheFinishedCallbackMayAnnounceMoreItems) {
 TEST_F(ItemWindows, ManyItemsShareAGridAndOnlyTheFirstOfAnIdIsNew) {
   GetMultiItemWindowCtrl& window = CanvasManager::HdlGetItemSetWindowCtrl();
   int closed = 0;
-  window.Setup(std::vector<ItemData>(11, {13001, 1}), {});
+  window.Setup(std::vector<ItemData>(11, {13001, 1}), {.innerTitleText = "獲得的物品"});
+  EXPECT_TRUE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase").IsActive());
   window.Setup({{14002, 1}, {kAcorn, 2}, {kAcorn, 3}, {2001, 1}, {1, 1}, {110001, 1}, {30101, 900}},
                {.callBack = {this, [&](int) { return ++closed > 0; }}, .dispNewItemIdSet = {kAcorn, 99}});
+  // Without a heading, no bare bar stands above the items.
+  EXPECT_FALSE(window.GetNode().At("Base/Window/GetItemInfo/TitleBase").IsActive());
   window.Open();
   Node& frame = Opened(window.Window());
   const auto icons = frame.GetAllInChildren<IconItemCtrl>();
@@ -209,15 +215,7 @@ TEST_F(ItemWindows, FourUnlockConditionsShowAtMost) {
 }
 
 TEST_F(ItemWindows, AMapsRewardsAreListedFromTheHighestAndMarkedOnceReached) {
-  const int mapId = DataManager::DmQuest().QuestStaticData->mapDataList.front()->mapId;
-  for (const int points : {100, 300, 200}) {
-    AddRows<MstEventCoopConditionData>(
-        {{.eventId = 1, .questMapId = mapId, .achieveCondition = points, .type = 2, .itemId = kAcorn, .itemNum = 1}});
-  }
-  BuildTables();
-  Protocol::CoopInfoResponse info;
-  info.map_info_list = {{.map_id = mapId, .total_point = 200}};
-  DataManager::DmEvent().LastCoopInfo = MakeShared<CoopData>(info, 1);
+  const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
 
   RewardListWindowCtrl& windows = CanvasManager::HdlEventCoopWindowCtrl();
   windows.Open(mapId);

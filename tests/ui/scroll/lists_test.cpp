@@ -3,6 +3,7 @@
 #include "engine/base/collections.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/engine/ui/pointer_test.h"
 #include "ui/scroll/custom_scroll_rect.h"
 #include "ui/scroll/fixed_scroll_rect.h"
@@ -74,6 +75,29 @@ TEST_F(ListTest, RecyclesItemsAsItScrolls) {
   RunFrames();
   EXPECT_EQ(content.ChildCount(), 6) << "a second set-up replaces the pool";
   EXPECT_EQ(scroll.IndexOf(content.At("1")), 1);
+}
+
+// As a mouse works it in a window: the wheel and a drag move the list, and the rows that come into view are bound.
+TEST_F(ListTest, TheWheelAndADragScrollIt) {
+  list.Add<ui::HitArea>();
+  AddView();
+  ReuseScroll& scroll = AddList();
+  scroll.Setup(100);
+  RunFrames();
+  Told();
+  Move(CentreOf(list));
+  GetInput().TurnWheel(-20);
+  RunFrames();
+  EXPECT_THAT(Told(), testing::Not(testing::IsEmpty())) << "the wheel";
+  EXPECT_GT(scroll.CalcCurrentFocusIndex(), 0);
+
+  scroll.SetAnchoredPosition(0);
+  RunFrames();
+  Told();
+  Pull(CentreOf(list), CentreOf(list) + Vec2(0, 300));
+  Release(CentreOf(list) + Vec2(0, 300));
+  RunFrames(10);
+  EXPECT_THAT(Told(), testing::Contains(8)) << "a drag";
 }
 
 TEST_F(ListTest, ACarouselTurnsAndSettles) {

@@ -9,6 +9,8 @@
 #include "engine/templates/zip_archive.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/hit_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/flow/ask.h"
 #include "ui/flow/touch_block.h"
@@ -181,6 +183,36 @@ TEST_F(Shell, FollowsTheScreen) {
   RunFrames(3);
   EXPECT_EQ(layout.LocalScale(), Vec3(1.5F, 2, 3));
   EXPECT_FALSE(stray);
+}
+
+// While a request runs, nothing but the server's error window can be touched, and so no button is pressed twice.
+TEST_F(Shell, TheConnectingIndicatorCoversAllButTheErrorWindow) {
+  const auto topmostIsIn = [](const Node& root, Vec2 point) {
+    Ref<Node> hit = ui::TopHitAt(point);
+    while (hit && hit.Get() != &root) hit = hit->Parent();
+    return static_cast<bool>(hit);
+  };
+  Node& indicator = CanvasManager::HdlServerConnectObj();
+  Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+  screen.Add<ui::HitArea>();
+  CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
+  basic.Setup("確認", "要領取嗎？", CguiOpenWindowCtrl::PresetType::NO_YES, true);
+  basic.Open();
+  ASSERT_TRUE(RunUntil([&] { return basic.FinishedOpen(); }));
+  const Vec2 centre = Vec2(platform::Screen::Current().Size()) / 2.0F;
+  const Vec2 yes = ui::ScreenRect(basic.GetNode().At("Base/Window/ButtonR")).Center();
+  EXPECT_TRUE(topmostIsIn(basic.GetNode(), yes));
+
+  indicator.SetActive(true);
+  RunFrames();
+  for (const Vec2& point : {Vec2(1, 1), centre, yes}) EXPECT_TRUE(topmostIsIn(indicator, point)) << point.x;
+
+  CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();
+  error.Setup("錯誤", "連線中斷了。", CguiOpenWindowCtrl::PresetType::OK, false);
+  error.Open();
+  ASSERT_TRUE(RunUntil([&] { return error.FinishedOpen(); }));
+  EXPECT_TRUE(topmostIsIn(error.GetNode(), ui::ScreenRect(error.GetNode().At("Base/Window/ButtonC")).Center()));
+  EXPECT_FALSE(topmostIsIn(basic.GetNode(), yes));
 }
 
 Routine Converse(std::vector<int>* answers) {

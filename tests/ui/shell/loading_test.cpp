@@ -149,6 +149,8 @@ TEST_F(Downloads, ABackgroundThatIsReplacedLetsGoOfTheScene) {
   const bool& locked = SceneManager::Instance()->LockByEnableSceneWaitFromEnableScene;
   CanvasManager::SetBgObj("Slow");
   EXPECT_TRUE(locked);
+  CanvasManager::SetBgObj("Slow");
+  EXPECT_TRUE(locked) << "the change that replaces it holds the scene in its turn";
   CanvasManager::SetBgObj(std::nullopt);
   EXPECT_FALSE(locked);
 }

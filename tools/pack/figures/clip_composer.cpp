@@ -111,7 +111,7 @@ void AddFaceTracks(const Rig& rig, const std::vector<Beat>& beats, const std::ve
 }  // namespace
 
 anim::ClipData ComposeClip(const Rig& rig, const Yaml& row) {
-  row.RequireOnly({"for", "keys", "loop", "blink"});
+  row.RequireOnly({"for", "names", "keys", "loop", "blink"});
   std::vector<Beat> beats = Select(row.At("keys").Items(), [&](const Yaml& item) { return ReadBeat(rig, item); });
   const Yaml* loop = row.Find("loop");
   if (beats.size() < 2 || beats[0].time != 0) row.Fail("a clip has at least two keys, the first at 0");

@@ -3,6 +3,7 @@
 #include <fnmatch.h>
 
 #include "data/chara/chara_motion_define.h"
+#include "engine/base/collections.h"
 #include "engine/base/text.h"
 
 namespace figures {
@@ -77,8 +78,11 @@ std::vector<Rig::Assignment> Rig::Assignments() const {
     std::string clip;
   };
   std::vector<Choice> choices(ToInt(ActKey::ARRAY_MAX));
+  std::vector<Assignment> named;
   for (const Yaml& clip : Clips().Entries()) {
-    for (const Yaml& pattern : clip.At("for").Words()) {
+    // A clip that code plays by a name of its own, as a production does.
+    for (const Yaml& name : clip["names"].Words()) named.push_back({name.text, ClipName(clip)});
+    for (const Yaml& pattern : clip["for"].Words()) {
       const bool exact = pattern.Text().find_first_of("*?[") == std::string::npos;
       const int closeness = exact ? std::numeric_limits<int>::max() : static_cast<int>(pattern.text.size());
       bool fits = false;
@@ -98,6 +102,7 @@ std::vector<Rig::Assignment> Rig::Assignments() const {
     if (choices[key].clip.empty()) missing.push_back(assignments.back().name);
   }
   if (!missing.empty()) Clips().Fail("no clip is for {}", fmt::join(missing, " "));
+  Append(assignments, named);
   return assignments;
 }
 

@@ -13,7 +13,7 @@ namespace figures {
 class Rig {
  public:
   struct Assignment {
-    // The name of an ActKey, and the clip that plays it.
+    // The name of an ActKey, or one that code plays by name, and the clip that plays it.
     std::string name;
     std::string clip;
     RECORD(name, clip);

@@ -1,6 +1,7 @@
 // Battle: the whole state of one battle. The rules are free functions over it (docs/battle-rules.md).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,6 +22,11 @@ inline constexpr int hateWait = 30;
 // Extra-action points: what one extra command costs, and the most that a side can store at first.
 inline constexpr int addActionUse = 100;
 inline constexpr int actionMax = 300;
+// Cards that the player plays in a turn, and extra commands that the player may add.
+inline constexpr int numberAction = 3;
+inline constexpr int numberAddAction = 2;
+// Wild power in tenths per point of a TRY card, then the thresholds of the cards' condition marks.
+inline constexpr std::array<int, 4> wildPowerParam{10, 200, 300, 2147483647};
 // The depth of each side's line.
 inline constexpr float playerBasePos = -3;
 inline constexpr float enemyBasePos = 3;
@@ -65,6 +71,16 @@ class Battle {
   // 1 when the player acts first in a PvP training battle, -1 when the opponent does.
   int pvpTraining = 0;
   TutorialStep tutorialStep = TutorialStep::NONE;
+  // The card kinds that the next draws must produce, first entry first.
+  std::vector<CharaDef::OrderCardType> tutorialOrder;
+  // The player's switches: automatic choice and double speed; negative when they are not offered.
+  int autoOrder = 0;
+  int timeScale = 0;
+  // The opponent plays without looking ahead.
+  bool vsStupid = false;
+  // Without the captain, waiting skills fire without their switch and chains earn no extra commands.
+  bool noCaptain = false;
+  bool noTavi = false;
   CharaDef::AbilityTraits traitsTerrain = CharaDef::AbilityTraits::without;
   CharaDef::AbilityTraits2 traitsTimezone = CharaDef::AbilityTraits2::without;
 
@@ -114,20 +130,65 @@ class Battle {
   int tacticsStep = 0;
   std::vector<std::pair<Chara*, std::string_view>> tacticsEff;
 
-  // Cards, commands and the master skill.
+  // Cards, commands and the master skill. The front of a pile is its top; the party's cards start in `disCard`.
+  CardPile stackCard;
   CardPile disCard;
+  CardPile vssCard;
+  CardPile vdsCard;
   // The tactics cards of the party and of the opponent.
   CardPile tacCard;
   CardPile vtcCard;
+  // The commands of each side in play order, the waiting members' actions, and the commands that paralysis dropped.
+  std::vector<Shared<FriendsCommand>> plyCmd;
+  std::vector<Shared<Action>> plyWait;
+  std::vector<Shared<FriendsCommand>> plyRmv;
+  std::vector<Shared<EnemyCommand>> emyCmd;
+  std::vector<Shared<FriendsCommand>> vssCmd;
+  std::vector<Shared<Action>> vssWait;
+  std::vector<Shared<FriendsCommand>> vssRmv;
+  // How far the playback of each list has come.
+  int plyCmdCtr = 0;
+  int emyCmdCtr = 0;
+  int vssCmdCtr = 0;
+  // The scheduled actions already taken in this turn.
+  std::vector<Shared<Action>> scheduleActionDup;
+  // The length of the chain being played.
+  int chainCount = 0;
+  // Tickles tried against each side in this battle.
+  int ticklingPlayer = 0;
+  int ticklingVersus = 0;
+  // The master skill's factors on the extra-action points, on the damage that the party deals and on the damage that it
+  // takes, and its bonus in percent to the waiting skills' chance.
+  int playerSkillCount = 0;
+  float playerSkillAdd = 1;
+  float playerSkillAtk = 1;
+  float playerSkillDef = 1;
+  int playerSkillWait = 0;
+  // The plasm points of each party.
+  int plyPlasm = 0;
+  int vssPlasm = 0;
   // In tenths.
   int wildPower = 0;
+  int wildPowerBF = 0;
   int wildPowerVersus = 0;
   int addAction = 0;
   int addActionVersus = 0;
+  int oldAddAction = 0;
+  // The extra commands that the player has added in this turn.
+  int addCount = 0;
   int addActionMax = actionMax;
   int addActionVersusMax = actionMax;
 
-  // For the report at the end.
+  // For the report at the end: the longest chains and how many there were, and other counts.
+  int maxChain = 0;
+  int maxChainBeat = 0;
+  int maxChainAction = 0;
+  int maxChainTry = 0;
+  int chainExec = 0;
+  int okawari = 0;
+  int artsCount = 0;
+  int continueCount = 0;
+  int pelkaStatus = 0;
   int maxDmg = 0;
   // Turns after which the shown state differed from the one that was worked out.
   int errPlayer = 0;

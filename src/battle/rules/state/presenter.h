@@ -55,6 +55,11 @@ class Presenter {
   // The party members whom tactics have handed another card.
   virtual void ShowSwitchedCards(const std::vector<Friends*>& /*members*/) {}
 
+  // Cards: the played cards move to the action row with their chain markers, and their texts are cleared once a side's
+  // commands have been worked out.
+  virtual void ShowActionCards(const std::vector<Shared<FriendsCommand>>& /*commands*/) {}
+  virtual void ClearCardTexts() {}
+
   // Training.
   virtual void ShowTrainingScore() {}
   virtual void ShowTrainingRevive() {}

@@ -1,5 +1,7 @@
 #include "battle/rules/state/training.h"
 
+#include "battle/rules/buffs/buffs.h"
+#include "battle/rules/damage/folds.h"
 #include "engine/base/numbers.h"
 
 namespace battle {
@@ -19,6 +21,41 @@ void ReviveTraining(Battle& b) {
   if (b.trainingRevive < b.trainingMission + b.trainingMissionNum) return;
   b.trainingMission += b.trainingMissionNum;
   if (!b.trainingMissionList.empty()) b.trainingMissionStep = 1;
+}
+
+void ApplyTrainingBonuses(Battle& b) {
+  using Type = TrainingMissionType;
+  constexpr int kPercent = 100;
+  b.trainingMissionStep = 0;
+  for (const DebugParty::TrainingMission& bonus : b.trainingMissionList) {
+    if (bonus.type == Type::MASTER_SKILL) b.playerSkillCount = std::max(b.playerSkillCount - bonus.val, 0);
+    if (bonus.type == Type::OKAWARI) b.addAction = std::min(b.addAction + bonus.val * addActionUse, b.addActionMax);
+    for (Friends* member : b.player) {
+      if (!member->Stands(false)) continue;
+      switch (bonus.type) {
+        case Type::WAIT_SKILL:
+          member->waitCount = std::max(member->waitCount - bonus.val, 0);
+          break;
+        case Type::HP:
+          if (!IsUnheal(*member, false)) {
+            const int heal = CeilToInt(GetBuffParam(b, BuffType::HEAL_AMOUNT, *member).prmf *
+                                       static_cast<float>(member->maxHp * bonus.val / kPercent));
+            member->nowHp = std::min(member->maxHp, member->nowHp + heal);
+            b.presenter.ShowHeal(*member, heal, true);
+          }
+          break;
+        case Type::MP:
+          if (!IsNoMP(*member, false)) {
+            const int gain =
+                CeilToInt(GetBuffParam(b, BuffType::MP_AMOUNT, *member).prmf * static_cast<float>(bonus.val));
+            member->nowKp = Clamp(member->nowKp + gain, 0, MaxMP(b, *member, false));
+          }
+          break;
+        default:
+          break;
+      }
+    }
+  }
 }
 
 std::optional<bool> JudgePvpTraining(Battle& b) {

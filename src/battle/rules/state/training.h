@@ -11,6 +11,8 @@ namespace battle {
 void ReviveTrainingBoss(const Battle& b, Enemy& bos);
 // Counts a revival toward the next mission bonus.
 void ReviveTraining(Battle& b);
+// Once the bonus banner has been shown: every bonus of the day's missions, on the shown state, in list order.
+void ApplyTrainingBonuses(Battle& b);
 // At the turn limit: whether the player has won, which a tie counts as. Nothing in any other kind of battle.
 std::optional<bool> JudgePvpTraining(Battle& b);
 

@@ -48,7 +48,7 @@ void MenuStatus::SetText(std::string_view path, std::string text) const {
 void MenuStatus::Update() const {
   ShowRank();
   SetText("StoneInfo/Num_Stone",
-          std::to_string(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num));
+          FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
   if (DataManager::DmUserInfo().staminaInfo) ShowStamina();
   root_->At("Window_Stamina").SetActive(isWinStamina_);
 }

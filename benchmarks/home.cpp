@@ -1,0 +1,119 @@
+// The home room as the player sees it at noon: its stage, a piece at each place and five characters walking, on the
+// room's first camera. Home/Frame draws at 1280x720, with so many samples a pixel; Home/Update only updates.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/templates/resources.h"
+#include "render/camera/field_alpha.h"
+#include "render/chara/chara_model_handle.h"
+#include "render/effects/effect_manager.h"
+#include "render/stage/stage_preset_ctrl.h"
+#include "tests/support/assets/served_assets.h"
+
+namespace {
+
+using ActKey = CharaMotionDefine::ActKey;
+
+constexpr auto kOwner = AssetManager::OWNER::HomeStage;
+constexpr int kCharacters = 5;
+constexpr float kWalkSpeed = 1;
+constexpr float kRoomHalfWidth = 3;
+constexpr float kFrameSeconds = 1.0F / 30;
+
+// Each place of the room with the first piece of its category.
+constexpr std::array<std::pair<const char*, const char*>, 9> kFurniture{{
+    {"pos_desk", "room_obj_desk_log"},
+    {"pos_chair", "room_obj_chair_stump"},
+    {"pos_ornament", "room_obj_ornament_mdl"},
+    {"pos_storage", "room_obj_storage_shelf"},
+    {"pos_bed", "room_obj_bed_quilt"},
+    {"pos_electronics", "room_obj_electronics_radio"},
+    {"pos_interior", "room_obj_interior_plant"},
+    {"pos_carpet", "room_obj_carpet_round"},
+    {"pos_window", "room_obj_window_check"},
+}};
+
+Ref<Node> Load(SteppedClock& clock, World& world, const std::string& path, Ref<Node> parent = nullptr) {
+  AssetManager::LoadAssetData(path, kOwner);
+  while (!AssetManager::IsLoadFinishAssetData(path)) {
+    clock.AdvanceFrame();
+    world.RunFrame();
+  }
+  return AssetManager::InstantiateAssetData(path, std::move(parent));
+}
+
+void HomeRoom(benchmark::State& state, bool draw) {
+  const int samples = draw ? static_cast<int>(state.range()) : 0;
+  SteppedClock clock{DateTime::Of(2026, 6, 10, 4)};
+  World world;
+  ServedAssets assets;
+  assets.Start(clock);
+  Node::Create("Effects").Add<EffectManager>();
+  gfx::Display& display = gfx::Display::Get();
+  if (draw) {
+    display.SetTarget({1280, 720});
+    display.SetSamples(samples);
+  }
+
+  // The game's own field. Its camera shows fading characters through FieldAlpha, which the room switches off while no
+  // character fades, as here.
+  Node& field = Resources::Instantiate("SceneHome/FieldSceneHome");
+  auto& camera = field.At<gfx::Camera>("Camera");
+  field.At<FieldAlpha>("Camera").SetEnabled(false);
+  camera.SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayer", "FieldPlayerShadow"}));
+  const Ref<Node> locator = Load(clock, world, "Stage/Stage/st_room_locator_a", field);
+  const Ref<Node> preset = Load(clock, world, StagePresetCtrl::PackDataPath + "SD_room_timezone_b_noon", field);
+  if (!locator || !preset) return state.SkipWithError("the sample content lacks the home room");
+  locator->SetActive(false);
+  preset->Require<StagePresetCtrl>().Setting(camera);
+  const Node& eye = locator->At("cam_pos_a");
+  camera.GetNode().SetLocalPosition(eye.LocalPosition());
+  camera.GetNode().SetLocalRotation(eye.LocalRotation());
+  for (const auto& [place, piece] : kFurniture) {
+    const Ref<Node> model = Load(clock, world, AssetManager::PREFIX_PATH_FURNITURE + piece, field);
+    if (!model) return state.SkipWithError("the sample content lacks a piece of furniture");
+    const Node& at = locator->At(place);
+    model->SetLocalPosition(at.LocalPosition());
+    model->SetLocalRotation(at.LocalRotation());
+  }
+
+  std::vector<Ref<CharaModelHandle>> charas;
+  for (int id = 1; id <= kCharacters; ++id) {
+    auto& chara = Node::Create("Chara", field).Add<CharaModelHandle>();
+    chara.Initialize(id);
+    chara.SetLayer("FieldPlayer");
+    chara.PlayAnimation(ActKey::H_HOM_MOV_LP, true);
+    chara.GetNode().SetLocalPosition({id - 3.0F, 0, id % 2 * 1.0F});
+    charas.emplace_back(chara);
+  }
+  float walked = 0;
+  const auto frame = [&] {
+    walked += kWalkSpeed * kFrameSeconds;
+    for (const Ref<CharaModelHandle>& chara : charas) {
+      Node& node = chara->GetNode();
+      const float x = std::fmod(walked + node.LocalPosition().z * 2, 2 * kRoomHalfWidth) - kRoomHalfWidth;
+      node.SetLocalPosition({x, 0, node.LocalPosition().z});
+      node.SetLocalEuler({0, 90, 0});
+    }
+    clock.AdvanceFrame();
+    world.RunFrame();
+    if (draw) display.Finish();
+  };
+  while (!std::ranges::all_of(charas, [](const auto& chara) { return chara->IsFinishInitialize(); })) frame();
+  // Shaders compile in the first frames.
+  for (int i = 0; i < 10; ++i) frame();
+  for ([[maybe_unused]] auto iteration : state) frame();
+}
+
+BENCHMARK_CAPTURE(HomeRoom, Frame, true)
+    ->Name("Home/Frame")
+    ->ArgName("samples")
+    ->Arg(1)
+    ->Arg(4)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeRoom, Update, false)->Name("Home/Update")->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,371 @@
+#include "home/chara/home_chara_ctrl.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "assets/asset_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "home/chara/chara_picking.h"
+#include "home/chara/home_yaw.h"
+#include "home/furniture/home_furniture_ctrl.h"
+#include "render/effects/effect_manager.h"
+
+namespace {
+
+constexpr auto kOwner = AssetManager::OWNER::HomeChara;
+// At most this many characters share the room.
+constexpr int kMostInRoom = 5;
+constexpr float kAfterLeaving = 3;
+// Seconds before a resident at furniture looks for another place.
+constexpr float kStayLimit = 300;
+constexpr float kShadowSize = 0.6F;
+constexpr float kNoVoice = 0.1F;
+constexpr float kFadeDistance = 0.3F;
+constexpr float kCrowdLeast = 0.15F;
+constexpr float kCrowdAngle = 45;
+
+}  // namespace
+
+void HomeCharaCtrl::Init(Node& stage, gfx::Camera& camera, HomeFurnitureCtrl& furniture) {
+  fieldStage = stage;
+  fieldCamera = camera;
+  furnitureCtrl = furniture;
+  camera.AddLayers({charaLayer, charaShadowLayer});
+  if (!random_) random_ = &GameRandom();
+}
+
+std::vector<Shared<CharaCtrl>> HomeCharaCtrl::Characters() const {
+  std::vector<Shared<CharaCtrl>> all = stayChara;
+  Append(all, moveChara);
+  return all;
+}
+
+bool HomeCharaCtrl::IsFading() const {
+  std::vector<Shared<CharaCtrl>> all = Characters();
+  if (viewChara) all.push_back(viewChara);
+  return std::ranges::any_of(all, [](const Shared<CharaCtrl>& cc) { return cc->chara && cc->chara->GetAlpha() < 1; });
+}
+
+int HomeCharaCtrl::Pick(const std::vector<int>& list) { return list.empty() ? 0 : random_->Pick(list); }
+
+void HomeCharaCtrl::Setup(const std::vector<HomeFurnitureMapping>& map, Shared<CharaPackData> view, bool night,
+                          int stayFriendsId) {
+  isSetup_ = false;
+  for (const std::string& icon : emotionIcon) EffectManager::ReqLoadEffect(icon, kOwner);
+  EffectManager::ReqLoadEffect(strokeEffName, kOwner);
+  isIcon = touchOut = strokeOk = false;
+  touchId = contactId = 0;
+  noOpeTim = 0;
+  strokeAmount = strokeEff = -1;
+  strokePos = Vec2(0);
+  furnitureMap = &map;
+  nightTime = night;
+  charaList = &DataManager::DmChara().GetUserCharaMap();
+  contactList.clear();
+  if (view && view->dynamicData) {
+    const OrderedSet<int>& owned = view->dynamicData->haveContactItemIdList;
+    for (const Contact& contact : DataManager::DmChara().GetContactByChara(view->id)) {
+      if (owned.contains(contact->GetId())) contactList.push_back(contact);
+    }
+  }
+  stayChara.clear();
+  moveChara.clear();
+  viewChara = nullptr;
+  if (view) viewChara = NewRecord(view->id, CharaCtrl::kAtFurniture, 0);
+  viewContact.clear();
+  moveInterval = -1;
+  stayFriends = stayFriendsId;
+  routes = RoomRoutes::Read(*fieldStage, ValuesOf(DataManager::DmHome().GetHomePlacementStaticMap()));
+  Update();
+}
+
+void HomeCharaCtrl::TearDown() {
+  for (const Shared<CharaCtrl>& cc : Characters()) DestChara(*cc);
+  if (viewChara) DestChara(*viewChara);
+  stayChara.clear();
+  moveChara.clear();
+  charaList = nullptr;
+  contactList.clear();
+  viewContact.clear();
+  routes = {};
+  furnitureMap = nullptr;
+  viewChara = nullptr;
+  viewPos = nullptr;
+  isSetup_ = isIcon = false;
+  for (const std::string& icon : emotionIcon) EffectManager::UnloadEffect(icon, kOwner);
+  EffectManager::UnloadEffect(strokeEffName, kOwner);
+}
+
+void HomeCharaCtrl::OnDestroy() {
+  std::vector<Shared<CharaCtrl>> all = Characters();
+  if (viewChara) all.push_back(viewChara);
+  for (const Shared<CharaCtrl>& cc : all) {
+    cc->ctrl = nullptr;
+    cc->dressup = nullptr;
+  }
+}
+
+Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, int typ, int place) const {
+  auto cc = MakeShared<CharaCtrl>();
+  cc->id = id;
+  cc->typ = typ;
+  cc->place = place;
+  if (const Shared<CharaPackData> chara = OwnedChara(id)) {
+    cc->dress = chara->equipClothImageId();
+    cc->longSkirt = chara->equipLongSkirt();
+    if (chara->dynamicData->dispAccessoryEffect) cc->accessory = chara->dynamicData->accessory;
+  }
+  return cc;
+}
+
+bool HomeCharaCtrl::IsLoaded(const CharaCtrl& cc) const { return cc.chara && cc.chara->IsFinishInitialize(); }
+
+void HomeCharaCtrl::Forget(std::vector<int>& candidates, int id) const {
+  for (const int same : DataManager::DmChara().GetSameCharaList(id, true)) std::erase(candidates, same);
+  std::erase(candidates, id);
+}
+
+void HomeCharaCtrl::StepVoices(CharaCtrl& cc) {
+  for (CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) {
+    if (sheet.loader && !sheet.loader.Step()) sheet.loader = nullptr;
+  }
+}
+
+void HomeCharaCtrl::Update() {
+  const float dt = TimeManager::DeltaTime();
+  if (isSetup_) {
+    noOpeTim += dt;
+    moveInterval -= dt;
+    stayTime += dt;
+  }
+  isIcon =
+      std::ranges::all_of(emotionIcon, [](const std::string& icon) { return EffectManager::IsLoadFinishEffect(icon); });
+  std::vector<int> candidates = charaList ? KeysOf(*charaList) : std::vector<int>{};
+  std::vector<int> free;
+  for (const HomeFurnitureMapping& entry : furnitureMap ? *furnitureMap : std::vector<HomeFurnitureMapping>{}) {
+    if (entry.furnitureId != HomeFurnitureMapping::NONE_FURNITURE_ID && routes.rootData.contains(entry.placementId))
+      free.push_back(entry.placementId);
+  }
+  bool ready = true;
+
+  if (viewChara) {
+    CheckDressUp(viewChara);
+    if (viewChara->ctrl && !viewChara->ctrl.Step()) viewChara->ctrl = nullptr;
+    StepVoices(*viewChara);
+    if (viewChara->chara) SetAlpha(*viewChara->chara);
+  }
+  CheckCrowding();
+  StepList(stayChara, free, false);
+  StepList(moveChara, free, true);
+
+  for (const Shared<CharaCtrl>& cc : stayChara) {
+    if (!IsLoaded(*cc)) ready = false;
+    Forget(candidates, cc->id);
+    if (cc->typ != CharaCtrl::kAtFurniture) continue;
+    if (cc->place < 0 || (stayTime > kStayLimit && !cc->slp && !cc->sit)) {
+      const int next = ChangePlace(std::abs(cc->place), free);
+      if (next > 0) {
+        cc->place = next;
+      } else if (cc->place < 0) {
+        cc->place = 0;
+      }
+      stayTime = 0;
+    }
+  }
+  bool hasFlyer = false;
+  for (const Shared<CharaCtrl>& cc : moveChara) {
+    if (cc->direct && cc->chara && !cc->chara->IsFinishInitialize()) ready = false;
+    Forget(candidates, cc->id);
+    if (cc->typ == CharaCtrl::kAtFurniture && cc->place < 0) {
+      const int next = random_->Range(0, 2) != 0 ? ChangePlace(-cc->place, free) : 0;
+      if (next > 0) {
+        cc->place = next;
+        cc->ctrl = MoveChara(cc);
+      } else {
+        cc->place = 0;
+      }
+    }
+    if (cc->typ >= CharaCtrl::kFlying) hasFlyer = true;
+  }
+
+  if (viewChara) {
+    if (!viewChara->chara) {
+      viewChara->ctrl = ViewChara(viewChara);
+      viewChara->ctrl.Step();
+    }
+    if (ready && IsLoaded(*viewChara)) isSetup_ = true;
+    return;
+  }
+  if (!furnitureCtrl->isSetup()) return;
+  if (stayChara.empty()) {
+    SetupResident(candidates, free);
+    if (!stayChara.empty()) return;
+  } else if (Count(moveChara) < kMostInRoom - Count(stayChara) && moveInterval < 0) {
+    EnterWalker(candidates, free, hasFlyer, ready);
+  }
+  if (ready) isSetup_ = true;
+}
+
+void HomeCharaCtrl::CheckCrowding() {
+  std::vector<Shared<CharaCtrl>> walking;
+  for (const Shared<CharaCtrl>& cc : stayChara) {
+    if (cc->typ == CharaCtrl::kAtFurniture && !cc->slp && !cc->sit && cc->chara && cc->colli < 0) walking.push_back(cc);
+  }
+  for (const Shared<CharaCtrl>& cc : moveChara) {
+    if (cc->typ == CharaCtrl::kAtFurniture && cc->chara && cc->colli < 0) walking.push_back(cc);
+  }
+  for (const Shared<CharaCtrl>& cc : walking) {
+    cc->colli = 1;
+    Node& node = cc->chara->GetNode();
+    const float yaw = HomeYaw::Of(node);
+    for (const Shared<CharaCtrl>& other : walking) {
+      if (other == cc) continue;
+      const Vec3 there = other->chara->GetNode().Position();
+      const float m = glm::distance(HomeYaw::Flat(node.Position()), HomeYaw::Flat(there)) * 0.5F;
+      if (m <= kCrowdLeast || m >= cc->colli) continue;
+      const float toward = HomeYaw::Facing(node.Position(), there);
+      if (std::abs(HomeYaw::Delta(yaw, toward)) < (1 - m) * kCrowdAngle) cc->colli = m;
+    }
+    HomeYaw::Set(node, yaw);
+  }
+}
+
+void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<int>& free, bool isWalkers) {
+  std::vector<Shared<CharaCtrl>> gone;
+  for (const Shared<CharaCtrl>& cc : list) {
+    CheckDressUp(cc);
+    if (cc->ctrl && !cc->ctrl.Step()) cc->ctrl = nullptr;
+    if (!cc->ctrl) {
+      if (!cc->dressup) gone.push_back(cc);
+    } else if (cc->typ == CharaCtrl::kAtFurniture) {
+      // Only a character at furniture holds a place of the map. A resident asleep leaves hers to the walkers.
+      const bool isFree = Contains(free, cc->place);
+      if (!isFree && cc->place > 0) cc->place = -cc->place;
+      if (isWalkers || (isFree && !cc->slp)) std::erase(free, std::abs(cc->place));
+    }
+    StepVoices(*cc);
+    if (cc->chara) SetAlpha(*cc->chara);
+  }
+  for (const Shared<CharaCtrl>& cc : gone) {
+    DestChara(*cc);
+    std::erase(list, cc);
+    if (isWalkers && moveInterval < 0) moveInterval = kAfterLeaving;
+  }
+}
+
+Ref<CharaModelHandle> HomeCharaCtrl::MakeChara(int id, int dress, bool longSkirt,
+                                               const Shared<OwnedAccessory>& accessory) {
+  auto& model = Node::Create("Chara" + std::to_string(id), GetNode()).Add<CharaModelHandle>();
+  model.Initialize(id, true, false, dress, longSkirt, false, true, accessory);
+  model.SetLayer(charaLayer);
+  model.SetModelActive(true);
+  model.SetWeaponActive(false);
+  model.SetAlpha(0);
+  model.PlayAnimation(ActKey::H_HOM_WAIT0, true, 1, 0, 0);
+  model.DispAccessory(0, true, false);
+  model.shadowSize = kShadowSize;
+  return model;
+}
+
+void HomeCharaCtrl::SetVoiceSheet(CharaCtrl& cc) {
+  std::vector<int> ids{cc.id};
+  const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(cc.id);
+  if (info) {
+    if (info->baseData.OriginalId != 0 && IsOwned(info->baseData.OriginalId)) ids.push_back(info->baseData.OriginalId);
+    for (const int synonym : info->baseData.SynonymIdSet) {
+      if (IsOwned(synonym)) ids.push_back(synonym);
+    }
+  }
+  for (const int id : ids) {
+    std::string sheet = SoundManager::CharaIdToSheet(id);
+    cc.voiceSheet.push_back({sheet, SoundManager::LoadCueSheetWithDownload(sheet)});
+  }
+}
+
+float HomeCharaCtrl::PlayVoice(CharaCtrl& cc, const std::string& type) {
+  std::vector<std::string> loaded;
+  for (const CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) {
+    if (!sheet.loader) loaded.push_back(sheet.sheet);
+  }
+  if (loaded.empty()) return kNoVoice;
+  const std::string& sheet = random_->Pick(loaded);
+  SoundManager::PlayVoiceByTypeName(sheet, type);
+  return SoundManager::GetVoiceLengthByTypeName(sheet, type);
+}
+
+void HomeCharaCtrl::DestChara(CharaCtrl& cc) {
+  for (const CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) SoundManager::UnloadCueSheet(sheet.sheet);
+  cc.voiceSheet.clear();
+  cc.ctrl = nullptr;
+  cc.dressup = nullptr;
+  if (cc.chara) cc.chara->GetNode().Destroy();
+  cc.chara = nullptr;
+}
+
+void HomeCharaCtrl::SetAlpha(CharaModelHandle& model) const {
+  const Vec3 d = model.GetNode().Position() - fieldCamera->GetNode().Position();
+  model.SetAlpha(std::clamp((d.x * d.x + d.z * d.z - fieldCamera->nearClip) / kFadeDistance, 0.0F, 1.0F));
+}
+
+void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
+  if (cc->dressup) {
+    if (!cc->dressup.Step()) cc->dressup = nullptr;
+    return;
+  }
+  const Shared<CharaPackData> chara = OwnedChara(cc->id);
+  if (!cc->chara || !chara || cc->dress == chara->equipClothImageId()) return;
+  cc->dress = chara->equipClothImageId();
+  cc->longSkirt = chara->equipLongSkirt();
+  cc->accessory = chara->dynamicData->dispAccessoryEffect ? chara->dynamicData->accessory : nullptr;
+  cc->dressup = DressUp(cc);
+  if (!cc->dressup.Step()) cc->dressup = nullptr;
+}
+
+int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {
+  std::vector<Shared<CharaCtrl>> touchable;
+  const auto consider = [&](const Shared<CharaCtrl>& cc) {
+    if (cc && IsOwned(cc->id) && IsLoaded(*cc) && cc->busy >= 0) touchable.push_back(cc);
+  };
+  consider(viewChara);
+  for (const Shared<CharaCtrl>& cc : Characters()) consider(cc);
+  touchId = 0;
+  for (const Shared<CharaCtrl>& cc : touchable) {
+    const Vec3 hit = CharaPicking::CheckChara(*fieldCamera, *cc->chara, tap);
+    if (hit.z >= 0 && hit.z < dist) {
+      touchId = cc->busy != 0 ? -cc->id : cc->id;
+      dist = hit.z;
+    }
+  }
+  touchOut = outchk && touchId == 0;
+  return touchId;
+}
+
+int HomeCharaCtrl::GetCharaStat(int charaId) const {
+  const auto usable = [&](const CharaCtrl& cc) {
+    return cc.chara && cc.busy >= 0 && CharaPicking::IsViewChara(*fieldCamera, *cc.chara);
+  };
+  for (const Shared<CharaCtrl>& cc : stayChara) {
+    if (cc->id == charaId) return !usable(*cc) ? 0 : cc->slp ? 3 : 1;
+  }
+  for (const Shared<CharaCtrl>& cc : moveChara) {
+    if (cc->id == charaId) return usable(*cc) ? 2 : 0;
+  }
+  return 0;
+}
+
+Vec2 HomeCharaCtrl::deltaPosition(Vec2 delta, Vec2 screen) {
+  const float w = std::max(screen.x, screen.y);
+  const float h = std::min(screen.x, screen.y);
+  constexpr float kWide = 1.0F / 16;
+  constexpr float kHigh = 1.0F / 9;
+  const float scale = w * kWide < h * kHigh ? 1280 / w : 720 / h;
+  return delta * scale;
+}

@@ -1,0 +1,143 @@
+// Who comes into the room, and where each stands: the resident or the group, the walkers and the flyer, and the
+// points of a place.
+#include "assets/asset_manager.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "engine/base/random.h"
+#include "home/chara/home_chara_ctrl.h"
+#include "home/chara/home_yaw.h"
+#include "home/furniture/home_furniture_ctrl.h"
+
+namespace {
+
+// Before walkers and flyer come in on their own, this many stand at once.
+constexpr int kFirstPopulation = 3;
+constexpr float kEntryInterval = 1;
+// A resident goes to bed in so many of 100 draws when she is awake at the wrong time of day.
+constexpr int kBedChance = 60;
+constexpr float kNearSamePlace = 0.1F;
+
+}  // namespace
+
+void HomeCharaCtrl::SetupResident(std::vector<int>& candidates, std::vector<int>& free) {
+  stayTime = 0;
+  int id = Contains(candidates, stayFriends) ? stayFriends : Pick(candidates);
+  int bed = 0;
+  for (const auto& [place, category] : routes.categoryData) {
+    if (category == HomeFurnitureStatic::Category::BED) bed = place;
+  }
+  int typ = CharaCtrl::kAtSpot;
+  int place = 0;
+  const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(id);
+  if (id > 0 && info && info->baseData.isNightTypeByHome() != nightTime && Contains(free, bed) &&
+      random_->Range(0, 100) < kBedChance) {
+    typ = CharaCtrl::kAtFurniture;
+    place = bed;
+  } else {
+    const int r = random_->Range(0, 10);
+    const auto spot = [&] { return random_->Range(0, Count(routes.stayData)); };
+    if (r < 3) {
+      if (!free.empty()) {
+        typ = CharaCtrl::kAtFurniture;
+        place = Pick(free);
+      } else {
+        place = spot();
+      }
+    } else if (r < 8 || Count(candidates) < 2) {
+      place = spot();
+    } else {
+      typ = CharaCtrl::kInGroup;
+    }
+  }
+  // A room without spots to stay at has only its furniture.
+  if (typ == CharaCtrl::kAtSpot && routes.stayData.empty()) id = 0;
+  if (typ == CharaCtrl::kInGroup && routes.doubleData.empty()) id = 0;
+  if (id <= 0) return;
+  Shared<CharaCtrl> cc = NewRecord(id, typ, place);
+  if (typ == CharaCtrl::kAtSpot && cc->longSkirt && routes.stayData.at(place)->Name().ends_with("_sit")) return;
+  cc->ctrl = StayChara(cc);
+  cc->ctrl.Step();
+  stayChara.push_back(cc);
+  if (typ != CharaCtrl::kInGroup) return;
+  for (int i = 1; i < Count(routes.doubleData); ++i) {
+    Forget(candidates, stayChara.back()->id);
+    if (candidates.empty()) break;
+    Shared<CharaCtrl> friendOf = NewRecord(Pick(candidates), CharaCtrl::kInGroup, i);
+    friendOf->ctrl = StayChara(friendOf);
+    friendOf->ctrl.Step();
+    stayChara.push_back(friendOf);
+  }
+}
+
+void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& free, bool hasFlyer, bool& ready) {
+  const int id = Pick(candidates);
+  const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(id);
+  int typ = CharaCtrl::kAtFurniture;
+  if (!hasFlyer && id > 0 && info && info->baseData.isFlyingTypeByHome()) typ = random_->Range(0, 2);
+  if (typ == CharaCtrl::kFlying && routes.flyData.empty()) typ = CharaCtrl::kAtFurniture;
+  const int place =
+      typ == CharaCtrl::kFlying ? random_->Range(0, Count(routes.flyData)) : (free.empty() ? 0 : Pick(free));
+  if (id == 0 || (typ == CharaCtrl::kAtFurniture && place == 0)) return;
+  Shared<CharaCtrl> cc = NewRecord(id, typ, place);
+  cc->root = 0;
+  if (isSetup_ || Count(moveChara) + Count(stayChara) >= kFirstPopulation) {
+    moveInterval = kEntryInterval;
+  } else if (typ == CharaCtrl::kAtFurniture) {
+    const std::string model = CharaModelParam::CreaateByCharaId(id, cc->dress, cc->longSkirt).bodyModelName;
+    if (AssetManager::IsNeedAssetDownload(AssetManager::PREFIX_PATH_CHARA_MODEL + model)) return;
+    cc->chara = MakeChara(id, cc->dress, cc->longSkirt, cc->accessory);
+    SetVoiceSheet(*cc);
+    Vec3 cp;
+    Vec3 tp;
+    const float yaw = GetPlacePos(place, cp, tp);
+    cc->chara->GetNode().SetLocalPosition(cp);
+    HomeYaw::Set(cc->chara->GetNode(), yaw);
+    ready = false;
+  }
+  cc->ctrl = typ == CharaCtrl::kAtFurniture ? MoveChara(cc) : FlyChara(cc);
+  cc->ctrl.Step();
+  moveChara.push_back(cc);
+}
+
+float HomeCharaCtrl::GetPlacePos(int place, Vec3& cp, Vec3& tp) const {
+  if (place > 0) {
+    Ref<Node> model = furnitureCtrl->GetFurnitureModel(place);
+    if (!model) {
+      if (const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place))
+        model = fieldStage->Find(placement->locatorName);
+    }
+    if (model) {
+      Ref<Node> start;
+      Ref<Node> direction;
+      for (const Ref<Node>& child : model->Subtree()) {
+        const std::string& name = child->Name();
+        if (!name.starts_with("pos_obj_")) continue;
+        if (name.ends_with("_start")) start = child;
+        if (name.ends_with("_direction")) direction = child;
+      }
+      tp = HomeYaw::Flat((start ? start : model)->Position());
+      cp = HomeYaw::Flat((direction ? direction : model)->Position());
+      const Vec3 m = model->Position();
+      if (glm::distance(HomeYaw::Flat(m), tp) > kNearSamePlace) return HomeYaw::Facing(tp, m);
+      return HomeYaw::Of(*(start ? start : model));
+    }
+  } else if (place < 0 && routes.rootData.contains(-place)) {
+    const std::vector<Ref<Node>>& route = routes.rootData.at(-place);
+    cp = tp = HomeYaw::Flat(route.front()->Position());
+    if (route.size() >= 2 && glm::distance(HomeYaw::Flat(route[1]->Position()), cp) > kNearSamePlace)
+      return HomeYaw::Facing(route[1]->Position(), route[0]->Position());
+    return HomeYaw::kAway;
+  }
+  cp = tp = HomeYaw::Flat(fieldStage->Position());
+  return HomeYaw::kAway;
+}
+
+int HomeCharaCtrl::ChangePlace(int place, std::vector<int>& free) {
+  const std::vector<HomeFurnitureStatic::Category>& next = RoomRoutes::ChangeCategory(routes.CategoryOf(place));
+  const std::vector<int> fits = Where(free, [&](int p) { return Contains(next, routes.CategoryOf(p)); });
+  const int chosen = Pick(fits);
+  if (chosen > 0) std::erase(free, chosen);
+  return chosen;
+}

@@ -1,0 +1,394 @@
+#include "home/furniture/home_furniture_ctrl.h"
+
+#include <algorithm>
+
+#include "assets/asset_manager.h"
+#include "core/animation/ex_animator.h"
+#include "core/prj_util.h"
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "engine/base/text.h"
+#include "engine/render/renderer.h"
+#include "engine/render/texture.h"
+#include "home/furniture/furniture_edits.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
+
+namespace {
+
+constexpr auto kOwner = AssetManager::OWNER::HomeStage;
+// A piece without a model of its own stands as this photo frame, around its photo.
+constexpr const char* kPhotoFrame = "room_obj_ornament_mdl";
+constexpr int kModelWeightDivisor = 50;
+constexpr std::array kOptional{HomeFurnitureStatic::Category::ORNAMENT, HomeFurnitureStatic::Category::CARPET,
+                               HomeFurnitureStatic::Category::WINDOW};
+
+std::string PhotoIconOf(const std::string& path) {
+  return Replace(Replace(path, "Card_Photo", "Icon_Photo"), "card_photo", "icon_photo");
+}
+
+bool HasModel(const HomeFurnitureStatic& piece) { return !piece.modelFileName.empty(); }
+
+}  // namespace
+
+void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
+  fieldStage = stage;
+  infoWindow = windowRoot.At<CguiOpenWindowCtrl>("Window_FurnitureInfo");
+  effectWindow = windowRoot.At<CguiOpenWindowCtrl>("Window_FurnitureEffect");
+  Node& panel = baseRoot.At("Mode_Funiture/Window_Funiture");
+  Node& buttons = baseRoot.At("Mode_Funiture/BtnAll");
+  furnitureWindow = panel.Require<ExAnimator>();
+  furnitureButton = buttons.Require<ExAnimator>();
+  furnitureWindowBack = panel.At<CguiButtonCtrl>("Mode_Title/Btn_Back");
+  furnitureWindowBack->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureReturn});
+  furnitureWindowView = buttons.Find<CguiButtonCtrl>("Btn_View");
+  if (furnitureWindowView) furnitureWindowView->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureView});
+  panel.At<CguiButtonCtrl>("Btn_Question").AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureEffect});
+  numOwn = panel.At<CguiTextCtrl>("Txt_Own");
+  categoryScroll.onTap = {this, &HomeFurnitureCtrl::OnClickCategory};
+  categoryScroll.Attach(panel.At("Category/ScrollViewAll/ScrollView"),
+                        {this, &HomeFurnitureCtrl::UpdateFurnitureCategory});
+  itemScroll.onCreate = {this, &HomeFurnitureCtrl::SetupFurnitureIcon};
+  itemScroll.Attach(panel.At("IconAll/ScrollViewAll/ScrollView"), {this, &HomeFurnitureCtrl::UpdateFurnitureIcon});
+  panel.Parent()->SetActive(true);
+  panel.SetActive(false);
+  buttons.SetActive(false);
+  placeId = 0;
+  categoryId = Category::INVALID;
+  isSetup_ = false;
+}
+
+bool HomeFurnitureCtrl::SortPlace(const Shared<HomePlacementStatic>& a, const Shared<HomePlacementStatic>& b) {
+  return std::pair(a->sortPriority, a->id) < std::pair(b->sortPriority, b->id);
+}
+
+void HomeFurnitureCtrl::Setup(std::vector<HomeFurnitureMapping>& map, std::vector<int>& seen) {
+  isSetup_ = false;
+  furnitureMap = &map;
+  furnitureNew = &seen;
+  isFuniture = isFunitureView = isFunitureEnd = false;
+  const DataManagerHome& home = DataManager::DmHome();
+  placeMap = ValuesOf(home.GetHomePlacementStaticMap());
+  StableSort(placeMap, &HomeFurnitureCtrl::SortPlace);
+  placeData.clear();
+  for (const Shared<HomePlacementStatic>& place : placeMap) placeData[place->id] = {};
+
+  userData = home.GetUserHomeFurnitureList();
+  userMap.clear();
+  for (const Shared<HomeFurniturePackData>& pack : userData) {
+    if (pack->staticData && pack->staticData->category != Category::INVALID)
+      userMap[pack->staticData->category].push_back(pack);
+  }
+  for (const Category optional : kOptional) {
+    auto& list = userMap[optional];
+    list.insert(list.begin(), nullptr);
+  }
+  sumOwn = 0;
+  for (const auto& [category, list] : userMap) sumOwn += CountOf(category);
+
+  if (!placeMap.empty()) {
+    placeId = placeMap.front()->id;
+    categoryId = placeMap.front()->enableFurnitureCategory;
+  }
+  categoryScroll.Show(Count(placeMap));
+  itemScroll.Show(Count(SelectedList()));
+  WriteOwned();
+  WriteBondBonus();
+  Update();
+}
+
+int HomeFurnitureCtrl::CountOf(Category category) const {
+  const auto found = userMap.find(category);
+  if (found == userMap.end()) return 0;
+  return Count(found->second) - (!found->second.empty() && !found->second.front() ? 1 : 0);
+}
+
+const std::vector<Shared<HomeFurniturePackData>>& HomeFurnitureCtrl::SelectedList() const {
+  static const std::vector<Shared<HomeFurniturePackData>> kNone;
+  const auto found = userMap.find(categoryId);
+  return found == userMap.end() ? kNone : found->second;
+}
+
+void HomeFurnitureCtrl::WriteOwned() {
+  numOwn->ReplaceTextByDefault("Param01", fmt::format("{}/{}", CountOf(categoryId), sumOwn));
+}
+
+void HomeFurnitureCtrl::WriteBondBonus() {
+  const DataManagerHome& home = DataManager::DmHome();
+  Node& window = effectWindow->GetNode();
+  const auto step = home.GetHomeFurnitureCountData(sumOwn, false);
+  window.At<CguiTextCtrl>("Base/Window/Txt_Effect")
+      .SetText("友好值點數 +" + FurnitureEdits::Percent(step ? step->kizunaPointIncrease : 0) + "%");
+  auto& next = window.At<CguiTextCtrl>("Base/Window/Txt_NextEffect");
+  // Past the last step there is nothing left to count towards.
+  const auto nextStep = home.GetHomeFurnitureCountData(sumOwn, true);
+  next.GetNode().SetActive(nextStep.has_value());
+  if (nextStep) next.SetParams(nextStep->furnitureCount - sumOwn);
+}
+
+bool HomeFurnitureCtrl::IsNew(int furnitureId) const {
+  return !DataManager::DmItem().GetOldItemIdList().contains(furnitureId) &&
+         !(furnitureNew && Contains(*furnitureNew, furnitureId));
+}
+
+bool HomeFurnitureCtrl::isBadge() const {
+  if (!isSetup_ || !furnitureNew) return false;
+  return std::ranges::any_of(userData, [&](const auto& pack) { return IsNew(pack->id); });
+}
+
+std::string HomeFurnitureCtrl::ModelPath(const HomeFurnitureStatic& piece) {
+  return AssetManager::PREFIX_PATH_FURNITURE + (HasModel(piece) ? piece.modelFileName : kPhotoFrame);
+}
+
+void HomeFurnitureCtrl::Update() {
+  if (!fieldStage) return;
+  if (info_ && !info_.Step()) info_ = nullptr;
+  UpdateModels();
+  if (isFunitureEnd && !furnitureWindow->ExIsPlaying()) {
+    isFunitureEnd = false;
+    furnitureWindow->GetNode().SetActive(false);
+    furnitureButton->GetNode().SetActive(false);
+    CanvasManager::HdlCmnMenu().SetActiveMenu(true);
+  }
+  furnitureWindowBack->androidBackKeyTarget = isFuniture && !isFunitureView;
+  if (furnitureWindowView) furnitureWindowView->androidBackKeyTarget = isFuniture && isFunitureView;
+}
+
+void HomeFurnitureCtrl::UpdateModels() {
+  if (!furnitureMap) return;
+  std::map<int, Shared<HomeFurnitureStatic>> wanted;
+  for (const HomeFurnitureMapping& entry : *furnitureMap) {
+    if (entry.furnitureId == HomeFurnitureMapping::NONE_FURNITURE_ID || !placeData.contains(entry.placementId))
+      continue;
+    const auto* pack = FindWhere(userData, [&](const auto& owned) { return owned->id == entry.furnitureId; });
+    if (pack && (*pack)->staticData) wanted[entry.placementId] = (*pack)->staticData;
+  }
+  isSetup_ = true;
+  for (const Shared<HomePlacementStatic>& place : placeMap) {
+    const Ref<Node> locator = fieldStage->Find(place->locatorName);
+    if (!locator) continue;
+    Standing& standing = placeData[place->id];
+    const Shared<HomeFurnitureStatic> want = ValueOr(wanted, place->id);
+    if (standing.piece && (!want || want->id != standing.piece->id)) {
+      destroyModel(standing);
+      standing = {};
+    }
+    if (!want || standing.instance) continue;
+    isSetup_ = false;
+    const std::string path = ModelPath(*want);
+    const std::string texture = HasModel(*want) ? "" : want->photoTexturePath;
+    if (!standing.piece) {
+      AssetManager::LoadAssetData(path, kOwner);
+      if (!texture.empty()) AssetManager::LoadAssetData(texture, kOwner);
+      standing.piece = want;
+      continue;
+    }
+    if (!AssetManager::IsLoadFinishAssetData(path) ||
+        (!texture.empty() && !AssetManager::IsLoadFinishAssetData(texture)))
+      continue;
+    Ref<Node> instance = AssetManager::InstantiateAssetData(path, GetNode());
+    // A model that cannot be had leaves its place looking empty, and the room opens without it. An empty node stands
+    // in for it, so that the characters still find the place.
+    if (!instance) {
+      AssetManager::ReportMissing(path);
+      instance = Node::Create("", GetNode());
+    }
+    instance->SetName(fmt::format("{}_{}", place->id, want->id));
+    instance->SetLayerRecursively(fieldStage->Layer());
+    instance->SetLocalPosition(locator->LocalPosition());
+    instance->SetLocalRotation(locator->LocalRotation());
+    instance->SetLocalScale(locator->LocalScale());
+    if (!texture.empty()) {
+      if (const Ref<gfx::Renderer> renderer = instance->GetInChildren<gfx::Renderer>(Search::kAll))
+        renderer->GetMaterial().SetTexture("_MainTex", AssetManager::GetAssetData<gfx::Texture>(texture));
+    }
+    standing.instance = instance;
+    AssetManager::UnloadAssetData(path, kOwner);
+  }
+}
+
+void HomeFurnitureCtrl::destroyModel(Standing& standing) {
+  if (standing.instance) {
+    standing.instance->SetParent(nullptr);
+    standing.instance->Destroy();
+  } else if (standing.piece) {
+    AssetManager::UnloadAssetData(ModelPath(*standing.piece), kOwner);
+  }
+  if (standing.piece && !HasModel(*standing.piece))
+    AssetManager::UnloadAssetData(standing.piece->photoTexturePath, kOwner);
+  PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused / kModelWeightDivisor);
+}
+
+Ref<Node> HomeFurnitureCtrl::GetFurnitureModel(int placementId) const {
+  const auto found = placeData.find(placementId);
+  return found == placeData.end() ? nullptr : found->second.instance;
+}
+
+Ref<Node> HomeFurnitureCtrl::GetFurnitureModel(Category category) const {
+  const auto* place = FindWhere(placeMap, [&](const auto& p) { return p->enableFurnitureCategory == category; });
+  return place ? GetFurnitureModel((*place)->id) : nullptr;
+}
+
+void HomeFurnitureCtrl::OnClickFunitureStart() {
+  if (isFuniture) return;
+  furnitureWindow->GetNode().SetActive(true);
+  furnitureButton->GetNode().SetActive(true);
+  furnitureWindow->ExPlayAnimation(ExCguiStatus::START);
+  furnitureButton->ExPlayAnimation(ExCguiStatus::START);
+  isFuniture = true;
+  isFunitureView = false;
+  categoryScroll.Show(Count(placeMap));
+  itemScroll.Show(Count(SelectedList()));
+}
+
+void HomeFurnitureCtrl::OnClickFunitureReturn() {
+  if (!isFuniture) return;
+  furnitureWindow->ExPlayAnimation(ExCguiStatus::END);
+  furnitureButton->ExPlayAnimation(ExCguiStatus::END);
+  isFuniture = isFunitureView = false;
+  isFunitureEnd = true;
+  updateFunitureMap();
+}
+
+void HomeFurnitureCtrl::OnClickFunitureView() {
+  if (!isFuniture) return;
+  furnitureWindow->ExPlayAnimation(isFunitureView ? ExCguiStatus::START : ExCguiStatus::END);
+  isFunitureView = !isFunitureView;
+}
+
+void HomeFurnitureCtrl::OnClickFunitureEffect() {
+  if (!isFuniture || info_) return;
+  info_ = ShowBondBonus();
+}
+
+void HomeFurnitureCtrl::updateFunitureMap() {
+  if (!furnitureMap) return;
+  const auto changes = FurnitureEdits::Changes(*furnitureMap, DataManager::DmHome().GetUserHomeeFurnitureMappingList());
+  if (!changes.empty()) DataManager::DmHome().RequestActionPutFurniture(changes);
+}
+
+void HomeFurnitureCtrl::TearDown() {
+  isSetup_ = false;
+  info_ = nullptr;
+  if (isFunitureView) OnClickFunitureView();
+  if (isFuniture) {
+    OnClickFunitureReturn();
+  } else {
+    updateFunitureMap();
+  }
+  isFunitureEnd = false;
+  furnitureWindow->GetNode().SetActive(false);
+  furnitureButton->GetNode().SetActive(false);
+  placeId = 0;
+  categoryId = Category::INVALID;
+  userData.clear();
+  userMap.clear();
+  furnitureMap = nullptr;
+  furnitureNew = nullptr;
+  categoryScroll.Show(0);
+  itemScroll.Show(0);
+  for (auto& [id, standing] : placeData) {
+    if (standing.piece) destroyModel(standing);
+    standing = {};
+  }
+}
+
+void HomeFurnitureCtrl::UpdateFurnitureCategory(Tab& tab, int index) {
+  if (!HasIndex(placeMap, index)) return;
+  const HomePlacementStatic& place = *placeMap[index];
+  Node& face = tab.root->At("BaseImage");
+  face.At<CguiTextCtrl>("Txt").SetText(place.name);
+  tab.root->Require<CguiToggleButtonCtrl>().SetToggleIndex(place.id == placeId ? 1 : 0);
+  const auto found = userMap.find(place.enableFurnitureCategory);
+  const bool hasNew = found != userMap.end() &&
+                      std::ranges::any_of(found->second, [&](const auto& pack) { return pack && IsNew(pack->id); });
+  face.At("Badge").SetActive(hasNew);
+}
+
+void HomeFurnitureCtrl::OnClickCategory(int index) {
+  // The tab of the place that is chosen already does nothing, not even a sound.
+  if (!isFuniture || !HasIndex(placeMap, index) || placeMap[index]->id == placeId) return;
+  const HomePlacementStatic& place = *placeMap[index];
+  // What the player has seen of the old place's pieces is no longer new.
+  for (const auto& pack : SelectedList()) {
+    if (pack && IsNew(pack->id)) furnitureNew->push_back(pack->id);
+  }
+  placeId = place.id;
+  categoryId = place.enableFurnitureCategory;
+  WriteOwned();
+  itemScroll.Show(Count(SelectedList()));
+  categoryScroll.Refresh();
+  SoundManager::Play("prd_se_click");
+}
+
+void HomeFurnitureCtrl::SetupFurnitureIcon(Icon& icon) {
+  icon.root->At<CguiTouchTrigger>("TouchPanel")
+      .AddListener({this, [this, node = icon.root] { ClickIcon(Icon(*node)); }},
+                   {this, [this, node = icon.root] { ClickLongIcon(Icon(*node)); }});
+}
+
+void HomeFurnitureCtrl::UpdateFurnitureIcon(Icon& icon, int index) {
+  const auto& list = SelectedList();
+  const Shared<HomeFurniturePackData> pack = HasIndex(list, index) ? list[index] : nullptr;
+  Node& root = *icon.root;
+  auto& item = root.At<CguiRawImageCtrl>("Texture_Item");
+  auto& photo = root.At<CguiRawImageCtrl>("Texture_Photo");
+  item.GetNode().SetActive(true);
+  photo.GetNode().SetActive(false);
+  if (pack && pack->staticData && !HasModel(*pack->staticData) && !pack->staticData->photoTexturePath.empty()) {
+    item.GetNode().SetActive(false);
+    photo.GetNode().SetActive(true);
+    photo.SetRawImage(PhotoIconOf(pack->staticData->photoTexturePath));
+  } else if (pack && pack->staticData) {
+    item.SetRawImage(pack->staticData->GetIconName());
+  } else {
+    item.SetRawImage("");
+  }
+  root.At("Badge").SetActive(pack && IsNew(pack->id));
+  root.At("Current").SetActive(pack && Contains(*furnitureMap, HomeFurnitureMapping{placeId, pack->id}));
+  root.At("Remove").SetActive(!pack);
+}
+
+void HomeFurnitureCtrl::ClickIcon(const Icon& icon) {
+  if (!isFuniture || !furnitureMap || !placeData.contains(placeId)) return;
+  const std::optional<int> index = itemScroll.IndexOf(*icon.root);
+  const auto& list = SelectedList();
+  if (!index || !HasIndex(list, *index)) return;
+  const Shared<HomeFurniturePackData>& pack = list[*index];
+  if (pack && (!pack->staticData || pack->staticData->category != categoryId)) return;
+  if (pack && IsNew(pack->id)) furnitureNew->push_back(pack->id);
+  if (!FurnitureEdits::Place(*furnitureMap, placeId, pack ? pack->id : HomeFurnitureMapping::NONE_FURNITURE_ID)) return;
+  SoundManager::Play("prd_se_home_furniture_change");
+  itemScroll.Refresh();
+}
+
+void HomeFurnitureCtrl::ClickLongIcon(const Icon& icon) {
+  const std::optional<int> index = itemScroll.IndexOf(*icon.root);
+  const auto& list = SelectedList();
+  if (info_ || !index || !HasIndex(list, *index) || !list[*index] || !list[*index]->staticData) return;
+  info_ = ShowInfo(list[*index]->staticData);
+}
+
+Routine HomeFurnitureCtrl::ShowBondBonus() {
+  effectWindow->Setup(std::nullopt, std::nullopt, PresetType::CLOSE, true);
+  co_await OpenAndWait(effectWindow);
+}
+
+Routine HomeFurnitureCtrl::ShowInfo(Shared<HomeFurnitureStatic> piece) {
+  Node& window = infoWindow->GetNode();
+  auto& texture = window.At<CguiRawImageCtrl>("Base/Window/UserInfo/Icon/Texture_Item");
+  texture.SetRawImage(HasModel(*piece) || piece->photoTexturePath.empty() ? piece->GetIconName()
+                                                                          : PhotoIconOf(piece->photoTexturePath));
+  const std::string name = piece->GetName();
+  const std::string info = piece->GetInfo();
+  infoWindow->Setup(name.empty() ? "名稱" : name, info.empty() ? "說明" : info, PresetType::CLOSE, true);
+  co_await OpenAndWait(infoWindow);
+}

@@ -1,0 +1,112 @@
+#include "home/room/home_stage.h"
+
+#include "assets/asset_manager.h"
+#include "core/prj_util.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/mst/game_appearance_utill.h"
+#include "engine/base/waits.h"
+#include "home/room/stage_time.h"
+#include "render/camera/color_effects.h"
+
+namespace {
+
+constexpr auto kOwner = AssetManager::OWNER::HomeStage;
+// Brightness falls to minus this, at this many points a second.
+constexpr float kDark = 100;
+constexpr float kFadeSpeed = 200;
+// Of PrjUtil's weight for unused assets.
+constexpr int kStageWeightDivisor = 10;
+
+std::string StageAssetOf(int stageType) {
+  const MstRow<MstGameAppearanceData> row = GameAppearanceUtill::GetMstGameAppearanceData(TimeManager::Now());
+  const std::array<std::string, 4> names{row->homeModelFllePathA, row->homeModelFllePathB, row->homeModelFllePathC,
+                                         row->homeModelFllePathD};
+  const int index = stageType - 1;
+  const std::string& name = names.at(index).empty() ? HomeStage::stageName.at(index) : names.at(index);
+  return StagePresetCtrl::PackDataPath + name;
+}
+
+}  // namespace
+
+HomeStage::HomeStage(Node& field, gfx::Camera& camera)
+    : field_(field), camera_(camera), fade_(camera.GetNode().GetOrAdd<BrightnessContrastGamma>()) {
+  fade_->SetEnabled(false);
+}
+
+bool HomeStage::DispRoom() {
+  if (!stageLoad) {
+    const int now = StageTime::GetStageType(TimeManager::Now());
+    if (now == stageType) return true;
+    stageType = now;
+    stageLoad = StageLoad();
+  }
+  if (!stageLoad.Step()) stageLoad = nullptr;
+  return !stageLoad;
+}
+
+bool HomeStage::StepFade(float toward) {
+  const float step = kFadeSpeed * TimeManager::DeltaTime();
+  level_ = toward > level_ ? std::min(toward, level_ + step) : std::max(toward, level_ - step);
+  fade_->brightness = -level_;
+  return level_ == toward;
+}
+
+Routine HomeStage::StageLoad() {
+  fade_->SetEnabled(true);
+  fade_->brightness = -level_;
+  const std::string path = StageAssetOf(stageType);
+  AssetManager::LoadAssetData(path, kOwner);
+  while (!StepFade(kDark)) co_await NextFrame();
+  co_await Until([&] { return AssetManager::IsLoadFinishAssetData(path); });
+
+  stageLight.reset();
+  if (stageCtrl) stageCtrl->GetNode().Destroy();
+  PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused / kStageWeightDivisor);
+  const Ref<Node> preset = AssetManager::InstantiateAssetData(path, field_);
+  stageCtrl = preset ? preset->Get<StagePresetCtrl>() : nullptr;
+  if (stageCtrl) stageCtrl->Setting(camera_);
+  AssetManager::AddLoadList(path, kOwner);
+
+  if (IsNight() && stageCtrl) {
+    Node& node = stageCtrl->GetNode();
+    const Ref<gfx::Light> stage = node.Find<gfx::Light>("StageLight_dark");
+    Ref<gfx::Light> chara = node.Find<gfx::Light>("CharaLight_dark");
+    if (!chara && stage) {
+      stage->AddLayers({"FieldPlayer", "FieldPlayerAlpha"});
+      chara = stage;
+    }
+    stageLight = NightLights{stage, chara};
+    if (stageDark != 0 && stageDark != StageTime::GetStageTime(TimeManager::Now())) stageDark = 0;
+    ChangeStageLight();
+  }
+  while (!StepFade(0)) co_await NextFrame();
+  fade_->SetEnabled(false);
+}
+
+void HomeStage::ChangeStageLight() {
+  if (!stageLight || !stageCtrl) return;
+  const auto apply = [&](const Ref<gfx::Light>& preset, const Ref<gfx::Light>& night) {
+    const bool lampsOn = stageDark == 0 || !night;
+    if (preset) preset->GetNode().SetActive(lampsOn);
+    if (night && night != preset) night->GetNode().SetActive(!lampsOn);
+  };
+  apply(stageCtrl->lightByStage, stageLight->stage);
+  apply(stageCtrl->lightByPlayer, stageLight->chara);
+}
+
+void HomeStage::SwitchLamps() {
+  stageDark = stageDark == 0 ? StageTime::GetStageTime(TimeManager::Now()) : 0;
+  ChangeStageLight();
+  SoundManager::Play("prd_se_room_lamp_switch");
+}
+
+void HomeStage::Release() {
+  stageLoad = nullptr;
+  stageLight.reset();
+  if (stageCtrl) stageCtrl->GetNode().Destroy();
+  stageCtrl = nullptr;
+  stageType = 0;
+  level_ = 0;
+  fade_->SetEnabled(false);
+}

@@ -1,0 +1,58 @@
+// HomeStage: the room's stage preset for the time of day, the fade between presets, and the lamps of the night.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "engine/base/routine.h"
+#include "engine/render/lighting.h"
+#include "render/stage/stage_preset_ctrl.h"
+
+class BrightnessContrastGamma;
+
+class HomeStage : public Tracked {
+ public:
+  // The default stage of each time zone, where the game's appearance names none.
+  static inline const std::array<std::string, 4> stageName{"SD_room_timezone_a_morning", "SD_room_timezone_b_noon",
+                                                           "SD_room_timezone_c_evening", "SD_room_timezone_d_night"};
+
+  // The stage day on which the player switched the lamps off, or 0 while they burn. It outlives the visits.
+  static inline int stageDark = 0;
+
+  // The camera carries the fade, a BrightnessContrastGamma.
+  HomeStage(Node& field, gfx::Camera& camera);
+
+  // Starts the load of a new time zone's stage when the hour has moved into one, and steps a running load. True while
+  // none runs.
+  bool DispRoom();
+  bool IsNight() const { return stageType > 3; }
+  // The lamps can be switched only at night.
+  bool HasLamps() const { return stageLight.has_value(); }
+  void SwitchLamps();
+  // Takes the preset away when the scene is left.
+  void Release();
+
+  // 1 morning to 4 night; 0 before the first load of a visit.
+  int stageType = 0;
+  Ref<StagePresetCtrl> stageCtrl;
+
+ private:
+  // The night lamps of the stage and of the characters; either may be missing.
+  struct NightLights {
+    Ref<gfx::Light> stage;
+    Ref<gfx::Light> chara;
+  };
+
+  Routine StageLoad();
+  // Darkens or brightens the picture by one frame's step; true when the level has reached its end.
+  bool StepFade(float toward);
+  void ChangeStageLight();
+
+  Ref<Node> field_;
+  Ref<gfx::Camera> camera_;
+  Ref<BrightnessContrastGamma> fade_;
+  std::optional<NightLights> stageLight;
+  Routine stageLoad;
+  float level_ = 0;
+};

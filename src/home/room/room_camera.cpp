@@ -1,0 +1,222 @@
+#include "home/room/room_camera.h"
+
+#include <algorithm>
+
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "engine/render/camera.h"
+#include "home/chara/home_chara_ctrl.h"
+#include "home/chara/home_yaw.h"
+#include "home/furniture/home_furniture_ctrl.h"
+#include "home/home_state.h"
+#include "render/camera/field_camera_scaler.h"
+
+namespace {
+
+constexpr float kFocusFov = 50;
+constexpr float kDragScale = 750;
+constexpr float kLeastDrag = 0.0001F;
+constexpr float kDefaultDistance = 3;
+constexpr float kDefaultEye = 0.95F;
+// A view without view positions pans by a metre either way, within these fields of view.
+constexpr float kPanReach = 1;
+constexpr float kPanSlowdown = 20;
+constexpr Vec2 kPanFov{30, 70};
+
+std::string Letter(int index) { return std::string(1, static_cast<char>('a' + index)); }
+
+float Signed(float degrees) { return HomeYaw::Wrap(degrees); }
+
+// Moves toward a target by at most a step, the short way round for an angle.
+float Toward(float value, float target, float most, bool isAngle) {
+  const float delta = isAngle ? HomeYaw::Delta(value, target) : target - value;
+  return value + std::clamp(delta, -most, most);
+}
+
+Vec2 PitchYaw(const Node& node) {
+  const Vec3 euler = node.LocalEuler();
+  return {Signed(euler.x), Signed(euler.y)};
+}
+
+}  // namespace
+
+RoomCamera::RoomCamera(gfx::Camera& camera, FieldCameraScaler& scaler) : camera_(camera), scaler_(scaler) {}
+
+float RoomCamera::FieldOfView() const { return scaler_->fieldOfView(); }
+
+void RoomCamera::SetFieldOfView(float fov) { scaler_->SetFieldOfView(fov); }
+
+void RoomCamera::Read(Node& locator) {
+  locator_ = locator;
+  if (isRead_) return;
+  isRead_ = true;
+  const float fov = FieldOfView();
+  for (int letter = 0;; ++letter) {
+    const std::string name = "cam_pos_" + Letter(letter);
+    const Ref<Node> position = locator.Find(name);
+    if (!position) break;
+    const Vec2 angles = PitchYaw(*position);
+    const Vec3 rot{angles, fov};
+    camPos.push_back(position->LocalPosition());
+    camRot.push_back(rot);
+    const Ref<Node> limit = locator.Find(name + "_param");
+    if (!limit) {
+      camMin.push_back(rot);
+      camMax.push_back(rot);
+      continue;
+    }
+    const Vec3 p = limit->LocalPosition();
+    const Vec2 e = PitchYaw(*limit);
+    const Vec3 s = limit->LocalScale();
+    camMin.push_back({rot.x + std::min(p.x, p.y), rot.y + std::min(e.x, e.y), std::min(s.x, s.y)});
+    camMax.push_back({rot.x + std::max(p.x, p.y), rot.y + std::max(e.x, e.y), std::max(s.x, s.y)});
+  }
+  if (camPos.empty()) {
+    Node& eye = camera_->GetNode();
+    const Vec3 rot{PitchYaw(eye), fov};
+    camPos = {eye.LocalPosition()};
+    camRot = camMin = camMax = {rot};
+  }
+  for (int letter = 0;; ++letter) {
+    const std::string name = "cam_pos_view_" + Letter(letter);
+    const Ref<Node> position = locator.Find(name);
+    if (!position) break;
+    const Ref<Node> limit = locator.Find(name + "_param");
+    if (!limit) continue;
+    Ref<Node> chara = locator.Find(name + "_char");
+    if (!chara && letter == 3) chara = locator.Find("pos_chair_a");
+    if (!chara && letter == 2) chara = locator.Find("pos_bed_a");
+    if (chara) viewPos.push_back({position, limit, chara});
+  }
+}
+
+void RoomCamera::Enter(const HomeState& state, Node& locator, HomeCharaCtrl& characters) {
+  const Vec3 l = locator.Position();
+  viewItr = {l.x, viewHeight, l.z};
+  viewCam = {l.x, kDefaultEye, l.z - kDefaultDistance};
+  viewLen = kDefaultDistance;
+  viewRot = viewBas = Vec2(0);
+  viewMin = viewMax = Vec3(0);
+  moveView = Vec2(0);
+  pinchView = wheelView = 0;
+  stroke = false;
+  pinchFov = FieldOfView();
+  isView_ = static_cast<bool>(state.viewChara);
+  isQuestGuide_ = state.isQuestGuide;
+  camPlace = 0;
+  if (isView_ && !viewPos.empty()) {
+    viewNo = 0;
+    TakeViewPos(characters);
+  } else if (isView_) {
+    camera_->GetNode().SetPosition(viewCam);
+    camera_->GetNode().LookAt(viewItr);
+    SetFieldOfView(kFocusFov);
+  } else {
+    camNo = 0;
+    PlaceRoomCamera();
+  }
+}
+
+void RoomCamera::PlaceRoomCamera() {
+  Node& eye = camera_->GetNode();
+  eye.SetLocalPosition(camPos.at(camNo));
+  eye.SetLocalEuler({camRot.at(camNo).x, camRot.at(camNo).y, 0});
+  SetFieldOfView(camRot.at(camNo).z);
+}
+
+void RoomCamera::TakeViewPos(HomeCharaCtrl& characters) {
+  const ViewPos& at = viewPos.at(viewNo);
+  characters.SetViewPos(at.chara);
+  viewCam = at.camera->Position();
+  viewItr = at.chara->Position() + Vec3(0, viewHeight, 0);
+  Node& eye = camera_->GetNode();
+  eye.SetPosition(viewCam);
+  eye.LookAt(viewItr);
+  viewLen = glm::distance(viewCam, viewItr);
+  const Vec3 euler = eye.Euler();
+  viewBas = {Signed(euler.x), Signed(euler.y)};
+  viewRot = Vec2(0);
+  const Vec3 s = at.limit->LocalScale();
+  const Vec3 p = at.limit->LocalPosition();
+  viewMin = {-s.x, -s.y, s.z};
+  viewMax = {-p.x, -p.y, p.z};
+}
+
+void RoomCamera::Orbit(float f, float g) {
+  const float yawTarget = f > kLeastDrag ? viewMax.y : f < -kLeastDrag ? viewMin.y : viewRot.y;
+  const float pitchTarget = g > kLeastDrag ? viewMin.x : g < -kLeastDrag ? viewMax.x : viewRot.x;
+  viewRot.y = Toward(viewRot.y, yawTarget, std::abs(f), false);
+  viewRot.x = Toward(viewRot.x, pitchTarget, std::abs(g), false);
+  Node& eye = camera_->GetNode();
+  eye.SetPosition(viewItr + FromEuler({viewRot.x + viewBas.x, viewRot.y + viewBas.y, 0}) * Vec3(0, 0, -viewLen));
+  eye.LookAt(viewItr);
+}
+
+void RoomCamera::Step(HomeState& state, const HomeFurnitureCtrl& furniture, HomeCharaCtrl& characters) {
+  Node& eye = camera_->GetNode();
+  const int place = furniture.GetPlaceId();
+  if (place != camPlace) {
+    camPlace = place;
+    const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place);
+    const Ref<Node> focus = placement && locator_ ? locator_->Find("cam_" + placement->locatorName) : nullptr;
+    if (place != 0 && focus) {
+      eye.SetLocalPosition(focus->LocalPosition());
+      eye.SetLocalRotation(focus->LocalRotation());
+      SetFieldOfView(kFocusFov);
+    } else {
+      PlaceRoomCamera();
+    }
+  } else if (state.clickCamera) {
+    state.clickCamera = false;
+    if (!isView_ && camPlace == 0) {
+      camNo = (camNo + 1) % Count(camPos);
+      PlaceRoomCamera();
+    }
+  }
+  if (state.viewChg) {
+    state.viewChg = false;
+    if (!viewPos.empty()) {
+      viewNo = (viewNo + 1) % Count(viewPos);
+      TakeViewPos(characters);
+      SetFieldOfView(std::clamp(FieldOfView(), viewMin.z, viewMax.z));
+    }
+  }
+
+  const float fov = FieldOfView();
+  const float f = stroke ? 0 : fov * moveView.x / kDragScale;
+  const float g = stroke ? 0 : fov * moveView.y / kDragScale;
+  std::optional<Vec2> range;
+  if (isView_ && !viewPos.empty()) {
+    Orbit(f, g);
+    range = Vec2(viewMin.z, viewMax.z);
+  } else if (isView_) {
+    Vec3 at = eye.LocalPosition();
+    const float xTarget = f > kLeastDrag ? viewCam.x - kPanReach : f < -kLeastDrag ? viewCam.x + kPanReach : at.x;
+    const float yTarget = g > kLeastDrag ? viewCam.y - kPanReach : g < -kLeastDrag ? viewCam.y + kPanReach : at.y;
+    at.x = Toward(at.x, xTarget, std::abs(f) / kPanSlowdown, false);
+    at.y = Toward(at.y, yTarget, std::abs(g) / kPanSlowdown, false);
+    eye.SetLocalPosition(at);
+    eye.LookAt(viewItr);
+    range = kPanFov;
+  } else if (camPlace == 0 && !isQuestGuide_) {
+    const Vec3 least = camMin.at(camNo);
+    const Vec3 most = camMax.at(camNo);
+    Vec2 angles = PitchYaw(eye);
+    if (std::abs(f) > kLeastDrag) angles.y = Toward(angles.y, f > 0 ? least.y : most.y, std::abs(f), true);
+    if (std::abs(g) > kLeastDrag) angles.x = Toward(angles.x, g < 0 ? least.x : most.x, std::abs(g), true);
+    eye.SetLocalEuler({angles, 0});
+    range = Vec2(least.z, most.z);
+  }
+  if (range) {
+    float base = fov;
+    if (pinchView != 0) {
+      base = pinchFov;
+    } else {
+      pinchFov = fov;
+    }
+    const float wanted = std::clamp(base - pinchView - wheelView, range->x, range->y);
+    if (wanted != fov) SetFieldOfView(wanted);
+  }
+  moveView = Vec2(0);
+  pinchView = wheelView = 0;
+}

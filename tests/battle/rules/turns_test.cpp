@@ -1,0 +1,274 @@
+// The rules inside the turn steps: opening, sharing wild power, choosing cards and the gains of chains.
+#include <gmock/gmock.h>
+
+#include "battle/rules/state/training.h"
+#include "battle/rules/turns/card_choice.h"
+#include "battle/rules/turns/side_turns.h"
+#include "battle/rules/turns/turn_opening.h"
+#include "tests/support/battle/rules/battle_test.h"
+
+namespace battle {
+namespace {
+
+using CardType = CharaDef::OrderCardType;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class Turns : public BattleTest {
+ protected:
+  Turns() { AddEnemy(); }
+
+  Friends& Member(CardType held, int wildPoint = 0) {
+    Friends& member = AddFriend();
+    member.card = Card(member, held);
+    member.wildPoint = wildPoint;
+    return member;
+  }
+  Shared<CardInfo> Card(const Friends& member, CardType type) {
+    return Share(CardInfo{.cid = member.idx * 100 + cards_++, .card = {type, 10}});
+  }
+  std::vector<int> Chains() const {
+    return Select(b.plyCmd, [](const Shared<FriendsCommand>& cmd) { return cmd->chain; });
+  }
+
+  int cards_ = 0;
+};
+
+TEST_F(Turns, ShareWildPowerByWildPointsWithTheRemainderToTheFirst) {
+  struct Case {
+    int pool;
+    std::vector<int> points;
+    std::vector<int> shares;
+  };
+  const Case cases[] = {
+      {100, {3, 1}, {75, 25}},
+      {10, {1, 1, 1}, {4, 3, 3}},
+      {10, {0, 0}, {10, 0}},
+      {7, {1}, {7}},
+  };
+  for (const Case& test : cases) {
+    Battle battle(random, shown);
+    std::vector<Friends*> side;
+    for (const int points : test.points) {
+      Friends& member = battle.NewChara<Friends>();
+      member.wildPoint = points;
+      side.push_back(&member);
+    }
+    ShareWildPower(battle, side, test.pool);
+    EXPECT_THAT(Select(side, [](const Friends* member) { return member->wildPower; }), ElementsAreArray(test.shares));
+  }
+}
+
+TEST_F(Turns, OpenByWhatIsLeftOnTheField) {
+  Friends& member = Member(CardType::BEAT);
+  b.disCard = {Card(member, CardType::ACTION)};
+  ReadyTurn(b);
+  EXPECT_EQ(OpenTurn(b, {}), TurnOutcome::kTurnStarts);
+  EXPECT_EQ(b.turnCount, 1);
+  EXPECT_EQ(b.stackCard.size(), 2U) << "the held card came back and both were drawn ahead";
+  EXPECT_FALSE(member.card);
+  EXPECT_EQ(b.playerTarget, b.emyWave.front());
+
+  SetHp(*b.emyWave.front(), 0);
+  ReadyTurn(b);
+  EXPECT_EQ(OpenTurn(b, {}), TurnOutcome::kWaveClear);
+  b.trainingBattle = true;
+  EXPECT_EQ(OpenTurn(b, {.trainingTurn = 1}), TurnOutcome::kGameClear);
+  SetHp(member, 0);
+  EXPECT_EQ(OpenTurn(b, {}), TurnOutcome::kContinueOffer);
+}
+
+TEST_F(Turns, DecideATacticsDuelAtItsLimit) {
+  Member(CardType::BEAT);
+  b.playerTarget = b.emyWave.front();
+  b.pvpTraining = 1;
+  b.turnCount = 5;
+  b.pvpTrainingScorePlayer = 10;
+  b.pvpTrainingScoreVersus = 10;
+  EXPECT_EQ(DecideTurn(b, {.pvpTraining = 5}), TurnOutcome::kGameClear) << "a tie is the player's";
+  b.pvpTrainingScoreVersus = 11;
+  EXPECT_EQ(DecideTurn(b, {.pvpTraining = 5}), TurnOutcome::kGameLose);
+  EXPECT_EQ(DecideTurn(b, {.pvpTraining = 6}), TurnOutcome::kTurnStarts);
+}
+
+TEST_F(Turns, ChooseCardsIntoChainsAndDrawTheNext) {
+  Friends& a = Member(CardType::BEAT);
+  Friends& c = Member(CardType::BEAT);
+  b.stackCard = {Card(a, CardType::TRY), Card(c, CardType::TRY)};
+  b.playerTarget = b.emyWave.front();
+  ASSERT_TRUE(ChooseCard(b, 0, a.number));
+  EXPECT_EQ(a.card->card.type, CardType::TRY) << "the next card is drawn while more are wanted";
+  ASSERT_TRUE(ChooseCard(b, 0, c.number));
+  EXPECT_THAT(Chains(), ElementsAre(-2, 1));
+  EXPECT_EQ(b.chainCount, 1);
+  EXPECT_EQ(b.plyCmd.back()->target, b.emyWave.front());
+  EXPECT_FALSE(ChooseCard(b, 0, 9)) << "no member in that slot";
+  ASSERT_TRUE(ChooseCard(b, 0, a.number));
+  EXPECT_TRUE(SelectionComplete(b));
+  EXPECT_FALSE(a.card) << "nothing is drawn once the choice is complete";
+  ASSERT_TRUE(TakeBack(b));
+  EXPECT_EQ(a.card->card.type, CardType::TRY);
+  EXPECT_EQ(b.plyCmd.size(), 2U);
+}
+
+TEST_F(Turns, AddArtsWithSynergyFromTheArtsSlot) {
+  Friends& a = Member(CardType::ACTION);
+  a.arts = Share(CharaStaticAction{.authParam = {.SynergyFlag = CardType::ACTION}});
+  a.nowKp = 100;
+  a.artsLevel = 2;
+  a.artsMax = true;
+  const Shared<FriendsCommand> cmd = ChooseCard(b, a.number, 0);
+  ASSERT_TRUE(cmd);
+  EXPECT_EQ(cmd->arts, 3);
+  EXPECT_TRUE(cmd->synergy);
+}
+
+TEST_F(Turns, KeepSilencedAndDeafMembersOutOfChains) {
+  Friends& a = Member(CardType::BEAT);
+  Friends& c = Member(CardType::BEAT);
+  Friends& d = Member(CardType::BEAT);
+  Give(c, {.buffType = BuffType::INAUDIBLE});
+  const auto command = [](Friends& member) {
+    Shared<FriendsCommand> cmd = Share(FriendsCommand());
+    cmd->chara = &member;
+    cmd->card = member.card;
+    return cmd;
+  };
+  std::vector<Shared<FriendsCommand>> commands{command(a), command(c), command(d)};
+  EXPECT_EQ(NumberChains(commands).lastGroup, 0);
+  EXPECT_THAT(Select(commands, [](const auto& cmd) { return cmd->chain; }), ElementsAre(0, 0, 0));
+  commands = {command(a), command(d)};
+  commands[1]->silence = true;
+  EXPECT_TRUE(NumberChains(commands).brokenBySilence);
+}
+
+TEST_F(Turns, ChooseAutomaticallyToExtendTheChainBegun) {
+  Friends& a = Member(CardType::TRY);
+  Member(CardType::ACTION);
+  Friends& c = Member(CardType::TRY);
+  Member(CardType::BEAT);
+  b.playerTarget = b.emyWave.front();
+  b.stackCard = {Card(a, CardType::BEAT)};
+  ASSERT_TRUE(ChooseCard(b, 0, a.number));
+  const AutoInput input = ChooseAutomatically(b);
+  EXPECT_EQ(input.cardSlot, c.number) << "the only other TRY card";
+}
+
+TEST_F(Turns, SpendTheExtraActionGaugeOnlyWhenItHoldsMore) {
+  Member(CardType::BEAT);
+  b.numberWave = 2;
+  b.currentWave = 1;
+  b.addAction = 200;
+  EXPECT_FALSE(ChooseAutomatically(b).addAction) << "two extra commands are kept for the last wave";
+  b.addAction = 300;
+  EXPECT_TRUE(ChooseAutomatically(b).addAction);
+  EXPECT_TRUE(AddExtraAction(b));
+  EXPECT_TRUE(AddExtraAction(b));
+  EXPECT_FALSE(AddExtraAction(b)) << "at most two";
+  EXPECT_EQ(b.okawari, 2);
+}
+
+TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
+  Friends& a = Member(CardType::BEAT);
+  b.battleParam.chainBowl = {15, 30, 45, 60};
+  FriendsCommand head;
+  head.chara = &a;
+  head.card = a.card;
+  head.chainLst.resize(3);
+  b.addAction = 290;
+  OpenChain(b, head);
+  EXPECT_EQ(b.addAction, 300);
+  EXPECT_EQ(b.maxChainBeat, 3);
+  EXPECT_EQ(b.chainExec, 1);
+  b.noCaptain = true;
+  b.addAction = 0;
+  OpenChain(b, head);
+  EXPECT_EQ(b.addAction, 0);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
+  Friends& member = Member(CardType::BEAT);
+  Friends& fallen = Member(CardType::BEAT);
+  member.maxHp = 1234;
+  SetHp(member, 100);
+  SetHp(fallen, 0);
+  member.waitCount = 1;
+  b.addAction = 250;
+  b.playerSkillCount = 2;
+  b.trainingMissionStep = 1;
+  b.trainingMissionList = {{.type = TrainingMissionType::HP, .val = 10},
+                           {.type = TrainingMissionType::MP, .val = 30},
+                           {.type = TrainingMissionType::WAIT_SKILL, .val = 5},
+                           {.type = TrainingMissionType::OKAWARI, .val = 1},
+                           {.type = TrainingMissionType::MASTER_SKILL, .val = 1}};
+  ApplyTrainingBonuses(b);
+  EXPECT_EQ(member.nowHp, 100 + 123);
+  EXPECT_EQ(member.newHp, 100) << "the next state had it already";
+  EXPECT_EQ(member.nowKp, 30);
+  EXPECT_EQ(fallen.nowKp, 0);
+  EXPECT_EQ(member.waitCount, 0);
+  EXPECT_EQ(b.addAction, 300) << "capped";
+  EXPECT_EQ(b.playerSkillCount, 1);
+  EXPECT_EQ(b.trainingMissionStep, 0);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+TEST_F(Turns, SpendTheExtraCommandsAsThePartysTurnBegins) {
+  Member(CardType::BEAT);
+  b.addAction = 250;
+  b.addCount = 2;
+  b.wildPower = 40;
+  BeginPlayerTurn(b);
+  EXPECT_EQ(b.addAction, 50);
+  EXPECT_EQ(b.addCount, 0);
+  EXPECT_EQ(b.wildPower, 0) << "the turn collects it anew";
+}
+
+TEST_F(Turns, GrantMPForDamageOnceEveryHitHasLanded) {
+  Friends& hero = Member(CardType::BEAT);
+  Enemy& foe = *b.emyWave.front();
+  foe.increaseKpByDamage = 10;
+  FriendsCommand cmd;
+  cmd.chara = &hero;
+  cmd.target = &foe;
+  cmd.actParam = Share(CharaStaticAction{.damageList = {Damage(1, CharaDef::ActionTargetType::DEFAULT, 2)}});
+  cmd.wildPower = 30;
+  SetAct(b, cmd, {});
+  LandCommandGains(b, cmd);
+  EXPECT_EQ(foe.nowKp, 0) << "no hit has landed yet";
+  EXPECT_EQ(b.wildPower, 30);
+  LandAction(b, cmd);
+  LandCommandGains(b, cmd);
+  EXPECT_EQ(foe.nowKp, 10) << "once, however many hits";
+  EXPECT_EQ(foe.nowKp, foe.newKp);
+}
+
+TEST_F(Turns, NoteAnActorThatBleedsForEachCardItPlays) {
+  Friends& hero = Member(CardType::BEAT);
+  Give(hero, {.buffType = BuffType::BLEED});
+  b.plyCmd = {Share(FriendsCommand())};
+  b.plyCmd[0]->chara = &hero;
+  b.plyCmd[0]->card = hero.card;
+  b.playerTarget = b.emyWave.front();
+  const Shared<FriendsCommand> next = NextFriendsCommand(b, true);
+  ASSERT_TRUE(next);
+  EXPECT_TRUE(hero.bleed);
+  StartCommand(b, *next);
+  StartCommand(b, *next);
+  EXPECT_THAT(b.bleedChr, ElementsAre(&hero, &hero));
+  EXPECT_EQ(b.chainCount, 2);
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include "data/chara/data_manager_chara.h"
+#include "data/home/data_manager_home.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/label.h"
+#include "home/chara/home_chara_ctrl.h"
+#include "home/furniture/home_furniture_ctrl.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/problems.h"
+#include "tests/support/ui/icon_test.h"
+
+namespace {
+
+constexpr int kShownFrames = 600;
+
+// The sample world's veteran in the home room, with its furniture and characters but without the scene around them.
+class RoomWorld : public IconTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    Node::Create("Effects").Add<EffectManager>();
+    base = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
+    windows = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home_Window", CanvasManager::SystemMiddleArea());
+    const std::string path = "Stage/Stage/st_room_locator_a";
+    AssetManager::LoadAssetData(path, AssetManager::OWNER::HomeStage);
+    ASSERT_TRUE(RunUntil([&] { return AssetManager::IsLoadFinishAssetData(path); }));
+    locator = AssetManager::InstantiateAssetData(path);
+    ASSERT_TRUE(locator);
+    locator->SetActive(false);
+    Node& eye = Node::Create("Camera");
+    camera = eye.Add<gfx::Camera>();
+    camera->fieldOfView = 40;
+    eye.SetLocalPosition(locator->At("cam_pos_a").LocalPosition());
+    eye.SetLocalRotation(locator->At("cam_pos_a").LocalRotation());
+    furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+    furniture->Init(*locator, *base, *windows);
+    characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
+    characters->Init(*locator, *camera, *furniture);
+    characters->SetRandom(random);
+    map = DataManager::DmHome().GetUserHomeeFurnitureMappingList();
+  }
+
+  void Show(int stayFriends = 0) {
+    furniture->Setup(map, seen);
+    characters->Setup(map, nullptr, false, stayFriends);
+    ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+  }
+
+  SeededRandom random{7};
+  Ref<Node> base;
+  Ref<Node> windows;
+  Ref<Node> locator;
+  Ref<gfx::Camera> camera;
+  Ref<HomeFurnitureCtrl> furniture;
+  Ref<HomeCharaCtrl> characters;
+  std::vector<HomeFurnitureMapping> map;
+  std::vector<int> seen;
+};
+
+TEST_F(RoomWorld, TheChosenFriendStaysAndNoCharacterStandsThereTwice) {
+  const int stayFriends = DataManager::DmChara().GetUserCharaMap().begin()->first;
+  ASSERT_NO_FATAL_FAILURE(Show(stayFriends));
+  ASSERT_FALSE(characters->Characters().empty());
+  EXPECT_EQ(characters->Characters().front()->id, stayFriends);
+
+  bool walkerCame = false;
+  for (int frame = 0; frame < kShownFrames; ++frame) {
+    RunFrames();
+    const std::vector<Shared<CharaCtrl>> room = characters->Characters();
+    ASSERT_LE(room.size(), 5U);
+    walkerCame |= room.size() > 1;
+    for (const Shared<CharaCtrl>& one : room) {
+      for (const int same : DataManager::DmChara().GetSameCharaList(one->id, true)) {
+        EXPECT_EQ(std::ranges::count(room, same, &CharaCtrl::id), same == one->id ? 1 : 0) << one->id << " " << same;
+      }
+    }
+  }
+  EXPECT_TRUE(walkerCame);
+}
+
+TEST_F(RoomWorld, OneFlyerAtMostCrossesTheRoomAndLeavesIt) {
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap())
+    chara->staticData->baseData.homeTypeFlying = CharaStaticBase::kHomeTypeApplies;
+  ASSERT_NO_FATAL_FAILURE(Show());
+  const auto flyers = [&] {
+    return Where(characters->Characters(), [](const Shared<CharaCtrl>& cc) {
+      return cc->chara && cc->chara->IsFinishInitialize() && cc->chara->GetNode().Position().y > 1;
+    });
+  };
+  ASSERT_TRUE(RunUntil([&] { return !flyers().empty(); }));
+  const int flyer = flyers().front()->id;
+  ASSERT_TRUE(RunUntil([&] {
+    EXPECT_LE(flyers().size(), 1U);
+    return !std::ranges::any_of(characters->Characters(), [&](const auto& cc) { return cc->id == flyer; });
+  }));
+}
+
+TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  Shared<CharaCtrl> resident = characters->Characters().front();
+  ASSERT_TRUE(RunUntil([&] { return resident->busy == 0 || characters->GetCharaStat(resident->id) != 0; }));
+  const Vec3 chest = camera->WorldToScreen(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+  const int touched = characters->OnTap({chest.x, chest.y}, std::numeric_limits<float>::max(), false);
+  EXPECT_EQ(std::abs(touched), resident->id);
+  EXPECT_EQ(characters->OnTap({chest.x, chest.y}, 0.5F, false), 0) << "a nearer hit of the room keeps the tap";
+  EXPECT_EQ(characters->GetCharaStat(-1), 0);
+}
+
+TEST_F(RoomWorld, APieceWhoseModelCannotLoadLeavesTheRoomOpen) {
+  const int placementId = map.front().placementId;
+  const Shared<HomeFurnitureStatic> piece = DataManager::DmHome().GetHomeFurnitureStaticData(map.front().furnitureId);
+  ASSERT_TRUE(piece);
+  piece->modelFileName = "room_obj_lost";
+  const ExpectedProblems problems;
+  ASSERT_NO_FATAL_FAILURE(Show());
+  EXPECT_TRUE(furniture->isSetup());
+  // Walkers still find the place.
+  const Ref<Node> standIn = furniture->GetFurnitureModel(placementId);
+  ASSERT_TRUE(standIn);
+  EXPECT_EQ(standIn->LocalPosition(),
+            locator->At(DataManager::DmHome().GetHomePlacementStaticData(placementId)->locatorName).LocalPosition());
+  EXPECT_TRUE(std::ranges::any_of(problems.texts, [](const std::string& text) {
+    return text.find("Stage/Furniture/room_obj_lost") != std::string::npos;
+  }));
+}
+
+TEST_F(RoomWorld, PastTheLastStepTheBondBonusCountsToNothing) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  Node& window = windows->At("Window_FurnitureEffect/Base/Window");
+  const int owned = Count(DataManager::DmHome().GetUserHomeFurnitureList());
+  ASSERT_FALSE(DataManager::DmHome().GetHomeFurnitureCountData(owned, true)) << "the veteran has passed every step";
+  EXPECT_FALSE(window.At("Txt_NextEffect").IsActive());
+  EXPECT_EQ(window.At<ui::Label>("Txt_Effect").Text(), "友好值點數 +4%");
+}
+
+}  // namespace
+
+class ViewWorld : public RoomWorld {
+ protected:
+  void ShowView() {
+    chara = DataManager::DmChara().GetUserCharaMap().begin()->second;
+    furniture->Setup(map, seen);
+    characters->SetViewPos(locator->At("cam_pos_view_a_char"));
+    characters->Setup(map, chara, false, 0);
+    ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
+    view = characters->ViewCharacter();
+    ASSERT_TRUE(RunUntil([&] { return view->busy == 0; }));
+    const Vec3 at = camera->WorldToScreen(view->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+    chest = {at.x, at.y};
+  }
+  ORVFW::Touch::Info Finger(Vec2 delta = {}) const { return {.CurrentPosition = chest, .DeltaPosition = delta}; }
+
+  Shared<CharaPackData> chara;
+  Shared<CharaCtrl> view;
+  Vec2 chest{0};
+};
+
+TEST_F(ViewWorld, SheStandsAloneAndAnswersATap) {
+  ASSERT_NO_FATAL_FAILURE(ShowView());
+  EXPECT_TRUE(characters->Characters().empty());
+  EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), chara->id);
+  RunFrames();
+  EXPECT_EQ(view->busy, 1);
+  EXPECT_EQ(characters->ContactId(), chara->id);
+  // While she answers, another tap is hers but starts nothing.
+  EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), -chara->id);
+  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+}
+
+TEST_F(ViewWorld, EnoughStrokingCallsForHerReaction) {
+  ASSERT_NO_FATAL_FAILURE(ShowView());
+  ASSERT_TRUE(characters->OnTouchStart(Finger()));
+  // A drag beside her keeps the stroke alive without counting.
+  EXPECT_TRUE(characters->OnTouchMove({.CurrentPosition = chest + Vec2(400, 0), .DeltaPosition = {900, 0}}));
+  RunFrames();
+  EXPECT_EQ(view->busy, 0);
+  for (int step = 0; step < 12; ++step) {
+    EXPECT_TRUE(characters->OnTouchMove(Finger({0, 100})));
+    RunFrames();
+  }
+  EXPECT_EQ(view->busy, 1);
+  EXPECT_FALSE(characters->OnTouchEnd(Finger()));
+  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+}

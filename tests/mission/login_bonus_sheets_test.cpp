@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "core/time/time_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/mst/mst_mission.h"
+#include "engine/base/collections.h"
+#include "mission/login_bonus/sel_login_bonus.h"
+#include "mission/roulette/sel_roulette_ctrl.h"
+#include "tests/support/problems.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+// A week of daily rewards, goals at 5 and 10 days and at 30 and 60, and a campaign of three days.
+class LoginBonusSheets : public ShellTest {
+ protected:
+  static constexpr int kCampaign = 4;
+
+  LoginBonusSheets() {
+    AddRows<MstBonusPresetData>({{.bonusId = 1}, {.bonusId = 2}, {.bonusId = 3}, {.bonusId = kCampaign}});
+    std::vector<MstBonusData> rewards;
+    for (int day = 1; day <= 7; ++day) rewards.push_back({.bonusId = 1, .days = day, .itemId = 1, .itemNum = day});
+    for (const int days : {5, 10}) rewards.push_back({.bonusId = 2, .days = days, .itemId = 1, .itemNum = 1});
+    for (const int days : {30, 60}) rewards.push_back({.bonusId = 3, .days = days, .itemId = 1, .itemNum = 1});
+    for (int day = 1; day <= 3; ++day)
+      rewards.push_back({.bonusId = kCampaign, .days = day, .itemId = 1, .itemNum = 1});
+    AddRows<MstBonusData>(rewards);
+    BuildTables();
+  }
+
+  static void Check(std::vector<HomeCheckResult::LoginBonus> bonuses,
+                    Shared<HomeCheckResult::RouletteData> roulette = nullptr) {
+    HomeCheckResult check;
+    check.loginBonusList = std::move(bonuses);
+    check.rouletteData = std::move(roulette);
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+  }
+  Ref<Node> Sheet(std::string_view name) const { return home.FindDescendant(std::string(name) + "(Clone)"); }
+
+  Node& home = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Home");
+};
+
+TEST_F(LoginBonusSheets, TheSkipButtonEndsTheCampaignsAndTheWeeksSheetAtOnce) {
+  Check({{kCampaign, 2, true}, {1, 3, true}, {2, 3, false}, {3, 3, false}});
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  ASSERT_TRUE(RunUntil([this] { return home.FindDescendant("Txt_Touch")->IsActiveInHierarchy(); }));
+  EXPECT_TRUE(Sheet("GUI_LoginCanpaign"));
+  EXPECT_FALSE(Sheet("GUI_LoginBonus")) << "the week's sheet follows the campaigns";
+
+  Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
+  EXPECT_FALSE(flow);
+  EXPECT_TRUE(SelLoginBonus::Current().allSkip);
+  EXPECT_FALSE(Sheet("GUI_LoginCanpaign"));
+  EXPECT_FALSE(Sheet("GUI_LoginBonus"));
+  EXPECT_FALSE(Sheet("GUI_LeafFade"));
+}
+
+TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettled) {
+  Check({{1, 3, true}, {2, 3, false}, {3, 3, false}});
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  ASSERT_TRUE(Sheet("GUI_LoginBonus"));
+  EXPECT_FALSE(Sheet("GUI_LoginCanpaign")) << "no campaign was granted";
+  Node& sheet = *Sheet("GUI_LoginBonus");
+  Node& front = sheet.At("FrontBG");
+  Node& prompt = sheet.At("Txt_Touch");
+  EXPECT_EQ(sheet.At<CguiTextCtrl>("Base/Window01/DayTotal/Num_DayTxt").Text(), "3天");
+  EXPECT_TRUE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day02/Base/Stamp").IsActive());
+  EXPECT_FALSE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03/Base/Stamp").IsActive());
+
+  // Taps on the way only shorten the animations, until today's reward waits with its prompt.
+  for (int tap = 0; tap < 20 && !prompt.IsActiveInHierarchy(); ++tap) {
+    Tap(front, 0);
+    for (int frame = 0; frame < 10 && !prompt.IsActiveInHierarchy(); ++frame) RunFrames(1);
+  }
+  ASSERT_TRUE(prompt.IsActiveInHierarchy());
+  // Today's name has come out of its frame, to be drawn above the character.
+  const Ref<Node> todaysName =
+      FirstWhere(sheet.Children(), [](const Ref<Node>& child) { return child->Name() == "Login_ItemInfo"; });
+  ASSERT_TRUE(todaysName && todaysName->IsActive());
+
+  Tap(front, 30);  // In the step's first moment: dropped.
+  EXPECT_TRUE(todaysName->IsActive());
+  Tap(front, 30);
+  EXPECT_FALSE(todaysName->IsActive()) << "today's frame has closed";
+  EXPECT_TRUE(prompt.IsActiveInHierarchy()) << "tomorrow's hint waits for its own tap";
+
+  Tap(front, 30);
+  EXPECT_FALSE(flow);
+  EXPECT_FALSE(Sheet("GUI_LoginBonus"));
+}
+
+TEST_F(LoginBonusSheets, NothingShowsWithoutEveryPartOfTheWeeksSheet) {
+  Check({{1, 3, true}, {2, 3, false}});
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  EXPECT_FALSE(flow);
+  EXPECT_EQ(home.ChildCount(), 0);
+  EXPECT_EQ(SelLoginBonus::Current().rcvDate, TimeManager::Now());
+}
+
+TEST_F(LoginBonusSheets, ARouletteWhoseModelIsMissingEndsAtOnceAndShowsNothing) {
+  for (const int model : {0, 40409}) {
+    Check({}, Share(HomeCheckResult::RouletteData{
+                  .actionId = "1", .bgTexturePath = "../../secret", .rouletteModelId = model}));
+    const RoutineHandle flow = routines.Start(SelRouletteCtrl::ExeRoulette(home));
+    EXPECT_FALSE(flow) << model;
+    EXPECT_EQ(home.ChildCount(), 0) << model;
+  }
+  Check({}, Share(HomeCheckResult::RouletteData{}));
+  EXPECT_FALSE(routines.Start(SelRouletteCtrl::ExeRoulette(home))) << "no result, no roulette";
+}
+
+}  // namespace

@@ -1,0 +1,186 @@
+// BattleDriver: plays a battle to its end without a scene, calling the rules in the order of the battle's steps and
+// landing every hit at once where the timeline would land it over time. It holds no rule of its own.
+#pragma once
+
+#include "battle/rules/actions/action_builder.h"
+#include "battle/rules/hits/landing.h"
+#include "battle/rules/setup/enemy_waves.h"
+#include "battle/rules/state/status.h"
+#include "battle/rules/state/training.h"
+#include "battle/rules/tactics/schedules.h"
+#include "battle/rules/targets/targets.h"
+#include "battle/rules/turns/card_choice.h"
+#include "battle/rules/turns/side_turns.h"
+#include "battle/rules/turns/turn_opening.h"
+#include "battle/rules/turns/waves.h"
+
+namespace battle {
+
+enum class BattleEnd { kWon, kLost, kUnfinished };
+
+class BattleDriver {
+ public:
+  explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
+
+  // Plays from the first wave until the battle ends or `turns` turns have passed.
+  BattleEnd PlayOut(int turns) {
+    // The set-up makes the first wave current.
+    if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
+    StartGame(b_, limits_.pvpTraining);
+    StartWave(b_);
+    // In a tactics duel the side with more plasm acts first.
+    if (b_.pvpTraining < 0) PlayVersusTurn();
+    while (b_.turnCount < turns && !verdict_) {
+      ReadyTurn(b_);
+      switch (OpenTurn(b_, limits_)) {
+        case TurnOutcome::kContinueOffer:
+        case TurnOutcome::kGameLose:
+          return BattleEnd::kLost;
+        case TurnOutcome::kGameClear:
+          return BattleEnd::kWon;
+        case TurnOutcome::kWaveClear:
+          if (!ClearWave(b_)) return BattleEnd::kWon;
+          StartWave(b_);
+          continue;
+        case TurnOutcome::kTurnStarts:
+          break;
+      }
+      PlayTurn();
+    }
+    return verdict_.value_or(BattleEnd::kUnfinished);
+  }
+
+  // One turn once it has opened: the cards, the party's commands, then the other side's.
+  void PlayTurn() {
+    DealCards(b_);
+    StartTurnEffects(b_);
+    ShareWildPower(b_);
+    ChooseCards();
+    PlayPlayerTurn();
+    if (b_.pvpBattle || b_.friendsBattle) {
+      PlayVersusTurn();
+    } else {
+      PlayEnemyTurn();
+    }
+  }
+
+  // Turns after which the shown state differed from the one that was worked out.
+  int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
+
+ private:
+  void ChooseCards() {
+    // Each pass either chooses, adds or ends; a member who cannot act ends the choice.
+    for (int tries = 0; !SelectionComplete(b_) && tries < 3 * numberAction; ++tries) {
+      NormaliseHp(b_);
+      const AutoInput input = ChooseAutomatically(b_);
+      if (input.stop) return;
+      if (input.addAction) {
+        AddExtraAction(b_);
+        continue;
+      }
+      if (!ChooseCard(b_, input.artsSlot, input.cardSlot)) return;
+    }
+  }
+
+  void LandAll(const std::vector<Shared<Action>>& actions) {
+    for (const Shared<Action>& act : actions) {
+      if (!act->paralysis) LandAction(b_, *act);
+    }
+  }
+
+  void LandWaiting(const std::vector<Shared<Action>>& waiting, bool top) {
+    for (const Shared<Action>& act : waiting) {
+      if (top ? ExecTopBuf(b_, *act) : ExecEndBuf(b_, *act)) {
+        if (!act->paralysis) LandAction(b_, *act);
+      }
+    }
+  }
+
+  void PlayCommand(FriendsCommand& cmd) {
+    if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
+    if (cmd.arts >= 1) PayArts(b_, cmd);
+    StartCommand(b_, cmd);
+    LandAction(b_, cmd);
+    LandCommandGains(b_, cmd);
+    FinishCommand(b_, cmd);
+    Upkeep();
+  }
+
+  // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
+  void Upkeep() {
+    SettleFighters(b_);
+    if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
+  }
+
+  void EndTurn(TickSide side, int& errors) {
+    if (!ReflectStatus(b_)) ++errors;
+    TickPoison(b_, side);
+    TickBleed(b_, side);
+    TickBurned(b_, side);
+  }
+
+  void PlayPlayerTurn() {
+    BeginPlayerTurn(b_);
+    FireSchedules(b_, b_.plySchedules, false);
+    LandAll(b_.scheduleActionDup);
+    LandWaiting(b_.plyWait, true);
+    while (true) {
+      if (ReviveFallenTrainingBoss(b_, false)) Upkeep();
+      const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, true);
+      if (!cmd) break;
+      PlayCommand(*cmd);
+      ++b_.plyCmdCtr;
+    }
+    b_.scheduleActionDup.clear();
+    FireSchedules(b_, b_.plySchedules, true);
+    LandAll(b_.scheduleActionDup);
+    LandWaiting(b_.plyWait, false);
+    EndTurn(TickSide::kParty, b_.errPlayer);
+  }
+
+  void PlayVersusTurn() {
+    switch (BeginVersusTurn(b_, limits_.pvpTraining)) {
+      case TurnOutcome::kTurnStarts:
+        break;
+      case TurnOutcome::kGameClear:
+        verdict_ = BattleEnd::kWon;
+        return;
+      default:
+        verdict_ = BattleEnd::kLost;
+        return;
+    }
+    LandWaiting(b_.vssWait, true);
+    while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, false)) {
+      PlayCommand(*cmd);
+      ++b_.vssCmdCtr;
+    }
+    LandWaiting(b_.vssWait, false);
+    EndTurn(TickSide::kVersus, b_.errVersus);
+  }
+
+  void PlayEnemyTurn() {
+    BeginEnemyTurn(b_);
+    FireSchedules(b_, b_.enemySchedules, false);
+    LandAll(b_.scheduleActionDup);
+    while (const Shared<EnemyCommand> cmd = NextEnemyCommand(b_)) {
+      StartCommand(b_, *cmd);
+      LandAction(b_, *cmd);
+      FinishCommand(b_, *cmd);
+      Upkeep();
+      ++b_.emyCmdCtr;
+    }
+    b_.scheduleActionDup.clear();
+    FireSchedules(b_, b_.enemySchedules, true);
+    LandAll(b_.scheduleActionDup);
+    EndTurn(TickSide::kEnemies, b_.errEnemy);
+    Upkeep();
+    if (ReviveFallenTrainingBoss(b_, true)) Upkeep();
+  }
+
+  Battle& b_;
+  TurnLimits limits_;
+  // How a tactics duel was decided on the opponent's turn.
+  std::optional<BattleEnd> verdict_;
+};
+
+}  // namespace battle

@@ -1,0 +1,237 @@
+// Every shared window, filled as the screens fill it, keeps its frame on the screen and its texts in their boxes, on a
+// wide, a usual and a square screen. With QUORREL_PICTURES set to a folder, each window is kept as a picture there.
+#include <cstdlib>
+
+#include <utf8.h>
+
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/flow/ask.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/item_windows/cmn_item_window_ctrl.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/item_windows/get_multi_item_window_ctrl.h"
+#include "ui/item_windows/item_detail_ctrl.h"
+#include "ui/item_windows/reward_list_window_ctrl.h"
+#include "ui/shell/help/help_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+using PresetType = CguiOpenWindowCtrl::PresetType;
+
+constexpr int kAcorn = 14001;
+// A line's box is higher than its letters: this share of the font size may stand out of a label's rectangle.
+constexpr float kLeading = ui::kLineHeight - 1;
+// Rounding to pixels.
+constexpr float kSlack = 1;
+const Vec2 kDesign(1280, 720);
+
+struct ScreenCase {
+  const char* name;
+  Vec2Int size;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
+
+// What is wrong with the texts that show under a node: a placeholder left unfilled, or a text too big for its box.
+std::vector<std::string> Misfits(const Node& root) {
+  std::vector<std::string> misfits;
+  for (const Ref<ui::Label>& label : root.GetAllInChildren<ui::Label>()) {
+    const std::string text = label->PlainText();
+    if (text.empty() || !label->GetNode().IsActiveInHierarchy()) continue;
+    const ui::TextLayout& layout = label->Layout();
+    const Vec2 room = label->GetNode().GetRect().Size() + Vec2(kSlack, kSlack + kLeading * layout.fontSize);
+    const auto letters = static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
+    if (text.find("Param0") != std::string::npos) {
+      misfits.push_back(fmt::format("\"{}\" shows a placeholder at {}", text, label->GetNode().Path()));
+    } else if (layout.letters.size() < letters) {
+      misfits.push_back(fmt::format("\"{}\" is cut short at {}", text, label->GetNode().Path()));
+    } else if (layout.size.x > room.x || layout.size.y > room.y) {
+      misfits.push_back(fmt::format("\"{}\" takes {}x{} of {}x{} at {}", text, layout.size.x, layout.size.y,
+                                    label->GetNode().GetRect().Size().x, label->GetNode().GetRect().Size().y,
+                                    label->GetNode().Path()));
+    }
+  }
+  return misfits;
+}
+
+class WindowGallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    platform::Screen::Current().SetNativeSize(GetParam().size);
+    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
+    IconTest::SetUp();
+  }
+
+  // Once the window is open: its frame lies on the screen and every text of it fits.
+  void Look(CguiOpenWindowCtrl& window, std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
+    RunFrames(2);
+    Look(*window.m_WindowRectTransform, name);
+  }
+  void Look(const Node& frame, std::string_view name) {
+    const Rect screen = Rect::Between({}, Vec2(platform::Screen::Current().Size()));
+    const Rect shown = ui::ScreenRect(frame);
+    EXPECT_TRUE(screen.Contains(shown.Min() + kSlack) && screen.Contains(shown.Max() - kSlack))
+        << name << " reaches out of the screen";
+    EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
+    Keep(name);
+  }
+  void Keep(std::string_view name) {
+    if (!pictures_) return;
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
+  }
+  void Close(CguiOpenWindowCtrl& window) {
+    window.ForceClose();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
+  }
+
+ private:
+  const char* pictures_ = std::getenv("QUORREL_PICTURES");
+};
+
+TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
+  CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
+  basic.Setup("確認", "確定要使用嗎？\n使用後將無法復原。", PresetType::NO_YES, true);
+  basic.Open();
+  Look(basic, "basic");
+  Close(basic);
+
+  CguiOpenWindowCtrl& noStone = CanvasManager::HdlOpenWindowNoStone();
+  noStone.SetupByNoStone(Owned(ItemDef::ITEM_ID_STONE_UNION) + 300, ItemDef::ITEM_ID_STONE_FREE, nullptr);
+  noStone.Open();
+  Look(noStone, "no-stone");
+  Close(noStone);
+
+  CguiOpenWindowCtrl& use = CanvasManager::HdlOpenWindowUseItem();
+  use.SetupByUseItem("確認", "要使用橡果嗎？", nullptr, 5, Owned(kAcorn));
+  use.Open();
+  Look(use, "use-item");
+  Close(use);
+
+  CguiOpenWindowCtrl& info = CanvasManager::HdlOpenWindowItemInfo();
+  info.SetupItemInfo(ItemDef::ITEM_ID_STONE_FREE);
+  info.Open();
+  Look(info, "item-info");
+  Close(info);
+
+  CguiOpenWindowCtrl& error = CanvasManager::HdlOpenWindowServerError();
+  error.Setup("錯誤", "與伺服器的連線中斷了。\n將返回標題畫面。\n\nCODE:60003", PresetType::OK, false);
+  error.Open();
+  Look(error, "server-error");
+  Close(error);
+}
+
+TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
+  CguiOpenWindowCtrl& sale = CanvasManager::HdlSellItemInfoWindowCtrl();
+  CanvasManager::HdlCmnItemWindowCtrl().OpenBuyInfoWindow(DataManager::DmItem().GetUserItemData(kAcorn));
+  Look(sale, "sale");
+  Tap(sale.m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(
+      RunUntil([&] { return TextAt(*sale.m_WindowRectTransform, "Base_BuyInfo/Txt02").starts_with("已售出"); }));
+  Look(sale, "sale-report");
+  Close(sale);
+
+  GetItemWindowCtrl& got = CanvasManager::HdlGetItemWindowCtrl();
+  got.Setup({{kAcorn, 5}},
+            {.isDispItemNum = true, .strItemCb = Unowned([](const GetItemWindowCtrl::WordingCallbackParam& item) {
+                                      return fmt::format("獲得了{}。", item.itemStaticBase->GetName());
+                                    })});
+  got.Open();
+  Look(got.Window(), "get-item");
+  Close(got.Window());
+
+  GetMultiItemWindowCtrl& many = CanvasManager::HdlGetItemSetWindowCtrl();
+  many.Setup({{14002, 1}, {kAcorn, 2}, {2001, 1}, {1, 1}, {110001, 1}, {30101, 900}, {13001, 12}, {30001, 50}}, {});
+  many.Open();
+  Look(many.Window(), "get-items");
+  Close(many.Window());
+
+  const CmnReleaseConditionWindowCtrl& lock = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
+  lock.Open("解放條件", {{"第1章第1話通關", true}, {"玩家等級達到10"}, {"目前沒有關卡資訊喔！"}});
+  Look(lock.Window(), "release-condition");
+  Close(lock.Window());
+
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName(), Item(2002)->GetIconName()},
+            nullptr);
+  Look(feed.Window(), "feed-page");
+  Close(feed.Window());
+}
+
+TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
+  auto& icon = Make<IconItemCtrl>("Icon_Item", {-300, 0});
+  icon.Setup(Item(kAcorn), {.useInfo = true});
+  Hold(icon.GetNode());
+  Look(*CanvasManager::HdlItemDetailCtrl().GetNode().FindDescendant("Window"), "item-balloon");
+  Release();
+  icon.GetNode().Destroy();
+
+  const int mapId = GiveMapRewards(kAcorn, {100, 300, 200}, 200);
+  RewardListWindowCtrl& rewards = CanvasManager::HdlEventCoopWindowCtrl();
+  rewards.Open(mapId);
+  CguiOpenWindowCtrl& list = rewards.GetNode().FindDescendant("Window_GetItem")->Require<CguiOpenWindowCtrl>();
+  Look(list, "reward-list");
+  Close(list);
+  for (const auto& [notice, open] :
+       {std::pair{"Window_HardQuest_OtherTeamSuccess", &RewardListWindowCtrl::OpenAchievement},
+        {"Window_HardQuest_TimeOut", &RewardListWindowCtrl::OpenTimeout}}) {
+    (rewards.*open)();
+    CguiOpenWindowCtrl& window = rewards.GetNode().FindDescendant(notice)->Require<CguiOpenWindowCtrl>();
+    Look(window, notice);
+    Close(window);
+  }
+  rewards.OpenAchievementAndClear();
+  RunFrames(40);
+  Look(rewards.GetNode().FindDescendant("Window_HardQuest_Success")->At("Window"), "reward-celebration");
+}
+
+TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
+  HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
+  help.Open();
+  RunFrames(30);
+  Look(help.GetNode().At("Base/Window"), "help");
+}
+
+// At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.
+TEST_P(WindowGallery, EveryFadeCoversTheGame) {
+  constexpr float kOpaque = 0.99F;
+  const Vec2 screen(platform::Screen::Current().Size());
+  const float scale = std::min(screen.x / kDesign.x, screen.y / kDesign.y);
+  const Rect game = Rect::Between((screen - kDesign * scale) / 2.0F, (screen + kDesign * scale) / 2.0F);
+  const Node& mask = CanvasManager::SystemPanel().At("FadeMask");
+  for (const FadeType type : EnumValues<FadeType>()) {
+    if (type == FadeType::INVALID) continue;
+    CanvasManager::RequestFade(type);
+    ASSERT_TRUE(RunUntil(CanvasManager::IsFinishFadeAction, 90)) << EnumName(type);
+    RunFrames(2);
+    const bool covered = std::ranges::any_of(ui::VisibleGraphics(), [&](const ui::VisibleGraphic& shown) {
+      float alpha = shown.graphic->GetColor().a;
+      bool onMask = false;
+      for (const Node* node = &shown.graphic->GetNode(); node; node = node->RawParent()) {
+        if (const auto* group = node->Peek<ui::CanvasGroup>()) alpha *= group->alpha;
+        onMask |= node == &mask;
+      }
+      return onMask && alpha >= kOpaque && shown.rect.Contains(game.Min() + kSlack) &&
+             shown.rect.Contains(game.Max() - kSlack);
+    });
+    EXPECT_TRUE(covered) << EnumName(type);
+    Keep(fmt::format("fade-{}", EnumName(type)));
+    CanvasManager::RestartFade();
+    ASSERT_TRUE(RunUntil(CanvasManager::IsFinishFadeAction, 90)) << EnumName(type);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
+
+}  // namespace
