@@ -1,7 +1,8 @@
 # libFuzzer targets for what the client reads from outside: tests/fuzz/<name>.cpp becomes fuzz-<name>. They are built
 # only beside the sanitizers and run by hand (docs/fuzzing.md).
 
-if(NOT QUORREL_SANITIZE)
+option(QUORREL_FUZZ "Beside the sanitizers, build the fuzz targets and let the code that they reach report coverage" ON)
+if(NOT QUORREL_SANITIZE OR NOT QUORREL_FUZZ)
   return()
 endif()
 
