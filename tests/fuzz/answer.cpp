@@ -97,8 +97,7 @@ const Readers& EveryReader() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // A command numbers its sends through the world.
-  static World world;
-  QuietClient();
+  StartQuietWorld();
   return 0;
 }
 

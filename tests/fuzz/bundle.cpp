@@ -74,8 +74,7 @@ extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t s
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // Templates are made of nodes, which live in a world.
-  static World world;
-  QuietClient();
+  StartQuietWorld();
   return 0;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/base/diagnostics.h"
+#include "engine/scene/world.h"
 
 struct FuzzInput {
   FuzzInput(const std::uint8_t* data, std::size_t size) : bytes(reinterpret_cast<const char*>(data), size) {
@@ -38,4 +39,10 @@ inline void IgnoreProblem(const Problem& /*problem*/) {}
 inline void QuietClient() {
   SetLogEnabled(false);
   ProblemReported().Add(&IgnoreProblem);
+}
+
+// A world for the whole run, for what lives in one, with the client quiet.
+inline void StartQuietWorld() {
+  static World world;
+  QuietClient();
 }

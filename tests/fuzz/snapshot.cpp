@@ -50,8 +50,7 @@ void PlayOn(Played& played) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // The preferences belong to a world.
-  static World world;
-  QuietClient();
+  StartQuietWorld();
   return 0;
 }
 
