@@ -92,3 +92,6 @@ add_dependencies(quorrel-bench content)
 add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/shots
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(window-click PROPERTIES TIMEOUT 300)
+
+# The fuzz targets, beside the sanitizers.
+include(cmake/fuzz.cmake)

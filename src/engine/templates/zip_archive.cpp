@@ -55,7 +55,10 @@ std::string ZipArchive::Write(const std::map<std::string, std::string>& files) {
 
   for (const auto& [name, content] : files) {
     zip_source_t* source = zip_source_buffer(archive, content.data(), content.size(), 0);
+    require(source);
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
+    // A source that the archive refused, for a name that is not UTF-8, is still ours to free.
+    if (index < 0) zip_source_free(source);
     require(index >= 0 && zip_file_set_dostime(archive, index, 0, kFirstDosDay, 0) == 0);
     const std::string_view head = std::string_view(content).substr(0, 128);
     const bool compressed = HasText(head, "\x89PNG") || HasText(head, "OggS");

@@ -131,6 +131,16 @@ TEST_F(Snapshot, IsDiscardedWhenItNamesWhatTheBattleLacks) {
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.target = 42; }));
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.plyCard.push_back(4242); }));
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.wave = 9; }));
+  // A buff names its giver by side and place: a quest battle has no opponent, and no sixth party member.
+  const auto givenBy = [](CharaDef::Type side, int place) {
+    return [side, place](SceneBattleRestartArgs& s) {
+      s.player.front().buff.push_back({.buffType = BuffType::STUN, .turn = 2, .chrTyp = side, .chrIdx = place});
+    };
+  };
+  EXPECT_TRUE(refused(givenBy(CharaDef::Type::INVALID, 1)));
+  EXPECT_TRUE(refused(givenBy(CharaDef::Type::FRIENDS, 5)));
+  EXPECT_TRUE(refused(givenBy(CharaDef::Type::ENEMY, -1)));
+  EXPECT_FALSE(refused(givenBy(CharaDef::Type::ENEMY, 2))) << "the third enemy is there";
 }
 
 TEST_F(Snapshot, IsNeverStoredForATutorial) {

@@ -33,4 +33,9 @@ TEST_F(BundleTest, RefusesDamagedAndOversizedArchives) {
   EXPECT_THROW(Bundle(bytes).Load<BytesAsset>("a"), Error);
 }
 
+// Under the leak check, which the sanitizers' build runs, this also shows that a refused entry is let go.
+TEST(ZipArchive, RefusesToWriteANameThatIsNotUtf8) {
+  EXPECT_THROW(ZipArchive::Write({{"a.bytes", "kept"}, {"\xFF.bytes", "refused"}}), Error);
+}
+
 }  // namespace

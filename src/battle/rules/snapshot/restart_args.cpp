@@ -153,6 +153,17 @@ bool AllKnown(const std::vector<T*>& side, const std::vector<SceneBattleRestartA
       saved, [&side](const SceneBattleRestartArgs::Chara& chr) { return ByIdx(side, chr.idx) != nullptr; });
 }
 
+// A buff names the fighter that gave it by side and place, which the turns look up.
+bool GiversKnown(const Battle& b, const std::vector<SceneBattleRestartArgs::Chara>& saved) {
+  const auto known = [&b](const Buff& buff) {
+    if (buff.chrTyp == CharaDef::Type::FRIENDS) return HasIndex(b.player, buff.chrIdx);
+    if (buff.chrTyp == CharaDef::Type::INVALID) return HasIndex(b.versus, buff.chrIdx);
+    return HasIndex(b.enemy, buff.chrIdx);
+  };
+  return std::ranges::all_of(
+      saved, [&known](const SceneBattleRestartArgs::Chara& chr) { return std::ranges::all_of(chr.buff, known); });
+}
+
 }  // namespace
 
 SceneBattleRestartArgs::SceneBattleRestartArgs(const SceneBattleArgs& args, std::string tableVersions)
@@ -261,7 +272,7 @@ bool RestoreRestart(Battle& b, const SceneBattleRestartArgs& args) {
                      KnowsAll(playerCards, args.plyCard) && (!args.vssCard || KnowsAll(versusCards, *args.vssCard)) &&
                      (args.target < 0 ||
                       (versus ? ByIdx(b.versus, args.target) != nullptr : ByIdx(b.enemy, args.target) != nullptr)) &&
-                     args.wave <= b.numberWave;
+                     GiversKnown(b, args.player) && GiversKnown(b, args.enemy) && args.wave <= b.numberWave;
   if (!known) return false;
 
   b.autoOrder = args.autoOrder;
