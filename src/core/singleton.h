@@ -35,6 +35,10 @@ class Singleton : public Component {
   virtual void OnSingletonDestroy() {}
 
  private:
+  // Only T derives from this class, so a Singleton<A> is never some other type.
+  Singleton() = default;
+  friend T;
+
   static inline Ref<T> instance_;
 };
 

@@ -12,7 +12,6 @@ namespace ORVFW::Ab {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
 
 TEST(Catalogue, ReadsEntriesWithTheirDefaults) {
   Pack pack;

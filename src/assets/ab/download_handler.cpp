@@ -10,7 +10,7 @@ bool DownloadHandler::ReceiveData(std::string_view data) {
     fs_.open(path_, std::ios::binary);
   }
   value_ += std::ssize(data);
-  if (fs_.write(data.data(), std::ssize(data)).flush()) {
+  if (fs_.write(data.data(), static_cast<std::streamsize>(data.size())).flush()) {
     hash_ = CRC32::GetHash(data, hash_);
   } else {
     fs_.close();

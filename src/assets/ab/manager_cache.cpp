@@ -39,7 +39,9 @@ void Close(Data& entry) {
 }
 
 void ReleaseHold(Data& entry) {
-  if (entry.refcount > 0 && --entry.refcount == 0) Close(entry);
+  if (entry.refcount <= 0) return;
+  --entry.refcount;
+  if (entry.refcount == 0) Close(entry);
 }
 
 }  // namespace

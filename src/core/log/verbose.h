@@ -35,6 +35,9 @@ class Verbose {
   }
 
  private:
+  Verbose() = default;
+  friend T;
+
 #ifdef ORVFW_DEBUG_LOG
   static constexpr bool kCompiledIn = true;
 #else

@@ -30,7 +30,6 @@ class Manager : public Tracked {
 
   static bool IsSetup() { return !Instance()->texts_.empty(); }
   static std::string CustomTag() { return Instance()->customTag_; }
-  static void SetCustomTag(std::string customTag) { Instance()->customTag_ = std::move(customTag); }
   static void SetOnCustomKeyword(OnCustomKeywordDelegate callback) {
     Instance()->onCustomKeyword = std::move(callback);
   }

@@ -8,8 +8,10 @@
 
 namespace ORVFW::Mst {
 
-struct MstCharaLotCampaignData {
-  static constexpr MstType kType = MstType::CHARA_LOT_CAMPAIGN_DATA;
+// The odds of a better success when a character or a photo grows while a campaign runs; both share one shape.
+template <MstType Type>
+struct MstLotCampaignData {
+  static constexpr MstType kType = Type;
   int campaignId = 0;
   int successProbability = 0;
   int bigSuccessProbability = 0;
@@ -23,20 +25,8 @@ struct MstCharaLotCampaignData {
          bigSuccessAcqRate, greatSuccessAcqRate, startDatetime, endDatetime);
 };
 
-struct MstPhotoLotCampaignData {
-  static constexpr MstType kType = MstType::PHOTO_LOT_CAMPAIGN_DATA;
-  int campaignId = 0;
-  int successProbability = 0;
-  int bigSuccessProbability = 0;
-  int greatSuccessProbability = 0;
-  int successAcqRate = 0;
-  int bigSuccessAcqRate = 0;
-  int greatSuccessAcqRate = 0;
-  std::int64_t startDatetime = 0;
-  std::int64_t endDatetime = 0;
-  RECORD(campaignId, successProbability, bigSuccessProbability, greatSuccessProbability, successAcqRate,
-         bigSuccessAcqRate, greatSuccessAcqRate, startDatetime, endDatetime);
-};
+using MstCharaLotCampaignData = MstLotCampaignData<MstType::CHARA_LOT_CAMPAIGN_DATA>;
+using MstPhotoLotCampaignData = MstLotCampaignData<MstType::PHOTO_LOT_CAMPAIGN_DATA>;
 
 struct MstPvPCampaignCoinData {
   static constexpr MstType kType = MstType::PVP_CAMPAIGN_COIN_DATA;

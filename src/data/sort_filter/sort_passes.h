@@ -60,6 +60,8 @@ void MoveToEnd(std::vector<T>& list, const std::vector<T>& moved, bool toFront =
   std::vector<T> taken;
   std::vector<T> rest;
   for (T& entry : list) (Contains(moved, entry) ? taken : rest).push_back(std::move(entry));
-  list = toFront ? std::move(taken) : std::move(rest);
-  Append(list, toFront ? rest : taken);
+  std::vector<T>& front = toFront ? taken : rest;
+  std::vector<T>& back = toFront ? rest : taken;
+  list = std::move(front);
+  Append(list, back);
 }

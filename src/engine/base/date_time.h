@@ -73,7 +73,6 @@ struct DateTime {
   constexpr DateTime AddDays(std::int64_t count) const { return *this + TimeSpan::FromDays(count); }
   // A day that the new month lacks becomes its last day.
   DateTime AddMonths(int count) const;
-  DateTime AddYears(int count) const { return AddMonths(count * 12); }
 
   // Replaces runs of y, M, d, H, h, m, s and f by their field, padded to the run's length, and copies all other text:
   // "yyyy/MM/dd HH:mm", "M月d日". A backslash protects the next character.

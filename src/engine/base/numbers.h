@@ -18,7 +18,7 @@ F RoundToEven(F value) {
 // Toward zero, saturating at the integer's limits; NaN gives 0. A plain cast is undefined there.
 template <std::integral I = int, std::floating_point F>
 constexpr I TruncateToInt(F value) {
-  if (value != value) return 0;
+  if (std::isnan(value)) return 0;
   if (value <= static_cast<F>(std::numeric_limits<I>::min())) return std::numeric_limits<I>::min();
   if (value >= static_cast<F>(std::numeric_limits<I>::max())) return std::numeric_limits<I>::max();
   return static_cast<I>(value);

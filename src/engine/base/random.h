@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 class RandomSource {
@@ -21,11 +20,6 @@ class RandomSource {
   template <class T>
   const T& Pick(const std::vector<T>& list) {
     return list.at(Range(0, static_cast<int>(list.size())));
-  }
-
-  template <class T>
-  void Shuffle(std::vector<T>& list) {
-    for (int left = static_cast<int>(list.size()); left > 1; --left) std::swap(list[left - 1], list[Range(0, left)]);
   }
 };
 

@@ -36,7 +36,6 @@ class Screen {
 
   // For drawing.
 
-  Vec2Int WindowPixels() const { return window_; }
   // The centred part of the window that shows the screen, in whole pixels.
   Rect Viewport() const;
   // The size of the picture to render: the viewport's, or less at a lowered resolution.

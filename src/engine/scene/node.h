@@ -171,11 +171,6 @@ class Node final : public SceneObject {
     if (moved_) ComputeWorldMatrix();
     return world_;
   }
-  // Differs whenever the world matrix may have changed, for caches.
-  std::uint32_t WorldVersion() const {
-    if (moved_) ComputeWorldMatrix();
-    return worldVersion_;
-  }
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
   // An axis that is scaled to nothing gives 0.
   Vec3 InverseTransformPoint(Vec3 world) const;
@@ -250,7 +245,6 @@ class Node final : public SceneObject {
   Quat rotation_;
   Vec3 scale_{1};
   mutable Mat4 world_;
-  mutable std::uint32_t worldVersion_ = 0;
   int layer_ = 0;
   mutable bool moved_ = true;
   bool active_ = true;

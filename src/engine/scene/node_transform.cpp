@@ -72,5 +72,4 @@ void Node::ComputeWorldMatrix() const {
     world_ = parent_ ? parent_->WorldMatrix() * local : local;
   }
   moved_ = false;
-  ++worldVersion_;
 }

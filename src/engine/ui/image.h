@@ -20,7 +20,6 @@ class Image : public Graphic {
   float Fill() const { return fill_; }
   void SetFill(float fill) { Change(fill_, Clamp01(fill)); }
   void SetFillFrom(FillFrom from) { Change(fillFrom_, from); }
-  void SetKeepAspect(bool keep) { Change(keepAspect_, keep); }
 
   float PreferredSize(Axis axis) override;
   void SetNativeSize() override;

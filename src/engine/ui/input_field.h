@@ -20,7 +20,6 @@ class InputField : public Control, public PointerClickHandler, public DragHandle
   void SetText(std::string_view text);
   void SetTextSilently(std::string_view text);
 
-  bool IsEditing() const { return editing_; }
   void BeginEditing();
   void EndEditing();
   // The two ends of the selection, in UTF-16 units.

@@ -40,9 +40,15 @@ class OpenTags {
  private:
   bool ApplyBare(std::string_view name) {
     if (name == "b" || name == "i") return ++(name == "b" ? bold_ : italic_) > 0;
-    if (name == "/b") return bold_ > 0 && bold_--;
-    if (name == "/i") return italic_ > 0 && italic_--;
+    if (name == "/b") return Close(bold_);
+    if (name == "/i") return Close(italic_);
     return (name == "/color" && Pop(colors_)) || (name == "/size" && Pop(sizes_));
+  }
+  // A closing tag with no opening one is not a tag.
+  static bool Close(int& depth) {
+    if (depth == 0) return false;
+    --depth;
+    return true;
   }
   template <class T>
   static bool Push(std::vector<T>& stack, const std::optional<T>& value) {

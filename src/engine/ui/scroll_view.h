@@ -15,7 +15,6 @@ class ScrollView : public Component, public DragHandler, public ScrollHandler {
   float NormalizedPosition(Axis axis) const;
   void SetNormalizedPosition(Axis axis, float position);
   void StopMovement() { velocity = Vec2(0); }
-  bool IsDragging() const { return dragging_; }
   Node& Viewport() const { return viewport ? *viewport : GetNode(); }
 
   void OnCreate() override;

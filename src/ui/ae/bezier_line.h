@@ -15,8 +15,6 @@ class BezierLine : public ui::Graphic {
   float MinRate() const { return m_min_rate_; }
   int Samples() const { return m_samples_; }
   void SetWidth(float width) { Change(m_width_, width); }
-  void SetMaxRate(float rate) { Change(m_max_rate_, rate); }
-  void SetMinRate(float rate) { Change(m_min_rate_, rate); }
   void SetSamples(int samples) { Change(m_samples_, samples); }
 
   void OnEnable() override;

@@ -30,7 +30,6 @@ class DecoratedIcon : public Component {
   void DispMarkNotYetReleased(bool flag) const { IconParts::Show(imgMarkNotYetReleased, flag); }
   void DispLockNotOwn(bool flag) const { IconParts::Show(imgLockNotOwn, flag); }
   bool FrameDisp() const { return IconParts::IsShown(Frame()); }
-  void SetFrameDisp(bool flag) const { IconParts::Show(Frame(), flag); }
 
   Ref<Node> Base;
   Ref<Node> Over;

@@ -17,7 +17,6 @@ class PageView : public Component, public ui::DragHandler {
   // Does nothing during a slide.
   void Play(bool forward);
   int Current() const { return current_; }
-  bool IsSliding() const { return moveTo_.has_value(); }
 
   void OnCreate() override;
   void Update() override;

@@ -37,7 +37,6 @@ class GridBase : public Tracked {
   void Refresh() { scroll_->Refresh(); }
   void Focus(int index) { scroll_->Focus(index / columns_); }
 
-  int EntryCount() const { return count_; }
   int Columns() const { return columns_; }
   // The entry that the cell at or above a node shows.
   std::optional<int> IndexOf(const Node& node) const;

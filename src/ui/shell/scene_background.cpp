@@ -74,7 +74,10 @@ Routine SceneBackground::Run(Change change) {
   if (simple) {
     co_await ShowOnSimplePanel(change);
   } else {
-    if (!panel && (panel = MakePanel(change.objName))) panelHold.Dismiss();
+    if (!panel) {
+      panel = MakePanel(change.objName);
+      if (panel) panelHold.Dismiss();
+    }
     if (!panel) co_return AssetManager::ReportMissing(PathOf(change.objName));
     RemoveFirst(BgObjectPoolList_, panel);
     BgObjectPoolList_.insert(BgObjectPoolList_.begin() + 1, panel);

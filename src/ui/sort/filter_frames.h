@@ -83,9 +83,6 @@ struct EntryGroup {
   void Restore(const std::vector<int>& positions) const {
     for (int k = 0; k < static_cast<int>(buttons.size()); ++k) SetOn(buttons[k], Contains(positions, k));
   }
-  void AllOff() const {
-    for (const auto& button : buttons) SetOn(button, false);
-  }
 };
 
 // One group: a heading, then its entries four to a row. Nothing at all for a group without entries.

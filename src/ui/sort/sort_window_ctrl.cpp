@@ -18,7 +18,6 @@ REGISTER_COMPONENT(SortWindowCtrl);
 namespace {
 
 using SortFilterDefine::RegisterType;
-using SortFilterDefine::SortFilterType;
 using SortFilterDefine::SortType;
 using Toggle = CguiToggleButtonCtrl;
 

@@ -69,7 +69,6 @@ class SortWindowCtrl : public Component, public SharedWindow {
   // Empty for a register type that has none.
   RegisterSaveData* SaveData(RegisterType regType);
   CguiOpenWindowCtrl& Window() const;
-  SortFilterType CurrentFilterType() const { return currentFilterType_; }
 
   CharaDef::AttributeType AttributeType = CharaDef::AttributeType::ALL;
   std::map<RegisterType, SortTypeData> SortTypeDataMap;

@@ -6,7 +6,6 @@
 // It follows real time, so switches with the same settings stay in step.
 class CguiFadeSwitchCtrl : public Component {
  public:
-  int PatternNum() const { return _patternNum; }
   void SetPatternNum(int count);
 
   void OnEnable() override;

@@ -34,7 +34,8 @@ class RoutineTest : public testing::Test {
 
   // Runs `action` inside a nested routine, then tries to go on.
   Routine Doing(Callback<> action) {
-    const std::string local(100, 'x');
+    // Heap memory in the frame, so that the sanitizers see a frame that is freed twice or never.
+    const std::string local(100, 'x');  // NOLINT(bugprone-unused-local-non-trivial-variable)
     const ScopeGuard guard([this] { log += "~doing "; });
     co_await Calling(action);
     log += "after ";

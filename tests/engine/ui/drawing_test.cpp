@@ -98,7 +98,7 @@ TEST_F(Drawing, SpritesAndLettersShareOneCallAndSurviveAFullAtlas) {
   EXPECT_EQ(World::System<ui::Painter>().DrawCalls(), 1);
 
   std::u32string many;
-  for (char32_t code = U'一'; many.size() < 60; ++code) many += code + 500;
+  for (char32_t code = U'一' + 500; many.size() < 60; ++code) many += code;
   AddLabel(AddBox(root, {0, 5000, 1280, 100}), FromCodePoints(many), 200);
   const int generation = World::System<ui::Atlas>().Generation();
   Shoot();

@@ -8,8 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/base/error.h"
-
 namespace HX::Foundation::Concurrency {
 
 using Action = std::function<void()>;
@@ -41,9 +39,6 @@ class ConcurrentHashSet {
   bool TryRemove(const T& item) { return Locked()->erase(item) > 0; }
   bool Add(const T& item) { return TryAdd(item); }
   bool Remove(const T& item) { return TryRemove(item); }
-  void AddNew(const T& item) {
-    if (!TryAdd(item)) Fail("Item already exists in set.");
-  }
   bool Contains(const T& item) { return Locked()->contains(item); }
   void Clear() { Locked()->clear(); }
   int Count() { return static_cast<int>(Locked()->size()); }

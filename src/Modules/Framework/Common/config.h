@@ -32,6 +32,9 @@ class Config : public Asset {
   }
 
  private:
+  Config() = default;
+  friend T;
+
   struct Slot {
     Shared<T> instance;
   };

@@ -80,13 +80,24 @@ class HostedSingleton : public Component {
   }
 
  private:
+  // Reached only through the two kinds of singleton below, each derived by its T alone.
+  HostedSingleton() = default;
+  friend Singleton<T>;
+  friend SceneSingleton<T>;
+
   static inline Ref<T> instance_;
 };
 
 template <class T>
-class Singleton : public HostedSingleton<T, Singleton<>> {};
+class Singleton : public HostedSingleton<T, Singleton<>> {
+  Singleton() = default;
+  friend T;
+};
 
 template <class T>
-class SceneSingleton : public HostedSingleton<T, SceneSingleton<>> {};
+class SceneSingleton : public HostedSingleton<T, SceneSingleton<>> {
+  SceneSingleton() = default;
+  friend T;
+};
 
 }  // namespace HX::Framework::Common

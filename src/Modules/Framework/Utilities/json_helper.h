@@ -39,8 +39,9 @@ void Merge(JsonMembers& first, const JsonMembers& second);
 namespace HX::Framework::Common {
 
 // Base of the publisher's record T, which lists its FIELDS.
+// A constructor of its own would stop the records from being aggregates, which are brace-initialised throughout.
 template <class T>
-struct JsonObject {
+struct JsonObject {  // NOLINT(bugprone-crtp-constructor-accessibility)
   std::string ToString() const { return Utilities::JsonHelper::Compact(Value::Of(static_cast<const T&>(*this))); }
 };
 

@@ -79,6 +79,9 @@ class StateProcess {
   State CurrentState;
 
  private:
+  StateProcess() = default;
+  friend T;
+
   Tracked tracked_;
 };
 
