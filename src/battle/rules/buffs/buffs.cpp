@@ -72,7 +72,7 @@ bool NoPartsBuff(BuffType bufTyp, const Chara& tag) {
 bool CheckBuff(Battle& b, BuffType bufTyp, int success, Chara& tag) {
   const Recover& row = RecoverOf(bufTyp);
   const int resistance = row.IsAilment() ? GetResistParam(b, row.msk, tag).prmi : 0;
-  return b.random.Range(0, 100) < success - resistance;
+  return b.random.Range(0, kWhole) < success - resistance;
 }
 
 bool CheckInvalidBuff(Battle& b, const Buff& buf, Chara& tag) { return Voiding::Next(b, tag).Cancels(buf); }

@@ -18,7 +18,6 @@ using enum CharaDef::ActionBuffType;
 using CardType = CharaDef::OrderCardType;
 using Timing = CharaDef::ActionTimingType;
 
-constexpr int kWhole = 100;  // Percent.
 // Where a fallen member's `inBack` goes, so that it stays out of play.
 constexpr int kFallenAway = -1;
 constexpr int kFallenAwayPvp = -11;

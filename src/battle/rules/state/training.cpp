@@ -25,7 +25,6 @@ void ReviveTraining(Battle& b) {
 
 void ApplyTrainingBonuses(Battle& b) {
   using Type = TrainingMissionType;
-  constexpr int kPercent = 100;
   b.trainingMissionStep = 0;
   for (const DebugParty::TrainingMission& bonus : b.trainingMissionList) {
     if (bonus.type == Type::MASTER_SKILL) b.playerSkillCount = std::max(b.playerSkillCount - bonus.val, 0);
@@ -39,7 +38,7 @@ void ApplyTrainingBonuses(Battle& b) {
         case Type::HP:
           if (!IsUnheal(*member, false)) {
             const int heal = CeilToInt(GetBuffParam(b, BuffType::HEAL_AMOUNT, *member).prmf *
-                                       static_cast<float>(member->maxHp * bonus.val / kPercent));
+                                       static_cast<float>(member->maxHp * bonus.val / kWhole));
             member->nowHp = std::min(member->maxHp, member->nowHp + heal);
             b.presenter.ShowHeal(*member, heal, true);
           }
