@@ -84,7 +84,9 @@ void OffBuff(Battle& b) {
     std::erase_if(chr.buff, [&counting](const Shared<Buff>& buff) {
       if (EndsByUse(*buff) || Contains(counting, buff->buffType)) return false;
       if (WaitsItsTurn(buff->buffType)) counting.push_back(buff->buffType);
-      return buff->turn <= kLongestCounted && --buff->turn <= 0;
+      if (buff->turn > kLongestCounted) return false;
+      --buff->turn;
+      return buff->turn <= 0;
     });
     chr.nowKp = std::min(chr.nowKp, MaxMP(b, chr, false));
   });
