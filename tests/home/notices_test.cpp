@@ -45,6 +45,15 @@ TEST_F(Passes, TheReminderSpansTheDaysAroundTheEnd) {
   EXPECT_NE(PassReminder::TextFor({nullptr, -1}, {.DisableMonthlyPackInfo1 = true}), "");
 }
 
+// With no pass on sale, the sample of offers goes with the whole letter before it, however many bytes that takes.
+TEST_F(Passes, TheSampleOfOffersLeavesNoPartOfALetter) {
+  for (const auto& [text, offers] : {std::pair{"續購獎勵\n【{ID=1}】 {item2}×{count2}", "續購獎勵\n"},
+                                     {"續購獎勵\n【{ID=1}】 {item2}×{count2}。", "續購獎勵\n。"},
+                                     {"{ID=1}】 {item2}×{count2}", ""},
+                                     {"【{ID=1}】 {item2}", "【{ID=1}】 {item2}"}})
+    EXPECT_EQ(PassReminder::WithOffers(text, {nullptr, 0}), offers) << text;
+}
+
 // The sample world's starter, who has not yet cleared the first quest.
 class Notices : public SampleWorld {
  protected:

@@ -24,7 +24,9 @@ std::string RenewalBonus(int fromPackId, int toPackId) {
 
 std::size_t StartOfLetterBefore(const std::string& text, std::size_t position) {
   const auto continuesLetter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
-  while (position > 0 && continuesLetter(text[--position])) continue;
+  if (position == 0) return 0;
+  --position;
+  while (position > 0 && continuesLetter(text[position])) --position;
   return position;
 }
 

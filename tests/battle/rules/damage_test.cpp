@@ -142,5 +142,34 @@ TEST_F(DamageTest, TheTrainingBossCompoundsAndEarnsABonusEverySecondRevival) {
   }
 }
 
+// The percentage of maximum HP is cut to whole points before the factor applies, and the factor's result rounds up.
+TEST_F(DamageTest, AMissionBonusCountsItsShareInWholePoints) {
+  struct Case {
+    int maxHp;
+    int val;
+    double factor;
+    int heal;
+    int mp;
+  };
+  const Case cases[] = {
+      {1000, 20, 1, 200, 20},
+      {999, 33, 1, 329, 33},
+      {999, 33, 1.5, 494, 50},
+      {50, 1, 1, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(&c - cases);
+    hero.maxHp = c.maxHp;
+    hero.buff.clear();
+    hero.newBuff.clear();
+    if (c.factor != 1) {
+      Give(hero, {.buffType = HEAL_AMOUNT, .coefficient = c.factor});
+      Give(hero, {.buffType = MP_AMOUNT, .coefficient = c.factor});
+    }
+    EXPECT_EQ(TrainingHeal(b, hero, c.val), c.heal);
+    EXPECT_EQ(TrainingMpGain(b, hero, c.val), c.mp);
+  }
+}
+
 }  // namespace
 }  // namespace battle

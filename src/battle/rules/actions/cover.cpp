@@ -20,7 +20,7 @@ float ShareOf(const Chara& chr, int hp) { return static_cast<float>(hp) / static
 std::optional<CoverOffer> OfferOf(Battle& b, Chara& guard) {
   for (const Shared<Buff>& buff : guard.newBuff) {
     if (buff->IsHeld() || !IsCover(buff->buffType)) continue;
-    if (b.random.Range(0, 100) < TruncateToInt(buff->rate * buff->increment)) {
+    if (b.random.Range(0, kWhole) < TruncateToInt(buff->rate * buff->increment)) {
       return CoverOffer{buff->buffType, static_cast<float>(buff->coefficient * (2 - buff->rate))};
     }
   }
@@ -30,7 +30,7 @@ std::optional<CoverOffer> OfferOf(Battle& b, Chara& guard) {
       const CharaBuffParamAbility& ability = b.abilityBuffList.at(key);
       if (offer || !owner.hasModel || ability.giveupReuseNum > 0 || !IsCover(ability.buffType) || ability.turn > 0)
         continue;
-      if (CheckAbility(b, ability.buffType, owner, key, guard) >= 1 && b.random.Range(0, 100) < ability.increment) {
+      if (CheckAbility(b, ability.buffType, owner, key, guard) >= 1 && b.random.Range(0, kWhole) < ability.increment) {
         offer = {ability.buffType, ability.coefficient};
       }
     }

@@ -72,7 +72,7 @@ bool NoPartsBuff(BuffType bufTyp, const Chara& tag) {
 bool CheckBuff(Battle& b, BuffType bufTyp, int success, Chara& tag) {
   const Recover& row = RecoverOf(bufTyp);
   const int resistance = row.IsAilment() ? GetResistParam(b, row.msk, tag).prmi : 0;
-  return b.random.Range(0, 100) < success - resistance;
+  return b.random.Range(0, kWhole) < success - resistance;
 }
 
 bool CheckInvalidBuff(Battle& b, const Buff& buf, Chara& tag) { return Voiding::Next(b, tag).Cancels(buf); }
@@ -84,7 +84,9 @@ void OffBuff(Battle& b) {
     std::erase_if(chr.buff, [&counting](const Shared<Buff>& buff) {
       if (EndsByUse(*buff) || Contains(counting, buff->buffType)) return false;
       if (WaitsItsTurn(buff->buffType)) counting.push_back(buff->buffType);
-      return buff->turn <= kLongestCounted && --buff->turn <= 0;
+      if (buff->turn > kLongestCounted) return false;
+      --buff->turn;
+      return buff->turn <= 0;
     });
     chr.nowKp = std::min(chr.nowKp, MaxMP(b, chr, false));
   });

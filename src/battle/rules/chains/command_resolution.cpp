@@ -18,7 +18,6 @@ using enum CharaDef::ActionBuffType;
 using CardType = CharaDef::OrderCardType;
 using Timing = CharaDef::ActionTimingType;
 
-constexpr int kWhole = 100;  // Percent.
 // Where a fallen member's `inBack` goes, so that it stays out of play.
 constexpr int kFallenAway = -1;
 constexpr int kFallenAwayPvp = -11;
@@ -272,12 +271,9 @@ class Resolution {
     for (Friends* member : b_.player) {
       if (!member->Stands(true)) continue;
       if (bonus.type == TrainingMissionType::HP && !IsUnheal(*member, true)) {
-        const int heal = CeilToInt(GetBuffParam(b_, HEAL_AMOUNT, *member).prmf *
-                                   static_cast<float>(member->maxHp * bonus.val / kWhole));
-        member->newHp = std::min(member->newHp + heal, member->maxHp);
+        member->newHp = std::min(member->newHp + TrainingHeal(b_, *member, bonus.val), member->maxHp);
       } else if (bonus.type == TrainingMissionType::MP && !IsNoMP(*member, true)) {
-        const int gain = CeilToInt(GetBuffParam(b_, MP_AMOUNT, *member).prmf * static_cast<float>(bonus.val));
-        member->newKp = Clamp(member->newKp + gain, 0, MaxMP(b_, *member, true));
+        member->newKp = Clamp(member->newKp + TrainingMpGain(b_, *member, bonus.val), 0, MaxMP(b_, *member, true));
       }
     }
   }

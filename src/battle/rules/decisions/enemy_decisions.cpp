@@ -12,8 +12,6 @@ namespace {
 using enum CharaDef::ActionBuffType;
 using Pattern = CharaDef::EnemyActionPattern;
 
-constexpr int kWhole = 100;  // Percent.
-
 std::vector<const Enemy*> PartsOf(const Battle& b, const Enemy& body) {
   std::vector<const Enemy*> parts;
   for (const Enemy* chr : b.emyWave) {

@@ -8,7 +8,6 @@
 namespace battle {
 namespace {
 
-constexpr int kWhole = 100;  // Percent.
 constexpr int kCommands = 3;
 constexpr int kMostCommands = 5;
 // The chance in percent that a careless opponent buys one extra command.

@@ -9,7 +9,6 @@ namespace {
 
 using Type = CharaDef::Type;
 
-constexpr int kWhole = 100;  // Percent.
 // Below this product of HP and flee ratio, an enemy that flees still does so only at 2 HP.
 constexpr int kLeastEscapeProduct = 199;
 constexpr int kLeastEscapeHp = 2;

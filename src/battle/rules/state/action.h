@@ -59,7 +59,6 @@ struct Act {
   static constexpr int kHitsPerEntry = 100;
 
   bool HasLanded() const { return tim < -0.1F; }
-  bool IsFirstOfEntry() const { return idx % kHitsPerEntry == 0; }
   bool Targets(const Chara& chr) const {
     return std::ranges::any_of(tag, [&chr](const Shared<Tag>& target) { return target->tag == &chr; });
   }

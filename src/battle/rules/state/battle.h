@@ -30,6 +30,8 @@ inline constexpr std::array<int, 4> wildPowerParam{10, 200, 300, 2147483647};
 // The depth of each side's line.
 inline constexpr float playerBasePos = -3;
 inline constexpr float enemyBasePos = 3;
+// What the tables' chances, rates and shares in percent are counted against.
+inline constexpr int kWhole = 100;
 
 class Battle {
  public:

@@ -23,9 +23,18 @@ void ReviveTraining(Battle& b) {
   if (!b.trainingMissionList.empty()) b.trainingMissionStep = 1;
 }
 
+int TrainingHeal(Battle& b, Friends& member, int val) {
+  // The share is counted in whole points before the factor applies.
+  const int share = member.maxHp * val / kWhole;
+  return CeilToInt(GetBuffParam(b, BuffType::HEAL_AMOUNT, member).prmf * static_cast<float>(share));
+}
+
+int TrainingMpGain(Battle& b, Friends& member, int val) {
+  return CeilToInt(GetBuffParam(b, BuffType::MP_AMOUNT, member).prmf * static_cast<float>(val));
+}
+
 void ApplyTrainingBonuses(Battle& b) {
   using Type = TrainingMissionType;
-  constexpr int kPercent = 100;
   b.trainingMissionStep = 0;
   for (const DebugParty::TrainingMission& bonus : b.trainingMissionList) {
     if (bonus.type == Type::MASTER_SKILL) b.playerSkillCount = std::max(b.playerSkillCount - bonus.val, 0);
@@ -38,16 +47,14 @@ void ApplyTrainingBonuses(Battle& b) {
           break;
         case Type::HP:
           if (!IsUnheal(*member, false)) {
-            const int heal = CeilToInt(GetBuffParam(b, BuffType::HEAL_AMOUNT, *member).prmf *
-                                       static_cast<float>(member->maxHp * bonus.val / kPercent));
+            const int heal = TrainingHeal(b, *member, bonus.val);
             member->nowHp = std::min(member->maxHp, member->nowHp + heal);
             b.presenter.ShowHeal(*member, heal, true);
           }
           break;
         case Type::MP:
           if (!IsNoMP(*member, false)) {
-            const int gain =
-                CeilToInt(GetBuffParam(b, BuffType::MP_AMOUNT, *member).prmf * static_cast<float>(bonus.val));
+            const int gain = TrainingMpGain(b, *member, bonus.val);
             member->nowKp = Clamp(member->nowKp + gain, 0, MaxMP(b, *member, false));
           }
           break;

@@ -24,7 +24,7 @@ int HpPercent(const Party& side) {
     left += std::max(member->newHp, 0);
     most += member->maxHp;
   }
-  return most == 0 ? 0 : static_cast<int>(left * 100 / most);
+  return most == 0 ? 0 : static_cast<int>(left * kWhole / most);
 }
 
 class Firing {
@@ -152,7 +152,7 @@ void SwitchCards(Battle& b, bool party, const Buff& marker) {
   Party switched;
   for (Friends* member : party ? b.player : b.versus) {
     if (pool.empty()) break;
-    if (isWanted(member->card) || b.random.Range(0, 100) >= TruncateToInt(marker.rate)) continue;
+    if (isWanted(member->card) || b.random.Range(0, kWhole) >= TruncateToInt(marker.rate)) continue;
     if (party && member->card && member->card->cid >= 0) b.disCard.push_back(member->card);
     member->card = pool.front();
     pool.erase(pool.begin());

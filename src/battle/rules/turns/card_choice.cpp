@@ -8,7 +8,6 @@ namespace {
 
 using CardType = CharaDef::OrderCardType;
 
-constexpr int kWhole = 100;  // Percent.
 // The buckets of the automatic choice: one for each card kind, and one for members who cannot be chained.
 constexpr int kKinds = 3;
 constexpr int kUnchainable = 3;

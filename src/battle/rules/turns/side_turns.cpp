@@ -23,8 +23,6 @@ namespace {
 
 using CardType = CharaDef::OrderCardType;
 
-constexpr int kWhole = 100;  // Percent.
-
 void NoteAilments(Battle& b, Chara& chr) {
   chr.bleed = GetAbnormalChara(b, BuffType::BLEED, chr, false) != nullptr;
   chr.burned = GetAbnormalChara(b, BuffType::BURNED, chr, false) != nullptr;
