@@ -86,7 +86,7 @@ TEST_F(WebViewTest, APageShowsItsHeadingsAndListsAsSuch) {
          {kItem, 1, "d"},
          {kHeading, 3, "e"}},
         "公告<\u2060b>",
-        "a\n\n<size=26><color=#1F6F78FF>【一】</color></size>\nb\n・c\n1. d\n\n<color=#1F6F78FF>e</color>");
+        "a\n\n<size=26><color=#1F6F78FF>【一】</color></size>\nb\n\u3000・c\n\u30001. d\n\n<color=#1F6F78FF>e</color>");
   // An address or a failure has no heading.
   shows({{kParagraph, 0, "https://a.test/"}}, "", "https://a.test/");
 }

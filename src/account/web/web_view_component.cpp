@@ -70,6 +70,8 @@ std::string WebViewComponent::MarkupOf(const platform::PageBlocks& blocks) const
   using enum platform::PageBlock::Kind;
   // Smaller headings keep the text's size and take only the colour.
   constexpr int kSmallestLargeHeading = 2;
+  // An ideographic space sets the items in from the paragraphs.
+  constexpr std::string_view kItemIndent = "\u3000";
   std::string markup;
   for (const platform::PageBlock& block : blocks) {
     // A heading stands apart from what came before it.
@@ -83,7 +85,8 @@ std::string WebViewComponent::MarkupOf(const platform::PageBlocks& blocks) const
         break;
       }
       case kItem:
-        markup += block.level > 0 ? fmt::format("{}. {}", block.level, text) : "・" + text;
+        markup += block.level > 0 ? fmt::format("{}{}. {}", kItemIndent, block.level, text)
+                                  : fmt::format("{}・{}", kItemIndent, text);
         break;
       case kParagraph:
         markup += text;
