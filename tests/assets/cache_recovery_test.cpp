@@ -55,7 +55,7 @@ class Life {
     Node& root = Node::Create("Assets");
     root.Add<Manager>();
     root.Add<AssetManager>().Initialize();
-    Manager::Initialize(rootUrl + "AssetBundles", PackedVersion(), ORVFW::Ab::Define::Language::ja);
+    Manager::Initialize(rootUrl + "AssetBundles/r1", PackedVersion(), ORVFW::Ab::Define::Language::ja);
   }
 
   void RunFrames(int count) {

@@ -69,11 +69,13 @@ TEST_F(FrameTest, TheAssetHostStaysInsideItsFolder) {
   WriteFile(state / "content/server/assets/assets/a", "bundle");
   WriteFile(state / "content/server/secret", "secret");
   Restart();
-  EXPECT_THAT(Send<GetUrlDescriptor>().asset_bundle_url, testing::EndsWith("/AssetBundles/"));
+  // The title shows the release folder, the last segment of the address.
+  EXPECT_THAT(Send<GetUrlDescriptor>().asset_bundle_url, testing::EndsWith("/AssetBundles/r1"));
   const auto get = [&](const std::string& file) {
-    return server->Answer({"GET", "/AssetBundles/Android/1/ja/" + file});
+    return server->Answer({"GET", "/AssetBundles/r1/Android/1/ja/" + file});
   };
   EXPECT_EQ(get("assets/a").body, "bundle");
+  EXPECT_EQ(server->Answer({"GET", "/AssetBundles/r0/Android/1/ja/assets/a"}).status, Reply::kNotFound);
   for (const std::string& file : {std::string("../secret"), std::string("assets"), (state / "server_id").string()}) {
     EXPECT_EQ(get(file).status, Reply::kNotFound) << file;
   }

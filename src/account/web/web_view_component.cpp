@@ -44,12 +44,12 @@ void WebViewComponent::Initialize() {
   webViewObject_ = platform::Service<platform::WebViews>().Create();
   webViewObject_->onMessage = &OnClickWebView;
   webViewObject_->onExternalLink = &OpenExternalBrowser;
-  ShowPageText("");
+  ShowPage({});
 }
 
 void WebViewComponent::Update() {
   if (displaySize_ != displayResolution_ || rectSize_ != Truncated(GetNode().GetRect().Size())) FitMargins();
-  ShowPageText(GetVisibility() ? webViewObject_->PageText() : "");
+  ShowPage(GetVisibility() ? webViewObject_->Page() : platform::PageBlocks{});
 }
 
 void WebViewComponent::OnDisable() {
@@ -57,13 +57,43 @@ void WebViewComponent::OnDisable() {
   webViewObject_.reset();
 }
 
-void WebViewComponent::ShowPageText(const std::string& text) {
-  if (!pageHeading || !pageText || text == shownText_) return;
-  shownText_ = text;
-  // A single line is an address or a failure, and no heading.
-  const std::size_t bodyStart = text.find('\n') + 1;
-  pageHeading->SetText(ui::EscapeMarkup(Trim(std::string_view(text).substr(0, bodyStart))));
-  pageText->SetText(ui::EscapeMarkup(text.substr(bodyStart)));
+void WebViewComponent::ShowPage(const platform::PageBlocks& page) {
+  if (!pageHeading || !pageText || page == shownPage_) return;
+  shownPage_ = page;
+  // An address or a failure comes as a paragraph, with no heading.
+  const bool hasHeading = !page.empty() && page.front().kind == platform::PageBlock::Kind::kHeading;
+  pageHeading->SetText(hasHeading ? ui::EscapeMarkup(page.front().text) : "");
+  pageText->SetText(MarkupOf({page.begin() + (hasHeading ? 1 : 0), page.end()}));
+}
+
+std::string WebViewComponent::MarkupOf(const platform::PageBlocks& blocks) const {
+  using enum platform::PageBlock::Kind;
+  // Smaller headings keep the text's size and take only the colour.
+  constexpr int kSmallestLargeHeading = 2;
+  // An ideographic space sets the items in from the paragraphs.
+  constexpr std::string_view kItemIndent = "\u3000";
+  std::string markup;
+  for (const platform::PageBlock& block : blocks) {
+    // A heading stands apart from what came before it.
+    if (!markup.empty()) markup += block.kind == kHeading ? "\n\n" : "\n";
+    const std::string text = ui::EscapeMarkup(block.text);
+    switch (block.kind) {
+      case kHeading: {
+        const std::string coloured = fmt::format("<color=#{}>{}</color>", headingColor.ToHex(), text);
+        const bool isLarge = block.level <= kSmallestLargeHeading && headingSize > 0;
+        markup += isLarge ? fmt::format("<size={}>{}</size>", headingSize, coloured) : coloured;
+        break;
+      }
+      case kItem:
+        markup += block.level > 0 ? fmt::format("{}{}. {}", kItemIndent, block.level, text)
+                                  : fmt::format("{}・{}", kItemIndent, text);
+        break;
+      case kParagraph:
+        markup += text;
+        break;
+    }
+  }
+  return markup;
 }
 
 void WebViewComponent::SetReferenceResolution(Vec2Int reso) {

@@ -51,15 +51,19 @@ class WebViewComponent : public Component, public IWebView {
   void Update() override;
   void OnDisable() override;
 
-  // For a web view that cannot draw: the first line of the page's text, and the rest.
+  // For a web view that cannot draw: the page's opening heading, and the rest with its headings in their own size and
+  // colour.
   Ref<CguiTextCtrl> pageHeading;
   Ref<CguiScrollText> pageText;
-  FIELDS(pageHeading, pageText);
+  float headingSize = 0;
+  Color headingColor;
+  FIELDS(pageHeading, pageText, headingSize, headingColor);
 
  private:
   void Initialize();
   void FitMargins();
-  void ShowPageText(const std::string& text);
+  void ShowPage(const platform::PageBlocks& page);
+  std::string MarkupOf(const platform::PageBlocks& blocks) const;
   static void OnClickWebView(const std::string& msg);
 
   std::string defaultURL_;
@@ -68,5 +72,5 @@ class WebViewComponent : public Component, public IWebView {
   Vec2Int displaySize_{};
   Vec2Int rectSize_{};
   Vec2Int displayResolution_{};
-  std::string shownText_;
+  platform::PageBlocks shownPage_;
 };

@@ -93,6 +93,7 @@ void SceneOtherMenuTop::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   isEnableMenu_ = true;
   enumerator_ = nullptr;
   basePanel_->SetActive(true);
+  basePanel_->At("All").At<CguiButtonCtrl>("Download_Btn").SetActEnable(true, false, false);
   baseAnim_->ExPauseAnimation(ExCguiStatus::START);
   CanvasManager::HdlCmnMenu().SetupMenu(true, "其他");
   CanvasManager::SetBgTexture("selbg_home_in");

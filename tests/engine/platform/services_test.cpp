@@ -51,11 +51,28 @@ TEST_F(ServicesTest, TheWebViewReadsPagesOfThisMachineAlone) {
   const std::unique_ptr<WebView> view = Service<WebViews>().Create();
   view->Load(server.Url("/notice"));
   RunFrames();
-  EXPECT_EQ(view->PageText(), "公告\na b &lt;");
+  using enum PageBlock::Kind;
+  EXPECT_EQ(view->Page(), (PageBlocks{{kHeading, 1, "公告"}, {kParagraph, 0, "a b &lt;"}}));
 
   view->Load("http://127.0.0.1@example.test/");
   EXPECT_FALSE(Http::Current().HasPending());
-  EXPECT_EQ(view->PageText(), "http://127.0.0.1@example.test/");
+  EXPECT_EQ(view->Page(), (PageBlocks{{kParagraph, 0, "http://127.0.0.1@example.test/"}}));
+}
+
+TEST(WebPageTest, APageReadsAsHeadingsParagraphsAndLists) {
+  using enum PageBlock::Kind;
+  const std::pair<std::string_view, PageBlocks> cases[] = {
+      {"<H2 id=x>【第一條】</H2>text", {{kHeading, 2, "【第一條】"}, {kParagraph, 0, "text"}}},
+      {"<p>a<br>b <br/> c</p><p>d</p>", {{kParagraph, 0, "a\nb\nc"}, {kParagraph, 0, "d"}}},
+      {"<ul><li>a</li><li>b<ol><li>c<li>d</ol></ul>e",
+       {{kItem, 0, "a"}, {kItem, 0, "b"}, {kItem, 1, "c"}, {kItem, 2, "d"}, {kParagraph, 0, "e"}}},
+      {"</ol></ul><li>a", {{kItem, 0, "a"}}},
+      {"<!-- <h1>x</h1> -->a<div>b</div><hr>c", {{kParagraph, 0, "a"}, {kParagraph, 0, "b"}, {kParagraph, 0, "c"}}},
+      {"<h1> </h1><p>&amp;lt;&nbsp;</p><style>p{}</style>", {{kParagraph, 0, "&lt;"}}},
+      {"<p>cut <b", {{kParagraph, 0, "cut"}}},
+      {"<!-- never closed", {}},
+  };
+  for (const auto& [html, blocks] : cases) EXPECT_EQ(BlocksOfHtml(html), blocks) << html;
 }
 
 }  // namespace
