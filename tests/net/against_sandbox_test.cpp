@@ -39,7 +39,8 @@ class AgainstSandboxTest : public WorldTest, public Tracked {
   }
 
   Shared<platform::HttpTransfer> Download(const std::string& file) {
-    const auto transfer = platform::Http::Current().Get(LoginManager::AssetBundleURL() + "Android/7/ja/" + file);
+    // The address names the release folder without a closing slash, as a real server gives it.
+    const auto transfer = platform::Http::Current().Get(LoginManager::AssetBundleURL() + "/Android/7/ja/" + file);
     EXPECT_TRUE(RunUntil([&] { return transfer->IsDone(); }));
     return transfer;
   }
