@@ -37,7 +37,7 @@ class StorageCheckTest : public WorldTest {
     ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
   }
 
-  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowBasic(); }
+  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
   bool ShowsTheWindow() {
     return RunUntil([] { return Window().FinishedOpen(); });
   }

@@ -2,8 +2,10 @@
 
 #include "core/prj_util.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
 #include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace {
 
@@ -11,6 +13,18 @@ using enum CguiOpenWindowCtrl::BTN_TYPE;
 
 const CguiOpenWindowCtrl::ButtonList kRetryOnly = {{POSITIVE, "重試"}};
 const CguiOpenWindowCtrl::ButtonList kCloseOrRetry = {{NEGATIVE, "關閉"}, {POSITIVE, "重試"}};
+
+// In the window of the server's errors, which stays above the loading screen of a download. An error that takes the
+// window meanwhile leaves this closed without a choice.
+Task<int> AskAboveEverything(CguiOpenWindowCtrl::ButtonList buttons) {
+  const Ref<CguiOpenWindowCtrl> window = CanvasManager::HdlOpenWindowServerError();
+  co_await Until([&] { return !window || window->IsIdle(); });
+  if (!window) co_return kClosed;
+  window->Setup(PrjUtil::MakeMessage("無法儲存資料"),
+                PrjUtil::MakeMessage("遊戲資料無法寫入裝置。\n請確認儲存空間是否足夠，\n以及資料夾是否可以寫入。"),
+                buttons, false);
+  co_return co_await OpenAndWait(window);
+}
 
 }  // namespace
 
@@ -35,10 +49,7 @@ Routine StorageNotice::Run() {
   while (!waiting_.empty()) {
     const bool canGoOn = std::ranges::all_of(waiting_, &Request::canGoOn);
     const CguiOpenWindowCtrl::ButtonList& buttons = canGoOn ? kCloseOrRetry : kRetryOnly;
-    const int answer = co_await ::Ask(
-        PrjUtil::MakeMessage("無法儲存資料"),
-        PrjUtil::MakeMessage("遊戲資料無法寫入裝置。\n請確認儲存空間是否足夠，\n以及資料夾是否可以寫入。"), buttons,
-        false);
+    const int answer = co_await AskAboveEverything(buttons);
     const bool retried = answer == Count(buttons) - 1;
     // A retry may ask again at once, and so join the next question.
     for (Request& request : std::exchange(waiting_, {})) {

@@ -26,11 +26,17 @@ class Storage : public ShellTest {
     preferences.Open(folder.Path() / "preferences.json");
   }
 
-  static bool IsAsking() { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }
+  // The question stands in the window of the server's errors, above a download's loading screen.
+  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
+  static bool IsAsking() { return Window().FinishedOpen(); }
+  void Choose(std::string_view button) {
+    ASSERT_TRUE(RunUntil(IsAsking));
+    Tap(Window().GetNode().At("Base/Window").At(button));
+  }
   bool StaysQuiet() { return !RunUntil(IsAsking, kQuietFrames); }
   static std::vector<std::string> Buttons() {
     std::vector<std::string> labels;
-    for (const auto& choice : CanvasManager::HdlOpenWindowBasic().Choices()) {
+    for (const auto& choice : Window().Choices()) {
       if (choice.m_Button && choice.m_Button->GetNode().IsActive()) labels.push_back(choice.m_Text->Text());
     }
     return labels;
@@ -50,7 +56,7 @@ TEST_F(Storage, SettingsThatAreNotKeptAreToldOnceUntilASaveHasWorked) {
     const FileSizeLimit full(kFull);
     ChangeAndSave("1");
     ASSERT_TRUE(RunUntil(IsAsking));
-    EXPECT_THAT(Message(), HasSubstr("儲存空間"));
+    EXPECT_THAT(Window().m_MassageText->Text(), HasSubstr("儲存空間"));
     EXPECT_THAT(Buttons(), ElementsAre("關閉", "重試"));
     Choose("ButtonL");
     // The game goes on, and the saves that still fail say nothing more.
