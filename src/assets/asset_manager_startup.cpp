@@ -42,6 +42,7 @@ bool IsPartOf(AssetManager::DownloadType type, const Data& entry) {
 }
 
 void AskRetry(Callback<> tryAgain) { Upcall<AssetShell>::Get().AskRetry(std::move(tryAgain)); }
+void AskToMakeRoom(Callback<> tryAgain) { Upcall<AssetShell>::Get().AskToMakeRoom(std::move(tryAgain)); }
 
 }  // namespace
 
@@ -55,6 +56,7 @@ Routine AssetManager::LoadInitialize() {
   isFinishInitialize_ = false;
   for (const OWNER owner : EnumValues<OWNER>()) loadAssetListByOwner_[owner].clear();
   Manager::Events().askRetry = &AskRetry;
+  Manager::Events().askToMakeRoom = &AskToMakeRoom;
 
   for (;;) {
     const Pending<> completed;

@@ -1,11 +1,9 @@
 #include "app/start_up/storage_check.h"
 
 #include <chrono>
-#include <csignal>
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
 #include "app/game.h"
 #include "engine/platform/folders.h"
@@ -13,6 +11,7 @@
 #include "engine/platform/settings.h"
 #include "net/login/login_manager.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/net/scripted_server.h"
 #include "tests/support/temporary_folder.h"
 #include "ui/shell/canvas_manager.h"
@@ -23,27 +22,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-// While it lives, this process writes no file longer than the limit, as on a disk that is nearly full.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    // Without a signal handler a longer write would end the process instead of failing.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  FileSizeLimit(const FileSizeLimit&) = delete;
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, SIG_DFL);
-  }
-
- private:
-  rlimit saved_{};
-};
 
 // Room for the preferences of a new player, not for the check.
 constexpr rlim_t kNearlyFull = 4096;
@@ -59,7 +37,7 @@ class StorageCheckTest : public WorldTest {
     ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
   }
 
-  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowBasic(); }
+  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
   bool ShowsTheWindow() {
     return RunUntil([] { return Window().FinishedOpen(); });
   }

@@ -1,6 +1,7 @@
 #include "assets/asset_manager.h"
 
 #include <mutex>
+#include <optional>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,7 @@
 #include "engine/templates/zip_archive.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/problems.h"
 #include "tests/support/temporary_folder.h"
 
@@ -35,7 +37,9 @@ constexpr const char* kSong = "Sounds/song.acb";
 
 struct Questions : AssetShell {
   void AskRetry(Callback<> tryAgain) override { asked.push_back(std::move(tryAgain)); }
+  void AskToMakeRoom(Callback<> tryAgain) override { askedForRoom.push_back(std::move(tryAgain)); }
   std::vector<Callback<>> asked;
+  std::vector<Callback<>> askedForRoom;
 };
 
 // The room's bundle depends on the chair's, and on an index that the catalogue does not have.
@@ -82,6 +86,9 @@ class Assets : public WorldTest {
       spoilt.clear();
     }
     for (const Callback<>& tryAgain : std::exchange(questions.asked, {})) tryAgain();
+  }
+  void MakeRoomAndRetry() {
+    for (const Callback<>& tryAgain : std::exchange(questions.askedForRoom, {})) tryAgain();
   }
 
   void StartUp() {
@@ -219,18 +226,40 @@ TEST_F(Assets, ALoadThatTheTeardownAbandonsIsNotReportedMissing) {
   EXPECT_THAT(problems.texts, ElementsAre(kRoom));
 }
 
-TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsButDoesNotCountAsDownloaded) {
-  StartUp();
-  WriteFile(Cached("assets"), "a file where the folder belongs");
-  AssetManager::LoadAssetData(kRoom, OWNER::HomeStage);
-  AssetManager::DownloadAssetData(kSong);
-  ASSERT_TRUE(RunUntilAsked());
-  EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
-  EXPECT_TRUE(AssetManager::IsNeedAssetDownload(kSong));
-
-  remove(Cached("assets"));
-  MendAndSayYes();
-  EXPECT_TRUE(RunUntil([] { return AssetManager::IsDownloadFinishAssetData(kSong); }));
+// A full disk is no failed transfer: it is asked about at once, as a lack of room, and not fetched five times in vain.
+TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsAndIsDownloadedOnceThereIsRoom) {
+  constexpr rlim_t kNotEvenTheSong = 4;
+  for (const bool diskIsFull : {false, true}) {
+    SCOPED_TRACE(diskIsFull ? "a full disk" : "a file where the folder belongs");
+    StartUp();
+    Manager::RemoveCaches();
+    TakeFetched();
+    {
+      std::optional<FileSizeLimit> full;
+      if (diskIsFull) {
+        full.emplace(kNotEvenTheSong);
+      } else {
+        WriteFile(Cached("assets"), "a file where the folder belongs");
+      }
+      AssetManager::LoadAssetData(kRoom, OWNER::HomeStage);
+      AssetManager::DownloadAssetData(kSong);
+      ASSERT_TRUE(RunUntil([this] { return !questions.askedForRoom.empty(); }));
+      RunFrames(10);
+      EXPECT_TRUE(AssetManager::IsLoadFinishAssetData(kRoom));
+      EXPECT_TRUE(AssetManager::IsNeedAssetDownload(kSong));
+      EXPECT_THAT(questions.asked, IsEmpty());
+      EXPECT_EQ(std::ranges::count(TakeFetched(), "assets/song.acb"), 1);
+      // Still no room: the question comes again.
+      MakeRoomAndRetry();
+      ASSERT_TRUE(RunUntil([this] { return !questions.askedForRoom.empty(); }));
+      EXPECT_TRUE(AssetManager::IsNeedAssetDownload(kSong));
+    }
+    if (is_regular_file(Cached("assets"))) remove(Cached("assets"));
+    MakeRoomAndRetry();
+    EXPECT_TRUE(RunUntil([] { return AssetManager::IsDownloadFinishAssetData(kSong); }));
+    EXPECT_EQ(ReadFile(Cached("assets/song.acb")), "la la la");
+    EXPECT_TRUE(RunUntil(&Manager::IsDone));
+  }
 }
 
 TEST_F(Assets, ADownloadAndALoadOfOneEntryBothCompleteInAnyOrderOnAnyLoader) {

@@ -1,11 +1,11 @@
 #include "app/start_up/storage_check.h"
 
-#include "core/prj_util.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
+#include "engine/base/waits.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
-#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace DataInitializeResolver {
 namespace {
@@ -30,11 +30,10 @@ bool CanStoreData() {
 }
 
 Routine WaitUntilDataCanBeStored() {
-  constexpr auto kPositive = CguiOpenWindowCtrl::BTN_TYPE::POSITIVE;
   while (!CanStoreData()) {
-    co_await Ask(PrjUtil::MakeMessage("無法儲存資料"),
-                 PrjUtil::MakeMessage("遊戲資料無法寫入裝置。\n請確認儲存空間是否足夠，\n以及資料夾是否可以寫入。"),
-                 CguiOpenWindowCtrl::ButtonList{{kPositive, "重試"}}, false);
+    const Pending<> retried;
+    CanvasManager::AskToMakeRoom(retried.SetterOf(true));
+    co_await retried.Get();
   }
 }
 

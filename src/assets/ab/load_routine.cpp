@@ -70,8 +70,9 @@ void LoadRoutine::Abort() {
 
 void LoadRoutine::Retry() { error_ = pause_ = false; }
 
+// Each failure of a loader may have been asked about apart, so this may come more than once for one failure.
 void LoadRoutine::TryAgain() {
-  retry_ = error_;
+  retry_ = retry_ || error_;
   Retry();
 }
 
@@ -113,6 +114,13 @@ Routine LoadRoutine::RunEntry(Shared<LoadJob> job) {
   if (!entry->save && job->isDownloadOnly) co_return;
 
   for (int retryCounter = 1; const Outcome failure = co_await Attempt(job); ++retryCounter) {
+    // Another attempt would fetch the file for nothing while the disk is full: the entry waits, as a failed one does,
+    // for TryAgain.
+    if (failure->unwritten) {
+      error_ = true;
+      onFailedWrite(failure->url, entry, failure->exception);
+      co_return;
+    }
     if (downloadRetryNum_ >= 1 && retryCounter >= downloadRetryNum_) {
       error_ = true;
       onFailedRead(failure->url, entry, failure->exception);
@@ -150,13 +158,16 @@ Task<LoadRoutine::Outcome> LoadRoutine::Download(Shared<LoadJob> job) {
       Manager::RemoveCacheFile(entry);
       throw Exception(Code::Hash);
     }
-    const bool stored = entry->save && Store(entry, body);
+    const std::optional<Exception> unwritten = entry->save ? Store(entry, body) : std::nullopt;
+    const std::string file = Manager::AssetPath() + entry->FullPath();
     if (!job->isDownloadOnly) {
       Open(*entry, std::move(body));
-    } else if (stored) {
-      entry->state = State::Exists;
+      // What is open serves all the same; only the cache goes without it.
+      if (unwritten) onFailedWrite(file, entry, *unwritten);
+    } else if (unwritten) {
+      co_return Failure{file, *unwritten, true};
     } else {
-      throw Exception(Code::FileIO, "cannot write " + entry->name);
+      entry->state = State::Exists;
     }
   } catch (const Exception& exception) {
     co_return Failure{url, exception};
@@ -191,13 +202,10 @@ Task<std::string> LoadRoutine::Transfer(Shared<Data> entry, std::string url, boo
   co_return transfer->TakeBody();
 }
 
-bool LoadRoutine::Store(const Shared<Data>& entry, std::string_view body) {
-  if (const auto failure = Manager::Save(*entry, body)) {
-    onFailedWrite(Manager::AssetPath() + entry->FullPath(), entry, *failure);
-    return false;
-  }
-  Manager::SetHash(*entry);
-  return true;
+std::optional<Exception> LoadRoutine::Store(const Shared<Data>& entry, std::string_view body) {
+  std::optional<Exception> failure = Manager::Save(*entry, body);
+  if (!failure) Manager::SetHash(*entry);
+  return failure;
 }
 
 }  // namespace ORVFW::Ab

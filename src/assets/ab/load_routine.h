@@ -54,8 +54,11 @@ class LoadRoutine : public Tracked {
 
  private:
   struct Failure {
+    // Of the transfer, or of the file that could not be written.
     std::string url;
     Exception exception;
+    // Kept in memory for nothing: the download was sound, the disk refused it.
+    bool unwritten = false;
   };
   using Outcome = std::optional<Failure>;
 
@@ -66,8 +69,8 @@ class LoadRoutine : public Tracked {
   Routine Load(Shared<Data> entry);
   // The body. Throws an Exception for an error or a stall.
   Task<std::string> Transfer(Shared<Data> entry, std::string url, bool canStall);
-  // False when the file could not be written.
-  bool Store(const Shared<Data>& entry, std::string_view body);
+  // Writes the file and vouches for it in the hash list; gives what went wrong otherwise.
+  std::optional<Exception> Store(const Shared<Data>& entry, std::string_view body);
 
   std::vector<Shared<LoadJob>> dataList_;
   int loadedCounter_ = 0;

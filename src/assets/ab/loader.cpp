@@ -15,7 +15,7 @@ void Loader::Setup(float timeout, int retryNum) {
   for (LoadRoutine& routine : routine_) {
     routine.Setup(timeout, retryNum);
     routine.onFailedRead.Add(this, &Loader::OnFailedRead);
-    routine.onFailedWrite.Add(this, [this](const auto&... failure) { onFailedWrite(failure...); });
+    routine.onFailedWrite.Add(this, &Loader::OnFailedWrite);
   }
 }
 
@@ -84,6 +84,11 @@ bool Loader::Any(bool (LoadRoutine::*test)() const) const { return std::ranges::
 void Loader::OnFailedRead(const std::string& url, const Shared<Data>& entry, const Exception& exception) {
   for (LoadRoutine& routine : routine_) routine.SetPause(true);
   onError(url, entry, exception);
+}
+
+void Loader::OnFailedWrite(const std::string& path, const Shared<Data>& entry, const Exception& exception) {
+  for (LoadRoutine& routine : routine_) routine.SetPause(true);
+  onFailedWrite(path, entry, exception);
 }
 
 }  // namespace ORVFW::Ab

@@ -41,6 +41,8 @@ class Loader : public Component {
   Event<> onFinished;
   // An entry has failed for good; the loader waits for Retry, TryAgain or Exit.
   FailureEvent onError;
+  // A file could not be written; the loader waits as after an error. An entry that was only to be stored is tried
+  // again at TryAgain, one that is open already stays so.
   FailureEvent onFailedWrite;
 
  private:
@@ -49,6 +51,7 @@ class Loader : public Component {
   bool Any(bool (LoadRoutine::*test)() const) const;
   void Queue(const Shared<Data>& entry, Completed completed, bool downloadOnly);
   void OnFailedRead(const std::string& url, const Shared<Data>& entry, const Exception& exception);
+  void OnFailedWrite(const std::string& path, const Shared<Data>& entry, const Exception& exception);
 
   std::array<LoadRoutine, kRoutineCount> routine_;
   std::vector<Shared<LoadJob>> jobs_;

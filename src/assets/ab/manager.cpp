@@ -101,7 +101,11 @@ Loader& Manager::GetLoader() {
     Events().onLoadError(url, entry, exception);
   });
   loader.onFailedWrite.Add(&loader, [&loader](const auto&... failure) {
-    if (!Events().askRetry) loader.Exit();
+    if (Events().askToMakeRoom) {
+      Events().askToMakeRoom({&loader, &Loader::TryAgain});
+    } else {
+      loader.Exit();
+    }
     Events().onFailedWrite(failure...);
   });
   loaders.emplace_back(loader);

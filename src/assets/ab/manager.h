@@ -35,6 +35,8 @@ class Manager : public Common::Singleton<Manager> {
     Event<const Exception&> onCachesError;
     // While it is set, a loader that fails waits instead of stopping, and this is handed the way to try again.
     Callback<void(Callback<> tryAgain)> askRetry;
+    // The same for a file that the disk refused: the player is to make room first.
+    Callback<void(Callback<> tryAgain)> askToMakeRoom;
   };
   static Listeners& Events();
 

@@ -92,7 +92,7 @@ Routine SceneChange::SaveSharedState() {
 Routine SceneChange::Between() {
   PrjUtil::ReleaseMemory(fade_.isFade ? PrjUtil::Garbagecollection : PrjUtil::UnloadUnused);
   if (fade_.isFade) co_await Frames(2);
-  Guarded([] { platform::Preferences::Current().Save(); }, [] { return "the preferences"; });
+  platform::Preferences::Current().TrySave();
   Upcall<SceneRenderSetting>::Get().Param2Scene();
   if (shell_.IsInitialized()) shell_.ForgetHelp();
 

@@ -20,10 +20,16 @@ const char* Heading(Problem::Kind kind) {
   return "";
 }
 
+// A full disk under a redirected log loses the line: it must not stop what was being logged.
+void Write(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stderr);
+  std::fputc('\n', stderr);
+}
+
 }  // namespace
 
 void LogLine(std::string_view line) {
-  if (logEnabled) fmt::print(stderr, "{}\n", line);
+  if (logEnabled) Write(line);
 }
 
 void SetLogEnabled(bool enabled) { logEnabled = enabled; }
@@ -37,7 +43,7 @@ Event<const Problem&>& ProblemReported() {
 
 void Report(Problem::Kind kind, std::string text) {
   if (ProblemReported().Empty()) {
-    fmt::print(stderr, "{}: {}\n", Heading(kind), text);
+    Write(fmt::format("{}: {}", Heading(kind), text));
   } else {
     ProblemReported()(Problem{kind, std::move(text)});
   }

@@ -55,8 +55,20 @@ void Preferences::DeleteAll() {
 }
 
 void Preferences::Save() {
-  if (changed_ && !file_.empty()) WriteFile(file_, ToJson(content_), {.ownerOnly = true, .durable = true});
-  changed_ = false;
+  if (!changed_ || file_.empty()) return;
+  saveFailed_ = true;
+  WriteFile(file_, ToJson(content_), {.ownerOnly = true, .durable = true});
+  saveFailed_ = changed_ = false;
+}
+
+bool Preferences::TrySave() {
+  try {
+    Save();
+    return true;
+  } catch (const std::exception& failure) {
+    LogLine(fmt::format("The preferences are not saved: {}", failure.what()));
+    return false;
+  }
 }
 
 void Preferences::Open(const std::filesystem::path& file) {

@@ -24,8 +24,13 @@ class Preferences {
   void DeleteKey(const std::string& key);
   void DeleteAll();
 
-  // Writes the changes now: atomically, and readable by the owner alone. Throws when the disk refuses.
+  // Writes the changes now: atomically, and readable by the owner alone. Throws when the disk refuses, and keeps the
+  // changes for the next save.
   void Save();
+  // The same for whoever goes on without it: a failure is logged, and false.
+  bool TrySave();
+  // Whether the latest save that had changes to write failed.
+  bool SaveFailed() const { return saveFailed_; }
   // Replaces the content by the file's. A damaged file is renamed, and the store starts empty.
   void Open(const std::filesystem::path& file);
 
@@ -39,6 +44,7 @@ class Preferences {
   Content content_;
   std::filesystem::path file_;
   bool changed_ = false;
+  bool saveFailed_ = false;
 };
 
 }  // namespace platform

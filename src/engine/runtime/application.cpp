@@ -1,7 +1,6 @@
 #include "engine/runtime/application.h"
 
 #include "engine/audio/mixer.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
@@ -73,7 +72,8 @@ void Application::AimDisplay() {
 
 void Application::SavePreferences() {
   nextSave_ = FrameTime::Unscaled() + kSaveInterval;
-  Guarded([] { platform::Preferences::Current().Save(); }, [] { return "the preferences"; });
+  // A disk that refuses them is the shell's to tell the player of.
+  platform::Preferences::Current().TrySave();
 }
 
 }  // namespace runtime

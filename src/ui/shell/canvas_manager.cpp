@@ -11,6 +11,7 @@
 #include "ui/shell/scene_background.h"
 #include "ui/shell/scene_fade.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/shell/storage_notice.h"
 #include "ui/shell/touch_effects.h"
 #include "ui/shell/touch_mask.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -36,6 +37,7 @@ struct CanvasManager::Shell {
   Ref<Node> touchEffectObj = Node::CreatePanel("TouchEffect", windows.GetNode(WindowId::OverlayWindowPanel));
   SceneFade fade{windows.GetNode(WindowId::FadeMask)};
   SceneBackground background;
+  StorageNotice storage;
 };
 
 CanvasManager::CanvasManager() = default;
@@ -134,6 +136,11 @@ void CanvasManager::DestoryBgTexture() {
   if (IsInitialized()) Built().background.TrimPool(1);
 }
 
+void CanvasManager::AskToMakeRoom(Callback<> retry, bool canGoOn) {
+  Initialize();
+  Built().storage.Ask(std::move(retry), canGoOn);
+}
+
 void CanvasManager::SetEnableCmnTouchMask(bool isEnable) {
   if (IsInitialized()) Built().cmnTouchMask->Switch(isEnable);
 }
@@ -182,6 +189,7 @@ void CanvasManager::Update() {
   if (!shell_) return;
   shell_->fade.Update();
   shell_->background.Update();
+  shell_->storage.Update();
 }
 
 void CanvasManager::FollowScreen() {

@@ -104,6 +104,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static void SetBgEnable(bool isEnable);
   static void DestoryBgTexture();
 
+  // Tells the player that the data folder refuses what the game stores; see StorageNotice::Ask.
+  static void AskToMakeRoom(Callback<> retry, bool canGoOn = false);
+
   // The touch mask covers the screen and the menu bar, but no window. A routine holds a TouchBlock instead.
 
   static void SetEnableCmnTouchMask(bool isEnable);

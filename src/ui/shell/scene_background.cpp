@@ -66,6 +66,11 @@ Routine SceneBackground::Run(Change change) {
   const ScopeGuard textureHold([&] { Release(spareTexture); });
   if (!change.textureName.empty()) {
     co_await AssetManager::Load(change.textureName, kOwner);
+    // A picture that has not come, because it is missing or because a restart has torn the asset layer down while
+    // this waited, changes nothing.
+    if (!AssetManager::GetAssetData<gfx::Texture>(change.textureName)) {
+      co_return AssetManager::ReportMissing(change.textureName);
+    }
     std::swap(spareTexture, heldTexture_);
   }
 

@@ -153,6 +153,19 @@ TEST_F(Shell, KeepsTheTwoLatestBackgrounds) {
   EXPECT_THAT(ChildrenOf(box), ElementsAre("PanelBg_Simple"));
 }
 
+// As between a restart's teardown of the asset layer and the next start-up, when every picture that a change waits
+// for is abandoned.
+TEST_F(Shell, APictureThatHasNotComeChangesNoBackgroundAndHoldsNoScene) {
+  MountTemplates("GuiBg/Bg/", {"A"});
+  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX");
+  CanvasManager::SetBgObj("A");
+  RunFrames(2);
+  CanvasManager::SetBgTexture("selbg_abandoned");
+  RunFrames(3);
+  EXPECT_FALSE(SceneManager::Instance()->LockByEnableSceneWaitFromEnableScene);
+  EXPECT_TRUE(box.At("A").IsActive() && !box.At("PanelBg_Simple").IsActive());
+}
+
 TEST_F(Shell, ShowsAtMostFiveTouchEffectsAndHidesThemAgain) {
   Node& holder = CanvasManager::OverlayWindowPanel().At("TouchEffect");
   const auto shown = [&] {
