@@ -73,9 +73,12 @@ void HomeRoom(benchmark::State& state, bool draw) {
   for (const auto& [place, piece] : kFurniture) {
     const Ref<Node> model = Load(clock, world, AssetManager::PREFIX_PATH_FURNITURE + piece, field);
     if (!model) return state.SkipWithError("the sample content lacks a piece of furniture");
+    // As the room places it: on the stage's layer, which the camera shows.
     const Node& at = locator->At(place);
+    model->SetLayerRecursively(Layers::Find("FieldStage"));
     model->SetLocalPosition(at.LocalPosition());
     model->SetLocalRotation(at.LocalRotation());
+    model->SetLocalScale(at.LocalScale());
   }
 
   std::vector<Ref<CharaModelHandle>> charas;
@@ -90,9 +93,11 @@ void HomeRoom(benchmark::State& state, bool draw) {
   float walked = 0;
   const auto frame = [&] {
     walked += kWalkSpeed * kFrameSeconds;
-    for (const Ref<CharaModelHandle>& chara : charas) {
+    // Evenly apart along the room, so that no two stand in one place.
+    for (int index = 0; const Ref<CharaModelHandle>& chara : charas) {
       Node& node = chara->GetNode();
-      const float x = std::fmod(walked + node.LocalPosition().z * 2, 2 * kRoomHalfWidth) - kRoomHalfWidth;
+      const float apart = 2 * kRoomHalfWidth * static_cast<float>(index++) / kCharacters;
+      const float x = std::fmod(walked + apart, 2 * kRoomHalfWidth) - kRoomHalfWidth;
       node.SetLocalPosition({x, 0, node.LocalPosition().z});
       node.SetLocalEuler({0, 90, 0});
     }
