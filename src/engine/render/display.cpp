@@ -15,6 +15,11 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 
+// The home draws some 56,000 triangles a frame, outlines included. Handing them over in portions of this many lets
+// the pixels of one be filled while the vertices of the next are shaded: 10.5 ms a frame against 14 at one sample.
+// Much smaller portions cost more in handing over than they gain.
+constexpr int kTrianglesPerFlush = 5000;
+
 // In software every sample is rasterised, so four cost more than twice one: 29 ms against 13 for the home at 1280x720
 // on eight cores, well over the half of a frame that drawing may take. Smoothing the edges of one sample afterwards
 // costs a small part of that, and keeps them about as smooth.
@@ -33,6 +38,7 @@ void Display::SetTarget(Vec2Int pixelSize) {
     const bool inSoftware = DrawsInSoftware();
     if (!samples_) samples_ = inSoftware ? 1 : kSmoothSamples;
     if (!smoothing_) smoothing_ = inSoftware;
+    SetTrianglesPerFlush(inSoftware ? kTrianglesPerFlush : 0);
   }
   if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
   drawing_ = true;
