@@ -1,7 +1,9 @@
 // The home room as the player sees it at noon: its stage, a piece at each place and five characters walking, on the
-// room's first camera. Home/Frame draws at 1280x720, with so many samples a pixel; Home/Update only updates.
+// room's first camera. Home/Frame draws at 1280x720, with so many samples a pixel and nothing else, or as the game
+// chooses for the device (Home/Frame/chosen); Home/Update only updates.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/frame_samples.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
@@ -43,18 +45,15 @@ Ref<Node> Load(SteppedClock& clock, World& world, const std::string& path, Ref<N
   return AssetManager::InstantiateAssetData(path, std::move(parent));
 }
 
-void HomeRoom(benchmark::State& state, bool draw) {
-  const int samples = draw ? static_cast<int>(state.range()) : 0;
+void HomeRoom(benchmark::State& state, std::optional<FrameSamples> samples) {
+  const bool draw = samples.has_value();
   SteppedClock clock{DateTime::Of(2026, 6, 10, 4)};
   World world;
   ServedAssets assets;
   assets.Start(clock);
   Node::Create("Effects").Add<EffectManager>();
   gfx::Display& display = gfx::Display::Get();
-  if (draw) {
-    display.SetTarget({1280, 720});
-    display.SetSamples(samples);
-  }
+  if (draw) AimDisplay(state, *samples);
 
   // The game's own field. Its camera shows fading characters through FieldAlpha, which the room switches off while no
   // character fades, as here.
@@ -73,9 +72,12 @@ void HomeRoom(benchmark::State& state, bool draw) {
   for (const auto& [place, piece] : kFurniture) {
     const Ref<Node> model = Load(clock, world, AssetManager::PREFIX_PATH_FURNITURE + piece, field);
     if (!model) return state.SkipWithError("the sample content lacks a piece of furniture");
+    // As the room places it: on the stage's layer, which the camera shows.
     const Node& at = locator->At(place);
+    model->SetLayerRecursively(Layers::Find("FieldStage"));
     model->SetLocalPosition(at.LocalPosition());
     model->SetLocalRotation(at.LocalRotation());
+    model->SetLocalScale(at.LocalScale());
   }
 
   std::vector<Ref<CharaModelHandle>> charas;
@@ -90,9 +92,11 @@ void HomeRoom(benchmark::State& state, bool draw) {
   float walked = 0;
   const auto frame = [&] {
     walked += kWalkSpeed * kFrameSeconds;
-    for (const Ref<CharaModelHandle>& chara : charas) {
+    // Evenly apart along the room, so that no two stand in one place.
+    for (int index = 0; const Ref<CharaModelHandle>& chara : charas) {
       Node& node = chara->GetNode();
-      const float x = std::fmod(walked + node.LocalPosition().z * 2, 2 * kRoomHalfWidth) - kRoomHalfWidth;
+      const float apart = 2 * kRoomHalfWidth * static_cast<float>(index++) / kCharacters;
+      const float x = std::fmod(walked + apart, 2 * kRoomHalfWidth) - kRoomHalfWidth;
       node.SetLocalPosition({x, 0, node.LocalPosition().z});
       node.SetLocalEuler({0, 90, 0});
     }
@@ -106,7 +110,7 @@ void HomeRoom(benchmark::State& state, bool draw) {
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 
-BENCHMARK_CAPTURE(HomeRoom, Frame, true)
+BENCHMARK_CAPTURE(HomeRoom, Frame, FrameSamples::kArgument)
     ->Name("Home/Frame")
     ->ArgName("samples")
     ->Arg(1)
@@ -114,6 +118,11 @@ BENCHMARK_CAPTURE(HomeRoom, Frame, true)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HomeRoom, Update, false)->Name("Home/Update")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeRoom, Chosen, FrameSamples::kChosen)
+    ->Name("Home/Frame/chosen")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeRoom, Update, std::nullopt)->Name("Home/Update")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// A furnished room with five skinned figures, drawn at 1280x720.
+// A furnished room with five skinned figures, drawn at 1280x720 with so many samples, or as the game chooses.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/frame_samples.h"
 #include "engine/base/clock.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -98,12 +99,11 @@ std::vector<Ref<Node>> BuildRoom() {
   return heads;
 }
 
-void RoomFrame(benchmark::State& state) {
+void RoomFrame(benchmark::State& state, FrameSamples samples) {
   SteppedClock clock{DateTime::Of(2026, 6, 10)};
   World world;
   gfx::Display& display = gfx::Display::Get();
-  display.SetTarget({1280, 720});
-  display.SetSamples(static_cast<int>(state.range()));
+  AimDisplay(state, samples);
   const std::vector<Ref<Node>> heads = BuildRoom();
   float turn = 0;
   const auto frame = [&] {
@@ -117,11 +117,16 @@ void RoomFrame(benchmark::State& state) {
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 
-BENCHMARK(RoomFrame)
+BENCHMARK_CAPTURE(RoomFrame, Frame, FrameSamples::kArgument)
     ->Name("Room/Frame")
     ->ArgName("samples")
     ->Arg(1)
     ->Arg(4)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoomFrame, Chosen, FrameSamples::kChosen)
+    ->Name("Room/Frame/chosen")
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

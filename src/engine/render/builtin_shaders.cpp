@@ -12,7 +12,7 @@ uniform mat4 uModel, uNormalMatrix, uView, uProjection;
 uniform vec4 uTint, TINT, _MainTex_ST;
 uniform vec2 uFogRange, uViewportSize;
 uniform vec3 uToLight;
-uniform float _Alpha, _Outline;
+uniform float _Alpha, _Outline, uOutlineLeast;
 uniform vec4 _OutlineColor;
 out vec4 vColor;
 out vec2 vUv;
@@ -33,7 +33,7 @@ void main() {
   vec3 outward = mat3(uView) * (rounded ? normal : normalize(turn * aExtra.xyz));
   // As wide as it is in the world, but never so thin that it breaks up nor so wide that it takes over.
   float pixel = 2.0 * gl_Position.w / (uProjection[1][1] * uViewportSize.y);
-  float width = clamp(_Outline, pixel * 1.1, pixel * max(1.1, uViewportSize.y / 220.0));
+  float width = clamp(_Outline, pixel * uOutlineLeast, pixel * max(uOutlineLeast, uViewportSize.y / 220.0));
   gl_Position = uProjection * (eye + vec4(outward * width, 0.0));
   color.rgb *= _OutlineColor.rgb;
 #endif

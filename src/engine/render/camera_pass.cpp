@@ -6,6 +6,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/post_effect.h"
 #include "engine/scene/node.h"
 
@@ -28,23 +29,31 @@ class Sky final : public Drawable {
   }
 };
 
+bool IsOpaque(const DrawItem& item) { return item.queue <= kSkyQueue; }
+
 class Pass {
  public:
+  enum class Part { kAll, kOpaque, kSeeThrough };
+
   explicit Pass(View view) : view_(std::move(view)) {
     view_.viewProjection = view_.projection * view_.viewMatrix;
     for (Drawable* drawable : Display::Get().Drawables()) drawable->Collect(view_, items_);
     sky_.Collect(view_, items_);
     SortBy(items_, [](const DrawItem& item) {
-      const bool opaque = item.queue <= kSkyQueue;
+      const bool opaque = IsOpaque(item);
       return std::tuple(!opaque, opaque ? 0 : item.sortingOrder, item.queue, opaque ? item.distance : -item.distance);
     });
   }
 
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
 
-  void Draw(const PixelRect& pixels) {
+  // The opaque items come first.
+  void Draw(const PixelRect& pixels, Part part = Part::kAll) {
     view_.pixels = pixels;
-    for (const DrawItem& item : items_) {
+    const auto seeThrough = std::ranges::find_if_not(items_, IsOpaque);
+    const auto first = part == Part::kSeeThrough ? seeThrough : items_.begin();
+    const auto last = part == Part::kOpaque ? seeThrough : items_.end();
+    for (const DrawItem& item : std::ranges::subrange(first, last)) {
       Guarded([&] { item.drawable->Draw(view_, item.part); }, [] { return "drawing"; });
     }
   }
@@ -91,13 +100,29 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   const auto effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
   const bool clearsDepth = camera.clear != ClearMode::kNothing;
   const bool covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
-  const int samples =
-      !camera.target && clearsDepth && pass.IsJagged() ? Display::Get().Samples() : target->Format().samples;
+  const Display& display = Display::Get();
+  const bool jagged = clearsDepth && pass.IsJagged();
+  const int samples = !camera.target && jagged ? display.Samples() : target->Format().samples;
+  // A picture that is drawn over the depth of another target draws straight into it.
+  const bool smooths = jagged && samples == 1 && display.SmoothsEdges() && !options.depthOwner;
 
-  if (effects.empty() && samples == target->Format().samples) {
+  if (effects.empty() && samples == target->Format().samples && !smooths) {
     target->BeginDrawing(pixels, options.depthOwner);
     RenderTexture::Clear(covers ? std::optional(camera.background) : std::nullopt, clearsDepth);
     pass.Draw(pixels);
+    return;
+  }
+
+  // Smoothing blurs the fine detail of see-through things such as the features of faces, which have soft edges of their
+  // own. Where they can be drawn straight over the smoothed picture, with its depth, they are.
+  if (smooths && covers && effects.empty() && pixels == target->Whole() && target->Format().samples == 1) {
+    const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = pixels.size});
+    picture->BeginDrawing(picture->Whole());
+    RenderTexture::Clear(camera.background, true);
+    pass.Draw(picture->Whole(), Pass::Part::kOpaque);
+    SmoothEdges(*picture, *target, pixels, Blend::kOpaque);
+    target->BeginDrawing(pixels, picture.Get());
+    pass.Draw(pixels, Pass::Part::kSeeThrough);
     return;
   }
 
@@ -112,7 +137,10 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
     const Shared<RenderTexture> next = RenderTexture::Temporary({.size = pixels.size, .depth = false});
     if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
   }
-  CopyRegion(*picture, picture->Whole(), *target, pixels, covers || startsFromTarget ? Blend::kOpaque : Blend::kAlpha);
+  // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
+  const Blend blend = covers || startsFromTarget ? Blend::kOpaque : Blend::kAlpha;
+  if (smooths) return SmoothEdges(*picture, *target, pixels, blend);
+  CopyRegion(*picture, picture->Whole(), *target, pixels, blend);
 }
 
 void DrawOverlayPass() {

@@ -1,7 +1,5 @@
 #include "engine/render/display.h"
 
-#include <thread>
-
 #include <epoxy/gl.h>
 
 #include "engine/base/collections.h"
@@ -16,12 +14,16 @@ namespace gfx {
 namespace {
 
 constexpr int kSmoothSamples = 4;
-constexpr unsigned kCoresForSoftwareSmoothing = 6;
 
-int AffordableSamples() {
-  const bool inSoftware = HasText(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe");
-  return inSoftware && std::thread::hardware_concurrency() < kCoresForSoftwareSmoothing ? 1 : kSmoothSamples;
-}
+// The home draws some 56,000 triangles a frame, outlines included. Handing them over in portions of this many lets
+// the pixels of one be filled while the vertices of the next are shaded: 10.5 ms a frame against 14 at one sample.
+// Much smaller portions cost more in handing over than they gain.
+constexpr int kTrianglesPerFlush = 5000;
+
+// In software every sample is rasterised, so four cost more than twice one: 29 ms against 13 for the home at 1280x720
+// on eight cores, well over the half of a frame that drawing may take. Smoothing the edges of one sample afterwards
+// costs a small part of that, and keeps them about as smooth.
+bool DrawsInSoftware() { return HasText(reinterpret_cast<const char*>(glGetString(GL_RENDERER)), "llvmpipe"); }
 
 }  // namespace
 
@@ -33,7 +35,10 @@ void Display::SetTarget(Vec2Int pixelSize) {
   if (!target_) {
     platform::EnsureGlContext();
     GlObject::BeginContext();
-    if (!samples_) samples_ = AffordableSamples();
+    const bool inSoftware = DrawsInSoftware();
+    if (!samples_) samples_ = inSoftware ? 1 : kSmoothSamples;
+    if (!smoothing_) smoothing_ = inSoftware;
+    SetTrianglesPerFlush(inSoftware ? kTrianglesPerFlush : 0);
   }
   if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
   drawing_ = true;

@@ -28,6 +28,10 @@ class Display : public Tracked {
   // For the edges of meshes on the screen. Unless it is set, the first target chooses what the device can afford.
   int Samples() const { return samples_.value_or(1); }
   void SetSamples(int samples) { samples_ = samples; }
+  // Whether a camera that draws such edges at one sample smooths them over its picture instead. Unless it is set, the
+  // first target chooses it with the samples.
+  bool SmoothsEdges() const { return smoothing_.value_or(false) && Samples() == 1; }
+  void SetEdgeSmoothing(bool smoothing) { smoothing_ = smoothing; }
 
   // What FramePhase::kDraw does; nothing without a target.
   void Draw();
@@ -52,6 +56,7 @@ class Display : public Tracked {
   Shared<RenderTexture> target_;
   bool drawing_ = false;
   std::optional<int> samples_;
+  std::optional<bool> smoothing_;
   std::vector<Drawable*> drawables_;
   std::vector<Camera*> cameras_;
 };

@@ -13,6 +13,8 @@ namespace {
 struct Context {
   int number = 0;
   std::vector<std::pair<GlObject::Kind, GLuint>> dropped;
+  int trianglesPerFlush = 0;
+  int unflushedTriangles = 0;
 };
 
 Context& CurrentContext() {
@@ -62,6 +64,8 @@ void GlObject::Drop() {
 }
 
 void GlObject::BeginContext() { CurrentContext() = {.number = CurrentContext().number + 1}; }
+
+void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
 
 void GlObject::DeleteDropped() {
   for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
@@ -146,6 +150,12 @@ void TriangleBuffer::SetIndices(std::span<const std::uint32_t> indices) {
 void TriangleBuffer::Draw(int firstIndex, int indexCount) {
   glBindVertexArray(array_.Name());
   glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+  Context& context = CurrentContext();
+  context.unflushedTriangles += indexCount / 3;
+  if (context.trianglesPerFlush > 0 && context.unflushedTriangles >= context.trianglesPerFlush) {
+    glFlush();
+    context.unflushedTriangles = 0;
+  }
 }
 
 }  // namespace gfx

@@ -39,6 +39,11 @@ class GlObject {
   int context_ = 0;
 };
 
+// In the present context, hands the device what has been drawn whenever so many more triangles have been, or never
+// for 0. A device that draws in software only starts to fill pixels once it has been handed them, and its calling
+// thread shades the vertices meanwhile, so that the two then work at the same time.
+void SetTrianglesPerFlush(int triangles);
+
 // Pixels of a draw target, from its lower left corner.
 struct PixelRect {
   bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }

@@ -16,6 +16,10 @@ Mat4 NormalMatrix(const glm::mat3& model) {
   return Mat4(glm::determinant(model) < 0 ? -cofactors : cofactors);
 }
 
+// The narrowest outline, in pixels. At one sample a line must be wider not to break up where it runs at a slant.
+constexpr float kLeastOutline = 1.1F;
+constexpr float kLeastOutlineAtOneSample = 1.5F;
+
 }  // namespace
 
 const std::vector<Shared<Material>>& Renderer::SharedMaterials() {
@@ -85,6 +89,7 @@ void Renderer::Use(const Material& material, const View& view, const Mat4& model
   program.Set("uView", view.viewMatrix);
   program.Set("uProjection", view.projection);
   program.Set("uViewportSize", Vec2(view.pixels.size));
+  program.Set("uOutlineLeast", Display::Get().Samples() > 1 ? kLeastOutline : kLeastOutlineAtOneSample);
   program.Set("uTint", ToVector(color));
   SetLightingUniforms(program, GetNode().Layer());
 }

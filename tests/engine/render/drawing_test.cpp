@@ -94,6 +94,49 @@ TEST_F(DrawingTest, CamerasDrawByDepthWithTheirLayersClearModesAndViewports) {
   }
 }
 
+// How many pixels of the picture are none of these colours, as the edges that smoothing blends are.
+int CountBlended(const Picture& picture, std::initializer_list<Color> colors) {
+  int blended = 0;
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      const Color shown = picture.At(x, y);
+      blended += std::ranges::none_of(
+          colors, [&](Color color) { return glm::distance(ToVector(shown), ToVector(color)) < 0.03F; });
+    }
+  }
+  return blended;
+}
+
+TEST_F(DrawingTest, EdgesAtOneSampleAreSmoothedOverThePictureButNotTheDetailOfSeeThroughThings) {
+  MeshRenderer& square = AddShape(Color::White());
+  square.GetNode().SetLocalEuler({0, 0, 30});
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(false);
+  RunFrames();
+  EXPECT_EQ(CountBlended(display.ReadPicture(), {Color::Black(), Color::White()}), 0);
+  display.SetEdgeSmoothing(true);
+  EXPECT_THAT(Shown(), Looks(Color::White()));
+  EXPECT_THAT(Shown(-60), Looks(Color::Black()));
+  EXPECT_GT(CountBlended(display.ReadPicture(), {Color::Black(), Color::White()}), 40);
+  display.SetSamples(4);
+  EXPECT_FALSE(display.SmoothsEdges()) << "samples smooth the edges themselves";
+
+  // Slanting stripes on a see-through square, drawn after the smoothing.
+  display.SetSamples(1);
+  square.SetEnabled(false);
+  Picture stripes = Picture::Filled({4, 1}, kRed);
+  for (const int x : {1, 3}) stripes.Set(x, 0, kGreen);
+  const auto texture = MakeShared<Texture>(std::move(stripes));
+  texture->filter = Filter::kNearest;
+  MeshRenderer& glass = AddShape(Color::White());
+  glass.GetNode().SetLocalEuler({0, 0, 30});
+  glass.GetMaterial().blend = Blend::kAlpha;
+  glass.GetMaterial().SetTexture("_MainTex", texture);
+  RunFrames();
+  EXPECT_EQ(CountBlended(display.ReadPicture(), {Color::Black(), kRed, kGreen}), 0);
+}
+
 TEST_F(DrawingTest, SeeThroughThingsGoBySortingOrderAndThenFarToNear) {
   MeshRenderer& near = AddShape(kRed.WithAlpha(0.5F), {0, 0, -1});
   MeshRenderer& far = AddShape(kGreen);

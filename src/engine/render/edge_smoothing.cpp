@@ -1,0 +1,61 @@
+#include "engine/render/edge_smoothing.h"
+
+#include "engine/render/material.h"
+#include "engine/render/post_effect.h"
+
+namespace gfx {
+namespace {
+
+// Only where the corners around a pixel differ in brightness by more than these does it blend. It then blends along
+// the edge that they show, at most so many pixels far, and keeps the nearer blend where the farther one would
+// overshoot, as it does across a thin line.
+const Shader kSmoothEdges({.name = "smooth_edges",
+                           .fragment = R"(
+uniform sampler2D _MainTex;
+in vec2 vUv;
+const float kLeastContrast = 1.0 / 24.0;
+const float kContrastShare = 1.0 / 8.0;
+const float kFarthest = 8.0;
+
+float Brightness(vec4 color) { return dot(color.rgb, vec3(0.299, 0.587, 0.114)); }
+
+float At(ivec2 pixel, ivec2 last) { return Brightness(texelFetch(_MainTex, clamp(pixel, ivec2(0), last), 0)); }
+
+void main() {
+  ivec2 size = textureSize(_MainTex, 0);
+  ivec2 last = size - 1;
+  ivec2 pixel = ivec2(vUv * vec2(size));
+  vec4 centre = texelFetch(_MainTex, pixel, 0);
+  float middle = Brightness(centre);
+  float upLeft = At(pixel + ivec2(-1, 1), last);
+  float upRight = At(pixel + ivec2(1, 1), last);
+  float downLeft = At(pixel + ivec2(-1, -1), last);
+  float downRight = At(pixel + ivec2(1, -1), last);
+  float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
+  float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
+  if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) {
+    fragColor = centre;
+    return;
+  }
+  vec2 along = vec2((upLeft + upRight) - (downLeft + downRight), (upLeft + downLeft) - (upRight + downRight));
+  float damping = max((upLeft + upRight + downLeft + downRight) / 32.0, 1.0 / 128.0);
+  along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kFarthest, kFarthest) / vec2(size);
+  vec2 at = (vec2(pixel) + 0.5) / vec2(size);
+  vec4 near = 0.5 * (textureLod(_MainTex, at - along / 6.0, 0.0) + textureLod(_MainTex, at + along / 6.0, 0.0));
+  vec4 far = 0.5 * near + 0.25 * (textureLod(_MainTex, at - along / 2.0, 0.0) + textureLod(_MainTex, at + along / 2.0, 0.0));
+  float farBrightness = Brightness(far);
+  fragColor = farBrightness < darkest || farBrightness > brightest ? near : far;
+})",
+                           .state = kOverwrite});
+
+}  // namespace
+
+void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend) {
+  Material smoothing(kSmoothEdges.Name());
+  smoothing.blend = blend;
+  destination.BeginDrawing(area);
+  smoothing.Use({}, &source);
+  DrawCover();
+}
+
+}  // namespace gfx
