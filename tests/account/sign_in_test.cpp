@@ -9,11 +9,14 @@
 #include "account/login_way/login_way_flags.h"
 #include "account/login_way/title_login.h"
 #include "account/transfer/sel_transfer_ctrl.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "engine/ui/input_field.h"
 #include "net/login/login_manager.h"
 #include "net/manager.h"
 #include "tests/support/Modules/captured_log.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
@@ -160,6 +163,23 @@ TEST_F(SignInTest, OnlyASuccessfulUnbindingClearsItsFlag) {
   EXPECT_FALSE(login.TitleInfo->LineUnBind->GetNode().IsActiveInHierarchy());
   EXPECT_TRUE(login.TitleInfo->GoogleUnBind->GetNode().IsActiveInHierarchy());
   EXPECT_THAT(requests.at(0), HasSubstr(R"("loginWay":31)"));
+}
+
+TEST_F(SignInTest, AnUnbindingGoesOnWhenTheDiskRefusesTheFlags) {
+  // Not even the preferences of a new player fit.
+  constexpr rlim_t kFull = 8;
+  const TemporaryFolder folder;
+  platform::Preferences::Current().Open(folder / "preferences");
+  LoginWayFlags::SetBound(LoginWay::Line, true);
+  OpenLoginWindow();
+  Script({{R"({"Result":2})"}});
+  {
+    const FileSizeLimit full(kFull);
+    Press("LineUnBind");
+    EXPECT_TRUE(platform::Preferences::Current().SaveFailed());
+  }
+  EXPECT_FALSE(LoginWayFlags::IsBound(LoginWay::Line));
+  EXPECT_FALSE(login.TitleInfo->LineUnBind->GetNode().IsActiveInHierarchy());
 }
 
 // A way offers its unbinding only while the account is bound through it.

@@ -7,6 +7,8 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -35,6 +37,26 @@ TEST_F(BrellUtilityTest, ReplacesADamagedDeviceId) {
   platform::Preferences::Current().SetString("DeviceId", "AAAA");
   EXPECT_THAT(DeviceId(), testing::MatchesRegex("[0-9]{14}0000\\.[A-Z]{16}"));
   EXPECT_EQ(DecryptDES(platform::Preferences::Current().GetString("DeviceId")), DeviceId());
+}
+
+TEST_F(BrellUtilityTest, AnIdThatTheDiskRefusesStaysTheSameAndIsSavedLater) {
+  // Not even the preferences of a new player fit.
+  constexpr rlim_t kFull = 8;
+  const TemporaryFolder folder;
+  platform::Preferences& preferences = platform::Preferences::Current();
+  preferences.Open(folder / "preferences");
+  std::string id;
+  {
+    const FileSizeLimit full(kFull);
+    id = DeviceId();
+    SetLastLoginWay(HX::LoginWay::Line);
+    EXPECT_TRUE(preferences.SaveFailed());
+  }
+  EXPECT_EQ(DeviceId(), id);
+  ASSERT_TRUE(preferences.TrySave());
+  preferences.Open(folder / "preferences");
+  EXPECT_EQ(DecryptDES(preferences.GetString("DeviceId")), id);
+  EXPECT_EQ(preferences.GetString("LastLoginWay"), "D5SyzUkueWs=");
 }
 
 TEST(AuthTokenResponse, NamesItsEnumerations) {

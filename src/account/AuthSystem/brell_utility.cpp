@@ -37,9 +37,11 @@ std::optional<std::string> RunDes(std::string_view input, Direction direction) {
   return std::string(output.begin(), output.begin() + body + tail);
 }
 
+// Nothing that the server asks for: when the disk refuses, the value stays in memory for the next save, and the
+// storage question tells the player.
 void Store(const std::string& key, std::string_view plain) {
   platform::Preferences::Current().SetString(key, EncryptDES(plain));
-  platform::Preferences::Current().Save();
+  platform::Preferences::Current().TrySave();
 }
 
 std::string NewDeviceId() {

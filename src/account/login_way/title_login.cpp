@@ -83,7 +83,8 @@ void TitleLogin::CloseAppleRow() {
 Routine TitleLogin::UnBind(LoginWay loginWay) {
   if (!co_await ThirdPartyBind::UnBind(loginWay)) co_return;
   LoginWayFlags::SetBound(loginWay, false);
-  platform::Preferences::Current().Save();
+  // The flags follow the bind centre at the next entry anyway, so a disk that refuses them costs nothing.
+  platform::Preferences::Current().TrySave();
   ShowBindings();
 }
 

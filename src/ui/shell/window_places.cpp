@@ -92,12 +92,13 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .path = "SceneFriend/GUI/Prefab/GUI_Friend_Window_FollowData",
       .below = {FadeMask, Photo, Accessory},
       .safeArea = true}},
+    // In the middle layer, above the title and below the questions that are asked over it.
     {AdvertiseBanner,
      {.source = kBuiltIn,
       .parent = SystemPanel,
       .path = "prefab/CguiBaseTemplate",
       .name = "AdvertiseBanner",
-      .above = {MissionProgress}}},
+      .below = {CommonWindow}}},
     // Quests, battles and training.
     {Quest,
      {.source = kAsset,

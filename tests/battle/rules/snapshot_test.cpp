@@ -8,6 +8,8 @@
 #include "engine/scene/world.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
 
 namespace battle {
 namespace {
@@ -79,6 +81,29 @@ TEST_F(Snapshot, SurvivesItsRoundTripAndTheBattleGoesOnAsBefore) {
   resumed.driver.PlayTurn();
   for (int k = 0; k < Count(original.b.enemy); ++k) EXPECT_EQ(resumed.b.enemy[k]->nowHp, original.b.enemy[k]->nowHp);
   for (int k = 0; k < Count(original.b.player); ++k) EXPECT_EQ(resumed.b.player[k]->nowHp, original.b.player[k]->nowHp);
+}
+
+TEST_F(Snapshot, ASnapshotThatTheDiskRefusesSaysSoAndIsWrittenByTheNextSave) {
+  // Shorter than any snapshot.
+  constexpr rlim_t kFull = 64;
+  const TemporaryFolder folder;
+  platform::Preferences& preferences = platform::Preferences::Current();
+  preferences.Open(folder / "preferences");
+  Played battle(4);
+  battle.driver.PlayOut(1);
+  {
+    const FileSizeLimit full(kFull);
+    SceneBattleRestartArgs args(Start());
+    EXPECT_TRUE(preferences.SaveFailed()) << "the first snapshot";
+    EXPECT_FALSE(SaveRestart(battle.b, args));
+    EXPECT_EQ(GetRestart().value().turn, battle.b.turnCount) << "kept in memory";
+  }
+  ASSERT_TRUE(preferences.TrySave());
+  preferences.Open(folder / "preferences");
+  EXPECT_EQ(GetRestart().value().turn, battle.b.turnCount);
+
+  SceneBattleRestartArgs args(Start());
+  EXPECT_TRUE(SaveRestart(battle.b, args));
 }
 
 TEST_F(Snapshot, ChangesItsIdWhenTheTextIsAltered) {

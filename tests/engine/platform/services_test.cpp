@@ -9,6 +9,7 @@
 #include "engine/platform/settings.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
 
 namespace platform {
@@ -40,6 +41,38 @@ TEST_F(ServicesTest, APurchaseStaysOpenAcrossARestartUntilConsumed) {
   EXPECT_EQ(store.OpenTransactions().at(0).transaction_id, *bought);
   EXPECT_TRUE(store.Consume(*bought));
   EXPECT_FALSE(store.Consume(*bought));
+}
+
+TEST_F(ServicesTest, APurchaseWhoseReceiptTheDiskRefusesIsNotMade) {
+  // Shorter than the receipt of one purchase.
+  constexpr rlim_t kFull = 40;
+  const TemporaryFolder folder;
+  Preferences::Current().Open(folder / "preferences");
+  Settings::Current().Override("local_store: {products: [{product_id: gems}]}");
+  Store& store = Service<Store>();
+  const auto ended = MakeShared<std::optional<PurchaseOutcome>>();
+  {
+    const FileSizeLimit full(kFull);
+    ASSERT_TRUE(store.StartPurchase(
+        "gems", Unowned([ended](PurchaseOutcome outcome, const StoreTransaction&) { *ended = outcome; })));
+    RunFrames();
+  }
+  EXPECT_EQ(*ended, PurchaseOutcome::kFailed);
+  EXPECT_THAT(store.OpenTransactions(), testing::IsEmpty());
+
+  // One that is kept, and then consumed while the disk is full, stays consumed.
+  ASSERT_TRUE(store.StartPurchase("gems", Unowned([](PurchaseOutcome, const StoreTransaction&) {})));
+  RunFrames();
+  const std::string bought = store.OpenTransactions().at(0).transaction_id;
+  {
+    const FileSizeLimit full(kFull);
+    EXPECT_TRUE(store.Consume(bought));
+    EXPECT_TRUE(Preferences::Current().SaveFailed());
+  }
+  EXPECT_THAT(store.OpenTransactions(), testing::IsEmpty());
+  EXPECT_TRUE(Preferences::Current().TrySave());
+  Preferences::Current().Open(folder / "preferences");
+  EXPECT_THAT(store.OpenTransactions(), testing::IsEmpty());
 }
 
 TEST_F(ServicesTest, TheWebViewReadsPagesOfThisMachineAlone) {

@@ -58,14 +58,17 @@ std::int64_t FoldOf(const SceneBattleRestartArgs& args) {
   return fold.Value();
 }
 
-void Store(SceneBattleRestartArgs& args) {
+// False when the disk refuses the snapshot; it stays among the preferences in memory, for the next save.
+bool Store(SceneBattleRestartArgs& args) {
   args.version = args.getVersion();
   args.battleArgs.hash_id = 0;
+  bool stored = true;
   if (args.battleArgs.tutorialSequence == TutorialUtil::Sequence::INVALID) {
     platform::Preferences::Current().SetString(std::string(battleRestartKey), ToJson(args));
-    platform::Preferences::Current().Save();
+    stored = platform::Preferences::Current().TrySave();
   }
   args.battleArgs.hash_id = args.getHash();
+  return stored;
 }
 
 SceneBattleRestartArgs::Chara SavedOf(const Chara& chr) {
@@ -199,7 +202,7 @@ SceneBattleRestartArgs SetRestart(const SceneBattleArgs& args, std::string table
   return SceneBattleRestartArgs(args, std::move(tableVersions));
 }
 
-void SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
+bool SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
   args.autoOrder = b.autoOrder;
   args.timeScale = b.timeScale;
   args.wave = b.currentWave;
@@ -244,7 +247,7 @@ void SaveRestart(const Battle& b, SceneBattleRestartArgs& args) {
   args.errPlayer = b.errPlayer;
   args.errEnemy = b.errEnemy;
   args.errVersus = b.errVersus;
-  Store(args);
+  return Store(args);
 }
 
 std::optional<SceneBattleRestartArgs> GetRestart() {

@@ -31,7 +31,8 @@ struct SceneBattleRestartArgs {
   };
 
   SceneBattleRestartArgs() = default;
-  // Keeps the start record, and stores it unless it is a tutorial's.
+  // Keeps the start record, and stores it unless it is a tutorial's. A disk that refuses it shows in
+  // `Preferences::SaveFailed`.
   explicit SceneBattleRestartArgs(const SceneBattleArgs& args, std::string tableVersions = {});
 
   // The battle id folded with the snapshot's fields, and the fold undone: the battle id while nothing has changed.
@@ -100,7 +101,9 @@ std::vector<Buff> omitRestartParam(const BuffList& buffs);
 // The first snapshot of a battle, which its starter writes before it changes to the battle.
 SceneBattleRestartArgs SetRestart(const SceneBattleArgs& args, std::string tableVersions = {});
 // Fills the snapshot from the battle and, unless it is a tutorial's, stores it. The caller has set `battleEndStatus`.
-void SaveRestart(const Battle& b, SceneBattleRestartArgs& args);
+// False when the disk refuses it: the snapshot then lives only in memory until a later save of the preferences works,
+// and the storage question has the player make room.
+bool SaveRestart(const Battle& b, SceneBattleRestartArgs& args);
 // The stored snapshot; none, and the key deleted, when the text is not one.
 std::optional<SceneBattleRestartArgs> GetRestart();
 bool IsRestart();

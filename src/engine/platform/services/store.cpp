@@ -14,9 +14,10 @@ constexpr std::size_t kTransactionIdBytes = 8;
 
 const std::vector<StoreProduct>& Products() { return SettingsOf<LocalStoreSettings>().products; }
 
-void Keep(const std::vector<StoreTransaction>& open) {
+// False when the disk refuses them; they stay in memory, for the next save.
+bool Keep(const std::vector<StoreTransaction>& open) {
   Preferences::Current().SetString(kOpenTransactionsKey, ToJson(open));
-  Preferences::Current().Save();
+  return Preferences::Current().TrySave();
 }
 
 }  // namespace
@@ -30,12 +31,18 @@ void LocalStore::FindProducts(const std::vector<std::string>& productIds, Produc
 bool LocalStore::StartPurchase(const std::string& productId, PurchaseEnded ended) {
   if (std::ranges::count(Products(), productId, &StoreProduct::product_id) == 0) return false;
   const StoreTransaction transaction{productId, "local-" + ToHex(SecureRandomBytes(kTransactionIdBytes))};
-  if (outcome == PurchaseOutcome::kPurchased) {
-    std::vector<StoreTransaction> open = OpenTransactions();
+  PurchaseOutcome ending = outcome;
+  if (ending == PurchaseOutcome::kPurchased) {
+    const std::vector<StoreTransaction> before = OpenTransactions();
+    std::vector<StoreTransaction> open = before;
     open.push_back(transaction);
-    Keep(open);
+    // A purchase whose receipt could be lost with the process is not made, and costs nothing.
+    if (!Keep(open)) {
+      Preferences::Current().SetString(kOpenTransactionsKey, ToJson(before));
+      ending = PurchaseOutcome::kFailed;
+    }
   }
-  CallNextFrame(Unowned([ended, outcome = outcome, transaction] { ended(outcome, transaction); }));
+  CallNextFrame(Unowned([ended, ending, transaction] { ended(ending, transaction); }));
   return true;
 }
 
@@ -47,6 +54,7 @@ bool LocalStore::Consume(const std::string& transactionId) {
   std::vector<StoreTransaction> open = OpenTransactions();
   const auto isIt = [&](const StoreTransaction& transaction) { return transaction.transaction_id == transactionId; };
   if (std::erase_if(open, isIt) == 0) return false;
+  // Consumed all the same: it is gone from memory, and the next save that works forgets it on the disk too.
   Keep(open);
   return true;
 }
