@@ -24,6 +24,8 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/clock.h"
 #include "engine/base/text.h"
+#include "engine/platform/http.h"
+#include "net/login/login_manager.h"
 
 namespace {
 
@@ -125,6 +127,26 @@ TEST_F(SampleWorld, HasNoLooseEnds) {
     EXPECT_TRUE(DataManager::DmQuest().GetQuestOnePackData(quest->questId)) << quest->questId << " hangs on no chapter";
     EXPECT_EQ(quest->waveData.waveList.empty(), quest->StoryOnly) << quest->questId;
     for (const auto& wave : quest->waveData.waveList) EXPECT_THAT(wave.enemyList, Not(IsEmpty())) << quest->questId;
+  }
+}
+
+// The news button and the day's first visit home open the notices, so there is one; and every banner that the web view
+// opens names a page below the address that the login gives, so that it follows the server and is served there.
+TEST_F(SampleWorld, OpensItsBannersOnServedPages) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  using enum HomeBannerData::ActionType;
+  DataManager::DmHome().UpdateHomeBanner();
+  const auto pages = Where(DataManager::DmHome().GetHomeBannerList(), [](const Shared<HomeBannerData>& banner) {
+    return banner->actionType == NOTICE || banner->actionType == OPEN_WEBVIEW;
+  });
+  EXPECT_TRUE(FindWhere(pages, [](const auto& banner) { return banner->actionType == NOTICE; }));
+  for (const Shared<HomeBannerData>& banner : pages) {
+    const std::string& address = banner->actionParamURL;
+    EXPECT_FALSE(address.empty() || address.starts_with("http") || address.starts_with('/')) << address;
+    const auto page = platform::Http::Current().Get(ORVFW::Login::LoginManager::WebViewBaseURL() + address);
+    platform::Http::Current().Await(*page);
+    EXPECT_EQ(page->Status(), 200) << address;
+    EXPECT_TRUE(HasText(page->Body(), "<h1>")) << address;
   }
 }
 
