@@ -8,6 +8,7 @@
 #include "net/data_link.h"
 #include "net/manager.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/net/scripted_server.h"
 #include "tests/support/temporary_folder.h"
 
@@ -67,6 +68,25 @@ TEST_F(LoginManagerTest, ANewAccountIsOnTheDiskBeforeAnyPeriodicSave) {
   reopened.Open(folder / "preferences.json");
   EXPECT_EQ(std::tuple(reopened.GetString("orvfw_login_account_one"), reopened.GetString("orvfw_login_uuid_one")),
             std::tuple("acc1", "uuid1"));
+}
+
+TEST_F(LoginManagerTest, ANewAccountThatTheDiskRefusesIsKeptAndSavedLater) {
+  // Not even the ids of one account fit.
+  constexpr rlim_t kFull = 16;
+  const TemporaryFolder folder;
+  platform::Preferences& preferences = platform::Preferences::Current();
+  preferences.Open(folder / "preferences.json");
+  GetUrl({.server_id = "one"});
+  {
+    const FileSizeLimit full(kFull);
+    RegisterAndLogIn();
+    EXPECT_TRUE(preferences.SaveFailed());
+  }
+  EXPECT_EQ(std::tuple(LoginManager::Account(), LoginManager::Uuid()), std::tuple("acc1", "uuid1"));
+  ASSERT_TRUE(preferences.TrySave());
+  platform::Preferences reopened;
+  reopened.Open(folder / "preferences.json");
+  EXPECT_EQ(reopened.GetString("orvfw_login_account_one"), "acc1");
 }
 
 TEST_F(LoginManagerTest, AFailedRegistrationStoresNothing) {

@@ -2,7 +2,6 @@
 
 #include "core/analytics/attribution.h"
 #include "core/push/local_push_util.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/platform/device.h"
@@ -141,8 +140,9 @@ void LoginManager::SaveAccountData() {
   store.SetString(StoredKey(kUuidKey), Uuid());
   store.SetString(StoredKey(kTransferIdKey), TransferId());
   // At once, not with the next periodic save: the server already holds the account, and a client that dies before
-  // that save would never find it again.
-  Guarded([&store] { store.Save(); }, [] { return "the account's ids"; });
+  // that save would never find it again. A disk that refuses them leaves them in memory for the next save that works,
+  // and the storage question tells the player.
+  store.TrySave();
   // What is scheduled was meant for the account before this one.
   LocalPushUtil::ClaerNotification();
 }
