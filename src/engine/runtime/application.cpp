@@ -1,5 +1,7 @@
 #include "engine/runtime/application.h"
 
+#include <malloc.h>
+
 #include "engine/audio/mixer.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
@@ -14,6 +16,11 @@ namespace runtime {
 namespace {
 
 constexpr double kSaveInterval = 1;
+// Pictures, sounds and the software renderer's targets are large blocks that come and go with the screens. From this
+// size on they are always mapped on their own and given back whole when freed. Left to itself, the allocator raises
+// that size once such a block is freed and carves later ones out of the heap, which then grows by the holes they
+// leave: some 10 to 20 MB over a few hundred changes of scene.
+constexpr int kOwnMappingFrom = 512 * 1024;
 constexpr int kShortestSide = 64;
 constexpr int kLongestSide = 8192;
 
@@ -29,6 +36,7 @@ Vec2Int ParseSize(std::string_view text) {
 }
 
 Application::Application(const Options& options) {
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
   platform::Settings& settings = platform::Settings::Current();
   if (!options.settingsFile.empty()) settings.OverrideFromFile(options.settingsFile);
   if (!options.server.empty()) settings.SetServer(options.server);
