@@ -56,6 +56,7 @@ add_dependencies(test-sandbox content)
 # These use the built-in templates.
 add_dependencies(test-ui content)
 add_dependencies(test-render content)
+add_dependencies(test-app content)
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 

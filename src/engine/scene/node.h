@@ -94,6 +94,8 @@ class Node final : public SceneObject {
   }
   // The first node of that name at any depth, in hierarchy order.
   Ref<Node> FindDescendant(std::string_view name);
+  // Throws "no <what> in <path> (template <name>)", as At does for a node.
+  [[noreturn]] void FailMissing(const std::string& what) const;
 
   // Components. A search starts at this node, active or not, and goes in hierarchy order.
 
@@ -211,8 +213,6 @@ class Node final : public SceneObject {
   void* First(Cast cast) const;
   std::vector<void*> Collect(Cast cast, Reach reach, Search search, std::size_t most) const;
   void CollectInto(std::vector<void*>& found, Cast cast, Reach reach, Search search, std::size_t most) const;
-  [[noreturn]] void FailMissing(const std::string& what) const;
-
   std::vector<Node*>& Siblings() const;
   void Link(Node* parent);
   void Unlink();

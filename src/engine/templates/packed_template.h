@@ -32,5 +32,7 @@ struct PackedNode {
   std::optional<RectLayout> rect;
   std::vector<PackedComponent> components;
   std::vector<PackedNode> children;
-  RECORD(name, model, active, layer, position, euler, scale, rect, components, children);
+  // The name of the repeated entry that made this node, under which its parent's Repeats lists it.
+  std::string repeat;
+  RECORD(name, model, active, layer, position, euler, scale, rect, components, children, repeat);
 };

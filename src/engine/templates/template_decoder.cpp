@@ -3,6 +3,7 @@
 #include "engine/scene/layers.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/packed_template.h"
+#include "engine/templates/repeats.h"
 #include "engine/templates/template.h"
 
 namespace {
@@ -68,7 +69,11 @@ class TreeBuilder {
       component.SetEnabled(source.enabled);
       unread_.emplace_back(&component, &source);
     }
-    for (const PackedNode& child : packed.children) Fill(ChildFor(node, child, insideModel), child, insideModel);
+    for (const PackedNode& child : packed.children) {
+      Node& made = ChildFor(node, child, insideModel);
+      if (!child.repeat.empty()) node.GetOrAdd<Repeats>().Add(child.repeat, made);
+      Fill(made, child, insideModel);
+    }
   }
 
   Node& ChildFor(Node& parent, const PackedNode& child, bool insideModel) {

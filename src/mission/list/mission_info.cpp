@@ -4,8 +4,6 @@
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mission/data_manager_mission.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
@@ -27,34 +25,27 @@ bool IsUnlocked(const UserMissionOne& mission) {
 
 }  // namespace
 
-MissionInfo::MissionInfo(Node& heading, Node& list, OnGet onGet)
-    : BaseObj_(heading),
-      listObj_(list),
-      TitleText_(heading.Find<CguiTextCtrl>("Txt_Title")),
-      Banner_(heading.Find<CguiRawImageCtrl>("Texture_Banner")),
-      LimitText_(heading.At<CguiTextCtrl>("Num_Tem")),
-      ClearCount_(heading.At<CguiTextCtrl>("Num_Clear")),
-      MarkComplete_(heading.At("Mark_complete")),
-      onGet_(std::move(onGet)) {
+MissionInfo::MissionInfo(MissionHeadingView heading, MissionListView list, OnGet onGet)
+    : heading_(std::move(heading)), list_(std::move(list)), onGet_(std::move(onGet)) {
   Scroll_.onCreate = Unowned([](MissionBarCtrl& bar) { bar.Init(); });
-  Scroll_.Attach(list.At("ScrollViewAll"), {this, &MissionInfo::OnUpdateMission});
+  Scroll_.Attach(*list_.ScrollViewAll, {this, &MissionInfo::OnUpdateMission});
 }
 
 void MissionInfo::Show(const Shared<UserMissionGroup>& group) {
-  BaseObj_->SetActive(static_cast<bool>(group));
-  listObj_->SetActive(static_cast<bool>(group));
+  heading_.root->SetActive(static_cast<bool>(group));
+  list_.root->SetActive(static_cast<bool>(group));
   if (!group) return;
 
   missions_ = group->viewDataList;
-  if (TitleText_) TitleText_->SetText(group->tabName + "任務");
-  if (Banner_) Banner_->SetRawImage(BannerOf(*group));
-  LimitText_->SetText(
+  if (heading_.Txt_Title) heading_.Txt_Title->SetText(group->tabName + "任務");
+  if (heading_.Texture_Banner) heading_.Texture_Banner->SetRawImage(BannerOf(*group));
+  heading_.Num_Tem->SetText(
       group->limitTime ? TimeManager::MakeTimeResidueText(TimeManager::Now(), *group->limitTime, false, true) : "");
 
   const auto left = std::ranges::count_if(missions_, [](const auto& mission) { return !mission->isClear(); });
-  ClearCount_->SetText(fmt::format("還有{}/{}", left, missions_.size()));
-  ClearCount_->GetNode().SetActive(left != 0);
-  MarkComplete_->SetActive(left == 0);
+  heading_.Num_Clear->SetText(fmt::format("還有{}/{}", left, missions_.size()));
+  heading_.Num_Clear->GetNode().SetActive(left != 0);
+  heading_.Mark_complete->SetActive(left == 0);
   Scroll_.Show(Count(missions_));
 }
 

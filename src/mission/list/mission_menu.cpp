@@ -1,29 +1,28 @@
 #include "mission/list/mission_menu.h"
 
 #include "core/sound/sound_manager.h"
-#include "ui/widgets/cgui_tab_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/meters.h"
 
 namespace {
 
 // A toggle's images: selected and not, then the same two for an event's group.
-void ShowToggle(CguiToggleButtonCtrl& toggle, bool isSelected, bool isEvent, int claimable) {
-  toggle.SetToggleIndex((isEvent ? 2 : 0) + (isSelected ? 0 : 1));
-  SetBadgeCount(toggle.GetNode().At("BaseImage/Cmn_Badge"), claimable);
+void ShowToggle(const MissionToggleView& toggle, bool isSelected, bool isEvent, int claimable) {
+  toggle.toggle->SetToggleIndex((isEvent ? 2 : 0) + (isSelected ? 0 : 1));
+  SetBadgeCount(*toggle.Cmn_Badge, claimable);
+}
+
+int IndexOfToggle(const std::vector<MissionToggleView>& toggles, CguiToggleButtonCtrl& pressed) {
+  return IndexWhere(toggles, [&](const MissionToggleView& toggle) { return toggle.toggle == Ref(pressed); });
 }
 
 }  // namespace
 
-MissionMenu::MissionMenu(Node& menuAll, Callback<> onChosen) : onChosen_(std::move(onChosen)) {
-  for (int i = 1; i <= MissionTabs::kMostTabs; ++i) {
-    MissionTabBtnList_.emplace_back(menuAll.At<CguiToggleButtonCtrl>(fmt::format("Btn_Page{:02}", i)))
-        ->AddOnClickListener({this, &MissionMenu::OnClickMissionTabButton});
-  }
-  for (int i = 1; i <= MissionTabs::kButtons; ++i) {
-    MissionBtnList_.emplace_back(menuAll.At<CguiToggleButtonCtrl>(fmt::format("Grid/Btn_Mission{:02}", i)))
-        ->AddOnClickListener({this, &MissionMenu::OnClickMissionButton});
-  }
+MissionMenu::MissionMenu(MissionMenuView view, Callback<> onChosen)
+    : view_(std::move(view)), onChosen_(std::move(onChosen)) {
+  for (const MissionToggleView& tab : view_.Btn_Page)
+    tab.toggle->AddOnClickListener({this, &MissionMenu::OnClickMissionTabButton});
+  for (const MissionToggleView& button : view_.Btn_Mission)
+    button.toggle->AddOnClickListener({this, &MissionMenu::OnClickMissionButton});
 }
 
 void MissionMenu::Setup(MissionTabs tabs, MissionTabs::Place shown) {
@@ -42,7 +41,7 @@ void MissionMenu::UpdateMissionData(MissionTabs tabs) {
 }
 
 bool MissionMenu::OnClickMissionTabButton(CguiToggleButtonCtrl& toggleBtn, int /*toggleIndex*/) {
-  const int tab = IndexOf(MissionTabBtnList_, Ref(toggleBtn));
+  const int tab = IndexOfToggle(view_.Btn_Page, toggleBtn);
   if (std::exchange(SelectTabIndex_, tab) != tab) SoundManager::Play(UiCue::kClick);
   Refresh();
   return false;
@@ -50,24 +49,25 @@ bool MissionMenu::OnClickMissionTabButton(CguiToggleButtonCtrl& toggleBtn, int /
 
 bool MissionMenu::OnClickMissionButton(CguiToggleButtonCtrl& toggleBtn, int /*toggleIndex*/) {
   SoundManager::Play(UiCue::kClick);
-  const MissionTabs::Place pressed{SelectTabIndex_, IndexOf(MissionBtnList_, Ref(toggleBtn))};
+  const MissionTabs::Place pressed{SelectTabIndex_, IndexOfToggle(view_.Btn_Mission, toggleBtn)};
   if (pressed != shown_) Setup(tabs_, pressed);
   return false;
 }
 
 void MissionMenu::Refresh() const {
   const bool hasPages = Count(tabs_.missionGroupDataListList) > 1;
-  for (int tab = 0; tab < MissionTabs::kMostTabs; ++tab) {
-    MissionTabBtnList_[tab]->GetNode().SetActive(hasPages);
-    if (hasPages) ShowToggle(*MissionTabBtnList_[tab], tab == SelectTabIndex_, false, tabs_.ClaimableIn(tab));
+  for (int tab = 0; tab < Count(view_.Btn_Page); ++tab) {
+    const MissionToggleView& toggle = view_.Btn_Page[tab];
+    toggle.root->SetActive(hasPages);
+    if (hasPages) ShowToggle(toggle, tab == SelectTabIndex_, false, tabs_.ClaimableIn(tab));
   }
-  for (int button = 0; button < MissionTabs::kButtons; ++button) {
+  for (int button = 0; button < Count(view_.Btn_Mission); ++button) {
     const MissionTabs::Place place{SelectTabIndex_, button};
     const Shared<UserMissionGroup> group = tabs_.At(place);
-    Node& node = MissionBtnList_[button]->GetNode();
-    node.SetActive(static_cast<bool>(group));
+    const MissionToggleView& toggle = view_.Btn_Mission[button];
+    toggle.root->SetActive(static_cast<bool>(group));
     if (!group) continue;
-    node.At<CguiTextCtrl>("BaseImage/Txt").SetText(group->tabName);
-    ShowToggle(*MissionBtnList_[button], place == shown_, IsEventKind(group->type), Count(group->Claimable()));
+    toggle.Txt->SetText(group->tabName);
+    ShowToggle(toggle, place == shown_, IsEventKind(group->type), Count(group->Claimable()));
   }
 }

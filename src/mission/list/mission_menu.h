@@ -1,15 +1,31 @@
 // MissionMenu: the mission screen's tabs and group buttons, with their badges.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "mission/list/mission_tabs.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
-class CguiToggleButtonCtrl;
+// One tab or group button.
+struct MissionToggleView : View<MissionToggleView> {
+  using View::View;
+
+  Ref<CguiToggleButtonCtrl> toggle = Bind<CguiToggleButtonCtrl>("");
+  Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("BaseImage/Txt");
+  Ref<Node> Cmn_Badge = Bind("BaseImage/Cmn_Badge");
+};
+
+struct MissionMenuView : View<MissionMenuView> {
+  using View::View;
+
+  std::vector<MissionToggleView> Btn_Page = BindList<MissionToggleView>("Btn_Page");
+  std::vector<MissionToggleView> Btn_Mission = BindList<MissionToggleView>("Grid/Btn_Mission");
+};
 
 // A tab only turns the buttons' page; the list follows when a button is pressed.
 class MissionMenu : public Tracked {
  public:
-  MissionMenu(Node& menuAll, Callback<> onChosen);
+  MissionMenu(MissionMenuView view, Callback<> onChosen);
 
   void Setup(MissionTabs tabs, MissionTabs::Place shown);
   // After a claim: keeps the shown group if it is still in its place, else goes to the first.
@@ -22,8 +38,7 @@ class MissionMenu : public Tracked {
   bool OnClickMissionButton(CguiToggleButtonCtrl& toggleBtn, int toggleIndex);
   void Refresh() const;
 
-  std::vector<Ref<CguiToggleButtonCtrl>> MissionTabBtnList_;
-  std::vector<Ref<CguiToggleButtonCtrl>> MissionBtnList_;
+  MissionMenuView view_;
   Callback<> onChosen_;
   MissionTabs tabs_;
   MissionTabs::Place shown_;

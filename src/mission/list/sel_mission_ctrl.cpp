@@ -26,18 +26,18 @@ Routine TellRewards(std::string missionName, std::vector<ItemData> rewards, bool
 
 }  // namespace
 
-SelMissionCtrl::MissionGUI::MissionGUI(Node& base, SelMissionCtrl& screen)
-    : menu(base.At("MenuAll"), {&screen, &SelMissionCtrl::UpdateDispMissionInfo}),
-      normal(base.At("InfoBase_Normal"), base.At("CmnList"), {&screen, &SelMissionCtrl::OnClickGetButton}),
-      event(base.At("InfoBase_Event"), base.At("EventList"), {&screen, &SelMissionCtrl::OnClickGetButton}),
-      Txt_Caution(base.At("Txt_Caution")),
-      Btn_AllGet(base.At<CguiButtonCtrl>("Btn_Get")) {
+SelMissionCtrl::MissionGUI::MissionGUI(MissionView view, SelMissionCtrl& screen)
+    : menu(std::move(view.MenuAll), {&screen, &SelMissionCtrl::UpdateDispMissionInfo}),
+      normal(std::move(view.InfoBase_Normal), std::move(view.CmnList), {&screen, &SelMissionCtrl::OnClickGetButton}),
+      event(std::move(view.InfoBase_Event), std::move(view.EventList), {&screen, &SelMissionCtrl::OnClickGetButton}),
+      Txt_Caution(view.Txt_Caution),
+      Btn_AllGet(view.Btn_Get) {
   Btn_AllGet->AddOnClickListener({&screen, &SelMissionCtrl::OnClickAllGetButton});
 }
 
 void SelMissionCtrl::Init() {
   missionGuiData_.emplace(
-      AssetManager::InstantiateAssetData("SceneMission/GUI/Prefab/GUI_Mission", GetNode())->At("Base"), *this);
+      MissionView(*AssetManager::InstantiateAssetData("SceneMission/GUI/Prefab/GUI_Mission", GetNode())), *this);
   guiSpecialWindow_.emplace();
 }
 

@@ -6,6 +6,7 @@
 #include "mission/list/mission_info.h"
 #include "mission/list/mission_menu.h"
 #include "mission/list/mission_special_window.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 
 class SelMissionCtrl : public Component {
  public:
@@ -19,8 +20,21 @@ class SelMissionCtrl : public Component {
  private:
   MEMBER_ENUM(RequestType, None, One, All, Event, Special);
 
+  struct MissionView : View<MissionView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMission/GUI/Prefab/GUI_Mission", ""}};
+    using View::View;
+
+    MissionMenuView MenuAll = Bind<MissionMenuView>("Base/MenuAll");
+    MissionHeadingView InfoBase_Normal = Bind<MissionHeadingView>("Base/InfoBase_Normal");
+    MissionListView CmnList = Bind<MissionListView>("Base/CmnList");
+    MissionHeadingView InfoBase_Event = Bind<MissionHeadingView>("Base/InfoBase_Event");
+    MissionListView EventList = Bind<MissionListView>("Base/EventList");
+    Ref<Node> Txt_Caution = Bind("Base/Txt_Caution");
+    Ref<CguiButtonCtrl> Btn_Get = Bind<CguiButtonCtrl>("Base/Btn_Get");
+  };
+
   struct MissionGUI {
-    MissionGUI(Node& base, SelMissionCtrl& screen);
+    MissionGUI(MissionView view, SelMissionCtrl& screen);
 
     MissionMenu menu;
     MissionInfo normal;

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/record_asset.h"
+#include "engine/templates/repeats.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "tests/support/temporary_folder.h"
@@ -108,6 +109,34 @@ children:
   EXPECT_FALSE(root.At("Twin/Inner").IsActive());
   EXPECT_FLOAT_EQ(root.Require<anim::Animator>().State("Open").Length(), 0.2F);
   EXPECT_FLOAT_EQ(root.Require<anim::Animator>().State("Close").Length(), 0.5F);
+}
+
+TEST_F(Packer, RepeatedEntriesListTheirCopiesAtTheirParent) {
+  Node& root = Instance(R"(
+use: Dialog
+labels: [a, b]
+children:
+  "Row/Cell{01..03}": {}
+  Row/Cell02/Inner: {}
+  "Pair{1..2}/Leaf": {}
+  Twin: {each: [x, y]}
+  "$item": {each: [Left, Right]}
+  Single: {})");
+  const auto names = [](const Repeats::Group* group) {
+    EXPECT_TRUE(group);
+    return group ? Select(group->nodes, [](const Ref<Node>& node) { return node->Path(); })
+                 : std::vector<std::string>();
+  };
+  const Repeats& atRoot = root.Require<Repeats>();
+  EXPECT_THAT(names(atRoot.Find("Tab")), ElementsAre("Subject(Clone)/Tab1", "Subject(Clone)/Tab2"));
+  EXPECT_THAT(names(root.At<Repeats>("Row").Find("Cell")),
+              ElementsAre("Subject(Clone)/Row/Cell01", "Subject(Clone)/Row/Cell02", "Subject(Clone)/Row/Cell03"));
+  const Repeats::Group* twins = atRoot.Find("Twin");
+  ASSERT_TRUE(twins);
+  ASSERT_EQ(twins->nodes.size(), 2U);
+  EXPECT_NE(twins->nodes[0], twins->nodes[1]);
+  EXPECT_THAT(Select(atRoot.groups, &Repeats::Group::name), ElementsAre("Tab", "Twin"));
+  EXPECT_FALSE(root.At("Row/Cell02").Get<Repeats>());
 }
 
 TEST_F(Packer, LayoutKeysPlaceRectangles) {

@@ -10,7 +10,7 @@ namespace {
 constexpr int kDeepestUse = 32;
 constexpr std::string_view kNodeKeys[] = {"use",   "params",   "variants", "children", "active", "layer", "position",
                                           "euler", "rotation", "scale",    "model",    "rect",   "clips", "step",
-                                          "order", "remove",   "each",     "if",       "shapes"};
+                                          "order", "remove",   "each",     "if",       "shapes", "bind"};
 
 bool IsArgumentKey(std::string_view key) {
   return !IsComponentKey(key) && !Placement::IsKey(key) && !Contains(kNodeKeys, key);
@@ -86,7 +86,17 @@ class Includer {
 struct Copy {
   std::string key;
   Scope scope;
+  std::string repeat;
 };
+
+// A repeated entry lists its copies by its last part without the range, the variables and a "#2": "Btn{01..05}" as
+// "Btn". Copies that differ only further down ("Row{01..03}/Label"), or whose name is all variable, form no list.
+std::string RepeatName(const std::string& key, bool namedApart) {
+  static const std::regex kVariable(R"(\{\d+\.\.(\$\w+|\d+)\}|\$\{\w+\}|\$\w+|#.*$)");
+  const std::string last = key.substr(key.find_last_of('/') + 1);
+  const bool differsHere = !namedApart || last.find_first_of("{$") != std::string::npos;
+  return differsHere ? std::regex_replace(last, kVariable, "") : "";
+}
 
 Scope Numbered(const Scope& scope, const Yaml& place, int index, const std::string& number, const Yaml& item) {
   Yaml variables;
@@ -102,18 +112,20 @@ std::vector<Copy> CopiesOf(const Yaml& entry, const Scope& scope) {
   std::vector<Copy> copies;
   const std::vector<Yaml> items = scope.Expand(entry["each"]).Words();
   if (std::smatch range; std::regex_search(entry.key, range, kRange)) {
+    const std::string repeat = RepeatName(entry.key, true);
     const int first = *ParseInt(range.str(1));
     const int last = scope.Expand(entry.WithText(range.str(2))).Int();
     for (int index = 0; first + index <= last; ++index) {
       const std::string number = fmt::format("{:0{}}", first + index, range.length(1));
       copies.push_back({range.prefix().str() + number + range.suffix().str(),
-                        Numbered(scope, entry, index, number, HasIndex(items, index) ? items[index] : Yaml())});
+                        Numbered(scope, entry, index, number, HasIndex(items, index) ? items[index] : Yaml()), repeat});
     }
   } else if (entry.Find("each")) {
+    const bool namedApart = entry.key.find('$') != std::string::npos;
+    const std::string repeat = RepeatName(entry.key, namedApart);
     for (int index = 0; index < Count(items); ++index) {
-      const bool namedApart = entry.key.find('$') != std::string::npos;
       copies.push_back({namedApart ? entry.key : fmt::format("{}#{}", entry.key, index + 1),
-                        Numbered(scope, entry, index, std::to_string(index + 1), items[index])});
+                        Numbered(scope, entry, index, std::to_string(index + 1), items[index]), repeat});
     }
   } else {
     copies.push_back({entry.key, scope});
@@ -156,11 +168,11 @@ NodeLayers RootLayers(const Yaml& definition, const Theme& theme, const Template
 OrderedMap<std::string, NodeLayers> ChildLayers(const NodeLayers& layers) {
   OrderedMap<std::string, NodeLayers> children;
   for (const NodeLayer& layer : layers) {
-    if (!layer.below.empty()) AddChild(children, layer.below, {layer.yaml, layer.scope, layer.steps});
+    if (!layer.below.empty()) AddChild(children, layer.below, {layer.yaml, layer.scope, layer.steps, "", layer.repeat});
     for (const Yaml& entry : layer.Own()["children"].Entries()) {
       for (int steps = 0; const Copy& copy : CopiesOf(entry, layer.scope)) {
         if (IsWanted(entry, copy.scope))
-          AddChild(children, copy.scope.ExpandText(copy.key, entry), {&entry, copy.scope, steps++});
+          AddChild(children, copy.scope.ExpandText(copy.key, entry), {&entry, copy.scope, steps++, "", copy.repeat});
       }
     }
   }

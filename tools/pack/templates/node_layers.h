@@ -22,6 +22,8 @@ struct NodeLayer {
   int steps = 0;
   // The path from this node to the one that the layer is meant for.
   std::string below;
+  // For a copy of a repeated entry, the entry's name, under which the parent lists its copies.
+  std::string repeat;
 };
 
 using NodeLayers = std::vector<NodeLayer>;

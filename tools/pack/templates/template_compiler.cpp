@@ -87,10 +87,14 @@ class Compiler {
     if (depth > kDeepestNode) layers.back().yaml->Fail("a template uses itself");
     PackedNode node{.name = std::move(name)};
     ReadKeys(merged.keys, node);
+    for (const NodeLayer& layer : layers) {
+      if (layer.below.empty() && !layer.repeat.empty()) node.repeat = layer.repeat;
+    }
     Yaml components = merged.components;
     if (const Yaml& shapes = merged.keys["shapes"]; !shapes.IsNull()) {
       components.Set("MeshRenderer", RendererOfShapes(shapes, components["MeshRenderer"]));
     }
+    if (const Yaml& bind = merged.keys["bind"]; !bind.IsNull()) components.Set("Bindings", BindingsOf(bind));
     for (const Yaml& component : components.Entries()) node.components.push_back(CompileComponent(component));
 
     const Yaml* rectKey = merged.keys.Find("rect");
@@ -132,6 +136,19 @@ class Compiler {
     if (const Yaml* rotation = keys.Find("rotation")) node.euler = Vec3(0, 0, rotation->Float());
     if (const Yaml* scale = keys.Find("scale")) node.scale = ReadVector(*scale, 1);
     if (const Yaml* model = keys.Find("model")) models.insert(node.model = model->Text());
+  }
+
+  // `bind: count` or `bind: [count, isNew]`.
+  static Yaml BindingsOf(const Yaml& bind) {
+    Yaml fields = bind.Emptied(Yaml::Kind::kList);
+    if (bind.IsList()) {
+      fields.children = bind.Items();
+    } else {
+      fields.children = {bind};
+    }
+    Yaml bindings = bind.Emptied(Yaml::Kind::kMap);
+    bindings.Set("fields", std::move(fields));
+    return bindings;
   }
 
   // The mesh goes into the template's own bundle.
