@@ -2,7 +2,8 @@
 //
 //   struct MissionMenuView : View<MissionMenuView> {
 //     using View::View;
-//     std::vector<MissionToggleView> tabs = BindList<MissionToggleView>("Btn_Page");     // "Btn_Page{01..02}"
+//     std::vector<Ref<CguiToggleButtonCtrl>> tabs = BindList<CguiToggleButtonCtrl>("Btn_Page");  // "Btn_Page{01..02}"
+//     std::vector<MissionToggleView> groups = BindViews<MissionToggleView>("Grid/Btn_Mission");
 //     Ref<CguiTextCtrl> title = Bind<CguiTextCtrl>("Txt_Title");
 //     Ref<Node> complete = Bind("Mark_complete");
 //     Ref<CguiRawImageCtrl> banner = BindOptional<CguiRawImageCtrl>("Texture_Banner");  // Event headings only.
@@ -11,7 +12,7 @@
 //   struct MissionView : View<MissionView> {
 //     static constexpr ViewPlace kPlaces[] = {{"SceneMission/GUI/Prefab/GUI_Mission", ""}};
 //     using View::View;
-//     MissionMenuView menu = Bind<MissionMenuView>("Base/MenuAll");
+//     MissionMenuView menu = BindView<MissionMenuView>("Base/MenuAll");
 //   };
 //
 // A view that has `kPlaces` says which templates it binds, and at which node of each ("" for the root). Every such view
@@ -60,17 +61,8 @@ bool List(ViewKind kind);
 std::vector<Ref<Node>> Repeated(Node& root, std::string_view path);
 
 template <class T>
-constexpr bool kIsView = std::is_base_of_v<View<T>, T>;
-
-// A view of T for a view, else a Ref to the node or its component T.
-template <class T>
-using Bound = std::conditional_t<kIsView<T>, T, Ref<T>>;
-
-template <class T>
-Bound<T> Take(Node& node) {
-  if constexpr (kIsView<T>) {
-    return T(node);
-  } else if constexpr (std::is_same_v<T, Node>) {
+Ref<T> Take(Node& node) {
+  if constexpr (std::is_same_v<T, Node>) {
     return node;
   } else {
     return node.Require<T>();
@@ -89,9 +81,9 @@ class View {
   Ref<Node> root;
 
  protected:
-  // A node, a component of it, or a part view at it, which must be there.
+  // A node, or a component of it, that must be there.
   template <class T = Node>
-  views::Bound<T> Bind(std::string_view path) const {
+  Ref<T> Bind(std::string_view path) const {
     return views::Take<T>(root->At(path));
   }
   // For a node that a layout may leave out: empty when there is no node. A node without the component still throws.
@@ -100,11 +92,23 @@ class View {
     const Ref<Node> node = root->Find(path);
     return node ? views::Take<T>(*node) : nullptr;
   }
-  // The copies of a repeated entry, as nodes, components or part views.
+  // The copies of a repeated entry, or their components.
   template <class T = Node>
-  std::vector<views::Bound<T>> BindList(std::string_view path) const {
-    std::vector<views::Bound<T>> list;
+  std::vector<Ref<T>> BindList(std::string_view path) const {
+    std::vector<Ref<T>> list;
     for (const Ref<Node>& node : views::Repeated(*root, path)) list.push_back(views::Take<T>(*node));
+    return list;
+  }
+  // A part view at a node that must be there.
+  template <class V>
+  V BindView(std::string_view path) const {
+    return V(root->At(path));
+  }
+  // A part view at each copy of a repeated entry.
+  template <class V>
+  std::vector<V> BindViews(std::string_view path) const {
+    std::vector<V> list;
+    for (const Ref<Node>& node : views::Repeated(*root, path)) list.emplace_back(*node);
     return list;
   }
 

@@ -18,8 +18,8 @@ struct MissionToggleView : View<MissionToggleView> {
 struct MissionMenuView : View<MissionMenuView> {
   using View::View;
 
-  std::vector<MissionToggleView> Btn_Page = BindList<MissionToggleView>("Btn_Page");
-  std::vector<MissionToggleView> Btn_Mission = BindList<MissionToggleView>("Grid/Btn_Mission");
+  std::vector<MissionToggleView> Btn_Page = BindViews<MissionToggleView>("Btn_Page");
+  std::vector<MissionToggleView> Btn_Mission = BindViews<MissionToggleView>("Grid/Btn_Mission");
 };
 
 // A tab only turns the buttons' page; the list follows when a button is pressed.

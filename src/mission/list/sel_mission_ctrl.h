@@ -24,11 +24,11 @@ class SelMissionCtrl : public Component {
     static constexpr ViewPlace kPlaces[] = {{"SceneMission/GUI/Prefab/GUI_Mission", ""}};
     using View::View;
 
-    MissionMenuView MenuAll = Bind<MissionMenuView>("Base/MenuAll");
-    MissionHeadingView InfoBase_Normal = Bind<MissionHeadingView>("Base/InfoBase_Normal");
-    MissionListView CmnList = Bind<MissionListView>("Base/CmnList");
-    MissionHeadingView InfoBase_Event = Bind<MissionHeadingView>("Base/InfoBase_Event");
-    MissionListView EventList = Bind<MissionListView>("Base/EventList");
+    MissionMenuView MenuAll = BindView<MissionMenuView>("Base/MenuAll");
+    MissionHeadingView InfoBase_Normal = BindView<MissionHeadingView>("Base/InfoBase_Normal");
+    MissionListView CmnList = BindView<MissionListView>("Base/CmnList");
+    MissionHeadingView InfoBase_Event = BindView<MissionHeadingView>("Base/InfoBase_Event");
+    MissionListView EventList = BindView<MissionListView>("Base/EventList");
     Ref<Node> Txt_Caution = Bind("Base/Txt_Caution");
     Ref<CguiButtonCtrl> Btn_Get = Bind<CguiButtonCtrl>("Base/Btn_Get");
   };

@@ -1,7 +1,5 @@
 #include "mission/login_bonus/gui_login_bonus.h"
 
-#include <fmt/format.h>
-
 #include "core/animation/ex_animator.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
@@ -21,8 +19,9 @@ constexpr std::array kTodayOnly{"LoginBonus_List/LoginBonus_AEImage_Stamp",
 
 std::vector<SelLoginBonus::GuiFrameOne> FramesOf(Node& window, bool withOrdinal) {
   std::vector<SelLoginBonus::GuiFrameOne> frames;
-  for (int day = 1; day <= login_bonus::kDayFrames; ++day)
-    frames.emplace_back(window.At(fmt::format("LoginBonus_List/LoginBonus_day{:02}", day)), withOrdinal);
+  for (const Ref<Node>& frame : views::Repeated(window, "LoginBonus_List/LoginBonus_day")) {
+    frames.emplace_back(*frame).withOrdinal = withOrdinal;
+  }
   return frames;
 }
 
@@ -51,35 +50,19 @@ void ShowDayReward(const MstBonusData& reward, const std::string& dayLabel, Icon
   name.SetText(ItemName(reward.itemId));
 }
 
-SelLoginBonus::GuiFrameOne::GuiFrameOne(Node& frame, bool withOrdinal)
-    : baseObj(frame),
-      anime(frame.Require<ExAnimator>()),
-      Tex_ItemPlate(frame.At("Base/Tex_ItemPlate")),
-      Tex_Day(frame.At("Base/Tex_Day")),
-      Num_Txt(frame.At<CguiTextCtrl>("Base/Tex_ItemPlate/Num_Txt")),
-      Txt_Day(frame.At<CguiTextCtrl>("Base/Tex_Day/Txt")),
-      Stamp(frame.At("Base/Stamp")),
-      BonusItem(frame.At<IconItemCtrl>("Base/BonusItem/Icon_Item")),
-      Txt_Item(frame.At<CguiTextCtrl>("Login_ItemInfo/Txt_Item")),
-      withOrdinal(withOrdinal) {}
-
 void SelLoginBonus::GuiFrameOne::Show(int day, const MstBonusData& reward, Callback<> onTap) const {
-  ShowDayReward(reward, login_bonus::DayLabel(day, withOrdinal), *BonusItem, *Num_Txt, *Txt_Day, *Txt_Item,
-                std::move(onTap));
-  Stamp->SetActive(false);
+  BonusItem->Setup(DataManager::DmItem().GetItemStaticBase(reward.itemId));
+  BonusItem->AddOnClickListener(Unowned([onTap](IconItemCtrl&) { onTap(); }));
+  values.Show({.count = login_bonus::CountText(reward.itemNum),
+               .day = login_bonus::DayLabel(day, withOrdinal),
+               .name = ItemName(reward.itemId),
+               .stamped = false});
 }
-
-TotalPanel::TotalPanel(Node& panel)
-    : baseObj(panel),
-      ItemIcon(panel.At<IconItemCtrl>("BonusItem/Icon_Item")),
-      Num_NowDayTxt(panel.At<CguiTextCtrl>("DayInfo/Num_DayTxt")),
-      Num_InfoTxt(panel.At<CguiTextCtrl>("Num_DayCount")) {}
 
 void TotalPanel::Show(const MstBonusData& goal, int day, Callback<> onTap) const {
   ItemIcon->Setup(ItemOf(goal));
   ItemIcon->AddOnClickListener(Unowned([onTap](IconItemCtrl&) { onTap(); }));
-  Num_NowDayTxt->SetText(login_bonus::DaysText(goal.days));
-  Num_InfoTxt->SetText(login_bonus::RemainingText(goal.days, day));
+  values.Show({.days = login_bonus::DaysText(goal.days), .remaining = login_bonus::RemainingText(goal.days, day)});
 }
 
 SelLoginBonus::GUI::GUI(Node& root)

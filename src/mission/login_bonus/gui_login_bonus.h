@@ -4,46 +4,70 @@
 #include <array>
 #include <string>
 
+#include "core/animation/ex_animator.h"
 #include "data/item/item_data.h"
 #include "data/mst/mst_mission.h"
 #include "data/mst/mst_type.h"
+#include "engine/ui/view.h"
 #include "mission/login_bonus/sel_login_bonus.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/widgets/record_view.h"
 
 class CguiAECtrl;
 class CguiButtonCtrl;
 class CguiImageCtrl;
 class CguiRawImageCtrl;
 class CguiTextCtrl;
-class ExAnimator;
-class IconItemCtrl;
 
-struct SelLoginBonus::GuiFrameOne {
-  // `withOrdinal`: "第1天" on this week's sheet, "1天" on the next.
-  GuiFrameOne(Node& frame, bool withOrdinal);
+// What a day frame shows, by the names that its template binds.
+struct DayFrameValues {
+  std::string count;
+  std::string day;
+  std::string name;
+  bool stamped = false;
+  RECORD(count, day, name, stamped);
+};
+
+struct SelLoginBonus::GuiFrameOne : View<GuiFrameOne> {
+  static constexpr std::string_view kSheet = "SceneLoginBonus/GUI/Prefab/GUI_LoginBonus";
+  // The last day's frame has a look of its own.
+  static constexpr ViewPlace kPlaces[] = {{kSheet, "Base/Window01/LoginBonus_List/LoginBonus_day01"},
+                                          {kSheet, "Base/Window01/LoginBonus_List/LoginBonus_day07"}};
+  using View::View;
+
   void Show(int day, const MstBonusData& reward, Callback<> onTap) const;
 
-  Ref<Node> baseObj;
-  Ref<ExAnimator> anime;
-  Ref<Node> Tex_ItemPlate;
-  Ref<Node> Tex_Day;
-  Ref<CguiTextCtrl> Num_Txt;
-  Ref<CguiTextCtrl> Txt_Day;
-  Ref<Node> Stamp;
-  Ref<IconItemCtrl> BonusItem;
-  Ref<CguiTextCtrl> Txt_Item;
+  Ref<Node> baseObj = root;
+  Ref<ExAnimator> anime = Bind<ExAnimator>("");
+  Ref<Node> Stamp = Bind("Base/Stamp");
+  Ref<IconItemCtrl> BonusItem = Bind<IconItemCtrl>("Base/BonusItem/Icon_Item");
+  RecordView<DayFrameValues> values = BindView<RecordView<DayFrameValues>>("");
+  // "第1天" on this week's sheet, "1天" on the next.
   bool withOrdinal = true;
 };
 
+// What a cumulative column shows.
+struct TotalPanelValues {
+  std::string days;
+  std::string remaining;
+  RECORD(days, remaining);
+};
+
 // A cumulative column: on the sheet, on next week's sheet and in the reward-reached pop-up.
-struct TotalPanel {
-  explicit TotalPanel(Node& panel);
+struct TotalPanel : View<TotalPanel> {
+  static constexpr ViewPlace kPlaces[] = {
+      {"SceneLoginBonus/GUI/Prefab/LoginBonus_TotalBonus_Normal", ""},
+      {"SceneLoginBonus/GUI/Prefab/LoginBonus_TotalBonus_Special", ""},
+      {SelLoginBonus::GuiFrameOne::kSheet, "Base/Window01/Total_Normal/LoginBonus_TotalBonus_Normal"},
+      {SelLoginBonus::GuiFrameOne::kSheet, "Base/Window01/Total_Special/LoginBonus_TotalBonus_Special"}};
+  using View::View;
+
   // The goal `goal` with the days from `day` to it.
   void Show(const MstBonusData& goal, int day, Callback<> onTap) const;
 
-  Ref<Node> baseObj;
-  Ref<IconItemCtrl> ItemIcon;
-  Ref<CguiTextCtrl> Num_NowDayTxt;
-  Ref<CguiTextCtrl> Num_InfoTxt;
+  Ref<Node> baseObj = root;
+  Ref<IconItemCtrl> ItemIcon = Bind<IconItemCtrl>("BonusItem/Icon_Item");
+  RecordView<TotalPanelValues> values = BindView<RecordView<TotalPanelValues>>("");
 };
 
 struct SelLoginBonus::GuiTotalGet : TotalPanel {

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -22,10 +23,10 @@ void SelOptionCtrl::Init() {
 }
 
 void SelOptionCtrl::Bind(Node& box, const ChoiceOption& option) {
-  // The buttons stand in the last of three columns.
-  int column = 3 - Count(option.values);
-  for (const int value : option.values) {
-    auto& toggle = box.At<CguiToggleButtonCtrl>(fmt::format("Btn_Radio{:02}", ++column));
+  const std::vector<Ref<Node>> buttons = views::Repeated(box, "Btn_Radio");
+  for (int index = 0; index < Count(option.values); ++index) {
+    const int value = option.values[index];
+    auto& toggle = buttons.at(index)->Require<CguiToggleButtonCtrl>();
     toggle.AddOnClickListener({this, [this, &option, value](CguiToggleButtonCtrl&, int) {
                                  OnClickToggle(option, value);
                                  return false;
@@ -39,8 +40,9 @@ void SelOptionCtrl::Bind(Node& box, const VolumeOption& option) {
     box.At<CguiButtonCtrl>(arrow).AddOnClickListener({this, [this, &option, step] { OnClickButton(option, step); }},
                                                      CguiButtonCtrl::SoundType::INVALID);
   }
+  const std::vector<Ref<Node>> marks = views::Repeated(box, "Img_Sound/Img_Sound");
   for (int level = 1; level <= UserOptionData::VolumeMax; ++level)
-    levelMarks_.push_back({box.At(fmt::format("Img_Sound/Img_Sound{:02}", level)), &option, level});
+    levelMarks_.push_back({marks.at(level - 1), &option, level});
 }
 
 void SelOptionCtrl::Setup(std::string voiceSheet) {

@@ -9,6 +9,7 @@
 #include "data/tree_house/tree_house_furniture.h"
 #include "engine/base/text.h"
 #include "engine/templates/template.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
@@ -217,12 +218,12 @@ void IconItemCtrl::OpenBonusPhotoInfo(const std::vector<int>& photo) const {
   if (!IsShown(markCondition) || photo.empty()) return;
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBonusPhotoInfo();
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true);
-  for (int index = 0; const Ref<Node> slot = window.m_UserInfoContent->Find(fmt::format("Icon_Photo{:02}", index + 1));
-       ++index) {
+  for (int index = 0; const Ref<Node>& slot : views::Repeated(*window.m_UserInfoContent, "Icon_Photo")) {
     slot->SetActive(index < Count(photo));
     auto& icon = slot->At<IconPhotoCtrl>("Icon_Photo");
     ShowAtItsBest(icon, slot->IsActive() ? photo[index] : 0);
     icon.DispDrop(false, 0);
+    ++index;
   }
   window.ForceOpen();
 }

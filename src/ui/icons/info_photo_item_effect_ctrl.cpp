@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/base/numbers.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_parts.h"
 
 REGISTER_COMPONENT(InfoPhotoItemEffectCtrl);
@@ -102,9 +103,10 @@ Ref<Node> InfoPhotoItemEffectCtrl::OptionParent() const {
 void InfoPhotoItemEffectCtrl::UpdateIcon() {
   if (CurrentType() == Type::None) return;
   Node& all = GetNode().At("All");
+  const std::vector<Ref<Node>> icons = views::Repeated(all, "Grid/Icon_Item");
   for (int slot = 0; slot < kSlots; ++slot) {
     const int index = page_ * kSlots + slot;
-    Node& node = all.At(fmt::format("Grid/Icon_Item{:02}", slot + 1));
+    Node& node = *icons.at(slot);
     node.SetActive(HasIndex(PhotoBonusResults, index));
     if (node.IsActive()) ShowBonus(node, PhotoBonusResults[index]);
   }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -57,8 +58,9 @@ bool AccessorySortWindowCtrl::IsWindowOpen() const { return !Window().IsIdle(); 
 
 void AccessorySortWindowCtrl::Initialize() {
   Node& root = GetNode();
-  for (int k = 1; k <= kKeyCount; ++k) {
-    Node& key = root.At(fmt::format("Base/Window/Sort/Btn{:02}", k));
+  const std::vector<Ref<Node>> keys = views::Repeated(root, "Base/Window/Sort/Btn");
+  for (int k = 0; k < kKeyCount; ++k) {
+    Node& key = *keys.at(k);
     SortButton button{.baseObj = key, .Button = key.Require<Toggle>(), .Name = key.At<CguiTextCtrl>("Num_Txt")};
     button.Button->AddOnClickListener({this, &AccessorySortWindowCtrl::OnClickToggleButton});
     buttonList_.push_back(button);

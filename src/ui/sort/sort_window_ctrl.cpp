@@ -5,6 +5,7 @@
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/friends_filter_window_ctrl.h"
 #include "ui/sort/photo_filter_window_ctrl.h"
@@ -71,8 +72,9 @@ bool SortWindowCtrl::IsWindowOpen() const {
 
 void SortWindowCtrl::Create() {
   Node& root = GetNode();
-  for (int k = 1; k <= kSortButtonCount; ++k) {
-    Toggle& button = root.At<Toggle>(fmt::format("Base/Window/Sort/Btn{:02}", k));
+  const std::vector<Ref<Node>> buttons = views::Repeated(root, "Base/Window/Sort/Btn");
+  for (int k = 0; k < kSortButtonCount; ++k) {
+    Toggle& button = buttons.at(k)->Require<Toggle>();
     guiData_.BtnList.push_back(button);
     guiData_.Num_TxtList.push_back(button.GetNode().At<CguiTextCtrl>("Num_Txt"));
   }
@@ -88,14 +90,12 @@ void SortWindowCtrl::InitializeFriendsFilter(Node& friendsFilterWindow) {
   GUICharaFilter& gui = guiFriendsFilterData_;
   gui.baseObj = friendsFilterWindow;
   gui.baseWindow = friendsFilterWindow.Require<CguiOpenWindowCtrl>();
-  for (int k = 1; k <= kAttributeToggles; ++k) {
-    gui.Btn.push_back(friendsFilterWindow.At<Toggle>(fmt::format("{}Btn{:02}", kFriendsFilterPath, k)));
-  }
+  const std::vector<Ref<Node>> attributes = views::Repeated(friendsFilterWindow, kFriendsFilterPath + "Btn");
+  for (int k = 0; k < kAttributeToggles; ++k) gui.Btn.push_back(attributes.at(k)->Require<Toggle>());
   gui.Btn_Rorevida = friendsFilterWindow.At<Toggle>(kFriendsFilterPath + "Btn_Rorevida");
   gui.Btn_Favorite = friendsFilterWindow.At<Toggle>(kFriendsFilterPath + "Btn_Favorite");
-  for (int k = 1; k <= kEventToggles; ++k) {
-    gui.Btn_EventList.push_back(friendsFilterWindow.At<Toggle>(fmt::format("{}Btn_Event{:02}", kFriendsFilterPath, k)));
-  }
+  const std::vector<Ref<Node>> events = views::Repeated(friendsFilterWindow, kFriendsFilterPath + "Btn_Event");
+  for (int k = 0; k < kEventToggles; ++k) gui.Btn_EventList.push_back(events.at(k)->Require<Toggle>());
   std::vector<Ref<Toggle>> all = gui.Btn;
   Append(all, std::vector{gui.Btn_Rorevida, gui.Btn_Favorite});
   Append(all, gui.Btn_EventList);

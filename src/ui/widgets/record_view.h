@@ -12,7 +12,7 @@
 //
 //   struct DayFrameView : View<DayFrameView> {
 //     using View::View;
-//     RecordView<DayValues> values = Bind<RecordView<DayValues>>("");
+//     RecordView<DayValues> values = BindView<RecordView<DayValues>>("");
 //   };
 //   frame.values.Show({.count = "×3", .progress = 0.5F, .stamped = true});
 //
