@@ -8,7 +8,7 @@ namespace {
 // A toggle's images: selected and not, then the same two for an event's group.
 void ShowToggle(const MissionToggleView& toggle, bool isSelected, bool isEvent, int claimable) {
   toggle.toggle->SetToggleIndex((isEvent ? 2 : 0) + (isSelected ? 0 : 1));
-  SetBadgeCount(*toggle.Cmn_Badge, claimable);
+  SetBadgeCount(toggle.Cmn_Badge, claimable);
 }
 
 int IndexOfToggle(const std::vector<MissionToggleView>& toggles, CguiToggleButtonCtrl& pressed) {

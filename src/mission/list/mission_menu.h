@@ -5,6 +5,7 @@
 #include "mission/list/mission_tabs.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/meters.h"
 
 // One tab or group button.
 struct MissionToggleView : View<MissionToggleView> {
@@ -12,7 +13,7 @@ struct MissionToggleView : View<MissionToggleView> {
 
   Ref<CguiToggleButtonCtrl> toggle = Bind<CguiToggleButtonCtrl>("");
   Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("BaseImage/Txt");
-  Ref<Node> Cmn_Badge = Bind("BaseImage/Cmn_Badge");
+  BadgeView Cmn_Badge = BindView<BadgeView>("BaseImage/Cmn_Badge");
 };
 
 struct MissionMenuView : View<MissionMenuView> {

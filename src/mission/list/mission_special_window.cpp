@@ -5,23 +5,15 @@
 #include "core/sound/sound_manager.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
-#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/ask.h"
-#include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 GuiMissionSpecialWindow::GuiMissionSpecialWindow()
     : baseObj_(AssetManager::InstantiateAssetData("SceneMission/GUI/Prefab/GUI_Mission_Window",
-                                                  CanvasManager::OverlayWindowPanel())) {
+                                                  CanvasManager::OverlayWindowPanel())),
+      view_(baseObj_->At(WindowView::kPlaces[0].path)) {
   baseObj_->Add<SafeAreaScaler>();
-  Node& draw = baseObj_->At("AEImage_RandomItemGet");
-  AEImageBackGround_ = draw.At<CguiAECtrl>("AEImage_Bg");
-  AEImageItemGet_ = draw.At<CguiAECtrl>("AEImage");
-  IconItem_ = draw.At<IconItemCtrl>("Icon_Item/Icon_Item");
-  IconItemText_ = draw.At<CguiTextCtrl>("Txt_ItemName");
-  draw.At<CguiButtonCtrl>("TouchPanel").AddOnClickListener({this, &GuiMissionSpecialWindow::OnClickTouchNext});
+  view_.TouchPanel->AddOnClickListener({this, &GuiMissionSpecialWindow::OnClickTouchNext});
   baseObj_->SetActive(false);
 }
 
@@ -36,18 +28,18 @@ Routine GuiMissionSpecialWindow::StartSpecialMissionResult(ItemData prize) {
     const ScopeGuard hide([window = baseObj_] {
       if (window) window->SetActive(false);
     });
-    IconItem_->Setup(prize);
-    IconItemText_->SetText(prize.staticData ? prize.staticData->GetName() : "");
+    view_.Icon_Item->Setup(prize);
+    view_.Txt_ItemName->SetText(prize.staticData ? prize.staticData->GetName() : "");
     SoundManager::Play("prd_se_selector_special_mission_reward_get");
-    AEImageBackGround_->PlayStartThenLoop();
-    co_await AEImageItemGet_->Play(START);
+    view_.AEImage_Bg->PlayStartThenLoop();
+    co_await view_.AEImage->Play(START);
 
-    AEImageItemGet_->PlayAnimation(LOOP);
+    view_.AEImage->PlayAnimation(LOOP);
     isLoop_ = true;
     co_await While([this] { return isLoop_; });
 
-    AEImageItemGet_->PlayAnimation(END);
-    co_await AEImageBackGround_->Play(END);
+    view_.AEImage->PlayAnimation(END);
+    co_await view_.AEImage_Bg->Play(END);
   }
   co_await Tell("確認", "已獲得「特別每日任務」的獎勵");
 }

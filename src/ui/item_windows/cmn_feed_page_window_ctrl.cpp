@@ -6,9 +6,6 @@
 #include "engine/templates/resources.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 REGISTER_COMPONENT(CmnFeedPageWindowCtrl);
 
@@ -29,15 +26,12 @@ CmnFeedPageWindowCtrl& CanvasManager::HdlCmnFeedPageWindowCtrl() {
 }
 
 void CmnFeedPageWindowCtrl::Init() {
-  window_ = Resources::Instantiate("Cmn/GUI/Prefab/CmnFeedPageWindow", GetNode()).Require<CguiOpenWindowCtrl>();
-  defaultWindowSize_ = Frame().GetRect().SizeDelta();
-  CheckBox_ = Frame().At("Btn_CheckBox/BaseImage/Img_Check");
-  CheckBox_->SetActive(false);
-  Frame().At<CguiButtonCtrl>("Btn_Back").AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ - 1); }});
-  Frame().At<CguiButtonCtrl>("Btn_Front").AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ + 1); }});
-  Frame().At<CguiButtonCtrl>("Btn_CheckBox").AddOnClickListener({this, [this] {
-                                                                   CheckBox_->SetActive(!IsActiveCheckBox());
-                                                                 }});
+  gui_.emplace(Resources::Instantiate(FeedView::kPlaces[0].templatePath, GetNode()));
+  defaultWindowSize_ = gui_->Frame->GetRect().SizeDelta();
+  gui_->Img_Check->SetActive(false);
+  gui_->Btn_Back->AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ - 1); }});
+  gui_->Btn_Front->AddOnClickListener({this, [this] { ShowPage(currentPageIndex_ + 1); }});
+  gui_->Btn_CheckBox->AddOnClickListener({this, [this] { gui_->Img_Check->SetActive(!IsActiveCheckBox()); }});
 }
 
 void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vector<std::string> dispTexturePathList,
@@ -45,30 +39,30 @@ void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vecto
   const bool pages = type == Type::PAGE_FEED;
   GetNode().SetActive(true);
   dispTexturePathList_ = std::move(dispTexturePathList);
-  Frame().GetRect().SetSizeDelta(WindowSizeFor(dispTexturePathList_).value_or(defaultWindowSize_));
+  gui_->Frame->GetRect().SetSizeDelta(WindowSizeFor(dispTexturePathList_).value_or(defaultWindowSize_));
   ShowPage(0);
-  for (const std::string_view part : {"Num", "Btn_Back", "Btn_Front"}) Frame().At(part).SetActive(pages);
-  CheckBox_->SetActive(false);
-  Frame().At("Btn_CheckBox").SetActive(false);
-  window_->Setup(title, std::nullopt, pages ? PresetType::LR_CURSOR : PresetType::CLOSE_SHOP, true,
+  for (Node* part : {&gui_->Num->GetNode(), &gui_->Btn_Back->GetNode(), &gui_->Btn_Front->GetNode()})
+    part->SetActive(pages);
+  gui_->Img_Check->SetActive(false);
+  gui_->Btn_CheckBox->GetNode().SetActive(false);
+  Window().Setup(title, std::nullopt, pages ? PresetType::LR_CURSOR : PresetType::CLOSE_SHOP, true,
                  Unowned([cb = std::move(cb)](int index) {
                    cb(index > 0);
                    return true;
                  }));
-  window_->Open();
+  Window().Open();
 }
 
 void CmnFeedPageWindowCtrl::SetupCheckBox() const {
-  Frame().At("Btn_CheckBox").SetActive(true);
-  CheckBox_->SetActive(false);
+  gui_->Btn_CheckBox->GetNode().SetActive(true);
+  gui_->Img_Check->SetActive(false);
 }
 
 void CmnFeedPageWindowCtrl::ShowPage(int index) {
   const int count = Count(dispTexturePathList_);
   currentPageIndex_ = Clamp(index, 0, std::max(count - 1, 0));
-  Frame().At<CguiTextCtrl>("Num").SetText(fmt::format("{}/{}", currentPageIndex_ + 1, count));
-  Frame().At<CguiRawImageCtrl>("Texture").SetRawImage(count > 0 ? dispTexturePathList_[currentPageIndex_] : "", true,
-                                                      true);
-  Frame().At<CguiButtonCtrl>("Btn_Back").SetActEnable(currentPageIndex_ > 0);
-  Frame().At<CguiButtonCtrl>("Btn_Front").SetActEnable(currentPageIndex_ + 1 < count);
+  gui_->Num->SetText(fmt::format("{}/{}", currentPageIndex_ + 1, count));
+  gui_->Texture->SetRawImage(count > 0 ? dispTexturePathList_[currentPageIndex_] : "", true, true);
+  gui_->Btn_Back->SetActEnable(currentPageIndex_ > 0);
+  gui_->Btn_Front->SetActEnable(currentPageIndex_ + 1 < count);
 }

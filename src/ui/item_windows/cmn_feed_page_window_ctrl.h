@@ -1,6 +1,12 @@
 // CmnFeedPageWindowCtrl: shows pictures page by page, or one picture with a way to the shop.
 #pragma once
 
+#include <optional>
+
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 class CmnFeedPageWindowCtrl : public Component {
@@ -13,16 +19,28 @@ class CmnFeedPageWindowCtrl : public Component {
             Callback<void(bool)> cb = nullptr);
   // After Open. The tick can be read until the next one.
   void SetupCheckBox() const;
-  bool IsActiveCheckBox() const { return CheckBox_->IsActive(); }
-  bool FinishedClose() const { return window_->FinishedClose(); }
-  CguiOpenWindowCtrl& Window() const { return *window_; }
+  bool IsActiveCheckBox() const { return gui_->Img_Check->IsActive(); }
+  bool FinishedClose() const { return gui_->window->FinishedClose(); }
+  CguiOpenWindowCtrl& Window() const { return *gui_->window; }
 
  private:
-  Node& Frame() const { return *window_->m_WindowRectTransform; }
+  struct FeedView : View<FeedView> {
+    static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/CmnFeedPageWindow", ""}};
+    using View::View;
+
+    Ref<CguiOpenWindowCtrl> window = Bind<CguiOpenWindowCtrl>("");
+    Ref<Node> Frame = Bind("Base/Window");
+    Ref<CguiRawImageCtrl> Texture = Bind<CguiRawImageCtrl>("Base/Window/Texture");
+    Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Base/Window/Num");
+    Ref<CguiButtonCtrl> Btn_Back = Bind<CguiButtonCtrl>("Base/Window/Btn_Back");
+    Ref<CguiButtonCtrl> Btn_Front = Bind<CguiButtonCtrl>("Base/Window/Btn_Front");
+    Ref<CguiButtonCtrl> Btn_CheckBox = Bind<CguiButtonCtrl>("Base/Window/Btn_CheckBox");
+    Ref<Node> Img_Check = Bind("Base/Window/Btn_CheckBox/BaseImage/Img_Check");
+  };
+
   void ShowPage(int index);
 
-  Ref<CguiOpenWindowCtrl> window_;
-  Ref<Node> CheckBox_;
+  std::optional<FeedView> gui_;
   std::vector<std::string> dispTexturePathList_;
   int currentPageIndex_ = 0;
   Vec2 defaultWindowSize_;

@@ -4,11 +4,9 @@
 #include "data/item/data_manager_item.h"
 #include "engine/base/numbers.h"
 #include "engine/base/waits.h"
-#include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/count_stepper.h"
 
 REGISTER_COMPONENT(CmnItemWindowCtrl);
 
@@ -33,11 +31,6 @@ int MostToSell(const ItemData& item) {
 
 std::string Amount(std::int64_t amount) { return FormatNumber(amount, kGrouped); }
 
-void ShowChange(Node& row, std::int64_t before, std::int64_t change) {
-  row.At<CguiTextCtrl>("Num_BeforeTxt").SetText(Amount(before));
-  row.At<CguiTextCtrl>("Num_AfterTxt").SetText(Amount(before + change));
-}
-
 }  // namespace
 
 CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() {
@@ -47,24 +40,25 @@ CmnItemWindowCtrl& CanvasManager::HdlCmnItemWindowCtrl() {
 void CmnItemWindowCtrl::Init() {
   OpenWindowCtrl_ = CanvasManager::HdlSellItemInfoWindowCtrl();
   fullSize_ = OpenWindowCtrl_->m_WindowRectTransform->GetRect().SizeDelta();
-  BuyInfo_ = OpenWindowCtrl_->m_WindowRectTransform->At("Base_BuyInfo");
-  BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").onChange.Add(this, &CmnItemWindowCtrl::UpdateSellInfo);
+  BuyInfo_.emplace(OpenWindowCtrl_->GetNode().At(BuyInfoView::kPlaces[0].path));
+  BuyInfo_->Exchange->onChange.Add(this, &CmnItemWindowCtrl::UpdateSellInfo);
 }
 
 void CmnItemWindowCtrl::SetupWindow(bool choosing) const {
   OpenWindowCtrl_->GetNode().SetAsLastSibling();
   OpenWindowCtrl_->m_WindowRectTransform->GetRect().SetSizeDelta(fullSize_ - Vec2(0, choosing ? 0 : kSelectorHeight));
-  for (const std::string_view part : {"Buy_Img", "Parts_Exchange/Exchange", "Parts_Exchange/Parts_ItemNeedInfo"}) {
-    BuyInfo_->At(part).SetActive(choosing);
-  }
-  BuyInfo_->At<ui::Label>("Txt02").SetFontSize(choosing ? kDescriptionSize : kReportSize);
-  for (const std::string_view row : {"Parts_ItemNeedInfo", "Parts_ItemUseCoin"}) {
-    BuyInfo_->At("Parts_Exchange")
-        .At(row)
-        .At<CguiRawImageCtrl>("Icon_Tex")
-        .SetRawImage(Owned(ItemDef::ITEM_ID_T_COIN).staticData->GetIconName());
-  }
+  for (const Ref<Node>& part :
+       {BuyInfo_->Buy_Img, Ref<Node>(BuyInfo_->Exchange->GetNode()), BuyInfo_->Parts_ItemNeedInfo.root})
+    part->SetActive(choosing);
+  BuyInfo_->Txt02->GetLabel().SetFontSize(choosing ? kDescriptionSize : kReportSize);
+  for (const AmountRowView* row : {&BuyInfo_->Parts_ItemNeedInfo, &BuyInfo_->Parts_ItemUseCoin.amount})
+    row->Icon_Tex->SetRawImage(Owned(ItemDef::ITEM_ID_T_COIN).staticData->GetIconName());
   OpenWindowCtrl_->Open();
+}
+
+void CmnItemWindowCtrl::ShowChange(const ChangeRowView& row, std::int64_t before, std::int64_t change) {
+  row.Num_BeforeTxt->SetText(Amount(before));
+  row.Num_AfterTxt->SetText(Amount(before + change));
 }
 
 void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
@@ -78,23 +72,22 @@ void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
   OpenWindowCtrl_->choiceR().Require<CguiButtonCtrl>().SetActEnable(most > 0);
   SetupWindow(true);
 
-  BuyInfo_->At<IconItemCtrl>("Buy_Img/Icon_Item").Setup(itemData.staticData);
-  BuyInfo_->At<CguiTextCtrl>("Buy_Img/Txt_Window/Num_Txt").SetText(Amount(itemData.num));
-  BuyInfo_->At<CguiTextCtrl>("Txt01").SetText(item.GetName());
-  BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(item.GetInfo());
-  BuyInfo_->At<CguiTextCtrl>("Parts_Exchange/Parts_ItemNeedInfo/Num_Txt").SetText(Amount(item.GetSalePrice()));
+  BuyInfo_->Icon_Item->Setup(itemData.staticData);
+  BuyInfo_->Num_Owned->SetText(Amount(itemData.num));
+  BuyInfo_->Txt01->SetText(item.GetName());
+  BuyInfo_->Txt02->SetText(item.GetInfo());
+  BuyInfo_->Num_Price->SetText(Amount(item.GetSalePrice()));
   const int least = most > 0 ? 1 : 0;
-  BuyInfo_->At<CountStepper>("Parts_Exchange/Exchange").Setup(least, most, least);
+  BuyInfo_->Exchange->Setup(least, most, least);
   UpdateSellInfo(least);
 }
 
 void CmnItemWindowCtrl::UpdateSellInfo(int count) {
   inputNum_ = count;
   const ItemData item = Owned(IconItemId_);
-  Node& parts = BuyInfo_->At("Parts_Exchange");
-  parts.At<CguiTextCtrl>("Exchange/Num_Txt").SetText(std::to_string(count));
-  ShowChange(parts.At("Parts_ItemUseInfo"), item.num, -count);
-  ShowChange(parts.At("Parts_ItemUseCoin"), Owned(ItemDef::ITEM_ID_T_COIN).num,
+  BuyInfo_->Num_Count->SetText(std::to_string(count));
+  ShowChange(BuyInfo_->Parts_ItemUseInfo, item.num, -count);
+  ShowChange(BuyInfo_->Parts_ItemUseCoin, Owned(ItemDef::ITEM_ID_T_COIN).num,
              std::int64_t{count} * item.staticData->GetSalePrice());
 }
 
@@ -115,6 +108,6 @@ void CmnItemWindowCtrl::OpenSellReportWindow(int sold) const {
   OpenWindowCtrl_->Setup("販賣確認", std::nullopt,
                          CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "關閉"}}, true);
   SetupWindow(false);
-  BuyInfo_->At<CguiTextCtrl>("Txt02").SetText(fmt::format("已售出{}個。", sold));
+  BuyInfo_->Txt02->SetText(fmt::format("已售出{}個。", sold));
   onSold();
 }

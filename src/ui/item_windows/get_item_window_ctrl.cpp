@@ -43,9 +43,9 @@ void GetItemWindowCtrl::Setup(const Shared<ItemStaticBase>& isb, int num, CguiOp
   const std::string message = isChara   ? setupParam_.strCharaCb({isb})
                               : isPhoto ? setupParam_.strPhotoCb({isb, num})
                                         : setupParam_.strItemCb({isb, num});
-  Node& frame = *Window().m_WindowRectTransform;
-  Node& itemHolder = frame.At("Icon_Item01");
-  Node& portraitHolder = frame.At("Icon_Item02");
+  if (!frame_) frame_.emplace(*Window().m_WindowRectTransform);
+  Node& itemHolder = *frame_->Icon_Item01;
+  Node& portraitHolder = *frame_->Icon_Item02;
   portraitHolder.SetActive(isChara || isPhoto);
   itemHolder.SetActive(!portraitHolder.IsActive());
 
@@ -53,8 +53,8 @@ void GetItemWindowCtrl::Setup(const Shared<ItemStaticBase>& isb, int num, CguiOp
   IconItemCtrl& icon = IconItemCtrl::Create(itemHolder.IsActive() ? itemHolder : portraitHolder);
   instItem_ = icon.GetNode();
   icon.Setup(isb, {.enableIconScale = false});
-  frame.At("Txt_Window").SetActive(setupParam_.isDispItemNum);
-  frame.At<CguiTextCtrl>("Txt_Window/Num_Txt").SetText(fmt::format("×{}", num));
+  frame_->Txt_Window->SetActive(setupParam_.isDispItemNum);
+  frame_->Num_Txt->SetText(fmt::format("×{}", num));
   Window().Setup(setupParam_.strTitle, message, PresetType::CLOSE, true, std::move(cb), std::move(finishedCloseCB));
 }
 

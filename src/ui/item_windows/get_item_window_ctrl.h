@@ -1,7 +1,11 @@
 // GetItemWindowCtrl: announces received items, in one window after another.
 #pragma once
 
+#include <optional>
+
 #include "data/item/item_data.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 struct GetItemWordingCallbackParam {
@@ -41,6 +45,17 @@ class GetItemWindowCtrl : public Component {
   void Update() override { openWindow_.Step(); }
 
  private:
+  struct FrameView : View<FrameView> {
+    static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow_GetItem", "Base/Window"}};
+    using View::View;
+
+    Ref<Node> Icon_Item01 = Bind("Icon_Item01");
+    // A character's or a photo's portrait.
+    Ref<Node> Icon_Item02 = Bind("Icon_Item02");
+    Ref<Node> Txt_Window = Bind("Txt_Window");
+    Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("Txt_Window/Num_Txt");
+  };
+
   Routine OpenWindow();
   void OnWindowClosed();
 
@@ -50,4 +65,5 @@ class GetItemWindowCtrl : public Component {
   int dispItemListCount_ = 0;
   Ref<Node> instItem_;
   Routine openWindow_;
+  std::optional<FrameView> frame_;
 };

@@ -14,13 +14,13 @@ void GetMultiItemWindowCtrl::Setup(std::vector<ItemData> itemList, const SetupPa
   ui::Label& message = Window().m_MassageText->GetLabel();
   if (!fontSize_) {
     fontSize_ = message.FontSize();
-    grid_.Attach(GetNode().At("Base/Window/GetItemInfo/ScrollView"), {this, &GetMultiItemWindowCtrl::ItemSetup});
+    gui_.emplace(GetNode().At(GridView::kPlaces[0].path));
+    grid_.Attach(*gui_->ScrollView, {this, &GetMultiItemWindowCtrl::ItemSetup});
   }
   message.SetFontSize(fsiz > 0 ? static_cast<float>(fsiz) : *fontSize_);
   // An empty heading would leave a bare bar above the items.
-  Node& heading = GetNode().At("Base/Window/GetItemInfo/TitleBase");
-  heading.At<CguiTextCtrl>("Text").SetText(paramIn.innerTitleText);
-  heading.SetActive(!paramIn.innerTitleText.empty());
+  gui_->Text->SetText(paramIn.innerTitleText);
+  gui_->TitleBase->SetActive(!paramIn.innerTitleText.empty());
 
   dispItemList_ = std::move(itemList);
   dispNewindexList_.clear();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "data/item/item_data.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -26,6 +27,15 @@ class GetMultiItemWindowCtrl : public Component {
   CguiOpenWindowCtrl& Window() const { return GetNode().Require<CguiOpenWindowCtrl>(); }
 
  private:
+  struct GridView : View<GridView> {
+    static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow_GetItem_Multiple", "Base/Window/GetItemInfo"}};
+    using View::View;
+
+    Ref<Node> ScrollView = Bind("ScrollView");
+    Ref<Node> TitleBase = Bind("TitleBase");
+    Ref<CguiTextCtrl> Text = Bind<CguiTextCtrl>("TitleBase/Text");
+  };
+
   void ItemSetup(IconItemCtrl& icon, int index) const;
 
   std::vector<ItemData> dispItemList_;
@@ -33,4 +43,5 @@ class GetMultiItemWindowCtrl : public Component {
   TypedGrid<IconItemCtrl> grid_;
   // The message's own; known from the first set-up.
   std::optional<float> fontSize_;
+  std::optional<GridView> gui_;
 };

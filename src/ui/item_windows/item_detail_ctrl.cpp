@@ -5,7 +5,6 @@
 #include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
 #include "render/camera/distortion_effects.h"
-#include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 
@@ -29,7 +28,7 @@ ItemDetailCtrl& CanvasManager::HdlItemDetailCtrl() {
 }
 
 void ItemDetailCtrl::Init() {
-  Window_ = GetNode().At("Window");
+  gui_.emplace(GetNode());
   GetNode().SetActive(false);
 }
 
@@ -39,14 +38,13 @@ void ItemDetailCtrl::Open(const IconItemCtrl& ctrl, bool viewItem) {
   GetNode().SetActive(true);
   BlurScreen(true);
   const bool iconIsLeft = ui::ScreenRect(ctrl.GetNode()).Center().x < ui::ScreenRect(GetNode()).Center().x;
-  Window_->SetParent(GetNode().At(iconIsLeft ? "Null_Right" : "Null_Left"));
+  gui_->Window->SetParent(*(iconIsLeft ? gui_->Null_Right : gui_->Null_Left));
 
-  Window_->At<IconItemCtrl>("Icon_Item/Icon_Item/Icon_Item").Setup(item);
-  Window_->At<CguiTextCtrl>("Txt_Name").SetText(item->GetName());
-  Window_->At<CguiTextCtrl>("Txt_Name/Txt_Info").SetText(item->GetInfo());
-  Window_->At("OwnInfo").SetActive(viewItem);
-  Window_->At<CguiTextCtrl>("OwnInfo/Num")
-      .SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
+  gui_->Icon_Item->Setup(item);
+  gui_->Txt_Name->SetText(item->GetName());
+  gui_->Txt_Info->SetText(item->GetInfo());
+  gui_->OwnInfo->SetActive(viewItem);
+  gui_->Num->SetText(std::to_string(DataManager::DmItem().GetUserItemData(item->GetId()).num));
 }
 
 void ItemDetailCtrl::Close() const {

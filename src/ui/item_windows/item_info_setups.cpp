@@ -2,9 +2,11 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/photo/photo_pack_data.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/owned_counts_view.h"
 
 namespace {
 
@@ -12,17 +14,30 @@ Shared<ItemStaticBase> ItemOf(int itemId) { return DataManager::DmItem().GetItem
 
 int OwnedCount(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
 
+struct ItemInfoView : View<ItemInfoView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow_ItemInfo", "Base/Window"}};
+  using View::View;
+
+  Ref<IconItemCtrl> Icon_Item = Bind<IconItemCtrl>("Icon_Item/Icon_Item");
+  Ref<CguiTextCtrl> Txt_ItemName = Bind<CguiTextCtrl>("Txt_ItemName");
+  Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Txt_Info");
+  OwnedCountsView ItemInfo = BindView<OwnedCountsView>("ItemInfo");
+  OwnedCountsView ItemInfo_Stone = BindView<OwnedCountsView>("ItemInfo_Stone");
+  // Paid and free stones apart.
+  Ref<CguiTextCtrl> Num_OwnInfo = Bind<CguiTextCtrl>("ItemInfo_Stone/Num_OwnInfo");
+};
+
 }  // namespace
 
 IconItemCtrl& CguiOpenWindowCtrl::SetupItemInfoInternal(int itemId, bool disableBestFit) {
-  Node& frame = *m_WindowRectTransform;
+  const ItemInfoView frame(*m_WindowRectTransform);
   if (m_MassageText) m_MassageText->GetLabel().SetBestFit(!disableBestFit);
-  frame.At("ItemInfo_Stone").SetActive(false);
-  frame.At("ItemInfo").SetActive(false);
-  frame.At<CguiTextCtrl>("Txt_ItemName").SetText(ItemOf(itemId)->GetName());
+  frame.ItemInfo_Stone.root->SetActive(false);
+  frame.ItemInfo.root->SetActive(false);
+  frame.Txt_ItemName->SetText(ItemOf(itemId)->GetName());
   // The description and a question take the same place.
-  frame.At<CguiTextCtrl>("Txt_Info").SetText("");
-  return frame.At<IconItemCtrl>("Icon_Item/Icon_Item");
+  frame.Txt_Info->SetText("");
+  return *frame.Icon_Item;
 }
 
 void CguiOpenWindowCtrl::SetupItemInfo(int itemId) {
@@ -30,15 +45,15 @@ void CguiOpenWindowCtrl::SetupItemInfo(int itemId) {
   ShowSlots(false, true);
   SetTexts("確認", "");
   SetupItemInfoInternal(itemId, false).Setup(item);
-  m_WindowRectTransform->At<CguiTextCtrl>("Txt_Info").SetText(item->GetInfo());
+  const ItemInfoView frame(*m_WindowRectTransform);
+  frame.Txt_Info->SetText(item->GetInfo());
 
   const bool isStone = item->GetKind() == ItemDef::Kind::STONE;
-  Node& counts = m_WindowRectTransform->At(isStone ? "ItemInfo_Stone" : "ItemInfo");
-  counts.SetActive(true);
-  counts.At<CguiTextCtrl>("Num_OwnAll").SetParams(OwnedCount(isStone ? ItemDef::ITEM_ID_STONE_UNION : itemId));
+  const OwnedCountsView& counts = isStone ? frame.ItemInfo_Stone : frame.ItemInfo;
+  counts.root->SetActive(true);
+  counts.Num_OwnAll->SetParams(OwnedCount(isStone ? ItemDef::ITEM_ID_STONE_UNION : itemId));
   if (!isStone) return;
-  counts.At<CguiTextCtrl>("Num_OwnInfo")
-      .SetParams(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE), OwnedCount(ItemDef::ITEM_ID_STONE_FREE));
+  frame.Num_OwnInfo->SetParams(OwnedCount(ItemDef::ITEM_ID_STONE_CHARGE), OwnedCount(ItemDef::ITEM_ID_STONE_FREE));
 }
 
 void CguiOpenWindowCtrl::SetupItemInfo(int itemId, bool disableBestFit, const Text& titleText, const Text& massageText,

@@ -1,28 +1,11 @@
 #include "ui/missions/mission_bar_ctrl.h"
 
-#include "ui/icons/icon_item_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
-
 REGISTER_COMPONENT(MissionBarCtrl);
 
 void ShowMissionProgress(CguiTextCtrl& count, const CguiImageCtrl& gauge, int numerator, int denominator) {
   count.SetText(fmt::format("{}/{}", numerator, denominator));
   gauge.GetImage().SetFill(denominator == 0 ? 1 : static_cast<float>(numerator) / static_cast<float>(denominator));
 }
-
-MissionBarCtrl::GuiMissionListBar::GuiMissionListBar(Node& base)
-    : ItemNameText(base.At<CguiTextCtrl>("Txt_ItemName")),
-      NumMissionText(base.At<CguiTextCtrl>("Num_Mission")),
-      BaseClearImage(base.At("Base_Clear")),
-      MarkClearImage(base.At("Mark_Clear")),
-      MarkSpecial(base.At("Mark_Special")),
-      GageOuterImage(base.At("GageAll")),
-      GageInnerImage(base.At<CguiImageCtrl>("GageAll/Gage")),
-      Icon_Item(base.At<IconItemCtrl>("Icon_Item/Icon_Item")),
-      Btn_Get(base.At<CguiButtonCtrl>("Btn_Get")),
-      BtnText(base.At<CguiTextCtrl>("Btn_Get/BaseImage/Txt")) {}
 
 void MissionBarCtrl::SetupMission(const SetupParam& param) const {
   if (!GuiData_) return;

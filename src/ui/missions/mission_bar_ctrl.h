@@ -5,12 +5,11 @@
 #include <string>
 
 #include "data/item/item_data.h"
-#include "engine/scene/node.h"
-
-class CguiButtonCtrl;
-class CguiImageCtrl;
-class CguiTextCtrl;
-class IconItemCtrl;
+#include "engine/ui/view.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 // Shows "3/10" and fills the gauge. A mission that asks for nothing is full.
 void ShowMissionProgress(CguiTextCtrl& count, const CguiImageCtrl& gauge, int numerator, int denominator);
@@ -30,25 +29,26 @@ class MissionBarCtrl : public Component {
     bool gageDisp = false;
   };
 
-  void Init() { GuiData_.emplace(GetNode().At("BaseImage")); }
+  void Init() { GuiData_.emplace(GetNode()); }
   // Both do nothing before Init. A character's mission always shows its gauge.
   void SetupMission(const SetupParam& param) const;
   void SetupCharaMission(SetupParam param) const;
 
  private:
-  struct GuiMissionListBar {
-    explicit GuiMissionListBar(Node& base);
+  struct GuiMissionListBar : View<GuiMissionListBar> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMission/GUI/Prefab/MissionListBar", ""}};
+    using View::View;
 
-    Ref<CguiTextCtrl> ItemNameText;
-    Ref<CguiTextCtrl> NumMissionText;
-    Ref<Node> BaseClearImage;
-    Ref<Node> MarkClearImage;
-    Ref<Node> MarkSpecial;
-    Ref<Node> GageOuterImage;
-    Ref<CguiImageCtrl> GageInnerImage;
-    Ref<IconItemCtrl> Icon_Item;
-    Ref<CguiButtonCtrl> Btn_Get;
-    Ref<CguiTextCtrl> BtnText;
+    Ref<CguiTextCtrl> ItemNameText = Bind<CguiTextCtrl>("BaseImage/Txt_ItemName");
+    Ref<CguiTextCtrl> NumMissionText = Bind<CguiTextCtrl>("BaseImage/Num_Mission");
+    Ref<Node> BaseClearImage = Bind("BaseImage/Base_Clear");
+    Ref<Node> MarkClearImage = Bind("BaseImage/Mark_Clear");
+    Ref<Node> MarkSpecial = Bind("BaseImage/Mark_Special");
+    Ref<Node> GageOuterImage = Bind("BaseImage/GageAll");
+    Ref<CguiImageCtrl> GageInnerImage = Bind<CguiImageCtrl>("BaseImage/GageAll/Gage");
+    Ref<IconItemCtrl> Icon_Item = Bind<IconItemCtrl>("BaseImage/Icon_Item/Icon_Item");
+    Ref<CguiButtonCtrl> Btn_Get = Bind<CguiButtonCtrl>("BaseImage/Btn_Get");
+    Ref<CguiTextCtrl> BtnText = Bind<CguiTextCtrl>("BaseImage/Btn_Get/BaseImage/Txt");
   };
 
   std::optional<GuiMissionListBar> GuiData_;

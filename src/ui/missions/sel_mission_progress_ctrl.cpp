@@ -7,13 +7,9 @@
 #include "data/mission/user_mission_one.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
-#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/missions/mission_bar_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
@@ -32,19 +28,11 @@ SelMissionProgressCtrl& CanvasManager::HdlMissionProgressCtrl() {
   return Windows().Get(WindowId::MissionProgress, &SelMissionProgressCtrl::Init);
 }
 
-SelMissionProgressCtrl::GUI::GUI(Node& root)
-    : baseObj(root),
-      Gage(root.At<CguiImageCtrl>("MissionInfo/GageAll/Gage")),
-      Txt_Mission(root.At<CguiTextCtrl>("MissionInfo/Txt_Mission")),
-      Num_Mission(root.At<CguiTextCtrl>("MissionInfo/Num_Mission")),
-      MissionInfo(root.At<ExAnimator>("MissionInfo")),
-      AEImage_Clear(root.At<CguiAECtrl>("MissionInfo/AEImage_Clear")) {}
-
 void SelMissionProgressCtrl::Init() {
   Node& root = *AssetManager::InstantiateAssetData("Cmn/GUI/Prefab/Cmn_MissionInfo", GetNode());
   guiData_.emplace(root);
-  root.At<CguiButtonCtrl>("MissionInfo/Cmn_Btn_Close")
-      .AddOnClickListener({this, &SelMissionProgressCtrl::OnTouchRect}, CguiButtonCtrl::SoundType::INVALID);
+  guiData_->Cmn_Btn_Close->AddOnClickListener({this, &SelMissionProgressCtrl::OnTouchRect},
+                                              CguiButtonCtrl::SoundType::INVALID);
   guiData_->MissionInfo->ExPauseAnimation(ExCguiStatus::START);
   root.SetActive(false);
 }

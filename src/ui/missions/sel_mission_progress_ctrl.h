@@ -5,11 +5,11 @@
 #include <optional>
 
 #include "core/animation/ex_animator.h"
-#include "engine/scene/node.h"
-
-class CguiAECtrl;
-class CguiImageCtrl;
-class CguiTextCtrl;
+#include "engine/ui/view.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 struct UserMissionOne;
 
@@ -31,15 +31,17 @@ class SelMissionProgressCtrl : public Component {
   bool IsMiracleUp = false;
 
  private:
-  struct GUI {
-    explicit GUI(Node& root);
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/Cmn_MissionInfo", ""}};
+    using View::View;
 
-    Ref<Node> baseObj;
-    Ref<CguiImageCtrl> Gage;
-    Ref<CguiTextCtrl> Txt_Mission;
-    Ref<CguiTextCtrl> Num_Mission;
-    Ref<ExAnimator> MissionInfo;
-    Ref<CguiAECtrl> AEImage_Clear;
+    Ref<Node> baseObj = root;
+    Ref<CguiImageCtrl> Gage = Bind<CguiImageCtrl>("MissionInfo/GageAll/Gage");
+    Ref<CguiTextCtrl> Txt_Mission = Bind<CguiTextCtrl>("MissionInfo/Txt_Mission");
+    Ref<CguiTextCtrl> Num_Mission = Bind<CguiTextCtrl>("MissionInfo/Num_Mission");
+    Ref<ExAnimator> MissionInfo = Bind<ExAnimator>("MissionInfo");
+    Ref<CguiAECtrl> AEImage_Clear = Bind<CguiAECtrl>("MissionInfo/AEImage_Clear");
+    Ref<CguiButtonCtrl> Cmn_Btn_Close = Bind<CguiButtonCtrl>("MissionInfo/Cmn_Btn_Close");
   };
 
   bool IsHeldBack() const;

@@ -5,6 +5,7 @@
 #include "core/sound/sound_manager.h"
 #include "engine/platform/input.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
@@ -24,6 +25,21 @@ void PlaySpan(AEImage& image, float from, float to) {
   image.SetPlayInTime(from);
   image.SetPlayTime(from);
 }
+
+struct BattleEndWipeView : View<BattleEndWipeView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleEndWipe", ""}};
+  using View::View;
+
+  Ref<ExAnimator> All = Bind<ExAnimator>("All");
+};
+
+struct BattleQuitWipeView : View<BattleQuitWipeView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleQuitWipe", ""}};
+  using View::View;
+
+  Ref<CguiAECtrl> AEImage_Quit = Bind<CguiAECtrl>("AEImage_Quit");
+  Ref<Node> Txt_Touch = Bind("Txt_Touch");
+};
 
 }  // namespace
 
@@ -71,7 +87,7 @@ void SceneFade::Update() {
       }
       break;
     case FADE_OUT_FINISH:
-      if (cutShort) currentFadeAe_->GetNode().Parent()->At("Txt_Touch").SetActive(false);
+      if (cutShort) txtTouch_->SetActive(false);
       if (requestFade_) StartUncovering();
       break;
     case FADE_IN_PLAYING:
@@ -94,11 +110,14 @@ void SceneFade::MakeWipe() {
       currentFadeAnimation_ = make("SceneQuest/GUI/Prefab/GUI_QuestWipe").Require<ExAnimator>();
       break;
     case FadeType::BATTLE_END:
-      currentFadeAnimation_ = make("SceneBattle/GUI/Prefab/GUI_BattleEndWipe").At<ExAnimator>("All");
+      currentFadeAnimation_ = BattleEndWipeView(make(BattleEndWipeView::kPlaces[0].templatePath)).All;
       break;
-    case FadeType::BATTLE_LOSE:
-      currentFadeAe_ = make("SceneBattle/GUI/Prefab/GUI_BattleQuitWipe").At<CguiAECtrl>("AEImage_Quit");
+    case FadeType::BATTLE_LOSE: {
+      const BattleQuitWipeView wipe(make(BattleQuitWipeView::kPlaces[0].templatePath));
+      currentFadeAe_ = wipe.AEImage_Quit;
+      txtTouch_ = wipe.Txt_Touch;
       break;
+    }
     case FadeType::SCENARIO2:
       currentFadeAei_ = make("Cmn/GUI/Prefab/Cmn_Fade_NoMark").Require<AEImage>();
       break;

@@ -45,6 +45,8 @@ class SceneFade : public Tracked {
   // One of the three drives the wipe.
   Ref<ExAnimator> currentFadeAnimation_;
   Ref<CguiAECtrl> currentFadeAe_;
+  // Asks for the tap that cuts the losing wipe short.
+  Ref<Node> txtTouch_;
   Ref<AEAuth3::AEImage> currentFadeAei_;
   audio::Playback loseSe_;
 };

@@ -1,16 +1,19 @@
 #include "ui/widgets/count_stepper.h"
 
 #include "engine/base/numbers.h"
-#include "engine/ui/slider.h"
-#include "ui/widgets/cgui_button_ctrl.h"
 
 REGISTER_COMPONENT(CountStepper);
 
 void CountStepper::OnCreate() {
-  GetNode().At<CguiButtonCtrl>("Btn_Minus").AddOnClickListener({this, [this] { Choose(count_ - 1); }});
-  GetNode().At<CguiButtonCtrl>("Btn_Plus").AddOnClickListener({this, [this] { Choose(count_ + 1); }});
-  GetNode().At<ui::Slider>("Slider").onChange.Add(
+  Parts().Btn_Minus->AddOnClickListener({this, [this] { Choose(count_ - 1); }});
+  Parts().Btn_Plus->AddOnClickListener({this, [this] { Choose(count_ + 1); }});
+  Parts().Slider->onChange.Add(
       this, [this](float share) { Choose(least_ + RoundToInt(static_cast<double>(share) * (most_ - least_))); });
+}
+
+const CountStepper::StepperView& CountStepper::Parts() const {
+  if (!view_) view_.emplace(GetNode());
+  return *view_;
 }
 
 void CountStepper::Setup(int least, int most, int count) {
@@ -27,10 +30,10 @@ void CountStepper::Choose(int count) {
 }
 
 void CountStepper::Show() const {
-  auto& slider = GetNode().At<ui::Slider>("Slider");
+  ui::Slider& slider = *Parts().Slider;
   slider.interactable = most_ > least_;
   slider.SetValueSilently(
       InverseLerp(static_cast<float>(least_), static_cast<float>(most_), static_cast<float>(count_)));
-  GetNode().At<CguiButtonCtrl>("Btn_Minus").SetActEnable(count_ > least_);
-  GetNode().At<CguiButtonCtrl>("Btn_Plus").SetActEnable(count_ < most_);
+  Parts().Btn_Minus->SetActEnable(count_ > least_);
+  Parts().Btn_Plus->SetActEnable(count_ < most_);
 }

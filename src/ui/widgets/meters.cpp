@@ -2,7 +2,6 @@
 
 #include "engine/animation/easing.h"
 #include "engine/base/waits.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 REGISTER_COMPONENT(CguiAddObjectProgressBarCtrl);
 
@@ -22,11 +21,13 @@ Routine RunGauge(Ref<ui::Image> bar, float to, float seconds) {
   if (bar) bar->SetFill(to);
 }
 
-void SetBadgeCount(Node& badge, int count) {
+void SetBadgeCount(const BadgeView& badge, int count) {
   constexpr int kMostShown = 99;
-  badge.SetActive(count > 0);
-  badge.At<CguiTextCtrl>("Num").SetText(count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
+  badge.root->SetActive(count > 0);
+  badge.Num->SetText(count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
 }
+
+void SetBadgeCount(Node& badge, int count) { SetBadgeCount(BadgeView(badge), count); }
 
 void SetStars(Node& starRow, int count, int most) {
   for (int index = 0; index < starRow.ChildCount(); ++index) {

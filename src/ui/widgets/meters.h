@@ -2,7 +2,9 @@
 #pragma once
 
 #include "engine/ui/image.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_behaviour.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 // Keeps a node on the tip of a bar that fills from the left.
 class CguiAddObjectProgressBarCtrl : public CguiBehaviour {
@@ -17,7 +19,16 @@ class CguiAddObjectProgressBarCtrl : public CguiBehaviour {
 // Moves a bar's fill from where it is, in game time.
 Routine RunGauge(Ref<ui::Image> bar, float to, float seconds);
 
-// The kit's Badge: hidden at 0, and "99+" above that.
+// The kit's Badge.
+struct BadgeView : View<BadgeView> {
+  using View::View;
+
+  Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
+};
+
+// Hidden at 0, and "99+" above that.
+void SetBadgeCount(const BadgeView& badge, int count);
+// For a caller that keeps only the badge's node; it binds the badge anew each time.
 void SetBadgeCount(Node& badge, int count);
 
 // The kit's StarRow: shows `most` stars, of which the first `count` shine.

@@ -3,9 +3,11 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/ui/image.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/owned_counts_view.h"
 
 namespace {
 
@@ -21,6 +23,32 @@ constexpr float kLinkRise = 70;
 constexpr float kButtonGap = 20;
 
 int CountOf(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
+
+// One of the no-stone window's panels: for paid and free stones together, or for one kind alone.
+struct StonePanelView : View<StonePanelView> {
+  using View::View;
+
+  Ref<CguiTextCtrl> Massage = Bind<CguiTextCtrl>("Massage");
+  OwnedCountsView counts = BindView<OwnedCountsView>("");
+};
+
+struct NoStoneView : View<NoStoneView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow_NoStone", "Base/Window"}};
+  using View::View;
+
+  StonePanelView ItemInfo = BindView<StonePanelView>("ItemInfo");
+  // Paid and free ones apart.
+  Ref<CguiTextCtrl> Num_OwnInfo = Bind<CguiTextCtrl>("ItemInfo/Num_OwnInfo");
+  StonePanelView ItemInfo_ChargeOnly = BindView<StonePanelView>("ItemInfo_ChargeOnly");
+};
+
+struct UseItemView : View<UseItemView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/CmnOpenWindow_Use", "Base/Window"}};
+  using View::View;
+
+  Ref<CguiTextCtrl> ItemUse = Bind<CguiTextCtrl>("ItemUse/Num");
+  Ref<CguiTextCtrl> ItemOwn = Bind<CguiTextCtrl>("ItemOwn/Num");
+};
 
 }  // namespace
 
@@ -77,19 +105,16 @@ void CguiOpenWindowCtrl::SetupByNoStone(int needStoneNum, int useItemId, Callbac
   if (m_windowType != WINDOW_TYPE::NO_STONE) return;
   const bool isStone = Contains(std::array{ITEM_ID_STONE_FREE, ITEM_ID_STONE_CHARGE, ITEM_ID_STONE_UNION}, useItemId);
   const bool paidOnly = useItemId == ITEM_ID_STONE_CHARGE || !isStone;
-  Node& both = m_WindowRectTransform->At("ItemInfo");
-  Node& single = m_WindowRectTransform->At("ItemInfo_ChargeOnly");
-  both.SetActive(!paidOnly);
-  single.SetActive(paidOnly);
+  const NoStoneView view(*m_WindowRectTransform);
+  view.ItemInfo.root->SetActive(!paidOnly);
+  view.ItemInfo_ChargeOnly.root->SetActive(paidOnly);
 
-  Node& shown = paidOnly ? single : both;
+  const StonePanelView& shown = paidOnly ? view.ItemInfo_ChargeOnly : view.ItemInfo;
   const ItemData owned = DataManager::DmItem().GetUserItemData(paidOnly ? useItemId : ITEM_ID_STONE_UNION);
   const std::string name = paidOnly && owned.staticData ? owned.staticData->GetName() : "閃亮亮";
-  shown.At<CguiTextCtrl>("Massage").ReplaceTextByDefault(
-      {{"Param01", std::to_string(needStoneNum - owned.num)}, {"閃亮亮", name}});
-  shown.At<CguiTextCtrl>("Num_OwnAll").SetParams(owned.num);
-  if (const auto parts = shown.Find<CguiTextCtrl>("Num_OwnInfo"))
-    parts->SetParams(CountOf(ITEM_ID_STONE_CHARGE), CountOf(ITEM_ID_STONE_FREE));
+  shown.Massage->ReplaceTextByDefault({{"Param01", std::to_string(needStoneNum - owned.num)}, {"閃亮亮", name}});
+  shown.counts.Num_OwnAll->SetParams(owned.num);
+  if (!paidOnly) view.Num_OwnInfo->SetParams(CountOf(ITEM_ID_STONE_CHARGE), CountOf(ITEM_ID_STONE_FREE));
 
   SetTexts(PrjUtil::MakeMessage("確認"), std::nullopt);
   ShowSlots(isStone, !isStone);
@@ -105,8 +130,9 @@ void CguiOpenWindowCtrl::SetupByUseItem(const Text& titleText, const Text& massa
   SetTexts(titleText, massageText);
   ShowSlots(true, false);
   SetSideChoices(0, 1);
-  m_WindowRectTransform->At<CguiTextCtrl>("ItemUse/Num").SetText(std::to_string(needNum));
-  m_WindowRectTransform->At<CguiTextCtrl>("ItemOwn/Num").SetText(std::to_string(haveNum));
+  const UseItemView view(*m_WindowRectTransform);
+  view.ItemUse->SetText(std::to_string(needNum));
+  view.ItemOwn->SetText(std::to_string(haveNum));
   Arm(std::move(callback));
 }
 

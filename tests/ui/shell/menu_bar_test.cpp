@@ -17,6 +17,7 @@
 #include "ui/shell/menu/campaign_popup.h"
 #include "ui/shell/menu/campaign_rules.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
@@ -215,7 +216,8 @@ TEST_F(MenuBar, TheShortcutsLeadToUnfinishedMissionsThatEndSoonest) {
 
 TEST_F(ShellTest, ACampaignPopupTakesItsMessagesInTurn) {
   Node& button = CanvasManager::HdlCmnMenu().GetQuestBtn().Clone(CanvasManager::SystemMiddleArea());
-  CampaignPopup popup(button, "Popup_Campaign_Cmn/Txt_Campaign");
+  Node& balloon = button.At("BaseImage/Popup_Campaign");
+  CampaignPopup popup(balloon, balloon.At<CguiTextCtrl>("Popup_Campaign_Cmn/Txt_Campaign"));
   std::string shown;
   for (int frame = 0; frame < 150; ++frame) {
     popup.DispCampaign({"a", "b"});

@@ -17,18 +17,11 @@ constexpr int OPEN_TIME = 4;
 constexpr float kPageSpacing = 10;
 constexpr float kBottomMargin = 25;
 
-Shared<Template> Part(const std::string& name) {
-  return AssetManager::GetAssetData<Template>("SceneOption/GUI/Prefab/" + name);
-}
+Shared<Template> Part(std::string_view path) { return AssetManager::GetAssetData<Template>(std::string(path)); }
 
 float HeightOf(const Node& node) { return node.GetRect().SizeDelta().y; }
 void SetHeight(Node& node, float height) { node.GetRect().SetSizeDelta({node.GetRect().SizeDelta().x, height}); }
 void PlaceAt(Node& node, float depth) { node.GetRect().SetAnchoredPosition({0, -depth}); }
-void SetTitle(Node& bar, const std::string& title) { bar.At<CguiTextCtrl>("BaseImage/Txt").SetText(title); }
-
-void SetArrow(Node& bar, bool open) {
-  bar.At<CguiImageCtrl>("BaseImage/BaseImage").SetImageByName(open ? "btn_yaji_act" : "btn_yaji_nor");
-}
 
 void RunAtOnce(Routine effect) {
   while (effect.Step()) {
@@ -40,32 +33,35 @@ void RunAtOnce(Routine effect) {
 HelpAccordion::HelpAccordion(Node& content, std::vector<HelpBigLabelData> labels)
     : helpBigLabelList_(std::move(labels)),
       ContentRect_(content),
-      SamllGroup_(content.At("SamllGroup")),
-      TextGroup_(content.At("TextGroup")),
-      guiText_(Part("Help_Txt")->Instantiate(content)),
-      bigHeight_(HeightOf(Part("Help_ListBar_Big")->Root()) + SPACE_SIZE_B),
-      smallHeight_(HeightOf(Part("Help_ListBar_Small")->Root()) + SPACE_SIZE_S) {
+      content_(content),
+      page_(Part(PageView::kPlaces[0].templatePath)->Instantiate(content)),
+      guiText_(page_.root),
+      bigHeight_(HeightOf(Part(kBigBar)->Root()) + SPACE_SIZE_B),
+      smallHeight_(HeightOf(Part(kSmallBar)->Root()) + SPACE_SIZE_S) {
   guiText_->SetName("Help_Txt");
   guiText_->SetAsFirstSibling();
-  labelBList_ = MakeBars("Help_ListBar_Big", content.At("BigGroup"), Count(helpBigLabelList_), true);
+  labelBList_ = MakeBars(kBigBar, *content_.BigGroup, Count(helpBigLabelList_), true);
   int mostTopics = 0;
   for (int i = 0; i < Count(labelBList_); ++i) {
-    SetTitle(*labelBList_[i], helpBigLabelList_[i].title);
+    labelBList_[i].Txt->SetText(helpBigLabelList_[i].title);
     mostTopics = std::max(mostTopics, Count(helpBigLabelList_[i].smallLabelList));
   }
-  labelSList_ = MakeBars("Help_ListBar_Small", *SamllGroup_, mostTopics, false);
+  labelSList_ = MakeBars(kSmallBar, *content_.SamllGroup, mostTopics, false);
   Reset(kNone);
 }
 
-std::vector<Ref<Node>> HelpAccordion::MakeBars(const std::string& kind, Node& group, int count, bool isBig) {
-  std::vector<Ref<Node>> bars;
+void HelpAccordion::SetArrow(const BarView& bar, bool open) {
+  bar.Arrow->SetImageByName(open ? "btn_yaji_act" : "btn_yaji_nor");
+}
+
+std::vector<HelpAccordion::BarView> HelpAccordion::MakeBars(std::string_view kind, Node& group, int count, bool isBig) {
+  std::vector<BarView> bars;
   for (int index = 0; index < count; ++index) {
-    Node& bar = Part(kind)->Instantiate(group);
-    bar.SetName(std::to_string(index));
-    bar.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, isBig, index] {
-                                                        if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
-                                                      }});
-    bars.emplace_back(bar);
+    const BarView& bar = bars.emplace_back(Part(kind)->Instantiate(group));
+    bar.root->SetName(std::to_string(index));
+    bar.button->AddOnClickListener({this, [this, isBig, index] {
+                                      if (!labelEffect_) labelEffect_ = LabelEffect(isBig, index);
+                                    }});
   }
   return bars;
 }
@@ -84,7 +80,7 @@ void HelpAccordion::Reset(int helpId) {
     if (chapter.id != helpId && small == kNone) continue;
     RunAtOnce(LabelEffect(true, big));
     if (small != kNone) RunAtOnce(LabelEffect(false, small));
-    PlaceAt(*ContentRect_, labelBList_[big]->GetRect().AnchoredPosition().y);
+    PlaceAt(*ContentRect_, labelBList_[big].root->GetRect().AnchoredPosition().y);
     return;
   }
 }
@@ -99,17 +95,17 @@ Routine HelpAccordion::LabelEffect(bool isBig, int index) {
 
 Routine HelpAccordion::LabelEffectOpenBig(int index) {
   selectBigIndex_ = index;
-  Node& bar = *labelBList_.at(index);
+  const BarView& bar = labelBList_.at(index);
   SetArrow(bar, true);
-  bar.SetAsLastSibling();
-  SamllGroup_->SetParent(bar.At("Anchor"));
-  for (int i = 0; i < Count(Topics()); ++i) SetTitle(*labelSList_[i], Topics()[i].title);
+  bar.root->SetAsLastSibling();
+  content_.SamllGroup->SetParent(*bar.Anchor);
+  for (int i = 0; i < Count(Topics()); ++i) labelSList_[i].Txt->SetText(Topics()[i].title);
   co_await Slide(&bigShare_, true);
 }
 
 Routine HelpAccordion::LabelEffectCloseBig() {
   if (selectBigIndex_ == kNone) co_return;
-  SetArrow(*labelBList_[selectBigIndex_], false);
+  SetArrow(labelBList_[selectBigIndex_], false);
   co_await Slide(&bigShare_, false);
   selectBigIndex_ = kNone;
   Arrange();
@@ -117,14 +113,14 @@ Routine HelpAccordion::LabelEffectCloseBig() {
 
 Routine HelpAccordion::LabelEffectOpenSmall(int index) {
   selectSmallndex_ = index;
-  SetArrow(*labelSList_.at(index), true);
+  SetArrow(labelSList_.at(index), true);
   FillPage(Topics().at(index));
   co_await Slide(&smallShare_, true);
 }
 
 Routine HelpAccordion::LabelEffectCloseSmall() {
   if (selectSmallndex_ == kNone) co_return;
-  SetArrow(*labelSList_[selectSmallndex_], false);
+  SetArrow(labelSList_[selectSmallndex_], false);
   co_await Slide(&smallShare_, false);
   selectSmallndex_ = kNone;
   Arrange();
@@ -146,12 +142,12 @@ void HelpAccordion::FillPage(const HelpSmallLabelData& topic) const {
     if (shown) depth += HeightOf(part) + kPageSpacing;
   };
   for (int slot = 0; slot < HelpSmallLabelData::ARRAY_SIZE; ++slot) {
-    auto& text = guiText_->At<CguiTextCtrl>(fmt::format("Base_Image/Text{}", slot));
+    CguiTextCtrl& text = *page_.Text.at(slot);
     text.SetText(topic.text[slot]);
     SetHeight(text.GetNode(), text.GetLabel().PreferredHeight());
     stack(text.GetNode(), !topic.text[slot].empty());
 
-    auto& picture = guiText_->At<CguiRawImageCtrl>(fmt::format("Base_Image/Image{}", slot));
+    CguiRawImageCtrl& picture = *page_.Image.at(slot);
     picture.SetRawImage(topic.image[slot]);
     picture.GetNode().GetRect().SetSizeDelta(ImagePath2Size(topic.image[slot]));
     stack(picture.GetNode(), !topic.image[slot].empty());
@@ -167,19 +163,19 @@ void HelpAccordion::Arrange() const {
   const auto rows = [](int count, float pitch) { return static_cast<float>(count) * pitch; };
 
   for (int i = 0; i < Count(labelSList_); ++i) {
-    labelSList_[i]->SetActive(i < topics);
-    PlaceAt(*labelSList_[i], rows(i + 1, smallHeight_) * bigShare_ + (i > selectSmallndex_ ? pageShown : 0));
+    labelSList_[i].root->SetActive(i < topics);
+    PlaceAt(*labelSList_[i].root, rows(i + 1, smallHeight_) * bigShare_ + (i > selectSmallndex_ ? pageShown : 0));
   }
   const float chapterShown = rows(topics, smallHeight_) * bigShare_ + pageShown;
   for (int i = 0; i < Count(labelBList_); ++i)
-    PlaceAt(*labelBList_[i], rows(i, bigHeight_) + (i > selectBigIndex_ ? chapterShown : 0));
+    PlaceAt(*labelBList_[i].root, rows(i, bigHeight_) + (i > selectBigIndex_ ? chapterShown : 0));
 
   const float pageTop = rows(selectBigIndex_ + 1, bigHeight_) + rows(selectSmallndex_ + 1, smallHeight_);
   guiText_->SetActive(hasPage);
   PlaceAt(*guiText_, pageTop - pageRoom + pageShown);
-  TextGroup_->SetActive(hasPage && smallShare_ < 1);
-  SetHeight(*TextGroup_, pageRoom);
-  PlaceAt(*TextGroup_, pageTop - pageRoom);
+  content_.TextGroup->SetActive(hasPage && smallShare_ < 1);
+  SetHeight(*content_.TextGroup, pageRoom);
+  PlaceAt(*content_.TextGroup, pageTop - pageRoom);
 }
 
 void HelpAccordion::ResizeContent() const {

@@ -1,8 +1,12 @@
 // HelpAccordion: the help's list: a chapter slides open to its topics, and a topic to its page.
 #pragma once
 
-#include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/shell/help/help_labels.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 class HelpAccordion : public Tracked {
  public:
@@ -16,8 +20,43 @@ class HelpAccordion : public Tracked {
 
  private:
   static constexpr int kNone = -1;
+  static constexpr std::string_view kBigBar = "SceneOption/GUI/Prefab/Help_ListBar_Big";
+  static constexpr std::string_view kSmallBar = "SceneOption/GUI/Prefab/Help_ListBar_Small";
 
-  std::vector<Ref<Node>> MakeBars(const std::string& kind, Node& group, int count, bool isBig);
+  struct ContentView : View<ContentView> {
+    static constexpr ViewPlace kPlaces[] = {
+        {"SceneOption/GUI/Prefab/GUI_HelpWindow", "Base/Window/Scroll View/Viewport/Content"}};
+    using View::View;
+
+    Ref<Node> SamllGroup = Bind("SamllGroup");
+    // Covers the page above its place while it slides.
+    Ref<Node> TextGroup = Bind("TextGroup");
+    Ref<Node> BigGroup = Bind("BigGroup");
+  };
+
+  // A chapter's bar or a topic's.
+  struct BarView : View<BarView> {
+    static constexpr ViewPlace kPlaces[] = {{kBigBar, ""}, {kSmallBar, ""}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("BaseImage/Txt");
+    Ref<CguiImageCtrl> Arrow = Bind<CguiImageCtrl>("BaseImage/BaseImage");
+    // Where a chapter's topics hang; a topic's bar has none.
+    Ref<Node> Anchor = BindOptional("Anchor");
+  };
+
+  // A topic's page: paragraphs, each with a picture below it.
+  struct PageView : View<PageView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneOption/GUI/Prefab/Help_Txt", ""}};
+    using View::View;
+
+    std::vector<Ref<CguiTextCtrl>> Text = BindList<CguiTextCtrl>("Base_Image/Text");
+    std::vector<Ref<CguiRawImageCtrl>> Image = BindList<CguiRawImageCtrl>("Base_Image/Image");
+  };
+
+  static void SetArrow(const BarView& bar, bool open);
+  std::vector<BarView> MakeBars(std::string_view kind, Node& group, int count, bool isBig);
   const std::vector<HelpSmallLabelData>& Topics() const { return helpBigLabelList_.at(selectBigIndex_).smallLabelList; }
 
   Routine LabelEffect(bool isBig, int index);
@@ -33,12 +72,11 @@ class HelpAccordion : public Tracked {
 
   std::vector<HelpBigLabelData> helpBigLabelList_;
   Ref<Node> ContentRect_;
-  Ref<Node> SamllGroup_;
-  // Covers the page above its place while it slides.
-  Ref<Node> TextGroup_;
+  ContentView content_;
+  PageView page_;
   Ref<Node> guiText_;
-  std::vector<Ref<Node>> labelBList_;
-  std::vector<Ref<Node>> labelSList_;
+  std::vector<BarView> labelBList_;
+  std::vector<BarView> labelSList_;
   float bigHeight_ = 0;
   float smallHeight_ = 0;
   int selectBigIndex_ = kNone;

@@ -46,10 +46,11 @@ HelpWindowCtrl& CanvasManager::HdlHelpWindowCtrl() {
 }
 
 void HelpWindowCtrl::Init(const MstRows<MstHelpData>& helpData) {
-  BaseAnim_ = GetNode().At<ExAnimator>("Base");
-  accordion_.emplace(GetNode().At("Base/Window/Scroll View/Viewport/Content"), BuildHelpLabels(helpData));
-  GetNode().At<ui::ScrollView>("Base/Window/Scroll View").sensitivity = ScrollParamDefine::HelpWindow;
-  auto& close = GetNode().At<CguiButtonCtrl>("Base/Window/BtnClose");
+  const WindowView view(GetNode());
+  BaseAnim_ = view.Base;
+  accordion_.emplace(*view.Content, BuildHelpLabels(helpData));
+  view.ScrollView->sensitivity = ScrollParamDefine::HelpWindow;
+  CguiButtonCtrl& close = *view.BtnClose;
   close.androidBackKeyTarget = true;
   close.AddOnClickListener({this, &HelpWindowCtrl::Close}, CguiButtonCtrl::SoundType::CANCEL);
   BaseAnim_->GetNode().SetActive(false);

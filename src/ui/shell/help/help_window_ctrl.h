@@ -3,11 +3,11 @@
 
 #include <optional>
 
+#include "core/animation/ex_animator.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/help/help_accordion.h"
 #include "ui/shell/shared_windows.h"
-
-class ExAnimator;
 
 class HelpWindowCtrl : public Component, public SharedWindow {
  public:
@@ -38,6 +38,16 @@ class HelpWindowCtrl : public Component, public SharedWindow {
   void SetEvent(bool enable, Panel panel, int eventId);
   void OpenOn(int helpId);
   Routine Show();
+
+  struct WindowView : View<WindowView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneOption/GUI/Prefab/GUI_HelpWindow", ""}};
+    using View::View;
+
+    Ref<ExAnimator> Base = Bind<ExAnimator>("Base");
+    Ref<ui::ScrollView> ScrollView = Bind<ui::ScrollView>("Base/Window/Scroll View");
+    Ref<Node> Content = Bind("Base/Window/Scroll View/Viewport/Content");
+    Ref<CguiButtonCtrl> BtnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
+  };
 
   Ref<ExAnimator> BaseAnim_;
   std::optional<HelpAccordion> accordion_;

@@ -27,22 +27,23 @@ LoadAndTipsCtrl& CanvasManager::HdlLoadAndTipsCtrl() {
 
 void LoadAndTipsCtrl::Init() {
   GetNode().Add<SafeAreaScaler>();
-  const auto layer = [this](const std::string& name) -> Node& {
-    Node& node = Resources::Instantiate("SceneLoading/GUI/Prefab/" + name, GetNode());
+  const auto layer = [this](std::string_view path) -> Node& {
+    Node& node = Resources::Instantiate(path, GetNode());
     node.SetActive(false);
     return node;
   };
   Loading_Fade_ = layer("Loading_Fade").Require<ExAnimator>();
-  guiLoad_ = layer("Server_Loading");
-  GageAll_ = guiLoad_->At("Mask/GageAll");
+  guiLoad_ = layer(kLoading);
+  gauge_.emplace(*guiLoad_);
+  GageAll_ = gauge_->GageAll;
   GageAll_->SetActive(false);
-  guiLoad_->At("Mask/Cmn_Loading").SetActive(true);
+  gauge_->Cmn_Loading->SetActive(true);
 
-  guiTips_ = layer("GUI_Loading");
-  baseDataList_ = {guiTips_->At("Txt_Base"), guiTips_->At("Tips_Base"), guiTips_->At("Screenshot_Base")};
-  PrjUtil::AddTouchEventTrigger(guiTips_->At("TouchMask"), {this, [this](Node&) { touchTemporary_ = true; }});
-  Btn_Stop_ = guiTips_->At("Btn_Stop");
-  Btn_Stop_->Require<CguiButtonCtrl>().AddOnClickListener({this, [this] { setupParam_.cbDownloadStop(); }});
+  guiTips_ = layer(kTips);
+  tips_.emplace(*guiTips_);
+  PrjUtil::AddTouchEventTrigger(*tips_->TouchMask, {this, [this](Node&) { touchTemporary_ = true; }});
+  Btn_Stop_ = tips_->Btn_Stop->GetNode();
+  tips_->Btn_Stop->AddOnClickListener({this, [this] { setupParam_.cbDownloadStop(); }});
   Btn_Stop_->SetActive(false);
   // Out of the tips' layer, so that a download can be stopped when there is no tip to show.
   Btn_Stop_->SetParent(GetNode());
@@ -113,22 +114,22 @@ Routine LoadAndTipsCtrl::WaitForTip() const {
   const double deadline = FrameTime::Scaled() + kTipPatienceSeconds;
   co_await Until([&] {
     return FrameTime::Scaled() > deadline ||
-           std::ranges::any_of(baseDataList_, [](const Ref<Node>& layout) { return layout->IsActive(); });
+           std::ranges::any_of(tips_->layouts, [](const TipLayoutView& layout) { return layout.root->IsActive(); });
   });
 }
 
 void LoadAndTipsCtrl::ShowProgress(float progress) const {
   const int steps = setupParam_.isSecondStep ? 2 : 1;
-  GageAll_->At<ui::Image>("Gage").SetFill(progress);
-  GageAll_->At<ui::Label>("Num_Percent_Txt").SetText(fmt::format("{}%", TruncateToInt(progress * 100)));
-  GageAll_->At<ui::Label>("Num_Score_Txt").SetText(fmt::format("{}/{}", progress >= 1 ? steps : steps - 1, steps));
+  gauge_->Gage->SetFill(progress);
+  gauge_->Num_Percent_Txt->SetText(fmt::format("{}%", TruncateToInt(progress * 100)));
+  gauge_->Num_Score_Txt->SetText(fmt::format("{}/{}", progress >= 1 ? steps : steps - 1, steps));
 }
 
 void LoadAndTipsCtrl::HideTipLayouts() const {
-  for (const Ref<Node>& layout : baseDataList_) {
-    layout->SetActive(false);
+  for (const TipLayoutView& layout : tips_->layouts) {
+    layout.root->SetActive(false);
     // A picture that arrives late must not bring its layout back over the next tip.
-    if (const auto picture = layout->Find<CguiRawImageCtrl>("Texture_Tips")) picture->DestroyLoadingData();
+    if (layout.Texture_Tips) layout.Texture_Tips->DestroyLoadingData();
   }
 }
 
@@ -136,13 +137,14 @@ void LoadAndTipsCtrl::DispTipsInternal(const MstRow<MstTipsData>& tips) {
   if (!tips) return;
   HideTipLayouts();
   if (tips->message.empty() && tips->fileName.empty()) return;
-  const Ref<Node> layout = baseDataList_.at(tips->fileName.empty() ? TEXT : tips->message.empty() ? IMAGE : MIX);
+  const TipLayoutView& view = tips_->layouts.at(tips->fileName.empty() ? TEXT : tips->message.empty() ? IMAGE : MIX);
 
   guiTips_->SetActive(true);
-  layout->At<CguiTextCtrl>("Num_Title_Txt").SetText(tips->title);
-  if (const auto message = layout->Find<CguiTextCtrl>("Num_Txt")) message->SetText(tips->message);
-  if (const auto picture = layout->Find<CguiRawImageCtrl>("Texture_Tips")) {
-    picture->SetRawImage(tips->fileName, true, false, {this, [layout] { layout->SetActive(true); }});
+  view.Num_Title_Txt->SetText(tips->title);
+  if (view.Num_Txt) view.Num_Txt->SetText(tips->message);
+  const Ref<Node> layout = view.root;
+  if (view.Texture_Tips) {
+    view.Texture_Tips->SetRawImage(tips->fileName, true, false, {this, [layout] { layout->SetActive(true); }});
   } else {
     layout->SetActive(true);
   }

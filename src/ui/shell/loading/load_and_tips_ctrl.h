@@ -3,12 +3,16 @@
 
 #include <array>
 
+#include "core/animation/ex_animator.h"
 #include "core/scene/scene_name.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_table.h"
-#include "engine/scene/node.h"
-
-class ExAnimator;
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 class LoadAndTipsCtrl : public Component {
  public:
@@ -49,6 +53,40 @@ class LoadAndTipsCtrl : public Component {
 
  private:
   enum DataIndex { TEXT, IMAGE, MIX };
+  static constexpr std::string_view kLoading = "SceneLoading/GUI/Prefab/Server_Loading";
+  static constexpr std::string_view kTips = "SceneLoading/GUI/Prefab/GUI_Loading";
+
+  struct LoadingView : View<LoadingView> {
+    static constexpr ViewPlace kPlaces[] = {{kLoading, ""}};
+    using View::View;
+
+    Ref<Node> Cmn_Loading = Bind("Mask/Cmn_Loading");
+    Ref<Node> GageAll = Bind("Mask/GageAll");
+    Ref<ui::Image> Gage = Bind<ui::Image>("Mask/GageAll/Gage");
+    Ref<ui::Label> Num_Percent_Txt = Bind<ui::Label>("Mask/GageAll/Num_Percent_Txt");
+    Ref<ui::Label> Num_Score_Txt = Bind<ui::Label>("Mask/GageAll/Num_Score_Txt");
+  };
+
+  // A tip of text, of a picture, or of both.
+  struct TipLayoutView : View<TipLayoutView> {
+    using View::View;
+
+    Ref<CguiTextCtrl> Num_Title_Txt = Bind<CguiTextCtrl>("Num_Title_Txt");
+    // The layout of a picture alone has no text, and that of text alone no picture.
+    Ref<CguiTextCtrl> Num_Txt = BindOptional<CguiTextCtrl>("Num_Txt");
+    Ref<CguiRawImageCtrl> Texture_Tips = BindOptional<CguiRawImageCtrl>("Texture_Tips");
+  };
+
+  struct TipsView : View<TipsView> {
+    static constexpr ViewPlace kPlaces[] = {{kTips, ""}};
+    using View::View;
+
+    // By DataIndex.
+    std::array<TipLayoutView, 3> layouts{BindView<TipLayoutView>("Txt_Base"), BindView<TipLayoutView>("Tips_Base"),
+                                         BindView<TipLayoutView>("Screenshot_Base")};
+    Ref<Node> TouchMask = Bind("TouchMask");
+    Ref<CguiButtonCtrl> Btn_Stop = Bind<CguiButtonCtrl>("Btn_Stop");
+  };
 
   Routine SetupAndAction();
   Routine WaitForTip() const;
@@ -61,7 +99,8 @@ class LoadAndTipsCtrl : public Component {
   Ref<Node> GageAll_;
   Ref<Node> guiTips_;
   Ref<Node> Btn_Stop_;
-  std::array<Ref<Node>, 3> baseDataList_;
+  std::optional<LoadingView> gauge_;
+  std::optional<TipsView> tips_;
   bool touchTemporary_ = false;
 
   SetupParam setupParam_;

@@ -5,10 +5,8 @@
 #include "engine/base/collections.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
-CampaignPopup::CampaignPopup(Node& button, std::string_view label)
-    : popup_(button.At("BaseImage/Popup_Campaign")),
-      loop_(popup_->GetInChildren<ExAnimator>(Search::kAll)),
-      label_(popup_->At<CguiTextCtrl>(label)) {}
+CampaignPopup::CampaignPopup(Node& popup, CguiTextCtrl& label)
+    : popup_(popup), loop_(popup.GetInChildren<ExAnimator>(Search::kAll)), label_(label) {}
 
 void CampaignPopup::Reset() {
   popup_->SetActive(false);

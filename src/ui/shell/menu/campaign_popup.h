@@ -11,8 +11,8 @@ class ExAnimator;
 
 class CampaignPopup {
  public:
-  // `label` is a path below the button's pop-up.
-  CampaignPopup(Node& button, std::string_view label);
+  // `label` lies below `popup`.
+  CampaignPopup(Node& popup, CguiTextCtrl& label);
 
   void Reset();
   // Hidden without messages.

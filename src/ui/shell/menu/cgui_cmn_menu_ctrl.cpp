@@ -25,11 +25,11 @@ Shared<HomeBannerData> FirstBanner(BannerAction action) {
                     [&](const auto& banner) { return banner->actionType == action; });
 }
 
-void ShowMovieButton(Node& button) {
+void ShowMovieButton(const MenuGui& gui) {
   const Shared<HomeBannerData> banner = FirstBanner(BannerAction::MOVE_MOVIE);
   if (!banner) return;
-  button.SetActive(true);
-  ShowIcon(button, "Texture2D/Razivozezo_Icon/", banner->bannerImagePath, "icon_razivozezo");
+  gui.Btn_Movie->SetActive(true);
+  ShowIcon(*gui.Movie_Face, "Texture2D/Razivozezo_Icon/", banner->bannerImagePath, "icon_razivozezo");
 }
 
 Shared<SceneArgs> MovieListArgs() {
@@ -46,14 +46,15 @@ void OpenNews() {
 }  // namespace
 
 struct CguiCmnMenuCtrl::Parts {
-  explicit Parts(Node& root) : gui(root), status(root.At("Header/InfoAll")) {}
+  explicit Parts(Node& root) : gui(root), status(*gui.GroupObjInfoAll) {}
 
   MenuGui gui;
   MenuStatus status;
   MenuCampaigns campaigns{gui};
   MenuMissions missions{gui};
-  MenuModeLock pvp{*gui.Btn_Pvp, MenuModeLock::Mode::PvpMode, &UserFlagData::ReleaseMode::PvpMode};
-  MenuModeLock picnic{*gui.Btn_Picnic, MenuModeLock::Mode::Picnic, &UserFlagData::ReleaseMode::Picnic};
+  MenuModeLock pvp{*gui.Btn_Pvp, *gui.Pvp_Lock, MenuModeLock::Mode::PvpMode, &UserFlagData::ReleaseMode::PvpMode};
+  MenuModeLock picnic{*gui.Btn_Picnic, *gui.Picnic_Lock, MenuModeLock::Mode::Picnic,
+                      &UserFlagData::ReleaseMode::Picnic};
 };
 
 CguiCmnMenuCtrl& CanvasManager::HdlCmnMenu() { return Windows().Get<CguiCmnMenuCtrl>(WindowId::CmnMenu); }
@@ -147,7 +148,7 @@ void CguiCmnMenuCtrl::Setup(bool isDisp, bool isHome, const std::string& title, 
   for (const Ref<Node>& node : {gui.Btn_Home, gui.Btn_TreeHouse}) node->SetActive(!isHome);
   for (const Ref<Node>& node : {gui.Btn_News, Ref(gui.ImgViewMode->GetNode())}) node->SetActive(isHome);
   gui.Btn_Movie->SetActive(false);
-  gui.Present_Badge->SetActive(false);
+  gui.Present_Badge.root->SetActive(false);
   parts_->status.Reset();
   parts_->campaigns.Reset();
   parts_->missions.Reset();
@@ -158,7 +159,7 @@ void CguiCmnMenuCtrl::Setup(bool isDisp, bool isHome, const std::string& title, 
   if (isHome) {
     gui.TitleBase->ExPauseAnimation(ExCguiStatus::START);
     gui.ImgViewMode->ExPlayAnimation(ExCguiStatus::START);
-    ShowMovieButton(*gui.Btn_Movie);
+    ShowMovieButton(gui);
   } else {
     gui.TitleBase->ExPlayAnimation(ExCguiStatus::START);
   }
@@ -197,7 +198,7 @@ void CguiCmnMenuCtrl::UpdateMenu(bool isEnable, bool backKey) {
   if (!GetNode().IsActive()) return;
 
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  SetBadgeCount(*gui.Present_Badge, check ? check->presentBoxNum : 0);
+  SetBadgeCount(gui.Present_Badge, check ? check->presentBoxNum : 0);
   Refresh();
   parts_->status.UpdateOffers();
 }

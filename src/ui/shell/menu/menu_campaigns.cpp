@@ -19,7 +19,6 @@ namespace {
 
 using Messages = std::vector<std::string>;
 
-constexpr std::string_view kCommonLabel = "Popup_Campaign_Cmn/Txt_Campaign";
 constexpr std::string_view kBright = "FFEE00";
 constexpr std::string_view kDull = "B2AFA4";
 
@@ -79,17 +78,17 @@ MenuCampaigns::Snapshot::Snapshot(DateTime now) {
 }
 
 MenuCampaigns::MenuCampaigns(const MenuGui& gui)
-    : Quest_Campaign_(*gui.Btn_Quest, kCommonLabel),
-      CharaEdit_Campaign_(*gui.Btn_CharaEdit, "Popup_Campaign_Friends/Txt_kind"),
-      Gacha_Campaign_(*gui.Btn_Gacha, "Popup_Campaign_CmnRed/Txt_Campaign"),
-      Pvp_Campaign_(*gui.Btn_Pvp, kCommonLabel),
-      Picnic_Campaign_(*gui.Btn_Picnic, kCommonLabel),
-      Quest_Event_(gui.Btn_Quest->At("BaseImage/Mark_Event")),
-      Pvp_Event_(gui.Btn_Pvp->At("BaseImage/Mark_Event")),
-      Gacha_New_(gui.Btn_Gacha->At("BaseImage/Cmn_Mark_New")),
-      Picnic_Badge_(gui.Btn_Picnic->At("BaseImage/Cmn_Badge")),
-      Home_Badge_(gui.Btn_Home->At("BaseImage/Cmn_Badge")),
-      TreeHouse_Badge_(gui.Btn_TreeHouse->At("BaseImage/Badges/Cmn_Badge")) {}
+    : Quest_Campaign_(*gui.Quest_Campaign, *gui.Quest_CampaignText),
+      CharaEdit_Campaign_(*gui.CharaEdit_Campaign, *gui.CharaEdit_CampaignText),
+      Gacha_Campaign_(*gui.Gacha_Campaign, *gui.Gacha_CampaignText),
+      Pvp_Campaign_(*gui.Pvp_Campaign, *gui.Pvp_CampaignText),
+      Picnic_Campaign_(*gui.Picnic_Campaign, *gui.Picnic_CampaignText),
+      Quest_Event_(gui.Quest_Event),
+      Pvp_Event_(gui.Pvp_Event),
+      Gacha_New_(gui.Gacha_New),
+      Picnic_Badge_(gui.Picnic_Badge),
+      Home_Badge_(gui.Home_Badge),
+      TreeHouse_Badge_(gui.TreeHouse_Badge) {}
 
 void MenuCampaigns::Reset() {
   for (CampaignPopup* popup :

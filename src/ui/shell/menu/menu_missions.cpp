@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kBadge = "BaseImage/Badges/Cmn_Badge";
-
 bool HasUnfinished(const Shared<UserMissionGroup>& group) {
   return group && std::ranges::any_of(group->viewDataList,
                                       [](const auto& mission) { return !mission->isClear() || !mission->Received; });
@@ -27,10 +25,10 @@ std::vector<Shared<EventData>> EventsForShortcuts() {
 }  // namespace
 
 MenuMissions::MenuMissions(const MenuGui& gui)
-    : Mission_Badge_(gui.Btn_Mission->At(kBadge)), buttons_{gui.Btn_MissionEvent1, gui.Btn_MissionEvent2} {}
+    : Mission_Badge_(gui.Mission_Badge), buttons_{&gui.MissionEvent1, &gui.MissionEvent2} {}
 
 void MenuMissions::Reset() {
-  for (const Ref<Node>& node : {Mission_Badge_, buttons_[0], buttons_[1]}) node->SetActive(false);
+  for (const Ref<Node>& node : {Mission_Badge_.root, buttons_[0]->root, buttons_[1]->root}) node->SetActive(false);
   missionEventIds_.clear();
   isRead_ = false;
 }
@@ -40,16 +38,16 @@ void MenuMissions::Update(bool isMenuOpen) {
   Reset();
   isRead_ = true;
   const DataManagerMission& missions = DataManager::DmMission();
-  SetBadgeCount(*Mission_Badge_, missions.GetUserClearMissionNum());
+  SetBadgeCount(Mission_Badge_, missions.GetUserClearMissionNum());
 
   const auto offer = [this](int eventId, const Shared<UserMissionGroup>& group, const std::string& banner,
                             const std::string& standard) {
     if (missionEventIds_.size() == buttons_.size() || !HasUnfinished(group)) return;
-    Node& button = *buttons_[missionEventIds_.size()];
+    const MenuIconButtonView& button = *buttons_[missionEventIds_.size()];
     missionEventIds_.push_back(eventId);
-    button.SetActive(true);
-    ShowIcon(button, "Texture2D/Mission_Icon/", banner, standard);
-    SetBadgeCount(button.At(kBadge), Count(group->Claimable()));
+    button.root->SetActive(true);
+    ShowIcon(*button.BaseImage, "Texture2D/Mission_Icon/", banner, standard);
+    SetBadgeCount(button.Cmn_Badge, Count(group->Claimable()));
   };
   offer(0, missions.FindGroup(MissionType::BEGINNER), "", "icon_mission_beginner");
   for (const Shared<EventData>& event : EventsForShortcuts()) {

@@ -17,8 +17,8 @@ class MenuMissions {
   Shared<SceneArgs> ArgsOfShortcut(int slot) const;
 
  private:
-  Ref<Node> Mission_Badge_;
-  std::array<Ref<Node>, 2> buttons_;
+  const BadgeView& Mission_Badge_;
+  std::array<const MenuIconButtonView*, 2> buttons_;
   // Of the shortcuts that show; 0 stands for the beginner missions.
   std::vector<int> missionEventIds_;
   bool isRead_ = false;

@@ -15,8 +15,8 @@ constexpr auto kSeen = UserFlagData::ReleaseMode::LockStatus::Released;
 
 }  // namespace
 
-MenuModeLock::MenuModeLock(Node& button, Mode mode, Flag flag)
-    : button_(button), mark_(button.At<MarkLockCtrl>("BaseImage/Mark_Lock")), mode_(mode), flag_(flag) {}
+MenuModeLock::MenuModeLock(Node& button, MarkLockCtrl& mark, Mode mode, Flag flag)
+    : button_(button), mark_(mark), mode_(mode), flag_(flag) {}
 
 void MenuModeLock::Reset(bool readPlayer) {
   mark_->GetNode().SetActive(false);

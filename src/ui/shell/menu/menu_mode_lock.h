@@ -13,7 +13,8 @@ class MenuModeLock : public Tracked {
   using Mode = DataManagerServerMst::ModeReleaseData::ModeCategory;
   using Flag = UserFlagData::ReleaseMode::LockStatus UserFlagData::ReleaseMode::*;
 
-  MenuModeLock(Node& button, Mode mode, Flag flag);
+  // `mark` is the padlock on `button`.
+  MenuModeLock(Node& button, MarkLockCtrl& mark, Mode mode, Flag flag);
 
   // With `readPlayer` it is locked again unless the player has seen it open.
   void Reset(bool readPlayer);
