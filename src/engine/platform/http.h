@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@ namespace platform {
 class HttpWorker;
 struct HttpJob;
 
+// What an answer may hold unless its request says otherwise: room for any command's answer, not for a file.
+inline constexpr std::size_t kDefaultAnswerLimit = std::size_t{8} << 20;
+
 struct HttpRequest {
   // http or https, with the certificate verified; or file:// for a file in the data or cache folder.
   std::string url;
@@ -24,6 +28,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   // Sends and keeps the cookies of the world's one jar.
   bool useCookies = false;
+  // A longer answer, or a file, ends as an error as soon as its length shows, before it is held in memory.
+  std::size_t maxBodySize = kDefaultAnswerLimit;
 };
 
 // One exchange. Its state changes only at the start of a frame, and it has no time-out. Dropping it cancels it.

@@ -2,6 +2,8 @@
 
 #include <future>
 
+#include <gmock/gmock.h>
+
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
 #include "tests/support/engine/platform/local_server.h"
@@ -63,6 +65,24 @@ TEST_F(HttpTest, ReportsFailures) {
     EXPECT_TRUE(Exchange({.url = url})->IsError()) << url;
   }
   EXPECT_TRUE(Exchange({.url = server.Url("/"), .headers = {{"A", "1\r\nB: 2"}}})->IsError());
+}
+
+TEST_F(HttpTest, HoldsNoAnswerLongerThanItsRequestAllows) {
+  const std::string body(20000, 'q');
+  const LocalServer server(
+      [&body](const Request& request) { return Answer{.body = body, .chunked = request.target == "/chunks"}; });
+  const TemporaryFolder root;
+  Folders::Current().MoveTo(root.Path());
+  WriteFile(root / "data/file", body);
+  for (const std::string& url : {server.Url("/"), server.Url("/chunks"), "file://" + (root / "data/file").string()}) {
+    EXPECT_EQ(Exchange({.url = url, .maxBodySize = body.size()})->Body(), body) << url;
+    const auto refused = Exchange({.url = url, .maxBodySize = body.size() - 1});
+    EXPECT_TRUE(refused->IsError()) << url;
+    EXPECT_THAT(refused->ErrorText(), testing::HasSubstr("longer than the 19999 bytes")) << url;
+    EXPECT_EQ(refused->Body(), "") << url;
+  }
+  // Any answer that fits a command goes through without a word.
+  EXPECT_EQ(Exchange({.url = server.Url("/")})->Body(), body);
 }
 
 TEST_F(HttpTest, ReadsFilesOfTheGamesFoldersAlone) {

@@ -18,7 +18,19 @@ LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : runnin
         handler({request.method, request.target, body, {request.headers.begin(), request.headers.end()}});
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-    response.set_content(answer.body, "application/octet-stream");
+    if (!answer.chunked) {
+      response.set_content(answer.body, "application/octet-stream");
+      return;
+    }
+    response.set_chunked_content_provider("application/octet-stream",
+                                          [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
+                                            constexpr std::size_t kChunk = 4096;
+                                            if (offset < body.size())
+                                              sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
+                                            else
+                                              sink.done();
+                                            return true;
+                                          });
   };
   httplib::Server& server = running_->server;
   server.Get(".*", [serve](const auto& request, auto& response) { serve(request, response, ""); });

@@ -20,6 +20,8 @@ class LocalServer {
     std::string body;
     int status = 200;
     std::map<std::string, std::string> headers;
+    // Sent in chunks, without a length: the client learns how long it is only as the bytes come.
+    bool chunked = false;
   };
 
   // The handler runs on the server's threads.
