@@ -93,6 +93,7 @@ void Session::RunFrames(int count) {
     const auto before = std::chrono::steady_clock::now();
     application_->Step();
     if (stallsOrdered_ > 0 && std::chrono::steady_clock::now() - before > kStallPatience / 2) stalled_ = true;
+    FailOnOverdue();
     FailOnProblems();
   }
 }
@@ -140,6 +141,15 @@ void Session::OnProblem(const Problem& problem) {
   } else {
     problems_.push_back((problem.kind == Problem::Kind::kMissingAsset ? "missing asset: " : "") + problem.text);
   }
+}
+
+// The game would time out on its own clock, which moves only between the waits: a server that keeps an answer coming
+// slowly would hold the journey up for ever.
+void Session::FailOnOverdue() {
+  const std::vector<std::string> overdue = Http::Current().TakeOverdue();
+  if (overdue.empty()) return;
+  Fail("the server kept sending {} for {} s of real time without finishing it", Join(overdue, ", "),
+       std::chrono::duration_cast<std::chrono::seconds>(Http::Current().patience).count());
 }
 
 void Session::FailOnProblems() {

@@ -65,6 +65,7 @@ class Session : public Tracked {
   void Launch(DateTime utcStart);
   void ShareClock();
   void OnProblem(const Problem& problem);
+  void FailOnOverdue();
   void FailOnProblems();
 
   SessionOptions options_;

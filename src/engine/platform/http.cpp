@@ -71,7 +71,10 @@ bool Http::HasPending() const {
 
 void Http::Await(HttpTransfer& transfer) {
   if (transfer.IsDone()) return;
-  if (worker_ && patience.count() > 0) worker_->Await(*transfer.job_, patience);
+  if (worker_ && patience.count() > 0 && worker_->Await(*transfer.job_, patience)) {
+    const std::string& url = transfer.job_->request.url;
+    overdue_.push_back(url.substr(0, url.find('?')));
+  }
   transfer.Publish();
 }
 

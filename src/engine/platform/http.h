@@ -84,14 +84,18 @@ class Http : public Tracked {
   // For later transfers; when it is empty the environment decides. This machine is always reached directly.
   std::string proxy;
   // For a stepped clock, which must not outrun the network: each frame first waits until every transfer has ended or
-  // has been silent for this much real time.
+  // has been silent for this much real time. No transfer keeps the frames waiting for longer than this in all.
   std::chrono::milliseconds patience{0};
+  // The addresses, without their queries, of the transfers that were still coming when the frames had waited all the
+  // patience for them; they go on without holding up a frame. Emptied by the call.
+  std::vector<std::string> TakeOverdue() { return std::exchange(overdue_, {}); }
 
  private:
   void BeginFrame();
 
   std::unique_ptr<HttpWorker> worker_;
   std::vector<std::weak_ptr<HttpTransfer>> pending_;
+  std::vector<std::string> overdue_;
   bool cookiesAreStale_ = false;
 };
 

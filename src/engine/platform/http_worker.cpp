@@ -159,11 +159,17 @@ void HttpWorker::Start(std::shared_ptr<HttpJob> job) {
   curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::Await(const HttpJob& job, std::chrono::milliseconds patience) {
+bool HttpWorker::Await(HttpJob& job, std::chrono::milliseconds patience) {
+  using Clock = HttpJob::RealClock;
+  const Clock::time_point start = Clock::now();
+  // A server that sends a byte now and then is never silent for long; the whole wait ends too.
+  const Clock::time_point end = start + (patience - job.awaited);
   std::unique_lock lock(mutex_);
-  while (!job.finished && HttpJob::RealClock::now() < job.lastHeard.load() + patience) {
-    jobFinished_.wait_until(lock, job.lastHeard.load() + patience);
-  }
+  const auto deadline = [&] { return std::min(job.lastHeard.load() + patience, end); };
+  while (!job.finished && Clock::now() < deadline()) jobFinished_.wait_until(lock, deadline());
+  job.awaited += Clock::now() - start;
+  const bool stillComing = !job.finished && Clock::now() >= end && Clock::now() < job.lastHeard.load() + patience;
+  return stillComing && !std::exchange(job.overdue, true);
 }
 
 void HttpWorker::Finish(HttpJob& job) {

@@ -1,6 +1,7 @@
 #include "engine/platform/http.h"
 
 #include <future>
+#include <thread>
 
 #include <gmock/gmock.h>
 
@@ -83,6 +84,31 @@ TEST_F(HttpTest, HoldsNoAnswerLongerThanItsRequestAllows) {
   }
   // Any answer that fits a command goes through without a word.
   EXPECT_EQ(Exchange({.url = server.Url("/")})->Body(), body);
+}
+
+TEST_F(HttpTest, AnAnswerThatTricklesHoldsUpTheFramesForThePatienceInAll) {
+  const LocalServer server([](const Request& request) {
+    return Answer{.body = "slow", .chunked = true, .trickle = request.target == "/slow" ? 150ms : 0ms};
+  });
+  Http::Current().patience = 200ms;
+  const auto slow = Http::Current().Get(server.Url("/slow"));
+  const auto quick = Http::Current().Get(server.Url("/quick"));
+  const auto start = std::chrono::steady_clock::now();
+  RunFrames();
+  // Never silent for the patience, but waited for that long in all.
+  EXPECT_FALSE(slow->IsDone());
+  EXPECT_TRUE(quick->IsDone());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+  EXPECT_THAT(Http::Current().TakeOverdue(), testing::ElementsAre(server.Url("/slow")));
+  // It goes on, told once, and holds up no frame: the game's own time-outs can run.
+  RunFrames();
+  EXPECT_FALSE(slow->IsDone());
+  EXPECT_THAT(Http::Current().TakeOverdue(), testing::IsEmpty());
+  for (int frame = 0; frame < 100 && !slow->IsDone(); ++frame) {
+    std::this_thread::sleep_for(20ms);
+    RunFrames();
+  }
+  EXPECT_EQ(slow->Body(), "slow");
 }
 
 TEST_F(HttpTest, ReadsFilesOfTheGamesFoldersAlone) {

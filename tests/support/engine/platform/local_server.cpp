@@ -22,15 +22,17 @@ LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : runnin
       response.set_content(answer.body, "application/octet-stream");
       return;
     }
-    response.set_chunked_content_provider("application/octet-stream",
-                                          [body = answer.body](std::size_t offset, httplib::DataSink& sink) {
-                                            constexpr std::size_t kChunk = 4096;
-                                            if (offset < body.size())
-                                              sink.write(body.data() + offset, std::min(kChunk, body.size() - offset));
-                                            else
-                                              sink.done();
-                                            return true;
-                                          });
+    response.set_chunked_content_provider(
+        "application/octet-stream", [body = answer.body, trickle = answer.trickle](std::size_t offset, auto& sink) {
+          const std::size_t chunk = trickle.count() > 0 ? 1 : 4096;
+          if (offset >= body.size()) {
+            sink.done();
+          } else {
+            if (offset > 0) std::this_thread::sleep_for(trickle);
+            sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
+          }
+          return true;
+        });
   };
   httplib::Server& server = running_->server;
   server.Get(".*", [serve](const auto& request, auto& response) { serve(request, response, ""); });
