@@ -54,6 +54,7 @@ Session::~Session() {
 
 void Session::Launch(DateTime utcStart) {
   application_.emplace(options_.client, utcStart, options_.seed);
+  Http::Current().answerDelay = options_.answerAfterFrames;
   // After the frame has waited for its transfers, which the sandbox thus answers at the time of their sending.
   World::Current().On(FramePhase::kInput).Add(this, &Session::ShareClock);
   started_ = false;

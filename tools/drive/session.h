@@ -26,6 +26,8 @@ struct SessionOptions {
   std::filesystem::path stateFolder;
   std::string player = "starter";
   std::uint64_t seed = 1;
+  // The frames by which every answer comes later than in the frame after its request.
+  int answerAfterFrames = 0;
   // Builds the first scene.
   std::function<void()> startGame;
 };

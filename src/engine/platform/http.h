@@ -60,6 +60,8 @@ class HttpTransfer {
   void Publish();
 
   std::shared_ptr<HttpJob> job_;
+  // The frames that must begin before the outcome shows.
+  int framesToWait_ = 0;
   bool done_ = false;
   float progress_ = 0;
   int status_ = 0;
@@ -86,12 +88,17 @@ class Http : public Tracked {
   // For a stepped clock, which must not outrun the network: each frame first waits until every transfer has ended or
   // has been silent for this much real time. No transfer keeps the frames waiting for longer than this in all.
   std::chrono::milliseconds patience{0};
+  // For a driver that must see requests in flight: the outcome of a later transfer shows this many frames later than it
+  // otherwise would. The frames still wait for the transfer meanwhile, so a run repeats all the same.
+  int answerDelay = 0;
   // The addresses, without their queries, of the transfers that were still coming when the frames had waited all the
   // patience for them; they go on without holding up a frame. Emptied by the call.
   std::vector<std::string> TakeOverdue() { return std::exchange(overdue_, {}); }
 
  private:
   void BeginFrame();
+  // Waits for the transfer's job within the patience, and notes it when it is overdue.
+  void AwaitEnd(const HttpTransfer& transfer);
 
   std::unique_ptr<HttpWorker> worker_;
   std::vector<std::weak_ptr<HttpTransfer>> pending_;

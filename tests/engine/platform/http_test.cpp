@@ -111,6 +111,20 @@ TEST_F(HttpTest, AnAnswerThatTricklesHoldsUpTheFramesForThePatienceInAll) {
   EXPECT_EQ(slow->Body(), "slow");
 }
 
+TEST_F(HttpTest, AnAnswerCanBeHeldBackForSomeFrames) {
+  const LocalServer server([](const Request&) { return Answer{"held"}; });
+  for (const int delay : {0, 1, 3}) {
+    Http::Current().answerDelay = delay;
+    const auto transfer = Http::Current().Get(server.Url("/"));
+    RunFrames(delay);
+    EXPECT_FALSE(transfer->IsDone()) << delay;
+    EXPECT_EQ(Http::Current().HasPending(), true);
+    RunFrames();
+    EXPECT_EQ(transfer->Body(), "held") << delay;
+    EXPECT_FALSE(Http::Current().HasPending());
+  }
+}
+
 TEST_F(HttpTest, ReadsFilesOfTheGamesFoldersAlone) {
   const TemporaryFolder root;
   Folders::Current().MoveTo(root.Path());
