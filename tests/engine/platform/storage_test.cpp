@@ -62,6 +62,21 @@ TEST_F(StorageTest, UserFoldersFollowTheXdgRules) {
   EXPECT_TRUE(fs::equivalent(Folders::Current().Cache(), folder / ".cache/game"));
 }
 
+// The game then starts, and asks the player to make room or to let it write, as it does for a folder that refuses.
+TEST_F(StorageTest, FoldersThatCannotBeMadeYetAreMadeOnceTheyCanBe) {
+  WriteFile(folder / "in the way", "a file where a folder belongs");
+  Folders::Current().MoveTo(folder / "in the way/game");
+  const fs::path data = Folders::Current().Data();
+  EXPECT_EQ(data, folder / "in the way/game/data");
+  EXPECT_ANY_THROW(WriteFile(data / "probe", "x"));
+  EXPECT_FALSE(Folders::Current().Holds(folder / "elsewhere"));
+
+  fs::remove(folder / "in the way");
+  EXPECT_TRUE(fs::is_directory(Folders::Current().Cache()));
+  EXPECT_EQ(fs::status(Folders::Current().Data()).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(Folders::Current().Holds(Folders::Current().Data() / "file"));
+}
+
 using Application = ApplicationSettings;
 
 TEST_F(StorageTest, SettingsAreOverriddenFieldByField) {
