@@ -53,6 +53,72 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
   EXPECT_EQ(ReadFile(file.string() + ".damaged2"), "");
 }
 
+TEST_F(StorageTest, KeptKeysOutliveADamagedFileButNotADeliberateDeletion) {
+  const auto damage = [this] { WriteFile(file, "{\"texts\": {\"id_"); };
+  {
+    Preferences first;
+    first.Open(file);
+    first.KeepACopy("id_");
+    first.SetString("id_one", "A");
+    first.SetInt("id_count", 2);
+    first.SetInt("volume", 7);
+    first.Save();
+  }
+  damage();
+  Preferences preferences;
+  preferences.Open(file);
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kAllButTheKeptKeys);
+  EXPECT_EQ(std::tuple(preferences.GetString("id_one"), preferences.GetInt("id_count"), preferences.HasKey("volume")),
+            std::tuple("A", 2, false));
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"texts\": {\"id_");
+  // The file is whole again at the next save.
+  preferences.Save();
+  Preferences again;
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.UntoldLoss(), again.GetString("id_one")), std::tuple(Preferences::Loss::kNone, "A"));
+
+  // What the player deletes stays deleted.
+  again.KeepACopy("id_");
+  again.DeleteKey("id_count");
+  again.Save();
+  damage();
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.GetString("id_one"), again.HasKey("id_count")), std::tuple("A", false));
+  again.DeleteAll();
+  again.Save();
+  damage();
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.UntoldLoss(), again.HasKey("id_one")),
+            std::tuple(Preferences::Loss::kAllButTheKeptKeys, false));
+}
+
+TEST_F(StorageTest, AFileOfTheTimeBeforeKeptKeysGetsItsCopyAtTheNextSave) {
+  WriteFile(file, R"({"integers": {"volume": 3}, "texts": {"id_one": "A"}})");
+  Preferences preferences;
+  preferences.Open(file);
+  preferences.KeepACopy("id_");
+  preferences.Save();
+  WriteFile(file, "damaged");
+  preferences.Open(file);
+  EXPECT_EQ(std::tuple(preferences.GetString("id_one"), preferences.HasKey("volume")), std::tuple("A", false));
+
+  // Without a sound copy, nothing is left, and the player is told so.
+  for (const char* copy : {"", "damaged too"}) {
+    WriteFile(file, "damaged");
+    if (*copy) {
+      WriteFile(file.string() + ".kept", copy);
+    } else {
+      fs::remove(file.string() + ".kept");
+    }
+    preferences.Open(file);
+    EXPECT_EQ(std::tuple(preferences.UntoldLoss(), preferences.HasKey("id_one")),
+              std::tuple(Preferences::Loss::kAll, false))
+        << copy;
+  }
+  preferences.MarkLossTold();
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kNone);
+}
+
 TEST_F(StorageTest, UserFoldersFollowTheXdgRules) {
   setenv("HOME", folder.Path().c_str(), 1);
   setenv("XDG_DATA_HOME", (folder / "mine").c_str(), 1);
