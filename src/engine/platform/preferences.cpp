@@ -1,5 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -81,13 +84,16 @@ void Preferences::Open(const std::filesystem::path& file) {
   *this = {};
   file_ = file;
   if (!std::filesystem::exists(file)) return;
-  const std::optional<std::string> text = ReadFile(file);
-  if (!text) Fail("cannot read {}", file.string());
-  try {
-    content_ = FromJson<Content>(*text, UnknownKeys::kFail);
-    return;
-  } catch (const Error& error) {
-    SetAside(file, error.what());
+  // A file that cannot be read at all is set aside too, rather than kept from the game, which would write over it.
+  if (const std::optional<std::string> text = ReadFile(file); !text) {
+    SetAside(file, std::generic_category().message(errno));
+  } else {
+    try {
+      content_ = FromJson<Content>(*text, UnknownKeys::kFail);
+      return;
+    } catch (const Error& error) {
+      SetAside(file, error.what());
+    }
   }
   untoldLoss_ = Loss::kAll;
   try {

@@ -33,8 +33,8 @@ class Preferences {
   bool TrySave();
   // Whether the latest save that had changes to write failed.
   bool SaveFailed() const { return saveFailed_; }
-  // Replaces the content by the file's. A damaged file is renamed, and the store starts with what the copy of the kept
-  // keys holds, or empty.
+  // Replaces the content by the file's. A damaged or unreadable file is renamed, and the store starts with what the
+  // copy of the kept keys holds, or empty.
   void Open(const std::filesystem::path& file);
 
   // Keys that begin so are also written, with each save that changes them, to a copy of their own beside the file,

@@ -51,6 +51,12 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
   }
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"texts\": {\"account");
   EXPECT_EQ(ReadFile(file.string() + ".damaged2"), "");
+  // Nor does the game stop at one that cannot be read at all.
+  fs::remove(file);
+  fs::create_directory(file);
+  preferences.Open(file);
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kAll);
+  EXPECT_TRUE(fs::is_directory(file.string() + ".damaged3"));
 }
 
 TEST_F(StorageTest, KeptKeysOutliveADamagedFileButNotADeliberateDeletion) {
