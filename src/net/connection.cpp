@@ -7,6 +7,10 @@
 namespace ORVFW::Http {
 namespace {
 
+// The answer of a command is held whole, at most platform::kDefaultAnswerLimit as it comes and this much inflated:
+// room for a master table or a large account, not for what a damaged or hostile server may send.
+constexpr std::size_t kInflatedAnswerLimit = std::size_t{32} << 20;
+
 bool IsSuccessStatus(int status) { return status / 100 == 2; }
 
 // Leaves "param=" and its digits alone; only a request without a key has anything to escape.
@@ -52,7 +56,7 @@ void Connection::TakeResult() {
   const Shared<platform::HttpTransfer> transfer = std::exchange(transfer_, nullptr);
   std::optional<std::string> body;
   if (!transfer->IsError() && IsSuccessStatus(transfer->Status())) body = transfer->TakeBody();
-  if (body && LooksLikeGzip(*body)) body = Gunzip(*body);
+  if (body && LooksLikeGzip(*body)) body = Gunzip(*body, kInflatedAnswerLimit);
   isError_ = !body;
   bytes_ = std::move(body).value_or("");
 }

@@ -177,7 +177,7 @@ TEST_F(Assets, ADamagedFileIsFetchedAgainThoughTheHashListVouchesForIt) {
 
 TEST_F(Assets, AFailedCatalogueIsNotFinishedUntilARetrySucceeds) {
   for (const LocalServer::Answer& answer :
-       {LocalServer::Answer{"", 500}, {"3\ncut"}, {"2\n[EOF]\n"}, {"3\na\n../b\n[EOF]\n"}}) {
+       {LocalServer::Answer{"", 500}, {"3\ncut"}, {"2\n[EOF]\n"}, {"3\na\t1\tThing\n[EOF]\n"}}) {
     Spoil("ab_list.txt", answer);
     AssetManager::Instance()->Destroy();
     AssetManager::Instance()->Initialize();
@@ -188,6 +188,39 @@ TEST_F(Assets, AFailedCatalogueIsNotFinishedUntilARetrySucceeds) {
     MendAndSayYes();
     ASSERT_TRUE(RunUntil(&AssetManager::IsFinishInitialize));
     EXPECT_EQ(Manager::DataMax(), 3);
+  }
+}
+
+// The name becomes a path of the cache, which must not leave it; the game starts without that one entry.
+TEST_F(Assets, ACatalogueEntryThatNamesAPathIsLeftOutAlone) {
+  std::string catalogue = files["ab_list.txt"];
+  catalogue.insert(catalogue.find('\n') + 1, "../../../evil.png\t1\tRaw\t\t\t4\n");
+  // The room's dependency on the chair now counts the line of the refused entry.
+  catalogue.replace(catalogue.find("\t0,99"), 5, "\t1,99");
+  Spoil("ab_list.txt", {catalogue});
+  StartUp();
+  EXPECT_THAT(questions.asked, IsEmpty());
+  EXPECT_EQ(Manager::DataMax(), 3);
+  EXPECT_FALSE(Manager::GetData("../../../evil.png"));
+  FetchRoomAndSong();
+  EXPECT_TRUE(Manager::GetData("chair.prefab")->IsLoaded());
+  EXPECT_FALSE(exists(folder / "evil.png"));
+}
+
+// The answer for an entry is cut once it is far longer than the catalogue says, before it fills the memory.
+TEST_F(Assets, AnAnswerFarLongerThanItsEntryIsCutWhileItComes) {
+  StartUp();
+  constexpr std::size_t kMargin = std::size_t{1} << 20;
+  const std::size_t size = files["assets/song.acb"].size();
+  for (const auto& [extra, failure] : {std::pair{kMargin, "[code:Hash]"}, std::pair{kMargin + 1, "longer than"}}) {
+    Spoil("assets/song.acb", {.body = std::string(size + extra, 'x'), .chunked = true});
+    ORVFW::Ab::Loader& loader = ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1);
+    std::string text;
+    loader.onError.Add(&loader,
+                       [&](const auto&, const auto&, const ORVFW::Ab::Exception& error) { text = error.ToString(); });
+    loader.Request(Manager::GetData("song.acb"), nullptr, true);
+    ASSERT_TRUE(RunUntil([&] { return !text.empty(); }));
+    EXPECT_THAT(text, testing::HasSubstr(failure)) << extra;
   }
 }
 

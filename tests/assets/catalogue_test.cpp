@@ -28,19 +28,33 @@ TEST(Catalogue, ReadsEntriesWithTheirDefaults) {
   EXPECT_THAT(pack.dataList[2]->dependencies, ElementsAre(1));
 }
 
-TEST(Catalogue, RefusesWhatIsCutStaleOrWouldLeaveTheCache) {
+TEST(Catalogue, RefusesWhatIsCutStaleOrDoesNotRead) {
   using enum Exception::Code;
   const std::pair<const char*, Exception::Code> cases[] = {{"7\na\n[EOF]", Parse},
                                                            {"8\na\n[EOF]\n", Version},
                                                            {"7\na\t1\tThing\n[EOF]\n", Parse},
-                                                           {"7\na\t1\t0\t\t\tbig\n[EOF]\n", Parse},
-                                                           {"7\n../prefs\n[EOF]\n", Parse},
-                                                           {"7\n/etc/a\n[EOF]\n", Parse},
-                                                           {"7\n\t1\n[EOF]\n", Parse}};
+                                                           {"7\na\t1\t0\t\t\tbig\n[EOF]\n", Parse}};
   for (const auto& [text, code] : cases) {
     EXPECT_THAT([&] { Pack().ReadCatalogue(text, "7"); },
                 testing::Throws<Exception>(testing::Field(&Exception::code, code)))
         << text;
+  }
+}
+
+TEST(Catalogue, LeavesOutAloneAnEntryThatWouldLeaveTheCache) {
+  for (const char* name : {"../../../evil.png", "/etc/a", "a/b", "a\\b", "..", ""}) {
+    Pack pack;
+    // Entry 1 is refused; 2 depends on 0 and 1, 3 on 2 and on an index beyond the catalogue.
+    pack.ReadCatalogue(fmt::format("7\nfirst\n{}\t1\tRaw\tsound\tt\nsecond\t1\t0\t\tt\t0\t\t0,1\n"
+                                   "third\t1\t0\t\t\t0\t\t2,9\n[EOF]\n",
+                                   name),
+                       "7");
+    ASSERT_EQ(pack.dataList.size(), 3) << name;
+    EXPECT_THAT(KeysOf(pack.dataDic), testing::UnorderedElementsAre("first", "second", "third"));
+    EXPECT_TRUE(pack.categoryDic.empty());
+    EXPECT_THAT(pack.tagDic.at("t"), ElementsAre(pack.dataDic.at("second")));
+    EXPECT_THAT(pack.dataList[1]->dependencies, ElementsAre(0));
+    EXPECT_THAT(pack.dataList[2]->dependencies, ElementsAre(1, 9));
   }
 }
 

@@ -100,7 +100,13 @@ TEST_F(CommandTest, AbsentAndEmptyListsDifferInBothDirections) {
 
 TEST_F(CommandTest, EachKindOfAnswerHasOneOutcome) {
   const std::string zipped = Gzip(R"({"optionList":[1]})");
+  // A command's answer is bound to 8 MB as it comes and 32 MB inflated; blanks before the object leave it valid.
+  const auto padded = [](std::size_t size) { return std::string(size - 2, ' ') + "{}"; };
   const std::pair<ScriptedServer::Reply, const char*> cases[] = {
+      {{padded(std::size_t{8} << 20)}, "ok"},
+      {{padded((std::size_t{8} << 20) + 1)}, "retry 60003"},
+      {{Gzip(padded(std::size_t{32} << 20))}, "ok"},
+      {{Gzip(padded((std::size_t{32} << 20) + 1))}, "retry 60003"},
       {{"{}"}, "ok"},
       {{R"({"error_code":null})"}, "ok"},
       {{R"({"error_code":{"id":0,"typ":4,"msg":"x"}})"}, "ok"},
@@ -115,7 +121,7 @@ TEST_F(CommandTest, EachKindOfAnswerHasOneOutcome) {
       {{R"({"optionList":"x"})"}, "retry 60003"},
   };
   for (const auto& [reply, outcome] : cases) {
-    SCOPED_TRACE(reply.body);
+    SCOPED_TRACE(reply.body.substr(0, 40));
     outcomes.clear();
     server.Script<OptionGetCmd>(reply);
     const auto cmd = Wire(OptionGetCmd::Create());

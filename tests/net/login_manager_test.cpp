@@ -70,6 +70,26 @@ TEST_F(LoginManagerTest, ANewAccountIsOnTheDiskBeforeAnyPeriodicSave) {
             std::tuple("acc1", "uuid1"));
 }
 
+// A new account for the old player would lose the old one unless its transfer id was written down.
+TEST_F(LoginManagerTest, ADamagedPreferencesFileKeepsTheAccount) {
+  const TemporaryFolder folder;
+  platform::Preferences& preferences = platform::Preferences::Current();
+  preferences.Open(folder / "preferences.json");
+  GetUrl({.server_id = "one"});
+  RegisterAndLogIn();
+  WriteFile(folder / "preferences.json", R"({"texts": {"orvfw_login_account_one": "ac)");
+
+  preferences.Open(folder / "preferences.json");
+  GetUrl({.server_id = "one"});
+  EXPECT_EQ(std::tuple(LoginManager::GetAccount(), LoginManager::Uuid(), LoginManager::TransferId()),
+            std::tuple("acc1", "uuid1", "T1"));
+  LoginManager::Login(nullptr, "LOCALSALT");
+  Drain();
+  EXPECT_THAT(server.Endpoints(),
+              ElementsAre("common/GetUrl.do", "RegistAccount.do", "Login.do", "common/GetUrl.do", "Login.do"));
+  EXPECT_EQ(server.Requests<LoginCmd>().back().account, "acc1");
+}
+
 TEST_F(LoginManagerTest, ANewAccountThatTheDiskRefusesIsKeptAndSavedLater) {
   // Not even the ids of one account fit.
   constexpr rlim_t kFull = 16;

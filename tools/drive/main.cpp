@@ -4,6 +4,9 @@
 #include "app/game.h"
 #include "tools/drive/journey.h"
 
+// Two seconds at thirty frames a second, within the shortest time-out of a request, five seconds.
+constexpr int kMostFramesToHoldAnAnswer = 60;
+
 int main(int argc, char** argv) try {
   drive::SessionOptions options{.startGame = &StartGame};
   std::filesystem::path script;
@@ -20,6 +23,10 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option("--settings", options.client.settingsFile, "A file to lay over the settings")->type_name("FILE");
   app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
+  app.add_option("--answer-after", options.answerAfterFrames,
+                 "Show every answer this many frames later, so that requests are seen in flight")
+      ->check(CLI::Range(0, kMostFramesToHoldAnAnswer))
+      ->type_name("FRAMES");
   app.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
   app.add_flag("--verbose", verbose, "Show the game's log");
   try {

@@ -54,6 +54,7 @@ Session::~Session() {
 
 void Session::Launch(DateTime utcStart) {
   application_.emplace(options_.client, utcStart, options_.seed);
+  Http::Current().answerDelay = options_.answerAfterFrames;
   // After the frame has waited for its transfers, which the sandbox thus answers at the time of their sending.
   World::Current().On(FramePhase::kInput).Add(this, &Session::ShareClock);
   started_ = false;
@@ -93,6 +94,7 @@ void Session::RunFrames(int count) {
     const auto before = std::chrono::steady_clock::now();
     application_->Step();
     if (stallsOrdered_ > 0 && std::chrono::steady_clock::now() - before > kStallPatience / 2) stalled_ = true;
+    FailOnOverdue();
     FailOnProblems();
   }
 }
@@ -140,6 +142,15 @@ void Session::OnProblem(const Problem& problem) {
   } else {
     problems_.push_back((problem.kind == Problem::Kind::kMissingAsset ? "missing asset: " : "") + problem.text);
   }
+}
+
+// The game would time out on its own clock, which moves only between the waits: a server that keeps an answer coming
+// slowly would hold the journey up for ever.
+void Session::FailOnOverdue() {
+  const std::vector<std::string> overdue = Http::Current().TakeOverdue();
+  if (overdue.empty()) return;
+  Fail("the server kept sending {} for {} s of real time without finishing it", Join(overdue, ", "),
+       std::chrono::duration_cast<std::chrono::seconds>(Http::Current().patience).count());
 }
 
 void Session::FailOnProblems() {

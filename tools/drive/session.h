@@ -26,6 +26,8 @@ struct SessionOptions {
   std::filesystem::path stateFolder;
   std::string player = "starter";
   std::uint64_t seed = 1;
+  // The frames by which every answer comes later than in the frame after its request.
+  int answerAfterFrames = 0;
   // Builds the first scene.
   std::function<void()> startGame;
 };
@@ -65,6 +67,7 @@ class Session : public Tracked {
   void Launch(DateTime utcStart);
   void ShareClock();
   void OnProblem(const Problem& problem);
+  void FailOnOverdue();
   void FailOnProblems();
 
   SessionOptions options_;

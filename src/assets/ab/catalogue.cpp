@@ -1,6 +1,7 @@
 #include "assets/ab/catalogue.h"
 
 #include "assets/ab/crc32.h"
+#include "core/log/verbose.h"
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
 #include "engine/base/text.h"
@@ -57,8 +58,31 @@ void Pack::ReadCatalogue(std::string_view text, std::string_view dataVersion) {
   if (!text.ends_with(std::string(kEndMark) + "\n")) throw Exception(Exception::Code::Parse);
   const std::vector<std::string> lines = Lines(text);
   if (lines.front() != dataVersion) throw Exception(Exception::Code::Version);
+  // Where each entry line went in dataList. A name that is a path would be written and deleted outside the cache: that
+  // entry alone is left out, and the dependencies of the others are pointed at where their entries went.
+  std::vector<std::optional<int>> placed;
   for (auto line = lines.begin() + 1; line != lines.end() && !line->starts_with(kEndMark); ++line) {
-    if (!line->empty()) Add(ParseLine(*line));
+    if (line->empty()) continue;
+    const std::string_view name = SplitViews(*line, "\t").front();
+    if (!IsPlainFileName(name)) {
+      Verbose::LogWarningFormat("the catalogue's entry {:?} is no plain file name and is left out", name);
+      placed.emplace_back();
+      continue;
+    }
+    placed.emplace_back(Count(dataList));
+    Add(ParseLine(*line));
+  }
+  if (!Contains(placed, std::optional<int>())) return;
+  for (const Shared<Data>& entry : dataList) {
+    std::vector<int> dependencies;
+    for (const int index : entry->dependencies) {
+      // An index beyond the catalogue still finds nothing.
+      if (!HasIndex(placed, index))
+        dependencies.push_back(index);
+      else if (const auto at = placed[index])
+        dependencies.push_back(*at);
+    }
+    entry->dependencies = std::move(dependencies);
   }
 }
 

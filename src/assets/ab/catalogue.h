@@ -18,7 +18,8 @@ Shared<Data> ParseLine(std::string_view line);
 struct Pack {
   void Add(const Shared<Data>& entry);
   // Adds the entries of a catalogue file. Throws Exception(Parse) for a file without its end mark, or at a bad line,
-  // and Exception(Version) for another data version.
+  // and Exception(Version) for another data version. An entry whose name is no plain file name is logged and left out
+  // alone, so that one bad line does not keep the game from starting.
   void ReadCatalogue(std::string_view text, std::string_view dataVersion);
   // Skips what does not read; the first line for a name counts.
   void ReadHashList(std::string_view text);

@@ -12,6 +12,17 @@ namespace {
 using Code = Exception::Code;
 using State = Data::State;
 
+// A file may come a little longer than the catalogue says, which its checksum then refuses; what is far longer is cut
+// before it fills the memory.
+constexpr std::size_t kSizeMargin = std::size_t{1} << 20;
+// For the catalogue itself, whose size nothing tells, and an entry whose size the catalogue leaves out.
+constexpr std::size_t kUnsizedLimit = std::size_t{64} << 20;
+
+std::size_t AnswerLimit(const Data& entry) {
+  const bool sized = entry.size > 0 && entry.FullPath() != Define::LIST_FILENAME;
+  return sized ? static_cast<std::size_t>(entry.size) + kSizeMargin : kUnsizedLimit;
+}
+
 // Throws an Exception for bytes that are no bundle.
 void Open(Data& entry, std::string body) {
   if (!entry.IsAsset()) {
@@ -190,7 +201,8 @@ Routine LoadRoutine::Load(Shared<Data> entry) {
 }
 
 Task<std::string> LoadRoutine::Transfer(Shared<Data> entry, std::string url, bool canStall) {
-  const Shared<platform::HttpTransfer> transfer = platform::Http::Current().Get(std::move(url));
+  const Shared<platform::HttpTransfer> transfer =
+      platform::Http::Current().Send({.url = std::move(url), .maxBodySize = AnswerLimit(*entry)});
   const ScopeGuard rewind([this] { progress_ = 0; });
   for (float timer = downloadTimeout_; !transfer->IsDone();) {
     co_await NextFrame();

@@ -1,6 +1,7 @@
 #include "data/chara/stat_formulas.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "data/accessory/owned_accessory.h"
 #include "data/chara/chara_levels.h"
@@ -20,6 +21,13 @@ using PhotoList = std::vector<Shared<PhotoPackData>>;
 constexpr int kCurveTopLevel = 99;
 constexpr int kPercent = 100;
 constexpr int kPerMille = 1000;
+
+// value * rate / whole, one more on any remainder, also a negative one: a lowering rank or boost then takes a little
+// less. ScaleRoundingUp, which counts only a remainder above 0, is the rule of the total and of the pockets.
+int ScaleCountingRemainder(int value, int rate, int whole) {
+  const std::int64_t product = std::int64_t{value} * rate;
+  return static_cast<int>(product / whole + (product % whole != 0 ? 1 : 0));
+}
 
 ParamPreset CurveParam(const BattlerBase& base, int level) {
   return {.hp = CalcParamInternal(level, kCurveTopLevel, base.hpParamLv1, base.hpParamLv99, base.hpParamLvMiddle,
@@ -43,9 +51,9 @@ void AddPromotions(ParamPreset& param, const std::vector<CharaPromotePreset>& st
 }
 
 void ApplyRank(ParamPreset& param, const MstCharaRankData& rank) {
-  param.hp = ScaleRoundingUp(param.hp, rank.hp, kPercent);
-  param.atk = ScaleRoundingUp(param.atk, rank.atk, kPercent);
-  param.def = ScaleRoundingUp(param.def, rank.def, kPercent);
+  param.hp = ScaleCountingRemainder(param.hp, rank.hp, kPercent);
+  param.atk = ScaleCountingRemainder(param.atk, rank.atk, kPercent);
+  param.def = ScaleCountingRemainder(param.def, rank.def, kPercent);
 }
 
 void AddClothes(ParamPreset& param, const std::vector<int>& clothesIds) {
@@ -56,9 +64,9 @@ void AddClothes(ParamPreset& param, const std::vector<int>& clothesIds) {
 }
 
 void ApplyBoost(ParamPreset& param, const BonusCharaData& boost) {
-  param.hp += ScaleRoundingUp(param.hp, boost.hpBonusRatio, kPerMille);
-  param.atk += ScaleRoundingUp(param.atk, boost.strBonusRatio, kPerMille);
-  param.def += ScaleRoundingUp(param.def, boost.defBonusRatio, kPerMille);
+  param.hp += ScaleCountingRemainder(param.hp, boost.hpBonusRatio, kPerMille);
+  param.atk += ScaleCountingRemainder(param.atk, boost.strBonusRatio, kPerMille);
+  param.def += ScaleCountingRemainder(param.def, boost.defBonusRatio, kPerMille);
 }
 
 void AddPhotos(ParamPreset& param, const CharaStaticBase& chara, const std::vector<CharaDynamicData::PPParam>& pockets,

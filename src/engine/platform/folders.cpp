@@ -1,7 +1,9 @@
 #include "engine/platform/folders.h"
 
 #include <cstdlib>
+#include <optional>
 
+#include "engine/base/diagnostics.h"
 #include "engine/scene/world.h"
 
 namespace platform {
@@ -17,11 +19,12 @@ fs::path UserFolder(const char* variable, const char* underHome) {
   return fs::path(home) / underHome;
 }
 
-fs::path MakePrivateFolder(const fs::path& path) {
-  std::error_code error;
+// Nothing when the folder cannot be made, which `error` then tells.
+std::optional<fs::path> MakePrivateFolder(const fs::path& path, std::error_code& error) {
   if (fs::create_directories(path, error)) fs::permissions(path, fs::perms::owner_all, error);
-  if (error) Fail("cannot make the folder {}: {}", path.string(), error.message());
-  return fs::canonical(path);
+  fs::path real = error ? fs::path() : fs::canonical(path, error);
+  if (error) return std::nullopt;
+  return real;
 }
 
 }  // namespace
@@ -57,12 +60,31 @@ void Folders::UseUserFolders(std::string_view application) {
 void Folders::MoveTo(const fs::path& root) { Use(root / "data", root / "cache"); }
 
 void Folders::Use(const fs::path& data, const fs::path& cache) {
-  data_ = MakePrivateFolder(data);
-  cache_ = MakePrivateFolder(cache);
+  data_ = fs::absolute(data).lexically_normal();
+  cache_ = fs::absolute(cache).lexically_normal();
+  made_ = toldUnmade_ = false;
+  TryToMake();
+}
+
+void Folders::TryToMake() {
+  std::error_code error;
+  const std::optional<fs::path> data = MakePrivateFolder(data_, error);
+  const std::optional<fs::path> cache = data ? MakePrivateFolder(cache_, error) : std::nullopt;
+  if (cache) {
+    data_ = *data;
+    cache_ = *cache;
+    made_ = true;
+  } else if (!std::exchange(toldUnmade_, true)) {
+    LogLine(
+        fmt::format("The folders {} and {} cannot be made yet: {}", data_.string(), cache_.string(), error.message()));
+  }
 }
 
 void Folders::EnsurePlaced() {
-  if (!data_.empty()) return;
+  if (!data_.empty()) {
+    if (!made_) TryToMake();
+    return;
+  }
   std::string pattern = fs::temp_directory_path() / "quorrel-XXXXXX";
   if (!mkdtemp(pattern.data())) Fail("cannot make a temporary folder");
   temporary_ = pattern;

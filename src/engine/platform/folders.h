@@ -6,7 +6,9 @@
 
 namespace platform {
 
-// Until it is told otherwise it uses a temporary folder, which goes with the world. The folders exist once asked for.
+// Until it is told otherwise it uses a temporary folder, which goes with the world. The folders exist once asked for;
+// folders that cannot be made yet are made at a later question, so that the game can ask the player to make room or
+// to let it write, and then go on.
 class Folders {
  public:
   static Folders& Current();
@@ -29,10 +31,13 @@ class Folders {
  private:
   void Use(const std::filesystem::path& data, const std::filesystem::path& cache);
   void EnsurePlaced();
+  void TryToMake();
 
   std::filesystem::path data_;
   std::filesystem::path cache_;
   std::filesystem::path temporary_;
+  bool made_ = false;
+  bool toldUnmade_ = false;
 };
 
 }  // namespace platform

@@ -58,6 +58,7 @@ Shared<HttpTransfer> Http::Send(HttpRequest request) {
   }
   const auto transfer = MakeShared<HttpTransfer>();
   transfer->job_ = job;
+  transfer->framesToWait_ = answerDelay;
   pending_.push_back(transfer.Pointer());
   return transfer;
 }
@@ -71,8 +72,15 @@ bool Http::HasPending() const {
 
 void Http::Await(HttpTransfer& transfer) {
   if (transfer.IsDone()) return;
-  if (worker_ && patience.count() > 0) worker_->Await(*transfer.job_, patience);
+  AwaitEnd(transfer);
   transfer.Publish();
+}
+
+void Http::AwaitEnd(const HttpTransfer& transfer) {
+  if (worker_ && patience.count() > 0 && worker_->Await(*transfer.job_, patience)) {
+    const std::string& url = transfer.job_->request.url;
+    overdue_.push_back(url.substr(0, url.find('?')));
+  }
 }
 
 void Http::ClearCookies() { cookiesAreStale_ = true; }
@@ -80,8 +88,15 @@ void Http::ClearCookies() { cookiesAreStale_ = true; }
 void Http::BeginFrame() {
   std::erase_if(pending_, [this](const std::weak_ptr<HttpTransfer>& held) {
     const auto transfer = held.lock();
-    if (transfer) Await(*transfer);
-    return !transfer || transfer->IsDone();
+    if (!transfer || transfer->IsDone()) return true;
+    // A held-back outcome is still waited for, so that the server has finished with it before the frame goes on.
+    AwaitEnd(*transfer);
+    if (transfer->framesToWait_ > 0) {
+      --transfer->framesToWait_;
+      return false;
+    }
+    transfer->Publish();
+    return transfer->IsDone();
   });
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <utility>
@@ -15,6 +16,9 @@ namespace platform {
 class HttpWorker;
 struct HttpJob;
 
+// What an answer may hold unless its request says otherwise: room for any command's answer, not for a file.
+inline constexpr std::size_t kDefaultAnswerLimit = std::size_t{8} << 20;
+
 struct HttpRequest {
   // http or https, with the certificate verified; or file:// for a file in the data or cache folder.
   std::string url;
@@ -24,6 +28,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> headers;
   // Sends and keeps the cookies of the world's one jar.
   bool useCookies = false;
+  // A longer answer, or a file, ends as an error as soon as its length shows, before it is held in memory.
+  std::size_t maxBodySize = kDefaultAnswerLimit;
 };
 
 // One exchange. Its state changes only at the start of a frame, and it has no time-out. Dropping it cancels it.
@@ -54,6 +60,8 @@ class HttpTransfer {
   void Publish();
 
   std::shared_ptr<HttpJob> job_;
+  // The frames that must begin before the outcome shows.
+  int framesToWait_ = 0;
   bool done_ = false;
   float progress_ = 0;
   int status_ = 0;
@@ -78,14 +86,23 @@ class Http : public Tracked {
   // For later transfers; when it is empty the environment decides. This machine is always reached directly.
   std::string proxy;
   // For a stepped clock, which must not outrun the network: each frame first waits until every transfer has ended or
-  // has been silent for this much real time.
+  // has been silent for this much real time. No transfer keeps the frames waiting for longer than this in all.
   std::chrono::milliseconds patience{0};
+  // For a driver that must see requests in flight: the outcome of a later transfer shows this many frames later than it
+  // otherwise would. The frames still wait for the transfer meanwhile, so a run repeats all the same.
+  int answerDelay = 0;
+  // The addresses, without their queries, of the transfers that were still coming when the frames had waited all the
+  // patience for them; they go on without holding up a frame. Emptied by the call.
+  std::vector<std::string> TakeOverdue() { return std::exchange(overdue_, {}); }
 
  private:
   void BeginFrame();
+  // Waits for the transfer's job within the patience, and notes it when it is overdue.
+  void AwaitEnd(const HttpTransfer& transfer);
 
   std::unique_ptr<HttpWorker> worker_;
   std::vector<std::weak_ptr<HttpTransfer>> pending_;
+  std::vector<std::string> overdue_;
   bool cookiesAreStale_ = false;
 };
 

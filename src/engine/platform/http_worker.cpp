@@ -12,11 +12,14 @@ namespace {
 
 constexpr int kPollMilliseconds = 100;
 constexpr long kMaxRedirects = 16;
-constexpr std::size_t kMaxBodySize = std::size_t{1} << 30;
 // Where the progress of a body of unknown length reaches one half.
 constexpr double kTypicalBodySize = 1 << 20;
 
 using CookieJar = std::shared_ptr<CURLSH>;
+
+std::string TooLong(const HttpRequest& request) {
+  return fmt::format("the answer is longer than the {} bytes that the request allows", request.maxBodySize);
+}
 
 CookieJar NewCookieJar() {
   CookieJar jar(curl_share_init(), curl_share_cleanup);
@@ -40,6 +43,8 @@ class Exchange {
     Set(CURLOPT_NOPROXY, "127.0.0.1,localhost,::1");
     if (!job_->proxy.empty()) Set(CURLOPT_PROXY, job_->proxy.c_str());
     Set(CURLOPT_ERRORBUFFER, errorText_.data());
+    // Refuses an answer whose announced length is too long before a byte of it is read.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxBodySize));
     Set(CURLOPT_WRITEFUNCTION, &Exchange::Receive);
     Set(CURLOPT_WRITEDATA, this);
     if (request.useCookies) {
@@ -71,6 +76,11 @@ class Exchange {
   HttpJob& Job() const { return *job_; }
 
   void StoreResult(CURLcode result) {
+    if (result == CURLE_FILESIZE_EXCEEDED || tooLong_) {
+      job_->error = TooLong(job_->request);
+      job_->body.clear();
+      return;
+    }
     if (result != CURLE_OK) {
       job_->error = errorText_.front() ? errorText_.data() : curl_easy_strerror(result);
       job_->body.clear();
@@ -90,9 +100,13 @@ class Exchange {
   void AddHeader(const std::string& line) { headers_ = curl_slist_append(headers_, line.c_str()); }
 
   static std::size_t Receive(char* bytes, std::size_t /*size*/, std::size_t count, void* self) {
-    const Exchange& exchange = *static_cast<Exchange*>(self);
+    Exchange& exchange = *static_cast<Exchange*>(self);
     HttpJob& job = *exchange.job_;
-    if (job.body.size() + count > kMaxBodySize) return 0;
+    // An answer without a length, or one longer than it said, is cut here.
+    if (job.body.size() + count > job.request.maxBodySize) {
+      exchange.tooLong_ = true;
+      return 0;
+    }
     job.body.append(bytes, count);
     curl_off_t total = 0;
     curl_easy_getinfo(exchange.easy_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -109,10 +123,14 @@ class Exchange {
   CURL* easy_ = curl_easy_init();
   curl_slist* headers_ = nullptr;
   std::array<char, CURL_ERROR_SIZE> errorText_{};
+  bool tooLong_ = false;
 };
 
 void ReadLocalFile(HttpJob& job) {
-  if (std::optional<std::string> bytes = ReadFile(*job.file)) {
+  std::error_code failure;
+  if (const auto size = std::filesystem::file_size(*job.file, failure); !failure && size > job.request.maxBodySize) {
+    job.error = TooLong(job.request);
+  } else if (std::optional<std::string> bytes = ReadFile(*job.file)) {
     job.status = 200;
     job.body = std::move(*bytes);
   } else {
@@ -141,11 +159,17 @@ void HttpWorker::Start(std::shared_ptr<HttpJob> job) {
   curl_multi_wakeup(multi_);
 }
 
-void HttpWorker::Await(const HttpJob& job, std::chrono::milliseconds patience) {
+bool HttpWorker::Await(HttpJob& job, std::chrono::milliseconds patience) {
+  using Clock = HttpJob::RealClock;
+  const Clock::time_point start = Clock::now();
+  // A server that sends a byte now and then is never silent for long; the whole wait ends too.
+  const Clock::time_point end = start + (patience - job.awaited);
   std::unique_lock lock(mutex_);
-  while (!job.finished && HttpJob::RealClock::now() < job.lastHeard.load() + patience) {
-    jobFinished_.wait_until(lock, job.lastHeard.load() + patience);
-  }
+  const auto deadline = [&] { return std::min(job.lastHeard.load() + patience, end); };
+  while (!job.finished && Clock::now() < deadline()) jobFinished_.wait_until(lock, deadline());
+  job.awaited += Clock::now() - start;
+  const bool stillComing = !job.finished && Clock::now() >= end && Clock::now() < job.lastHeard.load() + patience;
+  return stillComing && !std::exchange(job.overdue, true);
 }
 
 void HttpWorker::Finish(HttpJob& job) {

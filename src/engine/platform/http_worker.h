@@ -27,6 +27,9 @@ struct HttpJob {
   std::atomic<bool> cancelled = false;
   std::atomic<float> progress = 0;
   std::atomic<RealClock::time_point> lastHeard = RealClock::now();
+  // How long frames have waited for it, and whether that ran out while it was still coming; on the main thread.
+  RealClock::duration awaited{};
+  bool overdue = false;
   // The worker owns the three results until it sets this.
   std::atomic<bool> finished = false;
   int status = 0;
@@ -40,8 +43,9 @@ class HttpWorker {
   ~HttpWorker();
 
   void Start(std::shared_ptr<HttpJob> job);
-  // Blocks until the job has finished or has been silent for so long.
-  void Await(const HttpJob& job, std::chrono::milliseconds patience);
+  // Blocks until the job has finished, has been silent for so long, or has been waited for so long in all. True the
+  // first time that the last of these ends a wait: the job goes on, but keeps no frame waiting any longer.
+  bool Await(HttpJob& job, std::chrono::milliseconds patience);
 
  private:
   void Run();

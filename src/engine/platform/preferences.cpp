@@ -1,5 +1,8 @@
 #include "engine/platform/preferences.h"
 
+#include <cerrno>
+#include <system_error>
+
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
@@ -7,6 +10,8 @@
 
 namespace platform {
 namespace {
+
+constexpr std::string_view kCopyEnd = ".kept";
 
 void SetAside(const std::filesystem::path& file, std::string_view reason) {
   std::string aside = file.string() + ".damaged";
@@ -36,27 +41,31 @@ bool Preferences::HasKey(const std::string& key) const {
 void Preferences::SetInt(const std::string& key, int value) {
   content_.texts.erase(key);
   content_.integers[key] = value;
-  changed_ = true;
+  Changed(key);
 }
 
 void Preferences::SetString(const std::string& key, std::string value) {
   content_.integers.erase(key);
   content_.texts[key] = std::move(value);
-  changed_ = true;
+  Changed(key);
 }
 
 void Preferences::DeleteKey(const std::string& key) {
-  if (content_.integers.erase(key) + content_.texts.erase(key) > 0) changed_ = true;
+  if (content_.integers.erase(key) + content_.texts.erase(key) > 0) Changed(key);
 }
 
+// Deliberately, so the copy of the kept keys goes too.
 void Preferences::DeleteAll() {
   content_ = {};
-  changed_ = true;
+  changed_ = copyChanged_ = true;
 }
 
 void Preferences::Save() {
   if (!changed_ || file_.empty()) return;
   saveFailed_ = true;
+  // The copy first: once the file holds a kept key, so does the copy.
+  if (copyChanged_) WriteFile(CopyFile(), ToJson(KeptContent()), {.ownerOnly = true, .durable = true});
+  copyChanged_ = false;
   WriteFile(file_, ToJson(content_), {.ownerOnly = true, .durable = true});
   saveFailed_ = changed_ = false;
 }
@@ -73,16 +82,62 @@ bool Preferences::TrySave() {
 
 void Preferences::Open(const std::filesystem::path& file) {
   *this = {};
-  if (std::filesystem::exists(file)) {
-    const std::optional<std::string> text = ReadFile(file);
-    if (!text) Fail("cannot read {}", file.string());
+  file_ = file;
+  if (!std::filesystem::exists(file)) return;
+  // A file that cannot be read at all is set aside too, rather than kept from the game, which would write over it.
+  if (const std::optional<std::string> text = ReadFile(file); !text) {
+    SetAside(file, std::generic_category().message(errno));
+  } else {
     try {
       content_ = FromJson<Content>(*text, UnknownKeys::kFail);
+      return;
     } catch (const Error& error) {
       SetAside(file, error.what());
     }
   }
-  file_ = file;
+  untoldLoss_ = Loss::kAll;
+  try {
+    if (const std::optional<std::string> copy = ReadFile(CopyFile())) {
+      content_ = FromJson<Content>(*copy, UnknownKeys::kFail);
+      untoldLoss_ = Loss::kAllButTheKeptKeys;
+      LogLine(fmt::format("The kept keys were read back from {}", CopyFile().string()));
+    }
+  } catch (const Error& error) {
+    LogLine(fmt::format("The copy of the kept keys is damaged too: {}", error.what()));
+  }
+  // The file is written anew, and so is the copy once its keys are known again.
+  changed_ = true;
+}
+
+void Preferences::KeepACopy(const std::string& prefix) {
+  if (!keptPrefixes_.insert(prefix).second) return;
+  // The keys may have come from a file of the time before they were kept.
+  const auto begins = [&prefix](const auto& entry) { return entry.first.starts_with(prefix); };
+  if (std::ranges::any_of(content_.integers, begins) || std::ranges::any_of(content_.texts, begins)) {
+    changed_ = copyChanged_ = true;
+  }
+}
+
+bool Preferences::IsKept(const std::string& key) const {
+  return std::ranges::any_of(keptPrefixes_, [&key](const std::string& prefix) { return key.starts_with(prefix); });
+}
+
+void Preferences::Changed(const std::string& key) {
+  changed_ = true;
+  if (IsKept(key)) copyChanged_ = true;
+}
+
+std::filesystem::path Preferences::CopyFile() const { return file_.string() + std::string(kCopyEnd); }
+
+Preferences::Content Preferences::KeptContent() const {
+  Content kept;
+  for (const auto& [key, value] : content_.integers) {
+    if (IsKept(key)) kept.integers.emplace(key, value);
+  }
+  for (const auto& [key, value] : content_.texts) {
+    if (IsKept(key)) kept.texts.emplace(key, value);
+  }
+  return kept;
 }
 
 }  // namespace platform

@@ -21,6 +21,14 @@ using platform::Preferences;
 constexpr const char* kAccountKey = "orvfw_login_account_";
 constexpr const char* kUuidKey = "orvfw_login_uuid_";
 constexpr const char* kTransferIdKey = "orvfw_login_transfer_id_";
+constexpr const char* kAccountKeys[] = {kAccountKey, kUuidKey, kTransferIdKey};
+
+// The ids are the account: a damaged preferences file must not take them, so they have a copy of their own.
+Preferences& AccountStore() {
+  Preferences& store = Preferences::Current();
+  for (const char* prefix : kAccountKeys) store.KeepACopy(prefix);
+  return store;
+}
 
 // `step` captures values only.
 template <class Cmd, class Step>
@@ -130,12 +138,12 @@ void LoginManager::Adopt(std::string account, std::string uuid, std::string tran
 
 void LoginManager::LoadAccountData() {
   State().account = GetAccount();
-  State().uuid = Preferences::Current().GetString(StoredKey(kUuidKey));
-  State().transferId = Preferences::Current().GetString(StoredKey(kTransferIdKey));
+  State().uuid = AccountStore().GetString(StoredKey(kUuidKey));
+  State().transferId = AccountStore().GetString(StoredKey(kTransferIdKey));
 }
 
 void LoginManager::SaveAccountData() {
-  Preferences& store = Preferences::Current();
+  Preferences& store = AccountStore();
   store.SetString(StoredKey(kAccountKey), Account());
   store.SetString(StoredKey(kUuidKey), Uuid());
   store.SetString(StoredKey(kTransferIdKey), TransferId());
@@ -148,11 +156,10 @@ void LoginManager::SaveAccountData() {
 }
 
 void LoginManager::DeleteAccountData() {
-  for (const char* prefix : {kAccountKey, kUuidKey, kTransferIdKey})
-    Preferences::Current().DeleteKey(StoredKey(prefix));
+  for (const char* prefix : kAccountKeys) AccountStore().DeleteKey(StoredKey(prefix));
 }
 
-std::string LoginManager::GetAccount() { return Preferences::Current().GetString(StoredKey(kAccountKey)); }
+std::string LoginManager::GetAccount() { return AccountStore().GetString(StoredKey(kAccountKey)); }
 
 std::optional<LoginManager::DbgAccountData> LoginManager::DbgLoadAccountFile() {
   // The server chose part of this name.

@@ -1,4 +1,5 @@
-// StorageNotice: tells the player that the data folder refuses what the game stores, in one question at a time.
+// StorageNotice: tells the player that the data folder refuses what the game stores, in one question at a time, and
+// that the stored settings could not be read.
 #pragma once
 
 #include <vector>
@@ -13,7 +14,8 @@ class StorageNotice : public Tracked {
   void Ask(Callback<> retry, bool canGoOn);
   bool IsAsking() const { return static_cast<bool>(question_); }
 
-  // Also tells, once, when the preferences stop being saved, and again only after a save has worked since.
+  // Also tells, once, when the preferences stop being saved, and again only after a save has worked since; and, once,
+  // that the preferences were damaged, and whether the account's ids were read from their copy.
   void Update();
 
  private:
@@ -23,9 +25,11 @@ class StorageNotice : public Tracked {
   };
 
   Routine Run();
+  Routine TellLoss(bool accountKept);
   void RetryPreferences();
 
   std::vector<Request> waiting_;
   bool preferencesTold_ = false;
   Routine question_;
+  Routine lossNotice_;
 };

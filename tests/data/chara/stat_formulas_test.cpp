@@ -70,6 +70,32 @@ TEST_F(StatFormulas, EachStepWorksOnTheResultOfTheOneBefore) {
   EXPECT_EQ(CalcBattleParamByChara(hero, {Photo(kPhoto)}, {boost}), (ParamPreset{3297, 577, 220, 44, 6, 7, 13}));
 }
 
+TEST_F(StatFormulas, RankAndBoostsCountAnyRemainderAsOneMore) {
+  // Rank 7 lowers the values; no shipped table does, but the formula takes any percentage.
+  AddRows<MstCharaRankData>({{1, 7, "", -120, -50, 75, 80, 90, 4000}});
+  BuildTables();
+  struct Case {
+    int rank;
+    BonusCharaData boost;
+    ParamPreset expected;
+  };
+  // Level 25 without stages gives 1979, 395, 197 (the level curve's own case).
+  const Case cases[] = {
+      // 1979 x 120 % is 2374.8, 395 x 110 % is 434.5: each one more. 197 stays.
+      {4, {}, {2375, 435, 197, 30}},
+      // -2374.8 becomes -2373, -197.5 becomes -196, 147.75 becomes 148.
+      {7, {}, {-2373, -196, 148, 30}},
+      // 15 % off 2375 is -356.25, counted as -355: 2020. 7.5 % off 435 is -32.625, counted as -31: 404.
+      {4, {.charaId = kHero, .hpBonusRatio = -150, .strBonusRatio = -75}, {2020, 404, 197, 30}},
+      // 15 % more is 356.25, counted as 357; 20 % of 435 is a whole 87; 10 % off 197 is -19.7, counted as -18.
+      {4, {.charaId = kHero, .hpBonusRatio = 150, .strBonusRatio = 200, .defBonusRatio = -100}, {2732, 522, 179, 30}},
+  };
+  for (const Case& c : cases) {
+    const auto hero = Own({.chara_id = kHero, .level = 25, .rank = c.rank})->dynamicData;
+    EXPECT_EQ(CalcParamByChara(*hero, {}, {c.boost}), c.expected) << c.rank << " " << c.boost.hpBonusRatio;
+  }
+}
+
 TEST_F(StatFormulas, APhotoNeedsAnOpenPocketAndABondPhotoItsOwnCharacter) {
   const auto gain = [](int charaId, const std::vector<Shared<PhotoPackData>>& photos) {
     return CalcParamByChara(*Own({.chara_id = charaId, .level = 1, .rank = 3, .photo_frame_step = 2})->dynamicData,

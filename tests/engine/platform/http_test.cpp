@@ -1,6 +1,9 @@
 #include "engine/platform/http.h"
 
 #include <future>
+#include <thread>
+
+#include <gmock/gmock.h>
 
 #include "engine/base/files.h"
 #include "engine/platform/folders.h"
@@ -63,6 +66,63 @@ TEST_F(HttpTest, ReportsFailures) {
     EXPECT_TRUE(Exchange({.url = url})->IsError()) << url;
   }
   EXPECT_TRUE(Exchange({.url = server.Url("/"), .headers = {{"A", "1\r\nB: 2"}}})->IsError());
+}
+
+TEST_F(HttpTest, HoldsNoAnswerLongerThanItsRequestAllows) {
+  const std::string body(20000, 'q');
+  const LocalServer server(
+      [&body](const Request& request) { return Answer{.body = body, .chunked = request.target == "/chunks"}; });
+  const TemporaryFolder root;
+  Folders::Current().MoveTo(root.Path());
+  WriteFile(root / "data/file", body);
+  for (const std::string& url : {server.Url("/"), server.Url("/chunks"), "file://" + (root / "data/file").string()}) {
+    EXPECT_EQ(Exchange({.url = url, .maxBodySize = body.size()})->Body(), body) << url;
+    const auto refused = Exchange({.url = url, .maxBodySize = body.size() - 1});
+    EXPECT_TRUE(refused->IsError()) << url;
+    EXPECT_THAT(refused->ErrorText(), testing::HasSubstr("longer than the 19999 bytes")) << url;
+    EXPECT_EQ(refused->Body(), "") << url;
+  }
+  // Any answer that fits a command goes through without a word.
+  EXPECT_EQ(Exchange({.url = server.Url("/")})->Body(), body);
+}
+
+TEST_F(HttpTest, AnAnswerThatTricklesHoldsUpTheFramesForThePatienceInAll) {
+  const LocalServer server([](const Request& request) {
+    return Answer{.body = "slow", .chunked = true, .trickle = request.target == "/slow" ? 150ms : 0ms};
+  });
+  Http::Current().patience = 200ms;
+  const auto slow = Http::Current().Get(server.Url("/slow"));
+  const auto quick = Http::Current().Get(server.Url("/quick"));
+  const auto start = std::chrono::steady_clock::now();
+  RunFrames();
+  // Never silent for the patience, but waited for that long in all.
+  EXPECT_FALSE(slow->IsDone());
+  EXPECT_TRUE(quick->IsDone());
+  EXPECT_GE(std::chrono::steady_clock::now() - start, 200ms);
+  EXPECT_THAT(Http::Current().TakeOverdue(), testing::ElementsAre(server.Url("/slow")));
+  // It goes on, told once, and holds up no frame: the game's own time-outs can run.
+  RunFrames();
+  EXPECT_FALSE(slow->IsDone());
+  EXPECT_THAT(Http::Current().TakeOverdue(), testing::IsEmpty());
+  for (int frame = 0; frame < 100 && !slow->IsDone(); ++frame) {
+    std::this_thread::sleep_for(20ms);
+    RunFrames();
+  }
+  EXPECT_EQ(slow->Body(), "slow");
+}
+
+TEST_F(HttpTest, AnAnswerCanBeHeldBackForSomeFrames) {
+  const LocalServer server([](const Request&) { return Answer{"held"}; });
+  for (const int delay : {0, 1, 3}) {
+    Http::Current().answerDelay = delay;
+    const auto transfer = Http::Current().Get(server.Url("/"));
+    RunFrames(delay);
+    EXPECT_FALSE(transfer->IsDone()) << delay;
+    EXPECT_EQ(Http::Current().HasPending(), true);
+    RunFrames();
+    EXPECT_EQ(transfer->Body(), "held") << delay;
+    EXPECT_FALSE(Http::Current().HasPending());
+  }
 }
 
 TEST_F(HttpTest, ReadsFilesOfTheGamesFoldersAlone) {

@@ -51,6 +51,78 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
   }
   EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"texts\": {\"account");
   EXPECT_EQ(ReadFile(file.string() + ".damaged2"), "");
+  // Nor does the game stop at one that cannot be read at all.
+  fs::remove(file);
+  fs::create_directory(file);
+  preferences.Open(file);
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kAll);
+  EXPECT_TRUE(fs::is_directory(file.string() + ".damaged3"));
+}
+
+TEST_F(StorageTest, KeptKeysOutliveADamagedFileButNotADeliberateDeletion) {
+  const auto damage = [this] { WriteFile(file, "{\"texts\": {\"id_"); };
+  {
+    Preferences first;
+    first.Open(file);
+    first.KeepACopy("id_");
+    first.SetString("id_one", "A");
+    first.SetInt("id_count", 2);
+    first.SetInt("volume", 7);
+    first.Save();
+  }
+  damage();
+  Preferences preferences;
+  preferences.Open(file);
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kAllButTheKeptKeys);
+  EXPECT_EQ(std::tuple(preferences.GetString("id_one"), preferences.GetInt("id_count"), preferences.HasKey("volume")),
+            std::tuple("A", 2, false));
+  EXPECT_EQ(ReadFile(file.string() + ".damaged"), "{\"texts\": {\"id_");
+  // The file is whole again at the next save.
+  preferences.Save();
+  Preferences again;
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.UntoldLoss(), again.GetString("id_one")), std::tuple(Preferences::Loss::kNone, "A"));
+
+  // What the player deletes stays deleted.
+  again.KeepACopy("id_");
+  again.DeleteKey("id_count");
+  again.Save();
+  damage();
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.GetString("id_one"), again.HasKey("id_count")), std::tuple("A", false));
+  again.DeleteAll();
+  again.Save();
+  damage();
+  again.Open(file);
+  EXPECT_EQ(std::tuple(again.UntoldLoss(), again.HasKey("id_one")),
+            std::tuple(Preferences::Loss::kAllButTheKeptKeys, false));
+}
+
+TEST_F(StorageTest, AFileOfTheTimeBeforeKeptKeysGetsItsCopyAtTheNextSave) {
+  WriteFile(file, R"({"integers": {"volume": 3}, "texts": {"id_one": "A"}})");
+  Preferences preferences;
+  preferences.Open(file);
+  preferences.KeepACopy("id_");
+  preferences.Save();
+  WriteFile(file, "damaged");
+  preferences.Open(file);
+  EXPECT_EQ(std::tuple(preferences.GetString("id_one"), preferences.HasKey("volume")), std::tuple("A", false));
+
+  // Without a sound copy, nothing is left, and the player is told so.
+  for (const char* copy : {"", "damaged too"}) {
+    WriteFile(file, "damaged");
+    if (*copy) {
+      WriteFile(file.string() + ".kept", copy);
+    } else {
+      fs::remove(file.string() + ".kept");
+    }
+    preferences.Open(file);
+    EXPECT_EQ(std::tuple(preferences.UntoldLoss(), preferences.HasKey("id_one")),
+              std::tuple(Preferences::Loss::kAll, false))
+        << copy;
+  }
+  preferences.MarkLossTold();
+  EXPECT_EQ(preferences.UntoldLoss(), Preferences::Loss::kNone);
 }
 
 TEST_F(StorageTest, UserFoldersFollowTheXdgRules) {
@@ -60,6 +132,21 @@ TEST_F(StorageTest, UserFoldersFollowTheXdgRules) {
   Folders::Current().UseUserFolders("game");
   EXPECT_TRUE(fs::equivalent(Folders::Current().Data(), folder / "mine/game"));
   EXPECT_TRUE(fs::equivalent(Folders::Current().Cache(), folder / ".cache/game"));
+}
+
+// The game then starts, and asks the player to make room or to let it write, as it does for a folder that refuses.
+TEST_F(StorageTest, FoldersThatCannotBeMadeYetAreMadeOnceTheyCanBe) {
+  WriteFile(folder / "in the way", "a file where a folder belongs");
+  Folders::Current().MoveTo(folder / "in the way/game");
+  const fs::path data = Folders::Current().Data();
+  EXPECT_EQ(data, folder / "in the way/game/data");
+  EXPECT_ANY_THROW(WriteFile(data / "probe", "x"));
+  EXPECT_FALSE(Folders::Current().Holds(folder / "elsewhere"));
+
+  fs::remove(folder / "in the way");
+  EXPECT_TRUE(fs::is_directory(Folders::Current().Cache()));
+  EXPECT_EQ(fs::status(Folders::Current().Data()).permissions(), fs::perms::owner_all);
+  EXPECT_TRUE(Folders::Current().Holds(Folders::Current().Data() / "file"));
 }
 
 using Application = ApplicationSettings;

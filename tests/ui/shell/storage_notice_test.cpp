@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/file_size_limit.h"
@@ -82,6 +83,24 @@ TEST_F(Storage, SettingsThatAreNotKeptAreToldOnceUntilASaveHasWorked) {
   platform::Preferences stored;
   stored.Open(folder.Path() / "preferences.json");
   EXPECT_EQ(stored.GetString("volume"), "5");
+}
+
+TEST_F(Storage, DamagedSettingsAreToldOnceWithWhetherTheAccountIsKept) {
+  preferences.KeepACopy("orvfw_login_");
+  preferences.SetString("orvfw_login_account_one", "acc1");
+  preferences.TrySave();
+  const std::pair<bool, const char*> cases[] = {{true, "帳號資料已保留"}, {false, "引繼ID與密碼"}};
+  for (const auto& [copied, told] : cases) {
+    if (!copied) std::filesystem::remove(folder.Path() / "preferences.json.kept");
+    WriteFile(folder.Path() / "preferences.json", "{");
+    preferences.Open(folder.Path() / "preferences.json");
+    ASSERT_TRUE(RunUntil(IsAsking));
+    EXPECT_EQ(Window().m_TitleText->Text(), "無法讀取資料");
+    EXPECT_THAT(Window().m_MassageText->Text(), HasSubstr(told));
+    EXPECT_THAT(Buttons(), ElementsAre("確定"));
+    Choose("ButtonC");
+    EXPECT_TRUE(StaysQuiet());
+  }
 }
 
 TEST_F(Storage, RequestsJoinTheOpenQuestionAndOnlyThoseThatCanGoOnAreClosedAway) {

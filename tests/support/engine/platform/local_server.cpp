@@ -18,7 +18,21 @@ LocalServer::LocalServer(std::function<Answer(const Request&)> handler) : runnin
         handler({request.method, request.target, body, {request.headers.begin(), request.headers.end()}});
     response.status = answer.status;
     for (const auto& [name, value] : answer.headers) response.set_header(name, value);
-    response.set_content(answer.body, "application/octet-stream");
+    if (!answer.chunked) {
+      response.set_content(answer.body, "application/octet-stream");
+      return;
+    }
+    response.set_chunked_content_provider(
+        "application/octet-stream", [body = answer.body, trickle = answer.trickle](std::size_t offset, auto& sink) {
+          const std::size_t chunk = trickle.count() > 0 ? 1 : 4096;
+          if (offset >= body.size()) {
+            sink.done();
+          } else {
+            if (offset > 0) std::this_thread::sleep_for(trickle);
+            sink.write(body.data() + offset, std::min(chunk, body.size() - offset));
+          }
+          return true;
+        });
   };
   httplib::Server& server = running_->server;
   server.Get(".*", [serve](const auto& request, auto& response) { serve(request, response, ""); });

@@ -1,6 +1,7 @@
 // LocalServer: an HTTP server on this machine that answers as a test tells it to.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <map>
 #include <memory>
@@ -20,6 +21,10 @@ class LocalServer {
     std::string body;
     int status = 200;
     std::map<std::string, std::string> headers;
+    // Sent in chunks, without a length: the client learns how long it is only as the bytes come.
+    bool chunked = false;
+    // Between the bytes of a chunked answer, which then come one at a time.
+    std::chrono::milliseconds trickle{0};
   };
 
   // The handler runs on the server's threads.
