@@ -21,6 +21,7 @@
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -167,6 +168,19 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName(), Item(2002)->GetIconName()},
             nullptr);
   Look(feed.Window(), "feed-page");
+  Close(feed.Window());
+
+  // Pages are shown at their size in pixels, which must leave the buttons that turn them their room.
+  feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "完成主線任務劇情吧！",
+            {"Texture2D/Loading/Screenshot/Screenshots_21", "Texture2D/Loading/Screenshot/Screenshots_22"});
+  Node& frame = *feed.Window().m_WindowRectTransform;
+  ASSERT_TRUE(RunUntil([&] { return !frame.At<CguiRawImageCtrl>("Texture").IsLoading(); }));
+  Look(feed.Window(), "feed-pages");
+  const Rect page = ui::ScreenRect(frame.At("Texture"));
+  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
+  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
+    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
+  }
   Close(feed.Window());
 }
 
