@@ -108,8 +108,8 @@ TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
   CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
   Node& bar = menu.GetNode();
   const std::initializer_list<std::string_view> status = {
-      "Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank",  "Header/InfoAll/StaminaGage",
-      "Header/InfoAll/StoneInfo",   "Header/Btn_Menu",          "TitleBase/Btn_Question"};
+      "Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
+      "Header/InfoAll/StoneInfo",   "Header/Btn_Menu",         "TitleBase/Btn_Question"};
   menu.SetupMenuByHome(nullptr);
   RunFrames(30);
   ExpectClear(ShowNotice(), bar, status, "the home");

@@ -4,8 +4,8 @@
 
 #include <utf8.h>
 
-#include "engine/platform/screen.h"
 #include "core/scene/scene_manager.h"
+#include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/hit_test.h"
@@ -242,8 +242,8 @@ TEST_P(WindowGallery, TheCharacterViewFitsALevelAndAnUprightScreen) {
     }
     for (const Ref<ui::Label>& label : view.GetAllInChildren<ui::Label>()) {
       if (label->PlainText().empty()) continue;
-      const float shown = label->Layout().fontSize * ui::ScreenRect(label->GetNode()).height /
-                          label->GetNode().GetRect().Size().y;
+      const float shown =
+          label->Layout().fontSize * ui::ScreenRect(label->GetNode()).height / label->GetNode().GetRect().Size().y;
       EXPECT_GE(shown, kLeastText * scale - kSlack) << label->GetNode().Path() << " " << EnumName(orientation);
     }
 
