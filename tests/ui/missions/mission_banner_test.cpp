@@ -1,9 +1,13 @@
 // The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
 // player needs while it shows: the titles of the windows, the header's buttons, level and stamina, the back button of
-// the character view and the period of a login campaign.
+// the character view and the period of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a
+// picture there.
+#include <cstdlib>
+
 #include "core/scene/scene_manager.h"
 #include "data/mission/user_mission_one.h"
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -28,7 +32,7 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
   }
 
   // A notice of the longest kind slides in; this is where it rests.
-  Rect ShowNotice() {
+  Rect ShowNotice(std::string_view name) {
     UserMissionOne mission;
     mission.missionId = ++lastMissionId_;
     mission.missionContents = "全體朋友的能力值合計達到80000";
@@ -38,6 +42,7 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     const Node& banner = Banners().GetNode().Child(0).At("MissionInfo");
     EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
     RunFrames(20);
+    Keep(name);
     return ui::ScreenRect(banner);
   }
   void PutNoticeAway() {
@@ -64,7 +69,7 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
   // Once the window is open, a notice slides in over it.
   void ExpectTitleShows(CguiOpenWindowCtrl& window, std::string_view name) {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
-    const Rect covered = ShowNotice();
+    const Rect covered = ShowNotice(name);
     const Node& title = window.m_TitleText->GetNode();
     // The box of a line stands out of its letters by the leading, half above and half below.
     const float scale = ui::ScreenRect(title).height / title.GetRect().Size().y;
@@ -84,9 +89,17 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
   }
 
  private:
+  void Keep(std::string_view name) {
+    if (!pictures_) return;
+    const Vec2Int size = platform::Screen::Current().Size();
+    gfx::Display::Get().SetTarget(size);
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/banner-{}-{}x{}.png", pictures_, name, size.x, size.y));
+  }
   static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
 
   int lastMissionId_ = 0;
+  const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
 
 TEST_P(MissionBanner, LeavesTheTitlesOfTheTallestWindowsFree) {
@@ -112,14 +125,15 @@ TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
       "Header/InfoAll/StoneInfo",   "Header/Btn_Menu",         "TitleBase/Btn_Question"};
   menu.SetupMenuByHome(nullptr);
   RunFrames(30);
-  ExpectClear(ShowNotice(), bar, status, "the home");
+  ExpectClear(ShowNotice("the home"), bar, status, "the home");
   PutNoticeAway();
 
   menu.SetupMenu(true, "任務", nullptr, "完成任務就能領取獎勵");
   RunFrames(30);
-  const Rect covered = ShowNotice();
+  const Rect covered = ShowNotice("a screen");
   ExpectClear(covered, bar, status, "a screen");
-  ExpectClear(covered, bar, {"TitleBase/Btn_Back", "Btn_Home", "TitleBase/AssistInfo"}, "a screen");
+  ExpectClear(covered, bar, {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge", "TitleBase/AssistInfo"},
+              "a screen");
 }
 
 TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
@@ -128,7 +142,7 @@ TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
   for (const ScreenOrientation orientation : {ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}) {
     platform::Screen::Current().SetOrientation(orientation);
     RunFrames(2);
-    ExpectClear(ShowNotice(), view, {"Horizontal/Btn_Back"}, EnumName(orientation));
+    ExpectClear(ShowNotice(EnumName(orientation)), view, {"Horizontal/Btn_Back"}, EnumName(orientation));
     PutNoticeAway();
   }
 }
@@ -136,7 +150,7 @@ TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
 TEST_P(MissionBanner, LeavesTheCampaignsPeriodFree) {
   Node& sheet = Resources::Instantiate("SceneLoginBonus/GUI/Prefab/GUI_LoginCanpaign", panel);
   RunFrames(2);
-  ExpectClear(ShowNotice(), sheet, {"Fukidashi", "Btn_Skip"}, "the campaign");
+  ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip"}, "the campaign");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,
