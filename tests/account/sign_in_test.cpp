@@ -230,10 +230,10 @@ TEST_F(SignInTest, ALostVerificationIsNoSuccess) {
   EXPECT_TRUE(IsBackAtTheLoginWindow());
   EXPECT_THAT(requests,
               testing::ElementsAre(
-                  R"(/api/PhoneSignInOnSendPhoneNumber {"GameId":"Quorrel3","PhoneNumber":"+8860912345678",)"
+                  R"(/api/PhoneSignInOnSendPhoneNumber {"GameId":"Quorrel","PhoneNumber":"+8860912345678",)"
                   R"("Country":"","PhoneAuthId":5,"VellorLanguage":0})",
                   R"(/api/PhoneSignInOnSendSMSVerify {"LoginWay":103,"Account":"+8860912345678","Token":"","IOKey":"",)"
-                  R"("DeviceId":"","ThirdPartyName":"","GameId":"Quorrel3","Session":"s","SMSCode":"1111",)"
+                  R"("DeviceId":"","ThirdPartyName":"","GameId":"Quorrel","Session":"s","SMSCode":"1111",)"
                   R"("Country":"","PhoneAuthId":5,"VellorLanguage":0})"));
 }
 

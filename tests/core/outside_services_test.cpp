@@ -75,6 +75,15 @@ TEST_F(OutsideServicesTest, ARunningGameWithdrawsAStoredReminderTenSecondsEarly)
   EXPECT_FALSE(scheduled.contains(2));
 }
 
+TEST_F(OutsideServicesTest, AReminderGoesOutOnTheGamesOwnChannel) {
+  LocalPushUtil::RegisterLocalPushInternal(2, "text", kNow.AddSeconds(20));
+  const auto& channels = World::System<platform::LocalNotifications>().channels;
+  ASSERT_TRUE(channels.contains("quorrel_notice"));
+  EXPECT_EQ(channels.at("quorrel_notice").name, "Quorrel");
+  EXPECT_EQ(channels.at("quorrel_notice").description, "Quorrelの最新情報をお届けします。");
+  EXPECT_EQ(scheduled.at(2).channel, "quorrel_notice");
+}
+
 TEST_F(OutsideServicesTest, LoginsAreToldApartByTheLog) {
   const std::int64_t today = now - kHour;
   const std::int64_t yesterday = now - 24 * kHour;

@@ -33,8 +33,8 @@ void AllClear() { Service<Notifications>().CancelAll(); }
 namespace ORVFW::Common::NativePlugin::LocalPush {
 
 void RegisterLocalPush(int pushId, const std::string& message, DateTime pushTime) {
-  const std::string channel = "quorrel_3_notice";
-  LocalPushNotification::RegisterChannel(channel, "Quorrel3", "Quorrel3の最新情報をお届けします。");
+  const std::string channel = "quorrel_notice";
+  LocalPushNotification::RegisterChannel(channel, "Quorrel", "Quorrelの最新情報をお届けします。");
   const int delay = TruncateToInt((pushTime - TimeManager::Now()).TotalSeconds());
   LocalPushNotification::AddSchedule("", message, 1, delay, channel, pushId);
 }

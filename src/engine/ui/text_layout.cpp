@@ -58,7 +58,8 @@ class Typesetter {
       letter.italic |= style.italic;
       letters_.push_back({.letter = letter, .advance = AdvanceOf(letter)});
     }
-    for (int begin = 0; begin < Count(letters_); begin = lines_.back().end) AddLine(begin, EndOfLine(begin));
+    for (int begin = 0; begin < Count(letters_); begin = lines_.back().end)
+      AddLine(begin, KeepingCompanyOnTheLast(begin, EndOfLine(begin)));
     if (letters_.empty() || letters_.back().letter.code == '\n') AddLine(Count(letters_), Count(letters_));
   }
 
@@ -99,6 +100,41 @@ class Typesetter {
         return lastBreak > begin ? lastBreak : i;
     }
     return Count(letters_);
+  }
+
+  // A paragraph does not end on a line of one character and its punctuation: where the last break point of the line
+  // before lets the two fit, the line before ends there and lends its last piece.
+  int KeepingCompanyOnTheLast(int begin, int end) const {
+    const auto endsParagraph = [this](int at) { return at == Count(letters_) || letters_[at - 1].letter.code == '\n'; };
+    if (!style_.wrap || endsParagraph(end)) return end;
+    const int next = EndOfLine(end);
+    if (!endsParagraph(next) || CharactersIn(end, next) > 1) return end;
+    for (int i = end - 1; i > begin; --i) {
+      if (MayBreakBetween(letters_[i - 1].letter.code, letters_[i].letter.code))
+        return InkWidth(i, next) <= room_.x + kSlack ? i : end;
+    }
+    return end;
+  }
+
+  // What a reader counts as characters: no blanks, nothing without width, no punctuation that hangs on a character.
+  int CharactersIn(int begin, int end) const {
+    int count = 0;
+    for (int i = begin; i < end; ++i) {
+      const char32_t code = letters_[i].letter.code;
+      count += !IsBlank(code) && letters_[i].advance > 0 && kNeverFirst.find(code) == std::u32string_view::npos;
+    }
+    return count;
+  }
+
+  // Up to the last letter that is no blank, as the wrapping measures it.
+  float InkWidth(int begin, int end) const {
+    float width = 0;
+    float pen = 0;
+    for (int i = begin; i < end; ++i) {
+      pen += letters_[i].advance;
+      if (!IsBlank(letters_[i].letter.code)) width = pen;
+    }
+    return width;
   }
 
   void AddLine(int begin, int end) {

@@ -158,11 +158,11 @@ void CguiOpenWindowCtrl::SetupByMonthlyPack(Callback callback) {
 
 void CguiOpenWindowCtrl::SetupTerms(Callback callback) {
   if (m_windowType != WINDOW_TYPE::BASIC) return;
-  Setup(PrjUtil::MakeMessage("遊戲管理規章・隱私權規章同意確認"),
-        PrjUtil::MakeMessage(
-            "在遊玩「Quorrel3」前\n請先同意遊戲管理規章與隱私權政策。\n\n請在確認過內容後點選「同意」。\n"
-            "<size=25>※隱私權政策請自使用者條款中的連結確認。</size>\n"),
-        ButtonList{{NEGATIVE, "不同意"}, {POSITIVE, "同意"}}, true, std::move(callback));
+  Setup(
+      PrjUtil::MakeMessage("遊戲管理規章・隱私權規章同意確認"),
+      PrjUtil::MakeMessage("在遊玩「Quorrel」前\n請先同意遊戲管理規章與隱私權政策。\n\n請在確認過內容後點選「同意」。\n"
+                           "<size=25>※隱私權政策請自使用者條款中的連結確認。</size>\n"),
+      ButtonList{{NEGATIVE, "不同意"}, {POSITIVE, "同意"}}, true, std::move(callback));
   ShowSlots(true, true);
   SettingChoiceButton(Choices()[kCentreSlot], {SELECT, "遊戲管理規章/隱私權政策"}, 2);
   StyleCentreAsLink(true);

@@ -44,6 +44,28 @@ TEST_F(Text, WrapsAtWordsAndBetweenIdeographsButNotBeforePunctuation) {
   EXPECT_THAT(wrap("一\n\n二\n"), ElementsAre("一\n", "\n", "二\n", ""));
 }
 
+TEST_F(Text, NoParagraphEndsOnOneCharacterWithItsPunctuation) {
+  using Lines = std::vector<std::string>;
+  const std::tuple<const char*, float, Lines> cases[] = {
+      {"一二三四五", 80, {"一二三", "四五"}},
+      {"一二三四了！", 80, {"一二三", "四了！"}},
+      {"一二三四五\n六七八九十", 80, {"一二三", "四五\n", "六七八", "九十"}},
+      {"一二三四五六七八九", 80, {"一二三四", "五六七", "八九"}},
+      // The caret's place is found with a letter of no width at the end, which must not move a line.
+      {"一二三四五\u200B", 80, {"一二三", "四五\u200B"}},
+      // Two characters on the last line would not fit.
+      {"一二三四五。。。", 80, {"一二三四", "五。。。"}},
+      {"一二三", 20, {"一", "二", "三"}},
+      {"一二三四五六", 80, {"一二三四", "五六"}},
+      {"一二三「四」", 80, {"一二三", "「四」"}},
+  };
+  for (const auto& [text, width, lines] : cases) {
+    EXPECT_EQ(LinesOf(ui::LayOutText(text, {.size = 20}, {0, 0, width, 500})), lines) << text;
+  }
+  EXPECT_THAT(LinesOf(ui::LayOutText("一二三四五", {.size = 20, .wrap = false}, {0, 0, 80, 500})),
+              ElementsAre("一二三四五"));
+}
+
 TEST_F(Text, AlignsInNinePlaces) {
   for (int i = 0; i < 9; ++i) {
     const auto layout = ui::LayOutText("字", {.size = 20, .align = static_cast<ui::Align>(i)}, {0, 0, 120, 126});

@@ -1,15 +1,26 @@
-// The mission banner lies above the shared windows, so it must keep clear of their titles on every shape of screen.
+// The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
+// player needs while it shows: the titles of the windows, the header's buttons, level and stamina, the back button of
+// the character view and the period of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a
+// picture there.
+#include <cstdlib>
+
+#include "core/scene/scene_manager.h"
 #include "data/mission/user_mission_one.h"
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "engine/templates/resources.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
+
+using platform::ScreenOrientation;
 
 constexpr int kAcorn = 14001;
 
@@ -20,20 +31,45 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
     IconTest::SetUp();
   }
 
-  // Once the window is open, a notice of the longest kind slides in over it.
-  void ExpectTitleShows(CguiOpenWindowCtrl& window, std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
+  // A notice of the longest kind slides in; this is where it rests.
+  Rect ShowNotice(std::string_view name) {
     UserMissionOne mission;
     mission.missionId = ++lastMissionId_;
     mission.missionContents = "全體朋友的能力值合計達到80000";
     mission.numerator = 11529;
     mission.denominator = 80000;
-    CanvasManager::HdlMissionProgressCtrl().PushProgress(Share(mission));
-    const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
-    ASSERT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60)) << name;
+    Banners().PushProgress(Share(mission));
+    const Node& banner = Banners().GetNode().Child(0).At("MissionInfo");
+    EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 60));
     RunFrames(20);
+    Keep(name);
+    return ui::ScreenRect(banner);
+  }
+  void PutNoticeAway() {
+    Banners().OnTouchRect();
+    const Node& root = Banners().GetNode().Child(0);
+    ASSERT_TRUE(RunUntil([&] { return !root.IsActiveInHierarchy(); }, 60));
+  }
 
-    const Rect covered = ui::ScreenRect(banner);
+  // Only the nodes that show count, but at least one must.
+  static void ExpectClear(const Rect& covered, Node& root, std::initializer_list<std::string_view> paths,
+                          std::string_view name) {
+    int shown = 0;
+    for (const std::string_view path : paths) {
+      const Node& node = root.At(path);
+      if (!node.IsActiveInHierarchy()) continue;
+      ++shown;
+      const Rect free = ui::ScreenRect(node);
+      EXPECT_FALSE(covered.Overlaps(free)) << fmt::format("on {}, the banner from {} {} to {} {} covers {}", name,
+                                                          covered.x, covered.y, covered.Max().x, covered.Max().y, path);
+    }
+    EXPECT_GT(shown, 0) << name;
+  }
+
+  // Once the window is open, a notice slides in over it.
+  void ExpectTitleShows(CguiOpenWindowCtrl& window, std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
+    const Rect covered = ShowNotice(name);
     const Node& title = window.m_TitleText->GetNode();
     // The box of a line stands out of its letters by the leading, half above and half below.
     const float scale = ui::ScreenRect(title).height / title.GetRect().Size().y;
@@ -47,12 +83,23 @@ class MissionBanner : public IconTest, public testing::WithParamInterface<Vec2In
           "the banner, up to {} from the bottom, covers the title of {} from {}", covered.y, name, ink.y + ink.height);
     }
     EXPECT_EQ(letters, 1) << name;
+    PutNoticeAway();
     window.ForceClose();
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60)) << name;
   }
 
  private:
+  void Keep(std::string_view name) {
+    if (!pictures_) return;
+    const Vec2Int size = platform::Screen::Current().Size();
+    gfx::Display::Get().SetTarget(size);
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/banner-{}-{}x{}.png", pictures_, name, size.x, size.y));
+  }
+  static SelMissionProgressCtrl& Banners() { return CanvasManager::HdlMissionProgressCtrl(); }
+
   int lastMissionId_ = 0;
+  const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
 
 TEST_P(MissionBanner, LeavesTheTitlesOfTheTallestWindowsFree) {
@@ -68,6 +115,42 @@ TEST_P(MissionBanner, LeavesTheTitlesOfTheTallestWindowsFree) {
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
   feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName()}, nullptr);
   ExpectTitleShows(feed.Window(), "the pages");
+}
+
+TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  Node& bar = menu.GetNode();
+  const std::initializer_list<std::string_view> status = {
+      "Header/InfoAll/Btn_Profile", "Header/InfoAll/Num_Rank", "Header/InfoAll/StaminaGage",
+      "Header/InfoAll/StoneInfo",   "Header/Btn_Menu",         "TitleBase/Btn_Question"};
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(30);
+  ExpectClear(ShowNotice("the home"), bar, status, "the home");
+  PutNoticeAway();
+
+  menu.SetupMenu(true, "任務", nullptr, "完成任務就能領取獎勵");
+  RunFrames(30);
+  const Rect covered = ShowNotice("a screen");
+  ExpectClear(covered, bar, status, "a screen");
+  ExpectClear(covered, bar, {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge", "TitleBase/AssistInfo"},
+              "a screen");
+}
+
+TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
+  Node& view = Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaCamera");
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, view, false);
+  for (const ScreenOrientation orientation : {ScreenOrientation::LandscapeLeft, ScreenOrientation::Portrait}) {
+    platform::Screen::Current().SetOrientation(orientation);
+    RunFrames(2);
+    ExpectClear(ShowNotice(EnumName(orientation)), view, {"Horizontal/Btn_Back"}, EnumName(orientation));
+    PutNoticeAway();
+  }
+}
+
+TEST_P(MissionBanner, LeavesTheCampaignsPeriodFree) {
+  Node& sheet = Resources::Instantiate("SceneLoginBonus/GUI/Prefab/GUI_LoginCanpaign", panel);
+  RunFrames(2);
+  ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip"}, "the campaign");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,

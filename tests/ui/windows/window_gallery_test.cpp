@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "core/scene/scene_manager.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
@@ -19,6 +20,8 @@
 #include "ui/item_windows/item_detail_ctrl.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -95,7 +98,7 @@ class WindowGallery : public IconTest, public testing::WithParamInterface<Screen
     ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
   }
 
- private:
+ protected:
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
 
@@ -166,6 +169,19 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
             nullptr);
   Look(feed.Window(), "feed-page");
   Close(feed.Window());
+
+  // Pages are shown at their size in pixels, which must leave the buttons that turn them their room.
+  feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "完成主線任務劇情吧！",
+            {"Texture2D/Loading/Screenshot/Screenshots_21", "Texture2D/Loading/Screenshot/Screenshots_22"});
+  Node& frame = *feed.Window().m_WindowRectTransform;
+  ASSERT_TRUE(RunUntil([&] { return !frame.At<CguiRawImageCtrl>("Texture").IsLoading(); }));
+  Look(feed.Window(), "feed-pages");
+  const Rect page = ui::ScreenRect(frame.At("Texture"));
+  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
+  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
+    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
+  }
+  Close(feed.Window());
 }
 
 TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
@@ -200,6 +216,49 @@ TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
   help.Open();
   RunFrames(30);
   Look(help.GetNode().At("Base/Window"), "help");
+}
+
+// The character view turns the screen upright: there its controls are as large as on a level screen, and its list of
+// motions lies on the screen.
+TEST_P(WindowGallery, TheCharacterViewFitsALevelAndAnUprightScreen) {
+  constexpr float kLeastText = 18;
+  constexpr float kLeastTarget = 44;
+  using platform::ScreenOrientation;
+  platform::Screen& screen = platform::Screen::Current();
+  for (const auto& [orientation, list] : {std::pair{ScreenOrientation::LandscapeLeft, "GUI_CharaCamera_Window_H"},
+                                          {ScreenOrientation::Portrait, "GUI_CharaCamera_Window_V"}}) {
+    screen.SetOrientation(orientation);
+    const Vec2 size(screen.Size());
+    const Vec2 design = screen.IsPortrait() ? Vec2(kDesign.y, kDesign.x) : kDesign;
+    // What a design pixel of the centred safe area is on the screen.
+    const float scale = std::min(size.x / design.x, size.y / design.y);
+    Node& view = Resources::Instantiate("SelCmn/GUI/Prefab/GUI_CharaCamera");
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, view, false);
+    RunFrames(2);
+    for (const Ref<CguiButtonCtrl>& button : view.GetAllInChildren<CguiButtonCtrl>()) {
+      const Rect shown = ui::ScreenRect(button->GetNode());
+      EXPECT_GE(std::min(shown.width, shown.height), kLeastTarget * scale - kSlack)
+          << button->GetNode().Path() << " " << EnumName(orientation);
+    }
+    for (const Ref<ui::Label>& label : view.GetAllInChildren<ui::Label>()) {
+      if (label->PlainText().empty()) continue;
+      const float shown =
+          label->Layout().fontSize * ui::ScreenRect(label->GetNode()).height / label->GetNode().GetRect().Size().y;
+      EXPECT_GE(shown, kLeastText * scale - kSlack) << label->GetNode().Path() << " " << EnumName(orientation);
+    }
+
+    Node& motions = Resources::Instantiate(fmt::format("SelCmn/GUI/Prefab/{}", list));
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, motions, false);
+    motions.SetParent(CanvasManager::SystemMiddleArea());
+    auto& window = motions.At<CguiOpenWindowCtrl>("Window_MotionList");
+    window.Open();
+    if (pictures_) gfx::Display::Get().SetTarget(screen.Size());
+    Look(window, list);
+    Close(window);
+    motions.Destroy();
+    view.Destroy();
+    RunFrames();
+  }
 }
 
 // At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.

@@ -33,7 +33,7 @@ NAMED_ENUM(PhoneNumberSignInResult, Success, SMSVerifyExceedTimelimit, ConnectEr
 NAMED_ENUM(VellorLanguage, 繁體中文, 簡體中文, 英文, 日文, 韓文, 越南, 泰文);
 
 namespace AuthCenterUtil {
-inline constexpr const char* GameId = "Quorrel3";
+inline constexpr const char* GameId = "Quorrel";
 inline constexpr int PhoneAuthId = 5;
 inline constexpr AuthCenter::VellorLanguage VellorLanguage = AuthCenter::VellorLanguage::繁體中文;
 }  // namespace AuthCenterUtil
