@@ -75,7 +75,6 @@ class PanelScene : public BaseScene {
   void Prepare(Routine routine);
   // The screen's one sequence: starting one stops the one that runs. It ends at the latest when the screen is left.
   void Run(Routine routine);
-  bool IsRunning() const { return static_cast<bool>(sequence_); }
   // From now on the bar is disabled, and each update asks the scene manager for `next`.
   void RequestScene(SceneRequest next);
   // For a screen that plays its own way out before it calls RequestScene: the bar stays disabled until the next entry.
