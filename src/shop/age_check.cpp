@@ -6,9 +6,9 @@
 #include "engine/base/numbers.h"
 #include "engine/base/scope_guard.h"
 #include "engine/templates/resources.h"
-#include "social/birthday_window_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/birthday_window_ctrl.h"
 
 namespace {
 

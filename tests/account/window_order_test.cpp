@@ -4,9 +4,9 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
-#include "social/advertise/advertise_banner_ctrl.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {

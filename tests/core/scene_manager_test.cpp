@@ -53,12 +53,14 @@ class SceneManagerTest : public WorldTest {
   SceneManagerTest() {
     for (const SceneName name : EnumValues<SceneName>()) {
       if (name == SceneBind) continue;
-      SceneTable::Current().Add(name, Unowned([this, name] { return MakeShared<RecordingScene>(name, journal); }));
+      // They take a record of any kind.
+      SceneTable::Current().Add<SceneArgs>(name, Unowned([this, name] { return Scene(name); }));
     }
     scenes.Initialize();
     Settle();
   }
 
+  Shared<BaseScene> Scene(SceneName name) { return MakeShared<RecordingScene>(name, journal); }
   Entries Settle() {
     EXPECT_TRUE(RunUntil([this] { return !scenes.IsSceneChange(); }));
     return journal.Take();
@@ -110,6 +112,51 @@ TEST_F(SceneManagerTest, ClosedAndMissingScenesLeadHome) {
     EXPECT_EQ(scenes.CurrentSceneName(), SceneHome);
   }
   EXPECT_THAT(Go(SceneShop), Not(testing::Contains("closed")));
+
+  // The rules change from the other menu to the binding screen without a fade; as it is missing, the way home fades.
+  Go(SceneOtherMenuTop);
+  EXPECT_THAT(Go(SceneBind), testing::IsSupersetOf({"fade out TIPS", "tips", "closed", "SceneHome.Enable", "loaded"}));
+  Go(SceneOtherMenuTop);
+  EXPECT_THAT(Go(SceneOption), Not(testing::Contains("fade out TIPS")));
+}
+
+struct ShopArgs final : SceneArgs {};
+
+TEST_F(SceneManagerTest, AScenesRecordOfAnotherKindCountsAsNoneAndIsLoggedWithBothNames) {
+  SceneTable::Current().Add<ShopArgs>(SceneShop, Unowned([this] { return Scene(SceneShop); }));
+  SceneTable::Current().Add(SceneHome, Unowned([this] { return Scene(SceneHome); }));
+  SceneTable::Current().Add(SceneFriend, Unowned([this] { return Scene(SceneFriend); }));
+  const auto shop = MakeShared<ShopArgs>();
+  const auto quest = MakeShared<QuestArgs>(QuestArgs::QuestTarget{SceneQuest});
+  struct Case {
+    SceneName scene;
+    Shared<SceneArgs> args;
+    Shared<SceneArgs> handed;
+    std::vector<std::string> logged;
+  };
+  const Case cases[] = {
+      {SceneShop, shop, shop, {}},
+      {SceneShop, nullptr, nullptr, {}},
+      {SceneShop, quest, nullptr, {"SceneShop takes", "ShopArgs, and is handed", "QuestArgs, which counts as none"}},
+      {SceneFriend, shop, nullptr, {"SceneFriend takes no arguments, and is handed", "ShopArgs"}},
+  };
+  for (const Case& each : cases) {
+    Go(SceneOption);
+    testing::internal::CaptureStderr();
+    Go(each.scene, each.args);
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(journal.lastArgs, each.handed) << EnumName(each.scene);
+    if (each.logged.empty()) EXPECT_THAT(log, Not(testing::HasSubstr("counts as none"))) << EnumName(each.scene);
+    for (const std::string& part : each.logged) EXPECT_THAT(log, testing::HasSubstr(part)) << EnumName(each.scene);
+  }
+
+  // The way home from a closed scene hands the closed scene's record on, and says so.
+  player.sealed = Seal::menu_gacha;
+  testing::internal::CaptureStderr();
+  EXPECT_THAT(Go(SceneGacha, shop), testing::Contains("closed"));
+  EXPECT_THAT(testing::internal::GetCapturedStderr(), Not(testing::HasSubstr("counts as none")));
+  EXPECT_EQ(scenes.CurrentSceneName(), SceneHome);
+  EXPECT_EQ(journal.lastArgs, nullptr);
 }
 
 TEST_F(SceneManagerTest, AQuestIsClosedByTheFirstThingThatItsArgumentsName) {

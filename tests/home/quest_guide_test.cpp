@@ -1,6 +1,5 @@
 #include "home/notices/quest_guide.h"
 
-#include "account/tutorial/tutorial_mask_ctrl.h"
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
@@ -10,6 +9,7 @@
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace {
 

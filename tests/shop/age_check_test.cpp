@@ -2,8 +2,8 @@
 
 #include "data/purchase/data_manager_purchase.h"
 #include "net/protocol/player.h"
-#include "social/birthday_window_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/windows/birthday_window_ctrl.h"
 
 namespace {
 

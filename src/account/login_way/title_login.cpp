@@ -10,10 +10,10 @@
 #include "engine/templates/resources.h"
 #include "net/login/answer.h"
 #include "net/login/login_manager.h"
-#include "social/advertise/advertise_banner_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 
 REGISTER_COMPONENT(TitleLoginInfo);
 

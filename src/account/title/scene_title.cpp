@@ -4,7 +4,6 @@
 #include "account/title/restart_resolver.h"
 #include "account/title/sel_title_ctrl.h"
 #include "account/title/server_env.h"
-#include "account/tutorial/tutorial_util.h"
 #include "account/web/web_view_window_ctrl.h"
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
@@ -14,12 +13,12 @@
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_manager.h"
 #include "data/user/data_manager_user_info.h"
+#include "data/user/tutorial_util.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
 #include "engine/ui/hit_test.h"
 #include "net/login/login_manager.h"
-#include "social/advertise/advertise_banner_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/loading/asset_download_resolver.h"
@@ -27,6 +26,7 @@
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "engine/base/waits.h"
 #include "engine/render/texture.h"
 #include "net/login/login_manager.h"
-#include "social/advertise/advertise_banner_ctrl.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -20,6 +19,7 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 
 namespace {
 

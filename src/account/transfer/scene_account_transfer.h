@@ -1,15 +1,13 @@
 // SceneAccountTransfer: the screen of the transfer id and its password.
 #pragma once
 
-#include "account/account_scene.h"
 #include "account/transfer/sel_transfer_ctrl.h"
+#include "ui/shell/panel_scene.h"
 
-class SceneAccountTransfer final : public AccountScene<SelTransferCtrl> {
+class SceneAccountTransfer final : public PanelSceneOf<SelTransferCtrl> {
  public:
-  void OnCreateScene() override { Create(SceneName::SceneAccountTransfer); }
-  void OnEnableScene(const Shared<SceneArgs>& /*args*/) override {
-    Show("帳號綁定", {controller_.Get(), &SelTransferCtrl::OnClickReturnButton});
-    controller_->Setup(true);
-  }
-  void Update() override { CanvasManager::HdlCmnMenu().UpdateMenu(true); }
+  SceneAccountTransfer() : PanelSceneOf({.scene = SceneName::SceneAccountTransfer, .title = "帳號綁定"}) {}
+
+ private:
+  void OnEnter(const Shared<SceneArgs>& /*args*/) override { controller().Setup(true); }
 };

@@ -22,6 +22,12 @@ constexpr std::array EnableMultiTouchSceneList = {SceneHome, ScenePelkaBoard, Sc
 constexpr std::array EnableUploadPelkaStatusSceneList = {SceneMission, SceneProfile, SceneRanking};
 constexpr double kSecondsBeforeLoading = 1;
 
+// A scene that is not built counts as closed, and the change leads home: it fades as the way home does, so that the
+// loading screen covers it also where the rules would change to that scene without a fade.
+SceneRequest FadedAs(const SceneRequest& next) {
+  return SceneTable::Current().Has(next.name) ? next : SceneRequest{SceneHome};
+}
+
 }  // namespace
 
 SceneChange::SceneChange(SceneManager& manager, SceneRequest request)
@@ -30,7 +36,7 @@ SceneChange::SceneChange(SceneManager& manager, SceneRequest request)
       player_(Upcall<ScenePlayerData>::Get()),
       next_(std::move(request)),
       scene_(manager.currentScene_),
-      fade_(ChooseFade(scene_.sceneName, scene_.baseScene.Get(), next_)) {}
+      fade_(ChooseFade(scene_.sceneName, scene_.baseScene.Get(), FadedAs(next_))) {}
 
 template <class Hook>
 auto SceneChange::Call(Hook hook) {
@@ -102,7 +108,8 @@ Routine SceneChange::Between() {
     if (shell_.IsInitialized()) {
       co_await shell_.TellClosed(PrjUtil::MakeMessage("現在ご利用いただけません\nホームに戻ります"));
     }
-    next_.name = SceneHome;
+    // The record was made for the closed scene; the home takes it as none.
+    next_ = SceneRequest::HandingOnArgsOfAnotherKind(SceneHome, next_.args);
   }
   platform::Input::Current().multiTouchEnabled = Contains(EnableMultiTouchSceneList, next_.name);
   co_await While([this] { return shell_.IsTouchWaitFadeAction(); });
@@ -118,7 +125,7 @@ Routine SceneChange::Enter() {
   manager_.currentScene_ = scene_ = {kept ? kept : SceneTable::Current().Create(next_.name), next_.name};
   if (!kept) co_await Create();
   manager_.LockByEnableSceneWaitFromEnableScene = false;
-  co_await Call([this](BaseScene& scene) { scene.OnEnableScene(next_.args); });
+  co_await Call([this](BaseScene& scene) { scene.OnEnableScene(SceneTable::Current().ArgsFor(next_)); });
   co_await WaitWithLoading(&BaseScene::OnEnableSceneWait);
   co_await FadeIn();
   co_await Call(&BaseScene::OnStartControl);

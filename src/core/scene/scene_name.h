@@ -12,13 +12,20 @@ NAMED_ENUM(SceneName, None, SceneBoot, SceneAdvertise, SceneDataInitialize, Scen
            SceneAccountTransfer, SceneTraining, ScenePelkaBoard, ScenePhotoAlbum, SceneTreeHouse, SceneRanking,
            SceneBind);
 
-// Base of every argument record; they live in data/ and list stored fields with FIELDS. A scene takes its own kind with
-// `args.As<SceneQuestArgs>()` and treats anything else as no arguments.
+// Base of every argument record; they live in data/ and list stored fields with FIELDS. A scene is registered with the
+// kind that it takes (SceneTable::Add), and is handed a record of that kind or none (scene_args.h).
 struct SceneArgs {
   virtual ~SceneArgs() = default;
 };
 
 struct SceneRequest {
+  // For a caller that hands on, on purpose, a record that was made for another scene: the scene takes it as none
+  // without a word in the log.
+  static SceneRequest HandingOnArgsOfAnotherKind(SceneName name, Shared<SceneArgs> args) {
+    return {name, std::move(args), true};
+  }
+
   SceneName name = SceneName::None;
   Shared<SceneArgs> args;
+  bool argsOfAnotherKind = false;
 };

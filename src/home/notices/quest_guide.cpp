@@ -1,10 +1,10 @@
 #include "home/notices/quest_guide.h"
 
-#include "account/tutorial/tutorial_mask_ctrl.h"
-#include "account/tutorial/tutorial_util.h"
+#include "data/user/tutorial_util.h"
 #include "engine/base/waits.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace {
 

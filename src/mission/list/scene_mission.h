@@ -1,26 +1,19 @@
 // SceneMission: the way into and out of the mission screen.
 #pragma once
 
-#include "core/scene/base_scene.h"
-#include "engine/scene/node.h"
+#include "mission/list/sel_mission_ctrl.h"
+#include "ui/shell/panel_scene.h"
 
-class SelMissionCtrl;
 struct MissionOpenParam;
 
-class SceneMission final : public BaseScene {
+class SceneMission final : public PanelSceneOf<SelMissionCtrl> {
  public:
-  void OnCreateScene() override;
-  void OnEnableScene(const Shared<SceneArgs>& args) override;
-  bool OnEnableSceneWait() override;
-  void Update() override;
-  void OnDisableScene() override { basePanel_->SetActive(false); }
-  void OnDestroyScene() override { basePanel_->Destroy(); }
+  SceneMission();
 
  private:
-  void OnClickReturnButton();
+  void OnEnter(const Shared<SceneArgs>& args) override;
+  void OnClickReturnButton() override;
+  Routine ShowMissions();
 
-  Ref<Node> basePanel_;
-  Ref<SelMissionCtrl> selPresentCtrl_;
   Shared<MissionOpenParam> missionArgs_;
-  SceneRequest requestNextScene_;
 };

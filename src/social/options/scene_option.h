@@ -1,24 +1,20 @@
 // SceneOption: the way into and out of the options screen.
 #pragma once
 
-#include "core/scene/base_scene.h"
-#include "engine/scene/node.h"
+#include "social/options/sel_option_ctrl.h"
+#include "ui/shell/panel_scene.h"
 
-class SelOptionCtrl;
-
-class SceneOption final : public BaseScene {
+class SceneOption final : public PanelSceneOf<SelOptionCtrl> {
  public:
-  void OnCreateScene() override;
-  void OnEnableScene(const Shared<SceneArgs>& args) override;
-  bool OnEnableSceneWait() override { return !LoadCueSheet_.Step(); }
-  void Update() override;
-  void OnDisableScene() override;
-  void OnDestroyScene() override { basePanel_->Destroy(); }
+  SceneOption() : PanelSceneOf({.scene = SceneName::SceneOption, .title = "選項"}) {}
 
  private:
-  Ref<Node> basePanel_;
-  Ref<SelOptionCtrl> selOptionCtrl_;
+  void OnEnter(const Shared<SceneArgs>& args) override;
+  void OnLeave() override;
+  CguiCmnMenuCtrl::OnClickMoveSequenceButton MenuShortcuts() override {
+    return {&controller(), &SelOptionCtrl::OnClickMoveSequenceButton};
+  }
+
   // The favourite character's.
   std::string voiceSheet_;
-  Routine LoadCueSheet_;
 };

@@ -1,6 +1,6 @@
 #include "social/other_menu/scene_other_menu_top.h"
 
-#include "core/sound/sound_manager.h"
+#include "core/animation/ex_animator.h"
 #include "core/upcall.h"
 #include "data/scene_args/scene_ranking_args.h"
 #include "engine/platform/settings.h"
@@ -10,7 +10,6 @@
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/loading/asset_download_resolver.h"
-#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
@@ -37,10 +36,14 @@ Routine BackToTitle() {
 
 }  // namespace
 
-void SceneOtherMenuTop::OnCreateScene() {
-  basePanel_ = Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_Menu");
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, *basePanel_);
-  baseAnim_ = basePanel_->Require<ExAnimator>();
+SceneOtherMenuTop::SceneOtherMenuTop()
+    : PanelScene({.scene = SceneName::SceneOtherMenuTop,
+                  .panel = "SceneMenu/GUI/Prefab/GUI_Menu",
+                  .title = "其他",
+                  .back = PanelBack::kHome}) {}
+
+void SceneOtherMenuTop::OnCreatePanel(Node& panel) {
+  baseAnim_ = panel.Require<ExAnimator>();
 
   const auto backHere = MakeShared<RankingOpenParam>();
   backHere->resultNextSceneName = SceneName::SceneOtherMenuTop;
@@ -51,28 +54,29 @@ void SceneOtherMenuTop::OnCreateScene() {
   AddEntry("Dataid_Btn", {SceneName::SceneBind});
   AddEntry("Ranking_Btn", SceneRequest{SceneName::SceneRanking, backHere});
   AddEntry("Help_Btn", Unowned([] { CanvasManager::HdlHelpWindowCtrl().Open(); }));
-  AddEntry("Download_Btn", Callback<>(this, [this] { enumerator_ = AssetDownloadResolver::ResolveActionFull(true); }));
-  AddEntry("Birthday_Btn", Callback<>(this, [this] { enumerator_ = BackToTitle(); }));
+  AddEntry("Download_Btn", Callback<>(this, [this] { Run(AssetDownloadResolver::ResolveActionFull(true)); }));
+  AddEntry("Birthday_Btn", Callback<>(this, [this] { Run(BackToTitle()); }));
   AddEntry("Mail_Btn", OpenPage(&Pages::contact));
   AddEntry("Termsofuse_Btn", Callback<>(this, &SceneOtherMenuTop::OpenTermsWindow));
   CreateTermsWindow();
 }
 
 void SceneOtherMenuTop::AddEntry(std::string_view button, Callback<> action) {
-  basePanel_->At("All").At<CguiButtonCtrl>(button).AddOnClickListener({this, [this, action] {
-                                                                         if (isEnableMenu_) action();
-                                                                       }});
+  Panel().At("All").At<CguiButtonCtrl>(button).AddOnClickListener({this, [this, action] {
+                                                                     if (IsMenuEnabled()) action();
+                                                                   }});
 }
 
 void SceneOtherMenuTop::AddEntry(std::string_view button, SceneRequest destination) {
   AddEntry(button, Callback<>(this, [this, destination] {
-             isEnableMenu_ = false;
-             enumerator_ = Leave(destination);
+             DisableMenu();
+             Run(Leave(destination));
            }));
 }
 
 void SceneOtherMenuTop::CreateTermsWindow() {
   termsPanel_ = Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_Menu_Terms_Window", CanvasManager::SystemMiddleArea());
+  Own(*termsPanel_);
   for (const auto& [button, page] : {std::pair{"Btn_Credit", &Pages::credits},
                                      {"Btn_Terms", &Pages::terms},
                                      {"Btn_Law01", &Pages::contract},
@@ -89,30 +93,14 @@ void SceneOtherMenuTop::OpenTermsWindow() const {
   window.Open();
 }
 
-void SceneOtherMenuTop::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
-  isEnableMenu_ = true;
-  enumerator_ = nullptr;
-  basePanel_->SetActive(true);
-  basePanel_->At("All").At<CguiButtonCtrl>("Download_Btn").SetActEnable(true, false, false);
+void SceneOtherMenuTop::OnEnter(const Shared<SceneArgs>& /*args*/) {
+  Panel().At("All").At<CguiButtonCtrl>("Download_Btn").SetActEnable(true, false, false);
   baseAnim_->ExPauseAnimation(ExCguiStatus::START);
-  CanvasManager::HdlCmnMenu().SetupMenu(true, "其他");
-  CanvasManager::SetBgTexture("selbg_home_in");
-  SoundManager::PlayBGM("prd_bgm0013");
 }
 
 void SceneOtherMenuTop::OnStartControl() { baseAnim_->ExPlayAnimation(ExCguiStatus::START); }
 
-void SceneOtherMenuTop::Update() {
-  enumerator_.Step();
-  CanvasManager::HdlCmnMenu().UpdateMenu(isEnableMenu_);
-}
-
 Routine SceneOtherMenuTop::Leave(SceneRequest destination) {
   co_await baseAnim_->PlayToEnd(ExCguiStatus::END);
-  SceneManager::Instance()->SetNextScene(destination.name, destination.args);
-}
-
-void SceneOtherMenuTop::OnDestroyScene() {
-  basePanel_->Destroy();
-  termsPanel_->Destroy();
+  RequestScene(std::move(destination));
 }

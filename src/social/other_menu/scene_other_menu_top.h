@@ -1,22 +1,20 @@
 // SceneOtherMenuTop: the hub of everything that has no place on the home screen's bar.
 #pragma once
 
-#include "core/scene/base_scene.h"
-#include "engine/scene/node.h"
+#include "ui/shell/panel_scene.h"
 
 class CguiOpenWindowCtrl;
 class ExAnimator;
 
-class SceneOtherMenuTop final : public BaseScene {
+class SceneOtherMenuTop final : public PanelScene {
  public:
-  void OnCreateScene() override;
-  void OnEnableScene(const Shared<SceneArgs>& args) override;
+  SceneOtherMenuTop();
+
   void OnStartControl() override;
-  void Update() override;
-  void OnDisableScene() override { basePanel_->SetActive(false); }
-  void OnDestroyScene() override;
 
  private:
+  void OnCreatePanel(Node& panel) override;
+  void OnEnter(const Shared<SceneArgs>& args) override;
   // Every entry is ignored once the player has chosen to leave.
   void AddEntry(std::string_view button, Callback<> action);
   void AddEntry(std::string_view button, SceneRequest destination);
@@ -24,9 +22,6 @@ class SceneOtherMenuTop final : public BaseScene {
   void OpenTermsWindow() const;
   Routine Leave(SceneRequest destination);
 
-  Ref<Node> basePanel_;
   Ref<ExAnimator> baseAnim_;
   Ref<Node> termsPanel_;
-  Routine enumerator_;
-  bool isEnableMenu_ = true;
 };

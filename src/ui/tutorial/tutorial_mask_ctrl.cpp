@@ -1,7 +1,5 @@
-#include "account/tutorial/tutorial_mask_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
-#include "account/tutorial/holed_sheet.h"
-#include "account/tutorial/tutorial_event_trigger.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -10,6 +8,8 @@
 #include "engine/ui/hit_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/tutorial/holed_sheet.h"
+#include "ui/tutorial/tutorial_event_trigger.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"

@@ -1,4 +1,4 @@
-#include "account/tutorial/holed_sheet.h"
+#include "ui/tutorial/holed_sheet.h"
 
 #include <set>
 

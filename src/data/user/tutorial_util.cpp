@@ -1,4 +1,4 @@
-#include "account/tutorial/tutorial_util.h"
+#include "data/user/tutorial_util.h"
 
 #include "engine/base/diagnostics.h"
 #include "engine/platform/preferences.h"

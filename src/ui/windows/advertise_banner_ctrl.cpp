@@ -1,4 +1,4 @@
-#include "social/advertise/advertise_banner_ctrl.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 
 #include "assets/asset_manager.h"
 #include "core/animation/ex_animator.h"

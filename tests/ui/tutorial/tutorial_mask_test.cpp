@@ -1,7 +1,7 @@
-#include "account/tutorial/holed_sheet.h"
-#include "account/tutorial/tutorial_mask_ctrl.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/tutorial/holed_sheet.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {

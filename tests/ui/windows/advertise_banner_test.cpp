@@ -2,9 +2,9 @@
 #include "engine/platform/device.h"
 #include "engine/render/texture.h"
 #include "engine/templates/resources.h"
-#include "social/advertise/advertise_banner_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/advertise_banner_ctrl.h"
 
 namespace {
 

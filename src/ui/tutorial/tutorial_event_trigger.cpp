@@ -1,4 +1,4 @@
-#include "account/tutorial/tutorial_event_trigger.h"
+#include "ui/tutorial/tutorial_event_trigger.h"
 
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
