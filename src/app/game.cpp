@@ -4,6 +4,7 @@
 #include "app/wiring.h"
 #include "assets/ab/proxy_manager.h"
 #include "core/framework/resident_process.h"
+#include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/network_time.h"
 #include "core/touch/touch_manager.h"
@@ -34,4 +35,12 @@ void StartGame() {
   AddResidentManagers(Node::Create("ResidentManagers"));
   Resources::Instantiate("prefab/UiRoot");
   Node::Create("GameInitializer").Add<GameInitializer>();
+}
+
+std::vector<std::string> ClosedScenes() {
+  std::vector<std::string> closed;
+  for (const SceneName name : EnumValues<SceneName>()) {
+    if (name != SceneName::None && !SceneTable::Current().Has(name)) closed.push_back(EnumName(name));
+  }
+  return closed;
 }

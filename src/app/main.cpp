@@ -2,7 +2,19 @@
 #include <CLI/CLI.hpp>
 
 #include "app/game.h"
+#include "engine/base/diagnostics.h"
 #include "engine/runtime/windowed.h"
+
+namespace {
+
+// Says at once, in one line, which modes are closed because they are not written yet, and not again when the game
+// reaches them.
+void StartAndTellClosedModes() {
+  StartGame();
+  Unbuilt(ClosedScenes());
+}
+
+}  // namespace
 
 int main(int argc, char** argv) try {
   runtime::Options options;
@@ -21,7 +33,7 @@ int main(int argc, char** argv) try {
   }
 
   options.size = runtime::ParseSize(size);
-  runtime::RunInWindow(options, &StartGame);
+  runtime::RunInWindow(options, &StartAndTellClosedModes);
 } catch (const std::exception& failure) {
   fmt::print(stderr, "quorrel: {}\n", failure.what());
   return EXIT_FAILURE;

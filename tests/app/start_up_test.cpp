@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "app/game.h"
 #include "app/scenes/scene_data_initialize.h"
 #include "core/scene/scene_manager.h"
@@ -61,6 +63,16 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).IsActive());
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
+}
+
+TEST_F(StartUpTest, TheClosedScenesAreThoseThatTheTableLacks) {
+  using testing::Contains;
+  using testing::Not;
+  EXPECT_THAT(ClosedScenes(), Contains("SceneGacha"));
+  EXPECT_THAT(ClosedScenes(), Not(Contains("SceneHome")));
+  EXPECT_THAT(ClosedScenes(), Not(Contains("None")));
+  SceneTable::Current().Add<BaseScene>(SceneGacha);
+  EXPECT_THAT(ClosedScenes(), Not(Contains("SceneGacha")));
 }
 
 }  // namespace

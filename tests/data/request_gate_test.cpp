@@ -88,6 +88,24 @@ TEST_F(RequestGateTest, ARefreshAroundABattleLeadsToTheQuestsAndCountsUntilTheNe
   EXPECT_EQ(DataManager::GetServerErrorType(), ActionTypeMask::INVALID);
 }
 
+// Before a battle and after it, the scene to request again would need arguments that a reload does not have.
+TEST_F(RequestGateTest, ARefreshRequestsTheSceneAgainButLeadsFromAroundABattleToTheQuests) {
+  using enum SceneName;
+  const std::pair<SceneName, SceneName> cases[] = {
+      {SceneBattleSelector, SceneQuest}, {SceneBattleResult, SceneQuest}, {SceneBattle, SceneBattle},
+      {SceneQuest, SceneQuest},          {SceneShop, SceneShop},
+  };
+  for (const auto& [scene, next] : cases) {
+    SCOPED_TRACE(EnumName(scene));
+    shell.scene = scene;
+    shell.requested = None;
+    SendRefused(ActionTypeMask::REFRESH);
+    shell.Press(0);
+    EXPECT_EQ(shell.requested, next);
+    Settle();
+  }
+}
+
 // The home sends its check while it is being entered, when a request for a scene would be dropped.
 TEST_F(RequestGateTest, ARefreshDuringAChangeOfSceneReloadsOnceTheChangeIsOver) {
   shell.changing = true;

@@ -82,6 +82,17 @@ TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   EXPECT_EQ(Message(), "由於超出所持數上限\n獎勵已移動至禮物箱");
 }
 
+TEST_F(MissionScreen, ASecondClaimAllWhileTheFirstIsUnderWayClaimsNothingMore) {
+  Open(kDaily);
+  server.Answer<MissionBonusAcceptCmd>();
+  Tap(ClaimAll(), 0);
+  Tap(ClaimAll(), 0);
+  Choose("ButtonC");
+  RunFrames(30);
+  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+  EXPECT_THAT(server.Endpoints(), ElementsAre("MissionList.do", "MissionBonusAccept.do"));
+}
+
 TEST_F(MissionScreen, ClaimingOnlyTheSpecialMissionSendsOnlyTheDraw) {
   Open(kSpecial);
   server.Answer<MissionBonusSpecialAcceptCmd>({.gacha_result = {{.item_id = 1, .item_num = 3}}});

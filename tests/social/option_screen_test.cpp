@@ -52,4 +52,32 @@ TEST_F(OptionScreen, AChangeThatIsTakenBackSendsNothing) {
   EXPECT_THAT(server.Endpoints(), testing::IsEmpty());
 }
 
+// The stored copy changes only when the server has it; what the player hears changes with each press.
+TEST_F(OptionScreen, EachVolumeIsHeardAtOnce) {
+  Press("TabGroup/Tab03");
+  for (const auto& [box, category] : {std::pair{"Main_Sound/Box01", SoundCategory::BGM},
+                                      {"Main_Sound/Box02", SoundCategory::SE},
+                                      {"Main_Sound/Box03", SoundCategory::VOICE}}) {
+    Press(fmt::format("{}/Btn_Yaji_Left", box));
+    Press(fmt::format("{}/Btn_Yaji_Left", box));
+    EXPECT_FLOAT_EQ(SoundManager::GetCategoryVolume(category), 4.0f / UserOptionData::VolumeMax) << box;
+  }
+  EXPECT_EQ(Live().volumeSE(), 6);
+}
+
+// Toggle n of the mission progress option sets n, which the banner reads as every notice, cleared missions only, none.
+TEST_F(OptionScreen, TheMissionProgressChoiceSendsThePlaceOfItsToggle) {
+  constexpr int kMissionProgressEntry = 14;
+  Press("TabGroup/Tab05");
+  for (const int toggle : {3, 1, 2}) {
+    Press(fmt::format("Main_Etc/Box03/Btn_Radio0{}", toggle));
+    EXPECT_EQ(screen.GetCustomData().MissionProgressNotify, toggle - 1) << toggle;
+  }
+  server.Answer<OptionSetCmd>();
+  Leave();
+  ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 1);
+  EXPECT_EQ(server.Requests<OptionSetCmd>()[0].optionList.at(kMissionProgressEntry), 1);
+  EXPECT_EQ(Live().MissionProgressNotify, 1);
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
+#include <cstdlib>
+
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <alsa/asoundlib.h>
 
 #include "engine/audio/output.h"
 #include "engine/audio/samples.h"
@@ -111,12 +114,37 @@ class SoundDevice final : public Output {
 
 }  // namespace
 
+namespace {
+
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                     const char* /*format*/, ...) {}
+
+// The device library tries one back end after another and prints why each failed; on a machine without
+// sound that is a screenful for one fact, which the caller says in a line of its own. A variable that the
+// player has set stays as it is.
+class QuietDeviceSearch {
+ public:
+  QuietDeviceSearch() {
+    setenv("ALSOFT_LOGLEVEL", "0", 0);
+    snd_lib_error_set_handler(&IgnoreAlsaError);
+  }
+  QuietDeviceSearch(const QuietDeviceSearch&) = delete;
+  ~QuietDeviceSearch() { snd_lib_error_set_handler(nullptr); }
+};
+
+ALCdevice* OpenDefaultDevice() {
+  const QuietDeviceSearch quiet;
+  return alcOpenDevice(nullptr);
+}
+
+}  // namespace
+
 std::unique_ptr<Output> OpenSoundDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (!device) return nullptr;
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (context) return std::make_unique<SoundDevice>(device, context);
-  alcCloseDevice(device);
+  if (ALCdevice* device = OpenDefaultDevice()) {
+    if (ALCcontext* context = alcCreateContext(device, nullptr)) return std::make_unique<SoundDevice>(device, context);
+    alcCloseDevice(device);
+  }
+  LogLine("Sound is off: this machine has no sound device that can be opened");
   return nullptr;
 }
 

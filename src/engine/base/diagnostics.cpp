@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <set>
 
+#include "engine/base/text.h"
+
 namespace {
 
 std::atomic<bool> logEnabled = true;
@@ -49,7 +51,23 @@ void Report(Problem::Kind kind, std::string text) {
   }
 }
 
+namespace {
+
+std::set<std::string, std::less<>>& ReportedUnbuilt() {
+  static std::set<std::string, std::less<>> reported;
+  return reported;
+}
+
+}  // namespace
+
 void Unbuilt(std::string_view className) {
-  static std::set<std::string> reported;
-  if (reported.emplace(className).second) Report(Problem::Kind::kUnbuilt, std::string(className));
+  if (ReportedUnbuilt().emplace(className).second) Report(Problem::Kind::kUnbuilt, std::string(className));
+}
+
+void Unbuilt(const std::vector<std::string>& classNames) {
+  std::vector<std::string> fresh;
+  for (const std::string& name : classNames) {
+    if (ReportedUnbuilt().insert(name).second) fresh.push_back(name);
+  }
+  if (!fresh.empty()) Report(Problem::Kind::kUnbuilt, Join(fresh, ", "));
 }

@@ -4,6 +4,7 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/event.h"
 
@@ -24,6 +25,8 @@ Event<const Problem&>& ProblemReported();
 
 // Marks a call into something that is not written yet. Each name is reported once.
 void Unbuilt(std::string_view className);
+// Reports in one line what is known from the start not to be written yet; later markers of these names stay silent.
+void Unbuilt(const std::vector<std::string>& classNames);
 
 // Runs `work` and reports what it throws, with the place that `where()` names. False when it threw.
 template <class Work, class Where>
