@@ -1,10 +1,20 @@
-// The home's scene.
+// The home's scene, and the notices that the login bonus arms.
 #include "app/wiring.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "home/notices/home_notices.h"
 #include "home/scene_home.h"
+#include "ui/shell/login_bonus_shows.h"
 
 namespace {
 
-WIRE_ROOM() { SceneTable::Current().Add<SceneHome>(SceneName::SceneHome); }
+class HomeNoticesArmed final : public HomeNoticeArming {
+  void StartNotice() override { HomeNotices::StartNotice(); }
+};
+
+WIRE_ROOM() {
+  SceneTable::Current().Add<SceneHome>(SceneName::SceneHome);
+  Upcall<HomeNoticeArming>::Wire<HomeNoticesArmed>();
+}
 
 }  // namespace

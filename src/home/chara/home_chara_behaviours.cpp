@@ -47,7 +47,7 @@ void HomeCharaCtrl::ShowEmotion(CharaCtrl& cc, int index) {
 }
 
 Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   cc->colli = 1;
   int place = cc->place;
   cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
@@ -55,12 +55,12 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
   cc->slp = cc->sit = false;
   bool beam = false;
   {
-    if (cc->typ == CharaCtrl::kAtSpot || cc->typ == CharaCtrl::kInGroup) {
-      const Node& spot = *(cc->typ == CharaCtrl::kAtSpot ? routes.stayData : routes.doubleData).at(place);
+    if (cc->typ == CharaCtrl::Kind::kAtSpot || cc->typ == CharaCtrl::Kind::kInGroup) {
+      const Node& spot = *(cc->typ == CharaCtrl::Kind::kAtSpot ? routes.stayData : routes.doubleData).at(place);
       Vec3 at = spot.Position();
       HomeYaw::Set(cc->chara->GetNode(), HomeYaw::Of(spot));
       cc->chara->shadowHeight = at.y + kShadowLift;
-      if (cc->typ == CharaCtrl::kAtSpot && spot.Name().ends_with("_sit")) {
+      if (cc->typ == CharaCtrl::Kind::kAtSpot && spot.Name().ends_with("_sit")) {
         const Shared<CharaStaticData> info = StaticOf(cc->id);
         cc->slp = info && info->baseData.isTreeTypeByHome();
         cc->sit = !cc->slp;
@@ -120,7 +120,7 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
       }
       co_return;
     }
-    cc->busy = 1;
+    cc->busy = CharaCtrl::Busy::kBusy;
     if (tch) {
       if (!tch.Step()) tch = nullptr;
     } else if (touchId == cc->id) {
@@ -132,7 +132,7 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
       }
       touchId = 0;
     } else if (cc->place < 0) {
-      if (cc->typ != CharaCtrl::kAtFurniture) cc->place = -cc->place;
+      if (cc->typ != CharaCtrl::Kind::kAtFurniture) cc->place = -cc->place;
     } else if (cc->place == place) {
       if (mov) {
         if (!mov.Step()) mov = nullptr;
@@ -141,25 +141,25 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
         if (tim > 0) {
           if (!cc->chara->IsPlaying()) {
             Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
-            cc->busy = 0;
+            cc->busy = CharaCtrl::Busy::kIdle;
           } else if (cc->chara->IsLoopAnimation()) {
-            cc->busy = 0;
+            cc->busy = CharaCtrl::Busy::kIdle;
           }
         } else if (cc->slp || cc->sit) {
           tim = 0;
           if (contactId != cc->id) {
-            cc->busy = 0;
+            cc->busy = CharaCtrl::Busy::kIdle;
             Follow(*cc->chara, nullptr);
           }
         } else {
-          const int e = cc->typ == CharaCtrl::kInGroup ? 0 : random_->Range(0, 4);
+          const int e = cc->typ == CharaCtrl::Kind::kInGroup ? 0 : random_->Range(0, 4);
           Play(*cc->chara, emotionAct.at(e));
           Follow(*cc->chara, nullptr);
           ShowEmotion(*cc, e);
           tim = 8 + random_->Range(0.0F, 2.0F);
         }
       }
-    } else if (cc->typ != CharaCtrl::kAtFurniture) {
+    } else if (cc->typ != CharaCtrl::Kind::kAtFurniture) {
       place = cc->place;
     } else {
       cc->slp = cc->sit = false;
@@ -181,7 +181,7 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
 }
 
 Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   cc->colli = 1;
   const int place = cc->place;
   const HomeFurnitureStatic::Category cat = routes.CategoryOf(place);
@@ -204,7 +204,7 @@ Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
   Routine tch;
   // Walking in, and touches on the way: true while the walk goes on.
   const auto walk = [&](bool out) {
-    cc->busy = 1;
+    cc->busy = CharaCtrl::Busy::kBusy;
     if (tch) {
       if (!tch.Step()) tch = nullptr;
       return true;
@@ -217,14 +217,14 @@ Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
     }
     if ((out || cc->place == place) && mov.Step()) {
       cc->colli = -1;
-      cc->busy = 0;
+      cc->busy = CharaCtrl::Busy::kIdle;
       return true;
     }
     return false;
   };
   while (walk(false)) co_await NextFrame();
   mov = nullptr;
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   const auto using_ = [cc, place] { return cc->place == place; };
   float tim = random_->Range(0.1F, 1.0F);
   if (using_()) co_await WaitAtPlace(cc, place, tim);
@@ -263,7 +263,7 @@ Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
 }
 
 Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   cc->colli = 1;
   cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
   SetVoiceSheet(*cc);
@@ -282,7 +282,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   Routine tch;
   float tt = 0;
   for (; r < Count(path); co_await NextFrame()) {
-    cc->busy = 1;
+    cc->busy = CharaCtrl::Busy::kBusy;
     if (tch) {
       if (!tch.Step()) tch = nullptr;
       continue;
@@ -306,7 +306,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
       const float s = std::sin(tt * std::numbers::pi_v<float>);
       cc->chara->GetNode().SetLocalPosition(pos + (ud ? Vec3(s * kSway, 0, 0) : Vec3(0, s * kBob, 0)));
     }
-    cc->busy = 0;
+    cc->busy = CharaCtrl::Busy::kIdle;
     if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_FLY_MOV_LP, true, kCut);
   }
 }

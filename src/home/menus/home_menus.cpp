@@ -64,7 +64,7 @@ void HomeMenus::BindButtons() {
   on("LeftTopBtns/Btn_CharaCome", [this] { Request(HomeMode::kCharaCome); });
   on("LeftTopBtns/Btn_TreeHouse", [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
   on("HomeBanner/Btn_Passport", [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
-  base_->At<CguiButtonCtrl>("LeftTopBtns/Btn_View").AddOnClickListener({this, [this] { state_.clickCamera = true; }});
+  base_->At<CguiButtonCtrl>("LeftTopBtns/Btn_View").AddOnClickListener({this, [this] { state_.onClickCamera(); }});
 }
 
 void HomeMenus::OnEnableScene() {
@@ -75,9 +75,10 @@ void HomeMenus::OnEnableScene() {
   closet_.Setup();
   monthly_.Reset();
   monthly_.ChkMonthly();
+  if (state_.isQuestGuide) SetupMenu();
 }
 
-void HomeMenus::OnStartSceneFade() const {
+void HomeMenus::OnStartSceneFade() {
   base_->At("LeftTopBtns/Btn_TreeHouse/Cmn_Badge_Exclam").SetActive(IsTreeHouseBadge());
 }
 
@@ -103,11 +104,10 @@ bool HomeMenus::CanLeave() const {
   return !state_.IsBusy() && !state_.viewChara && !state_.isQuestGuide && !room_.IsFurnitureActive();
 }
 
-void HomeMenus::Update() {
+bool HomeMenus::Update() {
   const bool backKey = platform::Input::Current().WasPressed(platform::Key::Back);
-  if (backKey && !backKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle()) backKey_ = AnswerBackKey();
-  backKey_.Step();
-  handOver_.Step();
+  if (backKey && !isAnsweringBackKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle())
+    StartRoutine(AnswerBackKey());
   closet_.Update();
   state_.isPanelShown =
       closet_.IsShown() || music_.IsShown() || CanvasManager::Windows().IsOpen(WindowId::MonthlyPackAfter);
@@ -118,11 +118,14 @@ void HomeMenus::Update() {
   }
   base_->At("LeftTopBtns/Btn_Furniture/BaseImage/Cmn_Badge_Exclam").SetActive(room_.IsFurnitureBadge());
   monthly_.ChkMonthly();
+  return true;
 }
 
 void HomeMenus::Request(HomeMode mode) {
+  // One hand-over at a time: a character touched meanwhile is shown by the friends menu that it opens.
+  if (state_.onClick != HomeMode::kNone) return;
   state_.onClick = mode;
-  handOver_ = HandOver(mode);
+  StartRoutine(HandOver(mode));
 }
 
 Routine HomeMenus::HandOver(HomeMode mode) {
@@ -145,10 +148,10 @@ Routine HomeMenus::HandOver(HomeMode mode) {
 }
 
 void HomeMenus::OnTouchFriends(int charaId) {
-  if (!CanLeave() || backKey_ || charaId < 0) return;
+  if (!CanLeave() || isAnsweringBackKey_ || charaId < 0) return;
   const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
-  const int stat = chara ? room_.GetCharaStat(charaId) : 0;
-  if (stat < 1) {
+  const CharaStat stat = chara ? room_.GetCharaStat(charaId) : CharaStat::kUntouchable;
+  if (stat == CharaStat::kUntouchable) {
     if (friends_.IsOpen()) SoundManager::Play(UiCue::kCancel);
     return friends_.Deselect();
   }
@@ -159,7 +162,8 @@ void HomeMenus::OnTouchFriends(int charaId) {
 
 void HomeMenus::UpdateFriends() {
   friends_.Update();
-  if (friends_.IsOpen() && (state_.isPanelShown || room_.GetCharaStat(friends_.friendsId()) < 1)) {
+  if (friends_.IsOpen() &&
+      (state_.isPanelShown || room_.GetCharaStat(friends_.friendsId()) == CharaStat::kUntouchable)) {
     SoundManager::Play(UiCue::kCancel);
     friends_.Deselect();
   }
@@ -169,6 +173,8 @@ void HomeMenus::UpdateFriends() {
 Routine HomeMenus::AnswerBackKey() {
   // As the key finds it: the same key opens a menu that is closed.
   const bool wasMenuOpen = isMenuOpen_;
+  isAnsweringBackKey_ = true;
+  const ScopeGuard answered([this] { isAnsweringBackKey_ = false; });
   {
     // The key is the home's only when no window lies over this catcher.
     const Ref<Node> catcher = base_->At("AppEnd");
@@ -187,8 +193,7 @@ Routine HomeMenus::AnswerBackKey() {
 }
 
 void HomeMenus::OnDisableScene() {
-  handOver_ = nullptr;
-  backKey_ = nullptr;
+  state_.onClick = HomeMode::kNone;
   closet_.TearDown();
   music_.Hide();
   friends_.Deselect();

@@ -66,7 +66,7 @@ void ViewPanel::BindButtons() {
   on("Btn_Back", Sound::CANCEL, [this] { End(); });
   on("Btn_Screen", Sound::DEFAULT, [this] { vertView_ = !vertView_; });
   on("Btn_On", Sound::MENU_SLIDE, [this] { HideControls(); });
-  on("Btn_Position", Sound::DEFAULT, [this] { state_.viewChg = true; });
+  on("Btn_Position", Sound::DEFAULT, [this] { state_.onNextViewPos(); });
   on("Btn_List", Sound::DEFAULT, [this] {
     if (!motions_.contactSituationList.empty()) (vertView_ ? uprightList_ : levelList_).Open();
   });
@@ -106,10 +106,10 @@ void ViewPanel::End() {
   vertView_ = false;
 }
 
-void ViewPanel::Update() {
+bool ViewPanel::Update() {
   if (!state_.viewChara) {
     if (IsPortrait()) DataManager::DmUserInfo().optionData->SetDisplayDirection();
-    return;
+    return true;
   }
   if (!viewEnd_ && platform::Input::Current().WasPressed(platform::Key::Back)) {
     if (state_.hideView) {
@@ -125,6 +125,7 @@ void ViewPanel::Update() {
     const SceneRequest back = WayBack(*args_);
     SceneManager::Instance()->SetNextScene(back.name, back.args);
   }
+  return true;
 }
 
 void ViewPanel::UpdateOrientation() {
