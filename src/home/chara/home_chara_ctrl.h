@@ -113,8 +113,9 @@ class HomeCharaCtrl final : public Component {
   Routine FlyCharaTouch(Shared<CharaCtrl> cc);
   Routine DressUp(Shared<CharaCtrl> cc);
   void ShowEmotion(CharaCtrl& cc, int index);
-  // Ends early when the character must leave the place.
-  Routine WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds);
+  // The first steps of a resident and of a walker: the model made and put at her spot; true on a seat spot.
+  bool PlaceResident(CharaCtrl& cc);
+  void PlaceWalker(CharaCtrl& cc);
 
   // The view character (home_view_chara.cpp).
   Routine ViewChara(Shared<CharaCtrl> cc);

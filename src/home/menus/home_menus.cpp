@@ -108,7 +108,6 @@ bool HomeMenus::Update() {
   const bool backKey = platform::Input::Current().WasPressed(platform::Key::Back);
   if (backKey && !isAnsweringBackKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle())
     StartRoutine(AnswerBackKey());
-  closet_.Update();
   state_.isPanelShown =
       closet_.IsShown() || music_.IsShown() || CanvasManager::Windows().IsOpen(WindowId::MonthlyPackAfter);
   UpdateFriends();
