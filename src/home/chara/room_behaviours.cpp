@@ -31,15 +31,6 @@ bool IsHandled(HomeFurnitureStatic::Category cat) {
 ResidentSteps::ResidentSteps(BehaviourRoom& room, Shared<CharaCtrl> cc, bool beam)
     : room_(room), cc_(std::move(cc)), beam_(beam), place_(cc_->place) {}
 
-bool ResidentSteps::Step() {
-  for (;;) {
-    const Next next = Run();
-    state_ = next.state;
-    if (state_ == State::kDone) return false;
-    if (next.waits) return true;
-  }
-}
-
 ResidentSteps::Next ResidentSteps::Run() {
   switch (state_) {
     case State::kAppear:
@@ -154,15 +145,6 @@ std::optional<ResidentSteps::Next> ResidentSteps::ToNewPlace() {
 
 WalkerSteps::WalkerSteps(BehaviourRoom& room, Shared<CharaCtrl> cc)
     : room_(room), cc_(std::move(cc)), place_(cc_->place), cat_(room_.CategoryOf(place_)) {}
-
-bool WalkerSteps::Step() {
-  for (;;) {
-    const Next next = Run();
-    state_ = next.state;
-    if (state_ == State::kDone) return false;
-    if (next.waits) return true;
-  }
-}
 
 WalkerSteps::Next WalkerSteps::Run() {
   switch (state_) {

@@ -56,24 +56,43 @@ class TimedWait {
   bool started_ = false;
 };
 
+// What a machine's state gives: the next state, and whether that waits for the next frame.
+template <class State>
+struct StepTo {
+  State state;
+  bool waits;
+};
+
+// Runs a machine's states until one waits for the next frame; false once it reaches kDone. The machine has `state_` and
+// `Run()`, which runs the state's function.
+template <class Machine>
+class StepMachine {
+ public:
+  bool Step() {
+    auto& machine = static_cast<Machine&>(*this);
+    for (;;) {
+      const auto next = machine.Run();
+      machine.state_ = next.state;
+      if (machine.state_ == Machine::State::kDone) return false;
+      if (next.waits) return true;
+    }
+  }
+};
+
 // A resident, once her model stands at her spot: she waits, shows an emotion now and then, answers a touch, and walks
 // to another place or out when the room gives her one.
-class ResidentSteps {
+class ResidentSteps : public StepMachine<ResidentSteps> {
  public:
   MEMBER_ENUM(State, kAppear, kSettle, kIdle, kLastStep, kDone);
 
   // `beam`: she sits or lies on a seat spot.
   ResidentSteps(BehaviourRoom& room, Shared<CharaCtrl> cc, bool beam);
 
-  // False once the behaviour is over.
-  bool Step();
   State state() const { return state_; }
 
  private:
-  struct Next {
-    State state;
-    bool waits;
-  };
+  friend StepMachine;
+  using Next = StepTo<State>;
 
   Next Run();
   Next Appear();
@@ -97,21 +116,18 @@ class ResidentSteps {
 
 // A walker, once her model stands at the door or at her piece: she walks in, uses the piece by its kind, hands the
 // place back, and walks out when the room gives her no other.
-class WalkerSteps {
+class WalkerSteps : public StepMachine<WalkerSteps> {
  public:
   MEMBER_ENUM(State, kAppear, kWalkIn, kPause, kAct, kSeeStart, kSeeLoop, kSeeEnd, kUse, kRelease, kAwaitPlace,
               kWalkOut, kDone);
 
   WalkerSteps(BehaviourRoom& room, Shared<CharaCtrl> cc);
 
-  bool Step();
   State state() const { return state_; }
 
  private:
-  struct Next {
-    State state;
-    bool waits;
-  };
+  friend StepMachine;
+  using Next = StepTo<State>;
 
   Next Run();
   Next Appear();

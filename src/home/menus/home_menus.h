@@ -6,6 +6,7 @@
 #include "home/home_state.h"
 #include "home/menus/closet_panel.h"
 #include "home/menus/friends_menu.h"
+#include "home/menus/home_view.h"
 #include "home/menus/monthly_pass.h"
 #include "home/menus/music_panel.h"
 
@@ -40,8 +41,7 @@ class HomeMenus final : public ScenePart {
 
   HomeState& state_;
   HomeRoom& room_;
-  Ref<Node> base_;
-  Ref<ExAnimator> leftButtons_;
+  HomeView view_;
   Ref<HomeBannerCtrl> banner_;
   Ref<HomeBigBannerCtrl> bigBanner_;
   MonthlyPassButton monthly_;

@@ -15,7 +15,8 @@ namespace {
 
 constexpr int kFirstQuest = 10010101;
 
-void ShowQuestMarker(bool shown) { CanvasManager::HdlCmnMenu().GetQuestBtn().At("Icon_tutorial").SetActive(shown); }
+// The quest button's marker, which the menu bar keeps for as long as it lives.
+Ref<Node> QuestMarker() { return CanvasManager::HdlCmnMenu().GetQuestBtn().At("Icon_tutorial"); }
 
 }  // namespace
 
@@ -26,6 +27,7 @@ void HomeArrival::OnEnableScene() {
   state_.isNoticeShown = !state_.viewChara;
   isPresenting_ = false;
   questNoClear_ = IsNormalEntry() && !DataManager::DmQuest().QuestDynamicData->IsClear(kFirstQuest);
+  questMarker_ = QuestMarker();
   if (state_.isQuestGuide) QuestGuide::Cover();
   if (IsNormalEntry()) DataManager::DmHome().RequestCheckHome();
 }
@@ -51,7 +53,7 @@ Routine HomeArrival::Arrive() {
 }
 
 bool HomeArrival::Update() {
-  ShowQuestMarker(questNoClear_);
+  if (questMarker_) questMarker_->SetActive(questNoClear_);
   return true;
 }
 
@@ -62,6 +64,6 @@ void HomeArrival::OnStopControl() {
 
 void HomeArrival::OnDisableScene() {
   isPresenting_ = false;
-  ShowQuestMarker(false);
+  if (questMarker_) questMarker_->SetActive(false);
   QuestGuide::Uncover();
 }

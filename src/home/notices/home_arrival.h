@@ -30,6 +30,7 @@ class HomeArrival final : public ScenePart {
   HomeMenus& menus_;
   Ref<Node> base_;
   HomeNotices notices_;
+  Ref<Node> questMarker_;
   bool isPresenting_ = false;
   // The main story's first quest has never been cleared.
   bool questNoClear_ = false;

@@ -5,6 +5,7 @@
 #include "data/scene_args/scene_home_args.h"
 #include "home/home_state.h"
 #include "home/view/motion_list_window.h"
+#include "home/view/view_panel_view.h"
 
 class ExAnimator;
 class HomeRoom;
@@ -33,7 +34,7 @@ class ViewPanel final : public ScenePart {
   HomeState& state_;
   HomeRoom& room_;
   Ref<Node> panel_;
-  Ref<ExAnimator> controls_;
+  ViewPanelView view_;
   TouchMotions motions_;
   MotionListWindow levelList_;
   MotionListWindow uprightList_;
