@@ -159,6 +159,8 @@ struct HomeRoom::Parts {
 
   ~Parts() {
     touch.Unregister();
+    // The effects go before their assets are unloaded.
+    effects.OnDisableScene();
     if (field) field->Destroy();
     AssetManager::UnloadAssetData(stageNameL, kOwner);
     EffectManager::UnloadEffect(tvEffName, kOwner);
