@@ -1,10 +1,16 @@
 // HomeState: what the parts of the home scene know of one another during a visit.
 #pragma once
 
+#include "data/scene_args/scene_home_args.h"
 #include "engine/base/callback.h"
+#include "engine/base/enums.h"
+#include "engine/base/event.h"
 #include "engine/base/shared.h"
 
 class CharaPackData;
+
+// What a character of the room can do with a touch, as the friends menu asks.
+NAMED_ENUM(CharaStat, kUntouchable, kStaying, kMoving, kAsleep);
 
 // What takes the place of the menu bar.
 enum class HomeMode { kNone, kFurniture, kCloset, kFriends, kMusic, kCharaCome };
@@ -14,6 +20,8 @@ struct HomeState {
   // The room takes no touch meanwhile. The furniture's edit mode and the friends menu do not count.
   bool IsBusy() const { return !hasControl || isNoticeShown || isPanelShown || onClick != HomeMode::kNone; }
 
+  // This visit's arguments, or none.
+  Shared<SceneHomeArgs> args;
   // Set in the view mode only.
   Shared<CharaPackData> viewChara;
   bool isQuestGuide = false;
@@ -29,9 +37,9 @@ struct HomeState {
   // The mode for which the menu bar is making way.
   HomeMode onClick = HomeMode::kNone;
 
-  // Set by the menus, and cleared by the camera when it has obeyed.
-  bool clickCamera = false;
-  bool viewChg = false;
+  // The camera button, and the view mode's button of the next position: the camera obeys in its next step.
+  Event<> onClickCamera;
+  Event<> onNextViewPos;
   // The player has hidden the view mode's panel.
   bool hideView = false;
 

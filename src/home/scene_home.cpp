@@ -6,12 +6,9 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
 #include "home/menus/home_menus.h"
-#include "home/notices/home_notices.h"
-#include "home/notices/quest_guide.h"
+#include "home/notices/home_arrival.h"
 #include "home/room/home_room.h"
 #include "home/view/view_panel.h"
-#include "mission/login_bonus/sel_login_bonus.h"
-#include "mission/roulette/sel_roulette_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -21,7 +18,6 @@ namespace {
 using CanvasType = SceneManager::CanvasType;
 
 constexpr int kHelpPage = 501;
-constexpr int kFirstQuest = 10010101;
 
 // A template on one of the canvases, for as long as the scene lives.
 class Panel {
@@ -43,7 +39,20 @@ class Panel {
   Ref<Node> node_;
 };
 
-void ShowQuestMarker(bool shown) { CanvasManager::HdlCmnMenu().GetQuestBtn().At("Icon_tutorial").SetActive(shown); }
+// The menu bar's own step, which comes after the room's.
+class MenuBarStep final : public ScenePart {
+ public:
+  MenuBarStep(const HomeState& state, const HomeArrival& arrival) : state_(state), arrival_(arrival) {}
+
+  bool Update() override {
+    CanvasManager::HdlCmnMenu().UpdateMenu(!state_.viewChara && !arrival_.IsPresenting());
+    return true;
+  }
+
+ private:
+  const HomeState& state_;
+  const HomeArrival& arrival_;
+};
 
 }  // namespace
 
@@ -63,85 +72,47 @@ struct SceneHome::Parts {
   HomeRoom room{state, *base, *windows};
   HomeMenus menus{state, room, *base};
   ViewPanel view{state, room, *viewPanel, *levelList, *uprightList};
-  HomeNotices notices{*windows};
+  HomeArrival arrival{state, menus, *base, *windows};
+  MenuBarStep bar{state, arrival};
+  // The visit's hooks: the room stands before the menus bring in the bar, and the view mode takes over the camera.
+  ScenePartList visit{&arrival, &room, &menus, &view, &bar};
+  // The frame, in the order of its steps: the presentations and the menus, the room, the bar, the view mode.
+  ScenePartList frame{&arrival, &menus, &room, &bar, &view};
 };
 
 SceneHome::SceneHome() = default;
 SceneHome::~SceneHome() = default;
 
 void SceneHome::OnCreateScene() { parts_ = std::make_unique<Parts>(state_); }
-bool SceneHome::OnCreateSceneWait() { return parts_->room.OnCreateSceneWait(); }
+bool SceneHome::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
 
 void SceneHome::OnEnableScene(const Shared<SceneArgs>& args) {
-  const Shared<Args> entry = args.As<Args>();
-  state_.viewChara = entry ? entry->charaPackData : nullptr;
-  state_.isQuestGuide = entry && entry->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE;
+  state_.args = args.As<Args>();
+  state_.viewChara = state_.args ? state_.args->charaPackData : nullptr;
+  state_.isQuestGuide = state_.args && state_.args->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE;
   state_.stayFriends = DataManager::DmUserInfo().optionData->StayFriendsId;
-  state_.hasControl = state_.isPanelShown = state_.clickCamera = state_.viewChg = state_.hideView = false;
-  state_.isNoticeShown = !state_.viewChara;
+  state_.hasControl = state_.isPanelShown = state_.hideView = false;
   state_.onClick = HomeMode::kNone;
-  questNoClear_ = IsNormalEntry() && !DataManager::DmQuest().QuestDynamicData->IsClear(kFirstQuest);
 
   CanvasManager::SetBgTexture("selbg_home_out");
   CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpId(kHelpPage);
   parts_->ShowPanels(true);
-  parts_->menus.OnEnableScene();
-  parts_->room.OnEnableScene();
-  parts_->view.Setup(entry);
-  if (state_.isQuestGuide) {
-    parts_->menus.SetupMenu();
-    QuestGuide::Cover();
-  }
-  if (IsNormalEntry()) DataManager::DmHome().RequestCheckHome();
+  parts_->visit.OnEnableScene();
 }
 
-bool SceneHome::OnEnableSceneWait() { return !DataManager::IsServerRequesting() && parts_->room.OnEnableSceneWait(); }
-
-void SceneHome::OnStartSceneFade() {
-  if (state_.isQuestGuide) notices_ = QuestGuide::Run();
-  if (IsNormalEntry()) {
-    loginBonus_ = LoginBonus();
-    notices_ = parts_->notices.Run(questNoClear_);
-  }
-  parts_->room.OnStartSceneFade();
-  parts_->menus.OnStartSceneFade();
-}
-
-Routine SceneHome::LoginBonus() {
-  co_await SelLoginBonus::ExeLoginBonus(*parts_->base);
-  co_await SelRouletteCtrl::ExeRoulette(*parts_->base);
-  parts_->menus.SetupMenu();
-}
-
-void SceneHome::OnStartSceneFadeWait() {
-  loginBonus_.Step();
-  parts_->room.OnStartSceneFadeWait();
-}
-
-void SceneHome::Update() {
-  if (!loginBonus_.Step()) state_.isNoticeShown = notices_.Step();
-  ShowQuestMarker(questNoClear_);
-  parts_->menus.Update();
-  parts_->room.Update();
-  CanvasManager::HdlCmnMenu().UpdateMenu(!state_.viewChara && !loginBonus_);
-  parts_->view.Update();
-}
-
-void SceneHome::OnStopControl() {
-  state_.hasControl = false;
-  parts_->notices.HideHelperPoints();
-}
+bool SceneHome::OnEnableSceneWait() { return !DataManager::IsServerRequesting() && parts_->visit.OnEnableSceneWait(); }
+void SceneHome::OnStartSceneFade() { parts_->visit.OnStartSceneFade(); }
+void SceneHome::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
+void SceneHome::OnStartControl() { parts_->visit.OnStartControl(); }
+void SceneHome::Update() { parts_->frame.Update(); }
+void SceneHome::OnStopControl() { parts_->visit.OnStopControl(); }
 
 void SceneHome::OnDisableScene() {
-  loginBonus_ = nullptr;
-  notices_ = nullptr;
-  parts_->room.OnDisableScene();
-  parts_->menus.OnDisableScene();
+  parts_->visit.OnDisableScene();
   parts_->ShowPanels(false);
-  ShowQuestMarker(false);
-  QuestGuide::Uncover();
   SaveStayFriends();
   state_.viewChara = nullptr;
+  state_.args = nullptr;
 }
 
 void SceneHome::SaveStayFriends() const {
@@ -151,15 +122,11 @@ void SceneHome::SaveStayFriends() const {
 }
 
 bool SceneHome::OnDisableSceneWait() {
-  if (DataManager::IsServerRequesting() || !parts_->room.OnDisableSceneWait()) return false;
+  if (DataManager::IsServerRequesting() || !parts_->visit.OnDisableSceneWait()) return false;
   CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
   if (basic.FinishedClose()) return true;
   basic.ForceClose();
   return false;
 }
 
-void SceneHome::OnDestroyScene() {
-  loginBonus_ = nullptr;
-  notices_ = nullptr;
-  parts_.reset();
-}
+void SceneHome::OnDestroyScene() { parts_.reset(); }

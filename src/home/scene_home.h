@@ -5,10 +5,10 @@
 
 #include "core/scene/base_scene.h"
 #include "data/scene_args/scene_home_args.h"
-#include "engine/base/routine.h"
 #include "home/home_state.h"
 
-// Its arguments choose two other entries, which ask nothing of the server: the view mode and the quest guide.
+// A thin scene over its parts (ScenePart), which it walks for each hook. Its arguments choose two other entries, which
+// ask nothing of the server: the view mode and the quest guide.
 class SceneHome : public BaseScene {
  public:
   using Args = SceneHomeArgs;
@@ -22,7 +22,7 @@ class SceneHome : public BaseScene {
   bool OnEnableSceneWait() override;
   void OnStartSceneFade() override;
   void OnStartSceneFadeWait() override;
-  void OnStartControl() override { state_.hasControl = true; }
+  void OnStartControl() override;
   void Update() override;
   void OnStopControl() override;
   void OnDisableScene() override;
@@ -32,15 +32,8 @@ class SceneHome : public BaseScene {
  private:
   struct Parts;
 
-  bool IsNormalEntry() const { return !state_.viewChara && !state_.isQuestGuide; }
-  Routine LoginBonus();
   void SaveStayFriends() const;
 
   HomeState state_;
   std::unique_ptr<Parts> parts_;
-  // The login bonus and the roulette; then the notices, or the quest guide.
-  Routine loginBonus_;
-  Routine notices_;
-  // The main story's first quest has never been cleared.
-  bool questNoClear_ = false;
 };

@@ -73,20 +73,29 @@ TEST_F(RoomLayout, TheCamerasLimitsComeFromTheParamNodes) {
   camera.fieldOfView = 36;
   auto& scaler = eye.Add<FieldCameraScaler>();
   RunFrames();
-  RoomCamera view(camera, scaler);
+  HomeState state;
+  auto& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+  auto& characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
+  RoomCamera view(state, camera, scaler, furniture, characters);
   view.Read(stage);
   ASSERT_EQ(view.CamPos().size(), 2U);
 
-  HomeState state;
-  const auto& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
-  auto& characters = Node::Create("CharaCtrl").Add<HomeCharaCtrl>();
   // Dragging far to the right turns the yaw to its least; upward the pitch to its most.
   for (int frame = 0; frame < 200; ++frame) {
     view.moveView = {400, 400};
-    view.Step(state, furniture, characters);
+    view.Update();
   }
   EXPECT_NEAR(HomeYaw::Wrap(eye.LocalEuler().y), -15, 0.01);
   EXPECT_NEAR(eye.LocalEuler().x, 15, 0.01);
+
+  // The camera button's event takes the camera to the next position at its next step, and once only.
+  state.onClickCamera();
+  EXPECT_EQ(view.camNo, 0);
+  view.Update();
+  EXPECT_EQ(view.camNo, 1);
+  EXPECT_NEAR(eye.LocalPosition().x, 3, 1e-5);
+  view.Update();
+  EXPECT_EQ(view.camNo, 1);
 }
 
 TEST_F(RoomLayout, AFigureIsTouchedWithinItsBoxAndNearerWins) {

@@ -100,12 +100,15 @@ TEST_F(RoomWorld, OneFlyerAtMostCrossesTheRoomAndLeavesIt) {
 TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
   ASSERT_NO_FATAL_FAILURE(Show());
   Shared<CharaCtrl> resident = characters->Characters().front();
-  ASSERT_TRUE(RunUntil([&] { return resident->busy == 0 || characters->GetCharaStat(resident->id) != 0; }));
+  ASSERT_TRUE(RunUntil([&] {
+    return resident->busy == CharaCtrl::Busy::kIdle ||
+           characters->GetCharaStat(resident->id) != CharaStat::kUntouchable;
+  }));
   const Vec3 chest = camera->WorldToScreen(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
   const int touched = characters->OnTap({chest.x, chest.y}, std::numeric_limits<float>::max(), false);
   EXPECT_EQ(std::abs(touched), resident->id);
   EXPECT_EQ(characters->OnTap({chest.x, chest.y}, 0.5F, false), 0) << "a nearer hit of the room keeps the tap";
-  EXPECT_EQ(characters->GetCharaStat(-1), 0);
+  EXPECT_EQ(characters->GetCharaStat(-1), CharaStat::kUntouchable);
 }
 
 TEST_F(RoomWorld, APieceWhoseModelCannotLoadLeavesTheRoomOpen) {
@@ -146,7 +149,7 @@ class ViewWorld : public RoomWorld {
     characters->Setup(map, chara, false, 0);
     ASSERT_TRUE(RunUntil([&] { return characters->isSetup(); }));
     view = characters->ViewCharacter();
-    ASSERT_TRUE(RunUntil([&] { return view->busy == 0; }));
+    ASSERT_TRUE(RunUntil([&] { return view->busy == CharaCtrl::Busy::kIdle; }));
     const Vec3 at = camera->WorldToScreen(view->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
     chest = {at.x, at.y};
   }
@@ -162,11 +165,11 @@ TEST_F(ViewWorld, SheStandsAloneAndAnswersATap) {
   EXPECT_TRUE(characters->Characters().empty());
   EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), chara->id);
   RunFrames();
-  EXPECT_EQ(view->busy, 1);
+  EXPECT_EQ(view->busy, CharaCtrl::Busy::kBusy);
   EXPECT_EQ(characters->ContactId(), chara->id);
   // While she answers, another tap is hers but starts nothing.
   EXPECT_EQ(characters->OnTap(chest, std::numeric_limits<float>::max(), true), -chara->id);
-  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+  EXPECT_TRUE(RunUntil([&] { return view->busy == CharaCtrl::Busy::kIdle; }));
 }
 
 TEST_F(ViewWorld, EnoughStrokingCallsForHerReaction) {
@@ -175,12 +178,12 @@ TEST_F(ViewWorld, EnoughStrokingCallsForHerReaction) {
   // A drag beside her keeps the stroke alive without counting.
   EXPECT_TRUE(characters->OnTouchMove({.CurrentPosition = chest + Vec2(400, 0), .DeltaPosition = {900, 0}}));
   RunFrames();
-  EXPECT_EQ(view->busy, 0);
+  EXPECT_EQ(view->busy, CharaCtrl::Busy::kIdle);
   for (int step = 0; step < 12; ++step) {
     EXPECT_TRUE(characters->OnTouchMove(Finger({0, 100})));
     RunFrames();
   }
-  EXPECT_EQ(view->busy, 1);
+  EXPECT_EQ(view->busy, CharaCtrl::Busy::kBusy);
   EXPECT_FALSE(characters->OnTouchEnd(Finger()));
-  EXPECT_TRUE(RunUntil([&] { return view->busy == 0; }));
+  EXPECT_TRUE(RunUntil([&] { return view->busy == CharaCtrl::Busy::kIdle; }));
 }

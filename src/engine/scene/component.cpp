@@ -37,7 +37,17 @@ void Component::SetEnabled(bool enabled) {
 
 void Component::Destroy() {
   if (!std::exchange(doomed_, true)) World::Current().doomedComponents_.emplace_back(this);
+  Halt();
 }
+
+void Component::Halt() {
+  // Whoever destroys it may free at once what it reads, as a scene does with its parts: it takes no further part in
+  // the frame, and its hooks of leaving run when it goes.
+  if (running_) World::Current().EndTicking(*this);
+  StopAllRoutines();
+}
+
+bool Component::IsHalted() const { return doomed_ || node_->IsDoomed(); }
 
 void Component::DestroyNow() {
   if (tornDown_) return;
@@ -47,7 +57,7 @@ void Component::DestroyNow() {
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-  if (tornDown_ || !node_->IsActiveInHierarchy()) return {};
+  if (tornDown_ || IsHalted() || !node_->IsActiveInHierarchy()) return {};
   if (!routines_) routines_ = std::make_unique<RoutineHost>(Callback<std::string()>(this, &Component::Describe));
   return routines_->Start(std::move(routine));
 }
@@ -65,7 +75,7 @@ void Component::Settle() {
   if (const bool wanted = shown() && enabled_; wanted != running_) {
     running_ = wanted;
     if (wanted) {
-      World::Current().BeginTicking(*this);
+      if (!IsHalted()) World::Current().BeginTicking(*this);
     } else {
       World::Current().EndTicking(*this);
     }

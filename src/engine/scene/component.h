@@ -55,7 +55,8 @@ class Component : public SceneObject {
   // Enabled, on a node that is active in the hierarchy: between OnEnable and OnDisable.
   bool IsRunning() const { return running_; }
 
-  // Destroys it after this frame's updates; until then it is doomed, and look-ups skip it.
+  // Destroys it after this frame's updates; until then it is doomed, look-ups skip it, and neither its hooks of the
+  // frame nor its routines run any more.
   void Destroy();
   void DestroyNow();
   bool IsDoomed() const { return doomed_; }
@@ -105,6 +106,9 @@ class Component : public SceneObject {
 
   // Calls the hooks that lead from the present state to the one that the flags ask for.
   void Settle();
+  // Leaves the frame's ticks and stops the routines, once it or its node is doomed.
+  void Halt();
+  bool IsHalted() const;
   void TearDown();
   template <class Hook>
   void Run(Hook hook);

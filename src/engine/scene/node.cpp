@@ -31,6 +31,14 @@ void Node::Destroy() {
   if (doomed_) return;
   Walk([](Node& node) { node.doomed_ = true; });
   World::Current().doomedNodes_.emplace_back(this);
+  // Gathered first, since a routine that stops may change the tree through its guards.
+  std::vector<Ref<Component>> components;
+  Walk([&](Node& node) {
+    for (const auto& component : node.components_) components.emplace_back(component.get());
+  });
+  for (const Ref<Component>& component : components) {
+    if (component) component->Halt();
+  }
 }
 
 void Node::DestroyNow() {

@@ -32,7 +32,8 @@ class Node final : public SceneObject {
   // Such a copy as a prototype of its own.
   Shared<Node> CloneAsPrototype() const;
 
-  // Destroys the subtree after this frame's updates; until then it is doomed, and look-ups skip it.
+  // Destroys the subtree after this frame's updates; until then it is doomed, look-ups skip it, and its components
+  // neither tick nor step routines.
   void Destroy();
   void DestroyNow();
   void DestroyChildren();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/enums.h"
 #include "engine/base/routine.h"
 #include "engine/base/shared.h"
 #include "engine/scene/node.h"
@@ -18,23 +19,26 @@ struct CharaCtrl {
     Routine loader;
   };
 
-  // Residents: 0 at a furniture place, 1 at a resident spot, 2 in the group. Walkers 0, the flyer 1.
-  static constexpr int kAtFurniture = 0;
-  static constexpr int kAtSpot = 1;
-  static constexpr int kInGroup = 2;
-  static constexpr int kFlying = 1;
+  // A resident stands at a piece of furniture, at a resident spot or in the group; the others walk in to a piece of
+  // furniture and leave, or fly across the room.
+  MEMBER_ENUM(Kind, kAtFurniture, kAtSpot, kInGroup, kWalker, kFlyer);
+  // Whether a tap may start a reaction, by the behaviours' own values.
+  MEMBER_ENUM(Busy, kUntouchable = -1, kIdle = 0, kBusy = 1);
+
+  // Only a character at furniture holds a place of the map.
+  bool HoldsPlace() const { return typ == Kind::kAtFurniture || typ == Kind::kWalker; }
 
   // 0 marks a record that was given up.
   int id = 0;
-  int typ = kAtFurniture;
+  Kind typ = Kind::kAtFurniture;
   Ref<CharaModelHandle> chara;
   // Placement id at furniture (negative once it must move on, 0 to leave), or the index of a spot or a flight path.
   int place = 0;
   // A walker's waypoint, -1 for none; a resident sets 1 once its model is ready.
   int root = 0;
   Routine ctrl;
-  // -1 while it appears and cannot be touched, 1 while busy, 0 idle.
-  int busy = -1;
+  // Untouchable while it appears and while a walker uses her furniture.
+  Busy busy = Busy::kUntouchable;
   int dress = 0;
   bool longSkirt = false;
   Shared<OwnedAccessory> accessory;

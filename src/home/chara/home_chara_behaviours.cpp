@@ -14,6 +14,7 @@
 #include "home/chara/chara_motions.h"
 #include "home/chara/home_chara_ctrl.h"
 #include "home/chara/home_yaw.h"
+#include "home/chara/room_behaviours.h"
 #include "render/effects/effect_manager.h"
 
 using namespace CharaMotions;
@@ -29,7 +30,6 @@ constexpr float kNearWaypoint = 0.03F;
 constexpr float kFlySpeed = 2;
 constexpr float kSway = 0.1F;
 constexpr float kBob = 0.25F;
-constexpr float kUseSeconds = 6;
 constexpr float kEmotionHeight = 1.7F;
 
 Shared<CharaStaticData> StaticOf(int id) { return DataManager::DmChara().GetCharaStaticData(id); }
@@ -46,224 +46,137 @@ void HomeCharaCtrl::ShowEmotion(CharaCtrl& cc, int index) {
   cc.chara->SetEffect(effect);
 }
 
-Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
-  cc->colli = 1;
-  int place = cc->place;
-  cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
-  SetVoiceSheet(*cc);
-  cc->slp = cc->sit = false;
+// The room as the residents' and walkers' machines see it.
+class HomeCharaBehaviours final : public BehaviourRoom {
+ public:
+  explicit HomeCharaBehaviours(HomeCharaCtrl& ctrl) : ctrl_(ctrl) {}
+
+  float Dt() const override { return CharaMotions::Dt(); }
+  float Random(float lo, float hi) override { return ctrl_.random_->Range(lo, hi); }
+  int RandomInt(int lo, int hi) override { return ctrl_.random_->Range(lo, hi); }
+  int& TouchId() override { return ctrl_.touchId; }
+  int& ContactId() override { return ctrl_.contactId; }
+  bool IsAwake(const CharaCtrl& cc) const override {
+    const Shared<CharaStaticData> info = StaticOf(cc.id);
+    return info && info->baseData.isNightTypeByHome() == ctrl_.nightTime;
+  }
+  HomeFurnitureStatic::Category CategoryOf(int place) const override { return ctrl_.routes.CategoryOf(place); }
+
+  bool IsLoaded(const CharaCtrl& cc) const override { return ctrl_.IsLoaded(cc); }
+  bool IsPlaying(const CharaCtrl& cc) const override { return cc.chara->IsPlaying(); }
+  bool IsLoop(const CharaCtrl& cc) const override { return cc.chara->IsLoopAnimation(); }
+  void Play(CharaCtrl& cc, ActKey key, bool loop, Fade fade) override {
+    CharaMotions::Play(*cc.chara, key, loop, fade);
+  }
+  void FollowCamera(CharaCtrl& cc, bool follow) override {
+    Follow(*cc.chara, follow ? Ref<Node>(ctrl_.fieldCamera->GetNode()) : nullptr);
+  }
+  void FadeIn(CharaCtrl& cc) override { cc.chara->FadeIn(kFadeIn); }
+  void ShowEmotion(CharaCtrl& cc, int index) override { ctrl_.ShowEmotion(cc, index); }
+
+  Routine Walk(Shared<CharaCtrl> cc, int place) override { return ctrl_.CharaMove(std::move(cc), place); }
+  Routine Touch(Shared<CharaCtrl> cc, bool walking) override { return ctrl_.CharaTouch(std::move(cc), walking); }
+
+ private:
+  HomeCharaCtrl& ctrl_;
+};
+
+bool HomeCharaCtrl::PlaceResident(CharaCtrl& cc) {
+  cc.busy = CharaCtrl::Busy::kUntouchable;
+  cc.colli = 1;
+  int place = cc.place;
+  cc.chara = MakeChara(cc.id, cc.dress, cc.longSkirt, cc.accessory);
+  SetVoiceSheet(cc);
+  cc.slp = cc.sit = false;
   bool beam = false;
-  {
-    if (cc->typ == CharaCtrl::kAtSpot || cc->typ == CharaCtrl::kInGroup) {
-      const Node& spot = *(cc->typ == CharaCtrl::kAtSpot ? routes.stayData : routes.doubleData).at(place);
-      Vec3 at = spot.Position();
-      HomeYaw::Set(cc->chara->GetNode(), HomeYaw::Of(spot));
-      cc->chara->shadowHeight = at.y + kShadowLift;
-      if (cc->typ == CharaCtrl::kAtSpot && spot.Name().ends_with("_sit")) {
-        const Shared<CharaStaticData> info = StaticOf(cc->id);
-        cc->slp = info && info->baseData.isTreeTypeByHome();
-        cc->sit = !cc->slp;
-        Play(*cc->chara, cc->slp ? ActKey::H_ACT_TREE_SLP_LP : ActKey::H_ITEM_CHR_LP, true, kHold);
-        Follow(*cc->chara, nullptr);
-        at.y -= cc->slp ? kTreeDrop : kSeatDrop;
-        if (cc->slp) at += Vec3(0, kTreeLift, -kTreeBack);
-        cc->chara->shadowHeight = kNoShadow;
-        beam = true;
+  if (cc.typ == CharaCtrl::Kind::kAtSpot || cc.typ == CharaCtrl::Kind::kInGroup) {
+    const Node& spot = *(cc.typ == CharaCtrl::Kind::kAtSpot ? routes.stayData : routes.doubleData).at(place);
+    Vec3 at = spot.Position();
+    HomeYaw::Set(cc.chara->GetNode(), HomeYaw::Of(spot));
+    cc.chara->shadowHeight = at.y + kShadowLift;
+    if (cc.typ == CharaCtrl::Kind::kAtSpot && spot.Name().ends_with("_sit")) {
+      const Shared<CharaStaticData> info = StaticOf(cc.id);
+      cc.slp = info && info->baseData.isTreeTypeByHome();
+      cc.sit = !cc.slp;
+      Play(*cc.chara, cc.slp ? ActKey::H_ACT_TREE_SLP_LP : ActKey::H_ITEM_CHR_LP, true, kHold);
+      Follow(*cc.chara, nullptr);
+      at.y -= cc.slp ? kTreeDrop : kSeatDrop;
+      if (cc.slp) at += Vec3(0, kTreeLift, -kTreeBack);
+      cc.chara->shadowHeight = kNoShadow;
+      beam = true;
+    }
+    cc.chara->GetNode().SetLocalPosition(at);
+  } else {
+    Vec3 cp;
+    Vec3 tp;
+    HomeYaw::Set(cc.chara->GetNode(), GetPlacePos(place, cp, tp));
+    cc.chara->GetNode().SetLocalPosition(cp);
+    cc.chara->shadowHeight = cp.y + kShadowLift;
+    const auto route = routes.rootData.find(place);
+    const std::string first = route == routes.rootData.end() ? "" : route->second.front()->Name();
+    const auto has = [&](std::string_view part) {
+      const auto at = first.find(part);
+      return at != std::string::npos && at > 0;
+    };
+    if (has("_bed_")) {
+      Play(*cc.chara, ActKey::H_ITEM_BED_LP, true, kHold);
+      Follow(*cc.chara, nullptr);
+      cc.slp = true;
+      if (routes.posBed) {
+        cc.chara->GetNode().SetLocalPosition(routes.posBed->LocalPosition() + Vec3(0, kBedLift, 0));
+        HomeYaw::Set(cc.chara->GetNode(), routes.posBed->LocalEuler().y + 180);
       }
-      cc->chara->GetNode().SetLocalPosition(at);
-    } else {
-      Vec3 cp;
-      Vec3 tp;
-      HomeYaw::Set(cc->chara->GetNode(), GetPlacePos(place, cp, tp));
-      cc->chara->GetNode().SetLocalPosition(cp);
-      cc->chara->shadowHeight = cp.y + kShadowLift;
-      const auto route = routes.rootData.find(place);
-      const std::string first = route == routes.rootData.end() ? "" : route->second.front()->Name();
-      const auto has = [&](std::string_view part) {
-        const auto at = first.find(part);
-        return at != std::string::npos && at > 0;
-      };
-      if (has("_bed_")) {
-        Play(*cc->chara, ActKey::H_ITEM_BED_LP, true, kHold);
-        Follow(*cc->chara, nullptr);
-        cc->slp = true;
-        if (routes.posBed) {
-          cc->chara->GetNode().SetLocalPosition(routes.posBed->LocalPosition() + Vec3(0, kBedLift, 0));
-          HomeYaw::Set(cc->chara->GetNode(), routes.posBed->LocalEuler().y + 180);
-        }
-        cc->chara->shadowHeight = kNoShadow;
-      } else if (has("_chair_")) {
-        Play(*cc->chara, ActKey::H_ITEM_CHR_LP, true, kHold);
-        Follow(*cc->chara, nullptr);
-        cc->sit = true;
-        if (routes.posChr) {
-          cc->chara->GetNode().SetLocalPosition(routes.posChr->LocalPosition());
-          HomeYaw::Set(cc->chara->GetNode(), routes.posChr->LocalEuler().y + 180);
-        }
-        cc->chara->shadowHeight = kNoShadow;
+      cc.chara->shadowHeight = kNoShadow;
+    } else if (has("_chair_")) {
+      Play(*cc.chara, ActKey::H_ITEM_CHR_LP, true, kHold);
+      Follow(*cc.chara, nullptr);
+      cc.sit = true;
+      if (routes.posChr) {
+        cc.chara->GetNode().SetLocalPosition(routes.posChr->LocalPosition());
+        HomeYaw::Set(cc.chara->GetNode(), routes.posChr->LocalEuler().y + 180);
       }
+      cc.chara->shadowHeight = kNoShadow;
     }
   }
-  co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
-  cc->chara->FadeIn(kFadeIn);
-  cc->root = 1;
-  co_await NextFrame();
-  float tim = 2 + random_->Range(0.0F, 2.0F);
-  Routine mov;
-  Routine tch;
-  for (;; co_await NextFrame()) {
-    if (beam && cc->longSkirt) {
-      if (mov && mov.Step()) {
-        cc->colli = -1;
-        co_await NextFrame();
-      }
-      co_return;
-    }
-    cc->busy = 1;
-    if (tch) {
-      if (!tch.Step()) tch = nullptr;
-    } else if (touchId == cc->id) {
-      contactId = cc->id;
-      if (!cc->slp && !cc->sit) {
-        tch = CharaTouch(cc, false);
-      } else if (cc->sit) {
-        Follow(*cc->chara, fieldCamera->GetNode());
-      }
-      touchId = 0;
-    } else if (cc->place < 0) {
-      if (cc->typ != CharaCtrl::kAtFurniture) cc->place = -cc->place;
-    } else if (cc->place == place) {
-      if (mov) {
-        if (!mov.Step()) mov = nullptr;
-      } else {
-        tim -= Dt();
-        if (tim > 0) {
-          if (!cc->chara->IsPlaying()) {
-            Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
-            cc->busy = 0;
-          } else if (cc->chara->IsLoopAnimation()) {
-            cc->busy = 0;
-          }
-        } else if (cc->slp || cc->sit) {
-          tim = 0;
-          if (contactId != cc->id) {
-            cc->busy = 0;
-            Follow(*cc->chara, nullptr);
-          }
-        } else {
-          const int e = cc->typ == CharaCtrl::kInGroup ? 0 : random_->Range(0, 4);
-          Play(*cc->chara, emotionAct.at(e));
-          Follow(*cc->chara, nullptr);
-          ShowEmotion(*cc, e);
-          tim = 8 + random_->Range(0.0F, 2.0F);
-        }
-      }
-    } else if (cc->typ != CharaCtrl::kAtFurniture) {
-      place = cc->place;
-    } else {
-      cc->slp = cc->sit = false;
-      if (cc->place == 0) {
-        cc->direct = false;
-        mov = CharaMove(cc, -place);
-        if (mov.Step()) {
-          cc->colli = -1;
-          co_await NextFrame();
-        }
-        co_return;
-      }
-      cc->direct = true;
-      place = cc->place;
-      mov = CharaMove(cc, place);
-    }
-    cc->colli = mov ? -1 : 1;
-  }
+  return beam;
+}
+
+Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
+  const bool beam = PlaceResident(*cc);
+  HomeCharaBehaviours room(*this);
+  ResidentSteps steps(room, cc, beam);
+  while (steps.Step()) co_await NextFrame();
 }
 
 Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
-  cc->colli = 1;
-  const int place = cc->place;
-  const HomeFurnitureStatic::Category cat = routes.CategoryOf(place);
-  cc->direct = true;
-  if (!cc->chara) {
-    cc->direct = false;
-    cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
-    SetVoiceSheet(*cc);
+  PlaceWalker(*cc);
+  HomeCharaBehaviours room(*this);
+  WalkerSteps steps(room, cc);
+  while (steps.Step()) co_await NextFrame();
+}
+
+void HomeCharaCtrl::PlaceWalker(CharaCtrl& cc) {
+  cc.busy = CharaCtrl::Busy::kUntouchable;
+  cc.colli = 1;
+  const int place = cc.place;
+  cc.direct = true;
+  if (!cc.chara) {
+    cc.direct = false;
+    cc.chara = MakeChara(cc.id, cc.dress, cc.longSkirt, cc.accessory);
+    SetVoiceSheet(cc);
     Vec3 entrance;
     Vec3 tp;
     GetPlacePos(-place, entrance, tp);
     Vec3 toward;
     GetPlacePos(place, toward, tp);
-    cc->chara->GetNode().SetLocalPosition(entrance);
-    HomeYaw::Set(cc->chara->GetNode(), HomeYaw::Facing(entrance, toward));
+    cc.chara->GetNode().SetLocalPosition(entrance);
+    HomeYaw::Set(cc.chara->GetNode(), HomeYaw::Facing(entrance, toward));
   }
-  cc->chara->SetAlpha(1);
-  co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
-  Routine mov = CharaMove(cc, place);
-  Routine tch;
-  // Walking in, and touches on the way: true while the walk goes on.
-  const auto walk = [&](bool out) {
-    cc->busy = 1;
-    if (tch) {
-      if (!tch.Step()) tch = nullptr;
-      return true;
-    }
-    if (touchId == cc->id) {
-      contactId = cc->id;
-      tch = CharaTouch(cc, true);
-      touchId = 0;
-      return true;
-    }
-    if ((out || cc->place == place) && mov.Step()) {
-      cc->colli = -1;
-      cc->busy = 0;
-      return true;
-    }
-    return false;
-  };
-  while (walk(false)) co_await NextFrame();
-  mov = nullptr;
-  cc->busy = -1;
-  const auto using_ = [cc, place] { return cc->place == place; };
-  float tim = random_->Range(0.1F, 1.0F);
-  if (using_()) co_await WaitAtPlace(cc, place, tim);
-  if (using_()) {
-    const Shared<CharaStaticData> info = StaticOf(cc->id);
-    const bool awake = info && info->baseData.isNightTypeByHome() == nightTime;
-    using enum HomeFurnitureStatic::Category;
-    if (awake && (cat == DESK || cat == CHAIR || cat == ORNAMENT || cat == BED)) {
-      Play(*cc->chara, ActKey::H_ACT_SEE_ST);
-      Follow(*cc->chara, nullptr);
-      co_await NextFrame();
-      co_await While([cc] { return cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); });
-      Play(*cc->chara, ActKey::H_ACT_SEE_LP, true, kSoft);
-      co_await WaitAtPlace(cc, place, kUseSeconds);
-      Play(*cc->chara, ActKey::H_ACT_SEE_EN, false, kSoft);
-      co_await NextFrame();
-      co_await While([cc] { return cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); });
-    } else if (awake && (cat == STORAGE || cat == ELECTRONICS)) {
-      Play(*cc->chara, ActKey::H_ITEM_STR, true);
-      Follow(*cc->chara, nullptr);
-      co_await WaitAtPlace(cc, place, kUseSeconds);
-    } else if (awake) {
-      co_await WaitAtPlace(cc, place, kUseSeconds);
-    } else {
-      Play(*cc->chara, ActKey::H_HOM_YAW, true);
-      Follow(*cc->chara, nullptr);
-      co_await WaitAtPlace(cc, place, kUseSeconds);
-    }
-  }
-  if (cc->place == place) cc->place = -place;
-  // The frame step gives another place, with a new behaviour, or 0.
-  co_await Until([cc] { return cc->place >= 0; });
-  cc->direct = false;
-  mov = CharaMove(cc, -place);
-  while (walk(true)) co_await NextFrame();
+  cc.chara->SetAlpha(1);
 }
 
 Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   cc->colli = 1;
   cc->chara = MakeChara(cc->id, cc->dress, cc->longSkirt, cc->accessory);
   SetVoiceSheet(*cc);
@@ -282,7 +195,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   Routine tch;
   float tt = 0;
   for (; r < Count(path); co_await NextFrame()) {
-    cc->busy = 1;
+    cc->busy = CharaCtrl::Busy::kBusy;
     if (tch) {
       if (!tch.Step()) tch = nullptr;
       continue;
@@ -306,7 +219,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
       const float s = std::sin(tt * std::numbers::pi_v<float>);
       cc->chara->GetNode().SetLocalPosition(pos + (ud ? Vec3(s * kSway, 0, 0) : Vec3(0, s * kBob, 0)));
     }
-    cc->busy = 0;
+    cc->busy = CharaCtrl::Busy::kIdle;
     if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_FLY_MOV_LP, true, kCut);
   }
 }
@@ -326,8 +239,4 @@ Routine HomeCharaCtrl::DressUp(Shared<CharaCtrl> cc) {
     cc->chara->GetNode().Destroy();
   }
   cc->chara = cmh;
-}
-
-Routine HomeCharaCtrl::WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds) {
-  for (float left = seconds; left > 0 && cc->place == place; left -= Dt()) co_await NextFrame();
 }

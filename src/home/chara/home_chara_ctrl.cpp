@@ -79,7 +79,7 @@ void HomeCharaCtrl::Setup(const std::vector<HomeFurnitureMapping>& map, Shared<C
   stayChara.clear();
   moveChara.clear();
   viewChara = nullptr;
-  if (view) viewChara = NewRecord(view->id, CharaCtrl::kAtFurniture, 0);
+  if (view) viewChara = NewRecord(view->id, CharaCtrl::Kind::kAtFurniture, 0);
   viewContact.clear();
   moveInterval = -1;
   stayFriends = stayFriendsId;
@@ -113,7 +113,7 @@ void HomeCharaCtrl::OnDestroy() {
   }
 }
 
-Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, int typ, int place) const {
+Shared<CharaCtrl> HomeCharaCtrl::NewRecord(int id, CharaCtrl::Kind typ, int place) const {
   auto cc = MakeShared<CharaCtrl>();
   cc->id = id;
   cc->typ = typ;
@@ -169,7 +169,7 @@ void HomeCharaCtrl::Update() {
   for (const Shared<CharaCtrl>& cc : stayChara) {
     if (!IsLoaded(*cc)) ready = false;
     Forget(candidates, cc->id);
-    if (cc->typ != CharaCtrl::kAtFurniture) continue;
+    if (cc->typ != CharaCtrl::Kind::kAtFurniture) continue;
     if (cc->place < 0 || (stayTime > kStayLimit && !cc->slp && !cc->sit)) {
       const int next = ChangePlace(std::abs(cc->place), free);
       if (next > 0) {
@@ -184,7 +184,7 @@ void HomeCharaCtrl::Update() {
   for (const Shared<CharaCtrl>& cc : moveChara) {
     if (cc->direct && cc->chara && !cc->chara->IsFinishInitialize()) ready = false;
     Forget(candidates, cc->id);
-    if (cc->typ == CharaCtrl::kAtFurniture && cc->place < 0) {
+    if (cc->typ == CharaCtrl::Kind::kWalker && cc->place < 0) {
       const int next = random_->Range(0, 2) != 0 ? ChangePlace(-cc->place, free) : 0;
       if (next > 0) {
         cc->place = next;
@@ -193,7 +193,7 @@ void HomeCharaCtrl::Update() {
         cc->place = 0;
       }
     }
-    if (cc->typ >= CharaCtrl::kFlying) hasFlyer = true;
+    if (cc->typ == CharaCtrl::Kind::kFlyer) hasFlyer = true;
   }
 
   if (viewChara) {
@@ -217,10 +217,11 @@ void HomeCharaCtrl::Update() {
 void HomeCharaCtrl::CheckCrowding() {
   std::vector<Shared<CharaCtrl>> walking;
   for (const Shared<CharaCtrl>& cc : stayChara) {
-    if (cc->typ == CharaCtrl::kAtFurniture && !cc->slp && !cc->sit && cc->chara && cc->colli < 0) walking.push_back(cc);
+    if (cc->typ == CharaCtrl::Kind::kAtFurniture && !cc->slp && !cc->sit && cc->chara && cc->colli < 0)
+      walking.push_back(cc);
   }
   for (const Shared<CharaCtrl>& cc : moveChara) {
-    if (cc->typ == CharaCtrl::kAtFurniture && cc->chara && cc->colli < 0) walking.push_back(cc);
+    if (cc->typ == CharaCtrl::Kind::kWalker && cc->chara && cc->colli < 0) walking.push_back(cc);
   }
   for (const Shared<CharaCtrl>& cc : walking) {
     cc->colli = 1;
@@ -245,8 +246,8 @@ void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<i
     if (cc->ctrl && !cc->ctrl.Step()) cc->ctrl = nullptr;
     if (!cc->ctrl) {
       if (!cc->dressup) gone.push_back(cc);
-    } else if (cc->typ == CharaCtrl::kAtFurniture) {
-      // Only a character at furniture holds a place of the map. A resident asleep leaves hers to the walkers.
+    } else if (cc->HoldsPlace()) {
+      // A resident asleep leaves her place to the walkers.
       const bool isFree = Contains(free, cc->place);
       if (!isFree && cc->place > 0) cc->place = -cc->place;
       if (isWalkers || (isFree && !cc->slp)) std::erase(free, std::abs(cc->place));
@@ -332,7 +333,7 @@ void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
 int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {
   std::vector<Shared<CharaCtrl>> touchable;
   const auto consider = [&](const Shared<CharaCtrl>& cc) {
-    if (cc && IsOwned(cc->id) && IsLoaded(*cc) && cc->busy >= 0) touchable.push_back(cc);
+    if (cc && IsOwned(cc->id) && IsLoaded(*cc) && cc->busy != CharaCtrl::Busy::kUntouchable) touchable.push_back(cc);
   };
   consider(viewChara);
   for (const Shared<CharaCtrl>& cc : Characters()) consider(cc);
@@ -340,7 +341,7 @@ int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {
   for (const Shared<CharaCtrl>& cc : touchable) {
     const Vec3 hit = CharaPicking::CheckChara(*fieldCamera, *cc->chara, tap);
     if (hit.z >= 0 && hit.z < dist) {
-      touchId = cc->busy != 0 ? -cc->id : cc->id;
+      touchId = cc->busy != CharaCtrl::Busy::kIdle ? -cc->id : cc->id;
       dist = hit.z;
     }
   }
@@ -348,17 +349,18 @@ int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {
   return touchId;
 }
 
-int HomeCharaCtrl::GetCharaStat(int charaId) const {
+CharaStat HomeCharaCtrl::GetCharaStat(int charaId) const {
+  using enum CharaStat;
   const auto usable = [&](const CharaCtrl& cc) {
-    return cc.chara && cc.busy >= 0 && CharaPicking::IsViewChara(*fieldCamera, *cc.chara);
+    return cc.chara && cc.busy != CharaCtrl::Busy::kUntouchable && CharaPicking::IsViewChara(*fieldCamera, *cc.chara);
   };
   for (const Shared<CharaCtrl>& cc : stayChara) {
-    if (cc->id == charaId) return !usable(*cc) ? 0 : cc->slp ? 3 : 1;
+    if (cc->id == charaId) return !usable(*cc) ? kUntouchable : cc->slp ? kAsleep : kStaying;
   }
   for (const Shared<CharaCtrl>& cc : moveChara) {
-    if (cc->id == charaId) return usable(*cc) ? 2 : 0;
+    if (cc->id == charaId) return usable(*cc) ? kMoving : kUntouchable;
   }
-  return 0;
+  return kUntouchable;
 }
 
 Vec2 HomeCharaCtrl::deltaPosition(Vec2 delta, Vec2 screen) {

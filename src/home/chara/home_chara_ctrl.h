@@ -15,6 +15,7 @@
 #include "home/chara/camera_turn.h"
 #include "home/chara/chara_ctrl.h"
 #include "home/chara/room_routes.h"
+#include "home/home_state.h"
 #include "render/chara/chara_model_handle.h"
 
 class HomeFurnitureCtrl;
@@ -56,8 +57,8 @@ class HomeCharaCtrl final : public Component {
   // The drag as it would be on a screen of 1280 by 720.
   static Vec2 deltaPosition(Vec2 delta, Vec2 screen);
 
-  // 0 not to be touched now, 1 a resident standing or sitting, 3 a resident asleep, 2 a walker or the flyer.
-  int GetCharaStat(int charaId) const;
+  // A resident standing or sitting stays, a walker or the flyer moves.
+  CharaStat GetCharaStat(int charaId) const;
   void SetViewPos(Ref<Node> vp);
   void SetOpe() { noOpeTim = 0; }
   void CancelContact() { contactId = 0; }
@@ -80,7 +81,7 @@ class HomeCharaCtrl final : public Component {
  private:
   friend class HomeCharaBehaviours;
 
-  Shared<CharaCtrl> NewRecord(int id, int typ, int place) const;
+  Shared<CharaCtrl> NewRecord(int id, CharaCtrl::Kind typ, int place) const;
   Ref<CharaModelHandle> MakeChara(int id, int dress, bool longSkirt, const Shared<OwnedAccessory>& accessory);
   void SetVoiceSheet(CharaCtrl& cc);
   float PlayVoice(CharaCtrl& cc, const std::string& type);
@@ -112,8 +113,9 @@ class HomeCharaCtrl final : public Component {
   Routine FlyCharaTouch(Shared<CharaCtrl> cc);
   Routine DressUp(Shared<CharaCtrl> cc);
   void ShowEmotion(CharaCtrl& cc, int index);
-  // Ends early when the character must leave the place.
-  Routine WaitAtPlace(Shared<CharaCtrl> cc, int place, float seconds);
+  // The first steps of a resident and of a walker: the model made and put at her spot; true on a seat spot.
+  bool PlaceResident(CharaCtrl& cc);
+  void PlaceWalker(CharaCtrl& cc);
 
   // The view character (home_view_chara.cpp).
   Routine ViewChara(Shared<CharaCtrl> cc);

@@ -28,19 +28,19 @@ void HomeCharaCtrl::SetupResident(std::vector<int>& candidates, std::vector<int>
   for (const auto& [place, category] : routes.categoryData) {
     if (category == HomeFurnitureStatic::Category::BED) bed = place;
   }
-  int typ = CharaCtrl::kAtSpot;
+  CharaCtrl::Kind typ = CharaCtrl::Kind::kAtSpot;
   int place = 0;
   const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(id);
   if (id > 0 && info && info->baseData.isNightTypeByHome() != nightTime && Contains(free, bed) &&
       random_->Range(0, 100) < kBedChance) {
-    typ = CharaCtrl::kAtFurniture;
+    typ = CharaCtrl::Kind::kAtFurniture;
     place = bed;
   } else {
     const int r = random_->Range(0, 10);
     const auto spot = [&] { return random_->Range(0, Count(routes.stayData)); };
     if (r < 3) {
       if (!free.empty()) {
-        typ = CharaCtrl::kAtFurniture;
+        typ = CharaCtrl::Kind::kAtFurniture;
         place = Pick(free);
       } else {
         place = spot();
@@ -48,23 +48,23 @@ void HomeCharaCtrl::SetupResident(std::vector<int>& candidates, std::vector<int>
     } else if (r < 8 || Count(candidates) < 2) {
       place = spot();
     } else {
-      typ = CharaCtrl::kInGroup;
+      typ = CharaCtrl::Kind::kInGroup;
     }
   }
   // A room without spots to stay at has only its furniture.
-  if (typ == CharaCtrl::kAtSpot && routes.stayData.empty()) id = 0;
-  if (typ == CharaCtrl::kInGroup && routes.doubleData.empty()) id = 0;
+  if (typ == CharaCtrl::Kind::kAtSpot && routes.stayData.empty()) id = 0;
+  if (typ == CharaCtrl::Kind::kInGroup && routes.doubleData.empty()) id = 0;
   if (id <= 0) return;
   Shared<CharaCtrl> cc = NewRecord(id, typ, place);
-  if (typ == CharaCtrl::kAtSpot && cc->longSkirt && routes.stayData.at(place)->Name().ends_with("_sit")) return;
+  if (typ == CharaCtrl::Kind::kAtSpot && cc->longSkirt && routes.stayData.at(place)->Name().ends_with("_sit")) return;
   cc->ctrl = StayChara(cc);
   cc->ctrl.Step();
   stayChara.push_back(cc);
-  if (typ != CharaCtrl::kInGroup) return;
+  if (typ != CharaCtrl::Kind::kInGroup) return;
   for (int i = 1; i < Count(routes.doubleData); ++i) {
     Forget(candidates, stayChara.back()->id);
     if (candidates.empty()) break;
-    Shared<CharaCtrl> friendOf = NewRecord(Pick(candidates), CharaCtrl::kInGroup, i);
+    Shared<CharaCtrl> friendOf = NewRecord(Pick(candidates), CharaCtrl::Kind::kInGroup, i);
     friendOf->ctrl = StayChara(friendOf);
     friendOf->ctrl.Step();
     stayChara.push_back(friendOf);
@@ -74,17 +74,18 @@ void HomeCharaCtrl::SetupResident(std::vector<int>& candidates, std::vector<int>
 void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& free, bool hasFlyer, bool& ready) {
   const int id = Pick(candidates);
   const Shared<CharaStaticData> info = DataManager::DmChara().GetCharaStaticData(id);
-  int typ = CharaCtrl::kAtFurniture;
-  if (!hasFlyer && id > 0 && info && info->baseData.isFlyingTypeByHome()) typ = random_->Range(0, 2);
-  if (typ == CharaCtrl::kFlying && routes.flyData.empty()) typ = CharaCtrl::kAtFurniture;
-  const int place =
-      typ == CharaCtrl::kFlying ? random_->Range(0, Count(routes.flyData)) : (free.empty() ? 0 : Pick(free));
-  if (id == 0 || (typ == CharaCtrl::kAtFurniture && place == 0)) return;
+  using enum CharaCtrl::Kind;
+  CharaCtrl::Kind typ = kWalker;
+  if (!hasFlyer && id > 0 && info && info->baseData.isFlyingTypeByHome())
+    typ = random_->Range(0, 2) != 0 ? kFlyer : kWalker;
+  if (typ == kFlyer && routes.flyData.empty()) typ = kWalker;
+  const int place = typ == kFlyer ? random_->Range(0, Count(routes.flyData)) : (free.empty() ? 0 : Pick(free));
+  if (id == 0 || (typ == kWalker && place == 0)) return;
   Shared<CharaCtrl> cc = NewRecord(id, typ, place);
   cc->root = 0;
   if (isSetup_ || Count(moveChara) + Count(stayChara) >= kFirstPopulation) {
     moveInterval = kEntryInterval;
-  } else if (typ == CharaCtrl::kAtFurniture) {
+  } else if (typ == kWalker) {
     const std::string model = CharaModelParam::CreaateByCharaId(id, cc->dress, cc->longSkirt).bodyModelName;
     if (AssetManager::IsNeedAssetDownload(AssetManager::PREFIX_PATH_CHARA_MODEL + model)) return;
     cc->chara = MakeChara(id, cc->dress, cc->longSkirt, cc->accessory);
@@ -96,7 +97,7 @@ void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& 
     HomeYaw::Set(cc->chara->GetNode(), yaw);
     ready = false;
   }
-  cc->ctrl = typ == CharaCtrl::kAtFurniture ? MoveChara(cc) : FlyChara(cc);
+  cc->ctrl = typ == kWalker ? MoveChara(cc) : FlyChara(cc);
   cc->ctrl.Step();
   moveChara.push_back(cc);
 }

@@ -1,106 +1,65 @@
-// One walk of a home character along a route: to a piece of furniture from the door, or back out to the door.
-#include <cmath>
-#include <numbers>
-
-#include "engine/base/random.h"
+// One walk of a home character along a route: the room's RouteWalk over her model.
 #include "engine/base/waits.h"
-#include "engine/render/camera.h"
-#include "home/chara/camera_turn.h"
 #include "home/chara/chara_motions.h"
 #include "home/chara/home_chara_ctrl.h"
 #include "home/chara/home_yaw.h"
+#include "home/chara/route_walk.h"
 
 using namespace CharaMotions;
 
 namespace {
 
-constexpr float kTurnSpeed = 180;
-// Degrees below which a walker counts as heading straight on.
-constexpr float kAligned = 30;
-// A walker already in the room that stands farther than this (squared) from her place starts at the route's end.
-constexpr float kArrive = 0.5F;
+// The character's model as the walk moves it. It asks the record each time, since a costume change swaps the model.
+class ModelBody final : public RouteWalk::Body {
+ public:
+  explicit ModelBody(Shared<CharaCtrl> cc) : cc_(std::move(cc)) {}
+
+  Vec3 Position() const override { return Node().Position(); }
+  Vec3 LocalPosition() const override { return Node().LocalPosition(); }
+  void SetLocalPosition(Vec3 position) override { Node().SetLocalPosition(position); }
+  float Yaw() const override { return HomeYaw::Of(Node()); }
+  void SetYaw(float yaw) override { HomeYaw::Set(Node(), yaw); }
+  Vec3 Forward() const override { return Node().Forward(); }
+  bool IsPlaying() const override { return cc_->chara->IsPlaying(); }
+  bool IsLoop() const override { return cc_->chara->IsLoopAnimation(); }
+  float StartTime() const override { return TimeOf(*cc_->chara, ActKey::H_HOM_MOV_ST); }
+  float Colli() const override { return cc_->colli; }
+
+  void Play(RouteWalk::Motion motion) override {
+    using enum RouteWalk::Motion;
+    CharaModelHandle& model = *cc_->chara;
+    switch (motion) {
+      case kStart:
+        return CharaMotions::Play(model, ActKey::H_HOM_MOV_ST);
+      case kLoop:
+        return CharaMotions::Play(model, ActKey::H_HOM_MOV_LP, true, kCut);
+      case kEnd:
+        return CharaMotions::Play(model, ActKey::H_HOM_MOV_EN, false, kCut);
+      case kWait:
+        return CharaMotions::Play(model, ActKey::H_HOM_WAIT0, true);
+    }
+  }
+
+ private:
+  ::Node& Node() const { return cc_->chara->GetNode(); }
+
+  Shared<CharaCtrl> cc_;
+};
 
 }  // namespace
 
 Routine HomeCharaCtrl::CharaMove(Shared<CharaCtrl> cc, int place) {
-  Vec3 cp;
-  Vec3 tp;
-  const float rot = GetPlacePos(place, cp, tp);
-  cc->root = -1;
-  Vec3 rp = cp;
-  const auto found = routes.rootData.find(std::abs(place));
-  const std::vector<Ref<Node>> route = found == routes.rootData.end() ? std::vector<Ref<Node>>{} : found->second;
-  if (!route.empty()) {
-    const auto distance2 = [](Vec3 a, Vec3 b) {
-      const Vec3 d = HomeYaw::Flat(a) - HomeYaw::Flat(b);
-      return glm::dot(d, d);
-    };
-    float d = distance2(cc->chara->GetNode().Position(), cp);
-    if (cc->direct && place > 0) {
-      if (d > kArrive) {
-        cc->root = Count(route) - 1;
-        rp = HomeYaw::Flat(route.back()->Position());
-      }
-    } else {
-      float best = d;
-      for (int i = place < 1 ? 1 : 0; i < Count(route); ++i) {
-        const Vec3 at = route[i]->Position();
-        const float fromModel = distance2(at, cc->chara->GetNode().Position());
-        if (distance2(at, cp) < d && fromModel < best) {
-          best = fromModel;
-          cc->root = i;
-          rp = HomeYaw::Flat(at);
-        }
-      }
-    }
+  RouteWalk::Goal goal{.place = place, .direct = cc->direct};
+  goal.rot = GetPlacePos(place, goal.cp, goal.tp);
+  if (const auto found = routes.rootData.find(std::abs(place)); found != routes.rootData.end()) {
+    for (const Ref<Node>& waypoint : found->second) goal.route.push_back(waypoint->Position());
   }
-  Play(*cc->chara, ActKey::H_HOM_MOV_ST);
-  while (cc->root >= 0) {
-    const float dt = Dt();
-    const float y0 = HomeYaw::Of(cc->chara->GetNode());
-    const float a = HomeYaw::Delta(y0, HomeYaw::Facing(cc->chara->GetNode().Position(), rp));
-    float step = dt * std::cos(std::abs(a) * std::numbers::pi_v<float> / 180 * 0.25F);
-    if (IsOneShot(*cc->chara)) step *= TimeOf(*cc->chara, ActKey::H_HOM_MOV_ST);
-    Vec3 v = rp - HomeYaw::Flat(cc->chara->GetNode().Position());
-    const float s = cc->colli >= 0 ? step * cc->colli : step;
-    if (s < glm::length(v)) {
-      v = glm::normalize(v) * s;
-    } else if (place > 0) {
-      if (++cc->root >= Count(route)) {
-        cc->root = -1;
-      } else {
-        rp = HomeYaw::Flat(route[cc->root]->Position());
-      }
-    } else if (--cc->root < 0) {
-      cc->root = -1;
-    } else {
-      rp = HomeYaw::Flat(route[cc->root]->Position());
-    }
-    const float most = dt * kTurnSpeed / (std::abs(a) < kAligned ? 6 : 1);
-    HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(a, -most, most));
-    Vec3 position = cc->chara->GetNode().LocalPosition() + v;
-    if (std::abs(a) < kAligned && cc->chara->IsPlaying() && cc->chara->IsLoopAnimation())
-      position += cc->chara->GetNode().Forward() * ((dt - s) * 0.5F * (cc->colli >= 0 ? cc->colli : 1));
-    cc->chara->GetNode().SetLocalPosition(position);
-    if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_MOV_LP, true, kCut);
-    co_await NextFrame();
-  }
-  Play(*cc->chara, ActKey::H_HOM_MOV_EN, false, kCut);
+  ModelBody body(cc);
+  RouteWalk walk(body, std::move(goal));
   for (;;) {
-    const float dt = Dt();
-    const Vec3 v = tp - HomeYaw::Flat(cc->chara->GetNode().Position());
-    const float yaw = HomeYaw::Of(cc->chara->GetNode());
-    const float c = HomeYaw::Delta(yaw, rot);
-    const float g = dt * kTurnSpeed;
-    if (dt >= glm::length(v) && g >= std::abs(c)) {
-      cc->chara->GetNode().SetLocalPosition(tp);
-      HomeYaw::Set(cc->chara->GetNode(), rot);
-      Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
-      co_return;
-    }
-    HomeYaw::Set(cc->chara->GetNode(), yaw + std::clamp(c, -g, g));
-    const float length = glm::length(v);
-    cc->chara->GetNode().SetLocalPosition(cc->chara->GetNode().LocalPosition() + (length > dt ? v / length * dt : v));
+    const bool walking = walk.Step(Dt());
+    cc->root = walk.root();
+    if (!walking) co_return;
     co_await NextFrame();
   }
 }

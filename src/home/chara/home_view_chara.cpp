@@ -117,7 +117,7 @@ HomeCharaCtrl::Contact HomeCharaCtrl::GetViewContact(Situation st) {
 }
 
 Routine HomeCharaCtrl::ViewChara(Shared<CharaCtrl> cc) {
-  cc->busy = -1;
+  cc->busy = CharaCtrl::Busy::kUntouchable;
   cc->colli = 1;
   if (const Shared<CharaPackData> chara = OwnedChara(cc->id)) {
     cc->dress = chara->equipClothImageId();
@@ -156,28 +156,28 @@ Routine HomeCharaCtrl::ViewChara(Shared<CharaCtrl> cc) {
       noOpeTim = 0;
       contactId = cc->id;
       touchId = 0;
-      cc->busy = 1;
+      cc->busy = CharaCtrl::Busy::kBusy;
       start(IsBed(name) ? ViewCharaSleep(cc) : IsChair(name) ? ViewCharaSitdown(cc) : ViewCharaTouch(cc));
       strokeAmount = strokeEff = -1;
     } else if (touchOut) {
       noOpeTim = 0;
       touchOut = false;
       if (!lying) {
-        cc->busy = 1;
+        cc->busy = CharaCtrl::Busy::kBusy;
         start(ViewCharaOut(cc));
       }
     } else if (noOpeTim <= kLeftAlone) {
-      cc->busy = 0;
+      cc->busy = CharaCtrl::Busy::kIdle;
     } else if (lying) {
       noOpeTim = 0;
     } else {
-      cc->busy = 1;
+      cc->busy = CharaCtrl::Busy::kBusy;
       start(ViewCharaTurn(cc));
     }
     if (strokeEff < 0) continue;
     noOpeTim = 0;
     if (strokeAmount > kStrokeDone) {
-      cc->busy = 1;
+      cc->busy = CharaCtrl::Busy::kBusy;
       strokeOk = true;
     } else if (strokeAmount >= 0 && strokeAmount > strokeEff + kStrokeStep) {
       strokeEff = strokeAmount;

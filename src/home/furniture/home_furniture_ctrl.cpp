@@ -150,7 +150,6 @@ std::string HomeFurnitureCtrl::ModelPath(const HomeFurnitureStatic& piece) {
 
 void HomeFurnitureCtrl::Update() {
   if (!fieldStage) return;
-  if (info_ && !info_.Step()) info_ = nullptr;
   UpdateModels();
   if (isFunitureEnd && !furnitureWindow->ExIsPlaying()) {
     isFunitureEnd = false;
@@ -266,7 +265,7 @@ void HomeFurnitureCtrl::OnClickFunitureView() {
 
 void HomeFurnitureCtrl::OnClickFunitureEffect() {
   if (!isFuniture || info_) return;
-  info_ = ShowBondBonus();
+  info_ = StartRoutine(ShowBondBonus());
 }
 
 void HomeFurnitureCtrl::updateFunitureMap() {
@@ -277,7 +276,7 @@ void HomeFurnitureCtrl::updateFunitureMap() {
 
 void HomeFurnitureCtrl::TearDown() {
   isSetup_ = false;
-  info_ = nullptr;
+  info_.Stop();
   if (isFunitureView) OnClickFunitureView();
   if (isFuniture) {
     OnClickFunitureReturn();
@@ -374,7 +373,7 @@ void HomeFurnitureCtrl::ClickLongIcon(const Icon& icon) {
   const std::optional<int> index = itemScroll.IndexOf(*icon.root);
   const auto& list = SelectedList();
   if (info_ || !index || !HasIndex(list, *index) || !list[*index] || !list[*index]->staticData) return;
-  info_ = ShowInfo(list[*index]->staticData);
+  info_ = StartRoutine(ShowInfo(list[*index]->staticData));
 }
 
 Routine HomeFurnitureCtrl::ShowBondBonus() {

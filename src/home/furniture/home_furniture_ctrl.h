@@ -105,5 +105,6 @@ class HomeFurnitureCtrl final : public Component {
   int placeId = 0;
   Category categoryId = Category::INVALID;
   bool isSetup_ = false;
-  Routine info_;
+  // The bond bonus or a piece's information, while its window is open.
+  RoutineHandle info_;
 };

@@ -45,7 +45,7 @@ void ClosetPanel::Setup() {
 }
 
 void ClosetPanel::TearDown() {
-  choosing_ = nullptr;
+  choosing_.Stop();
   Hide();
   ShowList({}, sortType_);
   // The window keeps no hold on a list that is gone.
@@ -81,7 +81,7 @@ void ClosetPanel::OnClickClosetCharaShort(IconCharaCtrl& icon) {
   if (mode_ == HomeMode::kCloset) {
     OpenDressUp(icon.charaPackData, *detail_);
   } else {
-    choosing_ = ChooseStayFriends(icon.charaPackData->id);
+    choosing_ = routines_.Start(ChooseStayFriends(icon.charaPackData->id));
   }
 }
 

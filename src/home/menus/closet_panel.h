@@ -1,6 +1,7 @@
 // ClosetPanel: the list of the player's characters, to dress one up or to choose the one that always stays at home.
 #pragma once
 
+#include "engine/base/routine_host.h"
 #include "home/home_state.h"
 #include "home/menus/mode_panel.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -19,7 +20,6 @@ class ClosetPanel : public ModePanel {
 
   // kCloset or kCharaCome.
   void Open(HomeMode mode);
-  void Update() { choosing_.Step(); }
 
  private:
   void ShowList(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType);
@@ -34,5 +34,7 @@ class ClosetPanel : public ModePanel {
   // What a long press opens the character's window with.
   Shared<DetailParamSetting> detail_;
   SortFilterDefine::SortType sortType_ = SortFilterDefine::SortType::LEVEL;
-  Routine choosing_;
+  // The question about the stand-by character, while it is asked.
+  RoutineHandle choosing_;
+  RoutineHost routines_;
 };

@@ -20,9 +20,6 @@ namespace {
 using enum VOICE_TYPE;
 using Preset = DetailParamSetting::Preset;
 
-constexpr int kWalking = 2;
-constexpr int kAsleep = 3;
-
 // A line and the voice of the same index belong together.
 struct Speech {
   std::vector<std::string> CharaStaticBase::* lines;
@@ -63,7 +60,7 @@ void FriendsMenu::AddButton(std::string_view path, void (FriendsMenu::*action)()
 
 int FriendsMenu::friendsId() const { return friendsData_ ? friendsData_->id : 0; }
 
-void FriendsMenu::Select(Shared<CharaPackData> chara, int stat) {
+void FriendsMenu::Select(Shared<CharaPackData> chara, CharaStat stat) {
   friendsData_ = std::move(chara);
   friendsMenuTime_ = 0;
   const CharaStaticBase& base = friendsData_->staticData->baseData;
@@ -74,8 +71,8 @@ void FriendsMenu::Select(Shared<CharaPackData> chara, int stat) {
   Speak(stat);
 }
 
-void FriendsMenu::Speak(int stat) {
-  const Speech& speech = stat == kAsleep ? sleepVoice : stat == kWalking ? walkVoice : standVoice;
+void FriendsMenu::Speak(CharaStat stat) {
+  const Speech& speech = stat == CharaStat::kAsleep ? sleepVoice : stat == CharaStat::kMoving ? walkVoice : standVoice;
   const Shared<CharaPackData> speaker = PickSpeaker(friendsData_);
   const std::vector<std::string>& lines = speaker->staticData->baseData.*speech.lines;
   // A line that was never written is passed over.

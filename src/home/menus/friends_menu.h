@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/scene/scene_name.h"
+#include "home/home_state.h"
 #include "home/menus/mode_panel.h"
 
 class CharaPackData;
@@ -17,14 +18,14 @@ class FriendsMenu : public ModePanel {
   // 0 while nobody is selected.
   int friendsId() const;
   // She speaks at once; `stat` is HomeRoom::GetCharaStat.
-  void Select(Shared<CharaPackData> chara, int stat);
+  void Select(Shared<CharaPackData> chara, CharaStat stat);
   void Deselect();
   // When somebody is still selected.
   void Open();
   void Update();
 
  private:
-  void Speak(int stat);
+  void Speak(CharaStat stat);
   void AddButton(std::string_view path, void (FriendsMenu::*action)());
   void Leave(SceneName scene, Shared<SceneArgs> args);
   void OnClickFriendsCloset();

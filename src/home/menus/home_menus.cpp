@@ -35,14 +35,13 @@ bool IsTreeHouseBadge() {
 HomeMenus::HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel)
     : state_(state),
       room_(room),
-      base_(basePanel),
-      leftButtons_(basePanel.At<ExAnimator>("LeftTopBtns")),
-      banner_(basePanel.At("HomeBanner").Add<HomeBannerCtrl>()),
-      bigBanner_(basePanel.At("BigBanner").Add<HomeBigBannerCtrl>()),
-      monthly_(basePanel.At("HomeBanner/Btn_Passport")),
-      closet_(state, basePanel.At("Mode_Closet")),
-      music_(basePanel.At("Mode_BGM")),
-      friends_(basePanel.At("FriendsMenu")) {
+      view_(basePanel),
+      banner_(view_.homeBanner->Add<HomeBannerCtrl>()),
+      bigBanner_(view_.bigBanner->Add<HomeBigBannerCtrl>()),
+      monthly_(view_.passport->GetNode()),
+      closet_(state, *view_.closetPanel),
+      music_(*view_.musicPanel),
+      friends_(*view_.friendsMenu) {
   banner_->Init();
   bigBanner_->Init();
   BindButtons();
@@ -54,32 +53,32 @@ HomeMenus::HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel)
 }
 
 void HomeMenus::BindButtons() {
-  const auto on = [this](std::string_view path, auto action) {
-    base_->At<CguiButtonCtrl>(path).AddOnClickListener({this, [this, action] {
-                                                          if (CheckButton()) action();
-                                                        }});
+  const auto on = [this](CguiButtonCtrl& button, auto action) {
+    button.AddOnClickListener({this, [this, action] {
+                                 if (CheckButton()) action();
+                               }});
   };
-  on("LeftTopBtns/Btn_Furniture", [this] { Request(HomeMode::kFurniture); });
-  on("LeftTopBtns/Btn_Closet", [this] { Request(HomeMode::kCloset); });
-  on("LeftTopBtns/Btn_CharaCome", [this] { Request(HomeMode::kCharaCome); });
-  on("LeftTopBtns/Btn_TreeHouse", [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
-  on("HomeBanner/Btn_Passport", [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
-  base_->At<CguiButtonCtrl>("LeftTopBtns/Btn_View").AddOnClickListener({this, [this] { state_.clickCamera = true; }});
+  on(*view_.furniture, [this] { Request(HomeMode::kFurniture); });
+  on(*view_.closet, [this] { Request(HomeMode::kCloset); });
+  on(*view_.charaCome, [this] { Request(HomeMode::kCharaCome); });
+  on(*view_.treeHouse, [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
+  on(*view_.passport, [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
+  view_.camera->AddOnClickListener({this, [this] { state_.onClickCamera(); }});
 }
 
 void HomeMenus::OnEnableScene() {
   CanvasManager::HdlCmnMenu().SetupMenu(false);
-  for (const char* group : {"LeftTopBtns", "HomeBanner", "BigBanner"}) base_->At(group).SetActive(false);
+  for (Node* group : {&view_.leftButtons->GetNode(), view_.homeBanner.Get(), view_.bigBanner.Get()})
+    group->SetActive(false);
   isMenuOpen_ = isBarAway_ = false;
   music_.PlayHomeBgm();
   closet_.Setup();
   monthly_.Reset();
   monthly_.ChkMonthly();
+  if (state_.isQuestGuide) SetupMenu();
 }
 
-void HomeMenus::OnStartSceneFade() const {
-  base_->At("LeftTopBtns/Btn_TreeHouse/Cmn_Badge_Exclam").SetActive(IsTreeHouseBadge());
-}
+void HomeMenus::OnStartSceneFade() { view_.treeHouseBadge->SetActive(IsTreeHouseBadge()); }
 
 void HomeMenus::SetupMenu() {
   banner_->BannerRefresh();
@@ -95,7 +94,7 @@ void HomeMenus::SetupMenu() {
 
 void HomeMenus::OnPlayAnimationLB(ExCguiStatus uiType) {
   isMenuOpen_ = uiType == ExCguiStatus::START;
-  FollowMenu(*leftButtons_, uiType);
+  FollowMenu(*view_.leftButtons, uiType);
   SoundManager::Play("prd_se_menu_slide");
 }
 
@@ -103,12 +102,10 @@ bool HomeMenus::CanLeave() const {
   return !state_.IsBusy() && !state_.viewChara && !state_.isQuestGuide && !room_.IsFurnitureActive();
 }
 
-void HomeMenus::Update() {
+bool HomeMenus::Update() {
   const bool backKey = platform::Input::Current().WasPressed(platform::Key::Back);
-  if (backKey && !backKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle()) backKey_ = AnswerBackKey();
-  backKey_.Step();
-  handOver_.Step();
-  closet_.Update();
+  if (backKey && !isAnsweringBackKey_ && CanLeave() && CanvasManager::HdlOpenWindowBasic().IsIdle())
+    StartRoutine(AnswerBackKey());
   state_.isPanelShown =
       closet_.IsShown() || music_.IsShown() || CanvasManager::Windows().IsOpen(WindowId::MonthlyPackAfter);
   UpdateFriends();
@@ -116,20 +113,23 @@ void HomeMenus::Update() {
     isBarAway_ = false;
     CanvasManager::HdlCmnMenu().SetActiveMenu(true);
   }
-  base_->At("LeftTopBtns/Btn_Furniture/BaseImage/Cmn_Badge_Exclam").SetActive(room_.IsFurnitureBadge());
+  view_.furnitureBadge->SetActive(room_.IsFurnitureBadge());
   monthly_.ChkMonthly();
+  return true;
 }
 
 void HomeMenus::Request(HomeMode mode) {
+  // One hand-over at a time: a character touched meanwhile is shown by the friends menu that it opens.
+  if (state_.onClick != HomeMode::kNone) return;
   state_.onClick = mode;
-  handOver_ = HandOver(mode);
+  StartRoutine(HandOver(mode));
 }
 
 Routine HomeMenus::HandOver(HomeMode mode) {
   if (CanvasManager::HdlCmnMenu().SetActiveMenu(false)) {
     for (int frame = 0; isMenuOpen_ && frame < kLongestHandOverFrames; ++frame) co_await NextFrame();
   }
-  co_await While([this] { return leftButtons_->GetNode().IsActive() && leftButtons_->ExIsPlaying(); });
+  co_await While([this] { return view_.leftButtons->GetNode().IsActive() && view_.leftButtons->ExIsPlaying(); });
   if (mode == HomeMode::kFurniture) {
     room_.OnClickFunitureStart();
   } else if (mode == HomeMode::kMusic) {
@@ -145,10 +145,10 @@ Routine HomeMenus::HandOver(HomeMode mode) {
 }
 
 void HomeMenus::OnTouchFriends(int charaId) {
-  if (!CanLeave() || backKey_ || charaId < 0) return;
+  if (!CanLeave() || isAnsweringBackKey_ || charaId < 0) return;
   const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
-  const int stat = chara ? room_.GetCharaStat(charaId) : 0;
-  if (stat < 1) {
+  const CharaStat stat = chara ? room_.GetCharaStat(charaId) : CharaStat::kUntouchable;
+  if (stat == CharaStat::kUntouchable) {
     if (friends_.IsOpen()) SoundManager::Play(UiCue::kCancel);
     return friends_.Deselect();
   }
@@ -159,7 +159,8 @@ void HomeMenus::OnTouchFriends(int charaId) {
 
 void HomeMenus::UpdateFriends() {
   friends_.Update();
-  if (friends_.IsOpen() && (state_.isPanelShown || room_.GetCharaStat(friends_.friendsId()) < 1)) {
+  if (friends_.IsOpen() &&
+      (state_.isPanelShown || room_.GetCharaStat(friends_.friendsId()) == CharaStat::kUntouchable)) {
     SoundManager::Play(UiCue::kCancel);
     friends_.Deselect();
   }
@@ -169,9 +170,11 @@ void HomeMenus::UpdateFriends() {
 Routine HomeMenus::AnswerBackKey() {
   // As the key finds it: the same key opens a menu that is closed.
   const bool wasMenuOpen = isMenuOpen_;
+  isAnsweringBackKey_ = true;
+  const ScopeGuard answered([this] { isAnsweringBackKey_ = false; });
   {
     // The key is the home's only when no window lies over this catcher.
-    const Ref<Node> catcher = base_->At("AppEnd");
+    const Ref<Node> catcher = view_.appEnd;
     const ScopeGuard hide([&] {
       if (catcher) catcher->SetActive(false);
     });
@@ -187,8 +190,7 @@ Routine HomeMenus::AnswerBackKey() {
 }
 
 void HomeMenus::OnDisableScene() {
-  handOver_ = nullptr;
-  backKey_ = nullptr;
+  state_.onClick = HomeMode::kNone;
   closet_.TearDown();
   music_.Hide();
   friends_.Deselect();

@@ -42,7 +42,6 @@ struct DailyNotices {
 
 DailyNotices& Daily() { return World::System<DailyNotices>(); }
 bool AreProductsReady() { return DataManager::DmPurchase().IsFinishSetupProduct(); }
-auto RequestsOver() { return While(&DataManager::IsServerRequesting); }
 auto Closed(WindowId id) {
   return While([id] { return CanvasManager::Windows().IsOpen(id); });
 }
@@ -70,10 +69,11 @@ Routine ShowProductPage(Shared<PurchaseProductOne> product) {
     Unbuilt("SelPurchaseStoneWindowCtrl");  // Open it on product->tabType.
     co_await Closed(WindowId::PurchaseStone);
   }
-  co_await RequestsOver();
+  // The gate has shown an error already, and the home is about to be left.
+  if (!co_await RequestsAnswered()) co_return;
   if (!isDaily || CanvasManager::HdlCmnFeedPageWindowCtrl().IsActiveCheckBox())
     DataManager::DmPurchase().RequestUpdateAddHiddenInfo(product->productId);
-  co_await RequestsOver();
+  co_await RequestsAnswered();
 }
 
 Routine ShowInformation() {
@@ -113,7 +113,7 @@ Routine DownloadOnce() {
   if (std::exchange(flags.TutorialFinishFlag.FirstAssetDownload, true)) co_return;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   co_await AssetDownloadResolver::ResolveActionFull(false);
-  co_await RequestsOver();
+  co_await RequestsAnswered();
 }
 
 // Lines `first` up to but not including `end`, as far as there are any.
@@ -197,7 +197,7 @@ Routine HomeNotices::ShowProductPages() {
   RequestProducts();
   co_await NextFrame();
   co_await Until(AreProductsReady);
-  co_await RequestsOver();
+  if (!co_await RequestsAnswered()) co_return;
   for (const Shared<PurchaseProductOne>& product : ProductsToAnnounce()) co_await ShowProductPage(product);
 }
 

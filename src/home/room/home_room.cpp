@@ -35,6 +35,109 @@ void PlaceAt(Node& node, const Node& at) {
   node.SetLocalScale(at.WorldScale());
 }
 
+// The pieces at their places, from the server's map, and the pieces whose new mark the player has seen.
+class RoomFurniture final : public ScenePart {
+ public:
+  explicit RoomFurniture(HomeFurnitureCtrl& furniture) : furniture_(furniture) {}
+
+  const std::vector<HomeFurnitureMapping>& Map() const { return furnitureMap; }
+
+  void OnEnableScene() override {
+    const DataManagerHome& home = DataManager::DmHome();
+    const std::vector<int> owned = Select(home.GetUserHomeFurnitureList(), [](const auto& pack) { return pack->id; });
+    const std::vector<int> known = KeysOf(home.GetHomeFurnitureStaticMap());
+    furnitureMap = FurnitureEdits::Shown(home.GetUserHomeeFurnitureMappingList(), owned, known);
+    furnitureNew.clear();
+    furniture_->Setup(furnitureMap, furnitureNew);
+  }
+  // Also saves the furniture and its seen marks.
+  void OnDisableScene() override {
+    furniture_->TearDown();
+    if (!furnitureNew.empty()) DataManager::DmItem().RequestActionUpdateNewFlag(furnitureNew);
+    furnitureNew.clear();
+    furnitureMap.clear();
+  }
+
+ private:
+  Ref<HomeFurnitureCtrl> furniture_;
+  // The working placement map, which the edit mode changes, and the pieces whose new mark was seen.
+  std::vector<HomeFurnitureMapping> furnitureMap;
+  std::vector<int> furnitureNew;
+};
+
+// Who is in the room, by the time of day.
+class RoomCharacters final : public ScenePart {
+ public:
+  RoomCharacters(const HomeState& state, HomeCharaCtrl& characters, const RoomFurniture& furniture,
+                 const HomeStage& stage, FieldAlpha& fieldAlpha)
+      : state_(state), characters_(characters), furniture_(furniture), stage_(stage), fieldAlpha_(fieldAlpha) {}
+
+  void OnEnableScene() override {
+    characters_->Setup(furniture_.Map(), state_.viewChara, stage_.IsNight(), state_.stayFriends);
+  }
+  bool OnEnableSceneWait() override { return characters_->isSetup(); }
+  bool Update() override {
+    characters_->SetNight(stage_.IsNight());
+    fieldAlpha_->SetEnabled(characters_->IsFading());
+    return true;
+  }
+  void OnDisableScene() override { characters_->TearDown(); }
+
+ private:
+  const HomeState& state_;
+  Ref<HomeCharaCtrl> characters_;
+  const RoomFurniture& furniture_;
+  const HomeStage& stage_;
+  // Costs two passes over the screen, so it is on only while a character shows see-through.
+  Ref<FieldAlpha> fieldAlpha_;
+};
+
+// The picture on the television and the notes at the boom box, which play again whenever they end.
+class RoomEffects final : public ScenePart {
+ public:
+  RoomEffects(Node& field, HomeFurnitureCtrl& furniture) : field_(field), furniture_(furniture) {}
+  RoomEffects(const RoomEffects&) = delete;
+  ~RoomEffects() override { Drop(); }
+
+  void SetLocator(Ref<Node> locator) { locator_ = std::move(locator); }
+
+  void OnStartSceneFade() override {
+    if (const Ref<Node> tv = furniture_->GetFurnitureModel(HomeFurnitureStatic::Category::ELECTRONICS)) {
+      if (const Ref<Node> screen = tv->FindDescendant("pos_ef_television_a")) tvEff = PlayAt(tvEffName, *screen);
+    }
+    if (const Ref<Node> boomBox = locator_->Find("pos_boom_box_a")) bgmEff = PlayAt(bgmEffName, *boomBox);
+  }
+  bool Update() override {
+    for (const Shared<EffectData>& effect : {tvEff, bgmEff}) {
+      if (effect && effect->IsFinishByAnimation()) effect->PlayEffect();
+    }
+    return true;
+  }
+  void OnDisableScene() override { Drop(); }
+
+ private:
+  // Plays an effect at a marker of the room, on the marker's layer.
+  Shared<EffectData> PlayAt(const std::string& name, const Node& marker) const {
+    Shared<EffectData> effect = EffectManager::InstantiateEffect(name, field_, marker.Layer());
+    if (!effect) return nullptr;
+    PlaceAt(*effect->effectObject, marker);
+    effect->PlayEffect();
+    return effect;
+  }
+  void Drop() {
+    for (Shared<EffectData>* effect : {&tvEff, &bgmEff}) {
+      if (*effect) EffectManager::DestroyEffect(*effect);
+      *effect = nullptr;
+    }
+  }
+
+  Ref<Node> field_;
+  Ref<HomeFurnitureCtrl> furniture_;
+  Ref<Node> locator_;
+  Shared<EffectData> tvEff;
+  Shared<EffectData> bgmEff;
+};
+
 }  // namespace
 
 struct HomeRoom::Parts {
@@ -45,30 +148,23 @@ struct HomeRoom::Parts {
         field(Resources::Instantiate("SceneHome/FieldSceneHome")),
         camera(field->At<gfx::Camera>("Camera")),
         scaler(camera->GetNode().GetOrAdd<FieldCameraScaler>()),
-        fieldAlpha(camera->GetNode().Require<FieldAlpha>()),
         furniture(Node::Create("furnitureCtrl", field).Add<HomeFurnitureCtrl>()),
         characters(Node::Create("CharaCtrl", field).Add<HomeCharaCtrl>()),
         stage(*field, *camera),
-        view(*camera, *scaler),
-        touch(shared, view, stage, *characters, *furniture) {}
+        view(shared, *camera, *scaler, *furniture, *characters),
+        touch(shared, view, stage, *characters, *furniture),
+        furnitureMap(*furniture),
+        people(shared, *characters, furnitureMap, stage, camera->GetNode().Require<FieldAlpha>()),
+        effects(*field, *furniture) {}
 
   ~Parts() {
     touch.Unregister();
-    if (tvEff) EffectManager::DestroyEffect(tvEff);
-    if (bgmEff) EffectManager::DestroyEffect(bgmEff);
+    // The effects go before their assets are unloaded.
+    effects.OnDisableScene();
     if (field) field->Destroy();
     AssetManager::UnloadAssetData(stageNameL, kOwner);
     EffectManager::UnloadEffect(tvEffName, kOwner);
     EffectManager::UnloadEffect(bgmEffName, kOwner);
-  }
-
-  // Plays an effect at a marker of the room, on the marker's layer.
-  Shared<EffectData> PlayAt(const std::string& name, const Node& marker) const {
-    Shared<EffectData> effect = EffectManager::InstantiateEffect(name, field, marker.Layer());
-    if (!effect) return nullptr;
-    PlaceAt(*effect->effectObject, marker);
-    effect->PlayEffect();
-    return effect;
   }
 
   HomeState& state;
@@ -77,19 +173,17 @@ struct HomeRoom::Parts {
   Ref<Node> field;
   Ref<gfx::Camera> camera;
   Ref<FieldCameraScaler> scaler;
-  // Costs two passes over the screen, so it is on only while a character shows see-through.
-  Ref<FieldAlpha> fieldAlpha;
   Ref<HomeFurnitureCtrl> furniture;
   Ref<HomeCharaCtrl> characters;
   HomeStage stage;
   RoomCamera view;
   RoomTouch touch;
+  RoomFurniture furnitureMap;
+  RoomCharacters people;
+  RoomEffects effects;
   Ref<Node> stageLocator;
-  Shared<EffectData> tvEff;
-  Shared<EffectData> bgmEff;
-  // The working placement map, and the pieces whose new mark was seen.
-  std::vector<HomeFurnitureMapping> furnitureMap;
-  std::vector<int> furnitureNew;
+  // The room's frame: the touches and the camera first, as the player sees the room, then what stands in it.
+  ScenePartList walk{&touch, &view, &stage, &furnitureMap, &people, &effects};
 };
 
 HomeRoom::HomeRoom(HomeState& state, Node& basePanel, Node& windowPanel)
@@ -119,6 +213,8 @@ bool HomeRoom::OnCreateSceneWait() {
   p.stageLocator->SetActive(false);
   p.camera->SetCullingMask(Layers::MaskOf({"FieldStage"}));
   p.view.Read(*p.stageLocator);
+  p.touch.SetLocator(p.stageLocator);
+  p.effects.SetLocator(p.stageLocator);
   p.furniture->Init(*p.stageLocator, *p.basePanel, *p.windowPanel);
   p.characters->Init(*p.stageLocator, *p.camera, *p.furniture);
   return true;
@@ -127,68 +223,26 @@ bool HomeRoom::OnCreateSceneWait() {
 void HomeRoom::OnEnableScene() {
   Parts& p = *parts_;
   EffectManager::SetBillboardCamera(p.camera);
-  p.touch.Register(p.stageLocator);
-  p.view.Enter(p.state, *p.stageLocator, *p.characters);
   p.camera->depth = kBehindBackground;
   p.field->SetActive(true);
-  p.stage.DispRoom();
-
-  const DataManagerHome& home = DataManager::DmHome();
-  const std::vector<int> owned = Select(home.GetUserHomeFurnitureList(), [](const auto& pack) { return pack->id; });
-  const std::vector<int> known = KeysOf(home.GetHomeFurnitureStaticMap());
-  p.furnitureMap = FurnitureEdits::Shown(home.GetUserHomeeFurnitureMappingList(), owned, known);
-  p.furnitureNew.clear();
-  p.furniture->Setup(p.furnitureMap, p.furnitureNew);
-  p.characters->Setup(p.furnitureMap, p.state.viewChara, p.stage.IsNight(), p.state.stayFriends);
+  p.walk.OnEnableScene();
 }
 
-bool HomeRoom::OnEnableSceneWait() { return parts_->stage.DispRoom() && parts_->characters->isSetup(); }
-
-void HomeRoom::OnStartSceneFade() {
-  Parts& p = *parts_;
-  p.stage.DispRoom();
-  if (const Ref<Node> tv = p.furniture->GetFurnitureModel(HomeFurnitureStatic::Category::ELECTRONICS)) {
-    if (const Ref<Node> screen = tv->FindDescendant("pos_ef_television_a")) p.tvEff = p.PlayAt(tvEffName, *screen);
-  }
-  if (const Ref<Node> boomBox = p.stageLocator->Find("pos_boom_box_a")) p.bgmEff = p.PlayAt(bgmEffName, *boomBox);
-}
-
-void HomeRoom::OnStartSceneFadeWait() { parts_->stage.DispRoom(); }
-
-void HomeRoom::Update() {
-  Parts& p = *parts_;
-  p.view.Step(p.state, *p.furniture, *p.characters);
-  if (p.touch.touchView) p.characters->SetOpe();
-  p.stage.DispRoom();
-  for (const Shared<EffectData>& effect : {p.tvEff, p.bgmEff}) {
-    if (effect && effect->IsFinishByAnimation()) effect->PlayEffect();
-  }
-  p.characters->SetNight(p.stage.IsNight());
-  p.fieldAlpha->SetEnabled(p.characters->IsFading());
-}
+bool HomeRoom::OnEnableSceneWait() { return parts_->walk.OnEnableSceneWait(); }
+void HomeRoom::OnStartSceneFade() { parts_->walk.OnStartSceneFade(); }
+void HomeRoom::OnStartSceneFadeWait() { parts_->walk.OnStartSceneFadeWait(); }
+bool HomeRoom::Update() { return parts_->walk.Update(); }
 
 void HomeRoom::OnDisableScene() {
-  Parts& p = *parts_;
-  p.characters->TearDown();
-  p.furniture->TearDown();
-  if (!p.furnitureNew.empty()) DataManager::DmItem().RequestActionUpdateNewFlag(p.furnitureNew);
-  p.furnitureNew.clear();
-  p.furnitureMap.clear();
+  parts_->walk.OnDisableScene();
   EffectManager::SetBillboardCamera(nullptr);
-  p.touch.Unregister();
   // The locator and the effects stay loaded for the next visit.
   AssetManager::UnLoadByList(kOwner, stageNameL, true);
-  for (Shared<EffectData>* effect : {&p.tvEff, &p.bgmEff}) {
-    if (*effect) EffectManager::DestroyEffect(*effect);
-    *effect = nullptr;
-  }
 }
 
 bool HomeRoom::OnDisableSceneWait() {
-  Parts& p = *parts_;
-  if (p.stage.stageCtrl && !p.stage.DispRoom()) return false;
-  p.stage.Release();
-  p.field->SetActive(false);
+  if (!parts_->walk.OnDisableSceneWait()) return false;
+  parts_->field->SetActive(false);
   return true;
 }
 
@@ -200,6 +254,6 @@ void HomeRoom::BringForward() {
 void HomeRoom::OnClickFunitureStart() { parts_->furniture->OnClickFunitureStart(); }
 bool HomeRoom::IsFurnitureActive() const { return parts_->furniture->isActive(); }
 bool HomeRoom::IsFurnitureBadge() const { return parts_->furniture->isBadge(); }
-int HomeRoom::GetCharaStat(int charaId) { return parts_->characters->GetCharaStat(charaId); }
+CharaStat HomeRoom::GetCharaStat(int charaId) { return parts_->characters->GetCharaStat(charaId); }
 void HomeRoom::SetOpe() { parts_->characters->SetOpe(); }
 void HomeRoom::CancelContact() { parts_->characters->CancelContact(); }

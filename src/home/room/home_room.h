@@ -3,27 +3,28 @@
 
 #include <memory>
 
+#include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
 #include "home/home_state.h"
 
 class Node;
 
-class HomeRoom : public Tracked {
+// Itself a scene of parts: the touches, the camera, the stage, the furniture, the characters and the effects.
+class HomeRoom final : public ScenePart {
  public:
   // Makes the field and starts to load the locator and the effects. The furniture's menu lies on the two panels.
   HomeRoom(HomeState& state, Node& basePanel, Node& windowPanel);
-  ~HomeRoom();
+  ~HomeRoom() override;
 
-  // The room's share of the scene's hooks of the same names.
-  bool OnCreateSceneWait();
-  void OnEnableScene();
-  bool OnEnableSceneWait();
-  void OnStartSceneFade();
-  void OnStartSceneFadeWait();
-  void Update();
+  bool OnCreateSceneWait() override;
+  void OnEnableScene() override;
+  bool OnEnableSceneWait() override;
+  void OnStartSceneFade() override;
+  void OnStartSceneFadeWait() override;
+  bool Update() override;
   // Also saves the furniture and its seen marks.
-  void OnDisableScene();
-  bool OnDisableSceneWait();
+  void OnDisableScene() override;
+  bool OnDisableSceneWait() override;
 
   // Puts the field's camera between the BACK and FRONT canvases, in place of the background.
   void BringForward();
@@ -32,8 +33,7 @@ class HomeRoom : public Tracked {
   bool IsFurnitureActive() const;
   bool IsFurnitureBadge() const;
 
-  // 0 not to be touched now, 1 staying, 2 walking or flying, 3 asleep.
-  int GetCharaStat(int charaId);
+  CharaStat GetCharaStat(int charaId);
   void SetOpe();
   void CancelContact();
 

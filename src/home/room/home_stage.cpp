@@ -101,6 +101,12 @@ void HomeStage::SwitchLamps() {
   SoundManager::Play("prd_se_room_lamp_switch");
 }
 
+bool HomeStage::OnDisableSceneWait() {
+  if (stageCtrl && !DispRoom()) return false;
+  Release();
+  return true;
+}
+
 void HomeStage::Release() {
   stageLoad = nullptr;
   stageLight.reset();

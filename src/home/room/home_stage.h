@@ -5,13 +5,14 @@
 #include <optional>
 #include <string>
 
+#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
 #include "engine/render/lighting.h"
 #include "render/stage/stage_preset_ctrl.h"
 
 class BrightnessContrastGamma;
 
-class HomeStage : public Tracked {
+class HomeStage final : public ScenePart {
  public:
   // The default stage of each time zone, where the game's appearance names none.
   static inline const std::array<std::string, 4> stageName{"SD_room_timezone_a_morning", "SD_room_timezone_b_noon",
@@ -32,6 +33,18 @@ class HomeStage : public Tracked {
   void SwitchLamps();
   // Takes the preset away when the scene is left.
   void Release();
+
+  // Each hook but the leaving steps the load, or starts one when the hour has moved into another zone.
+  void OnEnableScene() override { DispRoom(); }
+  bool OnEnableSceneWait() override { return DispRoom(); }
+  void OnStartSceneFade() override { DispRoom(); }
+  void OnStartSceneFadeWait() override { DispRoom(); }
+  bool Update() override {
+    DispRoom();
+    return true;
+  }
+  // A load that runs is finished before the preset is taken away.
+  bool OnDisableSceneWait() override;
 
   // 1 morning to 4 night; 0 before the first load of a visit.
   int stageType = 0;

@@ -40,7 +40,12 @@ Vec2 PitchYaw(const Node& node) {
 
 }  // namespace
 
-RoomCamera::RoomCamera(gfx::Camera& camera, FieldCameraScaler& scaler) : camera_(camera), scaler_(scaler) {}
+RoomCamera::RoomCamera(HomeState& state, gfx::Camera& camera, FieldCameraScaler& scaler, HomeFurnitureCtrl& furniture,
+                       HomeCharaCtrl& characters)
+    : state_(state), camera_(camera), scaler_(scaler), furniture_(furniture), characters_(characters) {
+  state.onClickCamera.Add(this, [this] { clickCamera = true; });
+  state.onNextViewPos.Add(this, [this] { viewChg = true; });
+}
 
 float RoomCamera::FieldOfView() const { return scaler_->fieldOfView(); }
 
@@ -90,8 +95,10 @@ void RoomCamera::Read(Node& locator) {
   }
 }
 
-void RoomCamera::Enter(const HomeState& state, Node& locator, HomeCharaCtrl& characters) {
-  const Vec3 l = locator.Position();
+void RoomCamera::OnEnableScene() {
+  const HomeState& state = state_;
+  clickCamera = viewChg = false;
+  const Vec3 l = locator_->Position();
   viewItr = {l.x, viewHeight, l.z};
   viewCam = {l.x, kDefaultEye, l.z - kDefaultDistance};
   viewLen = kDefaultDistance;
@@ -106,7 +113,7 @@ void RoomCamera::Enter(const HomeState& state, Node& locator, HomeCharaCtrl& cha
   camPlace = 0;
   if (isView_ && !viewPos.empty()) {
     viewNo = 0;
-    TakeViewPos(characters);
+    TakeViewPos();
   } else if (isView_) {
     camera_->GetNode().SetPosition(viewCam);
     camera_->GetNode().LookAt(viewItr);
@@ -124,9 +131,9 @@ void RoomCamera::PlaceRoomCamera() {
   SetFieldOfView(camRot.at(camNo).z);
 }
 
-void RoomCamera::TakeViewPos(HomeCharaCtrl& characters) {
+void RoomCamera::TakeViewPos() {
   const ViewPos& at = viewPos.at(viewNo);
-  characters.SetViewPos(at.chara);
+  characters_->SetViewPos(at.chara);
   viewCam = at.camera->Position();
   viewItr = at.chara->Position() + Vec3(0, viewHeight, 0);
   Node& eye = camera_->GetNode();
@@ -152,9 +159,9 @@ void RoomCamera::Orbit(float f, float g) {
   eye.LookAt(viewItr);
 }
 
-void RoomCamera::Step(HomeState& state, const HomeFurnitureCtrl& furniture, HomeCharaCtrl& characters) {
+bool RoomCamera::Update() {
   Node& eye = camera_->GetNode();
-  const int place = furniture.GetPlaceId();
+  const int place = furniture_->GetPlaceId();
   if (place != camPlace) {
     camPlace = place;
     const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place);
@@ -166,18 +173,18 @@ void RoomCamera::Step(HomeState& state, const HomeFurnitureCtrl& furniture, Home
     } else {
       PlaceRoomCamera();
     }
-  } else if (state.clickCamera) {
-    state.clickCamera = false;
+  } else if (clickCamera) {
+    clickCamera = false;
     if (!isView_ && camPlace == 0) {
       camNo = (camNo + 1) % Count(camPos);
       PlaceRoomCamera();
     }
   }
-  if (state.viewChg) {
-    state.viewChg = false;
+  if (viewChg) {
+    viewChg = false;
     if (!viewPos.empty()) {
       viewNo = (viewNo + 1) % Count(viewPos);
-      TakeViewPos(characters);
+      TakeViewPos();
       SetFieldOfView(std::clamp(FieldOfView(), viewMin.z, viewMax.z));
     }
   }
@@ -219,4 +226,5 @@ void RoomCamera::Step(HomeState& state, const HomeFurnitureCtrl& furniture, Home
   }
   moveView = Vec2(0);
   pinchView = wheelView = 0;
+  return true;
 }

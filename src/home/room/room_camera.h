@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "engine/scene/node.h"
 
 class FieldCameraScaler;
@@ -16,7 +17,7 @@ namespace gfx {
 class Camera;
 }
 
-class RoomCamera : public Tracked {
+class RoomCamera final : public ScenePart {
  public:
   static constexpr float viewHeight = 0.85F;
 
@@ -27,15 +28,17 @@ class RoomCamera : public Tracked {
     Ref<Node> chara;
   };
 
-  RoomCamera(gfx::Camera& camera, FieldCameraScaler& scaler);
+  // Obeys the state's camera button and the view mode's button of the next position.
+  RoomCamera(HomeState& state, gfx::Camera& camera, FieldCameraScaler& scaler, HomeFurnitureCtrl& furniture,
+             HomeCharaCtrl& characters);
 
   // Reads the positions from the locator once, with the camera's present field of view.
   void Read(Node& locator);
 
   // Puts the camera where a visit begins, and the view character at the first view position.
-  void Enter(const HomeState& state, Node& locator, HomeCharaCtrl& characters);
+  void OnEnableScene() override;
   // The camera step of a frame: focus on furniture, the camera button, the next view position, drag and zoom.
-  void Step(HomeState& state, const HomeFurnitureCtrl& furniture, HomeCharaCtrl& characters);
+  bool Update() override;
 
   // What the touches of a frame asked for: a drag in reference pixels, a pinch and the mouse wheel.
   Vec2 moveView{0};
@@ -49,12 +52,18 @@ class RoomCamera : public Tracked {
 
  private:
   void PlaceRoomCamera();
-  void TakeViewPos(HomeCharaCtrl& characters);
+  void TakeViewPos();
   void SetFieldOfView(float fov);
   void Orbit(float f, float g);
 
+  HomeState& state_;
   Ref<gfx::Camera> camera_;
   Ref<FieldCameraScaler> scaler_;
+  Ref<HomeFurnitureCtrl> furniture_;
+  Ref<HomeCharaCtrl> characters_;
+  // What the buttons asked for since the last camera step.
+  bool clickCamera = false;
+  bool viewChg = false;
   bool isRead_ = false;
   // (pitch, yaw, field of view) for each room position.
   std::vector<Vec3> camPos;

@@ -25,9 +25,13 @@ RoomTouch::RoomTouch(HomeState& state, RoomCamera& camera, HomeStage& stage, Hom
                      HomeFurnitureCtrl& furniture)
     : state_(state), camera_(camera), stage_(stage), characters_(characters), furniture_(furniture) {}
 
-void RoomTouch::Register(Ref<Node> locator) {
+bool RoomTouch::Update() {
+  if (touchView) characters_.SetOpe();
+  return true;
+}
+
+void RoomTouch::Register() {
   using Manager = ORVFW::Touch::Manager;
-  locator_ = std::move(locator);
   Unregister();
   Manager::RegisterStart({this, &RoomTouch::OnTouchStart});
   Manager::RegisterRelease({this, &RoomTouch::OnTouchEnd});

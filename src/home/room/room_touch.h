@@ -2,6 +2,7 @@
 // and taps on the boom box, the lamp switches and the characters.
 #pragma once
 
+#include "core/scene/scene_part.h"
 #include "core/touch/touch_manager.h"
 
 class HomeCharaCtrl;
@@ -10,12 +11,19 @@ class HomeStage;
 class RoomCamera;
 struct HomeState;
 
-class RoomTouch : public Tracked {
+class RoomTouch final : public ScenePart {
  public:
   RoomTouch(HomeState& state, RoomCamera& camera, HomeStage& stage, HomeCharaCtrl& characters,
             HomeFurnitureCtrl& furniture);
 
-  void Register(Ref<Node> locator);
+  // The locator that holds the boom box and the lamp switches.
+  void SetLocator(Ref<Node> locator) { locator_ = std::move(locator); }
+  // Registers the handlers with the touch manager for the visit.
+  void OnEnableScene() override { Register(); }
+  // A held touch counts as the player's doing.
+  bool Update() override;
+  void OnDisableScene() override { Unregister(); }
+  void Register();
   void Unregister();
 
   // A touch that began on the room is held.

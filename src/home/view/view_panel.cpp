@@ -46,7 +46,7 @@ ViewPanel::ViewPanel(HomeState& state, HomeRoom& room, Node& panel, Node& levelL
     : state_(state),
       room_(room),
       panel_(panel),
-      controls_(panel.At<ExAnimator>("Horizontal")),
+      view_(panel),
       levelList_(motions_, levelList),
       uprightList_(motions_, uprightList) {
   BindButtons();
@@ -55,19 +55,19 @@ ViewPanel::ViewPanel(HomeState& state, HomeRoom& room, Node& panel, Node& levelL
 
 void ViewPanel::BindButtons() {
   using Sound = CguiButtonCtrl::SoundType;
-  const auto on = [this](std::string_view path, Sound sound, auto action) {
+  const auto on = [this](CguiButtonCtrl& button, Sound sound, auto action) {
     const auto click = [this, action] {
       if (viewEnd_ || !state_.viewChara || state_.hideView || IsListShown()) return;
       room_.SetOpe();
       action();
     };
-    controls_->GetNode().At<CguiButtonCtrl>(path).AddOnClickListener({this, click}, sound);
+    button.AddOnClickListener({this, click}, sound);
   };
-  on("Btn_Back", Sound::CANCEL, [this] { End(); });
-  on("Btn_Screen", Sound::DEFAULT, [this] { vertView_ = !vertView_; });
-  on("Btn_On", Sound::MENU_SLIDE, [this] { HideControls(); });
-  on("Btn_Position", Sound::DEFAULT, [this] { state_.viewChg = true; });
-  on("Btn_List", Sound::DEFAULT, [this] {
+  on(*view_.back, Sound::CANCEL, [this] { End(); });
+  on(*view_.screen, Sound::DEFAULT, [this] { vertView_ = !vertView_; });
+  on(*view_.hide, Sound::MENU_SLIDE, [this] { HideControls(); });
+  on(*view_.position, Sound::DEFAULT, [this] { state_.onNextViewPos(); });
+  on(*view_.list, Sound::DEFAULT, [this] {
     if (!motions_.contactSituationList.empty()) (vertView_ ? uprightList_ : levelList_).Open();
   });
 }
@@ -79,25 +79,25 @@ void ViewPanel::Setup(Shared<SceneHomeArgs> args) {
   motions_ = state_.viewChara ? TouchMotions::Of(*state_.viewChara) : TouchMotions{};
   panel_->SetActive(static_cast<bool>(state_.viewChara));
   if (!state_.viewChara) return;
-  panel_->At<ui::Image>("Fade").SetAlpha(0);
-  panel_->At<CguiTextCtrl>("Serif/Name/Txt_Name").SetText(state_.viewChara->staticData->GetName());
-  controls_->GetNode().SetActive(true);
-  controls_->ExPauseAnimationLastFrame(ExCguiStatus::END);
+  view_.fade->SetAlpha(0);
+  view_.name->SetText(state_.viewChara->staticData->GetName());
+  view_.controls->GetNode().SetActive(true);
+  view_.controls->ExPauseAnimationLastFrame(ExCguiStatus::END);
   room_.BringForward();
   CanvasManager::SetBgEnable(false);
 }
 
 void ViewPanel::HideControls() {
   state_.hideView = true;
-  controls_->ExPlayAnimation(ExCguiStatus::START, {this, [this] { controls_->GetNode().SetActive(false); }});
+  view_.controls->ExPlayAnimation(ExCguiStatus::START, {this, [this] { view_.controls->GetNode().SetActive(false); }});
 }
 
 void ViewPanel::ShowControls() {
-  if (controls_->GetNode().IsActive()) return;
+  if (view_.controls->GetNode().IsActive()) return;
   state_.hideView = false;
   viewNameTim_ = 0;
-  controls_->GetNode().SetActive(true);
-  controls_->ExPlayAnimation(ExCguiStatus::END);
+  view_.controls->GetNode().SetActive(true);
+  view_.controls->ExPlayAnimation(ExCguiStatus::END);
   SoundManager::Play("prd_se_menu_slide");
 }
 
@@ -106,10 +106,10 @@ void ViewPanel::End() {
   vertView_ = false;
 }
 
-void ViewPanel::Update() {
+bool ViewPanel::Update() {
   if (!state_.viewChara) {
     if (IsPortrait()) DataManager::DmUserInfo().optionData->SetDisplayDirection();
-    return;
+    return true;
   }
   if (!viewEnd_ && platform::Input::Current().WasPressed(platform::Key::Back)) {
     if (state_.hideView) {
@@ -119,12 +119,13 @@ void ViewPanel::Update() {
     }
   }
   if (!state_.hideView) viewNameTim_ += TimeManager::DeltaTime();
-  panel_->At("Serif").SetActive(!state_.hideView && viewNameTim_ < kNameSeconds);
+  view_.serif->SetActive(!state_.hideView && viewNameTim_ < kNameSeconds);
   UpdateOrientation();
   if (viewEnd_ && !IsPortrait() && vertViewChg_ < kLeaveWithinSeconds) {
     const SceneRequest back = WayBack(*args_);
     SceneManager::Instance()->SetNextScene(back.name, back.args);
   }
+  return true;
 }
 
 void ViewPanel::UpdateOrientation() {
@@ -141,5 +142,5 @@ void ViewPanel::UpdateOrientation() {
   } else {
     veil_ = Clamp01(veil_ - kVeilPerSecond * seconds);
   }
-  panel_->At<ui::Image>("Fade").SetAlpha(veil_);
+  view_.fade->SetAlpha(veil_);
 }

@@ -1,14 +1,16 @@
 // ViewPanel: the controls of the view mode, in which one character is shown alone, level or upright.
 #pragma once
 
+#include "core/scene/scene_part.h"
 #include "data/scene_args/scene_home_args.h"
 #include "home/home_state.h"
 #include "home/view/motion_list_window.h"
+#include "home/view/view_panel_view.h"
 
 class ExAnimator;
 class HomeRoom;
 
-class ViewPanel : public Tracked {
+class ViewPanel final : public ScenePart {
  public:
   // Where the view mode leads back to.
   static SceneRequest WayBack(const SceneHomeArgs& args);
@@ -17,7 +19,9 @@ class ViewPanel : public Tracked {
 
   // Shows the panel when the state has a character to view.
   void Setup(Shared<SceneHomeArgs> args);
-  void Update();
+  // Shows the panel when the visit has a character to view.
+  void OnEnableScene() override { Setup(state_.args); }
+  bool Update() override;
 
  private:
   void BindButtons();
@@ -30,7 +34,7 @@ class ViewPanel : public Tracked {
   HomeState& state_;
   HomeRoom& room_;
   Ref<Node> panel_;
-  Ref<ExAnimator> controls_;
+  ViewPanelView view_;
   TouchMotions motions_;
   MotionListWindow levelList_;
   MotionListWindow uprightList_;

@@ -3,16 +3,17 @@
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
-#include "home/notices/home_notices.h"
 #include "mission/login_bonus/gui_campaign.h"
 #include "mission/login_bonus/login_bonus_rules.h"
 #include "mission/login_bonus/sel_login_bonus.h"
 #include "mission/login_bonus/sheet_flags.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/shell/login_bonus_shows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -143,7 +144,7 @@ Routine SelLoginBonus::ExeLoginBonusCampaign(Ref<Node> parentTr, Shared<HomeChec
   std::vector<Entry> campaigns =
       login_bonus::ReceivedCampaigns(*homeCheckResult, DataManager::DmHome().GetMstLoginBonusPresetList());
   if (campaigns.empty()) co_return;
-  HomeNotices::StartNotice();
+  Upcall<HomeNoticeArming>::Get().StartNotice();
   CampaignSheets sheets(std::move(parentTr), std::move(campaigns));
   co_await sheets.Run();
 }

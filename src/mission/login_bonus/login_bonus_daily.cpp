@@ -3,6 +3,7 @@
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
@@ -11,7 +12,6 @@
 #include "engine/base/random.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
-#include "home/notices/home_notices.h"
 #include "mission/login_bonus/gui_login_bonus.h"
 #include "mission/login_bonus/login_bonus_rules.h"
 #include "mission/login_bonus/sel_login_bonus.h"
@@ -19,6 +19,7 @@
 #include "render/chara/face_pack_data.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/shell/login_bonus_shows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -401,7 +402,7 @@ Routine SelLoginBonus::ExeLoginBonusNormal(Ref<Node> parentTr, Shared<HomeCheckR
   std::optional<DailyPlan> plan =
       login_bonus::PlanDailySheet(*homeCheckResult, home.GetMstLoginBonusPresetList(), home.GetMstLoginBonusList());
   if (!plan) co_return;
-  HomeNotices::StartNotice();
+  Upcall<HomeNoticeArming>::Get().StartNotice();
   DailySheet sheet(parentTr, std::move(*plan));
   co_await sheet.Run();
 }

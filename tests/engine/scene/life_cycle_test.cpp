@@ -152,6 +152,38 @@ TEST_F(LifeCycle, DoomedNodesAreSkippedAndGoBeforeTheDrawing) {
   EXPECT_EQ(root.ChildCount(), 0);
 }
 
+// A scene frees its parts as it destroys their nodes, so a doomed component that ran on in the frame would read freed
+// memory.
+TEST_F(LifeCycle, ADoomedComponentNeitherTicksNorStepsItsRoutinesAgain) {
+  struct Case {
+    const char* what;
+    bool wholeNode;
+  };
+  for (const Case& c : {Case{"node", true}, Case{"component", false}}) {
+    Node& root = Node::Create("root");
+    const Ref<Probe> first = Started("a", root);
+    const Ref<Probe> second = Started("b", root);
+    second->StartRoutine(second->Ticking());
+    trace.clear();
+    first->On("update", {first.Get(), [&] {
+                           if (c.wholeNode) {
+                             second->GetNode().Destroy();
+                           } else {
+                             second->Destroy();
+                           }
+                           EXPECT_FALSE(second->StartRoutine(second->Ticking())) << c.what;
+                         }});
+    RunFrames();
+    const std::string frame = Taken();
+    EXPECT_THAT(frame, testing::StartsWith("a.update b.released ")) << c.what;
+    for (const char* hook : {"b.update", "b.routine", "b.animate", "b.late"})
+      EXPECT_THAT(frame, testing::Not(testing::HasSubstr(hook))) << c.what;
+    EXPECT_THAT(frame, testing::HasSubstr("b.disable b.destroy")) << c.what;
+    EXPECT_FALSE(second) << c.what;
+    root.DestroyNow();
+  }
+}
+
 TEST_F(LifeCycle, HooksAndRoutinesMayDestroyTheirOwnTreeAtOnce) {
   for (const char* hook : {"update", "routine", "destroy"}) {
     Node& root = Node::Create("root");

@@ -1,0 +1,87 @@
+// ScenePart: one share of a scene that is too large for one class. The scene holds its parts in a ScenePartList and
+// walks them, in its own order, for each of its hooks; so a scene of a hundred fields stays a list of collaborators.
+#pragma once
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/base/routine_host.h"
+
+class ScenePart : public Tracked {
+ public:
+  ScenePart() = default;
+  ScenePart(const ScenePart&) = delete;
+  ScenePart& operator=(const ScenePart&) = delete;
+  virtual ~ScenePart() = default;
+
+  // The hooks of BaseScene of the same names; the part is made in OnCreateScene, and lives as long as the scene
+  // object. Each ...Wait says whether this part is ready.
+  virtual bool OnCreateSceneWait() { return true; }
+  virtual void OnEnableScene() {}
+  virtual bool OnEnableSceneWait() { return true; }
+  virtual void OnStartSceneFade() {}
+  virtual void OnStartSceneFadeWait() {}
+  virtual void OnStartControl() {}
+  // False ends the frame: the parts after this one do not run in it.
+  virtual bool Update() { return true; }
+  virtual void OnStopControl() {}
+  virtual void OnDisableScene() {}
+  virtual bool OnDisableSceneWait() { return true; }
+
+ protected:
+  // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
+  // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
+  void StartRoutine(Routine routine) { routines_.Add(std::move(routine)); }
+
+ private:
+  friend class ScenePartList;
+
+  RoutineList routines_;
+};
+
+// The parts of one scene in the order of its frame. It holds no part: the scene owns them.
+class ScenePartList {
+ public:
+  ScenePartList() = default;
+  ScenePartList(std::initializer_list<ScenePart*> parts) : parts_(parts) {}
+
+  bool OnCreateSceneWait() const { return All(&ScenePart::OnCreateSceneWait); }
+  void OnEnableScene() const { Each(&ScenePart::OnEnableScene); }
+  // Asks in order, and stops at the first that is not ready.
+  bool OnEnableSceneWait() const { return All(&ScenePart::OnEnableSceneWait); }
+  void OnStartSceneFade() const { Each(&ScenePart::OnStartSceneFade); }
+  void OnStartSceneFadeWait() const {
+    for (ScenePart* part : parts_) {
+      part->routines_.Step();
+      part->OnStartSceneFadeWait();
+    }
+  }
+  void OnStartControl() const { Each(&ScenePart::OnStartControl); }
+  // False when a part has ended the frame.
+  bool Update() const {
+    return std::ranges::all_of(parts_, [](ScenePart* part) {
+      part->routines_.Step();
+      return part->Update();
+    });
+  }
+  void OnStopControl() const { Each(&ScenePart::OnStopControl); }
+  void OnDisableScene() const {
+    for (ScenePart* part : parts_) {
+      part->routines_.Clear();
+      part->OnDisableScene();
+    }
+  }
+  bool OnDisableSceneWait() const { return All(&ScenePart::OnDisableSceneWait); }
+
+ private:
+  void Each(void (ScenePart::*hook)()) const {
+    for (ScenePart* part : parts_) (part->*hook)();
+  }
+  bool All(bool (ScenePart::*hook)()) const {
+    return std::ranges::all_of(parts_, [hook](ScenePart* part) { return (part->*hook)(); });
+  }
+
+  std::vector<ScenePart*> parts_;
+};
