@@ -58,6 +58,9 @@ bool SelMissionProgressCtrl::IsHeldBack() const {
 }
 
 Routine SelMissionProgressCtrl::PopupMission(Shared<UserMissionOne> mission) {
+  // A notice starts in the frame after the one that takes it from the queue: the banner's pace, which its hold in
+  // whole seconds of the server's clock turns into what the player sees.
+  co_await NextFrame();
   if (WantsNotice(*mission)) co_await ShowMission(mission);
   // Notices that a presentation has held back are forgotten rather than shown after it.
   if (IsHeldBack()) ClaerProgress();
