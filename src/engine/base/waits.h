@@ -107,7 +107,7 @@ Task<bool> FinishedBefore(Awaitable wait, Condition giveUp) {
   return detail::FinishedBefore(detail::AsRoutine(std::move(wait)), std::move(giveUp));
 }
 
-// As FinishedBefore, with a limit in seconds of game time, which follows the time scale.
+// As FinishedBefore, with a limit in seconds of game time, which follows the time scale and counts from this call.
 //
 //   if (!co_await WithTimeLimit(kLoadSeconds, chara.SetupFinished())) co_return;
 template <class Awaitable>
