@@ -4,6 +4,8 @@
 #include "core/scene/scene_facts.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
 #include "tests/support/core/recording_shell.h"
@@ -182,6 +184,31 @@ TEST_F(SceneManagerTest, ARebootFromInsideAnyHookEndsTheChangeThere) {
     EXPECT_EQ(entries.at(IndexOf(entries, "no fade") + 1), "SceneDataInitialize.Create") << hook;
     EXPECT_EQ(scenes.CurrentSceneName(), SceneDataInitialize) << hook;
   }
+}
+
+Routine Ticking(SceneJournal* journal) {
+  const ScopeGuard release([journal] { journal->Note("released"); });
+  for (;; co_await NextFrame()) journal->Note("tick");
+}
+
+TEST_F(SceneManagerTest, AScenesRoutineStepsAfterItsUpdateAndDiesWithItsDisableOrAReboot) {
+  Go(SceneHome);
+  journal.after["SceneHome.StartControl"] = Unowned([this] { scenes.CurrentScene()->StartRoutine(Ticking(&journal)); });
+  Go(SceneShop);
+  EXPECT_THAT(Go(SceneHome), testing::IsSupersetOf({"SceneHome.StartControl", "tick", "SceneHome.Update", "tick"}));
+  RunFrames(2);
+  EXPECT_EQ(journal.Take(), (Entries{"SceneHome.Update", "tick", "SceneHome.Update", "tick"}));
+  scenes.SetNextScene(SceneShop);
+  RunFrames();
+  EXPECT_EQ(journal.Take(), Entries{}) << "a changing scene's routines wait";
+  const Entries leaving = Settle();
+  EXPECT_EQ(leaving.at(IndexOf(leaving, "SceneHome.Disable") + 1), "released");
+  EXPECT_THAT(leaving, Not(testing::Contains("tick")));
+
+  Go(SceneHome);
+  scenes.SetSceneReboot();
+  EXPECT_THAT(journal.Take(), testing::Contains("released"));
+  EXPECT_THAT(Settle(), Not(testing::Contains("tick")));
 }
 
 TEST_F(SceneManagerTest, AHookThatThrowsDoesNotStrandThePlayer) {

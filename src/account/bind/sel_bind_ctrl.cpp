@@ -56,7 +56,7 @@ void SelBindCtrl::Init() {
 }
 
 void SelBindCtrl::AbandonBinding() {
-  flow_ = nullptr;
+  flow_.Stop();
   for (const auto& window : GetNode().GetAllInChildren<CguiOpenWindowCtrl>()) window->ForceClose();
 }
 
@@ -65,7 +65,7 @@ void SelBindCtrl::UpdateBindButtonState() {
 }
 
 void SelBindCtrl::OnClickButton(LoginWay loginWay) {
-  if (!flow_) flow_ = Bind(loginWay);
+  if (!flow_) flow_ = StartRoutine(Bind(loginWay));
 }
 
 Routine SelBindCtrl::Bind(LoginWay loginWay) {

@@ -16,8 +16,6 @@ class SelBindCtrl final : public Component {
   void UpdateBindButtonState();
   void OnClickReturnButton() { StartRoutine(Leave()); }
 
-  void Update() override { flow_.Step(); }
-
  private:
   struct Row {
     HX::LoginWay way;
@@ -34,5 +32,5 @@ class SelBindCtrl final : public Component {
   // Covers the buttons while a binding is under way.
   Ref<Node> mask_;
   OutsideSignIn signIn_;
-  Routine flow_;
+  RoutineHandle flow_;
 };

@@ -121,8 +121,8 @@ void SceneTitle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   selTitleCtrl_->Setup({this, &SceneTitle::GotoNextScene});
   selTitleCtrl_->SetEnableTransferButton(AcceptsTransfers());
   appEndObj_->SetActive(false);
-  appEnd_ = nullptr;
-  gotoNextSceneInternal_ = nullptr;
+  appEnd_.Stop();
+  gotoNextSceneInternal_.Stop();
 
   CguiRawImageCtrl::ClearBanner();
   CanvasManager::HdlAdevertiseBannerCtrl().Init();
@@ -130,10 +130,10 @@ void SceneTitle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
 }
 
 void SceneTitle::Update() {
-  if (gotoNextSceneInternal_.Step() || appEnd_.Step()) return;
+  if (gotoNextSceneInternal_ || appEnd_) return;
   if (platform::Input::Current().WasPressed(platform::Key::Back) && CanvasManager::HdlOpenWindowBasic().IsIdle() &&
       IsUncovered()) {
-    appEnd_ = ConfirmAppEnd();
+    appEnd_ = StartRoutine(ConfirmAppEnd());
   }
 }
 
@@ -151,7 +151,7 @@ void SceneTitle::GotoNextScene(bool isReboot) {
   if (isReboot) {
     SceneManager::Instance()->SetSceneReboot();
   } else if (!gotoNextSceneInternal_) {
-    gotoNextSceneInternal_ = GotoNextSceneInternal();
+    gotoNextSceneInternal_ = StartRoutine(GotoNextSceneInternal());
   }
 }
 

@@ -30,6 +30,6 @@ class SceneTitle final : public BaseScene {
   Ref<SelTitleCtrl> selTitleCtrl_;
   Ref<Node> appEndObj_;
   // These two exclude each other.
-  Routine appEnd_;
-  Routine gotoNextSceneInternal_;
+  RoutineHandle appEnd_;
+  RoutineHandle gotoNextSceneInternal_;
 };

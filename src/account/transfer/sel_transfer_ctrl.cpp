@@ -73,7 +73,7 @@ void SelTransferCtrl::Setup(bool isAnime) {
   if (isAnime) guiData_.BaseAnime->ExPlayAnimation(ExCguiStatus::START);
   isDisableAction_ = false;
   // A refused request reloads the scene and never answers the sequence that waits for it.
-  sequence_ = nullptr;
+  sequence_.Stop();
 }
 
 void SelTransferCtrl::OnDestroy() {
@@ -93,7 +93,7 @@ void SelTransferCtrl::OnClickButton(CguiButtonCtrl& button) {
     ORVFW::Common::NativePlugin::Clipboard::SetTextToClipboard(LoginManager::TransferId());
     StartRoutine(Tell("", PrjUtil::MakeMessage("已複製完成")));
   } else if (!sequence_) {
-    sequence_ = RegisterPassword();
+    sequence_ = StartRoutine(RegisterPassword());
   }
 }
 
@@ -126,7 +126,7 @@ Routine SelTransferCtrl::RegisterPassword() {
 void SelTransferCtrl::OnClickReturnButton() {
   if (isDisableAction_ || sequence_) return;
   isDisableAction_ = true;
-  sequence_ = Leave();
+  sequence_ = StartRoutine(Leave());
 }
 
 Routine SelTransferCtrl::Leave() {

@@ -26,7 +26,6 @@ class SelTransferCtrl final : public Component {
   void OnClickReturnButton();
   CguiTextCtrl& InfoMassageTextCtrl() const { return *guiData_.Massage01; }
 
-  void Update() override { sequence_.Step(); }
   void OnDestroy() override;
 
  private:
@@ -52,5 +51,5 @@ class SelTransferCtrl final : public Component {
   GUI guiData_;
   GuiPassWindow guiPassWindow_;
   bool isDisableAction_ = false;
-  Routine sequence_;
+  RoutineHandle sequence_;
 };

@@ -3,6 +3,7 @@
 #include "account/web/web_view_component.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/platform/url.h"
 #include "net/login/login_manager.h"
@@ -37,7 +38,7 @@ void WebViewWindowCtrl::Open(const std::string& url) {
   std::string whole = Resolve(ORVFW::Login::LoginManager::WebViewBaseURL(), url);
   if (!FinishedClose() || !platform::IsWebUrl(whole)) return;
   m_Sequence_ = Sequence::OPEN_START;
-  showing_ = Show(std::move(whole));
+  StartRoutine(showing_, Show(std::move(whole)));
 }
 
 void WebViewWindowCtrl::Close() {
@@ -45,6 +46,12 @@ void WebViewWindowCtrl::Close() {
 }
 
 Routine WebViewWindowCtrl::Show(std::string currentURL) {
+  // Hidden with its canvas, the window is closed, so that it opens again.
+  const ScopeGuard closed([this] {
+    if (WebTarget_) WebTarget_->SetActive(false);
+    if (InBase_) InBase_->SetActive(false);
+    m_Sequence_ = Sequence::INACTIVE;
+  });
   InBase_->SetActive(true);
   SoundManager::Play("prd_se_dialog_disp");
   m_Sequence_ = Sequence::OPEN_WAIT;
@@ -60,6 +67,4 @@ Routine WebViewWindowCtrl::Show(std::string currentURL) {
   WebTarget_->SetActive(false);
   m_Sequence_ = Sequence::CLOSE_WAIT;
   co_await BaseAnim_->PlayToEnd(ExCguiStatus::END);
-  InBase_->SetActive(false);
-  m_Sequence_ = Sequence::INACTIVE;
 }

@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "engine/base/routine.h"
 #include "ui/shell/shared_windows.h"
 
 class ExAnimator;
@@ -27,7 +26,6 @@ class WebViewWindowCtrl : public Component, public SharedWindow {
 
   bool IsWindowOpen() const override { return !FinishedClose(); }
   void DismissWindow() override { Close(); }
-  void Update() override { showing_.Step(); }
 
  private:
   Routine Show(std::string currentURL);
@@ -36,5 +34,5 @@ class WebViewWindowCtrl : public Component, public SharedWindow {
   Ref<WebViewComponent> WebTarget_;
   Ref<ExAnimator> BaseAnim_;
   Sequence m_Sequence_ = Sequence::INACTIVE;
-  Routine showing_;
+  RoutineHandle showing_;
 };

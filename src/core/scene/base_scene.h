@@ -6,6 +6,7 @@
 
 #include "core/scene/scene_name.h"
 #include "engine/base/ref.h"
+#include "engine/base/routine_host.h"
 
 // The hooks are listed in their order. Each ...Wait that answers is asked once a frame until it says true. What a hook
 // throws is reported, and the change goes on.
@@ -41,4 +42,17 @@ class BaseScene : public Tracked {
 
   // After a reboot it may come without OnDisableScene.
   virtual void OnDestroyScene() {}
+
+  // A flow that the scene runs itself, as its Update would: the first step at once, then one step right after each
+  // Update, so only while the scene has control. It dies with the scene's disable, or with the scene. A panel's
+  // controller starts its routines with Component::StartRoutine instead, which its panel's hiding ends.
+  RoutineHandle StartRoutine(Routine routine) { return routines_.Start(std::move(routine)); }
+  // In place of the one that `slot` names, which stops.
+  void StartRoutine(RoutineHandle& slot, Routine routine) { routines_.Start(slot, std::move(routine)); }
+
+ private:
+  friend class SceneManager;
+  friend class SceneChange;
+
+  RoutineList routines_;
 };

@@ -65,6 +65,7 @@ Routine SceneChange::Leave() {
   co_await FadeOut();
   co_await SaveSharedState();
   co_await Call(&BaseScene::OnDisableScene);
+  scene_.baseScene->routines_.Clear();
   co_await Until([this] { return Ask(&BaseScene::OnDisableSceneWait); });
   if (Contains(DisableDestorySceneList, scene_.sceneName)) manager_.DestroyScene(scene_.sceneName);
   shell_.EndMenuBarMove();

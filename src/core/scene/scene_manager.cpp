@@ -40,6 +40,8 @@ void SceneManager::SetNextScene(SceneName nextscene, Shared<SceneArgs> args) {
 
 void SceneManager::SetSceneReboot() {
   changeSceneEnumerator_ = nullptr;
+  // The dropped scene gets no disable; what its flows hold goes now, not when start-up destroys it.
+  if (currentScene_.baseScene) currentScene_.baseScene->routines_.Clear();
   currentScene_ = {};
   Request({SceneName::SceneDataInitialize});
   Upcall<SceneShell>::Get().CloseFade();
@@ -55,6 +57,7 @@ void SceneManager::DestroyScene(SceneName name) {
   const Shared<BaseScene> scene = ValueOr(aliveSceneMap_, name);
   if (!scene) return;
   aliveSceneMap_.erase(name);
+  scene->routines_.Clear();
   Guarded([&] { scene->OnDestroyScene(); }, [name] { return name; });
 }
 
@@ -82,6 +85,9 @@ void SceneManager::RunCurrentScene(void (BaseScene::*hook)()) {
   const SceneData current = currentScene_;
   if (IsSceneChange() || !current.baseScene) return;
   Guarded([&] { (*current.baseScene.*hook)(); }, [&] { return current.sceneName; });
+  if (hook == &BaseScene::Update && !IsSceneChange() && currentScene_.baseScene == current.baseScene) {
+    Guarded([&] { current.baseScene->routines_.Step(); }, [&] { return current.sceneName; });
+  }
 }
 
 void SceneManager::OnPause(bool paused) {

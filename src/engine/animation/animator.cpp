@@ -3,10 +3,22 @@
 #include "engine/animation/pose_mixer.h"
 #include "engine/base/collections.h"
 #include "engine/base/frame_time.h"
+#include "engine/base/waits.h"
 
 namespace anim {
 
 REGISTER_COMPONENT(Animator);
+
+namespace {
+
+Routine UntilStateEnds(Ref<Animator> animator, Ref<ClipState> state) {
+  co_await While([&] {
+    return animator && animator->IsRunning() && state && animator->Current() == state && state->enabled &&
+           !state->IsFinished();
+  });
+}
+
+}  // namespace
 
 Animator::Animator() = default;
 Animator::~Animator() = default;
@@ -50,6 +62,8 @@ void Animator::RemoveState(std::string_view name) {
 }
 
 ClipState& Animator::Play(std::string_view name) { return CrossFade(name, 0); }
+
+Routine Animator::PlayToEnd(std::string name) { return UntilStateEnds(this, Play(name)); }
 
 ClipState& Animator::CrossFade(std::string_view name, float seconds) {
   ClipState& next = State(name);

@@ -47,6 +47,9 @@ class Animator : public Component {
   // The state goes on from its time, which is 0 unless it is playing or was set; the others stop.
   ClipState& Play(std::string_view name);
   ClipState& CrossFade(std::string_view name, float seconds);
+  // co_await animator.PlayToEnd("Open"): plays the state and waits until it has finished, another state has taken its
+  // place, or the animator has been hidden or destroyed. A looping state plays until it is replaced.
+  Routine PlayToEnd(std::string name);
   // Stopping rewinds, and leaves the nodes as they are.
   void Stop();
   void Rewind();

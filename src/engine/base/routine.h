@@ -131,6 +131,7 @@ class [[nodiscard]] Task {
 
  private:
   friend class RoutineHost;
+  friend class RoutineList;
   using Handle = std::coroutine_handle<promise_type>;
 
   struct Nested : std::suspend_always {

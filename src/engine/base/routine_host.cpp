@@ -52,6 +52,11 @@ RoutineHandle RoutineHost::Start(Routine routine) {
   return handle;
 }
 
+void RoutineHost::Start(RoutineHandle& slot, Routine routine) {
+  std::exchange(slot, {}).Stop();
+  slot = Start(std::move(routine));
+}
+
 void RoutineHost::StopAll() {
   for (const RoutineHandle& handle : std::exchange(started_, {})) handle.Stop();
 }
@@ -70,13 +75,30 @@ void RoutineHost::StepEndOfFrame() {
   std::erase_if(Hosted(), [](const auto& hosted) { return !hosted->routine; });
 }
 
-void RoutineList::Add(Routine routine) { routines_->push_back(std::move(routine)); }
+RoutineHandle RoutineList::Add(Routine routine) {
+  RoutineHandle handle(routine.state_);
+  routines_->push_back(std::move(routine));
+  return handle;
+}
+
+RoutineHandle RoutineList::Start(Routine routine) {
+  RoutineHandle handle(routine.state_);
+  // The first step may destroy the list's owner, so the routine is kept alive by this frame until it returns.
+  const auto routines = routines_;
+  if (routine.Step()) routines->push_back(std::move(routine));
+  return handle;
+}
 
 bool RoutineList::Step() {
   const auto routines = routines_;
   for (std::size_t i = 0; i < routines->size(); ++i) (*routines)[i].Step();
   std::erase_if(*routines, [](const Routine& routine) { return !routine; });
   return !routines->empty();
+}
+
+void RoutineList::Start(RoutineHandle& slot, Routine routine) {
+  std::exchange(slot, {}).Stop();
+  slot = Start(std::move(routine));
 }
 
 void RoutineList::Clear() { std::exchange(*routines_, {}); }

@@ -19,6 +19,7 @@ class RoutineHandle {
 
  private:
   friend class RoutineHost;
+  friend class RoutineList;
   explicit RoutineHandle(std::weak_ptr<detail::RoutineState> state) : state_(std::move(state)) {}
 
   std::weak_ptr<detail::RoutineState> state_;
@@ -37,6 +38,9 @@ class RoutineHost {
 
   // Runs the first step at once, so the routine may have ended when this returns.
   RoutineHandle Start(Routine routine);
+  // Stops the routine that `slot` names, when it still runs, and starts this one in its place: a flow that begins
+  // anew replaces the old one.
+  void Start(RoutineHandle& slot, Routine routine);
   void StopAll();
 
   // The frame loop's calls. They step the routines of all hosts in the order in which they were started.
@@ -48,7 +52,8 @@ class RoutineHost {
   std::vector<RoutineHandle> started_;
 };
 
-// Routines that run side by side and that their owner steps together.
+// Routines that run side by side and that their owner steps together, where the owner's hook must step them at a
+// point of its own (the scene manager steps a scene's routines with its Update).
 class RoutineList {
  public:
   RoutineList() = default;
@@ -57,7 +62,10 @@ class RoutineList {
   ~RoutineList() { Clear(); }
 
   // A routine that is added during Step gets its first step in the same call.
-  void Add(Routine routine);
+  RoutineHandle Add(Routine routine);
+  // Runs the first step at once, as RoutineHost::Start does, and keeps the routine only when it goes on.
+  RoutineHandle Start(Routine routine);
+  void Start(RoutineHandle& slot, Routine routine);
   // Steps each routine once, drops those that end, and tells whether any is left.
   bool Step();
   void Clear();

@@ -1,6 +1,7 @@
 // What a routine can co_await, besides another routine.
 #pragma once
 
+#include <concepts>
 #include <coroutine>
 #include <optional>
 #include <utility>
@@ -66,6 +67,55 @@ class [[nodiscard]] EndOfFrame final : public std::suspend_always, detail::Wait 
   bool IsOver() override { return true; }
   bool IsForEndOfFrame() const override { return true; }
 };
+
+namespace detail {
+
+template <class Awaitable>
+Routine AwaitOne(Awaitable wait) {
+  co_await std::move(wait);
+}
+
+template <class Awaitable>
+Routine AsRoutine(Awaitable wait) {
+  if constexpr (std::same_as<Awaitable, Routine>) {
+    return wait;
+  } else {
+    return AwaitOne(std::move(wait));
+  }
+}
+
+template <class Condition>
+Task<bool> FinishedBefore(Routine wait, Condition giveUp) {
+  // The wait is stepped before the condition is tested, so one that is over at once, or in the frame in which the
+  // condition comes true, counts as finished.
+  while (wait.Step()) {
+    if (giveUp()) co_return false;
+    co_await NextFrame();
+  }
+  co_return true;
+}
+
+}  // namespace detail
+
+// Runs the wait (a routine, or anything that a routine can co_await) once a frame until it ends, and tells whether it
+// did end before `giveUp` held; then it is dropped in mid-wait and releases what it holds. It steps the wait itself, so
+// an EndOfFrame inside it counts as the next frame.
+//
+//   if (!co_await FinishedBefore(model.PlayToEnd(spin), [&] { return skipped; })) model.SkipToEnd();
+template <class Awaitable, class Condition>
+Task<bool> FinishedBefore(Awaitable wait, Condition giveUp) {
+  return detail::FinishedBefore(detail::AsRoutine(std::move(wait)), std::move(giveUp));
+}
+
+// As FinishedBefore, with a limit in seconds of game time, which follows the time scale and counts from this call.
+//
+//   if (!co_await WithTimeLimit(kLoadSeconds, chara.SetupFinished())) co_return;
+template <class Awaitable>
+Task<bool> WithTimeLimit(float seconds, Awaitable wait) {
+  return FinishedBefore(std::move(wait), [end = FrameTime::Scaled() + seconds - FrameTime::kTolerance] {
+    return FrameTime::Scaled() >= end;
+  });
+}
 
 // A value that a callback delivers to a waiting routine. The callback may fire after the routine has gone.
 //

@@ -62,6 +62,11 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   return routines_->Start(std::move(routine));
 }
 
+void Component::StartRoutine(RoutineHandle& slot, Routine routine) {
+  std::exchange(slot, {}).Stop();
+  slot = StartRoutine(std::move(routine));
+}
+
 void Component::StopAllRoutines() {
   if (routines_) routines_->StopAll();
 }

@@ -64,6 +64,9 @@ class Component : public SceneObject {
   // Runs the first step at once, and one after the updates of each later frame until the node is hidden. On a hidden
   // node it starts nothing.
   RoutineHandle StartRoutine(Routine routine);
+  // Stops the routine that `slot` names, when it still runs, and starts this one in its place. A flow that a screen
+  // keeps one of at a time (a sale, a sequence of windows) is held so: `StartRoutine(sale_, Sell(item));`.
+  void StartRoutine(RoutineHandle& slot, Routine routine);
   void StopAllRoutines();
 
   // Inside the attach call, or at the node's first activation; also when disabled.

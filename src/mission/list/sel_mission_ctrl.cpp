@@ -58,15 +58,15 @@ void SelMissionCtrl::UpdateDispMissionInfo() {
 
 void SelMissionCtrl::OnClickGetButton(const Shared<UserMissionOne>& mission) {
   if (RequestMissionReward_) return;
-  RequestMissionReward_ = MissionDataUpdate(mission->IsSpecial ? RequestType::Special : RequestType::One,
-                                            missionGuiData_->menu.Shown(), mission);
+  RequestMissionReward_ = StartRoutine(MissionDataUpdate(mission->IsSpecial ? RequestType::Special : RequestType::One,
+                                                         missionGuiData_->menu.Shown(), mission));
 }
 
 void SelMissionCtrl::OnClickAllGetButton() {
   if (RequestMissionReward_) return;
   const Shared<UserMissionGroup> group = missionGuiData_->menu.Shown();
   RequestMissionReward_ =
-      MissionDataUpdate(group->eventId != 0 ? RequestType::Event : RequestType::All, group, nullptr);
+      StartRoutine(MissionDataUpdate(group->eventId != 0 ? RequestType::Event : RequestType::All, group, nullptr));
 }
 
 Routine SelMissionCtrl::MissionDataUpdate(RequestType type, Shared<UserMissionGroup> group,

@@ -14,8 +14,7 @@ class SelMissionCtrl : public Component {
   // On every visit, once the missions have arrived.
   void Setup(const MissionOpenParam* args);
 
-  void Update() override { RequestMissionReward_.Step(); }
-  void OnDisable() override { RequestMissionReward_ = nullptr; }
+  void OnDisable() override { RequestMissionReward_.Stop(); }
 
  private:
   MEMBER_ENUM(RequestType, None, One, All, Event, Special);
@@ -52,5 +51,5 @@ class SelMissionCtrl : public Component {
   std::optional<MissionGUI> missionGuiData_;
   std::optional<GuiMissionSpecialWindow> guiSpecialWindow_;
   // From the tap until its last window has closed. Further claims are ignored meanwhile.
-  Routine RequestMissionReward_;
+  RoutineHandle RequestMissionReward_;
 };

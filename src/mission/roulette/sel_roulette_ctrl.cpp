@@ -64,23 +64,10 @@ std::string ModelPathOf(int charaId) {
   return CharaModelNames::CHARA_MODEL_PATH + CharaModelParam::CreaateByCharaId(charaId, 0, false, false).bodyModelName;
 }
 
-class Flags : public Tracked {
- public:
-  Callback<> Set(bool& flag) {
-    flag = false;
-    return {this, [raised = &flag] { *raised = true; }};
-  }
-
-  bool isRequestSkip = false;
-  bool loadEnd = false;
-  bool charaAnimEnd = false;
-  bool animEnd = false;
+// Counts a tap on the sheet while its prompt shows; the listener falls silent when the run's frame goes.
+struct Taps : Tracked {
+  bool requested = false;
 };
-
-Routine WaitFor(float seconds, bool skippable) {
-  for (float timer = 0; timer < seconds && !(skippable && Current().allSkip); timer += TimeManager::DeltaTime())
-    co_await NextFrame();
-}
 
 }  // namespace
 
@@ -122,7 +109,8 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   } const cleanup;
 
   State& state = Current();
-  Flags flags;
+  const auto skipped = [&state] { return state.allSkip; };
+  Taps taps;
   GuiRoulette gui(*AssetManager::InstantiateAssetData(std::string(GuiRoulette::kTemplate), parentTr));
   gui.baseObj->SetAsFirstSibling();
   state.guiData = gui.baseObj;
@@ -130,9 +118,9 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   gui.Btn_Skip->GetNode().SetActive(false);
   gui.cutInParent->SetActive(false);
   const Ref<Node> touch = gui.Touch;
-  gui.FrontBG->GetNode().GetOrAdd<CguiTouchTrigger>().AddListener({&flags, [f = &flags, touch] {
+  gui.FrontBG->GetNode().GetOrAdd<CguiTouchTrigger>().AddListener({&taps, [t = &taps, touch] {
                                                                      if (touch && touch->IsActive())
-                                                                       f->isRequestSkip = true;
+                                                                       t->requested = true;
                                                                    }});
   gui.FrontBG->SetRawImage(roulette::TextureOr(rouletteData.bgTexturePath, kDefaultBackground, Exists));
   gui.Touch->SetActive(false);
@@ -157,70 +145,61 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   model.postion = kModelPlace;
   model.fieldOfView = kFieldOfView;
   model.SetCameraPosition(kModelCameraAway);
-  model.Setup(modelId, 2, ActKey::INVALID, 0, false, true, flags.Set(flags.loadEnd));
+  model.Setup(modelId, 2, ActKey::INVALID);
   const Ref<RenderTextureChara> charaRef = chara;
   const Ref<RenderTextureChara> modelRef = model;
 
   if (roulette::IsRestart(rouletteData))
     gui.cutInBG->SetRawImage(roulette::TextureOr(rouletteData.texturePath, roulette::DEFAULT_CUTIN_TEX_PATH, Exists));
 
-  float waited = 0;
-  co_await Until([&] { return flags.loadEnd || (waited += TimeManager::DeltaTime()) >= kModelLoadSeconds; });
-  if (!flags.loadEnd) co_return;
+  co_await WithTimeLimit(kModelLoadSeconds, model.SetupFinished());
+  if (!modelRef || !modelRef->FinishedSetup) co_return;
 
   // The leaves cover the sheet, the model turns to face the player, and the leaves go.
   SoundManager::Play("prd_se_login_bonus_leaf");
-  leaves->PlayAnimation(START, {&flags, [f = &flags, leaves, modelRef] {
-                                  if (modelRef) modelRef->SetCameraPosition(kModelCameraNear);
-                                  if (leaves) leaves->PlayAnimation(END, f->Set(f->animEnd));
-                                }});
-  co_await Until([&] { return flags.animEnd; });
+  co_await leaves->Play(START);
+  model.SetCameraPosition(kModelCameraNear);
+  co_await leaves->Play(END);
 
   chara.postion = kCharaShown;
   chara.OnValidate();
   SoundManager::Play("prd_se_roulette_charain");
-  chara.SetAnimation(ActKey::LOGIN_BONUS_ENTRY, false, {&flags, [f = &flags, charaRef] {
-                                                          f->charaAnimEnd = true;
-                                                          if (charaRef)
-                                                            charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-                                                        }});
-  flags.charaAnimEnd = false;
+  Routine entry = chara.PlayToEnd(ActKey::LOGIN_BONUS_ENTRY);
   gui.Touch->SetActive(true);
-  float entry = 0;
-  co_await Until([&] { return flags.charaAnimEnd || (entry += TimeManager::DeltaTime()) >= kEntrySeconds; });
+  co_await WithTimeLimit(kEntrySeconds, std::move(entry));
+  chara.SetAnimation(ActKey::SCENARIO_STAND_BY, true);
 
   const Shared<CharaStaticData> teller = DataManager::DmChara().GetCharaStaticData(rouletteData.assistantCharaId);
   gui.Txt_CharaName->SetText(teller ? teller->GetName() : "");
   gui.Txt_Serif->SetText(rouletteData.startText);
   gui.CharSerif->GetNode().SetActive(!rouletteData.startText.empty());
-  flags.isRequestSkip = false;
-  co_await Until([&] { return flags.isRequestSkip; });
+  taps.requested = false;
+  co_await Until([&] { return taps.requested; });
 
   gui.Touch->SetActive(false);
   gui.Btn_Skip->GetNode().SetActive(true);
   const std::optional<roulette::Spin> spin = roulette::ChooseSpin(rouletteData, GameRandom());
   if (!spin) co_return;
   const audio::Playback spinSe = SoundManager::Play("prd_se_roulette_startstop");
-  model.SetAnimation(roulette::MotionName(spin->key), false, 0, flags.Set(flags.charaAnimEnd));
-  co_await Until([&] { return flags.charaAnimEnd || state.allSkip; });
-  if (state.allSkip) model.SetAnimation(roulette::MotionName(spin->key), false, kMotionEnd, nullptr);
+  const std::string spinMotion = roulette::MotionName(spin->key);
+  if (!co_await FinishedBefore(model.PlayToEnd(spinMotion, 0), skipped))
+    model.SetAnimation(spinMotion, false, kMotionEnd, nullptr);
   spinSe.Stop();
 
   if (roulette::IsRestart(rouletteData)) {
-    flags.charaAnimEnd = false;
     gui.cutInParent->SetActive(true);
     const audio::Playback cutInSe = SoundManager::Play("prd_se_roulette_cutin");
-    co_await WaitFor(kCutInSeconds, true);
+    co_await FinishedBefore(Seconds(kCutInSeconds), skipped);
     const audio::Playback restartSe = SoundManager::Play("prd_se_roulette_startstop2");
-    model.SetAnimation(roulette::MotionName(spin->restartKey), false, 0, flags.Set(flags.charaAnimEnd));
-    co_await WaitFor(kSurpriseAfter, true);
+    const std::string restartMotion = roulette::MotionName(spin->restartKey);
+    Routine restart = model.PlayToEnd(restartMotion, 0);
+    co_await FinishedBefore(Seconds(kSurpriseAfter), skipped);
     chara.SetFacePack(FacePackData::Id2PackData("FACE_WHAT_1_D"));
     chara.SetAnimation(ActKey::SURPRISE, false, Unowned([charaRef] {
                          if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
                        }));
-    co_await Until([&] { return flags.charaAnimEnd || state.allSkip; });
-    if (state.allSkip) {
-      model.SetAnimation(roulette::MotionName(spin->restartKey), false, kMotionEnd, nullptr);
+    if (!co_await FinishedBefore(std::move(restart), skipped)) {
+      model.SetAnimation(restartMotion, false, kMotionEnd, nullptr);
       cutInSe.Stop();
       restartSe.Stop();
     }
@@ -233,18 +212,13 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   gui.Txt_Serif->SetText(rouletteData.endText);
   gui.CharSerif->GetNode().SetActive(!rouletteData.endText.empty());
   chara.SetFacePack(FacePackData::Id2PackData("FACE_GOOD_4_B"));
-  chara.SetAnimation(ActKey::JOY, false, {&flags, [f = &flags, charaRef, touch] {
-                                            f->charaAnimEnd = true;
-                                            if (touch) touch->SetActive(true);
-                                            if (charaRef) charaRef->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-                                          }});
-  flags.charaAnimEnd = false;
-  flags.isRequestSkip = false;
+  Routine joy = chara.PlayToEnd(ActKey::JOY);
+  taps.requested = false;
   // A character without her motions would never let the player go on.
-  float reaction = 0;
-  co_await Until([&] { return flags.charaAnimEnd || (reaction += TimeManager::DeltaTime()) >= kReactionSeconds; });
+  co_await WithTimeLimit(kReactionSeconds, std::move(joy));
   gui.Touch->SetActive(true);
-  co_await Until([&] { return flags.isRequestSkip; });
+  chara.SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+  co_await Until([&] { return taps.requested; });
 }
 
 }  // namespace SelRouletteCtrl

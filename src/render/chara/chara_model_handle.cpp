@@ -116,6 +116,7 @@ void CharaModelHandle::DestoryInternal() {
   const bool heldAssets = !model_->assetModelName.empty();
   initializeRoutine_ = nullptr;
   model_ = std::make_unique<CharaModel>(*this);
+  ++motionSerial_;
   cullingList_.clear();
   materials_.clear();
   headFollowObj = eyeFollowObj = mouthFollowObj = nullptr;

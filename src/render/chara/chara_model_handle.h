@@ -58,6 +58,11 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
                      float crossfadeL = 0, bool turn = false);
   void PlayAnimation(ActKey key, bool loop = false, float speed = 1, float crossfade = 0, float crossfadeL = 0,
                      bool turn = false);
+  // co_await model.PlayToEnd(key): plays the motion once and waits until it has ended, another motion has taken its
+  // place, or the handle has been hidden or destroyed. It waits for the model's load first.
+  Routine PlayToEnd(ActKey key, float speed = 1, float crossfade = 0, float crossfadeL = 0, bool turn = false);
+  // Waits as PlayToEnd does for the motion that is shown or requested now; at once when that one loops.
+  Routine MotionEnded();
   // The local place that the node takes when the request starts; call them after PlayAnimation.
   void SetPosition(Vec3 pos);
   void SetRotation(float rot);
@@ -153,12 +158,15 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
 
  private:
   Routine InitializeInternal();
+  static Routine UntilMotionEnds(Ref<CharaModelHandle> handle, int serial);
   void SetEnv() override;
   void ShowModel();
   void RecenterOnPelvis();
 
   std::unique_ptr<CharaModel> model_;
   Routine initializeRoutine_;
+  // Counts the motions played, so that a wait knows when another has taken the place of its own.
+  int motionSerial_ = 0;
   bool modelActive_ = true;
   bool shadowActive_ = true;
   bool weaponActive_ = true;

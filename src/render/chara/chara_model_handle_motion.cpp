@@ -1,5 +1,6 @@
 // The handle's motions, and its hooks for productions.
 #include "engine/base/numbers.h"
+#include "engine/base/waits.h"
 #include "render/chara/chara_model.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/motion_rules.h"
@@ -25,6 +26,7 @@ void CharaModelHandle::PlayAnimation(const std::string& key, bool loop, float sp
                                      bool turn) {
   const std::string name = initializeParam.isViewer ? key : (initializeParam.longSkirt ? skirt2long : skirt2short)(key);
   model_->motion.Request({name, loop, speed, crossfade, crossfadeL, turn});
+  ++motionSerial_;
 }
 
 void CharaModelHandle::PlayAnimation(ActKey key, bool loop, float speed, float crossfade, float crossfadeL, bool turn) {
@@ -36,6 +38,24 @@ void CharaModelHandle::SetPosition(Vec3 pos) { model_->motion.motionReq.position
 void CharaModelHandle::SetRotation(float rot) { model_->motion.motionReq.rotation = rot; }
 
 bool CharaModelHandle::IsPlaying() const { return model_->motion.IsPlaying(); }
+
+Routine CharaModelHandle::UntilMotionEnds(Ref<CharaModelHandle> handle, int serial) {
+  // Before the load, the request waits and IsPlaying says no.
+  co_await While([&] {
+    return handle && handle->IsRunning() && handle->motionSerial_ == serial &&
+           (!handle->IsFinishInitialize() || handle->IsPlaying());
+  });
+}
+
+Routine CharaModelHandle::PlayToEnd(ActKey key, float speed, float crossfade, float crossfadeL, bool turn) {
+  PlayAnimation(key, false, speed, crossfade, crossfadeL, turn);
+  return UntilMotionEnds(this, motionSerial_);
+}
+
+Routine CharaModelHandle::MotionEnded() {
+  if (IsLoopAnimation()) return nullptr;
+  return UntilMotionEnds(this, motionSerial_);
+}
 
 bool CharaModelHandle::IsCurrentAnimation(const std::string& key) const {
   return NameOneMotion(initializeParam, model_->motion.CurrentName(), key);
@@ -90,6 +110,7 @@ void CharaModelHandle::SetMotionFrame(int frame) { model_->motion.RequestFrame(f
 
 void CharaModelHandle::PlayAnimationByAuth(const std::string& key, float startTime, float speed, bool loop) {
   model_->motion.PlayByAuth(key, startTime, speed, loop);
+  ++motionSerial_;
 }
 
 void CharaModelHandle::SetAnimationTime(float tim) { model_->motion.SetClipTime(tim); }

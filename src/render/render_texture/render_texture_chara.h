@@ -64,6 +64,14 @@ class RenderTextureChara final : public Component {
   void SetAnimation(ActKey key, bool loop, FinishCallback cb);
   void SetAnimation(ActKey key, bool loop, float startTime, FinishCallback cb);
   void SetAnimation(const std::string& key, bool loop, float startTime, FinishCallback cb);
+  // co_await chara.PlayToEnd(key): plays the motion once in place of any finish callback, and waits until it has
+  // ended, another motion has taken its place, or the widget has been hidden or destroyed. Before the set-up has
+  // finished it plays nothing and ends at once.
+  Routine PlayToEnd(ActKey key);
+  // From `startTime` seconds into the motion of that name.
+  Routine PlayToEnd(const std::string& key, float startTime);
+  // Waits until the set-up has finished, or the widget has been hidden or destroyed. Character 0 never finishes one.
+  Routine SetupFinished();
   void StopAnimation();
   void RestartAnimation();
   // Plays it once, ahead of the reactions; with `enableOverwrite`, in place of the first that is playing or queued.

@@ -15,6 +15,10 @@ constexpr float kLowerBodyFade = 0.25F;
 constexpr std::array kEyeColors = {"black", "blue", "red", "white", "green"};
 constexpr auto kOwner = AssetManager::OWNER::CharaModel;
 
+Routine UntilSetUp(Ref<RenderTextureChara> chara) {
+  co_await While([&] { return chara && chara->IsRunning() && !chara->FinishedSetup; });
+}
+
 }  // namespace
 
 RenderTextureChara::ActKey RenderTextureChara::StrBodyMotionId2CharaModionDefineActKey(std::string_view id) {
@@ -45,6 +49,20 @@ void RenderTextureChara::SetAnimation(const std::string& key, bool loop, float s
   charaMH_->PlayAnimationByAuth(key, startTime, 1, loop);
   currentFinishCallback_ = std::move(cb);
 }
+
+Routine RenderTextureChara::PlayToEnd(ActKey key) {
+  if (!isSetupInternal_) return nullptr;
+  SetAnimation(key, false, nullptr);
+  return charaMH_->MotionEnded();
+}
+
+Routine RenderTextureChara::PlayToEnd(const std::string& key, float startTime) {
+  if (!isSetupInternal_) return nullptr;
+  SetAnimation(key, false, startTime, nullptr);
+  return charaMH_->MotionEnded();
+}
+
+Routine RenderTextureChara::SetupFinished() { return UntilSetUp(this); }
 
 void RenderTextureChara::StopAnimation() {
   if (isSetupInternal_) charaMH_->SetAnimationSpeed(0);

@@ -39,7 +39,7 @@ void SceneAdvertise::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
 }
 
 void SceneAdvertise::Update() {
-  if (!sceneAction_.Step()) SceneManager::Instance()->SetNextScene(SceneName::SceneDataInitialize);
+  if (!sceneAction_) SceneManager::Instance()->SetNextScene(SceneName::SceneDataInitialize);
 }
 
 Routine SceneAdvertise::SceneAction() {

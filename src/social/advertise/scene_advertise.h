@@ -12,7 +12,7 @@ class SceneAdvertise final : public BaseScene {
  public:
   void OnCreateScene() override;
   void OnEnableScene(const Shared<SceneArgs>& args) override;
-  void OnStartControl() override { sceneAction_ = SceneAction(); }
+  void OnStartControl() override { sceneAction_ = StartRoutine(SceneAction()); }
   void Update() override;
   void OnDisableScene() override { basePanel_->SetActive(false); }
   void OnDestroyScene() override { basePanel_->Destroy(); }
@@ -30,5 +30,5 @@ class SceneAdvertise final : public BaseScene {
 
   Ref<Node> basePanel_;
   GUI guiData_;
-  Routine sceneAction_;
+  RoutineHandle sceneAction_;
 };

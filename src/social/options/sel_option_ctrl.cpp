@@ -47,7 +47,7 @@ void SelOptionCtrl::Bind(Node& box, const VolumeOption& option) {
 
 void SelOptionCtrl::Setup(std::string voiceSheet) {
   voiceSheet_ = std::move(voiceSheet);
-  currentEnumerator_ = nullptr;
+  currentEnumerator_.Stop();
   cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
   TabGroup_->Setup(0, {this, &SelOptionCtrl::OnSelectTab});
   OnSelectTab(0);
@@ -81,13 +81,15 @@ void SelOptionCtrl::RefreshUI() const {
 }
 
 bool SelOptionCtrl::OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& args) {
-  currentEnumerator_ = RequestUpdateOption({sceneName, args});
+  StartRoutine(currentEnumerator_, RequestUpdateOption({sceneName, args}));
   return true;
 }
 
 Routine SelOptionCtrl::RequestUpdateOption(SceneRequest destination) {
   DataManager::DmUserInfo().RequestActionUpdateUserOption(cloneUserOptionData_);
-  co_await While(DataManager::IsServerRequesting);
+  // The player leaves even when the list was refused: the gate has told of that, and the live options stay as they
+  // were.
+  co_await RequestsAnswered();
   if (destination.name == SceneName::None) {
     destination = {SceneName::SceneOtherMenuTop};
     co_await animation_->PlayToEnd(ExCguiStatus::END);

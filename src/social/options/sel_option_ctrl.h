@@ -16,11 +16,9 @@ class SelOptionCtrl : public Component {
   void Setup(std::string voiceSheet);
   const UserOptionData& GetCustomData() const { return cloneUserOptionData_; }
 
-  // For the menu bar. Both save first, and move on afterwards.
-  void OnClickReturnButton() { currentEnumerator_ = RequestUpdateOption({}); }
+  // For the menu bar. Both save first, and move on afterwards; a second press starts the leaving anew.
+  void OnClickReturnButton() { StartRoutine(currentEnumerator_, RequestUpdateOption({})); }
   bool OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& args);
-
-  void Update() override { currentEnumerator_.Step(); }
 
  private:
   struct Radio {
@@ -51,5 +49,5 @@ class SelOptionCtrl : public Component {
 
   UserOptionData cloneUserOptionData_;
   std::string voiceSheet_;
-  Routine currentEnumerator_;
+  RoutineHandle currentEnumerator_;
 };

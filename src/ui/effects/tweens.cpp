@@ -4,6 +4,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/numbers.h"
+#include "engine/base/waits.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/image.h"
 
@@ -15,6 +16,16 @@ REGISTER_COMPONENT(uGUITweenRotation);
 REGISTER_COMPONENT(uGUITweenScale);
 REGISTER_COMPONENT(uGUITweenTransform);
 
+Routine PropertyTween::PlayToEnd() {
+  Restart();
+  SetEnabled(true);
+  return UntilPassEnds(this, passes_);
+}
+
+Routine PropertyTween::UntilPassEnds(Ref<PropertyTween> tween, int passes) {
+  co_await While([&] { return tween && tween->IsRunning() && tween->passes_ == passes; });
+}
+
 void PropertyTween::Update() {
   // A loop comes round just above 0, which would count as turning back.
   constexpr float kLoopLength = 0.999F;
@@ -23,6 +34,7 @@ void PropertyTween::Update() {
   if (progress <= 0) _ReverceTrigger = true;
   const bool ends = progress >= 1 && _playType == PlayType::_Default && StopsAtEnd();
   if (ends || (progress >= 1 && _playType == PlayType::_PingPong)) _ReverceTrigger = false;
+  if (progress >= 1) ++passes_;
   if (progress >= 1 && _playType == PlayType::_Loop) progress -= kLoopLength;
   Show(progress);
   if (ends) SetEnabled(false);
@@ -66,6 +78,15 @@ void uGUITweenScale::Update() {
 void uGUITweenTransform::TweenPlay() {
   TweenLocalPosGet();
   _play = true;
+}
+
+Routine uGUITweenTransform::PlayToEnd() {
+  TweenPlay();
+  return UntilArrived(this);
+}
+
+Routine uGUITweenTransform::UntilArrived(Ref<uGUITweenTransform> tween) {
+  co_await While([&] { return tween && tween->IsRunning() && tween->_play; });
 }
 
 void uGUITweenTransform::TweenLocalPosGet() {

@@ -13,6 +13,9 @@ class PropertyTween : public Component {
   MEMBER_ENUM(PlayType, _Default, _PingPong, _Loop);
 
   float Progress() const { return progress_; }
+  // co_await tween.PlayToEnd(): plays from the start, and waits until the pass has reached its end, or the tween has
+  // been disabled, hidden or destroyed.
+  Routine PlayToEnd();
   void Update() override;
 
   Curve _AnimationCurve;
@@ -29,7 +32,11 @@ class PropertyTween : public Component {
   void Restart() { progress_ = 0; }
 
  private:
+  static Routine UntilPassEnds(Ref<PropertyTween> tween, int passes);
+
   float progress_ = 0;
+  // Passes that have reached the end.
+  int passes_ = 0;
   bool _ReverceTrigger = false;
 };
 
@@ -103,6 +110,8 @@ class uGUITweenScale : public TweenBetween<Vec3> {
 class uGUITweenTransform : public Component {
  public:
   void TweenPlay();
+  // Plays, and waits until the node has arrived, or the tween has been disabled, hidden or destroyed.
+  Routine PlayToEnd();
   void TweenLocalPosGet();
 
   void OnStart() override { TweenLocalPosGet(); }
@@ -116,6 +125,8 @@ class uGUITweenTransform : public Component {
   FIELDS(_target, _AnimationCurve, _Duration, _play);
 
  private:
+  static Routine UntilArrived(Ref<uGUITweenTransform> tween);
+
   Vec3 _targetPos;
   Vec3 _selfPos;
   float progress_ = 0;

@@ -25,7 +25,7 @@ void DebugIconItemTest::UpdateIcon() {
   for (int index = 0; index < std::min(Count(iconItemList), Count(kSamples)); ++index) {
     iconItemList[index]->Setup(DataManager::DmItem().GetItemStaticBase(kSamples.at(index)));
   }
-  export_ = Export();
+  StartRoutine(Export());
 }
 
 Routine DebugIconItemTest::Export() {

@@ -9,7 +9,6 @@ class DebugIconItemTest : public Component {
  public:
   // Once the master data have been loaded: fills the samples and starts the export, the first time only.
   void UpdateIcon();
-  void Update() override { export_.Step(); }
 
   std::vector<Ref<IconItemCtrl>> iconItemList;
   std::string folder = "../ItemIconImage";
@@ -19,5 +18,4 @@ class DebugIconItemTest : public Component {
   Routine Export();
 
   bool started_ = false;
-  Routine export_;
 };

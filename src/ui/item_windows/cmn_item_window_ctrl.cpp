@@ -92,7 +92,7 @@ void CmnItemWindowCtrl::UpdateSellInfo(int count) {
 }
 
 bool CmnItemWindowCtrl::OnChoice(int index) {
-  if (index == kSellButton) enumSellItem_ = SellItemExecute();
+  if (index == kSellButton) StartRoutine(enumSellItem_, SellItemExecute());
   return true;
 }
 

@@ -17,8 +17,6 @@ class CmnItemWindowCtrl : public Component {
   void Init();
   void OpenBuyInfoWindow(const ItemData& itemData);
 
-  void Update() override { enumSellItem_.Step(); }
-
   // The item screen refreshes its list by this, once the report of a sale opens.
   Callback<> onSold;
 
@@ -66,5 +64,5 @@ class CmnItemWindowCtrl : public Component {
   Vec2 fullSize_;
   int IconItemId_ = 0;
   int inputNum_ = 0;
-  Routine enumSellItem_;
+  RoutineHandle enumSellItem_;
 };

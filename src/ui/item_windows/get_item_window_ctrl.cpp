@@ -12,7 +12,7 @@ GetItemWindowCtrl& CanvasManager::HdlGetItemWindowCtrl() {
 }
 
 void GetItemWindowCtrl::Setup(std::vector<ItemData> list, SetupParam setupParam) {
-  openWindow_ = nullptr;
+  openWindow_.Stop();
   setupParam_ = std::move(setupParam);
   dispItemList_ = std::move(list);
   // There is nothing to show of an id without a record.

@@ -36,13 +36,11 @@ class GetItemWindowCtrl : public Component {
 
   // An empty list is finished at once.
   void Setup(std::vector<ItemData> list, SetupParam setupParam);
-  void Open() { openWindow_ = OpenWindow(); }
+  void Open() { StartRoutine(openWindow_, OpenWindow()); }
   // Fills the window for one item, without opening it.
   void Setup(const Shared<ItemStaticBase>& isb, int num, CguiOpenWindowCtrl::Callback cb, Callback<> finishedCloseCB);
   void DestroyInstItem();
   CguiOpenWindowCtrl& Window() const { return GetNode().Require<CguiOpenWindowCtrl>(); }
-
-  void Update() override { openWindow_.Step(); }
 
  private:
   struct FrameView : View<FrameView> {
@@ -64,6 +62,6 @@ class GetItemWindowCtrl : public Component {
   // How many of their windows have closed.
   int dispItemListCount_ = 0;
   Ref<Node> instItem_;
-  Routine openWindow_;
+  RoutineHandle openWindow_;
   std::optional<FrameView> frame_;
 };

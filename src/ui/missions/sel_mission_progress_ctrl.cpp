@@ -44,12 +44,10 @@ void SelMissionProgressCtrl::PushProgress(const Shared<UserMissionOne>& mission)
 }
 
 void SelMissionProgressCtrl::Update() {
-  if (currentPopupMission_) {
-    if (!currentPopupMission_.Step() && IsHeldBack()) ClaerProgress();
-  } else if (!requestMissionQueue_.empty() && !IsHeldBack()) {
-    currentPopupMission_ = PopupMission(requestMissionQueue_.front());
-    requestMissionQueue_.pop_front();
-  }
+  if (currentPopupMission_ || requestMissionQueue_.empty() || IsHeldBack()) return;
+  const Shared<UserMissionOne> mission = requestMissionQueue_.front();
+  requestMissionQueue_.pop_front();
+  currentPopupMission_ = StartRoutine(PopupMission(mission));
 }
 
 bool SelMissionProgressCtrl::IsHeldBack() const {
@@ -60,7 +58,15 @@ bool SelMissionProgressCtrl::IsHeldBack() const {
 }
 
 Routine SelMissionProgressCtrl::PopupMission(Shared<UserMissionOne> mission) {
-  if (!WantsNotice(*mission)) co_return;
+  // A notice starts in the frame after the one that takes it from the queue: the banner's pace, which its hold in
+  // whole seconds of the server's clock turns into what the player sees.
+  co_await NextFrame();
+  if (WantsNotice(*mission)) co_await ShowMission(mission);
+  // Notices that a presentation has held back are forgotten rather than shown after it.
+  if (IsHeldBack()) ClaerProgress();
+}
+
+Routine SelMissionProgressCtrl::ShowMission(Shared<UserMissionOne> mission) {
   const GUI& gui = *guiData_;
   forceAnimEnd_ = false;
   gui.Txt_Mission->SetText(mission->missionContents);

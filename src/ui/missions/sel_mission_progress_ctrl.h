@@ -46,10 +46,11 @@ class SelMissionProgressCtrl : public Component {
 
   bool IsHeldBack() const;
   Routine PopupMission(Shared<UserMissionOne> mission);
+  Routine ShowMission(Shared<UserMissionOne> mission);
   Routine Play(ExCguiStatus status);
 
   std::optional<GUI> guiData_;
   std::deque<Shared<UserMissionOne>> requestMissionQueue_;
-  Routine currentPopupMission_;
+  RoutineHandle currentPopupMission_;
   bool forceAnimEnd_ = false;
 };

@@ -38,25 +38,21 @@ Task<int> ShowAboveEverything(std::string title, std::string message, CguiOpenWi
 
 void StorageNotice::Ask(Callback<> retry, bool canGoOn) {
   waiting_.push_back({std::move(retry), canGoOn});
-  if (question_) return;
-  question_ = Run();
-  question_.Step();
+  if (!question_) question_ = host_.Start(Run());
 }
 
 void StorageNotice::Update() {
   platform::Preferences& preferences = platform::Preferences::Current();
   if (preferences.UntoldLoss() != Loss::kNone && !lossNotice_) {
-    lossNotice_ = TellLoss(preferences.UntoldLoss() == Loss::kAllButTheKeptKeys);
+    lossNotice_ = host_.Start(TellLoss(preferences.UntoldLoss() == Loss::kAllButTheKeptKeys));
     preferences.MarkLossTold();
   }
-  lossNotice_.Step();
   if (!preferences.SaveFailed()) {
     preferencesTold_ = false;
   } else if (!std::exchange(preferencesTold_, true) && !question_) {
     // A question that is open already says it.
     Ask({this, &StorageNotice::RetryPreferences}, true);
   }
-  question_.Step();
 }
 
 Routine StorageNotice::Run() {

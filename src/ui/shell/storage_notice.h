@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 
 class StorageNotice : public Tracked {
  public:
@@ -30,6 +30,8 @@ class StorageNotice : public Tracked {
 
   std::vector<Request> waiting_;
   bool preferencesTold_ = false;
-  Routine question_;
-  Routine lossNotice_;
+  RoutineHandle question_;
+  RoutineHandle lossNotice_;
+  // Last, so that the questions go before what they read.
+  RoutineHost host_;
 };

@@ -61,10 +61,10 @@ void AdvertiseBannerCtrl::OnTouchBanner(const std::string& link) {
 
 void AdvertiseBannerCtrl::Update() {
   if (animStart_ && !currentPopupMission_ && !guiDataList_.empty()) {
-    currentPopupMission_ = PopupAdvertise(guiDataList_.front());
+    const Ref<Node> popup = guiDataList_.front();
     guiDataList_.pop_front();
+    currentPopupMission_ = StartRoutine(PopupAdvertise(popup));
   }
-  currentPopupMission_.Step();
 }
 
 Routine AdvertiseBannerCtrl::PopupAdvertise(Ref<Node> popup) {

@@ -29,5 +29,5 @@ class AdvertiseBannerCtrl : public Component {
   std::deque<Ref<Node>> guiDataList_;
   bool animStart_ = false;
   bool forceAnimEnd_ = false;
-  Routine currentPopupMission_;
+  RoutineHandle currentPopupMission_;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/base/frame_time.h"
 #include "engine/base/json.h"
+#include "engine/base/waits.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/problems.h"
 
@@ -50,6 +51,33 @@ class AnimatorTest : public WorldTest {
   Node& node = Node::Create("Actor");
   Animator& animator = node.Add<Animator>();
 };
+
+Routine Noting(Routine wait, std::string* log, const Node* node) {
+  co_await std::move(wait);
+  *log += fmt::format("{:.0f} ", node->LocalPosition().x);
+}
+
+TEST_F(AnimatorTest, AwaitingAStateResumesAtItsEndOrWhenItIsReplacedOrHidden) {
+  Add("Move", {.tracks = {Ramp("position.x", {0}, {10})}});
+  Add("Loop", {.loop = true, .tracks = {Ramp("position.x", {0}, {10})}});
+  std::string log;
+  RoutineHost host;
+  host.Start(Noting(animator.PlayToEnd("Move"), &log, &node));
+  RunSeconds(0.9F);
+  EXPECT_EQ(log, "");
+  RunSeconds(0.2F);
+  EXPECT_EQ(log, "10 ");
+
+  host.Start(Noting(animator.PlayToEnd("Loop"), &log, &node));
+  RunSeconds(2.5F);
+  EXPECT_EQ(log, "10 ");
+  const RoutineHandle replaced = host.Start(Noting(animator.PlayToEnd("Move"), &log, &node));
+  RunFrames();
+  EXPECT_EQ(log, "10 5 ");
+  node.SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(replaced);
+}
 
 TEST_F(AnimatorTest, EndsOnTheLastFrameAndThenLetsGo) {
   const ClipState& state = Add("Move", {.tracks = {Ramp("position.x", {0}, {10})}});

@@ -61,6 +61,17 @@ class RoutineTest : public testing::Test {
     log += std::to_string(frames);
   }
 
+  Routine Holding(int frames) {
+    const ScopeGuard guard([this] { log += "released "; });
+    co_await Frames(frames);
+    log += "held ";
+  }
+
+  Routine GivingUp(int frames, const bool* giveUp) {
+    const bool finished = co_await FinishedBefore(Holding(frames), [giveUp] { return *giveUp; });
+    log += finished ? "finished" : "gave up";
+  }
+
   std::string log;
   Routine routine;
 };
@@ -143,6 +154,44 @@ TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("0")));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("after")));
   }
+}
+
+TEST_F(RoutineTest, AWaitThatMayBeAbandonedTellsWhetherItFinished) {
+  struct Case {
+    int frames;
+    int giveUpAtStep;
+    int steps;
+    std::string log;
+  };
+  for (const Case& test : {
+           Case{0, 0, 1, "held released finished"},
+           Case{2, 9, 3, "held released finished"},
+           // The wait is stepped first, so one that ends in the frame of giving up has finished.
+           Case{2, 2, 3, "held released finished"},
+           Case{5, 2, 3, "released gave up"},
+           Case{5, 0, 1, "released gave up"},
+       }) {
+    log.clear();
+    bool giveUp = false;
+    routine = GivingUp(test.frames, &giveUp);
+    int steps = 0;
+    for (; steps < 10; ++steps) {
+      giveUp = steps >= test.giveUpAtStep;
+      if (!routine.Step()) break;
+    }
+    EXPECT_EQ(steps + 1, test.steps) << test.frames << " " << test.giveUpAtStep;
+    EXPECT_EQ(log, test.log) << test.frames << " " << test.giveUpAtStep;
+  }
+}
+
+TEST_F(RoutineTest, DroppingTheOwnerOfAnAbandonableWaitReleasesTheWait) {
+  const bool never = false;
+  routine = GivingUp(5, &never);
+  routine.Step();
+  routine.Step();
+  EXPECT_EQ(log, "");
+  routine = nullptr;
+  EXPECT_EQ(log, "released ");
 }
 
 }  // namespace

@@ -121,6 +121,17 @@ TEST_F(LifeCycle, ARoutineStartedInAnUpdateIsNotSteppedAgainInThatFrame) {
   EXPECT_FALSE(probe.StartRoutine(probe.After(Frames(0), "at once")));
 }
 
+TEST_F(LifeCycle, ARoutineStartedInASlotStopsTheOneThatItNamedFirst) {
+  Probe& probe = Started("a");
+  RoutineHandle slot;
+  probe.StartRoutine(slot, probe.Ticking());
+  probe.StartRoutine(slot, probe.After(Frames(1), "second"));
+  EXPECT_TRUE(slot);
+  RunFrames();
+  EXPECT_EQ(Taken(), "a.routine a.released a.update a.second a.animate a.late ");
+  EXPECT_FALSE(slot);
+}
+
 TEST_F(LifeCycle, WaitsFollowScaledOrRealTime) {
   Probe& probe = Started("a");
   probe.SetEnabled(false);
@@ -138,6 +149,36 @@ TEST_F(LifeCycle, WaitsFollowScaledOrRealTime) {
   RunFrames(1);
   EXPECT_FALSE(real);
   EXPECT_EQ(FrameTime::Delta(), 0);
+}
+
+Routine Limited(float seconds, const bool* over, std::string* verdict) {
+  *verdict = co_await WithTimeLimit(seconds, Until([over] { return *over; })) ? "finished" : "timed out";
+}
+
+TEST_F(LifeCycle, AWaitWithATimeLimitEndsWithItsWaitOrAtTheLimitInScaledTime) {
+  RoutineHost host;
+  bool over = false;
+  std::string verdict;
+  const RoutineHandle early = host.Start(Limited(1, &over, &verdict));
+  RunFrames(10);
+  over = true;
+  RunFrames(1);
+  EXPECT_FALSE(early);
+  EXPECT_EQ(verdict, "finished");
+
+  over = false;
+  FrameTime::SetScale(2);
+  RunFrames(1);
+  const RoutineHandle late = host.Start(Limited(1, &over, &verdict));
+  RunFrames(14);
+  EXPECT_TRUE(late);
+  RunFrames(1);
+  EXPECT_FALSE(late);
+  EXPECT_EQ(verdict, "timed out");
+
+  over = true;
+  host.Start(Limited(0, &over, &verdict));
+  EXPECT_EQ(verdict, "finished");
 }
 
 TEST_F(LifeCycle, DoomedNodesAreSkippedAndGoBeforeTheDrawing) {

@@ -46,6 +46,29 @@ TEST_F(CharaMotions, TheClockEndsLoopsAndStretches) {
   EXPECT_FALSE(model.IsPlaying());
 }
 
+TEST_F(CharaMotions, AnAwaitedMotionEndsAtItsEndWhenReplacedOrWhenHidden) {
+  RoutineHost host;
+  const RoutineHandle run = host.Start(model.PlayToEnd(ActKey::RUN));
+  RunFrames(20);
+  EXPECT_TRUE(run);
+  RunFrames(15);
+  EXPECT_FALSE(run);
+
+  const RoutineHandle replaced = host.Start(model.PlayToEnd(ActKey::RUN));
+  RunFrames(3);
+  model.PlayAnimation(ActKey::STAND_BY, true);
+  EXPECT_TRUE(replaced);
+  RunFrames();
+  EXPECT_FALSE(replaced);
+  EXPECT_FALSE(host.Start(model.MotionEnded())) << "a loop never ends by itself";
+
+  const RoutineHandle hidden = host.Start(model.PlayToEnd(ActKey::RUN));
+  RunFrames(3);
+  model.GetNode().SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(hidden);
+}
+
 TEST_F(CharaMotions, GoesOnAfterItsNodeWasHidden) {
   Play(ActKey::RUN, true);
   model.GetNode().SetActive(false);

@@ -57,6 +57,23 @@ TEST_F(CharaPicture, ReloadsOnlyForAnotherCharacterOrCostume) {
   EXPECT_TRUE(!pelvis && Model().modelName == "ch_0001_b");
 }
 
+TEST_F(CharaPicture, ItsSetUpAndItsMotionsCanBeAwaited) {
+  RoutineHost host;
+  EXPECT_FALSE(host.Start(widget.PlayToEnd(ActKey::RUN))) << "nothing plays before the set-up";
+  widget.Setup(1, 1, ActKey::STAND_BY);
+  const RoutineHandle setup = host.Start(widget.SetupFinished());
+  EXPECT_TRUE(setup);
+  ASSERT_TRUE(RunUntil([&] { return !setup; }));
+  EXPECT_TRUE(widget.FinishedSetup);
+
+  const RoutineHandle run = host.Start(widget.PlayToEnd(ActKey::RUN));
+  RunFrames(20);
+  EXPECT_TRUE(run);
+  EXPECT_TRUE(widget.IsCurrentAnimation(ActKey::RUN));
+  RunFrames(15);
+  EXPECT_FALSE(run);
+}
+
 TEST_F(CharaPicture, LeftAloneItFallsAsleepAndTouchesWakeIt) {
   widget.SetupEnableTouch(1, 0);
   Settle();

@@ -68,4 +68,27 @@ TEST_F(Effects, TweensPingPongLoopOrStay) {
   }
 }
 
+TEST_F(Effects, AnAwaitedTweenResumesAtTheEndOfItsPassWhateverItsPlayType) {
+  using enum PropertyTween::PlayType;
+  RoutineHost host;
+  for (const PropertyTween::PlayType type : {_PingPong, _Loop, _Default}) {
+    auto& tween = node.Add<uGUITweenScale>();
+    tween._From = Vec3(0);
+    tween._To = Vec3(10);
+    tween._playType = type;
+    RunFrames(12);
+    const RoutineHandle pass = host.Start(tween.PlayToEnd());
+    RunFrames(29);
+    EXPECT_TRUE(pass) << EnumName(type);
+    RunFrames(3);
+    EXPECT_FALSE(pass) << EnumName(type);
+    tween.DestroyNow();
+  }
+  auto& tween = node.Add<uGUITweenScale>();
+  const RoutineHandle pass = host.Start(tween.PlayToEnd());
+  tween.SetEnabled(false);
+  RunFrames();
+  EXPECT_FALSE(pass) << "a disabled tween ends its wait";
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ void HelpWindowCtrl::Open() {
 
 void HelpWindowCtrl::OpenOn(int helpId) {
   SetCurrentOpenHelpId(helpId);
-  if (!sequence_) sequence_ = Show();
+  if (!sequence_) sequence_ = StartRoutine(Show());
 }
 
 Routine HelpWindowCtrl::Show() {

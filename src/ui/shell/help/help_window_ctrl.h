@@ -30,8 +30,6 @@ class HelpWindowCtrl : public Component, public SharedWindow {
   void SetCurrentOpenHelpByWildRelease(bool enable) { SetEvent(enable, Panel::kWildRelease, dmEventEventId_); }
   void SetDisplaySpecialPvpHelp(bool isSpecial) { isDispSpecialPvp_ = isSpecial; }
 
-  void Update() override { sequence_.Step(); }
-
  private:
   using Panel = EventHelpWindows::Panel;
 
@@ -56,5 +54,5 @@ class HelpWindowCtrl : public Component, public SharedWindow {
   int dmEventEventId_ = 0;
   bool isDispSpecialPvp_ = false;
   bool closeRequested_ = false;
-  Routine sequence_;
+  RoutineHandle sequence_;
 };

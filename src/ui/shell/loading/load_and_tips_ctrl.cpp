@@ -53,7 +53,7 @@ void LoadAndTipsCtrl::Setup(SetupParam param) {
   if (!IsIdle()) return;
   reqClose_ = reqFinish_ = false;
   setupParam_ = std::move(param);
-  setupInternal_ = SetupAndAction();
+  setupInternal_ = StartRoutine(SetupAndAction());
 }
 
 void LoadAndTipsCtrl::DebugSetup() {
@@ -67,10 +67,7 @@ void LoadAndTipsCtrl::Close(bool isFinish) {
   reqFinish_ = isFinish;
 }
 
-void LoadAndTipsCtrl::Update() {
-  setupInternal_.Step();
-  guiLoad_->SetActive(dispLoadingFlagInternal_ || dispLoadingFlagExternal_);
-}
+void LoadAndTipsCtrl::Update() { guiLoad_->SetActive(dispLoadingFlagInternal_ || dispLoadingFlagExternal_); }
 
 Routine LoadAndTipsCtrl::SetupAndAction() {
   const SetupParam param = setupParam_;

@@ -108,5 +108,5 @@ class LoadAndTipsCtrl : public Component {
   bool reqFinish_ = false;
   bool dispLoadingFlagInternal_ = false;
   bool dispLoadingFlagExternal_ = false;
-  Routine setupInternal_;
+  RoutineHandle setupInternal_;
 };

@@ -128,7 +128,7 @@ void MenuCampaigns::UpdateEventMarks(DateTime now) {
 
 void MenuCampaigns::UpdateGacha(DateTime now) {
   const std::optional<GachaPackList>& listed = DataManager::DmGacha().GetGachaPackDataList();
-  if (!listed && !DataManager::IsServerRequesting()) DataManager::DmGacha().RequestGetGachaList();
+  if (!listed && !fetchingGacha_) fetchingGacha_ = host_.Start(FetchGachaList());
   bool isFree = false;
   if (listed && open_) {
     if (!open_->newGacha)
@@ -144,15 +144,28 @@ void MenuCampaigns::UpdateGacha(DateTime now) {
   Gacha_Campaign_.DispCampaign(isFree ? Messages{"免費招待中！"} : Messages());
 }
 
-void MenuCampaigns::UpdatePicnicBadge(DateTime now) const {
+Routine MenuCampaigns::FetchGachaList() {
+  co_await RequestsAnswered();
+  if (!DataManager::DmGacha().GetGachaPackDataList()) DataManager::DmGacha().RequestGetGachaList();
+  co_await RequestsAnswered();
+}
+
+Routine MenuCampaigns::FetchPicnicBadge() {
+  co_await RequestsAnswered();
+  const DataManagerPicnic& picnic = DataManager::DmPicnic();
+  if (!picnic.IsEnablePicnicData && !picnic.MenuBadgeData) DataManager::DmPicnic().RequestGetMenuBadgeData();
+  co_await RequestsAnswered();
+}
+
+void MenuCampaigns::UpdatePicnicBadge(DateTime now) {
   DataManagerPicnic& picnic = DataManager::DmPicnic();
   bool isOutOfEnergy = false;
   if (picnic.IsEnablePicnicData) {
     isOutOfEnergy = picnic.PicnicDynamicData().EnergyAt(now) <= 0;
   } else if (picnic.MenuBadgeData) {
     isOutOfEnergy = picnic.MenuBadgeData->EnergyAt(now) <= 0;
-  } else if (!DataManager::IsServerRequesting()) {
-    picnic.RequestGetMenuBadgeData();
+  } else if (!fetchingPicnic_) {
+    fetchingPicnic_ = host_.Start(FetchPicnicBadge());
   }
   Picnic_Badge_->SetActive(isOutOfEnergy);
 }

@@ -5,6 +5,7 @@
 
 #include "data/quest/quest_node.h"
 #include "engine/base/collections.h"
+#include "engine/base/routine_host.h"
 #include "ui/shell/menu/campaign_popup.h"
 #include "ui/shell/menu/menu_gui.h"
 
@@ -41,7 +42,10 @@ class MenuCampaigns {
   void UpdatePopups(const Bar& bar, DateTime now);
   void UpdateEventMarks(DateTime now);
   void UpdateGacha(DateTime now);
-  void UpdatePicnicBadge(DateTime now) const;
+  void UpdatePicnicBadge(DateTime now);
+  // The queue takes one command at a time, so each waits until the others have been answered.
+  static Routine FetchGachaList();
+  static Routine FetchPicnicBadge();
 
   CampaignPopup Quest_Campaign_;
   CampaignPopup CharaEdit_Campaign_;
@@ -56,4 +60,8 @@ class MenuCampaigns {
   Ref<Node> TreeHouse_Badge_;
   // While the menu is open.
   std::optional<Snapshot> open_;
+  RoutineHandle fetchingGacha_;
+  RoutineHandle fetchingPicnic_;
+  // Last, so that the fetches go first.
+  RoutineHost host_;
 };

@@ -22,6 +22,7 @@ void MenuModeLock::Reset(bool readPlayer) {
   mark_->GetNode().SetActive(false);
   button_->Require<CguiButtonCtrl>().SetActEnable(true);
   quest_ = nullptr;
+  storing_.Stop();
   state_ = State::kReleased;
   if (!readPlayer) return;
   const auto* release =
@@ -36,14 +37,21 @@ void MenuModeLock::Update(bool isMenuOpen) {
     mark_->GetNode().SetActive(true);
     mark_->Setup({.tagetObject = button_,
                   .text = UnlockText(),
-                  .updateUserFlagDataCallback = {this, [this] { state_ = State::kOpened; }},
+                  .updateUserFlagDataCallback = {this,
+                                                 [this] {
+                                                   state_ = State::kOpened;
+                                                   host_.Start(storing_, StoreRelease());
+                                                 }},
                   .updateConditionCallback = {this, &MenuModeLock::IsQuestCleared}});
-  } else if (state_ == State::kOpened && !DataManager::IsServerRequesting()) {
-    state_ = State::kReleased;
-    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-    flags.ReleaseModeFlag.*flag_ = kSeen;
-    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   }
+}
+
+Routine MenuModeLock::StoreRelease() {
+  co_await RequestsAnswered();
+  state_ = State::kReleased;
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  flags.ReleaseModeFlag.*flag_ = kSeen;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
 }
 
 bool MenuModeLock::IsMarkShown() const { return mark_->IsActive(); }

@@ -3,6 +3,7 @@
 
 #include "data/game_status/user_flag_data.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 
 class MarkLockCtrl;
@@ -27,6 +28,8 @@ class MenuModeLock : public Tracked {
  private:
   enum class State { kReleased, kLocked, kMarkShown, kOpened };
 
+  // Stores that the player has seen it open, once the queue is free.
+  Routine StoreRelease();
   std::string UnlockText() const;
   bool IsQuestCleared() const;
 
@@ -36,4 +39,7 @@ class MenuModeLock : public Tracked {
   Flag flag_;
   Shared<QuestOnePackData> quest_;
   State state_ = State::kReleased;
+  RoutineHandle storing_;
+  // Last, so that the storing goes first.
+  RoutineHost host_;
 };
