@@ -51,7 +51,7 @@ endforeach()
 
 # The fixture RealSandbox starts this program, which reads the packed master tables.
 add_dependencies(fixtures_net quorrel-sandbox content)
-add_dependencies(test-sandbox content)
+add_dependencies(test-sandbox quorrel-sandbox content)
 
 # These use the built-in templates.
 add_dependencies(test-ui content)

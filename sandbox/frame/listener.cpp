@@ -3,9 +3,8 @@
 #include <mutex>
 #include <thread>
 
-#include <httplib.h>
-
 #include "sandbox/frame/faults.h"
+#include "sandbox/frame/guarded_server.h"
 #include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
 
@@ -13,8 +12,6 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// A kept-alive connection occupies a thread, and the client downloads on several at once.
-constexpr std::size_t kThreads = 32;
 constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
 
 // Promises the whole body, but hangs up after `count` bytes of it.
@@ -88,17 +85,9 @@ class Desk {
 }  // namespace
 
 void Listen(Options options, int port) {
-  httplib::Server http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http.set_tcp_nodelay(true);
+  GuardedServer http;
   http.set_payload_max_length(kLongestRequest);
-  // The library's default would let a second sandbox share the port and take half of the requests.
-  http.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-  });
-  const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
-  if (bound < 0) Fail("cannot listen on port {}", port);
+  const int bound = http.Bind(kLoopback, port);
 
   const std::string rootUrl = fmt::format("http://{}:{}/", kLoopback, bound);
   Desk desk(std::move(options), rootUrl);
@@ -116,7 +105,7 @@ void Listen(Options options, int port) {
 
   fmt::print("{}\n", rootUrl);
   std::fflush(stdout);
-  if (!http.listen_after_bind()) Fail("stopped listening on port {}", bound);
+  http.Serve();
 }
 
 }  // namespace sandbox
