@@ -4,7 +4,9 @@
 
 namespace sandbox {
 
-Call::Call(Server& server) : server(server), now(server.Now()), transaction_(server.accounts) {}
+Call::Call(Server& server) : server(server), now(server.Now()), transaction_(server.accounts) {
+  server.master.MoveTo(now);
+}
 
 Account& Call::GetAccount() {
   if (!account_) Fail("this command has not opened an account");
