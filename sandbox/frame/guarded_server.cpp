@@ -7,6 +7,7 @@
 
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
@@ -84,9 +85,20 @@ class GuardedStream : public httplib::Stream {
   }
 
   ssize_t write(const char* ptr, std::size_t size) override {
-    if (!Waits(socket_, POLLOUT, static_cast<int>(milliseconds(kWriteTimeout).count()))) return -1;
+    if (isSpent_ || !Waits(socket_, POLLOUT, static_cast<int>(milliseconds(kWriteTimeout).count()))) return -1;
     return send(socket_, ptr, size, MSG_NOSIGNAL);
   }
+
+  // Sends the bytes as they stand, waits as the ending says, and lets nothing more through: the library's answer
+  // that follows is lost, and the connection ends.
+  void SendSpoiled(std::string_view bytes, GuardedServer::Ending ending) {
+    for (ssize_t sent = 0; !bytes.empty() && sent >= 0; bytes.remove_prefix(static_cast<std::size_t>(sent))) {
+      sent = write(bytes.data(), bytes.size());
+    }
+    if (ending == GuardedServer::Ending::kWhenTheClientHangsUp) AwaitHangUp();
+    isSpent_ = true;
+  }
+  bool IsSpent() const { return isSpent_; }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
@@ -97,6 +109,14 @@ class GuardedStream : public httplib::Stream {
   int ReadTime() const {
     const auto perRead = Clock::now() + kReadTimeout;
     return MillisecondsUntil(isInHeaders_ ? std::min(perRead, headersEnd_) : perRead);
+  }
+
+  // Until the client hangs up or the longest withhold ends. What it sends meanwhile is dropped unread.
+  void AwaitHangUp() const {
+    const auto end = Clock::now() + GuardedServer::kLongestWithhold;
+    for (char ignored[4096]; Clock::now() < end;) {
+      if (Waits(socket_, POLLIN, MillisecondsUntil(end)) && recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
+    }
   }
 
   // Follows the bytes that the library takes, to see where the headers end.
@@ -126,7 +146,11 @@ class GuardedStream : public httplib::Stream {
   bool isInHeaders_ = false;
   // How much of the end of the headers has been seen.
   std::size_t window_ = 0;
+  bool isSpent_ = false;
 };
+
+// The connection whose request the thread's handler serves, for SendSpoiled: a handler is given no stream.
+thread_local GuardedStream* tServed = nullptr;
 
 // A connection whose first headers are still coming.
 struct Waiting {
@@ -214,9 +238,20 @@ void GuardedServer::ServeConnection(int socket, std::string received) {
   for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
     if (!stream.WaitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
     bool isClosed = false;
-    if (!process_request(stream, left == 1, isClosed, nullptr) || isClosed) break;
+    tServed = &stream;
+    const bool isKept = process_request(stream, left == 1, isClosed, nullptr);
+    tServed = nullptr;
+    if (!isKept || isClosed || stream.IsSpent()) break;
   }
   Close(socket);
+}
+
+void GuardedServer::SendSpoiled(std::string_view contentType, std::size_t promised, std::string_view body,
+                                Ending ending) {
+  if (tServed == nullptr) Fail("a spoiled answer is sent only from a handler");
+  tServed->SendSpoiled(fmt::format("HTTP/1.1 200 OK\r\nContent-Type: {}\r\nContent-Length: {}\r\n\r\n{}", contentType,
+                                   promised, body.substr(0, promised)),
+                       ending);
 }
 
 }  // namespace sandbox
