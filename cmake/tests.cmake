@@ -31,9 +31,9 @@ function(quorrel_tests folder last_room)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
-quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB)
+quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
-quorrel_tests(robustness src/engine/base)
+quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE)
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
 
 foreach(room ${QUORREL_ROOMS})
@@ -51,7 +51,7 @@ endforeach()
 
 # The fixture RealSandbox starts this program, which reads the packed master tables.
 add_dependencies(fixtures_net quorrel-sandbox content)
-add_dependencies(test-sandbox content)
+add_dependencies(test-sandbox quorrel-sandbox content)
 
 # These use the built-in templates.
 add_dependencies(test-ui content)

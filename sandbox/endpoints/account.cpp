@@ -20,20 +20,17 @@ constexpr int kFriendIdsEnd = 1'000'000'000;
 
 // A seeded server draws the same ids again after a restart, so each is checked against those in use.
 template <class Draw, class IsHeld>
-auto DrawUnused(const Server& server, Draw draw, IsHeld isHeld) {
+auto DrawUnused(Draw draw, IsHeld isHeld) {
   for (;;) {
     const auto id = draw();
-    if (!server.accounts.FindWhere([&](const Account& account) { return isHeld(account, id); })) return id;
+    if (!isHeld(id)) return id;
   }
 }
 
 std::string NewSecretId(Server& server) {
   return DrawUnused(
-      server, [&] { return server.NewToken(kIdLength); },
-      [](const Account& account, const std::string& id) {
-        const Identity& held = account.identity;
-        return held.account_id == id || held.uuid == id || Contains(held.superseded_uuids, id);
-      });
+      [&] { return server.NewToken(kIdLength); },
+      [&](const std::string& id) { return server.accounts.Find(id) || server.accounts.FindByDevice(id); });
 }
 
 void CheckDevice(Call& call, const std::string& uuid, const std::string& secureId) {
@@ -49,18 +46,18 @@ void OnRegistAccount(Call& call, const RegistAccountRequest&, RegistAccountRespo
   Account& account = call.Open({});
   response.account_id = account.identity.account_id = NewSecretId(server);
   response.uuid = account.identity.uuid = NewSecretId(server);
-  response.transfer_id = account.identity.transfer_id = DrawUnused(
-      server, [&] { return server.NewToken(kTransferIdLength, kTransferIdAlphabet); },
-      [](const Account& other, const std::string& id) { return other.identity.transfer_id == id; });
-  account.holdings.player.friend_id = DrawUnused(
-      server, [&] { return server.random.Range(kLeastFriendId, kFriendIdsEnd); },
-      [](const Account& other, int id) { return other.holdings.player.friend_id == id; });
+  response.transfer_id = account.identity.transfer_id =
+      DrawUnused([&] { return server.NewToken(kTransferIdLength, kTransferIdAlphabet); },
+                 [&](const std::string& id) { return server.accounts.FindByTransferId(id).has_value(); });
+  account.holdings.player.friend_id =
+      DrawUnused([&] { return server.random.Range(kLeastFriendId, kFriendIdsEnd); },
+                 [&](int id) { return server.accounts.FindByFriendId(id).has_value(); });
   SetUpNewPlayer(call, server.options.player);
 }
 SERVE(RegistAccount);
 
 void OnLogin(Call& call, const LoginRequest& request, LoginResponse& response) {
-  const Account* stored = call.server.accounts.Find(request.account);
+  const std::optional<Account> stored = call.server.accounts.Find(request.account);
   if (!stored) RefuseAccount();
   Account& account = call.Open(*stored);
   CheckDevice(call, request.uuid, request.secure_id);
@@ -100,7 +97,7 @@ void OnAccountTransferPasswordRegist(Call& call, const AccountTransferPasswordRe
 }
 SERVE(AccountTransferPasswordRegist);
 
-TRANSFER_RESULT JudgeTransfer(const Account* account, const std::string& passwordDigest) {
+TRANSFER_RESULT JudgeTransfer(const std::optional<Account>& account, const std::string& passwordDigest) {
   if (!account) return TRANSFER_RESULT::TRANSFER_ID_NO_EXIST;
   // Logins through the bind centre use the account's id, also once the player has chosen a password.
   if (passwordDigest == ORVFW::Login::LoginUtil::GetPasswordDigest(account->identity.account_id)) {
@@ -112,8 +109,7 @@ TRANSFER_RESULT JudgeTransfer(const Account* account, const std::string& passwor
 }
 
 void OnAccountTransfer(Call& call, const AccountTransferRequest& request, AccountTransferResponse& response) {
-  const Account* stored = call.server.accounts.FindWhere(
-      [&](const Account& account) { return account.identity.transfer_id == request.transfer_id; });
+  const std::optional<Account> stored = call.server.accounts.FindByTransferId(request.transfer_id);
   const TRANSFER_RESULT result = JudgeTransfer(stored, request.password);
   response.result = ToInt(result);
   if (result != TRANSFER_RESULT::SUCCESS) return;

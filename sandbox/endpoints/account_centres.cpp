@@ -1,6 +1,4 @@
 // The publisher's auth centre, which vouches for the local test identities, its bind centre and its web configuration.
-#include <ranges>
-
 #include "account/AuthSystem/wire/auth_centre.h"
 #include "account/AuthSystem/wire/bind_centre.h"
 #include "engine/base/codecs.h"
@@ -59,13 +57,15 @@ SMSVerifyResponse VerifyCode(Server& server, const SMSVerifyRequest& request) {
   return response;
 }
 
-const Account* FindCaller(const Server& server, const auto& request) {
-  const Account* account = server.accounts.Find(request.Account);
-  return account && account->identity.transfer_id == request.TransferId ? account : nullptr;
+std::optional<Account> FindCaller(Server& server, const auto& request) {
+  std::optional<Account> account = server.accounts.Find(request.Account);
+  if (account && account->identity.transfer_id != request.TransferId) account.reset();
+  return account;
 }
 
 BindOrInheritanceResponse Bind(Server& server, const BindOrInheritanceRequest& request) {
-  const Account* caller = FindCaller(server, request);
+  AccountStore::Transaction transaction(server.accounts);
+  const std::optional<Account> caller = FindCaller(server, request);
   const std::string identity = request.Token.substr(0, request.Token.rfind(':'));
   const auto way = ParseEnum<LoginWay>(identity.substr(0, identity.find(':')));
   if (!caller || !way || request.Token != Sealed(server, "token", identity)) return {BindCenterResult::AuthFail};
@@ -73,20 +73,21 @@ BindOrInheritanceResponse Bind(Server& server, const BindOrInheritanceRequest& r
   const auto answer = [&](BindCenterResult result, const Account& account) -> BindOrInheritanceResponse {
     return {result, account.holdings.player.friend_id, account.identity.account_id, account.identity.transfer_id, *way};
   };
-  const Account* owner = server.accounts.FindWhere(
-      [&](const Account& account) { return Contains(account.identity.bindings | std::views::values, identity); });
-  if (owner) return answer(owner == caller ? BindCenterResult::Success : BindCenterResult::InheritanceSuccess, *owner);
+  if (const std::optional<Account> owner = server.accounts.FindByBinding(identity)) {
+    const bool isCaller = owner->identity.account_id == caller->identity.account_id;
+    return answer(isCaller ? BindCenterResult::Success : BindCenterResult::InheritanceSuccess, *owner);
+  }
 
   Account account = *caller;
   if (!account.identity.bindings.emplace(ToInt(*way), identity).second) {
     return answer(BindCenterResult::ThridPartyAlreadyBind, account);
   }
-  server.accounts.Save(account);
+  transaction.Commit({&account, 1});
   return answer(BindCenterResult::Success, account);
 }
 
 FetchBindingAccountInfoResponse ListBindings(Server& server, const FetchBindingAccountInfoRequest& request) {
-  const Account* caller = FindCaller(server, request);
+  const std::optional<Account> caller = FindCaller(server, request);
   if (!caller) return {BindCenterResult::AuthFail};
   FetchBindingAccountInfoResponse response;
   for (const auto& [way, identity] : caller->identity.bindings) {
@@ -96,11 +97,11 @@ FetchBindingAccountInfoResponse ListBindings(Server& server, const FetchBindingA
 }
 
 UnbindResponse Unbind(Server& server, const UnbindRequest& request) {
-  const Account* caller = FindCaller(server, request);
-  if (!caller) return {BindCenterResult::AuthFail};
-  Account account = *caller;
-  if (!account.identity.bindings.erase(ToInt(request.loginWay))) return {BindCenterResult::NoSuchData};
-  server.accounts.Save(std::move(account));
+  AccountStore::Transaction transaction(server.accounts);
+  std::optional<Account> account = FindCaller(server, request);
+  if (!account) return {BindCenterResult::AuthFail};
+  if (!account->identity.bindings.erase(ToInt(request.loginWay))) return {BindCenterResult::NoSuchData};
+  transaction.Commit({&*account, 1});
   return {BindCenterResult::UnbindSuccess};
 }
 

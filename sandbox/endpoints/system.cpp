@@ -28,9 +28,7 @@ void OnGetUrl(Call& call, const GetUrlRequest&, GetUrlResponse& response) {
 SERVE(GetUrl);
 
 void OnStatusCheck(Call& call, const StatusCheckRequest& request, StatusCheckResponse& response) {
-  const Account* account = call.server.accounts.FindWhere([&](const Account& candidate) {
-    return candidate.identity.uuid == request.uuid || Contains(candidate.identity.superseded_uuids, request.uuid);
-  });
+  const std::optional<Account> account = call.server.accounts.FindByDevice(request.uuid);
   using enum Server::Notice;
   const Server::Notice notice = call.server.notice;
   if (notice == maintenance) {

@@ -4,6 +4,10 @@
 
 namespace sandbox {
 
+Call::Call(Server& server) : server(server), now(server.Now()), transaction_(server.accounts) {
+  server.master.MoveTo(now);
+}
+
 Account& Call::GetAccount() {
   if (!account_) Fail("this command has not opened an account");
   return *account_;
@@ -16,10 +20,21 @@ Account& Call::Open(const Account& account) {
 
 void Call::ReportChanges(Assets& assets) { AddChanges(holdingsBefore_, GetHoldings(), assets); }
 
-void Call::Commit(Exchange exchange) {
-  if (!account_) return;
-  account_->last_exchange = std::move(exchange);
-  server.accounts.Save(*std::exchange(account_, std::nullopt));
+Account* Call::OpenOther(const std::string& accountId) {
+  if (account_ && account_->identity.account_id == accountId) Fail("the caller's account is opened as another's");
+  if (const auto opened = others_.find(accountId); opened != others_.end()) return &opened->second;
+  std::optional<Account> stored = server.accounts.Find(accountId);
+  return stored ? &others_.emplace(accountId, std::move(*stored)).first->second : nullptr;
+}
+
+void Call::Commit(const std::optional<Exchange>& exchange) {
+  // The caller's account comes first, and keeps the exchange.
+  const bool hasCaller = account_.has_value();
+  std::vector<Account> changed;
+  if (hasCaller) changed.push_back(*std::exchange(account_, std::nullopt));
+  for (auto& [id, account] : others_) changed.push_back(std::move(account));
+  others_.clear();
+  transaction_.Commit(changed, exchange && hasCaller ? &*exchange : nullptr);
 }
 
 }  // namespace sandbox

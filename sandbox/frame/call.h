@@ -6,10 +6,12 @@
 //   }
 //   SERVE(ItemSell);
 //
-// The function works on a copy of the account, which is stored only when it returns; Refuse leaves no trace. An
-// `assets` field of the answer is filled with whatever the function changed in the account's holdings.
+// The function works on copies of the accounts that it opens, which are stored together when it returns, in the one
+// transaction that the call is; Refuse, or anything else that it throws, leaves no trace. An `assets` field of the
+// answer is filled with whatever the function changed in the caller's holdings.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -22,25 +24,34 @@ namespace sandbox {
 
 class Call {
  public:
-  explicit Call(Server& server) : server(server), now(server.Now()) {}
+  // Begins the transaction.
+  explicit Call(Server& server);
 
   // The caller's account. A command that travels under the default key has none until its function opens one.
   Account& GetAccount();
   Holdings& GetHoldings() { return GetAccount().holdings; }
+  // Makes a copy of the account the caller's.
   Account& Open(const Account& account);
+  // Another player's account, which the call changes and stores together with the caller's; null when there is
+  // none. Opening one twice gives the same copy.
+  Account* OpenOther(const std::string& accountId);
 
   // Adds what has changed in the holdings since the account was opened.
   void ReportChanges(Assets& assets);
-  // Stores the opened account, if any, with the exchange that a retry would repeat.
-  void Commit(Exchange exchange);
+  // Stores every account that has been opened, with the exchange that a retry would repeat, and ends the call's
+  // transaction: all of it, or nothing when it throws.
+  void Commit(const std::optional<Exchange>& exchange = std::nullopt);
 
   Server& server;
   // Milliseconds since 1970.
   const std::int64_t now;
 
  private:
+  AccountStore::Transaction transaction_;
   std::optional<Account> account_;
   Holdings holdingsBefore_;
+  // By account id; a node stays where it is, so that a reference to one outlives the opening of others.
+  std::map<std::string, Account> others_;
 };
 
 // Takes a request's JSON and gives the answer's.

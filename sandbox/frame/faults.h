@@ -11,7 +11,9 @@
 namespace sandbox {
 
 struct Fault {
-  // The request is applied for `drop` and `truncated` only.
+  // What the client gets: `timeout` headers, then nothing until it hangs up; `drop` the headers of the whole answer,
+  // then a hang-up; `truncated` half of its body too; `http500` a 500; `garbage` a page that is no answer; `error` an
+  // error answer of the type. The request is applied for `drop` and `truncated` only.
   MEMBER_ENUM(Kind, timeout, drop, http500, garbage, truncated, error);
 
   // A command's name with or without ".do", or a file or folder on a download's path, such as "assets".

@@ -34,7 +34,7 @@ std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& me
   std::string key = secrets.defaultKey;
   if (endpoint.key == Key::kAccount) {
     key = FromJson<Request>(*request).account;
-    const Account* account = call.server.accounts.Find(key);
+    const std::optional<Account> account = call.server.accounts.Find(key);
     if (!account) RefuseAccount();
     call.Open(*account);
   }
@@ -49,14 +49,12 @@ std::string Serve(Call& call, std::string_view url, const Message& message) {
   if (command == Commands().end()) throw Refusal{fmt::format("伺服器不支援此功能\n{}", url), ErrorId::kNotServed};
   const std::string request = OpenEnvelope(call, command->second.endpoint, message);
 
-  // Every account is searched, because a registration or a transfer does not name the one it concerns.
-  const Account* retried = call.server.accounts.FindWhere([&](const Account& account) {
-    return account.last_exchange.endpoint == url && account.last_exchange.request == request;
-  });
-  if (retried) return retried->last_exchange.answer;
+  // By the request alone, because a registration or a transfer does not name the account it concerns. The client
+  // sends a retry with the same sequence number, so the same text.
+  if (std::optional<std::string> answer = call.server.accounts.FindAnswer(url, request)) return *answer;
 
-  const std::string answer = command->second.function(call, request);
-  call.Commit({std::string(url), request, answer});
+  std::string answer = command->second.function(call, request);
+  call.Commit(Exchange{std::string(url), request, answer});
   return answer;
 }
 

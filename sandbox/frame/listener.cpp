@@ -1,11 +1,11 @@
 #include "sandbox/frame/listener.h"
 
+#include <algorithm>
 #include <mutex>
-#include <thread>
-
-#include <httplib.h>
+#include <optional>
 
 #include "sandbox/frame/faults.h"
+#include "sandbox/frame/guarded_server.h"
 #include "sandbox/frame/refusal.h"
 #include "sandbox/frame/server.h"
 
@@ -13,19 +13,25 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
-// A kept-alive connection occupies a thread, and the client downloads on several at once.
-constexpr std::size_t kThreads = 32;
 constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
 
+// A spoiled answer, which goes out by hand: see GuardedServer::SendSpoiled.
+struct Spoiled {
+  const char* contentType = Reply::kBytes;
+  std::size_t promised = 0;
+  std::string body;
+  GuardedServer::Ending ending = GuardedServer::Ending::kHangUp;
+};
+
 // Promises the whole body, but hangs up after `count` bytes of it.
-void SendCut(httplib::Response& response, std::string body, std::size_t count) {
-  const std::size_t promised = std::max(body.size(), count + 1);
-  response.set_content_provider(promised, Reply::kBytes,
-                                [body = std::move(body), count](std::size_t, std::size_t, httplib::DataSink& sink) {
-                                  sink.write(body.data(), count);
-                                  return false;
-                                });
+Spoiled CutAfter(Reply reply, std::size_t count) {
+  const std::size_t promised = std::max(reply.body.size(), count + 1);
+  reply.body.resize(std::min(reply.body.size(), count));
+  return {reply.contentType, promised, std::move(reply.body), GuardedServer::Ending::kHangUp};
 }
+
+// Says nothing after the headers until the client gives up.
+Spoiled Withheld() { return {.promised = 1, .ending = GuardedServer::Ending::kWhenTheClientHangsUp}; }
 
 class Desk {
  public:
@@ -35,14 +41,19 @@ class Desk {
     const std::size_t mark = request.target.find('?');
     const Message message{request.method, request.path,
                           mark == std::string::npos ? "" : request.target.substr(mark + 1), std::move(body)};
-    const std::scoped_lock lock(mutex_);
-    if (message.path == "/control/fault") {
-      Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
-    } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
-      Spoil(*fault, message, response);
-    } else {
-      Send(response, server_.Answer(message));
+    std::optional<Spoiled> spoiled;
+    {
+      const std::scoped_lock lock(mutex_);
+      if (message.path == "/control/fault") {
+        Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
+      } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
+        spoiled = Spoil(*fault, message, response);
+      } else {
+        Send(response, server_.Answer(message));
+      }
     }
+    // Without the lock, because a withheld answer keeps its connection until the client gives up.
+    if (spoiled) GuardedServer::SendSpoiled(spoiled->contentType, spoiled->promised, spoiled->body, spoiled->ending);
   }
 
  private:
@@ -51,33 +62,31 @@ class Desk {
     response.set_content(reply.body, reply.contentType);
   }
 
-  void Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
+  // The answer of a kind that the library can send is put in the response; the others are given back.
+  std::optional<Spoiled> Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
     switch (fault.kind) {
       case Fault::Kind::timeout:
-        return Withhold(response);
+        return Withheld();
       case Fault::Kind::drop:
-        return SendCut(response, server_.Answer(message).body, 0);
+        return CutAfter(server_.Answer(message), 0);
       case Fault::Kind::truncated: {
-        const std::string body = server_.Answer(message).body;
-        return SendCut(response, body, body.size() / 2);
+        Reply reply = server_.Answer(message);
+        const std::size_t half = reply.body.size() / 2;
+        return CutAfter(std::move(reply), half);
       }
       case Fault::Kind::http500:
-        return Send(response, {Reply::kServerError});
+        Send(response, {Reply::kServerError});
+        break;
       case Fault::Kind::garbage:
-        return Send(response, {.body = "<html>This is not the answer.</html>"});
+        Send(response, {.body = "<html>This is not the answer.</html>"});
+        break;
       case Fault::Kind::error: {
         const Refusal refusal{"測試用錯誤", ErrorId::kInjected, static_cast<ActionTypeMask>(fault.errorType)};
-        return Send(response, {.body = refusal.Answer(server_.Now())});
+        Send(response, {.body = refusal.Answer(server_.Now())});
+        break;
       }
     }
-  }
-
-  // Says nothing until the client gives up.
-  static void Withhold(httplib::Response& response) {
-    response.set_content_provider(1, Reply::kBytes, [](std::size_t, std::size_t, httplib::DataSink& sink) {
-      while (sink.is_writable()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-      return false;
-    });
+    return std::nullopt;
   }
 
   std::mutex mutex_;
@@ -88,17 +97,9 @@ class Desk {
 }  // namespace
 
 void Listen(Options options, int port) {
-  httplib::Server http;
-  http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
-  http.set_tcp_nodelay(true);
+  GuardedServer http;
   http.set_payload_max_length(kLongestRequest);
-  // The library's default would let a second sandbox share the port and take half of the requests.
-  http.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof(on));
-  });
-  const int bound = port == 0 ? http.bind_to_any_port(kLoopback) : http.bind_to_port(kLoopback, port) ? port : -1;
-  if (bound < 0) Fail("cannot listen on port {}", port);
+  const int bound = http.Bind(kLoopback, port);
 
   const std::string rootUrl = fmt::format("http://{}:{}/", kLoopback, bound);
   Desk desk(std::move(options), rootUrl);
@@ -116,7 +117,7 @@ void Listen(Options options, int port) {
 
   fmt::print("{}\n", rootUrl);
   std::fflush(stdout);
-  if (!http.listen_after_bind()) Fail("stopped listening on port {}", bound);
+  http.Serve();
 }
 
 }  // namespace sandbox

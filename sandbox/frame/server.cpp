@@ -29,7 +29,7 @@ Server::Server(Options options, std::string rootUrl)
     : options(std::move(options)),
       rootUrl(std::move(rootUrl)),
       random(this->options.seed.value_or(UnforeseeableSeed())),
-      accounts(this->options.stateFolder / "accounts"),
+      accounts(this->options.stateFolder),
       master(this->options.contentFolder / "server/mst"),
       serverId(LoadServerId()) {}
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <tuple>
 
 #include "engine/base/date_time.h"
 
@@ -27,16 +28,29 @@ inline std::int64_t StartOfMonth(std::int64_t time) {
   return StartOfDay(time) - (WallClock(time).Day() - 1) * kMillisecondsPerDay;
 }
 
-// Whether a master row's period holds the time, under whichever names the row has it.
+// The start of the next month.
+inline std::int64_t StartOfNextMonth(std::int64_t time) {
+  constexpr int kMoreThanAMonth = 32;
+  return StartOfMonth(StartOfMonth(time) + kMoreThanAMonth * kMillisecondsPerDay);
+}
+
+// A master row's first and last moment, under whichever names the row has them.
+template <class Row>
+auto PeriodOf(Row& row) {
+  if constexpr (requires { row.seasonStartDatetime; }) {
+    return std::tie(row.seasonStartDatetime, row.seasonEndDatetime);
+  } else if constexpr (requires { row.startDatetime; }) {
+    return std::tie(row.startDatetime, row.endDatetime);
+  } else {
+    return std::tie(row.startTime, row.endTime);
+  }
+}
+
+// Whether a master row's period holds the time.
 template <class Row>
 bool IsOpen(const Row& row, std::int64_t time) {
-  if constexpr (requires { row.seasonStartDatetime; }) {
-    return row.seasonStartDatetime <= time && time <= row.seasonEndDatetime;
-  } else if constexpr (requires { row.startDatetime; }) {
-    return row.startDatetime <= time && time <= row.endDatetime;
-  } else {
-    return row.startTime <= time && time <= row.endTime;
-  }
+  const auto [start, end] = PeriodOf(row);
+  return start <= time && time <= end;
 }
 
 }  // namespace sandbox

@@ -106,14 +106,6 @@ struct PicnicState {
   RECORD(charas, energy);
 };
 
-// The last successful call, kept so that its retry is answered without being applied again.
-struct Exchange {
-  std::string endpoint;
-  std::string request;
-  std::string answer;
-  RECORD(endpoint, request, answer);
-};
-
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -125,8 +117,7 @@ struct Account {
   ShopState shop;
   GachaState gacha;
   PicnicState picnic;
-  Exchange last_exchange;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, last_exchange);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic);
 };
 
 }  // namespace sandbox

@@ -1,41 +1,164 @@
 #include "sandbox/state/account_store.h"
 
+#include "engine/base/codecs.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 
 namespace sandbox {
+namespace {
 
-AccountStore::AccountStore(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::filesystem::create_directories(folder_);
-  for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder_)) {
+// The ids that requests look accounts up by are columns taken from the document, so that they cannot disagree with
+// it. Friend ids and transfer ids are what players give one another, and name one account each.
+constexpr Sql kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts (
+  account_id TEXT PRIMARY KEY NOT NULL,
+  document TEXT NOT NULL,
+  friend_id INTEGER GENERATED ALWAYS AS (json_extract(document, '$.holdings.player.friend_id')) VIRTUAL,
+  transfer_id TEXT GENERATED ALWAYS AS (json_extract(document, '$.identity.transfer_id')) VIRTUAL,
+  uuid TEXT GENERATED ALWAYS AS (json_extract(document, '$.identity.uuid')) VIRTUAL
+) STRICT;
+CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_friend_id ON accounts (friend_id) WHERE friend_id <> 0;
+CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_transfer_id ON accounts (transfer_id) WHERE transfer_id <> '';
+CREATE INDEX IF NOT EXISTS accounts_by_uuid ON accounts (uuid);
+CREATE TABLE IF NOT EXISTS exchanges (
+  account_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts ON DELETE CASCADE,
+  request_digest TEXT NOT NULL,
+  endpoint TEXT NOT NULL,
+  request TEXT NOT NULL,
+  answer TEXT NOT NULL
+) STRICT;
+CREATE INDEX IF NOT EXISTS exchanges_by_request ON exchanges (request_digest);
+)";
+
+// An account as an older sandbox kept it in a file of its own, with its last exchange inside.
+struct AccountFile : Account {
+  Exchange last_exchange;
+  DERIVED_RECORD(Account, last_exchange);
+};
+
+std::filesystem::path DatabaseIn(const std::filesystem::path& stateFolder) {
+  std::filesystem::create_directories(stateFolder);
+  return stateFolder / AccountStore::kFileName;
+}
+
+std::string DigestOf(std::string_view endpoint, std::string_view request) {
+  return Md5Hex(fmt::format("{}\n{}", endpoint, request));
+}
+
+void PutExchange(Database& database, const std::string& accountId, const Exchange& exchange) {
+  database
+      .Prepare(R"(INSERT INTO exchanges (account_id, request_digest, endpoint, request, answer)
+                  VALUES (?1, ?2, ?3, ?4, ?5)
+                  ON CONFLICT (account_id) DO UPDATE SET request_digest = ?2, endpoint = ?3, request = ?4, answer = ?5)")
+      .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.endpoint, exchange.request,
+            exchange.answer)
+      .Run();
+}
+
+}  // namespace
+
+AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(DatabaseIn(stateFolder)) {
+  database_.Execute(kSchema);
+  const std::filesystem::path folder = stateFolder / kFolderName;
+  if (std::filesystem::is_directory(folder)) CarryOver(folder);
+}
+
+void AccountStore::CarryOver(const std::filesystem::path& folder) {
+  std::vector<AccountFile> files;
+  for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {
     if (file.extension() != ".json") continue;
     try {
-      auto account = FromJson<Account>(ReadFile(file).value_or(""));
-      const std::string id = account.identity.account_id;
-      accounts_[id] = std::move(account);
+      files.push_back(FromJson<AccountFile>(ReadFile(file).value_or("")));
     } catch (const Error& failure) {
       Fail("{} is damaged: {}", file.string(), failure.what());
     }
   }
-}
-
-const Account* AccountStore::Find(const std::string& accountId) const {
-  const auto found = accounts_.find(accountId);
-  return found == accounts_.end() ? nullptr : &found->second;
-}
-
-const Account* AccountStore::FindWhere(const std::function<bool(const Account&)>& test) const {
-  for (const auto& [id, account] : accounts_) {
-    if (test(account)) return &account;
+  Database::Transaction transaction(database_);
+  for (const AccountFile& file : files) {
+    // An account that is there already was carried over by a start that ended before the rename, and may have
+    // changed since.
+    Statement insert = database_.Prepare(
+        "INSERT INTO accounts (account_id, document) VALUES (?1, ?2) ON CONFLICT (account_id) DO NOTHING "
+        "RETURNING account_id");
+    const bool isNew = insert.Bind(file.identity.account_id, ToJson(static_cast<const Account&>(file))).Step();
+    if (isNew && !file.last_exchange.endpoint.empty()) {
+      PutExchange(database_, file.identity.account_id, file.last_exchange);
+    }
   }
-  return nullptr;
+  transaction.Commit();
+
+  std::filesystem::path aside = folder.parent_path() / kCarriedOverName;
+  for (int number = 2; std::filesystem::exists(aside); ++number) {
+    aside = folder.parent_path() / fmt::format("{}.{}", kCarriedOverName, number);
+  }
+  std::filesystem::rename(folder, aside);
+  LogLine(fmt::format("sandbox: carried {} accounts over from {} into {}", files.size(), folder.string(), kFileName));
 }
 
-void AccountStore::Save(Account account) {
-  const std::string id = account.identity.account_id;
-  // Named by the public id, since the account id is a secret and file names turn up in messages.
-  WriteFile(folder_ / fmt::format("{}.json", account.holdings.player.friend_id), ToJson(account), {.ownerOnly = true});
-  accounts_[id] = std::move(account);
+std::optional<Account> AccountStore::FindOne(Statement& find) {
+  if (!find.Step()) return std::nullopt;
+  return FromJson<Account>(find.Text(0));
+}
+
+std::optional<Account> AccountStore::Find(std::string_view accountId) const {
+  Statement find = database_.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
+  return FindOne(find.Bind(accountId));
+}
+
+std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
+  Statement find = database_.Prepare("SELECT document FROM accounts WHERE friend_id = ?1 AND friend_id <> 0");
+  return FindOne(find.Bind(friendId));
+}
+
+std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
+  Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
+  return FindOne(find.Bind(transferId));
+}
+
+std::optional<Account> AccountStore::FindByDevice(std::string_view uuid) const {
+  // The device that an account is on now comes first, should one have been moved away from it and then back.
+  Statement find = database_.Prepare(R"(
+      SELECT document FROM accounts WHERE uuid = ?1
+      UNION ALL
+      SELECT document FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.superseded_uuids') WHERE value = ?1)
+      LIMIT 1)");
+  return FindOne(find.Bind(uuid));
+}
+
+std::optional<Account> AccountStore::FindByBinding(std::string_view identity) const {
+  Statement find = database_.Prepare(R"(
+      SELECT document FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.identity.bindings') WHERE value = ?1)
+        ORDER BY account_id LIMIT 1)");
+  return FindOne(find.Bind(identity));
+}
+
+std::optional<std::string> AccountStore::FindAnswer(std::string_view endpoint, std::string_view request) const {
+  Statement find = database_.Prepare(
+      "SELECT answer FROM exchanges WHERE request_digest = ?1 AND endpoint = ?2 AND request = ?3 LIMIT 1");
+  find.Bind(DigestOf(endpoint, request), endpoint, request);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::Put(const Account& account) {
+  database_
+      .Prepare(
+          "INSERT INTO accounts (account_id, document) VALUES (?1, ?2) "
+          "ON CONFLICT (account_id) DO UPDATE SET document = ?2")
+      .Bind(account.identity.account_id, ToJson(account))
+      .Run();
+}
+
+void AccountStore::Transaction::Commit(std::span<const Account> accounts, const Exchange* exchange) {
+  for (const Account& account : accounts) {
+    if (account.identity.account_id.empty()) Fail("an account without an id cannot be stored");
+    store_.Put(account);
+  }
+  if (exchange && !accounts.empty()) PutExchange(store_.database_, accounts.front().identity.account_id, *exchange);
+  transaction_.Commit();
 }
 
 }  // namespace sandbox

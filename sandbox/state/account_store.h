@@ -1,29 +1,77 @@
-// AccountStore: the accounts of a state folder, one file each.
+// AccountStore: every account of a state folder, in one database that each request changes whole or not at all.
+//
+// An account is one row that holds its `Account` as JSON. A request reads and writes in one transaction:
+//
+//   AccountStore::Transaction transaction(store);
+//   std::optional<Account> caller = store.Find(accountId);
+//   ...
+//   transaction.Commit({*caller, *followed}, &exchange);
+//
+// State that lies between players gets tables of its own, written by the same Commit.
 #pragma once
 
 #include <filesystem>
-#include <functional>
-#include <map>
+#include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "sandbox/state/account.h"
+#include "sandbox/state/database.h"
 
 namespace sandbox {
 
+// A request that has been answered, and its answer, which a retry of the very same request gets again.
+struct Exchange {
+  std::string endpoint;
+  // As JSON, with the client's sequence number: a retry sends the same text.
+  std::string request;
+  std::string answer;
+  RECORD(endpoint, request, answer);
+};
+
 class AccountStore {
  public:
-  // Throws for a file that cannot be read, so that no account is ever overwritten by a new one.
-  explicit AccountStore(std::filesystem::path folder);
+  // The database's name in the state folder.
+  static constexpr std::string_view kFileName = "accounts.db";
+  // An older sandbox's folder of account files, which is carried over into the database and then renamed aside.
+  static constexpr std::string_view kFolderName = "accounts";
+  static constexpr std::string_view kCarriedOverName = "accounts.carried-over";
 
-  // Null when there is none.
-  const Account* Find(const std::string& accountId) const;
-  const Account* FindWhere(const std::function<bool(const Account&)>& test) const;
-  // Writes the file first: when that throws, the account stays as it was.
-  void Save(Account account);
+  // Throws for a database or a carried-over file that cannot be read, so that no account is ever overwritten.
+  explicit AccountStore(const std::filesystem::path& stateFolder);
+
+  // Nothing when there is none.
+  std::optional<Account> Find(std::string_view accountId) const;
+  std::optional<Account> FindByFriendId(int friendId) const;
+  std::optional<Account> FindByTransferId(std::string_view transferId) const;
+  // The account on that device, or the one that has been moved away from it.
+  std::optional<Account> FindByDevice(std::string_view uuid) const;
+  // The account that an outside identity is bound to.
+  std::optional<Account> FindByBinding(std::string_view identity) const;
+  // The answer that a retry of this request gets, when it has been answered.
+  std::optional<std::string> FindAnswer(std::string_view endpoint, std::string_view request) const;
+
+  // One request's work. Only one is open at a time.
+  class Transaction {
+   public:
+    explicit Transaction(AccountStore& store) : store_(store), transaction_(store.database_) {}
+
+    // Stores every account that the request has changed, and the exchange that a retry would repeat, which the
+    // first account keeps in place of its last one. All of it is stored, or none when this throws.
+    void Commit(std::span<const Account> accounts, const Exchange* exchange = nullptr);
+
+   private:
+    AccountStore& store_;
+    Database::Transaction transaction_;
+  };
 
  private:
-  std::filesystem::path folder_;
-  std::map<std::string, Account> accounts_;
+  static std::optional<Account> FindOne(Statement& find);
+  void Put(const Account& account);
+  void CarryOver(const std::filesystem::path& folder);
+
+  Database database_;
 };
 
 }  // namespace sandbox

@@ -2,6 +2,7 @@
 
 #include "engine/base/codecs.h"
 #include "engine/base/files.h"
+#include "sandbox/rules/renewed_periods.h"
 
 namespace sandbox {
 
@@ -13,12 +14,25 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
   return units_.at(type);
 }
 
+void MasterData::MoveTo(std::int64_t now) {
+  if (now >= calendarTime_ && now < renewal_) return;
+  calendarTime_ = now;
+  renewal_ = NextRenewal(now);
+  for (const MstType type : EnumValues<MstType>()) {
+    if (!HasRenewedPeriods(type)) continue;
+    json_.erase(type);
+    rows_.erase(type);
+    units_.erase(type);
+  }
+}
+
 const std::string& MasterData::Json(MstType type) {
   if (!json_.contains(type)) {
     const std::filesystem::path file = folder_ / (EnumName(type) + ".json");
     auto text = ReadFile(file);
     if (!text) Fail("cannot read {}: has the content been packed?", file.string());
-    json_[type] = std::move(*text);
+    std::optional<std::string> renewed = RenewPeriods(type, *text, calendarTime_);
+    json_[type] = std::move(renewed ? *renewed : *text);
   }
   return json_.at(type);
 }

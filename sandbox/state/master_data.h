@@ -16,7 +16,8 @@
 
 namespace sandbox {
 
-// A table is read at its first use and then stays as it is, so its rows can be kept. A missing file throws.
+// A table is read at its first use and then stays as it is within a call, so its rows can be kept there; the tables
+// whose periods the calendar renews are read again when the calendar moves on. A missing file throws.
 class MasterData {
  public:
   struct Unit {
@@ -53,6 +54,9 @@ class MasterData {
 
   const Unit& UnitOf(MstType type);
 
+  // Renews the periods on the calendar, when `now` has left those that the tables hold. Call it as a call begins.
+  void MoveTo(std::int64_t now);
+
  private:
   const std::string& Json(MstType type);
 
@@ -60,6 +64,9 @@ class MasterData {
   std::map<MstType, std::string> json_;
   std::map<MstType, std::any> rows_;
   std::map<MstType, Unit> units_;
+  // The time that the renewed periods are laid out for, and when they end.
+  std::int64_t calendarTime_ = 0;
+  std::int64_t renewal_ = 0;
 };
 
 }  // namespace sandbox

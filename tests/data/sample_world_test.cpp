@@ -23,6 +23,8 @@
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/clock.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "engine/platform/http.h"
 #include "net/login/login_manager.h"
@@ -36,34 +38,54 @@ bool IsItem(int id) { return static_cast<bool>(DataManager::DmItem().GetItemStat
 
 // The end of 2089 on the server's clock, in milliseconds since 1970: later than any test or journey runs.
 constexpr std::int64_t kFarFuture = 3'786'825'600'000;
-// A login campaign tells its period only while its end lies less than ten years ahead, so the welcome campaign ends
-// at the end of 2035: no sooner than its December.
+// A login campaign tells its period only while its end lies less than ten years ahead, so the welcome campaign's own
+// end is the end of 2035: no sooner than its December.
 constexpr std::int64_t kWelcomeCampaignEnd = 2'080'080'000'000;
 
-// Calls `check(name, value)` for each field of each row of the table.
+// Calls `check(name, value)` for each field of the row.
 template <class Row, class Check>
-void ForEachField(const MstManager& mst, Check check) {
+void ForEachField(Row row, Check check) {
+  const Value record = Value::Of(row);
+  for (const FieldInfo& field : record.Fields()) check(ToLower(field.name), record.Field(field));
+}
+
+bool EndsAPeriod(const std::string& name, const Value& value) {
+  return value.template Is<std::int64_t>() && HasText(name, "end") && !HasText(name, "endtype");
+}
+
+// Every field of the served table that is named like an item id holds one, or none; and every time that ends a
+// period lies after the sandbox's present, since a row without an end ended in 1970 and one that has ended shows
+// nothing. The sandbox's calendar may end a period within the week or the month.
+template <class Row>
+void ExpectKnownItemsAndOpenPeriods(const MstManager& mst, std::int64_t now, const Row&) {
   for (const auto& held : mst.GetMst<Row>()) {
-    Row row = *held;
-    const Value record = Value::Of(row);
-    for (const FieldInfo& field : record.Fields()) check(ToLower(field.name), record.Field(field));
+    ForEachField(*held, [now](const std::string& name, const Value& value) {
+      const std::string where = EnumName(Row::kType) + " " + name;
+      if (HasText(name, "itemid") && name != "compitemid") {
+        const int id = value.template As<int>();
+        EXPECT_TRUE(id <= 0 || IsItem(id)) << where << " " << id;
+      } else if (EndsAPeriod(name, value)) {
+        EXPECT_GT(value.template As<std::int64_t>(), now) << where;
+      }
+    });
   }
 }
 
-// Every field of the table that is named like an item id holds one, or none; and every time that ends a period lies
-// far ahead, since a row without an end ended in 1970.
+// Every time that ends a period in the packed table lies far ahead, so that no period of the sample world ends
+// whenever the tests run, and the sandbox's calendar renews it for ever.
 template <class Row>
-void ExpectKnownItemsAndLastingPeriods(const MstManager& mst, const Row&) {
-  ForEachField<Row>(mst, [](const std::string& name, const Value& value) {
-    const std::string where = EnumName(Row::kType) + " " + name;
-    if (HasText(name, "itemid") && name != "compitemid") {
-      const int id = value.template As<int>();
-      EXPECT_TRUE(id <= 0 || IsItem(id)) << where << " " << id;
-    } else if (value.template Is<std::int64_t>() && HasText(name, "end") && !HasText(name, "endtype")) {
+void ExpectLastingPeriods(const std::filesystem::path& packed, const Row&) {
+  const std::filesystem::path file = packed / (EnumName(Row::kType) + ".json");
+  const std::optional<std::string> text = ReadFile(file);
+  ASSERT_TRUE(text) << file;
+  for (const Row& row : FromJson<std::vector<Row>>(*text)) {
+    ForEachField(row, [](const std::string& name, const Value& value) {
+      if (!EndsAPeriod(name, value)) return;
       const bool toldCampaign = Row::kType == MstType::BONUS_PRESET_DATA && name == "enddatetime";
-      EXPECT_GE(value.template As<std::int64_t>(), toldCampaign ? kWelcomeCampaignEnd : kFarFuture) << where;
-    }
-  });
+      EXPECT_GE(value.template As<std::int64_t>(), toldCampaign ? kWelcomeCampaignEnd : kFarFuture)
+          << EnumName(Row::kType) << " " << name;
+    });
+  }
 }
 
 void ExpectEffective(const Shared<CharaStaticAction>& action) {
@@ -86,7 +108,10 @@ void ExpectEffective(const Shared<CharaStaticAbility>& ability) {
 
 TEST_F(SampleWorld, HasNoLooseEnds) {
   ASSERT_NO_FATAL_FAILURE(Enter());
-  std::apply([this](const auto&... rows) { (ExpectKnownItemsAndLastingPeriods(mst, rows), ...); }, MstRecords{});
+  const std::int64_t now = TimeInDays(0);
+  std::apply([&](const auto&... rows) { (ExpectKnownItemsAndOpenPeriods(mst, now, rows), ...); }, MstRecords{});
+  const std::filesystem::path packed = ProgramFolder() / "content/server/mst";
+  std::apply([&](const auto&... rows) { (ExpectLastingPeriods(packed, rows), ...); }, MstRecords{});
   for (const int id :
        {1,     3,     4,     6,     7,     21,    22,    29,    197,   222,   223,   322,   2001,  7001,  14001,
         17101, 30001, 30002, 30100, 30101, 30102, 30103, 30104, 30119, 30130, 30133, 30790, 80001, 100003}) {

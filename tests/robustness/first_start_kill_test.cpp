@@ -13,6 +13,7 @@
 #include "engine/base/numbers.h"
 #include "engine/base/record.h"
 #include "engine/base/text.h"
+#include "sandbox/state/account_store.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -35,15 +36,6 @@ constexpr std::string_view kFirstStart = "include {}/tests/journeys/to-game.step
 struct StoredPreferences {
   std::map<std::string, std::string> texts;
   RECORD(texts);
-};
-
-struct StoredIdentity {
-  std::string account_id;
-  RECORD(account_id);
-};
-struct StoredAccount {
-  StoredIdentity identity;
-  RECORD(identity);
 };
 
 // A quorrel-drive on the folders of one device and its server.
@@ -126,12 +118,14 @@ class FirstStartKillTest : public testing::Test {
         if (key.starts_with(kAccountKey) && !value.empty()) stored.clientAccount = value;
       }
     }
-    std::error_code missing;
-    for (const fs::path& file : fs::directory_iterator(Device() / "server/accounts", missing)) {
-      if (file.extension() != ".json") continue;
-      // A damaged file fails the test here, and would keep the sandbox from starting.
-      stored.serverAccounts.insert(FromJson<StoredAccount>(ReadFile(file).value_or("")).identity.account_id);
-    }
+    // The sandbox makes the file, and then its tables. A damaged database fails the test here, and would keep the
+    // sandbox from starting.
+    const fs::path database = Device() / "server" / sandbox::AccountStore::kFileName;
+    if (!fs::exists(database)) return stored;
+    const sandbox::Database accounts(database, sandbox::Database::Access::kReadOnly);
+    if (!accounts.HasTable("accounts")) return stored;
+    sandbox::Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
+    while (ids.Step()) stored.serverAccounts.insert(ids.Text(0));
     return stored;
   }
 

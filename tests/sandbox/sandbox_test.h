@@ -21,7 +21,7 @@ class SandboxTest : public testing::Test {
 
   // Registers an account, in whose name every later command is sent.
   void Register() { me = Send<RegistAccountDescriptor>(); }
-  const Account& Stored() const { return *server->accounts.Find(me.account_id); }
+  Account Stored() const { return server->accounts.Find(me.account_id).value(); }
   std::string SecureId() const {
     return ORVFW::Login::LoginUtil::GetLoginSecureID(me.account_id, options.secrets.loginSalt);
   }
@@ -34,7 +34,7 @@ class SandboxTest : public testing::Test {
     work(call);
     Assets assets;
     call.ReportChanges(assets);
-    call.Commit({});
+    call.Commit();
     return assets;
   }
 

@@ -1,0 +1,102 @@
+// Database: one SQLite file, with statements whose values are always bound and never written into the SQL.
+//
+//   Database database(folder / "accounts.db");
+//   Statement find = database.Prepare("SELECT document FROM accounts WHERE account_id = ?1");
+//   find.Bind(accountId);
+//   if (find.Step()) return find.Text(0);
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace sandbox {
+
+// SQL that is part of the program. Only a literal converts to it, so that no outside text can change what SQL does.
+class Sql {
+ public:
+  // NOLINTNEXTLINE(google-explicit-constructor): a literal stands where a Sql is wanted.
+  consteval Sql(const char* text) : text_(text) {}
+  const char* Text() const { return text_; }
+
+ private:
+  const char* text_;
+};
+
+class Statement {
+ public:
+  Statement(sqlite3* database, Sql sql);
+  Statement(const Statement&) = delete;
+  Statement& operator=(const Statement&) = delete;
+  ~Statement();
+
+  // Binds the values to ?1, ?2 and so on, in order.
+  template <class... Values>
+  Statement& Bind(const Values&... values) {
+    int index = 0;
+    (BindAt(++index, values), ...);
+    return *this;
+  }
+
+  // True while it gives a row. Throws for an error, which names the statement.
+  bool Step();
+  // Steps to the end.
+  void Run();
+
+  std::string Text(int column) const;
+  std::int64_t Integer(int column) const;
+
+ private:
+  void BindAt(int index, std::string_view text);
+  void BindAt(int index, std::int64_t number);
+  void BindAt(int index, int number) { BindAt(index, std::int64_t{number}); }
+  void BindAt(int index, const std::string& text) { BindAt(index, std::string_view(text)); }
+  void BindAt(int index, const char* text) { BindAt(index, std::string_view(text)); }
+
+  sqlite3* database_;
+  sqlite3_stmt* statement_ = nullptr;
+  Sql sql_;
+};
+
+class Database {
+ public:
+  // A reader beside the sandbox, such as a test or a tool, neither makes the file nor writes it.
+  enum class Access { kReadWrite, kReadOnly };
+
+  // Opens the file, or makes it readable by its owner alone. Throws for a file that is not a database.
+  explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite);
+  Database(const Database&) = delete;
+  Database& operator=(const Database&) = delete;
+  ~Database();
+
+  Statement Prepare(Sql sql) const { return {database_, sql}; }
+  bool HasTable(std::string_view name) const;
+  // Runs statements that take no values, such as a schema.
+  void Execute(Sql sql);
+
+  // Everything between its start and Commit takes effect at once, or not at all: it rolls back unless committed.
+  class Transaction {
+   public:
+    // Takes the write lock at once, so that what the transaction reads cannot change before it writes.
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    void Commit();
+
+   private:
+    Database* database_;
+    bool isOpen_ = true;
+  };
+
+ private:
+  sqlite3* database_ = nullptr;
+  std::filesystem::path file_;
+};
+
+}  // namespace sandbox

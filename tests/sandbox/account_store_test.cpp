@@ -1,0 +1,202 @@
+// The accounts' database: each request is stored whole or not at all, a retry is answered again, and the account
+// files of an older sandbox are carried over.
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+// A command of these tests alone: it marks the caller's account and another one, and can fail on the way.
+struct MarkBothRequest : Request {
+  std::string other;
+  int mark = 0;
+  // Throws after both accounts have been changed.
+  int fail_midway = 0;
+  // Gives the other account the caller's friend id, which the database refuses as it stores the second account.
+  int clash = 0;
+  REQUEST_RECORD(other, mark, fail_midway, clash);
+};
+
+struct MarkBothDescriptor {
+  using Request = MarkBothRequest;
+  using Response = Protocol::Response;
+  static constexpr ORVFW::Http::Endpoint kEndpoint{.url = "TestMarkBoth.do"};
+};
+
+void OnMarkBoth(Call& call, const MarkBothRequest& request, Response&) {
+  Account* other = call.OpenOther(request.other);
+  Require(other != nullptr, "沒有這位玩家");
+  call.GetAccount().profile.options.push_back(request.mark);
+  other->profile.options.push_back(request.mark);
+  if (request.clash) other->holdings.player.friend_id = call.GetAccount().holdings.player.friend_id;
+  if (request.fail_midway) throw std::runtime_error("the handler fails after its changes");
+}
+[[maybe_unused]] const bool kIsServed =
+    AddCommand(MarkBothDescriptor::kEndpoint, &RunHandler<MarkBothDescriptor, &OnMarkBoth>);
+
+class AccountStoreTest : public SandboxTest {
+ protected:
+  AccountStoreTest() {
+    Register();
+    other_ = me;
+    Register();
+  }
+
+  std::vector<int> MarksOf(const std::string& accountId) const {
+    return server->accounts.Find(accountId).value().profile.options;
+  }
+  std::vector<int> MyMarks() const { return MarksOf(me.account_id); }
+  std::vector<int> OtherMarks() const { return MarksOf(other_.account_id); }
+
+  Message MarkBoth(int mark, MarkBothRequest request = {}) {
+    request.other = other_.account_id;
+    request.mark = mark;
+    return Compose<MarkBothDescriptor>(request);
+  }
+
+  RegistAccountResponse other_;
+};
+
+TEST_F(AccountStoreTest, TwoAccountsChangedInOneRequestAreStoredTogether) {
+  const std::vector<int> before = MyMarks();
+  EXPECT_FALSE(Deliver(MarkBoth(7)).IsError());
+  EXPECT_EQ(MyMarks().back(), 7);
+  EXPECT_EQ(OtherMarks().back(), 7);
+
+  // The caller's account is written first; the other's fails, and takes the caller's with it.
+  EXPECT_TRUE(Deliver(MarkBoth(8, {.clash = 1})).IsError());
+  EXPECT_EQ(MyMarks().back(), 7);
+  EXPECT_EQ(OtherMarks().back(), 7);
+  EXPECT_EQ(MyMarks().size(), before.size() + 1);
+}
+
+TEST_F(AccountStoreTest, AHandlerThatThrowsMidwayLeavesNothing) {
+  const std::string mine = ToJson(Stored());
+  const std::string others = ToJson(server->accounts.Find(other_.account_id).value());
+  const Message message = MarkBoth(9, {.fail_midway = 1});
+  EXPECT_EQ(Deliver(message).error_code->id, ToInt(ErrorId::kServerFault));
+  EXPECT_EQ(ToJson(Stored()), mine);
+  EXPECT_EQ(ToJson(server->accounts.Find(other_.account_id).value()), others);
+}
+
+TEST_F(AccountStoreTest, ARetriedRequestGetsTheSameAnswerAndChangesNothingTwice) {
+  const std::size_t marks = MyMarks().size();
+  const Message first = MarkBoth(3);
+  const std::string answer = server->Answer(first).body;
+  for (const bool restarts : {false, true}) {
+    if (restarts) Restart();
+    EXPECT_EQ(server->Answer(first).body, answer) << restarts;
+    EXPECT_EQ(MyMarks().size(), marks + 1) << restarts;
+    EXPECT_EQ(OtherMarks().size(), marks + 1) << restarts;
+  }
+}
+
+TEST_F(AccountStoreTest, FindsAnAccountByEachOfItsIds) {
+  const Account stored = Stored();
+  const Identity& identity = stored.identity;
+  const auto idOf = [](const std::optional<Account>& account) {
+    return account ? account->identity.account_id : std::string("none");
+  };
+  AccountStore& accounts = server->accounts;
+  EXPECT_EQ(idOf(accounts.Find(me.account_id)), me.account_id);
+  EXPECT_EQ(idOf(accounts.FindByFriendId(stored.holdings.player.friend_id)), me.account_id);
+  EXPECT_EQ(idOf(accounts.FindByTransferId(identity.transfer_id)), me.account_id);
+  EXPECT_EQ(idOf(accounts.FindByDevice(identity.uuid)), me.account_id);
+  for (const std::string& nothing : {std::string(), std::string("' OR 1=1 --"), other_.uuid + "x"}) {
+    EXPECT_EQ(idOf(accounts.Find(nothing)), "none") << nothing;
+    EXPECT_EQ(idOf(accounts.FindByTransferId(nothing)), "none") << nothing;
+    EXPECT_EQ(idOf(accounts.FindByDevice(nothing)), "none") << nothing;
+    EXPECT_EQ(idOf(accounts.FindByBinding(nothing)), "none") << nothing;
+  }
+  EXPECT_EQ(idOf(accounts.FindByFriendId(0)), "none");
+
+  // A device that the account has moved away from still finds it; a binding finds its account.
+  Account moved = stored;
+  moved.identity.superseded_uuids.push_back("old-device");
+  moved.identity.bindings[3] = "3:6c6f63616c";
+  AccountStore::Transaction(accounts).Commit({&moved, 1});
+  EXPECT_EQ(idOf(accounts.FindByDevice("old-device")), me.account_id);
+  EXPECT_EQ(idOf(accounts.FindByBinding("3:6c6f63616c")), me.account_id);
+  EXPECT_EQ(idOf(accounts.FindByDevice(other_.uuid)), other_.account_id);
+}
+
+// An older sandbox kept each account in a file named by its friend id, with the last exchange inside.
+void WriteAccountFile(const std::filesystem::path& folder, const Account& account, const Exchange& exchange) {
+  std::string json = ToJson(account);
+  json.pop_back();
+  json += R"(,"last_exchange":)" + ToJson(exchange) + "}";
+  WriteFile(folder / fmt::format("{}.json", account.holdings.player.friend_id), json);
+}
+
+TEST_F(AccountStoreTest, ACarriedOverFolderKeepsItsAccountsAndTheirLastAnswers) {
+  const Account mine = Stored();
+  const Account others = server->accounts.Find(other_.account_id).value();
+  const TemporaryFolder older;
+  const Exchange exchange{"OptionGet.do", R"({"_tm_":5})", R"({"server_time":1})"};
+  WriteAccountFile(older / "accounts", mine, exchange);
+  WriteAccountFile(older / "accounts", others, {});
+  WriteFile(older / "accounts/notes.txt", "not an account");
+
+  options.stateFolder = older.Path();
+  Restart();
+  EXPECT_EQ(ToJson(Stored()), ToJson(mine));
+  EXPECT_EQ(ToJson(server->accounts.Find(other_.account_id).value()), ToJson(others));
+  EXPECT_EQ(server->accounts.FindAnswer(exchange.endpoint, exchange.request), exchange.answer);
+  EXPECT_FALSE(std::filesystem::exists(older / "accounts"));
+  EXPECT_TRUE(std::filesystem::exists(older / "accounts.carried-over" / "notes.txt"));
+
+  // A start that was cut short after the carrying over and before the renaming carries nothing over again: the
+  // database has changed since and stays as it is.
+  EXPECT_FALSE(Deliver(MarkBoth(77)).IsError());
+  const std::string changed = ToJson(Stored());
+  std::filesystem::copy(older / "accounts.carried-over", older / "accounts");
+  Restart();
+  EXPECT_EQ(ToJson(Stored()), changed);
+  EXPECT_TRUE(std::filesystem::exists(older / "accounts.carried-over.2"));
+}
+
+TEST_F(AccountStoreTest, ADamagedDatabaseStopsTheStart) {
+  const TemporaryFolder damaged;
+  WriteFile(damaged / AccountStore::kFileName, std::string(4096, 'x'));
+  options.stateFolder = damaged.Path();
+  EXPECT_THROW(Restart(), Error);
+}
+
+TEST_F(AccountStoreTest, TheDatabaseIsReadableByItsOwnerAlone) {
+  const auto permissions = std::filesystem::status(state / AccountStore::kFileName).permissions();
+  EXPECT_EQ(permissions & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
+            std::filesystem::perms::none);
+}
+
+// A sandbox that is killed at any moment leaves each request whole or absent: both accounts carry every mark, or
+// neither does.
+TEST_F(AccountStoreTest, AKillInTheMiddleOfRequestsLeavesEachWholeOrAbsent) {
+  using std::chrono::milliseconds;
+  const milliseconds kRunTimes[] = {milliseconds(20), milliseconds(45), milliseconds(80)};
+  int mark = 100;
+  for (const auto runTime : kRunTimes) {
+    server.reset();
+    const pid_t child = fork();
+    if (child == 0) {
+      Restart();
+      for (;;) server->Answer(MarkBoth(++mark));
+    }
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(runTime);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    Restart();
+    EXPECT_EQ(MyMarks(), OtherMarks()) << runTime.count();
+    mark += 1000;
+  }
+  EXPECT_GT(MyMarks().size(), 3U);
+}
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,230 @@
+// The sandbox's socket, in a process of its own: clients that trickle their headers do not hold up the others, and an
+// answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "engine/base/numbers.h"
+#include "sandbox/process.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+// More than the sandbox has threads.
+constexpr int kTricklers = 40;
+constexpr auto kTrickle = milliseconds(400);
+// What a request on loopback takes at most, in the slowest build.
+constexpr auto kPrompt = std::chrono::seconds(2);
+// Longer than any deadline that the sandbox gives a request's headers.
+constexpr auto kLongestWait = std::chrono::seconds(20);
+constexpr std::string_view kRequest = "GET /webconfig/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+// How a fault names kRequest.
+constexpr std::string_view kRequested = "index.json";
+// The sandbox ends a kept-alive connection after so many requests, the last one with a `Connection: close`.
+constexpr int kKeptAliveRequests = 5;
+// As long as a withheld answer is watched: shorter than the sandbox withholds it.
+constexpr auto kWatched = std::chrono::seconds(1);
+
+// What came of an answer.
+struct Answer {
+  std::string head;
+  std::string body;
+  std::optional<std::size_t> promised;
+  // The sandbox hung up.
+  bool hasEnded = false;
+
+  bool IsWhole() const { return promised && body.size() >= *promised; }
+};
+
+// A loopback connection to the sandbox.
+class Connection {
+ public:
+  explicit Connection(const std::string& rootUrl) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    const std::size_t colon = rootUrl.rfind(':');
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value());
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+      Fail("cannot connect to {}", rootUrl);
+    }
+  }
+  Connection(const Connection&) = delete;
+  ~Connection() { close(socket_); }
+
+  // False once the sandbox has hung up.
+  bool Send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+
+  // What comes within the time, until the sandbox hangs up or the first line of an answer is there.
+  std::string Receive(Clock::duration time) {
+    return Receive(time, [](const std::string& received) { return received.find("\r\n") != std::string::npos; });
+  }
+
+  // One answer: what comes within the time, until the sandbox hangs up or the body that the headers promise is there.
+  Answer ReceiveAnswer(Clock::duration time) {
+    Answer answer;
+    const std::string received = Receive(time, [&](const std::string& so) {
+      answer = Parse(so);
+      return answer.IsWhole();
+    });
+    answer = Parse(received);
+    answer.hasEnded = hasEnded_;
+    pending_ = answer.IsWhole() ? received.substr(answer.head.size() + *answer.promised) : "";
+    return answer;
+  }
+
+  bool HasEnded() const { return hasEnded_; }
+
+ private:
+  std::string Receive(Clock::duration time, const std::function<bool(const std::string&)>& isDone) {
+    const auto end = Clock::now() + time;
+    std::string received = std::exchange(pending_, "");
+    while (!isDone(received) && Clock::now() < end) {
+      pollfd wanted{socket_, POLLIN, 0};
+      const auto left = std::chrono::duration_cast<milliseconds>(end - Clock::now()).count();
+      if (poll(&wanted, 1, static_cast<int>(std::max<std::int64_t>(left, 1))) <= 0) continue;
+      char buffer[256];
+      const ssize_t count = recv(socket_, buffer, sizeof(buffer), 0);
+      if (count <= 0) {
+        hasEnded_ = true;
+        break;
+      }
+      received.append(buffer, count);
+    }
+    return received;
+  }
+
+  static Answer Parse(const std::string& received) {
+    constexpr std::string_view kHeadEnd = "\r\n\r\n";
+    constexpr std::string_view kLength = "\r\nContent-Length: ";
+    const std::size_t headEnd = received.find(kHeadEnd);
+    if (headEnd == std::string::npos) return {.head = received};
+    Answer answer{.head = received.substr(0, headEnd + kHeadEnd.size())};
+    answer.body = received.substr(answer.head.size());
+    if (const std::size_t named = answer.head.find(kLength); named != std::string::npos) {
+      const std::size_t from = named + kLength.size();
+      const std::optional<int> length = ParseInt(answer.head.substr(from, answer.head.find('\r', from) - from));
+      if (length && *length >= 0) answer.promised = static_cast<std::size_t>(*length);
+    }
+    if (answer.IsWhole()) answer.body.resize(*answer.promised);
+    return answer;
+  }
+
+  int socket_;
+  bool hasEnded_ = false;
+  // What came after the last answer.
+  std::string pending_;
+};
+
+TEST(ListenerTest, ClientsThatTrickleTheirHeadersHoldUpNoOtherAndAreDroppedInTheEnd) {
+  const TemporaryFolder state;
+  const sandbox::Process sandbox(state.Path(), {});
+  std::vector<std::unique_ptr<Connection>> tricklers;
+  for (int i = 0; i < kTricklers; ++i) {
+    tricklers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
+    tricklers.back()->Send("G");
+  }
+  std::this_thread::sleep_for(kTrickle);
+
+  // A byte now and then keeps each of them within any time-out of a single read.
+  const auto start = Clock::now();
+  std::size_t dropped = 0;
+  bool answeredPromptly = false;
+  for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
+    if (!answeredPromptly) {
+      Connection player(sandbox.RootUrl());
+      player.Send(kRequest);
+      EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << "while trickled for " << sent;
+      answeredPromptly = true;
+    }
+    std::this_thread::sleep_for(kTrickle);
+    dropped = 0;
+    for (auto& trickler : tricklers) {
+      const bool isOpen = !trickler->HasEnded() && trickler->Send(std::string(1, kRequest.at(1 + sent % 8)));
+      dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
+    }
+  }
+  EXPECT_EQ(dropped, tricklers.size());
+}
+
+TEST(ListenerTest, EachFaultSpoilsItsAnswerAsItsKindSaysOnAnyRequestOfAConnection) {
+  const TemporaryFolder state;
+  const sandbox::Process sandbox(state.Path(), {});
+  const Answer whole = [&] {
+    Connection plain(sandbox.RootUrl());
+    plain.Send(kRequest);
+    return plain.ReceiveAnswer(kPrompt);
+  }();
+  ASSERT_TRUE(whole.IsWhole());
+  ASSERT_GT(whole.body.size(), 1u);
+
+  struct Case {
+    std::string kind;
+    std::string status;
+    // Of the body; empty for the whole one.
+    std::optional<std::size_t> promised;
+    testing::Matcher<std::string> body;
+    bool isWhole;
+    // Whether the sandbox hangs up after it, even when the connection could be kept alive.
+    bool hangsUp;
+  };
+  const std::size_t size = whole.body.size();
+  const std::string garbage = "<html>This is not the answer.</html>";
+  const std::vector<Case> cases = {
+      {"timeout", "HTTP/1.1 200", 1, "", false, false},
+      {"drop", "HTTP/1.1 200", size, "", false, true},
+      {"truncated", "HTTP/1.1 200", size, whole.body.substr(0, size / 2), false, true},
+      {"http500", "HTTP/1.1 500", std::nullopt, "", true, false},
+      {"garbage", "HTTP/1.1 200", garbage.size(), garbage, true, false},
+      {"error 1", "HTTP/1.1 200", std::nullopt, testing::HasSubstr("\"error_code\""), true, false},
+  };
+  for (const int nth : {1, kKeptAliveRequests}) {
+    for (const Case& expected : cases) {
+      SCOPED_TRACE(fmt::format("{} on request {}", expected.kind, nth));
+      Connection connection(sandbox.RootUrl());
+      for (int i = 1; i < nth; ++i) {
+        connection.Send(kRequest);
+        ASSERT_EQ(connection.ReceiveAnswer(kPrompt).body, whole.body);
+      }
+      Connection control(sandbox.RootUrl());
+      control.Send(fmt::format("POST /control/fault HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{} {}",
+                               kRequested.size() + 1 + expected.kind.size(), kRequested, expected.kind));
+      ASSERT_THAT(control.ReceiveAnswer(kPrompt).head, testing::StartsWith("HTTP/1.1 200"));
+
+      connection.Send(kRequest);
+      const auto start = Clock::now();
+      const Answer spoiled = connection.ReceiveAnswer(expected.hangsUp || expected.isWhole ? kPrompt : kWatched);
+      EXPECT_THAT(spoiled.head, testing::StartsWith(expected.status));
+      if (expected.promised) EXPECT_EQ(spoiled.promised, expected.promised);
+      EXPECT_THAT(spoiled.body, expected.body);
+      EXPECT_EQ(spoiled.IsWhole(), expected.isWhole);
+      if (expected.hangsUp) {
+        EXPECT_TRUE(spoiled.hasEnded);
+        EXPECT_LT(Clock::now() - start, kPrompt);
+      } else if (!expected.isWhole) {
+        // Held: neither the body nor a hang-up comes while the client waits.
+        EXPECT_FALSE(spoiled.hasEnded);
+        EXPECT_GE(Clock::now() - start, kWatched);
+      } else if (nth < kKeptAliveRequests) {
+        connection.Send(kRequest);
+        EXPECT_EQ(connection.ReceiveAnswer(kPrompt).body, whole.body) << "the connection is kept alive";
+      }
+    }
+  }
+  Connection after(sandbox.RootUrl());
+  after.Send(kRequest);
+  EXPECT_EQ(after.ReceiveAnswer(kPrompt).body, whole.body) << "a withheld answer holds up no other";
+}
+
+}  // namespace
