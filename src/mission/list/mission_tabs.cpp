@@ -24,19 +24,6 @@ MissionGroups OpenEventGroups() {
   return Select(ids, [](int id) { return DataManager::DmMission().GetEventMissionGroup(id); });
 }
 
-// Adjacent entries of one item become one.
-std::vector<ItemData> ItemDataList(const std::vector<ItemData>& inputList) {
-  std::vector<ItemData> merged;
-  for (const ItemData& item : inputList) {
-    if (!merged.empty() && merged.back().id == item.id) {
-      merged.back().num += item.num;
-    } else {
-      merged.push_back(item);
-    }
-  }
-  return merged;
-}
-
 }  // namespace
 
 MissionTabs MissionTabs::Current() {
@@ -77,6 +64,18 @@ int MissionTabs::ClaimableIn(int tab) const {
 }
 
 bool IsEventKind(MissionType type) { return type == EVENTTOTAL || type == BEGINNER || type == EVENTDAILY; }
+
+std::vector<ItemData> ItemDataList(const std::vector<ItemData>& inputList) {
+  std::vector<ItemData> merged;
+  for (const ItemData& item : inputList) {
+    if (!merged.empty() && merged.back().id == item.id) {
+      merged.back().num += item.num;
+    } else {
+      merged.push_back(item);
+    }
+  }
+  return merged;
+}
 
 std::vector<ItemData> ListedRewards(const OrderedMap<int, int>& received) {
   using enum DataManagerItem::DispType;

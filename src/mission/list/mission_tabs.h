@@ -36,5 +36,9 @@ struct MissionTabs {
 // These have a banner in place of a title.
 bool IsEventKind(MissionType type);
 
+// Each run of adjacent entries of one item becomes one entry with their counts summed; entries of one item that are
+// not adjacent stay apart.
+std::vector<ItemData> ItemDataList(const std::vector<ItemData>& inputList);
+
 // What a claim has brought, by item id, as the result window lists it. Some kinds of item are never listed.
 std::vector<ItemData> ListedRewards(const OrderedMap<int, int>& received);
