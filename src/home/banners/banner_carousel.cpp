@@ -8,9 +8,6 @@
 #include "home/menus/follow_menu.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
-#include "ui/widgets/cgui_image_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
@@ -19,17 +16,14 @@ constexpr float kTurnSeconds = 0.2F;
 
 }  // namespace
 
-BannerCarousel::Page::Page(Node& node)
-    : root(node), picture(node.Require<CguiRawImageCtrl>()), text(node.At<CguiTextCtrl>("Info/Txt")) {}
-
-void BannerCarousel::Bind(Node& frame, bool restsAlone) {
+void BannerCarousel::Bind(const CarouselView& frame, bool restsAlone) {
   restsAlone_ = restsAlone;
-  dots_ = frame.At("PageDot").Children();
+  dots_ = frame.PageDot;
   pages_.onCreate = {
-      this, [this](Page& page) {
+      this, [this](BannerPageView& page) {
         page.root->Add<CguiTouchTrigger>().AddListener({this, [this, go = page.root] { OnTouchRect(*go); }});
       }};
-  pages_.Attach(frame.At("ScrollView"), {this, &BannerCarousel::OnUpdateItem});
+  pages_.Attach(*frame.ScrollView, {this, &BannerCarousel::OnUpdateItem});
 }
 
 void BannerCarousel::BannerRefresh() {
@@ -39,13 +33,13 @@ void BannerCarousel::BannerRefresh() {
   pages_.Scroll().GetNode().SetActive(count > 0);
   pages_.Show(count);
   pages_.Scroll().RefScrollRect().SetEnabled(canPage);
-  for (int dot = 0; dot < Count(dots_); ++dot) dots_[dot]->SetActive(canPage && dot < count);
+  for (int dot = 0; dot < Count(dots_); ++dot) dots_[dot]->GetNode().SetActive(canPage && dot < count);
 }
 
-void BannerCarousel::OnUpdateItem(Page& page, int index) const {
+void BannerCarousel::OnUpdateItem(BannerPageView& page, int index) const {
   const Banner banner = HasIndex(bannerList_, index) ? bannerList_[index] : Banner{};
   page.picture->SetBanner(banner.imagePath);
-  page.text->SetText(banner.text());
+  page.Txt->SetText(banner.text());
 }
 
 void BannerCarousel::OnTouchRect(const Node& go) {
@@ -70,7 +64,7 @@ void BannerCarousel::Update() {
     CanvasManager::HdlCmnMenu().MoveSceneByMenu(request.name, request.args);
 
   const int shown = Count(bannerList_) - 1 - scroll.CalcCurrentFocusIndex();
-  for (int dot = 0; dot < Count(dots_); ++dot) dots_[dot]->Require<CguiReplaceSpriteCtrl>().Replace(dot == shown);
+  for (int dot = 0; dot < Count(dots_); ++dot) dots_[dot]->Replace(dot == shown);
 }
 
 std::vector<BannerCarousel::Banner> HomeBannerCtrl::MakeBannerList() const {

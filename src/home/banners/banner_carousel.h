@@ -3,10 +3,28 @@
 
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_name.h"
+#include "engine/ui/view.h"
 #include "ui/scroll/typed_grid.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
-class CguiRawImageCtrl;
-class CguiTextCtrl;
+// The list of banners and their dots.
+struct CarouselView : View<CarouselView> {
+  using View::View;
+
+  Ref<Node> ScrollView = Bind("ScrollView");
+  std::vector<Ref<CguiReplaceSpriteCtrl>> PageDot = BindList<CguiReplaceSpriteCtrl>("PageDot/Page");
+};
+
+// One banner of the list.
+struct BannerPageView : View<BannerPageView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneHome/GUI/Prefab/Home_BannerPage", ""}};
+  using View::View;
+
+  Ref<CguiRawImageCtrl> picture = Bind<CguiRawImageCtrl>("");
+  Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Info/Txt");
+};
 
 class BannerCarousel : public Component {
  public:
@@ -23,23 +41,16 @@ class BannerCarousel : public Component {
     Callback<SceneRequest()> follow;
   };
 
-  // `frame` holds the list and the dots. With `restsAlone` a single banner has no dot and cannot be paged.
-  void Bind(Node& frame, bool restsAlone);
+  // With `restsAlone` a single banner has no dot and cannot be paged.
+  void Bind(const CarouselView& frame, bool restsAlone);
 
  private:
-  struct Page {
-    explicit Page(Node& node);
-    Ref<Node> root;
-    Ref<CguiRawImageCtrl> picture;
-    Ref<CguiTextCtrl> text;
-  };
-
   virtual std::vector<Banner> MakeBannerList() const = 0;
-  void OnUpdateItem(Page& page, int index) const;
+  void OnUpdateItem(BannerPageView& page, int index) const;
   void OnTouchRect(const Node& go);
 
-  TypedGrid<Page> pages_;
-  std::vector<Ref<Node>> dots_;
+  TypedGrid<BannerPageView> pages_;
+  std::vector<Ref<CguiReplaceSpriteCtrl>> dots_;
   std::vector<Banner> bannerList_;
   SceneRequest requestNextScene_;
   float timer_ = 0;
@@ -48,7 +59,7 @@ class BannerCarousel : public Component {
 
 class HomeBannerCtrl final : public BannerCarousel {
  public:
-  void Init() { Bind(GetNode(), false); }
+  void Init(const CarouselView& frame) { Bind(frame, false); }
 
  private:
   std::vector<Banner> MakeBannerList() const override;
@@ -57,7 +68,7 @@ class HomeBannerCtrl final : public BannerCarousel {
 // The banners of events.
 class HomeBigBannerCtrl final : public BannerCarousel {
  public:
-  void Init() { Bind(GetNode().At("Banner"), true); }
+  void Init(const CarouselView& frame) { Bind(frame, true); }
 
  private:
   std::vector<Banner> MakeBannerList() const override;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "assets/asset_manager.h"
-#include "core/animation/ex_animator.h"
 #include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
@@ -16,11 +15,6 @@
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_tab_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
-#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
 
@@ -41,26 +35,26 @@ bool HasModel(const HomeFurnitureStatic& piece) { return !piece.modelFileName.em
 
 void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
   fieldStage = stage;
-  infoWindow = windowRoot.At<CguiOpenWindowCtrl>("Window_FurnitureInfo");
-  effectWindow = windowRoot.At<CguiOpenWindowCtrl>("Window_FurnitureEffect");
-  Node& panel = baseRoot.At("Mode_Funiture/Window_Funiture");
-  Node& buttons = baseRoot.At("Mode_Funiture/BtnAll");
-  furnitureWindow = panel.Require<ExAnimator>();
-  furnitureButton = buttons.Require<ExAnimator>();
-  furnitureWindowBack = panel.At<CguiButtonCtrl>("Mode_Title/Btn_Back");
+  const FurnitureWindowsView& windows = windows_.emplace(windowRoot);
+  const FurniturePanelView panel(baseRoot);
+  infoWindow = windows.Window_FurnitureInfo;
+  effectWindow = windows.Window_FurnitureEffect;
+  furnitureWindow = panel.Window_Funiture;
+  furnitureButton = panel.BtnAll;
+  furnitureWindowBack = panel.Btn_Back;
   furnitureWindowBack->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureReturn});
-  furnitureWindowView = buttons.Find<CguiButtonCtrl>("Btn_View");
+  furnitureWindowView = panel.Btn_View;
   if (furnitureWindowView) furnitureWindowView->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureView});
-  panel.At<CguiButtonCtrl>("Btn_Question").AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureEffect});
-  numOwn = panel.At<CguiTextCtrl>("Txt_Own");
+  if (panel.Btn_Camera) panel.Btn_Camera->SetActive(false);
+  panel.Btn_Question->AddOnClickListener({this, &HomeFurnitureCtrl::OnClickFunitureEffect});
+  numOwn = panel.Txt_Own;
   categoryScroll.onTap = {this, &HomeFurnitureCtrl::OnClickCategory};
-  categoryScroll.Attach(panel.At("Category/ScrollViewAll/ScrollView"),
-                        {this, &HomeFurnitureCtrl::UpdateFurnitureCategory});
+  categoryScroll.Attach(*panel.Category, {this, &HomeFurnitureCtrl::UpdateFurnitureCategory});
   itemScroll.onCreate = {this, &HomeFurnitureCtrl::SetupFurnitureIcon};
-  itemScroll.Attach(panel.At("IconAll/ScrollViewAll/ScrollView"), {this, &HomeFurnitureCtrl::UpdateFurnitureIcon});
-  panel.Parent()->SetActive(true);
-  panel.SetActive(false);
-  buttons.SetActive(false);
+  itemScroll.Attach(*panel.IconAll, {this, &HomeFurnitureCtrl::UpdateFurnitureIcon});
+  panel.Mode_Funiture->SetActive(true);
+  furnitureWindow->GetNode().SetActive(false);
+  furnitureButton->GetNode().SetActive(false);
   placeId = 0;
   categoryId = Category::INVALID;
   isSetup_ = false;
@@ -123,11 +117,9 @@ void HomeFurnitureCtrl::WriteOwned() {
 
 void HomeFurnitureCtrl::WriteBondBonus() {
   const DataManagerHome& home = DataManager::DmHome();
-  Node& window = effectWindow->GetNode();
   const auto step = home.GetHomeFurnitureCountData(sumOwn, false);
-  window.At<CguiTextCtrl>("Base/Window/Txt_Effect")
-      .SetText("友好值點數 +" + FurnitureEdits::Percent(step ? step->kizunaPointIncrease : 0) + "%");
-  auto& next = window.At<CguiTextCtrl>("Base/Window/Txt_NextEffect");
+  windows_->Txt_Effect->SetText("友好值點數 +" + FurnitureEdits::Percent(step ? step->kizunaPointIncrease : 0) + "%");
+  CguiTextCtrl& next = *windows_->Txt_NextEffect;
   // Past the last step there is nothing left to count towards.
   const auto nextStep = home.GetHomeFurnitureCountData(sumOwn, true);
   next.GetNode().SetActive(nextStep.has_value());
@@ -303,13 +295,12 @@ void HomeFurnitureCtrl::TearDown() {
 void HomeFurnitureCtrl::UpdateFurnitureCategory(Tab& tab, int index) {
   if (!HasIndex(placeMap, index)) return;
   const HomePlacementStatic& place = *placeMap[index];
-  Node& face = tab.root->At("BaseImage");
-  face.At<CguiTextCtrl>("Txt").SetText(place.name);
-  tab.root->Require<CguiToggleButtonCtrl>().SetToggleIndex(place.id == placeId ? 1 : 0);
+  tab.Txt->SetText(place.name);
+  tab.toggle->SetToggleIndex(place.id == placeId ? 1 : 0);
   const auto found = userMap.find(place.enableFurnitureCategory);
   const bool hasNew = found != userMap.end() &&
                       std::ranges::any_of(found->second, [&](const auto& pack) { return pack && IsNew(pack->id); });
-  face.At("Badge").SetActive(hasNew);
+  tab.Badge->SetActive(hasNew);
 }
 
 void HomeFurnitureCtrl::OnClickCategory(int index) {
@@ -329,17 +320,15 @@ void HomeFurnitureCtrl::OnClickCategory(int index) {
 }
 
 void HomeFurnitureCtrl::SetupFurnitureIcon(Icon& icon) {
-  icon.root->At<CguiTouchTrigger>("TouchPanel")
-      .AddListener({this, [this, node = icon.root] { ClickIcon(Icon(*node)); }},
-                   {this, [this, node = icon.root] { ClickLongIcon(Icon(*node)); }});
+  icon.TouchPanel->AddListener({this, [this, node = icon.root] { ClickIcon(*node); }},
+                               {this, [this, node = icon.root] { ClickLongIcon(*node); }});
 }
 
 void HomeFurnitureCtrl::UpdateFurnitureIcon(Icon& icon, int index) {
   const auto& list = SelectedList();
   const Shared<HomeFurniturePackData> pack = HasIndex(list, index) ? list[index] : nullptr;
-  Node& root = *icon.root;
-  auto& item = root.At<CguiRawImageCtrl>("Texture_Item");
-  auto& photo = root.At<CguiRawImageCtrl>("Texture_Photo");
+  CguiRawImageCtrl& item = *icon.Texture_Item;
+  CguiRawImageCtrl& photo = *icon.Texture_Photo;
   item.GetNode().SetActive(true);
   photo.GetNode().SetActive(false);
   if (pack && pack->staticData && !HasModel(*pack->staticData) && !pack->staticData->photoTexturePath.empty()) {
@@ -351,14 +340,14 @@ void HomeFurnitureCtrl::UpdateFurnitureIcon(Icon& icon, int index) {
   } else {
     item.SetRawImage("");
   }
-  root.At("Badge").SetActive(pack && IsNew(pack->id));
-  root.At("Current").SetActive(pack && Contains(*furnitureMap, HomeFurnitureMapping{placeId, pack->id}));
-  root.At("Remove").SetActive(!pack);
+  icon.Badge->SetActive(pack && IsNew(pack->id));
+  icon.Current->SetActive(pack && Contains(*furnitureMap, HomeFurnitureMapping{placeId, pack->id}));
+  icon.Remove->SetActive(!pack);
 }
 
-void HomeFurnitureCtrl::ClickIcon(const Icon& icon) {
+void HomeFurnitureCtrl::ClickIcon(const Node& icon) {
   if (!isFuniture || !furnitureMap || !placeData.contains(placeId)) return;
-  const std::optional<int> index = itemScroll.IndexOf(*icon.root);
+  const std::optional<int> index = itemScroll.IndexOf(icon);
   const auto& list = SelectedList();
   if (!index || !HasIndex(list, *index)) return;
   const Shared<HomeFurniturePackData>& pack = list[*index];
@@ -369,8 +358,8 @@ void HomeFurnitureCtrl::ClickIcon(const Icon& icon) {
   itemScroll.Refresh();
 }
 
-void HomeFurnitureCtrl::ClickLongIcon(const Icon& icon) {
-  const std::optional<int> index = itemScroll.IndexOf(*icon.root);
+void HomeFurnitureCtrl::ClickLongIcon(const Node& icon) {
+  const std::optional<int> index = itemScroll.IndexOf(icon);
   const auto& list = SelectedList();
   if (info_ || !index || !HasIndex(list, *index) || !list[*index] || !list[*index]->staticData) return;
   info_ = StartRoutine(ShowInfo(list[*index]->staticData));
@@ -382,10 +371,9 @@ Routine HomeFurnitureCtrl::ShowBondBonus() {
 }
 
 Routine HomeFurnitureCtrl::ShowInfo(Shared<HomeFurnitureStatic> piece) {
-  Node& window = infoWindow->GetNode();
-  auto& texture = window.At<CguiRawImageCtrl>("Base/Window/UserInfo/Icon/Texture_Item");
-  texture.SetRawImage(HasModel(*piece) || piece->photoTexturePath.empty() ? piece->GetIconName()
-                                                                          : PhotoIconOf(piece->photoTexturePath));
+  windows_->Texture_Item->SetRawImage(HasModel(*piece) || piece->photoTexturePath.empty()
+                                          ? piece->GetIconName()
+                                          : PhotoIconOf(piece->photoTexturePath));
   const std::string name = piece->GetName();
   const std::string info = piece->GetInfo();
   infoWindow->Setup(name.empty() ? "名稱" : name, info.empty() ? "說明" : info, PresetType::CLOSE, true);

@@ -9,27 +9,16 @@
 #include "data/home/home_furniture.h"
 #include "engine/base/routine.h"
 #include "engine/scene/node.h"
+#include "home/furniture/furniture_views.h"
 #include "ui/scroll/typed_grid.h"
-
-class CguiButtonCtrl;
-class CguiOpenWindowCtrl;
-class CguiTextCtrl;
-class CguiToggleButtonCtrl;
-class ExAnimator;
 
 class HomeFurnitureCtrl final : public Component {
  public:
   using Category = HomeFurnitureStatic::Category;
 
   // A place tab and a furniture icon of the two lists.
-  struct Tab {
-    explicit Tab(Node& node) : root(node) {}
-    Ref<Node> root;
-  };
-  struct Icon {
-    explicit Icon(Node& node) : root(node) {}
-    Ref<Node> root;
-  };
+  using Tab = FurnitureTabView;
+  using Icon = FurnitureIconView;
 
   // Finds its widgets in the base and window panels.
   void Init(Node& stage, Node& baseRoot, Node& windowRoot);
@@ -75,8 +64,8 @@ class HomeFurnitureCtrl final : public Component {
   void UpdateFurnitureCategory(Tab& tab, int index);
   void UpdateFurnitureIcon(Icon& icon, int index);
   void SetupFurnitureIcon(Icon& icon);
-  void ClickIcon(const Icon& icon);
-  void ClickLongIcon(const Icon& icon);
+  void ClickIcon(const Node& icon);
+  void ClickLongIcon(const Node& icon);
   void OnClickCategory(int index);
   Routine ShowInfo(Shared<HomeFurnitureStatic> piece);
   Routine ShowBondBonus();
@@ -89,6 +78,7 @@ class HomeFurnitureCtrl final : public Component {
   Ref<CguiButtonCtrl> furnitureWindowBack;
   Ref<CguiButtonCtrl> furnitureWindowView;
   Ref<CguiTextCtrl> numOwn;
+  std::optional<FurnitureWindowsView> windows_;
   int sumOwn = 0;
   TypedGrid<Tab> categoryScroll;
   TypedGrid<Icon> itemScroll;

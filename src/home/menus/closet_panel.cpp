@@ -7,7 +7,6 @@
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
 
@@ -21,24 +20,22 @@ void OpenDressUp(const Shared<CharaPackData>& /*chara*/, const DetailParamSettin
   Unbuilt("DressUpWipeCtrl");  // Play it, and at its trigger open the DressUpWindowCtrl.
 }
 
-ClosetPanel::ClosetPanel(HomeState& state, Node& root) : ModePanel(root), state_(state) {
-  root.At<CguiButtonCtrl>("Mode_Title/Btn_Back").AddOnClickListener({this, [this] {
-                                                                       if (!choosing_) Close();
-                                                                     }});
+ClosetPanel::ClosetPanel(HomeState& state, const ClosetPanelView& view)
+    : ModePanel(*view.root), state_(state), view_(view) {
+  view_.Btn_Back->AddOnClickListener({this, [this] {
+                                        if (!choosing_) Close();
+                                      }});
   closetChara_.onCreate = {
       this, [this](IconCharaCtrl& icon) { icon.AddOnClickListener({this, &ClosetPanel::OnClickClosetCharaShort}); }};
-  closetChara_.Attach(root.At("WindowAll/CharaAll/ScrollView"), {this, &ClosetPanel::SetupClosetChara});
+  closetChara_.Attach(*view_.ScrollView, {this, &ClosetPanel::SetupClosetChara});
 }
 
 void ClosetPanel::Setup() {
-  const auto button = [this](std::string_view name) -> Ref<CguiButtonCtrl> {
-    return Root().At<CguiButtonCtrl>("WindowAll/SortFilterBtnsAll/" + std::string(name));
-  };
   CanvasManager::HdlOpenWindowSortFilter().Register(
       {.registerType = SortFilterDefine::RegisterType::HOME_CLOSET,
-       .filterButton = button("Btn_FilterOnOff"),
-       .sortButton = button("Btn_Sort"),
-       .sortUdButton = button("Btn_SortUpDown"),
+       .filterButton = view_.Btn_FilterOnOff,
+       .sortButton = view_.Btn_Sort,
+       .sortUdButton = view_.Btn_SortUpDown,
        .funcGetTargetBaseList = {this, [] { return SortTarget{.charaList = HaveCharaPackList()}; }},
        .funcDisideTarget = {this, [this](const SortTarget& sorted) { ShowList(*sorted.charaList, sorted.sortType); }}},
       true);
@@ -64,7 +61,7 @@ void ClosetPanel::ShowList(std::vector<Shared<CharaPackData>> list, SortFilterDe
 
 void ClosetPanel::Open(HomeMode mode) {
   mode_ = mode;
-  Root().At<CguiTextCtrl>("Mode_Title/Img_Line/Txt_Title").SetText(mode == HomeMode::kCloset ? "換裝" : kStayTitle);
+  view_.Txt_Title->SetText(mode == HomeMode::kCloset ? "換裝" : kStayTitle);
   Show();
   closetChara_.Show(Count(dispCharaPackList_));
 }

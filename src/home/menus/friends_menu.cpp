@@ -12,8 +12,6 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
 
@@ -45,17 +43,17 @@ bool IsCharaWindowOpen() {
 
 }  // namespace
 
-FriendsMenu::FriendsMenu(Node& root) : ModePanel(root) {
-  AddButton("Btn_01", &FriendsMenu::OnClickFriendsCloset);
-  AddButton("Btn_02", &FriendsMenu::OnClickFriendsFriends);
-  AddButton("Btn_03", &FriendsMenu::OnClickFriendsDetail);
-  AddButton("Btn_04", &FriendsMenu::OnClickFriendsGlow);
+FriendsMenu::FriendsMenu(const FriendsMenuView& view) : ModePanel(*view.root), view_(view) {
+  AddButton(*view_.Btn_Closet, &FriendsMenu::OnClickFriendsCloset);
+  AddButton(*view_.Btn_Friends, &FriendsMenu::OnClickFriendsFriends);
+  AddButton(*view_.Btn_Detail, &FriendsMenu::OnClickFriendsDetail);
+  AddButton(*view_.Btn_Grow, &FriendsMenu::OnClickFriendsGlow);
 }
 
-void FriendsMenu::AddButton(std::string_view path, void (FriendsMenu::*action)()) {
-  Root().At<CguiButtonCtrl>(path).AddOnClickListener({this, [this, action] {
-                                                        if (friendsData_ && !IsCharaWindowOpen()) (this->*action)();
-                                                      }});
+void FriendsMenu::AddButton(CguiButtonCtrl& button, void (FriendsMenu::*action)()) {
+  button.AddOnClickListener({this, [this, action] {
+                               if (friendsData_ && !IsCharaWindowOpen()) (this->*action)();
+                             }});
 }
 
 int FriendsMenu::friendsId() const { return friendsData_ ? friendsData_->id : 0; }
@@ -64,10 +62,10 @@ void FriendsMenu::Select(Shared<CharaPackData> chara, CharaStat stat) {
   friendsData_ = std::move(chara);
   friendsMenuTime_ = 0;
   const CharaStaticBase& base = friendsData_->staticData->baseData;
-  Root().At<CguiTextCtrl>("NameInfo/Txt_Name").SetText(base.name);
-  Root().At<CguiTextCtrl>("NameInfo/Txt_Name_Eg").SetText(base.nameEn);
-  Root().At<CguiTextCtrl>("NameInfo/Txt_Kind").SetText(base.animalScientificName);
-  Root().At<CguiRawImageCtrl>("SerifWindow/Texture_Chara").SetRawImage(friendsData_->staticData->GetIconName());
+  view_.Txt_Name->SetText(base.name);
+  view_.Txt_Name_Eg->SetText(base.nameEn);
+  view_.Txt_Kind->SetText(base.animalScientificName);
+  view_.Texture_Chara->SetRawImage(friendsData_->staticData->GetIconName());
   Speak(stat);
 }
 
@@ -81,7 +79,7 @@ void FriendsMenu::Speak(CharaStat stat) {
     if (!lines[index].empty()) written.push_back(index);
   }
   const int index = written.empty() ? 0 : GameRandom().Pick(written);
-  Root().At<CguiTextCtrl>("SerifWindow/Txt").SetText(written.empty() ? "……" : lines[index]);
+  view_.Txt->SetText(written.empty() ? "……" : lines[index]);
   SoundManager::Stop(voiceSheet_);
   voiceSheet_ = SoundManager::CharaIdToSheet(speaker->id);
   SoundManager::PlayVoice(voiceSheet_, speech.voices[index]);

@@ -38,12 +38,12 @@ HomeMenus::HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel)
       view_(basePanel),
       banner_(view_.homeBanner->Add<HomeBannerCtrl>()),
       bigBanner_(view_.bigBanner->Add<HomeBigBannerCtrl>()),
-      monthly_(view_.passport->GetNode()),
-      closet_(state, *view_.closetPanel),
-      music_(*view_.musicPanel),
-      friends_(*view_.friendsMenu) {
-  banner_->Init();
-  bigBanner_->Init();
+      monthly_(view_.passport),
+      closet_(state, view_.closetPanel),
+      music_(view_.musicPanel),
+      friends_(view_.friendsMenu) {
+  banner_->Init(view_.homeCarousel);
+  bigBanner_->Init(view_.bigCarousel);
   BindButtons();
   state.onTouchFriends = {this, &HomeMenus::OnTouchFriends};
   state.onTouchBoomBox = {this, [this] {
@@ -62,7 +62,7 @@ void HomeMenus::BindButtons() {
   on(*view_.closet, [this] { Request(HomeMode::kCloset); });
   on(*view_.charaCome, [this] { Request(HomeMode::kCharaCome); });
   on(*view_.treeHouse, [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
-  on(*view_.passport, [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
+  on(*view_.passport.button, [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
   view_.camera->AddOnClickListener({this, [this] { state_.onClickCamera(); }});
 }
 

@@ -3,6 +3,11 @@
 
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
+#include "home/banners/banner_carousel.h"
+#include "home/menus/closet_panel.h"
+#include "home/menus/friends_menu.h"
+#include "home/menus/monthly_pass.h"
+#include "home/menus/music_panel.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 struct HomeView : View<HomeView> {
@@ -19,10 +24,12 @@ struct HomeView : View<HomeView> {
   Ref<Node> treeHouseBadge = Bind("LeftTopBtns/Btn_TreeHouse/Cmn_Badge_Exclam");
   Ref<Node> homeBanner = Bind("HomeBanner");
   Ref<Node> bigBanner = Bind("BigBanner");
-  Ref<CguiButtonCtrl> passport = Bind<CguiButtonCtrl>("HomeBanner/Btn_Passport");
-  Ref<Node> closetPanel = Bind("Mode_Closet");
-  Ref<Node> musicPanel = Bind("Mode_BGM");
-  Ref<Node> friendsMenu = Bind("FriendsMenu");
+  CarouselView homeCarousel = BindView<CarouselView>("HomeBanner");
+  CarouselView bigCarousel = BindView<CarouselView>("BigBanner/Banner");
+  PassButtonView passport = BindView<PassButtonView>("HomeBanner/Btn_Passport");
+  ClosetPanelView closetPanel = BindView<ClosetPanelView>("Mode_Closet");
+  MusicPanelView musicPanel = BindView<MusicPanelView>("Mode_BGM");
+  FriendsMenuView friendsMenu = BindView<FriendsMenuView>("FriendsMenu");
   // The back key's catcher: only when no window lies over it is the key the home's.
   Ref<Node> appEnd = Bind("AppEnd");
 };

@@ -17,7 +17,6 @@ class ModePanel : public Tracked {
 
  protected:
   void Show();
-  Node& Root() const { return *root_; }
 
  private:
   Ref<Node> root_;

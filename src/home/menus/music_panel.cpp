@@ -8,9 +8,6 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/text.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
@@ -38,10 +35,10 @@ std::string MusicPanel::LockText(const Music& music) {
   return Join(lines, "\n");
 }
 
-MusicPanel::MusicPanel(Node& root) : ModePanel(root) {
-  root.At<CguiButtonCtrl>("Mode_Title/Btn_Back").AddOnClickListener({this, &MusicPanel::Close});
+MusicPanel::MusicPanel(const MusicPanelView& view) : ModePanel(*view.root) {
+  view.Btn_Back->AddOnClickListener({this, &MusicPanel::Close});
   bgmLineup_.onTap = {this, &MusicPanel::OnClickBgmLineup};
-  bgmLineup_.Attach(root.At("WindowAll/BGMAll/ScrollView"), {this, &MusicPanel::SetupBgmLineup});
+  bgmLineup_.Attach(*view.ScrollView, {this, &MusicPanel::SetupBgmLineup});
 }
 
 void MusicPanel::PlayHomeBgm() {
@@ -60,17 +57,16 @@ void MusicPanel::Open() {
   bgmLineup_.Show(Count(bgmList_));
 }
 
-void MusicPanel::SetupBgmLineup(Entry& entry, int index) const {
+void MusicPanel::SetupBgmLineup(MusicEntryView& entry, int index) const {
   const Music& music = bgmList_.at(index);
   const std::string lock = LockText(music);
-  Node& face = entry.root->At("BaseImage");
-  face.At<CguiTextCtrl>("Txt_BGMTitle").SetText(music.name);
-  face.At<CguiRawImageCtrl>("Texture_Chara")
-      .SetRawImage("Texture2D/Home_BGM/" + (music.imgPath.empty() ? "icon_Home_BGM_001" : music.imgPath));
-  face.At("Playing").SetActive(music.id == bgmId_);
-  face.At("Disable").SetActive(!lock.empty());
-  face.At<CguiTextCtrl>("Disable/Txt_Clear").SetText(lock);
-  entry.root->Require<CguiButtonCtrl>().SetActEnable(lock.empty(), false, true);
+  entry.Txt_BGMTitle->SetText(music.name);
+  entry.Texture_Chara->SetRawImage("Texture2D/Home_BGM/" +
+                                   (music.imgPath.empty() ? "icon_Home_BGM_001" : music.imgPath));
+  entry.Playing->SetActive(music.id == bgmId_);
+  entry.Disable->SetActive(!lock.empty());
+  entry.Txt_Clear->SetText(lock);
+  entry.button->SetActEnable(lock.empty(), false, true);
 }
 
 void MusicPanel::OnClickBgmLineup(int index) {

@@ -2,8 +2,32 @@
 #pragma once
 
 #include "data/home/data_manager_home.h"
+#include "engine/ui/view.h"
 #include "home/menus/mode_panel.h"
 #include "ui/scroll/typed_grid.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+struct MusicPanelView : View<MusicPanelView> {
+  using View::View;
+
+  Ref<CguiButtonCtrl> Btn_Back = Bind<CguiButtonCtrl>("Mode_Title/Btn_Back");
+  Ref<Node> ScrollView = Bind("WindowAll/BGMAll/ScrollView");
+};
+
+// One piece of music in the list.
+struct MusicEntryView : View<MusicEntryView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneHome/GUI/Prefab/Home_BGM_Btn_BGMSelect", ""}};
+  using View::View;
+
+  Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+  Ref<CguiTextCtrl> Txt_BGMTitle = Bind<CguiTextCtrl>("BaseImage/Txt_BGMTitle");
+  Ref<CguiRawImageCtrl> Texture_Chara = Bind<CguiRawImageCtrl>("BaseImage/Texture_Chara");
+  Ref<Node> Playing = Bind("BaseImage/Playing");
+  Ref<Node> Disable = Bind("BaseImage/Disable");
+  Ref<CguiTextCtrl> Txt_Clear = Bind<CguiTextCtrl>("BaseImage/Disable/Txt_Clear");
+};
 
 class MusicPanel : public ModePanel {
  public:
@@ -14,22 +38,17 @@ class MusicPanel : public ModePanel {
   // A line for each condition that the player has not met.
   static std::string LockText(const Music& music);
 
-  explicit MusicPanel(Node& root);
+  explicit MusicPanel(const MusicPanelView& view);
 
   // Every visit starts with the home's own music.
   void PlayHomeBgm();
   void Open();
 
  private:
-  struct Entry {
-    explicit Entry(Node& node) : root(node) {}
-    Ref<Node> root;
-  };
-
-  void SetupBgmLineup(Entry& entry, int index) const;
+  void SetupBgmLineup(MusicEntryView& entry, int index) const;
   void OnClickBgmLineup(int index);
 
-  TypedGrid<Entry> bgmLineup_;
+  TypedGrid<MusicEntryView> bgmLineup_;
   std::vector<Music> bgmList_;
   int bgmId_ = -1;
 };

@@ -5,6 +5,7 @@
 #include "data/home/data_manager_home.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/waits.h"
+#include "engine/ui/view.h"
 #include "home/menus/home_menus.h"
 #include "home/notices/quest_guide.h"
 #include "ui/shell/canvas_manager.h"
@@ -15,8 +16,15 @@ namespace {
 
 constexpr int kFirstQuest = 10010101;
 
-// The quest button's marker, which the menu bar keeps for as long as it lives.
-Ref<Node> QuestMarker() { return CanvasManager::HdlCmnMenu().GetQuestBtn().At("Icon_tutorial"); }
+// The quest button of the menu bar, with its marker, which the bar keeps for as long as it lives.
+struct QuestButtonView : View<QuestButtonView> {
+  static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/GUI_CmnMenu", "FooterMenu/Btn_01"}};
+  using View::View;
+
+  Ref<Node> Icon_tutorial = Bind("Icon_tutorial");
+};
+
+Ref<Node> QuestMarker() { return QuestButtonView(CanvasManager::HdlCmnMenu().GetQuestBtn()).Icon_tutorial; }
 
 }  // namespace
 

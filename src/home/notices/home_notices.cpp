@@ -1,6 +1,5 @@
 #include "home/notices/home_notices.h"
 
-#include "core/animation/ex_animator.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
@@ -18,7 +17,6 @@
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/loading/asset_download_resolver.h"
 #include "ui/shell/shared_windows.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
@@ -124,9 +122,9 @@ std::string LinesOf(const std::string& text, std::size_t first, std::size_t end 
   return Join(lines, "\n");
 }
 
-void ShowCapped(Node& label, std::string_view plusMark, int count, int most) {
-  label.Require<CguiTextCtrl>().SetParams(std::min(count, most));
-  label.At(plusMark).SetActive(count > most);
+void ShowCapped(CguiTextCtrl& label, Node& plusMark, int count, int most) {
+  label.SetParams(std::min(count, most));
+  plusMark.SetActive(count > most);
 }
 
 }  // namespace
@@ -134,14 +132,11 @@ void ShowCapped(Node& label, std::string_view plusMark, int count, int most) {
 void HomeNotices::StartNotice() { Daily().monthlyNotice = Daily().purchaseNotice = Daily().notice = true; }
 
 HomeNotices::HomeNotices(Node& windowPanel)
-    : monthlyNoticeWindow_(windowPanel.At<CguiOpenWindowCtrl>("Window_Passport")),
-      monthlyNoticeMark_(monthlyNoticeWindow_->m_UserInfoContent->At("BaseImage/Img_Check")),
-      friendPoint_(windowPanel.At("Window_FriendPoint")) {
-  PrjUtil::AddTouchEventTrigger(*monthlyNoticeWindow_->m_UserInfoContent,
-                                {this, [this](Node&) {
-                                   if (monthlyNoticeWindow_->FinishedOpen())
-                                     monthlyNoticeMark_->SetActive(!monthlyNoticeMark_->IsActive());
-                                 }});
+    : view_(windowPanel), monthlyNoticeWindow_(view_.Window_Passport), monthlyNoticeMark_(view_.Img_Check) {
+  PrjUtil::AddTouchEventTrigger(*view_.UserInfo, {this, [this](Node&) {
+                                                    if (monthlyNoticeWindow_->FinishedOpen())
+                                                      monthlyNoticeMark_->SetActive(!monthlyNoticeMark_->IsActive());
+                                                  }});
 }
 
 Routine HomeNotices::Run(bool questNoClear) {
@@ -175,9 +170,8 @@ Routine HomeNotices::RemindOfPass() {
   if (!AreProductsReady()) co_return;
 
   text = PassReminder::WithOffers(text, *pass);
-  Node& offers = monthlyNoticeWindow_->m_WindowRectTransform->At("Base");
-  offers.At<CguiTextCtrl>("txt_title").SetText(LinesOf(text, 2, 3));
-  offers.At<CguiTextCtrl>("txt_info").SetText(LinesOf(text, 3));
+  view_.txt_title->SetText(LinesOf(text, 2, 3));
+  view_.txt_info->SetText(LinesOf(text, 3));
   monthlyNoticeMark_->SetActive(false);
   monthlyNoticeWindow_->Setup("公告", LinesOf(text, 0, 2), PresetType::NO_YES, true);
   const int answer = co_await OpenAndWait(monthlyNoticeWindow_);
@@ -204,14 +198,13 @@ Routine HomeNotices::ShowProductPages() {
 Routine HomeNotices::ShowHelperPoints() const {
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
   if (!check || check->usedHelperNum < 1 || check->usedHelperPoint < 1) co_return;
-  friendPoint_->SetActive(true);
-  ShowCapped(friendPoint_->At("Txt_people"), "Txt_peopleplus", std::exchange(check->usedHelperNum, 0), kMostHelperUses);
-  ShowCapped(friendPoint_->At("Txt_point"), "Txt_pointplus", std::exchange(check->usedHelperPoint, 0),
-             kMostHelperPoints);
-  const Ref<ExAnimator> popUp = friendPoint_->Require<ExAnimator>();
+  const Ref<ExAnimator> popUp = view_.Window_FriendPoint;
+  popUp->GetNode().SetActive(true);
+  ShowCapped(*view_.Txt_people, *view_.Txt_peopleplus, std::exchange(check->usedHelperNum, 0), kMostHelperUses);
+  ShowCapped(*view_.Txt_point, *view_.Txt_pointplus, std::exchange(check->usedHelperPoint, 0), kMostHelperPoints);
   popUp->ExPlayAnimation(ExCguiStatus::START);
   co_await While([&] { return popUp->ExIsPlaying() && CanvasManager::HdlOpenWindowBasic().FinishedClose(); });
   HideHelperPoints();
 }
 
-void HomeNotices::HideHelperPoints() const { friendPoint_->SetActive(false); }
+void HomeNotices::HideHelperPoints() const { view_.Window_FriendPoint->GetNode().SetActive(false); }

@@ -1,11 +1,28 @@
 // HomeNotices: the reminders, offers and rewards that the home shows one after another before it is the player's.
 #pragma once
 
-#include "engine/base/ref.h"
+#include "core/animation/ex_animator.h"
 #include "engine/base/routine.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
-class CguiOpenWindowCtrl;
-class Node;
+// The pass's reminder, with its offers and its tick that mutes it, and the pop-up of the helper points.
+struct HomeNoticesView : View<HomeNoticesView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneHome/GUI/Prefab/GUI_Home_Window", ""}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> Window_Passport = Bind<CguiOpenWindowCtrl>("Window_Passport");
+  Ref<Node> UserInfo = Bind("Window_Passport/Base/Window/UserInfo");
+  Ref<Node> Img_Check = Bind("Window_Passport/Base/Window/UserInfo/BaseImage/Img_Check");
+  Ref<CguiTextCtrl> txt_title = Bind<CguiTextCtrl>("Window_Passport/Base/Window/Base/txt_title");
+  Ref<CguiTextCtrl> txt_info = Bind<CguiTextCtrl>("Window_Passport/Base/Window/Base/txt_info");
+  Ref<ExAnimator> Window_FriendPoint = Bind<ExAnimator>("Window_FriendPoint");
+  Ref<CguiTextCtrl> Txt_people = Bind<CguiTextCtrl>("Window_FriendPoint/Txt_people");
+  Ref<Node> Txt_peopleplus = Bind("Window_FriendPoint/Txt_people/Txt_peopleplus");
+  Ref<CguiTextCtrl> Txt_point = Bind<CguiTextCtrl>("Window_FriendPoint/Txt_point");
+  Ref<Node> Txt_pointplus = Bind("Window_FriendPoint/Txt_point/Txt_pointplus");
+};
 
 class HomeNotices : public Tracked {
  public:
@@ -24,8 +41,8 @@ class HomeNotices : public Tracked {
   Routine ShowProductPages();
   Routine ShowHelperPoints() const;
 
+  HomeNoticesView view_;
   Ref<CguiOpenWindowCtrl> monthlyNoticeWindow_;
   Ref<Node> monthlyNoticeMark_;
-  Ref<Node> friendPoint_;
   bool areProductsRequested_ = false;
 };

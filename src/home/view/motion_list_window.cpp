@@ -4,8 +4,6 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "ui/icons/icon_item_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
-#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -33,15 +31,15 @@ TouchMotions TouchMotions::Of(const CharaPackData& chara) {
   return all;
 }
 
-MotionListWindow::Row::Row(Node& node) : root(node), icon(IconItemCtrl::Create(node.At("Icon_Item"))) {}
+MotionListWindow::Row::Row(Node& node) : view(node), icon(IconItemCtrl::Create(*view.Icon_Item)) {}
 
 MotionListWindow::MotionListWindow(TouchMotions& motions, Node& panel)
-    : motions_(motions), window_(panel.At<CguiOpenWindowCtrl>("Window_MotionList")) {
-  Node& frame = *window_->m_WindowRectTransform;
-  tabs_.onCreate = {
-      this, [this](CguiToggleButtonCtrl& tab) { tab.AddOnClickListener({this, &MotionListWindow::OnClickActList}); }};
-  tabs_.Attach(frame.At("ActionList/ScrollViewAll"), {this, &MotionListWindow::UpdateActList});
-  rows_.Attach(frame.At("MotionList/ScrollViewAll/ScrollView"), {this, &MotionListWindow::UpdateMotList});
+    : motions_(motions), view_(panel), window_(view_.Window_MotionList) {
+  tabs_.onCreate = {this, [this](SituationTabView& tab) {
+                      tab.toggle->AddOnClickListener({this, &MotionListWindow::OnClickActList});
+                    }};
+  tabs_.Attach(*view_.ActionList, {this, &MotionListWindow::UpdateActList});
+  rows_.Attach(*view_.MotionList, {this, &MotionListWindow::UpdateMotList});
 }
 
 void MotionListWindow::Open() {
@@ -53,11 +51,9 @@ void MotionListWindow::Open() {
 
 bool MotionListWindow::IsShown() const { return !window_->IsIdle(); }
 
-void MotionListWindow::UpdateActList(CguiToggleButtonCtrl& tab, int index) const {
-  tab.SetToggleIndex(index == motions_.contactSituation);
-  tab.GetNode()
-      .At<CguiTextCtrl>("BaseImage/Text")
-      .SetText(ValueOr(situationName, motions_.contactSituationList.at(index)));
+void MotionListWindow::UpdateActList(SituationTabView& tab, int index) const {
+  tab.toggle->SetToggleIndex(index == motions_.contactSituation);
+  tab.Text->SetText(ValueOr(situationName, motions_.contactSituationList.at(index)));
 }
 
 bool MotionListWindow::OnClickActList(CguiToggleButtonCtrl& tab, int /*toggleIndex*/) {
@@ -74,13 +70,13 @@ void MotionListWindow::MakeMotList() {
   dispContactPackList_ =
       Where(motions_.motions, [&](const auto& motion) { return motion.contact->SituationType() == situation; });
   rows_.Show(Count(dispContactPackList_));
-  window_->m_WindowRectTransform->At<CguiTextCtrl>("ActionInfo/Txt_Info").SetText(ValueOr(situationName, situation));
+  view_.Txt_Info->SetText(ValueOr(situationName, situation));
 }
 
 void MotionListWindow::UpdateMotList(Row& row, int index) const {
   const auto& [contact, isOwned] = dispContactPackList_.at(index);
-  row.root->At<CguiTextCtrl>("Txt_ItemName").SetText(contact->GetName());
-  row.root->At("Disable").SetActive(!isOwned);
+  row.view.Txt_ItemName->SetText(contact->GetName());
+  row.view.Disable->SetActive(!isOwned);
   row.icon->Setup(contact, 0, {.useInfo = true, .viewItemCount = false});
   row.icon->SetActEnable(isOwned);
 }
