@@ -38,7 +38,7 @@ HomeMenus::HomeMenus(HomeState& state, HomeRoom& room, Node& basePanel)
       view_(basePanel),
       banner_(view_.homeBanner->Add<HomeBannerCtrl>()),
       bigBanner_(view_.bigBanner->Add<HomeBigBannerCtrl>()),
-      monthly_(view_.passport->GetNode()),
+      monthly_(view_.passportFace),
       closet_(state, *view_.closetPanel),
       music_(*view_.musicPanel),
       friends_(*view_.friendsMenu) {

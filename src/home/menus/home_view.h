@@ -3,6 +3,7 @@
 
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
+#include "home/menus/monthly_pass.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 struct HomeView : View<HomeView> {
@@ -20,6 +21,7 @@ struct HomeView : View<HomeView> {
   Ref<Node> homeBanner = Bind("HomeBanner");
   Ref<Node> bigBanner = Bind("BigBanner");
   Ref<CguiButtonCtrl> passport = Bind<CguiButtonCtrl>("HomeBanner/Btn_Passport");
+  MonthlyPassView passportFace = BindView<MonthlyPassView>("HomeBanner/Btn_Passport");
   Ref<Node> closetPanel = Bind("Mode_Closet");
   Ref<Node> musicPanel = Bind("Mode_BGM");
   Ref<Node> friendsMenu = Bind("FriendsMenu");

@@ -3,8 +3,6 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/mission/data_manager_mission.h"
-#include "ui/widgets/cgui_text_ctrl.h"
-#include "ui/widgets/meters.h"
 
 std::optional<MonthlyPass> MonthlyPass::At(DateTime now) {
   const auto of = [now](const UserPackData& pack) {
@@ -19,15 +17,13 @@ std::optional<MonthlyPass> MonthlyPass::At(DateTime now) {
   return pass;
 }
 
-MonthlyPassButton::MonthlyPassButton(Node& button) : button_(button) {}
-
 void MonthlyPassButton::ChkMonthly() {
   const std::optional<MonthlyPass> pass = MonthlyPass::At(TimeManager::Now());
-  button_->SetActive(pass && pass->monthlyDays >= 0);
-  if (!button_->IsActive()) return Reset();
-  button_->At<CguiTextCtrl>("BaseImage/Txt_Time")
-      .SetText(pass->monthlyDays < 1 ? "今日已結束" : fmt::format("<size=16>剩餘</size>{}日", pass->monthlyDays));
+  button_.root->SetActive(pass && pass->monthlyDays >= 0);
+  if (!button_.root->IsActive()) return Reset();
+  button_.Txt_Time->SetText(pass->monthlyDays < 1 ? "今日已結束"
+                                                  : fmt::format("<size=16>剩餘</size>{}日", pass->monthlyDays));
   if (std::exchange(isCounted_, true)) return;
   const int monthlyMission = DataManager::DmMission().GetUserClearAllSpecialMissionNum();
-  SetBadgeCount(button_->At("BaseImage/Cmn_Badge"), std::max(monthlyMission, 0));
+  SetBadgeCount(button_.Cmn_Badge, std::max(monthlyMission, 0));
 }

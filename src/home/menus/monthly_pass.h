@@ -5,8 +5,9 @@
 
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "engine/base/ref.h"
-
-class Node;
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/meters.h"
 
 struct MonthlyPass {
   // The current pass, whose days a renewal lengthens, and which the renewal replaces once it has ended.
@@ -17,15 +18,23 @@ struct MonthlyPass {
   int monthlyDays = 0;
 };
 
+// The home's button of the monthly pass: its days left and the badge of its waiting rewards.
+struct MonthlyPassView : View<MonthlyPassView> {
+  using View::View;
+
+  Ref<CguiTextCtrl> Txt_Time = Bind<CguiTextCtrl>("BaseImage/Txt_Time");
+  BadgeView Cmn_Badge = BindView<BadgeView>("BaseImage/Cmn_Badge");
+};
+
 class MonthlyPassButton {
  public:
-  explicit MonthlyPassButton(Node& button);
+  explicit MonthlyPassButton(MonthlyPassView button) : button_(std::move(button)) {}
 
   // Has the waiting rewards counted anew.
   void Reset() { isCounted_ = false; }
   void ChkMonthly();
 
  private:
-  Ref<Node> button_;
+  MonthlyPassView button_;
   bool isCounted_ = false;
 };

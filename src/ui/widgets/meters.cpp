@@ -27,8 +27,6 @@ void SetBadgeCount(const BadgeView& badge, int count) {
   badge.Num->SetText(count > kMostShown ? fmt::format("{}+", kMostShown) : std::to_string(count));
 }
 
-void SetBadgeCount(Node& badge, int count) { SetBadgeCount(BadgeView(badge), count); }
-
 void SetStars(Node& starRow, int count, int most) {
   for (int index = 0; index < starRow.ChildCount(); ++index) {
     starRow.Child(index).SetActive(index < most);

@@ -28,8 +28,6 @@ struct BadgeView : View<BadgeView> {
 
 // Hidden at 0, and "99+" above that.
 void SetBadgeCount(const BadgeView& badge, int count);
-// For a caller that keeps only the badge's node; it binds the badge anew each time.
-void SetBadgeCount(Node& badge, int count);
 
 // The kit's StarRow: shows `most` stars, of which the first `count` shine.
 void SetStars(Node& starRow, int count, int most);
