@@ -5,6 +5,7 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -15,10 +16,27 @@ namespace {
 using HX::LoginWay;
 using HX::GameModel::BindCenter::BindCenterResult;
 
-constexpr std::pair<LoginWay, std::string_view> kRowNames[] = {{LoginWay::Google, "Google"},
-                                                               {LoginWay::Line, "Line"},
-                                                               {LoginWay::PhoneNumber, "Phone"},
-                                                               {LoginWay::Apple, "Apple"}};
+// A way of binding: its row, and the button that starts it.
+struct BindRow {
+  Ref<Node> row;
+  Ref<CguiButtonCtrl> button;
+};
+
+struct BindMenuView : View<BindMenuView> {
+  static constexpr ViewPlace kPlaces[] = {{"Prefabs/GUI_Menu_Bind", ""}};
+  using View::View;
+
+  Ref<Node> Mask = Bind("Window/Base/Mask");
+  Ref<Node> Background = Bind("Window/Base/Window/Background");
+  // In the order of kRowWays.
+  std::array<BindRow, 4> rows = {
+      BindRow{Bind("Window/Base/Window/Google"), Bind<CguiButtonCtrl>("Window/Base/Window/Google/Btn_Google")},
+      BindRow{Bind("Window/Base/Window/Line"), Bind<CguiButtonCtrl>("Window/Base/Window/Line/Btn_Line")},
+      BindRow{Bind("Window/Base/Window/Phone"), Bind<CguiButtonCtrl>("Window/Base/Window/Phone/Btn_Phone")},
+      BindRow{Bind("Window/Base/Window/Apple"), Bind<CguiButtonCtrl>("Window/Base/Window/Apple/Btn_Apple")}};
+};
+
+constexpr std::array kRowWays{LoginWay::Google, LoginWay::Line, LoginWay::PhoneNumber, LoginWay::Apple};
 // This edition has no Apple sign-in; the panel shrinks and the other rows sink by this much.
 constexpr float kAppleGap = 50;
 
@@ -37,20 +55,20 @@ std::string Verdict(BindCenterResult result) {
 }  // namespace
 
 void SelBindCtrl::Init() {
-  Node& base = Resources::Instantiate("Prefabs/GUI_Menu_Bind", GetNode()).At("Window/Base");
+  const BindMenuView view(Resources::Instantiate("Prefabs/GUI_Menu_Bind", GetNode()));
   signIn_ = OutsideSignIn::Create(GetNode());
-  mask_ = base.At("Mask");
+  mask_ = view.Mask;
   mask_->SetActive(false);
 
-  RectTransform& background = base.At("Window/Background").GetRect();
+  RectTransform& background = view.Background->GetRect();
   background.SetSizeDelta(background.SizeDelta() - Vec2(0, kAppleGap));
-  for (const auto& [way, name] : kRowNames) {
-    Node& row = base.At("Window").At(name);
-    row.SetActive(way != LoginWay::Apple);
-    row.SetLocalPosition(row.LocalPosition() - kUp * kAppleGap);
-    auto& button = row.At<CguiButtonCtrl>(fmt::format("Btn_{}", name));
-    button.AddOnClickListener(Callback<>(this, [this, way] { OnClickButton(way); }));
-    rows_.push_back({way, button});
+  for (std::size_t index = 0; index < kRowWays.size(); ++index) {
+    const LoginWay way = kRowWays[index];
+    const BindRow& row = view.rows.at(index);
+    row.row->SetActive(way != LoginWay::Apple);
+    row.row->SetLocalPosition(row.row->LocalPosition() - kUp * kAppleGap);
+    row.button->AddOnClickListener(Callback<>(this, [this, way] { OnClickButton(way); }));
+    rows_.push_back({way, row.button});
   }
   UpdateBindButtonState();
 }

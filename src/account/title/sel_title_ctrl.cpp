@@ -57,12 +57,10 @@ Routine DeleteDownloadedData() {
 void SelTitleCtrl::Init() {
   Node& artwork = *AssetManager::InstantiateAssetData("SceneTitle/GUI/Prefab/GUI_Title", GetNode());
   artwork.SetAsFirstSibling();
-  Node& title = artwork.At("Auth_Title");
-  guiData_ = {artwork, title.At<CguiTextCtrl>("Info_All/Num_Txt_Id"), title.At<CguiTextCtrl>("Info_All/Num_Txt_Ver"),
-              title.At<CguiAECtrl>("AEimg_Title_All"), title.At<CguiRawImageCtrl>("Texture_Logo")};
-  title.At<CguiButtonCtrl>("Info_All/Btn_Termsofuse").AddOnClickListener({this, &SelTitleCtrl::OnClickTerms});
-  title.At<CguiButtonCtrl>("Info_All/Btn_Dataid").AddOnClickListener({this, &SelTitleCtrl::OnClickSettings});
-  PrjUtil::AddTouchEventTrigger(title.At("BG_All/Base_Img"), {this, [this](Node&) { OnTouchTitle(); }});
+  const GUI& gui = guiData_.emplace(artwork);
+  gui.Btn_Termsofuse->AddOnClickListener({this, &SelTitleCtrl::OnClickTerms});
+  gui.Btn_Dataid->AddOnClickListener({this, &SelTitleCtrl::OnClickSettings});
+  PrjUtil::AddTouchEventTrigger(*gui.Base_Img, {this, [this](Node&) { OnTouchTitle(); }});
 
   Login->Init(GetNode());
   Login->TitleInfo->Migration->AddOnClickListener({this, &SelTitleCtrl::OnClickMigration});
@@ -72,20 +70,20 @@ void SelTitleCtrl::Init() {
 
 void SelTitleCtrl::Setup(Callback<void(bool)> gotoNextScene) {
   const std::string& assetUrl = LoginManager::AssetBundleURL();
-  guiData_.Num_Txt_Id->SetText(std::to_string(LoginManager::FriendCode()));
-  guiData_.Num_Txt_Ver->SetText(
+  guiData_->Num_Txt_Id->SetText(std::to_string(LoginManager::FriendCode()));
+  guiData_->Num_Txt_Ver->SetText(
       fmt::format("ver{}_{}", DataInitializeResolver::ServerEnv().ver, assetUrl.substr(assetUrl.rfind('/') + 1)));
   gotoNextScene_ = std::move(gotoNextScene);
-  guiData_.AEImage_Title->GetNode().SetActive(true);
-  guiData_.logo->GetNode().SetActive(true);
-  guiData_.logo->SetTexture(AssetManager::GetAssetData<gfx::Texture>(DataInitializeResolver::titleLogo()));
+  guiData_->AEImage_Title->GetNode().SetActive(true);
+  guiData_->logo->GetNode().SetActive(true);
+  guiData_->logo->SetTexture(AssetManager::GetAssetData<gfx::Texture>(DataInitializeResolver::titleLogo()));
   ShowCast();
   openingEnumerator_ = Opening();
 }
 
 // The figures in the artwork come from the server, which need not have them; each node is named after its picture.
 void SelTitleCtrl::ShowCast() const {
-  for (const auto& figure : guiData_.AEImage_Title->GetNode().GetAllInChildren<CguiRawImageCtrl>()) {
+  for (const auto& figure : guiData_->AEImage_Title->GetNode().GetAllInChildren<CguiRawImageCtrl>()) {
     const std::string path = "Texture2D/Title_Chara/" + figure->GetNode().Name();
     if (AssetManager::IsExsistAssetData(path)) figure->SetRawImage(path);
   }
@@ -140,7 +138,7 @@ void SelTitleCtrl::OnClickMigration() {
 
 Routine SelTitleCtrl::Opening() {
   using enum CguiAECtrl::AmimeType;
-  const Ref<CguiAECtrl> animation = guiData_.AEImage_Title;
+  const Ref<CguiAECtrl> animation = guiData_->AEImage_Title;
   animation->PauseAnimation(START);
   co_await NextFrame();
   animation->PlayStartThenLoop();
@@ -186,8 +184,8 @@ Task<bool> SelTitleCtrl::Recovery() {
       kYes) {
     co_return true;
   }
-  guiData_.AEImage_Title->GetNode().SetActive(false);
-  guiData_.logo->GetNode().SetActive(false);
+  guiData_->AEImage_Title->GetNode().SetActive(false);
+  guiData_->logo->GetNode().SetActive(false);
   co_await DeleteDownloadedData();
   co_await Tell(title, "已刪除追加資料\n※遊玩資訊並不會被刪除\n\n重新啟動遊戲");
   co_return false;

@@ -6,10 +6,12 @@
 #include "account/title/title_windows.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
-class CguiAECtrl;
-class CguiRawImageCtrl;
-class CguiTextCtrl;
 class TitleLogin;
 
 class SelTitleCtrl final : public Component {
@@ -31,12 +33,18 @@ class SelTitleCtrl final : public Component {
   Ref<TitleLogin> Login;
 
  private:
-  struct GUI {
-    Ref<Node> baseObj;
-    Ref<CguiTextCtrl> Num_Txt_Id;
-    Ref<CguiTextCtrl> Num_Txt_Ver;
-    Ref<CguiAECtrl> AEImage_Title;
-    Ref<CguiRawImageCtrl> logo;
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTitle/GUI/Prefab/GUI_Title", ""}};
+    using View::View;
+
+    Ref<Node> baseObj = root;
+    Ref<CguiTextCtrl> Num_Txt_Id = Bind<CguiTextCtrl>("Auth_Title/Info_All/Num_Txt_Id");
+    Ref<CguiTextCtrl> Num_Txt_Ver = Bind<CguiTextCtrl>("Auth_Title/Info_All/Num_Txt_Ver");
+    Ref<CguiAECtrl> AEImage_Title = Bind<CguiAECtrl>("Auth_Title/AEimg_Title_All");
+    Ref<CguiRawImageCtrl> logo = Bind<CguiRawImageCtrl>("Auth_Title/Texture_Logo");
+    Ref<CguiButtonCtrl> Btn_Termsofuse = Bind<CguiButtonCtrl>("Auth_Title/Info_All/Btn_Termsofuse");
+    Ref<CguiButtonCtrl> Btn_Dataid = Bind<CguiButtonCtrl>("Auth_Title/Info_All/Btn_Dataid");
+    Ref<Node> Base_Img = Bind("Auth_Title/BG_All/Base_Img");
   };
 
   bool IsBusy() const;
@@ -55,7 +63,7 @@ class SelTitleCtrl final : public Component {
   Routine LoginFromTitle();
   Routine Migration();
 
-  GUI guiData_;
+  std::optional<GUI> guiData_;
   std::optional<TitleWindows> winData_;
   Callback<void(bool)> gotoNextScene_;
   // Set by a login flow, which must have ended before the game may be entered.

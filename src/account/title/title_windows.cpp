@@ -3,12 +3,9 @@
 #include "core/scene/scene_manager.h"
 #include "data/user/user_option_data.h"
 #include "engine/base/collections.h"
-#include "engine/ui/input_field.h"
 #include "net/login/answer.h"
 #include "net/login/login_manager.h"
 #include "ui/flow/ask.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_tab_ctrl.h"
 
 namespace {
 
@@ -16,28 +13,27 @@ using ORVFW::Login::LoginManager;
 using enum TitleWindows::Choice;
 
 constexpr int kQualityOption = ToInt(UserOptionData::ServerDataIndex::QUALITY);
-constexpr std::array kToggleNames = {"Btn_Light", "Btn_Normal", "Btn_High"};
-constexpr std::pair<const char*, TitleWindows::Choice> kSettingButtons[] = {
-    {"Btn_Graphic", kGraphic}, {"Btn_Recovery", kRecovery},           {"Btn_DataMigration", kMigration},
-    {"Btn_Logout", kLogout},   {"Btn_DeleteAccount", kDeleteAccount},
-};
-
-Node& ContentOf(const CguiOpenWindowCtrl& window) { return window.GetNode().At("Base/Window"); }
 
 }  // namespace
 
-TitleWindows::TitleWindows(Node& root)
-    : setting_(root.At<CguiOpenWindowCtrl>("Window_SettingMenu")),
-      graphic_(root.At<CguiOpenWindowCtrl>("Window_GraphicSetting")),
-      migration_(root.At<CguiOpenWindowCtrl>("Window_DataMigration/NameWindow")),
-      Btn_Migration_(ContentOf(*setting_).At("Btn_DataMigration")) {
-  for (const auto& [name, choice] : kSettingButtons) {
-    ContentOf(*setting_).At<CguiButtonCtrl>(name).AddOnClickListener(Callback<>(this, [this, choice] {
+TitleWindows::TitleWindows(const TitleWindowsView& view)
+    : setting_(view.Window_SettingMenu),
+      graphic_(view.Window_GraphicSetting),
+      migration_(view.NameWindow),
+      transferId_(view.TransferId),
+      password_(view.Password),
+      Btn_Migration_(view.Btn_DataMigration->GetNode()),
+      toggles_(view.qualities) {
+  const std::pair<Ref<CguiButtonCtrl>, Choice> settingButtons[] = {
+      {view.Btn_Graphic, kGraphic}, {view.Btn_Recovery, kRecovery},           {view.Btn_DataMigration, kMigration},
+      {view.Btn_Logout, kLogout},   {view.Btn_DeleteAccount, kDeleteAccount},
+  };
+  for (const auto& [button, choice] : settingButtons) {
+    button->AddOnClickListener(Callback<>(this, [this, choice] {
       if (choice_ == kNone) choice_ = choice;
     }));
   }
   for (int quality = 0; quality < Count(toggles_); ++quality) {
-    toggles_.at(quality) = ContentOf(*graphic_).At<CguiToggleButtonCtrl>(kToggleNames.at(quality));
     toggles_.at(quality)->AddOnClickListener(
         {this, [this, quality](CguiToggleButtonCtrl&, int) { return OnClickToggle(quality); }});
   }
@@ -75,8 +71,8 @@ bool TitleWindows::OnClickToggle(int quality) const {
 }
 
 Task<bool> TitleWindows::Migration() const {
-  const Ref<ui::InputField> transferId = ContentOf(*migration_).At<ui::InputField>("Input_01/InputField");
-  const Ref<ui::InputField> password = ContentOf(*migration_).At<ui::InputField>("Input_02/InputField");
+  const Ref<ui::InputField> transferId = transferId_;
+  const Ref<ui::InputField> password = password_;
   transferId->SetText("");
   password->SetText("");
   migration_->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true);

@@ -46,50 +46,39 @@ std::string SelTransferCtrl::CheckPassword(const std::string& password, const st
 
 void SelTransferCtrl::Init() {
   Node& screen = Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_DataMigration", GetNode());
-  Node& base = screen.At("All/All/WindowAll/base");
-  guiData_ = {.Btn_Copy = base.At<CguiButtonCtrl>("Btn_Copy"),
-              .Btn_Pass = base.At<CguiButtonCtrl>("Btn_Pass"),
-              .Txt_UserName = base.At<CguiTextCtrl>("Img_line_1/Txt_UserName"),
-              .Txt_UserNameRuby = base.At<CguiTextCtrl>("Img_line_1/Txt_Ruby"),
-              .Txt_UserPass = base.At<CguiTextCtrl>("Img_line_2/Txt_UserName"),
-              .Massage01 = screen.At<CguiTextCtrl>("All/All/WindowAll/Txt1"),
-              .BaseAnime = screen.Require<ExAnimator>()};
-  guiData_.Btn_Copy->AddOnClickListener({this, &SelTransferCtrl::OnClickButton});
-  guiData_.Btn_Pass->AddOnClickListener({this, &SelTransferCtrl::OnClickButton});
+  guiData_.emplace(screen);
+  guiData_->Btn_Copy->AddOnClickListener({this, &SelTransferCtrl::OnClickButton});
+  guiData_->Btn_Pass->AddOnClickListener({this, &SelTransferCtrl::OnClickButton});
 
   Node& window =
       Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_DataMigration_Pass_Window", CanvasManager::SystemMiddleArea());
-  guiPassWindow_ = {.baseObj = window,
-                    .InputFieldPass = window.At<ui::InputField>("NameWindow/Base/Window/Input_01/InputField"),
-                    .InputFieldPass2 = window.At<ui::InputField>("NameWindow/Base/Window/Input_02/InputField"),
-                    .NameWindow = window.At<CguiOpenWindowCtrl>("NameWindow"),
-                    .errorText = window.Find<CguiTextCtrl>("NameWindow/Base/Window/Caution_02")};
+  guiPassWindow_.emplace(window);
 }
 
 void SelTransferCtrl::Setup(bool isAnime) {
-  guiData_.Txt_UserName->SetText(LoginManager::TransferId());
-  guiData_.Txt_UserNameRuby->SetText(MakeTransferIdRuby(LoginManager::TransferId()));
+  guiData_->Txt_UserName->SetText(LoginManager::TransferId());
+  guiData_->Txt_UserNameRuby->SetText(MakeTransferIdRuby(LoginManager::TransferId()));
   ShowPasswordState();
-  if (isAnime) guiData_.BaseAnime->ExPlayAnimation(ExCguiStatus::START);
+  if (isAnime) guiData_->BaseAnime->ExPlayAnimation(ExCguiStatus::START);
   isDisableAction_ = false;
   // A refused request reloads the scene and never answers the sequence that waits for it.
   sequence_.Stop();
 }
 
 void SelTransferCtrl::OnDestroy() {
-  if (guiPassWindow_.baseObj) guiPassWindow_.baseObj->Destroy();
+  if (guiPassWindow_ && guiPassWindow_->baseObj) guiPassWindow_->baseObj->Destroy();
 }
 
 void SelTransferCtrl::ShowPasswordState() const {
-  guiData_.Txt_UserPass->SetText(LoginManager::IsSettingTransferPassword() ? "已設定" : "未設定");
+  guiData_->Txt_UserPass->SetText(LoginManager::IsSettingTransferPassword() ? "已設定" : "未設定");
 }
 
 void SelTransferCtrl::ShowError(const std::string& message) const {
-  if (guiPassWindow_.errorText) guiPassWindow_.errorText->SetText(PrjUtil::MakeMessage(message));
+  if (guiPassWindow_->errorText) guiPassWindow_->errorText->SetText(PrjUtil::MakeMessage(message));
 }
 
 void SelTransferCtrl::OnClickButton(CguiButtonCtrl& button) {
-  if (&button == guiData_.Btn_Copy.Get()) {
+  if (&button == guiData_->Btn_Copy.Get()) {
     ORVFW::Common::NativePlugin::Clipboard::SetTextToClipboard(LoginManager::TransferId());
     StartRoutine(Tell("", PrjUtil::MakeMessage("已複製完成")));
   } else if (!sequence_) {
@@ -98,26 +87,26 @@ void SelTransferCtrl::OnClickButton(CguiButtonCtrl& button) {
 }
 
 Routine SelTransferCtrl::RegisterPassword() {
-  guiPassWindow_.InputFieldPass->SetText("");
-  guiPassWindow_.InputFieldPass2->SetText("");
+  guiPassWindow_->InputFieldPass->SetText("");
+  guiPassWindow_->InputFieldPass2->SetText("");
   ShowError("");
   const Pending<> isRequested;
   const auto onChoice = [this, isRequested](int index) {
     if (index == kYes) {
       const std::string error =
-          CheckPassword(guiPassWindow_.InputFieldPass->Text(), guiPassWindow_.InputFieldPass2->Text());
+          CheckPassword(guiPassWindow_->InputFieldPass->Text(), guiPassWindow_->InputFieldPass2->Text());
       ShowError(error);
       if (!error.empty()) return false;
     }
     isRequested.Set(index == kYes);
     return true;
   };
-  guiPassWindow_.NameWindow->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_SET, true, {this, onChoice});
-  guiPassWindow_.NameWindow->Open();
+  guiPassWindow_->NameWindow->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_SET, true, {this, onChoice});
+  guiPassWindow_->NameWindow->Open();
   if (!co_await isRequested.Get()) co_return;
 
   const Answer<AccountTransferPasswordRegistCmd> registration;
-  LoginManager::AccountTransferPassword(registration.Listener(), guiPassWindow_.InputFieldPass->Text());
+  LoginManager::AccountTransferPassword(registration.Listener(), guiPassWindow_->InputFieldPass->Text());
   co_await registration.Get();
   ShowPasswordState();
   co_await Tell("確認", "已設定密碼");
@@ -131,6 +120,6 @@ void SelTransferCtrl::OnClickReturnButton() {
 
 Routine SelTransferCtrl::Leave() {
   co_await NextFrame();
-  co_await guiData_.BaseAnime->PlayToEnd(ExCguiStatus::END);
+  co_await guiData_->BaseAnime->PlayToEnd(ExCguiStatus::END);
   CanvasManager::HdlCmnMenu().MoveSceneByMenu(SceneName::SceneOtherMenuTop);
 }

@@ -6,6 +6,7 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/platform/url.h"
+#include "engine/ui/view.h"
 #include "net/login/login_manager.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -14,13 +15,27 @@ WebViewWindowCtrl& CanvasManager::HdlWebViewWindowCtrl() {
   return Windows().Get(WindowId::WebView, &WebViewWindowCtrl::Init);
 }
 
+namespace {
+
+struct WebWindowView : View<WebWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/CmnWebWindow", ""}};
+  using View::View;
+
+  Ref<Node> Base = Bind("Base");
+  Ref<ExAnimator> BaseAnim = Bind<ExAnimator>("Base");
+  Ref<WebViewComponent> WebTarget = Bind<WebViewComponent>("Base/Window/WebTarget");
+  Ref<CguiButtonCtrl> BtnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
+};
+
+}  // namespace
+
 void WebViewWindowCtrl::Init() {
-  InBase_ = GetNode().At("Base");
-  BaseAnim_ = InBase_->Require<ExAnimator>();
-  WebTarget_ = InBase_->At<WebViewComponent>("Window/WebTarget");
-  auto& btnClose = InBase_->At<CguiButtonCtrl>("Window/BtnClose");
-  btnClose.androidBackKeyTarget = true;
-  btnClose.AddOnClickListener({this, &WebViewWindowCtrl::Close});
+  const WebWindowView view(GetNode());
+  InBase_ = view.Base;
+  BaseAnim_ = view.BaseAnim;
+  WebTarget_ = view.WebTarget;
+  view.BtnClose->androidBackKeyTarget = true;
+  view.BtnClose->AddOnClickListener({this, &WebViewWindowCtrl::Close});
 
   BaseAnim_->ExPauseAnimation(ExCguiStatus::START);
   InBase_->SetActive(false);

@@ -15,11 +15,12 @@ constexpr auto kLayer = SceneManager::CanvasType::PRESET;
 void SceneDataInitialize::OnCreateScene() {
   SceneDataInitObj_ = SceneManager::CreateEmptyPanelByBaseCanvas(kLayer, "SceneDataInitialize", true);
   Resources::Instantiate("SceneAdvertise/GUI/Prefab/GUI_SYSTEM_LOG", SceneDataInitObj_);
-  ServerLoadingObj_ = Resources::Instantiate("SceneLoading/GUI/Prefab/Server_Loading", SceneDataInitObj_->Parent());
+  ServerLoadingObj_ =
+      Resources::Instantiate(std::string(GaugeView::kPlaces[0].templatePath), SceneDataInitObj_->Parent());
   ServerLoadingObj_->SetSiblingIndex(SceneDataInitObj_->SiblingIndex() + 1);
-  gageAll_ = ServerLoadingObj_->At("Mask/GageAll");
-  gageAll_->SetActive(true);
-  gageAll_->At("Txt").SetActive(false);
+  const GaugeView& gauge = gauge_.emplace(*ServerLoadingObj_);
+  gauge.GageAll->SetActive(true);
+  gauge.Txt->SetActive(false);
   ShowScore(0, false);
   ShowProgress(0, 1);
 }
@@ -39,7 +40,7 @@ void SceneDataInitialize::Update() {
   const bool firstDownload = mst.asset_size_first_dl != 0;
   const auto [tables, settled] = mstChk_ ? mst.GetMstCount() : ORVFW::Mst::MstManager::Progress();
   mstChk_ = mstChk_ || !mst.IsLoadFinish();
-  ServerLoadingObj_->At("Mask").SetActive(!mst.IsPreparing());
+  gauge_->Mask->SetActive(!mst.IsPreparing());
 
   const bool finished = !sceneAction_.Step();
   if (finished) {
@@ -54,12 +55,12 @@ void SceneDataInitialize::Update() {
 }
 
 void SceneDataInitialize::ShowScore(int finished, bool firstDownload) const {
-  gageAll_->At<ui::Label>("Num_Score_Txt").SetText(fmt::format("{}/{}", finished, firstDownload ? 2 : 1));
+  gauge_->Num_Score_Txt->SetText(fmt::format("{}/{}", finished, firstDownload ? 2 : 1));
 }
 
 void SceneDataInitialize::ShowProgress(int done, int total) const {
-  gageAll_->At<ui::Image>("Gage").SetFill(static_cast<float>(done) / static_cast<float>(total));
-  gageAll_->At<ui::Label>("Num_Percent_Txt").SetText(fmt::format("{}%", done * 100 / total));
+  gauge_->Gage->SetFill(static_cast<float>(done) / static_cast<float>(total));
+  gauge_->Num_Percent_Txt->SetText(fmt::format("{}%", done * 100 / total));
 }
 
 void SceneDataInitialize::OnDisableScene() {

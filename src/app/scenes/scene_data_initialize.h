@@ -1,9 +1,14 @@
 // SceneDataInitialize: runs the routine that comes before the title, under a gauge of the master data's progress.
 #pragma once
 
+#include <optional>
+
 #include "core/scene/base_scene.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/view.h"
 
 class SceneDataInitialize final : public BaseScene {
  public:
@@ -23,8 +28,21 @@ class SceneDataInitialize final : public BaseScene {
 
   Callback<Routine()> beforeTitle_;
   Ref<Node> SceneDataInitObj_;
+  // The gauge of the master data's progress, and the mask under it.
+  struct GaugeView : View<GaugeView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneLoading/GUI/Prefab/Server_Loading", ""}};
+    using View::View;
+
+    Ref<Node> Mask = Bind("Mask");
+    Ref<Node> GageAll = Bind("Mask/GageAll");
+    Ref<Node> Txt = Bind("Mask/GageAll/Txt");
+    Ref<ui::Label> Num_Score_Txt = Bind<ui::Label>("Mask/GageAll/Num_Score_Txt");
+    Ref<ui::Image> Gage = Bind<ui::Image>("Mask/GageAll/Gage");
+    Ref<ui::Label> Num_Percent_Txt = Bind<ui::Label>("Mask/GageAll/Num_Percent_Txt");
+  };
+
   Ref<Node> ServerLoadingObj_;
-  Ref<Node> gageAll_;
+  std::optional<GaugeView> gauge_;
   // The master data have been seen loading, so their counts are this run's.
   bool mstChk_ = false;
   Routine sceneAction_;

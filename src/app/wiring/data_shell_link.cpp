@@ -2,7 +2,6 @@
 
 #include "core/scene/scene_manager.h"
 #include "engine/base/diagnostics.h"
-#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -57,6 +56,7 @@ void DataShellLink::SetSceneReboot() { SceneManager::Instance()->SetSceneReboot(
 void DataShellLink::SetConnecting(bool shown) {
   if (!CanvasManager::IsInitialized()) return;
   Node& indicator = CanvasManager::HdlServerConnectObj();
-  if (shown && !indicator.IsActive()) indicator.At<CguiAECtrl>("SafeArea/Cmn_Connect").PlayStartThenLoop();
+  if (!connect_ || connect_->root.Get() != &indicator) connect_.emplace(indicator);
+  if (shown && !indicator.IsActive()) connect_->Cmn_Connect->PlayStartThenLoop();
   indicator.SetActive(shown);
 }

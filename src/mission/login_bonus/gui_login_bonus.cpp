@@ -4,31 +4,17 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "mission/login_bonus/login_bonus_rules.h"
-#include "ui/ae/cgui_ae_ctrl.h"
-#include "ui/icons/icon_item_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace {
 
-// What next week's sheet does not copy from this week's.
-constexpr std::array kTodayOnly{"LoginBonus_List/LoginBonus_AEImage_Stamp",
-                                "LoginBonus_List/LoginBonus_AEImage_EffKira",
-                                "LoginBonus_List/LoginBonus_AEImage_EffCircle"};
-
-std::vector<SelLoginBonus::GuiFrameOne> FramesOf(Node& window, bool withOrdinal) {
-  std::vector<SelLoginBonus::GuiFrameOne> frames;
-  for (const Ref<Node>& frame : views::Repeated(window, "LoginBonus_List/LoginBonus_day")) {
-    frames.emplace_back(*frame).withOrdinal = withOrdinal;
-  }
-  return frames;
-}
-
+// Next week's sheet, a copy of this week's without its stamp and sparkles.
 Node& MakeWindow02(Node& window01) {
   Node& copy = window01.Clone(window01.Parent());
   copy.SetName("Window02");
-  for (const char* path : kTodayOnly) copy.At(path).DestroyNow();
+  const LoginBonusTodayView todayOnly(copy);
+  for (const Ref<CguiAECtrl>& part :
+       {todayOnly.AEImage_Stamp, todayOnly.AEImage_NextEff, todayOnly.AEImage_NextEffBack})
+    part->GetNode().DestroyNow();
   return copy;
 }
 
@@ -65,33 +51,39 @@ void TotalPanel::Show(const MstBonusData& goal, int day, Callback<> onTap) const
   values.Show({.days = login_bonus::DaysText(goal.days), .remaining = login_bonus::RemainingText(goal.days, day)});
 }
 
-SelLoginBonus::GUI::GUI(Node& root)
-    : baseObj(root),
-      Btn_Skip(root.At<CguiButtonCtrl>("Btn_Skip")),
-      Txt_Serif(root.At<CguiTextCtrl>("CharSerif/Txt_Serif")),
-      Window01(root.At<ExAnimator>("Base/Window01")),
-      Window02(MakeWindow02(root.At("Base/Window01")).Require<ExAnimator>()),
-      Daily_NowDay(root.At<CguiTextCtrl>("Base/Window01/DayTotal/Num_DayTxt")),
-      AEImage_Txt(root.At<CguiAECtrl>("AEImage_Txt")),
-      AEImage_Stamp(root.At<CguiAECtrl>("Base/Window01/LoginBonus_List/LoginBonus_AEImage_Stamp")),
-      AEImage_NextEff(root.At<CguiAECtrl>("Base/Window01/LoginBonus_List/LoginBonus_AEImage_EffKira")),
-      AEImage_NextEffBack(root.At<CguiAECtrl>("Base/Window01/LoginBonus_List/LoginBonus_AEImage_EffCircle")),
-      CharSerif(root.At<CguiImageCtrl>("CharSerif")),
-      BackObj(root.At("Base/TexBack")),
-      TopObj(root.At("Base/Window01/Tex_Top")),
-      FrontBG(root.At("FrontBG")),
-      Txt_CharaName(root.At<CguiTextCtrl>("CharSerif/NameBase/Txt_CharaName")),
-      BonusObj01(FramesOf(root.At("Base/Window01"), true)),
-      BonusObj02(FramesOf(Window02Root(), false)),
-      AEImage_Total(root.At<CguiAECtrl>("Base/Window01/Total_Normal/AEImage")),
-      Normal(root.At("Base/Window01/Total_Normal/LoginBonus_TotalBonus_Normal")),
-      AEImage_Special(root.At<CguiAECtrl>("Base/Window01/Total_Special/AEImage")),
-      Special(root.At("Base/Window01/Total_Special/LoginBonus_TotalBonus_Special")),
-      TotalGet(root.At<CguiAECtrl>("Total_Get/AEImage")),
-      TotalGetNull(root.At("Total_Get/Null_Total")),
-      TotalGetStamp(root.At<CguiAECtrl>("Total_Get/Null_Total/LoginBonus_AEImage_Stamp")),
-      TotalGetNowDay(root.At<CguiTextCtrl>("Total_Get/Info/DayInfo/Num_DayTxt")),
-      TotalGetItemName(root.At<CguiTextCtrl>("Total_Get/Info/ItemInfo/Txt_Item")),
-      Touch(root.At("Txt_Touch")) {}
+SelLoginBonus::GUI::GUI(Node& root) : GUI(GuiView(root)) {}
 
-Node& SelLoginBonus::GUI::Window02Root() const { return Window02->GetNode(); }
+SelLoginBonus::GUI::GUI(const GuiView& view) : GUI(view, LoginBonusSheetView(MakeWindow02(*view.Window01.root))) {}
+
+SelLoginBonus::GUI::GUI(const GuiView& view, LoginBonusSheetView next)
+    : baseObj(view.root),
+      Btn_Skip(view.Btn_Skip),
+      Txt_Serif(view.Txt_Serif),
+      Window01(view.Window01.anime),
+      Window02(next.anime),
+      Daily_NowDay(view.Window01.Num_DayTxt),
+      AEImage_Txt(view.AEImage_Txt),
+      AEImage_Stamp(view.Today.AEImage_Stamp),
+      AEImage_NextEff(view.Today.AEImage_NextEff),
+      AEImage_NextEffBack(view.Today.AEImage_NextEffBack),
+      CharSerif(view.CharSerif),
+      BackObj(view.BackObj),
+      TopObj(view.Window01.Tex_Top),
+      FrontBG(view.FrontBG),
+      RenderChara(view.RenderChara),
+      Txt_CharaName(view.Txt_CharaName),
+      BonusObj01(view.Window01.days),
+      BonusObj02(next.days),
+      AEImage_Total(view.Window01.Total_Normal.AEImage),
+      Normal(view.Window01.Total_Normal.panel),
+      AEImage_Special(view.Window01.Total_Special.AEImage),
+      Special(view.Window01.Total_Special.panel),
+      TotalGet(view.TotalGet),
+      TotalGetNull(view.TotalGetNull),
+      TotalGetStamp(view.TotalGetStamp),
+      TotalGetNowDay(view.TotalGetNowDay),
+      TotalGetItemName(view.TotalGetItemName),
+      Touch(view.Touch),
+      nextWeek(std::move(next)) {
+  for (GuiFrameOne& frame : BonusObj02) frame.withOrdinal = false;
+}

@@ -86,7 +86,7 @@ Routine CampaignSheets::Stamp(Entry entry) {
   // A day beyond the plates has nothing to stamp; the sheet still waits for its tap.
   if (HasIndex(gui.oneList, entry.day - 1)) {
     const SelLoginBonus::GuiCampaignFrameOne& today = gui.oneList.at(entry.day - 1);
-    popup = today.baseObj->At("Login_ItemInfo");
+    popup = today.Login_ItemInfo;
     // Drawn just below the skip button, above the other plates.
     popup->SetParent(gui.Btn_Skip->GetNode().Parent(), Keep::kWorld);
     popup->SetSiblingIndex(gui.Btn_Skip->GetNode().SiblingIndex());

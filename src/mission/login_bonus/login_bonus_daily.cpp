@@ -66,7 +66,8 @@ void MarkTomorrow(SelLoginBonus::GUI& gui, Node& frame) {
 struct ColumnWidgets {
   Ref<CguiAECtrl> panelAnime;
   const TotalPanel* panel;
-  const char* nextWeekPath;
+  // The same column on next week's sheet.
+  const TotalColumnView* nextWeek;
 };
 
 class DailySheet {
@@ -124,7 +125,7 @@ void DailySheet::SetupChara() {
   const DataManagerChara& charas = DataManager::DmChara();
   charaId_ = login_bonus::GreetingCharaId(user.favoriteCharaId, user.optionData && user.optionData->LoginBonusFriends,
                                           KeysOf(charas.GetUserCharaMap()), GameRandom());
-  RenderTextureChara& chara = RenderTextureChara::Create(Gui().baseObj->At("RenderChara"));
+  RenderTextureChara& chara = RenderTextureChara::Create(*Gui().RenderChara);
   chara.postion = kCharaHidden;
   chara.fieldOfView = kCharaFieldOfView;
   if (const Shared<CharaPackData> owned = charas.GetUserCharaData(charaId_))
@@ -160,17 +161,17 @@ void DailySheet::Build() {
     panel->PauseAnimation(START);
   }
 
-  Node& window02 = gui.Window02Root();
+  const LoginBonusSheetView& nextWeek = gui.nextWeek;
   if (plan_.IsLastDay()) {
     isNextEffect_ = true;
     MarkTomorrow(gui, *gui.BonusObj02.front().baseObj);
-    nextTop_ = window02.At("Tex_Top");
-    nextTop_->SetParent(window02.Parent());
+    nextTop_ = nextWeek.Tex_Top;
+    nextTop_->SetParent(nextWeek.root->Parent());
     nextTop_->SetAsLastSibling();
     nextTop_->SetActive(false);
-    for (const char* path : {"Total_Normal/AEImage", "Total_Special/AEImage"}) {
-      window02.At(path).Require<CguiReplaceAECtrl>().Replace("OUT");
-      window02.At<CguiAECtrl>(path).PauseAnimation(START);
+    for (const Ref<CguiAECtrl>& panel : {nextWeek.Total_Normal.AEImage, nextWeek.Total_Special.AEImage}) {
+      panel->GetNode().Require<CguiReplaceAECtrl>().Replace("OUT");
+      panel->PauseAnimation(START);
     }
   }
   FillTotals();
@@ -189,12 +190,10 @@ void DailySheet::FillTotals() {
 }
 
 void DailySheet::FillNextWeek() {
-  Node& window02 = Gui().Window02Root();
-  window02.At<CguiTextCtrl>("DayTotal/Num_DayTxt").SetText(login_bonus::DaysText(plan_.total.entry.day));
-  TotalPanel(window02.At("Total_Normal/LoginBonus_TotalBonus_Normal"))
-      .Show(*plan_.total.first, plan_.total.entry.day, flags_.Tap());
-  TotalPanel(window02.At("Total_Special/LoginBonus_TotalBonus_Special"))
-      .Show(*plan_.special.first, plan_.special.entry.day, flags_.Tap());
+  const LoginBonusSheetView& nextWeek = Gui().nextWeek;
+  nextWeek.Num_DayTxt->SetText(login_bonus::DaysText(plan_.total.entry.day));
+  nextWeek.Total_Normal.panel.Show(*plan_.total.first, plan_.total.entry.day, flags_.Tap());
+  nextWeek.Total_Special.panel.Show(*plan_.special.first, plan_.special.entry.day, flags_.Tap());
   ShowFrames(Gui().BonusObj02, plan_, flags_);
 }
 
@@ -208,7 +207,7 @@ void DailySheet::MarkFrames() {
     } else if (day == plan_.today.day) {
       gui.AEImage_Stamp->GetNode().SetParent(frame.baseObj);
       gui.currentFrameAnim = frame.anime;
-      popup_ = frame.baseObj->At("Login_ItemInfo");
+      popup_ = frame.Login_ItemInfo;
     } else if (day == plan_.today.day + 1) {
       MarkTomorrow(gui, *frame.baseObj);
       isNextEffect_ = true;
@@ -274,7 +273,7 @@ Routine DailySheet::Greeting() {
   }
   // Above the character, which stands in front of the sheet.
   popup_->SetParent(gui.baseObj, Keep::kWorld);
-  popup_->SetSiblingIndex(gui.baseObj->At("RenderChara").SiblingIndex() + 1);
+  popup_->SetSiblingIndex(gui.RenderChara->SiblingIndex() + 1);
   const Callback<> ended = flags_.AnimeEnd();
   const Ref<ExAnimator> popup = popup_->Require<ExAnimator>();
   const Ref<Node> popupNode = popup_;
@@ -346,11 +345,10 @@ Routine DailySheet::Reward(TotalColumn column, ColumnWidgets widgets, bool isTot
   widgets.panelAnime->GetNode().Require<CguiReplaceAECtrl>().Replace("NEXT");
   widgets.panelAnime->PlayAnimation(START, flags_.AnimeEnd());
   if (plan_.IsLastDay()) {
-    Node& nextWeek = gui.Window02Root().At(widgets.nextWeekPath);
-    TotalPanel(nextWeek.At(isTotal ? "LoginBonus_TotalBonus_Normal" : "LoginBonus_TotalBonus_Special"))
-        .Show(*column.second, column.entry.day, flags_.Tap());
-    nextWeek.At("AEImage").Require<CguiReplaceAECtrl>().Replace("NEXT");
-    nextWeek.At<CguiAECtrl>("AEImage").PauseAnimationLastFrame(START);
+    const TotalColumnView& nextWeek = *widgets.nextWeek;
+    nextWeek.panel.Show(*column.second, column.entry.day, flags_.Tap());
+    nextWeek.AEImage->GetNode().Require<CguiReplaceAECtrl>().Replace("NEXT");
+    nextWeek.AEImage->PauseAnimationLastFrame(START);
   }
   co_await flags_.Settle();
   co_await flags_.StepWait();
@@ -388,9 +386,9 @@ Routine DailySheet::Run() {
   if (!AllSkip()) co_await Confirm();
   if (!AllSkip()) co_await CloseToday();
   if (!AllSkip() && plan_.total.IsReachedToday())
-    co_await Reward(plan_.total, {Gui().AEImage_Total, &Gui().Normal, "Total_Normal"}, true);
+    co_await Reward(plan_.total, {Gui().AEImage_Total, &Gui().Normal, &Gui().nextWeek.Total_Normal}, true);
   if (!AllSkip() && plan_.special.IsReachedToday())
-    co_await Reward(plan_.special, {Gui().AEImage_Special, &Gui().Special, "Total_Special"}, false);
+    co_await Reward(plan_.special, {Gui().AEImage_Special, &Gui().Special, &Gui().nextWeek.Total_Special}, false);
   if (!AllSkip() && isNextEffect_) co_await Tomorrow();
 }
 

@@ -12,6 +12,7 @@ class SelLoginBonus {
  public:
   // The week's sheet, one of its day frames, and a column shown in the reward-reached pop-up.
   struct GUI;
+  struct GuiView;
   struct GuiFrameOne;
   struct GuiTotalGet;
   // A campaign's sheet and one of its day plates.

@@ -17,10 +17,6 @@
 #include "render/chara/face_pack_data.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_image_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace SelRouletteCtrl {
@@ -52,6 +48,7 @@ constexpr float kSurpriseAfter = 0.5F;
 struct State {
   bool allSkip = false;
   Ref<Node> guiData;
+  Ref<Node> guiTouch;
   Ref<CguiAECtrl> fadeGui;
 };
 State& Current() { return World::System<State>(); }
@@ -71,22 +68,10 @@ struct Taps : Tracked {
 
 }  // namespace
 
-GuiRoulette::GuiRoulette(Node& root)
-    : baseObj(root),
-      Btn_Skip(root.At<CguiButtonCtrl>("Btn_Skip")),
-      FrontBG(root.At<CguiRawImageCtrl>("FrontBG")),
-      Touch(root.At("Txt_Touch")),
-      performanceParent(root.At("PerformanceParent")),
-      CharSerif(root.At<CguiImageCtrl>("CharSerif")),
-      Txt_Serif(root.At<CguiTextCtrl>("CharSerif/Txt_Serif")),
-      Txt_CharaName(root.At<CguiTextCtrl>("CharSerif/NameBase/Txt_CharaName")),
-      cutInParent(root.At("CutIn")),
-      cutInBG(root.At<CguiRawImageCtrl>("CutIn/CutInMask/CutInBg")) {}
-
 void Uninit() {
   State& state = Current();
   if (state.guiData) {
-    state.guiData->At("Txt_Touch").SetActive(false);
+    if (state.guiTouch) state.guiTouch->SetActive(false);
     state.guiData->Destroy();
   }
   if (state.fadeGui) state.fadeGui->GetNode().Destroy();
@@ -114,6 +99,7 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   GuiRoulette gui(*AssetManager::InstantiateAssetData(std::string(GuiRoulette::kTemplate), parentTr));
   gui.baseObj->SetAsFirstSibling();
   state.guiData = gui.baseObj;
+  state.guiTouch = gui.Touch;
   gui.Btn_Skip->AddOnClickListener([] { Current().allSkip = true; });
   gui.Btn_Skip->GetNode().SetActive(false);
   gui.cutInParent->SetActive(false);
@@ -135,7 +121,7 @@ Routine ExeRoulettePerformance(Ref<Node> parentTr, RouletteData rouletteData) {
   if (result) result->SetActive(false);
   gui.CharSerif->GetNode().SetActive(false);
 
-  Node& renders = gui.baseObj->At("RenderChara");
+  Node& renders = *gui.RenderChara;
   RenderTextureChara& chara = RenderTextureChara::Create(renders);
   chara.postion = kCharaHidden;
   chara.fieldOfView = kFieldOfView;

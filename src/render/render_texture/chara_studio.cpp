@@ -37,8 +37,9 @@ void FitCapsule(Node& chara, const std::string& name, float bottom, float top, f
 
 }  // namespace
 
-CharaStudio::CharaStudio(Node& widget)
-    : camera(widget.At<gfx::Camera>("Camera")), chara(widget.At("chara")), image(widget.At<ui::RawImage>("Texture")) {}
+CharaStudio::CharaStudio(Node& widget) : CharaStudio(StudioView(widget)) {}
+
+CharaStudio::CharaStudio(const StudioView& view) : camera(view.Camera), chara(view.chara), image(view.Texture) {}
 
 void CharaStudio::MoveOutOfUi() {
   movedCamera_.Reset(camera->GetNode());

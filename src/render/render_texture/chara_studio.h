@@ -1,15 +1,21 @@
 // CharaStudio: the camera, light and texture through which one character gets into a picture of the UI.
 #pragma once
 
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/view.h"
 #include "render/chara/owned_node.h"
 
-namespace gfx {
-class Camera;
-}
-namespace ui {
-class RawImage;
-}
+// The children of the widget's template that the studio uses.
+struct StudioView : View<StudioView> {
+  static constexpr ViewPlace kPlaces[] = {{"RenderTextureChara/Prefab/RenderTextureCharaCtrl", ""}};
+  using View::View;
+
+  Ref<gfx::Camera> Camera = Bind<gfx::Camera>("Camera");
+  Ref<Node> chara = Bind("chara");
+  Ref<ui::RawImage> Texture = Bind<ui::RawImage>("Texture");
+};
 
 class CharaStudio {
  public:
@@ -17,6 +23,7 @@ class CharaStudio {
 
   // Binds the children of the widget's template.
   explicit CharaStudio(Node& widget);
+  explicit CharaStudio(const StudioView& view);
 
   // Moves camera and character out of the UI, whose scale and place must not reach them. They still go with this.
   void MoveOutOfUi();

@@ -28,14 +28,13 @@ Routine FadeOut(const Ref<ui::RawImage>& image) { return Fade(image, 1, 0); }
 void SceneAdvertise::OnCreateScene() {
   basePanel_ = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::PRESET, "SceneAdvertise");
   Node& root = Resources::Instantiate("SceneAdvertise/GUI/Prefab/GUI_Advertise", basePanel_);
-  guiData_ = {root.At("QVRTLOGO"), root.At<ui::RawImage>("QVRTLOGO/LOGO"), root.At<ui::RawImage>("QVRTLOGO/HaldenLogo"),
-              root.At("Warning")};
+  guiData_.emplace(root);
 }
 
 void SceneAdvertise::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
-  guiData_.Warning->SetActive(false);
-  guiData_.QVRTLOGO->SetActive(false);
-  guiData_.HaldenImage->SetColor({1, 1, 1, 0});
+  guiData_->Warning->SetActive(false);
+  guiData_->QVRTLOGO->SetActive(false);
+  guiData_->HaldenImage->SetColor({1, 1, 1, 0});
 }
 
 void SceneAdvertise::Update() {
@@ -44,19 +43,19 @@ void SceneAdvertise::Update() {
 
 Routine SceneAdvertise::SceneAction() {
   co_await Seconds(kBlankSeconds);
-  guiData_.QVRTLOGO->SetActive(true);
+  guiData_->QVRTLOGO->SetActive(true);
   SoundManager::randPlay("prd_se_quindle_call");
   co_await Seconds(kLogoSeconds);
-  co_await FadeOut(guiData_.LOGO);
-  co_await FadeIn(guiData_.HaldenImage);
+  co_await FadeOut(guiData_->LOGO);
+  co_await FadeIn(guiData_->HaldenImage);
   co_await Seconds(kLogoSeconds);
-  co_await FadeOut(guiData_.HaldenImage);
+  co_await FadeOut(guiData_->HaldenImage);
   co_await Seconds(kBlankSeconds);
 
-  guiData_.QVRTLOGO->SetActive(false);
-  guiData_.Warning->SetActive(true);
+  guiData_->QVRTLOGO->SetActive(false);
+  guiData_->Warning->SetActive(true);
   const Pending<> isTouch;
-  PrjUtil::AddTouchEventTrigger(*guiData_.Warning, Unowned([isTouch](Node&) { isTouch.Set(true); }));
+  PrjUtil::AddTouchEventTrigger(*guiData_->Warning, Unowned([isTouch](Node&) { isTouch.Set(true); }));
   co_await isTouch.Get();
   SoundManager::Play("prd_se_decide");
 }

@@ -5,44 +5,41 @@
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
-#include "engine/ui/view.h"
+#include "social/options/option_view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_tab_ctrl.h"
 
 void SelOptionCtrl::Init() {
-  Node& root = *AssetManager::InstantiateAssetData("SceneOption/GUI/Prefab/GUI_Option", GetNode());
-  Node& base = root.At("All/Base");
-  animation_ = root.Require<ExAnimator>();
-  TabGroup_ = base.At<CguiTabGroupCtrl>("TabGroup");
-  for (const char* page : {"Main_Screen", "Main_Info", "Main_Sound", "Main_Scenario", "Main_Etc"})
-    pages_.emplace_back(base.At(page));
-  for (const ChoiceOption& option : ChoiceOptions()) Bind(base.At(option.box), option);
-  for (const VolumeOption& option : VolumeOptions()) Bind(base.At(option.box), option);
+  const OptionView view(
+      *AssetManager::InstantiateAssetData(std::string(OptionView::kPlaces[0].templatePath), GetNode()));
+  animation_ = view.animation;
+  TabGroup_ = view.TabGroup;
+  pages_ = view.pages;
+  for (std::size_t index = 0; index < ChoiceOptions().size(); ++index)
+    Bind(view.choices.at(index), ChoiceOptions()[index]);
+  for (std::size_t index = 0; index < VolumeOptions().size(); ++index)
+    Bind(view.volumes.at(index), VolumeOptions()[index]);
 }
 
-void SelOptionCtrl::Bind(Node& box, const ChoiceOption& option) {
-  const std::vector<Ref<Node>> buttons = views::Repeated(box, "Btn_Radio");
+void SelOptionCtrl::Bind(const ChoiceBoxView& box, const ChoiceOption& option) {
   for (int index = 0; index < Count(option.values); ++index) {
     const int value = option.values[index];
-    auto& toggle = buttons.at(index)->Require<CguiToggleButtonCtrl>();
-    toggle.AddOnClickListener({this, [this, &option, value](CguiToggleButtonCtrl&, int) {
-                                 OnClickToggle(option, value);
-                                 return false;
-                               }});
+    const Ref<CguiToggleButtonCtrl>& toggle = box.Btn_Radio.at(index);
+    toggle->AddOnClickListener({this, [this, &option, value](CguiToggleButtonCtrl&, int) {
+                                  OnClickToggle(option, value);
+                                  return false;
+                                }});
     radios_.push_back({toggle, &option, value});
   }
 }
 
-void SelOptionCtrl::Bind(Node& box, const VolumeOption& option) {
-  for (const auto& [arrow, step] : {std::pair{"Btn_Yaji_Left", -1}, {"Btn_Yaji_Right", 1}}) {
-    box.At<CguiButtonCtrl>(arrow).AddOnClickListener({this, [this, &option, step] { OnClickButton(option, step); }},
-                                                     CguiButtonCtrl::SoundType::INVALID);
+void SelOptionCtrl::Bind(const VolumeBoxView& box, const VolumeOption& option) {
+  for (const auto& [arrow, step] : {std::pair{box.Btn_Yaji_Left, -1}, {box.Btn_Yaji_Right, 1}}) {
+    arrow->AddOnClickListener({this, [this, &option, step] { OnClickButton(option, step); }},
+                              CguiButtonCtrl::SoundType::INVALID);
   }
-  const std::vector<Ref<Node>> marks = views::Repeated(box, "Img_Sound/Img_Sound");
   for (int level = 1; level <= UserOptionData::VolumeMax; ++level)
-    levelMarks_.push_back({marks.at(level - 1), &option, level});
+    levelMarks_.push_back({box.Img_Sound.at(level - 1), &option, level});
 }
 
 void SelOptionCtrl::Setup(std::string voiceSheet) {

@@ -6,6 +6,8 @@
 #include "social/options/option_table.h"
 
 class CguiTabGroupCtrl;
+struct ChoiceBoxView;
+struct VolumeBoxView;
 class CguiToggleButtonCtrl;
 class ExAnimator;
 
@@ -32,8 +34,8 @@ class SelOptionCtrl : public Component {
     int level = 0;
   };
 
-  void Bind(Node& box, const ChoiceOption& option);
-  void Bind(Node& box, const VolumeOption& option);
+  void Bind(const ChoiceBoxView& box, const ChoiceOption& option);
+  void Bind(const VolumeBoxView& box, const VolumeOption& option);
   bool OnSelectTab(int index);
   void OnClickToggle(const ChoiceOption& option, int value);
   void OnClickButton(const VolumeOption& option, int step);

@@ -3,6 +3,7 @@
 
 #include "ui/shell/panel_scene.h"
 
+class CguiButtonCtrl;
 class CguiOpenWindowCtrl;
 class ExAnimator;
 
@@ -16,12 +17,14 @@ class SceneOtherMenuTop final : public PanelScene {
   void OnCreatePanel(Node& panel) override;
   void OnEnter(const Shared<SceneArgs>& args) override;
   // Every entry is ignored once the player has chosen to leave.
-  void AddEntry(std::string_view button, Callback<> action);
-  void AddEntry(std::string_view button, SceneRequest destination);
+  void AddEntry(const Ref<CguiButtonCtrl>& button, Callback<> action);
+  void AddEntry(const Ref<CguiButtonCtrl>& button, SceneRequest destination);
   void CreateTermsWindow();
   void OpenTermsWindow() const;
   Routine Leave(SceneRequest destination);
 
   Ref<ExAnimator> baseAnim_;
+  Ref<CguiButtonCtrl> downloadButton_;
   Ref<Node> termsPanel_;
+  Ref<CguiOpenWindowCtrl> termsWindow_;
 };

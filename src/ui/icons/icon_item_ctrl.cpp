@@ -24,6 +24,20 @@ using SortFilterDefine::SortType;
 
 namespace {
 
+struct BonusPhotoSlotView : View<BonusPhotoSlotView> {
+  using View::View;
+
+  Ref<IconPhotoCtrl> Icon_Photo = Bind<IconPhotoCtrl>("Icon_Photo");
+};
+
+// The window of the photos that give a quest's bonus.
+struct BonusPhotoWindowView : View<BonusPhotoWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattleSelector/GUI/Prefab/GUI_BattleSelector_PhotoInfoWindow", ""}};
+  using View::View;
+
+  std::vector<BonusPhotoSlotView> Icon_Photo = BindViews<BonusPhotoSlotView>("Base/Window/UserInfo/Icon_Photo");
+};
+
 // A framed photo stands a little back from the icon's own frame.
 constexpr float kFramedPhotoScale = 0.8F;
 
@@ -218,10 +232,10 @@ void IconItemCtrl::OpenBonusPhotoInfo(const std::vector<int>& photo) const {
   if (!IsShown(markCondition) || photo.empty()) return;
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBonusPhotoInfo();
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true);
-  for (int index = 0; const Ref<Node>& slot : views::Repeated(*window.m_UserInfoContent, "Icon_Photo")) {
-    slot->SetActive(index < Count(photo));
-    auto& icon = slot->At<IconPhotoCtrl>("Icon_Photo");
-    ShowAtItsBest(icon, slot->IsActive() ? photo[index] : 0);
+  for (int index = 0; const BonusPhotoSlotView& slot : BonusPhotoWindowView(window.GetNode()).Icon_Photo) {
+    slot.root->SetActive(index < Count(photo));
+    IconPhotoCtrl& icon = *slot.Icon_Photo;
+    ShowAtItsBest(icon, slot.root->IsActive() ? photo[index] : 0);
     icon.DispDrop(false, 0);
     ++index;
   }

@@ -5,7 +5,6 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/base/numbers.h"
-#include "engine/ui/view.h"
 #include "ui/icons/icon_parts.h"
 
 REGISTER_COMPONENT(InfoPhotoItemEffectCtrl);
@@ -40,12 +39,12 @@ std::vector<DropPhoto> DropPhotosOf(const DataManagerPhoto::PhotoList& photos) {
   return found;
 }
 
-void ShowBonus(Node& slot, const DataManagerPhoto::CalcPhotoBonusResult& bonus) {
+void ShowBonus(CguiRawImageCtrl& icon, CguiTextCtrl& share, const DataManagerPhoto::CalcPhotoBonusResult& bonus) {
   const std::string text =
       "+" + FormatNumber(static_cast<float>(bonus.ratio) / kPerPercent, bonus.ratio == 0 ? "0" : "#.#") + "%";
-  slot.At<CguiTextCtrl>("Num_Percent").SetText(bonus.ratio < 1 ? "<color=#000000>" + text + "</color>" : text);
+  share.SetText(bonus.ratio < 1 ? "<color=#000000>" + text + "</color>" : text);
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(bonus.targetItemId);
-  slot.Require<CguiRawImageCtrl>().SetRawImage(item ? item->GetIconName() : "");
+  icon.SetRawImage(item ? item->GetIconName() : "");
 }
 
 void Restart(ExAnimator& animator, float startTime, bool moving) {
@@ -56,9 +55,16 @@ void Restart(ExAnimator& animator, float startTime, bool moving) {
 
 }  // namespace
 
+const InfoPhotoItemEffectCtrl::GUI& InfoPhotoItemEffectCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void InfoPhotoItemEffectCtrl::InitForce() {
-  for (const std::string_view path : {"", "Base", "All/Mark_PhotoEffect", "All/Txt_Title", "All/Num_Add"}) {
-    Node& node = path.empty() ? GetNode() : GetNode().At(path);
+  const GUI& gui = Gui();
+  for (const Ref<Node>& tinted : {Ref<Node>(GetNode()), gui.Base, Ref<Node>(gui.Mark_PhotoEffect->GetNode()),
+                                  Ref<Node>(gui.Txt_Title->GetNode()), Ref<Node>(gui.Num_Add->GetNode())}) {
+    Node& node = *tinted;
     if (!node.Peek<CguiDataHolder>()) node.Add<CguiDataHolder>().color = node.Require<ui::Graphic>().GetColor();
   }
 }
@@ -102,18 +108,18 @@ Ref<Node> InfoPhotoItemEffectCtrl::OptionParent() const {
 
 void InfoPhotoItemEffectCtrl::UpdateIcon() {
   if (CurrentType() == Type::None) return;
-  Node& all = GetNode().At("All");
-  const std::vector<Ref<Node>> icons = views::Repeated(all, "Grid/Icon_Item");
+  const GUI& gui = Gui();
   for (int slot = 0; slot < kSlots; ++slot) {
     const int index = page_ * kSlots + slot;
-    Node& node = *icons.at(slot);
+    const SlotView& shown = gui.Icon_Item.at(slot);
+    Node& node = *shown.root;
     node.SetActive(HasIndex(PhotoBonusResults, index));
-    if (node.IsActive()) ShowBonus(node, PhotoBonusResults[index]);
+    if (node.IsActive()) ShowBonus(*shown.icon, *shown.Num_Percent, PhotoBonusResults[index]);
   }
-  all.At<CguiReplaceSpriteCtrl>("Mark_PhotoEffect").Replace(IsLotteryMore() ? kLotteryMoreMark : kEarnMoreMark);
-  all.At("Num_Add").SetActive(IsLotteryMore());
-  all.At<CguiTextCtrl>("Num_Add").SetText(fmt::format("+{}", bonusDrawNum));
-  all.At<CguiTextCtrl>("Txt_Title").SetText(IsLotteryMore() ? "追加報酬抽選" : "獲得量提升！");
+  gui.Mark_PhotoEffect->Replace(IsLotteryMore() ? kLotteryMoreMark : kEarnMoreMark);
+  gui.Num_Add->GetNode().SetActive(IsLotteryMore());
+  gui.Num_Add->SetText(fmt::format("+{}", bonusDrawNum));
+  gui.Txt_Title->SetText(IsLotteryMore() ? "追加報酬抽選" : "獲得量提升！");
   ExplainLottery();
   ShowOptions();
 }
@@ -152,8 +158,8 @@ void InfoPhotoItemEffectCtrl::ShowOptions() const {
 }
 
 void InfoPhotoItemEffectCtrl::StartToggle(float startTime) {
-  auto& all = GetNode().At<ExAnimator>("All");
-  auto& grid = GetNode().At<ExAnimator>("All/Grid");
+  ExAnimator& all = *Gui().All;
+  ExAnimator& grid = *Gui().Grid;
   Restart(all, startTime, IsToggle());
   Restart(grid, startTime, IsToggle());
   if (IsToggle()) (IsNextSameTypeEarnMore() ? grid : all).ExResumeAnimation({this, [this] { SwitchFlag_ = true; }});

@@ -1,8 +1,15 @@
 // InfoPhotoItemEffectCtrl: a small panel that pages through what some photos add to the rewards of a quest.
 #pragma once
 
+#include <optional>
+
+#include "core/animation/ex_animator.h"
 #include "data/photo/data_manager_photo.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_behaviour.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 class CguiTextCtrl;
 
@@ -52,6 +59,29 @@ class InfoPhotoItemEffectCtrl : public Component {
   int bonusDrawNum = 0;
 
  private:
+  // One bonus: the item's icon and its share.
+  struct SlotView : View<SlotView> {
+    using View::View;
+
+    Ref<CguiRawImageCtrl> icon = Bind<CguiRawImageCtrl>("");
+    Ref<CguiTextCtrl> Num_Percent = Bind<CguiTextCtrl>("Num_Percent");
+  };
+
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Info_PhotoItemEffect", ""}};
+    using View::View;
+
+    Ref<Node> Base = Bind("Base");
+    Ref<ExAnimator> All = Bind<ExAnimator>("All");
+    Ref<ExAnimator> Grid = Bind<ExAnimator>("All/Grid");
+    std::vector<SlotView> Icon_Item = BindViews<SlotView>("All/Grid/Icon_Item");
+    Ref<CguiReplaceSpriteCtrl> Mark_PhotoEffect = Bind<CguiReplaceSpriteCtrl>("All/Mark_PhotoEffect");
+    Ref<CguiTextCtrl> Txt_Title = Bind<CguiTextCtrl>("All/Txt_Title");
+    Ref<CguiTextCtrl> Num_Add = Bind<CguiTextCtrl>("All/Num_Add");
+  };
+
+  // Bound on first use.
+  const GUI& Gui() const;
   int BonusPageCount() const;
   int PageCount() const { return BonusPageCount() + (bonusDrawNum > 0 ? 1 : 0); }
   int NextPage() const { return page_ + 1 < PageCount() ? page_ + 1 : 0; }
@@ -61,6 +91,7 @@ class InfoPhotoItemEffectCtrl : public Component {
   void ExplainLottery() const;
   void ShowOptions() const;
 
+  mutable std::optional<GUI> gui_;
   SetupParam setupParam_;
   int page_ = 0;
   bool SwitchFlag_ = false;

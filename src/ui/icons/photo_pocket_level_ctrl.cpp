@@ -6,14 +6,19 @@
 
 REGISTER_COMPONENT(PhotoPocketLevelCtrl);
 
+const PhotoPocketLevelCtrl::GUI& PhotoPocketLevelCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void PhotoPocketLevelCtrl::Setup(const SetupParam& setupParam) const {
   const CharaPackData& chara = *setupParam.charaPackData;
   const int steps = chara.dynamicData->PhotoFrameTotalStep();
   const auto table = ValueOr(DataManager::DmServerMst().StaticCharaPpDataMap, chara.staticData->baseData.ppId);
   const bool isMax = table && steps >= table->PpStepMax;
-  auto& number = GetNode().At<CguiTextCtrl>("Num");
-  number.SetText(std::to_string(steps));
-  number.GetLabel().SetColor(number.GetNode().Require<CguiColorCtrl>().GetGameObjectById(isMax ? "Max" : "Normal"));
+  const GUI& gui = Gui();
+  gui.Num->SetText(std::to_string(steps));
+  gui.Num->GetLabel().SetColor(gui.NumColors->GetGameObjectById(isMax ? "Max" : "Normal"));
 }
 
 void PhotoPocketLevelCtrl::SetupMask(bool isEnable, Color maskColor) const {

@@ -1,13 +1,8 @@
 #include "ui/sort/accessory_sort_windows.h"
 
-#include <fmt/format.h>
-
 #include "data/sort_filter/sort_filter_manager.h"
-#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_tab_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/sort/sort_views.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 REGISTER_COMPONENT(AccessorySortWindowCtrl);
@@ -21,25 +16,22 @@ using DispType = DataManagerCharaAccessory::DispType;
 
 constexpr int kOn = 1;
 constexpr int kKeyCount = 16;
-const std::string kFilterWindow = "Window_AccessoryFilter";
-const std::string kFilterBase = kFilterWindow + "/Base/Window/";
 
-// The toggles of the filter window and what each stands for.
+// What each toggle of the filter window stands for, in the order of AccessoryFilterView::choices.
 struct FilterChoice {
-  const char* path;
   std::optional<ItemDef::Rarity> rarity;
   std::optional<DispType> dispType;
   std::optional<bool> worn;
 };
 const std::array<FilterChoice, 8> kChoices{{
-    {"Box01/Btn01", ItemDef::Rarity::STAR1, {}, {}},
-    {"Box01/Btn02", ItemDef::Rarity::STAR2, {}, {}},
-    {"Box01/Btn03", ItemDef::Rarity::STAR3, {}, {}},
-    {"Box01/Btn04", ItemDef::Rarity::STAR4, {}, {}},
-    {"Box02/Btn01", {}, DispType::Always, {}},
-    {"Box02/Btn02", {}, DispType::Battle, {}},
-    {"Box03/Btn01", {}, {}, false},
-    {"Box03/Btn02", {}, {}, true},
+    {ItemDef::Rarity::STAR1, {}, {}},
+    {ItemDef::Rarity::STAR2, {}, {}},
+    {ItemDef::Rarity::STAR3, {}, {}},
+    {ItemDef::Rarity::STAR4, {}, {}},
+    {{}, DispType::Always, {}},
+    {{}, DispType::Battle, {}},
+    {{}, {}, false},
+    {{}, {}, true},
 }};
 
 }  // namespace
@@ -57,15 +49,14 @@ CguiOpenWindowCtrl& AccessorySortWindowCtrl::Window() const { return GetNode().R
 bool AccessorySortWindowCtrl::IsWindowOpen() const { return !Window().IsIdle(); }
 
 void AccessorySortWindowCtrl::Initialize() {
-  Node& root = GetNode();
-  const std::vector<Ref<Node>> keys = views::Repeated(root, "Base/Window/Sort/Btn");
+  const SortWindowView view(GetNode());
   for (int k = 0; k < kKeyCount; ++k) {
-    Node& key = *keys.at(k);
-    SortButton button{.baseObj = key, .Button = key.Require<Toggle>(), .Name = key.At<CguiTextCtrl>("Num_Txt")};
+    const SortKeyView& key = view.Btn.at(k);
+    SortButton button{.baseObj = key.root, .Button = key.toggle, .Name = key.Num_Txt};
     button.Button->AddOnClickListener({this, &AccessorySortWindowCtrl::OnClickToggleButton});
     buttonList_.push_back(button);
   }
-  root.At("Base/Window/Sort/Btn_Event01").SetActive(false);
+  view.Btn_Event01->GetNode().SetActive(false);
   Window().Setup("排序設定", "設定排序的條件", PresetType::CANCEL_OK, true,
                  {this, &AccessorySortWindowCtrl::OnClickWindowButton}, {this, [this] { GetNode().Destroy(); }});
 }
@@ -112,25 +103,24 @@ bool AccessorySortWindowCtrl::OnClickWindowButton(int index) {
   return true;
 }
 
-CguiOpenWindowCtrl& AccessoryFilterWindowCtrl::Window() const {
-  return GetNode().At<CguiOpenWindowCtrl>(kFilterWindow);
-}
+CguiOpenWindowCtrl& AccessoryFilterWindowCtrl::Window() const { return *window_; }
 
 bool AccessoryFilterWindowCtrl::IsWindowOpen() const { return !Window().IsIdle(); }
 
 void AccessoryFilterWindowCtrl::Initialize() {
-  Node& root = GetNode();
-  root.At<CguiButtonCtrl>(kFilterBase + "Btn_reset")
-      .AddOnClickListener({this, &AccessoryFilterWindowCtrl::OnClickResetButton});
-  for (const FilterChoice& choice : kChoices) {
-    Toggle& toggle = root.At<Toggle>(kFilterBase + choice.path);
-    toggle.AddOnClickListener({this, [this, choice = &choice](Toggle&, int index) {
-                                 const bool on = index == 0;
-                                 if (choice->rarity) RarityMap[*choice->rarity] = on;
-                                 if (choice->dispType) DispTypeMap[*choice->dispType] = on;
-                                 if (choice->worn) OwnerStatusMap[*choice->worn] = on;
-                                 return true;
-                               }});
+  const AccessoryFilterView view(GetNode());
+  window_ = view.Window_AccessoryFilter;
+  view.Btn_reset->AddOnClickListener({this, &AccessoryFilterWindowCtrl::OnClickResetButton});
+  for (std::size_t k = 0; k < kChoices.size(); ++k) {
+    const FilterChoice& choice = kChoices[k];
+    const Ref<Toggle>& toggle = view.choices.at(k);
+    toggle->AddOnClickListener({this, [this, choice = &choice](Toggle&, int index) {
+                                  const bool on = index == 0;
+                                  if (choice->rarity) RarityMap[*choice->rarity] = on;
+                                  if (choice->dispType) DispTypeMap[*choice->dispType] = on;
+                                  if (choice->worn) OwnerStatusMap[*choice->worn] = on;
+                                  return true;
+                                }});
     toggles_.push_back(toggle);
   }
   Window().Setup("篩選條件設定", "可依照篩選條件縮小範圍", PresetType::CANCEL_OK, true,

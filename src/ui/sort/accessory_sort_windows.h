@@ -63,6 +63,7 @@ class AccessoryFilterWindowCtrl : public Component, public SharedWindow {
   // The choice that the toggles show now.
   FilterStatus Shown() const;
 
+  Ref<CguiOpenWindowCtrl> window_;
   std::vector<Ref<CguiToggleButtonCtrl>> toggles_;
   std::map<ItemDef::Rarity, bool> RarityMap;
   std::map<DataManagerCharaAccessory::DispType, bool> DispTypeMap;

@@ -1,11 +1,8 @@
 #include "ui/sort/filter_frames.h"
 
-#include <fmt/format.h>
-
 #include "assets/asset_manager.h"
 #include "engine/ui/layout_group.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/sort/sort_views.h"
 
 namespace FilterFrames {
 
@@ -50,30 +47,30 @@ Node& CreateBasePanel(Node& content) {
 }
 
 FrameGUI CreateFrame(Node& basePanel, const std::string& title) {
-  Node& frame = Instantiate("FilterPhoto_Parts01", basePanel);
-  frame.At<CguiTextCtrl>("Base/Title").SetText(title);
-  frame.At("Base/Title/RadioBtns").SetActive(false);
-  return {.baseObj = frame};
+  const FilterFrameView frame(Instantiate("FilterPhoto_Parts01", basePanel));
+  frame.Title->SetText(title);
+  frame.RadioBtns->SetActive(false);
+  return {.baseObj = frame.root, .base = frame.Base};
 }
 
-Node& AddPart(FrameGUI& frame, const std::string& partName) { return Instantiate(partName, frame.baseObj->At("Base")); }
+Node& AddPart(FrameGUI& frame, const std::string& partName) { return Instantiate(partName, *frame.base); }
 
 std::vector<Ref<Toggle>> AddRows(FrameGUI& frame, const std::vector<std::string>& labels) {
   std::vector<Ref<Toggle>> stands(labels.size());
   const int rows = (static_cast<int>(labels.size()) + kButtonsPerRow - 1) / kButtonsPerRow;
   for (int row = 0; row < rows; ++row) {
-    Node& part = AddPart(frame, "FilterPhoto_Parts02");
+    const FilterRowView part(AddPart(frame, "FilterPhoto_Parts02"));
     for (int k = 0; k < kButtonsPerRow; ++k) {
       const std::size_t index = row * kButtonsPerRow + k;
-      Toggle& button = part.At<Toggle>(fmt::format("Btn{:02}", k + 1));
+      const FilterChoiceView& choice = part.Btn.at(k);
+      const Ref<Toggle>& button = choice.toggle;
       const bool disabled = index < labels.size() && labels[index] == SortFilterDefine::BTN_DISABLE_STR_NAME;
       if (index >= labels.size() || disabled) {
-        button.GetNode().SetActive(false);
+        button->GetNode().SetActive(false);
         continue;
       }
-      const Ref<Node> picture = button.GetNode().Find("Img");
-      if (picture && !labels[index].empty()) picture->SetActive(false);
-      button.GetNode().At<CguiTextCtrl>("Num_Txt").SetText(labels[index]);
+      if (choice.Img && !labels[index].empty()) choice.Img->SetActive(false);
+      choice.Num_Txt->SetText(labels[index]);
       SetOn(button, false);
       frame.buttonList.push_back(button);
       stands[index] = button;
@@ -111,24 +108,24 @@ void AndOrSwitch::Bind(Callback<bool(bool, int)> handler) const {
 }
 
 AndOrSwitch AddHeading(FrameGUI& frame, const std::string& title, bool withSwitch) {
-  Node& heading = AddPart(frame, "FilterPhoto_Parts03");
-  heading.At<CguiTextCtrl>("Img_TitleBase/Txt_Title").SetText(title);
-  Node& switches = heading.At("Img_TitleBase/RadioBtns");
-  switches.SetActive(withSwitch);
+  const FilterHeadingView heading(AddPart(frame, "FilterPhoto_Parts03"));
+  heading.Txt_Title->SetText(title);
+  heading.RadioBtns->SetActive(withSwitch);
   if (!withSwitch) return {};
-  AndOrSwitch made{.orBtn = switches.At<Toggle>("Btn_Left"), .andBtn = switches.At<Toggle>("Btn_Right")};
+  AndOrSwitch made{.orBtn = heading.Btn_Left, .andBtn = heading.Btn_Right};
   made.Set(AndOrState::Or);
   return made;
 }
 
 WindowParts BindWindow(Node& root, Callback<> onReset, CguiOpenWindowCtrl::Callback onButton) {
+  const FilterWindowView view(root);
   WindowParts parts{.baseObj = root, .baseWindow = root.Require<CguiOpenWindowCtrl>()};
   parts.baseWindow->Setup("", "", CguiOpenWindowCtrl::PresetType::CANCEL_OK, true, std::move(onButton));
-  parts.radioBtns = root.At("Base/Window/RadioBtns");
+  parts.radioBtns = view.RadioBtns;
   parts.radioBtns->SetActive(false);
-  parts.resetButton = root.At<CguiButtonCtrl>("Base/Window/Btn_reset");
+  parts.resetButton = view.Btn_reset;
   parts.resetButton->AddOnClickListener(std::move(onReset));
-  parts.scrollContent = root.At("Base/Window/ScrollView/Viewport/Content");
+  parts.scrollContent = view.Content;
   parts.scrollContentbasePanel = CreateBasePanel(*parts.scrollContent);
   return parts;
 }

@@ -29,6 +29,8 @@ void Show(const Ref<Toggle>& toggle, bool shown);
 // One frame: its object and its choices, in order.
 struct FrameGUI {
   Ref<Node> baseObj;
+  // Where its rows and headings go.
+  Ref<Node> base;
   std::vector<Ref<Toggle>> buttonList;
 };
 

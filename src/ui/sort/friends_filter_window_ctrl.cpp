@@ -6,8 +6,7 @@
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/sort/sort_views.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 REGISTER_COMPONENT(FriendsFilterWindowCtrl);
@@ -22,17 +21,22 @@ using FilterFrames::Toggle;
 constexpr int kAttributeCount = 6;
 constexpr int kEventButtonCount = 2;
 
-// The buttons of a fixed frame, by their names in its part.
-std::vector<Ref<Toggle>> Buttons(Node& part, int count) {
-  std::vector<Ref<Toggle>> buttons;
-  for (int k = 1; k <= count; ++k) buttons.push_back(part.At<Toggle>(fmt::format("Btn{:02}", k)));
-  return buttons;
-}
+// A fixed frame, with the first `count` buttons of its part.
+struct FixedFrame {
+  FrameGUI frame;
+  Ref<Node> part;
+};
 
-FrameGUI FixedFrame(Node& basePanel, const std::string& title, const std::string& part, int count) {
+FixedFrame AddFixedFrame(Node& basePanel, const std::string& title, const std::string& part, int count) {
   FrameGUI frame = FilterFrames::CreateFrame(basePanel, title);
-  frame.buttonList = Buttons(FilterFrames::AddPart(frame, part), count);
-  return frame;
+  Node& made = FilterFrames::AddPart(frame, part);
+  const FriendsFilterRowView row(made);
+  for (int k = 0; k < count; ++k) {
+    const Ref<Toggle>& button = row.Btn.at(k);
+    if (!button) throw std::runtime_error(fmt::format("the filter row {} has only {} choices", part, k));
+    frame.buttonList.push_back(button);
+  }
+  return {.frame = frame, .part = made};
 }
 
 void OffAll(const std::vector<Ref<Toggle>>& buttons) {
@@ -53,10 +57,12 @@ void FriendsFilterWindowCtrl::Initialize() {
   static_cast<FilterFrames::WindowParts&>(winGUI_) =
       FilterFrames::BindWindow(GetNode(), {this, &FriendsFilterWindowCtrl::OnClickReset}, nullptr);
   Node& panel = *winGUI_.scrollContentbasePanel;
-  winGUI_.frameType = FixedFrame(panel, "屬性", "FilterFriends_PartsType", kAttributeCount);
-  winGUI_.frameFriends = FixedFrame(panel, "朋友", "FilterFriends_PartsFriends", 2);
-  winGUI_.frameFavorite = FixedFrame(panel, "我的最愛", "FilterFriends_PartsFavorite", 2);
-  winGUI_.frameEvent = FixedFrame(panel, "活動", "FilterFriends_PartsEvent", kEventButtonCount);
+  winGUI_.frameType = AddFixedFrame(panel, "屬性", "FilterFriends_PartsType", kAttributeCount).frame;
+  winGUI_.frameFriends = AddFixedFrame(panel, "朋友", "FilterFriends_PartsFriends", 2).frame;
+  winGUI_.frameFavorite = AddFixedFrame(panel, "我的最愛", "FilterFriends_PartsFavorite", 2).frame;
+  const FixedFrame events = AddFixedFrame(panel, "活動", "FilterFriends_PartsEvent", kEventButtonCount);
+  winGUI_.frameEvent = events.frame;
+  winGUI_.eventNames = FriendsEventRowView(*events.part).Txt_Event;
   for (const auto& button : winGUI_.frameEvent.buttonList) FilterFrames::Show(button, false);
   eventButtonIds_.assign(kEventButtonCount, 0);
 }
@@ -159,7 +165,7 @@ void FriendsFilterWindowCtrl::SetupEvent(const std::vector<int>& eventIds) {
     const Ref<Toggle>& button = winGUI_.frameEvent.buttonList.at(next);
     FilterFrames::Show(button, true);
     const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId);
-    button->GetNode().At<CguiTextCtrl>("BaseImage/Txt_Event").SetText(event ? event->eventName : "");
+    winGUI_.eventNames.at(next)->SetText(event ? event->eventName : "");
     eventButtonIds_[next++] = eventId;
     SetOn(button, Contains(eventIds, eventId));
   }

@@ -29,6 +29,8 @@ class FriendsFilterWindowCtrl : public Component, public SharedWindow {
     FilterFrames::FrameGUI frameFriends;
     FilterFrames::FrameGUI frameFavorite;
     FilterFrames::FrameGUI frameEvent;
+    // The names on the event frame's buttons.
+    std::vector<Ref<CguiTextCtrl>> eventNames;
     std::optional<BuffFrameGUI> frameMiracle;
     std::optional<BuffFrameGUI> frameCharacteristic;
     AndOrSwitch frameMiracleEffect;

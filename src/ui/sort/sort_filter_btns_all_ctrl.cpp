@@ -3,19 +3,22 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/accessory_sort_windows.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/sort/sort_views.h"
 
 SortFilterBtnsAllCtrl::SortFilterBtnsAllCtrl(SortFilterDefine::RegisterType registerType, Node& bar,
                                              Callback<> changeCallBack)
-    : FilterOnOffButton(bar.At<CguiButtonCtrl>("Btn_FilterOnOff")),
-      FilterOn(bar.At("Btn_FilterOnOff/BaseImage/On")),
-      FilterOff(bar.At("Btn_FilterOnOff/BaseImage/Off")),
-      SortButton(bar.At<CguiButtonCtrl>("Btn_Sort")),
-      SortText(bar.At<CguiTextCtrl>("Btn_Sort/BaseImage/Txt_btn")),
-      SortUpDown(bar.At<CguiButtonCtrl>("Btn_SortUpDown")),
-      SortUp(bar.At("Btn_SortUpDown/BaseImage/Img_Up")),
-      SortDown(bar.At("Btn_SortUpDown/BaseImage/Img_Down")),
+    : SortFilterBtnsAllCtrl(registerType, SortFilterBarView(bar), std::move(changeCallBack)) {}
+
+SortFilterBtnsAllCtrl::SortFilterBtnsAllCtrl(SortFilterDefine::RegisterType registerType, const SortFilterBarView& bar,
+                                             Callback<> changeCallBack)
+    : FilterOnOffButton(bar.Btn_FilterOnOff),
+      FilterOn(bar.FilterOn),
+      FilterOff(bar.FilterOff),
+      SortButton(bar.Btn_Sort),
+      SortText(bar.Txt_btn),
+      SortUpDown(bar.Btn_SortUpDown),
+      SortUp(bar.Img_Up),
+      SortDown(bar.Img_Down),
       registerType_(registerType) {
   const SortFilterManager::SortTypeData active = SortFilterManager::GetActiveSortTypeData(registerType);
   SetSortType(active.SortType());

@@ -10,6 +10,7 @@
 
 class CguiButtonCtrl;
 class CguiTextCtrl;
+struct SortFilterBarView;
 
 class SortFilterBtnsAllCtrl : public Tracked {
  public:
@@ -17,6 +18,8 @@ class SortFilterBtnsAllCtrl : public Tracked {
 
   // `bar` holds Btn_FilterOnOff, Btn_Sort and Btn_SortUpDown.
   SortFilterBtnsAllCtrl(SortFilterDefine::RegisterType registerType, Node& bar, Callback<> changeCallBack);
+  SortFilterBtnsAllCtrl(SortFilterDefine::RegisterType registerType, const SortFilterBarView& bar,
+                        Callback<> changeCallBack);
 
   // The player's accessories, filtered, sorted and grouped for the list's purpose.
   AccessoryList GetSortFilteredAccessoryList() const;

@@ -9,6 +9,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/friends_filter_window_ctrl.h"
 #include "ui/sort/photo_filter_window_ctrl.h"
+#include "ui/sort/sort_views.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -25,10 +26,17 @@ using Toggle = CguiToggleButtonCtrl;
 constexpr int kOn = 1;
 constexpr int kAttributeToggles = 6;
 constexpr int kEventToggles = 2;
-const std::string kFriendsFilterPath = "Base/Window/ScrollView/Viewport/Content/Filter/";
 
-void ShowChild(const Ref<CguiButtonCtrl>& button, std::string_view path, bool shown) {
-  if (const Ref<Node> child = button->GetNode().Find(path)) child->SetActive(shown);
+// Shows one of a pair of marks, where the button has both.
+void ShowOneOf(const Ref<Node>& first, const Ref<Node>& second, bool showsFirst) {
+  if (!first || !second) return;
+  first->SetActive(showsFirst);
+  second->SetActive(!showsFirst);
+}
+
+std::optional<SortBarButtonView> BarButton(const Ref<CguiButtonCtrl>& button) {
+  if (!button) return std::nullopt;
+  return SortBarButtonView(button->GetNode());
 }
 
 // Whether any filter of the saved state is set, for a list of photos or for one of characters.
@@ -71,17 +79,17 @@ bool SortWindowCtrl::IsWindowOpen() const {
 }
 
 void SortWindowCtrl::Create() {
-  Node& root = GetNode();
-  const std::vector<Ref<Node>> buttons = views::Repeated(root, "Base/Window/Sort/Btn");
+  const SortWindowView view(GetNode());
   for (int k = 0; k < kSortButtonCount; ++k) {
-    Toggle& button = buttons.at(k)->Require<Toggle>();
-    guiData_.BtnList.push_back(button);
-    guiData_.Num_TxtList.push_back(button.GetNode().At<CguiTextCtrl>("Num_Txt"));
+    const SortKeyView& key = view.Btn.at(k);
+    guiData_.BtnList.push_back(key.toggle);
+    guiData_.Num_TxtList.push_back(key.Num_Txt);
   }
-  guiData_.Btn_EventList = {root.At<Toggle>("Base/Window/Sort/Btn_Event01")};
+  guiData_.Btn_EventList = {view.Btn_Event01};
   for (const auto& button : guiData_.BtnList) button->AddOnClickListener({this, &SortWindowCtrl::OnClickButton});
   for (const auto& button : guiData_.Btn_EventList) button->AddOnClickListener({this, &SortWindowCtrl::OnClickButton});
   registerMap_.clear();
+  registerMarks_.clear();
   registerSaveMap_.clear();
   SortTypeDataMap.clear();
 }
@@ -90,12 +98,11 @@ void SortWindowCtrl::InitializeFriendsFilter(Node& friendsFilterWindow) {
   GUICharaFilter& gui = guiFriendsFilterData_;
   gui.baseObj = friendsFilterWindow;
   gui.baseWindow = friendsFilterWindow.Require<CguiOpenWindowCtrl>();
-  const std::vector<Ref<Node>> attributes = views::Repeated(friendsFilterWindow, kFriendsFilterPath + "Btn");
-  for (int k = 0; k < kAttributeToggles; ++k) gui.Btn.push_back(attributes.at(k)->Require<Toggle>());
-  gui.Btn_Rorevida = friendsFilterWindow.At<Toggle>(kFriendsFilterPath + "Btn_Rorevida");
-  gui.Btn_Favorite = friendsFilterWindow.At<Toggle>(kFriendsFilterPath + "Btn_Favorite");
-  const std::vector<Ref<Node>> events = views::Repeated(friendsFilterWindow, kFriendsFilterPath + "Btn_Event");
-  for (int k = 0; k < kEventToggles; ++k) gui.Btn_EventList.push_back(events.at(k)->Require<Toggle>());
+  const FriendsFilterTogglesView view = FriendsFilterWindowView(friendsFilterWindow).Filter;
+  for (int k = 0; k < kAttributeToggles; ++k) gui.Btn.push_back(view.Btn.at(k));
+  gui.Btn_Rorevida = view.Btn_Rorevida;
+  gui.Btn_Favorite = view.Btn_Favorite;
+  for (int k = 0; k < kEventToggles; ++k) gui.Btn_EventList.push_back(view.Btn_Event.at(k));
   std::vector<Ref<Toggle>> all = gui.Btn;
   Append(all, std::vector{gui.Btn_Rorevida, gui.Btn_Favorite});
   Append(all, gui.Btn_EventList);
@@ -122,6 +129,9 @@ void SortWindowCtrl::Register(RegisterData regData, bool isSolutionList) {
     if (!button) continue;
     button->AddOnClickListener({this, [this, type](CguiButtonCtrl& clicked) { OnClickRegisterButton(type, clicked); }});
   }
+  registerMarks_.insert_or_assign(type, RegisterMarks{.filter = BarButton(regData.filterButton),
+                                                      .sort = BarButton(regData.sortButton),
+                                                      .order = BarButton(regData.sortUdButton)});
   registerMap_.insert_or_assign(type, std::move(regData));
   DecorationRegisterButton(registerMap_.at(type));
   if (isSolutionList) SolutionList(type);
@@ -157,27 +167,18 @@ std::optional<std::vector<int>> SortWindowCtrl::GetBonusCharaIdList(RegisterType
 
 void SortWindowCtrl::DecorationRegisterButton(const RegisterData& regData) const {
   const auto found = registerSaveMap_.find(regData.registerType);
-  if (found == registerSaveMap_.end()) return;
+  const auto marks = registerMarks_.find(regData.registerType);
+  if (found == registerSaveMap_.end() || marks == registerMarks_.end()) return;
   const RegisterSaveData& save = found->second;
-  if (const Ref<CguiButtonCtrl>& button = regData.filterButton) {
+  const RegisterMarks& shown = marks->second;
+  if (shown.filter) {
     const bool photos = regData.funcGetTargetBaseList().photoList.has_value();
-    const bool filtering = IsFiltering(save, photos);
-    if (button->GetNode().Find("BaseImage/On") && button->GetNode().Find("BaseImage/Off")) {
-      ShowChild(button, "BaseImage/On", filtering);
-      ShowChild(button, "BaseImage/Off", !filtering);
-    }
+    ShowOneOf(shown.filter->On, shown.filter->Off, IsFiltering(save, photos));
   }
-  if (const Ref<CguiButtonCtrl>& button = regData.sortButton) {
-    if (const Ref<CguiTextCtrl> label = button->GetNode().Find<CguiTextCtrl>("BaseImage/Txt_btn")) {
-      label->SetText(ValueOr(SortFilterDefine::SortTypeDispNameMap, save.sortType));
-    }
+  if (shown.sort && shown.sort->Txt_btn) {
+    shown.sort->Txt_btn->SetText(ValueOr(SortFilterDefine::SortTypeDispNameMap, save.sortType));
   }
-  if (const Ref<CguiButtonCtrl>& button = regData.sortUdButton) {
-    if (button->GetNode().Find("BaseImage/Img_Up") && button->GetNode().Find("BaseImage/Img_Down")) {
-      ShowChild(button, "BaseImage/Img_Up", !save.SortOrder);
-      ShowChild(button, "BaseImage/Img_Down", save.SortOrder);
-    }
-  }
+  if (shown.order) ShowOneOf(shown.order->Img_Down, shown.order->Img_Up, save.SortOrder);
 }
 
 void SortWindowCtrl::OnClickRegisterButton(RegisterType regType, const CguiButtonCtrl& button) {

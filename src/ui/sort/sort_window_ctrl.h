@@ -12,6 +12,7 @@
 #include "data/game_status/user_flag_data.h"
 #include "data/sort_filter/register_save_data.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/sort/sort_views.h"
 
 class CguiButtonCtrl;
 class CguiOpenWindowCtrl;
@@ -88,6 +89,13 @@ class SortWindowCtrl : public Component, public SharedWindow {
     std::vector<Ref<CguiToggleButtonCtrl>> Btn_EventList;
   };
 
+  // What a registered list's buttons show of its saved state, bound when it registers.
+  struct RegisterMarks {
+    std::optional<SortBarButtonView> filter;
+    std::optional<SortBarButtonView> sort;
+    std::optional<SortBarButtonView> order;
+  };
+
   // The keys that the sort choice offers for the list that opened it.
   const std::vector<SortFilterDefine::SortType>& OfferedKeys() const;
   // Runs the saved state over the copy taken at the button press, hands it back and queues the sort setting.
@@ -98,6 +106,7 @@ class SortWindowCtrl : public Component, public SharedWindow {
   GUICharaFilter guiFriendsFilterData_;
   SortFilterType currentFilterType_{};
   std::map<RegisterType, RegisterData> registerMap_;
+  std::map<RegisterType, RegisterMarks> registerMarks_;
   std::map<RegisterType, RegisterSaveData> registerSaveMap_;
   RegisterType currentRegisterType_{};
   SortTarget currentSortTarget_;

@@ -6,6 +6,7 @@
 #include "engine/base/collections.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/tutorial/holed_sheet.h"
@@ -16,6 +17,19 @@
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
+
+// The guide's balloon and pointer over the mask.
+struct TutorialMaskView : View<TutorialMaskView> {
+  static constexpr ViewPlace kPlaces[] = {{"Tutorial/GUI/Tutorial_Mask", ""}};
+  using View::View;
+
+  Ref<Node> Serif = Bind("Serif");
+  Ref<ExAnimator> SerifAnime = Bind<ExAnimator>("Serif");
+  Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Serif/Chara/Icon_Chara");
+  Ref<CguiTextCtrl> Txt_Serif = Bind<CguiTextCtrl>("Serif/SerifWindow/Txt_Serif");
+  Ref<Node> Txt_Touch = Bind("Serif/SerifWindow/Txt_Touch");
+  Ref<Node> Stick = Bind("Stick");
+};
 
 constexpr std::int64_t InvalidMessageSkipTickInterval = 2'000'000;
 constexpr float kDarkening = 0.5F;
@@ -47,12 +61,13 @@ void TutorialMaskCtrl::OnCreate() {
   }
   holes_.resize(frameCollider.size());
 
-  serifRT_ = root.At("Serif");
-  stickRT_ = root.At("Stick");
-  tutorialSerifAnime_ = serifRT_->Require<ExAnimator>();
-  infoCharaImage_ = serifRT_->At<CguiRawImageCtrl>("Chara/Icon_Chara");
-  infoMessageText_ = serifRT_->At<CguiTextCtrl>("SerifWindow/Txt_Serif");
-  touchNextObj_ = serifRT_->At("SerifWindow/Txt_Touch");
+  const TutorialMaskView view(root);
+  serifRT_ = view.Serif;
+  stickRT_ = view.Stick;
+  tutorialSerifAnime_ = view.SerifAnime;
+  infoCharaImage_ = view.Icon_Chara;
+  infoMessageText_ = view.Txt_Serif;
+  touchNextObj_ = view.Txt_Touch;
 }
 
 void TutorialMaskCtrl::SetEnable(bool isEnable) {

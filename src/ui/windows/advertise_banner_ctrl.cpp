@@ -1,7 +1,6 @@
 #include "ui/windows/advertise_banner_ctrl.h"
 
 #include "assets/asset_manager.h"
-#include "core/animation/ex_animator.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/server_mst/data_manager_server_mst.h"
@@ -10,8 +9,6 @@
 #include "net/login/login_manager.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
-#include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
@@ -37,16 +34,16 @@ void AdvertiseBannerCtrl::Init() {
   }
 }
 
-Node& AdvertiseBannerCtrl::CreatePopup(const AdvertiseBannerData& banner) {
-  Node& popup = *AssetManager::InstantiateAssetData("Cmn/GUI/Prefab/Cmn_AdvertiseBanner", GetNode());
-  Node& picture = popup.At("Banner");
-  picture.Require<CguiRawImageCtrl>().SetBanner(banner.bannerImagePath);
-  picture.Require<ExAnimator>().ExPauseAnimation(ExCguiStatus::START);
-  picture.At<CguiButtonCtrl>("Cmn_Btn_Close")
-      .AddOnClickListener({this, &AdvertiseBannerCtrl::OnTouchCloseButton}, CguiButtonCtrl::SoundType::INVALID);
-  picture.GetOrAdd<CguiTouchTrigger>().AddListener(
+AdvertiseBannerView AdvertiseBannerCtrl::CreatePopup(const AdvertiseBannerData& banner) {
+  const AdvertiseBannerView popup(
+      *AssetManager::InstantiateAssetData(std::string(AdvertiseBannerView::kPlaces[0].templatePath), GetNode()));
+  popup.Banner->SetBanner(banner.bannerImagePath);
+  popup.BannerAnime->ExPauseAnimation(ExCguiStatus::START);
+  popup.Cmn_Btn_Close->AddOnClickListener({this, &AdvertiseBannerCtrl::OnTouchCloseButton},
+                                          CguiButtonCtrl::SoundType::INVALID);
+  popup.Banner->GetNode().GetOrAdd<CguiTouchTrigger>().AddListener(
       {this, [this, link = banner.actionParamURL] { OnTouchBanner(link); }});
-  popup.SetActive(false);
+  popup.root->SetActive(false);
   return popup;
 }
 
@@ -61,14 +58,15 @@ void AdvertiseBannerCtrl::OnTouchBanner(const std::string& link) {
 
 void AdvertiseBannerCtrl::Update() {
   if (animStart_ && !currentPopupMission_ && !guiDataList_.empty()) {
-    const Ref<Node> popup = guiDataList_.front();
+    const AdvertiseBannerView popup = guiDataList_.front();
     guiDataList_.pop_front();
     currentPopupMission_ = StartRoutine(PopupAdvertise(popup));
   }
 }
 
-Routine AdvertiseBannerCtrl::PopupAdvertise(Ref<Node> popup) {
-  const Ref<ExAnimator> bannerAnim = popup->At<ExAnimator>("Banner");
+Routine AdvertiseBannerCtrl::PopupAdvertise(AdvertiseBannerView shown) {
+  const Ref<Node> popup = shown.root;
+  const Ref<ExAnimator> bannerAnim = shown.BannerAnime;
   popup->SetActive(true);
   co_await bannerAnim->PlayToEnd(ExCguiStatus::START);
   co_await Until([this] { return forceAnimEnd_; });

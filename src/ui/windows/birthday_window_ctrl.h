@@ -3,17 +3,19 @@
 
 #include "engine/scene/node.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/view.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace BirthdayWindowCtrl {
 
-struct GUI {
-  explicit GUI(Node& root) : baseObj(root) {}
+struct GUI : View<GUI> {
+  static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/GUI_Cmn_Window_Age", ""}};
+  using View::View;
 
-  Ref<Node> baseObj;
-  Ref<CguiOpenWindowCtrl> openWindow = baseObj->Require<CguiOpenWindowCtrl>();
-  Ref<ui::InputField> inputFiledYear = baseObj->At<ui::InputField>("Base/Window/Input_Base/InputField_L");
-  Ref<ui::InputField> inputFiledMonth = baseObj->At<ui::InputField>("Base/Window/Input_Base/InputField_R");
+  Ref<Node> baseObj = root;
+  Ref<CguiOpenWindowCtrl> openWindow = Bind<CguiOpenWindowCtrl>("");
+  Ref<ui::InputField> inputFiledYear = Bind<ui::InputField>("Base/Window/Input_Base/InputField_L");
+  Ref<ui::InputField> inputFiledMonth = Bind<ui::InputField>("Base/Window/Input_Base/InputField_R");
 };
 
 }  // namespace BirthdayWindowCtrl
