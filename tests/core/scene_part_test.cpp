@@ -81,12 +81,17 @@ TEST_F(ScenePartWalk, APartsRoutinesStepBeforeItsFrameAndEndWithItsDisable) {
   EXPECT_EQ(Taken(), "a.update b.update ");
 }
 
-TEST_F(ScenePartWalk, APartsRoutinesEndWithThePart) {
+TEST_F(ScenePartWalk, APartsRoutinesEndWithTheWalkWhileThePartIsWhole) {
   auto part = std::make_unique<Noting>("c", trace);
   part->Begin();
-  ScenePartList{part.get()}.Update();
+  {
+    const ScenePartList visit{part.get()};
+    visit.Update();
+    EXPECT_EQ(Taken(), "c.step c.update ");
+  }
+  EXPECT_EQ(Taken(), "c.ended ") << "the guard ran while the part could still note it";
   part.reset();
-  EXPECT_EQ(Taken(), "c.step c.update c.ended ");
+  EXPECT_EQ(Taken(), "");
 }
 
 }  // namespace

@@ -41,11 +41,19 @@ class ScenePart : public Tracked {
   RoutineList routines_;
 };
 
-// The parts of one scene in the order of its frame. It holds no part: the scene owns them.
+// The parts of one scene in the order of its frame. It holds no part: the scene owns them, and declares the list after
+// them, so that the list goes first.
 class ScenePartList {
  public:
   ScenePartList() = default;
   ScenePartList(std::initializer_list<ScenePart*> parts) : parts_(parts) {}
+  ScenePartList(const ScenePartList&) = delete;
+  ScenePartList& operator=(const ScenePartList&) = delete;
+  // Ends the parts' routines while the parts are still whole: a routine's guards may use its part, which the part's
+  // own base could no longer allow once the part itself is gone.
+  ~ScenePartList() {
+    for (ScenePart* part : parts_) part->routines_.Clear();
+  }
 
   bool OnCreateSceneWait() const { return All(&ScenePart::OnCreateSceneWait); }
   void OnEnableScene() const { Each(&ScenePart::OnEnableScene); }
