@@ -175,12 +175,15 @@ TEST_F(AccountStoreTest, TheDatabaseIsReadableByItsOwnerAlone) {
 }
 
 // A sandbox that is killed at any moment leaves each request whole or absent: both accounts carry every mark, or
-// neither does.
+// neither does. A loaded machine may start the sandbox too slowly for the first kills to come after a request, so the
+// runs grow longer until some requests have been answered.
 TEST_F(AccountStoreTest, AKillInTheMiddleOfRequestsLeavesEachWholeOrAbsent) {
   using std::chrono::milliseconds;
-  const milliseconds kRunTimes[] = {milliseconds(20), milliseconds(45), milliseconds(80)};
+  constexpr int kLeastRuns = 3;
+  constexpr int kMostRuns = 12;
   int mark = 100;
-  for (const auto runTime : kRunTimes) {
+  for (int run = 0; run < kMostRuns && (run < kLeastRuns || MyMarks().size() <= 3U); ++run) {
+    const milliseconds runTime(20 + 30 * run);
     server.reset();
     const pid_t child = fork();
     if (child == 0) {
