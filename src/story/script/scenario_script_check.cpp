@@ -1,0 +1,115 @@
+#include "story/script/scenario_script_check.h"
+
+#include <optional>
+
+#include <fmt/format.h>
+
+namespace ScenarioScriptCheck {
+namespace {
+
+using TYPE = ScenarioDefine::TYPE;
+
+bool Within(int value, std::size_t count) { return value >= 0 && static_cast<std::size_t>(value) < count; }
+
+template <NamedEnum E>
+bool Named(E value) {
+  return IsDefined(value);
+}
+
+template <NamedEnum E>
+std::optional<std::string> SlotFault(const ScenarioRowData& row, int slot, const char* what) {
+  const int value = row.mIntParams[slot];
+  if (Named(static_cast<E>(value))) return std::nullopt;
+  return fmt::format("int{} is no {} ({})", slot, what, value);
+}
+
+std::optional<std::string> JumpFault(const ScenarioScriptData& script, const ScenarioRowData& row, int slot) {
+  const int target = row.mIntParams[slot];
+  if (Within(target, script.rowDatas.size())) return std::nullopt;
+  return fmt::format("int{} jumps to row {}, outside the {} rows", slot, target, script.rowDatas.size());
+}
+
+std::optional<std::string> SpeakerFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
+  const bool veyla = row.mType == TYPE::SERIF_VEYLA;
+  const auto& speakers = veyla ? script.veylaDatas : script.charaDatas;
+  const int id = row.mSerifCharaID;
+  if (id == -1 && row.mType != TYPE::INTRODUCE) return std::nullopt;
+  if (Within(id, speakers.size())) return std::nullopt;
+  return fmt::format("speaker {} is not in the {} of {}", id, veyla ? "veylaDatas" : "cast", speakers.size());
+}
+
+std::optional<std::string> CastFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
+  if (row.arrayNum < 0) return fmt::format("arrayNum is {}", row.arrayNum);
+  if (row.CharaCount() < row.arrayNum) return fmt::format("the per-character arrays are shorter than {}", row.arrayNum);
+  for (int i = 0; i < row.arrayNum; ++i) {
+    const std::string entry = fmt::format("entry {}: ", i);
+    if (!Within(row.ID[i], script.charaDatas.size()))
+      return entry + fmt::format("cast slot {} is not in the cast of {}", row.ID[i], script.charaDatas.size());
+    if (!Within(row.mCharaPosition[i], ScenarioDefine::CHARA_POSITION_COUNT))
+      return entry + fmt::format("no place {}", row.mCharaPosition[i]);
+    if (!Named(row.mCharaMove[i])) return entry + fmt::format("no movement {}", ToInt(row.mCharaMove[i]));
+    if (!Named(row.mModelMotion[i])) return entry + fmt::format("no motion {}", ToInt(row.mModelMotion[i]));
+    if (!Named(row.MotionFade(i))) return entry + fmt::format("no motion fade {}", ToInt(row.MotionFade(i)));
+    if (!Within(row.mCharaEffect[i], script.effectSheetList.size() + 1))
+      return entry +
+             fmt::format("effect {} is not in the {} effects", row.mCharaEffect[i], script.effectSheetList.size());
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> IntroductionFault(const ScenarioRowData& row) {
+  if (row.mModelMotion.empty() || row.mModelFaceId.empty()) return "an introduction needs a motion and a face";
+  if (!Named(row.mModelMotion[0])) return fmt::format("no motion {}", ToInt(row.mModelMotion[0]));
+  return std::nullopt;
+}
+
+std::optional<std::string> CommandFault(const ScenarioScriptData& script, const ScenarioRowData& row) {
+  using D = ScenarioDefine;
+  switch (row.mType) {
+    case TYPE::SERIF:
+    case TYPE::SERIF_VEYLA:
+      if (auto fault = SpeakerFault(script, row)) return fault;
+      if (auto fault = SlotFault<D::SERIF_TYPE>(row, 0, "window form")) return fault;
+      if (auto fault = SlotFault<D::TEXT_EFFECT_TYPE>(row, 1, "window animation")) return fault;
+      return SlotFault<D::TEXT_SIZE_TYPE>(row, 2, "text size");
+    case TYPE::INTRODUCE:
+      if (auto fault = SpeakerFault(script, row)) return fault;
+      return IntroductionFault(row);
+    case TYPE::BACKGROUND:
+    case TYPE::BG_EFFECT:
+      return SlotFault<D::BG_EFFECT_TYPE>(row, 0, "background effect");
+    case TYPE::BGM:
+      if (auto fault = SlotFault<D::BGM_FADE_TYPE>(row, 1, "music fade")) return fault;
+      return SlotFault<D::BGM_SPEED_TYPE>(row, 2, "music fade speed");
+    case TYPE::SELECT:
+      if (auto fault = JumpFault(script, row, 2)) return fault;
+      return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(script, row, 3);
+    case TYPE::JUMP:
+      return JumpFault(script, row, 1);
+    case TYPE::EFFECT:
+      return SlotFault<D::EFFECT_TYPE>(row, 0, "effect");
+    case TYPE::ALL_FADE:
+      if (auto fault = SlotFault<D::FADE_LAYER_TYPE>(row, 0, "fade layer")) return fault;
+      return SlotFault<D::FADE_TYPE>(row, 1, "fade");
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool PlacesCharacters(ScenarioDefine::TYPE type) {
+  return type == TYPE::INITIALISE || type == TYPE::SERIF || type == TYPE::SERIF_VEYLA || type == TYPE::CHARA_CTRL;
+}
+
+std::string FaultOf(const ScenarioScriptData& script, int row) {
+  if (!Within(row, script.rowDatas.size())) return fmt::format("there is no row {}", row);
+  const ScenarioRowData& data = script.rowDatas[row];
+  if (!Named(data.mType)) return fmt::format("no command {}", ToInt(data.mType));
+  if (PlacesCharacters(data.mType)) {
+    if (auto fault = CastFault(script, data)) return *fault;
+  }
+  return CommandFault(script, data).value_or("");
+}
+
+}  // namespace ScenarioScriptCheck
