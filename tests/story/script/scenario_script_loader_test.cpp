@@ -116,4 +116,13 @@ TEST_F(ScriptAssets, ReportsAStoryThatTheCatalogueDoesNotHave) {
   EXPECT_THAT(problems.texts[0], HasSubstr("Scenario/ScenarioData/Main/Scenario_M_0404"));
 }
 
+TEST_F(ScriptAssets, LoadsTheSampleProloguePlayable) {
+  const Shared<ScenarioScriptData> script = Load("Main/Scenario_M_0011_1");
+  ASSERT_TRUE(script);
+  ASSERT_FALSE(script->rowDatas.empty());
+  EXPECT_EQ(script->rowDatas[0].mType, TYPE::BACKGROUND);
+  for (int row = 0; row < std::ssize(script->rowDatas); ++row)
+    EXPECT_EQ(ScenarioScriptCheck::FaultOf(*script, row), "");
+}
+
 }  // namespace
