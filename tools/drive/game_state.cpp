@@ -5,6 +5,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/thread/thread_pool.h"
 #include "engine/animation/animator.h"
+#include "engine/movie/decoder.h"
 #include "engine/platform/http.h"
 #include "engine/scene/world.h"
 #include "net/manager.h"
@@ -62,6 +63,8 @@ bool IsAnimating() { return std::ranges::any_of(World::Current().Roots(), HasTra
 void AwaitWorkers() {
   const auto pool = ORVFW::Thread::ThreadPool::Instance();
   while (pool && !pool->IsStop() && !pool->IsProcessDone()) std::this_thread::sleep_for(kWorkerPoll);
+  // A movie shows the frames that are due, so each frame waits until the decoder has them.
+  movie::Decoder::AwaitAll();
 }
 
 }  // namespace drive

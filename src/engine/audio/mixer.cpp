@@ -79,15 +79,30 @@ Playback Mixer::Play(const Shared<CueSheet>& sheet, std::string_view cueName, co
   if (!cue || cue->variants.empty()) return {};
   RandomSource& random = options.source ? options.source->Random() : random_;
   const std::uint32_t id = ++lastId_;
-  voices_[id] = {sheet, cue, random.Pick(cue->variants), options, now_ + ToSeconds(options.delayMilliseconds)};
+  voices_[id] = {.sheet = sheet,
+                 .cue = cue,
+                 .category = cue->category,
+                 .wave = random.Pick(cue->variants),
+                 .options = options,
+                 .start = now_ + ToSeconds(options.delayMilliseconds)};
   StartIfDue(id, voices_[id]);
   cuePlayed(cue->name);
   return {id};
 }
 
+Playback Mixer::PlayStream(const Shared<Stream>& stream, const std::string& category, int fadeInMilliseconds) {
+  const std::uint32_t id = ++lastId_;
+  voices_[id] = {
+      .stream = stream, .category = category, .options = {.fadeInMilliseconds = fadeInMilliseconds}, .start = now_};
+  StartIfDue(id, voices_[id]);
+  return {id};
+}
+
 std::vector<std::string> Mixer::PlayingCues() const {
   std::vector<std::string> names;
-  for (const auto& [id, voice] : voices_) names.push_back(voice.cue->name);
+  for (const auto& [id, voice] : voices_) {
+    if (voice.cue) names.push_back(voice.cue->name);
+  }
   return names;
 }
 
@@ -104,6 +119,7 @@ void Mixer::Advance() {
   std::vector<std::uint32_t> over;
   for (auto& [id, voice] : voices_) {
     StartIfDue(id, voice);
+    if (voice.stream && !voice.streamHeard) voice.stream->Skip(FrameTime::UnscaledDelta());
     if (IsOver(voice)) {
       over.push_back(id);
     } else if (output_ && voice.started) {
@@ -117,7 +133,12 @@ void Mixer::StartIfDue(std::uint32_t id, Voice& voice) {
   if (voice.started || now_ + FrameTime::kTolerance < voice.start) return;
   voice.started = true;
   voice.start = now_;
-  if (output_) output_->Start(id, voice.sheet, voice.wave, voice.options.loop, MixOf(voice));
+  if (!output_) return;
+  if (voice.stream) {
+    voice.streamHeard = output_->StartStream(id, voice.stream, MixOf(voice));
+  } else {
+    output_->Start(id, voice.sheet, voice.wave, voice.options.loop, MixOf(voice));
+  }
 }
 
 void Mixer::Stop(std::uint32_t id, int fadeOutMilliseconds) {
@@ -136,11 +157,12 @@ void Mixer::Stop(std::uint32_t id, int fadeOutMilliseconds) {
 bool Mixer::IsOver(const Voice& voice) const {
   const double now = now_ + FrameTime::kTolerance;
   if (voice.stopTime && now >= *voice.stopTime + voice.fadeOut) return true;
+  if (voice.stream) return voice.stream->IsOver();
   return voice.started && !voice.options.loop && now >= voice.start + ToSeconds(voice.wave.milliseconds);
 }
 
 Output::Mix Mixer::MixOf(const Voice& voice) const {
-  const std::string& category = voice.cue->category;
+  const std::string& category = voice.category;
   Output::Mix mix{.gain = LevelOf(project_.categories, category) * CategoryVolume(category)};
   mix.gain *= FractionOf(voice.stopTime.value_or(now_) - voice.start, ToSeconds(voice.options.fadeInMilliseconds));
   if (voice.stopTime) mix.gain *= 1 - FractionOf(now_ - *voice.stopTime, voice.fadeOut);

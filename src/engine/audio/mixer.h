@@ -57,6 +57,8 @@ class Mixer : public Tracked {
 
   // The id is 0 when the sheet is empty or has no such cue.
   Playback Play(const Shared<CueSheet>& sheet, std::string_view cue, const PlayOptions& options = {});
+  // A voice that plays the stream's samples as they come, until it is stopped or the stream is over.
+  Playback PlayStream(const Shared<Stream>& stream, const std::string& category, int fadeInMilliseconds = 0);
   // The cues that have not ended, oldest first.
   std::vector<std::string> PlayingCues() const;
   Event<const std::string&> cuePlayed;
@@ -75,7 +77,11 @@ class Mixer : public Tracked {
   // Times are seconds on the mixer's own clock.
   struct Voice {
     Shared<CueSheet> sheet;
+    // Null for a streamed voice.
     const Cue* cue = nullptr;
+    Shared<Stream> stream;
+    std::string category;
+    bool streamHeard = false;
     Wave wave;
     PlayOptions options;
     double start = 0;

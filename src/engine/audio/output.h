@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/audio/cue_sheet.h"
+#include "engine/audio/stream.h"
 #include "engine/base/geometry.h"
 
 namespace audio {
@@ -20,6 +21,9 @@ class Output {
   virtual ~Output() = default;
 
   virtual void Start(std::uint32_t voice, const Shared<CueSheet>& sheet, const Wave& wave, bool loop, Mix mix) = 0;
+  // False when the device cannot play it, so that the mixer lets its samples go by in time.
+  virtual bool StartStream(std::uint32_t /*voice*/, const Shared<Stream>& /*stream*/, Mix /*mix*/) { return false; }
+  // Once a frame for each voice; a streamed voice takes its next samples then.
   virtual void Adjust(std::uint32_t voice, Mix mix) = 0;
   virtual void Stop(std::uint32_t voice) = 0;
   virtual void SetPaused(bool paused) = 0;

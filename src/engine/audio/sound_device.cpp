@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include <AL/al.h>
@@ -59,16 +60,36 @@ class SoundDevice final : public Output {
     alSourcePlay(source);
   }
 
+  bool StartStream(std::uint32_t voice, const Shared<Stream>& stream, Mix mix) override {
+    alGetError();
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (alGetError() != AL_NO_ERROR) return false;
+    Voice& started = voices_[voice] = {source, nullptr, stream.Pointer()};
+    started.queued.resize(kStreamBuffers);
+    alGenBuffers(kStreamBuffers, started.queued.data());
+    started.free = started.queued;
+    alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
+    Adjust(voice, mix);
+    return true;
+  }
+
   void Adjust(std::uint32_t voice, Mix mix) override {
     const auto found = voices_.find(voice);
     if (found == voices_.end()) return;
+    if (found->second.stream) Refill(found->second);
     alSourcef(found->second.source, AL_GAIN, mix.gain);
     // The device's space is right-handed.
     alSource3f(found->second.source, AL_POSITION, mix.direction.x, mix.direction.y, -mix.direction.z);
   }
 
   void Stop(std::uint32_t voice) override {
-    if (const auto stopped = voices_.extract(voice)) alDeleteSources(1, &stopped.mapped().source);
+    const auto stopped = voices_.extract(voice);
+    if (!stopped) return;
+    alSourceStop(stopped.mapped().source);
+    alDeleteSources(1, &stopped.mapped().source);
+    const std::vector<ALuint>& buffers = stopped.mapped().queued;
+    if (!buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
   }
 
   void SetPaused(bool paused) override {
@@ -81,10 +102,46 @@ class SoundDevice final : public Output {
   }
 
  private:
+  // A streamed voice keeps a few short buffers queued and refills each one that has been played.
+  static constexpr int kStreamBuffers = 4;
+  static constexpr double kStreamBufferSeconds = 0.05;
+
   struct Voice {
     ALuint source = 0;
     std::shared_ptr<Buffer> buffer;
+    std::shared_ptr<Stream> stream;
+    // All the buffers of a streamed voice, and those that wait for samples.
+    std::vector<ALuint> queued;
+    std::vector<ALuint> free;
   };
+
+  static void Refill(Voice& voice) {
+    ALint played = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(voice.source, 1, &buffer);
+      voice.free.push_back(buffer);
+    }
+    Stream& stream = *voice.stream;
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(std::lround(kStreamBufferSeconds * stream.Rate())) *
+                                      stream.Channels());
+    while (!voice.free.empty()) {
+      const std::size_t count = stream.Take(samples);
+      if (count == 0) break;
+      const ALuint buffer = voice.free.back();
+      voice.free.pop_back();
+      alBufferData(buffer, stream.Channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, samples.data(),
+                   static_cast<ALsizei>(count * sizeof(std::int16_t)), stream.Rate());
+      alSourceQueueBuffers(voice.source, 1, &buffer);
+    }
+    // A source that ran dry stops, and goes on once it has samples again.
+    ALint state = 0;
+    alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
+    ALint waiting = 0;
+    alGetSourcei(voice.source, AL_BUFFERS_QUEUED, &waiting);
+    if (state != AL_PLAYING && state != AL_PAUSED && waiting > 0) alSourcePlay(voice.source);
+  }
   struct DecodedSheet {
     std::weak_ptr<CueSheet> sheet;
     std::map<std::uint32_t, std::shared_ptr<Buffer>> bufferAtOffset;

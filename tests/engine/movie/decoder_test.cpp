@@ -1,0 +1,187 @@
+#include "engine/movie/decoder.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/base/files.h"
+#include "tests/support/engine/movie/test_movie.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/temporary_folder.h"
+
+namespace movie {
+namespace {
+
+using testing::ElementsAreArray;
+
+// Hears a streamed voice by taking its samples as they come.
+struct StreamOutput final : audio::Output {
+  void Start(std::uint32_t, const Shared<audio::CueSheet>&, const audio::Wave&, bool, Mix) override {}
+  bool StartStream(std::uint32_t voice, const Shared<audio::Stream>& stream, Mix mix) override {
+    streams[voice] = stream;
+    gains[voice] = mix.gain;
+    return true;
+  }
+  void Adjust(std::uint32_t voice, Mix mix) override {
+    gains[voice] = mix.gain;
+    std::vector<std::int16_t> samples(4096);
+    while (const std::size_t taken = streams.at(voice)->Take(samples)) heard += static_cast<int>(taken);
+  }
+  void Stop(std::uint32_t voice) override {
+    streams.erase(voice);
+    gains.erase(voice);
+  }
+  void SetPaused(bool) override {}
+
+  std::map<std::uint32_t, Shared<audio::Stream>> streams;
+  std::map<std::uint32_t, float> gains;
+  int heard = 0;
+};
+
+class DecoderTest : public WorldTest {
+ protected:
+  DecoderTest() {
+    EXPECT_TRUE(film.Write(file));
+    decoder.SetFile(file);
+  }
+
+  // A frame of the game at the movie's own rate, as the stepped clock runs it.
+  Status Step(int count = 1) {
+    for (int i = 0; i < count; ++i) {
+      Decoder::AwaitAll();
+      RunFrames();
+      if (decoder.Update(1.0 / film.framesPerSecond)) shown.push_back(TestMovie::FrameOf(decoder.Picture()));
+    }
+    return decoder.GetStatus();
+  }
+
+  // Steps until the status is one of those that end a play, and gives it.
+  Status PlayOut(int most = 200) {
+    for (int i = 0; i < most; ++i) {
+      if (const Status status = Step(); status == Status::kPlayEnd || status == Status::kError) return status;
+    }
+    return decoder.GetStatus();
+  }
+
+  static std::vector<int> Range(int first, int end) {
+    std::vector<int> numbers;
+    for (int number = first; number < end; ++number) numbers.push_back(number);
+    return numbers;
+  }
+
+  TemporaryFolder folder;
+  std::filesystem::path file = folder / "film.enc";
+  TestMovie film;
+  Decoder decoder;
+  std::vector<int> shown;
+};
+
+TEST_F(DecoderTest, ShowsEveryFrameOnceInTimeAndTheLastBeforeItEnds) {
+  EXPECT_EQ(decoder.GetStatus(), Status::kStop);
+  decoder.Start();
+  EXPECT_EQ(decoder.GetStatus(), Status::kDechead);
+  EXPECT_EQ(PlayOut(), Status::kPlayEnd);
+  EXPECT_THAT(shown, ElementsAreArray(Range(0, film.frames)));
+  EXPECT_EQ(decoder.CurrentFrame(), film.frames - 1);
+  ASSERT_TRUE(decoder.Info());
+  EXPECT_EQ(decoder.Info()->totalFrames, film.frames);
+  EXPECT_EQ(decoder.Info()->size, film.size);
+  EXPECT_DOUBLE_EQ(decoder.Info()->framesPerSecond, film.framesPerSecond);
+}
+
+TEST_F(DecoderTest, AtHalfTheRateEachFrameShowsForTwoSteps) {
+  decoder.Start();
+  std::vector<int> frames;
+  for (int i = 0; i < 12; ++i) {
+    Decoder::AwaitAll();
+    decoder.Update(0.5 / film.framesPerSecond);
+    frames.push_back(decoder.CurrentFrame());
+  }
+  EXPECT_THAT(frames, ElementsAreArray({0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5}));
+}
+
+TEST_F(DecoderTest, StartsAtTheSeekPositionBetweenKeyFramesAndThenFromTheStart) {
+  decoder.SetSeekPosition(17);
+  decoder.Start();
+  EXPECT_EQ(PlayOut(), Status::kPlayEnd);
+  EXPECT_THAT(shown, ElementsAreArray(Range(17, film.frames)));
+
+  shown.clear();
+  decoder.Start();
+  EXPECT_EQ(PlayOut(), Status::kPlayEnd);
+  EXPECT_EQ(shown.front(), 0);
+}
+
+TEST_F(DecoderTest, ALoopRunsOnIntoTheFirstFrameAndNeverEnds) {
+  decoder.SetLoop(true);
+  decoder.Start();
+  EXPECT_EQ(Step(2 * film.frames + 5), Status::kPlaying);
+  std::vector<int> expected = Range(0, film.frames);
+  for (const int lap : {1, 2}) {
+    const std::vector<int> more = Range(0, lap == 1 ? film.frames : 5);
+    expected.insert(expected.end(), more.begin(), more.end());
+  }
+  // The frame of the first step shows the movie's first frame, so one more is due at the end.
+  EXPECT_THAT(shown, ElementsAreArray(std::vector<int>(expected.begin(), expected.begin() + shown.size())));
+  EXPECT_GE(shown.size(), expected.size() - 1);
+}
+
+TEST_F(DecoderTest, APauseHoldsThePictureAndStopComesBackAtOnce) {
+  decoder.Start();
+  Step(5);
+  const int held = decoder.CurrentFrame();
+  decoder.Pause(true);
+  Step(20);
+  EXPECT_EQ(decoder.CurrentFrame(), held);
+  EXPECT_EQ(decoder.GetStatus(), Status::kPlaying);
+  decoder.Pause(false);
+  Step();
+  EXPECT_EQ(decoder.CurrentFrame(), held + 1);
+  decoder.Stop();
+  EXPECT_EQ(decoder.GetStatus(), Status::kStop);
+}
+
+TEST_F(DecoderTest, AFileThatIsNoMovieOrIsMissingEndsInAnError) {
+  for (const std::string& bytes : {std::string(5000, 'x'), ReadFile(file).value().substr(0, 400)}) {
+    SCOPED_TRACE(bytes.size());
+    WriteFile(folder / "broken.enc", bytes);
+    decoder.SetFile(folder / "broken.enc");
+    decoder.Start();
+    EXPECT_EQ(PlayOut(), Status::kError);
+  }
+  decoder.SetFile(folder / "missing.enc");
+  decoder.Start();
+  EXPECT_EQ(PlayOut(), Status::kError);
+  EXPECT_TRUE(decoder.Picture().bytes.empty());
+}
+
+TEST_F(DecoderTest, ItsSoundIsAStreamedVoiceOfItsCategoryWhileThePictureMoves) {
+  auto* output = new StreamOutput;
+  audio::Mixer::Current().SetOutput(std::unique_ptr<audio::Output>(output));
+  audio::Mixer::Current().SetCategoryVolume("BGM", 0.5F);
+  decoder.soundCategory = "BGM";
+  decoder.Start();
+  Step(10);
+  ASSERT_EQ(output->gains.size(), 1U);
+  EXPECT_FLOAT_EQ(output->gains.begin()->second, 0.5F);
+  decoder.Pause(true);
+  EXPECT_TRUE(output->gains.empty());
+  decoder.Pause(false);
+  EXPECT_EQ(PlayOut(), Status::kPlayEnd);
+  Step(2);
+  EXPECT_TRUE(output->gains.empty()) << "the voice ends with its stream";
+  // A second of a tone in two channels, give or take a codec frame.
+  EXPECT_NEAR(output->heard, 2 * film.soundRate, 2 * 1024);
+}
+
+TEST_F(DecoderTest, AMovieWithoutSoundPlaysSilently) {
+  film.soundRate = 0;
+  ASSERT_TRUE(film.Write(file));
+  decoder.soundCategory = "BGM";
+  decoder.Start();
+  EXPECT_EQ(PlayOut(), Status::kPlayEnd);
+  EXPECT_FALSE(decoder.Info()->hasSound);
+  EXPECT_EQ(shown.size(), static_cast<std::size_t>(film.frames));
+}
+
+}  // namespace
+}  // namespace movie
