@@ -6,6 +6,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "sandbox/frame/listener.h"
+#include "sandbox/rules/new_player.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) try {
   app.add_option("--port", port, "The port; any free one by default")->check(CLI::Range(0, 65535));
   app.add_option("--state", options.stateFolder, "The folder that keeps the accounts")->capture_default_str();
   app.add_option("--player", player, "What a new account starts as")->check(CLI::IsMember(playerKinds));
+  app.add_option("--tutorial-step", options.tutorialStep, "The tutorial step at which a new account starts")
+      ->check(CLI::Range(sandbox::kFirstTutorialStep, sandbox::kLastTutorialStep));
   app.add_option("--content", options.contentFolder, "The packed content")->capture_default_str();
   app.add_option("--settings", settings, "A file to lay over the build's settings, as for the client");
   app.add_option("--seed", options.seed, "Makes ids and draws repeat from run to run");

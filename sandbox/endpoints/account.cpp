@@ -52,7 +52,7 @@ void OnRegistAccount(Call& call, const RegistAccountRequest&, RegistAccountRespo
   account.holdings.player.friend_id =
       DrawUnused([&] { return server.random.Range(kLeastFriendId, kFriendIdsEnd); },
                  [&](int id) { return server.accounts.FindByFriendId(id).has_value(); });
-  SetUpNewPlayer(call, server.options.player);
+  SetUpNewPlayer(call, server.options.player, server.options.tutorialStep);
 }
 SERVE(RegistAccount);
 

@@ -13,8 +13,23 @@ constexpr int kAvatarCount = 2;
 constexpr int kOptionCount = 57;
 constexpr int kEveryCategory = 0;
 
+// Words that would pass a player off as the game's staff. Latin letters are compared in lower case.
+constexpr std::string_view kReservedWords[] = {"管理員", "官方", "客服", "營運", "gm", "admin", "quorrel"};
+
 bool IsAcceptable(const std::string& text, int longest) {
   return Utf16Length(text) <= longest && text.find_first_of("<>") == std::string::npos;
+}
+
+bool IsReserved(const std::string& name) {
+  const std::string lower = ToLower(name);
+  return std::ranges::any_of(kReservedWords,
+                             [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+// A profile that keeps its name, as a step's save does, is not judged by it.
+bool IsAcceptableName(const std::string& wanted, const std::string& held) {
+  if (wanted == held) return true;
+  return !Trim(wanted).empty() && IsAcceptable(wanted, kLongestName) && !IsReserved(wanted);
 }
 
 // The request is a whole profile, of which only the fields that a player may choose count.
@@ -22,7 +37,7 @@ void OnPlayerInfoChange(Call& call, const PlayerInfoChangeRequest& request, Play
   const PlayerInfo& wanted = request.playerInfo;
   PlayerInfo& player = call.GetHoldings().player;
 
-  response.result_name = !Trim(wanted.player_name).empty() && IsAcceptable(wanted.player_name, kLongestName);
+  response.result_name = IsAcceptableName(wanted.player_name, player.player_name);
   if (response.result_name) player.player_name = wanted.player_name;
   response.result_comment = IsAcceptable(wanted.comment, kLongestComment);
   if (response.result_comment) player.comment = wanted.comment;

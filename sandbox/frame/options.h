@@ -25,6 +25,8 @@ struct Options {
   // The packer's output.
   std::filesystem::path contentFolder;
   PlayerKind player = PlayerKind::Starter;
+  // The tutorial step at which a new account starts, in place of its kind's own.
+  std::optional<int> tutorialStep;
   Secrets secrets;
   // With a seed and a clock file, the same requests get the same answers.
   std::optional<std::uint64_t> seed;

@@ -111,6 +111,27 @@ bool Grant(Call& call, int itemId, int count) {
   }
 }
 
+bool Fits(const Holdings& holdings, int itemId, int count) {
+  switch (Id2Kind(itemId)) {
+    case Kind::CHARA:
+    case Kind::PRESET:
+    case Kind::MASTER_SKILL:
+    case Kind::PHOTO:
+    case Kind::ACCESSORY_ITEM:
+      return true;
+    default:
+      return std::int64_t{CountOf(holdings, itemId)} + count <= kUnlimitedStack;
+  }
+}
+
+void SendToPresentBox(Call& call, int itemId, int count, const std::string& label) {
+  call.GetAccount().presents.push_back({.id = ++call.GetHoldings().last_serial,
+                                        .labelText = label,
+                                        .itemId = itemId,
+                                        .itemNum = count,
+                                        .receiveTime = call.now});
+}
+
 void Charge(Call& call, int itemId, int count) {
   Require(count >= 0, "數量不正確");
   Require(count <= CountOf(call.GetHoldings(), itemId), "持有數量不足");

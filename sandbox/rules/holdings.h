@@ -11,6 +11,10 @@ int CountOf(const Holdings& holdings, int itemId);
 // Gives `count` of anything that has an item id. A character or a master skill that is held already stays as it is.
 // A set is opened. True when the player had none before.
 bool Grant(Call& call, int itemId, int count = 1);
+// Whether `count` more would still fit into the item's stack; a thing of which each piece is a card always fits.
+bool Fits(const Holdings& holdings, int itemId, int count);
+// Keeps what did not fit, for the player to receive later.
+void SendToPresentBox(Call& call, int itemId, int count, const std::string& label);
 // Takes from a stack, or refuses the call. The stones' joint id takes the free ones first.
 void Charge(Call& call, int itemId, int count);
 

@@ -75,17 +75,18 @@ void FurnishHome(Call& call) {
 }  // namespace
 
 // The client plays the tutorial on data of its own, so a `new` player already owns what it ends with.
-void SetUpNewPlayer(Call& call, PlayerKind kind) {
+void SetUpNewPlayer(Call& call, PlayerKind kind, std::optional<int> tutorialStep) {
   Account& account = call.GetAccount();
   PlayerInfo& player = account.holdings.player;
-  player.player_name = "旅人";
+  const int step = tutorialStep.value_or(kind == PlayerKind::New ? kFirstTutorialStep : kLastTutorialStep);
+  if (step > kNameTutorialStep) player.player_name = "旅人";
   player.comment = "請多多指教！";
   player.player_type = 1;
   player.player_rank = 1;
   player.favorite_chara_id = kPartnerId;
   player.created_at = call.now;
-  player.tutorial_step = kind == PlayerKind::New ? kFirstTutorialStep : kLastTutorialStep;
-  if (kind != PlayerKind::New) account.profile.tutorial_finished_at = call.now;
+  player.tutorial_step = step;
+  if (step == kLastTutorialStep) account.profile.tutorial_finished_at = call.now;
 
   for (const auto& gift : call.server.master.Rows<MstItemInitpresentData>()) Grant(call, gift.itemId, gift.num);
   FurnishHome(call);

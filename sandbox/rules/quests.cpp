@@ -8,6 +8,8 @@
 namespace sandbox {
 namespace {
 
+constexpr const char* kFirstClearLabel = "初次通關獎勵";
+
 bool MayOpen(Call& call, const MstQuestQuestoneData& row) {
   const std::array conditions{row.relQuestId1, row.relQuestId2, row.relQuestId3, row.relQuestId4, row.relQuestId5};
   return IsOpen(call.server.master.At(&MstQuestQuestgroupData::questGroupId, row.questGroupId), call.now) &&
@@ -36,22 +38,30 @@ void UpdateQuests(Call& call) {
   }
 }
 
-void RecordClear(Call& call, int questId, int evalBits) {
+bool RecordClear(Call& call, int questId, int evalBits) {
   UpdateQuests(call);
   Quest* quest = FindProgress(call, questId);
   Require(quest != nullptr, "關卡尚未開放");
   quest->eval |= evalBits;
   ++quest->play_num;
   ++quest->today_clear_num;
+  bool toPresentBox = false;
   if (++quest->clear_num == 1) {
     quest->first_clear_time = call.now;
     const int groupId = call.server.master.At(&MstQuestQuestoneData::questOneId, questId).rewardGroupId;
     for (const MstQuestRewardgroupData& reward : call.server.master.Rows<MstQuestRewardgroupData>()) {
-      if (reward.id && reward.id->groupId == groupId) Grant(call, reward.itemId, reward.num);
+      if (!reward.id || reward.id->groupId != groupId) continue;
+      if (Fits(call.GetHoldings(), reward.itemId, reward.num)) {
+        Grant(call, reward.itemId, reward.num);
+      } else {
+        SendToPresentBox(call, reward.itemId, reward.num, kFirstClearLabel);
+        toPresentBox = true;
+      }
     }
   }
   CountForMissions(call, MissionGoal::kQuestClear, 1, questId);
   UpdateQuests(call);
+  return toPresentBox;
 }
 
 }  // namespace sandbox

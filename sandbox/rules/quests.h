@@ -12,7 +12,8 @@ bool IsCleared(Call& call, int questId);
 // Opens the quests whose conditions are met, and starts the daily counts anew on a new day.
 void UpdateQuests(Call& call);
 
-// Counts a win with the missions in `evalBits`, gives a first clear's rewards and opens what follows.
-void RecordClear(Call& call, int questId, int evalBits);
+// Counts a win with the missions in `evalBits`, gives a first clear's rewards and opens what follows. A reward that
+// would overfill its stack goes to the present box; true when one did.
+bool RecordClear(Call& call, int questId, int evalBits);
 
 }  // namespace sandbox

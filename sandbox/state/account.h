@@ -13,6 +13,7 @@
 #include "net/protocol/mission.h"
 #include "net/protocol/picnic.h"
 #include "net/protocol/player.h"
+#include "net/protocol/present.h"
 #include "net/protocol/quest.h"
 #include "net/protocol/shop.h"
 
@@ -70,7 +71,10 @@ struct QuestState {
   std::int64_t day = 0;
   // The hash of the battle that has begun and not ended, or 0.
   std::int64_t running_battle = 0;
-  RECORD(progress, day, running_battle);
+  // The story-only quest that has begun and not ended, and the hash that its end must bring; 0 for none.
+  int started_story = 0;
+  std::int64_t started_story_hash = 0;
+  RECORD(progress, day, running_battle, started_story, started_story_hash);
 };
 
 struct HomeState {
@@ -117,7 +121,9 @@ struct Account {
   ShopState shop;
   GachaState gacha;
   PicnicState picnic;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic);
+  // What did not fit into the holdings, waiting to be received.
+  std::vector<UserPresent> presents;
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, presents);
 };
 
 }  // namespace sandbox

@@ -6,6 +6,9 @@
 
 // Two seconds at thirty frames a second, within the shortest time-out of a request, five seconds.
 constexpr int kMostFramesToHoldAnAnswer = 60;
+// The tutorial's first and last stored steps.
+constexpr int kFirstTutorialStep = 1;
+constexpr int kLastTutorialStep = 23;
 
 int main(int argc, char** argv) try {
   drive::SessionOptions options{.startGame = &StartGame};
@@ -17,6 +20,9 @@ int main(int argc, char** argv) try {
   app.add_option("script", script, "The steps; - is the standard input")->required()->type_name("FILE");
   app.add_option("--player", options.player, "What a new account of the sandbox starts as")
       ->check(CLI::IsMember({"starter", "veteran", "new"}));
+  app.add_option("--tutorial-step", options.tutorialStep, "The tutorial step at which that account starts")
+      ->check(CLI::Range(kFirstTutorialStep, kLastTutorialStep))
+      ->type_name("STEP");
   app.add_option("--state", options.stateFolder, "The sandbox's folder; a temporary one by default")->type_name("DIR");
   app.add_option("--server", options.client.server, "Use this server and start no sandbox")->type_name("URL");
   app.add_option("--data-dir", options.client.dataFolder, "The game's folder; a temporary one by default")

@@ -39,6 +39,8 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
 
   Launch(SandboxStart(options_.stateFolder));
   std::vector<std::string> arguments = {"--player", options_.player, "--seed", std::to_string(options_.seed)};
+  if (options_.tutorialStep)
+    arguments.insert(arguments.end(), {"--tutorial-step", std::to_string(*options_.tutorialStep)});
   if (!options_.client.settingsFile.empty()) {
     arguments.insert(arguments.end(), {"--settings", options_.client.settingsFile});
   }

@@ -25,6 +25,8 @@ struct SessionOptions {
   runtime::Options client;
   std::filesystem::path stateFolder;
   std::string player = "starter";
+  // The tutorial step at which the sandbox's new account starts; its kind's own when empty.
+  std::optional<int> tutorialStep;
   std::uint64_t seed = 1;
   // The frames by which every answer comes later than in the frame after its request.
   int answerAfterFrames = 0;

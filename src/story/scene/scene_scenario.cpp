@@ -1,0 +1,68 @@
+#include "story/scene/scene_scenario.h"
+
+#include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "data/user/tutorial_util.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+
+namespace {
+
+constexpr const char* kToBattleCue = "prd_se_scenario_to_battle";
+
+bool IsStoryOnly(int questId) {
+  const auto quest = ValueOr(DataManager::DmQuest().QuestStaticData->oneDataMap, questId);
+  return quest && quest->StoryOnly;
+}
+
+}  // namespace
+
+void SceneScenario::OnEnableScene(const Shared<SceneArgs>& args) {
+  receiveArgs = args.As<SceneScenarioArgs>();
+  CanvasManager::HdlCmnMenu().SetupMenu(false, "");
+  // Every caller names a story; without one the player has nothing to load and ends at once.
+  scenarioCtrl = std::make_unique<StoryPlayback>(receiveArgs ? *receiveArgs : SceneScenarioArgs{});
+  storyOnly.reset();
+  changeRequested_ = false;
+}
+
+bool SceneScenario::OnEnableSceneWait() { return !scenarioCtrl || scenarioCtrl->IsFinishLoad(); }
+
+void SceneScenario::Update() {
+  if (changeRequested_ || (scenarioCtrl && !scenarioCtrl->IsFinishPlay())) return;
+  const SceneScenarioArgs args = receiveArgs ? *receiveArgs : SceneScenarioArgs{};
+  if (args.tutorialSequence != TutorialUtil::Sequence::INVALID) {
+    changeRequested_ = true;
+    TutorialUtil::RequestNextSequence(args.tutorialSequence);
+    return;
+  }
+  if (RunsStoryOnly()) return;
+  if (args.nextSceneName == SceneName::SceneBattle) SoundManager::Play(kToBattleCue);
+  changeRequested_ = true;
+  // The record is the next scene's own, of whatever kind it takes.
+  const SceneName next = args.nextSceneName == SceneName::None ? SceneName::SceneHome : args.nextSceneName;
+  SceneManager::Instance()->SetNextScene(next, args.nextSceneArgs);
+}
+
+bool SceneScenario::RunsStoryOnly() {
+  if (!receiveArgs) return false;
+  if (!storyOnly) {
+    if (receiveArgs->storyType != kBeforeQuest || receiveArgs->nextSceneName != SceneName::SceneQuest ||
+        !IsStoryOnly(receiveArgs->questId)) {
+      return false;
+    }
+    storyOnly.emplace(receiveArgs->questId, receiveArgs->nextSceneArgs);
+  }
+  return storyOnly->Advance();
+}
+
+void SceneScenario::OnDisableScene() {
+  scenarioCtrl.reset();
+  CanvasManager::HdlCmnMenu().SetupMenu(true, "");
+}
+
+int SceneScenario::GetStoryType() const { return receiveArgs ? receiveArgs->storyType : 0; }
+
+int SceneScenario::GetQuestId() const { return receiveArgs ? receiveArgs->questId : 0; }
