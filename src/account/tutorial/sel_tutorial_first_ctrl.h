@@ -1,0 +1,71 @@
+// SelTutorialFirstCtrl: the first tutorial screen. The new player reads an introduction, gives a name that the server
+// must take, chooses one of two looks, confirms both on a sheet and receives a letter; then the screen reports its end.
+#pragma once
+
+#include <string>
+
+#include "engine/base/routine.h"
+#include "engine/scene/component.h"
+
+class CguiButtonCtrl;
+namespace ui {
+class InputField;
+class Label;
+}  // namespace ui
+
+class SelTutorialFirstCtrl : public Component {
+ public:
+  MEMBER_ENUM(Mode, INVALID, INTRO, INTRO_FADE, NAME, PHOTO, CHECK, CONCLU, LETTER, END);
+
+  // The look that each picture shows.
+  static constexpr int photo1 = 2;
+  static constexpr int photo2 = 1;
+  static inline const std::string defName = "新人";
+  static inline const std::string introAsset = "Gui/NameEntry/Tutorial_NameEntry_Apart";
+  static inline const std::string nameAsset = "Gui/NameEntry/Tutorial_NameEntry_Bpart";
+  static inline const std::string selchrAsset = "Gui/NameEntry/Tutorial_NameEntry_SelChara";
+  static inline const std::string concluAsset = "Gui/NameEntry/Tutorial_NameEntry_Cpart";
+
+  // Starts loading the introduction; Init is true once it has come.
+  void StartLoading();
+  bool Init();
+  // Once the screen shows: a hidden screen ends its routines.
+  void StartFlow();
+  bool TutorialEnd() const { return currentMode == Mode::END; }
+  void Term();
+  Mode CurrentMode() const { return currentMode; }
+
+  void OnClickNameSelectButton();
+  void OnClickDecideSelectButton();
+  void OnClickDecideCancelButton();
+  void OnSendLetter();
+
+ private:
+  Routine Flow();
+  Routine LoadParts();
+  Routine ChooseLook();
+  Routine CheckName(Task<bool> accepted);
+  void ShowHint(const std::string& text);
+  void SetNameEditable(bool editable);
+
+  Ref<Node> intro_;
+  Ref<Node> name_;
+  Ref<Node> selChara_;
+  Ref<Node> conclu_;
+  Ref<ui::InputField> input_;
+  Ref<ui::Label> caution_;
+  Ref<CguiButtonCtrl> btnOk_;
+  Ref<CguiButtonCtrl> btnYes_;
+  Ref<CguiButtonCtrl> btnNo_;
+  Ref<CguiButtonCtrl> btnBack_;
+  Ref<CguiButtonCtrl> btnLookOk_;
+
+  Mode currentMode = Mode::INVALID;
+  // 0 none, 1 or 2 the chosen look; negative while leaving the choice: minus the look, or -3 for going back.
+  int selectPhoto = 0;
+  bool touch = false;
+  bool check = false;
+  bool decided_ = false;
+  RoutineHandle flow_;
+  RoutineHandle nameCheck_;
+};
