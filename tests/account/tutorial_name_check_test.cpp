@@ -1,0 +1,40 @@
+#include "account/tutorial/tutorial_name_check.h"
+
+#include "data/data_manager.h"
+#include "tests/support/data/data_test.h"
+
+namespace {
+
+class TutorialNameCheckTest : public DataTest {
+ protected:
+  // Sends the name as the first screen does and runs the check to its end.
+  std::optional<bool> SendName(const std::string& name) {
+    const auto before = DataManager::DmUserInfo().GetUpdateNameResult();
+    DataManager::DmUserInfo().RequestActionUpdateUserName(name);
+    Task<bool> check = IsNameAccepted(before);
+    if (!RunUntil([&] { return !check.Step() || shell.window; })) return std::nullopt;
+    if (shell.window) shell.Press(0);
+    if (!RunUntil([&] { return !check.Step(); })) return std::nullopt;
+    return check.Result();
+  }
+};
+
+TEST_F(TutorialNameCheckTest, OnlyThisSendsOwnAnswerLetsTheNamePass) {
+  using enum ORVFW::Http::ActionTypeMask;
+  // A step's save was taken, so the manager holds an accepted answer.
+  server.Answer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
+  DataManager::DmUserInfo().RequestActionUpdateTutorialStep(TutorialUtil::Sequence::USER_SETTING);
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(DataManager::DmUserInfo().GetUpdateNameResult()->isSuccess);
+
+  server.Refuse<PlayerInfoChangeCmd>(REFRESH);
+  EXPECT_EQ(SendName("阿澄"), false);
+
+  server.Answer<PlayerInfoChangeCmd>({.result_name = 0, .result_comment = 1});
+  EXPECT_EQ(SendName("管理員"), false);
+
+  server.Answer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
+  EXPECT_EQ(SendName("阿澄"), true);
+}
+
+}  // namespace
