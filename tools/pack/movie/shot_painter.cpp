@@ -1,0 +1,160 @@
+#include "tools/pack/movie/shot_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace pack::movie {
+namespace {
+
+using Pixel = std::array<float, 4>;
+
+// At a point in the picture's pixels, from the lower left; outside it, the nearest edge.
+Pixel Sample(const gfx::Picture& picture, float x, float y) {
+  const int width = picture.size.x;
+  const int height = picture.size.y;
+  x = std::clamp(x - 0.5F, 0.0F, static_cast<float>(width - 1));
+  y = std::clamp(y - 0.5F, 0.0F, static_cast<float>(height - 1));
+  const int left = static_cast<int>(x);
+  const int bottom = static_cast<int>(y);
+  const int right = std::min(left + 1, width - 1);
+  const int top = std::min(bottom + 1, height - 1);
+  const float across = x - static_cast<float>(left);
+  const float up = y - static_cast<float>(bottom);
+  const auto at = [&](int column, int row, int channel) {
+    return static_cast<float>(picture.bytes[(((row * width) + column) * 4) + channel]);
+  };
+  Pixel pixel{};
+  for (int channel = 0; channel < 4; ++channel) {
+    const float low = (at(left, bottom, channel) * (1 - across)) + (at(right, bottom, channel) * across);
+    const float high = (at(left, top, channel) * (1 - across)) + (at(right, top, channel) * across);
+    pixel[channel] = (low * (1 - up)) + (high * up);
+  }
+  return pixel;
+}
+
+std::uint8_t ToByte(float value) { return static_cast<std::uint8_t>(std::clamp(std::lround(value), 0L, 255L)); }
+
+// Premultiplied `over`, the source scaled by `opacity`.
+void Blend(std::uint8_t* into, const Pixel& source, float opacity) {
+  const float keep = 1 - (source[3] * opacity / 255);
+  for (int channel = 0; channel < 4; ++channel) {
+    into[channel] = ToByte((source[channel] * opacity) + (static_cast<float>(into[channel]) * keep));
+  }
+}
+
+// Draws `picture` scaled by `scale` with its lower left corner at `corner`, in frame pixels from the lower left.
+void Place(gfx::Picture& frame, const gfx::Picture& picture, Vec2 corner, float scale, float opacity) {
+  const int fromX = std::max(0, static_cast<int>(std::floor(corner.x)));
+  const int fromY = std::max(0, static_cast<int>(std::floor(corner.y)));
+  const int toX = std::min(frame.size.x, static_cast<int>(std::ceil(corner.x + (picture.size.x * scale))));
+  const int toY = std::min(frame.size.y, static_cast<int>(std::ceil(corner.y + (picture.size.y * scale))));
+  for (int y = fromY; y < toY; ++y) {
+    for (int x = fromX; x < toX; ++x) {
+      const Pixel source = Sample(picture, (static_cast<float>(x) + 0.5F - corner.x) / scale,
+                                  (static_cast<float>(y) + 0.5F - corner.y) / scale);
+      if (source[3] > 0) Blend(&frame.bytes[((y * frame.size.x) + x) * 4], source, opacity);
+    }
+  }
+}
+
+float EaseOut(double progress) {
+  const double left = 1 - std::clamp(progress, 0.0, 1.0);
+  return static_cast<float>(1 - (left * left * left));
+}
+
+}  // namespace
+
+int ShotPainter::FrameCount(int framesPerSecond) const {
+  double seconds = 0;
+  for (const PaintedShot& shot : shots_) seconds += shot.shot.seconds;
+  return static_cast<int>(std::lround(seconds * framesPerSecond));
+}
+
+gfx::Picture ShotPainter::Paint(double seconds) const {
+  gfx::Picture frame = gfx::Picture::Filled(size_, Color::Black());
+  const PaintedShot* current = &shots_.back();
+  double start = 0;
+  for (const PaintedShot& shot : shots_) {
+    if (seconds < start + shot.shot.seconds) {
+      current = &shot;
+      break;
+    }
+    start += shot.shot.seconds;
+  }
+  if (current == &shots_.back() && seconds >= start + current->shot.seconds) start = seconds - current->shot.seconds;
+  const Shot& shot = current->shot;
+  const double local = seconds - start;
+  PaintBackground(*current, local / shot.seconds, frame);
+
+  for (std::size_t index = 0; index < shot.portraits.size(); ++index) {
+    const Portrait& portrait = shot.portraits[index];
+    const gfx::Picture& picture = current->portraits[index];
+    const float scale = portrait.height / static_cast<float>(picture.size.y);
+    const float walked = EaseOut((local - (0.3 * static_cast<double>(index))) / kWalkSeconds);
+    const float x = portrait.at.x + (portrait.slide * (1 - walked)) - (picture.size.x * scale / 2);
+    const float y = static_cast<float>(size_.y) - portrait.at.y;
+    Place(frame, picture, {x, y}, scale, walked);
+  }
+  if (current->caption) {
+    const gfx::Picture& caption = *current->caption;
+    const float shown = EaseOut((local - kWalkSeconds) / 0.5);
+    Place(frame, caption, {(static_cast<float>(size_.x - caption.size.x)) / 2, 24 - (12 * (1 - shown))}, 1, shown);
+  }
+
+  // Each shot comes out of black and goes back into it.
+  const double light = std::clamp(std::min(local, shot.seconds - local) / kDipSeconds, 0.0, 1.0);
+  if (light < 1) {
+    for (std::size_t at = 0; at < frame.bytes.size(); at += 4) {
+      for (int channel = 0; channel < 3; ++channel) {
+        frame.bytes[at + channel] = ToByte(static_cast<float>(frame.bytes[at + channel]) * static_cast<float>(light));
+      }
+    }
+  }
+  return frame;
+}
+
+void ShotPainter::PaintBackground(const PaintedShot& painted, double progress, gfx::Picture& frame) const {
+  const gfx::Picture& picture = painted.background;
+  const Shot& shot = painted.shot;
+  const float cover = std::max(static_cast<float>(size_.x) / static_cast<float>(picture.size.x),
+                               static_cast<float>(size_.y) / static_cast<float>(picture.size.y));
+  const auto along = static_cast<float>(progress);
+  const float scale = cover * (shot.zoom.x + ((shot.zoom.y - shot.zoom.x) * along));
+  // Rows run from the bottom up, so down in the frame is negative y.
+  const Vec2 offset{shot.pan.x * (along - 0.5F), -shot.pan.y * (along - 0.5F)};
+  const Vec2 middle = Vec2(size_) / 2.0F;
+  const Vec2 source = Vec2(picture.size) / 2.0F;
+  for (int y = 0; y < size_.y; ++y) {
+    for (int x = 0; x < size_.x; ++x) {
+      const Vec2 point =
+          ((Vec2(static_cast<float>(x) + 0.5F, static_cast<float>(y) + 0.5F) - middle - offset) / scale) + source;
+      const Pixel pixel = Sample(picture, point.x, point.y);
+      std::uint8_t* into = &frame.bytes[((y * size_.x) + x) * 4];
+      Blend(into, pixel, 1);
+    }
+  }
+}
+
+gfx::Picture Shrink(const gfx::Picture& picture, Vec2Int size) {
+  gfx::Picture small = gfx::Picture::Blank(size);
+  const Vec2 step = Vec2(picture.size) / Vec2(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      Pixel sum{};
+      // Four samples in each pixel, as a small box filter.
+      for (const float dy : {0.25F, 0.75F}) {
+        for (const float dx : {0.25F, 0.75F}) {
+          const Pixel pixel =
+              Sample(picture, (static_cast<float>(x) + dx) * step.x, (static_cast<float>(y) + dy) * step.y);
+          for (int channel = 0; channel < 4; ++channel) sum[channel] += pixel[channel] / 4;
+        }
+      }
+      for (int channel = 0; channel < 4; ++channel)
+        small.bytes[(((y * size.x) + x) * 4) + channel] = ToByte(sum[channel]);
+    }
+  }
+  return small;
+}
+
+}  // namespace pack::movie
