@@ -32,6 +32,10 @@ void Job::Add(std::string path, std::string_view extension, std::string bytes, s
   assets.push_back({std::move(path), std::string(extension), std::move(bytes), std::move(uses), "content/" + file_});
 }
 
+void Job::Need(std::vector<std::string> anyOf, std::string fault, std::string holding) {
+  needs.push_back({std::move(anyOf), std::move(holding), std::move(fault)});
+}
+
 bool Converter::Register(Converter converter) {
   Converters().push_back(converter);
   return true;

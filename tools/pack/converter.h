@@ -23,6 +23,17 @@ struct PackedAsset {
 };
 
 inline constexpr std::string_view kRawFile = "raw";
+
+// What an asset names in its text rather than in a field of an asset's type, which the packer looks for once every
+// file is converted. Only light converters may have needs: the cache of the costly ones does not keep them.
+struct Need {
+  // Logical paths, of which one must be made; a name without a folder stands for any asset of that last part.
+  std::vector<std::string> anyOf;
+  // When set, the asset found must hold this text, as a cue sheet's listing holds the names of its cues.
+  std::string holding;
+  // "content/file:line: there is no background bg_sea".
+  std::string fault;
+};
 inline constexpr std::string_view kThemeFile = "builtin/theme.yaml";
 
 // One authored file under content/builtin/ or content/sample/assets/, and the assets made from it.
@@ -49,8 +60,10 @@ class Job {
   Yaml ReadYaml(const std::string& file) { return Yaml::Parse(Read(file), "content/" + file); }
 
   void Add(std::string path, std::string_view extension, std::string bytes, std::set<std::string> uses = {});
+  void Need(std::vector<std::string> anyOf, std::string fault, std::string holding = {});
 
   std::vector<PackedAsset> assets;
+  std::vector<::Need> needs;
   std::set<std::string> filesRead;
 
  private:

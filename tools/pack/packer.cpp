@@ -6,6 +6,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/scene/world.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/resources.h"
@@ -28,6 +29,7 @@ class Packer {
       FindJobs("builtin");
       FindJobs("sample/assets");
       Convert();
+      CheckNeeds();
       for (const PackStep& step : PackStep::All()) {
         Attempt([&] { step.run(options_.contentFolder, options_.outputFolder, theme_); });
       }
@@ -82,6 +84,30 @@ class Packer {
     for (Job& job : jobs_) {
       const Converter& converter = *Converter::For(job.File());
       if (converter.cost == Converter::Cost::kLight) Attempt([&] { converter.convert(job); }, job.File());
+    }
+  }
+
+  void CheckNeeds() {
+    std::map<std::string, std::vector<const PackedAsset*>> byName;
+    for (const Job& job : jobs_) {
+      for (const PackedAsset& asset : job.assets) {
+        const std::string path = ToLower(Replace(asset.path, "#", "/"));
+        byName[path].push_back(&asset);
+        byName[path.substr(path.rfind('/') + 1)].push_back(&asset);
+      }
+    }
+    const auto met = [&](const Need& need) {
+      return std::ranges::any_of(need.anyOf, [&](const std::string& name) {
+        const auto found = byName.find(ToLower(name));
+        return found != byName.end() && std::ranges::any_of(found->second, [&](const PackedAsset* asset) {
+                 return need.holding.empty() || HasText(asset->bytes, need.holding);
+               });
+      });
+    };
+    for (const Job& job : jobs_) {
+      for (const Need& need : job.needs) {
+        if (!met(need)) faults_.insert(need.fault);
+      }
     }
   }
 
