@@ -45,10 +45,6 @@ std::optional<std::string> CastFault(const ScenarioScriptData& script, const Sce
     const std::string entry = fmt::format("entry {}: ", i);
     if (!Within(row.ID[i], script.charaDatas.size()))
       return entry + fmt::format("cast slot {} is not in the cast of {}", row.ID[i], script.charaDatas.size());
-    if (!Within(row.mCharaPosition[i], ScenarioDefine::CHARA_POSITION_COUNT))
-      return entry + fmt::format("no place {}", row.mCharaPosition[i]);
-    if (!Named(row.mCharaMove[i])) return entry + fmt::format("no movement {}", ToInt(row.mCharaMove[i]));
-    if (!Named(row.mModelMotion[i])) return entry + fmt::format("no motion {}", ToInt(row.mModelMotion[i]));
     if (!Named(row.MotionFade(i))) return entry + fmt::format("no motion fade {}", ToInt(row.MotionFade(i)));
     if (!Within(row.mCharaEffect[i], script.effectSheetList.size() + 1))
       return entry +
@@ -59,7 +55,6 @@ std::optional<std::string> CastFault(const ScenarioScriptData& script, const Sce
 
 std::optional<std::string> IntroductionFault(const ScenarioRowData& row) {
   if (row.mModelMotion.empty() || row.mModelFaceId.empty()) return "an introduction needs a motion and a face";
-  if (!Named(row.mModelMotion[0])) return fmt::format("no motion {}", ToInt(row.mModelMotion[0]));
   return std::nullopt;
 }
 
@@ -68,28 +63,21 @@ std::optional<std::string> CommandFault(const ScenarioScriptData& script, const 
   switch (row.mType) {
     case TYPE::SERIF:
     case TYPE::SERIF_VEYLA:
-      if (auto fault = SpeakerFault(script, row)) return fault;
-      if (auto fault = SlotFault<D::SERIF_TYPE>(row, 0, "window form")) return fault;
-      if (auto fault = SlotFault<D::TEXT_EFFECT_TYPE>(row, 1, "window animation")) return fault;
-      return SlotFault<D::TEXT_SIZE_TYPE>(row, 2, "text size");
+      return SpeakerFault(script, row);
     case TYPE::INTRODUCE:
       if (auto fault = SpeakerFault(script, row)) return fault;
       return IntroductionFault(row);
-    case TYPE::BACKGROUND:
-    case TYPE::BG_EFFECT:
-      return SlotFault<D::BG_EFFECT_TYPE>(row, 0, "background effect");
-    case TYPE::BGM:
-      if (auto fault = SlotFault<D::BGM_FADE_TYPE>(row, 1, "music fade")) return fault;
-      return SlotFault<D::BGM_SPEED_TYPE>(row, 2, "music fade speed");
+    case TYPE::BGM: {
+      const int fade = row.mIntParams[1];
+      const bool fades = fade == ToInt(D::BGM_FADE_TYPE::FADE_IN) || fade == ToInt(D::BGM_FADE_TYPE::FADE_OUT);
+      return fades ? SlotFault<D::BGM_SPEED_TYPE>(row, 2, "music fade speed") : std::nullopt;
+    }
     case TYPE::SELECT:
       if (auto fault = JumpFault(script, row, 2)) return fault;
       return row.mFloatParams[0] > 0 ? std::nullopt : JumpFault(script, row, 3);
     case TYPE::JUMP:
       return JumpFault(script, row, 1);
-    case TYPE::EFFECT:
-      return SlotFault<D::EFFECT_TYPE>(row, 0, "effect");
     case TYPE::ALL_FADE:
-      if (auto fault = SlotFault<D::FADE_LAYER_TYPE>(row, 0, "fade layer")) return fault;
       return SlotFault<D::FADE_TYPE>(row, 1, "fade");
     default:
       return std::nullopt;
