@@ -47,6 +47,7 @@ rows:
   - music: fade-out short
   - fade: white-out under
   - wait: 2
+  - hide
 )";
 
 class StoryPacking : public testing::Test {
@@ -88,7 +89,7 @@ TEST_F(StoryPacking, WritesTheRowsThatTheNamesStandFor) {
   EXPECT_EQ(script.charaDatas[2].model, "");
   EXPECT_EQ(script.veylaDatas.at(0).model, "icon_chara_1001");
   const auto& rows = script.rowDatas;
-  ASSERT_EQ(rows.size(), 17);
+  ASSERT_EQ(rows.size(), 18);
 
   EXPECT_EQ(rows[0].mType, TYPE::BGM);
   EXPECT_THAT(rows[0].mIntParams, ElementsAre(23, 1, 2, 0, 0));
@@ -130,6 +131,7 @@ TEST_F(StoryPacking, WritesTheRowsThatTheNamesStandFor) {
   EXPECT_THAT(rows[14].mIntParams, ElementsAre(1, 2, 0, 0, 0)) << "a fade-out keeps a music number";
   EXPECT_THAT(rows[15].mIntParams, ElementsAre(1, ToInt(D::FADE_TYPE::WHITE_OUT), 0, 0, 0));
   EXPECT_EQ(rows[16].mIntParams[0], 2);
+  EXPECT_EQ(rows[17].mType, TYPE::SERIF_OFF) << "a row without a value";
 }
 
 TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {

@@ -197,12 +197,13 @@ class StoryWriter {
 
   // The command of a row is its first key, or the row itself when it has no value.
   void AddRow(const Yaml& item) {
-    Yaml options = item;
+    Yaml options;
     Yaml value;
     std::string command;
     if (item.IsScalar()) {
       command = item.Text();
     } else if (item.IsMap() && !item.Entries().empty()) {
+      options = item;
       value = item.Entries().front();
       command = value.key;
       options.Erase(command);
