@@ -22,6 +22,13 @@ struct WaitParam {
   void Reset() { *this = {}; }
 };
 
+// The auto mode's timers, in seconds, and the wait that the player's option sets.
+struct ScenarioAutoTimers {
+  float fAutoWaitTime = 0;
+  float fAutoSerifTime = 0;
+  float fAutoWaitSpeed = 5;
+};
+
 // One entry of the story log: a speaker and a line, "NARRATION" and its text, or "【選項】" and the chosen label. The
 // text keeps the mark of the player's name, which is put in when the entry is shown.
 struct ScenarioLogEntry {
@@ -66,8 +73,8 @@ class ScenarioPlayState {
     bClickPhoto = false;
   }
   void ResetAutoTimers() {
-    fAutoWaitTime = 0;
-    fAutoSerifTime = 0;
+    autoTimers.fAutoWaitTime = 0;
+    autoTimers.fAutoSerifTime = 0;
   }
 
   RoutineHandle StartRoutine(Routine routine) { return owner_.StartRoutine(std::move(routine)); }
@@ -85,9 +92,8 @@ class ScenarioPlayState {
   bool bAuth = false;
   bool bMovie = false;
   bool bIntroduce = false;
-  float fAutoWaitTime = 0;
-  float fAutoSerifTime = 0;
-  float fAutoWaitSpeed = 5;
+  // fAutoWaitTime, fAutoSerifTime and fAutoWaitSpeed.
+  ScenarioAutoTimers autoTimers;
   int writerSpeed = 0;
   std::vector<ScenarioLogEntry> logList;
   WaitParam waitParam;

@@ -18,21 +18,27 @@ constexpr float kAutoSerifTime = 0.1F;
 
 }  // namespace
 
-AutoAct StepAuto(ScenarioPlayState& play, const AutoFrame& frame) {
+AutoAct StepAuto(AutoTimers& timers, const AutoFrame& frame) {
+  const auto reset = [&] {
+    timers.fAutoWaitTime = 0;
+    timers.fAutoSerifTime = 0;
+  };
   if (!frame.running) {
-    play.ResetAutoTimers();
+    reset();
     return AutoAct::kNothing;
   }
-  play.fAutoWaitTime += frame.deltaTime;
+  timers.fAutoWaitTime += frame.deltaTime;
   if (frame.onTextRow) {
     if (!frame.textComplete) return AutoAct::kNothing;
-    play.fAutoSerifTime += frame.deltaTime;
-    if (play.fAutoWaitTime < play.fAutoWaitSpeed || play.fAutoSerifTime <= kAutoSerifTime) return AutoAct::kNothing;
-    play.ResetAutoTimers();
+    timers.fAutoSerifTime += frame.deltaTime;
+    if (timers.fAutoWaitTime < timers.fAutoWaitSpeed || timers.fAutoSerifTime <= kAutoSerifTime) {
+      return AutoAct::kNothing;
+    }
+    reset();
     return AutoAct::kClickScreen;
   }
-  if (play.fAutoWaitTime < play.fAutoWaitSpeed) return AutoAct::kNothing;
-  play.ResetAutoTimers();
+  if (timers.fAutoWaitTime < timers.fAutoWaitSpeed) return AutoAct::kNothing;
+  reset();
   return frame.choiceShown ? AutoAct::kChooseFirst : AutoAct::kClickScreen;
 }
 

@@ -24,9 +24,11 @@ struct AutoFrame {
   float deltaTime = 0;
 };
 
-// Counts `fAutoWaitTime` and `fAutoSerifTime` of the state on, or zeroes them while auto mode rests, and tells what
-// to do. A line moves on once the wait is over and its text has been whole for more than a tenth of a second.
-AutoAct StepAuto(ScenarioPlayState& play, const AutoFrame& frame);
+using AutoTimers = ScenarioAutoTimers;
+
+// Counts the timers on, or zeroes them while auto mode rests, and tells what to do. A line moves on once the wait is
+// over and its text has been whole for more than a tenth of a second.
+AutoAct StepAuto(AutoTimers& timers, const AutoFrame& frame);
 
 // The log of the rest of the story, from row `from` on, as the summary lists it: lines, narrations and the first
 // choice of each SELECT, following choices and jumps. A row met a second time ends the walk, so a script whose path

@@ -207,7 +207,7 @@ void ScenarioScene::ReadOptions() {
   if (!user.userName.empty()) play.userName = user.userName;
   if (!user.optionData) return;
   const int autoSpeed = user.optionData->autoSpeed;
-  play.fAutoWaitSpeed = autoSpeed == 1 ? kAutoWaitFast : autoSpeed == 2 ? kAutoWaitFastest : kAutoWaitNormal;
+  play.autoTimers.fAutoWaitSpeed = autoSpeed == 1 ? kAutoWaitFast : autoSpeed == 2 ? kAutoWaitFastest : kAutoWaitNormal;
   play.writerSpeed = user.optionData->ScenarioSpeed;
 }
 
@@ -320,7 +320,7 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
   const bool onNarration = play.mNarrationCtrl >= 0 && play.mNarrationCtrl == play.mScriptCnt;
   const TypewriterEffect& text = onSerif ? *screen.gui.mSerifText : *screen.gui.mNarrationText;
   const ScenarioRules::AutoAct act = ScenarioRules::StepAuto(
-      play, {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
+      play.autoTimers, {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
              .onTextRow = onSerif || onNarration,
              .textComplete = text.IsCompleteDisplayText(),
              .choiceShown = screen.select.GetNode().IsActive(),
