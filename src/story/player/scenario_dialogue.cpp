@@ -24,7 +24,8 @@ constexpr int kIntroducePosition = static_cast<int>(ScenarioDefine::CHARA_POSITI
 // A log entry's line moves up by this much to make room for a ruby line above it.
 constexpr float kLogRubyRise = 10;
 constexpr float kLogSpacing = 0.8F;
-constexpr float kLogRubySpacing = 0.42F;
+// The label's lines sit by the sizes of their letters, so a half-size ruby line needs this much to clear its base.
+constexpr float kLogRubySpacing = 0.9F;
 
 }  // namespace
 

@@ -60,7 +60,7 @@ struct ScenarioGUIView : View<ScenarioGUIView> {
   Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("SerifWindow/CharaWindow/Icon_Chara");
   Ref<Node> mLogWindow = Bind("LogWindow");
   Ref<Node> LogBg = Bind("LogWindow/Bg");
-  Ref<ReuseScroll> LogScroll = Bind<ReuseScroll>("LogWindow/ScrollView");
+  Ref<ReuseScroll> LogScroll = Bind<ReuseScroll>("LogWindow/Frame/ScrollView");
   Ref<CguiButtonCtrl> mLogEnd = Bind<CguiButtonCtrl>("LogWindow/Btn_End");
   Ref<ExAnimator> mKomado = Bind<ExAnimator>("Window_Komado");
   Ref<CguiRawImageCtrl> KomadoTexture = Bind<CguiRawImageCtrl>("Window_Komado/Texture");

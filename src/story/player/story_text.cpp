@@ -105,6 +105,33 @@ int PlaceReading(std::u16string& rubyLine, int baseCount, std::u16string_view re
   return 0;
 }
 
+std::u16string RubyCells(std::u16string_view rubyLine) {
+  // At half size, an ideographic space is half a base character wide, and an en space half of that.
+  constexpr char16_t kHalfCell = u'\u3000';
+  constexpr char16_t kQuarterCell = u'\u2002';
+  std::u16string cells;
+  bool inReading = false;
+  for (std::size_t i = 0; i < rubyLine.size();) {
+    const std::u16string_view rest = rubyLine.substr(i);
+    const std::u16string_view mark = inReading ? kReadingClose : kReadingOpen;
+    if (rest.starts_with(mark)) {
+      cells += mark;
+      i += mark.size();
+      inReading = !inReading;
+      continue;
+    }
+    const char16_t unit = rubyLine[i++];
+    if (!inReading && unit == kRubyFiller) {
+      cells += kHalfCell;
+    } else if (!inReading && unit == u'-') {
+      cells += kQuarterCell;
+    } else {
+      cells += unit;
+    }
+  }
+  return cells;
+}
+
 bool HasRuby(const StoryText& text) {
   const std::size_t open = text.Find(u'[');
   const std::size_t colon = text.Find(u':');
@@ -198,7 +225,8 @@ std::string JoinLayout(const LogLayout& layout, int fontSize) {
   for (std::size_t i = 0; i < layout.txt.size(); ++i) {
     if (i > 0) joined += "\n";
     if (i < layout.rub.size()) {
-      joined += "<size=" + std::to_string(fontSize / 2) + "><color=#00000000>" + layout.rub[i] + "</color></size>\n";
+      joined += "<size=" + std::to_string(fontSize / 2) + "><color=#00000000>" +
+                FromUtf16(RubyCells(ToUtf16(layout.rub[i]))) + "</color></size>\n";
     }
     joined += layout.txt[i];
   }

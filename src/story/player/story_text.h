@@ -47,6 +47,10 @@ int PlaceReading(std::u16string& rubyLine, int baseCount, std::u16string_view re
 // True when the text has a ruby group: a "[", its first ":" two or more units on, and its first "]" as far again.
 bool HasRuby(const StoryText& text);
 
+// A ruby line as the label draws it: outside its readings, each filler takes the width of half a base character and
+// each hyphen of a quarter, whatever the font makes of the marks themselves.
+std::u16string RubyCells(std::u16string_view rubyLine);
+
 // A text laid out as the log shows it: lines, and above each a ruby line when the text has ruby.
 struct LogLayout {
   std::vector<std::string> txt;

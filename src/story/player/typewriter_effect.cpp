@@ -17,7 +17,8 @@ constexpr std::size_t kNone = std::u16string::npos;
 constexpr std::size_t kMarkupReach = 3;
 // A tap completes the text by letting this much time pass at once.
 constexpr float kWholeText = 99999;
-constexpr float kSpacingWithRuby = 0.45F;
+// The label's lines sit by the sizes of their letters, so a half-size ruby line needs this much to clear its base.
+constexpr float kSpacingWithRuby = 0.9F;
 constexpr float kSpacingPlain = 0.85F;
 // The block moves up by this much, and by the step for each size, to make room for its ruby line.
 constexpr float kRubyRise = 12;
@@ -172,7 +173,7 @@ std::string TypewriterText::Render(int fontSize, float alpha) const {
     if (i > 0) text += u'\n';
     if (i < rubyText.size()) {
       text += ToUtf16(fmt::format("<size={}><color=#00000000>", fontSize / 2));
-      text += rubyText[i];
+      text += StoryTexts::RubyCells(rubyText[i]);
       text += u"</color></size>\n";
     }
     text += WithAlpha(dispText[i], alphaDigits);

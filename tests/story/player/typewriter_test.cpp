@@ -1,9 +1,8 @@
-#include "story/player/typewriter_effect.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/utf16.h"
 #include "engine/ui/label.h"
+#include "story/player/typewriter_effect.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -53,14 +52,15 @@ TEST(Typewriter, GivesColoursTheLabelsAlpha) {
   EXPECT_EQ(AfterSteps("<color=red>ab</color>", 2, 0.5F), "<color=red>ab</color>");
 }
 
+// The fillers of the ruby line are drawn as blanks of half and a quarter of a base character.
 TEST(Typewriter, PutsRubyOnAHalfSizeLineAboveItsBase) {
   const std::string ruby = std::string("<size=15>") + kHidden;
   // A reading twice as long as its base sits right above it.
-  EXPECT_EQ(AfterSteps("[雨:あめ]が", 2),
-            ruby + "</color>あめ" + kHidden + "‐‐</color></size>\n雨が");
+  EXPECT_EQ(AfterSteps("[雨:あめ]が", 2), ruby + "</color>あめ" + kHidden + "\u3000\u3000</color></size>\n雨が");
   // The reading is placed as the base ends, in the step after it.
   EXPECT_EQ(AfterSteps("[今日:きょう]は", 2), ruby + "</color></size>\n今日");
-  EXPECT_EQ(AfterSteps("[今日:きょう]は", 3), ruby + "-</color>きょう" + kHidden + "-‐‐</color></size>\n今日は");
+  EXPECT_EQ(AfterSteps("[今日:きょう]は", 3),
+            ruby + "\u2002</color>きょう" + kHidden + "\u2002\u3000\u3000</color></size>\n今日は");
   // No "]": the brackets are characters and there is no ruby line.
   EXPECT_EQ(AfterSteps("[甲:乙", 4), "[甲:乙");
 }
