@@ -7,17 +7,23 @@
 #include "assets/ab/manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "render/effects/effect_manager.h"
+#include "story/player/scenario_gui_ply_btns.h"
 #include "story/player/scenario_scene.h"
 #include "story/player/scenario_views.h"
 #include "tests/support/assets/served_assets.h"
-#include "tests/support/engine/ui/pointer_test.h"
+#include "tests/support/data/data_test.h"
 
-class StoryHost : public PointerTest {
+// Over a data root whose scripted server takes the story's skip report.
+class StoryHost : public DataTest {
  protected:
   static constexpr const char* kPrefab = "SceneScenario/ScenarioPrefab";
+  static constexpr std::string_view kInterface = "root/GUIRoot/GUI_Scenario";
 
   StoryHost() {
     Node& managers = Node::Create("Managers");
@@ -33,22 +39,45 @@ class StoryHost : public PointerTest {
   }
 
   // Instantiates the player as a host does, and lets it load until the story shows.
-  ScenarioScene& Play(const std::string& name) {
+  ScenarioScene& Play(const std::string& name, int questId = 0, int storyType = 0) {
+    ScenarioScene& player = Start(name, questId, storyType);
+    EXPECT_TRUE(RunUntil([&] { return player.IsFinishLoad(); })) << "the story never showed";
+    return player;
+  }
+  ScenarioScene& Start(const std::string& name, int questId = 0, int storyType = 0) {
     if (!started_) assets.Start(clock);
     started_ = true;
     Node& node = Resources::Instantiate(kPrefab);
     ScenarioScene& player = node.Require<ScenarioScene>();
     player.scenarioName = name;
+    player.questId = questId;
+    player.storyType = storyType;
     player_ = player;
-    EXPECT_TRUE(RunUntil([&] { return player.IsFinishLoad(); })) << "the story never showed";
     return player;
   }
   ScenarioScene& Player() { return *player_; }
-  ScenarioGUIView Gui() { return ScenarioGUIView(Player().GetNode().At("root/GUIRoot/GUI_Scenario")); }
+  ScenarioGUIView Gui() { return ScenarioGUIView(Player().GetNode().At(kInterface)); }
 
+  void Tap(Vec2 point) {
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames();
+  }
   // A tap on the stage, where nothing of the interface lies.
   void TapStage() { Tap({640, 300}); }
-  void TapNode(const Node& node) { Tap(CentreOf(node)); }
+  void TapNode(const Node& node) { Tap(ui::ScreenRect(node).Center()); }
+  void TapPath(std::string_view path) { TapNode(Player().GetNode().At(path)); }
+  // Unfolds the control strip, if it is folded, and taps one of its buttons: "Btn_Auto", "Btn_Skip" or "Btn_Log".
+  void TapStrip(std::string_view button) {
+    if (Player().GetNode().At<ScenarioGUIPlyBtns>(kInterface).bOpenFlag == false) {
+      TapPath(std::string(kInterface) + "/TimeBtnsAll/Btn_Yaji");
+      RunFrames(10);
+    }
+    TapPath(std::string(kInterface) + "/TimeBtnsAll/Group/" + std::string(button));
+  }
+  ScenarioGUIPlyBtns& Controls() { return Player().GetNode().At<ScenarioGUIPlyBtns>(kInterface); }
+  ScenarioSkipView SkipWindow() { return ScenarioSkipView(Player().GetNode().At("root/GUIRoot/GUI_Scenario_Window")); }
   // Taps until the line is whole and on; gives up after `most` taps.
   [[nodiscard]] bool TapUntil(const std::function<bool()>& condition, int most = 40) {
     for (int i = 0; i < most; ++i) {
