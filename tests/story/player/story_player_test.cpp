@@ -1,0 +1,209 @@
+#include <gmock/gmock.h>
+
+#include "net/protocol/quest.h"
+#include "story/player/scenario_play_state.h"
+#include "tests/story/player/story_host.h"
+#include "tests/support/problems.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A background, two lines by one speaker, a choice whose answers lead to different lines, and the end.
+constexpr const char* kBeach = R"({
+  "charaDatas": [{"model": "", "name": "波波"}],
+  "rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+    {"mType": "SERIF", "mSerifCharaID": 0, "mStrParams": ["早安！", "", ""]},
+    {"mType": "SERIF", "mSerifCharaID": 0, "mStrParams": ["要去海邊嗎？", "", ""]},
+    {"mType": "SELECT", "mStrParams": ["去吧", "再等等", ""], "mIntParams": [0, 0, 4, 6, 0]},
+    {"mType": "SERIF", "mSerifCharaName": "我", "mStrParams": ["出發！", "", ""]},
+    {"mType": "JUMP", "mIntParams": [0, 7, 0, 0, 0]},
+    {"mType": "SERIF", "mSerifCharaName": "我", "mStrParams": ["等一下。", "", ""]},
+    {"mType": "LABEL"}
+  ]})";
+
+class StoryPlayerTest : public StoryHost {};
+
+TEST_F(StoryPlayerTest, PlaysAStoryFromItsLoadToItsEndAsAHostSeesIt) {
+  Publish("Test/Beach", kBeach);
+  ScenarioScene& player = Play("Test/Beach");
+  EXPECT_FALSE(player.IsFinishPlay());
+  ASSERT_TRUE(RunUntil([&] { return Line() == "早安！"; }));
+  EXPECT_EQ(Speaker(), "波波");
+
+  ASSERT_TRUE(TapUntil([&] { return Line() == "要去海邊嗎？"; }));
+  ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
+  TapNode(Gui().mGuiSelect->At("Btn_Choice02"));
+  ASSERT_TRUE(RunUntil([&] { return Line() == "等一下。"; })) << "the second answer leads to its own line";
+
+  ASSERT_TRUE(TapUntil([&] { return player.IsFinishPlay(); }));
+  ASSERT_TRUE(RunUntil([&] { return player.IsFinishScenario(); }));
+  const std::vector<ScenarioLogEntry> expected = {
+      {"波波", "早安！"}, {"波波", "要去海邊嗎？"}, {"【選項】", "再等等"}, {"我", "等一下。"}};
+  EXPECT_EQ(player.play.logList, expected);
+}
+
+TEST_F(StoryPlayerTest, PlaysTheSampleProloguesFirstStory) {
+  ScenarioScene& player = Play("Main/Scenario_M_0011_1");
+  ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }, 80));
+  TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+  ASSERT_TRUE(TapUntil([&] { return player.IsFinishPlay(); }, 80));
+  ASSERT_TRUE(RunUntil([&] { return player.IsFinishScenario(); }));
+  EXPECT_THAT(player.play.logList, testing::Contains(testing::Field(&ScenarioLogEntry::name, "【選項】")));
+}
+
+TEST_F(StoryPlayerTest, RunsByItselfInAutoModeUntilStopped) {
+  Publish("Test/Beach", kBeach);
+  ScenarioScene& player = Play("Test/Beach");
+  TapStrip("Btn_Auto");
+  EXPECT_EQ(Player()
+                .GetNode()
+                .At<CguiTextCtrl>(std::string(kInterface) + "/TimeBtnsAll/Group/Btn_Auto/BaseImage/Text")
+                .Text(),
+            "停止");
+  EXPECT_TRUE(Shows(Player().GetNode().At(std::string(kInterface) + "/Mark_Auto")));
+  // Five seconds a row at the normal option, and the choice answered with the first.
+  ASSERT_TRUE(RunUntil([&] { return Line() == "出發！"; }, 30 * 30));
+  TapPath(std::string(kInterface) + "/Btn_Stop");
+  EXPECT_FALSE(Controls().bAutoFlag);
+  EXPECT_FALSE(Shows(Player().GetNode().At(std::string(kInterface) + "/Btn_Stop")));
+  RunFrames(30 * 8);
+  EXPECT_FALSE(player.IsFinishPlay()) << "without auto mode the last line waits for a tap";
+}
+
+TEST_F(StoryPlayerTest, ReadsTheRestInTheLogAndReportsTheSkipOfAQuestsStory) {
+  Publish("Test/Beach", kBeach);
+  server.AlwaysAnswer<StorySkipCmd>();
+  ScenarioScene& player = Play("Test/Beach", 11, 1);
+  ASSERT_TRUE(RunUntil([&] { return Line() == "早安！"; }));
+  TapStrip("Btn_Skip");
+  RunFrames(15);
+  TapNode(SkipWindow().ButtonC->GetNode());
+  RunFrames(5);
+  ASSERT_TRUE(Shows(Gui().mLogWindow));
+  ASSERT_TRUE(Shows(Gui().mLogEnd->GetNode())) << "the summary ends with its own button";
+  const std::vector<ScenarioLogEntry> expected = {
+      {"波波", "早安！"}, {"波波", "要去海邊嗎？"}, {"【選項】", "去吧"}, {"我", "出發！"}};
+  EXPECT_EQ(player.play.logList, expected) << "the started line once, then the rest along the first choice";
+  TapStage();
+  EXPECT_TRUE(Shows(Gui().mLogWindow)) << "the summary does not close on its background";
+  TapNode(Gui().mLogEnd->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return player.IsFinishScenario(); }));
+  ASSERT_EQ(server.Requests<StorySkipCmd>().size(), 1);
+  EXPECT_EQ(server.Requests<StorySkipCmd>()[0].quest_id, 11);
+  EXPECT_EQ(server.Requests<StorySkipCmd>()[0].story_type, 1);
+}
+
+TEST_F(StoryPlayerTest, SkipsAStoryOfNoQuestWithoutAReport) {
+  Publish("Test/Beach", kBeach);
+  ScenarioScene& player = Play("Test/Beach");
+  TapStrip("Btn_Skip");
+  RunFrames(15);
+  TapNode(SkipWindow().ButtonR->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return player.IsFinishScenario(); }));
+  EXPECT_TRUE(server.Requests<StorySkipCmd>().empty());
+}
+
+TEST_F(StoryPlayerTest, ClosesTheSkipWindowOnCancelAndOpensItAgain) {
+  Publish("Test/Beach", kBeach);
+  Play("Test/Beach");
+  for (int time = 0; time < 2; ++time) {
+    TapStrip("Btn_Skip");
+    RunFrames(15);
+    ASSERT_TRUE(Shows(SkipWindow().mBase->GetNode()));
+    TapNode(SkipWindow().ButtonL->GetNode());
+    // It asks for its close in every frame until the window has shrunk away.
+    EXPECT_TRUE(RunUntil([&] { return !Shows(SkipWindow().mBase->GetNode()); }, 30)) << "the close ran to its end";
+  }
+  EXPECT_EQ(Line(), "早安！") << "the story waits meanwhile";
+}
+
+TEST_F(StoryPlayerTest, PutsThePlayersNameInAsTyped) {
+  DataManager::DmUserInfo().userName = "[阿:b]\\";
+  Publish("Test/Name", R"({"rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+    {"mType": "SERIF", "mSerifCharaName": "波波", "mStrParams": ["早安，※※※※※※※※※※", "", ""]},
+    {"mType": "SELECT", "mStrParams": ["我是※※※※※※※※※※", "", ""], "mIntParams": [0, 0, 3, 3, 0],
+     "mFloatParams": [1, 0, 0]},
+    {"mType": "LABEL"}]})");
+  ScenarioScene& player = Play("Test/Name");
+  ASSERT_TRUE(TapUntil([&] { return Line() == "早安，[阿:b]\\"; }));
+  ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
+  EXPECT_FALSE(Shows(Gui().mGuiSelect->At("Btn_Choice02"))) << "a single choice";
+  TapNode(Gui().mGuiSelect->At("Btn_Choice01"));
+  ASSERT_TRUE(RunUntil([&] { return player.IsFinishPlay(); }));
+  EXPECT_EQ(player.play.logList.back(), (ScenarioLogEntry{"【選項】", "我是※※※※※※※※※※"}))
+      << "the log keeps the mark, and puts the name in as it shows the entry";
+}
+
+TEST_F(StoryPlayerTest, PassesRowsThatItCannotFollowAndCastWithoutAModel) {
+  ExpectedProblems problems;
+  Publish("Test/Broken", R"({
+    "charaDatas": [{"model": "", "name": "旁白"}, {"model": "ch_9999_a", "name": "誰"}],
+    "rowDatas": [
+      {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+      {"mType": 99},
+      {"mType": "JUMP", "mIntParams": [0, 50, 0, 0, 0]},
+      {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [2, 40], "mCharaMove": [6, 6],
+       "mModelMotion": [0, 0], "mModelFaceId": ["", ""], "mCharaEffect": [0, 0], "mCharaFaceRot": [false, false]},
+      {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["還在。", "", ""]}
+    ]})");
+  ScenarioScene& player = Play("Test/Broken");
+  ASSERT_TRUE(RunUntil([&] { return Line() == "還在。"; })) << "past an unknown command and a jump out of the script";
+  EXPECT_EQ(Speaker(), "誰");
+  ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
+}
+
+TEST_F(StoryPlayerTest, PlaysAStandInForAStoryThatCannotBeHad) {
+  ExpectedProblems problems;
+  ScenarioScene& player = Play("Test/Missing");
+  EXPECT_THAT(problems.texts, testing::Contains(HasSubstr("Test/Missing")));
+  ASSERT_TRUE(RunUntil([&] { return Line() == "こんにちわ"; }));
+  ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
+}
+
+TEST_F(StoryPlayerTest, WaitsItsTimeWhateverTheTaps) {
+  Publish("Test/Wait", R"({"rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+    {"mType": "WAIT", "mIntParams": [2, 0, 0, 0, 0]},
+    {"mType": "SERIF", "mStrParams": ["好了。", "", ""]}]})");
+  Play("Test/Wait");
+  for (int i = 0; i < 10; ++i) TapStage();
+  EXPECT_NE(Line(), "好了。") << "twenty frames of taps are less than two seconds";
+  EXPECT_TRUE(RunUntil([&] { return Line() == "好了。"; }, 60));
+}
+
+TEST_F(StoryPlayerTest, EndsItsSequencesWithItWhenItIsDestroyedMidStory) {
+  Publish("Test/Window", R"({"rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+    {"mType": "SE", "mIntParams": [40, 0, 0, 0, 0]},
+    {"mType": "WINDOW", "mStrParams": ["none", "", ""]},
+    {"mType": "SERIF", "mStrParams": ["不會到這裡。", "", ""]}]})");
+  ExpectedProblems problems;
+  ScenarioScene& player = Play("Test/Window");
+  ASSERT_TRUE(RunUntil([&] { return Shows(Gui().mKomado->GetNode()); }));
+  const Ref<ScenarioScene> held = player;
+  player.GetNode().Destroy();
+  RunFrames(60);
+  EXPECT_FALSE(held) << "the player and all its rows' sequences are gone";
+}
+
+TEST_F(StoryPlayerTest, PutsAFadeBelowOrAboveTheInterface) {
+  Publish("Test/Fade", R"({"rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+    {"mType": "SERIF", "mStrParams": ["開始。", "", ""]},
+    {"mType": "ALL_FADE", "mIntParams": [1, 3, 0, 0, 0]},
+    {"mType": "SERIF", "mStrParams": ["下面。", "", ""]},
+    {"mType": "ALL_FADE", "mIntParams": [0, 4, 0, 0, 0]},
+    {"mType": "SERIF", "mStrParams": ["上面。", "", ""]}]})");
+  Play("Test/Fade");
+  ASSERT_TRUE(TapUntil([&] { return Line() == "下面。"; })) << "the fade ended before the line";
+  Node& overlay = Player().GetNode().At(std::string(kInterface) + "/Eff_AllFade");
+  EXPECT_EQ(overlay.SiblingIndex(), 0) << "UNDER lies first, behind the rest of the interface";
+  ASSERT_TRUE(TapUntil([&] { return Line() == "上面。"; }));
+  EXPECT_EQ(overlay.SiblingIndex(), overlay.Parent()->ChildCount() - 1);
+}
+
+}  // namespace
