@@ -66,7 +66,7 @@ ScenarioCast::ScenarioCast(ScenarioPlayState& play, Node& modelRoot, Node& camer
 
 void ScenarioCast::OnLoad() {
   mCharaOffset = setValues_.mCharaOffset;
-  mCharaPosition = ScenarioCharaOffset::DefaultPositions(&setValues_);
+  mCharaPosition = setValues_.DefaultPositions();
   camera_.DestroyChildren();
   mFollow.clear();
   for (int i = 0; i < std::ssize(mCharaPosition); ++i) {

@@ -8,11 +8,9 @@
 #include "render/chara/chara_model_handle.h"
 #include "story/player/scenario_part.h"
 #include "story/player/scenario_play_state.h"
-#include "story/script/scenario_chara_offset.h"
+#include "story/player/scenario_set_values.h"
 
 class EffectData;
-
-using CharaPosition = ScenarioCharaOffset::CharaPosition;
 
 class ScenarioCast final : public ScenarioPart {
  public:
