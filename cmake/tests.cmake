@@ -57,6 +57,7 @@ add_dependencies(test-sandbox quorrel-sandbox content)
 add_dependencies(test-ui content)
 add_dependencies(test-render content)
 add_dependencies(test-app content)
+add_dependencies(test-story content)
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 

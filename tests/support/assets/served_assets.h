@@ -28,9 +28,22 @@ class ServedAssets {
     files_["ab_list.txt"] += fmt::format("{}\t1\tAsset\t\t\t{}\t{:X}\n", name, bytes.size(), Crc32Of(bytes));
   }
 
+  // The same, beside the sample content rather than in its place.
+  void PublishBeside(const std::string& path, const std::string& templateJson,
+                     std::map<std::string, std::string> entries = {}) {
+    beside_ = true;
+    Publish(path, templateJson, std::move(entries));
+  }
+
   // Runs frames until the catalogue, the shared motions and the face packs are there, as after the game's start-up.
   void Start(SteppedClock& clock) {
-    if (!files_.empty()) files_["ab_list.txt"] = "1\n" + files_["ab_list.txt"] + "[EOF]\n";
+    if (beside_) {
+      std::string sample = SampleFile("ab_list.txt");
+      sample.insert(sample.rfind("[EOF]"), files_["ab_list.txt"]);
+      files_["ab_list.txt"] = sample;
+    } else if (!files_.empty()) {
+      files_["ab_list.txt"] = "1\n" + files_["ab_list.txt"] + "[EOF]\n";
+    }
     Node& root = Node::Create("Assets");
     root.Add<ORVFW::Ab::Manager>();
     auto& facade = root.Add<AssetManager>();
@@ -57,10 +70,15 @@ class ServedAssets {
 
   LocalServer::Answer Serve(const LocalServer::Request& request) const {
     const std::string file = Split(request.target, "/ja/").back();
-    if (!files_.empty()) return {files_.at(file)};
-    return {ReadFile(Resources::ContentFolder() / "server/assets" / file).value_or("")};
+    if (!files_.empty() && !beside_) return {files_.at(file)};
+    if (const auto published = files_.find(file); published != files_.end()) return {published->second};
+    return {SampleFile(file)};
+  }
+  static std::string SampleFile(const std::string& file) {
+    return ReadFile(Resources::ContentFolder() / "server/assets" / file).value_or("");
   }
 
   std::map<std::string, std::string> files_;
+  bool beside_ = false;
   LocalServer server_{[this](const LocalServer::Request& request) { return Serve(request); }};
 };
