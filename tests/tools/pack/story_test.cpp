@@ -171,4 +171,22 @@ TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {
   }
 }
 
+TEST_F(StoryPacking, PlacesEveryPositionByNameOrFails) {
+  std::string places;
+  for (const auto position : EnumValues<D::CHARA_POSITION>()) {
+    places +=
+        fmt::format("  {}: {{position: {} 0 0}}\n", ToLower(Replace(EnumName(position), "_", "-")), ToInt(position));
+  }
+  const std::string file = "sample/assets/Scenario/ScenarioCharaOffset.placement.yaml";
+  Write(file, "positions:\n" + places + "offsets: {ch_0004_a: {position: 0 0.2 0, scale: 0.9}}\n");
+  ASSERT_THAT(Run(), IsEmpty());
+  const auto bytes = ReadFile(folder / "out/server/assets/assets/scenariocharaoffset.asset");
+  ASSERT_TRUE(bytes) << "under the path with its own ending";
+
+  Write(file, "positions:\n" + Replace(places, "  pip-4-2: {position: 20 0 0}\n", ""));
+  EXPECT_THAT(Run(), ElementsAre(HasSubstr("placement.yaml:1: PIP_4_2 has no place")));
+  Write(file, "positions:\n" + places + "offsets: {ch_0009_a: {}}\n");
+  EXPECT_THAT(Run(), ElementsAre(HasSubstr("there is no model ch_0009_a")));
+}
+
 }  // namespace
