@@ -320,11 +320,12 @@ void ScenarioScene::UpdateAuto(float deltaTime) {
   const bool onNarration = play.mNarrationCtrl >= 0 && play.mNarrationCtrl == play.mScriptCnt;
   const TypewriterEffect& text = onSerif ? *screen.gui.mSerifText : *screen.gui.mNarrationText;
   const ScenarioRules::AutoAct act = ScenarioRules::StepAuto(
-      play.autoTimers, {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
-             .onTextRow = onSerif || onNarration,
-             .textComplete = text.IsCompleteDisplayText(),
-             .choiceShown = screen.select.GetNode().IsActive(),
-             .deltaTime = deltaTime});
+      play.autoTimers,
+      {.running = screen.plyBtns.bAutoFlag && !screen.plyBtns.bSkipWindowShow && !parts_->dialogue.IsLogOpen(),
+       .onTextRow = onSerif || onNarration,
+       .textComplete = text.IsCompleteDisplayText(),
+       .choiceShown = screen.select.GetNode().IsActive(),
+       .deltaTime = deltaTime});
   if (act == ScenarioRules::AutoAct::kClickScreen) {
     if (onSerif || onNarration) {
       play.bClickScreen = true;

@@ -43,12 +43,12 @@ std::vector<AutoAct> PlayAuto(const std::vector<AutoStep>& steps, float wait, fl
 
 TEST(ScenarioRules, MovesALineOnOnceItsTextHasBeenWholeForMoreThanATenthOfASecond) {
   const std::vector<AutoStep> steps = {
-      {true, true, false, false, AutoAct::kNothing},      // typing: only the wait counts
+      {true, true, false, false, AutoAct::kNothing},  // typing: only the wait counts
       {true, true, false, false, AutoAct::kNothing},
-      {true, true, true, false, AutoAct::kNothing},       // whole for 0.1 s: not more than a tenth
-      {true, true, true, false, AutoAct::kClickScreen},   // whole for 0.2 s
-      {true, true, true, false, AutoAct::kNothing},       // the timers start again
-      {false, true, true, false, AutoAct::kNothing},      // auto off, or the log or skip window open
+      {true, true, true, false, AutoAct::kNothing},      // whole for 0.1 s: not more than a tenth
+      {true, true, true, false, AutoAct::kClickScreen},  // whole for 0.2 s
+      {true, true, true, false, AutoAct::kNothing},      // the timers start again
+      {false, true, true, false, AutoAct::kNothing},     // auto off, or the log or skip window open
       {true, true, true, false, AutoAct::kNothing},
       {true, true, true, false, AutoAct::kClickScreen},
   };
@@ -76,21 +76,21 @@ TEST(ScenarioRules, WalksTheRestOfTheStoryForTheSummaryAlongTheFirstChoiceAndJum
     return row;
   };
   script.rowDatas = {
-      line(0, "一"),                                                // 0
-      Row(TYPE::SELECT, {"走吧", "等等", ""}, {0, 0, 4, 2, 0}),    // 1: the first choice leads to 4
-      line(0, "不會讀到"),                                          // 2
-      Row(TYPE::BGM),                                               // 3
-      Row(TYPE::NARRATION, {"海風", "", ""}),                      // 4
-      line(1, "二", "第二句"),                                      // 5: the second text is what the log keeps
-      Row(TYPE::JUMP, {"", "", ""}, {0, 8, 0, 0, 0}),              // 6
-      line(0, "跳過"),                                              // 7
-      line(0, "三"),                                                // 8
-      Row(TYPE::JUMP, {"", "", ""}, {0, 4, 0, 0, 0}),              // 9: back to a row met already
+      line(0, "一"),                                             // 0
+      Row(TYPE::SELECT, {"走吧", "等等", ""}, {0, 0, 4, 2, 0}),  // 1: the first choice leads to 4
+      line(0, "不會讀到"),                                       // 2
+      Row(TYPE::BGM),                                            // 3
+      Row(TYPE::NARRATION, {"海風", "", ""}),                    // 4
+      line(1, "二", "第二句"),                                   // 5: the second text is what the log keeps
+      Row(TYPE::JUMP, {"", "", ""}, {0, 8, 0, 0, 0}),            // 6
+      line(0, "跳過"),                                           // 7
+      line(0, "三"),                                             // 8
+      Row(TYPE::JUMP, {"", "", ""}, {0, 4, 0, 0, 0}),            // 9: back to a row met already
   };
   std::string second = "星翎\nHoshi";
   for (int i = 0; i < 9; ++i) second += "\u3000";
-  const std::vector<ScenarioLogEntry> wanted = {{"波波", "一"},     {"【選項】", "走吧"}, {"NARRATION", "海風"},
-                                                {second, "第二句"}, {"波波", "三"}};
+  const std::vector<ScenarioLogEntry> wanted = {
+      {"波波", "一"}, {"【選項】", "走吧"}, {"NARRATION", "海風"}, {second, "第二句"}, {"波波", "三"}};
   EXPECT_EQ(ScenarioRules::SummaryOf(script, 0), wanted);
   EXPECT_EQ(ScenarioRules::SummaryOf(script, 8).size(), 3) << "from a later row, around the loop once";
   EXPECT_TRUE(ScenarioRules::SummaryOf(script, 10).empty());
@@ -186,7 +186,8 @@ TEST(ScenarioRules, ShakesOnceWithADyingSwingAndQuakesOnUntilStopped) {
   }
   EXPECT_EQ(motion.bgShakeType, BG_EFFECT_TYPE::NORMAL);
   // Each turn is three quarters of the one before, until one of 2 or less.
-  const std::vector<float> wanted = {20, -15, 11.25F, -8.4375F, 6.328125F, -4.746094F, 3.559570F, -2.669678F, 2.002258F};
+  const std::vector<float> wanted = {20,         -15,       11.25F,     -8.4375F, 6.328125F,
+                                     -4.746094F, 3.559570F, -2.669678F, 2.002258F};
   EXPECT_THAT(turns, testing::Pointwise(testing::FloatNear(1e-4), wanted));
   EXPECT_LE(std::abs(motion.bgShakePwr.x), 2);
 

@@ -1,9 +1,8 @@
-#include "story/player/typewriter_effect.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/base/utf16.h"
 #include "engine/ui/label.h"
+#include "story/player/typewriter_effect.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -56,8 +55,7 @@ TEST(Typewriter, GivesColoursTheLabelsAlpha) {
 TEST(Typewriter, PutsRubyOnAHalfSizeLineAboveItsBase) {
   const std::string ruby = std::string("<size=15>") + kHidden;
   // A reading twice as long as its base sits right above it.
-  EXPECT_EQ(AfterSteps("[雨:あめ]が", 2),
-            ruby + "</color>あめ" + kHidden + "‐‐</color></size>\n雨が");
+  EXPECT_EQ(AfterSteps("[雨:あめ]が", 2), ruby + "</color>あめ" + kHidden + "‐‐</color></size>\n雨が");
   // The reading is placed as the base ends, in the step after it.
   EXPECT_EQ(AfterSteps("[今日:きょう]は", 2), ruby + "</color></size>\n今日");
   EXPECT_EQ(AfterSteps("[今日:きょう]は", 3), ruby + "-</color>きょう" + kHidden + "-‐‐</color></size>\n今日は");
