@@ -128,6 +128,7 @@ class StoryWriter {
   struct Member {
     int position = ToInt(D::CHARA_POSITION::FRONT_5_3);
     std::string face = "FACE_NORMAL_1_A";
+    bool onStage = false;  // A model starts unseen, and only an entrance shows it.
   };
 
   struct Jump {
@@ -483,6 +484,15 @@ class StoryWriter {
         }
       }
       if (face) member.face = *face;
+      const std::string movement = EnumName(move);
+      if (movement.starts_with("APPEAR")) {
+        member.onStage = true;
+      } else if (movement.starts_with("DISAPPEAR")) {
+        if (!member.onStage) entry.Fail("{} is not on the stage to leave it", words[0].Text());
+        member.onStage = false;
+      } else if (!member.onStage) {
+        entry.Fail("{} is not on the stage: bring her on with an appear- movement", words[0].Text());
+      }
       row.mCharaPosition.push_back(member.position);
       row.mCharaMove.push_back(move);
       row.mModelMotion.push_back(motion);
