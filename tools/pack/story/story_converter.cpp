@@ -144,9 +144,10 @@ class StoryWriter {
               fmt::format("{}: there is no cue sheet {}", sheet.Origin(), sheet.Text()));
   }
 
+  // The listings of the client's own cue sheets and of the story's.
   std::vector<std::string> Listings() {
-    if (listings_.empty()) {
-      const std::filesystem::path builtIn = job_.ContentFolder() / "builtin";
+    const std::filesystem::path builtIn = job_.ContentFolder() / "builtin";
+    if (listings_.empty() && std::filesystem::is_directory(builtIn)) {
       for (const auto& entry : std::filesystem::directory_iterator(builtIn)) {
         const std::string name = entry.path().filename().string();
         if (name.ends_with(".sound.yaml")) listings_.push_back(name.substr(0, name.find('.')) + "_acb_info.xml");
