@@ -32,7 +32,7 @@ speakers: {博士: icon_chara_1001}
 rows:
   - music: prd_bgm0023 fade-in long
   - se: waves-loop
-  - place: 波波 front-5-2 appear-from-left FACE_SMILE_1_A look, 栗栗 front-5-4
+  - place: 波波 front-5-2 appear-from-left FACE_SMILE_1_A look, 栗栗 front-5-4 appear-fade-in
   - background: bg_sea zoom5
   - 波波: "{player}，早安！"
   - {栗栗: 我也在喔。, voice: prd_cv_0003_joy01, form: cloud, size: 150, sound: prd_se_story_gull, on: 栗栗 joy first-off Ef_scenario_kirakira}
@@ -100,7 +100,7 @@ TEST_F(StoryPacking, WritesTheRowsThatTheNamesStandFor) {
   EXPECT_EQ(place.arrayNum, 2);
   EXPECT_THAT(place.ID, ElementsAre(0, 1));
   EXPECT_THAT(place.mCharaPosition, ElementsAre(1, 3));
-  EXPECT_THAT(place.mCharaMove, ElementsAre(D::CHARA_MOVE::APPEAR_FROM_LEFT, D::CHARA_MOVE::NONE));
+  EXPECT_THAT(place.mCharaMove, ElementsAre(D::CHARA_MOVE::APPEAR_FROM_LEFT, D::CHARA_MOVE::APPEAR_FADE_IN));
   EXPECT_THAT(place.mCharaFaceRot, ElementsAre(true, false));
   EXPECT_THAT(place.mModelFaceId, ElementsAre("FACE_SMILE_1_A", "FACE_NORMAL_1_A"));
 
@@ -145,6 +145,9 @@ TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {
       {"bg_sea zoom5", "bg_sea zoom10", ":12: \"zoom10\" is no background effect"},
       {"  - background: bg_sea zoom5\n", "", ":12: a background comes first"},
       {"front-5-4", "front-5-6", ":11: \"front-5-6\" is no place"},
+      {"front-5-4 appear-fade-in", "front-5-4", ":11: 栗栗 is not on the stage: bring her on"},
+      {"move: 波波 back-5-1", "move: 波波 back-5-1 disappear-to-left, 波波 disappear-fade-out",
+       ":21: 波波 is not on the stage to leave it"},
       {"FACE_SMILE_1_A", "FACE_GRIN", ":11: there is no face FACE_GRIN"},
       {"jump: end", "jump: ending", ":18: there is no label ending"},
       {"label: walk", "label: swim", ":19: the label swim is given twice"},
@@ -169,6 +172,24 @@ TEST_F(StoryPacking, FailsAScriptWithTheLineAndWhatIsWrong) {
     Write(kStory, story);
     EXPECT_THAT(Run(), testing::Contains(HasSubstr(std::string("Scenario_M_0001.story.yaml") + test.fault)));
   }
+}
+
+TEST_F(StoryPacking, PlacesEveryPositionByNameOrFails) {
+  std::string places;
+  for (const auto position : EnumValues<D::CHARA_POSITION>()) {
+    places +=
+        fmt::format("  {}: {{position: {} 0 0}}\n", ToLower(Replace(EnumName(position), "_", "-")), ToInt(position));
+  }
+  const std::string file = "sample/assets/Scenario/ScenarioCharaOffset.placement.yaml";
+  Write(file, "positions:\n" + places + "offsets: {ch_0004_a: {position: 0 0.2 0, scale: 0.9}}\n");
+  ASSERT_THAT(Run(), IsEmpty());
+  const auto bytes = ReadFile(folder / "out/server/assets/assets/scenariocharaoffset.asset");
+  ASSERT_TRUE(bytes) << "under the path with its own ending";
+
+  Write(file, "positions:\n" + Replace(places, "  pip-4-2: {position: 20 0 0}\n", ""));
+  EXPECT_THAT(Run(), ElementsAre(HasSubstr("placement.yaml:1: PIP_4_2 has no place")));
+  Write(file, "positions:\n" + places + "offsets: {ch_0009_a: {}}\n");
+  EXPECT_THAT(Run(), ElementsAre(HasSubstr("there is no model ch_0009_a")));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/base/json.h"
 #include "engine/base/text.h"
 #include "story/script/scenario_chara_offset.h"
+#include "story/script/scenario_define.h"
 #include "tools/pack/converter.h"
 #include "tools/pack/field_encoder.h"
 
@@ -12,7 +13,7 @@ void ConvertPlacement(Job& job) {
   const Yaml file = job.ReadYaml();
   file.RequireOnly({"positions", "offsets"});
   ScenarioCharaOffset placement;
-  placement.mCharaPosition = ScenarioCharaOffset::DefaultPositions(nullptr);
+  placement.mCharaPosition = ScenarioSetValues().DefaultPositions();
   std::vector<bool> given(placement.mCharaPosition.size());
   const Yaml& positions = file.At("positions");
   for (const Yaml& entry : positions.Entries()) {

@@ -128,6 +128,7 @@ class StoryWriter {
   struct Member {
     int position = ToInt(D::CHARA_POSITION::FRONT_5_3);
     std::string face = "FACE_NORMAL_1_A";
+    bool onStage = false;  // A model starts unseen, and only an entrance shows it.
   };
 
   struct Jump {
@@ -143,9 +144,10 @@ class StoryWriter {
               fmt::format("{}: there is no cue sheet {}", sheet.Origin(), sheet.Text()));
   }
 
+  // The listings of the client's own cue sheets and of the story's.
   std::vector<std::string> Listings() {
-    if (listings_.empty()) {
-      const std::filesystem::path builtIn = job_.ContentFolder() / "builtin";
+    const std::filesystem::path builtIn = job_.ContentFolder() / "builtin";
+    if (listings_.empty() && std::filesystem::is_directory(builtIn)) {
       for (const auto& entry : std::filesystem::directory_iterator(builtIn)) {
         const std::string name = entry.path().filename().string();
         if (name.ends_with(".sound.yaml")) listings_.push_back(name.substr(0, name.find('.')) + "_acb_info.xml");
@@ -483,6 +485,15 @@ class StoryWriter {
         }
       }
       if (face) member.face = *face;
+      const std::string movement = EnumName(move);
+      if (movement.starts_with("APPEAR")) {
+        member.onStage = true;
+      } else if (movement.starts_with("DISAPPEAR")) {
+        if (!member.onStage) entry.Fail("{} is not on the stage to leave it", words[0].Text());
+        member.onStage = false;
+      } else if (!member.onStage) {
+        entry.Fail("{} is not on the stage: bring her on with an appear- movement", words[0].Text());
+      }
       row.mCharaPosition.push_back(member.position);
       row.mCharaMove.push_back(move);
       row.mModelMotion.push_back(motion);
