@@ -82,7 +82,7 @@ std::optional<ChapterStep> StepOf(Mode mode) {
   using enum StoryViewMode;
   switch (mode) {
     case ANY2CATEGORY:
-      return ChapterStep{CATEGORY, Category::TUTORIAL, SCENARIO, titleCategory, false};
+      return ChapterStep{CATEGORY, Category::TUTORIAL, std::nullopt, titleCategory, false};
     case ANY2MAIN:
       return ChapterStep{MAIN, Category::STORY, ANY2CATEGORY, titleMain, true};
     case ANY2MABRIN:
@@ -92,7 +92,7 @@ std::optional<ChapterStep> StepOf(Mode mode) {
     case PVP2ETC:
       return ChapterStep{ETC, Category::ETCETERA, ETC2PVP, QuestUtil::TitleEtcetera, true};
     case ETC2PVP:
-      return ChapterStep{PVP, Category::PVP, SCENARIO, titleOther, false};
+      return ChapterStep{PVP, Category::PVP, std::nullopt, titleOther, false};
     default:
       return std::nullopt;
   }

@@ -58,8 +58,8 @@ BackStep BackOf(Mode mode, Mode type);
 struct ChapterStep {
   Mode page{};
   Category category{};
-  // The page that the episode list returns to.
-  Mode type{};
+  // The page that the episode list returns to, for the pages whose own list leads on to one.
+  std::optional<Mode> type;
   std::string_view title;
   // An empty list shows the empty page instead (the category page is never empty).
   bool emptyShowsNothing = false;
