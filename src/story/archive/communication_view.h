@@ -28,8 +28,8 @@ struct HeartLvUpGui : View<HeartLvUpGui> {
   Ref<CguiAECtrl> back = Bind<CguiAECtrl>("AEImage_Back");
   Ref<CguiAECtrl> front = Bind<CguiAECtrl>("AEImage_Front");
   Ref<CguiAECtrl> info = Bind<CguiAECtrl>("AEImage_Info");
-  Ref<CguiTextCtrl> serif = Bind<CguiTextCtrl>("AEImage_Info/Serif_Info03/Txt");
-  Ref<CguiTextCtrl> item = Bind<CguiTextCtrl>("AEImage_Info/Item_Info04/Txt");
+  Ref<CguiTextCtrl> serif = Bind<CguiTextCtrl>("AEImage_Info/Content/Serif_Info03/Txt");
+  Ref<CguiTextCtrl> item = Bind<CguiTextCtrl>("AEImage_Info/Content/Item_Info04/Txt");
   Ref<Node> RenderTexture = Bind("RenderTexture");
 };
 
