@@ -6,6 +6,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/frame_time.h"
 #include "engine/platform/screen.h"
+#include "ui/movie/movie_player.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/loading/asset_download_resolver.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
@@ -92,9 +93,9 @@ void ArchivePlayback::UpdateMovie() {
   switch (state_.mode) {
     case PLAY:
     case STOP: {
-      movie_replay::Pause(gui_.movie, state_.mode == STOP);
+      MoviePlayer::Pause(gui_.movie, state_.mode == STOP);
       SetKeepAwake(state_.mode == PLAY);
-      if (!movie_replay::Playing(gui_.movie)) {
+      if (!MoviePlayer::Playing(gui_.movie)) {
         state_.Go(CLOSE);
         break;
       }
@@ -103,13 +104,13 @@ void ArchivePlayback::UpdateMovie() {
         if (movieTime > 0) seekTime = seek.Normalized();
         movieTime = CTRL_TIME;
       } else if (seekTime < 0) {
-        seek.SetValueSilently(movie_replay::GetTime(gui_.movie));
+        seek.SetValueSilently(MoviePlayer::GetTime(gui_.movie));
       } else {
         state_.Go(PLAY);
-        movie_replay::SetTime(gui_.movie, seekTime);
+        MoviePlayer::SetTime(gui_.movie, seekTime);
         seekTime = -1;
       }
-      if (movie_replay::Touch(gui_.movie)) movieTime = CTRL_TIME;
+      if (MoviePlayer::Touch(gui_.movie)) movieTime = CTRL_TIME;
       break;
     }
     case CLOSE:
@@ -148,13 +149,14 @@ void ArchivePlayback::LoadMovie() {
 
 void ArchivePlayback::StartMovie() {
   if (movieLoad.Step()) return;
-  if (movieTime > 0 || !movie_replay::Play(gui_.movie, movieName)) {
+  if (movieTime > 0) {
     movieName.clear();
     state_.Go(CLOSE);
     return;
   }
   SoundManager::StopBGM(kMusicFadeOutBeforeMovie);
   gui_.movie->SetActive(true);
+  MoviePlayer::Play(gui_.movie, movieName, false);
   movieTime = kStarting;
   seekTime = -1;
   state_.Go(PLAY);

@@ -17,7 +17,7 @@ using enum StoryViewMode;
 using ViewType = SceneStoryViewArgs::VIEWTYPE;
 
 constexpr std::string_view kBaseScreen = "SceneStoryView/GUI/Prefab/GUI_Memories";
-constexpr std::string_view kMovieScreen = "SceneStoryView/GUI/Prefab/GUI_Movie";
+constexpr std::string_view kMovieScreen = "SceneMenu/GUI/Prefab/GUI_Movie";
 constexpr std::string_view kBackground = "selbg_home_in";
 constexpr std::string_view kMusic = "prd_bgm0013";
 

@@ -66,7 +66,7 @@ struct StoryViewGui : View<StoryViewGui> {
 };
 
 struct MovieGui : View<MovieGui> {
-  static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/GUI_Movie", ""}};
+  static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Movie", ""}};
   using View::View;
 
   Ref<ExAnimator> animation = Bind<ExAnimator>("");
