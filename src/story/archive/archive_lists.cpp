@@ -146,8 +146,13 @@ void ArchiveLists::UpdateStory(StoryRow& row, int index) {
     mask->SetActive(portrait.has_value());
     if (portrait) picture->SetRawImage(*portrait);
   }
-  for (const auto& text : row.texts01) text->SetText(episode.text01);
-  for (const auto& text : row.texts02) text->SetText(episode.text02);
+  // A line's balloon goes with it, so that no empty one shows.
+  for (const auto& [texts, line] : {std::pair{&row.texts01, &episode.text01}, {&row.texts02, &episode.text02}}) {
+    for (const auto& text : *texts) {
+      text->SetText(*line);
+      text->GetNode().Parent()->SetActive(!line->empty());
+    }
+  }
   for (const auto& [layout, box] : row.layouts) box->SetActive(layout == episode.layout);
 }
 
