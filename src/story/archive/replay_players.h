@@ -5,6 +5,8 @@
 
 #include "engine/scene/node.h"
 
+class ScenarioScene;
+
 class StoryReplayPlayer {
  public:
   StoryReplayPlayer() = default;
@@ -12,7 +14,7 @@ class StoryReplayPlayer {
   StoryReplayPlayer& operator=(const StoryReplayPlayer&) = delete;
   ~StoryReplayPlayer() { Destroy(); }
 
-  // False when no player could be made.
+  // Makes the player for the script, in place of any before it; false when none could be made.
   bool Create(const std::string& scenarioName, int questId);
   bool Exists() const { return static_cast<bool>(player_); }
   bool IsFinishLoad() const;
@@ -21,4 +23,5 @@ class StoryReplayPlayer {
 
  private:
   Ref<Node> player_;
+  Ref<ScenarioScene> scene_;
 };
