@@ -11,6 +11,8 @@ constexpr int kEndTypeClear = 1;
 constexpr int kEveryMission = 0b111;
 constexpr int kBeforeStory = 1;
 constexpr int kAfterStory = 2;
+// The story archive's replay of a quest's story.
+constexpr int kReplay = 0;
 constexpr int kLeastHash = 1;
 constexpr int kHashesEnd = 1'000'000'000;
 
@@ -55,10 +57,11 @@ void OnQuestEnd(Call& call, const QuestEndRequest& request, QuestEndResponse& re
 }
 SERVE(QuestEnd);
 
-// Told for the record only; nothing changes.
+// Told for the record only; nothing changes. The story archive's replays tell of theirs as of neither story.
 void OnStorySkip(Call& call, const StorySkipRequest& request, StorySkipResponse&) {
   Require(call.server.master.Find(&MstQuestQuestoneData::questOneId, request.quest_id) != nullptr, "沒有這個關卡");
-  Require(request.story_type == kBeforeStory || request.story_type == kAfterStory, "故事種類不正確");
+  Require(request.story_type == kBeforeStory || request.story_type == kAfterStory || request.story_type == kReplay,
+          "故事種類不正確");
 }
 SERVE(StorySkip);
 

@@ -20,6 +20,8 @@ constexpr int kRank = 30;
 constexpr int kEveryMission = 0b111;
 // The chapter's last quest is left to play.
 constexpr std::array kCleared{10010101, 10010102, 10010103, 10010201, 10010202, 10010203, 10010301, 10010302, 30010101};
+// 小楓's own story, all of it.
+constexpr std::array kStoriesCleared{60010111, 60010121, 60010131};
 constexpr std::array kStillToMeet{2, 8, 14, 21};
 constexpr std::array kCostumes{71001, 71029};
 // The flags of the modes that those quests have opened, so that they are not announced again.
@@ -89,6 +91,7 @@ void MakeVeteran(Call& call) {
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
+  for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
   std::vector<NewFlg>& flags = account.profile.flags;
   for (const int mode : kAnnouncedModes) flags.push_back({mode, ToInt(NewFlgCategory::RELEASEMODE), kAnnounced});
   for (const int mode : kVisitedModes) flags.push_back({mode, ToInt(NewFlgCategory::COMMON), kVisited});

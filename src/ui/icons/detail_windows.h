@@ -15,6 +15,15 @@ struct DetailParamSetting;
 struct OwnedAccessory;
 struct PhotoPackData;
 
+// The character detail window. Its parts that other screens show as well are built already: the name plate
+// (chara_name_plate.h).
+class CharaWindowCtrl {
+ public:
+  struct GUI {
+    class Name;
+  };
+};
+
 class CharaDetailWindow {
  public:
   virtual ~CharaDetailWindow() = default;

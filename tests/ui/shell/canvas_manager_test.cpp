@@ -198,13 +198,15 @@ TEST_F(Shell, FollowsTheScreen) {
   EXPECT_FALSE(stray);
 }
 
+bool TopmostIsIn(const Node& root, Vec2 point) {
+  Ref<Node> hit = ui::TopHitAt(point);
+  while (hit && hit.Get() != &root) hit = hit->Parent();
+  return static_cast<bool>(hit);
+}
+
 // While a request runs, nothing but the server's error window can be touched, and so no button is pressed twice.
 TEST_F(Shell, TheConnectingIndicatorCoversAllButTheErrorWindow) {
-  const auto topmostIsIn = [](const Node& root, Vec2 point) {
-    Ref<Node> hit = ui::TopHitAt(point);
-    while (hit && hit.Get() != &root) hit = hit->Parent();
-    return static_cast<bool>(hit);
-  };
+  const auto topmostIsIn = TopmostIsIn;
   Node& indicator = CanvasManager::HdlServerConnectObj();
   Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
   screen.Add<ui::HitArea>();
@@ -226,6 +228,29 @@ TEST_F(Shell, TheConnectingIndicatorCoversAllButTheErrorWindow) {
   ASSERT_TRUE(RunUntil([&] { return error.FinishedOpen(); }));
   EXPECT_TRUE(topmostIsIn(error.GetNode(), ui::ScreenRect(error.GetNode().At("Base/Window/ButtonC")).Center()));
   EXPECT_FALSE(topmostIsIn(basic.GetNode(), yes));
+}
+
+// The touch mask and a TouchBlock keep every touch from the screen and the bar, at its edges as at its middle.
+TEST_F(Shell, TheTouchMaskCoversTheWholeScreen) {
+  Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+  screen.Add<ui::HitArea>();
+  const Node& mask = CanvasManager::Windows().GetNode(WindowId::TouchMask);
+  const Vec2 size = Vec2(platform::Screen::Current().Size());
+  const std::vector<Vec2> points = {Vec2(2, 2), size / 2.0F, Vec2(size.x - 2, 2), Vec2(2, size.y - 2), size - Vec2(2)};
+  const auto covered = [&] {
+    RunFrames();
+    return std::ranges::all_of(points, [&](Vec2 point) { return TopmostIsIn(mask, point); });
+  };
+  EXPECT_FALSE(std::ranges::any_of(points, [&](Vec2 point) { return TopmostIsIn(mask, point); }));
+  {
+    const TouchBlock block;
+    EXPECT_TRUE(covered());
+  }
+  CanvasManager::SetEnableCmnTouchMask(true);
+  EXPECT_TRUE(covered());
+  CanvasManager::SetEnableCmnTouchMask(false);
+  RunFrames();
+  EXPECT_TRUE(TopmostIsIn(screen, size / 2.0F));
 }
 
 Routine Converse(std::vector<int>* answers) {

@@ -1,0 +1,366 @@
+#include "story/archive/communication_ctrl.h"
+
+#include <algorithm>
+
+#include "core/sound/sound_manager.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+#include "engine/platform/input.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/sort/sort_window_ctrl.h"
+
+namespace {
+
+using ActKey = CharaMotionDefine::ActKey;
+using enum CguiAECtrl::AmimeType;
+
+constexpr float kCharaFieldOfView = 30;
+constexpr float kTempVolume = 0.2F;
+// The bond level up: its friend enters part-way into her motion, and the camera closes in on her face.
+constexpr int kHeartTextureWidth = 1654;
+constexpr int kHeartTextureHeight = 1024;
+constexpr float kHeartEntryTime = 1.8333334F;
+constexpr Vec3 kHeartCamera{0, 1.07F, 5.4F};
+constexpr float kHeartFaceHeight = 1.225F;
+constexpr float kHeartNeckOffset = 0.005F;
+constexpr float kHeartZoomSpeed = 3;
+constexpr float kHeartZoomDepth = 1.7F;
+constexpr float kHeartEndingSeconds = 1;
+
+bool BackKeyPressed() { return platform::Input::Current().WasPressed(platform::Key::Back); }
+
+}  // namespace
+
+// What a replay of a motion plays, and in which order it waits for the motion and the effect.
+struct CommunicationCtrl::MotionReplaySpec {
+  Ref<AEImage> effect;
+  bool setsLoop = true;
+  ActKey motion = ActKey::POSITIVE;
+  std::string cue;
+  VOICE_TYPE voice{};
+  bool effectFirst = false;
+};
+
+CommunicationCtrl::CommunicationCtrl(StoryViewState& state, const StoryViewGui& gui, Callback<void(bool)> showMenuBar)
+    : state_(state), gui_(gui), showMenuBar_(std::move(showMenuBar)), CharaViewGUI(*gui.Communication) {
+  CharaSelectScroll.onCreate = {this, [this](IconCharaCtrl& icon) {
+                                  icon.AddOnClickListener({this, &CommunicationCtrl::OnClickCommunicationFriendsIcon});
+                                }};
+  CharaSelectScroll.Attach(*gui.communicationSelectPage.ScrollView,
+                           {this, &CommunicationCtrl::UpdateCommunicationSelect});
+  MemoriesMenuScroll.Attach(*CharaViewGUI.MemoriesMenuScroll, {this, &CommunicationCtrl::UpdateCharaViewScroll});
+  for (const Ref<Node>& hidden :
+       {Ref(CharaViewGUI.AE_LevelUp->GetNode()), Ref(CharaViewGUI.AE_PelkanoMiracle->GetNode()),
+        Ref(CharaViewGUI.AEImage_LevelLimit->GetNode()), Ref(CharaViewGUI.AEImage_YaseiResult->GetNode()),
+        Ref(CharaViewGUI.AEImage_KizunaLevelLimit->GetNode()), CharaViewGUI.CharaRankUpAuth, CharaViewGUI.AuthHeartLvUp,
+        CharaViewGUI.NameList[0].baseObj, CharaViewGUI.NameList[1].baseObj}) {
+    hidden->SetActive(false);
+  }
+  RenderChara = RenderTextureChara::Create(CharaViewGUI.RenderCharaParent);
+  RenderChara->postion = {0, 0};
+  RenderChara->fieldOfView = kCharaFieldOfView;
+  MemoriesMenuScroll.Show(0);
+}
+
+CommunicationCtrl::~CommunicationCtrl() = default;
+
+void CommunicationCtrl::OnEnableScene() { CharaSelectInitialize(ValuesOf(DataManager::DmChara().GetUserCharaMap())); }
+
+void CommunicationCtrl::OnDisableScene() {
+  PlayAnimation.Clear();
+  pending_.reset();
+  RegisterSort(false);
+  ShowGrid({}, SortType);
+  CharaPackList.clear();
+}
+
+bool CommunicationCtrl::Update() {
+  if (state_.mode == StoryViewMode::COMMUNICATIONCHARA || state_.mode == StoryViewMode::COMMUNICATIONSELECT) {
+    CommunicationAnimationUpdate();
+  }
+  return true;
+}
+
+void CommunicationCtrl::CharaSelectInitialize(std::vector<Shared<CharaPackData>> charaPackList) {
+  CharaPackList = std::move(charaPackList);
+  ShowGrid(CharaPackList, SortType);
+  RegisterSort(true);
+}
+
+void CommunicationCtrl::RegisterSort(bool isRegister) {
+  const SortButtonsView& buttons = gui_.communicationSelectPage.SortFilterBtnsAll;
+  SortWindowCtrl::RegisterData data{.registerType = SortFilterDefine::RegisterType::CHARA_COMMUNICATION};
+  if (isRegister) {
+    data.filterButton = buttons.Btn_FilterOnOff;
+    data.sortButton = buttons.Btn_Sort;
+    data.sortUdButton = buttons.Btn_SortUpDown;
+    data.funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = CharaPackList}; }};
+    data.funcDisideTarget = {
+        this, [this](const SortTarget& sorted) { ShowGrid(OrEmpty(sorted.charaList), sorted.sortType); }};
+  } else {
+    data.funcGetTargetBaseList = {this, [] { return SortTarget{}; }};
+    data.funcDisideTarget = {this, [](const SortTarget&) {}};
+  }
+  CanvasManager::HdlOpenWindowSortFilter().Register(std::move(data), isRegister);
+}
+
+void CommunicationCtrl::ShowGrid(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType) {
+  DispPackList = std::move(list);
+  SortType = sortType;
+  CharaSelectScroll.Show(Count(DispPackList));
+}
+
+void CommunicationCtrl::UpdateCommunicationSelect(IconCharaCtrl& icon, int index) {
+  if (!HasIndex(DispPackList, index)) return;
+  icon.Setup(DispPackList.at(index), SortType);
+  icon.DispPhotoPocketLevel(true);
+}
+
+void CommunicationCtrl::OnClickCommunicationFriendsIcon(IconCharaCtrl& icon) {
+  if (state_.mode != StoryViewMode::COMMUNICATIONSELECT || !icon.charaPackData) return;
+  state_.type = StoryViewMode::COMMUNICATIONSELECT;
+  state_.Go(StoryViewMode::COMMUNICATIONCHARA, story_view::titleCommunication);
+  SelectChara(icon.charaPackData->id);
+}
+
+void CommunicationCtrl::SelectChara(int chId) {
+  const auto chara = FirstWhere(CharaPackList, [chId](const auto& each) { return each->id == chId; });
+  if (!chara) return;
+  // A replay of the character before ends here, without its closing steps beyond its guards.
+  PlayAnimation.Clear();
+  pending_.reset();
+  CharaSetup(chara);
+  CharaViewMenuList = MakeCharaViewMenu(*chara);
+  MemoriesMenuScroll.Show(Count(CharaViewMenuList));
+}
+
+void CommunicationCtrl::CharaSetup(const Shared<CharaPackData>& cpd) {
+  currentCharaPackData = cpd;
+  for (const auto& plate : CharaViewGUI.NameList) plate.baseObj->SetActive(false);
+  const bool hasNickName = cpd->staticData && !cpd->staticData->baseData.NickName.empty();
+  CharaViewGUI.NameList[hasNickName ? 1 : 0].Setup(*cpd, false);
+  IsPlayingMotion = false;
+  RenderChara->Setup(*cpd, 1, ActKey::SCENARIO_STAND_BY, false,
+                     {this, [this] { RenderChara->SetAnimation(ActKey::SCENARIO_STAND_BY, true); }});
+}
+
+void CommunicationCtrl::UpdateCharaViewScroll(CommuMenuBarGui& row, int index) {
+  if (!HasIndex(CharaViewMenuList, index)) return;
+  const CharaViewMenu& entry = CharaViewMenuList.at(index);
+  row.AE_MArkLock->SetActive(entry.IsLock);
+  row.BarButton->SetActEnable(!entry.IsLock);
+  row.BarButton->AddOnClickListener({this, [this, replay = entry.replay] { Action(replay); }});
+  row.MenuName->SetText(entry.MenuName);
+  row.LockText->SetText(entry.LockText);
+}
+
+void CommunicationCtrl::Action(CommunicationReplay replay) {
+  if (!IsPlayingMotion) pending_ = replay;
+}
+
+void CommunicationCtrl::CommunicationAnimationUpdate() {
+  if (pending_) {
+    const CommunicationReplay replay = *std::exchange(pending_, std::nullopt);
+    if (!playing_) playing_ = PlayAnimation.Add(Play(replay));
+  }
+  PlayAnimation.Step();
+}
+
+Routine CommunicationCtrl::Play(CommunicationReplay replay) {
+  if (IsPlayingMotion || !currentCharaPackData) co_return;
+  IsPlayingMotion = true;
+  CanvasManager::SetEnableCmnTouchMask(true);
+  const ScopeGuard end([this] {
+    IsPlayingMotion = false;
+    CanvasManager::SetEnableCmnTouchMask(false);
+  });
+  const CharaViewGuiData& view = CharaViewGUI;
+  using Replay = CommunicationReplay;
+  switch (replay) {
+    case Replay::FriendsJoin:
+      co_await FriendsJoin();
+      break;
+    case Replay::KizunaLvUp:
+      co_await KizunaLvUp();
+      break;
+    case Replay::PelkaRankUp:
+      co_await PelkaRankUp();
+      break;
+    case Replay::LevelUp:
+      co_await MotionReplay({.voice = VOICE_TYPE::LUP01});
+      break;
+    case Replay::LevelLimitUp:
+      co_await MotionReplay({.effect = view.AEImage_LevelLimit,
+                             .motion = ActKey::JOY,
+                             .cue = "prd_se_friends_level_expansion",
+                             .voice = VOICE_TYPE::JOY01});
+      break;
+    case Replay::WildRelease:
+      co_await MotionReplay({.effect = view.AEImage_YaseiResult,
+                             .cue = "prd_se_friends_liberation_auth",
+                             .voice = VOICE_TYPE::PMT01,
+                             .effectFirst = true});
+      break;
+    case Replay::MiracleUp:
+      co_await MotionReplay({.effect = view.AE_PelkanoMiracle->GetImage(),
+                             .setsLoop = false,
+                             .cue = "prd_se_friends_arts_levelup",
+                             .voice = VOICE_TYPE::AUP01,
+                             .effectFirst = true});
+      break;
+    case Replay::PhotoPcketUp:
+      co_await MotionReplay({.cue = "prd_se_friends_photo_pocket_add", .voice = VOICE_TYPE::PHT01});
+      break;
+    case Replay::KizunaLevelLimitUp:
+      co_await MotionReplay({.effect = view.AEImage_KizunaLevelLimit,
+                             .motion = ActKey::JOY,
+                             .cue = "prd_se_friends_bond_level_expansion",
+                             .voice = VOICE_TYPE::JOY01});
+      break;
+  }
+}
+
+Routine CommunicationCtrl::MotionReplay(MotionReplaySpec spec) {
+  const Ref<AEImage> effect = spec.effect;
+  const ScopeGuard hideEffect([effect] {
+    if (effect) effect->GetNode().SetActive(false);
+  });
+  if (effect) {
+    effect->SetPlayTime(0);
+    effect->autoPlay = true;
+    if (spec.setsLoop) effect->playLoop = false;
+    effect->GetNode().SetActive(true);
+  }
+  co_await Until([this] { return RenderChara->FinishedSetup || IsViewHidden(); });
+  auto moving = MakeShared<bool>(true);
+  RenderChara->SetAnimation(spec.motion, false, {this, [this, moving] {
+                                                   RenderChara->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                                                   *moving = false;
+                                                 }});
+  if (!spec.cue.empty()) SoundManager::Play(spec.cue);
+  RenderChara->PlayVoice(spec.voice);
+  const auto effectEnded = [this, effect] { return !effect || effect->end() || IsViewHidden(); };
+  const auto motionEnded = [this, moving] { return !*moving || IsViewHidden(); };
+  if (spec.effectFirst) {
+    co_await Until(effectEnded);
+    if (effect) effect->GetNode().SetActive(false);
+    co_await Until(motionEnded);
+  } else {
+    co_await Until(motionEnded);
+    co_await Until(effectEnded);
+  }
+}
+
+Routine CommunicationCtrl::FriendsJoin() {
+  // The gacha's greeting presentation plays here once it exists; until then the replay ends at once.
+  Unbuilt("GachaAuthCtrl");
+  co_return;
+}
+
+Routine CommunicationCtrl::PelkaRankUp() {
+  // The rank-up presentation plays over a copy of CharaRankUpAuth, sized by RankUpSizeOf, once it exists.
+  Unbuilt("RankUpAuth");
+  co_return;
+}
+
+void CommunicationCtrl::SkipHeartLvUp() const {
+  const HeartLvUpGui& heart = CharaViewGUI.heart;
+  if (!heart.info->GetNode().IsActive()) {
+    for (const auto& animation : {heart.front, heart.info}) {
+      animation->GetNode().SetActive(true);
+      animation->PlayAnimation(START);
+    }
+    return;
+  }
+  if (heart.info->GetAnimeType() != START) return;
+  if (heart.info->IsPlaying()) {
+    heart.info->ForceEnd();
+    return;
+  }
+  for (const auto& animation : {heart.white, heart.back, heart.front, heart.info}) animation->PlayAnimation(END);
+}
+
+Routine CommunicationCtrl::KizunaLvUp() {
+  const HeartLvUpGui& heart = CharaViewGUI.heart;
+  const Shared<CharaPackData> chara = currentCharaPackData;
+  CanvasManager::AddCallbackCmnTouchMask({this, [this](Node&) { touchScreenAuth = true; }});
+  touchScreenAuth = false;
+  CharaViewGUI.AuthHeartLvUp->SetActive(false);
+  Ref<RenderTextureChara> windowChara = RenderTextureChara::Create(heart.RenderTexture);
+  windowChara->SetupRenderTexture(kHeartTextureWidth, kHeartTextureHeight);
+  windowChara->GetNode().SetActive(false);
+  bool volumeLowered = false;
+  const ScopeGuard end([this, windowChara, &volumeLowered] {
+    showMenuBar_(true);
+    CharaViewGUI.AuthHeartLvUp->SetActive(false);
+    if (volumeLowered) SoundManager::ReturnOrgVolume();
+    if (windowChara) windowChara->GetNode().Destroy();
+    CanvasManager::RemoveCallbackCmnTouchMask();
+  });
+  co_await NextFrame();
+
+  static_cast<void>(
+      co_await FinishedBefore(SoundManager::LoadCueSheetWithDownload("se_cb"), [this] { return IsViewHidden(); }));
+  SoundManager::SetTempVolume(kTempVolume);
+  volumeLowered = true;
+  SoundManager::Play("prd_se_result_bond_levelup_window");
+  showMenuBar_(false);
+  heart.serif->SetText(chara->staticData ? chara->staticData->baseData.kizunaupText : "");
+  heart.item->SetText("");
+  CharaViewGUI.AuthHeartLvUp->SetActive(true);
+  heart.white->PlayAnimation(START);
+  heart.back->PlayAnimation(START);
+  heart.front->GetNode().SetActive(false);
+  heart.info->GetNode().SetActive(false);
+  windowChara->Setup(0, 0, ActKey::INVALID);
+  touchScreenAuth = false;
+  auto voice = MakeShared<bool>(false);
+  auto faceHeight = MakeShared<float>(kHeartFaceHeight);
+  float zoom = 0;
+
+  while (!IsViewHidden()) {
+    if (BackKeyPressed() || std::exchange(touchScreenAuth, false)) SkipHeartLvUp();
+    const bool goesOn = heart.white->GetAnimeType() != END ||
+                        (heart.white->IsPlaying() && (!windowChara->GetNode().IsActive() || heart.back->IsPlaying()));
+    if (!goesOn) break;
+    if (heart.white->GetAnimeType() == START && !heart.white->IsPlaying()) heart.white->PlayAnimation(LOOP);
+    const bool infoShown = heart.info->GetNode().IsActive();
+    if (heart.back->GetAnimeType() == START && !heart.back->IsPlaying()) {
+      heart.back->PlayAnimation(LOOP);
+      *voice = false;
+      windowChara->GetNode().SetActive(true);
+      windowChara->Setup(chara->id, 0, ActKey::GACHA_ST, chara->equipClothImageId(),
+                         chara->equipClothImageId() >= 1 && chara->equipLongSkirt(), false,
+                         {this,
+                          [this, windowChara, faceHeight] {
+                            *faceHeight = windowChara->GetNodePos("j_neck").y + kHeartNeckOffset;
+                            windowChara->SetAnimation(ActKey::GACHA_LP, true);
+                            if (!CharaViewGUI.heart.info->GetNode().IsActive()) SkipHeartLvUp();
+                          }},
+                         false, nullptr, kHeartEntryTime, {this, [voice] { *voice = true; }});
+      windowChara->SetCameraPosition(kHeartCamera);
+      zoom = 0;
+      *faceHeight = kHeartFaceHeight;
+    } else if (heart.back->GetAnimeType() == LOOP || heart.back->GetAnimeType() == END) {
+      if (infoShown) {
+        if (windowChara->IsCurrentAnimation(ActKey::GACHA_ST)) {
+          *faceHeight = windowChara->GetNodePos("j_neck").y + kHeartNeckOffset;
+        }
+        zoom = std::min(1.0F, zoom + kHeartZoomSpeed * FrameTime::Delta());
+        windowChara->SetCameraPosition(
+            {0, kHeartCamera.y + (*faceHeight - kHeartCamera.y) * zoom, kHeartCamera.z - kHeartZoomDepth * zoom});
+        if (std::exchange(*voice, false)) windowChara->PlayVoice(VOICE_TYPE::KUP01);
+      } else {
+        const float length = windowChara->AnimationLength();
+        if (length > 0 && length * (1 - windowChara->AnimationTime()) < kHeartEndingSeconds) SkipHeartLvUp();
+      }
+    }
+    co_await NextFrame();
+  }
+}
