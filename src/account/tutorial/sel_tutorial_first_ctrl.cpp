@@ -6,6 +6,7 @@
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/label.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -40,6 +41,8 @@ bool SelTutorialFirstCtrl::Init() {
                                                    touch = true;
                                                }});
   intro_->At("Txt_Touch").SetActive(false);
+  fade_ = Resources::Instantiate(fadeResource, GetNode()).Require<CguiAECtrl>();
+  fade_->PauseAnimation(START);
   AssetManager::UnloadAssetData(introAsset, Owner::NameEntry);
   selectPhoto = 0;
   touch = check = false;
@@ -55,6 +58,8 @@ void SelTutorialFirstCtrl::Term() {
     if (*part) (*part)->Destroy();
     *part = nullptr;
   }
+  if (fade_) fade_->GetNode().Destroy();
+  fade_ = nullptr;
 }
 
 // The parts after the introduction come while it is read.
@@ -79,6 +84,7 @@ Routine SelTutorialFirstCtrl::LoadParts() {
   });
   for (CguiButtonCtrl* button : {btnOk_.Get(), btnYes_.Get(), btnNo_.Get()}) button->SetActEnable(false);
   name_->SetActive(false);
+  KeepFadeOnTop();
 
   selChara_ = AssetManager::InstantiateAssetData(selchrAsset, GetNode());
   btnBack_ = selChara_->At<CguiButtonCtrl>("Btn_All/Btn_Back");
@@ -109,6 +115,7 @@ Routine SelTutorialFirstCtrl::LoadParts() {
                                                                   }});
   }
   selChara_->SetActive(false);
+  KeepFadeOnTop();
 
   conclu_ = AssetManager::InstantiateAssetData(concluAsset, GetNode());
   conclu_->Add<CguiTouchTrigger>().AddListener({this, [this] {
@@ -117,6 +124,7 @@ Routine SelTutorialFirstCtrl::LoadParts() {
                                                     touch = true;
                                                 }});
   conclu_->SetActive(false);
+  KeepFadeOnTop();
 
   const std::string& held = DataManager::DmUserInfo().userName;
   input_->SetTextSilently(held.empty() ? defName : held);
@@ -132,9 +140,11 @@ Routine SelTutorialFirstCtrl::Flow() {
   intro_->SetActive(true);
   Node& touchLabel = intro_->At("Txt_Touch");
   CguiAECtrl& introAe = intro_->At<CguiAECtrl>("AEImage");
-  // Each step of the introduction waits for a touch, which counts only while the label asks for it.
-  for (const CguiAECtrl::AmimeType step : {START, LOOP, END}) {
-    co_await introAe.Play(step);
+  // Each step of the introduction waits for a touch, which counts only while the label asks for it; the last touch
+  // ends the animation.
+  const int steps = Count(introAe.m_AnimeParam);
+  for (anmIdx = 0; anmIdx < steps; ++anmIdx) {
+    co_await introAe.Play(introAe.m_AnimeParam[anmIdx].type);
     touchLabel.SetActive(true);
     touch = false;
     co_await Until([this] { return touch; });
@@ -142,31 +152,39 @@ Routine SelTutorialFirstCtrl::Flow() {
     SoundManager::Play("prd_se_click");
     touchLabel.SetActive(false);
   }
+  introAe.ForceEnd();
 
+  // The paper covers the screen while the name sheet is laid out beneath it.
   currentMode = Mode::INTRO_FADE;
   SoundManager::Play("prd_se_scenario_scene_change");
+  co_await fade_->Play(START);
+  fade_->PlayAnimation(LOOP);
   co_await Until([loading] { return !loading; });
   intro_->SetActive(false);
   name_->SetActive(true);
   name_->At("Txt_Touch").SetActive(false);
-  name_->At("Page_All/Paper02").SetActive(false);
+  CguiAECtrl& nameAe = name_->At<CguiAECtrl>("AEImage");
+  nameAe.PauseAnimation(START);
+  HoldSheets();
+  co_await fade_->Play(END);
   SoundManager::Play("prd_se_tutorial_document_slide_a");
+  nameAe.ResumeAnimation();
 
   currentMode = Mode::NAME;
   while (currentMode != Mode::CONCLU) {
     const Mode mode = currentMode;
     check = false;
     if (mode == Mode::NAME) {
-      name_->At("Page_All/Paper01").SetActive(true);
-      name_->At("Page_All/Paper02").SetActive(false);
+      HoldSheets();
       SetNameEditable(true);
     } else if (mode == Mode::PHOTO) {
       btnOk_->SetActEnable(false);
       co_await ChooseLook();
       continue;
     } else if (mode == Mode::CHECK) {
-      name_->At("Page_All/Paper01").SetActive(false);
-      name_->At("Page_All/Paper02").SetActive(true);
+      // The name sheet steps aside for the confirmation, which brings the chosen look's photograph.
+      for (const char* sheet : {"Page_All/Paper01", "Page_All/Paper02"})
+        name_->At<CguiAECtrl>(sheet).PlayAnimation(START);
       name_->At<CguiReplaceSpriteCtrl>("Page_All/Paper02/Chara_Photo")
           .Replace(selectPhoto == photo1 ? kSpriteOfPhoto1 : kSpriteOfPhoto2);
       btnYes_->SetActEnable(true);
@@ -206,6 +224,7 @@ Routine SelTutorialFirstCtrl::Flow() {
 
 Routine SelTutorialFirstCtrl::ChooseLook() {
   selChara_->SetActive(true);
+  selChara_->At<CguiAECtrl>("AEImage").PlayStartThenLoop();
   selectPhoto = 0;
   SoundManager::Play("prd_se_tutorial_appearance_select");
   Node& light = selChara_->At("AEImage_Light");
@@ -218,10 +237,16 @@ Routine SelTutorialFirstCtrl::ChooseLook() {
     human1.SetLocalScale(Vec3(selectPhoto == photo1 ? 1.08F : 1.0F));
     human2.SetLocalScale(Vec3(selectPhoto == photo2 ? 1.08F : 1.0F));
     light.SetActive(selectPhoto > 0);
+    if (selectPhoto > 0) {
+      const Vec3 chosen = (selectPhoto == photo1 ? human1 : human2).LocalPosition();
+      light.SetLocalPosition({chosen.x, light.LocalPosition().y, light.LocalPosition().z});
+    }
     co_await NextFrame();
   }
   btnLookOk_->SetActEnable(false);
   btnBack_->SetActEnable(false);
+  HoldSheets();
+  co_await selChara_->At<CguiAECtrl>("AEImage").Play(END);
   selChara_->SetActive(false);
   if (selectPhoto == kGoingBack) {
     selectPhoto = 0;
@@ -274,7 +299,9 @@ void SelTutorialFirstCtrl::OnClickDecideSelectButton() {
   SoundManager::Play("prd_se_tutorial_document_submit");
   btnYes_->SetActEnable(false);
   btnNo_->SetActEnable(false);
-  OnSendLetter();
+  // The page is folded and sent; the letter comes back when it has gone.
+  name_->At<CguiAECtrl>("AEImage").PlayAnimation(END, {this, &SelTutorialFirstCtrl::OnSendLetter});
+  name_->At<CguiAECtrl>("Page_All/Paper01").PlayAnimation(END);
 }
 
 void SelTutorialFirstCtrl::OnSendLetter() {
@@ -289,6 +316,13 @@ void SelTutorialFirstCtrl::OnClickDecideCancelButton() {
   btnNo_->SetActEnable(false);
   currentMode = Mode::PHOTO;
 }
+
+// Both sheets rest at the start of their first steps: the name sheet in place, the confirmation still away.
+void SelTutorialFirstCtrl::HoldSheets() {
+  for (const char* sheet : {"Page_All/Paper01", "Page_All/Paper02"}) name_->At<CguiAECtrl>(sheet).PauseAnimation(START);
+}
+
+void SelTutorialFirstCtrl::KeepFadeOnTop() { fade_->GetNode().SetAsLastSibling(); }
 
 void SelTutorialFirstCtrl::ShowHint(const std::string& text) {
   if (caution_) caution_->SetText(text);

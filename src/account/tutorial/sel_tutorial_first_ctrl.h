@@ -7,6 +7,7 @@
 #include "engine/base/routine.h"
 #include "engine/scene/component.h"
 
+class CguiAECtrl;
 class CguiButtonCtrl;
 namespace ui {
 class InputField;
@@ -25,6 +26,7 @@ class SelTutorialFirstCtrl : public Component {
   static inline const std::string nameAsset = "Gui/NameEntry/Tutorial_NameEntry_Bpart";
   static inline const std::string selchrAsset = "Gui/NameEntry/Tutorial_NameEntry_SelChara";
   static inline const std::string concluAsset = "Gui/NameEntry/Tutorial_NameEntry_Cpart";
+  static inline const std::string fadeResource = "Cmn/GUI/Prefab/GUI_ScenarioFade";
 
   // Starts loading the introduction; Init is true once it has come.
   void StartLoading();
@@ -45,6 +47,8 @@ class SelTutorialFirstCtrl : public Component {
   Routine LoadParts();
   Routine ChooseLook();
   Routine CheckName(Task<bool> accepted);
+  void HoldSheets();
+  void KeepFadeOnTop();
   void ShowHint(const std::string& text);
   void SetNameEditable(bool editable);
 
@@ -52,6 +56,7 @@ class SelTutorialFirstCtrl : public Component {
   Ref<Node> name_;
   Ref<Node> selChara_;
   Ref<Node> conclu_;
+  Ref<CguiAECtrl> fade_;
   Ref<ui::InputField> input_;
   Ref<ui::Label> caution_;
   Ref<CguiButtonCtrl> btnOk_;
@@ -63,6 +68,8 @@ class SelTutorialFirstCtrl : public Component {
   Mode currentMode = Mode::INVALID;
   // 0 none, 1 or 2 the chosen look; negative while leaving the choice: minus the look, or -3 for going back.
   int selectPhoto = 0;
+  // The introduction's animation step that shows.
+  int anmIdx = 0;
   bool touch = false;
   bool check = false;
   bool decided_ = false;

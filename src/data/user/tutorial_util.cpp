@@ -17,6 +17,8 @@
 #include "engine/base/diagnostics.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/world.h"
+#include "engine/templates/record_asset.h"
+#include "engine/templates/resources.h"
 
 namespace TutorialUtil {
 namespace {
@@ -29,12 +31,25 @@ struct State {
   int selectHelperCharaId = kNoHelper;
 };
 
-// The helper players of the tutorial, by the character that each lends.
-struct TutorialHelper {
-  int charaId;
-  const char* name;
+// The helper players of the tutorial, by the character that each lends: content, shipped with the client.
+struct TutorialHelperNames {
+  struct Helper {
+    int charaId = 0;
+    std::string name;
+    RECORD(charaId, name);
+  };
+  std::vector<Helper> helpers;
+  RECORD(helpers);
 };
-constexpr TutorialHelper kTutorialHelpers[] = {{4, "燈塔守望人"}, {3, "小島郵差"}, {6, "潮汐畫家"}, {7, "沙丘旅人"}};
+REGISTER_RECORD_ASSET(TutorialHelperNames);
+constexpr const char* kHelperNamesPath = "Tutorial/TutorialHelpers";
+
+std::string HelperName(int charaId) {
+  const auto table = Resources::Load<RecordAsset<TutorialHelperNames>>(kHelperNamesPath);
+  if (!table) return "";
+  const auto* known = FindWhere(table->data.helpers, [&](const auto& helper) { return helper.charaId == charaId; });
+  return known ? known->name : "";
+}
 
 platform::Preferences& Prefs() { return platform::Preferences::Current(); }
 
@@ -73,8 +88,7 @@ void OfferHelpers(std::pair<int, int> pair) {
   DataManagerHelper::HelperList& helpers = DataManager::DmHelper().GetRentalHelperList();
   helpers.clear();
   for (const int id : {pair.first, pair.second}) {
-    const TutorialHelper* known = FindWhere(kTutorialHelpers, [&](const TutorialHelper& h) { return h.charaId == id; });
-    helpers.push_back(HelperPackData::MakeTutorialDummy(id, known ? known->name : ""));
+    helpers.push_back(HelperPackData::MakeTutorialDummy(id, HelperName(id)));
   }
   World::System<State>().selectHelperCharaId = ChooseHelper(pair, SelectHelperCharaId(), StoredHelper());
 }

@@ -148,6 +148,9 @@ TEST_F(TutorialUtilTest, HandingBackTheThirdAfterStorySavesTheGrowthStepOnTheWay
   EXPECT_EQ(SelectHelperCharaId(), 7);
   EXPECT_THAT(Select(DataManager::DmHelper().GetRentalHelperList(), [](const auto& h) { return h->friendId; }),
               ElementsAre(-6, -7));
+  // Their names are the tutorial's content.
+  EXPECT_THAT(Select(DataManager::DmHelper().GetRentalHelperList(), [](const auto& h) { return h->userName; }),
+              ElementsAre("潮汐畫家", "沙丘旅人"));
   EXPECT_THAT(CharaIds(), ElementsAre(7, 22, 1, 29));
   EXPECT_THAT(DataManager::DmDeck().GetUserDeckById(1)->charaIdList, ElementsAre(0, 22, 1, 29, -1));
   EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(1)->equipPhotoList.at(2).at(0), -1);

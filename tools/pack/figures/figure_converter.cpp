@@ -73,8 +73,15 @@ class Cast {
     Pose pose = rig_.PoseOf(poseName.Text(), poseName);
     if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;
     const auto framing = ReadYaml<Framing>(picture["framing"], job_.GetTheme());
-    job_.Add(fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int())),
-             "texture", PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng());
+    const std::string path =
+        fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int()));
+    const std::string png = PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng();
+    // As with drawn pictures, one outside "Texture2D/" is a sprite, which a template can show by its name.
+    if (path.starts_with("Texture2D/")) {
+      job_.Add(path, "texture", png);
+    } else {
+      job_.Add(path, "sprite", "{\"border\":[0,0,0,0],\"scale\":1}\n" + png);
+    }
   }
 
   Job& job_;

@@ -1,0 +1,115 @@
+#include "story/scene/scene_scenario.h"
+
+#include <gmock/gmock.h>
+
+#include "data/deck/data_manager_deck.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "engine/audio/mixer.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Not;
+using TutorialUtil::Sequence;
+
+constexpr int kStoryOnlyQuest = 31;
+constexpr int kBattleQuest = 32;
+constexpr const char* kToBattleCue = "prd_se_scenario_to_battle";
+constexpr int kBeforeQuest = TellsStory::kBeforeQuest;
+constexpr int kAfterQuest = TellsStory::kAfterQuest;
+
+SceneScenarioArgs Story(int questId, int storyType, SceneName next) {
+  SceneScenarioArgs args;
+  args.questId = questId;
+  args.storyType = storyType;
+  args.nextSceneName = next;
+  return args;
+}
+
+// The story scene as the scene manager plays it: enabled with a record, waited for, then updated frame by frame.
+class SceneScenarioTest : public ShellTest {
+ protected:
+  SceneScenarioTest() {
+    auto& quests = DataManager::DmQuest().QuestStaticData->oneDataMap;
+    quests[kStoryOnlyQuest] = MakeShared<QuestStaticQuestOne>(
+        ORVFW::Mst::MstQuestQuestoneData{.questOneId = kStoryOnlyQuest, .questGroupId = 9, .storyOnly = 1});
+    quests[kBattleQuest] = MakeShared<QuestStaticQuestOne>(
+        ORVFW::Mst::MstQuestQuestoneData{.questOneId = kBattleQuest, .questGroupId = 9});
+    audio::Mixer::Current().cuePlayed.Add(Unowned([this](const std::string& cue) { cues.push_back(cue); }));
+    server.AlwaysAnswer<QuestStartCmd>({.hash_id = 77});
+    server.AlwaysAnswer<QuestEndCmd>({});
+    server.AlwaysAnswer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
+  }
+
+  // Plays a visit of the story until it asks for a scene, or for at most a few seconds.
+  SceneName Visit(SceneScenarioArgs args) {
+    SceneScenario scene;
+    scene.OnEnableScene(Share(std::move(args)));
+    EXPECT_TRUE(RunUntil([&] { return scene.OnEnableSceneWait(); }));
+    for (int frame = 0; frame < 180; ++frame) {
+      scene.Update();
+      if (SceneManager::Instance()->RequestNextScene() != SceneName::None) break;
+      RunFrames();
+    }
+    const SceneName asked = SceneManager::Instance()->RequestNextScene();
+    // The scene manager polls on until the change begins: a scene that has asked must not do anything again.
+    for (int frame = 0; frame < 5; ++frame) scene.Update();
+    scene.OnDisableScene();
+    return asked;
+  }
+
+  static SceneScenarioArgs ToHub(int questId, int storyType) {
+    SceneScenarioArgs args = Story(questId, storyType, SceneName::SceneQuest);
+    auto hub = MakeShared<SceneQuestArgs>();
+    hub->justBeforeBattle = Share(SceneQuestArgs::JustBeforeBattle{.playQuestId = questId});
+    args.nextSceneArgs = hub;
+    return args;
+  }
+
+  std::vector<std::string> cues;
+};
+
+TEST_F(SceneScenarioTest, ABeforeStoryOfAnOrdinaryQuestBoundForTheHubChangesAtOnceWithNoRequest) {
+  EXPECT_EQ(Visit(ToHub(kBattleQuest, kBeforeQuest)), SceneName::SceneQuest);
+  EXPECT_THAT(server.Endpoints(), IsEmpty());
+  EXPECT_THAT(cues, Not(Contains(kToBattleCue)));
+}
+
+TEST_F(SceneScenarioTest, AnAfterStoryNeverReportsAStoryOnlyQuest) {
+  EXPECT_EQ(Visit(ToHub(kStoryOnlyQuest, kAfterQuest)), SceneName::SceneQuest);
+  EXPECT_THAT(server.Endpoints(), IsEmpty());
+}
+
+TEST_F(SceneScenarioTest, ABeforeStoryOfAStoryOnlyQuestReportsItsStartAndEndBeforeTheHub) {
+  EXPECT_EQ(Visit(ToHub(kStoryOnlyQuest, kBeforeQuest)), SceneName::SceneQuest);
+  ASSERT_EQ(server.Requests<QuestStartCmd>().size(), 1U);
+  ASSERT_EQ(server.Requests<QuestEndCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<QuestEndCmd>().at(0).hash_id, 77);
+}
+
+TEST_F(SceneScenarioTest, AStoryBoundForTheBattlePlaysItsCueOnce) {
+  EXPECT_EQ(Visit(Story(kBattleQuest, kBeforeQuest, SceneName::SceneBattle)), SceneName::SceneBattle);
+  RunFrames();
+  EXPECT_THAT(cues, ElementsAre(kToBattleCue));
+}
+
+TEST_F(SceneScenarioTest, ATutorialStoryHandsOverToTheTutorialWhateverItsNextSceneSays) {
+  SceneScenarioArgs args = ToHub(kStoryOnlyQuest, kBeforeQuest);
+  args.tutorialSequence = Sequence::SCENARIO_00;
+  DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = 1}});
+  // The tutorial's next step is its first battle.
+  EXPECT_EQ(Visit(args), SceneName::SceneBattle);
+  EXPECT_THAT(server.Requests<QuestStartCmd>(), IsEmpty());
+  ASSERT_TRUE(Answered());
+  EXPECT_THAT(Select(server.Requests<PlayerInfoChangeCmd>(), [](const auto& r) { return r.playerInfo.tutorial_step; }),
+              ElementsAre(ToInt(Sequence::BATTLE_00)));
+  EXPECT_THAT(cues, Not(Contains(kToBattleCue)));
+}
+
+}  // namespace
