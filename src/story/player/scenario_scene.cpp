@@ -156,7 +156,8 @@ ScenarioScene::~ScenarioScene() = default;
 void ScenarioScene::OnStart() {
   BuildScreen();
   ReadOptions();
-  StartRoutine(LoadScript(scenarioName));
+  // A host may hand over a script that it holds already, as the developer's test screen does.
+  if (!play.scenarioScriptData) StartRoutine(LoadScript(scenarioName));
 }
 
 void ScenarioScene::BuildScreen() {

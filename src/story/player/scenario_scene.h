@@ -10,7 +10,8 @@
 //   player.questId = 11;
 //   player.storyType = 1;
 //
-// then shows its scene once IsFinishLoad(), and leaves once IsFinishPlay(); destroying the node releases the rest.
+// then shows its scene once IsFinishLoad(), and leaves once IsFinishPlay(); destroying the node releases the rest. A
+// host that holds a script already puts it into play.scenarioScriptData instead of naming it.
 #pragma once
 
 #include <memory>
