@@ -9,8 +9,10 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
+#include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
@@ -20,9 +22,9 @@
 #include "story/player/scenario_productions.h"
 #include "story/player/scenario_rules.h"
 #include "story/player/scenario_screen.h"
-#include "story/player/scenario_set_values.h"
 #include "story/player/scenario_sound.h"
 #include "story/player/scenario_stage_effects.h"
+#include "story/script/scenario_chara_offset.h"
 #include "story/script/scenario_script_check.h"
 #include "story/script/scenario_script_loader.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -213,7 +215,13 @@ void ScenarioScene::ReadOptions() {
 }
 
 Routine ScenarioScene::LoadScript(std::string name) {
+  AssetManager::LoadAssetData(ScenarioCharaOffset::PATH, kOwner);
   Shared<ScenarioScriptData> script = co_await ScenarioScriptLoader::Load(name, kOwner);
+  co_await Until([] { return AssetManager::IsLoadFinishAssetData(ScenarioCharaOffset::PATH); });
+  // Without the asset, the player's own places stand in.
+  parts_->cast.SetPlacement(
+      RecordOf(AssetManager::GetAssetData<RecordAsset<ScenarioCharaOffset>>(ScenarioCharaOffset::PATH)));
+  AssetManager::UnloadAssetData(ScenarioCharaOffset::PATH, kOwner);
   AssetManager::UnloadAssetData(ScenarioScriptData::PathOf(name), kOwner);
   play.scenarioScriptData = script ? script : FallbackScript();
 }
