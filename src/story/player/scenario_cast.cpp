@@ -68,7 +68,7 @@ void ScenarioCast::OnLoad() {
   mCharaOffset = placement_ ? placement_->mCharaOffset : std::vector<ScenarioSetValues::CharaOffset>();
   mCharaPosition = placement_ ? placement_->mCharaPosition : std::vector<CharaPosition>();
   if (mCharaOffset.empty()) mCharaOffset = setValues_.mCharaOffset;
-  if (mCharaPosition.empty()) mCharaPosition = ScenarioCharaOffset::DefaultPositions(&setValues_);
+  if (mCharaPosition.empty()) mCharaPosition = setValues_.DefaultPositions();
   camera_.DestroyChildren();
   mFollow.clear();
   for (int i = 0; i < std::ssize(mCharaPosition); ++i) {
@@ -128,7 +128,7 @@ ScenarioCast::Friend* ScenarioCast::MemberOf(int castIndex) {
   return HasIndex(mFriendList, castIndex) ? &mFriendList[castIndex] : nullptr;
 }
 
-const ScenarioCast::CharaPosition* ScenarioCast::PositionAt(int posID) const {
+const CharaPosition* ScenarioCast::PositionAt(int posID) const {
   return HasIndex(mCharaPosition, posID) ? &mCharaPosition[posID] : nullptr;
 }
 

@@ -15,7 +15,6 @@ class EffectData;
 class ScenarioCast final : public ScenarioPart {
  public:
   using ActKey = CharaMotionDefine::ActKey;
-  using CharaPosition = ScenarioCharaOffset::CharaPosition;
 
   // One cast member, in the order of the script's cast.
   struct Friend {

@@ -123,7 +123,7 @@ void ScenarioDialogue::ShowForm(Node& form, const std::string& suffix) {
 void ScenarioDialogue::SetSerifFrame(const ScenarioRowData& data, bool isVeyla) {
   ScenarioGUIView& gui = screen_.gui;
   const int p = isVeyla ? kIntroducePosition : cast_.SpeakerPosition(data.mSerifCharaID);
-  const ScenarioCast::CharaPosition* place = cast_.PositionAt(p);
+  const CharaPosition* place = cast_.PositionAt(p);
   const auto form = static_cast<SERIF_TYPE>(data.mIntParams[0]);
   std::string popUp;
   bool forced = true;

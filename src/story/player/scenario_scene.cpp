@@ -1,6 +1,8 @@
 #include "story/player/scenario_scene.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -215,15 +217,21 @@ void ScenarioScene::ReadOptions() {
 }
 
 Routine ScenarioScene::LoadScript(std::string name) {
+  heldScript_ = name;
   AssetManager::LoadAssetData(ScenarioCharaOffset::PATH, kOwner);
   Shared<ScenarioScriptData> script = co_await ScenarioScriptLoader::Load(name, kOwner);
   co_await Until([] { return AssetManager::IsLoadFinishAssetData(ScenarioCharaOffset::PATH); });
   // Without the asset, the player's own places stand in.
   parts_->cast.SetPlacement(
       RecordOf(AssetManager::GetAssetData<RecordAsset<ScenarioCharaOffset>>(ScenarioCharaOffset::PATH)));
-  AssetManager::UnloadAssetData(ScenarioCharaOffset::PATH, kOwner);
-  AssetManager::UnloadAssetData(ScenarioScriptData::PathOf(name), kOwner);
+  ReleaseScript();
   play.scenarioScriptData = script ? script : FallbackScript();
+}
+
+void ScenarioScene::ReleaseScript() {
+  if (!heldScript_) return;
+  AssetManager::UnloadAssetData(ScenarioCharaOffset::PATH, kOwner);
+  AssetManager::UnloadAssetData(ScenarioScriptData::PathOf(*std::exchange(heldScript_, std::nullopt)), kOwner);
 }
 
 void ScenarioScene::OnScriptLoaded() {
@@ -425,6 +433,8 @@ void ScenarioScene::DoOrderParts(const ScenarioRowData& data) {
 }
 
 void ScenarioScene::Disable() {
+  // A player that goes while it loads lets go of its script too.
+  ReleaseScript();
   if (std::exchange(disabled_, true) || !parts_) return;
   for (ScenarioPart* part : parts_->All()) part->Disable();
   for (const std::string& name : parts_->cast.mLoadEffect) EffectManager::UnloadEffect(name, kOwner);

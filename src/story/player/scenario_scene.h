@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/routine_host.h"
@@ -70,6 +71,7 @@ class ScenarioScene final : public Component {
   void BuildScreen();
   void ReadOptions();
   Routine LoadScript(std::string name);
+  void ReleaseScript();
   void OnScriptLoaded();
   bool IsLoadWaitOver();
   // The story is over; a story of a quest tells the server that it was skipped when it was.
@@ -82,4 +84,6 @@ class ScenarioScene final : public Component {
   std::unique_ptr<Parts> parts_;
   RoutineList mLoadSe;
   bool disabled_ = false;
+  // The script asked for, with the placement asset, and not yet let go.
+  std::optional<std::string> heldScript_;
 };
