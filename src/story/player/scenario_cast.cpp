@@ -65,8 +65,10 @@ ScenarioCast::ScenarioCast(ScenarioPlayState& play, Node& modelRoot, Node& camer
     : play_(play), modelRoot_(modelRoot), camera_(camera), setValues_(setValues) {}
 
 void ScenarioCast::OnLoad() {
-  mCharaOffset = setValues_.mCharaOffset;
-  mCharaPosition = setValues_.DefaultPositions();
+  mCharaOffset = placement_ ? placement_->mCharaOffset : std::vector<ScenarioSetValues::CharaOffset>();
+  mCharaPosition = placement_ ? placement_->mCharaPosition : std::vector<CharaPosition>();
+  if (mCharaOffset.empty()) mCharaOffset = setValues_.mCharaOffset;
+  if (mCharaPosition.empty()) mCharaPosition = setValues_.DefaultPositions();
   camera_.DestroyChildren();
   mFollow.clear();
   for (int i = 0; i < std::ssize(mCharaPosition); ++i) {

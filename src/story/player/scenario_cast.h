@@ -8,7 +8,7 @@
 #include "render/chara/chara_model_handle.h"
 #include "story/player/scenario_part.h"
 #include "story/player/scenario_play_state.h"
-#include "story/player/scenario_set_values.h"
+#include "story/script/scenario_chara_offset.h"
 
 class EffectData;
 
@@ -44,8 +44,12 @@ class ScenarioCast final : public ScenarioPart {
     bool HasModel() const { return static_cast<bool>(charaModelHandle); }
   };
 
-  // `modelRoot` is "root/Model", `camera` the story camera, under which the look-at points go.
+  // `modelRoot` is "root/Model", `camera` the story camera, under which the look-at points go; `setValues` is the
+  // player's own placement, for what the placement asset leaves out.
   ScenarioCast(ScenarioPlayState& play, Node& modelRoot, Node& camera, const ScenarioSetValues& setValues);
+
+  // The placement asset, or none; before OnLoad.
+  void SetPlacement(Shared<ScenarioCharaOffset> placement) { placement_ = std::move(placement); }
 
   void OnLoad() override;
   bool IsLoadFinish() override;
@@ -86,6 +90,7 @@ class ScenarioCast final : public ScenarioPart {
   Node& modelRoot_;
   Node& camera_;
   const ScenarioSetValues& setValues_;
+  Shared<ScenarioCharaOffset> placement_;
   std::vector<ScenarioSetValues::CharaOffset> mCharaOffset;
   std::vector<CharaPosition> mCharaPosition;
   std::vector<Ref<Node>> mFollow;

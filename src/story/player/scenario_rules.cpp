@@ -155,8 +155,10 @@ BackgroundPlace StepBackground(BackgroundMotion& motion, const BackgroundSetting
   const int zoom = static_cast<int>(motion.bgZoomType) - static_cast<int>(BG_EFFECT_TYPE::ZOOM1);
   if (zoom >= 0 && zoom < 9) {
     spread = settings.BgZoomScale - 1;
-    // ZOOM1 to ZOOM9 lie as the keys of a number pad, from the upper left.
-    anchor = {static_cast<float>(1 - zoom % 3), static_cast<float>(zoom / 3 - 1)};
+    // ZOOM1 to ZOOM9 lie as the keys of a number pad, from the upper left, three to a row.
+    const int column = zoom % 3;
+    const int row = zoom / 3;
+    anchor = {static_cast<float>(1 - column), static_cast<float>(row - 1)};
   }
   float target = spread + 1;
   if (width > 1) target *= (2 * swing + kScreenWidth) / width;

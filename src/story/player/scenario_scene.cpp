@@ -1,6 +1,8 @@
 #include "story/player/scenario_scene.h"
 
 #include <array>
+#include <optional>
+#include <utility>
 
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -9,8 +11,10 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
+#include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
@@ -20,9 +24,9 @@
 #include "story/player/scenario_productions.h"
 #include "story/player/scenario_rules.h"
 #include "story/player/scenario_screen.h"
-#include "story/player/scenario_set_values.h"
 #include "story/player/scenario_sound.h"
 #include "story/player/scenario_stage_effects.h"
+#include "story/script/scenario_chara_offset.h"
 #include "story/script/scenario_script_check.h"
 #include "story/script/scenario_script_loader.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -156,7 +160,8 @@ ScenarioScene::~ScenarioScene() = default;
 void ScenarioScene::OnStart() {
   BuildScreen();
   ReadOptions();
-  StartRoutine(LoadScript(scenarioName));
+  // A host may hand over a script that it holds already, as the developer's test screen does.
+  if (!play.scenarioScriptData) StartRoutine(LoadScript(scenarioName));
 }
 
 void ScenarioScene::BuildScreen() {
@@ -212,9 +217,21 @@ void ScenarioScene::ReadOptions() {
 }
 
 Routine ScenarioScene::LoadScript(std::string name) {
+  heldScript_ = name;
+  AssetManager::LoadAssetData(ScenarioCharaOffset::PATH, kOwner);
   Shared<ScenarioScriptData> script = co_await ScenarioScriptLoader::Load(name, kOwner);
-  AssetManager::UnloadAssetData(ScenarioScriptData::PathOf(name), kOwner);
+  co_await Until([] { return AssetManager::IsLoadFinishAssetData(ScenarioCharaOffset::PATH); });
+  // Without the asset, the player's own places stand in.
+  parts_->cast.SetPlacement(
+      RecordOf(AssetManager::GetAssetData<RecordAsset<ScenarioCharaOffset>>(ScenarioCharaOffset::PATH)));
+  ReleaseScript();
   play.scenarioScriptData = script ? script : FallbackScript();
+}
+
+void ScenarioScene::ReleaseScript() {
+  if (!heldScript_) return;
+  AssetManager::UnloadAssetData(ScenarioCharaOffset::PATH, kOwner);
+  AssetManager::UnloadAssetData(ScenarioScriptData::PathOf(*std::exchange(heldScript_, std::nullopt)), kOwner);
 }
 
 void ScenarioScene::OnScriptLoaded() {
@@ -416,6 +433,8 @@ void ScenarioScene::DoOrderParts(const ScenarioRowData& data) {
 }
 
 void ScenarioScene::Disable() {
+  // A player that goes while it loads lets go of its script too.
+  ReleaseScript();
   if (std::exchange(disabled_, true) || !parts_) return;
   for (ScenarioPart* part : parts_->All()) part->Disable();
   for (const std::string& name : parts_->cast.mLoadEffect) EffectManager::UnloadEffect(name, kOwner);

@@ -10,10 +10,12 @@
 //   player.questId = 11;
 //   player.storyType = 1;
 //
-// then shows its scene once IsFinishLoad(), and leaves once IsFinishPlay(); destroying the node releases the rest.
+// then shows its scene once IsFinishLoad(), and leaves once IsFinishPlay(); destroying the node releases the rest. A
+// host that holds a script already puts it into play.scenarioScriptData instead of naming it.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/base/routine_host.h"
@@ -69,6 +71,7 @@ class ScenarioScene final : public Component {
   void BuildScreen();
   void ReadOptions();
   Routine LoadScript(std::string name);
+  void ReleaseScript();
   void OnScriptLoaded();
   bool IsLoadWaitOver();
   // The story is over; a story of a quest tells the server that it was skipped when it was.
@@ -81,4 +84,6 @@ class ScenarioScene final : public Component {
   std::unique_ptr<Parts> parts_;
   RoutineList mLoadSe;
   bool disabled_ = false;
+  // The script asked for, with the placement asset, and not yet let go.
+  std::optional<std::string> heldScript_;
 };

@@ -218,7 +218,9 @@ void TypewriterEffect::Frame(float seconds) {
     started_ = true;
     const bool ruby = reveal_.HasRuby();
     mTestText->SetLineSpacing(ruby ? kSpacingWithRuby : kSpacingPlain);
-    mTestText->SetFontSize(static_cast<float>(fntSiz * (100 + 25 * fsiz) / 100));
+    // A quarter of the size more for each step, in whole points.
+    const int size = fntSiz * (100 + 25 * fsiz) / 100;
+    mTestText->SetFontSize(static_cast<float>(size));
     const float y = posY + (ruby ? kRubyRise + kRubyRisePerSize * static_cast<float>(fsiz) : 0);
     if (GetNode().HasRect()) {
       Vec2 place = GetNode().GetRect().AnchoredPosition();

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/movie/decoder.h"
 #include "engine/platform/input.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
@@ -30,6 +31,8 @@ class StoryHost : public DataTest {
     managers.Add<SoundManager>().Initialize();
     managers.Add<ORVFW::Touch::Manager>();
     managers.Add<EffectManager>();
+    // As the driver does, so that a movie's frames keep up with the stepped clock.
+    world.On(FramePhase::kEndOfFrame).Add([] { movie::Decoder::AwaitAll(); });
   }
 
   // A script of the test's own, as JSON of its records, beside the sample stories.

@@ -105,4 +105,42 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   EXPECT_TRUE(RunUntil([&] { return Player().IsFinishScenario(); })) << "略過 ends the story";
 }
 
+// The location title, an introduction, a picture in the small window, and a memory's look with glowing motes.
+constexpr const char* kProductions = R"({
+  "charaDatas": [{"model": "ch_0001_a", "name": "小楓"}, {"model": "ch_0004_a", "name": "波波"}],
+  "rowDatas": [
+    {"mType": "BACKGROUND", "mStrParams": ["bg_beach_day", "", ""]},
+    {"mType": "INITIALISE", "arrayNum": 2, "ID": [0, 1], "mCharaPosition": [1, 3], "mCharaMove": [6, 6],
+     "mModelMotion": [0, 0], "mModelFaceId": ["INVALID", "INVALID"], "mCharaEffect": [0, 0], "mCharaFaceRot": [true, true]},
+    {"mType": "TITLE", "mStrParams": ["風鈴群島・漂流海灘", "", ""]},
+    {"mType": "INTRODUCE", "mSerifCharaID": 0, "mStrParams": ["#1f6f78::愛看地圖的小熊貓", "#ffffff", "#ffab2e"],
+     "mIntParams": [0, 0, 0, 0, 0], "arrayNum": 1, "ID": [0], "mModelMotion": ["JOY"], "mModelFaceId": ["INVALID"],
+     "mIdleFaceId": ["INVALID"]},
+    {"mType": "WINDOW", "mStrParams": ["img_letter", "", ""]},
+    {"mType": "EFFECT", "mIntParams": [2, 0, 0, 0, 0]},
+    {"mType": "EFFECT", "mIntParams": [4, 0, 0, 0, 0]},
+    {"mType": "SERIF", "mSerifCharaID": 1, "mStrParams": ["那一年的夏天，我們也在這裡。", "", ""]}
+  ]})";
+
+TEST_F(StoryPictures, ShowsItsProductionsAndEffectsWithTheirTextsInTheirBoxes) {
+  Publish("Test/Productions", kProductions);
+  Play("Test/Productions");
+  ASSERT_TRUE(RunUntil([&] { return Shows(Gui().mTitleObj->GetNode()); }));
+  RunFrames(15);
+  Shoot("title");
+  EXPECT_THAT(Overflowing(), testing::IsEmpty());
+  ASSERT_TRUE(RunUntil([&] { return Shows(Player().GetNode().At("root/GUIRoot/Auth_Telop_Ftont")); }, 150));
+  RunFrames(30);
+  Shoot("introduction");
+  EXPECT_THAT(Overflowing(), testing::IsEmpty());
+  TapStage();
+  ASSERT_TRUE(RunUntil([&] { return Shows(Gui().mKomado->GetNode()); }, 90));
+  RunFrames(20);
+  Shoot("window");
+  TapStage();
+  ASSERT_TRUE(RunUntil([&] { return HasText(Line(), "夏天"); }, 90));
+  RunFrames(30);
+  Shoot("memory");
+}
+
 }  // namespace

@@ -7,7 +7,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::HasSubstr;
 
 // A background, two lines by one speaker, a choice whose answers lead to different lines, and the end.
