@@ -8,7 +8,8 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "engine/audio/mixer.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/story/player/story_host.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace {
 
@@ -32,10 +33,19 @@ SceneScenarioArgs Story(int questId, int storyType, SceneName next) {
   return args;
 }
 
-// The story scene as the scene manager plays it: enabled with a record, waited for, then updated frame by frame.
-class SceneScenarioTest : public ShellTest {
+// A story that shows its background and ends.
+constexpr const char* kShortStory = "Test/Short";
+constexpr const char* kShort = R"({"rowDatas": [{"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]}]})";
+
+// The story scene as the scene manager plays it, on the real story player: enabled with a record, waited for, then
+// updated frame by frame.
+class SceneScenarioTest : public StoryHost {
  protected:
   SceneScenarioTest() {
+    Node::Create("Shell").Add<CanvasManager>();
+    CanvasManager::Initialize();
+    Publish(kShortStory, kShort);
+    assets.Start(clock);
     auto& quests = DataManager::DmQuest().QuestStaticData->oneDataMap;
     quests[kStoryOnlyQuest] = MakeShared<QuestStaticQuestOne>(
         ORVFW::Mst::MstQuestQuestoneData{.questOneId = kStoryOnlyQuest, .questGroupId = 9, .storyOnly = 1});
@@ -49,6 +59,7 @@ class SceneScenarioTest : public ShellTest {
 
   // Plays a visit of the story until it asks for a scene, or for at most a few seconds.
   SceneName Visit(SceneScenarioArgs args) {
+    args.scenarioName = kShortStory;
     SceneScenario scene;
     scene.OnEnableScene(Share(std::move(args)));
     EXPECT_TRUE(RunUntil([&] { return scene.OnEnableSceneWait(); }));
@@ -95,7 +106,6 @@ TEST_F(SceneScenarioTest, ABeforeStoryOfAStoryOnlyQuestReportsItsStartAndEndBefo
 
 TEST_F(SceneScenarioTest, AStoryBoundForTheBattlePlaysItsCueOnce) {
   EXPECT_EQ(Visit(Story(kBattleQuest, kBeforeQuest, SceneName::SceneBattle)), SceneName::SceneBattle);
-  RunFrames();
   EXPECT_THAT(cues, ElementsAre(kToBattleCue));
 }
 

@@ -6,6 +6,7 @@
 
 struct SceneScenarioArgs;
 class Node;
+class ScenarioScene;
 
 class StoryPlayback {
  public:
@@ -16,9 +17,11 @@ class StoryPlayback {
   // Destroys the player and all that it holds.
   ~StoryPlayback();
 
+  // A player that has gone with its node counts as finished, so that the scene still moves on.
   bool IsFinishLoad() const;
   bool IsFinishPlay() const;
 
  private:
   Ref<Node> playerObj_;
+  Ref<ScenarioScene> player_;
 };
