@@ -4,9 +4,8 @@
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "story/archive/chara_grid_sort.h"
 #include "ui/icons/icon_chara_ctrl.h"
-#include "ui/shell/canvas_manager.h"
-#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
@@ -36,7 +35,10 @@ ArchiveLists::ArchiveLists(StoryViewState& state, const StoryViewGui& gui) : sta
 void ArchiveLists::OnEnableScene() {
   haveFriendsPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   ShowFriends(haveFriendsPackList, SortFilterDefine::SortType::LEVEL);
-  RegisterFriendsSort(true);
+  RegisterCharaGrid(
+      SortFilterDefine::RegisterType::STORY_VIEW, gui_.friendsPage.SortFilterBtnsAll,
+      {this, [this] { return SortTarget{.charaList = haveFriendsPackList}; }},
+      {this, [this](const SortTarget& sorted) { ShowFriends(OrEmpty(sorted.charaList), sorted.sortType); }});
   movieScroll.Show(Count(DataManager::DmServerMst().mstMovieDataList));
   chapters_ = {};
   chapterPage_ = NONE;
@@ -45,8 +47,9 @@ void ArchiveLists::OnEnableScene() {
   storyScroll.Show(0);
 }
 
-void ArchiveLists::OnDisableScene() {
-  RegisterFriendsSort(false);
+void ArchiveLists::OnDisableScene() { UnregisterCharaGrid(SortFilterDefine::RegisterType::STORY_VIEW, *this); }
+
+bool ArchiveLists::OnDisableSceneWait() {
   haveFriendsPackList.clear();
   ShowFriends({}, sortType);
   chapters_ = {};
@@ -54,24 +57,7 @@ void ArchiveLists::OnDisableScene() {
   storyList.clear();
   storyScroll.Show(0);
   movieScroll.Show(0);
-}
-
-void ArchiveLists::RegisterFriendsSort(bool isRegister) {
-  const SortButtonsView& buttons = gui_.friendsPage.SortFilterBtnsAll;
-  SortWindowCtrl::RegisterData data{.registerType = SortFilterDefine::RegisterType::STORY_VIEW};
-  if (isRegister) {
-    data.filterButton = buttons.Btn_FilterOnOff;
-    data.sortButton = buttons.Btn_Sort;
-    data.sortUdButton = buttons.Btn_SortUpDown;
-    data.funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = haveFriendsPackList}; }};
-    data.funcDisideTarget = {
-        this, [this](const SortTarget& sorted) { ShowFriends(OrEmpty(sorted.charaList), sorted.sortType); }};
-  } else {
-    // The window keeps no hold on a list that is gone.
-    data.funcGetTargetBaseList = {this, [] { return SortTarget{}; }};
-    data.funcDisideTarget = {this, [](const SortTarget&) {}};
-  }
-  CanvasManager::HdlOpenWindowSortFilter().Register(std::move(data), isRegister);
+  return true;
 }
 
 void ArchiveLists::ShowFriends(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType type) {

@@ -24,6 +24,8 @@ class ArchiveLists final : public ScenePart {
 
   void OnEnableScene() override;
   void OnDisableScene() override;
+  // Once the screen has played its way out, so that its lists do not empty before the player's eyes.
+  bool OnDisableSceneWait() override;
 
   // Builds the chapter list of a category for the chapter page `page`; false when it is empty.
   bool GetChapter(Category category, StoryViewMode page);
@@ -73,7 +75,6 @@ class ArchiveLists final : public ScenePart {
   // Shows the episodes of an entry on the episode page, or the empty page.
   void ShowStories(std::vector<int> quests, const std::string& header);
   void ShowFriends(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType);
-  void RegisterFriendsSort(bool isRegister);
 
   StoryViewState& state_;
   const StoryViewGui& gui_;

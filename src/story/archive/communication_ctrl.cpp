@@ -11,9 +11,9 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
+#include "story/archive/chara_grid_sort.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/sort/sort_window_ctrl.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ bool BackKeyPressed() { return platform::Input::Current().WasPressed(platform::K
 }  // namespace
 
 // What a replay of a motion plays, and in which order it waits for the motion and the effect.
-struct CommunicationCtrl::MotionReplaySpec {
+struct CommunicationCtrl::MotionReplaySetting {
   Ref<AEImage> effect;
   bool setsLoop = true;
   ActKey motion = ActKey::POSITIVE;
@@ -75,7 +75,7 @@ void CommunicationCtrl::OnEnableScene() { CharaSelectInitialize(ValuesOf(DataMan
 void CommunicationCtrl::OnDisableScene() {
   PlayAnimation.Clear();
   pending_.reset();
-  RegisterSort(false);
+  UnregisterCharaGrid(SortFilterDefine::RegisterType::CHARA_COMMUNICATION, *this);
   ShowGrid({}, SortType);
   CharaPackList.clear();
 }
@@ -90,24 +90,9 @@ bool CommunicationCtrl::Update() {
 void CommunicationCtrl::CharaSelectInitialize(std::vector<Shared<CharaPackData>> charaPackList) {
   CharaPackList = std::move(charaPackList);
   ShowGrid(CharaPackList, SortType);
-  RegisterSort(true);
-}
-
-void CommunicationCtrl::RegisterSort(bool isRegister) {
-  const SortButtonsView& buttons = gui_.communicationSelectPage.SortFilterBtnsAll;
-  SortWindowCtrl::RegisterData data{.registerType = SortFilterDefine::RegisterType::CHARA_COMMUNICATION};
-  if (isRegister) {
-    data.filterButton = buttons.Btn_FilterOnOff;
-    data.sortButton = buttons.Btn_Sort;
-    data.sortUdButton = buttons.Btn_SortUpDown;
-    data.funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = CharaPackList}; }};
-    data.funcDisideTarget = {
-        this, [this](const SortTarget& sorted) { ShowGrid(OrEmpty(sorted.charaList), sorted.sortType); }};
-  } else {
-    data.funcGetTargetBaseList = {this, [] { return SortTarget{}; }};
-    data.funcDisideTarget = {this, [](const SortTarget&) {}};
-  }
-  CanvasManager::HdlOpenWindowSortFilter().Register(std::move(data), isRegister);
+  RegisterCharaGrid(SortFilterDefine::RegisterType::CHARA_COMMUNICATION, gui_.communicationSelectPage.SortFilterBtnsAll,
+                    {this, [this] { return SortTarget{.charaList = CharaPackList}; }},
+                    {this, [this](const SortTarget& sorted) { ShowGrid(OrEmpty(sorted.charaList), sorted.sortType); }});
 }
 
 void CommunicationCtrl::ShowGrid(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType) {
@@ -226,28 +211,28 @@ Routine CommunicationCtrl::Play(CommunicationReplay replay) {
   }
 }
 
-Routine CommunicationCtrl::MotionReplay(MotionReplaySpec spec) {
-  const Ref<AEImage> effect = spec.effect;
+Routine CommunicationCtrl::MotionReplay(MotionReplaySetting setting) {
+  const Ref<AEImage> effect = setting.effect;
   const ScopeGuard hideEffect([effect] {
     if (effect) effect->GetNode().SetActive(false);
   });
   if (effect) {
     effect->SetPlayTime(0);
     effect->autoPlay = true;
-    if (spec.setsLoop) effect->playLoop = false;
+    if (setting.setsLoop) effect->playLoop = false;
     effect->GetNode().SetActive(true);
   }
   co_await Until([this] { return RenderChara->FinishedSetup || IsViewHidden(); });
   auto moving = MakeShared<bool>(true);
-  RenderChara->SetAnimation(spec.motion, false, {this, [this, moving] {
-                                                   RenderChara->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-                                                   *moving = false;
-                                                 }});
-  if (!spec.cue.empty()) SoundManager::Play(spec.cue);
-  RenderChara->PlayVoice(spec.voice);
+  RenderChara->SetAnimation(setting.motion, false, {this, [this, moving] {
+                                                      RenderChara->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+                                                      *moving = false;
+                                                    }});
+  if (!setting.cue.empty()) SoundManager::Play(setting.cue);
+  RenderChara->PlayVoice(setting.voice);
   const auto effectEnded = [this, effect] { return !effect || effect->end() || IsViewHidden(); };
   const auto motionEnded = [this, moving] { return !*moving || IsViewHidden(); };
-  if (spec.effectFirst) {
+  if (setting.effectFirst) {
     co_await Until(effectEnded);
     if (effect) effect->GetNode().SetActive(false);
     co_await Until(motionEnded);

@@ -39,17 +39,16 @@ class CommunicationCtrl final : public ScenePart {
   bool IsPlayingMotion = false;
 
  private:
-  struct MotionReplaySpec;
+  struct MotionReplaySetting;
 
   void ShowGrid(std::vector<Shared<CharaPackData>> list, SortFilterDefine::SortType sortType);
-  void RegisterSort(bool isRegister);
   void UpdateCommunicationSelect(IconCharaCtrl& icon, int index);
   void OnClickCommunicationFriendsIcon(IconCharaCtrl& icon);
   void CharaSetup(const Shared<CharaPackData>& cpd);
   void UpdateCharaViewScroll(CommuMenuBarGui& row, int index);
   bool IsViewHidden() const { return !CharaViewGUI.baseObj->IsActive(); }
   Routine Play(CommunicationReplay replay);
-  Routine MotionReplay(MotionReplaySpec spec);
+  Routine MotionReplay(MotionReplaySetting setting);
   Routine FriendsJoin();
   Routine PelkaRankUp();
   Routine KizunaLvUp();

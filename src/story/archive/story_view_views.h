@@ -3,24 +3,16 @@
 
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
+#include "ui/sort/sort_views.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
-
-// The buttons of a list that the sort window sorts and filters.
-struct SortButtonsView : View<SortButtonsView> {
-  using View::View;
-
-  Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("Btn_FilterOnOff");
-  Ref<CguiButtonCtrl> Btn_Sort = Bind<CguiButtonCtrl>("Btn_Sort");
-  Ref<CguiButtonCtrl> Btn_SortUpDown = Bind<CguiButtonCtrl>("Btn_SortUpDown");
-};
 
 // A character grid with its sort buttons: the story characters and the communication characters.
 struct FriendsPageView : View<FriendsPageView> {
   using View::View;
 
-  SortButtonsView SortFilterBtnsAll = BindView<SortButtonsView>("All/WindowAll/SortFilterBtnsAll");
+  SortFilterBarView SortFilterBtnsAll = BindView<SortFilterBarView>("All/WindowAll/SortFilterBtnsAll");
   Ref<Node> ScrollView = Bind("All/WindowAll/ScrollView");
 };
 
