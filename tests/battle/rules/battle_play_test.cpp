@@ -49,6 +49,61 @@ TEST(BattlePlay, EndsAndRepeatsWithItsSeed) {
   }
 }
 
+TEST(BattlePlay, EndsWhereItDidWithTheNewRulesInPlay) {
+  struct Ending {
+    std::uint64_t seed;
+    int turns;
+    std::vector<int> partyHp;
+  };
+  // Played before the turn opening renewed the master skill and before the driver looked for an early victory. The
+  // battles end in the same turn; only the party's ailments no longer tick once the last enemy has fallen, so no
+  // member ends with less HP than it did.
+  const std::vector<Ending> endings{{1, 5, {457, -1, -1, -1, 1760}},        {2, 4, {1756, 1549, 546, 2510, 2060}},
+                                    {3, 5, {48, 746, -1, 1444, 1219}},      {4, 5, {820, 821, 1795, 2020, 2310}},
+                                    {5, 4, {2750, 2695, 2959, 3907, 3143}}, {6, 4, {2341, 259, 1389, 2253, 2081}},
+                                    {7, 5, {1042, 273, 215, 930, 1531}},    {8, 4, {1789, 3096, 3352, 3907, 3143}},
+                                    {9, 5, {147, -1, -1, 562, 1206}},       {10, 6, {1522, -1, -1, 109, 1219}},
+                                    {11, 6, {157, -1, -1, 1113, 582}},      {12, 5, {88, -1, 332, 1444, 1760}}};
+  for (const Ending& ending : endings) {
+    SCOPED_TRACE(ending.seed);
+    const Outcome outcome = Play(ending.seed);
+    EXPECT_EQ(outcome.end, BattleEnd::kWon);
+    EXPECT_EQ(outcome.turns, ending.turns);
+    for (int k = 0; k < Count(ending.partyHp); ++k) EXPECT_GE(outcome.hp[k], ending.partyHp[k]) << k;
+  }
+}
+
+TEST(BattlePlay, AFallenPartyContinuesAndFightsOn) {
+  struct Played {
+    BattleEnd end;
+    int turns;
+    int continues;
+  };
+  const auto play = [](std::uint64_t seed, int continues) {
+    SeededRandom random(seed);
+    Presenter silent;
+    Battle b(random, silent);
+    const HandBuiltBattle built(b);
+    // Enemies this strong beat the party unless it continues.
+    for (Enemy* enemy : b.enemy) enemy->atkPwr *= 4;
+    BattleDriver driver(b);
+    driver.TakeContinues(continues);
+    const Played played{driver.PlayOut(kTurnLimit), b.turnCount, b.continueCount};
+    EXPECT_EQ(driver.Disagreements(), 0);
+    return played;
+  };
+  for (const std::uint64_t seed : {1U, 2U, 3U}) {
+    SCOPED_TRACE(seed);
+    const Played lost = play(seed, 0);
+    EXPECT_EQ(lost.end, BattleEnd::kLost);
+    EXPECT_EQ(lost.continues, 0);
+    const Played continued = play(seed, 5);
+    EXPECT_GE(continued.continues, 1);
+    EXPECT_GT(continued.turns, lost.turns);
+    if (continued.end == BattleEnd::kLost) EXPECT_EQ(continued.continues, 5);
+  }
+}
+
 TEST(BattlePlay, DiffersBetweenSeeds) { EXPECT_NE(Play(11).hp, Play(12).hp); }
 
 TEST(BattlePlay, BuildsChainsAndSpendsCards) {

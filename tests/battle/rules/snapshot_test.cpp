@@ -68,6 +68,7 @@ TEST_F(Snapshot, SurvivesItsRoundTripAndTheBattleGoesOnAsBefore) {
   InitWave(resumed.b, 1);
   ASSERT_TRUE(RestoreRestart(resumed.b, stored));
   EXPECT_EQ(resumed.b.turnCount, original.b.turnCount);
+  EXPECT_EQ(resumed.b.lastDamageFriends, original.b.lastDamageFriends);
   for (int k = 0; k < Count(original.b.player); ++k) {
     EXPECT_EQ(resumed.b.player[k]->nowHp, original.b.player[k]->nowHp);
     EXPECT_EQ(resumed.b.player[k]->buff.size(), original.b.player[k]->buff.size());
@@ -156,6 +157,9 @@ TEST_F(Snapshot, IsDiscardedWhenItNamesWhatTheBattleLacks) {
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.target = 42; }));
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.plyCard.push_back(4242); }));
   EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.wave = 9; }));
+  // The member who struck last speaks at the clear, so it must be one of the five.
+  EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.lastDamageFriends = 5; }));
+  EXPECT_TRUE(refused([](SceneBattleRestartArgs& s) { s.lastDamageFriends = -1; }));
   // A buff names its giver by side and place: a quest battle has no opponent, and no sixth party member.
   const auto givenBy = [](CharaDef::Type side, int place) {
     return [side, place](SceneBattleRestartArgs& s) {

@@ -12,11 +12,11 @@ bool Takes(const Recover& rv, const Entry& entry, bool ud) {
   return rv.IsAilment() || rv.Favour(entry.coefficient, entry.increment) == (ud ? 1 : -1);
 }
 
+}  // namespace
+
 bool TakesBuff(const Recover& rv, const Buff& buff, bool ud) {
   return !buff.IsHeld() && Contains(rv.typ, buff.buffType) && Takes(rv, buff, ud);
 }
-
-}  // namespace
 
 int Recover::Favour(double coefficient, int increment) const {
   const int raises = (coefficient > 1) - (coefficient < 1);

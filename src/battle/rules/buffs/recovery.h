@@ -38,6 +38,8 @@ int VoidableFavour(BuffType typ, double coefficient, int increment);
 // In what follows `ud` is true for a dispel, which the other side has placed, and false for a cure.
 bool IsDispel(const Tag& tag);
 bool CheckRecover(const CharaBuffParamAbility& cbpa1, const Recover& rv, bool ud);
+// Whether the row takes this buff away; a held buff is never taken.
+bool TakesBuff(const Recover& rv, const Buff& buff, bool ud);
 
 // On the next state: takes away what the tag's RECOVER buff stands for.
 void SetRecover(const Tag& tag, bool ud);

@@ -275,7 +275,8 @@ bool RestoreRestart(Battle& b, const SceneBattleRestartArgs& args) {
                      KnowsAll(playerCards, args.plyCard) && (!args.vssCard || KnowsAll(versusCards, *args.vssCard)) &&
                      (args.target < 0 ||
                       (versus ? ByIdx(b.versus, args.target) != nullptr : ByIdx(b.enemy, args.target) != nullptr)) &&
-                     GiversKnown(b, args.player) && GiversKnown(b, args.enemy) && args.wave <= b.numberWave;
+                     GiversKnown(b, args.player) && GiversKnown(b, args.enemy) && args.wave <= b.numberWave &&
+                     ByIdx(b.player, args.lastDamageFriends) != nullptr;
   if (!known) return false;
 
   b.autoOrder = args.autoOrder;

@@ -110,8 +110,8 @@ bool IsRestart();
 void DeleteRestart();
 
 // Puts a saved state back into a battle built from the same start record; `battleEndStatus` tells the caller how to go
-// on. A snapshot that names a fighter, a buff's giver, a card, a target or a wave that the battle lacks changes nothing
-// and gives false.
+// on. A snapshot that names a fighter, a buff's giver, a card, a target, a wave or a last striker that the battle lacks
+// changes nothing and gives false.
 bool RestoreRestart(Battle& b, const SceneBattleRestartArgs& args);
 
 }  // namespace battle

@@ -12,6 +12,7 @@
 #include "data/battle/battle_param.h"
 #include "data/battle/debug_party.h"
 #include "data/battle/deck_info.h"
+#include "data/master_skill/master_skill_pack_data.h"
 #include "engine/base/random.h"
 
 namespace battle {
@@ -32,6 +33,15 @@ inline constexpr float playerBasePos = -3;
 inline constexpr float enemyBasePos = 3;
 // What the tables' chances, rates and shares in percent are counted against.
 inline constexpr int kWhole = 100;
+
+// What one use of the master skill's RECOVERY would free a party member of: buffs of each generation, and the keys of
+// abilities that it would cancel on the member.
+struct PlayerSkillRecover {
+  Friends* ply = nullptr;
+  BuffList newBuff;
+  BuffList buff;
+  std::vector<int> recover;
+};
 
 class Battle {
  public:
@@ -159,8 +169,23 @@ class Battle {
   // Tickles tried against each side in this battle.
   int ticklingPlayer = 0;
   int ticklingVersus = 0;
+  // The party's master skill, or none. `playerSkill` is its type while it can be started in this turn, negated once a
+  // card is chosen; `playerSkillExec` is 0 while it is available, 1 while it takes effect, -1 once it is spent for the
+  // turn. A negative `playerSkillMax` allows any number of uses.
+  Shared<MasterSkillPackData> masterSkill;
+  int playerSkill = 0;
+  int playerSkillExec = 0;
+  int playerSkillMax = 0;
+  // Its parameter at its level, its whole-number parameter, and the picks left in a choice of members.
+  float playerSkillPrm = 0;
+  int playerSkillNum = 0;
+  int playerSkillCard = 0;
+  // The members that a RECOVERY use would free, worked out when its button is pressed.
+  std::vector<PlayerSkillRecover> playerSkillRecover;
+  // A developer's switch: the uses are not counted.
+  bool infinitePlayerSkill = false;
   // The master skill's factors on the extra-action points, on the damage that the party deals and on the damage that it
-  // takes, and its bonus in percent to the waiting skills' chance.
+  // takes, and the turns that the party waits after ALL_WAIT (-1 for a parameter of 0).
   int playerSkillCount = 0;
   float playerSkillAdd = 1;
   float playerSkillAtk = 1;

@@ -52,6 +52,10 @@ class Presenter {
   virtual void SayPoisoned(const Chara& /*chr*/) {}
   virtual void PlaySound(std::string_view /*name*/) {}
   virtual void ShowAbility(const std::string& /*message*/, int /*time*/) {}
+  // An effect played on a fighter, such as "Ef_buff_status_up"; a part without a model shows it where the part is.
+  virtual void ShowEffect(const Chara& /*chr*/, std::string_view /*name*/) {}
+  // A fighter's gauges and waiting-skill mark, after its values changed outside a hit.
+  virtual void ShowStatus(const Chara& /*chr*/) {}
   // The party members whom tactics have handed another card.
   virtual void ShowSwitchedCards(const std::vector<Friends*>& /*members*/) {}
 
@@ -59,6 +63,12 @@ class Presenter {
   // commands have been worked out.
   virtual void ShowActionCards(const std::vector<Shared<FriendsCommand>>& /*commands*/) {}
   virtual void ClearCardTexts() {}
+  // A member has drawn a new card into its hand outside the dealing: without its chain hint, with its silence notice.
+  virtual void ShowHandCard(const Friends& /*member*/) {}
+  // The commands, last first, have gone back to their members' hands without a sound; no hand card shows a chain hint.
+  virtual void ShowCardsTakenBack(const std::vector<Shared<FriendsCommand>>& /*commands*/) {}
+  // The party stands again after a continue: the portraits, the speed and the screen's sleep go back to the battle's.
+  virtual void ShowPartyRevived() {}
 
   // Training.
   virtual void ShowTrainingScore() {}

@@ -87,6 +87,8 @@ Shared<FriendsCommand> ChooseCard(Battle& b, int artsSlot, int cardSlot) {
   cmd->paralysis = IsParalysis(*member, false) && b.random.Range(0, kWhole) < b.battleParam.paralysisFriends;
   cmd->silence = IsSilence(*member, false);
   b.plyCmd.push_back(cmd);
+  // Once a card is chosen the master skill can no longer be started in this turn.
+  if (b.playerSkill > 0 && !b.infinitePlayerSkill) b.playerSkill = -b.playerSkill;
   const ChainNumbering numbering = NumberChains(b.plyCmd);
   (void)numbering;
   if (cmd->chain > 0) ++b.chainCount;

@@ -4,6 +4,7 @@
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/buffs/effects.h"
 #include "battle/rules/cards/cards.h"
+#include "battle/rules/master/master_skill.h"
 #include "battle/rules/state/status.h"
 #include "battle/rules/state/training.h"
 #include "battle/rules/tactics/tactics.h"
@@ -68,6 +69,7 @@ TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits) {
   b.addCount = 0;
   const TurnOutcome outcome = DecideTurn(b, limits);
   if (outcome == TurnOutcome::kTurnStarts) StartTurn(b);
+  ResetPlayerSkill(b);
   return outcome;
 }
 

@@ -23,7 +23,7 @@ void TopUpPiles(Battle& b);
 // written here, before the buffs count down.
 void ReadyTurn(Battle& b);
 // The second half: buff turns, the next state renewed from the shown one, and what follows. When the turn starts, a
-// fallen training boss stands again and the turn is counted.
+// fallen training boss stands again and the turn is counted. In every case the master skill is made ready anew.
 TurnOutcome OpenTurn(Battle& b, const TurnLimits& limits);
 TurnOutcome DecideTurn(Battle& b, const TurnLimits& limits);
 void StartTurn(Battle& b);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "battle/rules/actions/action_builder.h"
+#include "battle/rules/endings/endings.h"
 #include "battle/rules/hits/landing.h"
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/state/status.h"
@@ -22,18 +23,31 @@ class BattleDriver {
  public:
   explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
 
+  // A fallen party takes up to this many continues, each at the opening of the next turn, before the battle is lost.
+  void TakeContinues(int continues) { continues_ = continues; }
+
   // Plays from the first wave until the battle ends or `turns` turns have passed.
   BattleEnd PlayOut(int turns) {
     // The set-up makes the first wave current.
     if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
     StartGame(b_, limits_.pvpTraining);
     StartWave(b_);
+    if (WonEarly()) return BattleEnd::kWon;
     // In a tactics duel the side with more plasm acts first.
     if (b_.pvpTraining < 0) PlayVersusTurn();
     while (b_.turnCount < turns && !verdict_) {
       ReadyTurn(b_);
-      switch (OpenTurn(b_, limits_)) {
+      const TurnOutcome outcome = OpenTurn(b_, limits_);
+      if (WonEarly()) return BattleEnd::kWon;
+      switch (outcome) {
         case TurnOutcome::kContinueOffer:
+          if (continues_ > 0) {
+            --continues_;
+            Revive(b_);
+            Upkeep();
+            continue;
+          }
+          return BattleEnd::kLost;
         case TurnOutcome::kGameLose:
           return BattleEnd::kLost;
         case TurnOutcome::kGameClear:
@@ -41,6 +55,7 @@ class BattleDriver {
         case TurnOutcome::kWaveClear:
           if (!ClearWave(b_)) return BattleEnd::kWon;
           StartWave(b_);
+          if (WonEarly()) return BattleEnd::kWon;
           continue;
         case TurnOutcome::kTurnStarts:
           break;
@@ -56,7 +71,9 @@ class BattleDriver {
     StartTurnEffects(b_);
     ShareWildPower(b_);
     ChooseCards();
+    if (WonEarly()) return;
     PlayPlayerTurn();
+    if (verdict_) return;
     if (b_.pvpBattle || b_.friendsBattle) {
       PlayVersusTurn();
     } else {
@@ -68,6 +85,12 @@ class BattleDriver {
   int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
 
  private:
+  // The step machine's look for an early victory, at the moments of the turn where it looks.
+  bool WonEarly() {
+    if (IsEarlyVictory(b_)) verdict_ = BattleEnd::kWon;
+    return verdict_ == BattleEnd::kWon;
+  }
+
   void ChooseCards() {
     // Each pass either chooses, adds or ends; a member who cannot act ends the choice.
     for (int tries = 0; !SelectionComplete(b_) && tries < 3 * numberAction; ++tries) {
@@ -135,7 +158,9 @@ class BattleDriver {
     FireSchedules(b_, b_.plySchedules, true);
     LandAll(b_.scheduleActionDup);
     LandWaiting(b_.plyWait, false);
+    if (WonEarly()) return;
     EndTurn(TickSide::kParty, b_.errPlayer);
+    WonEarly();
   }
 
   void PlayVersusTurn() {
@@ -156,6 +181,7 @@ class BattleDriver {
     }
     LandWaiting(b_.vssWait, false);
     EndTurn(TickSide::kVersus, b_.errVersus);
+    WonEarly();
   }
 
   void PlayEnemyTurn() {
@@ -175,10 +201,12 @@ class BattleDriver {
     EndTurn(TickSide::kEnemies, b_.errEnemy);
     Upkeep();
     if (ReviveFallenTrainingBoss(b_, true)) Upkeep();
+    WonEarly();
   }
 
   Battle& b_;
   TurnLimits limits_;
+  int continues_ = 0;
   // How a tactics duel was decided on the opponent's turn.
   std::optional<BattleEnd> verdict_;
 };
