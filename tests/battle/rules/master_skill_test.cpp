@@ -220,6 +220,36 @@ TEST_F(MasterSkill, GivesEachKindItsEffect) {
   EXPECT_EQ(full.wildPower, 75);
 }
 
+TEST_F(MasterSkill, MarksOnlyThoseItActsOn) {
+  Friends& standing = AddFriend();
+  Friends& fallen = AddFriend();
+  SetHp(fallen, -1);
+  Enemy& body = AddEnemy(CharaDef::Type::BOSS);
+  Enemy& partOfStanding = AddPart(body);
+  Enemy& beaten = AddEnemy(CharaDef::Type::BOSS);
+  SetHp(beaten, -1);
+  // Its part still has HP, but shows nothing.
+  AddPart(beaten);
+  Friends& opponent = AddOpponent();
+  SetHp(AddOpponent(), -1);
+  using Marks = std::vector<std::pair<const Chara*, std::string>>;
+  Equip(SkillType::ENEMY_WEAKEN);
+  ExecPlayerSkill(b);
+  // A part goes with its body, whatever its own HP.
+  EXPECT_EQ(shown.effects, (Marks{{&body, "Ef_buff_status_down"},
+                                  {&partOfStanding, "Ef_buff_status_down"},
+                                  {&opponent, "Ef_buff_status_down"}}));
+  shown.effects.clear();
+  Equip(SkillType::CHARA_REINFORCE);
+  ExecPlayerSkill(b);
+  EXPECT_EQ(shown.effects, (Marks{{&standing, "Ef_buff_status_up"}}));
+  shown.effects.clear();
+  Equip(SkillType::PLAZM_REINFORCE);
+  ExecPlayerSkill(b);
+  EXPECT_EQ(shown.effects, (Marks{{&standing, "Ef_buff_status_up"}, {&fallen, "Ef_buff_status_up"}}))
+      << "every member's plasm grows";
+}
+
 TEST_F(MasterSkill, AllWaitTakesEveryCommandBackAndGivesMp) {
   Friends& first = AddFriend();
   Friends& second = AddFriend();

@@ -52,7 +52,8 @@ bool ChangeOrderCard(Battle& b, int slot);
 // A pick during the revival: the member of that slot, when it is down, stands again with a share of its HP and no
 // buffs. True when it did.
 bool ResurrectMember(Battle& b, int slot);
-// The end of a use: `again` for a kind that may be used again in this turn while uses remain.
+// The end of a use: `again` after a choice of members and after `kDone`, for a kind that may be used again in this turn
+// while uses remain; without it, after `kSpent` and `kAllWait`, the skill rests until the next turn.
 void EndPlayerSkill(Battle& b, bool again);
 
 }  // namespace battle

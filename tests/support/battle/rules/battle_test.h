@@ -34,8 +34,10 @@ class NotingPresenter final : public Presenter {
   void ShowStat(const Chara& /*chr*/, const InfoBuff& info, bool /*good*/) override { stats.push_back(info); }
   void ShowAbility(const std::string& message, int /*time*/) override { abilities.push_back(message); }
   void ShowRevival(const Chara& chr) override { revived.push_back(&chr); }
+  void ShowEffect(const Chara& chr, std::string_view name) override { effects.emplace_back(&chr, name); }
 
   std::vector<InfoBuff> stats;
+  std::vector<std::pair<const Chara*, std::string>> effects;
   std::vector<std::string> abilities;
   std::vector<const Chara*> revived;
 };
