@@ -34,7 +34,7 @@ bool HasModel(const HomeFurnitureStatic& piece) { return !piece.modelFileName.em
 }  // namespace
 
 void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
-  fieldStage = stage;
+  SetStage(stage);
   const FurnitureWindowsView& windows = windows_.emplace(windowRoot);
   const FurniturePanelView panel(baseRoot);
   infoWindow = windows.Window_FurnitureInfo;
@@ -60,6 +60,11 @@ void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
   isSetup_ = false;
 }
 
+void HomeFurnitureCtrl::SetStage(Node& stage) {
+  fieldStage = stage;
+  locatorsStage_ = nullptr;
+}
+
 bool HomeFurnitureCtrl::SortPlace(const Shared<HomePlacementStatic>& a, const Shared<HomePlacementStatic>& b) {
   return std::pair(a->sortPriority, a->id) < std::pair(b->sortPriority, b->id);
 }
@@ -74,6 +79,7 @@ void HomeFurnitureCtrl::Setup(std::vector<HomeFurnitureMapping>& map, std::vecto
   StableSort(placeMap, &HomeFurnitureCtrl::SortPlace);
   placeData.clear();
   for (const Shared<HomePlacementStatic>& place : placeMap) placeData[place->id] = {};
+  locatorsStage_ = nullptr;
 
   userData = home.GetUserHomeFurnitureList();
   userMap.clear();
@@ -163,8 +169,9 @@ void HomeFurnitureCtrl::UpdateModels() {
     if (pack && (*pack)->staticData) wanted[entry.placementId] = (*pack)->staticData;
   }
   isSetup_ = true;
+  const std::map<int, Ref<Node>>& locators = Locators();
   for (const Shared<HomePlacementStatic>& place : placeMap) {
-    const Ref<Node> locator = fieldStage->Find(place->locatorName);
+    const Ref<Node> locator = ValueOr(locators, place->id);
     if (!locator) continue;
     Standing& standing = placeData[place->id];
     const Shared<HomeFurnitureStatic> want = ValueOr(wanted, place->id);
@@ -204,6 +211,18 @@ void HomeFurnitureCtrl::UpdateModels() {
     standing.instance = instance;
     AssetManager::UnloadAssetData(path, kOwner);
   }
+}
+
+const std::map<int, Ref<Node>>& HomeFurnitureCtrl::Locators() {
+  // A locator that has gone was taken with a stage that is being rebuilt, so every place is looked for again.
+  const bool lost = std::ranges::any_of(locators_, [](const auto& entry) { return !entry.second; });
+  if (locatorsStage_ == fieldStage && !lost) return locators_;
+  locatorsStage_ = fieldStage;
+  locators_.clear();
+  for (const Shared<HomePlacementStatic>& place : placeMap) {
+    if (const Ref<Node> locator = fieldStage->Find(place->locatorName)) locators_[place->id] = locator;
+  }
+  return locators_;
 }
 
 void HomeFurnitureCtrl::destroyModel(Standing& standing) {
