@@ -169,10 +169,11 @@ void HomeFurnitureCtrl::UpdateModels() {
     if (pack && (*pack)->staticData) wanted[entry.placementId] = (*pack)->staticData;
   }
   isSetup_ = true;
-  const std::map<int, Ref<Node>>& locators = Locators();
-  for (const Shared<HomePlacementStatic>& place : placeMap) {
-    const Ref<Node> locator = ValueOr(locators, place->id);
+  const std::vector<Ref<Node>>& locators = Locators();
+  for (std::size_t index = 0; index < placeMap.size(); ++index) {
+    const Ref<Node>& locator = locators[index];
     if (!locator) continue;
+    const Shared<HomePlacementStatic>& place = placeMap[index];
     Standing& standing = placeData[place->id];
     const Shared<HomeFurnitureStatic> want = ValueOr(wanted, place->id);
     if (standing.piece && (!want || want->id != standing.piece->id)) {
@@ -213,15 +214,15 @@ void HomeFurnitureCtrl::UpdateModels() {
   }
 }
 
-const std::map<int, Ref<Node>>& HomeFurnitureCtrl::Locators() {
+const std::vector<Ref<Node>>& HomeFurnitureCtrl::Locators() {
   // A locator that has gone was taken with a stage that is being rebuilt, so every place is looked for again.
-  const bool lost = std::ranges::any_of(locators_, [](const auto& entry) { return !entry.second; });
-  if (locatorsStage_ == fieldStage && !lost) return locators_;
+  int standing = 0;
+  for (const Ref<Node>& locator : locators_) standing += locator ? 1 : 0;
+  if (locatorsStage_ == fieldStage && standing == locatorsFound_ && locators_.size() == placeMap.size())
+    return locators_;
   locatorsStage_ = fieldStage;
-  locators_.clear();
-  for (const Shared<HomePlacementStatic>& place : placeMap) {
-    if (const Ref<Node> locator = fieldStage->Find(place->locatorName)) locators_[place->id] = locator;
-  }
+  locators_ = Select(placeMap, [&](const auto& place) { return fieldStage->Find(place->locatorName); });
+  locatorsFound_ = Count(Where(locators_, [](const Ref<Node>& locator) { return static_cast<bool>(locator); }));
   return locators_;
 }
 

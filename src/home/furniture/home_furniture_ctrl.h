@@ -60,8 +60,8 @@ class HomeFurnitureCtrl final : public Component {
   void WriteOwned();
   void WriteBondBonus();
   void UpdateModels();
-  // Each place's locator in the stage, found once for the stage and its places.
-  const std::map<int, Ref<Node>>& Locators();
+  // Each place's locator in the stage, in the order of `placeMap`, found once for the stage and its places.
+  const std::vector<Ref<Node>>& Locators();
   void destroyModel(Standing& standing);
   void updateFunitureMap();
 
@@ -91,9 +91,10 @@ class HomeFurnitureCtrl final : public Component {
   bool isFunitureEnd = false;
   std::vector<Shared<HomePlacementStatic>> placeMap;
   std::map<int, Standing> placeData;
-  // The locators of `placeMap` in `fieldStage`, which `locatorsStage_` names; a place without one has none here.
-  std::map<int, Ref<Node>> locators_;
+  // The locators of `placeMap` in `fieldStage`, which `locatorsStage_` names; empty for a place without one.
+  std::vector<Ref<Node>> locators_;
   Ref<Node> locatorsStage_;
+  int locatorsFound_ = 0;
   std::vector<HomeFurnitureMapping>* furnitureMap = nullptr;
   std::vector<int>* furnitureNew = nullptr;
   std::vector<Shared<HomeFurniturePackData>> userData;
