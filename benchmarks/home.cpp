@@ -1,12 +1,19 @@
 // The home room as the player sees it at noon: its stage, a piece at each place and five characters walking, on the
 // room's first camera. Home/Frame draws at 1280x720, with so many samples a pixel and nothing else, or as the game
-// chooses for the device (Home/Frame/chosen); Home/Update only updates.
+// chooses for the device (Home/Frame/chosen); Home/Update only updates. Home/Furniture/Update is one frame of
+// HomeFurnitureCtrl, which looks after the pieces in every frame, with the sample room's places each holding its piece
+// and the edit mode closed.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/mst/mst_home.h"
+#include "data/mst/mst_manager.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "home/furniture/home_furniture_ctrl.h"
 #include "render/camera/field_alpha.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
@@ -23,7 +30,7 @@ constexpr float kWalkSpeed = 1;
 constexpr float kRoomHalfWidth = 3;
 constexpr float kFrameSeconds = 1.0F / 30;
 
-// Each place of the room with the first piece of its category.
+// Each place of the room with the first piece of its category, the sample world's first pieces from 50001 on.
 constexpr std::array<std::pair<const char*, const char*>, 9> kFurniture{{
     {"pos_desk", "room_obj_desk_log"},
     {"pos_chair", "room_obj_chair_stump"},
@@ -35,6 +42,8 @@ constexpr std::array<std::pair<const char*, const char*>, 9> kFurniture{{
     {"pos_carpet", "room_obj_carpet_round"},
     {"pos_window", "room_obj_window_check"},
 }};
+
+constexpr int kFirstPiece = 50001;
 
 Ref<Node> Load(SteppedClock& clock, World& world, const std::string& path, Ref<Node> parent = nullptr) {
   AssetManager::LoadAssetData(path, kOwner);
@@ -110,6 +119,58 @@ void HomeRoom(benchmark::State& state, std::optional<FrameSamples> samples) {
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 
+void FurnitureUpdate(benchmark::State& state) {
+  SteppedClock clock{DateTime::Of(2026, 6, 10, 12)};
+  World world;
+  ServedAssets assets;
+  assets.Start(clock);
+  const auto frame = [&] {
+    clock.AdvanceFrame();
+    world.RunFrame();
+  };
+
+  DataManager& data = Node::Create("Data").Add<DataManager>();
+  MstManager& mst = data.GetNode().Add<MstManager>();
+  std::vector<MstHomePlacementData> places;
+  std::vector<MstHomeFurnitureData> pieces;
+  std::vector<Protocol::Item> owned;
+  std::vector<Protocol::Furniture> placed;
+  for (int index = 0; const auto& [locator, model] : kFurniture) {
+    const int place = ++index;
+    const int piece = kFirstPiece + index - 1;
+    places.push_back({.positionId = place, .enableFurnitureCategory = place, .locatorName = locator, .sortNum = place});
+    pieces.push_back({.id = piece, .category = place, .modelFileName = model, .rarity = 1});
+    owned.push_back({.item_id = piece, .item_num = 1});
+    placed.push_back({.placement_id = place, .furniture_id = piece});
+  }
+  for (const MstTable& table : {MstTable(places), MstTable(pieces)}) mst.cacheMst(table);
+  data.Initialize();
+  DataManagerHome& home = DataManager::DmHome();
+  home.InitializeMstData(mst);
+  home.UpdateUserDataByServer(owned, placed, std::nullopt);
+
+  const Ref<Node> stage = Load(clock, world, "Stage/Stage/st_room_locator_a");
+  if (!stage) return state.SkipWithError("the sample content lacks the home room");
+  stage->SetActive(false);
+  Node& base = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home");
+  Node& windows = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home_Window");
+  auto& furniture = Node::Create("furnitureCtrl").Add<HomeFurnitureCtrl>();
+  furniture.Init(*stage, base, windows);
+  std::vector<HomeFurnitureMapping> map = home.GetUserHomeeFurnitureMappingList();
+  std::vector<int> seen;
+  furniture.Setup(map, seen);
+  for (int frames = 0; !furniture.isSetup(); ++frames) {
+    if (frames > 600) return state.SkipWithError("the pieces did not come");
+    frame();
+  }
+  for (int place = 1; place <= Count(kFurniture); ++place) {
+    if (!furniture.GetFurnitureModel(place)) return state.SkipWithError("a piece does not stand at its place");
+  }
+
+  for ([[maybe_unused]] auto iteration : state) furniture.Update();
+  furniture.TearDown();
+}
+
 BENCHMARK_CAPTURE(HomeRoom, Frame, FrameSamples::kArgument)
     ->Name("Home/Frame")
     ->ArgName("samples")
@@ -124,5 +185,6 @@ BENCHMARK_CAPTURE(HomeRoom, Chosen, FrameSamples::kChosen)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(HomeRoom, Update, std::nullopt)->Name("Home/Update")->Unit(benchmark::kMillisecond);
+BENCHMARK(FurnitureUpdate)->Name("Home/Furniture/Update")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -38,6 +38,9 @@ TEST_F(ViewsTest, EveryViewBindsItsRequiredNodesInEachOfItsTemplates) {
   const auto names = Select(views::All(), &ViewKind::name);
   EXPECT_THAT(names, Contains("MenuGui"));
   EXPECT_THAT(names, Contains("SelMissionCtrl::MissionView"));
+  for (const char* icon : {"IconCharaCtrl::GUI", "IconItemCtrl::GUI", "IconPhotoCtrl::GUI", "IconAccessoryCtrl::GUI",
+                           "IconTreeHouseFurnitureCtrl::GUI"})
+    EXPECT_THAT(names, Contains(icon));
 
   std::vector<std::string> failures;
   for (const ViewKind& kind : views::All()) {

@@ -129,6 +129,38 @@ TEST_F(RoomWorld, APieceWhoseModelCannotLoadLeavesTheRoomOpen) {
   }));
 }
 
+// The places are found once for a stage: a piece that comes after the stage has changed, or has been rebuilt, stands
+// at the new stage's place.
+TEST_F(RoomWorld, APieceComesToThePlaceOfTheStageThatTheRoomHasNow) {
+  ASSERT_NO_FATAL_FAILURE(Show());
+  ASSERT_TRUE(RunUntil([&] { return furniture->isSetup(); }));
+  HomeFurnitureMapping& entry = map.front();
+  const int piece = entry.furnitureId;
+  const std::string name = DataManager::DmHome().GetHomePlacementStaticData(entry.placementId)->locatorName;
+  const auto comesTo = [&](const Node& place) {
+    entry.furnitureId = HomeFurnitureMapping::NONE_FURNITURE_ID;
+    RunFrames();
+    EXPECT_FALSE(furniture->GetFurnitureModel(entry.placementId));
+    entry.furnitureId = piece;
+    EXPECT_TRUE(RunUntil([&] { return furniture->GetFurnitureModel(entry.placementId); }));
+    const Ref<Node> model = furniture->GetFurnitureModel(entry.placementId);
+    return model && model->LocalPosition() == place.LocalPosition();
+  };
+  ASSERT_TRUE(comesTo(locator->At(name)));
+
+  const Ref<Node> other = AssetManager::InstantiateAssetData("Stage/Stage/st_room_locator_a");
+  other->SetActive(false);
+  Node& moved = other->At(name);
+  moved.SetLocalPosition(moved.LocalPosition() + Vec3(1, 0, 0));
+  furniture->SetStage(*other);
+  EXPECT_TRUE(comesTo(moved));
+
+  Node& rebuilt = Node::Create(name, moved.Parent());
+  rebuilt.SetLocalPosition(moved.LocalPosition() + Vec3(0, 0, 1));
+  moved.Destroy();
+  EXPECT_TRUE(comesTo(rebuilt));
+}
+
 TEST_F(RoomWorld, PastTheLastStepTheBondBonusCountsToNothing) {
   ASSERT_NO_FATAL_FAILURE(Show());
   Node& window = windows->At("Window_FurnitureEffect/Base/Window");

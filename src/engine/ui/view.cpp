@@ -8,6 +8,11 @@ std::vector<ViewKind>& Kinds() {
   return kinds;
 }
 
+const Repeats::Group* GroupAt(const Node& parent, std::string_view name) {
+  const Ref<Repeats> repeats = parent.Get<Repeats>();
+  return repeats ? repeats->Find(name) : nullptr;
+}
+
 }  // namespace
 
 const std::vector<ViewKind>& All() { return Kinds(); }
@@ -21,10 +26,16 @@ std::vector<Ref<Node>> Repeated(Node& root, std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
   Node& parent = slash == std::string_view::npos ? root : root.At(path.substr(0, slash));
   const std::string_view name = path.substr(slash + 1);
-  const Ref<Repeats> repeats = parent.Get<Repeats>();
-  const Repeats::Group* group = repeats ? repeats->Find(name) : nullptr;
+  const Repeats::Group* group = GroupAt(parent, name);
   if (!group) parent.FailMissing(fmt::format("repeated entry \"{}\"", name));
   return group->nodes;
+}
+
+std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path) {
+  const std::size_t slash = path.find_last_of('/');
+  const Ref<Node> parent = slash == std::string_view::npos ? Ref(root) : root.Find(path.substr(0, slash));
+  const Repeats::Group* group = parent ? GroupAt(*parent, path.substr(slash + 1)) : nullptr;
+  return group ? group->nodes : std::vector<Ref<Node>>{};
 }
 
 }  // namespace views

@@ -59,6 +59,8 @@ bool List(ViewKind kind);
 // "Grid/Btn_Mission{01..05}", "Btn" for "Btn$item" or an `each` without a variable. Throws, naming the template, when
 // there is no such entry.
 std::vector<Ref<Node>> Repeated(Node& root, std::string_view path);
+// The same, or none when there is no such entry or no node to hold it.
+std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path);
 
 template <class T>
 Ref<T> Take(Node& node) {
@@ -109,6 +111,13 @@ class View {
   std::vector<V> BindViews(std::string_view path) const {
     std::vector<V> list;
     for (const Ref<Node>& node : views::Repeated(*root, path)) list.emplace_back(*node);
+    return list;
+  }
+  // The same, for a repeated entry that a layout may leave out: none when it is not there.
+  template <class V>
+  std::vector<V> BindOptionalViews(std::string_view path) const {
+    std::vector<V> list;
+    for (const Ref<Node>& node : views::RepeatedIfAny(*root, path)) list.emplace_back(*node);
     return list;
   }
 

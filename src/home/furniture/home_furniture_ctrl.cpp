@@ -34,7 +34,7 @@ bool HasModel(const HomeFurnitureStatic& piece) { return !piece.modelFileName.em
 }  // namespace
 
 void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
-  fieldStage = stage;
+  SetStage(stage);
   const FurnitureWindowsView& windows = windows_.emplace(windowRoot);
   const FurniturePanelView panel(baseRoot);
   infoWindow = windows.Window_FurnitureInfo;
@@ -60,6 +60,11 @@ void HomeFurnitureCtrl::Init(Node& stage, Node& baseRoot, Node& windowRoot) {
   isSetup_ = false;
 }
 
+void HomeFurnitureCtrl::SetStage(Node& stage) {
+  fieldStage = stage;
+  locatorsStage_ = nullptr;
+}
+
 bool HomeFurnitureCtrl::SortPlace(const Shared<HomePlacementStatic>& a, const Shared<HomePlacementStatic>& b) {
   return std::pair(a->sortPriority, a->id) < std::pair(b->sortPriority, b->id);
 }
@@ -74,6 +79,7 @@ void HomeFurnitureCtrl::Setup(std::vector<HomeFurnitureMapping>& map, std::vecto
   StableSort(placeMap, &HomeFurnitureCtrl::SortPlace);
   placeData.clear();
   for (const Shared<HomePlacementStatic>& place : placeMap) placeData[place->id] = {};
+  locatorsStage_ = nullptr;
 
   userData = home.GetUserHomeFurnitureList();
   userMap.clear();
@@ -163,9 +169,11 @@ void HomeFurnitureCtrl::UpdateModels() {
     if (pack && (*pack)->staticData) wanted[entry.placementId] = (*pack)->staticData;
   }
   isSetup_ = true;
-  for (const Shared<HomePlacementStatic>& place : placeMap) {
-    const Ref<Node> locator = fieldStage->Find(place->locatorName);
+  const std::vector<Ref<Node>>& locators = Locators();
+  for (std::size_t index = 0; index < placeMap.size(); ++index) {
+    const Ref<Node>& locator = locators[index];
     if (!locator) continue;
+    const Shared<HomePlacementStatic>& place = placeMap[index];
     Standing& standing = placeData[place->id];
     const Shared<HomeFurnitureStatic> want = ValueOr(wanted, place->id);
     if (standing.piece && (!want || want->id != standing.piece->id)) {
@@ -204,6 +212,18 @@ void HomeFurnitureCtrl::UpdateModels() {
     standing.instance = instance;
     AssetManager::UnloadAssetData(path, kOwner);
   }
+}
+
+const std::vector<Ref<Node>>& HomeFurnitureCtrl::Locators() {
+  // A locator that has gone was taken with a stage that is being rebuilt, so every place is looked for again.
+  int standing = 0;
+  for (const Ref<Node>& locator : locators_) standing += locator ? 1 : 0;
+  if (locatorsStage_ == fieldStage && standing == locatorsFound_ && locators_.size() == placeMap.size())
+    return locators_;
+  locatorsStage_ = fieldStage;
+  locators_ = Select(placeMap, [&](const auto& place) { return fieldStage->Find(place->locatorName); });
+  locatorsFound_ = Count(Where(locators_, [](const Ref<Node>& locator) { return static_cast<bool>(locator); }));
+  return locators_;
 }
 
 void HomeFurnitureCtrl::destroyModel(Standing& standing) {

@@ -22,6 +22,8 @@ class HomeFurnitureCtrl final : public Component {
 
   // Finds its widgets in the base and window panels.
   void Init(Node& stage, Node& baseRoot, Node& windowRoot);
+  // The room's locator, at whose places the pieces stand. A piece that stands already stays where it is.
+  void SetStage(Node& stage);
   // The map is the scene's working copy; the ids are those whose new mark was seen during the visit.
   void Setup(std::vector<HomeFurnitureMapping>& map, std::vector<int>& seen);
   // Ends the edit mode, saves what changed and takes every model away.
@@ -58,6 +60,8 @@ class HomeFurnitureCtrl final : public Component {
   void WriteOwned();
   void WriteBondBonus();
   void UpdateModels();
+  // Each place's locator in the stage, in the order of `placeMap`, found once for the stage and its places.
+  const std::vector<Ref<Node>>& Locators();
   void destroyModel(Standing& standing);
   void updateFunitureMap();
 
@@ -87,6 +91,10 @@ class HomeFurnitureCtrl final : public Component {
   bool isFunitureEnd = false;
   std::vector<Shared<HomePlacementStatic>> placeMap;
   std::map<int, Standing> placeData;
+  // The locators of `placeMap` in `fieldStage`, which `locatorsStage_` names; empty for a place without one.
+  std::vector<Ref<Node>> locators_;
+  Ref<Node> locatorsStage_;
+  int locatorsFound_ = 0;
   std::vector<HomeFurnitureMapping>* furnitureMap = nullptr;
   std::vector<int>* furnitureNew = nullptr;
   std::vector<Shared<HomeFurniturePackData>> userData;

@@ -41,8 +41,14 @@ DecoratedIcon::Text SortValue(const Shared<OwnedAccessory>& accessory, SortFilte
 
 }  // namespace
 
+const IconAccessoryCtrl::GUI& IconAccessoryCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void IconAccessoryCtrl::OnCreate() {
-  Listen(NodeOf(texAccessory), {this, &IconAccessoryCtrl::OnPointerClick}, {this, &IconAccessoryCtrl::OnLongPress});
+  Listen(NodeOf(Gui().texAccessory), {this, &IconAccessoryCtrl::OnPointerClick},
+         {this, &IconAccessoryCtrl::OnLongPress});
 }
 
 void IconAccessoryCtrl::Setup(const SetupParam& param) {
@@ -62,10 +68,11 @@ void IconAccessoryCtrl::SetupByAccessoryData(Shared<AccessoryData> acceData, boo
   const int rarity = accessoryData->Rarity.Rarity;
   ShowBare(true);
   DispRemove(false);
-  if (imgBase) imgBase->Replace(rarity);
-  Load(texAccessory, accessoryData->IconPath());
-  if (texAccessory) texAccessory->SetRaycastTarget(isEnableRaycast && (accessory || dispMax));
-  SetSprite(imgRareFrame, FrameSprite(type == Type::ICON_MINI, rarity));
+  const GUI& gui = Gui();
+  gui.imgBase->Replace(rarity);
+  Load(gui.texAccessory, accessoryData->IconPath());
+  gui.texAccessory->SetRaycastTarget(isEnableRaycast && (accessory || dispMax));
+  SetSprite(gui.marks.imgRareFrame, FrameSprite(type == Type::ICON_MINI, rarity));
   ShowStars(rarity);
   DispLockIcon(accessory && accessory->IsLock);
 }
@@ -79,7 +86,7 @@ void IconAccessoryCtrl::DispRarity(bool flag) const {
 }
 
 void IconAccessoryCtrl::DispRemove(bool flag) {
-  Show(removeObj, flag);
+  Show(Marks().removeObj, flag);
   if (!flag) return;
   ShowBare(false);
   DispTop(false);

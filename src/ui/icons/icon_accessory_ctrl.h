@@ -21,6 +21,17 @@ class IconAccessoryCtrl : public DecoratedIcon {
   using OnUpdateLockFlag = OnClick;
   using OnReturnAccessoryList = Callback<std::vector<Shared<OwnedAccessory>>()>;
 
+  // The elements of the icon, of both sizes.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_Accessory", ""},
+                                            {"CmnIconFrame/GUI/Prefab/Icon_Accessory_mini", ""}};
+    using View::View;
+
+    IconDecorationsView marks = BindView<IconDecorationsView>("");
+    Ref<CguiReplaceSpriteCtrl> imgBase = Bind<CguiReplaceSpriteCtrl>("All/Base/Plate");
+    Ref<CguiRawImageCtrl> texAccessory = Bind<CguiRawImageCtrl>("All/Base/Texture");
+  };
+
   // No accessory hides the icon.
   void Setup(const SetupParam& param);
   // With `dispMax` a long press shows the accessory at its highest level.
@@ -29,7 +40,7 @@ class IconAccessoryCtrl : public DecoratedIcon {
   void SetupNoEquipIcon(const Shared<OwnedAccessory>& worn);
   void DispRarity(bool flag) const;
   void DispRemove(bool flag);
-  Ref<CguiRawImageCtrl> TexAccessory() const { return texAccessory; }
+  Ref<CguiRawImageCtrl> TexAccessory() const { return Gui().texAccessory; }
 
   void AddOnClickListener(OnClick callback) { callbackCL_ = std::move(callback); }
   void AddOnUpdateStatus(OnUpdateLockFlag callback) { callbackUpdateStatus_ = std::move(callback); }
@@ -48,9 +59,11 @@ class IconAccessoryCtrl : public DecoratedIcon {
   OnReturnAccessoryList onReturnAccessoryList;
 
   Type type = Type::ICON;
-  Ref<CguiReplaceSpriteCtrl> imgBase;
-  Ref<CguiRawImageCtrl> texAccessory;
-  DERIVED_FIELDS(DecoratedIcon, type, imgBase, texAccessory);
+  FIELDS(type);
+
+  // Bound on first use.
+  const GUI& Gui() const;
+  const IconDecorationsView& Marks() const override { return Gui().marks; }
 
  private:
   OnClick callbackCL_;
@@ -58,4 +71,5 @@ class IconAccessoryCtrl : public DecoratedIcon {
   OnUpdateLockFlag callbackCloseWindow_;
   SetupParam setupParam_;
   bool dispLvMaxDetail_ = false;
+  mutable std::optional<GUI> gui_;
 };

@@ -8,7 +8,6 @@
 #include "data/helper/helper_pack_data.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/scope_guard.h"
-#include "ui/effects/tweens.h"
 #include "ui/icons/chara_icon_rules.h"
 #include "ui/icons/detail_windows.h"
 
@@ -25,7 +24,6 @@ constexpr int kPickUpMark = 2;
 // The faces below this one are her first.
 constexpr int kSecondFace = 2;
 constexpr int kLastFace = 4;
-constexpr std::string_view kStoryLevel = "Num_Lv_Story";
 
 }  // namespace
 
@@ -35,9 +33,14 @@ std::string IconCharaCtrl::Attribute2IconName(CharaDef::AttributeType attribute)
   return HasIndex(kNames, ToInt(attribute)) ? kNames.at(ToInt(attribute)) : "";
 }
 
+const IconCharaCtrl::GUI& IconCharaCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void IconCharaCtrl::OnCreate() {
   defaultTextColor();
-  Listen(NodeOf(texChara), {this, &IconCharaCtrl::OnPointerClick}, {this, &IconCharaCtrl::OnLongPress});
+  Listen(NodeOf(Gui().texChara), {this, &IconCharaCtrl::OnPointerClick}, {this, &IconCharaCtrl::OnLongPress});
 }
 
 bool IconCharaCtrl::HasChara() const {
@@ -56,24 +59,25 @@ void IconCharaCtrl::Setup(Shared<CharaPackData> cpd, SortType sortType, bool isE
   // A gacha's result shows her as she is drawn, however far the player has raised her.
   const bool asDrawn = detailParam_ && detailParam_->UIPreset == DetailParamSetting::Preset::GACHA_RESULT;
   const bool isVariant = base.OriginalId > 0;
+  const GUI& gui = Gui();
 
-  Show(frame, !chara.IsEnableSpAbility());
-  Show(frameKiseki, chara.IsEnableSpAbility());
-  Show(imgBase, !imgBaseV2 || !isVariant);
-  Show(imgBaseV2, !imgBase || isVariant);
-  if (imgBaseV2) imgBaseV2->Replace(isVariant ? ToInt(base.attribute) : 0);
+  Show(gui.frame, !chara.IsEnableSpAbility());
+  Show(gui.frameKiseki, chara.IsEnableSpAbility());
+  Show(gui.imgBase, !isVariant);
+  Show(gui.imgBaseV2, isVariant);
+  gui.imgBaseV2->Replace(isVariant ? ToInt(base.attribute) : 0);
   ShowPortrait(asDrawn ? 0 : iconId);
-  SetSprite(imgAttribute, Attribute2IconName(base.attribute));
-  if (colorAttrBar) Tint(colorAttrBar->GetGameObjectById(std::to_string(ToInt(base.attribute))), imgAttrBar);
+  SetSprite(gui.imgAttribute, Attribute2IconName(base.attribute));
+  Tint(gui.colorAttrBar->GetGameObjectById(std::to_string(ToInt(base.attribute))), gui.imgAttrBar);
   ShowTexts(sortType);
   SetWakeUp(asDrawn ? 0 : chara.dynamicData->promoteNum);
   ShowStars(asDrawn ? base.rankLow : chara.dynamicData->rank);
-  for (int star = 0; star < Count(imgStar); ++star) Show(imgStar[star], star < base.rankHigh);
+  for (int star = 0; star < Count(gui.imgStar); ++star) Show(gui.imgStar[star], star < base.rankHigh);
 
-  for (const StoryInfo& slot : storyInfo) {
+  for (const StoryInfo& slot : gui.storyInfo) {
     for (const Ref<Node>& part : {NodeOf(slot.icon), NodeOf(slot.textAct), NodeOf(slot.textNor)}) Show(part, false);
   }
-  Show(aeNew, false);
+  Show(gui.aeNew, false);
   DispAttributeMark({});
   DispCurrentFrame(false);
   DispEventGrowPickUp(false);
@@ -85,7 +89,7 @@ void IconCharaCtrl::Setup(Shared<CharaPackData> cpd, SortType sortType, bool isE
   }
   const CharaIconRules::EventBonus bonus = CharaIconRules::EventBonusOf(chara.id, eventId, bonusQuest);
   DispMarkEvent(bonus.any, bonus.pickUp);
-  if (imgMarkPhotoPocketLevel) imgMarkPhotoPocketLevel->Setup({charaPackData});
+  if (gui.imgMarkPhotoPocketLevel) gui.imgMarkPhotoPocketLevel->Setup({charaPackData});
   DispPhotoPocketLevel(false);
   DispMarkAccessory(static_cast<bool>(chara.dynamicData->accessory));
   DispFavorite(chara);
@@ -106,10 +110,10 @@ void IconCharaCtrl::SetupHelper(Shared<CharaPackData> cpd, const Shared<HelperPa
   const ScopeGuard done([this] { isHelper_ = false; });
   Setup(std::move(cpd), sortType, isEnableMask, std::move(detaiParam));
   if (!hpd) return;
-  if (sortType == SortType::USER_RANK) SetText(textLevel, fmt::format("Rank.{}", hpd->level));
+  if (sortType == SortType::USER_RANK) SetText(Gui().textLevel, fmt::format("Rank.{}", hpd->level));
   if (sortType == SortType::NEW) {
     const DateTime followed = isSendView ? hpd->sendFollowTime : hpd->receiveFollowTime;
-    SetText(textLevel, TimeManager::FormattedTime(followed, TimeManager::Format::yyyyMMdd));
+    SetText(Gui().textLevel, TimeManager::FormattedTime(followed, TimeManager::Format::yyyyMMdd));
   }
 }
 
@@ -117,7 +121,7 @@ void IconCharaCtrl::ShowPortrait(int iconId) const {
   const bool chosenByCaller = iconId >= 0 && iconId <= kLastFace;
   std::string path = chosenByCaller ? charaPackData->staticData->GetIconName() : charaPackData->dynamicData->IconName();
   if (chosenByCaller && iconId >= kSecondFace) path += fmt::format("_{:02}", iconId);
-  Load(texChara, std::move(path));
+  Load(Gui().texChara, std::move(path));
   RefreshTouch();
 }
 
@@ -125,46 +129,48 @@ void IconCharaCtrl::ShowTexts(SortType sortType) const {
   const CharaStaticBase& base = charaPackData->staticData->baseData;
   const bool withBoard = !isHelper_ && (!detailParam_ || detailParam_->DispPelkaBordInfo());
   const std::string value = CharaIconRules::SortValue(*charaPackData, sortType, type != Type::ICON, withBoard);
-  const auto storyLevel = ChildOf<CguiTextCtrl>(textCharaNameStoryWName, kStoryLevel);
+  const GUI& gui = Gui();
+  const Ref<CguiTextCtrl>& storyLevel = gui.textCharaNameStoryWNameLevel;
 
   // When a helper's player obtained her is nobody else's concern.
-  if (!isHelper_ || sortType != SortType::NEW) SetText(textLevel, value);
-  SetText(textLevelStory, value);
+  if (!isHelper_ || sortType != SortType::NEW) SetText(gui.textLevel, value);
+  SetText(gui.textLevelStory, value);
   SetText(storyLevel, value);
-  SetText(textCharaNameStory, base.name);
-  SetText(textEponymName, type == Type::ICON_TOP ? "" : base.eponymName);
-  for (const Ref<CguiTextCtrl>& label : {textCharaName, textCharaNameStoryWName}) {
+  SetText(gui.textCharaNameStory, base.name);
+  SetText(gui.textEponymName, type == Type::ICON_TOP ? "" : base.eponymName);
+  for (const Ref<CguiTextCtrl>& label : {gui.textCharaName, gui.textCharaNameStoryWName}) {
     if (label) label->SetParams(base.NickName, base.name);
   }
-  for (const Ref<CguiTextCtrl>& label : {textLevel, storyLevel, textCharaName}) Show(label, true);
-  for (const Ref<CguiTextCtrl>& label : {textLevelStory, textCharaNameStory, textCharaNameStoryWName})
+  for (const Ref<CguiTextCtrl>& label : {gui.textLevel, storyLevel, gui.textCharaName}) Show(label, true);
+  for (const Ref<CguiTextCtrl>& label : {gui.textLevelStory, gui.textCharaNameStory, gui.textCharaNameStoryWName})
     Show(label, false);
 }
 
 void IconCharaCtrl::SetupLevel(int lv) const {
-  if (HasChara()) SetText(textLevel, CharaIconRules::LevelText(*charaPackData, lv));
+  if (HasChara()) SetText(Gui().textLevel, CharaIconRules::LevelText(*charaPackData, lv));
 }
 
 void IconCharaCtrl::SetupStoryInfo(const CharaPackData& chara, bool isHave) const {
-  if (storyInfo.empty()) return;
+  const GUI& gui = Gui();
+  if (gui.storyInfo.empty()) return;
   const bool hasNickName = !chara.staticData->baseData.NickName.empty();
-  Show(textLevel, false);
-  Show(textCharaName, false);
-  Show(textLevelStory, static_cast<bool>(DataManager::DmChara().GetUserCharaData(chara.id)));
-  Show(textCharaNameStory, !hasNickName);
-  Show(textCharaNameStoryWName, hasNickName);
-  if (hasNickName) Show(ChildOf(textCharaNameStoryWName, kStoryLevel), isHave);
+  Show(gui.textLevel, false);
+  Show(gui.textCharaName, false);
+  Show(gui.textLevelStory, static_cast<bool>(DataManager::DmChara().GetUserCharaData(chara.id)));
+  Show(gui.textCharaNameStory, !hasNickName);
+  Show(gui.textCharaNameStoryWName, hasNickName);
+  if (hasNickName) Show(gui.textCharaNameStoryWNameLevel, isHave);
 
   const auto story = FirstWhere(DataManager::DmQuest().QuestStaticData->mapDataList,
                                 [&](const Shared<QuestStaticMap>& map) { return map->questCharaId() == chara.id; });
   if (!story) return;
-  for (int index = 0; index < std::min(Count(storyInfo), Count(story->questGroupList)); ++index) {
+  for (int index = 0; index < std::min(Count(gui.storyInfo), Count(story->questGroupList)); ++index) {
     using enum CharaIconRules::Episode::State;
     const CharaIconRules::Episode episode = CharaIconRules::EpisodeOf(chara, *story->questGroupList[index], index);
-    const StoryInfo& slot = storyInfo[index];
-    if (episode.isNew) Show(aeNew, true);
+    const StoryInfo& slot = gui.storyInfo[index];
+    if (episode.isNew) Show(gui.aeNew, true);
     Show(slot.icon, true);
-    if (slot.icon) slot.icon->GetNode().Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(episode.state));
+    slot.iconSprites->Replace(static_cast<int>(episode.state));
     Show(slot.textAct, episode.state == kComplete);
     Show(slot.textNor, episode.state == kOpen);
     SetText(episode.state == kComplete ? slot.textAct : slot.textNor, std::to_string(index + 1));
@@ -172,16 +178,18 @@ void IconCharaCtrl::SetupStoryInfo(const CharaPackData& chara, bool isHave) cons
 }
 
 Color IconCharaCtrl::defaultTextColor() {
-  if (!defaultTextColor_) defaultTextColor_ = textLevel ? textLevel->GetLabel().GetColor() : Color::White();
+  if (!defaultTextColor_) defaultTextColor_ = Gui().textLevel->GetLabel().GetColor();
   return *defaultTextColor_;
 }
 
 void IconCharaCtrl::IsEnableMask(bool isEnable) {
   const Color authored = defaultTextColor();
   const Color tint = isEnable ? MaskColor : Color::White();
-  Tint(tint, imgBase, texChara, imgAttribute, imgMarkGood, imgMarkBad, frame, frameKiseki, imgWakeup, imgMarkAccessory);
-  for (const Ref<CguiReplaceSpriteCtrl>& star : imgStar) Tint(tint, star);
-  Tint(isEnable ? MaskColor : authored, textLevel);
+  const GUI& gui = Gui();
+  Tint(tint, gui.imgBase, gui.texChara, gui.imgAttribute, gui.imgMarkGood, gui.imgMarkBad, gui.frame, gui.frameKiseki,
+       gui.imgWakeup, gui.imgMarkAccessory);
+  for (const Ref<CguiReplaceSpriteCtrl>& star : gui.imgStar) Tint(tint, star);
+  Tint(isEnable ? MaskColor : authored, gui.textLevel);
 }
 
 void IconCharaCtrl::DispAttributeMark(CharaDef::AttributeMask attr) const {
@@ -190,22 +198,23 @@ void IconCharaCtrl::DispAttributeMark(CharaDef::AttributeMask attr) const {
     return std::ranges::any_of(
         attrMatch, [&](const AttributeMatch& row) { return HasAny(row.attribute, own) && HasAny(row.*side, attr); });
   };
-  Show(imgMarkGood, meets(&AttributeMatch::strongAgainst));
-  Show(imgMarkBad, meets(&AttributeMatch::weakAgainst));
+  Show(Gui().imgMarkGood, meets(&AttributeMatch::strongAgainst));
+  Show(Gui().imgMarkBad, meets(&AttributeMatch::weakAgainst));
 }
 
 void IconCharaCtrl::SetWakeUp(int promoteNum) const {
-  Show(imgWakeup, promoteNum > 0);
-  if (imgWakeup && promoteNum > 0) imgWakeup->Replace(promoteNum);
+  Show(Gui().imgWakeup, promoteNum > 0);
+  if (promoteNum > 0) Gui().imgWakeup->Replace(promoteNum);
 }
 
 void IconCharaCtrl::ShowStars(int lit) const {
-  for (int star = 0; star < Count(imgStar); ++star) imgStar[star]->Replace(star < lit ? kLitStar : kUnlitStar);
+  const std::vector<Ref<CguiReplaceSpriteCtrl>>& stars = Gui().imgStar;
+  for (int star = 0; star < Count(stars); ++star) stars[star]->Replace(star < lit ? kLitStar : kUnlitStar);
 }
 
 void IconCharaCtrl::DispRarity(bool flag) const {
   ShowStars(HasChara() ? charaPackData->dynamicData->rank : 0);
-  for (const Ref<CguiReplaceSpriteCtrl>& star : imgStar) Show(star, flag);
+  for (const Ref<CguiReplaceSpriteCtrl>& star : Gui().imgStar) Show(star, flag);
 }
 
 void IconCharaCtrl::DispRanking() const {
@@ -218,15 +227,15 @@ void IconCharaCtrl::DispRanking() const {
 }
 
 void IconCharaCtrl::DispMarkEvent(bool norm, bool pick) const {
-  Show(imgMarkEvent, norm);
-  if (!IsShown(imgMarkEvent)) return;
-  const Node& mark = imgMarkEvent->GetNode();
-  mark.Require<CguiReplaceSpriteCtrl>().Replace(pick ? kPickUpMark : kBonusMark);
-  mark.Require<uGUITweenScale>().SetEnabled(pick);
+  const GUI& gui = Gui();
+  Show(gui.imgMarkEvent, norm);
+  if (!IsShown(gui.imgMarkEvent)) return;
+  gui.imgMarkEventSprites->Replace(pick ? kPickUpMark : kBonusMark);
+  gui.imgMarkEventPulse->SetEnabled(pick);
 }
 
 void IconCharaCtrl::DispFavorite(const CharaPackData& cpd) const {
-  Show(imgFavoriteFlag, cpd.dynamicData && cpd.dynamicData->favoriteFlag);
+  Show(Gui().imgFavoriteFlag, cpd.dynamicData && cpd.dynamicData->favoriteFlag);
 }
 
 void IconCharaCtrl::AddOnClickListener(OnClick callback) {
@@ -234,9 +243,7 @@ void IconCharaCtrl::AddOnClickListener(OnClick callback) {
   RefreshTouch();
 }
 
-void IconCharaCtrl::RefreshTouch() const {
-  if (texChara) texChara->SetRaycastTarget(detailParam_ || callbackCL_);
-}
+void IconCharaCtrl::RefreshTouch() const { Gui().texChara->SetRaycastTarget(detailParam_ || callbackCL_); }
 
 void IconCharaCtrl::OnLongPress() const {
   if (HasChara() && detailParam_) Upcall<CharaDetailWindow>::Get().Open(charaPackData, detailParam_);

@@ -6,6 +6,8 @@
 #include "data/chara/chara_def.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/sort_filter/sort_filter_define.h"
+#include "engine/ui/view.h"
+#include "ui/effects/tweens.h"
 #include "ui/icons/icon_parts.h"
 #include "ui/icons/photo_pocket_level_ctrl.h"
 
@@ -19,11 +21,58 @@ class IconCharaCtrl : public Component {
   using SortType = SortFilterDefine::SortType;
 
   // One episode of the character's own story. The icon's sprites 0, 1 and 2 are complete, locked and open.
-  struct StoryInfo {
-    Ref<CguiImageCtrl> icon;
-    Ref<CguiTextCtrl> textAct;
-    Ref<CguiTextCtrl> textNor;
-    RECORD(icon, textAct, textNor);
+  struct StoryInfo : View<StoryInfo> {
+    using View::View;
+
+    Ref<CguiImageCtrl> icon = Bind<CguiImageCtrl>("");
+    Ref<CguiReplaceSpriteCtrl> iconSprites = Bind<CguiReplaceSpriteCtrl>("");
+    Ref<CguiTextCtrl> textAct = Bind<CguiTextCtrl>("Txt_Act");
+    Ref<CguiTextCtrl> textNor = Bind<CguiTextCtrl>("Txt_Nor");
+  };
+
+  // The elements of the icon, of both layouts.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_Chara", ""},
+                                            {"CmnIconFrame/GUI/Prefab/Card_Chara", ""}};
+    using View::View;
+
+    Ref<CguiImageCtrl> imgBase = Bind<CguiImageCtrl>("Face/Base");
+    // The plate of a variant of another character.
+    Ref<CguiReplaceSpriteCtrl> imgBaseV2 = Bind<CguiReplaceSpriteCtrl>("Face/BaseV2");
+    Ref<CguiRawImageCtrl> texChara = Bind<CguiRawImageCtrl>("Face/Texture");
+    Ref<CguiImageCtrl> imgAttribute = Bind<CguiImageCtrl>("Face/Attribute");
+    Ref<CguiImageCtrl> imgMarkGood = Bind<CguiImageCtrl>("Face/Mark_Good");
+    Ref<CguiImageCtrl> imgMarkBad = Bind<CguiImageCtrl>("Face/Mark_Bad");
+    Ref<CguiTextCtrl> textLevel = Bind<CguiTextCtrl>("Face/Num_Lv");
+    Ref<CguiReplaceSpriteCtrl> imgWakeup = Bind<CguiReplaceSpriteCtrl>("Face/Wakeup");
+    std::vector<Ref<CguiReplaceSpriteCtrl>> imgStar = BindList<CguiReplaceSpriteCtrl>("Face/Stars/Star");
+    Ref<CguiImageCtrl> frame = Bind<CguiImageCtrl>("Face/Frame");
+    // In place of `frame` once the special ability is open.
+    Ref<CguiImageCtrl> frameKiseki = Bind<CguiImageCtrl>("Face/FrameKiseki");
+    Ref<Node> currentFrame = Bind("Face/Current");
+    Ref<CguiColorCtrl> colorAttrBar = Bind<CguiColorCtrl>("");
+    Ref<CguiImageCtrl> imgAttrBar = Bind<CguiImageCtrl>("Face/AttrBar");
+    Ref<CguiImageCtrl> imgEventGrowPickUp = Bind<CguiImageCtrl>("Face/Mark_PickUp");
+    Ref<CguiImageCtrl> imgMarkExpUp = Bind<CguiImageCtrl>("Face/Mark_ExpUp");
+    Ref<Node> imgDisable = Bind("Face/Disable");
+    Ref<CguiImageCtrl> imgMarkEvent = Bind<CguiImageCtrl>("Face/Mark_Event");
+    Ref<CguiReplaceSpriteCtrl> imgMarkEventSprites = Bind<CguiReplaceSpriteCtrl>("Face/Mark_Event");
+    Ref<uGUITweenScale> imgMarkEventPulse = Bind<uGUITweenScale>("Face/Mark_Event");
+    // A layout may do without the badge.
+    Ref<PhotoPocketLevelCtrl> imgMarkPhotoPocketLevel = BindOptional<PhotoPocketLevelCtrl>("Face/PhotoPocket");
+    Ref<CguiImageCtrl> imgMarkAccessory = Bind<CguiImageCtrl>("Face/Accessory");
+    Ref<CguiImageCtrl> imgFavoriteFlag = Bind<CguiImageCtrl>("Face/Favorite");
+
+    // Only the card has her names, her eponym and her story's episodes.
+    Ref<CguiTextCtrl> textLevelStory = BindOptional<CguiTextCtrl>("Face/Num_Lv_Story");
+    Ref<CguiTextCtrl> textCharaName = BindOptional<CguiTextCtrl>("Txt_Name");
+    Ref<CguiTextCtrl> textCharaNameStory = BindOptional<CguiTextCtrl>("Txt_Name_Story");
+    Ref<CguiTextCtrl> textCharaNameStoryWName = BindOptional<CguiTextCtrl>("Txt_WName_Story");
+    // The value beside the name with her nickname; no layout of ours has one.
+    Ref<CguiTextCtrl> textCharaNameStoryWNameLevel = BindOptional<CguiTextCtrl>("Txt_WName_Story/Num_Lv_Story");
+    Ref<CguiTextCtrl> textEponymName = BindOptional<CguiTextCtrl>("Txt_Eponym");
+    std::vector<StoryInfo> storyInfo = BindOptionalViews<StoryInfo>("Story");
+    Ref<Node> aeNew = BindOptional("New");
   };
 
   struct SetupParam {
@@ -61,16 +110,16 @@ class IconCharaCtrl : public Component {
   void DispRanking() const;
   void DispMarkEvent(bool norm, bool pick) const;
   void DispFavorite(const CharaPackData& cpd) const;
-  void DispLevel(bool flag) const { IconParts::Show(textLevel, flag); }
-  void DispAttribute(bool flag) const { IconParts::Show(imgAttribute, flag); }
-  void DispWakeUp(bool flag) const { IconParts::Show(imgWakeup, flag); }
-  void DispCurrentFrame(bool flag) const { IconParts::Show(currentFrame, flag); }
-  void DispDisable(bool flag) const { IconParts::Show(imgDisable, flag); }
-  void DispMarkExpUp(bool flag) const { IconParts::Show(imgMarkExpUp, flag); }
-  void DispEventGrowPickUp(bool flag) const { IconParts::Show(imgEventGrowPickUp, flag); }
-  void DispMarkAccessory(bool flag) const { IconParts::Show(imgMarkAccessory, flag); }
-  void DispPhotoPocketLevel(bool flag) const { IconParts::Show(imgMarkPhotoPocketLevel, flag); }
-  bool IsDispMarkExpUp() const { return IconParts::IsShown(imgMarkExpUp); }
+  void DispLevel(bool flag) const { IconParts::Show(Gui().textLevel, flag); }
+  void DispAttribute(bool flag) const { IconParts::Show(Gui().imgAttribute, flag); }
+  void DispWakeUp(bool flag) const { IconParts::Show(Gui().imgWakeup, flag); }
+  void DispCurrentFrame(bool flag) const { IconParts::Show(Gui().currentFrame, flag); }
+  void DispDisable(bool flag) const { IconParts::Show(Gui().imgDisable, flag); }
+  void DispMarkExpUp(bool flag) const { IconParts::Show(Gui().imgMarkExpUp, flag); }
+  void DispEventGrowPickUp(bool flag) const { IconParts::Show(Gui().imgEventGrowPickUp, flag); }
+  void DispMarkAccessory(bool flag) const { IconParts::Show(Gui().imgMarkAccessory, flag); }
+  void DispPhotoPocketLevel(bool flag) const { IconParts::Show(Gui().imgMarkPhotoPocketLevel, flag); }
+  bool IsDispMarkExpUp() const { return IconParts::IsShown(Gui().imgMarkExpUp); }
   Color defaultTextColor();
 
   void AddOnClickListener(OnClick callback);
@@ -82,40 +131,10 @@ class IconCharaCtrl : public Component {
   Shared<CharaPackData> charaPackData;
 
   Type type = Type::CARD;
-  Ref<CguiImageCtrl> imgBase;
-  // The plate of a variant of another character.
-  Ref<CguiReplaceSpriteCtrl> imgBaseV2;
-  Ref<CguiRawImageCtrl> texChara;
-  Ref<CguiImageCtrl> imgAttribute;
-  Ref<CguiImageCtrl> imgMarkGood;
-  Ref<CguiImageCtrl> imgMarkBad;
-  Ref<CguiTextCtrl> textLevel;
-  Ref<CguiTextCtrl> textLevelStory;
-  Ref<CguiReplaceSpriteCtrl> imgWakeup;
-  std::vector<Ref<CguiReplaceSpriteCtrl>> imgStar;
-  Ref<CguiImageCtrl> frame;
-  // In place of `frame` once the special ability is open.
-  Ref<CguiImageCtrl> frameKiseki;
-  Ref<CguiTextCtrl> textCharaName;
-  Ref<CguiTextCtrl> textCharaNameStory;
-  Ref<CguiTextCtrl> textCharaNameStoryWName;
-  Ref<CguiTextCtrl> textEponymName;
-  Ref<Node> currentFrame;
-  std::vector<StoryInfo> storyInfo;
-  Ref<Node> aeNew;
-  Ref<CguiColorCtrl> colorAttrBar;
-  Ref<CguiImageCtrl> imgAttrBar;
-  Ref<CguiImageCtrl> imgEventGrowPickUp;
-  Ref<CguiImageCtrl> imgMarkExpUp;
-  Ref<Node> imgDisable;
-  Ref<CguiImageCtrl> imgMarkEvent;
-  Ref<PhotoPocketLevelCtrl> imgMarkPhotoPocketLevel;
-  Ref<CguiImageCtrl> imgMarkAccessory;
-  Ref<CguiImageCtrl> imgFavoriteFlag;
-  FIELDS(type, imgBase, imgBaseV2, texChara, imgAttribute, imgMarkGood, imgMarkBad, textLevel, textLevelStory,
-         imgWakeup, imgStar, frame, frameKiseki, textCharaName, textCharaNameStory, textCharaNameStoryWName,
-         textEponymName, currentFrame, storyInfo, aeNew, colorAttrBar, imgAttrBar, imgEventGrowPickUp, imgMarkExpUp,
-         imgDisable, imgMarkEvent, imgMarkPhotoPocketLevel, imgMarkAccessory, imgFavoriteFlag);
+  FIELDS(type);
+
+  // Bound on first use.
+  const GUI& Gui() const;
 
  private:
   bool HasChara() const;
@@ -129,4 +148,5 @@ class IconCharaCtrl : public Component {
   std::optional<Color> defaultTextColor_;
   // Only while a helper's set-up runs.
   bool isHelper_ = false;
+  mutable std::optional<GUI> gui_;
 };

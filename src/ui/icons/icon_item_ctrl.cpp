@@ -58,6 +58,11 @@ IconItemCtrl& IconItemCtrl::Create(Node& parent) {
   return CanvasManager::RefResource().Icon_Item->Instantiate(parent).Require<IconItemCtrl>();
 }
 
+const IconItemCtrl::GUI& IconItemCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void IconItemCtrl::OnCreate() {
   Listen(TouchPanel(), {this, &IconItemCtrl::OnPointerClick}, {this, &IconItemCtrl::OnLongPress},
          {this, &IconItemCtrl::OnLongPressEnd});
@@ -71,7 +76,7 @@ void IconItemCtrl::initialize() {
 
 void IconItemCtrl::Setup(Shared<ItemStaticBase> isb, int num, const SetupParam& setupParam) {
   GetNode().SetActive(static_cast<bool>(isb));
-  Show(markNew, false);
+  Show(Gui().markNew, false);
   if (!isb || (!setupParam.forceSetup && isb == itemStaticBase && num == dispNum)) return;
 
   Reset(*isb, num, setupParam);
@@ -83,38 +88,39 @@ void IconItemCtrl::Setup(Shared<ItemStaticBase> isb, int num, const SetupParam& 
 }
 
 void IconItemCtrl::Reset(const ItemStaticBase& isb, int num, const SetupParam& param) {
+  const GUI& gui = Gui();
   for (const Ref<Node>& part :
-       {ParentOf(charaIcon01), ParentOf(charaIcon02), ParentOf(charaIcon03), NodeOf(charaIconDress), NodeOf(cover),
-        NodeOf(iconChara_), NodeOf(iconPhoto_), NodeOf(iconAccessory_)}) {
+       {ParentOf(gui.charaIcon01), ParentOf(gui.charaIcon02), ParentOf(gui.charaIcon03), NodeOf(gui.charaIconDress),
+        NodeOf(gui.cover), NodeOf(iconChara_), NodeOf(iconPhoto_), NodeOf(iconAccessory_)}) {
     Show(part, false);
   }
-  Show(TouchPanel(), true);
-  Show(itemTexture, true);
-  if (itemTexture) itemTexture->GetNode().SetLocalScale(Vec3(1));
+  Show(gui.TouchPanel, true);
+  Show(gui.itemTexture, true);
+  gui.itemTexture->GetNode().SetLocalScale(Vec3(1));
 
   dispNum = num;
-  Show(numText, num > 0);
-  if (IsShown(numText)) {
-    numText->SetText(std::to_string(num));
-    const Color color =
-        numText->GetNode().Require<CguiColorCtrl>().GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
-    numText->SetTextDefaultColor(color);
-    numText->GetLabel().SetColor(color);
+  Show(gui.numText, num > 0);
+  if (IsShown(gui.numText)) {
+    gui.numText->SetText(std::to_string(num));
+    const Color color = gui.numColors->GetGameObjectById(param.isCampaign ? "CAMPAIGN" : "NORMAL");
+    gui.numText->SetTextDefaultColor(color);
+    gui.numText->GetLabel().SetColor(color);
   }
 
   const ItemDef::Rarity rarity = isb.GetRarity();
   if (rarity >= ItemDef::Rarity::STAR1 && rarity <= ItemDef::Rarity::STAR5) {
-    Load(rareFrame, fmt::format("Texture2D/Frame_ItemIcon/itemicon_frame{:02}", ToInt(rarity)));
+    Load(gui.rareFrame, fmt::format("Texture2D/Frame_ItemIcon/itemicon_frame{:02}", ToInt(rarity)));
   }
-  Show(rareFrame, param.useFrame);
-  Show(markGentei, param.gentei);
-  Show(markEvent, param.photoDrop);
+  Show(gui.rareFrame, param.useFrame);
+  Show(gui.markGentei, param.gentei);
+  Show(gui.markEvent, param.photoDrop);
   photoLottery_ = param.photoLottery;
-  Show(markCondition, !photoLottery_.empty());
+  Show(gui.markCondition, !photoLottery_.empty());
 }
 
 void IconItemCtrl::ShowItem(const Shared<ItemStaticBase>& isb, const SetupParam& param) {
   using enum ItemDef::Kind;
+  const GUI& gui = Gui();
   const int id = isb->GetId();
   switch (isb->GetKind()) {
     case CHARA:
@@ -124,13 +130,13 @@ void IconItemCtrl::ShowItem(const Shared<ItemStaticBase>& isb, const SetupParam&
     case ACCESSORY_ITEM:
       return ShowAccessory(id, param);
     case RANK_UP:
-      return ShowMaterial(id, charaIcon02, "icon_item_gembase02");
+      return ShowMaterial(id, gui.charaIcon02, "icon_item_gembase02");
     case PHOTO_FRAME_UP:
-      Show(cover, true);
-      Load(cover, std::string(ItemDef::kIconFolder) + "icon_item_gemcover");
-      return ShowMaterial(id, charaIcon01, "icon_item_gembase01");
+      Show(gui.cover, true);
+      Load(gui.cover, std::string(ItemDef::kIconFolder) + "icon_item_gemcover");
+      return ShowMaterial(id, gui.charaIcon01, "icon_item_gembase01");
     case PROMOTE_EXT:
-      return ShowMaterial(id, charaIcon03, "icon_item_gembase03");
+      return ShowMaterial(id, gui.charaIcon03, "icon_item_gembase03");
     case CLOTHES:
     case CHARA_CONTACT:
       return ShowWithPortrait(*isb, CharaIdOf(id));
@@ -140,23 +146,21 @@ void IconItemCtrl::ShowItem(const Shared<ItemStaticBase>& isb, const SetupParam&
   if (const auto furniture = isb.As<HomeFurnitureStatic>()) return SetFurnitureIcon(*furniture);
   if (const auto furniture = isb.As<TreeHouseFurnitureStatic>())
     return ShowWithPortrait(*isb, furniture->iconCharaId());
-  Load(itemTexture, isb->GetIconName());
+  Load(gui.itemTexture, isb->GetIconName());
 }
 
 template <class Icon>
-bool IconItemCtrl::Nest(Ref<Icon>& icon, const Shared<Template>& source, const SetupParam& param) {
-  const Ref<Node> holder = GetNode().Find("Icon_Other");
-  if (!holder) return false;
-  for (const Ref<Node>& part : {NodeOf(itemTexture), NodeOf(rareFrame), TouchPanel()}) Show(part, false);
-  if (icon) return true;
-  if (!param.enableIconScale) holder->SetLocalScale(Vec3(1));
-  icon = source->Instantiate(holder).template Require<Icon>();
-  return true;
+void IconItemCtrl::Nest(Ref<Icon>& icon, const Shared<Template>& source, const SetupParam& param) {
+  const GUI& gui = Gui();
+  for (const Ref<Node>& part : {NodeOf(gui.itemTexture), NodeOf(gui.rareFrame), gui.TouchPanel}) Show(part, false);
+  if (icon) return;
+  if (!param.enableIconScale) gui.Icon_Other->SetLocalScale(Vec3(1));
+  icon = source->Instantiate(gui.Icon_Other).template Require<Icon>();
 }
 
 void IconItemCtrl::ShowChara(int charaId, const SetupParam& param) {
-  Show(numText, false);
-  if (!Nest(iconChara_, CanvasManager::RefResource().Icon_Chara, param)) return;
+  Show(Gui().numText, false);
+  Nest(iconChara_, CanvasManager::RefResource().Icon_Chara, param);
   const auto detail =
       param.useMaxDetail ? MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY) : nullptr;
   iconChara_->Setup(CharaPackData::MakeInitial(charaId), SortType::INVALID, false, detail);
@@ -164,7 +168,7 @@ void IconItemCtrl::ShowChara(int charaId, const SetupParam& param) {
 }
 
 void IconItemCtrl::ShowPhoto(int photoId, const SetupParam& param) {
-  if (!Nest(iconPhoto_, CanvasManager::RefResource().Icon_Photo, param)) return;
+  Nest(iconPhoto_, CanvasManager::RefResource().Icon_Photo, param);
   iconPhoto_->InvalidAE();
   if (param.useMaxDetail) {
     ShowAtItsBest(*iconPhoto_, photoId);
@@ -179,7 +183,7 @@ void IconItemCtrl::ShowPhoto(int photoId, const SetupParam& param) {
 }
 
 void IconItemCtrl::ShowAccessory(int itemId, const SetupParam& param) {
-  if (!Nest(iconAccessory_, CanvasManager::RefResource().Icon_Accessory, param)) return;
+  Nest(iconAccessory_, CanvasManager::RefResource().Icon_Accessory, param);
   iconAccessory_->SetupByAccessoryData(DataManager::DmChAccessory().GetAccessoryData(itemId), true, param.useMaxDetail);
   iconAccessory_->DispRarity(false);
 }
@@ -188,31 +192,34 @@ void IconItemCtrl::ShowMaterial(int itemId, const Ref<CguiRawImageCtrl>& portrai
   const Shared<CharaStaticData> chara = CharaOf(CharaIdOf(itemId));
   Show(ParentOf(portrait), true);
   Load(portrait, chara ? chara->GetMiniIconName() : "");
-  Load(itemTexture, fmt::format("{}{}", ItemDef::kIconFolder, base));
+  Load(Gui().itemTexture, fmt::format("{}{}", ItemDef::kIconFolder, base));
 }
 
 void IconItemCtrl::ShowWithPortrait(const ItemStaticBase& isb, int charaId) const {
   const Shared<CharaStaticData> chara = CharaOf(charaId);
-  Show(charaIconDress, static_cast<bool>(chara));
-  if (chara) Load(charaIconDress, chara->GetMiniIconName());
-  Load(itemTexture, isb.GetIconName());
+  const GUI& gui = Gui();
+  Show(gui.charaIconDress, static_cast<bool>(chara));
+  if (chara) Load(gui.charaIconDress, chara->GetMiniIconName());
+  Load(gui.itemTexture, isb.GetIconName());
 }
 
 void IconItemCtrl::SetFurnitureIcon(const HomeFurnitureStatic& furn) const {
+  const Ref<CguiRawImageCtrl>& itemTexture = Gui().itemTexture;
   if (!furn.modelFileName.empty()) return Load(itemTexture, furn.GetIconName());
-  if (itemTexture) itemTexture->GetNode().SetLocalScale(Vec3(kFramedPhotoScale));
+  itemTexture->GetNode().SetLocalScale(Vec3(kFramedPhotoScale));
   Load(itemTexture, Replace(Replace(furn.photoTexturePath, "Card_Photo", "Icon_Photo"), "card_photo", "icon_photo"));
 }
 
 void IconItemCtrl::SetActEnable(bool enabled) const {
-  Tint(enabled ? Color::White() : DisableColor, itemTexture, charaIcon01, charaIcon02, charaIcon03, rareFrame, cover,
-       markGentei, markEvent, markCondition);
-  if (numText) numText->SetTextGrayScale(enabled ? 1 : DisableColor.r);
+  const GUI& gui = Gui();
+  Tint(enabled ? Color::White() : DisableColor, gui.itemTexture, gui.charaIcon01, gui.charaIcon02, gui.charaIcon03,
+       gui.rareFrame, gui.cover, gui.markGentei, gui.markEvent, gui.markCondition);
+  gui.numText->SetTextGrayScale(enabled ? 1 : DisableColor.r);
   if (iconChara_) iconChara_->IsEnableMask(!enabled);
 }
 
 void IconItemCtrl::SetRaycastTargetIconItem(bool enabled) const {
-  if (const Ref<Node> panel = TouchPanel()) panel->Require<ui::Graphic>().raycast = enabled;
+  TouchPanel()->Require<ui::Graphic>().raycast = enabled;
 }
 
 void IconItemCtrl::OnPointerClick() {
@@ -229,7 +236,7 @@ void IconItemCtrl::CloseInfo() {
 }
 
 void IconItemCtrl::OpenBonusPhotoInfo(const std::vector<int>& photo) const {
-  if (!IsShown(markCondition) || photo.empty()) return;
+  if (!IsShown(Gui().markCondition) || photo.empty()) return;
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBonusPhotoInfo();
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true);
   for (int index = 0; const BonusPhotoSlotView& slot : BonusPhotoWindowView(window.GetNode()).Icon_Photo) {

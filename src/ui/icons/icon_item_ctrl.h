@@ -1,7 +1,10 @@
 // IconItemCtrl: a thing of any kind with its count; characters, photos and accessories show their own icons inside it.
 #pragma once
 
+#include <optional>
+
 #include "data/item/item_data.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_parts.h"
 
 class HomeFurnitureStatic;
@@ -40,6 +43,31 @@ class IconItemCtrl : public Component {
 
   static constexpr Color DisableColor = CguiBehaviour::DisableColor;
 
+  // The elements of the icon.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_Item", ""}};
+    using View::View;
+
+    Ref<CguiRawImageCtrl> itemTexture = Bind<CguiRawImageCtrl>("Texture");
+    // The portraits on a character's own materials: for photo pockets, for ranks and for promotions. Each shows
+    // through its holder.
+    Ref<CguiRawImageCtrl> charaIcon01 = Bind<CguiRawImageCtrl>("Chara01/Texture");
+    Ref<CguiRawImageCtrl> charaIcon02 = Bind<CguiRawImageCtrl>("Chara02/Texture");
+    Ref<CguiRawImageCtrl> charaIcon03 = Bind<CguiRawImageCtrl>("Chara03/Texture");
+    Ref<CguiRawImageCtrl> charaIconDress = Bind<CguiRawImageCtrl>("CharaDress");
+    Ref<CguiRawImageCtrl> cover = Bind<CguiRawImageCtrl>("Cover");
+    Ref<CguiTextCtrl> numText = Bind<CguiTextCtrl>("Num");
+    Ref<CguiColorCtrl> numColors = Bind<CguiColorCtrl>("Num");
+    Ref<CguiRawImageCtrl> rareFrame = Bind<CguiRawImageCtrl>("Frame");
+    Ref<CguiImageCtrl> markGentei = Bind<CguiImageCtrl>("Mark_Gentei");
+    Ref<CguiImageCtrl> markEvent = Bind<CguiImageCtrl>("Mark_Event");
+    Ref<CguiImageCtrl> markCondition = Bind<CguiImageCtrl>("Mark_Condition");
+    Ref<CguiAECtrl> markNew = Bind<CguiAECtrl>("Mark_New");
+    // Holds the icon of a character, a photo or an accessory.
+    Ref<Node> Icon_Other = Bind("Icon_Other");
+    Ref<Node> TouchPanel = Bind("TouchPanel");
+  };
+
   // A new icon from the shared template, in the middle of its parent.
   static IconItemCtrl& Create(Node& parent);
 
@@ -56,8 +84,8 @@ class IconItemCtrl : public Component {
 
   void SetActEnable(bool enabled) const;
   void SetRaycastTargetIconItem(bool enabled) const;
-  void DispNew(bool flag) const { IconParts::ShowLooping(markNew, flag); }
-  Ref<Node> TouchPanel() const { return GetNode().Find("TouchPanel"); }
+  void DispNew(bool flag) const { IconParts::ShowLooping(Gui().markNew, flag); }
+  Ref<Node> TouchPanel() const { return Gui().TouchPanel; }
 
   void OpenInfo(bool viewItem) const;
   static void CloseInfo();
@@ -75,21 +103,8 @@ class IconItemCtrl : public Component {
   Shared<ItemStaticBase> itemStaticBase;
   int dispNum = 0;
 
-  Ref<CguiRawImageCtrl> itemTexture;
-  // The portraits on a character's own materials: for photo pockets, for ranks and for promotions.
-  Ref<CguiRawImageCtrl> charaIcon01;
-  Ref<CguiRawImageCtrl> charaIcon02;
-  Ref<CguiRawImageCtrl> charaIcon03;
-  Ref<CguiRawImageCtrl> charaIconDress;
-  Ref<CguiRawImageCtrl> cover;
-  Ref<CguiTextCtrl> numText;
-  Ref<CguiRawImageCtrl> rareFrame;
-  Ref<CguiImageCtrl> markGentei;
-  Ref<CguiImageCtrl> markEvent;
-  Ref<CguiImageCtrl> markCondition;
-  Ref<CguiAECtrl> markNew;
-  FIELDS(itemTexture, charaIcon01, charaIcon02, charaIcon03, charaIconDress, cover, numText, rareFrame, markGentei,
-         markEvent, markCondition, markNew);
+  // Bound on first use.
+  const GUI& Gui() const;
 
  private:
   void Reset(const ItemStaticBase& isb, int num, const SetupParam& param);
@@ -99,9 +114,9 @@ class IconItemCtrl : public Component {
   void ShowAccessory(int itemId, const SetupParam& param);
   void ShowMaterial(int itemId, const Ref<CguiRawImageCtrl>& portrait, std::string_view base) const;
   void ShowWithPortrait(const ItemStaticBase& isb, int charaId) const;
-  // Gives way to a nested icon, which is made at first need. False when there can be none.
+  // Gives way to a nested icon, which is made at first need.
   template <class Icon>
-  bool Nest(Ref<Icon>& icon, const Shared<Template>& source, const SetupParam& param);
+  void Nest(Ref<Icon>& icon, const Shared<Template>& source, const SetupParam& param);
 
   OnClick callbackCL_;
   OnLongClick callbackLCL_;
@@ -111,4 +126,5 @@ class IconItemCtrl : public Component {
   Ref<IconCharaCtrl> iconChara_;
   Ref<IconPhotoCtrl> iconPhoto_;
   Ref<IconAccessoryCtrl> iconAccessory_;
+  mutable std::optional<GUI> gui_;
 };

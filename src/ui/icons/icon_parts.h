@@ -29,16 +29,6 @@ bool IsShown(const Ref<Part>& part) {
   return part && NodeOf(part)->IsActive();
 }
 
-template <class Found = Node, class Part>
-Ref<Found> ChildOf(const Ref<Part>& part, std::string_view path) {
-  if (!part) return nullptr;
-  if constexpr (std::same_as<Found, Node>) {
-    return NodeOf(part)->Find(path);
-  } else {
-    return NodeOf(part)->template Find<Found>(path);
-  }
-}
-
 template <class Part>
 Ref<Node> ParentOf(const Ref<Part>& part) {
   return part ? NodeOf(part)->Parent() : nullptr;

@@ -44,15 +44,23 @@ bool ShowsChangedImage(const PhotoPackData& photo) {
 
 }  // namespace
 
+const IconPhotoCtrl::GUI& IconPhotoCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void IconPhotoCtrl::OnCreate() {
-  Listen(NodeOf(texPhoto), {this, &IconPhotoCtrl::OnPointerClick}, {this, &IconPhotoCtrl::OnLongPress});
+  Listen(NodeOf(Gui().texPhoto), {this, &IconPhotoCtrl::OnPointerClick}, {this, &IconPhotoCtrl::OnLongPress});
 }
 
 bool IconPhotoCtrl::HasPack() const {
   return photoPackData && !photoPackData->IsInvalid() && photoPackData->staticData;
 }
 
-Ref<Node> IconPhotoCtrl::Frame() const { return imgRareFrame ? NodeOf(imgRareFrame) : NodeOf(rawImgRareFrame); }
+Ref<Node> IconPhotoCtrl::Frame() const {
+  const GUI& gui = Gui();
+  return gui.marks.imgRareFrame ? NodeOf(gui.marks.imgRareFrame) : NodeOf(gui.rawImgRareFrame);
+}
 
 void IconPhotoCtrl::Setup(const SetupParam& param) {
   setupParam_ = param;
@@ -85,15 +93,16 @@ void IconPhotoCtrl::Setup(Shared<PhotoStaticData> psd, SortType /*sortType*/, bo
   ShowBare(true);
   DispInfoPop(false);
   DispPhotoChange(isChangeImage);
-  if (texPhoto) texPhoto->SetRaycastTarget(isEnableRaycast && HasPack());
+  const GUI& gui = Gui();
+  gui.texPhoto->SetRaycastTarget(isEnableRaycast && HasPack());
   if (const std::string_view sprite = TypeSprite(photo.type, type == Type::CARD); !sprite.empty())
-    SetSprite(imgAttribute, sprite);
+    SetSprite(gui.imgAttribute, sprite);
   const std::string frame = type == Type::CARD ? fmt::format("Texture2D/Frame_CardPhoto/photo_frame_big_0{}", rarity)
                                                : FrameSprite(type == Type::ICON_MINI, rarity);
-  SetSprite(imgRareFrame, frame);
-  Load(rawImgRareFrame, frame);
+  SetSprite(gui.marks.imgRareFrame, frame);
+  Load(gui.rawImgRareFrame, frame);
   ShowStars(rarity);
-  SetText(textCardName, photo.photoName);
+  SetText(gui.textCardName, photo.photoName);
   ShowBreakthrough(false, 0);
   DispDrop(DataManager::DmPhoto().IsEnablePhotoBonusByTime(photo.id, TimeManager::Now(), playQuestOneId),
            QuestDropOf(photo.id, playQuestOneId, levelRank, isHelper));
@@ -117,14 +126,15 @@ void IconPhotoCtrl::ShowSortValue(SortType sortType) const {
     case BREAKTHROUGH_LIMIT:
       return ShowValue(std::nullopt);
     default:
-      if (textParam) textParam->GetLabel().SetEnabled(true);
+      Marks().textParam->GetLabel().SetEnabled(true);
   }
 }
 
 void IconPhotoCtrl::ShowBreakthrough(bool shown, int levelRank) const {
-  for (int rank = 0; rank < Count(imgBreakthroughLimit); ++rank) {
-    Show(imgBreakthroughLimit[rank], shown);
-    Show(ChildOf(imgBreakthroughLimit[rank], "Icon_PhotoRebirth_Act"), rank < levelRank);
+  const std::vector<Breakthrough>& marks = Gui().imgBreakthroughLimit;
+  for (int rank = 0; rank < Count(marks); ++rank) {
+    Show(marks[rank].root, shown);
+    Show(marks[rank].Icon_PhotoRebirth_Act, rank < levelRank);
   }
 }
 
@@ -137,27 +147,27 @@ void IconPhotoCtrl::SetupNoEquipIcon(const Shared<PhotoPackData>& photo) {
 void IconPhotoCtrl::SetupImgLock() const { DispLockIcon(photoPackData && photoPackData->dynamicData.lockFlag); }
 
 void IconPhotoCtrl::DispDrop(bool bonusDrop, int questDrop) {
-  if (!imgDrop) return;
+  const GUI& gui = Gui();
   enablePhotoBonus_ = bonusDrop;
   isQuestDrop_ = questDrop;
-  Show(imgDrop, bonusDrop || questDrop != 0);
-  if (!IsShown(imgDrop)) return;
+  Show(gui.imgDrop, bonusDrop || questDrop != 0);
+  if (!IsShown(gui.imgDrop)) return;
 
   const int variant = questDrop == 0 ? 1 : (questDrop > 0 ? 2 : 4) + (bonusDrop ? 0 : 1);
   // There is no sprite 2.
-  imgDrop->GetNode().Require<CguiReplaceSpriteCtrl>().Replace(variant == 1 ? 1 : variant + 1);
-  if (const auto glow = ChildOf<CguiReplaceAECtrl>(imgDrop, "AEImage")) glow->Replace(std::to_string(variant));
-  ShowLooping(ChildOf<CguiAECtrl>(imgDrop, "AEImage"), true);
+  gui.imgDropSprites->Replace(variant == 1 ? 1 : variant + 1);
+  gui.dropGlowVariants->Replace(std::to_string(variant));
+  ShowLooping(gui.dropGlow, true);
 }
 
 void IconPhotoCtrl::DispPhotoChange(bool isChangeByMax) {
   isDispChangePhoto = isChangeByMax;
-  ShowLooping(holoAe, isChangeByMax && texPhoto && photoStaticData);
+  ShowLooping(Gui().holoAe, isChangeByMax && photoStaticData);
   if (!photoStaticData) return;
   const std::string path = type == Type::CARD   ? photoStaticData->GetCardImageName()
                            : type == Type::ICON ? photoStaticData->GetIconName()
                                                 : photoStaticData->GetMiniIconName();
-  Load(texPhoto, isChangeByMax ? GetPhotoChangeName(path) : path);
+  Load(Gui().texPhoto, isChangeByMax ? GetPhotoChangeName(path) : path);
 }
 
 void IconPhotoCtrl::DispRarity(bool flag) const {
@@ -166,7 +176,7 @@ void IconPhotoCtrl::DispRarity(bool flag) const {
 
 void IconPhotoCtrl::DispRemove(bool flag) const {
   if (flag) ForceActive();
-  Show(removeObj, flag);
+  Show(Marks().removeObj, flag);
   DispIconCharaMini(false);
   DispMarkNotYetReleased(false);
   DispTextDisable(false);
@@ -181,18 +191,19 @@ void IconPhotoCtrl::DispRemove(bool flag) const {
 
 void IconPhotoCtrl::DispImgDisable(bool flag) {
   DecoratedIcon::DispImgDisable(flag);
-  if (flag) return Show(imgDrop, false);
+  if (flag) return Show(Gui().imgDrop, false);
   DispDrop(enablePhotoBonus_, isQuestDrop_);
 }
 
 void IconPhotoCtrl::DispInfoPop(bool flag, const Text& str) const {
-  Show(imgInfoPop, flag);
-  if (str) SetText(ChildOf<CguiTextCtrl>(imgInfoPop, "Txt"), *str);
+  Show(Gui().imgInfoPop, flag);
+  if (str) SetText(Gui().infoPopText, *str);
 }
 
 void IconPhotoCtrl::InvalidAE() const {
-  Show(GetNode().Find("AEImage_Eff_Change"), false);
-  if (const auto constraint = GetNode().Find<AELayerConstraint>("All")) constraint->SetEnabled(false);
+  const GUI& gui = Gui();
+  Show(gui.changeAe, false);
+  if (auto* constraint = gui.All ? gui.All->Peek<AELayerConstraint>() : nullptr) constraint->SetEnabled(false);
 }
 
 void IconPhotoCtrl::OnLongPress() {

@@ -26,6 +26,42 @@ class IconPhotoCtrl : public DecoratedIcon {
   using OnUpdateLockFlag = OnClick;
   using OnReturnPhotoPackDataList = Callback<std::vector<Shared<PhotoPackData>>()>;
 
+  // A breakthrough mark, lit up to the photo's level rank.
+  struct Breakthrough : View<Breakthrough> {
+    using View::View;
+
+    Ref<Node> Icon_PhotoRebirth_Act = Bind("Icon_PhotoRebirth_Act");
+  };
+
+  // The elements of the icon, of its three layouts.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Icon_Photo", ""},
+                                            {"CmnIconFrame/GUI/Prefab/Icon_Photo_Mini", ""},
+                                            {"CmnIconFrame/GUI/Prefab/Card_Photo", ""}};
+    using View::View;
+
+    IconDecorationsView marks = BindView<IconDecorationsView>("");
+    Ref<CguiRawImageCtrl> texPhoto = Bind<CguiRawImageCtrl>("All/Base/Texture");
+    Ref<CguiImageCtrl> imgAttribute = Bind<CguiImageCtrl>("All/Base/Kind");
+    // Only the card has a picture for its frame, and the photo's name.
+    Ref<CguiRawImageCtrl> rawImgRareFrame = BindOptional<CguiRawImageCtrl>("All/Base/CardFrame");
+    Ref<CguiTextCtrl> textCardName = BindOptional<CguiTextCtrl>("All/Base/Txt_Name");
+    Ref<CguiAECtrl> holoAe = Bind<CguiAECtrl>("All/Base/Holo");
+    std::vector<Breakthrough> imgBreakthroughLimit = BindViews<Breakthrough>("All/Base/Rebirth");
+    Ref<CguiImageCtrl> imgDrop = Bind<CguiImageCtrl>("All/Base/Drop");
+    Ref<CguiReplaceSpriteCtrl> imgDropSprites = Bind<CguiReplaceSpriteCtrl>("All/Base/Drop");
+    // The drop mark's glow, in as many colours.
+    Ref<CguiAECtrl> dropGlow = Bind<CguiAECtrl>("All/Base/Drop/AEImage");
+    Ref<CguiReplaceAECtrl> dropGlowVariants = Bind<CguiReplaceAECtrl>("All/Base/Drop/AEImage");
+    Ref<CguiImageCtrl> imgInfoPop = Bind<CguiImageCtrl>("All/Top/InfoPop");
+    Ref<CguiTextCtrl> infoPopText = Bind<CguiTextCtrl>("All/Top/InfoPop/Txt");
+    Ref<CguiAECtrl> uptoAe = Bind<CguiAECtrl>("All/Top/Upto");
+    Ref<CguiAECtrl> uptolvAe = Bind<CguiAECtrl>("All/Top/UptoLv");
+    // InvalidAE leaves an icon alone that has no animation of a change, or no layers to constrain.
+    Ref<CguiAECtrl> changeAe = BindOptional<CguiAECtrl>("AEImage_Eff_Change");
+    Ref<Node> All = BindOptional("All");
+  };
+
   static std::string GetPhotoChangeName(const std::string& original) { return original + "_2"; }
 
   // No photo hides the icon.
@@ -47,12 +83,12 @@ class IconPhotoCtrl : public DecoratedIcon {
   // The drop mark gives way to it.
   void DispImgDisable(bool flag) override;
   void DispInfoPop(bool flag, const Text& str = {}) const;
-  void DispUpto(bool flag) const { IconParts::ShowLooping(uptoAe, flag); }
-  void DispUptoLv(bool flag) const { IconParts::ShowLooping(uptolvAe, flag); }
-  void DispAttribute(bool flag) const { IconParts::Show(imgAttribute, flag); }
+  void DispUpto(bool flag) const { IconParts::ShowLooping(Gui().uptoAe, flag); }
+  void DispUptoLv(bool flag) const { IconParts::ShowLooping(Gui().uptolvAe, flag); }
+  void DispAttribute(bool flag) const { IconParts::Show(Gui().imgAttribute, flag); }
   // Frees the icon from the animation of a change.
   void InvalidAE() const;
-  Ref<CguiAECtrl> aeEffChange() const { return changeAe; }
+  Ref<CguiAECtrl> aeEffChange() const { return Gui().changeAe; }
 
   void AddOnClickListener(OnClick callback) { callbackCL_ = std::move(callback); }
   void AddOnUpdateLockListener(OnUpdateLockFlag callback) { callbackLF_ = std::move(callback); }
@@ -75,19 +111,11 @@ class IconPhotoCtrl : public DecoratedIcon {
   bool DispMax = false;
 
   Type type = Type::CARD;
-  Ref<CguiRawImageCtrl> texPhoto;
-  Ref<CguiImageCtrl> imgAttribute;
-  Ref<CguiRawImageCtrl> rawImgRareFrame;
-  Ref<CguiTextCtrl> textCardName;
-  Ref<CguiAECtrl> holoAe;
-  std::vector<Ref<Node>> imgBreakthroughLimit;
-  Ref<CguiAECtrl> changeAe;
-  Ref<CguiImageCtrl> imgInfoPop;
-  Ref<CguiImageCtrl> imgDrop;
-  Ref<CguiAECtrl> uptoAe;
-  Ref<CguiAECtrl> uptolvAe;
-  DERIVED_FIELDS(DecoratedIcon, type, texPhoto, imgAttribute, rawImgRareFrame, textCardName, holoAe,
-                 imgBreakthroughLimit, changeAe, imgInfoPop, imgDrop, uptoAe, uptolvAe);
+  FIELDS(type);
+
+  // Bound on first use.
+  const GUI& Gui() const;
+  const IconDecorationsView& Marks() const override { return Gui().marks; }
 
  private:
   Ref<Node> Frame() const override;
@@ -102,4 +130,5 @@ class IconPhotoCtrl : public DecoratedIcon {
   SetupParam setupParam_;
   bool enablePhotoBonus_ = false;
   int isQuestDrop_ = 0;
+  mutable std::optional<GUI> gui_;
 };

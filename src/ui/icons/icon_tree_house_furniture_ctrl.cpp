@@ -6,14 +6,21 @@ REGISTER_COMPONENT(IconTreeHouseFurnitureCtrl);
 
 using namespace IconParts;
 
+const IconTreeHouseFurnitureCtrl::GUI& IconTreeHouseFurnitureCtrl::Gui() const {
+  if (!gui_) gui_.emplace(GetNode());
+  return *gui_;
+}
+
 void IconTreeHouseFurnitureCtrl::Setup(const SetupParam& param) {
   treeHouseFurnitureStatic = param.thfs;
   GetNode().SetActive(static_cast<bool>(param.thfs));
   if (!param.thfs) return;
   DispFurnitureChange();
-  if (texFurniture) texFurniture->SetRaycastTarget(false);
-  Load(rawImgRareFrame, fmt::format("Texture2D/Frame_CardInterior/interior_frame_0{}", ToInt(param.thfs->GetRarity())));
-  SetText(textCardName, param.thfs->GetName());
+  const GUI& gui = Gui();
+  gui.texFurniture->SetRaycastTarget(false);
+  Load(gui.rawImgRareFrame,
+       fmt::format("Texture2D/Frame_CardInterior/interior_frame_0{}", ToInt(param.thfs->GetRarity())));
+  SetText(gui.textCardName, param.thfs->GetName());
 }
 
 void IconTreeHouseFurnitureCtrl::DispFurnitureChange() const {
@@ -30,9 +37,10 @@ void IconTreeHouseFurnitureCtrl::DispFurnitureChange() const {
     Show(image, shown);
     if (shown) Load(image, path);
   };
-  Show(texBasePoster, showsChara || showsPhoto);
-  present(texPhotoPoster, showsPhoto, picture);
-  present(texFriendsPosterBg, showsChara, background);
-  present(texFriendsPosterChara, showsChara, picture);
-  present(texFurniture, !showsChara && !showsPhoto, furniture.infoThumbnailPath());
+  const GUI& gui = Gui();
+  Show(gui.texBasePoster, showsChara || showsPhoto);
+  present(gui.texPhotoPoster, showsPhoto, picture);
+  present(gui.texFriendsPosterBg, showsChara, background);
+  present(gui.texFriendsPosterChara, showsChara, picture);
+  present(gui.texFurniture, !showsChara && !showsPhoto, furniture.infoThumbnailPath());
 }

@@ -1,6 +1,9 @@
 // IconTreeHouseFurnitureCtrl: the card of a piece of tree house furniture: its thumbnail, or the poster that it holds.
 #pragma once
 
+#include <optional>
+
+#include "engine/ui/view.h"
 #include "ui/icons/icon_parts.h"
 
 class TreeHouseFurnitureStatic;
@@ -11,19 +14,29 @@ class IconTreeHouseFurnitureCtrl : public Component {
     Shared<TreeHouseFurnitureStatic> thfs;
   };
 
+  // The elements of the card.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"CmnIconFrame/GUI/Prefab/Card_Interior", ""}};
+    using View::View;
+
+    Ref<CguiRawImageCtrl> texFurniture = Bind<CguiRawImageCtrl>("Furniture");
+    Ref<CguiImageCtrl> texBasePoster = Bind<CguiImageCtrl>("Poster");
+    Ref<CguiRawImageCtrl> texFriendsPosterBg = Bind<CguiRawImageCtrl>("Poster/Bg");
+    Ref<CguiRawImageCtrl> texFriendsPosterChara = Bind<CguiRawImageCtrl>("Poster/Chara");
+    Ref<CguiRawImageCtrl> texPhotoPoster = Bind<CguiRawImageCtrl>("Poster/Photo");
+    Ref<CguiRawImageCtrl> rawImgRareFrame = Bind<CguiRawImageCtrl>("Frame");
+    Ref<CguiTextCtrl> textCardName = Bind<CguiTextCtrl>("Txt_Name");
+  };
+
   // No furniture hides the card.
   void Setup(const SetupParam& param);
   void DispFurnitureChange() const;
 
   Shared<TreeHouseFurnitureStatic> treeHouseFurnitureStatic;
 
-  Ref<CguiRawImageCtrl> texFurniture;
-  Ref<CguiImageCtrl> texBasePoster;
-  Ref<CguiRawImageCtrl> texFriendsPosterBg;
-  Ref<CguiRawImageCtrl> texFriendsPosterChara;
-  Ref<CguiRawImageCtrl> texPhotoPoster;
-  Ref<CguiRawImageCtrl> rawImgRareFrame;
-  Ref<CguiTextCtrl> textCardName;
-  FIELDS(texFurniture, texBasePoster, texFriendsPosterBg, texFriendsPosterChara, texPhotoPoster, rawImgRareFrame,
-         textCardName);
+  // Bound on first use.
+  const GUI& Gui() const;
+
+ private:
+  mutable std::optional<GUI> gui_;
 };

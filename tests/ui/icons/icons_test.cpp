@@ -42,7 +42,7 @@ class Icons : public IconTest {
     BuildTables();
   }
   static int LitStars(const IconCharaCtrl& icon) {
-    return Count(Where(icon.imgStar, [](const Ref<CguiReplaceSpriteCtrl>& star) {
+    return Count(Where(icon.Gui().imgStar, [](const Ref<CguiReplaceSpriteCtrl>& star) {
       return IsShown(star) && star->GetNode().Require<ui::Image>().GetSprite() == star->GetSpriteById(1);
     }));
   }
@@ -78,25 +78,25 @@ TEST_F(Icons, NoTwoThingsOfTheSampleWorldShareAPicture) {
 
 TEST_F(Icons, ARecycledItemIconShowsNothingOfItsFormerItem) {
   auto& icon = Make<IconItemCtrl>("Icon_Item");
-  const ui::RawImage& picture = icon.itemTexture->GetRawImage();
+  const ui::RawImage& picture = icon.Gui().itemTexture->GetRawImage();
   icon.Setup(Item(14001), 3, {.gentei = true});
   WaitForPictures();
   EXPECT_TRUE(picture.IsEnabled());
   icon.Setup(Item(14001), 3);
-  EXPECT_TRUE(IsShown(icon.markGentei)) << "the same item and count are left alone";
+  EXPECT_TRUE(IsShown(icon.Gui().markGentei)) << "the same item and count are left alone";
 
   icon.Setup(Item(14002));
   EXPECT_FALSE(picture.IsEnabled()) << "until the new picture has loaded";
-  EXPECT_FALSE(IsShown(icon.markGentei) || IsShown(icon.numText));
+  EXPECT_FALSE(IsShown(icon.Gui().markGentei) || IsShown(icon.Gui().numText));
 
   for (const int id : {1, 2001, 110001, 3, 2002}) icon.Setup(Item(id), 2);
   const Node& nested = icon.GetNode().At("Icon_Other");
   EXPECT_EQ(nested.ChildCount(), 3);
   EXPECT_EQ(nested.GetInChildren<IconPhotoCtrl>()->photoStaticData->GetId(), 2002);
-  EXPECT_FALSE(nested.GetInChildren<IconCharaCtrl>() || IsShown(icon.itemTexture));
+  EXPECT_FALSE(nested.GetInChildren<IconCharaCtrl>() || IsShown(icon.Gui().itemTexture));
   icon.Setup(Item(10001));
   EXPECT_FALSE(nested.GetInChildren<IconPhotoCtrl>());
-  EXPECT_TRUE(icon.charaIcon02->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(icon.Gui().charaIcon02->GetNode().IsActiveInHierarchy());
   icon.Clear();
   EXPECT_FALSE(icon.GetNode().IsActive());
 }
@@ -134,8 +134,8 @@ TEST_F(Icons, ACharacterShowsTheValueThatHerListIsSortedBy) {
   for (const auto& [sort, onIcon, onCard] : cases) {
     small.Setup(chara, sort);
     card.Setup(chara, sort);
-    EXPECT_EQ(small.textLevel->Text(), onIcon);
-    EXPECT_EQ(card.textLevel->Text(), onCard);
+    EXPECT_EQ(small.Gui().textLevel->Text(), onIcon);
+    EXPECT_EQ(card.Gui().textLevel->Text(), onCard);
   }
 
   const auto helper = MakeShared<HelperPackData>();
@@ -143,9 +143,9 @@ TEST_F(Icons, ACharacterShowsTheValueThatHerListIsSortedBy) {
   helper->level = 42;
   helper->sendFollowTime = DateTime::Of(2026, 1, 2);
   small.SetupHelper(helper, NEW, false, nullptr, true);
-  EXPECT_EQ(small.textLevel->Text(), "2026/01/02");
+  EXPECT_EQ(small.Gui().textLevel->Text(), "2026/01/02");
   small.SetupHelper(helper, USER_RANK);
-  EXPECT_EQ(small.textLevel->Text(), "Rank.42");
+  EXPECT_EQ(small.Gui().textLevel->Text(), "Rank.42");
   small.Setup(CharaPackData::MakeInvalid());
   EXPECT_FALSE(small.GetNode().IsActive());
 }
@@ -158,21 +158,21 @@ TEST_F(Icons, ACharactersMarksFollowHerGrowthTheEventAndTheEnemy) {
   chara->dynamicData->promoteNum = 2;
   icon.Setup(chara, LEVEL, true);
   EXPECT_EQ(LitStars(icon), 5);
-  EXPECT_TRUE(IsShown(icon.imgWakeup) && IsShown(icon.imgMarkEvent));
-  EXPECT_EQ(icon.texChara->GetRawImage().GetColor(), IconCharaCtrl::MaskColor);
+  EXPECT_TRUE(IsShown(icon.Gui().imgWakeup) && IsShown(icon.Gui().imgMarkEvent));
+  EXPECT_EQ(icon.Gui().texChara->GetRawImage().GetColor(), IconCharaCtrl::MaskColor);
   icon.DispAttributeMark(AttributeMask::BLUE | AttributeMask::PINK);
-  EXPECT_TRUE(IsShown(icon.imgMarkGood) && !IsShown(icon.imgMarkBad));
+  EXPECT_TRUE(IsShown(icon.Gui().imgMarkGood) && !IsShown(icon.Gui().imgMarkBad));
 
   icon.Setup(chara, LEVEL, false, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::GACHA_RESULT), 2);
   EXPECT_EQ(LitStars(icon), 3);
-  EXPECT_FALSE(IsShown(icon.imgWakeup) || IsShown(icon.imgMarkEvent) || IsShown(icon.imgMarkGood));
-  EXPECT_EQ(icon.textLevel->GetLabel().GetColor(), Color::White());
+  EXPECT_FALSE(IsShown(icon.Gui().imgWakeup) || IsShown(icon.Gui().imgMarkEvent) || IsShown(icon.Gui().imgMarkGood));
+  EXPECT_EQ(icon.Gui().textLevel->GetLabel().GetColor(), Color::White());
 
   const int most = DataManager::DmServerMst().StaticCharaPpDataMap.at(chara->staticData->baseData.ppId)->PpStepMax;
   const auto badgeColor = [&](int steps) {
     chara->dynamicData->SetPhotoFrameTotalStep(steps);
     icon.Setup(chara);
-    return icon.imgMarkPhotoPocketLevel->GetNode().At<ui::Label>("Num").GetColor();
+    return icon.Gui().imgMarkPhotoPocketLevel->GetNode().At<ui::Label>("Num").GetColor();
   };
   EXPECT_EQ(badgeColor(most - 1), Color::White());
   EXPECT_NE(badgeColor(most), Color::White());
@@ -198,8 +198,8 @@ TEST_F(Icons, APhotosDropMarkTellsWhetherItEarnsTheDraws) {
   AddPhotoBonuses();
   auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
   const auto shows = [&](int sprite) {
-    return IsShown(icon.imgDrop) &&
-           icon.imgDrop->GetImage().GetSprite() == ui::Sprite::Named(fmt::format("icon_drop{}", sprite));
+    return IsShown(icon.Gui().imgDrop) &&
+           icon.Gui().imgDrop->GetImage().GetSprite() == ui::Sprite::Named(fmt::format("icon_drop{}", sprite));
   };
   const std::pair<IconPhotoCtrl::SetupParam, int> cases[] = {{{.ppd = Photo(2002, 2)}, 3},
                                                              {{.ppd = Photo(2002, 2), .playQuestOneId = 0}, 4},
@@ -210,15 +210,15 @@ TEST_F(Icons, APhotosDropMarkTellsWhetherItEarnsTheDraws) {
     EXPECT_TRUE(shows(sprite)) << sprite;
   }
   icon.DispImgDisable(true);
-  EXPECT_FALSE(IsShown(icon.imgDrop));
+  EXPECT_FALSE(IsShown(icon.Gui().imgDrop));
   icon.DispImgDisable(false);
   EXPECT_TRUE(shows(6));
 
   icon.DispTextDisable(true, "已上鎖");
   EXPECT_TRUE(icon.CheckTextDisable(true, "已上鎖"));
   icon.Setup({.ppd = Photo(2001)});
-  EXPECT_FALSE(IsShown(icon.imgDrop) || icon.CheckTextDisable(true, "已上鎖"));
-  EXPECT_EQ(icon.textParam->Text(), "Lv.3/30");
+  EXPECT_FALSE(IsShown(icon.Gui().imgDrop) || icon.CheckTextDisable(true, "已上鎖"));
+  EXPECT_EQ(icon.Marks().textParam->Text(), "Lv.3/30");
 }
 
 TEST_F(Icons, ALongPressOpensTheDetailWindowAndIsNoTap) {
@@ -266,10 +266,10 @@ TEST_F(Icons, AnAccessoryHasAValueOnlyForItsOwnSortKeys) {
   accessory->Param.Beat = 125;
   auto& icon = Make<IconAccessoryCtrl>("Icon_Accessory");
   icon.Setup({.acce = accessory, .sortType = KIZUNA});
-  EXPECT_FALSE(icon.textParam->GetLabel().IsEnabled());
+  EXPECT_FALSE(icon.Marks().textParam->GetLabel().IsEnabled());
   icon.Setup({.acce = accessory, .sortType = BEAT_DAMAGE});
-  EXPECT_TRUE(icon.textParam->GetLabel().IsEnabled());
-  EXPECT_EQ(icon.textParam->Text(), "12.5%");
+  EXPECT_TRUE(icon.Marks().textParam->GetLabel().IsEnabled());
+  EXPECT_EQ(icon.Marks().textParam->Text(), "12.5%");
 }
 
 TEST_F(Icons, AWallHangingShowsThePosterThatItHolds) {
@@ -309,7 +309,7 @@ TEST_F(Icons, TheEffectPanelCyclesThroughItsPagesAndStandsStillOnASingleOne) {
   info.Setup({bonuses[0]}, {});
   EXPECT_EQ(pagesOver(200).size(), 1);
 
-  const Ref<CguiTextCtrl> reason = Make<IconPhotoCtrl>("Icon_Photo").textDisable;
+  const Ref<CguiTextCtrl> reason = Make<IconPhotoCtrl>("Icon_Photo").Marks().textDisable;
   info.Setup({.photoPackDatas = {Photo(2002, 1)}, .infoText = reason});
   EXPECT_FALSE(IsShown(reason));
   ASSERT_TRUE(RunUntil([&] { return info.IsLotteryMore(); }));

@@ -142,7 +142,7 @@ TEST_F(ItemWindows, ManyItemsShareAGridAndOnlyTheFirstOfAnIdIsNew) {
   Node& frame = Opened(window.Window());
   const auto icons = frame.GetAllInChildren<IconItemCtrl>();
   ASSERT_EQ(icons.size(), 7);
-  const auto marked = Where(icons, [](const auto& icon) { return IconParts::IsShown(icon->markNew); });
+  const auto marked = Where(icons, [](const auto& icon) { return IconParts::IsShown(icon->Gui().markNew); });
   ASSERT_EQ(marked.size(), 1);
   EXPECT_EQ(marked[0]->dispNum, 2);
   Tap(frame.At("ButtonC"));

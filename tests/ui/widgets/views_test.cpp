@@ -30,6 +30,9 @@ struct PanelView : View<PanelView> {
   Ref<Node> banner = BindOptional("Head/Banner");
   std::vector<Ref<Node>> rows = BindList("List/Row");
   std::vector<RowView> rowViews = BindViews<RowView>("List/Row");
+  std::vector<RowView> sameRows = BindOptionalViews<RowView>("List/Row");
+  std::vector<RowView> noRows = BindOptionalViews<RowView>("Head/Row");
+  std::vector<RowView> noList = BindOptionalViews<RowView>("Foot/Row");
 };
 
 class ViewsTest : public WorldTest {
@@ -75,6 +78,8 @@ TEST_F(ViewsTest, BindsRequiredOptionalAndRepeatedNodes) {
   EXPECT_EQ(view.rows[2]->Name(), "Row03");
   ASSERT_EQ(view.rowViews.size(), 3U);
   EXPECT_EQ(view.rowViews[1].label->GetNode().Parent()->Name(), "Row02");
+  EXPECT_EQ(view.sameRows.size(), 3U);
+  EXPECT_TRUE(view.noRows.empty() && view.noList.empty());
 
   Add("Head/Banner");
   EXPECT_TRUE(PanelView(root).banner);
