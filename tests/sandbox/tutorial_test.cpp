@@ -97,6 +97,25 @@ TEST_F(TutorialTest, AStoryOnlyQuestEndsOnceAndOnlyWithTheHashOfItsStart) {
   EXPECT_EQ(FindWhere(stored.quest.progress, [](const Quest& quest) { return quest.quest_id == 21; })->clear_num, 1);
 }
 
+// An answer lost on the way is asked for again with the same envelope: it is answered again, and nothing is granted
+// twice.
+TEST_F(TutorialTest, ARetriedStoryOnlyQuestEndIsAnsweredAgainAndGrantsOnce) {
+  Register();
+  const QuestStartResponse started = Send<QuestStartDescriptor>({.quest_id = 21, .deck_id = 1});
+  const auto end = Compose<QuestEndDescriptor>({.quest_id = 21, .end_type = 1, .eval = 7, .hash_id = started.hash_id});
+  const auto first = Deliver<QuestEndResponse>(end);
+  ASSERT_FALSE(first.IsError());
+  const Account afterFirst = Stored();
+  const auto again = Deliver<QuestEndResponse>(end);
+  ASSERT_FALSE(again.IsError());
+  EXPECT_EQ(again.item_presentbox, first.item_presentbox);
+  const Account afterAgain = Stored();
+  EXPECT_EQ(ToJson(afterAgain.holdings), ToJson(afterFirst.holdings));
+  EXPECT_EQ(afterAgain.presents.size(), afterFirst.presents.size());
+  EXPECT_EQ(FindWhere(afterAgain.quest.progress, [](const Quest& quest) { return quest.quest_id == 21; })->clear_num,
+            1);
+}
+
 TEST_F(TutorialTest, AFirstClearsRewardThatWouldOverfillItsStackGoesToThePresentBox) {
   Register();
   const struct {

@@ -16,7 +16,8 @@ constexpr int kLongestMonkeyPause = 12;
 constexpr double kDeadEndSeconds = 30;
 
 // The texts and node names of the buttons that lead onward, the most wanted first.
-constexpr std::string_view kOnward[] = {"同意", "確定",     "決定",   "OK",   "是",   "下載",     "跳過",
+// An impatient player skips a story too ("略過").
+constexpr std::string_view kOnward[] = {"同意", "確定",     "決定",   "OK",   "是",   "下載",     "跳過",     "略過",
                                         "SKIP", "Btn_Skip", "下一步", "開始", "關閉", "BtnClose", "Btn_Close"};
 // Where a tap on nothing in particular may go, as shares of the screen.
 const Vec2 kBlankSpots[] = {{0.5, 0.5}, {0.5, 0.7}, {0.5, 0.3}, {0.25, 0.5}, {0.75, 0.5}, {0.02, 0.5}};

@@ -27,6 +27,20 @@ constexpr int kGoingBack = -3;
 // The confirmation sheet's picture of each look.
 constexpr int kSpriteOfPhoto1 = 2;
 constexpr int kSpriteOfPhoto2 = 1;
+// The clips of a look's picture.
+constexpr const char* kClipIn = "IN";
+constexpr const char* kClipLoop = "LOOP";
+constexpr const char* kClipSel = "SEL";
+constexpr const char* kClipSelLoop = "SEL_LOOP";
+constexpr const char* kClipSelEnd = "SEL_END";
+
+// From its start, once or over and over.
+void PlayClip(Node& picture, const std::string& clip, bool loop) {
+  picture.Require<CguiReplaceAECtrl>().Replace(clip);
+  CguiAECtrl& animation = picture.Require<CguiAECtrl>();
+  animation.PlayAnimation(CguiAECtrl::AmimeType::MAX);
+  animation.GetImage().playLoop = loop;
+}
 
 }  // namespace
 
@@ -228,23 +242,42 @@ Routine SelTutorialFirstCtrl::ChooseLook() {
   selectPhoto = 0;
   SoundManager::Play("prd_se_tutorial_appearance_select");
   Node& light = selChara_->At("AEImage_Light");
-  Node& human1 = selChara_->At("AEImage_Human01");
-  Node& human2 = selChara_->At("AEImage_Human02");
+  struct Picture {
+    Node& node;
+    int photo;
+    std::string clip;
+  };
+  Picture pictures[] = {{selChara_->At("AEImage_Human01"), photo1, {}}, {selChara_->At("AEImage_Human02"), photo2, {}}};
+  for (Picture& picture : pictures) PlayClip(picture.node, picture.clip = kClipIn, false);
   while (selectPhoto >= 0) {
     btnLookOk_->SetActEnable(selectPhoto > 0);
     btnBack_->SetActEnable(true);
-    // The chosen picture stands out; the other steps back.
-    human1.SetLocalScale(Vec3(selectPhoto == photo1 ? 1.08F : 1.0F));
-    human2.SetLocalScale(Vec3(selectPhoto == photo2 ? 1.08F : 1.0F));
+    // The chosen picture steps forward and sways; the other waits once it has come in.
+    for (Picture& picture : pictures) {
+      const bool ended = !picture.node.Require<CguiAECtrl>().IsPlaying();
+      const char* next = nullptr;
+      if (picture.photo == selectPhoto) {
+        if (picture.clip != kClipSel && picture.clip != kClipSelLoop) next = kClipSel;
+        if (picture.clip == kClipSel && ended) next = kClipSelLoop;
+      } else if (picture.clip != kClipLoop && (picture.clip != kClipIn || ended)) {
+        next = kClipLoop;
+      }
+      if (next) PlayClip(picture.node, picture.clip = next, next != kClipSel);
+    }
     light.SetActive(selectPhoto > 0);
     if (selectPhoto > 0) {
-      const Vec3 chosen = (selectPhoto == photo1 ? human1 : human2).LocalPosition();
+      const Vec3 chosen = (selectPhoto == photo1 ? pictures[0] : pictures[1]).node.LocalPosition();
       light.SetLocalPosition({chosen.x, light.LocalPosition().y, light.LocalPosition().z});
     }
     co_await NextFrame();
   }
   btnLookOk_->SetActEnable(false);
   btnBack_->SetActEnable(false);
+  for (Picture& picture : pictures) {
+    if (picture.photo != -selectPhoto) continue;
+    PlayClip(picture.node, picture.clip = kClipSelEnd, false);
+    co_await picture.node.Require<CguiAECtrl>().GetImage().Finished();
+  }
   HoldSheets();
   co_await selChara_->At<CguiAECtrl>("AEImage").Play(END);
   selChara_->SetActive(false);
