@@ -13,7 +13,7 @@ file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/engine/templates/*.cpp src/engine/render/gltf/*.cpp src/engine/render/material.cpp
      src/engine/render/mesh_file.cpp src/engine/render/picture.cpp src/engine/render/texture.cpp
      src/engine/animation/clip.cpp src/engine/ui/rich_text.cpp src/engine/ui/sprite.cpp
-     src/net/*.cpp src/assets/*.cpp src/data/*.cpp src/battle/rules/*.cpp)
+     src/net/*.cpp src/assets/*.cpp src/data/*.cpp src/battle/rules/*.cpp src/story/script/*.cpp src/story/player/*.cpp)
 set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS
                                      -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
 
@@ -52,3 +52,4 @@ quorrel_fuzz(snapshot src/battle/rules)
 # Every kind of entry, the game's parameters too.
 quorrel_fuzz(bundle "")
 quorrel_fuzz(markup src/engine/ui)
+quorrel_fuzz(story src/story)
