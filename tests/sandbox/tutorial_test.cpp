@@ -35,7 +35,7 @@ TEST_F(TutorialTest, ANewPlayerStartsNamelessAndOneStartedLaterHasGivenAName) {
     options.tutorialStep = step;
     Restart();
     Register();
-    const PlayerInfo& player = *Login().assets.player_info;
+    const PlayerInfo player = *Login().assets.player_info;
     EXPECT_EQ(std::pair(player.tutorial_step, player.player_name), std::pair(stored, name)) << EnumName(kind);
     EXPECT_EQ(Stored().profile.tutorial_finished_at != 0, stored == 23) << EnumName(kind);
   }
