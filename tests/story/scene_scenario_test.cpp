@@ -58,7 +58,8 @@ class SceneScenarioTest : public StoryHost {
   }
 
   // Plays a visit of the story until it asks for a scene, or for at most a few seconds.
-  SceneName Visit(SceneScenarioArgs args) {
+  // `eachFrame` plays the player's part, such as answering a window.
+  SceneName Visit(SceneScenarioArgs args, const std::function<void()>& eachFrame = [] {}) {
     args.scenarioName = kShortStory;
     SceneScenario scene;
     scene.OnEnableScene(Share(std::move(args)));
@@ -66,6 +67,7 @@ class SceneScenarioTest : public StoryHost {
     for (int frame = 0; frame < 180; ++frame) {
       scene.Update();
       if (SceneManager::Instance()->RequestNextScene() != SceneName::None) break;
+      eachFrame();
       RunFrames();
     }
     const SceneName asked = SceneManager::Instance()->RequestNextScene();
@@ -102,6 +104,36 @@ TEST_F(SceneScenarioTest, ABeforeStoryOfAStoryOnlyQuestReportsItsStartAndEndBefo
   ASSERT_EQ(server.Requests<QuestStartCmd>().size(), 1U);
   ASSERT_EQ(server.Requests<QuestEndCmd>().size(), 1U);
   EXPECT_EQ(server.Requests<QuestEndCmd>().at(0).hash_id, 77);
+}
+
+// The shared handling answers a failed report; the scene goes on once the gate is free, and the end is applied once.
+TEST_F(SceneScenarioTest, AStoryOnlyQuestWhoseEndFailsGoesOnToTheHubOnceTheRetryIsAnswered) {
+  server.Script<QuestEndCmd>({.status = 500});
+  server.Answer<QuestEndCmd>({.item_presentbox = 1});
+  int windows = 0;
+  const SceneName next = Visit(ToHub(kStoryOnlyQuest, kBeforeQuest), [&] {
+    if (!shell.window) return;
+    ++windows;
+    shell.Press(1);
+  });
+  EXPECT_EQ(next, SceneName::SceneQuest);
+  EXPECT_EQ(windows, 1);
+  EXPECT_EQ(server.Requests<QuestStartCmd>().size(), 1U);
+  const auto ends = server.Requests<QuestEndCmd>();
+  ASSERT_EQ(ends.size(), 2U);
+  EXPECT_EQ(ends[1]._tm_, ends[0]._tm_) << "the retry is the same request";
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse) << "the hub waits for the end's answer";
+  EXPECT_TRUE(DataManager::DmQuest().LastQuestEndResponse->MovePresentBox);
+}
+
+TEST_F(SceneScenarioTest, AStoryOnlyQuestWhoseStartFailsAndIsNotRetriedStartsTheGameAgain) {
+  server.Script<QuestStartCmd>({.status = 500});
+  const SceneName next = Visit(ToHub(kStoryOnlyQuest, kBeforeQuest), [&] {
+    if (shell.window) shell.Press(0);
+  });
+  EXPECT_NE(next, SceneName::SceneQuest);
+  EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
+  EXPECT_THAT(server.Requests<QuestEndCmd>(), IsEmpty());
 }
 
 TEST_F(SceneScenarioTest, AStoryBoundForTheBattlePlaysItsCueOnce) {
