@@ -1,0 +1,93 @@
+// BattleSetup: the first collaborator of the battle scene. From the scene's arguments, or from the stored snapshot on
+// a resume, it decides what kind of battle this is, whose parties meet which waves on which stage, builds a new
+// Battle with the rules of setup/, and requests what that battle loads: the stage pack, the effects of both sides and
+// the productions. Once per scene it also takes the battle's templates and the effects that every battle shares.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "battle/flow/effect_list.h"
+#include "battle/rules/setup/quest_info.h"
+#include "battle/rules/snapshot/restart_args.h"
+#include "data/chara/bonus_chara_data.h"
+#include "data/helper/helper_pack_data.h"
+#include "engine/base/routine.h"
+#include "engine/base/shared.h"
+#include "engine/templates/template.h"
+
+namespace battle {
+
+// The templates of the battle scene, each found by its path; the battle cannot be built without any of them.
+extern const std::vector<std::string> kBattleTemplates;
+
+class BattleSetup {
+ public:
+  // The screen's starting values that depend on the battle.
+  struct ScreenStart {
+    std::string waveCaption;  // the menu's caption beside the wave number
+    std::string missionTitle;
+    std::vector<std::string> missionLines;
+    std::string turnCaption;
+    int menuIconSpacing = 0;
+    bool showWaveNumber = true;
+    int goldNum = 0;
+  };
+
+  BattleSetup();
+
+  // Scene creation: every template, the shared effects at level 0, and the loading of the battle's tuning and of the
+  // authored parties with their wave sets. Gives the paths of the templates that are missing, which the caller
+  // reports as one error.
+  std::vector<std::string> CreateScene();
+  // Scene creation's wait, asked once a frame: steps the parameter loading and tells whether it and level 0 are done.
+  bool OnCreateSceneWait();
+
+  // The start record: `args` when it is one (another object counts as empty arguments), the stored snapshot when
+  // there are none. Writes the snapshot for a start from arguments, as the rules of the snapshot say.
+  void ChooseArgs(const Shared<SceneArgs>& args);
+  // A new battle from the chosen record: the decks, the helper and the quest, the mode flags, both parties, every
+  // wave and the first, the switches; and the stage, effect and production requests.
+  void Build(Battle& b);
+  // The battle's own loads have finished: the stage pack, the level 1 and 2 effects and the productions.
+  bool Loaded() const;
+  // Releases what the battle loaded, when the scene is disabled.
+  void Release();
+
+  // Sets up wave `wav`: its enemies become the current ones and their effects are requested at level 2, after the
+  // previous wave's were released.
+  void SetupWave(Battle& b, int wav);
+
+  Shared<SceneBattleArgs> battleArgs;
+  SceneBattleRestartArgs battleRestartArgs;
+  // Enabled without arguments.
+  bool restart = false;
+  // No server session: the authored parties.
+  bool debug = false;
+  Shared<HelperPackData> helper;
+  QuestInfo quest;
+  std::string stageName;
+  std::vector<std::string> bgmName;
+  std::vector<std::string> pvpAuthName;
+  // The productions of the enemies' arts, requested wave by wave.
+  std::vector<std::string> waveAuthName;
+  std::vector<BonusCharaData> bonusCharaData;
+  ScreenStart screen;
+  EffectList effects;
+
+ private:
+  void ChooseParties(DeckInfo& deck, std::optional<DeckInfo>& pvpDeck);
+  void SetFlags(Battle& b, DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck);
+  void BuildPvpQuest();
+  void RequestEffects(const Battle& b);
+  void FillScreen(const Battle& b);
+
+  Routine LoadParameters();
+
+  std::vector<Shared<Template>> templates_;
+  Routine parameterLoad_;
+  Shared<BattleParam> battleParam_;
+};
+
+}  // namespace battle
