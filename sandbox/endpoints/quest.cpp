@@ -40,8 +40,7 @@ void StartStory(Call& call, const QuestStartRequest& request, QuestStartResponse
 // give back.
 void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStartRequest& request,
                  QuestStartResponse& response) {
-  const Quest& progress = *FindProgress(call, request.quest_id);
-  Require(quest.limitClearNum <= 0 || progress.today_clear_num < quest.limitClearNum, "今天的挑戰次數已用完");
+  Require(!IsDailyLimitSpent(call, quest), "今天的挑戰次數已用完");
   RecoverStamina(call);
   QuestState& state = call.GetAccount().quest;
   state.running_stamina = 0;

@@ -209,6 +209,30 @@ TEST_F(BattleTest, TheFirstClearsRewardsComeOnlyOnce) {
   }
 }
 
+// That quest may be cleared three times a day; a loss does not count, and the next day starts anew.
+TEST_F(BattleTest, ASpentDailyLimitIsRefusedUntilTheNextDay) {
+  constexpr int kLimited = 30010102;
+  Apply([](Call& call) {
+    for (const int questId : {kFirstQuest, 30010101}) {
+      call.GetAccount().quest.progress.push_back({.quest_id = questId, .clear_num = 1});
+    }
+  });
+  const auto play = [&](int endType) {
+    FillStamina();
+    const QuestStartResponse started = Start(kLimited);
+    EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, endType, kLimited)).IsError());
+  };
+  play(2);
+  for (int i = 0; i < 3; ++i) play(1);
+  FillStamina();
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = kLimited, .deck_id = 1}));
+  EXPECT_EQ(Stamina(), 30);
+  EXPECT_EQ(Stored().quest.running_battle, 0);
+  clock.Advance(TimeSpan::FromDays(1));
+  play(1);
+  EXPECT_EQ(Progress(Stored(), kLimited)->today_clear_num, 1);
+}
+
 TEST_F(BattleTest, OnlyTheRunningBattleEnds) {
   FillStamina();
   const QuestStartResponse started = Start();
