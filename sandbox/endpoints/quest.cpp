@@ -1,5 +1,9 @@
 // Quest progress, the quests that are only a story, and what becomes of a battle that was interrupted.
+#include "data/item/item_def.h"
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
+#include "sandbox/rules/battles.h"
+#include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 
 namespace sandbox {
@@ -8,6 +12,9 @@ namespace {
 constexpr int kGiveUp = 0;
 constexpr int kOtherBattleError = 1;
 constexpr int kEndTypeClear = 1;
+constexpr int kEndTypeLose = 2;
+constexpr int kEndTypeRetire = 3;
+constexpr int kEndTypeContinue = 4;
 constexpr int kEveryMission = 0b111;
 constexpr int kBeforeStory = 1;
 constexpr int kAfterStory = 2;
@@ -16,12 +23,104 @@ constexpr int kReplay = 0;
 constexpr int kLeastHash = 1;
 constexpr int kHashesEnd = 1'000'000'000;
 
-// Battles start in a later version of the server; until then only a story may be played as a quest.
-const MstQuestQuestoneData& StoryOnlyQuest(Call& call, int questId) {
+const MstQuestQuestoneData& QuestRow(Call& call, int questId) {
   const MstQuestQuestoneData* row = call.server.master.Find(&MstQuestQuestoneData::questOneId, questId);
   Require(row != nullptr, "沒有這個關卡");
-  Require(row->storyOnly != 0, "這個關卡的戰鬥尚未開放");
   return *row;
+}
+
+void StartStory(Call& call, const QuestStartRequest& request, QuestStartResponse& response) {
+  QuestState& state = call.GetAccount().quest;
+  state.started_story = request.quest_id;
+  state.started_story_hash = response.hash_id = call.server.random.Range(kLeastHash, kHashesEnd);
+  response.start_time = call.now;
+}
+
+// The stamina, or the quest's own item instead, is taken once here; the battle keeps what it took for a loss to
+// give back.
+void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStartRequest& request,
+                 QuestStartResponse& response) {
+  Require(!IsDailyLimitSpent(call, quest), "今天的挑戰次數已用完");
+  RecoverStamina(call);
+  QuestState& state = call.GetAccount().quest;
+  state.running_stamina = 0;
+  if (quest.useItemId != 0) {
+    Charge(call, quest.useItemId, quest.useItemNum);
+  } else {
+    PlayerInfo& player = call.GetHoldings().player;
+    const int cost = StaminaCost(call, quest);
+    Require(player.stamina >= cost, "體力不足");
+    player.stamina -= cost;
+    state.running_stamina = cost;
+  }
+  std::int64_t hash = 0;
+  while (hash == 0 || hash == state.running_battle) hash = call.server.random.Range(kLeastHash, kHashesEnd);
+  response.enemies = DrawWaves(call, request.quest_id);
+  response.drew_items = DrawDrops(call, response.enemies);
+  response.hash_id = state.running_battle = hash;
+  response.start_time = call.now;
+  state.running_quest = request.quest_id;
+  state.running_deck = request.deck_id;
+  state.running_drops = response.drew_items;
+}
+
+void CloseBattle(QuestState& state) {
+  state.running_battle = 0;
+  state.running_quest = 0;
+  state.running_deck = 0;
+  state.running_drops.clear();
+  state.running_stamina = 0;
+}
+
+// Gold, experience and bond for the clear of a battle, and the drops that were drawn at its start.
+void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse& response) {
+  QuestState& state = call.GetAccount().quest;
+  Grant(call, ItemDef::ITEM_ID_T_COIN, quest.goldNum);
+  call.GetHoldings().player.player_exp += quest.userExp;
+  const Decks* deck =
+      FindWhere(call.GetAccount().party.decks, [&](const Decks& decks) { return decks.deck_id == state.running_deck; });
+  for (const Deck& member : deck ? deck->deck : std::vector<Deck>{}) {
+    Chara* chara = FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
+    if (!chara) continue;
+    chara->exp += quest.charaExp;
+    chara->kizuna_exp += quest.kizunaExp;
+    response.kizuna_bonuspoint.push_back({.chara_id = chara->chara_id, .bonus_point = quest.kizunaExp});
+  }
+  for (const DrewItem& drop : state.running_drops) Grant(call, drop.item_id, drop.item_num);
+  response.drew_items = state.running_drops;
+}
+
+void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequest& request,
+               QuestEndResponse& response) {
+  QuestState& state = call.GetAccount().quest;
+  Require(
+      state.running_battle != 0 && request.hash_id == state.running_battle && request.quest_id == state.running_quest,
+      "關卡尚未開始");
+  response.result_quest = request.end_type;
+  switch (request.end_type) {
+    case kEndTypeContinue:
+      Require(quest.continueImpossible == 0, "這個關卡不能接關");
+      Charge(call, ItemDef::ITEM_ID_STONE_UNION, call.server.master.Rows<MstAppConfig>().at(0).continueStone);
+      return;
+    case kEndTypeClear:
+      response.item_presentbox = RecordClear(call, request.quest_id, request.eval & kEveryMission);
+      GrantClear(call, quest, response);
+      break;
+    case kEndTypeLose:
+    case kEndTypeRetire: {
+      const MstQuestChapterData& chapter = ChapterOf(call, quest);
+      const int ratio =
+          request.end_type == kEndTypeLose ? chapter.loseReturnStaminaratio : chapter.retireReturnStaminaratio;
+      RecoverStamina(call);
+      call.GetHoldings().player.stamina += ReturnedStamina(state.running_stamina, ratio);
+      break;
+    }
+    default:
+      Refuse("結束種類不正確");
+  }
+  CloseBattle(state);
+  UpdateQuests(call);
+  response.quests = state.progress;
 }
 
 void OnQuest(Call& call, const QuestRequest&, QuestResponse& response) {
@@ -31,19 +130,16 @@ void OnQuest(Call& call, const QuestRequest&, QuestResponse& response) {
 SERVE(Quest);
 
 void OnQuestStart(Call& call, const QuestStartRequest& request, QuestStartResponse& response) {
-  StoryOnlyQuest(call, request.quest_id);
+  const MstQuestQuestoneData& quest = QuestRow(call, request.quest_id);
   UpdateQuests(call);
   Require(FindProgress(call, request.quest_id) != nullptr, "關卡尚未開放");
-  QuestState& state = call.GetAccount().quest;
-  state.started_story = request.quest_id;
-  state.started_story_hash = response.hash_id = call.server.random.Range(kLeastHash, kHashesEnd);
-  response.start_time = call.now;
+  if (quest.storyOnly != 0) return StartStory(call, request, response);
+  StartBattle(call, quest, request, response);
 }
 SERVE(QuestStart);
 
 // Only the end of the story last started counts, and only once: its rewards can never come twice.
-void OnQuestEnd(Call& call, const QuestEndRequest& request, QuestEndResponse& response) {
-  StoryOnlyQuest(call, request.quest_id);
+void EndStory(Call& call, const QuestEndRequest& request, QuestEndResponse& response) {
   QuestState& state = call.GetAccount().quest;
   Require(request.end_type == kEndTypeClear, "故事關卡只能通關");
   Require(state.started_story_hash != 0 && request.hash_id == state.started_story_hash &&
@@ -54,6 +150,12 @@ void OnQuestEnd(Call& call, const QuestEndRequest& request, QuestEndResponse& re
   response.item_presentbox = RecordClear(call, request.quest_id, request.eval & kEveryMission);
   response.result_quest = kEndTypeClear;
   response.quests = call.GetAccount().quest.progress;
+}
+
+void OnQuestEnd(Call& call, const QuestEndRequest& request, QuestEndResponse& response) {
+  const MstQuestQuestoneData& quest = QuestRow(call, request.quest_id);
+  if (quest.storyOnly != 0) return EndStory(call, request, response);
+  EndBattle(call, quest, request, response);
 }
 SERVE(QuestEnd);
 
@@ -75,7 +177,7 @@ SERVE(QuestReStartCheck);
 void OnQuestReStart(Call& call, const QuestReStartRequest& request, QuestReStartResponse&) {
   std::int64_t& running = call.GetAccount().quest.running_battle;
   Require(request.restart_type == kGiveUp || running != 0, "沒有進行中的戰鬥");
-  if (request.restart_type == kGiveUp) running = 0;
+  if (request.restart_type == kGiveUp) CloseBattle(call.GetAccount().quest);
 }
 SERVE(QuestReStart);
 

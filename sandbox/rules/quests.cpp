@@ -38,6 +38,22 @@ void UpdateQuests(Call& call) {
   }
 }
 
+bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest) {
+  UpdateQuests(call);
+  const auto today = [&](int questId) {
+    const Quest* progress = FindProgress(call, questId);
+    return progress ? progress->today_clear_num : 0;
+  };
+  if (quest.limitClearNum > 0 && today(quest.questOneId) >= quest.limitClearNum) return true;
+  const auto& group = call.server.master.At(&MstQuestQuestgroupData::questGroupId, quest.questGroupId);
+  if (group.limitClearNum <= 0) return false;
+  int groupClears = 0;
+  for (const auto& member : call.server.master.All(&MstQuestQuestoneData::questGroupId, group.questGroupId)) {
+    groupClears += today(member.questOneId);
+  }
+  return groupClears >= group.limitClearNum;
+}
+
 bool RecordClear(Call& call, int questId, int evalBits) {
   UpdateQuests(call);
   Quest* quest = FindProgress(call, questId);

@@ -1,6 +1,7 @@
 // Which quests a player may play: exactly those that have a progress record.
 #pragma once
 
+#include "data/mst/mst_quest.h"
 #include "sandbox/frame/call.h"
 
 namespace sandbox {
@@ -11,6 +12,9 @@ bool IsCleared(Call& call, int questId);
 
 // Opens the quests whose conditions are met, and starts the daily counts anew on a new day.
 void UpdateQuests(Call& call);
+
+// Whether today's clears have reached the quest's own limit, or its group's for all of its quests together.
+bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest);
 
 // Counts a win with the missions in `evalBits`, gives a first clear's rewards and opens what follows. A reward that
 // would overfill its stack goes to the present box; true when one did.

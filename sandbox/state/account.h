@@ -71,10 +71,16 @@ struct QuestState {
   std::int64_t day = 0;
   // The hash of the battle that has begun and not ended, or 0.
   std::int64_t running_battle = 0;
+  // What that battle was started with: its quest, its party, the drops drawn for it and the stamina it took.
+  int running_quest = 0;
+  int running_deck = 0;
+  std::vector<DrewItem> running_drops;
+  int running_stamina = 0;
   // The story-only quest that has begun and not ended, and the hash that its end must bring; 0 for none.
   int started_story = 0;
   std::int64_t started_story_hash = 0;
-  RECORD(progress, day, running_battle, started_story, started_story_hash);
+  RECORD(progress, day, running_battle, running_quest, running_deck, running_drops, running_stamina, started_story,
+         started_story_hash);
 };
 
 struct HomeState {

@@ -77,8 +77,7 @@ TEST_F(TutorialTest, AStoryOnlyQuestEndsOnceAndOnlyWithTheHashOfItsStart) {
     return Compose<QuestEndDescriptor>({.quest_id = questId, .end_type = 1, .eval = 7, .hash_id = hash});
   };
   EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = 21, .end_type = 1, .hash_id = 0}));
-  // A battle is not a story.
-  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = 11, .deck_id = 1}));
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = 987654, .deck_id = 1}));
 
   const QuestStartResponse started = Send<QuestStartDescriptor>({.quest_id = 21, .deck_id = 1});
   ASSERT_NE(started.hash_id, 0);

@@ -1,0 +1,94 @@
+#include "sandbox/rules/battles.h"
+
+#include <map>
+
+#include "data/mst/mst_general.h"
+#include "sandbox/rules/calendar.h"
+#include "sandbox/rules/prizes.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kNoDrop = -1;
+
+int StaminaLimit(Call& call) {
+  const int rank = call.GetHoldings().player.player_rank;
+  const MstLevelData* level = call.server.master.Find(&MstLevelData::level, rank);
+  return level ? level->staminaLimit : 0;
+}
+
+}  // namespace
+
+const MstQuestChapterData& ChapterOf(Call& call, const MstQuestQuestoneData& quest) {
+  const auto& group = call.server.master.At(&MstQuestQuestgroupData::questGroupId, quest.questGroupId);
+  const int chapterId = call.server.master.At(&MstQuestMapData::mapId, group.mapId).chapterId;
+  return call.server.master.At(&MstQuestChapterData::chapterId, chapterId);
+}
+
+PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, std::int64_t now) {
+  if (player.stamina >= limit || secondsPerPoint <= 0 || now <= player.stamina_updated_at) {
+    if (player.stamina >= limit) player.stamina_updated_at = std::max(player.stamina_updated_at, now);
+    return player;
+  }
+  const std::int64_t points = (now - player.stamina_updated_at) / secondsPerPoint;
+  if (player.stamina + points >= limit) {
+    player.stamina = limit;
+    player.stamina_updated_at = now;
+  } else {
+    player.stamina += static_cast<int>(points);
+    player.stamina_updated_at += points * secondsPerPoint;
+  }
+  return player;
+}
+
+void RecoverStamina(Call& call) {
+  const MstAppConfig& config = call.server.master.Rows<MstAppConfig>().at(0);
+  PlayerInfo& player = call.GetHoldings().player;
+  player = RecoveredStamina(player, StaminaLimit(call), config.staminaRecoveryTime, call.now);
+}
+
+int CampaignDiscount(const std::vector<MstQuestCampaignStaminaData>& campaigns, int chapterId, std::int64_t now) {
+  const MstQuestCampaignStaminaData* running = nullptr;
+  for (const auto& campaign : campaigns) {
+    if (campaign.chapterId != chapterId || !IsOpen(campaign, now)) continue;
+    if (!running || campaign.campaignId > running->campaignId) running = &campaign;
+  }
+  return running ? running->value : 0;
+}
+
+int StaminaCost(Call& call, const MstQuestQuestoneData& quest) {
+  const int discount = CampaignDiscount(call.server.master.Rows<MstQuestCampaignStaminaData>(),
+                                        ChapterOf(call, quest).chapterId, call.now);
+  return std::max(0, quest.stamina - discount);
+}
+
+std::vector<int> DrawWaves(Call& call, int questId) {
+  std::map<int, std::vector<MstQuestWaveData>> waves;
+  for (const auto& wave : call.server.master.All(&MstQuestWaveData::questOneId, questId)) {
+    waves[wave.waveId].push_back(wave);
+  }
+  std::vector<int> drawn;
+  for (const auto& [waveId, rows] : waves) drawn.push_back(DrawWeighted(call, rows, &MstQuestWaveData::rate).enemiesId);
+  return drawn;
+}
+
+std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds) {
+  std::vector<DrewItem> drops;
+  for (const int enemiesId : enemiesIds) {
+    const auto& group = call.server.master.At(&MstQuestEnemiesData::enemiesId, enemiesId);
+    for (const int enemyId : {group.enemyId00, group.enemyId01, group.enemyId02, group.enemyId03, group.enemyId04}) {
+      if (enemyId == 0) continue;
+      const int drawId = call.server.master.At(&MstQuestEnemyData::enemyId, enemyId).drawId;
+      const auto lineup = call.server.master.All(&MstQuestDrawItemData::drawId, drawId);
+      if (lineup.empty()) continue;
+      const MstQuestDrawItemData& drawn = DrawWeighted(call, lineup, &MstQuestDrawItemData::rate);
+      if (drawn.itemId == kNoDrop || drawn.itemNum <= 0) continue;
+      drops.push_back({.enemy_id = enemyId, .item_id = drawn.itemId, .item_num = drawn.itemNum});
+    }
+  }
+  return drops;
+}
+
+int ReturnedStamina(int charged, int ratio) { return charged * std::clamp(ratio, 0, 100) / 100; }
+
+}  // namespace sandbox

@@ -1,0 +1,32 @@
+// The costs and the spoils of a quest's battle: stamina, the enemies of each wave and what they drop.
+#pragma once
+
+#include "data/mst/mst_campaign.h"
+#include "data/mst/mst_quest.h"
+#include "sandbox/frame/call.h"
+
+namespace sandbox {
+
+// Stamina recovers by one point each `staminaRecoveryTime` seconds up to the rank's limit; what lies above the limit
+// stays. Brings the stored value and its time up to `now`.
+PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, std::int64_t now);
+void RecoverStamina(Call& call);
+
+// The chapter that the quest's group and map lie in.
+const MstQuestChapterData& ChapterOf(Call& call, const MstQuestQuestoneData& quest);
+
+// The stamina that the chapter's running campaign with the highest id takes off, or 0.
+int CampaignDiscount(const std::vector<MstQuestCampaignStaminaData>& campaigns, int chapterId, std::int64_t now);
+// What the quest costs in stamina, less the chapter's running campaign with the highest id, and never below 0.
+int StaminaCost(Call& call, const MstQuestQuestoneData& quest);
+
+// The enemy group of each wave, in wave order, each drawn by its `rate` among the quest's rows for that wave.
+std::vector<int> DrawWaves(Call& call, int questId);
+
+// At most one drop for each enemy of those groups, drawn by `rate` from its draw; item -1 is none.
+std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds);
+
+// The per cent of `charged` that comes back, rounded down.
+int ReturnedStamina(int charged, int ratio);
+
+}  // namespace sandbox

@@ -1,0 +1,293 @@
+#include "data/item/item_def.h"
+#include "data/mst/mst_general.h"
+#include "net/protocol/quest.h"
+#include "sandbox/rules/battles.h"
+#include "sandbox/rules/holdings.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+using ItemDef::ITEM_ID_STONE_CHARGE;
+using ItemDef::ITEM_ID_STONE_FREE;
+using ItemDef::ITEM_ID_T_COIN;
+
+constexpr int kFirstQuest = 10010101;
+constexpr int kSecondQuest = 10010102;
+
+TEST(BattleRulesTest, StaminaRecoversAPointPerPeriodUpToTheLimitAndKeepsWhatLiesAbove) {
+  const struct {
+    int stamina;
+    std::int64_t updatedAt;
+    std::int64_t now;
+    int expected;
+    std::int64_t expectedAt;
+  } cases[] = {
+      {0, 1000, 1000, 0, 1000},    // No time has passed.
+      {0, 1000, 1299, 0, 1000},    // Not a whole period.
+      {0, 1000, 1300, 1, 1300},    // One period.
+      {3, 1000, 1950, 6, 1900},    // The part of a period that has begun counts on.
+      {28, 1000, 9000, 30, 9000},  // Full: the time moves to now.
+      {40, 1000, 9000, 40, 9000},  // Above the limit, from an item.
+      {30, 1000, 1200, 30, 1200},  // At the limit.
+  };
+  for (const auto& [stamina, updatedAt, now, expected, expectedAt] : cases) {
+    const PlayerInfo player = RecoveredStamina({.stamina = stamina, .stamina_updated_at = updatedAt}, 30, 300, now);
+    EXPECT_EQ(std::pair(player.stamina, player.stamina_updated_at), std::pair(expected, expectedAt))
+        << stamina << " " << updatedAt << " " << now;
+  }
+}
+
+TEST(BattleRulesTest, TheChaptersRunningCampaignWithTheHighestIdTakesOffStamina) {
+  const std::vector<MstQuestCampaignStaminaData> campaigns{
+      {.campaignId = 1, .chapterId = 1001, .value = 2, .startTime = 0, .endTime = 100},
+      {.campaignId = 3, .chapterId = 1001, .value = 1, .startTime = 50, .endTime = 100},
+      {.campaignId = 2, .chapterId = 1001, .value = 4, .startTime = 0, .endTime = 100},
+      {.campaignId = 9, .chapterId = 5001, .value = 7, .startTime = 0, .endTime = 100},
+  };
+  const struct {
+    int chapterId;
+    std::int64_t now;
+    int discount;
+  } cases[] = {{1001, 10, 4}, {1001, 60, 1}, {1001, 101, 0}, {5001, 10, 7}, {3001, 10, 0}};
+  for (const auto& [chapterId, now, discount] : cases) {
+    EXPECT_EQ(CampaignDiscount(campaigns, chapterId, now), discount) << chapterId << " " << now;
+  }
+}
+
+TEST(BattleRulesTest, ALossGivesBackItsPerCentRoundedDown) {
+  const struct {
+    int charged;
+    int ratio;
+    int back;
+  } cases[] = {{10, 50, 5}, {5, 50, 2}, {9, 0, 0}, {9, 100, 9}, {0, 50, 0}, {7, 150, 7}};
+  for (const auto& [charged, ratio, back] : cases) EXPECT_EQ(ReturnedStamina(charged, ratio), back);
+}
+
+class BattleTest : public SandboxTest {
+ protected:
+  BattleTest() { Register(); }
+
+  int Stamina() const { return Stored().holdings.player.stamina; }
+  int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }
+  int Cost(int questId) {
+    int cost = 0;
+    Apply([&](Call& call) { cost = call.server.master.At(&MstQuestQuestoneData::questOneId, questId).stamina; });
+    return cost;
+  }
+  void SetStones(int free, int paid) {
+    Apply([&](Call& call) {
+      Charge(call, ITEM_ID_STONE_FREE, CountOf(call.GetHoldings(), ITEM_ID_STONE_FREE));
+      Charge(call, ITEM_ID_STONE_CHARGE, CountOf(call.GetHoldings(), ITEM_ID_STONE_CHARGE));
+      Grant(call, ITEM_ID_STONE_FREE, free);
+      Grant(call, ITEM_ID_STONE_CHARGE, paid);
+    });
+  }
+  // Full stamina, as of now.
+  void FillStamina() {
+    Apply([&](Call& call) {
+      call.GetHoldings().player.stamina = 30;
+      call.GetHoldings().player.stamina_updated_at = call.now;
+    });
+  }
+  QuestStartResponse Start(int questId = kFirstQuest) {
+    return Send<QuestStartDescriptor>({.quest_id = questId, .deck_id = 1});
+  }
+  Message End(const QuestStartResponse& started, int endType, int questId = kFirstQuest) {
+    return Compose<QuestEndDescriptor>(
+        {.quest_id = questId, .end_type = endType, .eval = 3, .hash_id = started.hash_id});
+  }
+  const Quest* Progress(const Account& account, int questId) const {
+    return FindWhere(account.quest.progress, [=](const Quest& quest) { return quest.quest_id == questId; });
+  }
+};
+
+TEST_F(BattleTest, AStartTakesTheStaminaOnceAndKeepsTheBattleWithItsWavesAndDrops) {
+  FillStamina();
+  const int cost = Cost(kFirstQuest);
+  ASSERT_GT(cost, 0);
+  const QuestStartResponse started = Start();
+  ASSERT_NE(started.hash_id, 0);
+  EXPECT_EQ(Stamina(), 30 - cost);
+  // Two waves, each of one group of the quest's.
+  EXPECT_EQ(started.enemies, (std::vector<int>{2, 3}));
+  // Five enemies, at most one drop each, each from an enemy of those groups.
+  EXPECT_LE(started.drew_items.size(), 5U);
+  const std::set<int> enemies{2000301, 2000101, 2000201};
+  for (const DrewItem& drop : started.drew_items) {
+    EXPECT_TRUE(enemies.contains(drop.enemy_id)) << drop.enemy_id;
+    EXPECT_GT(drop.item_num, 0);
+  }
+  const QuestState state = Stored().quest;
+  EXPECT_EQ(state.running_battle, started.hash_id);
+  EXPECT_EQ(std::tuple(state.running_quest, state.running_deck, state.running_stamina),
+            std::tuple(kFirstQuest, 1, cost));
+  EXPECT_EQ(ToJson(state.running_drops), ToJson(started.drew_items));
+  // The answer's assets tell of the stamina taken.
+  ASSERT_TRUE(started.assets.player_info);
+  EXPECT_EQ(started.assets.player_info->stamina, 30 - cost);
+}
+
+TEST_F(BattleTest, ShortStaminaIsRefusedAfterItHasRecovered) {
+  const int cost = Cost(kFirstQuest);
+  Apply([&](Call& call) {
+    call.GetHoldings().player.stamina = cost - 1;
+    call.GetHoldings().player.stamina_updated_at = call.now - 299;
+  });
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1}));
+  EXPECT_EQ(Stamina(), cost - 1);
+  EXPECT_EQ(Stored().quest.running_battle, 0);
+  // One more second makes the missing point.
+  Apply([&](Call& call) { call.GetHoldings().player.stamina_updated_at = call.now - 300; });
+  Start();
+  EXPECT_EQ(Stamina(), 0);
+}
+
+TEST_F(BattleTest, AQuestThatIsNotOpenIsRefused) {
+  FillStamina();
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = 10010303, .deck_id = 1}));
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = 987654, .deck_id = 1}));
+  EXPECT_EQ(Stamina(), 30);
+}
+
+TEST_F(BattleTest, AClearGrantsOnceAlsoWhenItsAnswerIsAskedForAgain) {
+  FillStamina();
+  const Account before = Stored();
+  const QuestStartResponse started = Start();
+  const Message end = End(started, 1);
+  const auto cleared = Deliver<QuestEndResponse>(end);
+  ASSERT_FALSE(cleared.IsError());
+  // The answer was lost on the way: the same envelope again.
+  const auto again = Deliver<QuestEndResponse>(end);
+  ASSERT_FALSE(again.IsError());
+  EXPECT_EQ(ToJson(again.drew_items), ToJson(cleared.drew_items));
+  EXPECT_EQ(ToJson(cleared.drew_items), ToJson(started.drew_items));
+
+  const Account after = Stored();
+  EXPECT_EQ(after.quest.running_battle, 0);
+  ASSERT_TRUE(Progress(after, kFirstQuest));
+  EXPECT_EQ(std::pair(Progress(after, kFirstQuest)->clear_num, Progress(after, kFirstQuest)->eval), std::pair(1, 3));
+  // The next quest has opened.
+  EXPECT_TRUE(Progress(after, kSecondQuest));
+  int gold = 200 + 60 * 1;
+  for (const DrewItem& drop : started.drew_items) gold += drop.item_id == ITEM_ID_T_COIN ? drop.item_num : 0;
+  EXPECT_EQ(CountOf(after.holdings, ITEM_ID_T_COIN) - CountOf(before.holdings, ITEM_ID_T_COIN), gold);
+  EXPECT_EQ(after.holdings.player.player_exp - before.holdings.player.player_exp, 10 * Cost(kFirstQuest));
+  for (const Deck& member : after.party.decks.at(0).deck) {
+    const auto charaOf = [&](const Account& account) {
+      return FindWhere(account.holdings.charas, [&](const Chara& chara) { return chara.chara_id == member.chara_id; });
+    };
+    if (!charaOf(after)) continue;
+    EXPECT_EQ(charaOf(after)->exp - charaOf(before)->exp, 80 + 30 * 1) << member.chara_id;
+    EXPECT_EQ(charaOf(after)->kizuna_exp - charaOf(before)->kizuna_exp, 4 * Cost(kFirstQuest)) << member.chara_id;
+  }
+  // A new request with the spent hash is refused.
+  EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = 1, .hash_id = started.hash_id}));
+  EXPECT_EQ(ToJson(Stored().holdings), ToJson(after.holdings));
+}
+
+TEST_F(BattleTest, TheFirstClearsRewardsComeOnlyOnce) {
+  Apply([](Call& call) {
+    for (const int questId : {kFirstQuest, kSecondQuest}) {
+      call.GetAccount().quest.progress.push_back({.quest_id = questId, .clear_num = 1});
+    }
+  });
+  // The first clear of that quest gives the master skill 80002.
+  const auto skills = [&] { return Stored().holdings.master_skills.size(); };
+  const size_t before = skills();
+  for (const int round : {1, 2}) {
+    FillStamina();
+    const Account held = Stored();
+    const QuestStartResponse started = Start(10010103);
+    ASSERT_FALSE(Deliver<QuestEndResponse>(End(started, 1, 10010103)).IsError());
+    EXPECT_EQ(skills() - before, 1U) << round;
+    EXPECT_EQ(Progress(Stored(), 10010103)->clear_num, round);
+    const Account after = Stored();
+    EXPECT_TRUE(
+        FindWhere(after.holdings.master_skills, [](const MasterSkill& skill) { return skill.item_id == 80002; }));
+    EXPECT_EQ(after.presents.size(), held.presents.size());
+  }
+}
+
+// That quest may be cleared three times a day; a loss does not count, and the next day starts anew.
+TEST_F(BattleTest, ASpentDailyLimitIsRefusedUntilTheNextDay) {
+  constexpr int kLimited = 30010102;
+  Apply([](Call& call) {
+    for (const int questId : {kFirstQuest, 30010101}) {
+      call.GetAccount().quest.progress.push_back({.quest_id = questId, .clear_num = 1});
+    }
+  });
+  const auto play = [&](int endType) {
+    FillStamina();
+    const QuestStartResponse started = Start(kLimited);
+    EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, endType, kLimited)).IsError());
+  };
+  play(2);
+  for (int i = 0; i < 3; ++i) play(1);
+  FillStamina();
+  EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = kLimited, .deck_id = 1}));
+  EXPECT_EQ(Stamina(), 30);
+  EXPECT_EQ(Stored().quest.running_battle, 0);
+  clock.Advance(TimeSpan::FromDays(1));
+  play(1);
+  EXPECT_EQ(Progress(Stored(), kLimited)->today_clear_num, 1);
+}
+
+TEST_F(BattleTest, OnlyTheRunningBattleEnds) {
+  FillStamina();
+  const QuestStartResponse started = Start();
+  QuestStartResponse other = started;
+  other.hash_id = started.hash_id + 1;
+  EXPECT_TRUE(Deliver(End(other, 1)).IsError());
+  EXPECT_TRUE(Deliver(End(started, 1, kSecondQuest)).IsError());
+  EXPECT_TRUE(Deliver(End(started, 5)).IsError());
+  EXPECT_EQ(Stored().quest.running_battle, started.hash_id);
+  EXPECT_FALSE(Progress(Stored(), kFirstQuest)->clear_num);
+}
+
+TEST_F(BattleTest, ALossOrARetirementGivesBackItsShareOfTheStamina) {
+  const int cost = Cost(kFirstQuest);
+  const struct {
+    int endType;
+    int back;
+  } cases[] = {{2, cost * 50 / 100}, {3, 0}};
+  for (const auto& [endType, back] : cases) {
+    FillStamina();
+    const QuestStartResponse started = Start();
+    const Message end = End(started, endType);
+    ASSERT_FALSE(Deliver<QuestEndResponse>(end).IsError());
+    ASSERT_FALSE(Deliver<QuestEndResponse>(end).IsError());
+    EXPECT_EQ(Stamina(), 30 - cost + back) << endType;
+    EXPECT_EQ(Stored().quest.running_battle, 0) << endType;
+    EXPECT_EQ(Progress(Stored(), kFirstQuest)->clear_num, 0) << endType;
+  }
+}
+
+TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {
+  int stones = 0;
+  Apply([&](Call& call) { stones = call.server.master.Rows<MstAppConfig>().at(0).continueStone; });
+  ASSERT_EQ(stones, 3);
+  const struct {
+    int free;
+    int paid;
+    bool taken;
+    int freeAfter;
+    int paidAfter;
+  } cases[] = {{5, 0, true, 2, 0}, {2, 4, true, 0, 3}, {0, 3, true, 0, 0}, {1, 1, false, 1, 1}, {0, 0, false, 0, 0}};
+  for (const auto& [free, paid, taken, freeAfter, paidAfter] : cases) {
+    FillStamina();
+    SetStones(free, paid);
+    const QuestStartResponse started = Start();
+    const Message carryOn = End(started, 4);
+    EXPECT_EQ(Deliver(carryOn).IsError(), !taken) << free << " " << paid;
+    if (taken) EXPECT_FALSE(Deliver<QuestEndResponse>(carryOn).IsError());
+    EXPECT_EQ(std::pair(Held(ITEM_ID_STONE_FREE), Held(ITEM_ID_STONE_CHARGE)), std::pair(freeAfter, paidAfter))
+        << free << " " << paid;
+    EXPECT_EQ(Stored().quest.running_battle, started.hash_id);
+    // The battle goes on to its end.
+    EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, 3)).IsError());
+  }
+}
+
+}  // namespace
+}  // namespace sandbox
