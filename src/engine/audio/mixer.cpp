@@ -32,6 +32,10 @@ void Playback::Stop(int fadeOutMilliseconds) const {
   if (id != 0 && World::Exists()) Mixer::Current().Stop(id, fadeOutMilliseconds);
 }
 
+void Playback::Pause(bool paused) const {
+  if (id != 0 && World::Exists()) Mixer::Current().Pause(id, paused);
+}
+
 Mixer& Mixer::Current() { return World::System<Mixer>(); }
 
 Mixer::Mixer() : packageFolder(ProgramFolder() / "content" / "builtin") {
@@ -118,9 +122,10 @@ void Mixer::Advance() {
   now_ += FrameTime::UnscaledDelta();
   std::vector<std::uint32_t> over;
   for (auto& [id, voice] : voices_) {
+    if (voice.pausedAt) continue;
     StartIfDue(id, voice);
     if (voice.stream && !voice.streamHeard) voice.stream->Skip(FrameTime::UnscaledDelta());
-    if (IsOver(voice)) {
+    if (IsOver(id, voice)) {
       over.push_back(id);
     } else if (output_ && voice.started) {
       output_->Adjust(id, MixOf(voice));
@@ -154,10 +159,26 @@ void Mixer::Stop(std::uint32_t id, int fadeOutMilliseconds) {
   }
 }
 
-bool Mixer::IsOver(const Voice& voice) const {
+void Mixer::Pause(std::uint32_t id, bool paused) {
+  const auto found = voices_.find(id);
+  if (found == voices_.end() || found->second.pausedAt.has_value() == paused) return;
+  Voice& voice = found->second;
+  if (paused) {
+    voice.pausedAt = now_;
+  } else {
+    // Its times move on by the pause, so that it neither ends nor fades while it is held.
+    const double held = now_ - *std::exchange(voice.pausedAt, std::nullopt);
+    voice.start += held;
+    if (voice.stopTime) *voice.stopTime += held;
+  }
+  if (output_ && voice.started) output_->PauseVoice(id, paused);
+}
+
+bool Mixer::IsOver(std::uint32_t id, const Voice& voice) const {
   const double now = now_ + FrameTime::kTolerance;
   if (voice.stopTime && now >= *voice.stopTime + voice.fadeOut) return true;
-  if (voice.stream) return voice.stream->IsOver();
+  // The device still plays what it took from the stream before the stream ran out.
+  if (voice.stream) return voice.stream->IsOver() && !(output_ && voice.streamHeard && output_->IsStreamPlaying(id));
   return voice.started && !voice.options.loop && now >= voice.start + ToSeconds(voice.wave.milliseconds);
 }
 

@@ -86,6 +86,8 @@ class Mixer : public Tracked {
     PlayOptions options;
     double start = 0;
     std::optional<double> stopTime;
+    // While the voice is held by Playback::Pause.
+    std::optional<double> pausedAt;
     double fadeOut = 0;
     bool started = false;
   };
@@ -93,7 +95,8 @@ class Mixer : public Tracked {
   void Advance();
   void StartIfDue(std::uint32_t id, Voice& voice);
   void Stop(std::uint32_t id, int fadeOutMilliseconds);
-  bool IsOver(const Voice& voice) const;
+  void Pause(std::uint32_t id, bool paused);
+  bool IsOver(std::uint32_t id, const Voice& voice) const;
   Output::Mix MixOf(const Voice& voice) const;
 
   Project project_;

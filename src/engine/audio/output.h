@@ -23,9 +23,13 @@ class Output {
   virtual void Start(std::uint32_t voice, const Shared<CueSheet>& sheet, const Wave& wave, bool loop, Mix mix) = 0;
   // False when the device cannot play it, so that the mixer lets its samples go by in time.
   virtual bool StartStream(std::uint32_t /*voice*/, const Shared<Stream>& /*stream*/, Mix /*mix*/) { return false; }
+  // True while a streamed voice has samples queued that it has not played yet.
+  virtual bool IsStreamPlaying(std::uint32_t /*voice*/) const { return false; }
   // Once a frame for each voice; a streamed voice takes its next samples then.
   virtual void Adjust(std::uint32_t voice, Mix mix) = 0;
   virtual void Stop(std::uint32_t voice) = 0;
+  // Holds one voice where it is, queued sound and all, until it is resumed.
+  virtual void PauseVoice(std::uint32_t voice, bool paused) = 0;
   virtual void SetPaused(bool paused) = 0;
 };
 

@@ -13,6 +13,8 @@ struct Playback {
   // Started or about to, and not yet over.
   bool IsPlaying() const { return GetStatus() != Status::kRemoved; }
   void Stop(int fadeOutMilliseconds = 0) const;
+  // Holds the voice where it is, and goes on from there when resumed; a streamed voice keeps what it had queued.
+  void Pause(bool paused) const;
 
   // 0 when nothing was played.
   std::uint32_t id = 0;

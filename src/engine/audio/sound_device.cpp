@@ -74,6 +74,14 @@ class SoundDevice final : public Output {
     return true;
   }
 
+  bool IsStreamPlaying(std::uint32_t voice) const override {
+    const auto found = voices_.find(voice);
+    if (found == voices_.end() || !found->second.stream) return false;
+    ALint state = 0;
+    alGetSourcei(found->second.source, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING || state == AL_PAUSED;
+  }
+
   void Adjust(std::uint32_t voice, Mix mix) override {
     const auto found = voices_.find(voice);
     if (found == voices_.end()) return;
@@ -92,8 +100,19 @@ class SoundDevice final : public Output {
     if (!buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
   }
 
+  void PauseVoice(std::uint32_t voice, bool paused) override {
+    const auto found = voices_.find(voice);
+    if (found == voices_.end()) return;
+    found->second.held = paused;
+    ALint state = 0;
+    alGetSourcei(found->second.source, AL_SOURCE_STATE, &state);
+    if (paused && state == AL_PLAYING) alSourcePause(found->second.source);
+    if (!paused && state == AL_PAUSED) alSourcePlay(found->second.source);
+  }
+
   void SetPaused(bool paused) override {
     for (const auto& [id, voice] : voices_) {
+      if (voice.held) continue;
       ALint state = 0;
       alGetSourcei(voice.source, AL_SOURCE_STATE, &state);
       if (paused && state == AL_PLAYING) alSourcePause(voice.source);
@@ -113,6 +132,8 @@ class SoundDevice final : public Output {
     // All the buffers of a streamed voice, and those that wait for samples.
     std::vector<ALuint> queued;
     std::vector<ALuint> free;
+    // Paused on its own, and not resumed with the others.
+    bool held = false;
   };
 
   static void Refill(Voice& voice) {

@@ -272,17 +272,18 @@ void Decoder::UpdateSound(double seconds) {
     const std::scoped_lock hold(shared_.lock);
     sound = shared_.sound;
   }
-  const bool moving = status_ == Status::kPlaying && !paused_;
+  const bool playing = status_ == Status::kPlaying;
+  const bool moving = playing && !paused_;
   // Sound that no voice plays goes by with the picture.
   if (sound && moving && !voice_.IsPlaying()) sound->Skip(seconds);
-  if (!moving || soundCategory.empty() || !World::Exists()) {
-    // A paused movie's sound goes on from where it stood, in a new voice.
+  if (!playing || soundCategory.empty() || !World::Exists()) {
     voice_.Stop();
     voice_ = {};
     return;
   }
-  if (voice_.IsPlaying()) return;
-  if (sound && !sound->IsOver()) voice_ = audio::Mixer::Current().PlayStream(sound, soundCategory);
+  // A paused movie holds its voice, with the sound that the device has queued, and goes on from there.
+  if (voice_.IsPlaying()) return voice_.Pause(paused_);
+  if (moving && sound && !sound->IsOver()) voice_ = audio::Mixer::Current().PlayStream(sound, soundCategory);
 }
 
 void Decoder::ExchangePicture(gfx::Picture& picture) {

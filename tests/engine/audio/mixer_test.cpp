@@ -7,6 +7,7 @@
 #include "engine/audio/source.h"
 #include "engine/base/frame_time.h"
 #include "tests/support/engine/audio/silent_sheet.h"
+#include "tests/support/engine/audio/stream_output.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/temporary_folder.h"
 
@@ -22,9 +23,17 @@ struct RecordingOutput final : Output {
   }
   void Adjust(std::uint32_t voice, Mix mix) override { heard.at(voice) = mix; }
   void Stop(std::uint32_t voice) override { heard.erase(voice); }
+  void PauseVoice(std::uint32_t voice, bool paused) override {
+    if (paused) {
+      held.insert(voice);
+    } else {
+      held.erase(voice);
+    }
+  }
   void SetPaused(bool) override {}
 
   std::map<std::uint32_t, Mix> heard;
+  std::set<std::uint32_t> held;
   std::set<int> lengths;
 };
 
@@ -65,6 +74,38 @@ TEST_F(MixerTest, ACueLastsItsLengthInRealTimeThatIsNotPaused) {
   mixer.RemoveCueSheet("a");
   EXPECT_FALSE(looping.IsPlaying());
   EXPECT_TRUE(output->heard.empty());
+}
+
+TEST_F(MixerTest, APausedVoiceIsHeldOnTheDeviceAndEndsAsLateAsItWasHeld) {
+  const Playback once = source.Play("second");
+  RunFrames(14);
+  once.Pause(true);
+  EXPECT_TRUE(output->held.contains(once.id));
+  RunFrames(60);
+  EXPECT_EQ(once.GetStatus(), Playback::Status::kPlaying);
+  once.Pause(false);
+  EXPECT_FALSE(output->held.contains(once.id));
+  RunFrames(15);
+  EXPECT_EQ(once.GetStatus(), Playback::Status::kPlaying);
+  RunFrames();
+  EXPECT_EQ(once.GetStatus(), Playback::Status::kRemoved);
+}
+
+TEST_F(MixerTest, AStreamedVoiceEndsOnceTheDeviceHasPlayedWhatItQueued) {
+  auto* device = new StreamOutput;
+  mixer.SetOutput(std::unique_ptr<Output>(device));
+  const auto stream = MakeShared<Stream>(8000, 2);
+  // Half a second.
+  stream->Put(std::vector<std::int16_t>(8000, 100));
+  stream->End();
+  const Playback voice = mixer.PlayStream(stream, "BGM");
+  RunFrames(10);
+  EXPECT_TRUE(stream->IsOver()) << "the device has taken it all";
+  EXPECT_TRUE(voice.IsPlaying());
+  RunFrames(7);
+  EXPECT_FALSE(voice.IsPlaying());
+  EXPECT_EQ(device->heard.size(), 8000U);
+  EXPECT_EQ(device->dropped, 0);
 }
 
 TEST_F(MixerTest, MusicFadesFromOneCueToTheNext) {

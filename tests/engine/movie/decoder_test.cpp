@@ -4,6 +4,7 @@
 
 #include "engine/audio/mixer.h"
 #include "engine/base/files.h"
+#include "tests/support/engine/audio/stream_output.h"
 #include "tests/support/engine/movie/test_movie.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/temporary_folder.h"
@@ -12,30 +13,6 @@ namespace movie {
 namespace {
 
 using testing::ElementsAreArray;
-
-// Hears a streamed voice by taking its samples as they come.
-struct StreamOutput final : audio::Output {
-  void Start(std::uint32_t, const Shared<audio::CueSheet>&, const audio::Wave&, bool, Mix) override {}
-  bool StartStream(std::uint32_t voice, const Shared<audio::Stream>& stream, Mix mix) override {
-    streams[voice] = stream;
-    gains[voice] = mix.gain;
-    return true;
-  }
-  void Adjust(std::uint32_t voice, Mix mix) override {
-    gains[voice] = mix.gain;
-    std::vector<std::int16_t> samples(4096);
-    while (const std::size_t taken = streams.at(voice)->Take(samples)) heard += static_cast<int>(taken);
-  }
-  void Stop(std::uint32_t voice) override {
-    streams.erase(voice);
-    gains.erase(voice);
-  }
-  void SetPaused(bool) override {}
-
-  std::map<std::uint32_t, Shared<audio::Stream>> streams;
-  std::map<std::uint32_t, float> gains;
-  int heard = 0;
-};
 
 class DecoderTest : public WorldTest {
  protected:
@@ -161,16 +138,38 @@ TEST_F(DecoderTest, ItsSoundIsAStreamedVoiceOfItsCategoryWhileThePictureMoves) {
   decoder.soundCategory = "BGM";
   decoder.Start();
   Step(10);
-  ASSERT_EQ(output->gains.size(), 1U);
-  EXPECT_FLOAT_EQ(output->gains.begin()->second, 0.5F);
+  ASSERT_EQ(output->voices.size(), 1U);
+  EXPECT_FLOAT_EQ(output->voices.begin()->second.gain, 0.5F);
   decoder.Pause(true);
-  EXPECT_TRUE(output->gains.empty());
+  ASSERT_EQ(output->voices.size(), 1U);
+  EXPECT_TRUE(output->voices.begin()->second.paused);
   decoder.Pause(false);
   EXPECT_EQ(PlayOut(), Status::kPlayEnd);
   Step(2);
-  EXPECT_TRUE(output->gains.empty()) << "the voice ends with its stream";
+  EXPECT_TRUE(output->voices.empty()) << "the voice ends with its stream";
   // A second of a tone in two channels, give or take a codec frame.
-  EXPECT_NEAR(output->heard, 2 * film.soundRate, 2 * 1024);
+  EXPECT_NEAR(output->Taken(), 2 * film.soundRate, 2 * 1024);
+}
+
+TEST_F(DecoderTest, APausedSoundGoesOnWhereItStoodWithWhatTheDeviceHadQueued) {
+  auto* output = new StreamOutput;
+  audio::Mixer::Current().SetOutput(std::unique_ptr<audio::Output>(output));
+  decoder.soundCategory = "BGM";
+  decoder.Start();
+  Step(10);
+  ASSERT_EQ(output->voices.size(), 1U);
+  const std::uint32_t voice = output->voices.begin()->first;
+  ASSERT_FALSE(output->voices.at(voice).queued.empty());
+  const std::size_t heard = output->heard.size();
+  decoder.Pause(true);
+  Step(15);
+  EXPECT_EQ(output->heard.size(), heard) << "nothing is heard while it is paused";
+  decoder.Pause(false);
+  Step(5);
+  ASSERT_EQ(output->voices.size(), 1U);
+  EXPECT_EQ(output->voices.begin()->first, voice) << "the same voice goes on";
+  EXPECT_EQ(output->dropped, 0) << "no queued sound is lost over the pause";
+  EXPECT_GT(output->heard.size(), heard);
 }
 
 TEST_F(DecoderTest, AMovieWithoutSoundPlaysSilently) {
