@@ -50,15 +50,18 @@ const Converted& ConvertOnce(Job& job, const std::string& source) {
   static std::mutex lock;
   static std::map<std::string, Converted> done;
   const std::scoped_lock hold(lock);
-  const auto found = done.find(source);
-  if (found != done.end()) return found->second;
   const std::string file = std::string(kAssetsFolder) + source;
+  // By where it lies: a process may pack more than one content folder.
+  const std::string key = job.ContentFolder() / file;
+  const auto found = done.find(key);
+  if (found != done.end()) return found->second;
   const Converter* converter = Converter::For(source);
   if (!converter) Fail("content/{}: no converter reads {}", job.File(), source);
+  if (!std::filesystem::exists(job.ContentFolder() / file)) Fail("content/{}: there is no source {}", job.File(), file);
   const std::string name = source.substr(0, source.find('.', source.rfind('/') + 1));
   Job other(job.ContentFolder(), file, name, job.GetTheme());
   converter->convert(other);
-  Converted& converted = done[source];
+  Converted& converted = done[key];
   converted.filesRead = other.filesRead;
   for (PackedAsset& asset : other.assets) {
     if (asset.extension == "texture") converted.pngByPath[asset.path] = std::move(asset.bytes);
