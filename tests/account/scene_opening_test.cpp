@@ -7,15 +7,10 @@
 #include "data/scene_args/scene_home_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
-#include "engine/base/codecs.h"
-#include "engine/base/files.h"
-#include "engine/platform/folders.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/slider.h"
 #include "net/protocol/assets.h"
-#include "tests/support/engine/movie/test_movie.h"
-#include "tests/support/engine/platform/local_server.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/engine/movie/served_movie.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/movie/movie_player.h"
 
@@ -28,14 +23,11 @@ using Sequence = TutorialUtil::Sequence;
 class SceneOpeningTest : public ShellTest {
  protected:
   SceneOpeningTest() {
-    EXPECT_TRUE(film.Write(folder / "film.mp4"));
-    movieBytes = ReadFile(folder / "film.mp4").value_or("");
-    platform::Folders::Current().MoveTo(folder / "device");
     server.AlwaysAnswer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
     SceneTable::Current().Add<SceneOpening>(SceneName::SceneOpening);
     SceneTable::Current().Add<BaseScene>(SceneName::SceneTitle);
     SceneTable::Current().Add<BaseScene, SceneHomeArgs>(SceneName::SceneHome);
-    ORVFW::Ab::Manager::Initialize(host.Url("/AssetBundles"), "1", ORVFW::Ab::Define::Language::ja);
+    served.StartCatalogue();
     AssetManager::Instance()->Initialize();
     EXPECT_TRUE(RunUntil(AssetManager::IsFinishInitialize));
     AtStep(21);
@@ -104,16 +96,7 @@ class SceneOpeningTest : public ShellTest {
   }
   static float MovieTime() { return MoviePlayer::GetTime(FindNode("movie")); }
 
-  LocalServer::Answer Serve(const LocalServer::Request& request) const {
-    if (request.target.ends_with("openingmovie_m.enc")) return {movieBytes};
-    return {fmt::format("1\nopeningmovie_m.enc\t1\tRaw\tmovie\t\t{}\t{:X}\n[EOF]\n", movieBytes.size(),
-                        Crc32Of(movieBytes))};
-  }
-
-  TemporaryFolder folder;
-  TestMovie film{.frames = 30, .framesPerSecond = 10};
-  std::string movieBytes;
-  LocalServer host{[this](const LocalServer::Request& request) { return Serve(request); }};
+  ServedMovie served{"openingmovie_m.enc", {.frames = 30, .framesPerSecond = 10}};
   SceneOpening* scene = nullptr;
 };
 

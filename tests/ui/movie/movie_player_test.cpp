@@ -4,15 +4,10 @@
 
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
-#include "engine/base/codecs.h"
-#include "engine/base/files.h"
-#include "engine/platform/folders.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
-#include "tests/support/engine/movie/test_movie.h"
-#include "tests/support/engine/platform/local_server.h"
+#include "tests/support/engine/movie/served_movie.h"
 #include "tests/support/engine/ui/pointer_test.h"
-#include "tests/support/temporary_folder.h"
 
 namespace {
 
@@ -22,9 +17,6 @@ using STEP = MoviePlayer::STEP;
 class MoviePlayerTest : public PointerTest {
  protected:
   MoviePlayerTest() {
-    EXPECT_TRUE(film.Write(folder / "film.mp4"));
-    movieBytes = ReadFile(folder / "film.mp4").value_or("");
-    platform::Folders::Current().MoveTo(folder / "device");
     Node& assets = Node::Create("Assets");
     assets.Add<ORVFW::Ab::Manager>();
     assets.Add<AssetManager>();
@@ -34,7 +26,7 @@ class MoviePlayerTest : public PointerTest {
   }
 
   void StartAssets() {
-    ORVFW::Ab::Manager::Initialize(host.Url("/AssetBundles"), "1", ORVFW::Ab::Define::Language::ja);
+    served.StartCatalogue();
     AssetManager::Instance()->Initialize();
     EXPECT_TRUE(RunUntil(AssetManager::IsFinishInitialize));
   }
@@ -62,15 +54,8 @@ class MoviePlayerTest : public PointerTest {
   MoviePlayer& Player() { return picture.Require<MoviePlayer>(); }
   Ref<Node> Picture() { return picture; }
 
-  LocalServer::Answer Serve(const LocalServer::Request& request) const {
-    if (request.target.ends_with("film.enc")) return {movieBytes};
-    return {fmt::format("1\nfilm.enc\t1\tRaw\tmovie\t\t{}\t{:X}\n[EOF]\n", movieBytes.size(), Crc32Of(movieBytes))};
-  }
-
-  TemporaryFolder folder;
-  TestMovie film{.frames = 30, .framesPerSecond = 60};
-  std::string movieBytes;
-  LocalServer host{[this](const LocalServer::Request& request) { return Serve(request); }};
+  ServedMovie served{"film.enc", {.frames = 30, .framesPerSecond = 60}};
+  const TestMovie& film = served.film;
   Node& canvas = Node::CreatePanel("Canvas");
   Node& picture = Node::CreatePanel("movie", &canvas);
 };
