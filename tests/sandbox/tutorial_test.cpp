@@ -115,6 +115,28 @@ TEST_F(TutorialTest, ARetriedStoryOnlyQuestEndIsAnsweredAgainAndGrantsOnce) {
             1);
 }
 
+// A start whose answer was lost is asked for again: the same hash comes back, so the end that follows is taken, and
+// a start sent anew after the game started again spends the hash of the first.
+TEST_F(TutorialTest, ARetriedStoryOnlyQuestStartKeepsItsHashAndItsEndClearsOnce) {
+  Register();
+  const auto start = Compose<QuestStartDescriptor>({.quest_id = 21, .deck_id = 1});
+  const auto first = Deliver<QuestStartResponse>(start);
+  const auto again = Deliver<QuestStartResponse>(start);
+  ASSERT_FALSE(first.IsError());
+  ASSERT_FALSE(again.IsError());
+  EXPECT_EQ(again.hash_id, first.hash_id);
+
+  const QuestStartResponse anew = Send<QuestStartDescriptor>({.quest_id = 21, .deck_id = 1});
+  const auto end = [&](std::int64_t hash) {
+    return Compose<QuestEndDescriptor>({.quest_id = 21, .end_type = 1, .eval = 7, .hash_id = hash});
+  };
+  ASSERT_NE(anew.hash_id, first.hash_id);
+  EXPECT_TRUE(Deliver(end(first.hash_id)).IsError());
+  EXPECT_FALSE(Deliver(end(anew.hash_id)).IsError());
+  const Account stored = Stored();
+  EXPECT_EQ(FindWhere(stored.quest.progress, [](const Quest& quest) { return quest.quest_id == 21; })->clear_num, 1);
+}
+
 TEST_F(TutorialTest, AFirstClearsRewardThatWouldOverfillItsStackGoesToThePresentBox) {
   Register();
   const struct {

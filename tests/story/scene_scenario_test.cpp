@@ -7,6 +7,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
 #include "tests/story/player/story_host.h"
 #include "ui/shell/canvas_manager.h"
@@ -152,6 +153,28 @@ TEST_F(SceneScenarioTest, ATutorialStoryHandsOverToTheTutorialWhateverItsNextSce
   EXPECT_THAT(Select(server.Requests<PlayerInfoChangeCmd>(), [](const auto& r) { return r.playerInfo.tutorial_step; }),
               ElementsAre(ToInt(Sequence::BATTLE_00)));
   EXPECT_THAT(cues, Not(Contains(kToBattleCue)));
+}
+
+// A REFRESH enters the current scene again bare. During the tutorial the story that was playing is unknown, so the
+// stored step opens as at a start.
+SceneName EnterBare(Sequence stored) {
+  DataManager::DmUserInfo().tutorialSequence = stored;
+  SceneScenario scene;
+  scene.OnEnableScene(nullptr);
+  EXPECT_TRUE(scene.OnEnableSceneWait());
+  scene.Update();
+  const SceneName asked = SceneManager::Instance()->RequestNextScene();
+  scene.OnDisableScene();
+  return asked;
+}
+
+TEST_F(SceneScenarioTest, ASceneEnteredBareAfterARefusedSaveOfThePrologueOpensTheNameEntryAgain) {
+  EXPECT_EQ(EnterBare(Sequence::FIRST), SceneName::SceneTutorialFirst);
+}
+
+TEST_F(SceneScenarioTest, ASceneEnteredBareAfterTheSaveOfThePrologueOpensThePrologueAgain) {
+  EXPECT_EQ(EnterBare(Sequence::SCENARIO_00), SceneName::SceneScenario);
+  EXPECT_THAT(server.Requests<QuestStartCmd>(), IsEmpty());
 }
 
 }  // namespace

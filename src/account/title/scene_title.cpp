@@ -86,20 +86,6 @@ Routine CoverWithTips() {
   co_await dispTips.Get();
 }
 
-void ContinueTutorialOrGoHome() {
-  using enum TutorialUtil::Sequence;
-  const TutorialUtil::Sequence step = DataManager::DmUserInfo().tutorialSequence;
-  if (step == INVALID || step == END) {
-    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
-  } else if (step == FIRST || step == DATA_RESET) {
-    // Nothing of these is left to play.
-    TutorialUtil::RequestNextSequence(step);
-  } else {
-    TutorialUtil::SetHelper(TutorialUtil::kNoHelper);
-    TutorialUtil::RequestNextSequence(static_cast<TutorialUtil::Sequence>(ToInt(step) - 1));
-  }
-}
-
 }  // namespace
 
 void SceneTitle::OnCreateScene() {
@@ -173,7 +159,7 @@ Routine SceneTitle::GotoNextSceneInternal() {
   if (const SceneName resumed = co_await restart.ResolveAction(); resumed != SceneName::None) {
     SceneManager::Instance()->SetNextScene(resumed);
   } else {
-    ContinueTutorialOrGoHome();
+    TutorialUtil::ResumeStoredSequence();
   }
 }
 

@@ -134,6 +134,24 @@ void RequestNextSequence(Sequence nowSeq) {
   if (scene.name != SceneName::None) SceneManager::Instance()->SetNextScene(scene.name, scene.args);
 }
 
+bool IsStoredSequenceOpen() {
+  const Sequence step = DataManager::DmUserInfo().tutorialSequence;
+  return step != INVALID && step != END;
+}
+
+void ResumeStoredSequence() {
+  const Sequence step = DataManager::DmUserInfo().tutorialSequence;
+  if (!IsStoredSequenceOpen()) {
+    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  } else if (step == FIRST || step == DATA_RESET) {
+    // Nothing of these is left to play.
+    RequestNextSequence(step);
+  } else {
+    SetHelper(kNoHelper);
+    RequestNextSequence(static_cast<Sequence>(ToInt(step) - 1));
+  }
+}
+
 void UpdateDataManagerByDirect(Sequence seq) {
   const std::optional<StepData> data = LocalDataOf(seq);
   if (!data) return;

@@ -19,6 +19,12 @@ void SetHelper(int helper);
 // Called when the step `nowSeq` is finished: records, prepares and opens the next.
 void RequestNextSequence(Sequence nowSeq);
 
+// Whether the stored step leaves some of the tutorial to play.
+bool IsStoredSequenceOpen();
+// Opens the stored step again with its local data made anew, the step after it when nothing of it is left to play,
+// or the home once the tutorial is over.
+void ResumeStoredSequence();
+
 // Replaces the managers' data by what step `seq` shows; steps without data of their own change nothing.
 void UpdateDataManagerByDirect(Sequence seq);
 // For the growth guide of the party editor: character 1's first promotion, paid from the local items.

@@ -22,8 +22,14 @@ bool IsStoryOnly(int questId) {
 void SceneScenario::OnEnableScene(const Shared<SceneArgs>& args) {
   receiveArgs = args.As<SceneScenarioArgs>();
   CanvasManager::HdlCmnMenu().SetupMenu(false, "");
-  // Every caller names a story; without one the player has nothing to load and ends at once.
-  scenarioCtrl = std::make_unique<StoryPlayback>(receiveArgs ? *receiveArgs : SceneScenarioArgs{});
+  // Every caller names a story; without one the player has nothing to load and ends at once. Only a reload after a
+  // server error enters the scene bare: during the tutorial, whose story it was is lost, and the stored step opens
+  // again instead of a home full of the tutorial's stand-in data.
+  resumesTutorial_ = !receiveArgs && TutorialUtil::IsStoredSequenceOpen();
+  scenarioCtrl.reset();
+  if (!resumesTutorial_) {
+    scenarioCtrl = std::make_unique<StoryPlayback>(receiveArgs ? *receiveArgs : SceneScenarioArgs{});
+  }
   storyOnly.reset();
   changeRequested_ = false;
 }
@@ -32,6 +38,11 @@ bool SceneScenario::OnEnableSceneWait() { return !scenarioCtrl || scenarioCtrl->
 
 void SceneScenario::Update() {
   if (changeRequested_ || (scenarioCtrl && !scenarioCtrl->IsFinishPlay())) return;
+  if (resumesTutorial_) {
+    changeRequested_ = true;
+    TutorialUtil::ResumeStoredSequence();
+    return;
+  }
   const SceneScenarioArgs args = receiveArgs ? *receiveArgs : SceneScenarioArgs{};
   if (args.tutorialSequence != TutorialUtil::Sequence::INVALID) {
     changeRequested_ = true;

@@ -31,4 +31,5 @@ class SceneScenario : public BaseScene, public TellsStory {
   std::unique_ptr<StoryPlayback> scenarioCtrl;
   std::optional<StoryOnlyQuest> storyOnly;
   bool changeRequested_ = false;
+  bool resumesTutorial_ = false;
 };
