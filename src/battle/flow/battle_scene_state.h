@@ -1,0 +1,80 @@
+// BattleSceneState: what the battle scene's collaborators share during one battle: the rules' Battle, the step
+// machine's record, the end, the camera's request and arrival, and the input of the frame. Every collaborator keeps the
+// rest of its own fields itself; this record holds only what several of them read and write.
+#pragma once
+
+#include <memory>
+
+#include "battle/flow/battle_steps.h"
+#include "battle/rules/result/scene_battle_result_args.h"
+#include "battle/rules/state/battle.h"
+#include "battle/view/battle_view.h"
+#include "battle/view/fighter_views.h"
+#include "core/scene/scene_name.h"
+#include "engine/base/enums.h"
+#include "engine/base/ref.h"
+
+class CguiButtonCtrl;
+class Node;
+
+namespace battle {
+
+// The camera's types, in the game's numbering; a step requests one and waits for `cameraRatio` to reach 1.
+NAMED_ENUM(CameraType, None, ReStart, GameStart, Boss, Command, Battle, Battle2, Battle3, Skill, Wait, Dead,
+           PlayerPoison, EnemyPoison, WaveClear, GameClear, Continue, GameLose, Tutorial4, Training);
+
+// A touch that found an opponent's gauge; 9999 when it found none.
+inline constexpr int kNoTarget = 9999;
+
+// The scene owns it; the collaborators keep a reference. A new battle starts at every enable of the scene.
+struct BattleSceneState {
+  // The battle, new at every enable; none between battles.
+  std::unique_ptr<Battle> battle;
+  Battle& b() const { return *battle; }
+
+  // The presenter of the battle's tales, to which each part of the screen adds itself once.
+  BattleView view;
+  // The screen's records of the fighters, new with each battle.
+  FighterViews fighters;
+
+  // The step machine.
+  StepState machine;
+  Tutorial tutorial = Tutorial::NONE;
+  // None while the battle runs; an end step sets the scene that it wants next.
+  SceneName requestNextScene = SceneName::None;
+  // The record handed to the result scene; it holds the start record.
+  Shared<SceneBattleResultArgs> resultArgs;
+
+  // The overlays that hold the frame, each 0 while it is closed.
+  int menuStep = 0;
+  int retireStep = 0;
+  int infoStep = 0;
+  int tutorialSkip = 0;
+  int debugStep = 0;
+  // 1 asks for the continue offer; non-zero while it runs.
+  int continueStep = 0;
+
+  // The camera: the request of the steps, None once the camera has taken it, and the progress of its move, 1 when it
+  // has arrived.
+  CameraType reqCamera = CameraType::None;
+  float cameraRatio = 1;
+
+  // The input of the frame, recorded by the widgets' handlers and cleared after the frame's step: what was touched, the
+  // HUD button pressed, a chosen card's cancel button pressed.
+  Ref<Node> currentTouch;
+  Ref<CguiButtonCtrl> currentBtn;
+  bool cancelCardBtn = false;
+  // Bit 1 while the locked auto button is held down.
+  int autoInfo = 0;
+
+  // A developer's switch, never set in play: the battle runs at speed 10.
+  bool superSpeed = false;
+
+  void ClearBtn() {
+    currentBtn = nullptr;
+    cancelCardBtn = false;
+  }
+  void ClearTouch() { currentTouch = nullptr; }
+};
+
+}  // namespace battle

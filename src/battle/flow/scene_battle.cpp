@@ -1,0 +1,163 @@
+#include "battle/flow/scene_battle.h"
+
+#include "battle/rules/endings/endings.h"
+#include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/quest/quest_static_quest_one.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "engine/base/diagnostics.h"
+
+namespace battle {
+
+// The collaborators, in the order in which they are made; each takes what it needs of the others.
+struct SceneBattle::Parts {
+  explicit Parts(BattleSceneState& shared) : state(shared) {}
+
+  BattleSceneState& state;
+  // The visit's hooks.
+  ScenePartList visit{};
+  // The overlays that may hold the frame before its step.
+  ScenePartList overlays{};
+  // The steps' owners.
+  std::vector<StepOwner*> steps{};
+  // The battle tutorial's driver, which takes the place of the step methods while it runs.
+  TutorialDriver* tutorial = nullptr;
+  // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
+  ScenePartList presentation{};
+  ScenePartList popUps{};
+};
+
+SceneBattle::SceneBattle() = default;
+SceneBattle::~SceneBattle() = default;
+
+void SceneBattle::OnCreateScene() {
+  parts_ = std::make_unique<Parts>(state_);
+  for (StepOwner* owner : parts_->steps) {
+    for (STEP step : owner->OwnedSteps()) {
+      StepOwner*& slot = stepOwner_.at(static_cast<std::size_t>(step));
+      if (slot) throw Error("two owners for step " + EnumName(step));
+      slot = owner;
+    }
+  }
+}
+
+bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
+
+void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
+  rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff)));
+  state_.battle = std::make_unique<Battle>(rulesRandom_, state_.view);
+  state_.fighters.Reset();
+  state_.machine = {};
+  state_.tutorial = Tutorial::NONE;
+  state_.requestNextScene = SceneName::None;
+  state_.resultArgs = MakeShared<SceneBattleResultArgs>();
+  state_.menuStep = state_.retireStep = state_.infoStep = state_.tutorialSkip = state_.debugStep = 0;
+  state_.continueStep = 0;
+  state_.reqCamera = CameraType::None;
+  state_.cameraRatio = 1;
+  state_.ClearBtn();
+  state_.ClearTouch();
+  parts_->visit.OnEnableScene();
+}
+
+bool SceneBattle::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWait(); }
+void SceneBattle::OnStartSceneFade() { parts_->visit.OnStartSceneFade(); }
+void SceneBattle::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
+void SceneBattle::OnStartControl() { parts_->visit.OnStartControl(); }
+
+void SceneBattle::Update() {
+  // The overlays, then the continue offer: each may end the frame here.
+  if (!parts_->overlays.Update()) return;
+
+  const StepState before = state_.machine;
+  state_.machine.timer -= TimeManager::DeltaTime();
+  if (state_.tutorial != Tutorial::NONE && parts_->tutorial) {
+    parts_->tutorial->UpdateTutorial();
+  } else if (StepOwner* owner = stepOwner_.at(static_cast<std::size_t>(state_.machine.step))) {
+    owner->RunStep(state_.machine.step);
+  }
+  FinishStep(before);
+  state_.ClearBtn();
+  state_.ClearTouch();
+
+  // The effects, the models, the camera and the HUD; then the late voice, then the pop-ups.
+  parts_->presentation.Update();
+  PlaySecondVoice();
+  parts_->popUps.Update();
+  LeaveScene();
+}
+
+void SceneBattle::PlaySecondVoice() {
+  SceneBattleResultArgs& result = *state_.resultArgs;
+  if (result.resultVoiceSecondSheet.empty() || result.resultVoiceSecond.empty() || !result.resultVoiceFirst.empty())
+    return;
+  if (result.resultVoiceSecondTime > TimeManager::SystemNow()) return;
+  SoundManager::PlayVoice(result.resultVoiceSecondSheet, std::exchange(result.resultVoiceSecond, {}));
+}
+
+void SceneBattle::FinishStep(const StepState& before) {
+  if (ChecksEarlyVictory(state_.machine, state_.b().trainingBattle) && IsEarlyVictory(state_.b())) {
+    state_.machine.step = STEP::GameClear;
+  }
+  FinishStepFrame(before, state_.machine);
+}
+
+void SceneBattle::LeaveScene() {
+  if (state_.requestNextScene == SceneName::None) return;
+  SceneBattleResultArgs& result = *state_.resultArgs;
+  const SceneBattleArgs& start = result.battleArgs;
+  const bool training = state_.b().trainingBattle;
+  SceneManager& scenes = *SceneManager::Instance();
+  switch (LeaveOf({.requestNextScene = state_.requestNextScene,
+                   .debug = result.debug,
+                   .restart = result.restart,
+                   .resultNextSceneName = start.resultNextSceneName,
+                   .trainingBattle = training})) {
+    case Leave::kResult:
+      result.clearTurn = state_.b().turnCount;
+      result.trainingRevive = state_.b().trainingRevive;
+      result.trainingScore = state_.b().trainingScore;
+      scenes.SetNextScene(SceneName::SceneBattleResult, state_.resultArgs);
+      break;
+    case Leave::kSameBattle:
+      scenes.SetNextScene(SceneName::SceneBattle, MakeShared<SceneBattleArgs>(start));
+      break;
+    case Leave::kHome:
+      scenes.SetNextScene(SceneName::SceneHome);
+      break;
+    case Leave::kStartersScene:
+      scenes.SetNextScene(start.resultNextSceneName, start.resultNextSceneArgs);
+      break;
+    case Leave::kTraining:
+      scenes.SetNextScene(SceneName::SceneTraining);
+      break;
+    case Leave::kQuest: {
+      auto quest = MakeShared<SceneQuestArgs>();
+      const int questId = result.quest.staticOneData && result.quest.staticOneData->questOne
+                              ? result.quest.staticOneData->questOne->questId
+                              : start.questOneId;
+      quest->selectQuestOneId = questId;
+      quest->justBeforeBattle = MakeShared<SceneQuestArgs::JustBeforeBattle>();
+      quest->justBeforeBattle->playQuestId = questId;
+      quest->justBeforeBattle->endStatus = result.battleEndStatus;
+      scenes.SetNextScene(SceneName::SceneQuest, quest);
+      break;
+    }
+    case Leave::kRequested:
+      scenes.SetNextScene(state_.requestNextScene);
+      break;
+  }
+  TimeManager::SetTimeScale(1);
+}
+
+void SceneBattle::OnStopControl() { parts_->visit.OnStopControl(); }
+void SceneBattle::OnDisableScene() {
+  parts_->visit.OnDisableScene();
+  state_.fighters.Reset();
+  state_.battle.reset();
+}
+bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait(); }
+void SceneBattle::OnDestroyScene() { parts_.reset(); }
+
+}  // namespace battle
