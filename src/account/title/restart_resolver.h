@@ -5,7 +5,6 @@
 #include <string>
 
 #include "core/scene/scene_name.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/routine.h"
 
 // What the battle scene has stored of its last battle; see Upcall.
@@ -19,10 +18,8 @@ class BattleSnapshot {
   };
 
   virtual ~BattleSnapshot() = default;
-  virtual Facts GetRestart() {
-    Unbuilt("SceneBattle");  // app/ wires these three to its static operations of the same names.
-    return {};
-  }
+  // app/ wires these three to the battle's operations of the same names.
+  virtual Facts GetRestart() { return {}; }
   virtual bool IsRestart() { return false; }
   virtual void DeleteRestart() {}
 };

@@ -1,5 +1,7 @@
 #include "battle/flow/scene_battle.h"
 
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -15,12 +17,15 @@ struct SceneBattle::Parts {
   explicit Parts(BattleSceneState& shared) : state(shared) {}
 
   BattleSceneState& state;
+  // Builds each battle from its start record or the stored snapshot.
+  BattleSetup setup;
+  RestartStep restart{state, setup.battleRestartArgs};
   // The visit's hooks.
   ScenePartList visit{};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
-  std::vector<StepOwner*> steps{};
+  std::vector<StepOwner*> steps{&restart};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "battle/flow/restart_step.h"
+#include "core/time/time_manager.h"
+#include "tests/support/engine/scene/world_test.h"
+
 namespace battle {
 namespace {
 
@@ -94,6 +98,60 @@ TEST(Leave, TakesTheFirstRowThatHolds) {
       {{.requestNextScene = SceneHome}, Leave::kRequested},
   };
   for (const Case& c : cases) EXPECT_EQ(LeaveOf(c.facts), c.leave) << EnumName(c.facts.requestNextScene);
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+class RestartStepTest : public WorldTest {
+ protected:
+  RestartStepTest() { state.battle = std::make_unique<Battle>(random, state.view); }
+
+  // Runs the step as the scene's frame does, with its bookkeeping.
+  void Frame() {
+    const StepState before = state.machine;
+    step.RunStep(STEP::ReStart);
+    FinishStepFrame(before, state.machine);
+  }
+
+  SeededRandom random{1};
+  BattleSceneState state;
+  SceneBattleRestartArgs snapshot;
+  RestartStep step{state, snapshot};
+};
+
+TEST_F(RestartStepTest, WaitsForTheCameraThenGoesOnAsTheSnapshotSays) {
+  const std::pair<Status, STEP> cases[] = {{Status::INVALID, STEP::CommandSelect},
+                                           {Status::CLEAR, STEP::GameClear},
+                                           {Status::DEAD, STEP::GameLose},
+                                           {Status::RETIRE, STEP::Retire}};
+  for (const auto& [status, next] : cases) {
+    snapshot.battleEndStatus = status;
+    state.machine = {.step = STEP::ReStart};
+    state.cameraRatio = 0.5F;
+    Frame();
+    EXPECT_EQ(state.machine.subStep, SUBSTEP::Term);
+    Frame();
+    EXPECT_EQ(state.machine.step, STEP::ReStart) << "before the camera has settled";
+    state.cameraRatio = 1;
+    Frame();
+    EXPECT_EQ(state.machine.step, next) << EnumName(status);
+    EXPECT_EQ(state.machine.subStep, SUBSTEP::Init);
+  }
+}
+
+TEST_F(RestartStepTest, ResumesTheCommandsAtTheChosenSpeed) {
+  state.b().timeScale = 1;
+  state.machine = {.step = STEP::ReStart, .subStep = SUBSTEP::Term};
+  Frame();
+  EXPECT_EQ(TimeManager::TimeScale(), 2);
+  state.b().timeScale = 0;
+  state.machine = {.step = STEP::ReStart, .subStep = SUBSTEP::Term};
+  Frame();
+  EXPECT_EQ(TimeManager::TimeScale(), 1);
 }
 
 }  // namespace

@@ -1,0 +1,23 @@
+// The battle's stored snapshot, which the title's check settles before the home.
+#include "account/title/restart_resolver.h"
+#include "app/wiring.h"
+#include "battle/rules/snapshot/restart_args.h"
+#include "core/upcall.h"
+
+namespace {
+
+class StoredBattle final : public BattleSnapshot {
+  Facts GetRestart() override {
+    const std::optional<battle::SceneBattleRestartArgs> stored = battle::GetRestart();
+    if (!stored) return {};
+    return {.hashId = stored->getHash(),
+            .pvp = stored->battleArgs.oppUser != nullptr,
+            .training = stored->battleArgs.trainingTurn > 0};
+  }
+  bool IsRestart() override { return battle::IsRestart(); }
+  void DeleteRestart() override { battle::DeleteRestart(); }
+};
+
+WIRE_ROOM() { Upcall<BattleSnapshot>::Wire<StoredBattle>(); }
+
+}  // namespace
