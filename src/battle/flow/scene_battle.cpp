@@ -1,5 +1,7 @@
 #include "battle/flow/scene_battle.h"
 
+#include <fmt/ranges.h>
+
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
@@ -38,6 +40,9 @@ SceneBattle::~SceneBattle() = default;
 
 void SceneBattle::OnCreateScene() {
   parts_ = std::make_unique<Parts>(state_);
+  if (const std::vector<std::string> missing = parts_->setup.CreateScene(); !missing.empty()) {
+    throw Error(fmt::format("the battle lacks its templates {}", fmt::join(missing, ", ")));
+  }
   for (StepOwner* owner : parts_->steps) {
     for (STEP step : owner->OwnedSteps()) {
       StepOwner*& slot = stepOwner_.at(static_cast<std::size_t>(step));
@@ -47,7 +52,7 @@ void SceneBattle::OnCreateScene() {
   }
 }
 
-bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
+bool SceneBattle::OnCreateSceneWait() { return parts_->setup.OnCreateSceneWait() && parts_->visit.OnCreateSceneWait(); }
 
 void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff)));
