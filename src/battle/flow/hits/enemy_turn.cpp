@@ -1,0 +1,198 @@
+#include "battle/flow/hits/enemy_turn.h"
+
+#include "battle/rules/buffs/buffs.h"
+#include "battle/rules/decisions/enemy_decisions.h"
+#include "battle/rules/state/status.h"
+#include "battle/rules/targets/targets.h"
+#include "battle/rules/turns/side_turns.h"
+
+namespace battle {
+namespace {
+
+// How long the fired scheduled skills are shown, how long the camera dwells on a tick, and the shorter waits when
+// another tick follows.
+constexpr float kScheduledTime = 2.5F;
+constexpr float kTickTime = 2.5F;
+constexpr float kTickFollows = 0.5F;
+
+bool AnyAlive(const CharaList& chars) {
+  return std::ranges::any_of(chars, [](const Chara* chr) { return chr->Stands(false); });
+}
+
+}  // namespace
+
+EnemyTurn::EnemyTurn(BattleSceneState& state, HitTimeline& timeline) : state_(state), timeline_(timeline) {}
+
+void EnemyTurn::RunStep(STEP /*step*/) {
+  if (state_.continueStep == 0) {
+    switch (state_.machine.subStep) {
+      case SUBSTEP::Init:
+        Init();
+        break;
+      case SUBSTEP::Scheduled:
+        Scheduled(false);
+        break;
+      case SUBSTEP::Prepare:
+        Prepare();
+        break;
+      case SUBSTEP::Attack:
+        Attack();
+        break;
+      case SUBSTEP::EndScheduled:
+        Scheduled(true);
+        break;
+      case SUBSTEP::Poison:
+      case SUBSTEP::Bleed:
+      case SUBSTEP::Burned:
+        Tick(state_.machine.subStep);
+        break;
+      case SUBSTEP::TurnEnd:
+        TurnEnd();
+        break;
+      default:
+        break;
+    }
+  }
+  UpdateActions();
+}
+
+void EnemyTurn::UpdateActions() {
+  Battle& b = state_.b();
+  for (const Shared<Action>& act : b.enemySchedules) timeline_.UpdateSkill(act);
+  for (const Shared<EnemyCommand>& cmd : b.emyCmd) timeline_.UpdateAction(cmd, true);
+}
+
+void EnemyTurn::Init() {
+  StepState& m = state_.machine;
+  if (m.stepCtr == 0) {
+    m.stepCtr = 1;
+    state_.reqCamera = CameraType::Battle;
+    BeginEnemyTurn(state_.b());
+  }
+  m.subStep = SUBSTEP::Scheduled;
+}
+
+void EnemyTurn::Scheduled(bool isEnd) {
+  StepState& m = state_.machine;
+  Battle& b = state_.b();
+  if (m.stepCtr == 0) {
+    // The party's skills of the end of its turn have been shown by now.
+    if (isEnd) b.scheduleActionDup.clear();
+    const std::size_t before = b.scheduleActionDup.size();
+    FireSchedules(b, b.enemySchedules, isEnd);
+    m.SetTimer(b.scheduleActionDup.size() > before ? kScheduledTime : 0);
+    m.stepCtr = 1;
+  }
+  if (m.IsTimeOut()) m.subStep = isEnd ? SUBSTEP::Poison : SUBSTEP::Prepare;
+}
+
+void EnemyTurn::Prepare() {
+  StepState& m = state_.machine;
+  Battle& b = state_.b();
+  state_.reqCamera = CameraType::Battle;
+  if (NextEnemyCommand(b)) {
+    m.subStep = SUBSTEP::Attack;
+    return;
+  }
+  const bool idle =
+      std::ranges::all_of(b.emyCmd, [this](const Shared<EnemyCommand>& cmd) { return timeline_.IsIdle(*cmd); });
+  if (idle) m.subStep = SUBSTEP::EndScheduled;
+}
+
+void EnemyTurn::Attack() {
+  StepState& m = state_.machine;
+  Battle& b = state_.b();
+  const Shared<EnemyCommand>& cmd = b.emyCmd.at(static_cast<std::size_t>(b.emyCmdCtr));
+  if (m.stepCtr == 0) {
+    m.stepCtr = 1;
+    timeline_.Start(cmd);
+    StartCommand(b, *cmd);
+    return;
+  }
+  if (timeline_.StepOf(*cmd) != CMDSTEP::End) return;
+  FinishCommand(b, *cmd);
+  m.subStep = SUBSTEP::Prepare;
+  ++b.emyCmdCtr;
+}
+
+void EnemyTurn::Tick(SUBSTEP tick) {
+  StepState& m = state_.machine;
+  Battle& b = state_.b();
+  const SUBSTEP next = tick == SUBSTEP::Poison  ? SUBSTEP::Bleed
+                       : tick == SUBSTEP::Bleed ? SUBSTEP::Burned
+                                                : SUBSTEP::TurnEnd;
+  if (m.stepCtr == 0) {
+    m.stepCtr = 1;
+    bool due = false;
+    if (tick == SUBSTEP::Poison) {
+      if (!ReflectStatus(b)) ++b.errEnemy;
+      SetEnemyTarget(b);
+      state_.reqCamera = CameraType::Battle;
+      if (!b.enemyTarget) {
+        m.subStep = SUBSTEP::TurnEnd;
+        return;
+      }
+      due = std::ranges::any_of(b.emyWave, [&b](const Enemy* enemy) {
+        return enemy->Stands(false) && GetAbnormalChara(b, BuffType::POISON, *enemy, false);
+      });
+    } else {
+      due = AnyAlive(tick == SUBSTEP::Bleed ? b.bleedChr : b.burnedChr);
+    }
+    if (!due) {
+      m.subStep = next;
+      return;
+    }
+    state_.reqCamera = CameraType::EnemyPoison;
+    m.SetTimer(kTickTime);
+    return;
+  }
+  if (m.stepCtr == 1) {
+    if (state_.cameraRatio < 1) return;
+    switch (tick) {
+      case SUBSTEP::Poison:
+        TickPoison(b, TickSide::kEnemies);
+        if (AnyAlive(b.bleedChr)) m.SetTimer(kTickFollows);
+        break;
+      case SUBSTEP::Bleed:
+        TickBleed(b, TickSide::kEnemies);
+        if (AnyAlive(b.burnedChr)) m.SetTimer(kTickFollows);
+        break;
+      default:
+        TickBurned(b, TickSide::kEnemies);
+        break;
+    }
+    ++m.stepCtr;
+    return;
+  }
+  if (m.IsTimeOut()) m.subStep = next;
+}
+
+void EnemyTurn::TurnEnd() {
+  StepState& m = state_.machine;
+  Battle& b = state_.b();
+  if (m.stepCtr == 0) m.stepCtr = 1;
+  if (m.stepCtr == 1) {
+    if (b.trainingBattle && HasIndex(b.emyWave, b.boss) && !b.emyWave[b.boss]->Stands(false)) {
+      // The boss stands again once its fall has been shown.
+      if (!b.emyWave[b.boss]->death) return;
+      ReviveFallenTrainingBoss(b, true);
+      m.stepCtr = 2;
+      return;
+    }
+    m.stepCtr = 3;
+  }
+  if (m.stepCtr == 2) {
+    if (b.emyWave[b.boss]->death) return;
+    m.stepCtr = 3;
+  }
+  SetEnemyTarget(b);
+  SetPlayerTarget(b, -1);
+  if (b.enemyTarget) {
+    m.step = b.playerTarget || b.trainingBattle ? STEP::CommandSelect : STEP::WaveClear;
+  } else {
+    state_.continueStep = 1;
+  }
+  b.playerTarget = nullptr;
+}
+
+}  // namespace battle

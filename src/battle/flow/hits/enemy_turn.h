@@ -1,0 +1,35 @@
+// EnemyTurn: the owner of the enemies' turn. Every enemy of the wave acts once with the command that the rules chose
+// for it, its arts with a pop-up and a cut-in; then the enemies' scheduled skills and their poison, bleeding and burns
+// tick; and the turn hands over to the next choice of cards, to the wave's clear, or to the continue offer when no
+// member of the party stands.
+#pragma once
+
+#include "battle/flow/battle_scene_state.h"
+#include "battle/flow/hits/hit_timeline.h"
+#include "battle/flow/step_owner.h"
+
+namespace battle {
+
+class EnemyTurn final : public StepOwner {
+ public:
+  EnemyTurn(BattleSceneState& state, HitTimeline& timeline);
+
+  std::vector<STEP> OwnedSteps() const override { return {STEP::EnemyTurn}; }
+  void RunStep(STEP step) override;
+
+ private:
+  // The sub-steps, each run once a frame while it is current.
+  void Init();
+  void Scheduled(bool isEnd);
+  void Prepare();
+  void Attack();
+  void Tick(SUBSTEP tick);
+  void TurnEnd();
+  // What runs in every frame of the turn, also while the continue offer holds its sub-steps.
+  void UpdateActions();
+
+  BattleSceneState& state_;
+  HitTimeline& timeline_;
+};
+
+}  // namespace battle
