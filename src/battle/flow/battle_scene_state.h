@@ -40,6 +40,13 @@ struct BattleSceneState {
   // The step machine.
   StepState machine;
   Tutorial tutorial = Tutorial::NONE;
+  // What the tutorial's present step lets the player touch, while the battle's `tutorialStep` is not NONE: the one
+  // order card (1-based; 0 none), the one arts card besides it, the extra-action gauge, and the master skill's button
+  // with its information button. The tutorial's driver sets them; the input queries read them.
+  int tutorialCard = 0;
+  int tutorialArts = 0;
+  bool tutorialAdd = false;
+  bool tutorialSkill = false;
   // None while the battle runs; an end step sets the scene that it wants next.
   SceneName requestNextScene = SceneName::None;
   // The record handed to the result scene; it holds the start record.
