@@ -1,0 +1,62 @@
+// CardView: what the screen keeps of one order card beside the rules' CardInfo: its five objects (the card in a slot's
+// hand, in the row of chosen cards plain and as arts, in the row of cards being played plain and as arts) and the
+// grey-scale effects of the chosen-row pair. CardViews finds a card's record by the card's identity; the rules never
+// see these records, and a new battle starts with new ones.
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "battle/rules/state/action.h"
+#include "engine/base/ref.h"
+
+class Grayscale;
+class Node;
+
+namespace battle {
+
+struct CardView {
+  explicit CardView(const CardInfo& info) : card(&info) {}
+
+  // The objects of a card that is not in use wait under the deck's holding place.
+  template <class Visit>
+  void ForEachObject(Visit visit) const {
+    for (const Ref<Node>* object : {&chara, &select, &selArts, &action, &actArts})
+      if (*object) visit(**object);
+  }
+
+  const CardInfo* card;
+  Ref<Node> chara;
+  Ref<Node> select;
+  Ref<Node> selArts;
+  Ref<Node> action;
+  Ref<Node> actArts;
+  // None on `select` in a battle without a captain.
+  Ref<Grayscale> selGry;
+  Ref<Grayscale> artGry;
+};
+
+class CardViews {
+ public:
+  // Destroys every card's objects.
+  void Reset();
+  CardView& Of(const CardInfo& card) {
+    std::unique_ptr<CardView>& view = views_[&card];
+    if (!view) view = std::make_unique<CardView>(card);
+    return *view;
+  }
+  // None for a card without objects, such as the opponent's.
+  CardView* Find(const CardInfo& card) const {
+    auto found = views_.find(&card);
+    return found == views_.end() ? nullptr : found->second.get();
+  }
+  template <class Visit>
+  void ForEach(Visit visit) const {
+    for (const auto& [card, view] : views_) visit(*view);
+  }
+
+ private:
+  std::unordered_map<const CardInfo*, std::unique_ptr<CardView>> views_;
+};
+
+}  // namespace battle

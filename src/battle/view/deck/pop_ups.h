@@ -1,0 +1,83 @@
+// PopUps: the battle's pop-up lines: a wave's scripted lines (a hint for the player, an announcement of the enemy, a
+// line when the party falls) and the information line of an ability whose condition has come true. They pass through
+// one queue and one widget; CheckPopupInfo, once a frame after the display, queues the ability lines, runs the
+// widget's show and hide and picks the next line. The steps queue the wave's lines and wait on the kinds they read.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "battle/flow/battle_scene_state.h"
+#include "battle/view/deck/deck_rules.h"
+#include "core/scene/scene_part.h"
+
+namespace battle {
+
+class CommandDeck;
+
+class PopUps final : public ScenePart, public Presenter {
+ public:
+  using DispType = PopUpData::DispType;
+
+  PopUps(BattleSceneState& state, const CommandDeck& deck);
+  ~PopUps() override;
+
+  void OnEnableScene() override;
+  void OnDisableScene() override;
+  // CheckPopupInfo.
+  bool Update() override;
+  void CheckPopupInfo();
+
+  // ----- Producers.
+
+  // An ability that fired.
+  void ShowAbility(const std::string& message, int time) override;
+  void Queue(PopUpData data) { popupData.push_back(std::move(data)); }
+  // A wave starts: its scripted lines, or none.
+  void SetWaveText(std::vector<WaveTextInfoData> lines) { waveTextInfo = std::move(lines); }
+  // A turn's selection opens: the wave's lines of this wave turn, but those of a loss.
+  void QueueTurnLines(int waveTurn);
+  // A clear or a retirement: nothing more shows.
+  void Clear();
+  // A loss: only the wave's lines of a loss.
+  void QueueLoseLines();
+
+  // ----- Consumers.
+
+  // A line of this kind is queued or showing.
+  bool Pending(DispType typ) const;
+  // A turn ends without a target: the enemy's lines go, a shown one ends at once.
+  void DropEnemyLines();
+  // The player turn waits for the player's lines, which then show outside the deck too.
+  void SetPlayerTurnWaits(bool waits) { playerTurnWaits_ = waits; }
+  // The camera type that the camera director has chosen, read at every choice.
+  void WatchCamera(const CameraType& cameraType) { cameraType_ = &cameraType; }
+  // The close button: the line shown ends.
+  void OnClickClose() { popupTime = 0; }
+
+  std::vector<PopUpData> popupData;
+  // The kind on screen; SKILL while the widget is idle.
+  DispType popupType = DispType::SKILL;
+  float popupTime = 0;
+  std::vector<WaveTextInfoData> waveTextInfo;
+  // The abilities whose line was queued and whose condition still holds.
+  std::set<int> abilityInfoKey;
+  // A developer's switch: lines without a time show for 2 s.
+  bool debugPopup = false;
+
+ private:
+  struct Widget;
+
+  void QueueAbilityLines();
+  void QueueAbilityLine(Chara& chr, int key);
+  bool Showing() const;
+
+  BattleSceneState& state_;
+  const CommandDeck& deck_;
+  const CameraType* cameraType_ = nullptr;
+  bool playerTurnWaits_ = false;
+  std::unique_ptr<Widget> widget_;
+};
+
+}  // namespace battle
