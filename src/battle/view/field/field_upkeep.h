@@ -1,0 +1,136 @@
+// FieldUpkeep: keeps the 3D field of a running battle in step with the rules, once a frame. It keeps each fighter in
+// the motion that its state calls for (falls, flights, revivals, reappearances, cover moves, idle poses), shows and
+// takes away the looping effects of ailments, barriers and waiting skills, destroys one-shot effects that have
+// finished, flies missiles, plays the queued second voices, and shows the broken legs of a huge enemy.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "battle/flow/battle_scene_state.h"
+#include "core/scene/scene_part.h"
+#include "engine/base/ref.h"
+#include "render/effects/effect_data.h"
+
+class CguiAECtrl;
+class Node;
+namespace gfx {
+class Camera;
+}
+
+namespace battle {
+
+class BattleCamera;
+
+// A flying effect: it moves in a straight line from `pos` to `tag` (local to the effect root) in `len` seconds.
+struct Missile {
+  Shared<EffectData> eff;
+  float len = 0;
+  float tim = 0;
+  Vec3 pos;
+  Vec3 tag;
+  // Its actor, whose action waits for it; none once it has arrived.
+  const Chara* chr = nullptr;
+};
+
+// A second voice that plays once its delay has run out.
+struct CombiVoice {
+  float delay = 0;
+  std::string sheet;
+  std::string voice;
+};
+
+class FieldUpkeep final : public ScenePart {
+ public:
+  // Effects of the ailments, barriers and appearances.
+  static inline const std::string kStun = "Ef_buff_stun_lp";
+  static inline const std::string kPoison = "Ef_buff_poison_lp";
+  static inline const std::string kSleep = "Ef_buff_sleep";
+  static inline const std::string kMonsterAppear = "Ef_info_monster_appear";
+  static inline const std::string kBossAppear = "Ef_info_boss_appear";
+  static inline const std::string kRevival = "Ef_info_revival";
+  static inline const std::string kGlowmote = "Ef_info_tessine_glowmote";
+  // The effects of which set-up draws one for an enemy of the exploding kind that falls.
+  static inline const std::vector<std::string> yabaEffName{"Ef_info_yaba_explosion", "Ef_info_yaba_explosion_20050",
+                                                           "Ef_info_yaba_explosion_20060"};
+
+  FieldUpkeep(BattleSceneState& state, const BattleCamera& camera);
+
+  // The frame step, skipped while the tutorial's display holds the battle.
+  bool Update() override;
+  // Takes down what the battle left: the leg effects, the missiles, the tracked effects.
+  void OnDisableScene() override;
+
+  // The frame step (without the tutorial's test).
+  void UpdateEffect();
+  // One fighter with a model: its motions, then its effects.
+  void UpdateEffectOne(Chara& chr);
+  // One part of an enemy, drawn with its body.
+  void UpdateEffectParts(Enemy& emy);
+  // The late frame step: the leg effects follow the legs of the huge enemy's model.
+  void LateUpdate();
+
+  // An ailment's effect on a fighter's model, attached to it; `prm` is its anchor (x scale, y height, z depth).
+  Shared<EffectData> SetAbnormalEffectParam(const std::string& en, const Chara& chr, Vec3 prm);
+  // An ailment's effect on a part, not attached; the second form puts it at the part.
+  Shared<EffectData> SetAbnormalEffectParts(const std::string& en, const Enemy& emy, Vec3 prm);
+  void SetAbnormalEffectParts(const Shared<EffectData>& eff, const Enemy& emy, Vec3 prm) const;
+  // The see-through parts of an effect ("..._refraction") go to the camouflage layer.
+  static void SetCamouflageEffect(const Shared<EffectData>& eff);
+
+  // Creates `name` under the effect root on `layer` at the root's local `pos`, plays it and tracks it until it has
+  // finished; none when the effect is not loaded.
+  Shared<EffectData> PlayTracked(const std::string& name, Vec3 pos, int layer, float scale = 1);
+  // Tracks an effect made elsewhere until it has finished.
+  void TrackEffect(Shared<EffectData> eff);
+  // A missile of `chr` is still flying.
+  bool HasMissile(const Chara& chr) const;
+
+  // The root of the battle's effects.
+  Ref<Node> effect;
+  // One-shot effects, destroyed once they have finished.
+  std::vector<Shared<EffectData>> effectData;
+  std::vector<Missile> missile;
+  std::vector<CombiVoice> combiVoice;
+  // The effects on the broken front legs of the huge enemy; none while a leg stands.
+  Shared<EffectData> hugeEffR;
+  Shared<EffectData> hugeEffL;
+  // The enemy that the HUD shows as the huge enemy.
+  const Enemy* dispHuge = nullptr;
+
+  // The HUD's: the fade of a huge enemy that has lost both legs, and per party place the card camera, the card view
+  // that shows it, and the card's background camera.
+  Ref<CguiAECtrl> HugeFadeAE;
+  std::vector<Ref<Node>> charaCamera;
+  std::vector<Ref<Node>> backChara;
+  std::vector<Ref<gfx::Camera>> bgCamera;
+
+ private:
+  struct CardCamera;
+
+  // The motion upkeep of one fighter, which runs before its effects.
+  void UpdateMotions(Chara& chr, FighterView& view);
+  void UpdateFallen(Chara& chr, FighterView& view, CharaModelHandle& model, CharaMotionDefine::ActKey& wanted,
+                    const CardCamera& card);
+  void UpdateRevived(Friends& chr, FighterView& view, CharaModelHandle& model, const CardCamera& card);
+  void UpdateReappearing(Enemy& chr, FighterView& view, CharaModelHandle& model, CharaMotionDefine::ActKey wanted);
+  void UpdateCoverMove(Chara& chr, FighterView& view, CharaModelHandle& model);
+  void UpdateCoverReturn(Chara& chr, FighterView& view, CharaModelHandle& model);
+  void UpdateFlinch(Chara& chr, FighterView& view, CharaModelHandle& model);
+  CardCamera CardCameraOf(const Chara& chr) const;
+
+  void UpdateAilments(Chara& chr, FighterView& view);
+  void UpdateBarrier(Friends& chr, FighterView& view);
+  void UpdateWaitEffect(Friends& chr, FighterView& view);
+  void UpdateAccessories();
+  void UpdateHugeLegs();
+  void UpdateHugeFade();
+  void UpdateMissiles(float dt);
+  void UpdateCombiVoices(float dt);
+  void RemoveFinished();
+
+  BattleSceneState& state_;
+  const BattleCamera& camera_;
+};
+
+}  // namespace battle
