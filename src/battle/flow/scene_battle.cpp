@@ -1,6 +1,11 @@
 #include "battle/flow/scene_battle.h"
 
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/entry/battle_entry.h"
 #include "battle/rules/endings/endings.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/field/fighter_models.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -12,11 +17,16 @@ namespace battle {
 
 // The collaborators, in the order in which they are made; each takes what it needs of the others.
 struct SceneBattle::Parts {
-  explicit Parts(BattleSceneState& shared) : state(shared) {}
+  explicit Parts(BattleSceneState& shared) : state(shared) { state.view.SetModels(models); }
 
   BattleSceneState& state;
+  BattleSetup setup;
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  FighterModels models{state, setup, upkeep};
+  BattleEntry entry{state, setup, models, camera, upkeep};
   // The visit's hooks.
-  ScenePartList visit{};
+  ScenePartList visit{&entry, &upkeep, &camera};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
@@ -24,7 +34,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{};
+  ScenePartList presentation{&upkeep, &camera};
   ScenePartList popUps{};
 };
 
@@ -44,7 +54,7 @@ void SceneBattle::OnCreateScene() {
 
 bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
 
-void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
+void SceneBattle::OnEnableScene(const Shared<SceneArgs>& args) {
   rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff)));
   state_.battle = std::make_unique<Battle>(rulesRandom_, state_.view);
   state_.fighters.Reset();
@@ -58,6 +68,7 @@ void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   state_.cameraRatio = 1;
   state_.ClearBtn();
   state_.ClearTouch();
+  parts_->entry.SetArgs(args);
   parts_->visit.OnEnableScene();
 }
 
