@@ -1,10 +1,12 @@
 #include "battle/flow/scene_battle.h"
 
-#include <fmt/ranges.h>
-
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/field/fighter_models.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -16,14 +18,18 @@ namespace battle {
 
 // The collaborators, in the order in which they are made; each takes what it needs of the others.
 struct SceneBattle::Parts {
-  explicit Parts(BattleSceneState& shared) : state(shared) {}
+  explicit Parts(BattleSceneState& shared) : state(shared) { state.view.SetModels(models); }
 
   BattleSceneState& state;
   // Builds each battle from its start record or the stored snapshot.
   BattleSetup setup;
   RestartStep restart{state, setup.battleRestartArgs};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  FighterModels models{state, setup, upkeep};
+  BattleEntry entry{state, setup, models, camera, upkeep};
   // The visit's hooks.
-  ScenePartList visit{};
+  ScenePartList visit{&entry, &upkeep, &camera};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
@@ -31,7 +37,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{};
+  ScenePartList presentation{&upkeep, &camera};
   ScenePartList popUps{};
 };
 
@@ -40,9 +46,6 @@ SceneBattle::~SceneBattle() = default;
 
 void SceneBattle::OnCreateScene() {
   parts_ = std::make_unique<Parts>(state_);
-  if (const std::vector<std::string> missing = parts_->setup.CreateScene(); !missing.empty()) {
-    throw Error(fmt::format("the battle lacks its templates {}", fmt::join(missing, ", ")));
-  }
   for (StepOwner* owner : parts_->steps) {
     for (STEP step : owner->OwnedSteps()) {
       StepOwner*& slot = stepOwner_.at(static_cast<std::size_t>(step));
@@ -52,9 +55,9 @@ void SceneBattle::OnCreateScene() {
   }
 }
 
-bool SceneBattle::OnCreateSceneWait() { return parts_->setup.OnCreateSceneWait() && parts_->visit.OnCreateSceneWait(); }
+bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
 
-void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
+void SceneBattle::OnEnableScene(const Shared<SceneArgs>& args) {
   rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff)));
   state_.battle = std::make_unique<Battle>(rulesRandom_, state_.view);
   state_.fighters.Reset();
@@ -68,6 +71,7 @@ void SceneBattle::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
   state_.cameraRatio = 1;
   state_.ClearBtn();
   state_.ClearTouch();
+  parts_->entry.SetArgs(args);
   parts_->visit.OnEnableScene();
 }
 

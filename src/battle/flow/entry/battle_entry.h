@@ -29,6 +29,7 @@ class BattleEntry final : public ScenePart {
 
   BattleEntry(BattleSceneState& state, BattleSetup& setup, FighterModels& models, BattleCamera& camera,
               FieldUpkeep& upkeep);
+  ~BattleEntry() override;
 
   // The scene's arguments of this enable, which the scene hands over before OnEnableScene.
   void SetArgs(Shared<SceneArgs> args) { args_ = std::move(args); }
@@ -55,7 +56,8 @@ class BattleEntry final : public ScenePart {
   bool MeasureEntry(Friends& member, bool party);
   bool TakeIcon(FighterView& view) const;
   bool BuildStage();
-  void RestoreBattle();
+  // False when the snapshot does not fit the battle.
+  bool RestoreBattle();
   void StageNewBattle();
   void ShowModels();
 

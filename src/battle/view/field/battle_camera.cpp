@@ -49,6 +49,14 @@ bool BattleCamera::Update() {
   return true;
 }
 
+void BattleCamera::OnStartSceneFadeWait() {
+  if (state_.battle) SetCamera();
+}
+
+void BattleCamera::OnStartControl() {
+  if (state_.battle) SetCamera();
+}
+
 void BattleCamera::OnStopControl() {
   if (state_.battle) SetCamera();
 }

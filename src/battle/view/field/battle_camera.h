@@ -47,6 +47,8 @@ class BattleCamera final : public ScenePart, public CameraConst {
 
   // The presentation's frame, and the hooks after which the camera goes on following its targets.
   bool Update() override;
+  void OnStartSceneFadeWait() override;
+  void OnStartControl() override;
   void OnStopControl() override;
   void OnDisableScene() override;
 

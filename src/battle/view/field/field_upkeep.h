@@ -4,6 +4,7 @@
 // finished, flies missiles, plays the queued second voices, and shows the broken legs of a huge enemy.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ class FieldUpkeep final : public ScenePart {
   std::vector<Ref<Node>> charaCamera;
   std::vector<Ref<Node>> backChara;
   std::vector<Ref<gfx::Camera>> bgCamera;
+  // The action timeline's: whether a command is striking now, while which its actor shows its attack accessory.
+  std::function<bool(const Action&)> attacking;
 
  private:
   struct CardCamera;

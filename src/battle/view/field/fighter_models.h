@@ -26,6 +26,8 @@ class FighterModels final : public Presenter {
   // Makes wave `wav` the current one: takes down the models and ailment effects of the wave in the field, sets up the
   // wave's rules and loads (BattleSetup::SetupWave), and makes the models of its enemies. 999 only clears the field.
   void SetupWave(int wav);
+  // The models of the current wave's enemies, which BattleSetup has set up.
+  void CreateWave();
   // Takes down every model and its effects; the icons are released.
   void Clear();
 
@@ -42,7 +44,8 @@ class FighterModels final : public Presenter {
   void CreateMember(Friends& member, bool party);
   void CreateEnemy(Enemy& enemy);
   void ClearWave();
-  void ClearEffects(const Chara& chr, FighterView& view);
+  static void ClearEffects(const Chara& chr, FighterView& view);
+  static void Place(const Chara& chr, FighterView& view);
 
   BattleSceneState& state_;
   BattleSetup& setup_;
