@@ -1,6 +1,7 @@
 #include "battle/flow/scene_battle.h"
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_phase.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
@@ -28,12 +29,16 @@ struct SceneBattle::Parts {
   FieldUpkeep upkeep{state, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
+  // The frame's input, and the choice of each turn's commands.
+  BattleInput input{state};
+  CommandScreen commandScreen;
+  CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera};
+  ScenePartList visit{&entry, &upkeep, &camera, &commands};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart};
+  std::vector<StepOwner*> steps{&restart, &commands};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.

@@ -23,8 +23,9 @@ constexpr int kTenths = 10;
 
 }  // namespace
 
-CommandPhase::CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen)
-    : state_(state), input_(input), screen_(&screen) {}
+CommandPhase::CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen,
+                           SceneBattleRestartArgs* battleRestartArgs)
+    : state_(state), input_(input), screen_(&screen), battleRestartArgs_(battleRestartArgs) {}
 
 void CommandPhase::OnEnableScene() {
   autoTimer = 0;
@@ -125,8 +126,7 @@ void CommandPhase::StartTurnDisplay() {
     screen_->ShowTurn(TurnText(battle, limits.trainingTurn, limits.pvpTraining), TurnBannerOf(battle.turnCount));
   }
   screen_->FaceCommandCamera();
-  for (const WaveTextInfoData& text : TurnWaveTexts(state_.waveTextInfo, battle.waveTurn))
-    screen_->QueuePopUp(text.InfoDispType, text.InfoText, text.DispTime);
+  screen_->QueueTurnLines(battle.waveTurn);
 }
 
 // The dealing.
@@ -248,7 +248,6 @@ void CommandPhase::Choose(int artsSlot, int cardSlot) {
   Friends& member = *cmd->chara->AsFriends();
   // The rules have numbered the chains; numbering them again tells how the last group ended.
   const ChainNumbering numbering = NumberChains(battle.plyCmd);
-  state_.selectCardTime = 0;
   screen_->ShowChosen(*cmd);
   if (!SelectionComplete(battle)) {
     if (member.card) state_.view.ShowHandCard(member);
