@@ -280,15 +280,5 @@ TEST(TurnRules, TheTurnEndsInTheOpponentsTurnOrTheNextChoiceOrTheWavesClear) {
   }
 }
 
-TEST(TurnRules, TheTurnBannerShowsTwoDigitsUpTo99) {
-  struct Case {
-    int turn;
-    TurnDigits digits;
-  };
-  const Case cases[] = {{1, {1, -1}}, {9, {9, -1}},  {10, {1, 0}}, {47, {4, 7}},
-                        {99, {9, 9}}, {100, {9, 9}}, {250, {9, 9}}};
-  for (const Case& c : cases) EXPECT_EQ(TurnDigitsOf(c.turn), c.digits) << c.turn;
-}
-
 }  // namespace
 }  // namespace battle

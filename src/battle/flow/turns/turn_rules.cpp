@@ -19,7 +19,7 @@ const TurnSide kPlayerSide{.side = Side::Player,
                            .step = STEP::PlayerTurn,
                            .tickSide = TickSide::kParty,
                            .basePos = playerBasePos,
-                           .backOffset = playerWaitPos,
+                           .backOffset = CameraConst::playerWaitPos,
                            .poisonCamera = CameraType::PlayerPoison,
                            .fadeInTime = kSideFadeTime,
                            .kpLabel = "獲得MP",
@@ -39,7 +39,7 @@ const TurnSide kVersusSide{.side = Side::Versus,
                            .step = STEP::VersusTurn,
                            .tickSide = TickSide::kVersus,
                            .basePos = enemyBasePos,
-                           .backOffset = -playerWaitPos,
+                           .backOffset = -CameraConst::playerWaitPos,
                            .poisonCamera = CameraType::EnemyPoison,
                            .fadeInTime = 0.5F,
                            .kpLabel = "獲得ＭＰ",
@@ -67,12 +67,13 @@ Chara* TurnSide::AimAt(Battle& b) const {
 }
 
 BattleCameraSetting BattleCameraOf(CardType firstCard, const Enemy* huge) {
+  using C = CameraConst;
   BattleCameraSetting setting;
   if (huge) {
     setting.cameraBattle = 3;
-    setting.angle = battleBaseCameraAng3Max;
-    setting.speed = battleBaseCameraSpd3;
-    setting.fov = battleFieldOfView * 1.5F;
+    setting.angle = C::battleBaseCameraAng3Max;
+    setting.speed = C::battleBaseCameraSpd3;
+    setting.fov = C::battleFieldOfView * 1.5F;
     setting.pos.y = huge->height;
     setting.pos.z = -huge->height;
     return setting;
@@ -81,18 +82,18 @@ BattleCameraSetting BattleCameraOf(CardType firstCard, const Enemy* huge) {
     case CardType::BEAT:
     case CardType::INVALID:
       setting.cameraBattle = 0;
-      setting.angle = battleBaseCameraAng0Min;
-      setting.speed = battleBaseCameraSpd0;
+      setting.angle = C::battleBaseCameraAng0Min;
+      setting.speed = C::battleBaseCameraSpd0;
       break;
     case CardType::ACTION:
       setting.cameraBattle = 1;
-      setting.angle = battleBaseCameraAng1;
-      setting.speed = battleBaseCameraSpd1;
+      setting.angle = C::battleBaseCameraAng1;
+      setting.speed = C::battleBaseCameraSpd1;
       break;
     default:
       setting.cameraBattle = 2;
-      setting.angle = battleBaseCameraAng2;
-      setting.speed = battleBaseCameraSpd2;
+      setting.angle = C::battleBaseCameraAng2;
+      setting.speed = C::battleBaseCameraSpd2;
       break;
   }
   return setting;
@@ -211,12 +212,6 @@ TurnEndChoice PlayerTurnEndOf(bool pvpBattle, bool friendsBattle) {
 TurnEndChoice VersusTurnEndOf(bool enemyTarget, bool playerTarget, bool trainingBattle) {
   if (!enemyTarget) return {.continueOffer = true};
   return {.step = playerTarget || trainingBattle ? STEP::CommandSelect : STEP::WaveClear};
-}
-
-TurnDigits TurnDigitsOf(int turn) {
-  if (turn >= 100) return {9, 9};
-  if (turn >= 10) return {turn / 10, turn % 10};
-  return {turn % 10, -1};
 }
 
 }  // namespace battle

@@ -11,26 +11,13 @@
 #include "battle/flow/battle_scene_state.h"
 #include "battle/rules/state/battle.h"
 #include "battle/rules/turns/side_turns.h"
+#include "battle/view/field/camera_rules.h"
 #include "data/chara/chara_motion_define.h"
 
 namespace battle {
 
 // Whose party plays the turn.
 NAMED_ENUM(Side, Player, Versus);
-
-// The depth that the back row lies behind the party's front row.
-inline constexpr float playerWaitPos = -1.5F;
-// The battle camera's settings at the start of a turn.
-inline constexpr float battleFieldOfView = 30;
-inline const Vec3 battleBaseCameraPos{0, 6, -15};
-inline constexpr float battleBaseCameraAng0Min = 60;
-inline constexpr float battleBaseCameraAng1 = 135;
-inline constexpr float battleBaseCameraAng2 = 45;
-inline constexpr float battleBaseCameraAng3Max = 90;
-inline constexpr float battleBaseCameraSpd0 = 6;
-inline constexpr float battleBaseCameraSpd1 = -6;
-inline constexpr float battleBaseCameraSpd2 = 6;
-inline constexpr float battleBaseCameraSpd3 = -9;
 
 // The seconds that the turn's waits last.
 inline constexpr float kRowStepTime = 0.3F;
@@ -101,8 +88,8 @@ struct BattleCameraSetting {
   int cameraBattle = 0;
   float angle = 0;
   float speed = 0;
-  float fov = battleFieldOfView;
-  Vec3 pos = battleBaseCameraPos;
+  float fov = CameraConst::battleFieldOfView;
+  Vec3 pos = CameraConst::battleBaseCameraPos;
 };
 BattleCameraSetting BattleCameraOf(CharaDef::OrderCardType firstCard, const Enemy* huge);
 // The wave's boss when it is huge, else its first huge enemy.
@@ -206,13 +193,5 @@ struct TurnEndChoice {
 };
 TurnEndChoice PlayerTurnEndOf(bool pvpBattle, bool friendsBattle);
 TurnEndChoice VersusTurnEndOf(bool enemyTarget, bool playerTarget, bool trainingBattle);
-
-// The turn banner's digits: two digits up to 99, 99 beyond, one digit below 10 (`second` is -1: hidden).
-struct TurnDigits {
-  int first = 0;
-  int second = -1;
-  bool operator==(const TurnDigits&) const = default;
-};
-TurnDigits TurnDigitsOf(int turn);
 
 }  // namespace battle

@@ -84,13 +84,8 @@ class BattleDriver {
   // Turns after which the shown state differed from the one that was worked out.
   int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
 
- private:
-  // The step machine's look for an early victory, at the moments of the turn where it looks.
-  bool WonEarly() {
-    if (IsEarlyVictory(b_)) verdict_ = BattleEnd::kWon;
-    return verdict_ == BattleEnd::kWon;
-  }
-
+  // The parts of a turn, for a test that plays one of them in another way and compares: the choice of the cards, then
+  // each side's turn.
   void ChooseCards() {
     // Each pass either chooses, adds or ends; a member who cannot act ends the choice.
     for (int tries = 0; !SelectionComplete(b_) && tries < 3 * numberAction; ++tries) {
@@ -103,43 +98,6 @@ class BattleDriver {
       }
       if (!ChooseCard(b_, input.artsSlot, input.cardSlot)) return;
     }
-  }
-
-  void LandAll(const std::vector<Shared<Action>>& actions) {
-    for (const Shared<Action>& act : actions) {
-      if (!act->paralysis) LandAction(b_, *act);
-    }
-  }
-
-  void LandWaiting(const std::vector<Shared<Action>>& waiting, bool top) {
-    for (const Shared<Action>& act : waiting) {
-      if (top ? ExecTopBuf(b_, *act) : ExecEndBuf(b_, *act)) {
-        if (!act->paralysis) LandAction(b_, *act);
-      }
-    }
-  }
-
-  void PlayCommand(FriendsCommand& cmd) {
-    if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
-    if (cmd.arts >= 1) PayArts(b_, cmd);
-    StartCommand(b_, cmd);
-    LandAction(b_, cmd);
-    LandCommandGains(b_, cmd);
-    FinishCommand(b_, cmd);
-    Upkeep();
-  }
-
-  // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
-  void Upkeep() {
-    SettleFighters(b_);
-    if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
-  }
-
-  void EndTurn(TickSide side, int& errors) {
-    if (!ReflectStatus(b_)) ++errors;
-    TickPoison(b_, side);
-    TickBleed(b_, side);
-    TickBurned(b_, side);
   }
 
   void PlayPlayerTurn() {
@@ -202,6 +160,50 @@ class BattleDriver {
     Upkeep();
     if (ReviveFallenTrainingBoss(b_, true)) Upkeep();
     WonEarly();
+  }
+
+ private:
+  // The step machine's look for an early victory, at the moments of the turn where it looks.
+  bool WonEarly() {
+    if (IsEarlyVictory(b_)) verdict_ = BattleEnd::kWon;
+    return verdict_ == BattleEnd::kWon;
+  }
+
+  void LandAll(const std::vector<Shared<Action>>& actions) {
+    for (const Shared<Action>& act : actions) {
+      if (!act->paralysis) LandAction(b_, *act);
+    }
+  }
+
+  void LandWaiting(const std::vector<Shared<Action>>& waiting, bool top) {
+    for (const Shared<Action>& act : waiting) {
+      if (top ? ExecTopBuf(b_, *act) : ExecEndBuf(b_, *act)) {
+        if (!act->paralysis) LandAction(b_, *act);
+      }
+    }
+  }
+
+  void PlayCommand(FriendsCommand& cmd) {
+    if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
+    if (cmd.arts >= 1) PayArts(b_, cmd);
+    StartCommand(b_, cmd);
+    LandAction(b_, cmd);
+    LandCommandGains(b_, cmd);
+    FinishCommand(b_, cmd);
+    Upkeep();
+  }
+
+  // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
+  void Upkeep() {
+    SettleFighters(b_);
+    if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
+  }
+
+  void EndTurn(TickSide side, int& errors) {
+    if (!ReflectStatus(b_)) ++errors;
+    TickPoison(b_, side);
+    TickBleed(b_, side);
+    TickBurned(b_, side);
   }
 
   Battle& b_;
