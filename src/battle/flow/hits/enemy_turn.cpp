@@ -1,7 +1,6 @@
 #include "battle/flow/hits/enemy_turn.h"
 
 #include "battle/rules/buffs/buffs.h"
-#include "battle/rules/decisions/enemy_decisions.h"
 #include "battle/rules/state/status.h"
 #include "battle/rules/targets/targets.h"
 #include "battle/rules/turns/side_turns.h"
@@ -17,6 +16,12 @@ constexpr float kTickFollows = 0.5F;
 
 bool AnyAlive(const CharaList& chars) {
   return std::ranges::any_of(chars, [](const Chara* chr) { return chr->Stands(false); });
+}
+
+// Whether the enemies have anyone to aim at. The enemies' target is drawn only where the rules draw it, as each
+// command starts, so that the battle's stream stays the one that the rules alone would use.
+bool PartyStands(const Battle& b) {
+  return std::ranges::any_of(b.player, [](const Friends* member) { return member->Stands(false); });
 }
 
 }  // namespace
@@ -68,6 +73,7 @@ void EnemyTurn::Init() {
     m.stepCtr = 1;
     state_.reqCamera = CameraType::Battle;
     BeginEnemyTurn(state_.b());
+    commandsOver_ = false;
   }
   m.subStep = SUBSTEP::Scheduled;
 }
@@ -90,9 +96,12 @@ void EnemyTurn::Prepare() {
   StepState& m = state_.machine;
   Battle& b = state_.b();
   state_.reqCamera = CameraType::Battle;
-  if (NextEnemyCommand(b)) {
-    m.subStep = SUBSTEP::Attack;
-    return;
+  if (!commandsOver_) {
+    if (NextEnemyCommand(b)) {
+      m.subStep = SUBSTEP::Attack;
+      return;
+    }
+    commandsOver_ = true;
   }
   const bool idle =
       std::ranges::all_of(b.emyCmd, [this](const Shared<EnemyCommand>& cmd) { return timeline_.IsIdle(*cmd); });
@@ -126,9 +135,8 @@ void EnemyTurn::Tick(SUBSTEP tick) {
     bool due = false;
     if (tick == SUBSTEP::Poison) {
       if (!ReflectStatus(b)) ++b.errEnemy;
-      SetEnemyTarget(b);
       state_.reqCamera = CameraType::Battle;
-      if (!b.enemyTarget) {
+      if (!PartyStands(b)) {
         m.subStep = SUBSTEP::TurnEnd;
         return;
       }
@@ -185,9 +193,8 @@ void EnemyTurn::TurnEnd() {
     if (b.emyWave[b.boss]->death) return;
     m.stepCtr = 3;
   }
-  SetEnemyTarget(b);
   SetPlayerTarget(b, -1);
-  if (b.enemyTarget) {
+  if (PartyStands(b)) {
     m.step = b.playerTarget || b.trainingBattle ? STEP::CommandSelect : STEP::WaveClear;
   } else {
     state_.continueStep = 1;

@@ -30,6 +30,8 @@ class EnemyTurn final : public StepOwner {
 
   BattleSceneState& state_;
   HitTimeline& timeline_;
+  // The rules have said that no command of the turn is left to start.
+  bool commandsOver_ = false;
 };
 
 }  // namespace battle

@@ -2,6 +2,8 @@
 // landing every hit at once where the timeline would land it over time. It holds no rule of its own.
 #pragma once
 
+#include <functional>
+
 #include "battle/rules/actions/action_builder.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/rules/hits/landing.h"
@@ -22,6 +24,11 @@ enum class BattleEnd { kWon, kLost, kUnfinished };
 class BattleDriver {
  public:
   explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
+
+  // How a worked-out action lands: by default LandAction, all at once; a test may play it out over time instead.
+  // `moves` is false for a scheduled or waiting skill, which does not walk.
+  using Landing = std::function<void(const Shared<Action>& act, bool moves)>;
+  void LandWith(Landing landing) { landing_ = std::move(landing); }
 
   // A fallen party takes up to this many continues, each at the opening of the next turn, before the battle is lost.
   void TakeContinues(int continues) { continues_ = continues; }
@@ -109,7 +116,7 @@ class BattleDriver {
       if (ReviveFallenTrainingBoss(b_, false)) Upkeep();
       const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, true);
       if (!cmd) break;
-      PlayCommand(*cmd);
+      PlayCommand(cmd);
       ++b_.plyCmdCtr;
     }
     b_.scheduleActionDup.clear();
@@ -134,7 +141,7 @@ class BattleDriver {
     }
     LandWaiting(b_.vssWait, true);
     while (const Shared<FriendsCommand> cmd = NextFriendsCommand(b_, false)) {
-      PlayCommand(*cmd);
+      PlayCommand(cmd);
       ++b_.vssCmdCtr;
     }
     LandWaiting(b_.vssWait, false);
@@ -142,13 +149,14 @@ class BattleDriver {
     WonEarly();
   }
 
+  // The enemies' turn once the party's has ended.
   void PlayEnemyTurn() {
     BeginEnemyTurn(b_);
     FireSchedules(b_, b_.enemySchedules, false);
     LandAll(b_.scheduleActionDup);
     while (const Shared<EnemyCommand> cmd = NextEnemyCommand(b_)) {
       StartCommand(b_, *cmd);
-      LandAction(b_, *cmd);
+      Land(cmd, true);
       FinishCommand(b_, *cmd);
       Upkeep();
       ++b_.emyCmdCtr;
@@ -163,6 +171,14 @@ class BattleDriver {
   }
 
  private:
+  void Land(const Shared<Action>& act, bool moves) {
+    if (landing_) {
+      landing_(act, moves);
+    } else {
+      LandAction(b_, *act);
+    }
+  }
+
   // The step machine's look for an early victory, at the moments of the turn where it looks.
   bool WonEarly() {
     if (IsEarlyVictory(b_)) verdict_ = BattleEnd::kWon;
@@ -171,23 +187,24 @@ class BattleDriver {
 
   void LandAll(const std::vector<Shared<Action>>& actions) {
     for (const Shared<Action>& act : actions) {
-      if (!act->paralysis) LandAction(b_, *act);
+      if (!act->paralysis) Land(act, false);
     }
   }
 
   void LandWaiting(const std::vector<Shared<Action>>& waiting, bool top) {
     for (const Shared<Action>& act : waiting) {
       if (top ? ExecTopBuf(b_, *act) : ExecEndBuf(b_, *act)) {
-        if (!act->paralysis) LandAction(b_, *act);
+        if (!act->paralysis) Land(act, false);
       }
     }
   }
 
-  void PlayCommand(FriendsCommand& cmd) {
+  void PlayCommand(const Shared<FriendsCommand>& command) {
+    FriendsCommand& cmd = *command;
     if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
     if (cmd.arts >= 1) PayArts(b_, cmd);
     StartCommand(b_, cmd);
-    LandAction(b_, cmd);
+    Land(command, true);
     LandCommandGains(b_, cmd);
     FinishCommand(b_, cmd);
     Upkeep();
@@ -209,6 +226,7 @@ class BattleDriver {
   Battle& b_;
   TurnLimits limits_;
   int continues_ = 0;
+  Landing landing_;
   // How a tactics duel was decided on the opponent's turn.
   std::optional<BattleEnd> verdict_;
 };
