@@ -21,6 +21,26 @@ namespace battle {
 
 enum class BattleEnd { kWon, kLost, kUnfinished };
 
+// What a scene adds to a battle at the moments of its steps, such as a tutorial's guide: each hook is called where the
+// scene would call it, and the choice of cards may be the script's instead of the automatic one.
+class BattleScript {
+ public:
+  virtual ~BattleScript() = default;
+  // The parties have come in, before the first wave starts.
+  virtual void GameStarted(Battle& /*b*/) {}
+  // The turn's cards are dealt.
+  virtual void Dealt(Battle& /*b*/) {}
+  // Chooses the turn's commands; false leaves the choice to the automatic one.
+  virtual bool Choose(Battle& /*b*/) { return false; }
+  // Every hit of a party command has landed, and then the command has finished.
+  virtual void CommandLanded(Battle& /*b*/, const FriendsCommand& /*cmd*/) {}
+  virtual void CommandFinished(Battle& /*b*/, const FriendsCommand& /*cmd*/) {}
+  // The party's turn has ended.
+  virtual void PlayerTurnEnded(Battle& /*b*/) {}
+  // A wave has been cleared, or the battle is won.
+  virtual void WaveCleared(Battle& /*b*/) {}
+};
+
 class BattleDriver {
  public:
   explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
@@ -32,44 +52,14 @@ class BattleDriver {
 
   // A fallen party takes up to this many continues, each at the opening of the next turn, before the battle is lost.
   void TakeContinues(int continues) { continues_ = continues; }
+  // `script` must outlive the driver.
+  void Follow(BattleScript& script) { script_ = &script; }
 
   // Plays from the first wave until the battle ends or `turns` turns have passed.
   BattleEnd PlayOut(int turns) {
-    // The set-up makes the first wave current.
-    if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
-    StartGame(b_, limits_.pvpTraining);
-    StartWave(b_);
-    if (WonEarly()) return BattleEnd::kWon;
-    // In a tactics duel the side with more plasm acts first.
-    if (b_.pvpTraining < 0) PlayVersusTurn();
-    while (b_.turnCount < turns && !verdict_) {
-      ReadyTurn(b_);
-      const TurnOutcome outcome = OpenTurn(b_, limits_);
-      if (WonEarly()) return BattleEnd::kWon;
-      switch (outcome) {
-        case TurnOutcome::kContinueOffer:
-          if (continues_ > 0) {
-            --continues_;
-            Revive(b_);
-            Upkeep();
-            continue;
-          }
-          return BattleEnd::kLost;
-        case TurnOutcome::kGameLose:
-          return BattleEnd::kLost;
-        case TurnOutcome::kGameClear:
-          return BattleEnd::kWon;
-        case TurnOutcome::kWaveClear:
-          if (!ClearWave(b_)) return BattleEnd::kWon;
-          StartWave(b_);
-          if (WonEarly()) return BattleEnd::kWon;
-          continue;
-        case TurnOutcome::kTurnStarts:
-          break;
-      }
-      PlayTurn();
-    }
-    return verdict_.value_or(BattleEnd::kUnfinished);
+    const BattleEnd end = Play(turns);
+    if (end == BattleEnd::kWon) script_->WaveCleared(b_);
+    return end;
   }
 
   // One turn once it has opened: the cards, the party's commands, then the other side's.
@@ -77,7 +67,8 @@ class BattleDriver {
     DealCards(b_);
     StartTurnEffects(b_);
     ShareWildPower(b_);
-    ChooseCards();
+    script_->Dealt(b_);
+    if (!script_->Choose(b_)) ChooseCards();
     if (WonEarly()) return;
     PlayPlayerTurn();
     if (verdict_) return;
@@ -124,6 +115,7 @@ class BattleDriver {
     LandAll(b_.scheduleActionDup);
     LandWaiting(b_.plyWait, false);
     if (WonEarly()) return;
+    script_->PlayerTurnEnded(b_);
     EndTurn(TickSide::kParty, b_.errPlayer);
     WonEarly();
   }
@@ -171,6 +163,46 @@ class BattleDriver {
   }
 
  private:
+  BattleEnd Play(int turns) {
+    // The set-up makes the first wave current.
+    if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
+    StartGame(b_, limits_.pvpTraining);
+    script_->GameStarted(b_);
+    StartWave(b_);
+    if (WonEarly()) return BattleEnd::kWon;
+    // In a tactics duel the side with more plasm acts first.
+    if (b_.pvpTraining < 0) PlayVersusTurn();
+    while (b_.turnCount < turns && !verdict_) {
+      ReadyTurn(b_);
+      const TurnOutcome outcome = OpenTurn(b_, limits_);
+      if (WonEarly()) return BattleEnd::kWon;
+      switch (outcome) {
+        case TurnOutcome::kContinueOffer:
+          if (continues_ > 0) {
+            --continues_;
+            Revive(b_);
+            Upkeep();
+            continue;
+          }
+          return BattleEnd::kLost;
+        case TurnOutcome::kGameLose:
+          return BattleEnd::kLost;
+        case TurnOutcome::kGameClear:
+          return BattleEnd::kWon;
+        case TurnOutcome::kWaveClear:
+          if (!ClearWave(b_)) return BattleEnd::kWon;
+          script_->WaveCleared(b_);
+          StartWave(b_);
+          if (WonEarly()) return BattleEnd::kWon;
+          continue;
+        case TurnOutcome::kTurnStarts:
+          break;
+      }
+      PlayTurn();
+    }
+    return verdict_.value_or(BattleEnd::kUnfinished);
+  }
+
   void Land(const Shared<Action>& act, bool moves) {
     if (landing_) {
       landing_(act, moves);
@@ -205,8 +237,10 @@ class BattleDriver {
     if (cmd.arts >= 1) PayArts(b_, cmd);
     StartCommand(b_, cmd);
     Land(command, true);
+    if (cmd.chara->IsPlayerSide()) script_->CommandLanded(b_, cmd);
     LandCommandGains(b_, cmd);
     FinishCommand(b_, cmd);
+    if (cmd.chara->IsPlayerSide()) script_->CommandFinished(b_, cmd);
     Upkeep();
   }
 
@@ -227,6 +261,8 @@ class BattleDriver {
   TurnLimits limits_;
   int continues_ = 0;
   Landing landing_;
+  BattleScript noScript_;
+  BattleScript* script_ = &noScript_;
   // How a tactics duel was decided on the opponent's turn.
   std::optional<BattleEnd> verdict_;
 };
