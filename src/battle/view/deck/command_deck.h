@@ -90,6 +90,8 @@ class CommandDeck final : public ScenePart, public Presenter {
   const CardViews& Cards() const { return cards_; }
   // The vertical place of the first slot's card when the slots came in.
   float deckPosY = 0;
+  // Seconds since the row of chosen cards last changed.
+  float selectCardTime = 0;
 
  private:
   struct Widgets;
