@@ -1,7 +1,13 @@
 #include "engine/ui/view.h"
 
+#include <utility>
+
+#include <fmt/ranges.h>
+
 namespace views {
 namespace {
+
+thread_local Gathering* recording = nullptr;
 
 std::vector<ViewKind>& Kinds() {
   static std::vector<ViewKind> kinds;
@@ -36,6 +42,33 @@ std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path) {
   const Ref<Node> parent = slash == std::string_view::npos ? Ref(root) : root.Find(path.substr(0, slash));
   const Repeats::Group* group = parent ? GroupAt(*parent, path.substr(slash + 1)) : nullptr;
   return group ? group->nodes : std::vector<Ref<Node>>{};
+}
+
+Gathering::Gathering() {
+  if (recording) return;
+  recording = this;
+  open_ = true;
+}
+
+Gathering::~Gathering() {
+  if (open_) recording = nullptr;
+}
+
+Gathering* Gathering::Recording() { return recording; }
+
+void Gathering::Report() {
+  if (!open_) return;
+  recording = nullptr;
+  open_ = false;
+  standIn_ = nullptr;
+  if (faults_.empty()) return;
+  const std::vector<std::string> faults = std::exchange(faults_, {});
+  Fail("{} missing: {}", faults.size(), fmt::join(faults, "; "));
+}
+
+Node& Gathering::StandIn() {
+  if (!standIn_) standIn_ = Node::CreatePrototype("missing");
+  return *standIn_;
 }
 
 }  // namespace views

@@ -20,6 +20,10 @@
 // templates, so a wrong path fails there and not when a player opens the screen. A view without `kPlaces` is a part
 // of another, through which it is checked. A view only binds: constructing it has no other effect, and the
 // controller that holds it adds the listeners.
+//
+// A holder of many paths names every fault of its template in one error: it opens a `views::Gathering` as its first
+// member and reports it at the end of its constructor. While that is open, a bind that misses records the fault and
+// binds nothing, and the binds of a part view whose own node is missing record nothing more.
 #pragma once
 
 #include <span>
@@ -28,6 +32,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/base/error.h"
 #include "engine/scene/node.h"
 #include "engine/templates/repeats.h"
 
@@ -62,6 +67,32 @@ std::vector<Ref<Node>> Repeated(Node& root, std::string_view path);
 // The same, or none when there is no such entry or no node to hold it.
 std::vector<Ref<Node>> RepeatedIfAny(Node& root, std::string_view path);
 
+// The faults of the binds made on this thread while it is open, in their order.
+class Gathering {
+ public:
+  // Opens it, unless one is open already, into which the binds then record.
+  Gathering();
+  // A copy is closed: copying a bound view opens nothing.
+  Gathering(const Gathering& /*other*/) {}
+  Gathering& operator=(const Gathering& /*other*/) { return *this; }
+  ~Gathering();
+
+  // Closes it, and throws one error that names every fault recorded; nothing when there was none.
+  void Report();
+
+  // The one that records, or none.
+  static Gathering* Recording();
+  void Record(const std::string& fault) { faults_.push_back(fault); }
+  // A node for a part view whose node is missing; nothing is recorded below it.
+  Node& StandIn();
+  bool IsStandIn(const Node& node) const { return standIn_ && node.IsWithin(*standIn_); }
+
+ private:
+  bool open_ = false;
+  std::vector<std::string> faults_;
+  Shared<Node> standIn_;
+};
+
 template <class T>
 Ref<T> Take(Node& node) {
   if constexpr (std::is_same_v<T, Node>) {
@@ -86,31 +117,45 @@ class View {
   // A node, or a component of it, that must be there.
   template <class T = Node>
   Ref<T> Bind(std::string_view path) const {
-    return views::Take<T>(root->At(path));
+    return Binding<Ref<T>>([&] { return views::Take<T>(root->At(path)); });
   }
   // For a node that a layout may leave out: empty when there is no node. A node without the component still throws.
   template <class T = Node>
   Ref<T> BindOptional(std::string_view path) const {
-    const Ref<Node> node = root->Find(path);
-    return node ? views::Take<T>(*node) : nullptr;
+    return Binding<Ref<T>>([&]() -> Ref<T> {
+      const Ref<Node> node = root->Find(path);
+      return node ? views::Take<T>(*node) : nullptr;
+    });
   }
   // The copies of a repeated entry, or their components.
   template <class T = Node>
   std::vector<Ref<T>> BindList(std::string_view path) const {
-    std::vector<Ref<T>> list;
-    for (const Ref<Node>& node : views::Repeated(*root, path)) list.push_back(views::Take<T>(*node));
-    return list;
+    return Binding<std::vector<Ref<T>>>([&] {
+      std::vector<Ref<T>> list;
+      for (const Ref<Node>& node : views::Repeated(*root, path)) list.push_back(views::Take<T>(*node));
+      return list;
+    });
   }
   // A part view at a node that must be there.
   template <class V>
   V BindView(std::string_view path) const {
-    return V(root->At(path));
+    views::Gathering* gathering = views::Gathering::Recording();
+    if (!gathering) return V(root->At(path));
+    if (!gathering->IsStandIn(*root)) {
+      try {
+        return V(root->At(path));
+      } catch (const Error& fault) {
+        gathering->Record(fault.what());
+      }
+    }
+    return V(gathering->StandIn());
   }
   // A part view at each copy of a repeated entry.
   template <class V>
   std::vector<V> BindViews(std::string_view path) const {
+    const std::vector<Ref<Node>> nodes = Binding<std::vector<Ref<Node>>>([&] { return views::Repeated(*root, path); });
     std::vector<V> list;
-    for (const Ref<Node>& node : views::Repeated(*root, path)) list.emplace_back(*node);
+    for (const Ref<Node>& node : nodes) list.emplace_back(*node);
     return list;
   }
   // The same, for a repeated entry that a layout may leave out: none when it is not there.
@@ -122,6 +167,20 @@ class View {
   }
 
  private:
+  // Runs one bind; while a gathering records, its fault is recorded and it binds nothing.
+  template <class R, class Bind>
+  R Binding(Bind bind) const {
+    views::Gathering* gathering = views::Gathering::Recording();
+    if (!gathering) return bind();
+    if (gathering->IsStandIn(*root)) return R{};
+    try {
+      return bind();
+    } catch (const Error& fault) {
+      gathering->Record(fault.what());
+      return R{};
+    }
+  }
+
   static void Check(Node& at) { [[maybe_unused]] const Derived view(at); }
 
   static inline const bool kListed =

@@ -10,6 +10,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 struct Tally {
   std::string title;
@@ -33,6 +34,17 @@ struct PanelView : View<PanelView> {
   std::vector<RowView> sameRows = BindOptionalViews<RowView>("List/Row");
   std::vector<RowView> noRows = BindOptionalViews<RowView>("Head/Row");
   std::vector<RowView> noList = BindOptionalViews<RowView>("Foot/Row");
+};
+
+// A holder of many paths, which names every fault of its template at once.
+struct HolderView : View<HolderView> {
+  explicit HolderView(Node& at) : View(at) { gathering.Report(); }
+  views::Gathering gathering;
+  Ref<ui::Label> title = Bind<ui::Label>("Head/Title");
+  Ref<ui::Image> icon = Bind<ui::Image>("Head/Icon");
+  std::vector<RowView> rowViews = BindViews<RowView>("List/Row");
+  RowView footer = BindView<RowView>("Foot");
+  Ref<Node> banner = BindOptional("Head/Banner");
 };
 
 class ViewsTest : public WorldTest {
@@ -100,6 +112,40 @@ TEST_F(ViewsTest, AMissingRequiredNodeNamesTheTemplateAndThePath) {
     change();
     EXPECT_THAT(FailureOf([this] { PanelView view(root); }), HasSubstr(message));
   }
+}
+
+TEST_F(ViewsTest, AHolderNamesEveryFaultOfItsTemplateInOneError) {
+  // The title lacks its label, the icon and the list are missing, and so is the footer, whose own label is then not
+  // named again; the banner may be missing.
+  Add("Head");
+  Add("Head/Title");
+  const std::string failure = FailureOf([this] { HolderView view(root); });
+  EXPECT_THAT(failure, HasSubstr("4 missing: "));
+  EXPECT_THAT(failure, HasSubstr("no component ui::Label in Panel/Head/Title (template Panel)"));
+  EXPECT_THAT(failure, HasSubstr("no node \"Head/Icon\" in Panel (template Panel)"));
+  EXPECT_THAT(failure, HasSubstr("no node \"List\" in Panel (template Panel)"));
+  EXPECT_THAT(failure, HasSubstr("no node \"Foot\" in Panel (template Panel)"));
+  EXPECT_THAT(failure, Not(HasSubstr("Label\" in")));
+
+  // Once it has reported, a view binds on its own again and fails at its first fault.
+  EXPECT_EQ(views::Gathering::Recording(), nullptr);
+  EXPECT_THAT(FailureOf([this] { PanelView view(root); }), HasSubstr("no component ui::Label in Panel/Head/Title"));
+}
+
+TEST_F(ViewsTest, AHolderWhoseTemplateIsWholeBindsEveryNode) {
+  Add("Head");
+  Add("Head/Title").Add<ui::Label>();
+  Add("Head/Icon").Add<ui::Image>();
+  AddRows(2);
+  Node::Create("Label", Add("Foot")).Add<ui::Label>();
+  const HolderView view(root);
+  EXPECT_EQ(view.icon->GetNode().Name(), "Icon");
+  EXPECT_EQ(view.rowViews.size(), 2U);
+  EXPECT_EQ(view.footer.label->GetNode().Parent()->Name(), "Foot");
+  // A copy of a bound holder opens no gathering.
+  const HolderView copy = view;
+  EXPECT_EQ(views::Gathering::Recording(), nullptr);
+  EXPECT_EQ(copy.title, view.title);
 }
 
 TEST_F(ViewsTest, ARecordReachesEveryNodeThatBindsItsFields) {

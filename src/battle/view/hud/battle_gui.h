@@ -1,0 +1,420 @@
+// The battle screen's widget holders: the HUD over the field (GUI), the menu window (MenuGUI) and a member's
+// information window (InfoGUI). Each binds its template's nodes once, when the scene builds its panels, and names every
+// node that its template lacks in one error; the parts of the screen then read the fields and never search. The nodes
+// that the screen's parts reach below a widget at run time (a slot card's gauges, a pop-up's icon, a banner's texts)
+// are part views here too, bound with their widget.
+#pragma once
+
+#include <vector>
+
+#include "core/animation/ex_animator.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/scroll_view.h"
+#include "engine/ui/view.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/effects/material_effects.h"
+#include "ui/effects/text_effects.h"
+#include "ui/scroll/reuse_scroll.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace battle {
+
+// A member's waiting-skill mark on its deck slot ("Card/Btn_StaySkill"): the node that a touch finds, and its parts.
+struct WaitMarkView : View<WaitMarkView> {
+  using View::View;
+  Ref<CguiReplaceSpriteCtrl> BaseImage = Bind<CguiReplaceSpriteCtrl>("BaseImage");
+  Ref<CguiTextCtrl> Txt_StaySkill = Bind<CguiTextCtrl>("Txt_StaySkill");
+  Ref<CguiGradientCtrl> Txt_StaySkillGradient = Bind<CguiGradientCtrl>("Txt_StaySkill");
+  Ref<Node> Img_Mugen = Bind("Img_Mugen");
+  Ref<Node> Mark_Lock_StaySkill = Bind("Mark_Lock_StaySkill");
+};
+
+// A counter whose gradations are effects of its label, one enabled at a time.
+struct GradedTextView : View<GradedTextView> {
+  using View::View;
+  Ref<CguiTextCtrl> text = Bind<CguiTextCtrl>("");
+  std::vector<Ref<GradationText>> effects = root->GetAll<GradationText>();
+};
+
+// A party slot's card ("Chara0N/Card"): what the deck shows of its member.
+struct SlotCardView : View<SlotCardView> {
+  using View::View;
+  Ref<Node> Cover = Bind("Cover");
+  Ref<Node> Frame = Bind("Frame");
+  Ref<Node> OrderCard = Bind("OrderCard");
+  Ref<Node> Status_GiveUp = Bind("Status_GiveUp");
+  Ref<CguiTextCtrl> Status_Down = Bind<CguiTextCtrl>("Status_Down");
+  Ref<ExAnimator> Icon_Atr = Bind<ExAnimator>("Icon_Atr");
+  Ref<CguiReplaceSpriteCtrl> Mark_Enemy = Bind<CguiReplaceSpriteCtrl>("Icon_Atr/Mark_Enemy");
+  Ref<CguiImageCtrl> Mark_EnemyImage = Bind<CguiImageCtrl>("Icon_Atr/Mark_Enemy");
+  Ref<ExAnimator> HpGageAll = Bind<ExAnimator>("HpGageAll");
+  Ref<CguiTextCtrl> Num_HPChange = Bind<CguiTextCtrl>("HpGageAll/Num_HPChange");
+  Ref<CguiTextCtrl> Num_Hp = Bind<CguiTextCtrl>("HpGageAll/Num_Hp");
+  Ref<ui::Image> HpGage = Bind<ui::Image>("HpGageAll/HpGage");
+  Ref<ui::Image> HpGage_UnHeal = Bind<ui::Image>("HpGageAll/HpGage_UnHeal");
+  Ref<Node> KpgageAll = Bind("KpgageAll");
+  Ref<ui::Image> Kpgage_Gage = Bind<ui::Image>("KpgageAll/Kpgage_Gage");
+  Ref<Node> Img_Line = Bind("KpgageAll/Img_Line");
+  Ref<CguiTextCtrl> Num_Current = Bind<CguiTextCtrl>("KpgageAll/Img_Line/Num_Current");
+  Ref<AEImage> AEImage_NotHeal = Bind<AEImage>("KpgageAll/AEImage_NotHeal");
+  Ref<Node> Mark_Lock = Bind("KpgageAll/Mark_Lock");
+  Ref<Node> KpgageAll_MPdouble = Bind("KpgageAll_MPdouble");
+  Ref<Node> Kpgage_Gage_MPdouble = Bind("KpgageAll_MPdouble/Kpgage_Gage_MPdouble");
+  Ref<Node> StatusAll = Bind("StatusAll");
+  Ref<Node> Null_StatusInfo_Up = Bind("Null_StatusInfo_Up");
+  Ref<Node> Null_StatusInfo_Down = Bind("Null_StatusInfo_Down");
+};
+
+// A party slot of the deck ("DeckAll/Chara0N").
+struct CharaSlotView : View<CharaSlotView> {
+  using View::View;
+  Ref<Node> TouchCollision = Bind("TouchCollision");
+  SlotCardView Card = BindView<SlotCardView>("Card");
+  WaitMarkView StaySkill = BindView<WaitMarkView>("Card/Btn_StaySkill");
+  Ref<CguiAECtrl> CharaSelect = Bind<CguiAECtrl>("Card/AEImage_CharaSelect");
+  Ref<CguiReplaceAECtrl> CharaSelectClips = Bind<CguiReplaceAECtrl>("Card/AEImage_CharaSelect");
+};
+
+// An arts-ready glow over a slot ("DeckAll/Eff_ArtsOK_Front0N" and its double twin).
+struct ArtsGlowView : View<ArtsGlowView> {
+  using View::View;
+  Ref<AEImage> ae = Bind<AEImage>("");
+  Ref<Node> TouchCollision = Bind("TouchCollision");
+};
+
+// A waiting skill's pop-up ("StaySkill/AEImage_StaySkill0N"): the member's icon, the skill's front and the paralysis
+// notice; the icon greys while the member is paralysed.
+struct StaySkillView : View<StaySkillView> {
+  using View::View;
+  Ref<AEImage> ae = Bind<AEImage>("");
+  Ref<Grayscale> grey = Bind<Grayscale>("");
+  Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Content/Icon_Chara");
+  Ref<AEImage> FrontAE = Bind<AEImage>("AEImage_StaySkill_Front");
+  Ref<CguiAECtrl> Front = Bind<CguiAECtrl>("AEImage_StaySkill_Front");
+  Ref<CguiReplaceAECtrl> FrontClips = Bind<CguiReplaceAECtrl>("AEImage_StaySkill_Front");
+  Ref<CguiAECtrl> Paralysis = Bind<CguiAECtrl>("AEImage_Info_Paralysis");
+};
+
+// The chain banner's front layer and the chorus option that it shows.
+struct ChainFrontView : View<ChainFrontView> {
+  using View::View;
+  Ref<CguiAECtrl> ae = Bind<CguiAECtrl>("");
+  Ref<CguiReplaceSpriteCtrl> Img_Num = Bind<CguiReplaceSpriteCtrl>("ChorusOption/Base/Img_Num");
+  Ref<CguiReplaceSpriteCtrl> Img_Flag = Bind<CguiReplaceSpriteCtrl>("ChorusOption/Base/Img_Flag");
+  Ref<CguiTextCtrl> Txt_Option = Bind<CguiTextCtrl>("ChorusOption/Base/Txt/Txt_Option");
+  Ref<CguiTextCtrl> Num_Option = Bind<CguiTextCtrl>("ChorusOption/Base/Txt/Num_Option");
+};
+
+// The arts title over a production: the member's and the arts' names.
+struct PelkanoArtsView : View<PelkanoArtsView> {
+  using View::View;
+  Ref<CguiAECtrl> ae = Bind<CguiAECtrl>("");
+  Ref<CguiTextCtrl> Txt_CharaName = Bind<CguiTextCtrl>("Txt_CharaName");
+  Ref<CguiTextCtrl> Txt_SkillName = Bind<CguiTextCtrl>("SkillName/Txt_SkillName");
+};
+
+// The opponent's ACTION banner, which also shows the MP that the action gains.
+struct PvpActionCutInView : View<PvpActionCutInView> {
+  using View::View;
+  Ref<Node> KpgageAll = Bind("Base/KpgageAll");
+  Ref<ui::Image> Kpgage_Gage = Bind<ui::Image>("Base/KpgageAll/Kpgage_Gage");
+  Ref<ui::Image> Kpgage_Add = Bind<ui::Image>("Base/KpgageAll/Kpgage_Add");
+  Ref<Node> AEImage_NotHeal = Bind("Base/KpgageAll/AEImage_NotHeal");
+  Ref<Node> AEImage_Plus = Bind("Base/AEImage_Plus");
+  Ref<CguiTextCtrl> Num_KPPlus = Bind<CguiTextCtrl>("Base/AEImage_Plus/Num_KPPlus");
+  Ref<Node> AEImage_MAX = Bind("Base/AEImage_MAX");
+  Ref<Node> KpgageAll_MPdouble = Bind("Base/KpgageAll_MPdouble");
+  Ref<ui::Image> Kpgage_Gage_MPdouble = Bind<ui::Image>("Base/KpgageAll_MPdouble/Kpgage_Gage_MPdouble");
+  Ref<Node> AEImage_MAX_MPdouble = Bind("Base/AEImage_MAX_MPdouble");
+};
+
+// The coin notice of a PvP battle.
+struct PvpCoinView : View<PvpCoinView> {
+  using View::View;
+  Ref<ExAnimator> anim = Bind<ExAnimator>("");
+  Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
+  Ref<Node> Icon_PvP = Bind("Num/Icon_PvP");
+  Ref<Node> PvPMode_x3 = Bind("PvPMode_x3");
+};
+
+// SceneBattle's HUD over the field ("GUI_BattleFront"), the field `guiData` of the screen.
+struct GUI : View<GUI> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleFront", ""}};
+  explicit GUI(Node& root);
+
+ private:
+  views::Gathering gathering_;
+
+ public:
+  Ref<Node> PlayerSkill = Bind("PlayerSkill");
+  Ref<AEImage> PlayerSkillAE = Bind<AEImage>("PlayerSkill/AEImage");
+  Ref<CguiButtonCtrl> BtnPlayerSkill = Bind<CguiButtonCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill");
+  Ref<CguiReplaceSpriteCtrl> IconPlayerSkill =
+      Bind<CguiReplaceSpriteCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill/BaseImage/Icon_PlayerSkill");
+  Ref<CguiTextCtrl> RemPlayerSkill = Bind<CguiTextCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill/BaseImage/Num_Act");
+  Ref<CguiTextCtrl> LvPlayerSkill = Bind<CguiTextCtrl>("PlayerSkill/PlayerSkill/Btn_PlayerSkill/BaseImage/Num_Lv");
+  Ref<Node> PlayerSkillBan = Bind("PlayerSkill/PlayerSkill/Btn_PlayerSkill/AEImage_MarkBan");
+  Ref<Node> TacticsSkill = Bind("TacticsSkill");
+  Ref<CguiAECtrl> TacticsSkillAE = Bind<CguiAECtrl>("TacticsSkill/AEImage");
+  Ref<CguiReplaceSpriteCtrl> IconTacticsSkill =
+      Bind<CguiReplaceSpriteCtrl>("TacticsSkill/TacticsSkill/BaseImage/Icon_TactiksSkill");
+
+  // The deck: one slot, arts glow and double glow per party position.
+  Ref<Node> DeckAll = Bind("DeckAll");
+  std::vector<CharaSlotView> Chara = BindViews<CharaSlotView>("DeckAll/Chara0");
+  std::vector<ArtsGlowView> EffArtsOk = BindViews<ArtsGlowView>("DeckAll/Eff_ArtsOK_Front0");
+  std::vector<ArtsGlowView> EffArtsOkDbl = BindViews<ArtsGlowView>("DeckAll/Eff_MPdouble_ArtsOK_Front0");
+  Ref<AEImage> DeckAllAE = Bind<AEImage>("DeckAll/AEImage_CardCtr");
+  Ref<CguiReplaceAECtrl> DeckAllClips = Bind<CguiReplaceAECtrl>("DeckAll/AEImage_CardCtr");
+
+  // The extra-action gauge and the card counter.
+  Ref<Node> ActInfoAll = Bind("ActInfoAll");
+  Ref<Node> ActGageBase = Bind("ActInfoAll/ActGage_Base");
+  Ref<CguiImageCtrl> ActGageGage = Bind<CguiImageCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage");
+  Ref<CguiImageCtrl> ActGageGageAdd = Bind<CguiImageCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage_Add");
+  Ref<CguiImageCtrl> ActGageGageAdd2 = Bind<CguiImageCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage_Add2");
+  std::vector<Ref<CguiReplaceSpriteCtrl>> ActGageSprites{
+      Bind<CguiReplaceSpriteCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage"),
+      Bind<CguiReplaceSpriteCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage_Add"),
+      Bind<CguiReplaceSpriteCtrl>("ActInfoAll/ActGage_Base/ActGage_Gage_Add2")};
+  Ref<Node> ActGageGageFlash = Bind("ActInfoAll/ActGage_Base/AEImage_GageFlash");
+  Ref<CguiTextCtrl> NumActBefore = Bind<CguiTextCtrl>("ActInfoAll/ActGage_Base/Num_Act_Before");
+  Ref<CguiTextCtrl> NumActAfter = Bind<CguiTextCtrl>("ActInfoAll/ActGage_Base/Num_Act_After");
+  Ref<CguiGradientCtrl> NumActBeforeGradient = Bind<CguiGradientCtrl>("ActInfoAll/ActGage_Base/Num_Act_Before");
+  Ref<CguiGradientCtrl> NumActAfterGradient = Bind<CguiGradientCtrl>("ActInfoAll/ActGage_Base/Num_Act_After");
+  Ref<Node> TouchActGage = Bind("ActInfoAll/ActGage_Base/TouchCollision");
+  Ref<ui::CanvasGroup> ActInfo = Bind<ui::CanvasGroup>("ActInfoAll/ActInfo");
+  GradedTextView NumUseBefore = BindView<GradedTextView>("ActInfoAll/ActInfo/Num_Use_Before");
+  GradedTextView NumUseAfter = BindView<GradedTextView>("ActInfoAll/ActInfo/Num_Use_After");
+  Ref<AEImage> ActGageAE = Bind<AEImage>("ActInfoAll/AEImage_ActGage");
+  Ref<CguiReplaceAECtrl> ActGageClips = Bind<CguiReplaceAECtrl>("ActInfoAll/AEImage_ActGage");
+  Ref<CguiTextCtrl> ActGageExtra = Bind<CguiTextCtrl>("ActInfoAll/ExtraPoint");
+  Ref<ExAnimator> ActGageExtraAnim = Bind<ExAnimator>("ActInfoAll/ExtraPoint");
+  Ref<AEImage> ActInfoBackAE = Bind<AEImage>("ActInfoAll/AEImage_ActLight_Back");
+  Ref<AEImage> ActInfoFrontAE = Bind<AEImage>("ActInfoAll/AEImage_ActLight_Front");
+  Ref<Node> ActGageBan = Bind("ActInfoAll/AEImage_MarkBan");
+
+  // The counters and the switches.
+  Ref<Node> TimeAll = Bind("TimeAll");
+  Ref<Node> MenuAll = Bind("MenuAll");
+  Ref<CguiToggleButtonCtrl> BtnAuto = Bind<CguiToggleButtonCtrl>("MenuAll/Btn_Auto");
+  Ref<Node> BtnAutoLock = Bind("MenuAll/Btn_Auto/Mark_Lock");
+  Ref<CguiTextCtrl> BtnAutoTxt = Bind<CguiTextCtrl>("MenuAll/Btn_Auto/BaseImage/Txt");
+  Ref<ExAnimator> AnimAutoInfo = Bind<ExAnimator>("TimeAll/PopUpInfo");
+  Ref<CguiTextCtrl> AnimAutoInfoTxt = Bind<CguiTextCtrl>("TimeAll/PopUpInfo/Txt");
+  Ref<Node> BtnAutoBan = Bind("MenuAll/Btn_Auto/AEImage_MarkBan");
+  Ref<Node> BtnAutoLamp = Bind("MenuAll/Btn_Auto/AEImage_AutLamp");
+  Ref<CguiToggleButtonCtrl> BtnFast = Bind<CguiToggleButtonCtrl>("MenuAll/Btn_Fast");
+  Ref<CguiButtonCtrl> BtnMenu = Bind<CguiButtonCtrl>("MenuAll/Btn_Menu");
+  Ref<CguiTextCtrl> NumYaseiTotal = Bind<CguiTextCtrl>("TimeAll/YaseiInfo/Num_Yasei_Total");
+  Ref<CguiReplaceSpriteCtrl> NumYaseiCondition =
+      Bind<CguiReplaceSpriteCtrl>("TimeAll/YaseiInfo/Num_Yasei_Total/Img_Condition");
+  Ref<Node> PlasmShare = Bind("AEImage_PlasmShare");
+  Ref<CguiAECtrl> PlasmShareCmnAE = Bind<CguiAECtrl>("AEImage_PlasmShare/AEImage_PlasmShare_Cmn");
+  std::vector<Ref<AEImage>> PlasmShareAE = BindList<AEImage>("AEImage_PlasmShare/AEImage_PlasmShare");
+  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("TimeAll/Num_Wave");
+  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("TimeAll/Num_Turn");
+
+  // The rows of chosen and of playing cards.
+  Ref<Node> SelectCard = Bind("CardDone_Center");
+  Ref<ExAnimator> AnimSelectCard = Bind<ExAnimator>("CardDone_Center");
+  Ref<Node> ActionCard = Bind("CardDone_Top");
+  Ref<ExAnimator> AnimActionCard = Bind<ExAnimator>("CardDone_Top");
+
+  // The turn and wave banners.
+  Ref<Node> AnimTurn = Bind("Anim_Turn");
+  Ref<AEImage> AnimTurnAE = Bind<AEImage>("Anim_Turn/AEImage");
+  Ref<CguiReplaceSpriteCtrl> AnimNumTurn1 = Bind<CguiReplaceSpriteCtrl>("Anim_Turn/Num_Turn/Num_Turn01");
+  Ref<CguiReplaceSpriteCtrl> AnimNumTurn2 = Bind<CguiReplaceSpriteCtrl>("Anim_Turn/Num_Turn/Num_Turn02");
+  Ref<Node> AnimTurnAct = Bind("Anim_Turn/ActGageInfo");
+  Ref<AEImage> AnimTurnActAE = Bind<AEImage>("Anim_Turn/ActGageInfo/AEImage");
+  Ref<CguiTextCtrl> AnimNumTurnAct = Bind<CguiTextCtrl>("Anim_Turn/ActGageInfo/ActGageInfo/Num_ActGage");
+  Ref<Node> AnimWave = Bind("Anim_Wave");
+  Ref<AEImage> AnimWaveAE = Bind<AEImage>("Anim_Wave/AEImage");
+  Ref<CguiReplaceSpriteCtrl> AnimNumWaveC1 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Current01");
+  Ref<CguiReplaceSpriteCtrl> AnimNumWaveC2 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Current02");
+  Ref<CguiReplaceSpriteCtrl> AnimNumWaveM1 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Max01");
+  Ref<CguiReplaceSpriteCtrl> AnimNumWaveM2 = Bind<CguiReplaceSpriteCtrl>("Anim_Wave/WaveAll/Num_Wave_Max02");
+
+  // The master skill's note and cut-in.
+  Ref<ExAnimator> InfoPlayerSkill = Bind<ExAnimator>("Info_PlayerSkill");
+  Ref<CguiTextCtrl> InfoPlayerSkillName = Bind<CguiTextCtrl>("Info_PlayerSkill/Img_NameBase/Txt_SkillName");
+  Ref<CguiTextCtrl> InfoPlayerSkillInfo = Bind<CguiTextCtrl>("Info_PlayerSkill/Txt_Info");
+  Ref<CguiTextCtrl> NumPlayerSkill = Bind<CguiTextCtrl>("Info_PlayerSkill/Num_Times");
+  Ref<CguiButtonCtrl> BtnInfoSkill = Bind<CguiButtonCtrl>("Info_PlayerSkill/Btn_OK");
+  Ref<Node> AnimPlayerSkill = Bind("Anim_PlayerSkillCutIn");
+  Ref<AEImage> AnimPlayerSkillAE = Bind<AEImage>("Anim_PlayerSkillCutIn/AEImage");
+  Ref<CguiTextCtrl> AnimPlayerSkillName = Bind<CguiTextCtrl>("Anim_PlayerSkillCutIn/Img_NameBase/Txt_SkillName");
+
+  // The one-shot banners and the productions' layers.
+  Ref<AEImage> RareInAE = Bind<AEImage>("AEImage_RareEnemyIn");
+  Ref<AEImage> BossInAE = Bind<AEImage>("AEImage_BossIn");
+  Ref<AEImage> BattleStartAE = Bind<AEImage>("AEImage_BattleStart");
+  Ref<AEImage> ResultAE = Bind<AEImage>("AEImage_Result");
+  PelkanoArtsView PelkanoArts = BindView<PelkanoArtsView>("AEImage_PelkanoArtsAuth");
+  Ref<CguiAECtrl> PelkanoArtsAE = PelkanoArts.ae;
+  Ref<CguiAECtrl> PelkanoFadeAE = Bind<CguiAECtrl>("AEImage_PelkanoArtsAuth_Fade");
+  ChainFrontView ChainFront = BindView<ChainFrontView>("AEImage_Chain_Front");
+  Ref<CguiAECtrl> ChainFrontAE = ChainFront.ae;
+  Ref<CguiAECtrl> ChainBackAE = Bind<CguiAECtrl>("AEImage_Chain_Back/AEImage");
+  Ref<CguiAECtrl> ChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount");
+  Ref<CguiReplaceAECtrl> ChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount");
+  Ref<CguiAECtrl> BeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R/AEImage");
+  Ref<CguiAECtrl> ActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B/AEImage");
+  Ref<CguiAECtrl> TryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage");
+  // Set when the holder is prepared: the play-in time of TryActAE's animation after its MAX type has played.
+  float TryActMove = 0;
+  Ref<CguiAECtrl> TryActPlasmAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage_TryPlasmUp");
+  std::vector<StaySkillView> StaySkill = BindViews<StaySkillView>("StaySkill/AEImage_StaySkill0");
+  // A HUD without the node has no scheduled skills of its own side.
+  std::vector<StaySkillView> ScheduledSkillListAE =
+      BindOptionalViews<StaySkillView>("ScheduledSkill/AEImage_ScheduledSkill0");
+  std::vector<StaySkillView> EnemyScheduledSkillListAE =
+      BindViews<StaySkillView>("EnemyScheduledSkill/AEImage_ScheduledSkill0");
+  Ref<Node> EnemyScheduledSkill = Bind("EnemyScheduledSkill");
+  Ref<Node> HpGage = Bind("HpGage");
+  Ref<Node> NumDamage = Bind("NumDamage");
+  Ref<Node> OrderCard = Bind("OrderCard");
+
+  // The opponent's twins.
+  Ref<CguiAECtrl> PvpChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount_PvPEnemy");
+  Ref<CguiReplaceAECtrl> PvpChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount_PvPEnemy");
+  Ref<CguiAECtrl> PvpBeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R_PvPEnemy/AEImage");
+  Ref<CguiTextCtrl> PvpBeatActSkillName = Bind<CguiTextCtrl>("AEImage_OrederCutIn_R_PvPEnemy/Base/Txt_SkillName");
+  Ref<CguiAECtrl> PvpActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B_PvPEnemy/AEImage");
+  PvpActionCutInView PvpActionAct = BindView<PvpActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
+  Ref<CguiAECtrl> PvpTryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G_PvPEnemy/AEImage");
+  std::vector<StaySkillView> PvpStaySkill = BindViews<StaySkillView>("StaySkill_PvPEnemy/AEImage_StaySkill0");
+  Ref<Node> PvpStaySkillGroup = Bind("StaySkill_PvPEnemy");
+  PvpCoinView PvpCoin = BindView<PvpCoinView>("PvP_CutInInfo_Get");
+  Ref<ExAnimator> PvpCoinGet = PvpCoin.anim;
+
+  // The notices of a long press.
+  Ref<ExAnimator> ArtsInfo = Bind<ExAnimator>("TapInfo_PelkanoMiracle");
+  Ref<ExAnimator> StatInfo = Bind<ExAnimator>("TapInfo_BattleStatus");
+
+  // Training and PvP training.
+  Ref<AEImage> TrainingMissionAE1 = Bind<AEImage>("AEImage_Training_MissionClear/Bg");
+  Ref<AEImage> TrainingMissionAE2 = Bind<AEImage>("AEImage_Training_MissionClear/MissionClear");
+  Ref<ui::HorizontalLayout> TrainingScoreL = Bind<ui::HorizontalLayout>("Training_ScoreL/ScoreAll");
+  Ref<ui::HorizontalLayout> TrainingScoreR = Bind<ui::HorizontalLayout>("Training_ScoreR/ScoreAll");
+  std::vector<Ref<CguiTextCtrl>> TrainingScoreDigitsL = BindList<CguiTextCtrl>("Training_ScoreL/ScoreAll/Num_Score");
+  std::vector<Ref<CguiTextCtrl>> TrainingScoreDigitsR = BindList<CguiTextCtrl>("Training_ScoreR/ScoreAll/Num_Score");
+  Ref<Node> PopUpInfoCard = Bind("Null_PopUpInfo_Card");
+  Ref<Node> PopUpInfoAction = Bind("Null_PopUpInfo_Action");
+  Ref<CguiTextCtrl> CardInfo = Bind<CguiTextCtrl>("TimeAll/CardInfo");
+  Ref<CguiTextCtrl> CardInfoV = Bind<CguiTextCtrl>("TimeAll/CardInfoV");
+  Ref<CguiTextCtrl> PvpTrainingScore = Bind<CguiTextCtrl>("TimeAll/PvpTrainingScore");
+  Ref<CguiTextCtrl> PvpTrainingScoreV = Bind<CguiTextCtrl>("TimeAll/PvpTrainingScoreV");
+
+  // Huge enemies, the captain's absence, tactics and tickling.
+  Ref<CguiAECtrl> HugeFadeAE = Bind<CguiAECtrl>("AEImage_WhiteFade");
+  Ref<CguiAECtrl> CaptainCautionAE = Bind<CguiAECtrl>("AEImage_Caution");
+  Ref<AEImage> TacticsPlasmScoreAE = Bind<AEImage>("AEImage_Tactics_PlasmScore");
+  Ref<AEImage> TacticsAttackAE = Bind<AEImage>("AEImage_Tactics_Attack");
+  Ref<Node> Tactics = Bind("AEImage_Tactics");
+  Ref<AEImage> TacticsAE = Bind<AEImage>("AEImage_Tactics/Bg");
+  Ref<AEImage> TacticsPlayerAE = Bind<AEImage>("AEImage_Tactics/AEImage_OwnTactics");
+  Ref<AEImage> TacticsVersusAE = Bind<AEImage>("AEImage_Tactics/AEImage_EnemyTactics");
+  Ref<AEImage> TacticsEndScoreAE = Bind<AEImage>("AEImage_TacticsEnd_ToalDmage");
+  Ref<CguiAECtrl> TickleStartAE = Bind<CguiAECtrl>("AEImage_Tickling_start");
+  Ref<CguiAECtrl> TickleResultAE = Bind<CguiAECtrl>("AEImage_Tickling_result");
+};
+
+// The back of the deck ("GUI_BattleBack"), drawn behind the slot cameras.
+struct BackSlotView : View<BackSlotView> {
+  using View::View;
+  Ref<CguiRawImageCtrl> Bg = Bind<CguiRawImageCtrl>("Bg");
+  Ref<Node> Blank = Bind("Blank");
+  Ref<AEImage> Eff_ArtsOK_Back = Bind<AEImage>("Eff_ArtsOK_Back");
+};
+struct BackGUI : View<BackGUI> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleBack", ""}};
+  explicit BackGUI(Node& root);
+
+ private:
+  views::Gathering gathering_;
+
+ public:
+  Ref<Node> MAP_BOX = Bind("MAP_BOX");
+  Ref<Node> DeckAll = Bind("DeckAll");
+  std::vector<BackSlotView> Chara = BindViews<BackSlotView>("DeckAll/Chara0");
+};
+
+// The battle menu ("GUI_BattleMenu_Window"), the field `menuGui` of the screen.
+struct MenuGUI : View<MenuGUI> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleMenu_Window", ""}};
+  explicit MenuGUI(Node& root);
+
+ private:
+  views::Gathering gathering_;
+
+ public:
+  Ref<ExAnimator> anim = Bind<ExAnimator>("Base");
+  Ref<CguiButtonCtrl> btnInfo = Bind<CguiButtonCtrl>("Base/Window/Box00/Btn_CharaInfo");
+  Ref<CguiButtonCtrl> btnRetire = Bind<CguiButtonCtrl>("Base/Window/ButtonR");
+  Ref<CguiButtonCtrl> btnCancel = Bind<CguiButtonCtrl>("Base/Window/ButtonL");
+  Ref<CguiButtonCtrl> btnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
+  Ref<CguiTextCtrl> txtWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Txt_01");
+  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Num01");
+  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("Base/Window/Box01/Param02/Num02");
+  Ref<ui::HorizontalLayout> icnCharaBase = Bind<ui::HorizontalLayout>("Base/Window/Box00/Icon_Chara");
+  std::vector<Ref<CguiRawImageCtrl>> icnChara = BindList<CguiRawImageCtrl>("Base/Window/Box00/Icon_Chara/Icon_Chara");
+  // The missions' heading and rows.
+  Ref<CguiTextCtrl> missionTitle = Bind<CguiTextCtrl>("Base/Window/Box03/Title");
+  std::vector<Ref<Node>> missionRows = BindList("Base/Window/Box03/Mission");
+};
+
+// A member's information window ("GUI_BattleMenu_CharaInfoWindow"), the field `infoGui` of the screen. Its icons are
+// made under `icnChara` and the photo slots by whoever fills the window.
+struct InfoGUI : View<InfoGUI> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleMenu_CharaInfoWindow", ""}};
+  explicit InfoGUI(Node& root);
+
+ private:
+  views::Gathering gathering_;
+
+ public:
+  // A photo slot: its holder, and the count that the window hides.
+  struct PhotoSlot : View<PhotoSlot> {
+    using View::View;
+    Ref<Node> Icon_Photo = Bind("Icon_Photo");
+    Ref<Node> Count = Bind("Count");
+  };
+
+  Ref<ExAnimator> anim = Bind<ExAnimator>("All");
+  Ref<CguiAECtrl> animAE = Bind<CguiAECtrl>("All/AEImage_WindowOpen");
+  Ref<CguiButtonCtrl> btnClose = Bind<CguiButtonCtrl>("All/Btn_Close");
+  Ref<CguiButtonCtrl> btnLeft = Bind<CguiButtonCtrl>("All/Btn_Yaji_Left");
+  Ref<CguiButtonCtrl> btnRight = Bind<CguiButtonCtrl>("All/Btn_Yaji_Right");
+  Ref<ui::Label> txtName = Bind<ui::Label>("All/Name/Txt_Name");
+  Ref<Node> mrkHelper = Bind("All/Name/Mark_Friend");
+  Ref<Node> icnCharaPlace = Bind("All/Left/Icon_Chara");
+  std::vector<PhotoSlot> infPhoto = BindViews<PhotoSlot>("All/Left/Icon_Photo");
+  Ref<Node> staPhoto = Bind("All/Left/CurrentInfo");
+  Ref<CguiTabGroupCtrl> tabInfo = Bind<CguiTabGroupCtrl>("All/RightBase/TabGroup");
+  Ref<Node> infStatus = Bind("All/RightBase/Info_Status");
+  Ref<Node> infStatLv = Bind("All/RightBase/Info_Status/Box01/Base_Lv");
+  Ref<Node> infStatPrm = Bind("All/RightBase/Info_Status/Box01/Parameter");
+  Ref<Node> icnOrderCard = Bind("All/RightBase/Info_Status/Box02");
+  Ref<Node> infSkill = Bind("All/RightBase/Info_Skill");
+  Ref<ui::ScrollView> infSkillScroll = Bind<ui::ScrollView>("All/RightBase/Info_Skill/ScrollView");
+  std::vector<Ref<Node>> scrSkill{
+      Bind("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_01"),
+      Bind("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_02"),
+      Bind("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_03"),
+      Bind("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_04"),
+      Bind("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_05_kiseki")};
+  Ref<Node> infBuff = Bind("All/RightBase/Info_BattleStatus");
+  Ref<ORVFW::uGUI::ReuseScroll> scrBuff = Bind<ORVFW::uGUI::ReuseScroll>("All/RightBase/Info_BattleStatus/ScrollView");
+  Ref<CguiAECtrl> closeAE = Bind<CguiAECtrl>("AEImage_Close");
+};
+
+}  // namespace battle

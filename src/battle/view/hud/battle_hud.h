@@ -1,0 +1,162 @@
+// BattleHud: the battle's 2D display over the field. It builds the HUD, the menu and the information window with their
+// holders once, puts them in their starting state at every enable, and refreshes the HUD once a frame (DispGui): the
+// command bar with its counters and switches, the one-shot banners, the chain banner and counters, the extra-action
+// gauge, the card counter, the auto notice, the captain's caution and the training score holders. Between those it
+// runs the deck's and the field gauges' shares of the refresh. It decides nothing about the battle.
+//
+// The steps call its displays at their moments: the waiting-skill marks and pop-ups, the scheduled-skill pop-ups, the
+// chain counters, the row of playing cards, the card texts, the wild-power total, and the choice of the one huge enemy
+// whose model is drawn.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "battle/flow/battle_scene_state.h"
+#include "battle/view/hud/battle_gui.h"
+#include "battle/view/hud/hud_rules.h"
+#include "core/scene/scene_part.h"
+
+namespace battle {
+
+// What other parts of the screen add to the HUD's refresh, each in its place of DispGui's order, and the objects of the
+// row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
+class HudShare {
+ public:
+  virtual ~HudShare() = default;
+  // In the command camera: the command deck; in any other: its close.
+  virtual void DispCommandDeck(const GuiFrame& /*frame*/) {}
+  virtual void CloseCommandDeck(const GuiFrame& /*frame*/) {}
+  // Once production busy is known: the field gauges and the damage numbers.
+  virtual void DispFieldGauges(const GuiFrame& /*frame*/) {}
+  // Last: the slots' stage pictures.
+  virtual void DispSlotPictures(const GuiFrame& /*frame*/) {}
+  // A card's object in the row of playing cards, plain or arts; and the row's chain marker of a number. None for none.
+  virtual Ref<Node> ActionCardObject(const CardInfo& /*card*/, bool /*arts*/) { return nullptr; }
+  virtual Ref<Node> ActionChainMarker(int /*mark*/) { return nullptr; }
+};
+
+// A waiting skill's pop-up that waits for a free icon: the member's icon, and whether it is paralysed or silenced.
+struct WaitIcon {
+  Shared<gfx::Texture> icon;
+  bool paralysis = false;
+  bool silence = false;
+};
+
+class BattleHud final : public ScenePart, public Presenter {
+ public:
+  explicit BattleHud(BattleSceneState& state);
+  ~BattleHud() override;
+
+  // `share` must outlive the HUD.
+  void AddShare(HudShare& share) { shares_.push_back(&share); }
+
+  void OnEnableScene() override;
+  void OnDisableScene() override;
+
+  // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
+  // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
+  void DispGui();
+  // What DispGui worked out for the deck and the field gauges in this frame.
+  const GuiFrame& Frame() const { return frame_; }
+
+  // The waiting-skill mark of a member's slot, from its skill's uses and its ailments.
+  void DispWaitAction(const Friends& ply);
+  // A touch on a slot's mark switches its member's waiting skill, where that is allowed.
+  void DispWaitAction(const Ref<Node>& tmp);
+  void DispWaitAction(WaitMarkView& tmp, bool b, int n, bool dis);
+
+  // Pop up the next pending waiting skill (`waitIcon`) or scheduled skill (`scheduleActionDup` of the battle) on a free
+  // icon of `lst`, at most one every 0.066 s; called every frame while their sub-step runs.
+  void DispWaitSkill(std::vector<StaySkillView>& lst);
+  void DispScheduledSkill(std::vector<StaySkillView>& lst);
+
+  // The chain counter of the party, and of the opponent, at `chainCount` of the battle.
+  void DispChainCount();
+  void DispPvpChainCount();
+
+  // `pc` has been played: its cards and chain markers leave the row of playing cards, which slides left.
+  void UpdateActionCard(FriendsCommand& pc);
+
+  // Empties both card information texts.
+  void DispCardInfo();
+  // The wild-power total, in whole points.
+  void SetNumYaseiTotal(int wp);
+
+  // Chooses the one huge enemy whose model is drawn (`dispHuge`), and attaches and places the parts of bodies.
+  void HugeModelDisp();
+
+  // The presenter's hooks that the HUD shows.
+  void ShowStatus(const Chara& chr) override;
+  void ClearCardTexts() override { DispCardInfo(); }
+
+  // The answer to the master skill's confirmation: moves command selection on, unless the answer comes after it has
+  // left the question; true, so that the window closes. `tutorialSkill` is the tutorial's pointer at the answer.
+  bool SkillWindow(int index, bool& tutorialSkill);
+
+  // The holders, built once with the panels.
+  GUI& guiData() { return *guiData_; }
+  BackGUI& backGui() { return *backGui_; }
+  MenuGUI& menuGui() { return *menuGui_; }
+  InfoGUI& infoGui() { return *infoGui_; }
+  Ref<Node> frontPanel() const { return frontPanel_; }
+  Ref<Node> backPanel() const { return backPanel_; }
+  Ref<Node> menuPanel() const { return menuPanel_; }
+  Ref<Node> infoPanel() const { return infoPanel_; }
+
+  // The pending waiting-skill pop-ups, which the turns fill, and the time until the next pop-up may show.
+  std::vector<WaitIcon> waitIcon;
+  float waitDisp = 0;
+  // The huge enemy drawn in this frame, or none; the field's late update follows its legs.
+  Enemy* dispHuge = nullptr;
+  // Seconds since the row of playing cards last changed.
+  float actionCardTime = 0;
+  // What the gauge and the card counter show.
+  int dspCount = 0;
+  // The battle tutorial's panel, which its driver hands over when it makes it; the menu button hides behind it.
+  Ref<Node> tutorialPanel;
+
+ private:
+  void CreatePanels();
+  // The holders' settings that the templates leave to the code.
+  void PrepareGui();
+
+  // The steps of DispGui.
+  void CommandBar();
+  void ActionCardRow();
+  void CleanUpProductions();
+  void ExtraActionGauge();
+  void CardCounter();
+  void AutoNoticeStep();
+  void TrainingScoreHolders();
+  void CaptainCaution();
+  bool ProductionShown() const;
+  bool ModelReady(const Chara& chr) const;
+  void HideTacticsSkill();
+  void HideHugeFade();
+  // The widgets' state at the start of every battle.
+  void ResetWidgets();
+  // Moves a row object out of the row, to where unused cards and markers wait.
+  void Park(const Ref<Node>& object);
+  void ParkMarker(FriendsCommand& cmd);
+
+  BattleSceneState& state_;
+  std::vector<HudShare*> shares_;
+
+  Ref<Node> frontPanel_;
+  Ref<Node> backPanel_;
+  Ref<Node> menuPanel_;
+  Ref<Node> infoPanel_;
+  std::optional<GUI> guiData_;
+  std::optional<BackGUI> backGui_;
+  std::optional<MenuGUI> menuGui_;
+  std::optional<InfoGUI> infoGui_;
+
+  GuiFrame frame_;
+  // The skinned meshes of each huge enemy's model, found once it has loaded.
+  std::unordered_map<const Enemy*, std::vector<Ref<Node>>> hugeMeshes_;
+};
+
+}  // namespace battle

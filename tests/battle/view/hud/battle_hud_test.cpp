@@ -1,0 +1,442 @@
+// The battle HUD on its built-in templates: the holders and their one error, the refresh of DispGui frame by frame
+// (what changes, and that a frame without change changes nothing), and the displays that the steps call.
+#include "battle/view/hud/battle_hud.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/audio/mixer.h"
+#include "engine/base/random.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace battle {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+using ::testing::Not;
+
+class BattleHudTest : public ShellTest {
+ protected:
+  BattleHudTest() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    state.machine.Enter(STEP::CommandSelect);
+    state.cameraType = CameraType::Battle;
+    audio::Mixer::Current().cuePlayed.Add(Unowned([this](const std::string& cue) { cues.push_back(cue); }));
+  }
+
+  GUI& gui() { return hud->guiData(); }
+  Battle& b() { return state.b(); }
+  // One frame of the scene's presentation: the refresh, then the widgets' own updates.
+  void Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      hud->DispGui();
+      RunFrames(1);
+    }
+  }
+  std::vector<std::string> TakeCues() { return std::exchange(cues, {}); }
+
+  Friends& Member(int number) {
+    Friends& ply = b().NewChara<Friends>();
+    ply.type = CharaDef::Type::FRIENDS;
+    ply.number = number;
+    ply.idx = number - 1;
+    b().player.push_back(&ply);
+    return ply;
+  }
+
+  SeededRandom random{3};
+  BattleSceneState state;
+  std::optional<BattleHud> hud;
+  std::vector<std::string> cues;
+};
+
+std::string FailureOf(const std::function<void()>& bind) {
+  try {
+    bind();
+  } catch (const Error& failure) {
+    return failure.what();
+  }
+  return "";
+}
+
+TEST_F(BattleHudTest, TheHoldersBindTheirTemplatesWithTheGaugesBelowAndTheTacticsAbove) {
+  EXPECT_EQ(gui().Chara.size(), 5U);
+  EXPECT_EQ(gui().EffArtsOk.size(), 5U);
+  EXPECT_EQ(gui().StaySkill.size(), 5U);
+  EXPECT_EQ(gui().ScheduledSkillListAE.size(), 3U);
+  EXPECT_EQ(gui().PlasmShareAE.size(), 5U);
+  EXPECT_EQ(hud->menuGui().icnChara.size(), 5U);
+  EXPECT_EQ(hud->infoGui().scrSkill.size(), 5U);
+  EXPECT_EQ(hud->backGui().Chara.size(), 5U);
+  Node& front = *hud->frontPanel();
+  EXPECT_EQ(front.Child(0).Name(), "HpGage");
+  EXPECT_EQ(front.Child(front.ChildCount() - 1).Name(), "AEImage_Tactics");
+  // The waiting skills of the opponent start hidden within their shown group.
+  EXPECT_TRUE(gui().PvpStaySkillGroup->IsActive());
+  EXPECT_FALSE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
+  EXPECT_TRUE(gui().EnemyScheduledSkill->IsActive());
+}
+
+TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
+  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  front.At("TimeAll/Num_Turn").DestroyNow();
+  // A missing banner is one fault, not one for each of its texts; a missing list is one too.
+  front.At("AEImage_Chain_Front").DestroyNow();
+  front.At("StaySkill").DestroyNow();
+  // A HUD without scheduled skills of its own side binds none.
+  front.At("ScheduledSkill").DestroyNow();
+  const std::string failure = FailureOf([&front] { GUI gui(front); });
+  EXPECT_THAT(failure, HasSubstr("3 missing: "));
+  EXPECT_THAT(failure, HasSubstr("no node \"TimeAll/Num_Turn\""));
+  EXPECT_THAT(failure, HasSubstr("no node \"AEImage_Chain_Front\""));
+  EXPECT_THAT(failure, HasSubstr("no node \"StaySkill\""));
+  EXPECT_THAT(failure, HasSubstr("(template GUI_BattleFront)"));
+  EXPECT_THAT(failure, Not(HasSubstr("ChorusOption")));
+
+  Node& whole = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  whole.At("ScheduledSkill").DestroyNow();
+  const GUI gui(whole);
+  EXPECT_THAT(gui.ScheduledSkillListAE, IsEmpty());
+  EXPECT_EQ(gui.EnemyScheduledSkillListAE.size(), 3U);
+}
+
+TEST_F(BattleHudTest, TheCommandBarHidesOutsidePlayAndComesBackFresh) {
+  // A battle starts with the bar hidden; the first refresh in play brings it in fresh.
+  EXPECT_FALSE(gui().TimeAll->IsActive());
+  hud->DispGui();
+  EXPECT_TRUE(hud->Frame().panelFresh);
+  Frame(2);
+  EXPECT_TRUE(gui().TimeAll->IsActive());
+  EXPECT_TRUE(gui().MenuAll->IsActive());
+  EXPECT_FALSE(hud->Frame().panelFresh);
+
+  state.machine.Enter(STEP::GameClear);
+  Frame();
+  EXPECT_FALSE(gui().TimeAll->IsActive());
+  EXPECT_FALSE(gui().MenuAll->IsActive());
+  EXPECT_FALSE(gui().ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().ActionCard->IsActive());
+
+  // Back in play the bar shows again, with its gauge's animations reset, once.
+  state.machine.Enter(STEP::CommandSelect);
+  gui().ActInfoFrontAE->GetNode().SetActive(true);
+  gui().ActInfoFrontAE->playLoop = true;
+  hud->DispGui();
+  EXPECT_TRUE(hud->Frame().panelFresh);
+  EXPECT_TRUE(gui().TimeAll->IsActive());
+  EXPECT_TRUE(gui().MenuAll->IsActive());
+  EXPECT_TRUE(gui().ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_FALSE(gui().ActInfoFrontAE->GetNode().IsActive());
+  EXPECT_EQ(gui().ActInfo->alpha, 0);
+  hud->DispGui();
+  EXPECT_FALSE(hud->Frame().panelFresh);
+
+  // The menu button stays behind the tutorial's panel.
+  Node& panel = Node::Create("Tutorial");
+  hud->tutorialPanel = panel;
+  gui().BtnMenu->GetNode().SetActive(false);
+  Frame();
+  EXPECT_FALSE(gui().BtnMenu->GetNode().IsActive());
+  panel.SetActive(false);
+  Frame();
+  EXPECT_TRUE(gui().BtnMenu->GetNode().IsActive());
+}
+
+TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
+  Frame();
+  TakeCues();
+  b().addAction = 150;
+  b().playerSkillAdd = 1.5F;
+  hud->DispGui();
+  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_EQ(gui().NumActBefore->Text(), "0");
+  EXPECT_EQ(gui().NumActAfter->Text(), "1");
+  EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
+  EXPECT_EQ(gui().ActGageExtra->Text(), "獲得點數1.5倍");
+  EXPECT_TRUE(gui().ActGageGageFlash->IsActive());
+  RunFrames(1);
+  EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_charge", "prd_se_action_right_add_gain"));
+  EXPECT_EQ(b().oldAddAction, 0);
+
+  // The first image travels while the animation plays; the change is shown once it has ended.
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return b().oldAddAction == 150;
+  }));
+  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+  Frame(2);
+  EXPECT_THAT(TakeCues(), IsEmpty());
+  for (const Ref<CguiImageCtrl>& image : {gui().ActGageGage, gui().ActGageGageAdd, gui().ActGageGageAdd2})
+    EXPECT_NEAR(image->GetImage().Fill(), 0.5F, 1e-5);
+  EXPECT_EQ(gui().NumActBefore->Text(), "1");
+  EXPECT_EQ(gui().NumActAfter->Text(), "1");
+  // With an action in stock the glows loop.
+  EXPECT_TRUE(gui().ActInfoFrontAE->GetNode().IsActive());
+  EXPECT_TRUE(gui().ActInfoFrontAE->playLoop);
+
+  // Spending it sounds the use alone, without the gain's text.
+  b().addCount = 1;
+  hud->DispGui();
+  RunFrames(1);
+  EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_use"));
+  EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+}
+
+TEST_F(BattleHudTest, APendingGaugeChangeWaitsForTheChainBannersFirstSecondAndAHalf) {
+  Frame();
+  Node& banner = *gui().ChainBackAE->GetNode().Parent();
+  banner.SetActive(true);
+  gui().ChainBackAE->PlayAnimation(CguiAECtrl::AmimeType::START);
+  b().addAction = 40;
+  hud->DispGui();
+  EXPECT_TRUE(hud->Frame().chainStart);
+  EXPECT_TRUE(gui().ActInfoAll->IsActive());
+  EXPECT_FALSE(gui().ActGageAE->GetNode().IsActive());
+  gui().ChainBackAE->GetImage().SetPlayTime(1.6F);
+  hud->DispGui();
+  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
+}
+
+TEST_F(BattleHudTest, TheCardCounterShowsTheCardsLeftInTheGradationOfTheirCount) {
+  const auto enabled = [](const GradedTextView& counter) {
+    std::vector<bool> on;
+    for (const Ref<GradationText>& effect : counter.effects) on.push_back(effect->IsEnabled());
+    return on;
+  };
+  b().addCount = 1;
+  b().plyCmd = {MakeShared<FriendsCommand>(), MakeShared<FriendsCommand>()};
+  Frame();
+  EXPECT_EQ(gui().NumUseAfter.text->Text(), "2");
+  EXPECT_THAT(enabled(gui().NumUseAfter), ElementsAre(true, false, false));
+  b().addCount = 2;
+  b().plyCmd.clear();
+  Frame();
+  EXPECT_EQ(gui().NumUseBefore.text->Text(), "2");
+  EXPECT_EQ(gui().NumUseAfter.text->Text(), "5");
+  EXPECT_THAT(enabled(gui().NumUseAfter), ElementsAre(false, false, true));
+}
+
+TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
+  b().addAction = 120;
+  b().addCount = 0;
+  b().trainingBattle = true;
+  gui().PvpTrainingScore->SetText("x");
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return b().oldAddAction == 120;
+  }));
+  Frame(3);
+  EXPECT_EQ(gui().PvpTrainingScore->Text(), "");
+  EXPECT_EQ(gui().PvpTrainingScoreV->Text(), "");
+  EXPECT_TRUE(gui().TrainingScoreR->GetNode().Parent()->IsActive());
+  EXPECT_FALSE(gui().TrainingScoreL->GetNode().Parent()->IsActive());
+
+  // What the screen shows: every node's state, text and fill.
+  const auto look = [this] {
+    std::vector<std::string> lines;
+    for (const Ref<Node>& node : hud->frontPanel()->Subtree(Search::kAll)) {
+      std::string line = node->Path() + (node->IsActive() ? " on" : " off");
+      if (const Ref<ui::Label> label = node->Get<ui::Label>()) line += " " + label->Text();
+      if (const Ref<ui::Image> image = node->Get<ui::Image>()) line += fmt::format(" {:.3f}", image->Fill());
+      lines.push_back(std::move(line));
+    }
+    return lines;
+  };
+  const std::vector<std::string> before = look();
+  hud->DispGui();
+  EXPECT_EQ(look(), before);
+  hud->DispGui();
+  EXPECT_EQ(look(), before);
+}
+
+TEST_F(BattleHudTest, TheCaptainsCautionComesAndGoes) {
+  b().noCaptain = true;
+  state.machine.Enter(STEP::WaveStart);
+  Frame();
+  EXPECT_TRUE(gui().CaptainCautionAE->GetNode().IsActive());
+  EXPECT_EQ(gui().CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::START);
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return gui().CaptainCautionAE->GetAnimeType() == CguiAECtrl::AmimeType::LOOP;
+  }));
+  state.machine.Enter(STEP::GameClear);
+  hud->DispGui();
+  EXPECT_EQ(gui().CaptainCautionAE->GetAnimeType(), CguiAECtrl::AmimeType::END);
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return !gui().CaptainCautionAE->GetNode().IsActive();
+  }));
+}
+
+TEST_F(BattleHudTest, TheWaitingSkillMarkShowsItsUsesAndSwitchesOnATouch) {
+  Friends& used = Member(1);
+  used.waitAction = Share(CharaStaticWaitSkill{.activationNum = 2});
+  used.waitCount = 2;
+  used.isWaitAct = true;
+  Friends& free = Member(2);
+  free.waitAction = Share(CharaStaticWaitSkill{.activationNum = -1});
+  Friends& asleep = Member(3);
+  asleep.waitAction = Share(CharaStaticWaitSkill{.activationNum = 3});
+  asleep.buff.push_back(Share(Buff{.buffType = BuffType::SLEEP, .turn = 2}));
+  for (const Friends* ply : b().player) hud->DispWaitAction(*ply);
+
+  WaitMarkView& usedMark = gui().Chara.at(0).StaySkill;
+  EXPECT_FALSE(usedMark.BaseImage->GetNode().IsActive());
+  EXPECT_EQ(usedMark.Txt_StaySkill->Text(), "<size=12>待機 </size> 0");
+  WaitMarkView& freeMark = gui().Chara.at(1).StaySkill;
+  EXPECT_TRUE(freeMark.Img_Mugen->IsActive());
+  EXPECT_EQ(freeMark.Txt_StaySkill->Text(), "<size=12>待機 </size>    ");
+  WaitMarkView& asleepMark = gui().Chara.at(2).StaySkill;
+  EXPECT_TRUE(asleepMark.Mark_Lock_StaySkill->IsActive());
+  EXPECT_EQ(asleepMark.Txt_StaySkill->Text(), "<size=12>待機 </size> 3");
+
+  // Used up or asleep, a touch changes nothing; otherwise it switches the skill with a click.
+  TakeCues();
+  hud->DispWaitAction(usedMark.root);
+  hud->DispWaitAction(asleepMark.root);
+  EXPECT_TRUE(used.isWaitAct);
+  EXPECT_FALSE(asleep.isWaitAct);
+  hud->DispWaitAction(freeMark.root);
+  EXPECT_TRUE(free.isWaitAct);
+  RunFrames(1);
+  EXPECT_THAT(TakeCues(), ElementsAre("prd_se_click"));
+  EXPECT_EQ(freeMark.BaseImage->GetNode().Get<ui::Image>()->GetSprite(), freeMark.BaseImage->GetSpriteById(2));
+  // Nor does it without a captain.
+  b().noCaptain = true;
+  hud->DispWaitAction(freeMark.root);
+  EXPECT_TRUE(free.isWaitAct);
+}
+
+TEST_F(BattleHudTest, WaitingSkillsPopUpOneAtATimeWhileIconsAreFree) {
+  std::vector<StaySkillView>& icons = gui().StaySkill;
+  icons.at(0).ae->GetNode().SetActive(true);
+  icons.at(1).ae->GetNode().SetActive(true);
+  hud->waitIcon = {{.paralysis = true}, {.silence = true}, {}, {}};
+  hud->waitDisp = 0;
+  // At most one every 0.066 s: three within about 0.2 s, and the fourth waits for a free icon.
+  for (int frame = 0; frame < 15; ++frame) {
+    hud->DispWaitSkill(icons);
+    RunFrames(1);
+  }
+  EXPECT_TRUE(std::ranges::all_of(icons, [](const StaySkillView& icon) { return icon.ae->GetNode().IsActive(); }));
+  EXPECT_EQ(hud->waitIcon.size(), 1U);
+  EXPECT_TRUE(icons.at(2).grey->IsEnabled());
+  EXPECT_TRUE(icons.at(2).Paralysis->GetNode().IsActive());
+  EXPECT_FALSE(icons.at(3).grey->IsEnabled());
+  EXPECT_EQ(icons.at(3).FrontAE->sourceClip(), icons.at(3).FrontClips->GetSourceClipById("SraySkill_Silence"));
+  EXPECT_EQ(icons.at(4).FrontAE->sourceClip(), icons.at(4).FrontClips->GetSourceClipById("StaySkill"));
+
+  icons.at(0).ae->GetNode().SetActive(false);
+  for (int frame = 0; frame < 3; ++frame) {
+    hud->DispWaitSkill(icons);
+    RunFrames(1);
+  }
+  EXPECT_THAT(hud->waitIcon, IsEmpty());
+  EXPECT_TRUE(icons.at(0).ae->GetNode().IsActive());
+}
+
+TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
+  b().chainCount = 3;
+  TakeCues();
+  hud->DispChainCount();
+  EXPECT_TRUE(gui().ChainCountAE->GetNode().IsActive());
+  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCountClips->GetSourceClipById("03"));
+  RunFrames(1);
+  EXPECT_THAT(TakeCues(), ElementsAre("prd_se_chain_3"));
+  // It hides once its end has played.
+  gui().ChainCountAE->PlayAnimation(CguiAECtrl::AmimeType::END);
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return !gui().ChainCountAE->GetNode().IsActive();
+  }));
+}
+
+TEST_F(BattleHudTest, TheSmallTextsShowTheirValues) {
+  gui().CardInfo->SetText("BEAT");
+  gui().CardInfoV->SetText("TRY");
+  hud->DispCardInfo();
+  EXPECT_EQ(gui().CardInfo->Text(), "");
+  EXPECT_EQ(gui().CardInfoV->Text(), "");
+  hud->SetNumYaseiTotal(150);
+  EXPECT_EQ(gui().NumYaseiTotal->Text(), "150");
+}
+
+TEST_F(BattleHudTest, TheMasterSkillsAnswerMovesTheChoiceOnAndAlwaysClosesTheWindow) {
+  b().playerSkill = 1;
+  state.machine.subStep = SUBSTEP::Confirm;
+  state.machine.stepCtr = 7;
+  bool tutorialSkill = true;
+  EXPECT_TRUE(hud->SkillWindow(1, tutorialSkill));
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill);
+  EXPECT_EQ(state.machine.stepCtr, 0);
+  EXPECT_FALSE(tutorialSkill);
+
+  // An answer after the choice has moved on changes nothing.
+  state.machine.stepCtr = 4;
+  tutorialSkill = true;
+  EXPECT_TRUE(hud->SkillWindow(0, tutorialSkill));
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill);
+  EXPECT_EQ(state.machine.stepCtr, 4);
+  EXPECT_TRUE(tutorialSkill);
+}
+
+// The deck's objects of the row of playing cards, for the row's update.
+class RowObjects : public HudShare {
+ public:
+  explicit RowObjects(Node& row) : row_(row) {}
+  Ref<Node> ActionCardObject(const CardInfo& card, bool arts) override {
+    return row_.Find(fmt::format("Card{}{}", card.cid, arts ? "Arts" : ""));
+  }
+  Ref<Node> ActionChainMarker(int mark) override { return row_.Find(fmt::format("Mark{}", mark)); }
+
+ private:
+  Node& row_;
+};
+
+TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
+  Node& row = *gui().ActionCard;
+  for (const char* name : {"Card0", "Card0Arts", "Card100", "Card100Arts", "Card200", "Card200Arts", "Mark0", "Mark1"})
+    Node::CreatePanel(name, row);
+  RowObjects objects(row);
+  hud->AddShare(objects);
+  const auto command = [](int cid, int mark, int chain) {
+    auto cmd = MakeShared<FriendsCommand>();
+    cmd->card = Share(CardInfo{.cid = cid});
+    cmd->mark = mark;
+    cmd->chain = chain;
+    return cmd;
+  };
+  // The first played; the second merged into it, holding the first marker; the third holds the next.
+  const auto first = command(0, -1, 0);
+  const auto merged = command(100, 0, 1);
+  const auto next = command(200, 1, 1);
+  first->rmvCmd.emplace_back(merged, nullptr);
+  b().plyCmd = {first, next};
+  b().plyCmdCtr = 1;
+  hud->actionCardTime = 0.5F;
+  hud->UpdateActionCard(*first);
+
+  std::vector<std::string> left;
+  for (const Ref<Node>& child : row.Children()) left.push_back(child->Name());
+  EXPECT_THAT(left, ElementsAre("Card200", "Card200Arts"));
+  EXPECT_EQ(merged->mark, -1);
+  EXPECT_EQ(next->mark, -1);
+  EXPECT_EQ(gui().OrderCard->Find("Mark1")->Parent()->Name(), "OrderCard");
+  EXPECT_EQ(hud->actionCardTime, 0);
+
+  // The rest of the row slides left by a card within a tenth of a second.
+  state.machine.Enter(STEP::PlayerTurn);
+  hud->DispGui();
+  EXPECT_GT(row.Child(0).LocalPosition().x, 0);
+  Frame(4);
+  EXPECT_FLOAT_EQ(row.Child(0).LocalPosition().x, 0);
+}
+
+}  // namespace
+}  // namespace battle
