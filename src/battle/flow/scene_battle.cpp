@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_phase.h"
 #include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
 #include "core/scene/scene_manager.h"
@@ -22,12 +23,16 @@ struct SceneBattle::Parts {
   // Builds each battle from its start record or the stored snapshot.
   BattleSetup setup;
   RestartStep restart{state, setup.battleRestartArgs};
+  // The frame's input, and the choice of each turn's commands.
+  BattleInput input{state};
+  CommandScreen commandScreen;
+  CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
   // The visit's hooks.
-  ScenePartList visit{};
+  ScenePartList visit{&commands};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart};
+  std::vector<StepOwner*> steps{&restart, &commands};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.

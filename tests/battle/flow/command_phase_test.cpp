@@ -11,10 +11,15 @@
 #include "battle/rules/turns/waves.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
 #include "tests/support/battle/rules/battle_test.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/temporary_folder.h"
+#include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -47,11 +52,13 @@ class NotedSounds final : public Presenter {
   std::vector<std::string> sounds;
 };
 
-// The scene's frame, cut down to the command phase: the timer, the step, the bookkeeping, the input cleared.
-class Phase : public WorldTest {
+// The scene's frame, cut down to the command phase: the timer, the step, the bookkeeping, the input cleared. On a
+// world with a data root, or on the screen's shell.
+template <class Base>
+class PhaseOn : public Base {
  protected:
-  Phase() {
-    Node::Create("Data").Add<DataManager>().Initialize();
+  PhaseOn() {
+    if constexpr (!std::is_base_of_v<DataTest, Base>) Node::Create("Data").Add<DataManager>().Initialize();
     state.resultArgs = MakeShared<SceneBattleResultArgs>();
     state.view.Add(noted);
     BattleInput::Widgets widgets;
@@ -92,7 +99,7 @@ class Phase : public WorldTest {
   const BattleInput::Widgets& W() const { return input.GetWidgets(); }
 
   void Frame() {
-    RunFrames();
+    this->RunFrames();
     const StepState before = state.machine;
     state.machine.timer -= TimeManager::DeltaTime();
     if (state.machine.step == STEP::CommandSelect && state.tutorial == Tutorial::NONE)
@@ -140,9 +147,12 @@ class Phase : public WorldTest {
   NotedSounds noted;
   RecordingScreen screen;
   BattleInput input{state};
-  CommandPhase phase{state, input, screen};
+  SceneBattleRestartArgs battleRestartArgs;
+  CommandPhase phase{state, input, screen, &battleRestartArgs};
   std::vector<Ref<Node>> gauges;
 };
+
+using Phase = PhaseOn<WorldTest>;
 
 TEST_F(Phase, OpensTheTurnAndWaitsForTheDeckBeforeTheChoice) {
   SeededRandom random(3);
@@ -410,6 +420,65 @@ TEST_F(Phase, AWaveWithoutATargetIsCleared) {
   b().playerTarget = nullptr;
   Frame();
   EXPECT_EQ(state.machine.step, STEP::WaveClear);
+}
+
+TEST_F(Phase, WritesTheSnapshotAtEachOpeningBeforeTheTurnIsCounted) {
+  SeededRandom random(9);
+  Begin(random);
+  ReachSelect();
+  EXPECT_EQ(battleRestartArgs.turn, 0);
+  EXPECT_EQ(battleRestartArgs.plyCard.size(), b().stackCard.size() + b().player.size())
+      << "the snapshot holds the pile before the dealing";
+  for (int slot : {0, 1, 2}) Touch(W().TouchChara[slot]);
+  while (state.machine.step == STEP::CommandSelect) Frame();
+  // The party's turn is another's; the next turn opens here again.
+  state.machine.Enter(STEP::CommandSelect);
+  Frame();
+  EXPECT_EQ(battleRestartArgs.turn, 1);
+  EXPECT_EQ(b().turnCount, 2);
+  const std::optional<SceneBattleRestartArgs> stored = GetRestart();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->turn, 1);
+}
+
+class PhaseOnFullDisk : public PhaseOn<ShellTest> {
+ protected:
+  PhaseOnFullDisk() {
+    platform::Folders::Current().MoveTo(folder.Path());
+    platform::Preferences::Current().Open(folder.Path() / "preferences.json");
+  }
+  static CguiOpenWindowCtrl& Question() { return CanvasManager::HdlOpenWindowServerError(); }
+
+  TemporaryFolder folder;
+};
+
+TEST_F(PhaseOnFullDisk, ARefusedSnapshotAsksForRoomAndTheBattleGoesOn) {
+  SeededRandom random(9);
+  Begin(random);
+  {
+    // Not even the snapshot of a turn fits.
+    const FileSizeLimit full(8);
+    Frame();
+  }
+  EXPECT_TRUE(platform::Preferences::Current().SaveFailed());
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::TurnStart) << "the turn has opened";
+  Frame();
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Select);
+  ASSERT_TRUE(RunUntil([] { return Question().FinishedOpen(); }));
+  Touch(W().TouchChara[0]);
+  EXPECT_EQ(b().plyCmd.size(), 1U) << "the choice goes on while the question stands";
+  // Room is made: 「重試」 stores the snapshot that waited in memory.
+  ASSERT_TRUE(RunUntil([] { return Question().FinishedOpen(); }));
+  std::string labels;
+  for (const auto& choice : Question().Choices()) {
+    if (choice.m_Button && choice.m_Button->GetNode().IsActive()) {
+      labels += choice.m_Text->Text();
+      if (choice.m_Text->Text() == "重試") Tap(choice.m_Button->GetNode());
+    }
+  }
+  EXPECT_THAT(labels, ::testing::HasSubstr("重試"));
+  EXPECT_FALSE(platform::Preferences::Current().SaveFailed());
+  EXPECT_TRUE(GetRestart());
 }
 
 }  // namespace

@@ -23,8 +23,9 @@ constexpr int kTenths = 10;
 
 }  // namespace
 
-CommandPhase::CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen)
-    : state_(state), input_(input), screen_(&screen) {}
+CommandPhase::CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen,
+                           SceneBattleRestartArgs* battleRestartArgs)
+    : state_(state), input_(input), screen_(&screen), battleRestartArgs_(battleRestartArgs) {}
 
 void CommandPhase::OnEnableScene() {
   autoTimer = 0;

@@ -18,10 +18,9 @@ namespace battle {
 
 class CommandPhase : public StepOwner {
  public:
-  CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen);
-
-  // The snapshot that each turn's opening writes; none writes nothing.
-  void SetRestartArgs(SceneBattleRestartArgs* args) { battleRestartArgs_ = args; }
+  // Each turn's opening writes the snapshot `battleRestartArgs`; none writes nothing.
+  CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen,
+               SceneBattleRestartArgs* battleRestartArgs);
   void SetScreen(CommandScreen& screen) { screen_ = &screen; }
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::CommandSelect}; }
@@ -73,7 +72,7 @@ class CommandPhase : public StepOwner {
   BattleSceneState& state_;
   BattleInput& input_;
   CommandScreen* screen_;
-  SceneBattleRestartArgs* battleRestartArgs_ = nullptr;
+  SceneBattleRestartArgs* battleRestartArgs_;
   bool plasmShown_ = false;
 };
 
