@@ -4,7 +4,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "battle/flow/battle_steps.h"
 #include "battle/rules/result/scene_battle_result_args.h"
@@ -12,7 +11,6 @@
 #include "battle/view/battle_view.h"
 #include "battle/view/fighter_views.h"
 #include "core/scene/scene_name.h"
-#include "data/quest/quest_static_wave.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 
@@ -75,9 +73,6 @@ struct BattleSceneState {
   bool cancelCardBtn = false;
   // Bit 1 while the locked auto button is held down.
   int autoInfo = 0;
-
-  // The current wave's scripted texts, which pop up in the turns that they name.
-  std::vector<WaveTextInfoData> waveTextInfo;
   // Seconds since a card last joined the row of chosen cards, which the deck shows.
   float selectCardTime = 0;
 

@@ -34,6 +34,7 @@ using ::testing::IsEmpty;
 class RecordingScreen final : public CommandScreen {
  public:
   void ShowTurn(const std::string& text, const TurnBanner& /*banner*/) override { turns.push_back(text); }
+  void QueueTurnLines(int waveTurn) override { turnLines.push_back(waveTurn); }
   bool DeckOpened() const override { return deckOpen; }
   void ShowChosen(const FriendsCommand& cmd) override { chosen.push_back(cmd.chara->number); }
   void ShowTakenBack(const FriendsCommand& cmd) override { takenBack.push_back(cmd.chara->number); }
@@ -41,6 +42,7 @@ class RecordingScreen final : public CommandScreen {
 
   bool deckOpen = true;
   std::vector<std::string> turns;
+  std::vector<int> turnLines;
   std::vector<int> chosen;
   std::vector<int> takenBack;
   std::vector<PlayerSkillQuestion> questions;
@@ -163,6 +165,7 @@ TEST_F(Phase, OpensTheTurnAndWaitsForTheDeckBeforeTheChoice) {
   EXPECT_EQ(state.reqCamera, CameraType::Command);
   EXPECT_EQ(b().turnCount, 1);
   EXPECT_THAT(screen.turns, ElementsAre("回合 1"));
+  EXPECT_THAT(screen.turnLines, ElementsAre(1)) << "the wave's lines of its first turn";
   for (int k = 0; k < 5; ++k) Frame();
   EXPECT_EQ(state.machine.subStep, SUBSTEP::TurnStart) << "the deck is not open";
   EXPECT_TRUE(std::ranges::all_of(b().player, [](const Friends* member) { return member->card != nullptr; }));
@@ -197,7 +200,9 @@ TEST_F(Phase, ThreeCardsOneTakenBackAndATargetGoOnToThePartysTurn) {
   EXPECT_EQ(b().playerTarget, b().emyWave[2]);
   EXPECT_THAT(noted.sounds, ElementsAre("prd_se_click"));
 
+  state.selectCardTime = 3;
   Touch(W().TouchChara[1]);
+  EXPECT_EQ(state.selectCardTime, 0) << "the row is new again";
   EXPECT_NE(second.card, chosen) << "the chosen card leaves the hand, and another is drawn";
   Touch(W().TouchChara[2]);
   ASSERT_THAT(Chosen(), ElementsAre(1, 2, 3));

@@ -10,7 +10,6 @@ namespace {
 
 using ::testing::ElementsAre;
 using CardType = CharaDef::OrderCardType;
-using Disp = WaveTextInfoData::DispType;
 
 TEST(CommandRules, AFrameOfTheChoiceTestsTheEndsBeforeTheInput) {
   struct Case {
@@ -85,18 +84,6 @@ TEST(CommandRules, TheTurnCounterNamesTheLimitOfATrainingOrADuel) {
     EXPECT_EQ(TurnText(b, 20, 8), c.text);
     EXPECT_EQ(TurnBannerOf(c.turn), c.banner) << c.turn;
   }
-}
-
-TEST(CommandRules, OnlyTheTextsOfTheWavesTurnPopUpAndNeverALoss) {
-  const std::vector<WaveTextInfoData> texts{
-      {.InfoDispType = Disp::PLAYER, .TurnCount = 2, .InfoText = "a"},
-      {.InfoDispType = Disp::LOSE, .TurnCount = 2, .InfoText = "b"},
-      {.InfoDispType = Disp::ENEMY, .TurnCount = 1, .InfoText = "c"},
-      {.InfoDispType = Disp::SKILL, .TurnCount = 2, .InfoText = "d"},
-  };
-  std::vector<std::string> shown;
-  for (const WaveTextInfoData& text : TurnWaveTexts(texts, 2)) shown.push_back(text.InfoText);
-  EXPECT_THAT(shown, ElementsAre("a", "d"));
 }
 
 TEST(CommandRules, AChainOfTwoOrMoreDecidesWithItsOwnSound) {

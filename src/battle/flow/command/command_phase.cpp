@@ -126,8 +126,7 @@ void CommandPhase::StartTurnDisplay() {
     screen_->ShowTurn(TurnText(battle, limits.trainingTurn, limits.pvpTraining), TurnBannerOf(battle.turnCount));
   }
   screen_->FaceCommandCamera();
-  for (const WaveTextInfoData& text : TurnWaveTexts(state_.waveTextInfo, battle.waveTurn))
-    screen_->QueuePopUp(text.InfoDispType, text.InfoText, text.DispTime);
+  screen_->QueueTurnLines(battle.waveTurn);
 }
 
 // The dealing.

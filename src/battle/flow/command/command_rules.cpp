@@ -78,12 +78,6 @@ TurnBanner TurnBannerOf(int turn) {
   return {.first = turn};
 }
 
-std::vector<WaveTextInfoData> TurnWaveTexts(const std::vector<WaveTextInfoData>& texts, int waveTurn) {
-  return Where(texts, [waveTurn](const WaveTextInfoData& text) {
-    return text.InfoDispType != WaveTextInfoData::DispType::LOSE && text.TurnCount == waveTurn;
-  });
-}
-
 std::string SelectionSound(int lastGroup, bool noCaptain) {
   if (lastGroup < 2 || noCaptain) return "prd_se_action_select";
   return "prd_se_chain_" + std::to_string(lastGroup) + "_decide";

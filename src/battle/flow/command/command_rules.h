@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "battle/rules/state/battle.h"
-#include "data/quest/quest_static_wave.h"
 #include "engine/base/enums.h"
 
 namespace battle {
@@ -44,9 +43,6 @@ struct TurnBanner {
   friend bool operator==(const TurnBanner&, const TurnBanner&) = default;
 };
 TurnBanner TurnBannerOf(int turn);
-
-// The wave texts that pop up at the opening of the wave's turn `waveTurn`: every kind but LOSE.
-std::vector<WaveTextInfoData> TurnWaveTexts(const std::vector<WaveTextInfoData>& texts, int waveTurn);
 
 // The sound of a choice: the chain's decision from a group of two on, with a captain; else the plain choice.
 std::string SelectionSound(int lastGroup, bool noCaptain);

@@ -28,8 +28,8 @@ class CommandScreen {
   // The party's models fade out for the deck, their slots' wild-power texts empty; the enemies and the opponents face
   // the command camera.
   virtual void FaceCommandCamera() {}
-  // A wave text to pop up.
-  virtual void QueuePopUp(WaveTextInfoData::DispType /*typ*/, const std::string& /*msg*/, int /*tim*/) {}
+  // The wave's scripted lines of this turn of the wave pop up.
+  virtual void QueueTurnLines(int /*waveTurn*/) {}
   // The master skill's and the tactics' displays, the slot cameras and the deck hidden.
   virtual void HideDeck() {}
   // Every fighter's gauges, statuses and waiting-skill marks.
@@ -54,8 +54,8 @@ class CommandScreen {
 
   // A touch on a waiting-skill mark.
   virtual void TouchWaitAction(const Ref<Node>& /*touch*/) {}
-  // A command has joined the row of chosen cards: its card in the row with its chain marker, its member's motion and
-  // voice, and its hand card handed over.
+  // A command has joined the row of chosen cards: its card in the row with its chain marker, its
+  // member's motion and voice, and its hand card handed over.
   virtual void ShowChosen(const FriendsCommand& /*cmd*/) {}
   // The last allowed card has been chosen: the chosen cards' animations loop.
   virtual void ShowSelectionComplete() {}
