@@ -145,7 +145,7 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   one.card = nullptr;
   deck.ShowSelectedCard(*cmd);
   EXPECT_EQ(view->select->Parent(), gui().SelectCard.Get());
-  EXPECT_FLOAT_EQ(deck.selectCardTime, 0);
+  EXPECT_FLOAT_EQ(state.selectCardTime, 0);
   deck.UpdateHandCards(b());
   EXPECT_FLOAT_EQ(clip.playTime(), kCardLeaveFrom);
   EXPECT_GT(clip.playOutTime(), kCardLeavingAbove);

@@ -498,13 +498,13 @@ void CommandDeck::LayOutSelectedRow() {
         .addCount = b.addCount, .autoOrder = b.autoOrder, .noCaptain = b.noCaptain, .pvpTraining = b.pvpTraining};
     for (int i = 0; i < n; ++i) {
       Node& card = *row[static_cast<std::size_t>(i)];
-      card.SetLocalPosition({SelectedCardX(i, n, width, selectCardTime), 0, 0});
+      card.SetLocalPosition({SelectedCardX(i, n, width, state_.selectCardTime), 0, 0});
       if (Ref<ui::CanvasGroup> group = card.Get<ui::CanvasGroup>())
-        group->alpha = SelectedCardAlpha(i, n, selectCardTime);
+        group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
       if (Ref<Node> cancel = card.Find("Null_Btn_Cancel")) cancel->SetActive(ShowsCancel(i, n, facts));
     }
   }
-  selectCardTime += TimeManager::DeltaTime();
+  state_.selectCardTime += TimeManager::DeltaTime();
 }
 
 void CommandDeck::ShowSlotCard(Friends& member) {
@@ -885,7 +885,7 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
   row.AEImage_Paralysis_Flame->playLoop = false;
   row.AEImage_Paralysis_Flame->SetPlayTime(row.AEImage_Paralysis_Flame->playOutTime());
   row.AEImage_Silence->SetActive(command.silence);
-  selectCardTime = 0;
+  state_.selectCardTime = 0;
   if (command.chain > 0) {
     if (!b.noCaptain && chainCount_ < static_cast<int>(selectChain_.size())) {
       Node& mark = *selectChain_[static_cast<std::size_t>(chainCount_)];

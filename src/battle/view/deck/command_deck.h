@@ -116,8 +116,6 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   Callback<> onCancelCard;
   // The vertical place of the first slot's card when the slots came in.
   float deckPosY = 0;
-  // Seconds since the row of chosen cards last changed; a card that joins it sets it to 0.
-  float selectCardTime = 0;
   // A developer's switch: MP never runs short.
   bool infiniteKp = false;
 
