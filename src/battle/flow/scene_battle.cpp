@@ -3,7 +3,9 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_phase.h"
 #include "battle/flow/entry/battle_entry.h"
+#include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
+#include "battle/flow/turns/party_turn.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
@@ -33,12 +35,16 @@ struct SceneBattle::Parts {
   BattleInput input{state};
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
+  // The hits of each action over time, and the party's and the opponent's turns.
+  HitTimeline timeline{state};
+  TurnDisplay turnDisplay;
+  PartyTurn turns{state, timeline, turnDisplay};
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands};
+  ScenePartList visit{&entry, &upkeep, &camera, &commands, &timeline};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart, &commands};
+  std::vector<StepOwner*> steps{&restart, &commands, &turns};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
