@@ -17,23 +17,23 @@ TEST(OpeningRules, TheDuelsFirstSideAndTheStartOfEachKindOfBattle) {
     bool pvp;
     bool friends;
     bool friendWild;
-    StartKind kind;
+    OpeningKind kind;
     SUBSTEP next;
     float timer;
     std::string banner;
     std::string sound;
   } cases[] = {
-      {true, 0, false, false, false, StartKind::kTraining, SUBSTEP::Term, 0, "", ""},
-      {false, 1, true, false, false, StartKind::kTacticsDuel, SUBSTEP::Term, 3.4F, "", ""},
-      {false, 0, true, false, false, StartKind::kVersus, SUBSTEP::Term, 3.9F, "PVP", "prd_se_pvp_battlestart"},
-      {false, 0, false, true, true, StartKind::kVersus, SUBSTEP::Term, 3.9F, "EventYasei", "prd_se_pvp_battlestart"},
-      {false, 0, false, true, false, StartKind::kVersus, SUBSTEP::Term, 3.9F, "FRIENDS", "prd_se_battle_start"},
-      {false, 0, false, false, false, StartKind::kQuest, SUBSTEP::Prepare, 4, "BATTLE", "prd_se_battle_start"},
+      {true, 0, false, false, false, OpeningKind::kTraining, SUBSTEP::Term, 0, "", ""},
+      {false, 1, true, false, false, OpeningKind::kTacticsDuel, SUBSTEP::Term, 3.4F, "", ""},
+      {false, 0, true, false, false, OpeningKind::kVersus, SUBSTEP::Term, 3.9F, "PVP", "prd_se_pvp_battlestart"},
+      {false, 0, false, true, true, OpeningKind::kVersus, SUBSTEP::Term, 3.9F, "EventYasei", "prd_se_pvp_battlestart"},
+      {false, 0, false, true, false, OpeningKind::kVersus, SUBSTEP::Term, 3.9F, "FRIENDS", "prd_se_battle_start"},
+      {false, 0, false, false, false, OpeningKind::kQuest, SUBSTEP::Prepare, 4, "BATTLE", "prd_se_battle_start"},
       // A friends battle in training stays a training start.
-      {true, 0, false, true, false, StartKind::kTraining, SUBSTEP::Term, 0, "", ""},
+      {true, 0, false, true, false, OpeningKind::kTraining, SUBSTEP::Term, 0, "", ""},
   };
   for (const auto& c : cases) {
-    const StartKind kind = StartKindOf(c.training, c.pvpTraining, c.pvp, c.friends);
+    const OpeningKind kind = OpeningKindOf(c.training, c.pvpTraining, c.pvp, c.friends);
     EXPECT_EQ(kind, c.kind) << c.banner;
     const StartOpening opening = StartOpeningOf(kind, c.pvp, c.friendWild);
     EXPECT_EQ(opening.next, c.next) << c.banner;

@@ -54,26 +54,26 @@ int QuestIdOf(const SceneBattleResultArgs& result) {
 
 int PvpTrainingSignOf(int plyPlasm, int vssPlasm) { return plyPlasm < vssPlasm ? -1 : 1; }
 
-StartKind StartKindOf(bool trainingBattle, int pvpTraining, bool pvpBattle, bool friendsBattle) {
-  if (trainingBattle) return StartKind::kTraining;
-  if (pvpTraining != 0) return StartKind::kTacticsDuel;
-  if (pvpBattle || friendsBattle) return StartKind::kVersus;
-  return StartKind::kQuest;
+OpeningKind OpeningKindOf(bool trainingBattle, int pvpTraining, bool pvpBattle, bool friendsBattle) {
+  if (trainingBattle) return OpeningKind::kTraining;
+  if (pvpTraining != 0) return OpeningKind::kTacticsDuel;
+  if (pvpBattle || friendsBattle) return OpeningKind::kVersus;
+  return OpeningKind::kQuest;
 }
 
-StartOpening StartOpeningOf(StartKind kind, bool pvpBattle, bool friendWild) {
+StartOpening StartOpeningOf(OpeningKind kind, bool pvpBattle, bool friendWild) {
   switch (kind) {
-    case StartKind::kTraining:
+    case OpeningKind::kTraining:
       return {};
-    case StartKind::kTacticsDuel:
+    case OpeningKind::kTacticsDuel:
       return {.timer = 3.4F};
-    case StartKind::kVersus:
+    case OpeningKind::kVersus:
       return {.timer = 3.9F,
               .banner = pvpBattle    ? "PVP"
                         : friendWild ? "EventYasei"
                                      : "FRIENDS",
               .sound = pvpBattle || friendWild ? "prd_se_pvp_battlestart" : "prd_se_battle_start"};
-    case StartKind::kQuest:
+    case OpeningKind::kQuest:
       break;
   }
   return {.next = SUBSTEP::Prepare, .timer = 4, .banner = "BATTLE", .sound = "prd_se_battle_start"};

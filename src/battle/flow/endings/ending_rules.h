@@ -25,8 +25,8 @@ int QuestIdOf(const SceneBattleResultArgs& result);
 int PvpTrainingSignOf(int plyPlasm, int vssPlasm);
 
 // How GameStart opens, by kind of battle.
-enum class StartKind { kTraining, kTacticsDuel, kVersus, kQuest };
-StartKind StartKindOf(bool trainingBattle, int pvpTraining, bool pvpBattle, bool friendsBattle);
+enum class OpeningKind { kTraining, kTacticsDuel, kVersus, kQuest };
+OpeningKind OpeningKindOf(bool trainingBattle, int pvpTraining, bool pvpBattle, bool friendsBattle);
 
 struct StartOpening {
   SUBSTEP next = SUBSTEP::Term;
@@ -35,7 +35,7 @@ struct StartOpening {
   std::string banner;
   std::string sound;
 };
-StartOpening StartOpeningOf(StartKind kind, bool pvpBattle, bool friendWild);
+StartOpening StartOpeningOf(OpeningKind kind, bool pvpBattle, bool friendWild);
 
 // The rows of the versus entry production: the flag whose row has come at play time `t`, or none.
 std::optional<int> DueAuthRow(int pvpAuthFlg, float t);
