@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/endings/continue_offer.h"
+#include "battle/flow/endings/endings.h"
 #include "battle/flow/restart_step.h"
 #include "battle/rules/endings/endings.h"
 #include "core/scene/scene_manager.h"
@@ -22,12 +24,15 @@ struct SceneBattle::Parts {
   // Builds each battle from its start record or the stored snapshot.
   BattleSetup setup;
   RestartStep restart{state, setup.battleRestartArgs};
+  // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
+  ContinueOffer continueOffer{state};
+  Endings endings{state, setup.battleRestartArgs};
   // The visit's hooks.
-  ScenePartList visit{};
-  // The overlays that may hold the frame before its step.
-  ScenePartList overlays{};
+  ScenePartList visit{&continueOffer, &endings};
+  // The overlays that may hold the frame before its step, then the continue offer.
+  ScenePartList overlays{&continueOffer};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart};
+  std::vector<StepOwner*> steps{&restart, &endings};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.

@@ -203,11 +203,6 @@ TEST(ContinueRules, OnlyAnAnsweredContinueRevivesAndARefusedOneLoses) {
   EXPECT_EQ(ContinueClosedOf(kContinueRefused, false), ContinueClosed::kLose);
 }
 
-TEST(OverlayRules, TheRetireQuestionNamesWhatIsLost) {
-  EXPECT_EQ(RetireMessageOf(false, "金幣"), "確定要撤退嗎？\n\n<color=red>將無法獲得經驗值、金幣及道具</color>");
-  EXPECT_EQ(RetireMessageOf(true, "金幣"), "確定要撤退嗎？\n\n<color=red>已記錄當前分數\n本日無法再進行挑戰</color>");
-}
-
 TEST(OverlayRules, TheTutorialSkipQuestionKeepsAnEarlierPauseOnNo) {
   const struct {
     int pending;

@@ -170,12 +170,6 @@ ContinueClosed ContinueClosedOf(int continueStep, bool answered) {
   return answered ? ContinueClosed::kRevive : ContinueClosed::kOfferAgain;
 }
 
-std::string RetireMessageOf(bool trainingBattle, std::string_view coinName) {
-  std::string message = "確定要撤退嗎？";
-  if (trainingBattle) return message + "\n\n<color=red>已記錄當前分數\n本日無法再進行挑戰</color>";
-  return message + "\n\n<color=red>將無法獲得經驗值、" + std::string(coinName) + "及道具</color>";
-}
-
 int TutorialSkipAnswerOf(int tutorialSkip, bool yes) {
   if (tutorialSkip <= 0) return tutorialSkip;
   return yes ? -11 : -tutorialSkip;

@@ -119,10 +119,6 @@ ContinueClosed ContinueClosedOf(int continueStep, bool answered);
 
 // ---- The pause overlays ----
 
-// The retire question's message.
-std::string RetireMessageOf(bool trainingBattle, std::string_view coinName);
-inline constexpr std::string_view kRetireTitle = "確定撤退";
-
 // The tutorial-skip question's state after a button: YES -11, else minus the state.
 int TutorialSkipAnswerOf(int tutorialSkip, bool yes);
 // What the answered question does once its window has closed.
