@@ -19,18 +19,68 @@ namespace battle {
 
 enum class BattleEnd { kWon, kLost, kUnfinished };
 
+// What a scene adds to a battle at the moments of its steps, such as a tutorial's guide: each hook is called where the
+// scene would call it, and the choice of cards may be the script's instead of the automatic one.
+class BattleScript {
+ public:
+  virtual ~BattleScript() = default;
+  // The parties have come in, before the first wave starts.
+  virtual void GameStarted(Battle& /*b*/) {}
+  // The turn's cards are dealt.
+  virtual void Dealt(Battle& /*b*/) {}
+  // Chooses the turn's commands; false leaves the choice to the automatic one.
+  virtual bool Choose(Battle& /*b*/) { return false; }
+  // Every hit of a party command has landed, and then the command has finished.
+  virtual void CommandLanded(Battle& /*b*/, const FriendsCommand& /*cmd*/) {}
+  virtual void CommandFinished(Battle& /*b*/, const FriendsCommand& /*cmd*/) {}
+  // The party's turn has ended.
+  virtual void PlayerTurnEnded(Battle& /*b*/) {}
+  // A wave has been cleared, or the battle is won.
+  virtual void WaveCleared(Battle& /*b*/) {}
+};
+
 class BattleDriver {
  public:
   explicit BattleDriver(Battle& b, TurnLimits limits = {}) : b_(b), limits_(limits) {}
 
   // A fallen party takes up to this many continues, each at the opening of the next turn, before the battle is lost.
   void TakeContinues(int continues) { continues_ = continues; }
+  // `script` must outlive the driver.
+  void Follow(BattleScript& script) { script_ = &script; }
 
   // Plays from the first wave until the battle ends or `turns` turns have passed.
   BattleEnd PlayOut(int turns) {
+    const BattleEnd end = Play(turns);
+    if (end == BattleEnd::kWon) script_->WaveCleared(b_);
+    return end;
+  }
+
+  // One turn once it has opened: the cards, the party's commands, then the other side's.
+  void PlayTurn() {
+    DealCards(b_);
+    StartTurnEffects(b_);
+    ShareWildPower(b_);
+    script_->Dealt(b_);
+    if (!script_->Choose(b_)) ChooseCards();
+    if (WonEarly()) return;
+    PlayPlayerTurn();
+    if (verdict_) return;
+    if (b_.pvpBattle || b_.friendsBattle) {
+      PlayVersusTurn();
+    } else {
+      PlayEnemyTurn();
+    }
+  }
+
+  // Turns after which the shown state differed from the one that was worked out.
+  int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
+
+ private:
+  BattleEnd Play(int turns) {
     // The set-up makes the first wave current.
     if (b_.currentWave == 0 && b_.emyWave.empty()) InitWave(b_, 1);
     StartGame(b_, limits_.pvpTraining);
+    script_->GameStarted(b_);
     StartWave(b_);
     if (WonEarly()) return BattleEnd::kWon;
     // In a tactics duel the side with more plasm acts first.
@@ -54,6 +104,7 @@ class BattleDriver {
           return BattleEnd::kWon;
         case TurnOutcome::kWaveClear:
           if (!ClearWave(b_)) return BattleEnd::kWon;
+          script_->WaveCleared(b_);
           StartWave(b_);
           if (WonEarly()) return BattleEnd::kWon;
           continue;
@@ -65,26 +116,6 @@ class BattleDriver {
     return verdict_.value_or(BattleEnd::kUnfinished);
   }
 
-  // One turn once it has opened: the cards, the party's commands, then the other side's.
-  void PlayTurn() {
-    DealCards(b_);
-    StartTurnEffects(b_);
-    ShareWildPower(b_);
-    ChooseCards();
-    if (WonEarly()) return;
-    PlayPlayerTurn();
-    if (verdict_) return;
-    if (b_.pvpBattle || b_.friendsBattle) {
-      PlayVersusTurn();
-    } else {
-      PlayEnemyTurn();
-    }
-  }
-
-  // Turns after which the shown state differed from the one that was worked out.
-  int Disagreements() const { return b_.errPlayer + b_.errEnemy + b_.errVersus; }
-
- private:
   // The step machine's look for an early victory, at the moments of the turn where it looks.
   bool WonEarly() {
     if (IsEarlyVictory(b_)) verdict_ = BattleEnd::kWon;
@@ -124,8 +155,10 @@ class BattleDriver {
     if (cmd.arts >= 1) PayArts(b_, cmd);
     StartCommand(b_, cmd);
     LandAction(b_, cmd);
+    if (cmd.chara->IsPlayerSide()) script_->CommandLanded(b_, cmd);
     LandCommandGains(b_, cmd);
     FinishCommand(b_, cmd);
+    if (cmd.chara->IsPlayerSide()) script_->CommandFinished(b_, cmd);
     Upkeep();
   }
 
@@ -159,6 +192,7 @@ class BattleDriver {
     LandAll(b_.scheduleActionDup);
     LandWaiting(b_.plyWait, false);
     if (WonEarly()) return;
+    script_->PlayerTurnEnded(b_);
     EndTurn(TickSide::kParty, b_.errPlayer);
     WonEarly();
   }
@@ -207,6 +241,8 @@ class BattleDriver {
   Battle& b_;
   TurnLimits limits_;
   int continues_ = 0;
+  BattleScript noScript_;
+  BattleScript* script_ = &noScript_;
   // How a tactics duel was decided on the opponent's turn.
   std::optional<BattleEnd> verdict_;
 };
