@@ -3,6 +3,7 @@
 // and the enemies fall exactly where the guide's lines expect them to.
 #include <gmock/gmock.h>
 
+#include "assets/asset_manager.h"
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/tutorial/tutorial_script.h"
 #include "battle/rules/damage/folds.h"
@@ -10,6 +11,8 @@
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
+#include "engine/templates/record_asset.h"
+#include "engine/templates/resources.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/data/sample_world.h"
 
@@ -214,6 +217,22 @@ class TutorialBattles : public SampleWorld {
   BattleSetup setup;
   std::optional<Battle> battle;
 };
+
+TEST_F(TutorialBattles, ShipsEveryPanelAndSpeakerThatTheScriptShowsAndTheNamesItsLinesSpeakOf) {
+  const auto names = Resources::Load<RecordAsset<TutorialBattleNames>>(std::string(kTutorialNamesPath));
+  ASSERT_TRUE(names);
+  for (const std::string* name :
+       {&names->data.teacher, &names->data.guide, &names->data.partner, &names->data.specialMove, &names->data.chain}) {
+    EXPECT_FALSE(name->empty());
+  }
+  for (int value = ToInt(START1); value <= ToInt(END4); ++value) {
+    const auto step = static_cast<TutorialStep>(value);
+    const std::optional<TutorialInfo> info = TutorialInfoOf(step, names->data);
+    if (!info) continue;
+    const std::string path = info->IsPanel() ? TutorialPanelPath(info->panel) : TutorialIconPath(info->icon);
+    EXPECT_TRUE(AssetManager::IsExsistAssetData(path)) << EnumName(step) << ": " << path;
+  }
+}
 
 TEST_F(TutorialBattles, TheFirstFellsItsOneEnemyWithTheThirdCommandAndHandsOn) {
   for (const std::uint64_t seed : kSeeds) {

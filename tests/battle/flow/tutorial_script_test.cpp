@@ -13,7 +13,7 @@ using ::testing::IsEmpty;
 using enum TutorialStep;
 using Card = CharaDef::OrderCardType;
 
-const TutorialNames kNames{
+const TutorialBattleNames kNames{
     .teacher = "甲師", .guide = "乙導", .partner = "丙伴", .specialMove = "丁技", .chain = "戊鏈"};
 
 // Every step that the director enters by raising the step, from each battle's first INIT to its end.

@@ -2,7 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "engine/templates/record_asset.h"
+
 namespace battle {
+
+REGISTER_RECORD_ASSET(TutorialBattleNames);
+
 namespace {
 
 using enum TutorialStep;
@@ -19,7 +24,7 @@ TutorialInfo Message(std::string icon, std::vector<std::string> lines) {
 
 }  // namespace
 
-std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialNames& n) {
+std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& n) {
   const std::string& chain = n.chain;
   const std::string& move = n.specialMove;
   switch (step) {

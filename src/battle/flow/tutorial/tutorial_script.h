@@ -17,7 +17,7 @@
 namespace battle {
 
 // The names that the guide's lines speak of, which belong to the game's world and not to the code.
-struct TutorialNames {
+struct TutorialBattleNames {
   std::string teacher;      // who gives the extra lessons
   std::string guide;        // who explains the first battle
   std::string partner;      // the player's partner in the last two battles
@@ -36,7 +36,7 @@ struct TutorialInfo {
   bool IsPanel() const { return !panel.empty(); }
 };
 // None for a step that shows nothing of its own.
-std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialNames& names);
+std::optional<TutorialInfo> TutorialInfoOf(TutorialStep step, const TutorialBattleNames& names);
 std::string TutorialPanelPath(std::string_view panel);
 std::string TutorialIconPath(std::string_view icon);
 
