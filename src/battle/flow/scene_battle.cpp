@@ -8,6 +8,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -29,12 +30,14 @@ struct SceneBattle::Parts {
   FieldUpkeep upkeep{state, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
+  // The 2D display; it shows each new battle once the entry has built it.
+  BattleHud hud{state, setup};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands};
+  ScenePartList visit{&entry, &hud, &upkeep, &camera, &commands};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
@@ -42,7 +45,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &camera};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
   ScenePartList popUps{};
 };
 

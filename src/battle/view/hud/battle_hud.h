@@ -23,6 +23,8 @@ namespace battle {
 
 // What other parts of the screen add to the HUD's refresh, each in its place of DispGui's order, and the objects of the
 // row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
+class BattleSetup;
+
 class HudShare {
  public:
   virtual ~HudShare() = default;
@@ -47,14 +49,25 @@ struct WaitIcon {
 
 class BattleHud final : public ScenePart, public Presenter {
  public:
-  explicit BattleHud(BattleSceneState& state);
+  // At each enable the HUD shows the battle that `setup` has built, so it follows the entry in the visit's hooks.
+  BattleHud(BattleSceneState& state, const BattleSetup& setup);
   ~BattleHud() override;
 
   // `share` must outlive the HUD.
   void AddShare(HudShare& share) { shares_.push_back(&share); }
 
+  // The widgets' starting state, the result record's start, and what the new battle shows from its start.
   void OnEnableScene() override;
   void OnDisableScene() override;
+  // The refresh of the frame, unless a tactics banner waits to be played.
+  bool Update() override;
+  // The choice of the huge enemy's model, which comes before the camera in the frame.
+  ScenePart& HugeModels() { return hugeModels_; }
+
+  // Once the battle is built: the master skill's and the tactics' widgets, the menu's missions and the slots' arts
+  // glows; and, once its switches are known, the switches, the gauge and the counters from their start.
+  void ShowStart(const BattleSetup& setup);
+  void ShowSwitches(const BattleSetup& setup);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
   // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
@@ -134,6 +147,9 @@ class BattleHud final : public ScenePart, public Presenter {
   void CaptainCaution();
   bool ProductionShown() const;
   bool ModelReady(const Chara& chr) const;
+  // A part of a huge enemy takes its place on its body's model: its node and model once the body has loaded, its
+  // position once the body has idled for a second.
+  void AttachPart(Enemy& part);
   void HideTacticsSkill();
   void HideHugeFade();
   // The widgets' state at the start of every battle.
@@ -142,7 +158,25 @@ class BattleHud final : public ScenePart, public Presenter {
   void Park(const Ref<Node>& object);
   void ParkMarker(FriendsCommand& cmd);
 
+  // HugeModelDisp as a part of the frame of its own.
+  class HugeModelPart final : public ScenePart {
+   public:
+    explicit HugeModelPart(BattleHud& hud) : hud_(hud) {}
+    bool Update() override {
+      hud_.HugeModelDisp();
+      return true;
+    }
+    void OnStartSceneFadeWait() override { hud_.HugeModelDisp(); }
+    void OnStartControl() override { hud_.HugeModelDisp(); }
+    void OnStopControl() override { hud_.HugeModelDisp(); }
+
+   private:
+    BattleHud& hud_;
+  };
+
   BattleSceneState& state_;
+  const BattleSetup& setup_;
+  HugeModelPart hugeModels_{*this};
   std::vector<HudShare*> shares_;
 
   Ref<Node> frontPanel_;
