@@ -31,7 +31,7 @@ struct SceneBattle::Parts {
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
   // The 2D display; it shows each new battle once the entry has built it.
-  BattleHud hud{state, setup};
+  BattleHud hud{state, setup, camera};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
   CommandScreen commandScreen;

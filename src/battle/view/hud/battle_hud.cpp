@@ -4,6 +4,7 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/rules/buffs/buffs.h"
+#include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/result_args_start.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -69,7 +70,8 @@ Node& Instantiate(std::string_view path) { return Resources::Instantiate(path); 
 
 }  // namespace
 
-BattleHud::BattleHud(BattleSceneState& state, const BattleSetup& setup) : state_(state), setup_(setup) {
+BattleHud::BattleHud(BattleSceneState& state, const BattleSetup& setup, const BattleCamera& camera)
+    : state_(state), setup_(setup), camera_(camera) {
   CreatePanels();
   PrepareGui();
   state_.view.Add(*this);
@@ -320,13 +322,13 @@ void BattleHud::OnDisableScene() {
   hugeMeshes_.clear();
 }
 
-bool BattleHud::ProductionShown() const { return state_.authPlayer && state_.authPlayer->GetNode().IsActive(); }
+bool BattleHud::ProductionShown() const { return camera_.authPlayer && camera_.authPlayer->GetNode().IsActive(); }
 
 void BattleHud::DispGui() {
   GUI& gui = *guiData_;
-  frame_ = {.cameraType = state_.cameraType,
-            .commandCamera = state_.cameraType == CameraType::Command,
-            .battleCamera = IsBattleCamera(state_.cameraType)};
+  frame_ = {.cameraType = camera_.cameraType,
+            .commandCamera = camera_.cameraType == CameraType::Command,
+            .battleCamera = IsBattleCamera(camera_.cameraType)};
   frame_.chainStart = Shown(gui.ChainBackAE->GetNode().Parent()) && gui.ChainBackAE->GetAnimeType() == AmimeType::START;
   if (frame_.commandCamera) {
     for (HudShare* share : shares_) share->DispCommandDeck(frame_);
@@ -446,7 +448,7 @@ void BattleHud::CleanUpProductions() {
       !gui.StatInfo->ExIsPlaying())
     Show(gui.StatInfo, false);
 
-  const Ref<AuthPlayer>& auth = state_.authPlayer;
+  const AuthPlayer* auth = camera_.authPlayer;
   const bool productionOver = !auth || auth->IsFinished() || !auth->GetNode().IsActive();
   if (Shown(gui.PelkanoArtsAE) && !gui.PelkanoArtsAE->IsPlaying()) {
     if (gui.PelkanoArtsAE->GetAnimeType() == AmimeType::START) {
@@ -731,6 +733,27 @@ void BattleHud::DispScheduledSkill(std::vector<StaySkillView>& lst) {
     }
   }
   waitDisp = 0.066F;
+}
+
+std::vector<StaySkillView>& BattleHud::WaitSkillsOf(Side side) {
+  return side == Side::Player ? guiData_->StaySkill : guiData_->PvpStaySkill;
+}
+
+std::vector<StaySkillView>& BattleHud::ScheduledSkillsOf(Side side) {
+  return side == Side::Player ? guiData_->ScheduledSkillListAE : guiData_->EnemyScheduledSkillListAE;
+}
+
+void BattleHud::HideWaitSkills(Side side) {
+  for (StaySkillView& icon : WaitSkillsOf(side)) Show(icon.ae, false);
+}
+
+void BattleHud::HideScheduledSkills(Side side) {
+  for (StaySkillView& icon : ScheduledSkillsOf(side)) Show(icon.ae, false);
+}
+
+void BattleHud::AddWaitIcon(const Chara& chr, bool paralysis, bool silence) {
+  const FighterView* view = state_.fighters.Find(chr);
+  waitIcon.push_back({.icon = view ? view->icon : nullptr, .paralysis = paralysis, .silence = silence});
 }
 
 void BattleHud::ShowStatus(const Chara& chr) {

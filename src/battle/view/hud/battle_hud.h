@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
+#include "battle/flow/turns/turn_rules.h"
 #include "battle/view/hud/battle_gui.h"
 #include "battle/view/hud/hud_rules.h"
 #include "core/scene/scene_part.h"
@@ -23,6 +24,7 @@ namespace battle {
 
 // What other parts of the screen add to the HUD's refresh, each in its place of DispGui's order, and the objects of the
 // row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
+class BattleCamera;
 class BattleSetup;
 
 class HudShare {
@@ -49,8 +51,9 @@ struct WaitIcon {
 
 class BattleHud final : public ScenePart, public Presenter {
  public:
-  // At each enable the HUD shows the battle that `setup` has built, so it follows the entry in the visit's hooks.
-  BattleHud(BattleSceneState& state, const BattleSetup& setup);
+  // At each enable the HUD shows the battle that `setup` has built, so it follows the entry in the visit's hooks. It
+  // shows by the camera's type and production player.
+  BattleHud(BattleSceneState& state, const BattleSetup& setup, const BattleCamera& camera);
   ~BattleHud() override;
 
   // `share` must outlive the HUD.
@@ -86,9 +89,21 @@ class BattleHud final : public ScenePart, public Presenter {
   void DispWaitSkill(std::vector<StaySkillView>& lst);
   void DispScheduledSkill(std::vector<StaySkillView>& lst);
 
+  // The same for a side's lists: the party's own, or the opposing side's (the enemies' scheduled skills, the
+  // opponent's waiting skills); and their icons hidden all at once, as a sub-step starts.
+  void DispWaitSkill(Side side) { DispWaitSkill(WaitSkillsOf(side)); }
+  void DispScheduledSkill(Side side) { DispScheduledSkill(ScheduledSkillsOf(side)); }
+  void HideWaitSkills(Side side);
+  void HideScheduledSkills(Side side);
+  // A member's waiting skill joins the queue of pop-ups, with the member's icon.
+  void AddWaitIcon(const Chara& chr, bool paralysis, bool silence);
+  std::vector<StaySkillView>& WaitSkillsOf(Side side);
+  std::vector<StaySkillView>& ScheduledSkillsOf(Side side);
+
   // The chain counter of the party, and of the opponent, at `chainCount` of the battle.
   void DispChainCount();
   void DispPvpChainCount();
+  void DispChainCount(Side side) { side == Side::Player ? DispChainCount() : DispPvpChainCount(); }
 
   // `pc` has been played: its cards and chain markers leave the row of playing cards, which slides left.
   void UpdateActionCard(FriendsCommand& pc);
@@ -176,6 +191,7 @@ class BattleHud final : public ScenePart, public Presenter {
 
   BattleSceneState& state_;
   const BattleSetup& setup_;
+  const BattleCamera& camera_;
   HugeModelPart hugeModels_{*this};
   std::vector<HudShare*> shares_;
 

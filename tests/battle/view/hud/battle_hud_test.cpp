@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/result_args_start.h"
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
@@ -25,10 +26,10 @@ class BattleHudTest : public ShellTest {
  protected:
   BattleHudTest() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state, setup);
+    hud.emplace(state, setup, camera);
     hud->OnEnableScene();
     state.machine.Enter(STEP::CommandSelect);
-    state.cameraType = CameraType::Battle;
+    camera.cameraType = CameraType::Battle;
     audio::Mixer::Current().cuePlayed.Add(Unowned([this](const std::string& cue) { cues.push_back(cue); }));
   }
 
@@ -55,6 +56,7 @@ class BattleHudTest : public ShellTest {
   SeededRandom random{3};
   BattleSceneState state;
   BattleSetup setup;
+  BattleCamera camera{state};
   std::optional<BattleHud> hud;
   std::vector<std::string> cues;
 };
@@ -339,11 +341,24 @@ TEST_F(BattleHudTest, WaitingSkillsPopUpOneAtATimeWhileIconsAreFree) {
 
   icons.at(0).ae->GetNode().SetActive(false);
   for (int frame = 0; frame < 3; ++frame) {
-    hud->DispWaitSkill(icons);
+    hud->DispWaitSkill(Side::Player);
     RunFrames(1);
   }
   EXPECT_THAT(hud->waitIcon, IsEmpty());
   EXPECT_TRUE(icons.at(0).ae->GetNode().IsActive());
+  hud->HideWaitSkills(Side::Player);
+  EXPECT_TRUE(std::ranges::none_of(icons, [](const StaySkillView& icon) { return icon.ae->GetNode().IsActive(); }));
+}
+
+TEST_F(BattleHudTest, AWaitingSkillPopsUpWithItsMembersIconOnItsSidesList) {
+  Friends& member = Member(1);
+  const Shared<gfx::Texture>& icon = gfx::Texture::White();
+  state.fighters.Of(member).icon = icon;
+  hud->AddWaitIcon(member, false, true);
+  hud->DispWaitSkill(Side::Versus);
+  EXPECT_TRUE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
+  EXPECT_EQ(gui().PvpStaySkill.front().Icon_Chara->GetNode().Get<ui::RawImage>()->GetTexture(), icon);
+  EXPECT_FALSE(gui().StaySkill.front().ae->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
