@@ -14,7 +14,6 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 
-class AuthPlayer;
 class CguiButtonCtrl;
 class Node;
 
@@ -66,11 +65,6 @@ struct BattleSceneState {
   // has arrived.
   CameraType reqCamera = CameraType::None;
   float cameraRatio = 1;
-  // The type that the camera director shows now; the HUD and the gauges show by it. Only the director writes it.
-  CameraType cameraType = CameraType::None;
-
-  // The production player of arts and cut-ins; while its node is shown a production covers the field.
-  Ref<AuthPlayer> authPlayer;
 
   // The input of the frame, recorded by the widgets' handlers and cleared after the frame's step: what was touched, the
   // HUD button pressed, a chosen card's cancel button pressed.

@@ -13,6 +13,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -34,6 +35,8 @@ struct SceneBattle::Parts {
   FieldUpkeep upkeep{state, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
+  // The 2D display; it shows each new battle once the entry has built it.
+  BattleHud hud{state, setup, camera};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
   CommandScreen commandScreen;
@@ -47,7 +50,7 @@ struct SceneBattle::Parts {
   ContinueOffer continueOffer{state};
   Endings endings{state, setup.battleRestartArgs};
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings};
+  ScenePartList visit{&entry, &hud, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&continueOffer};
   // The steps' owners.
@@ -55,7 +58,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &camera};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
   ScenePartList popUps{};
 };
 

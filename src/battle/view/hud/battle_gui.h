@@ -217,6 +217,7 @@ struct GUI : View<GUI> {
   Ref<CguiToggleButtonCtrl> BtnAuto = Bind<CguiToggleButtonCtrl>("MenuAll/Btn_Auto");
   Ref<Node> BtnAutoLock = Bind("MenuAll/Btn_Auto/Mark_Lock");
   Ref<CguiTextCtrl> BtnAutoTxt = Bind<CguiTextCtrl>("MenuAll/Btn_Auto/BaseImage/Txt");
+  Ref<CguiColorCtrl> BtnAutoTxtColors = Bind<CguiColorCtrl>("MenuAll/Btn_Auto/BaseImage/Txt");
   Ref<ExAnimator> AnimAutoInfo = Bind<ExAnimator>("TimeAll/PopUpInfo");
   Ref<CguiTextCtrl> AnimAutoInfoTxt = Bind<CguiTextCtrl>("TimeAll/PopUpInfo/Txt");
   Ref<Node> BtnAutoBan = Bind("MenuAll/Btn_Auto/AEImage_MarkBan");

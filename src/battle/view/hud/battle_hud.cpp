@@ -2,13 +2,18 @@
 
 #include <algorithm>
 
+#include "battle/flow/battle_setup.h"
 #include "battle/rules/buffs/buffs.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/result_args_start.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/templates/resources.h"
+#include "render/chara/model_handle.h"
+#include "render/layers/game_layers.h"
 #include "render/production/auth_player.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -65,7 +70,8 @@ Node& Instantiate(std::string_view path) { return Resources::Instantiate(path); 
 
 }  // namespace
 
-BattleHud::BattleHud(BattleSceneState& state) : state_(state) {
+BattleHud::BattleHud(BattleSceneState& state, const BattleSetup& setup, const BattleCamera& camera)
+    : state_(state), setup_(setup), camera_(camera) {
   CreatePanels();
   PrepareGui();
   state_.view.Add(*this);
@@ -164,6 +170,15 @@ void BattleHud::OnEnableScene() {
   dspCount = 0;
   hugeMeshes_.clear();
   ResetWidgets();
+  if (!state_.battle || !setup_.battleArgs) return;
+  if (state_.resultArgs) FillResultArgs(*state_.resultArgs, setup_, state_.b());
+  ShowStart(setup_);
+  ShowSwitches(setup_);
+}
+
+bool BattleHud::Update() {
+  if ((state_.b().tacticsStep & 3) == 0) DispGui();
+  return true;
 }
 
 void BattleHud::ResetWidgets() {
@@ -203,6 +218,102 @@ void BattleHud::ResetWidgets() {
   gui.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
 }
 
+void BattleHud::ShowStart(const BattleSetup& setup) {
+  GUI& gui = *guiData_;
+  const Battle& battle = state_.b();
+  gui.PlayerSkillBan->SetActive(battle.noCaptain || battle.pvpTraining != 0);
+
+  // The master skill and the tactics, by their kinds.
+  const Shared<MasterStaticSkill> master = battle.masterSkill ? battle.masterSkill->staticData : nullptr;
+  const int masterType = master ? static_cast<int>(master->type) : 1;
+  gui.IconPlayerSkill->Replace(masterType);
+  const std::string skillName = master ? master->skillName : "";
+  gui.InfoPlayerSkillName->SetText(skillName);
+  gui.AnimPlayerSkillName->SetText(skillName);
+  gui.InfoPlayerSkillInfo->SetText(
+      master && master->type == MasterStaticSkill::Type::RESURRECT ? "選擇要復活的朋友" : "請選擇要交換的指令旗標");
+  gui.LvPlayerSkill->SetText(battle.masterSkill ? "Lv." + std::to_string(battle.masterSkill->dynamicData.level) : "0");
+  const Shared<TacticsStaticSkill>& tactics = battle.deck.tacticsSkill;
+  gui.IconTacticsSkill->Replace(tactics ? static_cast<int>(tactics->type) : 1);
+
+  // The menu: the wave's caption, the missions' heading and a row for each of their lines.
+  MenuGUI& menu = *menuGui_;
+  menu.txtWave->SetText(setup.screen.waveCaption);
+  if (battle.trainingBattle) menu.numWave->SetText("0");
+  menu.missionTitle->SetText(setup.screen.missionTitle);
+  for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
+    Node& node = *menu.missionRows.at(row);
+    const bool shown = row < setup.screen.missionLines.size();
+    node.SetActive(shown);
+    if (!shown) continue;
+    node.At<CguiTextCtrl>("Txt").SetText(setup.screen.missionLines.at(row));
+    node.At("Img").SetActive(!battle.trainingBattle);
+  }
+
+  // The arts glows of each slot take the colour of its member's fully grown arts.
+  for (std::size_t slot = 0; slot < gui.EffArtsOk.size(); ++slot) {
+    const auto member = std::ranges::find_if(
+        battle.player, [slot](const Friends* ply) { return ply->number == static_cast<int>(slot) + 1; });
+    std::string clip = "NORMAL";
+    if (member != battle.player.end() && (*member)->arts && (*member)->artsMax)
+      clip = ArtsClip((*member)->arts->authParam.SynergyFlag);
+    for (ArtsGlowView* glow : {&gui.EffArtsOk.at(slot), &gui.EffArtsOkDbl.at(slot)}) {
+      glow->clips->Replace(clip);
+      glow->ae->SetPlayTime(glow->ae->playOutTime());
+    }
+  }
+  infoPanel_->SetActive(false);
+  menuPanel_->SetActive(false);
+}
+
+void BattleHud::ShowSwitches(const BattleSetup& setup) {
+  GUI& gui = *guiData_;
+  const Battle& battle = state_.b();
+  const bool pvpTraining = battle.pvpTraining != 0;
+  gui.BtnAuto->SetToggleIndex(battle.autoOrder > 0 ? 1 : 0);
+  const bool locked = battle.autoOrder < 0 || pvpTraining;
+  gui.BtnAutoLock->SetActive(locked);
+  if (const Ref<ui::Image> lock = gui.BtnAutoLock->Get<ui::Image>())
+    lock->SetColor(pvpTraining ? Color::Clear() : Color::White());
+  gui.BtnAutoBan->SetActive(battle.noCaptain);
+  gui.BtnAutoLamp->SetActive(pvpTraining);
+  gui.BtnAuto->SetActEnable(!locked && !battle.noCaptain);
+  gui.BtnAutoTxt->SetTextDefaultColor(gui.BtnAutoTxtColors->GetGameObjectById(locked ? "DISABLE" : "NORMAL"));
+  Show(gui.AnimAutoInfo, false);
+  gui.AnimAutoInfoTxt->SetText(pvpTraining ? "不可解除" : "不可自動");
+  gui.BtnFast->SetToggleIndex(battle.timeScale > 0 ? 1 : 0);
+
+  // The gauge and the counters from nothing.
+  for (const Ref<CguiImageCtrl>& image : {gui.ActGageGage, gui.ActGageGageAdd, gui.ActGageGageAdd2})
+    image->GetImage().SetFill(0);
+  for (const Ref<CguiReplaceSpriteCtrl>& sprite : gui.ActGageSprites) sprite->Replace(1);
+  gui.ActGageGageFlash->SetActive(false);
+  for (const Ref<CguiTextCtrl>& text : {gui.NumActBefore, gui.NumActAfter, gui.NumUseBefore.text, gui.NumUseAfter.text})
+    text->SetText("0");
+  gui.NumActBeforeGradient->SetGameObjectById("1");
+  gui.NumActAfterGradient->SetGameObjectById("1");
+  gui.ActGageBan->SetActive(battle.noCaptain);
+  SetNumYaseiTotal(0);
+  dspCount = 0;
+
+  Show(gui.numWave, setup.screen.showWaveNumber);
+  menuGui_->numTurn->SetText("1");
+  gui.numTurn->SetText(setup.screen.turnCaption);
+  ui::HorizontalLayout& icons = *menuGui_->icnCharaBase;
+  if (icons.spacing != static_cast<float>(setup.screen.menuIconSpacing)) {
+    icons.spacing = static_cast<float>(setup.screen.menuIconSpacing);
+    icons.MarkDirty();
+  }
+
+  // A tutorial battle offers the switches only in its last lesson.
+  const TutorialUtil::Sequence sequence =
+      setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
+  const bool switches = sequence == TutorialUtil::Sequence::INVALID || sequence == TutorialUtil::Sequence::BATTLE_03;
+  Show(gui.BtnAuto, switches);
+  Show(gui.BtnFast, switches);
+  Show(gui.BtnMenu, !Shown(tutorialPanel));
+}
+
 void BattleHud::HideHugeFade() { Show(guiData_->HugeFadeAE, false); }
 
 void BattleHud::OnDisableScene() {
@@ -211,13 +322,13 @@ void BattleHud::OnDisableScene() {
   hugeMeshes_.clear();
 }
 
-bool BattleHud::ProductionShown() const { return state_.authPlayer && state_.authPlayer->GetNode().IsActive(); }
+bool BattleHud::ProductionShown() const { return camera_.authPlayer && camera_.authPlayer->GetNode().IsActive(); }
 
 void BattleHud::DispGui() {
   GUI& gui = *guiData_;
-  frame_ = {.cameraType = state_.cameraType,
-            .commandCamera = state_.cameraType == CameraType::Command,
-            .battleCamera = IsBattleCamera(state_.cameraType)};
+  frame_ = {.cameraType = camera_.cameraType,
+            .commandCamera = camera_.cameraType == CameraType::Command,
+            .battleCamera = IsBattleCamera(camera_.cameraType)};
   frame_.chainStart = Shown(gui.ChainBackAE->GetNode().Parent()) && gui.ChainBackAE->GetAnimeType() == AmimeType::START;
   if (frame_.commandCamera) {
     for (HudShare* share : shares_) share->DispCommandDeck(frame_);
@@ -337,7 +448,7 @@ void BattleHud::CleanUpProductions() {
       !gui.StatInfo->ExIsPlaying())
     Show(gui.StatInfo, false);
 
-  const Ref<AuthPlayer>& auth = state_.authPlayer;
+  const AuthPlayer* auth = camera_.authPlayer;
   const bool productionOver = !auth || auth->IsFinished() || !auth->GetNode().IsActive();
   if (Shown(gui.PelkanoArtsAE) && !gui.PelkanoArtsAE->IsPlaying()) {
     if (gui.PelkanoArtsAE->GetAnimeType() == AmimeType::START) {
@@ -624,6 +735,27 @@ void BattleHud::DispScheduledSkill(std::vector<StaySkillView>& lst) {
   waitDisp = 0.066F;
 }
 
+std::vector<StaySkillView>& BattleHud::WaitSkillsOf(Side side) {
+  return side == Side::Player ? guiData_->StaySkill : guiData_->PvpStaySkill;
+}
+
+std::vector<StaySkillView>& BattleHud::ScheduledSkillsOf(Side side) {
+  return side == Side::Player ? guiData_->ScheduledSkillListAE : guiData_->EnemyScheduledSkillListAE;
+}
+
+void BattleHud::HideWaitSkills(Side side) {
+  for (StaySkillView& icon : WaitSkillsOf(side)) Show(icon.ae, false);
+}
+
+void BattleHud::HideScheduledSkills(Side side) {
+  for (StaySkillView& icon : ScheduledSkillsOf(side)) Show(icon.ae, false);
+}
+
+void BattleHud::AddWaitIcon(const Chara& chr, bool paralysis, bool silence) {
+  const FighterView* view = state_.fighters.Find(chr);
+  waitIcon.push_back({.icon = view ? view->icon : nullptr, .paralysis = paralysis, .silence = silence});
+}
+
 void BattleHud::ShowStatus(const Chara& chr) {
   if (const Friends* ply = chr.AsFriends(); ply && chr.IsPlayerSide()) DispWaitAction(*ply);
 }
@@ -687,21 +819,55 @@ void BattleHud::HugeModelDisp() {
   for (const Enemy* enemy : wave)
     facts.push_back({.huge = enemy->huge, .ready = ModelReady(*enemy), .down = enemy->nowHp <= enemy->escapeHp});
   const int chosen = ChooseHuge(facts, acting);
-  if (chosen < 0) return;
-  dispHuge = wave.at(chosen);
-  for (Enemy* enemy : wave) {
-    if (enemy->huge <= 0) continue;
-    FighterView* view = state_.fighters.Find(*enemy);
-    if (!view || !view->model || !view->model->IsFinishInitialize()) continue;
-    std::vector<Ref<Node>>& meshes = hugeMeshes_[enemy];
-    if (meshes.empty()) {
-      for (const Ref<Node>& node : view->model->GetNode().Subtree(Search::kAll))
-        if (node->Get<gfx::SkinnedMeshRenderer>()) meshes.push_back(node);
-    }
-    for (const Ref<Node>& mesh : meshes) {
-      if (mesh && mesh->IsActive() != (enemy == dispHuge)) mesh->SetActive(enemy == dispHuge);
+  if (chosen >= 0) {
+    dispHuge = wave.at(chosen);
+    for (Enemy* enemy : wave) {
+      if (enemy->huge <= 0) continue;
+      FighterView* view = state_.fighters.Find(*enemy);
+      if (!view || !view->model || !view->model->IsFinishInitialize()) continue;
+      std::vector<Ref<Node>>& meshes = hugeMeshes_[enemy];
+      if (meshes.empty()) {
+        for (const Ref<Node>& node : view->model->GetNode().Subtree(Search::kAll))
+          if (node->Get<gfx::SkinnedMeshRenderer>()) meshes.push_back(node);
+      }
+      for (const Ref<Node>& mesh : meshes) {
+        if (mesh && mesh->IsActive() != (enemy == dispHuge)) mesh->SetActive(enemy == dispHuge);
+      }
     }
   }
+  for (Enemy* enemy : wave) {
+    if (enemy->body) AttachPart(*enemy);
+  }
+}
+
+void BattleHud::AttachPart(Enemy& part) {
+  FighterView& view = state_.fighters.Of(part);
+  const FighterView* body = state_.fighters.Find(*part.body);
+  if (!body || !body->model) return;
+  CharaModelHandle& model = *body->model;
+  if (!view.parts) {
+    if (!model.IsFinishInitialize()) return;
+    const Ref<Node> node = model.GetNodeTransform(part.partsName);
+    view.parts = node ? node : Ref<Node>(model.GetNode());
+    if (const Ref<Node> partModel = model.GetNodeTransform(part.partsModelName)) {
+      ModelHandle& handle = partModel->GetOrAdd<ModelHandle>();
+      handle.Initialize(GameLayer::kFieldEnemy);
+      view.modelHandle = handle;
+      if (part.death) {
+        handle.SetMatCap(1);
+        handle.FadeOut(0.25F);
+      }
+    }
+    // Where the part stands is known once its body stands still.
+    part.basPos.y = -999;
+    return;
+  }
+  if (part.basPos.y >= -100) return;
+  if (!model.IsCurrentAnimation(CharaModelHandle::ActKey::IDLING) || model.GetMotionTime() <= 1) return;
+  const Vec3 at{view.parts->Position().x, part.body->basPos.y, part.body->basPos.z};
+  part.basPos = at;
+  part.pos = at;
+  view.hpPos = at;
 }
 
 bool BattleHud::SkillWindow(int index, bool& tutorialSkill) {

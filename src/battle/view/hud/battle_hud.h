@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
+#include "battle/flow/turns/turn_rules.h"
 #include "battle/view/hud/battle_gui.h"
 #include "battle/view/hud/hud_rules.h"
 #include "core/scene/scene_part.h"
@@ -23,6 +24,9 @@ namespace battle {
 
 // What other parts of the screen add to the HUD's refresh, each in its place of DispGui's order, and the objects of the
 // row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
+class BattleCamera;
+class BattleSetup;
+
 class HudShare {
  public:
   virtual ~HudShare() = default;
@@ -47,14 +51,26 @@ struct WaitIcon {
 
 class BattleHud final : public ScenePart, public Presenter {
  public:
-  explicit BattleHud(BattleSceneState& state);
+  // At each enable the HUD shows the battle that `setup` has built, so it follows the entry in the visit's hooks. It
+  // shows by the camera's type and production player.
+  BattleHud(BattleSceneState& state, const BattleSetup& setup, const BattleCamera& camera);
   ~BattleHud() override;
 
   // `share` must outlive the HUD.
   void AddShare(HudShare& share) { shares_.push_back(&share); }
 
+  // The widgets' starting state, the result record's start, and what the new battle shows from its start.
   void OnEnableScene() override;
   void OnDisableScene() override;
+  // The refresh of the frame, unless a tactics banner waits to be played.
+  bool Update() override;
+  // The choice of the huge enemy's model, which comes before the camera in the frame.
+  ScenePart& HugeModels() { return hugeModels_; }
+
+  // Once the battle is built: the master skill's and the tactics' widgets, the menu's missions and the slots' arts
+  // glows; and, once its switches are known, the switches, the gauge and the counters from their start.
+  void ShowStart(const BattleSetup& setup);
+  void ShowSwitches(const BattleSetup& setup);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
   // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
@@ -73,9 +89,21 @@ class BattleHud final : public ScenePart, public Presenter {
   void DispWaitSkill(std::vector<StaySkillView>& lst);
   void DispScheduledSkill(std::vector<StaySkillView>& lst);
 
+  // The same for a side's lists: the party's own, or the opposing side's (the enemies' scheduled skills, the
+  // opponent's waiting skills); and their icons hidden all at once, as a sub-step starts.
+  void DispWaitSkill(Side side) { DispWaitSkill(WaitSkillsOf(side)); }
+  void DispScheduledSkill(Side side) { DispScheduledSkill(ScheduledSkillsOf(side)); }
+  void HideWaitSkills(Side side);
+  void HideScheduledSkills(Side side);
+  // A member's waiting skill joins the queue of pop-ups, with the member's icon.
+  void AddWaitIcon(const Chara& chr, bool paralysis, bool silence);
+  std::vector<StaySkillView>& WaitSkillsOf(Side side);
+  std::vector<StaySkillView>& ScheduledSkillsOf(Side side);
+
   // The chain counter of the party, and of the opponent, at `chainCount` of the battle.
   void DispChainCount();
   void DispPvpChainCount();
+  void DispChainCount(Side side) { side == Side::Player ? DispChainCount() : DispPvpChainCount(); }
 
   // `pc` has been played: its cards and chain markers leave the row of playing cards, which slides left.
   void UpdateActionCard(FriendsCommand& pc);
@@ -134,6 +162,9 @@ class BattleHud final : public ScenePart, public Presenter {
   void CaptainCaution();
   bool ProductionShown() const;
   bool ModelReady(const Chara& chr) const;
+  // A part of a huge enemy takes its place on its body's model: its node and model once the body has loaded, its
+  // position once the body has idled for a second.
+  void AttachPart(Enemy& part);
   void HideTacticsSkill();
   void HideHugeFade();
   // The widgets' state at the start of every battle.
@@ -142,7 +173,26 @@ class BattleHud final : public ScenePart, public Presenter {
   void Park(const Ref<Node>& object);
   void ParkMarker(FriendsCommand& cmd);
 
+  // HugeModelDisp as a part of the frame of its own.
+  class HugeModelPart final : public ScenePart {
+   public:
+    explicit HugeModelPart(BattleHud& hud) : hud_(hud) {}
+    bool Update() override {
+      hud_.HugeModelDisp();
+      return true;
+    }
+    void OnStartSceneFadeWait() override { hud_.HugeModelDisp(); }
+    void OnStartControl() override { hud_.HugeModelDisp(); }
+    void OnStopControl() override { hud_.HugeModelDisp(); }
+
+   private:
+    BattleHud& hud_;
+  };
+
   BattleSceneState& state_;
+  const BattleSetup& setup_;
+  const BattleCamera& camera_;
+  HugeModelPart hugeModels_{*this};
   std::vector<HudShare*> shares_;
 
   Ref<Node> frontPanel_;

@@ -106,6 +106,19 @@ int YaseiCondition(int wp) { return wp < 100 ? 1 : wp < 200 ? 2 : 3; }
 
 std::string ChainClip(int chainCount) { return fmt::format("{:02}", chainCount); }
 
+std::string ArtsClip(CharaDef::OrderCardType synergy) {
+  switch (synergy) {
+    case CharaDef::OrderCardType::BEAT:
+      return "MAX_R";
+    case CharaDef::OrderCardType::ACTION:
+      return "MAX_B";
+    case CharaDef::OrderCardType::TRY:
+      return "MAX_G";
+    default:
+      return "NORMAL";
+  }
+}
+
 std::optional<SUBSTEP> SkillWindowStep(SUBSTEP now, const SkillAnswer& answer) {
   if (now != SUBSTEP::Confirm) return std::nullopt;
   if (answer.tutorial) return SUBSTEP::Skill;

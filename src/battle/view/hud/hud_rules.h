@@ -9,6 +9,7 @@
 
 #include "battle/flow/battle_scene_state.h"
 #include "battle/flow/battle_steps.h"
+#include "data/chara/chara_def.h"
 
 namespace battle {
 
@@ -92,6 +93,9 @@ WaitMark WaitMarkOf(bool b, int n, bool dis, bool noCaptain);
 int YaseiCondition(int wp);
 // A chain counter's clip: "01", "02"...
 std::string ChainClip(int chainCount);
+
+// The clip of a slot's arts glow: NORMAL, or for a fully grown arts the colour of its chain kind.
+std::string ArtsClip(CharaDef::OrderCardType synergy);
 
 // The master skill's confirmation: the sub-step that an answer leads to, or none when the answer came too late.
 struct SkillAnswer {

@@ -113,6 +113,18 @@ struct PopUpView : View<PopUpView> {
   Ref<CguiButtonCtrl> Btn_Close = Bind<CguiButtonCtrl>("Fnt_Info/Btn_Close");
 };
 
+// The marks of each kind that an arts card adds; a plain card has none.
+struct ArtsMarksView : View<ArtsMarksView> {
+  using View::View;
+  Ref<Node> OrderPlus = BindOptional("OrderPlus");
+  Ref<Node> OrderPlus_Tokui = BindOptional("OrderPlus/OrderPlus_Tokui");
+  Ref<Node> OrderPlus_Tameru = BindOptional("OrderPlus/OrderPlus_Tameru");
+  Ref<CguiTextCtrl> OrderPlus_TameruNum = BindOptional<CguiTextCtrl>("OrderPlus/OrderPlus_Tameru/Num_Kp");
+  Ref<Node> OrderPlus_Yasei = BindOptional("OrderPlus/OrderPlus_Yasei");
+  Ref<CguiReplaceSpriteCtrl> OrderPlus_YaseiMark =
+      BindOptional<CguiReplaceSpriteCtrl>("OrderPlus/OrderPlus_Yasei/Mark_Condition");
+};
+
 // An order card in a member's hand on its slot ("Battle_OrderDeck_*").
 struct HandCardView : View<HandCardView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/Battle_OrderDeck_Tokui", ""},
@@ -158,14 +170,7 @@ struct SelectCardView : View<SelectCardView> {
   Ref<AEImage> BaseAE = Bind<AEImage>("Base/AEImage");
   Ref<CguiTextCtrl> Num_Kp = Bind<CguiTextCtrl>("Base/Num_Kp");
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("Base/Mark_Condition");
-  // Only an arts card has its marks.
-  Ref<Node> OrderPlus = BindOptional("OrderPlus");
-  Ref<Node> OrderPlus_Tokui = BindOptional("OrderPlus/OrderPlus_Tokui");
-  Ref<Node> OrderPlus_Tameru = BindOptional("OrderPlus/OrderPlus_Tameru");
-  Ref<CguiTextCtrl> OrderPlus_TameruNum = BindOptional<CguiTextCtrl>("OrderPlus/OrderPlus_Tameru/Num_Kp");
-  Ref<Node> OrderPlus_Yasei = BindOptional("OrderPlus/OrderPlus_Yasei");
-  Ref<CguiReplaceSpriteCtrl> OrderPlus_YaseiMark =
-      BindOptional<CguiReplaceSpriteCtrl>("OrderPlus/OrderPlus_Yasei/Mark_Condition");
+  ArtsMarksView marks = BindView<ArtsMarksView>("");
   Ref<Node> AEImage_Paralysis = Bind("AEImage_Paralysis");
   Ref<AEImage> AEImage_Paralysis_Flame = Bind<AEImage>("AEImage_Paralysis_Flame");
   Ref<Node> AEImage_Silence = Bind("AEImage_Silence");
@@ -188,14 +193,7 @@ struct ActionCardView : View<ActionCardView> {
   Ref<CguiTextCtrl> Num_Kp = Bind<CguiTextCtrl>("Num_Kp");
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("Mark_Condition");
   Ref<Node> Mark_Plus = Bind("Mark_Plus");
-  // Only an arts card has its marks.
-  Ref<Node> OrderPlus = BindOptional("OrderPlus");
-  Ref<Node> OrderPlus_Tokui = BindOptional("OrderPlus/OrderPlus_Tokui");
-  Ref<Node> OrderPlus_Tameru = BindOptional("OrderPlus/OrderPlus_Tameru");
-  Ref<CguiTextCtrl> OrderPlus_TameruNum = BindOptional<CguiTextCtrl>("OrderPlus/OrderPlus_Tameru/Num_Kp");
-  Ref<Node> OrderPlus_Yasei = BindOptional("OrderPlus/OrderPlus_Yasei");
-  Ref<CguiReplaceSpriteCtrl> OrderPlus_YaseiMark =
-      BindOptional<CguiReplaceSpriteCtrl>("OrderPlus/OrderPlus_Yasei/Mark_Condition");
+  ArtsMarksView marks = BindView<ArtsMarksView>("");
 };
 
 }  // namespace battle

@@ -4,6 +4,11 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/result_args_start.h"
+#include "data/data_manager.h"
+#include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/random.h"
 #include "engine/templates/resources.h"
@@ -21,10 +26,10 @@ class BattleHudTest : public ShellTest {
  protected:
   BattleHudTest() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, camera);
     hud->OnEnableScene();
     state.machine.Enter(STEP::CommandSelect);
-    state.cameraType = CameraType::Battle;
+    camera.cameraType = CameraType::Battle;
     audio::Mixer::Current().cuePlayed.Add(Unowned([this](const std::string& cue) { cues.push_back(cue); }));
   }
 
@@ -50,6 +55,8 @@ class BattleHudTest : public ShellTest {
 
   SeededRandom random{3};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera camera{state};
   std::optional<BattleHud> hud;
   std::vector<std::string> cues;
 };
@@ -334,11 +341,24 @@ TEST_F(BattleHudTest, WaitingSkillsPopUpOneAtATimeWhileIconsAreFree) {
 
   icons.at(0).ae->GetNode().SetActive(false);
   for (int frame = 0; frame < 3; ++frame) {
-    hud->DispWaitSkill(icons);
+    hud->DispWaitSkill(Side::Player);
     RunFrames(1);
   }
   EXPECT_THAT(hud->waitIcon, IsEmpty());
   EXPECT_TRUE(icons.at(0).ae->GetNode().IsActive());
+  hud->HideWaitSkills(Side::Player);
+  EXPECT_TRUE(std::ranges::none_of(icons, [](const StaySkillView& icon) { return icon.ae->GetNode().IsActive(); }));
+}
+
+TEST_F(BattleHudTest, AWaitingSkillPopsUpWithItsMembersIconOnItsSidesList) {
+  Friends& member = Member(1);
+  const Shared<gfx::Texture>& icon = gfx::Texture::White();
+  state.fighters.Of(member).icon = icon;
+  hud->AddWaitIcon(member, false, true);
+  hud->DispWaitSkill(Side::Versus);
+  EXPECT_TRUE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
+  EXPECT_EQ(gui().PvpStaySkill.front().Icon_Chara->GetNode().Get<ui::RawImage>()->GetTexture(), icon);
+  EXPECT_FALSE(gui().StaySkill.front().ae->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
@@ -436,6 +456,101 @@ TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
   EXPECT_GT(row.Child(0).LocalPosition().x, 0);
   Frame(4);
   EXPECT_FLOAT_EQ(row.Child(0).LocalPosition().x, 0);
+}
+
+TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
+  auto master = MakeShared<MasterSkillPackData>(MasterSkillDynamicData{.id = 4, .level = 3});
+  master->staticData = Share(MasterStaticSkill{.skillName = "重生之歌", .type = MasterStaticSkill::Type::RESURRECT});
+  b().masterSkill = master;
+  b().trainingBattle = true;
+  b().pvpTraining = 1;
+  setup.screen = {.waveCaption = "擊倒數",
+                  .missionTitle = "道場任務",
+                  .missionLines = {"每打倒強敵3名將發動以下獎勵效果！", "　我方全體體力20％回復"},
+                  .turnCaption = "回合 1/10",
+                  .menuIconSpacing = 56,
+                  .showWaveNumber = false};
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  hud->OnEnableScene();
+
+  EXPECT_EQ(gui().InfoPlayerSkillName->Text(), "重生之歌");
+  EXPECT_EQ(gui().InfoPlayerSkillInfo->Text(), "選擇要復活的朋友");
+  EXPECT_EQ(gui().LvPlayerSkill->Text(), "Lv.3");
+  EXPECT_TRUE(gui().PlayerSkillBan->IsActive());
+  MenuGUI& menu = hud->menuGui();
+  EXPECT_EQ(menu.txtWave->Text(), "擊倒數");
+  EXPECT_EQ(menu.numWave->Text(), "0");
+  EXPECT_EQ(menu.missionTitle->Text(), "道場任務");
+  ASSERT_EQ(menu.missionRows.size(), 4U);
+  EXPECT_EQ(menu.missionRows[1]->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
+  EXPECT_FALSE(menu.missionRows[1]->At("Img").IsActive());
+  EXPECT_FALSE(menu.missionRows[2]->IsActive());
+  EXPECT_EQ(menu.icnCharaBase->spacing, 56);
+
+  // In PvP training the auto button is locked with its lamp lit, and says it cannot be released.
+  EXPECT_TRUE(gui().BtnAutoLock->IsActive());
+  EXPECT_TRUE(gui().BtnAutoLamp->IsActive());
+  EXPECT_FALSE(gui().BtnAuto->ActEnable());
+  EXPECT_EQ(gui().AnimAutoInfoTxt->Text(), "不可解除");
+  EXPECT_FALSE(gui().numWave->GetNode().IsActive());
+  EXPECT_EQ(gui().numTurn->Text(), "回合 1/10");
+  EXPECT_EQ(gui().NumUseAfter.text->Text(), "0");
+
+  // A tutorial lesson before the last one offers no switches.
+  setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_01;
+  hud->ShowSwitches(setup);
+  EXPECT_FALSE(gui().BtnAuto->GetNode().IsActive());
+  EXPECT_FALSE(gui().BtnFast->GetNode().IsActive());
+  setup.battleArgs->tutorialSequence = TutorialUtil::Sequence::BATTLE_03;
+  hud->ShowSwitches(setup);
+  EXPECT_TRUE(gui().BtnAuto->GetNode().IsActive());
+}
+
+TEST_F(BattleHudTest, TheResultRecordStartsFromTheBattleAndThePartyBeforeIt) {
+  DataManager::DmUserInfo().level = 12;
+  DataManager::DmUserInfo().exp = 340;
+  const auto member = [](int level, std::int64_t exp, int kizuna, std::int64_t kizunaExp) {
+    auto chara = MakeShared<CharaDynamicData>();
+    chara->id = 1;
+    chara->level = level;
+    chara->exp = exp;
+    chara->kizunaLevel = kizuna;
+    chara->kizunaExp = kizunaExp;
+    auto pack = MakeShared<CharaPackData>();
+    pack->id = 1;
+    pack->dynamicData = chara;
+    return pack;
+  };
+  b().deck.deckData = {member(20, 55, 3, 70), CharaPackData::MakeInvalid(), nullptr, member(8, 0, 1, 5)};
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  setup.battleArgs->questOneId = 10010101;
+  setup.restart = true;
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  SceneBattleResultArgs& result = *state.resultArgs;
+  result.resultVoiceFirst = "left over";
+  result.tryCount = 5;
+  // The HUD fills it at the enable, once the entry has built the battle.
+  hud->OnEnableScene();
+
+  EXPECT_EQ(result.battleArgs.questOneId, 10010101);
+  EXPECT_TRUE(result.restart);
+  EXPECT_FALSE(result.debug);
+  EXPECT_FALSE(result.pvpDeck);
+  EXPECT_EQ(result.userLevel, 12);
+  EXPECT_EQ(result.userExp, 340);
+  EXPECT_THAT(result.charaLevel, ElementsAre(20, 0, 0, 8));
+  EXPECT_THAT(result.charaExp, ElementsAre(55, 0, 0, 0));
+  EXPECT_THAT(result.kizunaLevel, ElementsAre(3, 0, 0, 1));
+  EXPECT_THAT(result.kizunaExp, ElementsAre(70, 0, 0, 5));
+  EXPECT_FALSE(result.isSkip);
+  EXPECT_EQ(result.tryCount, 1);
+  EXPECT_THAT(result.resultVoiceFirst, IsEmpty());
+  EXPECT_EQ(result.battleEndStatus, DataManagerQuest::BattleEndStatus::INVALID);
+
+  // A PvP battle hands on the opponent's party too, whose presence makes a PvP result.
+  b().pvpBattle = true;
+  FillResultArgs(result, setup, b());
+  EXPECT_TRUE(result.pvpDeck);
 }
 
 }  // namespace

@@ -54,14 +54,14 @@ TEST_F(ObjectViewsTest, AGaugeBindsTheHpBarOfItsStyle) {
 
 TEST_F(ObjectViewsTest, OnlyAnArtsCardHasTheMarksOfItsKinds) {
   const SelectCardView plain(Make("Battle_Order_Tokui"));
-  EXPECT_FALSE(plain.OrderPlus);
+  EXPECT_FALSE(plain.marks.OrderPlus);
   const SelectCardView arts(Make("Battle_Order_Arts"));
-  ASSERT_TRUE(arts.OrderPlus);
-  EXPECT_TRUE(arts.OrderPlus_TameruNum);
-  EXPECT_TRUE(arts.OrderPlus_YaseiMark);
+  ASSERT_TRUE(arts.marks.OrderPlus);
+  EXPECT_TRUE(arts.marks.OrderPlus_TameruNum);
+  EXPECT_TRUE(arts.marks.OrderPlus_YaseiMark);
   const ActionCardView mini(Make("Battle_OrderMini_Arts"));
-  EXPECT_TRUE(mini.OrderPlus_Tokui);
-  EXPECT_FALSE(ActionCardView(Make("Battle_OrderMini_Yasei")).OrderPlus);
+  EXPECT_TRUE(mini.marks.OrderPlus_Tokui);
+  EXPECT_FALSE(ActionCardView(Make("Battle_OrderMini_Yasei")).marks.OrderPlus);
 }
 
 }  // namespace
