@@ -3,6 +3,7 @@
 // damage numbers and their names, and the queue of pop-up lines.
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
@@ -22,7 +23,7 @@ class DeckTest : public ShellTest {
  protected:
   DeckTest() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, director);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     camera = field->At("Camera").Require<gfx::Camera>();
@@ -39,7 +40,7 @@ class DeckTest : public ShellTest {
     state.view.Add(gauges);
     state.view.Add(popUps);
     state.machine.Enter(STEP::CommandSelect);
-    state.cameraType = CameraType::Command;
+    director.cameraType = CameraType::Command;
   }
 
   Battle& b() { return state.b(); }
@@ -77,13 +78,15 @@ class DeckTest : public ShellTest {
 
   SeededRandom random{5};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera director{state};
   std::optional<BattleHud> hud;
   Ref<Node> field;
   Ref<gfx::Camera> camera;
   Ref<Node> idle;
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
-  PopUps popUps{state, deck};
+  PopUps popUps{state, deck, director};
 };
 
 TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
@@ -108,7 +111,7 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_TRUE(gui().Chara[2].Card.Cover->IsActive());
   EXPECT_FALSE(gui().Chara[0].Card.Cover->IsActive());
 
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
   EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
@@ -267,7 +270,7 @@ TEST_F(DeckTest, APlayersLineLeftQueuedWhenTheChoiceEndsShowsWhileThePlayerTurnW
   popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人", 100});
   state.machine.Enter(STEP::PlayerTurn);
   state.machine.subStep = SUBSTEP::Attack;
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   Frame(3);
   // Once the turn plays its commands the line waits for the next choice.
   EXPECT_EQ(popUps.popupData.size(), 1U);

@@ -24,7 +24,8 @@ struct PopUps::Widget {
   Ref<Node> actionAnchor;
 };
 
-PopUps::PopUps(BattleSceneState& state, const CommandDeck& deck) : state_(state), deck_(deck) {}
+PopUps::PopUps(BattleSceneState& state, const CommandDeck& deck, const BattleCamera& camera)
+    : state_(state), deck_(deck), camera_(camera) {}
 PopUps::~PopUps() = default;
 
 void PopUps::Setup(Ref<Node> idle, Ref<Node> cardAnchor, Ref<Node> actionAnchor) {
@@ -139,7 +140,7 @@ void PopUps::CheckPopupInfo() {
   DropUnshowable(popupData, debugPopup);
   if (popupData.empty() || state_.machine.step < STEP::CommandSelect) return;
   const std::optional<std::size_t> chosen =
-      ChoosePopUp(popupData, {.cameraType = state_.cameraType,
+      ChoosePopUp(popupData, {.cameraType = camera_.cameraType,
                               .deckOpen = deck_.IsDeckOpen(),
                               .step = state_.machine.step,
                               // The player turn opens once the deck has closed and no line of the player is left;

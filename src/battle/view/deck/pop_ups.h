@@ -10,6 +10,7 @@
 
 #include "battle/flow/battle_scene_state.h"
 #include "battle/view/deck/deck_rules.h"
+#include "battle/view/field/battle_camera.h"
 #include "core/scene/scene_part.h"
 
 namespace battle {
@@ -20,7 +21,7 @@ class PopUps final : public ScenePart, public Presenter {
  public:
   using DispType = PopUpData::DispType;
 
-  PopUps(BattleSceneState& state, const CommandDeck& deck);
+  PopUps(BattleSceneState& state, const CommandDeck& deck, const BattleCamera& camera);
   ~PopUps() override;
 
   // The widget is made under `idle`, the holder of idle widgets, and shows under `cardAnchor` for the player's lines
@@ -73,6 +74,7 @@ class PopUps final : public ScenePart, public Presenter {
 
   BattleSceneState& state_;
   const CommandDeck& deck_;
+  const BattleCamera& camera_;
   std::unique_ptr<Widget> widget_;
 };
 
