@@ -255,7 +255,6 @@ class NotingDisplay final : public TurnDisplay {
     ++linesAsked;
     return linesPending-- > 0;
   }
-  void EndPlayerLineWait() override { ++linesWaitEnded; }
   void StartTickle() override { ++tickles; }
   void ShowTickleResult(const TurnSide& /*side*/, bool tickled) override { results.push_back(tickled); }
   void LoadProduction(const TurnSide& /*side*/, const FriendsCommand& /*cmd*/) override { ++productions; }
@@ -266,7 +265,6 @@ class NotingDisplay final : public TurnDisplay {
 
   int linesPending = 0;
   int linesAsked = 0;
-  int linesWaitEnded = 0;
   int tickles = 0;
   int productions = 0;
   std::vector<bool> results;
@@ -296,15 +294,14 @@ class PartyTurnSteps : public PartyTurnTest {
   PartyTurn steps{state, timeline, noting};
 };
 
-TEST_F(PartyTurnSteps, ThePlayersTurnWaitsForThePlayersLinesAndHasThemShownMeanwhile) {
+TEST_F(PartyTurnSteps, ThePlayersTurnWaitsForThePlayersLines) {
   ASSERT_TRUE(OpenTurns());
   noting.linesPending = 5;
   state.machine.Enter(STEP::PlayerTurn);
   const int frames = FramesUntil([this] { return state.machine.subStep != SUBSTEP::Init; });
-  // The lines are asked for, and so shown, in every frame of the wait; the turn goes on once they have gone.
+  // The lines are asked for in every frame of the wait; the turn goes on once they have gone.
   EXPECT_EQ(frames, 6);
   EXPECT_EQ(noting.linesAsked, 6);
-  EXPECT_EQ(noting.linesWaitEnded, 1);
   EXPECT_EQ(state.machine.subStep, SUBSTEP::SetUp);
 }
 
