@@ -136,7 +136,8 @@ std::vector<std::pair<std::uint64_t, Timing>> Cases(std::initializer_list<std::u
 class PartyTurnTest : public WorldTest {
  protected:
   struct Played {
-    Played(std::uint64_t seed, Presenter& view, bool versus, Timing timing) : random(seed), b(random, view) {
+    Played(std::uint64_t seed, Presenter& view, bool versus, Timing timing)
+        : random(seed), battle(std::make_unique<Battle>(random, view)), b(*battle) {
       const HandBuiltBattle built(b);
       if (versus) MakeVersus(b);
       Time(b, timing);
@@ -147,16 +148,20 @@ class PartyTurnTest : public WorldTest {
       StartWave(b);
     }
     SeededRandom random;
-    Battle b;
+    // The scene's battle goes to the shared state, as the scene's enable puts it there.
+    std::unique_ptr<Battle> battle;
+    Battle& b;
     BattleDriver driver{b};
   };
 
+  ~PartyTurnTest() override { state.battle.reset(); }
+
   void Start(std::uint64_t seed, bool versus, Timing timing) {
+    state.battle.reset();
     scene.emplace(seed, state.view, versus, timing);
     rules.emplace(seed, silent, versus, timing);
+    state.battle = std::move(scene->battle);
     state.resultArgs = MakeShared<SceneBattleResultArgs>();
-    state.battle.reset();
-    // The scene's battle lives in its played record; the shared state refers to it without owning it.
     state.fighters.Reset();
     timeline.OnEnableScene();
   }
@@ -194,13 +199,6 @@ class PartyTurnTest : public WorldTest {
     ASSERT_NE(state.machine.step, step) << EnumName(state.machine.subStep) << " " << state.machine.stepCtr;
   }
 
-  // The scene's shared state points at the scene's battle for as long as a turn plays.
-  struct Borrowed {
-    explicit Borrowed(BattleSceneState& state, Battle& b) : state(state) { state.battle.reset(&b); }
-    ~Borrowed() { (void)state.battle.release(); }
-    BattleSceneState& state;
-  };
-
   Presenter silent;
   BattleSceneState state;
   HitTimeline timeline{state};
@@ -215,7 +213,6 @@ TEST_F(PartyTurnTest, ThePlayersTurnEndsWhereTheRulesPlayedAtOnceEnd) {
     SCOPED_TRACE(seed);
     SCOPED_TRACE(timing.nextActionTime);
     Start(seed, false, timing);
-    const Borrowed borrowed(state, b());
     for (int t = 0; t < kTurns && OpenTurns(); ++t) {
       SCOPED_TRACE(t);
       ASSERT_NO_FATAL_FAILURE(PlaySteps(STEP::PlayerTurn));
@@ -235,7 +232,6 @@ TEST_F(PartyTurnTest, TheOpponentsTurnEndsWhereTheRulesPlayedAtOnceEnd) {
     SCOPED_TRACE(seed);
     SCOPED_TRACE(timing.nextActionTime);
     Start(seed, true, timing);
-    const Borrowed borrowed(state, b());
     for (int t = 0; t < kTurns && OpenTurns(); ++t) {
       SCOPED_TRACE(t);
       ASSERT_NO_FATAL_FAILURE(PlaySteps(STEP::PlayerTurn));
@@ -259,17 +255,21 @@ class NotingDisplay final : public TurnDisplay {
     ++linesAsked;
     return linesPending-- > 0;
   }
-  void EndPlayerLineWait() override { ++linesWaitEnded; }
   void StartTickle() override { ++tickles; }
   void ShowTickleResult(const TurnSide& /*side*/, bool tickled) override { results.push_back(tickled); }
   void LoadProduction(const TurnSide& /*side*/, const FriendsCommand& /*cmd*/) override { ++productions; }
+  void ShowTurnBanner(int /*turn*/, const std::string& caption, const TurnBanner& banner) override {
+    captions.push_back(caption);
+    banners.push_back(banner);
+  }
 
   int linesPending = 0;
   int linesAsked = 0;
-  int linesWaitEnded = 0;
   int tickles = 0;
   int productions = 0;
   std::vector<bool> results;
+  std::vector<std::string> captions;
+  std::vector<TurnBanner> banners;
 };
 
 class PartyTurnSteps : public PartyTurnTest {
@@ -294,21 +294,18 @@ class PartyTurnSteps : public PartyTurnTest {
   PartyTurn steps{state, timeline, noting};
 };
 
-TEST_F(PartyTurnSteps, ThePlayersTurnWaitsForThePlayersLinesAndHasThemShownMeanwhile) {
-  const Borrowed borrowed(state, b());
+TEST_F(PartyTurnSteps, ThePlayersTurnWaitsForThePlayersLines) {
   ASSERT_TRUE(OpenTurns());
   noting.linesPending = 5;
   state.machine.Enter(STEP::PlayerTurn);
   const int frames = FramesUntil([this] { return state.machine.subStep != SUBSTEP::Init; });
-  // The lines are asked for, and so shown, in every frame of the wait; the turn goes on once they have gone.
+  // The lines are asked for in every frame of the wait; the turn goes on once they have gone.
   EXPECT_EQ(frames, 6);
   EXPECT_EQ(noting.linesAsked, 6);
-  EXPECT_EQ(noting.linesWaitEnded, 1);
   EXPECT_EQ(state.machine.subStep, SUBSTEP::SetUp);
 }
 
 TEST_F(PartyTurnSteps, ATickledArtsIsLostAfterTheLaughAndAResistedOnePlaysItsProduction) {
-  const Borrowed borrowed(state, b());
   b().battleParam.enemySideTickling.mpDecreaseRate = 50;
   struct Case {
     int tickle;
@@ -341,6 +338,44 @@ TEST_F(PartyTurnSteps, ATickledArtsIsLostAfterTheLaughAndAResistedOnePlaysItsPro
     // The result stays for at least two seconds.
     EXPECT_GE(frames, 60);
     EXPECT_EQ(timeline.StepOf(*cmd), CMDSTEP::None);
+  }
+}
+
+TEST_F(PartyTurnSteps, TheOpponentOfATacticsDuelOpensEachPairOfTurnsAndEndsTheDuelAtItsLimit) {
+  struct Case {
+    int turnCount;
+    std::int64_t playerScore;
+    std::int64_t versusScore;
+    STEP step;
+  };
+  // Below the limit the turn is counted and its banner holds the opponent for 1.5 s; at the limit the duel is
+  // judged, a tie being the player's win.
+  const Case cases[] = {{1, 0, 0, STEP::VersusTurn}, {3, 5, 5, STEP::GameClear}, {3, 4, 5, STEP::GameLose}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.turnCount);
+    Start(1, true, kTimings[0]);
+    noting.captions.clear();
+    noting.banners.clear();
+    state.resultArgs->battleArgs.pvpTraining = 3;
+    b().pvpTraining = -1;
+    b().turnCount = c.turnCount;
+    b().pvpTrainingScorePlayer = c.playerScore;
+    b().pvpTrainingScoreVersus = c.versusScore;
+    state.machine.Enter(STEP::VersusTurn);
+    const int frames = FramesUntil(
+        [this] { return state.machine.step != STEP::VersusTurn || state.machine.subStep != SUBSTEP::Init; });
+    EXPECT_EQ(state.machine.step, c.step);
+    if (c.step != STEP::VersusTurn) {
+      EXPECT_TRUE(noting.captions.empty());
+      EXPECT_EQ(b().turnCount, 3);
+      continue;
+    }
+    EXPECT_EQ(state.machine.subStep, SUBSTEP::SetUp);
+    EXPECT_EQ(b().turnCount, 2);
+    EXPECT_EQ(noting.captions, std::vector<std::string>{"回合 2/3"});
+    EXPECT_EQ(noting.banners, std::vector<TurnBanner>{{.first = 2}});
+    EXPECT_GE(frames, 45);
+    EXPECT_LE(frames, 47);
   }
 }
 

@@ -141,7 +141,6 @@ void PartyTurn::Init(const TurnSide& side) {
     }
     // The player's lines of the wave show before the commands play; they also show now that the deck has closed.
     if (display_.DeckShown() || display_.PlayerLinesPending()) return;
-    display_.EndPlayerLineWait();
     m.subStep = SUBSTEP::SetUp;
     return;
   }

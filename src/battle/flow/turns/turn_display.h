@@ -29,10 +29,9 @@ class TurnDisplay {
   // A fighter's voice; its length in seconds.
   virtual float PlayVoice(const Chara& /*chr*/, VOICE_TYPE /*voice*/) { return 0; }
 
-  // The wave's pop-ups: whether a line for the player is queued or showing (which then shows outside the deck too),
-  // the end of that wait, and the enemy's lines, which a cleared wave drops.
+  // The wave's pop-ups: whether a line for the player is queued or showing (it shows while the turn waits for it,
+  // outside the deck too), and the enemy's lines, which a cleared wave drops.
   virtual bool PlayerLinesPending() { return false; }
-  virtual void EndPlayerLineWait() {}
   virtual void DropEnemyLines() {}
 
   // The scheduled skills that fired, and the waiting skills' pop-ups (`waitIcon`).

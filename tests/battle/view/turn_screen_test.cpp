@@ -1,0 +1,144 @@
+// A party's turn on the battle's built-in templates: its chain banner says what the chain adds, its action cards play
+// out and go at the turn's end, and the turn ends where the rules played at once end. With QUORREL_PICTURES set to a
+// folder it keeps a picture of an attack with its numbers.
+#include "battle/flow/turns/turn_screen.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/entry/battle_entry.h"
+#include "battle/flow/turns/party_turn.h"
+#include "battle/rules/setup/enemy_waves.h"
+#include "battle/rules/turns/waves.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/field_gauges.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/battle_hud.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/templates/resources.h"
+#include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/battle/rules/hand_built_battle.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace battle {
+namespace {
+
+using AmimeType = CguiAECtrl::AmimeType;
+
+class TurnScreenTest : public ShellTest {
+ protected:
+  TurnScreenTest() {
+    if (folder_) gfx::Display::Get().SetTarget({1280, 720});
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.OnEnableScene();
+    field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
+    fieldCamera = field->At("Camera").Require<gfx::Camera>();
+    camera.Setup(fieldCamera);
+    deck.Setup(hud.guiData(), hud.backGui(), *field, fieldCamera);
+    gauges.Setup(hud.guiData(), fieldCamera);
+    idle = Node::Create("Original");
+    idle->SetActive(false);
+    popUps.Setup(idle, hud.guiData().PopUpInfoCard, hud.guiData().PopUpInfoAction);
+    hud.AddShare(deck);
+    hud.AddShare(gauges);
+    for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
+    state.view.Add(gauges);
+    state.view.Add(popUps);
+    state.resultArgs = MakeShared<SceneBattleResultArgs>();
+    entry.field = field;
+    screen.OnEnableScene();
+
+    const HandBuiltBattle built(b());
+    b().ForEachChara([](Chara& chr) { chr.nowKp = chr.newKp = chr.maxKp; });
+    InitWave(b(), 1);
+    StartGame(b(), 0);
+    StartWave(b());
+    gauges.CreateGauges(b());
+    gauges.CreateWaveGauges(b());
+    ReadyTurn(b());
+    OpenTurn(b(), {});
+    DealCards(b());
+    StartTurnEffects(b());
+    ShareWildPower(b());
+    BattleDriver(b()).ChooseCards();
+  }
+  ~TurnScreenTest() override { state.battle.reset(); }
+
+  Battle& b() { return state.b(); }
+  const GUI& gui() { return hud.guiData(); }
+
+  // One frame of the scene: the step, the machine's bookkeeping, then the presentation.
+  void Frame() {
+    const StepState before = state.machine;
+    state.machine.timer -= TimeManager::DeltaTime();
+    turn.RunStep(state.machine.step);
+    FinishStepFrame(before, state.machine);
+    SettleFighters(b());
+    camera.SetCamera();
+    hud.DispGui();
+    popUps.CheckPopupInfo();
+    RunFrames(1);
+  }
+
+  SeededRandom random{1};
+  BattleSceneState state;
+  BattleHud hud{state};
+  Ref<Node> field;
+  Ref<gfx::Camera> fieldCamera;
+  Ref<Node> idle;
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  CommandDeck deck{state};
+  FieldGauges gauges{state, deck};
+  PopUps popUps{state, deck};
+  BattleSetup setup;
+  FighterModels models{state, setup, upkeep};
+  BattleEntry entry{state, setup, models, camera, upkeep};
+  TurnScreen screen{state, hud, camera, upkeep, deck, popUps, entry};
+  HitTimeline timeline{state};
+  PartyTurn turn{state, timeline, screen};
+  const char* folder_ = std::getenv("QUORREL_PICTURES");
+};
+
+TEST_F(TurnScreenTest, ThePlayersTurnShowsItsChainAndItsCardsAndEndsInTheEnemiesTurn) {
+  state.machine.Enter(STEP::PlayerTurn);
+  bool chained = false;
+  bool carded = false;
+  bool pictured = false;
+  for (int frame = 0; frame < 30 * 120 && state.machine.step == STEP::PlayerTurn; ++frame) {
+    Frame();
+    if (state.machine.subStep == SUBSTEP::Chain && state.machine.stepCtr == 1 && !chained) {
+      chained = true;
+      const FriendsCommand& head = *b().plyCmd.at(static_cast<std::size_t>(b().plyCmdCtr));
+      const int n = Count(head.chainLst);
+      const ChainOption option = ChainOptionOf(kPlayerSide, head.card->card.type, n, b());
+      EXPECT_EQ(gui().ChainFront.Txt_Option->Text(), option.label);
+      EXPECT_EQ(gui().ChainFront.Num_Option->Text(), option.value);
+      EXPECT_TRUE(gui().ChainFrontAE->GetNode().IsActive());
+    }
+    if (state.machine.subStep == SUBSTEP::Attack) {
+      for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+        carded = carded || card->GetNode().Parent()->IsActive();
+      }
+      if (!pictured && folder_ && gui().NumDamage->ChildCount() > 0) {
+        pictured = true;
+        gfx::Display::Get().SavePng(fmt::format("{}/battle-attack.png", folder_));
+      }
+    }
+  }
+  EXPECT_EQ(state.machine.step, STEP::EnemyTurn);
+  EXPECT_TRUE(chained);
+  EXPECT_TRUE(carded);
+  EXPECT_EQ(b().errPlayer, 0);
+  // The turn's end takes its cards away.
+  for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+    EXPECT_FALSE(card->GetNode().Parent()->IsActive());
+  }
+}
+
+}  // namespace
+}  // namespace battle
