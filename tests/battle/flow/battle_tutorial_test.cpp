@@ -1,0 +1,245 @@
+// BattleTutorial over the shell's tutorial mask and the battle's overlay: a frame at a time, the guide raises its
+// steps, shows its panels and messages, frames what the step allows, resumes an interrupted attack and ends.
+#include "battle/flow/tutorial/battle_tutorial.h"
+
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
+#include "engine/base/random.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+
+namespace battle {
+namespace {
+
+using ::testing::ElementsAre;
+using enum TutorialStep;
+using Sequence = TutorialUtil::Sequence;
+using Card = CharaDef::OrderCardType;
+
+class BattleTutorialTest : public ShellTest, public Tracked {
+ protected:
+  BattleTutorialTest() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    for (int slot : {2, 3, 4}) {
+      Friends& member = b().NewChara<Friends>();
+      member.number = slot;
+      member.idx = Count(b().player);
+      member.maxKp = 300;
+      b().player.push_back(&member);
+    }
+    Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+    overlay = Resources::Instantiate("SceneBattle/GUI/Prefab/Tutorial_alpha", screen);
+    TutorialWidgets widgets{.panel = overlay,
+                            .panelImage = &overlay->At("Image"),
+                            .panelPicture = &overlay->At<CguiRawImageCtrl>("Image/Picture"),
+                            .panelTouch = &overlay->At("Txt_Touch"),
+                            .panelSkip = &overlay->At("Btn_Skip")};
+    for (int slot = 1; slot <= 5; ++slot) {
+      cards.push_back(&Widget(screen, fmt::format("Card{}", slot), {140.0F * static_cast<float>(slot), 40}));
+      arts.push_back(&Widget(screen, fmt::format("Arts{}", slot), {140.0F * static_cast<float>(slot), 160}));
+    }
+    widgets.cards = cards;
+    widgets.arts = arts;
+    skillButton = &Widget(screen, "SkillButton", {1100, 400});
+    widgets.skillButton = skillButton;
+    widgets.actionGauge = &Widget(screen, "Gauge", {1100, 200});
+    tutorial.emplace(state, widgets, [this] { return sequence; });
+    tutorial->OnEnableScene();
+    RunFrames();
+  }
+
+  static Node& Widget(Node& screen, const std::string& name, Vec2 at) {
+    Node& node = Node::Create(name, &screen);
+    node.AddRect();
+    node.GetRect().SetLayout(
+        {.anchorMin = {0, 0}, .anchorMax = {0, 0}, .anchoredPosition = at, .sizeDelta = {100, 100}});
+    return node;
+  }
+
+  Battle& b() { return state.b(); }
+  TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
+  const std::string& Speech() { return TextAt(Mask().GetNode(), "Serif/SerifWindow/Txt_Serif"); }
+
+  // One frame of the scene while the guide has it: its input, the guide, then the input is dropped.
+  void Frame(const Ref<Node>& touch = nullptr) {
+    RunFrames(1);
+    state.currentTouch = touch;
+    tutorial->UpdateTutorial();
+    state.ClearTouch();
+  }
+  // Starts the guide at `step`, as a step of the battle does.
+  void Raise(TutorialStep from) {
+    b().tutorialStep = from;
+    state.tutorial = Tutorial::INIT;
+    Frame();
+  }
+  // Touches the message on, a touch a second, until the guide has moved past it.
+  void ReadMessage() {
+    for (int touches = 0; touches < 12 && state.tutorial == Tutorial::INFO_MASK; ++touches) TouchMessage();
+  }
+  void TouchMessage() {
+    RunFrames(TimeManager::DEF_FRAME_RATE);
+    Mask().OnTouchMask();
+    Frame();
+  }
+  static Vec2 CentreOf(const Node& node) { return ui::ScreenRect(node).Center(); }
+
+  SeededRandom random{3};
+  BattleSceneState state;
+  Sequence sequence = Sequence::BATTLE_00;
+  Ref<Node> overlay;
+  std::vector<Ref<Node>> cards;
+  std::vector<Ref<Node>> arts;
+  Ref<Node> skillButton;
+  std::optional<BattleTutorial> tutorial;
+};
+
+TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanel) {
+  EXPECT_TRUE(overlay->IsActive());
+  EXPECT_FALSE(overlay->At("Image").IsActive());
+  EXPECT_FALSE(overlay->At("Txt_Touch").IsActive());
+  sequence = Sequence::INVALID;
+  tutorial->OnEnableScene();
+  EXPECT_FALSE(overlay->IsActive());
+}
+
+TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarlyTouch) {
+  Raise(START1);
+  EXPECT_EQ(b().tutorialStep, INIT1);
+  EXPECT_EQ(state.tutorial, Tutorial::NONE);
+  // Nobody stands in the first slot, so the hand has no leading BEAT.
+  EXPECT_THAT(b().tutorialOrder, ElementsAre(Card::ACTION, Card::TRY, Card::BEAT));
+
+  Raise(INIT1);
+  EXPECT_EQ(b().tutorialStep, INFO1_0_1);
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
+  EXPECT_TRUE(overlay->At("Image").IsActive());
+  EXPECT_TRUE(overlay->At("Txt_Touch").IsActive());
+  EXPECT_TRUE(b().tutorialOrder.empty());
+
+  Frame(overlay);
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
+  RunFrames(TimeManager::DEF_FRAME_RATE / 2);
+  for (int frame = 0; frame < TimeManager::DEF_FRAME_RATE / 2; ++frame) Frame();
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
+  Frame(overlay);
+  EXPECT_EQ(state.tutorial, Tutorial::INIT);
+  EXPECT_FALSE(overlay->At("Image").IsActive());
+
+  Frame();
+  EXPECT_EQ(b().tutorialStep, INFO1_1_1);
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_MASK);
+  EXPECT_TRUE(Mask().GetNode().IsActive());
+  EXPECT_THAT(Speech(), testing::HasSubstr("為了打贏灰棘獸"));
+}
+
+TEST_F(BattleTutorialTest, AllowsOnlyTheFramedCardAfterTheMessagesAndFramesIt) {
+  Raise(INFO1_1_2);
+  EXPECT_EQ(b().tutorialStep, INFO1_1_3);
+  ReadMessage();
+  Frame();
+  EXPECT_EQ(b().tutorialStep, ACTION1_2_1);
+  EXPECT_EQ(state.tutorial, Tutorial::NONE);
+  EXPECT_EQ(state.tutorialCard, 2);
+  EXPECT_EQ(state.tutorialArts, 0);
+  EXPECT_FALSE(state.tutorialAdd || state.tutorialSkill);
+  RunFrames();
+  EXPECT_TRUE(Mask().GetNode().At("Frame0").IsActive());
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*cards[1]).x, 1);
+
+  // The command phase clears what it allowed and hands the frame back when the card is chosen.
+  state.tutorialCard = 0;
+  Raise(ACTION1_2_1);
+  EXPECT_EQ(state.tutorialCard, 3);
+}
+
+TEST_F(BattleTutorialTest, PausesTheAttackForItsLessonAndLetsItGoOnAfterTheLastLine) {
+  for (const Friends* member : b().player) state.fighters.Of(*member).dspAtr = 2;
+  Raise(BATTLE1_3_1);
+  EXPECT_EQ(b().tutorialStep, INFO1_3_1);
+  EXPECT_TRUE(TimeManager::Pause());
+  ReadMessage();
+  EXPECT_EQ(state.tutorial, Tutorial::NONE);
+  // The party turn raises the step at the end of the action; the guide does not.
+  EXPECT_EQ(b().tutorialStep, INFO1_3_1);
+  EXPECT_FALSE(TimeManager::Pause());
+  EXPECT_FALSE(Mask().GetNode().IsActive());
+  for (const Friends* member : b().player) EXPECT_EQ(state.fighters.Of(*member).dspAtr, -1);
+}
+
+TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheButton) {
+  Raise(INFO3_1_3);
+  EXPECT_EQ(b().tutorialStep, INFO3_1_4);
+  // Its last line ends it without a further touch.
+  TouchMessage();
+  EXPECT_EQ(state.tutorial, Tutorial::INIT);
+  Frame();
+  EXPECT_EQ(b().tutorialStep, MASTER3_2_1);
+  EXPECT_TRUE(state.tutorialSkill);
+  EXPECT_EQ(state.tutorialCard, 0);
+  EXPECT_EQ(Speech(), "請按這裡！");
+  RunFrames();
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*skillButton).x, 1);
+  EXPECT_TRUE(Mask().IsEnableStick());
+}
+
+TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {
+  Raise(BATTLE3_5_1);
+  EXPECT_EQ(b().tutorialStep, INFO3_6_1);
+  const std::string first = Speech();
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  Frame(cards[2]);
+  EXPECT_NE(Speech(), first);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  Frame(cards[1]);
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_MASK);
+  Frame(arts[2]);
+  EXPECT_EQ(state.tutorial, Tutorial::INIT);
+}
+
+TEST_F(BattleTutorialTest, FillsTheGaugeAndTheThirdMembersMpForTheirLessons) {
+  Raise(INFO2_4_1);
+  EXPECT_EQ(b().tutorialStep, ADD2_5_1);
+  EXPECT_TRUE(state.tutorialAdd);
+  EXPECT_EQ(b().addAction, addActionUse);
+
+  Raise(INFO3_6_3);
+  EXPECT_EQ(b().tutorialStep, BEATARTS3_7_1);
+  EXPECT_EQ(state.tutorialArts, 3);
+  const Friends& third = *b().player.at(1);
+  EXPECT_EQ(third.nowKp, third.maxKp);
+  EXPECT_EQ(third.newKp, third.maxKp);
+}
+
+TEST_F(BattleTutorialTest, HandsTheFirstBattleOnOnceASecondAfterItsLastPanel) {
+  Raise(INFO1_0_2);
+  EXPECT_EQ(b().tutorialStep, END1);
+  EXPECT_EQ(state.tutorial, Tutorial::TERM);
+  Frame();
+  EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::None);
+  state.machine.timer = 0;
+  Frame();
+  EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::SceneScenario);
+  EXPECT_EQ(state.tutorial, Tutorial::TERM);
+  EXPECT_EQ(b().tutorialStep, END1);
+}
+
+TEST_F(BattleTutorialTest, LetsTheThirdBattleGoOnWithoutItsGuideAfterItsEnd) {
+  sequence = Sequence::BATTLE_02;
+  Raise(INFO3_0_2);
+  EXPECT_EQ(b().tutorialStep, END3);
+  state.machine.timer = 0;
+  Frame();
+  EXPECT_EQ(state.tutorial, Tutorial::NONE);
+  EXPECT_EQ(b().tutorialStep, TutorialStep::NONE);
+  EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::None);
+  EXPECT_FALSE(Mask().GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace battle
