@@ -33,12 +33,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
       b().player.push_back(&member);
     }
     Node& screen = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
-    overlay = Resources::Instantiate("SceneBattle/GUI/Prefab/Tutorial_alpha", screen);
-    TutorialWidgets widgets{.panel = overlay,
-                            .panelImage = &overlay->At("Image"),
-                            .panelPicture = &overlay->At<CguiRawImageCtrl>("Image/Picture"),
-                            .panelTouch = &overlay->At("Txt_Touch"),
-                            .panelSkip = &overlay->At("Btn_Skip")};
+    TutorialWidgets widgets;
     for (int slot = 1; slot <= 5; ++slot) {
       cards.push_back(&Widget(screen, fmt::format("Card{}", slot), {140.0F * static_cast<float>(slot), 40}));
       arts.push_back(&Widget(screen, fmt::format("Arts{}", slot), {140.0F * static_cast<float>(slot), 160}));
@@ -49,6 +44,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     widgets.skillButton = skillButton;
     widgets.actionGauge = &Widget(screen, "Gauge", {1100, 200});
     tutorial.emplace(state, widgets, [this] { return sequence; });
+    overlay = tutorial->CreatePanel();
     tutorial->OnEnableScene();
     RunFrames();
   }
@@ -108,6 +104,24 @@ TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanel) {
   EXPECT_FALSE(overlay->IsActive());
 }
 
+TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
+  Raise(INIT1);
+  ASSERT_EQ(state.tutorial, Tutorial::INFO_PANEL);
+  for (int frame = 0; frame < TimeManager::DEF_FRAME_RATE; ++frame) Frame();
+  Tap(overlay->At("Image"), 1);
+  EXPECT_EQ(state.currentTouch, overlay);
+  tutorial->UpdateTutorial();
+  EXPECT_EQ(state.tutorial, Tutorial::INIT);
+
+  overlay->At("Btn_Skip").SetActive(true);
+  RunFrames();
+  Tap(overlay->At("Btn_Skip"));
+  EXPECT_EQ(state.tutorialSkip, 1);
+  state.tutorialSkip = 3;
+  Tap(overlay->At("Btn_Skip"));
+  EXPECT_EQ(state.tutorialSkip, 3);
+}
+
 TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarlyTouch) {
   Raise(START1);
   EXPECT_EQ(b().tutorialStep, INIT1);
@@ -122,9 +136,12 @@ TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarl
   EXPECT_TRUE(overlay->At("Txt_Touch").IsActive());
   EXPECT_TRUE(b().tutorialOrder.empty());
 
+  // The panel's half second passes in the guide's frames.
   Frame(overlay);
   EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
-  RunFrames(TimeManager::DEF_FRAME_RATE / 2);
+  RunFrames(TimeManager::DEF_FRAME_RATE);
+  Frame(overlay);
+  EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
   for (int frame = 0; frame < TimeManager::DEF_FRAME_RATE / 2; ++frame) Frame();
   EXPECT_EQ(state.tutorial, Tutorial::INFO_PANEL);
   Frame(overlay);

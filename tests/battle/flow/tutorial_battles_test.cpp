@@ -8,6 +8,7 @@
 #include "battle/flow/tutorial/tutorial_script.h"
 #include "battle/rules/damage/folds.h"
 #include "battle/rules/master/master_skill.h"
+#include "battle/rules/snapshot/restart_args.h"
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
@@ -38,6 +39,8 @@ class TutorialWalk : public BattleScript {
  public:
   void GameStarted(Battle& b) override { Init(b); }
   void Dealt(Battle& b) override {
+    // The command phase writes the snapshot at every turn's opening.
+    if (snapshot) SaveRestart(b, *snapshot);
     commandOfTurn_ = 0;
     if (b.tutorialStep != TutorialStep::NONE) Init(b);
   }
@@ -84,6 +87,7 @@ class TutorialWalk : public BattleScript {
     while (b.tutorialStep != TutorialStep::NONE && !handedOn_) Init(b);
   }
 
+  SceneBattleRestartArgs* snapshot = nullptr;
   std::vector<Fall> falls;
   // Battles 1 and 2 leave for the tutorial's next step at their end.
   bool handedOn_ = false;
@@ -204,6 +208,7 @@ class TutorialBattles : public SampleWorld {
     random = SeededRandom(seed);
     Battle& b = Start(step);
     BattleDriver driver(b);
+    walk.snapshot = &setup.battleRestartArgs;
     driver.Follow(walk);
     const BattleEnd end = driver.PlayOut(kTurns);
     EXPECT_EQ(driver.Disagreements(), 0);
@@ -231,6 +236,18 @@ TEST_F(TutorialBattles, ShipsEveryPanelAndSpeakerThatTheScriptShowsAndTheNamesIt
     if (!info) continue;
     const std::string path = info->IsPanel() ? TutorialPanelPath(info->panel) : TutorialIconPath(info->icon);
     EXPECT_TRUE(AssetManager::IsExsistAssetData(path)) << EnumName(step) << ": " << path;
+  }
+}
+
+TEST_F(TutorialBattles, StoreNoSnapshotAtTheirStartNorAtAnyTurn) {
+  DeleteRestart();
+  for (const Sequence step : {Sequence::BATTLE_00, Sequence::BATTLE_01, Sequence::BATTLE_02, Sequence::BATTLE_03}) {
+    SCOPED_TRACE(ToInt(step));
+    TutorialWalk walk;
+    Play(step, 5, walk);
+    EXPECT_FALSE(IsRestart());
+    // The snapshot is still kept in memory, for the turn's own use.
+    EXPECT_EQ(setup.battleRestartArgs.battleArgs.tutorialSequence, step);
   }
 }
 

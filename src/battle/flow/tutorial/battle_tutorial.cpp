@@ -1,6 +1,7 @@
 #include "battle/flow/tutorial/battle_tutorial.h"
 
 #include "battle/rules/damage/folds.h"
+#include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/user/tutorial_util.h"
@@ -9,12 +10,15 @@
 #include "engine/templates/resources.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace battle {
 namespace {
 
 constexpr int kArtsLessonSlot = 3;
+constexpr const char* kTutorialPanelPath = "SceneBattle/GUI/Prefab/Tutorial_alpha";
 
 void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -25,6 +29,26 @@ void SetActive(const Ref<Node>& node, bool active) {
 BattleTutorial::BattleTutorial(BattleSceneState& state, TutorialWidgets widgets,
                                std::function<TutorialUtil::Sequence()> sequence)
     : state_(state), widgets_(std::move(widgets)), sequence_(std::move(sequence)) {}
+
+BattleTutorial::~BattleTutorial() {
+  if (ownPanel_) ownPanel_->Destroy();
+}
+
+Ref<Node> BattleTutorial::CreatePanel() {
+  Node& panel = Resources::Instantiate(kTutorialPanelPath);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);
+  panel.SetAsLastSibling();
+  panel.SetActive(false);
+  ownPanel_ = panel;
+  widgets_.panel = panel;
+  widgets_.panelImage = &panel.At("Image");
+  widgets_.panelPicture = &panel.At<CguiRawImageCtrl>("Image/Picture");
+  widgets_.panelTouch = &panel.At("Txt_Touch");
+  widgets_.panelSkip = &panel.At("Btn_Skip");
+  panel.At("Image/TouchCollision").Add<CguiTouchTrigger>().AddListener({this, &BattleTutorial::OnTouchPanel});
+  widgets_.panelSkip->Require<CguiButtonCtrl>().AddOnClickListener({this, &BattleTutorial::OnClickSkip});
+  return panel;
+}
 
 TutorialMaskCtrl& BattleTutorial::Mask() const { return CanvasManager::HdlTutorialMaskCtrl(); }
 

@@ -47,6 +47,11 @@ class BattleTutorial final : public TutorialDriver {
  public:
   // `sequence` tells which step of the first-play tutorial the battle is, INVALID outside it.
   BattleTutorial(BattleSceneState& state, TutorialWidgets widgets, std::function<TutorialUtil::Sequence()> sequence);
+  ~BattleTutorial() override;
+
+  // Makes the overlay of the lesson panels, hidden, on the system canvas above the others, and hears its touch area
+  // and its skip button; it is destroyed with the guide. Gives the overlay.
+  Ref<Node> CreatePanel();
 
   void OnEnableScene() override;
   void UpdateTutorial() override;
@@ -70,6 +75,10 @@ class BattleTutorial final : public TutorialDriver {
   // A frame on a mark; a card mark frames the card of `slot`.
   void ShowFrame(int index, TutorialMark mark, int slot = 0) const;
   void OnMessageFinished() { tutorialMask = true; }
+  void OnTouchPanel() { state_.currentTouch = widgets_.panel; }
+  void OnClickSkip() {
+    if (state_.tutorialSkip == 0) state_.tutorialSkip = 1;
+  }
   // The node of a mark; none when the screen lacks it.
   Ref<Node> MarkOf(TutorialMark mark, int slot) const;
   Ref<Node> CardOf(int slot) const;
@@ -83,6 +92,7 @@ class BattleTutorial final : public TutorialDriver {
   TutorialBattleNames names_;
   // The first-play tutorial has been handed on; the guide waits for the scene to change.
   bool handedOn_ = false;
+  Ref<Node> ownPanel_;
 };
 
 }  // namespace battle
