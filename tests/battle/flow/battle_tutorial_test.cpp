@@ -2,13 +2,18 @@
 // steps, shows its panels and messages, frames what the step allows, resumes an interrupted attack and ends.
 #include "battle/flow/tutorial/battle_tutorial.h"
 
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/base/random.h"
+#include "engine/render/display.h"
+#include "engine/templates/record_asset.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -93,6 +98,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   std::vector<Ref<Node>> arts;
   Ref<Node> skillButton;
   std::optional<BattleTutorial> tutorial;
+  const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
 
 TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanel) {
@@ -256,6 +262,36 @@ TEST_F(BattleTutorialTest, LetsTheThirdBattleGoOnWithoutItsGuideAfterItsEnd) {
   EXPECT_EQ(b().tutorialStep, TutorialStep::NONE);
   EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::None);
   EXPECT_FALSE(Mask().GetNode().IsActive());
+}
+
+TEST_F(BattleTutorialTest, FitsEveryLineOfTheGuidesInTheMessageBox) {
+  if (folder_) gfx::Display::Get().SetTarget({1280, 720});
+  ui::Label& text = Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif");
+  const auto names = Resources::Load<RecordAsset<TutorialBattleNames>>(std::string(kTutorialNamesPath));
+  ASSERT_TRUE(names);
+  int shown = 0;
+  for (int value = ToInt(START1); value < ToInt(END4); ++value) {
+    const auto step = static_cast<TutorialStep>(value + 1);
+    const std::optional<TutorialInfo> info = TutorialInfoOf(step, names->data);
+    if (!info || info->IsPanel()) continue;
+    Raise(static_cast<TutorialStep>(value));
+    ASSERT_EQ(b().tutorialStep, step);
+    for (const std::string& line : info->lines) {
+      SCOPED_TRACE(EnumName(step) + ": " + line);
+      RunFrames(TimeManager::DEF_FRAME_RATE);
+      EXPECT_EQ(text.Text(), line);
+      const Vec2 room = text.GetNode().GetRect().Size();
+      EXPECT_LE(text.Layout().size.x, room.x + 1);
+      EXPECT_LE(text.Layout().size.y, room.y + 1);
+      ++shown;
+      if (folder_ && step == INFO2_4_1 && shown % 2 == 0) {
+        gfx::Display::Get().SavePng(fmt::format("{}/battle-tutorial-message.png", folder_));
+      }
+      Mask().OnTouchMask();
+      Frame();
+    }
+  }
+  EXPECT_GT(shown, 40);
 }
 
 }  // namespace
