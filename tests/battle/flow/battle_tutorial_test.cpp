@@ -48,8 +48,10 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     skillButton = &Widget(screen, "SkillButton", {1100, 400});
     widgets.skillButton = skillButton;
     widgets.actionGauge = &Widget(screen, "Gauge", {1100, 200});
-    tutorial.emplace(state, widgets, [this] { return sequence; });
+    tutorial.emplace(state, TutorialWidgets{}, [this] { return sequence; });
     overlay = tutorial->CreatePanel();
+    // The HUD's widgets come later and keep the overlay.
+    tutorial->SetWidgets(widgets);
     tutorial->OnEnableScene();
     RunFrames();
   }

@@ -34,6 +34,17 @@ BattleTutorial::~BattleTutorial() {
   if (ownPanel_) ownPanel_->Destroy();
 }
 
+void BattleTutorial::SetWidgets(TutorialWidgets widgets) {
+  if (ownPanel_) {
+    widgets.panel = widgets_.panel;
+    widgets.panelImage = widgets_.panelImage;
+    widgets.panelPicture = widgets_.panelPicture;
+    widgets.panelTouch = widgets_.panelTouch;
+    widgets.panelSkip = widgets_.panelSkip;
+  }
+  widgets_ = std::move(widgets);
+}
+
 Ref<Node> BattleTutorial::CreatePanel() {
   Node& panel = Resources::Instantiate(kTutorialPanelPath);
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);

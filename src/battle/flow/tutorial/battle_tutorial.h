@@ -49,6 +49,9 @@ class BattleTutorial final : public TutorialDriver {
   BattleTutorial(BattleSceneState& state, TutorialWidgets widgets, std::function<TutorialUtil::Sequence()> sequence);
   ~BattleTutorial() override;
 
+  // The HUD's widgets, once its holders are bound; the overlay that CreatePanel made is kept.
+  void SetWidgets(TutorialWidgets widgets);
+
   // Makes the overlay of the lesson panels, hidden, on the system canvas above the others, and hears its touch area
   // and its skip button; it is destroyed with the guide. Gives the overlay.
   Ref<Node> CreatePanel();
