@@ -4,6 +4,7 @@
 #include "battle/flow/command/command_phase.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/restart_step.h"
+#include "battle/flow/tutorial/battle_tutorial.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
@@ -33,14 +34,19 @@ struct SceneBattle::Parts {
   BattleInput input{state};
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
+  // Guides the tutorial battles through their script; the HUD's widgets join it once they are bound.
+  BattleTutorial guide{state, TutorialWidgets{}, [this] {
+                         return setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
+                       }};
+  Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands};
+  ScenePartList visit{&entry, &upkeep, &camera, &commands, &guide};
   // The overlays that may hold the frame before its step.
   ScenePartList overlays{};
   // The steps' owners.
   std::vector<StepOwner*> steps{&restart, &commands};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
-  TutorialDriver* tutorial = nullptr;
+  TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
   ScenePartList presentation{&upkeep, &camera};
   ScenePartList popUps{};

@@ -52,7 +52,7 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     overlay = tutorial->CreatePanel();
     // The HUD's widgets come later and keep the overlay.
     tutorial->SetWidgets(widgets);
-    tutorial->OnEnableScene();
+    Enable();
     RunFrames();
   }
 
@@ -64,6 +64,11 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     return node;
   }
 
+  void Enable() {
+    tutorial->OnEnableScene();
+    tutorial->OnStartSceneFade();
+    tutorial->OnStartControl();
+  }
   Battle& b() { return state.b(); }
   TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
   const std::string& Speech() { return TextAt(Mask().GetNode(), "Serif/SerifWindow/Txt_Serif"); }
@@ -103,13 +108,18 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
 
-TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanel) {
+TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanelAndItsSkipOnceThePlayerHasControl) {
   EXPECT_TRUE(overlay->IsActive());
   EXPECT_FALSE(overlay->At("Image").IsActive());
   EXPECT_FALSE(overlay->At("Txt_Touch").IsActive());
-  sequence = Sequence::INVALID;
+  EXPECT_TRUE(overlay->At("Btn_Skip").IsActive());
   tutorial->OnEnableScene();
+  tutorial->OnStartSceneFade();
+  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
+  sequence = Sequence::INVALID;
+  Enable();
   EXPECT_FALSE(overlay->IsActive());
+  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
 }
 
 TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
@@ -121,7 +131,6 @@ TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
   tutorial->UpdateTutorial();
   EXPECT_EQ(state.tutorial, Tutorial::INIT);
 
-  overlay->At("Btn_Skip").SetActive(true);
   RunFrames();
   Tap(overlay->At("Btn_Skip"));
   EXPECT_EQ(state.tutorialSkip, 1);

@@ -74,11 +74,18 @@ void BattleTutorial::OnEnableScene() {
   } else {
     LogLine(fmt::format("The tutorial battles' names are missing at {}", kTutorialNamesPath));
   }
+  SetActive(widgets_.panel, false);
+}
+
+void BattleTutorial::OnStartSceneFade() {
   // The overlay stays up for the whole of a tutorial battle; its picture and prompt only while a panel shows.
   SetActive(widgets_.panel, sequence_() != TutorialUtil::Sequence::INVALID);
   SetActive(widgets_.panelImage, false);
   SetActive(widgets_.panelTouch, false);
+  SetActive(widgets_.panelSkip, false);
 }
+
+void BattleTutorial::OnStartControl() { SetActive(widgets_.panelSkip, sequence_() != TutorialUtil::Sequence::INVALID); }
 
 void BattleTutorial::UpdateTutorial() {
   switch (state_.tutorial) {

@@ -57,6 +57,10 @@ class BattleTutorial final : public TutorialDriver {
   Ref<Node> CreatePanel();
 
   void OnEnableScene() override;
+  // By now the battle's start record has been chosen: the overlay shows for a tutorial battle, and its skip button
+  // once the player has control.
+  void OnStartSceneFade() override;
+  void OnStartControl() override;
   void UpdateTutorial() override;
 
   // Set by the guide's message when its last line has been reached.
