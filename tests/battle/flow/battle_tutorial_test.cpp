@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/view/hud/battle_gui.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/base/random.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace battle {
 namespace {
@@ -107,6 +109,27 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   std::optional<BattleTutorial> tutorial;
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
+
+TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
+  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  const GUI gui(front);
+  const TutorialWidgets found = TutorialWidgetsOf(gui);
+  for (const Ref<Node>& node : {found.actionChain, found.beatChain, found.wildPowerTotal, found.actionInfo,
+                                found.actionGauge, found.skillButton, found.skillInfoButton}) {
+    EXPECT_TRUE(node);
+  }
+  EXPECT_EQ(found.actionChain->Path(), front.At("AEImage_OrederCutIn_B/Base").Path());
+  EXPECT_EQ(found.wildPowerTotal->Path(), front.At("TimeAll/YaseiInfo").Path());
+  EXPECT_EQ(found.cards.size(), 5U);
+  EXPECT_EQ(found.arts.size(), 5U);
+  EXPECT_EQ(found.cards.at(2), gui.Chara.at(2).TouchCollision);
+  ASSERT_TRUE(found.windowYes);
+  CanvasManager::HdlOpenWindowBasic().Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES,
+                                            false);
+  ASSERT_TRUE(found.windowYes());
+  EXPECT_EQ(found.windowYes()->Path(), CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR").Path());
+  front.Destroy();
+}
 
 TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanelAndItsSkipOnceThePlayerHasControl) {
   EXPECT_TRUE(overlay->IsActive());

@@ -1,6 +1,7 @@
 #include "battle/flow/tutorial/battle_tutorial.h"
 
 #include "battle/rules/damage/folds.h"
+#include "battle/view/hud/battle_gui.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace battle {
 namespace {
@@ -25,6 +27,20 @@ void SetActive(const Ref<Node>& node, bool active) {
 }
 
 }  // namespace
+
+TutorialWidgets TutorialWidgetsOf(const GUI& gui) {
+  TutorialWidgets widgets{.actionChain = &gui.ActionActAE->GetNode().Parent()->At("Base"),
+                          .beatChain = &gui.BeatActAE->GetNode().Parent()->At("Base"),
+                          .wildPowerTotal = gui.NumYaseiTotal->GetNode().Parent(),
+                          .actionInfo = &gui.ActInfo->GetNode().At("InfoBase"),
+                          .actionGauge = gui.ActGageBase,
+                          .skillButton = &gui.BtnPlayerSkill->GetNode(),
+                          .skillInfoButton = &gui.BtnInfoSkill->GetNode(),
+                          .cards = Select(gui.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
+                          .arts = Select(gui.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
+                          .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
+  return widgets;
+}
 
 BattleTutorial::BattleTutorial(BattleSceneState& state, TutorialWidgets widgets,
                                std::function<TutorialUtil::Sequence()> sequence)

@@ -43,6 +43,10 @@ struct TutorialWidgets {
   std::function<Ref<Node>()> windowYes;
 };
 
+struct GUI;
+// The guide's widgets among the HUD's holders, with the basic window's right answer.
+TutorialWidgets TutorialWidgetsOf(const GUI& gui);
+
 class BattleTutorial final : public TutorialDriver {
  public:
   // `sequence` tells which step of the first-play tutorial the battle is, INVALID outside it.
