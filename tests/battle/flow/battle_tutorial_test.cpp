@@ -248,6 +248,9 @@ TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheBut
 TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {
   Raise(BATTLE3_5_1);
   EXPECT_EQ(b().tutorialStep, INFO3_6_1);
+  RunFrames();
+  ASSERT_TRUE(Mask().GetNode().At("Frame0").IsActive());
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*cards[2]).x, 1);
   const std::string first = Speech();
   RunFrames(TimeManager::DEF_FRAME_RATE);
   Frame(cards[2]);

@@ -184,7 +184,8 @@ void BattleTutorial::ShowMessage(const TutorialInfo& info) {
   TutorialMaskCtrl& mask = Mask();
   mask.SetEnable(true);
   mask.SetBlackMask(true);
-  ShowFrame(0, MessageFrameOf(step));
+  // The special move's lesson frames the third member's card.
+  ShowFrame(0, MessageFrameOf(step), kArtsLessonSlot);
   if (InterruptsAttack(step)) TimeManager::SetPause(true);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);
