@@ -77,6 +77,7 @@ void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse&
   QuestState& state = call.GetAccount().quest;
   Grant(call, ItemDef::ITEM_ID_T_COIN, quest.goldNum);
   call.GetHoldings().player.player_exp += quest.userExp;
+  RaisePlayerRank(call);
   const Decks* deck =
       FindWhere(call.GetAccount().party.decks, [&](const Decks& decks) { return decks.deck_id == state.running_deck; });
   for (const Deck& member : deck ? deck->deck : std::vector<Deck>{}) {
@@ -84,6 +85,7 @@ void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse&
     if (!chara) continue;
     chara->exp += quest.charaExp;
     chara->kizuna_exp += quest.kizunaExp;
+    RaiseCharaLevels(call, *chara);
     response.kizuna_bonuspoint.push_back({.chara_id = chara->chara_id, .bonus_point = quest.kizunaExp});
   }
   for (const DrewItem& drop : state.running_drops) Grant(call, drop.item_id, drop.item_num);

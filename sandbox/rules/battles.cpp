@@ -1,7 +1,9 @@
 #include "sandbox/rules/battles.h"
 
+#include <limits>
 #include <map>
 
+#include "data/mst/mst_chara.h"
 #include "data/mst/mst_general.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/prizes.h"
@@ -10,6 +12,8 @@ namespace sandbox {
 namespace {
 
 constexpr int kNoDrop = -1;
+// Levels that each release of a friend's level cap adds.
+constexpr int kLevelsPerRelease = 3;
 
 int StaminaLimit(Call& call) {
   const int rank = call.GetHoldings().player.player_rank;
@@ -17,7 +21,38 @@ int StaminaLimit(Call& call) {
   return level ? level->staminaLimit : 0;
 }
 
+// The highest level of the table whose threshold `exp` has passed, at most `cap`; the first level at least.
+template <class Row>
+int ReachedLevel(const std::vector<Row>& rows, std::int64_t Row::* threshold, std::int64_t exp, int cap) {
+  int reached = 1;
+  for (const Row& row : rows) {
+    if (row.level <= cap && row.*threshold <= exp) reached = std::max(reached, row.level);
+  }
+  return reached;
+}
+
 }  // namespace
+
+void RaiseCharaLevels(Call& call, Chara& chara) {
+  MasterData& master = call.server.master;
+  const auto& levels = master.Rows<MstCharaLevelData>();
+  const MstCharaRankData* rank = call.server.master.Find(&MstCharaRankData::rank, chara.rank);
+  const int cap = (rank ? rank->levelLimit : 1) + kLevelsPerRelease * chara.limit_over_num;
+  chara.level = std::max(chara.level, ReachedLevel(levels, &MstCharaLevelData::charaExp, chara.exp, cap));
+  if (const MstCharaLevelData* top = FindWhere(levels, [&](const auto& row) { return row.level == cap; })) {
+    chara.exp = std::min(chara.exp, top->charaExp);
+  }
+  const auto& bonds = master.Rows<MstCharaKizunaLevelData>();
+  chara.kizuna_level = std::max(chara.kizuna_level, ReachedLevel(bonds, &MstCharaKizunaLevelData::kizunaExp,
+                                                                 chara.kizuna_exp, std::numeric_limits<int>::max()));
+}
+
+void RaisePlayerRank(Call& call) {
+  PlayerInfo& player = call.GetHoldings().player;
+  const int rank = ReachedLevel(call.server.master.Rows<MstLevelData>(), &MstLevelData::playerExp, player.player_exp,
+                                std::numeric_limits<int>::max());
+  player.player_rank = std::max(player.player_rank, rank);
+}
 
 const MstQuestChapterData& ChapterOf(Call& call, const MstQuestQuestoneData& quest) {
   const auto& group = call.server.master.At(&MstQuestQuestgroupData::questGroupId, quest.questGroupId);

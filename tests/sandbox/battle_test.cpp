@@ -186,6 +186,38 @@ TEST_F(BattleTest, AClearGrantsOnceAlsoWhenItsAnswerIsAskedForAgain) {
   EXPECT_EQ(ToJson(Stored().holdings), ToJson(after.holdings));
 }
 
+TEST_F(BattleTest, AClearRaisesLevelsBondsAndTheRankThatItsExperienceReaches) {
+  FillStamina();
+  std::vector<int> party;
+  Apply([&](Call& call) {
+    call.GetHoldings().player.player_rank = 1;
+    call.GetHoldings().player.player_exp = 0;
+    for (const Deck& member : call.GetAccount().party.decks.at(0).deck) {
+      Chara* chara =
+          FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
+      if (!chara) continue;
+      party.push_back(chara->chara_id);
+      *chara = {.chara_id = chara->chara_id, .level = 1, .exp = 0, .rank = 1, .kizuna_level = 1, .kizuna_exp = 140};
+    }
+    ASSERT_GE(party.size(), 2U);
+    // The second stands at the cap of her rank, 30.
+    Chara& capped = *FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == party[1]; });
+    capped.level = 30;
+    capped.exp = 11252;
+  });
+  // 50 experience for the player (rank 2 from 40), 110 for each friend (level 2 from 52), 20 of bond (level 2 from
+  // 150).
+  ASSERT_FALSE(Deliver<QuestEndResponse>(End(Start(), 1)).IsError());
+  const Account after = Stored();
+  EXPECT_EQ(after.holdings.player.player_rank, 2);
+  const auto charaOf = [&](int id) {
+    return *FindWhere(after.holdings.charas, [&](const Chara& c) { return c.chara_id == id; });
+  };
+  EXPECT_EQ(std::tuple(charaOf(party[0]).level, charaOf(party[0]).exp, charaOf(party[0]).kizuna_level),
+            std::tuple(2, 110, 2));
+  EXPECT_EQ(std::tuple(charaOf(party[1]).level, charaOf(party[1]).exp), std::tuple(30, 11252));
+}
+
 TEST_F(BattleTest, TheFirstClearsRewardsComeOnlyOnce) {
   Apply([](Call& call) {
     for (const int questId : {kFirstQuest, kSecondQuest}) {

@@ -79,6 +79,8 @@ struct BattleSceneState {
   bool cancelCardBtn = false;
   // Bit 1 while the locked auto button is held down.
   int autoInfo = 0;
+  // Seconds since a card last joined the row of chosen cards, which the deck shows.
+  float selectCardTime = 0;
 
   // A developer's switch, never set in play: the battle runs at speed 10.
   bool superSpeed = false;

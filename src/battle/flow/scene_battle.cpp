@@ -2,8 +2,13 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_phase.h"
+#include "battle/flow/endings/continue_offer.h"
+#include "battle/flow/endings/endings.h"
 #include "battle/flow/entry/battle_entry.h"
+#include "battle/flow/hits/enemy_turn.h"
+#include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
+#include "battle/flow/turns/party_turn.h"
 #include "battle/flow/tutorial/battle_tutorial.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/view/field/battle_camera.h"
@@ -34,17 +39,25 @@ struct SceneBattle::Parts {
   BattleInput input{state};
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
+  // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
+  HitTimeline timeline{state};
+  TurnDisplay turnDisplay;
+  PartyTurn turns{state, timeline, turnDisplay};
+  EnemyTurn enemyTurn{state, timeline};
+  // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
+  ContinueOffer continueOffer{state};
+  Endings endings{state, setup.battleRestartArgs};
   // Guides the tutorial battles through their script; the HUD's widgets join it once they are bound.
   BattleTutorial guide{state, TutorialWidgets{}, [this] {
                          return setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
                        }};
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands, &guide};
-  // The overlays that may hold the frame before its step.
-  ScenePartList overlays{};
+  ScenePartList visit{&entry, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings, &guide};
+  // The overlays that may hold the frame before its step, then the continue offer.
+  ScenePartList overlays{&continueOffer};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart, &commands};
+  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &endings};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.

@@ -13,6 +13,8 @@ class StonePurchaseWindow {
   virtual ~StonePurchaseWindow() = default;
   // On its default tab.
   virtual void Open() { Unbuilt("SelPurchaseStoneWindowCtrl"); }
+  // Still open, over the screen that opened it.
+  virtual bool isActiveWindow() const { return false; }
 };
 
 class NoticeWindow {

@@ -200,7 +200,9 @@ TEST_F(Phase, ThreeCardsOneTakenBackAndATargetGoOnToThePartysTurn) {
   EXPECT_EQ(b().playerTarget, b().emyWave[2]);
   EXPECT_THAT(noted.sounds, ElementsAre("prd_se_click"));
 
+  state.selectCardTime = 3;
   Touch(W().TouchChara[1]);
+  EXPECT_EQ(state.selectCardTime, 0) << "the row is new again";
   EXPECT_NE(second.card, chosen) << "the chosen card leaves the hand, and another is drawn";
   Touch(W().TouchChara[2]);
   ASSERT_THAT(Chosen(), ElementsAre(1, 2, 3));

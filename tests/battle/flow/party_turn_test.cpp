@@ -252,5 +252,97 @@ TEST_F(PartyTurnTest, TheOpponentsTurnEndsWhereTheRulesPlayedAtOnceEnd) {
   }
 }
 
+// A display that notes what the turn asked of it, and whose player's lines stay queued for some frames.
+class NotingDisplay final : public TurnDisplay {
+ public:
+  bool PlayerLinesPending() override {
+    ++linesAsked;
+    return linesPending-- > 0;
+  }
+  void EndPlayerLineWait() override { ++linesWaitEnded; }
+  void StartTickle() override { ++tickles; }
+  void ShowTickleResult(const TurnSide& /*side*/, bool tickled) override { results.push_back(tickled); }
+  void LoadProduction(const TurnSide& /*side*/, const FriendsCommand& /*cmd*/) override { ++productions; }
+
+  int linesPending = 0;
+  int linesAsked = 0;
+  int linesWaitEnded = 0;
+  int tickles = 0;
+  int productions = 0;
+  std::vector<bool> results;
+};
+
+class PartyTurnSteps : public PartyTurnTest {
+ protected:
+  PartyTurnSteps() { Start(1, false, kTimings[0]); }
+
+  // Frames of the turn until `done`, at most `most`; how many it took.
+  template <class Done>
+  int FramesUntil(Done done, int most = kMostFrames) {
+    for (int frame = 0; frame < most; ++frame) {
+      if (done()) return frame;
+      RunFrames();
+      const StepState before = state.machine;
+      state.machine.timer -= TimeManager::DeltaTime();
+      steps.RunStep(state.machine.step);
+      FinishStepFrame(before, state.machine);
+    }
+    return most;
+  }
+
+  NotingDisplay noting;
+  PartyTurn steps{state, timeline, noting};
+};
+
+TEST_F(PartyTurnSteps, ThePlayersTurnWaitsForThePlayersLinesAndHasThemShownMeanwhile) {
+  const Borrowed borrowed(state, b());
+  ASSERT_TRUE(OpenTurns());
+  noting.linesPending = 5;
+  state.machine.Enter(STEP::PlayerTurn);
+  const int frames = FramesUntil([this] { return state.machine.subStep != SUBSTEP::Init; });
+  // The lines are asked for, and so shown, in every frame of the wait; the turn goes on once they have gone.
+  EXPECT_EQ(frames, 6);
+  EXPECT_EQ(noting.linesAsked, 6);
+  EXPECT_EQ(noting.linesWaitEnded, 1);
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::SetUp);
+}
+
+TEST_F(PartyTurnSteps, ATickledArtsIsLostAfterTheLaughAndAResistedOnePlaysItsProduction) {
+  const Borrowed borrowed(state, b());
+  b().battleParam.enemySideTickling.mpDecreaseRate = 50;
+  struct Case {
+    int tickle;
+    int kpLeft;
+    int played;
+    SUBSTEP next;
+  };
+  // A tickled member pays half its gauge and loses the arts; one who resisted pays it all and plays it.
+  const Case cases[] = {{1, 50, 0, SUBSTEP::Prepare}, {-1, 0, 1, SUBSTEP::Attack}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tickle);
+    Friends& member = *b().player[0];
+    member.nowKp = member.maxKp;
+    auto cmd = Share(FriendsCommand{});
+    cmd->chara = &member;
+    cmd->arts = 1;
+    cmd->tickle = c.tickle;
+    cmd->actParam = Share(CharaStaticAction{.authParam = {.authName = "AT@AT_ART_CH_0001_"}});
+    b().plyCmd = {cmd};
+    b().plyCmdCtr = 0;
+    noting.results.clear();
+    noting.productions = 0;
+    state.machine = {.step = STEP::PlayerTurn, .subStep = SUBSTEP::Arts};
+    const int frames = FramesUntil([this] { return state.machine.subStep != SUBSTEP::Arts; });
+    EXPECT_EQ(state.machine.subStep, c.next);
+    EXPECT_EQ(member.nowKp, c.kpLeft);
+    EXPECT_EQ(noting.results, std::vector<bool>{c.tickle > 0});
+    EXPECT_EQ(noting.productions, c.played);
+    EXPECT_EQ(b().plyCmdCtr, c.tickle > 0 ? 1 : 0);
+    // The result stays for at least two seconds.
+    EXPECT_GE(frames, 60);
+    EXPECT_EQ(timeline.StepOf(*cmd), CMDSTEP::None);
+  }
+}
+
 }  // namespace
 }  // namespace battle

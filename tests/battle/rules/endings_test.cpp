@@ -146,5 +146,48 @@ TEST_F(Endings, WinsEarlyWhenOnlyPartsStandAndTheOpponentsAreDown) {
   EXPECT_FALSE(IsEarlyVictory(b));
 }
 
+TEST_F(Endings, ATrainingMissionBonusHelpsTheStandingMembersWithinTheirLimits) {
+  using Type = TrainingMissionType;
+  Friends& standing = AddFriend();
+  Friends& fallen = AddFriend();
+  Friends& unhealed = AddFriend();
+  standing.maxHp = 1234;
+  SetHp(standing, 100);
+  SetHp(fallen, 0);  // at its threshold: not standing
+  SetHp(unhealed, 100);
+  Give(unhealed, {.buffType = BuffType::UNHEAL});
+  standing.waitCount = 3;
+  fallen.waitCount = 3;
+  standing.nowKp = fallen.nowKp = 90;
+  b.playerSkillCount = 2;
+  b.addAction = 150;
+  b.addActionMax = 300;
+
+  // 1234 x 10 / 100 is 123 by whole numbers.
+  ApplyTrainingMissionBonus(b, {.type = Type::HP, .val = 10});
+  EXPECT_EQ(standing.nowHp, 223);
+  EXPECT_EQ(fallen.nowHp, 0);
+  EXPECT_EQ(unhealed.nowHp, 100);
+  ApplyTrainingMissionBonus(b, {.type = Type::HP, .val = 100});
+  EXPECT_EQ(standing.nowHp, 1234);
+
+  ApplyTrainingMissionBonus(b, {.type = Type::WAIT_SKILL, .val = 2});
+  EXPECT_EQ(std::pair(standing.waitCount, fallen.waitCount), std::pair(1, 3));
+  ApplyTrainingMissionBonus(b, {.type = Type::WAIT_SKILL, .val = 2});
+  EXPECT_EQ(standing.waitCount, 0);
+
+  ApplyTrainingMissionBonus(b, {.type = Type::MP, .val = 30});
+  EXPECT_EQ(std::pair(standing.nowKp, fallen.nowKp), std::pair(100, 90));
+
+  ApplyTrainingMissionBonus(b, {.type = Type::MASTER_SKILL, .val = 3});
+  EXPECT_EQ(b.playerSkillCount, 0);
+  ApplyTrainingMissionBonus(b, {.type = Type::OKAWARI, .val = 1});
+  EXPECT_EQ(b.addAction, 250);
+  ApplyTrainingMissionBonus(b, {.type = Type::OKAWARI, .val = 1});
+  EXPECT_EQ(b.addAction, 300);
+  ApplyTrainingMissionBonus(b, {.type = Type::INVALID, .val = 5});
+  EXPECT_EQ(std::tuple(b.addAction, b.playerSkillCount, standing.nowHp), std::tuple(300, 0, 1234));
+}
+
 }  // namespace
 }  // namespace battle

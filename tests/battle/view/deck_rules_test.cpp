@@ -46,6 +46,17 @@ TEST(SlotCamera, TakesItsRectangleFromTheSlotPicture) {
   EXPECT_EQ(SlotCameraMask(9), (1 << 9) | (1 << 10));
 }
 
+TEST(OrderCards, TakeTheirTemplatesAndMarksByKindAndStrength) {
+  using enum CharaDef::OrderCardType;
+  EXPECT_EQ(CardKindOf(BEAT), 0);
+  EXPECT_EQ(CardKindOf(ACTION), 1);
+  EXPECT_EQ(CardKindOf(TRY), 2);
+  EXPECT_EQ(CardKindOf(INVALID), 0);
+  // A param up to 20 gives 0, up to 30 gives 1, above gives 2.
+  const std::pair<int, int> cases[] = {{0, 0}, {20, 0}, {21, 1}, {30, 1}, {31, 2}, {500, 2}};
+  for (const auto& [param, condition] : cases) EXPECT_EQ(CardConditionOf(param), condition) << param;
+}
+
 TEST(SlotCover, ShowsTheFallAndTheStun) {
   struct Case {
     bool fallen, stunned, asleep;
@@ -319,20 +330,6 @@ TEST(PopUps, LeaveOutTheAbilitiesThatAreNotNews) {
   ability.turn = 0;
   ability.giveupReuseNum = 1;
   EXPECT_TRUE(IsSilentAbility(ability));
-}
-
-TEST(PopUps, TestTheHpConditionInWholePercent) {
-  using enum CharaDef::ConditionType;
-  struct Case {
-    CharaDef::ConditionType type;
-    int hp;
-    bool holds;
-  };
-  // 50 % of 1000 is 500.
-  for (const Case& c : {Case{UPPER, 500, true}, Case{UPPER, 499, false}, Case{LOWER, 500, true},
-                        Case{LOWER, 501, false}, Case{EQUAL, 500, true}, Case{EQUAL, 499, false}}) {
-    EXPECT_EQ(HpConditionHolds(c.type, c.hp, 1000, 50), c.holds) << EnumName(c.type) << " " << c.hp;
-  }
 }
 
 TEST(PopUps, ChooseTheLineForTheMoment) {

@@ -248,6 +248,7 @@ void CommandPhase::Choose(int artsSlot, int cardSlot) {
   Friends& member = *cmd->chara->AsFriends();
   // The rules have numbered the chains; numbering them again tells how the last group ended.
   const ChainNumbering numbering = NumberChains(battle.plyCmd);
+  state_.selectCardTime = 0;
   screen_->ShowChosen(*cmd);
   if (!SelectionComplete(battle)) {
     if (member.card) state_.view.ShowHandCard(member);

@@ -54,7 +54,7 @@ class CommandScreen {
 
   // A touch on a waiting-skill mark.
   virtual void TouchWaitAction(const Ref<Node>& /*touch*/) {}
-  // A command has joined the row of chosen cards, which is new again: its card in the row with its chain marker, its
+  // A command has joined the row of chosen cards: its card in the row with its chain marker, its
   // member's motion and voice, and its hand card handed over.
   virtual void ShowChosen(const FriendsCommand& /*cmd*/) {}
   // The last allowed card has been chosen: the chosen cards' animations loop.

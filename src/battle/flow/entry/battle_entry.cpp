@@ -81,6 +81,9 @@ void BattleEntry::OnEnableScene() {
   models_.CreateParties();
   if (!b.pvpBattle) models_.CreateWave();
   camera_.Setup(camera_.camera);
+  // The models load only while the field is shown; its camera waits for the fade.
+  field->SetActive(true);
+  if (camera_.camera) camera_.camera->SetEnabled(false);
   resumed_ = false;
   stageFallback_ = false;
   stage = nullptr;
@@ -174,7 +177,7 @@ void BattleEntry::OnStartSceneFade() {
   b.addActionMax = std::max(b.addActionMax, actionMax);
   b.addActionVersusMax = std::max(b.addActionVersusMax, actionMax);
 
-  field->SetActive(true);
+  if (camera_.camera) camera_.camera->SetEnabled(true);
   if (stage) stage->GetNode().SetActive(true);
   if (camera_.camera) EffectManager::SetBillboardCamera(camera_.camera);
 

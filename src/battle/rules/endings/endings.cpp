@@ -1,5 +1,7 @@
 #include "battle/rules/endings/endings.h"
 
+#include "battle/rules/buffs/buffs.h"
+#include "battle/rules/buffs/effects.h"
 #include "battle/rules/damage/folds.h"
 
 namespace battle {
@@ -80,6 +82,40 @@ bool IsEarlyVictory(const Battle& b) {
   const bool versusDown =
       std::ranges::all_of(b.versus, [](const Friends* member) { return member->nowHp < member->escapeHp; });
   return onlyParts && versusDown;
+}
+
+void ApplyTrainingMissionBonus(Battle& b, const DebugParty::TrainingMission& bonus) {
+  const int val = bonus.val;
+  switch (bonus.type) {
+    case TrainingMissionType::MASTER_SKILL:
+      b.playerSkillCount = std::max(0, b.playerSkillCount - val);
+      return;
+    case TrainingMissionType::WAIT_SKILL:
+      for (Friends* member : b.player) {
+        if (member->Stands(false)) member->waitCount = std::max(0, member->waitCount - val);
+      }
+      return;
+    case TrainingMissionType::OKAWARI:
+      b.addAction = std::min(b.addAction + val * addActionUse, b.addActionMax);
+      return;
+    case TrainingMissionType::HP:
+      for (Friends* member : b.player) {
+        if (!member->Stands(false) || IsUnheal(*member, false)) continue;
+        const int heal = ScaledAmount(b, BuffType::HEAL_AMOUNT, *member, member->maxHp * val / kWhole);
+        member->nowHp = std::min(member->maxHp, member->nowHp + heal);
+        b.presenter.ShowHeal(*member, heal, true);
+      }
+      return;
+    case TrainingMissionType::MP:
+      for (Friends* member : b.player) {
+        const int gain = ScaledAmount(b, BuffType::MP_AMOUNT, *member, val);
+        if (!member->Stands(false) || IsNoMP(*member, false)) continue;
+        member->nowKp = Clamp(member->nowKp + gain, 0, MaxMP(b, *member, false));
+      }
+      return;
+    case TrainingMissionType::INVALID:
+      return;
+  }
 }
 
 }  // namespace battle

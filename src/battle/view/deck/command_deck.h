@@ -2,41 +2,59 @@
 // slides in one slot per party place (a live view of the member from its own camera over a still picture of the
 // stage, and the member's card with HP, MP and state marks), deals the order cards into the slots and takes them away
 // again, lays out the row of chosen cards with their chain marks, and runs the master-skill and tactics widgets; it
-// closes the deck when the camera leaves. It owns every order card's objects (CardViews). The deck's buttons and
-// touches belong to the command phase, which calls the operations below.
+// closes the deck when the camera leaves. It owns every order card's objects (CardViews) and the slot cameras. The
+// deck's buttons and touches belong to the command phase, which calls the operations below.
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
 #include "battle/view/deck/card_views.h"
 #include "battle/view/deck/deck_rules.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
+
+namespace gfx {
+class Camera;
+class RenderTexture;
+}  // namespace gfx
 
 namespace battle {
 
-class CommandDeck final : public ScenePart, public Presenter {
+class FieldGauges;
+
+class CommandDeck final : public ScenePart, public Presenter, public HudShare {
  public:
   explicit CommandDeck(BattleSceneState& state);
   ~CommandDeck() override;
 
   // ----- Scene and battle.
 
+  // Once, when the scene has built its panels and its field: the deck's widgets, the slot cameras copied from the
+  // field's "charaCamera" (which then goes), the chain marks, and the card templates.
+  void Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gfx::Camera> fieldCamera);
+  // The healing texts of the party's slot cards.
+  void SetGauges(FieldGauges& gauges) { gauges_ = &gauges; }
   void OnEnableScene() override;
   void OnDisableScene() override;
-  // Every order card of the party gets its five objects, each under the holding place.
-  void CreateCards(Battle& b);
+  // Every order card of the party, and the party's tactics cards, get their objects under the holding place.
+  void CreateCards(const Battle& b);
 
   // ----- The HUD's refresh, once a frame.
 
   // In the command camera: open, slide in, arts marks, the master-skill and tactics widgets, the chosen row and the
   // slot cards.
-  void DispCommandDeck();
+  void DispCommandDeck(const GuiFrame& frame) override;
   // In any other camera: the start and the end of the close.
-  void CloseCommandDeck();
+  void CloseCommandDeck(const GuiFrame& frame) override;
   // At the end of the refresh: each slot's stage picture is taken in one frame.
-  void TakeSlotPictures();
+  void DispSlotPictures(const GuiFrame& frame) override;
+  // The objects of the row of playing cards, which the HUD lays out.
+  Ref<Node> ActionCardObject(const CardInfo& card, bool arts) override;
+  Ref<Node> ActionChainMarker(int mark) override;
   // While the deck closes, the back pictures follow the cards.
   void FollowClosingCards();
 
@@ -49,7 +67,7 @@ class CommandDeck final : public ScenePart, public Presenter {
   bool IsDeckOpen() const { return State() == DeckState::Open; }
   // The opening of a turn: the widgets of the last one go.
   void HideDeck();
-  // The opening of a turn: every card of these piles and every chain mark go back to the holding place.
+  // The opening of a turn: every card of the piles and every chain mark go back to the holding place.
   void ParkCards(const Battle& b);
 
   // ----- Cards in the hands.
@@ -75,7 +93,6 @@ class CommandDeck final : public ScenePart, public Presenter {
   // The last command went back to its member: its row objects and its chain mark go back, the rest stop pulsing.
   void ShowCardTakenBack(const FriendsCommand& last, const std::vector<Shared<FriendsCommand>>& remaining);
   void ShowCardsTakenBack(const std::vector<Shared<FriendsCommand>>& commands) override;
-  void ClearCardTexts() override;
 
   // ----- The slot frames.
 
@@ -88,17 +105,52 @@ class CommandDeck final : public ScenePart, public Presenter {
 
   CardViews& Cards() { return cards_; }
   const CardViews& Cards() const { return cards_; }
+  // The chain marks of the row of chosen cards and of the row of cards being played.
+  const std::vector<Ref<Node>>& SelectChain() const { return selectChain_; }
+  const std::vector<Ref<Node>>& ActionChain() const { return actionChain_; }
+  // Per party place: the slot camera's node, the slot object of the back of the deck, the stage picture's camera.
+  const std::vector<Ref<Node>>& CharaCamera() const { return charaCamera_; }
+  std::vector<Ref<Node>> BackChara() const;
+  const std::vector<Ref<gfx::Camera>>& BgCamera() const { return bgCamera_; }
+  // A chosen card's cancel button.
+  Callback<> onCancelCard;
   // The vertical place of the first slot's card when the slots came in.
   float deckPosY = 0;
-  // Seconds since the row of chosen cards last changed.
-  float selectCardTime = 0;
+  // A developer's switch: MP never runs short.
+  bool infiniteKp = false;
 
  private:
-  struct Widgets;
+  struct Templates;
+
+  Friends* MemberAt(int slot) const;
+  void Open();
+  void SlideIn();
+  void ComeIn(int slot, Friends* member);
+  void ShowArtsMarks();
+  void ShowPlayerSkill();
+  void ShowTactics();
+  void ShowSkillCounts();
+  void LayOutSelectedRow();
+  void ShowSlotCards();
+  void ShowSlotCard(Friends& member);
+  void SettleChainMarks();
+  void Park(Node& object) const;
+  void SetChainMark(Node& object, bool marked);
 
   BattleSceneState& state_;
+  const GUI* gui_ = nullptr;
+  const BackGUI* back_ = nullptr;
+  FieldGauges* gauges_ = nullptr;
+  Ref<gfx::Camera> fieldCamera_;
+  std::vector<Ref<Node>> charaCamera_;
+  std::vector<Ref<gfx::Camera>> bgCamera_;
+  std::vector<Shared<gfx::RenderTexture>> bgCameraRT_;
+  std::vector<Ref<Node>> selectChain_;
+  std::vector<Ref<Node>> actionChain_;
+  // The chain marks placed in the row of chosen cards.
+  int chainCount_ = 0;
   CardViews cards_;
-  std::unique_ptr<Widgets> widgets_;
+  std::unique_ptr<Templates> templates_;
 };
 
 }  // namespace battle

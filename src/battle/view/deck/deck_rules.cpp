@@ -36,6 +36,24 @@ Rect SlotCameraRect(Vec2 parentPos, Vec2 pictureSize) {
 
 int SlotCameraMask(int playerLayer) { return (1 << playerLayer) | (1 << (playerLayer + 1)); }
 
+int CardKindOf(CharaDef::OrderCardType type) {
+  switch (type) {
+    case CharaDef::OrderCardType::ACTION:
+      return 1;
+    case CharaDef::OrderCardType::TRY:
+      return 2;
+    default:
+      return 0;
+  }
+}
+
+int CardConditionOf(int param) {
+  const std::int64_t power = std::int64_t{param} * wildPowerParam[0];
+  for (int c = 0; c < 2; ++c)
+    if (power <= wildPowerParam.at(static_cast<std::size_t>(c) + 1)) return c;
+  return 2;
+}
+
 SlotCover SlotCoverOf(bool fallen, bool stunned, bool asleep) {
   return {.cover = fallen || stunned || asleep,
           .giveUp = fallen,
@@ -324,20 +342,6 @@ bool IsSilentAbility(const CharaBuffParamAbility& ability) {
                                  MP_NOCOUNT, BUFF_INVALID, PARALYSIS, SILENCE, INAUDIBLE, BURNED, FOCUS, IMPATIENCE}))
     return true;
   return ability.giveupReuseNum > 0 || (ability.buffType == REFLECT && ability.increment > 0) || ability.turn > 0;
-}
-
-bool HpConditionHolds(CharaDef::ConditionType type, int nowHp, int maxHp, int rate) {
-  const std::int64_t h = static_cast<std::int64_t>(nowHp) * 100;
-  const std::int64_t r = static_cast<std::int64_t>(rate) * maxHp;
-  switch (type) {
-    case CharaDef::ConditionType::UPPER:
-      return h >= r;
-    case CharaDef::ConditionType::LOWER:
-      return h <= r;
-    case CharaDef::ConditionType::EQUAL:
-      return h == r;
-  }
-  return false;
 }
 
 std::optional<std::size_t> ChoosePopUp(const std::vector<PopUpData>& queue, const PopUpFacts& facts) {

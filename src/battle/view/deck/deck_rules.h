@@ -57,6 +57,15 @@ inline constexpr float kSlotCameraDepth = 15;
 // A member that is down is seen from this much higher, looking at its pelvis.
 inline constexpr float kDownCameraRise = 2;
 
+// ----- Order cards.
+
+// The index of a card's templates: 0 for BEAT and any other type, 1 for ACTION, 2 for TRY; the arts templates come
+// after them.
+int CardKindOf(CharaDef::OrderCardType type);
+inline constexpr int kArtsCardKind = 3;
+// The mark of a card's strength: the first c of 0 to 2 whose threshold its wild power reaches no further than.
+int CardConditionOf(int param);
+
 // ----- Slot cards.
 
 // What the cover and the two status texts of a slot card show.
@@ -198,8 +207,6 @@ struct PopUpData {
 
 // An ability's line is never shown for these kinds, for held or counted abilities, or for one that lasts turns.
 bool IsSilentAbility(const CharaBuffParamAbility& ability);
-// The HP condition of an ability's line: UPPER, LOWER or EQUAL against `conditionHpRate` per cent.
-bool HpConditionHolds(CharaDef::ConditionType type, int nowHp, int maxHp, int rate);
 
 struct PopUpFacts {
   CameraType cameraType = CameraType::None;

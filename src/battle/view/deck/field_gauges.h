@@ -7,48 +7,53 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/flow/battle_scene_state.h"
 #include "battle/view/deck/deck_rules.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
 
 class Node;
+class Template;
+namespace gfx {
+class Camera;
+}
 
 namespace battle {
 
 class CommandDeck;
+struct StatSlotView;
 
-// What the HUD's refresh has worked out for this frame.
-struct GaugeFrame {
-  CameraType cameraType = CameraType::None;
-  // The camera follows the fight: Battle to EnemyPoison, and Tutorial4.
-  bool battleCamera = false;
-  // A chain banner starts or a production plays.
-  bool productionBusy = false;
-};
+// One status slot: its icon `icn` (none below 0), its arrow `ud` (1 raised, 0 lowered, none below 0), its resistance
+// mark, and its count `num`, or "G" for a held buff (`giv`).
+void SetStatIcon(const StatSlotView& obj, int icn, int ud, bool rst, int num, bool giv);
 
-class FieldGauges final : public ScenePart, public Presenter {
+class FieldGauges final : public ScenePart, public Presenter, public HudShare {
  public:
   FieldGauges(BattleSceneState& state, const CommandDeck& deck);
   ~FieldGauges() override;
 
+  // ----- Scene and battle.
+
+  // The HUD's holders under which the gauges and the numbers go, and its slot cards, whose lanes and status row a
+  // party member's notices use; the field camera through which the gauges are placed.
+  void Setup(const GUI& gui, Ref<gfx::Camera> fieldCamera);
   void OnEnableScene() override;
   void OnDisableScene() override;
-
-  // ----- Set-up.
-
-  // The gauges of the party and of the opponent's party, and of each wave's enemies when it starts; a wave's gauges
-  // go with it.
+  // The gauges of the party and of the opponent's party.
   void CreateGauges(const Battle& b);
+  // The gauges of the current wave's enemies, after those of the last wave went.
   void CreateWaveGauges(const Battle& b);
 
   // ----- The HUD's refresh.
 
   // The numbers whose clip has ended go; every gauge is shown or hidden, placed and filled; the numbers follow their
   // gauges.
-  void DispGauges(const GaugeFrame& frame);
+  void DispFieldGauges(const GuiFrame& frame) override;
   // Advances both notice lanes of `chr`; true while its gauge must stay shown.
-  bool HpGageStat(const Chara& chr, const GaugeFrame& frame);
+  bool HpGageStat(const Chara& chr, CameraType cameraType);
   // The gauge is hidden: the notices shown go, the queued stay.
   void HpGageStatOff(const Chara& chr);
   // The name of the next number on this gauge.
@@ -59,26 +64,51 @@ class FieldGauges final : public ScenePart, public Presenter {
   void ShowDamage(const Chara& chr, const DamageNumber& number) override;
   void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
   void ShowStat(const Chara& chr, const InfoBuff& info, bool good) override;
-  void ShowImmune(const Chara& chr) override;
   void ShowReflecting(const Chara& chr) override;
 
-  // The healing text waiting for a party member's slot card, or empty; the deck takes it.
-  std::string TakeHelHp(const Chara& chr);
-  // The gauge of a fighter, or none.
-  Ref<Node> GaugeOf(const Chara& chr) const;
+  // ----- For the other parts.
 
+  // The healing text waiting for a party member's slot card; empty when there is none.
+  std::string& HelHp(const Chara& chr);
+  // The gauge of a fighter, and the node that a touch on it finds; none without a gauge.
+  Ref<Node> GaugeOf(const Chara& chr) const;
+  Ref<Node> TouchGageOf(const Chara& chr) const;
+  // A tap on an opponent's gauge.
+  Callback<void(Node&)> onTouchGage;
+  // Under the tutorial camera an improvement notice holds the fight still: speed 0 for the fighter's motion and every
+  // battle effect, and 1 again once it thaws.
+  Callback<void(const Chara&, float)> onFreeze;
   // A developer's switch: the lanes show HP and powers.
   bool debugInfo = false;
 
  private:
   struct Gauge;
+  struct Number;
   struct Templates;
 
   Gauge* Find(const Chara& chr) const;
+  Gauge& Create(const Chara& chr, const Template& look, bool pvpStyle);
+  void StepLanes(Gauge& gauge, bool lane, CameraType cameraType);
+  void FillNotice(Gauge& gauge, bool good, const InfoBuff& info);
+  void ShowLanes(Gauge& gauge, bool good, bool shown);
+  void PlaceParty(const GuiFrame& frame);
+  void PlaceEnemies(const GuiFrame& frame);
+  void PlaceVersus(const GuiFrame& frame);
+  void Place(Gauge& gauge, const GuiFrame& frame, float height, std::optional<float> lineZ, bool huge);
+  void FillHp(Gauge& gauge);
+  void FillMp(Gauge& gauge);
+  Node& NewNumber(const Template& look, const Gauge& gauge, std::string name);
 
   BattleSceneState& state_;
   const CommandDeck& deck_;
+  Ref<Node> hpGageHolder_;
+  Ref<Node> numDamageHolder_;
+  std::vector<Ref<Node>> slotCards_;
+  Ref<gfx::Camera> camera_;
   std::unordered_map<const Chara*, std::unique_ptr<Gauge>> gauges_;
+  std::vector<Number> numbers_;
+  // The gauges with a number on screen in this frame.
+  std::vector<const Gauge*> liveNumbers_;
   // The last slot that each gauge's numbers took.
   std::unordered_map<std::string, int> damageNo_;
   std::unique_ptr<Templates> templates_;

@@ -23,8 +23,10 @@ class PopUps final : public ScenePart, public Presenter {
   PopUps(BattleSceneState& state, const CommandDeck& deck);
   ~PopUps() override;
 
+  // The widget is made under `idle`, the holder of idle widgets, and shows under `cardAnchor` for the player's lines
+  // and under `actionAnchor` for the others.
+  void Setup(Ref<Node> idle, Ref<Node> cardAnchor, Ref<Node> actionAnchor);
   void OnEnableScene() override;
-  void OnDisableScene() override;
   // CheckPopupInfo.
   bool Update() override;
   void CheckPopupInfo();
@@ -49,10 +51,6 @@ class PopUps final : public ScenePart, public Presenter {
   bool Pending(DispType typ) const;
   // A turn ends without a target: the enemy's lines go, a shown one ends at once.
   void DropEnemyLines();
-  // The player turn waits for the player's lines, which then show outside the deck too.
-  void SetPlayerTurnWaits(bool waits) { playerTurnWaits_ = waits; }
-  // The camera type that the camera director has chosen, read at every choice.
-  void WatchCamera(const CameraType& cameraType) { cameraType_ = &cameraType; }
   // The close button: the line shown ends.
   void OnClickClose() { popupTime = 0; }
 
@@ -75,8 +73,6 @@ class PopUps final : public ScenePart, public Presenter {
 
   BattleSceneState& state_;
   const CommandDeck& deck_;
-  const CameraType* cameraType_ = nullptr;
-  bool playerTurnWaits_ = false;
   std::unique_ptr<Widget> widget_;
 };
 

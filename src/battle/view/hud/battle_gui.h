@@ -17,6 +17,7 @@
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/effects/material_effects.h"
 #include "ui/effects/text_effects.h"
+#include "ui/effects/tweens.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -49,6 +50,14 @@ struct SlotCardView : View<SlotCardView> {
   Ref<Node> Cover = Bind("Cover");
   Ref<Node> Frame = Bind("Frame");
   Ref<Node> OrderCard = Bind("OrderCard");
+  // Where a dealt card sits.
+  Ref<Node> OrderCard_AECtrl = Bind("OrderCard/OrderCard_AECtrl");
+  // The member's wild-power bonus: its text, its plus sign and its pulsing mark, with one tween a level.
+  Ref<CguiTextCtrl> Num_Yasei = Bind<CguiTextCtrl>("Num_Yasei");
+  Ref<CguiTextCtrl> Txt_Plus = Bind<CguiTextCtrl>("Num_Yasei/Txt_Plus");
+  Ref<CguiReplaceSpriteCtrl> Img_Kp = Bind<CguiReplaceSpriteCtrl>("Num_Yasei/Img_Kp");
+  std::vector<Ref<uGUITweenScale>> Img_KpLevels =
+      Img_Kp ? Img_Kp->GetNode().GetAll<uGUITweenScale>() : std::vector<Ref<uGUITweenScale>>{};
   Ref<Node> Status_GiveUp = Bind("Status_GiveUp");
   Ref<CguiTextCtrl> Status_Down = Bind<CguiTextCtrl>("Status_Down");
   Ref<ExAnimator> Icon_Atr = Bind<ExAnimator>("Icon_Atr");
@@ -82,10 +91,11 @@ struct CharaSlotView : View<CharaSlotView> {
   Ref<CguiReplaceAECtrl> CharaSelectClips = Bind<CguiReplaceAECtrl>("Card/AEImage_CharaSelect");
 };
 
-// An arts-ready glow over a slot ("DeckAll/Eff_ArtsOK_Front0N" and its double twin).
+// An arts-ready glow over a slot ("DeckAll/Eff_ArtsOK_Front0N" and its double twin), in its arts' colour.
 struct ArtsGlowView : View<ArtsGlowView> {
   using View::View;
   Ref<AEImage> ae = Bind<AEImage>("");
+  Ref<CguiReplaceAECtrl> clips = Bind<CguiReplaceAECtrl>("");
   Ref<Node> TouchCollision = Bind("TouchCollision");
 };
 

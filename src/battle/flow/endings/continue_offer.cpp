@@ -1,0 +1,253 @@
+#include "battle/flow/endings/continue_offer.h"
+
+#include "battle/flow/endings/ending_rules.h"
+#include "battle/rules/endings/endings.h"
+#include "core/animation/ex_animator.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_static_quest_one.h"
+#include "engine/platform/screen.h"
+#include "engine/templates/resources.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/feature_windows.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+
+namespace battle {
+namespace {
+
+constexpr std::string_view kWindowPath = "SceneBattle/GUI/Prefab/GUI_BattleContinue_Window";
+// The friend who will not let the tutorial's party give up, and her one line.
+constexpr std::string_view kTutorialSpeaker = "Texture2D/Icon_Chara/Chara/icon_chara_0022";
+constexpr std::string_view kTutorialLine = "不可以認輸喔！";
+constexpr Vec2 kTutorialLinePlace{200, 500};
+constexpr float kTutorialReviveDelay = 0.5F;
+constexpr int kTutorialLine1 = 2;
+constexpr int kTutorialLineDone = 3;
+constexpr int kTutorialRevive = 4;
+
+int StonesOwned() { return std::max(0, DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num); }
+
+std::string ItemName(int itemId) {
+  const auto item = DataManager::DmItem().GetItemStaticBase(itemId);
+  return item ? item->GetName() : std::string();
+}
+std::string ItemIcon(int itemId) {
+  const auto item = DataManager::DmItem().GetItemStaticBase(itemId);
+  return item ? item->GetIconName() : std::string();
+}
+
+void KeepAwake(bool awake) { platform::Screen::Current().neverSleep = awake; }
+
+}  // namespace
+
+ContinueOffer::ContinueOffer(BattleSceneState& state) : state_(state) {}
+
+ContinueOffer::~ContinueOffer() {
+  continueGui.reset();
+  if (continuePanel) continuePanel->Destroy();
+}
+
+bool ContinueOffer::OnCreateSceneWait() {
+  if (continuePanel) return true;
+  continuePanel = Resources::Instantiate(kWindowPath);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, *continuePanel);
+  continuePanel->SetAsFirstSibling();
+  continueGui.emplace(*continuePanel);
+  ContinueGUI& gui = *continueGui;
+  gui.btnYes->AddOnClickListener({this, &ContinueOffer::OnClickContinue}, CguiButtonCtrl::SoundType::DISIDE);
+  gui.btnNo->AddOnClickListener({this, &ContinueOffer::OnClickContinue}, CguiButtonCtrl::SoundType::CANCEL);
+  gui.btnClose->AddOnClickListener({this, &ContinueOffer::OnClickContinue}, CguiButtonCtrl::SoundType::CANCEL);
+  gui.btnClose->androidBackKeyTarget = true;
+  gui.coin->SetRawImage(ItemIcon(ItemDef::ITEM_ID_T_COIN));
+  gui.coinTitle->SetText("獲得" + ItemName(ItemDef::ITEM_ID_T_COIN));
+  gui.stone->SetRawImage(ItemIcon(ItemDef::ITEM_ID_STONE_UNION));
+  gui.message->ReplaceTextByDefault("Param01", std::to_string(DataManager::DmQuest().GetContinueStoneNum()));
+  continuePanel->SetActive(false);
+  return true;
+}
+
+void ContinueOffer::OnEnableScene() {
+  continueSent_ = false;
+  sentAfter_ = nullptr;
+  if (continuePanel) continuePanel->SetActive(false);
+  if (!continueGui) return;
+  for (const Ref<CguiReplaceSpriteCtrl>& box : continueGui->dropItem) box->GetNode().SetActive(false);
+}
+
+void ContinueOffer::OnDisableScene() {
+  if (continuePanel) continuePanel->SetActive(false);
+}
+
+bool ContinueOffer::IsWindowShown() const { return continuePanel && continuePanel->IsActive(); }
+
+bool ContinueOffer::IsPaused() const {
+  return state_.menuStep != 0 || state_.b().trainingMissionStep != 0 || state_.b().tacticsStep != 0 ||
+         state_.tutorialSkip != 0 || state_.debugStep != 0;
+}
+
+bool ContinueOffer::IsDebug() const { return state_.resultArgs->debug; }
+
+bool ContinueOffer::Update() {
+  Continue();
+  return true;
+}
+
+void ContinueOffer::Continue() {
+  if (IsPaused()) return;
+  if (state_.resultArgs->battleArgs.tutorialSequence != TutorialUtil::Sequence::INVALID) {
+    TutorialContinue();
+    return;
+  }
+  int& continueStep = state_.continueStep;
+  const Battle& b = state_.b();
+  if (continueStep >= kContinueOffered) {
+    const auto& quest = state_.resultArgs->quest.staticOneData;
+    const bool forbidden = quest && quest->questOne && quest->questOne->ContinueImpossible;
+    if (b.pvpBattle || b.trainingBattle || forbidden) {
+      LoseStep();
+      return;
+    }
+    if (!IsWindowShown()) {
+      OpenWindow();
+      return;
+    }
+    if (continueStep < kContinueShop || Upcall<StonePurchaseWindow>::Get().isActiveWindow()) return;
+    ContinueCost();
+    continueStep = kContinueOffered;
+    return;
+  }
+  if (continueStep <= 0 && IsWindowShown()) {
+    if (continueGui->anim->ExIsPlaying() || DataManager::IsServerRequesting()) return;
+    continuePanel->SetActive(false);
+    // A continue counts only once the server has answered it; a refused or failed one is offered again.
+    const bool answered = !continueSent_ || DataManager::DmQuest().LastQuestEndResponse != sentAfter_;
+    switch (ContinueClosedOf(continueStep, answered)) {
+      case ContinueClosed::kRevive:
+        Revive();
+        break;
+      case ContinueClosed::kOfferAgain:
+        continueStep = kContinueOffered;
+        break;
+      case ContinueClosed::kLose:
+        LoseStep();
+        break;
+    }
+    continueSent_ = false;
+    return;
+  }
+  if (continueStep < 0 && !IsWindowShown() && AllBackInLine()) continueStep = 0;
+}
+
+void ContinueOffer::OpenWindow() {
+  TimeManager::SetTimeScale(1);
+  ContinueCost();
+  continuePanel->SetActive(true);
+  continueGui->anim->ExPlayAnimation("Open");
+  KeepAwake(false);
+}
+
+void ContinueOffer::ContinueCost() {
+  ContinueGUI& gui = *continueGui;
+  const ContinuePrice price = ContinuePriceOf(StonesOwned(), DataManager::DmQuest().GetContinueStoneNum());
+  gui.numBefore->SetText(std::to_string(price.owned));
+  gui.numAfter->GetNode().SetActive(!price.shortOfStones);
+  gui.notStone->SetActive(price.shortOfStones);
+  gui.buyStone->SetActive(price.shortOfStones);
+  gui.numAfter->SetText(std::to_string(price.left));
+}
+
+void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {
+  ContinueGUI& gui = *continueGui;
+  int& continueStep = state_.continueStep;
+  const bool yes = &button == gui.btnYes.Get();
+  switch (ContinueClickOf(continueStep, yes, gui.notStone->IsActive(), IsDebug())) {
+    case ContinueClick::kIgnored:
+      return;
+    case ContinueClick::kOpenShop:
+      Upcall<StonePurchaseWindow>::Get().Open();
+      continueStep = kContinueShop;
+      return;
+    case ContinueClick::kAccept: {
+      continueStep = kContinueAccepted;
+      if (!IsDebug()) {
+        const Battle& b = state_.b();
+        DataManagerQuest& quests = DataManager::DmQuest();
+        sentAfter_ = quests.LastQuestEndResponse;
+        continueSent_ = true;
+        quests.RequestActionBattleContinue(QuestIdOf(*state_.resultArgs), {.arrivalWave = b.currentWave,
+                                                                           .continueCnt = b.continueCount + 1,
+                                                                           .okawariCnt = b.okawari,
+                                                                           .maxChainNum = b.maxChain,
+                                                                           .chainCnt = b.chainExec,
+                                                                           .maxDamage = b.maxDmg});
+      }
+      gui.anim->ExPlayAnimation("Close");
+      return;
+    }
+    case ContinueClick::kRefuse:
+      continueStep = kContinueRefused;
+      gui.anim->ExPlayAnimation("Close");
+      return;
+  }
+}
+
+void ContinueOffer::Revive() {
+  Battle& b = state_.b();
+  battle::Revive(b);
+  TimeManager::SetTimeScale(static_cast<float>(SpeedOf(b.timeScale, state_.superSpeed)));
+  KeepAwake(KeepsAwake(b.autoOrder, b.noCaptain, b.pvpTraining));
+}
+
+void ContinueOffer::LoseStep() {
+  state_.machine.Enter(STEP::GameLose);
+  state_.continueStep = 0;
+}
+
+bool ContinueOffer::AllBackInLine() const {
+  return std::ranges::all_of(state_.b().player, [](const Friends* member) { return member->inBack >= 0; });
+}
+
+void ContinueOffer::TutorialContinue() {
+  int& continueStep = state_.continueStep;
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  switch (continueStep) {
+    case kContinueOffered:
+      TimeManager::SetTimeScale(1);
+      continueStep = kTutorialLine1;
+      mask.SetEnable(true);
+      mask.SetBlackMask(true);
+      mask.SetFrame(0, false, std::nullopt, true);
+      mask.SetFrame(1, false, std::nullopt, true);
+      mask.SetStickCursor(false);
+      mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::IN,
+                         .postion = kTutorialLinePlace,
+                         .dispInfoChara = true,
+                         .enableTouchNext = true,
+                         .charaImagePath = std::string(kTutorialSpeaker),
+                         .messageList = {std::string(kTutorialLine)},
+                         .finishCallBack = {this, [this] { state_.continueStep = kTutorialLineDone; }}});
+      KeepAwake(false);
+      return;
+    case kTutorialLineDone:
+      continueStep = kTutorialRevive;
+      state_.machine.SetTimer(kTutorialReviveDelay);
+      mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT});
+      return;
+    case kTutorialRevive:
+      if (!state_.machine.IsTimeOut()) return;
+      mask.SetEnable(false);
+      Revive();
+      continueStep = kContinueAccepted;
+      return;
+    default:
+      if (continueStep < 0 && AllBackInLine()) continueStep = 0;
+      return;
+  }
+}
+
+}  // namespace battle

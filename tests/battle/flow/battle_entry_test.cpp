@@ -1,0 +1,141 @@
+// The battle's entry on the stepped clock: the waits and the walk-in's measure, the opening's camera and walk-in, the
+// stage that cannot be had, and a stored battle resumed or, when it does not fit, started again.
+#include "battle/rules/snapshot/restart_args.h"
+#include "engine/base/json.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/camera.h"
+#include "render/stage/stage_preset_ctrl.h"
+#include "tests/support/battle/field_world.h"
+#include "tests/support/problems.h"
+
+namespace battle {
+namespace {
+
+using ::testing::Contains;
+using ::testing::HasSubstr;
+
+class BattleEntryTest : public FieldWorld {
+ protected:
+  // Steps the fade's frames until every member of the party has walked in.
+  bool WalkIn() {
+    return RunUntil([this] {
+      entry.OnStartSceneFadeWait();
+      return std::ranges::all_of(b().player, [this](const Friends* member) {
+        const FighterView& view = ViewOf(*member);
+        return view.entNum == 0 && !view.model->IsPlaying();
+      });
+    });
+  }
+};
+
+TEST_F(BattleEntryTest, MeasuresTheWalkInBeforeItIsReadyAndWalksThePartyIn) {
+  Enable();
+  int frames = 0;
+  ASSERT_TRUE(RunUntil([&] {
+    ++frames;
+    return entry.OnEnableSceneWait();
+  }));
+  // Two frames of measuring at the least, each member's depths behind it.
+  EXPECT_GE(frames, 3);
+  ASSERT_EQ(b().player.size(), 5U);
+  for (const Friends* member : b().player) {
+    const FighterView& view = ViewOf(*member);
+    EXPECT_GE(view.entNum, 1) << member->charaName;
+    EXPECT_LE(view.entEn, -0.1F) << member->charaName;
+    EXPECT_LE(view.entLp, -0.1F) << member->charaName;
+    EXPECT_TRUE(view.icon) << member->charaName;
+  }
+  EXPECT_TRUE(entry.stage);
+  EXPECT_FALSE(entry.stage->GetNode().IsActive());
+
+  entry.OnStartSceneFade();
+  EXPECT_FALSE(entry.IsResumed());
+  EXPECT_TRUE(entry.stage->GetNode().IsActive());
+  for (const Friends* member : b().player) {
+    const FighterView& view = ViewOf(*member);
+    const float start = member->pos.z + view.entEn + (view.entLp * static_cast<float>(view.entNum - 1));
+    EXPECT_FLOAT_EQ(view.obj->LocalPosition().z, start) << member->charaName;
+    EXPECT_TRUE(view.model->IsCurrentAnimation(ActKey::ENTRY_LP));
+    EXPECT_EQ(member->nowHp, member->maxHp);
+  }
+  ASSERT_TRUE(WalkIn());
+  for (const Friends* member : b().player) {
+    EXPECT_EQ(ViewOf(*member).obj->LocalPosition(), member->pos) << member->charaName;
+    EXPECT_TRUE(ModelOf(*member).IsCurrentAnimation(ActKey::ENTRY_EN));
+  }
+}
+
+TEST_F(BattleEntryTest, OpensAWaveWithoutABossFromTheGameStartsPose) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_LT(b().boss, 0);
+  ASSERT_LT(b().rare, 0);
+  EXPECT_EQ(camera.cameraType, CameraType::GameStart);
+  EXPECT_EQ(state.machine.step, STEP::GameStart);
+  EXPECT_TRUE(camera.IsCameraMove());
+  EXPECT_EQ(camera.camera->GetNode().Position(), CameraConst::gameStartCameraPos0);
+  // Its enemies are shown at once.
+  for (const Enemy* enemy : b().emyWave) EXPECT_TRUE(ModelOf(*enemy).IsModelActive());
+}
+
+TEST_F(BattleEntryTest, PlaysOnTheGrasslandWhenTheStageCannotBeHad) {
+  Enable();
+  AssetManager::UnloadAssetData(setup.stageName, AssetManager::OWNER::Battle);
+  setup.stageName = "Stage/PackData/SD_nowhere_noon_a";
+  ExpectedProblems problems;
+  ASSERT_TRUE(WaitReady());
+  ASSERT_TRUE(entry.stage);
+  EXPECT_EQ(setup.stageName, "Stage/PackData/SD_grassland_noon_a");
+  EXPECT_THAT(problems.texts, Contains(HasSubstr("SD_nowhere_noon_a")));
+  entry.OnStartSceneFade();
+  EXPECT_TRUE(entry.stage->GetNode().IsActive());
+}
+
+TEST_F(BattleEntryTest, ResumesAStoredBattleAtItsTurnWithThePartyHidden) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  // A turn of the first wave, as the command selection stores it.
+  b().currentWave = 1;
+  b().turnCount = 2;
+  b().player.at(1)->nowHp = 7;
+  SceneBattleRestartArgs snapshot = setup.battleRestartArgs;
+  ASSERT_TRUE(SaveRestart(b(), snapshot));
+  Disable();
+
+  Enable(nullptr);
+  ASSERT_TRUE(WaitReady());
+  entry.OnStartSceneFade();
+  EXPECT_TRUE(entry.IsResumed());
+  EXPECT_EQ(state.machine.step, STEP::ReStart);
+  EXPECT_EQ(camera.cameraType, CameraType::ReStart);
+  EXPECT_EQ(b().turnCount, 2);
+  EXPECT_EQ(b().player.at(1)->nowHp, 7);
+  for (const Friends* member : b().player) {
+    EXPECT_EQ(ViewOf(*member).entNum, 0);
+    EXPECT_FLOAT_EQ(ModelOf(*member).GetAlpha(), 0);
+    EXPECT_EQ(ViewOf(*member).obj->LocalPosition(), member->pos);
+  }
+}
+
+TEST_F(BattleEntryTest, StartsAgainFromTheFirstWaveWhenTheSnapshotDoesNotFit) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  b().currentWave = 1;
+  b().turnCount = 2;
+  SceneBattleRestartArgs snapshot = setup.battleRestartArgs;
+  ASSERT_TRUE(SaveRestart(b(), snapshot));
+  // A last striker from outside the party.
+  std::optional<SceneBattleRestartArgs> stored = GetRestart();
+  ASSERT_TRUE(stored);
+  stored->lastDamageFriends = 9;
+  platform::Preferences::Current().SetString(std::string(battleRestartKey), ToJson(*stored));
+  Disable();
+
+  Enable(nullptr);
+  ASSERT_TRUE(WaitReady());
+  entry.OnStartSceneFade();
+  EXPECT_FALSE(entry.IsResumed());
+  EXPECT_EQ(state.machine.step, STEP::GameStart);
+  EXPECT_EQ(b().turnCount, 0);
+  EXPECT_EQ(camera.cameraType, CameraType::GameStart);
+}
+
+}  // namespace
+}  // namespace battle

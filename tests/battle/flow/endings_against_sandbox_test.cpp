@@ -1,0 +1,377 @@
+// The ends of a quest's battle against the real sandbox, started as the battle selector starts one: a clear, continues
+// with enough stones, one stone short and refused, a loss and a retirement, each charged and granted exactly once,
+// also when the end report's answer is lost or never comes, and when the game stops during the clear.
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/endings/continue_offer.h"
+#include "battle/flow/endings/endings.h"
+#include "core/animation/ex_animator.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/random.h"
+#include "engine/platform/http.h"
+#include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/data/sample_world.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace battle {
+namespace {
+
+using ItemDef::ITEM_ID_STONE_UNION;
+using ItemDef::ITEM_ID_T_COIN;
+
+constexpr int kFirstQuest = 10010101;
+constexpr int kDeck = 1;
+constexpr int kContinuePrice = 3;
+
+class EndingsAgainstSandbox : public SampleWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Enter("starter"));
+    root.GetNode().Add<SoundManager>().Initialize();
+    root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<CanvasManager>();
+    CanvasManager::Initialize();
+    RunFrames();
+    // As the start-up after the title has them.
+    DataManager::DmUserInfo().RequestGetUserOption();
+    ASSERT_TRUE(Answered());
+    ASSERT_THAT(setup.CreateScene(), testing::IsEmpty());
+    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait() && offer.OnCreateSceneWait(); }));
+  }
+
+  static int Owned(int id) { return DataManager::DmItem().GetUserItemData(id).num; }
+  // As the server last told it; the sandbox's clock stands still in a test.
+  static int Stamina() { return DataManager::DmUserInfo().staminaInfo->baseNum; }
+
+  // What the battle selector does once the server has accepted the start: the start record, stored as the snapshot.
+  Shared<SceneBattleArgs> StartQuest(int questId = kFirstQuest) {
+    DataManagerQuest& quests = DataManager::DmQuest();
+    quests.RequestActionNormalBattleStart(questId, kDeck, {}, false);
+    EXPECT_TRUE(Answered());
+    auto args = MakeShared<SceneBattleArgs>();
+    if (!quests.LastQuestStartResponse) return args;
+    const QuestStartData& started = *quests.LastQuestStartResponse;
+    args->hash_id = started.hash_id;
+    args->waveEnemiesIdList = started.waveEnemiesIdList;
+    args->dropItemList = started.drew_items;
+    args->startTime = started.startTime;
+    args->questOneId = questId;
+    args->selectDeckId = kDeck;
+    SetRestart(*args);
+    drops = started.drew_items;
+    return args;
+  }
+
+  // The scene's enable: a new battle from the record, or from the stored snapshot without one.
+  Battle& Enable(const Shared<SceneArgs>& args) {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    state.machine = {};
+    state.requestNextScene = SceneName::None;
+    state.continueStep = 0;
+    setup.ChooseArgs(args);
+    setup.Build(state.b());
+    EXPECT_TRUE(RunUntil([this] { return setup.Loaded(); }));
+    if (!args) EXPECT_TRUE(RestoreRestart(state.b(), setup.battleRestartArgs));
+    state.resultArgs = MakeShared<SceneBattleResultArgs>();
+    state.resultArgs->battleArgs = *setup.battleArgs;
+    state.resultArgs->quest = setup.quest;
+    state.resultArgs->debug = setup.debug;
+    state.resultArgs->restart = setup.restart;
+    endings.OnEnableScene();
+    offer.OnEnableScene();
+    return state.b();
+  }
+
+  // One frame of the scene: the continue offer, the step timer, the step, the step's bookkeeping.
+  void Frame() {
+    offer.Update();
+    const StepState before = state.machine;
+    state.machine.timer -= TimeManager::DeltaTime();
+    if (Contains(endings.OwnedSteps(), state.machine.step)) endings.RunStep(state.machine.step);
+    FinishStepFrame(before, state.machine);
+    RunFrames(1);
+  }
+  // Runs the end step until it asks for the next scene.
+  void End(STEP end) {
+    state.machine.Enter(end);
+    for (int frame = 0; frame < 600 && state.requestNextScene == SceneName::None; ++frame) Frame();
+    ASSERT_NE(state.requestNextScene, SceneName::None);
+  }
+  // The scene's closing, with the report answered once and the retry question, when one comes, answered yes.
+  void Close() {
+    endings.OnDisableScene();
+    state.battle.reset();
+    ASSERT_TRUE(RunUntil([this] {
+      if (shell.window) shell.Press(1);
+      return endings.OnDisableSceneWait();
+    }));
+  }
+  void DownWholeParty() {
+    for (Friends* member : state.b().player) member->nowHp = member->newHp = member->escapeHp - 1;
+  }
+  // The offer's window, once it has opened.
+  const ContinueGUI& Offered() {
+    state.continueStep = kContinueOffered;
+    EXPECT_TRUE(RunUntil([this] {
+      Frame();
+      return offer.IsWindowShown() && !offer.Gui()->anim->ExIsPlaying();
+    }));
+    return *offer.Gui();
+  }
+
+  SeededRandom random{11};
+  BattleSceneState state;
+  BattleSetup setup;
+  Endings endings{state, setup.battleRestartArgs};
+  ContinueOffer offer{state};
+  std::vector<DrewItem> drops;
+};
+
+int Coins(const std::vector<DrewItem>& drops) {
+  int coins = 0;
+  for (const DrewItem& drop : drops) coins += drop.item_id == ITEM_ID_T_COIN ? drop.item_num : 0;
+  return coins;
+}
+
+TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGoes) {
+  const int coins = Owned(ITEM_ID_T_COIN);
+  const int stamina = Stamina();
+  Battle& b = Enable(StartQuest());
+  EXPECT_LT(Stamina(), stamina);
+  ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
+  EXPECT_EQ(state.resultArgs->battleEndStatus, EndStatus::CLEAR);
+  ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
+  // The end is in the snapshot until the report has been answered.
+  ASSERT_TRUE(GetRestart());
+  EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::CLEAR);
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  // 200 + 60 gold for the first quest, and its drops.
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 1);
+}
+
+TEST_F(EndingsAgainstSandbox, AClearWhoseAnswerIsLostOrLateIsSentAgainAndGrantsOnce) {
+  for (const char* kind : {"drop", "timeout"}) {
+    SCOPED_TRACE(kind);
+    const int coins = Owned(ITEM_ID_T_COIN);
+    Battle& b = Enable(StartQuest());
+    ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+    ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+    const std::chrono::milliseconds patience = platform::Http::Current().patience;
+    platform::Http::Current().patience = std::chrono::milliseconds(500);
+    sandbox->Fault(std::string("QuestEnd ") + kind);
+    ASSERT_NO_FATAL_FAILURE(Close());
+    platform::Http::Current().patience = patience;
+    EXPECT_FALSE(IsRestart());
+    EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
+  }
+}
+
+TEST_F(EndingsAgainstSandbox, AFailedReportKeepsTheSnapshotAndTheResumedBattleReportsItsClear) {
+  const int coins = Owned(ITEM_ID_T_COIN);
+  Battle& b = Enable(StartQuest());
+  ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+  const int turns = b.turnCount;
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  // The report never arrives, and the player gives up the retry: the game starts again.
+  const std::chrono::milliseconds patience = platform::Http::Current().patience;
+  platform::Http::Current().patience = std::chrono::milliseconds(500);
+  sandbox->Fault("QuestEnd timeout");
+  endings.OnDisableScene();
+  state.battle.reset();
+  ASSERT_TRUE(RunUntil([this] {
+    EXPECT_FALSE(endings.OnDisableSceneWait());
+    return shell.window.has_value();
+  }));
+  shell.Press(0);
+  platform::Http::Current().patience = patience;
+  // Start-up begins again and drops the closing scene, whose wait never ends: nothing deleted the snapshot.
+  EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
+  EXPECT_FALSE(endings.OnDisableSceneWait());
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
+  ASSERT_TRUE(IsRestart());
+  DataManager::Gate().Reset();
+
+  // The title's check finds the battle running; the resumed battle runs its clear again, without a turn.
+  const std::int64_t hash = GetRestart()->getHash();
+  DataManager::DmQuest().RequestActionBattleRestartCheck(hash);
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestRestartResponse);
+  EXPECT_NE(DataManager::DmQuest().LastQuestRestartResponse->questing, 0);
+  Battle& resumed = Enable(nullptr);
+  EXPECT_EQ(resumed.turnCount, turns);
+  EXPECT_EQ(StepAfterRestart(setup.battleRestartArgs.battleEndStatus), STEP::GameClear);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
+}
+
+TEST_F(EndingsAgainstSandbox, AReportThatTheServerRefusesKeepsTheSnapshotForTheReloadedScene) {
+  const int coins = Owned(ITEM_ID_T_COIN);
+  Battle& b = Enable(StartQuest());
+  ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  sandbox->Fault("QuestEnd error REFRESH");
+  endings.OnDisableScene();
+  state.battle.reset();
+  // The refusal's window closes and the battle scene is to be entered again; the closing scene's wait then ends.
+  ASSERT_TRUE(RunUntil([this] {
+    if (shell.window) shell.Press(0);
+    return endings.OnDisableSceneWait();
+  }));
+  EXPECT_EQ(shell.requested, shell.scene);
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
+  ASSERT_TRUE(IsRestart());
+
+  // Entered bare, the scene resumes the stored battle at its clear, which is reported once.
+  Enable(nullptr);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
+}
+
+TEST_F(EndingsAgainstSandbox, AStopDuringTheClearLeavesTheEndToTheResumedBattle) {
+  const int coins = Owned(ITEM_ID_T_COIN);
+  Battle& b = Enable(StartQuest());
+  ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+  state.machine.Enter(STEP::GameClear);
+  for (int frame = 0; frame < 5; ++frame) Frame();
+  // The game stops here, before the scene has closed: nothing was reported.
+  ASSERT_TRUE(IsRestart());
+  EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::CLEAR);
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
+
+  DataManager::DmQuest().RequestActionBattleRestartCheck(GetRestart()->getHash());
+  ASSERT_TRUE(Answered());
+  Enable(nullptr);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
+}
+
+TEST_F(EndingsAgainstSandbox, AContinueWithEnoughStonesIsChargedOnceAndRevivesTheParty) {
+  Battle& b = Enable(StartQuest());
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  const ContinueGUI& gui = Offered();
+  EXPECT_FALSE(gui.notStone->IsActive());
+  EXPECT_EQ(gui.numBefore->Text(), std::to_string(stones));
+  EXPECT_EQ(gui.numAfter->Text(), std::to_string(stones - kContinuePrice));
+  offer.OnClickContinue(*gui.btnYes);
+  EXPECT_EQ(state.continueStep, kContinueAccepted);
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return state.continueStep == 0;
+  }));
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones - kContinuePrice);
+  EXPECT_EQ(b.continueCount, 1);
+  for (const Friends* member : b.player) EXPECT_EQ(member->nowHp, member->maxHp);
+
+  // The second continue's answer is lost: the retry is answered with the same, and the stones go once.
+  DownWholeParty();
+  sandbox->Fault("QuestEnd drop");
+  offer.OnClickContinue(*Offered().btnYes);
+  ASSERT_TRUE(RunUntil([&] {
+    if (shell.window) shell.Press(1);
+    Frame();
+    return state.continueStep == 0;
+  }));
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones - 2 * kContinuePrice);
+  EXPECT_EQ(b.continueCount, 2);
+}
+
+TEST_F(EndingsAgainstSandbox, OneStoneShortOpensTheShopAndARefusedOfferLoses) {
+  Enable(StartQuest());
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  // The player holds one stone too few.
+  DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_STONE_UNION, kContinuePrice - 1);
+  const ContinueGUI& gui = Offered();
+  EXPECT_TRUE(gui.notStone->IsActive());
+  EXPECT_TRUE(gui.buyStone->IsActive());
+  EXPECT_FALSE(gui.numAfter->GetNode().IsActive());
+  EXPECT_EQ(gui.numAfter->Text(), "-1");
+  offer.OnClickContinue(*gui.btnYes);
+  EXPECT_EQ(state.continueStep, kContinueShop);
+  // The shop has closed with the stones bought: the price is shown again and the offer stands.
+  DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_STONE_UNION, stones);
+  Frame();
+  EXPECT_EQ(state.continueStep, kContinueOffered);
+  EXPECT_FALSE(gui.notStone->IsActive());
+
+  offer.OnClickContinue(*gui.btnNo);
+  EXPECT_EQ(state.continueStep, kContinueRefused);
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return state.machine.step == STEP::GameLose;
+  }));
+  EXPECT_EQ(state.continueStep, 0);
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
+  const int stamina = Stamina();
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameLose));
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneQuest);
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  // A lost battle gives back its chapter's share of the stamina, once.
+  EXPECT_GE(Stamina(), stamina);
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 2);
+}
+
+TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOfferedAgain) {
+  Battle& b = Enable(StartQuest());
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  sandbox->Fault("QuestEnd error REFRESH");
+  offer.OnClickContinue(*Offered().btnYes);
+  // The refusal's window closes, and the scene is to be entered again; meanwhile no request runs.
+  ASSERT_TRUE(RunUntil([&] {
+    if (shell.window) shell.Press(0);
+    Frame();
+    return state.continueStep == kContinueOffered;
+  }));
+  EXPECT_EQ(shell.requested, shell.scene);
+  EXPECT_EQ(b.continueCount, 0);
+  for (const Friends* member : b.player) EXPECT_LT(member->nowHp, member->escapeHp);
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
+  // The offer stands: its window opens again.
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return offer.IsWindowShown();
+  }));
+}
+
+TEST_F(EndingsAgainstSandbox, ARetirementIsReportedOnceAndGivesBackItsShareOfTheStamina) {
+  const int stamina = Stamina();
+  Battle& b = Enable(StartQuest());
+  const int charged = stamina - Stamina();
+  ASSERT_GT(charged, 0);
+  BattleDriver(b).PlayOut(1);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::Retire));
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneQuest);
+  EXPECT_EQ(state.resultArgs->battleEndStatus, EndStatus::RETIRE);
+  const int before = Stamina();
+  sandbox->Fault("QuestEnd drop");
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 3);
+  EXPECT_GE(Stamina(), before);
+  EXPECT_LE(Stamina() - before, charged);
+}
+
+}  // namespace
+}  // namespace battle

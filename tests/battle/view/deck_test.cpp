@@ -1,0 +1,292 @@
+// The command deck, the field gauges and the pop-ups on the battle's built-in templates: the life of an order card's
+// objects (made, dealt, chosen, taken back, parked), the deck's opening and closing by its clip, the notice lanes, the
+// damage numbers and their names, and the queue of pop-up lines.
+#include <gmock/gmock.h>
+
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/deck_views.h"
+#include "battle/view/deck/field_gauges.h"
+#include "battle/view/deck/pop_ups.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace battle {
+namespace {
+
+using ::testing::ElementsAre;
+using DispType = PopUpData::DispType;
+
+class DeckTest : public ShellTest {
+ protected:
+  DeckTest() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
+    camera = field->At("Camera").Require<gfx::Camera>();
+    deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
+    gauges.Setup(hud->guiData(), camera);
+    deck.SetGauges(gauges);
+    idle = Node::Create("Original");
+    idle->SetActive(false);
+    popUps.Setup(idle, hud->guiData().PopUpInfoCard, hud->guiData().PopUpInfoAction);
+    hud->AddShare(deck);
+    hud->AddShare(gauges);
+    for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
+    state.view.Add(deck);
+    state.view.Add(gauges);
+    state.view.Add(popUps);
+    state.machine.Enter(STEP::CommandSelect);
+    state.cameraType = CameraType::Command;
+  }
+
+  Battle& b() { return state.b(); }
+  const GUI& gui() { return hud->guiData(); }
+  // One frame of the presentation: the HUD's refresh with the deck's and the gauges' shares, the pop-ups, then the
+  // widgets' own updates.
+  void Frame(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      hud->DispGui();
+      popUps.CheckPopupInfo();
+      RunFrames(1);
+    }
+  }
+
+  Friends& Member(int number, std::vector<CharaOrderCard> cards) {
+    Friends& ply = b().NewChara<Friends>();
+    ply.type = CharaDef::Type::FRIENDS;
+    ply.number = number;
+    ply.idx = number - 1;
+    ply.charaId = number;
+    ply.maxHp = ply.nowHp = ply.newHp = 1000;
+    ply.maxKp = 100;
+    b().player.push_back(&ply);
+    for (std::size_t k = 0; k < cards.size(); ++k)
+      b().disCard.push_back(Share(CardInfo{.cid = ply.idx * 100 + static_cast<int>(k), .card = cards[k]}));
+    state.fighters.Of(ply).obj = Node::Create("Player" + std::to_string(number));
+    return ply;
+  }
+  Shared<CardInfo> CardOf(const Friends& ply, int k) {
+    for (const Shared<CardInfo>& card : b().disCard)
+      if (card->cid == ply.idx * 100 + k) return card;
+    return nullptr;
+  }
+  bool Parked(const Ref<Node>& object) { return object->Parent() == gui().OrderCard.Get(); }
+
+  SeededRandom random{5};
+  BattleSceneState state;
+  std::optional<BattleHud> hud;
+  Ref<Node> field;
+  Ref<gfx::Camera> camera;
+  Ref<Node> idle;
+  CommandDeck deck{state};
+  FieldGauges gauges{state, deck};
+  PopUps popUps{state, deck};
+};
+
+TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
+  Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  Member(2, {{CharaDef::OrderCardType::TRY, 30}});
+  EXPECT_EQ(deck.State(), DeckState::Closed);
+  Frame();
+  EXPECT_EQ(deck.State(), DeckState::Opening);
+  EXPECT_TRUE(gui().DeckAll->IsActive());
+  const BackGUI& back = hud->backGui();
+  // The first slot comes in after 0.29 s, the second 0.07 s later.
+  EXPECT_FALSE(back.Chara[0].root->IsActive());
+  while (!back.Chara[0].root->IsActive()) Frame();
+  EXPECT_GT(gui().DeckAllAE->playTime(), SlotEntryTime(0));
+  EXPECT_LT(gui().DeckAllAE->playTime(), SlotEntryTime(1) + 0.05F);
+  // A party of two shows the empty slot's picture in the others and no camera there.
+  while (deck.State() == DeckState::Opening) Frame();
+  EXPECT_EQ(deck.State(), DeckState::Open);
+  EXPECT_TRUE(deck.CharaCamera()[0]->IsActive());
+  EXPECT_FALSE(deck.CharaCamera()[2]->IsActive());
+  EXPECT_TRUE(back.Chara[2].Blank->IsActive());
+  EXPECT_TRUE(gui().Chara[2].Card.Cover->IsActive());
+  EXPECT_FALSE(gui().Chara[0].Card.Cover->IsActive());
+
+  state.cameraType = CameraType::Battle;
+  Frame();
+  EXPECT_EQ(deck.State(), DeckState::Closing);
+  EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
+  while (deck.State() == DeckState::Closing) Frame();
+  EXPECT_EQ(deck.State(), DeckState::Closed);
+  EXPECT_FALSE(gui().DeckAll->IsActive());
+  EXPECT_FALSE(deck.CharaCamera()[0]->IsActive());
+}
+
+TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}, {CharaDef::OrderCardType::ACTION, 25}});
+  deck.CreateCards(b());
+  const Shared<CardInfo> beat = CardOf(one, 0);
+  const CardView* view = deck.Cards().Find(*beat);
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->chara->Name(), "Player1-0001_chr0");
+  EXPECT_EQ(view->selArts->Name(), "Player1-0001_selArts0");
+  EXPECT_EQ(deck.Cards().Find(*CardOf(one, 1))->action->Name(), "Player1-0001_act1");
+  view->ForEachObject([this](Node& object) { EXPECT_TRUE(Parked(object)) << object.Name(); });
+
+  // Dealt once the deck is shown: into its slot, playing the first 0.9 s of its clip.
+  one.card = beat;
+  while (!deck.IsDeckOpen()) Frame();
+  deck.UpdateHandCards(b());
+  EXPECT_FALSE(Parked(view->chara));
+  const AEImage& clip = *HandCardView(*view->chara).AEImage;
+  EXPECT_FLOAT_EQ(clip.playOutTime(), kCardDealOut);
+
+  // Chosen: it joins the row, and once nobody holds it the hand card leaves from 2 s and is parked at its end.
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = beat;
+  b().plyCmd.push_back(cmd);
+  one.card = nullptr;
+  deck.ShowSelectedCard(*cmd);
+  EXPECT_EQ(view->select->Parent(), gui().SelectCard.Get());
+  EXPECT_FLOAT_EQ(state.selectCardTime, 0);
+  deck.UpdateHandCards(b());
+  EXPECT_FLOAT_EQ(clip.playTime(), kCardLeaveFrom);
+  EXPECT_GT(clip.playOutTime(), kCardLeavingAbove);
+  for (int i = 0; i < 60 && !Parked(view->chara); ++i) {
+    RunFrames(1);
+    deck.UpdateHandCards(b());
+  }
+  EXPECT_TRUE(Parked(view->chara));
+
+  // Taken back: the row object goes back and the card returns to its member's hand.
+  b().plyCmd.clear();
+  one.card = beat;
+  deck.ShowCardTakenBack(*cmd, {});
+  EXPECT_TRUE(Parked(view->select));
+  EXPECT_TRUE(Parked(view->selArts));
+
+  // The next turn's opening parks every object of the piles.
+  deck.UpdateHandCards(b());
+  EXPECT_FALSE(Parked(view->chara));
+  one.card = nullptr;
+  deck.ParkCards(b());
+  view->ForEachObject([this](Node& object) { EXPECT_TRUE(Parked(object)) << object.Name(); });
+}
+
+TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  Friends& two = Member(2, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  const auto choose = [&](Friends& ply, int chain) {
+    auto cmd = MakeShared<FriendsCommand>();
+    cmd->chara = &ply;
+    cmd->card = CardOf(ply, 0);
+    cmd->chain = chain;
+    b().plyCmd.push_back(cmd);
+    deck.ShowSelectedCard(*cmd);
+    return cmd;
+  };
+  choose(one, -2);
+  const Shared<FriendsCommand> second = choose(two, 1);
+  const Node& row = *deck.Cards().Find(*second->card)->select;
+  EXPECT_EQ(deck.SelectChain()[0]->Parent().Get(), &row);
+  EXPECT_TRUE(Parked(deck.SelectChain()[1]));
+  deck.ShowCardTakenBack(*second, {b().plyCmd.front()});
+  EXPECT_TRUE(Parked(deck.SelectChain()[0]));
+}
+
+TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheOneShown) {
+  Friends& one = Member(1, {});
+  gauges.CreateGauges(b());
+  gauges.ShowStat(one, {.typ = BuffType::ADD_DAMAGE}, true);
+  gauges.ShowStat(one, {.typ = BuffType::AVOID}, true);
+  gauges.ShowStat(one, {.typ = BuffType::POISON}, false);
+  EXPECT_TRUE(gauges.HpGageStat(one, CameraType::Battle));
+  const Node& up = gui().Chara[0].Card.Null_StatusInfo_Up->Child(0);
+  const NoticeView notice(const_cast<Node&>(up));
+  EXPECT_EQ(notice.Txt_Status->Text(), "傷害提升");
+  EXPECT_TRUE(gui().Chara[0].Card.Null_StatusInfo_Down->IsActive());
+  for (int i = 0; i < 40; ++i) {
+    RunFrames(1);
+    gauges.HpGageStat(one, CameraType::Battle);
+  }
+  EXPECT_EQ(notice.Txt_Status->Text(), "迴避率提升");
+  gauges.HpGageStatOff(one);
+  EXPECT_FALSE(gui().Chara[0].Card.Null_StatusInfo_Up->IsActive());
+  // Nothing queued is left after the second improvement and the impairment went with the hidden gauge.
+  EXPECT_FALSE(gauges.HpGageStat(one, CameraType::Battle));
+}
+
+TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
+  Enemy& enemy = b().NewChara<Enemy>();
+  enemy.type = CharaDef::Type::ENEMY;
+  enemy.wave = 1;
+  enemy.number = 1;
+  enemy.charaId = 301;
+  enemy.maxHp = enemy.nowHp = 1000;
+  b().enemy.push_back(&enemy);
+  b().emyWave.push_back(&enemy);
+  gauges.CreateWaveGauges(b());
+  const Ref<Node> gauge = gauges.GaugeOf(enemy);
+  ASSERT_TRUE(gauge);
+  EXPECT_EQ(gauge->Name(), "Enemy11-0301");
+  std::vector<std::string> names;
+  for (int i = 0; i < 6; ++i) {
+    gauges.ShowDamage(enemy, {.dmg = 100 + i});
+    const Node& numbers = *gui().NumDamage;
+    names.push_back(numbers.Child(numbers.ChildCount() - 1).Name());
+  }
+  EXPECT_THAT(names, ElementsAre("Enemy11-0301_1", "Enemy11-0301_2", "Enemy11-0301_3", "Enemy11-0301_4",
+                                 "Enemy11-0301_5", "Enemy11-0301_1"));
+  // A miss reads MISS.
+  gauges.ShowDamage(enemy, {.dmg = 0});
+  EXPECT_EQ(DamageNumberView(gui().NumDamage->Child(gui().NumDamage->ChildCount() - 1)).Num->Text(), "MISS");
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(gui().NumDamage->ChildCount(), 0);
+  gauges.ShowDamage(enemy, {.dmg = 5});
+  EXPECT_EQ(gui().NumDamage->Child(0).Name(), "Enemy11-0301_1");
+}
+
+TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {
+  popUps.Queue({DispType::PLAYER, "小心敵人的反擊", 100});
+  popUps.Queue({DispType::SKILL, "氣勢高漲", 50});
+  popUps.Queue({DispType::SKILL, "", 50});
+  // While the deck opens only the skill line may show.
+  Frame();
+  EXPECT_EQ(popUps.popupType, DispType::SKILL);
+  EXPECT_TRUE(popUps.Pending(DispType::PLAYER));
+  ASSERT_EQ(gui().PopUpInfoAction->ChildCount(), 1);
+  EXPECT_EQ(PopUpInfoView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
+  // The player's line follows once the deck is open and the skill line has gone.
+  for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
+  EXPECT_EQ(popUps.popupType, DispType::PLAYER);
+  EXPECT_EQ(gui().PopUpInfoCard->ChildCount(), 1);
+  for (int i = 0; i < 90 && popUps.popupType != DispType::SKILL; ++i) Frame();
+  EXPECT_FALSE(popUps.Pending(DispType::PLAYER));
+  EXPECT_TRUE(popUps.popupData.empty());
+}
+
+TEST_F(DeckTest, APlayersLineLeftQueuedWhenTheChoiceEndsShowsWhileThePlayerTurnWaits) {
+  popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人", 100});
+  state.machine.Enter(STEP::PlayerTurn);
+  state.machine.subStep = SUBSTEP::Attack;
+  state.cameraType = CameraType::Battle;
+  Frame(3);
+  // Once the turn plays its commands the line waits for the next choice.
+  EXPECT_EQ(popUps.popupData.size(), 1U);
+  EXPECT_EQ(popUps.popupType, DispType::SKILL);
+  // The turn's opening waits for it: it shows then, and ends, and the turn can go on.
+  state.machine.subStep = SUBSTEP::Init;
+  Frame();
+  EXPECT_EQ(popUps.popupType, DispType::PLAYER);
+  for (int i = 0; i < 90 && popUps.Pending(DispType::PLAYER); ++i) Frame();
+  EXPECT_FALSE(popUps.Pending(DispType::PLAYER));
+}
+
+TEST_F(DeckTest, AnEnemyLineNeverShowsDuringTheChoiceAndGoesWhenTheTurnEndsWithoutATarget) {
+  popUps.Queue({DispType::ENEMY, "敵人正在蓄力", 100});
+  Frame(20);
+  EXPECT_EQ(popUps.popupType, DispType::SKILL);
+  popUps.DropEnemyLines();
+  EXPECT_FALSE(popUps.Pending(DispType::ENEMY));
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,230 @@
+// The field's upkeep over the authored party's battle on the stepped clock: the effects that it tracks, flies and
+// swaps, the parts of an enemy that break and come back, and the motions of a fall and a revival.
+#include "tests/support/battle/field_world.h"
+
+namespace battle {
+namespace {
+
+using ::testing::Contains;
+using ::testing::IsEmpty;
+
+class FieldUpkeepTest : public FieldWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(FieldWorld::SetUp());
+    ASSERT_NO_FATAL_FAILURE(Open());
+    state.machine.step = STEP::CommandSelect;
+    for (const std::string name :
+         {"Ef_info_monster_die", "Ef_info_monster_appear", "Ef_info_revival", "Ef_buff_ice_small", "Ef_buff_ice_middle",
+          "Ef_buff_ice_large", "Ef_buff_ice_middle_boss", "Ef_buff_stun_lp"})
+      EffectManager::ReqLoadEffect(name, AssetManager::OWNER::Battle);
+    ASSERT_TRUE(RunUntil([] { return ORVFW::Ab::Manager::IsDone(); }));
+  }
+
+  // An ailment on `chr` placed by the first enemy.
+  static void Afflict(Chara& chr, BuffType type, int count = 1) {
+    chr.buff.push_back(Share(Buff{.buffType = type, .count = count, .chrTyp = CharaDef::Type::ENEMY, .chrIdx = 0}));
+  }
+
+  static std::vector<std::string> Names(const std::vector<Shared<EffectData>>& effects) {
+    std::vector<std::string> names;
+    for (const Shared<EffectData>& eff : effects) names.push_back(eff->EffectName);
+    return names;
+  }
+
+  // A part of the first enemy that can come back, drawn with its body at a node of its own.
+  Enemy& AddPart() {
+    Enemy& part = b().NewChara<Enemy>();
+    part.hasModel = false;
+    part.type = CharaDef::Type::PARTS;
+    part.body = b().emyWave.front();
+    part.partsType = CharaDef::PartsType::SUBUNIT;
+    part.deathEffect = "Ef_info_monster_die";
+    part.nowHp = part.maxHp = 100;
+    b().emyWave.push_back(&part);
+    ViewOf(part).parts = Node::Create("PartNode");
+    ViewOf(part).parts->SetPosition({1, 2, 3});
+    return part;
+  }
+};
+
+TEST_F(FieldUpkeepTest, TracksTheAppearEffectOfAReturningPartUntilItHasFinished) {
+  Enemy& part = AddPart();
+  part.nowHp = -1;
+  Upkeep();
+  EXPECT_TRUE(part.death);
+  EXPECT_THAT(Names(upkeep.effectData), Contains("Ef_info_monster_die"));
+  ASSERT_TRUE(RunUntil([this] {
+    upkeep.UpdateEffect();
+    return upkeep.effectData.empty();
+  }));
+
+  // It comes back: its appear effect plays where the part is, and goes once it has played.
+  part.nowHp = 50;
+  Upkeep();
+  EXPECT_FALSE(part.death);
+  ASSERT_THAT(Names(upkeep.effectData), Contains("Ef_info_monster_appear"));
+  const Shared<EffectData> appear = upkeep.effectData.back();
+  EXPECT_EQ(appear->effectObject->Position(), Vec3(1, 2, 3));
+  ASSERT_TRUE(RunUntil([this] {
+    upkeep.UpdateEffect();
+    return upkeep.effectData.empty();
+  }));
+  RunFrames();
+  EXPECT_FALSE(appear->effectObject);
+}
+
+TEST_F(FieldUpkeepTest, LeavesAPartOfAnotherKindBroken) {
+  Enemy& part = AddPart();
+  part.partsType = CharaDef::PartsType{};
+  part.nowHp = -1;
+  Upkeep();
+  part.nowHp = 50;
+  Upkeep(3);
+  EXPECT_TRUE(part.death);
+  EXPECT_THAT(Names(upkeep.effectData), ::testing::Not(Contains("Ef_info_monster_appear")));
+}
+
+TEST_F(FieldUpkeepTest, ShowsAMissileOfNoFlightAtItsGoalAndTakesItAway) {
+  Shared<EffectData> eff = EffectManager::InstantiateEffect("Ef_buff_stun_lp", upkeep.effect);
+  ASSERT_TRUE(eff);
+  const Ref<Node> node = eff->effectObject;
+  const Chara& actor = *b().player.front();
+  upkeep.missile.push_back({.eff = eff, .len = 0, .pos = {0, 0, 0}, .tag = {4, 1, 2}, .chr = &actor});
+  upkeep.missile.push_back({.eff = EffectManager::InstantiateEffect("Ef_buff_stun_lp", upkeep.effect),
+                            .len = 1,
+                            .pos = {0, 0, 0},
+                            .tag = {3, 0, 0},
+                            .chr = &actor});
+  Upkeep();
+  EXPECT_EQ(node->LocalPosition(), Vec3(4, 1, 2));
+  ASSERT_EQ(upkeep.missile.size(), 1U);
+  EXPECT_TRUE(upkeep.HasMissile(actor));
+  // The other flies on a straight line for its second.
+  EXPECT_NEAR(upkeep.missile.front().eff->effectObject->LocalPosition().x, 0.1F, 1e-4);
+  Upkeep(30);
+  EXPECT_THAT(upkeep.missile, IsEmpty());
+  EXPECT_FALSE(upkeep.HasMissile(actor));
+  RunFrames();
+  EXPECT_FALSE(node);
+}
+
+TEST_F(FieldUpkeepTest, NamesTheIceByItsStacksAndSwapsItInTheSameFrame) {
+  Friends& member = *b().player.front();
+  struct Case {
+    int count;
+    bool boss;
+    std::string name;
+  };
+  const Case cases[] = {{1, false, "Ef_buff_ice_small"},
+                        {2, false, "Ef_buff_ice_middle"},
+                        {4, false, "Ef_buff_ice_large"},
+                        {2, true, "Ef_buff_ice_middle_boss"}};
+  for (const Case& c : cases) {
+    member.buff.clear();
+    member.type = c.boss ? CharaDef::Type::BOSS : CharaDef::Type::FRIENDS;
+    Afflict(member, BuffType::ICE, c.count);
+    Upkeep();
+    ASSERT_TRUE(ViewOf(member).effIce) << c.name;
+    EXPECT_EQ(ViewOf(member).effIce->EffectName, c.name);
+  }
+  member.type = CharaDef::Type::FRIENDS;
+  member.buff.front()->count = 3;
+  Upkeep();
+  EXPECT_EQ(ViewOf(member).effIce->EffectName, "Ef_buff_ice_large");
+  // From the clear on no ailment shows.
+  state.machine.step = STEP::GameClear;
+  Upkeep();
+  EXPECT_FALSE(ViewOf(member).effIce);
+}
+
+TEST_F(FieldUpkeepTest, TakesTheStunAwayFromOneWhoFalls) {
+  Friends& member = *b().player.front();
+  Afflict(member, BuffType::STUN);
+  Upkeep();
+  ASSERT_TRUE(ViewOf(member).effStun);
+  member.nowHp = member.escapeHp - 1;
+  Upkeep();
+  EXPECT_FALSE(ViewOf(member).effStun);
+}
+
+TEST_F(FieldUpkeepTest, LaysAFallenMemberDownAndGetsItUpAgain) {
+  Friends& member = *b().player.front();
+  CharaModelHandle& model = ModelOf(member);
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::IDLING);
+  }));
+  member.nowHp = member.escapeHp - 1;
+  model.PlayAnimation(ActKey::DEATH_ST);
+  Upkeep(2);
+  EXPECT_EQ(member.inBack, -1);
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::DEATH_LP);
+  }));
+  EXPECT_TRUE(model.IsLoopAnimation());
+
+  // The rules revive it: it gets up where it stands, with the revival effect.
+  member.nowHp = member.maxHp;
+  Upkeep();
+  EXPECT_TRUE(model.IsCurrentAnimation(ActKey::DEATH_EN));
+  EXPECT_THAT(Names(upkeep.effectData), Contains("Ef_info_revival"));
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return member.inBack == 0;
+  }));
+  EXPECT_EQ(member.pos, member.basPos);
+  EXPECT_EQ(ViewOf(member).obj->LocalPosition(), member.basPos);
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::IDLING);
+  }));
+}
+
+TEST_F(FieldUpkeepTest, IdlesAStunnedMemberDazedAndLetsItRecover) {
+  Friends& member = *b().player.front();
+  CharaModelHandle& model = ModelOf(member);
+  Afflict(member, BuffType::STUN);
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::ABNORMAL_LP);
+  }));
+  member.buff.clear();
+  Upkeep();
+  EXPECT_TRUE(model.IsCurrentAnimation(ActKey::ABNORMAL_EN));
+  ASSERT_TRUE(RunUntil([&] {
+    upkeep.UpdateEffect();
+    return model.IsCurrentAnimation(ActKey::IDLING);
+  }));
+}
+
+TEST_F(FieldUpkeepTest, SnapsAProtectorThatIsCloseToItsPlaceAndWalksOneThatIsNot) {
+  Friends& guard = *b().player.at(0);
+  Friends& near = *b().player.at(1);
+  Friends& far = *b().player.at(2);
+  for (const Friends* member : b().player) ViewOf(*member).obj->SetLocalPosition(member->pos);
+  // The protected stands a little off its protector's home.
+  near.basPos = {guard.basPos.x + 0.2F, 0, guard.basPos.z};
+  ViewOf(guard).cover = &near;
+  ViewOf(guard).coverStep = FighterView::kCoverProtector;
+  Upkeep();
+  EXPECT_TRUE(ViewOf(guard).coverStep & FighterView::kCoverArrived);
+  EXPECT_EQ(ViewOf(guard).obj->LocalPosition(), near.basPos);
+  EXPECT_TRUE(ModelOf(guard).IsCurrentAnimation(ActKey::COVER_ST));
+
+  Friends& walker = *b().player.at(3);
+  ViewOf(walker).cover = &far;
+  ViewOf(walker).coverStep = FighterView::kCoverProtector;
+  Upkeep();
+  EXPECT_TRUE(ViewOf(walker).coverStep & FighterView::kCoverStarted);
+  EXPECT_FALSE(ViewOf(walker).coverStep & FighterView::kCoverArrived);
+  EXPECT_TRUE(ModelOf(walker).IsCurrentAnimation(ActKey::FRONT_STEP));
+  // Half a second later it is there.
+  Upkeep(17);
+  EXPECT_TRUE(ViewOf(walker).coverStep & FighterView::kCoverArrived);
+  EXPECT_EQ(ViewOf(walker).obj->LocalPosition(), far.basPos);
+}
+
+}  // namespace
+}  // namespace battle
