@@ -9,6 +9,7 @@
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
 #include "battle/flow/turns/party_turn.h"
+#include "battle/flow/tutorial/battle_tutorial.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
@@ -49,14 +50,19 @@ struct SceneBattle::Parts {
   // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
   ContinueOffer continueOffer{state};
   Endings endings{state, setup.battleRestartArgs};
+  // Guides the tutorial battles through their script; the HUD's widgets join it once they are bound.
+  BattleTutorial guide{state, TutorialWidgets{}, [this] {
+                         return setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
+                       }};
+  Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks.
-  ScenePartList visit{&entry, &hud, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings};
+  ScenePartList visit{&entry, &hud, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings, &guide};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&continueOffer};
   // The steps' owners.
   std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &endings};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
-  TutorialDriver* tutorial = nullptr;
+  TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
   ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
   ScenePartList popUps{};

@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/view/hud/battle_gui.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/base/random.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace battle {
 namespace {
@@ -48,9 +50,11 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     skillButton = &Widget(screen, "SkillButton", {1100, 400});
     widgets.skillButton = skillButton;
     widgets.actionGauge = &Widget(screen, "Gauge", {1100, 200});
-    tutorial.emplace(state, widgets, [this] { return sequence; });
+    tutorial.emplace(state, TutorialWidgets{}, [this] { return sequence; });
     overlay = tutorial->CreatePanel();
-    tutorial->OnEnableScene();
+    // The HUD's widgets come later and keep the overlay.
+    tutorial->SetWidgets(widgets);
+    Enable();
     RunFrames();
   }
 
@@ -62,6 +66,11 @@ class BattleTutorialTest : public ShellTest, public Tracked {
     return node;
   }
 
+  void Enable() {
+    tutorial->OnEnableScene();
+    tutorial->OnStartSceneFade();
+    tutorial->OnStartControl();
+  }
   Battle& b() { return state.b(); }
   TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
   const std::string& Speech() { return TextAt(Mask().GetNode(), "Serif/SerifWindow/Txt_Serif"); }
@@ -101,13 +110,39 @@ class BattleTutorialTest : public ShellTest, public Tracked {
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };
 
-TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanel) {
+TEST_F(BattleTutorialTest, FindsEveryWidgetThatItFramesOnTheBattleScreen) {
+  Node& front = Resources::Instantiate("SceneBattle/GUI/Prefab/GUI_BattleFront");
+  const GUI gui(front);
+  const TutorialWidgets found = TutorialWidgetsOf(gui);
+  for (const Ref<Node>& node : {found.actionChain, found.beatChain, found.wildPowerTotal, found.actionInfo,
+                                found.actionGauge, found.skillButton, found.skillInfoButton}) {
+    EXPECT_TRUE(node);
+  }
+  EXPECT_EQ(found.actionChain->Path(), front.At("AEImage_OrederCutIn_B/Base").Path());
+  EXPECT_EQ(found.wildPowerTotal->Path(), front.At("TimeAll/YaseiInfo").Path());
+  EXPECT_EQ(found.cards.size(), 5U);
+  EXPECT_EQ(found.arts.size(), 5U);
+  EXPECT_EQ(found.cards.at(2), gui.Chara.at(2).TouchCollision);
+  ASSERT_TRUE(found.windowYes);
+  CanvasManager::HdlOpenWindowBasic().Setup("確認", "要使用隊長技能嗎？", CguiOpenWindowCtrl::PresetType::NO_YES,
+                                            false);
+  ASSERT_TRUE(found.windowYes());
+  EXPECT_EQ(found.windowYes()->Path(), CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR").Path());
+  front.Destroy();
+}
+
+TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanelAndItsSkipOnceThePlayerHasControl) {
   EXPECT_TRUE(overlay->IsActive());
   EXPECT_FALSE(overlay->At("Image").IsActive());
   EXPECT_FALSE(overlay->At("Txt_Touch").IsActive());
-  sequence = Sequence::INVALID;
+  EXPECT_TRUE(overlay->At("Btn_Skip").IsActive());
   tutorial->OnEnableScene();
+  tutorial->OnStartSceneFade();
+  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
+  sequence = Sequence::INVALID;
+  Enable();
   EXPECT_FALSE(overlay->IsActive());
+  EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
 }
 
 TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
@@ -119,7 +154,6 @@ TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
   tutorial->UpdateTutorial();
   EXPECT_EQ(state.tutorial, Tutorial::INIT);
 
-  overlay->At("Btn_Skip").SetActive(true);
   RunFrames();
   Tap(overlay->At("Btn_Skip"));
   EXPECT_EQ(state.tutorialSkip, 1);
@@ -214,6 +248,9 @@ TEST_F(BattleTutorialTest, KeepsTheLastLineOfTheSkillLessonUpWhileItFramesTheBut
 TEST_F(BattleTutorialTest, TurnsTheSpecialMovesPageWhenTheThirdMembersCardIsTouched) {
   Raise(BATTLE3_5_1);
   EXPECT_EQ(b().tutorialStep, INFO3_6_1);
+  RunFrames();
+  ASSERT_TRUE(Mask().GetNode().At("Frame0").IsActive());
+  EXPECT_NEAR(CentreOf(Mask().GetNode().At("Frame0")).x, CentreOf(*cards[2]).x, 1);
   const std::string first = Speech();
   RunFrames(TimeManager::DEF_FRAME_RATE);
   Frame(cards[2]);

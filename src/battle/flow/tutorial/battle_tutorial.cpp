@@ -1,6 +1,7 @@
 #include "battle/flow/tutorial/battle_tutorial.h"
 
 #include "battle/rules/damage/folds.h"
+#include "battle/view/hud/battle_gui.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -13,6 +14,7 @@
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace battle {
 namespace {
@@ -26,12 +28,37 @@ void SetActive(const Ref<Node>& node, bool active) {
 
 }  // namespace
 
+TutorialWidgets TutorialWidgetsOf(const GUI& gui) {
+  TutorialWidgets widgets{.actionChain = &gui.ActionActAE->GetNode().Parent()->At("Base"),
+                          .beatChain = &gui.BeatActAE->GetNode().Parent()->At("Base"),
+                          .wildPowerTotal = gui.NumYaseiTotal->GetNode().Parent(),
+                          .actionInfo = &gui.ActInfo->GetNode().At("InfoBase"),
+                          .actionGauge = gui.ActGageBase,
+                          .skillButton = &gui.BtnPlayerSkill->GetNode(),
+                          .skillInfoButton = &gui.BtnInfoSkill->GetNode(),
+                          .cards = Select(gui.Chara, [](const CharaSlotView& slot) { return slot.TouchCollision; }),
+                          .arts = Select(gui.EffArtsOk, [](const ArtsGlowView& glow) { return glow.TouchCollision; }),
+                          .windowYes = [] { return Ref<Node>(&CanvasManager::HdlOpenWindowBasic().choiceR()); }};
+  return widgets;
+}
+
 BattleTutorial::BattleTutorial(BattleSceneState& state, TutorialWidgets widgets,
                                std::function<TutorialUtil::Sequence()> sequence)
     : state_(state), widgets_(std::move(widgets)), sequence_(std::move(sequence)) {}
 
 BattleTutorial::~BattleTutorial() {
   if (ownPanel_) ownPanel_->Destroy();
+}
+
+void BattleTutorial::SetWidgets(TutorialWidgets widgets) {
+  if (ownPanel_) {
+    widgets.panel = widgets_.panel;
+    widgets.panelImage = widgets_.panelImage;
+    widgets.panelPicture = widgets_.panelPicture;
+    widgets.panelTouch = widgets_.panelTouch;
+    widgets.panelSkip = widgets_.panelSkip;
+  }
+  widgets_ = std::move(widgets);
 }
 
 Ref<Node> BattleTutorial::CreatePanel() {
@@ -63,11 +90,18 @@ void BattleTutorial::OnEnableScene() {
   } else {
     LogLine(fmt::format("The tutorial battles' names are missing at {}", kTutorialNamesPath));
   }
+  SetActive(widgets_.panel, false);
+}
+
+void BattleTutorial::OnStartSceneFade() {
   // The overlay stays up for the whole of a tutorial battle; its picture and prompt only while a panel shows.
   SetActive(widgets_.panel, sequence_() != TutorialUtil::Sequence::INVALID);
   SetActive(widgets_.panelImage, false);
   SetActive(widgets_.panelTouch, false);
+  SetActive(widgets_.panelSkip, false);
 }
+
+void BattleTutorial::OnStartControl() { SetActive(widgets_.panelSkip, sequence_() != TutorialUtil::Sequence::INVALID); }
 
 void BattleTutorial::UpdateTutorial() {
   switch (state_.tutorial) {
@@ -150,7 +184,8 @@ void BattleTutorial::ShowMessage(const TutorialInfo& info) {
   TutorialMaskCtrl& mask = Mask();
   mask.SetEnable(true);
   mask.SetBlackMask(true);
-  ShowFrame(0, MessageFrameOf(step));
+  // The special move's lesson frames the third member's card.
+  ShowFrame(0, MessageFrameOf(step), kArtsLessonSlot);
   if (InterruptsAttack(step)) TimeManager::SetPause(true);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);

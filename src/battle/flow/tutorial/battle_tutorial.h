@@ -43,17 +43,28 @@ struct TutorialWidgets {
   std::function<Ref<Node>()> windowYes;
 };
 
+struct GUI;
+// The guide's widgets among the HUD's holders, with the basic window's right answer.
+TutorialWidgets TutorialWidgetsOf(const GUI& gui);
+
 class BattleTutorial final : public TutorialDriver {
  public:
   // `sequence` tells which step of the first-play tutorial the battle is, INVALID outside it.
   BattleTutorial(BattleSceneState& state, TutorialWidgets widgets, std::function<TutorialUtil::Sequence()> sequence);
   ~BattleTutorial() override;
 
+  // The HUD's widgets, once its holders are bound; the overlay that CreatePanel made is kept.
+  void SetWidgets(TutorialWidgets widgets);
+
   // Makes the overlay of the lesson panels, hidden, on the system canvas above the others, and hears its touch area
   // and its skip button; it is destroyed with the guide. Gives the overlay.
   Ref<Node> CreatePanel();
 
   void OnEnableScene() override;
+  // By now the battle's start record has been chosen: the overlay shows for a tutorial battle, and its skip button
+  // once the player has control.
+  void OnStartSceneFade() override;
+  void OnStartControl() override;
   void UpdateTutorial() override;
 
   // Set by the guide's message when its last line has been reached.
