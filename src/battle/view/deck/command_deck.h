@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
@@ -40,7 +41,8 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   void SetGauges(FieldGauges& gauges) { gauges_ = &gauges; }
   void OnEnableScene() override;
   void OnDisableScene() override;
-  // Every order card of the party, and the party's tactics cards, get their objects under the holding place.
+  // Every order card of the party, and the party's tactics cards, get their objects under the holding place; those
+  // that have them keep them. The deck does it itself when it first needs them in a battle.
   void CreateCards(const Battle& b);
 
   // ----- The HUD's refresh, once a frame.
@@ -122,6 +124,7 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
  private:
   struct Templates;
 
+  void MakeCardsOnce();
   Friends* MemberAt(int slot) const;
   void Open();
   void SlideIn();
@@ -145,10 +148,19 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   std::vector<Ref<Node>> charaCamera_;
   std::vector<Ref<gfx::Camera>> bgCamera_;
   std::vector<Shared<gfx::RenderTexture>> bgCameraRT_;
+  // Where each slot's empty picture and stage picture rest; they follow the cards from there while the deck closes.
+  std::vector<Vec3> blankRest_;
+  std::vector<Vec3> bgRest_;
+  // Where a dealt card sits in each slot, and the group whose alpha the closing cards fade by.
+  std::vector<Ref<Node>> dealPlace_;
+  Ref<ui::CanvasGroup> firstCardGroup_;
+  // The views of the objects in the row of chosen cards, found by their node.
+  std::unordered_map<const Node*, const RowCardView*> rowViews_;
   std::vector<Ref<Node>> selectChain_;
   std::vector<Ref<Node>> actionChain_;
   // The chain marks placed in the row of chosen cards.
   int chainCount_ = 0;
+  bool cardsMade_ = false;
   CardViews cards_;
   std::unique_ptr<Templates> templates_;
 };
