@@ -5,8 +5,10 @@
 
 #include "core/time/time_manager.h"
 #include "engine/ui/button.h"
+#include "engine/ui/graphic.h"
 #include "tests/support/battle/rules/battle_test.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "tests/support/ui/widget_test.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -304,6 +306,57 @@ TEST_F(Input, YesToTheRetireQuestionRetiresAndNoKeepsTheMenu) {
       EXPECT_EQ(state.menuStep, c.menuStep) << "the menu stays";
     }
   }
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+// The widgets tell their real taps to the handlers.
+class InputByTaps : public WidgetTest {
+ protected:
+  InputByTaps() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    state.machine.Enter(STEP::CommandSelect);
+  }
+  Node& Panel(std::string name) { return Node::CreatePanel(std::move(name), canvas); }
+  Ref<CguiButtonCtrl> Button(std::string name) {
+    Node& node = Panel(std::move(name));
+    node.Add<ui::Button>();
+    node.Add<CguiCollider>();
+    return node.Add<CguiButtonCtrl>();
+  }
+
+  ScriptedRandom random;
+  BattleSceneState state;
+  BattleInput input{state};
+};
+
+TEST_F(InputByTaps, ATappedCardAndAPressedButtonBecomeTheFramesInput) {
+  Node& card = Panel("TouchChara01");
+  input.SetWidgets({.TouchChara = {card}});
+  RunFrames();
+  Tap(card);
+  EXPECT_EQ(input.touchCard(), 1);
+  card.SetActive(false);
+  const Ref<CguiButtonCtrl> skill = Button("BtnPlayerSkill");
+  input.SetWidgets({.BtnPlayerSkill = skill});
+  RunFrames();
+  Tap(skill->GetNode());
+  EXPECT_TRUE(input.btnSkill());
+}
+
+TEST_F(InputByTaps, HoldingTheAutoLockSetsItsBitUntilReleased) {
+  Node& lock = Panel("BtnAutoLock");
+  lock.Add<ui::HitArea>();
+  input.SetWidgets({.BtnAutoLock = lock});
+  RunFrames();
+  Press(CentreOf(lock));
+  EXPECT_EQ(state.autoInfo & 1, 1);
+  Release(CentreOf(lock));
+  EXPECT_EQ(state.autoInfo & 1, 0);
 }
 
 }  // namespace

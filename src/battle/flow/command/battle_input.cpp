@@ -8,6 +8,7 @@
 #include "engine/platform/screen.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace battle {
 
@@ -51,6 +52,33 @@ namespace {
 bool Shown(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 
 }  // namespace
+
+void BattleInput::SetWidgets(Widgets widgets) {
+  widgets_ = std::move(widgets);
+  using Sound = CguiButtonCtrl::SoundType;
+  for (const std::vector<Ref<Node>>* touches : {&widgets_.TouchChara, &widgets_.TouchWait, &widgets_.TouchArts}) {
+    for (const Ref<Node>& touch : *touches) PrjUtil::AddTouchEventTrigger(*touch, {this, &BattleInput::OnTouchNode});
+  }
+  if (widgets_.TouchActGage) PrjUtil::AddTouchEventTrigger(*widgets_.TouchActGage, {this, &BattleInput::OnTouchNode});
+  for (const Ref<CguiButtonCtrl>& button : {widgets_.BtnPlayerSkill, widgets_.BtnInfoSkill, widgets_.BtnMenu}) {
+    if (button) button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &BattleInput::OnClickButton}, Sound::DEFAULT);
+  }
+  if (widgets_.BtnMenu) widgets_.BtnMenu->androidBackKeyTarget = true;
+  for (const Ref<CguiToggleButtonCtrl>& toggle : {widgets_.BtnAuto, widgets_.BtnFast}) {
+    if (toggle) toggle->AddOnClickListener({this, &BattleInput::OnClickToggle});
+  }
+  if (widgets_.BtnAutoLock) {
+    widgets_.BtnAutoLock->GetOrAdd<CguiTouchTrigger>().AddListener(
+        nullptr, nullptr, nullptr, {this, &BattleInput::PressAutoLock}, {this, &BattleInput::ReleaseAutoLock});
+  }
+  for (const auto& [button, sound] : {std::pair{widgets_.btnInfo, Sound::DISIDE},
+                                      {widgets_.btnRetire, Sound::DISIDE},
+                                      {widgets_.btnCancel, Sound::CANCEL},
+                                      {widgets_.btnClose, Sound::CANCEL}}) {
+    if (button) button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &BattleInput::OnClickMenuButton}, sound);
+  }
+  if (widgets_.btnClose) widgets_.btnClose->androidBackKeyTarget = true;
+}
 
 TutorialGate BattleInput::Gate() const {
   return {.runs = state_.battle && state_.b().tutorialStep != TutorialStep::NONE,

@@ -78,6 +78,7 @@ class BattleInput : public ScenePart {
   // The HUD's touch areas and buttons that the queries and handlers tell apart.
   struct Widgets {
     std::vector<Ref<Node>> TouchChara;
+    std::vector<Ref<Node>> TouchWait;
     std::vector<Ref<Node>> TouchArts;
     Ref<Node> TouchActGage;
     Ref<CguiButtonCtrl> BtnPlayerSkill;
@@ -85,9 +86,13 @@ class BattleInput : public ScenePart {
     Ref<CguiButtonCtrl> BtnMenu;
     Ref<CguiToggleButtonCtrl> BtnAuto;
     Ref<CguiToggleButtonCtrl> BtnFast;
+    // Held down while the auto button is locked.
+    Ref<Node> BtnAutoLock;
     // The menu window's buttons.
     Ref<CguiButtonCtrl> btnInfo;
     Ref<CguiButtonCtrl> btnRetire;
+    Ref<CguiButtonCtrl> btnCancel;
+    Ref<CguiButtonCtrl> btnClose;
     // Whose being shown makes the HUD's buttons busy, and the tutorial's panel, which keeps the menu shut.
     Ref<Node> menuWindow;
     Ref<Node> debugWindow;
@@ -100,7 +105,8 @@ class BattleInput : public ScenePart {
 
   explicit BattleInput(BattleSceneState& state) : state_(state) {}
 
-  void SetWidgets(Widgets widgets) { widgets_ = std::move(widgets); }
+  // Takes the widgets and makes them tell their clicks and touches to the handlers below.
+  void SetWidgets(Widgets widgets);
   void SetGaugeOwner(GaugeOwner owner) { gaugeOwner_ = std::move(owner); }
   const Widgets& GetWidgets() const { return widgets_; }
 
@@ -129,6 +135,10 @@ class BattleInput : public ScenePart {
   bool IsBusy() const;
 
  private:
+  void OnTouchNode(Node& touch) { OnClickTouch(Ref<Node>(touch)); }
+  void OnClickMenuButton(CguiButtonCtrl& button) { OnClickMenu(button); }
+  void PressAutoLock() { state_.autoInfo |= 1; }
+  void ReleaseAutoLock() { state_.autoInfo &= ~1; }
   TutorialGate Gate() const;
   BusyFacts Busy() const;
 
