@@ -8,6 +8,8 @@
 #include "battle/rules/state/status.h"
 #include "battle/rules/turns/turn_opening.h"
 #include "battle/rules/turns/waves.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "core/time/time_manager.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
@@ -40,8 +42,10 @@ struct Field {
 
   SeededRandom random;
   BattleSceneState state;
-  HitTimeline timeline{state};
-  EnemyTurn turn{state, timeline};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  HitTimeline timeline{state, camera, upkeep};
+  EnemyTurn turn{state, timeline, camera};
 };
 
 struct Shown {

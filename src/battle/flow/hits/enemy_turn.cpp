@@ -4,6 +4,10 @@
 #include "battle/rules/state/status.h"
 #include "battle/rules/targets/targets.h"
 #include "battle/rules/turns/side_turns.h"
+#include "battle/view/field/battle_camera.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "render/layers/game_layers.h"
 
 namespace battle {
 namespace {
@@ -13,6 +17,9 @@ namespace {
 constexpr float kScheduledTime = 2.5F;
 constexpr float kTickTime = 2.5F;
 constexpr float kTickFollows = 0.5F;
+constexpr float kTickTimeInPlace = 2;
+constexpr float kFadeOut = 0.25F;
+constexpr float kFadeBack = 0.5F;
 
 bool AnyAlive(const CharaList& chars) {
   return std::ranges::any_of(chars, [](const Chara* chr) { return chr->Stands(false); });
@@ -26,7 +33,27 @@ bool PartyStands(const Battle& b) {
 
 }  // namespace
 
-EnemyTurn::EnemyTurn(BattleSceneState& state, HitTimeline& timeline) : state_(state), timeline_(timeline) {}
+EnemyTurn::EnemyTurn(BattleSceneState& state, HitTimeline& timeline, BattleCamera& camera)
+    : state_(state), timeline_(timeline), camera_(camera) {}
+
+void EnemyTurn::FadeParty(bool in, float time) {
+  for (const Friends* member : state_.b().player) {
+    const FighterView* view = state_.fighters.Find(*member);
+    if (!view || !view->model) continue;
+    if (in) {
+      view->model->FadeIn(time);
+    } else {
+      view->model->FadeOut(time);
+    }
+  }
+}
+
+void EnemyTurn::ShowParty(bool shown) {
+  if (!camera_.camera) return;
+  const LayerMask party = MaskOfLayer(GameLayer::kFieldPlayer) | MaskOfLayer(GameLayer::kFieldPlayerShadow);
+  const LayerMask mask = camera_.camera->CullingMask();
+  camera_.camera->SetCullingMask(shown ? mask | party : mask & ~party);
+}
 
 void EnemyTurn::RunStep(STEP /*step*/) {
   if (state_.continueStep == 0) {
@@ -74,6 +101,11 @@ void EnemyTurn::Init() {
     state_.reqCamera = CameraType::Battle;
     BeginEnemyTurn(state_.b());
     commandsOver_ = false;
+    for (const Enemy* enemy : state_.b().emyWave) {
+      FighterView& view = state_.fighters.Of(*enemy);
+      view.hpPos = {enemy->pos.x + enemy->hugeX, enemy->pos.y, enemy->pos.z};
+      if (view.obj) view.obj->SetLocalPosition({enemy->pos.x, enemy->pos.y, enemy->pos.z - enemy->offZ});
+    }
   }
   m.subStep = SUBSTEP::Scheduled;
 }
@@ -150,12 +182,18 @@ void EnemyTurn::Tick(SUBSTEP tick) {
       m.subStep = next;
       return;
     }
-    state_.reqCamera = CameraType::EnemyPoison;
-    m.SetTimer(kTickTime);
+    if (tick != SUBSTEP::Poison && camera_.cameraType == CameraType::EnemyPoison) {
+      m.SetTimer(kTickTimeInPlace);
+    } else {
+      state_.reqCamera = CameraType::EnemyPoison;
+      m.SetTimer(kTickTime);
+      FadeParty(false, kFadeOut);
+    }
     return;
   }
   if (m.stepCtr == 1) {
     if (state_.cameraRatio < 1) return;
+    ShowParty(false);
     switch (tick) {
       case SUBSTEP::Poison:
         TickPoison(b, TickSide::kEnemies);
@@ -178,11 +216,17 @@ void EnemyTurn::Tick(SUBSTEP tick) {
 void EnemyTurn::TurnEnd() {
   StepState& m = state_.machine;
   Battle& b = state_.b();
-  if (m.stepCtr == 0) m.stepCtr = 1;
+  if (m.stepCtr == 0) {
+    m.stepCtr = 1;
+    ShowParty(true);
+    FadeParty(true, kFadeBack);
+  }
   if (m.stepCtr == 1) {
     if (b.trainingBattle && HasIndex(b.emyWave, b.boss) && !b.emyWave[b.boss]->Stands(false)) {
       // The boss stands again once its fall has been shown.
-      if (!b.emyWave[b.boss]->death) return;
+      const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
+      const bool shown = view && view->model && view->model->IsModelActive();
+      if (!b.emyWave[b.boss]->death || shown) return;
       ReviveFallenTrainingBoss(b, true);
       m.stepCtr = 2;
       return;
@@ -190,7 +234,8 @@ void EnemyTurn::TurnEnd() {
     m.stepCtr = 3;
   }
   if (m.stepCtr == 2) {
-    if (b.emyWave[b.boss]->death) return;
+    const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
+    if (b.emyWave[b.boss]->death || (view && view->model && !view->model->IsLoopAnimation())) return;
     m.stepCtr = 3;
   }
   SetPlayerTarget(b, -1);

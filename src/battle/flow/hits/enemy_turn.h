@@ -10,9 +10,11 @@
 
 namespace battle {
 
+class BattleCamera;
+
 class EnemyTurn final : public StepOwner {
  public:
-  EnemyTurn(BattleSceneState& state, HitTimeline& timeline);
+  EnemyTurn(BattleSceneState& state, HitTimeline& timeline, BattleCamera& camera);
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::EnemyTurn}; }
   void RunStep(STEP step) override;
@@ -27,9 +29,13 @@ class EnemyTurn final : public StepOwner {
   void TurnEnd();
   // What runs in every frame of the turn, also while the continue offer holds its sub-steps.
   void UpdateActions();
+  // The party leaves the field camera's sight while the enemies' ailments tick, and comes back after.
+  void FadeParty(bool in, float time);
+  void ShowParty(bool shown);
 
   BattleSceneState& state_;
   HitTimeline& timeline_;
+  BattleCamera& camera_;
   // The rules have said that no command of the turn is left to start.
   bool commandsOver_ = false;
 };
