@@ -4,7 +4,10 @@
 #include "battle/rules/state/status.h"
 #include "battle/rules/targets/targets.h"
 #include "battle/rules/turns/side_turns.h"
+#include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/battle_hud.h"
+#include "engine/base/diagnostics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "render/layers/game_layers.h"
@@ -45,6 +48,23 @@ void EnemyTurn::FadeParty(bool in, float time) {
     } else {
       view->model->FadeOut(time);
     }
+  }
+}
+
+bool EnemyTurn::EnemyLinesPending() const {
+  if (!popUps_) return false;
+  using DispType = PopUps::DispType;
+  return popUps_->popupType == DispType::ENEMY ||
+         std::ranges::any_of(popUps_->popupData, [](const PopUpData& line) { return line.typ == DispType::ENEMY; });
+}
+
+void EnemyTurn::AnnounceArts(const EnemyCommand& cmd) {
+  // The enemies' cut-ins come with the productions' presentation.
+  Unbuilt("BattleCutIns");
+  if (popUps_) {
+    popUps_->Queue({.typ = PopUps::DispType::SKILL,
+                    .msg = cmd.actParam->MakeSkillText(cmd.arts),
+                    .tim = cmd.actParam->actionInfoTime});
   }
 }
 
@@ -107,7 +127,7 @@ void EnemyTurn::Init() {
       if (view.obj) view.obj->SetLocalPosition({enemy->pos.x, enemy->pos.y, enemy->pos.z - enemy->offZ});
     }
   }
-  m.subStep = SUBSTEP::Scheduled;
+  if (!EnemyLinesPending()) m.subStep = SUBSTEP::Scheduled;
 }
 
 void EnemyTurn::Scheduled(bool isEnd) {
@@ -116,10 +136,16 @@ void EnemyTurn::Scheduled(bool isEnd) {
   if (m.stepCtr == 0) {
     // The party's skills of the end of its turn have been shown by now.
     if (isEnd) b.scheduleActionDup.clear();
+    if (hud_) {
+      hud_->waitDisp = 0;
+      for (StaySkillView& icon : hud_->guiData().EnemyScheduledSkillListAE) icon.ae->GetNode().SetActive(false);
+    }
     const std::size_t before = b.scheduleActionDup.size();
     FireSchedules(b, b.enemySchedules, isEnd);
     m.SetTimer(b.scheduleActionDup.size() > before ? kScheduledTime : 0);
     m.stepCtr = 1;
+  } else if (hud_) {
+    hud_->DispScheduledSkill(hud_->guiData().EnemyScheduledSkillListAE);
   }
   if (m.IsTimeOut()) m.subStep = isEnd ? SUBSTEP::Poison : SUBSTEP::Prepare;
 }
@@ -129,7 +155,8 @@ void EnemyTurn::Prepare() {
   Battle& b = state_.b();
   state_.reqCamera = CameraType::Battle;
   if (!commandsOver_) {
-    if (NextEnemyCommand(b)) {
+    if (const Shared<EnemyCommand> cmd = NextEnemyCommand(b)) {
+      if (cmd->arts >= 1) AnnounceArts(*cmd);
       m.subStep = SUBSTEP::Attack;
       return;
     }
