@@ -571,6 +571,23 @@ TEST_F(HitMoments, TheStartListsWhomACloseUpMayHideAndLinksTheGuardsToThoseTheyC
   EXPECT_EQ(field.state.reqCamera, CameraType::Battle2);
 }
 
+TEST_F(HitMoments, AGuardOfAPartStandsInFrontOfTheWholeEnemy) {
+  Battle& b = field.b();
+  Enemy& guard = *b.emyWave[0];
+  Enemy& body = *b.emyWave[1];
+  Enemy& part = b.NewChara<Enemy>();
+  part.body = &body;
+  const Written action(*b.player[0], guard, Blow(1, Targets::DEFAULT, 1, 0, 0), {{0.5F, 0, 100}});
+  action.act->act[0].tag[0]->cover = &part;
+  field.timeline.Start(action.act);
+  RunFrames();
+  field.timeline.UpdateAction(action.act, true);
+  EXPECT_EQ(field.state.fighters.Of(guard).cover, &part);
+  EXPECT_EQ(field.state.fighters.Of(body).cover, &guard);
+  EXPECT_EQ(field.state.fighters.Of(body).coverStep, FighterView::kCoverProtected);
+  EXPECT_EQ(field.state.fighters.Find(part), nullptr);
+}
+
 TEST_F(HitMoments, AFallAsksForTheDeathCameraBeforeTheHitAndTheHitShakesTheCamera) {
   Battle& b = field.b();
   Friends& actor = *b.player[0];

@@ -230,7 +230,9 @@ void HitTimeline::LinkCovers(const Action& act) {
       FighterView& guard = state_.fighters.Of(*tag->tag);
       guard.cover = tag->cover;
       guard.coverStep = FighterView::kCoverProtector;
-      FighterView& covered = state_.fighters.Of(tag->cover->ModelOwner());
+      // A part's guard stands in front of the whole enemy.
+      const Enemy* part = tag->cover->AsEnemy();
+      FighterView& covered = state_.fighters.Of(part && part->body ? *part->body : *tag->cover);
       covered.cover = tag->tag;
       covered.coverStep = FighterView::kCoverProtected;
     }
