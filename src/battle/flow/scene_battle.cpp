@@ -43,10 +43,10 @@ struct SceneBattle::Parts {
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
-  HitTimeline timeline{state};
+  HitTimeline timeline{state, camera, upkeep};
   TurnDisplay turnDisplay;
   PartyTurn turns{state, timeline, turnDisplay};
-  EnemyTurn enemyTurn{state, timeline};
+  EnemyTurn enemyTurn{state, timeline, camera};
   // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
   ContinueOffer continueOffer{state};
   Endings endings{state, setup.battleRestartArgs};

@@ -8,6 +8,8 @@
 #include "battle/rules/state/status.h"
 #include "battle/rules/turns/turn_opening.h"
 #include "battle/rules/turns/waves.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "core/time/time_manager.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
@@ -40,8 +42,10 @@ struct Field {
 
   SeededRandom random;
   BattleSceneState state;
-  HitTimeline timeline{state};
-  EnemyTurn turn{state, timeline};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  HitTimeline timeline{state, camera, upkeep};
+  EnemyTurn turn{state, timeline, camera};
 };
 
 struct Shown {
@@ -116,6 +120,76 @@ TEST_F(EnemyTurnTest, EndsEachTurnWhereTheRulesEndItAndHandsOverAsTheTurnsEndSay
     }
     EXPECT_GE(turns, 2);
   }
+}
+
+TEST_F(EnemyTurnTest, HandsOverByWhoIsLeftStanding) {
+  struct Case {
+    const char* name;
+    bool partyDown;
+    bool waveDown;
+    bool training;
+    STEP step;
+    int continueStep;
+  };
+  const Case cases[] = {
+      {"both stand", false, false, false, STEP::CommandSelect, 0},
+      {"the wave is down", false, true, false, STEP::WaveClear, 0},
+      {"the wave is down in training", false, true, true, STEP::CommandSelect, 0},
+      {"the party is down", true, false, false, STEP::EnemyTurn, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Field field(4);
+    Battle& b = field.b();
+    ASSERT_TRUE(field.OpenEnemyOnlyTurn());
+    b.trainingBattle = c.training;
+    auto fell = [](Chara* chr) { chr->nowHp = chr->newHp = chr->escapeHp - 1; };
+    if (c.partyDown) std::ranges::for_each(b.player, fell);
+    if (c.waveDown) std::ranges::for_each(b.emyWave, fell);
+    SettleFighters(b);
+    ASSERT_TRUE(Play(field));
+    EXPECT_EQ(field.state.machine.step, c.step);
+    EXPECT_EQ(field.state.continueStep, c.continueStep);
+    EXPECT_EQ(b.errEnemy, 0);
+  }
+}
+
+TEST_F(EnemyTurnTest, APoisonTickWaitsForTheCameraAndHidesTheParty) {
+  Field field(4);
+  Battle& b = field.b();
+  ASSERT_TRUE(field.OpenEnemyOnlyTurn());
+  // Every enemy is poisoned, in both generations, and no command is left to play.
+  for (Enemy* enemy : b.emyWave) {
+    for (const bool nb : {false, true}) {
+      enemy->Buffs(nb).push_back(Share(
+          Buff{.buffType = BuffType::POISON, .rate = 1, .turn = 6, .chrTyp = CharaDef::Type::FRIENDS, .chrIdx = 0}));
+    }
+  }
+  StepState& machine = field.state.machine;
+  machine.Enter(STEP::EnemyTurn);
+  auto frame = [&] {
+    RunFrames();
+    const StepState before = machine;
+    machine.timer -= TimeManager::DeltaTime();
+    field.turn.RunStep(machine.step);
+    FinishStepFrame(before, machine);
+    SettleFighters(b);
+  };
+  for (int i = 0; i < kMostFrames && machine.subStep != SUBSTEP::Poison; ++i) frame();
+  ASSERT_EQ(machine.subStep, SUBSTEP::Poison);
+  const int hp = b.emyWave[0]->nowHp;
+  // The camera is on its way to the poisoned: the tick waits for it.
+  field.state.cameraRatio = 0;
+  frame();
+  EXPECT_EQ(field.state.reqCamera, CameraType::EnemyPoison);
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(b.emyWave[0]->nowHp, hp);
+  field.state.cameraRatio = 1;
+  frame();
+  EXPECT_LT(b.emyWave[0]->nowHp, hp);
+  for (int i = 0; i < kMostFrames && machine.step == STEP::EnemyTurn && field.state.continueStep == 0; ++i) frame();
+  EXPECT_EQ(machine.step, STEP::CommandSelect);
+  EXPECT_EQ(b.errEnemy, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "battle/flow/hits/timeline_rules.h"
 #include "battle/rules/actions/action_builder.h"
 #include "battle/rules/state/status.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -25,7 +27,9 @@ struct Field {
 
   SeededRandom random;
   BattleSceneState state;
-  HitTimeline timeline{state};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  HitTimeline timeline{state, camera, upkeep};
 };
 
 // What the rules have shown of every fighter.
@@ -229,7 +233,7 @@ struct Written {
     int hp;
     int kp = 0;
   };
-  Written(Chara& actor, Chara& target, const CharaDamageParam& entry, std::vector<Hit> hits)
+  Written(Chara& actor, Chara& target, const CharaDamageParam& entry, const std::vector<Hit>& hits)
       : entry(entry), act(Share(Action{})) {
     act->chara = &actor;
     act->target = &target;
@@ -502,6 +506,114 @@ TEST(TimelineRules, NotesTheFallenOnceEachAndThrowsOnlyThoseThatAreHitAndNotHuge
   second.huge = 1;
   part.huge = 2;
   EXPECT_THAT(Blown(act.act[0]), testing::IsEmpty());
+}
+
+TEST(TimelineRules, TheDeathCameraFramesOneFallenFromTheActorsSideAndSeveralFromAfar) {
+  Presenter silent;
+  SeededRandom random(1);
+  Battle b(random, silent);
+  const Skirmish built(b);
+  Enemy& foe = *b.emyWave[1];
+  foe.hugeX = 0.5F;
+  Friends& member = *b.player[1];
+  auto hugeX = [](const Chara& chr) { return chr.AsEnemy() ? chr.AsEnemy()->hugeX : 0.0F; };
+  const Vec3 actPos{1, 0, 1};
+  struct Case {
+    const char* name;
+    bool alreadyDead;
+    CharaList dedChr;
+    bool friendsActor;
+    std::optional<DeadFraming> framing;
+  };
+  // The foe stands at (2, 0, 3), the member at (2, 0, -3).
+  const Case cases[] = {
+      {"nobody fell", false, {}, true, std::nullopt},
+      {"one foe, by the party", false, {&foe}, true, DeadFraming{{4.5F, 0.6F, -1}, {1.5F, 1.5F, 3}}},
+      {"one member, by an enemy", false, {&member}, false, DeadFraming{{5.5F, 1.6F, 0.5F}, {2, 0.5F, -3}}},
+      {"two fell", false, {&foe, b.emyWave[0]}, true, DeadFraming{{0, 4.5F, -5.5F}, {0, 0.5F, 5}}},
+      {"two fell, seen from the enemies",
+       false,
+       {&member, b.player[0]},
+       false,
+       DeadFraming{{0, 4.5F, 5.5F}, {0, 0.5F, -5}}},
+      {"the camera is on the fallen already", true, {}, true, DeadFraming{{0, 4.5F, -5.5F}, {0, 0.5F, 5}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<DeadFraming> framing = DeadFramingOf(c.alreadyDead, c.dedChr, c.friendsActor, actPos, hugeX);
+    ASSERT_EQ(framing.has_value(), c.framing.has_value());
+    if (!framing) continue;
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(framing->pos[axis], c.framing->pos[axis], 1e-5) << axis;
+      EXPECT_NEAR(framing->lok[axis], c.framing->lok[axis], 1e-5) << axis;
+    }
+  }
+}
+
+TEST_F(HitMoments, TheStartListsWhomACloseUpMayHideAndLinksTheGuardsToThoseTheyCover) {
+  Battle& b = field.b();
+  Friends& actor = *b.player[0];
+  Enemy& guard = *b.emyWave[0];
+  Enemy& covered = *b.emyWave[1];
+  const Written action(actor, guard, Blow(1, Targets::DEFAULT, 1, 0, 0), {{0.5F, 0, 100}});
+  action.act->act[0].tag[0]->cover = &covered;
+  action.act->pos = {2, 0, 1};
+  field.timeline.Start(action.act);
+  RunFrames();
+  field.timeline.UpdateAction(action.act, true);
+  // Neither the actor nor the struck are hidden by the close-up.
+  EXPECT_THAT(field.camera.skillChara, testing::UnorderedElementsAre(b.player[1], &covered));
+  EXPECT_EQ(field.state.fighters.Of(guard).cover, &covered);
+  EXPECT_EQ(field.state.fighters.Of(guard).coverStep, FighterView::kCoverProtector);
+  EXPECT_EQ(field.state.fighters.Of(covered).cover, &guard);
+  EXPECT_EQ(field.state.fighters.Of(covered).coverStep, FighterView::kCoverProtected);
+  // A party member who runs up to its target asks for its side's battle camera.
+  EXPECT_EQ(field.state.reqCamera, CameraType::Battle2);
+}
+
+TEST_F(HitMoments, AGuardOfAPartStandsInFrontOfTheWholeEnemy) {
+  Battle& b = field.b();
+  Enemy& guard = *b.emyWave[0];
+  Enemy& body = *b.emyWave[1];
+  Enemy& part = b.NewChara<Enemy>();
+  part.body = &body;
+  const Written action(*b.player[0], guard, Blow(1, Targets::DEFAULT, 1, 0, 0), {{0.5F, 0, 100}});
+  action.act->act[0].tag[0]->cover = &part;
+  field.timeline.Start(action.act);
+  RunFrames();
+  field.timeline.UpdateAction(action.act, true);
+  EXPECT_EQ(field.state.fighters.Of(guard).cover, &part);
+  EXPECT_EQ(field.state.fighters.Of(body).cover, &guard);
+  EXPECT_EQ(field.state.fighters.Of(body).coverStep, FighterView::kCoverProtected);
+  EXPECT_EQ(field.state.fighters.Find(part), nullptr);
+}
+
+TEST_F(HitMoments, AFallAsksForTheDeathCameraBeforeTheHitAndTheHitShakesTheCamera) {
+  Battle& b = field.b();
+  Friends& actor = *b.player[0];
+  Enemy& foe = *b.emyWave[0];
+  Written action(actor, foe, Blow(1, Targets::DEFAULT, 1, 0, 0), {{1.01F, 0, 2000}});
+  action.act->act[0].tag[0]->flg = 1;
+  action.act->pos = {0, 0, 1};
+  auto param = Share(CharaStaticAction{});
+  param->actionParam = {.quakeStartTime = 0.51F, .quakeEndTime = 1.11F, .quakeWidth = 0.3F, .quakeNum = 3};
+  action.act->actParam = param;
+  field.timeline.Start(action.act);
+  int deadAsked = 0;
+  int quaked = 0;
+  for (int frame = 1; frame <= 90 && field.timeline.StepOf(*action.act) != CMDSTEP::End; ++frame) {
+    RunFrames();
+    field.timeline.UpdateAction(action.act, true);
+    if (deadAsked == 0 && field.state.reqCamera == CameraType::Dead) deadAsked = frame;
+    if (quaked == 0 && field.camera.quake.cameraQuakeNum > 0) quaked = frame;
+  }
+  // 0.7 s before the hit and at 0.51 s, counted from frame 1.
+  EXPECT_EQ(deadAsked, 11);
+  EXPECT_EQ(quaked, 17);
+  EXPECT_FLOAT_EQ(field.camera.quake.cameraQuakeTim, 0.2F);
+  EXPECT_EQ(field.camera.cameraBattleDeadLok, Vec3(-1, 1.5F, 3));
+  EXPECT_EQ(field.camera.cameraBattleDeadFov, CameraConst::battleFieldOfView);
+  EXPECT_EQ(foe.nowHp, -1);
 }
 
 }  // namespace

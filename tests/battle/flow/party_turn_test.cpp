@@ -6,6 +6,8 @@
 
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/turns/waves.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "core/time/time_manager.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
@@ -201,7 +203,9 @@ class PartyTurnTest : public WorldTest {
 
   Presenter silent;
   BattleSceneState state;
-  HitTimeline timeline{state};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  HitTimeline timeline{state, camera, upkeep};
   TurnDisplay display;
   PartyTurn turn{state, timeline, display};
   std::optional<Played> scene;

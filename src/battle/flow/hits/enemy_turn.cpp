@@ -4,6 +4,13 @@
 #include "battle/rules/state/status.h"
 #include "battle/rules/targets/targets.h"
 #include "battle/rules/turns/side_turns.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/battle_hud.h"
+#include "engine/base/diagnostics.h"
+#include "engine/render/camera.h"
+#include "engine/scene/node.h"
+#include "render/layers/game_layers.h"
 
 namespace battle {
 namespace {
@@ -13,6 +20,9 @@ namespace {
 constexpr float kScheduledTime = 2.5F;
 constexpr float kTickTime = 2.5F;
 constexpr float kTickFollows = 0.5F;
+constexpr float kTickTimeInPlace = 2;
+constexpr float kFadeOut = 0.25F;
+constexpr float kFadeBack = 0.5F;
 
 bool AnyAlive(const CharaList& chars) {
   return std::ranges::any_of(chars, [](const Chara* chr) { return chr->Stands(false); });
@@ -26,7 +36,44 @@ bool PartyStands(const Battle& b) {
 
 }  // namespace
 
-EnemyTurn::EnemyTurn(BattleSceneState& state, HitTimeline& timeline) : state_(state), timeline_(timeline) {}
+EnemyTurn::EnemyTurn(BattleSceneState& state, HitTimeline& timeline, BattleCamera& camera)
+    : state_(state), timeline_(timeline), camera_(camera) {}
+
+void EnemyTurn::FadeParty(bool in, float time) {
+  for (const Friends* member : state_.b().player) {
+    const FighterView* view = state_.fighters.Find(*member);
+    if (!view || !view->model) continue;
+    if (in) {
+      view->model->FadeIn(time);
+    } else {
+      view->model->FadeOut(time);
+    }
+  }
+}
+
+bool EnemyTurn::EnemyLinesPending() const {
+  if (!popUps_) return false;
+  using DispType = PopUps::DispType;
+  return popUps_->popupType == DispType::ENEMY ||
+         std::ranges::any_of(popUps_->popupData, [](const PopUpData& line) { return line.typ == DispType::ENEMY; });
+}
+
+void EnemyTurn::AnnounceArts(const EnemyCommand& cmd) {
+  // The enemies' cut-ins come with the productions' presentation.
+  Unbuilt("BattleCutIns");
+  if (popUps_) {
+    popUps_->Queue({.typ = PopUps::DispType::SKILL,
+                    .msg = cmd.actParam->MakeSkillText(cmd.arts),
+                    .tim = cmd.actParam->actionInfoTime});
+  }
+}
+
+void EnemyTurn::ShowParty(bool shown) {
+  if (!camera_.camera) return;
+  const LayerMask party = MaskOfLayer(GameLayer::kFieldPlayer) | MaskOfLayer(GameLayer::kFieldPlayerShadow);
+  const LayerMask mask = camera_.camera->CullingMask();
+  camera_.camera->SetCullingMask(shown ? mask | party : mask & ~party);
+}
 
 void EnemyTurn::RunStep(STEP /*step*/) {
   if (state_.continueStep == 0) {
@@ -74,8 +121,13 @@ void EnemyTurn::Init() {
     state_.reqCamera = CameraType::Battle;
     BeginEnemyTurn(state_.b());
     commandsOver_ = false;
+    for (const Enemy* enemy : state_.b().emyWave) {
+      FighterView& view = state_.fighters.Of(*enemy);
+      view.hpPos = {enemy->pos.x + enemy->hugeX, enemy->pos.y, enemy->pos.z};
+      if (view.obj) view.obj->SetLocalPosition({enemy->pos.x, enemy->pos.y, enemy->pos.z - enemy->offZ});
+    }
   }
-  m.subStep = SUBSTEP::Scheduled;
+  if (!EnemyLinesPending()) m.subStep = SUBSTEP::Scheduled;
 }
 
 void EnemyTurn::Scheduled(bool isEnd) {
@@ -84,10 +136,16 @@ void EnemyTurn::Scheduled(bool isEnd) {
   if (m.stepCtr == 0) {
     // The party's skills of the end of its turn have been shown by now.
     if (isEnd) b.scheduleActionDup.clear();
+    if (hud_) {
+      hud_->waitDisp = 0;
+      for (StaySkillView& icon : hud_->guiData().EnemyScheduledSkillListAE) icon.ae->GetNode().SetActive(false);
+    }
     const std::size_t before = b.scheduleActionDup.size();
     FireSchedules(b, b.enemySchedules, isEnd);
     m.SetTimer(b.scheduleActionDup.size() > before ? kScheduledTime : 0);
     m.stepCtr = 1;
+  } else if (hud_) {
+    hud_->DispScheduledSkill(hud_->guiData().EnemyScheduledSkillListAE);
   }
   if (m.IsTimeOut()) m.subStep = isEnd ? SUBSTEP::Poison : SUBSTEP::Prepare;
 }
@@ -97,7 +155,8 @@ void EnemyTurn::Prepare() {
   Battle& b = state_.b();
   state_.reqCamera = CameraType::Battle;
   if (!commandsOver_) {
-    if (NextEnemyCommand(b)) {
+    if (const Shared<EnemyCommand> cmd = NextEnemyCommand(b)) {
+      if (cmd->arts >= 1) AnnounceArts(*cmd);
       m.subStep = SUBSTEP::Attack;
       return;
     }
@@ -150,12 +209,18 @@ void EnemyTurn::Tick(SUBSTEP tick) {
       m.subStep = next;
       return;
     }
-    state_.reqCamera = CameraType::EnemyPoison;
-    m.SetTimer(kTickTime);
+    if (tick != SUBSTEP::Poison && camera_.cameraType == CameraType::EnemyPoison) {
+      m.SetTimer(kTickTimeInPlace);
+    } else {
+      state_.reqCamera = CameraType::EnemyPoison;
+      m.SetTimer(kTickTime);
+      FadeParty(false, kFadeOut);
+    }
     return;
   }
   if (m.stepCtr == 1) {
     if (state_.cameraRatio < 1) return;
+    ShowParty(false);
     switch (tick) {
       case SUBSTEP::Poison:
         TickPoison(b, TickSide::kEnemies);
@@ -178,11 +243,17 @@ void EnemyTurn::Tick(SUBSTEP tick) {
 void EnemyTurn::TurnEnd() {
   StepState& m = state_.machine;
   Battle& b = state_.b();
-  if (m.stepCtr == 0) m.stepCtr = 1;
+  if (m.stepCtr == 0) {
+    m.stepCtr = 1;
+    ShowParty(true);
+    FadeParty(true, kFadeBack);
+  }
   if (m.stepCtr == 1) {
     if (b.trainingBattle && HasIndex(b.emyWave, b.boss) && !b.emyWave[b.boss]->Stands(false)) {
       // The boss stands again once its fall has been shown.
-      if (!b.emyWave[b.boss]->death) return;
+      const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
+      const bool shown = view && view->model && view->model->IsModelActive();
+      if (!b.emyWave[b.boss]->death || shown) return;
       ReviveFallenTrainingBoss(b, true);
       m.stepCtr = 2;
       return;
@@ -190,7 +261,8 @@ void EnemyTurn::TurnEnd() {
     m.stepCtr = 3;
   }
   if (m.stepCtr == 2) {
-    if (b.emyWave[b.boss]->death) return;
+    const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
+    if (b.emyWave[b.boss]->death || (view && view->model && !view->model->IsLoopAnimation())) return;
     m.stepCtr = 3;
   }
   SetPlayerTarget(b, -1);

@@ -10,9 +10,20 @@
 
 namespace battle {
 
+class BattleCamera;
+class BattleHud;
+class PopUps;
+
 class EnemyTurn final : public StepOwner {
  public:
-  EnemyTurn(BattleSceneState& state, HitTimeline& timeline);
+  EnemyTurn(BattleSceneState& state, HitTimeline& timeline, BattleCamera& camera);
+
+  // The HUD that shows the enemies' scheduled skills and the pop-ups that announce their arts and hold the turn's
+  // start while an enemy's line shows. Without them, as in a battle played with no screen, the turn shows neither.
+  void ShowOn(BattleHud& hud, PopUps& popUps) {
+    hud_ = &hud;
+    popUps_ = &popUps;
+  }
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::EnemyTurn}; }
   void RunStep(STEP step) override;
@@ -27,9 +38,19 @@ class EnemyTurn final : public StepOwner {
   void TurnEnd();
   // What runs in every frame of the turn, also while the continue offer holds its sub-steps.
   void UpdateActions();
+  // The party leaves the field camera's sight while the enemies' ailments tick, and comes back after.
+  void FadeParty(bool in, float time);
+  void ShowParty(bool shown);
+  // An enemy's line is queued or showing.
+  bool EnemyLinesPending() const;
+  // An enemy's arts: its name for the time its record gives, and its cut-in.
+  void AnnounceArts(const EnemyCommand& cmd);
 
   BattleSceneState& state_;
   HitTimeline& timeline_;
+  BattleCamera& camera_;
+  BattleHud* hud_ = nullptr;
+  PopUps* popUps_ = nullptr;
   // The rules have said that no command of the turn is left to start.
   bool commandsOver_ = false;
 };

@@ -17,9 +17,14 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 
+class CharaModelHandle;
+class EffectData;
 class Node;
 
 namespace battle {
+
+class BattleCamera;
+class FieldUpkeep;
 
 // Where an action stands, in the game's numbering. It moves only forward.
 NAMED_ENUM(CMDSTEP, None, Init, Advance, Attack, Reflect, Retreat, End);
@@ -59,7 +64,8 @@ struct ActionView {
 
 class HitTimeline : public ScenePart, public Presenter {
  public:
-  explicit HitTimeline(BattleSceneState& state);
+  // It adds itself to the battle's presenter, to show how the struck answer.
+  HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep);
   ~HitTimeline() override;
 
   // A new battle keeps no record of the last one.
@@ -90,17 +96,38 @@ class HitTimeline : public ScenePart, public Presenter {
   // Whether every hit of the action has landed and every effect that is due at all has been spawned.
   bool IsSettled(const Action& act) const;
 
+  // What the rules tell of the hits: the struck answer, the hurt flinch or fall, a reflector shines.
+  void ShowStruck(const Action& act, const Act& hit, const Chara& chr, bool fell) override;
+  void ShowHurt(const Chara& chr, bool fell, bool crossFade) override;
+  void ShowReflecting(const Chara& chr) override;
+
  private:
   // The parts of a frame of UpdateAction.
   void InitAction(Action& act, ActionView& view);
+  // The fighters that a close-up may turn see-through, and who stands in for whom.
+  void ListSkillChara(const Action& act);
+  void LinkCovers(const Action& act);
   void BeginAttack(Action& act);
   void ApplyReflection(Action& act, ActionView& view);
   void BeginRetreat(Action& act, ActionView& view);
   bool HasEnded(const Action& act, const ActionView& view) const;
   void EndAction(Action& act, ActionView& view);
   void UpdateCues(Action& act, ActionView& view);
+  void SpawnCharaEffect(const Action& act);
   void UpdateMovement(Action& act, ActionView& view, float dt);
   void UpdateBlowAway(ActionView& view, float dt);
+  void SetDeathCamera(const Action& act, ActionView& view);
+  void SpawnEffect(const Action& act, ActionView& view, const Eff& eff);
+  void ShowAttribute(const Action& act, const Chara& chr);
+
+  // Effects under the field's effect root that the upkeep takes down once they have played.
+  static void Place(Node& node, Vec3 at, Quat turn, Vec3 scale);
+  void Show(const Shared<EffectData>& eff);
+  void SpawnTracked(const std::string& name, Vec3 at, Quat turn);
+  // An effect on a target shows only where the hit really struck it.
+  static bool ShowsOn(const TagList& hittag, const Chara& target);
+
+  CharaModelHandle* ModelOf(const Chara& chr) const;
   // Whether the actor's motion still plays; never for one without a model.
   bool ActorMoves(const Action& act) const;
 
@@ -110,6 +137,8 @@ class HitTimeline : public ScenePart, public Presenter {
   };
 
   BattleSceneState& state_;
+  BattleCamera& camera_;
+  FieldUpkeep& upkeep_;
   std::unordered_map<const Action*, Record> records_;
 };
 

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "battle/rules/buffs/buffs.h"
+#include "battle/view/field/camera_rules.h"
 
 namespace battle {
 
@@ -41,6 +42,24 @@ void NoteDeaths(const Action& act, CharaList& dedChr) {
       if (tag->flg >= 1 && !Contains(dedChr, tag->tag)) dedChr.push_back(tag->tag);
     }
   }
+}
+
+std::optional<DeadFraming> DeadFramingOf(bool alreadyDead, const CharaList& dedChr, bool friendsActor, Vec3 actPos,
+                                         const std::function<float(const Chara&)>& hugeX) {
+  constexpr Vec3 kPos1 = CameraConst::deadBaseCameraPos1;
+  constexpr Vec3 kLok1 = CameraConst::deadBaseCameraLok1;
+  if (alreadyDead || dedChr.size() >= 2) {
+    const float side = friendsActor ? 1 : -1;
+    return DeadFraming{.pos = {kPos1.x, kPos1.y, kPos1.z * side}, .lok = {kLok1.x, kLok1.y, kLok1.z * side}};
+  }
+  if (dedChr.empty()) return std::nullopt;
+  const Chara& fallen = *dedChr.front();
+  const float h = hugeX(fallen);
+  if (friendsActor)
+    return DeadFraming{.pos = actPos + Vec3(3.5F, 0.6F, -2.0F), .lok = fallen.pos + Vec3(h - 1, 1.5F, 0)};
+  const Vec3 lok = fallen.pos + Vec3(h, 0.5F, 0);
+  return DeadFraming{.pos = {deadBaseCameraPos0.x + lok.x, deadBaseCameraPos0.y + lok.y, lok.z - deadBaseCameraPos0.z},
+                     .lok = lok};
 }
 
 Vec3 BlowVelocity(const CharaDamageParam& dmg, bool playerSide) {
@@ -104,11 +123,11 @@ float WalkProgress(bool retreating, bool standing, float actTim, float retTim, f
 }
 
 namespace {
-float EaseOf(float progress) { return std::cos(std::numbers::pi_v<float> * Clamp01(progress)); }
+float CosineOf(float progress) { return std::cos(std::numbers::pi_v<float> * Clamp01(progress)); }
 }  // namespace
 
 Vec3 WalkPosition(Vec3 home, Vec3 target, float progress) {
-  const float k = Clamp01((1 - EaseOf(progress)) * 0.5F);
+  const float k = Clamp01((1 - CosineOf(progress)) * 0.5F);
   return home + (target - home) * k;
 }
 
@@ -119,6 +138,6 @@ float TravelYaw(Vec3 home, Vec3 target, float baseYaw) {
   return std::atan2(dz, dx) * -57.29578F + 90;
 }
 
-float TurnShare(float progress) { return 1 - std::abs(EaseOf(progress)); }
+float TurnShare(float progress) { return 1 - std::abs(CosineOf(progress)); }
 
 }  // namespace battle

@@ -2,6 +2,9 @@
 // and fall, how the camera shakes, and where the actor stands and looks at each moment of its walk.
 #pragma once
 
+#include <functional>
+#include <optional>
+
 #include "battle/rules/state/action.h"
 #include "engine/base/geometry.h"
 
@@ -36,6 +39,18 @@ int ReflectedDamage(const Action& act);
 bool RecoilsFromReflection(const Action& act);
 // The fighters whom the action's damage hits fell, added to `dedChr` once each, in order.
 void NoteDeaths(const Action& act, CharaList& dedChr);
+
+// The death camera's framing of the fallen of an action: the framing of many when it is on them already or when
+// several fell, else a close-up of the one who fell, from its own side for an actor of the party; none when nobody
+// fell. `hugeX` gives a fighter's offset for a huge enemy.
+struct DeadFraming {
+  Vec3 pos;
+  Vec3 lok;
+};
+// Where the close-up of one fallen stands, for an actor of the other side, from the one fallen.
+inline constexpr Vec3 deadBaseCameraPos0{3.5F, 1.1F, -3.5F};
+std::optional<DeadFraming> DeadFramingOf(bool alreadyDead, const CharaList& dedChr, bool friendsActor, Vec3 actPos,
+                                         const std::function<float(const Chara&)>& hugeX);
 
 // The velocity of the blow-away of a damage entry: its speed along z, turned by its direction, whose yaw is turned
 // round for an actor of the other side.
