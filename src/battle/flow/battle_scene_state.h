@@ -14,6 +14,7 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 
+class AuthPlayer;
 class CguiButtonCtrl;
 class Node;
 
@@ -65,6 +66,9 @@ struct BattleSceneState {
   // has arrived.
   CameraType reqCamera = CameraType::None;
   float cameraRatio = 1;
+
+  // The battle's production player (arts, cut-ins), made once under the field by the turns' screen; none before.
+  Ref<AuthPlayer> authPlayer;
 
   // The input of the frame, recorded by the widgets' handlers and cleared after the frame's step: what was touched, the
   // HUD button pressed, a chosen card's cancel button pressed.

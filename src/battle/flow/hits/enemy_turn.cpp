@@ -1,5 +1,6 @@
 #include "battle/flow/hits/enemy_turn.h"
 
+#include "battle/flow/turns/turn_rules.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/state/status.h"
 #include "battle/rules/targets/targets.h"
@@ -15,12 +16,10 @@
 namespace battle {
 namespace {
 
-// How long the fired scheduled skills are shown, how long the camera dwells on a tick, and the shorter waits when
-// another tick follows.
+// How long the fired scheduled skills are shown, and the shorter wait when another tick follows; a tick's own dwell is
+// the party's (turn_rules.h).
 constexpr float kScheduledTime = 2.5F;
-constexpr float kTickTime = 2.5F;
 constexpr float kTickFollows = 0.5F;
-constexpr float kTickTimeInPlace = 2;
 constexpr float kFadeOut = 0.25F;
 constexpr float kFadeBack = 0.5F;
 
