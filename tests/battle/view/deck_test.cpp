@@ -1,6 +1,8 @@
 // The command deck, the field gauges and the pop-ups on the battle's built-in templates: the life of an order card's
 // objects (made, dealt, chosen, taken back, parked), the deck's opening and closing by its clip, the notice lanes, the
 // damage numbers and their names, and the queue of pop-up lines.
+#include <cstdlib>
+
 #include <gmock/gmock.h>
 
 #include "battle/view/deck/command_deck.h"
@@ -9,6 +11,7 @@
 #include "battle/view/deck/pop_ups.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -244,6 +247,24 @@ TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   EXPECT_EQ(gui().NumDamage->Child(0).Name(), "Enemy11-0301_1");
 }
 
+TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
+  Enemy& enemy = b().NewChara<Enemy>();
+  enemy.type = CharaDef::Type::ENEMY;
+  enemy.wave = enemy.number = 1;
+  enemy.maxHp = enemy.nowHp = 10;
+  b().emyWave.push_back(&enemy);
+  gauges.CreateWaveGauges(b());
+  EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
+  gauges.ShowImmune(enemy);
+  const FieldGaugeView view(*gauges.GaugeOf(enemy));
+  EXPECT_TRUE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  // The gauge stays while the marker shows.
+  EXPECT_TRUE(gauges.HpGageStat(enemy, CameraType::Battle));
+  for (int i = 0; i < 90 && view.AEImage_EnemyReflect->GetNode().IsActive(); ++i) RunFrames(1);
+  EXPECT_FALSE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
+}
+
 TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {
   popUps.Queue({DispType::PLAYER, "小心敵人的反擊", 100});
   popUps.Queue({DispType::SKILL, "氣勢高漲", 50});
@@ -286,6 +307,109 @@ TEST_F(DeckTest, AnEnemyLineNeverShowsDuringTheChoiceAndGoesWhenTheTurnEndsWitho
   EXPECT_EQ(popUps.popupType, DispType::SKILL);
   popUps.DropEnemyLines();
   EXPECT_FALSE(popUps.Pending(DispType::ENEMY));
+}
+
+// The deck open with two chained cards and a third to choose, and an enemy's gauge with the numbers of a hit; with
+// QUORREL_PICTURES set to a folder, both are kept there as pictures.
+class DeckPictures : public DeckTest {
+ protected:
+  DeckPictures() {
+    if (folder_) gfx::Display::Get().SetTarget({1280, 720});
+  }
+  void Shoot(const char* name) {
+    RunFrames();
+    if (folder_) gfx::Display::Get().SavePng(fmt::format("{}/deck-{}.png", folder_, name));
+  }
+  const char* folder_ = std::getenv("QUORREL_PICTURES");
+};
+
+TEST_F(DeckPictures, TheOpenDeckWithAChainAndAGaugeWithNumbers) {
+  using enum CharaDef::OrderCardType;
+  Friends& one = Member(1, {{BEAT, 10}});
+  Friends& two = Member(2, {{BEAT, 25}});
+  Friends& three = Member(3, {{TRY, 35}});
+  for (Friends* ply : {&one, &two, &three}) ply->nowKp = 60;
+  two.nowHp = 420;
+  deck.CreateCards(b());
+  gauges.CreateGauges(b());
+  one.card = CardOf(one, 0);
+  two.card = CardOf(two, 0);
+  three.card = CardOf(three, 0);
+  while (!deck.IsDeckOpen()) {
+    deck.UpdateHandCards(b());
+    Frame();
+  }
+  deck.UpdateHandCards(b());
+  Frame(30);
+  int chain = -2;
+  for (Friends* ply : {&one, &two}) {
+    auto cmd = MakeShared<FriendsCommand>();
+    cmd->chara = ply;
+    cmd->card = ply->card;
+    cmd->chain = chain;
+    chain = 1;
+    b().plyCmd.push_back(cmd);
+    deck.ShowSelectedCard(*cmd);
+    deck.HandCardChosen(*ply);
+    ply->card = nullptr;
+  }
+  deck.ShowChainHint(three, false);
+  gauges.ShowStat(one, {.typ = BuffType::ADD_DAMAGE}, true);
+  gauges.ShowHeal(three, 120, false);
+  for (int i = 0; i < 20; ++i) {
+    deck.UpdateHandCards(b());
+    Frame();
+  }
+  Shoot("open");
+  // Every slot card shows its member's HP as a number.
+  EXPECT_EQ(gui().Chara[1].Card.Num_Hp->Text(), "420");
+  EXPECT_EQ(gui().SelectCard->ChildCount(), 2);
+  EXPECT_EQ(deck.SelectChain()[0]->Parent().Get(), deck.Cards().Find(*b().plyCmd[1]->card)->select.Get());
+}
+
+TEST_F(DeckPictures, AnAttackWithNumbersBesideTheGauges) {
+  Friends& one = Member(1, {});
+  state.fighters.Of(one).hpPos = {-1.5F, 0, -3};
+  one.height = 1.6F;
+  std::vector<Enemy*> enemies;
+  for (int i = 0; i < 3; ++i) {
+    Enemy& enemy = b().NewChara<Enemy>();
+    enemy.type = i == 1 ? CharaDef::Type::BOSS : CharaDef::Type::ENEMY;
+    enemy.wave = 1;
+    enemy.number = i + 1;
+    enemy.charaId = 300 + i;
+    enemy.maxHp = 1000;
+    enemy.nowHp = 1000 - 300 * i;
+    enemy.maxKp = 100;
+    enemy.nowKp = 40 * i;
+    enemy.height = 1.4F;
+    enemy.attribute = static_cast<CharaDef::AttributeType>(i + 1);
+    b().enemy.push_back(&enemy);
+    b().emyWave.push_back(&enemy);
+    FighterView& view = state.fighters.Of(enemy);
+    view.obj = Node::Create("Enemy" + std::to_string(i + 1));
+    view.hpPos = {-3.0F + 3.0F * static_cast<float>(i), 0, 3};
+    enemies.push_back(&enemy);
+  }
+  b().playerTarget = enemies[1];
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  state.machine.Enter(STEP::PlayerTurn);
+  state.cameraType = CameraType::Battle;
+  // Where the camera director puts the battle camera.
+  camera->GetNode().SetPosition({0, 4, -9});
+  camera->GetNode().LookAt({0, 1, 1});
+  gauges.ShowDamage(*enemies[0], {.dmg = 1234});
+  gauges.ShowDamage(*enemies[0], {.dmg = 567, .total = 1801, .chain = true, .dup = 2.5F});
+  gauges.ShowDamage(*enemies[1], {.dmg = 0});
+  gauges.ShowStat(*enemies[2], {.typ = BuffType::POISON}, false);
+  gauges.ShowHeal(one, 250, false);
+  Frame(6);
+  Shoot("numbers");
+  // The gauges of the hit ones show, each number beside its own gauge.
+  EXPECT_TRUE(gauges.GaugeOf(*enemies[0])->IsActive());
+  EXPECT_TRUE(gauges.GaugeOf(*enemies[2])->IsActive());
+  EXPECT_TRUE(gauges.GaugeOf(one)->IsActive());
 }
 
 }  // namespace

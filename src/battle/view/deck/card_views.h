@@ -5,13 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 #include "battle/rules/state/action.h"
+#include "battle/view/deck/deck_views.h"
 #include "engine/base/ref.h"
-
-class Grayscale;
-class Node;
+#include "ui/effects/material_effects.h"
 
 namespace battle {
 
@@ -34,6 +34,13 @@ struct CardView {
   // None on `select` in a battle without a captain.
   Ref<Grayscale> selGry;
   Ref<Grayscale> artGry;
+  // The parts of the hand object and of the two objects of the row of chosen cards, bound once.
+  std::optional<HandCardView> hand;
+  std::optional<RowCardView> selView;
+  std::optional<RowCardView> artsView;
+
+  const RowCardView& RowView(bool arts) const { return arts ? *artsView : *selView; }
+  Node& Row(bool arts) const { return *(arts ? selArts : select); }
 };
 
 class CardViews {

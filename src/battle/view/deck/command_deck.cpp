@@ -135,8 +135,12 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
         gfx::TargetFormat{.size = {static_cast<int>(size.x), static_cast<int>(size.y)}, .depth = true, .samples = 2});
     bgCameraRT_.push_back(texture);
     back.Chara[i].Bg->GetRawImage().SetTexture(texture);
+    blankRest_.push_back(back.Chara[i].Blank->LocalPosition());
+    bgRest_.push_back(back.Chara[i].Bg->GetNode().LocalPosition());
   }
   prototype.Destroy();
+  for (const CharaSlotView& slot : gui.Chara) dealPlace_.push_back(slot.Card.OrderCard->At("OrderCard_AECtrl"));
+  firstCardGroup_ = gui.Chara.front().Card.root->Get<ui::CanvasGroup>();
 
   // The chain marks wait under the holding place, each at the left edge of the card that it joins to the one before.
   const float rowWidth = templates_->row.front()->Instantiate(gui.OrderCard).GetRect().Size().x;
@@ -163,11 +167,15 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
 
 void CommandDeck::OnEnableScene() {
   cards_.Reset();
+  rowViews_.clear();
   chainCount_ = 0;
   deckPosY = 0;
 }
 
-void CommandDeck::OnDisableScene() { cards_.Reset(); }
+void CommandDeck::OnDisableScene() {
+  cards_.Reset();
+  rowViews_.clear();
+}
 
 void CardViews::Reset() {
   for (const auto& [card, view] : views_) view->ForEachObject([](Node& object) { object.Destroy(); });
@@ -192,7 +200,7 @@ void CommandDeck::CreateCards(const Battle& b) {
 
     Node& chara = templates_->hand.at(kind)->Instantiate(holder);
     chara.SetName(prefix + "_chr" + suffix);
-    const HandCardView hand(chara);
+    const HandCardView& hand = view.hand.emplace(chara);
     hand.Num_Kp->SetText(std::to_string(param));
     hand.Mark_Condition->Replace(condition);
     view.chara = chara;
@@ -213,9 +221,13 @@ void CommandDeck::CreateCards(const Battle& b) {
       return object;
     };
     view.select = rowCard(kind, "_sel", false);
+    view.selView.emplace(*view.select);
     if (tactics || !b.noCaptain) view.selGry = view.select->Add<Grayscale>();
     view.selArts = rowCard(kArtsCardKind, "_selArts", true);
+    view.artsView.emplace(*view.selArts);
     view.artGry = view.selArts->Add<Grayscale>();
+    rowViews_[view.select.Get()] = &*view.selView;
+    rowViews_[view.selArts.Get()] = &*view.artsView;
     for (Grayscale* grey : {view.selGry.Get(), view.artGry.Get()})
       if (grey) grey->SetEnabled(false);
 
@@ -277,10 +289,10 @@ void CommandDeck::Open() {
     const BackSlotView& slot = back.Chara.at(i);
     slot.root->SetActive(false);
     slot.Blank->SetActive(!member);
-    slot.Blank->SetLocalPosition({});
+    slot.Blank->SetLocalPosition(blankRest_.at(i));
     slot.Blank->Require<ui::Graphic>().SetColor(Color::White());
     slot.Bg->GetNode().SetActive(member != nullptr);
-    slot.Bg->GetNode().SetLocalPosition({});
+    slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i));
     slot.Bg->GetRawImage().SetColor(Color::White());
     const CharaSlotView& chara = gui.Chara.at(i);
     for (const Ref<Node>& part : chara.Card.root->Children()) {
@@ -452,7 +464,7 @@ void CommandDeck::ShowSkillCounts() {
     for (const Friends* member : b.player) {
       if (!member->card || (onlyDown && !Down(*member))) continue;
       if (const CardView* view = cards_.Find(*member->card); view && view->chara)
-        anims.push_back(&view->chara->At("AEImage").Require<AEImage>());
+        anims.push_back(view->hand->AEImage.Get());
     }
     return anims;
   };
@@ -499,9 +511,10 @@ void CommandDeck::LayOutSelectedRow() {
     for (int i = 0; i < n; ++i) {
       Node& card = *row[static_cast<std::size_t>(i)];
       card.SetLocalPosition({SelectedCardX(i, n, width, state_.selectCardTime), 0, 0});
-      if (Ref<ui::CanvasGroup> group = card.Get<ui::CanvasGroup>())
-        group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
-      if (Ref<Node> cancel = card.Find("Null_Btn_Cancel")) cancel->SetActive(ShowsCancel(i, n, facts));
+      const auto found = rowViews_.find(&card);
+      if (found == rowViews_.end()) continue;
+      found->second->group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
+      found->second->Null_Btn_Cancel->SetActive(ShowsCancel(i, n, facts));
     }
   }
   state_.selectCardTime += TimeManager::DeltaTime();
@@ -640,19 +653,18 @@ void CommandDeck::SettleChainMarks() {
     if (!view) return;
     for (const Ref<Grayscale>* grey : {&view->selGry, &view->artGry})
       if (*grey) (*grey)->SetEnabled(cmd.paralysis);
-    Node& object = *(cmd.arts > 0 && !b.noCaptain ? view->selArts : view->select);
-    object.At("AEImage_Paralysis").SetActive(cmd.paralysis);
+    const bool arts = cmd.arts > 0 && !b.noCaptain;
+    const RowCardView& row = view->RowView(arts);
+    row.AEImage_Paralysis->SetActive(cmd.paralysis);
     if (cmd.paralysis) {
       shocked = true;
-      Node& flame = object.At("AEImage_Paralysis_Flame");
-      flame.SetActive(true);
-      flame.Require<AEImage>().playLoop = true;
-      object.At("AEImage_Silence").SetActive(false);
-      AEImage& base = object.At("Base/AEImage").Require<AEImage>();
-      base.playLoop = false;
-      base.SetPlayTime(base.playOutTime());
+      row.AEImage_Paralysis_Flame->GetNode().SetActive(true);
+      row.AEImage_Paralysis_Flame->playLoop = true;
+      row.AEImage_Silence->SetActive(false);
+      row.AEImage->playLoop = false;
+      row.AEImage->SetPlayTime(row.AEImage->playOutTime());
     }
-    SetChainMark(object, chained);
+    SetChainMark(view->Row(arts), chained);
   };
   const FriendsCommand* previous = nullptr;
   for (const Shared<FriendsCommand>& cmd : b.plyCmd) {
@@ -735,12 +747,13 @@ void CommandDeck::DispSlotPictures(const GuiFrame& /*frame*/) {
 void CommandDeck::FollowClosingCards() {
   if (!gui_ || !back_->DeckAll->IsActive() || !gui_->DeckAllAE->autoPlay) return;
   const Node& first = *gui_->Chara.front().Card.root;
-  const float alpha = first.Get<ui::CanvasGroup>() ? first.Get<ui::CanvasGroup>()->alpha : 1;
-  const float y = first.LocalPosition().y - deckPosY;
-  for (const BackSlotView& slot : back_->Chara) {
-    slot.Blank->SetLocalPosition({0, y, 0});
+  const float alpha = firstCardGroup_ ? firstCardGroup_->alpha : 1;
+  const Vec3 offset{0, first.LocalPosition().y - deckPosY, 0};
+  for (std::size_t i = 0; i < back_->Chara.size(); ++i) {
+    const BackSlotView& slot = back_->Chara[i];
+    slot.Blank->SetLocalPosition(blankRest_.at(i) + offset);
     slot.Blank->Require<ui::Graphic>().SetColor(Color::White().WithAlpha(alpha));
-    slot.Bg->GetNode().SetLocalPosition({0, y, 0});
+    slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i) + offset);
     slot.Bg->GetRawImage().SetColor(Color::White().WithAlpha(alpha));
   }
 }
@@ -772,7 +785,7 @@ void CommandDeck::ShowHandCard(const Friends& member) {
   if (!member.card) return;
   const CardView* view = cards_.Find(*member.card);
   if (!view || !view->chara) return;
-  const HandCardView hand(*view->chara);
+  const HandCardView& hand = *view->hand;
   hand.AEImage_Accent->GetNode().SetActive(false);
   const bool silenced = GetAbnormalChara(state_.b(), SILENCE, member, false) != nullptr;
   hand.AEImage_InfoSilence->GetNode().SetActive(silenced);
@@ -783,7 +796,7 @@ void CommandDeck::ShowChainHint(const Friends& member, bool shown) {
   if (!member.card) return;
   const CardView* view = cards_.Find(*member.card);
   if (!view || !view->chara) return;
-  AEImage& hint = *HandCardView(*view->chara).AEImage_Accent;
+  AEImage& hint = *view->hand->AEImage_Accent;
   hint.GetNode().SetActive(shown);
   if (shown) hint.SetPlayTime(0);
 }
@@ -792,7 +805,7 @@ void CommandDeck::HandCardChosen(const Friends& member) {
   if (!member.card) return;
   const CardView* view = cards_.Find(*member.card);
   if (!view || !view->chara) return;
-  const HandCardView hand(*view->chara);
+  const HandCardView& hand = *view->hand;
   hand.AEImage_Accent->GetNode().SetActive(false);
   if (hand.AEImage_InfoSilence->GetNode().IsActive()) hand.AEImage_InfoSilence->PlayAnimation(AmimeType::END);
 }
@@ -813,7 +826,7 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
   for (const CardInfo* card : candidates) {
     const CardView* view = cards_.Find(*card);
     if (!view || !view->chara || view->chara->Parent() == gui_->OrderCard.Get()) continue;
-    AEImage& ae = *HandCardView(*view->chara).AEImage;
+    AEImage& ae = *view->hand->AEImage;
     if (ae.playOutTime() > kCardLeavingAbove) {
       if (ae.end())
         Park(*view->chara);
@@ -830,14 +843,13 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
     const CardView* view = cards_.Find(*member->card);
     const std::size_t slot = static_cast<std::size_t>(member->number - 1);
     if (!view || !view->chara || slot >= gui_->Chara.size()) continue;
-    const HandCardView hand(*view->chara);
+    const HandCardView& hand = *view->hand;
     const bool masked = GetAbnormalChara(b, INAUDIBLE, *member, false) || b.noCaptain;
     for (const Ref<Node>& part : hand.BaseAll->Children()) part->SetActive((part->Name() == "MaskInaudible") == masked);
     ui::Image& base = (masked ? hand.MaskInaudible : hand.Base)->GetImage();
     const SlotCardView& card = gui_->Chara[slot].Card;
     if (view->chara->Parent() == gui_->OrderCard.Get()) {
-      MoveUnder(*view->chara,
-                card.OrderCard->Find("OrderCard_AECtrl") ? card.OrderCard->Find("OrderCard_AECtrl") : card.OrderCard);
+      MoveUnder(*view->chara, dealPlace_.at(slot));
       view->chara->SetLocalPosition({});
       PlayFromTo(*hand.AEImage, 0, 0, kCardDealOut, false);
       base.SetColor(Color::Clear());
@@ -863,9 +875,10 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
   Battle& b = state_.b();
   const CardView* view = cards_.Find(*command.card);
   if (!view) return;
-  Node& object = *(command.arts > 0 && !b.noCaptain ? view->selArts : view->select);
+  const bool arts = command.arts > 0 && !b.noCaptain;
+  Node& object = view->Row(arts);
   MoveUnder(object, gui_->SelectCard);
-  const RowCardView row(object);
+  const RowCardView& row = view->RowView(arts);
   if (const FighterView* fighter = state_.fighters.Find(*command.chara); fighter && fighter->icon)
     row.Icon_Chara->SetTexture(fighter->icon);
   const bool masked = GetAbnormalChara(b, INAUDIBLE, *command.chara, false) || b.noCaptain;
@@ -900,8 +913,7 @@ void CommandDeck::ShowSelectionComplete(const std::vector<Shared<FriendsCommand>
   for (const Shared<FriendsCommand>& cmd : commands) {
     if (!cmd->card) continue;
     if (const CardView* view = cards_.Find(*cmd->card)) {
-      Node& object = *(cmd->arts > 0 && !state_.b().noCaptain ? view->selArts : view->select);
-      object.At("Base/AEImage").Require<AEImage>().playLoop = true;
+      view->RowView(cmd->arts > 0 && !state_.b().noCaptain).AEImage->playLoop = true;
     }
   }
   for (const Friends* member : state_.b().player) ShowChainHint(*member, false);
@@ -924,8 +936,7 @@ void CommandDeck::ShowCardTakenBack(const FriendsCommand& last, const std::vecto
     if (!cmd->card) continue;
     const CardView* view = cards_.Find(*cmd->card);
     if (!view) continue;
-    Node& object = *(cmd->arts > 0 && !state_.b().noCaptain ? view->selArts : view->select);
-    const RowCardView row(object);
+    const RowCardView& row = view->RowView(cmd->arts > 0 && !state_.b().noCaptain);
     for (AEImage* ae : {row.AEImage.Get(), row.AEImage_Paralysis_Flame.Get()}) {
       ae->playLoop = false;
       ae->SetPlayTime(ae->playOutTime());

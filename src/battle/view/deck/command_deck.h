@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
@@ -145,6 +146,14 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   std::vector<Ref<Node>> charaCamera_;
   std::vector<Ref<gfx::Camera>> bgCamera_;
   std::vector<Shared<gfx::RenderTexture>> bgCameraRT_;
+  // Where each slot's empty picture and stage picture rest; they follow the cards from there while the deck closes.
+  std::vector<Vec3> blankRest_;
+  std::vector<Vec3> bgRest_;
+  // Where a dealt card sits in each slot, and the group whose alpha the closing cards fade by.
+  std::vector<Ref<Node>> dealPlace_;
+  Ref<ui::CanvasGroup> firstCardGroup_;
+  // The views of the objects in the row of chosen cards, found by their node.
+  std::unordered_map<const Node*, const RowCardView*> rowViews_;
   std::vector<Ref<Node>> selectChain_;
   std::vector<Ref<Node>> actionChain_;
   // The chain marks placed in the row of chosen cards.

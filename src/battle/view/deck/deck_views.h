@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/animation/ex_animator.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/view.h"
@@ -64,7 +65,7 @@ struct FieldGaugeView : View<FieldGaugeView> {
   // Quest gauges only.
   Ref<Node> HpGage_Break = BindOptional("HpGage_Break");
   Ref<CguiAECtrl> AEImage_EnemyEscape = Bind<CguiAECtrl>("AEImage_EnemyEscape");
-  Ref<Node> AEImage_EnemyReflect = Bind("AEImage_EnemyReflect");
+  Ref<CguiAECtrl> AEImage_EnemyReflect = Bind<CguiAECtrl>("AEImage_EnemyReflect");
   Ref<AEImage> AEImage_PvPDamage = Bind<AEImage>("AEImage_PvPDamage");
   // A party member's quest gauge has these no more.
   Ref<Node> Enemy_KpGage = BindOptional("Enemy_KpGage");
@@ -110,6 +111,8 @@ struct RowCardView : View<RowCardView> {
                                           {"SceneBattle/GUI/Prefab/Battle_Order_Arts", ""},
                                           {"SceneBattle/GUI/Prefab/Battle_Order_Unknown", ""}};
   using View::View;
+  // The last card fades in.
+  Ref<ui::CanvasGroup> group = Bind<ui::CanvasGroup>("");
   Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Icon_Chara");
   Ref<CguiImageCtrl> Base = Bind<CguiImageCtrl>("Base");
   Ref<CguiImageCtrl> BaseAdd = Bind<CguiImageCtrl>("Base/BaseAdd");

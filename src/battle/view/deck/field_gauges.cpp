@@ -64,8 +64,13 @@ void AddNotices(Node& lane) {
   lane.SetActive(false);
 }
 
+// The status display shows them.
 void AddStatSlots(Node& row) {
-  for (int i = 0; i < kStatSlots; ++i) Resources::Instantiate(kStatusIcon, row).SetName("Stat" + std::to_string(i));
+  for (int i = 0; i < kStatSlots; ++i) {
+    Node& slot = Resources::Instantiate(kStatusIcon, row);
+    slot.SetName("Stat" + std::to_string(i));
+    slot.SetActive(false);
+  }
 }
 
 bool IsBattleNumberShown(const Node& number) { return number.IsActive(); }
@@ -196,7 +201,7 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
   gauge.up.emplace(*view.Null_StatusInfo_Up);
   gauge.down.emplace(*view.Null_StatusInfo_Down);
   view.AEImage_EnemyEscape->GetNode().SetActive(false);
-  view.AEImage_EnemyReflect->SetActive(false);
+  view.AEImage_EnemyReflect->GetNode().SetActive(false);
   if (pvpStyle) {
     AEImage& flash = *view.AEImage_PvPDamage;
     flash.autoPlay = true;
@@ -554,8 +559,8 @@ bool FieldGauges::HpGageStat(const Chara& chr, CameraType cameraType) {
   if (!gauge) return false;
   StepLanes(*gauge, true, cameraType);
   StepLanes(*gauge, false, cameraType);
-  return !gauge->good.stat.empty() || !gauge->bad.stat.empty() || gauge->view.AEImage_EnemyReflect->IsActive() ||
-         debugInfo;
+  return !gauge->good.stat.empty() || !gauge->bad.stat.empty() ||
+         gauge->view.AEImage_EnemyReflect->GetNode().IsActive() || debugInfo;
 }
 
 void FieldGauges::HpGageStatOff(const Chara& chr) {
@@ -567,8 +572,14 @@ void FieldGauges::HpGageStatOff(const Chara& chr) {
   ShowLanes(*gauge, false, false);
 }
 
-void FieldGauges::ShowReflecting(const Chara& chr) {
-  if (Gauge* gauge = Find(chr)) gauge->view.AEImage_EnemyReflect->SetActive(true);
+void FieldGauges::ShowImmune(const Chara& chr) {
+  Gauge* gauge = Find(chr);
+  if (!gauge) return;
+  CguiAECtrl& marker = *gauge->view.AEImage_EnemyReflect;
+  marker.GetNode().SetActive(true);
+  marker.PlayAnimation(CguiAECtrl::AmimeType::START, {this, [target = gauge->view.AEImage_EnemyReflect] {
+                                                        if (target) target->GetNode().SetActive(false);
+                                                      }});
 }
 
 // ----- Numbers.

@@ -64,7 +64,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void ShowDamage(const Chara& chr, const DamageNumber& number) override;
   void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
   void ShowStat(const Chara& chr, const InfoBuff& info, bool good) override;
-  void ShowReflecting(const Chara& chr) override;
+  // The marker over the gauge of one that a buff could not touch.
+  void ShowImmune(const Chara& chr) override;
 
   // ----- For the other parts.
 
