@@ -247,6 +247,33 @@ TEST_F(DeckTest, DamageNumbersTakeTheSlotsOfTheirGaugeInTurnAndGoWhenTheyEnd) {
   EXPECT_EQ(gui().NumDamage->Child(0).Name(), "Enemy11-0301_1");
 }
 
+TEST_F(DeckTest, EachWavesEnemiesGetTheirGaugesAndTheLastWavesGo) {
+  Friends& one = Member(1, {});
+  const auto wave = [this](int number) {
+    Enemy& enemy = b().NewChara<Enemy>();
+    enemy.type = CharaDef::Type::ENEMY;
+    enemy.wave = number;
+    enemy.number = 1;
+    enemy.maxHp = enemy.nowHp = 10;
+    b().emyWave = {&enemy};
+    return &enemy;
+  };
+  Enemy* first = wave(1);
+  Frame();
+  EXPECT_TRUE(gauges.GaugeOf(one));
+  const Ref<Node> firstGauge = gauges.GaugeOf(*first);
+  ASSERT_TRUE(firstGauge);
+  EXPECT_EQ(firstGauge->Name(), "Enemy11-0000");
+  Enemy* second = wave(2);
+  // A tale of the new wave finds its gauge made already.
+  gauges.ShowDamage(*second, {.dmg = 3});
+  EXPECT_EQ(gauges.GaugeOf(*second)->Name(), "Enemy21-0000");
+  EXPECT_FALSE(gauges.GaugeOf(*first));
+  RunFrames(1);
+  EXPECT_FALSE(firstGauge);
+  EXPECT_TRUE(gauges.GaugeOf(one));
+}
+
 TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
   Enemy& enemy = b().NewChara<Enemy>();
   enemy.type = CharaDef::Type::ENEMY;

@@ -1,7 +1,6 @@
 #include "battle/view/deck/command_deck.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/cards/cards.h"
@@ -10,6 +9,7 @@
 #include "battle/rules/info/vocabulary.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
+#include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_gui.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -46,12 +46,6 @@ constexpr int kChainMarks = 4;
 // The number of MP drawn while the second gauge fills.
 constexpr Color kDoubledMp{0xf8 / 255.0F, 0xaf / 255.0F, 0, 1};
 constexpr Color kCoveredCard{0.5F, 0.5F, 0.5F, 1};
-
-std::string FourDigits(int id) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", id);
-  return digits;
-}
 
 bool Down(const Chara& chr) { return chr.nowHp <= chr.escapeHp; }
 
@@ -168,6 +162,7 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
 void CommandDeck::OnEnableScene() {
   cards_.Reset();
   rowViews_.clear();
+  cardsMade_ = false;
   chainCount_ = 0;
   deckPosY = 0;
 }
@@ -244,16 +239,21 @@ void CommandDeck::CreateCards(const Battle& b) {
     view.actArts = miniCard(kArtsCardKind, "_actArts", true);
   };
   const auto ownerName = [&b](const CardInfo& card) {
-    const Friends& owner = *b.player.at(static_cast<std::size_t>(card.cid / 100));
-    return "Player" + std::to_string(owner.number) + "-" + FourDigits(owner.charaId);
+    return FighterModels::ModelName(*b.player.at(static_cast<std::size_t>(card.cid / 100)));
   };
+  cardsMade_ = true;
   for (const CardPile* pile : {&b.disCard, &b.stackCard})
     for (const Shared<CardInfo>& card : *pile)
-      if (card->cid >= 0) make(*card, ownerName(*card), false);
+      if (card->cid >= 0 && !cards_.Find(*card)) make(*card, ownerName(*card), false);
   for (const Friends* member : b.player)
     if (member->card && member->card->cid >= 0 && !cards_.Find(*member->card))
       make(*member->card, ownerName(*member->card), false);
-  for (const Shared<CardInfo>& card : b.tacCard) make(*card, "tactics", true);
+  for (const Shared<CardInfo>& card : b.tacCard)
+    if (!cards_.Find(*card)) make(*card, "tactics", true);
+}
+
+void CommandDeck::MakeCardsOnce() {
+  if (!cardsMade_ && gui_ && state_.battle) CreateCards(state_.b());
 }
 
 Friends* CommandDeck::MemberAt(int slot) const {
@@ -611,6 +611,7 @@ Ref<Node> CommandDeck::ActionChainMarker(int mark) {
 
 void CommandDeck::DispCommandDeck(const GuiFrame& /*frame*/) {
   if (!gui_ || !state_.battle) return;
+  MakeCardsOnce();
   const GUI& gui = *gui_;
   if (!back_->DeckAll->IsActive() && (!gui.AnimWave->IsActive() || gui.AnimWaveAE->playTime() >= kWaveBannerWait))
     Open();
@@ -782,6 +783,7 @@ void CommandDeck::ParkCards(const Battle& b) {
 // ----- Hand cards.
 
 void CommandDeck::ShowHandCard(const Friends& member) {
+  MakeCardsOnce();
   if (!member.card) return;
   const CardView* view = cards_.Find(*member.card);
   if (!view || !view->chara) return;
@@ -812,6 +814,7 @@ void CommandDeck::HandCardChosen(const Friends& member) {
 
 void CommandDeck::UpdateHandCards(const Battle& b) {
   if (!gui_) return;
+  MakeCardsOnce();
   std::vector<const CardInfo*> candidates;
   for (const CardPile* pile : {&b.stackCard, &b.disCard, &b.tacCard})
     for (const Shared<CardInfo>& card : *pile) candidates.push_back(card.Get());

@@ -41,7 +41,8 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   void SetGauges(FieldGauges& gauges) { gauges_ = &gauges; }
   void OnEnableScene() override;
   void OnDisableScene() override;
-  // Every order card of the party, and the party's tactics cards, get their objects under the holding place.
+  // Every order card of the party, and the party's tactics cards, get their objects under the holding place; those
+  // that have them keep them. The deck does it itself when it first needs them in a battle.
   void CreateCards(const Battle& b);
 
   // ----- The HUD's refresh, once a frame.
@@ -123,6 +124,7 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
  private:
   struct Templates;
 
+  void MakeCardsOnce();
   Friends* MemberAt(int slot) const;
   void Open();
   void SlideIn();
@@ -158,6 +160,7 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   std::vector<Ref<Node>> actionChain_;
   // The chain marks placed in the row of chosen cards.
   int chainCount_ = 0;
+  bool cardsMade_ = false;
   CardViews cards_;
   std::unique_ptr<Templates> templates_;
 };

@@ -1,13 +1,13 @@
 #include "battle/view/deck/field_gauges.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "battle/rules/buffs/buffs.h"
 #include "battle/rules/damage/damage.h"
 #include "battle/rules/damage/folds.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
+#include "battle/view/field/fighter_models.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -32,22 +32,6 @@ constexpr std::string_view kStatusIcon = "SceneBattle/GUI/Prefab/Battle_StatusIc
 constexpr int kStatSlots = 4;
 // Numbers and totals are shown no larger.
 constexpr int kNumberCap = 99999999;
-
-std::string FourDigits(int id) {
-  char digits[16];
-  std::snprintf(digits, sizeof digits, "%04d", id);
-  return digits;
-}
-
-// The name of a fighter's model, which its gauge takes.
-std::string ModelNameOf(const Chara& chr) {
-  if (const Enemy* enemy = chr.AsEnemy()) {
-    std::string name = "Enemy" + std::to_string(chr.wave) + std::to_string(chr.number) + "-" + FourDigits(chr.charaId);
-    if (enemy->body) name += enemy->partsName;
-    return name;
-  }
-  return (chr.IsPlayerSide() ? "Player" : "Versus") + std::to_string(chr.number) + "-" + FourDigits(chr.charaId);
-}
 
 std::string AttributeSprite(CharaDef::AttributeType attribute) {
   static const char* const kNames[] = {
@@ -159,6 +143,8 @@ void FieldGauges::OnEnableScene() {
   gauges_.clear();
   numbers_.clear();
   damageNo_.clear();
+  waveShown_.clear();
+  partiesMade_ = false;
 }
 
 void FieldGauges::OnDisableScene() {
@@ -171,7 +157,7 @@ void FieldGauges::OnDisableScene() {
 
 FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, bool pvpStyle) {
   Node& node = look.Instantiate(hpGageHolder_);
-  node.SetName(ModelNameOf(chr));
+  node.SetName(FighterModels::ModelName(chr));
   const bool party = chr.IsPlayerSide();
   const Enemy* enemy = chr.AsEnemy();
   // What this fighter's gauge does without goes before the gauge is bound.
@@ -218,13 +204,26 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     if (!atr.empty()) image.SetSprite(ui::Sprite::Named(atr));
     image.SetColor(atr.empty() ? Color::Clear() : Color::White());
   }
+  const auto sprite = [&node](std::string_view path, int id) {
+    if (Ref<Node> part = node.Find(path))
+      if (Ref<CguiReplaceSpriteCtrl> sprites = part->Get<CguiReplaceSpriteCtrl>()) sprites->Replace(id);
+  };
+  sprite(pvpStyle ? "GageAll/Base" : "HPGage_Base", pvpStyle && !party ? 2 : 1);
+  if (pvpStyle) sprite("GageAll/HpGage", party ? 1 : 2);
   if (party) {
     const std::size_t slotIndex = static_cast<std::size_t>(chr.number - 1);
     if (slotIndex < slotCards_.size()) {
+      // The member's card in the deck: its bars in the style of the gauge, its attribute and its MP's size.
       Node& card = *slotCards_[slotIndex];
       gauge.cardUp.emplace(card.At("Null_StatusInfo_Up"));
       gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
       gauge.statIcon = card.At("StatusAll");
+      card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
+      card.At("Icon_Atr").Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+      card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
+      card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
+      card.At("KpgageAll/AEImage_NotHeal").SetActive(false);
+      card.At("KpgageAll_MPdouble").SetActive(false);
     }
     return gauge;
   }
@@ -252,7 +251,18 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
   return gauge;
 }
 
+void FieldGauges::SyncGauges() {
+  if (!templates_ || !state_.battle) return;
+  const Battle& b = state_.b();
+  if (!partiesMade_) {
+    partiesMade_ = true;
+    CreateGauges(b);
+  }
+  if (!std::ranges::equal(b.emyWave, waveShown_)) CreateWaveGauges(b);
+}
+
 void FieldGauges::CreateGauges(const Battle& b) {
+  partiesMade_ = true;
   const bool pvpStyle = b.pvpBattle || b.friendsBattle || b.trainingBattle;
   for (const Friends* member : b.player)
     Create(*member, *(pvpStyle ? templates_->gaugePvp : templates_->gauge), pvpStyle);
@@ -272,11 +282,18 @@ void FieldGauges::CreateWaveGauges(const Battle& b) {
     const bool boss = enemy->type == CharaDef::Type::BOSS && !enemy->body;
     Create(*enemy, *(boss ? templates_->gaugeBoss : templates_->gauge), false);
   }
+  waveShown_.assign(b.emyWave.begin(), b.emyWave.end());
 }
 
 FieldGauges::Gauge* FieldGauges::Find(const Chara& chr) const {
   auto found = gauges_.find(&chr);
   return found == gauges_.end() ? nullptr : found->second.get();
+}
+
+FieldGauges::Gauge* FieldGauges::Made(const Chara& chr) {
+  if (Gauge* gauge = Find(chr)) return gauge;
+  SyncGauges();
+  return Find(chr);
 }
 
 Ref<Node> FieldGauges::GaugeOf(const Chara& chr) const {
@@ -299,6 +316,7 @@ std::string& FieldGauges::HelHp(const Chara& chr) {
 // ----- The refresh.
 
 void FieldGauges::DispFieldGauges(const GuiFrame& frame) {
+  SyncGauges();
   liveNumbers_.clear();
   std::erase_if(numbers_, [&](const Number& number) {
     if (!number.node) return true;
@@ -474,7 +492,7 @@ void FieldGauges::PlaceVersus(const GuiFrame& frame) {
 // ----- Notices.
 
 void FieldGauges::ShowStat(const Chara& chr, const InfoBuff& info, bool good) {
-  Gauge* gauge = Find(chr);
+  Gauge* gauge = Made(chr);
   if (!gauge) return;
   (good ? gauge->good : gauge->bad).stat.push_back(info);
 }
@@ -573,7 +591,7 @@ void FieldGauges::HpGageStatOff(const Chara& chr) {
 }
 
 void FieldGauges::ShowImmune(const Chara& chr) {
-  Gauge* gauge = Find(chr);
+  Gauge* gauge = Made(chr);
   if (!gauge) return;
   CguiAECtrl& marker = *gauge->view.AEImage_EnemyReflect;
   marker.GetNode().SetActive(true);
@@ -605,7 +623,7 @@ Node& FieldGauges::NewNumber(const Template& look, const Gauge& gauge, std::stri
 }
 
 void FieldGauges::ShowDamage(const Chara& chr, const DamageNumber& number) {
-  Gauge* gauge = Find(chr);
+  Gauge* gauge = Made(chr);
   if (!gauge) return;
   Battle& b = state_.b();
   const int dmg = std::min(number.dmg, kNumberCap);
@@ -668,7 +686,7 @@ void FieldGauges::ShowDamage(const Chara& chr, const DamageNumber& number) {
 }
 
 void FieldGauges::ShowHeal(const Chara& chr, int heal, bool withEffect) {
-  Gauge* gauge = Find(chr);
+  Gauge* gauge = Made(chr);
   if (!gauge) return;
   gauge->helHp = heal < 1 ? "MISS" : std::to_string(heal);
   if (heal < 1) SoundManager::Play("prd_se_attack_miss");

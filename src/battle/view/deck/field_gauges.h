@@ -46,6 +46,9 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   void CreateGauges(const Battle& b);
   // The gauges of the current wave's enemies, after those of the last wave went.
   void CreateWaveGauges(const Battle& b);
+  // The gauges of the parties once in a battle, and of the wave when it has changed; the refresh and the rules' tales
+  // call it, so that every fighter has its gauge when it is first shown.
+  void SyncGauges();
 
   // ----- The HUD's refresh.
 
@@ -88,6 +91,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   struct Templates;
 
   Gauge* Find(const Chara& chr) const;
+  // Find, after making the gauges that are due.
+  Gauge* Made(const Chara& chr);
   Gauge& Create(const Chara& chr, const Template& look, bool pvpStyle);
   void StepLanes(Gauge& gauge, bool lane, CameraType cameraType);
   void FillNotice(Gauge& gauge, bool good, const InfoBuff& info);
@@ -107,6 +112,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   std::vector<Ref<Node>> slotCards_;
   Ref<gfx::Camera> camera_;
   std::unordered_map<const Chara*, std::unique_ptr<Gauge>> gauges_;
+  bool partiesMade_ = false;
+  std::vector<const Enemy*> waveShown_;
   std::vector<Number> numbers_;
   // The gauges with a number on screen in this frame.
   std::vector<const Gauge*> liveNumbers_;
