@@ -32,9 +32,7 @@ class DeckTest : public ShellTest {
     deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
     gauges.Setup(hud->guiData(), camera);
     deck.SetGauges(gauges);
-    idle = Node::Create("Original");
-    idle->SetActive(false);
-    popUps.Setup(idle, hud->guiData().PopUpInfoCard, hud->guiData().PopUpInfoAction);
+    popUps.Setup(hud->guiData());
     hud->AddShare(deck);
     hud->AddShare(gauges);
     for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
@@ -83,7 +81,6 @@ class DeckTest : public ShellTest {
   std::optional<BattleHud> hud;
   Ref<Node> field;
   Ref<gfx::Camera> camera;
-  Ref<Node> idle;
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
   PopUps popUps{state, deck};
@@ -437,6 +434,16 @@ TEST_F(DeckPictures, AnAttackWithNumbersBesideTheGauges) {
   EXPECT_TRUE(gauges.GaugeOf(*enemies[0])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(*enemies[2])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(one)->IsActive());
+}
+
+TEST_F(DeckPictures, APlayersLineOverTheOpenDeck) {
+  Member(1, {});
+  Member(2, {});
+  popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人，牠會召喚同伴！", 300});
+  for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
+  Frame(10);
+  Shoot("line");
+  EXPECT_EQ(popUps.popupType, DispType::PLAYER);
 }
 
 }  // namespace

@@ -219,7 +219,9 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
       gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
       gauge.statIcon = card.At("StatusAll");
       card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
-      card.At("Icon_Atr").Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+      Node& attribute = card.At("Icon_Atr");
+      if (!atr.empty()) attribute.Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+      attribute.Require<ui::Image>().SetColor(atr.empty() ? Color::Clear() : Color::White());
       card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
       card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
       card.At("KpgageAll/AEImage_NotHeal").SetActive(false);

@@ -4,6 +4,7 @@
 #include "battle/rules/targets/targets.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
+#include "battle/view/hud/battle_gui.h"
 #include "core/time/time_manager.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
@@ -27,12 +28,14 @@ struct PopUps::Widget {
 PopUps::PopUps(BattleSceneState& state, const CommandDeck& deck) : state_(state), deck_(deck) {}
 PopUps::~PopUps() = default;
 
-void PopUps::Setup(Ref<Node> idle, Ref<Node> cardAnchor, Ref<Node> actionAnchor) {
+void PopUps::Setup(const GUI& gui) {
+  Node& idle = Node::Create("PopUpInfoIdle", gui.root);
+  idle.SetActive(false);
   Node& node = Resources::Instantiate(kPopUpInfo, idle);
   widget_ = std::make_unique<Widget>(node);
-  widget_->idle = std::move(idle);
-  widget_->cardAnchor = std::move(cardAnchor);
-  widget_->actionAnchor = std::move(actionAnchor);
+  widget_->idle = idle;
+  widget_->cardAnchor = gui.PopUpInfoCard;
+  widget_->actionAnchor = gui.PopUpInfoAction;
   widget_->view.Btn_Close->AddOnClickListener({this, &PopUps::OnClickClose});
 }
 
