@@ -118,6 +118,18 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_FALSE(deck.CharaCamera()[0]->IsActive());
 }
 
+TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpening) {
+  Member(1, {});
+  Frame(3);
+  ASSERT_EQ(deck.State(), DeckState::Opening);
+  EXPECT_LT(gui().DeckAllAE->playTime(), 1);
+  state.cameraType = CameraType::Battle;
+  Frame();
+  EXPECT_EQ(deck.State(), DeckState::Closing);
+  EXPECT_GE(gui().DeckAllAE->playTime(), kDeckOpenOut);
+  EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
+}
+
 TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}, {CharaDef::OrderCardType::ACTION, 25}});
   deck.CreateCards(b());

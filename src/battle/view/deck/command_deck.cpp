@@ -687,7 +687,7 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
   const bool closing = open.autoPlay && open.playOutTime() > kDeckClosingAbove;
   if (back_->DeckAll->IsActive() && !closing) {
     gui.DeckAll->SetActive(true);
-    PlayFromTo(open, open.playTime(), open.playOutTime(), kDeckCloseOut, false);
+    PlayFromTo(open, open.playOutTime(), open.playOutTime(), kDeckCloseOut, false);
     for (std::size_t i = 0; i < charaCamera_.size(); ++i) {
       gui.EffArtsOk.at(i).ae->SetEnabled(false);
       gui.EffArtsOkDbl.at(i).ae->SetEnabled(false);
