@@ -204,6 +204,27 @@ TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {
   EXPECT_TRUE(Parked(deck.SelectChain()[0]));
 }
 
+TEST_F(DeckTest, TheLastChosenCardOffersItsCancelButtonWhileMoreMayBeChosen) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  int cancels = 0;
+  deck.onCancelCard = Unowned([&cancels] { ++cancels; });
+  while (!deck.IsDeckOpen()) Frame();
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = CardOf(one, 0);
+  b().plyCmd.push_back(cmd);
+  deck.ShowSelectedCard(*cmd);
+  Frame(10);
+  const RowCardView row(*deck.Cards().Find(*cmd->card)->select);
+  ASSERT_TRUE(row.Null_Btn_Cancel->IsActiveInHierarchy());
+  Tap(row.Battle_Btn_OrderCancel->GetNode(), 2);
+  EXPECT_EQ(cancels, 1);
+  // In auto play nobody takes a card back.
+  b().autoOrder = 1;
+  Frame();
+  EXPECT_FALSE(row.Null_Btn_Cancel->IsActive());
+}
+
 TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheOneShown) {
   Friends& one = Member(1, {});
   gauges.CreateGauges(b());

@@ -211,7 +211,8 @@ void CommandDeck::CreateCards(const Battle& b) {
       if (tactics) {
         row.Null_Btn_Cancel->DestroyNow();
       } else {
-        row.Battle_Btn_OrderCancel->AddOnClickListener({this, [this] { onCancelCard(); }});
+        row.Battle_Btn_OrderCancel->AddOnClickListener({this, [this] { onCancelCard(); }},
+                                                       CguiButtonCtrl::SoundType::INVALID);
       }
       return object;
     };
