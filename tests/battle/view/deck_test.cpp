@@ -146,7 +146,7 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   while (!deck.IsDeckOpen()) Frame();
   deck.UpdateHandCards(b());
   EXPECT_FALSE(Parked(view->chara));
-  const AEImage& clip = *HandCardView(*view->chara).AEImage;
+  const AEImage& clip = *HandCardView(*view->chara).ae;
   EXPECT_FLOAT_EQ(clip.playOutTime(), kCardDealOut);
 
   // Chosen: it joins the row, and once nobody holds it the hand card leaves from 2 s and is parked at its end.
@@ -215,7 +215,7 @@ TEST_F(DeckTest, TheLastChosenCardOffersItsCancelButtonWhileMoreMayBeChosen) {
   b().plyCmd.push_back(cmd);
   deck.ShowSelectedCard(*cmd);
   Frame(10);
-  const RowCardView row(*deck.Cards().Find(*cmd->card)->select);
+  const SelectCardView row(*deck.Cards().Find(*cmd->card)->select);
   ASSERT_TRUE(row.Null_Btn_Cancel->IsActiveInHierarchy());
   Tap(row.Battle_Btn_OrderCancel->GetNode(), 2);
   EXPECT_EQ(cancels, 1);
@@ -233,7 +233,7 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   gauges.ShowStat(one, {.typ = BuffType::POISON}, false);
   EXPECT_TRUE(gauges.HpGageStat(one, CameraType::Battle));
   const Node& up = gui().Chara[0].Card.Null_StatusInfo_Up->Child(0);
-  const NoticeView notice(const_cast<Node&>(up));
+  const StatusNoticeView notice(const_cast<Node&>(up));
   EXPECT_EQ(notice.Txt_Status->Text(), "傷害提升");
   EXPECT_TRUE(gui().Chara[0].Card.Null_StatusInfo_Down->IsActive());
   for (int i = 0; i < 40; ++i) {
@@ -314,11 +314,11 @@ TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
   gauges.ShowImmune(enemy);
   const FieldGaugeView view(*gauges.GaugeOf(enemy));
-  EXPECT_TRUE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  EXPECT_TRUE(view.AEImage_EnemyReflect->IsActive());
   // The gauge stays while the marker shows.
   EXPECT_TRUE(gauges.HpGageStat(enemy, CameraType::Battle));
-  for (int i = 0; i < 90 && view.AEImage_EnemyReflect->GetNode().IsActive(); ++i) RunFrames(1);
-  EXPECT_FALSE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  for (int i = 0; i < 90 && view.AEImage_EnemyReflect->IsActive(); ++i) RunFrames(1);
+  EXPECT_FALSE(view.AEImage_EnemyReflect->IsActive());
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
 }
 
@@ -331,7 +331,7 @@ TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {
   EXPECT_EQ(popUps.popupType, DispType::SKILL);
   EXPECT_TRUE(popUps.Pending(DispType::PLAYER));
   ASSERT_EQ(gui().PopUpInfoAction->ChildCount(), 1);
-  EXPECT_EQ(PopUpInfoView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
+  EXPECT_EQ(PopUpView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
   // The player's line follows once the deck is open and the skill line has gone.
   for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
   EXPECT_EQ(popUps.popupType, DispType::PLAYER);

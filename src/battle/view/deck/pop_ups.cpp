@@ -19,7 +19,7 @@ constexpr std::string_view kPopUpInfo = "SceneBattle/GUI/Prefab/Battle_PopUpInfo
 
 struct PopUps::Widget {
   explicit Widget(Node& node) : view(node) {}
-  PopUpInfoView view;
+  PopUpView view;
   Ref<Node> idle;
   Ref<Node> cardAnchor;
   Ref<Node> actionAnchor;
@@ -124,7 +124,7 @@ void PopUps::QueueAbilityLines() {
 void PopUps::CheckPopupInfo() {
   if (!state_.battle || !widget_) return;
   QueueAbilityLines();
-  PopUpInfoView& view = widget_->view;
+  PopUpView& view = widget_->view;
   if (Showing()) {
     if (!view.anim->ExIsCurrent(ExCguiStatus::END)) {
       popupTime -= TimeManager::DeltaTime();
