@@ -5,7 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "battle/flow/battle_setup.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
@@ -26,16 +25,14 @@ class DeckTest : public ShellTest {
  protected:
   DeckTest() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state, setup, director);
+    hud.emplace(state);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     camera = field->At("Camera").Require<gfx::Camera>();
     deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
     gauges.Setup(hud->guiData(), camera);
     deck.SetGauges(gauges);
-    idle = Node::Create("Original");
-    idle->SetActive(false);
-    popUps.Setup(idle, hud->guiData().PopUpInfoCard, hud->guiData().PopUpInfoAction);
+    popUps.Setup(hud->guiData());
     hud->AddShare(deck);
     hud->AddShare(gauges);
     for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
@@ -43,7 +40,7 @@ class DeckTest : public ShellTest {
     state.view.Add(gauges);
     state.view.Add(popUps);
     state.machine.Enter(STEP::CommandSelect);
-    director.cameraType = CameraType::Command;
+    state.cameraType = CameraType::Command;
   }
 
   Battle& b() { return state.b(); }
@@ -81,15 +78,12 @@ class DeckTest : public ShellTest {
 
   SeededRandom random{5};
   BattleSceneState state;
-  BattleSetup setup;
-  BattleCamera director{state};
   std::optional<BattleHud> hud;
   Ref<Node> field;
   Ref<gfx::Camera> camera;
-  Ref<Node> idle;
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
-  PopUps popUps{state, deck, director};
+  PopUps popUps{state, deck};
 };
 
 TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
@@ -114,7 +108,7 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_TRUE(gui().Chara[2].Card.Cover->IsActive());
   EXPECT_FALSE(gui().Chara[0].Card.Cover->IsActive());
 
-  director.cameraType = CameraType::Battle;
+  state.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
   EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
@@ -122,6 +116,18 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_EQ(deck.State(), DeckState::Closed);
   EXPECT_FALSE(gui().DeckAll->IsActive());
   EXPECT_FALSE(deck.CharaCamera()[0]->IsActive());
+}
+
+TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpening) {
+  Member(1, {});
+  Frame(3);
+  ASSERT_EQ(deck.State(), DeckState::Opening);
+  EXPECT_LT(gui().DeckAllAE->playTime(), 1);
+  state.cameraType = CameraType::Battle;
+  Frame();
+  EXPECT_EQ(deck.State(), DeckState::Closing);
+  EXPECT_GE(gui().DeckAllAE->playTime(), kDeckOpenOut);
+  EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
 }
 
 TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
@@ -140,7 +146,7 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   while (!deck.IsDeckOpen()) Frame();
   deck.UpdateHandCards(b());
   EXPECT_FALSE(Parked(view->chara));
-  const AEImage& clip = *HandCardView(*view->chara).AEImage;
+  const AEImage& clip = *HandCardView(*view->chara).ae;
   EXPECT_FLOAT_EQ(clip.playOutTime(), kCardDealOut);
 
   // Chosen: it joins the row, and once nobody holds it the hand card leaves from 2 s and is parked at its end.
@@ -198,6 +204,27 @@ TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {
   EXPECT_TRUE(Parked(deck.SelectChain()[0]));
 }
 
+TEST_F(DeckTest, TheLastChosenCardOffersItsCancelButtonWhileMoreMayBeChosen) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  int cancels = 0;
+  deck.onCancelCard = Unowned([&cancels] { ++cancels; });
+  while (!deck.IsDeckOpen()) Frame();
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = CardOf(one, 0);
+  b().plyCmd.push_back(cmd);
+  deck.ShowSelectedCard(*cmd);
+  Frame(10);
+  const SelectCardView row(*deck.Cards().Find(*cmd->card)->select);
+  ASSERT_TRUE(row.Null_Btn_Cancel->IsActiveInHierarchy());
+  Tap(row.Battle_Btn_OrderCancel->GetNode(), 2);
+  EXPECT_EQ(cancels, 1);
+  // In auto play nobody takes a card back.
+  b().autoOrder = 1;
+  Frame();
+  EXPECT_FALSE(row.Null_Btn_Cancel->IsActive());
+}
+
 TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheOneShown) {
   Friends& one = Member(1, {});
   gauges.CreateGauges(b());
@@ -206,7 +233,7 @@ TEST_F(DeckTest, NoticesShowOneAtATimeEachForASecondAndAHiddenGaugeDropsOnlyTheO
   gauges.ShowStat(one, {.typ = BuffType::POISON}, false);
   EXPECT_TRUE(gauges.HpGageStat(one, CameraType::Battle));
   const Node& up = gui().Chara[0].Card.Null_StatusInfo_Up->Child(0);
-  const NoticeView notice(const_cast<Node&>(up));
+  const StatusNoticeView notice(const_cast<Node&>(up));
   EXPECT_EQ(notice.Txt_Status->Text(), "傷害提升");
   EXPECT_TRUE(gui().Chara[0].Card.Null_StatusInfo_Down->IsActive());
   for (int i = 0; i < 40; ++i) {
@@ -287,11 +314,11 @@ TEST_F(DeckTest, AnImmuneTargetsGaugeShowsItsMarkerUntilItsClipEnds) {
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
   gauges.ShowImmune(enemy);
   const FieldGaugeView view(*gauges.GaugeOf(enemy));
-  EXPECT_TRUE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  EXPECT_TRUE(view.AEImage_EnemyReflect->IsActive());
   // The gauge stays while the marker shows.
   EXPECT_TRUE(gauges.HpGageStat(enemy, CameraType::Battle));
-  for (int i = 0; i < 90 && view.AEImage_EnemyReflect->GetNode().IsActive(); ++i) RunFrames(1);
-  EXPECT_FALSE(view.AEImage_EnemyReflect->GetNode().IsActive());
+  for (int i = 0; i < 90 && view.AEImage_EnemyReflect->IsActive(); ++i) RunFrames(1);
+  EXPECT_FALSE(view.AEImage_EnemyReflect->IsActive());
   EXPECT_FALSE(gauges.HpGageStat(enemy, CameraType::Battle));
 }
 
@@ -304,7 +331,7 @@ TEST_F(DeckTest, PopUpsShowTheLineForTheMomentOneAfterAnother) {
   EXPECT_EQ(popUps.popupType, DispType::SKILL);
   EXPECT_TRUE(popUps.Pending(DispType::PLAYER));
   ASSERT_EQ(gui().PopUpInfoAction->ChildCount(), 1);
-  EXPECT_EQ(PopUpInfoView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
+  EXPECT_EQ(PopUpView(gui().PopUpInfoAction->Child(0)).Txt_Info->Text(), "氣勢高漲");
   // The player's line follows once the deck is open and the skill line has gone.
   for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
   EXPECT_EQ(popUps.popupType, DispType::PLAYER);
@@ -318,7 +345,7 @@ TEST_F(DeckTest, APlayersLineLeftQueuedWhenTheChoiceEndsShowsWhileThePlayerTurnW
   popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人", 100});
   state.machine.Enter(STEP::PlayerTurn);
   state.machine.subStep = SUBSTEP::Attack;
-  director.cameraType = CameraType::Battle;
+  state.cameraType = CameraType::Battle;
   Frame(3);
   // Once the turn plays its commands the line waits for the next choice.
   EXPECT_EQ(popUps.popupData.size(), 1U);
@@ -440,6 +467,16 @@ TEST_F(DeckPictures, AnAttackWithNumbersBesideTheGauges) {
   EXPECT_TRUE(gauges.GaugeOf(*enemies[0])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(*enemies[2])->IsActive());
   EXPECT_TRUE(gauges.GaugeOf(one)->IsActive());
+}
+
+TEST_F(DeckPictures, APlayersLineOverTheOpenDeck) {
+  Member(1, {});
+  Member(2, {});
+  popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人，牠會召喚同伴！", 300});
+  for (int i = 0; i < 90 && popUps.popupType != DispType::PLAYER; ++i) Frame();
+  Frame(10);
+  Shoot("line");
+  EXPECT_EQ(popUps.popupType, DispType::PLAYER);
 }
 
 }  // namespace

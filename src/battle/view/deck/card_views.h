@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "battle/rules/state/action.h"
-#include "battle/view/deck/deck_views.h"
+#include "battle/view/hud/object_views.h"
 #include "engine/base/ref.h"
 #include "ui/effects/material_effects.h"
 
@@ -34,12 +34,17 @@ struct CardView {
   // None on `select` in a battle without a captain.
   Ref<Grayscale> selGry;
   Ref<Grayscale> artGry;
-  // The parts of the hand object and of the two objects of the row of chosen cards, bound once.
+  // The parts of the hand object and of the two objects of the row of chosen cards, bound once: with the hand card's
+  // number style and mark image, and the chosen cards' groups, which fade the last one in.
   std::optional<HandCardView> hand;
-  std::optional<RowCardView> selView;
-  std::optional<RowCardView> artsView;
+  Ref<CguiGradientCtrl> handKpStyle;
+  Ref<ui::Image> handMark;
+  std::optional<SelectCardView> selView;
+  std::optional<SelectCardView> artsView;
+  Ref<ui::CanvasGroup> selGroup;
+  Ref<ui::CanvasGroup> artsGroup;
 
-  const RowCardView& RowView(bool arts) const { return arts ? *artsView : *selView; }
+  const SelectCardView& RowView(bool arts) const { return arts ? *artsView : *selView; }
   Node& Row(bool arts) const { return *(arts ? selArts : select); }
 };
 

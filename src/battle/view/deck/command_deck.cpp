@@ -198,12 +198,14 @@ void CommandDeck::CreateCards(const Battle& b) {
     const HandCardView& hand = view.hand.emplace(chara);
     hand.Num_Kp->SetText(std::to_string(param));
     hand.Mark_Condition->Replace(condition);
+    view.handKpStyle = hand.Num_Kp->GetNode().Get<CguiGradientCtrl>();
+    view.handMark = hand.Mark_Condition->GetNode().Get<ui::Image>();
     view.chara = chara;
 
     const auto rowCard = [&](int templateKind, const std::string& name, bool arts) -> Node& {
       Node& object = templates_->row.at(templateKind)->Instantiate(holder);
       object.SetName(prefix + name + suffix);
-      const RowCardView row(object);
+      const SelectCardView row(object);
       row.Num_Kp->SetText(std::to_string(param));
       row.Mark_Condition->Replace(condition);
       if (arts) KeepArtsMarks(object, kind, param, condition);
@@ -211,18 +213,21 @@ void CommandDeck::CreateCards(const Battle& b) {
       if (tactics) {
         row.Null_Btn_Cancel->DestroyNow();
       } else {
-        row.Battle_Btn_OrderCancel->AddOnClickListener({this, [this] { onCancelCard(); }});
+        row.Battle_Btn_OrderCancel->AddOnClickListener({this, [this] { onCancelCard(); }},
+                                                       CguiButtonCtrl::SoundType::INVALID);
       }
       return object;
     };
     view.select = rowCard(kind, "_sel", false);
     view.selView.emplace(*view.select);
+    view.selGroup = view.select->Get<ui::CanvasGroup>();
     if (tactics || !b.noCaptain) view.selGry = view.select->Add<Grayscale>();
     view.selArts = rowCard(kArtsCardKind, "_selArts", true);
     view.artsView.emplace(*view.selArts);
+    view.artsGroup = view.selArts->Get<ui::CanvasGroup>();
     view.artGry = view.selArts->Add<Grayscale>();
-    rowViews_[view.select.Get()] = &*view.selView;
-    rowViews_[view.selArts.Get()] = &*view.artsView;
+    rowViews_[view.select.Get()] = {&*view.selView, view.selGroup};
+    rowViews_[view.selArts.Get()] = {&*view.artsView, view.artsGroup};
     for (Grayscale* grey : {view.selGry.Get(), view.artGry.Get()})
       if (grey) grey->SetEnabled(false);
 
@@ -463,8 +468,7 @@ void CommandDeck::ShowSkillCounts() {
     std::vector<AEImage*> anims;
     for (const Friends* member : b.player) {
       if (!member->card || (onlyDown && !Down(*member))) continue;
-      if (const CardView* view = cards_.Find(*member->card); view && view->chara)
-        anims.push_back(view->hand->AEImage.Get());
+      if (const CardView* view = cards_.Find(*member->card); view && view->chara) anims.push_back(view->hand->ae.Get());
     }
     return anims;
   };
@@ -513,8 +517,8 @@ void CommandDeck::LayOutSelectedRow() {
       card.SetLocalPosition({SelectedCardX(i, n, width, state_.selectCardTime), 0, 0});
       const auto found = rowViews_.find(&card);
       if (found == rowViews_.end()) continue;
-      found->second->group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
-      found->second->Null_Btn_Cancel->SetActive(ShowsCancel(i, n, facts));
+      if (found->second.group) found->second.group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
+      found->second.view->Null_Btn_Cancel->SetActive(ShowsCancel(i, n, facts));
     }
   }
   state_.selectCardTime += TimeManager::DeltaTime();
@@ -655,15 +659,15 @@ void CommandDeck::SettleChainMarks() {
     for (const Ref<Grayscale>* grey : {&view->selGry, &view->artGry})
       if (*grey) (*grey)->SetEnabled(cmd.paralysis);
     const bool arts = cmd.arts > 0 && !b.noCaptain;
-    const RowCardView& row = view->RowView(arts);
+    const SelectCardView& row = view->RowView(arts);
     row.AEImage_Paralysis->SetActive(cmd.paralysis);
     if (cmd.paralysis) {
       shocked = true;
       row.AEImage_Paralysis_Flame->GetNode().SetActive(true);
       row.AEImage_Paralysis_Flame->playLoop = true;
       row.AEImage_Silence->SetActive(false);
-      row.AEImage->playLoop = false;
-      row.AEImage->SetPlayTime(row.AEImage->playOutTime());
+      row.BaseAE->playLoop = false;
+      row.BaseAE->SetPlayTime(row.BaseAE->playOutTime());
     }
     SetChainMark(view->Row(arts), chained);
   };
@@ -687,7 +691,7 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
   const bool closing = open.autoPlay && open.playOutTime() > kDeckClosingAbove;
   if (back_->DeckAll->IsActive() && !closing) {
     gui.DeckAll->SetActive(true);
-    PlayFromTo(open, open.playTime(), open.playOutTime(), kDeckCloseOut, false);
+    PlayFromTo(open, open.playOutTime(), open.playOutTime(), kDeckCloseOut, false);
     for (std::size_t i = 0; i < charaCamera_.size(); ++i) {
       gui.EffArtsOk.at(i).ae->SetEnabled(false);
       gui.EffArtsOkDbl.at(i).ae->SetEnabled(false);
@@ -829,7 +833,7 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
   for (const CardInfo* card : candidates) {
     const CardView* view = cards_.Find(*card);
     if (!view || !view->chara || view->chara->Parent() == gui_->OrderCard.Get()) continue;
-    AEImage& ae = *view->hand->AEImage;
+    AEImage& ae = *view->hand->ae;
     if (ae.playOutTime() > kCardLeavingAbove) {
       if (ae.end())
         Park(*view->chara);
@@ -849,12 +853,12 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
     const HandCardView& hand = *view->hand;
     const bool masked = GetAbnormalChara(b, INAUDIBLE, *member, false) || b.noCaptain;
     for (const Ref<Node>& part : hand.BaseAll->Children()) part->SetActive((part->Name() == "MaskInaudible") == masked);
-    ui::Image& base = (masked ? hand.MaskInaudible : hand.Base)->GetImage();
+    ui::Image& base = *(masked ? hand.MaskInaudible : hand.Base);
     const SlotCardView& card = gui_->Chara[slot].Card;
     if (view->chara->Parent() == gui_->OrderCard.Get()) {
       MoveUnder(*view->chara, dealPlace_.at(slot));
       view->chara->SetLocalPosition({});
-      PlayFromTo(*hand.AEImage, 0, 0, kCardDealOut, false);
+      PlayFromTo(*hand.ae, 0, 0, kCardDealOut, false);
       base.SetColor(Color::Clear());
     }
     const Color colour = card.Cover->IsActive() ? kCoveredCard : Color::White();
@@ -863,10 +867,10 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
       Node& number = hand.Num_Kp->GetNode();
       if (!masked) {
         number.SetActive(false);
-        hand.Num_KpStyle->SetGameObjectById(card.Cover->IsActive() ? "DISABLE" : "NORMAL");
+        if (view->handKpStyle) view->handKpStyle->SetGameObjectById(card.Cover->IsActive() ? "DISABLE" : "NORMAL");
         number.SetActive(true);
       }
-      hand.Mark_ConditionImage->GetImage().SetColor(colour);
+      if (view->handMark) view->handMark->SetColor(colour);
     }
   }
 }
@@ -881,19 +885,19 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
   const bool arts = command.arts > 0 && !b.noCaptain;
   Node& object = view->Row(arts);
   MoveUnder(object, gui_->SelectCard);
-  const RowCardView& row = view->RowView(arts);
+  const SelectCardView& row = view->RowView(arts);
   if (const FighterView* fighter = state_.fighters.Find(*command.chara); fighter && fighter->icon)
     row.Icon_Chara->SetTexture(fighter->icon);
   const bool masked = GetAbnormalChara(b, INAUDIBLE, *command.chara, false) || b.noCaptain;
-  row.Base->GetImage().SetSprite((masked ? row.MaskInaudible : row.BaseAdd)->GetImage().GetSprite());
+  row.Base->SetSprite((masked ? row.MaskInaudible : row.BaseAdd)->GetSprite());
   for (const Ref<Node>& part : row.Base->GetNode().Children()) {
     if (part->Name() == "AEImage") continue;
     part->SetActive((part->Name() == "MaskInaudible") == masked);
   }
   if (row.OrderPlus) row.OrderPlus->SetActive(!masked);
   row.Mark_Plus->SetActive(command.synergy && !masked);
-  PlayFromTo(*row.AEImage, 0, 0, row.AEImage->duration(), false);
-  row.AEImage->SetPlayTime(row.AEImage->playOutTime());
+  PlayFromTo(*row.BaseAE, 0, 0, row.BaseAE->duration(), false);
+  row.BaseAE->SetPlayTime(row.BaseAE->playOutTime());
   for (const Ref<Grayscale>* grey : {&view->selGry, &view->artGry})
     if (*grey) (*grey)->SetEnabled(false);
   row.AEImage_Paralysis->SetActive(false);
@@ -916,7 +920,7 @@ void CommandDeck::ShowSelectionComplete(const std::vector<Shared<FriendsCommand>
   for (const Shared<FriendsCommand>& cmd : commands) {
     if (!cmd->card) continue;
     if (const CardView* view = cards_.Find(*cmd->card)) {
-      view->RowView(cmd->arts > 0 && !state_.b().noCaptain).AEImage->playLoop = true;
+      view->RowView(cmd->arts > 0 && !state_.b().noCaptain).BaseAE->playLoop = true;
     }
   }
   for (const Friends* member : state_.b().player) ShowChainHint(*member, false);
@@ -939,8 +943,8 @@ void CommandDeck::ShowCardTakenBack(const FriendsCommand& last, const std::vecto
     if (!cmd->card) continue;
     const CardView* view = cards_.Find(*cmd->card);
     if (!view) continue;
-    const RowCardView& row = view->RowView(cmd->arts > 0 && !state_.b().noCaptain);
-    for (AEImage* ae : {row.AEImage.Get(), row.AEImage_Paralysis_Flame.Get()}) {
+    const SelectCardView& row = view->RowView(cmd->arts > 0 && !state_.b().noCaptain);
+    for (AEImage* ae : {row.BaseAE.Get(), row.AEImage_Paralysis_Flame.Get()}) {
       ae->playLoop = false;
       ae->SetPlayTime(ae->playOutTime());
     }

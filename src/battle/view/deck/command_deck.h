@@ -154,8 +154,12 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   // Where a dealt card sits in each slot, and the group whose alpha the closing cards fade by.
   std::vector<Ref<Node>> dealPlace_;
   Ref<ui::CanvasGroup> firstCardGroup_;
-  // The views of the objects in the row of chosen cards, found by their node.
-  std::unordered_map<const Node*, const RowCardView*> rowViews_;
+  // The views of the objects in the row of chosen cards, found by their node, with their groups.
+  struct RowObject {
+    const SelectCardView* view = nullptr;
+    Ref<ui::CanvasGroup> group;
+  };
+  std::unordered_map<const Node*, RowObject> rowViews_;
   std::vector<Ref<Node>> selectChain_;
   std::vector<Ref<Node>> actionChain_;
   // The chain marks placed in the row of chosen cards.

@@ -160,43 +160,47 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
   node.SetName(FighterModels::ModelName(chr));
   const bool party = chr.IsPlayerSide();
   const Enemy* enemy = chr.AsEnemy();
-  // What this fighter's gauge does without goes before the gauge is bound.
-  const auto drop = [&node](std::string_view path) {
-    if (Ref<Node> part = node.Find(path)) part->DestroyNow();
-  };
-  if (party) {
-    for (std::string_view path :
-         {"Enemy_KpGage", "KpgageAll_MPdouble", "TouchCollision", "BadStatusInfo_Enemy", "Current"})
-      drop(path);
-  }
-  if (!pvpStyle && (party || (enemy && chr.type != CharaDef::Type::BOSS))) drop("HpGage_Break");
-  if (enemy && chr.maxKp < 1) {
-    drop("Enemy_KpGage");
-    drop("KpgageAll_MPdouble");
-  }
   AddNotices(node.At("Null_StatusInfo_Up"));
   AddNotices(node.At("Null_StatusInfo_Down"));
   if (Ref<Node> row = node.Find("BadStatusInfo_Enemy")) AddStatSlots(*row);
-
   auto& slot = gauges_[&chr];
   slot = std::make_unique<Gauge>(chr, node);
   Gauge& gauge = *slot;
   FieldGaugeView& view = gauge.view;
-  gauge.hpBar = pvpStyle ? view.GageAllHpGage : view.HpGage;
+  // What this fighter's gauge does without goes once the gauge is bound; its records are empty then.
+  const auto drop = [](const auto& part) {
+    if (part) part->GetNode().DestroyNow();
+  };
+  const auto dropNode = [](const Ref<Node>& part) {
+    if (part) part->DestroyNow();
+  };
+  if (party) {
+    dropNode(view.Enemy_KpGage);
+    dropNode(view.kpDbl);
+    dropNode(view.touchGage);
+    dropNode(view.statIcon);
+    drop(view.tagMark);
+  }
+  if (!pvpStyle && (party || (enemy && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
+  if (enemy && chr.maxKp < 1) {
+    dropNode(view.Enemy_KpGage);
+    dropNode(view.kpDbl);
+  }
+  gauge.hpBar = view.hpBar;
   gauge.hpBar->SetFill(0);
   gauge.up.emplace(*view.Null_StatusInfo_Up);
   gauge.down.emplace(*view.Null_StatusInfo_Down);
   view.AEImage_EnemyEscape->GetNode().SetActive(false);
-  view.AEImage_EnemyReflect->GetNode().SetActive(false);
+  view.AEImage_EnemyReflect->SetActive(false);
   if (pvpStyle) {
-    AEImage& flash = *view.AEImage_PvPDamage;
+    AEImage& flash = *view.dmgAE;
     flash.autoPlay = true;
     flash.playLoop = false;
     flash.SetPlayOutTime(flash.duration());
     flash.SetPlayTime(flash.duration());
-    gauge.dmgAE = view.AEImage_PvPDamage;
+    gauge.dmgAE = view.dmgAE;
   } else {
-    view.AEImage_PvPDamage->GetNode().SetActive(false);
+    view.dmgAE->GetNode().SetActive(false);
   }
   const std::string atr = AttributeSprite(chr.attribute);
   if (Ref<Node> icon = node.Find(pvpStyle ? "GageAll/Icon_Atr" : "Icon_Atr")) {
@@ -219,7 +223,9 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
       gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
       gauge.statIcon = card.At("StatusAll");
       card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
-      card.At("Icon_Atr").Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+      Node& attribute = card.At("Icon_Atr");
+      if (!atr.empty()) attribute.Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+      attribute.Require<ui::Image>().SetColor(atr.empty() ? Color::Clear() : Color::White());
       card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
       card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
       card.At("KpgageAll/AEImage_NotHeal").SetActive(false);
@@ -227,24 +233,23 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     }
     return gauge;
   }
-  gauge.statIcon = view.BadStatusInfo_Enemy;
-  if (view.KpGage) {
-    view.KpGage->SetFill(0);
-    view.KpGageEff->GetNode().SetActive(false);
-    view.KpGageLock->SetActive(false);
-    view.KpGageNotHeal->SetActive(false);
-    view.KpgageAll_MPdouble->SetActive(false);
+  gauge.statIcon = view.statIcon;
+  if (view.kpBar) {
+    view.kpBar->SetFill(0);
+    view.kpAE->GetNode().SetActive(false);
+    view.kpLock->SetActive(false);
+    view.kpNoMP->SetActive(false);
+    view.kpDbl->SetActive(false);
     view.Kpgage_Gage_MPdouble->SetActive(false);
     if (!enemy) view.Enemy_KpGage->SetActive(chr.arts != nullptr);
   }
-  if (view.Current) {
-    if (Ref<CguiReplaceSpriteCtrl> mark = view.Current->Get<CguiReplaceSpriteCtrl>())
-      mark->Replace(atr.ends_with("2") ? 2 : 1);
-    view.Current->SetActive(false);
+  if (view.tagMark) {
+    view.tagMark->Replace(atr.ends_with("2") ? 2 : 1);
+    view.tagMark->GetNode().SetActive(false);
   }
-  if (view.TouchCollision) {
-    CguiTouchTrigger& touch = view.TouchCollision->GetOrAdd<CguiTouchTrigger>();
-    touch.AddListener({this, [this, target = view.TouchCollision] {
+  if (view.touchGage) {
+    CguiTouchTrigger& touch = view.touchGage->GetOrAdd<CguiTouchTrigger>();
+    touch.AddListener({this, [this, target = view.touchGage] {
                          if (target) onTouchGage(*target);
                        }});
   }
@@ -303,7 +308,7 @@ Ref<Node> FieldGauges::GaugeOf(const Chara& chr) const {
 
 Ref<Node> FieldGauges::TouchGageOf(const Chara& chr) const {
   const Gauge* gauge = Find(chr);
-  return gauge ? gauge->view.TouchCollision : nullptr;
+  return gauge ? gauge->view.touchGage : nullptr;
 }
 
 std::string& FieldGauges::HelHp(const Chara& chr) {
@@ -395,22 +400,22 @@ void FieldGauges::FillMp(Gauge& gauge) {
   Chara& chr = const_cast<Chara&>(*gauge.chr);
   const FieldGaugeView& view = gauge.view;
   const int maxMp = MaxMP(b, chr, false);
-  if (view.KpgageAll_MPdouble) {
-    view.KpgageAll_MPdouble->SetActive(chr.maxKp < maxMp);
+  if (view.kpDbl) {
+    view.kpDbl->SetActive(chr.maxKp < maxMp);
     view.Kpgage_Gage_MPdouble->SetActive(chr.maxKp < chr.nowKp);
-    view.AEImage_MAX_MPdouble->SetActive(chr.maxKp < chr.nowKp);
+    view.AEImage_MAX_MPdouble->GetNode().SetActive(chr.maxKp < chr.nowKp);
   }
   FighterView& fighter = state_.fighters.Of(chr);
-  if (view.KpGage && chr.nowKp != fighter.dspKp) {
+  if (view.kpBar && chr.nowKp != fighter.dspKp) {
     const FieldMp mp = FieldMpOf(chr.nowKp, chr.maxKp, maxMp);
     fighter.dspKp = mp.dspKp;
-    view.KpGage->SetFill(mp.fill);
-    view.KpGageEff->GetNode().SetActive(mp.full);
+    view.kpBar->SetFill(mp.fill);
+    view.kpAE->GetNode().SetActive(mp.full);
   }
   const bool locked = GetAbnormalChara(b, SEAL, chr, false) || GetAbnormalChara(b, ICE, chr, false) ||
                       GetAbnormalChara(b, BURNED, chr, false);
-  if (view.KpGageLock) view.KpGageLock->SetActive(locked);
-  if (view.KpGageNotHeal) view.KpGageNotHeal->SetActive(GetAbnormalChara(b, MP_NOCOUNT, chr, false) != nullptr);
+  if (view.kpLock) view.kpLock->SetActive(locked);
+  if (view.kpNoMP) view.kpNoMP->SetActive(GetAbnormalChara(b, MP_NOCOUNT, chr, false) != nullptr);
 }
 
 void FieldGauges::PlaceEnemies(const GuiFrame& frame) {
@@ -441,9 +446,9 @@ void FieldGauges::PlaceEnemies(const GuiFrame& frame) {
     FillMp(*gauge);
     const FieldGaugeView& view = gauge->view;
     if (gauge->statIcon) gauge->statIcon->SetActive(command);
-    if (view.Current) {
-      view.Current->SetActive(b.pvpTraining == 0 &&
-                              (enemy == b.playerTarget || (b.playerTarget && b.noCaptain && !enemy->body)));
+    if (view.tagMark) {
+      view.tagMark->GetNode().SetActive(b.pvpTraining == 0 &&
+                                        (enemy == b.playerTarget || (b.playerTarget && b.noCaptain && !enemy->body)));
     }
     Node& escape = view.AEImage_EnemyEscape->GetNode();
     if (!enemy->body && enemy->escapeHp > 0 && enemy->nowHp < enemy->escapeHp && !escape.IsActive()) {
@@ -482,9 +487,9 @@ void FieldGauges::PlaceVersus(const GuiFrame& frame) {
     FillHp(*gauge);
     FillMp(*gauge);
     if (gauge->statIcon) gauge->statIcon->SetActive(command);
-    if (gauge->view.Current) {
-      gauge->view.Current->SetActive(member == b.playerTarget ||
-                                     (b.playerTarget && (b.noCaptain || b.pvpTraining != 0)));
+    if (gauge->view.tagMark) {
+      gauge->view.tagMark->GetNode().SetActive(member == b.playerTarget ||
+                                               (b.playerTarget && (b.noCaptain || b.pvpTraining != 0)));
     }
   }
 }
@@ -535,7 +540,7 @@ void FieldGauges::StepLanes(Gauge& gauge, bool good, CameraType cameraType) {
         for (std::optional<NoticeLaneView>* view : good ? std::initializer_list{&gauge.up, &gauge.cardUp}
                                                         : std::initializer_list{&gauge.down, &gauge.cardDown}) {
           if (!*view) continue;
-          NoticeView& notice = (*view)->notice;
+          StatusNoticeView& notice = (*view)->notice;
           if (!(*view)->lane->IsActive()) {
             (*view)->lane->SetActive(true);
             notice.Txt_StatusStyle->SetGameObjectById("RECOVER");
@@ -577,8 +582,8 @@ bool FieldGauges::HpGageStat(const Chara& chr, CameraType cameraType) {
   if (!gauge) return false;
   StepLanes(*gauge, true, cameraType);
   StepLanes(*gauge, false, cameraType);
-  return !gauge->good.stat.empty() || !gauge->bad.stat.empty() ||
-         gauge->view.AEImage_EnemyReflect->GetNode().IsActive() || debugInfo;
+  return !gauge->good.stat.empty() || !gauge->bad.stat.empty() || gauge->view.AEImage_EnemyReflect->IsActive() ||
+         debugInfo;
 }
 
 void FieldGauges::HpGageStatOff(const Chara& chr) {
@@ -593,11 +598,11 @@ void FieldGauges::HpGageStatOff(const Chara& chr) {
 void FieldGauges::ShowImmune(const Chara& chr) {
   Gauge* gauge = Made(chr);
   if (!gauge) return;
-  CguiAECtrl& marker = *gauge->view.AEImage_EnemyReflect;
-  marker.GetNode().SetActive(true);
-  marker.PlayAnimation(CguiAECtrl::AmimeType::START, {this, [target = gauge->view.AEImage_EnemyReflect] {
-                                                        if (target) target->GetNode().SetActive(false);
-                                                      }});
+  const Ref<Node> marker = gauge->view.AEImage_EnemyReflect;
+  marker->SetActive(true);
+  marker->Require<CguiAECtrl>().PlayAnimation(CguiAECtrl::AmimeType::START, {this, [marker] {
+                                                                               if (marker) marker->SetActive(false);
+                                                                             }});
 }
 
 // ----- Numbers.

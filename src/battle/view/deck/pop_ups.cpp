@@ -4,6 +4,7 @@
 #include "battle/rules/targets/targets.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
+#include "battle/view/hud/battle_gui.h"
 #include "core/time/time_manager.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
@@ -18,7 +19,7 @@ constexpr std::string_view kPopUpInfo = "SceneBattle/GUI/Prefab/Battle_PopUpInfo
 
 struct PopUps::Widget {
   explicit Widget(Node& node) : view(node) {}
-  PopUpInfoView view;
+  PopUpView view;
   Ref<Node> idle;
   Ref<Node> cardAnchor;
   Ref<Node> actionAnchor;
@@ -28,12 +29,14 @@ PopUps::PopUps(BattleSceneState& state, const CommandDeck& deck, const BattleCam
     : state_(state), deck_(deck), camera_(camera) {}
 PopUps::~PopUps() = default;
 
-void PopUps::Setup(Ref<Node> idle, Ref<Node> cardAnchor, Ref<Node> actionAnchor) {
+void PopUps::Setup(const GUI& gui) {
+  Node& idle = Node::Create("PopUpInfoIdle", gui.root);
+  idle.SetActive(false);
   Node& node = Resources::Instantiate(kPopUpInfo, idle);
   widget_ = std::make_unique<Widget>(node);
-  widget_->idle = std::move(idle);
-  widget_->cardAnchor = std::move(cardAnchor);
-  widget_->actionAnchor = std::move(actionAnchor);
+  widget_->idle = idle;
+  widget_->cardAnchor = gui.PopUpInfoCard;
+  widget_->actionAnchor = gui.PopUpInfoAction;
   widget_->view.Btn_Close->AddOnClickListener({this, &PopUps::OnClickClose});
 }
 
@@ -122,7 +125,7 @@ void PopUps::QueueAbilityLines() {
 void PopUps::CheckPopupInfo() {
   if (!state_.battle || !widget_) return;
   QueueAbilityLines();
-  PopUpInfoView& view = widget_->view;
+  PopUpView& view = widget_->view;
   if (Showing()) {
     if (!view.anim->ExIsCurrent(ExCguiStatus::END)) {
       popupTime -= TimeManager::DeltaTime();

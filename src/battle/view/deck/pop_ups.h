@@ -16,6 +16,7 @@
 namespace battle {
 
 class CommandDeck;
+struct GUI;
 
 class PopUps final : public ScenePart, public Presenter {
  public:
@@ -24,9 +25,9 @@ class PopUps final : public ScenePart, public Presenter {
   PopUps(BattleSceneState& state, const CommandDeck& deck, const BattleCamera& camera);
   ~PopUps() override;
 
-  // The widget is made under `idle`, the holder of idle widgets, and shows under `cardAnchor` for the player's lines
-  // and under `actionAnchor` for the others.
-  void Setup(Ref<Node> idle, Ref<Node> cardAnchor, Ref<Node> actionAnchor);
+  // The widget waits in a hidden holder of its own on the HUD, and shows under the HUD's `PopUpInfoCard` for the
+  // player's lines and under its `PopUpInfoAction` for the others.
+  void Setup(const GUI& gui);
   void OnEnableScene() override;
   // CheckPopupInfo.
   bool Update() override;
