@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
+#include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
 #include "tests/support/ui/shell_test.h"
@@ -15,7 +17,7 @@ class HudInput : public ShellTest {
  protected:
   HudInput() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, director);
     hud->OnEnableScene();
     state.machine.Enter(STEP::CommandSelect);
     input.SetWidgets(InputWidgetsOf(*hud));
@@ -24,6 +26,8 @@ class HudInput : public ShellTest {
 
   SeededRandom random{3};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera director{state};
   std::optional<BattleHud> hud;
   BattleInput input{state};
 };

@@ -47,7 +47,7 @@ class TutorialChoice : public ShellTest, public Tracked {
     panel = guide.CreatePanel();
     input.SetWidgets([&] {
       BattleInput::Widgets withPanel = input.GetWidgets();
-      withPanel.tutorialPanel = panel;
+      withPanel.tutorialPanel = &panel;
       return withPanel;
     }());
 

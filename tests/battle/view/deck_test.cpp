@@ -5,10 +5,13 @@
 
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -25,7 +28,7 @@ class DeckTest : public ShellTest {
  protected:
   DeckTest() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, director);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     camera = field->At("Camera").Require<gfx::Camera>();
@@ -40,7 +43,7 @@ class DeckTest : public ShellTest {
     state.view.Add(gauges);
     state.view.Add(popUps);
     state.machine.Enter(STEP::CommandSelect);
-    state.cameraType = CameraType::Command;
+    director.cameraType = CameraType::Command;
   }
 
   Battle& b() { return state.b(); }
@@ -78,12 +81,14 @@ class DeckTest : public ShellTest {
 
   SeededRandom random{5};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera director{state};
   std::optional<BattleHud> hud;
   Ref<Node> field;
   Ref<gfx::Camera> camera;
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
-  PopUps popUps{state, deck};
+  PopUps popUps{state, deck, director};
 };
 
 TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
@@ -108,7 +113,7 @@ TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterI
   EXPECT_TRUE(gui().Chara[2].Card.Cover->IsActive());
   EXPECT_FALSE(gui().Chara[0].Card.Cover->IsActive());
 
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
   EXPECT_FLOAT_EQ(gui().DeckAllAE->playOutTime(), kDeckCloseOut);
@@ -123,7 +128,7 @@ TEST_F(DeckTest, ADeckThatTheCameraLeavesWhileItOpensClosesFromTheEndOfItsOpenin
   Frame(3);
   ASSERT_EQ(deck.State(), DeckState::Opening);
   EXPECT_LT(gui().DeckAllAE->playTime(), 1);
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Closing);
   EXPECT_GE(gui().DeckAllAE->playTime(), kDeckOpenOut);
@@ -345,7 +350,7 @@ TEST_F(DeckTest, APlayersLineLeftQueuedWhenTheChoiceEndsShowsWhileThePlayerTurnW
   popUps.Queue({DispType::PLAYER, "先打倒右邊的敵人", 100});
   state.machine.Enter(STEP::PlayerTurn);
   state.machine.subStep = SUBSTEP::Attack;
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   Frame(3);
   // Once the turn plays its commands the line waits for the next choice.
   EXPECT_EQ(popUps.popupData.size(), 1U);
@@ -452,7 +457,7 @@ TEST_F(DeckPictures, AnAttackWithNumbersBesideTheGauges) {
   gauges.CreateGauges(b());
   gauges.CreateWaveGauges(b());
   state.machine.Enter(STEP::PlayerTurn);
-  state.cameraType = CameraType::Battle;
+  director.cameraType = CameraType::Battle;
   // Where the camera director puts the battle camera.
   camera->GetNode().SetPosition({0, 4, -9});
   camera->GetNode().LookAt({0, 1, 1});

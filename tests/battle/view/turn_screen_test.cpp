@@ -40,9 +40,7 @@ class TurnScreenTest : public ShellTest {
     camera.Setup(fieldCamera);
     deck.Setup(hud.guiData(), hud.backGui(), *field, fieldCamera);
     gauges.Setup(hud.guiData(), fieldCamera);
-    idle = Node::Create("Original");
-    idle->SetActive(false);
-    popUps.Setup(idle, hud.guiData().PopUpInfoCard, hud.guiData().PopUpInfoAction);
+    popUps.Setup(hud.guiData());
     hud.AddShare(deck);
     hud.AddShare(gauges);
     for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &popUps}) part->OnEnableScene();
@@ -86,20 +84,19 @@ class TurnScreenTest : public ShellTest {
 
   SeededRandom random{1};
   BattleSceneState state;
-  BattleHud hud{state};
+  BattleSetup setup;
+  BattleCamera camera{state};
+  BattleHud hud{state, setup, camera};
   Ref<Node> field;
   Ref<gfx::Camera> fieldCamera;
-  Ref<Node> idle;
-  BattleCamera camera{state};
   FieldUpkeep upkeep{state, camera};
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
-  PopUps popUps{state, deck};
-  BattleSetup setup;
+  PopUps popUps{state, deck, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
   TurnScreen screen{state, hud, camera, upkeep, deck, popUps, entry};
-  HitTimeline timeline{state};
+  HitTimeline timeline{state, camera, upkeep};
   PartyTurn turn{state, timeline, screen};
   const char* folder_ = std::getenv("QUORREL_PICTURES");
 };

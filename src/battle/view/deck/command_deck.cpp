@@ -894,7 +894,7 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
     if (part->Name() == "AEImage") continue;
     part->SetActive((part->Name() == "MaskInaudible") == masked);
   }
-  if (row.OrderPlus) row.OrderPlus->SetActive(!masked);
+  if (row.marks.OrderPlus) row.marks.OrderPlus->SetActive(!masked);
   row.Mark_Plus->SetActive(command.synergy && !masked);
   PlayFromTo(*row.BaseAE, 0, 0, row.BaseAE->duration(), false);
   row.BaseAE->SetPlayTime(row.BaseAE->playOutTime());
