@@ -38,9 +38,6 @@ constexpr std::string_view kBattleParamPath = "Charas/Parameter/BattleParam";
 
 const std::vector<std::string> kVersusEffects{"Ef_info_pvp_barrier_lp", "Ef_info_pvp_hit", "Ef_info_pvp_barrier_break",
                                               "Ef_info_pvp_barrier_appear"};
-const std::vector<std::string> kPvpEffName{"Ef_info_pvp_launch",          "Ef_info_pvp_tamselman_blue",
-                                           "Ef_info_pvp_tamselman_green", "Ef_info_pvp_tamselman_orange",
-                                           "Ef_info_pvp_tamselman_pink",  "Ef_info_pvp_tamselman_yellow"};
 const std::vector<std::string> kTrainingEffects{"Ef_info_pvp_barrier_halcy_lp", "Ef_info_pvp_halcy_hit",
                                                 "Ef_info_pvp_barrier_halcy_break", "Ef_info_pvp_halcy_appear"};
 
@@ -93,6 +90,10 @@ Routine LoadAll(std::vector<std::string> paths) {
 }
 
 }  // namespace
+
+const std::vector<std::string> kPvpEffName{"Ef_info_pvp_launch",          "Ef_info_pvp_tamselman_blue",
+                                           "Ef_info_pvp_tamselman_green", "Ef_info_pvp_tamselman_orange",
+                                           "Ef_info_pvp_tamselman_pink",  "Ef_info_pvp_tamselman_yellow"};
 
 const std::vector<std::string> kBattleTemplates{
     "SceneBattle/GUI/Prefab/GUI_BattleFront",

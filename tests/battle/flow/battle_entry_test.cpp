@@ -16,6 +16,19 @@ using ::testing::HasSubstr;
 
 class BattleEntryTest : public FieldWorld {
  protected:
+  // The second turn of the first wave, stored as the command selection stores it.
+  void StoreSecondTurn() {
+    b().currentWave = 1;
+    b().turnCount = 2;
+    SceneBattleRestartArgs snapshot = setup.battleRestartArgs;
+    ASSERT_TRUE(SaveRestart(b(), snapshot));
+  }
+  // An enable without arguments, which resumes what is stored, up to the fade.
+  void Resume() {
+    Enable(nullptr);
+    ASSERT_TRUE(WaitReady());
+    entry.OnStartSceneFade();
+  }
   // Steps the fade's frames until every member of the party has walked in.
   bool WalkIn() {
     return RunUntil([this] {
@@ -92,17 +105,10 @@ TEST_F(BattleEntryTest, PlaysOnTheGrasslandWhenTheStageCannotBeHad) {
 
 TEST_F(BattleEntryTest, ResumesAStoredBattleAtItsTurnWithThePartyHidden) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  // A turn of the first wave, as the command selection stores it.
-  b().currentWave = 1;
-  b().turnCount = 2;
   b().player.at(1)->nowHp = 7;
-  SceneBattleRestartArgs snapshot = setup.battleRestartArgs;
-  ASSERT_TRUE(SaveRestart(b(), snapshot));
+  ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());
   Disable();
-
-  Enable(nullptr);
-  ASSERT_TRUE(WaitReady());
-  entry.OnStartSceneFade();
+  ASSERT_NO_FATAL_FAILURE(Resume());
   EXPECT_TRUE(entry.IsResumed());
   EXPECT_EQ(state.machine.step, STEP::ReStart);
   EXPECT_EQ(camera.cameraType, CameraType::ReStart);
@@ -117,20 +123,14 @@ TEST_F(BattleEntryTest, ResumesAStoredBattleAtItsTurnWithThePartyHidden) {
 
 TEST_F(BattleEntryTest, StartsAgainFromTheFirstWaveWhenTheSnapshotDoesNotFit) {
   ASSERT_NO_FATAL_FAILURE(Open());
-  b().currentWave = 1;
-  b().turnCount = 2;
-  SceneBattleRestartArgs snapshot = setup.battleRestartArgs;
-  ASSERT_TRUE(SaveRestart(b(), snapshot));
+  ASSERT_NO_FATAL_FAILURE(StoreSecondTurn());
   // A last striker from outside the party.
   std::optional<SceneBattleRestartArgs> stored = GetRestart();
   ASSERT_TRUE(stored);
   stored->lastDamageFriends = 9;
   platform::Preferences::Current().SetString(std::string(battleRestartKey), ToJson(*stored));
   Disable();
-
-  Enable(nullptr);
-  ASSERT_TRUE(WaitReady());
-  entry.OnStartSceneFade();
+  ASSERT_NO_FATAL_FAILURE(Resume());
   EXPECT_FALSE(entry.IsResumed());
   EXPECT_EQ(state.machine.step, STEP::GameStart);
   EXPECT_EQ(b().turnCount, 0);

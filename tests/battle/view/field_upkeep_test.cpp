@@ -16,7 +16,7 @@ class FieldUpkeepTest : public FieldWorld {
     state.machine.step = STEP::CommandSelect;
     for (const std::string name :
          {"Ef_info_monster_die", "Ef_info_monster_appear", "Ef_info_revival", "Ef_buff_ice_small", "Ef_buff_ice_middle",
-          "Ef_buff_ice_large", "Ef_buff_ice_middle_boss", "Ef_buff_stun_lp"})
+          "Ef_buff_ice_large", "Ef_buff_ice_middle_boss", "Ef_buff_stun_lp", "Ef_info_tessine_glowmote"})
       EffectManager::ReqLoadEffect(name, AssetManager::OWNER::Battle);
     ASSERT_TRUE(RunUntil([] { return ORVFW::Ab::Manager::IsDone(); }));
   }
@@ -224,6 +224,30 @@ TEST_F(FieldUpkeepTest, SnapsAProtectorThatIsCloseToItsPlaceAndWalksOneThatIsNot
   Upkeep(17);
   EXPECT_TRUE(ViewOf(walker).coverStep & FighterView::kCoverArrived);
   EXPECT_EQ(ViewOf(walker).obj->LocalPosition(), far.basPos);
+}
+
+TEST_F(FieldUpkeepTest, MarksTheBrokenLegsOfAHugeEnemyOnlyWhileItsBodyStands) {
+  ASSERT_EQ(b().emyWave.size(), 3U);
+  Enemy& body = *b().emyWave[0];
+  Enemy& right = *b().emyWave[1];
+  Enemy& left = *b().emyWave[2];
+  body.huge = 1;
+  right.huge = 2;
+  left.huge = 3;
+  right.nowHp = right.escapeHp - 1;
+  Upkeep();
+  ASSERT_TRUE(upkeep.hugeEffR);
+  EXPECT_FALSE(upkeep.hugeEffL);
+  // Without a model to follow, the leg's effect waits out of sight.
+  upkeep.LateUpdate();
+  EXPECT_EQ(upkeep.hugeEffR->effectObject->Position(), Vec3(0, -100, 0));
+  left.nowHp = left.escapeHp - 1;
+  Upkeep();
+  EXPECT_TRUE(upkeep.hugeEffL);
+  body.nowHp = body.escapeHp - 1;
+  Upkeep();
+  EXPECT_FALSE(upkeep.hugeEffR);
+  EXPECT_FALSE(upkeep.hugeEffL);
 }
 
 }  // namespace

@@ -10,10 +10,13 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
 #include "data/scene_args/scene_battle_args.h"
 #include "engine/base/random.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/data/sample_world.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace battle {
 
@@ -24,6 +27,12 @@ class FieldWorld : public SampleWorld {
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Enter());
     root.GetNode().Add<EffectManager>();
+    // The shell whose background and menu bar the battle puts away.
+    Node& shell = Node::Create("Shell");
+    shell.Add<SoundManager>().Initialize();
+    shell.Add<ORVFW::Touch::Manager>();
+    shell.Add<CanvasManager>();
+    CanvasManager::Initialize();
     constexpr auto kShared = AssetManager::OWNER::DataInitialize;
     AssetManager::LoadAssetData(AssetManager::PREFIX_PATH_CHARA_MOTION + "ch_1000_a_mot", kShared);
     AssetManager::LoadAssetDataByCategory(AssetManager::ASSET_CATEGORY_FACE_PACK, kShared);

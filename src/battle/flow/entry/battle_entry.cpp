@@ -13,8 +13,10 @@
 #include "battle/view/field/fighter_models.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
+#include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
@@ -23,6 +25,8 @@
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
 namespace battle {
 namespace {
@@ -177,9 +181,21 @@ void BattleEntry::OnStartSceneFade() {
   b.addActionMax = std::max(b.addActionMax, actionMax);
   b.addActionVersusMax = std::max(b.addActionVersusMax, actionMax);
 
+  CanvasManager::SetBgEnable(false);
+  CanvasManager::HdlCmnMenu().SetupMenu(false);
   if (camera_.camera) camera_.camera->SetEnabled(true);
   if (stage) stage->GetNode().SetActive(true);
   if (camera_.camera) EffectManager::SetBillboardCamera(camera_.camera);
+  // The opponents' lights of a PvP battle and of a wild release's party battle wait hidden for their production.
+  if (b.pvpBattle || b.friendWild) {
+    for (const std::string& name : kPvpEffName) {
+      Shared<EffectData> eff = EffectManager::InstantiateEffect(name, upkeep_.effect, Layers::Find("FieldEffect"), 1);
+      if (!eff) continue;
+      eff->PlayEffect();
+      eff->SetActive(false);
+      upkeep_.effectPvp.push_back(std::move(eff));
+    }
+  }
 
   // The resume restores the snapshot first; one that does not fit this battle starts it from the first wave.
   if (resumed_ && !RestoreBattle()) resumed_ = false;
@@ -330,7 +346,13 @@ void BattleEntry::StepEntry() {
 
 void BattleEntry::OnStartSceneFadeWait() { StepEntry(); }
 
-void BattleEntry::OnStartControl() { StepEntry(); }
+void BattleEntry::OnStartControl() {
+  const Battle& b = state_.b();
+  platform::Screen::Current().neverSleep = b.autoOrder > 0 || b.noCaptain || b.pvpTraining != 0;
+  const bool still = state_.machine.step == STEP::ReStart || b.trainingBattle;
+  TimeManager::SetTimeScale(static_cast<float>(still ? 1 : SpeedOf(b.timeScale, state_.superSpeed)));
+  StepEntry();
+}
 
 void BattleEntry::OnDisableScene() {
   models_.Clear();

@@ -13,7 +13,10 @@
 #include "engine/render/particle_system.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/graphic.h"
 #include "render/effects/effect_manager.h"
+#include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
 namespace battle {
@@ -74,6 +77,8 @@ void FieldUpkeep::OnDisableScene() {
   missile.clear();
   for (const Shared<EffectData>& eff : effectData) EffectManager::DestroyEffect(eff);
   effectData.clear();
+  for (const Shared<EffectData>& eff : effectPvp) EffectManager::DestroyEffect(eff);
+  effectPvp.clear();
   combiVoice.clear();
   dispHuge = nullptr;
 }
@@ -403,6 +408,19 @@ void FieldUpkeep::SetCamouflageEffect(const Shared<EffectData>& eff) {
 }
 
 void FieldUpkeep::LateUpdate() {
+  if (camera_.cameraType != CameraType::Command && camera_.backDeckAll && camera_.backDeckAll->IsActive() &&
+      DeckAllAE && DeckAllAE->GetImage().autoPlay && deckCard) {
+    const Ref<ui::CanvasGroup> group = deckCard->Get<ui::CanvasGroup>();
+    const float alpha = group ? group->alpha : 1;
+    const Vec3 at{0, deckCard->LocalPosition().y - deckPosY, 0};
+    for (const std::vector<Ref<Node>>* row : {&backBlank, &backBg}) {
+      for (const Ref<Node>& node : *row) {
+        if (!node) continue;
+        node->SetLocalPosition(at);
+        if (const Ref<ui::Graphic> image = node->Get<ui::Graphic>()) image->SetColor({1, 1, 1, alpha});
+      }
+    }
+  }
   const FighterView* huge = dispHuge ? state_.fighters.Find(*dispHuge) : nullptr;
   const CharaModelHandle* model =
       huge && huge->model && huge->model->IsFinishInitialize() ? huge->model.Get() : nullptr;

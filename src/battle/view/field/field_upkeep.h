@@ -68,7 +68,7 @@ class FieldUpkeep final : public ScenePart {
   void UpdateEffectOne(Chara& chr);
   // One part of an enemy, drawn with its body.
   void UpdateEffectParts(Enemy& emy);
-  // The late frame step: the leg effects follow the legs of the huge enemy's model.
+  // The late frame step: the back of the deck follows its cards, the leg effects the legs of the huge enemy's model.
   void LateUpdate();
 
   // An ailment's effect on a fighter's model, attached to it; `prm` is its anchor (x scale, y height, z depth).
@@ -93,6 +93,8 @@ class FieldUpkeep final : public ScenePart {
   std::vector<Shared<EffectData>> effectData;
   std::vector<Missile> missile;
   std::vector<CombiVoice> combiVoice;
+  // The effects that the PvP productions show, hidden until they do.
+  std::vector<Shared<EffectData>> effectPvp;
   // The effects on the broken front legs of the huge enemy; none while a leg stands.
   Shared<EffectData> hugeEffR;
   Shared<EffectData> hugeEffL;
@@ -105,6 +107,13 @@ class FieldUpkeep final : public ScenePart {
   std::vector<Ref<Node>> charaCamera;
   std::vector<Ref<Node>> backChara;
   std::vector<Ref<gfx::Camera>> bgCamera;
+  // The deck's: its clip, the first party card's "Card", and the blank slots and backgrounds of its back overlay (the
+  // camera's `backDeckAll`), which follow that card `deckPosY` lower while the deck opens or closes.
+  Ref<CguiAECtrl> DeckAllAE;
+  Ref<Node> deckCard;
+  std::vector<Ref<Node>> backBlank;
+  std::vector<Ref<Node>> backBg;
+  float deckPosY = 0;
   // The action timeline's: whether a command is striking now, while which its actor shows its attack accessory.
   std::function<bool(const Action&)> attacking;
 
