@@ -250,5 +250,40 @@ TEST_F(FieldUpkeepTest, MarksTheBrokenLegsOfAHugeEnemyOnlyWhileItsBodyStands) {
   EXPECT_FALSE(upkeep.hugeEffL);
 }
 
+// A PvP battle of the authored parties, at the start of the command selection.
+class FieldBarrierTest : public FieldWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(FieldWorld::SetUp());
+    auto args = MakeShared<SceneBattleArgs>();
+    args->oppUser = MakeShared<SceneBattleArgs::OppUser>();
+    Enable(args);
+    ASSERT_TRUE(WaitReady());
+    entry.OnStartSceneFade();
+    ASSERT_TRUE(b().pvpBattle);
+    state.machine.step = STEP::CommandSelect;
+    state.reqCamera = CameraType::Command;
+    camera.SetCamera();
+  }
+};
+
+TEST_F(FieldBarrierTest, DropsThePartysBarrierForTheCommandsAndBreaksItOnceOnAFall) {
+  Upkeep();
+  for (const Friends* member : b().player) EXPECT_FALSE(ViewOf(*member).effBarrier) << member->charaName;
+  for (const Friends* member : b().versus) EXPECT_TRUE(ViewOf(*member).effBarrier) << member->charaName;
+
+  state.reqCamera = CameraType::Battle;
+  camera.SetCamera();
+  state.machine.step = STEP::PlayerTurn;
+  Upkeep();
+  Friends& member = *b().player.front();
+  ASSERT_TRUE(ViewOf(member).effBarrier);
+  member.nowHp = member.escapeHp - 1;
+  Upkeep();
+  EXPECT_FALSE(ViewOf(member).effBarrier);
+  Upkeep(3);
+  EXPECT_FALSE(ViewOf(member).effBarrier);
+}
+
 }  // namespace
 }  // namespace battle

@@ -302,7 +302,6 @@ void FieldUpkeep::UpdateWaitEffect(Friends& chr, FighterView& view) {
     if (!wait->noJoint) model.SetEffect(view.effWait);
   } else if (view.effWait) {
     model.DestroyEffect(view.effWait);
-    EffectManager::DestroyEffect(view.effWait);
     view.effWait = nullptr;
     view.effWaitTime = 0;
   }

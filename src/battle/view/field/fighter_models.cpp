@@ -158,15 +158,16 @@ void FighterModels::CreateEnemy(Enemy& enemy) {
   view.model = model;
 }
 
-void FighterModels::ClearEffects(const Chara& chr, FighterView& view) {
+void FighterModels::ClearEffects(FighterView& view) {
   for (Shared<EffectData>* eff :
        {&view.effStun, &view.effPoison, &view.effSleep, &view.effIce, &view.effBarrier, &view.effWait}) {
     if (!*eff) continue;
-    if (view.model) view.model->DestroyEffect(*eff);
-    EffectManager::DestroyEffect(*eff);
+    if (view.model)
+      view.model->DestroyEffect(*eff);
+    else
+      EffectManager::DestroyEffect(*eff);
     *eff = nullptr;
   }
-  (void)chr;
 }
 
 void FighterModels::ClearWave() {
@@ -174,7 +175,7 @@ void FighterModels::ClearWave() {
     FighterView* view = state_.fighters.Find(*enemy);
     if (!view) continue;
     view->parts = nullptr;
-    ClearEffects(*enemy, *view);
+    ClearEffects(*view);
     if (view->obj) view->obj->Destroy();
     view->obj = nullptr;
     view->model = nullptr;
@@ -189,7 +190,7 @@ void FighterModels::Clear() {
     for (Friends* member : *side) {
       FighterView* view = state_.fighters.Find(*member);
       if (!view) continue;
-      ClearEffects(*member, *view);
+      ClearEffects(*view);
       if (!view->iconName.empty()) AssetManager::UnloadAssetData(view->iconName, kOwner);
       view->iconName.clear();
       view->icon = nullptr;

@@ -44,7 +44,7 @@ class FighterModels final : public Presenter {
   void CreateMember(Friends& member, bool party);
   void CreateEnemy(Enemy& enemy);
   void ClearWave();
-  static void ClearEffects(const Chara& chr, FighterView& view);
+  static void ClearEffects(FighterView& view);
   static void Place(const Chara& chr, FighterView& view);
 
   BattleSceneState& state_;
