@@ -1,7 +1,9 @@
-// The hits that the timeline lands show their numbers on the battle's gauges: a quest enemy's gauge has no damage
-// flash to restart and takes its number all the same; an opponent's gauge restarts its flash.
+// The hits that the timeline lands show on the battle's screen: a quest enemy's gauge has no damage flash to restart
+// and takes its number all the same, an opponent's gauge restarts its flash, and a fallen enemy's drop joins the
+// continue window's treasure boxes.
 #include <gmock/gmock.h>
 
+#include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
@@ -9,10 +11,12 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "data/item/item_statics.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/ae/ae_image.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
 namespace battle {
 namespace {
@@ -33,6 +37,8 @@ class TimelineOnTheGauges : public ShellTest {
     deck.OnEnableScene();
     gauges.OnEnableScene();
     state.view.Add(gauges);
+    continueOffer.OnCreateSceneWait();
+    continueOffer.OnEnableScene();
   }
 
   Battle& b() { return state.b(); }
@@ -51,14 +57,14 @@ class TimelineOnTheGauges : public ShellTest {
     return chr;
   }
 
-  // One hit of 100 from `actor` on `target`, played to its end.
-  void Strike(Chara& actor, Chara& target) {
+  // One hit of `damage` from `actor` on `target`, played to its end; `fells` when it is the target's fall.
+  void Strike(Chara& actor, Chara& target, int damage = 100, bool fells = false) {
     auto act = Share(Action{});
     act->chara = &actor;
     act->target = &target;
     act->actParam = Share(CharaStaticAction{});
-    Shared<Tag> tag = TagOf(target);
-    tag->hp = 100;
+    Shared<Tag> tag = TagOf(target, fells ? 1 : 0);
+    tag->hp = damage;
     act->act.push_back({.dmg = &entry, .tag = {tag}, .tim = 0.1F});
     timeline.Start(act);
     for (int frame = 0; frame < 60 && timeline.StepOf(*act) != CMDSTEP::End; ++frame) {
@@ -83,7 +89,8 @@ class TimelineOnTheGauges : public ShellTest {
   FieldGauges gauges{state, deck};
   BattleCamera camera{state};
   FieldUpkeep upkeep{state, camera};
-  HitTimeline timeline{state, camera, upkeep};
+  ContinueOffer continueOffer{state};
+  HitTimeline timeline{state, camera, upkeep, &continueOffer};
   CharaDamageParam entry;
 };
 
@@ -117,6 +124,29 @@ TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   EXPECT_EQ(opponent.nowHp, 900);
   EXPECT_EQ(Numbers(), 1);
   EXPECT_LT(flash.playTime(), flash.duration());
+}
+
+TEST_F(TimelineOnTheGauges, AFallenEnemysDropJoinsTheContinueWindowsTreasureBoxes) {
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Enemy& plain = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  Enemy& rich = Fighter(b().emyWave, CharaDef::Type::ENEMY, 2);
+  rich.dropItem = ItemData(9001, 1, ItemCommonData::CreateDirect(9001, "寶石", "", 0, ItemDef::Rarity::STAR3, 99));
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  const ContinueGUI& gui = *continueOffer.Gui();
+  auto shown = [&gui] {
+    return std::ranges::count_if(gui.dropItem,
+                                 [](const Ref<CguiReplaceSpriteCtrl>& box) { return box->GetNode().IsActive(); });
+  };
+  ASSERT_GE(gui.dropItem.size(), 2U);
+  Strike(member, plain, 2000, true);
+  EXPECT_EQ(shown(), 0);
+  Strike(member, rich, 100);
+  EXPECT_EQ(shown(), 0);
+  Strike(member, rich, 2000, true);
+  EXPECT_EQ(rich.nowHp, -1);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(gui.dropItem.front()->GetNode().IsActive());
 }
 
 }  // namespace
