@@ -96,6 +96,8 @@ bool HitTimeline::IsSettled(const Action& act) const {
 }
 
 void HitTimeline::Start(const Shared<Action>& act) {
+  // The records of actions that the battle has let go of go with them.
+  std::erase_if(records_, [](const auto& entry) { return entry.second.action.expired(); });
   ActionView& view = View(act);
   view = {};
   view.step = CMDSTEP::Init;
