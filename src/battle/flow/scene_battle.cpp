@@ -43,7 +43,7 @@ struct SceneBattle::Parts {
   CommandScreen commandScreen;
   CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
-  HitTimeline timeline{state, camera, upkeep};
+  HitTimeline timeline{state, camera, upkeep, &continueOffer};
   TurnDisplay turnDisplay;
   PartyTurn turns{state, timeline, turnDisplay};
   EnemyTurn enemyTurn{state, timeline, camera};

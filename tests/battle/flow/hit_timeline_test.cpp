@@ -571,6 +571,20 @@ TEST_F(HitMoments, TheStartListsWhomACloseUpMayHideAndLinksTheGuardsToThoseTheyC
   EXPECT_EQ(field.state.reqCamera, CameraType::Battle2);
 }
 
+TEST_F(HitMoments, ARecordIsFoundByItsActionAndNotByAnAddressThatAnotherActionTookOver) {
+  Battle& b = field.b();
+  Enemy& foe = *b.emyWave[0];
+  auto first = std::make_unique<Written>(*b.player[0], foe, Blow(1, Targets::DEFAULT, 1, 0, 0),
+                                         std::vector<Written::Hit>{{0, 0, 100}});
+  field.timeline.Start(first->act);
+  EXPECT_EQ(field.timeline.StepOf(*first->act), CMDSTEP::Init);
+  first.reset();
+  // Nothing is known of an action that is gone, even where a new one lives at its address now.
+  const Written second(*b.player[1], foe, Blow(1, Targets::DEFAULT, 1, 0, 0), {{0, 0, 100}});
+  EXPECT_EQ(field.timeline.StepOf(*second.act), CMDSTEP::None);
+  EXPECT_EQ(field.timeline.View(second.act).step, CMDSTEP::None);
+}
+
 TEST_F(HitMoments, AGuardOfAPartStandsInFrontOfTheWholeEnemy) {
   Battle& b = field.b();
   Enemy& guard = *b.emyWave[0];

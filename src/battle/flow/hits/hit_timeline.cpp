@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/hits/reactions.h"
 #include "battle/flow/hits/timeline_rules.h"
 #include "battle/rules/buffs/buffs.h"
@@ -50,8 +51,8 @@ void Play(CharaModelHandle& model, ActKey key, float speed, float crossFade) {
 
 }  // namespace
 
-HitTimeline::HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep)
-    : state_(state), camera_(camera), upkeep_(upkeep) {
+HitTimeline::HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep, const ContinueOffer* drops)
+    : state_(state), camera_(camera), upkeep_(upkeep), drops_(drops) {
   state_.view.Add(*this);
 }
 
@@ -95,6 +96,8 @@ bool HitTimeline::IsSettled(const Action& act) const {
 }
 
 void HitTimeline::Start(const Shared<Action>& act) {
+  // The records of actions that the battle has let go of go with them.
+  std::erase_if(records_, [](const auto& entry) { return entry.second.action.expired(); });
   ActionView& view = View(act);
   view = {};
   view.step = CMDSTEP::Init;
@@ -571,16 +574,29 @@ void HitTimeline::ShowStruck(const Action& act, const Act& hit, const Chara& chr
     }
   }
   if (reaction.voice != VOICE_TYPE::NONE) Unbuilt("BattleVoice");
-  if (fell && enemy && enemy->dropItem && enemy->dropItem->staticData) {
-    const std::string treasure = TreasureEffectOf(static_cast<int>(enemy->dropItem->staticData->GetRarity()));
-    if (!treasure.empty())
-      SpawnTracked(treasure, TreasurePlaceOf(chr.pos, enemy->hugeX, CheckHuge(&chr), chr.height), Quat());
-  }
+  if (fell && enemy) ShowDrop(*enemy);
 
   // The protected one flinches with its guard.
   if (const FighterView* struck = state_.fighters.Find(chr); struck && struck->cover && struck->cover->IsPlayerSide())
     state_.fighters.Of(*struck->cover).coverStep |= FighterView::kCoverFlinch;
   if (hit.idx % Act::kHitsPerEntry == 0) ShowAttribute(act, chr);
+}
+
+void HitTimeline::ShowDrop(const Enemy& enemy) {
+  if (!enemy.dropItem || !enemy.dropItem->staticData) return;
+  const int rarity = static_cast<int>(enemy.dropItem->staticData->GetRarity());
+  const std::string treasure = TreasureEffectOf(rarity);
+  if (treasure.empty()) return;
+  // The box joins those that the continue window counts.
+  if (const ContinueGUI* gui = drops_ ? drops_->Gui() : nullptr) {
+    for (const Ref<CguiReplaceSpriteCtrl>& box : gui->dropItem) {
+      if (box->GetNode().IsActive()) continue;
+      box->GetNode().SetActive(true);
+      box->Replace(rarity);
+      break;
+    }
+  }
+  SpawnTracked(treasure, TreasurePlaceOf(enemy.pos, enemy.hugeX, CheckHuge(&enemy), enemy.height), Quat());
 }
 
 void HitTimeline::ShowAttribute(const Action& act, const Chara& chr) {

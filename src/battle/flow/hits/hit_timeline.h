@@ -24,6 +24,7 @@ class Node;
 namespace battle {
 
 class BattleCamera;
+class ContinueOffer;
 class FieldUpkeep;
 
 // Where an action stands, in the game's numbering. It moves only forward.
@@ -64,8 +65,9 @@ struct ActionView {
 
 class HitTimeline : public ScenePart, public Presenter {
  public:
-  // It adds itself to the battle's presenter, to show how the struck answer.
-  HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep);
+  // It adds itself to the battle's presenter, to show how the struck answer. A fallen enemy's drop joins the treasure
+  // boxes of `drops`' window, when there is one.
+  HitTimeline(BattleSceneState& state, BattleCamera& camera, FieldUpkeep& upkeep, const ContinueOffer* drops = nullptr);
   ~HitTimeline() override;
 
   // A new battle keeps no record of the last one.
@@ -119,6 +121,7 @@ class HitTimeline : public ScenePart, public Presenter {
   void SetDeathCamera(const Action& act, ActionView& view);
   void SpawnEffect(const Action& act, ActionView& view, const Eff& eff);
   void ShowAttribute(const Action& act, const Chara& chr);
+  void ShowDrop(const Enemy& enemy);
 
   // Effects under the field's effect root that the upkeep takes down once they have played.
   static void Place(Node& node, Vec3 at, Quat turn, Vec3 scale);
@@ -139,6 +142,7 @@ class HitTimeline : public ScenePart, public Presenter {
   BattleSceneState& state_;
   BattleCamera& camera_;
   FieldUpkeep& upkeep_;
+  const ContinueOffer* drops_;
   std::unordered_map<const Action*, Record> records_;
 };
 

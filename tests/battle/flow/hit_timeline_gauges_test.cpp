@@ -1,0 +1,153 @@
+// The hits that the timeline lands show on the battle's screen: a quest enemy's gauge has no damage flash to restart
+// and takes its number all the same, an opponent's gauge restarts its flash, and a fallen enemy's drop joins the
+// continue window's treasure boxes.
+#include <gmock/gmock.h>
+
+#include "battle/flow/endings/continue_offer.h"
+#include "battle/flow/hits/hit_timeline.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/deck_views.h"
+#include "battle/view/deck/field_gauges.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/battle_hud.h"
+#include "data/item/item_statics.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/ae/ae_image.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+
+namespace battle {
+namespace {
+
+class TimelineOnTheGauges : public ShellTest {
+ protected:
+  TimelineOnTheGauges() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
+    fieldCamera = field->At("Camera").Require<gfx::Camera>();
+    deck.Setup(hud->guiData(), hud->backGui(), *field, fieldCamera);
+    gauges.Setup(hud->guiData(), fieldCamera);
+    deck.SetGauges(gauges);
+    hud->AddShare(deck);
+    hud->AddShare(gauges);
+    deck.OnEnableScene();
+    gauges.OnEnableScene();
+    state.view.Add(gauges);
+    continueOffer.OnCreateSceneWait();
+    continueOffer.OnEnableScene();
+  }
+
+  Battle& b() { return state.b(); }
+
+  template <class T>
+  T& Fighter(std::vector<T*>& side, CharaDef::Type type, int number) {
+    T& chr = b().NewChara<T>();
+    chr.type = type;
+    chr.number = number;
+    chr.idx = number - 1;
+    chr.wave = 1;
+    chr.charaId = 300 + number;
+    chr.maxHp = chr.nowHp = chr.newHp = 1000;
+    chr.maxKp = 100;
+    side.push_back(&chr);
+    return chr;
+  }
+
+  // One hit of `damage` from `actor` on `target`, played to its end; `fells` when it is the target's fall.
+  void Strike(Chara& actor, Chara& target, int damage = 100, bool fells = false) {
+    auto act = Share(Action{});
+    act->chara = &actor;
+    act->target = &target;
+    act->actParam = Share(CharaStaticAction{});
+    Shared<Tag> tag = TagOf(target, fells ? 1 : 0);
+    tag->hp = damage;
+    act->act.push_back({.dmg = &entry, .tag = {tag}, .tim = 0.1F});
+    timeline.Start(act);
+    for (int frame = 0; frame < 60 && timeline.StepOf(*act) != CMDSTEP::End; ++frame) {
+      RunFrames();
+      timeline.UpdateAction(act, true);
+    }
+    EXPECT_EQ(timeline.StepOf(*act), CMDSTEP::End);
+  }
+
+  int Numbers() { return static_cast<int>(hud->guiData().NumDamage->ChildCount()); }
+  std::string LastNumber() {
+    const Node& numbers = *hud->guiData().NumDamage;
+    return DamageNumberView(numbers.Child(numbers.ChildCount() - 1)).Num->Text();
+  }
+
+  SeededRandom random{3};
+  BattleSceneState state;
+  std::optional<BattleHud> hud;
+  Ref<Node> field;
+  Ref<gfx::Camera> fieldCamera;
+  CommandDeck deck{state};
+  FieldGauges gauges{state, deck};
+  BattleCamera camera{state};
+  FieldUpkeep upkeep{state, camera};
+  ContinueOffer continueOffer{state};
+  HitTimeline timeline{state, camera, upkeep, &continueOffer};
+  CharaDamageParam entry;
+};
+
+TEST_F(TimelineOnTheGauges, AQuestEnemysGaugeHasNoFlashAndTakesItsNumber) {
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Enemy& enemy = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  b().enemy.push_back(&enemy);
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  ASSERT_TRUE(gauges.GaugeOf(enemy));
+  Strike(member, enemy);
+  EXPECT_EQ(enemy.nowHp, 900);
+  ASSERT_EQ(Numbers(), 1);
+  EXPECT_EQ(LastNumber(), "100");
+  // And the other way round, on a party member's quest gauge.
+  Strike(enemy, member);
+  EXPECT_EQ(member.nowHp, 900);
+  EXPECT_EQ(Numbers(), 2);
+}
+
+TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
+  b().pvpBattle = true;
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Friends& opponent = Fighter(b().versus, CharaDef::Type::INVALID, 1);
+  gauges.CreateGauges(b());
+  const Ref<Node> gauge = gauges.GaugeOf(opponent);
+  ASSERT_TRUE(gauge);
+  AEImage& flash = *FieldGaugeView(*gauge).AEImage_PvPDamage;
+  ASSERT_GT(flash.playTime(), 0);
+  Strike(member, opponent);
+  EXPECT_EQ(opponent.nowHp, 900);
+  EXPECT_EQ(Numbers(), 1);
+  EXPECT_LT(flash.playTime(), flash.duration());
+}
+
+TEST_F(TimelineOnTheGauges, AFallenEnemysDropJoinsTheContinueWindowsTreasureBoxes) {
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Enemy& plain = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  Enemy& rich = Fighter(b().emyWave, CharaDef::Type::ENEMY, 2);
+  rich.dropItem = ItemData(9001, 1, ItemCommonData::CreateDirect(9001, "寶石", "", 0, ItemDef::Rarity::STAR3, 99));
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  const ContinueGUI& gui = *continueOffer.Gui();
+  auto shown = [&gui] {
+    return std::ranges::count_if(gui.dropItem,
+                                 [](const Ref<CguiReplaceSpriteCtrl>& box) { return box->GetNode().IsActive(); });
+  };
+  ASSERT_GE(gui.dropItem.size(), 2U);
+  Strike(member, plain, 2000, true);
+  EXPECT_EQ(shown(), 0);
+  Strike(member, rich, 100);
+  EXPECT_EQ(shown(), 0);
+  Strike(member, rich, 2000, true);
+  EXPECT_EQ(rich.nowHp, -1);
+  EXPECT_EQ(shown(), 1);
+  EXPECT_TRUE(gui.dropItem.front()->GetNode().IsActive());
+}
+
+}  // namespace
+}  // namespace battle
