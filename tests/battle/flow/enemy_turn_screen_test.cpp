@@ -2,6 +2,7 @@
 // arts is announced among the pop-ups with its text for its time.
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
 #include "battle/flow/hits/enemy_turn.h"
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/state/status.h"
@@ -25,7 +26,7 @@ class EnemyTurnOnScreen : public ShellTest {
  protected:
   EnemyTurnOnScreen() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, hudCamera);
     hud->OnEnableScene();
     turn.ShowOn(*hud, popUps);
     const HandBuiltBattle built(b());
@@ -50,9 +51,11 @@ class EnemyTurnOnScreen : public ShellTest {
 
   SeededRandom random{4};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera hudCamera{state};
   std::optional<BattleHud> hud;
   CommandDeck deck{state};
-  PopUps popUps{state, deck};
+  PopUps popUps{state, deck, hudCamera};
   BattleCamera camera{state};
   FieldUpkeep upkeep{state, camera};
   HitTimeline timeline{state, camera, upkeep};

@@ -3,6 +3,7 @@
 // continue window's treasure boxes.
 #include <gmock/gmock.h>
 
+#include "battle/flow/battle_setup.h"
 #include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/view/deck/command_deck.h"
@@ -25,7 +26,7 @@ class TimelineOnTheGauges : public ShellTest {
  protected:
   TimelineOnTheGauges() {
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    hud.emplace(state, setup, hudCamera);
     hud->OnEnableScene();
     field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
     fieldCamera = field->At("Camera").Require<gfx::Camera>();
@@ -82,6 +83,8 @@ class TimelineOnTheGauges : public ShellTest {
 
   SeededRandom random{3};
   BattleSceneState state;
+  BattleSetup setup;
+  BattleCamera hudCamera{state};
   std::optional<BattleHud> hud;
   Ref<Node> field;
   Ref<gfx::Camera> fieldCamera;
@@ -118,7 +121,7 @@ TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   gauges.CreateGauges(b());
   const Ref<Node> gauge = gauges.GaugeOf(opponent);
   ASSERT_TRUE(gauge);
-  AEImage& flash = *FieldGaugeView(*gauge).AEImage_PvPDamage;
+  AEImage& flash = *FieldGaugeView(*gauge).dmgAE;
   ASSERT_GT(flash.playTime(), 0);
   Strike(member, opponent);
   EXPECT_EQ(opponent.nowHp, 900);
