@@ -75,6 +75,9 @@ struct FighterView {
   Vec3 abnormalHead;
   Vec3 abnormalRoot;
 
+  // An enemy's arts production, placed under its model once the turn's commands are chosen; none until then.
+  Ref<Node> authObj;
+
   // A party member's card camera at rest: its world position and Euler angles.
   Vec3 commandCameraPos;
   Vec3 commandCameraRot;

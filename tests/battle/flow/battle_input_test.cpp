@@ -111,8 +111,9 @@ class Input : public WorldTest {
     widgets.btnRetire = Button("btnRetire");
     widgets.BtnAuto = Toggle("BtnAuto");
     widgets.BtnFast = Toggle("BtnFast");
-    widgets.tutorialPanel = Node::Create("Tutorial");
-    widgets.tutorialPanel->SetActive(false);
+    tutorialPanel = Node::Create("Tutorial");
+    tutorialPanel->SetActive(false);
+    widgets.tutorialPanel = &tutorialPanel;
     input.SetWidgets(widgets);
     for (int k = 0; k < 2; ++k) {
       Enemy& enemy = state.b().NewChara<Enemy>();
@@ -146,6 +147,7 @@ class Input : public WorldTest {
   NotedSounds noted;
   BattleInput input{state};
   std::vector<Ref<Node>> gauges;
+  Ref<Node> tutorialPanel;
 };
 
 TEST_F(Input, ATouchIsReadAsTheSlotOfItsNode) {
@@ -209,6 +211,10 @@ TEST_F(Input, ButtonsAreRecordedUnlessBusyAndTheMenuOpensOnlyOutsideTheTutorial)
   input.OnClickButton(*W().BtnMenu);
   EXPECT_EQ(state.menuStep, 0) << "disabled";
   W().BtnMenu->SetActEnable(true);
+  tutorialPanel->SetActive(true);
+  input.OnClickButton(*W().BtnMenu);
+  EXPECT_EQ(state.menuStep, 0) << "behind the tutorial's panel";
+  tutorialPanel->SetActive(false);
   input.OnClickButton(*W().BtnMenu);
   EXPECT_EQ(state.menuStep, 1);
   EXPECT_FALSE(state.currentBtn == W().BtnMenu) << "the menu button is no input of the steps";

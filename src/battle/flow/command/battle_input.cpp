@@ -6,6 +6,7 @@
 #include "data/item/item_def.h"
 #include "data/item/item_static_base.h"
 #include "engine/platform/screen.h"
+#include "render/production/auth_player.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -125,7 +126,7 @@ BusyFacts BattleInput::Busy() const {
           .debugShown = Shown(widgets_.debugWindow),
           .menuShown = Shown(widgets_.menuWindow),
           .playing = battle && state_.machine.IsPlaying(),
-          .productionShown = Shown(widgets_.productionPlayer)};
+          .productionShown = state_.authPlayer && state_.authPlayer->GetNode().IsActiveInHierarchy()};
 }
 
 bool BattleInput::IsBusy() const { return battle::IsBusy(Busy()); }
@@ -137,7 +138,7 @@ void BattleInput::OnClickButton(CguiButtonCtrl& button) {
     return;
   }
   if (widgets_.BtnMenu->GetNode().IsActiveInHierarchy() && button.ActEnable() && !Gate().runs &&
-      !Shown(widgets_.tutorialPanel))
+      !(widgets_.tutorialPanel && Shown(*widgets_.tutorialPanel)))
     state_.menuStep = 1;
 }
 

@@ -93,11 +93,11 @@ class BattleInput : public ScenePart {
     Ref<CguiButtonCtrl> btnRetire;
     Ref<CguiButtonCtrl> btnCancel;
     Ref<CguiButtonCtrl> btnClose;
-    // Whose being shown makes the HUD's buttons busy, and the tutorial's panel, which keeps the menu shut.
+    // Whose being shown makes the HUD's buttons busy.
     Ref<Node> menuWindow;
     Ref<Node> debugWindow;
-    Ref<Node> productionPlayer;
-    Ref<Node> tutorialPanel;
+    // Where the tutorial's panel is kept once its driver has made it; while it shows, the menu stays shut.
+    const Ref<Node>* tutorialPanel = nullptr;
   };
   // The fighter whose gauge is the touched node, among the wave's enemies and then the opponent's party; none when it
   // is no gauge.

@@ -1,0 +1,31 @@
+#include "battle/flow/command/hud_input.h"
+
+#include "battle/view/hud/battle_hud.h"
+
+namespace battle {
+
+BattleInput::Widgets InputWidgetsOf(BattleHud& hud) {
+  GUI& gui = hud.guiData();
+  MenuGUI& menu = hud.menuGui();
+  BattleInput::Widgets widgets{.TouchActGage = gui.TouchActGage,
+                               .BtnPlayerSkill = gui.BtnPlayerSkill,
+                               .BtnInfoSkill = gui.BtnInfoSkill,
+                               .BtnMenu = gui.BtnMenu,
+                               .BtnAuto = gui.BtnAuto,
+                               .BtnFast = gui.BtnFast,
+                               .BtnAutoLock = gui.BtnAutoLock,
+                               .btnInfo = menu.btnInfo,
+                               .btnRetire = menu.btnRetire,
+                               .btnCancel = menu.btnCancel,
+                               .btnClose = menu.btnClose,
+                               .menuWindow = hud.menuPanel(),
+                               .tutorialPanel = &hud.tutorialPanel};
+  for (CharaSlotView& slot : gui.Chara) {
+    widgets.TouchChara.push_back(slot.TouchCollision);
+    widgets.TouchWait.push_back(slot.StaySkill.root);
+  }
+  for (ArtsGlowView& glow : gui.EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
+  return widgets;
+}
+
+}  // namespace battle

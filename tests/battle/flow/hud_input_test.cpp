@@ -1,0 +1,55 @@
+// The battle's input over the real HUD: its touch areas and buttons reach the queries by taps.
+#include "battle/flow/command/hud_input.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/view/hud/battle_hud.h"
+#include "engine/base/random.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace battle {
+namespace {
+
+class HudInput : public ShellTest {
+ protected:
+  HudInput() {
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    state.machine.Enter(STEP::CommandSelect);
+    input.SetWidgets(InputWidgetsOf(*hud));
+    RunFrames();
+  }
+
+  SeededRandom random{3};
+  BattleSceneState state;
+  std::optional<BattleHud> hud;
+  BattleInput input{state};
+};
+
+TEST_F(HudInput, EverySlotHasItsCardArtsAndWaitingSkillTouches) {
+  const BattleInput::Widgets& widgets = input.GetWidgets();
+  EXPECT_EQ(widgets.TouchChara.size(), 5U);
+  EXPECT_EQ(widgets.TouchArts.size(), 5U);
+  EXPECT_EQ(widgets.TouchWait.size(), 5U);
+  for (const std::vector<Ref<Node>>* touches : {&widgets.TouchChara, &widgets.TouchArts, &widgets.TouchWait}) {
+    EXPECT_TRUE(std::ranges::all_of(*touches, [](const Ref<Node>& touch) { return static_cast<bool>(touch); }));
+  }
+  EXPECT_TRUE(widgets.TouchActGage && widgets.BtnPlayerSkill && widgets.BtnMenu && widgets.btnRetire);
+}
+
+TEST_F(HudInput, TheMenuButtonOpensTheMenu) {
+  // The first refreshes in play bring the command bar in.
+  for (int k = 0; k < 3; ++k) {
+    hud->DispGui();
+    RunFrames();
+  }
+  Node& menu = input.GetWidgets().BtnMenu->GetNode();
+  ASSERT_TRUE(menu.IsActiveInHierarchy());
+  Tap(menu);
+  EXPECT_EQ(state.menuStep, 1);
+}
+
+}  // namespace
+}  // namespace battle
