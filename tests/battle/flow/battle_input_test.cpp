@@ -6,6 +6,7 @@
 #include "core/time/time_manager.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
+#include "tests/support/battle/bare_input.h"
 #include "tests/support/battle/rules/battle_test.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/ui/widget_test.h"
@@ -86,31 +87,13 @@ TEST(BattleInputRules, TheRetireQuestionWarnsOfWhatIsLost) {
             "確定要撤退嗎？\n\n<color=red>已記錄當前分數\n本日無法再進行挑戰</color>");
 }
 
-class NotedSounds final : public Presenter {
- public:
-  void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
-  std::vector<std::string> sounds;
-};
-
 class Input : public WorldTest {
  protected:
   Input() {
     state.battle = std::make_unique<Battle>(random, state.view);
     state.view.Add(noted);
     state.machine.Enter(STEP::CommandSelect);
-    BattleInput::Widgets widgets;
-    for (int k = 0; k < 3; ++k) {
-      widgets.TouchChara.emplace_back(Node::Create("TouchChara"));
-      widgets.TouchArts.emplace_back(Node::Create("TouchArts"));
-    }
-    widgets.TouchActGage = Node::Create("TouchActGage");
-    widgets.BtnPlayerSkill = Button("BtnPlayerSkill");
-    widgets.BtnInfoSkill = Button("BtnInfoSkill");
-    widgets.BtnMenu = Button("BtnMenu");
-    widgets.btnInfo = Button("btnInfo");
-    widgets.btnRetire = Button("btnRetire");
-    widgets.BtnAuto = Toggle("BtnAuto");
-    widgets.BtnFast = Toggle("BtnFast");
+    BattleInput::Widgets widgets = BareWidgets(3);
     tutorialPanel = Node::Create("Tutorial");
     tutorialPanel->SetActive(false);
     widgets.tutorialPanel = &tutorialPanel;
@@ -128,17 +111,6 @@ class Input : public WorldTest {
     RunFrames();
   }
 
-  static Ref<CguiButtonCtrl> Button(std::string name) {
-    Node& node = Node::Create(std::move(name));
-    node.Add<ui::Button>();
-    node.Add<CguiCollider>();
-    return node.Add<CguiButtonCtrl>();
-  }
-  static Ref<CguiToggleButtonCtrl> Toggle(std::string name) {
-    Node& node = Node::Create(std::move(name));
-    node.Add<ui::Button>();
-    return node.Add<CguiToggleButtonCtrl>();
-  }
   const BattleInput::Widgets& W() const { return input.GetWidgets(); }
   void EnterTutorial() { state.b().tutorialStep = TutorialStep::ACTION1_2_1; }
 
@@ -276,7 +248,7 @@ TEST_F(Input, TheMenusButtonsAnswerOnlyWhileItIsOpenAndNothingElseIs) {
       {1, 0, 0, "btnInfo", 1, 0, 1},   {1, 0, 0, "btnRetire", 1, 1, 0}, {1, 0, 0, "other", -1, 0, 0},
       {0, 0, 0, "btnRetire", 0, 0, 0}, {1, -1, 0, "other", 1, -1, 0},   {1, 0, -1, "btnRetire", 1, 0, -1},
   };
-  const Ref<CguiButtonCtrl> other = Button("btnCancel");
+  const Ref<CguiButtonCtrl> other = BareButton("btnCancel");
   for (const Case& c : cases) {
     state.menuStep = c.menuStep;
     state.retireStep = c.retireStep;

@@ -14,6 +14,7 @@
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
+#include "tests/support/battle/bare_input.h"
 #include "tests/support/battle/rules/battle_test.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -48,12 +49,6 @@ class RecordingScreen final : public CommandScreen {
   std::vector<PlayerSkillQuestion> questions;
 };
 
-class NotedSounds final : public Presenter {
- public:
-  void PlaySound(std::string_view name) override { sounds.emplace_back(name); }
-  std::vector<std::string> sounds;
-};
-
 // The scene's frame, cut down to the command phase: the timer, the step, the bookkeeping, the input cleared. On a
 // world with a data root, or on the screen's shell.
 template <class Base>
@@ -63,19 +58,7 @@ class PhaseOn : public Base {
     if constexpr (!std::is_base_of_v<DataTest, Base>) Node::Create("Data").Add<DataManager>().Initialize();
     state.resultArgs = MakeShared<SceneBattleResultArgs>();
     state.view.Add(noted);
-    BattleInput::Widgets widgets;
-    for (int k = 0; k < 5; ++k) {
-      widgets.TouchChara.emplace_back(Node::Create("TouchChara"));
-      widgets.TouchArts.emplace_back(Node::Create("TouchArts"));
-    }
-    widgets.TouchActGage = Node::Create("TouchActGage");
-    widgets.BtnPlayerSkill = Button("BtnPlayerSkill");
-    widgets.BtnInfoSkill = Button("BtnInfoSkill");
-    widgets.BtnMenu = Button("BtnMenu");
-    Node& autoToggle = Node::Create("BtnAuto");
-    autoToggle.Add<ui::Button>();
-    widgets.BtnAuto = autoToggle.Add<CguiToggleButtonCtrl>();
-    input.SetWidgets(widgets);
+    input.SetWidgets(BareWidgets(5));
     for (int k = 0; k < 3; ++k) gauges.emplace_back(Node::Create("HpGage"));
     input.SetGaugeOwner([this](const Ref<Node>& touch) -> const Chara* {
       const int k = IndexWhere(gauges, [&touch](const Ref<Node>& gauge) { return gauge == touch; });
@@ -136,13 +119,6 @@ class PhaseOn : public Base {
     std::vector<int> numbers;
     for (const Shared<FriendsCommand>& cmd : b().plyCmd) numbers.push_back(cmd->chara->number);
     return numbers;
-  }
-
-  static Ref<CguiButtonCtrl> Button(std::string name) {
-    Node& node = Node::Create(std::move(name));
-    node.Add<ui::Button>();
-    node.Add<CguiCollider>();
-    return node.Add<CguiButtonCtrl>();
   }
 
   BattleSceneState state;
