@@ -122,6 +122,7 @@ class BattleInput : public ScenePart {
 
   // The handlers that the widgets call.
   void OnClickTouch(const Ref<Node>& touch) { state_.currentTouch = touch; }
+  void OnTouchNode(Node& touch) { OnClickTouch(Ref<Node>(touch)); }
   void OnClickCancelCard() { state_.cancelCardBtn = true; }
   void OnClickButton(CguiButtonCtrl& button);
   // `index` is the toggle's index before the click; true lets the toggle move on.
@@ -135,7 +136,6 @@ class BattleInput : public ScenePart {
   bool IsBusy() const;
 
  private:
-  void OnTouchNode(Node& touch) { OnClickTouch(Ref<Node>(touch)); }
   void OnClickMenuButton(CguiButtonCtrl& button) { OnClickMenu(button); }
   void PressAutoLock() { state_.autoInfo |= 1; }
   void ReleaseAutoLock() { state_.autoInfo &= ~1; }
