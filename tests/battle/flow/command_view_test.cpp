@@ -1,0 +1,92 @@
+// The command phase's screen over the real HUD, deck and pop-ups: the turn's counters, a member's wild-power bonus, and
+// the master skill's question answered through its window.
+#include "battle/flow/command/command_view.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_setup.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/battle_hud.h"
+#include "engine/base/random.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace battle {
+namespace {
+
+class CommandViewTest : public ShellTest {
+ protected:
+  CommandViewTest() {
+    state.resultArgs = MakeShared<SceneBattleResultArgs>();
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    deck.emplace(state);
+    popUps.emplace(state, *deck);
+    camera.emplace(state);
+    upkeep.emplace(state, *camera);
+    view.emplace(state, setup, *hud, *deck, *popUps, *upkeep);
+    state.machine.Enter(STEP::CommandSelect);
+    for (int k = 0; k < 3; ++k) {
+      Friends& member = b().NewChara<Friends>();
+      member.type = CharaDef::Type::FRIENDS;
+      member.number = k + 1;
+      member.idx = k;
+      b().player.push_back(&member);
+    }
+    RunFrames();
+  }
+
+  Battle& b() const { return state.b(); }
+  GUI& gui() { return hud->guiData(); }
+
+  SeededRandom random{3};
+  BattleSceneState state;
+  BattleSetup setup;
+  std::optional<BattleHud> hud;
+  std::optional<CommandDeck> deck;
+  std::optional<PopUps> popUps;
+  std::optional<BattleCamera> camera;
+  std::optional<FieldUpkeep> upkeep;
+  std::optional<CommandView> view;
+};
+
+TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
+  b().turnCount = 42;
+  view->ShowTurn("回合 42", TurnBannerOf(42));
+  EXPECT_EQ(gui().numTurn->Text(), "回合 42");
+  EXPECT_EQ(hud->menuGui().numTurn->Text(), "42");
+  EXPECT_TRUE(gui().AnimNumTurn2->GetNode().IsActive());
+  b().turnCount = 7;
+  view->ShowTurn("回合 7", TurnBannerOf(7));
+  EXPECT_FALSE(gui().AnimNumTurn2->GetNode().IsActive()) << "one digit";
+}
+
+TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
+  Node& text = gui().Chara[1].root->At("Card/Num_Yasei");
+  view->ShowWildPowerBonus(*b().player[1], 125);
+  EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "12.5%");
+  EXPECT_TRUE(text.At("Txt_Plus").IsActive());
+  EXPECT_TRUE(text.At("Img_Kp").IsActive());
+  view->ShowWildPowerBonus(*b().player[1], 0);
+  EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "");
+  EXPECT_FALSE(text.At("Txt_Plus").IsActive());
+  EXPECT_FALSE(text.At("Img_Kp").IsActive());
+}
+
+TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
+  b().playerSkill = static_cast<int>(SkillType::MOVE_POINT_ADD);
+  b().playerSkillExec = 0;
+  state.machine.subStep = SUBSTEP::Confirm;
+  view->OpenSkillWindow({.message = "效果\n\n<color=orange>確定要使用嗎？</color>", .positive = true});
+  ASSERT_TRUE(RunUntil([this] { return view->SkillWindowOpened(); }));
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "確認使用隊長技能");
+  Choose("ButtonR");
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill) << "YES";
+}
+
+}  // namespace
+}  // namespace battle
