@@ -5,12 +5,16 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/hud_input.h"
 #include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/field_gauges.h"
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -86,6 +90,29 @@ TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
   EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "確認使用隊長技能");
   Choose("ButtonR");
   EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill) << "YES";
+}
+
+TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
+  const Ref<Node> field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
+  FieldGauges gauges(state, *deck);
+  gauges.Setup(gui(), field->At("Camera").Require<gfx::Camera>());
+  gauges.OnEnableScene();
+  for (int k = 0; k < 2; ++k) {
+    Enemy& enemy = b().NewChara<Enemy>();
+    enemy.type = CharaDef::Type::ENEMY;
+    enemy.idx = k;
+    enemy.number = k + 1;
+    enemy.wave = 1;
+    enemy.maxHp = enemy.nowHp = 1000;
+    b().enemy.push_back(&enemy);
+    b().emyWave.push_back(&enemy);
+  }
+  gauges.CreateWaveGauges(b());
+  const BattleInput::GaugeOwner owner = GaugeOwnerOf(state, gauges);
+  ASSERT_TRUE(gauges.TouchGageOf(*b().emyWave[1]));
+  EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[1])), b().emyWave[1]);
+  EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[0])), b().emyWave[0]);
+  EXPECT_EQ(owner(Node::Create("Elsewhere")), nullptr);
 }
 
 }  // namespace
