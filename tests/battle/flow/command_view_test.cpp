@@ -14,12 +14,26 @@
 #include "battle/view/hud/battle_hud.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace battle {
 namespace {
+
+// With QUORREL_PICTURES set to a folder, the screens are kept there as pictures.
+struct Pictures {
+  Pictures() {
+    if (folder) gfx::Display::Get().SetTarget({1280, 720});
+  }
+  void Keep(World& world, const std::string& name) const {
+    if (!folder) return;
+    world.RunFrame();
+    gfx::Display::Get().SavePng(std::string(folder) + "/" + name + ".png");
+  }
+  const char* folder = std::getenv("QUORREL_PICTURES");
+};
 
 class CommandViewTest : public ShellTest {
  protected:
@@ -47,6 +61,7 @@ class CommandViewTest : public ShellTest {
   Battle& b() const { return state.b(); }
   GUI& gui() { return hud->guiData(); }
 
+  Pictures pictures;
   SeededRandom random{3};
   BattleSceneState state;
   BattleSetup setup;
@@ -64,6 +79,11 @@ TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
   EXPECT_EQ(gui().numTurn->Text(), "回合 42");
   EXPECT_EQ(hud->menuGui().numTurn->Text(), "42");
   EXPECT_TRUE(gui().AnimNumTurn2->GetNode().IsActive());
+  for (int k = 0; k < 3; ++k) {
+    hud->DispGui();
+    RunFrames();
+  }
+  pictures.Keep(world, "command-turn");
   b().turnCount = 7;
   view->ShowTurn("回合 7", TurnBannerOf(7));
   EXPECT_FALSE(gui().AnimNumTurn2->GetNode().IsActive()) << "one digit";
@@ -88,6 +108,7 @@ TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
   view->OpenSkillWindow({.message = "效果\n\n<color=orange>確定要使用嗎？</color>", .positive = true});
   ASSERT_TRUE(RunUntil([this] { return view->SkillWindowOpened(); }));
   EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "確認使用隊長技能");
+  pictures.Keep(world, "command-skill-question");
   Choose("ButtonR");
   EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill) << "YES";
 }
