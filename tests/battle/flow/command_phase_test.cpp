@@ -393,6 +393,28 @@ TEST_F(Phase, AFallenPartyAsksForTheContinueAtTheOpeningWithoutCountingTheTurn) 
   EXPECT_EQ(b().turnCount, 0) << "no sub-step runs while the offer does";
 }
 
+TEST_F(Phase, ATrainingBattleEndsAtItsTurnLimitAndATacticsDuelByItsVerdict) {
+  SeededRandom random(6);
+  Begin(random);
+  b().trainingBattle = true;
+  state.resultArgs->battleArgs.trainingTurn = 3;
+  b().turnCount = 2;
+  ReachSelect();
+  EXPECT_EQ(b().turnCount, 3) << "the last turn of the limit is played";
+  state.machine.Enter(STEP::CommandSelect);
+  Frame();
+  EXPECT_EQ(state.machine.step, STEP::GameClear) << "the opening of the turn after it ends the battle";
+
+  Begin(random);
+  b().pvpTraining = 1;
+  state.resultArgs->battleArgs.pvpTraining = 4;
+  b().turnCount = 4;
+  b().pvpTrainingScorePlayer = 10;
+  b().pvpTrainingScoreVersus = 20;
+  Frame();
+  EXPECT_EQ(state.machine.step, STEP::GameLose) << "the opponent's duel score is higher";
+}
+
 TEST_F(Phase, AWaveWithoutATargetIsCleared) {
   SeededRandom random(6);
   Begin(random);

@@ -1,5 +1,6 @@
 #include "battle/flow/command/hud_input.h"
 
+#include "battle/view/deck/field_gauges.h"
 #include "battle/view/hud/battle_hud.h"
 
 namespace battle {
@@ -26,6 +27,14 @@ BattleInput::Widgets InputWidgetsOf(BattleHud& hud) {
   }
   for (ArtsGlowView& glow : gui.EffArtsOk) widgets.TouchArts.push_back(glow.TouchCollision);
   return widgets;
+}
+
+BattleInput::GaugeOwner GaugeOwnerOf(const BattleSceneState& state, const FieldGauges& gauges) {
+  return [&state, &gauges](const Ref<Node>& touch) -> const Chara* {
+    const auto touched = [&gauges, &touch](const Chara* chr) { return gauges.TouchGageOf(*chr) == touch; };
+    if (const Enemy* enemy = FirstWhere(state.b().emyWave, touched)) return enemy;
+    return FirstWhere(state.b().versus, touched);
+  };
 }
 
 }  // namespace battle

@@ -1,0 +1,140 @@
+// The command phase's screen over the real HUD, deck and pop-ups: the turn's counters, a member's wild-power bonus, and
+// the master skill's question answered through its window.
+#include "battle/flow/command/command_view.h"
+
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/command/hud_input.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/field_gauges.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/battle_hud.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace battle {
+namespace {
+
+// With QUORREL_PICTURES set to a folder, the screens are kept there as pictures.
+struct Pictures {
+  Pictures() {
+    if (folder) gfx::Display::Get().SetTarget({1280, 720});
+  }
+  void Keep(World& world, const std::string& name) const {
+    if (!folder) return;
+    world.RunFrame();
+    gfx::Display::Get().SavePng(std::string(folder) + "/" + name + ".png");
+  }
+  const char* folder = std::getenv("QUORREL_PICTURES");
+};
+
+class CommandViewTest : public ShellTest {
+ protected:
+  CommandViewTest() {
+    state.resultArgs = MakeShared<SceneBattleResultArgs>();
+    state.battle = std::make_unique<Battle>(random, state.view);
+    hud.emplace(state);
+    hud->OnEnableScene();
+    deck.emplace(state);
+    popUps.emplace(state, *deck);
+    camera.emplace(state);
+    upkeep.emplace(state, *camera);
+    view.emplace(state, setup, *hud, *deck, *popUps, *upkeep);
+    state.machine.Enter(STEP::CommandSelect);
+    for (int k = 0; k < 3; ++k) {
+      Friends& member = b().NewChara<Friends>();
+      member.type = CharaDef::Type::FRIENDS;
+      member.number = k + 1;
+      member.idx = k;
+      b().player.push_back(&member);
+    }
+    RunFrames();
+  }
+
+  Battle& b() const { return state.b(); }
+  GUI& gui() { return hud->guiData(); }
+
+  Pictures pictures;
+  SeededRandom random{3};
+  BattleSceneState state;
+  BattleSetup setup;
+  std::optional<BattleHud> hud;
+  std::optional<CommandDeck> deck;
+  std::optional<PopUps> popUps;
+  std::optional<BattleCamera> camera;
+  std::optional<FieldUpkeep> upkeep;
+  std::optional<CommandView> view;
+};
+
+TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
+  b().turnCount = 42;
+  view->ShowTurn("回合 42", TurnBannerOf(42));
+  EXPECT_EQ(gui().numTurn->Text(), "回合 42");
+  EXPECT_EQ(hud->menuGui().numTurn->Text(), "42");
+  EXPECT_TRUE(gui().AnimNumTurn2->GetNode().IsActive());
+  for (int k = 0; k < 3; ++k) {
+    hud->DispGui();
+    RunFrames();
+  }
+  pictures.Keep(world, "command-turn");
+  b().turnCount = 7;
+  view->ShowTurn("回合 7", TurnBannerOf(7));
+  EXPECT_FALSE(gui().AnimNumTurn2->GetNode().IsActive()) << "one digit";
+}
+
+TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
+  Node& text = gui().Chara[1].root->At("Card/Num_Yasei");
+  view->ShowWildPowerBonus(*b().player[1], 125);
+  EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "12.5%");
+  EXPECT_TRUE(text.At("Txt_Plus").IsActive());
+  EXPECT_TRUE(text.At("Img_Kp").IsActive());
+  view->ShowWildPowerBonus(*b().player[1], 0);
+  EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "");
+  EXPECT_FALSE(text.At("Txt_Plus").IsActive());
+  EXPECT_FALSE(text.At("Img_Kp").IsActive());
+}
+
+TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {
+  b().playerSkill = static_cast<int>(SkillType::MOVE_POINT_ADD);
+  b().playerSkillExec = 0;
+  state.machine.subStep = SUBSTEP::Confirm;
+  view->OpenSkillWindow({.message = "效果\n\n<color=orange>確定要使用嗎？</color>", .positive = true});
+  ASSERT_TRUE(RunUntil([this] { return view->SkillWindowOpened(); }));
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "確認使用隊長技能");
+  pictures.Keep(world, "command-skill-question");
+  Choose("ButtonR");
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Skill) << "YES";
+}
+
+TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
+  const Ref<Node> field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
+  FieldGauges gauges(state, *deck);
+  gauges.Setup(gui(), field->At("Camera").Require<gfx::Camera>());
+  gauges.OnEnableScene();
+  for (int k = 0; k < 2; ++k) {
+    Enemy& enemy = b().NewChara<Enemy>();
+    enemy.type = CharaDef::Type::ENEMY;
+    enemy.idx = k;
+    enemy.number = k + 1;
+    enemy.wave = 1;
+    enemy.maxHp = enemy.nowHp = 1000;
+    b().enemy.push_back(&enemy);
+    b().emyWave.push_back(&enemy);
+  }
+  gauges.CreateWaveGauges(b());
+  const BattleInput::GaugeOwner owner = GaugeOwnerOf(state, gauges);
+  ASSERT_TRUE(gauges.TouchGageOf(*b().emyWave[1]));
+  EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[1])), b().emyWave[1]);
+  EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[0])), b().emyWave[0]);
+  EXPECT_EQ(owner(Node::Create("Elsewhere")), nullptr);
+}
+
+}  // namespace
+}  // namespace battle
