@@ -40,11 +40,11 @@ class CommandViewTest : public ShellTest {
   CommandViewTest() {
     state.resultArgs = MakeShared<SceneBattleResultArgs>();
     state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state);
+    camera.emplace(state);
+    hud.emplace(state, setup, *camera);
     hud->OnEnableScene();
     deck.emplace(state);
-    popUps.emplace(state, *deck);
-    camera.emplace(state);
+    popUps.emplace(state, *deck, *camera);
     upkeep.emplace(state, *camera);
     view.emplace(state, setup, *hud, *deck, *popUps, *upkeep);
     state.machine.Enter(STEP::CommandSelect);
