@@ -4,15 +4,20 @@
 #include "battle/flow/command/command_phase.h"
 #include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/endings/endings.h"
+#include "battle/flow/endings/opening_steps.h"
+#include "battle/flow/endings/pause_overlays.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/hits/enemy_turn.h"
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
 #include "battle/flow/turns/party_turn.h"
 #include "battle/rules/endings/endings.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -43,15 +48,22 @@ struct SceneBattle::Parts {
   TurnDisplay turnDisplay;
   PartyTurn turns{state, timeline, turnDisplay};
   EnemyTurn enemyTurn{state, timeline};
-  // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
-  ContinueOffer continueOffer{state};
-  Endings endings{state, setup.battleRestartArgs};
+  // The HUD, the deck and the pop-ups, on which the opening, the overlays and the ends play.
+  BattleHud hud{state};
+  CommandDeck deck{state};
+  PopUps waveLines{state, deck};
+  // The steps that frame the fighting, the pauses before a step, the continue that a fallen party is offered, and the
+  // battle's ends with the report as the scene closes.
+  OpeningSteps opening{state, camera, models, hud, waveLines};
+  PauseOverlays pauses{state, hud, input, upkeep};
+  ContinueOffer continueOffer{state, upkeep};
+  Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, waveLines, continueOffer, entry.stage}};
   // The visit's hooks.
-  ScenePartList visit{&entry, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings};
+  ScenePartList visit{&entry, &upkeep, &camera, &commands, &timeline, &opening, &pauses, &continueOffer, &endings};
   // The overlays that may hold the frame before its step, then the continue offer.
-  ScenePartList overlays{&continueOffer};
+  ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &endings};
+  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &opening, &endings};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = nullptr;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
