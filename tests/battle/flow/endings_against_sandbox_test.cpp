@@ -22,6 +22,7 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
 #include "engine/render/display.h"
@@ -29,6 +30,7 @@
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace battle {
 namespace {
@@ -425,6 +427,28 @@ TEST_F(EndingsAgainstSandbox, ARetirementIsReportedOnceAndGivesBackItsShareOfThe
   EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 3);
   EXPECT_GE(Stamina(), before);
   EXPECT_LE(Stamina() - before, charged);
+}
+
+TEST_F(EndingsAgainstSandbox, ATutorialsPartyIsRevivedForFreeAfterItsFriendsLine) {
+  Battle& b = Enable(StartQuest());
+  state.resultArgs->battleArgs.tutorialSequence = TutorialUtil::Sequence::BATTLE_00;
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  const auto lastEnd = DataManager::DmQuest().LastQuestEndResponse;
+  state.continueStep = kContinueOffered;
+  Frame();
+  EXPECT_EQ(state.continueStep, 2);
+  EXPECT_FALSE(offer().IsWindowShown());
+  // The line waits for a touch; half a second after it has left, the party stands again.
+  ASSERT_TRUE(RunUntil([&] {
+    CanvasManager::HdlTutorialMaskCtrl().OnTouchMask();
+    Frame();
+    return state.continueStep == 0;
+  }));
+  EXPECT_EQ(b.continueCount, 1);
+  for (const Friends* member : b.player) EXPECT_EQ(member->nowHp, member->maxHp);
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse, lastEnd);
 }
 
 TEST_F(EndingsAgainstSandbox, AQuestOpensWithItsBannerAndItsFirstWaveThenTheCommands) {

@@ -1,7 +1,7 @@
 #include "battle/flow/endings/opening_steps.h"
 
 #include "battle/flow/endings/ending_rules.h"
-#include "battle/flow/setup_rules.h"
+#include "battle/rules/turns/waves.h"
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/fighter_models.h"
@@ -23,7 +23,6 @@ namespace {
 
 constexpr float kWarningTime = 2;
 constexpr float kPlasmScoreTime = 1.5F;
-constexpr int kLastWaveMark = 999;
 // The tactics duel's production rows, by `pvpAuthFlg`.
 constexpr int kDuelScores = 0;
 constexpr int kDuelBarriers = 1;
@@ -31,8 +30,6 @@ constexpr int kDuelEntered = 2;
 // The accessory slots that the start shows, and the one that it hides again.
 constexpr int kAccessorySlots = 2;
 constexpr int kHiddenAccessory = 1;
-// UNHEAL for the whole battle of a quest without the partner.
-constexpr int kNoTaviTurns = 24;
 
 const std::string kBarrier = "Ef_info_pvp_barrier_appear";
 
@@ -95,23 +92,16 @@ void OpeningSteps::ShowBanner(AEImage& banner) {
 void OpeningSteps::WarnOfWave(bool training) {
   const Battle& b = state_.b();
   GUI& gui = hud_.guiData();
-  switch (WaveWarningOf(b.rare, b.boss)) {
-    case WaveWarning::kRare:
-      if (training) state_.reqCamera = CameraType::Boss;
-      ShowBanner(*gui.RareInAE);
-      SoundManager::Play("prd_se_warning_rare_enemy");
-      state_.machine.SetTimer(kWarningTime);
-      return;
-    case WaveWarning::kBoss:
-      if (training) state_.reqCamera = CameraType::Boss;
-      ShowBanner(*gui.BossInAE);
-      SoundManager::Play("prd_se_warning");
-      state_.machine.SetTimer(kWarningTime);
-      return;
-    case WaveWarning::kNone:
-      state_.machine.SetTimer(0);
-      return;
+  const WaveWarning warning = WaveWarningOf(b.rare, b.boss);
+  if (warning == WaveWarning::kNone) {
+    state_.machine.SetTimer(0);
+    return;
   }
+  const bool rare = warning == WaveWarning::kRare;
+  if (training) state_.reqCamera = CameraType::Boss;
+  ShowBanner(rare ? *gui.RareInAE : *gui.BossInAE);
+  SoundManager::Play(rare ? "prd_se_warning_rare_enemy" : "prd_se_warning");
+  state_.machine.SetTimer(kWarningTime);
 }
 
 bool OpeningSteps::PartyEntered(const std::vector<Friends*>& party) const {
@@ -124,10 +114,6 @@ bool OpeningSteps::PartyEntered(const std::vector<Friends*>& party) const {
 void OpeningSteps::GameStart() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
-  const SceneBattleArgs& start = state_.resultArgs->battleArgs;
-  if (b.pvpBattle && start.pvpTraining > 0) {
-    b.pvpTraining = PvpTrainingOf(true, start.pvpTraining, b.plyPlasm, b.vssPlasm);
-  }
   GUI& gui = hud_.guiData();
   bool ready = false;
   switch (machine.subStep) {
@@ -215,17 +201,8 @@ void OpeningSteps::FinishStart() {
     if (camera_.camera) camera_.camera->SetCullingMask(camera_.camera->CullingMask() & ~PlayerLayers());
   }
   TimeManager::SetTimeScale(static_cast<float>(SpeedOf(b.timeScale, state_.superSpeed)));
-  if (b.noTavi) {
-    for (Friends* member : b.player) {
-      const Buff unheal{.buffType = BuffType::UNHEAL,
-                        .rate = 1,
-                        .turn = kNoTaviTurns,
-                        .chrTyp = CharaDef::Type::FRIENDS,
-                        .chrIdx = member->idx};
-      member->buff.push_back(Share(unheal));
-      member->newBuff.push_back(Share(unheal));
-    }
-  }
+  // The rules' start: the duel's first side, and the ailment of a party without its partner.
+  StartGame(b, state_.resultArgs->battleArgs.pvpTraining);
 }
 
 void OpeningSteps::WaveStart() {
@@ -234,17 +211,11 @@ void OpeningSteps::WaveStart() {
   GUI& gui = hud_.guiData();
   if (machine.subStep == SUBSTEP::Init) {
     machine.subStep = SUBSTEP::Term;
-    b.waveTurn = 0;
-    ++b.currentWave;
+    StartWave(b);
     if (b.currentWave >= 2) {
       models_.SetupWave(b.currentWave);
       for (const Enemy* enemy : b.emyWave) {
         if (const FighterView* view = state_.fighters.Find(*enemy); view && view->model) view->model->FadeOut(0);
-      }
-      for (Friends* member : b.player) {
-        for (auto it = member->abilityBuff.begin(); it != member->abilityBuff.end(); ++it) {
-          if (it->second > 0) it.value() = -it->second;
-        }
       }
       const int warned = b.rare >= 0 ? b.rare : b.boss;
       if (warned >= 0 && warned < Count(b.emyWave)) {
@@ -309,8 +280,9 @@ void OpeningSteps::WaveClear() {
     return;
   }
   if (state_.cameraRatio < 1) return;
-  machine.step = b.currentWave < b.numberWave ? STEP::WaveStart : STEP::GameClear;
-  models_.SetupWave(kLastWaveMark);
+  // The field gives up the wave's models while they are still the wave's, then the rules clear the wave.
+  models_.SetupWave(kNoWave);
+  machine.step = ClearWave(b) ? STEP::WaveStart : STEP::GameClear;
   if (b.tutorialStep != TutorialStep::NONE) state_.tutorial = Tutorial::INIT;
 }
 
