@@ -205,6 +205,12 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
   EXPECT_EQ(state.resultArgs->battleEndStatus, EndStatus::CLEAR);
   ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
+  // The result field and the battle's last view go with the record, which alone owns them.
+  ASSERT_TRUE(state.resultArgs->resultField);
+  EXPECT_TRUE(state.resultArgs->resultField->Find("Result Camera"));
+  ASSERT_TRUE(state.resultArgs->resultRT);
+  EXPECT_EQ(state.resultArgs->resultRT->Size(), (Vec2Int{1654, 764}));
+  const Ref<Node> field = state.resultArgs->resultField;
   // The end is in the snapshot until the report has been answered.
   ASSERT_TRUE(GetRestart());
   EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::CLEAR);
@@ -214,6 +220,10 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
   ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
   EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 1);
+  // A record that no scene takes takes the field with it.
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  RunFrames(1);
+  EXPECT_FALSE(field);
 }
 
 TEST_F(EndingsAgainstSandbox, AClearWhoseAnswerIsLostOrLateIsSentAgainAndGrantsOnce) {

@@ -385,9 +385,15 @@ void Endings::FinishResultField() {
     main->target = texture;
   }
   CanvasManager::SetBgTex(texture);
-  // The field, its model and its picture now belong to the record that the result scene takes.
+  // The field, its model and its picture now belong to the record that the result scene takes; the field's models go
+  // with the scene, but not the one that stands on the result field.
   args.resultRT = texture;
   args.resultField = std::exchange(result, nullptr);
+  state_.fighters.ForEach([this](FighterView& view) {
+    if (!resultFriends || view.model != resultFriends) return;
+    view.obj = nullptr;
+    view.model = nullptr;
+  });
 }
 
 void Endings::PlayDefeat(bool backToLine) {
