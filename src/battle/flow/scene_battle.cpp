@@ -2,15 +2,24 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_phase.h"
+#include "battle/flow/command/command_view.h"
+#include "battle/flow/command/hud_input.h"
 #include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/endings/endings.h"
+#include "battle/flow/endings/opening_steps.h"
+#include "battle/flow/endings/pause_overlays.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/hits/enemy_turn.h"
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
 #include "battle/flow/turns/party_turn.h"
+#include "battle/flow/turns/turn_screen.h"
 #include "battle/flow/tutorial/battle_tutorial.h"
 #include "battle/rules/endings/endings.h"
+#include "battle/view/battle_sounds.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/field_gauges.h"
+#include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
@@ -26,46 +35,95 @@ namespace battle {
 
 // The collaborators, in the order in which they are made; each takes what it needs of the others.
 struct SceneBattle::Parts {
-  explicit Parts(BattleSceneState& shared) : state(shared) { state.view.SetModels(models); }
+  explicit Parts(BattleSceneState& shared) : state(shared) {
+    state.view.SetModels(models);
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds}) {
+      state.view.Add(*part);
+    }
+    hud.AddShare(deck);
+    hud.AddShare(gauges);
+    deck.SetGauges(gauges);
+    hud.tutorialPanel = tutorialPanel;
+    input.SetWidgets(InputWidgetsOf(hud));
+    input.SetGaugeOwner(GaugeOwnerOf(state, gauges));
+    deck.onCancelCard = {&input, &BattleInput::OnClickCancelCard};
+    gauges.onTouchGage = {&input, &BattleInput::OnTouchNode};
+    guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
+    enemyTurn.ShowOn(hud, popUps);
+  }
+
+  // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
+  // that the field's upkeep follows.
+  class FieldWiring final : public ScenePart {
+   public:
+    explicit FieldWiring(Parts& parts) : parts_(parts) {}
+    bool OnCreateSceneWait() override {
+      if (std::exchange(wired_, true)) return true;
+      Parts& p = parts_;
+      p.deck.Setup(p.hud.guiData(), p.hud.backGui(), *p.entry.field, p.camera.camera);
+      p.gauges.Setup(p.hud.guiData(), p.camera.camera);
+      p.popUps.Setup(p.hud.guiData());
+      p.upkeep.charaCamera = p.deck.CharaCamera();
+      p.upkeep.backChara = p.deck.BackChara();
+      p.upkeep.bgCamera = p.deck.BgCamera();
+      p.upkeep.HugeFadeAE = p.hud.guiData().HugeFadeAE;
+      return true;
+    }
+
+   private:
+    Parts& parts_;
+    bool wired_ = false;
+  };
 
   BattleSceneState& state;
   // Builds each battle from its start record or the stored snapshot.
   BattleSetup setup;
   RestartStep restart{state, setup.battleRestartArgs};
+  // The field: the camera director, the effects and motions, the fighters' models, and the entry that builds them.
   BattleCamera camera{state};
   FieldUpkeep upkeep{state, camera};
   FighterModels models{state, setup, upkeep};
   BattleEntry entry{state, setup, models, camera, upkeep};
-  // The 2D display; it shows each new battle once the entry has built it.
+  // The 2D display, the command deck with its cards, the field gauges, the wave's pop-ups and the battle's sounds.
   BattleHud hud{state, setup, camera};
+  CommandDeck deck{state};
+  FieldGauges gauges{state, deck};
+  PopUps popUps{state, deck, camera};
+  BattleSounds sounds;
+  FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
-  CommandScreen commandScreen;
-  CommandPhase commands{state, input, commandScreen, &setup.battleRestartArgs};
+  CommandView commandView{state, setup, hud, deck, popUps, upkeep};
+  CommandPhase commands{state, input, commandView, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
-  TurnDisplay turnDisplay;
-  PartyTurn turns{state, timeline, turnDisplay};
+  TurnScreen turnScreen{state, hud, camera, upkeep, deck, popUps, entry};
+  PartyTurn turns{state, timeline, turnScreen};
   EnemyTurn enemyTurn{state, timeline, camera};
-  // The continue that a fallen party is offered, and the battle's ends with the report as the scene closes.
-  ContinueOffer continueOffer{state};
-  Endings endings{state, setup.battleRestartArgs};
-  // Guides the tutorial battles through their script; the HUD's widgets join it once they are bound.
+  // The steps that frame the fighting, the pauses before a step, the continue that a fallen party is offered, and the
+  // battle's ends with the report as the scene closes.
+  OpeningSteps opening{state, camera, models, hud, popUps};
+  PauseOverlays pauses{state, hud, input, upkeep};
+  ContinueOffer continueOffer{state, upkeep};
+  Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
+  // Guides the tutorial battles through their script.
   BattleTutorial guide{state, TutorialWidgets{}, [this] {
                          return setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
                        }};
   Ref<Node> tutorialPanel = guide.CreatePanel();
-  // The visit's hooks.
-  ScenePartList visit{&entry, &hud, &upkeep, &camera, &commands, &timeline, &continueOffer, &endings, &guide};
+  // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
+  // before the camera.
+  ScenePartList visit{&entry,      &fieldWiring, &hud,      &upkeep,  &camera, &deck,          &gauges,  &popUps,
+                      &turnScreen, &commands,    &timeline, &opening, &pauses, &continueOffer, &endings, &guide};
   // The overlays that may hold the frame before its step, then the continue offer.
-  ScenePartList overlays{&continueOffer};
+  ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
-  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &endings};
+  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &opening, &endings};
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
   ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
-  ScenePartList popUps{};
+  ScenePartList popUpsFrame{&popUps};
 };
 
 SceneBattle::SceneBattle() = default;
@@ -125,7 +183,7 @@ void SceneBattle::Update() {
   // The effects, the models, the camera and the HUD; then the late voice, then the pop-ups.
   parts_->presentation.Update();
   PlaySecondVoice();
-  parts_->popUps.Update();
+  parts_->popUpsFrame.Update();
   LeaveScene();
 }
 

@@ -73,6 +73,10 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
   static Vec2Int screenSize() { return Instance()->screenSize_; }
   static Rect safeArea() { return Instance()->safeArea_; }
 
+  // The application has just come back from the background: true in the one frame of the current scene's Update that
+  // follows.
+  bool returnBackground() const { return returnBackground_; }
+
   void Update() override;
   void LateUpdate() override;
   void OnPause(bool paused) override;

@@ -4,8 +4,17 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/battle_input.h"
 #include "battle/flow/endings/continue_offer.h"
 #include "battle/flow/endings/endings.h"
+#include "battle/flow/endings/opening_steps.h"
+#include "battle/flow/endings/pause_overlays.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/battle_hud.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
@@ -13,11 +22,15 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
+#include "engine/render/display.h"
+#include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
 namespace battle {
 namespace {
@@ -42,8 +55,40 @@ class EndingsAgainstSandbox : public SampleWorld {
     DataManager::DmUserInfo().RequestGetUserOption();
     ASSERT_TRUE(Answered());
     ASSERT_THAT(setup.CreateScene(), testing::IsEmpty());
-    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait() && offer.OnCreateSceneWait(); }));
+    parts.emplace(state, setup);
+    ASSERT_TRUE(RunUntil([this] { return setup.OnCreateSceneWait() && offer().OnCreateSceneWait(); }));
   }
+
+  // The scene's parts that the ends play on, made once the canvases are there.
+  struct Parts {
+    Parts(BattleSceneState& state, BattleSetup& setup)
+        : camera(state),
+          upkeep(state, camera),
+          models(state, setup, upkeep),
+          input(state),
+          deck(state),
+          popUps(state, deck, camera),
+          hud(state, setup, camera),
+          opening(state, camera, models, hud, popUps),
+          pauses(state, hud, input, upkeep),
+          offer(state, upkeep),
+          endings(state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, offer, stage}) {}
+
+    BattleCamera camera;
+    FieldUpkeep upkeep;
+    FighterModels models;
+    BattleInput input;
+    CommandDeck deck;
+    PopUps popUps;
+    BattleHud hud;
+    Ref<StagePresetCtrl> stage;
+    OpeningSteps opening;
+    PauseOverlays pauses;
+    ContinueOffer offer;
+    Endings endings;
+  };
+  ContinueOffer& offer() { return parts->offer; }
+  Endings& endings() { return parts->endings; }
 
   static int Owned(int id) { return DataManager::DmItem().GetUserItemData(id).num; }
   // As the server last told it; the sandbox's clock stands still in a test.
@@ -83,18 +128,28 @@ class EndingsAgainstSandbox : public SampleWorld {
     state.resultArgs->quest = setup.quest;
     state.resultArgs->debug = setup.debug;
     state.resultArgs->restart = setup.restart;
-    endings.OnEnableScene();
-    offer.OnEnableScene();
+    parts->hud.OnEnableScene();
+    parts->popUps.OnEnableScene();
+    parts->opening.OnEnableScene();
+    parts->pauses.OnEnableScene();
+    endings().OnEnableScene();
+    offer().OnEnableScene();
     return state.b();
   }
 
-  // One frame of the scene: the continue offer, the step timer, the step, the step's bookkeeping.
+  // One frame of the scene as far as these parts go: the overlays and the continue offer, the step timer, the step,
+  // the step's bookkeeping.
   void Frame() {
-    offer.Update();
-    const StepState before = state.machine;
-    state.machine.timer -= TimeManager::DeltaTime();
-    if (Contains(endings.OwnedSteps(), state.machine.step)) endings.RunStep(state.machine.step);
-    FinishStepFrame(before, state.machine);
+    frameHeld = !parts->pauses.Update();
+    if (!frameHeld) {
+      offer().Update();
+      const StepState before = state.machine;
+      state.machine.timer -= TimeManager::DeltaTime();
+      for (StepOwner* owner : std::initializer_list<StepOwner*>{&endings(), &parts->opening}) {
+        if (Contains(owner->OwnedSteps(), state.machine.step)) owner->RunStep(state.machine.step);
+      }
+      FinishStepFrame(before, state.machine);
+    }
     RunFrames(1);
   }
   // Runs the end step until it asks for the next scene.
@@ -105,11 +160,11 @@ class EndingsAgainstSandbox : public SampleWorld {
   }
   // The scene's closing, with the report answered once and the retry question, when one comes, answered yes.
   void Close() {
-    endings.OnDisableScene();
+    endings().OnDisableScene();
     state.battle.reset();
     ASSERT_TRUE(RunUntil([this] {
       if (shell.window) shell.Press(1);
-      return endings.OnDisableSceneWait();
+      return endings().OnDisableSceneWait();
     }));
   }
   void DownWholeParty() {
@@ -120,16 +175,17 @@ class EndingsAgainstSandbox : public SampleWorld {
     state.continueStep = kContinueOffered;
     EXPECT_TRUE(RunUntil([this] {
       Frame();
-      return offer.IsWindowShown() && !offer.Gui()->anim->ExIsPlaying();
+      return offer().IsWindowShown() && !offer().Gui()->anim->ExIsPlaying();
     }));
-    return *offer.Gui();
+    return *offer().Gui();
   }
 
   SeededRandom random{11};
   BattleSceneState state;
   BattleSetup setup;
-  Endings endings{state, setup.battleRestartArgs};
-  ContinueOffer offer{state};
+  std::optional<Parts> parts;
+  // The overlays ended the last frame before its step.
+  bool frameHeld = false;
   std::vector<DrewItem> drops;
 };
 
@@ -149,6 +205,12 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
   EXPECT_EQ(state.resultArgs->battleEndStatus, EndStatus::CLEAR);
   ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
+  // The result field and the battle's last view go with the record, which alone owns them.
+  ASSERT_TRUE(state.resultArgs->resultField);
+  EXPECT_TRUE(state.resultArgs->resultField->Find("Result Camera"));
+  ASSERT_TRUE(state.resultArgs->resultRT);
+  EXPECT_EQ(state.resultArgs->resultRT->Size(), (Vec2Int{1654, 764}));
+  const Ref<Node> field = state.resultArgs->resultField;
   // The end is in the snapshot until the report has been answered.
   ASSERT_TRUE(GetRestart());
   EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::CLEAR);
@@ -158,6 +220,10 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   EXPECT_EQ(Owned(ITEM_ID_T_COIN) - coins, 260 + Coins(drops));
   ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
   EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 1);
+  // A record that no scene takes takes the field with it.
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  RunFrames(1);
+  EXPECT_FALSE(field);
 }
 
 TEST_F(EndingsAgainstSandbox, AClearWhoseAnswerIsLostOrLateIsSentAgainAndGrantsOnce) {
@@ -187,17 +253,17 @@ TEST_F(EndingsAgainstSandbox, AFailedReportKeepsTheSnapshotAndTheResumedBattleRe
   const std::chrono::milliseconds patience = platform::Http::Current().patience;
   platform::Http::Current().patience = std::chrono::milliseconds(500);
   sandbox->Fault("QuestEnd timeout");
-  endings.OnDisableScene();
+  endings().OnDisableScene();
   state.battle.reset();
   ASSERT_TRUE(RunUntil([this] {
-    EXPECT_FALSE(endings.OnDisableSceneWait());
+    EXPECT_FALSE(endings().OnDisableSceneWait());
     return shell.window.has_value();
   }));
   shell.Press(0);
   platform::Http::Current().patience = patience;
   // Start-up begins again and drops the closing scene, whose wait never ends: nothing deleted the snapshot.
   EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
-  EXPECT_FALSE(endings.OnDisableSceneWait());
+  EXPECT_FALSE(endings().OnDisableSceneWait());
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
   ASSERT_TRUE(IsRestart());
   DataManager::Gate().Reset();
@@ -223,12 +289,12 @@ TEST_F(EndingsAgainstSandbox, AReportThatTheServerRefusesKeepsTheSnapshotForTheR
   ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
   ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
   sandbox->Fault("QuestEnd error REFRESH");
-  endings.OnDisableScene();
+  endings().OnDisableScene();
   state.battle.reset();
   // The refusal's window closes and the battle scene is to be entered again; the closing scene's wait then ends.
   ASSERT_TRUE(RunUntil([this] {
     if (shell.window) shell.Press(0);
-    return endings.OnDisableSceneWait();
+    return endings().OnDisableSceneWait();
   }));
   EXPECT_EQ(shell.requested, shell.scene);
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
@@ -270,7 +336,7 @@ TEST_F(EndingsAgainstSandbox, AContinueWithEnoughStonesIsChargedOnceAndRevivesTh
   EXPECT_FALSE(gui.notStone->IsActive());
   EXPECT_EQ(gui.numBefore->Text(), std::to_string(stones));
   EXPECT_EQ(gui.numAfter->Text(), std::to_string(stones - kContinuePrice));
-  offer.OnClickContinue(*gui.btnYes);
+  offer().OnClickContinue(*gui.btnYes);
   EXPECT_EQ(state.continueStep, kContinueAccepted);
   ASSERT_TRUE(RunUntil([&] {
     Frame();
@@ -283,7 +349,7 @@ TEST_F(EndingsAgainstSandbox, AContinueWithEnoughStonesIsChargedOnceAndRevivesTh
   // The second continue's answer is lost: the retry is answered with the same, and the stones go once.
   DownWholeParty();
   sandbox->Fault("QuestEnd drop");
-  offer.OnClickContinue(*Offered().btnYes);
+  offer().OnClickContinue(*Offered().btnYes);
   ASSERT_TRUE(RunUntil([&] {
     if (shell.window) shell.Press(1);
     Frame();
@@ -304,7 +370,7 @@ TEST_F(EndingsAgainstSandbox, OneStoneShortOpensTheShopAndARefusedOfferLoses) {
   EXPECT_TRUE(gui.buyStone->IsActive());
   EXPECT_FALSE(gui.numAfter->GetNode().IsActive());
   EXPECT_EQ(gui.numAfter->Text(), "-1");
-  offer.OnClickContinue(*gui.btnYes);
+  offer().OnClickContinue(*gui.btnYes);
   EXPECT_EQ(state.continueStep, kContinueShop);
   // The shop has closed with the stones bought: the price is shown again and the offer stands.
   DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_STONE_UNION, stones);
@@ -312,7 +378,7 @@ TEST_F(EndingsAgainstSandbox, OneStoneShortOpensTheShopAndARefusedOfferLoses) {
   EXPECT_EQ(state.continueStep, kContinueOffered);
   EXPECT_FALSE(gui.notStone->IsActive());
 
-  offer.OnClickContinue(*gui.btnNo);
+  offer().OnClickContinue(*gui.btnNo);
   EXPECT_EQ(state.continueStep, kContinueRefused);
   ASSERT_TRUE(RunUntil([&] {
     Frame();
@@ -336,7 +402,7 @@ TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOff
   DownWholeParty();
   const int stones = Owned(ITEM_ID_STONE_UNION);
   sandbox->Fault("QuestEnd error REFRESH");
-  offer.OnClickContinue(*Offered().btnYes);
+  offer().OnClickContinue(*Offered().btnYes);
   // The refusal's window closes, and the scene is to be entered again; meanwhile no request runs.
   ASSERT_TRUE(RunUntil([&] {
     if (shell.window) shell.Press(0);
@@ -350,7 +416,7 @@ TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOff
   // The offer stands: its window opens again.
   ASSERT_TRUE(RunUntil([&] {
     Frame();
-    return offer.IsWindowShown();
+    return offer().IsWindowShown();
   }));
 }
 
@@ -371,6 +437,173 @@ TEST_F(EndingsAgainstSandbox, ARetirementIsReportedOnceAndGivesBackItsShareOfThe
   EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 3);
   EXPECT_GE(Stamina(), before);
   EXPECT_LE(Stamina() - before, charged);
+}
+
+TEST_F(EndingsAgainstSandbox, ATutorialsPartyIsRevivedForFreeAfterItsFriendsLine) {
+  Battle& b = Enable(StartQuest());
+  state.resultArgs->battleArgs.tutorialSequence = TutorialUtil::Sequence::BATTLE_00;
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  const auto lastEnd = DataManager::DmQuest().LastQuestEndResponse;
+  state.continueStep = kContinueOffered;
+  Frame();
+  EXPECT_EQ(state.continueStep, 2);
+  EXPECT_FALSE(offer().IsWindowShown());
+  // The line waits for a touch; half a second after it has left, the party stands again.
+  ASSERT_TRUE(RunUntil([&] {
+    CanvasManager::HdlTutorialMaskCtrl().OnTouchMask();
+    Frame();
+    return state.continueStep == 0;
+  }));
+  EXPECT_EQ(b.continueCount, 1);
+  for (const Friends* member : b.player) EXPECT_EQ(member->nowHp, member->maxHp);
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse, lastEnd);
+}
+
+TEST_F(EndingsAgainstSandbox, AQuestOpensWithItsBannerAndItsFirstWaveThenTheCommands) {
+  Battle& b = Enable(StartQuest());
+  GUI& gui = parts->hud.guiData();
+  state.machine.Enter(STEP::GameStart);
+  Frame();
+  EXPECT_EQ(state.machine.subStep, SUBSTEP::Prepare);
+  EXPECT_TRUE(gui.BattleStartAE->GetNode().IsActive());
+  EXPECT_FLOAT_EQ(state.machine.timer, 4);
+  // The banner stands for its four seconds, then the party walks in and the first wave starts.
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    if (state.machine.subStep == SUBSTEP::Confirm) gui.BattleStartAE->GetNode().SetActive(false);
+    return state.machine.step == STEP::WaveStart;
+  }));
+  EXPECT_EQ(b.currentWave, 0);
+  Frame();
+  EXPECT_EQ(b.currentWave, 1);
+  EXPECT_EQ(b.waveTurn, 0);
+  Frame();
+  EXPECT_EQ(state.machine.step, STEP::CommandSelect);
+  EXPECT_EQ(parts->camera.cameraBattle, 1);
+  EXPECT_TRUE(gui.AnimWave->IsActive());
+  EXPECT_EQ(gui.AnimNumWaveC2->GetNode().IsActive(), b.currentWave >= 10);
+}
+
+TEST_F(EndingsAgainstSandbox, AClearedWaveLeadsToTheNextOnceTheCameraHasSettledAndTheLastToTheClear) {
+  Battle& b = Enable(StartQuest());
+  b.currentWave = 1;
+  ASSERT_GE(b.numberWave, 2);
+  state.machine.Enter(STEP::WaveClear);
+  state.cameraRatio = 0;
+  Frame();
+  Frame();
+  EXPECT_EQ(state.reqCamera, CameraType::WaveClear);
+  EXPECT_EQ(state.machine.step, STEP::WaveClear);
+  state.cameraRatio = 1;
+  Frame();
+  EXPECT_EQ(state.machine.step, STEP::WaveStart);
+  b.currentWave = b.numberWave;
+  state.machine.Enter(STEP::WaveClear);
+  Frame();
+  Frame();
+  EXPECT_EQ(state.machine.step, STEP::GameClear);
+}
+
+TEST_F(EndingsAgainstSandbox, TheMenuPausesTheBattleAndItsRetireQuestionRetires) {
+  Enable(StartQuest());
+  state.machine.Enter(STEP::CommandSelect);
+  state.menuStep = 1;
+  Frame();
+  EXPECT_TRUE(frameHeld);
+  EXPECT_TRUE(parts->hud.menuPanel()->IsActive());
+  EXPECT_TRUE(TimeManager::Pause());
+  // The timer stands still while the menu is open.
+  state.machine.SetTimer(1);
+  Frame();
+  EXPECT_FLOAT_EQ(state.machine.timer, 1);
+
+  state.retireStep = 1;
+  Frame();
+  EXPECT_EQ(state.retireStep, -1);
+  CguiOpenWindowCtrl& question = CanvasManager::HdlOpenWindowBasic();
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  EXPECT_EQ(question.m_TitleText->Text(), "確定撤退");
+  // Yes: the battle retires at once, and the menu closes in the next frame.
+  EXPECT_TRUE(parts->input.RetireWindow(1));
+  EXPECT_EQ(state.machine.step, STEP::Retire);
+  EXPECT_EQ(state.menuStep, -1);
+  Frame();
+  EXPECT_EQ(state.menuStep, 0);
+  EXPECT_FALSE(TimeManager::Pause());
+}
+
+TEST_F(EndingsAgainstSandbox, ATrainingMissionsBonusWaitsForItsBannerAndADueBonusWithoutMissionsIsDropped) {
+  Battle& b = Enable(StartQuest());
+  state.machine.Enter(STEP::CommandSelect);
+  b.trainingMissionStep = 1;
+  Frame();
+  EXPECT_EQ(b.trainingMissionStep, 0);
+  EXPECT_FALSE(frameHeld);
+
+  b.trainingMissionList = {{.type = TrainingMissionType::OKAWARI, .val = 1}};
+  b.addAction = 0;
+  b.trainingMissionStep = 1;
+  Frame();
+  EXPECT_TRUE(frameHeld);
+  EXPECT_TRUE(TimeManager::Pause());
+  EXPECT_EQ(b.trainingMissionStep, -1);
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return b.trainingMissionStep == 0;
+  }));
+  EXPECT_FALSE(TimeManager::Pause());
+  EXPECT_EQ(b.addAction, addActionUse);
+}
+
+// The continue window, with the stones that suffice and with one too few, and the victory of a quest; with
+// QUORREL_PICTURES set to a folder, they are kept there as pictures.
+class EndingsPictures : public EndingsAgainstSandbox {
+ protected:
+  EndingsPictures() {
+    if (folder_) gfx::Display::Get().SetTarget({1280, 720});
+  }
+  void Shoot(const char* name) {
+    RunFrames();
+    if (folder_) gfx::Display::Get().SavePng(fmt::format("{}/endings-{}.png", folder_, name));
+  }
+  const char* folder_ = std::getenv("QUORREL_PICTURES");
+};
+
+TEST_F(EndingsPictures, TheContinueWindowWithEnoughStonesAndOneShort) {
+  Enable(StartQuest());
+  state.b().currentWave = 2;
+  DownWholeParty();
+  const ContinueGUI& gui = Offered();
+  Shoot("continue");
+  EXPECT_EQ(gui.coinTitle->Text(), "獲得金幣");
+  EXPECT_EQ(gui.message->Text(), "要使用3個寶石讓全員復活嗎？");
+  EXPECT_EQ(gui.numWave->Text(), "2/" + std::to_string(state.b().numberWave));
+  EXPECT_EQ(gui.numCoin->Text(), "260");
+  offer().OnClickContinue(*gui.btnNo);
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return !offer().IsWindowShown();
+  }));
+  state.machine.Enter(STEP::CommandSelect);
+  DataManager::DmItem().InsertUpdateUserMap(ITEM_ID_STONE_UNION, kContinuePrice - 1);
+  Offered();
+  Shoot("continue-short");
+  EXPECT_TRUE(gui.buyStone->IsActiveInHierarchy());
+}
+
+TEST_F(EndingsPictures, TheVictoryOfAQuest) {
+  Battle& b = Enable(StartQuest());
+  ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
+  state.machine.Enter(STEP::GameClear);
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return state.machine.subStep == SUBSTEP::Confirm;
+  }));
+  RunFrames(15);
+  Shoot("victory");
+  EXPECT_TRUE(parts->hud.guiData().ResultAE->GetNode().IsActive());
 }
 
 }  // namespace

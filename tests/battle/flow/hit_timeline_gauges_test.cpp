@@ -92,7 +92,7 @@ class TimelineOnTheGauges : public ShellTest {
   FieldGauges gauges{state, deck};
   BattleCamera camera{state};
   FieldUpkeep upkeep{state, camera};
-  ContinueOffer continueOffer{state};
+  ContinueOffer continueOffer{state, upkeep};
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
   CharaDamageParam entry;
 };

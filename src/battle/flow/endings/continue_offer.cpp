@@ -2,6 +2,7 @@
 
 #include "battle/flow/endings/ending_rules.h"
 #include "battle/rules/endings/endings.h"
+#include "battle/view/field/field_upkeep.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
@@ -11,7 +12,9 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_quest_one.h"
+#include "engine/base/numbers.h"
 #include "engine/platform/screen.h"
+#include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -29,6 +32,8 @@ constexpr float kTutorialReviveDelay = 0.5F;
 constexpr int kTutorialLine1 = 2;
 constexpr int kTutorialLineDone = 3;
 constexpr int kTutorialRevive = 4;
+// How far above its rest a slot camera looks down at its fallen member.
+constexpr float kPortraitRise = 2;
 
 int StonesOwned() { return std::max(0, DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num); }
 
@@ -45,7 +50,7 @@ void KeepAwake(bool awake) { platform::Screen::Current().neverSleep = awake; }
 
 }  // namespace
 
-ContinueOffer::ContinueOffer(BattleSceneState& state) : state_(state) {}
+ContinueOffer::ContinueOffer(BattleSceneState& state, FieldUpkeep& upkeep) : state_(state), upkeep_(upkeep) {}
 
 ContinueOffer::~ContinueOffer() {
   continueGui.reset();
@@ -145,10 +150,51 @@ void ContinueOffer::Continue() {
 
 void ContinueOffer::OpenWindow() {
   TimeManager::SetTimeScale(1);
+  ShowEarnings();
   ContinueCost();
   continuePanel->SetActive(true);
+  // The window's frame starts hidden, as every window's does.
+  continueGui->anim->GetNode().SetActive(true);
   continueGui->anim->ExPlayAnimation("Open");
+  AimPortraits(true);
   KeepAwake(false);
+}
+
+void ContinueOffer::ShowEarnings() {
+  const Battle& b = state_.b();
+  ContinueGUI& gui = *continueGui;
+  gui.numWave->SetText(fmt::format("{}/{}", b.currentWave, b.numberWave));
+  gui.numTurn->SetText(std::to_string(b.turnCount));
+  const auto& quest = state_.resultArgs->quest.staticOneData;
+  gui.numCoin->SetText(FormatNumber(quest && quest->questOne ? quest->questOne->goldNum : 0, "#,0"));
+  // A treasure box for each drop of an enemy that has fallen, in the colour of its rarity.
+  std::size_t shown = 0;
+  for (const Enemy* enemy : b.enemy) {
+    if (enemy->nowHp >= enemy->escapeHp || !enemy->dropItem || shown >= gui.dropItem.size()) continue;
+    const Ref<CguiReplaceSpriteCtrl>& box = gui.dropItem[shown++];
+    const auto& item = enemy->dropItem->staticData;
+    box->Replace(item ? ToInt(item->GetRarity()) : 1);
+    box->GetNode().SetActive(true);
+  }
+  for (; shown < gui.dropItem.size(); ++shown) gui.dropItem[shown]->GetNode().SetActive(false);
+}
+
+void ContinueOffer::AimPortraits(bool offered) {
+  const Battle& b = state_.b();
+  const std::size_t slots = upkeep_.charaCamera.size();
+  for (std::size_t i = 0; i < slots; ++i) {
+    const Ref<Node>& camera = upkeep_.charaCamera[i];
+    const Ref<Node> slot = i < upkeep_.backChara.size() ? upkeep_.backChara[i] : nullptr;
+    const auto member =
+        std::ranges::find_if(b.player, [i](const Friends* m) { return m->number == static_cast<int>(i) + 1; });
+    if (!camera || !slot || !slot->IsActive() || member == b.player.end() || !camera->IsActive()) continue;
+    const FighterView& view = state_.fighters.Of(**member);
+    const Vec3 rest = view.commandCameraPos;
+    camera->SetPosition({rest.x, rest.y + (offered ? kPortraitRise : 0), rest.z + (*member)->offZ});
+    camera->SetEuler(view.commandCameraRot);
+    if (offered && view.model) camera->LookAt(view.model->GetHaraPos());
+    if (i < upkeep_.bgCamera.size() && upkeep_.bgCamera[i]) upkeep_.bgCamera[i]->target = nullptr;
+  }
 }
 
 void ContinueOffer::ContinueCost() {
@@ -199,6 +245,7 @@ void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {
 void ContinueOffer::Revive() {
   Battle& b = state_.b();
   battle::Revive(b);
+  AimPortraits(false);
   TimeManager::SetTimeScale(static_cast<float>(SpeedOf(b.timeScale, state_.superSpeed)));
   KeepAwake(KeepsAwake(b.autoOrder, b.noCaptain, b.pvpTraining));
 }

@@ -21,6 +21,8 @@ struct QuestEndData;
 
 namespace battle {
 
+class FieldUpkeep;
+
 // The continue window's widgets, below its root.
 struct ContinueGUI : View<ContinueGUI> {
   static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleContinue_Window", ""}};
@@ -47,7 +49,7 @@ struct ContinueGUI : View<ContinueGUI> {
 
 class ContinueOffer final : public ScenePart {
  public:
-  explicit ContinueOffer(BattleSceneState& state);
+  ContinueOffer(BattleSceneState& state, FieldUpkeep& upkeep);
   ~ContinueOffer() override;
 
   // The window is made once, with the scene.
@@ -70,13 +72,18 @@ class ContinueOffer final : public ScenePart {
 
  private:
   void OpenWindow();
+  // What the battle has earned so far: the wave, the turn, the quest's coins and the treasures dropped.
+  void ShowEarnings();
   void LoseStep();
   void TutorialContinue();
   bool AllBackInLine() const;
   bool IsPaused() const;
   bool IsDebug() const;
+  // The party's slot cameras: raised to look at their members while the window shows, back at rest after a revival.
+  void AimPortraits(bool offered);
 
   BattleSceneState& state_;
+  FieldUpkeep& upkeep_;
   Ref<Node> continuePanel;
   std::optional<ContinueGUI> continueGui;
   // The last end that the data layer held when the continue was sent: a new one is its answer.

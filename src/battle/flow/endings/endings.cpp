@@ -1,28 +1,53 @@
 #include "battle/flow/endings/endings.h"
 
+#include "battle/flow/endings/continue_offer.h"
 #include "battle/rules/endings/endings.h"
 #include "battle/rules/state/status.h"
 #include "battle/rules/turns/turn_opening.h"
+#include "battle/view/deck/pop_ups.h"
+#include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/battle_hud.h"
+#include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "engine/render/lighting.h"
+#include "engine/render/render_texture.h"
+#include "render/camera/distortion_effects.h"
+#include "render/layers/game_layers.h"
+#include "render/stage/stage_preset_ctrl.h"
+#include "ui/ae/ae_image.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace battle {
 namespace {
 
 constexpr float kVictoryPose = 3;
+constexpr float kModelFade = 0.5F;
+constexpr float kCrossFade = 0.3F;
+constexpr float kCrossFadeLower = 0.15F;
+// The accessory that the victory pose shows.
+constexpr int kVictoryAccessory = 3;
+// The belly of the models that have none where the others have it.
+constexpr float kLowBelly = 1.05F;
 constexpr float kFlight = 0.5F;
 constexpr float kDefeatWait = 0.25F;
 constexpr float kVersusDefeatWait = 2;
 constexpr int kDefeatFade = 250;
 constexpr int kVersusDefeatFade = 2000;
+
+LayerMask PlayerLayers() { return MaskOfLayer(GameLayer::kFieldPlayer) | MaskOfLayer(GameLayer::kFieldPlayerShadow); }
 
 }  // namespace
 
@@ -31,8 +56,8 @@ Routine BattleDataReload::InitializeActionDataManagerForDebug() {
   co_return;
 }
 
-Endings::Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs)
-    : state_(state), battleRestartArgs_(battleRestartArgs) {}
+Endings::Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs, EndingsScreen screen)
+    : state_(state), battleRestartArgs_(battleRestartArgs), screen_(screen) {}
 
 void Endings::RunStep(STEP step) {
   const bool training = state_.b().trainingBattle;
@@ -57,6 +82,9 @@ void Endings::OnEnableScene() {
   debugDataReload = {};
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
+  result = nullptr;
+  resultFriends = nullptr;
+  resultCamera = nullptr;
 }
 
 void Endings::Freeze(EndStatus endStat) {
@@ -78,11 +106,43 @@ void Endings::ClearCommands() {
   b.vssRmv.clear();
 }
 
+void Endings::StopVoices() {
+  screen_.upkeep.combiVoice.clear();
+  const auto stop = [](const Friends* member) {
+    if (const auto chara = DataManager::DmChara().GetCharaStaticData(member->charaId)) {
+      SoundManager::Stop(chara->cueSheetName());
+    }
+  };
+  for (const Friends* member : state_.b().player) stop(member);
+  for (const Friends* member : state_.b().versus) stop(member);
+}
+
+void Endings::ClearScreen(bool defeat) {
+  GUI& gui = screen_.hud.guiData();
+  for (const Ref<CguiAECtrl>& counter :
+       {gui.ChainCountAE, gui.PvpChainCountAE, gui.TickleStartAE, gui.TickleResultAE}) {
+    counter->GetNode().SetActive(false);
+  }
+  for (const Ref<CguiAECtrl>& cutIn :
+       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+    if (Node* parent = cutIn->GetNode().RawParent()) parent->SetActive(false);
+  }
+  for (const Ref<AEImage>& banner : {gui.RareInAE, gui.BossInAE, gui.BattleStartAE}) banner->GetNode().SetActive(false);
+  if (defeat) {
+    gui.TryActPlasmAE->GetNode().SetActive(false);
+    gui.ChainFrontAE->GetNode().SetActive(false);
+    if (Node* parent = gui.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
+  }
+  for (const Ref<Node>& camera : screen_.upkeep.charaCamera) {
+    if (camera) camera->SetActive(false);
+  }
+}
+
 void Endings::GameClear(EndStatus endStat) {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
   switch (machine.subStep) {
-    case SUBSTEP::Init:
+    case SUBSTEP::Init: {
       if (machine.stepCtr == 0) {
         if (endStat == EndStatus::CLEAR && !ReflectStatus(b)) ++b.errPlayer;
         ++machine.stepCtr;
@@ -90,44 +150,76 @@ void Endings::GameClear(EndStatus endStat) {
         machine.SetTimer(ClearWaitOf(battleRestartArgs_.battleEndStatus, endStat));
         SoundManager::StopBGM(MusicFadeOf(machine.timer));
         Freeze(endStat);
+        GUI& gui = screen_.hud.guiData();
+        for (const Ref<CguiAECtrl>& cutIn :
+             {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+          const Node* parent = cutIn->GetNode().RawParent();
+          if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
+            cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
+          }
+        }
+        gui.TryActPlasmAE->GetNode().SetActive(false);
+        StopVoices();
+        screen_.popUps.Clear();
         return;
       }
       if (!machine.IsTimeOut()) return;
+      ClearScreen(false);
       ClearCommands();
+      if (screen_.camera.camera)
+        screen_.camera.camera->SetCullingMask(screen_.camera.camera->CullingMask() | PlayerLayers());
       for (Friends* member : b.player) {
         member->nowHp = std::max(member->nowHp, member->escapeHp);
         member->offZ = ResultOffZOf(member->inBack);
         member->pos.z = playerBasePos + member->offZ;
         member->buff.clear();
         member->recover.clear();
+        FighterView& view = state_.fighters.Of(*member);
+        view.hpPos = member->pos;
+        if (view.model) {
+          view.model->FadeIn(kModelFade);
+          view.model->SetPosition(member->pos);
+        }
       }
+      PlayVictory();
       machine.subStep = SUBSTEP::Confirm;
       state_.reqCamera = CameraType::GameClear;
       ResetStatus(b);
+      for (const Enemy* enemy : b.emyWave) {
+        if (const FighterView* view = state_.fighters.Find(*enemy); view && view->model) {
+          view->model->SetModelActive(false);
+        }
+      }
       machine.SetTimer(kVictoryPose);
       if (const auto& pack = state_.resultArgs->quest.battleMissionPack) {
         state_.resultArgs->battleMissionStatus = CheckBattleMissions(b, pack->staticData.mission);
       } else {
         state_.resultArgs->battleMissionStatus.clear();
       }
+      ChooseResultVoices();
       if (b.pvpBattle && !state_.resultArgs->debug) {
         const SceneBattleArgs& start = state_.resultArgs->battleArgs;
         DataManager::DmPvp().RequestActionPvPEnd(true, b.turnCount, start.pvpSeasonId, start.hash_id, start.difficulty,
                                                  b.okawari, b.maxChain, b.chainExec, b.maxDmg, b.pelkaStatus);
       }
       return;
+    }
     case SUBSTEP::Confirm:
       if (machine.stepCtr == 0) {
+        // The productions of a PvP or training result come with the result presentations, later.
         if (!machine.IsTimeOut()) return;
         if (b.tutorialStep != TutorialStep::NONE) {
           state_.tutorial = Tutorial::INIT;
           return;
         }
         ++machine.stepCtr;
+        BuildResultField();
         machine.SetTimer(kFlight);
-        return;
+      } else if (machine.IsTimeOut()) {
+        machine.subStep = SUBSTEP::Term;
       }
-      if (machine.IsTimeOut()) machine.subStep = SUBSTEP::Term;
+      if (result) FlyResultCamera();
+      if (machine.subStep != SUBSTEP::Confirm) FinishResultField();
       return;
     default:
       state_.requestNextScene = SceneName::SceneBattleResult;
@@ -135,18 +227,228 @@ void Endings::GameClear(EndStatus endStat) {
   }
 }
 
+void Endings::PlayVictory() {
+  Battle& b = state_.b();
+  SceneBattleResultArgs& args = *state_.resultArgs;
+  if (b.pvpBattle || b.friendWild) {
+    Unbuilt("SetupPvpResultAuth");
+    args.bgm = "prd_bgm0006";
+  } else if (b.trainingBattle) {
+    Unbuilt("SetupTrainingResultAuth");
+    args.bgm = "prd_bgm0065";
+  } else {
+    for (int i = 0; i < Count(b.player); ++i) {
+      const FighterView* view = state_.fighters.Find(*b.player[static_cast<std::size_t>(i)]);
+      if (!view || !view->model) continue;
+      view->model->PlayAnimation(CharaMotionDefine::ActKey::WIN_ST, false, 1, kCrossFade, kCrossFadeLower);
+      view->model->DispAccessory(kVictoryAccessory, true, i == b.lastDamageFriends);
+    }
+    SoundManager::Play("prd_se_result_victory");
+    args.bgm = std::string(VictoryMusicOf(args.bgm));
+    GUI& gui = screen_.hud.guiData();
+    gui.ResultAE->GetNode().SetActive(true);
+    if (const Ref<CguiReplaceAECtrl> clips = gui.ResultAE->GetNode().Get<CguiReplaceAECtrl>()) clips->Replace("WIN");
+    gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
+    gui.ResultAE->SetPlayTime(0);
+  }
+  SoundManager::PlayBGM(args.bgm);
+}
+
+void Endings::ChooseResultVoices() {
+  const Battle& b = state_.b();
+  SceneBattleResultArgs& args = *state_.resultArgs;
+  args.resultVoiceFirst = args.resultVoiceFirstSheet = args.resultVoiceSecond = args.resultVoiceSecondSheet = {};
+  args.resultVoiceFirstLength = 0;
+  args.resultVoiceSecondTime = TimeManager::SystemNow();
+  if (b.lastDamageFriends < 0 || b.lastDamageFriends >= Count(b.player)) return;
+  const Friends& finisher = *b.player[static_cast<std::size_t>(b.lastDamageFriends)];
+  const auto sheetOf = [](const Friends& member) {
+    const auto chara = DataManager::DmChara().GetCharaStaticData(member.charaId);
+    return chara ? chara->cueSheetName() : std::string();
+  };
+  const auto memberOf = [&b](int charaId) -> const Friends* {
+    const auto found = std::ranges::find_if(b.player, [charaId](const Friends* m) { return m->charaId == charaId; });
+    return found == b.player.end() ? nullptr : *found;
+  };
+  std::vector<CharaVoiceCombi> combis =
+      DataManager::DmChara().GetCharaVoiceCombiList(CharaVoiceCombi::SitType::BATTLE_CLEAR, finisher.charaId);
+  std::erase_if(combis, [&](const CharaVoiceCombi& combi) { return !memberOf(combi.secondCharaId()); });
+  if (!combis.empty()) {
+    const CharaVoiceCombi& combi = combis.at(static_cast<std::size_t>(GameRandom().Range(0, Count(combis))));
+    args.resultVoiceFirst = combi.firstVoiceName().value_or("");
+    const Friends& second = *memberOf(combi.secondCharaId());
+    args.resultVoiceSecond = combi.secondVoiceName().value_or("");
+    if (args.resultVoiceSecond.empty()) {
+      args.resultVoiceSecond = SoundManager::CreateVoiceNameByType(sheetOf(second), VOICE_TYPE::WIN01);
+    }
+    if (!args.resultVoiceSecond.empty()) {
+      args.resultVoiceSecondSheet = sheetOf(second);
+      SoundManager::LoadCueSheet(args.resultVoiceSecondSheet);
+    }
+  }
+  if (args.resultVoiceFirst.empty()) {
+    args.resultVoiceFirst = SoundManager::CreateVoiceNameByType(sheetOf(finisher), VOICE_TYPE::WIN01);
+  }
+  if (args.resultVoiceFirst.empty()) return;
+  args.resultVoiceFirstSheet = sheetOf(finisher);
+  SoundManager::LoadCueSheet(args.resultVoiceFirstSheet);
+  args.resultVoiceFirstLength = SoundManager::GetVoiceLength(args.resultVoiceFirstSheet, args.resultVoiceFirst);
+  if (!b.pvpBattle && !b.friendWild) return;
+  SoundManager::PlayVoice(args.resultVoiceFirstSheet, std::exchange(args.resultVoiceFirst, {}));
+  args.resultVoiceSecondTime =
+      TimeManager::SystemNow() +
+      TimeSpan::FromMilliseconds(static_cast<std::int64_t>(args.resultVoiceFirstLength * 1000));
+}
+
+void Endings::BuildResultField() {
+  const Battle& b = state_.b();
+  result = Node::Create("FieldSceneBattleResult");
+  SceneManager::Add3DObjectByBaseField(*result);
+  if (b.pvpBattle || b.friendWild) {
+    // The mascot that stands on a PvP result comes with the result presentations, later.
+    Unbuilt("SetupPvpResultAuth");
+  } else if (b.lastDamageFriends >= 0 && b.lastDamageFriends < Count(b.player)) {
+    if (const FighterView* view = state_.fighters.Find(*b.player[static_cast<std::size_t>(b.lastDamageFriends)])) {
+      resultFriends = view->model;
+    }
+  }
+  if (resultFriends) {
+    Node& model = resultFriends->GetNode();
+    model.SetParent(*result);
+    Node::Create("CamPos", model).SetLocalPosition({0, 0, 4});
+    Node::Create("LokPos", model).SetLocalPosition({-1.4F, 0, 0});
+    resultFriends->SetLayer(GameLayer::kAuthMain);
+  }
+  if (screen_.stage && screen_.stage->lightByPlayer) {
+    const gfx::Light& stageLight = *screen_.stage->lightByPlayer;
+    Node& copy = Node::Create("Light", *result);
+    copy.SetRotation(stageLight.GetNode().Rotation());
+    gfx::Light& light = copy.Add<gfx::Light>();
+    light.color = stageLight.color;
+    light.intensity = stageLight.intensity;
+    light.SetCullingMask(MaskOfLayer(GameLayer::kAuthMain));
+  }
+  Node& cameraNode = Node::Create("Result Camera", *result);
+  cameraNode.SetLayer(GameLayer::kAuthMain);
+  gfx::Camera& camera = cameraNode.Add<gfx::Camera>();
+  camera.clear = gfx::ClearMode::kDepth;
+  camera.depth = static_cast<float>(SceneManager::CameraDepth(SceneManager::CanvasType::BACK) +
+                                    SceneManager::CameraDepth(SceneManager::CanvasType::FRONT)) /
+                 2;
+  camera.SetCullingMask(MaskOfLayer(GameLayer::kAuthMain));
+  resultCamera = camera;
+  // From here the camera director leaves the camera to the result's flight.
+  screen_.camera.result = result;
+}
+
+void Endings::FlyResultCamera() {
+  const BattleCamera& director = screen_.camera;
+  const float c = ResultFlightOf(state_.machine.timer);
+  const Ref<gfx::Camera>& main = director.camera;
+  if (main) {
+    if (const Ref<Blur> blur = main->GetNode().Get<Blur>()) {
+      if (const std::optional<float> amount = ResultBlurOf(c)) {
+        blur->SetEnabled(true);
+        blur->amount = *amount;
+      }
+    }
+  }
+  if (!resultFriends || !resultCamera) return;
+  Node& model = resultFriends->GetNode();
+  const Ref<Node> camPos = model.Find("CamPos");
+  const Ref<Node> lokPos = model.Find("LokPos");
+  if (!camPos || !lokPos) return;
+  const std::string& name = model.Name();
+  const float h = name.find("_0241_") != std::string::npos || name.find("_0322_") != std::string::npos
+                      ? model.Position().y + kLowBelly
+                      : resultFriends->GetHaraPos().y;
+  const Vec3 P = camPos->Position();
+  const Vec3 L = lokPos->Position();
+  Node& cameraNode = resultCamera->GetNode();
+  cameraNode.SetPosition(Lerp(director.cameraPosNow, Vec3{P.x, h, P.z}, c));
+  cameraNode.LookAt(Lerp(director.cameraLokNow, Vec3{L.x, h, L.z}, c));
+  resultCamera->fieldOfView = std::lerp(director.cameraFovNow, CameraConst::cameraFieldOfView, c);
+  if (main) {
+    main->GetNode().SetPosition(cameraNode.Position());
+    main->GetNode().SetRotation(cameraNode.Rotation());
+    main->fieldOfView = resultCamera->fieldOfView;
+  }
+}
+
+void Endings::FinishResultField() {
+  SceneBattleResultArgs& args = *state_.resultArgs;
+  const Ref<gfx::Camera>& main = screen_.camera.camera;
+  auto texture = MakeShared<gfx::RenderTexture>(
+      gfx::TargetFormat{.size = {kResultTextureWidth, kResultTextureHeight}, .depth = true, .samples = 2});
+  if (main) {
+    main->viewport = {0, 0, 1, 1};
+    main->target = texture;
+  }
+  CanvasManager::SetBgTex(texture);
+  // The field, its model and its picture now belong to the record that the result scene takes; the field's models go
+  // with the scene, but not the one that stands on the result field.
+  args.resultRT = texture;
+  args.resultField = std::exchange(result, nullptr);
+  state_.fighters.ForEach([this](FighterView& view) {
+    if (!resultFriends || view.model != resultFriends) return;
+    view.obj = nullptr;
+    view.model = nullptr;
+  });
+}
+
+void Endings::PlayDefeat(bool backToLine) {
+  Battle& b = state_.b();
+  if (screen_.camera.camera)
+    screen_.camera.camera->SetCullingMask(screen_.camera.camera->CullingMask() | PlayerLayers());
+  for (Friends* member : b.player) {
+    FighterView& view = state_.fighters.Of(*member);
+    if (!view.model) continue;
+    if (member->Stands(false)) {
+      if (backToLine) {
+        member->pos.z = playerBasePos;
+        member->offZ = 0;
+        view.hpPos = member->pos;
+        view.model->SetPosition(member->pos);
+        view.model->GetNode().SetLocalEuler({});
+      }
+      view.model->PlayAnimation(CharaMotionDefine::ActKey::SORROW, false, 1, kCrossFade, kCrossFadeLower);
+    }
+    view.model->FadeIn(0);
+  }
+  if (backToLine) {
+    for (Enemy* enemy : b.emyWave) {
+      if (!enemy->Stands(false)) continue;
+      FighterView& view = state_.fighters.Of(*enemy);
+      view.hpPos = {enemy->pos.x + enemy->hugeX, enemy->pos.y, enemy->pos.z};
+      if (!view.model) continue;
+      view.model->SetPosition({enemy->pos.x, enemy->pos.y, enemy->pos.z - enemy->offZ});
+      view.model->GetNode().SetLocalEuler({0, 180, 0});
+      view.model->PlayAnimation(CharaMotionDefine::ActKey::IDLING, true, 1, kCrossFade, kCrossFadeLower);
+    }
+  }
+  state_.machine.subStep = SUBSTEP::Term;
+  state_.machine.SetTimer(kDefeatWait);
+  SoundManager::Play("prd_se_quest_fail");
+  SoundManager::StopBGM(kDefeatFade);
+}
+
 void Endings::GameLose() {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
+  GUI& gui = screen_.hud.guiData();
   switch (machine.subStep) {
     case SUBSTEP::Init: {
       if (machine.stepCtr == 0) {
         machine.stepCtr = 1;
         Freeze(EndStatus::DEAD);
+        ClearScreen(true);
         ClearCommands();
+        StopVoices();
         TimeManager::SetTimeScale(1);
       }
+      if (gui.TacticsEndScoreAE->GetNode().IsActive() && !gui.TacticsEndScoreAE->end()) return;
       if (b.pvpBattle || b.friendWild) {
+        Unbuilt("SetupPvpResultAuth");
         if (b.pvpBattle && !state_.resultArgs->debug) {
           machine.subStep = SUBSTEP::Confirm;
           const SceneBattleArgs& start = state_.resultArgs->battleArgs;
@@ -159,23 +461,26 @@ void Endings::GameLose() {
         machine.SetTimer(kVersusDefeatWait);
         SoundManager::StopBGM(kVersusDefeatFade);
       } else {
-        machine.subStep = SUBSTEP::Term;
-        machine.SetTimer(kDefeatWait);
-        SoundManager::Play("prd_se_quest_fail");
-        SoundManager::StopBGM(kDefeatFade);
+        PlayDefeat(false);
+        screen_.popUps.Clear();
+        screen_.popUps.QueueLoseLines();
       }
       state_.reqCamera = CameraType::GameLose;
       return;
     }
     case SUBSTEP::Confirm:
       if (DataManager::IsServerRequesting()) return;
+      Unbuilt("SetPvpCoin");
       machine.subStep = SUBSTEP::Term;
       DeleteRestart();
       return;
-    default:
+    default: {
       if (!machine.IsTimeOut()) return;
+      if (screen_.offer.IsWindowShown() || screen_.hud.backGui().DeckAll->IsActive()) return;
+      if (screen_.popUps.Pending(PopUps::DispType::LOSE)) return;
       state_.requestNextScene = SceneName::SceneQuest;
       return;
+    }
   }
 }
 
@@ -185,8 +490,11 @@ void Endings::Retire() {
   switch (machine.subStep) {
     case SUBSTEP::Init:
       Freeze(EndStatus::RETIRE);
+      ClearScreen(true);
       ClearCommands();
+      StopVoices();
       if (b.pvpBattle || b.friendWild) {
+        Unbuilt("SetupPvpResultAuth");
         if (b.pvpBattle && !state_.resultArgs->debug) {
           machine.subStep = SUBSTEP::Confirm;
           const SceneBattleArgs& start = state_.resultArgs->battleArgs;
@@ -200,27 +508,24 @@ void Endings::Retire() {
         TimeManager::SetTimeScale(1);
         SoundManager::StopBGM(kVersusDefeatFade);
       } else {
-        for (Friends* member : b.player) {
-          if (!member->Stands(false)) continue;
-          member->offZ = 0;
-          member->pos.z = playerBasePos;
-        }
-        machine.subStep = SUBSTEP::Term;
-        machine.SetTimer(kDefeatWait);
-        SoundManager::Play("prd_se_quest_fail");
-        SoundManager::StopBGM(kDefeatFade);
+        PlayDefeat(true);
+        screen_.popUps.Clear();
       }
       state_.reqCamera = CameraType::GameLose;
       return;
     case SUBSTEP::Confirm:
       if (DataManager::IsServerRequesting()) return;
+      Unbuilt("SetPvpCoin");
       machine.subStep = SUBSTEP::Term;
       DeleteRestart();
       return;
-    default:
+    default: {
       if (!machine.IsTimeOut()) return;
+      const Ref<Node> menu = screen_.hud.menuPanel();
+      if ((menu && menu->IsActive()) || screen_.hud.backGui().DeckAll->IsActive()) return;
       state_.requestNextScene = SceneName::SceneQuest;
       return;
+    }
   }
 }
 

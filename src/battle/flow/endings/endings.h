@@ -12,11 +12,31 @@
 #include "battle/flow/step_owner.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "engine/base/routine.h"
+#include "render/chara/chara_model_handle.h"
 
+class StagePresetCtrl;
 struct QuestEndData;
 struct TrainingEndData;
 
 namespace battle {
+
+class BattleCamera;
+class BattleHud;
+class ContinueOffer;
+class FieldUpkeep;
+class PopUps;
+
+// The parts of the screen that the ends play on.
+struct EndingsScreen {
+  BattleCamera& camera;
+  BattleHud& hud;
+  FieldUpkeep& upkeep;
+  PopUps& popUps;
+  // A lost battle leaves once its continue window has closed.
+  const ContinueOffer& offer;
+  // The battle's stage, whose light for the party lights the result field too; none lights nothing.
+  const Ref<StagePresetCtrl>& stage;
+};
 
 // What the battle needs of the start-up code that lies above it.
 class BattleDataReload {
@@ -28,7 +48,7 @@ class BattleDataReload {
 
 class Endings final : public StepOwner {
  public:
-  Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs);
+  Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs, EndingsScreen screen);
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::GameClear, STEP::GameLose, STEP::Retire}; }
   void RunStep(STEP step) override;
@@ -45,11 +65,26 @@ class Endings final : public StepOwner {
   // The first frame of every end: the status into the result record and the snapshot, the commands' cards back.
   void Freeze(EndStatus endStat);
   void ClearCommands();
+  // The frame's banners, counters and card cameras go; the party's layers show again.
+  void ClearScreen(bool defeat);
+  void StopVoices();
+  void PlayVictory();
+  void ChooseResultVoices();
+  void BuildResultField();
+  void FlyResultCamera();
+  void FinishResultField();
+  // A defeat's pose: the standing members grieve, every member shows again.
+  void PlayDefeat(bool backToLine);
   void SendEndReport();
   void StoreSwitches();
 
   BattleSceneState& state_;
   SceneBattleRestartArgs& battleRestartArgs_;
+  EndingsScreen screen_;
+  // The result field, the model that stands on it and its camera, until the result record takes them.
+  Ref<Node> result;
+  Ref<CharaModelHandle> resultFriends;
+  Ref<gfx::Camera> resultCamera;
   // The reload of the master data after a battle of the authored parties.
   Routine debugDataReload;
   // What the closing scene reported and still has to store, as the battle ended; the battle is gone by the wait.

@@ -15,6 +15,7 @@
 #include "data/scene_args/scene_battle_args.h"
 #include "engine/base/date_time.h"
 #include "engine/base/ref.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace battle {
@@ -47,6 +48,8 @@ struct SceneBattleResultArgs : SceneArgs {
   std::vector<bool> battleMissionStatus;
   // The posed character, its light and the node "Result Camera"; the result scene takes it and clears this.
   Ref<Node> resultField;
+  // The battle's last view, which the canvases show behind the result's windows.
+  Shared<gfx::Texture> resultRT;
   // The victory voices; the first is emptied once the battle has played it, the second plays from its time.
   std::string resultVoiceFirstSheet;
   std::string resultVoiceFirst;
