@@ -1,6 +1,8 @@
 // The battle's stored snapshot, which the title's check settles before the home.
 #include "account/title/restart_resolver.h"
+#include "app/start_up/data_initialize_resolver.h"
 #include "app/wiring.h"
+#include "battle/flow/endings/endings.h"
 #include "battle/rules/snapshot/restart_args.h"
 #include "core/upcall.h"
 
@@ -18,6 +20,15 @@ class StoredBattle final : public BattleSnapshot {
   void DeleteRestart() override { battle::DeleteRestart(); }
 };
 
-WIRE_ROOM() { Upcall<BattleSnapshot>::Wire<StoredBattle>(); }
+class StartUpReload final : public battle::BattleDataReload {
+  Routine InitializeActionDataManagerForDebug() override {
+    return DataInitializeResolver::InitializeActionDataManagerForDebug();
+  }
+};
+
+WIRE_ROOM() {
+  Upcall<BattleSnapshot>::Wire<StoredBattle>();
+  Upcall<battle::BattleDataReload>::Wire<StartUpReload>();
+}
 
 }  // namespace

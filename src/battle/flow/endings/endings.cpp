@@ -51,10 +51,8 @@ LayerMask PlayerLayers() { return MaskOfLayer(GameLayer::kFieldPlayer) | MaskOfL
 
 }  // namespace
 
-Routine BattleDataReload::InitializeActionDataManagerForDebug() {
-  Unbuilt("DataInitializeResolver");
-  co_return;
-}
+// app/ wires it to the start-up's reload; without it there is nothing to reload.
+Routine BattleDataReload::InitializeActionDataManagerForDebug() { co_return; }
 
 Endings::Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs, EndingsScreen screen)
     : state_(state), battleRestartArgs_(battleRestartArgs), screen_(screen) {}
