@@ -518,7 +518,7 @@ void CommandDeck::LayOutSelectedRow() {
       const auto found = rowViews_.find(&card);
       if (found == rowViews_.end()) continue;
       if (found->second.group) found->second.group->alpha = SelectedCardAlpha(i, n, state_.selectCardTime);
-      found->second.view->Null_Btn_Cancel->SetActive(ShowsCancel(i, n, facts));
+      if (const Ref<Node>& cancel = found->second.view->Null_Btn_Cancel) cancel->SetActive(ShowsCancel(i, n, facts));
     }
   }
   state_.selectCardTime += TimeManager::DeltaTime();

@@ -174,8 +174,9 @@ struct SelectCardView : View<SelectCardView> {
   Ref<Node> AEImage_Paralysis = Bind("AEImage_Paralysis");
   Ref<AEImage> AEImage_Paralysis_Flame = Bind<AEImage>("AEImage_Paralysis_Flame");
   Ref<Node> AEImage_Silence = Bind("AEImage_Silence");
-  Ref<Node> Null_Btn_Cancel = Bind("Null_Btn_Cancel");
-  Ref<CguiButtonCtrl> Battle_Btn_OrderCancel = Bind<CguiButtonCtrl>("Null_Btn_Cancel/Battle_Btn_OrderCancel");
+  // A tactics card has no cancel button.
+  Ref<Node> Null_Btn_Cancel = BindOptional("Null_Btn_Cancel");
+  Ref<CguiButtonCtrl> Battle_Btn_OrderCancel = BindOptional<CguiButtonCtrl>("Null_Btn_Cancel/Battle_Btn_OrderCancel");
 };
 
 // An order card in the row of cards being played ("Battle_OrderMini_*"); the arts card adds its marks.
