@@ -105,7 +105,7 @@ struct StaySkillView : View<StaySkillView> {
   using View::View;
   Ref<AEImage> ae = Bind<AEImage>("");
   Ref<Grayscale> grey = Bind<Grayscale>("");
-  Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Content/Icon_Chara");
+  Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Icon_Chara");
   Ref<AEImage> FrontAE = Bind<AEImage>("AEImage_StaySkill_Front");
   Ref<CguiAECtrl> Front = Bind<CguiAECtrl>("AEImage_StaySkill_Front");
   Ref<CguiReplaceAECtrl> FrontClips = Bind<CguiReplaceAECtrl>("AEImage_StaySkill_Front");
@@ -277,6 +277,8 @@ struct GUI : View<GUI> {
   Ref<CguiAECtrl> ChainBackAE = Bind<CguiAECtrl>("AEImage_Chain_Back/AEImage");
   Ref<CguiAECtrl> ChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount");
   Ref<CguiReplaceAECtrl> ChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount");
+  // The count beside the word, which the counter's clips cannot write.
+  Ref<CguiTextCtrl> ChainCountNum = Bind<CguiTextCtrl>("AEImage_ChainCount/Content/Num");
   Ref<CguiAECtrl> BeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R/AEImage");
   Ref<CguiAECtrl> ActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B/AEImage");
   Ref<CguiAECtrl> TryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage");
@@ -297,6 +299,7 @@ struct GUI : View<GUI> {
   // The opponent's twins.
   Ref<CguiAECtrl> PvpChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount_PvPEnemy");
   Ref<CguiReplaceAECtrl> PvpChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount_PvPEnemy");
+  Ref<CguiTextCtrl> PvpChainCountNum = Bind<CguiTextCtrl>("AEImage_ChainCount_PvPEnemy/Content/Num");
   Ref<CguiAECtrl> PvpBeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R_PvPEnemy/AEImage");
   Ref<CguiTextCtrl> PvpBeatActSkillName = Bind<CguiTextCtrl>("AEImage_OrederCutIn_R_PvPEnemy/Base/Txt_SkillName");
   Ref<CguiAECtrl> PvpActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B_PvPEnemy/AEImage");

@@ -639,19 +639,20 @@ void BattleHud::SetNumYaseiTotal(int wp) {
 
 void BattleHud::DispChainCount() {
   GUI& gui = *guiData_;
-  const int chain = state_.b().chainCount;
-  Show(gui.ChainCountAE, true);
-  gui.ChainCountClips->Replace(ChainClip(chain));
-  gui.ChainCountAE->PlayAnimation(AmimeType::START);
-  SoundManager::Play("prd_se_chain_" + std::to_string(chain));
+  ShowChainCount(*gui.ChainCountAE, *gui.ChainCountClips, *gui.ChainCountNum);
 }
 
 void BattleHud::DispPvpChainCount() {
   GUI& gui = *guiData_;
+  ShowChainCount(*gui.PvpChainCountAE, *gui.PvpChainCountClips, *gui.PvpChainCountNum);
+}
+
+void BattleHud::ShowChainCount(CguiAECtrl& counter, const CguiReplaceAECtrl& clips, CguiTextCtrl& count) {
   const int chain = state_.b().chainCount;
-  Show(gui.PvpChainCountAE, true);
-  gui.PvpChainCountClips->Replace(ChainClip(chain));
-  gui.PvpChainCountAE->PlayAnimation(AmimeType::START);
+  counter.GetNode().SetActive(true);
+  clips.Replace(ChainClip(chain));
+  count.SetText(std::to_string(chain));
+  counter.PlayAnimation(AmimeType::START);
   SoundManager::Play("prd_se_chain_" + std::to_string(chain));
 }
 
@@ -706,6 +707,7 @@ void BattleHud::DispWaitSkill(std::vector<StaySkillView>& lst) {
       free->Icon_Chara->SetTexture(entry.icon);
       free->grey->SetEnabled(entry.paralysis);
       free->FrontClips->Replace(entry.silence ? "SraySkill_Silence" : "StaySkill");
+      Show(free->Front, true);
       free->Front->PlayAnimation(AmimeType::START);
       free->Paralysis->GetNode().SetActive(entry.paralysis);
       if (entry.paralysis) {

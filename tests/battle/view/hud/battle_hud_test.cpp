@@ -3,6 +3,7 @@
 #include "battle/view/hud/battle_hud.h"
 
 #include <gmock/gmock.h>
+#include <utf8.h>
 
 #include "battle/flow/battle_setup.h"
 #include "battle/view/field/battle_camera.h"
@@ -11,7 +12,9 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/random.h"
+#include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace battle {
@@ -367,6 +370,7 @@ TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
   hud->DispChainCount();
   EXPECT_TRUE(gui().ChainCountAE->GetNode().IsActive());
   EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCountClips->GetSourceClipById("03"));
+  EXPECT_EQ(gui().ChainCountNum->Text(), "3");
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_chain_3"));
   // It hides once its end has played.
@@ -551,6 +555,41 @@ TEST_F(BattleHudTest, TheResultRecordStartsFromTheBattleAndThePartyBeforeIt) {
   b().pvpBattle = true;
   FillResultArgs(result, setup, b());
   EXPECT_TRUE(result.pvpDeck);
+}
+
+// The texts of the HUD that the layout could not place whole.
+std::vector<std::string> CutShort(const Node& root) {
+  std::vector<std::string> cut;
+  for (const Ref<ui::Label>& label : root.GetAllInChildren<ui::Label>()) {
+    const std::string text = label->PlainText();
+    if (text.empty() || !label->GetNode().IsActiveInHierarchy()) continue;
+    const auto letters = static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
+    if (label->Layout().letters.size() < letters) cut.push_back(text + " at " + label->GetNode().Path());
+  }
+  return cut;
+}
+
+// With QUORREL_PICTURES set to a folder, the HUD in play is kept there as a picture.
+TEST_F(BattleHudTest, TheHudInPlayShowsItsTextsWhole) {
+  const char* folder = std::getenv("QUORREL_PICTURES");
+  if (folder) gfx::Display::Get().SetTarget({1280, 720});
+  b().addAction = 250;
+  b().addCount = 0;
+  b().playerSkillAdd = 1.5F;
+  b().chainCount = 3;
+  hud->SetNumYaseiTotal(120);
+  gui().numWave->SetText("WAVE 2/3");
+  gui().numTurn->SetText("回合 4");
+  Frame(3);
+  hud->DispChainCount();
+  hud->waitIcon = {{.icon = gfx::Texture::White(), .paralysis = true}, {.icon = gfx::Texture::White()}};
+  for (int frame = 0; frame < 8; ++frame) {
+    hud->DispWaitSkill(Side::Player);
+    Frame();
+  }
+  EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
+  EXPECT_THAT(CutShort(*hud->frontPanel()), IsEmpty());
+  if (folder) gfx::Display::Get().SavePng(fmt::format("{}/battle_hud.png", folder));
 }
 
 }  // namespace
