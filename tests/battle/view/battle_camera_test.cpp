@@ -377,5 +377,20 @@ TEST_F(BattleCameraTest, StopsMovingTheCameraOnceTheResultTakesIt) {
   EXPECT_FALSE(director.IsCameraMove());
 }
 
+TEST_F(BattleCameraTest, LetsTheFieldShowThroughTheBackCanvasUntilTheSceneIsLeft) {
+  // The back canvas draws after the field: a canvas that cleared its colour would hide the stage and the models.
+  const Ref<gfx::Camera> backCanvas = Node::Create("BackCanvas").Add<gfx::Camera>();
+  backCanvas->clear = gfx::ClearMode::kColor;
+  director.TakeBackCanvas(*backCanvas);
+  EXPECT_EQ(backCanvas->clear, gfx::ClearMode::kDepth);
+  // Taken again at the next enable, the canvas keeps the clearing that it had before the battle.
+  director.TakeBackCanvas(*backCanvas);
+  director.OnDisableScene();
+  EXPECT_EQ(backCanvas->clear, gfx::ClearMode::kColor);
+  backCanvas->clear = gfx::ClearMode::kSky;
+  director.OnDisableScene();
+  EXPECT_EQ(backCanvas->clear, gfx::ClearMode::kSky);
+}
+
 }  // namespace
 }  // namespace battle

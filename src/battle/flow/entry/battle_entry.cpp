@@ -85,6 +85,8 @@ void BattleEntry::OnEnableScene() {
   models_.CreateParties();
   if (!b.pvpBattle) models_.CreateWave();
   camera_.Setup(camera_.camera);
+  if (CanvasManager::IsInitialized())
+    camera_.TakeBackCanvas(SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::BACK));
   // The models load only while the field is shown; its camera waits for the fade.
   field->SetActive(true);
   if (camera_.camera) camera_.camera->SetEnabled(false);

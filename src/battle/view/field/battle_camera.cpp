@@ -35,6 +35,20 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
   }
 }
 
+void BattleCamera::TakeBackCanvas(gfx::Camera& backCanvas) {
+  if (backCanvasCamera.Get() != &backCanvas) {
+    GiveBackCanvas();
+    backCanvasCamera = backCanvas;
+    canvasClrFlg = backCanvas.clear;
+  }
+  backCanvas.clear = gfx::ClearMode::kDepth;
+}
+
+void BattleCamera::GiveBackCanvas() {
+  if (backCanvasCamera) backCanvasCamera->clear = canvasClrFlg;
+  backCanvasCamera = nullptr;
+}
+
 void BattleCamera::StartCamera(CameraType first) {
   quake = {};
   cameraType = CameraType::None;
@@ -62,6 +76,7 @@ void BattleCamera::OnStopControl() {
 }
 
 void BattleCamera::OnDisableScene() {
+  GiveBackCanvas();
   skillChara.clear();
   pvpAuthCamera.reset();
   emyAuthCamera.reset();

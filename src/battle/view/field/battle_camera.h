@@ -11,6 +11,7 @@
 #include "battle/view/field/camera_rules.h"
 #include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
+#include "engine/render/camera.h"
 
 class AuthPlayer;
 class Node;
@@ -42,6 +43,10 @@ class BattleCamera final : public ScenePart, public CameraConst {
   void SetCamera();
   // The camera is still moving to the pose last requested.
   bool IsCameraMove() const { return state_.cameraRatio < 1; }
+  // The back canvas draws over the field: while the battle shows, its camera clears only the depth, so that the stage
+  // and the models stay under the deck; the scene's disabling gives it its own clearing back.
+  void TakeBackCanvas(gfx::Camera& backCanvasCamera);
+  void GiveBackCanvas();
   // The close-up of `act` by `skillCamera`, which the caller has set; it requests Skill or Wait in the same frame.
   void SetSkillCamera(const Action& act);
 
@@ -100,6 +105,9 @@ class BattleCamera final : public ScenePart, public CameraConst {
   Ref<Node> backDeckAll;
   // Switched off at the end of every frame step.
   Ref<Node> mapBoxObject;
+  // The back canvas's camera and the clearing that it had before the battle.
+  Ref<gfx::Camera> backCanvasCamera;
+  gfx::ClearMode canvasClrFlg = gfx::ClearMode::kColor;
 
  private:
   CameraFacts Facts() const;
