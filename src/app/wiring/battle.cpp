@@ -1,7 +1,9 @@
-// The battle's stored snapshot, which the title's check settles before the home.
+// The battle scene, and the battle's stored snapshot, which the title's check settles before the home.
 #include "account/title/restart_resolver.h"
 #include "app/wiring.h"
+#include "battle/flow/scene_battle.h"
 #include "battle/rules/snapshot/restart_args.h"
+#include "core/scene/scene_table.h"
 #include "core/upcall.h"
 
 namespace {
@@ -18,6 +20,9 @@ class StoredBattle final : public BattleSnapshot {
   void DeleteRestart() override { battle::DeleteRestart(); }
 };
 
-WIRE_ROOM() { Upcall<BattleSnapshot>::Wire<StoredBattle>(); }
+WIRE_ROOM() {
+  SceneTable::Current().Add<battle::SceneBattle, SceneBattleArgs>(SceneName::SceneBattle);
+  Upcall<BattleSnapshot>::Wire<StoredBattle>();
+}
 
 }  // namespace
