@@ -1,9 +1,11 @@
-// The battle's stored snapshot, which the title's check settles before the home.
+// The battle scene, and the battle's stored snapshot, which the title's check settles before the home.
 #include "account/title/restart_resolver.h"
 #include "app/start_up/data_initialize_resolver.h"
 #include "app/wiring.h"
 #include "battle/flow/endings/endings.h"
+#include "battle/flow/scene_battle.h"
 #include "battle/rules/snapshot/restart_args.h"
+#include "core/scene/scene_table.h"
 #include "core/upcall.h"
 
 namespace {
@@ -27,6 +29,7 @@ class StartUpReload final : public battle::BattleDataReload {
 };
 
 WIRE_ROOM() {
+  SceneTable::Current().Add<battle::SceneBattle, SceneBattleArgs>(SceneName::SceneBattle);
   Upcall<BattleSnapshot>::Wire<StoredBattle>();
   Upcall<battle::BattleDataReload>::Wire<StartUpReload>();
 }
