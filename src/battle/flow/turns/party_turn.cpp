@@ -181,7 +181,9 @@ void PartyTurn::PlaceMembers(const TurnSide& side, bool arrived) {
     if (arrived) member->pos.z = row;
     const Vec3 at{member->pos.x, member->pos.y, arrived ? row : SteppingDepth(member->pos.z, row, m.timer)};
     FighterView& view = state_.fighters.Of(*member);
-    if (view.model) view.model->SetPosition(at);
+    // The row step is a walk in place: the model's node moves, since a model's own position request would wait for
+    // the next motion to start.
+    if (view.obj) view.obj->SetLocalPosition(at);
     view.hpPos = at;
   }
 }
