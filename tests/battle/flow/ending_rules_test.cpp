@@ -84,6 +84,12 @@ TEST(OpeningRules, TheWaveBannerShowsOneOrTwoDigitsOfEachNumber) {
                          c.digits.number2, c.digits.showNumber2))
         << c.current << "/" << c.number;
   }
+  // The counter of the menu and the HUD: none in a training battle or past the last wave.
+  EXPECT_EQ(WaveCounterOf(3, 3, false), "3/3");
+  EXPECT_EQ(WaveCounterOf(2, 12, false), "2/12");
+  EXPECT_EQ(WaveCounterOf(3, 3, true), std::nullopt);
+  EXPECT_EQ(WaveCounterOf(4, 3, false), std::nullopt);
+  EXPECT_EQ(WaveCounterOf(0, 3, false), std::nullopt);
   EXPECT_EQ(WaveWarningOf(1, 2), WaveWarning::kRare);  // the rare enemy's warning hides the boss's
   EXPECT_EQ(WaveWarningOf(-1, 0), WaveWarning::kBoss);
   EXPECT_EQ(WaveWarningOf(-1, -1), WaveWarning::kNone);

@@ -513,6 +513,9 @@ TEST_F(EndingsAgainstSandbox, TheMenuPausesTheBattleAndItsRetireQuestionRetires)
   Frame();
   EXPECT_TRUE(frameHeld);
   EXPECT_TRUE(parts->hud.menuPanel()->IsActive());
+  // The window's frame shows with its buttons, not only the panel under it.
+  EXPECT_TRUE(parts->hud.menuGui().anim->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(parts->hud.menuGui().btnRetire->GetNode().IsActiveInHierarchy());
   EXPECT_TRUE(TimeManager::Pause());
   // The timer stands still while the menu is open.
   state.machine.SetTimer(1);

@@ -86,6 +86,11 @@ std::optional<int> DueAuthRow(int pvpAuthFlg, float t) {
   return std::nullopt;
 }
 
+std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle) {
+  if (trainingBattle || wav <= 0 || numberWave < wav) return std::nullopt;
+  return std::to_string(wav) + "/" + std::to_string(numberWave);
+}
+
 WaveDigits WaveDigitsOf(int currentWave, int numberWave) {
   const int n = currentWave >= kDigitsCap ? kDigitsCap - 1 : currentWave;
   const int m = numberWave >= kDigitsCap ? kDigitsCap - 1 : numberWave;

@@ -212,6 +212,7 @@ void OpeningSteps::WaveStart() {
   if (machine.subStep == SUBSTEP::Init) {
     machine.subStep = SUBSTEP::Term;
     StartWave(b);
+    hud_.ShowWaveCounter(b);
     if (b.currentWave >= 2) {
       models_.SetupWave(b.currentWave);
       for (const Enemy* enemy : b.emyWave) {

@@ -95,6 +95,8 @@ bool PauseOverlays::BattleMenu() {
   if (state_.menuStep >= 1) {
     if (panel->IsActive()) return false;
     panel->SetActive(true);
+    // The window's frame starts hidden, as every window's does: the menu would open unseen and pause the battle.
+    anim.GetNode().SetActive(true);
     anim.ExPlayAnimation("Open");
     TimeManager::SetPause(true);
     KeepAwake(false);

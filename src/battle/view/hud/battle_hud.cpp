@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/endings/ending_rules.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/result_args_start.h"
@@ -216,6 +217,13 @@ void BattleHud::ResetWidgets() {
   gui.TrainingScoreR->GetNode().Parent()->SetActive(false);
   Show(gui.HugeFadeAE, false);
   gui.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
+}
+
+void BattleHud::ShowWaveCounter(const Battle& b) {
+  const std::optional<std::string> counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle);
+  if (!counter) return;
+  menuGui_->numWave->SetText(*counter);
+  guiData_->numWave->SetText("WAVE " + *counter);
 }
 
 void BattleHud::ShowStart(const BattleSetup& setup) {

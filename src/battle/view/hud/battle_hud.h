@@ -71,6 +71,8 @@ class BattleHud final : public ScenePart, public Presenter {
   // glows; and, once its switches are known, the switches, the gauge and the counters from their start.
   void ShowStart(const BattleSetup& setup);
   void ShowSwitches(const BattleSetup& setup);
+  // The wave counters of the HUD and the menu, as a wave starts.
+  void ShowWaveCounter(const Battle& b);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
   // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
