@@ -209,6 +209,33 @@ TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {
   EXPECT_TRUE(Parked(deck.SelectChain()[0]));
 }
 
+TEST_F(DeckTest, AChainMarkOnACardOutlivesTheBattleThatIsLeftAndServesTheNext) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  Friends& two = Member(2, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  for (auto [ply, chain] : {std::pair{&one, -2}, std::pair{&two, 1}}) {
+    auto cmd = MakeShared<FriendsCommand>();
+    cmd->chara = ply;
+    cmd->card = CardOf(*ply, 0);
+    cmd->chain = chain;
+    b().plyCmd.push_back(cmd);
+    deck.ShowSelectedCard(*cmd);
+  }
+  ASSERT_FALSE(Parked(deck.SelectChain()[0]));
+
+  // The scene is kept: the cards go with the battle, and the next visit deals new ones.
+  deck.OnDisableScene();
+  state.battle = std::make_unique<Battle>(random, state.view);
+  deck.OnEnableScene();
+  for (const Ref<Node>& mark : deck.SelectChain()) {
+    ASSERT_TRUE(mark) << "destroyed with its card";
+    EXPECT_TRUE(Parked(mark));
+  }
+  Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  EXPECT_NO_THROW(deck.ParkCards(b()));
+}
+
 TEST_F(DeckTest, TheLastChosenCardOffersItsCancelButtonWhileMoreMayBeChosen) {
   Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
   int cancels = 0;

@@ -160,6 +160,7 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
 }
 
 void CommandDeck::OnEnableScene() {
+  ParkChainMarks();
   cards_.Reset();
   rowViews_.clear();
   cardsMade_ = false;
@@ -168,6 +169,7 @@ void CommandDeck::OnEnableScene() {
 }
 
 void CommandDeck::OnDisableScene() {
+  ParkChainMarks();
   cards_.Reset();
   rowViews_.clear();
 }
@@ -779,9 +781,14 @@ void CommandDeck::ParkCards(const Battle& b) {
   for (const CardPile* pile : {&b.disCard, &b.stackCard, &b.tacCard})
     for (const Shared<CardInfo>& card : *pile)
       if (const CardView* view = cards_.Find(*card)) view->ForEachObject([this](Node& object) { Park(object); });
+  ParkChainMarks();
+  chainCount_ = 0;
+}
+
+void CommandDeck::ParkChainMarks() {
+  if (!gui_) return;
   for (const Ref<Node>& mark : selectChain_) Park(*mark);
   for (const Ref<Node>& mark : actionChain_) Park(*mark);
-  chainCount_ = 0;
 }
 
 // ----- Hand cards.

@@ -138,6 +138,8 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   void ShowSlotCard(Friends& member);
   void SettleChainMarks();
   void Park(Node& object) const;
+  // The chain marks ride on the cards that they mark; back under the holder, they outlive the cards' destruction.
+  void ParkChainMarks();
   void SetChainMark(Node& object, bool marked);
 
   BattleSceneState& state_;
