@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/flow/battle_setup.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
@@ -295,6 +297,7 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
   gui.ActGageBan->SetActive(battle.noCaptain);
   SetNumYaseiTotal(0);
   dspCount = 0;
+  dspWave = 0;
 
   Show(gui.numWave, setup.screen.showWaveNumber);
   menuGui_->numTurn->SetText("1");
@@ -338,6 +341,7 @@ void BattleHud::DispGui() {
     ActionCardRow();
   }
   CleanUpProductions();
+  WaveCounter();
   ExtraActionGauge();
   CardCounter();
   AutoNoticeStep();
@@ -351,6 +355,13 @@ void BattleHud::DispGui() {
 }
 
 void BattleHud::HideTacticsSkill() { guiData_->TacticsSkill->SetActive(false); }
+
+void BattleHud::WaveCounter() {
+  const Battle& battle = state_.b();
+  if (battle.currentWave == dspWave) return;
+  dspWave = battle.currentWave;
+  guiData_->numWave->SetText(fmt::format("WAVE {}/{}", battle.currentWave, battle.numberWave));
+}
 
 void BattleHud::CommandBar() {
   GUI& gui = *guiData_;

@@ -143,6 +143,8 @@ class BattleHud final : public ScenePart, public Presenter {
   float actionCardTime = 0;
   // What the gauge and the card counter show.
   int dspCount = 0;
+  // The wave last written into the command bar's counter, which the template leaves empty.
+  int dspWave = 0;
   // The battle tutorial's panel, which its driver hands over when it makes it; the menu button hides behind it.
   Ref<Node> tutorialPanel;
 
@@ -152,6 +154,7 @@ class BattleHud final : public ScenePart, public Presenter {
   void PrepareGui();
 
   // The steps of DispGui.
+  void WaveCounter();
   void CommandBar();
   void ActionCardRow();
   void CleanUpProductions();
