@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/endings/ending_rules.h"
 #include "battle/rules/buffs/buffs.h"

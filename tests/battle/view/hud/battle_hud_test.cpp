@@ -232,6 +232,20 @@ TEST_F(BattleHudTest, TheCardCounterShowsTheCardsLeftInTheGradationOfTheirCount)
   EXPECT_THAT(enabled(gui().NumUseAfter), ElementsAre(false, false, true));
 }
 
+TEST_F(BattleHudTest, TheCommandBarCountsTheWavesAsTheyCome) {
+  b().numberWave = 3;
+  for (const auto& [wave, shown] : {std::pair{1, "WAVE 1/3"}, {2, "WAVE 2/3"}, {3, "WAVE 3/3"}}) {
+    b().currentWave = wave;
+    hud->ShowWaveCounter(b());
+    EXPECT_EQ(gui().numWave->Text(), shown);
+  }
+  // A battle resumed at its first wave, after another battle ended at its last, shows its own.
+  hud->OnEnableScene();
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  EXPECT_EQ(gui().numWave->Text(), "WAVE 1/3");
+}
+
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
   b().addAction = 120;
   b().addCount = 0;
