@@ -54,6 +54,32 @@ LayerMask PlayerLayers() { return MaskOfLayer(GameLayer::kFieldPlayer) | MaskOfL
 // app/ wires it to the start-up's reload; without it there is nothing to reload.
 Routine BattleDataReload::InitializeActionDataManagerForDebug() { co_return; }
 
+void Endings::ReportPvpEnd(bool win) {
+  const Battle& b = state_.b();
+  const SceneBattleArgs& start = state_.resultArgs->battleArgs;
+  DataManager::DmPvp().RequestActionPvPEnd(win, b.turnCount, start.pvpSeasonId, start.hash_id, start.difficulty,
+                                           b.okawari, b.maxChain, b.chainExec, b.maxDmg, b.pelkaStatus);
+}
+
+void Endings::StartVersusDefeat() {
+  StepState& machine = state_.machine;
+  Unbuilt("SetupPvpResultAuth");
+  if (state_.b().pvpBattle && !state_.resultArgs->debug) {
+    machine.subStep = SUBSTEP::Confirm;
+    ReportPvpEnd(false);
+  } else {
+    machine.subStep = SUBSTEP::Term;
+  }
+  machine.SetTimer(kVersusDefeatWait);
+}
+
+void Endings::ConfirmVersusDefeat() {
+  if (DataManager::IsServerRequesting()) return;
+  Unbuilt("SetPvpCoin");
+  state_.machine.subStep = SUBSTEP::Term;
+  DeleteRestart();
+}
+
 Endings::Endings(BattleSceneState& state, SceneBattleRestartArgs& battleRestartArgs, EndingsScreen screen)
     : state_(state), battleRestartArgs_(battleRestartArgs), screen_(screen) {}
 
@@ -195,11 +221,7 @@ void Endings::GameClear(EndStatus endStat) {
         state_.resultArgs->battleMissionStatus.clear();
       }
       ChooseResultVoices();
-      if (b.pvpBattle && !state_.resultArgs->debug) {
-        const SceneBattleArgs& start = state_.resultArgs->battleArgs;
-        DataManager::DmPvp().RequestActionPvPEnd(true, b.turnCount, start.pvpSeasonId, start.hash_id, start.difficulty,
-                                                 b.okawari, b.maxChain, b.chainExec, b.maxDmg, b.pelkaStatus);
-      }
+      if (b.pvpBattle && !state_.resultArgs->debug) ReportPvpEnd(true);
       return;
     }
     case SUBSTEP::Confirm:
@@ -446,17 +468,7 @@ void Endings::GameLose() {
       }
       if (gui.TacticsEndScoreAE->GetNode().IsActive() && !gui.TacticsEndScoreAE->end()) return;
       if (b.pvpBattle || b.friendWild) {
-        Unbuilt("SetupPvpResultAuth");
-        if (b.pvpBattle && !state_.resultArgs->debug) {
-          machine.subStep = SUBSTEP::Confirm;
-          const SceneBattleArgs& start = state_.resultArgs->battleArgs;
-          DataManager::DmPvp().RequestActionPvPEnd(false, b.turnCount, start.pvpSeasonId, start.hash_id,
-                                                   start.difficulty, b.okawari, b.maxChain, b.chainExec, b.maxDmg,
-                                                   b.pelkaStatus);
-        } else {
-          machine.subStep = SUBSTEP::Term;
-        }
-        machine.SetTimer(kVersusDefeatWait);
+        StartVersusDefeat();
         SoundManager::StopBGM(kVersusDefeatFade);
       } else {
         PlayDefeat(false);
@@ -467,10 +479,7 @@ void Endings::GameLose() {
       return;
     }
     case SUBSTEP::Confirm:
-      if (DataManager::IsServerRequesting()) return;
-      Unbuilt("SetPvpCoin");
-      machine.subStep = SUBSTEP::Term;
-      DeleteRestart();
+      ConfirmVersusDefeat();
       return;
     default: {
       if (!machine.IsTimeOut()) return;
@@ -492,17 +501,7 @@ void Endings::Retire() {
       ClearCommands();
       StopVoices();
       if (b.pvpBattle || b.friendWild) {
-        Unbuilt("SetupPvpResultAuth");
-        if (b.pvpBattle && !state_.resultArgs->debug) {
-          machine.subStep = SUBSTEP::Confirm;
-          const SceneBattleArgs& start = state_.resultArgs->battleArgs;
-          DataManager::DmPvp().RequestActionPvPEnd(false, b.turnCount, start.pvpSeasonId, start.hash_id,
-                                                   start.difficulty, b.okawari, b.maxChain, b.chainExec, b.maxDmg,
-                                                   b.pelkaStatus);
-        } else {
-          machine.subStep = SUBSTEP::Term;
-        }
-        machine.SetTimer(kVersusDefeatWait);
+        StartVersusDefeat();
         TimeManager::SetTimeScale(1);
         SoundManager::StopBGM(kVersusDefeatFade);
       } else {
@@ -512,10 +511,7 @@ void Endings::Retire() {
       state_.reqCamera = CameraType::GameLose;
       return;
     case SUBSTEP::Confirm:
-      if (DataManager::IsServerRequesting()) return;
-      Unbuilt("SetPvpCoin");
-      machine.subStep = SUBSTEP::Term;
-      DeleteRestart();
+      ConfirmVersusDefeat();
       return;
     default: {
       if (!machine.IsTimeOut()) return;

@@ -62,6 +62,11 @@ class Endings final : public StepOwner {
   void Retire();
 
  private:
+  // The PvP end report, sent once its end is decided.
+  void ReportPvpEnd(bool win);
+  // A lost or retired PvP or friends battle: its report, and the wait before the way out; then the report's answer.
+  void StartVersusDefeat();
+  void ConfirmVersusDefeat();
   // The first frame of every end: the status into the result record and the snapshot, the commands' cards back.
   void Freeze(EndStatus endStat);
   void ClearCommands();
