@@ -45,9 +45,8 @@ Shared<QuestStaticChapter> ChapterOf(const QuestStaticData& quests, int chapterI
 Shared<QuestStaticChapter> ChapterOfGroup(const QuestStaticData& quests, int groupId) {
   if (!quests.groupDataMap.contains(groupId)) return {};
   for (const auto& map : quests.mapDataList) {
-    const bool holds = std::ranges::any_of(map->questGroupList, [groupId](const auto& group) {
-      return group->questGroupId == groupId;
-    });
+    const bool holds = std::ranges::any_of(map->questGroupList,
+                                           [groupId](const auto& group) { return group->questGroupId == groupId; });
     if (holds) return ChapterOf(quests, map->chapterId);
   }
   return {};
@@ -219,8 +218,8 @@ std::vector<CampaignLine> CampaignLinesOf(const CampaignLists& campaigns, const 
     const auto* recovery = FindWhere(campaigns.staminaRecovery, [now](const auto& c) { return c->Covers(now); });
     // A recovery time of 0 would divide by zero: such a row announces nothing.
     if (recovery && (*recovery)->staminaRecoveryTime > 0) {
-      lines.push_back({"體力回復速度" + std::to_string(300 / (*recovery)->staminaRecoveryTime) + "倍!",
-                       (*recovery)->endTime});
+      lines.push_back(
+          {"體力回復速度" + std::to_string(300 / (*recovery)->staminaRecoveryTime) + "倍!", (*recovery)->endTime});
     }
   }
 
@@ -228,16 +227,15 @@ std::vector<CampaignLine> CampaignLinesOf(const CampaignLists& campaigns, const 
     const DateTime soon = now.AddDays(30);
     const bool limited = std::ranges::any_of(playableEtceteraMapIds, [&](int mapId) {
       const auto map = ValueOr(quests.mapDataMap, mapId);
-      return map && std::ranges::any_of(map->questGroupList,
-                                        [soon](const auto& group) { return group->endDatetime < soon; });
+      return map &&
+             std::ranges::any_of(map->questGroupList, [soon](const auto& group) { return group->endDatetime < soon; });
     });
     if (limited) lines.push_back({"限定關卡\n開放挑戰！", std::nullopt});
   }
   return lines;
 }
 
-bool CheckCampaignQuestGroup(const CampaignLists& campaigns, const QuestStaticData& quests, int groupId,
-                             DateTime now) {
+bool CheckCampaignQuestGroup(const CampaignLists& campaigns, const QuestStaticData& quests, int groupId, DateTime now) {
   if (const auto answer = NewestCampaignTargetsGroup(campaigns.itemDrop, groupId, now)) return *answer;
   if (const auto answer = NewestCampaignTargetsGroup(campaigns.kizuna, groupId, now)) return *answer;
   const auto group = ValueOr(quests.groupDataMap, groupId);
@@ -263,8 +261,8 @@ int StaminaDiscount(const CampaignLists& campaigns, int chapterId, DateTime now)
 int DiscountedStamina(int stamina, int discount) { return std::max(0, stamina - std::max(0, discount)); }
 
 std::string UseItemCountText(int owned, int need) {
-  if (owned < need) return PrjUtil::ColorRedStartTag + std::to_string(owned) + PrjUtil::ColorEndTag + "/" +
-                           std::to_string(need);
+  if (owned < need)
+    return PrjUtil::ColorRedStartTag + std::to_string(owned) + PrjUtil::ColorEndTag + "/" + std::to_string(need);
   return std::to_string(owned) + "/" + std::to_string(need);
 }
 
@@ -294,7 +292,8 @@ std::vector<Shared<QuestStaticChapter>> CreateHardChapterDataList(const QuestSta
   for (const int mapId : playableMapIds) {
     const auto map = ValueOr(quests.mapDataMap, mapId);
     if (!map) continue;
-    const auto* normal = FindWhere(withHard, [&](const auto& chapter) { return chapter->hardChapterId == map->chapterId; });
+    const auto* normal =
+        FindWhere(withHard, [&](const auto& chapter) { return chapter->hardChapterId == map->chapterId; });
     if (!normal) continue;
     const auto hard = ChapterOf(quests, (*normal)->hardChapterId);
     if (hard && !Contains(hardChapters, hard)) hardChapters.push_back(hard);
@@ -313,9 +312,8 @@ std::vector<Shared<QuestStaticChapter>> CreateHardChapterDataList(const QuestSta
 
 bool IsHardMode(const QuestStaticData& quests, const std::vector<int>& playableMapIds, const SelectData& selectData) {
   if (!quests.chapterDataMap.contains(selectData.chapterId)) return false;
-  return std::ranges::any_of(CreateHardChapterDataList(quests, playableMapIds), [&](const auto& chapter) {
-    return chapter->chapterId == selectData.chapterId;
-  });
+  return std::ranges::any_of(CreateHardChapterDataList(quests, playableMapIds),
+                             [&](const auto& chapter) { return chapter->chapterId == selectData.chapterId; });
 }
 
 bool IsHardMode(const QuestStaticData& quests, int chapterId) {
@@ -325,8 +323,7 @@ bool IsHardMode(const QuestStaticData& quests, int chapterId) {
 
 ReleaseConditionWindowText MakeReleaseConditionWindowText(const QuestStaticData& quests,
                                                           const QuestDynamicData& progress, int mapId,
-                                                          std::optional<DateTime> openTime,
-                                                          DateTime timeStampInScene) {
+                                                          std::optional<DateTime> openTime, DateTime timeStampInScene) {
   ReleaseConditionWindowText window{"解放條件", {}};
   for (const auto& condition : GetEnableReleaseConditionsList(quests, mapId)) {
     const auto quest = ValueOr(quests.oneDataMap, condition.questId);
@@ -418,8 +415,8 @@ float MapPagePosY(int count) { return BG_OFFSET_POS_Y * static_cast<float>(count
 std::vector<std::string> GetCampaignMessageList(Category category, int chapterId) {
   std::vector<std::string> messages;
   const auto etcetera = DataManager::DmQuest().GetPlayableMapIdList(Category::ETCETERA);
-  for (auto& line : CampaignLinesOf(PlayerCampaigns(), PlayerQuests(), etcetera, category, chapterId,
-                                    TimeManager::Now())) {
+  for (auto& line :
+       CampaignLinesOf(PlayerCampaigns(), PlayerQuests(), etcetera, category, chapterId, TimeManager::Now())) {
     messages.push_back(std::move(line.message));
   }
   return messages;
@@ -445,11 +442,12 @@ std::vector<Shared<QuestStaticChapter>> CreateHardChapterDataList(const SelectDa
                                    DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory));
 }
 
-std::vector<Shared<QuestStaticChapter>> CreateHardChapterDataList() { return CreateHardChapterDataList(PlayerQuests()); }
+std::vector<Shared<QuestStaticChapter>> CreateHardChapterDataList() {
+  return CreateHardChapterDataList(PlayerQuests());
+}
 
 bool IsHardMode(const SelectData& selectData) {
-  return IsHardMode(PlayerQuests(), DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory),
-                    selectData);
+  return IsHardMode(PlayerQuests(), DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory), selectData);
 }
 
 bool IsHardMode(int chapterId) { return IsHardMode(PlayerQuests(), chapterId); }

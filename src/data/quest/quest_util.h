@@ -146,8 +146,7 @@ bool IsHardMode(const QuestStaticData& quests, int chapterId);
 // The window that lists what opens a map. `openTime` adds the line of the map's opening, met from `timeStampInScene`.
 ReleaseConditionWindowText MakeReleaseConditionWindowText(const QuestStaticData& quests,
                                                           const QuestDynamicData& progress, int mapId,
-                                                          std::optional<DateTime> openTime,
-                                                          DateTime timeStampInScene);
+                                                          std::optional<DateTime> openTime, DateTime timeStampInScene);
 
 // The event's slot among `list`: its own, or a new record stored in the first free slot while `heldEvent` (the
 // event manager's record of that id) runs with its chapter open.
@@ -178,8 +177,7 @@ bool IsHardMode(int chapterId);
 bool IsCleared(int questId);
 ReleaseConditionWindowText MakeReleaseConditionWindowText(int mapId, std::optional<DateTime> openTime,
                                                           DateTime timeStampInScene);
-void GetEnableEventReleaseEffects(std::vector<ReleaseEffects>& list, ReleaseEffects& slot,
-                                  const Shared<EventData>& ev);
+void GetEnableEventReleaseEffects(std::vector<ReleaseEffects>& list, ReleaseEffects& slot, const Shared<EventData>& ev);
 bool EnableEventGrowthExpUpFromGroupQuestId(int groupId);
 bool EnableEventGrowthExpUpFromQuesOneId(int questId);
 QuestBackground BackgroundOf(int questId, Category category, int eventId);
