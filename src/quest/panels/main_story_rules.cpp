@@ -160,12 +160,4 @@ ChapterTitle ChapterTitleOf(const QuestStaticChapter& chapter) {
   }
 }
 
-DifficultyLock DifficultyLockOf(const Shared<QuestOnePackData>& releasePack) {
-  if (!releasePack) return {.text = "沒有關卡資訊", .released = false};
-  const QuestOnePackData& pack = *releasePack;
-  const QuestOneStatus status = pack.questDynamicOne ? pack.questDynamicOne->status() : QuestOneStatus::INVALID;
-  return {.text = pack.questChapter->chapterName + pack.questGroup->titleName + "通關",
-          .released = status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE};
-}
-
 }  // namespace MainStoryRules

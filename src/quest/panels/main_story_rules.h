@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "data/quest/quest_dynamic_data.h"
-#include "data/quest/quest_one_pack_data.h"
 #include "data/quest/quest_static_data.h"
 #include "engine/base/date_time.h"
 
@@ -85,13 +84,5 @@ struct ChapterTitle {
   std::string text;
 };
 ChapterTitle ChapterTitleOf(const QuestStaticChapter& chapter);
-
-// The lock of the difficulty button, from the quest whose clear opens the line's hard mode. It opens once that quest
-// is cleared.
-struct DifficultyLock {
-  std::string text;
-  bool released = false;
-};
-DifficultyLock DifficultyLockOf(const Shared<QuestOnePackData>& releasePack);
 
 }  // namespace MainStoryRules

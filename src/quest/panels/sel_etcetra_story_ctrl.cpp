@@ -3,7 +3,6 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/error.h"
 #include "engine/templates/resources.h"
 #include "quest/panels/map_tile_rules.h"
 
@@ -105,7 +104,4 @@ void SelEtcetraStoryCtrl::Dest() {
   if (GuiData_) GuiData_->mapSelect.baseObj->SetActive(false);
 }
 
-QuestUtil::SelectData& SelEtcetraStoryCtrl::Selection() const {
-  if (!setupParam.selectData) throw Error("The other stories' panel has no selection");
-  return *setupParam.selectData;
-}
+QuestUtil::SelectData& SelEtcetraStoryCtrl::Selection() const { return *setupParam.selectData; }

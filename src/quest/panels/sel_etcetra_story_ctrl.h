@@ -8,26 +8,15 @@
 #include "core/animation/ex_animator.h"
 #include "data/quest/quest_util.h"
 #include "engine/ui/view.h"
+#include "quest/hub/hub_panel.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
-class SelEtcetraStoryCtrl : public Component {
+class SelEtcetraStoryCtrl : public HubPanel<> {
  public:
-  struct InitParam {
-    Callback<> reqNextSequenceCB;
-    Callback<> reqBackSequenceCB;
-    Callback<> selectObjsCB;
-    Ref<Node> prefabPath;
-  };
-  struct SetupParam {
-    Callback<> reqNextSequenceCB;
-    // The hub's own record, which the panel writes.
-    QuestUtil::SelectData* selectData = nullptr;
-  };
-
   struct MapSelectParts : View<MapSelectParts> {
     static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/EtceteraQuest_ListBar_ChapterChange", ""}};
     using View::View;
@@ -62,11 +51,11 @@ class SelEtcetraStoryCtrl : public Component {
     MapSelect mapSelect;
   };
 
-  void Init(InitParam initParam, SetupParam setupParam);
-  void Setup(SetupParam setupParam);
-  void UpdateDecoration();
-  void Dest();
-  void Destroy() {}
+  void Init(InitParam initParam, SetupParam setupParam) override;
+  void Setup(SetupParam setupParam) override;
+  bool HasGuiData() const override { return GuiData_.has_value(); }
+  void UpdateDecoration() override;
+  void Dest() override;
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
 

@@ -2,7 +2,6 @@
 
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/error.h"
 #include "engine/templates/resources.h"
 #include "quest/panels/map_tile_rules.h"
 #include "quest/panels/side_story_rules.h"
@@ -134,7 +133,4 @@ void SelSideStoryCtrl::Dest() {
   if (GuiData_) GuiData_->mapSelect.baseObj->SetActive(false);
 }
 
-QuestUtil::SelectData& SelSideStoryCtrl::Selection() const {
-  if (!setupParam.selectData) throw Error("The side story's panel has no selection");
-  return *setupParam.selectData;
-}
+QuestUtil::SelectData& SelSideStoryCtrl::Selection() const { return *setupParam.selectData; }

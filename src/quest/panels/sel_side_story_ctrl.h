@@ -9,6 +9,7 @@
 #include "data/quest/quest_util.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
+#include "quest/hub/hub_panel.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
@@ -16,20 +17,8 @@
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
-class SelSideStoryCtrl : public Component {
+class SelSideStoryCtrl : public HubPanel<> {
  public:
-  struct InitParam {
-    Callback<> reqNextSequenceCB;
-    Callback<> reqBackSequenceCB;
-    Callback<> selectObjsCB;
-    Ref<Node> prefabPath;
-  };
-  struct SetupParam {
-    Callback<> reqNextSequenceCB;
-    // The hub's own record, which the panel writes.
-    QuestUtil::SelectData* selectData = nullptr;
-  };
-
   struct MapSelectParts : View<MapSelectParts> {
     static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/BrisaQuest_ListBar_ChapterChange", ""}};
     using View::View;
@@ -69,11 +58,11 @@ class SelSideStoryCtrl : public Component {
     MapSelect mapSelect;
   };
 
-  void Init(InitParam initParam, SetupParam setupParam);
-  void Setup(SetupParam setupParam);
-  void UpdateDecoration();
-  void Dest();
-  void Destroy() {}
+  void Init(InitParam initParam, SetupParam setupParam) override;
+  void Setup(SetupParam setupParam) override;
+  bool HasGuiData() const override { return GuiData_.has_value(); }
+  void UpdateDecoration() override;
+  void Dest() override;
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
 

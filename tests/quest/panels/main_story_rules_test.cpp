@@ -179,21 +179,4 @@ TEST_F(MainStoryRulesTest, TheTitlePanelOfEachLineAddsTheChapterWord) {
   }
 }
 
-TEST_F(MainStoryRulesTest, HardModeOpensOnceItsReleaseQuestIsCleared) {
-  EXPECT_EQ(MainStoryRules::DifficultyLockOf(nullptr).text, "沒有關卡資訊");
-  EXPECT_FALSE(MainStoryRules::DifficultyLockOf(nullptr).released);
-  struct Case {
-    std::vector<Protocol::Quest> progress;
-    bool released;
-  };
-  const std::vector<Case> cases = {
-      {{}, false}, {{Fresh(21211)}, false}, {{Cleared(21211)}, true}, {{Complete(21211)}, true}};
-  for (std::size_t i = 0; i < cases.size(); ++i) {
-    Progress(cases[i].progress);
-    const auto lock = MainStoryRules::DifficultyLockOf(Quests().GetQuestOnePackData(21211));
-    EXPECT_EQ(lock.text, "1章1-2通關");
-    EXPECT_EQ(lock.released, cases[i].released) << i;
-  }
-}
-
 }  // namespace
