@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/mst/mst_event.h"
+#include "quest/chapters/difficulty.h"
 #include "quest/top/quest_top_campaign.h"
 #include "tests/data/quest/quest_fixture.h"
 
@@ -218,8 +219,8 @@ TEST_F(QuestTopPresetTest, AModesReleaseLineNamesItsQuestsChapterAndGroup) {
   AddRows<MstQuestQuestgroupData>({{.questGroupId = 811, .mapId = 81, .titleName = "溪谷的橋"}});
   AddRows<MstQuestQuestoneData>({{8111, 811}});
   BuildTables();
-  EXPECT_EQ(QuestTopRules::ReleaseLine(Quests().GetQuestOnePackData(8111).Get()), "3章溪谷的橋通關");
-  EXPECT_EQ(QuestTopRules::ReleaseLine(nullptr), "沒有關卡資訊");
+  EXPECT_EQ(Difficulty::HardModeLockText(Quests().GetQuestOnePackData(8111).Get()), "3章溪谷的橋通關");
+  EXPECT_EQ(Difficulty::HardModeLockText(nullptr), "沒有關卡資訊");
 }
 
 TEST(QuestTopEventTest, EventsWithAnOpenChapterComeFirstEachByIdDescending) {
