@@ -168,7 +168,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // position once the body has idled for a second.
   void AttachPart(Enemy& part);
   void HideTacticsSkill();
-  void ShowChainCount(CguiAECtrl& counter, const CguiReplaceAECtrl& clips, CguiTextCtrl& count);
+  void ShowChainCount(const ChainCountView& counter);
   void HideHugeFade();
   // The widgets' state at the start of every battle.
   void ResetWidgets();

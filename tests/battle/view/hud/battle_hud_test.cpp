@@ -383,8 +383,8 @@ TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
   TakeCues();
   hud->DispChainCount();
   EXPECT_TRUE(gui().ChainCountAE->GetNode().IsActive());
-  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCountClips->GetSourceClipById("03"));
-  EXPECT_EQ(gui().ChainCountNum->Text(), "3");
+  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCount.clips->GetSourceClipById("03"));
+  EXPECT_EQ(gui().ChainCount.Num->Text(), "3");
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_chain_3"));
   // It hides once its end has played.
