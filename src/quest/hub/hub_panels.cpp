@@ -34,7 +34,9 @@ Ref<Node> HubPanels::RootOf(HubPanelId panel) const {
   }
 }
 
-void HubPanels::UpdateSwitchSelector() {}
+void HubPanels::UpdateSwitchSelector() {
+  if (state_.guiData->questTopRoot->IsActive()) updateQuestTopDecoration();
+}
 
 void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
   const auto title = quest_hub::MenuTitleOf(PanelIdOf(scene));
@@ -48,8 +50,8 @@ void HubPanels::OnClickButtonMenuReturn() {
   const quest_hub::ReturnFacts facts{
       .shown = PanelIdOf(state_.currentSequence),
       .category = selection.questCategory,
-      .event =
-          state_.currentEnableEventData ? std::optional(state_.currentEnableEventData->eventCategory) : std::nullopt,
+      .event = state_.CurrentEnableEventData() ? std::optional(state_.CurrentEnableEventData()->eventCategory)
+                                               : std::nullopt,
       .mainStoryPanel = IsNotNullMainStoryObj(),
       .sidePanel = IsNotNullSideStoryObj(),
       .etceteraPanel = IsNotNullEtcetraStoryObj(),

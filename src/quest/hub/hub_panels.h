@@ -2,6 +2,7 @@
 // refresh after each switch, and the menu bar's title and return button.
 #pragma once
 
+#include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/quest_hub_state.h"
@@ -26,6 +27,9 @@ class HubPanels : public Tracked {
   void UpdateSwitchSelector();
   void UpdateMenuTitle(const Ref<Node>& scene);
   void OnClickButtonMenuReturn();
+
+  // The quest top's full redraw, which the refresh calls while the quest top shows.
+  Callback<> updateQuestTopDecoration;
 
  private:
   QuestHubState& state_;

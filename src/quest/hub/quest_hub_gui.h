@@ -8,16 +8,14 @@
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
 #include "engine/ui/view.h"
+#include "quest/chapters/chapter_select_views.h"
+#include "quest/top/quest_top_views.h"
 
 class Node;
 namespace QuestUtil {
 struct SelectData;
 }
 
-// The views of the quest top, the chapter select with its location box and its side blocks join this record at the
-// nodes "QuestTop", "ChapterSelect", "LocationInfo", "ChapterSelect/Left/CharaGrow",
-// "ChapterSelect/Left/LocationEvent" and "ChapterSelect/Left/BrisaQuest", as the members questTop, chapterSelect,
-// locationInfo, charaGrow, locationEvent and sideStory.
 class QuestHubGui : public View<QuestHubGui> {
  public:
   static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/GUI_Quest_Main", ""}};
@@ -57,7 +55,14 @@ class QuestHubGui : public View<QuestHubGui> {
 
   // The main screen itself.
   Ref<Node> basePanel = Bind("");
-  Ref<Node> questTopRoot = Bind("QuestTop");
+  QuestTop questTop = BindView<QuestTop>("QuestTop");
+  ChapterSelect chapterSelect = BindView<ChapterSelect>("ChapterSelect");
+  LocationInfo locationInfo = BindView<LocationInfo>("LocationInfo");
+  CharaGrow charaGrow = BindView<CharaGrow>("ChapterSelect/Left/CharaGrow");
+  LocationEvent locationEvent = BindView<LocationEvent>("ChapterSelect/Left/LocationEvent");
+  SideStory sideStory = BindView<SideStory>("ChapterSelect/Left/BrisaQuest");
+  // The roots of the two panels that the hub always has.
+  Ref<Node> questTopRoot = questTop.baseObj;
   Ref<Node> chapterSelectRoot = Bind("ChapterSelect");
   Ref<Node> locationInfoRoot = Bind("LocationInfo");
   Ref<Node> BrisaQuest_ChapterChange = Bind("BrisaQuest_ChapterChange");

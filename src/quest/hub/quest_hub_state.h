@@ -2,7 +2,6 @@
 // the panel that is shown and the one asked for, the pending change of scene, and the panels made so far.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "core/scene/scene_name.h"
@@ -11,16 +10,18 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
+#include "quest/chapters/difficulty.h"
 
 class CguiButtonCtrl;
 class Node;
+class QuestEventEntries;
+struct EventData;
 class QuestHubGui;
 class SelCharaStoryCtrl;
 class SelEtcetraStoryCtrl;
 class SelEventScenarioCtrl;
 class SelMainStoryCtrl;
 class SelSideStoryCtrl;
-struct EventData;
 namespace QuestUtil {
 struct SelectData;
 }
@@ -59,10 +60,12 @@ struct QuestHubState {
   // during a visit shows from the next.
   DateTime TimeStampInScene;
 
+  // The quest top's events: the listed ones, the one in use and those announced before their start.
+  QuestEventEntries* events = nullptr;
   // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
-  Shared<EventData> currentEnableEventData;
-  // Event chapter id to the start of an event listed before it starts; new at every entry.
-  std::map<int, DateTime> eventStartTimeMap;
+  const Shared<EventData>& CurrentEnableEventData() const;
+  // The main story's difficulty: the press counter, whose parity is the mode, and the map of each mode.
+  Difficulty::DifficultyState difficulty;
 
   // The map box on the back canvas, and the map instantiated in it with its vehicles.
   Ref<Node> mapBoxObject;

@@ -13,17 +13,22 @@
 #include "data/home/data_manager_home.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/top/quest_event_entries.h"
+#include "quest/top/quest_top_menu.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
@@ -87,19 +92,33 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   return facts;
 }
 
-}  // namespace
+// A character drawn into the panel, where the placement says, standing still.
+Ref<RenderTextureChara> PlaceChara(Node& parent, const StoryLines::RenderTextureTransform& at, int siblingIndex) {
+  RenderTextureChara& chara = RenderTextureChara::Create(parent);
+  chara.postion = {at.position[0], at.position[1]};
+  chara.rotation = {at.rotation[0], at.rotation[1], at.rotation[2]};
+  chara.fieldOfView = at.fov;
+  chara.SetAnimation(RenderTextureChara::ActKey::SCENARIO_STAND_BY, true);
+  chara.GetNode().SetSiblingIndex(siblingIndex);
+  return chara;
+}
 
-const SceneQuest::RenderTextureTransform SceneQuest::DEFAULT_RENDER_TEXTURE_TRANSFORM{{-400, -230}, {0, 0, 0}, 18};
-const SceneQuest::RenderTextureTransform SceneQuest::BRISA_STORY_RENDER_TEXTURE_TRANSFORM01{
-    {-484, -120}, {0, 0, 0}, 20};
-const SceneQuest::RenderTextureTransform SceneQuest::BRISA_STORY_RENDER_TEXTURE_TRANSFORM02{
-    {-330, -100}, {0, 0, 0}, 26};
+void DestroyChara(Ref<RenderTextureChara>& chara) {
+  if (chara) chara->GetNode().Destroy();
+  chara = nullptr;
+}
+
+constexpr StoryLines::RenderTextureTransform kQuestTopGuide = {{343, -150}, {0, 0, 0}, 18};
+constexpr int kGuideCharaId = 1;
+
+}  // namespace
 
 struct SceneQuest::Parts {
   Parts(QuestHubState& state, RoutineHost& runner)
       : map(state, runner), panels(state), flow(state, runner, map, panels), tutorial(state, {}) {}
 
   std::optional<QuestHubGui> gui;
+  std::optional<QuestTopMenu> topMenu;
   HubMap map;
   HubPanels panels;
   HubFlow flow;
@@ -131,8 +150,20 @@ bool SceneQuest::IsUseSubAnim() const { return parts_->flow.IsUseSubAnim(); }
 
 bool SceneQuest::CheckSeal(const CguiButtonCtrl& button) const {
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  if (!check) return false;
-  return quest_hub::IsSealedButton(check->sealedData, button.GetNode().Name(), false);
+  if (!check || !parts_->gui) return false;
+  const QuestTop& top = parts_->gui->questTop;
+  const std::pair<const Ref<CguiButtonCtrl>&, std::string_view> named[] = {
+      {top.Btn_GrowQuest, "Btn_GrowQuest"}, {top.storyQuestParts.Btn_StoryQuest, "Btn_StoryQuest"},
+      {top.Btn_CharQuest, "Btn_CharQuest"}, {top.Btn_AnotherStory, "Btn_AnotherStory"},
+      {top.Btn_Training, "Btn_Training"},   {top.Btn_EtceteraQuest, "Btn_EtceteraQuest"},
+  };
+  for (const auto& [ref, name] : named) {
+    if (ref.Get() == &button) return quest_hub::IsSealedButton(check->sealedData, name, false);
+  }
+  const auto isButton = [&button](const Ref<CguiButtonCtrl>& ref) { return ref.Get() == &button; };
+  const bool isEvent = std::ranges::any_of(top.eventButton, isButton) ||
+                       std::ranges::any_of(parts_->topMenu->Gui().eventBannerButton, isButton);
+  return quest_hub::IsSealedButton(check->sealedData, "", isEvent);
 }
 
 int SceneQuest::SortFunc(const EventData& a, const EventData& b) {
@@ -142,7 +173,7 @@ int SceneQuest::SortFunc(const EventData& a, const EventData& b) {
   return weight(b) - weight(a);
 }
 
-void SceneQuest::StartRequestQuestCmd() { parts_->flow.StartRequestQuestCmd(); }
+void SceneQuest::RequestQuestCmd() { parts_->flow.StartRequestQuestCmd(); }
 void SceneQuest::QuestButtonCallback(int questId) { parts_->flow.QuestButtonCallback(questId); }
 void SceneQuest::UpdateMenuTitle(const Ref<Node>& scene) { parts_->panels.UpdateMenuTitle(scene); }
 void SceneQuest::OnClickButtonMenuReturn() { parts_->panels.OnClickButtonMenuReturn(); }
@@ -160,6 +191,11 @@ void SceneQuest::OnCreateScene() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   parts_->gui.emplace(mainScreen);
   state_.guiData = &*parts_->gui;
+  parts_->topMenu.emplace(*this, *parts_->gui->questTopRoot);
+  parts_->topMenu->Listen();
+  state_.events = &parts_->topMenu->Events();
+  parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
+  parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -174,10 +210,14 @@ void SceneQuest::OnEnableScene(const Shared<SceneArgs>& args) {
   state_.TouchMoving = false;
   state_.status = Status::POLLING_REQUEST;
   parts_->restored = false;
+  ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
+  chapterSelect.renderTextureChara = PlaceChara(*chapterSelect.CharaPlace, DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
+  chapterSelect.renderTextureChara2 = PlaceChara(*chapterSelect.CharaPlace, DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
+  chapterSelect.renderTextureChara2->GetNode().SetActive(false);
   runner_.Start(parts_->coroutineOnEnableSceneTask, OnEnableSceneTask());
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
-  state_.eventStartTimeMap.clear();
+  state_.events->eventStartTimeMap.clear();
   parts_->flow.StopRequestQuestCmd();
 }
 
@@ -192,6 +232,13 @@ bool SceneQuest::OnEnableSceneWait() {
   if (parts_->coroutineOnEnableSceneTask) return false;
   if (!parts_->restored) {
     parts_->restored = true;
+    QuestTop& top = parts_->topMenu->Gui();
+    top.renderTextureChara = PlaceChara(*top.baseObj, kQuestTopGuide, 3);
+    if (QuestUtil::IsDispTavi()) {
+      top.renderTextureChara->SetupEnableTouch(kGuideCharaId, 0, false);
+    } else {
+      top.renderTextureChara->GetNode().SetActive(false);
+    }
     state_.TimeStampInScene = TimeManager::Now();
     RestoreFromArgs();
   }
@@ -223,7 +270,7 @@ void SceneQuest::RestoreFromArgs() {
   if (restore.mapId) selection.mapId = *restore.mapId;
   if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
   if (restore.event) {
-    state_.currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
+    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
@@ -266,7 +313,11 @@ void SceneQuest::Update() {
 void SceneQuest::OnDisableScene() {
   parts_->gui->SetActive(false);
   state_.mapBoxObject->SetActive(false);
+  parts_->gui->locationInfoRoot->SetActive(false);
   parts_->map.StopInstantiation();
+  DestroyChara(parts_->topMenu->Gui().renderTextureChara);
+  DestroyChara(parts_->gui->chapterSelect.renderTextureChara);
+  DestroyChara(parts_->gui->chapterSelect.renderTextureChara2);
   AssetManager::UnLoadByList(AssetManager::OWNER::QuestSelector, "", true);
 }
 
@@ -280,4 +331,40 @@ void SceneQuest::OnDestroyScene() {
   parts_->gui.reset();
   parts_->map.DestroyMap();
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
+}
+
+const Shared<EventData>& QuestHubState::CurrentEnableEventData() const {
+  static const Shared<EventData> kNone;
+  return events ? events->currentEnableEventData : kNone;
+}
+
+QuestUtil::SelectData& SceneQuest::selectData() { return *state_.selectData; }
+int& SceneQuest::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
+bool SceneQuest::IsPlayingAnim() const { return state_.IsPlayingAnim; }
+bool SceneQuest::IsQuestTopCurrent() const { return state_.currentSequence == parts_->gui->questTopRoot; }
+RoutineHost& SceneQuest::Runner() { return runner_; }
+
+// Only the story lines' panels of other rooms exist for now, and none of those is made yet: there is nothing to close.
+void SceneQuest::DestSelectionPanels() {}
+
+void SceneQuest::RequestChapterSelect() { state_.reqNextSequence = parts_->gui->chapterSelectRoot; }
+
+void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
+  if (state_.IsQuestGuide()) CanvasManager::HdlTutorialMaskCtrl().SetEnable(false);
+  parts_->map.StartMapInstantiation(std::string(mapPath));
+  Unbuilt("SelMainStoryCtrl");
+}
+
+void SceneQuest::EnterSideStory() { Unbuilt("SelSideStoryCtrl"); }
+void SceneQuest::EnterCharaStory() { Unbuilt("SelCharaStoryCtrl"); }
+void SceneQuest::EnterEtcetraStory() { Unbuilt("SelEtcetraStoryCtrl"); }
+void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
+bool SceneQuest::HasEventPanel(EventCategory category) const {
+  return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
+}
+void SceneQuest::SetupNextSceneChangeShop(int /*eventId*/) { Unbuilt("QuestShopHandOff"); }
+void SceneQuest::OpenQuestScheduleWindow() { Unbuilt("QuestScheduleWindowCtrl"); }
+std::vector<Shared<QuestStaticMap>> SceneQuest::GetCharaStoryPlayableMapDataList() {
+  Unbuilt("SelCharaStoryCtrl");
+  return {};
 }
