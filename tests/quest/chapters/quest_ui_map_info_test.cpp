@@ -19,10 +19,11 @@ class QuestUIMapInfoTest : public DataTest {
     AddRows<MstQuestMapData>({{.mapId = 51, .chapterId = 5, .startDatetime = ServerTime(Noon())},
                               {.mapId = 52, .chapterId = 5, .startDatetime = TimeInDays(1)}});
     AddRows<MstQuestQuestgroupData>({{511, 51}, {521, 52}});
-    AddRows<MstQuestQuestoneData>({{.questOneId = 5111, .questGroupId = 511},
-                                   {.questOneId = 5112, .questGroupId = 511, .openKeyItemId = 90001, .openKeyItemNum = 2},
-                                   {.questOneId = 5113, .questGroupId = 511, .rewardGroupId = 8},
-                                   {.questOneId = 5211, .questGroupId = 521}});
+    AddRows<MstQuestQuestoneData>(
+        {{.questOneId = 5111, .questGroupId = 511},
+         {.questOneId = 5112, .questGroupId = 511, .openKeyItemId = 90001, .openKeyItemNum = 2},
+         {.questOneId = 5113, .questGroupId = 511, .rewardGroupId = 8},
+         {.questOneId = 5211, .questGroupId = 521}});
     AddRows<MstQuestRewardgroupData>({{{{1, 8}}, 30101, 5}});
     BuildTables();
   }
