@@ -58,6 +58,7 @@ add_dependencies(test-ui content)
 add_dependencies(test-render content)
 add_dependencies(test-app content)
 add_dependencies(test-story content)
+add_dependencies(test-quest content)
 add_dependencies(test-battle content)
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
