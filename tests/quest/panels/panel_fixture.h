@@ -1,6 +1,6 @@
-// PanelWorld: a main-story chapter of three maps, a side chapter of five and an event chapter of three, whose ids tell
-// the place: chapter 21, map 211, group 2111, quest 21111. PanelTest adds them to the quest tables' fixture, and a
-// screen's test to the shell.
+// PanelWorld: a main-story chapter of three maps with its hard twin, a side chapter of five and an event chapter of
+// three, whose ids tell the place: chapter 21, map 211, group 2111, quest 21111. PanelTest adds them to the quest
+// tables' fixture, and a screen's test to the shell.
 #pragma once
 
 #include "data/mst/mst_quest.h"
@@ -17,7 +17,15 @@ class PanelWorld : public Base {
   static std::int64_t TimeInDays(int days) { return Base::TimeInDays(days); }
 
   PanelWorld() {
-    AddRows<MstQuestChapterData>({{.chapterId = 21, .category = 1, .chapterName = "1章", .weatherType = 9},
+    AddRows<MstQuestChapterData>({{.chapterId = 21,
+                                   .category = 1,
+                                   .chapterName = "1章",
+                                   .chapterTitle = "起霧的草原",
+                                   .mapPath = "MainStory_01",
+                                   .hardChapterId = 24,
+                                   .weatherType = 9},
+                                  // The hard twin, opened by a clear of 21211.
+                                  {.chapterId = 24, .category = 1, .chapterName = "1章"},
                                   {.chapterId = 22, .category = 6, .chapterName = "日記1"},
                                   {.chapterId = 23, .category = 5}});
     AddRows<MstQuestMapData>({{.mapId = 211, .chapterId = 21, .mapObjName = "1_001", .weatherType = 1},
@@ -29,6 +37,7 @@ class PanelWorld : public Base {
                               {.mapId = 222, .chapterId = 22},
                               {.mapId = 223, .chapterId = 22},
                               {.mapId = 224, .chapterId = 22},
+                              {.mapId = 241, .chapterId = 24},
                               {.mapId = 231, .chapterId = 23, .mapName = "森林"},
                               {.mapId = 232, .chapterId = 23, .mapName = "山谷"},
                               {.mapId = 233, .chapterId = 23, .mapName = "雲海"}});
@@ -41,6 +50,7 @@ class PanelWorld : public Base {
          {2221, 222},
          {2231, 223},
          {2241, 224},
+         {2411, 241},
          {2251, 225},
          {.questGroupId = 2311,
           .mapId = 231,
@@ -61,6 +71,7 @@ class PanelWorld : public Base {
          {.questOneId = 22211, .questGroupId = 2221, .relQuestId1 = 22111},
          {.questOneId = 22311, .questGroupId = 2231, .relQuestId1 = 77777},
          {22411, 2241},
+         {.questOneId = 24111, .questGroupId = 2411, .relQuestId1 = 21211},
          {22511, 2251},
          {.questOneId = 23111, .questGroupId = 2311, .questOneName = "開場"},
          {23211, 2321},
