@@ -2,7 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/upcall.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_event.h"
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
@@ -14,6 +17,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/shell/feature_windows.h"
 
 namespace {
 
@@ -202,6 +206,95 @@ TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   RunFrames(30);
   EXPECT_EQ(Flag(&UserFlagData::ReleaseMode::BrisaDiaryOpen), LockStatus::Released);
   EXPECT_FALSE(CanvasManager::HdlCmnFeedPageWindowCtrl().FinishedClose());
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingNotice : public NoticeWindow {
+ public:
+  explicit RecordingNotice(std::vector<std::string>& opened) : opened_(opened) {}
+  void Open(const std::string& url) override { opened_.push_back(url); }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
+// Three scenario events: 31 and 32 run now, 33's chapter opens at 12:05, five minutes after the start of the test.
+class QuestEventEntriesTest : public QuestTopMenuTest {
+ protected:
+  QuestEventEntriesTest() {
+    const std::int64_t soon = ServerTime(Noon().AddMinutes(5));
+    AddRows<MstQuestChapterData>(
+        {{.chapterId = 310, .category = 5}, {.chapterId = 320, .category = 5}, {.chapterId = 330, .category = 5}});
+    AddRows<MstQuestMapData>({{3101, 310}, {3201, 320}, {3301, 330}});
+    AddRows<MstQuestQuestgroupData>(
+        {{.questGroupId = 31011, .mapId = 3101, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(20)},
+         {.questGroupId = 32011, .mapId = 3201, .startDatetime = TimeInDays(-2), .endDatetime = TimeInDays(3)},
+         {.questGroupId = 33011, .mapId = 3301, .startDatetime = soon, .endDatetime = TimeInDays(30)}});
+    AddRows<MstQuestQuestoneData>({{310111, 31011}, {320111, 32011}, {330111, 33011}});
+    std::vector<MstBannerData> banners;
+    std::vector<MstEventData> events;
+    for (const int id : {31, 32, 33}) {
+      banners.push_back({.id = id,
+                         .bannerName = fmt::format("event{}", id),
+                         .startTime = TimeInDays(-3),
+                         .endTime = TimeInDays(30),
+                         .linkAdress = fmt::format("https://news.test/{}", id)});
+      events.push_back({.eventId = id,
+                        .eventCategory = 1,
+                        .eventChapterId = id * 10,
+                        .eventBannerId = id,
+                        .startDatetime = TimeInDays(-3),
+                        .endDatetime = TimeInDays(30)});
+    }
+    AddRows<MstBannerData>(banners);
+    AddRows<MstEventData>(events);
+    BuildTables();
+    DataManager::DmServerMst().ModeReleaseDataList = {{Mode::GrowthQuest, 1112}, {Mode::FriendsStory, 1111}};
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+    Upcall<NoticeWindow>::Wire<RecordingNotice>(opened);
+  }
+  const QuestTop::EventParts& Slot(int i) { return menu->Gui().eventPartsList.at(i); }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneStillAhead) {
+  Play();
+  Redraw();
+  EXPECT_THAT(Select(menu->Events().enableEventDataList, [](const auto& event) { return event->eventId; }),
+              testing::ElementsAre(32, 31, 33));
+  EXPECT_EQ(Slot(0).bannerText->Text(), "6/8～6/13 12:00 為止");
+  EXPECT_TRUE(Slot(0).Mark_EventOpen->GetNode().IsActive());
+  EXPECT_FALSE(Slot(0).Mark_EventBefore->GetNode().IsActive());
+  // The third event lies past the two banners, so the list's toggle shows.
+  EXPECT_TRUE(menu->Gui().Btn_EventAll->GetNode().IsActive());
+
+  Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
+  const Ref<Node> third = menu->Gui().ScrollView->Items().at(2);
+  EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01").Text(), "從6/10 12:05 開始！");
+  EXPECT_TRUE(third->At("Mark_EventBefore").IsActive());
+  EXPECT_FALSE(third->At("Mark_EventOpen").IsActive());
+  EXPECT_EQ(ValueOr(state.eventStartTimeMap, 330), Noon().AddMinutes(5));
+  EXPECT_FALSE(state.eventStartTimeMap.contains(310));
+}
+
+TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
+  Play();
+  Redraw();
+  Tap(Slot(1).button->GetNode());
+  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
+  EXPECT_EQ(state.selectData->questCategory, Category::EVENT);
+  EXPECT_EQ(state.selectData->eventId, 31);
+  EXPECT_EQ(state.selectData->chapterId, 310);
+  EXPECT_EQ(state.currentEnableEventData->eventId, 31);
+
+  Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
+  Tap(*menu->Gui().ScrollView->Items().at(2));
+  EXPECT_THAT(opened, testing::ElementsAre("https://news.test/33"));
+  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
 }
 
 }  // namespace
