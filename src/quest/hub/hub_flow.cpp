@@ -15,7 +15,7 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/scene_quest.h"
-#include "quest/top/quest_event_entries.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace quest_hub {
@@ -93,6 +93,7 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   co_await CurrentAnimOut();
 
   const bool mainStory = QuestStaticChapter::IsMainStory(selection.questCategory);
+  const Ref<Node> pointSelect = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
   QuestHubGui::SetupSwitchSelectorParam param{
       .nextObj = nextSequence,
       .currentObj = state_.currentSequence,
@@ -105,13 +106,24 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
       .releaseReleaseCb = {&map_, &HubMap::OnReleaseTouchRelease},
       .startRegistCb = {&map_, &HubMap::OnRegistTouchStart},
       .startReleaseCb = {&map_, &HubMap::OnReleaseTouchStart},
-      .pointSelectObj = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
+      .mapDataGameObj = panels_.MainStoryMapData(),
+      .pointSelectObj = pointSelect,
       .selectData = state_.selectData,
   };
+  if (panels_.IsNotNullMainStoryObj()) {
+    param.pointSelectActionCB = {
+        this, [this] {
+          SelMainStoryCtrl::GuiPointSelect& point = state_.selMainStoryCtrl->GuiData()->pointSelect;
+          point.ResetCampaignInfoCategory();
+          point.UpdateCampaignInfoCategory(state_.selectData->questCategory, state_.selectData->chapterId);
+        }};
+  }
   state_.guiData->SwitchSelector(param);
 
   if (next == quest_hub::HubPanelId::kChapterSelect) {
     SetupChapterSelect();
+  } else if (next == quest_hub::HubPanelId::kMainStoryPointSelect) {
+    state_.selMainStoryCtrl->UpdatePointSelect(selection.chapterId);
   } else if (next == quest_hub::HubPanelId::kQuestTop) {
     CanvasManager::SetBgObj("PanelBg_HomeOut");
   }
@@ -202,11 +214,11 @@ Routine HubFlow::NextScene(int questId) {
 
 Routine HubFlow::RequestQuestCmd() {
   for (;;) {
-    if (!state_.events || state_.events->eventStartTimeMap.empty()) {
+    if (state_.eventStartTimeMap.empty()) {
       requestQuestCmd = {};
       co_return;
     }
-    OrderedMap<int, DateTime>& starts = state_.events->eventStartTimeMap;
+    OrderedMap<int, DateTime>& starts = state_.eventStartTimeMap;
     const auto started =
         std::ranges::find_if(starts, [](const auto& entry) { return entry.second <= TimeManager::Now(); });
     if (started != starts.end() && started->first > 0) {

@@ -9,6 +9,7 @@
 #include "engine/base/shared.h"
 #include "engine/ui/view.h"
 #include "quest/chapters/chapter_select_views.h"
+#include "quest/chapters/i_map_data.h"
 #include "quest/top/quest_top_views.h"
 
 class Node;
@@ -35,6 +36,8 @@ class QuestHubGui : public View<QuestHubGui> {
     Callback<> touchRegistCb, touchReleaseCb;
     Callback<> releaseRegistCb, releaseReleaseCb;
     Callback<> startRegistCb, startReleaseCb;
+    // The map view of the line in use, or none.
+    IMapData* mapDataGameObj = nullptr;
     // The point select root of the line that shows a map, or none.
     Ref<Node> pointSelectObj;
     // A character select root; no caller sets it.
@@ -47,8 +50,8 @@ class QuestHubGui : public View<QuestHubGui> {
   void DeactivateGameObject() const;
   // Shows exactly the requested panel root, with what goes with it; runs `updateCb` last.
   void SwitchSelector(const SetupSwitchSelectorParam& param) const;
-  // Shows or hides the main screen; hiding takes the back canvas's blur off.
-  void SetActive(bool b) const;
+  // Shows or hides the main screen with the map view; hiding takes the back canvas's blur off.
+  void SetActive(bool b, IMapData* mapDataGameObj = nullptr) const;
   void Destroy();
   // The blur of what the back canvas shows (the map, the background).
   static void SetBackBlur(bool blurred);
@@ -68,6 +71,7 @@ class QuestHubGui : public View<QuestHubGui> {
   Ref<Node> BrisaQuest_ChapterChange = Bind("BrisaQuest_ChapterChange");
   Ref<Node> EtceteraQuest_ChapterChange = Bind("EtceteraQuest_ChapterChange");
   Ref<Node> CharaSelect = Bind("CharaSelect");
+  Ref<Node> PointSelect = Bind("PointSelect");
   // The selectable panel roots: the quest top's, the chapter select's, then each panel's as it is made.
   std::vector<Ref<Node>> selectObjs{questTopRoot, chapterSelectRoot};
 };

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "core/scene/scene_name.h"
+#include "data/event/event_data.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
@@ -14,8 +16,6 @@
 
 class CguiButtonCtrl;
 class Node;
-class QuestEventEntries;
-struct EventData;
 class QuestHubGui;
 class SelCharaStoryCtrl;
 class SelEtcetraStoryCtrl;
@@ -60,10 +60,11 @@ struct QuestHubState {
   // during a visit shows from the next.
   DateTime TimeStampInScene;
 
-  // The quest top's events: the listed ones, the one in use and those announced before their start.
-  QuestEventEntries* events = nullptr;
   // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
-  const Shared<EventData>& CurrentEnableEventData() const;
+  Shared<EventData> currentEnableEventData;
+  const Shared<EventData>& CurrentEnableEventData() const { return currentEnableEventData; }
+  // Event chapter id to the start of an event listed before it starts, in the order of listing; new at every entry.
+  OrderedMap<int, DateTime> eventStartTimeMap;
   // The main story's difficulty: the press counter, whose parity is the mode, and the map of each mode.
   Difficulty::DifficultyState difficulty;
 

@@ -23,7 +23,11 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
-#include "quest/top/quest_event_entries.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/panels/sel_etcetra_story_ctrl.h"
+#include "quest/panels/sel_event_scenario_ctrl.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/panels/sel_side_story_ctrl.h"
 #include "quest/top/quest_top_menu.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
@@ -191,11 +195,11 @@ void SceneQuest::OnCreateScene() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   parts_->gui.emplace(mainScreen);
   state_.guiData = &*parts_->gui;
-  parts_->topMenu.emplace(*this, *parts_->gui->questTopRoot);
+  parts_->topMenu.emplace(state_, *this, *parts_->gui->questTopRoot);
   parts_->topMenu->Listen();
-  state_.events = &parts_->topMenu->Events();
   parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
   parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
+  parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -217,7 +221,7 @@ void SceneQuest::OnEnableScene(const Shared<SceneArgs>& args) {
   runner_.Start(parts_->coroutineOnEnableSceneTask, OnEnableSceneTask());
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
-  state_.events->eventStartTimeMap.clear();
+  state_.eventStartTimeMap.clear();
   parts_->flow.StopRequestQuestCmd();
 }
 
@@ -259,6 +263,18 @@ void SceneQuest::RestoreFromArgs() {
     case EntryPanel::kBackSequence:
       panel = args->backSequenceGameObject;
       break;
+    case EntryPanel::kMainStoryPointSelect:
+      parts_->panels.InitMainStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+      break;
+    case EntryPanel::kSideStoryMapSelect:
+      parts_->panels.InitSideStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
+      break;
+    case EntryPanel::kEtceteraMapSelect:
+      parts_->panels.InitEtcetraStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kEtceteraMapSelect);
+      break;
     default:
       break;
   }
@@ -270,7 +286,7 @@ void SceneQuest::RestoreFromArgs() {
   if (restore.mapId) selection.mapId = *restore.mapId;
   if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
   if (restore.event) {
-    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
+    state_.currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
@@ -280,13 +296,21 @@ void SceneQuest::RestoreFromArgs() {
   } else {
     DefaultPlayBGM();
   }
+  if (restore.createCharaPanel) parts_->panels.InitCharaQuest();
+  if (restore.loadMainStoryMap && QuestStaticChapter::IsMainStory(selection.questCategory)) {
+    parts_->panels.InitMainStory();
+    parts_->map.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));
+  }
   if (restore.startTutorialQuest1) runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest1());
 
-  parts_->gui->SetActive(true);
+  IMapData* map = parts_->panels.MainStoryMapData();
+  parts_->gui->SetActive(true, map);
   QuestHubGui::SetupSwitchSelectorParam param{
       .enableBlur = restore.blur,
       .isMapNeedQuest = restore.mapNeeded,
       .updateCb = {&parts_->panels, &HubPanels::UpdateSwitchSelector},
+      .mapDataGameObj = map,
+      .pointSelectObj = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
       .selectData = state_.selectData,
   };
   parts_->gui->SwitchSelector(param);
@@ -311,8 +335,22 @@ void SceneQuest::Update() {
 }
 
 void SceneQuest::OnDisableScene() {
-  parts_->gui->SetActive(false);
-  state_.mapBoxObject->SetActive(false);
+  IMapData* map = parts_->panels.MainStoryMapData();
+  if (state_.selectData->questOneId != 0 && QuestStaticChapter::IsMainStory(state_.selectData->questCategory)) {
+    // The map stays behind party selection, which shows, hides or discards it.
+    parts_->gui->basePanel->SetActive(false);
+    if (map && map->baseObj) map->baseObj->SetActive(true);
+  } else {
+    parts_->gui->SetActive(false, map);
+    state_.mapBoxObject->SetActive(false);
+  }
+  if (IsNotNullMainStoryObj()) state_.selMainStoryCtrl->RemoveTouchEventTriggger();
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panel->Dest();
+  }
   parts_->gui->locationInfoRoot->SetActive(false);
   parts_->map.StopInstantiation();
   DestroyChara(parts_->topMenu->Gui().renderTextureChara);
@@ -326,6 +364,13 @@ void SceneQuest::OnDestroyScene() {
   parts_->map.OnReleaseTouchStart();
   parts_->map.OnReleaseTouchMove();
   parts_->map.OnReleaseTouchRelease();
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panel->Destroy();
+  }
+  parts_->map.DestroyMap();
   if (parts_->gui) parts_->gui->Destroy();
   state_.guiData = nullptr;
   parts_->gui.reset();
@@ -333,31 +378,69 @@ void SceneQuest::OnDestroyScene() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-const Shared<EventData>& QuestHubState::CurrentEnableEventData() const {
-  static const Shared<EventData> kNone;
-  return events ? events->currentEnableEventData : kNone;
-}
-
-QuestUtil::SelectData& SceneQuest::selectData() { return *state_.selectData; }
 int& SceneQuest::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
-bool SceneQuest::IsPlayingAnim() const { return state_.IsPlayingAnim; }
-bool SceneQuest::IsQuestTopCurrent() const { return state_.currentSequence == parts_->gui->questTopRoot; }
 RoutineHost& SceneQuest::Runner() { return runner_; }
 
-// Only the story lines' panels of other rooms exist for now, and none of those is made yet: there is nothing to close.
-void SceneQuest::DestSelectionPanels() {}
-
-void SceneQuest::RequestChapterSelect() { state_.reqNextSequence = parts_->gui->chapterSelectRoot; }
-
-void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
-  if (state_.IsQuestGuide()) CanvasManager::HdlTutorialMaskCtrl().SetEnable(false);
-  parts_->map.StartMapInstantiation(std::string(mapPath));
-  Unbuilt("SelMainStoryCtrl");
+void SceneQuest::DestSelectionPanels() {
+  if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
+  if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
+  if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
 }
 
-void SceneQuest::EnterSideStory() { Unbuilt("SelSideStoryCtrl"); }
-void SceneQuest::EnterCharaStory() { Unbuilt("SelCharaStoryCtrl"); }
-void SceneQuest::EnterEtcetraStory() { Unbuilt("SelEtcetraStoryCtrl"); }
+void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
+  if (IsNotNullMainStoryObj()) {
+    state_.selMainStoryCtrl->Setup({});
+  } else {
+    parts_->panels.InitMainStory();
+  }
+  state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+  parts_->map.DestroyMap();
+  if (state_.IsQuestGuide()) {
+    TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+    mask.SetEnable(false);
+    mask.SetBlackMask(false);
+    mask.SetFrame(0, false, std::nullopt, true);
+    mask.SetFrame(1, false, std::nullopt, true);
+    mask.SetStickCursor(false);
+  }
+  parts_->map.StartMapInstantiation(std::string(mapPath));
+}
+
+void SceneQuest::EnterSideStory() {
+  if (IsNotNullSideStoryObj()) {
+    state_.selSideStoryCtrl->Setup({.reqNextSequenceCB = {this,
+                                                          [this] {
+                                                            state_.reqNextSequence = parts_->panels.RootOf(
+                                                                quest_hub::HubPanelId::kSideStoryMapSelect);
+                                                          }},
+                                    .selectData = state_.selectData});
+  } else {
+    parts_->panels.InitSideStory();
+  }
+}
+
+void SceneQuest::EnterCharaStory() {
+  if (IsNotNullCharaStoryObj()) {
+    state_.selCharaStoryCtrl->Setup({});
+  } else {
+    parts_->panels.InitCharaQuest();
+  }
+  state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kCharaSelect);
+}
+
+void SceneQuest::EnterEtcetraStory() {
+  if (IsNotNullEtcetraStoryObj()) {
+    state_.selEtcetraStoryCtrl->Setup({.reqNextSequenceCB = {this,
+                                                             [this] {
+                                                               state_.reqNextSequence = parts_->panels.RootOf(
+                                                                   quest_hub::HubPanelId::kEtceteraMapSelect);
+                                                             }},
+                                       .selectData = state_.selectData});
+  } else {
+    parts_->panels.InitEtcetraStory();
+  }
+}
+
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
   return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
@@ -365,6 +448,5 @@ bool SceneQuest::HasEventPanel(EventCategory category) const {
 void SceneQuest::SetupNextSceneChangeShop(int /*eventId*/) { Unbuilt("QuestShopHandOff"); }
 void SceneQuest::OpenQuestScheduleWindow() { Unbuilt("QuestScheduleWindowCtrl"); }
 std::vector<Shared<QuestStaticMap>> SceneQuest::GetCharaStoryPlayableMapDataList() {
-  Unbuilt("SelCharaStoryCtrl");
-  return {};
+  return SelCharaStoryCtrl::GetPlayableMapDataList();
 }

@@ -94,13 +94,9 @@ class SceneQuest : public BaseScene, public QuestTopHost {
   const std::string& LoadAssetPath() const;
 
   // What the quest top asks of the hub.
-  QuestUtil::SelectData& selectData() override;
   int& selectDifficultCount() override;
-  bool IsPlayingAnim() const override;
-  bool IsQuestTopCurrent() const override;
   RoutineHost& Runner() override;
   void DestSelectionPanels() override;
-  void RequestChapterSelect() override;
   void EnterMainStory(Category category, std::string_view mapPath) override;
   void EnterSideStory() override;
   void EnterCharaStory() override;
