@@ -98,6 +98,19 @@ class QuestWindowsTest : public ShellTest {
   CguiOpenWindowCtrl& Amount() { return *Stamina().guiStaminaUseWindow->window; }
   CguiOpenWindowCtrl& Confirmation() { return *Stamina().guiStaminaRecoveryWindow->window; }
 
+  // Four juices, one of which the server refuses to recover with; its error window is answered.
+  void RecoverRefused(ORVFW::Http::ActionTypeMask refusal) {
+    Hold(kJuice, 4);
+    Check();
+    Tap(Showing(Opened(Choice()), "小瓶果汁"));
+    Tap(Opened(Amount()).At("ButtonR"));
+    server.Refuse<RecoveryCmd>(refusal);
+    Tap(Opened(Confirmation()).At("ButtonR"));
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    RunFrames(30);
+  }
+
   Shared<std::optional<bool>> checked = MakeShared<std::optional<bool>>();
 };
 
@@ -160,15 +173,7 @@ TEST_F(QuestWindowsTest, JuicesRecoverTheChosenCountAndTheCheckDoesNotGoOn) {
 }
 
 TEST_F(QuestWindowsTest, ARefusedRecoveryShowsItsErrorAndNoRecovery) {
-  Hold(kJuice, 4);
-  Check();
-  Tap(Showing(Opened(Choice()), "小瓶果汁"));
-  Tap(Opened(Amount()).At("ButtonR"));
-  server.Refuse<RecoveryCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
-  Tap(Opened(Confirmation()).At("ButtonR"));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(30);
+  ASSERT_NO_FATAL_FAILURE(RecoverRefused(ORVFW::Http::ActionTypeMask::REFRESH));
   ASSERT_TRUE(RunUntil([this] { return checked->has_value(); }));
   EXPECT_EQ(*checked, false);
   RunFrames(30);
@@ -180,15 +185,8 @@ TEST_F(QuestWindowsTest, ARefusedRecoveryShowsItsErrorAndNoRecovery) {
 }
 
 TEST_F(QuestWindowsTest, ARecoveryThatEndsTheGameClaimsNoRecoveryMeanwhile) {
-  Hold(kJuice, 4);
-  Check();
-  Tap(Showing(Opened(Choice()), "小瓶果汁"));
-  Tap(Opened(Amount()).At("ButtonR"));
-  server.Refuse<RecoveryCmd>(ORVFW::Http::ActionTypeMask::THROUGH);
-  Tap(Opened(Confirmation()).At("ButtonR"));
-  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
-  shell.Press(0);
-  RunFrames(60);
+  ASSERT_NO_FATAL_FAILURE(RecoverRefused(ORVFW::Http::ActionTypeMask::THROUGH));
+  RunFrames(30);
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_EQ(Owned(kJuice), 4);
 }

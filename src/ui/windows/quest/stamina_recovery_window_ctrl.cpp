@@ -212,7 +212,8 @@ void StaminaRecoveryWindowCtrl::SetStaminaView(GUI_StaminaItemLabel& row, int ro
 }
 
 void StaminaRecoveryWindowCtrl::OnClickStaminaButton(int rowIdx) {
-  if (requiredItemIdList.empty()) return;
+  // A row tapped while the window moves could not close it, and would be taken for a choice at its close button.
+  if (requiredItemIdList.empty() || !guiStaminaKindWindow->window->FinishedOpen()) return;
   selectedItemId = requiredItemIdList.at(HasIndex(requiredItemIdList, rowIdx) ? rowIdx : 0);
   guiStaminaKindWindow->window->ForceClose();
 }
