@@ -1,0 +1,71 @@
+// The rows of three character icons, owned characters first and those still to meet after them, on the friends'
+// stories' own row template.
+#include "ui/lists/chara_list_rows.h"
+
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "engine/ui/layout_group.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
+
+namespace {
+
+using SortType = SortFilterDefine::SortType;
+
+class CharaListRowsTest : public IconTest {
+ protected:
+  // As the friends' stories build a row: three of their icon buttons named by their column.
+  Node& Row() {
+    Node& row = Resources::Instantiate("SceneQuest/GUI/Prefab/CharaStoryRow", panel);
+    for (int column = 0; column < 3; ++column) {
+      Resources::Instantiate("SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect", row)
+          .SetName(std::to_string(column));
+    }
+    RunFrames();
+    return row;
+  }
+  static int IdAt(Node& row, int column) {
+    const auto& pack = row.At<IconCharaCtrl>(std::to_string(column)).charaPackData;
+    return pack ? pack->id : 0;
+  }
+  static float TopPadding(Node& row) { return row.Require<ui::LayoutGroup>().padding[1]; }
+};
+
+TEST_F(CharaListRowsTest, TheCharactersStillToMeetBeginANewRowThatSitsLowerAndCarriesTheLabel) {
+  // Four owned, padded to six with empty packs, and two still to meet.
+  std::vector<Shared<CharaPackData>> owned;
+  for (const auto& [id, pack] : DataManager::DmChara().GetUserCharaMap()) {
+    if (owned.size() < 4) owned.push_back(pack);
+  }
+  owned.push_back(CharaPackData::MakeInvalid());
+  owned.push_back(CharaPackData::MakeInvalid());
+  const std::vector<Shared<CharaStaticData>> notOwned = {DataManager::DmChara().GetCharaStaticData(2),
+                                                         DataManager::DmChara().GetCharaStaticData(8)};
+  Node& label = Node::CreatePanel("Txt_CharaSelect", panel);
+  CharaUtil::SetupRectTransformOutScreenRange(label, -1000, 84);
+  EXPECT_EQ(label.GetRect().Layout().anchoredPosition, Vec2(-1000, 84));
+
+  Node& row = Row();
+  struct Case {
+    int index;
+    std::array<int, 3> ids;
+    float padding;
+  };
+  const std::vector<Case> cases = {{0, {owned[0]->id, owned[1]->id, owned[2]->id}, 0},
+                                   {1, {owned[3]->id, 0, 0}, 0},
+                                   {2, {2, 8, 0}, CharaUtil::SCROLL_ITEM_ADD_SIZE}};
+  for (const auto& c : cases) {
+    CharaUtil::OnUpdateChara(c.index, row, owned, notOwned, SortType::LEVEL, label, true);
+    EXPECT_EQ((std::array{IdAt(row, 0), IdAt(row, 1), IdAt(row, 2)}), c.ids) << c.index;
+    EXPECT_EQ(TopPadding(row), c.padding) << c.index;
+  }
+  EXPECT_EQ(label.RawParent(), &row.At("0"));
+  EXPECT_TRUE(label.IsActive());
+  // The same row object reused for an owned row hides the label it still holds.
+  CharaUtil::OnUpdateChara(0, row, owned, notOwned, SortType::LEVEL, label, true);
+  EXPECT_FALSE(label.IsActive());
+  EXPECT_EQ(TopPadding(row), 0);
+}
+
+}  // namespace
