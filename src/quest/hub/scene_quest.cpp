@@ -200,6 +200,11 @@ void SceneQuest::OnCreateScene() {
   parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
   parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
   parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
+  const ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
+  for (const Ref<CguiButtonCtrl>& button :
+       {chapterSelect.Btn_Info, chapterSelect.Btn_Sel_Difficult, chapterSelect.Btn_Mission}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{&parts_->panels, &HubPanels::OnClickButtonOther});
+  }
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -406,18 +411,7 @@ void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath)
   parts_->map.StartMapInstantiation(std::string(mapPath));
 }
 
-void SceneQuest::EnterSideStory() {
-  if (IsNotNullSideStoryObj()) {
-    state_.selSideStoryCtrl->Setup({.reqNextSequenceCB = {this,
-                                                          [this] {
-                                                            state_.reqNextSequence = parts_->panels.RootOf(
-                                                                quest_hub::HubPanelId::kSideStoryMapSelect);
-                                                          }},
-                                    .selectData = state_.selectData});
-  } else {
-    parts_->panels.InitSideStory();
-  }
-}
+void SceneQuest::EnterSideStory() { parts_->panels.EnterSideStory(); }
 
 void SceneQuest::EnterCharaStory() {
   if (IsNotNullCharaStoryObj()) {
@@ -428,18 +422,7 @@ void SceneQuest::EnterCharaStory() {
   state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kCharaSelect);
 }
 
-void SceneQuest::EnterEtcetraStory() {
-  if (IsNotNullEtcetraStoryObj()) {
-    state_.selEtcetraStoryCtrl->Setup({.reqNextSequenceCB = {this,
-                                                             [this] {
-                                                               state_.reqNextSequence = parts_->panels.RootOf(
-                                                                   quest_hub::HubPanelId::kEtceteraMapSelect);
-                                                             }},
-                                       .selectData = state_.selectData});
-  } else {
-    parts_->panels.InitEtcetraStory();
-  }
-}
+void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
 
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
