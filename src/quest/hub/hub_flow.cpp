@@ -154,6 +154,7 @@ void HubFlow::SetupChapterSelect() {
                      .questCategory = selection.questCategory},
       .timeStampInScene = state_.TimeStampInScene,
   });
+  panels_.SetupDifficultyLock();
   if (selection.questCategory == Category::GROW) CanvasManager::SetBgObj("PanelBg_GrowQuest");
 
   const Ref<Node> location = state_.guiData->locationInfoRoot;

@@ -117,6 +117,8 @@ class SceneQuest : public BaseScene, public QuestTopHost {
 
   // The entry's request, then the wait for its answer, on the runner: the entry restores once it has ended.
   Routine OnEnableSceneTask();
+  // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
+  void UpdateDecorations();
   // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
   void RestoreFromArgs();
 
