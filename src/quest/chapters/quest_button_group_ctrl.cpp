@@ -141,6 +141,7 @@ void QuestButtonGroupCtrl::Setup(SetupParam param) {
 
   const auto groups = QuestListRules::SortedGroups(*map);
   groupCount_ = Count(groups);
+  isHard_ = IsHard(selectData);
   TwoOrMoreQuestGroup_ = groupCount_ > 1;
   for (GuiQuestGroup& bar : questGroupList) {
     bar.imageYajiOpen->GetNode().Parent()->SetActive(TwoOrMoreQuestGroup_);
@@ -242,7 +243,7 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   bar.button->SetActEnable(playable, true);
   bar.markLockCtrl->SetActive(locked);
 
-  const bool hard = IsHard(selectData);
+  const bool hard = isHard_;
   bar.textChapterNum->GetNode().Parent()->SetActive(true);
   bar.textChapterNum->SetText(chapter.chapterName + group.titleName);
   bar.textChapterName->SetText("「" + group.storyName + "」");
@@ -307,7 +308,7 @@ void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const Shared<QuestStaticQues
       ae->PauseAnimation(AmimeType::MAX, 1.0F);
     }
   }
-  gui.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, IsHard(selectData)));
+  gui.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, isHard_));
   ShowAttributes(gui.IconAll, selectData.questCategory, quest.attrMask);
 
   gui.questListBarCmnInfo.Setup({.qsqo = questOne,
