@@ -1,7 +1,5 @@
 #include "quest/chapters/chapter_select_ctrl.h"
 
-#include <charconv>
-
 #include "core/sound/sound_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -10,6 +8,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "engine/base/diagnostics.h"
+#include "quest/chapters/quest_list_rules.h"
 #include "render/chara/face_pack_data.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -21,12 +20,7 @@ using Category = QuestStaticChapter::Category;
 DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 const QuestStaticData& Tree() { return *Quests().QuestStaticData; }
 
-int IdOfName(const Node& node) {
-  int id = 0;
-  const std::string& name = node.Name();
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
-}
+int IdOfName(const Node& node) { return QuestListRules::IdOfName(node.Name()); }
 
 void Show(const Ref<CguiButtonCtrl>& button, bool shown) {
   if (!button) return;
@@ -48,8 +42,6 @@ auto* HardModeFlagOf(Flags& flags, Category category) {
       return static_cast<decltype(&flags.HardMode1)>(nullptr);
   }
 }
-
-int PositiveModulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
 
 }  // namespace
 
@@ -212,7 +204,7 @@ void ChapterSelectCtrl::OnClickButtonLR(CguiButtonCtrl& button) {
     // A filter may have left no character to step to.
     if (shown.empty()) return;
     const int position = std::max(IndexOf(shown, host_.SelectCharaId()), 0);
-    const int next = PositiveModulo(position + (isLeft ? -1 : 1), Count(shown));
+    const int next = QuestListRules::PositiveModulo(position + (isLeft ? -1 : 1), Count(shown));
     host_.SetSelectCharaId(shown[next]);
     const auto* map = FindWhere(Tree().mapDataList, [&](const Shared<QuestStaticMap>& candidate) {
       return candidate->questCharaId() == shown[next];

@@ -1,7 +1,5 @@
 #include "quest/chapters/quest_button_group_ctrl.h"
 
-#include <charconv>
-
 #include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -37,13 +35,7 @@ constexpr float kQuestButtonHeight = 120;
 
 DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 
-// The id that a bar's or button's name carries; 0 for a name that is no number.
-int IdOfName(const Node& node) {
-  int id = 0;
-  const std::string& name = node.Name();
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
-}
+int IdOfName(const Node& node) { return QuestListRules::IdOfName(node.Name()); }
 
 bool IsHard(const QuestUtil::SelectData& selection) { return QuestUtil::IsHardMode(selection); }
 
