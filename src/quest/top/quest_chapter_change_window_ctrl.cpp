@@ -9,6 +9,8 @@
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
 #include "engine/ui/canvas_group.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/chapters/story_lines.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -112,7 +114,7 @@ void QuestChapterChangeWindowCtrl::OnStartWindowItem(int /*index*/, Node& go) {
       CguiButtonCtrl::OnClick{this, &QuestChapterChangeWindowCtrl::OnClickChapterChangeButton});
 }
 
-bool QuestChapterChangeWindowCtrl::IsNormalMode() const { return selectDifficultCount % 2 == 0; }
+bool QuestChapterChangeWindowCtrl::IsNormalMode() const { return Difficulty::IsNormalMode(selectDifficultCount); }
 
 QuestChapterChangeWindowCtrl::MainStoryDifficulty QuestChapterChangeWindowCtrl::GetMainStoryDifficulty() const {
   return IsNormalMode() ? MainStoryDifficulty::Normal : MainStoryDifficulty::Hard;
@@ -123,8 +125,8 @@ void QuestChapterChangeWindowCtrl::UpdateCurrentChapterData(const Shared<QuestSt
 }
 
 QuestChapterChangeWindowCtrl::ChapterList QuestChapterChangeWindowCtrl::SortedChapterList() const {
-  if (!lines_.GetChapterDataByCategory) return {};
-  return ChapterChangeRules::Sorted(lines_.GetChapterDataByCategory(category, !IsNormalMode()));
+  return ChapterChangeRules::Sorted(
+      StoryLines::GetChapterDataByCategory(category, IsNormalMode() ? StoryLines::kNormalMode : StoryLines::kHardMode));
 }
 
 Shared<QuestStaticChapter> QuestChapterChangeWindowCtrl::GetCurrentChapterData() const {
@@ -181,9 +183,7 @@ void QuestChapterChangeWindowCtrl::SwitchDifficultButton() {
 bool QuestChapterChangeWindowCtrl::LineHasContent(Category line) const {
   DataManagerQuest& quests = DataManager::DmQuest();
   if (IsNormalMode()) return !quests.GetPlayableMapIdList(line).empty();
-  const Shared<QuestOnePackData> release = lines_.GetQuestOnePackDataForReleaseIdStoryHardMode
-                                               ? lines_.GetQuestOnePackDataForReleaseIdStoryHardMode(line)
-                                               : nullptr;
+  const Shared<QuestOnePackData> release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(line);
   if (!release) return !quests.GetPlayableMapIdList(0).empty();
   return !quests.GetPlayableMapIdList(release->questChapter->hardChapterId).empty();
 }
@@ -216,19 +216,16 @@ void QuestChapterChangeWindowCtrl::Setup(Category _category, int count, int chap
 }
 
 void QuestChapterChangeWindowCtrl::SetupDifficultLock() {
-  const Shared<QuestOnePackData> release = lines_.GetQuestOnePackDataForReleaseIdStoryHardMode
-                                               ? lines_.GetQuestOnePackDataForReleaseIdStoryHardMode(category)
-                                               : nullptr;
-  const int releaseId = release && release->questOne ? release->questOne->questId : 0;
-  const bool cleared = releaseId != 0 && QuestUtil::IsCleared(releaseId);
+  const Shared<QuestOnePackData> release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(category);
+  const Category line = category;
   // The lock follows the release quest's clear. Asking whether that quest's own chapter were a hard one, as the
   // condition once did, never holds, and would keep hard mode shut for good.
   guiData->markLock->Setup(
-      {.releaseFlag = cleared,
+      {.releaseFlag = Difficulty::IsHardModeReleased(line),
        .tagetObject = guiData->Btn_Sel_Difficult->GetNode(),
-       .text = QuestTopRules::ReleaseLine(release.Get()),
+       .text = Difficulty::HardModeLockText(release.Get()),
        .updateUserFlagDataCallback = {this, [] {}},
-       .updateConditionCallback = {this, [releaseId] { return releaseId != 0 && QuestUtil::IsCleared(releaseId); }}});
+       .updateConditionCallback = {this, [line] { return Difficulty::IsHardModeReleased(line); }}});
 }
 
 void QuestChapterChangeWindowCtrl::OnUpdateWindowItem(int index, Node& go) {
@@ -283,12 +280,10 @@ void QuestChapterChangeWindowCtrl::OnClickDifficult() {
     Setup(SwitchCategoryCtrlList.at(SwitchCategoryCtrlIndex), selectDifficultCount, GetChapterId());
     return;
   }
-  const Shared<QuestOnePackData> release = lines_.GetQuestOnePackDataForReleaseIdStoryHardMode
-                                               ? lines_.GetQuestOnePackDataForReleaseIdStoryHardMode(category)
-                                               : nullptr;
+  const Shared<QuestOnePackData> release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(category);
   if (!release) return;
   CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(PrjUtil::MakeMessage("解放條件"),
-                                                         {{QuestTopRules::ReleaseLine(release.Get()), false}});
+                                                         {{Difficulty::HardModeLockText(release.Get()), false}});
 }
 
 void QuestChapterChangeWindowCtrl::OnClickButtonLR(CguiButtonCtrl& button) {

@@ -4,7 +4,6 @@
 // selectDifficultCount and plays the chapter change.
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -83,15 +82,8 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   // Rows by data position: the template must make at least this many.
   static constexpr int kShownRows = 9;
 
-  // What the window asks of the story lines: the chapters of a line that own a playable map for a difficulty, and
-  // the quest whose clear opens a line's hard mode.
-  struct Lines {
-    std::function<ChapterList(Category category, bool hard)> GetChapterDataByCategory;
-    std::function<Shared<QuestOnePackData>(Category category)> GetQuestOnePackDataForReleaseIdStoryHardMode;
-  };
-
   // `runner` steps the window's animation; the hub's runner outlives the window's openings.
-  QuestChapterChangeWindowCtrl(RoutineHost& runner, Lines lines) : runner_(runner), lines_(std::move(lines)) {}
+  explicit QuestChapterChangeWindowCtrl(RoutineHost& runner) : runner_(runner) {}
 
   void Init(Node& mainObj, CguiOpenWindowCtrl::Callback cb);
   void Setup(Category _category, int count, int chapterId);
@@ -124,7 +116,6 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   Routine Anim();
 
   RoutineHost& runner_;
-  Lines lines_;
   Category category = Category::INVALID;
   OrderedMap<MainStoryDifficulty, Shared<QuestStaticChapter>> currentChapterMap;
   CguiOpenWindowCtrl::Callback pushedCB;

@@ -7,14 +7,13 @@
 #include <vector>
 
 #include "data/event/event_data.h"
-#include "engine/base/collections.h"
-#include "engine/base/date_time.h"
+#include "quest/hub/quest_hub_state.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestTopHost& host, QuestTop& gui);
+  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
 
   // Step 11 of the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
@@ -55,11 +54,9 @@ class QuestEventEntries : public Tracked {
   // Where the list's rows tell of their presses: the quest top's one handler.
   CguiButtonCtrl::OnClick onClickRow;
 
+  // The events listed, rebuilt at every redraw. The event entered last and the starts still ahead are the state's.
   std::vector<Shared<EventData>> enableEventDataList;
-  Shared<EventData> currentEnableEventData;
   int buttonEventAllCount = 0;
-  // Event chapters listed before their start, by chapter id.
-  OrderedMap<int, DateTime> eventStartTimeMap;
 
  private:
   void SetupBanner(int slot, const EventData& event);
@@ -67,6 +64,7 @@ class QuestEventEntries : public Tracked {
   std::optional<std::string> TermText(const EventData& event);
   bool IsSelectedEvent(EventCategory category) const;
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop& gui_;
   bool listReady_ = false;

@@ -6,6 +6,9 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/chapters/story_lines.h"
+#include "quest/hub/quest_hub_gui.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -19,18 +22,6 @@ using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
 constexpr std::string_view kMabrinIntroduction = "Texture2D/Tutorial_Window/Mabrin/tutorial_Mabrin_01";
 constexpr std::string_view kBrisaIntroduction = "Texture2D/Tutorial_Window/Brisasanjournal/tutorial_brisasanjournal_01";
-
-// The map of each main-story line, which the hub loads when the line's panel opens.
-std::string_view MapPathOf(Category category) {
-  switch (category) {
-    case Category::MABRIN:
-      return "Gui/QuestMap/GUI_Map_MabrinQuest";
-    case Category::STORY2:
-      return "Gui/QuestMap/GUI_Map_StoryQuest2";
-    default:
-      return "Gui/QuestMap/GUI_Map_StoryQuest";
-  }
-}
 
 bool IsButton(const CguiButtonCtrl& pressed, const Ref<CguiButtonCtrl>& button) { return &pressed == button.Get(); }
 
@@ -58,10 +49,11 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
-    : host_(host),
+QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+    : state_(state),
+      host_(host),
       gui_(gui),
-      events_(host, gui_),
+      events_(state, host, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -91,17 +83,17 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     window.Open();
     return;
   }
-  if (host_.IsPlayingAnim()) return;
+  if (state_.IsPlayingAnim) return;
   host_.DestSelectionPanels();
-  events_.currentEnableEventData = nullptr;
-  QuestUtil::SelectData& select = host_.selectData();
+  state_.currentEnableEventData = nullptr;
+  QuestUtil::SelectData& select = *state_.selectData;
   const Category before = select.questCategory;
   bool reuse = false;
   const auto& story = gui_.storyQuestParts;
 
   if (IsButton(button, gui_.Btn_GrowQuest)) {
     if (!OpenLockedRelease(*gui_.markLockGrowQuest, Category::GROW)) {
-      host_.RequestChapterSelect();
+      state_.reqNextSequence = state_.guiData->chapterSelectRoot;
       select.questCategory = Category::GROW;
     }
   } else if (IsButton(button, gui_.Btn_EtceteraQuest)) {
@@ -121,7 +113,8 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     if (!lockCounts || !OpenLockedRelease(*story.markLock, QuestTopRules::CategoryOfPage(page))) {
       const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
       if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
-      host_.EnterMainStory(select.questCategory, MapPathOf(onStrip ? select.questCategory : Category::STORY));
+      host_.EnterMainStory(select.questCategory,
+                           StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY));
       reuse = true;
     }
   } else if (IsButton(button, story.Btn_StorySelectL) || IsButton(button, story.Btn_StorySelectR)) {
@@ -146,7 +139,7 @@ bool QuestTopMenu::OpenLockedRelease(const MarkLockCtrl& lock, Category category
   const Shared<QuestOnePackData> release = ReleasePack(category);
   if (release && release->questChapter && release->questGroup) {
     CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(PrjUtil::MakeMessage("解放條件"),
-                                                           {{QuestTopRules::ReleaseLine(release.Get()), false}});
+                                                           {{Difficulty::HardModeLockText(release.Get()), false}});
   }
   return true;
 }
@@ -161,8 +154,9 @@ void QuestTopMenu::ShowBrisaIntroduction() {
 
 void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   DataManagerQuest& quests = DataManager::DmQuest();
-  QuestUtil::SelectData& select = host_.selectData();
-  const std::vector<int> lastPlayedList = DataManager::DmUserInfo().optionData->LastPlayQuestOneIdList();
+  QuestUtil::SelectData& select = *state_.selectData;
+  const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
+  const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
   const int category = ToInt(select.questCategory);
   const int lastPlayedId = HasIndex(lastPlayedList, category) ? lastPlayedList.at(category) : 0;
   const Shared<QuestOnePackData> lastPlayed = lastPlayedId != 0 ? quests.GetQuestOnePackData(lastPlayedId) : nullptr;
@@ -180,7 +174,7 @@ void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   select = result.selectData;
   if (!result.alignDifficulty) return;
   int& count = host_.selectDifficultCount();
-  count = QuestTopRules::AlignedDifficultCount(count, count % 2 == 0, QuestUtil::IsHardMode(select));
+  count = QuestTopRules::AlignedDifficultCount(count, Difficulty::IsNormalMode(count), QuestUtil::IsHardMode(select));
 }
 
 void QuestTopMenu::OnClickStorySelect(CguiButtonCtrl& button) {
@@ -325,7 +319,7 @@ void QuestTopMenu::SetupModeLock(MarkLockCtrl& lock, CguiButtonCtrl& button, Cat
   lock.Setup(
       {.releaseFlag = released,
        .tagetObject = button.GetNode(),
-       .text = QuestTopRules::ReleaseLine(release.Get()),
+       .text = Difficulty::HardModeLockText(release.Get()),
        .updateUserFlagDataCallback = {this, [this, flag] { StoreReleaseFlag(flag, LockStatus::Released); }},
        .updateConditionCallback = {this, [category] { return QuestUtil::ClearConditionGrayOutButton(category); }}});
 }
@@ -357,7 +351,7 @@ void QuestTopMenu::SetupQuestTopDecorationMabrin(const UserFlagData& flags) {
       story.markLock->Setup(
           {.releaseFlag = flags.ReleaseModeFlag.*flag == LockStatus::Released,
            .tagetObject = story.Btn_StoryQuest->GetNode(),
-           .text = QuestTopRules::ReleaseLine(release.Get()),
+           .text = Difficulty::HardModeLockText(release.Get()),
            .updateUserFlagDataCallback = {this, [this, flag] { StoreReleaseFlag(flag, LockStatus::Released); }},
            .updateConditionCallback = {this, [category] { return QuestUtil::ClearConditionGrayOutButton(category); }},
            .ignoreDisableColorChangeList = {"Cmn_Mark_New"}});
@@ -443,7 +437,7 @@ Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   rewards.clear();
   std::vector<RewardIcon> icons;
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
   DataManagerQuest& quests = DataManager::DmQuest();
   const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);

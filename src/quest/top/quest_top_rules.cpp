@@ -4,6 +4,7 @@
 
 #include "core/prj_util.h"
 #include "engine/base/collections.h"
+#include "quest/chapters/story_lines.h"
 
 namespace QuestTopRules {
 
@@ -96,24 +97,11 @@ StripLook StripLookOf(int currentIndex, int size, bool anyAnnounced) {
 }
 
 std::vector<Category> LeftNewList(int currentIndex) {
-  const int n = static_cast<int>(kDotCategories.size());
-  std::vector<Category> list;
-  for (int i = 0; i < std::min(currentIndex, n - 1); ++i) list.push_back(kDotCategories.at(i));
-  return list;
+  return StoryLines::GetBtnLeftCategoryList(currentIndex, {kDotCategories.begin(), kDotCategories.end()});
 }
 
 std::vector<Category> RightNewList(int currentIndex) {
-  const int n = static_cast<int>(kDotCategories.size());
-  std::vector<Category> list;
-  for (int i = currentIndex < n ? std::max(currentIndex + 1, 0) : n - 1; i < n; ++i) {
-    list.push_back(kDotCategories.at(i));
-  }
-  return list;
-}
-
-std::string ReleaseLine(const QuestOnePackData* release) {
-  if (!release || !release->questChapter || !release->questGroup) return PrjUtil::MakeMessage("沒有關卡資訊");
-  return release->questChapter->chapterName + release->questGroup->titleName + PrjUtil::MakeMessage("通關");
+  return StoryLines::GetBtnRightCategoryList(currentIndex, {kDotCategories.begin(), kDotCategories.end()});
 }
 
 PresetResult PresetSelection(const PresetInput& input) {

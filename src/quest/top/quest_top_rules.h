@@ -59,9 +59,6 @@ StripLook StripLookOf(int currentIndex, int size, bool anyAnnounced);
 std::vector<Category> LeftNewList(int currentIndex);
 std::vector<Category> RightNewList(int currentIndex);
 
-// The release line of a mode: the release quest's chapter name, group title and 通關, or 沒有關卡資訊 without one.
-std::string ReleaseLine(const QuestOnePackData* release);
-
 // The selection that a quest top press leaves, before the difficulty counter is aligned.
 struct PresetInput {
   QuestUtil::SelectData selectData;

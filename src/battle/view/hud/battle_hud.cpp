@@ -179,6 +179,10 @@ void BattleHud::OnEnableScene() {
   ShowSwitches(setup_);
 }
 
+void BattleHud::OnStartSceneFade() {
+  if (state_.battle) ShowWaveCounter(state_.b());
+}
+
 bool BattleHud::Update() {
   if ((state_.b().tacticsStep & 3) == 0) DispGui();
   return true;

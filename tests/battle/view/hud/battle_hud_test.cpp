@@ -246,6 +246,18 @@ TEST_F(BattleHudTest, TheCommandBarCountsTheWavesAsTheyCome) {
   EXPECT_EQ(gui().numWave->Text(), "WAVE 1/3");
 }
 
+// A stored battle resumes in the wave that it was stored in, with no wave's start to write the counter.
+TEST_F(BattleHudTest, AResumedBattleShowsTheWaveThatItWasStoredIn) {
+  b().numberWave = 3;
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  hud->OnEnableScene();
+  b().currentWave = 2;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(gui().numWave->Text(), "WAVE 2/3");
+  EXPECT_EQ(hud->menuGui().numWave->Text(), "2/3");
+}
+
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
   b().addAction = 120;
   b().addCount = 0;
