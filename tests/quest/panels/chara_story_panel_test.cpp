@@ -1,8 +1,4 @@
-#include "assets/ab/manager.h"
-#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
@@ -11,6 +7,7 @@
 #include "engine/ui/hit_test.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/data/chara_world.h"
+#include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 
@@ -32,13 +29,7 @@ class CharaStoryPanelTest : public CharaWorld {
     });
     mst.cacheMst(MstTable(std::move(charas)));
     BuildTables();
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<ORVFW::Ab::Manager>();
-    managers.Add<CanvasManager>();
-    managers.Add<AssetManager>();
-    CanvasManager::Initialize();
+    InstallShell();
     // As the start-up does once the user flags are in.
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
     Own({.chara_id = kPartner, .level = 1});
