@@ -9,6 +9,7 @@
 #include "data/quest/quest_util.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
+#include "engine/base/waits.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
@@ -263,4 +264,10 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
 void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
   if (host_.IsPlayingAnim()) return;
   Unbuilt("SelEventLargeScaleCtrl");
+}
+
+Routine QuestEventEntries::RequestEventCharaGrow(Shared<EventData> event) {
+  if (!event) co_return;
+  DataManager::DmEvent().RequestGetGrowthEventCharaId(event->eventId);
+  co_await While([] { return DataManager::IsServerRequesting(); });
 }

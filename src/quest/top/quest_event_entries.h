@@ -9,6 +9,7 @@
 #include "data/event/event_data.h"
 #include "engine/base/collections.h"
 #include "engine/base/date_time.h"
+#include "engine/base/routine.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
@@ -44,6 +45,9 @@ class QuestEventEntries : public Tracked {
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
   void OnClickButtonCharaGrow(CguiButtonCtrl& button);
+  // Asks for the character that the player grows in the growth event, and waits for the answer.
+  static Routine RequestEventCharaGrow(Shared<EventData> event);
+
   // Points of the maps of the large and co-op events, whose panels are not built yet.
   void OnClickButtonPointSelectLargeEvent(Node& point);
 

@@ -364,7 +364,7 @@ void QuestTopMenu::UpdateBtnStorySelect() {
   const auto& story = gui_.storyQuestParts;
   const int page = storyQuestSwitchCount_;
   story.Btn_StorySelectL_New->SetActive(false);
-  for (const Category category : QuestTopRules::LeftNewList(page)) {
+  for (const Category category : QuestTopRules::GetBtnStorySelectLNewList(page)) {
     if (!PlayableMapsAreNew(category)) continue;
     story.Btn_StorySelectL_New->SetActive(true);
     break;
@@ -374,7 +374,7 @@ void QuestTopMenu::UpdateBtnStorySelect() {
   const bool rightCounts = (MabrinAnnounced() && flags.ReleaseModeFlag.MabrinQuest == LockStatus::Released) ||
                            (Story2Announced() && flags.ReleaseModeFlag.MainStory2 == LockStatus::Released);
   if (rightCounts) {
-    for (const Category category : QuestTopRules::RightNewList(page)) {
+    for (const Category category : QuestTopRules::GetBtnStorySelectRNewList(page)) {
       if (!PlayableMapsAreNew(category)) continue;
       story.Btn_StorySelectR_New->SetActive(true);
       break;
