@@ -464,8 +464,9 @@ bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& s
   if (index != 1) return true;
   const UserOptionData& options = *DataManager::DmUserInfo().optionData;
   const bool old = options.secondScenarioSkip;
-  sortFilterOnOff.GetNode().At("BaseImage/On").SetActive(old);
-  sortFilterOnOff.GetNode().At("BaseImage/Off").SetActive(!old);
+  // The switch shows the state before the change, as it always has: On while seen stories play again.
+  if (const Ref<Node> on = sortFilterOnOff.GetNode().Find("BaseImage/On")) on->SetActive(old);
+  if (const Ref<Node> off = sortFilterOnOff.GetNode().Find("BaseImage/Off")) off->SetActive(!old);
   UserOptionData changed = options.Clone();
   changed.secondScenarioSkip = !old;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);

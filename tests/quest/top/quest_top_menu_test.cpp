@@ -295,3 +295,32 @@ TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOp
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) {
+  server.AlwaysAnswer<OptionSetCmd>();
+  Node& chapterSelect = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect");
+  Node& button = chapterSelect.At("Right/OffsetGameObject/Btn_SortFilterOnOff");
+  Node& on = Node::Create("On", button.At("BaseImage"));
+  Node& off = Node::Create("Off", button.At("BaseImage"));
+
+  // Cancel closes the window and changes nothing.
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(0, button.Require<CguiButtonCtrl>()));
+  EXPECT_FALSE(DataManager::IsServerRequesting());
+
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(1, button.Require<CguiButtonCtrl>()));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(DataManager::DmUserInfo().optionData->secondScenarioSkip);
+  EXPECT_FALSE(on.IsActive());
+  EXPECT_TRUE(off.IsActive());
+
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(1, button.Require<CguiButtonCtrl>()));
+  ASSERT_TRUE(Answered());
+  EXPECT_FALSE(DataManager::DmUserInfo().optionData->secondScenarioSkip);
+  EXPECT_TRUE(on.IsActive());
+  EXPECT_FALSE(off.IsActive());
+  ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 2);
+}
+
+}  // namespace
