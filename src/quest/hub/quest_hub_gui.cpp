@@ -7,20 +7,19 @@
 
 namespace {
 
-// The blur of whatever the back canvas shows (the map, the background) behind the chapter select.
-void SetBackBlur(bool blurred) {
+void Call(const Callback<>& callback) {
+  if (callback) callback();
+}
+
+}  // namespace
+
+void QuestHubGui::SetBackBlur(bool blurred) {
   SceneManager::Instance()
       ->GetCanvasCamera(SceneManager::CanvasType::BACK)
       .GetNode()
       .GetOrAdd<Blur>()
       .SetEnabled(blurred);
 }
-
-void Call(const Callback<>& callback) {
-  if (callback) callback();
-}
-
-}  // namespace
 
 void QuestHubGui::DeactivateGameObject() const {
   BrisaQuest_ChapterChange->SetActive(false);

@@ -52,6 +52,8 @@ class QuestHubGui : public View<QuestHubGui> {
   // Shows or hides the main screen; hiding takes the back canvas's blur off.
   void SetActive(bool b) const;
   void Destroy();
+  // The blur of what the back canvas shows (the map, the background).
+  static void SetBackBlur(bool blurred);
 
   // The main screen itself.
   Ref<Node> basePanel = Bind("");

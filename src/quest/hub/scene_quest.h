@@ -90,13 +90,18 @@ class SceneQuest : public BaseScene {
 
   // Discards the map and its vehicles; party selection calls it when the player leaves elsewhere.
   void DestroyMap();
-  // Discards the map and loads the main-story line's template in its place, on the hub's runner.
+  // Discards the map and loads a line's template in its place, on the hub's runner.
   void StartMapInstantiation(std::string path);
   // The path of the map template last loaded.
   const std::string& LoadAssetPath() const;
 
  private:
   struct Parts;
+
+  // The entry's request, then the wait for its answer, on the runner: the entry restores once it has ended.
+  Routine OnEnableSceneTask();
+  // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
+  void RestoreFromArgs();
 
   QuestHubState state_;
   std::unique_ptr<Parts> parts_;

@@ -8,6 +8,7 @@
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/turns/party_turn.h"
+#include "battle/rules/damage/folds.h"
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/turns/waves.h"
 #include "battle/view/deck/command_deck.h"
@@ -134,6 +135,56 @@ TEST_F(TurnScreenTest, ThePlayersTurnShowsItsChainAndItsCardsAndEndsInTheEnemies
   // The turn's end takes its cards away.
   for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
     EXPECT_FALSE(card->GetNode().Parent()->IsActive());
+  }
+}
+
+// A command's cut-in shows its banner, not only its holder, and the BEAT banner names the move.
+TEST_F(TurnScreenTest, ACutInShowsItsBannerAndTheMovesName) {
+  state.machine.Enter(STEP::PlayerTurn);
+  int banners = 0;
+  for (int frame = 0; frame < 30 * 120 && state.machine.step == STEP::PlayerTurn; ++frame) {
+    Frame();
+    if (state.machine.subStep != SUBSTEP::Attack || state.machine.stepCtr != 1) continue;
+    for (const Ref<CguiAECtrl>& card : {gui().BeatActAE, gui().ActionActAE, gui().TryActAE}) {
+      if (!card->GetNode().Parent()->IsActive()) continue;
+      ++banners;
+      EXPECT_TRUE(card->GetNode().IsActiveInHierarchy()) << card->GetNode().Parent()->Name();
+    }
+    const FriendsCommand& cmd = *b().plyCmd.at(static_cast<std::size_t>(b().plyCmdCtr));
+    if (gui().BeatActAE->GetNode().Parent()->IsActive() && cmd.chara->specialAttack) {
+      EXPECT_EQ(gui().BeatAct.Txt_SkillName->Text(), cmd.chara->specialAttack->actionName);
+    }
+  }
+  EXPECT_GT(banners, 0);
+}
+
+// The ACTION banner's gain waits at its start until the banner loops; its MAX mark waits until the member's MP is full.
+TEST_F(TurnScreenTest, AnActionCutInShowsTheGainOnceItLoopsAndMaxOnceTheGaugeIsFull) {
+  const ActionCutInView& cutIn = gui().ActionAct;
+  for (const bool full : {false, true}) {
+    SCOPED_TRACE(full ? "full" : "empty");
+    FriendsCommand& cmd = *b().plyCmd.at(0);
+    Chara& chr = *cmd.chara;
+    if (!chr.arts) GTEST_SKIP() << "the first command's member has no arts";
+    cmd.card->card.type = CharaDef::OrderCardType::ACTION;
+    chr.nowKp = full ? MaxMP(b(), chr, false) : 0;
+    screen.StartActionCard(Side::Player, cmd);
+    EXPECT_TRUE(cutIn.ae->GetNode().IsActiveInHierarchy());
+    EXPECT_EQ(cutIn.AEImage_Plus->GetImage().playSpeed, 0);
+    for (int frame = 0; frame < 30 * 10 && cutIn.ae->GetAnimeType() == AmimeType::START; ++frame) {
+      EXPECT_EQ(cutIn.AEImage_Plus->GetImage().playSpeed, 0);
+      screen.ShowActionCard(Side::Player, cmd, false, false);
+      RunFrames(1);
+    }
+    EXPECT_EQ(cutIn.ae->GetAnimeType(), AmimeType::LOOP);
+    EXPECT_EQ(cutIn.AEImage_Plus->GetImage().playSpeed, 1);
+    EXPECT_EQ(cutIn.AEImage_MAX->GetImage().playSpeed, 0);
+    for (int frame = 0; frame < 30 * 3; ++frame) {
+      screen.ShowActionCard(Side::Player, cmd, true, false);
+      RunFrames(1);
+    }
+    EXPECT_EQ(cutIn.AEImage_MAX->GetImage().playSpeed, full ? 1 : 0);
+    screen.HideActionCards(Side::Player);
   }
 }
 

@@ -71,12 +71,6 @@ TurnScreen::TurnScreen(BattleSceneState& state, BattleHud& hud, BattleCamera& ca
 TurnScreen::~TurnScreen() = default;
 
 void TurnScreen::OnEnableScene() {
-  // The party's ACTION card shows its member's MP as the opponent's does, and its BEAT card the move's name.
-  if (!actionGauge_) {
-    GUI& gui = hud_.guiData();
-    actionGauge_ = std::make_unique<PvpActionCutInView>(*gui.ActionActAE->GetNode().Parent());
-    beatSkillName_ = gui.BeatActAE->GetNode().Parent()->Find<CguiTextCtrl>("Base/Txt_SkillName");
-  }
   Ref<AuthPlayer>& authPlayer = state_.authPlayer;
   if (!authPlayer && entry_.field) {
     authPlayer = &AuthPlayer::InstantiateAuthPlayer(entry_.field);
@@ -277,18 +271,18 @@ TurnScreen::ActionCards TurnScreen::Cards(Side side) const {
   return {gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE};
 }
 
-const PvpActionCutInView& TurnScreen::Gauge(Side side) const {
-  return side == Side::Player ? *actionGauge_ : hud_.guiData().PvpActionAct;
+const ActionCutInView& TurnScreen::Gauge(Side side) const {
+  return side == Side::Player ? hud_.guiData().ActionAct : hud_.guiData().PvpActionAct;
 }
 
 void TurnScreen::ShowKpGauge(Side side, const FriendsCommand& cmd, float shown) const {
-  const PvpActionCutInView& gauge = Gauge(side);
+  const ActionCutInView& gauge = Gauge(side);
   const Chara& chr = *cmd.chara;
   const bool arts = chr.arts != nullptr;
   gauge.Kpgage_Gage->SetFill(shown > 1 ? shown - 1 : shown);
   gauge.KpgageAll->SetActive(arts);
-  gauge.AEImage_Plus->SetActive(arts);
-  gauge.AEImage_MAX->SetActive(arts);
+  gauge.AEImage_Plus->GetNode().SetActive(arts);
+  gauge.AEImage_MAX->GetNode().SetActive(arts);
   const bool doubled = arts && chr.maxKp < MaxMP(state_.b(), const_cast<Chara&>(chr), false);
   gauge.KpgageAll_MPdouble->SetActive(doubled);
   gauge.Kpgage_Gage_MPdouble->GetNode().SetActive(shown > 1);
@@ -309,11 +303,13 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
     case CharaDef::OrderCardType::ACTION: {
       dspKp = static_cast<float>(chr.nowKp) / static_cast<float>(std::max(chr.maxKp, 1));
       ShowParent(cards.action, true);
-      const PvpActionCutInView& gauge = Gauge(side);
+      const ActionCutInView& gauge = Gauge(side);
       gauge.Kpgage_Add->GetNode().SetActive(false);
       const bool noMp = IsNoMP(chr, false);
       gauge.AEImage_NotHeal->SetActive(noMp);
       cards.action->PlayAnimation(AmimeType::START);
+      gauge.AEImage_Plus->PauseAnimation(AmimeType::START, 0);
+      gauge.AEImage_MAX->PauseAnimation(AmimeType::START, 0);
       int gain = 0;
       for (const Shared<Tag>& kp : cmd.kp) gain += kp->tag == cmd.chara ? kp->kp : 0;
       gauge.Num_KPPlus->SetText("+" + std::to_string(noMp ? 0 : gain));
@@ -324,10 +320,9 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
     }
     case CharaDef::OrderCardType::BEAT:
       ShowParent(cards.beat, true);
-      if (side == Side::Versus && chr.specialAttack) {
-        hud_.guiData().PvpBeatActSkillName->SetText(chr.specialAttack->actionName);
-      } else if (chr.specialAttack && beatSkillName_) {
-        beatSkillName_->SetText(chr.specialAttack->actionName);
+      if (chr.specialAttack) {
+        (side == Side::Player ? hud_.guiData().BeatAct : hud_.guiData().PvpBeatAct)
+            .Txt_SkillName->SetText(chr.specialAttack->actionName);
       }
       cards.beat->PlayAnimation(AmimeType::START);
       break;
@@ -343,8 +338,13 @@ void TurnScreen::ShowActionCard(Side side, const FriendsCommand& cmd, bool lande
     // The gauge fills by a whole gauge a second up to the MP now held.
     const float target = static_cast<float>(chr.nowKp) / static_cast<float>(std::max(chr.maxKp, 1));
     dspKp = std::min(dspKp + TimeManager::DeltaTime(), target);
+    const ActionCutInView& gauge = Gauge(side);
+    if (dspKp >= target && chr.nowKp >= MaxMP(state_.b(), const_cast<Chara&>(chr), false) &&
+        gauge.AEImage_MAX->GetImage().playSpeed < 0.5F) {
+      gauge.AEImage_MAX->ResumeAnimation();
+    }
     ShowKpGauge(side, cmd, dspKp);
-    Gauge(side).Kpgage_Add->GetNode().SetActive(!cmd.kp.empty());
+    gauge.Kpgage_Add->GetNode().SetActive(!cmd.kp.empty());
   }
   for (const Ref<CguiAECtrl>& card : {cards.beat, cards.action, cards.tryAct}) {
     if (!ParentShown(card)) continue;
@@ -352,6 +352,7 @@ void TurnScreen::ShowActionCard(Side side, const FriendsCommand& cmd, bool lande
       if (card->GetAnimeType() != AmimeType::END) card->PlayAnimation(AmimeType::END);
     } else if (card->GetAnimeType() == AmimeType::START && !card->IsPlaying()) {
       card->PlayAnimation(AmimeType::LOOP);
+      if (card == cards.action) Gauge(side).AEImage_Plus->ResumeAnimation();
     }
   }
   if (side == Side::Player && ParentShown(cards.tryAct)) {

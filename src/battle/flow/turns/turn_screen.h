@@ -24,7 +24,7 @@ class BattleHud;
 class CommandDeck;
 class FieldUpkeep;
 class PopUps;
-struct PvpActionCutInView;
+struct ActionCutInView;
 struct StaySkillView;
 
 class TurnScreen final : public ScenePart, public TurnDisplay {
@@ -99,7 +99,7 @@ class TurnScreen final : public ScenePart, public TurnDisplay {
   std::vector<StaySkillView>& ScheduledList(Side side) const;
   // The side's three action cards: BEAT, ACTION, TRY.
   ActionCards Cards(Side side) const;
-  const PvpActionCutInView& Gauge(Side side) const;
+  const ActionCutInView& Gauge(Side side) const;
   void ShowKpGauge(Side side, const FriendsCommand& cmd, float shown) const;
 
   BattleSceneState& state_;
@@ -113,10 +113,8 @@ class TurnScreen final : public ScenePart, public TurnDisplay {
   // What the tickling shows: its effect and its looping sound.
   Shared<EffectData> effTickle;
   std::optional<SoundManager::Playback> seTickle;
-  // The MP that the ACTION card shows, as a share of the gauge; the party's card's gauge and its BEAT card's name.
+  // The MP that the ACTION card shows, as a share of the gauge.
   float dspKp = 0;
-  std::unique_ptr<PvpActionCutInView> actionGauge_;
-  Ref<CguiTextCtrl> beatSkillName_;
 };
 
 }  // namespace battle

@@ -130,16 +130,34 @@ struct PelkanoArtsView : View<PelkanoArtsView> {
   Ref<CguiTextCtrl> Txt_SkillName = Bind<CguiTextCtrl>("SkillName/Txt_SkillName");
 };
 
-// The opponent's ACTION banner, which also shows the MP that the action gains.
-struct PvpActionCutInView : View<PvpActionCutInView> {
+// A chain counter ("AEImage_ChainCount" and the opponent's twin): its clips are named by the count, which its label
+// shows beside the word.
+struct ChainCountView : View<ChainCountView> {
   using View::View;
+  Ref<CguiAECtrl> ae = Bind<CguiAECtrl>("");
+  Ref<CguiReplaceAECtrl> clips = Bind<CguiReplaceAECtrl>("");
+  Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Content/Num");
+};
+
+// A BEAT cut-in ("AEImage_OrederCutIn_R" and the opponent's twin): the banner and the move's name below its word.
+struct BeatCutInView : View<BeatCutInView> {
+  using View::View;
+  Ref<CguiAECtrl> ae = Bind<CguiAECtrl>("AEImage");
+  Ref<CguiTextCtrl> Txt_SkillName = Bind<CguiTextCtrl>("Base/Txt_SkillName");
+};
+
+// An ACTION cut-in ("AEImage_OrederCutIn_B" and the opponent's twin): the banner and the MP that the action gains.
+// The gain and the MAX mark wait at their start until the banner loops and the gauge is full.
+struct ActionCutInView : View<ActionCutInView> {
+  using View::View;
+  Ref<CguiAECtrl> ae = Bind<CguiAECtrl>("AEImage");
   Ref<Node> KpgageAll = Bind("Base/KpgageAll");
   Ref<ui::Image> Kpgage_Gage = Bind<ui::Image>("Base/KpgageAll/Kpgage_Gage");
   Ref<ui::Image> Kpgage_Add = Bind<ui::Image>("Base/KpgageAll/Kpgage_Add");
   Ref<Node> AEImage_NotHeal = Bind("Base/KpgageAll/AEImage_NotHeal");
-  Ref<Node> AEImage_Plus = Bind("Base/AEImage_Plus");
+  Ref<CguiAECtrl> AEImage_Plus = Bind<CguiAECtrl>("Base/AEImage_Plus");
   Ref<CguiTextCtrl> Num_KPPlus = Bind<CguiTextCtrl>("Base/AEImage_Plus/Num_KPPlus");
-  Ref<Node> AEImage_MAX = Bind("Base/AEImage_MAX");
+  Ref<CguiAECtrl> AEImage_MAX = Bind<CguiAECtrl>("Base/AEImage_MAX");
   Ref<Node> KpgageAll_MPdouble = Bind("Base/KpgageAll_MPdouble");
   Ref<ui::Image> Kpgage_Gage_MPdouble = Bind<ui::Image>("Base/KpgageAll_MPdouble/Kpgage_Gage_MPdouble");
   Ref<Node> AEImage_MAX_MPdouble = Bind("Base/AEImage_MAX_MPdouble");
@@ -275,12 +293,12 @@ struct GUI : View<GUI> {
   ChainFrontView ChainFront = BindView<ChainFrontView>("AEImage_Chain_Front");
   Ref<CguiAECtrl> ChainFrontAE = ChainFront.ae;
   Ref<CguiAECtrl> ChainBackAE = Bind<CguiAECtrl>("AEImage_Chain_Back/AEImage");
-  Ref<CguiAECtrl> ChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount");
-  Ref<CguiReplaceAECtrl> ChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount");
-  // The count beside the word, which the counter's clips cannot write.
-  Ref<CguiTextCtrl> ChainCountNum = Bind<CguiTextCtrl>("AEImage_ChainCount/Content/Num");
-  Ref<CguiAECtrl> BeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R/AEImage");
-  Ref<CguiAECtrl> ActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B/AEImage");
+  ChainCountView ChainCount = BindView<ChainCountView>("AEImage_ChainCount");
+  Ref<CguiAECtrl> ChainCountAE = ChainCount.ae;
+  BeatCutInView BeatAct = BindView<BeatCutInView>("AEImage_OrederCutIn_R");
+  Ref<CguiAECtrl> BeatActAE = BeatAct.ae;
+  ActionCutInView ActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B");
+  Ref<CguiAECtrl> ActionActAE = ActionAct.ae;
   Ref<CguiAECtrl> TryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage");
   // Set when the holder is prepared: the play-in time of TryActAE's animation after its MAX type has played.
   float TryActMove = 0;
@@ -297,13 +315,12 @@ struct GUI : View<GUI> {
   Ref<Node> OrderCard = Bind("OrderCard");
 
   // The opponent's twins.
-  Ref<CguiAECtrl> PvpChainCountAE = Bind<CguiAECtrl>("AEImage_ChainCount_PvPEnemy");
-  Ref<CguiReplaceAECtrl> PvpChainCountClips = Bind<CguiReplaceAECtrl>("AEImage_ChainCount_PvPEnemy");
-  Ref<CguiTextCtrl> PvpChainCountNum = Bind<CguiTextCtrl>("AEImage_ChainCount_PvPEnemy/Content/Num");
-  Ref<CguiAECtrl> PvpBeatActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_R_PvPEnemy/AEImage");
-  Ref<CguiTextCtrl> PvpBeatActSkillName = Bind<CguiTextCtrl>("AEImage_OrederCutIn_R_PvPEnemy/Base/Txt_SkillName");
-  Ref<CguiAECtrl> PvpActionActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_B_PvPEnemy/AEImage");
-  PvpActionCutInView PvpActionAct = BindView<PvpActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
+  ChainCountView PvpChainCount = BindView<ChainCountView>("AEImage_ChainCount_PvPEnemy");
+  Ref<CguiAECtrl> PvpChainCountAE = PvpChainCount.ae;
+  BeatCutInView PvpBeatAct = BindView<BeatCutInView>("AEImage_OrederCutIn_R_PvPEnemy");
+  Ref<CguiAECtrl> PvpBeatActAE = PvpBeatAct.ae;
+  ActionCutInView PvpActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
+  Ref<CguiAECtrl> PvpActionActAE = PvpActionAct.ae;
   Ref<CguiAECtrl> PvpTryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G_PvPEnemy/AEImage");
   std::vector<StaySkillView> PvpStaySkill = BindViews<StaySkillView>("StaySkill_PvPEnemy/AEImage_StaySkill0");
   Ref<Node> PvpStaySkillGroup = Bind("StaySkill_PvPEnemy");

@@ -179,6 +179,10 @@ void BattleHud::OnEnableScene() {
   ShowSwitches(setup_);
 }
 
+void BattleHud::OnStartSceneFade() {
+  if (state_.battle) ShowWaveCounter(state_.b());
+}
+
 bool BattleHud::Update() {
   if ((state_.b().tacticsStep & 3) == 0) DispGui();
   return true;
@@ -649,20 +653,20 @@ void BattleHud::SetNumYaseiTotal(int wp) {
 
 void BattleHud::DispChainCount() {
   GUI& gui = *guiData_;
-  ShowChainCount(*gui.ChainCountAE, *gui.ChainCountClips, *gui.ChainCountNum);
+  ShowChainCount(gui.ChainCount);
 }
 
 void BattleHud::DispPvpChainCount() {
   GUI& gui = *guiData_;
-  ShowChainCount(*gui.PvpChainCountAE, *gui.PvpChainCountClips, *gui.PvpChainCountNum);
+  ShowChainCount(gui.PvpChainCount);
 }
 
-void BattleHud::ShowChainCount(CguiAECtrl& counter, const CguiReplaceAECtrl& clips, CguiTextCtrl& count) {
+void BattleHud::ShowChainCount(const ChainCountView& counter) {
   const int chain = state_.b().chainCount;
-  counter.GetNode().SetActive(true);
-  clips.Replace(ChainClip(chain));
-  count.SetText(std::to_string(chain));
-  counter.PlayAnimation(AmimeType::START);
+  counter.ae->GetNode().SetActive(true);
+  counter.clips->Replace(ChainClip(chain));
+  counter.Num->SetText(std::to_string(chain));
+  counter.ae->PlayAnimation(AmimeType::START);
   SoundManager::Play("prd_se_chain_" + std::to_string(chain));
 }
 

@@ -61,6 +61,8 @@ class BattleHud final : public ScenePart, public Presenter {
 
   // The widgets' starting state, the result record's start, and what the new battle shows from its start.
   void OnEnableScene() override;
+  // Once the entry has restored a stored battle (or started a new one): the wave that it stands in.
+  void OnStartSceneFade() override;
   void OnDisableScene() override;
   // The refresh of the frame, unless a tactics banner waits to be played.
   bool Update() override;
@@ -71,7 +73,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // glows; and, once its switches are known, the switches, the gauge and the counters from their start.
   void ShowStart(const BattleSetup& setup);
   void ShowSwitches(const BattleSetup& setup);
-  // The wave counters of the HUD and the menu, as a wave starts.
+  // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes.
   void ShowWaveCounter(const Battle& b);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
@@ -168,7 +170,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // position once the body has idled for a second.
   void AttachPart(Enemy& part);
   void HideTacticsSkill();
-  void ShowChainCount(CguiAECtrl& counter, const CguiReplaceAECtrl& clips, CguiTextCtrl& count);
+  void ShowChainCount(const ChainCountView& counter);
   void HideHugeFade();
   // The widgets' state at the start of every battle.
   void ResetWidgets();

@@ -246,6 +246,18 @@ TEST_F(BattleHudTest, TheCommandBarCountsTheWavesAsTheyCome) {
   EXPECT_EQ(gui().numWave->Text(), "WAVE 1/3");
 }
 
+// A stored battle resumes in the wave that it was stored in, with no wave's start to write the counter.
+TEST_F(BattleHudTest, AResumedBattleShowsTheWaveThatItWasStoredIn) {
+  b().numberWave = 3;
+  b().currentWave = 1;
+  hud->ShowWaveCounter(b());
+  hud->OnEnableScene();
+  b().currentWave = 2;
+  hud->OnStartSceneFade();
+  EXPECT_EQ(gui().numWave->Text(), "WAVE 2/3");
+  EXPECT_EQ(hud->menuGui().numWave->Text(), "2/3");
+}
+
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
   b().addAction = 120;
   b().addCount = 0;
@@ -383,8 +395,8 @@ TEST_F(BattleHudTest, TheChainCounterTakesTheClipAndTheSoundOfItsCount) {
   TakeCues();
   hud->DispChainCount();
   EXPECT_TRUE(gui().ChainCountAE->GetNode().IsActive());
-  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCountClips->GetSourceClipById("03"));
-  EXPECT_EQ(gui().ChainCountNum->Text(), "3");
+  EXPECT_EQ(gui().ChainCountAE->GetImage().sourceClip(), gui().ChainCount.clips->GetSourceClipById("03"));
+  EXPECT_EQ(gui().ChainCount.Num->Text(), "3");
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_chain_3"));
   // It hides once its end has played.
