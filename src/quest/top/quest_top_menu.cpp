@@ -12,6 +12,7 @@
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
 
@@ -458,6 +459,33 @@ std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
                      .label = QuestTopRules::RewardLabel(position, playable, story2, map->mapName)});
   }
   return icons;
+}
+
+void QuestTopMenu::SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open) {
+  const Category category = host_.selectData().questCategory;
+  if (!QuestStaticChapter::IsMainStory(category)) return;
+  openRewardWindow_ = std::move(open);
+  const std::vector<RewardIcon> icons = ChapterRewards();
+  const int block = category == Category::MABRIN ? 1 : category == Category::STORY2 ? 2 : 0;
+  const SelMainStoryCtrl::ChapterInfo& info = pointSelect.chapterInfoList.at(block);
+  rewardIcons_.clear();
+  for (int i = 0; i < Count(info.itemInfoIcons); ++i) {
+    const SelMainStoryCtrl::ItemInfoIcon& view = info.itemInfoIcons.at(i);
+    const bool shown = i < Count(icons);
+    view.baseObj->SetActive(shown);
+    if (!shown) continue;
+    const RewardIcon& icon = icons.at(i);
+    view.SetItemInfo(icon.cleared(), icon.label);
+    if (category == Category::STORY2) view.SetEmptyStr();
+    PrjUtil::AddTouchEventTrigger(*view.baseObj, {this, &QuestTopMenu::OnTouchReward});
+    rewardIcons_.emplace_back(view.baseObj, icon);
+  }
+  info.ItemInfo->SetActive(!icons.empty());
+}
+
+void QuestTopMenu::OnTouchReward(Node& icon) {
+  const auto* touched = FindWhere(rewardIcons_, [&icon](const auto& held) { return held.first.Get() == &icon; });
+  if (touched && openRewardWindow_) openRewardWindow_(*touched->second.quest, touched->second.cleared());
 }
 
 bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff) {

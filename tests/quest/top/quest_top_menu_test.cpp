@@ -12,6 +12,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -321,6 +322,66 @@ TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) 
   EXPECT_TRUE(on.IsActive());
   EXPECT_FALSE(off.IsActive());
   ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter 3 of part 1 has four maps, of which the first two are playable; maps 31 and 33 give rewards.
+class ChapterRewardsTest : public QuestTopMenuTest {
+ protected:
+  ChapterRewardsTest() {
+    AddRows<MstQuestChapterData>({{.chapterId = 3, .category = 1, .chapterName = "3章"}});
+    AddRows<MstQuestMapData>({{34, 3}, {33, 3}, {32, 3}, {31, 3}});
+    AddRows<MstQuestQuestgroupData>({{311, 31}, {321, 32}, {331, 33}, {341, 34}});
+    AddRows<MstQuestQuestoneData>({{3111, 311},
+                                   {.questOneId = 3112, .questGroupId = 311, .rewardGroupId = 7},
+                                   {3211, 321},
+                                   {.questOneId = 3311, .questGroupId = 331, .rewardGroupId = 7},
+                                   {3411, 341}});
+    AddRows<MstQuestRewardgroupData>({{.id = MstQuestRewardgroupDataSub{1, 7}, .itemId = 14001, .num = 2}});
+    BuildTables();
+    DataManager::DmServerMst().ModeReleaseDataList = {{Mode::GrowthQuest, 1112}, {Mode::FriendsStory, 1111}};
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+    DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 3111, .play_num = 1},
+                                                   {.quest_id = 3112, .eval = 1, .clear_num = 1},
+                                                   {.quest_id = 3211, .play_num = 1}});
+    Node& root = Resources::Instantiate("SceneQuest/GUI/Prefab/PointSelect");
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, root, false);
+    pointSelect.emplace(root);
+    root.SetActive(true);
+    select = {.chapterId = 3, .mapId = 31, .questCategory = Category::STORY};
+  }
+
+  std::optional<SelMainStoryCtrl::GuiPointSelect> pointSelect;
+};
+
+TEST_F(ChapterRewardsTest, EachMapsFirstRewardShowsCountedFromTheLastPlayableMap) {
+  std::vector<std::pair<int, bool>> opened;
+  menu->SetupChapterRewards(*pointSelect, Unowned([&](const QuestStaticQuestOne& quest, bool cleared) {
+    opened.emplace_back(quest.questId, cleared);
+  }));
+  EXPECT_THAT(Select(menu->rewards, [](const auto& quest) { return quest->questId; }),
+              testing::ElementsAre(3112, 3311));
+  const auto& info = pointSelect->chapterInfoList.at(0);
+  EXPECT_TRUE(info.ItemInfo->IsActive());
+  const auto& icons = info.itemInfoIcons;
+  ASSERT_GE(icons.size(), 3U);
+  // Map 31's reward is cleared; map 33 is the next after the last playable map, 32, which would be 1.
+  EXPECT_TRUE(icons[0].Mark_Get->IsActive());
+  EXPECT_FALSE(icons[1].Mark_Get->IsActive());
+  EXPECT_EQ(icons[1].Txt_Episodes->Text(), "2話");
+  EXPECT_FALSE(icons[2].baseObj->IsActive());
+  info.baseObj->SetActive(true);
+  RunFrames(5);
+  Tap(*icons[1].baseObj);
+  Tap(*icons[0].baseObj);
+  EXPECT_THAT(opened, testing::ElementsAre(std::pair(3311, false), std::pair(3112, true)));
+
+  // Another line's block is left alone, and nothing shows for a line that is no main story.
+  select.questCategory = Category::GROW;
+  EXPECT_TRUE(menu->ChapterRewards().empty());
 }
 
 }  // namespace
