@@ -16,7 +16,7 @@ class QuestEventEntries : public Tracked {
  public:
   QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
 
-  // Step 11 of the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
+  // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
   // Whether the press was on a banner or a list row; the selection preset then reuses a quest only for a large event.
   bool IsEventButton(const CguiButtonCtrl& button) const;
