@@ -6,10 +6,13 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/scene_battle.h"
+#include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
@@ -218,6 +221,10 @@ TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
         scenes.SetNextScene(SceneName::SceneHome);
         return false;
       }));
+      // A battle without a session reports nothing, and leaves no snapshot behind.
+      EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+      EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
+      EXPECT_FALSE(IsRestart());
     }
   }
 }
