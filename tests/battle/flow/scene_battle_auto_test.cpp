@@ -6,10 +6,13 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/scene_battle.h"
+#include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
@@ -49,41 +52,47 @@ Outcome OutcomeOf(const Battle& b, bool won) {
 
 // The battle scene as the game registers it (the scene manager keeps it from one visit to the next), but seeding the
 // presentation's stream just before its enable, where it draws the seed of the rules' stream, and noting how the battle
-// stood when an end step asked for the next scene.
+// stood as its end step was entered (the clear then lifts the fallen for its pose) and when that step asked for the
+// next scene.
 class WatchedScene final : public SceneBattle {
  public:
-  explicit WatchedScene(std::uint64_t seed) : seed_(seed) {}
+  // `seed` is read at each enable, and must outlive the scene.
+  explicit WatchedScene(const std::uint64_t& seed) : seed_(seed) {}
 
   void OnEnableScene(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
-    ended = false;
+    ended = decided = false;
     SceneBattle::OnEnableScene(args);
   }
   void Update() override {
     SceneBattle::Update();
     const BattleSceneState& state = State();
-    if (ended || state.requestNextScene == SceneName::None) return;
+    if (ended || !state.battle) return;
+    const STEP step = state.machine.step;
+    if (!decided && (step == STEP::GameClear || step == STEP::GameLose || step == STEP::Retire)) {
+      decided = true;
+      outcome = OutcomeOf(state.b(), step == STEP::GameClear);
+    }
+    if (state.requestNextScene == SceneName::None) return;
     ended = true;
     next = state.requestNextScene;
-    outcome = OutcomeOf(state.b(), state.requestNextScene == SceneName::SceneBattleResult);
     errors = {state.b().errPlayer, state.b().errEnemy, state.b().errVersus};
   }
 
   const Battle* Playing() const { return State().battle.get(); }
 
+  bool decided = false;
   bool ended = false;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
 
  private:
-  std::uint64_t seed_;
+  const std::uint64_t& seed_;
 };
 
 class SceneOnAuto : public SampleWorld {
  protected:
-  static constexpr std::uint64_t kSeed = 20;
-
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Enter("starter"));
     root.GetNode().Add<SoundManager>().Initialize();
@@ -97,7 +106,7 @@ class SceneOnAuto : public SampleWorld {
     SceneTable& scenes = SceneTable::Current();
     scenes.Add<BaseScene>(SceneName::SceneHome);
     scenes.Add<SceneBattleArgs>(SceneName::SceneBattle, Unowned([this]() -> Shared<BaseScene> {
-                                  auto scene = MakeShared<WatchedScene>(kSeed);
+                                  auto scene = MakeShared<WatchedScene>(seed);
                                   scene_ = scene.Get();
                                   return scene;
                                 }));
@@ -106,8 +115,8 @@ class SceneOnAuto : public SampleWorld {
   }
 
   // The seed that the scene draws for its rules from the presentation's stream.
-  static std::uint64_t RulesSeed() {
-    SeedGameRandom(kSeed);
+  std::uint64_t RulesSeed() const {
+    SeedGameRandom(seed);
     return static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff));
   }
 
@@ -125,7 +134,8 @@ class SceneOnAuto : public SampleWorld {
     const SceneBattleArgs& start = *setup.battleArgs;
     const TurnLimits limits{.trainingTurn = b.trainingBattle ? start.trainingTurn : 0,
                             .pvpTraining = start.pvpTraining};
-    const BattleEnd end = BattleDriver(b, limits).PlayOut(200);
+    BattleDriver driver(b, limits);
+    const BattleEnd end = driver.PlayOut(200);
     EXPECT_NE(end, BattleEnd::kUnfinished);
     errors = {b.errPlayer, b.errEnemy, b.errVersus};
     return OutcomeOf(b, end == BattleEnd::kWon);
@@ -167,6 +177,8 @@ class SceneOnAuto : public SampleWorld {
     RunFrames(3);
   }
 
+  // The presentation's seed before the scene's enable.
+  std::uint64_t seed = 20;
   WatchedScene* scene_ = nullptr;
 };
 
@@ -189,23 +201,31 @@ TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
     Shared<SceneBattleArgs> args;
   } cases[] = {{"waves", nullptr}, {"opponent", FixedPvp()}, {"dojo", FixedTraining()}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::array<int, 3> ruleErrors{};
-    const Outcome expected = PlayedByTheRules(c.args, ruleErrors);
-    EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
-    ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
-    EXPECT_EQ(scene_->outcome, expected);
-    EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
-    // The scene leaves for the result after a win, and the fixed battle starts again after a loss.
-    EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
-    // Asked until the scene change that the end started is over.
-    ASSERT_TRUE(RunUntil([] {
-      SceneManager& scenes = *SceneManager::Instance();
-      if (scenes.IsSceneChange()) return false;
-      if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
-      scenes.SetNextScene(SceneName::SceneHome);
-      return false;
-    }));
+    for (const std::uint64_t drawn : {20, 1, 2, 3, 4, 5, 6, 7}) {
+      seed = drawn;
+      SCOPED_TRACE(fmt::format("{} on seed {}", c.name, seed));
+      std::array<int, 3> ruleErrors{};
+      const Outcome expected = PlayedByTheRules(c.args, ruleErrors);
+      EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
+      ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
+      EXPECT_EQ(scene_->outcome, expected);
+      EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+      // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
+      // the same battle again.
+      EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
+      // Asked until the scene change that the end started is over.
+      ASSERT_TRUE(RunUntil([] {
+        SceneManager& scenes = *SceneManager::Instance();
+        if (scenes.IsSceneChange()) return false;
+        if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
+        scenes.SetNextScene(SceneName::SceneHome);
+        return false;
+      }));
+      // A battle without a session reports nothing, and leaves no snapshot behind.
+      EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+      EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
+      EXPECT_FALSE(IsRestart());
+    }
   }
 }
 
