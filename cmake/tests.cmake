@@ -59,6 +59,9 @@ add_dependencies(test-render content)
 add_dependencies(test-app content)
 add_dependencies(test-story content)
 add_dependencies(test-battle content)
+if(TARGET test-quest)
+  add_dependencies(test-quest content)
+endif()
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 

@@ -75,19 +75,7 @@ void CloseBattle(QuestState& state) {
 // Gold, experience and bond for the clear of a battle, and the drops that were drawn at its start.
 void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse& response) {
   QuestState& state = call.GetAccount().quest;
-  Grant(call, ItemDef::ITEM_ID_T_COIN, quest.goldNum);
-  call.GetHoldings().player.player_exp += quest.userExp;
-  RaisePlayerRank(call);
-  const Decks* deck =
-      FindWhere(call.GetAccount().party.decks, [&](const Decks& decks) { return decks.deck_id == state.running_deck; });
-  for (const Deck& member : deck ? deck->deck : std::vector<Deck>{}) {
-    Chara* chara = FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
-    if (!chara) continue;
-    chara->exp += quest.charaExp;
-    chara->kizuna_exp += quest.kizunaExp;
-    RaiseCharaLevels(call, *chara);
-    response.kizuna_bonuspoint.push_back({.chara_id = chara->chara_id, .bonus_point = quest.kizunaExp});
-  }
+  response.kizuna_bonuspoint = GrantClearRewards(call, quest, state.running_deck, 1);
   for (const DrewItem& drop : state.running_drops) Grant(call, drop.item_id, drop.item_num);
   response.drew_items = state.running_drops;
 }

@@ -3,9 +3,11 @@
 #include <limits>
 #include <map>
 
+#include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_general.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
 
 namespace sandbox {
@@ -14,12 +16,6 @@ namespace {
 constexpr int kNoDrop = -1;
 // Levels that each release of a friend's level cap adds.
 constexpr int kLevelsPerRelease = 3;
-
-int StaminaLimit(Call& call) {
-  const int rank = call.GetHoldings().player.player_rank;
-  const MstLevelData* level = call.server.master.Find(&MstLevelData::level, rank);
-  return level ? level->staminaLimit : 0;
-}
 
 // The highest level of the table whose threshold `exp` has passed, at most `cap`; the first level at least.
 template <class Row>
@@ -32,6 +28,30 @@ int ReachedLevel(const std::vector<Row>& rows, std::int64_t Row::* threshold, st
 }
 
 }  // namespace
+
+int StaminaLimit(Call& call) {
+  const int rank = call.GetHoldings().player.player_rank;
+  const MstLevelData* level = call.server.master.Find(&MstLevelData::level, rank);
+  return level ? level->staminaLimit : 0;
+}
+
+std::vector<KizunaBonus> GrantClearRewards(Call& call, const MstQuestQuestoneData& quest, int deckId, int times) {
+  Grant(call, ItemDef::ITEM_ID_T_COIN, quest.goldNum * times);
+  call.GetHoldings().player.player_exp += std::int64_t{quest.userExp} * times;
+  RaisePlayerRank(call);
+  const Decks* deck =
+      FindWhere(call.GetAccount().party.decks, [&](const Decks& decks) { return decks.deck_id == deckId; });
+  std::vector<KizunaBonus> bonds;
+  for (const Deck& member : deck ? deck->deck : std::vector<Deck>{}) {
+    Chara* chara = FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
+    if (!chara) continue;
+    chara->exp += std::int64_t{quest.charaExp} * times;
+    chara->kizuna_exp += std::int64_t{quest.kizunaExp} * times;
+    RaiseCharaLevels(call, *chara);
+    bonds.push_back({.chara_id = chara->chara_id, .bonus_point = quest.kizunaExp * times});
+  }
+  return bonds;
+}
 
 void RaiseCharaLevels(Call& call, Chara& chara) {
   MasterData& master = call.server.master;

@@ -11,6 +11,8 @@ namespace sandbox {
 // stays. Brings the stored value and its time up to `now`.
 PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, std::int64_t now);
 void RecoverStamina(Call& call);
+// The player's rank's limit, up to which stamina recovers by itself.
+int StaminaLimit(Call& call);
 
 // The chapter that the quest's group and map lie in.
 const MstQuestChapterData& ChapterOf(Call& call, const MstQuestQuestoneData& quest);
@@ -29,6 +31,9 @@ std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds);
 // The levels that experience has reached: a friend's level within her rank's cap and its releases (her experience
 // stops at the cap), her bond level within the table, and the player's rank.
 void RaiseCharaLevels(Call& call, Chara& chara);
+// The gold, experience and bond of `times` clears, for the player and each friend of the party `deckId`; gives the bond
+// that each friend got.
+std::vector<KizunaBonus> GrantClearRewards(Call& call, const MstQuestQuestoneData& quest, int deckId, int times);
 void RaisePlayerRank(Call& call);
 
 // The per cent of `charged` that comes back, rounded down.

@@ -55,14 +55,21 @@ TEST_F(SampleWorld, KeepsTheRulesThatTheCodeReliesOn) {
   ExpectLevelsFromOne<MstCharaLevelData>(mst, [](const auto& row) { return row.levelId; });
   ExpectLevelsFromOne<MstPhotoLevelData>(mst, [](const auto& row) { return row.levelId; });
 
-  // The quest tree: no id on two of its levels, and chapters of a line and maps of a chapter one after another.
+  // The quest tree: no id on two of its levels, and chapters of a line and maps of a chapter one after another. A
+  // line's hard twins (the chapters that another names as its hard mode) run apart from its normal chapters.
   std::set<int> treeIds;
   const auto expectNew = [&](int id) { EXPECT_TRUE(treeIds.insert(id).second) << id << " is on two levels"; };
-  std::map<int, std::set<int>> chaptersOfCategory;
+  std::set<int> hardChapters;
+  for (const auto& row : mst.GetMst<MstQuestChapterData>()) {
+    if (row->hardChapterId != 0) hardChapters.insert(row->hardChapterId);
+  }
+  std::map<int, std::set<int>> chaptersOfLine;
   std::map<int, std::set<int>> mapsOfChapter;
   for (const auto& row : mst.GetMst<MstQuestChapterData>()) {
     expectNew(row->chapterId);
-    chaptersOfCategory[row->category].insert(row->chapterId);
+    const bool hard = hardChapters.contains(row->chapterId);
+    chaptersOfLine[2 * row->category + (hard ? 1 : 0)].insert(row->chapterId);
+    if (hard) EXPECT_EQ(row->hardChapterId, 0) << row->chapterId << " is a hard twin with a hard twin of its own";
   }
   for (const auto& row : mst.GetMst<MstQuestMapData>()) {
     expectNew(row->mapId);
@@ -70,7 +77,7 @@ TEST_F(SampleWorld, KeepsTheRulesThatTheCodeReliesOn) {
   }
   for (const auto& row : mst.GetMst<MstQuestQuestgroupData>()) expectNew(row->questGroupId);
   for (const auto& row : mst.GetMst<MstQuestQuestoneData>()) expectNew(row->questOneId);
-  ExpectConsecutive(chaptersOfCategory, "the chapters");
+  ExpectConsecutive(chaptersOfLine, "the chapters");
   ExpectConsecutive(mapsOfChapter, "the maps");
 
   std::set<int> commonItems;

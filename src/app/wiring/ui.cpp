@@ -3,6 +3,7 @@
 #include "core/log/prj_log.h"
 #include "core/screen/safe_area_scaler.h"
 #include "core/upcall.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/windows/quest/quest_skip_windows_ctrl.h"
 
 namespace {
 
@@ -104,8 +106,16 @@ class ShellForLauncher final : public DMMHelper::LauncherWindows {
   }
 };
 
+// The answer of a quest skip moves its window on to the result.
+class SkipWindowForQuests final : public DataManagerQuest::Screens {
+  void GoNextSceneByQuestSkip(const std::vector<Protocol::DrewItem>& drewItems) override {
+    CanvasManager::HdlQuestSkipWindowsCtrl().GoNextScene(drewItems);
+  }
+};
+
 WIRE_ROOM() {
   Upcall<SceneShell>::Wire<ShellForScenes>();
+  Upcall<DataManagerQuest::Screens>::Wire<SkipWindowForQuests>();
   Upcall<PrjLog::Screen>::Wire<ShellForLog>();
   Upcall<DMMHelper::LauncherWindows>::Wire<ShellForLauncher>();
 }

@@ -32,9 +32,12 @@ class HelpWindowCtrl;
 class ItemDetailCtrl;
 class LoadAndTipsCtrl;
 class PhotoFilterWindowCtrl;
+class QuestSkipWindowsCtrl;
 class RewardListWindowCtrl;
 class SelMissionProgressCtrl;
+class SelQuestCountRecoveryWindowCtrl;
 class SortWindowCtrl;
+class StaminaRecoveryWindowCtrl;
 class TutorialMaskCtrl;
 class WebViewWindowCtrl;
 
@@ -163,6 +166,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // Quests, battles and training.
 
   static Node& HdlQuestWindowCtrl();
+  static StaminaRecoveryWindowCtrl& HdlStaminaRecoveryWindowCtrl();
+  static QuestSkipWindowsCtrl& HdlQuestSkipWindowsCtrl();
+  static SelQuestCountRecoveryWindowCtrl& HdlSelQuestCountRecoveryWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowBonusPhotoInfo();
   static CguiOpenWindowCtrl& HdlOpenWindowTrainingEnemyInfo();
 

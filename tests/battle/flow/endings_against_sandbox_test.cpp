@@ -1,6 +1,7 @@
 // The ends of a quest's battle against the real sandbox, started as the battle selector starts one: a clear, continues
 // with enough stones, one stone short and refused, a loss and a retirement, each charged and granted exactly once,
-// also when the end report's answer is lost or never comes, and when the game stops during the clear.
+// also when the end report's answer is lost or never comes, and when the game stops during the clear; and the
+// first-play tutorial's battles, which charge, store and report nothing.
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
@@ -22,6 +23,7 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
@@ -45,7 +47,7 @@ constexpr int kContinuePrice = 3;
 class EndingsAgainstSandbox : public SampleWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("starter"));
+    ASSERT_NO_FATAL_FAILURE(Enter(player));
     root.GetNode().Add<SoundManager>().Initialize();
     root.GetNode().Add<ORVFW::Touch::Manager>();
     root.GetNode().Add<CanvasManager>();
@@ -180,6 +182,8 @@ class EndingsAgainstSandbox : public SampleWorld {
     return *offer().Gui();
   }
 
+  // The sandbox's account that the test plays.
+  std::string player = "starter";
   SeededRandom random{11};
   BattleSceneState state;
   BattleSetup setup;
@@ -439,6 +443,25 @@ TEST_F(EndingsAgainstSandbox, ARetirementIsReportedOnceAndGivesBackItsShareOfThe
   EXPECT_LE(Stamina() - before, charged);
 }
 
+TEST_F(EndingsAgainstSandbox, AContinueWhoseAnswerIsLateIsChargedOnce) {
+  Battle& b = Enable(StartQuest());
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  const std::chrono::milliseconds patience = platform::Http::Current().patience;
+  platform::Http::Current().patience = std::chrono::milliseconds(500);
+  sandbox->Fault("QuestEnd timeout");
+  offer().OnClickContinue(*Offered().btnYes);
+  ASSERT_TRUE(RunUntil([&] {
+    if (shell.window) shell.Press(1);
+    Frame();
+    return state.continueStep == 0;
+  }));
+  platform::Http::Current().patience = patience;
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones - kContinuePrice);
+  EXPECT_EQ(b.continueCount, 1);
+  for (const Friends* member : b.player) EXPECT_EQ(member->nowHp, member->maxHp);
+}
+
 TEST_F(EndingsAgainstSandbox, ATutorialsPartyIsRevivedForFreeAfterItsFriendsLine) {
   Battle& b = Enable(StartQuest());
   state.resultArgs->battleArgs.tutorialSequence = TutorialUtil::Sequence::BATTLE_00;
@@ -558,6 +581,56 @@ TEST_F(EndingsAgainstSandbox, ATrainingMissionsBonusWaitsForItsBannerAndADueBonu
   }));
   EXPECT_FALSE(TimeManager::Pause());
   EXPECT_EQ(b.addAction, addActionUse);
+}
+
+// A new player's four tutorial battles, each started with the record and the local deck that the first-play tutorial
+// gives it, while the tutorial keeps the requests back: they charge nothing, store no snapshot and report nothing.
+class TutorialEndings : public EndingsAgainstSandbox {
+ protected:
+  TutorialEndings() { player = "new"; }
+};
+
+TEST_F(TutorialEndings, ChargeStoreAndReportNothing) {
+  using Sequence = TutorialUtil::Sequence;
+  for (const Sequence step : {Sequence::BATTLE_00, Sequence::BATTLE_01, Sequence::BATTLE_02, Sequence::BATTLE_03}) {
+    SCOPED_TRACE(ToInt(step));
+    TutorialUtil::UpdateDataManagerByDirect(step);
+    // As the tutorial's save of the step leaves it.
+    root.DisableServerRequestByTutorial = TutorialUtil::KeepsRequestsOff(step);
+    EXPECT_TRUE(root.DisableServerRequestByTutorial);
+    const int stamina = Stamina();
+    const int stones = Owned(ITEM_ID_STONE_UNION);
+    const SceneRequest request =
+        TutorialUtil::SceneOfStep(step, {.selectHelperCharaId = TutorialUtil::SelectHelperCharaId()});
+    ASSERT_EQ(request.name, SceneName::SceneBattle);
+    const auto* start = dynamic_cast<const SceneBattleArgs*>(request.args.Get());
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->hash_id, ToInt(step) == 4 ? 1 : ToInt(step) == 7 ? 2 : ToInt(step) == 13 ? 3 : 4);
+    Battle& b = Enable(request.args);
+    EXPECT_FALSE(setup.debug);
+    EXPECT_FALSE(b.player.empty());
+    EXPECT_EQ(setup.helper != nullptr, step == Sequence::BATTLE_02 || step == Sequence::BATTLE_03);
+    EXPECT_FALSE(IsRestart());
+    // A fallen party is revived without a price, and nothing is sent for it.
+    DownWholeParty();
+    state.continueStep = kContinueOffered;
+    ASSERT_TRUE(RunUntil([&] {
+      CanvasManager::HdlTutorialMaskCtrl().OnTouchMask();
+      Frame();
+      return state.continueStep == 0;
+    }));
+    EXPECT_EQ(b.continueCount, 1);
+    DataManager::DmQuest().LastQuestEndResponse = nullptr;
+    // The clear once the guide has shown its last step.
+    b.tutorialStep = TutorialStep::NONE;
+    ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+    EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
+    ASSERT_NO_FATAL_FAILURE(Close());
+    EXPECT_FALSE(IsRestart());
+    EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+    EXPECT_EQ(Stamina(), stamina);
+    EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
+  }
 }
 
 // The continue window, with the stones that suffice and with one too few, and the victory of a quest; with

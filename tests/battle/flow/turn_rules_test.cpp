@@ -217,6 +217,8 @@ TEST(TurnRules, ACommandEndsAtItsEndOrOnceAChainedNextCanStart) {
       {{.nextChained = true, .actTim = 1.2F, .nextActionTime = 1.2F}, true, true},
       {{.nextChained = true, .actTim = 1.1F, .nextActionTime = 1.2F}, false, false},
       {{.nextChained = false, .actTim = 3, .nextActionTime = 1.2F}, false, false},
+      // ...and every hit of its own is in, since the next asks whether anyone is left from what has landed...
+      {{.nextChained = true, .actTim = 3, .nextActionTime = 1.2F, .hitsLanded = false}, false, false},
       // ...unless reflections are pending before the retreat.
       {{.reflectEmpty = false, .nextChained = true, .actTim = 3, .nextActionTime = 1}, false, false},
       {{.retreated = true, .reflectEmpty = false, .nextChained = true, .actTim = 3, .nextActionTime = 1}, true, true},

@@ -565,6 +565,8 @@ void PartyTurn::Attack(const TurnSide& side) {
                              .nextChained = nextIdx < commands.size() && commands[nextIdx]->chain >= 1,
                              .actTim = view.actTim,
                              .nextActionTime = cmd->actParam ? cmd->actParam->motionParam.nextActionTime : 0,
+                             .hitsLanded = std::ranges::all_of(
+                                 cmd->act, [](const Act& hit) { return hit.HasLanded(); }),
                              .hugeFalling = side.partyExtras && HugeEnemyFalls()});
   if (finished) {
     FinishCommand(b, *cmd);

@@ -184,7 +184,8 @@ float TickleResultTime(float voiceLength) { return std::max(voiceLength, kTickle
 bool CommandFinished(const TurnSide& side, const CommandEndFacts& facts) {
   if (side.partyExtras && facts.hugeFalling) return false;
   if (facts.ended) return true;
-  return (facts.retreated || facts.reflectEmpty) && facts.nextChained && facts.actTim >= facts.nextActionTime;
+  return (facts.retreated || facts.reflectEmpty) && facts.nextChained && facts.hitsLanded &&
+         facts.actTim >= facts.nextActionTime;
 }
 
 TickEntry TickEntryOf(bool anyAfflicted, bool cameraInPlace, SUBSTEP next) {

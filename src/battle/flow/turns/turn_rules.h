@@ -168,6 +168,9 @@ struct CommandEndFacts {
   bool nextChained = false;
   float actTim = 0;
   float nextActionTime = 0;
+  // Every hit of its action has landed. The next command asks whether anyone is left to aim at from what has landed,
+  // as the rules do, so a chained member whose target the hits in flight will fell never starts.
+  bool hitsLanded = true;
   // A huge enemy's fall still plays (only the party's turn waits for it).
   bool hugeFalling = false;
 };

@@ -29,6 +29,9 @@ struct SceneBattleResultArgs : SceneArgs {
     if (resultField) resultField->Destroy();
   }
 
+  // Takes the player's rank and experience, and those of each slot of `deck`, as they stand before the battle.
+  void RecordStanding();
+
   // For a battle resumed from the stored snapshot, the snapshot's start record.
   SceneBattleArgs battleArgs;
   DeckInfo deck;

@@ -1,0 +1,192 @@
+#include "quest/hub/hub_flow.h"
+
+#include "core/animation/ex_animator.h"
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_util.h"
+#include "data/scene_args/scene_battle_selector_args.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "engine/base/waits.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "quest/hub/scene_quest.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace quest_hub {
+
+bool IsSealedButton(const Protocol::Sealed& sealed, std::string_view buttonName, bool isEventButton) {
+  if (isEventButton) return sealed.quest_event == 1;
+  struct Field {
+    std::string_view button;
+    int Protocol::Sealed::* flag;
+  };
+  static constexpr Field kFields[] = {
+      {"Btn_GrowQuest", &Protocol::Sealed::quest_grow},    {"Btn_StoryQuest", &Protocol::Sealed::quest_main},
+      {"Btn_CharQuest", &Protocol::Sealed::quest_friends}, {"Btn_AnotherStory", &Protocol::Sealed::quest_side},
+      {"Btn_Training", &Protocol::Sealed::quest_training}, {"Btn_EtceteraQuest", &Protocol::Sealed::quest_special},
+  };
+  for (const Field& field : kFields) {
+    if (field.button == buttonName) return sealed.*field.flag == 1;
+  }
+  return false;
+}
+
+int EventOrderWeight(bool chapterOpen, bool bannerOnQuestTop) {
+  if (chapterOpen) return 10;
+  return bannerOnQuestTop ? 5 : 0;
+}
+
+bool IsFirstClearOf(const QuestDynamicQuestOne* progress) { return !progress || progress->playNum == 0; }
+
+}  // namespace quest_hub
+
+namespace {
+
+using Category = QuestStaticChapter::Category;
+
+}  // namespace
+
+bool HubFlow::IsUseSubAnim() const {
+  if (state_.selectData->questCategory == Category::GROW) return true;
+  if (!state_.currentEnableEventData) return false;
+  switch (state_.currentEnableEventData->eventCategory) {
+    case EventCategory::Scenario:
+    case EventCategory::Growth:
+    case EventCategory::Tower:
+    case EventCategory::Coop:
+    case EventCategory::WildRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+
+Routine HubFlow::PlayPanelClip(Ref<Node> panel, bool isIn) {
+  if (!panel) co_return;
+  const Ref<ExAnimator> animator = panel->Get<ExAnimator>();
+  if (!animator) co_return;
+  const bool sub = panel == state_.guiData->chapterSelectRoot && IsUseSubAnim();
+  const ExCguiStatus status =
+      isIn ? (sub ? ExCguiStatus::START_SUB : ExCguiStatus::START) : (sub ? ExCguiStatus::END_SUB : ExCguiStatus::END);
+  state_.IsPlayingAnim = true;
+  co_await animator->PlayToEnd(status);
+}
+
+Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  const quest_hub::HubPanelId next = panels_.PanelIdOf(nextSequence);
+  if (QuestStaticChapter::IsMainStory(selection.questCategory)) {
+    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) SceneQuest::MainStoryPlayBGM();
+    if (next == quest_hub::HubPanelId::kQuestTop) SceneQuest::DefaultPlayBGM();
+  } else if (panels_.IsNotNullEtcetraStoryObj() && selection.questCategory == Category::ETCETERA &&
+             next == quest_hub::HubPanelId::kEtceteraMapSelect) {
+    CanvasManager::SetBgObj("PanelBg_CharaQuest");
+  }
+  panels_.UpdateMenuTitle(nextSequence);
+
+  co_await CurrentAnimOut();
+
+  const bool mainStory = QuestStaticChapter::IsMainStory(selection.questCategory);
+  QuestHubGui::SetupSwitchSelectorParam param{
+      .nextObj = nextSequence,
+      .currentObj = state_.currentSequence,
+      .enableBlur = mainStory,
+      .isMapNeedQuest = mainStory,
+      .updateCb = {&panels_, &HubPanels::UpdateSwitchSelector},
+      .touchRegistCb = {&map_, &HubMap::OnRegistTouchMove},
+      .touchReleaseCb = {&map_, &HubMap::OnReleaseTouchMove},
+      .releaseRegistCb = {&map_, &HubMap::OnRegistTouchRelease},
+      .releaseReleaseCb = {&map_, &HubMap::OnReleaseTouchRelease},
+      .startRegistCb = {&map_, &HubMap::OnRegistTouchStart},
+      .startReleaseCb = {&map_, &HubMap::OnReleaseTouchStart},
+      .pointSelectObj = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
+      .selectData = state_.selectData,
+  };
+  state_.guiData->SwitchSelector(param);
+
+  if (next == quest_hub::HubPanelId::kQuestTop) CanvasManager::SetBgObj("PanelBg_HomeOut");
+
+  co_await PlayPanelClip(nextSequence, true);
+
+  state_.status = QuestHubState::Status::POLLING_REQUEST;
+  state_.currentSequence = nextSequence;
+  state_.reqNextSequence = nullptr;
+  state_.IsPlayingAnim = false;
+}
+
+Routine HubFlow::CurrentAnimOut() {
+  const Ref<Node> shown = state_.currentSequence;
+  if (shown && shown->IsActiveInHierarchy()) co_await PlayPanelClip(shown, false);
+  state_.IsPlayingAnim = false;
+}
+
+void HubFlow::QuestButtonCallback(int questId) {
+  if (actionCoroutine || state_.requestNextScene == SceneName::SceneBattleSelector) return;
+  runner_.Start(actionCoroutine, NextScene(questId));
+}
+
+Routine HubFlow::NextScene(int questId) {
+  co_await CurrentAnimOut();
+  co_await While([this] { return state_.IsPlayingAnim; });
+
+  state_.selectData->questOneId = questId;
+  const Shared<QuestStaticQuestOne> quest = ValueOr(DataManager::DmQuest().QuestStaticData->oneDataMap, questId);
+  if (quest && quest->StoryOnly && !quest->scenarioBeforeId.empty()) {
+    auto hub = MakeShared<SceneQuestArgs>();
+    hub->selectQuestOneId = questId;
+    hub->justBeforeBattle = Share(SceneQuestArgs::JustBeforeBattle{
+        .playQuestId = questId,
+        .endStatus = DataManagerQuest::BattleEndStatus::CLEAR,
+        .isFirstClear = quest_hub::IsFirstClearOf(DataManager::DmQuest().QuestDynamicData->Find(questId).Get()),
+        .isMapAllClearEvent = quest->clearPerformance,
+    });
+    auto story = MakeShared<SceneScenarioArgs>();
+    story->questId = questId;
+    story->storyType = TellsStory::kBeforeQuest;
+    story->scenarioName = quest->scenarioBeforeId;
+    story->nextSceneName = SceneName::SceneQuest;
+    story->nextSceneArgs = hub;
+    state_.RequestNextScene(SceneName::SceneScenario, story);
+  } else if (state_.requestNextScene == SceneName::SceneTraining) {
+    state_.requestNextSceneArgs = nullptr;
+  } else {
+    if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
+    auto selector = MakeShared<SceneBattleSelectorArgs>();
+    selector->selectQuestOneId = questId;
+    selector->destroyQuestMapDataCB = {&map_, &HubMap::DestroyMap};
+    selector->setActiveQuestMapDataCB = {&map_, &HubMap::SetActiveQuestMapData};
+    state_.RequestNextScene(SceneName::SceneBattleSelector, selector);
+  }
+  actionCoroutine = {};
+}
+
+Routine HubFlow::RequestQuestCmd() {
+  for (;;) {
+    if (state_.eventStartTimeMap.empty()) {
+      requestQuestCmd = {};
+      co_return;
+    }
+    auto started = state_.eventStartTimeMap.end();
+    for (auto entry = state_.eventStartTimeMap.begin(); entry != state_.eventStartTimeMap.end(); ++entry) {
+      if (entry->second <= TimeManager::Now()) {
+        started = entry;
+        break;
+      }
+    }
+    if (started != state_.eventStartTimeMap.end() && started->first > 0) {
+      DataManager::DmQuest().RequestGetUserQuestInfo();
+      state_.eventStartTimeMap.erase(started);
+      co_await While([] { return DataManager::IsServerRequesting(); });
+    } else {
+      co_await NextFrame();
+    }
+  }
+}
+
+void HubFlow::StartRequestQuestCmd() {
+  if (!requestQuestCmd) runner_.Start(requestQuestCmd, RequestQuestCmd());
+}

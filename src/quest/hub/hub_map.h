@@ -1,0 +1,48 @@
+// HubMap: the illustrated map behind the main story's panels: loading its template into the map box, discarding it
+// with its vehicles, and the hub's touch handlers that drag it sideways.
+#pragma once
+
+#include <string>
+
+#include "core/touch/touch_manager.h"
+#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
+#include "quest/hub/quest_hub_state.h"
+
+class HubMap : public Tracked {
+ public:
+  HubMap(QuestHubState& state, RoutineHost& runner) : state_(state), runner_(runner) {}
+  HubMap(const HubMap&) = delete;
+  ~HubMap();
+
+  // Loads one map template for the hub's asset owner, and waits until it is there.
+  static Routine LoadMapObject(std::string path);
+  // Runs the loader, then puts the map into the map box for the main story's panel.
+  Routine InstantiateAssetData(Routine cb, std::string path);
+  // The pattern of every caller: the old map goes, and the new one loads on the hub's runner.
+  void StartMapInstantiation(std::string path);
+  // Stops a running load; the hub's leave does so.
+  void StopInstantiation();
+  bool IsInstantiating() const { return static_cast<bool>(requestSequenceInstantiateAssetData); }
+  void DestroyMap();
+  // Party selection's show and hide of the hub that it keeps behind it: the main screen with the map.
+  void SetActiveQuestMapData(bool flag);
+  const std::string& LoadAssetPath() const { return loadAssetPath_; }
+
+  void OnTouchStart(const ORVFW::Touch::Info& info);
+  void OnTouchMove(const ORVFW::Touch::Info& info);
+  void OnTouchRelease(const ORVFW::Touch::Info& info);
+  // Each register first releases, so that a handler is never registered twice.
+  void OnRegistTouchStart();
+  void OnReleaseTouchStart();
+  void OnRegistTouchMove();
+  void OnReleaseTouchMove();
+  void OnRegistTouchRelease();
+  void OnReleaseTouchRelease();
+
+ private:
+  QuestHubState& state_;
+  RoutineHost& runner_;
+  RoutineHandle requestSequenceInstantiateAssetData;
+  std::string loadAssetPath_;
+};

@@ -1,0 +1,41 @@
+// HubTutorial: the guide of a first quest choice, while the hub is entered for the tutorial's quest step: the guide
+// points at the main story's button, then explains the map, points at its first point and at the first quest.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/geometry.h"
+#include "engine/base/routine.h"
+#include "quest/hub/quest_hub_state.h"
+
+class HubTutorial : public Tracked {
+ public:
+  // The widgets that the guide frames, as the hub finds them when the guide reaches them; none while not there.
+  struct Targets {
+    Callback<Ref<Node>()> storyQuestButton;
+    Callback<Ref<Node>()> firstMapPoint;
+    Callback<Ref<Node>()> firstQuestButton;
+  };
+
+  HubTutorial(QuestHubState& state, Targets targets) : state_(state), targets_(std::move(targets)) {}
+  HubTutorial(const HubTutorial&) = delete;
+
+  // Points at the quest top's main-story button; it ends only when the flag is set again, by the second sequence.
+  Routine TutorialQuest1();
+  // Once the main story's chapter presentation has finished: the map, its first point, the first quest; the choice
+  // moves the tutorial on.
+  Routine TutorialQuest2();
+
+ private:
+  // Shows the guide's pages; its end sets the step flag.
+  void Speak(Vec2 place, std::vector<std::string> pages);
+  // Until the step flag is set; then it is cleared, unless `keep`.
+  Routine UntilStep(bool keep = false);
+  // Lights `target` up and points at it; nothing while it is not there.
+  void PointAt(const Ref<Node>& target) const;
+
+  QuestHubState& state_;
+  Targets targets_;
+};

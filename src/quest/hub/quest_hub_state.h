@@ -1,0 +1,85 @@
+// QuestHubState: what the quest hub's collaborators share during its life: the live selection, this visit's arguments,
+// the panel that is shown and the one asked for, the pending change of scene, and the panels made so far.
+#pragma once
+
+#include <map>
+#include <vector>
+
+#include "core/scene/scene_name.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "engine/base/date_time.h"
+#include "engine/base/enums.h"
+#include "engine/base/ref.h"
+#include "engine/base/shared.h"
+
+class CguiButtonCtrl;
+class Node;
+class QuestHubGui;
+class SelCharaStoryCtrl;
+class SelEtcetraStoryCtrl;
+class SelEventScenarioCtrl;
+class SelMainStoryCtrl;
+class SelSideStoryCtrl;
+struct EventData;
+namespace QuestUtil {
+struct SelectData;
+}
+
+// The hub owns it for as long as it lives, so that it survives from one visit to the next as the hub does; the
+// collaborators keep a reference.
+struct QuestHubState {
+  MEMBER_ENUM(Status, POLLING_REQUEST, CHANGING_SCENE);
+
+  // The one selection that the panels write; the quest list keeps a copy of its own. Made with the hub.
+  Shared<QuestUtil::SelectData> selectData;
+  // This visit's arguments, or none. Read `tutorialSequence` through IsQuestGuide.
+  Shared<SceneQuestArgs> questArgs;
+  bool IsQuestGuide() const { return questArgs && questArgs->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE; }
+
+  // A panel root asked for: the next frame of an idle hub shows it. Written while a change runs, it is dropped.
+  Ref<Node> reqNextSequence;
+  // The panel root shown now.
+  Ref<Node> currentSequence;
+  // CHANGING_SCENE while the panel change runs: the one guard against two at once.
+  Status status = Status::POLLING_REQUEST;
+  // A panel's in or out clip plays: the hub's buttons ignore presses meanwhile.
+  bool IsPlayingAnim = false;
+  // A chapter-change presentation waits for a tap on the screen.
+  bool touchScreenAuth = false;
+
+  // A pending change to another scene, which the hub's frame hands to the scene manager.
+  SceneName requestNextScene = SceneName::None;
+  Shared<SceneArgs> requestNextSceneArgs;
+  void RequestNextScene(SceneName scene, Shared<SceneArgs> args = nullptr) {
+    requestNextScene = scene;
+    requestNextSceneArgs = std::move(args);
+  }
+
+  // The server clock when the hub last finished entering: open times are compared with it, so that what opens
+  // during a visit shows from the next.
+  DateTime TimeStampInScene;
+
+  // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
+  Shared<EventData> currentEnableEventData;
+  // Event chapter id to the start of an event listed before it starts; new at every entry.
+  std::map<int, DateTime> eventStartTimeMap;
+
+  // The map box on the back canvas, and the map instantiated in it with its vehicles.
+  Ref<Node> mapBoxObject;
+  Ref<Node> instMapObj;
+  std::vector<Ref<Node>> instCarObjList;
+  // The current touch has moved far enough to be a drag: the point taps ignore it.
+  bool TouchMoving = false;
+  // The guide's step flag: its pages' ends, the first point's tap and the quest's choice set it.
+  bool gotoNextStepByTutorial = false;
+
+  // The hub's main screen and its panels, once it has made them.
+  QuestHubGui* guiData = nullptr;
+  // The selection panels, none until the hub first makes one; each lives as long as the hub. A panel exists when
+  // its controller is there with its widgets (HubPanelBase::HasGuiData).
+  Ref<SelMainStoryCtrl> selMainStoryCtrl;
+  Ref<SelSideStoryCtrl> selSideStoryCtrl;
+  Ref<SelEtcetraStoryCtrl> selEtcetraStoryCtrl;
+  Ref<SelCharaStoryCtrl> selCharaStoryCtrl;
+  Ref<SelEventScenarioCtrl> selEventScenarioCtrl;
+};

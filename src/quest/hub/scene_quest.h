@@ -1,0 +1,111 @@
+// SceneQuest: the quest hub, where the player chooses a story line or an event, a chapter, a map and a quest, and is
+// handed on to party selection or to the story scene. A thin scene over its collaborators (the panel switch and
+// menus, the map and its touch, the entry, the flow of panel changes and the hand-off, the tutorial guide), which
+// share a QuestHubState. It is kept when it is left, so its panels and selection live from one visit to the next.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "core/scene/base_scene.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "engine/base/callback.h"
+#include "engine/base/enums.h"
+#include "engine/base/geometry.h"
+#include "engine/base/routine_host.h"
+#include "quest/hub/quest_hub_state.h"
+
+class CguiButtonCtrl;
+struct EventData;
+
+class SceneQuest : public BaseScene {
+ public:
+  using Args = SceneQuestArgs;
+  using GUI = QuestHubGui;
+  using UpdateCallback = Callback<>;
+  using TouchCallback = Callback<>;
+
+  using Status = QuestHubState::Status;
+
+  // Where a character render texture draws its character.
+  struct RenderTextureTransform {
+    Vec2 position;
+    Vec3 rotation;
+    float fov = 0;
+  };
+  static const RenderTextureTransform DEFAULT_RENDER_TEXTURE_TRANSFORM;
+  static const RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM01;
+  static const RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM02;
+
+  // The map templates of the three main-story lines.
+  static constexpr std::string_view MainStoryMapPath = "Gui/QuestMap/GUI_Map_StoryQuest";
+  static constexpr std::string_view MabrinMapPath = "Gui/QuestMap/GUI_Map_MabrinQuest";
+  static constexpr std::string_view MainStory2MapPath = "Gui/QuestMap/GUI_Map_StoryQuest2";
+
+  SceneQuest();
+  ~SceneQuest() override;
+
+  void OnCreateScene() override;
+  bool OnCreateSceneWait() override;
+  void OnEnableScene(const Shared<SceneArgs>& args) override;
+  bool OnEnableSceneWait() override;
+  void OnStartControl() override;
+  void Update() override;
+  void OnDisableScene() override;
+  void OnDestroyScene() override;
+
+  QuestHubState& State() { return state_; }
+  const QuestHubState& State() const { return state_; }
+
+  // The two music cues; party selection plays them too.
+  static void MainStoryPlayBGM();
+  static void DefaultPlayBGM();
+  // Whether the safe area has moved the node's left edge in, as on a screen with a cut-out; without a node, the map
+  // box's.
+  static bool IsiPhoneX(const Node& go);
+  bool IsiPhoneX() const;
+
+  // Whether a selection panel exists: its controller is there with its widgets.
+  bool IsNotNullMainStoryObj() const;
+  bool IsNotNullSideStoryObj() const;
+  bool IsNotNullEtcetraStoryObj() const;
+  bool IsNotNullCharaStoryObj() const;
+  bool IsNotNullEventScenarioObj() const;
+
+  // The chapter select uses its second set of clips: growth quests, and every event kind but the large one.
+  bool IsUseSubAnim() const;
+  // Whether the closure schedule of the last home check closes the menu of a quest top button.
+  bool CheckSeal(const CguiButtonCtrl& button) const;
+  // The order of the listed events: open chapters first, then those with a banner on the quest top.
+  static int SortFunc(const EventData& a, const EventData& b);
+  // Starts the polling that asks for the quest data again as each listed event starts, unless it runs.
+  void StartRequestQuestCmd();
+
+  // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
+  void QuestButtonCallback(int questId);
+  // Sets the menu bar's title and return button for a panel root.
+  void UpdateMenuTitle(const Ref<Node>& scene);
+  void OnClickButtonMenuReturn();
+
+  // Discards the map and its vehicles; party selection calls it when the player leaves elsewhere.
+  void DestroyMap();
+  // Discards the map and loads a line's template in its place, on the hub's runner.
+  void StartMapInstantiation(std::string path);
+  // The path of the map template last loaded.
+  const std::string& LoadAssetPath() const;
+
+ private:
+  struct Parts;
+
+  // The entry's request, then the wait for its answer, on the runner: the entry restores once it has ended.
+  Routine OnEnableSceneTask();
+  // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
+  void RestoreFromArgs();
+
+  QuestHubState state_;
+  std::unique_ptr<Parts> parts_;
+  // The scene manager's runner: the entry, the panel changes, the hand-off, the map's loading, the polling and the
+  // guide run on it, also while the hub is disabled, and die with the hub, before anything that they use.
+  RoutineHost runner_;
+};

@@ -1,0 +1,107 @@
+#include "quest/panels/sel_etcetra_story_ctrl.h"
+
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/quest/data_manager_quest.h"
+#include "engine/templates/resources.h"
+#include "quest/panels/map_tile_rules.h"
+
+REGISTER_COMPONENT(SelEtcetraStoryCtrl);
+
+namespace {
+
+using QuestUtil::Category;
+
+DataManagerQuest& Quests() { return DataManager::DmQuest(); }
+
+}  // namespace
+
+void SelEtcetraStoryCtrl::MapSelect::UpdateCampaignInfoCategory(int chapterId) {
+  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(Category::ETCETERA, chapterId),
+                            QuestUtil::GetCampaignTimeList(Category::ETCETERA, chapterId));
+}
+
+void SelEtcetraStoryCtrl::MapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
+
+void SelEtcetraStoryCtrl::Init(InitParam init, SetupParam setup) {
+  initParam = std::move(init);
+  CreateGUI();
+  Setup(std::move(setup));
+}
+
+void SelEtcetraStoryCtrl::Setup(SetupParam setup) {
+  setupParam = std::move(setup);
+  if (setupParam.reqNextSequenceCB) setupParam.reqNextSequenceCB();
+}
+
+void SelEtcetraStoryCtrl::CreateGUI() {
+  GuiData_.emplace(*initParam.prefabPath);
+  MapSelect& gui = GuiData_->mapSelect;
+  gui.ScrollView->onStartItem.Add({this, &SelEtcetraStoryCtrl::OnStartMapSelect});
+  gui.ScrollView->onUpdateItem.Add({this, &SelEtcetraStoryCtrl::OnUpdateMapSelect});
+  gui.ScrollView->Setup(10, 0);
+  if (initParam.selectObjsCB) initParam.selectObjsCB();
+}
+
+void SelEtcetraStoryCtrl::OnStartMapSelect(int /*index*/, Node& row) {
+  for (int column = 0; column < MapSelect::SCROLL_ITEM_COLUMN_MAX; ++column) {
+    MapSelectParts& card = mapSelectPartsList.emplace_back(
+        Resources::Load<Template>(MapSelectParts::kPlaces[0].templatePath)->Instantiate(row));
+    card.button->AddOnClickListener({this, &SelEtcetraStoryCtrl::OnClickMapButton});
+  }
+}
+
+void SelEtcetraStoryCtrl::UpdateDecoration() {
+  if (!GuiData_) return;
+  MapSelect& gui = GuiData_->mapSelect;
+  gui.baseObj->SetActive(true);
+  for (const MapSelectParts& card : mapSelectPartsList) card.baseObj->SetActive(false);
+  QuestUtil::SelectData& selection = Selection();
+  if (selection.chapterId == 0) {
+    const std::vector<int> playable = Quests().GetPlayableMapIdList(selection.questCategory);
+    const Shared<QuestStaticMap> first =
+        playable.empty() ? nullptr : ValueOr(Quests().QuestStaticData->mapDataMap, playable.front());
+    if (first) selection.chapterId = first->chapterId;
+  }
+  const Shared<QuestStaticChapter> chapter = ValueOr(Quests().QuestStaticData->chapterDataMap, selection.chapterId);
+  gui.ScrollView->Resize(MapTileRules::GridRows(chapter ? Count(chapter->mapDataList) : 0), 0);
+}
+
+void SelEtcetraStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
+  const std::vector<int> playable = Quests().GetPlayableMapIdList(Selection().chapterId);
+  for (int column = 0; column < MapSelect::SCROLL_ITEM_COLUMN_MAX; ++column) {
+    const int i = index * MapSelect::SCROLL_ITEM_COLUMN_MAX + column;
+    if (!HasIndex(mapSelectPartsList, i) || !HasIndex(playable, i)) continue;
+    const Shared<QuestStaticMap> found = ValueOr(Quests().QuestStaticData->mapDataMap, playable.at(i));
+    if (!found) continue;
+    const QuestStaticMap& map = *found;
+    const MapSelectParts& card = mapSelectPartsList.at(i);
+    card.baseObj->SetActive(true);
+    card.baseObj->SetName(std::to_string(map.mapId));
+    card.button->SetActEnable(true);
+    card.Mark_Lock->SetActive(false);
+    const MapTileRules::TileTitle title = MapTileRules::TitleOf(map);
+    card.Txt_ChapterName->SetText(title.name);
+    card.Num_Chapter->SetText(title.number);
+    const MapTileRules::QuestCounts counts = MapTileRules::CountQuests(map.questGroupList, *Quests().QuestDynamicData);
+    card.Mark_New->SetActive(counts.HasNew());
+    card.MissionInfo->SetActive(counts.AllComplete());
+    card.Num_Term01->GetNode().Parent()->SetActive(!map.IsInfiniteEndTime());
+    card.Num_Term01->SetText(TimeManager::MakeTimeResidueText(TimeManager::Now(), map.HighEndTimeByGroup, false, true));
+  }
+}
+
+void SelEtcetraStoryCtrl::OnClickMapButton(CguiButtonCtrl& button) {
+  const int i =
+      IndexWhere(mapSelectPartsList, [&button](const MapSelectParts& card) { return card.button.Get() == &button; });
+  const std::vector<int> playable = Quests().GetPlayableMapIdList(Selection().chapterId);
+  if (!HasIndex(playable, i)) return;
+  Selection().mapId = playable.at(i);
+  if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
+}
+
+void SelEtcetraStoryCtrl::Dest() {
+  if (GuiData_) GuiData_->mapSelect.baseObj->SetActive(false);
+}
+
+QuestUtil::SelectData& SelEtcetraStoryCtrl::Selection() const { return *setupParam.selectData; }

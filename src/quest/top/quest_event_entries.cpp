@@ -1,0 +1,267 @@
+#include "quest/top/quest_event_entries.h"
+
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/home/data_manager_home.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_util.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/geometry.h"
+#include "quest/top/quest_top_rules.h"
+#include "ui/quest/quest_util_widgets.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/feature_windows.h"
+
+namespace {
+
+// Where the guide character stands beside the quest top's buttons, with and without the events.
+const Vec2 kGuideAlone = {405, -92};
+const Vec3 kGuideAloneTurn = {0, 13, 0};
+const Vec2 kGuideWithEvents = {-553, -92};
+const Vec3 kGuideWithEventsTurn = {0, -13, 0};
+constexpr float kGuideFieldOfView = 21;
+
+void PlaceGuide(RenderTextureChara& guide, Vec2 position, Vec3 rotation) {
+  guide.postion = position;
+  guide.rotation = rotation;
+  guide.fieldOfView = kGuideFieldOfView;
+  guide.OnValidate();
+}
+constexpr int kListRows = 3;
+
+// The hub's event order: events whose chapter is open, then those whose banner shows.
+int EventWeight(const EventData& event) {
+  if (event.IsEnableChapter()) return 10;
+  if (event.IsEnableBannerByQuestTop()) return 5;
+  return 0;
+}
+
+}  // namespace
+
+bool IsEventCategoryScenario(const EventData* event) {
+  return event && event->eventCategory == EventCategory::Scenario;
+}
+bool IsEventCategoryGrowth(const EventData* event) { return event && event->eventCategory == EventCategory::Growth; }
+bool IsEventCategoryLarge(const EventData* event) { return event && event->eventCategory == EventCategory::Large; }
+bool IsEventCategoryTower(const EventData* event) { return event && event->eventCategory == EventCategory::Tower; }
+bool IsEventCategoryCoop(const EventData* event) { return event && event->eventCategory == EventCategory::Coop; }
+bool IsEventCategoryWildRelease(const EventData* event) {
+  return event && event->eventCategory == EventCategory::WildRelease;
+}
+
+QuestEventEntries::QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui)
+    : state_(state), host_(host), gui_(gui) {}
+
+void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
+  locationEvent.emplace(locationEventRoot);
+  locationEvent->Clear();
+  charaGrow.emplace(charaGrowRoot);
+}
+
+void QuestEventEntries::UpdateEventList() {
+  enableEventDataList = Where(DataManager::DmEvent().GetEventDataList(),
+                              [](const Shared<EventData>& event) { return event->IsEnableBannerByQuestTop(); });
+  gui_.Window_EventAll->GetNode().SetActive(false);
+  RenderTextureChara* guide = gui_.renderTextureChara.Get();
+  if (enableEventDataList.empty()) {
+    gui_.EventGroup->SetActive(false);
+    if (guide) PlaceGuide(*guide, kGuideAlone, kGuideAloneTurn);
+    return;
+  }
+  enableEventDataList = QuestTopRules::OrderEvents(std::move(enableEventDataList), EventWeight);
+  gui_.EventGroup->SetActive(true);
+  if (guide) {
+    guide->GetNode().SetAsLastSibling();
+    PlaceGuide(*guide, kGuideWithEvents, kGuideWithEventsTurn);
+  }
+  if (!listReady_) {
+    listReady_ = true;
+    gui_.ScrollView->onStartItem.Add(this, &QuestEventEntries::OnStartItemEventAll);
+    gui_.ScrollView->onUpdateItem.Add(this, &QuestEventEntries::OnUpdateItemEventAll);
+    gui_.ScrollView->Setup(kListRows, 0);
+  }
+  gui_.ScrollView->Refresh();
+  gui_.Btn_EventAll->GetNode().SetActive(Count(enableEventDataList) > 2);
+  UpdateButtonEventAllImage();
+  for (int slot = 0; slot < Count(gui_.eventPartsList); ++slot) {
+    if (slot < Count(enableEventDataList)) {
+      SetupBanner(slot, *enableEventDataList.at(slot));
+    } else {
+      gui_.eventPartsList.at(slot).button->GetNode().SetActive(false);
+    }
+  }
+  host_.RequestQuestCmd();
+}
+
+std::optional<std::string> QuestEventEntries::TermText(const EventData& event) {
+  const auto group = QuestTopRules::EventPeriodGroup(*DataManager::DmQuest().QuestStaticData, event.eventChapterId);
+  if (!group) return std::nullopt;
+  if (group->startTime() >= TimeManager::Now() && !state_.eventStartTimeMap.contains(event.eventChapterId)) {
+    state_.eventStartTimeMap[event.eventChapterId] = group->startTime();
+  }
+  return QuestTopRules::EventTermText(group->startTime(), group->endTime(), event.IsEnableChapter());
+}
+
+void QuestEventEntries::SetupBanner(int slot, const EventData& event) {
+  const auto banner = DataManager::DmHome().GetHomeBannerData(event.eventBannerId);
+  if (!banner) return;
+  const QuestTop::EventParts& parts = gui_.eventPartsList.at(slot);
+  parts.button->GetNode().SetActive(true);
+  parts.bannerImage->SetRawImage(banner->bannerImagePathByQuestTop);
+  const std::optional<std::string> text = TermText(event);
+  // An event without a period of its own shows its banner with nothing under it.
+  parts.bannerText->GetNode().Parent()->SetActive(text.has_value());
+  if (text) parts.bannerText->SetText(*text);
+  const bool open = event.IsEnableChapter();
+  parts.Mark_EventOpen->GetNode().SetActive(open);
+  parts.Mark_EventBefore->GetNode().SetActive(!open);
+}
+
+void QuestEventEntries::OnStartItemEventAll(int index, Node& row) {
+  if (auto* button = row.Peek<CguiButtonCtrl>()) {
+    button->AddOnClickListener(onClickRow);
+    gui_.eventBannerButton.push_back(*button);
+  }
+  OnUpdateItemEventAll(index, row);
+}
+
+void QuestEventEntries::OnUpdateItemEventAll(int index, Node& row) {
+  if (enableEventDataList.empty()) return;
+  const QuestEventRow view(row);
+  const bool listed = index >= 0 && index < Count(enableEventDataList);
+  if (!listed) {
+    for (const Ref<Node>& node : {view.EventTerm, view.BaseImage, view.Mark_EventBefore, view.Mark_EventOpen}) {
+      node->SetActive(false);
+    }
+    return;
+  }
+  const EventData& event = *enableEventDataList.at(index);
+  view.EventTerm->SetActive(true);
+  view.BaseImage->SetActive(true);
+  const std::optional<std::string> text = TermText(event);
+  if (view.Num_Term01) view.Num_Term01->SetText(text.value_or(""));
+  const auto banner = DataManager::DmHome().GetHomeBannerData(event.eventBannerId);
+  if (view.ChangeTexture && banner) view.ChangeTexture->SetRawImage(banner->bannerImagePathByQuestTop);
+  const bool open = event.IsEnableChapter();
+  view.Mark_EventOpen->SetActive(open);
+  view.Mark_EventBefore->SetActive(!open);
+}
+
+void QuestEventEntries::OnClickButtonEventAll() {
+  ++buttonEventAllCount;
+  UpdateButtonEventAllImage();
+}
+
+void QuestEventEntries::UpdateButtonEventAllImage() {
+  const bool closed = CheckButtonEventAllImage();
+  gui_.Img_Yaji_Down->GetNode().SetActive(!closed);
+  gui_.Img_Yaji_Up->GetNode().SetActive(closed);
+  ExAnimator& window = *gui_.Window_EventAll;
+  if (closed) {
+    if (!window.GetNode().IsActive()) return;
+    window.ExPlayAnimation(ExCguiStatus::END, {&window, [&window] { window.GetNode().SetActive(false); }});
+    return;
+  }
+  window.GetNode().SetActive(true);
+  window.ExPlayAnimation(ExCguiStatus::START);
+}
+
+bool QuestEventEntries::IsEventButton(const CguiButtonCtrl& button) const {
+  const auto same = [&button](const Ref<CguiButtonCtrl>& held) { return held.Get() == &button; };
+  return std::ranges::any_of(gui_.eventButton, same) || std::ranges::any_of(gui_.eventBannerButton, same);
+}
+
+bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
+  const auto same = [&button](const Ref<CguiButtonCtrl>& held) { return held.Get() == &button; };
+  int position = IndexWhere(gui_.eventButton, same);
+  if (position < 0) {
+    // A row's place in the pool is not its event: the list tells which entry the row shows.
+    const std::optional<int> shown = gui_.ScrollView->IndexOf(button.GetNode());
+    position = shown.value_or(-1);
+  }
+  if (position < 0 || position >= Count(enableEventDataList)) return false;
+  const Shared<EventData> event = enableEventDataList.at(position);
+  state_.currentEnableEventData = event;
+  const auto banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId);
+  if (!banner) return false;
+  if (banner->eventId() < 1) {
+    Upcall<NoticeWindow>::Get().Open(banner->actionParamURL);
+    return false;
+  }
+  QuestUtil::SelectData& select = *state_.selectData;
+  select.eventId = event->eventId;
+  select.chapterId = event->eventChapterId;
+  select.questCategory = QuestStaticChapter::Category::EVENT;
+  switch (event->eventCategory) {
+    case EventCategory::Scenario:
+      host_.EnterScenarioEvent(event);
+      return false;
+    case EventCategory::Growth:
+      Unbuilt("SelEventCharaGrowCtrl");
+      return false;
+    case EventCategory::Large:
+      Unbuilt("SelEventLargeScaleCtrl");
+      return true;
+    case EventCategory::Tower:
+      Unbuilt("SelEventTowerCtrl");
+      return false;
+    case EventCategory::Coop:
+      Unbuilt("SelEventCoopCtrl");
+      return false;
+    case EventCategory::WildRelease:
+      Unbuilt("SelEventWildReleaseCtrl");
+      return false;
+    default:
+      return false;
+  }
+}
+
+bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
+  const QuestUtil::SelectData& select = *state_.selectData;
+  if (select.questCategory != QuestStaticChapter::Category::EVENT || !host_.HasEventPanel(category)) return false;
+  const auto event = DataManager::DmEvent().GetEventData(select.eventId);
+  return event && event->eventCategory == category;
+}
+
+bool QuestEventEntries::IsScenarioEvent() const { return IsSelectedEvent(EventCategory::Scenario); }
+bool QuestEventEntries::IsCharaGrowEvent() const { return IsSelectedEvent(EventCategory::Growth); }
+bool QuestEventEntries::IsLargeEvent() const { return IsSelectedEvent(EventCategory::Large); }
+bool QuestEventEntries::IsTowerEvent() const { return IsSelectedEvent(EventCategory::Tower); }
+bool QuestEventEntries::IsCoopEvent() const { return IsSelectedEvent(EventCategory::Coop); }
+bool QuestEventEntries::IsWildReleaseEvent() const { return IsSelectedEvent(EventCategory::WildRelease); }
+
+bool QuestEventEntries::IsCoopEventBonusStage() const {
+  // The co-op panel, which tells its bonus map, is not built yet.
+  if (IsCoopEvent()) Unbuilt("SelEventCoopCtrl");
+  return false;
+}
+
+bool QuestEventEntries::IsCoopEventNormalStage() const {
+  if (IsCoopEvent()) Unbuilt("SelEventCoopCtrl");
+  return false;
+}
+
+void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
+  const QuestUtil::SelectData& select = *state_.selectData;
+  if (!DataManager::DmEvent().GetEventData(select.eventId)) return;
+  if (!locationEvent || &button != locationEvent->Btn_ShopEvent.Get()) return;
+  if (IsTowerEvent()) {
+    Unbuilt("SelEventTowerCtrl");
+    return;
+  }
+  host_.SetupNextSceneChangeShop(select.eventId);
+}
+
+void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(state_.selectData->eventId); }
+
+void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
+  if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;
+  host_.OpenQuestScheduleWindow();
+}
+
+void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
+  if (state_.IsPlayingAnim) return;
+  Unbuilt("SelEventLargeScaleCtrl");
+}

@@ -1,0 +1,79 @@
+// QuestEventEntries: the time-limited events on the quest top: which events are listed and in which order, the two
+// banners and the drop-down list with their periods and marks, the entry into an event's panel, the events announced
+// before their start, and the event buttons beside the chapter select.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/event/event_data.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/top/quest_top_host.h"
+#include "quest/top/quest_top_views.h"
+
+class QuestEventEntries : public Tracked {
+ public:
+  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
+
+  // Step 11 of the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
+  void UpdateEventList();
+  // Whether the press was on a banner or a list row; the selection preset then reuses a quest only for a large event.
+  bool IsEventButton(const CguiButtonCtrl& button) const;
+  bool IsEventAllButton(const CguiButtonCtrl& button) const { return &button == gui_.Btn_EventAll.Get(); }
+  // Enters the event of the pressed banner or row; true when the selection preset may reuse the last played quest.
+  bool EnterEvent(const CguiButtonCtrl& button);
+  void OnClickButtonEventAll();
+  void UpdateButtonEventAllImage();
+  bool CheckButtonEventAllImage() const { return buttonEventAllCount % 2 == 0; }
+  void OnStartItemEventAll(int index, Node& row);
+  void OnUpdateItemEventAll(int index, Node& row);
+
+  // The event predicates of the hub: the selection is an event of that kind and its panel exists.
+  bool IsScenarioEvent() const;
+  bool IsCharaGrowEvent() const;
+  bool IsLargeEvent() const;
+  bool IsTowerEvent() const;
+  bool IsCoopEvent() const;
+  bool IsWildReleaseEvent() const;
+  bool IsCoopEventBonusStage() const;
+  bool IsCoopEventNormalStage() const;
+  bool EnableOffsetQuestButtonGroup() const { return IsCoopEventNormalStage(); }
+
+  // The buttons of the chapter select's event blocks.
+  void OnClickButtonQuestEvent(CguiButtonCtrl& button);
+  void OnClickEventInfoBanner();
+  void OnClickButtonCharaGrow(CguiButtonCtrl& button);
+  // Points of the maps of the large and co-op events, whose panels are not built yet.
+  void OnClickButtonPointSelectLargeEvent(Node& point);
+
+  // Binds the chapter select's event blocks, which the hub has placed.
+  void SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot);
+
+  std::optional<LocationEvent> locationEvent;
+  std::optional<CharaGrow> charaGrow;
+  // Where the list's rows tell of their presses: the quest top's one handler.
+  CguiButtonCtrl::OnClick onClickRow;
+
+  // The events listed, rebuilt at every redraw. The event entered last and the starts still ahead are the state's.
+  std::vector<Shared<EventData>> enableEventDataList;
+  int buttonEventAllCount = 0;
+
+ private:
+  void SetupBanner(int slot, const EventData& event);
+  // The period's text of an event, registering its start while that lies ahead; none without a period.
+  std::optional<std::string> TermText(const EventData& event);
+  bool IsSelectedEvent(EventCategory category) const;
+
+  QuestHubState& state_;
+  QuestTopHost& host_;
+  QuestTop& gui_;
+  bool listReady_ = false;
+};
+
+// Static tests on an event record; false for none.
+bool IsEventCategoryScenario(const EventData* event);
+bool IsEventCategoryGrowth(const EventData* event);
+bool IsEventCategoryLarge(const EventData* event);
+bool IsEventCategoryTower(const EventData* event);
+bool IsEventCategoryCoop(const EventData* event);
+bool IsEventCategoryWildRelease(const EventData* event);

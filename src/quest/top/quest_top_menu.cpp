@@ -1,0 +1,475 @@
+#include "quest/top/quest_top_menu.h"
+
+#include "core/prj_util.h"
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/user/data_manager_user_info.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/chapters/story_lines.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "quest/top/quest_top_rules.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+using Category = QuestStaticChapter::Category;
+using LockStatus = UserFlagData::ReleaseMode::LockStatus;
+using Flag = LockStatus UserFlagData::ReleaseMode::*;
+
+constexpr std::string_view kMabrinIntroduction = "Texture2D/Tutorial_Window/Mabrin/tutorial_Mabrin_01";
+constexpr std::string_view kBrisaIntroduction = "Texture2D/Tutorial_Window/Brisasanjournal/tutorial_brisasanjournal_01";
+
+bool IsButton(const CguiButtonCtrl& pressed, const Ref<CguiButtonCtrl>& button) { return &pressed == button.Get(); }
+
+bool PlayableMapsAreNew(Category category) {
+  const DataManagerQuest& quests = DataManager::DmQuest();
+  return QuestTopRules::SetDispNew(*quests.QuestStaticData, *quests.QuestDynamicData,
+                                   quests.GetPlayableMapIdList(category));
+}
+
+bool MabrinAnnounced() { return QuestUtil::IsUnLockInformationMabrinQuest(TimeManager::Now()); }
+bool Story2Announced() { return QuestUtil::IsUnLockInformationMainStory2(TimeManager::Now()); }
+
+Shared<QuestOnePackData> ReleasePack(Category category) {
+  return DataManager::DmQuest().GetQuestOnePackData(QuestUtil::ClearConditionQuestOneId(category));
+}
+
+void PlayStartThenLoop(ExAnimator& anim) {
+  anim.ExPlayAnimation(ExCguiStatus::START, {&anim, [&anim] { anim.ExPlayAnimation(ExCguiStatus::LOOP); }});
+}
+
+void ShowNewMark(CguiNestPrefab& mark, bool show) {
+  mark.InitForce();
+  mark.GetNode().SetActive(show);
+}
+
+}  // namespace
+
+QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+    : state_(state),
+      host_(host),
+      gui_(gui),
+      events_(state, host, gui_),
+      campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
+      campaignGrow_(gui_.CampaignGrowQuest),
+      campaignChara_(gui_.CampaignCharQuest),
+      campaignAnother_(gui_.CampaignAnotherStory),
+      campaignTraining_(gui_.CampaignTraining),
+      campaignEtcetera_(gui_.CampaignEtceteraQuest) {
+  gui_.AnotherStory_Mark_New->GetNode().SetActive(false);
+}
+
+void QuestTopMenu::Listen() {
+  const auto& story = gui_.storyQuestParts;
+  for (const Ref<CguiButtonCtrl>& button :
+       {story.Btn_StoryQuest, story.Btn_StorySelectL, story.Btn_StorySelectR, gui_.Btn_GrowQuest, gui_.Btn_CharQuest,
+        gui_.Btn_AnotherStory, gui_.Btn_Training, gui_.Btn_EventAll, gui_.Btn_EtceteraQuest}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &QuestTopMenu::OnClickButtonQuestTop});
+  }
+  for (const Ref<CguiButtonCtrl>& button : gui_.eventButton) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &QuestTopMenu::OnClickButtonQuestTop});
+  }
+  events_.onClickRow = {this, &QuestTopMenu::OnClickButtonQuestTop};
+}
+
+void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
+  if (host_.CheckSeal(button)) {
+    CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
+    window.Setup("", PrjUtil::MakeMessage("目前無法使用"), CguiOpenWindowCtrl::PresetType::OK, false);
+    window.Open();
+    return;
+  }
+  if (state_.IsPlayingAnim) return;
+  host_.DestSelectionPanels();
+  state_.currentEnableEventData = nullptr;
+  QuestUtil::SelectData& select = *state_.selectData;
+  const Category before = select.questCategory;
+  bool reuse = false;
+  const auto& story = gui_.storyQuestParts;
+
+  if (IsButton(button, gui_.Btn_GrowQuest)) {
+    if (!OpenLockedRelease(*gui_.markLockGrowQuest, Category::GROW)) {
+      state_.reqNextSequence = state_.guiData->chapterSelectRoot;
+      select.questCategory = Category::GROW;
+    }
+  } else if (IsButton(button, gui_.Btn_EtceteraQuest)) {
+    if (!OpenLockedRelease(*gui_.markLockEtceteraQuest, Category::ETCETERA)) {
+      host_.EnterEtcetraStory();
+      select.questCategory = Category::ETCETERA;
+      reuse = true;
+    }
+  } else if (IsButton(button, gui_.Btn_CharQuest)) {
+    if (!OpenLockedRelease(*gui_.markLockCharaQuest, Category::CHARA)) {
+      host_.EnterCharaStory();
+      select.questCategory = Category::CHARA;
+    }
+  } else if (IsButton(button, story.Btn_StoryQuest)) {
+    const int page = storyQuestSwitchCount_;
+    const bool lockCounts = page == QuestTopRules::kPageMabrin || page == QuestTopRules::kPagePart2;
+    if (!lockCounts || !OpenLockedRelease(*story.markLock, QuestTopRules::CategoryOfPage(page))) {
+      const bool onStrip = page >= QuestTopRules::kPagePart1 && page <= QuestTopRules::kPagePart2;
+      if (onStrip) select.questCategory = QuestTopRules::CategoryOfPage(page);
+      host_.EnterMainStory(select.questCategory,
+                           StoryLines::GetMainStoryMapPath(onStrip ? select.questCategory : Category::STORY));
+      reuse = true;
+    }
+  } else if (IsButton(button, story.Btn_StorySelectL) || IsButton(button, story.Btn_StorySelectR)) {
+    OnClickStorySelect(button);
+  } else if (IsButton(button, gui_.Btn_AnotherStory)) {
+    if (!OpenLockedRelease(*gui_.markLockAnotherStoryQuest, Category::SIDE_STORY)) {
+      host_.EnterSideStory();
+      select.questCategory = Category::SIDE_STORY;
+      ShowBrisaIntroduction();
+      reuse = true;
+    }
+  } else if (events_.IsEventButton(button)) {
+    reuse = events_.EnterEvent(button);
+  } else if (events_.IsEventAllButton(button)) {
+    events_.OnClickButtonEventAll();
+  }
+  PresetSelection(before, reuse);
+}
+
+bool QuestTopMenu::OpenLockedRelease(const MarkLockCtrl& lock, Category category) {
+  if (!lock.IsActive()) return false;
+  const Shared<QuestOnePackData> release = ReleasePack(category);
+  if (release && release->questChapter && release->questGroup) {
+    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(PrjUtil::MakeMessage("解放條件"),
+                                                           {{Difficulty::HardModeLockText(release.Get()), false}});
+  }
+  return true;
+}
+
+void QuestTopMenu::ShowBrisaIntroduction() {
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  if (flags.ReleaseModeFlag.BrisaDiaryOpen != LockStatus::Locked) return;
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "",
+                                                 {std::string(kBrisaIntroduction)});
+  StoreReleaseFlag(&UserFlagData::ReleaseMode::BrisaDiaryOpen, LockStatus::Released);
+}
+
+void QuestTopMenu::PresetSelection(Category before, bool reuse) {
+  DataManagerQuest& quests = DataManager::DmQuest();
+  QuestUtil::SelectData& select = *state_.selectData;
+  const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
+  const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
+  const int category = ToInt(select.questCategory);
+  const int lastPlayedId = HasIndex(lastPlayedList, category) ? lastPlayedList.at(category) : 0;
+  const Shared<QuestOnePackData> lastPlayed = lastPlayedId != 0 ? quests.GetQuestOnePackData(lastPlayedId) : nullptr;
+  const QuestTopRules::PresetResult result = QuestTopRules::PresetSelection(
+      {.selectData = select,
+       .before = before,
+       .reuse = reuse,
+       .lastPlayed = lastPlayed.Get(),
+       .playableMapIds = select.questCategory == Category::TRAINING ? std::vector<int>{}
+                                                                    : quests.GetPlayableMapIdList(select.questCategory),
+       .chapterOfMap = [&quests](int mapId) {
+         const auto map = ValueOr(quests.QuestStaticData->mapDataMap, mapId);
+         return map ? map->chapterId : 0;
+       }});
+  select = result.selectData;
+  if (!result.alignDifficulty) return;
+  int& count = host_.selectDifficultCount();
+  count = QuestTopRules::AlignedDifficultCount(count, Difficulty::IsNormalMode(count), QuestUtil::IsHardMode(select));
+}
+
+void QuestTopMenu::OnClickStorySelect(CguiButtonCtrl& button) {
+  const auto& story = gui_.storyQuestParts;
+  const int size = GetMainStorySize();
+  const bool enabled = button.ActEnable();
+  const int step = !enabled ? 0 : IsButton(button, story.Btn_StorySelectL) ? -1 : 1;
+  storyQuestSwitchCount_ = QuestTopRules::TurnedPage(storyQuestSwitchCount_, step, size);
+  if (enabled) {
+    story.StoryPhoto_Anim->ExPlayAnimation(ExCguiStatus::START);
+    const Category category = QuestTopRules::CategoryOfPage(storyQuestSwitchCount_);
+    ResetCampaignInfoCategory(category, 0);
+    UpdateCampaignInfoCategory(category, 0);
+  }
+  SetupStoryQuestParts(storyQuestSwitchCount_);
+  UpdateBtnStorySelect();
+  if (DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.MabrinQuestOpen == LockStatus::UnLocked) {
+    story.Btn_StorySelectL_Light->GetNode().SetActive(false);
+    story.Btn_StorySelectR_Light->GetNode().SetActive(false);
+    StoreReleaseFlag(&UserFlagData::ReleaseMode::MabrinQuestOpen, LockStatus::Released);
+  }
+}
+
+int QuestTopMenu::GetMainStorySize() {
+  const bool mabrin = MabrinAnnounced();
+  const bool story2 = Story2Announced();
+  const auto visible = QuestTopRules::VisibleDots(mabrin, story2);
+  const auto& dots = gui_.storyQuestParts.PageDots;
+  for (std::size_t i = 0; i < dots.size(); ++i) dots[i].pageDot->GetNode().SetActive(visible.at(i));
+  return QuestTopRules::MainStorySize(mabrin, story2);
+}
+
+void QuestTopMenu::SetupStoryQuestParts(int currentIndex) {
+  const auto& story = gui_.storyQuestParts;
+  for (const Ref<CguiButtonCtrl>& arrow : {story.Btn_StorySelectL, story.Btn_StorySelectR}) {
+    arrow->SetSoundType(arrow->ActEnable() ? CguiButtonCtrl::SoundType::DEFAULT : CguiButtonCtrl::SoundType::INVALID);
+  }
+  const int size = GetMainStorySize();
+  const QuestTopRules::StripLook look =
+      QuestTopRules::StripLookOf(currentIndex, size, MabrinAnnounced() || Story2Announced());
+  story.Btn_StorySelectL->SetActEnable(look.leftEnabled, true);
+  story.Btn_StorySelectR->SetActEnable(look.rightEnabled, true);
+  // The dots that show are the first `size` of those that the unlocks leave, in order.
+  std::size_t sprite = 0;
+  for (const QuestTop::PageDot& dot : story.PageDots) {
+    if (!dot.pageDot->GetNode().IsActive() || sprite >= look.dotSprites.size()) continue;
+    dot.pageDot->Replace(look.dotSprites.at(sprite++));
+  }
+  story.Fint_Story->Replace(look.titleSprite);
+  const bool glow =
+      DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.MabrinQuestOpen == LockStatus::UnLocked;
+  for (const Ref<CguiAECtrl>& light : {story.Btn_StorySelectL_Light, story.Btn_StorySelectR_Light}) {
+    light->GetNode().SetActive(glow);
+    if (glow) light->PlayAnimation(CguiAECtrl::AmimeType::LOOP);
+  }
+}
+
+void QuestTopMenu::UpdateQuestTopDecoration() {
+  DataManagerQuest& quests = DataManager::DmQuest();
+  const auto lastMain =
+      quests.GetQuestOnePackData(DataManager::DmUserInfo().optionData->LastPlayQuestOneIdByMainScenario);
+  const Category lastPlayed = lastMain && lastMain->questChapter ? lastMain->questChapter->category : Category::INVALID;
+  const Category chosen =
+      QuestTopRules::StripCategory(PlayableMapsAreNew(Category::STORY), PlayableMapsAreNew(Category::MABRIN),
+                                   PlayableMapsAreNew(Category::STORY2), lastPlayed);
+  storyQuestSwitchCount_ = QuestTopRules::PageOfCategory(chosen, storyQuestSwitchCount_);
+  SetupStoryQuestParts(storyQuestSwitchCount_);
+  UpdateBtnStorySelect();
+  ResetCampaignInfoCategory(chosen, 0);
+  UpdateCampaignInfoCategory(chosen, 0);
+  PlayStartThenLoop(*gui_.storyQuestParts.Btn_StoryQuestAnim);
+
+  ShowNewMark(*gui_.GrowQuest_Mark_New, PlayableMapsAreNew(Category::GROW));
+  ResetCampaignInfoCategory(Category::GROW, 0);
+  UpdateCampaignInfoCategory(Category::GROW, 0);
+  PlayStartThenLoop(*gui_.Btn_GrowQuestAnim);
+
+  ShowNewMark(*gui_.EtceteraQuest_Mark_New, PlayableMapsAreNew(Category::ETCETERA));
+  ResetCampaignInfoCategory(Category::ETCETERA, 0);
+  UpdateCampaignInfoCategory(Category::ETCETERA, 0);
+  PlayStartThenLoop(*gui_.Btn_EtceteraQuestAnim);
+
+  ShowNewMark(*gui_.CharQuest_Mark_New,
+              QuestTopRules::SetDispNew(*quests.QuestDynamicData, host_.GetCharaStoryPlayableMapDataList()));
+  ResetCampaignInfoCategory(Category::CHARA, 0);
+  UpdateCampaignInfoCategory(Category::CHARA, 0);
+
+  ShowNewMark(*gui_.AnotherStory_Mark_New, PlayableMapsAreNew(Category::SIDE_STORY));
+  ResetCampaignInfoCategory(Category::SIDE_STORY, 0);
+  UpdateCampaignInfoCategory(Category::SIDE_STORY, 0);
+
+  ShowNewMark(*gui_.Training_Mark_New, false);
+  ResetCampaignInfoCategory(Category::TRAINING, 0);
+  UpdateCampaignInfoCategory(Category::TRAINING, 0);
+
+  gui_.ladyBugAnim->ExPlayAnimation(ExCguiStatus::LOOP);
+  PlayStartThenLoop(*gui_.pallAnim);
+
+  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  if (MabrinAnnounced() && flags.ReleaseModeFlag.MabrinQuestOpen == LockStatus::Locked) {
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "",
+                                                   {std::string(kMabrinIntroduction)},
+                                                   {this, &QuestTopMenu::OnMabrinIntroductionClosed});
+    StoreReleaseFlag(&UserFlagData::ReleaseMode::MabrinQuestOpen, LockStatus::UnLocked);
+  }
+
+  events_.UpdateEventList();
+
+  // A mode whose release quest has never been cleared shows no new mark, whatever its maps hold.
+  const std::vector<int> cleared = quests.GetPlayableQuestIdList(true);
+  const std::pair<Category, Ref<CguiNestPrefab>> modeMarks[] = {{Category::GROW, gui_.GrowQuest_Mark_New},
+                                                                {Category::CHARA, gui_.CharQuest_Mark_New},
+                                                                {Category::SIDE_STORY, gui_.AnotherStory_Mark_New},
+                                                                {Category::TRAINING, gui_.Training_Mark_New},
+                                                                {Category::ETCETERA, gui_.EtceteraQuest_Mark_New}};
+  for (const auto& [category, mark] : modeMarks) {
+    if (!Contains(cleared, QuestUtil::ClearConditionQuestOneId(category))) mark->GetNode().SetActive(false);
+  }
+
+  SetupModeLock(*gui_.markLockGrowQuest, *gui_.Btn_GrowQuest, Category::GROW, &UserFlagData::ReleaseMode::GrowthQuest);
+  SetupModeLock(*gui_.markLockEtceteraQuest, *gui_.Btn_EtceteraQuest, Category::ETCETERA,
+                &UserFlagData::ReleaseMode::EtceteraQuest);
+  SetupModeLock(*gui_.markLockCharaQuest, *gui_.Btn_CharQuest, Category::CHARA,
+                &UserFlagData::ReleaseMode::FriendsStory);
+  SetupModeLock(*gui_.markLockAnotherStoryQuest, *gui_.Btn_AnotherStory, Category::SIDE_STORY,
+                &UserFlagData::ReleaseMode::BrisaDiary);
+  SetupTrainingLock();
+  SetupQuestTopDecorationMabrin(flags);
+}
+
+void QuestTopMenu::OnMabrinIntroductionClosed(bool /*toShop*/) {
+  const auto& story = gui_.storyQuestParts;
+  for (const Ref<CguiAECtrl>& light : {story.Btn_StorySelectL_Light, story.Btn_StorySelectR_Light}) {
+    light->GetNode().SetActive(true);
+    light->PlayAnimation(CguiAECtrl::AmimeType::LOOP);
+  }
+}
+
+void QuestTopMenu::SetupModeLock(MarkLockCtrl& lock, CguiButtonCtrl& button, Category category, Flag flag) {
+  const Shared<QuestOnePackData> release = ReleasePack(category);
+  const bool released = DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.*flag == LockStatus::Released;
+  lock.Setup(
+      {.releaseFlag = released,
+       .tagetObject = button.GetNode(),
+       .text = Difficulty::HardModeLockText(release.Get()),
+       .updateUserFlagDataCallback = {this, [this, flag] { StoreReleaseFlag(flag, LockStatus::Released); }},
+       .updateConditionCallback = {this, [category] { return QuestUtil::ClearConditionGrayOutButton(category); }}});
+}
+
+void QuestTopMenu::SetupTrainingLock() {
+  // Training is not offered from here yet: its lock always shows, and never opens.
+  gui_.markLockTrainingQuest->Setup(
+      {.releaseFlag = false,
+       .tagetObject = gui_.Btn_Training->GetNode(),
+       .text = PrjUtil::MakeMessage("敬請期待"),
+       .updateUserFlagDataCallback =
+           {this, [this] { StoreReleaseFlag(&UserFlagData::ReleaseMode::TrainingByQuestTop, LockStatus::Released); }},
+       .updateConditionCallback = {this, [] { return false; }}});
+}
+
+void QuestTopMenu::SetupQuestTopDecorationMabrin(const UserFlagData& flags) {
+  const auto& story = gui_.storyQuestParts;
+  switch (storyQuestSwitchCount_) {
+    case QuestTopRules::kPagePart1:
+      story.markLock->GetNode().SetActive(false);
+      story.Btn_StoryQuest->SetActEnable(true, true);
+      return;
+    case QuestTopRules::kPageMabrin:
+    case QuestTopRules::kPagePart2: {
+      const bool mabrin = storyQuestSwitchCount_ == QuestTopRules::kPageMabrin;
+      const Category category = mabrin ? Category::MABRIN : Category::STORY2;
+      const Flag flag = mabrin ? &UserFlagData::ReleaseMode::MabrinQuest : &UserFlagData::ReleaseMode::MainStory2;
+      const Shared<QuestOnePackData> release = ReleasePack(category);
+      story.markLock->Setup(
+          {.releaseFlag = flags.ReleaseModeFlag.*flag == LockStatus::Released,
+           .tagetObject = story.Btn_StoryQuest->GetNode(),
+           .text = Difficulty::HardModeLockText(release.Get()),
+           .updateUserFlagDataCallback = {this, [this, flag] { StoreReleaseFlag(flag, LockStatus::Released); }},
+           .updateConditionCallback = {this, [category] { return QuestUtil::ClearConditionGrayOutButton(category); }},
+           .ignoreDisableColorChangeList = {"Cmn_Mark_New"}});
+      return;
+    }
+    default:
+      return;
+  }
+}
+
+void QuestTopMenu::UpdateBtnStorySelect() {
+  const auto& story = gui_.storyQuestParts;
+  const int page = storyQuestSwitchCount_;
+  story.Btn_StorySelectL_New->SetActive(false);
+  for (const Category category : QuestTopRules::LeftNewList(page)) {
+    if (!PlayableMapsAreNew(category)) continue;
+    story.Btn_StorySelectL_New->SetActive(true);
+    break;
+  }
+  story.Btn_StorySelectR_New->SetActive(false);
+  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  const bool rightCounts = (MabrinAnnounced() && flags.ReleaseModeFlag.MabrinQuest == LockStatus::Released) ||
+                           (Story2Announced() && flags.ReleaseModeFlag.MainStory2 == LockStatus::Released);
+  if (rightCounts) {
+    for (const Category category : QuestTopRules::RightNewList(page)) {
+      if (!PlayableMapsAreNew(category)) continue;
+      story.Btn_StorySelectR_New->SetActive(true);
+      break;
+    }
+  }
+  SetupQuestTopDecorationMabrin(flags);
+  const auto chapter = DataManager::DmQuest().GetChapterByNewestStory(QuestTopRules::CategoryOfPage(page));
+  if (chapter) story.Texture_StoryPhoto->SetRawImage(chapter->topBoardImagePath());
+  SetActiveMarkNew(page);
+}
+
+void QuestTopMenu::SetActiveMarkNew(int page) {
+  if (page < QuestTopRules::kPagePart1 || page > QuestTopRules::kPagePart2) return;
+  ShowNewMark(*gui_.storyQuestParts.StoryQuest_Mark_New, PlayableMapsAreNew(QuestTopRules::CategoryOfPage(page)));
+}
+
+QuestTopCampaign* QuestTopMenu::CampaignOf(Category category) {
+  switch (category) {
+    case Category::STORY:
+    case Category::MABRIN:
+    case Category::STORY2:
+      return &campaignStory_;
+    case Category::GROW:
+      return &campaignGrow_;
+    case Category::CHARA:
+      return &campaignChara_;
+    case Category::SIDE_STORY:
+      return &campaignAnother_;
+    case Category::TRAINING:
+      return &campaignTraining_;
+    case Category::ETCETERA:
+      return &campaignEtcetera_;
+    default:
+      return nullptr;
+  }
+}
+
+void QuestTopMenu::UpdateCampaignInfoCategory(Category category, int chapterId) {
+  if (QuestTopCampaign* campaign = CampaignOf(category)) {
+    campaign->DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId));
+  }
+}
+
+void QuestTopMenu::ResetCampaignInfoCategory(Category category, int /*chapterId*/) {
+  if (QuestTopCampaign* campaign = CampaignOf(category)) campaign->ResetCampaign();
+}
+
+void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) { host_.Runner().Start(StoreFlag(flag, status)); }
+
+Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
+  // One flag update at a time: a second one queued behind the first would be refused.
+  co_await RequestsAnswered();
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  flags.ReleaseModeFlag.*flag = status;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+}
+
+std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
+  rewards.clear();
+  std::vector<RewardIcon> icons;
+  const QuestUtil::SelectData& select = *state_.selectData;
+  if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
+  DataManagerQuest& quests = DataManager::DmQuest();
+  const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);
+  if (!chapter) return icons;
+  const int playable = Count(quests.GetPlayableMapIdList(select.chapterId));
+  const bool story2 = select.questCategory == Category::STORY2;
+  // A copy: the master list keeps its own order.
+  std::vector<Shared<QuestStaticMap>> maps = chapter->mapDataList;
+  SortBy(maps, [](const Shared<QuestStaticMap>& map) { return map->mapId; });
+  for (int position = 0; position < Count(maps); ++position) {
+    const Shared<QuestStaticMap>& map = maps.at(position);
+    const auto group = FirstWhere(map->questGroupList, [&](const auto& g) { return g->mapId == map->mapId; });
+    if (!group) continue;
+    const auto quest = FirstWhere(group->questOneList, [](const auto& q) { return !q->RewardItemList.empty(); });
+    if (!quest) continue;
+    rewards.push_back(quest);
+    const auto record = quests.QuestDynamicData->Find(quest->questId);
+    icons.push_back({.quest = quest,
+                     .status = record ? record->status() : QuestOneStatus::INVALID,
+                     .label = QuestTopRules::RewardLabel(position, playable, story2, map->mapName)});
+  }
+  return icons;
+}
+
+bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff) {
+  if (index != 1) return true;
+  const UserOptionData& options = *DataManager::DmUserInfo().optionData;
+  const bool old = options.secondScenarioSkip;
+  sortFilterOnOff.GetNode().At("BaseImage/On").SetActive(old);
+  sortFilterOnOff.GetNode().At("BaseImage/Off").SetActive(!old);
+  UserOptionData changed = options.Clone();
+  changed.secondScenarioSkip = !old;
+  DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);
+  return true;
+}

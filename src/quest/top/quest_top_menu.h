@@ -1,0 +1,87 @@
+// QuestTopMenu: the quest hub's first panel. It answers every press of the quest top (closure, lock, which panel the
+// hub opens, the selection preset that follows), turns the main story's strip, redraws what the buttons carry (new
+// marks, locks with their unlock, campaign balloons, the story photo, the Mabrin line's introduction) and supplies the
+// main-story panel's chapter rewards and the answer of the seen-story playback window.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "data/game_status/user_flag_data.h"
+#include "data/quest/quest_dynamic_data.h"
+#include "quest/top/quest_event_entries.h"
+#include "quest/top/quest_top_campaign.h"
+#include "quest/top/quest_top_host.h"
+#include "quest/top/quest_top_views.h"
+
+class QuestTopMenu : public Tracked {
+ public:
+  using Category = QuestStaticChapter::Category;
+  using LockStatus = UserFlagData::ReleaseMode::LockStatus;
+  using Flag = LockStatus UserFlagData::ReleaseMode::*;
+
+  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
+  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
+
+  // Registers OnClickButtonQuestTop on every button of the panel.
+  void Listen();
+
+  void OnClickButtonQuestTop(CguiButtonCtrl& button);
+  int StoryQuestSwitchCount() const { return storyQuestSwitchCount_; }
+  void StoryQuestSwitchCount(int page) { storyQuestSwitchCount_ = page; }
+
+  // The full redraw, whenever the quest top is the panel shown.
+  void UpdateQuestTopDecoration();
+  void UpdateBtnStorySelect();
+  void SetupQuestTopDecorationMabrin(const UserFlagData& flags);
+  void UpdateCampaignInfoCategory(Category category, int chapterId);
+  void ResetCampaignInfoCategory(Category category, int chapterId);
+
+  // One reward icon of the main-story panel's chapter block.
+  struct RewardIcon {
+    Shared<QuestStaticQuestOne> quest;
+    QuestOneStatus status = QuestOneStatus::INVALID;
+    // "{0}話", or for part 2 the map's name over 通關.
+    std::string label;
+    bool cleared() const { return status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE; }
+  };
+
+  // The main-story panel's callback: the first quest with rewards of each map of the selected chapter, by map id,
+  // also kept in `rewards`. None unless a main-story line is selected.
+  std::vector<RewardIcon> ChapterRewards();
+  // The seen-story playback window's answer: OK flips whether seen stories play again, and the chapter select's
+  // switch shows the new state.
+  bool OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff);
+
+  QuestTop& Gui() { return gui_; }
+  QuestEventEntries& Events() { return events_; }
+
+  // The quests whose first reward each map shows, refilled by ChapterRewards.
+  std::vector<Shared<QuestStaticQuestOne>> rewards;
+
+ private:
+  // The strip's page dots and arrows (StoryQuestParts of the widget record).
+  void SetupStoryQuestParts(int currentIndex);
+  int GetMainStorySize();
+  void SetActiveMarkNew(int page);
+  void OnClickStorySelect(CguiButtonCtrl& button);
+  // A locked button explains its lock and opens nothing.
+  bool OpenLockedRelease(const MarkLockCtrl& lock, Category category);
+  void ShowBrisaIntroduction();
+  void OnMabrinIntroductionClosed(bool toShop);
+  void SetupModeLock(MarkLockCtrl& lock, CguiButtonCtrl& button, Category category, Flag flag);
+  void SetupTrainingLock();
+  void StoreReleaseFlag(Flag flag, LockStatus status);
+  Routine StoreFlag(Flag flag, LockStatus status);
+  void PresetSelection(Category before, bool reuse);
+  // None for a category without a balloon.
+  QuestTopCampaign* CampaignOf(Category category);
+
+  QuestHubState& state_;
+  QuestTopHost& host_;
+  QuestTop gui_;
+  QuestEventEntries events_;
+  QuestTopCampaign campaignStory_, campaignGrow_, campaignChara_, campaignAnother_, campaignTraining_,
+      campaignEtcetera_;
+  int storyQuestSwitchCount_ = 0;
+};

@@ -1,0 +1,96 @@
+#include "ui/lists/chara_list_rows.h"
+
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_data.h"
+#include "engine/ui/layout_group.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/sort/sort_window_ctrl.h"
+
+namespace CharaUtil {
+namespace {
+
+constexpr int kColumns = 3;
+constexpr Vec2 kLabelPosition{0, 84};
+
+void SetTopPadding(ui::LayoutGroup& layout, float top) {
+  ui::Insets padding = layout.padding;
+  padding[1] = top;
+  layout.padding = padding;
+  layout.MarkDirty();
+}
+
+}  // namespace
+
+void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,
+                   const std::vector<Shared<CharaStaticData>>& notHaveCharaStaticDataList,
+                   SortFilterDefine::SortType sortType, Ref<Node> Txt_CharaSelect, bool isCharaQuest) {
+  using SortType = SortFilterDefine::SortType;
+  ui::LayoutGroup& layout = row.Require<ui::LayoutGroup>();
+  SetTopPadding(layout, 0);
+  const int owned = static_cast<int>(dispCharaPackList.size());
+  const int notOwned = static_cast<int>(notHaveCharaStaticDataList.size());
+  bool holdsNotOwned = false;
+  for (int column = 0; column < kColumns; ++column) {
+    IconCharaCtrl& icon = row.At<IconCharaCtrl>(std::to_string(column));
+    const int a = index * kColumns + column;
+    if (a >= 0 && a < owned) {
+      Shared<CharaPackData> pack = dispCharaPackList.at(static_cast<std::size_t>(a));
+      const bool empty = !pack || pack->id == 0;
+      icon.Setup(empty ? nullptr : pack, sortType, false, nullptr, 0, -1, 0);
+      if (isCharaQuest) {
+        if (!empty) icon.SetupStoryInfo(*pack, true);
+        icon.DispMarkEvent(false, false);
+      } else {
+        icon.DispLevel(true);
+      }
+      icon.DispPhotoPocketLevel(true);
+    } else if (a >= owned && a < owned + notOwned) {
+      const auto& chara = notHaveCharaStaticDataList.at(static_cast<std::size_t>(a - owned));
+      const Shared<CharaPackData> display = CharaPackData::MakeInitial(chara->GetId());
+      // The detail window of a character still to meet comes with the character window, which is not built yet:
+      // without its settings a long press opens nothing.
+      icon.Setup(display, SortType::LEVEL, !isCharaQuest, nullptr, 0, -1, 0);
+      if (isCharaQuest) {
+        icon.SetupStoryInfo(*display, false);
+        icon.DispMarkEvent(false, false);
+      } else {
+        icon.DispLevel(false);
+      }
+      if (a == owned && Txt_CharaSelect) {
+        Txt_CharaSelect->SetParent(icon.GetNode());
+        SetupRectTransformOutScreenRange(*Txt_CharaSelect, kLabelPosition.x, kLabelPosition.y);
+      }
+      holdsNotOwned = true;
+    } else {
+      icon.Setup(nullptr, SortType::LEVEL, false);
+    }
+  }
+  if (holdsNotOwned) SetTopPadding(layout, SCROLL_ITEM_ADD_SIZE);
+  if (Txt_CharaSelect) {
+    const Ref<IconCharaCtrl> holder = Txt_CharaSelect->GetInParents<IconCharaCtrl>(Search::kAll);
+    const int holderId = holder && holder->charaPackData ? holder->charaPackData->id : 0;
+    Txt_CharaSelect->SetActive(!notHaveCharaStaticDataList.empty() &&
+                               notHaveCharaStaticDataList.front()->GetId() == holderId);
+  }
+  layout.SetEnabled(false);
+  layout.SetEnabled(true);
+}
+
+void SetupRectTransformOutScreenRange(Node& obj, float pos_x, float pos_y) {
+  RectLayout layout;
+  layout.anchorMin = {0, 0.5F};
+  layout.anchorMax = {0.5F, 0.5F};
+  layout.pivot = {0, 0.5F};
+  layout.anchoredPosition = {pos_x, pos_y};
+  layout.sizeDelta = {0, 0};
+  obj.GetRect().SetLayout(layout);
+}
+
+void SortCharaStaticData(std::vector<Shared<CharaStaticData>>& charaStaticDataList,
+                         SortFilterDefine::RegisterType registerType) {
+  const SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
+  SortCharaStaticData(charaStaticDataList, sort.GetAttributeType(registerType), sort.GetBonusCharaIdList(registerType));
+}
+
+}  // namespace CharaUtil

@@ -1,0 +1,30 @@
+// The rows of three character icons of the lists that show the owned characters first and those still to meet after
+// them, with the label that marks where the second part begins.
+#pragma once
+
+#include <vector>
+
+#include "data/chara/chara_util.h"
+#include "data/sort_filter/sort_filter_define.h"
+#include "engine/scene/node.h"
+
+namespace CharaUtil {
+
+// How much lower each row of characters still to meet sits in its row.
+inline constexpr float SCROLL_ITEM_ADD_SIZE = 30;
+
+// Fills row `index` of a grid whose row object holds a grid layout and the icons "0", "1" and "2". The owned list is
+// padded with empty packs (id 0) to a multiple of three, so that the characters still to meet begin a new row.
+void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,
+                   const std::vector<Shared<CharaStaticData>>& notHaveCharaStaticDataList,
+                   SortFilterDefine::SortType sortType, Ref<Node> Txt_CharaSelect, bool isCharaQuest);
+
+// Anchors the object at the middle of its parent's left edge, at (pos_x, pos_y): (-1000, 84) parks a label out of
+// sight before any row is filled.
+void SetupRectTransformOutScreenRange(Node& obj, float pos_x, float pos_y);
+
+// The same filter and order, by the sort window's choice for that list screen.
+void SortCharaStaticData(std::vector<Shared<CharaStaticData>>& charaStaticDataList,
+                         SortFilterDefine::RegisterType registerType);
+
+}  // namespace CharaUtil

@@ -1,0 +1,112 @@
+// The widget side of QuestUtil: the campaign banner, the common part of a quest bar, the owned-item holder of the
+// event panels, the release-condition and banner windows and the quest screens' backgrounds.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/animation/ex_animator.h"
+#include "data/quest/quest_dynamic_data.h"
+#include "data/quest/quest_util.h"
+#include "engine/ui/view.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace QuestUtil {
+
+// The campaign banner of a quest screen: one message with its remaining time, cycling through several by its
+// animation. Keep it where it was built: the cycle's callbacks are tied to it.
+class CampaignInfo : public View<CampaignInfo>, public Tracked {
+ public:
+  static constexpr std::string_view DojoText = "可以挑戰！";
+
+  using View::View;
+
+  // Shown only with a message and a time line; a running cycle goes on with the lists it started with.
+  void DispCampaign(std::vector<std::string> msgList, std::vector<std::string> timeList);
+  void ResetCampaign();
+
+  Ref<Node> go = Bind("SelCmn_CampaignInfo_Quest");
+  Ref<CguiTextCtrl> Txt_Campaign = Bind<CguiTextCtrl>("SelCmn_CampaignInfo_Quest/Txt_Campaign");
+  Ref<CguiTextCtrl> Txt_CampaignTime = Bind<CguiTextCtrl>("SelCmn_CampaignInfo_Quest/TimeInfo/Num_Time");
+  int count = 0;
+  bool start = false;
+
+ private:
+  Ref<ExAnimator> Animator() const { return go->Get<ExAnimator>(); }
+  void PlayCycle(ExCguiStatus state, std::vector<std::string> msgList, std::vector<std::string> timeList);
+};
+
+// The common part of one bar of a quest list: name, difficulty, stamina or item cost, mission marks, rule marks, the
+// complete bonus and today's plays.
+class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
+ public:
+  struct SetupParam {
+    Shared<QuestStaticQuestOne> qsqo;
+    SelectData selectData;
+    QuestOneStatus questOneStatus = QuestOneStatus::INVALID;
+    // Negative when the group has no daily limit.
+    int restGroupNum = -1;
+    bool enableChangeColor = false;
+  };
+
+  // Hides the rule marks and keeps the bonus icon from catching touches.
+  explicit QuestListBarCmnInfo(Node& root);
+
+  void Setup(const SetupParam& param) const;
+  void SetActiveQuestInfo(bool active) const { goQuestInfo->SetActive(active); }
+  void SetActiveIconItem(bool active) const { iconItemCtrl->GetNode().SetActive(active); }
+  void SetActiveIconPresentBox(bool active) const { Icon_PresentBox->GetNode().SetActive(active); }
+
+  Ref<Node> baseObj = root;
+  Ref<Node> goQuestInfo = Bind("QuestImfo");
+  Ref<CguiImageCtrl> Icon_PresentBox = Bind<CguiImageCtrl>("Icon_PresentBox");
+  Ref<CguiImageCtrl> Mark_Complete = Bind<CguiImageCtrl>("Mark_Complete");
+  Ref<Node> DifficultInfo = Bind("ModeInfo/DifficultInfo");
+  Ref<CguiTextCtrl> numDifficult = Bind<CguiTextCtrl>("ModeInfo/DifficultInfo/Num_Difficult");
+  Ref<CguiColorCtrl> colorDifficult = Bind<CguiColorCtrl>("ModeInfo/DifficultInfo/BaseImage");
+  Ref<Node> StaminaInfo = Bind("ModeInfo/StaminaInfo");
+  Ref<CguiTextCtrl> numStamina = Bind<CguiTextCtrl>("ModeInfo/StaminaInfo/Num_Stamina");
+  Ref<CguiColorCtrl> colorStamina = Bind<CguiColorCtrl>("ModeInfo/StaminaInfo/BaseImage");
+  Ref<CguiRawImageCtrl> Icon_Item = Bind<CguiRawImageCtrl>("ModeInfo/StaminaInfo/Icon_Item");
+  Ref<CguiTextCtrl> Item_Num_Use = Bind<CguiTextCtrl>("ModeInfo/StaminaInfo/Icon_Item/Num_Use");
+  Ref<CguiTextCtrl> textQuestName = Bind<CguiTextCtrl>("QuestImfo/Txt_QuestName");
+  Ref<CguiTextCtrl> Num_Count = Bind<CguiTextCtrl>("QuestImfo/Num_Count");
+  Ref<CguiImageCtrl> Mark_NumPlus = Bind<CguiImageCtrl>("QuestImfo/Num_Count/Mark_NumPlus");
+  Ref<CguiImageCtrl> Mark_NotContinue = Bind<CguiImageCtrl>("QuestImfo/Mark_NotContinue");
+  Ref<CguiImageCtrl> Mark_Story = Bind<CguiImageCtrl>("QuestImfo/Mark_Story");
+  Ref<CguiImageCtrl> Mark_NotTavi = Bind<CguiImageCtrl>("QuestImfo/Mark_NotTavi");
+  Ref<CguiImageCtrl> Mark_NotLeader = Bind<CguiImageCtrl>("QuestImfo/Mark_NotLeader");
+  std::array<Ref<CguiImageCtrl>, 3> goMissionFlagSub = {Bind<CguiImageCtrl>("Memori_Mission/Memori_Mission01"),
+                                                        Bind<CguiImageCtrl>("Memori_Mission/Memori_Mission02"),
+                                                        Bind<CguiImageCtrl>("Memori_Mission/Memori_Mission03")};
+  Ref<IconItemCtrl> iconItemCtrl = Bind<IconItemCtrl>("Icon_Item");
+
+ private:
+  void SetupColors(std::string_view modeId, bool colorDifficulty, int discount) const;
+};
+
+// The owned count of an item, as the event panels show it beside their buttons.
+struct ItemOwnBase : View<ItemOwnBase> {
+  using View::View;
+
+  Ref<Node> baseObj = root;
+  Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("Num_Txt");
+  Ref<CguiRawImageCtrl> Icon_Stone = Bind<CguiRawImageCtrl>("Icon_Stone");
+};
+
+// Lists what opens the map in the shared release-condition window; `openTime` (of a map still locked by time) adds
+// the line of its opening, met once the hub's `timeStampInScene` has reached it.
+void OpenReleaseConditionWindow(int mapId, bool needTime, std::optional<DateTime> openTime, DateTime timeStampInScene);
+// The event's home banner page, when the event and its banner exist.
+void OpenBannerWebViewWindow(int eventId);
+void SetupBG(int selectQuestId, Category category, int selectEventId);
+// Places a map's background page and shows its texture.
+void UpdateBG(Node& bgTr, int index, int count, std::string_view mapFolder, std::string_view mapPrefix);
+
+}  // namespace QuestUtil

@@ -1,0 +1,213 @@
+// The whole battle scene, entered through the scene manager and played on auto at double speed, against the same
+// battle played at once by BattleDriver on the same stream of the rules: both must end with the same winner, after as
+// many turns, with the same HP on every fighter, and the scene must never have found its shown state different from
+// the one that was worked out.
+#include <gmock/gmock.h>
+
+#include "battle/flow/battle_setup.h"
+#include "battle/flow/scene_battle.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/random.h"
+#include "engine/platform/input.h"
+#include "engine/ui/hit_test.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/data/sample_world.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace battle {
+namespace {
+
+// How a battle ended, as far as the rules go.
+struct Outcome {
+  bool won = false;
+  int turnCount = 0;
+  int currentWave = 0;
+  // HP and MP of each fighter.
+  std::vector<std::pair<int, int>> player;
+  std::vector<std::pair<int, int>> enemies;
+  std::vector<std::pair<int, int>> versus;
+  bool operator==(const Outcome&) const = default;
+};
+void PrintTo(const Outcome& outcome, std::ostream* out) {
+  *out << (outcome.won ? "won" : "lost") << " after " << outcome.turnCount << " turns in wave " << outcome.currentWave
+       << ", party " << testing::PrintToString(outcome.player) << ", enemies "
+       << testing::PrintToString(outcome.enemies) << ", opponents " << testing::PrintToString(outcome.versus);
+}
+
+Outcome OutcomeOf(const Battle& b, bool won) {
+  Outcome outcome{.won = won, .turnCount = b.turnCount, .currentWave = b.currentWave};
+  for (const Friends* member : b.player) outcome.player.emplace_back(member->nowHp, member->nowKp);
+  for (const Enemy* enemy : b.enemy) outcome.enemies.emplace_back(enemy->nowHp, enemy->nowKp);
+  for (const Friends* member : b.versus) outcome.versus.emplace_back(member->nowHp, member->nowKp);
+  return outcome;
+}
+
+// The battle scene as the game registers it (the scene manager keeps it from one visit to the next), but seeding the
+// presentation's stream just before its enable, where it draws the seed of the rules' stream, and noting how the battle
+// stood when an end step asked for the next scene.
+class WatchedScene final : public SceneBattle {
+ public:
+  explicit WatchedScene(std::uint64_t seed) : seed_(seed) {}
+
+  void OnEnableScene(const Shared<SceneArgs>& args) override {
+    SeedGameRandom(seed_);
+    ended = false;
+    SceneBattle::OnEnableScene(args);
+  }
+  void Update() override {
+    SceneBattle::Update();
+    const BattleSceneState& state = State();
+    if (ended || state.requestNextScene == SceneName::None) return;
+    ended = true;
+    next = state.requestNextScene;
+    outcome = OutcomeOf(state.b(), state.requestNextScene == SceneName::SceneBattleResult);
+    errors = {state.b().errPlayer, state.b().errEnemy, state.b().errVersus};
+  }
+
+  const Battle* Playing() const { return State().battle.get(); }
+
+  bool ended = false;
+  SceneName next = SceneName::None;
+  Outcome outcome;
+  std::array<int, 3> errors{};
+
+ private:
+  std::uint64_t seed_;
+};
+
+class SceneOnAuto : public SampleWorld {
+ protected:
+  static constexpr std::uint64_t kSeed = 20;
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Enter("starter"));
+    root.GetNode().Add<SoundManager>().Initialize();
+    root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<CanvasManager>();
+    root.GetNode().Add<EffectManager>();
+    CanvasManager::Initialize();
+    RunFrames();
+    DataManager::DmUserInfo().RequestGetUserOption();
+    ASSERT_TRUE(Answered());
+    SceneTable& scenes = SceneTable::Current();
+    scenes.Add<BaseScene>(SceneName::SceneHome);
+    scenes.Add<SceneBattleArgs>(SceneName::SceneBattle, Unowned([this]() -> Shared<BaseScene> {
+                                  auto scene = MakeShared<WatchedScene>(kSeed);
+                                  scene_ = scene.Get();
+                                  return scene;
+                                }));
+    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  }
+
+  // The seed that the scene draws for its rules from the presentation's stream.
+  static std::uint64_t RulesSeed() {
+    SeedGameRandom(kSeed);
+    return static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff));
+  }
+
+  // The battle of `args` played at once by the rules, from a set-up of its own.
+  Outcome PlayedByTheRules(const Shared<SceneBattleArgs>& args, std::array<int, 3>& errors) {
+    BattleSetup setup;
+    EXPECT_THAT(setup.CreateScene(), testing::IsEmpty());
+    EXPECT_TRUE(RunUntil([&] { return setup.OnCreateSceneWait(); }));
+    SeededRandom random(RulesSeed());
+    Presenter silent;
+    Battle b(random, silent);
+    setup.ChooseArgs(args ? MakeShared<SceneBattleArgs>(*args) : nullptr);
+    setup.Build(b);
+    EXPECT_TRUE(RunUntil([&] { return setup.Loaded(); }));
+    const SceneBattleArgs& start = *setup.battleArgs;
+    const TurnLimits limits{.trainingTurn = b.trainingBattle ? start.trainingTurn : 0,
+                            .pvpTraining = start.pvpTraining};
+    const BattleEnd end = BattleDriver(b, limits).PlayOut(200);
+    EXPECT_NE(end, BattleEnd::kUnfinished);
+    errors = {b.errPlayer, b.errEnemy, b.errVersus};
+    return OutcomeOf(b, end == BattleEnd::kWon);
+  }
+
+  // Enters the scene with `args` (none: the fixed parties), switches it to double speed and auto once its deck opens,
+  // and plays until an end step asks for the next scene.
+  void PlayScene(const Shared<SceneBattleArgs>& args) {
+    SceneManager::Instance()->SetNextScene(SceneName::SceneBattle, args);
+    ASSERT_TRUE(RunUntil([this] {
+      const SceneManager& scenes = *SceneManager::Instance();
+      return scene_ && scene_->Playing() && scenes.CurrentSceneName() == SceneName::SceneBattle &&
+             !scenes.IsSceneChange();
+    }));
+    for (int frame = 0; frame < 40000 && !scene_->ended; ++frame) {
+      const Battle* b = scene_->Playing();
+      if (b && scene_->State().machine.step == STEP::CommandSelect) {
+        if (b->timeScale == 0) Tap("Btn_Fast");
+        if (b->autoOrder == 0) Tap("Btn_Auto");
+      }
+      RunFrames();
+    }
+    const BattleSceneState& state = scene_->State();
+    ASSERT_TRUE(scene_->ended) << "the scene played on without an end, in " << EnumName(state.machine.step) << " "
+                               << EnumName(state.machine.subStep) << " of turn " << state.b().turnCount << ", auto "
+                               << state.b().autoOrder;
+  }
+
+  // A touch on the button of the battle's menu, when it shows, and the frames that it takes to be heard.
+  void Tap(std::string_view button) {
+    const Ref<Node> menu =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("MenuAll");
+    const Ref<Node> node = menu ? menu->Find(button) : nullptr;
+    if (!node || !node->IsActiveInHierarchy()) return;
+    const Vec2 point = ui::ScreenRect(*node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(3);
+  }
+
+  WatchedScene* scene_ = nullptr;
+};
+
+// The fixed parties that a start without a session plays: against the waves, against the fixed opponent, and the
+// dojo's, whose turn limit comes from the fixed party too.
+Shared<SceneBattleArgs> FixedPvp() {
+  auto args = MakeShared<SceneBattleArgs>();
+  args->oppUser = MakeShared<SceneBattleArgs::OppUser>();
+  return args;
+}
+Shared<SceneBattleArgs> FixedTraining() {
+  auto args = MakeShared<SceneBattleArgs>();
+  args->trainingTurn = 1;
+  return args;
+}
+
+TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
+  const struct {
+    const char* name;
+    Shared<SceneBattleArgs> args;
+  } cases[] = {{"waves", nullptr}, {"opponent", FixedPvp()}, {"dojo", FixedTraining()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<int, 3> ruleErrors{};
+    const Outcome expected = PlayedByTheRules(c.args, ruleErrors);
+    EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
+    ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
+    EXPECT_EQ(scene_->outcome, expected);
+    EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+    // The scene leaves for the result after a win, and the fixed battle starts again after a loss.
+    EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
+    // Asked until the scene change that the end started is over.
+    ASSERT_TRUE(RunUntil([] {
+      SceneManager& scenes = *SceneManager::Instance();
+      if (scenes.IsSceneChange()) return false;
+      if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
+      scenes.SetNextScene(SceneName::SceneHome);
+      return false;
+    }));
+  }
+}
+
+}  // namespace
+}  // namespace battle

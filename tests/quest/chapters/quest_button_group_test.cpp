@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_util.h"
+#include "engine/templates/resources.h"
+#include "quest/chapters/chapter_select_views.h"
+#include "quest/chapters/quest_button_group_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using Category = QuestStaticChapter::Category;
+using Group = QuestButtonGroupCtrl::GuiQuestGroup;
+
+// Chapter 1 of part 1: map 11 holds twelve groups whose display priority runs backwards, map 12 one group of
+// twenty-five quests, map 13 two groups, the second with a daily limit that is used up. Map 14 is never released.
+class QuestButtonGroupTest : public ShellTest {
+ protected:
+  QuestButtonGroupTest() {
+    AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1, .chapterName = "1章"}});
+    AddRows<MstQuestMapData>({{11, 1}, {12, 1}, {13, 1}, {14, 1}});
+    std::vector<MstQuestQuestgroupData> groups;
+    std::vector<MstQuestQuestoneData> quests;
+    std::vector<Protocol::Quest> held;
+    for (int index = 0; index < 12; ++index) {
+      const int group = 1100 + index;
+      groups.push_back({.questGroupId = group, .mapId = 11, .titleName = "第1話", .dispPriority = 12 - index});
+      quests.push_back({.questOneId = group * 100 + 1, .questGroupId = group});
+      held.push_back({.quest_id = group * 100 + 1});
+    }
+    groups.push_back({.questGroupId = 1200, .mapId = 12, .titleName = "第2話", .storyName = "長長的路"});
+    for (int index = 0; index < 25; ++index) {
+      quests.push_back({.questOneId = 120000 + index, .questGroupId = 1200, .dispPriority = 25 - index});
+      held.push_back({.quest_id = 120000 + index});
+    }
+    groups.push_back({.questGroupId = 1300, .mapId = 13, .dispPriority = 1});
+    groups.push_back({.questGroupId = 1301, .mapId = 13, .dispPriority = 2, .limitClearNum = 1});
+    quests.push_back({.questOneId = 130001, .questGroupId = 1300});
+    quests.push_back({.questOneId = 130101, .questGroupId = 1301});
+    held.push_back({.quest_id = 130001});
+    held.push_back({.quest_id = 130101, .clear_num = 1, .today_clear_num = 1});
+    groups.push_back({.questGroupId = 1400, .mapId = 14});
+    quests.push_back({.questOneId = 140001, .questGroupId = 1400});
+    AddRows(groups);
+    AddRows(quests);
+    BuildTables();
+    DataManager::DmQuest().UpdateUserDataByServer(held);
+
+    Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+    view.emplace(Resources::Instantiate(kChapterSelectTemplate, panel));
+    list().Init({&listener, [this](int questId) { chosen.push_back(questId); }});
+    RunFrames();
+  }
+
+  QuestButtonGroupCtrl& list() const { return *view->questButtonGroup; }
+  void Show(int mapId) {
+    list().Setup({.selectData = {.chapterId = 1, .mapId = mapId, .questCategory = Category::STORY},
+                  .callback = {&listener, [this](int groupId) { current.push_back(groupId); }},
+                  .timeStampInScene = TimeManager::Now()});
+    RunFrames(10);
+  }
+  std::vector<int> ShownBars() const {
+    std::vector<int> ids;
+    for (const Group& bar : list().QuestGroupList()) {
+      if (bar.root->IsActive()) ids.push_back(std::stoi(bar.root->Name()));
+    }
+    return ids;
+  }
+  static std::vector<int> ShownQuests(const Group& bar) {
+    std::vector<int> ids;
+    for (const auto& quest : bar.questGui) {
+      if (quest.goBaseObj->IsActive()) ids.push_back(std::stoi(quest.buttonMain->GetNode().Name()));
+    }
+    return ids;
+  }
+
+  Tracked listener;
+  std::optional<ChapterSelect> view;
+  std::vector<int> chosen;
+  std::vector<int> current;
+};
+
+TEST_F(QuestButtonGroupTest, ThePoolIsBuiltOnce) {
+  ASSERT_EQ(list().QuestGroupList().size(), 10U);
+  for (const Group& bar : list().QuestGroupList()) {
+    EXPECT_EQ(bar.questGui.size(), 20U);
+    EXPECT_FALSE(bar.root->IsActive());
+  }
+  const Node& first = list().GetButtonRectTransform();
+  Show(11);
+  Show(12);
+  EXPECT_EQ(&list().GetButtonRectTransform(), &first);
+  EXPECT_EQ(list().GetNode().ChildCount(), 10);
+}
+
+TEST_F(QuestButtonGroupTest, AMapShowsItsFirstTenGroupsByDisplayPriority) {
+  Show(11);
+  EXPECT_THAT(ShownBars(), ElementsAre(1111, 1110, 1109, 1108, 1107, 1106, 1105, 1104, 1103, 1102));
+  EXPECT_TRUE(list().TwoOrMoreQuestGroup());
+  // The first playable bar opens, and the hub hears of it.
+  EXPECT_EQ(list().CurrentGroupId(), 1111);
+  EXPECT_THAT(current, ElementsAre(1111, 1111));
+}
+
+TEST_F(QuestButtonGroupTest, AGroupShowsItsFirstTwentyReleasedQuests) {
+  Show(12);
+  std::vector<int> expected;
+  for (int index = 24; index >= 5; --index) expected.push_back(120000 + index);
+  EXPECT_THAT(ShownQuests(list().QuestGroupList()[0]), ElementsAreArray(expected));
+  EXPECT_EQ(list().QuestGroupList()[0].textChapterNum->Text(), "1章第2話");
+  EXPECT_EQ(list().QuestGroupList()[0].textChapterName->Text(), "「長長的路」");
+  EXPECT_FALSE(list().TwoOrMoreQuestGroup());
+}
+
+TEST_F(QuestButtonGroupTest, AMapThatIsNotPlayableGivesWayToTheHighestPlayableOne) {
+  Show(14);
+  EXPECT_EQ(list().SelectData().mapId, 13);
+  EXPECT_THAT(ShownBars(), ElementsAre(1300, 1301));
+}
+
+TEST_F(QuestButtonGroupTest, AGroupWhosePlaysAreUsedUpIsGreyedButExplainsItself) {
+  Show(13);
+  const Group& limited = list().QuestGroupList()[1];
+  EXPECT_FALSE(limited.button->ActEnable());
+  EXPECT_TRUE(limited.markLockCtrl->IsActive());
+  EXPECT_EQ(limited.Num_Count->Text(), "本日剩餘0次");
+  EXPECT_FALSE(list().QuestGroupList()[0].Num_Count->GetNode().IsActive());
+  Tap(*limited.root);
+  EXPECT_EQ(Message(), std::string(QuestUtil::WindowWord01));
+}
+
+TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen) {
+  Show(13);
+  Tap(*list().QuestGroupList()[0].root);
+  EXPECT_EQ(list().CurrentGroupId(), 1300);
+  Tap(*list().QuestGroupList()[0].root);
+  // Open again: the second tap closed it, the next opens it.
+  Tap(*list().QuestGroupList()[0].root);
+  Show(12);
+  const Group& single = list().QuestGroupList()[0];
+  Tap(*single.root);
+  EXPECT_TRUE(single.groupRt->IsActive());
+  EXPECT_GT(single.groupRt->LocalScale().y, 0.5F);
+}
+
+TEST_F(QuestButtonGroupTest, APlayableQuestIsHandedToTheHub) {
+  Show(12);
+  Tap(list().QuestGroupList()[0].questGui[0].buttonMain->GetNode());
+  EXPECT_THAT(chosen, ElementsAre(120024));
+}
+
+}  // namespace

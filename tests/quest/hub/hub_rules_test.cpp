@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_menu_rules.h"
+#include "quest/hub/map_drag.h"
+
+namespace {
+
+using quest_hub::HubPanelId;
+using quest_hub::ReturnAction;
+using quest_hub::ReturnKind;
+using Category = QuestStaticChapter::Category;
+
+TEST(MapDragTest, ATouchBecomesADragBeyondTwoHundredPixels) {
+  struct Case {
+    Vec2 start, current;
+    bool moving;
+  };
+  const Case cases[] = {
+      {{0, 0}, {199, 0}, false},    {{0, 0}, {200, 0}, false},     {{0, 0}, {201, 0}, true},
+      {{50, 50}, {50, -151}, true}, {{10, 10}, {130, 170}, false},  // 120² + 160² is exactly 200².
+      {{10, 10}, {131, 170}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quest_hub::IsTouchMoving(c.start, c.current), c.moving) << c.current.x << " " << c.current.y;
+  }
+}
+
+TEST(MapDragTest, TheMapStaysBetweenItsLeftLimitAndZero) {
+  const float limit = quest_hub::MapLeftLimit(false, 0);
+  EXPECT_EQ(limit, -1190);
+  struct Case {
+    float x, delta, factor, expected;
+  };
+  const Case cases[] = {
+      {0, 500, 1, 0},                                                         // As far right as it goes.
+      {-100, 60, 1, -40},    {-100, 60, 0.5F, -70}, {-1000, -500, 1, -1190},  // As far left as it goes.
+      {-1190, -1, 1, -1190}, {-1190, 1, 1, -1189},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quest_hub::DraggedX(c.x, c.delta, c.factor, limit), c.expected) << c.x << " " << c.delta;
+  }
+  // With a cut-out the mask counts twice, less what the safe area took off the box's right.
+  EXPECT_EQ(quest_hub::MapLeftLimit(true, -44), 180 - 44 - 1280);
+}
+
+TEST(QuestTopSealTest, EachButtonIsClosedByItsOwnFlag) {
+  struct Case {
+    const char* button;
+    int Protocol::Sealed::* flag;
+  };
+  const Case cases[] = {
+      {"Btn_GrowQuest", &Protocol::Sealed::quest_grow},    {"Btn_StoryQuest", &Protocol::Sealed::quest_main},
+      {"Btn_CharQuest", &Protocol::Sealed::quest_friends}, {"Btn_AnotherStory", &Protocol::Sealed::quest_side},
+      {"Btn_Training", &Protocol::Sealed::quest_training}, {"Btn_EtceteraQuest", &Protocol::Sealed::quest_special},
+  };
+  for (const Case& c : cases) {
+    Protocol::Sealed sealed;
+    EXPECT_FALSE(quest_hub::IsSealedButton(sealed, c.button, false)) << c.button;
+    sealed.*c.flag = 1;
+    EXPECT_TRUE(quest_hub::IsSealedButton(sealed, c.button, false)) << c.button;
+    // Another button's flag leaves it open.
+    Protocol::Sealed other;
+    other.quest_event = 1;
+    other.menu_gacha = 1;
+    EXPECT_FALSE(quest_hub::IsSealedButton(other, c.button, false)) << c.button;
+  }
+  Protocol::Sealed all{.quest_main = 1, .quest_grow = 1, .quest_side = 1, .quest_friends = 1, .quest_training = 1};
+  EXPECT_FALSE(quest_hub::IsSealedButton(all, "Btn_Other", false)) << "a button of no group is open";
+  EXPECT_FALSE(quest_hub::IsSealedButton(all, "Btn_Event01", true));
+  all.quest_event = 1;
+  EXPECT_TRUE(quest_hub::IsSealedButton(all, "Btn_Event01", true));
+}
+
+TEST(EventOrderTest, OpenChaptersComeFirstThenBanners) {
+  const auto sort = [](bool openA, bool bannerA, bool openB, bool bannerB) {
+    return quest_hub::EventOrderWeight(openB, bannerB) - quest_hub::EventOrderWeight(openA, bannerA);
+  };
+  EXPECT_EQ(sort(true, false, true, true), 0);
+  EXPECT_EQ(sort(true, false, false, true), -5);
+  EXPECT_EQ(sort(false, false, true, false), 10);
+  EXPECT_EQ(sort(false, true, false, false), -5);
+  EXPECT_EQ(sort(false, false, false, false), 0);
+}
+
+TEST(StoryOnlyFirstClearTest, NoProgressOrNoPlayIsAFirstClear) {
+  EXPECT_TRUE(quest_hub::IsFirstClearOf(nullptr));
+  QuestDynamicQuestOne progress;
+  EXPECT_TRUE(quest_hub::IsFirstClearOf(&progress));
+  progress.playNum = 1;
+  EXPECT_FALSE(quest_hub::IsFirstClearOf(&progress));
+}
+
+TEST(MenuTitleTest, EachPanelHasItsTitle) {
+  struct Case {
+    HubPanelId panel;
+    std::optional<std::string_view> title;
+  };
+  const Case cases[] = {
+      {HubPanelId::kChapterSelect, "選擇關卡"},     {HubPanelId::kMainStoryPointSelect, "選擇地圖上地點"},
+      {HubPanelId::kQuestTop, "選擇關卡模式"},      {HubPanelId::kCharaSelect, "朋友選擇"},
+      {HubPanelId::kEventScenarioSelect, "活動"},   {HubPanelId::kSideStoryMapSelect, "選擇章節"},
+      {HubPanelId::kEtceteraMapSelect, "特別關卡"}, {HubPanelId::kNone, std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quest_hub::MenuTitleOf(c.panel), c.title) << EnumName(c.panel);
+}
+
+TEST(ReturnButtonTest, FollowsTheRowsInTheirOrder) {
+  using enum HubPanelId;
+  const ReturnAction home{ReturnKind::kHome};
+  const ReturnAction nothing{};
+  const ReturnAction back{ReturnKind::kMenuBackScene};
+  const auto panel = [](HubPanelId id) { return ReturnAction{ReturnKind::kPanel, id}; };
+  struct Case {
+    const char* name;
+    quest_hub::ReturnFacts facts;
+    ReturnAction expected;
+  };
+  const Case cases[] = {
+      {"the quest top always leaves home", {.shown = kQuestTop, .category = Category::STORY}, home},
+      {"point select",
+       {.shown = kMainStoryPointSelect, .category = Category::STORY, .mainStoryPanel = true},
+       panel(kQuestTop)},
+      {"a main chapter goes to its map",
+       {.shown = kChapterSelect, .category = Category::MABRIN},
+       panel(kMainStoryPointSelect)},
+      {"a friend's chapter",
+       {.shown = kChapterSelect, .category = Category::CHARA, .charaPanel = true},
+       panel(kCharaSelect)},
+      {"a friend's chapter opened from elsewhere",
+       {.shown = kChapterSelect, .category = Category::CHARA, .charaPanel = true, .hasMenuBack = true},
+       back},
+      {"a friend's chapter without the panel",
+       {.shown = kChapterSelect, .category = Category::CHARA},
+       panel(kQuestTop)},
+      {"an event chapter without an event", {.shown = kChapterSelect, .category = Category::EVENT}, nothing},
+      {"a story event's chapter",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Scenario, .scenarioPanel = true},
+       panel(kEventScenarioSelect)},
+      {"a story event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Scenario},
+       panel(kQuestTop)},
+      {"a mission event's chapter does nothing",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Mission},
+       nothing},
+      {"a tower event's chapter without its panel",
+       {.shown = kChapterSelect, .category = Category::EVENT, .event = EventCategory::Tower},
+       panel(kQuestTop)},
+      {"an other story's chapter",
+       {.shown = kChapterSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       panel(kEtceteraMapSelect)},
+      {"an other story's chapter without the panel",
+       {.shown = kChapterSelect, .category = Category::ETCETERA},
+       panel(kQuestTop)},
+      {"a side story's chapter",
+       {.shown = kChapterSelect, .category = Category::SIDE_STORY, .sidePanel = true},
+       panel(kSideStoryMapSelect)},
+      {"a growth chapter", {.shown = kChapterSelect, .category = Category::GROW}, panel(kQuestTop)},
+      {"the friends", {.shown = kCharaSelect, .category = Category::CHARA, .charaPanel = true}, panel(kQuestTop)},
+      {"a story event's select",
+       {.shown = kEventScenarioSelect, .category = Category::EVENT, .event = EventCategory::Scenario},
+       panel(kQuestTop)},
+      {"the side story's maps",
+       {.shown = kSideStoryMapSelect, .category = Category::SIDE_STORY, .sidePanel = true},
+       panel(kQuestTop)},
+      {"the other stories' maps",
+       {.shown = kEtceteraMapSelect, .category = Category::ETCETERA, .etceteraPanel = true},
+       panel(kQuestTop)},
+      {"the other stories' maps opened from elsewhere",
+       {.shown = kEtceteraMapSelect, .category = Category::ETCETERA, .etceteraPanel = true, .hasMenuBack = true},
+       back},
+      {"an event in use takes the rows of events first",
+       {.shown = kSideStoryMapSelect,
+        .category = Category::SIDE_STORY,
+        .event = EventCategory::Scenario,
+        .sidePanel = true},
+       nothing},
+      {"no panel", {.shown = kNone}, nothing},
+  };
+  for (const Case& c : cases) EXPECT_EQ(quest_hub::ReturnOf(c.facts), c.expected) << c.name;
+}
+
+}  // namespace

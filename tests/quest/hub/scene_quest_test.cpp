@@ -1,0 +1,161 @@
+#include "quest/hub/scene_quest.h"
+
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_util.h"
+#include "data/scene_args/scene_battle_selector_args.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "net/protocol/gacha.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+
+namespace {
+
+constexpr int kBattleQuest = 41;
+constexpr int kStoryOnlyQuest = 42;
+constexpr int kStoryOnlyWithoutStory = 43;
+
+// A scene that keeps the record that it was entered with.
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+class SceneQuestTest : public ShellTest {
+ protected:
+  SceneQuestTest() {
+    auto& quests = DataManager::DmQuest().QuestStaticData->oneDataMap;
+    const auto add = [&](ORVFW::Mst::MstQuestQuestoneData row) {
+      quests[row.questOneId] = MakeShared<QuestStaticQuestOne>(row);
+    };
+    add({.questOneId = kBattleQuest, .questGroupId = 9});
+    add({.questOneId = kStoryOnlyQuest, .questGroupId = 9, .scenarioBeforeId = "Main/Before", .storyOnly = 1});
+    add({.questOneId = kStoryOnlyWithoutStory, .questGroupId = 9, .storyOnly = 1});
+    // The bar asks for the gachas when it is set up.
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<QuestCmd>({});
+    SceneTable::Current().Add<SceneQuest, SceneQuestArgs>(SceneName::SceneQuest);
+    SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+    SceneTable::Current().Add<RecordingScene, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
+    SceneTable::Current().Add<RecordingScene, SceneScenarioArgs>(SceneName::SceneScenario);
+    RecordingScene::received = nullptr;
+    Enter(SceneName::SceneHome);
+  }
+
+  void EnterHub(Shared<SceneQuestArgs> args = nullptr) {
+    SceneManager::Instance()->SetNextScene(SceneName::SceneQuest, args);
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneQuest;
+    }));
+    RunFrames(30);
+  }
+  static SceneQuest& Hub() { return dynamic_cast<SceneQuest&>(*SceneManager::Instance()->CurrentScene()); }
+  bool LeftFor(SceneName scene) {
+    return RunUntil([scene] {
+      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+    });
+  }
+};
+
+TEST_F(SceneQuestTest, EnteringWithoutArgumentsShowsTheQuestTopAndAsksForTheQuestsOnce) {
+  const DateTime before = TimeManager::Now();
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  EXPECT_EQ(server.Requests<QuestCmd>().size(), 1U);
+  const QuestHubState& state = Hub().State();
+  EXPECT_EQ(state.currentSequence, state.guiData->questTopRoot);
+  EXPECT_TRUE(state.guiData->questTopRoot->IsActive());
+  EXPECT_FALSE(state.guiData->chapterSelectRoot->IsActive());
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "選擇關卡模式");
+  EXPECT_GE(state.TimeStampInScene, before);
+  EXPECT_LE(state.TimeStampInScene, TimeManager::Now());
+}
+
+TEST_F(SceneQuestTest, BackFromPartySelectionAsksNothing) {
+  auto args = MakeShared<SceneQuestArgs>();
+  args->recordCameSceneName = SceneName::SceneBattleSelector;
+  ASSERT_NO_FATAL_FAILURE(EnterHub(args));
+  EXPECT_TRUE(server.Requests<QuestCmd>().empty());
+  EXPECT_EQ(Hub().State().questArgs, args);
+}
+
+TEST_F(SceneQuestTest, AQuestGoesToPartySelectionWithTheWayBackToTheMap) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  Hub().QuestButtonCallback(kBattleQuest);
+  Hub().QuestButtonCallback(kStoryOnlyQuest);  // A second choice during the hand-off is ignored.
+  ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+  const auto selector = RecordingScene::received.As<SceneBattleSelectorArgs>();
+  ASSERT_TRUE(selector);
+  EXPECT_EQ(selector->selectQuestOneId, kBattleQuest);
+  EXPECT_TRUE(selector->destroyQuestMapDataCB);
+  EXPECT_TRUE(selector->setActiveQuestMapDataCB);
+}
+
+TEST_F(SceneQuestTest, AStoryOnlyQuestWithABeforeStoryGoesToTheStoryScene) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  Hub().QuestButtonCallback(kStoryOnlyQuest);
+  ASSERT_TRUE(LeftFor(SceneName::SceneScenario));
+  const auto story = RecordingScene::received.As<SceneScenarioArgs>();
+  ASSERT_TRUE(story);
+  EXPECT_EQ(story->scenarioName, "Main/Before");
+  EXPECT_EQ(story->storyType, TellsStory::kBeforeQuest);
+  EXPECT_EQ(story->questId, kStoryOnlyQuest);
+  EXPECT_EQ(story->nextSceneName, SceneName::SceneQuest);
+  const auto hub = story->nextSceneArgs.As<SceneQuestArgs>();
+  ASSERT_TRUE(hub);
+  EXPECT_EQ(hub->selectQuestOneId, kStoryOnlyQuest);
+  ASSERT_TRUE(hub->justBeforeBattle);
+  EXPECT_EQ(hub->justBeforeBattle->playQuestId, kStoryOnlyQuest);
+  EXPECT_EQ(hub->justBeforeBattle->endStatus, DataManagerQuest::BattleEndStatus::CLEAR);
+  EXPECT_TRUE(hub->justBeforeBattle->isFirstClear) << "the player has no progress record of it";
+}
+
+TEST_F(SceneQuestTest, AStoryOnlyQuestWithoutABeforeStoryGoesToPartySelection) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  Hub().QuestButtonCallback(kStoryOnlyWithoutStory);
+  ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+  EXPECT_EQ(RecordingScene::received.As<SceneBattleSelectorArgs>()->selectQuestOneId, kStoryOnlyWithoutStory);
+}
+
+TEST_F(SceneQuestTest, TheReturnButtonOfTheQuestTopLeavesHome) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  ASSERT_TRUE(LeftFor(SceneName::SceneHome));
+  EXPECT_FALSE(RecordingScene::received);
+}
+
+TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const Shared<QuestUtil::SelectData> selection = Hub().State().selectData;
+  selection->chapterId = 1001;
+  Hub().QuestButtonCallback(kBattleQuest);
+  ASSERT_TRUE(LeftFor(SceneName::SceneBattleSelector));
+  auto back = MakeShared<SceneQuestArgs>();
+  back->recordCameSceneName = SceneName::SceneBattleSelector;
+  ASSERT_NO_FATAL_FAILURE(EnterHub(back));
+  EXPECT_EQ(Hub().State().selectData, selection);
+  EXPECT_EQ(selection->chapterId, 1001);
+  EXPECT_EQ(selection->questOneId, 0) << "the chosen quest is forgotten at every entry";
+  EXPECT_EQ(Hub().State().requestNextScene, SceneName::None);
+  Hub().QuestButtonCallback(kBattleQuest);
+  EXPECT_TRUE(LeftFor(SceneName::SceneBattleSelector)) << "a new hand-off runs on the second visit";
+}
+
+TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
+  auto args = MakeShared<SceneQuestArgs>();
+  args->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;
+  ASSERT_NO_FATAL_FAILURE(EnterHub(args));
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  EXPECT_TRUE(mask.GetNode().IsActive());
+  EXPECT_EQ(mask.GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(), "下次請點擊此處。");
+  EXPECT_FALSE(Hub().State().gotoNextStepByTutorial);
+}
+
+}  // namespace
