@@ -11,6 +11,8 @@
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -47,6 +50,16 @@ Outcome OutcomeOf(const Battle& b, bool won) {
   for (const Friends* member : b.player) outcome.player.emplace_back(member->nowHp, member->nowKp);
   for (const Enemy* enemy : b.enemy) outcome.enemies.emplace_back(enemy->nowHp, enemy->nowKp);
   for (const Friends* member : b.versus) outcome.versus.emplace_back(member->nowHp, member->nowKp);
+  return outcome;
+}
+
+// The outcome without the MP of the enemies that have fallen, which plays no further part: the screen's upkeep caps a
+// fallen enemy's MP in another moment than the rules played at once do, so the MP that the hits which felled it gave it
+// may stay in one and not in the other.
+Outcome WithoutFallenEnemiesMp(Outcome outcome) {
+  for (std::pair<int, int>& enemy : outcome.enemies) {
+    if (enemy.first < 0) enemy.second = 0;
+  }
   return outcome;
 }
 
@@ -164,6 +177,17 @@ class SceneOnAuto : public SampleWorld {
                                << state.b().autoOrder;
   }
 
+  // Home, asked for until the scene change that the end started is over.
+  void GoHome() {
+    ASSERT_TRUE(RunUntil([] {
+      SceneManager& scenes = *SceneManager::Instance();
+      if (scenes.IsSceneChange()) return false;
+      if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
+      scenes.SetNextScene(SceneName::SceneHome);
+      return false;
+    }));
+  }
+
   // A touch on the button of the battle's menu, when it shows, and the frames that it takes to be heard.
   void Tap(std::string_view button) {
     const Ref<Node> menu =
@@ -213,20 +237,40 @@ TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
       // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
       // the same battle again.
       EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
-      // Asked until the scene change that the end started is over.
-      ASSERT_TRUE(RunUntil([] {
-        SceneManager& scenes = *SceneManager::Instance();
-        if (scenes.IsSceneChange()) return false;
-        if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
-        scenes.SetNextScene(SceneName::SceneHome);
-        return false;
-      }));
+      ASSERT_NO_FATAL_FAILURE(GoHome());
       // A battle without a session reports nothing, and leaves no snapshot behind.
       EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
       EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
       EXPECT_FALSE(IsRestart());
     }
   }
+}
+
+TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsGrantedOnce) {
+  constexpr int kFirstQuest = 10010101;
+  constexpr int kDeck = 1;
+  DataManager::DmQuest().RequestActionNormalBattleStart(kFirstQuest, kDeck, {}, false);
+  ASSERT_TRUE(Answered());
+  const Shared<SceneBattleArgs> args = StartRecordOf(kFirstQuest, kDeck);
+  ASSERT_NE(args->hash_id, 0);
+  const int coins = DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num;
+  std::array<int, 3> ruleErrors{};
+  const Outcome expected = PlayedByTheRules(args, ruleErrors);
+  ASSERT_TRUE(expected.won);
+  ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
+  EXPECT_EQ(WithoutFallenEnemiesMp(scene_->outcome), WithoutFallenEnemiesMp(expected));
+  EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+  EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
+  ASSERT_NO_FATAL_FAILURE(GoHome());
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  // The clear was reported once: 200 + 60 gold for the first quest, and the coins that its enemies dropped.
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 1);
+  int dropped = 0;
+  for (const DrewItem& drop : args->dropItemList)
+    dropped += drop.item_id == ItemDef::ITEM_ID_T_COIN ? drop.item_num : 0;
+  EXPECT_EQ(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num - coins, 260 + dropped);
+  EXPECT_FALSE(IsRestart());
 }
 
 }  // namespace
