@@ -269,9 +269,7 @@ void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
       }
       return;
     }
-    int chapterId = selection.chapterId;
-    if (!Difficulty::IsEnableHardMode(chapterId, selection.questCategory, true)) return;
-    selection.chapterId = chapterId;
+    if (!Difficulty::IsEnableHardMode(selection, true)) return;
     Difficulty::ChapterAndMap moved{selection.chapterId, selection.mapId};
     Difficulty::SwitchDifficulty(*DataManager::DmQuest().QuestStaticData, state_.difficulty, moved);
     selection.chapterId = moved.chapterId;
