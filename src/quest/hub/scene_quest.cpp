@@ -24,6 +24,7 @@
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/main_story_rules.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
 #include "quest/panels/sel_event_scenario_ctrl.h"
@@ -142,6 +143,7 @@ struct SceneQuest::Parts {
 
   std::optional<QuestHubGui> gui;
   std::optional<QuestTopMenu> topMenu;
+  std::optional<ChapterChangeEffects> showings;
   HubMap map;
   HubPanels panels;
   HubFlow flow;
@@ -217,6 +219,8 @@ void SceneQuest::OnCreateScene() {
   parts_->topMenu.emplace(state_, *this, *parts_->gui->questTopRoot);
   parts_->topMenu->Listen();
   parts_->tutorial.SetTargets(parts_->GuideTargets());
+  parts_->showings.emplace(state_, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange")), *this,
+                           state_.difficulty);
   parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
   parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
   parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
@@ -326,6 +330,20 @@ void SceneQuest::RestoreFromArgs() {
     parts_->panels.InitMainStory();
     parts_->map.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));
   }
+  ChapterChangeEffects& showings = *parts_->showings;
+  switch (restore.effect) {
+    case quest_hub::EntryEffect::kMainChapterChange:
+      showings.mainChapterChangeEffect = showings.MainChapterChangeEffect();
+      break;
+    case quest_hub::EntryEffect::kSideStoryChapterChange:
+      showings.sideStoryChapterChangeEffect = showings.SideStoryChapterChangeEffect();
+      break;
+    case quest_hub::EntryEffect::kCharaStory:
+      showings.charaStoryEffect = showings.CharaStoryEffect();
+      break;
+    default:
+      break;
+  }
   if (restore.startTutorialQuest1) runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest1());
 
   IMapData* map = parts_->panels.MainStoryMapData();
@@ -353,6 +371,13 @@ void SceneQuest::Update() {
   if (state_.status == Status::POLLING_REQUEST && state_.reqNextSequence) {
     state_.status = Status::CHANGING_SCENE;
     runner_.Start(parts_->changeScene, parts_->flow.ChangeScene(state_.reqNextSequence));
+  }
+  ChapterChangeEffects& showings = *parts_->showings;
+  const bool mainChapterChanging = static_cast<bool>(showings.mainChapterChangeEffect);
+  showings.Update();
+  // The guide goes on over the map once the main story's chapter presentation has ended.
+  if (mainChapterChanging && !showings.mainChapterChangeEffect && state_.IsQuestGuide()) {
+    runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest2());
   }
   if (state_.requestNextScene != SceneName::None) {
     SceneManager::Instance()->SetNextScene(state_.requestNextScene, state_.requestNextSceneArgs);
@@ -457,11 +482,13 @@ void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath)
     mask.SetStickCursor(false);
   }
   parts_->map.StartMapInstantiation(std::string(mapPath));
-  // The guide goes on over the map once the chapter's presentation would have ended; this hub plays none yet.
-  if (state_.IsQuestGuide()) runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest2());
+  parts_->showings->mainChapterChangeEffect = parts_->showings->MainChapterChangeEffect();
 }
 
-void SceneQuest::EnterSideStory() { parts_->panels.EnterSideStory(); }
+void SceneQuest::EnterSideStory() {
+  parts_->panels.EnterSideStory();
+  parts_->showings->sideStoryChapterChangeEffect = parts_->showings->SideStoryChapterChangeEffect();
+}
 
 void SceneQuest::EnterCharaStory() {
   if (IsNotNullCharaStoryObj()) {
@@ -483,3 +510,38 @@ void SceneQuest::OpenQuestScheduleWindow() { Unbuilt("QuestScheduleWindowCtrl");
 std::vector<Shared<QuestStaticMap>> SceneQuest::GetCharaStoryPlayableMapDataList() {
   return SelCharaStoryCtrl::GetPlayableMapDataList();
 }
+
+Ref<Node> SceneQuest::PointSelectPanel() const {
+  return parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+}
+Ref<Node> SceneQuest::SideStoryMapSelectPanel() const {
+  return parts_->panels.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
+}
+
+std::vector<std::string> SceneQuest::ChapterAddFiles(Category category) const {
+  const MainStoryRules::ChapterAddFiles files =
+      category == Category::MABRIN   ? MainStoryRules::MabrinQuestChapterAddFiles()
+      : category == Category::STORY2 ? MainStoryRules::MainStory2ChapterAddFiles()
+                                     : MainStoryRules::MainStoryChapterAddFiles();
+  return {files.begin(), files.end()};
+}
+
+void SceneQuest::LoadLineMap(Category category) {
+  parts_->panels.InitMainStory();
+  parts_->map.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(category)));
+}
+
+bool SceneQuest::IsLoadingMap() const { return parts_->map.IsInstantiating(); }
+
+void SceneQuest::ReleasePointSelectDifficulty(const std::string& lockText) {
+  if (!IsNotNullMainStoryObj()) return;
+  MarkLockCtrl& lock = *state_.selMainStoryCtrl->GuiData()->pointSelect.markLock;
+  const Category category = state_.selectData->questCategory;
+  lock.Setup({.releaseFlag = false,
+              .tagetObject = state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Sel_Difficult->GetNode(),
+              .text = lockText,
+              .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); })},
+             true);
+}
+
+QuestStaticChapter::Category SceneQuest::CategoryByOpenWindow() const { return state_.selectData->questCategory; }

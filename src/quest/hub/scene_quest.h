@@ -15,12 +15,13 @@
 #include "engine/base/routine_host.h"
 #include "quest/chapters/story_lines.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/showings/chapter_change_effects.h"
 #include "quest/top/quest_top_host.h"
 
 class CguiButtonCtrl;
 struct EventData;
 
-class SceneQuest : public BaseScene, public QuestTopHost {
+class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHost {
  public:
   using Args = SceneQuestArgs;
   using GUI = QuestHubGui;
@@ -107,6 +108,15 @@ class SceneQuest : public BaseScene, public QuestTopHost {
   void OpenQuestScheduleWindow() override;
   std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override;
   void RequestQuestCmd() override;
+
+  // What the chapter-change presentations ask of the hub.
+  Ref<Node> PointSelectPanel() const override;
+  Ref<Node> SideStoryMapSelectPanel() const override;
+  std::vector<std::string> ChapterAddFiles(Category category) const override;
+  void LoadLineMap(Category category) override;
+  bool IsLoadingMap() const override;
+  void ReleasePointSelectDifficulty(const std::string& lockText) override;
+  Category CategoryByOpenWindow() const override;
 
  private:
   struct Parts;
