@@ -12,7 +12,6 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
-#include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
@@ -29,10 +28,14 @@ using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 // The hub's side, as far as the quest top asks for it.
 class FakeHub : public QuestTopHost {
  public:
+  QuestUtil::SelectData& selectData() override { return select; }
   int& selectDifficultCount() override { return difficulty; }
+  bool IsPlayingAnim() const override { return false; }
   bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
+  bool IsQuestTopCurrent() const override { return true; }
   RoutineHost& Runner() override { return runner; }
   void DestSelectionPanels() override { ++closed; }
+  void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
     entered.push_back(fmt::format("{} {}", EnumName(category), mapPath));
   }
@@ -48,6 +51,7 @@ class FakeHub : public QuestTopHost {
   std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override { return {}; }
   void RequestQuestCmd() override {}
 
+  QuestUtil::SelectData select;
   int difficulty = 0;
   const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
@@ -73,12 +77,9 @@ class QuestTopMenuTest : public ShellTest {
     server.AlwaysAnswer<NewFlgUpdateCmd>();
     DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
 
-    hubScreen = Resources::Instantiate("SceneQuest/GUI/Prefab/GUI_Quest_Main");
-    hubGui.emplace(*hubScreen);
-    state.guiData = &*hubGui;
     Node& top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(state, hub, top);
+    menu.emplace(hub, top);
     menu->Listen();
   }
 
@@ -113,24 +114,21 @@ class QuestTopMenuTest : public ShellTest {
   }
 
   FakeHub hub;
-  QuestHubState state{.selectData = MakeShared<QuestUtil::SelectData>()};
-  QuestUtil::SelectData& select = *state.selectData;
-  Ref<Node> hubScreen;
-  std::optional<QuestHubGui> hubGui;
+  QuestUtil::SelectData& select = hub.select;
   std::optional<QuestTopMenu> menu;
 };
 
 TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Play();
   Redraw();
-  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   hub.sealed = menu->Gui().Btn_CharQuest.Get();
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_EQ(hub.closed, 0);
   EXPECT_TRUE(hub.entered.empty());
-  EXPECT_EQ(state.selectData->mapId, 21);
+  EXPECT_EQ(select.mapId, 21);
 }
 
 TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
@@ -139,18 +137,17 @@ TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
   Redraw();
   ASSERT_TRUE(menu->Gui().markLockGrowQuest->IsActive());
   EXPECT_EQ(menu->Gui().markLockGrowQuest->GetText(), "1章森林入口通關");
-  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
-  const Ref<Node> before = state.reqNextSequence;
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
   ASSERT_TRUE(RunUntil(ReleaseWindowOpen));
   EXPECT_EQ(ReleaseWindowLine(), "1章森林入口通關");
-  EXPECT_EQ(state.reqNextSequence, before);
+  EXPECT_TRUE(hub.entered.empty());
   // The press still closes the side panels and presets the selection of the kind selected before it.
   EXPECT_EQ(hub.closed, 1);
-  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
-  EXPECT_EQ(state.selectData->mapId, 11);
-  EXPECT_EQ(state.selectData->chapterId, 1);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 11);
+  EXPECT_EQ(select.chapterId, 1);
 }
 
 TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembersThat) {
@@ -164,9 +161,9 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_TRUE(menu->Gui().Btn_GrowQuest->ActEnable());
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
-  EXPECT_EQ(state.reqNextSequence, hubGui->chapterSelectRoot);
-  EXPECT_EQ(state.selectData->questCategory, Category::GROW);
-  EXPECT_EQ(state.selectData->mapId, 201);
+  EXPECT_THAT(hub.entered, testing::ElementsAre("chapter select"));
+  EXPECT_EQ(select.questCategory, Category::GROW);
+  EXPECT_EQ(select.mapId, 201);
 }
 
 TEST_F(QuestTopMenuTest, ATrainingButtonAlwaysShowsItsLockAndOpensNothing) {
@@ -190,8 +187,8 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
 
   Tap(menu->Gui().storyQuestParts.Btn_StoryQuest->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
-  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
-  EXPECT_EQ(state.selectData->mapId, 11);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(hub.difficulty, 0);
 }
 
@@ -278,8 +275,8 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
   EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01").Text(), "從6/10 12:05 開始！");
   EXPECT_TRUE(third->At("Mark_EventBefore").IsActive());
   EXPECT_FALSE(third->At("Mark_EventOpen").IsActive());
-  EXPECT_EQ(ValueOr(state.eventStartTimeMap, 330), Noon().AddMinutes(5));
-  EXPECT_FALSE(state.eventStartTimeMap.contains(310));
+  EXPECT_EQ(ValueOr(menu->Events().eventStartTimeMap, 330), Noon().AddMinutes(5));
+  EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
 }
 
 TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
@@ -287,10 +284,10 @@ TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOp
   Redraw();
   Tap(Slot(1).button->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
-  EXPECT_EQ(state.selectData->questCategory, Category::EVENT);
-  EXPECT_EQ(state.selectData->eventId, 31);
-  EXPECT_EQ(state.selectData->chapterId, 310);
-  EXPECT_EQ(state.currentEnableEventData->eventId, 31);
+  EXPECT_EQ(select.questCategory, Category::EVENT);
+  EXPECT_EQ(select.eventId, 31);
+  EXPECT_EQ(select.chapterId, 310);
+  EXPECT_EQ(menu->Events().currentEnableEventData->eventId, 31);
 
   Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
   Tap(*menu->Gui().ScrollView->Items().at(2));
