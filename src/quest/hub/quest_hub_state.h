@@ -2,15 +2,17 @@
 // the panel that is shown and the one asked for, the pending change of scene, and the panels made so far.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "core/scene/scene_name.h"
+#include "data/event/event_data.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
+#include "quest/chapters/difficulty.h"
 
 class CguiButtonCtrl;
 class Node;
@@ -20,7 +22,6 @@ class SelEtcetraStoryCtrl;
 class SelEventScenarioCtrl;
 class SelMainStoryCtrl;
 class SelSideStoryCtrl;
-struct EventData;
 namespace QuestUtil {
 struct SelectData;
 }
@@ -61,8 +62,11 @@ struct QuestHubState {
 
   // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
   Shared<EventData> currentEnableEventData;
-  // Event chapter id to the start of an event listed before it starts; new at every entry.
-  std::map<int, DateTime> eventStartTimeMap;
+  const Shared<EventData>& CurrentEnableEventData() const { return currentEnableEventData; }
+  // Event chapter id to the start of an event listed before it starts, in the order of listing; new at every entry.
+  OrderedMap<int, DateTime> eventStartTimeMap;
+  // The main story's difficulty: the press counter, whose parity is the mode, and the map of each mode.
+  Difficulty::DifficultyState difficulty;
 
   // The map box on the back canvas, and the map instantiated in it with its vehicles.
   Ref<Node> mapBoxObject;
