@@ -1,5 +1,6 @@
 #include "quest/panels/sel_main_story_ctrl.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/time/time_manager.h"
@@ -183,7 +184,9 @@ void SelMainStoryCtrl::UpdateMapdata(int chapterId, Category questCategory, Poin
     const bool hard = QuestUtil::IsHardMode(Selection());
     const StoryLines::ChapterList chapters = StoryLines::GetChapterDataByCategory(
         questCategory, ToInt(hard ? Difficulty::MainStoryDifficulty::Hard : Difficulty::MainStoryDifficulty::Normal));
-    const int index = IndexWhere(chapters, [chapterId](const auto& entry) { return entry.first == chapterId; });
+    // A chapter missing from its line's list (-1) would put the page a band above its top: it takes the first band.
+    const int index =
+        std::max(IndexWhere(chapters, [chapterId](const auto& entry) { return entry.first == chapterId; }), 0);
     const bool mabrin = questCategory == Category::MABRIN;
     const std::string_view folder = mabrin ? QuestUtil::MapTextureMabrinFolder : QuestUtil::MapTextureFolder;
     const std::string_view prefix = mabrin                              ? QuestUtil::MapTextureMabrinPrefix

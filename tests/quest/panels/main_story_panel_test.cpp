@@ -96,6 +96,16 @@ TEST_F(MainStoryPanelTest, TheChaptersPointsAreNamedByTheirMapsAndTheVehicleStan
   EXPECT_EQ(tapped, "211");
 }
 
+TEST_F(MainStoryPanelTest, AChapterMissingFromItsLinesListTakesTheFirstBandOfThePage) {
+  Progress({Cleared(21111)});
+  SelMainStoryCtrl& panel = Build();
+  const Node& bg = map.At("Bg");
+  Fill(panel);
+  EXPECT_EQ(bg.LocalPosition().y, 0) << "the line's first chapter";
+  panel.UpdateMapdata(21, Category::MABRIN, nullptr);
+  EXPECT_EQ(bg.LocalPosition().y, 0) << "part 1.5 does not list chapter 21";
+}
+
 TEST_F(MainStoryPanelTest, HardModeOpensOnceItsReleaseQuestIsCleared) {
   struct Case {
     std::vector<Protocol::Quest> progress;
