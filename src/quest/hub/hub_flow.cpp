@@ -215,11 +215,11 @@ Routine HubFlow::NextScene(int questId) {
 
 Routine HubFlow::RequestQuestCmd() {
   for (;;) {
-    if (state_.eventStartTimeMap.empty()) {
+    if (state_.events->eventStartTimeMap.empty()) {
       requestQuestCmd = {};
       co_return;
     }
-    OrderedMap<int, DateTime>& starts = state_.eventStartTimeMap;
+    OrderedMap<int, DateTime>& starts = state_.events->eventStartTimeMap;
     const auto started =
         std::ranges::find_if(starts, [](const auto& entry) { return entry.second <= TimeManager::Now(); });
     if (started != starts.end() && started->first > 0) {

@@ -216,8 +216,9 @@ void SceneQuest::OnCreateScene() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   parts_->gui.emplace(mainScreen);
   state_.guiData = &*parts_->gui;
-  parts_->topMenu.emplace(state_, *this, *parts_->gui->questTopRoot);
+  parts_->topMenu.emplace(*this, *parts_->gui->questTopRoot);
   parts_->topMenu->Listen();
+  state_.events = &parts_->topMenu->Events();
   parts_->tutorial.SetTargets(parts_->GuideTargets());
   parts_->showings.emplace(state_, GuiChapterChange(CanvasManager::HdlQuestWindowCtrl().At("ChapterChange")), *this,
                            state_.difficulty);
@@ -250,7 +251,7 @@ void SceneQuest::OnEnableScene(const Shared<SceneArgs>& args) {
   runner_.Start(parts_->coroutineOnEnableSceneTask, OnEnableSceneTask());
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
-  state_.eventStartTimeMap.clear();
+  state_.events->eventStartTimeMap.clear();
   parts_->flow.StopRequestQuestCmd();
 }
 
@@ -315,7 +316,7 @@ void SceneQuest::RestoreFromArgs() {
   if (restore.mapId) selection.mapId = *restore.mapId;
   if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
   if (restore.event) {
-    state_.currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
+    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
@@ -456,6 +457,10 @@ void SceneQuest::OnDestroyScene() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
+QuestUtil::SelectData& SceneQuest::selectData() { return *state_.selectData; }
+bool SceneQuest::IsPlayingAnim() const { return state_.IsPlayingAnim; }
+bool SceneQuest::IsQuestTopCurrent() const { return state_.currentSequence == parts_->gui->questTopRoot; }
+void SceneQuest::RequestChapterSelect() { state_.reqNextSequence = parts_->gui->chapterSelectRoot; }
 int& SceneQuest::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
 RoutineHost& SceneQuest::Runner() { return runner_; }
 

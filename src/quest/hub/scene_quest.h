@@ -95,7 +95,11 @@ class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHo
   const std::string& LoadAssetPath() const;
 
   // What the quest top asks of the hub.
+  QuestUtil::SelectData& selectData() override;
   int& selectDifficultCount() override;
+  bool IsPlayingAnim() const override;
+  bool IsQuestTopCurrent() const override;
+  void RequestChapterSelect() override;
   RoutineHost& Runner() override;
   void DestSelectionPanels() override;
   void EnterMainStory(Category category, std::string_view mapPath) override;
