@@ -9,14 +9,36 @@ namespace sandbox {
 namespace {
 
 constexpr const char* kFirstClearLabel = "初次通關獎勵";
+// The episode of a friend's story that asks for her miracle instead of her bond, and the miracle's level it asks.
+constexpr int kMiracleEpisode = 4;
+constexpr int kMiracleLevel = 5;
 
 bool MayOpen(Call& call, const MstQuestQuestoneData& row) {
   const std::array conditions{row.relQuestId1, row.relQuestId2, row.relQuestId3, row.relQuestId4, row.relQuestId5};
-  return IsOpen(call.server.master.At(&MstQuestQuestgroupData::questGroupId, row.questGroupId), call.now) &&
+  const auto& group = call.server.master.At(&MstQuestQuestgroupData::questGroupId, row.questGroupId);
+  return IsOpen(group, call.now) && IsEpisodeOpen(call, group) &&
          std::ranges::all_of(conditions, [&](int id) { return id == 0 || IsCleared(call, id); });
 }
 
 }  // namespace
+
+int EpisodeOfGroup(const MstQuestQuestgroupData& group) { return group.relCharaId > 0 ? group.questGroupId % 10 : 0; }
+
+bool IsEpisodeOpen(Call& call, const MstQuestQuestgroupData& group) {
+  const int episode = EpisodeOfGroup(group);
+  if (episode <= 1) return true;
+  const Chara* friendOf =
+      FindWhere(call.GetHoldings().charas, [&](const Chara& chara) { return chara.chara_id == group.relCharaId; });
+  if (!friendOf) return false;
+  const bool close =
+      episode == kMiracleEpisode ? friendOf->arts_level >= kMiracleLevel : friendOf->kizuna_level >= episode;
+  const auto* before = call.server.master.Find(&MstQuestQuestgroupData::questGroupId, group.questGroupId - 1);
+  const bool beforeSeen =
+      before &&
+      std::ranges::all_of(call.server.master.All(&MstQuestQuestoneData::questGroupId, before->questGroupId),
+                          [&](const MstQuestQuestoneData& quest) { return IsCleared(call, quest.questOneId); });
+  return close && beforeSeen;
+}
 
 Quest* FindProgress(Call& call, int questId) {
   return FindWhere(call.GetAccount().quest.progress, [=](const Quest& quest) { return quest.quest_id == questId; });

@@ -10,6 +10,12 @@ namespace sandbox {
 Quest* FindProgress(Call& call, int questId);
 bool IsCleared(Call& call, int questId);
 
+// A friend's story: the last digit of the group's id is its episode, 0 for any other group.
+int EpisodeOfGroup(const MstQuestQuestgroupData& group);
+// A friend's first episode is open to all. A later one needs her, her bond at the episode's level (the fourth her
+// miracle at level 5) and every quest of the episode before.
+bool IsEpisodeOpen(Call& call, const MstQuestQuestgroupData& group);
+
 // Opens the quests whose conditions are met, and starts the daily counts anew on a new day.
 void UpdateQuests(Call& call);
 

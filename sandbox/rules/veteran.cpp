@@ -8,6 +8,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_photo.h"
 #include "data/new_flg_category.h"
+#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 
@@ -24,9 +25,23 @@ constexpr std::array kCleared{10010101, 10010102, 10010103, 10010201, 10010202, 
 constexpr std::array kStoriesCleared{60010111, 60010121, 60010131};
 constexpr std::array kStillToMeet{2, 8, 14, 21};
 constexpr std::array kCostumes{71001, 71029};
-// The flags of the modes that those quests have opened, so that they are not announced again.
-constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 13, 14, 17, 18, 19};
+// Today's three plays of the growth quests' second level are used up.
+constexpr int kSpentToday = 30010102;
+constexpr int kPlaysADay = 3;
+// The flags of the modes and lines that those quests have opened (the side story and chapter 1's hard mode among
+// them), so that they are not announced again.
+constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 17, 18, 19};
 constexpr int kAnnounced = 2;
+// Part 1.5 has been introduced, though it is not open yet.
+constexpr int kMabrinIntroduction = 16;
+constexpr int kIntroduced = 1;
+// Chapter 1's opening has been seen.
+constexpr int kFirstChapter = 1001;
+constexpr int kChapterEventSeen = 1;
+constexpr int kSkipTicket = 39000;
+constexpr int kSkipTickets = 10;
+constexpr int kPass = 1;
+constexpr int kPassDays = 20;
 // The guides that a mode shows on its first visit: PvP, the picnic, training, the PelkaBoard and special PvP.
 constexpr std::array kVisitedModes{1, 3, 8, 9, 13};
 constexpr int kVisited = 1;
@@ -37,6 +52,7 @@ constexpr int kTreeHouseVisited = 2;
 constexpr int kGrowthGuides = 5;
 
 int StockOf(int itemId) {
+  if (itemId == kSkipTicket) return kSkipTickets;
   switch (ItemDef::Id2Kind(itemId)) {
     case Kind::STONE:
       return itemId == ItemDef::ITEM_ID_STONE_FREE ? 5000 : 0;
@@ -84,6 +100,8 @@ void MakeVeteran(Call& call) {
   PlayerInfo& player = account.holdings.player;
   player.player_rank = kRank;
   player.player_exp = call.server.master.At(&MstLevelData::level, kRank).playerExp;
+  player.monthlypack_id = kPass;
+  player.monthlypack_endtime = call.now + kPassDays * kMillisecondsPerDay;
 
   // Comes home on the last day of a week, on which both cumulative goals are reached, in the middle of a campaign.
   account.home.bonuses = {
@@ -92,8 +110,11 @@ void MakeVeteran(Call& call) {
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
   for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
+  for (int play = 0; play < kPlaysADay; ++play) RecordClear(call, kSpentToday, kEveryMission);
   std::vector<NewFlg>& flags = account.profile.flags;
   for (const int mode : kAnnouncedModes) flags.push_back({mode, ToInt(NewFlgCategory::RELEASEMODE), kAnnounced});
+  flags.push_back({kMabrinIntroduction, ToInt(NewFlgCategory::RELEASEMODE), kIntroduced});
+  flags.push_back({kFirstChapter, ToInt(NewFlgCategory::QUEST), kChapterEventSeen});
   for (const int mode : kVisitedModes) flags.push_back({mode, ToInt(NewFlgCategory::COMMON), kVisited});
   flags.push_back({kTreeHouseVisit, ToInt(NewFlgCategory::COMMON), kTreeHouseVisited});
   for (int guide = 1; guide <= kGrowthGuides; ++guide) {

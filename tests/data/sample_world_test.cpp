@@ -175,8 +175,16 @@ TEST_F(SampleWorld, OpensItsBannersOnServedPages) {
   }
 }
 
+// Whether the player is close enough to the friend of a story's group: nobody needs to be for a first episode.
+bool IsCloseEnough(const QuestStaticQuestGroup& group) {
+  if (group.targetCharaId < 1 || group.questGroupId % 10 <= 1) return true;
+  const auto chara = ValueOr(DataManager::DmChara().GetUserCharaMap(), group.targetCharaId);
+  return chara && chara->dynamicData->kizunaLevel >= group.targetCharaKizunaLevel() &&
+         chara->dynamicData->artsLevel >= group.targetCharaArtsLevel();
+}
+
 // A quest is playable exactly when the server has given it a progress record, and it gives one to each quest whose
-// group is on and whose conditions are cleared.
+// group is on, whose conditions are cleared and, in a friend's story, whose friend is close enough.
 void ExpectRecordsForExactlyTheOpenQuests(const MstManager& mst) {
   const DataManagerQuest& quests = DataManager::DmQuest();
   const DateTime now = Clock::Current().UtcNow();
@@ -189,7 +197,9 @@ void ExpectRecordsForExactlyTheOpenQuests(const MstManager& mst) {
     const bool isCleared = std::ranges::all_of(
         std::array{row->relQuestId1, row->relQuestId2, row->relQuestId3, row->relQuestId4, row->relQuestId5},
         [&](int id) { return id == 0 || quests.QuestDynamicData->IsClear(id); });
-    EXPECT_EQ(static_cast<bool>(quests.QuestDynamicData->Find(row->questOneId)), isOn && isCleared) << row->questOneId;
+    const bool isClose = IsCloseEnough(*quests.QuestStaticData->groupDataMap.at(row->questGroupId));
+    EXPECT_EQ(static_cast<bool>(quests.QuestDynamicData->Find(row->questOneId)), isOn && isCleared && isClose)
+        << row->questOneId;
   }
 }
 

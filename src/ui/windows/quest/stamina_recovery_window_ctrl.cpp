@@ -130,7 +130,8 @@ Task<WindowType> StaminaRecoveryWindowCtrl::UseItemSelect() {
   selectedItemId = 0;
   CguiOpenWindowCtrl& window = *guiStaminaKindWindow->window;
   co_await Until([&] { return window.IsIdle(); });
-  window.SetupByStaminaSelect(nullptr);
+  // The rows are the choices: one button only leaves.
+  window.Setup(std::nullopt, std::nullopt, PresetType::CLOSE_GREEN, true);
   std::vector<int> listed;
   for (const RecoveryItemData& choice : recoveryItemDataList) {
     if (choice.itemId == kirakira_common || Owned(choice.itemId) > 0) listed.push_back(choice.itemId);

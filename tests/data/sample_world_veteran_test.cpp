@@ -1,0 +1,42 @@
+// What the sample world's veteran brings to the quest screens.
+#include <gmock/gmock.h>
+
+#include "data/item/data_manager_item.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/quest/data_manager_quest.h"
+#include "tests/support/data/sample_world.h"
+
+namespace {
+
+using Category = QuestStaticChapter::Category;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+TEST_F(SampleWorld, TheVeteranHasTicketsThePassTodaysGrowthPlaysSpentAndHardModeOpen) {
+  ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
+  DataManagerQuest& quests = DataManager::DmQuest();
+  quests.RequestGetUserQuestInfo();
+  ASSERT_TRUE(Answered());
+  DataManager::DmItem().RequestGetNewFlag();
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(DataManager::DmItem().GetUserItemData(39000).num, 10);
+  EXPECT_EQ(DataManager::DmMonthlyPack().nowPackData.PackId, 1);
+  EXPECT_EQ(quests.CalcRestPlayNumByQuestOneId(30010102), 0);
+  EXPECT_TRUE(quests.IsFirstAccessEventByChapterId(1001));
+  // Hard mode, the side and other stories are open; parts 1.5 and 2 and chapter 2 wait for chapter 1's end.
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::STORY), Contains(200101));
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::STORY), Not(Contains(100201)));
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::SIDE_STORY), Not(IsEmpty()));
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::ETCETERA), Not(IsEmpty()));
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::MABRIN), IsEmpty());
+  EXPECT_THAT(quests.GetPlayableMapIdList(Category::STORY2), IsEmpty());
+  // A friend still to meet offers her first episode; 小楓's fourth asks for a miracle that the veteran lacks.
+  EXPECT_TRUE(quests.QuestDynamicData->Find(60040111));
+  EXPECT_FALSE(quests.QuestDynamicData->Find(60040121));
+  EXPECT_FALSE(quests.QuestDynamicData->Find(60010141));
+  // The hard chapter's last quest asks more stamina than the veteran can hold.
+  EXPECT_GT(quests.GetQuestOnePackData(20010302)->questOne->stamina, 59);
+}
+
+}  // namespace
