@@ -100,11 +100,15 @@ void QuestButtonGroupCtrl::Init(QuestButtonCallback callback) {
     bar.button->AddOnClickListener({this, &QuestButtonGroupCtrl::OnClickQuestGroupButton});
     for (int index = 0; index < BATTLE_NUM_MAX; ++index) {
       Node& holder = Node::Create("child" + std::to_string(index), bar.groupRt);
+      // As wide as the bar's panel, so that the button stands in its middle.
+      const float width = bar.groupRt->GetRect().SizeDelta().x;
       RectTransform& rect = holder.AddRect();
       rect.SetAnchors({0.5F, 1}, {0.5F, 1});
       rect.SetPivot({0.5F, 1});
-      rect.SetSizeDelta({bar.groupRt->GetRect().Size().x, kQuestButtonHeight});
-      holder.Add<ui::LayoutElement>().SetPreferred(ui::kVertical, kQuestButtonHeight);
+      rect.SetSizeDelta({width, kQuestButtonHeight});
+      auto& element = holder.Add<ui::LayoutElement>();
+      element.SetPreferred(ui::kVertical, kQuestButtonHeight);
+      element.SetPreferred(ui::kHorizontal, width);
       holder.SetLocalScale({1, 1, 1});
       GuiQuest& quest = bar.questGui.emplace_back(questTemplate->Instantiate(holder));
       quest.goBaseObj = holder;

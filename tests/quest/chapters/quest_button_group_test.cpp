@@ -4,6 +4,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/image.h"
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/quest_button_group_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -153,6 +154,17 @@ TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen)
   Tap(*single.root);
   EXPECT_TRUE(single.groupRt->IsActive());
   EXPECT_GT(single.groupRt->LocalScale().y, 0.5F);
+}
+
+TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {
+  Show(12);
+  RunFrames(30);
+  const QuestButtonGroupCtrl::GuiQuest& quest = list().QuestGroupList()[0].questGui[0];
+  const Node& panel = *list().QuestGroupList()[0].groupRt;
+  EXPECT_FLOAT_EQ(quest.goBaseObj->GetRect().Size().x, panel.GetRect().Size().x);
+  EXPECT_NEAR(ui::ScreenRect(*quest.root).Center().x, ui::ScreenRect(panel).Center().x, 1);
+  // The button keeps the picture's colour where the information switch keeps its state.
+  EXPECT_EQ(quest.buttonMain->GetNode().At("BaseImage").Require<ui::Image>().GetColor(), Color::White());
 }
 
 TEST_F(QuestButtonGroupTest, APlayableQuestIsHandedToTheHub) {
