@@ -15,6 +15,7 @@
 #include "ui/flow/ask.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 REGISTER_COMPONENT(QuestButtonGroupCtrl);
 
@@ -447,15 +448,14 @@ void QuestButtonGroupCtrl::OnClickQuestButton(CguiButtonCtrl& button) {
     return;
   }
   if (rest == 0 && pack->questDynamicOne->todayRecoveryNum < pack->questOne->RecoveryMaxNum) {
-    if (openRecoveryWindow_) {
-      openRecoveryWindow_(questId, {this, [this] {
-                                      Setup({.selectData = selectData,
-                                             .callback = updateChapterChara,
-                                             .callbackText = updateChapterCharaText,
-                                             .offsetPosY = setupParam.offsetPosY,
-                                             .timeStampInScene = setupParam.timeStampInScene});
-                                    }});
-    }
+    CanvasManager::HdlSelQuestCountRecoveryWindowCtrl().Setup(
+        questId, {this, [this] {
+                    Setup({.selectData = selectData,
+                           .callback = updateChapterChara,
+                           .callbackText = updateChapterCharaText,
+                           .offsetPosY = setupParam.offsetPosY,
+                           .timeStampInScene = setupParam.timeStampInScene});
+                  }});
     return;
   }
   if (questButtonCallback) questButtonCallback(questId);
