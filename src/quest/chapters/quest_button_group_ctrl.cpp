@@ -15,6 +15,7 @@
 #include "ui/flow/ask.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 REGISTER_COMPONENT(QuestButtonGroupCtrl);
 
@@ -100,11 +101,15 @@ void QuestButtonGroupCtrl::Init(QuestButtonCallback callback) {
     bar.button->AddOnClickListener({this, &QuestButtonGroupCtrl::OnClickQuestGroupButton});
     for (int index = 0; index < BATTLE_NUM_MAX; ++index) {
       Node& holder = Node::Create("child" + std::to_string(index), bar.groupRt);
+      // As wide as the bar's panel, so that the button stands in its middle.
+      const float width = bar.groupRt->GetRect().SizeDelta().x;
       RectTransform& rect = holder.AddRect();
       rect.SetAnchors({0.5F, 1}, {0.5F, 1});
       rect.SetPivot({0.5F, 1});
-      rect.SetSizeDelta({bar.groupRt->GetRect().Size().x, kQuestButtonHeight});
-      holder.Add<ui::LayoutElement>().SetPreferred(ui::kVertical, kQuestButtonHeight);
+      rect.SetSizeDelta({width, kQuestButtonHeight});
+      auto& element = holder.Add<ui::LayoutElement>();
+      element.SetPreferred(ui::kVertical, kQuestButtonHeight);
+      element.SetPreferred(ui::kHorizontal, width);
       holder.SetLocalScale({1, 1, 1});
       GuiQuest& quest = bar.questGui.emplace_back(questTemplate->Instantiate(holder));
       quest.goBaseObj = holder;
@@ -443,15 +448,14 @@ void QuestButtonGroupCtrl::OnClickQuestButton(CguiButtonCtrl& button) {
     return;
   }
   if (rest == 0 && pack->questDynamicOne->todayRecoveryNum < pack->questOne->RecoveryMaxNum) {
-    if (openRecoveryWindow_) {
-      openRecoveryWindow_(questId, {this, [this] {
-                                      Setup({.selectData = selectData,
-                                             .callback = updateChapterChara,
-                                             .callbackText = updateChapterCharaText,
-                                             .offsetPosY = setupParam.offsetPosY,
-                                             .timeStampInScene = setupParam.timeStampInScene});
-                                    }});
-    }
+    CanvasManager::HdlSelQuestCountRecoveryWindowCtrl().Setup(
+        questId, {this, [this] {
+                    Setup({.selectData = selectData,
+                           .callback = updateChapterChara,
+                           .callbackText = updateChapterCharaText,
+                           .offsetPosY = setupParam.offsetPosY,
+                           .timeStampInScene = setupParam.timeStampInScene});
+                  }});
     return;
   }
   if (questButtonCallback) questButtonCallback(questId);

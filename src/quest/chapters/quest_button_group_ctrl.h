@@ -29,8 +29,6 @@ class QuestButtonGroupCtrl : public Component {
 
   using QuestButtonCallback = Callback<void(int questId)>;
   using UpdateChapterChara = Callback<void(int groupQuestId)>;
-  // Opens the play-count recovery window for a quest; its argument rebuilds the list after a recovery.
-  using OpenRecoveryWindow = Callback<void(int questId, Callback<> refresh)>;
 
   struct SetupParam {
     QuestUtil::SelectData selectData;
@@ -109,8 +107,6 @@ class QuestButtonGroupCtrl : public Component {
   bool TwoOrMoreQuestGroup() const { return TwoOrMoreQuestGroup_; }
   int CurrentGroupId() const { return currentGroupId; }
   const QuestUtil::SelectData& SelectData() const { return selectData; }
-  // Whoever shows the play-count recovery window; without one a used-up quest only explains itself.
-  void SetOpenRecoveryWindow(OpenRecoveryWindow open) { openRecoveryWindow_ = std::move(open); }
 
   void LateUpdate() override;
 
@@ -133,7 +129,6 @@ class QuestButtonGroupCtrl : public Component {
   QuestButtonCallback questButtonCallback;
   UpdateChapterChara updateChapterChara;
   UpdateChapterChara updateChapterCharaText;
-  OpenRecoveryWindow openRecoveryWindow_;
   std::vector<GuiQuestGroup> questGroupList;
   Ref<Node> parentRect;
   QuestUtil::SelectData selectData;

@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/image.h"
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/quest_button_group_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 namespace {
 
@@ -20,8 +23,9 @@ using Group = QuestButtonGroupCtrl::GuiQuestGroup;
 class QuestButtonGroupTest : public ShellTest {
  protected:
   QuestButtonGroupTest() {
+    AddRows<MstItemCommon>({{.id = 14001, .name = "橡果"}});
     AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1, .chapterName = "1章"}});
-    AddRows<MstQuestMapData>({{11, 1}, {12, 1}, {13, 1}, {14, 1}});
+    AddRows<MstQuestMapData>({{9, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}});
     std::vector<MstQuestQuestgroupData> groups;
     std::vector<MstQuestQuestoneData> quests;
     std::vector<Protocol::Quest> held;
@@ -44,6 +48,15 @@ class QuestButtonGroupTest : public ShellTest {
     held.push_back({.quest_id = 130101, .clear_num = 1, .today_clear_num = 1});
     groups.push_back({.questGroupId = 1400, .mapId = 14});
     quests.push_back({.questOneId = 140001, .questGroupId = 1400});
+    // Map 9: a quest of one play a day, played today, that a key item may open again twice.
+    groups.push_back({.questGroupId = 1500, .mapId = 9});
+    quests.push_back({.questOneId = 150001,
+                      .questGroupId = 1500,
+                      .limitClearNum = 1,
+                      .recoveryKeyItemId = 14001,
+                      .recoveryKeyItemNum = 1,
+                      .recoveryMaxNum = 2});
+    held.push_back({.quest_id = 150001, .clear_num = 1, .today_clear_num = 1});
     AddRows(groups);
     AddRows(quests);
     BuildTables();
@@ -153,6 +166,27 @@ TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen)
   Tap(*single.root);
   EXPECT_TRUE(single.groupRt->IsActive());
   EXPECT_GT(single.groupRt->LocalScale().y, 0.5F);
+}
+
+TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {
+  Show(12);
+  RunFrames(30);
+  const QuestButtonGroupCtrl::GuiQuest& quest = list().QuestGroupList()[0].questGui[0];
+  const Node& panel = *list().QuestGroupList()[0].groupRt;
+  EXPECT_FLOAT_EQ(quest.goBaseObj->GetRect().Size().x, panel.GetRect().Size().x);
+  EXPECT_NEAR(ui::ScreenRect(*quest.root).Center().x, ui::ScreenRect(panel).Center().x, 1);
+  // The button keeps the picture's colour where the information switch keeps its state.
+  EXPECT_EQ(quest.buttonMain->GetNode().At("BaseImage").Require<ui::Image>().GetColor(), Color::White());
+}
+
+TEST_F(QuestButtonGroupTest, AUsedUpQuestWithRecoveriesLeftOffersTheRecoveryWindow) {
+  Show(9);
+  const auto& quest = list().QuestGroupList()[0].questGui[0];
+  EXPECT_TRUE(quest.buttonMain->ActEnable());
+  Tap(quest.buttonMain->GetNode());
+  EXPECT_THAT(chosen, testing::IsEmpty());
+  // Opened for this quest, though the player lacks the key item to spend.
+  EXPECT_NE(CanvasManager::HdlSelQuestCountRecoveryWindowCtrl().OpenWindowTime, DateTime{});
 }
 
 TEST_F(QuestButtonGroupTest, APlayableQuestIsHandedToTheHub) {
