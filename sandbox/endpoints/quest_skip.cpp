@@ -31,6 +31,9 @@ void OnQuestSkip(Call& call, const QuestSkipRequest& request, QuestSkipResponse&
   UpdateQuests(call);
   Require(FindProgress(call, request.quest_id) != nullptr, "關卡尚未開放");
   Require(quest->skippableFlag != 0 && quest->storyOnly == 0, "這個關卡不能跳過");
+  Require(FindWhere(call.GetAccount().party.decks,
+                    [&](const Decks& deck) { return deck.deck_id == request.deck_id; }) != nullptr,
+          "沒有這個隊伍");
   const auto& group = call.server.master.At(&MstQuestQuestgroupData::questGroupId, quest->questGroupId);
   Require(MaySkip(request.skip_num, CountOf(call.GetHoldings(), kSkipTicket),
                   RestPlays(quest->limitClearNum, ClearedToday(call, request.quest_id)), RestOfGroup(call, group)),

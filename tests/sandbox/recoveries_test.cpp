@@ -4,7 +4,9 @@
 #include "data/mst/mst_quest.h"
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
+#include "sandbox/rules/battles.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/quests.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -20,6 +22,9 @@ constexpr int kStaminaCategory = 1;
 constexpr int kStonesForABar = 5;
 constexpr int kRankLimit = 30;
 constexpr int kFirstQuest = 10010101;
+constexpr int kLimitedQuest = 30010102;
+constexpr int kTicket = 39000;
+constexpr int kHourglass = 39001;
 
 TEST(RecoveryRulesTest, ARecoveryStopsAtTheCeilingAndNeverLowersTheStamina) {
   const struct {
@@ -125,13 +130,99 @@ TEST_F(RecoveryTest, WhatIsNotHeldOrNotMeantForStaminaIsRefusedAndChangesNothing
   EXPECT_EQ(ToJson(Stored().holdings), ToJson(before.holdings));
 }
 
-TEST_F(RecoveryTest, ASkipOrAPlayRecoveryThatTheQuestDoesNotAllowChangesNothing) {
+class SkipTest : public RecoveryTest {
+ protected:
+  const Quest* Progress(int questId) const {
+    const Account account = Stored();
+    const Quest* found =
+        FindWhere(account.quest.progress, [=](const Quest& quest) { return quest.quest_id == questId; });
+    progress_ = found ? std::optional(*found) : std::nullopt;
+    return progress_ ? &*progress_ : nullptr;
+  }
+  void HoldTickets(int tickets) {
+    Apply([&](Call& call) { Grant(call, kTicket, tickets); });
+  }
+  // Open with its plays of today used up, and the hourglasses to buy them back.
+  void UseUpPlays(int questId, int hourglasses, int recoveredToday = 0) {
+    Apply([&](Call& call) {
+      UpdateQuests(call);
+      std::vector<Quest>& progress = call.GetAccount().quest.progress;
+      std::erase_if(progress, [=](const Quest& quest) { return quest.quest_id == questId; });
+      progress.push_back({.quest_id = questId,
+                          .clear_num = 3,
+                          .play_num = 3,
+                          .today_clear_num = 3,
+                          .today_recovery_num = recoveredToday});
+      Grant(call, kHourglass, hourglasses);
+    });
+  }
+  // What a clear of the quest costs now.
+  int Cost(int questId) {
+    int cost = 0;
+    Apply([&](Call& call) {
+      cost = StaminaCost(call, call.server.master.At(&MstQuestQuestoneData::questOneId, questId));
+    });
+    return cost;
+  }
+
+ private:
+  mutable std::optional<Quest> progress_;
+};
+
+TEST_F(SkipTest, SkipsTakeATicketAndAClearsStaminaEachAndCountEachClear) {
+  Prepare(kRankLimit, 0, 0, 0, 0);
+  HoldTickets(5);
+  const int cost = Cost(kFirstQuest);
+  ASSERT_GT(cost, 0);
+  const int clears = Progress(kFirstQuest)->clear_num;
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const QuestSkipResponse answer = Send<QuestSkipDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .skip_num = 2});
+  EXPECT_EQ(Held(kTicket), 3);
+  EXPECT_EQ(Stamina(), kRankLimit - 2 * cost);
+  EXPECT_EQ(Progress(kFirstQuest)->clear_num, clears + 2);
+  EXPECT_EQ(Progress(kFirstQuest)->today_clear_num, 2);
+  EXPECT_GT(Held(ItemDef::ITEM_ID_T_COIN), coins);
+  EXPECT_NE(answer.hash_id, 0);
+  for (const DrewItem& drop : answer.drew_items) EXPECT_GT(drop.item_num, 0);
+}
+
+TEST_F(SkipTest, ASkipBeyondTheTicketsTheStaminaOrTheQuestChangesNothing) {
+  Prepare(Cost(kFirstQuest), 0, 0, 0, 0);
+  HoldTickets(3);
   const Account before = Stored();
-  EXPECT_TRUE(IsRefused<QuestSkipDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .skip_num = 1}));
-  EXPECT_TRUE(IsRefused<QuestSkipDescriptor>({.quest_id = 99999999, .deck_id = 1, .skip_num = 1}));
-  EXPECT_TRUE(IsRefused<QuestLimitRecoveryDescriptor>({.quest_id = kFirstQuest}));
+  const auto refused = [&](int questId, int count, int deckId = 1) {
+    return IsRefused<QuestSkipDescriptor>({.quest_id = questId, .deck_id = deckId, .skip_num = count});
+  };
+  EXPECT_TRUE(refused(kFirstQuest, 4));      // Three tickets.
+  EXPECT_TRUE(refused(kFirstQuest, 2));      // The stamina of one clear.
+  EXPECT_TRUE(refused(kFirstQuest, 0));      // Nothing.
+  EXPECT_TRUE(refused(kFirstQuest, 1, 99));  // No such party.
+  EXPECT_TRUE(refused(99999999, 1));         // No such quest.
+  EXPECT_TRUE(refused(kLimitedQuest, 1));    // Not open yet.
   EXPECT_EQ(ToJson(Stored().holdings), ToJson(before.holdings));
   EXPECT_EQ(ToJson(Stored().quest), ToJson(before.quest));
+}
+
+TEST_F(SkipTest, TheDaysPlaysComeBackForTheKeyItemOnlyWhenUsedUp) {
+  UseUpPlays(kLimitedQuest, 2);
+  const QuestLimitRecoveryResponse answer = Send<QuestLimitRecoveryDescriptor>({.quest_id = kLimitedQuest});
+  EXPECT_EQ(answer.today_recovery_num, 1);
+  EXPECT_EQ(Progress(kLimitedQuest)->today_clear_num, 0);
+  EXPECT_EQ(Held(kHourglass), 1);
+  // Plays are left now.
+  const Account before = Stored();
+  EXPECT_TRUE(IsRefused<QuestLimitRecoveryDescriptor>({.quest_id = kLimitedQuest}));
+  // A quest without a key item.
+  EXPECT_TRUE(IsRefused<QuestLimitRecoveryDescriptor>({.quest_id = kFirstQuest}));
+  EXPECT_EQ(ToJson(Stored().holdings), ToJson(before.holdings));
+}
+
+TEST_F(SkipTest, TheDaysPlaysComeBackNoMoreOftenThanAllowed) {
+  UseUpPlays(kLimitedQuest, 9, 2);
+  EXPECT_EQ(Send<QuestLimitRecoveryDescriptor>({.quest_id = kLimitedQuest}).today_recovery_num, 3);
+  UseUpPlays(kLimitedQuest, 0, 3);
+  EXPECT_TRUE(IsRefused<QuestLimitRecoveryDescriptor>({.quest_id = kLimitedQuest}));
+  EXPECT_EQ(Held(kHourglass), 8);
 }
 
 }  // namespace

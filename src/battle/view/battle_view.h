@@ -3,6 +3,7 @@
 // order in which they were added. A part overrides only the hooks that it shows.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "battle/rules/state/presenter.h"
@@ -11,8 +12,11 @@ namespace battle {
 
 class BattleView final : public Presenter {
  public:
-  // `part` must outlive the view; the first added that has models answers ModelRotation.
-  void Add(Presenter& part) { parts_.push_back(&part); }
+  // `part` must outlive the view. A part hears each tale once, however often it is added: a part that adds itself
+  // may be in its scene's list as well.
+  void Add(Presenter& part) {
+    if (std::ranges::find(parts_, &part) == parts_.end()) parts_.push_back(&part);
+  }
   void SetModels(const Presenter& models) { models_ = &models; }
 
   Vec3 ModelRotation(const Chara& chr) const override {

@@ -11,6 +11,7 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/quest/quest_util_widgets.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -34,6 +35,9 @@ struct ChapterSelect : View<ChapterSelect> {
 
   // Hides the three bubbles.
   void InactiveParts() const;
+  // Shows the running campaigns of the line and chapter; the hub calls it in every frame while the panel shows.
+  void UpdateCampaignInfoCategory(QuestStaticChapter::Category category, int chapterId);
+  void ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
   // Moves the list down by the co-op event panel's offset, and lengthens its scroll bar by as much.
   void SetupOffset(float x, float y, float z) const;
   Parts& PartsOf(QuestStaticChapter::Category category) { return parts.at(StoryLines::LineIndex(category)); }
@@ -52,8 +56,7 @@ struct ChapterSelect : View<ChapterSelect> {
   // Under the difficulty button: the face of each mode.
   Ref<Node> Mode_Normal = BindOptional("Right/Btn_Sel_Difficult/BaseImage/Mode_Normal");
   Ref<Node> Mode_Hard = BindOptional("Right/Btn_Sel_Difficult/BaseImage/Mode_Hard");
-  // The campaign lines' strip.
-  Ref<Node> Campaign = Bind("Right/Campaign");
+  QuestUtil::CampaignInfo campaignInfo = BindView<QuestUtil::CampaignInfo>("Right/Campaign");
   Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Right/Btn_Mission");
   Ref<Node> Mark_New = Bind("Right/Btn_Mission/BaseImage/Mark_New");
   Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Right/Btn_Mission/BaseImage/Badges/Cmn_Badge/Num");

@@ -4,7 +4,6 @@
 
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
-#include "data/quest/quest_util.h"
 
 namespace Difficulty {
 namespace {
@@ -18,8 +17,9 @@ Shared<QuestStaticChapter> ChapterOfQuest(const QuestStaticData& quests, int que
 
 const DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 
-StoryLines::ChapterList HardList(Category category) {
-  return StoryLines::GetChapterDataByCategory(category, StoryLines::kHardMode);
+bool InList(const std::vector<Shared<QuestStaticChapter>>& hardList, int chapterId) {
+  return chapterId != 0 &&
+         FindWhere(hardList, [chapterId](const auto& chapter) { return chapter->chapterId == chapterId; });
 }
 
 }  // namespace
@@ -48,31 +48,25 @@ Shared<QuestOnePackData> GetQuestOnePackDataForReleaseIdStoryHardMode(Category c
   return releaseId != 0 ? Quests().GetQuestOnePackData(releaseId) : nullptr;
 }
 
-bool IsHardChapter(const StoryLines::ChapterList& hardList, int chapterId) {
-  return chapterId != 0 && FindWhere(hardList, [chapterId](const auto& entry) { return entry.first == chapterId; });
-}
-
-bool IsHardChapter(int chapterId, Category category) { return IsHardChapter(HardList(category), chapterId); }
-
-bool IsEnableHardMode(const QuestStaticData& quests, const StoryLines::ChapterList& hardList, int releaseQuestId,
-                      int& chapterId, bool isRewrite) {
+bool IsEnableHardMode(const QuestStaticData& quests, const std::vector<Shared<QuestStaticChapter>>& hardList,
+                      int releaseQuestId, int& chapterId, bool isRewrite) {
   const auto chapter = ValueOr(quests.chapterDataMap, chapterId);
   if (!chapter) return false;
-  if (IsHardChapter(hardList, chapter->chapterId) || IsHardChapter(hardList, chapter->hardChapterId)) return true;
+  if (InList(hardList, chapter->chapterId) || InList(hardList, chapter->hardChapterId)) return true;
   // A line without a release quest has no way into hard mode from a chapter without a held twin.
   const auto releaseChapter = releaseQuestId != 0 ? ChapterOfQuest(quests, releaseQuestId) : nullptr;
   if (!releaseChapter) return false;
-  if (!IsHardChapter(hardList, releaseChapter->chapterId) && !IsHardChapter(hardList, releaseChapter->hardChapterId)) {
+  if (!InList(hardList, releaseChapter->chapterId) && !InList(hardList, releaseChapter->hardChapterId)) {
     return false;
   }
   if (isRewrite) chapterId = releaseChapter->chapterId;
   return true;
 }
 
-bool IsEnableHardMode(int& chapterId, Category category, bool isRewrite) {
-  const auto release = GetQuestOnePackDataForReleaseIdStoryHardMode(category);
-  return IsEnableHardMode(*Quests().QuestStaticData, HardList(category), release ? release->questOne->questId : 0,
-                          chapterId, isRewrite);
+bool IsEnableHardMode(QuestUtil::SelectData& selectData, bool isRewrite) {
+  const auto release = GetQuestOnePackDataForReleaseIdStoryHardMode(selectData.questCategory);
+  return IsEnableHardMode(*Quests().QuestStaticData, QuestUtil::CreateHardChapterDataList(selectData),
+                          release ? release->questOne->questId : 0, selectData.chapterId, isRewrite);
 }
 
 bool IsHardModeReleased(Category category) {

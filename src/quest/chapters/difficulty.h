@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/quest/quest_one_pack_data.h"
+#include "data/quest/quest_util.h"
 #include "quest/chapters/story_lines.h"
 
 namespace Difficulty {
@@ -38,15 +39,12 @@ int ReleaseQuestIdForHardMode(const QuestStaticData& quests, const std::vector<i
 // The same on the player's data, as its pack.
 Shared<QuestOnePackData> GetQuestOnePackDataForReleaseIdStoryHardMode(Category category);
 
-// Whether the hard twin that the selection would switch to is held, as a chapter of the hard list. With `isRewrite`
-// a selection whose own chapter has no held twin moves to the release quest's chapter when that one has.
-bool IsEnableHardMode(const QuestStaticData& quests, const StoryLines::ChapterList& hardList, int releaseQuestId,
-                      int& chapterId, bool isRewrite);
-bool IsEnableHardMode(int& chapterId, Category category, bool isRewrite);
-
-// Whether a chapter is one of the hard twins that the player holds for its line.
-bool IsHardChapter(const StoryLines::ChapterList& hardList, int chapterId);
-bool IsHardChapter(int chapterId, Category category);
+// Whether the selection may switch to hard mode: its chapter or its chapter's twin is one of the held hard chapters
+// (`hardList`), or else the release quest's chapter or its twin is. With `isRewrite` the selection then moves to the
+// release quest's chapter.
+bool IsEnableHardMode(const QuestStaticData& quests, const std::vector<Shared<QuestStaticChapter>>& hardList,
+                      int releaseQuestId, int& chapterId, bool isRewrite);
+bool IsEnableHardMode(QuestUtil::SelectData& selectData, bool isRewrite);
 
 // The difficulty buttons' lock opens once the release quest has been cleared; without a release quest it stays shut.
 bool IsHardModeReleased(Category category);

@@ -12,7 +12,6 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/layout_group.h"
-#include "quest/chapters/difficulty.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/effects/text_effects.h"
 #include "ui/flow/ask.h"
@@ -46,26 +45,24 @@ int IdOfName(const Node& node) {
   return id;
 }
 
-bool IsHard(const ListSelection& selection) {
-  return Difficulty::IsHardChapter(selection.chapterId, selection.questCategory);
-}
+bool IsHard(const QuestUtil::SelectData& selection) { return QuestUtil::IsHardMode(selection); }
 
-Shared<QuestStaticMap> MapOf(const ListSelection& selection) {
+Shared<QuestStaticMap> MapOf(const QuestUtil::SelectData& selection) {
   return ValueOr(Quests().QuestStaticData->mapDataMap, selection.mapId);
 }
 
-Shared<EventData> EventOf(const ListSelection& selection) {
+Shared<EventData> EventOf(const QuestUtil::SelectData& selection) {
   return DataManager::DmEvent().GetEventData(selection.eventId);
 }
 
-Shared<CoopData::MapInfo> CoopMapOf(const ListSelection& selection) {
+Shared<CoopData::MapInfo> CoopMapOf(const QuestUtil::SelectData& selection) {
   const auto event = EventOf(selection);
   const auto& coop = DataManager::DmEvent().LastCoopInfo;
   if (!event || static_cast<int>(event->eventCategory) != kCoopEvent || !coop) return nullptr;
   return ValueOr(coop->MapInfoMap, selection.mapId);
 }
 
-bool IsEventCoopDifficult(const ListSelection& selection, const QuestStaticQuestGroup& group) {
+bool IsEventCoopDifficult(const QuestUtil::SelectData& selection, const QuestStaticQuestGroup& group) {
   return CoopMapOf(selection) && group.QuestGroupCategory == QuestStaticQuestGroup::GroupCategory::CoopDifficult;
 }
 
@@ -195,7 +192,8 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   const int rest = Quests().CalcRestPlayNumByQuestGroupId(group.questGroupId);
   bar.Num_Count->SetText(QuestListRules::RestCountText(rest));
   bar.Num_Count->GetNode().SetActive(rest >= 0);
-  bar.Campaign->SetActive(false);
+  bar.Campaign->SetActive(selectData.questCategory == Category::GROW &&
+                          QuestUtil::CheckCampaignQuestGroup(group.questGroupId));
 
   bool shown = true;
   bool playable = rest != 0;
@@ -258,16 +256,16 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
     bar.Num_Time->SetText(TimeManager::MakeTimeResidueText(TimeManager::Now(), group.limitTime(), false, true));
   }
   bar.markLockCtrl->SetText(bar.lockText);
-  bar.Mark_EventGrow->SetActive(false);
+  bar.Mark_EventGrow->SetActive(QuestUtil::EnableEventGrowthExpUpFromGroupQuestId(group.questGroupId));
 
   for (int index = 0; index < BATTLE_NUM_MAX; ++index) {
     GuiQuest& gui = bar.questGui[index];
     if (index < Count(listed)) {
-      FillQuest(gui, *listed[index], rest);
+      FillQuest(gui, listed[index], rest);
     } else {
       gui.goBaseObj->SetActive(false);
     }
-    gui.questListBarCmnInfo->SetActive(true);
+    gui.questListBarCmnInfo.root->SetActive(true);
     gui.goMissionInfo->SetActive(true);
     gui.BaseImageSA->ExPlayAnimation(infoModeMain ? ExCguiStatus::END : ExCguiStatus::START);
   }
@@ -282,10 +280,11 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   if (bar.Mark_Complete_Fnt) bar.Mark_Complete_Fnt->SetActive(complete == Count(group.questOneList));
 }
 
-void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const QuestStaticQuestOne& quest, int restGroupNum) const {
-  static_cast<void>(restGroupNum);
+void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const Shared<QuestStaticQuestOne>& questOne,
+                                     int restGroupNum) const {
+  const QuestStaticQuestOne& quest = *questOne;
   const QuestOneStatus status = StatusOf(quest.questId);
-  gui.Mark_EventGrow->SetActive(false);
+  gui.Mark_EventGrow->SetActive(QuestUtil::EnableEventGrowthExpUpFromQuesOneId(quest.questId));
   gui.buttonMain->GetNode().SetName(std::to_string(quest.questId));
   gui.goBaseObj->SetActive(true);
 
@@ -310,6 +309,12 @@ void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const QuestStaticQuestOne& q
   }
   gui.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, IsHard(selectData)));
   ShowAttributes(gui.IconAll, selectData.questCategory, quest.attrMask);
+
+  gui.questListBarCmnInfo.Setup({.qsqo = questOne,
+                                 .selectData = selectData,
+                                 .questOneStatus = status,
+                                 .restGroupNum = restGroupNum,
+                                 .enableChangeColor = true});
 
   const int rest = Quests().CalcRestPlayNumByQuestOneId(quest.questId);
   const auto progress = Quests().QuestDynamicData->Find(quest.questId);
@@ -349,7 +354,7 @@ void QuestButtonGroupCtrl::SwitchInfo() {
   infoModeMain = !infoModeMain;
   for (GuiQuestGroup& bar : questGroupList) {
     for (GuiQuest& quest : bar.questGui) {
-      quest.questListBarCmnInfo->SetActive(true);
+      quest.questListBarCmnInfo.root->SetActive(true);
       quest.goMissionInfo->SetActive(true);
       PlayInfo(quest, false);
     }

@@ -9,9 +9,9 @@
 #include "core/animation/ex_animator.h"
 #include "engine/base/callback.h"
 #include "engine/ui/view.h"
-#include "quest/chapters/list_selection.h"
 #include "quest/chapters/quest_list_rules.h"
 #include "ui/ae/mark_lock_ctrl.h"
+#include "ui/quest/quest_util_widgets.h"
 #include "ui/text/cgui_nest_prefab.h"
 #include "ui/widgets/cgui_behaviour.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -33,7 +33,7 @@ class QuestButtonGroupCtrl : public Component {
   using OpenRecoveryWindow = Callback<void(int questId, Callback<> refresh)>;
 
   struct SetupParam {
-    ListSelection selectData;
+    QuestUtil::SelectData selectData;
     UpdateChapterChara callback;
     UpdateChapterChara callbackText;
     // Below the list, where the co-op event panel needs room.
@@ -65,8 +65,8 @@ class QuestButtonGroupCtrl : public Component {
         Bind<CguiTextCtrl>("Btn/BaseImage/MissionInfo/Memori_Mission03/Txt_Mission03")};
     std::vector<Ref<CguiReplaceSpriteCtrl>> IconAll = BindList<CguiReplaceSpriteCtrl>("Btn/BaseImage/IconAll/Icon");
     Ref<Node> Mark_EventGrow = Bind("Btn/BaseImage/Mark_EventGrow");
-    // The information strip that the quest's own holder fills.
-    Ref<Node> questListBarCmnInfo = Bind("Btn/BaseImage/QuestListBar_CmnInfo");
+    QuestUtil::QuestListBarCmnInfo questListBarCmnInfo =
+        BindView<QuestUtil::QuestListBarCmnInfo>("Btn/BaseImage/QuestListBar_CmnInfo");
   };
 
   // One group's bar.
@@ -108,7 +108,7 @@ class QuestButtonGroupCtrl : public Component {
   Node& GetButtonRectTransform() const;
   bool TwoOrMoreQuestGroup() const { return TwoOrMoreQuestGroup_; }
   int CurrentGroupId() const { return currentGroupId; }
-  const ListSelection& SelectData() const { return selectData; }
+  const QuestUtil::SelectData& SelectData() const { return selectData; }
   // Whoever shows the play-count recovery window; without one a used-up quest only explains itself.
   void SetOpenRecoveryWindow(OpenRecoveryWindow open) { openRecoveryWindow_ = std::move(open); }
 
@@ -125,7 +125,7 @@ class QuestButtonGroupCtrl : public Component {
   void ResetQuestGroupButton(GuiQuestGroup& bar) const;
   void FillGroup(GuiQuestGroup& bar, int barIndex, const QuestStaticQuestGroup& group,
                  const QuestStaticChapter& chapter);
-  void FillQuest(GuiQuest& gui, const QuestStaticQuestOne& quest, int restGroupNum) const;
+  void FillQuest(GuiQuest& gui, const Shared<QuestStaticQuestOne>& questOne, int restGroupNum) const;
   void PlayInfo(GuiQuest& gui, bool settle) const;
   void PlayAll(bool opening);
   Routine UpdateGrid(int groupCount);
@@ -136,7 +136,7 @@ class QuestButtonGroupCtrl : public Component {
   OpenRecoveryWindow openRecoveryWindow_;
   std::vector<GuiQuestGroup> questGroupList;
   Ref<Node> parentRect;
-  ListSelection selectData;
+  QuestUtil::SelectData selectData;
   int currentGroupId = 0;
   bool TwoOrMoreQuestGroup_ = false;
   SetupParam setupParam;

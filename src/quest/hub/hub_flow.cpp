@@ -10,10 +10,12 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "engine/base/waits.h"
+#include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/scene_quest.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace quest_hub {
@@ -52,8 +54,8 @@ using Category = QuestStaticChapter::Category;
 
 bool HubFlow::IsUseSubAnim() const {
   if (state_.selectData->questCategory == Category::GROW) return true;
-  if (!state_.currentEnableEventData) return false;
-  switch (state_.currentEnableEventData->eventCategory) {
+  if (!state_.CurrentEnableEventData()) return false;
+  switch (state_.CurrentEnableEventData()->eventCategory) {
     case EventCategory::Scenario:
     case EventCategory::Growth:
     case EventCategory::Tower:
@@ -91,6 +93,7 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   co_await CurrentAnimOut();
 
   const bool mainStory = QuestStaticChapter::IsMainStory(selection.questCategory);
+  const Ref<Node> pointSelect = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
   QuestHubGui::SetupSwitchSelectorParam param{
       .nextObj = nextSequence,
       .currentObj = state_.currentSequence,
@@ -103,12 +106,27 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
       .releaseReleaseCb = {&map_, &HubMap::OnReleaseTouchRelease},
       .startRegistCb = {&map_, &HubMap::OnRegistTouchStart},
       .startReleaseCb = {&map_, &HubMap::OnReleaseTouchStart},
-      .pointSelectObj = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
+      .mapDataGameObj = panels_.MainStoryMapData(),
+      .pointSelectObj = pointSelect,
       .selectData = state_.selectData,
   };
+  if (panels_.IsNotNullMainStoryObj()) {
+    param.pointSelectActionCB = {
+        this, [this] {
+          SelMainStoryCtrl::GuiPointSelect& point = state_.selMainStoryCtrl->GuiData()->pointSelect;
+          point.ResetCampaignInfoCategory();
+          point.UpdateCampaignInfoCategory(state_.selectData->questCategory, state_.selectData->chapterId);
+        }};
+  }
   state_.guiData->SwitchSelector(param);
 
-  if (next == quest_hub::HubPanelId::kQuestTop) CanvasManager::SetBgObj("PanelBg_HomeOut");
+  if (next == quest_hub::HubPanelId::kChapterSelect) {
+    SetupChapterSelect();
+  } else if (next == quest_hub::HubPanelId::kMainStoryPointSelect) {
+    state_.selMainStoryCtrl->UpdatePointSelect(selection.chapterId);
+  } else if (next == quest_hub::HubPanelId::kQuestTop) {
+    CanvasManager::SetBgObj("PanelBg_HomeOut");
+  }
 
   co_await PlayPanelClip(nextSequence, true);
 
@@ -118,7 +136,37 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   state_.IsPlayingAnim = false;
 }
 
+void HubFlow::SetupChapterSelect() {
+  ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  const bool eventMissions =
+      event && (event->eventCategory == EventCategory::Growth || event->eventCategory == EventCategory::WildRelease);
+  chapterSelect.Btn_Mission->GetNode().SetActive(eventMissions);
+  // Only the co-op event's panel shifts the list (ChapterSelect::SetupOffset), and this hub makes none.
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  chapterSelect.questButtonGroup->Setup({
+      .selectData = {.chapterId = selection.chapterId,
+                     .mapId = selection.mapId,
+                     .questOneId = selection.questOneId,
+                     .friendId = selection.friendId,
+                     .eventId = selection.eventId,
+                     .questGroupId = selection.questGroupId,
+                     .questCategory = selection.questCategory},
+      .timeStampInScene = state_.TimeStampInScene,
+  });
+  if (selection.questCategory == Category::GROW) CanvasManager::SetBgObj("PanelBg_GrowQuest");
+
+  const Ref<Node> location = state_.guiData->locationInfoRoot;
+  location->SetActive(true);
+  if (const Ref<ExAnimator> animator = location->Get<ExAnimator>()) animator->ExPlayAnimation(ExCguiStatus::START);
+}
+
 Routine HubFlow::CurrentAnimOut() {
+  const Ref<Node> location = state_.guiData->locationInfoRoot;
+  if (location->IsActive()) {
+    if (const Ref<ExAnimator> animator = location->Get<ExAnimator>()) co_await animator->PlayToEnd(ExCguiStatus::END);
+    location->SetActive(false);
+  }
   const Ref<Node> shown = state_.currentSequence;
   if (shown && shown->IsActiveInHierarchy()) co_await PlayPanelClip(shown, false);
   state_.IsPlayingAnim = false;
@@ -166,20 +214,16 @@ Routine HubFlow::NextScene(int questId) {
 
 Routine HubFlow::RequestQuestCmd() {
   for (;;) {
-    if (state_.eventStartTimeMap.empty()) {
+    if (state_.events->eventStartTimeMap.empty()) {
       requestQuestCmd = {};
       co_return;
     }
-    auto started = state_.eventStartTimeMap.end();
-    for (auto entry = state_.eventStartTimeMap.begin(); entry != state_.eventStartTimeMap.end(); ++entry) {
-      if (entry->second <= TimeManager::Now()) {
-        started = entry;
-        break;
-      }
-    }
-    if (started != state_.eventStartTimeMap.end() && started->first > 0) {
+    OrderedMap<int, DateTime>& starts = state_.events->eventStartTimeMap;
+    const auto started =
+        std::ranges::find_if(starts, [](const auto& entry) { return entry.second <= TimeManager::Now(); });
+    if (started != starts.end() && started->first > 0) {
       DataManager::DmQuest().RequestGetUserQuestInfo();
-      state_.eventStartTimeMap.erase(started);
+      starts.erase(started);
       co_await While([] { return DataManager::IsServerRequesting(); });
     } else {
       co_await NextFrame();

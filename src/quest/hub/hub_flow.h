@@ -48,6 +48,8 @@ class HubFlow : public Tracked {
   void StopRequestQuestCmd() { requestQuestCmd.Stop(); }
 
  private:
+  // The chapter select's buttons, its quest list for the selection, and the location box.
+  void SetupChapterSelect();
   // Plays a panel's clip of that state when it has one, and waits for its end.
   Routine PlayPanelClip(Ref<Node> panel, bool isIn);
 

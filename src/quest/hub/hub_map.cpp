@@ -1,11 +1,14 @@
 #include "quest/hub/hub_map.h"
 
 #include "assets/asset_manager.h"
+#include "core/screen/safe_area_scaler.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
+#include "quest/chapters/i_map_data.h"
 #include "quest/hub/map_drag.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/scene_quest.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 
 namespace {
 
@@ -32,10 +35,18 @@ Routine HubMap::InstantiateAssetData(Routine cb, std::string path) {
   if (QuestStaticChapter::IsMainStory(selection.questCategory)) {
     state_.mapBoxObject->SetActive(true);
     state_.instMapObj = AssetManager::InstantiateAssetData(loadAssetPath_, state_.mapBoxObject);
-    if (state_.instMapObj && state_.instMapObj->HasRect()) {
+    if (state_.instMapObj && state_.instMapObj->HasRect() && state_.mapBoxObject->HasRect()) {
+      // Held by its top-left corner, as large as the box, which is what the map's pages are laid out in.
+      const Vec2 box = state_.mapBoxObject->GetRect().Size();
       RectTransform& rect = state_.instMapObj->GetRect();
       rect.SetAnchors({0, 1}, {0, 1});
-      rect.SetOffsets({0, 0}, {0, 0});
+      rect.SetPivot({0, 1});
+      rect.SetAnchoredPosition({0, 0});
+      rect.SetSizeDelta(box);
+    }
+    if (state_.instMapObj && state_.selMainStoryCtrl) {
+      state_.selMainStoryCtrl->SetMapData(SelMainStoryCtrl::SetupMapGUI(*state_.instMapObj, state_.instCarObjList));
+      if (onMapReady) onMapReady();
     }
   }
   requestSequenceInstantiateAssetData = {};
@@ -43,12 +54,14 @@ Routine HubMap::InstantiateAssetData(Routine cb, std::string path) {
 
 void HubMap::StartMapInstantiation(std::string path) {
   DestroyMap();
+  state_.instCarObjList = IMapData::CreateCarObjList(*state_.mapBoxObject);
   runner_.Start(requestSequenceInstantiateAssetData, InstantiateAssetData(LoadMapObject(path), path));
 }
 
 void HubMap::StopInstantiation() { requestSequenceInstantiateAssetData.Stop(); }
 
 void HubMap::DestroyMap() {
+  if (state_.selMainStoryCtrl) state_.selMainStoryCtrl->SetMapData(nullptr);
   if (state_.instMapObj) {
     state_.instMapObj->Destroy();
     AssetManager::UnloadAssetData(loadAssetPath_, kOwner);
@@ -69,9 +82,29 @@ void HubMap::SetActiveQuestMapData(bool flag) {
 void HubMap::OnTouchStart(const ORVFW::Touch::Info& /*info*/) { state_.TouchMoving = false; }
 
 void HubMap::OnTouchMove(const ORVFW::Touch::Info& info) {
-  if (state_.IsQuestGuide()) return;
-  if (state_.selectData->questCategory == QuestStaticChapter::Category::MABRIN) return;
-  if (quest_hub::IsTouchMoving(info.InitPosition, info.CurrentPosition)) state_.TouchMoving = true;
+  using Category = QuestStaticChapter::Category;
+  const Category category = state_.selectData->questCategory;
+  if (state_.IsQuestGuide() || category == Category::MABRIN) return;
+  if (state_.guiData->chapterSelectRoot->IsActive()) return;
+  if (!state_.selMainStoryCtrl || !state_.selMainStoryCtrl->MapData()) return;
+  const IMapData& map = *state_.selMainStoryCtrl->MapData();
+  if (!map.mapObj) return;
+  if (quest_hub::IsTouchMoving(info.InitPosition, info.CurrentPosition)) {
+    state_.TouchMoving = true;
+    state_.selMainStoryCtrl->SetTouchMoving(true);
+  }
+  const Ref<Node> background = map.bgObj ? map.bgObj->FindDescendant("Tex_Bg") : nullptr;
+  if (!background || !background->HasRect()) return;
+  const float factor = background->GetRect().SizeDelta().x * 0.5F / static_cast<float>(SafeAreaScaler::ScreenWidth());
+  const Node& box = *state_.mapBoxObject;
+  const bool cutOut = SceneQuest::IsiPhoneX(box);
+  const float limit = quest_hub::MapLeftLimit(cutOut, box.HasRect() ? box.GetRect().OffsetMax().x : 0);
+  const auto drag = [&](Node& layer) {
+    const Vec3 at = layer.LocalPosition();
+    layer.SetLocalPosition({quest_hub::DraggedX(at.x, info.DeltaPosition.x, factor, limit), at.y, 0});
+  };
+  drag(*map.mapObj);
+  if (category == Category::STORY && map.bgObj) drag(*map.bgObj);
 }
 
 void HubMap::OnTouchRelease(const ORVFW::Touch::Info& /*info*/) {}

@@ -40,6 +40,9 @@ class HubMap : public Tracked {
   void OnRegistTouchRelease();
   void OnReleaseTouchRelease();
 
+  // Once the main story's map view is handed to its panel: the hub draws it for the selection.
+  Callback<> onMapReady;
+
  private:
   QuestHubState& state_;
   RoutineHost& runner_;

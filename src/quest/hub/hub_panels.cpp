@@ -1,24 +1,54 @@
 #include "quest/hub/hub_panels.h"
 
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
 #include "data/event/event_data.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "engine/base/numbers.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/panels/sel_etcetra_story_ctrl.h"
+#include "quest/panels/sel_event_scenario_ctrl.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/panels/sel_side_story_ctrl.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
 using quest_hub::HubPanelId;
 
-bool HubPanels::IsNotNullMainStoryObj() const { return false; }
-bool HubPanels::IsNotNullSideStoryObj() const { return false; }
-bool HubPanels::IsNotNullEtcetraStoryObj() const { return false; }
-bool HubPanels::IsNotNullCharaStoryObj() const { return false; }
-bool HubPanels::IsNotNullEventScenarioObj() const { return false; }
+namespace {
+
+template <class Panel>
+bool Exists(const Ref<Panel>& panel) {
+  return panel && panel->GuiData().has_value();
+}
+
+}  // namespace
+
+bool HubPanels::IsNotNullMainStoryObj() const { return Exists(state_.selMainStoryCtrl); }
+bool HubPanels::IsNotNullSideStoryObj() const { return Exists(state_.selSideStoryCtrl); }
+bool HubPanels::IsNotNullEtcetraStoryObj() const { return Exists(state_.selEtcetraStoryCtrl); }
+bool HubPanels::IsNotNullCharaStoryObj() const { return Exists(state_.selCharaStoryCtrl); }
+bool HubPanels::IsNotNullEventScenarioObj() const { return Exists(state_.selEventScenarioCtrl); }
+bool HubPanels::IsNotNullMapObj() const {
+  return IsNotNullMainStoryObj() && state_.selMainStoryCtrl->IsNotNullMapObj();
+}
+bool HubPanels::IsNotNullMapBaseObj() const {
+  return IsNotNullMainStoryObj() && state_.selMainStoryCtrl->IsNotNullMapBaseObj();
+}
+IMapData* HubPanels::MainStoryMapData() const {
+  return IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->MapData() : nullptr;
+}
 
 HubPanelId HubPanels::PanelIdOf(const Ref<Node>& root) const {
   if (!root || !state_.guiData) return HubPanelId::kNone;
-  const QuestHubGui& gui = *state_.guiData;
-  if (root == gui.questTopRoot) return HubPanelId::kQuestTop;
-  if (root == gui.chapterSelectRoot) return HubPanelId::kChapterSelect;
+  for (const HubPanelId panel : {HubPanelId::kQuestTop, HubPanelId::kChapterSelect, HubPanelId::kMainStoryPointSelect,
+                                 HubPanelId::kSideStoryMapSelect, HubPanelId::kEtceteraMapSelect,
+                                 HubPanelId::kCharaSelect, HubPanelId::kEventScenarioSelect}) {
+    if (RootOf(panel) == root) return panel;
+  }
   return HubPanelId::kNone;
 }
 
@@ -29,12 +59,161 @@ Ref<Node> HubPanels::RootOf(HubPanelId panel) const {
       return gui.questTopRoot;
     case HubPanelId::kChapterSelect:
       return gui.chapterSelectRoot;
+    case HubPanelId::kMainStoryPointSelect:
+      return IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.baseObj : nullptr;
+    case HubPanelId::kSideStoryMapSelect:
+      return IsNotNullSideStoryObj() ? state_.selSideStoryCtrl->GuiData()->mapSelect.baseObj : nullptr;
+    case HubPanelId::kEtceteraMapSelect:
+      return IsNotNullEtcetraStoryObj() ? state_.selEtcetraStoryCtrl->GuiData()->mapSelect.baseObj : nullptr;
+    case HubPanelId::kCharaSelect:
+      return IsNotNullCharaStoryObj() ? state_.selCharaStoryCtrl->GuiData()->charaSelect.baseObj : nullptr;
+    case HubPanelId::kEventScenarioSelect:
+      return IsNotNullEventScenarioObj() ? state_.selEventScenarioCtrl->GuiData()->eventSelect.baseObj : nullptr;
     default:
       return nullptr;
   }
 }
 
-void HubPanels::UpdateSwitchSelector() {}
+void HubPanels::Request(HubPanelId panel) { state_.reqNextSequence = RootOf(panel); }
+
+Node& HubPanels::PanelNode(std::string_view name) const {
+  Node& node = Node::Create(std::string(name), state_.guiData->basePanel);
+  RectTransform& rect = node.AddRect();
+  rect.SetAnchors({0, 0}, {1, 1});
+  rect.SetOffsets({0, 0}, {0, 0});
+  return node;
+}
+
+void HubPanels::InitMainStory() {
+  if (IsNotNullMainStoryObj()) return;
+  SelMainStoryCtrl& panel = PanelNode("SelMainStoryCtrl").Add<SelMainStoryCtrl>();
+  state_.selMainStoryCtrl = panel;
+  SelMainStoryInitParam init;
+  init.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kChapterSelect); }};
+  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kMainStoryPointSelect); }};
+  init.selectObjsCB = {this,
+                       [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kMainStoryPointSelect)); }};
+  init.prefabPath = state_.guiData->PointSelect;
+  init.getSelectDataCB = {this, [this] { return state_.selectData; }};
+  init.reqRewardsCB = reqRewardsCB;
+  init.checkQuestTopCB = {this, [this] { return state_.currentSequence == state_.guiData->questTopRoot; }};
+  init.reqIncSelectDifficultCountCB = {this, [this] { ++state_.difficulty.selectDifficultCount; }};
+  init.getSelectDifficultCountCB = {this, [this] { return state_.difficulty.selectDifficultCount; }};
+  panel.Init(init, {});
+  panel.SetMapBoxObject(state_.mapBoxObject);
+}
+
+void HubPanels::InitSideStory() {
+  if (IsNotNullSideStoryObj()) return;
+  Node& node = PanelNode("SelSideStoryCtrl");
+  SelSideStoryCtrl& panel = node.Add<SelSideStoryCtrl>();
+  state_.selSideStoryCtrl = panel;
+  HubPanelInitParam init;
+  init.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kChapterSelect); }};
+  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kSideStoryMapSelect); }};
+  init.selectObjsCB = {this, [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kSideStoryMapSelect)); }};
+  init.prefabPath = state_.guiData->BrisaQuest_ChapterChange;
+  panel.Init(init, {.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kSideStoryMapSelect); }},
+                    .selectData = state_.selectData});
+  state_.guiData->BrisaQuest_ChapterChange->SetParent(node);
+}
+
+void HubPanels::InitEtcetraStory() {
+  if (IsNotNullEtcetraStoryObj()) return;
+  Node& node = PanelNode("SelEtcetraStoryCtrl");
+  SelEtcetraStoryCtrl& panel = node.Add<SelEtcetraStoryCtrl>();
+  state_.selEtcetraStoryCtrl = panel;
+  HubPanelInitParam init;
+  init.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kChapterSelect); }};
+  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kEtceteraMapSelect); }};
+  init.selectObjsCB = {this, [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kEtceteraMapSelect)); }};
+  init.prefabPath = state_.guiData->EtceteraQuest_ChapterChange;
+  panel.Init(init, {.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kEtceteraMapSelect); }},
+                    .selectData = state_.selectData});
+  state_.guiData->EtceteraQuest_ChapterChange->SetParent(node);
+}
+
+void HubPanels::InitCharaQuest() {
+  if (IsNotNullCharaStoryObj()) return;
+  SelCharaStoryCtrl& panel = PanelNode("SelCharaStoryCtrl").Add<SelCharaStoryCtrl>();
+  state_.selCharaStoryCtrl = panel;
+  SelCharaStoryInitParam init;
+  init.reqNextSequenceCB = {this, [this](Shared<QuestStaticMap> map) {
+                              if (map) {
+                                state_.selectData->mapId = map->mapId;
+                                state_.selectData->chapterId = map->chapterId;
+                              }
+                              Request(HubPanelId::kChapterSelect);
+                            }};
+  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kCharaSelect); }};
+  init.selectObjsCB = {this, [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kCharaSelect)); }};
+  init.prefabPath = state_.guiData->CharaSelect;
+  init.getSelectDataCB = {this, [this] { return state_.selectData; }};
+  init.isPlayingAnimCB = {this, [this] { return state_.IsPlayingAnim; }};
+  panel.Init(init, {});
+}
+
+void HubPanels::UpdateSwitchSelector() {
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  if (IsNotNullMapBaseObj() && state_.selMainStoryCtrl->MapData()->baseObj->IsActive() &&
+      selection.questCategory != QuestStaticChapter::Category::EVENT) {
+    UpdateMapdata();
+  }
+  const QuestHubGui& gui = *state_.guiData;
+  if (gui.questTopRoot->IsActive()) {
+    updateQuestTopDecoration();
+  } else if (const Ref<Node> side = RootOf(HubPanelId::kSideStoryMapSelect); side && side->IsActive()) {
+    state_.selSideStoryCtrl->UpdateDecoration();
+  } else if (const Ref<Node> other = RootOf(HubPanelId::kEtceteraMapSelect); other && other->IsActive()) {
+    state_.selEtcetraStoryCtrl->UpdateDecoration();
+  } else if (const Ref<Node> event = RootOf(HubPanelId::kEventScenarioSelect); event && event->IsActive()) {
+    state_.selEventScenarioCtrl->UpdateDecoration();
+  }
+}
+
+void HubPanels::UpdateMapdata() {
+  if (!IsNotNullMainStoryObj()) return;
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  state_.selMainStoryCtrl->UpdateMapdata(selection.chapterId, selection.questCategory,
+                                         {this, &HubPanels::OnClickButtonPointSelect});
+}
+
+// The point tap of the chapter select's rules, until their owner's collaborator takes it over.
+void HubPanels::OnClickButtonPointSelect(Node& point) {
+  if (state_.IsPlayingAnim || !IsNotNullMainStoryObj() || state_.selMainStoryCtrl->TouchMoving()) return;
+  SoundManager::Play("prd_se_click");
+  const std::optional<int> parsed = ParseInt(point.Name());
+  if (!parsed) return;
+  const int mapId = *parsed;
+  QuestUtil::SelectData& selection = *state_.selectData;
+  const std::vector<int> playable = DataManager::DmQuest().GetPlayableMapIdList(selection.chapterId);
+  if (std::ranges::find(playable, mapId) != playable.end()) {
+    selection.mapId = mapId;
+    Request(HubPanelId::kChapterSelect);
+    if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
+    return;
+  }
+  const QuestStaticData& quests = *DataManager::DmQuest().QuestStaticData;
+  const QuestDynamicData& progress = *DataManager::DmQuest().QuestDynamicData;
+  std::vector<CmnReleaseConditionWindowCtrl::SetupParam> lines;
+  const bool hard = QuestUtil::IsHardMode(selection);
+  for (const auto& condition : QuestUtil::GetEnableReleaseConditionsList(mapId)) {
+    const auto quest = ValueOr(quests.oneDataMap, condition.questId);
+    const auto group = quest ? ValueOr(quests.groupDataMap, quest->questGroupId) : nullptr;
+    if (!quest || !group) continue;
+    const auto map = ValueOr(quests.mapDataMap, group->mapId);
+    const bool conditionHard = map && QuestUtil::IsHardMode(map->chapterId);
+    const std::string prefix = hard && !conditionHard ? "Normal " : "";
+    const auto record = progress.Find(condition.questId);
+    lines.push_back({.text = prefix + " " + group->titleName + " " + quest->questName + " 通關",
+                     .enableClear = record && record->status() != QuestOneStatus::NEW});
+  }
+  if (lines.empty()) {
+    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("確認", {{"沒有可以挑戰的關卡。"}});
+  } else {
+    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件", lines);
+  }
+}
 
 void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
   const auto title = quest_hub::MenuTitleOf(PanelIdOf(scene));
@@ -45,11 +224,11 @@ void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
 void HubPanels::OnClickButtonMenuReturn() {
   if (state_.IsPlayingAnim) return;
   const QuestUtil::SelectData& selection = *state_.selectData;
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
   const quest_hub::ReturnFacts facts{
       .shown = PanelIdOf(state_.currentSequence),
       .category = selection.questCategory,
-      .event =
-          state_.currentEnableEventData ? std::optional(state_.currentEnableEventData->eventCategory) : std::nullopt,
+      .event = event ? std::optional(event->eventCategory) : std::nullopt,
       .mainStoryPanel = IsNotNullMainStoryObj(),
       .sidePanel = IsNotNullSideStoryObj(),
       .etceteraPanel = IsNotNullEtcetraStoryObj(),
@@ -66,7 +245,9 @@ void HubPanels::OnClickButtonMenuReturn() {
       state_.RequestNextScene(state_.questArgs->menuBackSceneName, state_.questArgs->menuBackSceneArgs);
       break;
     case quest_hub::ReturnKind::kPanel:
-      state_.reqNextSequence = RootOf(action.panel);
+      // A line panel that was never made is made first.
+      if (action.panel == HubPanelId::kMainStoryPointSelect) InitMainStory();
+      Request(action.panel);
       break;
     case quest_hub::ReturnKind::kNothing:
       break;

@@ -2,9 +2,12 @@
 // refresh after each switch, and the menu bar's title and return button.
 #pragma once
 
+#include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/quest_hub_state.h"
+
+class IMapData;
 
 class HubPanels : public Tracked {
  public:
@@ -16,17 +19,43 @@ class HubPanels : public Tracked {
   bool IsNotNullEtcetraStoryObj() const;
   bool IsNotNullCharaStoryObj() const;
   bool IsNotNullEventScenarioObj() const;
+  // The main story's map view exists, and with its base object.
+  bool IsNotNullMapObj() const;
+  bool IsNotNullMapBaseObj() const;
+  // The main story's map view, or none.
+  IMapData* MainStoryMapData() const;
 
   // Which of the selectable panels a root is; kNone for none or a root of no panel that the rules know.
   quest_hub::HubPanelId PanelIdOf(const Ref<Node>& root) const;
   // The root of a panel, or none while the panel does not exist.
   Ref<Node> RootOf(quest_hub::HubPanelId panel) const;
 
-  // The refresh after every switch: the decorations of the panel shown.
+  // Each makes its line's panel, once: a full-stretch node under the main screen with the panel's component,
+  // initialised with the hub's callbacks.
+  void InitMainStory();
+  void InitSideStory();
+  void InitEtcetraStory();
+  void InitCharaQuest();
+
+  // The refresh after every switch: the main story's map, then the decorations of the panel shown.
   void UpdateSwitchSelector();
   void UpdateMenuTitle(const Ref<Node>& scene);
   void OnClickButtonMenuReturn();
 
+  // The main story's map drawn again for the selection, with the point taps.
+  void UpdateMapdata();
+  // A tap on a point of the main story's map, whose tap area is named with the map's id.
+  void OnClickButtonPointSelect(Node& point);
+
+  // The quest top's full redraw, which the refresh calls while the quest top shows.
+  Callback<> updateQuestTopDecoration;
+  // The chapter rewards of the main story's chapter block.
+  Callback<> reqRewardsCB;
+
  private:
+  // Makes an empty node that fills the main screen, for a panel's component.
+  Node& PanelNode(std::string_view name) const;
+  void Request(quest_hub::HubPanelId panel);
+
   QuestHubState& state_;
 };

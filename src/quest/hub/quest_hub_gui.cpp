@@ -31,6 +31,19 @@ void QuestHubGui::SwitchSelector(const SetupSwitchSelectorParam& param) const {
     if (root) root->SetActive(root == param.nextObj);
   }
 
+  if (IMapData* map = param.mapDataGameObj; map && map->baseObj) {
+    const bool shown = param.isMapNeedQuest && param.nextObj != questTopRoot;
+    map->baseObj->SetActive(shown);
+    if (map->mapCar) map->mapCar->GetNode().SetActive(shown);
+    if (param.currentObj) {
+      if (param.currentObj == questTopRoot) {
+        map->PlayCarAnim();
+      } else if (map->mapCar) {
+        map->mapCar->PlayAnimation(CguiAECtrl::AmimeType::LOOP);
+      }
+    }
+  }
+
   if (param.nextObj == param.charaSelectObj) {
     Call(param.charaSelectActionCB);
   } else if (param.nextObj == param.pointSelectObj) {
@@ -54,8 +67,12 @@ void QuestHubGui::SwitchSelector(const SetupSwitchSelectorParam& param) const {
   Call(param.updateCb);
 }
 
-void QuestHubGui::SetActive(bool b) const {
+void QuestHubGui::SetActive(bool b, IMapData* mapDataGameObj) const {
   basePanel->SetActive(b);
+  if (mapDataGameObj && mapDataGameObj->baseObj) {
+    mapDataGameObj->baseObj->SetActive(b);
+    if (mapDataGameObj->mapCar) mapDataGameObj->mapCar->GetNode().SetActive(b);
+  }
   if (!b) SetBackBlur(false);
 }
 

@@ -8,16 +8,15 @@
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
 #include "engine/ui/view.h"
+#include "quest/chapters/chapter_select_views.h"
+#include "quest/chapters/i_map_data.h"
+#include "quest/top/quest_top_views.h"
 
 class Node;
 namespace QuestUtil {
 struct SelectData;
 }
 
-// The views of the quest top, the chapter select with its location box and its side blocks join this record at the
-// nodes "QuestTop", "ChapterSelect", "LocationInfo", "ChapterSelect/Left/CharaGrow",
-// "ChapterSelect/Left/LocationEvent" and "ChapterSelect/Left/BrisaQuest", as the members questTop, chapterSelect,
-// locationInfo, charaGrow, locationEvent and sideStory.
 class QuestHubGui : public View<QuestHubGui> {
  public:
   static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/GUI_Quest_Main", ""}};
@@ -37,6 +36,8 @@ class QuestHubGui : public View<QuestHubGui> {
     Callback<> touchRegistCb, touchReleaseCb;
     Callback<> releaseRegistCb, releaseReleaseCb;
     Callback<> startRegistCb, startReleaseCb;
+    // The map view of the line in use, or none.
+    IMapData* mapDataGameObj = nullptr;
     // The point select root of the line that shows a map, or none.
     Ref<Node> pointSelectObj;
     // A character select root; no caller sets it.
@@ -49,20 +50,28 @@ class QuestHubGui : public View<QuestHubGui> {
   void DeactivateGameObject() const;
   // Shows exactly the requested panel root, with what goes with it; runs `updateCb` last.
   void SwitchSelector(const SetupSwitchSelectorParam& param) const;
-  // Shows or hides the main screen; hiding takes the back canvas's blur off.
-  void SetActive(bool b) const;
+  // Shows or hides the main screen with the map view; hiding takes the back canvas's blur off.
+  void SetActive(bool b, IMapData* mapDataGameObj = nullptr) const;
   void Destroy();
   // The blur of what the back canvas shows (the map, the background).
   static void SetBackBlur(bool blurred);
 
   // The main screen itself.
   Ref<Node> basePanel = Bind("");
-  Ref<Node> questTopRoot = Bind("QuestTop");
+  QuestTop questTop = BindView<QuestTop>("QuestTop");
+  ChapterSelect chapterSelect = BindView<ChapterSelect>("ChapterSelect");
+  LocationInfo locationInfo = BindView<LocationInfo>("LocationInfo");
+  CharaGrow charaGrow = BindView<CharaGrow>("ChapterSelect/Left/CharaGrow");
+  LocationEvent locationEvent = BindView<LocationEvent>("ChapterSelect/Left/LocationEvent");
+  SideStory sideStory = BindView<SideStory>("ChapterSelect/Left/BrisaQuest");
+  // The roots of the two panels that the hub always has.
+  Ref<Node> questTopRoot = questTop.baseObj;
   Ref<Node> chapterSelectRoot = Bind("ChapterSelect");
   Ref<Node> locationInfoRoot = Bind("LocationInfo");
   Ref<Node> BrisaQuest_ChapterChange = Bind("BrisaQuest_ChapterChange");
   Ref<Node> EtceteraQuest_ChapterChange = Bind("EtceteraQuest_ChapterChange");
   Ref<Node> CharaSelect = Bind("CharaSelect");
+  Ref<Node> PointSelect = Bind("PointSelect");
   // The selectable panel roots: the quest top's, the chapter select's, then each panel's as it is made.
   std::vector<Ref<Node>> selectObjs{questTopRoot, chapterSelectRoot};
 };

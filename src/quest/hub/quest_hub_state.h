@@ -2,15 +2,18 @@
 // the panel that is shown and the one asked for, the pending change of scene, and the panels made so far.
 #pragma once
 
-#include <map>
 #include <vector>
 
 #include "core/scene/scene_name.h"
+#include "data/event/event_data.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/collections.h"
 #include "engine/base/date_time.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/top/quest_event_entries.h"
 
 class CguiButtonCtrl;
 class Node;
@@ -20,7 +23,6 @@ class SelEtcetraStoryCtrl;
 class SelEventScenarioCtrl;
 class SelMainStoryCtrl;
 class SelSideStoryCtrl;
-struct EventData;
 namespace QuestUtil {
 struct SelectData;
 }
@@ -59,10 +61,12 @@ struct QuestHubState {
   // during a visit shows from the next.
   DateTime TimeStampInScene;
 
-  // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
-  Shared<EventData> currentEnableEventData;
-  // Event chapter id to the start of an event listed before it starts; new at every entry.
-  std::map<int, DateTime> eventStartTimeMap;
+  // The quest top's events, which hold the event whose panel is in use (none for the story lines) and the starts of
+  // the events listed before they begin. Set once the hub has made its quest top.
+  QuestEventEntries* events = nullptr;
+  const Shared<EventData>& CurrentEnableEventData() const { return events->currentEnableEventData; }
+  // The main story's difficulty: the press counter, whose parity is the mode, and the map of each mode.
+  Difficulty::DifficultyState difficulty;
 
   // The map box on the back canvas, and the map instantiated in it with its vehicles.
   Ref<Node> mapBoxObject;

@@ -13,17 +13,26 @@
 #include "data/home/data_manager_home.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/panels/sel_etcetra_story_ctrl.h"
+#include "quest/panels/sel_event_scenario_ctrl.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/panels/sel_side_story_ctrl.h"
+#include "quest/top/quest_top_menu.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
@@ -87,19 +96,33 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   return facts;
 }
 
-}  // namespace
+// A character drawn into the panel, where the placement says, standing still.
+Ref<RenderTextureChara> PlaceChara(Node& parent, const StoryLines::RenderTextureTransform& at, int siblingIndex) {
+  RenderTextureChara& chara = RenderTextureChara::Create(parent);
+  chara.postion = {at.position[0], at.position[1]};
+  chara.rotation = {at.rotation[0], at.rotation[1], at.rotation[2]};
+  chara.fieldOfView = at.fov;
+  chara.SetAnimation(RenderTextureChara::ActKey::SCENARIO_STAND_BY, true);
+  chara.GetNode().SetSiblingIndex(siblingIndex);
+  return chara;
+}
 
-const SceneQuest::RenderTextureTransform SceneQuest::DEFAULT_RENDER_TEXTURE_TRANSFORM{{-400, -230}, {0, 0, 0}, 18};
-const SceneQuest::RenderTextureTransform SceneQuest::BRISA_STORY_RENDER_TEXTURE_TRANSFORM01{
-    {-484, -120}, {0, 0, 0}, 20};
-const SceneQuest::RenderTextureTransform SceneQuest::BRISA_STORY_RENDER_TEXTURE_TRANSFORM02{
-    {-330, -100}, {0, 0, 0}, 26};
+void DestroyChara(Ref<RenderTextureChara>& chara) {
+  if (chara) chara->GetNode().Destroy();
+  chara = nullptr;
+}
+
+constexpr StoryLines::RenderTextureTransform kQuestTopGuide = {{343, -150}, {0, 0, 0}, 18};
+constexpr int kGuideCharaId = 1;
+
+}  // namespace
 
 struct SceneQuest::Parts {
   Parts(QuestHubState& state, RoutineHost& runner)
       : map(state, runner), panels(state), flow(state, runner, map, panels), tutorial(state, {}) {}
 
   std::optional<QuestHubGui> gui;
+  std::optional<QuestTopMenu> topMenu;
   HubMap map;
   HubPanels panels;
   HubFlow flow;
@@ -131,8 +154,20 @@ bool SceneQuest::IsUseSubAnim() const { return parts_->flow.IsUseSubAnim(); }
 
 bool SceneQuest::CheckSeal(const CguiButtonCtrl& button) const {
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  if (!check) return false;
-  return quest_hub::IsSealedButton(check->sealedData, button.GetNode().Name(), false);
+  if (!check || !parts_->gui) return false;
+  const QuestTop& top = parts_->gui->questTop;
+  const std::pair<const Ref<CguiButtonCtrl>&, std::string_view> named[] = {
+      {top.Btn_GrowQuest, "Btn_GrowQuest"}, {top.storyQuestParts.Btn_StoryQuest, "Btn_StoryQuest"},
+      {top.Btn_CharQuest, "Btn_CharQuest"}, {top.Btn_AnotherStory, "Btn_AnotherStory"},
+      {top.Btn_Training, "Btn_Training"},   {top.Btn_EtceteraQuest, "Btn_EtceteraQuest"},
+  };
+  for (const auto& [ref, name] : named) {
+    if (ref.Get() == &button) return quest_hub::IsSealedButton(check->sealedData, name, false);
+  }
+  const auto isButton = [&button](const Ref<CguiButtonCtrl>& ref) { return ref.Get() == &button; };
+  const bool isEvent = std::ranges::any_of(top.eventButton, isButton) ||
+                       std::ranges::any_of(parts_->topMenu->Gui().eventBannerButton, isButton);
+  return quest_hub::IsSealedButton(check->sealedData, "", isEvent);
 }
 
 int SceneQuest::SortFunc(const EventData& a, const EventData& b) {
@@ -142,7 +177,7 @@ int SceneQuest::SortFunc(const EventData& a, const EventData& b) {
   return weight(b) - weight(a);
 }
 
-void SceneQuest::StartRequestQuestCmd() { parts_->flow.StartRequestQuestCmd(); }
+void SceneQuest::RequestQuestCmd() { parts_->flow.StartRequestQuestCmd(); }
 void SceneQuest::QuestButtonCallback(int questId) { parts_->flow.QuestButtonCallback(questId); }
 void SceneQuest::UpdateMenuTitle(const Ref<Node>& scene) { parts_->panels.UpdateMenuTitle(scene); }
 void SceneQuest::OnClickButtonMenuReturn() { parts_->panels.OnClickButtonMenuReturn(); }
@@ -160,6 +195,12 @@ void SceneQuest::OnCreateScene() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   parts_->gui.emplace(mainScreen);
   state_.guiData = &*parts_->gui;
+  parts_->topMenu.emplace(*this, *parts_->gui->questTopRoot);
+  parts_->topMenu->Listen();
+  state_.events = &parts_->topMenu->Events();
+  parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
+  parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
+  parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -174,10 +215,14 @@ void SceneQuest::OnEnableScene(const Shared<SceneArgs>& args) {
   state_.TouchMoving = false;
   state_.status = Status::POLLING_REQUEST;
   parts_->restored = false;
+  ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
+  chapterSelect.renderTextureChara = PlaceChara(*chapterSelect.CharaPlace, DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
+  chapterSelect.renderTextureChara2 = PlaceChara(*chapterSelect.CharaPlace, DEFAULT_RENDER_TEXTURE_TRANSFORM, 1);
+  chapterSelect.renderTextureChara2->GetNode().SetActive(false);
   runner_.Start(parts_->coroutineOnEnableSceneTask, OnEnableSceneTask());
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
-  state_.eventStartTimeMap.clear();
+  state_.events->eventStartTimeMap.clear();
   parts_->flow.StopRequestQuestCmd();
 }
 
@@ -192,6 +237,13 @@ bool SceneQuest::OnEnableSceneWait() {
   if (parts_->coroutineOnEnableSceneTask) return false;
   if (!parts_->restored) {
     parts_->restored = true;
+    QuestTop& top = parts_->topMenu->Gui();
+    top.renderTextureChara = PlaceChara(*top.baseObj, kQuestTopGuide, 3);
+    if (QuestUtil::IsDispTavi()) {
+      top.renderTextureChara->SetupEnableTouch(kGuideCharaId, 0, false);
+    } else {
+      top.renderTextureChara->GetNode().SetActive(false);
+    }
     state_.TimeStampInScene = TimeManager::Now();
     RestoreFromArgs();
   }
@@ -212,6 +264,18 @@ void SceneQuest::RestoreFromArgs() {
     case EntryPanel::kBackSequence:
       panel = args->backSequenceGameObject;
       break;
+    case EntryPanel::kMainStoryPointSelect:
+      parts_->panels.InitMainStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+      break;
+    case EntryPanel::kSideStoryMapSelect:
+      parts_->panels.InitSideStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kSideStoryMapSelect);
+      break;
+    case EntryPanel::kEtceteraMapSelect:
+      parts_->panels.InitEtcetraStory();
+      panel = parts_->panels.RootOf(quest_hub::HubPanelId::kEtceteraMapSelect);
+      break;
     default:
       break;
   }
@@ -223,7 +287,7 @@ void SceneQuest::RestoreFromArgs() {
   if (restore.mapId) selection.mapId = *restore.mapId;
   if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
   if (restore.event) {
-    state_.currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
+    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
@@ -233,13 +297,21 @@ void SceneQuest::RestoreFromArgs() {
   } else {
     DefaultPlayBGM();
   }
+  if (restore.createCharaPanel) parts_->panels.InitCharaQuest();
+  if (restore.loadMainStoryMap && QuestStaticChapter::IsMainStory(selection.questCategory)) {
+    parts_->panels.InitMainStory();
+    parts_->map.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));
+  }
   if (restore.startTutorialQuest1) runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest1());
 
-  parts_->gui->SetActive(true);
+  IMapData* map = parts_->panels.MainStoryMapData();
+  parts_->gui->SetActive(true, map);
   QuestHubGui::SetupSwitchSelectorParam param{
       .enableBlur = restore.blur,
       .isMapNeedQuest = restore.mapNeeded,
       .updateCb = {&parts_->panels, &HubPanels::UpdateSwitchSelector},
+      .mapDataGameObj = map,
+      .pointSelectObj = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect),
       .selectData = state_.selectData,
   };
   parts_->gui->SwitchSelector(param);
@@ -264,9 +336,27 @@ void SceneQuest::Update() {
 }
 
 void SceneQuest::OnDisableScene() {
-  parts_->gui->SetActive(false);
-  state_.mapBoxObject->SetActive(false);
+  IMapData* map = parts_->panels.MainStoryMapData();
+  if (state_.selectData->questOneId != 0 && QuestStaticChapter::IsMainStory(state_.selectData->questCategory)) {
+    // The map stays behind party selection, which shows, hides or discards it.
+    parts_->gui->basePanel->SetActive(false);
+    if (map && map->baseObj) map->baseObj->SetActive(true);
+  } else {
+    parts_->gui->SetActive(false, map);
+    state_.mapBoxObject->SetActive(false);
+  }
+  if (IsNotNullMainStoryObj()) state_.selMainStoryCtrl->RemoveTouchEventTriggger();
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panel->Dest();
+  }
+  parts_->gui->locationInfoRoot->SetActive(false);
   parts_->map.StopInstantiation();
+  DestroyChara(parts_->topMenu->Gui().renderTextureChara);
+  DestroyChara(parts_->gui->chapterSelect.renderTextureChara);
+  DestroyChara(parts_->gui->chapterSelect.renderTextureChara2);
   AssetManager::UnLoadByList(AssetManager::OWNER::QuestSelector, "", true);
 }
 
@@ -275,9 +365,93 @@ void SceneQuest::OnDestroyScene() {
   parts_->map.OnReleaseTouchStart();
   parts_->map.OnReleaseTouchMove();
   parts_->map.OnReleaseTouchRelease();
+  for (HubPanelBase* panel : {static_cast<HubPanelBase*>(state_.selMainStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selSideStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selEtcetraStoryCtrl.Get()),
+                              static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
+    if (panel && panel->HasGuiData()) panel->Destroy();
+  }
+  parts_->map.DestroyMap();
   if (parts_->gui) parts_->gui->Destroy();
   state_.guiData = nullptr;
   parts_->gui.reset();
   parts_->map.DestroyMap();
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
+}
+
+QuestUtil::SelectData& SceneQuest::selectData() { return *state_.selectData; }
+bool SceneQuest::IsPlayingAnim() const { return state_.IsPlayingAnim; }
+bool SceneQuest::IsQuestTopCurrent() const { return state_.currentSequence == parts_->gui->questTopRoot; }
+void SceneQuest::RequestChapterSelect() { state_.reqNextSequence = parts_->gui->chapterSelectRoot; }
+int& SceneQuest::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
+RoutineHost& SceneQuest::Runner() { return runner_; }
+
+void SceneQuest::DestSelectionPanels() {
+  if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
+  if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
+  if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
+}
+
+void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
+  if (IsNotNullMainStoryObj()) {
+    state_.selMainStoryCtrl->Setup({});
+  } else {
+    parts_->panels.InitMainStory();
+  }
+  state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+  parts_->map.DestroyMap();
+  if (state_.IsQuestGuide()) {
+    TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+    mask.SetEnable(false);
+    mask.SetBlackMask(false);
+    mask.SetFrame(0, false, std::nullopt, true);
+    mask.SetFrame(1, false, std::nullopt, true);
+    mask.SetStickCursor(false);
+  }
+  parts_->map.StartMapInstantiation(std::string(mapPath));
+}
+
+void SceneQuest::EnterSideStory() {
+  if (IsNotNullSideStoryObj()) {
+    state_.selSideStoryCtrl->Setup({.reqNextSequenceCB = {this,
+                                                          [this] {
+                                                            state_.reqNextSequence = parts_->panels.RootOf(
+                                                                quest_hub::HubPanelId::kSideStoryMapSelect);
+                                                          }},
+                                    .selectData = state_.selectData});
+  } else {
+    parts_->panels.InitSideStory();
+  }
+}
+
+void SceneQuest::EnterCharaStory() {
+  if (IsNotNullCharaStoryObj()) {
+    state_.selCharaStoryCtrl->Setup({});
+  } else {
+    parts_->panels.InitCharaQuest();
+  }
+  state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kCharaSelect);
+}
+
+void SceneQuest::EnterEtcetraStory() {
+  if (IsNotNullEtcetraStoryObj()) {
+    state_.selEtcetraStoryCtrl->Setup({.reqNextSequenceCB = {this,
+                                                             [this] {
+                                                               state_.reqNextSequence = parts_->panels.RootOf(
+                                                                   quest_hub::HubPanelId::kEtceteraMapSelect);
+                                                             }},
+                                       .selectData = state_.selectData});
+  } else {
+    parts_->panels.InitEtcetraStory();
+  }
+}
+
+void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
+bool SceneQuest::HasEventPanel(EventCategory category) const {
+  return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
+}
+void SceneQuest::SetupNextSceneChangeShop(int /*eventId*/) { Unbuilt("QuestShopHandOff"); }
+void SceneQuest::OpenQuestScheduleWindow() { Unbuilt("QuestScheduleWindowCtrl"); }
+std::vector<Shared<QuestStaticMap>> SceneQuest::GetCharaStoryPlayableMapDataList() {
+  return SelCharaStoryCtrl::GetPlayableMapDataList();
 }

@@ -12,14 +12,15 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/base/callback.h"
 #include "engine/base/enums.h"
-#include "engine/base/geometry.h"
 #include "engine/base/routine_host.h"
+#include "quest/chapters/story_lines.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/top/quest_top_host.h"
 
 class CguiButtonCtrl;
 struct EventData;
 
-class SceneQuest : public BaseScene {
+class SceneQuest : public BaseScene, public QuestTopHost {
  public:
   using Args = SceneQuestArgs;
   using GUI = QuestHubGui;
@@ -29,19 +30,18 @@ class SceneQuest : public BaseScene {
   using Status = QuestHubState::Status;
 
   // Where a character render texture draws its character.
-  struct RenderTextureTransform {
-    Vec2 position;
-    Vec3 rotation;
-    float fov = 0;
-  };
-  static const RenderTextureTransform DEFAULT_RENDER_TEXTURE_TRANSFORM;
-  static const RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM01;
-  static const RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM02;
+  using RenderTextureTransform = StoryLines::RenderTextureTransform;
+  static constexpr RenderTextureTransform DEFAULT_RENDER_TEXTURE_TRANSFORM =
+      StoryLines::DEFAULT_RENDER_TEXTURE_TRANSFORM;
+  static constexpr RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM01 =
+      StoryLines::BRISA_STORY_RENDER_TEXTURE_TRANSFORM01;
+  static constexpr RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM02 =
+      StoryLines::BRISA_STORY_RENDER_TEXTURE_TRANSFORM02;
 
   // The map templates of the three main-story lines.
-  static constexpr std::string_view MainStoryMapPath = "Gui/QuestMap/GUI_Map_StoryQuest";
-  static constexpr std::string_view MabrinMapPath = "Gui/QuestMap/GUI_Map_MabrinQuest";
-  static constexpr std::string_view MainStory2MapPath = "Gui/QuestMap/GUI_Map_StoryQuest2";
+  static constexpr std::string_view MainStoryMapPath = StoryLines::MainStoryMapPath;
+  static constexpr std::string_view MabrinMapPath = StoryLines::MabrinMapPath;
+  static constexpr std::string_view MainStory2MapPath = StoryLines::MainStory2MapPath;
 
   SceneQuest();
   ~SceneQuest() override;
@@ -76,11 +76,9 @@ class SceneQuest : public BaseScene {
   // The chapter select uses its second set of clips: growth quests, and every event kind but the large one.
   bool IsUseSubAnim() const;
   // Whether the closure schedule of the last home check closes the menu of a quest top button.
-  bool CheckSeal(const CguiButtonCtrl& button) const;
+  bool CheckSeal(const CguiButtonCtrl& button) const override;
   // The order of the listed events: open chapters first, then those with a banner on the quest top.
   static int SortFunc(const EventData& a, const EventData& b);
-  // Starts the polling that asks for the quest data again as each listed event starts, unless it runs.
-  void StartRequestQuestCmd();
 
   // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
   void QuestButtonCallback(int questId);
@@ -94,6 +92,25 @@ class SceneQuest : public BaseScene {
   void StartMapInstantiation(std::string path);
   // The path of the map template last loaded.
   const std::string& LoadAssetPath() const;
+
+  // What the quest top asks of the hub.
+  QuestUtil::SelectData& selectData() override;
+  int& selectDifficultCount() override;
+  bool IsPlayingAnim() const override;
+  bool IsQuestTopCurrent() const override;
+  void RequestChapterSelect() override;
+  RoutineHost& Runner() override;
+  void DestSelectionPanels() override;
+  void EnterMainStory(Category category, std::string_view mapPath) override;
+  void EnterSideStory() override;
+  void EnterCharaStory() override;
+  void EnterEtcetraStory() override;
+  void EnterScenarioEvent(const Shared<EventData>& event) override;
+  bool HasEventPanel(EventCategory category) const override;
+  void SetupNextSceneChangeShop(int eventId) override;
+  void OpenQuestScheduleWindow() override;
+  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override;
+  void RequestQuestCmd() override;
 
  private:
   struct Parts;

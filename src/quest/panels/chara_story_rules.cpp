@@ -16,4 +16,8 @@ std::vector<Shared<QuestStaticMap>> PlayableMaps(const std::vector<Shared<QuestS
   });
 }
 
+Shared<QuestStaticMap> StoryMapOf(const std::vector<Shared<QuestStaticMap>>& maps, int charaId) {
+  return FirstWhere(maps, [charaId](const Shared<QuestStaticMap>& map) { return map->questCharaId() == charaId; });
+}
+
 }  // namespace CharaStoryRules

@@ -22,4 +22,7 @@ std::vector<Shared<QuestStaticMap>> PlayableMaps(const std::vector<Shared<QuestS
                                                  const std::vector<int>& playable,
                                                  const std::function<bool(int charaId)>& shown);
 
+// The story map of a friend: the first in the order of the table that is hers; none for a friend without a story.
+Shared<QuestStaticMap> StoryMapOf(const std::vector<Shared<QuestStaticMap>>& maps, int charaId);
+
 }  // namespace CharaStoryRules

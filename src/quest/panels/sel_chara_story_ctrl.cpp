@@ -142,7 +142,7 @@ void SelCharaStoryCtrl::OnClickCharaQuestTopButton(int charaId) {
   if (initParam.isPlayingAnimCB && initParam.isPlayingAnimCB()) return;
   SelectCharaId = charaId;
   GuiData_->charaSelect.baseObj->SetActive(false);
-  const Shared<QuestStaticMap> map = FirstWhere(
-      Quests().QuestStaticData->mapDataList, [charaId](const auto& each) { return each->questCharaId() == charaId; });
+  // A friend without a story leaves the hub on its empty page, as the game always has.
+  const Shared<QuestStaticMap> map = CharaStoryRules::StoryMapOf(Quests().QuestStaticData->mapDataList, charaId);
   if (map && initParam.reqNextSequenceCB) initParam.reqNextSequenceCB(map);
 }

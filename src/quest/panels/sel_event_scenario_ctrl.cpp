@@ -12,7 +12,6 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_shop_args.h"
-#include "engine/base/waits.h"
 #include "render/chara/face_pack_data.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -80,8 +79,7 @@ Routine SelEventScenarioCtrl::CreateGui() {
 }
 
 Routine SelEventScenarioCtrl::LoadAssetObject(std::string path) {
-  AssetManager::LoadAssetData(path, OWNER::QuestSelector);
-  co_await Until([path] { return AssetManager::IsLoadFinishAssetData(path); });
+  co_await AssetManager::Load(path, OWNER::QuestSelector);
 }
 
 void SelEventScenarioCtrl::SetupLock(int index) {

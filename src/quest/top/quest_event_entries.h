@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "data/event/event_data.h"
-#include "quest/hub/quest_hub_state.h"
+#include "engine/base/collections.h"
+#include "engine/base/date_time.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
+  QuestEventEntries(QuestTopHost& host, QuestTop& gui);
 
   // Step 11 of the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
@@ -54,9 +55,13 @@ class QuestEventEntries : public Tracked {
   // Where the list's rows tell of their presses: the quest top's one handler.
   CguiButtonCtrl::OnClick onClickRow;
 
-  // The events listed, rebuilt at every redraw. The event entered last and the starts still ahead are the state's.
+  // The events listed, rebuilt at every redraw.
   std::vector<Shared<EventData>> enableEventDataList;
+  // The event entered last; every press of the quest top clears it.
+  Shared<EventData> currentEnableEventData;
   int buttonEventAllCount = 0;
+  // Event chapters listed before their start, by chapter id, which the hub's quest refresh waits for.
+  OrderedMap<int, DateTime> eventStartTimeMap;
 
  private:
   void SetupBanner(int slot, const EventData& event);
@@ -64,7 +69,6 @@ class QuestEventEntries : public Tracked {
   std::optional<std::string> TermText(const EventData& event);
   bool IsSelectedEvent(EventCategory category) const;
 
-  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop& gui_;
   bool listReady_ = false;

@@ -8,7 +8,6 @@
 #include "data/user/data_manager_user_info.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
-#include "quest/hub/quest_hub_gui.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -49,11 +48,10 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
-    : state_(state),
-      host_(host),
+QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
+    : host_(host),
       gui_(gui),
-      events_(state, host, gui_),
+      events_(host, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -83,17 +81,17 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     window.Open();
     return;
   }
-  if (state_.IsPlayingAnim) return;
+  if (host_.IsPlayingAnim()) return;
   host_.DestSelectionPanels();
-  state_.currentEnableEventData = nullptr;
-  QuestUtil::SelectData& select = *state_.selectData;
+  events_.currentEnableEventData = nullptr;
+  QuestUtil::SelectData& select = host_.selectData();
   const Category before = select.questCategory;
   bool reuse = false;
   const auto& story = gui_.storyQuestParts;
 
   if (IsButton(button, gui_.Btn_GrowQuest)) {
     if (!OpenLockedRelease(*gui_.markLockGrowQuest, Category::GROW)) {
-      state_.reqNextSequence = state_.guiData->chapterSelectRoot;
+      host_.RequestChapterSelect();
       select.questCategory = Category::GROW;
     }
   } else if (IsButton(button, gui_.Btn_EtceteraQuest)) {
@@ -154,7 +152,7 @@ void QuestTopMenu::ShowBrisaIntroduction() {
 
 void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   DataManagerQuest& quests = DataManager::DmQuest();
-  QuestUtil::SelectData& select = *state_.selectData;
+  QuestUtil::SelectData& select = host_.selectData();
   const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
   const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
   const int category = ToInt(select.questCategory);
@@ -437,7 +435,7 @@ Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   rewards.clear();
   std::vector<RewardIcon> icons;
-  const QuestUtil::SelectData& select = *state_.selectData;
+  const QuestUtil::SelectData& select = host_.selectData();
   if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
   DataManagerQuest& quests = DataManager::DmQuest();
   const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);

@@ -20,8 +20,8 @@ class QuestTopMenu : public Tracked {
   using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
-  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
-  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
+  // `gui` is the hub's "QuestTop" node; the host outlives the menu.
+  QuestTopMenu(QuestTopHost& host, Node& gui);
 
   // Registers OnClickButtonQuestTop on every button of the panel.
   void Listen();
@@ -77,7 +77,6 @@ class QuestTopMenu : public Tracked {
   // None for a category without a balloon.
   QuestTopCampaign* CampaignOf(Category category);
 
-  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop gui_;
   QuestEventEntries events_;

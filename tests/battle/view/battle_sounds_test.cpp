@@ -1,4 +1,4 @@
-// The battle's sounds reach the mixer as the cues that the steps name.
+// The battle's sounds reach the mixer as the cues that the steps name, once for each tale.
 #include "battle/view/battle_sounds.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +19,17 @@ TEST_F(Sounds, TheTalesSoundsPlayAsCues) {
   view.PlaySound("prd_se_chain_3_decide");
   RunFrames();
   EXPECT_THAT(TakeCues(), ::testing::ElementsAre("prd_se_click", "prd_se_chain_3_decide"));
+}
+
+// A part that adds itself and is added by its scene too hears each tale once: a hit's effects play once.
+TEST_F(Sounds, APartAddedTwiceHearsEachTaleOnce) {
+  BattleView view;
+  BattleSounds sounds;
+  view.Add(sounds);
+  view.Add(sounds);
+  view.PlaySound("prd_se_click");
+  RunFrames();
+  EXPECT_THAT(TakeCues(), ::testing::ElementsAre("prd_se_click"));
 }
 
 }  // namespace

@@ -209,6 +209,51 @@ TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {
   EXPECT_TRUE(Parked(deck.SelectChain()[0]));
 }
 
+// The decided commands go to the row of playing cards: a paralysed one stays out, an arts card plays as arts, a
+// chained one takes the row's next chain mark; and the HUD takes a played command's cards and mark out again.
+TEST_F(DeckTest, TheDecidedCommandsGoToTheRowOfPlayingCardsWithTheirChainMarks) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  Friends& two = Member(2, {{CharaDef::OrderCardType::BEAT, 10}});
+  Friends& three = Member(3, {{CharaDef::OrderCardType::ACTION, 20}});
+  deck.CreateCards(b());
+  const auto command = [&](Friends& ply, int chain, int mark, int arts, bool paralysis) {
+    auto cmd = MakeShared<FriendsCommand>();
+    cmd->chara = &ply;
+    cmd->card = CardOf(ply, 0);
+    cmd->chain = chain;
+    cmd->mark = mark;
+    cmd->arts = arts;
+    cmd->paralysis = paralysis;
+    cmd->synergy = arts > 0;
+    b().plyCmd.push_back(cmd);
+    return cmd;
+  };
+  const Shared<FriendsCommand> head = command(one, -2, -1, 0, false);
+  const Shared<FriendsCommand> chained = command(two, 1, 0, 1, false);
+  const Shared<FriendsCommand> paralysed = command(three, 0, -1, 0, true);
+  b().presenter.ShowActionCards(b().plyCmd);
+
+  const CardView& first = *deck.Cards().Find(*head->card);
+  const CardView& second = *deck.Cards().Find(*chained->card);
+  const CardView& third = *deck.Cards().Find(*paralysed->card);
+  EXPECT_EQ(first.action->Parent().Get(), gui().ActionCard.Get());
+  EXPECT_TRUE(Parked(first.actArts));
+  EXPECT_EQ(second.actArts->Parent().Get(), gui().ActionCard.Get());
+  EXPECT_TRUE(Parked(second.action));
+  EXPECT_TRUE(second.PlayingView(true).Mark_Plus->IsActive());
+  EXPECT_FALSE(first.PlayingView(false).Mark_Plus->IsActive());
+  EXPECT_TRUE(Parked(third.action));
+  EXPECT_TRUE(Parked(third.actArts));
+  EXPECT_EQ(deck.ActionChain()[0]->Parent().Get(), second.actArts.Get());
+  EXPECT_TRUE(Parked(deck.ActionChain()[1]));
+
+  // The head has played: its card goes, and so does the mark of the first card after it.
+  b().plyCmdCtr = 1;
+  hud->UpdateActionCard(*head);
+  EXPECT_TRUE(Parked(first.action));
+  EXPECT_TRUE(Parked(deck.ActionChain()[0]));
+}
+
 TEST_F(DeckTest, AChainMarkOnACardOutlivesTheBattleThatIsLeftAndServesTheNext) {
   Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
   Friends& two = Member(2, {{CharaDef::OrderCardType::BEAT, 10}});

@@ -16,7 +16,8 @@ class FieldUpkeepTest : public FieldWorld {
     state.machine.step = STEP::CommandSelect;
     for (const std::string name :
          {"Ef_info_monster_die", "Ef_info_monster_appear", "Ef_info_revival", "Ef_buff_ice_small", "Ef_buff_ice_middle",
-          "Ef_buff_ice_large", "Ef_buff_ice_middle_boss", "Ef_buff_stun_lp", "Ef_info_tessine_glowmote"})
+          "Ef_buff_ice_large", "Ef_buff_ice_middle_boss", "Ef_buff_stun_lp", "Ef_info_tessine_glowmote",
+          "Ef_buff_heal"})
       EffectManager::ReqLoadEffect(name, AssetManager::OWNER::Battle);
     ASSERT_TRUE(RunUntil([] { return ORVFW::Ab::Manager::IsDone(); }));
   }
@@ -72,6 +73,26 @@ TEST_F(FieldUpkeepTest, TracksTheAppearEffectOfAReturningPartUntilItHasFinished)
   }));
   RunFrames();
   EXPECT_FALSE(appear->effectObject);
+}
+
+// The rules' tales of an effect reach the field through the scene's view: a heal with its effect plays it on the
+// healed member's model, one without plays none, and a part without a model shows an effect where the part is.
+TEST_F(FieldUpkeepTest, PlaysTheRulesEffectsOnTheFightersAndTracksThem) {
+  Friends& member = *b().player.front();
+  state.view.ShowHeal(member, 120, false);
+  EXPECT_THAT(upkeep.effectData, IsEmpty());
+  state.view.ShowHeal(member, 120, true);
+  ASSERT_THAT(Names(upkeep.effectData), ::testing::ElementsAre("Ef_buff_heal"));
+  EXPECT_EQ(upkeep.effectData.front()->effectObject->Parent().Get(), &ModelOf(member).GetNode());
+
+  Enemy& part = AddPart();
+  state.view.ShowEffect(part, "Ef_buff_heal");
+  ASSERT_EQ(upkeep.effectData.size(), 2U);
+  EXPECT_EQ(upkeep.effectData.back()->effectObject->Parent().Get(), ViewOf(part).parts.Get());
+  ASSERT_TRUE(RunUntil([this] {
+    upkeep.UpdateEffect();
+    return upkeep.effectData.empty();
+  }));
 }
 
 TEST_F(FieldUpkeepTest, LeavesAPartOfAnotherKindBroken) {

@@ -96,21 +96,19 @@ TEST_F(DifficultyTest, ASelectionMayEnterHardModeWhenItsTwinOrTheReleaseQuestsTw
                                          {1203, true, 1201},
                                          {1212, true, 1201},
                                          {999, false, 999}}) {
-    int kept = c.chapterId;
-    EXPECT_EQ(Difficulty::IsEnableHardMode(kept, Category::STORY2, false), c.enabled) << c.chapterId;
-    EXPECT_EQ(kept, c.chapterId);
-    int moved = c.chapterId;
-    EXPECT_EQ(Difficulty::IsEnableHardMode(moved, Category::STORY2, true), c.enabled) << c.chapterId;
-    EXPECT_EQ(moved, c.rewritten) << c.chapterId;
+    QuestUtil::SelectData kept{.chapterId = c.chapterId, .mapId = 5, .questCategory = Category::STORY2};
+    EXPECT_EQ(Difficulty::IsEnableHardMode(kept, false), c.enabled) << c.chapterId;
+    EXPECT_EQ(kept.chapterId, c.chapterId);
+    QuestUtil::SelectData moved = kept;
+    EXPECT_EQ(Difficulty::IsEnableHardMode(moved, true), c.enabled) << c.chapterId;
+    EXPECT_EQ(moved.chapterId, c.rewritten) << c.chapterId;
+    EXPECT_EQ(moved.mapId, 5);
   }
   // Without a release quest only a chapter with a held twin may switch.
-  const auto hardList = StoryLines::GetChapterDataByCategory(Category::STORY2, StoryLines::kHardMode);
+  const auto hardList = QuestUtil::CreateHardChapterDataList({.questCategory = Category::STORY2});
   int chapterId = 1202;
   EXPECT_FALSE(Difficulty::IsEnableHardMode(Tree(), hardList, 0, chapterId, true));
   EXPECT_EQ(chapterId, 1202);
-  EXPECT_TRUE(Difficulty::IsHardChapter(1211, Category::STORY2));
-  EXPECT_FALSE(Difficulty::IsHardChapter(1212, Category::STORY2));
-  EXPECT_FALSE(Difficulty::IsHardChapter(1201, Category::STORY2));
 }
 
 TEST_F(DifficultyTest, SwitchingThereAndBackReturnsToTheMapOfEachMode) {

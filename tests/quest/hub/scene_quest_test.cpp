@@ -9,6 +9,7 @@
 #include "data/quest/quest_util.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "data/user/data_manager_user_info.h"
 #include "net/protocol/gacha.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "tests/support/ui/shell_test.h"
@@ -38,6 +39,7 @@ class SceneQuestTest : public ShellTest {
     add({.questOneId = kBattleQuest, .questGroupId = 9});
     add({.questOneId = kStoryOnlyQuest, .questGroupId = 9, .scenarioBeforeId = "Main/Before", .storyOnly = 1});
     add({.questOneId = kStoryOnlyWithoutStory, .questGroupId = 9, .storyOnly = 1});
+    DataManager::DmUserInfo().UpdateUserOptionByDebug();
     // The bar asks for the gachas when it is set up.
     server.AlwaysAnswer<GachaCmd>();
     server.AlwaysAnswer<QuestCmd>({});

@@ -93,6 +93,12 @@ TEST_F(TileRulesTest, ACharacterMapCountsWhenItsCharacterIsShownAndItIsPlayable)
   const auto maps = CharaStoryRules::PlayableMaps(Tree().mapDataList, {311, 312, 313}, shown);
   EXPECT_EQ(Select(maps, [](const auto& map) { return map->mapId; }), (std::vector{313, 311}));
   EXPECT_TRUE(CharaStoryRules::PlayableMaps(Tree().mapDataList, {}, shown).empty());
+  // Her first map in the order of the table; a friend without one has no story to open.
+  const std::vector<std::pair<int, int>> stories = {{4, 313}, {1, 311}, {2, 312}, {9, 0}};
+  for (const auto& [chara, map] : stories) {
+    const auto story = CharaStoryRules::StoryMapOf(Tree().mapDataList, chara);
+    EXPECT_EQ(story ? story->mapId : 0, map) << chara;
+  }
 }
 
 }  // namespace

@@ -2,18 +2,21 @@
 
 #include <gmock/gmock.h>
 
+#include "core/upcall.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_event.h"
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
-#include "quest/hub/quest_hub_gui.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/shell/feature_windows.h"
 
 namespace {
 
@@ -24,10 +27,14 @@ using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 // The hub's side, as far as the quest top asks for it.
 class FakeHub : public QuestTopHost {
  public:
+  QuestUtil::SelectData& selectData() override { return select; }
   int& selectDifficultCount() override { return difficulty; }
+  bool IsPlayingAnim() const override { return false; }
   bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
+  bool IsQuestTopCurrent() const override { return true; }
   RoutineHost& Runner() override { return runner; }
   void DestSelectionPanels() override { ++closed; }
+  void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
     entered.push_back(fmt::format("{} {}", EnumName(category), mapPath));
   }
@@ -43,6 +50,7 @@ class FakeHub : public QuestTopHost {
   std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override { return {}; }
   void RequestQuestCmd() override {}
 
+  QuestUtil::SelectData select;
   int difficulty = 0;
   const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
@@ -68,13 +76,9 @@ class QuestTopMenuTest : public ShellTest {
     server.AlwaysAnswer<NewFlgUpdateCmd>();
     DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
 
-    state.selectData = MakeShared<QuestUtil::SelectData>();
-    hubScreen = Resources::Instantiate("SceneQuest/GUI/Prefab/GUI_Quest_Main");
-    hubGui.emplace(*hubScreen);
-    state.guiData = &*hubGui;
     Node& top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(state, hub, top);
+    menu.emplace(hub, top);
     menu->Listen();
   }
 
@@ -109,23 +113,21 @@ class QuestTopMenuTest : public ShellTest {
   }
 
   FakeHub hub;
-  QuestHubState state;
-  Ref<Node> hubScreen;
-  std::optional<QuestHubGui> hubGui;
+  QuestUtil::SelectData& select = hub.select;
   std::optional<QuestTopMenu> menu;
 };
 
 TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Play();
   Redraw();
-  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   hub.sealed = menu->Gui().Btn_CharQuest.Get();
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_EQ(hub.closed, 0);
   EXPECT_TRUE(hub.entered.empty());
-  EXPECT_EQ(state.selectData->mapId, 21);
+  EXPECT_EQ(select.mapId, 21);
 }
 
 TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
@@ -134,18 +136,17 @@ TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
   Redraw();
   ASSERT_TRUE(menu->Gui().markLockGrowQuest->IsActive());
   EXPECT_EQ(menu->Gui().markLockGrowQuest->GetText(), "1章森林入口通關");
-  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
-  const Ref<Node> before = state.reqNextSequence;
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
   ASSERT_TRUE(RunUntil(ReleaseWindowOpen));
   EXPECT_EQ(ReleaseWindowLine(), "1章森林入口通關");
-  EXPECT_EQ(state.reqNextSequence, before);
+  EXPECT_TRUE(hub.entered.empty());
   // The press still closes the side panels and presets the selection of the kind selected before it.
   EXPECT_EQ(hub.closed, 1);
-  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
-  EXPECT_EQ(state.selectData->mapId, 11);
-  EXPECT_EQ(state.selectData->chapterId, 1);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 11);
+  EXPECT_EQ(select.chapterId, 1);
 }
 
 TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembersThat) {
@@ -159,9 +160,9 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_TRUE(menu->Gui().Btn_GrowQuest->ActEnable());
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
-  EXPECT_EQ(state.reqNextSequence, hubGui->chapterSelectRoot);
-  EXPECT_EQ(state.selectData->questCategory, Category::GROW);
-  EXPECT_EQ(state.selectData->mapId, 201);
+  EXPECT_THAT(hub.entered, testing::ElementsAre("chapter select"));
+  EXPECT_EQ(select.questCategory, Category::GROW);
+  EXPECT_EQ(select.mapId, 201);
 }
 
 TEST_F(QuestTopMenuTest, ATrainingButtonAlwaysShowsItsLockAndOpensNothing) {
@@ -185,8 +186,8 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
 
   Tap(menu->Gui().storyQuestParts.Btn_StoryQuest->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
-  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
-  EXPECT_EQ(state.selectData->mapId, 11);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(hub.difficulty, 0);
 }
 
@@ -202,6 +203,95 @@ TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
   RunFrames(30);
   EXPECT_EQ(Flag(&UserFlagData::ReleaseMode::BrisaDiaryOpen), LockStatus::Released);
   EXPECT_FALSE(CanvasManager::HdlCmnFeedPageWindowCtrl().FinishedClose());
+}
+
+}  // namespace
+
+namespace {
+
+class RecordingNotice : public NoticeWindow {
+ public:
+  explicit RecordingNotice(std::vector<std::string>& opened) : opened_(opened) {}
+  void Open(const std::string& url) override { opened_.push_back(url); }
+
+ private:
+  std::vector<std::string>& opened_;
+};
+
+// Three scenario events: 31 and 32 run now, 33's chapter opens at 12:05, five minutes after the start of the test.
+class QuestEventEntriesTest : public QuestTopMenuTest {
+ protected:
+  QuestEventEntriesTest() {
+    const std::int64_t soon = ServerTime(Noon().AddMinutes(5));
+    AddRows<MstQuestChapterData>(
+        {{.chapterId = 310, .category = 5}, {.chapterId = 320, .category = 5}, {.chapterId = 330, .category = 5}});
+    AddRows<MstQuestMapData>({{3101, 310}, {3201, 320}, {3301, 330}});
+    AddRows<MstQuestQuestgroupData>(
+        {{.questGroupId = 31011, .mapId = 3101, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(20)},
+         {.questGroupId = 32011, .mapId = 3201, .startDatetime = TimeInDays(-2), .endDatetime = TimeInDays(3)},
+         {.questGroupId = 33011, .mapId = 3301, .startDatetime = soon, .endDatetime = TimeInDays(30)}});
+    AddRows<MstQuestQuestoneData>({{310111, 31011}, {320111, 32011}, {330111, 33011}});
+    std::vector<MstBannerData> banners;
+    std::vector<MstEventData> events;
+    for (const int id : {31, 32, 33}) {
+      banners.push_back({.id = id,
+                         .bannerName = fmt::format("event{}", id),
+                         .startTime = TimeInDays(-3),
+                         .endTime = TimeInDays(30),
+                         .linkAdress = fmt::format("https://news.test/{}", id)});
+      events.push_back({.eventId = id,
+                        .eventCategory = 1,
+                        .eventChapterId = id * 10,
+                        .eventBannerId = id,
+                        .startDatetime = TimeInDays(-3),
+                        .endDatetime = TimeInDays(30)});
+    }
+    AddRows<MstBannerData>(banners);
+    AddRows<MstEventData>(events);
+    BuildTables();
+    DataManager::DmServerMst().ModeReleaseDataList = {{Mode::GrowthQuest, 1112}, {Mode::FriendsStory, 1111}};
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+    Upcall<NoticeWindow>::Wire<RecordingNotice>(opened);
+  }
+  const QuestTop::EventParts& Slot(int i) { return menu->Gui().eventPartsList.at(i); }
+
+  std::vector<std::string> opened;
+};
+
+TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneStillAhead) {
+  Play();
+  Redraw();
+  EXPECT_THAT(Select(menu->Events().enableEventDataList, [](const auto& event) { return event->eventId; }),
+              testing::ElementsAre(32, 31, 33));
+  EXPECT_EQ(Slot(0).bannerText->Text(), "6/8～6/13 12:00 為止");
+  EXPECT_TRUE(Slot(0).Mark_EventOpen->GetNode().IsActive());
+  EXPECT_FALSE(Slot(0).Mark_EventBefore->GetNode().IsActive());
+  // The third event lies past the two banners, so the list's toggle shows.
+  EXPECT_TRUE(menu->Gui().Btn_EventAll->GetNode().IsActive());
+
+  Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
+  const Ref<Node> third = menu->Gui().ScrollView->Items().at(2);
+  EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01").Text(), "從6/10 12:05 開始！");
+  EXPECT_TRUE(third->At("Mark_EventBefore").IsActive());
+  EXPECT_FALSE(third->At("Mark_EventOpen").IsActive());
+  EXPECT_EQ(ValueOr(menu->Events().eventStartTimeMap, 330), Noon().AddMinutes(5));
+  EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
+}
+
+TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
+  Play();
+  Redraw();
+  Tap(Slot(1).button->GetNode());
+  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
+  EXPECT_EQ(select.questCategory, Category::EVENT);
+  EXPECT_EQ(select.eventId, 31);
+  EXPECT_EQ(select.chapterId, 310);
+  EXPECT_EQ(menu->Events().currentEnableEventData->eventId, 31);
+
+  Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
+  Tap(*menu->Gui().ScrollView->Items().at(2));
+  EXPECT_THAT(opened, testing::ElementsAre("https://news.test/33"));
+  EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/ui/canvas_group.h"
@@ -23,6 +24,9 @@
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/quest/quest_skip_windows_ctrl.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
+#include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
 
@@ -64,6 +68,10 @@ std::vector<std::string> Misfits(const Node& root) {
     }
   }
   return misfits;
+}
+
+Routine CheckStamina(int questOneId) {
+  co_await CanvasManager::HdlStaminaRecoveryWindowCtrl().StaminaCheckAction(questOneId, 1);
 }
 
 class WindowGallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
@@ -209,6 +217,50 @@ TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
   rewards.OpenAchievementAndClear();
   RunFrames(40);
   Look(rewards.GetNode().FindDescendant("Window_HardQuest_Success")->At("Window"), "reward-celebration");
+}
+
+TEST_P(WindowGallery, TheQuestWindowsFitTheScreen) {
+  constexpr int kJuice = 31001;
+  constexpr int kTicket = 39000;
+  const int quest = 10010101;  // The first of the main story.
+  DataManager::DmItem().InsertUpdateUserMap(kJuice, 5);
+  DataManager::DmItem().InsertUpdateUserMap(kTicket, 10);
+  DataManager::DmUserInfo().staminaInfo =
+      MakeShared<StaminaInfo>(0, TimeManager::Now().ticks, 300 * kTicksPerSecond, 60);
+
+  RoutineHost routines;
+  routines.Start(CheckStamina(quest));
+  StaminaRecoveryWindowCtrl& stamina = CanvasManager::HdlStaminaRecoveryWindowCtrl();
+  CguiOpenWindowCtrl& choice = *stamina.guiStaminaKindWindow->window;
+  Look(choice, "stamina-kind");
+  const auto labels = choice.GetNode().GetAllInChildren<ui::Label>();
+  const auto juice = std::ranges::find_if(labels, [](const auto& label) { return label->Text() == "小瓶果汁"; });
+  ASSERT_NE(juice, labels.end());
+  Tap((*juice)->GetNode());
+  CguiOpenWindowCtrl& amount = *stamina.guiStaminaUseWindow->window;
+  Look(amount, "stamina-use");
+  Tap(amount.m_WindowRectTransform->At("ButtonR"));
+  CguiOpenWindowCtrl& confirmation = *stamina.guiStaminaRecoveryWindow->window;
+  Look(confirmation, "stamina-confirm");
+  Close(confirmation);
+
+  QuestSkipWindowsCtrl& skip = CanvasManager::HdlQuestSkipWindowsCtrl();
+  skip.InitializeWindow(quest, 1);
+  Look(skip.GetNode().Require<CguiOpenWindowCtrl>(), "quest-skip");
+  Close(skip.GetNode().Require<CguiOpenWindowCtrl>());
+
+  QuestStaticQuestOne& one = *DataManager::DmQuest().QuestStaticData->oneDataMap.at(quest);
+  one.RecoveryKeyItem = ItemInput{kAcorn, 2};
+  one.RecoveryMaxNum = 3;
+  one.limitClearNum = 3;
+  SelQuestCountRecoveryWindowCtrl& plays = CanvasManager::HdlSelQuestCountRecoveryWindowCtrl();
+  for (const auto& [acorns, name] : {std::pair{5, "quest-revival"}, {1, "quest-revival-short"}}) {
+    DataManager::DmItem().InsertUpdateUserMap(kAcorn, acorns);
+    plays.Setup(quest, nullptr);
+    auto& window = plays.GetNode().FindDescendant("Window_QuestRevival")->Require<CguiOpenWindowCtrl>();
+    Look(window, name);
+    Close(window);
+  }
 }
 
 TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {

@@ -43,9 +43,13 @@ struct CardView {
   std::optional<SelectCardView> artsView;
   Ref<ui::CanvasGroup> selGroup;
   Ref<ui::CanvasGroup> artsGroup;
+  // The parts of the two objects of the row of playing cards.
+  std::optional<ActionCardView> actionView;
+  std::optional<ActionCardView> actArtsView;
 
   const SelectCardView& RowView(bool arts) const { return arts ? *artsView : *selView; }
   Node& Row(bool arts) const { return *(arts ? selArts : select); }
+  const ActionCardView& PlayingView(bool arts) const { return arts ? *actArtsView : *actionView; }
 };
 
 class CardViews {

@@ -233,17 +233,19 @@ void CommandDeck::CreateCards(const Battle& b) {
     for (Grayscale* grey : {view.selGry.Get(), view.artGry.Get()})
       if (grey) grey->SetEnabled(false);
 
-    const auto miniCard = [&](int templateKind, const std::string& name, bool arts) -> Node& {
+    const auto miniCard = [&](int templateKind, const std::string& name, bool arts,
+                              std::optional<ActionCardView>& mini) {
       Node& object = templates_->mini.at(templateKind)->Instantiate(holder);
       object.SetName(prefix + name + suffix);
-      object.At("Num_Kp").Require<CguiTextCtrl>().SetText(std::to_string(param));
-      object.At("Mark_Condition").Require<CguiReplaceSpriteCtrl>().Replace(condition);
+      const ActionCardView& card = mini.emplace(object);
+      card.Num_Kp->SetText(std::to_string(param));
+      card.Mark_Condition->Replace(condition);
       if (arts) KeepArtsMarks(object, kind, param, condition);
-      object.At("Mark_Plus").SetActive(false);
-      return object;
+      card.Mark_Plus->SetActive(false);
+      return Ref<Node>(&object);
     };
-    view.action = miniCard(kind, "_act", false);
-    view.actArts = miniCard(kArtsCardKind, "_actArts", true);
+    view.action = miniCard(kind, "_act", false, view.actionView);
+    view.actArts = miniCard(kArtsCardKind, "_actArts", true, view.actArtsView);
   };
   const auto ownerName = [&b](const CardInfo& card) {
     return FighterModels::ModelName(*b.player.at(static_cast<std::size_t>(card.cid / 100)));
@@ -613,6 +615,27 @@ Ref<Node> CommandDeck::ActionChainMarker(int mark) {
   return mark >= 0 && static_cast<std::size_t>(mark) < actionChain_.size()
              ? actionChain_[static_cast<std::size_t>(mark)]
              : nullptr;
+}
+
+void CommandDeck::ShowActionCards(const std::vector<Shared<FriendsCommand>>& commands) {
+  if (!gui_) return;
+  for (const Shared<FriendsCommand>& cmd : commands) {
+    const CardView* view = cmd->card && !cmd->paralysis ? cards_.Find(*cmd->card) : nullptr;
+    if (!view) continue;
+    const bool arts = cmd->arts > 0;
+    Node& object = *(arts ? view->actArts : view->action);
+    MoveUnder(object, gui_->ActionCard);
+    const ActionCardView& card = view->PlayingView(arts);
+    if (const FighterView* fighter = state_.fighters.Find(*cmd->chara); fighter && fighter->icon)
+      card.Icon_Chara->SetTexture(fighter->icon);
+    card.Mark_Plus->SetActive(cmd->synergy);
+    // The mark links the card to the one before it: it pops in once and stays.
+    if (const Ref<Node> mark = ActionChainMarker(cmd->mark)) {
+      MoveUnder(*mark, object);
+      AEImage& link = mark->Require<AEImage>();
+      PlayFromTo(link, 0, 0, link.duration(), false);
+    }
+  }
 }
 
 void CommandDeck::DispCommandDeck(const GuiFrame& /*frame*/) {

@@ -57,6 +57,9 @@ class CommandDeck final : public ScenePart, public Presenter, public HudShare {
   // The objects of the row of playing cards, which the HUD lays out.
   Ref<Node> ActionCardObject(const CardInfo& card, bool arts) override;
   Ref<Node> ActionChainMarker(int mark) override;
+  // The turn's commands are decided: each card that plays goes to the row of playing cards, plain or as arts, with
+  // its member's face and its chain mark.
+  void ShowActionCards(const std::vector<Shared<FriendsCommand>>& commands) override;
   // While the deck closes, the back pictures follow the cards.
   void FollowClosingCards();
 

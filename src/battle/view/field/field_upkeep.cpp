@@ -60,7 +60,9 @@ void ScaleInside(const EffectData& eff, float scale) {
 
 }  // namespace
 
-FieldUpkeep::FieldUpkeep(BattleSceneState& state, const BattleCamera& camera) : state_(state), camera_(camera) {}
+FieldUpkeep::FieldUpkeep(BattleSceneState& state, const BattleCamera& camera) : state_(state), camera_(camera) {
+  state_.view.Add(*this);
+}
 
 bool FieldUpkeep::Update() {
   if (state_.battle && state_.tutorial == Tutorial::NONE) UpdateEffect();
@@ -156,6 +158,21 @@ Shared<EffectData> FieldUpkeep::PlayTracked(const std::string& name, Vec3 pos, i
   eff->PlayEffect();
   TrackEffect(eff);
   return eff;
+}
+
+void FieldUpkeep::ShowEffect(const Chara& chr, std::string_view name) {
+  const FighterView* view = state_.fighters.Find(chr);
+  if (!view) return;
+  const Ref<Node> at = view->model ? Ref<Node>(&view->model->GetNode()) : view->parts;
+  if (!at) return;
+  if (Shared<EffectData> eff = EffectManager::InstantiateEffect(std::string(name), at, at->Layer())) {
+    eff->PlayEffect();
+    TrackEffect(std::move(eff));
+  }
+}
+
+void FieldUpkeep::ShowHeal(const Chara& chr, int /*heal*/, bool withEffect) {
+  if (withEffect) ShowEffect(chr, kHeal);
 }
 
 // The huge enemy's legs count only while its body stands.

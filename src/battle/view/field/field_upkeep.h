@@ -41,7 +41,7 @@ struct CombiVoice {
   std::string voice;
 };
 
-class FieldUpkeep final : public ScenePart {
+class FieldUpkeep final : public ScenePart, public Presenter {
  public:
   // Effects of the ailments, barriers and appearances.
   static inline const std::string kStun = "Ef_buff_stun_lp";
@@ -51,6 +51,8 @@ class FieldUpkeep final : public ScenePart {
   static inline const std::string kBossAppear = "Ef_info_boss_appear";
   static inline const std::string kRevival = "Ef_info_revival";
   static inline const std::string kGlowmote = "Ef_info_tessine_glowmote";
+  // What a heal that comes with its effect shows on the healed.
+  static inline const std::string kHeal = "Ef_buff_heal";
   // The effects of which set-up draws one for an enemy of the exploding kind that falls.
   static inline const std::vector<std::string> yabaEffName{"Ef_info_yaba_explosion", "Ef_info_yaba_explosion_20050",
                                                            "Ef_info_yaba_explosion_20060"};
@@ -84,6 +86,9 @@ class FieldUpkeep final : public ScenePart {
   Shared<EffectData> PlayTracked(const std::string& name, Vec3 pos, int layer, float scale = 1);
   // Tracks an effect made elsewhere until it has finished.
   void TrackEffect(Shared<EffectData> eff);
+  // The rules' one-shot effects on a fighter: on its model, or where a part without one is; tracked until finished.
+  void ShowEffect(const Chara& chr, std::string_view name) override;
+  void ShowHeal(const Chara& chr, int heal, bool withEffect) override;
   // A missile of `chr` is still flying.
   bool HasMissile(const Chara& chr) const;
 

@@ -191,6 +191,7 @@ struct ActionCardView : View<ActionCardView> {
   views::Gathering gathering_;
 
  public:
+  Ref<CguiRawImageCtrl> Icon_Chara = Bind<CguiRawImageCtrl>("Icon_Chara");
   Ref<CguiTextCtrl> Num_Kp = Bind<CguiTextCtrl>("Num_Kp");
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("Mark_Condition");
   Ref<Node> Mark_Plus = Bind("Mark_Plus");

@@ -130,7 +130,8 @@ Task<WindowType> StaminaRecoveryWindowCtrl::UseItemSelect() {
   selectedItemId = 0;
   CguiOpenWindowCtrl& window = *guiStaminaKindWindow->window;
   co_await Until([&] { return window.IsIdle(); });
-  window.SetupByStaminaSelect(nullptr);
+  // The rows are the choices: one button only leaves.
+  window.Setup(std::nullopt, std::nullopt, PresetType::CLOSE_GREEN, true);
   std::vector<int> listed;
   for (const RecoveryItemData& choice : recoveryItemDataList) {
     if (choice.itemId == kirakira_common || Owned(choice.itemId) > 0) listed.push_back(choice.itemId);
@@ -211,7 +212,8 @@ void StaminaRecoveryWindowCtrl::SetStaminaView(GUI_StaminaItemLabel& row, int ro
 }
 
 void StaminaRecoveryWindowCtrl::OnClickStaminaButton(int rowIdx) {
-  if (requiredItemIdList.empty()) return;
+  // A row tapped while the window moves could not close it, and would be taken for a choice at its close button.
+  if (requiredItemIdList.empty() || !guiStaminaKindWindow->window->FinishedOpen()) return;
   selectedItemId = requiredItemIdList.at(HasIndex(requiredItemIdList, rowIdx) ? rowIdx : 0);
   guiStaminaKindWindow->window->ForceClose();
 }

@@ -1,0 +1,103 @@
+// ChapterChangeEffects: the hub's presentations on the way back from a battle and between chapters: the end of a
+// chapter, the items and modes a first clear has brought, the opening of hard mode, the first-clear pages, the start
+// of the next chapter or the line's mode end, and the change to a chapter picked in the chapter change window. Each
+// is a routine kept in a field and advanced by the hub's frame; one that waits for another waits until the hub has
+// emptied that one's field.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/quest/quest_util.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "engine/base/routine.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/showings/chapter_change_views.h"
+#include "quest/showings/quest_first_clear_event.h"
+
+// What the presentations ask of the hub's other collaborators.
+class ChapterChangeHost {
+ public:
+  using Category = QuestStaticChapter::Category;
+
+  virtual ~ChapterChangeHost() = default;
+  // The panels that a chapter start asks for: the main story's point select and the side story's map list.
+  virtual Ref<Node> PointSelectPanel() const = 0;
+  virtual Ref<Node> SideStoryMapSelectPanel() const = 0;
+  // The chapter-add animations of a main-story line (ten each), or part 1's for any other category.
+  virtual std::vector<std::string> ChapterAddFiles(Category category) const = 0;
+  // Discards the map and starts loading the line's in its place; IsLoadingMap holds until it is in.
+  virtual void LoadLineMap(Category category) = 0;
+  virtual bool IsLoadingMap() const = 0;
+  // Lets the point select's difficulty button play its unlock, with that lock text.
+  virtual void ReleasePointSelectDifficulty(const std::string& lockText) = 0;
+  // The line for which the chapter change window was opened.
+  virtual Category CategoryByOpenWindow() const = 0;
+};
+
+class ChapterChangeEffects : public Tracked {
+ public:
+  using Category = QuestStaticChapter::Category;
+  using JustBeforeBattle = SceneQuestArgs::JustBeforeBattle;
+
+  // `difficulty` is the hub's: a chapter change lists the chapters of the mode in force.
+  ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, ChapterChangeHost& host,
+                       const Difficulty::DifficultyState& difficulty);
+
+  // New sequences, for the caller to keep in the matching field.
+  Routine MainChapterChangeEffect();
+  Routine SideStoryChapterChangeEffect();
+  Routine CharaStoryEffect();
+  Routine EventLargeScaleEffect();
+  Routine ChapterChangeEffect(Shared<QuestStaticChapter> chapterData);
+  // The mode end's own sequence (GuiChapterChange.ModeEnd.SequenceCtrl).
+  Routine ModeEndSequenceCtrl(QuestUtil::SelectData selectData);
+  // The after-battle item windows.
+  Routine GetItemWindowCtrl(Shared<JustBeforeBattle> args);
+  // After a mode end: home, when the chapter closes its line.
+  void ChangeSceneModeEnd();
+  void OnTouchMask() { state_.touchScreenAuth = true; }
+
+  // Advances the sequences, in their order, and empties the field of each that has ended.
+  void Update();
+  // Whether any presentation runs.
+  bool IsPlaying() const;
+
+  const GuiChapterChange& Gui() const { return gui_; }
+
+  Routine mainChapterChangeEffect;
+  Routine sideStoryChapterChangeEffect;
+  Routine charaStoryEffect;
+  Routine modeEndSequenceCtrl;
+  Routine getItemWindowCtrl;
+  Routine chapterChangeEffect;
+  std::unique_ptr<QuestFirstClearEvent> questFirstClearEvent;
+  Routine eventLargeScaleEffect;
+  // The chapter that the last presentation moved to or tested.
+  int nextChapterId = 0;
+  // The mode end's own go-on flag.
+  bool touch = false;
+
+ private:
+  Shared<JustBeforeBattle> AfterBattle() const;
+  void ClearAfterBattle() const;
+  Routine WaitForTouch(Ref<Node> area);
+  Routine ItemWindow(Shared<JustBeforeBattle> args);
+  Routine FirstClearFollowUp(int questId);
+  Routine ModeReleaseNotices(int questId);
+  // True when it showed the hard-mode notice.
+  Task<bool> HardModeNotice(int questId);
+  Routine Notice(std::string title, std::string text);
+  // The next chapter, and whether it opens with a chapter start or a mode end.
+  int NextChapter(int endedChapterId) const;
+  Routine ModeEnd();
+  // The chapter-add animation at `index` of the line's list, under `holder`.
+  Task<Ref<Node>> ChapterAdd(Category category, std::optional<int> index, Ref<Node> holder);
+
+  QuestHubState& state_;
+  GuiChapterChange gui_;
+  ChapterChangeHost& host_;
+  const Difficulty::DifficultyState& difficulty_;
+};

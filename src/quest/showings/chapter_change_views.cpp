@@ -1,0 +1,25 @@
+#include "quest/showings/chapter_change_views.h"
+
+void GuiChapterChange::ModeEnd::SetTextModeMain(std::string_view text) const {
+  Txt_Mode_Brisa->GetNode().Parent()->SetActive(false);
+  Txt_Mode_Main->GetNode().Parent()->SetActive(true);
+  Txt_Mode_Main->SetText(std::string(text));
+}
+
+void GuiChapterChange::ModeEnd::SetTextModeBrisa(std::string_view text) const {
+  Txt_Mode_Main->GetNode().Parent()->SetActive(false);
+  Txt_Mode_Brisa->GetNode().Parent()->SetActive(true);
+  Txt_Mode_Brisa->SetText(std::string(text));
+}
+
+void GuiChapterChange::ModeEnd::SetActiveEnd(bool on) const {
+  Txt_Info->SetActive(on);
+  Fnt_Tsuzuku->SetActive(on);
+}
+
+void GuiChapterChange::HideAll() const {
+  for (const Ref<Node>& node : {endMain.baseObj, endSub.baseObj, start.baseObj, change.baseObj, modeEnd.baseObj}) {
+    node->SetActive(false);
+  }
+  baseObj->SetActive(false);
+}

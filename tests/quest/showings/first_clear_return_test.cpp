@@ -1,0 +1,170 @@
+// The hub's presentations on the way back from a first clear, driven by the record that the hub hands them.
+#include <gmock/gmock.h>
+
+#include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_item.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/server_mst/data_manager_server_mst.h"
+#include "engine/templates/resources.h"
+#include "quest/showings/chapter_change_effects.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Category = QuestStaticChapter::Category;
+using ModeCategory = DataManagerServerMst::ModeReleaseData::ModeCategory;
+
+constexpr int kClearedQuest = 10011101;
+
+class FakeHost : public ChapterChangeHost {
+ public:
+  Ref<Node> PointSelectPanel() const override { return pointSelect; }
+  Ref<Node> SideStoryMapSelectPanel() const override { return mapSelect; }
+  std::vector<std::string> ChapterAddFiles(Category /*category*/) const override { return {}; }
+  void LoadLineMap(Category category) override { loaded.push_back(category); }
+  bool IsLoadingMap() const override { return false; }
+  void ReleasePointSelectDifficulty(const std::string& lockText) override { released.push_back(lockText); }
+  Category CategoryByOpenWindow() const override { return Category::STORY; }
+
+  Ref<Node> pointSelect = Node::Create("PointSelect");
+  Ref<Node> mapSelect = Node::Create("MapSelect");
+  std::vector<Category> loaded;
+  std::vector<std::string> released;
+};
+
+// Steps the presentations in every frame, as the hub's frame does.
+class EffectsStepper : public Component {
+ public:
+  void Update() override {
+    if (effects) effects->Update();
+  }
+  ChapterChangeEffects* effects = nullptr;
+};
+
+// Part 1: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101, so its first
+// clear opens hard mode; it also opens the growth quests and the tree house, and its row for the training mode never
+// shows.
+class FirstClearReturnTest : public ShellTest {
+ protected:
+  FirstClearReturnTest() {
+    AddRows<MstItemCommon>({{.id = 14001, .name = "橡果"}});
+    AddRows<MstQuestChapterData>(
+        {{.chapterId = 1001, .category = 1, .chapterName = "1章", .chapterTitle = "起霧的草原", .hardChapterId = 2001},
+         {.chapterId = 1002, .category = 1, .chapterName = "2章", .chapterTitle = "風鈴響起的港口"},
+         {.chapterId = 2001, .category = 1, .chapterName = "1章"}});
+    AddRows<MstQuestMapData>({{10011, 1001}, {10021, 1002}, {20011, 2001}});
+    AddRows<MstQuestQuestgroupData>(
+        {{.questGroupId = 100111, .mapId = 10011, .titleName = "第3話"}, {100211, 10021}, {200111, 20011}});
+    AddRows<MstQuestQuestoneData>({{.questOneId = kClearedQuest, .questGroupId = 100111},
+                                   {.questOneId = 10021101, .questGroupId = 100211},
+                                   {.questOneId = 20011101, .questGroupId = 200111, .relQuestId1 = kClearedQuest}});
+    BuildTables();
+    DataManager::DmServerMst().ModeReleaseDataList = {
+        {ModeCategory::TreeHouse, kClearedQuest, "樹屋解放", "已解放「樹屋」！"},
+        {ModeCategory::TrainingMode, kClearedQuest, "道場解放", "已解放「道場」！"},
+        {ModeCategory::GrowthQuest, kClearedQuest, "成長關卡解放", "已解放「成長關卡」！"},
+        {ModeCategory::GrowthQuest, 99, "別的", "別的"}};
+    DataManager::DmQuest().UpdateUserDataByServer(
+        {{.quest_id = kClearedQuest, .eval = 1, .clear_num = 1}, {.quest_id = 10021101}, {.quest_id = 20011101}});
+    DataManager::UpdateUserOption({});
+    server.AlwaysAnswer<OptionSetCmd>();
+    server.AlwaysAnswer<NewFlgUpdateCmd>();
+    // The player has seen the first chapter's start.
+    DataManager::DmQuest().RequestActionUpdateFinishChapterEvent(1001);
+    EXPECT_TRUE(RunUntil(ScriptedServer::IsIdle));
+
+    window = CanvasManager::HdlQuestWindowCtrl();
+    state.selectData = MakeShared<QuestUtil::SelectData>(
+        QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
+    effects.emplace(state, GuiChapterChange(window->At("ChapterChange")), host, difficulty);
+    Node::Create("Stepper").Add<EffectsStepper>().effects = &*effects;
+  }
+
+  void ReturnFromFirstClear() {
+    state.questArgs = MakeShared<SceneQuestArgs>();
+    state.questArgs->justBeforeBattle = Share(SceneQuestArgs::JustBeforeBattle{.playQuestId = kClearedQuest,
+                                                                               .isFirstClear = true,
+                                                                               .isMapAllClearEvent = true,
+                                                                               .specialInfoItemList = {{14001, 3}}});
+  }
+
+  // Plays the main story's presentation to its end as a player who answers everything, noting what it showed.
+  std::vector<std::string> Play() {
+    effects->mainChapterChangeEffect = effects->MainChapterChangeEffect();
+    std::vector<std::string> shown;
+    const auto note = [&shown](std::string seen) {
+      if (shown.empty() || shown.back() != seen) shown.push_back(std::move(seen));
+    };
+    const GuiChapterChange& gui = effects->Gui();
+    CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
+    CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window();
+    for (int frame = 0; frame < 3000 && effects->IsPlaying(); ++frame) {
+      RunFrames();
+      if (basic.FinishedOpen()) {
+        shown.push_back(basic.m_TitleText->Text());
+        Tap(basic.GetNode().At("Base/Window/ButtonC"));
+      } else if (items.FinishedOpen()) {
+        shown.push_back("items: " + items.m_MassageText->Text());
+        Tap(items.GetNode().At("Base/Window/ButtonC"));
+      } else if (gui.start.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
+        note("start " + gui.start.Num_Chapter->Text() + " " + gui.start.Txt_ChapterName->Text());
+        Tap(*gui.start.baseObj, 30);
+      } else if (gui.endMain.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
+        note("end " + gui.endMain.Num_Chapter->Text() + " " + gui.endMain.Txt_ChapterName->Text());
+        Tap(*gui.endMain.baseObj, 30);
+      }
+    }
+    EXPECT_FALSE(effects->IsPlaying());
+    EXPECT_TRUE(RunUntil(ScriptedServer::IsIdle));
+    return shown;
+  }
+
+  QuestHubState state;
+  FakeHost host;
+  Difficulty::DifficultyState difficulty;
+  Ref<Node> window;
+  std::optional<ChapterChangeEffects> effects;
+};
+
+TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAndStartsTheNext) {
+  ReturnFromFirstClear();
+  EXPECT_THAT(Play(), ElementsAre("end 1 起霧的草原", "items: 橡果\n× 3已獲得", "成長關卡解放", "樹屋解放",
+                                  "HARD模式解放", "start 2 風鈴響起的港口"));
+  EXPECT_FALSE(state.questArgs->justBeforeBattle);
+  EXPECT_EQ(state.selectData->chapterId, 1002);
+  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
+  EXPECT_THAT(host.released, ElementsAre("1章第3話通關"));
+  EXPECT_TRUE(DataManager::DmQuest().IsFirstAccessEventByChapterId(1002));
+  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+  EXPECT_FALSE(effects->Gui().baseObj->IsActive());
+
+  // Coming back again, with nothing new, shows nothing.
+  state.reqNextSequence = nullptr;
+  EXPECT_THAT(Play(), testing::IsEmpty());
+  EXPECT_EQ(state.selectData->chapterId, 1002);
+  EXPECT_FALSE(state.reqNextSequence);
+}
+
+TEST_F(FirstClearReturnTest, AClearThatIsNotTheFirstShowsNothingButClearsTheRecord) {
+  ReturnFromFirstClear();
+  state.questArgs->justBeforeBattle->isFirstClear = false;
+  DataManager::DmQuest().RequestActionUpdateFinishChapterEvent(1002);
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  EXPECT_THAT(Play(), testing::IsEmpty());
+  EXPECT_FALSE(state.questArgs->justBeforeBattle);
+}
+
+TEST_F(FirstClearReturnTest, AFlaggedNoticeThatWasSeenIsNotShownAgain) {
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  flags.ReleaseModeFlag.GrowthQuest = UserFlagData::ReleaseMode::LockStatus::UnLocked;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  ReturnFromFirstClear();
+  state.questArgs->justBeforeBattle->isMapAllClearEvent = false;
+  EXPECT_THAT(Play(), ElementsAre("items: 橡果\n× 3已獲得", "樹屋解放", "HARD模式解放", "start 2 風鈴響起的港口"));
+}
+
+}  // namespace

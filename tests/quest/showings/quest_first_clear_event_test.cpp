@@ -1,0 +1,73 @@
+#include "quest/showings/quest_first_clear_event.h"
+
+#include <gmock/gmock.h>
+
+#include "core/native/native_classes.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/mst/mst_shop.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+
+namespace {
+
+constexpr int kFurnitureQuest = 10010203;
+constexpr int kPassQuest = 10010303;
+
+// Quest 30 releases a product with a notice, one without a picture and one whose notice is of another kind.
+class QuestFirstClearEventTest : public ShellTest {
+ protected:
+  QuestFirstClearEventTest() {
+    NativeClasses::DefineForDesktop();
+    const std::int64_t never = TimeInDays(400);
+    AddRows<MstPurchaseProduct>({
+        {.productIdCommon = 1,
+         .endTime = never,
+         .infoType = 1,
+         .infoPicturePath = "shop_info_101",
+         .releaseQuestId = 30},
+        {.productIdCommon = 2, .endTime = never, .infoType = 1, .releaseQuestId = 30},
+        {.productIdCommon = 3,
+         .endTime = never,
+         .infoType = 2,
+         .infoPicturePath = "shop_info_103",
+         .releaseQuestId = 30},
+    });
+    BuildTables();
+  }
+
+  // Runs the follow-up, noting the title of each page it opens and declining it.
+  std::vector<std::string> Run(int questId) {
+    QuestFirstClearEvent follow(questId);
+    std::vector<std::string> titles;
+    CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+    for (int frame = 0; frame < 2000 && !follow.UpdateResolve().isFinish; ++frame) {
+      RunFrames();
+      if (!feed.Window().FinishedOpen()) continue;
+      titles.push_back(feed.Window().m_TitleText->Text());
+      Tap(feed.Window().GetNode().At("Base/Window/BtnClose"));
+    }
+    EXPECT_TRUE(follow.UpdateResolve().isFinish);
+    EXPECT_EQ(follow.UpdateResolve().nextSceneName, SceneName::None);
+    return titles;
+  }
+};
+
+TEST_F(QuestFirstClearEventTest, AQuestWithoutPagesFinishesAtOnce) {
+  QuestFirstClearEvent follow(12345);
+  EXPECT_TRUE(follow.UpdateResolve().isFinish);
+  EXPECT_TRUE(follow.UpdateResolve().isFinish);
+}
+
+TEST_F(QuestFirstClearEventTest, TheFurnitureQuestShowsItsPages) {
+  EXPECT_THAT(Run(kFurnitureQuest), testing::ElementsAre("關於家具"));
+}
+
+TEST_F(QuestFirstClearEventTest, OnlyANoticeWithAPictureIsShown) { EXPECT_THAT(Run(30), testing::ElementsAre("公告")); }
+
+TEST_F(QuestFirstClearEventTest, TheMonthlyPassIsOfferedOnlyToAPlayerWithoutOne) {
+  EXPECT_THAT(Run(kPassQuest), testing::ElementsAre("月間通行證"));
+  DataManager::DmMonthlyPack().nowPackData.PackId = 1;
+  EXPECT_THAT(Run(kPassQuest), testing::IsEmpty());
+}
+
+}  // namespace
