@@ -4,6 +4,7 @@
 
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
+#include "quest/chapters/quest_list_rules.h"
 
 namespace Difficulty {
 namespace {
@@ -24,7 +25,7 @@ bool InList(const std::vector<Shared<QuestStaticChapter>>& hardList, int chapter
 
 }  // namespace
 
-bool IsNormalMode(int count) { return (count % kDifficultyCount + kDifficultyCount) % kDifficultyCount == 0; }
+bool IsNormalMode(int count) { return QuestListRules::PositiveModulo(count, kDifficultyCount) == 0; }
 
 int ReleaseQuestIdForHardMode(const QuestStaticData& quests, const std::vector<int>& playableMapIds,
                               Category category) {

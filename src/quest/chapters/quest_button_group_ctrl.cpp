@@ -1,7 +1,5 @@
 #include "quest/chapters/quest_button_group_ctrl.h"
 
-#include <charconv>
-
 #include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -37,13 +35,7 @@ constexpr float kQuestButtonHeight = 120;
 
 DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 
-// The id that a bar's or button's name carries; 0 for a name that is no number.
-int IdOfName(const Node& node) {
-  int id = 0;
-  const std::string& name = node.Name();
-  std::from_chars(name.data(), name.data() + name.size(), id);
-  return id;
-}
+int IdOfName(const Node& node) { return QuestListRules::IdOfName(node.Name()); }
 
 bool IsHard(const QuestUtil::SelectData& selection) { return QuestUtil::IsHardMode(selection); }
 
@@ -141,6 +133,7 @@ void QuestButtonGroupCtrl::Setup(SetupParam param) {
 
   const auto groups = QuestListRules::SortedGroups(*map);
   groupCount_ = Count(groups);
+  isHard_ = IsHard(selectData);
   TwoOrMoreQuestGroup_ = groupCount_ > 1;
   for (GuiQuestGroup& bar : questGroupList) {
     bar.imageYajiOpen->GetNode().Parent()->SetActive(TwoOrMoreQuestGroup_);
@@ -242,7 +235,7 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   bar.button->SetActEnable(playable, true);
   bar.markLockCtrl->SetActive(locked);
 
-  const bool hard = IsHard(selectData);
+  const bool hard = isHard_;
   bar.textChapterNum->GetNode().Parent()->SetActive(true);
   bar.textChapterNum->SetText(chapter.chapterName + group.titleName);
   bar.textChapterName->SetText("「" + group.storyName + "」");
@@ -307,7 +300,7 @@ void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const Shared<QuestStaticQues
       ae->PauseAnimation(AmimeType::MAX, 1.0F);
     }
   }
-  gui.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, IsHard(selectData)));
+  gui.BaseImage->Replace(QuestListRules::BaseSpriteId(selectData.questCategory, isHard_));
   ShowAttributes(gui.IconAll, selectData.questCategory, quest.attrMask);
 
   gui.questListBarCmnInfo.Setup({.qsqo = questOne,

@@ -143,5 +143,7 @@ class QuestButtonGroupCtrl : public Component {
   bool infoModeMain = true;
   int currentButton = QuestListRules::kNoBar;
   int groupCount_ = 0;
+  // Whether the shown chapter is a hard one; the bars and buttons of a fill all take its colours.
+  bool isHard_ = false;
   RoutineHandle updateGrid_;
 };

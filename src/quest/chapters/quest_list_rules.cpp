@@ -1,5 +1,6 @@
 #include "quest/chapters/quest_list_rules.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "engine/base/collections.h"
@@ -19,6 +20,14 @@ constexpr int kBarOneEpisodes = 3;
 constexpr int kBarOneFriendship = 4;
 
 }  // namespace
+
+int IdOfName(std::string_view name) {
+  int id = 0;
+  std::from_chars(name.data(), name.data() + name.size(), id);
+  return id;
+}
+
+int PositiveModulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
 
 int ChooseMapId(const std::vector<int>& playableMapIds, int selectedMapId) {
   if (playableMapIds.empty()) return 0;

@@ -14,6 +14,11 @@ namespace QuestListRules {
 using Category = QuestStaticChapter::Category;
 
 inline constexpr int kNoBar = -1;
+
+// The id that a bar's, button's or map point's name carries; 0 for a name that is no number.
+int IdOfName(std::string_view name);
+// The remainder that stays within 0 to divisor - 1, also for a negative value.
+int PositiveModulo(int value, int divisor);
 inline constexpr int kNoDailyLimit = -1;
 
 // The selected map when the chapter holds it playable, else its highest playable map, else 0.

@@ -154,6 +154,7 @@ void HubFlow::SetupChapterSelect() {
                      .questCategory = selection.questCategory},
       .timeStampInScene = state_.TimeStampInScene,
   });
+  panels_.SetupDifficultyLock();
   if (selection.questCategory == Category::GROW) CanvasManager::SetBgObj("PanelBg_GrowQuest");
 
   const Ref<Node> location = state_.guiData->locationInfoRoot;
@@ -214,11 +215,11 @@ Routine HubFlow::NextScene(int questId) {
 
 Routine HubFlow::RequestQuestCmd() {
   for (;;) {
-    if (state_.events->eventStartTimeMap.empty()) {
+    if (state_.eventStartTimeMap.empty()) {
       requestQuestCmd = {};
       co_return;
     }
-    OrderedMap<int, DateTime>& starts = state_.events->eventStartTimeMap;
+    OrderedMap<int, DateTime>& starts = state_.eventStartTimeMap;
     const auto started =
         std::ranges::find_if(starts, [](const auto& entry) { return entry.second <= TimeManager::Now(); });
     if (started != starts.end() && started->first > 0) {

@@ -5,7 +5,9 @@
 #include "data/event/event_data.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
+#include "data/scene_args/scene_mission_args.h"
 #include "engine/base/numbers.h"
+#include "quest/chapters/difficulty.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
@@ -103,34 +105,51 @@ void HubPanels::InitMainStory() {
   panel.SetMapBoxObject(state_.mapBoxObject);
 }
 
-void HubPanels::InitSideStory() {
-  if (IsNotNullSideStoryObj()) return;
-  Node& node = PanelNode("SelSideStoryCtrl");
-  SelSideStoryCtrl& panel = node.Add<SelSideStoryCtrl>();
-  state_.selSideStoryCtrl = panel;
+HubPanelSetupParam HubPanels::MapSelectSetup(HubPanelId mapSelect) {
+  return {.reqNextSequenceCB = {this, [this, mapSelect] { Request(mapSelect); }}, .selectData = state_.selectData};
+}
+
+template <class Panel>
+void HubPanels::InitMapSelectLine(Ref<Panel>& slot, std::string_view name, HubPanelId mapSelect,
+                                  const Ref<Node>& panelObjects) {
+  Node& node = PanelNode(name);
+  Panel& panel = node.Add<Panel>();
+  slot = panel;
   HubPanelInitParam init;
   init.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kChapterSelect); }};
-  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kSideStoryMapSelect); }};
-  init.selectObjsCB = {this, [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kSideStoryMapSelect)); }};
-  init.prefabPath = state_.guiData->BrisaQuest_ChapterChange;
-  panel.Init(init, {.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kSideStoryMapSelect); }},
-                    .selectData = state_.selectData});
-  state_.guiData->BrisaQuest_ChapterChange->SetParent(node);
+  init.reqBackSequenceCB = {this, [this, mapSelect] { Request(mapSelect); }};
+  init.selectObjsCB = {this, [this, mapSelect] { state_.guiData->selectObjs.push_back(RootOf(mapSelect)); }};
+  init.prefabPath = panelObjects;
+  panel.Init(init, MapSelectSetup(mapSelect));
+  panelObjects->SetParent(node);
+}
+
+void HubPanels::InitSideStory() {
+  if (IsNotNullSideStoryObj()) return;
+  InitMapSelectLine(state_.selSideStoryCtrl, "SelSideStoryCtrl", HubPanelId::kSideStoryMapSelect,
+                    state_.guiData->BrisaQuest_ChapterChange);
 }
 
 void HubPanels::InitEtcetraStory() {
   if (IsNotNullEtcetraStoryObj()) return;
-  Node& node = PanelNode("SelEtcetraStoryCtrl");
-  SelEtcetraStoryCtrl& panel = node.Add<SelEtcetraStoryCtrl>();
-  state_.selEtcetraStoryCtrl = panel;
-  HubPanelInitParam init;
-  init.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kChapterSelect); }};
-  init.reqBackSequenceCB = {this, [this] { Request(HubPanelId::kEtceteraMapSelect); }};
-  init.selectObjsCB = {this, [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kEtceteraMapSelect)); }};
-  init.prefabPath = state_.guiData->EtceteraQuest_ChapterChange;
-  panel.Init(init, {.reqNextSequenceCB = {this, [this] { Request(HubPanelId::kEtceteraMapSelect); }},
-                    .selectData = state_.selectData});
-  state_.guiData->EtceteraQuest_ChapterChange->SetParent(node);
+  InitMapSelectLine(state_.selEtcetraStoryCtrl, "SelEtcetraStoryCtrl", HubPanelId::kEtceteraMapSelect,
+                    state_.guiData->EtceteraQuest_ChapterChange);
+}
+
+void HubPanels::EnterSideStory() {
+  if (IsNotNullSideStoryObj()) {
+    state_.selSideStoryCtrl->Setup(MapSelectSetup(HubPanelId::kSideStoryMapSelect));
+  } else {
+    InitSideStory();
+  }
+}
+
+void HubPanels::EnterEtcetraStory() {
+  if (IsNotNullEtcetraStoryObj()) {
+    state_.selEtcetraStoryCtrl->Setup(MapSelectSetup(HubPanelId::kEtceteraMapSelect));
+  } else {
+    InitEtcetraStory();
+  }
 }
 
 void HubPanels::InitCharaQuest() {
@@ -212,6 +231,64 @@ void HubPanels::OnClickButtonPointSelect(Node& point) {
     CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("確認", {{"沒有可以挑戰的關卡。"}});
   } else {
     CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件", lines);
+  }
+}
+
+void HubPanels::SetupDifficultyLock() {
+  using Category = QuestStaticChapter::Category;
+  const Category category = state_.selectData->questCategory;
+  const Shared<QuestOnePackData> release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(category);
+  ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
+  if (release && release->questChapter) {
+    if (IMapData* map = MainStoryMapData()) {
+      map->SetCarObjType(SelMainStoryCtrl::GetQuestCarType(release->questChapter->chapterId));
+    }
+  }
+  chapterSelect.markLock->Setup(
+      {.releaseFlag = Difficulty::IsHardModeReleased(category),
+       .tagetObject = chapterSelect.Btn_Sel_Difficult->GetNode(),
+       .text = Difficulty::HardModeLockText(release.Get()),
+       .updateUserFlagDataCallback = {},
+       .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); }),
+       .ignoreDisableColorChangeList = {}},
+      true);
+}
+
+void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
+  if (state_.IsPlayingAnim) return;
+  ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
+  QuestUtil::SelectData& selection = *state_.selectData;
+  if (&button == chapterSelect.Btn_Info.Get()) {
+    chapterSelect.questButtonGroup->SwitchInfo();
+  } else if (&button == chapterSelect.Btn_Sel_Difficult.Get()) {
+    if (chapterSelect.markLock->IsActive()) {
+      const auto release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(selection.questCategory);
+      if (release) {
+        CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件",
+                                                               {{Difficulty::HardModeLockText(release.Get())}});
+      }
+      return;
+    }
+    if (!Difficulty::IsEnableHardMode(selection, true)) return;
+    Difficulty::ChapterAndMap moved{selection.chapterId, selection.mapId};
+    Difficulty::SwitchDifficulty(*DataManager::DmQuest().QuestStaticData, state_.difficulty, moved);
+    selection.chapterId = moved.chapterId;
+    selection.mapId = moved.mapId;
+    Request(HubPanelId::kChapterSelect);
+  } else if (&button == chapterSelect.Btn_Mission.Get()) {
+    const Shared<EventData>& event = state_.CurrentEnableEventData();
+    if (!event ||
+        (event->eventCategory != EventCategory::Growth && event->eventCategory != EventCategory::WildRelease)) {
+      return;
+    }
+    auto back = MakeShared<SceneQuestArgs>();
+    back->category = QuestStaticChapter::Category::EVENT;
+    back->selectEventId = event->eventId;
+    back->backSequenceGameObject = state_.guiData->chapterSelectRoot;
+    auto missions = MakeShared<MissionOpenParam>(MissionType::EVENTTOTAL, event->eventId);
+    missions->returnSceneName = SceneName::SceneQuest;
+    missions->resultNextSceneArgs = back;
+    state_.RequestNextScene(SceneName::SceneMission, missions);
   }
 }
 

@@ -5,8 +5,10 @@
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "quest/hub/hub_menu_rules.h"
+#include "quest/hub/hub_panel.h"
 #include "quest/hub/quest_hub_state.h"
 
+class CguiButtonCtrl;
 class IMapData;
 
 class HubPanels : public Tracked {
@@ -36,11 +38,19 @@ class HubPanels : public Tracked {
   void InitSideStory();
   void InitEtcetraStory();
   void InitCharaQuest();
+  // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
+  void EnterSideStory();
+  void EnterEtcetraStory();
 
   // The refresh after every switch: the main story's map, then the decorations of the panel shown.
   void UpdateSwitchSelector();
   void UpdateMenuTitle(const Ref<Node>& scene);
   void OnClickButtonMenuReturn();
+
+  // The chapter select's information switch, difficulty switch and event missions.
+  void OnClickButtonOther(CguiButtonCtrl& button);
+  // The chapter select's difficulty lock, which opens once the release quest of the line has been cleared.
+  void SetupDifficultyLock();
 
   // The main story's map drawn again for the selection, with the point taps.
   void UpdateMapdata();
@@ -56,6 +66,11 @@ class HubPanels : public Tracked {
   // Makes an empty node that fills the main screen, for a panel's component.
   Node& PanelNode(std::string_view name) const;
   void Request(quest_hub::HubPanelId panel);
+  // The set-up of a line whose panel shows its maps: its map select asked for, over the hub's live selection.
+  HubPanelSetupParam MapSelectSetup(quest_hub::HubPanelId mapSelect);
+  template <class Panel>
+  void InitMapSelectLine(Ref<Panel>& slot, std::string_view name, quest_hub::HubPanelId mapSelect,
+                         const Ref<Node>& panelObjects);
 
   QuestHubState& state_;
 };

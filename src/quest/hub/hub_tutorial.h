@@ -21,6 +21,7 @@ class HubTutorial : public Tracked {
 
   HubTutorial(QuestHubState& state, Targets targets) : state_(state), targets_(std::move(targets)) {}
   HubTutorial(const HubTutorial&) = delete;
+  void SetTargets(Targets targets) { targets_ = std::move(targets); }
 
   // Points at the quest top's main-story button; it ends only when the flag is set again, by the second sequence.
   Routine TutorialQuest1();

@@ -13,7 +13,6 @@
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
 #include "quest/chapters/difficulty.h"
-#include "quest/top/quest_event_entries.h"
 
 class CguiButtonCtrl;
 class Node;
@@ -61,10 +60,11 @@ struct QuestHubState {
   // during a visit shows from the next.
   DateTime TimeStampInScene;
 
-  // The quest top's events, which hold the event whose panel is in use (none for the story lines) and the starts of
-  // the events listed before they begin. Set once the hub has made its quest top.
-  QuestEventEntries* events = nullptr;
-  const Shared<EventData>& CurrentEnableEventData() const { return events->currentEnableEventData; }
+  // The event whose panel is in use, kept between visits as the selection is; none for the story lines.
+  Shared<EventData> currentEnableEventData;
+  const Shared<EventData>& CurrentEnableEventData() const { return currentEnableEventData; }
+  // Event chapter id to the start of an event listed before it starts, in the order of listing; new at every entry.
+  OrderedMap<int, DateTime> eventStartTimeMap;
   // The main story's difficulty: the press counter, whose parity is the mode, and the map of each mode.
   Difficulty::DifficultyState difficulty;
 

@@ -11,6 +11,7 @@
 #include "data/event/data_manager_event.h"
 #include "data/event/event_of_quest.h"
 #include "data/home/data_manager_home.h"
+#include "data/mission/data_manager_mission.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/diagnostics.h"
@@ -121,6 +122,24 @@ struct SceneQuest::Parts {
   Parts(QuestHubState& state, RoutineHost& runner)
       : map(state, runner), panels(state), flow(state, runner, map, panels), tutorial(state, {}) {}
 
+  // What the guide frames, as the hub has it when the guide gets there.
+  HubTutorial::Targets GuideTargets() {
+    return {
+        .storyQuestButton = {&tutorial,
+                             [this] { return Ref<Node>(topMenu->Gui().storyQuestParts.Btn_StoryQuest->GetNode()); }},
+        .firstMapPoint = {&tutorial,
+                          [this]() -> Ref<Node> {
+                            const auto* map =
+                                static_cast<const SelMainStoryCtrl::GuiMapData*>(panels.MainStoryMapData());
+                            return map && !map->mapPointList.empty() ? map->mapPointList.front().baseObj : nullptr;
+                          }},
+        .firstQuestButton = {&tutorial,
+                             [this] {
+                               return Ref<Node>(gui->chapterSelect.questButtonGroup->GetButtonRectTransform());
+                             }},
+    };
+  }
+
   std::optional<QuestHubGui> gui;
   std::optional<QuestTopMenu> topMenu;
   HubMap map;
@@ -195,12 +214,17 @@ void SceneQuest::OnCreateScene() {
   SceneManager::AddPanelByBaseCanvas(CanvasType::FRONT, mainScreen, true);
   parts_->gui.emplace(mainScreen);
   state_.guiData = &*parts_->gui;
-  parts_->topMenu.emplace(*this, *parts_->gui->questTopRoot);
+  parts_->topMenu.emplace(state_, *this, *parts_->gui->questTopRoot);
   parts_->topMenu->Listen();
-  state_.events = &parts_->topMenu->Events();
+  parts_->tutorial.SetTargets(parts_->GuideTargets());
   parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
   parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
   parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
+  const ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
+  for (const Ref<CguiButtonCtrl>& button :
+       {chapterSelect.Btn_Info, chapterSelect.Btn_Sel_Difficult, chapterSelect.Btn_Mission}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{&parts_->panels, &HubPanels::OnClickButtonOther});
+  }
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -222,7 +246,7 @@ void SceneQuest::OnEnableScene(const Shared<SceneArgs>& args) {
   runner_.Start(parts_->coroutineOnEnableSceneTask, OnEnableSceneTask());
   state_.selectData->questOneId = 0;
   state_.IsPlayingAnim = false;
-  state_.events->eventStartTimeMap.clear();
+  state_.eventStartTimeMap.clear();
   parts_->flow.StopRequestQuestCmd();
 }
 
@@ -287,7 +311,7 @@ void SceneQuest::RestoreFromArgs() {
   if (restore.mapId) selection.mapId = *restore.mapId;
   if (restore.questGroupId) selection.questGroupId = *restore.questGroupId;
   if (restore.event) {
-    state_.events->currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
+    state_.currentEnableEventData = DataManager::DmEvent().GetEventData(restore.event->eventId);
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
@@ -325,6 +349,7 @@ void SceneQuest::OnStartControl() {
 }
 
 void SceneQuest::Update() {
+  UpdateDecorations();
   if (state_.status == Status::POLLING_REQUEST && state_.reqNextSequence) {
     state_.status = Status::CHANGING_SCENE;
     runner_.Start(parts_->changeScene, parts_->flow.ChangeScene(state_.reqNextSequence));
@@ -333,6 +358,33 @@ void SceneQuest::Update() {
     SceneManager::Instance()->SetNextScene(state_.requestNextScene, state_.requestNextSceneArgs);
   }
   CanvasManager::HdlCmnMenu().UpdateMenu(state_.requestNextScene == SceneName::None, true);
+}
+
+void SceneQuest::UpdateDecorations() {
+  if (!parts_->gui) return;
+  if (IsNotNullMainStoryObj()) state_.selMainStoryCtrl->UpdateMission();
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  const bool eventMissions =
+      event && (event->eventCategory == EventCategory::Growth || event->eventCategory == EventCategory::WildRelease);
+  const DataManagerMission& missions = DataManager::DmMission();
+  const int cleared =
+      eventMissions ? missions.GetUserClearEventMissionNum(event->eventId) : missions.GetUserClearMissionNum();
+  const ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
+  chapterSelect.Txt_Mission_Num->SetText(std::to_string(cleared));
+  chapterSelect.Txt_Mission_Num->GetNode().Parent()->Parent()->SetActive(cleared > 0);
+
+  const QuestUtil::SelectData& selection = *state_.selectData;
+  if (parts_->gui->questTopRoot->IsActive()) {
+    for (int category = 0; category <= ToInt(Category::STORY2); ++category) {
+      if (category == ToInt(Category::STORY) || category == ToInt(Category::MABRIN)) continue;
+      parts_->topMenu->UpdateCampaignInfoCategory(static_cast<Category>(category), 0);
+    }
+  }
+  if (const Ref<Node> point = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+      point && point->IsActive()) {
+    state_.selMainStoryCtrl->GuiData()->pointSelect.UpdateCampaignInfoCategory(selection.questCategory,
+                                                                               selection.chapterId);
+  }
 }
 
 void SceneQuest::OnDisableScene() {
@@ -379,10 +431,6 @@ void SceneQuest::OnDestroyScene() {
   if (state_.mapBoxObject) state_.mapBoxObject->Destroy();
 }
 
-QuestUtil::SelectData& SceneQuest::selectData() { return *state_.selectData; }
-bool SceneQuest::IsPlayingAnim() const { return state_.IsPlayingAnim; }
-bool SceneQuest::IsQuestTopCurrent() const { return state_.currentSequence == parts_->gui->questTopRoot; }
-void SceneQuest::RequestChapterSelect() { state_.reqNextSequence = parts_->gui->chapterSelectRoot; }
 int& SceneQuest::selectDifficultCount() { return state_.difficulty.selectDifficultCount; }
 RoutineHost& SceneQuest::Runner() { return runner_; }
 
@@ -409,20 +457,11 @@ void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath)
     mask.SetStickCursor(false);
   }
   parts_->map.StartMapInstantiation(std::string(mapPath));
+  // The guide goes on over the map once the chapter's presentation would have ended; this hub plays none yet.
+  if (state_.IsQuestGuide()) runner_.Start(parts_->tutorialSequence, parts_->tutorial.TutorialQuest2());
 }
 
-void SceneQuest::EnterSideStory() {
-  if (IsNotNullSideStoryObj()) {
-    state_.selSideStoryCtrl->Setup({.reqNextSequenceCB = {this,
-                                                          [this] {
-                                                            state_.reqNextSequence = parts_->panels.RootOf(
-                                                                quest_hub::HubPanelId::kSideStoryMapSelect);
-                                                          }},
-                                    .selectData = state_.selectData});
-  } else {
-    parts_->panels.InitSideStory();
-  }
-}
+void SceneQuest::EnterSideStory() { parts_->panels.EnterSideStory(); }
 
 void SceneQuest::EnterCharaStory() {
   if (IsNotNullCharaStoryObj()) {
@@ -433,18 +472,7 @@ void SceneQuest::EnterCharaStory() {
   state_.reqNextSequence = parts_->panels.RootOf(quest_hub::HubPanelId::kCharaSelect);
 }
 
-void SceneQuest::EnterEtcetraStory() {
-  if (IsNotNullEtcetraStoryObj()) {
-    state_.selEtcetraStoryCtrl->Setup({.reqNextSequenceCB = {this,
-                                                             [this] {
-                                                               state_.reqNextSequence = parts_->panels.RootOf(
-                                                                   quest_hub::HubPanelId::kEtceteraMapSelect);
-                                                             }},
-                                       .selectData = state_.selectData});
-  } else {
-    parts_->panels.InitEtcetraStory();
-  }
-}
+void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
 
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {

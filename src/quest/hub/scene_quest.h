@@ -94,11 +94,7 @@ class SceneQuest : public BaseScene, public QuestTopHost {
   const std::string& LoadAssetPath() const;
 
   // What the quest top asks of the hub.
-  QuestUtil::SelectData& selectData() override;
   int& selectDifficultCount() override;
-  bool IsPlayingAnim() const override;
-  bool IsQuestTopCurrent() const override;
-  void RequestChapterSelect() override;
   RoutineHost& Runner() override;
   void DestSelectionPanels() override;
   void EnterMainStory(Category category, std::string_view mapPath) override;
@@ -117,6 +113,8 @@ class SceneQuest : public BaseScene, public QuestTopHost {
 
   // The entry's request, then the wait for its answer, on the runner: the entry restores once it has ended.
   Routine OnEnableSceneTask();
+  // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
+  void UpdateDecorations();
   // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
   void RestoreFromArgs();
 

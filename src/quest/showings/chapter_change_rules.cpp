@@ -2,13 +2,14 @@
 
 #include "data/quest/quest_util.h"
 #include "engine/base/collections.h"
+#include "quest/chapters/quest_list_rules.h"
 
 namespace ChapterChangeRules {
 namespace {
 
 constexpr int kChapterDigits = 100;
 
-int PositiveModulo(int value, int divisor) { return (value % divisor + divisor) % divisor; }
+using QuestListRules::PositiveModulo;
 
 }  // namespace
 

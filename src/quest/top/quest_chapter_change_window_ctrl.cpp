@@ -107,11 +107,16 @@ void QuestChapterChangeWindowCtrl::Init(Node& mainObj, CguiOpenWindowCtrl::Callb
 }
 
 void QuestChapterChangeWindowCtrl::OnStartWindowItem(int /*index*/, Node& go) {
-  guiData->chapterChangeList.emplace_back(go);
-  guiData->chapterChangeList.back().Current->SetActive(false);
-  guiData->chapterChangeList.back().Base_Hard->SetActive(false);
-  guiData->chapterChangeList.back().Quest_ListBar_ChapterChange->AddOnClickListener(
+  guiData->chapterChangeList.push_back(CreateChapterChange(go));
+}
+
+QuestChapterChangeWindowCtrl::ChapterChange QuestChapterChangeWindowCtrl::CreateChapterChange(Node& go) {
+  ChapterChange row(go);
+  row.Current->SetActive(false);
+  row.Base_Hard->SetActive(false);
+  row.Quest_ListBar_ChapterChange->AddOnClickListener(
       CguiButtonCtrl::OnClick{this, &QuestChapterChangeWindowCtrl::OnClickChapterChangeButton});
+  return row;
 }
 
 bool QuestChapterChangeWindowCtrl::IsNormalMode() const { return Difficulty::IsNormalMode(selectDifficultCount); }

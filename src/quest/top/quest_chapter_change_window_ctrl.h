@@ -108,6 +108,7 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   void OnClickChapterChangeButton(CguiButtonCtrl& button);
   void OnClickDifficult();
   void OnStartWindowItem(int index, Node& go);
+  ChapterChange CreateChapterChange(Node& go);
   void OnUpdateWindowItem(int index, Node& go);
   void ClearSimpleAnimationPlayRequestFlag();
   void SetupDifficultLock();

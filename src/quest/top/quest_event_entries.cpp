@@ -9,6 +9,7 @@
 #include "data/quest/quest_util.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/geometry.h"
+#include "engine/base/waits.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
@@ -51,7 +52,8 @@ bool IsEventCategoryWildRelease(const EventData* event) {
   return event && event->eventCategory == EventCategory::WildRelease;
 }
 
-QuestEventEntries::QuestEventEntries(QuestTopHost& host, QuestTop& gui) : host_(host), gui_(gui) {}
+QuestEventEntries::QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui)
+    : state_(state), host_(host), gui_(gui) {}
 
 void QuestEventEntries::SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot) {
   locationEvent.emplace(locationEventRoot);
@@ -97,8 +99,8 @@ void QuestEventEntries::UpdateEventList() {
 std::optional<std::string> QuestEventEntries::TermText(const EventData& event) {
   const auto group = QuestTopRules::EventPeriodGroup(*DataManager::DmQuest().QuestStaticData, event.eventChapterId);
   if (!group) return std::nullopt;
-  if (group->startTime() >= TimeManager::Now() && !eventStartTimeMap.contains(event.eventChapterId)) {
-    eventStartTimeMap[event.eventChapterId] = group->startTime();
+  if (group->startTime() >= TimeManager::Now() && !state_.eventStartTimeMap.contains(event.eventChapterId)) {
+    state_.eventStartTimeMap[event.eventChapterId] = group->startTime();
   }
   return QuestTopRules::EventTermText(group->startTime(), group->endTime(), event.IsEnableChapter());
 }
@@ -182,14 +184,14 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
   }
   if (position < 0 || position >= Count(enableEventDataList)) return false;
   const Shared<EventData> event = enableEventDataList.at(position);
-  currentEnableEventData = event;
+  state_.currentEnableEventData = event;
   const auto banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId);
   if (!banner) return false;
   if (banner->eventId() < 1) {
     Upcall<NoticeWindow>::Get().Open(banner->actionParamURL);
     return false;
   }
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   select.eventId = event->eventId;
   select.chapterId = event->eventChapterId;
   select.questCategory = QuestStaticChapter::Category::EVENT;
@@ -218,7 +220,7 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
 }
 
 bool QuestEventEntries::IsSelectedEvent(EventCategory category) const {
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (select.questCategory != QuestStaticChapter::Category::EVENT || !host_.HasEventPanel(category)) return false;
   const auto event = DataManager::DmEvent().GetEventData(select.eventId);
   return event && event->eventCategory == category;
@@ -243,7 +245,7 @@ bool QuestEventEntries::IsCoopEventNormalStage() const {
 }
 
 void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (!DataManager::DmEvent().GetEventData(select.eventId)) return;
   if (!locationEvent || &button != locationEvent->Btn_ShopEvent.Get()) return;
   if (IsTowerEvent()) {
@@ -253,7 +255,7 @@ void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   host_.SetupNextSceneChangeShop(select.eventId);
 }
 
-void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(host_.selectData().eventId); }
+void QuestEventEntries::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(state_.selectData->eventId); }
 
 void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;
@@ -261,6 +263,12 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
 }
 
 void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
-  if (host_.IsPlayingAnim()) return;
+  if (state_.IsPlayingAnim) return;
   Unbuilt("SelEventLargeScaleCtrl");
+}
+
+Routine QuestEventEntries::RequestEventCharaGrow(Shared<EventData> event) {
+  if (!event) co_return;
+  DataManager::DmEvent().RequestGetGrowthEventCharaId(event->eventId);
+  co_await While([] { return DataManager::IsServerRequesting(); });
 }

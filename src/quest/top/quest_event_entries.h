@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "data/event/event_data.h"
-#include "engine/base/collections.h"
-#include "engine/base/date_time.h"
+#include "engine/base/routine.h"
+#include "quest/hub/quest_hub_state.h"
 #include "quest/top/quest_top_host.h"
 #include "quest/top/quest_top_views.h"
 
 class QuestEventEntries : public Tracked {
  public:
-  QuestEventEntries(QuestTopHost& host, QuestTop& gui);
+  QuestEventEntries(QuestHubState& state, QuestTopHost& host, QuestTop& gui);
 
-  // Step 11 of the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
+  // In the quest top's redraw: the list, the banners, and the quest refresh once an announced event starts.
   void UpdateEventList();
   // Whether the press was on a banner or a list row; the selection preset then reuses a quest only for a large event.
   bool IsEventButton(const CguiButtonCtrl& button) const;
@@ -44,6 +44,9 @@ class QuestEventEntries : public Tracked {
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
   void OnClickButtonCharaGrow(CguiButtonCtrl& button);
+  // Asks for the character that the player grows in the growth event, and waits for the answer.
+  static Routine RequestEventCharaGrow(Shared<EventData> event);
+
   // Points of the maps of the large and co-op events, whose panels are not built yet.
   void OnClickButtonPointSelectLargeEvent(Node& point);
 
@@ -55,13 +58,9 @@ class QuestEventEntries : public Tracked {
   // Where the list's rows tell of their presses: the quest top's one handler.
   CguiButtonCtrl::OnClick onClickRow;
 
-  // The events listed, rebuilt at every redraw.
+  // The events listed, rebuilt at every redraw. The event entered last and the starts still ahead are the state's.
   std::vector<Shared<EventData>> enableEventDataList;
-  // The event entered last; every press of the quest top clears it.
-  Shared<EventData> currentEnableEventData;
   int buttonEventAllCount = 0;
-  // Event chapters listed before their start, by chapter id, which the hub's quest refresh waits for.
-  OrderedMap<int, DateTime> eventStartTimeMap;
 
  private:
   void SetupBanner(int slot, const EventData& event);
@@ -69,6 +68,7 @@ class QuestEventEntries : public Tracked {
   std::optional<std::string> TermText(const EventData& event);
   bool IsSelectedEvent(EventCategory category) const;
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop& gui_;
   bool listReady_ = false;

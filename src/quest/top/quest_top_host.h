@@ -1,5 +1,6 @@
-// QuestTopHost: what the quest top asks of the quest hub. The hub owns the shared selection, the panel change and
-// every selection panel; the quest top decides, and the hub creates, sets up and switches to the panel it names.
+// QuestTopHost: what the quest top asks of the quest hub beyond the shared QuestHubState. The hub owns the panel
+// change and every selection panel: the quest top decides, and the hub creates, sets up and switches to the panel
+// that it names.
 #pragma once
 
 #include <string_view>
@@ -7,7 +8,6 @@
 
 #include "data/event/event_data.h"
 #include "data/quest/quest_static_data.h"
-#include "data/quest/quest_util.h"
 #include "engine/base/routine_host.h"
 
 class CguiButtonCtrl;
@@ -18,23 +18,15 @@ class QuestTopHost {
 
   virtual ~QuestTopHost() = default;
 
-  // The hub's live selection, which the panels write too.
-  virtual QuestUtil::SelectData& selectData() = 0;
   // The difficulty press counter of the main story; its parity is the mode.
   virtual int& selectDifficultCount() = 0;
-  // A panel change is playing: every button of the hub ignores presses meanwhile.
-  virtual bool IsPlayingAnim() const = 0;
   // The closure schedule has closed the menu that the button leads to.
   virtual bool CheckSeal(const CguiButtonCtrl& button) const = 0;
-  // The quest top is the panel shown.
-  virtual bool IsQuestTopCurrent() const = 0;
   // The scene manager's runner: what it starts outlives the panel that started it, and dies with the hub.
   virtual RoutineHost& Runner() = 0;
 
   // Closes the side, other and event panels that exist, in the order that the quest top's press closes them.
   virtual void DestSelectionPanels() = 0;
-  // The growth quests open straight on the chapter select.
-  virtual void RequestChapterSelect() = 0;
   // Creates the panel on first use, or sets it up again, and asks for it as the next panel. The main story also
   // loads the line's map from `mapPath`, begins its chapter-change presentation and, entered with the quest guide's
   // tutorial step, takes the tutorial's mask away.
@@ -52,6 +44,7 @@ class QuestTopHost {
   virtual void OpenQuestScheduleWindow() = 0;
   // The maps of the character stories' panel, whose new marks the quest top shows.
   virtual std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() = 0;
-  // Asks the server for the player's quests once an event announced before its start has begun.
+  // Asks the server for the player's quests once an event announced before its start has begun
+  // (eventStartTimeMap of the state).
   virtual void RequestQuestCmd() = 0;
 };

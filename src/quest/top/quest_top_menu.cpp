@@ -8,10 +8,12 @@
 #include "data/user/data_manager_user_info.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
+#include "quest/hub/quest_hub_gui.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace {
 
@@ -48,10 +50,11 @@ void ShowNewMark(CguiNestPrefab& mark, bool show) {
 
 }  // namespace
 
-QuestTopMenu::QuestTopMenu(QuestTopHost& host, Node& gui)
-    : host_(host),
+QuestTopMenu::QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui)
+    : state_(state),
+      host_(host),
       gui_(gui),
-      events_(host, gui_),
+      events_(state, host, gui_),
       campaignStory_(gui_.storyQuestParts.CampaignStoryQuest),
       campaignGrow_(gui_.CampaignGrowQuest),
       campaignChara_(gui_.CampaignCharQuest),
@@ -81,17 +84,17 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
     window.Open();
     return;
   }
-  if (host_.IsPlayingAnim()) return;
+  if (state_.IsPlayingAnim) return;
   host_.DestSelectionPanels();
-  events_.currentEnableEventData = nullptr;
-  QuestUtil::SelectData& select = host_.selectData();
+  state_.currentEnableEventData = nullptr;
+  QuestUtil::SelectData& select = *state_.selectData;
   const Category before = select.questCategory;
   bool reuse = false;
   const auto& story = gui_.storyQuestParts;
 
   if (IsButton(button, gui_.Btn_GrowQuest)) {
     if (!OpenLockedRelease(*gui_.markLockGrowQuest, Category::GROW)) {
-      host_.RequestChapterSelect();
+      state_.reqNextSequence = state_.guiData->chapterSelectRoot;
       select.questCategory = Category::GROW;
     }
   } else if (IsButton(button, gui_.Btn_EtceteraQuest)) {
@@ -152,7 +155,7 @@ void QuestTopMenu::ShowBrisaIntroduction() {
 
 void QuestTopMenu::PresetSelection(Category before, bool reuse) {
   DataManagerQuest& quests = DataManager::DmQuest();
-  QuestUtil::SelectData& select = host_.selectData();
+  QuestUtil::SelectData& select = *state_.selectData;
   const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData;
   const std::vector<int> lastPlayedList = options ? options->LastPlayQuestOneIdList() : std::vector<int>{};
   const int category = ToInt(select.questCategory);
@@ -364,7 +367,7 @@ void QuestTopMenu::UpdateBtnStorySelect() {
   const auto& story = gui_.storyQuestParts;
   const int page = storyQuestSwitchCount_;
   story.Btn_StorySelectL_New->SetActive(false);
-  for (const Category category : QuestTopRules::LeftNewList(page)) {
+  for (const Category category : QuestTopRules::GetBtnStorySelectLNewList(page)) {
     if (!PlayableMapsAreNew(category)) continue;
     story.Btn_StorySelectL_New->SetActive(true);
     break;
@@ -374,7 +377,7 @@ void QuestTopMenu::UpdateBtnStorySelect() {
   const bool rightCounts = (MabrinAnnounced() && flags.ReleaseModeFlag.MabrinQuest == LockStatus::Released) ||
                            (Story2Announced() && flags.ReleaseModeFlag.MainStory2 == LockStatus::Released);
   if (rightCounts) {
-    for (const Category category : QuestTopRules::RightNewList(page)) {
+    for (const Category category : QuestTopRules::GetBtnStorySelectRNewList(page)) {
       if (!PlayableMapsAreNew(category)) continue;
       story.Btn_StorySelectR_New->SetActive(true);
       break;
@@ -435,7 +438,7 @@ Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {
 std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   rewards.clear();
   std::vector<RewardIcon> icons;
-  const QuestUtil::SelectData& select = host_.selectData();
+  const QuestUtil::SelectData& select = *state_.selectData;
   if (!QuestStaticChapter::IsMainStory(select.questCategory)) return icons;
   DataManagerQuest& quests = DataManager::DmQuest();
   const auto chapter = ValueOr(quests.QuestStaticData->chapterDataMap, select.chapterId);
@@ -460,12 +463,40 @@ std::vector<QuestTopMenu::RewardIcon> QuestTopMenu::ChapterRewards() {
   return icons;
 }
 
+void QuestTopMenu::SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open) {
+  const Category category = state_.selectData->questCategory;
+  if (!QuestStaticChapter::IsMainStory(category)) return;
+  openRewardWindow_ = std::move(open);
+  const std::vector<RewardIcon> icons = ChapterRewards();
+  const int block = category == Category::MABRIN ? 1 : category == Category::STORY2 ? 2 : 0;
+  const SelMainStoryCtrl::ChapterInfo& info = pointSelect.chapterInfoList.at(block);
+  rewardIcons_.clear();
+  for (int i = 0; i < Count(info.itemInfoIcons); ++i) {
+    const SelMainStoryCtrl::ItemInfoIcon& view = info.itemInfoIcons.at(i);
+    const bool shown = i < Count(icons);
+    view.baseObj->SetActive(shown);
+    if (!shown) continue;
+    const RewardIcon& icon = icons.at(i);
+    view.SetItemInfo(icon.cleared(), icon.label);
+    if (category == Category::STORY2) view.SetEmptyStr();
+    PrjUtil::AddTouchEventTrigger(*view.baseObj, {this, &QuestTopMenu::OnTouchReward});
+    rewardIcons_.emplace_back(view.baseObj, icon);
+  }
+  info.ItemInfo->SetActive(!icons.empty());
+}
+
+void QuestTopMenu::OnTouchReward(Node& icon) {
+  const auto* touched = FindWhere(rewardIcons_, [&icon](const auto& held) { return held.first.Get() == &icon; });
+  if (touched && openRewardWindow_) openRewardWindow_(*touched->second.quest, touched->second.cleared());
+}
+
 bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff) {
   if (index != 1) return true;
   const UserOptionData& options = *DataManager::DmUserInfo().optionData;
   const bool old = options.secondScenarioSkip;
-  sortFilterOnOff.GetNode().At("BaseImage/On").SetActive(old);
-  sortFilterOnOff.GetNode().At("BaseImage/Off").SetActive(!old);
+  // The switch shows the state before the change, as it always has: On while seen stories play again.
+  if (const Ref<Node> on = sortFilterOnOff.GetNode().Find("BaseImage/On")) on->SetActive(old);
+  if (const Ref<Node> off = sortFilterOnOff.GetNode().Find("BaseImage/Off")) off->SetActive(!old);
   UserOptionData changed = options.Clone();
   changed.secondScenarioSkip = !old;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);

@@ -9,6 +9,7 @@
 
 #include "data/game_status/user_flag_data.h"
 #include "data/quest/quest_dynamic_data.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/top/quest_event_entries.h"
 #include "quest/top/quest_top_campaign.h"
 #include "quest/top/quest_top_host.h"
@@ -20,8 +21,8 @@ class QuestTopMenu : public Tracked {
   using LockStatus = UserFlagData::ReleaseMode::LockStatus;
   using Flag = LockStatus UserFlagData::ReleaseMode::*;
 
-  // `gui` is the hub's "QuestTop" node; the host outlives the menu.
-  QuestTopMenu(QuestTopHost& host, Node& gui);
+  // `gui` is the hub's "QuestTop" node; the state and the host outlive the menu.
+  QuestTopMenu(QuestHubState& state, QuestTopHost& host, Node& gui);
 
   // Registers OnClickButtonQuestTop on every button of the panel.
   void Listen();
@@ -49,6 +50,12 @@ class QuestTopMenu : public Tracked {
   // The main-story panel's callback: the first quest with rewards of each map of the selected chapter, by map id,
   // also kept in `rewards`. None unless a main-story line is selected.
   std::vector<RewardIcon> ChapterRewards();
+  // Opens the window of a reward's quest: what it gives, or, once it is cleared, what it gave.
+  using RewardWindowOpener = Callback<void(const QuestStaticQuestOne& quest, bool cleared)>;
+  // The main-story panel's reward icons for the selected chapter, in the information block of its line; a touch on
+  // an icon opens its quest's window through `open`.
+  void SetupChapterRewards(SelMainStoryCtrl::GuiPointSelect& pointSelect, RewardWindowOpener open);
+
   // The seen-story playback window's answer: OK flips whether seen stories play again, and the chapter select's
   // switch shows the new state.
   bool OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff);
@@ -77,9 +84,15 @@ class QuestTopMenu : public Tracked {
   // None for a category without a balloon.
   QuestTopCampaign* CampaignOf(Category category);
 
+  QuestHubState& state_;
   QuestTopHost& host_;
   QuestTop gui_;
   QuestEventEntries events_;
+  void OnTouchReward(Node& icon);
+
+  // The icons shown by SetupChapterRewards, with their quests.
+  std::vector<std::pair<Ref<Node>, RewardIcon>> rewardIcons_;
+  RewardWindowOpener openRewardWindow_;
   QuestTopCampaign campaignStory_, campaignGrow_, campaignChara_, campaignAnother_, campaignTraining_,
       campaignEtcetera_;
   int storyQuestSwitchCount_ = 0;

@@ -96,11 +96,11 @@ StripLook StripLookOf(int currentIndex, int size, bool anyAnnounced) {
   return look;
 }
 
-std::vector<Category> LeftNewList(int currentIndex) {
+std::vector<Category> GetBtnStorySelectLNewList(int currentIndex) {
   return StoryLines::GetBtnLeftCategoryList(currentIndex, {kDotCategories.begin(), kDotCategories.end()});
 }
 
-std::vector<Category> RightNewList(int currentIndex) {
+std::vector<Category> GetBtnStorySelectRNewList(int currentIndex) {
   return StoryLines::GetBtnRightCategoryList(currentIndex, {kDotCategories.begin(), kDotCategories.end()});
 }
 

@@ -56,8 +56,8 @@ struct StripLook {
 StripLook StripLookOf(int currentIndex, int size, bool anyAnnounced);
 
 // The lines whose new marks the strip's arrows show: those of the dots before the page, and those after it.
-std::vector<Category> LeftNewList(int currentIndex);
-std::vector<Category> RightNewList(int currentIndex);
+std::vector<Category> GetBtnStorySelectLNewList(int currentIndex);
+std::vector<Category> GetBtnStorySelectRNewList(int currentIndex);
 
 // The selection that a quest top press leaves, before the difficulty counter is aligned.
 struct PresetInput {

@@ -30,6 +30,7 @@
 #include "engine/render/display.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -101,17 +102,8 @@ class EndingsAgainstSandbox : public SampleWorld {
     DataManagerQuest& quests = DataManager::DmQuest();
     quests.RequestActionNormalBattleStart(questId, kDeck, {}, false);
     EXPECT_TRUE(Answered());
-    auto args = MakeShared<SceneBattleArgs>();
-    if (!quests.LastQuestStartResponse) return args;
-    const QuestStartData& started = *quests.LastQuestStartResponse;
-    args->hash_id = started.hash_id;
-    args->waveEnemiesIdList = started.waveEnemiesIdList;
-    args->dropItemList = started.drew_items;
-    args->startTime = started.startTime;
-    args->questOneId = questId;
-    args->selectDeckId = kDeck;
-    SetRestart(*args);
-    drops = started.drew_items;
+    Shared<SceneBattleArgs> args = StartRecordOf(questId, kDeck);
+    drops = args->dropItemList;
     return args;
   }
 

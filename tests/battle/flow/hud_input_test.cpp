@@ -55,5 +55,30 @@ TEST_F(HudInput, TheMenuButtonOpensTheMenu) {
   EXPECT_EQ(state.menuStep, 1);
 }
 
+TEST_F(HudInput, AHeldTouchOnTheLockedAutoButtonShowsWhyUntilItLetsGo) {
+  state.b().autoOrder = -1;
+  hud->ShowSwitches(setup);
+  const auto refresh = [this](int frames) {
+    for (int k = 0; k < frames; ++k) {
+      hud->DispGui();
+      RunFrames();
+    }
+  };
+  refresh(3);
+  Node& lock = *hud->guiData().BtnAutoLock;
+  ASSERT_TRUE(lock.IsActiveInHierarchy());
+  const Vec2 point = ui::ScreenRect(lock).Center();
+  platform::Input::Current().PressTouch(point);
+  refresh(60);
+  Node& notice = hud->guiData().AnimAutoInfo->GetNode();
+  EXPECT_TRUE(notice.IsActiveInHierarchy());
+  EXPECT_EQ(hud->guiData().AnimAutoInfoTxt->Text(), "不可自動");
+  // Let go, the notice plays its way out and hides.
+  platform::Input::Current().ReleaseTouch(point);
+  refresh(60);
+  EXPECT_FALSE(notice.IsActiveInHierarchy());
+  EXPECT_EQ(state.autoInfo, 0);
+}
+
 }  // namespace
 }  // namespace battle

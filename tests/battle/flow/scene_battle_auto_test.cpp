@@ -6,16 +6,22 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/scene_battle.h"
+#include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/battle/rules/battle_driver.h"
+#include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -47,43 +53,59 @@ Outcome OutcomeOf(const Battle& b, bool won) {
   return outcome;
 }
 
+// The outcome without the MP of the enemies that have fallen, which plays no further part: the screen's upkeep caps a
+// fallen enemy's MP in another moment than the rules played at once do, so the MP that the hits which felled it gave it
+// may stay in one and not in the other.
+Outcome WithoutFallenEnemiesMp(Outcome outcome) {
+  for (std::pair<int, int>& enemy : outcome.enemies) {
+    if (enemy.first < 0) enemy.second = 0;
+  }
+  return outcome;
+}
+
 // The battle scene as the game registers it (the scene manager keeps it from one visit to the next), but seeding the
 // presentation's stream just before its enable, where it draws the seed of the rules' stream, and noting how the battle
-// stood when an end step asked for the next scene.
+// stood as its end step was entered (the clear then lifts the fallen for its pose) and when that step asked for the
+// next scene.
 class WatchedScene final : public SceneBattle {
  public:
-  explicit WatchedScene(std::uint64_t seed) : seed_(seed) {}
+  // `seed` is read at each enable, and must outlive the scene.
+  explicit WatchedScene(const std::uint64_t& seed) : seed_(seed) {}
 
   void OnEnableScene(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
-    ended = false;
+    ended = decided = false;
     SceneBattle::OnEnableScene(args);
   }
   void Update() override {
     SceneBattle::Update();
     const BattleSceneState& state = State();
-    if (ended || state.requestNextScene == SceneName::None) return;
+    if (ended || !state.battle) return;
+    const STEP step = state.machine.step;
+    if (!decided && (step == STEP::GameClear || step == STEP::GameLose || step == STEP::Retire)) {
+      decided = true;
+      outcome = OutcomeOf(state.b(), step == STEP::GameClear);
+    }
+    if (state.requestNextScene == SceneName::None) return;
     ended = true;
     next = state.requestNextScene;
-    outcome = OutcomeOf(state.b(), state.requestNextScene == SceneName::SceneBattleResult);
     errors = {state.b().errPlayer, state.b().errEnemy, state.b().errVersus};
   }
 
   const Battle* Playing() const { return State().battle.get(); }
 
+  bool decided = false;
   bool ended = false;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
 
  private:
-  std::uint64_t seed_;
+  const std::uint64_t& seed_;
 };
 
 class SceneOnAuto : public SampleWorld {
  protected:
-  static constexpr std::uint64_t kSeed = 20;
-
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(Enter("starter"));
     root.GetNode().Add<SoundManager>().Initialize();
@@ -97,7 +119,7 @@ class SceneOnAuto : public SampleWorld {
     SceneTable& scenes = SceneTable::Current();
     scenes.Add<BaseScene>(SceneName::SceneHome);
     scenes.Add<SceneBattleArgs>(SceneName::SceneBattle, Unowned([this]() -> Shared<BaseScene> {
-                                  auto scene = MakeShared<WatchedScene>(kSeed);
+                                  auto scene = MakeShared<WatchedScene>(seed);
                                   scene_ = scene.Get();
                                   return scene;
                                 }));
@@ -106,8 +128,8 @@ class SceneOnAuto : public SampleWorld {
   }
 
   // The seed that the scene draws for its rules from the presentation's stream.
-  static std::uint64_t RulesSeed() {
-    SeedGameRandom(kSeed);
+  std::uint64_t RulesSeed() const {
+    SeedGameRandom(seed);
     return static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff));
   }
 
@@ -125,7 +147,8 @@ class SceneOnAuto : public SampleWorld {
     const SceneBattleArgs& start = *setup.battleArgs;
     const TurnLimits limits{.trainingTurn = b.trainingBattle ? start.trainingTurn : 0,
                             .pvpTraining = start.pvpTraining};
-    const BattleEnd end = BattleDriver(b, limits).PlayOut(200);
+    BattleDriver driver(b, limits);
+    const BattleEnd end = driver.PlayOut(200);
     EXPECT_NE(end, BattleEnd::kUnfinished);
     errors = {b.errPlayer, b.errEnemy, b.errVersus};
     return OutcomeOf(b, end == BattleEnd::kWon);
@@ -154,6 +177,17 @@ class SceneOnAuto : public SampleWorld {
                                << state.b().autoOrder;
   }
 
+  // Home, asked for until the scene change that the end started is over.
+  void GoHome() {
+    ASSERT_TRUE(RunUntil([] {
+      SceneManager& scenes = *SceneManager::Instance();
+      if (scenes.IsSceneChange()) return false;
+      if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
+      scenes.SetNextScene(SceneName::SceneHome);
+      return false;
+    }));
+  }
+
   // A touch on the button of the battle's menu, when it shows, and the frames that it takes to be heard.
   void Tap(std::string_view button) {
     const Ref<Node> menu =
@@ -167,6 +201,8 @@ class SceneOnAuto : public SampleWorld {
     RunFrames(3);
   }
 
+  // The presentation's seed before the scene's enable.
+  std::uint64_t seed = 20;
   WatchedScene* scene_ = nullptr;
 };
 
@@ -189,24 +225,52 @@ TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
     Shared<SceneBattleArgs> args;
   } cases[] = {{"waves", nullptr}, {"opponent", FixedPvp()}, {"dojo", FixedTraining()}};
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    std::array<int, 3> ruleErrors{};
-    const Outcome expected = PlayedByTheRules(c.args, ruleErrors);
-    EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
-    ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
-    EXPECT_EQ(scene_->outcome, expected);
-    EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
-    // The scene leaves for the result after a win, and the fixed battle starts again after a loss.
-    EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
-    // Asked until the scene change that the end started is over.
-    ASSERT_TRUE(RunUntil([] {
-      SceneManager& scenes = *SceneManager::Instance();
-      if (scenes.IsSceneChange()) return false;
-      if (scenes.CurrentSceneName() == SceneName::SceneHome) return true;
-      scenes.SetNextScene(SceneName::SceneHome);
-      return false;
-    }));
+    for (const std::uint64_t drawn : {20, 1, 2, 3, 4, 5, 6, 7}) {
+      seed = drawn;
+      SCOPED_TRACE(fmt::format("{} on seed {}", c.name, seed));
+      std::array<int, 3> ruleErrors{};
+      const Outcome expected = PlayedByTheRules(c.args, ruleErrors);
+      EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
+      ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
+      EXPECT_EQ(scene_->outcome, expected);
+      EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+      // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
+      // the same battle again.
+      EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
+      ASSERT_NO_FATAL_FAILURE(GoHome());
+      // A battle without a session reports nothing, and leaves no snapshot behind.
+      EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+      EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
+      EXPECT_FALSE(IsRestart());
+    }
   }
+}
+
+TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsGrantedOnce) {
+  constexpr int kFirstQuest = 10010101;
+  constexpr int kDeck = 1;
+  DataManager::DmQuest().RequestActionNormalBattleStart(kFirstQuest, kDeck, {}, false);
+  ASSERT_TRUE(Answered());
+  const Shared<SceneBattleArgs> args = StartRecordOf(kFirstQuest, kDeck);
+  ASSERT_NE(args->hash_id, 0);
+  const int coins = DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num;
+  std::array<int, 3> ruleErrors{};
+  const Outcome expected = PlayedByTheRules(args, ruleErrors);
+  ASSERT_TRUE(expected.won);
+  ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
+  EXPECT_EQ(WithoutFallenEnemiesMp(scene_->outcome), WithoutFallenEnemiesMp(expected));
+  EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+  EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
+  ASSERT_NO_FATAL_FAILURE(GoHome());
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  // The clear was reported once: 200 + 60 gold for the first quest, and the coins that its enemies dropped.
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestEndResponse->QuestResult, 1);
+  int dropped = 0;
+  for (const DrewItem& drop : args->dropItemList)
+    dropped += drop.item_id == ItemDef::ITEM_ID_T_COIN ? drop.item_num : 0;
+  EXPECT_EQ(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num - coins, 260 + dropped);
+  EXPECT_FALSE(IsRestart());
 }
 
 }  // namespace

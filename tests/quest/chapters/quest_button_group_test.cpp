@@ -105,6 +105,15 @@ TEST_F(QuestButtonGroupTest, AMapShowsItsFirstTenGroupsByDisplayPriority) {
   EXPECT_THAT(current, ElementsAre(1111, 1111));
 }
 
+TEST_F(QuestButtonGroupTest, TheListSortsCopiesAndLeavesTheTablesInTheirOrder) {
+  Show(11);
+  Show(12);
+  const auto& tree = *DataManager::DmQuest().QuestStaticData;
+  EXPECT_EQ(tree.mapDataMap.at(11)->questGroupList.front()->questGroupId, 1100);
+  EXPECT_EQ(tree.mapDataMap.at(11)->questGroupList.back()->questGroupId, 1111);
+  EXPECT_EQ(tree.groupDataMap.at(1200)->questOneList.front()->questId, 120000);
+}
+
 TEST_F(QuestButtonGroupTest, AGroupShowsItsFirstTwentyReleasedQuests) {
   Show(12);
   std::vector<int> expected;

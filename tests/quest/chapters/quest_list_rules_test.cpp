@@ -95,3 +95,16 @@ TEST(QuestListRules, BarsStackBelowTheOpenPanels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(QuestListRules, NamesCarryIdsAndRemaindersStayPositive) {
+  EXPECT_EQ(QuestListRules::IdOfName("10012"), 10012);
+  EXPECT_EQ(QuestListRules::IdOfName("child3"), 0);
+  EXPECT_EQ(QuestListRules::IdOfName(""), 0);
+  EXPECT_EQ(QuestListRules::PositiveModulo(-1, 3), 2);
+  EXPECT_EQ(QuestListRules::PositiveModulo(-4, 3), 2);
+  EXPECT_EQ(QuestListRules::PositiveModulo(4, 3), 1);
+}
+
+}  // namespace

@@ -158,6 +158,19 @@ TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {
   EXPECT_TRUE(mask.GetNode().IsActive());
   EXPECT_EQ(mask.GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(), "下次請點擊此處。");
   EXPECT_FALSE(Hub().State().gotoNextStepByTutorial);
+
+  // Once the page is read, the light falls on the main story's button.
+  RunFrames(TimeManager::DEF_FRAME_RATE + 1);
+  Tap(mask.GetNode().At("Mask"));
+  RunFrames(TimeManager::DEF_FRAME_RATE / 2);
+  const Node& story = Hub().State().guiData->questTop.storyQuestParts.Btn_StoryQuest->GetNode();
+  // The hole was cut while the panel was still sliding in, a few pixels off where the button rests.
+  const Rect hole = ui::ScreenRect(mask.GetNode().At("Frame0"));
+  const Rect button = ui::ScreenRect(story);
+  EXPECT_NEAR(hole.Center().x, button.Center().x, 8);
+  EXPECT_NEAR(hole.Center().y, button.Center().y, 8);
+  EXPECT_NEAR(hole.Size().x, button.Size().x, 8);
+  EXPECT_FALSE(Hub().State().gotoNextStepByTutorial) << "the first sequence consumed the page's end";
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_main_story_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -27,14 +29,10 @@ using LockStatus = UserFlagData::ReleaseMode::LockStatus;
 // The hub's side, as far as the quest top asks for it.
 class FakeHub : public QuestTopHost {
  public:
-  QuestUtil::SelectData& selectData() override { return select; }
   int& selectDifficultCount() override { return difficulty; }
-  bool IsPlayingAnim() const override { return false; }
   bool CheckSeal(const CguiButtonCtrl& button) const override { return &button == sealed; }
-  bool IsQuestTopCurrent() const override { return true; }
   RoutineHost& Runner() override { return runner; }
   void DestSelectionPanels() override { ++closed; }
-  void RequestChapterSelect() override { entered.emplace_back("chapter select"); }
   void EnterMainStory(Category category, std::string_view mapPath) override {
     entered.push_back(fmt::format("{} {}", EnumName(category), mapPath));
   }
@@ -50,7 +48,6 @@ class FakeHub : public QuestTopHost {
   std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override { return {}; }
   void RequestQuestCmd() override {}
 
-  QuestUtil::SelectData select;
   int difficulty = 0;
   const CguiButtonCtrl* sealed = nullptr;
   int closed = 0;
@@ -76,9 +73,12 @@ class QuestTopMenuTest : public ShellTest {
     server.AlwaysAnswer<NewFlgUpdateCmd>();
     DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
 
+    hubScreen = Resources::Instantiate("SceneQuest/GUI/Prefab/GUI_Quest_Main");
+    hubGui.emplace(*hubScreen);
+    state.guiData = &*hubGui;
     Node& top = Resources::Instantiate(kQuestTopTemplate);
     SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, top, false);
-    menu.emplace(hub, top);
+    menu.emplace(state, hub, top);
     menu->Listen();
   }
 
@@ -113,21 +113,24 @@ class QuestTopMenuTest : public ShellTest {
   }
 
   FakeHub hub;
-  QuestUtil::SelectData& select = hub.select;
+  QuestHubState state{.selectData = MakeShared<QuestUtil::SelectData>()};
+  QuestUtil::SelectData& select = *state.selectData;
+  Ref<Node> hubScreen;
+  std::optional<QuestHubGui> hubGui;
   std::optional<QuestTopMenu> menu;
 };
 
 TEST_F(QuestTopMenuTest, AClosedMenuSaysSoAndLeavesEverythingAsItWas) {
   Play();
   Redraw();
-  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   hub.sealed = menu->Gui().Btn_CharQuest.Get();
   Tap(menu->Gui().Btn_CharQuest->GetNode());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "目前無法使用");
   EXPECT_EQ(hub.closed, 0);
   EXPECT_TRUE(hub.entered.empty());
-  EXPECT_EQ(select.mapId, 21);
+  EXPECT_EQ(state.selectData->mapId, 21);
 }
 
 TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
@@ -136,17 +139,18 @@ TEST_F(QuestTopMenuTest, ALockedModeExplainsItsReleaseQuestAndOpensNothing) {
   Redraw();
   ASSERT_TRUE(menu->Gui().markLockGrowQuest->IsActive());
   EXPECT_EQ(menu->Gui().markLockGrowQuest->GetText(), "1章森林入口通關");
-  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  *state.selectData = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
+  const Ref<Node> before = state.reqNextSequence;
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
   ASSERT_TRUE(RunUntil(ReleaseWindowOpen));
   EXPECT_EQ(ReleaseWindowLine(), "1章森林入口通關");
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_EQ(state.reqNextSequence, before);
   // The press still closes the side panels and presets the selection of the kind selected before it.
   EXPECT_EQ(hub.closed, 1);
-  EXPECT_EQ(select.questCategory, Category::STORY);
-  EXPECT_EQ(select.mapId, 11);
-  EXPECT_EQ(select.chapterId, 1);
+  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
+  EXPECT_EQ(state.selectData->mapId, 11);
+  EXPECT_EQ(state.selectData->chapterId, 1);
 }
 
 TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembersThat) {
@@ -160,9 +164,9 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_TRUE(menu->Gui().Btn_GrowQuest->ActEnable());
 
   Tap(menu->Gui().Btn_GrowQuest->GetNode());
-  EXPECT_THAT(hub.entered, testing::ElementsAre("chapter select"));
-  EXPECT_EQ(select.questCategory, Category::GROW);
-  EXPECT_EQ(select.mapId, 201);
+  EXPECT_EQ(state.reqNextSequence, hubGui->chapterSelectRoot);
+  EXPECT_EQ(state.selectData->questCategory, Category::GROW);
+  EXPECT_EQ(state.selectData->mapId, 201);
 }
 
 TEST_F(QuestTopMenuTest, ATrainingButtonAlwaysShowsItsLockAndOpensNothing) {
@@ -186,8 +190,8 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
 
   Tap(menu->Gui().storyQuestParts.Btn_StoryQuest->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("STORY Gui/QuestMap/GUI_Map_StoryQuest"));
-  EXPECT_EQ(select.questCategory, Category::STORY);
-  EXPECT_EQ(select.mapId, 11);
+  EXPECT_EQ(state.selectData->questCategory, Category::STORY);
+  EXPECT_EQ(state.selectData->mapId, 11);
   EXPECT_EQ(hub.difficulty, 0);
 }
 
@@ -274,8 +278,8 @@ TEST_F(QuestEventEntriesTest, TheBannersShowTheOpenEventsFirstAndAnnounceTheOneS
   EXPECT_EQ(third->At<ui::Label>("EventTerm/Num_Term01").Text(), "從6/10 12:05 開始！");
   EXPECT_TRUE(third->At("Mark_EventBefore").IsActive());
   EXPECT_FALSE(third->At("Mark_EventOpen").IsActive());
-  EXPECT_EQ(ValueOr(menu->Events().eventStartTimeMap, 330), Noon().AddMinutes(5));
-  EXPECT_FALSE(menu->Events().eventStartTimeMap.contains(310));
+  EXPECT_EQ(ValueOr(state.eventStartTimeMap, 330), Noon().AddMinutes(5));
+  EXPECT_FALSE(state.eventStartTimeMap.contains(310));
 }
 
 TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOpensItsPage) {
@@ -283,15 +287,104 @@ TEST_F(QuestEventEntriesTest, AnOpenEventEntersItsPanelAndOneAheadOfItsChapterOp
   Redraw();
   Tap(Slot(1).button->GetNode());
   EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
-  EXPECT_EQ(select.questCategory, Category::EVENT);
-  EXPECT_EQ(select.eventId, 31);
-  EXPECT_EQ(select.chapterId, 310);
-  EXPECT_EQ(menu->Events().currentEnableEventData->eventId, 31);
+  EXPECT_EQ(state.selectData->questCategory, Category::EVENT);
+  EXPECT_EQ(state.selectData->eventId, 31);
+  EXPECT_EQ(state.selectData->chapterId, 310);
+  EXPECT_EQ(state.currentEnableEventData->eventId, 31);
 
   Tap(menu->Gui().Btn_EventAll->GetNode(), 30);
   Tap(*menu->Gui().ScrollView->Items().at(2));
   EXPECT_THAT(opened, testing::ElementsAre("https://news.test/33"));
   EXPECT_THAT(hub.entered, testing::ElementsAre("event 31"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) {
+  server.AlwaysAnswer<OptionSetCmd>();
+  Node& chapterSelect = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect");
+  Node& button = chapterSelect.At("Right/OffsetGameObject/Btn_SortFilterOnOff");
+  Node& on = Node::Create("On", button.At("BaseImage"));
+  Node& off = Node::Create("Off", button.At("BaseImage"));
+
+  // Cancel closes the window and changes nothing.
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(0, button.Require<CguiButtonCtrl>()));
+  EXPECT_FALSE(DataManager::IsServerRequesting());
+
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(1, button.Require<CguiButtonCtrl>()));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(DataManager::DmUserInfo().optionData->secondScenarioSkip);
+  EXPECT_FALSE(on.IsActive());
+  EXPECT_TRUE(off.IsActive());
+
+  EXPECT_TRUE(menu->OnSelectOpenWindowButtonCallback(1, button.Require<CguiButtonCtrl>()));
+  ASSERT_TRUE(Answered());
+  EXPECT_FALSE(DataManager::DmUserInfo().optionData->secondScenarioSkip);
+  EXPECT_TRUE(on.IsActive());
+  EXPECT_FALSE(off.IsActive());
+  ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Chapter 3 of part 1 has four maps, of which the first two are playable; maps 31 and 33 give rewards.
+class ChapterRewardsTest : public QuestTopMenuTest {
+ protected:
+  ChapterRewardsTest() {
+    AddRows<MstQuestChapterData>({{.chapterId = 3, .category = 1, .chapterName = "3章"}});
+    AddRows<MstQuestMapData>({{34, 3}, {33, 3}, {32, 3}, {31, 3}});
+    AddRows<MstQuestQuestgroupData>({{311, 31}, {321, 32}, {331, 33}, {341, 34}});
+    AddRows<MstQuestQuestoneData>({{3111, 311},
+                                   {.questOneId = 3112, .questGroupId = 311, .rewardGroupId = 7},
+                                   {3211, 321},
+                                   {.questOneId = 3311, .questGroupId = 331, .rewardGroupId = 7},
+                                   {3411, 341}});
+    AddRows<MstQuestRewardgroupData>({{.id = MstQuestRewardgroupDataSub{1, 7}, .itemId = 14001, .num = 2}});
+    BuildTables();
+    DataManager::DmServerMst().ModeReleaseDataList = {{Mode::GrowthQuest, 1112}, {Mode::FriendsStory, 1111}};
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+    DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 3111, .play_num = 1},
+                                                   {.quest_id = 3112, .eval = 1, .clear_num = 1},
+                                                   {.quest_id = 3211, .play_num = 1}});
+    Node& root = Resources::Instantiate("SceneQuest/GUI/Prefab/PointSelect");
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, root, false);
+    pointSelect.emplace(root);
+    root.SetActive(true);
+    select = {.chapterId = 3, .mapId = 31, .questCategory = Category::STORY};
+  }
+
+  std::optional<SelMainStoryCtrl::GuiPointSelect> pointSelect;
+};
+
+TEST_F(ChapterRewardsTest, EachMapsFirstRewardShowsCountedFromTheLastPlayableMap) {
+  std::vector<std::pair<int, bool>> opened;
+  menu->SetupChapterRewards(*pointSelect, Unowned([&](const QuestStaticQuestOne& quest, bool cleared) {
+    opened.emplace_back(quest.questId, cleared);
+  }));
+  EXPECT_THAT(Select(menu->rewards, [](const auto& quest) { return quest->questId; }),
+              testing::ElementsAre(3112, 3311));
+  const auto& info = pointSelect->chapterInfoList.at(0);
+  EXPECT_TRUE(info.ItemInfo->IsActive());
+  const auto& icons = info.itemInfoIcons;
+  ASSERT_GE(icons.size(), 3U);
+  // Map 31's reward is cleared; map 33 is the next after the last playable map, 32, which would be 1.
+  EXPECT_TRUE(icons[0].Mark_Get->IsActive());
+  EXPECT_FALSE(icons[1].Mark_Get->IsActive());
+  EXPECT_EQ(icons[1].Txt_Episodes->Text(), "2話");
+  EXPECT_FALSE(icons[2].baseObj->IsActive());
+  info.baseObj->SetActive(true);
+  RunFrames(5);
+  Tap(*icons[1].baseObj);
+  Tap(*icons[0].baseObj);
+  EXPECT_THAT(opened, testing::ElementsAre(std::pair(3311, false), std::pair(3112, true)));
+
+  // Another line's block is left alone, and nothing shows for a line that is no main story.
+  select.questCategory = Category::GROW;
+  EXPECT_TRUE(menu->ChapterRewards().empty());
 }
 
 }  // namespace

@@ -104,12 +104,14 @@ TEST(QuestTopStripTest, TheArrowsDotsAndTitleFollowThePage) {
 }
 
 TEST(QuestTopStripTest, TheArrowsLookForNewQuestsInTheLinesOnTheirSide) {
-  EXPECT_THAT(QuestTopRules::LeftNewList(0), IsEmpty());
-  EXPECT_THAT(QuestTopRules::LeftNewList(2), ElementsAre(Category::STORY, Category::MABRIN));
-  EXPECT_THAT(QuestTopRules::LeftNewList(9), ElementsAre(Category::STORY, Category::MABRIN, Category::STORY2));
-  EXPECT_THAT(QuestTopRules::RightNewList(0), ElementsAre(Category::MABRIN, Category::STORY2, Category::INVALID));
-  EXPECT_THAT(QuestTopRules::RightNewList(2), ElementsAre(Category::INVALID));
-  EXPECT_THAT(QuestTopRules::RightNewList(4), ElementsAre(Category::INVALID));
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectLNewList(0), IsEmpty());
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectLNewList(2), ElementsAre(Category::STORY, Category::MABRIN));
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectLNewList(9),
+              ElementsAre(Category::STORY, Category::MABRIN, Category::STORY2));
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectRNewList(0),
+              ElementsAre(Category::MABRIN, Category::STORY2, Category::INVALID));
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectRNewList(2), ElementsAre(Category::INVALID));
+  EXPECT_THAT(QuestTopRules::GetBtnStorySelectRNewList(4), ElementsAre(Category::INVALID));
 }
 
 TEST(QuestTopDifficultyTest, TheCounterFollowsTheSelectionsDifficulty) {

@@ -13,16 +13,21 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
+// The managers of the shell, in a world of a data root: ShellTest's, and those of a fixture over another data world.
+inline void InstallShell() {
+  Node& managers = Node::Create("Managers");
+  managers.Add<SoundManager>().Initialize();
+  managers.Add<ORVFW::Touch::Manager>();
+  managers.Add<ORVFW::Ab::Manager>();
+  managers.Add<CanvasManager>();
+  managers.Add<AssetManager>();
+  CanvasManager::Initialize();
+}
+
 class ShellTest : public DataTest {
  protected:
   ShellTest() {
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<ORVFW::Ab::Manager>();
-    managers.Add<CanvasManager>();
-    managers.Add<AssetManager>();
-    CanvasManager::Initialize();
+    InstallShell();
     RunFrames();
   }
 

@@ -199,8 +199,26 @@ class BattleDriver {
           break;
       }
       PlayTurn();
+      // The other side's turn hands on to the next wave itself when the party has nobody left to aim at, as the
+      // scene's does, so that no turn opens (and no buff counts down) before the wave is cleared.
+      if (!verdict_ && AimsAtNobody()) {
+        if (!ClearWave(b_)) return BattleEnd::kWon;
+        script_->WaveCleared(b_);
+        StartWave(b_);
+        if (WonEarly()) return BattleEnd::kWon;
+      }
     }
     return verdict_.value_or(BattleEnd::kUnfinished);
+  }
+
+  // How the other side's turn ends: both sides aim again, and a standing party with nobody to aim at has cleared its
+  // wave, unless a training boss stands again.
+  bool AimsAtNobody() {
+    SetPlayerTarget(b_, -1);
+    const bool nobody = !b_.playerTarget && !b_.trainingBattle &&
+                        std::ranges::any_of(b_.player, [](const Friends* member) { return member->Stands(false); });
+    b_.playerTarget = nullptr;
+    return nobody;
   }
 
   void Land(const Shared<Action>& act, bool moves) {

@@ -1,0 +1,99 @@
+// The quest hub at 1280x720 as a player sees it, on the sample world that the sandbox serves: SceneQuest is made and
+// entered by the scene manager on the main story's point select, with the first chapter's map behind it.
+// QuestHub/Frame draws a frame of it; QuestHub/Update only updates.
+#include <benchmark/benchmark.h>
+
+#include "assets/ab/manager.h"
+#include "benchmarks/frame_samples.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "quest/hub/scene_quest.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/data/sample_world.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+// The sample world with the shell that the hub runs in, as the game has it once the title has been passed.
+class HubWorld final : public SampleWorld {
+ public:
+  // False, with a reason in `failure`, when the hub does not come to its point select with the map.
+  bool Open(bool draw) {
+    draw_ = draw;
+    Enter("veteran");
+    if (HasFatalFailure()) return Fails("the sample world does not start");
+    root.GetNode().Add<EffectManager>();
+    Node& managers = Node::Create("Shell");
+    managers.Add<SoundManager>().Initialize();
+    managers.Add<ORVFW::Touch::Manager>();
+    managers.Add<CanvasManager>();
+    CanvasManager::Initialize();
+    SceneTable& scenes = SceneTable::Current();
+    scenes.Add<SceneQuest, SceneQuestArgs>(SceneName::SceneQuest);
+    scenes.Add<BaseScene>(SceneName::SceneHome);
+
+    auto args = MakeShared<SceneQuestArgs>();
+    args->category = QuestStaticChapter::Category::STORY;
+    args->initialMap = true;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneQuest, args);
+    if (!Until([this] { return ShowsMap(); })) return Fails("the hub does not show the main story's map");
+    // The panel's clips end and the shaders compile in the first frames.
+    for (int i = 0; i < 90; ++i) Frame();
+    return ShowsMap() || Fails("the hub has left its point select");
+  }
+
+  void Frame() {
+    RunFrames();
+    if (draw_) gfx::Display::Get().Finish();
+  }
+
+  bool ShowsMap() const {
+    const SceneManager& scenes = *SceneManager::Instance();
+    if (scenes.CurrentSceneName() != SceneName::SceneQuest || scenes.IsSceneChange()) return false;
+    const QuestHubState& state = dynamic_cast<const SceneQuest&>(*scenes.CurrentScene()).State();
+    return state.selMainStoryCtrl && state.selMainStoryCtrl->IsNotNullMapObj() && state.currentSequence &&
+           state.currentSequence == state.selMainStoryCtrl->GuiData()->pointSelect.baseObj;
+  }
+
+  std::string failure;
+
+ private:
+  static constexpr int kMostFrames = 30 * 120;
+
+  template <class Condition>
+  bool Until(Condition condition) {
+    for (int i = 0; i < kMostFrames; ++i) {
+      if (condition()) return true;
+      Frame();
+    }
+    return false;
+  }
+  void TestBody() override {}
+  bool Fails(std::string why) {
+    failure = std::move(why);
+    return false;
+  }
+
+  bool draw_ = false;
+};
+
+void PointSelect(benchmark::State& state, bool draw) {
+  HubWorld world;
+  if (draw) AimDisplay(state, FrameSamples::kChosen);
+  if (!world.Open(draw)) return state.SkipWithError(world.failure.c_str());
+  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  if (!world.ShowsMap()) state.SkipWithError("the point select was left");
+}
+
+BENCHMARK_CAPTURE(PointSelect, Frame, true)
+    ->Name("QuestHub/Frame")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(PointSelect, Update, false)->Name("QuestHub/Update")->Unit(benchmark::kMillisecond);
+
+}  // namespace

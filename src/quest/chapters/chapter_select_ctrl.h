@@ -1,0 +1,110 @@
+// ChapterSelectCtrl: the hub's share of chapters, maps and difficulty: how the selection moves between the chapters
+// and maps of a story line (the chapter-select panel's map arrows, the main story's chapter arrows and map points),
+// what the chapter-select panel and its location box show for it, and the difficulty buttons that switch a main-story
+// line between its normal chapters and their hard twins.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "quest/chapters/chapter_select_views.h"
+#include "quest/chapters/difficulty.h"
+#include "quest/chapters/i_map_data.h"
+#include "quest/hub/quest_hub_state.h"
+
+// What the chapter select asks of the hub's panels.
+class ChapterSelectHost {
+ public:
+  using Category = QuestStaticChapter::Category;
+  using PointHandler = Callback<void(Node& point)>;
+
+  virtual ~ChapterSelectHost() = default;
+
+  // The main story's point select: its root, its map (none until loaded) and its buttons.
+  virtual Ref<Node> PointSelectPanel() const = 0;
+  virtual IMapData* MainStoryMap() const = 0;
+  // The map point objects in the order of the chapter's playable maps.
+  virtual std::vector<Ref<Node>> MapPoints() const = 0;
+  virtual void UpdateMainStoryMap(int chapterId, Category category, PointHandler pointHandler) = 0;
+  virtual void ShowPointSelectCampaign(Category category, int chapterId) = 0;
+  virtual Ref<CguiButtonCtrl> PointSelectDifficultButton() const = 0;
+  virtual Ref<MarkLockCtrl> PointSelectDifficultLock() const = 0;
+  virtual Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const = 0;
+  virtual Ref<CguiButtonCtrl> PointSelectMissionButton() const = 0;
+  virtual void OpenChapterChangeWindow(Category category, int selectDifficultCount, int chapterId) = 0;
+
+  // The character story's panel, when it has been made.
+  virtual bool HasCharaStoryPanel() const = 0;
+  virtual int SelectCharaId() const = 0;
+  virtual void SetSelectCharaId(int charaId) = 0;
+  // The characters the panel lists, and those of them the player holds.
+  virtual std::vector<int> DispCharaIds() const = 0;
+  virtual std::vector<int> HaveCharaIds() const = 0;
+
+  // The chapter select plays its second clips (growth quests, most events), or shows a large event's map.
+  virtual bool IsUseSubAnim() const = 0;
+  virtual bool IsLargeScaleEvent() const = 0;
+  // The event kinds whose panels leave the character beside the list hidden: growth, co-op on a normal stage and
+  // wild release; and those that name her in the event location box: scenario, large and tower.
+  virtual bool HidesChapterChara() const = 0;
+  virtual bool NamesCharaInEventBox() const = 0;
+  virtual void SetEventBoxName(const std::string& name) = 0;
+  virtual void SetEventBoxComment(const std::string& comment) = 0;
+  // Growth, co-op and wild release: neither location box shows.
+  virtual bool HidesLocationBoxes() const = 0;
+  // Fills and shows the event location box for the selected event; false when it has no event data.
+  virtual bool ShowEventLocation() = 0;
+  virtual void HideEventLocation() = 0;
+  // The growth block's item icons of a map.
+  virtual void ShowGrowthItems(const std::vector<int>& dispItemIconId) = 0;
+};
+
+class ChapterSelectCtrl : public Tracked {
+ public:
+  using Category = QuestStaticChapter::Category;
+
+  ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
+                    SideStory& sideStory, ChapterSelectHost& host);
+
+  // The quest list's calls: the character and the comment of the group that became current (0 for none).
+  void UpdateChapterChara(int groupQuestId);
+  void UpdateChapterCharaText(int groupQuestId);
+  void UpdateLocation();
+  void UpdateButtonLR();
+  void OnClickButtonLR(CguiButtonCtrl& button);
+  // The point select's chapter arrows.
+  void OnClickMapButtonLR(bool left);
+  // A touched map point, whose name is its map id.
+  void OnClickButtonPointSelect(Node& point);
+  // The point select's chapter change, mission and difficulty buttons.
+  void OnClickButtonPointSelect(CguiButtonCtrl& button);
+  void OnClickButtonLocation(CguiButtonCtrl& button);
+  void UpdateMapdata();
+
+  // Difficulty.
+  bool IsNormalMode() const { return Difficulty::IsNormalMode(difficulty.selectDifficultCount); }
+  bool IsEnableHardMode(bool isRewrite) { return Difficulty::IsEnableHardMode(*state_.selectData, isRewrite); }
+  void SwitchDifficultButton();
+  // The chapter-select panel's difficulty button, which keeps the map's place within the chapter.
+  void OnClickChapterSelectDifficult();
+  // A difficulty button's lock: it opens once the line's hard-mode release quest has been cleared.
+  void SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const;
+
+  Difficulty::DifficultyState difficulty;
+
+ private:
+  void OnClickPointSelectDifficult();
+  void ShowDifficultFaces(const Ref<CguiButtonCtrl>& button) const;
+  void MoveCarTo(int pointIndex) const;
+  void SetChara(RenderTextureChara* texture, int charaId, int layer, const std::string& body, const std::string& face,
+                const StoryLines::RenderTextureTransform& place) const;
+  bool IsBusy() const { return state_.IsPlayingAnim; }
+  void OpenHardModeConditions() const;
+
+  QuestHubState& state_;
+  ChapterSelect& chapterSelect_;
+  LocationInfo& locationInfo_;
+  SideStory& sideStory_;
+  ChapterSelectHost& host_;
+};
