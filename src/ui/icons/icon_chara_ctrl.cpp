@@ -164,9 +164,12 @@ void IconCharaCtrl::SetupStoryInfo(const CharaPackData& chara, bool isHave) cons
   const auto story = FirstWhere(DataManager::DmQuest().QuestStaticData->mapDataList,
                                 [&](const Shared<QuestStaticMap>& map) { return map->questCharaId() == chara.id; });
   if (!story) return;
-  for (int index = 0; index < std::min(Count(gui.storyInfo), Count(story->questGroupList)); ++index) {
+  // The tables may list the episodes in any order; the last digit of a group's id is its episode.
+  std::vector<Shared<QuestStaticQuestGroup>> episodes = story->questGroupList;
+  SortBy(episodes, [](const Shared<QuestStaticQuestGroup>& group) { return group->questGroupId; });
+  for (int index = 0; index < std::min(Count(gui.storyInfo), Count(episodes)); ++index) {
     using enum CharaIconRules::Episode::State;
-    const CharaIconRules::Episode episode = CharaIconRules::EpisodeOf(chara, *story->questGroupList[index], index);
+    const CharaIconRules::Episode episode = CharaIconRules::EpisodeOf(chara, *episodes[index], index);
     const StoryInfo& slot = gui.storyInfo[index];
     if (episode.isNew) Show(gui.aeNew, true);
     Show(slot.icon, true);

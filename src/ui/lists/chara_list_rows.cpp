@@ -78,12 +78,13 @@ void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>
 }
 
 void SetupRectTransformOutScreenRange(Node& obj, float pos_x, float pos_y) {
-  RectLayout layout;
+  // The label keeps the size that its template gives it beyond the anchors: at none, a label as wide as half an icon
+  // would break its text into a column.
+  RectLayout layout = obj.GetRect().Layout();
   layout.anchorMin = {0, 0.5F};
   layout.anchorMax = {0.5F, 0.5F};
   layout.pivot = {0, 0.5F};
   layout.anchoredPosition = {pos_x, pos_y};
-  layout.sizeDelta = {0, 0};
   obj.GetRect().SetLayout(layout);
 }
 

@@ -194,6 +194,25 @@ TEST_F(Icons, AnEpisodeIsLockedWithoutARecordNewUntilPlayedAndThenComplete) {
   EXPECT_THAT(CharaIconRules::EpisodeOf(*chara, group, 0), testing::FieldsAre(kComplete, false));
 }
 
+TEST_F(Icons, AFriendsEpisodesStandInTheirOwnOrderWhateverTheOrderOfTheTables) {
+  // The sample world lists each friend's fourth episode first. The veteran has seen 小楓's first three; her fourth
+  // asks for a miracle level that she lacks.
+  DataManager::DmQuest().RequestGetUserQuestInfo();
+  ASSERT_TRUE(Answered());
+  auto& icon =
+      Resources::Instantiate("SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect", panel).Require<IconCharaCtrl>();
+  const auto maple = DataManager::DmChara().GetUserCharaMap().at(1);
+  icon.Setup(maple);
+  icon.SetupStoryInfo(*maple, true);
+  const auto& slots = icon.Gui().storyInfo;
+  ASSERT_EQ(slots.size(), 4U);
+  for (int episode = 0; episode < 3; ++episode) {
+    EXPECT_TRUE(IsShown(slots[episode].textAct)) << episode;
+    EXPECT_EQ(slots[episode].textAct->GetLabel().Text(), std::to_string(episode + 1));
+  }
+  EXPECT_FALSE(IsShown(slots[3].textAct) || IsShown(slots[3].textNor));
+}
+
 TEST_F(Icons, APhotosDropMarkTellsWhetherItEarnsTheDraws) {
   AddPhotoBonuses();
   auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
