@@ -5,6 +5,7 @@
 
 #include "data/deck/user_deck_data.h"
 #include "engine/base/collections.h"
+#include "engine/base/utf16.h"
 
 namespace DeckSlotRules {
 namespace {
@@ -25,6 +26,8 @@ bool IsDisabled(const Icon& icon, const Icon& pending, const std::vector<int>& c
   }
   return false;
 }
+
+constexpr int kTabLabelLength = 3;
 
 int OwnCharas(const std::vector<int>& charaIdList) {
   return static_cast<int>(std::ranges::count_if(charaIdList, [](int id) { return id > 0; }));
@@ -95,6 +98,14 @@ Selection SelectCharaIcon(const Icon& next, const std::optional<Icon>& previous,
     return {.outcome = Outcome::PENDING, .pending = next};
   }
   return next.type == FrameType::DECK ? PlaceFromList(next, *previous, deck) : PlaceFromList(*previous, next, deck);
+}
+
+std::string TabLabel(std::string_view name) { return Utf16Prefix(name, kTabLabelLength); }
+
+std::optional<std::string> PartyNameToSet(std::string_view typed, std::string_view current, int position) {
+  const std::string name = typed.empty() ? std::to_string(position + 1) : std::string(typed);
+  if (name == current) return std::nullopt;
+  return name;
 }
 
 }  // namespace DeckSlotRules

@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/enums.h"
@@ -59,5 +61,11 @@ struct Selection {
 // Chooses `next` while `previous` waits, changing `deck` in place.
 Selection SelectCharaIcon(const Icon& next, const std::optional<Icon>& previous, UserDeckData& deck,
                           const SameChara& same);
+
+// A party's tab shows the first three UTF-16 units of its name, never half a pair.
+std::string TabLabel(std::string_view name);
+// The name that a typed one gives the party at `position` of its list: an empty one is the position's number from 1.
+// None when it is the name the party has.
+std::optional<std::string> PartyNameToSet(std::string_view typed, std::string_view current, int position);
 
 }  // namespace DeckSlotRules

@@ -139,3 +139,22 @@ TEST(DeckSlotRulesTest, EmptySlotsAreEachTheirOwnIcon) {
 
 }  // namespace
 }  // namespace DeckSlotRules
+
+namespace DeckSlotRules {
+namespace {
+
+TEST(DeckSlotRulesTest, TabsShowThreeUnitsOfTheName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"探險隊一號", "探險隊"}, {"隊伍1", "隊伍1"}, {"ab", "ab"}, {"", ""}, {"a😀b", "a😀"}, {"ab😀", "ab"}};
+  for (const auto& [name, label] : cases) EXPECT_EQ(TabLabel(name), label) << name;
+}
+
+TEST(DeckSlotRulesTest, AnEmptyNameBecomesThePartysNumber) {
+  EXPECT_EQ(PartyNameToSet("", "隊伍2", 1), "2");
+  EXPECT_EQ(PartyNameToSet("新名字", "隊伍2", 1), "新名字");
+  EXPECT_EQ(PartyNameToSet("隊伍2", "隊伍2", 1), std::nullopt);
+  EXPECT_EQ(PartyNameToSet("", "2", 1), std::nullopt);
+}
+
+}  // namespace
+}  // namespace DeckSlotRules
