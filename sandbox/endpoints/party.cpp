@@ -1,13 +1,50 @@
-// Parties, the characters that a player lends, and their total strength.
+// Parties, the characters that a player lends, their total strength, and the master skills that lead them.
+#include "data/item/item_def.h"
+#include "data/mst/mst_chara.h"
+#include "data/mst/mst_master_skill.h"
+#include "data/mst/mst_photo.h"
 #include "net/protocol/chara.h"
+#include "net/protocol/master_skill.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
+#include "sandbox/rules/parties.h"
 
 namespace sandbox {
 namespace {
 
 // Ids 1 to 100 are of type 1, the next hundred of type 2, and so on.
 constexpr int kDeckIdsPerType = 100;
+// The sample world's tactics (its TacticsSkill and TacticsParam assets, which the sandbox does not read): the number
+// of skills, and the thresholds of each condition.
+constexpr int kTacticsSkills = 4;
+const std::vector<int> kTacticsThresholds{5, 4, 4};
+
+PartyFacts FactsOf(Call& call) {
+  MasterData* master = &call.server.master;
+  const Holdings* holdings = &call.GetHoldings();
+  return {
+      .ownsChara = [=](int charaId) { return FindBy(holdings->charas, &Chara::chara_id, charaId) != nullptr; },
+      .familyOf =
+          [=](int charaId) {
+            const MstCharaData* row = master->Find(&MstCharaData::id, charaId);
+            return row && row->originalId > 0 ? row->originalId : charaId;
+          },
+      .heldPhotoItem = [=](std::int64_t photoId) -> std::optional<int> {
+        const Photo* photo = FindWhere(
+            holdings->photos, [=](const Photo& held) { return held.photo_id == photoId && held.manage_status == 0; });
+        return photo ? std::optional(photo->item_id) : std::nullopt;
+      },
+      .kindOf =
+          [=](int photoItemId) {
+            const MstPhotoData* row = master->Find(&MstPhotoData::id, photoItemId);
+            return row ? static_cast<PhotoKind>(row->type) : PhotoKind::kNone;
+          },
+      .ownsMasterSkill =
+          [=](int skillId) { return FindBy(holdings->master_skills, &MasterSkill::item_id, skillId) != nullptr; },
+      .tacticsSkills = kTacticsSkills,
+      .tacticsThresholds = kTacticsThresholds,
+  };
+}
 
 void OnDeckList(Call& call, const DeckListRequest& request, DeckListResponse& response) {
   response.decks = Where(call.GetAccount().party.decks, [&](const Decks& deck) {
@@ -15,6 +52,51 @@ void OnDeckList(Call& call, const DeckListRequest& request, DeckListResponse& re
   });
 }
 SERVE(DeckList);
+
+// One refused party refuses them all; the answer carries no party, so what is stored is exactly what was sent.
+void OnDeckUpdate(Call& call, const DeckUpdateRequest& request, DeckUpdateResponse& response) {
+  Require(!request.decks.empty(), "找不到此隊伍");
+  const PartyFacts facts = FactsOf(call);
+  std::vector<Decks>& decks = call.GetAccount().party.decks;
+  for (const Decks& wanted : request.decks) {
+    Decks* stored = FindBy(decks, &Decks::deck_id, wanted.deck_id);
+    Require(stored != nullptr, "找不到此隊伍");
+    if (const auto refusal = DeckRefusal(*stored, wanted, facts)) Refuse(*refusal);
+    *stored = wanted;
+  }
+  response.deck_result = 1;
+}
+SERVE(DeckUpdate);
+
+void OnMasterSkillGrow(Call& call, const MasterSkillGrowRequest& request, MasterSkillGrowResponse& response) {
+  MasterData& master = call.server.master;
+  MasterSkill* skill = FindBy(call.GetHoldings().master_skills, &MasterSkill::item_id, request.master_skill_id);
+  Require(skill != nullptr, "未持有此隊長技能");
+  const int levelId = master.At(&MstMasterSkillData::id, request.master_skill_id).levelId;
+  const std::vector<MstMasterSkillLevelData> levels = master.All(&MstMasterSkillLevelData::levelId, levelId);
+  Require(!levels.empty(), "找不到資料");
+  const std::int64_t topExp = std::ranges::max(levels, {}, &MstMasterSkillLevelData::exp).exp;
+
+  std::vector<GrowthFeed> feeds;
+  std::int64_t coins = 0;
+  for (const UseItem& use : request.use_items) {
+    const MstMasterSkillLevelItem& item = master.At(&MstMasterSkillLevelItem::itemId, use.use_item_id);
+    feeds.push_back({.count = use.use_item_num, .expPerItem = item.exp});
+    coins += std::int64_t{item.strengCoinNum} * use.use_item_num;
+  }
+  Require(MayGrowMasterSkill(feeds, skill->exp, topExp), "道具數量不正確");
+  for (const UseItem& use : request.use_items) Charge(call, use.use_item_id, use.use_item_num);
+  Require(coins <= CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN), "金幣不足");
+  Charge(call, ItemDef::ITEM_ID_T_COIN, static_cast<int>(coins));
+
+  for (const GrowthFeed& feed : feeds) skill->exp += feed.count * feed.expPerItem;
+  skill->exp = std::min(skill->exp, topExp);
+  for (const MstMasterSkillLevelData& level : levels) {
+    if (level.exp <= skill->exp) skill->level = std::max(skill->level, level.level);
+  }
+  response.level_result = {.master_skill_id = skill->item_id, .level = skill->level, .exp = skill->exp};
+}
+SERVE(MasterSkillGrow);
 
 // Empty slots and empty photo frames keep their places.
 void OnMyHelperList(Call& call, const MyHelperListRequest&, MyHelperListResponse& response) {

@@ -9,11 +9,6 @@ namespace {
 
 using namespace ItemDef;
 
-template <class List, class Field, class Id>
-auto* FindBy(List& list, Field field, Id id) {
-  return FindWhere(list, [&](const auto& record) { return record.*field == id; });
-}
-
 template <class Record, class Id>
 Record& Owned(std::vector<Record>& list, Id Record::* field, Id id, const char* message) {
   Record* record = FindBy(list, field, id);

@@ -5,6 +5,12 @@
 
 namespace sandbox {
 
+// The record of `list` whose `field` is `id`, in place, or null.
+template <class List, class Field, class Id>
+auto* FindBy(List& list, Field field, Id id) {
+  return FindWhere(list, [&](const auto& record) { return record.*field == id; });
+}
+
 // The size of a stack; for the stones' joint id, of the free and the paid ones together.
 int CountOf(const Holdings& holdings, int itemId);
 

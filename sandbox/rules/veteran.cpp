@@ -25,6 +25,8 @@ constexpr std::array kCleared{10010101, 10010102, 10010103, 10010201, 10010202, 
 constexpr std::array kStoriesCleared{60010111, 60010121, 60010131};
 constexpr std::array kStillToMeet{2, 8, 14, 21};
 constexpr std::array kCostumes{71001, 71029};
+// 小楓's bond photo, which the veteran earned with her; other photos that cannot be let go are not granted.
+constexpr int kBondPhoto = 5001;
 // Today's three plays of the growth quests' second level are used up.
 constexpr int kSpentToday = 30010102;
 constexpr int kPlaysADay = 3;
@@ -77,6 +79,7 @@ void Collect(Call& call) {
     Grant(call, row.id, CountOf(call.GetHoldings(), row.id) == 0);
   }
   for (const int costume : kCostumes) Grant(call, costume);
+  Grant(call, kBondPhoto);
 }
 
 // The earlier a friend joined, the further she has come.
