@@ -157,6 +157,21 @@ TEST_F(SampleWorld, HasNoLooseEnds) {
 
 // The news button and the day's first visit home open the notices, so there is one; and every banner that the web view
 // opens names a page below the address that the login gives, so that it follows the server and is served there.
+// The detail window offers the face icons that promotions open; the catalogue must hold each of them.
+TEST_F(SampleWorld, EveryFriendHasHerFaceIcons) {
+  ASSERT_NO_FATAL_FAILURE(Enter());
+  const std::optional<std::string> catalogue = ReadFile(ProgramFolder() / "content/server/assets/ab_list.txt");
+  ASSERT_TRUE(catalogue);
+  for (const auto& row : mst.GetMst<MstCharaData>()) {
+    for (const int face : {2, 3, 4}) {
+      for (const char* kind : {"icon_chara_", "icon_chara_mini_"}) {
+        const std::string name = fmt::format("{}{:04}_{:02}.png\t", kind, row->id, face);
+        EXPECT_TRUE(HasText(*catalogue, name)) << name;
+      }
+    }
+  }
+}
+
 TEST_F(SampleWorld, OpensItsBannersOnServedPages) {
   ASSERT_NO_FATAL_FAILURE(Enter());
   using enum HomeBannerData::ActionType;

@@ -63,8 +63,9 @@ class Cast {
   }
 
   // `ids` has what each costume adds to the number in the path; without it only the first costume is painted.
+  // `suffix` follows the number, as the face icons' "_02" does.
   void AddPicture(Yaml description, const Yaml& picture, int number, int costume) {
-    picture.RequireOnly({"path", "ids", "pose", "framing", "changes"});
+    picture.RequireOnly({"path", "ids", "suffix", "pose", "framing", "changes"});
     const std::vector<Yaml> ids = picture["ids"].Words();
     if (costume >= std::max(1, Count(ids))) return;
     if (const Yaml* changes = picture.Find("changes")) description.Merge(*changes);
@@ -74,7 +75,8 @@ class Cast {
     if (pose.face.empty()) pose.face = rig_.PoseOf(description.At("pose").Text(), description).face;
     const auto framing = ReadYaml<Framing>(picture["framing"], job_.GetTheme());
     const std::string path =
-        fmt::format("{}{:04}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int()));
+        fmt::format("{}{:04}{}", picture.At("path").Text(), number + (ids.empty() ? 0 : ids[costume].Int()),
+                    picture.Find("suffix") ? picture["suffix"].Text() : "");
     const std::string png = PaintPortrait(figure, pose, rig_.FaceOf(pose), framing).EncodePng();
     // As with drawn pictures, one outside "Texture2D/" is a sprite, which a template can show by its name.
     if (path.starts_with("Texture2D/")) {
