@@ -47,7 +47,12 @@ auto* HardModeFlagOf(Flags& flags, Category category) {
 
 ChapterSelectCtrl::ChapterSelectCtrl(QuestHubState& state, ChapterSelect& chapterSelect, LocationInfo& locationInfo,
                                      SideStory& sideStory, ChapterSelectHost& host)
-    : state_(state), chapterSelect_(chapterSelect), locationInfo_(locationInfo), sideStory_(sideStory), host_(host) {
+    : difficulty(state.difficulty),
+      state_(state),
+      chapterSelect_(chapterSelect),
+      locationInfo_(locationInfo),
+      sideStory_(sideStory),
+      host_(host) {
   for (const ChapterSelect::Parts& part : chapterSelect_.parts) {
     part.Txt_Serif->SetText("");
     part.Txt_CharaName->SetText("");

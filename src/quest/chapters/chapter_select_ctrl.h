@@ -91,7 +91,8 @@ class ChapterSelectCtrl : public Tracked {
   // A difficulty button's lock: it opens once the line's hard-mode release quest has been cleared.
   void SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const;
 
-  Difficulty::DifficultyState difficulty;
+  // The hub's one difficulty state, which the quest top and the presentations read too.
+  Difficulty::DifficultyState& difficulty;
 
  private:
   void OnClickPointSelectDifficult();

@@ -10,6 +10,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "engine/base/waits.h"
+#include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
@@ -124,6 +125,7 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
     SetupChapterSelect();
   } else if (next == quest_hub::HubPanelId::kMainStoryPointSelect) {
     state_.selMainStoryCtrl->UpdatePointSelect(selection.chapterId);
+    state_.selMainStoryCtrl->UpdatePointSelect();
   } else if (next == quest_hub::HubPanelId::kQuestTop) {
     CanvasManager::SetBgObj("PanelBg_HomeOut");
   }
@@ -152,9 +154,15 @@ void HubFlow::SetupChapterSelect() {
                      .eventId = selection.eventId,
                      .questGroupId = selection.questGroupId,
                      .questCategory = selection.questCategory},
+      .callback = {panels_.chapters, &ChapterSelectCtrl::UpdateChapterChara},
+      .callbackText = {panels_.chapters, &ChapterSelectCtrl::UpdateChapterCharaText},
       .timeStampInScene = state_.TimeStampInScene,
   });
-  panels_.SetupDifficultyLock();
+  ChapterSelectCtrl& chapters = *panels_.chapters;
+  chapters.UpdateLocation();
+  chapters.UpdateButtonLR();
+  chapters.SwitchDifficultButton();
+  chapters.SetupDifficultLock(*chapterSelect.markLock, chapterSelect.Btn_Sel_Difficult->GetNode());
   if (selection.questCategory == Category::GROW) CanvasManager::SetBgObj("PanelBg_GrowQuest");
 
   const Ref<Node> location = state_.guiData->locationInfoRoot;

@@ -1,20 +1,17 @@
 #include "quest/hub/hub_panels.h"
 
-#include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/event/event_data.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "data/scene_args/scene_mission_args.h"
-#include "engine/base/numbers.h"
-#include "quest/chapters/difficulty.h"
+#include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
 #include "quest/panels/sel_event_scenario_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/panels/sel_side_story_ctrl.h"
-#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -103,6 +100,16 @@ void HubPanels::InitMainStory() {
   init.getSelectDifficultCountCB = {this, [this] { return state_.difficulty.selectDifficultCount; }};
   panel.Init(init, {});
   panel.SetMapBoxObject(state_.mapBoxObject);
+  const SelMainStoryCtrl::GuiPointSelect& pointSelect = panel.GuiData()->pointSelect;
+  pointSelect.Btn_Yaji_Left->AddOnClickListener(
+      {this, [this](CguiButtonCtrl&) { chapters->OnClickMapButtonLR(true); }});
+  pointSelect.Btn_Yaji_Right->AddOnClickListener(
+      {this, [this](CguiButtonCtrl&) { chapters->OnClickMapButtonLR(false); }});
+  for (const Ref<CguiButtonCtrl>& button :
+       {pointSelect.Btn_ChapterChange, pointSelect.Btn_Mission, pointSelect.Btn_Sel_Difficult}) {
+    button->AddOnClickListener(
+        {this, [this](CguiButtonCtrl& pressed) { chapters->OnClickButtonPointSelect(pressed); }});
+  }
 }
 
 HubPanelSetupParam HubPanels::MapSelectSetup(HubPanelId mapSelect) {
@@ -172,6 +179,34 @@ void HubPanels::InitCharaQuest() {
   panel.Init(init, {});
 }
 
+void HubPanels::EnterScenarioEvent(const Shared<EventData>& event) {
+  const SelEventScenarioCtrl::SetupParam setup{
+      .eventData = event, .reqNextSequenceCB = {this, [this] { Request(HubPanelId::kEventScenarioSelect); }}};
+  if (state_.selEventScenarioCtrl) {
+    state_.selEventScenarioCtrl->Setup(setup);
+    return;
+  }
+  SelEventScenarioCtrl& panel = PanelNode("SelEventScenarioCtrl").Add<SelEventScenarioCtrl>();
+  state_.selEventScenarioCtrl = panel;
+  // A mode's press: its map, whose chapter the chapter select lists.
+  const auto toChapterSelect = [this] {
+    QuestUtil::SelectData& selection = *state_.selectData;
+    const QuestStaticData& quests = *DataManager::DmQuest().QuestStaticData;
+    if (const auto map = ValueOr(quests.mapDataMap, state_.selEventScenarioCtrl->MapId())) {
+      selection.mapId = map->mapId;
+      selection.chapterId = map->chapterId;
+    }
+    Request(HubPanelId::kChapterSelect);
+  };
+  panel.Init(
+      {.reqNextSequenceCB = {this, toChapterSelect},
+       .reqBackSequenceCB = {this, [this] { Request(HubPanelId::kEventScenarioSelect); }},
+       .selectObjsCB = {this,
+                        [this] { state_.guiData->selectObjs.push_back(RootOf(HubPanelId::kEventScenarioSelect)); }},
+       .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }}},
+      setup);
+}
+
 void HubPanels::UpdateSwitchSelector() {
   const QuestUtil::SelectData& selection = *state_.selectData;
   if (IsNotNullMapBaseObj() && state_.selMainStoryCtrl->MapData()->baseObj->IsActive() &&
@@ -191,90 +226,14 @@ void HubPanels::UpdateSwitchSelector() {
 }
 
 void HubPanels::UpdateMapdata() {
-  if (!IsNotNullMainStoryObj()) return;
-  const QuestUtil::SelectData& selection = *state_.selectData;
-  state_.selMainStoryCtrl->UpdateMapdata(selection.chapterId, selection.questCategory,
-                                         {this, &HubPanels::OnClickButtonPointSelect});
-}
-
-// The point tap of the chapter select's rules, until their owner's collaborator takes it over.
-void HubPanels::OnClickButtonPointSelect(Node& point) {
-  if (state_.IsPlayingAnim || !IsNotNullMainStoryObj() || state_.selMainStoryCtrl->TouchMoving()) return;
-  SoundManager::Play("prd_se_click");
-  const std::optional<int> parsed = ParseInt(point.Name());
-  if (!parsed) return;
-  const int mapId = *parsed;
-  QuestUtil::SelectData& selection = *state_.selectData;
-  const std::vector<int> playable = DataManager::DmQuest().GetPlayableMapIdList(selection.chapterId);
-  if (std::ranges::find(playable, mapId) != playable.end()) {
-    selection.mapId = mapId;
-    Request(HubPanelId::kChapterSelect);
-    if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
-    return;
-  }
-  const QuestStaticData& quests = *DataManager::DmQuest().QuestStaticData;
-  const QuestDynamicData& progress = *DataManager::DmQuest().QuestDynamicData;
-  std::vector<CmnReleaseConditionWindowCtrl::SetupParam> lines;
-  const bool hard = QuestUtil::IsHardMode(selection);
-  for (const auto& condition : QuestUtil::GetEnableReleaseConditionsList(mapId)) {
-    const auto quest = ValueOr(quests.oneDataMap, condition.questId);
-    const auto group = quest ? ValueOr(quests.groupDataMap, quest->questGroupId) : nullptr;
-    if (!quest || !group) continue;
-    const auto map = ValueOr(quests.mapDataMap, group->mapId);
-    const bool conditionHard = map && QuestUtil::IsHardMode(map->chapterId);
-    const std::string prefix = hard && !conditionHard ? "Normal " : "";
-    const auto record = progress.Find(condition.questId);
-    lines.push_back({.text = prefix + " " + group->titleName + " " + quest->questName + " 通關",
-                     .enableClear = record && record->status() != QuestOneStatus::NEW});
-  }
-  if (lines.empty()) {
-    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("確認", {{"沒有可以挑戰的關卡。"}});
-  } else {
-    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件", lines);
-  }
-}
-
-void HubPanels::SetupDifficultyLock() {
-  using Category = QuestStaticChapter::Category;
-  const Category category = state_.selectData->questCategory;
-  const Shared<QuestOnePackData> release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(category);
-  ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
-  if (release && release->questChapter) {
-    if (IMapData* map = MainStoryMapData()) {
-      map->SetCarObjType(SelMainStoryCtrl::GetQuestCarType(release->questChapter->chapterId));
-    }
-  }
-  chapterSelect.markLock->Setup(
-      {.releaseFlag = Difficulty::IsHardModeReleased(category),
-       .tagetObject = chapterSelect.Btn_Sel_Difficult->GetNode(),
-       .text = Difficulty::HardModeLockText(release.Get()),
-       .updateUserFlagDataCallback = {},
-       .updateConditionCallback = Unowned([category] { return Difficulty::IsHardModeReleased(category); }),
-       .ignoreDisableColorChangeList = {}},
-      true);
+  if (IsNotNullMainStoryObj() && chapters) chapters->UpdateMapdata();
 }
 
 void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
   if (state_.IsPlayingAnim) return;
   ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
-  QuestUtil::SelectData& selection = *state_.selectData;
   if (&button == chapterSelect.Btn_Info.Get()) {
     chapterSelect.questButtonGroup->SwitchInfo();
-  } else if (&button == chapterSelect.Btn_Sel_Difficult.Get()) {
-    if (chapterSelect.markLock->IsActive()) {
-      const auto release = Difficulty::GetQuestOnePackDataForReleaseIdStoryHardMode(selection.questCategory);
-      if (release) {
-        CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open("解放條件",
-                                                               {{Difficulty::HardModeLockText(release.Get())}});
-      }
-      return;
-    }
-    if (!Difficulty::IsEnableHardMode(selection, true)) return;
-    Difficulty::ChapterAndMap moved{selection.chapterId, selection.mapId};
-    Difficulty::SwitchDifficulty(*DataManager::DmQuest().QuestStaticData, state_.difficulty, moved);
-    selection.chapterId = moved.chapterId;
-    selection.mapId = moved.mapId;
-    Request(HubPanelId::kChapterSelect);
   } else if (&button == chapterSelect.Btn_Mission.Get()) {
     const Shared<EventData>& event = state_.CurrentEnableEventData();
     if (!event ||

@@ -4,11 +4,14 @@
 
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
+#include "engine/base/shared.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/hub_panel.h"
 #include "quest/hub/quest_hub_state.h"
 
 class CguiButtonCtrl;
+struct EventData;
+class ChapterSelectCtrl;
 class IMapData;
 
 class HubPanels : public Tracked {
@@ -38,6 +41,8 @@ class HubPanels : public Tracked {
   void InitSideStory();
   void InitEtcetraStory();
   void InitCharaQuest();
+  // A story event's press: its page is made, or set up again for the event, and shows once it is built.
+  void EnterScenarioEvent(const Shared<EventData>& event);
   // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
   void EnterSideStory();
   void EnterEtcetraStory();
@@ -47,20 +52,19 @@ class HubPanels : public Tracked {
   void UpdateMenuTitle(const Ref<Node>& scene);
   void OnClickButtonMenuReturn();
 
-  // The chapter select's information switch, difficulty switch and event missions.
+  // The chapter select's information switch and event missions.
   void OnClickButtonOther(CguiButtonCtrl& button);
-  // The chapter select's difficulty lock, which opens once the release quest of the line has been cleared.
-  void SetupDifficultyLock();
 
   // The main story's map drawn again for the selection, with the point taps.
   void UpdateMapdata();
-  // A tap on a point of the main story's map, whose tap area is named with the map's id.
-  void OnClickButtonPointSelect(Node& point);
 
   // The quest top's full redraw, which the refresh calls while the quest top shows.
   Callback<> updateQuestTopDecoration;
   // The chapter rewards of the main story's chapter block.
   Callback<> reqRewardsCB;
+  // The chapter select's moves, which the main story's point select buttons and map points ask for; set by the hub
+  // before it makes a panel.
+  ChapterSelectCtrl* chapters = nullptr;
 
  private:
   // Makes an empty node that fills the main screen, for a panel's component.

@@ -18,6 +18,7 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "quest/chapters/chapter_select_views.h"
+#include "quest/hub/hub_chapter_host.h"
 #include "quest/hub/hub_entry.h"
 #include "quest/hub/hub_flow.h"
 #include "quest/hub/hub_map.h"
@@ -30,6 +31,8 @@
 #include "quest/panels/sel_event_scenario_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/panels/sel_side_story_ctrl.h"
+#include "quest/showings/hub_item_windows.h"
+#include "quest/top/quest_chapter_change_window_ctrl.h"
 #include "quest/top/quest_top_menu.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
@@ -121,7 +124,12 @@ constexpr int kGuideCharaId = 1;
 
 struct SceneQuest::Parts {
   Parts(QuestHubState& state, RoutineHost& runner)
-      : map(state, runner), panels(state), flow(state, runner, map, panels), tutorial(state, {}) {}
+      : map(state, runner),
+        panels(state),
+        flow(state, runner, map, panels),
+        tutorial(state, {}),
+        chapterHost(state, panels, flow),
+        chapterWindow(runner) {}
 
   // What the guide frames, as the hub has it when the guide gets there.
   HubTutorial::Targets GuideTargets() {
@@ -148,6 +156,12 @@ struct SceneQuest::Parts {
   HubPanels panels;
   HubFlow flow;
   HubTutorial tutorial;
+  HubChapterHost chapterHost;
+  std::optional<ChapterSelectCtrl> chapters;
+  QuestChapterChangeWindowCtrl chapterWindow;
+  ItemInfoWindowCtrl itemInfoWindow;
+  ItemInfoWindowAfterCtrl itemInfoWindowAfter;
+  QuestScheduleWindowCtrl scheduleWindow;
   RoutineHandle coroutineOnEnableSceneTask;
   RoutineHandle tutorialSequence;
   RoutineHandle changeScene;
@@ -225,11 +239,17 @@ void SceneQuest::OnCreateScene() {
   parts_->panels.updateQuestTopDecoration = {&*parts_->topMenu, &QuestTopMenu::UpdateQuestTopDecoration};
   parts_->gui->chapterSelect.questButtonGroup->Init({this, &SceneQuest::QuestButtonCallback});
   parts_->map.onMapReady = {&parts_->panels, &HubPanels::UpdateMapdata};
-  const ChapterSelect& chapterSelect = parts_->gui->chapterSelect;
-  for (const Ref<CguiButtonCtrl>& button :
-       {chapterSelect.Btn_Info, chapterSelect.Btn_Sel_Difficult, chapterSelect.Btn_Mission}) {
+  QuestHubGui& gui = *parts_->gui;
+  parts_->chapters.emplace(state_, gui.chapterSelect, gui.locationInfo, gui.sideStory, parts_->chapterHost);
+  parts_->panels.chapters = &*parts_->chapters;
+  state_.events->SetupChapterBlocks(*gui.locationEvent.root, *gui.charaGrow.root);
+  const ChapterSelect& chapterSelect = gui.chapterSelect;
+  for (const Ref<CguiButtonCtrl>& button : {chapterSelect.Btn_Info, chapterSelect.Btn_Mission}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{&parts_->panels, &HubPanels::OnClickButtonOther});
   }
+  chapterSelect.Btn_Sel_Difficult->AddOnClickListener(
+      {&*parts_->chapters, [this](CguiButtonCtrl&) { parts_->chapters->OnClickChapterSelectDifficult(); }});
+  SetupWindows();
   parts_->gui->DeactivateGameObject();
   parts_->gui->SetActive(false);
 }
@@ -506,12 +526,12 @@ void SceneQuest::EnterCharaStory() {
 
 void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
 
-void SceneQuest::EnterScenarioEvent(const Shared<EventData>& /*event*/) { Unbuilt("SelEventScenarioCtrl"); }
+void SceneQuest::EnterScenarioEvent(const Shared<EventData>& event) { parts_->panels.EnterScenarioEvent(event); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
   return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
 }
-void SceneQuest::SetupNextSceneChangeShop(int /*eventId*/) { Unbuilt("QuestShopHandOff"); }
-void SceneQuest::OpenQuestScheduleWindow() { Unbuilt("QuestScheduleWindowCtrl"); }
+void SceneQuest::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
+void SceneQuest::OpenQuestScheduleWindow() { parts_->scheduleWindow.Setup({}); }
 std::vector<Shared<QuestStaticMap>> SceneQuest::GetCharaStoryPlayableMapDataList() {
   return SelCharaStoryCtrl::GetPlayableMapDataList();
 }
@@ -549,4 +569,46 @@ void SceneQuest::ReleasePointSelectDifficulty(const std::string& lockText) {
              true);
 }
 
-QuestStaticChapter::Category SceneQuest::CategoryByOpenWindow() const { return state_.selectData->questCategory; }
+QuestStaticChapter::Category SceneQuest::CategoryByOpenWindow() const {
+  return parts_->chapterWindow.CategoryByOpenWindow;
+}
+
+void SceneQuest::SetupWindows() {
+  Node& windows = CanvasManager::HdlQuestWindowCtrl();
+  parts_->itemInfoWindow.Init(windows.At("Window_ItemInfo"));
+  parts_->itemInfoWindowAfter.Init(windows.At("Window_ItemInfo_After"));
+  parts_->scheduleWindow.Init(windows.At("Window_Schedule"));
+
+  Node& chapterWindow = Resources::Instantiate(kQuestChapterChangeWindowTemplate);
+  SceneManager::AddPanelByBaseCanvas(CanvasType::SYSTEM, chapterWindow, false);
+  parts_->chapterWindow.Init(chapterWindow, {this, &SceneQuest::OnChapterWindowAnswer});
+  parts_->chapterHost.openChapterWindow = {this, [this](Category category, int count, int chapterId) {
+                                             parts_->chapterWindow.CategoryByOpenWindow = category;
+                                             parts_->chapterWindow.Setup(category, count, chapterId);
+                                           }};
+
+  // A reward icon of the point select shows what its quest gives, or once cleared what it gave.
+  parts_->panels.reqRewardsCB = {this, [this] {
+                                   if (!IsNotNullMainStoryObj()) return;
+                                   parts_->topMenu->SetupChapterRewards(
+                                       state_.selMainStoryCtrl->GuiData()->pointSelect,
+                                       {this, [this](const QuestStaticQuestOne& quest, bool cleared) {
+                                          if (cleared) {
+                                            parts_->itemInfoWindowAfter.Setup(quest);
+                                          } else {
+                                            parts_->itemInfoWindow.Setup(quest);
+                                          }
+                                        }});
+                                 }};
+}
+
+bool SceneQuest::OnChapterWindowAnswer(int index) {
+  constexpr int kDecide = 1;
+  if (index != kDecide) return true;
+  const Shared<QuestStaticChapter> chapter = parts_->chapterWindow.GetCurrentChapterData();
+  if (!chapter) return true;
+  state_.difficulty.selectDifficultCount = parts_->chapterWindow.selectDifficultCount;
+  ChapterChangeEffects& showings = *parts_->showings;
+  showings.chapterChangeEffect = showings.ChapterChangeEffect(chapter);
+  return true;
+}

@@ -44,6 +44,26 @@ class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHo
   static constexpr std::string_view MabrinMapPath = StoryLines::MabrinMapPath;
   static constexpr std::string_view MainStory2MapPath = StoryLines::MainStory2MapPath;
 
+  // The story lines' class operations, which every screen may ask without a hub.
+  using MainStoryType = StoryLines::MainStoryType;
+  static bool IsMainStory(Category category) { return StoryLines::IsMainStory(category); }
+  static bool IsMainStoryPart1(Category category) { return StoryLines::IsMainStoryPart1(category); }
+  static bool IsMainStoryPart1_5(Category category) { return StoryLines::IsMainStoryPart1_5(category); }
+  static bool IsMainStoryPart2(Category category) { return StoryLines::IsMainStoryPart2(category); }
+  static bool IsMainStoryPart1(int count) { return StoryLines::IsMainStoryPart1(count); }
+  static bool IsMainStoryPart1_5(int count) { return StoryLines::IsMainStoryPart1_5(count); }
+  static bool IsMainStoryPart2(int count) { return StoryLines::IsMainStoryPart2(count); }
+  static std::string_view GetMainStoryMapPath(Category category) { return StoryLines::GetMainStoryMapPath(category); }
+  static StoryLines::ChapterList GetChapterDataByCategory(Category category, int mode) {
+    return StoryLines::GetChapterDataByCategory(category, mode);
+  }
+  static std::vector<Category> GetBtnLeftCategoryList(int currentIndex, const std::vector<Category>& categoryList) {
+    return StoryLines::GetBtnLeftCategoryList(currentIndex, categoryList);
+  }
+  static std::vector<Category> GetBtnRightCategoryList(int currentIndex, const std::vector<Category>& categoryList) {
+    return StoryLines::GetBtnRightCategoryList(currentIndex, categoryList);
+  }
+
   SceneQuest();
   ~SceneQuest() override;
 
@@ -129,6 +149,10 @@ class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHo
   Routine OnEnableSceneTask();
   // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
   void UpdateDecorations();
+  // Binds the hub's item, schedule and chapter windows, and the point select's reward icons that open them.
+  void SetupWindows();
+  // The chapter window's decision plays the change to the chosen chapter; any answer closes the window.
+  bool OnChapterWindowAnswer(int index);
   // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
   void RestoreFromArgs();
 

@@ -182,13 +182,13 @@ void SelEventScenarioCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
       OpenModeCondition(index);
       return;
     }
-    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
     MapId_ = ModeMapId(index);
+    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
     return;
   }
   if (&button == gui.Btn_Main.Get()) {
-    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
     MapId_ = ModeMapId(NormalIndex);
+    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
     return;
   }
   const auto back = MakeShared<SceneQuestArgs>();

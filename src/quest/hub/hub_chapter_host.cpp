@@ -1,0 +1,138 @@
+#include "quest/hub/hub_chapter_host.h"
+
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/quest/data_manager_quest.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
+#include "quest/panels/sel_main_story_ctrl.h"
+
+namespace {
+
+std::vector<int> IdsOf(const SelCharaStoryCtrl::CharaList& list) {
+  std::vector<int> ids;
+  ids.reserve(list.size());
+  for (const Shared<CharaPackData>& chara : list) {
+    if (chara) ids.push_back(chara->id);
+  }
+  return ids;
+}
+
+}  // namespace
+
+Ref<Node> HubChapterHost::PointSelectPanel() const {
+  return panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+}
+
+IMapData* HubChapterHost::MainStoryMap() const { return panels_.MainStoryMapData(); }
+
+std::vector<Ref<Node>> HubChapterHost::MapPoints() const {
+  std::vector<Ref<Node>> points;
+  const auto* map = static_cast<const SelMainStoryCtrl::GuiMapData*>(panels_.MainStoryMapData());
+  if (!map) return points;
+  // The filled points carry their map's id as their name.
+  for (const int mapId : DataManager::DmQuest().GetPlayableMapIdList(state_.selectData->chapterId)) {
+    const std::string name = std::to_string(mapId);
+    const auto* point = FindWhere(map->mapPointList, [&name](const SelMainStoryCtrl::MapPoint& candidate) {
+      return candidate.pointObj && candidate.pointObj->Name() == name;
+    });
+    points.push_back(point ? point->pointObj : nullptr);
+  }
+  return points;
+}
+
+void HubChapterHost::UpdateMainStoryMap(int chapterId, Category category, PointHandler pointHandler) {
+  if (panels_.IsNotNullMainStoryObj()) state_.selMainStoryCtrl->UpdateMapdata(chapterId, category, pointHandler);
+}
+
+void HubChapterHost::ShowPointSelectCampaign(Category category, int chapterId) {
+  if (panels_.IsNotNullMainStoryObj()) {
+    state_.selMainStoryCtrl->GuiData()->pointSelect.UpdateCampaignInfoCategory(category, chapterId);
+  }
+}
+
+Ref<CguiButtonCtrl> HubChapterHost::PointSelectDifficultButton() const {
+  return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Sel_Difficult : nullptr;
+}
+Ref<MarkLockCtrl> HubChapterHost::PointSelectDifficultLock() const {
+  return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.markLock : nullptr;
+}
+Ref<CguiButtonCtrl> HubChapterHost::PointSelectChapterChangeButton() const {
+  return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_ChapterChange : nullptr;
+}
+Ref<CguiButtonCtrl> HubChapterHost::PointSelectMissionButton() const {
+  return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Mission : nullptr;
+}
+
+void HubChapterHost::OpenChapterChangeWindow(Category category, int selectDifficultCount, int chapterId) {
+  if (openChapterWindow) openChapterWindow(category, selectDifficultCount, chapterId);
+}
+
+bool HubChapterHost::HasCharaStoryPanel() const { return panels_.IsNotNullCharaStoryObj(); }
+int HubChapterHost::SelectCharaId() const {
+  return panels_.IsNotNullCharaStoryObj() ? state_.selCharaStoryCtrl->SelectCharaId : 0;
+}
+void HubChapterHost::SetSelectCharaId(int charaId) {
+  if (panels_.IsNotNullCharaStoryObj()) state_.selCharaStoryCtrl->SelectCharaId = charaId;
+}
+std::vector<int> HubChapterHost::DispCharaIds() const {
+  return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->DispCharaPackList()) : std::vector<int>{};
+}
+std::vector<int> HubChapterHost::HaveCharaIds() const {
+  return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->HaveCharaPackList()) : std::vector<int>{};
+}
+
+bool HubChapterHost::IsUseSubAnim() const { return flow_.IsUseSubAnim(); }
+bool HubChapterHost::IsLargeScaleEvent() const { return state_.events->IsLargeEvent(); }
+
+bool HubChapterHost::HidesChapterChara() const {
+  const QuestEventEntries& events = *state_.events;
+  return events.IsCharaGrowEvent() || events.IsCoopEventNormalStage() || events.IsWildReleaseEvent();
+}
+
+bool HubChapterHost::NamesCharaInEventBox() const {
+  const QuestEventEntries& events = *state_.events;
+  return events.IsScenarioEvent() || events.IsLargeEvent() || events.IsTowerEvent();
+}
+
+void HubChapterHost::SetEventBoxName(const std::string& name) {
+  if (state_.events->locationEvent) state_.events->locationEvent->Txt_CharaName->SetText(name);
+}
+
+void HubChapterHost::SetEventBoxComment(const std::string& comment) {
+  if (state_.events->locationEvent) state_.events->locationEvent->Txt_Serif->SetText(comment);
+}
+
+bool HubChapterHost::HidesLocationBoxes() const {
+  const QuestEventEntries& events = *state_.events;
+  return events.IsCharaGrowEvent() || events.IsCoopEvent() || events.IsWildReleaseEvent();
+}
+
+bool HubChapterHost::ShowEventLocation() {
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  const std::optional<LocationEvent>& box = state_.events->locationEvent;
+  if (!event || !box) return false;
+  box->baseObj->SetActive(true);
+  if (const auto banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId)) {
+    box->Banner->SetRawImage(banner->bannerImagePathByQuestTop);
+  }
+  return true;
+}
+
+void HubChapterHost::HideEventLocation() {
+  if (state_.events->locationEvent) state_.events->locationEvent->baseObj->SetActive(false);
+}
+
+void HubChapterHost::ShowGrowthItems(const std::vector<int>& dispItemIconId) {
+  const std::optional<CharaGrow>& block = state_.events->charaGrow;
+  if (!block) return;
+  for (int i = 0; i < Count(block->Icon_Item); ++i) {
+    const Ref<IconItemCtrl>& icon = block->Icon_Item.at(i);
+    const auto item =
+        HasIndex(dispItemIconId, i) ? DataManager::DmItem().GetItemStaticBase(dispItemIconId.at(i)) : nullptr;
+    icon->GetNode().SetActive(item != nullptr);
+    if (item) icon->Setup(item);
+  }
+}
