@@ -139,6 +139,7 @@ void QuestButtonGroupCtrl::Setup(SetupParam param) {
   const auto groups = QuestListRules::SortedGroups(*map);
   groupCount_ = Count(groups);
   isHard_ = IsHard(selectData);
+  barFacts_ = QuestUtil::QuestListBarCmnInfo::ForList(selectData, true);
   TwoOrMoreQuestGroup_ = groupCount_ > 1;
   for (GuiQuestGroup& bar : questGroupList) {
     bar.imageYajiOpen->GetNode().Parent()->SetActive(TwoOrMoreQuestGroup_);
@@ -312,7 +313,8 @@ void QuestButtonGroupCtrl::FillQuest(GuiQuest& gui, const Shared<QuestStaticQues
                                  .selectData = selectData,
                                  .questOneStatus = status,
                                  .restGroupNum = restGroupNum,
-                                 .enableChangeColor = true});
+                                 .enableChangeColor = true,
+                                 .listFacts = barFacts_});
 
   const int rest = Quests().CalcRestPlayNumByQuestOneId(quest.questId);
   const auto progress = Quests().QuestDynamicData->Find(quest.questId);

@@ -140,5 +140,7 @@ class QuestButtonGroupCtrl : public Component {
   int groupCount_ = 0;
   // Whether the shown chapter is a hard one; the bars and buttons of a fill all take its colours.
   bool isHard_ = false;
+  // What the common part of every quest button of a fill shares.
+  QuestUtil::QuestListBarCmnInfo::ListFacts barFacts_;
   RoutineHandle updateGrid_;
 };

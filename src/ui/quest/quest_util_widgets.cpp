@@ -69,10 +69,18 @@ QuestListBarCmnInfo::QuestListBarCmnInfo(Node& root) : View(root) {
   iconItemCtrl->SetRaycastTargetIconItem(false);
 }
 
+QuestListBarCmnInfo::ListFacts QuestListBarCmnInfo::ForList(const SelectData& selectData, bool enableChangeColor) {
+  DataManagerQuest& quests = DataManager::DmQuest();
+  return {.modeColorId = ModeColorId(*quests.QuestStaticData, quests.GetPlayableMapIdList(selectData.questCategory),
+                                     selectData, enableChangeColor),
+          .staminaDiscount = StaminaDiscount(selectData.chapterId)};
+}
+
 void QuestListBarCmnInfo::Setup(const SetupParam& param) const {
   const QuestStaticQuestOne& quest = *param.qsqo;
   DataManagerQuest& quests = DataManager::DmQuest();
-  const int discount = StaminaDiscount(param.selectData.chapterId);
+  const ListFacts facts = param.listFacts ? *param.listFacts : ForList(param.selectData, param.enableChangeColor);
+  const int discount = facts.staminaDiscount;
 
   Mark_NotContinue->GetNode().SetActive(quest.ContinueImpossible);
   Mark_Story->GetNode().SetActive(quest.StoryOnly);
@@ -91,10 +99,7 @@ void QuestListBarCmnInfo::Setup(const SetupParam& param) const {
     marks->SetActive(quests.QuestDynamicData->Find(quest.questId) != nullptr);
   }
 
-  const std::string_view modeId =
-      ModeColorId(*quests.QuestStaticData, quests.GetPlayableMapIdList(param.selectData.questCategory),
-                  param.selectData, param.enableChangeColor);
-  SetupColors(modeId, param.enableChangeColor, discount);
+  SetupColors(facts.modeColorId, param.enableChangeColor, discount);
 
   const bool usesItem = quest.useItemId != 0;
   Icon_Item->GetNode().SetActive(usesItem);

@@ -46,6 +46,12 @@ class CampaignInfo : public View<CampaignInfo>, public Tracked {
 // complete bonus and today's plays.
 class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
  public:
+  // The mode colour and the stamina discount, alike for all the quests of one selection: finding whether the
+  // selection is hard walks every playable map of its category.
+  struct ListFacts {
+    std::string_view modeColorId;
+    int staminaDiscount = -1;
+  };
   struct SetupParam {
     Shared<QuestStaticQuestOne> qsqo;
     SelectData selectData;
@@ -53,11 +59,14 @@ class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
     // Negative when the group has no daily limit.
     int restGroupNum = -1;
     bool enableChangeColor = false;
+    // What every bar of one list shares; a list works it out once with `ForList`, else each bar does.
+    std::optional<ListFacts> listFacts;
   };
 
   // Hides the rule marks and keeps the bonus icon from catching touches.
   explicit QuestListBarCmnInfo(Node& root);
 
+  static ListFacts ForList(const SelectData& selectData, bool enableChangeColor);
   void Setup(const SetupParam& param) const;
   void SetActiveQuestInfo(bool active) const { goQuestInfo->SetActive(active); }
   void SetActiveIconItem(bool active) const { iconItemCtrl->GetNode().SetActive(active); }

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/sprite.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/effects/text_effects.h"
 
 namespace {
 
@@ -87,6 +88,29 @@ TEST_F(QuestUtilWidgetsTest, TheBannerShowsALineOnlyWithItsTimeAndKeepsItsPlaceW
   banner.ResetCampaign();
   EXPECT_EQ(banner.count, 0);
   EXPECT_FALSE(banner.start);
+}
+
+TEST_F(QuestUtilWidgetsTest, TheChapterSelectsBannerCyclesThroughItsLinesAndBackToTheFirst) {
+  Node& select = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect", panel);
+  RunFrames();
+  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"));
+  const auto line = [&banner] { return banner.Txt_Campaign->GetLabel().Text(); };
+  banner.DispCampaign({"消耗體力減少！", "獲得道具追加！"}, {"還有1日", "還有2日"});
+  EXPECT_TRUE(banner.start);
+  EXPECT_TRUE(RunUntil([&] { return line() == "獲得道具追加！"; }, 600));
+  EXPECT_EQ(banner.Txt_CampaignTime->GetLabel().Text(), "還有2日");
+  EXPECT_TRUE(RunUntil([&] { return line() == "消耗體力減少！"; }, 600));
+}
+
+TEST_F(QuestUtilWidgetsTest, TheStaminaCostTakesTheDiscountColoursOnlyUnderACampaign) {
+  const auto bar = Bar();
+  const Ref<CguiGradientCtrl> gradient = bar.numStamina->GetNode().Get<CguiGradientCtrl>();
+  ASSERT_TRUE(gradient);
+  ASSERT_NE(gradient->GetOutlineById("DISCOUNT"), gradient->GetOutlineById("NORMAL"));
+  bar.Setup(Param(30010102, 3001, Category::GROW));
+  EXPECT_EQ(bar.numStamina->GetLabel().OutlineColor(), gradient->GetOutlineById("DISCOUNT"));
+  bar.Setup(Param(10010101, 1001, Category::STORY));
+  EXPECT_EQ(bar.numStamina->GetLabel().OutlineColor(), gradient->GetOutlineById("NORMAL"));
 }
 
 }  // namespace
