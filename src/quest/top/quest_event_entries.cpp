@@ -17,9 +17,8 @@
 
 namespace {
 
-// Where the guide character stands beside the quest top's buttons, with and without the events.
-const Vec2 kGuideAlone = {405, -92};
-const Vec3 kGuideAloneTurn = {0, 13, 0};
+// Where the guide character stands beside the quest top's buttons. The story kinds' column takes the right half of
+// this quest top, events or none, so she keeps to the free left edge, turned towards the buttons.
 const Vec2 kGuideWithEvents = {-553, -92};
 const Vec3 kGuideWithEventsTurn = {0, -13, 0};
 constexpr float kGuideFieldOfView = 21;
@@ -67,7 +66,7 @@ void QuestEventEntries::UpdateEventList() {
   RenderTextureChara* guide = gui_.renderTextureChara.Get();
   if (enableEventDataList.empty()) {
     gui_.EventGroup->SetActive(false);
-    if (guide) PlaceGuide(*guide, kGuideAlone, kGuideAloneTurn);
+    if (guide) PlaceGuide(*guide, kGuideWithEvents, kGuideWithEventsTurn);
     return;
   }
   enableEventDataList = QuestTopRules::OrderEvents(std::move(enableEventDataList), EventWeight);
