@@ -5,6 +5,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "data/scene_args/scene_mission_args.h"
+#include "data/user/data_manager_user_info.h"
 #include "quest/chapters/chapter_select_ctrl.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
@@ -14,6 +15,7 @@
 #include "quest/panels/sel_side_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 using quest_hub::HubPanelId;
 
@@ -232,7 +234,16 @@ void HubPanels::UpdateMapdata() {
 void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
   if (state_.IsPlayingAnim) return;
   ChapterSelect& chapterSelect = state_.guiData->chapterSelect;
-  if (&button == chapterSelect.Btn_Info.Get()) {
+  if (&button == chapterSelect.Btn_SortFilterOnOff.Get()) {
+    const bool autoPlay = DataManager::DmUserInfo().optionData->secondScenarioSkip;
+    const std::string text = std::string("遊玩關卡時\n") + (autoPlay ? "設定<color=red>自動播放</color>已讀劇情"
+                                                                     : "設定<color=red>關閉自動播放</color>已讀劇情");
+    CanvasManager::HdlOpenWindowBasic().Setup(
+        "已讀劇情的播放設定", text, CguiOpenWindowCtrl::PresetType::CANCEL_OK, true,
+        {this,
+         [this](int index) { return seenStoryAnswerCB(index, *state_.guiData->chapterSelect.Btn_SortFilterOnOff); }});
+    CanvasManager::HdlOpenWindowBasic().Open();
+  } else if (&button == chapterSelect.Btn_Info.Get()) {
     chapterSelect.questButtonGroup->SwitchInfo();
   } else if (&button == chapterSelect.Btn_Mission.Get()) {
     const Shared<EventData>& event = state_.CurrentEnableEventData();

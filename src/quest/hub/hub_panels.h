@@ -52,7 +52,7 @@ class HubPanels : public Tracked {
   void UpdateMenuTitle(const Ref<Node>& scene);
   void OnClickButtonMenuReturn();
 
-  // The chapter select's information switch and event missions.
+  // The chapter select's seen-story playback setting, information switch and event missions.
   void OnClickButtonOther(CguiButtonCtrl& button);
 
   // The main story's map drawn again for the selection, with the point taps.
@@ -62,6 +62,8 @@ class HubPanels : public Tracked {
   Callback<> updateQuestTopDecoration;
   // The chapter rewards of the main story's chapter block.
   Callback<> reqRewardsCB;
+  // The seen-story playback window's answer, with the switch that shows the setting.
+  Callback<bool(int index, CguiButtonCtrl& sortFilterOnOff)> seenStoryAnswerCB;
   // The chapter select's moves, which the main story's point select buttons and map points ask for; set by the hub
   // before it makes a panel.
   ChapterSelectCtrl* chapters = nullptr;

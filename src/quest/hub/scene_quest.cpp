@@ -244,7 +244,9 @@ void SceneQuest::OnCreateScene() {
   parts_->panels.chapters = &*parts_->chapters;
   state_.events->SetupChapterBlocks(*gui.locationEvent.root, *gui.charaGrow.root);
   const ChapterSelect& chapterSelect = gui.chapterSelect;
-  for (const Ref<CguiButtonCtrl>& button : {chapterSelect.Btn_Info, chapterSelect.Btn_Mission}) {
+  parts_->panels.seenStoryAnswerCB = {&*parts_->topMenu, &QuestTopMenu::OnSelectOpenWindowButtonCallback};
+  for (const Ref<CguiButtonCtrl>& button :
+       {chapterSelect.Btn_SortFilterOnOff, chapterSelect.Btn_Info, chapterSelect.Btn_Mission}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{&parts_->panels, &HubPanels::OnClickButtonOther});
   }
   chapterSelect.Btn_Sel_Difficult->AddOnClickListener(

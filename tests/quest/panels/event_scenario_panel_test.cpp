@@ -89,17 +89,23 @@ TEST_F(EventScenarioPanelTest, TheMainModeTakesTheChaptersFirstMapOnlyWhenItIsPl
 
   Progress({Fresh(23111)});
   int next = 0;
+  // The hub reads the mode's map when the panel asks for the quest list.
+  int mapAtRequest = 0;
   panel.Dest();
   Node& other = Node::CreatePanel("SelEventScenario2", hub);
   auto& again = other.Add<SelEventScenarioCtrl>();
-  again.Init(
-      {.reqNextSequenceCB = Unowned([&next] { ++next; }), .getTimeStampInSceneCB = Unowned([this] { return entered; })},
-      {.eventData = DataManager::DmEvent().GetEventData(7), .reqNextSequenceCB = Unowned([this] { ++shown; })});
+  again.Init({.reqNextSequenceCB = Unowned([&next, &mapAtRequest, &again] {
+                ++next;
+                mapAtRequest = again.MapId();
+              }),
+              .getTimeStampInSceneCB = Unowned([this] { return entered; })},
+             {.eventData = DataManager::DmEvent().GetEventData(7), .reqNextSequenceCB = Unowned([this] { ++shown; })});
   ASSERT_TRUE(RunUntil([this] { return shown == 2; }));
   Redraw(again);
   Tap(again.GuiData()->eventSelect.Btn_Main->GetNode());
   EXPECT_EQ(again.MapId(), 231);
   EXPECT_EQ(next, 1);
+  EXPECT_EQ(mapAtRequest, 231);
 }
 
 }  // namespace
