@@ -34,7 +34,7 @@ constexpr int kPlaysADay = 3;
 // them), so that they are not announced again.
 constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 17, 18, 19};
 constexpr int kAnnounced = 2;
-// Part 1.5 has been introduced, though it is not open yet.
+// The main story's arc 1.5 has been introduced, though it is not open yet.
 constexpr int kMabrinIntroduction = 16;
 constexpr int kIntroduced = 1;
 // Chapter 1's opening has been seen.

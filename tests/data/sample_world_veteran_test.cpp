@@ -28,7 +28,7 @@ TEST_F(SampleWorld, TheVeteranHasTicketsThePassTodaysGrowthPlaysSpentAndHardMode
   EXPECT_EQ(DataManager::DmMonthlyPack().nowPackData.PackId, 1);
   EXPECT_EQ(quests.CalcRestPlayNumByQuestOneId(30010102), 0);
   EXPECT_TRUE(quests.IsFirstAccessEventByChapterId(1001));
-  // Hard mode, the side and other stories are open; parts 1.5 and 2 and chapter 2 wait for chapter 1's end.
+  // Hard mode, the side and other stories are open; arcs 1.5 and 2 and chapter 2 wait for chapter 1's end.
   EXPECT_THAT(quests.GetPlayableMapIdList(Category::STORY), Contains(200101));
   EXPECT_THAT(quests.GetPlayableMapIdList(Category::STORY), Not(Contains(100201)));
   EXPECT_THAT(quests.GetPlayableMapIdList(Category::SIDE_STORY), Not(IsEmpty()));

@@ -45,7 +45,7 @@ bool IsMainStoryPart1(int count);
 bool IsMainStoryPart1_5(int count);
 bool IsMainStoryPart2(int count);
 std::string_view GetMainStoryMapPath(Category category);
-// Which of three widgets kept for the lines shows: 1 for part 1.5, 2 for part 2, 0 for every other category.
+// Which of three widgets kept for the lines shows: 1 for arc 1.5, 2 for arc 2, 0 for every other category.
 int LineIndex(Category category);
 
 // The chapters that own one of `playableMapIds` (ascending), in the order of their lowest such map: all of them for a

@@ -15,7 +15,7 @@ namespace {
 constexpr std::string_view kChapterAdd = "SceneQuest/GUI/Prefab/AE/Chapter/AEImage_ChapterAdd";
 constexpr std::string_view kMabrinnAdd = "SceneQuest/GUI/Prefab/AE/ChapterMabrinn/AEImage_ChapterMabrinnAdd";
 constexpr std::string_view kChapter02Add = "SceneQuest/GUI/Prefab/AE/Chapter02/AEImage_Chapter02Add";
-// Part 1.5 has five chapters of its own; the rest of its table repeats the first.
+// The main story's arc 1.5 has five chapters of its own; the rest of its table repeats the first.
 constexpr int kMabrinnChapters = 5;
 
 std::string Numbered(std::string_view path, int number) { return fmt::format("{}{:02}", path, number); }

@@ -26,7 +26,7 @@ class ChapterChangeHost {
   // The panels that a chapter start asks for: the main story's point select and the side story's map list.
   virtual Ref<Node> PointSelectPanel() const = 0;
   virtual Ref<Node> SideStoryMapSelectPanel() const = 0;
-  // The chapter-add animations of a main-story line (ten each), or part 1's for any other category.
+  // The chapter-add animations of a main-story line (ten each), or arc 1's for any other category.
   virtual std::vector<std::string> ChapterAddFiles(Category category) const = 0;
   // Discards the map and starts loading the line's in its place; IsLoadingMap holds until it is in.
   virtual void LoadLineMap(Category category) = 0;

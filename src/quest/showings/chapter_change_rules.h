@@ -38,7 +38,7 @@ struct OpeningFacts {
 Opening OpeningOf(const OpeningFacts& facts);
 
 // The index into a line's ten chapter-add animations for a chapter id, wrapping as the line counts; none for an empty
-// list. Every other category takes the first of part 1's.
+// list. Every other category takes the first of arc 1's.
 std::optional<int> ChapterAddIndex(Category category, int chapterId, int listLength);
 // The animation of position p in a chapter change, which does not wrap.
 std::optional<int> ChapterChangeAddIndex(int position, int listLength);

@@ -142,7 +142,7 @@ struct Completion {
   bool all() const { return maps > 0 && complete == maps; }
 };
 Completion CompletionOf(const QuestStaticChapter& chapter, const QuestDynamicData& progress);
-// The sprite of the line's name: 3 for part 2, 2 for the Mabrin line, 1 otherwise.
+// The sprite of the line's name: 3 for arc 2, 2 for the Mabrin line, 1 otherwise.
 int LineSprite(Category category);
 // An arrow shows when its neighbour line has content, the Mabrin line is announced and the arrow does not point past
 // an end of the lines.

@@ -42,7 +42,7 @@ class QuestTopMenu : public Tracked {
   struct RewardIcon {
     Shared<QuestStaticQuestOne> quest;
     QuestOneStatus status = QuestOneStatus::INVALID;
-    // "{0}話", or for part 2 the map's name over 通關.
+    // "{0}話", or for arc 2 the map's name over 通關.
     std::string label;
     bool cleared() const { return status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE; }
   };

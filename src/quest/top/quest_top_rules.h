@@ -25,11 +25,11 @@ using Category = QuestStaticChapter::Category;
 bool SetDispNew(const QuestStaticData& quests, const QuestDynamicData& progress, const std::vector<int>& mapIds);
 bool SetDispNew(const QuestDynamicData& progress, const std::vector<Shared<QuestStaticMap>>& maps);
 
-// The strip pages: 0 part 1, 1 the Mabrin line, 2 part 2.
+// The strip pages: 0 arc 1, 1 the Mabrin line, 2 arc 2.
 inline constexpr int kPagePart1 = 0;
 inline constexpr int kPageMabrin = 1;
 inline constexpr int kPagePart2 = 2;
-// The line of a page; part 1 for any page that is none of the three.
+// The line of a page; arc 1 for any page that is none of the three.
 Category CategoryOfPage(int page);
 // The page of a line, or `current` for a line that is not on the strip.
 int PageOfCategory(Category category, int current);
@@ -39,7 +39,7 @@ int PageOfCategory(Category category, int current);
 Category StripCategory(bool storyNew, bool mabrinNew, bool story2New, Category lastPlayed);
 
 // Which of the four page dots show: the first always, the second once the Mabrin line is announced, the third once
-// part 2 is. Their number is the strip's size, though the pages keep their lines.
+// arc 2 is. Their number is the strip's size, though the pages keep their lines.
 std::array<bool, 4> VisibleDots(bool mabrinAnnounced, bool story2Announced);
 int MainStorySize(bool mabrinAnnounced, bool story2Announced);
 // The page an arrow turns to: -1 for an enabled left arrow, +1 for an enabled right one, 0 for a disabled one.
@@ -94,7 +94,7 @@ std::string EventTermText(DateTime start, DateTime end, bool chapterOpen);
 Shared<QuestStaticQuestGroup> EventPeriodGroup(const QuestStaticData& quests, int chapterId);
 
 // The label of the reward of the map at `mapPosition` of the chapter's maps sorted by id: "{0}話" counted from the
-// last playable map, or for part 2 the map's name over 通關.
+// last playable map, or for arc 2 the map's name over 通關.
 std::string RewardLabel(int mapPosition, int playableCount, bool isStory2, const std::string& mapName);
 
 }  // namespace QuestTopRules

@@ -3,7 +3,7 @@
 #include <array>
 
 std::vector<QuestTop::PageDot> QuestTop::StoryQuestParts::Dots() const {
-  // The dots stand, in order, for part 1, the Mabrin line, part 2 and a page that no line has yet.
+  // The dots stand, in order, for arc 1, the Mabrin line, arc 2 and a page that no line has yet.
   static constexpr std::array kCategories = {Category::STORY, Category::MABRIN, Category::STORY2, Category::INVALID};
   const std::vector<Ref<CguiReplaceSpriteCtrl>> dots =
       BindList<CguiReplaceSpriteCtrl>("Btn_StoryQuest/Base/BaseImage/PageDot/Page");

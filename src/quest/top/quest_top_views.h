@@ -47,7 +47,7 @@ struct QuestTop : View<QuestTop> {
     Category category = Category::INVALID;
   };
 
-  // The main story's button with its strip of three pages (part 1, the Mabrin line, part 2).
+  // The main story's button with its strip of three pages (arc 1, the Mabrin line, arc 2).
   struct StoryQuestParts : View<StoryQuestParts> {
     using View::View;
 

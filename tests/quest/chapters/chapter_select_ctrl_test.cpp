@@ -51,9 +51,9 @@ class FakeHost : public ChapterSelectHost {
   std::vector<int> redrawn;
 };
 
-// Part 1: chapter 1001 with maps 10011 to 10013 (hard twin 2001 with map 20011), chapter 1002 with map 10021;
-// chapter 1003 has no map the player holds. Map 10014 is not released; it needs 20011's quest. Hard mode opens with
-// the clear of 1001111.
+// Arc 1 of the main story: chapter 1001 with maps 10011 to 10013 (hard twin 2001 with map 20011), chapter 1002 with map
+// 10021; chapter 1003 has no map the player holds. Map 10014 is not released; it needs 20011's quest. Hard mode opens
+// with the clear of 1001111.
 class ChapterSelectCtrlTest : public ShellTest {
  protected:
   ChapterSelectCtrlTest() {

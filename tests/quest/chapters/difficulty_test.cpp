@@ -12,8 +12,8 @@ using Category = QuestStaticChapter::Category;
 using Difficulty::ChapterAndMap;
 using Difficulty::DifficultyState;
 
-// Part 2: the normal chapters 1201 and 1202 name the twins 1211 and 1212, 1203 has none. The twin 1211's first quest
-// needs 1201111; the player holds 1211 but not 1212.
+// Arc 2 of the main story: the normal chapters 1201 and 1202 name the twins 1211 and 1212, 1203 has none. The twin
+// 1211's first quest needs 1201111; the player holds 1211 but not 1212.
 class DifficultyTest : public DataTest {
  protected:
   DifficultyTest() {

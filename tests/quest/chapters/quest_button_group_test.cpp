@@ -18,7 +18,7 @@ using testing::ElementsAreArray;
 using Category = QuestStaticChapter::Category;
 using Group = QuestButtonGroupCtrl::GuiQuestGroup;
 
-// Chapter 1 of part 1: map 11 holds twelve groups whose display priority runs backwards, map 12 one group of
+// Chapter 1 of arc 1: map 11 holds twelve groups whose display priority runs backwards, map 12 one group of
 // twenty-five quests, map 13 two groups, the second with a daily limit that is used up. Map 14 is never released.
 class QuestButtonGroupTest : public ShellTest {
  protected:

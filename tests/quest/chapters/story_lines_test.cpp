@@ -12,8 +12,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Category = QuestStaticChapter::Category;
 
-// Part 1 with the normal chapters 1001, 1002 and 1005 and the hard twins 2001 and 2002; chapter 1005 holds the
-// lowest map. The twin 2002 and chapter 1003 own no map that the player holds.
+// Arc 1 of the main story with the normal chapters 1001, 1002 and 1005 and the hard twins 2001 and 2002; chapter 1005
+// holds the lowest map. The twin 2002 and chapter 1003 own no map that the player holds.
 class StoryLinesTest : public DataTest {
  protected:
   StoryLinesTest() {

@@ -103,7 +103,7 @@ TEST_F(MainStoryPanelTest, AChapterMissingFromItsLinesListTakesTheFirstBandOfThe
   Fill(panel);
   EXPECT_EQ(bg.LocalPosition().y, 0) << "the line's first chapter";
   panel.UpdateMapdata(21, Category::MABRIN, nullptr);
-  EXPECT_EQ(bg.LocalPosition().y, 0) << "part 1.5 does not list chapter 21";
+  EXPECT_EQ(bg.LocalPosition().y, 0) << "arc 1.5 does not list chapter 21";
 }
 
 TEST_F(MainStoryPanelTest, HardModeOpensOnceItsReleaseQuestIsCleared) {

@@ -44,9 +44,9 @@ class EffectsStepper : public Component {
   ChapterChangeEffects* effects = nullptr;
 };
 
-// Part 1: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101, so its first
-// clear opens hard mode; it also opens the growth quests and the tree house, and its row for the training mode never
-// shows.
+// Arc 1 of the main story: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101,
+// so its first clear opens hard mode; it also opens the growth quests and the tree house, and its row for the training
+// mode never shows.
 class FirstClearReturnTest : public ShellTest {
  protected:
   FirstClearReturnTest() {

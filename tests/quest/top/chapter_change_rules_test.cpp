@@ -48,7 +48,7 @@ TEST(ChapterChangeRulesTest, TheArrowsShowTowardsAnnouncedLinesWithContentOnly) 
   };
   const Case cases[] = {
       {true, 0, true, true, false},   // The first line has nothing on its left.
-      {false, 2, true, true, false},  // Part 2 has nothing on its right.
+      {false, 2, true, true, false},  // Arc 2 has nothing on its right.
       {false, 0, true, true, true},   {true, 1, true, true, true},
       {false, 1, false, true, false},  // The neighbour has no playable map for the difficulty.
       {false, 0, true, false, false},  // The Mabrin line is not announced yet.

@@ -11,7 +11,8 @@ namespace {
 
 using Category = QuestStaticChapter::Category;
 
-// Part 1: chapters 1001 and 1002, and 2001, the hard twin of 1001, whose first quest needs 1001111 cleared.
+// Arc 1 of the main story: chapters 1001 and 1002, and 2001, the hard twin of 1001, whose first quest needs 1001111
+// cleared.
 class ChapterChangeWindowTest : public ShellTest {
  protected:
   ChapterChangeWindowTest() {

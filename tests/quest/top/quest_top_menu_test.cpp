@@ -62,7 +62,7 @@ class FakeHub : public QuestTopHost {
 class QuestTopMenuTest : public ShellTest {
  protected:
   QuestTopMenuTest() {
-    // Part 1 has chapters 1 and 2; the growth quests open with 1112, the character stories with 1111.
+    // Arc 1 has chapters 1 and 2; the growth quests open with 1112, the character stories with 1111.
     AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1, .chapterName = "1章"},
                                   {.chapterId = 2, .category = 1, .chapterName = "2章"},
                                   {.chapterId = 20, .category = 2, .chapterName = "成長"}});
@@ -83,7 +83,7 @@ class QuestTopMenuTest : public ShellTest {
     menu->Listen();
   }
 
-  // Part 1's maps 11 and 12 are played; 1111 is cleared.
+  // Arc 1's maps 11 and 12 are played; 1111 is cleared.
   void Play(std::vector<Protocol::Quest> quests = {{.quest_id = 1111, .eval = 1, .clear_num = 1},
                                                    {.quest_id = 1112, .play_num = 1},
                                                    {.quest_id = 1211, .play_num = 1}}) {
@@ -180,7 +180,7 @@ TEST_F(QuestTopMenuTest, ATrainingButtonAlwaysShowsItsLockAndOpensNothing) {
 TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQuest) {
   Play();
   Redraw();
-  // Only part 1 is announced: one page, and both arrows leave it.
+  // Only arc 1 is announced: one page, and both arrows leave it.
   EXPECT_EQ(menu->StoryQuestSwitchCount(), 0);
   Tap(menu->Gui().storyQuestParts.Btn_StorySelectR->GetNode());
   EXPECT_EQ(menu->StoryQuestSwitchCount(), 0);
@@ -328,7 +328,7 @@ TEST_F(QuestTopMenuTest, TheSeenStoryWindowsOkFlipsWhetherSeenStoriesPlayAgain) 
 
 namespace {
 
-// Chapter 3 of part 1 has four maps, of which the first two are playable; maps 31 and 33 give rewards.
+// Chapter 3 of arc 1 has four maps, of which the first two are playable; maps 31 and 33 give rewards.
 class ChapterRewardsTest : public QuestTopMenuTest {
  protected:
   ChapterRewardsTest() {

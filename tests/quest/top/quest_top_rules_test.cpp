@@ -20,14 +20,14 @@ TEST(QuestTopStripTest, TheStripOpensOnTheOnlyLineWithNewQuestsOrElseOnTheLastPl
     Category opens;
   };
   const Case cases[] = {
-      // No line has a new quest: the last played line, or part 1 without one.
+      // No line has a new quest: the last played line, or arc 1 without one.
       {false, false, false, Category::STORY2, Category::STORY2},
       {false, false, false, Category::INVALID, Category::STORY},
       // One line alone.
       {true, false, false, Category::STORY2, Category::STORY},
       {false, true, false, Category::STORY, Category::MABRIN},
       {false, false, true, Category::STORY, Category::STORY2},
-      // Two lines: the Mabrin line first, then part 1.
+      // Two lines: the Mabrin line first, then arc 1.
       {true, false, true, Category::MABRIN, Category::STORY},
       {true, true, false, Category::STORY2, Category::MABRIN},
       {false, true, true, Category::STORY, Category::MABRIN},
@@ -50,7 +50,7 @@ TEST(QuestTopStripTest, EachLineKeepsItsPageWhateverDotsShow) {
   EXPECT_EQ(QuestTopRules::CategoryOfPage(2), Category::STORY2);
   EXPECT_EQ(QuestTopRules::CategoryOfPage(7), Category::STORY);
 
-  // The Mabrin line not announced yet but part 2 announced: two dots, and page 1 is still the Mabrin line.
+  // The Mabrin line not announced yet but arc 2 announced: two dots, and page 1 is still the Mabrin line.
   EXPECT_THAT(QuestTopRules::VisibleDots(false, true), ElementsAre(true, false, true, false));
   EXPECT_EQ(QuestTopRules::MainStorySize(false, true), 2);
   EXPECT_EQ(QuestTopRules::MainStorySize(false, false), 1);
@@ -95,7 +95,7 @@ TEST(QuestTopStripTest, TheArrowsDotsAndTitleFollowThePage) {
   EXPECT_FALSE(last.rightEnabled);
   EXPECT_EQ(last.titleSprite, 3);
 
-  // Nothing announced beyond part 1: both arrows are off and the one dot is lit.
+  // Nothing announced beyond arc 1: both arrows are off and the one dot is lit.
   const auto alone = QuestTopRules::StripLookOf(0, 1, false);
   EXPECT_FALSE(alone.leftEnabled);
   EXPECT_FALSE(alone.rightEnabled);
