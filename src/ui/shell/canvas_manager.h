@@ -31,6 +31,7 @@ class GetMultiItemWindowCtrl;
 class HelpWindowCtrl;
 class ItemDetailCtrl;
 class LoadAndTipsCtrl;
+class PartyEditor;
 class PhotoFilterWindowCtrl;
 class QuestSkipWindowsCtrl;
 class RewardListWindowCtrl;
@@ -174,6 +175,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
 
   // Characters, parties, photos and accessories.
 
+  // The shared party editor ("CharaDeckBase"), made hidden; defined beside SelCharaDeckCtrl.
+  static PartyEditor& HdlSelCharaDeck();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
