@@ -25,6 +25,8 @@ class CguiCmnMenuCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
+class DressUpWindowCtrl;
+class DressUpWipeCtrl;
 class FriendsFilterWindowCtrl;
 class GetItemWindowCtrl;
 class GetMultiItemWindowCtrl;
@@ -181,6 +183,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
   static CguiOpenWindowCtrl& HdlOpenWindowOrderCard();
+  // The dress-up mirror and its wipe; defined beside them.
+  static DressUpWindowCtrl& HdlDressUpWindowCtrl();
+  static DressUpWipeCtrl& HdlDressUpWipeCtrl();
 
   // Gacha and shop.
 
