@@ -1,9 +1,12 @@
 #include "chara/edit/chara_edit_screens.h"
 
+#include "chara/edit/deck_screen.h"
+
 namespace chara_edit {
 
 std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> screens;
+  screens[CharaEditMode::DECK] = std::make_unique<DeckScreen>();
   return screens;
 }
 
