@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/event/event_of_quest.h"
@@ -11,10 +12,14 @@
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -22,6 +27,8 @@ namespace {
 constexpr const char* kHelperTitle = "選擇協助者";
 constexpr const char* kPartyTitle = "選擇隊伍";
 constexpr const char* kWarningCue = "prd_se_quest_warning";
+constexpr const char* kTutorialPanel = "SceneBattle/GUI/Prefab/Tutorial_alpha";
+constexpr const char* kTutorialPicture = "Texture2D/Tutorial/Battle/tutorial_battle_07";
 
 std::optional<EventCategory> EventCategoryOf(int questId) {
   const int eventId = GetEventId(questId, false);
@@ -273,8 +280,37 @@ Routine SceneBattleSelector::TutorialInternal() {
   mask.SetBlackMask(true);
   mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT_QUICK});
   co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+  if (bsArgs->tutorialSequence == TutorialUtil::Sequence::HELPER_SELECT_00) co_await TutorialPicture();
   constexpr float kRightEdge = 495;
   mask.SetFrame(0, true, Rect{kRightEdge, 200, 730, 313}, true);
+}
+
+// The lesson of the helpers, which a tap closes once it has shown for half a second.
+Routine SceneBattleSelector::TutorialPicture() {
+  Node& panel = Resources::Instantiate(kTutorialPanel);
+  const ScopeGuard destroy([held = Ref<Node>(panel)] {
+    if (held) held->Destroy();
+  });
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);
+  panel.SetAsLastSibling();
+  panel.At("Image").SetActive(true);
+  panel.At<CguiRawImageCtrl>("Image/Picture").SetRawImage(kTutorialPicture);
+  panel.At("Btn_Skip").SetActive(false);
+  co_await NextFrame();
+  struct Wait {
+    float shown = 0;
+    bool tapped = false;
+  };
+  const Shared<Wait> wait = MakeShared<Wait>();
+  panel.At("Image/TouchCollision").Add<CguiTouchTrigger>().AddListener({this, [wait] {
+                                                                          constexpr float kLeastSeconds = 0.5F;
+                                                                          if (wait->shown > kLeastSeconds)
+                                                                            wait->tapped = true;
+                                                                        }});
+  while (!wait->tapped) {
+    wait->shown += TimeManager::DeltaTime();
+    co_await NextFrame();
+  }
 }
 
 Routine SceneBattleSelector::TutorialInternal2() {

@@ -48,6 +48,7 @@ class SceneBattleSelector final : public PanelScene {
   Routine MenuRetrunInternal2();
   Routine WatchForceReturn();
   Routine TutorialInternal();
+  Routine TutorialPicture();
   Routine TutorialInternal2();
   // In battle_start_sequence.cpp.
   Routine RequestBattleStart();
