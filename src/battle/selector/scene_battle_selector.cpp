@@ -52,10 +52,7 @@ void SceneBattleSelector::OnCreatePanel(Node& panel) {
   selBattleHelperCtrl->Init();
 }
 
-PartyEditor* SceneBattleSelector::Editor() {
-  Unbuilt("SelCharaDeckCtrl");
-  return nullptr;
-}
+PartyEditor& SceneBattleSelector::Editor() { return CanvasManager::HdlSelCharaDeck(); }
 
 bool SceneBattleSelector::IsTutorial() const {
   return bsArgs && bsArgs->tutorialSequence != TutorialUtil::Sequence::INVALID;
@@ -128,12 +125,12 @@ void SceneBattleSelector::OnStartSceneFade() {
   SetupMenu(kPartyTitle);
   Panel().SetActive(false);
   ShowEditor(true);
-  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+  Editor().Setup(setupParam, QuestId());
 }
 
 void SceneBattleSelector::ShowEditor(bool shown) {
   editorShown_ = shown;
-  if (PartyEditor* editor = Editor()) editor->SetActive(shown, false);
+  Editor().SetActive(shown, false);
   if (shown) {
     routines_.Start(forceReturnWatch_, WatchForceReturn());
   } else {
@@ -156,7 +153,7 @@ Routine SceneBattleSelector::FriendSelectInternal(Shared<HelperPackData> helperP
                                        .callbackGotoBattle = {this, &SceneBattleSelector::OnClickBattleButton},
                                        .helperPackData = helperPackData,
                                        .attrIndex = attrIndex};
-  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+  Editor().Setup(setupParam, QuestId());
   selectHelper = helperPackData;
   selectAttrIndex = attrIndex;
   if (IsTutorial()) {
@@ -181,20 +178,16 @@ void SceneBattleSelector::SetupCaution() const {
 
 bool SceneBattleSelector::OnClickBattleButton() {
   if (IERequestBattleStart) return false;
-  PartyEditor* editor = Editor();
-  if (!editor) return false;
   if (const Shared<UserOptionData> options = DataManager::DmUserInfo().optionData) {
     UserOptionData changed = options->Clone();
-    changed.CurrentQuestParty = editor->GetDeckId();
+    changed.CurrentQuestParty = Editor().GetDeckId();
     DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);
   }
   routines_.Start(IERequestBattleStart, RequestBattleStart());
   return true;
 }
 
-void SceneBattleSelector::CancelBattleStart() {
-  if (PartyEditor* editor = Editor()) editor->CancelBattleStart();
-}
+void SceneBattleSelector::CancelBattleStart() { Editor().CancelBattleStart(); }
 
 void SceneBattleSelector::OnClickButtonMenuRetrun() {
   if (IsBusy() || requestNextScene != SceneName::None) return;
@@ -202,8 +195,8 @@ void SceneBattleSelector::OnClickButtonMenuRetrun() {
     routines_.Start(IEMenuRetrunInternal2, MenuRetrunInternal2());
     return;
   }
-  PartyEditor* editor = Editor();
-  if (!editor || !editor->OnClickMenuReturn({})) routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
+  // False: the editor plays its closing, after which the list comes back; true: it stepped back or asks first.
+  Editor().OnClickMenuReturn({this, [this] { routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal()); }});
 }
 
 Routine SceneBattleSelector::MenuRetrunInternal() {
@@ -232,15 +225,13 @@ bool SceneBattleSelector::OnClickMoveSequenceButton(SceneName sceneName, const S
   // Once the start has been sent, leaving would cost the stamina and give no battle: the bar must not move then.
   if (IERequestBattleStart || requestNextScene != SceneName::None) return true;
   if (IsBusy()) return false;
-  PartyEditor* editor = Editor();
-  return editorShown_ && editor && editor->OnClickMoveSequenceButton(sceneName, sceneArgs);
+  return editorShown_ && Editor().OnClickMoveSequenceButton(sceneName, sceneArgs);
 }
 
 Routine SceneBattleSelector::WatchForceReturn() {
   for (;;) {
     co_await NextFrame();
-    PartyEditor* editor = Editor();
-    if (editorShown_ && editor && !IEMenuRetrunInternal && editor->ForceReturnTop()) {
+    if (editorShown_ && !IEMenuRetrunInternal && Editor().ForceReturnTop()) {
       routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
     }
   }
@@ -317,9 +308,7 @@ Routine SceneBattleSelector::TutorialInternal2() {
   TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
   mask.SetFrame(0, false);
   co_await NextFrame();
-  PartyEditor* editor = Editor();
-  if (!editor) co_return;
-  co_await While([editor] { return editor->IsPlayingAnimCharaDeckEditToBattleBtn(); });
-  mask.SetFrame(0, editor->GetCharaDeckEditToBattleBtnRectTransform(), true, 1, 1);
-  mask.SetStickCursor(editor->GetCharaDeckEditToBattleBtnRectTransform(), 1);
+  co_await While([] { return Editor().IsPlayingAnimCharaDeckEditToBattleBtn(); });
+  mask.SetFrame(0, Editor().GetCharaDeckEditToBattleBtnRectTransform(), true, 1, 1);
+  mask.SetStickCursor(Editor().GetCharaDeckEditToBattleBtnRectTransform(), 1);
 }
