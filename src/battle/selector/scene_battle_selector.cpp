@@ -245,7 +245,7 @@ void SceneBattleSelector::RequestNextScene(SceneName name, Shared<SceneArgs> arg
     TutorialUtil::RequestNextSequence(bsArgs->tutorialSequence);
     return;
   }
-  RequestScene(SceneRequest::HandingOnArgsOfAnotherKind(name, std::move(args)));
+  RequestScene({name, std::move(args)});
 }
 
 void SceneBattleSelector::OnLeave() {
