@@ -4,6 +4,7 @@
 #include "chara/party/deck_slot_editing.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/prj_util.h"
+#include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
@@ -16,6 +17,7 @@
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/battle_mission.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
@@ -104,6 +106,19 @@ void DeckRefresh::SetupForHost() {
   }
   Show(deck.StaySkillSettingAnim, false);
   e.SlotEditing().HidePhotoRemovePanel();
+
+  // Any host's quest may be skipped when it allows it, its missions are all cleared and today's pass grants it.
+  if (const Shared<QuestOnePackData> quest = QuestOf(e.questOneId)) {
+    const Shared<BattleMissionPack> missions = DataManager::DmQuest().GetBattleMissionPack(e.questOneId);
+    const bool cleared = missions && std::ranges::all_of(missions->clearFlag, [](bool flag) { return flag; });
+    const Shared<const PurchaseMonthlypackData> pass = DataManager::DmMonthlyPack().PackInForce(TimeManager::Now());
+    Show(deck.Btn_QuestSkip, quest->questOne->skippableFlag && cleared && pass && pass->SkippableFlag);
+  }
+  const Ref<Node> campaign = deck.campaignInfo ? deck.campaignInfo->root : nullptr;
+  Show(campaign, e.isEnemyInfo);
+  if (const Shared<QuestOnePackData> quest = QuestOf(e.questOneId); quest && e.isEnemyInfo) {
+    deck.UpdateCampaignInfoCategory(quest->questChapter->category, quest->questChapter->chapterId);
+  }
 }
 
 void DeckRefresh::ChangeDeckInfo(int deckId) {
@@ -168,9 +183,11 @@ void DeckRefresh::DrawSlots(int eventId) {
   for (int i = 0; i < Count(deck.iconCharaPacks) && i < Count(party.charaIdList); ++i) {
     IconChara& icon = *deck.iconCharaPacks[i].iconChara;
     const bool isHelper = i == helperIndex;
+    // Own means the very object of the character manager; each empty slot keeps an invalid one of its own.
     Shared<CharaPackData> chara =
         isHelper ? e.helperCharaData : DataManager::DmChara().GetUserCharaData(party.charaIdList[i]);
-    if (!chara) chara = CharaPackData::MakeInvalid();
+    if (!chara) chara = e.SlotEditing().EmptySlotChara(i);
+    icon.chara = chara;
 
     if (chara->staticData) {
       std::vector<CharaDef::OrderCardType> types;

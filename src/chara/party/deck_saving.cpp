@@ -207,7 +207,7 @@ void DeckSaving::OpenMasterSkill() {
   ShowMasterSkill(skill, window.Txt_UserSkill, window.Txt_UserSkillLevel, window.Txt_SkillInfo, window.Icon_Skill);
   window.choiceMasterSkillId = current;
   masterSkillRows_.Show(Count(e.haveMasterSkillList));
-  window.Window->Setup("", "", Window::PresetType::CANCEL_OK, true,
+  window.Window->Setup(std::nullopt, std::nullopt, Window::PresetType::CANCEL_OK, true,
                        {this, &DeckSaving::OnSelectOpenWindowButtonCallback});
   window.Window->Open();
 }
@@ -248,7 +248,7 @@ CharaDeckGUI::OrderCardWindow& DeckSaving::OrderCards() {
 void DeckSaving::OpenOrderCard() {
   CharaDeckGUI::OrderCardWindow& window = OrderCards();
   editor_.ChangeDeckInfo(-1);
-  window.owCtrl->Setup("", "", Window::PresetType::CLOSE, true);
+  window.owCtrl->Setup(std::nullopt, std::nullopt, std::nullopt, true);
   window.owCtrl->Open();
 }
 
@@ -259,8 +259,13 @@ void DeckSaving::DrawOrderCardRow(int slot, const Shared<CharaPackData>& chara) 
   const bool shown = chara && chara->staticData && !chara->IsInvalid();
   row.iconCharaCtrl->Setup(shown ? chara : nullptr);
   for (int i = 0; i < Count(row.guiOrderCardList); ++i) {
-    if (!row.guiOrderCardList[i]) continue;
-    row.guiOrderCardList[i]->SetActive(shown && HasIndex(chara->staticData->orderCardList, i));
+    const Ref<Node>& card = row.guiOrderCardList[i];
+    if (!card) continue;
+    const bool has = shown && HasIndex(chara->staticData->orderCardList, i);
+    card->SetActive(has);
+    if (const Ref<CguiReplaceSpriteCtrl> face = card->Get<CguiReplaceSpriteCtrl>(); face && has) {
+      face->Replace(ToInt(chara->staticData->orderCardList[i].type));
+    }
   }
 }
 

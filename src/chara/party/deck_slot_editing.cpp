@@ -462,12 +462,14 @@ void DeckSlotEditing::OpenPartyName() {
   e.SetMode(Mode::OW_PARTY_NAME);
   ui::InputField& field = *window.m_UserInfoContent->GetInChildren<ui::InputField>(Search::kAll);
   field.SetText(e.currentDeckClone->name);
-  window.Setup("", "", Window::PresetType::NO_YES_EMPTY, true, {&e, [this, &field](int index) {
-                                                                  const std::string typed = field.Text();
-                                                                  if (index == 1) SetPartyName(typed);
-                                                                  editor_.BackMode();
-                                                                  return true;
-                                                                }});
+  window.Setup(std::nullopt, std::nullopt, Window::PresetType::NO_YES_EMPTY, true, {&e, [this, &field](int index) {
+                                                                                      const std::string typed =
+                                                                                          field.Text();
+                                                                                      if (index == 1)
+                                                                                        SetPartyName(typed);
+                                                                                      editor_.BackMode();
+                                                                                      return true;
+                                                                                    }});
   window.Open();
 }
 
