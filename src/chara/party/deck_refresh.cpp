@@ -12,6 +12,7 @@
 #include "data/deck/deck_totals.h"
 #include "data/event/data_manager_event.h"
 #include "data/helper/helper_pack_data.h"
+#include "data/master_skill/data_manager_master_skill.h"
 #include "data/master_skill/master_skill_pack_data.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
@@ -75,6 +76,15 @@ int DeckRefresh::GetEventId(int questOneId, bool onlyGrowth) {
   return 0;
 }
 
+void DeckRefresh::ShowMasterSkillLevel(const Ref<CguiTextCtrl>& text, int skillId) {
+  if (!text) return;
+  const std::vector<Shared<DataManagerMasterSkill::MasterSkillData>>& records =
+      DataManager::DmMasterSkill().UserMasterSkillDataList();
+  const auto record = FirstWhere(records, [skillId](const auto& owned) { return owned->SkillId == skillId; });
+  text->GetNode().SetActive(record != nullptr);
+  if (record) text->SetParams(record->Level);
+}
+
 void DeckRefresh::SetupForHost() {
   SelCharaDeckCtrl& e = editor_;
   const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
@@ -133,7 +143,11 @@ void DeckRefresh::ChangeDeckInfo(int deckId) {
     if (listed) e.currentDeckClone = listed->Clone();
   }
   const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
-  SetText(deck.Txt_PartyName, e.currentDeckClone->name);
+  if (deck.Txt_PartyName) {
+    // A party's name is the player's: never markup.
+    deck.Txt_PartyName->GetLabel().SetMarkup(false);
+    deck.Txt_PartyName->SetText(e.currentDeckClone->name);
+  }
   e.SlotEditing().SetTabName(e.SlotEditing().TabIndexOf(e.currentDeckClone->id), e.currentDeckClone->name);
 
   if (e.questOneId >= 0 && e.setupParam.deckCategory == Category::TRAINING) {
@@ -343,11 +357,7 @@ void DeckRefresh::DrawSkillBox() {
   }
   const Shared<MasterStaticSkill> skill = DataManager::DmChara().GetMasterSkillStaticData(party.masterSkillId);
   SetText(deck.Txt_SkillName, skill ? skill->skillName : "");
-  if (deck.Txt_SkillLevel) {
-    const Shared<MasterSkillPackData> owned = DataManager::DmChara().GetUserMasterSkillData(party.masterSkillId);
-    deck.Txt_SkillLevel->SetParams(owned ? std::to_string(owned->dynamicData.level) : "");
-    deck.Txt_SkillLevel->GetNode().SetActive(owned != nullptr);
-  }
+  ShowMasterSkillLevel(deck.Txt_SkillLevel, party.masterSkillId);
   if (deck.Icon_Skill && skill) deck.Icon_Skill->SetImageByName(skill->iconMiniName());
   if (deck.PlayerIcon) {
     deck.PlayerIcon->Replace(DataManager::DmUserInfo().avatarType == DataManagerUserInfo::AvatarType::TYPE_A

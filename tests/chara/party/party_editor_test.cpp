@@ -131,6 +131,14 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
 }
 
+TEST_F(PartyEditorTest, APartysNameIsNeverMarkup) {
+  DataManager::DmDeck().UpdateUserDataByServer({Party(2, "<b>強</b>隊", {kHero, 0, 0, 0, -1})});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().PlainText(), "<b>強</b>隊");
+  const Ref<CguiTabCtrl>& tab = editor.guiData->charaDeck.DeckTab->Tabs().at(1);
+  EXPECT_EQ(tab->GetNode().At<ui::Label>("BaseImage/Text").PlainText(), "<b>");
+}
+
 TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
   AddQuest();
   const Shared<HelperPackData> helper = HelperPackData::MakeTutorialDummy(kHeroGroupMate, "旅人");
