@@ -2,7 +2,9 @@
 // case is kept as a picture there.
 #include <cstdlib>
 
+#include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "chara/photo/sel_photo_edit_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/mst/mst_quest.h"
@@ -15,7 +17,9 @@
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -327,6 +331,84 @@ TEST_F(PartyEditorTest, LeavingWithAChangeAsksAndDiscardingLeaves) {
   EXPECT_FALSE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
   RunFrames(15);
   EXPECT_TRUE(left);
+}
+
+TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper) {
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1}}});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+  ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+  EXPECT_TRUE(Shows(Slot(editor, 0).PhotoIconView));
+  EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconView)) << "no helper's photos outside a quest";
+  Keep("party-photos");
+  Tap(*Slot(editor, 3).photoRect.at(0));
+  ASSERT_EQ(editor.currentMode, Mode::PHOTO_EDIT);
+  ASSERT_TRUE(editor.selPhotoEditCtrl);
+  EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 3);
+  EXPECT_FALSE(Shows(editor.guiData->charaDeck.baseObj)) << "the party panel gives way";
+  Keep("party-photo-panel");
+  Tap(*editor.selPhotoEditCtrl->GetNode().FindDescendant("Btn_Yaji_Right"));
+  EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 0) << "past the helper's slot 4";
+  bool left = false;
+  EXPECT_TRUE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::PHOTO_TOP) << "nothing changed: back to the photo view";
+  EXPECT_TRUE(Shows(editor.guiData->charaDeck.baseObj));
+  EXPECT_FALSE(left);
+}
+
+TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_StaySkillSetting->GetNode());
+  Tap(editor.guiData->charaDeck.Btn_StaySkills.at(0)->GetNode());
+  Tap(editor.guiData->charaDeck.DeckTab->Tabs().at(0)->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_DISCARD_CHARA_TAB);
+  EXPECT_EQ(editor.GetDeckId(), 2) << "the tab waits";
+  Choose("ButtonR");
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().deck_id, 2);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().deck.front().wait_skill, 0);
+  EXPECT_EQ(editor.GetDeckId(), 1);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(editor.guiData->charaDeck.DeckTab->SelectIndex(), 0);
+}
+
+TEST_F(PartyEditorTest, TheLeaderSkillChosenInItsWindowIsSavedAtOnce) {
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  Hold({{80001, 1}, {80003, 1}});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_SkillChange->GetNode());
+  ASSERT_EQ(editor.currentMode, Mode::OW_MASTER_SKILL);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUserSkill();
+  ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+  Keep("party-leader-skill");
+  const auto rows = window.GetNode().FindDescendant("ScrollView")->Require<ReuseScroll>().Items();
+  ASSERT_GE(rows.size(), 2U);
+  Tap(*rows.at(1));
+  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().master_skil_id, 80003);
+  EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->masterSkillId, 80003);
+}
+
+TEST_F(PartyEditorTest, TheAutomaticFormationOpensOnlyFromAViewAndItsCloseLeavesThePartyAlone) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_AutoDeck->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_RECOMMEND);
+  Keep("party-auto");
+  CanvasManager::HdlOpenWindowRecommendedDeck().OnClickWindowButton(CguiOpenWindowCtrl::CLOSE_BUTTON_INDEX);
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_FALSE(editor.IsChangeClone());
 }
 
 }  // namespace
