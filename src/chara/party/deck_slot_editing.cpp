@@ -81,7 +81,8 @@ void DeckSlotEditing::SetupTabs() {
   int first = 0;
   for (int i = 0; i < Count(tabs); ++i) {
     const bool exists = HasIndex(editor_.deckCloneList, i);
-    tabs[i]->SetChgMainSub(editor_.setupParam.deckCategory == Category::PVP);
+    // The PvP look, where the template has one.
+    tabs[i]->SetChgMainSub(editor_.setupParam.deckCategory == Category::PVP && tabs[i]->m_SubCurrentImage);
     SetTabName(i, exists ? editor_.deckCloneList[i]->name : std::to_string(i + 1));
     tabs[i]->GetNode().SetActive(exists);
     if (exists && editor_.deckCloneList[i]->id == editor_.currentDeckClone->id) first = i;

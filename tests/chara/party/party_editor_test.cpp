@@ -7,6 +7,7 @@
 #include "chara/photo/sel_photo_edit_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
+#include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
@@ -409,6 +410,30 @@ TEST_F(PartyEditorTest, TheAutomaticFormationOpensOnlyFromAViewAndItsCloseLeaves
   RunFrames(15);
   EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
   EXPECT_FALSE(editor.IsChangeClone());
+}
+
+TEST_F(PartyEditorTest, ASpecialSeasonShowsItsTacticsInPlaceOfTheLeaderSkill) {
+  AddRows<ORVFW::Mst::MstPvpData>({{.pvpId = 3}});
+  AddRows<ORVFW::Mst::MstPvpSeasonData>(
+      {{.typeId = 2, .seasonId = 7, .pvpId = 3, .seasonEndDatetime = TimeInDays(10)}});
+  BuildTables();
+  RebuildOwned();
+  DataManager::DmUserInfo().optionData->CurrentSpPvpParty = 101;
+  SelCharaDeckCtrl& editor =
+      Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP, .pvpSeasonId = 7});
+  const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+  EXPECT_EQ(editor.GetDeckId(), 101);
+  EXPECT_TRUE(Shows(deck.iconTacticsSkillBase));
+  EXPECT_TRUE(Shows(deck.Btn_TacticsChange->GetNode()));
+  EXPECT_FALSE(Shows(deck.Btn_SkillChange->GetNode()));
+  EXPECT_EQ(deck.Txt_SkillTypeName->GetLabel().Text(), "作戰技能");
+  EXPECT_FALSE(Shows(deck.EnemyInfo));
+  Tap(deck.Btn_Accessory->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::ACCESSORY_TOP);
+  EXPECT_TRUE(Shows(Slot(editor, 0).AccessoryIconView));
+  Keep("party-special-accessories");
+  Tap(deck.Btn_TacticsChange->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_TACTICS_SKILL_INFO);
 }
 
 }  // namespace
