@@ -120,6 +120,10 @@ class SelPhotoEditCtrl : public Component {
   Ref<Node> MainPhotoIconBase() const;
 
   const SetupParam& GetSetupParam() const { return setupParam_; }
+  // The list's current sort key.
+  SortFilterDefine::SortType GetSortType() const { return sortType_; }
+  // None before Init.
+  const GUI& Gui() const { return *guiData_; }
   bool IsInit() const { return isInit_; }
 
   // The working party was changed by the panel; the host reads and resets it.
