@@ -153,8 +153,11 @@ void SelPhotoEditCtrl::OnDecideSort(const SortTarget& sorted) {
   guiData_->photoDeck.ScrollView->Resize(entries / IconsPerRow() + 1, 0);
 }
 
-void SelPhotoEditCtrl::RefreshList() {
-  if (guiData_) guiData_->photoDeck.ScrollView->Refresh();
+void SelPhotoEditCtrl::RefreshList(bool marksOnly) {
+  if (!guiData_) return;
+  marksOnly_ = marksOnly;
+  guiData_->photoDeck.ScrollView->Refresh();
+  marksOnly_ = false;
 }
 
 void SelPhotoEditCtrl::OnStartItemPhoto(int /*row*/, Node& rowObject) {
@@ -200,12 +203,15 @@ void SelPhotoEditCtrl::OnUpdateItemPhoto(int row, Node& rowObject) {
     cell->baseObj->SetActive(true);
     const Shared<PhotoPackData>& photo = dispPhotoPackList_.at(index);
     IconPhotoCtrl& icon = *cell->iconPhotoCtrl;
-    SetupIconPhoto(icon, photo, sortType_, !setupParam_.isTutorial);
-    if (hideDrops) icon.DispDrop(false, 0);
-    icon.onReturnPhotoPackDataList = {this, [this] { return dispPhotoPackList_; }};
-    if (photo == removeButttonPhotoData_) {
-      icon.ForceActive();
-      icon.DispRemove(true);
+    // A touch changes no photo, so a cell that shows the same one keeps its picture and takes new marks only.
+    if (!marksOnly_ || icon.photoPackData != photo) {
+      SetupIconPhoto(icon, photo, sortType_, !setupParam_.isTutorial);
+      if (hideDrops) icon.DispDrop(false, 0);
+      icon.onReturnPhotoPackDataList = {this, [this] { return dispPhotoPackList_; }};
+      if (photo == removeButttonPhotoData_) {
+        icon.SetupNoEquipIcon(nullptr);
+        icon.DispRemove(true);
+      }
     }
     cell->DispCurrent(selectPhotoData_ && selectPhotoData_->type == FrameType::RESERVE &&
                       selectPhotoData_->photo == photo);

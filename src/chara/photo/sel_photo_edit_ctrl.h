@@ -150,7 +150,8 @@ class SelPhotoEditCtrl : public Component {
   void RegisterSort();
   SortTarget SortTargetList();
   void OnDecideSort(const SortTarget& sorted);
-  void RefreshList();
+  // Binds the rows again; with `marksOnly`, cells that show the same photo only take their marks anew.
+  void RefreshList(bool marksOnly = false);
   void OnStartItemPhoto(int row, Node& rowObject);
   void OnUpdateItemPhoto(int row, Node& rowObject);
   void OnUpdateLock(IconPhotoCtrl& icon);
@@ -196,4 +197,5 @@ class SelPhotoEditCtrl : public Component {
   int sizeIndex_ = 0;
   float scrollSize_ = 0;
   std::vector<Ref<Node>> rowObjects_;
+  bool marksOnly_ = false;
 };
