@@ -74,8 +74,12 @@ void SelPhotoEditCtrl::OnClickSizeChange() {
   const int sizes = Count(kIconPhotoParamList);
   sizeIndex_ = (sizeIndex_ - 1 + sizes) % sizes;
   ResetScrollView();
-  UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-  IconSizeOption(options) = IconSizeOption(cloneUserOptionData_) = sizeIndex_;
+  IconSizeOption(cloneUserOptionData_) = sizeIndex_;
+  // Options that have not arrived are not overwritten with defaults.
+  const Shared<UserOptionData>& stored = DataManager::DmUserInfo().optionData;
+  if (!stored) return;
+  UserOptionData options = stored->Clone();
+  IconSizeOption(options) = sizeIndex_;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
 }
 

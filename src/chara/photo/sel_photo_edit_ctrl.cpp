@@ -23,7 +23,7 @@ void SelPhotoEditCtrl::Init(Type type) {
   if (isInit_) return;
   type_ = type;
   Node& instance = Resources::Instantiate(GUI::View::kPlaces[0].templatePath, GetNode());
-  cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
+  CopyUserOptions();
   guiData_ = std::make_unique<GUI>(GUI::View(instance));
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, GetNode());
 
@@ -41,7 +41,7 @@ void SelPhotoEditCtrl::Init(Type type) {
 
 void SelPhotoEditCtrl::Setup(const SetupParam& param) {
   isSetup_ = true;
-  cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
+  CopyUserOptions();
   setupParam_ = param;
   isChangeClone = false;
   ReloadDeckData();
@@ -53,6 +53,12 @@ void SelPhotoEditCtrl::Setup(const SetupParam& param) {
   }
   RegisterSort();
   SetActive(true, false);
+}
+
+void SelPhotoEditCtrl::CopyUserOptions() {
+  if (const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData) {
+    cloneUserOptionData_ = options->Clone();
+  }
 }
 
 void SelPhotoEditCtrl::Reload() {

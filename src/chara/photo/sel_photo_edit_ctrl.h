@@ -133,6 +133,8 @@ class SelPhotoEditCtrl : public Component {
   struct PocketState;
 
   void ReloadDeckData();
+  // The player's options, when they have arrived.
+  void CopyUserOptions();
   CguiButtonCtrl::OnClick ButtonListener() { return {this, &SelPhotoEditCtrl::OnClickButton}; }
   void OnClickButton(CguiButtonCtrl& button);
   Routine PlayOpening();

@@ -5,6 +5,7 @@
 #include "chara/photo/photo_edit_gui.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/mst/mst_photo.h"
 #include "data/photo/photo_util.h"
 #include "data/user/data_manager_user_info.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/hit_test.h"
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -424,6 +426,43 @@ TEST_F(PhotoEditTest, TheSizeButtonGoesOneSizeSmallerAndSavesIt) {
   EXPECT_EQ(DataManager::DmUserInfo().optionData->photoIconSizePartyEdit, 2);
   for (int k = 0; k < 3; ++k) Tap(Gui().photoDeck.Btn_SizeChange->GetNode());
   EXPECT_EQ(label.Text(), "特大") << "from the smallest back to the largest";
+}
+
+}  // namespace
+
+namespace {
+
+// The panel over the sample world's veteran, with her photos' pictures, for her first party's first slot.
+class PhotoEditVeteran : public IconTest, public PartyHost {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    if (pictures) gfx::Display::Get().SetTarget({1280, 720});
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    party = DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL).at(0);
+    charas = party->charaIdList;
+    slots = party->equipPhotoList;
+  }
+
+  const char* pictures = std::getenv("QUORREL_PICTURES");
+  Shared<UserDeckData> party;
+};
+
+TEST_F(PhotoEditVeteran, ThePocketsShowTheSlotsPhotosAndTheListEveryOwnedOne) {
+  SelPhotoEditCtrl& panel = Node::CreatePanel("PhotoEdit").Add<SelPhotoEditCtrl>();
+  panel.Init(SelPhotoEditCtrl::Type::Party);
+  panel.Setup(Param());
+  panel.ChangePhotoInfo(0);
+  WaitForPictures();
+  RunFrames(30);
+  if (pictures) gfx::Display::Get().SavePng(fmt::format("{}/photo-edit-veteran.png", pictures));
+  const SelPhotoEditCtrl::GUI& gui = panel.Gui();
+  for (int pocket = 0; pocket < SelPhotoEditCtrl::kPocketCount; ++pocket) {
+    const Shared<PhotoPackData>& shown = gui.mainIconPhotoCtrl.at(pocket).iconPhotoSet.iconPhotoCtrl->photoPackData;
+    EXPECT_EQ(shown->dataId(), slots.at(0).at(pocket)) << pocket;
+  }
+  EXPECT_FALSE(gui.photoDeck.Txt_None->IsActive());
+  EXPECT_TRUE(gui.mainIconPhotoCtrl.at(0).iconPhotoSet.currentFrame->IsActive()) << "the first pocket is chosen";
 }
 
 }  // namespace
