@@ -92,27 +92,10 @@ class PhotoEditTest : public CharaWorld {
  protected:
   PhotoEditTest() {
     if (pictures) gfx::Display::Get().SetTarget({1280, 720});
-    const auto card = [](int id, PhotoDef::Type type) {
-      return ORVFW::Mst::MstPhotoData{.id = id,
-                                      .rarity = 1,
-                                      .type = ToInt(type),
-                                      .hpParamLv1 = 99,
-                                      .hpParamLvMiddle = 150,
-                                      .hpLvMiddleNum = 10,
-                                      .hpParamLvMax = 198,
-                                      .atkParamLv1 = 50,
-                                      .atkParamLvMiddle = 70,
-                                      .atkLvMiddleNum = 10,
-                                      .atkParamLvMax = 100,
-                                      .defParamLv1 = 20,
-                                      .defParamLvMiddle = 30,
-                                      .defLvMiddleNum = 10,
-                                      .defParamLvMax = 40};
-    };
     AddRows<ORVFW::Mst::MstPhotoData>(
-        {card(kParameterA, PhotoDef::Type::PARAMETER), card(kParameterB, PhotoDef::Type::PARAMETER),
-         card(kParameterC, PhotoDef::Type::PARAMETER), card(kAbilityA, PhotoDef::Type::ABILITY),
-         card(kAbilityB, PhotoDef::Type::ABILITY), card(kOther, PhotoDef::Type::OTHER)});
+        {PhotoCard(kParameterA, PhotoDef::Type::PARAMETER), PhotoCard(kParameterB, PhotoDef::Type::PARAMETER),
+         PhotoCard(kParameterC, PhotoDef::Type::PARAMETER), PhotoCard(kAbilityA, PhotoDef::Type::ABILITY),
+         PhotoCard(kAbilityB, PhotoDef::Type::ABILITY), PhotoCard(kOther, PhotoDef::Type::OTHER)});
     BuildTables();
     InstallShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
