@@ -32,7 +32,13 @@ void SelPhotoEditCtrl::Init(Type type) {
   deck.Btn_EditOk->AddOnClickListener(ButtonListener(), CguiButtonCtrl::SoundType::DISIDE);
   deck.Btn_Yaji_Left->AddOnClickListener(ButtonListener());
   deck.Btn_Yaji_Right->AddOnClickListener(ButtonListener());
-  for (GUI::PhotoEdit& pocket : guiData_->mainIconPhotoCtrl) ListenToCell(FrameType::DECK, pocket.iconPhotoSet);
+  for (GUI::PhotoEdit& pocket : guiData_->mainIconPhotoCtrl) {
+    ListenToCell(FrameType::DECK, pocket.iconPhotoSet);
+    // The detail window changed a photo's lock or its growth.
+    IconPhotoCtrl& icon = *pocket.iconPhotoSet.iconPhotoCtrl;
+    icon.AddOnUpdateLockListener({this, [this](IconPhotoCtrl&) { RefreshList(); }});
+    icon.AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshList(); }});
+  }
 
   guiData_->anim->ExInit();
   guiData_->anim->ExPauseAnimation(ExCguiStatus::START);
