@@ -101,6 +101,9 @@ class SelPhotoEditCtrl : public Component {
   // After the host has saved: the lists again, and no unsaved mark.
   void Reload();
   void ResetCurrentIcon();
+  // Binds the list's rows again, as after the host moved to another character; with `marksOnly`, cells that show the
+  // same photo only take their marks anew.
+  void RefreshList(bool marksOnly = false);
   void SetActive(bool val, bool quick);
   void NotActive(Callback<> cb = {});
   bool IsPlayingdAnim() const;
@@ -152,8 +155,6 @@ class SelPhotoEditCtrl : public Component {
   void RegisterSort();
   SortTarget SortTargetList();
   void OnDecideSort(const SortTarget& sorted);
-  // Binds the rows again; with `marksOnly`, cells that show the same photo only take their marks anew.
-  void RefreshList(bool marksOnly = false);
   void OnStartItemPhoto(int row, Node& rowObject);
   void OnUpdateItemPhoto(int row, Node& rowObject);
   void OnUpdateLock(IconPhotoCtrl& icon);
