@@ -25,7 +25,8 @@ void SelPhotoEditCtrl::Init(Type type) {
   Node& instance = Resources::Instantiate(GUI::View::kPlaces[0].templatePath, GetNode());
   CopyUserOptions();
   guiData_ = std::make_unique<GUI>(GUI::View(instance));
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, GetNode());
+  // A host that made the panel under itself keeps it there, so that the panel goes and hides with it.
+  if (!GetNode().Parent()) SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, GetNode());
 
   SetupSizeChange();
   const GUI::PhotoDeckView& deck = guiData_->photoDeck;

@@ -92,7 +92,7 @@ class SelPhotoEditCtrl : public Component {
   SelPhotoEditCtrl();
   ~SelPhotoEditCtrl() override;
 
-  // Builds the panel once; later calls do nothing.
+  // Builds the panel once, on the FRONT canvas unless its host has put it under itself; later calls do nothing.
   void Init(Type type);
   // Begins the editing of one character and shows the panel with its opening.
   void Setup(const SetupParam& param);

@@ -343,6 +343,19 @@ TEST_F(PhotoEditTest, ClosedPocketsAndTheInformationBox) {
   EXPECT_THAT(host.slots.at(1), ElementsAre(kParamB, 0, 0, 0)) << "two pockets swap, even a closed one";
 }
 
+TEST_F(PhotoEditTest, APanelMadeUnderItsHostStaysThereAndGoesWithIt) {
+  Node& editor = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Editor");
+  const Ref<SelPhotoEditCtrl> hosted = Node::CreatePanel("PhotoEdit", editor).Add<SelPhotoEditCtrl>();
+  hosted->Init(SelPhotoEditCtrl::Type::Party);
+  EXPECT_EQ(hosted->GetNode().Parent().Get(), &editor);
+  editor.Destroy();
+  RunFrames();
+  EXPECT_FALSE(hosted);
+
+  Open();
+  EXPECT_TRUE(panel->GetNode().Parent()) << "a panel of its own is put on the canvas";
+}
+
 TEST_F(PhotoEditTest, WithoutTheHostsListsTouchesOnlyChooseAndDrop) {
   Open({});
   EXPECT_EQ(Gui().photoDeck.Txt_Party->Text(), "請記得設置隊伍名字");
