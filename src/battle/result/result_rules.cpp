@@ -20,21 +20,21 @@ std::int64_t StepOf(std::int64_t base, float deltaTime) {
 }
 
 // Stops the experience at the final level: at the experience after, or there at once without a requirement.
-void ClampAtFinal(Count& shown, int levelAfter, std::int64_t expAfter) {
+void ClampAtFinal(Progress& shown, int levelAfter, std::int64_t expAfter) {
   if (shown.level < levelAfter) return;
   if (shown.exp > expAfter || shown.base < 1) shown.exp = expAfter;
 }
 
 }  // namespace
 
-bool IsFinal(const Count& shown, int levelAfter, std::int64_t expAfter) {
+bool IsFinal(const Progress& shown, int levelAfter, std::int64_t expAfter) {
   return shown.level >= levelAfter && shown.exp >= expAfter;
 }
 
-CountStep CountRank(Count& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
+CountStep CountRank(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
   CountStep step;
   if (IsFinal(shown, levelAfter, expAfter)) return step;
-  const Count before = shown;
+  const Progress before = shown;
   shown.exp += StepOf(shown.base, deltaTime);
   while (shown.level < levelAfter && shown.exp >= shown.base) {
     shown.exp -= shown.base;
@@ -48,10 +48,10 @@ CountStep CountRank(Count& shown, int levelAfter, std::int64_t expAfter, float d
   return step;
 }
 
-CountStep CountRow(Count& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
+CountStep CountRow(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
   CountStep step;
   if (IsFinal(shown, levelAfter, expAfter)) return step;
-  const Count before = shown;
+  const Progress before = shown;
   shown.exp += StepOf(shown.base, deltaTime);
   if (shown.level < levelAfter && shown.exp >= shown.base) {
     shown.exp -= shown.base;

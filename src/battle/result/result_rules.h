@@ -18,11 +18,11 @@ namespace battle::result {
 using Requirement = std::function<std::int64_t(int level)>;
 
 // A shown count: the level, the experience within it and the experience that it needs for the next.
-struct Count {
+struct Progress {
   int level = 0;
   std::int64_t exp = 0;
   std::int64_t base = 0;
-  bool operator==(const Count&) const = default;
+  bool operator==(const Progress&) const = default;
 };
 
 // How far one frame of a count-up went.
@@ -34,14 +34,14 @@ struct CountStep {
 };
 
 // Whether the count has reached the level and experience after.
-bool IsFinal(const Count& shown, int levelAfter, std::int64_t expAfter);
+bool IsFinal(const Progress& shown, int levelAfter, std::int64_t expAfter);
 
 // One frame of the player rank's count-up: the experience grows by base × 2 × frame time (truncated), so one rank's
 // worth takes half a second; every rank that it passes in this frame is gained. At the final rank it stops at the
 // experience after, and jumps there when there is no requirement.
-CountStep CountRank(Count& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next);
+CountStep CountRank(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next);
 // One frame of a party row's count-up: the same, but at most one level in a frame.
-CountStep CountRow(Count& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next);
+CountStep CountRow(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next);
 
 // What a count-up earned: after − before plus the requirement of every level from before up to after − 1.
 std::int64_t Earned(int levelBefore, std::int64_t expBefore, int levelAfter, std::int64_t expAfter,

@@ -12,11 +12,11 @@ std::int64_t Table(int level) { return level >= 5 ? 0 : std::int64_t{level} * 10
 
 TEST(ResultCountUp, TheRankPassesEveryRankThatOneFrameReaches) {
   const struct {
-    Count shown;
+    Progress shown;
     int levelAfter;
     std::int64_t expAfter;
     float dt;
-    Count next;
+    Progress next;
     int gained;
   } cases[] = {
       // 100 × 2 × 0.1 = 20 a frame.
@@ -31,7 +31,7 @@ TEST(ResultCountUp, TheRankPassesEveryRankThatOneFrameReaches) {
       {{1, 0, 100}, 2, 50, 0.004F, {1, 0, 100}, 0},
   };
   for (const auto& c : cases) {
-    Count shown = c.shown;
+    Progress shown = c.shown;
     const CountStep step = CountRank(shown, c.levelAfter, c.expAfter, c.dt, Table);
     EXPECT_EQ(shown, c.next) << c.shown.level << " " << c.shown.exp;
     EXPECT_EQ(step.gained, c.gained);
@@ -40,21 +40,21 @@ TEST(ResultCountUp, TheRankPassesEveryRankThatOneFrameReaches) {
 }
 
 TEST(ResultCountUp, ARowGainsOneLevelAFrameAtMost) {
-  Count shown{1, 90, 100};
+  Progress shown{1, 90, 100};
   CountStep step = CountRow(shown, 3, 10, 1.2F, Table);
   // 90 + 240 passes level 1 only; the rest carries over to the next frame.
-  EXPECT_EQ(shown, (Count{2, 230, 200}));
+  EXPECT_EQ(shown, (Progress{2, 230, 200}));
   EXPECT_EQ(step.gained, 1);
   step = CountRow(shown, 3, 10, 0.016F, Table);
-  EXPECT_EQ(shown, (Count{3, 10, 300}));
+  EXPECT_EQ(shown, (Progress{3, 10, 300}));
   EXPECT_EQ(step.gained, 1);
   EXPECT_TRUE(IsFinal(shown, 3, 10));
   EXPECT_FALSE(CountRow(shown, 3, 10, 0.016F, Table).moved);
 
   // A row that reaches its cap in this battle starts with a full gauge and passes its first level at once.
-  Count capped{4, 350, 0};
+  Progress capped{4, 350, 0};
   step = CountRow(capped, 5, 0, 0.016F, Table);
-  EXPECT_EQ(capped, (Count{5, 0, 0}));
+  EXPECT_EQ(capped, (Progress{5, 0, 0}));
   EXPECT_EQ(step.gained, 1);
 }
 
@@ -110,8 +110,8 @@ TEST(ResultModel, TheSpecialModelIsFoundAfterTheFirstCharacter) {
 }
 
 TEST(ResultTraining, TheScoreLayoutBySize) {
-  const std::pair<std::int64_t, int> cases[] = {{0, 1},       {49'999, 1},    {50'000, 2},      {99'999, 2},
-                                                {100'000, 3}, {499'999, 3},   {500'000, 4},     {999'999, 4},
+  const std::pair<std::int64_t, int> cases[] = {{0, 1},         {49'999, 1},    {50'000, 2},    {99'999, 2},
+                                                {100'000, 3},   {499'999, 3},   {500'000, 4},   {999'999, 4},
                                                 {1'000'000, 5}, {9'999'999, 5}, {10'000'000, 6}};
   for (const auto& [score, group] : cases) EXPECT_EQ(ScoreGroup(score), group) << score;
 }
@@ -157,10 +157,14 @@ TEST(ResultRematch, ThePriceAndItsText) {
 TEST(ResultBond, EachNoteOnceAndEveryRewardItem) {
   const BondRewardOf rows = [](int level) -> BondReward {
     switch (level) {
-      case 2: return {.found = true, .artsMax = 3};
-      case 3: return {.found = true, .artsMax = 4, .charaquest = 1, .itemId = 31001, .itemNum = 2};
-      case 4: return {.found = true, .artsMax = 5, .charaquest = 1, .itemId = 31002, .itemNum = 1};
-      default: return {};
+      case 2:
+        return {.found = true, .artsMax = 3};
+      case 3:
+        return {.found = true, .artsMax = 4, .charaquest = 1, .itemId = 31001, .itemNum = 2};
+      case 4:
+        return {.found = true, .artsMax = 5, .charaquest = 1, .itemId = 31002, .itemNum = 1};
+      default:
+        return {};
     }
   };
   const BondNews two = BondNewsOf(2, 4, rows);
