@@ -147,7 +147,8 @@ std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds) 
       if (lineup.empty()) continue;
       const MstQuestDrawItemData& drawn = DrawWeighted(call, lineup, &MstQuestDrawItemData::rate);
       if (drawn.itemId == kNoDrop || drawn.itemNum <= 0) continue;
-      drops.push_back({.enemy_id = enemyId, .item_id = drawn.itemId, .item_num = drawn.itemNum, .drop_type = kEnemyDrop});
+      drops.push_back(
+          {.enemy_id = enemyId, .item_id = drawn.itemId, .item_num = drawn.itemNum, .drop_type = kEnemyDrop});
     }
   }
   return drops;

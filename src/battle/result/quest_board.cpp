@@ -174,7 +174,7 @@ void QuestBoard::SetupDrops() {
   }
 
   // The coins, for every mode: shown on the quest board.
-  const bool granted = args.isSkip || (!args.debug && end != nullptr);
+  const bool granted = args.isSkip || args.debug || end != nullptr;
   const int goldNum =
       args.quest.staticOneData && args.quest.staticOneData->questOne ? args.quest.staticOneData->questOne->goldNum : 0;
   const Coins coins = CoinsOf(goldNum, args.tryCount, DataManager::DmItem().GetUserItemData(kCoin).num, granted);

@@ -101,7 +101,8 @@ float DropListHeight(int shownDrops) {
 
 Coins CoinsOf(int goldNum, int tryCount, int ownedNow, bool granted) {
   const int earned = granted ? goldNum * tryCount : 0;
-  return {.before = ownedNow - earned, .after = ownedNow, .earned = earned};
+  // What a development battle shows as won was never granted: the count starts at nothing rather than below it.
+  return {.before = std::max(0, ownedNow - earned), .after = ownedNow, .earned = earned};
 }
 
 bool IsQuillpod(std::string_view modelName) {

@@ -58,8 +58,8 @@ int SortDropItem(const QuestDropData& a, const QuestDropData& b);
 // The height of the drop list's content for that many shown drops.
 float DropListHeight(int shownDrops);
 
-// The coins of the result: earned = the quest's coins × the plays; the count shown before is what is owned now less
-// them.
+// The coins of the result: earned = the quest's coins × the plays, or none when nothing was granted; the count shown
+// before is what is owned now less them, never below 0.
 struct Coins {
   int before = 0;
   int after = 0;

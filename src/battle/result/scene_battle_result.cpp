@@ -136,6 +136,8 @@ void SceneBattleResult::OnCreateScene() {
   screen.windowPanel = windows;
   screen.gui.emplace(base);
   screen.win.emplace(windows);
+  // The bond window hands its taps to the touch area below it.
+  NoHits(*screen.win->kizunaWindow);
   GUI& gui = *screen.gui;
   PrepareBase(gui);
   for (GUIChara* rows : {&gui.charaNorm, &gui.charaPvp, &gui.charaPvpTraining, &gui.charaTraining}) rows->CreateIcons();

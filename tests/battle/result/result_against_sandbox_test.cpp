@@ -85,7 +85,8 @@ class ResultAgainstSandbox : public SampleWorld {
   }
 
   Node& Board() {
-    const Ref<Node> board = SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll");
+    const Ref<Node> board =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll");
     if (!board) throw Error("no result board");
     return *board;
   }

@@ -100,6 +100,8 @@ TEST(ResultCoins, ThePlaysTimesTheRewardUnlessNoneWasGranted) {
   const Coins refused = CoinsOf(150, 1, 10'000, false);
   EXPECT_EQ(refused.earned, 0);
   EXPECT_EQ(refused.before, 10'000);
+  // A development battle's coins were never granted.
+  EXPECT_EQ(CoinsOf(150, 1, 100, true).before, 0);
 }
 
 TEST(ResultModel, TheSpecialModelIsFoundAfterTheFirstCharacter) {
