@@ -62,11 +62,15 @@ std::vector<KizunaBonus> GrantClearRewards(Call& call, const MstQuestQuestoneDat
   return bonds;
 }
 
+int LevelCap(Call& call, const Chara& chara) {
+  const MstCharaRankData* rank = call.server.master.Find(&MstCharaRankData::rank, chara.rank);
+  return (rank ? rank->levelLimit : 1) + kLevelsPerRelease * chara.limit_over_num;
+}
+
 void RaiseCharaLevels(Call& call, Chara& chara) {
   MasterData& master = call.server.master;
   const auto& levels = master.Rows<MstCharaLevelData>();
-  const MstCharaRankData* rank = call.server.master.Find(&MstCharaRankData::rank, chara.rank);
-  const int cap = (rank ? rank->levelLimit : 1) + kLevelsPerRelease * chara.limit_over_num;
+  const int cap = LevelCap(call, chara);
   chara.level = std::max(chara.level, ReachedLevel(levels, &MstCharaLevelData::charaExp, chara.exp, cap));
   if (const MstCharaLevelData* top = FindWhere(levels, [&](const auto& row) { return row.level == cap; })) {
     chara.exp = std::min(chara.exp, top->charaExp);

@@ -28,6 +28,8 @@ std::vector<int> DrawWaves(Call& call, int questId);
 // At most one drop for each enemy of those groups, drawn by `rate` from its draw; item -1 is none.
 std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds);
 
+// A friend's level cap: her rank's, and three more for each release.
+int LevelCap(Call& call, const Chara& chara);
 // The levels that experience has reached: a friend's level within her rank's cap and its releases (her experience
 // stops at the cap), her bond level within the table, and the player's rank.
 void RaiseCharaLevels(Call& call, Chara& chara);
