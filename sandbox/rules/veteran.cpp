@@ -10,6 +10,7 @@
 #include "data/new_flg_category.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 
@@ -154,6 +155,7 @@ void MakeVeteran(Call& call) {
   for (int guide = 1; guide <= kGrowthGuides; ++guide) {
     flags.push_back({guide, ToInt(NewFlgCategory::CHARAGROWTUTORIAL), kVisited});
   }
+  FollowAsVeteran(call);
 }
 
 }  // namespace sandbox
