@@ -4,6 +4,7 @@
 
 #include "battle/result/result_rules.h"
 #include "battle/rules/snapshot/restart_args.h"
+#include "battle/selector/selector_rules.h"
 #include "core/scene/base_scene.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
@@ -17,6 +18,7 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/stamina_info.h"
+#include "engine/base/random.h"
 #include "engine/base/waits.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -154,6 +156,15 @@ Routine Rematch::RunRematch() {
   co_await RequestsAnswered();
   std::vector<Shared<HelperPackData>> list = helpers.GetRentalHelperList();
   std::erase_if(list, [](const Shared<HelperPackData>& helper) { return !Usable(helper); });
+  if (list.empty()) {
+    s.requestNextScene = true;
+    co_return;
+  }
+  if (pack) {
+    // The helper list's order on its first tab. The drop bonus of a helper's photos, which the list also orders by,
+    // belongs to the list's own screen and is not weighed here.
+    list = selector::TabList(list, 0, &*pack->questOne, nullptr, selector::DrawTieKeys(list, GameRandom()));
+  }
   if (list.empty()) {
     s.requestNextScene = true;
     co_return;
