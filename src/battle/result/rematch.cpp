@@ -149,9 +149,8 @@ Routine Rematch::RunRematch() {
   co_await NextFrame();
 
   s.page = 4;
+  // A refused list leaves none: the helper manager empties it before it asks.
   DataManagerHelper& helpers = DataManager::DmHelper();
-  // A refused list must not leave the last quest's helpers to choose from.
-  helpers.GetRentalHelperList().clear();
   helpers.RequestGetRentalHelper(questId);
   co_await RequestsAnswered();
   std::vector<Shared<HelperPackData>> list = helpers.GetRentalHelperList();

@@ -1,22 +1,29 @@
 // The result scene against the real sandbox, after a quest's battle started and ended as the battle does it: a clear
 // shows the drops and coins that the end answer granted and the missions achieved; an end report that the server
-// refused shows none of them, since nothing was granted.
+// refused shows none of them, since nothing was granted. The veteran's pass offers the rematch, which is played by
+// taps: it starts the same quest with a helper of the quest's list, and a refused list or start leaves as a result
+// without rematch would.
 #include <gmock/gmock.h>
 
 #include "battle/result/scene_battle_result.h"
 #include "battle/rules/result/scene_battle_result_args.h"
+#include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace battle {
@@ -38,7 +45,8 @@ class ResultAgainstSandbox : public SampleWorld {
     DataManager::DmUserInfo().RequestGetUserOption();
     ASSERT_TRUE(Answered());
     SceneTable::Current().Add<SceneBattleResult, SceneBattleResultArgs>(SceneName::SceneBattleResult);
-    for (const SceneName other : {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome}) {
+    for (const SceneName other :
+         {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome, SceneName::SceneBattle}) {
       SceneTable::Current().Add<BaseScene>(other);
     }
   }
@@ -65,6 +73,7 @@ class ResultAgainstSandbox : public SampleWorld {
     return args;
   }
 
+  // The battle's report as it closes; an answered one deletes the snapshot, as the battle does.
   void End() {
     DataManager::DmQuest().RequestActionBattleEnd(kQuest, DataManagerQuest::BattleEndStatus::CLEAR,
                                                   std::vector<bool>(kMissions, true), 4, {});
@@ -73,6 +82,7 @@ class ResultAgainstSandbox : public SampleWorld {
       if (shell.window) shell.Press(0);
       return !DataManager::IsServerRequesting();
     }));
+    if (DataManager::DmQuest().LastQuestEndResponse) DeleteRestart();
   }
 
   void Show(const Shared<SceneBattleResultArgs>& args) {
@@ -100,6 +110,56 @@ class ResultAgainstSandbox : public SampleWorld {
   std::string Text(std::string_view path) { return Board().At<ui::Label>(path).Text(); }
   const result::ResultState& State() {
     return static_cast<const SceneBattleResult&>(*SceneManager::Instance()->CurrentScene()).State();
+  }
+
+  // A finger on the middle of the node, as the player's.
+  void Tap(const Node& node) {
+    const Vec2 point = ui::ScreenRect(node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(3);
+  }
+  Node& Touch() {
+    return *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("TouchCollision");
+  }
+  // Beside the boards, where only the touch area is.
+  void TapBeside() {
+    const Vec2 point{100, 600};
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(3);
+  }
+  // Taps through page 1 and the drops until the rematch is offered, and presses it.
+  void PressRematch() {
+    ASSERT_TRUE(RunUntil([this] {
+      if (State().rankup == 3) {
+        // The veteran's rank rose: its window closes by its button only.
+        Tap(SceneManager::Instance()
+                ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
+                .FindDescendant("Window_PlayerRankUp")
+                ->At("Base/Window/ButtonC"));
+      } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
+        // A bond window's rewards.
+        if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
+      } else if (State().page < 2 || !Board().FindDescendant("Btn_Again")) {
+        TapBeside();
+      }
+      const Ref<Node> button =
+          SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again");
+      return State().page == 2 && button && button->IsActiveInHierarchy();
+    }));
+    RunFrames(30);
+    Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
+  }
+  // Until the scene has asked for the next one, the error windows answered with their one button.
+  SceneName Left() {
+    EXPECT_TRUE(RunUntil([this] {
+      if (shell.window) shell.Press(0);
+      return SceneManager::Instance()->CurrentSceneName() != SceneName::SceneBattleResult;
+    }));
+    return SceneManager::Instance()->CurrentSceneName();
   }
 
   std::vector<Protocol::DrewItem> drops;
@@ -135,6 +195,54 @@ TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
   EXPECT_EQ(State().goldBefore, before);
   EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), "0");
   EXPECT_THAT(State().missionNew, testing::Each(false));
+}
+
+TEST_F(ResultAgainstSandbox, TheRematchStartsTheSameQuestWithAHelperOfItsList) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  ASSERT_EQ(State().rematch, 1);
+  const std::int64_t played = args->battleArgs.hash_id;
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  const SceneName next = Left();
+  EXPECT_TRUE(next == SceneName::SceneBattle || next == SceneName::SceneScenario) << EnumName(next);
+  const auto& started = DataManager::DmQuest().LastQuestStartResponse;
+  ASSERT_TRUE(started);
+  EXPECT_NE(started->hash_id, played);
+  const std::optional<SceneBattleRestartArgs> stored = GetRestart();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->getHash(), started->hash_id);
+  EXPECT_EQ(stored->battleArgs.questOneId, kQuest);
+  ASSERT_TRUE(stored->battleArgs.helper);
+  EXPECT_NE(stored->battleArgs.helper->friend_id, 0);
+}
+
+// A start that the server refused gives no battle to build: the rematch ends and the result leaves as it would have.
+TEST_F(ResultAgainstSandbox, ARefusedRematchStartLeavesNormally) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  ASSERT_EQ(State().rematch, 1);
+  sandbox->Fault("QuestStart error REFRESH");
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  EXPECT_EQ(Left(), SceneName::SceneQuest);
+  EXPECT_FALSE(DataManager::DmQuest().LastQuestStartResponse);
+  EXPECT_FALSE(IsRestart());
+}
+
+// A refused helper list must not leave the helpers of the list asked for before: with no helper the rematch leaves.
+TEST_F(ResultAgainstSandbox, ARefusedHelperListLeavesNoHelperToLend) {
+  DataManagerHelper& helpers = DataManager::DmHelper();
+  helpers.RequestGetRentalHelper(10010102);
+  ASSERT_TRUE(Answered());
+  ASSERT_FALSE(helpers.GetRentalHelperList().empty());
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  sandbox->Fault("HelperBattleList error REFRESH");
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  EXPECT_EQ(Left(), SceneName::SceneQuest);
+  EXPECT_FALSE(IsRestart());
 }
 
 }  // namespace
