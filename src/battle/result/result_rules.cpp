@@ -1,6 +1,7 @@
 #include "battle/result/result_rules.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -25,18 +26,14 @@ void ClampAtFinal(Progress& shown, int levelAfter, std::int64_t expAfter) {
   if (shown.exp > expAfter || shown.base < 1) shown.exp = expAfter;
 }
 
-}  // namespace
-
-bool IsFinal(const Progress& shown, int levelAfter, std::int64_t expAfter) {
-  return shown.level >= levelAfter && shown.exp >= expAfter;
-}
-
-CountStep CountRank(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
+// One frame of a count-up that passes at most `mostLevels` levels.
+CountStep CountUp(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next,
+                  int mostLevels) {
   CountStep step;
   if (IsFinal(shown, levelAfter, expAfter)) return step;
   const Progress before = shown;
   shown.exp += StepOf(shown.base, deltaTime);
-  while (shown.level < levelAfter && shown.exp >= shown.base) {
+  while (step.gained < mostLevels && shown.level < levelAfter && shown.exp >= shown.base) {
     shown.exp -= shown.base;
     ++shown.level;
     ++step.gained;
@@ -48,21 +45,18 @@ CountStep CountRank(Progress& shown, int levelAfter, std::int64_t expAfter, floa
   return step;
 }
 
+}  // namespace
+
+bool IsFinal(const Progress& shown, int levelAfter, std::int64_t expAfter) {
+  return shown.level >= levelAfter && shown.exp >= expAfter;
+}
+
+CountStep CountRank(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
+  return CountUp(shown, levelAfter, expAfter, deltaTime, next, std::numeric_limits<int>::max());
+}
+
 CountStep CountRow(Progress& shown, int levelAfter, std::int64_t expAfter, float deltaTime, const Requirement& next) {
-  CountStep step;
-  if (IsFinal(shown, levelAfter, expAfter)) return step;
-  const Progress before = shown;
-  shown.exp += StepOf(shown.base, deltaTime);
-  if (shown.level < levelAfter && shown.exp >= shown.base) {
-    shown.exp -= shown.base;
-    ++shown.level;
-    step.gained = 1;
-    shown.base = next(shown.level);
-    if (shown.level >= levelAfter) shown.exp = std::min(shown.exp, expAfter);
-  }
-  ClampAtFinal(shown, levelAfter, expAfter);
-  step.moved = shown != before;
-  return step;
+  return CountUp(shown, levelAfter, expAfter, deltaTime, next, 1);
 }
 
 std::int64_t Earned(int levelBefore, std::int64_t expBefore, int levelAfter, std::int64_t expAfter,

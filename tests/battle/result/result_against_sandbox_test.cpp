@@ -16,6 +16,7 @@
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
@@ -45,8 +46,8 @@ class ResultAgainstSandbox : public SampleWorld {
     DataManager::DmUserInfo().RequestGetUserOption();
     ASSERT_TRUE(Answered());
     SceneTable::Current().Add<SceneBattleResult, SceneBattleResultArgs>(SceneName::SceneBattleResult);
-    for (const SceneName other :
-         {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome, SceneName::SceneBattle}) {
+    for (const SceneName other : {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome,
+                                  SceneName::SceneBattle, SceneName::SceneTraining}) {
       SceneTable::Current().Add<BaseScene>(other);
     }
   }
@@ -153,11 +154,14 @@ class ResultAgainstSandbox : public SampleWorld {
     RunFrames(30);
     Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
   }
-  // Until the scene has asked for the next one, the error windows answered with their one button.
+  // Until the scene has gone on to the next one, tapped on as a player would, the error windows answered with their
+  // one button.
   SceneName Left() {
     EXPECT_TRUE(RunUntil([this] {
       if (shell.window) shell.Press(0);
-      return SceneManager::Instance()->CurrentSceneName() != SceneName::SceneBattleResult;
+      const bool here = SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult;
+      if (here && !SceneManager::Instance()->IsSceneChange() && State().page < 2) TapBeside();
+      return !here;
     }));
     return SceneManager::Instance()->CurrentSceneName();
   }
@@ -243,6 +247,66 @@ TEST_F(ResultAgainstSandbox, ARefusedHelperListLeavesNoHelperToLend) {
   ASSERT_NO_FATAL_FAILURE(PressRematch());
   EXPECT_EQ(Left(), SceneName::SceneQuest);
   EXPECT_FALSE(IsRestart());
+}
+
+// The boards that no screen reaches yet, entered with their records: a PvP battle's points and coins, and a training
+// battle's score with its new record; a tap once the rows are shown leaves.
+Shared<SceneBattleResultArgs> Unplayed() {
+  auto args = MakeShared<SceneBattleResultArgs>();
+  args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
+  args->RecordStanding();
+  args->tryCount = 1;
+  return args;
+}
+
+TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
+  PvPEndResult& end = *DataManager::DmPvp().GetLastPvPEndResult();
+  end = {.befPvpPoint = 90,
+         .nowPvpPoint = 130,
+         .getPvpCoin = 35,
+         .calcPointByBase = 30,
+         .calcPointByWinning = 10,
+         .calcPointByTurn = 1.5F,
+         .calcPointByDifficulty = 1.25F};
+  const Shared<SceneBattleResultArgs> args = Unplayed();
+  args->pvpDeck = args->deck;
+  args->battleArgs.pvpSeasonId = 1;
+  args->battleArgs.pvp3x = true;
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  Node& board =
+      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_PvP");
+  EXPECT_TRUE(board.IsActive());
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("130"));
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("+40"));
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo01/Num_Point").Text(), "30Pt");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo03/Num_Point").Text(), "×1.5");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo04/Num_Point").Text(), "×1.25");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPCoin/Num_PvPCoin").Text(), "35");
+  EXPECT_TRUE(board.At("Page01/PvPExp/PvPMode_x3").IsActive());
+  EXPECT_FALSE(board.At("Page01/PvPCoin/PvPMode_Champ").IsActive());
+  EXPECT_FALSE(Board().IsActive());
+  EXPECT_EQ(State().rematch, 0);
+  EXPECT_NE(Left(), SceneName::SceneBattleResult);
+}
+
+TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord) {
+  const Shared<SceneBattleResultArgs> args = Unplayed();
+  args->battleArgs.trainingTurn = 1;
+  args->battleArgs.trainingScore = 99'999;
+  args->trainingScore = 100'000;
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  Node& board =
+      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_Training");
+  EXPECT_TRUE(board.IsActive());
+  for (int n = 1; n <= 6; ++n) {
+    Node& number = board.At(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n));
+    EXPECT_EQ(number.IsActive(), n == 3) << n;
+  }
+  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03").Text(), testing::HasSubstr("100000"));
+  EXPECT_TRUE(board.At("Page01/Score/AEImage_NewRecord").IsActive());
+  // No training end was answered: no reward shows.
+  EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01").IsActive());
+  EXPECT_EQ(Left(), SceneName::SceneTraining);
 }
 
 }  // namespace
