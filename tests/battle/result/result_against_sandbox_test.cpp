@@ -12,6 +12,7 @@
 #include "core/scene/scene_table.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "core/upcall.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
@@ -26,6 +27,7 @@
 #include "tests/support/data/sample_world.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/quest/quest_skip_windows_ctrl.h"
 
 namespace battle {
 namespace {
@@ -126,30 +128,33 @@ class ResultAgainstSandbox : public SampleWorld {
   }
   // Beside the boards, where only the touch area is.
   void TapBeside() {
-    const Vec2 point{100, 600};
+    const Vec2 point{200, 300};
     platform::Input::Current().PressTouch(point);
     RunFrames();
     platform::Input::Current().ReleaseTouch(point);
     RunFrames(3);
   }
+  // One tap of a player who goes on: the rank-up window's button, the rewards' window's button, or beside the boards.
+  void GoOn() {
+    if (State().rankup == 3) {
+      Tap(SceneManager::Instance()
+              ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
+              .FindDescendant("Window_PlayerRankUp")
+              ->At("Base/Window/ButtonC"));
+    } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
+      if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
+    } else {
+      TapBeside();
+    }
+  }
   // Taps through page 1 and the drops until the rematch is offered, and presses it.
   void PressRematch() {
     ASSERT_TRUE(RunUntil([this] {
-      if (State().rankup == 3) {
-        // The veteran's rank rose: its window closes by its button only.
-        Tap(SceneManager::Instance()
-                ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
-                .FindDescendant("Window_PlayerRankUp")
-                ->At("Base/Window/ButtonC"));
-      } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
-        // A bond window's rewards.
-        if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
-      } else if (State().page < 2 || !Board().FindDescendant("Btn_Again")) {
-        TapBeside();
-      }
       const Ref<Node> button =
           SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again");
-      return State().page == 2 && button && button->IsActiveInHierarchy();
+      if (State().page == 2 && button && button->IsActiveInHierarchy()) return true;
+      GoOn();
+      return false;
     }));
     RunFrames(30);
     Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
@@ -160,7 +165,7 @@ class ResultAgainstSandbox : public SampleWorld {
     EXPECT_TRUE(RunUntil([this] {
       if (shell.window) shell.Press(0);
       const bool here = SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult;
-      if (here && !SceneManager::Instance()->IsSceneChange() && State().page < 2) TapBeside();
+      if (here && !SceneManager::Instance()->IsSceneChange() && State().page < 3) GoOn();
       return !here;
     }));
     return SceneManager::Instance()->CurrentSceneName();
@@ -307,6 +312,37 @@ TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord
   // No training end was answered: no reward shows.
   EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01").IsActive());
   EXPECT_EQ(Left(), SceneName::SceneTraining);
+}
+
+// The answer of a quest skip moves its window on to the result, as the game wires it.
+class SkipToResult final : public DataManagerQuest::Screens {
+  void GoNextSceneByQuestSkip(const std::vector<Protocol::DrewItem>& drewItems) override {
+    CanvasManager::HdlQuestSkipWindowsCtrl().GoNextScene(drewItems);
+  }
+};
+
+// The quest skip window shows its spoils through the result: the skip's drops, and its coins for every play.
+TEST_F(ResultAgainstSandbox, AQuestSkipShowsItsSpoilsThroughTheResult) {
+  constexpr int kSkips = 2;
+  Upcall<DataManagerQuest::Screens>::Wire<SkipToResult>();
+  const int before = Coins();
+  QuestSkipWindowsCtrl& skip = CanvasManager::HdlQuestSkipWindowsCtrl();
+  skip.InitializeWindow(kQuest, kDeck);
+  CguiOpenWindowCtrl& window = skip.GetNode().Require<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+  skip.selectedItemNum = kSkips;
+  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  ASSERT_TRUE(RunUntil([] {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
+           !SceneManager::Instance()->IsSceneChange();
+  }));
+  RunFrames(5);
+  const int goldNum = DataManager::DmQuest().GetQuestOnePackData(kQuest)->questOne->goldNum;
+  EXPECT_EQ(State().gold, kSkips * goldNum);
+  EXPECT_EQ(State().goldAfter, Coins());
+  EXPECT_GT(Coins(), before);
+  EXPECT_GT(ShownDrops(), 0);
+  EXPECT_NE(Left(), SceneName::SceneBattleResult);
 }
 
 }  // namespace
