@@ -237,7 +237,7 @@ void CharaWindowCtrl::SetupPreview() {
 
 void CharaWindowCtrl::ShowKisekiEffect() {
   CguiAECtrl& effect = *guiData->AEImage_KisekiEff;
-  const bool shown = currentCharaPackData->IsEnableSpAbility();
+  const bool shown = currentCharaPackData->dynamicData && currentCharaPackData->IsEnableSpAbility();
   effect.GetNode().SetActive(shown);
   if (shown) effect.PlayStartThenLoop();
 }
