@@ -27,6 +27,12 @@ Account* Call::OpenOther(const std::string& accountId) {
   return stored ? &others_.emplace(accountId, std::move(*stored)).first->second : nullptr;
 }
 
+Account& Call::OpenNewOther(Account account) {
+  const std::string id = account.identity.account_id;
+  if (server.accounts.Find(id) || others_.contains(id)) Fail("the account {} is stored already", id);
+  return others_.emplace(id, std::move(account)).first->second;
+}
+
 void Call::Commit(const std::optional<Exchange>& exchange) {
   // The caller's account comes first, and keeps the exchange.
   const bool hasCaller = account_.has_value();

@@ -35,6 +35,8 @@ class Call {
   // Another player's account, which the call changes and stores together with the caller's; null when there is
   // none. Opening one twice gives the same copy.
   Account* OpenOther(const std::string& accountId);
+  // Another player's account that is not stored yet, which the call stores together with the caller's.
+  Account& OpenNewOther(Account account);
 
   // Adds what has changed in the holdings since the account was opened.
   void ReportChanges(Assets& assets);

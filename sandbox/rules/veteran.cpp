@@ -9,6 +9,7 @@
 #include "data/mst/mst_photo.h"
 #include "data/new_flg_category.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 
@@ -123,6 +124,7 @@ void MakeVeteran(Call& call) {
   for (int guide = 1; guide <= kGrowthGuides; ++guide) {
     flags.push_back({guide, ToInt(NewFlgCategory::CHARAGROWTUTORIAL), kVisited});
   }
+  FollowAsVeteran(call);
 }
 
 }  // namespace sandbox

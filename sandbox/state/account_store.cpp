@@ -29,6 +29,13 @@ CREATE TABLE IF NOT EXISTS exchanges (
   answer TEXT NOT NULL
 ) STRICT;
 CREATE INDEX IF NOT EXISTS exchanges_by_request ON exchanges (request_digest);
+CREATE TABLE IF NOT EXISTS follows (
+  follower INTEGER NOT NULL,
+  followed INTEGER NOT NULL,
+  since INTEGER NOT NULL,
+  PRIMARY KEY (follower, followed)
+) STRICT;
+CREATE INDEX IF NOT EXISTS follows_by_followed ON follows (followed);
 )";
 
 // An account as an older sandbox kept it in a file of its own, with its last exchange inside.
@@ -62,6 +69,25 @@ AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_
   database_.Execute(kSchema);
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
+}
+
+std::vector<Follow> AccountStore::FollowsOf(int friendId) const {
+  Statement rows = database_.Prepare(
+      "SELECT follower, followed, since FROM follows WHERE follower = ?1 OR followed = ?1 ORDER BY follower, followed");
+  rows.Bind(friendId);
+  std::vector<Follow> follows;
+  while (rows.Step()) {
+    follows.push_back({.follower = static_cast<int>(rows.Integer(0)),
+                       .followed = static_cast<int>(rows.Integer(1)),
+                       .since = rows.Integer(2)});
+  }
+  return follows;
+}
+
+void AccountStore::PutFollow(const Follow& follow) {
+  database_.Prepare("INSERT INTO follows (follower, followed, since) VALUES (?1, ?2, ?3) ON CONFLICT DO NOTHING")
+      .Bind(follow.follower, follow.followed, follow.since)
+      .Run();
 }
 
 void AccountStore::CarryOver(const std::filesystem::path& folder) {

@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/state/account.h"
 #include "sandbox/state/database.h"
@@ -28,6 +29,15 @@ struct Exchange {
   std::string request;
   std::string answer;
   RECORD(endpoint, request, answer);
+};
+
+// One player following another, by their friend ids.
+struct Follow {
+  int follower = 0;
+  int followed = 0;
+  // Milliseconds since 1970.
+  std::int64_t since = 0;
+  RECORD(follower, followed, since);
 };
 
 class AccountStore {
@@ -51,6 +61,11 @@ class AccountStore {
   std::optional<Account> FindByBinding(std::string_view identity) const;
   // The answer that a retry of this request gets, when it has been answered.
   std::optional<std::string> FindAnswer(std::string_view endpoint, std::string_view request) const;
+
+  // The follows from and to that player.
+  std::vector<Follow> FollowsOf(int friendId) const;
+  // Within the open request's transaction; following again keeps the first time.
+  void PutFollow(const Follow& follow);
 
   // One request's work. Only one is open at a time.
   class Transaction {

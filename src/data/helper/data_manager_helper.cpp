@@ -30,6 +30,8 @@ void DataManagerHelper::RequestGetRentalHelper(int questOneId) {
     currentRentalHelperList_ = cached->second;
     return;
   }
+  // Until the answer, and for good after a refusal: the last quest's helpers are not this one's.
+  currentRentalHelperList_.clear();
   DataManager::ServerRequest(HelperBattleListCmd::Create(questOneId),
                              {this, &DataManagerHelper::CbHelperBattleListCmd});
 }

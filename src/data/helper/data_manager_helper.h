@@ -28,7 +28,8 @@ class DataManagerHelper : public DomainManager {
   int SendFollowNum() const;
   int ReceiveFollowNum() const;
 
-  // Of the quest last asked for; never empty after an answer. The tutorial fills it by itself.
+  // Of the quest last asked for; never empty after an answer, empty while it is asked for and after a refusal. The
+  // tutorial fills it by itself.
   HelperList& GetRentalHelperList() { return currentRentalHelperList_; }
   // The followers, and the players followed. Someone who is both may have one record in both lists.
   const HelperList& GetReceiveFollowHelperList() const { return receiveFollowHelperList_; }

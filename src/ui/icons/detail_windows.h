@@ -23,6 +23,51 @@ class CharaDetailWindow {
   virtual void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& /*param*/) {}
 };
 
+// The dress-up mirror (DressUpWindowCtrl) and the wipe under which it opens (DressUpWipeCtrl). The home's closet and
+// the detail window open it through this.
+class DressUpMirror {
+ public:
+  // How a caller opens the mirror (DressUpWindowCtrl::OpenParameter).
+  struct OpenParameter {
+    // Where it is opened from. Its numbers are not those of DetailParamSetting::Preset (HOME 4, HOME_LIST 5).
+    enum class Preset { INVALID, DEFAULT, HOME, HOME_LIST, NO_VIEW, MINE_EASY_NO_GROW };
+
+    // Everything false, empty and INVALID.
+    OpenParameter() = default;
+    // The arrows and the view button as the preset has them.
+    OpenParameter(Preset preset, std::optional<std::vector<Shared<CharaPackData>>> list)
+        : cpdList(std::move(list)),
+          change(preset != Preset::HOME && preset != Preset::NO_VIEW),
+          camera(preset != Preset::NO_VIEW),
+          preset(preset) {}
+
+    // The characters that the arrows page through; absent for one alone.
+    std::optional<std::vector<Shared<CharaPackData>>> cpdList;
+    // The arrows show only with a list as well.
+    bool change = false;
+    // The view button, which shows the character in the home.
+    bool camera = false;
+    Preset preset = Preset::INVALID;
+  };
+
+  virtual ~DressUpMirror() = default;
+  // Plays the wipe, and at its trigger, while the wipe covers the screen, calls `atTrigger` (where the caller closes a
+  // window of its own, whose preview must stop drawing then) and opens the mirror on `cpd`.
+  virtual void OpenUnderWipe(const Shared<CharaPackData>& /*cpd*/, const OpenParameter& /*param*/,
+                             Callback<> /*atTrigger*/) {
+    Unbuilt("DressUpWipeCtrl");
+  }
+  // At once, without the wipe.
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const OpenParameter& /*param*/) {
+    Unbuilt("DressUpWindowCtrl");
+  }
+  // On the character and the parameter of the last opening.
+  virtual void OpenPrev() { Unbuilt("DressUpWindowCtrl"); }
+  // From the wipe's start until it has uncovered the screen: the callers' buttons ignore taps meanwhile.
+  virtual bool IsWipeActive() const { return false; }
+  virtual bool IsOpen() const { return false; }
+};
+
 class PhotoDetailWindow {
  public:
   struct SetupParam {

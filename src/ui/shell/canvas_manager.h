@@ -35,9 +35,12 @@ class LoadAndTipsCtrl;
 class PartyEditor;
 class PhotoFilterWindowCtrl;
 class QuestSkipWindowsCtrl;
+class RecommendedDeckWindowCtrl;
 class RewardListWindowCtrl;
 class SelMissionProgressCtrl;
 class SelQuestCountRecoveryWindowCtrl;
+class SelTacticsSkillChangeWindowCtrl;
+class SelTacticsSkillInfoWindowCtrl;
 class SortWindowCtrl;
 class StaminaRecoveryWindowCtrl;
 class TutorialMaskCtrl;
@@ -184,6 +187,10 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
   static CguiOpenWindowCtrl& HdlOpenWindowOrderCard();
+  // The party editor's automatic formation and special PvP tactics windows, below its window holder.
+  static RecommendedDeckWindowCtrl& HdlOpenWindowRecommendedDeck();
+  static SelTacticsSkillInfoWindowCtrl& HdlOpenWindowTacticsSkillInfo();
+  static SelTacticsSkillChangeWindowCtrl& HdlOpenWindowTacticsSkillChange();
 
   // Gacha and shop.
 

@@ -145,7 +145,8 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .path = "SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Exchange",
       .above = {FadeMask},
       .safeArea = true}},
-    {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase"}},
+    // Moved onto the FRONT canvas by its controller.
+    {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase", .hidden = true}},
     {RecommendedDeck, DeckWindow("Window_AutoDeck")},
     {PartyName, DeckWindow("Window_PartyName")},
     {UserSkill, DeckWindow("Window_UserSkill")},

@@ -40,6 +40,22 @@ TEST_F(HelperTest, AllRentalListsExpireTogetherAfterTheLatestAnswer) {
   EXPECT_EQ(ask(10, 2), 4);
 }
 
+// A refusal must not leave the helpers of the quest asked for before: they could be chosen for this one.
+TEST_F(HelperTest, ARefusedListLeavesNoHelperOfTheLastQuest) {
+  server.Answer<HelperBattleListCmd>({.helperList = {Share(Protocol::Helper{.friend_id = 5})}});
+  Helpers().RequestGetRentalHelper(1);
+  ASSERT_TRUE(Answered());
+  ASSERT_THAT(Ids(Helpers().GetRentalHelperList()), ElementsAre(5));
+
+  server.Refuse<HelperBattleListCmd>(ORVFW::Http::ActionTypeMask::THROUGH);
+  Helpers().RequestGetRentalHelper(2);
+  EXPECT_FALSE(Answered());
+  EXPECT_THAT(Ids(Helpers().GetRentalHelperList()), testing::IsEmpty());
+
+  Helpers().RequestGetRentalHelper(1);
+  EXPECT_THAT(Ids(Helpers().GetRentalHelperList()), ElementsAre(5)) << "a cached list comes back at once";
+}
+
 TEST_F(HelperTest, PhotosKeepTheirPocketsAndOnlyMadeUpPlayersAreClamped) {
   const auto lend = [](int friendId, int steps) {
     const Protocol::Chara chara{.chara_id = kHero,

@@ -1,0 +1,30 @@
+// The other players of the sandbox, who lend characters: a fixed pool of accounts of its own, kept in the store with
+// their follows, and the helpers that a quest names for itself.
+#pragma once
+
+#include <vector>
+
+#include "sandbox/frame/call.h"
+
+namespace sandbox {
+
+// Friend ids below those of players, which begin at 100,000,000.
+inline constexpr int kFirstPoolFriendId = 20'000'001;
+
+// The friend ids of the pool, in its order.
+std::vector<int> PoolFriendIds();
+
+// Stores the pool's accounts that are not stored yet, within the call.
+void OpenHelperPool(Call& call);
+
+// What the caller is offered for the quest: the quest's own helpers, then the pool, with the caller's follows; never
+// the caller.
+std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId);
+
+// The friend points that borrowing this helper earns: more from a player whom the borrower follows.
+int FriendPointsOf(Call& call, int helperFriendId);
+
+// The veteran knows three of the pool: one follows back, one is followed, one follows.
+void FollowAsVeteran(Call& call);
+
+}  // namespace sandbox

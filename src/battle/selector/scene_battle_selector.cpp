@@ -1,0 +1,289 @@
+#include "battle/selector/scene_battle_selector.h"
+
+#include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/event/event_of_quest.h"
+#include "data/helper/data_manager_helper.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_quest_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "data/user/tutorial_util.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/waits.h"
+#include "ui/quest/quest_util_widgets.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+constexpr const char* kHelperTitle = "選擇協助者";
+constexpr const char* kPartyTitle = "選擇隊伍";
+constexpr const char* kWarningCue = "prd_se_quest_warning";
+
+std::optional<EventCategory> EventCategoryOf(int questId) {
+  const int eventId = GetEventId(questId, false);
+  const Shared<EventData> event = eventId != 0 ? DataManager::DmEvent().GetEventData(eventId) : nullptr;
+  return event ? std::optional(event->eventCategory) : std::nullopt;
+}
+
+}  // namespace
+
+SceneBattleSelector::SceneBattleSelector()
+    : PanelScene({.scene = SceneName::SceneBattleSelector,
+                  .panel = "SceneBattleSelector/GUI/Prefab/GUI_BattleSelector",
+                  .title = kHelperTitle,
+                  .background = BgTexture("selbg_home_in"),
+                  .music = std::string(selector::kHubMusic),
+                  .back = PanelBack::kScene,
+                  .showAtEntry = false}) {}
+
+void SceneBattleSelector::OnCreatePanel(Node& panel) {
+  selBattleHelperCtrl = panel.Add<SelBattleHelperCtrl>();
+  selBattleHelperCtrl->Init();
+}
+
+PartyEditor* SceneBattleSelector::Editor() {
+  Unbuilt("SelCharaDeckCtrl");
+  return nullptr;
+}
+
+bool SceneBattleSelector::IsTutorial() const {
+  return bsArgs && bsArgs->tutorialSequence != TutorialUtil::Sequence::INVALID;
+}
+
+int SceneBattleSelector::QuestId() const { return bsArgs ? bsArgs->selectQuestOneId : -1; }
+
+bool SceneBattleSelector::IsBusy() const {
+  return helperChoice_ || IERequestBattleStart || IEMenuRetrunInternal || IEMenuRetrunInternal2;
+}
+
+void SceneBattleSelector::SetupMenu(const std::string& title) {
+  CanvasManager::HdlCmnMenu().SetupMenu(true, title, {this, &SceneBattleSelector::OnClickButtonMenuRetrun}, "",
+                                        MenuShortcuts());
+}
+
+void SceneBattleSelector::OnEnter(const Shared<SceneArgs>& args) {
+  routines_.StopAll();
+  helperChoice_ = {};
+  if (const Shared<SceneBattleSelectorArgs> mine = args.As<SceneBattleSelectorArgs>()) bsArgs = mine;
+  if (!bsArgs) {
+    // Only a quest's own hand-off knows what to fight.
+    LogLine("the battle selector was entered without a quest");
+    bsArgs = MakeShared<SceneBattleSelectorArgs>();
+  }
+  if (bsArgs->selectQuestOneId != 0) {
+    selectQuestOneId = bsArgs->selectQuestOneId;
+  } else {
+    bsArgs->selectQuestOneId = selectQuestOneId;
+  }
+
+  if (const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(QuestId())) {
+    const auto category = quest->questChapter->category;
+    const std::optional<EventCategory> event = EventCategoryOf(QuestId());
+    if (selector::ShowsHubMap(category, event) && bsArgs->recordCameSceneName == SceneName::SceneCharaEdit) {
+      bsArgs->setActiveQuestMapDataCB(true);
+    }
+    SoundManager::PlayBGM(std::string(selector::MusicFor(category, event)));
+  }
+
+  const bool fromDetail = bsArgs->detailCharaId != 0 || bsArgs->detailPhotoId != 0 || bsArgs->detailAccesssoryId != 0;
+  if (!fromDetail) {
+    selectHelper = nullptr;
+    SetupMenu(kHelperTitle);
+  }
+  sceneBattleArg = MakeShared<SceneBattleArgs>();
+  requestNextScene = SceneName::None;
+  QuestUtil::SetupBG(QuestId(), QuestUtil::Category::INVALID, 0);
+  if (!IsTutorial()) DataManager::DmHelper().RequestGetRentalHelper(QuestId());
+  Prepare(WaitForHelpers());
+}
+
+Routine SceneBattleSelector::WaitForHelpers() {
+  // A refusal has been told by the request gate; the list then holds no helper of an earlier quest.
+  co_await RequestsAnswered();
+}
+
+void SceneBattleSelector::OnStartSceneFade() {
+  const bool fromDetail = bsArgs->detailCharaId != 0 || bsArgs->detailPhotoId != 0 || bsArgs->detailAccesssoryId != 0;
+  if (bsArgs->detailCharaId != 0) Unbuilt("CharaWindowCtrl.OpenPrev");
+  if (!fromDetail) {
+    ShowPanel();
+    selBattleHelperCtrl->Setup(QuestId(), {this, &SceneBattleSelector::OnFriendSelect}, IsTutorial());
+    ShowEditor(false);
+    if (IsTutorial()) routines_.Start(tutorial_, TutorialInternal());
+    return;
+  }
+  if (bsArgs->detailPhotoId != 0) Unbuilt("PhotoWindowCtrl.OpenPrev");
+  if (bsArgs->detailAccesssoryId != 0) Unbuilt("AccessoryWindowCtrl.OpenPrev");
+  SetupMenu(kPartyTitle);
+  Panel().SetActive(false);
+  ShowEditor(true);
+  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+}
+
+void SceneBattleSelector::ShowEditor(bool shown) {
+  editorShown_ = shown;
+  if (PartyEditor* editor = Editor()) editor->SetActive(shown, false);
+  if (shown) {
+    routines_.Start(forceReturnWatch_, WatchForceReturn());
+  } else {
+    forceReturnWatch_.Stop();
+  }
+}
+
+void SceneBattleSelector::OnFriendSelect(Shared<HelperPackData> helperPackData, int attrIndex) {
+  if (selBattleHelperCtrl->IsPlayingAnim() || helperChoice_ || IsBusy()) return;
+  routines_.Start(helperChoice_, FriendSelectInternal(std::move(helperPackData), attrIndex));
+}
+
+Routine SceneBattleSelector::FriendSelectInternal(Shared<HelperPackData> helperPackData, int attrIndex) {
+  selBattleHelperCtrl->PlayStartAnim(false);
+  co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+  SetupMenu(kPartyTitle);
+  Panel().SetActive(false);
+  ShowEditor(true);
+  setupParam = PartyEditor::SetupParam{.callScene = SceneName::SceneBattleSelector,
+                                       .callbackGotoBattle = {this, &SceneBattleSelector::OnClickBattleButton},
+                                       .helperPackData = helperPackData,
+                                       .attrIndex = attrIndex};
+  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+  selectHelper = helperPackData;
+  selectAttrIndex = attrIndex;
+  if (IsTutorial()) {
+    routines_.Start(tutorial_, TutorialInternal2());
+    const CharaPackData* chara = helperPackData ? selector::CharaOfSet(*helperPackData, attrIndex) : nullptr;
+    if (chara) TutorialUtil::SetHelper(chara->id);
+  }
+  helperChoice_ = {};
+  SetupCaution();
+}
+
+void SceneBattleSelector::SetupCaution() const {
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(QuestId());
+  if (!quest) return;
+  const std::optional<selector::Caution> caution = selector::CautionFor(quest->questOne->QuestCategory);
+  if (!caution) return;
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowPartyCaution();
+  window.Setup(caution->title, caution->message, PresetType::CLOSE, false);
+  window.ForceOpen();
+  SoundManager::Play(kWarningCue);
+}
+
+bool SceneBattleSelector::OnClickBattleButton() {
+  if (IERequestBattleStart) return false;
+  PartyEditor* editor = Editor();
+  if (!editor) return false;
+  if (const Shared<UserOptionData> options = DataManager::DmUserInfo().optionData) {
+    UserOptionData changed = options->Clone();
+    changed.CurrentQuestParty = editor->GetDeckId();
+    DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);
+  }
+  routines_.Start(IERequestBattleStart, RequestBattleStart());
+  return true;
+}
+
+void SceneBattleSelector::CancelBattleStart() {
+  if (PartyEditor* editor = Editor()) editor->CancelBattleStart();
+}
+
+void SceneBattleSelector::OnClickButtonMenuRetrun() {
+  if (IsBusy() || requestNextScene != SceneName::None) return;
+  if (!editorShown_) {
+    routines_.Start(IEMenuRetrunInternal2, MenuRetrunInternal2());
+    return;
+  }
+  PartyEditor* editor = Editor();
+  if (!editor || !editor->OnClickMenuReturn({})) routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
+}
+
+Routine SceneBattleSelector::MenuRetrunInternal() {
+  SetupMenu(kHelperTitle);
+  ShowEditor(false);
+  ShowPanel();
+  co_await NextFrame();
+  selBattleHelperCtrl->PlayStartAnim(true);
+  co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+}
+
+Routine SceneBattleSelector::MenuRetrunInternal2() {
+  if (bsArgs->menuBackSceneName != SceneName::None) {
+    RequestNextScene(bsArgs->menuBackSceneName, bsArgs->menuBackSceneArgs);
+  } else {
+    auto hub = MakeShared<SceneQuestArgs>();
+    hub->recordCameSceneName = SceneName::SceneBattleSelector;
+    hub->selectQuestOneId = QuestId();
+    RequestNextScene(SceneName::SceneQuest, hub);
+  }
+  selBattleHelperCtrl->PlayStartAnim(false);
+  co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+}
+
+bool SceneBattleSelector::OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& sceneArgs) {
+  // Once the start has been sent, leaving would cost the stamina and give no battle: the bar must not move then.
+  if (IERequestBattleStart || requestNextScene != SceneName::None) return true;
+  if (IsBusy()) return false;
+  PartyEditor* editor = Editor();
+  return editorShown_ && editor && editor->OnClickMoveSequenceButton(sceneName, sceneArgs);
+}
+
+Routine SceneBattleSelector::WatchForceReturn() {
+  for (;;) {
+    co_await NextFrame();
+    PartyEditor* editor = Editor();
+    if (editorShown_ && editor && !IEMenuRetrunInternal && editor->ForceReturnTop()) {
+      routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
+    }
+  }
+}
+
+void SceneBattleSelector::RequestNextScene(SceneName name, Shared<SceneArgs> args) {
+  requestNextScene = name;
+  if (IsTutorial()) {
+    // The tutorial decides the next scene, and stores its step on the way.
+    DisableMenu();
+    TutorialUtil::RequestNextSequence(bsArgs->tutorialSequence);
+    return;
+  }
+  RequestScene(SceneRequest::HandingOnArgsOfAnotherKind(name, std::move(args)));
+}
+
+void SceneBattleSelector::OnLeave() {
+  routines_.StopAll();
+  if (IsTutorial()) {
+    CanvasManager::HdlTutorialMaskCtrl().SetEnable(false);
+    CanvasManager::HdlTutorialMaskCtrl().SetBlackMask(false);
+  }
+  ShowEditor(false);
+  if (requestNextScene != SceneName::SceneQuest && bsArgs) {
+    if (SceneManager::Instance()->RequestNextScene() == SceneName::SceneCharaEdit) {
+      bsArgs->setActiveQuestMapDataCB(false);
+    } else {
+      bsArgs->destroyQuestMapDataCB();
+    }
+  }
+  CanvasManager::DestoryBgTexture();
+}
+
+Routine SceneBattleSelector::TutorialInternal() {
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  mask.SetEnable(true);
+  mask.SetBlackMask(true);
+  mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT_QUICK});
+  co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+  constexpr float kRightEdge = 495;
+  mask.SetFrame(0, true, Rect{kRightEdge, 200, 730, 313}, true);
+}
+
+Routine SceneBattleSelector::TutorialInternal2() {
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  mask.SetFrame(0, false);
+  co_await NextFrame();
+  PartyEditor* editor = Editor();
+  if (!editor) co_return;
+  co_await While([editor] { return editor->IsPlayingAnimCharaDeckEditToBattleBtn(); });
+  mask.SetFrame(0, editor->GetCharaDeckEditToBattleBtnRectTransform(), true, 1, 1);
+  mask.SetStickCursor(editor->GetCharaDeckEditToBattleBtnRectTransform(), 1);
+}

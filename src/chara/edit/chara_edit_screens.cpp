@@ -1,0 +1,33 @@
+#include "chara/edit/chara_edit_screens.h"
+
+namespace chara_edit {
+
+std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
+  std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> screens;
+  return screens;
+}
+
+std::string_view ScreenClassOf(CharaEditMode mode) {
+  switch (mode) {
+    case CharaEditMode::DECK:
+      return "SelCharaDeckCtrl";
+    case CharaEditMode::CHARA_GROW:
+      return "SelCharaGrowCtrl";
+    case CharaEditMode::PHOTO_GROW:
+      return "SelPhotoGrowCtrl";
+    case CharaEditMode::CHARA_PHOTO_ALL:
+      return "SelCharaPhotoAllCtrl";
+    case CharaEditMode::PHOTO_SELL:
+      return "SelPhotoSellCtrl";
+    case CharaEditMode::MASTER_SKILL_GROW:
+      return "SelMasterSkillCtrl";
+    case CharaEditMode::ACCESSORY_GROW:
+      return "SelAccessoryGrowCtrl";
+    case CharaEditMode::ACCESSORY_SELL:
+      return "SelAccessorySellCtrl";
+    default:
+      return "SceneCharaEdit";
+  }
+}
+
+}  // namespace chara_edit

@@ -1,0 +1,77 @@
+// The decorations of a slot's photo pockets and accessory, which the profile's and the follow window's parties share.
+#include "chara/party/sel_chara_deck_ctrl.h"
+
+namespace {
+
+// The sprites of a pocket's blank frame and of its status mark.
+constexpr int kClosed = 1;
+constexpr int kFilled = 2;
+constexpr int kOpen = 3;
+
+constexpr Color kHelperGrey{0.6F, 0.6F, 0.6F, 1};
+
+void SetFrame(const Ref<CguiReplaceSpriteCtrl>& frame, int sprite, bool grey) {
+  frame->Replace(sprite);
+  if (const Ref<ui::Image> image = frame->GetNode().Get<ui::Image>()) {
+    image->SetColor(grey ? kHelperGrey : Color::White());
+  }
+}
+
+void ShowStatus(const Ref<CguiReplaceSpriteCtrl>& status, std::optional<int> sprite) {
+  if (!status) return;
+  status->GetNode().SetActive(sprite.has_value());
+  if (sprite) status->Replace(*sprite);
+}
+
+void SetLevel(Node& parent, int lv, bool shown) {
+  if (const Ref<CguiTextCtrl> text = parent.Find<CguiTextCtrl>("Num_Lv"))
+    text->SetText(shown ? std::to_string(lv) : "");
+}
+
+}  // namespace
+
+void SelCharaDeckCtrl::DecorationPhotoFrame(CharaDeckGUI::IconChara& iconChara, int index, bool isEnablePhoto,
+                                            bool isEnableFrame, bool isKizunaPhoto, bool isDisableKizunaPhoto, int lv,
+                                            bool isHelper) {
+  if (!HasIndex(iconChara.iconBlankFrame, index) || !iconChara.iconBlankFrame[index]) return;
+  IconPhotoCtrl& photo = *iconChara.iconPhotoCtrl.at(index);
+  const Ref<CguiReplaceSpriteCtrl>& frame = iconChara.iconBlankFrame[index];
+  const Ref<CguiReplaceSpriteCtrl> kind =
+      HasIndex(iconChara.iconPhotoKind, index) ? iconChara.iconPhotoKind[index] : nullptr;
+  const Ref<CguiReplaceSpriteCtrl> status =
+      HasIndex(iconChara.iconStatusKind, index) ? iconChara.iconStatusKind[index] : nullptr;
+
+  photo.DispTextDisable(isDisableKizunaPhoto);
+  photo.DispMarkNotYetReleased(false);
+  SetFrame(frame, kOpen, false);
+  if (kind) kind->GetNode().SetActive(true);
+  if (status) status->GetNode().SetActive(true);
+
+  const bool unusableBond = isKizunaPhoto && isDisableKizunaPhoto;
+  if (isEnablePhoto && isEnableFrame) {
+    SetFrame(frame, kFilled, false);
+    photo.DispImgDisable(unusableBond);
+    ShowStatus(status, unusableBond ? std::optional(kOpen) : std::nullopt);
+  } else if (isEnablePhoto) {
+    SetFrame(frame, kFilled, false);
+    photo.DispImgDisable(true);
+    photo.DispMarkNotYetReleased(true);
+    ShowStatus(status, kOpen);
+  } else if (isEnableFrame) {
+    SetFrame(frame, kOpen, isHelper);
+    ShowStatus(status, kFilled);
+  } else {
+    SetFrame(frame, kClosed, isHelper);
+    ShowStatus(status, kClosed);
+  }
+
+  const bool levelShown = lv > 0 && isEnableFrame;
+  SetLevel(*iconChara.photoRect.at(index), lv, levelShown);
+  if (kind) SetLevel(kind->GetNode(), lv, levelShown);
+}
+
+void SelCharaDeckCtrl::DecorationAccessoryFrame(CharaDeckGUI::IconChara* iconChara, bool isOpen, bool isHelper) {
+  if (!iconChara || !iconChara->iconAccessoryBlankFrame) return;
+  SetFrame(iconChara->iconAccessoryBlankFrame, isOpen ? kOpen : kClosed, isHelper);
+  iconChara->iconAccessoryBlankFrame->GetNode().SetActive(true);
+}

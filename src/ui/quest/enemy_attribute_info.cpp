@@ -1,0 +1,42 @@
+#include "ui/quest/enemy_attribute_info.h"
+
+#include "engine/ui/image.h"
+#include "ui/effects/tweens.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+
+namespace {
+
+using enum CharaDef::AttributeMask;
+
+}  // namespace
+
+const std::array<CharaDef::AttributeMask, 6> EnemyAttributeInfo::attributeMaskList = {RED,  GREEN, BLUE,
+                                                                                      PINK, LIME,  AQUA};
+
+EnemyAttributeInfo::EnemyAttributeInfo(Node& node)
+    : baseObj(node),
+      Attr_Circle(node.Require<ui::Image>()),
+      Attr_CircleCtrl(node.Require<uGUITweenScale>()),
+      Attr_ColorCtrl(node.At("Icon").Require<CguiColorCtrl>()),
+      Attr_Icon(node.At("Icon").Require<ui::Image>()),
+      baseScl(node.LocalScale()) {}
+
+void EnemyAttributeInfo::Setup(bool flag) const {
+  // The pulse leaves the circle wherever it stopped.
+  baseObj->SetLocalScale(baseScl);
+  Attr_Circle->SetEnabled(flag);
+  Attr_CircleCtrl->SetEnabled(flag);
+  Attr_Icon->SetColor(Attr_ColorCtrl->GetGameObjectById(flag ? "ACTIVE" : "NORMAL"));
+}
+
+std::vector<EnemyAttributeInfo> EnemyAttributeInfo::BindList(Node& root, const std::array<const char*, 6>& paths) {
+  std::vector<EnemyAttributeInfo> circles;
+  for (const char* path : paths) circles.emplace_back(root.At(path));
+  return circles;
+}
+
+void EnemyAttributeInfo::ShowMask(const std::vector<EnemyAttributeInfo>& circles, CharaDef::AttributeMask mask) {
+  for (std::size_t i = 0; i < circles.size() && i < attributeMaskList.size(); ++i) {
+    circles[i].Setup(HasAny(mask, attributeMaskList[i]));
+  }
+}
