@@ -83,4 +83,79 @@ TEST_F(CharaUtilTest, OnlyFiltersThatAreSetAndNotEmptyTakeCharactersAway) {
   }
 }
 
+// A character with a miracle that works with TRY cards, a special attack of one level and an ability.
+Shared<CharaPackData> Skilled(int artsLevel, int clearedScenarios) {
+  auto chara = Chara(7, "青芽");
+  chara->baseData.maxStockMp = 120;
+  chara->artsData = MakeShared<CharaStaticAction>();
+  chara->artsData->actionName = "春芽之舞";
+  chara->artsData->actionEffect = "回復";
+  chara->artsData->authParam.SynergyFlag = CharaDef::OrderCardType::TRY;
+  chara->specialAttackData = MakeShared<CharaStaticAction>();
+  chara->specialAttackData->actionName = "角擊";
+  chara->abilityData = {
+      MakeShared<CharaStaticAbility>(CharaStaticAbility{.abilityName = "森之守", .abilityEffect = "防禦提升"})};
+  auto pack = Owned(chara);
+  pack->dynamicData = MakeShared<CharaDynamicData>();
+  pack->dynamicData->artsLevel = artsLevel;
+  pack->dynamicData->clearScenarioNum = clearedScenarios;
+  return pack;
+}
+
+TEST_F(CharaUtilTest, AMiracleThatCannotGainPointsSaysSoEvenAtItsTopLevel) {
+  using CharaUtil::SkillType;
+  for (const bool maxDisp : {false, true}) {
+    const CharaUtil::SkillInfoTexts texts = CharaUtil::SkillInfoOf(SkillType::PelkanoMiracle, *Skilled(0, 9), maxDisp);
+    EXPECT_EQ(texts.name, "－") << maxDisp;
+    EXPECT_EQ(texts.level, "－") << maxDisp;
+    EXPECT_EQ(texts.info, "※無法獲得奇蹟點數") << maxDisp;
+    EXPECT_FALSE(texts.orderCardSprite) << maxDisp;
+  }
+}
+
+TEST_F(CharaUtilTest, TheMiraclesCardShowsFromTheFourthClearedScenarioOrAtItsTopLevel) {
+  using CharaUtil::SkillType;
+  struct Case {
+    int artsLevel;
+    int cleared;
+    bool maxDisp;
+    int offset;
+    std::string level;
+    std::optional<int> sprite;
+  };
+  const Case cases[] = {
+      {2, 3, false, 0, "2", std::nullopt},
+      {2, 4, false, 0, "2", 2},
+      {2, 0, true, 0, "5", 2},
+      {3, 0, false, 1, "4", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const auto texts =
+        CharaUtil::SkillInfoOf(SkillType::PelkanoMiracle, *Skilled(c.artsLevel, c.cleared), c.maxDisp, c.offset);
+    EXPECT_EQ(texts.name, "春芽之舞") << c.level;
+    EXPECT_EQ(texts.level, c.level);
+    EXPECT_EQ(texts.orderCardSprite, c.sprite) << c.level;
+    EXPECT_EQ(texts.mp, "120");
+  }
+}
+
+TEST_F(CharaUtilTest, EachKindNamesItsSkillAndASpecialAbilityShowsOnlyWhenSheHasOne) {
+  using CharaUtil::SkillType;
+  const Shared<CharaPackData> chara = Skilled(1, 0);
+  EXPECT_EQ(CharaUtil::SkillInfoOf(SkillType::SpecialtyAttack, *chara, false).kind, "特技");
+  EXPECT_EQ(CharaUtil::SkillInfoOf(SkillType::SpecialtyAttack, *chara, false).name, "角擊");
+  EXPECT_EQ(CharaUtil::SkillInfoOf(SkillType::Ability, *chara, false).info, "防禦提升");
+  EXPECT_EQ(CharaUtil::SkillInfoOf(SkillType::WaitAction, *chara, false).kind, "待機技能");
+  EXPECT_FALSE(CharaUtil::SkillInfoOf(SkillType::SpecialtyAbility, *chara, false).shown);
+
+  auto sp = MakeShared<CharaStaticAbility>();
+  sp->abilityName = "奇蹟之芽";
+  chara->staticData->spAbilityData = sp;
+  chara->staticData->baseData.spAbilityRelPp = 3;
+  const auto texts = CharaUtil::SkillInfoOf(SkillType::SpecialtyAbility, *chara, false);
+  EXPECT_TRUE(texts.shown);
+  EXPECT_EQ(texts.kind, "奇蹟特性");
+  EXPECT_EQ(texts.name, "奇蹟之芽");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <utf8.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/user/data_manager_user_info.h"
@@ -29,6 +30,7 @@
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -306,6 +308,43 @@ TEST_P(WindowGallery, TheCharacterViewFitsALevelAndAnUprightScreen) {
     motions.Destroy();
     view.Destroy();
     RunFrames();
+  }
+}
+
+// The detail window on each tab: an own character with her bonus pages, one still to meet in static values, and a
+// character without promotions, whose ability and faces are locked.
+TEST_P(WindowGallery, TheCharacterWindowFitsTheScreenOnEveryTab) {
+  using Preset = DetailParamSetting::Preset;
+  CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
+  const DataManagerChara& charas = DataManager::DmChara();
+  std::vector<Shared<CharaPackData>> owned = ValuesOf(charas.GetUserCharaMap());
+  std::vector<Shared<CharaStaticData>> all = charas.CharaStaticDataList();
+  const auto* unraised =
+      FindWhere(owned, [](const Shared<CharaPackData>& chara) { return chara->dynamicData->promoteNum == 0; });
+  const auto* stranger = FindWhere(all, [&](const Shared<CharaStaticData>& chara) {
+    return !charas.GetUserCharaData(chara->GetId()) && !chara->baseData.notOpenDispFlg();
+  });
+  ASSERT_TRUE(stranger);
+  // A friend of the running event's bonus, who pages through four status pages.
+  const int bonusFriend = 29;
+  const Shared<CharaPackData> own = charas.GetUserCharaData(bonusFriend);
+  ASSERT_TRUE(own);
+  const std::pair<Shared<CharaPackData>, Preset> shown[] = {
+      {own, Preset::MINE_DETAIL},
+      {CharaPackData::MakeInitial((*stranger)->GetId()), Preset::DISPLAY},
+      {unraised ? *unraised : own, Preset::MINE_EASY},
+  };
+  for (const auto& [chara, preset] : shown) {
+    window.Open(chara, MakeShared<DetailParamSetting>(preset));
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 300));
+    Node& frame = window.GetNode().At("All");
+    for (int tab = 0; tab < 4; ++tab) {
+      Tap(frame.At(fmt::format("RightBase/TabGroup/Tab0{}", tab + 1)));
+      RunFrames(10);
+      Look(frame, fmt::format("chara-{}-{}", EnumName(preset), tab + 1));
+    }
+    window.Close();
+    ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "core/scene/scene_facts.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -17,7 +18,6 @@
 #include "data/scene_args/scene_home_args.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_quest_args.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "render/camera/distortion_effects.h"
@@ -25,6 +25,7 @@
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/icons/chara_name_plate.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/scroll/fixed_scroll_rect.h"
 #include "ui/scroll/reuse_scroll.h"
@@ -237,7 +238,7 @@ void CharaWindowCtrl::SetupPreview() {
 
 void CharaWindowCtrl::ShowKisekiEffect() {
   CguiAECtrl& effect = *guiData->AEImage_KisekiEff;
-  const bool shown = currentCharaPackData->IsEnableSpAbility();
+  const bool shown = currentCharaPackData->dynamicData && currentCharaPackData->IsEnableSpAbility();
   effect.GetNode().SetActive(shown);
   if (shown) effect.PlayStartThenLoop();
 }
@@ -245,9 +246,7 @@ void CharaWindowCtrl::ShowKisekiEffect() {
 void CharaWindowCtrl::OnClickButton(CguiButtonCtrl& pbc) {
   if (iEOpen || !currentCharaPackData) return;
   // The wipe covers the window while the mirror opens.
-  if (const Ref<Node> wipe = CanvasManager::Windows().FindNode(WindowId::DressUpWipe); wipe && wipe->IsActive()) {
-    return;
-  }
+  if (Upcall<DressUpMirror>::Get().IsWipeActive()) return;
   const GUI& gui = *guiData;
   const SceneName current = SceneManager::Instance()->CurrentSceneName();
   if (&pbc == gui.Btn_Yaji_Left.Get() || &pbc == gui.Btn_Yaji_Right.Get()) {
@@ -265,6 +264,9 @@ void CharaWindowCtrl::OnClickButton(CguiButtonCtrl& pbc) {
     openParam->openPrevCB = nullptr;
     auto args = MakeShared<SceneCharaEditArgs>();
     args->growCharaId = currentCharaPackData->id;
+    args->growTab = 0;
+    args->menuBackSceneArgs = BuildMenuBackArgs(true, SceneName::SceneCharaEdit);
+    args->menuBackSceneName = current;
     SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
   } else if (&pbc == gui.Btn_View.Get()) {
     Close();
@@ -346,8 +348,18 @@ void CharaWindowCtrl::GoToStoryQuests() {
 }
 
 void CharaWindowCtrl::OpenDressUpByWipe() {
-  // The mirror and its wipe are opened through the dress-up room's interface.
-  Unbuilt("DressUpWipeCtrl");
+  using DressPreset = DressUpMirror::OpenParameter::Preset;
+  DressPreset preset = DressPreset::NO_VIEW;
+  if (openParam->DispCameraBtn()) {
+    preset = openParam->UIPreset == Preset::MINE_EASY_NO_GROW ? DressPreset::MINE_EASY_NO_GROW : DressPreset::DEFAULT;
+  }
+  Upcall<DressUpMirror>::Get().OpenUnderWipe(currentCharaPackData, {preset, openParam->cpdList},
+                                             {this, [this] {
+                                                Close();
+                                                // The mirror's figure takes the preview's layer from now on.
+                                                if (renderTextureChara) renderTextureChara->GetNode().Destroy();
+                                                renderTextureChara = nullptr;
+                                              }});
 }
 
 Shared<SceneArgs> CharaWindowCtrl::BuildMenuBackArgs(bool isQuest, SceneName name) const {
@@ -373,7 +385,7 @@ Shared<SceneArgs> CharaWindowCtrl::BuildMenuBackArgs(bool isQuest, SceneName nam
     case SceneName::SceneCharaEdit: {
       auto args = MakeShared<SceneCharaEditArgs>();
       args->detailCharaId = openParam->UIPreset == Preset::MINE_EASY_NO_GROW ? 0 : charaId;
-      static_cast<void>(isQuest);
+      args->openDetailWindow = isQuest;
       return args;
     }
     case SceneName::ScenePvpDeck: {

@@ -22,7 +22,9 @@ constexpr std::string_view kActive = "ACTIVE";
 void Colour(const Ref<CguiImageCtrl>& image, const Ref<CguiColorCtrl>& imageColors, const Ref<CguiTextCtrl>& text,
             const Ref<CguiColorCtrl>& textColors, std::string_view set) {
   image->GetImage().SetColor(imageColors->GetGameObjectById(std::string(set)));
-  text->SetTextDefaultColor(textColors->GetGameObjectById(std::string(set)));
+  const Color color = textColors->GetGameObjectById(std::string(set));
+  text->SetTextDefaultColor(color);
+  text->GetLabel().SetColor(color);
 }
 
 }  // namespace

@@ -21,7 +21,6 @@ void SetupPanelLock(const CharaUtil::GUISkillInfo& panel, bool open, const std::
                              .tagetObject = panel.Disable,
                              .text = text,
                              .updateConditionCallback = {panel.markLockCtrl.Get(), [open] { return open; }}});
-  panel.markLockCtrl->StartAE();
   panel.Disable->SetActive(!open);
   panel.Disable->GetOrAdd<CguiTouchTrigger>().AddListener(
       {panel.markLockCtrl.Get(),
@@ -67,7 +66,7 @@ void CharaWindowCtrl::UpdateSkill(int index, CharaUtil::GUISkillInfo& panel, boo
         break;
       }
       const std::string text = fmt::format("相片口袋{}階段達成", chara.staticData->baseData.spAbilityRelPp);
-      SetupPanelLock(panel, chara.IsEnableSpAbility(), text, "「奇蹟特性」解放條件");
+      SetupPanelLock(panel, chara.dynamicData && chara.IsEnableSpAbility(), text, "「奇蹟特性」解放條件");
       break;
     }
   }

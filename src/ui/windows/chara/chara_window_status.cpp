@@ -47,7 +47,9 @@ void ShowText(const Ref<CguiTextCtrl>& text, const std::optional<std::string>& v
 
 void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
   if (const auto* colors = text->GetNode().Peek<CguiColorCtrl>()) {
-    text->SetTextDefaultColor(colors->GetGameObjectById(event ? "EVENT" : "NORMAL"));
+    const Color color = colors->GetGameObjectById(event ? "EVENT" : "NORMAL");
+    text->SetTextDefaultColor(color);
+    text->GetLabel().SetColor(color);
   }
 }
 

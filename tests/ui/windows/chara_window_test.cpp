@@ -1,0 +1,134 @@
+// The character detail window over the sample world's veteran, played by taps.
+#include "data/chara/data_manager_chara.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
+
+namespace {
+
+using Preset = DetailParamSetting::Preset;
+
+class CharaWindowTest : public IconTest {
+ protected:
+  static CharaWindowCtrl& Window() { return CanvasManager::HdlCharaWindowCtrl(); }
+  static Node& At(std::string_view path) { return Window().GetNode().At(path); }
+  static bool Shows(std::string_view path) { return At(path).IsActiveInHierarchy(); }
+
+  static DetailParamSetting::CharaList Owned() { return ValuesOf(DataManager::DmChara().GetUserCharaMap()); }
+  // One of hers whose promotions open her second face but not her third.
+  static Shared<CharaPackData> TwiceRaised() {
+    for (const Shared<CharaPackData>& chara : Owned()) {
+      if (chara->dynamicData->promoteNum == 2) return chara;
+    }
+    return nullptr;
+  }
+
+  void Open(const Shared<CharaPackData>& chara, Preset preset, std::optional<DetailParamSetting::CharaList> list = {}) {
+    Window().Open(chara, MakeShared<DetailParamSetting>(preset, std::move(list)), {this, [this] { ++closes; }});
+    ASSERT_TRUE(RunUntil([] { return Window().FinishedOpen(); }, 120));
+  }
+  // Paging waits for the figure of the character on show.
+  void WaitForFigure() {
+    ASSERT_TRUE(
+        RunUntil([] { return At("All/Mask/RenderChara").Child(0).Require<RenderTextureChara>().FinishedSetup; }, 300));
+  }
+  void CloseByButton() {
+    Tap(At("All/Btn_Close"));
+    ASSERT_TRUE(RunUntil([] { return !Window().IsActive(); }, 60));
+  }
+
+  int closes = 0;
+};
+
+TEST_F(CharaWindowTest, AnOwnCharacterShowsEveryButtonAndACopyOfHerOnlyTheCloseButton) {
+  const DetailParamSetting::CharaList list = Owned();
+  ASSERT_NO_FATAL_FAILURE(Open(list.front(), Preset::HOME_LIST, list));
+  for (const char* button : {"All/Btn_Yaji_Left", "All/Btn_Yaji_Right", "All/Btn_Grow", "All/Btn_Scenario",
+                             "All/Btn_View", "All/Btn_DressUp", "All/Btn_Close"}) {
+    EXPECT_TRUE(Shows(button)) << button;
+  }
+  EXPECT_EQ(TextAt(Window().GetNode(), "All/Name/Txt_Name"), list.front()->staticData->baseData.name);
+  ASSERT_NO_FATAL_FAILURE(CloseByButton());
+
+  const auto copy = MakeShared<CharaPackData>(*list.front());
+  ASSERT_NO_FATAL_FAILURE(Open(copy, Preset::HOME_LIST, DetailParamSetting::CharaList{copy}));
+  for (const char* button : {"All/Btn_Yaji_Left", "All/Btn_Yaji_Right", "All/Btn_Grow", "All/Btn_Scenario",
+                             "All/Btn_View", "All/Btn_DressUp"}) {
+    EXPECT_FALSE(Shows(button)) << button;
+  }
+  EXPECT_TRUE(Shows("All/Btn_Close"));
+}
+
+TEST_F(CharaWindowTest, PagingWrapsAcrossBothEndsOfTheList) {
+  const DetailParamSetting::CharaList list = Owned();
+  ASSERT_GE(list.size(), 3U);
+  ASSERT_NO_FATAL_FAILURE(Open(list.front(), Preset::HOME_LIST, list));
+  Tap(At("All/Btn_Yaji_Left"));
+  EXPECT_EQ(Window().CurrentChara(), list.back());
+  EXPECT_EQ(TextAt(Window().GetNode(), "All/Name/Txt_Name"), list.back()->staticData->baseData.name);
+  ASSERT_NO_FATAL_FAILURE(WaitForFigure());
+  Tap(At("All/Btn_Yaji_Right"));
+  EXPECT_EQ(Window().CurrentChara(), list.front());
+  ASSERT_NO_FATAL_FAILURE(WaitForFigure());
+  Tap(At("All/Btn_Yaji_Right"));
+  EXPECT_EQ(Window().CurrentChara(), list.at(1));
+}
+
+TEST_F(CharaWindowTest, ClosingRunsItsAnimationBeforeTheWindowAndItsFigureGo) {
+  ASSERT_NO_FATAL_FAILURE(Open(Owned().front(), Preset::MINE_EASY));
+  EXPECT_EQ(At("All/Mask/RenderChara").ChildCount(), 1);
+  Window().Close();
+  EXPECT_TRUE(Window().IsActive());
+  ASSERT_TRUE(RunUntil([] { return !Window().IsActive(); }, 60));
+  EXPECT_EQ(At("All/Mask/RenderChara").ChildCount(), 0);
+  // Only the close button calls the caller back.
+  EXPECT_EQ(closes, 0);
+  ASSERT_NO_FATAL_FAILURE(Open(Owned().front(), Preset::MINE_EASY));
+  ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  EXPECT_EQ(closes, 1);
+}
+
+TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) {
+  const Shared<CharaPackData> chara = TwiceRaised();
+  ASSERT_TRUE(chara);
+  chara->dynamicData->selectFaceIconId = 0;
+  ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
+  Tap(At("All/RightBase/TabGroup/Tab03"));
+  Node& faces = At("All/RightBase/Info_Profile/IconSetting");
+  EXPECT_FALSE(faces.At("Icon_Chara02/Mark_Lock").IsActive());
+  EXPECT_TRUE(faces.At("Icon_Chara03/Mark_Lock").IsActive());
+  EXPECT_EQ(TextAt(faces, "Icon_Chara04/Mark_Lock/Txt_LockInfo"), "野性解放\n4階段達成");
+
+  Tap(faces.At("Icon_Chara03/Icon_CharaSet"));
+  const CmnReleaseConditionWindowCtrl& conditions = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return conditions.GetNode().IsActive(); }));
+  EXPECT_EQ(TextAt(conditions.GetNode(), "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), "野性解放3階段達成");
+  conditions.Window().ForceClose();
+  RunFrames(30);
+
+  Tap(faces.At("Icon_Chara02/Icon_CharaSet"));
+  EXPECT_TRUE(faces.At("Icon_Chara02/Icon_CharaSet/Current").IsActive());
+  EXPECT_FALSE(faces.At("Icon_Chara01/Icon_CharaSet/Current").IsActive());
+  ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
+}
+
+TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
+  const Shared<CharaPackData> chara = TwiceRaised();
+  ASSERT_TRUE(chara);
+  const int before = chara->dynamicData->selectFaceIconId;
+  ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_EASY));
+  Tap(At("All/RightBase/TabGroup/Tab03"));
+  Node& faces = At("All/RightBase/Info_Profile/IconSetting");
+  Tap(faces.At(before == 2 ? "Icon_Chara01/Icon_CharaSet" : "Icon_Chara02/Icon_CharaSet"));
+  sandbox->Fault("CharaSelectFaceIcon error 4");
+  ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(chara->dynamicData->selectFaceIconId, before);
+}
+
+}  // namespace
