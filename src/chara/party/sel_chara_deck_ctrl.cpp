@@ -161,9 +161,9 @@ void SelCharaDeckCtrl::Setup(const SetupParam& param, int questId) {
   currentMode = Mode::DECK_TOP;
   preMode = Mode::INVALID;
   StartTopView();
-  slotEditing_->SetupTabs();
+  slotEditing_->SetupTabs(deckId);
   refresh_->SetupForHost();
-  ChangeDeckInfo(currentDeckClone->id);
+  ChangeDeckInfo(deckId);
   slotEditing_->Register();
   saving_->Register();
 }

@@ -137,6 +137,14 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
 }
 
+TEST_F(PartyEditorTest, APartyThatIsGoneOpensTheFirstAndItsTab) {
+  DataManager::DmUserInfo().optionData->CurrentQuestParty = 9;
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_EQ(editor.GetDeckId(), 1);
+  EXPECT_EQ(editor.guiData->charaDeck.DeckTab->SelectIndex(), 0);
+  EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍1");
+}
+
 TEST_F(PartyEditorTest, APartysNameIsNeverMarkup) {
   DataManager::DmDeck().UpdateUserDataByServer({Party(2, "<b>強</b>隊", {kHero, 0, 0, 0, -1})});
   SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
