@@ -115,6 +115,7 @@ void DeckRefresh::SetupForHost() {
     Show(pack.iconChara->AccessoryIconView, false);
   }
   Show(deck.StaySkillSettingAnim, false);
+  Show(deck.Btn_StaySkillSetting, true);
   e.SlotEditing().HidePhotoRemovePanel();
 
   // Any host's quest may be skipped when it allows it, its missions are all cleared and today's pass grants it.

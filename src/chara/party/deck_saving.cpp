@@ -226,8 +226,13 @@ CharaDeckGUI::CharaDeckWindow& DeckSaving::MasterSkillWindow() {
 void DeckSaving::ShowMasterSkill(const Shared<MasterSkillPackData>& skill, const Ref<CguiTextCtrl>& name,
                                  const Ref<CguiTextCtrl>& level, const Ref<CguiTextCtrl>& info,
                                  const Ref<CguiImageCtrl>& icon) const {
-  if (!skill || !skill->staticData) return;
-  if (name) name->SetText(skill->staticData->skillName);
+  const bool known = skill && skill->staticData;
+  if (name) name->SetText(known ? skill->staticData->skillName : "");
+  if (!known) {
+    if (level) level->GetNode().SetActive(false);
+    if (info) info->SetText("");
+    return;
+  }
   DeckRefresh::ShowMasterSkillLevel(level, skill->id);
   if (info) info->SetText(skill->staticData->MakeSkillText(skill->dynamicData.level, false));
   if (icon) icon->SetImageByName(skill->staticData->iconMiniName());

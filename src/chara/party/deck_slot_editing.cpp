@@ -74,7 +74,7 @@ void DeckSlotEditing::Init() {
   deck.Btn_Chara->SetToggleIndex(1);
 }
 
-void DeckSlotEditing::SetupTabs() {
+void DeckSlotEditing::SetupTabs(int chosenDeckId) {
   const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
   if (!deck.DeckTab) return;
   const std::vector<Ref<CguiTabCtrl>>& tabs = deck.DeckTab->Tabs();
@@ -85,7 +85,7 @@ void DeckSlotEditing::SetupTabs() {
     tabs[i]->SetChgMainSub(editor_.setupParam.deckCategory == Category::PVP && tabs[i]->m_SubCurrentImage);
     SetTabName(i, exists ? editor_.deckCloneList[i]->name : std::to_string(i + 1));
     tabs[i]->GetNode().SetActive(exists);
-    if (exists && editor_.deckCloneList[i]->id == editor_.currentDeckClone->id) first = i;
+    if (exists && editor_.deckCloneList[i]->id == chosenDeckId) first = i;
   }
   deck.DeckTab->Setup(first, {this, &DeckSlotEditing::OnSelectDeckTab});
 }

@@ -22,8 +22,8 @@ class DeckSlotEditing : public Tracked {
   explicit DeckSlotEditing(SelCharaDeckCtrl& editor);
 
   void Init();
-  // The party tabs of a set-up.
-  void SetupTabs();
+  // The party tabs of a set-up, on the party chosen.
+  void SetupTabs(int chosenDeckId);
   // The owned list with the shared sort window.
   void Register();
 

@@ -10,6 +10,7 @@
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/event/data_manager_event.h"
+#include "data/master_skill/data_manager_master_skill.h"
 #include "data/master_skill/master_skill_pack_data.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
@@ -160,9 +161,9 @@ void SelCharaDeckCtrl::Setup(const SetupParam& param, int questId) {
   currentMode = Mode::DECK_TOP;
   preMode = Mode::INVALID;
   StartTopView();
-  slotEditing_->SetupTabs();
+  slotEditing_->SetupTabs(deckId);
   refresh_->SetupForHost();
-  ChangeDeckInfo(currentDeckClone->id);
+  ChangeDeckInfo(deckId);
   slotEditing_->Register();
   saving_->Register();
 }
@@ -206,9 +207,24 @@ int SelCharaDeckCtrl::ReloadDeckData(int selectDeckId) {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   slotEditing_->RebuildCharaList();
   havePhotoPackList = ValuesOf(DataManager::DmPhoto().GetUserPhotoMap());
-  haveMasterSkillList = ValuesOf(DataManager::DmChara().GetUserMasterSkillMap());
+  haveMasterSkillList = OwnedMasterSkills();
   slotEditing_->RefreshCharaList();
   return selectDeckId;
+}
+
+std::vector<Shared<MasterSkillPackData>> SelCharaDeckCtrl::OwnedMasterSkills() {
+  // The growth records know the levels; a skill owned as an item without one is at its first.
+  std::vector<Shared<MasterSkillPackData>> skills;
+  for (const Shared<DataManagerMasterSkill::MasterSkillData>& record :
+       DataManager::DmMasterSkill().UserMasterSkillDataList()) {
+    skills.push_back(
+        MakeShared<MasterSkillPackData>(MasterSkillDynamicData{.id = record->SkillId, .level = record->Level}));
+  }
+  for (const Shared<MasterSkillPackData>& owned : ValuesOf(DataManager::DmChara().GetUserMasterSkillMap())) {
+    if (IndexWhere(skills, [&owned](const auto& skill) { return skill->id == owned->id; }) < 0) skills.push_back(owned);
+  }
+  StableSort(skills, [](const auto& a, const auto& b) { return a->id < b->id; });
+  return skills;
 }
 
 void SelCharaDeckCtrl::SetActive(bool shown, bool quick) {

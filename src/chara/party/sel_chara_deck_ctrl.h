@@ -142,6 +142,7 @@ class SelCharaDeckCtrl : public Component, public PartyEditor {
   void OnDestroy() override;
 
  private:
+  static std::vector<Shared<MasterSkillPackData>> OwnedMasterSkills();
   // The first party of a set-up, by category.
   int FirstDeckId() const;
   void StartTopView();

@@ -7,6 +7,7 @@
 #include "chara/photo/sel_photo_edit_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
+#include "data/master_skill/data_manager_master_skill.h"
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
@@ -134,6 +135,14 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍2");
   EXPECT_TRUE(Shows(Slot(editor, 4).Base_CharaBlank_Friend)) << "the helper's slot, outside a quest";
   EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
+}
+
+TEST_F(PartyEditorTest, APartyThatIsGoneOpensTheFirstAndItsTab) {
+  DataManager::DmUserInfo().optionData->CurrentQuestParty = 9;
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_EQ(editor.GetDeckId(), 1);
+  EXPECT_EQ(editor.guiData->charaDeck.DeckTab->SelectIndex(), 0);
+  EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍1");
 }
 
 TEST_F(PartyEditorTest, APartysNameIsNeverMarkup) {
@@ -382,8 +391,12 @@ TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
 TEST_F(PartyEditorTest, TheLeaderSkillChosenInItsWindowIsSavedAtOnce) {
   server.AlwaysAnswer<DeckUpdateCmd>();
   server.AlwaysAnswer<OptionSetCmd>();
-  Hold({{80001, 1}, {80003, 1}});
+  // One known by its growth record alone, one by the item alone.
+  DataManager::DmMasterSkill().UpdateUserDataByServer({{.item_id = 80001, .level = 3}});
+  Hold({{80003, 1}});
   SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  ASSERT_EQ(editor.haveMasterSkillList.size(), 2U);
+  EXPECT_EQ(editor.guiData->charaDeck.Txt_SkillLevel->GetLabel().Text(), "Lv.3");
   Tap(editor.guiData->charaDeck.Btn_SkillChange->GetNode());
   ASSERT_EQ(editor.currentMode, Mode::OW_MASTER_SKILL);
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUserSkill();

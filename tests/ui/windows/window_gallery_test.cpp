@@ -261,6 +261,34 @@ TEST_P(WindowGallery, TheQuestWindowsFitTheScreen) {
   }
 }
 
+TEST_P(WindowGallery, ThePartyEditorsWindowsFitTheScreen) {
+  CguiOpenWindowCtrl& name = CanvasManager::HdlOpenWindowPartyName();
+  name.Setup(std::nullopt, std::nullopt, PresetType::NO_YES_EMPTY, true);
+  name.Open();
+  Look(name, "party-name");
+  Close(name);
+
+  // Filled as the party editor fills it, with the longest skill of the sample world.
+  CguiOpenWindowCtrl& skill = CanvasManager::HdlOpenWindowUserSkill();
+  Node& current = skill.m_WindowRectTransform->At("CurrentSkill");
+  current.At<CguiTextCtrl>("Txt_UserSkill").SetText("重新指揮");
+  current.At<CguiTextCtrl>("Num_Lv").SetParams(5);
+  current.At<CguiTextCtrl>("Txt_SkillInfo").SetText("這個回合我方造成的傷害提升20%，並且回復全體朋友10%的體力");
+  skill.Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true);
+  skill.Open();
+  Look(skill, "party-leader-skill");
+  Close(skill);
+
+  CguiOpenWindowCtrl& cards = CanvasManager::HdlOpenWindowOrderCard();
+  for (const char* total : {"Red", "Blue", "Green"}) {
+    cards.m_WindowRectTransform->At<CguiTextCtrl>(fmt::format("Total_OrderCard_{}/Num", total)).SetText("25");
+  }
+  cards.Setup(std::nullopt, std::nullopt, std::nullopt, true);
+  cards.Open();
+  Look(cards, "party-order-cards");
+  Close(cards);
+}
+
 TEST_P(WindowGallery, TheHelpWindowFitsTheScreen) {
   HelpWindowCtrl& help = CanvasManager::HdlHelpWindowCtrl();
   help.Open();
