@@ -1,29 +1,15 @@
 // The party editor's windows and the master-skill confirmation over the sample world's veteran, filled as their screens
 // fill them, keep their frames on the screen and their texts in their boxes, on a wide, a usual and a square screen.
 // With QUORREL_PICTURES set to a folder, each window is kept as a picture there.
-#include <cstdlib>
-
 #include "chara/edit/master_skill/master_skill_screen.h"
 #include "chara/edit/master_skill/sel_master_skill_ctrl.h"
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/tactics/sel_tactics_skill_change_window_ctrl.h"
 #include "chara/party/tactics/sel_tactics_skill_info_window_ctrl.h"
 #include "data/chara/data_manager_chara.h"
-#include "engine/platform/screen.h"
-#include "engine/render/display.h"
-#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/window_look.h"
 
 namespace {
-
-struct ScreenCase {
-  const char* name;
-  Vec2Int size;
-};
-
-void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
-
-const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
 
 class NoHost final : public CharaEditHost {
  public:
@@ -32,31 +18,7 @@ class NoHost final : public CharaEditHost {
   void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
 };
 
-class DeckWindowGallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
- protected:
-  void SetUp() override {
-    platform::Screen::Current().SetNativeSize(GetParam().size);
-    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
-    IconTest::SetUp();
-  }
-
-  void Look(CguiOpenWindowCtrl& window, std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
-    RunFrames(2);
-    const Node& frame = *window.m_WindowRectTransform;
-    EXPECT_TRUE(window_look::OnScreen(frame)) << name << " reaches out of the screen";
-    EXPECT_THAT(window_look::Misfits(frame), testing::IsEmpty()) << name;
-    if (!pictures_) return;
-    RunFrames();
-    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
-  }
-  void Close(CguiOpenWindowCtrl& window) {
-    window.ForceClose();
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
-  }
-
-  const char* pictures_ = std::getenv("QUORREL_PICTURES");
-};
+using DeckWindowGallery = window_look::Gallery;
 
 TEST_P(DeckWindowGallery, TheAutomaticFormationFitsTheScreen) {
   RecommendedDeckWindowCtrl& window = CanvasManager::HdlOpenWindowRecommendedDeck();
@@ -104,7 +66,9 @@ TEST_P(DeckWindowGallery, TheMasterSkillConfirmationFitsTheScreen) {
   screen.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens),
+                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
+                           return screen.param.name;
+                         });
 
 }  // namespace

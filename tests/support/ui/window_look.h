@@ -1,7 +1,8 @@
-// WindowLook: what the window galleries find wrong with a window that is open: texts that still show a placeholder or
-// do not fit their boxes, and a frame that reaches out of the screen.
+// WindowLook: the window galleries' fixture, and what they find wrong with a window that is open: texts that still
+// show a placeholder or do not fit their boxes, and a frame that reaches out of the screen.
 #pragma once
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@
 #include <utf8.h>
 
 #include "engine/platform/screen.h"
+#include "engine/render/display.h"
 #include "engine/scene/node.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace window_look {
 
@@ -48,5 +52,48 @@ inline bool OnScreen(const Node& frame) {
   const Rect shown = ui::ScreenRect(frame);
   return screen.Contains(shown.Min() + kSlack) && screen.Contains(shown.Max() - kSlack);
 }
+
+struct ScreenCase {
+  const char* name;
+  Vec2Int size;
+};
+
+inline void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+inline constexpr ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
+
+// Over the sample world's veteran, on each of kScreens. With QUORREL_PICTURES set to a folder, each window that it
+// looks at is kept as a picture there.
+class Gallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    platform::Screen::Current().SetNativeSize(GetParam().size);
+    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
+    IconTest::SetUp();
+  }
+
+  // Once the window is open: its frame lies on the screen and every text of it fits.
+  void Look(CguiOpenWindowCtrl& window, std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
+    RunFrames(2);
+    Look(*window.m_WindowRectTransform, name);
+  }
+  void Look(const Node& frame, std::string_view name) {
+    EXPECT_TRUE(OnScreen(frame)) << name << " reaches out of the screen";
+    EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
+    Keep(name);
+  }
+  void Keep(std::string_view name) {
+    if (!pictures_) return;
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
+  }
+  void Close(CguiOpenWindowCtrl& window) {
+    window.ForceClose();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
+  }
+
+  const char* pictures_ = std::getenv("QUORREL_PICTURES");
+};
 
 }  // namespace window_look

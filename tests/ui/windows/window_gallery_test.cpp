@@ -43,51 +43,11 @@ constexpr int kAcorn = 14001;
 using window_look::kSlack;
 const Vec2 kDesign(1280, 720);
 
-struct ScreenCase {
-  const char* name;
-  Vec2Int size;
-};
-
-void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
-
-const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
-
 Routine CheckStamina(int questOneId) {
   co_await CanvasManager::HdlStaminaRecoveryWindowCtrl().StaminaCheckAction(questOneId, 1);
 }
 
-class WindowGallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
- protected:
-  void SetUp() override {
-    platform::Screen::Current().SetNativeSize(GetParam().size);
-    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
-    IconTest::SetUp();
-  }
-
-  // Once the window is open: its frame lies on the screen and every text of it fits.
-  void Look(CguiOpenWindowCtrl& window, std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
-    RunFrames(2);
-    Look(*window.m_WindowRectTransform, name);
-  }
-  void Look(const Node& frame, std::string_view name) {
-    EXPECT_TRUE(window_look::OnScreen(frame)) << name << " reaches out of the screen";
-    EXPECT_THAT(window_look::Misfits(frame), testing::IsEmpty()) << name;
-    Keep(name);
-  }
-  void Keep(std::string_view name) {
-    if (!pictures_) return;
-    RunFrames();
-    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
-  }
-  void Close(CguiOpenWindowCtrl& window) {
-    window.ForceClose();
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
-  }
-
- protected:
-  const char* pictures_ = std::getenv("QUORREL_PICTURES");
-};
+using WindowGallery = window_look::Gallery;
 
 TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
@@ -405,7 +365,9 @@ TEST_P(WindowGallery, EveryFadeCoversTheGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(window_look::kScreens),
+                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
+                           return screen.param.name;
+                         });
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_one_pack_data.h"
 #include "data/quest/quest_static_quest_one.h"
+#include "ui/quest/enemy_attribute_info.h"
 #include "ui/shell/canvas_manager.h"
 
 REGISTER_COMPONENT(RecommendedDeckWindowCtrl);
@@ -62,6 +63,8 @@ RecommendedDeckWindowCtrl& CanvasManager::HdlOpenWindowRecommendedDeck() {
 
 void RecommendedDeckWindowCtrl::Init(Node& /*holder*/) {
   guiData_.emplace(GetNode());
+  enemyInfo_.clear();
+  for (const Ref<Node>& circle : guiData_->enemyInfoList) enemyInfo_.emplace_back(*circle);
   for (const AttrToggle& attr : guiData_->AttrBtn)
     attr.toggle->AddOnClickListener({this, &RecommendedDeckWindowCtrl::OnClickAttrButton});
   for (const Ref<Toggle>& toggle : guiData_->StatBtn)
@@ -100,8 +103,7 @@ void RecommendedDeckWindowCtrl::Open() {
   if (questOneId >= 0) {
     if (const auto pack = DataManager::DmQuest().GetQuestOnePackData(questOneId); pack && pack->questOne)
       enemyMask = ToInt(pack->questOne->ennemyAttrMask);
-    for (int i = 0; i < Count(guiData_->enemyInfoList); ++i)
-      guiData_->enemyInfoList[i]->SetActive((ToInt(MaskOfToggle(i + 1)) & enemyMask) != 0);
+    EnemyAttributeInfo::ShowMask(enemyInfo_, static_cast<CharaDef::AttributeMask>(enemyMask));
   }
   for (int k = 1; k < Count(guiData_->AttrBtn); ++k) {
     const RecommendedCandidates::MatchMarks marks = RecommendedCandidates::MarksAgainst(MaskOfToggle(k), enemyMask);

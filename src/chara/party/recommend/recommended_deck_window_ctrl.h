@@ -12,6 +12,7 @@
 #include "engine/base/shared.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
+#include "ui/quest/enemy_attribute_info.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -123,6 +124,8 @@ class RecommendedDeckWindowCtrl : public Component, public SharedWindow {
   void ShowChoices() const;
 
   std::optional<GUI> guiData_;
+  // The quest's enemy attributes, lit by its mask.
+  std::vector<EnemyAttributeInfo> enemyInfo_;
   RegisterData registerData_;
   RegisterSaveData registerSaveData_;
   SortTarget currentTarget_;
