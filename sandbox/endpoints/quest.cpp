@@ -3,6 +3,7 @@
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/battles.h"
+#include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 
@@ -62,6 +63,7 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
   state.running_quest = request.quest_id;
   state.running_deck = request.deck_id;
   state.running_drops = response.drew_items;
+  state.running_friend = request.friend_id;
 }
 
 void CloseBattle(QuestState& state) {
@@ -70,14 +72,20 @@ void CloseBattle(QuestState& state) {
   state.running_deck = 0;
   state.running_drops.clear();
   state.running_stamina = 0;
+  state.running_friend = 0;
 }
 
-// Gold, experience and bond for the clear of a battle, and the drops that were drawn at its start.
+// Gold, experience and bond for the clear of a battle, the drops that were drawn at its start, and the friend points of
+// its helper.
 void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse& response) {
   QuestState& state = call.GetAccount().quest;
   response.kizuna_bonuspoint = GrantClearRewards(call, quest, state.running_deck, 1);
   for (const DrewItem& drop : state.running_drops) Grant(call, drop.item_id, drop.item_num);
   response.drew_items = state.running_drops;
+  // The borrowed helper's friend points; a quest's own helpers are no players and lend for nothing.
+  if (state.running_friend >= kFirstPoolFriendId) {
+    Grant(call, ItemDef::ITEM_ID_FRIEND_POINT, FriendPointsOf(call, state.running_friend));
+  }
 }
 
 void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequest& request,

@@ -79,8 +79,10 @@ struct QuestState {
   // The story-only quest that has begun and not ended, and the hash that its end must bring; 0 for none.
   int started_story = 0;
   std::int64_t started_story_hash = 0;
+  // The friend id of the helper whom the running battle borrowed, or 0.
+  int running_friend = 0;
   RECORD(progress, day, running_battle, running_quest, running_deck, running_drops, running_stamina, started_story,
-         started_story_hash);
+         started_story_hash, running_friend);
 };
 
 struct HomeState {

@@ -2,6 +2,7 @@
 #include "data/mst/mst_general.h"
 #include "net/protocol/quest.h"
 #include "sandbox/rules/battles.h"
+#include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -343,6 +344,26 @@ TEST_F(BattleTest, TheVeteransFirstClearRaisesHerRankAndTheQuestPartysLevelsAndB
     raised += charaOf(after)->level > charaOf(before)->level ? 1 : 0;
   }
   EXPECT_GE(raised, 1);
+}
+
+// The helper's friend points come with the clear, and only with it; a quest's own helpers lend for nothing.
+TEST_F(BattleTest, AClearWithAHelperOfThePoolEarnsItsFriendPoints) {
+  const int lender = PoolFriendIds().at(1);
+  int points = 0;
+  Apply([&](Call& call) { points = FriendPointsOf(call, lender); });
+  ASSERT_GT(points, 0);
+  const auto play = [&](int friendId, int endType) {
+    FillStamina();
+    const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1, .friend_id = friendId});
+    EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, endType)).IsError());
+  };
+  const int before = Held(ItemDef::ITEM_ID_FRIEND_POINT);
+  play(lender, 2);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_FRIEND_POINT), before);
+  play(lender, 1);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_FRIEND_POINT), before + points);
+  play(kFirstPoolFriendId - 1, 1);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_FRIEND_POINT), before + points);
 }
 
 TEST(BattleRulesTest, TheQuestsBonusFriendGetsItsRatioMoreBondRoundedUp) {

@@ -168,7 +168,10 @@ void QuestBoard::SetupDrops() {
                       .photoDrop = drop.Type == DropType::PhotoMine || drop.Type == DropType::PhotoHelper});
     s.dropIcon.push_back(icon);
   }
-  gui.ScrollContent->GetRect().SetSizeDelta({gui.ScrollContent->GetRect().SizeDelta().x, DropListHeight(shownDrops_)});
+  const float height = DropListHeight(shownDrops_);
+  gui.ScrollContent->GetRect().SetSizeDelta({gui.ScrollContent->GetRect().SizeDelta().x, height});
+  // A list that fits has nothing to scroll.
+  gui.ScrollBar->SetActive(height > 0);
   for (const Ref<ui::ScrollView>& scroll : gui.ScrollContent->GetAllInParents<ui::ScrollView>(Search::kAll)) {
     scroll->SetNormalizedPosition(ui::kVertical, 0);
   }
