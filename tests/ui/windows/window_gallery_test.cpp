@@ -5,6 +5,8 @@
 #include <utf8.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
@@ -14,12 +16,14 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/icon_photo_ctrl.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/item_windows/item_detail_ctrl.h"
+#include "ui/item_windows/photo_release_confirm.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -123,6 +127,25 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
     EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
   }
   Close(feed.Window());
+}
+
+// Before the growth or the sale uses up a photo, the window names the parties that hold it.
+TEST_P(WindowGallery, ThePhotoReleaseConfirmationFitsTheScreen) {
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoMap().begin()->second;
+  const Shared<UserDeckData> party = DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL).at(0);
+  party->equipPhotoList.at(0).at(0) = photo->dataId();
+  DataManager::DmUserInfo().loanPackList = {{.charaId = 1, .photoDataIdList = {photo->dataId()}}};
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup(photo, SortFilterDefine::SortType::LEVEL);
+  bool released = false;
+  PhotoUtil::OpenWindowConfirmReleasePhotoDeck(icon, Unowned([&released] { released = true; }));
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
+  Look(window, "photo-release");
+  EXPECT_THAT(window.m_MassageText->Text(),
+              testing::StartsWith("<color=#FF0000FF>隊伍 </color><color=#FF0000FF>協助者 "));
+  Tap(window.m_WindowRectTransform->At("ButtonR"));
+  EXPECT_TRUE(released);
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
 }
 
 TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {
