@@ -132,6 +132,7 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .parent = SystemPanel,
       .path = "SelCmn/GUI/Prefab/GUI_DressUp",
       .below = {MiddleArea},
+      .safeArea = true,
       .hidden = true}},
     {DressUpWipe,
      {.source = kAsset,

@@ -4,7 +4,9 @@
 
 #include <utf8.h>
 
+#include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
@@ -311,6 +313,22 @@ TEST_P(WindowGallery, TheCharacterViewFitsALevelAndAnUprightScreen) {
     view.Destroy();
     RunFrames();
   }
+}
+
+// The dress-up mirror, as the closet's list opens it, with the bonuses that its costumes add.
+TEST_P(WindowGallery, TheDressUpMirrorFitsTheScreen) {
+  const auto& charas = DataManager::DmChara().GetUserCharaMap();
+  ASSERT_FALSE(charas.empty());
+  std::vector<Shared<CharaPackData>> list;
+  for (const auto& [id, chara] : charas) list.push_back(chara);
+  DressUpWindowCtrl& mirror = CanvasManager::HdlDressUpWindowCtrl();
+  mirror.Open(list.front(), {DressUpWindowCtrl::Preset::HOME_LIST, list});
+  RunFrames(60);
+  Look(mirror.GetNode().At("Panel"), "dress-up");
+  Tap(mirror.GetNode().At("Btn_InfoChange"));
+  RunFrames(30);
+  Look(mirror.GetNode().At("Panel"), "dress-up-bonus");
+  mirror.Close();
 }
 
 // At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.
