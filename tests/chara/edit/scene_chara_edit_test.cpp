@@ -8,14 +8,11 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_home_args.h"
 #include "data/user/data_manager_user_info.h"
-#include "engine/platform/input.h"
-#include "engine/ui/hit_test.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
-#include "tests/support/data/chara_world.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/chara_shell.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
 
@@ -31,11 +28,10 @@ class RecordingScene : public BaseScene {
   static inline Shared<Args> received;
 };
 
-class SceneCharaEditTest : public CharaWorld {
+class SceneCharaEditTest : public CharaShell {
  protected:
   SceneCharaEditTest() {
-    BuildTables();
-    InstallShell();
+    BuildShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
     for (const int id : {kPartner, kHero}) Own({.chara_id = id, .level = 10});
     Protocol::Decks party{.deck_id = 1, .deck_name = "隊伍1", .master_skil_id = 80001};
@@ -72,13 +68,7 @@ class SceneCharaEditTest : public CharaWorld {
   static std::string Title() {
     return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
   }
-  void Tap(const Node& node, int frames = 30) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(frames);
-  }
+  void Tap(const Node& node) { CharaShell::Tap(node, 30); }
   void TapReturn() { Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back")); }
 };
 

@@ -2,27 +2,23 @@
 #include "chara/window/dress_up_window_ctrl.h"
 #include "chara/window/dress_up_wipe_ctrl.h"
 #include "data/mst/mst_chara.h"
-#include "engine/platform/input.h"
-#include "engine/ui/hit_test.h"
 #include "net/protocol/chara.h"
 #include "render/render_texture/render_texture_chara.h"
-#include "tests/support/data/chara_world.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/chara_shell.h"
 
 namespace {
 
 using Preset = DressUpWindowCtrl::Preset;
 using ORVFW::Http::ActionTypeMask;
 
-class DressUpWindowTest : public CharaWorld {
+class DressUpWindowTest : public CharaShell {
  protected:
   static constexpr int kFestival = 71002;
 
   DressUpWindowTest() {
     AddRows<ORVFW::Mst::MstCharaClothesData>(
         {{.id = kFestival, .clothesPresetId = kHero, .sort = 2, .name = "祭典服裝", .hpBonus = 50}});
-    BuildTables();
-    InstallShell();
+    BuildShell();
     Hold({{kClothes, 1}, {kFestival, 1}});
     hero = Own({.chara_id = kHero, .rank = 4, .equip_clothes_id = kClothes, .clothes_list = {kClothes, kFestival}});
     RunFrames();
@@ -41,14 +37,6 @@ class DressUpWindowTest : public CharaWorld {
     }
     throw Error("no row shows the costume");
   }
-  void Tap(const Node& node, int frames = 15) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(frames);
-  }
-
   Shared<CharaPackData> hero;
 };
 
