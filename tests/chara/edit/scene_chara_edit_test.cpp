@@ -86,6 +86,16 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
   EXPECT_TRUE(Reached(SceneName::SceneHome));
 }
 
+TEST_F(SceneCharaEditTest, ARecordForAScreenThatIsNotBuiltOpensTheTopMenu) {
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->growCharaId = kHero;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  EXPECT_EQ(Scene().currentMode, Mode::TOP);
+  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Title(), "朋友");
+}
+
 TEST_F(SceneCharaEditTest, ARequestedEditorIsUpBeforeTheFadeInAndItsReturnLandsOnTheTopMenu) {
   auto args = MakeShared<SceneCharaEditArgs>();
   args->requestMode = Mode::DECK;
