@@ -335,6 +335,8 @@ Routine DressUpWindowCtrl::ChangeDispEffect() {
 
 void DressUpMirrorWindows::OpenUnderWipe(const Shared<CharaPackData>& cpd, const OpenParameter& param,
                                          Callback<> atTrigger) {
+  // A second tap while the wipe plays would open the mirror twice.
+  if (IsWipeActive() || IsOpen()) return;
   CanvasManager::HdlDressUpWipeCtrl().Play({&tracked_, [cpd, param, atTrigger = std::move(atTrigger)] {
                                               if (atTrigger) atTrigger();
                                               CanvasManager::HdlDressUpWindowCtrl().Open(cpd, param);

@@ -94,4 +94,20 @@ TEST_F(DressUpWindowTest, OkClosesTheMirrorOnceUnderTheWipe) {
   EXPECT_FALSE(mirror.GetNode().GetInChildren<RenderTextureChara>());
 }
 
+TEST_F(DressUpWindowTest, TheClosetsSecondTapUnderTheWipeOpensTheMirrorOnce) {
+  DressUpMirrorWindows mirrors;
+  int triggers = 0;
+  const Tracked owner;
+  const auto count = [&] { ++triggers; };
+  mirrors.OpenUnderWipe(hero, {Preset::HOME, std::nullopt}, {&owner, count});
+  RunFrames(3);
+  mirrors.OpenUnderWipe(hero, {Preset::HOME, std::nullopt}, {&owner, count});
+  ASSERT_TRUE(RunUntil([&] { return !mirrors.IsWipeActive(); }));
+  EXPECT_EQ(triggers, 1);
+  EXPECT_TRUE(mirrors.IsOpen());
+  mirrors.OpenUnderWipe(hero, {Preset::HOME, std::nullopt}, {&owner, count});
+  RunFrames(30);
+  EXPECT_EQ(triggers, 1);
+}
+
 }  // namespace
