@@ -2,9 +2,9 @@
 
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/time/time_manager.h"
-#include "engine/base/diagnostics.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/party_editor.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -24,7 +24,8 @@ void DeckScreen::Enter(const CharaEditEntry& entry) {
                 .attrIndex = 0},
                kNoQuest);
   if (!entry.atOnce || !entry.args) return;
-  if (entry.args->openDetailWindow) Unbuilt("CharaWindowCtrl");  // OpenPrev: the window the player left from.
+  // The window that the player left from.
+  if (entry.args->openDetailWindow) CanvasManager::HdlCharaWindowCtrl().OpenPrev();
   if (entry.args->openDressWindow) CanvasManager::HdlDressUpWindowCtrl().OpenPrev();
 }
 

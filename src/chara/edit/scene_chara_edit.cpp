@@ -99,16 +99,16 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
       break;
   }
   if (opening.reopenAccessoryWindow) Unbuilt("AccessoryWindowCtrl");
-  if (opening.recordChose) {
+  // A screen that is not built leaves the visit on the top menu, which the first Update brings up.
+  if (opening.recordChose) Request(opening.requestMode);
+  if (requestMode != Mode::TOP) {
     currentMode = Mode::TOP;
-    Request(opening.requestMode);
     requestDeckCategory = UserDeckData::Category::NORMAL;
-    if (requestMode != Mode::TOP) {
-      CanvasManager::HdlCmnMenu().SetupMenu(false);
-      Update();
-    }
+    CanvasManager::HdlCmnMenu().SetupMenu(false);
+    Update();
+  } else {
+    guiData->baseObj->SetActive(false);
   }
-  if (currentMode == Mode::INVALID) guiData->baseObj->SetActive(false);
   isTapReturnButton = false;
   menuReady_ = false;
   runner_.Start(IEnumOnEnableSceneTask, OnEnableSceneTask());

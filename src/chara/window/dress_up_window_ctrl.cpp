@@ -26,6 +26,7 @@
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -263,9 +264,10 @@ void DressUpWindowCtrl::OnClickButton(CguiButtonCtrl& button) {
   if (&button == guiData->Btn_OK.Get()) {
     CanvasManager::HdlDressUpWipeCtrl().Play({this, [this] {
                                                 Close();
+                                                // Back to the detail window that opened the mirror.
                                                 if (openParam.preset != Preset::HOME &&
                                                     openParam.preset != Preset::HOME_LIST) {
-                                                  Unbuilt("CharaWindowCtrl");  // OpenPrev: back to the detail window.
+                                                  CanvasManager::HdlCharaWindowCtrl().OpenPrev();
                                                 }
                                               }});
   } else if (&button == guiData->Btn_View.Get()) {
@@ -333,6 +335,8 @@ Routine DressUpWindowCtrl::ChangeDispEffect() {
 
 void DressUpMirrorWindows::OpenUnderWipe(const Shared<CharaPackData>& cpd, const OpenParameter& param,
                                          Callback<> atTrigger) {
+  // A second tap while the wipe plays would open the mirror twice.
+  if (IsWipeActive() || IsOpen()) return;
   CanvasManager::HdlDressUpWipeCtrl().Play({&tracked_, [cpd, param, atTrigger = std::move(atTrigger)] {
                                               if (atTrigger) atTrigger();
                                               CanvasManager::HdlDressUpWindowCtrl().Open(cpd, param);

@@ -139,6 +139,7 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .parent = SystemPanel,
       .path = "SelCmn/GUI/Prefab/GUI_DressUp",
       .below = {MiddleArea},
+      .safeArea = true,
       .hidden = true}},
     {DressUpWipe,
      {.source = kAsset,

@@ -4,6 +4,7 @@
 
 #include <utf8.h>
 
+#include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
@@ -334,6 +335,22 @@ TEST_P(WindowGallery, TheCharacterWindowFitsTheScreenOnEveryTab) {
     window.Close();
     ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
   }
+}
+
+// The dress-up mirror, as the closet's list opens it, with the bonuses that its costumes add.
+TEST_P(WindowGallery, TheDressUpMirrorFitsTheScreen) {
+  const auto& charas = DataManager::DmChara().GetUserCharaMap();
+  ASSERT_FALSE(charas.empty());
+  std::vector<Shared<CharaPackData>> list;
+  for (const auto& [id, chara] : charas) list.push_back(chara);
+  DressUpWindowCtrl& mirror = CanvasManager::HdlDressUpWindowCtrl();
+  mirror.Open(list.front(), {DressUpWindowCtrl::Preset::HOME_LIST, list});
+  RunFrames(60);
+  Look(mirror.GetNode().At("Panel"), "dress-up");
+  Tap(mirror.GetNode().At("Btn_InfoChange"));
+  RunFrames(30);
+  Look(mirror.GetNode().At("Panel"), "dress-up-bonus");
+  mirror.Close();
 }
 
 // At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.

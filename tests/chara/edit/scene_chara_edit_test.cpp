@@ -1,0 +1,163 @@
+// The character scene entered as other screens enter it, and left as the player leaves it.
+#include "chara/edit/scene_chara_edit.h"
+
+#include "chara/party/sel_chara_deck_ctrl.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/scene_args/scene_battle_selector_args.h"
+#include "data/scene_args/scene_home_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/shop.h"
+#include "net/protocol/training.h"
+#include "tests/support/ui/chara_shell.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
+
+namespace {
+
+using Mode = CharaEditMode;
+
+// A scene that keeps the record that it was entered with.
+template <class Args>
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args.As<Args>(); }
+  static inline Shared<Args> received;
+};
+
+class SceneCharaEditTest : public CharaShell {
+ protected:
+  SceneCharaEditTest() {
+    BuildShell();
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    for (const int id : {kPartner, kHero}) Own({.chara_id = id, .level = 10});
+    Protocol::Decks party{.deck_id = 1, .deck_name = "隊伍1", .master_skil_id = 80001};
+    for (const int member : {kPartner, kHero, 0, 0, -1}) {
+      party.deck.push_back({.deck_idx = static_cast<int>(party.deck.size()) + 1, .chara_id = member});
+    }
+    DataManager::DmDeck().UpdateUserDataByServer({party});
+    DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<TrainingInfoCmd>();
+    // Characters that joined ask for the missions and the shops anew.
+    server.AlwaysAnswer<MissionListCmd>();
+    server.AlwaysAnswer<ShopListCmd>();
+    SceneTable& scenes = SceneTable::Current();
+    scenes.Add<SceneCharaEdit, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
+    scenes.Add<RecordingScene<SceneHomeArgs>, SceneHomeArgs>(SceneName::SceneHome);
+    scenes.Add<RecordingScene<SceneBattleSelectorArgs>, SceneBattleSelectorArgs>(SceneName::ScenePelkaBoard);
+    RecordingScene<SceneHomeArgs>::received = nullptr;
+    RecordingScene<SceneBattleSelectorArgs>::received = nullptr;
+    Go(SceneName::SceneHome);
+  }
+
+  bool Go(SceneName scene, Shared<SceneArgs> args = nullptr) {
+    SceneManager::Instance()->SetNextScene(scene, std::move(args));
+    return Reached(scene);
+  }
+  bool Reached(SceneName scene) {
+    return RunUntil([scene] {
+      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+    });
+  }
+  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+  static SelCharaDeckCtrl& Editor() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
+  static std::string Title() {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
+  }
+  void Tap(const Node& node) { CharaShell::Tap(node, 30); }
+  void TapReturn() { Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back")); }
+};
+
+TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  EXPECT_EQ(Scene().currentMode, Mode::TOP);
+  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Title(), "朋友");
+  // A screen that is not built leaves the top menu as it is.
+  Tap(Scene().guiData->Btn_PhotoGrow->GetNode());
+  EXPECT_EQ(Scene().currentMode, Mode::TOP);
+  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  TapReturn();
+  EXPECT_TRUE(Reached(SceneName::SceneHome));
+}
+
+TEST_F(SceneCharaEditTest, ARecordForAScreenThatIsNotBuiltOpensTheTopMenu) {
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->growCharaId = kHero;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  EXPECT_EQ(Scene().currentMode, Mode::TOP);
+  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Title(), "朋友");
+}
+
+TEST_F(SceneCharaEditTest, ARequestedEditorIsUpBeforeTheFadeInAndItsReturnLandsOnTheTopMenu) {
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->requestMode = Mode::DECK;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneCharaEdit; }));
+  EXPECT_EQ(Scene().currentMode, Mode::DECK);
+  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  EXPECT_TRUE(Editor().GetNode().IsActiveInHierarchy());
+  ASSERT_TRUE(Reached(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  EXPECT_EQ(Title(), "隊伍");
+  TapReturn();
+  ASSERT_TRUE(RunUntil([] { return Scene().currentMode == Mode::TOP; }));
+  RunFrames(30);
+  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
+  EXPECT_FALSE(Editor().GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(Title(), "朋友");
+}
+
+TEST_F(SceneCharaEditTest, TheTopMenusPartyButtonOpensTheEditorAfterTheMenuHasClosed) {
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+  RunFrames(30);
+  Tap(Scene().guiData->Btn_CharaDeck->GetNode());
+  EXPECT_EQ(Scene().currentMode, Mode::DECK);
+  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  EXPECT_TRUE(Editor().GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(Editor().setupParam.callScene, SceneName::SceneCharaEdit);
+}
+
+TEST_F(SceneCharaEditTest, AVisitWithAReturnSceneCarriesItsRecordOnEveryDeparture) {
+  auto back = MakeShared<SceneHomeArgs>();
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->menuBackSceneName = SceneName::SceneShop;
+  args->menuBackSceneArgs = back;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  TapReturn();
+  ASSERT_TRUE(Reached(SceneName::SceneHome));
+  EXPECT_EQ(RecordingScene<SceneHomeArgs>::received, back);
+}
+
+TEST_F(SceneCharaEditTest, ARecordThatStandsForTheBattleSelectorTakesTheReturnRecordsDetails) {
+  auto current = MakeShared<SceneBattleSelectorArgs>();
+  current->selectQuestOneId = 9;
+  auto back = MakeShared<SceneBattleSelectorArgs>();
+  back->detailCharaId = kHero;
+  back->detailPhotoId = 77;
+  back->recordCameSceneName = SceneName::SceneCharaEdit;
+  back->menuBackSceneArgs = current;
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->menuBackSceneName = SceneName::SceneBattleSelector;
+  args->menuBackSceneArgs = back;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  Tap(Scene().guiData->Btn_PelkaBoard->GetNode());
+  ASSERT_TRUE(Reached(SceneName::ScenePelkaBoard));
+  const Shared<SceneBattleSelectorArgs>& received = RecordingScene<SceneBattleSelectorArgs>::received;
+  ASSERT_EQ(received, current);
+  EXPECT_EQ(received->selectQuestOneId, 9);
+  EXPECT_EQ(received->detailCharaId, kHero);
+  EXPECT_EQ(received->detailPhotoId, 77);
+  EXPECT_EQ(received->recordCameSceneName, SceneName::SceneCharaEdit);
+}
+
+}  // namespace
