@@ -368,6 +368,11 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_EQ(editor.currentMode, Mode::PHOTO_TOP) << "nothing changed: back to the photo view";
   EXPECT_TRUE(Shows(editor.guiData->charaDeck.baseObj));
   EXPECT_FALSE(left);
+  Tap(editor.guiData->charaDeck.Btn_Chara->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_FALSE(Shows(Slot(editor, 0).PhotoIconView));
+  EXPECT_TRUE(Shows(Slot(editor, 0).PhotoIconKind));
+  EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconKind)) << "the helper's slot shows no kinds outside a quest";
 }
 
 TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
