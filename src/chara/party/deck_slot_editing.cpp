@@ -325,7 +325,8 @@ bool DeckSlotEditing::OnClickToggle(CguiToggleButtonCtrl& toggle, int /*index*/)
   const Mode from = e.currentMode;
   const int helper = e.currentDeckClone->GetHelperIndex();
   const bool quest = e.isEnemyInfo;
-  const auto slotShows = [&](int i) { return i != helper || quest; };
+  // By value: the views change when the clips end, after this has returned.
+  const auto slotShows = [helper, quest](int i) { return i != helper || quest; };
   if (&toggle == deck.Btn_Chara.Get()) {
     if (from != Mode::ACCESSORY_TOP && from != Mode::PHOTO_TOP) return false;
     e.SetMode(Mode::DECK_TOP);

@@ -5,6 +5,8 @@
 #include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/photo/sel_photo_edit_ctrl.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/master_skill/data_manager_master_skill.h"
@@ -366,6 +368,11 @@ TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper
   EXPECT_EQ(editor.currentMode, Mode::PHOTO_TOP) << "nothing changed: back to the photo view";
   EXPECT_TRUE(Shows(editor.guiData->charaDeck.baseObj));
   EXPECT_FALSE(left);
+  Tap(editor.guiData->charaDeck.Btn_Chara->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_FALSE(Shows(Slot(editor, 0).PhotoIconView));
+  EXPECT_TRUE(Shows(Slot(editor, 0).PhotoIconKind));
+  EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconKind)) << "the helper's slot shows no kinds outside a quest";
 }
 
 TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
@@ -447,6 +454,25 @@ TEST_F(PartyEditorTest, ASpecialSeasonShowsItsTacticsInPlaceOfTheLeaderSkill) {
   Keep("party-special-accessories");
   Tap(deck.Btn_TacticsChange->GetNode());
   EXPECT_EQ(editor.currentMode, Mode::OW_TACTICS_SKILL_INFO);
+}
+
+TEST_F(PartyEditorTest, AMenuJumpWithAnUnsavedPartyAsksAndDiscardingJumps) {
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneCharaEdit);
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
+  SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit);
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_FALSE(editor.OnClickMoveSequenceButton(SceneName::SceneHome, nullptr)) << "nothing to lose: the bar jumps";
+
+  Tap(editor.guiData->charaDeck.Btn_StaySkillSetting->GetNode());
+  Tap(editor.guiData->charaDeck.Btn_StaySkills.at(0)->GetNode());
+  EXPECT_TRUE(editor.OnClickMoveSequenceButton(SceneName::SceneHome, nullptr));
+  EXPECT_EQ(editor.currentMode, Mode::OW_DISCARD_CHARA_MOVE_SCENE);
+  EXPECT_EQ(Message(), "編成已變更");
+  Choose("ButtonL");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome; }));
+  EXPECT_TRUE(server.Requests<DeckUpdateCmd>().empty()) << "discarded";
+  EXPECT_TRUE(editor.currentDeckClone->waitSkillList.at(0));
 }
 
 }  // namespace
