@@ -22,9 +22,12 @@ class AccessoryFilterWindowCtrl;
 class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
+class CharaWindowCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
+class DressUpWindowCtrl;
+class DressUpWipeCtrl;
 class FriendsFilterWindowCtrl;
 class GetItemWindowCtrl;
 class GetMultiItemWindowCtrl;
@@ -180,6 +183,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
 
   // The shared party editor ("CharaDeckBase"), made hidden; defined beside SelCharaDeckCtrl.
   static PartyEditor& HdlSelCharaDeck();
+  // The character detail window, made hidden; defined beside CharaWindowCtrl.
+  static CharaWindowCtrl& HdlCharaWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
@@ -188,6 +193,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static RecommendedDeckWindowCtrl& HdlOpenWindowRecommendedDeck();
   static SelTacticsSkillInfoWindowCtrl& HdlOpenWindowTacticsSkillInfo();
   static SelTacticsSkillChangeWindowCtrl& HdlOpenWindowTacticsSkillChange();
+  // The dress-up mirror and its wipe; defined beside them.
+  static DressUpWindowCtrl& HdlDressUpWindowCtrl();
+  static DressUpWipeCtrl& HdlDressUpWipeCtrl();
 
   // Gacha and shop.
 
