@@ -69,6 +69,20 @@ const SelPhotoEditCtrl::IconPhotoSet* SelPhotoEditCtrl::SearchIconPhoto(FrameTyp
   return nullptr;
 }
 
+// The flash of a changed icon plays in and out, and goes.
+void SelPhotoEditCtrl::PlayChange(const Ref<CguiAECtrl>& change) {
+  if (!change) return;
+  change->GetNode().SetActive(true);
+  change->PlayAnimation(CguiAECtrl::AmimeType::START, {this, [this, change] {
+                                                         if (!change) return;
+                                                         change->PlayAnimation(CguiAECtrl::AmimeType::END,
+                                                                               {this, [change] {
+                                                                                  if (change)
+                                                                                    change->GetNode().SetActive(false);
+                                                                                }});
+                                                       }});
+}
+
 void SelPhotoEditCtrl::OnTouchPhotoIcon(FrameType type, const Ref<Node>& node) {
   IconPhotoSet* cell = CellOf(type, node);
   if (!cell) return;
@@ -139,11 +153,7 @@ void SelPhotoEditCtrl::SelectPhotoIcon(const SelectPhotoData& newSelectPhoto,
   if (touch.redraw) ChangePhotoInfo(kNoPocket);
 
   if (isChangeClone) {
-    for (const Ref<CguiAECtrl>& change : changes) {
-      if (!change) continue;
-      change->GetNode().SetActive(true);
-      change->PlayAnimation(CguiAECtrl::AmimeType::START);
-    }
+    for (const Ref<CguiAECtrl>& change : changes) PlayChange(change);
   }
   RefreshList(true);
   if (!selectPhotoData_) {

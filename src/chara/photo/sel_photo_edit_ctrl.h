@@ -20,6 +20,7 @@
 #include "engine/scene/component.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
+class CguiAECtrl;
 class IconPhotoCtrl;
 class Node;
 class CharaPackData;
@@ -175,6 +176,7 @@ class SelPhotoEditCtrl : public Component {
   IconPhotoSet* SearchIconPhoto(const std::optional<SelectPhotoData>& selection);
   IconPhotoSet* CellOf(FrameType type, const Ref<Node>& cell);
   int PocketShowing(const Shared<PhotoPackData>& photo) const;
+  void PlayChange(const Ref<CguiAECtrl>& change);
 
   bool isInit_ = false;
   bool isSetup_ = false;

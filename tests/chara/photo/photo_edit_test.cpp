@@ -356,6 +356,18 @@ TEST_F(PhotoEditTest, APanelMadeUnderItsHostStaysThereAndGoesWithIt) {
   EXPECT_TRUE(panel->GetNode().Parent()) << "a panel of its own is put on the canvas";
 }
 
+// In the tutorial the icons' pictures take no touches, but a touch on a cell still chooses it.
+TEST_F(PhotoEditTest, InTheTutorialATouchOnACellStillChoosesIt) {
+  host.slots = {{0, 0, 0, 0}, {0, 0, 0, 0}};
+  SelPhotoEditCtrl::SetupParam param = host.Param();
+  param.isTutorial = true;
+  Open(param);
+  TapList(kParamB);
+  EXPECT_TRUE(ListCell(kParamB).currentFrame->IsActive());
+  TapPocket(2);
+  EXPECT_THAT(host.slots.at(0), ElementsAre(0, 0, kParamB, 0));
+}
+
 TEST_F(PhotoEditTest, WithoutTheHostsListsTouchesOnlyChooseAndDrop) {
   Open({});
   EXPECT_EQ(Gui().photoDeck.Txt_Party->Text(), "請記得設置隊伍名字");
