@@ -1,10 +1,11 @@
 #include "home/menus/closet_panel.h"
 
 #include "core/scene/scene_manager.h"
+#include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
-#include "engine/base/diagnostics.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 
@@ -16,8 +17,12 @@ std::vector<Shared<CharaPackData>> HaveCharaPackList() { return ValuesOf(DataMan
 
 }  // namespace
 
-void OpenDressUp(const Shared<CharaPackData>& /*chara*/, const DetailParamSetting& /*setting*/) {
-  Unbuilt("DressUpWipeCtrl");  // Play it, and at its trigger open the DressUpWindowCtrl.
+// The mirror names its presets as the detail window does, with other numbers: HOME_LIST pages through the closet's
+// list, HOME shows the one character.
+void OpenDressUp(const Shared<CharaPackData>& chara, const DetailParamSetting& setting) {
+  using Preset = DressUpMirror::OpenParameter::Preset;
+  const Preset preset = setting.UIPreset == DetailParamSetting::Preset::HOME_LIST ? Preset::HOME_LIST : Preset::HOME;
+  Upcall<DressUpMirror>::Get().OpenUnderWipe(chara, {preset, setting.cpdList}, nullptr);
 }
 
 ClosetPanel::ClosetPanel(HomeState& state, const ClosetPanelView& view)

@@ -25,6 +25,8 @@ class CguiCmnMenuCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
+class DressUpWindowCtrl;
+class DressUpWipeCtrl;
 class FriendsFilterWindowCtrl;
 class GetItemWindowCtrl;
 class GetMultiItemWindowCtrl;
@@ -188,6 +190,9 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static RecommendedDeckWindowCtrl& HdlOpenWindowRecommendedDeck();
   static SelTacticsSkillInfoWindowCtrl& HdlOpenWindowTacticsSkillInfo();
   static SelTacticsSkillChangeWindowCtrl& HdlOpenWindowTacticsSkillChange();
+  // The dress-up mirror and its wipe; defined beside them.
+  static DressUpWindowCtrl& HdlDressUpWindowCtrl();
+  static DressUpWipeCtrl& HdlDressUpWipeCtrl();
 
   // Gacha and shop.
 
