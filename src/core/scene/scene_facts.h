@@ -52,3 +52,12 @@ class TellsPvpSeason {
  protected:
   ~TellsPvpSeason() = default;
 };
+
+// For a scene whose windows lead elsewhere and back: the arguments it runs on now, which the way back hands it again.
+class TellsSceneArgs {
+ public:
+  virtual Shared<SceneArgs> CurrentSceneArgs() const = 0;
+
+ protected:
+  ~TellsSceneArgs() = default;
+};

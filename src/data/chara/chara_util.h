@@ -1,8 +1,9 @@
 // CharaUtil: the rules about characters that several list screens share: the characters still to meet, shown after
-// the owned ones, and their order by name.
+// the owned ones, their order by name, and what the panel of one of a character's five skills says.
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/chara/chara_def.h"
@@ -28,5 +29,25 @@ std::vector<Shared<CharaStaticData>> CreateNotHaveCharaStaticDataList(
 void SortCharaStaticData(std::vector<Shared<CharaStaticData>>& charaStaticDataList,
                          const std::optional<std::vector<CharaDef::AttributeType>>& attributes,
                          const std::optional<std::vector<int>>& bonusCharaIds);
+
+// The five kinds of skill, in the order of their panels.
+NAMED_ENUM(SkillType, PelkanoMiracle, SpecialtyAttack, WaitAction, Ability, SpecialtyAbility);
+
+// What a skill panel says; the panel (ui/lists/chara_skill_info.h) shows it.
+struct SkillInfoTexts {
+  // False for a kind that the character lacks: her special ability, when she has none.
+  bool shown = true;
+  std::string kind;
+  std::string name;
+  std::string info;
+  // The miracle's level ("－" when she cannot gain miracle points), and its points.
+  std::optional<std::string> level;
+  std::optional<std::string> mp;
+  // The sprite of the miracle's card, when it shows.
+  std::optional<int> orderCardSprite;
+};
+
+// `maxDisp` shows the miracle at its top level; otherwise `offsetPelkanoMiracleLv` is added to hers.
+SkillInfoTexts SkillInfoOf(SkillType type, const CharaPackData& cpd, bool maxDisp, int offsetPelkanoMiracleLv = 0);
 
 }  // namespace CharaUtil

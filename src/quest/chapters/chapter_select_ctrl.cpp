@@ -7,11 +7,11 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
-#include "engine/base/diagnostics.h"
 #include "quest/chapters/quest_list_rules.h"
 #include "render/chara/face_pack_data.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -296,7 +296,19 @@ void ChapterSelectCtrl::OnClickButtonPointSelect(CguiButtonCtrl& button) {
 
 void ChapterSelectCtrl::OnClickButtonLocation(CguiButtonCtrl& button) {
   if (!host_.HasCharaStoryPanel() || &button != &*locationInfo_.Btn_MoreInfo) return;
-  Unbuilt("CharaWindowCtrl");
+  // The window pages through the friends of the list: her own record, or as first met for one still to meet.
+  DetailParamSetting::CharaList shown;
+  for (const int charaId : host_.DispCharaIds()) {
+    Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
+    shown.push_back(chara ? chara : CharaPackData::MakeInitial(charaId));
+  }
+  const int selected = host_.SelectCharaId();
+  const auto* found =
+      FindWhere(shown, [selected](const Shared<CharaPackData>& chara) { return chara->id == selected; });
+  const Shared<CharaPackData> chara = found ? *found : CharaPackData::MakeInitial(selected);
+  CanvasManager::HdlCharaWindowCtrl().Open(
+      chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_SCENARIO, shown),
+      {this, [this] { host_.RefreshCharaStoryList(); }});
 }
 
 void ChapterSelectCtrl::UpdateMapdata() {

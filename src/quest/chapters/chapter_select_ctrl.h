@@ -41,6 +41,8 @@ class ChapterSelectHost {
   // The characters the panel lists, and those of them the player holds.
   virtual std::vector<int> DispCharaIds() const = 0;
   virtual std::vector<int> HaveCharaIds() const = 0;
+  // Shows the list again, after the detail window may have changed a face.
+  virtual void RefreshCharaStoryList() = 0;
 
   // The chapter select plays its second clips (growth quests, most events), or shows a large event's map.
   virtual bool IsUseSubAnim() const = 0;

@@ -84,6 +84,12 @@ std::vector<int> HubChapterHost::HaveCharaIds() const {
   return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->HaveCharaPackList()) : std::vector<int>{};
 }
 
+void HubChapterHost::RefreshCharaStoryList() {
+  if (panels_.IsNotNullCharaStoryObj() && state_.selCharaStoryCtrl->GuiData()) {
+    state_.selCharaStoryCtrl->GuiData()->charaSelect.ScrollView->Refresh();
+  }
+}
+
 bool HubChapterHost::IsUseSubAnim() const { return flow_.IsUseSubAnim(); }
 bool HubChapterHost::IsLargeScaleEvent() const { return state_.events->IsLargeEvent(); }
 

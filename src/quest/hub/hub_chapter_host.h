@@ -37,6 +37,7 @@ class HubChapterHost : public ChapterSelectHost, public Tracked {
   void SetSelectCharaId(int charaId) override;
   std::vector<int> DispCharaIds() const override;
   std::vector<int> HaveCharaIds() const override;
+  void RefreshCharaStoryList() override;
 
   bool IsUseSubAnim() const override;
   bool IsLargeScaleEvent() const override;

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "engine/ui/view.h"
-#include "ui/icons/detail_windows.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 class CharaPackData;
 

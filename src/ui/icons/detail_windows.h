@@ -16,21 +16,12 @@ struct DetailParamSetting;
 struct OwnedAccessory;
 struct PhotoPackData;
 
-// The character detail window. Its parts that other screens show as well are built already: the name plate
-// (chara_name_plate.h).
-class CharaWindowCtrl {
- public:
-  struct GUI {
-    class Name;
-  };
-};
-
+// The character detail window (CharaWindowCtrl, ui/windows/chara/), as the icons open it; app/ wires it. Without the
+// shell there is no window to open.
 class CharaDetailWindow {
  public:
   virtual ~CharaDetailWindow() = default;
-  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& /*param*/) {
-    Unbuilt("CharaWindowCtrl");
-  }
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const Shared<DetailParamSetting>& /*param*/) {}
 };
 
 // The dress-up mirror (DressUpWindowCtrl) and the wipe under which it opens (DressUpWipeCtrl). The home's closet and

@@ -22,6 +22,7 @@ class AccessoryFilterWindowCtrl;
 class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
+class CharaWindowCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
@@ -182,6 +183,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
 
   // The shared party editor ("CharaDeckBase"), made hidden; defined beside SelCharaDeckCtrl.
   static PartyEditor& HdlSelCharaDeck();
+  // The character detail window, made hidden; defined beside CharaWindowCtrl.
+  static CharaWindowCtrl& HdlCharaWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();

@@ -32,6 +32,7 @@ class FakeHost : public ChapterSelectHost {
   void SetSelectCharaId(int charaId) override { selectChara = charaId; }
   std::vector<int> DispCharaIds() const override { return shown; }
   std::vector<int> HaveCharaIds() const override { return held; }
+  void RefreshCharaStoryList() override {}
   bool IsUseSubAnim() const override { return false; }
   bool IsLargeScaleEvent() const override { return false; }
   bool HidesChapterChara() const override { return false; }
