@@ -89,6 +89,18 @@ TEST_F(CharaWindowTest, ClosingRunsItsAnimationBeforeTheWindowAndItsFigureGo) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(CharaWindowTest, AnOpeningWhileItClosesKeepsTheWindowAndItsFigure) {
+  const DetailParamSetting::CharaList list = Owned();
+  ASSERT_NO_FATAL_FAILURE(Open(list.front(), Preset::MINE_EASY));
+  Window().Close();
+  RunFrames(1);
+  ASSERT_NO_FATAL_FAILURE(Open(list.at(1), Preset::MINE_EASY));
+  RunFrames(60);
+  EXPECT_TRUE(Window().IsActive());
+  EXPECT_TRUE(Shows("All/Btn_Close"));
+  EXPECT_EQ(At("All/Mask/RenderChara").ChildCount(), 1);
+}
+
 TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) {
   const Shared<CharaPackData> chara = TwiceRaised();
   ASSERT_TRUE(chara);
