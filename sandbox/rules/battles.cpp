@@ -14,8 +14,11 @@ namespace sandbox {
 namespace {
 
 constexpr int kNoDrop = -1;
+// The kind of drop that an enemy leaves, as the client's result sorts them.
+constexpr int kEnemyDrop = 1;
 // Levels that each release of a friend's level cap adds.
 constexpr int kLevelsPerRelease = 3;
+constexpr int kWholePercent = 100;
 
 // The highest level of the table whose threshold `exp` has passed, at most `cap`; the first level at least.
 template <class Row>
@@ -28,6 +31,11 @@ int ReachedLevel(const std::vector<Row>& rows, std::int64_t Row::* threshold, st
 }
 
 }  // namespace
+
+int BondOf(const MstQuestQuestoneData& quest, int charaId) {
+  if (charaId != quest.kizunabonusCharaId || quest.kizunabonusCharaId == 0) return quest.kizunaExp;
+  return (quest.kizunaExp * (quest.kizunabonusRatio + kWholePercent) + kWholePercent - 1) / kWholePercent;
+}
 
 int StaminaLimit(Call& call) {
   const int rank = call.GetHoldings().player.player_rank;
@@ -45,19 +53,24 @@ std::vector<KizunaBonus> GrantClearRewards(Call& call, const MstQuestQuestoneDat
   for (const Deck& member : deck ? deck->deck : std::vector<Deck>{}) {
     Chara* chara = FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
     if (!chara) continue;
+    const int bond = BondOf(quest, chara->chara_id);
     chara->exp += std::int64_t{quest.charaExp} * times;
-    chara->kizuna_exp += std::int64_t{quest.kizunaExp} * times;
+    chara->kizuna_exp += std::int64_t{bond} * times;
     RaiseCharaLevels(call, *chara);
-    bonds.push_back({.chara_id = chara->chara_id, .bonus_point = quest.kizunaExp * times});
+    bonds.push_back({.chara_id = chara->chara_id, .bonus_point = (bond - quest.kizunaExp) * times});
   }
   return bonds;
+}
+
+int LevelCap(Call& call, const Chara& chara) {
+  const MstCharaRankData* rank = call.server.master.Find(&MstCharaRankData::rank, chara.rank);
+  return (rank ? rank->levelLimit : 1) + kLevelsPerRelease * chara.limit_over_num;
 }
 
 void RaiseCharaLevels(Call& call, Chara& chara) {
   MasterData& master = call.server.master;
   const auto& levels = master.Rows<MstCharaLevelData>();
-  const MstCharaRankData* rank = call.server.master.Find(&MstCharaRankData::rank, chara.rank);
-  const int cap = (rank ? rank->levelLimit : 1) + kLevelsPerRelease * chara.limit_over_num;
+  const int cap = LevelCap(call, chara);
   chara.level = std::max(chara.level, ReachedLevel(levels, &MstCharaLevelData::charaExp, chara.exp, cap));
   if (const MstCharaLevelData* top = FindWhere(levels, [&](const auto& row) { return row.level == cap; })) {
     chara.exp = std::min(chara.exp, top->charaExp);
@@ -138,7 +151,8 @@ std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds) 
       if (lineup.empty()) continue;
       const MstQuestDrawItemData& drawn = DrawWeighted(call, lineup, &MstQuestDrawItemData::rate);
       if (drawn.itemId == kNoDrop || drawn.itemNum <= 0) continue;
-      drops.push_back({.enemy_id = enemyId, .item_id = drawn.itemId, .item_num = drawn.itemNum});
+      drops.push_back(
+          {.enemy_id = enemyId, .item_id = drawn.itemId, .item_num = drawn.itemNum, .drop_type = kEnemyDrop});
     }
   }
   return drops;

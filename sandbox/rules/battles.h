@@ -28,11 +28,15 @@ std::vector<int> DrawWaves(Call& call, int questId);
 // At most one drop for each enemy of those groups, drawn by `rate` from its draw; item -1 is none.
 std::vector<DrewItem> DrawDrops(Call& call, const std::vector<int>& enemiesIds);
 
+// A friend's level cap: her rank's, and three more for each release.
+int LevelCap(Call& call, const Chara& chara);
 // The levels that experience has reached: a friend's level within her rank's cap and its releases (her experience
 // stops at the cap), her bond level within the table, and the player's rank.
 void RaiseCharaLevels(Call& call, Chara& chara);
-// The gold, experience and bond of `times` clears, for the player and each friend of the party `deckId`; gives the bond
-// that each friend got.
+// The bond that a clear gives the friend: the quest's, raised by its ratio for the quest's bonus friend (rounded up).
+int BondOf(const MstQuestQuestoneData& quest, int charaId);
+// The gold, experience and bond of `times` clears, for the player and each friend of the party `deckId` (a helper is
+// no member of it); gives what each friend's bond got beyond the quest's own.
 std::vector<KizunaBonus> GrantClearRewards(Call& call, const MstQuestQuestoneData& quest, int deckId, int times);
 void RaisePlayerRank(Call& call);
 

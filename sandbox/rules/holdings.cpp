@@ -92,6 +92,8 @@ bool Grant(Call& call, int itemId, int count) {
     case Kind::MASTER_SKILL:
       if (FindBy(holdings.master_skills, &MasterSkill::item_id, itemId)) return false;
       holdings.master_skills.push_back({.item_id = itemId, .level = 1});
+      // The client learns which master skills the player owns from the items, and their levels from the list.
+      AddToStack(call, itemId, 1);
       return true;
     case Kind::PHOTO:
       return GrantCards(call, holdings.photos, &Photo::photo_id, itemId, count);

@@ -8,6 +8,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_photo.h"
 #include "data/new_flg_category.h"
+#include "sandbox/rules/battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
@@ -97,6 +98,35 @@ void Train(Call& call, Chara& chara, int seniority) {
   chara.photo_frame_step = 1 + chara.level / 13;
 }
 
+// One battle short of the next rank, and the party's friends of their next level and bond level: the least quest
+// gives more than these margins.
+constexpr std::int64_t kRankShort = 40;
+constexpr std::int64_t kLevelShort = 20;
+constexpr std::int64_t kBondShort = 10;
+constexpr int kQuestParty = 1;
+
+void BringToTheEdge(Call& call) {
+  MasterData& master = call.server.master;
+  PlayerInfo& player = call.GetHoldings().player;
+  if (const MstLevelData* next = master.Find(&MstLevelData::level, kRank + 1))
+    player.player_exp = next->playerExp - kRankShort;
+  const Decks* party =
+      FindWhere(call.GetAccount().party.decks, [](const Decks& deck) { return deck.deck_id == kQuestParty; });
+  for (const Deck& member : party ? party->deck : std::vector<Deck>{}) {
+    Chara* chara = FindWhere(call.GetHoldings().charas, [&](const Chara& c) { return c.chara_id == member.chara_id; });
+    if (!chara) continue;
+    const auto& levels = master.Rows<MstCharaLevelData>();
+    const auto* next = FindWhere(levels, [&](const auto& row) { return row.level == chara->level + 1; });
+    if (next && chara->level < LevelCap(call, *chara)) {
+      chara->exp = std::max(chara->exp, next->charaExp - kLevelShort);
+    }
+    const auto& bonds = master.Rows<MstCharaKizunaLevelData>();
+    if (const auto* bond = FindWhere(bonds, [&](const auto& row) { return row.level == chara->kizuna_level + 1; })) {
+      chara->kizuna_exp = std::max(chara->kizuna_exp, bond->kizunaExp - kBondShort);
+    }
+  }
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -112,6 +142,7 @@ void MakeVeteran(Call& call) {
       {.bonus_id = 1, .days = 6}, {.bonus_id = 2, .days = 29}, {.bonus_id = 3, .days = 29}, {.bonus_id = 4, .days = 2}};
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
+  BringToTheEdge(call);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
   for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
   for (int play = 0; play < kPlaysADay; ++play) RecordClear(call, kSpentToday, kEveryMission);

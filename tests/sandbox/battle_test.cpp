@@ -321,5 +321,36 @@ TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {
   }
 }
 
+// The veteran comes one clear short of her next rank, and the quest party's friends of their next level (below their
+// caps) and bond level, so that a first battle's result shows every kind of gain.
+TEST_F(BattleTest, TheVeteransFirstClearRaisesHerRankAndTheQuestPartysLevelsAndBonds) {
+  constexpr int kVeteransQuest = 10010303;
+  options.player = PlayerKind::Veteran;
+  Restart();
+  Register();
+  FillStamina();
+  const Account before = Stored();
+  ASSERT_FALSE(Deliver<QuestEndResponse>(End(Start(kVeteransQuest), 1, kVeteransQuest)).IsError());
+  const Account after = Stored();
+  EXPECT_EQ(after.holdings.player.player_rank, before.holdings.player.player_rank + 1);
+  int raised = 0;
+  for (const Deck& member : after.party.decks.at(0).deck) {
+    const auto charaOf = [&](const Account& account) {
+      return FindWhere(account.holdings.charas, [&](const Chara& chara) { return chara.chara_id == member.chara_id; });
+    };
+    if (!charaOf(before)) continue;
+    EXPECT_EQ(charaOf(after)->kizuna_level, charaOf(before)->kizuna_level + 1) << member.chara_id;
+    raised += charaOf(after)->level > charaOf(before)->level ? 1 : 0;
+  }
+  EXPECT_GE(raised, 1);
+}
+
+TEST(BattleRulesTest, TheQuestsBonusFriendGetsItsRatioMoreBondRoundedUp) {
+  const MstQuestQuestoneData quest{.kizunaExp = 21, .kizunabonusCharaId = 7, .kizunabonusRatio = 50};
+  EXPECT_EQ(BondOf(quest, 7), 32);  // 31.5
+  EXPECT_EQ(BondOf(quest, 8), 21);
+  EXPECT_EQ(BondOf(MstQuestQuestoneData{.kizunaExp = 21}, 0), 21);
+}
+
 }  // namespace
 }  // namespace sandbox

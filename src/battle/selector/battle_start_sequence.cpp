@@ -8,6 +8,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/waits.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -31,14 +32,15 @@ Routine SceneBattleSelector::RequestBattleStart() {
     RequestNextScene(SceneName::SceneBattle, sceneBattleArg);
     co_return;
   }
-  PartyEditor* editor = Editor();
+  // The editor enters its to-battle mode once this callback has returned; only then can the start give up.
+  co_await NextFrame();
   const Shared<QuestOnePackData> qopd = DataManager::DmQuest().GetQuestOnePackData(QuestId());
-  if (!editor || !qopd) {
+  if (!qopd) {
     CancelBattleStart();
     IERequestBattleStart = {};
     co_return;
   }
-  const PartyEditor::EditResultData erd = editor->GetEditResultData();
+  const PartyEditor::EditResultData erd = Editor().GetEditResultData();
   const QuestStaticQuestOne& quest = *qopd->questOne;
 
   if (quest.QuestCategory == QuestStaticQuestOne::QuestOneCategory::NoTavi &&

@@ -2,6 +2,7 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/event/event_of_quest.h"
@@ -11,10 +12,14 @@
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -22,6 +27,8 @@ namespace {
 constexpr const char* kHelperTitle = "選擇協助者";
 constexpr const char* kPartyTitle = "選擇隊伍";
 constexpr const char* kWarningCue = "prd_se_quest_warning";
+constexpr const char* kTutorialPanel = "SceneBattle/GUI/Prefab/Tutorial_alpha";
+constexpr const char* kTutorialPicture = "Texture2D/Tutorial/Battle/tutorial_battle_07";
 
 std::optional<EventCategory> EventCategoryOf(int questId) {
   const int eventId = GetEventId(questId, false);
@@ -45,10 +52,7 @@ void SceneBattleSelector::OnCreatePanel(Node& panel) {
   selBattleHelperCtrl->Init();
 }
 
-PartyEditor* SceneBattleSelector::Editor() {
-  Unbuilt("SelCharaDeckCtrl");
-  return nullptr;
-}
+PartyEditor& SceneBattleSelector::Editor() { return CanvasManager::HdlSelCharaDeck(); }
 
 bool SceneBattleSelector::IsTutorial() const {
   return bsArgs && bsArgs->tutorialSequence != TutorialUtil::Sequence::INVALID;
@@ -121,12 +125,12 @@ void SceneBattleSelector::OnStartSceneFade() {
   SetupMenu(kPartyTitle);
   Panel().SetActive(false);
   ShowEditor(true);
-  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+  Editor().Setup(setupParam, QuestId());
 }
 
 void SceneBattleSelector::ShowEditor(bool shown) {
   editorShown_ = shown;
-  if (PartyEditor* editor = Editor()) editor->SetActive(shown, false);
+  Editor().SetActive(shown, false);
   if (shown) {
     routines_.Start(forceReturnWatch_, WatchForceReturn());
   } else {
@@ -149,7 +153,7 @@ Routine SceneBattleSelector::FriendSelectInternal(Shared<HelperPackData> helperP
                                        .callbackGotoBattle = {this, &SceneBattleSelector::OnClickBattleButton},
                                        .helperPackData = helperPackData,
                                        .attrIndex = attrIndex};
-  if (PartyEditor* editor = Editor()) editor->Setup(setupParam, QuestId());
+  Editor().Setup(setupParam, QuestId());
   selectHelper = helperPackData;
   selectAttrIndex = attrIndex;
   if (IsTutorial()) {
@@ -174,20 +178,16 @@ void SceneBattleSelector::SetupCaution() const {
 
 bool SceneBattleSelector::OnClickBattleButton() {
   if (IERequestBattleStart) return false;
-  PartyEditor* editor = Editor();
-  if (!editor) return false;
   if (const Shared<UserOptionData> options = DataManager::DmUserInfo().optionData) {
     UserOptionData changed = options->Clone();
-    changed.CurrentQuestParty = editor->GetDeckId();
+    changed.CurrentQuestParty = Editor().GetDeckId();
     DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);
   }
   routines_.Start(IERequestBattleStart, RequestBattleStart());
   return true;
 }
 
-void SceneBattleSelector::CancelBattleStart() {
-  if (PartyEditor* editor = Editor()) editor->CancelBattleStart();
-}
+void SceneBattleSelector::CancelBattleStart() { Editor().CancelBattleStart(); }
 
 void SceneBattleSelector::OnClickButtonMenuRetrun() {
   if (IsBusy() || requestNextScene != SceneName::None) return;
@@ -195,8 +195,8 @@ void SceneBattleSelector::OnClickButtonMenuRetrun() {
     routines_.Start(IEMenuRetrunInternal2, MenuRetrunInternal2());
     return;
   }
-  PartyEditor* editor = Editor();
-  if (!editor || !editor->OnClickMenuReturn({})) routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
+  // False: the editor plays its closing, after which the list comes back; true: it stepped back or asks first.
+  Editor().OnClickMenuReturn({this, [this] { routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal()); }});
 }
 
 Routine SceneBattleSelector::MenuRetrunInternal() {
@@ -225,15 +225,13 @@ bool SceneBattleSelector::OnClickMoveSequenceButton(SceneName sceneName, const S
   // Once the start has been sent, leaving would cost the stamina and give no battle: the bar must not move then.
   if (IERequestBattleStart || requestNextScene != SceneName::None) return true;
   if (IsBusy()) return false;
-  PartyEditor* editor = Editor();
-  return editorShown_ && editor && editor->OnClickMoveSequenceButton(sceneName, sceneArgs);
+  return editorShown_ && Editor().OnClickMoveSequenceButton(sceneName, sceneArgs);
 }
 
 Routine SceneBattleSelector::WatchForceReturn() {
   for (;;) {
     co_await NextFrame();
-    PartyEditor* editor = Editor();
-    if (editorShown_ && editor && !IEMenuRetrunInternal && editor->ForceReturnTop()) {
+    if (editorShown_ && !IEMenuRetrunInternal && Editor().ForceReturnTop()) {
       routines_.Start(IEMenuRetrunInternal, MenuRetrunInternal());
     }
   }
@@ -247,7 +245,7 @@ void SceneBattleSelector::RequestNextScene(SceneName name, Shared<SceneArgs> arg
     TutorialUtil::RequestNextSequence(bsArgs->tutorialSequence);
     return;
   }
-  RequestScene(SceneRequest::HandingOnArgsOfAnotherKind(name, std::move(args)));
+  RequestScene({name, std::move(args)});
 }
 
 void SceneBattleSelector::OnLeave() {
@@ -273,17 +271,44 @@ Routine SceneBattleSelector::TutorialInternal() {
   mask.SetBlackMask(true);
   mask.SetCharaInfo({.dispType = TutorialMaskCtrl::CharaDispType::OUT_QUICK});
   co_await While([this] { return selBattleHelperCtrl->IsPlayingAnim(); });
+  if (bsArgs->tutorialSequence == TutorialUtil::Sequence::HELPER_SELECT_00) co_await TutorialPicture();
   constexpr float kRightEdge = 495;
   mask.SetFrame(0, true, Rect{kRightEdge, 200, 730, 313}, true);
+}
+
+// The lesson of the helpers, which a tap closes once it has shown for half a second.
+Routine SceneBattleSelector::TutorialPicture() {
+  Node& panel = Resources::Instantiate(kTutorialPanel);
+  const ScopeGuard destroy([held = Ref<Node>(panel)] {
+    if (held) held->Destroy();
+  });
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);
+  panel.SetAsLastSibling();
+  panel.At("Image").SetActive(true);
+  panel.At<CguiRawImageCtrl>("Image/Picture").SetRawImage(kTutorialPicture);
+  panel.At("Btn_Skip").SetActive(false);
+  co_await NextFrame();
+  struct Wait {
+    float shown = 0;
+    bool tapped = false;
+  };
+  const Shared<Wait> wait = MakeShared<Wait>();
+  panel.At("Image/TouchCollision").Add<CguiTouchTrigger>().AddListener({this, [wait] {
+                                                                          constexpr float kLeastSeconds = 0.5F;
+                                                                          if (wait->shown > kLeastSeconds)
+                                                                            wait->tapped = true;
+                                                                        }});
+  while (!wait->tapped) {
+    wait->shown += TimeManager::DeltaTime();
+    co_await NextFrame();
+  }
 }
 
 Routine SceneBattleSelector::TutorialInternal2() {
   TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
   mask.SetFrame(0, false);
   co_await NextFrame();
-  PartyEditor* editor = Editor();
-  if (!editor) co_return;
-  co_await While([editor] { return editor->IsPlayingAnimCharaDeckEditToBattleBtn(); });
-  mask.SetFrame(0, editor->GetCharaDeckEditToBattleBtnRectTransform(), true, 1, 1);
-  mask.SetStickCursor(editor->GetCharaDeckEditToBattleBtnRectTransform(), 1);
+  co_await While([] { return Editor().IsPlayingAnimCharaDeckEditToBattleBtn(); });
+  mask.SetFrame(0, Editor().GetCharaDeckEditToBattleBtnRectTransform(), true, 1, 1);
+  mask.SetStickCursor(Editor().GetCharaDeckEditToBattleBtnRectTransform(), 1);
 }

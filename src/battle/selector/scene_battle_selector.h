@@ -33,7 +33,7 @@ class SceneBattleSelector final : public PanelScene {
   bool OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& sceneArgs);
 
   // The shared party editor.
-  static PartyEditor* Editor();
+  static PartyEditor& Editor();
   bool IsBusy() const;
   bool IsTutorial() const;
   int QuestId() const;
@@ -48,6 +48,7 @@ class SceneBattleSelector final : public PanelScene {
   Routine MenuRetrunInternal2();
   Routine WatchForceReturn();
   Routine TutorialInternal();
+  Routine TutorialPicture();
   Routine TutorialInternal2();
   // In battle_start_sequence.cpp.
   Routine RequestBattleStart();

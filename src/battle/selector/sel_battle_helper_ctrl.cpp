@@ -22,16 +22,6 @@ constexpr const char* kItemInfoLabel = "獲得資訊";
 
 void ShowNode(const Ref<CguiImageCtrl>& image, bool shown) { image->GetNode().SetActive(shown); }
 
-// A circle lit for an attribute that the enemies have.
-void ShowEnemyAttribute(const SelBattleHelperCtrl::GUI::AttributeCircle& circle, bool flag) {
-  circle.baseObj->SetLocalScale(circle.baseScl);
-  circle.Attr_Circle->GetImage().SetEnabled(flag);
-  circle.Attr_CircleCtrl->SetEnabled(flag);
-  if (const Ref<CguiColorCtrl> colors = circle.Attr_Icon->GetNode().Get<CguiColorCtrl>()) {
-    circle.Attr_Icon->GetImage().SetColor(colors->GetGameObjectById(flag ? "ACTIVE" : "NORMAL"));
-  }
-}
-
 // Whether photo k of a helper's set counts: in an open pocket, and no bond photo of another character.
 bool PhotoCounts(const HelperPackData::HelperCharaSet& set, std::size_t k) {
   if (k >= set.helpPhotoList.size() || !set.helpPhotoList[k] || !set.helpChara || !set.helpChara->dynamicData)
@@ -306,12 +296,7 @@ Routine SelBattleHelperCtrl::UpdateFriendSelectDisp(Shared<QuestOnePackData> que
                                std::vector<int>(one.EnemyDropItemList.begin(), one.EnemyDropItemList.end()));
   gui.ScrollView2->Resize(selector::DropRowCount(static_cast<int>(dispItemIdList_.size())), 0);
 
-  constexpr std::array kMasks = {CharaDef::AttributeMask::RED,  CharaDef::AttributeMask::GREEN,
-                                 CharaDef::AttributeMask::BLUE, CharaDef::AttributeMask::PINK,
-                                 CharaDef::AttributeMask::LIME, CharaDef::AttributeMask::AQUA};
-  for (std::size_t i = 0; i < gui.enemyInfoList.size(); ++i) {
-    ShowEnemyAttribute(gui.enemyInfoList[i], (ToInt(one.ennemyAttrMask) & ToInt(kMasks.at(i))) != 0);
-  }
+  EnemyAttributeInfo::ShowMask(gui.enemyInfoList, one.ennemyAttrMask);
   gui.FriendSelectAnim->ExPauseAnimation(ExCguiStatus::START);
   co_await NextFrame();
   PlayStartAnim(true);

@@ -13,6 +13,7 @@
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/icons/photo_pocket_level_ctrl.h"
+#include "ui/quest/enemy_attribute_info.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -56,17 +57,6 @@ class SelBattleHelperCtrl : public Component {
       Ref<InfoPhotoItemEffectCtrl> Info_PhotoItemEffect =
           Bind<InfoPhotoItemEffectCtrl>("BaseImage/Info_PhotoItemEffect");
       Ref<PhotoPocketLevelCtrl> Mark_PhotoPocketLevel = Bind<PhotoPocketLevelCtrl>("BaseImage/Mark_PhotoPocketLevel");
-    };
-
-    // One attribute of the quest's enemies.
-    struct AttributeCircle : View<AttributeCircle> {
-      using View::View;
-
-      Ref<Node> baseObj = root;
-      Ref<CguiImageCtrl> Attr_Circle = Bind<CguiImageCtrl>("");
-      Ref<uGUITweenScale> Attr_CircleCtrl = Bind<uGUITweenScale>("");
-      Ref<CguiImageCtrl> Attr_Icon = Bind<CguiImageCtrl>("Icon");
-      Vec3 baseScl = root->LocalScale();
     };
 
     struct FilterTab : View<FilterTab> {
@@ -114,14 +104,14 @@ class SelBattleHelperCtrl : public Component {
                                               BindView<FilterTab>("Right/TabGroup/Btn_Filter_mypace")};
     Ref<Node> questInfoObj = Bind("Left/QuestInfoAll/QuestInfo");
     Ref<Node> itemInfoObj = Bind("Left/QuestInfoAll/ItemInfo");
-    // In the order of the attribute masks.
-    std::vector<AttributeCircle> enemyInfoList = {
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_R"),
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_G"),
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_B"),
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_R"),
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_G"),
-        BindView<AttributeCircle>("Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_B")};
+    // In the order of EnemyAttributeInfo::attributeMaskList.
+    std::vector<EnemyAttributeInfo> enemyInfoList =
+        EnemyAttributeInfo::BindList(*root, {"Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_R",
+                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_G",
+                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo01/Icon_Atr_B",
+                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_R",
+                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_G",
+                                             "Left/QuestInfoAll/QuestInfo/AtrInfo/AtrInfo02/Icon_Atr_B"});
     QuestUtil::CampaignInfo campaignInfo = BindView<QuestUtil::CampaignInfo>("Right/Campaign");
     Ref<CguiImageCtrl> Mark_Hard = Bind<CguiImageCtrl>("Left/QuestInfoAll/Mark_Hard");
     Ref<CguiImageCtrl> Mark_NotContinue = Bind<CguiImageCtrl>("Left/QuestInfoAll/Mark_NotContinue");

@@ -1,9 +1,14 @@
 #include "chara/edit/chara_edit_screens.h"
 
+#include "chara/edit/deck_screen.h"
+#include "chara/edit/master_skill/master_skill_screen.h"
+
 namespace chara_edit {
 
 std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> screens;
+  screens[CharaEditMode::DECK] = std::make_unique<DeckScreen>();
+  screens[CharaEditMode::MASTER_SKILL_GROW] = MakeMasterSkillScreen();
   return screens;
 }
 

@@ -90,7 +90,7 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
   }
   switch (opening.tutorial) {
     case chara_edit::Tutorial::kPartyEdit:
-      Unbuilt("TutorialPartyEdit");
+      runner_.Start(tutorialSequence_, TutorialPartyEdit());
       break;
     case chara_edit::Tutorial::kCharaGrow:
       Unbuilt("TutorialCharaGrow");  // It needs the growth screen's accessors.

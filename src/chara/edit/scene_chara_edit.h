@@ -6,6 +6,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "chara/edit/chara_edit_modes.h"
 #include "chara/edit/chara_edit_screen.h"
@@ -13,6 +15,7 @@
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
 
 class CguiButtonCtrl;
 class ExAnimator;
@@ -75,6 +78,10 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
   void OnClickButtonMenuRetrun();
   bool OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& sceneArgs);
 
+  // The guide's step sequences, which run on the scene's runner beside Update and outlive the visit. The growth guide
+  // needs the growth screen.
+  Routine TutorialPartyEdit();
+
   // What the hosted screens ask.
   void RequestTop() override { requestMode = Mode::TOP; }
   SceneName OnReturnSceneName(int currentSubMode) override;
@@ -95,6 +102,9 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
 
  private:
   Routine OnEnableSceneTask();
+  // 露米's balloon; its end, or the player's tap past its last message, sets gotoNextStepByTutorial.
+  void Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait = true);
+  Routine UntilTutorialStep();
   // The arguments that a departure carries: the return scene's own when the visit has one.
   Shared<SceneArgs> DepartureArgs() const;
   void SetupMenu(Mode mode);
@@ -111,6 +121,7 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
 
   std::map<Mode, std::unique_ptr<CharaEditScreen>> screens_;
   RoutineHandle IEnumOnEnableSceneTask;
+  RoutineHandle tutorialSequence_;
   bool menuReady_ = false;
   // The scene manager's runner: the entry's refresh and the guides run on it, and the guides outlive the visit.
   RoutineHost runner_;

@@ -6,6 +6,7 @@
 #include "data/chara/chara_pack_data.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
+#include "engine/ui/graphic.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -125,6 +126,10 @@ void IconChara::Setup(const SetupParam& param) {
     const FrameType type = param.isDeck ? FrameType::DECK : FrameType::RESERVE;
     iconCharaSet.iconCharaCtrl->AddOnClickListener(
         {this, [this, type](IconCharaCtrl&) { param_.cbTouchCharaIcon(type, *this, 0); }});
+    // The whole icon answers a tap, its marks too, also while her portrait is still on its way.
+    Node& face = *iconCharaSet.baseObj;
+    face.GetOrAdd<ui::HitArea>();
+    face.GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, type] { param_.cbTouchCharaIcon(type, *this, 0); }});
     if (Base_CharaBlank) Base_CharaBlank->GetNode().Require<CguiTouchTrigger>().AddListener(touch(0));
     if (const Ref<Node>& remove = iconCharaSet.removeFrame) {
       remove->GetOrAdd<CguiTouchTrigger>().AddListener(

@@ -4,6 +4,7 @@
 #include "chara/party/deck_slot_editing.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/prj_util.h"
+#include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
@@ -11,11 +12,13 @@
 #include "data/deck/deck_totals.h"
 #include "data/event/data_manager_event.h"
 #include "data/helper/helper_pack_data.h"
+#include "data/master_skill/data_manager_master_skill.h"
 #include "data/master_skill/master_skill_pack_data.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/battle_mission.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
@@ -73,6 +76,15 @@ int DeckRefresh::GetEventId(int questOneId, bool onlyGrowth) {
   return 0;
 }
 
+void DeckRefresh::ShowMasterSkillLevel(const Ref<CguiTextCtrl>& text, int skillId) {
+  if (!text) return;
+  const std::vector<Shared<DataManagerMasterSkill::MasterSkillData>>& records =
+      DataManager::DmMasterSkill().UserMasterSkillDataList();
+  const auto record = FirstWhere(records, [skillId](const auto& owned) { return owned->SkillId == skillId; });
+  text->GetNode().SetActive(record != nullptr);
+  if (record) text->SetParams(record->Level);
+}
+
 void DeckRefresh::SetupForHost() {
   SelCharaDeckCtrl& e = editor_;
   const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
@@ -104,6 +116,19 @@ void DeckRefresh::SetupForHost() {
   }
   Show(deck.StaySkillSettingAnim, false);
   e.SlotEditing().HidePhotoRemovePanel();
+
+  // Any host's quest may be skipped when it allows it, its missions are all cleared and today's pass grants it.
+  if (const Shared<QuestOnePackData> quest = QuestOf(e.questOneId)) {
+    const Shared<BattleMissionPack> missions = DataManager::DmQuest().GetBattleMissionPack(e.questOneId);
+    const bool cleared = missions && std::ranges::all_of(missions->clearFlag, [](bool flag) { return flag; });
+    const Shared<const PurchaseMonthlypackData> pass = DataManager::DmMonthlyPack().PackInForce(TimeManager::Now());
+    Show(deck.Btn_QuestSkip, quest->questOne->skippableFlag && cleared && pass && pass->SkippableFlag);
+  }
+  const Ref<Node> campaign = deck.campaignInfo ? deck.campaignInfo->root : nullptr;
+  Show(campaign, e.isEnemyInfo);
+  if (const Shared<QuestOnePackData> quest = QuestOf(e.questOneId); quest && e.isEnemyInfo) {
+    deck.UpdateCampaignInfoCategory(quest->questChapter->category, quest->questChapter->chapterId);
+  }
 }
 
 void DeckRefresh::ChangeDeckInfo(int deckId) {
@@ -118,7 +143,11 @@ void DeckRefresh::ChangeDeckInfo(int deckId) {
     if (listed) e.currentDeckClone = listed->Clone();
   }
   const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
-  SetText(deck.Txt_PartyName, e.currentDeckClone->name);
+  if (deck.Txt_PartyName) {
+    // A party's name is the player's: never markup.
+    deck.Txt_PartyName->GetLabel().SetMarkup(false);
+    deck.Txt_PartyName->SetText(e.currentDeckClone->name);
+  }
   e.SlotEditing().SetTabName(e.SlotEditing().TabIndexOf(e.currentDeckClone->id), e.currentDeckClone->name);
 
   if (e.questOneId >= 0 && e.setupParam.deckCategory == Category::TRAINING) {
@@ -168,9 +197,11 @@ void DeckRefresh::DrawSlots(int eventId) {
   for (int i = 0; i < Count(deck.iconCharaPacks) && i < Count(party.charaIdList); ++i) {
     IconChara& icon = *deck.iconCharaPacks[i].iconChara;
     const bool isHelper = i == helperIndex;
+    // Own means the very object of the character manager; each empty slot keeps an invalid one of its own.
     Shared<CharaPackData> chara =
         isHelper ? e.helperCharaData : DataManager::DmChara().GetUserCharaData(party.charaIdList[i]);
-    if (!chara) chara = CharaPackData::MakeInvalid();
+    if (!chara) chara = e.SlotEditing().EmptySlotChara(i);
+    icon.chara = chara;
 
     if (chara->staticData) {
       std::vector<CharaDef::OrderCardType> types;
@@ -326,11 +357,7 @@ void DeckRefresh::DrawSkillBox() {
   }
   const Shared<MasterStaticSkill> skill = DataManager::DmChara().GetMasterSkillStaticData(party.masterSkillId);
   SetText(deck.Txt_SkillName, skill ? skill->skillName : "");
-  if (deck.Txt_SkillLevel) {
-    const Shared<MasterSkillPackData> owned = DataManager::DmChara().GetUserMasterSkillData(party.masterSkillId);
-    deck.Txt_SkillLevel->SetParams(owned ? std::to_string(owned->dynamicData.level) : "");
-    deck.Txt_SkillLevel->GetNode().SetActive(owned != nullptr);
-  }
+  ShowMasterSkillLevel(deck.Txt_SkillLevel, party.masterSkillId);
   if (deck.Icon_Skill && skill) deck.Icon_Skill->SetImageByName(skill->iconMiniName());
   if (deck.PlayerIcon) {
     deck.PlayerIcon->Replace(DataManager::DmUserInfo().avatarType == DataManagerUserInfo::AvatarType::TYPE_A

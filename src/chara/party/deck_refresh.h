@@ -2,6 +2,8 @@
 // the totals, the order cards, the waiting skills, the leader skill or tactics and the quest's enemies.
 #pragma once
 
+#include "ui/widgets/cgui_text_ctrl.h"
+
 class SelCharaDeckCtrl;
 
 class DeckRefresh {
@@ -14,6 +16,8 @@ class DeckRefresh {
   void ChangeDeckInfo(int deckId);
 
   static int GetEventId(int questOneId, bool onlyGrowth);
+  // "Param01" of the text is the player's level of the skill; the text hides without a record of it.
+  static void ShowMasterSkillLevel(const Ref<CguiTextCtrl>& text, int skillId);
 
  private:
   void DrawSlots(int eventId);

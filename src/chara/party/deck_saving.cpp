@@ -1,18 +1,24 @@
 #include "chara/party/deck_saving.h"
 
+#include "chara/party/deck_refresh.h"
 #include "chara/party/deck_slot_editing.h"
+#include "chara/party/recommend/recommended_deck_window_ctrl.h"
+#include "chara/party/tactics/sel_tactics_skill_info_window_ctrl.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/master_skill/master_skill_pack_data.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/tactics.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 
@@ -38,9 +44,44 @@ bool IsPhotoConfirm(Mode mode) {
 
 }  // namespace
 
-void DeckSaving::Init() {}
+void DeckSaving::Init() {
+  const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
+  if (deck.Btn_TacticsChange) {
+    deck.Btn_TacticsChange->AddOnClickListener({this, [this] { OnClickTacticsChangeButton(); }});
+  }
+  if (deck.iconTacticsSkillBase) {
+    deck.iconTacticsSkillBase->GetOrAdd<CguiTouchTrigger>().AddListener({this, &DeckSaving::OnTouchTacticsSkillIcon});
+  }
+}
 
-void DeckSaving::Register() { Unbuilt("RecommendedDeckWindowCtrl"); }
+void DeckSaving::Register() {
+  CanvasManager::HdlOpenWindowRecommendedDeck().Register({.filterButton = editor_.guiData->charaDeck.Btn_AutoDeck,
+                                                          .funcGetTargetBaseList = {this, &DeckSaving::RecommendTarget},
+                                                          .funcDisideTarget = {this, &DeckSaving::OnDecideRecommend},
+                                                          .questOneId = {this, [this] { return editor_.questOneId; }}});
+}
+
+std::optional<RecommendedDeckWindowCtrl::SortTarget> DeckSaving::RecommendTarget() {
+  SelCharaDeckCtrl& e = editor_;
+  if (!e.IsTopMode()) return std::nullopt;
+  e.SetMode(Mode::OW_RECOMMEND);
+  return RecommendedDeckWindowCtrl::SortTarget{.charaList = e.haveCharaPackList,
+                                               .deckCharaList = e.currentDeckClone->charaIdList,
+                                               .photoList = e.havePhotoPackList,
+                                               .deckPhotoList = e.currentDeckClone->equipPhotoList};
+}
+
+void DeckSaving::OnDecideRecommend(const std::optional<RecommendedDeckWindowCtrl::SortTarget>& result) {
+  SelCharaDeckCtrl& e = editor_;
+  e.BackMode();
+  if (!result) return;
+  // Nothing is sent until the player saves.
+  e.currentDeckClone->charaIdList = result->deckCharaList;
+  e.currentDeckClone->equipPhotoList = result->deckPhotoList;
+  e.isChangeClone = true;
+  e.ChangeDeckInfo(-1);
+  e.isChangeClone = true;
+}
 
 void DeckSaving::Save(RequestCallBack continuation) {
   if (editor_.currentEnumerator) return;
@@ -187,11 +228,7 @@ void DeckSaving::ShowMasterSkill(const Shared<MasterSkillPackData>& skill, const
                                  const Ref<CguiImageCtrl>& icon) const {
   if (!skill || !skill->staticData) return;
   if (name) name->SetText(skill->staticData->skillName);
-  if (level) {
-    const Shared<MasterSkillPackData> owned = DataManager::DmChara().GetUserMasterSkillData(skill->id);
-    level->GetNode().SetActive(owned != nullptr);
-    if (owned) level->SetParams(owned->dynamicData.level);
-  }
+  DeckRefresh::ShowMasterSkillLevel(level, skill->id);
   if (info) info->SetText(skill->staticData->MakeSkillText(skill->dynamicData.level, false));
   if (icon) icon->SetImageByName(skill->staticData->iconMiniName());
 }
@@ -207,7 +244,7 @@ void DeckSaving::OpenMasterSkill() {
   ShowMasterSkill(skill, window.Txt_UserSkill, window.Txt_UserSkillLevel, window.Txt_SkillInfo, window.Icon_Skill);
   window.choiceMasterSkillId = current;
   masterSkillRows_.Show(Count(e.haveMasterSkillList));
-  window.Window->Setup("", "", Window::PresetType::CANCEL_OK, true,
+  window.Window->Setup(std::nullopt, std::nullopt, Window::PresetType::CANCEL_OK, true,
                        {this, &DeckSaving::OnSelectOpenWindowButtonCallback});
   window.Window->Open();
 }
@@ -248,7 +285,7 @@ CharaDeckGUI::OrderCardWindow& DeckSaving::OrderCards() {
 void DeckSaving::OpenOrderCard() {
   CharaDeckGUI::OrderCardWindow& window = OrderCards();
   editor_.ChangeDeckInfo(-1);
-  window.owCtrl->Setup("", "", Window::PresetType::CLOSE, true);
+  window.owCtrl->Setup(std::nullopt, std::nullopt, std::nullopt, true);
   window.owCtrl->Open();
 }
 
@@ -259,8 +296,13 @@ void DeckSaving::DrawOrderCardRow(int slot, const Shared<CharaPackData>& chara) 
   const bool shown = chara && chara->staticData && !chara->IsInvalid();
   row.iconCharaCtrl->Setup(shown ? chara : nullptr);
   for (int i = 0; i < Count(row.guiOrderCardList); ++i) {
-    if (!row.guiOrderCardList[i]) continue;
-    row.guiOrderCardList[i]->SetActive(shown && HasIndex(chara->staticData->orderCardList, i));
+    const Ref<Node>& card = row.guiOrderCardList[i];
+    if (!card) continue;
+    const bool has = shown && HasIndex(chara->staticData->orderCardList, i);
+    card->SetActive(has);
+    if (const Ref<CguiReplaceSpriteCtrl> face = card->Get<CguiReplaceSpriteCtrl>(); face && has) {
+      face->Replace(ToInt(chara->staticData->orderCardList[i].type));
+    }
   }
 }
 
@@ -277,8 +319,47 @@ void DeckSaving::OpenQuestSkip() {
 }
 
 void DeckSaving::OnClickTacticsChangeButton() {
-  if (!editor_.IsTopMode()) return;
-  Unbuilt("SelTacticsSkillInfoWindowCtrl");
+  if (editor_.IsTopMode()) OpenTacticsSkillInfoWindow();
 }
 
-void DeckSaving::OnTouchTacticsSkillIcon() { OnClickTacticsChangeButton(); }
+void DeckSaving::OnTouchTacticsSkillIcon() {
+  if (!editor_.IsTopMode()) return;
+  SoundManager::Play("prd_se_click");
+  OpenTacticsSkillInfoWindow();
+}
+
+void DeckSaving::OpenTacticsSkillInfoWindow() {
+  SelCharaDeckCtrl& e = editor_;
+  e.SetMode(Mode::OW_TACTICS_SKILL_INFO);
+  const UserDeckData& party = *e.currentDeckClone;
+  CanvasManager::HdlOpenWindowTacticsSkillInfo().Open(
+      {.closeEndCb = {this, &DeckSaving::OnCloseTacticsSkillInfoWindowCallback},
+       .pvpTacticsTypeId = party.pvpTacticsTypeId,
+       .pvpTacticsTermsTypeId = party.pvpTacticsTermsTypeId,
+       .pvpTacticsTermsValueId = party.pvpTacticsTermsValueId});
+}
+
+void DeckSaving::OnCloseTacticsSkillInfoWindowCallback() {
+  SelCharaDeckCtrl& e = editor_;
+  const SelTacticsSkillInfoWindowCtrl::EditResultData result =
+      CanvasManager::HdlOpenWindowTacticsSkillInfo().GetEditResultData();
+  UserDeckData& party = *e.currentDeckClone;
+  const CharaDeckGUI::CharaDeck& deck = e.guiData->charaDeck;
+  if (result.pvpTacticsTypeId != party.pvpTacticsTypeId) {
+    party.pvpTacticsTypeId = result.pvpTacticsTypeId;
+    e.isChangeClone = true;
+    if (deck.iconTacticsSkill) deck.iconTacticsSkill->Replace(party.pvpTacticsTypeId);
+    const Shared<TacticsStaticSkill> skill = DataManager::DmChara().GetTacticsSkillStaticData(party.pvpTacticsTypeId);
+    if (deck.Txt_SkillName) deck.Txt_SkillName->SetText(skill ? skill->skillName : "");
+  }
+  if (result.pvpTacticsTermsTypeId != party.pvpTacticsTermsTypeId) {
+    party.pvpTacticsTermsTypeId = result.pvpTacticsTermsTypeId;
+    e.isChangeClone = true;
+  }
+  if (result.pvpTacticsTermsValueId != party.pvpTacticsTermsValueId) {
+    party.pvpTacticsTermsValueId = result.pvpTacticsTermsValueId;
+    e.isChangeClone = true;
+  }
+  // Also what was changed before the window is sent now.
+  Save({this, [this] { editor_.BackMode(); }});
+}

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "chara/party/chara_deck_gui.h"
+#include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "engine/base/routine.h"
 #include "ui/scroll/typed_grid.h"
@@ -34,6 +35,8 @@ class DeckSaving : public Tracked {
   void OpenQuestSkip();
   void OnClickTacticsChangeButton();
   void OnTouchTacticsSkillIcon();
+  void OpenTacticsSkillInfoWindow();
+  void OnCloseTacticsSkillInfoWindowCallback();
 
   // The order card window follows the party panel.
   void DrawOrderCardRow(int slot, const Shared<CharaPackData>& chara);
@@ -43,6 +46,8 @@ class DeckSaving : public Tracked {
   // What follows the answer of a character confirmation (A) or a photo confirmation (B).
   void AfterCharaConfirm(SelCharaDeckCtrl::Mode window);
   void AfterPhotoConfirm(SelCharaDeckCtrl::Mode window);
+  std::optional<RecommendedDeckWindowCtrl::SortTarget> RecommendTarget();
+  void OnDecideRecommend(const std::optional<RecommendedDeckWindowCtrl::SortTarget>& result);
   void OnClickMasterSkillButton(CharaDeckGUI::MasterSkillButton& row);
   void OnUpdateItemMasterSkill(CharaDeckGUI::MasterSkillButton& row, int index);
   void ShowMasterSkill(const Shared<MasterSkillPackData>& skill, const Ref<CguiTextCtrl>& name,

@@ -2,7 +2,9 @@
 
 #include "chara/party/deck_saving.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "chara/photo/sel_photo_edit_ctrl.h"
 #include "core/prj_util.h"
+#include "core/screen/safe_area_scaler.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
@@ -79,7 +81,8 @@ void DeckSlotEditing::SetupTabs() {
   int first = 0;
   for (int i = 0; i < Count(tabs); ++i) {
     const bool exists = HasIndex(editor_.deckCloneList, i);
-    tabs[i]->SetChgMainSub(editor_.setupParam.deckCategory == Category::PVP);
+    // The PvP look, where the template has one.
+    tabs[i]->SetChgMainSub(editor_.setupParam.deckCategory == Category::PVP && tabs[i]->m_SubCurrentImage);
     SetTabName(i, exists ? editor_.deckCloneList[i]->name : std::to_string(i + 1));
     tabs[i]->GetNode().SetActive(exists);
     if (exists && editor_.deckCloneList[i]->id == editor_.currentDeckClone->id) first = i;
@@ -447,6 +450,8 @@ void DeckSlotEditing::SetTabName(int index, const std::string& name) {
   const Ref<CguiTabGroupCtrl>& group = editor_.guiData->charaDeck.DeckTab;
   if (!group || !HasIndex(group->Tabs(), index)) return;
   if (const Ref<CguiTextCtrl> label = group->Tabs()[index]->GetNode().Find<CguiTextCtrl>("BaseImage/Text")) {
+    // A party's name is the player's: never markup.
+    label->GetLabel().SetMarkup(false);
     label->SetText(DeckSlotRules::TabLabel(name));
   }
 }
@@ -462,12 +467,14 @@ void DeckSlotEditing::OpenPartyName() {
   e.SetMode(Mode::OW_PARTY_NAME);
   ui::InputField& field = *window.m_UserInfoContent->GetInChildren<ui::InputField>(Search::kAll);
   field.SetText(e.currentDeckClone->name);
-  window.Setup("", "", Window::PresetType::NO_YES_EMPTY, true, {&e, [this, &field](int index) {
-                                                                  const std::string typed = field.Text();
-                                                                  if (index == 1) SetPartyName(typed);
-                                                                  editor_.BackMode();
-                                                                  return true;
-                                                                }});
+  window.Setup(std::nullopt, std::nullopt, Window::PresetType::NO_YES_EMPTY, true, {&e, [this, &field](int index) {
+                                                                                      const std::string typed =
+                                                                                          field.Text();
+                                                                                      if (index == 1)
+                                                                                        SetPartyName(typed);
+                                                                                      editor_.BackMode();
+                                                                                      return true;
+                                                                                    }});
   window.Open();
 }
 
@@ -545,14 +552,111 @@ void DeckSlotEditing::HidePhotoRemovePanel() {
   panel.SetActive(false);
 }
 
-void DeckSlotEditing::OpenPhotoEdit(int /*slot*/, int /*pocket*/) { Unbuilt("SelPhotoEditCtrl"); }
+void DeckSlotEditing::OpenPhotoEdit(int slot, int pocket) {
+  SelCharaDeckCtrl& e = editor_;
+  e.SetMode(Mode::PHOTO_EDIT);
+  e.preMode = Mode::PHOTO_TOP;
+  e.guiData->charaDeck.baseObj->SetActive(false);
+  if (!e.selPhotoEditCtrl) {
+    Node& panel = Node::CreatePanel("PhotoEdit", e.GetNode());
+    e.selPhotoEditCtrl = panel.Add<SelPhotoEditCtrl>();
+    e.selPhotoEditCtrl->Init(SelPhotoEditCtrl::Type::Party);
+    if (const Ref<SafeAreaScaler> scaler = panel.Get<SafeAreaScaler>()) scaler->Destroy();
+  }
+  photoSlot_ = slot;
+  SetupPhotoEdit();
+  CancelSelect();
+  e.selPhotoEditCtrl->ChangePhotoInfo(pocket > 0 ? pocket - 1 : SelPhotoEditCtrl::kNoPocket);
+  e.touchRect = true;
+}
 
-void DeckSlotEditing::ClosePhotoEdit() {}
+void DeckSlotEditing::SetupPhotoEdit() {
+  SelCharaDeckCtrl& e = editor_;
+  const int eventId = SelCharaDeckCtrl::GetEventId(e.questOneId, false);
+  e.selPhotoEditCtrl->Setup(
+      {.cbButtonEditOk = {this,
+                          [this](CguiButtonCtrl&) {
+                            editor_.Saving().Save({this, [this] { editor_.ChangeMode(Mode::PHOTO_TOP); }});
+                            return true;
+                          }},
+       .cbButtonArrow = {this, &DeckSlotEditing::OnClickPhotoArrow},
+       // The clone is replaced by saves, discards and tabs: the list is fetched from the editor each time.
+       .cbGetEquipPhoto = {this,
+                           [this]() -> std::vector<std::int64_t>* {
+                             UserDeckData& party = *editor_.currentDeckClone;
+                             return HasIndex(party.equipPhotoList, photoSlot_) ? &party.equipPhotoList[photoSlot_]
+                                                                               : nullptr;
+                           }},
+       .cbGetAllEquipPhoto = {this,
+                              [this] {
+                                std::vector<std::int64_t> all;
+                                for (const auto& pockets : editor_.currentDeckClone->equipPhotoList) {
+                                  for (const std::int64_t id : pockets) {
+                                    if (id > 0 && !Contains(all, id)) all.push_back(id);
+                                  }
+                                }
+                                return all;
+                              }},
+       .indexByDeckChara = photoSlot_,
+       .cbGetCharaPackData = {this,
+                              [this] {
+                                const IconChara& icon =
+                                    *editor_.guiData->charaDeck.iconCharaPacks.at(photoSlot_).iconChara;
+                                return icon.Chara();
+                              }},
+       .cbIsEquipPhoto = {this, [this](std::int64_t id) { return editor_.currentDeckClone->IsEquipPhoto(id); }},
+       .cbSetPartyName = {this, [this] { return editor_.currentDeckClone->name; }},
+       .cbResignEquipPhotoByDataId = {this,
+                                      [this](std::int64_t id) {
+                                        for (auto& pockets : editor_.currentDeckClone->equipPhotoList) {
+                                          for (std::int64_t& pocket : pockets) {
+                                            if (pocket == id) pocket = 0;
+                                          }
+                                        }
+                                        return true;
+                                      }},
+       .CurrentUserPartyId = {this, [this] { return editor_.currentDeckClone->charaIdList; }},
+       .isTutorial = e.isTutorial,
+       .deckCategory = e.setupParam.deckCategory,
+       .pvpSeasonId = e.setupParam.pvpSeasonId,
+       .EventId = eventId,
+       .PlayQuestOneId = e.questOneId,
+       .isHelper = false});
+}
 
-void DeckSlotEditing::HidePhotoEdit(bool /*quick*/) {}
+bool DeckSlotEditing::OnClickPhotoArrow(CguiButtonCtrl& button) {
+  SelCharaDeckCtrl& e = editor_;
+  const int step = button.GetNode().Name() == "Btn_Yaji_Left" ? -1 : 1;
+  const int slots = UserDeckData::MAX_FRAME_NUM;
+  const int helper = e.currentDeckClone->GetHelperIndex();
+  int next = DeckSlotRules::NextPhotoSlot(photoSlot_, step, helper, slots);
+  photoSlot_ = next;
+  e.selPhotoEditCtrl->ResetCurrentIcon();
+  SetupPhotoEdit();
+  e.selPhotoEditCtrl->ChangePhotoInfo(SelPhotoEditCtrl::kNoPocket);
+  return true;
+}
 
-void DeckSlotEditing::RefreshPhotoEdit() {}
+void DeckSlotEditing::ClosePhotoEdit() {
+  SelCharaDeckCtrl& e = editor_;
+  if (!e.selPhotoEditCtrl) return;
+  e.selPhotoEditCtrl->NotActive();
+  e.guiData->charaDeck.baseObj->SetActive(true);
+  if (e.guiData->charaDeck.Anim_ToBattle) e.guiData->charaDeck.Anim_ToBattle->ExPlayAnimation(ExCguiStatus::LOOP);
+}
 
-bool DeckSlotEditing::IsPhotoEditChanged() const { return false; }
+void DeckSlotEditing::HidePhotoEdit(bool quick) {
+  if (editor_.selPhotoEditCtrl) editor_.selPhotoEditCtrl->SetActive(false, quick);
+}
 
-void DeckSlotEditing::ClearPhotoEditChange() {}
+void DeckSlotEditing::RefreshPhotoEdit() {
+  if (editor_.selPhotoEditCtrl && editor_.selPhotoEditCtrl->IsInit()) editor_.selPhotoEditCtrl->Reload();
+}
+
+bool DeckSlotEditing::IsPhotoEditChanged() const {
+  return editor_.selPhotoEditCtrl && editor_.selPhotoEditCtrl->isChangeClone;
+}
+
+void DeckSlotEditing::ClearPhotoEditChange() {
+  if (editor_.selPhotoEditCtrl) editor_.selPhotoEditCtrl->isChangeClone = false;
+}

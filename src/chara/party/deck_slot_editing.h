@@ -75,9 +75,13 @@ class DeckSlotEditing : public Tracked {
   void ShowSortedList(const SortTarget& sorted);
   SortFilterDefine::RegisterType RegisterType() const;
   void PlayChange(const DeckSlotRules::Icon& icon) const;
+  void SetupPhotoEdit();
+  bool OnClickPhotoArrow(CguiButtonCtrl& button);
   void SwitchView(CharaDeckGUI::IconChara& icon, const char* clip, Callback<> atEnd) const;
 
   SelCharaDeckCtrl& editor_;
   TypedGrid<IconChara> reserveGrid_;
   std::array<Shared<CharaPackData>, UserDeckData::MAX_FRAME_NUM> emptySlotCharaData_;
+  // The slot whose pockets the photo panel shows.
+  int photoSlot_ = 0;
 };

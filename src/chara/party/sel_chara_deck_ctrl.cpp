@@ -3,6 +3,7 @@
 #include "chara/party/deck_refresh.h"
 #include "chara/party/deck_saving.h"
 #include "chara/party/deck_slot_editing.h"
+#include "chara/photo/sel_photo_edit_ctrl.h"
 #include "core/prj_util.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
@@ -119,7 +120,7 @@ void SelCharaDeckCtrl::Setup(const SetupParam& param, int questId) {
   touchRect = false;
   animeFinished = false;
   forceReturnTop = false;
-  isTutorial = false;
+  // The party tutorial sets isTutorial before the editor is shown, and clears it itself.
   selectCharaData.reset();
   OnClickMoveSequenceName = SceneName::None;
   OnClickMoveSequenceArgs = nullptr;
@@ -348,7 +349,8 @@ void SelCharaDeckCtrl::Update() { slotEditing_->UpdatePhotoRemovePanel(); }
 
 void SelCharaDeckCtrl::OnDestroy() {
   // The master-skill window lies on the system canvas, outside the editor.
-  if (guiData && guiData->owMasterSkill) guiData->owMasterSkill->baseObj->Destroy();
+  if (!guiData || !guiData->owMasterSkill) return;
+  if (const Ref<Node>& window = guiData->owMasterSkill->baseObj) window->Destroy();
 }
 
 Node& SelCharaDeckCtrl::GetCharaDeckRectTransform(int index) {
@@ -389,6 +391,28 @@ Ref<Node> SelCharaDeckCtrl::GetCharaDeckPhotoRectTransform(int index) {
 float SelCharaDeckCtrl::GetCharaDeckPhotoScale(int index) {
   const CharaDeckGUI::IconChara& icon = *guiData->charaDeck.iconCharaPacks.at(index).iconChara;
   return icon.photoRect.empty() ? 1 : icon.photoRect.front()->LocalScale().x;
+}
+
+Ref<Node> SelCharaDeckCtrl::GetPhotoDeckRectTransform() {
+  if (!selPhotoEditCtrl) return GetNode();
+  return selPhotoEditCtrl->MainPhotoIconBase();
+}
+
+bool SelCharaDeckCtrl::IsPhotoDeckTouchRect() { return !selPhotoEditCtrl || selPhotoEditCtrl->TouchRect(); }
+
+bool SelCharaDeckCtrl::IsPhotoEditPlayingAnim() const { return selPhotoEditCtrl && selPhotoEditCtrl->IsPlayingdAnim(); }
+
+Ref<Node> SelCharaDeckCtrl::GetPhotoDeckReserveRectTransform(FrameType type, int id) {
+  const SelPhotoEditCtrl::IconPhotoSet* cell = selPhotoEditCtrl ? selPhotoEditCtrl->SearchIconPhoto(type, id) : nullptr;
+  if (cell) return SelPhotoEditCtrl::IconBase(*cell);
+  // One empty rectangle serves every such answer.
+  if (!emptyRect_) emptyRect_ = Node::CreatePanel("PhotoDeckReserve", GetNode());
+  return emptyRect_;
+}
+
+float SelCharaDeckCtrl::GetPhotoDeckReserveScale(FrameType type, int id) {
+  const SelPhotoEditCtrl::IconPhotoSet* cell = selPhotoEditCtrl ? selPhotoEditCtrl->SearchIconPhoto(type, id) : nullptr;
+  return cell ? SelPhotoEditCtrl::IconScale(*cell) : 1;
 }
 
 int SelCharaDeckCtrl::GetEventId(int questId, bool onlyGrowth) { return DeckRefresh::GetEventId(questId, onlyGrowth); }

@@ -83,6 +83,13 @@ class SelCharaDeckCtrl : public Component, public PartyEditor {
   float GetCharaDeckPhotoRadioBtnScale();
   Ref<Node> GetCharaDeckPhotoRectTransform(int index);
   float GetCharaDeckPhotoScale(int index);
+  // The photo panel's: its first pocket (the editor itself before the panel is made), its read-and-clear touch (true
+  // before it is made), its animation, and a photo's icon by card id (an empty rectangle and 1 when none shows it).
+  Ref<Node> GetPhotoDeckRectTransform();
+  bool IsPhotoDeckTouchRect();
+  bool IsPhotoEditPlayingAnim() const;
+  Ref<Node> GetPhotoDeckReserveRectTransform(FrameType type, int id);
+  float GetPhotoDeckReserveScale(FrameType type, int id);
 
   // Mode changes inside the editor; nothing when `next` is the current mode.
   void ChangeMode(Mode next);
@@ -146,4 +153,5 @@ class SelCharaDeckCtrl : public Component, public PartyEditor {
   std::unique_ptr<DeckSlotEditing> slotEditing_;
   std::unique_ptr<DeckSaving> saving_;
   std::unique_ptr<DeckRefresh> refresh_;
+  Ref<Node> emptyRect_;
 };

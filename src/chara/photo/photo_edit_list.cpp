@@ -74,8 +74,12 @@ void SelPhotoEditCtrl::OnClickSizeChange() {
   const int sizes = Count(kIconPhotoParamList);
   sizeIndex_ = (sizeIndex_ - 1 + sizes) % sizes;
   ResetScrollView();
-  UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-  IconSizeOption(options) = IconSizeOption(cloneUserOptionData_) = sizeIndex_;
+  IconSizeOption(cloneUserOptionData_) = sizeIndex_;
+  // Options that have not arrived are not overwritten with defaults.
+  const Shared<UserOptionData>& stored = DataManager::DmUserInfo().optionData;
+  if (!stored) return;
+  UserOptionData options = stored->Clone();
+  IconSizeOption(options) = sizeIndex_;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
 }
 
@@ -153,8 +157,11 @@ void SelPhotoEditCtrl::OnDecideSort(const SortTarget& sorted) {
   guiData_->photoDeck.ScrollView->Resize(entries / IconsPerRow() + 1, 0);
 }
 
-void SelPhotoEditCtrl::RefreshList() {
-  if (guiData_) guiData_->photoDeck.ScrollView->Refresh();
+void SelPhotoEditCtrl::RefreshList(bool marksOnly) {
+  if (!guiData_) return;
+  marksOnly_ = marksOnly;
+  guiData_->photoDeck.ScrollView->Refresh();
+  marksOnly_ = false;
 }
 
 void SelPhotoEditCtrl::OnStartItemPhoto(int /*row*/, Node& rowObject) {
@@ -200,12 +207,15 @@ void SelPhotoEditCtrl::OnUpdateItemPhoto(int row, Node& rowObject) {
     cell->baseObj->SetActive(true);
     const Shared<PhotoPackData>& photo = dispPhotoPackList_.at(index);
     IconPhotoCtrl& icon = *cell->iconPhotoCtrl;
-    SetupIconPhoto(icon, photo, sortType_, !setupParam_.isTutorial);
-    if (hideDrops) icon.DispDrop(false, 0);
-    icon.onReturnPhotoPackDataList = {this, [this] { return dispPhotoPackList_; }};
-    if (photo == removeButttonPhotoData_) {
-      icon.ForceActive();
-      icon.DispRemove(true);
+    // A touch changes no photo, so a cell that shows the same one keeps its picture and takes new marks only.
+    if (!marksOnly_ || icon.photoPackData != photo) {
+      SetupIconPhoto(icon, photo, sortType_, !setupParam_.isTutorial);
+      if (hideDrops) icon.DispDrop(false, 0);
+      icon.onReturnPhotoPackDataList = {this, [this] { return dispPhotoPackList_; }};
+      if (photo == removeButttonPhotoData_) {
+        icon.SetupNoEquipIcon(nullptr);
+        icon.DispRemove(true);
+      }
     }
     cell->DispCurrent(selectPhotoData_ && selectPhotoData_->type == FrameType::RESERVE &&
                       selectPhotoData_->photo == photo);

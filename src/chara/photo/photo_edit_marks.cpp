@@ -24,7 +24,9 @@ PhotoPocketRules::PocketOwner ToOwner(const CharaPackData& chara) {
 
 void DispDisabled(IconPhotoCtrl& icon, const std::string& reason, const char* text) {
   icon.DispImgDisable(true);
-  icon.DispTextDisable(true, reason, std::string(text ? text : PhotoUtil::NoSelectedText));
+  // Above its reason an icon says that it cannot be chosen, unless that is the reason itself.
+  const std::string above = text ? text : reason == PhotoUtil::NoSelectedText ? "" : PhotoUtil::NoSelectedText;
+  icon.DispTextDisable(true, reason, above);
 }
 
 }  // namespace PhotoEditMarks

@@ -17,7 +17,7 @@ PhotoPocketRules::PocketPhoto ToPocketPhoto(const PhotoPackData& photo);
 // The empty character is not real and has no open pocket.
 PhotoPocketRules::PocketOwner ToOwner(const CharaPackData& chara);
 
-// The disabled overlay and text with a reason; `text` is the text above the reason.
+// The disabled overlay and text with a reason; `text` is the text above the reason, "無法選擇" when none is given.
 void DispDisabled(IconPhotoCtrl& icon, const std::string& reason, const char* text = nullptr);
 
 }  // namespace PhotoEditMarks

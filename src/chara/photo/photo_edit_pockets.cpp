@@ -12,6 +12,7 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_util.h"
 #include "engine/base/collections.h"
+#include "engine/ui/rich_text.h"
 
 namespace {
 
@@ -57,7 +58,9 @@ void SelPhotoEditCtrl::ChangePhotoInfo(int selPhoto) {
   if (!guiData_) return;
   const PocketState pockets = CurrentPockets();
   const GUI::PhotoDeckView& deck = guiData_->photoDeck;
-  deck.Txt_Party->SetText(setupParam_.cbSetPartyName ? setupParam_.cbSetPartyName() : std::string(kNoPartyName));
+  // A party name is the player's text, never markup.
+  deck.Txt_Party->SetText(setupParam_.cbSetPartyName ? ui::EscapeMarkup(setupParam_.cbSetPartyName())
+                                                     : std::string(kNoPartyName));
 
   Shared<DetailParamSetting> detail;
   if (!setupParam_.isTutorial) {
@@ -129,8 +132,8 @@ void SelPhotoEditCtrl::ApplyPocketMarks(const PhotoPackData& touched) {
     icon.DispImgDisable(mark.disabledImage);
     icon.DispMarkNotYetReleased(mark.notYetReleased);
     if (!mark.reason.empty()) {
-      icon.DispTextDisable(true, mark.reason,
-                           std::string(mark.noFormation ? PhotoUtil::NoFormationText : PhotoUtil::NoSelectedText));
+      PhotoEditMarks::DispDisabled(icon, mark.reason, mark.noFormation ? PhotoUtil::NoFormationText : nullptr);
+      icon.DispImgDisable(mark.disabledImage);
     }
     if (mark.active) pocket.StartAnim();
   }

@@ -145,7 +145,7 @@ void SelPhotoEditCtrl::SelectPhotoIcon(const SelectPhotoData& newSelectPhoto,
       change->PlayAnimation(CguiAECtrl::AmimeType::START);
     }
   }
-  RefreshList();
+  RefreshList(true);
   if (!selectPhotoData_) {
     for (const GUI::PhotoEdit& pocket : guiData_->mainIconPhotoCtrl) pocket.DispActive(false);
   }

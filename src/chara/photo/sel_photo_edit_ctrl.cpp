@@ -23,16 +23,23 @@ void SelPhotoEditCtrl::Init(Type type) {
   if (isInit_) return;
   type_ = type;
   Node& instance = Resources::Instantiate(GUI::View::kPlaces[0].templatePath, GetNode());
-  cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
+  CopyUserOptions();
   guiData_ = std::make_unique<GUI>(GUI::View(instance));
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, GetNode());
+  // A host that made the panel under itself keeps it there, so that the panel goes and hides with it.
+  if (!GetNode().Parent()) SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, GetNode());
 
   SetupSizeChange();
   const GUI::PhotoDeckView& deck = guiData_->photoDeck;
   deck.Btn_EditOk->AddOnClickListener(ButtonListener(), CguiButtonCtrl::SoundType::DISIDE);
   deck.Btn_Yaji_Left->AddOnClickListener(ButtonListener());
   deck.Btn_Yaji_Right->AddOnClickListener(ButtonListener());
-  for (GUI::PhotoEdit& pocket : guiData_->mainIconPhotoCtrl) ListenToCell(FrameType::DECK, pocket.iconPhotoSet);
+  for (GUI::PhotoEdit& pocket : guiData_->mainIconPhotoCtrl) {
+    ListenToCell(FrameType::DECK, pocket.iconPhotoSet);
+    // The detail window changed a photo's lock or its growth.
+    IconPhotoCtrl& icon = *pocket.iconPhotoSet.iconPhotoCtrl;
+    icon.AddOnUpdateLockListener({this, [this](IconPhotoCtrl&) { RefreshList(); }});
+    icon.AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshList(); }});
+  }
 
   guiData_->anim->ExInit();
   guiData_->anim->ExPauseAnimation(ExCguiStatus::START);
@@ -41,7 +48,7 @@ void SelPhotoEditCtrl::Init(Type type) {
 
 void SelPhotoEditCtrl::Setup(const SetupParam& param) {
   isSetup_ = true;
-  cloneUserOptionData_ = DataManager::DmUserInfo().optionData->Clone();
+  CopyUserOptions();
   setupParam_ = param;
   isChangeClone = false;
   ReloadDeckData();
@@ -53,6 +60,12 @@ void SelPhotoEditCtrl::Setup(const SetupParam& param) {
   }
   RegisterSort();
   SetActive(true, false);
+}
+
+void SelPhotoEditCtrl::CopyUserOptions() {
+  if (const Shared<UserOptionData>& options = DataManager::DmUserInfo().optionData) {
+    cloneUserOptionData_ = options->Clone();
+  }
 }
 
 void SelPhotoEditCtrl::Reload() {

@@ -92,7 +92,7 @@ class SelPhotoEditCtrl : public Component {
   SelPhotoEditCtrl();
   ~SelPhotoEditCtrl() override;
 
-  // Builds the panel once; later calls do nothing.
+  // Builds the panel once, on the FRONT canvas unless its host has put it under itself; later calls do nothing.
   void Init(Type type);
   // Begins the editing of one character and shows the panel with its opening.
   void Setup(const SetupParam& param);
@@ -101,6 +101,9 @@ class SelPhotoEditCtrl : public Component {
   // After the host has saved: the lists again, and no unsaved mark.
   void Reload();
   void ResetCurrentIcon();
+  // Binds the list's rows again, as after the host moved to another character; with `marksOnly`, cells that show the
+  // same photo only take their marks anew.
+  void RefreshList(bool marksOnly = false);
   void SetActive(bool val, bool quick);
   void NotActive(Callback<> cb = {});
   bool IsPlayingdAnim() const;
@@ -120,6 +123,10 @@ class SelPhotoEditCtrl : public Component {
   Ref<Node> MainPhotoIconBase() const;
 
   const SetupParam& GetSetupParam() const { return setupParam_; }
+  // The list's current sort key.
+  SortFilterDefine::SortType GetSortType() const { return sortType_; }
+  // None before Init.
+  const GUI& Gui() const { return *guiData_; }
   bool IsInit() const { return isInit_; }
 
   // The working party was changed by the panel; the host reads and resets it.
@@ -129,6 +136,8 @@ class SelPhotoEditCtrl : public Component {
   struct PocketState;
 
   void ReloadDeckData();
+  // The player's options, when they have arrived.
+  void CopyUserOptions();
   CguiButtonCtrl::OnClick ButtonListener() { return {this, &SelPhotoEditCtrl::OnClickButton}; }
   void OnClickButton(CguiButtonCtrl& button);
   Routine PlayOpening();
@@ -146,7 +155,6 @@ class SelPhotoEditCtrl : public Component {
   void RegisterSort();
   SortTarget SortTargetList();
   void OnDecideSort(const SortTarget& sorted);
-  void RefreshList();
   void OnStartItemPhoto(int row, Node& rowObject);
   void OnUpdateItemPhoto(int row, Node& rowObject);
   void OnUpdateLock(IconPhotoCtrl& icon);
@@ -192,4 +200,5 @@ class SelPhotoEditCtrl : public Component {
   int sizeIndex_ = 0;
   float scrollSize_ = 0;
   std::vector<Ref<Node>> rowObjects_;
+  bool marksOnly_ = false;
 };

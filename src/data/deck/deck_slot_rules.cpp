@@ -100,6 +100,12 @@ Selection SelectCharaIcon(const Icon& next, const std::optional<Icon>& previous,
   return next.type == FrameType::DECK ? PlaceFromList(next, *previous, deck) : PlaceFromList(*previous, next, deck);
 }
 
+int NextPhotoSlot(int slot, int step, int helperSlot, int slotCount) {
+  const auto next = [&](int from) { return (from + step + slotCount) % slotCount; };
+  const int stepped = next(slot);
+  return stepped == helperSlot ? next(stepped) : stepped;
+}
+
 std::string TabLabel(std::string_view name) { return Utf16Prefix(name, kTabLabelLength); }
 
 std::optional<std::string> PartyNameToSet(std::string_view typed, std::string_view current, int position) {

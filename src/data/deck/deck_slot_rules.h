@@ -62,6 +62,10 @@ struct Selection {
 Selection SelectCharaIcon(const Icon& next, const std::optional<Icon>& previous, UserDeckData& deck,
                           const SameChara& same);
 
+// The slot that the photo panel's arrow leads to from `slot`: one step on (-1 or 1), around the party, and past the
+// helper's slot (-1 for none).
+int NextPhotoSlot(int slot, int step, int helperSlot, int slotCount);
+
 // A party's tab shows the first three UTF-16 units of its name, never half a pair.
 std::string TabLabel(std::string_view name);
 // The name that a typed one gives the party at `position` of its list: an empty one is the position's number from 1.

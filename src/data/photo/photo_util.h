@@ -3,10 +3,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "data/deck/user_deck_data.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_levelup_result.h"
 #include "data/photo/photo_pack_data.h"
+#include "data/user/loan_pack_data.h"
+
+struct QuestOnePackData;
 
 namespace PhotoUtil {
 
@@ -37,5 +43,29 @@ PhotoGrowTables PhotoManagerTables();
 PhotoLevelupResult CalcPhotoGrow(const PhotoPackData& basePhoto,
                                  const std::vector<Shared<PhotoPackData>>& feedPhotoList,
                                  const PhotoGrowTables& tables = PhotoManagerTables());
+
+using PhotoList = DataManagerPhoto::PhotoList;
+using CalcPhotoBonusResult = DataManagerPhoto::CalcPhotoBonusResult;
+
+// The item bonuses that the photos give on the quest, then a zero entry for each other item that the quest drops and
+// whose bonus runs now, so that a summary can name every such item. Without a quest, none. The callers pass only the
+// photos that count: those in open pockets, a bond photo only on its own character.
+std::vector<CalcPhotoBonusResult> GetCalcPhotoBonusResultDeck(const QuestOnePackData* qopd,
+                                                              const PhotoList& effectPhotoList);
+// Keeps in `dropItemEffectPhotoList` the photos whose running drop effect is for this quest, and returns them; without
+// a quest it returns none and leaves the list alone.
+PhotoList GetDropItemEffectPhotoDeck(const QuestOnePackData* qopd, PhotoList& dropItemEffectPhotoList);
+// Adds `epd` to the list when its first running drop effect works, for a helper's photo only when it says so.
+void RefDropItemEffectPhotoList(PhotoList& dropItemEffectPhotoList, const Shared<PhotoPackData>& epd, bool isHelper);
+
+// The parties and loan sets that hold the photo, by category, and the question whether to take it out of all of
+// them. `decks` are the parties of NORMAL, PVP and TRAINING, in that order.
+std::string ConfirmReleasePhotoDeckMessage(std::int64_t photoDataId,
+                                           const std::vector<std::vector<Shared<UserDeckData>>>& decks,
+                                           const std::vector<LoanPackData>& loans);
+// The same for the player's own parties and loan sets.
+std::string ConfirmReleasePhotoDeckMessage(std::int64_t photoDataId);
+
+inline constexpr const char* ConfirmReleasePhotoDeckTitle = "確認解除編成";
 
 }  // namespace PhotoUtil

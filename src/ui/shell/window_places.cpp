@@ -12,6 +12,13 @@ WindowPlace DeckWindow(const std::string& name) {
           .name = name};
 }
 
+// The party editor's own windows, which ship with the client.
+WindowPlace DeckBuiltInWindow(const std::string& name) {
+  WindowPlace place = DeckWindow(name);
+  place.source = kBuiltIn;
+  return place;
+}
+
 const std::map<WindowId, WindowPlace> kPlaces = {
     // The shell's own.
     {CmnMenu,
@@ -148,12 +155,12 @@ const std::map<WindowId, WindowPlace> kPlaces = {
     // Moved onto the FRONT canvas by its controller.
     {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase", .hidden = true}},
     {RecommendedDeck, DeckWindow("Window_AutoDeck")},
-    {PartyName, DeckWindow("Window_PartyName")},
-    {UserSkill, DeckWindow("Window_UserSkill")},
+    {PartyName, DeckBuiltInWindow("Window_PartyName")},
+    {UserSkill, DeckBuiltInWindow("Window_UserSkill")},
     {TacticsSkillChange, DeckWindow("Window_TacticsSkill_Change")},
     {TacticsSkillInfo, DeckWindow("Window_TacticsSkill_Info")},
     {PartyCaution, DeckWindow("Window_Caution")},
-    {OrderCard, DeckWindow("Window_OrderCardInfo")},
+    {OrderCard, DeckBuiltInWindow("Window_OrderCardInfo")},
     // Photos, accessories and furniture.
     {Photo,
      {.source = kAsset,

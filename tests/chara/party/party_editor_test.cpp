@@ -2,15 +2,25 @@
 // case is kept as a picture there.
 #include <cstdlib>
 
+#include "chara/party/recommend/recommended_deck_window_ctrl.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "chara/photo/sel_photo_edit_ctrl.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/helper/helper_pack_data.h"
+#include "data/mst/mst_pvp.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
+#include "net/protocol/deck.h"
+#include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
@@ -31,15 +41,64 @@ class PartyEditorTest : public CharaWorld {
     BuildTables();
     InstallShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
-    for (const int id : {kPartner, kHero, kHeroGroupMate}) Own({.chara_id = id, .level = 10});
+    RebuildOwned();
+    if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
+    RunFrames();
+  }
+
+  // A quest of the story whose enemies are red and aqua.
+  static constexpr int kQuest = 11101;
+  void AddQuest() {
+    AddRows<ORVFW::Mst::MstQuestChapterData>({{.chapterId = 11, .category = 1}});
+    AddRows<ORVFW::Mst::MstQuestMapData>({{.mapId = 111, .chapterId = 11}});
+    AddRows<ORVFW::Mst::MstQuestQuestgroupData>({{.questGroupId = 1111, .mapId = 111}});
+    AddRows<ORVFW::Mst::MstQuestQuestoneData>({{.questOneId = kQuest, .questGroupId = 1111}});
+    BuildTables();
+    RebuildOwned();
+    DataManager::DmQuest().GetQuestOnePackData(kQuest)->questOne->ennemyAttrMask =
+        CharaDef::AttributeMask::RED | CharaDef::AttributeMask::AQUA;
+  }
+  void RebuildOwned() {
+    for (const int id : {kPartner, kHero, kHeroGroupMate, kPartnerVariant}) Own({.chara_id = id, .level = 10});
     DataManager::DmDeck().UpdateUserDataByServer({Party(1, "隊伍1", {kPartner, kHero, 0, 0, -1}),
                                                   Party(2, "隊伍2", {kHero, 0, 0, 0, -1}),
                                                   Party(101, "比試1", {kPartner, kHero, 0, 0, 0})});
     DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
     DataManager::DmUserInfo().optionData->CurrentQuestParty = 2;
-    if (pictures_) gfx::Display::Get().SetTarget({1280, 720});
-    RunFrames();
   }
+
+  static CharaDeckGUI::IconChara& Slot(SelCharaDeckCtrl& editor, int slot) {
+    return *editor.guiData->charaDeck.iconCharaPacks.at(slot).iconChara;
+  }
+  // The owned list's icon of a character, once the list shows.
+  CharaDeckGUI::IconChara& Listed(SelCharaDeckCtrl& editor, int charaId) {
+    CharaDeckGUI::IconChara* icon = editor.guiData->SearchIconChara(CharaDeckGUI::FrameType::RESERVE, charaId);
+    if (!icon) throw std::runtime_error("the list does not show her");
+    return *icon;
+  }
+  CharaDeckGUI::IconChara& RemoveEntry(SelCharaDeckCtrl& editor) {
+    for (CharaDeckGUI::IconChara* icon : editor.guiData->reserveCharaIcon) {
+      if (icon->Chara() == editor.removeButttonCharaData && icon->baseObj->IsActive()) return *icon;
+    }
+    throw std::runtime_error("no remove entry");
+  }
+  // A slot shows its character's icon, or its empty base.
+  void TapSlot(SelCharaDeckCtrl& editor, int slot) {
+    CharaDeckGUI::IconChara& icon = Slot(editor, slot);
+    const IconCharaCtrl& chara = *icon.iconCharaSet.iconCharaCtrl;
+    Tap(chara.GetNode().IsActiveInHierarchy() ? chara.GetNode() : icon.Base_CharaBlank->GetNode());
+  }
+  void TapListed(CharaDeckGUI::IconChara& icon) {
+    Tap(icon.iconCharaSet.removeFrame->IsActiveInHierarchy() ? *icon.iconCharaSet.removeFrame
+                                                             : icon.iconCharaSet.iconCharaCtrl->GetNode());
+  }
+  // A button of the basic window, once that is open: "ButtonL", "ButtonC", "ButtonR" or "BtnClose".
+  void Choose(std::string_view button) {
+    ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+    Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button));
+  }
+  static const std::string& Message() { return CanvasManager::HdlOpenWindowBasic().m_MassageText->Text(); }
+  static bool Shows(const Ref<Node>& node) { return node && node->IsActiveInHierarchy(); }
 
   SelCharaDeckCtrl& Editor(const PartyEditor::SetupParam& param, int quest = -1) {
     auto& editor = static_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck());
@@ -69,8 +128,312 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   Keep("party-top");
   EXPECT_EQ(editor.GetDeckId(), 2);
   EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
-  EXPECT_FALSE(editor.guiData->charaDeck.Btn_ToBattle->GetNode().IsActive());
+  EXPECT_FALSE(Shows(editor.guiData->charaDeck.Btn_ToBattle->GetNode()));
+  EXPECT_FALSE(Shows(editor.guiData->charaDeck.Btn_QuestSkip->GetNode()));
+  EXPECT_FALSE(Shows(editor.guiData->charaDeck.EnemyInfo)) << "no quest";
   EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍2");
+  EXPECT_TRUE(Shows(Slot(editor, 4).Base_CharaBlank_Friend)) << "the helper's slot, outside a quest";
+  EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
+}
+
+TEST_F(PartyEditorTest, APartysNameIsNeverMarkup) {
+  DataManager::DmDeck().UpdateUserDataByServer({Party(2, "<b>強</b>隊", {kHero, 0, 0, 0, -1})});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().PlainText(), "<b>強</b>隊");
+  const Ref<CguiTabCtrl>& tab = editor.guiData->charaDeck.DeckTab->Tabs().at(1);
+  EXPECT_EQ(tab->GetNode().At<ui::Label>("BaseImage/Text").PlainText(), "<b>");
+}
+
+TEST_F(PartyEditorTest, AHostWithAQuestShowsItsEnemiesAndTheHelperInHerSlot) {
+  AddQuest();
+  const Shared<HelperPackData> helper = HelperPackData::MakeTutorialDummy(kHeroGroupMate, "旅人");
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneBattleSelector,
+                                     .callbackGotoBattle = Unowned([] { return true; }),
+                                     .helperPackData = helper,
+                                     .attrIndex = 0},
+                                    kQuest);
+  Keep("party-quest");
+  const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+  ASSERT_TRUE(Shows(deck.EnemyInfo));
+  std::vector<bool> lit;
+  for (const EnemyAttributeInfo& circle : deck.enemyInfoList) lit.push_back(circle.Attr_Circle->IsEnabled());
+  EXPECT_EQ(lit, (std::vector{true, false, false, false, false, true})) << "red and aqua";
+  EXPECT_FALSE(Shows(deck.Btn_EnemyInfo->GetNode())) << "only training has the enemy window";
+  EXPECT_TRUE(Shows(deck.Btn_ToBattle->GetNode()));
+  EXPECT_EQ(deck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "準備OK");
+  EXPECT_TRUE(Shows(Slot(editor, 4).Mark_Friend)) << "the helper's slot, in a quest";
+  EXPECT_EQ(Slot(editor, 4).Chara(), editor.helperCharaData);
+  EXPECT_EQ(editor.helperCharaData->id, kHeroGroupMate);
+  EXPECT_FALSE(Shows(deck.Btn_QuestSkip->GetNode())) << "the quest cannot be skipped";
+}
+
+TEST_F(PartyEditorTest, PvpAndTrainingOpenTheirOwnParties) {
+  DataManager::DmUserInfo().optionData->CurrentPvpParty = 101;
+  SelCharaDeckCtrl& pvp = Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP});
+  Keep("party-pvp");
+  EXPECT_EQ(pvp.GetDeckId(), 101);
+  EXPECT_EQ(pvp.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "決定");
+  EXPECT_EQ(pvp.guiData->charaDeck.DeckWindowImage->GetColor(), (Color{1, 1, 0.8F, 1}));
+
+  std::vector<Protocol::Decks> training;
+  for (int day = 1; day <= 7; ++day) training.push_back(Party(200 + day, "道場", {kPartner, kHero, 0, 0, 0}));
+  DataManager::DmDeck().UpdateUserDataByServer(training);
+  SelCharaDeckCtrl& sunday =
+      Editor({.callScene = SceneName::SceneTraining, .deckCategory = Category::TRAINING, .trainingDay = 0});
+  EXPECT_EQ(sunday.GetDeckId(), 207);
+  EXPECT_EQ(sunday.currentDeckClone->name, "星期日");
+  EXPECT_EQ(sunday.deckCloneList.front()->name, "星期一");
+  EXPECT_FALSE(Shows(sunday.guiData->charaDeck.Btn_PartyName->GetNode())) << "training parties keep their names";
+  EXPECT_FALSE(Shows(pvp.guiData->charaDeck.EnemyInfo));
+  SelCharaDeckCtrl& monday =
+      Editor({.callScene = SceneName::SceneTraining, .deckCategory = Category::TRAINING, .trainingDay = 1});
+  EXPECT_EQ(monday.GetDeckId(), 201);
+  EXPECT_EQ(monday.guiData->charaDeck.Btn_ToBattle->GetNode().At<ui::Label>("BaseImage/Txt").Text(), "準備OK");
+}
+
+TEST_F(PartyEditorTest, ASlotAndAListEntryExchangeAndTheLastOwnCharacterMayNotLeave) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  ASSERT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
+  TapSlot(editor, 0);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_EDIT);
+  Keep("party-edit");
+  EXPECT_TRUE(Shows(Listed(editor, kHero).iconCharaSet.selected)) << "she stands in the party";
+  EXPECT_FALSE(Shows(Listed(editor, kHeroGroupMate).iconCharaSet.disable))
+      << "another form of the member being replaced may take her place";
+
+  TapListed(RemoveEntry(editor));
+  EXPECT_EQ(editor.currentMode, Mode::OW_ERROR_ALLOUT_CHARA);
+  EXPECT_EQ(Message(), "無法將編隊中的朋友全數解除");
+  Keep("party-all-out");
+  Choose("BtnClose");
+  EXPECT_EQ(editor.currentMode, Mode::DECK_EDIT);
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
+
+  TapSlot(editor, 1);
+  TapListed(Listed(editor, kPartner));
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, kPartner, 0, 0, -1}));
+  EXPECT_TRUE(editor.IsChangeClone());
+  TapSlot(editor, 0);
+  TapListed(Listed(editor, kPartner));
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kPartner, kHero, 0, 0, -1}))
+      << "a member moves: only the ids exchange";
+
+  TapSlot(editor, 1);
+  TapListed(Listed(editor, kPartnerVariant));
+  EXPECT_TRUE(Shows(Listed(editor, kPartnerVariant).iconCharaSet.disable) ||
+              editor.currentDeckClone->charaIdList == (std::vector{kPartner, kHero, 0, 0, -1}))
+      << "another form of the partner may not join her";
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kPartner, kHero, 0, 0, -1}));
+}
+
+TEST_F(PartyEditorTest, TheRefusalFollowsTheMarkOfTheTouchedIcon) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  TapSlot(editor, 1);
+  CharaDeckGUI::IconChara& mate = Listed(editor, kHeroGroupMate);
+  ASSERT_TRUE(Shows(mate.iconCharaSet.disable));
+  TapListed(mate);
+  EXPECT_FALSE(editor.selectCharaData) << "a disabled icon cancels the choice";
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
+  EXPECT_FALSE(editor.IsChangeClone());
+
+  // Her other form may replace the hero herself.
+  TapSlot(editor, 0);
+  EXPECT_FALSE(Shows(Listed(editor, kHeroGroupMate).iconCharaSet.disable));
+  TapListed(Listed(editor, kHeroGroupMate));
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHeroGroupMate, 0, 0, 0, -1}));
+}
+
+TEST_F(PartyEditorTest, EditOkSavesTheChangeAndTheToBattleButtonHandsTheStoredPartyOver) {
+  AddQuest();
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  int called = 0;
+  SelCharaDeckCtrl& editor = Editor(
+      {.callScene = SceneName::SceneBattleSelector, .callbackGotoBattle = Unowned([&called] { return ++called > 0; })},
+      kQuest);
+  Tap(editor.guiData->charaDeck.Btn_ToBattle->GetNode());
+  EXPECT_EQ(called, 1);
+  EXPECT_EQ(editor.currentMode, Mode::GO_BATTLE);
+  EXPECT_TRUE(server.Requests<DeckUpdateCmd>().empty()) << "nothing changed, nothing sent";
+  editor.CancelBattleStart();
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+
+  TapSlot(editor, 1);
+  TapListed(Listed(editor, kPartner));
+  Tap(editor.guiData->charaDeck.Btn_EditOk->GetNode());
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), 1U);
+  const Protocol::Decks sent = server.Requests<DeckUpdateCmd>().front().decks.front();
+  EXPECT_EQ(sent.deck_id, 2);
+  EXPECT_EQ(sent.deck.at(1).chara_id, kPartner);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_FALSE(editor.IsChangeClone());
+  EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->charaIdList, (std::vector{kHero, kPartner, 0, 0, -1}));
+  EXPECT_EQ(editor.GetEditResultData().editDeck.at(1)->charaIdList, (std::vector{kHero, kPartner, 0, 0, -1}));
+}
+
+TEST_F(PartyEditorTest, AFailedSaveNeitherHandsThePartyOverNorForgetsTheChange) {
+  AddQuest();
+  server.AlwaysAnswer<OptionSetCmd>();
+  int called = 0;
+  SelCharaDeckCtrl& editor = Editor(
+      {.callScene = SceneName::SceneBattleSelector, .callbackGotoBattle = Unowned([&called] { return ++called > 0; })},
+      kQuest);
+  const auto refused = [this] {
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    RunFrames(15);
+  };
+  Tap(editor.guiData->charaDeck.Btn_StaySkillSetting->GetNode());
+  Tap(editor.guiData->charaDeck.Btn_StaySkills.at(0)->GetNode());
+  server.Refuse<DeckUpdateCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(editor.guiData->charaDeck.Btn_ToBattle->GetNode());
+  refused();
+  EXPECT_EQ(called, 0) << "no battle with a party that the server did not store";
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_TRUE(editor.IsChangeClone());
+
+  TapSlot(editor, 1);
+  TapListed(Listed(editor, kPartner));
+  server.Refuse<DeckUpdateCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(editor.guiData->charaDeck.Btn_EditOk->GetNode());
+  refused();
+  EXPECT_EQ(editor.currentMode, Mode::DECK_EDIT) << "the edit goes on";
+  EXPECT_TRUE(editor.IsChangeClone());
+  EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, kPartner, 0, 0, -1}));
+  EXPECT_FALSE(editor.currentDeckClone->waitSkillList.at(0));
+  EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
+}
+
+TEST_F(PartyEditorTest, LeavingWithAChangeAsksAndDiscardingLeaves) {
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  TapSlot(editor, 1);
+  TapListed(Listed(editor, kPartner));
+  Tap(editor.guiData->charaDeck.Btn_EditOk->GetNode());
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  // Edit OK saved; a waiting skill switched now stays unsaved.
+  Tap(editor.guiData->charaDeck.Btn_StaySkillSetting->GetNode());
+  Tap(editor.guiData->charaDeck.Btn_StaySkills.at(0)->GetNode());
+  EXPECT_FALSE(editor.currentDeckClone->waitSkillList.at(0));
+  Keep("party-stay-skills");
+  bool left = false;
+  EXPECT_TRUE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
+  EXPECT_EQ(Message(), "編成已變更");
+  Keep("party-discard");
+  Choose("ButtonL");
+  EXPECT_TRUE(editor.ForceReturnTop());
+  EXPECT_FALSE(editor.ForceReturnTop()) << "read once";
+  EXPECT_TRUE(editor.currentDeckClone->waitSkillList.at(0)) << "the stored party again";
+  EXPECT_TRUE(server.Requests<DeckUpdateCmd>().size() == 1U);
+  EXPECT_FALSE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
+  RunFrames(15);
+  EXPECT_TRUE(left);
+}
+
+TEST_F(PartyEditorTest, ThePhotoViewOpensThePanelOfASlotWhoseArrowsPassTheHelper) {
+  DataManager::UpdateUserAssetByAssets(
+      {.update_photo_list = std::vector<Protocol::Photo>{{.photo_id = 77, .item_id = kPhoto, .level = 1}}});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_Photo->GetNode());
+  ASSERT_EQ(editor.currentMode, Mode::PHOTO_TOP);
+  EXPECT_TRUE(Shows(Slot(editor, 0).PhotoIconView));
+  EXPECT_FALSE(Shows(Slot(editor, 4).PhotoIconView)) << "no helper's photos outside a quest";
+  Keep("party-photos");
+  Tap(*Slot(editor, 3).photoRect.at(0));
+  ASSERT_EQ(editor.currentMode, Mode::PHOTO_EDIT);
+  ASSERT_TRUE(editor.selPhotoEditCtrl);
+  EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 3);
+  EXPECT_FALSE(Shows(editor.guiData->charaDeck.baseObj)) << "the party panel gives way";
+  Keep("party-photo-panel");
+  Tap(*editor.selPhotoEditCtrl->GetNode().FindDescendant("Btn_Yaji_Right"));
+  EXPECT_EQ(editor.selPhotoEditCtrl->GetSetupParam().indexByDeckChara, 0) << "past the helper's slot 4";
+  bool left = false;
+  EXPECT_TRUE(editor.OnClickMenuReturn(Unowned([&left] { left = true; })));
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::PHOTO_TOP) << "nothing changed: back to the photo view";
+  EXPECT_TRUE(Shows(editor.guiData->charaDeck.baseObj));
+  EXPECT_FALSE(left);
+}
+
+TEST_F(PartyEditorTest, ATabWithAnUnsavedPartyAsksAndSavesBeforeItSwitches) {
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_StaySkillSetting->GetNode());
+  Tap(editor.guiData->charaDeck.Btn_StaySkills.at(0)->GetNode());
+  Tap(editor.guiData->charaDeck.DeckTab->Tabs().at(0)->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_DISCARD_CHARA_TAB);
+  EXPECT_EQ(editor.GetDeckId(), 2) << "the tab waits";
+  Choose("ButtonR");
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().deck_id, 2);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().deck.front().wait_skill, 0);
+  EXPECT_EQ(editor.GetDeckId(), 1);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(editor.guiData->charaDeck.DeckTab->SelectIndex(), 0);
+}
+
+TEST_F(PartyEditorTest, TheLeaderSkillChosenInItsWindowIsSavedAtOnce) {
+  server.AlwaysAnswer<DeckUpdateCmd>();
+  server.AlwaysAnswer<OptionSetCmd>();
+  Hold({{80001, 1}, {80003, 1}});
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_SkillChange->GetNode());
+  ASSERT_EQ(editor.currentMode, Mode::OW_MASTER_SKILL);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUserSkill();
+  ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+  Keep("party-leader-skill");
+  const auto rows = window.GetNode().FindDescendant("ScrollView")->Require<ReuseScroll>().Items();
+  ASSERT_GE(rows.size(), 2U);
+  Tap(*rows.at(1));
+  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  ASSERT_TRUE(Answered());
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  ASSERT_EQ(server.Requests<DeckUpdateCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<DeckUpdateCmd>().front().decks.front().master_skil_id, 80003);
+  EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->masterSkillId, 80003);
+}
+
+TEST_F(PartyEditorTest, TheAutomaticFormationOpensOnlyFromAViewAndItsCloseLeavesThePartyAlone) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  Tap(editor.guiData->charaDeck.Btn_AutoDeck->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_RECOMMEND);
+  Keep("party-auto");
+  CanvasManager::HdlOpenWindowRecommendedDeck().OnClickWindowButton(CguiOpenWindowCtrl::CLOSE_BUTTON_INDEX);
+  RunFrames(15);
+  EXPECT_EQ(editor.currentMode, Mode::DECK_TOP);
+  EXPECT_FALSE(editor.IsChangeClone());
+}
+
+TEST_F(PartyEditorTest, ASpecialSeasonShowsItsTacticsInPlaceOfTheLeaderSkill) {
+  AddRows<ORVFW::Mst::MstPvpData>({{.pvpId = 3}});
+  AddRows<ORVFW::Mst::MstPvpSeasonData>(
+      {{.typeId = 2, .seasonId = 7, .pvpId = 3, .seasonEndDatetime = TimeInDays(10)}});
+  BuildTables();
+  RebuildOwned();
+  DataManager::DmUserInfo().optionData->CurrentSpPvpParty = 101;
+  SelCharaDeckCtrl& editor =
+      Editor({.callScene = SceneName::ScenePvpDeck, .deckCategory = Category::PVP, .pvpSeasonId = 7});
+  const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+  EXPECT_EQ(editor.GetDeckId(), 101);
+  EXPECT_TRUE(Shows(deck.iconTacticsSkillBase));
+  EXPECT_TRUE(Shows(deck.Btn_TacticsChange->GetNode()));
+  EXPECT_FALSE(Shows(deck.Btn_SkillChange->GetNode()));
+  EXPECT_EQ(deck.Txt_SkillTypeName->GetLabel().Text(), "作戰技能");
+  EXPECT_FALSE(Shows(deck.EnemyInfo));
+  Tap(deck.Btn_Accessory->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::ACCESSORY_TOP);
+  EXPECT_TRUE(Shows(Slot(editor, 0).AccessoryIconView));
+  Keep("party-special-accessories");
+  Tap(deck.Btn_TacticsChange->GetNode());
+  EXPECT_EQ(editor.currentMode, Mode::OW_TACTICS_SKILL_INFO);
 }
 
 }  // namespace

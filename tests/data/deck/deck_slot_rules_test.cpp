@@ -156,5 +156,17 @@ TEST(DeckSlotRulesTest, AnEmptyNameBecomesThePartysNumber) {
   EXPECT_EQ(PartyNameToSet("", "2", 1), std::nullopt);
 }
 
+TEST(DeckSlotRulesTest, ThePhotoPanelsArrowsGoAroundThePartyPastTheHelper) {
+  struct Case {
+    int slot, step, helper, next;
+  };
+  const Case cases[] = {{4, 1, -1, 0}, {0, -1, -1, 4}, {2, 1, 3, 4}, {4, -1, 3, 2},
+                        {3, 1, 4, 0},  {1, -1, 0, 4},  {1, 1, -1, 2}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(NextPhotoSlot(c.slot, c.step, c.helper, 5), c.next)
+        << c.slot << " by " << c.step << ", helper " << c.helper;
+  }
+}
+
 }  // namespace
 }  // namespace DeckSlotRules

@@ -93,6 +93,25 @@ void CharaWorld::AddGrowthSteps() {
                               .useCostCoinNum = 700}});
 }
 
+ORVFW::Mst::MstPhotoData CharaWorld::PhotoCard(int id, PhotoDef::Type type) {
+  return MstPhotoData{.id = id,
+                      .rarity = 1,
+                      .type = ToInt(type),
+                      .hpParamLv1 = 99,
+                      .hpParamLvMiddle = 150,
+                      .hpLvMiddleNum = 10,
+                      .hpParamLvMax = 198,
+                      .atkParamLv1 = 50,
+                      .atkParamLvMiddle = 70,
+                      .atkLvMiddleNum = 10,
+                      .atkParamLvMax = 100,
+                      .defParamLv1 = 20,
+                      .defParamLvMiddle = 30,
+                      .defLvMiddleNum = 10,
+                      .defParamLvMax = 40,
+                      .kizunaPhotoFlg = id == kHeroBondPhoto ? 1 : 0};
+}
+
 void CharaWorld::AddBelongings() {
   AddRows<MstCharaClothesData>({{.id = kClothes,
                                  .clothesPresetId = kHero,
@@ -102,24 +121,7 @@ void CharaWorld::AddBelongings() {
                                  .atkBonus = 10,
                                  .longskirt = 1},
                                 {.id = kClothes + 1, .clothesPresetId = kWithoutAsset}});
-  const auto photo = [](int id) {
-    return MstPhotoData{.id = id,
-                        .rarity = 1,
-                        .hpParamLv1 = 99,
-                        .hpParamLvMiddle = 150,
-                        .hpLvMiddleNum = 10,
-                        .hpParamLvMax = 198,
-                        .atkParamLv1 = 50,
-                        .atkParamLvMiddle = 70,
-                        .atkLvMiddleNum = 10,
-                        .atkParamLvMax = 100,
-                        .defParamLv1 = 20,
-                        .defParamLvMiddle = 30,
-                        .defLvMiddleNum = 10,
-                        .defParamLvMax = 40,
-                        .kizunaPhotoFlg = id == kHeroBondPhoto ? 1 : 0};
-  };
-  AddRows<MstPhotoData>({photo(kPhoto), photo(kHeroBondPhoto)});
+  AddRows<MstPhotoData>({PhotoCard(kPhoto), PhotoCard(kHeroBondPhoto)});
   AddRows<MstPhotoRarityData>({{.rarity = 1, .levelLimit = 12, .levelOverLimit03 = 20}});
   AddRows<MstItemCommon>({{.id = 80001}, {.id = 80002}, {.id = 80003}});
   AddParameter("MasterSkill/ParamMasterSkill_80001", MasterStaticSkill{.id = 80001, .maxLevel = 50});

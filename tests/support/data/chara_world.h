@@ -4,6 +4,8 @@
 #include <gmock/gmock.h>
 
 #include "data/chara/data_manager_chara.h"
+#include "data/mst/mst_photo.h"
+#include "data/photo/photo_static_data.h"
 #include "tests/support/data/data_test.h"
 #include "tests/support/data/fake_parameter_assets.h"
 
@@ -23,6 +25,9 @@ class CharaWorld : public DataTest {
   // Both give 99 hp, 50 atk and 20 def at level 1, and twice that at level 20, their last.
   static constexpr int kPhoto = 2001;
   static constexpr int kHeroBondPhoto = 2002;
+
+  // A card of rarity 1 with those values; the hero's bond photo is the one bond photo.
+  static ORVFW::Mst::MstPhotoData PhotoCard(int id, PhotoDef::Type type = PhotoDef::Type::INVALID);
 
   // Sets the tables and assets; a test may add to them before it calls BuildTables.
   CharaWorld();

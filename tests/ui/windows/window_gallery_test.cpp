@@ -6,6 +6,8 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
@@ -13,13 +15,16 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/icon_photo_ctrl.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/item_windows/item_detail_ctrl.h"
+#include "ui/item_windows/photo_release_confirm.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -35,10 +40,7 @@ namespace {
 using PresetType = CguiOpenWindowCtrl::PresetType;
 
 constexpr int kAcorn = 14001;
-// A line's box is higher than its letters: this share of the font size may stand out of a label's rectangle.
-constexpr float kLeading = ui::kLineHeight - 1;
-// Rounding to pixels.
-constexpr float kSlack = 1;
+using window_look::kSlack;
 const Vec2 kDesign(1280, 720);
 
 struct ScreenCase {
@@ -49,28 +51,6 @@ struct ScreenCase {
 void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
 const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
-
-// What is wrong with the texts that show under a node: a placeholder left unfilled, or a text too big for its box.
-std::vector<std::string> Misfits(const Node& root) {
-  std::vector<std::string> misfits;
-  for (const Ref<ui::Label>& label : root.GetAllInChildren<ui::Label>()) {
-    const std::string text = label->PlainText();
-    if (text.empty() || !label->GetNode().IsActiveInHierarchy()) continue;
-    const ui::TextLayout& layout = label->Layout();
-    const Vec2 room = label->GetNode().GetRect().Size() + Vec2(kSlack, kSlack + kLeading * layout.fontSize);
-    const auto letters = static_cast<std::size_t>(utf8::distance(text.begin(), text.end()));
-    if (text.find("Param0") != std::string::npos) {
-      misfits.push_back(fmt::format("\"{}\" shows a placeholder at {}", text, label->GetNode().Path()));
-    } else if (layout.letters.size() < letters) {
-      misfits.push_back(fmt::format("\"{}\" is cut short at {}", text, label->GetNode().Path()));
-    } else if (layout.size.x > room.x || layout.size.y > room.y) {
-      misfits.push_back(fmt::format("\"{}\" takes {}x{} of {}x{} at {}", text, layout.size.x, layout.size.y,
-                                    label->GetNode().GetRect().Size().x, label->GetNode().GetRect().Size().y,
-                                    label->GetNode().Path()));
-    }
-  }
-  return misfits;
-}
 
 Routine CheckStamina(int questOneId) {
   co_await CanvasManager::HdlStaminaRecoveryWindowCtrl().StaminaCheckAction(questOneId, 1);
@@ -91,11 +71,8 @@ class WindowGallery : public IconTest, public testing::WithParamInterface<Screen
     Look(*window.m_WindowRectTransform, name);
   }
   void Look(const Node& frame, std::string_view name) {
-    const Rect screen = Rect::Between({}, Vec2(platform::Screen::Current().Size()));
-    const Rect shown = ui::ScreenRect(frame);
-    EXPECT_TRUE(screen.Contains(shown.Min() + kSlack) && screen.Contains(shown.Max() - kSlack))
-        << name << " reaches out of the screen";
-    EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
+    EXPECT_TRUE(window_look::OnScreen(frame)) << name << " reaches out of the screen";
+    EXPECT_THAT(window_look::Misfits(frame), testing::IsEmpty()) << name;
     Keep(name);
   }
   void Keep(std::string_view name) {
@@ -192,6 +169,25 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
     EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
   }
   Close(feed.Window());
+}
+
+// Before the growth or the sale uses up a photo, the window names the parties that hold it.
+TEST_P(WindowGallery, ThePhotoReleaseConfirmationFitsTheScreen) {
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoMap().begin()->second;
+  const Shared<UserDeckData> party = DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL).at(0);
+  party->equipPhotoList.at(0).at(0) = photo->dataId();
+  DataManager::DmUserInfo().loanPackList = {{.charaId = 1, .photoDataIdList = {photo->dataId()}}};
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup(photo, SortFilterDefine::SortType::LEVEL);
+  bool released = false;
+  PhotoUtil::OpenWindowConfirmReleasePhotoDeck(icon, Unowned([&released] { released = true; }));
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
+  Look(window, "photo-release");
+  EXPECT_THAT(window.m_MassageText->Text(),
+              testing::StartsWith("<color=#FF0000FF>隊伍 </color><color=#FF0000FF>協助者 "));
+  Tap(window.m_WindowRectTransform->At("ButtonR"));
+  EXPECT_TRUE(released);
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
 }
 
 TEST_P(WindowGallery, TheBalloonAndTheRewardListFitTheScreen) {

@@ -1,0 +1,35 @@
+// The battle result's bond level-up window at 1280x720, as a player sees it after the fixed parties' battle: the
+// battle is played on auto to its clear, and its result counts up to the first friend whose bond rose.
+// Result/BondFrame: a drawn frame with that window open, its 1654x1024 preview of the friend included.
+#include <benchmark/benchmark.h>
+
+#include "benchmarks/battle_world.h"
+#include "benchmarks/frame_samples.h"
+
+namespace {
+
+using namespace battle;
+
+bool BondWindowShown() {
+  if (SceneManager::Instance()->CurrentSceneName() != SceneName::SceneBattleResult) return false;
+  const Ref<Node> window =
+      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).FindDescendant("Auth_HeartLvUp");
+  return window && window->IsActiveInHierarchy();
+}
+
+void BondFrame(benchmark::State& state) {
+  BattleWorld world;
+  AimDisplay(state, FrameSamples::kChosen);
+  if (!world.Open(true, true)) return state.SkipWithError(world.failure.c_str());
+  if (!world.Tap("Btn_Fast") || !world.Tap("Btn_Auto")) return state.SkipWithError("no speed or auto switch");
+  constexpr int kMostFrames = 30 * 300;
+  if (!world.Until(BondWindowShown, kMostFrames)) return state.SkipWithError("no bond window opens");
+  // The preview loads and its entry motion starts.
+  for (int i = 0; i < 60; ++i) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  if (!BondWindowShown()) state.SkipWithError("the bond window closed");
+}
+
+BENCHMARK(BondFrame)->Name("Result/BondFrame")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

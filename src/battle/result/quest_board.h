@@ -1,0 +1,56 @@
+// QuestBoard: the board of a won quest or a quest skip, in two pages: the quest, the player's rank, the mission stamps
+// and the party rows count up on the first; the drops open and the coins count on the second, with the offers to play
+// again or to skip. Then the helper follow offer, then the way out.
+#pragma once
+
+#include "battle/result/bond_window.h"
+#include "battle/result/party_rows.h"
+#include "battle/result/rematch.h"
+#include "battle/result/result_screen.h"
+
+namespace battle::result {
+
+class QuestBoard : public Tracked {
+ public:
+  QuestBoard(ResultScreen& screen, PartyRows& rows, BondWindow& bond, Rematch& rematch)
+      : screen_(screen), rows_(rows), bond_(bond), rematch_(rematch) {}
+
+  // The skip button's listener, once.
+  void Create();
+  // The rank and its experience, the drops, the coins, the mission flags and the skip offer of a new result.
+  void Setup();
+  // One frame of the page machine.
+  void UpdateNorm();
+
+  // Ready when step 3 of page 1 finds every count final and every flash shown.
+  bool CountUp();
+  // The windows of page 1, in every frame after the stamps and counts.
+  void StepWindows(bool ready);
+
+ private:
+  void SetupRank();
+  void SetupDrops();
+  void SetupMissions();
+  void SetupSkip();
+  void ShowRank() const;
+  bool AllBefore() const;
+  void ShowStamp(int index, bool atEnd);
+  void ShowComplete(bool atEnd);
+  void FinishMissionItem();
+  void Page0();
+  void Page1();
+  void Page1Tap();
+  void Page2();
+  void Page3();
+  void Leave();
+  void OnClickSkip();
+  bool ClickRankup(int index);
+
+  ResultScreen& screen_;
+  PartyRows& rows_;
+  BondWindow& bond_;
+  Rematch& rematch_;
+  int shownDrops_ = 0;
+};
+
+}  // namespace battle::result

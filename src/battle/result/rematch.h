@@ -1,0 +1,32 @@
+// Rematch: the quest board's offer to play the same quest again at once, with the same party and the first helper in
+// the helper list's order: its price (the stamina, lowered by a running campaign, or the entry item), the checks, the
+// start, the snapshot and the way to the battle through the stories that apply.
+#pragma once
+
+#include "battle/result/result_screen.h"
+#include "engine/base/routine.h"
+
+namespace battle::result {
+
+class Rematch : public Tracked {
+ public:
+  explicit Rematch(ResultScreen& screen) : screen_(screen) {}
+
+  // The button's listener, once.
+  void Create();
+  // Whether the result offers a rematch, at what price, and the button's look.
+  void Setup();
+  // The button: asks for the rematch only while the group shows and nothing else runs.
+  void CheckRematch();
+  // Asked for by the board when the button was pressed.
+  void Start();
+  bool Running() const { return static_cast<bool>(screen_.s.requestRematch); }
+  void ShowPrice() const;
+
+ private:
+  Routine RunRematch();
+
+  ResultScreen& screen_;
+};
+
+}  // namespace battle::result

@@ -1,0 +1,55 @@
+// SceneBattleResult: the screen after a won quest, a PvP or training battle, or a quest skip. A thin scene over its
+// collaborators (the quest board, the other boards, the party rows, the bond window and the rematch), which share a
+// ResultScreen; the scene keeps the hooks: it builds the panels once, takes over the battle's posed field and picture
+// at each result, starts a fresh per-result state, dispatches each frame to the board in use and leaves.
+#pragma once
+
+#include <memory>
+
+#include "battle/result/result_state.h"
+#include "core/scene/base_scene.h"
+#include "engine/base/routine_host.h"
+
+struct SceneQuestArgs;
+class CharaModelHandle;
+
+namespace battle {
+
+class SceneBattleResult : public BaseScene {
+ public:
+  using Args = SceneBattleResultArgs;
+
+  SceneBattleResult();
+  ~SceneBattleResult() override;
+
+  void OnCreateScene() override;
+  bool OnCreateSceneWait() override;
+  void OnEnableScene(const Shared<SceneArgs>& args) override;
+  bool OnEnableSceneWait() override;
+  void OnStartControl() override {}
+  void Update() override;
+  void OnDisableScene() override;
+  void OnDestroyScene() override;
+
+  // The quest hub's arguments after this result: what the quest just played achieved.
+  static Shared<SceneQuestArgs> CreateSceneQuestArgs(const SceneBattleResultArgs& args);
+  const result::ResultState& State() const;
+
+ private:
+  struct Parts;
+
+  void TakeField();
+  void PlaceSkipField() const;
+  void ResetWidgets() const;
+  void SetupInfo() const;
+  void OnTouch();
+  void LeaveScene() const;
+
+  std::unique_ptr<Parts> parts_;
+  RoutineList seLoad_;
+  bool seLoaded_ = false;
+  Ref<Node> filed;
+  Ref<CharaModelHandle> chara;
+};
+
+}  // namespace battle

@@ -1,0 +1,49 @@
+#include "chara/edit/deck_screen.h"
+
+#include "chara/window/dress_up_window_ctrl.h"
+#include "core/time/time_manager.h"
+#include "engine/base/diagnostics.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/party_editor.h"
+
+namespace {
+
+constexpr int kNoQuest = -1;
+
+}  // namespace
+
+PartyEditor& DeckScreen::Editor() { return CanvasManager::HdlSelCharaDeck(); }
+
+void DeckScreen::Enter(const CharaEditEntry& entry) {
+  PartyEditor& editor = Editor();
+  shown_ = true;
+  editor.SetActive(true, false);
+  editor.Setup({.callScene = SceneName::SceneCharaEdit,
+                .deckCategory = entry.deckCategory,
+                .trainingDay = ToInt(TimeManager::Now().Weekday()),
+                .attrIndex = 0},
+               kNoQuest);
+  if (!entry.atOnce || !entry.args) return;
+  if (entry.args->openDetailWindow) Unbuilt("CharaWindowCtrl");  // OpenPrev: the window the player left from.
+  if (entry.args->openDressWindow) CanvasManager::HdlDressUpWindowCtrl().OpenPrev();
+}
+
+void DeckScreen::Leave() {
+  if (!shown_) return;
+  shown_ = false;
+  Editor().SetActive(false, false);
+}
+
+void DeckScreen::Disable() {
+  if (!shown_) return;
+  shown_ = false;
+  Editor().SetActive(false, true);
+}
+
+void DeckScreen::OnClickMenuReturn(Callback<> backToTop) { Editor().OnClickMenuReturn(std::move(backToTop)); }
+
+bool DeckScreen::OnClickMoveSequenceButton(SceneName name, const Shared<SceneArgs>& args) {
+  return Editor().OnClickMoveSequenceButton(name, args);
+}
+
+bool DeckScreen::ForceReturnTop() { return shown_ && Editor().ForceReturnTop(); }

@@ -1,0 +1,188 @@
+// The party-edit step of the first-play guide: the party button, a new friend into the fourth slot, and the story's
+// photo into a pocket. It runs on the scene's runner beside Update, and only darkens the screen, opens holes over the
+// controls to press, points at them, lets 露米 speak and waits.
+#include "chara/edit/scene_chara_edit.h"
+#include "chara/party/sel_chara_deck_ctrl.h"
+#include "chara/photo/sel_photo_edit_ctrl.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
+#include "data/user/tutorial_steps.h"
+#include "data/user/tutorial_util.h"
+#include "engine/base/waits.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+using enum TutorialMaskCtrl::CharaDispType;
+using FrameType = DeckSlotRules::FrameType;
+
+constexpr std::string_view kGuide = "Texture2D/Icon_Chara/Chara/icon_chara_0022";
+const Vec2 kBalloonPlace(200, 500);
+constexpr int kHighlight = 0;
+constexpr int kSecondHole = 1;
+constexpr int kNewFriendSlot = 3;
+constexpr int kPhotoSlot = 2;
+constexpr int kPhotoScaleSlot = 1;
+// The longest wait for the photo panel's change after the touch of its frame.
+constexpr TimeSpan kPhotoPanelWait = TimeSpan::FromSeconds(3);
+
+TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
+
+SelCharaDeckCtrl& Deck() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
+
+void Cover() {
+  TutorialMaskCtrl& mask = Mask();
+  mask.SetEnable(true);
+  mask.SetBlackMask(true);
+  mask.SetFrame(kHighlight, false);
+  mask.SetFrame(kSecondHole, false);
+}
+
+void ClearHighlights() {
+  Mask().SetFrame(kHighlight, false);
+  Mask().SetFrame(kSecondHole, false);
+  Mask().SetStickCursor(false);
+}
+
+// A hole over the control, which takes the touch, and the pointer on it.
+void PointAt(const Ref<Node>& target, float scaleX = 1, float scaleY = 1, float pointerScale = 1) {
+  if (!target) return;
+  Mask().SetFrame(kHighlight, *target, true, scaleX, scaleY);
+  Mask().SetFrame(kSecondHole, false);
+  Mask().SetStickCursor(*target, pointerScale);
+}
+
+// The photo panel's parts, as the guide points at them; before the panel exists, the editor's own frame, a touch that
+// has happened and an animation that has ended.
+Ref<SelPhotoEditCtrl> PhotoPanel() { return Deck().selPhotoEditCtrl; }
+
+Ref<Node> GetPhotoDeckRectTransform() {
+  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
+  const Ref<Node> icon = panel ? panel->MainPhotoIconBase() : nullptr;
+  return icon ? icon : Ref<Node>(Deck().GetNode());
+}
+
+bool IsPhotoDeckTouchRect() {
+  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
+  return !panel || panel->TouchRect();
+}
+
+bool IsPhotoEditPlayingAnim() {
+  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
+  return panel && panel->IsPlayingdAnim();
+}
+
+const SelPhotoEditCtrl::IconPhotoSet* PhotoIcon(FrameType type, int photoId) {
+  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
+  return panel ? panel->SearchIconPhoto(type, photoId) : nullptr;
+}
+
+Ref<Node> GetPhotoDeckReserveRectTransform(FrameType type, int photoId) {
+  const SelPhotoEditCtrl::IconPhotoSet* icon = PhotoIcon(type, photoId);
+  return icon ? SelPhotoEditCtrl::IconBase(*icon) : nullptr;
+}
+
+float GetPhotoDeckReserveScale(FrameType type, int photoId) {
+  const SelPhotoEditCtrl::IconPhotoSet* icon = PhotoIcon(type, photoId);
+  return icon ? SelPhotoEditCtrl::IconScale(*icon) : 1;
+}
+
+}  // namespace
+
+void SceneCharaEdit::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait) {
+  gotoNextStepByTutorial = false;
+  Mask().SetCharaInfo({.dispType = type,
+                       .postion = kBalloonPlace,
+                       .dispInfoChara = portrait,
+                       .charaImagePath = std::string(kGuide),
+                       .messageList = std::move(messages),
+                       .finishCallBack = {this, [this] { gotoNextStepByTutorial = true; }}});
+}
+
+Routine SceneCharaEdit::UntilTutorialStep() {
+  co_await Until([this] { return gotoNextStepByTutorial; });
+}
+
+Routine SceneCharaEdit::TutorialPartyEdit() {
+  const TutorialUtil::Sequence step = sceneArgs ? sceneArgs->tutorialSequence : TutorialUtil::Sequence::PARTY_EDIT;
+  Deck().isTutorial = true;
+  Cover();
+  // 露米 stands above the dark mask while she speaks first.
+  const Ref<Node> lifted =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, "CharaEditGuide", true);
+  guiData->RenderChara->SetParent(lifted);
+  Speak(IN, {"開始戰鬥前，先來編成隊伍吧"}, false);
+  co_await UntilTutorialStep();
+  Speak(OUT_QUICK, {});
+  co_await UntilTutorialStep();
+
+  gotoNextStepByTutorial = false;
+  PointAt(guiData->Btn_CharaDeck->GetNode());
+  co_await UntilTutorialStep();
+
+  guiData->RenderChara->SetParent(guiData->baseObj);
+  lifted->Destroy();
+  Cover();
+  ClearHighlights();
+  Speak(IN, {"讓新來的朋友\n加入我們的隊伍，", "要點這裡！"});
+  co_await UntilTutorialStep();
+  PointAt(Deck().GetCharaDeckRectTransform(kNewFriendSlot));
+  co_await Until([] { return Deck().TouchRect(); });
+  ClearHighlights();
+
+  co_await Until([] { return Deck().AnimeFinished(); });
+  const float friendScale = Deck().GetCharaDeckReserveScale(FrameType::RESERVE, TutorialUtil::TutorialGuestCharaId);
+  PointAt(Deck().GetCharaDeckReserveRectTransform(FrameType::RESERVE, TutorialUtil::TutorialGuestCharaId), friendScale,
+          friendScale);
+  co_await Until([] { return Deck().TouchRect(); });
+  ClearHighlights();
+  Speak(IN_QUICK, {"做得很好！\n那麼接下來，把相片裝備上去吧！"});
+  co_await UntilTutorialStep();
+  Speak(OUT_QUICK, {});
+  co_await UntilTutorialStep();
+
+  PointAt(Deck().GetCharaDeckEditOKBtnRectTransform());
+  co_await Until([] { return Deck().TouchRect(); });
+  ClearHighlights();
+
+  co_await Until([] { return Deck().AnimeFinished(); });
+  const float radioScale = Deck().GetCharaDeckPhotoRadioBtnScale();
+  PointAt(Deck().GetCharaDeckPhotoRadioBtnRectTransform(), radioScale, 1, radioScale);
+  co_await Until([] { return Deck().TouchRect(); });
+  ClearHighlights();
+  Speak(IN_QUICK, {"把在神社前和大家一起拍的照片，\n裝進相片口袋裡吧！"});
+  co_await UntilTutorialStep();
+  co_await Until([] { return Deck().FinishedAnim(); });
+  co_await Frames(1);
+
+  const float photoScale = Deck().GetCharaDeckPhotoScale(kPhotoScaleSlot);
+  PointAt(Deck().GetCharaDeckPhotoRectTransform(kPhotoSlot), photoScale, photoScale);
+  co_await Until([] { return Deck().TouchRect(); });
+  Speak(OUT_QUICK, {});
+  co_await UntilTutorialStep();
+  ClearHighlights();
+
+  co_await Until([] { return Deck().IsPhotoEditMode(); });
+  co_await While([] { return IsPhotoEditPlayingAnim(); });
+  PointAt(GetPhotoDeckRectTransform());
+  co_await Until([] { return IsPhotoDeckTouchRect(); });
+  ClearHighlights();
+  const DateTime deadline = TimeManager::Now() + kPhotoPanelWait;
+  const auto inTime = [deadline] { return TimeManager::Now() < deadline; };
+  co_await While([inTime] { return !IsPhotoEditPlayingAnim() && inTime(); });
+  co_await While([inTime] { return IsPhotoEditPlayingAnim() && inTime(); });
+
+  const float listScale = GetPhotoDeckReserveScale(FrameType::RESERVE, TutorialUtil::TutorialPhotoId);
+  PointAt(GetPhotoDeckReserveRectTransform(FrameType::RESERVE, TutorialUtil::TutorialPhotoId), listScale, listScale);
+  co_await Until([] { return IsPhotoDeckTouchRect(); });
+  ClearHighlights();
+  Speak(IN_QUICK, {"就是這樣！這樣就準備齊全了！"});
+  co_await UntilTutorialStep();
+
+  Deck().isTutorial = false;
+  TutorialUtil::RequestNextSequence(step);
+  Mask().SetEnable(false);
+}

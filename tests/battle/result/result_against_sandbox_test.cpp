@@ -1,0 +1,349 @@
+// The result scene against the real sandbox, after a quest's battle started and ended as the battle does it: a clear
+// shows the drops and coins that the end answer granted and the missions achieved; an end report that the server
+// refused shows none of them, since nothing was granted. The veteran's pass offers the rematch, which is played by
+// taps: it starts the same quest with a helper of the quest's list, and a refused list or start leaves as a result
+// without rematch would.
+#include <gmock/gmock.h>
+
+#include "battle/result/scene_battle_result.h"
+#include "battle/rules/result/scene_battle_result_args.h"
+#include "battle/rules/snapshot/restart_args.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "core/upcall.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/helper/data_manager_helper.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
+#include "tests/support/battle/selector_start.h"
+#include "tests/support/data/sample_world.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/windows/quest/quest_skip_windows_ctrl.h"
+
+namespace battle {
+namespace {
+
+constexpr int kQuest = 10010101;
+constexpr int kDeck = 1;
+constexpr int kMissions = 3;
+
+class ResultAgainstSandbox : public SampleWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
+    root.GetNode().Add<SoundManager>().Initialize();
+    root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<CanvasManager>();
+    CanvasManager::Initialize();
+    RunFrames();
+    DataManager::DmUserInfo().RequestGetUserOption();
+    ASSERT_TRUE(Answered());
+    SceneTable::Current().Add<SceneBattleResult, SceneBattleResultArgs>(SceneName::SceneBattleResult);
+    for (const SceneName other : {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome,
+                                  SceneName::SceneBattle, SceneName::SceneTraining}) {
+      SceneTable::Current().Add<BaseScene>(other);
+    }
+  }
+
+  static int Coins() { return DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num; }
+
+  // The battle's record of a quest just won: started, stood before the end, every mission achieved.
+  Shared<SceneBattleResultArgs> Play() {
+    DataManagerQuest& quests = DataManager::DmQuest();
+    quests.RequestActionNormalBattleStart(kQuest, kDeck, {}, false);
+    EXPECT_TRUE(Answered());
+    const Shared<SceneBattleArgs> start = StartRecordOf(kQuest, kDeck);
+    auto args = MakeShared<SceneBattleResultArgs>();
+    args->battleArgs = *start;
+    args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
+    args->quest = QuestInfo(kQuest, start->waveEnemiesIdList, start->dropItemList);
+    args->quest.staticOneData = quests.GetQuestOnePackData(kQuest);
+    args->quest.battleMissionPack = quests.GetBattleMissionPack(kQuest);
+    args->RecordStanding();
+    args->battleMissionStatus.assign(kMissions, true);
+    args->tryCount = 1;
+    args->clearTurn = 4;
+    drops = start->dropItemList;
+    return args;
+  }
+
+  // The battle's report as it closes; an answered one deletes the snapshot, as the battle does.
+  void End() {
+    DataManager::DmQuest().RequestActionBattleEnd(kQuest, DataManagerQuest::BattleEndStatus::CLEAR,
+                                                  std::vector<bool>(kMissions, true), 4, {});
+    // An error's window is answered with its one button, as the player would.
+    EXPECT_TRUE(RunUntil([this] {
+      if (shell.window) shell.Press(0);
+      return !DataManager::IsServerRequesting();
+    }));
+    if (DataManager::DmQuest().LastQuestEndResponse) DeleteRestart();
+  }
+
+  void Show(const Shared<SceneBattleResultArgs>& args) {
+    SceneManager::Instance()->SetNextScene(SceneName::SceneBattleResult, args);
+    ASSERT_TRUE(RunUntil([] {
+      return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
+             !SceneManager::Instance()->IsSceneChange();
+    }));
+    RunFrames(5);
+  }
+
+  Node& Board() {
+    const Ref<Node> board =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll");
+    if (!board) throw Error("no result board");
+    return *board;
+  }
+  int ShownDrops() {
+    int shown = 0;
+    for (const Ref<Node>& slot : Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll").Children()) {
+      shown += slot->IsActive() ? 1 : 0;
+    }
+    return shown;
+  }
+  std::string Text(std::string_view path) { return Board().At<ui::Label>(path).Text(); }
+  const result::ResultState& State() {
+    return static_cast<const SceneBattleResult&>(*SceneManager::Instance()->CurrentScene()).State();
+  }
+
+  // A finger on the middle of the node, as the player's.
+  void Tap(const Node& node) {
+    const Vec2 point = ui::ScreenRect(node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(3);
+  }
+  Node& Touch() {
+    return *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("TouchCollision");
+  }
+  // Beside the boards, where only the touch area is.
+  void TapBeside() {
+    const Vec2 point{200, 300};
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(3);
+  }
+  // One tap of a player who goes on: the rank-up window's button, the rewards' window's button, or beside the boards.
+  void GoOn() {
+    if (State().rankup == 3) {
+      Tap(SceneManager::Instance()
+              ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
+              .FindDescendant("Window_PlayerRankUp")
+              ->At("Base/Window/ButtonC"));
+    } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
+      if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
+    } else {
+      TapBeside();
+    }
+  }
+  // Taps through page 1 and the drops until the rematch is offered, and presses it.
+  void PressRematch() {
+    ASSERT_TRUE(RunUntil([this] {
+      const Ref<Node> button =
+          SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again");
+      if (State().page == 2 && button && button->IsActiveInHierarchy()) return true;
+      GoOn();
+      return false;
+    }));
+    RunFrames(30);
+    Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
+  }
+  // Until the scene has gone on to the next one, tapped on as a player would, the error windows answered with their
+  // one button.
+  SceneName Left() {
+    EXPECT_TRUE(RunUntil([this] {
+      if (shell.window) shell.Press(0);
+      const bool here = SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult;
+      if (here && !SceneManager::Instance()->IsSceneChange() && State().page < 3) GoOn();
+      return !here;
+    }));
+    return SceneManager::Instance()->CurrentSceneName();
+  }
+
+  std::vector<Protocol::DrewItem> drops;
+};
+
+TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
+  const int before = Coins();
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestEndResponse);
+  const int earned = Coins() - before;
+  ASSERT_GT(earned, 0);
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  EXPECT_EQ(ShownDrops(), std::min<int>(Count(drops), 16));
+  EXPECT_EQ(State().gold, args->quest.staticOneData->questOne->goldNum);
+  EXPECT_EQ(State().goldAfter, Coins());
+  EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), std::to_string(State().gold));
+  EXPECT_THAT(State().missionNew, testing::Each(true));
+}
+
+// Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops,
+// no coins and no new stamps.
+TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
+  const int before = Coins();
+  const Shared<SceneBattleResultArgs> args = Play();
+  ASSERT_FALSE(drops.empty());
+  sandbox->Fault("QuestEnd error REFRESH");
+  End();
+  ASSERT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  EXPECT_EQ(ShownDrops(), 0);
+  EXPECT_EQ(State().gold, 0);
+  EXPECT_EQ(State().goldBefore, before);
+  EXPECT_EQ(Text("Page02/GoldInfo/Num_Gold"), "0");
+  EXPECT_THAT(State().missionNew, testing::Each(false));
+}
+
+TEST_F(ResultAgainstSandbox, TheRematchStartsTheSameQuestWithAHelperOfItsList) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  ASSERT_EQ(State().rematch, 1);
+  const std::int64_t played = args->battleArgs.hash_id;
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  const SceneName next = Left();
+  EXPECT_TRUE(next == SceneName::SceneBattle || next == SceneName::SceneScenario) << EnumName(next);
+  const auto& started = DataManager::DmQuest().LastQuestStartResponse;
+  ASSERT_TRUE(started);
+  EXPECT_NE(started->hash_id, played);
+  const std::optional<SceneBattleRestartArgs> stored = GetRestart();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->getHash(), started->hash_id);
+  EXPECT_EQ(stored->battleArgs.questOneId, kQuest);
+  ASSERT_TRUE(stored->battleArgs.helper);
+  EXPECT_NE(stored->battleArgs.helper->friend_id, 0);
+}
+
+// A start that the server refused gives no battle to build: the rematch ends and the result leaves as it would have.
+TEST_F(ResultAgainstSandbox, ARefusedRematchStartLeavesNormally) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  ASSERT_EQ(State().rematch, 1);
+  sandbox->Fault("QuestStart error REFRESH");
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  EXPECT_EQ(Left(), SceneName::SceneQuest);
+  EXPECT_FALSE(DataManager::DmQuest().LastQuestStartResponse);
+  EXPECT_FALSE(IsRestart());
+}
+
+// A refused helper list must not leave the helpers of the list asked for before: with no helper the rematch leaves.
+TEST_F(ResultAgainstSandbox, ARefusedHelperListLeavesNoHelperToLend) {
+  DataManagerHelper& helpers = DataManager::DmHelper();
+  helpers.RequestGetRentalHelper(10010102);
+  ASSERT_TRUE(Answered());
+  ASSERT_FALSE(helpers.GetRentalHelperList().empty());
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  sandbox->Fault("HelperBattleList error REFRESH");
+  ASSERT_NO_FATAL_FAILURE(PressRematch());
+  EXPECT_EQ(Left(), SceneName::SceneQuest);
+  EXPECT_FALSE(IsRestart());
+}
+
+// The boards that no screen reaches yet, entered with their records: a PvP battle's points and coins, and a training
+// battle's score with its new record; a tap once the rows are shown leaves.
+Shared<SceneBattleResultArgs> Unplayed() {
+  auto args = MakeShared<SceneBattleResultArgs>();
+  args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
+  args->RecordStanding();
+  args->tryCount = 1;
+  return args;
+}
+
+TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
+  PvPEndResult& end = *DataManager::DmPvp().GetLastPvPEndResult();
+  end = {.befPvpPoint = 90,
+         .nowPvpPoint = 130,
+         .getPvpCoin = 35,
+         .calcPointByBase = 30,
+         .calcPointByWinning = 10,
+         .calcPointByTurn = 1.5F,
+         .calcPointByDifficulty = 1.25F};
+  const Shared<SceneBattleResultArgs> args = Unplayed();
+  args->pvpDeck = args->deck;
+  args->battleArgs.pvpSeasonId = 1;
+  args->battleArgs.pvp3x = true;
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  Node& board =
+      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_PvP");
+  EXPECT_TRUE(board.IsActive());
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("130"));
+  EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("+40"));
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo01/Num_Point").Text(), "30Pt");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo03/Num_Point").Text(), "×1.5");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPExp/PointInfo04/Num_Point").Text(), "×1.25");
+  EXPECT_EQ(board.At<ui::Label>("Page01/PvPCoin/Num_PvPCoin").Text(), "35");
+  EXPECT_TRUE(board.At("Page01/PvPExp/PvPMode_x3").IsActive());
+  EXPECT_FALSE(board.At("Page01/PvPCoin/PvPMode_Champ").IsActive());
+  EXPECT_FALSE(Board().IsActive());
+  EXPECT_EQ(State().rematch, 0);
+  EXPECT_NE(Left(), SceneName::SceneBattleResult);
+}
+
+TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord) {
+  const Shared<SceneBattleResultArgs> args = Unplayed();
+  args->battleArgs.trainingTurn = 1;
+  args->battleArgs.trainingScore = 99'999;
+  args->trainingScore = 100'000;
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  Node& board =
+      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_Training");
+  EXPECT_TRUE(board.IsActive());
+  for (int n = 1; n <= 6; ++n) {
+    Node& number = board.At(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n));
+    EXPECT_EQ(number.IsActive(), n == 3) << n;
+  }
+  EXPECT_THAT(board.At<ui::Label>("Page01/Score/ScoreAll/Num_Score03").Text(), testing::HasSubstr("100000"));
+  EXPECT_TRUE(board.At("Page01/Score/AEImage_NewRecord").IsActive());
+  // No training end was answered: no reward shows.
+  EXPECT_FALSE(board.At("Page01/GetItem/Item_All/Tex_Item01").IsActive());
+  EXPECT_EQ(Left(), SceneName::SceneTraining);
+}
+
+// The answer of a quest skip moves its window on to the result, as the game wires it.
+class SkipToResult final : public DataManagerQuest::Screens {
+  void GoNextSceneByQuestSkip(const std::vector<Protocol::DrewItem>& drewItems) override {
+    CanvasManager::HdlQuestSkipWindowsCtrl().GoNextScene(drewItems);
+  }
+};
+
+// The quest skip window shows its spoils through the result: the skip's drops, and its coins for every play.
+TEST_F(ResultAgainstSandbox, AQuestSkipShowsItsSpoilsThroughTheResult) {
+  constexpr int kSkips = 2;
+  Upcall<DataManagerQuest::Screens>::Wire<SkipToResult>();
+  const int before = Coins();
+  QuestSkipWindowsCtrl& skip = CanvasManager::HdlQuestSkipWindowsCtrl();
+  skip.InitializeWindow(kQuest, kDeck);
+  CguiOpenWindowCtrl& window = skip.GetNode().Require<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&window] { return window.FinishedOpen(); }));
+  skip.selectedItemNum = kSkips;
+  Tap(window.GetNode().At("Base/Window/ButtonR"));
+  ASSERT_TRUE(RunUntil([] {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
+           !SceneManager::Instance()->IsSceneChange();
+  }));
+  RunFrames(5);
+  const int goldNum = DataManager::DmQuest().GetQuestOnePackData(kQuest)->questOne->goldNum;
+  EXPECT_EQ(State().gold, kSkips * goldNum);
+  EXPECT_EQ(State().goldAfter, Coins());
+  EXPECT_GT(Coins(), before);
+  EXPECT_GT(ShownDrops(), 0);
+  EXPECT_NE(Left(), SceneName::SceneBattleResult);
+}
+
+}  // namespace
+}  // namespace battle

@@ -1,0 +1,240 @@
+// The battle selector from a quest to its battle, touched as a player touches it: the helper list, the party editor,
+// and the checks of the to-battle button.
+#include "battle/selector/scene_battle_selector.h"
+
+#include "chara/party/sel_chara_deck_ctrl.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/helper/data_manager_helper.h"
+#include "data/item/data_manager_item.h"
+#include "data/mst/mst_item.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/ui/hit_test.h"
+#include "net/protocol/deck.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/player.h"
+#include "net/protocol/quest.h"
+#include "tests/support/data/chara_world.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/quest/stamina_recovery_window_ctrl.h"
+
+namespace {
+
+using Mode = SelCharaDeckCtrl::Mode;
+using Category = QuestStaticQuestOne::QuestOneCategory;
+
+constexpr int kChapter = 1;
+constexpr int kQuest = 1101;
+constexpr int kNoTaviQuest = 1102;
+constexpr int kItemQuest = 1103;
+constexpr int kSlip = 90001;
+constexpr int kCost = 10;
+constexpr int kPartnerParty = 1;
+constexpr int kHeroParty = 2;
+
+// A scene that keeps the record that it was entered with.
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+Protocol::Decks Party(int id, std::vector<int> members) {
+  Protocol::Decks party{.deck_id = id, .deck_name = "隊伍", .master_skil_id = 80001};
+  for (const int member : members) {
+    party.deck.push_back({.deck_idx = static_cast<int>(party.deck.size()) + 1, .chara_id = member, .wait_skill = 1});
+  }
+  return party;
+}
+
+class SceneBattleSelectorTest : public CharaWorld {
+ protected:
+  SceneBattleSelectorTest() {
+    AddRows<MstItemCommon>({{.id = kSlip, .name = "風鈴祭紙籤", .stackMax = 999}});
+    AddRows<MstQuestChapterData>({{.chapterId = kChapter, .category = 1, .chapterName = "1章"}});
+    AddRows<MstQuestMapData>({{11, kChapter}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 111, .mapId = 11, .endDatetime = TimeInDays(9)}});
+    AddRows<MstQuestQuestoneData>(
+        {{.questOneId = kQuest, .questGroupId = 111, .questOneName = "試煉", .stamina = kCost},
+         {.questOneId = kNoTaviQuest,
+          .questGroupId = 111,
+          .questOneCategory = ToInt(Category::NoTavi),
+          .stamina = kCost},
+         {.questOneId = kItemQuest, .questGroupId = 111, .stamina = kCost, .useItemId = kSlip, .useItemNum = 3}});
+    BuildTables();
+    InstallShell();
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    for (const int id : {kPartner, kHero}) Own({.chara_id = id, .level = 10});
+    DataManager::DmDeck().UpdateUserDataByServer(
+        {Party(kPartnerParty, {kPartner, -1, 0, 0, 0}), Party(kHeroParty, {kPartner, kHero, 0, 0, -1})});
+    DataManager::UpdateUserOption({});
+    DataManager::DmQuest().UpdateUserDataByServer(
+        {{.quest_id = kQuest, .clear_num = 1, .play_num = 1}, {.quest_id = kNoTaviQuest}, {.quest_id = kItemQuest}});
+    SetStamina(kCost);
+
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<OptionSetCmd>();
+    server.AlwaysAnswer<DeckUpdateCmd>();
+    const Protocol::Chara lent{.chara_id = kHero, .level = 30, .rank = 1, .photo_frame_step = 1};
+    server.AlwaysAnswer<HelperBattleListCmd>(
+        {.helperList = {Share(Protocol::Helper{
+             .friend_id = 777, .user_name = "小溪", .level = 40, .help_charas = {lent, {}, {}, lent, {}, {}, {}}})}});
+    SceneTable::Current().Add<SceneBattleSelector, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
+    SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+    SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
+    RecordingScene::received = nullptr;
+    Enter(SceneName::SceneHome);
+  }
+
+  void Tap(const Node& node, int frames = 15) {
+    const Vec2 point = ui::ScreenRect(node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(frames);
+  }
+  void Enter(SceneName scene) {
+    SceneManager::Instance()->SetNextScene(scene);
+    ASSERT_TRUE(Arrived(scene));
+  }
+  static void SetStamina(int stamina) {
+    DataManager::DmUserInfo().staminaInfo =
+        MakeShared<StaminaInfo>(stamina, TimeManager::Now().ticks, 300 * kTicksPerSecond, 60);
+  }
+  static SelCharaDeckCtrl& Editor() { return static_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
+  static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }
+  bool Arrived(SceneName scene) {
+    return RunUntil([scene] { return !SceneManager::Instance()->IsSceneChange() && Current() == scene; });
+  }
+  // The label that shows exactly this text, anywhere on the screen.
+  static Node& Showing(std::string_view text) {
+    for (const SceneManager::CanvasType canvas : {SceneManager::CanvasType::FRONT, SceneManager::CanvasType::SYSTEM}) {
+      for (const Ref<ui::Label>& label :
+           SceneManager::Instance()->GetBaseCanvas(canvas).GetAllInChildren<ui::Label>()) {
+        if (label->Text() == text && label->GetNode().IsActiveInHierarchy()) return label->GetNode();
+      }
+    }
+    throw std::runtime_error(fmt::format("nothing shows \"{}\"", text));
+  }
+
+  // Enters the selector for the quest, takes the helper and presses the to-battle button with that party.
+  void ToBattle(int questId, int party) {
+    if (Current() != SceneName::SceneHome) ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+    DataManager::DmUserInfo().optionData->CurrentQuestParty = party;
+    auto args = MakeShared<SceneBattleSelectorArgs>();
+    args->selectQuestOneId = questId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+    ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+    RunFrames(30);
+    Tap(Showing("小溪"), 40);
+    // A quest that restricts the party says so first.
+    if (CguiOpenWindowCtrl& caution = CanvasManager::HdlOpenWindowPartyCaution(); caution.FinishedOpen()) {
+      caution_ = caution.m_TitleText->Text();
+      Tap(caution.GetNode().At("Base/Window/ButtonC"), 30);
+    }
+    ASSERT_EQ(Editor().currentMode, Mode::DECK_TOP);
+    ASSERT_EQ(Editor().GetDeckId(), party);
+    Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
+  }
+  std::string caution_;
+  bool Started() const { return !server.Requests<QuestStartCmd>().empty(); }
+  // The basic window's message, once it has opened, and its one button pressed.
+  std::string Told() {
+    EXPECT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+    CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
+    std::string told = window.m_TitleText->Text() + "|" + window.m_MassageText->Text();
+    Tap(window.GetNode().At("Base/Window/ButtonC"));
+    RunFrames(30);
+    return told;
+  }
+};
+
+TEST_F(SceneBattleSelectorTest, ANoTaviQuestWantsSomeoneBesidesThePartner) {
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kNoTaviQuest, kPartnerParty));
+  EXPECT_EQ(caution_, "嵐伴無法參加本次戰鬥");
+  EXPECT_EQ(Told(), "錯誤|隊伍中請編入可以參與戰鬥的朋友");
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP) << "back from the to-battle mode";
+
+  server.Answer<QuestStartCmd>({.hash_id = 5});
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kNoTaviQuest, kHeroParty));
+  EXPECT_TRUE(Arrived(SceneName::SceneBattle));
+  EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).friend_id, 777);
+}
+
+TEST_F(SceneBattleSelectorTest, AnEntryItemIsCountedInPlaceOfStamina) {
+  DataManager::DmItem().InsertUpdateUserMap(kSlip, 2);
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kItemQuest, kHeroParty));
+  EXPECT_EQ(Told(), "確認|風鈴祭紙籤不足\n\n需求數　3");
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
+
+  DataManager::DmItem().InsertUpdateUserMap(kSlip, 3);
+  SetStamina(0);
+  server.Answer<QuestStartCmd>({.hash_id = 5});
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kItemQuest, kHeroParty));
+  EXPECT_TRUE(Arrived(SceneName::SceneBattle)) << "without the stamina window";
+}
+
+TEST_F(SceneBattleSelectorTest, ShortStaminaOpensTheRecoveryAndSendsNothing) {
+  SetStamina(kCost - 1);
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
+  CguiOpenWindowCtrl& choice = *CanvasManager::HdlStaminaRecoveryWindowCtrl().guiStaminaKindWindow->window;
+  ASSERT_TRUE(RunUntil([&] { return choice.FinishedOpen(); }));
+  Tap(choice.GetNode().At("Base/Window/BtnClose"), 40);
+  EXPECT_FALSE(Started());
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
+}
+
+// Today's plays are used up: the server refuses the start, whose error starts the game again; no battle is built
+// from a missing answer meanwhile.
+TEST_F(SceneBattleSelectorTest, ARefusedStartGivesNoBattle) {
+  server.Refuse<QuestStartCmd>(ORVFW::Http::ActionTypeMask::THROUGH);
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(Started());
+  EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestStartResponse.Get(), nullptr);
+  EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
+  EXPECT_EQ(RecordingScene::received, nullptr);
+}
+
+// A start that has been sent has taken the stamina: a shortcut of the menu bar meanwhile must not leave the scene.
+TEST_F(SceneBattleSelectorTest, TheMenuBarStaysWhileTheStartIsUnderWay) {
+  server.Script<QuestStartCmd>({.withheld = true});
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
+  ASSERT_TRUE(Started());
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("Btn_Home"), 30);
+  RunFrames(30);
+  EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
+}
+
+TEST_F(SceneBattleSelectorTest, TheStartCarriesTheQuestThePartyAndTheHelper) {
+  server.Answer<QuestStartCmd>({.hash_id = 5, .start_time = ServerTime(Noon()), .enemies = {3, 4}});
+  ASSERT_NO_FATAL_FAILURE(ToBattle(kQuest, kHeroParty));
+  ASSERT_TRUE(Arrived(SceneName::SceneBattle));
+  const auto battle = RecordingScene::received.As<SceneBattleArgs>();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->questOneId, kQuest);
+  EXPECT_EQ(battle->hash_id, 5);
+  EXPECT_EQ(battle->selectDeckId, kHeroParty);
+  EXPECT_EQ(battle->waveEnemiesIdList, (std::vector{3, 4}));
+  ASSERT_TRUE(battle->helper);
+  EXPECT_EQ(battle->helper->friend_id, 777);
+  EXPECT_FALSE(battle->isQuestNoClear);
+  const auto sent = server.Requests<QuestStartCmd>().at(0);
+  EXPECT_EQ(sent.quest_id, kQuest);
+  EXPECT_EQ(sent.deck_id, kHeroParty);
+  EXPECT_EQ(sent.helper_chara_id, kHero);
+}
+
+}  // namespace

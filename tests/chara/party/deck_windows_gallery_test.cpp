@@ -1,0 +1,110 @@
+// The party editor's windows and the master-skill confirmation over the sample world's veteran, filled as their screens
+// fill them, keep their frames on the screen and their texts in their boxes, on a wide, a usual and a square screen.
+// With QUORREL_PICTURES set to a folder, each window is kept as a picture there.
+#include <cstdlib>
+
+#include "chara/edit/master_skill/master_skill_screen.h"
+#include "chara/edit/master_skill/sel_master_skill_ctrl.h"
+#include "chara/party/recommend/recommended_deck_window_ctrl.h"
+#include "chara/party/tactics/sel_tactics_skill_change_window_ctrl.h"
+#include "chara/party/tactics/sel_tactics_skill_info_window_ctrl.h"
+#include "data/chara/data_manager_chara.h"
+#include "engine/platform/screen.h"
+#include "engine/render/display.h"
+#include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/window_look.h"
+
+namespace {
+
+struct ScreenCase {
+  const char* name;
+  Vec2Int size;
+};
+
+void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
+
+const ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
+
+class NoHost final : public CharaEditHost {
+ public:
+  void RequestTop() override {}
+  SceneName OnReturnSceneName(int /*currentSubMode*/) override { return SceneName::None; }
+  void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
+};
+
+class DeckWindowGallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
+ protected:
+  void SetUp() override {
+    platform::Screen::Current().SetNativeSize(GetParam().size);
+    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
+    IconTest::SetUp();
+  }
+
+  void Look(CguiOpenWindowCtrl& window, std::string_view name) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
+    RunFrames(2);
+    const Node& frame = *window.m_WindowRectTransform;
+    EXPECT_TRUE(window_look::OnScreen(frame)) << name << " reaches out of the screen";
+    EXPECT_THAT(window_look::Misfits(frame), testing::IsEmpty()) << name;
+    if (!pictures_) return;
+    RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
+  }
+  void Close(CguiOpenWindowCtrl& window) {
+    window.ForceClose();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
+  }
+
+  const char* pictures_ = std::getenv("QUORREL_PICTURES");
+};
+
+TEST_P(DeckWindowGallery, TheAutomaticFormationFitsTheScreen) {
+  RecommendedDeckWindowCtrl& window = CanvasManager::HdlOpenWindowRecommendedDeck();
+  window.Register({.questOneId = Unowned([] { return 10010101; })});
+  window.Open();
+  CguiOpenWindowCtrl& frame = window.GetNode().Require<CguiOpenWindowCtrl>();
+  Look(frame, "auto-deck");
+  Close(frame);
+}
+
+TEST_P(DeckWindowGallery, TheTacticsWindowsFitTheScreen) {
+  const auto skills = DataManager::DmChara().GetTacticsSkillStaticData();
+  ASSERT_FALSE(skills.empty());
+  SelTacticsSkillInfoWindowCtrl& info = CanvasManager::HdlOpenWindowTacticsSkillInfo();
+  for (const auto& skill : skills) {
+    info.Open({.pvpTacticsTypeId = skill->id, .pvpTacticsTermsTypeId = 3, .pvpTacticsTermsValueId = 2});
+    Look(info.GetNode().Require<CguiOpenWindowCtrl>(), fmt::format("tactics-info-{}", skill->id));
+    Close(info.GetNode().Require<CguiOpenWindowCtrl>());
+  }
+  SelTacticsSkillChangeWindowCtrl& change = CanvasManager::HdlOpenWindowTacticsSkillChange();
+  for (const auto& skill : skills) {
+    change.Open({.pvpTacticsTypeId = skill->id});
+    Look(change.GetNode().Require<CguiOpenWindowCtrl>(), fmt::format("tactics-change-{}", skill->id));
+    Close(change.GetNode().Require<CguiOpenWindowCtrl>());
+  }
+}
+
+TEST_P(DeckWindowGallery, TheMasterSkillConfirmationFitsTheScreen) {
+  NoHost host;
+  MasterSkillScreen screen;
+  screen.Init(*panel, host);
+  screen.Enter({});
+  RunFrames(30);
+  SelMasterSkillCtrl& ctrl = screen.Ctrl();
+  // Every skill, with a feed that takes it to its top level.
+  for (int index = 0; index < Count(ctrl.MasterSkillPackDataList); ++index) {
+    SelMasterSkillCtrl::GrowSkillData feed = ctrl.selectGrowSkillData;
+    feed.skillPackData = ctrl.MasterSkillPackDataList[index];
+    feed.useItem.num = 32;
+    ctrl.masterSkillGrowWindow->Setup(feed);
+    ctrl.masterSkillGrowWindow->owCtrl->Open();
+    Look(*ctrl.masterSkillGrowWindow->owCtrl, fmt::format("master-skill-confirm-{}", feed.skillPackData->id));
+    Close(*ctrl.masterSkillGrowWindow->owCtrl);
+  }
+  screen.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; });
+
+}  // namespace

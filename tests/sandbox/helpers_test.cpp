@@ -1,0 +1,91 @@
+#include "sandbox/rules/helpers.h"
+
+#include "data/mst/mst_chara.h"
+#include "net/protocol/helper.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kFirstQuest = 10010101;
+constexpr int kSecondQuest = 10010102;
+constexpr int kBondPhoto = 5001;
+constexpr int kSets = 7;
+
+class HelpersTest : public SandboxTest {
+ protected:
+  std::vector<Shared<Helper>> Offered(PlayerKind kind, int questId) {
+    options.player = kind;
+    Restart();
+    Register();
+    return Send<HelperBattleListDescriptor>({.questone_id = questId}).helperList;
+  }
+  int AttributeOf(int charaId) { return server->master.At(&MstCharaData::id, charaId).attribute; }
+};
+
+TEST_F(HelpersTest, AQuestsOwnHelpersComeFirstAndThePoolLendsInEverySet) {
+  const std::vector<Shared<Helper>> helpers = Offered(PlayerKind::Starter, kFirstQuest);
+  ASSERT_EQ(helpers.size(), 2 + PoolFriendIds().size());
+  EXPECT_EQ(helpers.at(0)->friend_id, 1001);
+  EXPECT_EQ(helpers.at(0)->user_name, "芙蘿博士");
+  EXPECT_EQ(helpers.at(1)->friend_id, 1004);
+  for (std::size_t i = 2; i < helpers.size(); ++i) {
+    const Helper& helper = *helpers.at(i);
+    EXPECT_EQ(helper.friend_id, PoolFriendIds().at(i - 2));
+    EXPECT_FALSE(helper.user_name.empty());
+    EXPECT_GT(helper.level, 0);
+    EXPECT_GT(helper.add_point, 0);
+    EXPECT_LT(helper.last_login_time, server->Now() + 1);
+    ASSERT_EQ(helper.help_charas.size(), kSets) << helper.user_name;
+    for (int set = 1; set < kSets; ++set) {
+      EXPECT_EQ(AttributeOf(helper.help_charas.at(set).chara_id), set) << helper.user_name << " set " << set;
+    }
+    EXPECT_TRUE(std::ranges::any_of(helper.help_charas.at(0).photo_list, [](const Photo& p) { return p.item_id != 0; }))
+        << helper.user_name << " lends photos";
+  }
+  EXPECT_EQ(Offered(PlayerKind::Starter, kSecondQuest).size(), PoolFriendIds().size()) << "no quest helpers there";
+}
+
+TEST_F(HelpersTest, OneOfThePoolLendsABondPhotoOnAnotherCharacter) {
+  int elsewhere = 0;
+  for (const Shared<Helper>& helper : Offered(PlayerKind::Starter, kSecondQuest)) {
+    for (const Chara& chara : helper->help_charas) {
+      const bool bond = std::ranges::any_of(chara.photo_list, [](const Photo& p) { return p.item_id == kBondPhoto; });
+      if (bond && chara.chara_id != 1) ++elsewhere;
+    }
+  }
+  EXPECT_GT(elsewhere, 0);
+}
+
+TEST_F(HelpersTest, TheVeteranFollowsAndIsFollowedAsTheStoreSays) {
+  const std::vector<int> pool = PoolFriendIds();
+  std::map<int, std::pair<int, int>> follows;
+  std::map<int, int> points;
+  for (const Shared<Helper>& helper : Offered(PlayerKind::Veteran, kSecondQuest)) {
+    follows[helper->friend_id] = {helper->is_send_follw, helper->is_receive_follow};
+    points[helper->friend_id] = helper->add_point;
+    EXPECT_NE(helper->friend_id, Stored().holdings.player.friend_id) << "never the player";
+  }
+  EXPECT_EQ(follows.at(pool.at(0)), std::pair(1, 1));
+  EXPECT_EQ(follows.at(pool.at(1)), std::pair(0, 0));
+  EXPECT_EQ(follows.at(pool.at(2)), std::pair(1, 0));
+  EXPECT_EQ(follows.at(pool.at(4)), std::pair(0, 1));
+  EXPECT_GT(points.at(pool.at(2)), points.at(pool.at(4))) << "a followed helper earns more";
+
+  for (const Shared<Helper>& helper : Offered(PlayerKind::Starter, kSecondQuest)) {
+    EXPECT_EQ(helper->is_send_follw + helper->is_receive_follow, 0) << "a starter knows nobody";
+  }
+}
+
+TEST_F(HelpersTest, ThePoolIsStoredOnceAsAccountsOfItsOwn) {
+  const auto first = Offered(PlayerKind::Starter, kSecondQuest);
+  ASSERT_TRUE(server->accounts.FindByFriendId(PoolFriendIds().front()));
+  const auto again = Send<HelperBattleListDescriptor>({.questone_id = kSecondQuest}).helperList;
+  ASSERT_EQ(again.size(), first.size());
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    EXPECT_EQ(ToJson(*again.at(i)), ToJson(*first.at(i))) << "the same players with the same photos";
+  }
+}
+
+}  // namespace
+}  // namespace sandbox
