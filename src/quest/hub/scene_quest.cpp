@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/event/event_of_quest.h"
@@ -39,6 +40,7 @@
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -349,6 +351,14 @@ void SceneQuest::RestoreFromArgs() {
     DefaultPlayBGM();
   }
   if (restore.createCharaPanel) parts_->panels.InitCharaQuest();
+  // Back from a screen that the detail window led to: the window opens again on her.
+  if (restore.detailCharaId != 0 && state_.selCharaStoryCtrl) {
+    state_.selCharaStoryCtrl->SelectCharaId = restore.detailCharaId;
+    if (const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(restore.detailCharaId)) {
+      CanvasManager::HdlCharaWindowCtrl().Open(
+          chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_SCENARIO));
+    }
+  }
   if (restore.loadMainStoryMap && QuestStaticChapter::IsMainStory(selection.questCategory)) {
     parts_->panels.InitMainStory();
     parts_->map.StartMapInstantiation(std::string(StoryLines::GetMainStoryMapPath(selection.questCategory)));

@@ -89,6 +89,18 @@ TEST_F(CharaWindowTest, ClosingRunsItsAnimationBeforeTheWindowAndItsFigureGo) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST_F(CharaWindowTest, AnOpeningWhileItClosesKeepsTheWindowAndItsFigure) {
+  const DetailParamSetting::CharaList list = Owned();
+  ASSERT_NO_FATAL_FAILURE(Open(list.front(), Preset::MINE_EASY));
+  Window().Close();
+  RunFrames(1);
+  ASSERT_NO_FATAL_FAILURE(Open(list.at(1), Preset::MINE_EASY));
+  RunFrames(60);
+  EXPECT_TRUE(Window().IsActive());
+  EXPECT_TRUE(Shows("All/Btn_Close"));
+  EXPECT_EQ(At("All/Mask/RenderChara").ChildCount(), 1);
+}
+
 TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) {
   const Shared<CharaPackData> chara = TwiceRaised();
   ASSERT_TRUE(chara);
@@ -129,6 +141,37 @@ TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
   shell.Press(0);
   RunFrames(30);
   EXPECT_EQ(chara->dynamicData->selectFaceIconId, before);
+}
+
+TEST_F(CharaWindowTest, HerEventBonusShowsOnPagesThatTheArrowsTurnBothWays) {
+  // A friend of the running event's bonus, who has no event in this context: her bonus page beside one without.
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(29);
+  ASSERT_TRUE(chara);
+  ASSERT_NO_FATAL_FAILURE(Open(chara, Preset::MINE_DETAIL));
+  EXPECT_TRUE(Shows("All/RightBase/Info_Status/Btn_Guide_L"));
+  EXPECT_EQ(Window().BonusPageIndex(), 0);
+  Tap(At("All/RightBase/Info_Status/Btn_Guide_R"));
+  EXPECT_EQ(Window().BonusPageIndex(), 3);
+  Tap(At("All/RightBase/Info_Status/Btn_Guide_L"));
+  EXPECT_EQ(Window().BonusPageIndex(), 0);
+  Tap(At("All/RightBase/Info_Status/Btn_Guide_L"));
+  EXPECT_EQ(Window().BonusPageIndex(), 1);
+  // The doubled list numbers its pages as two.
+  const auto texts = Window().GetNode().At("All/RightBase/Info_Status").GetAllInChildren<ui::Label>();
+  std::vector<std::string> numbers;
+  for (const Ref<ui::Label>& label : texts) {
+    if (label->GetNode().Name() == "Num_Page") numbers.push_back(label->Text());
+  }
+  EXPECT_THAT(numbers, testing::Contains("2/2"));
+  EXPECT_THAT(numbers, testing::Not(testing::Contains("3/4")));
+
+  // Her first friend has no bonus: one page, without arrows.
+  ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  const Shared<CharaPackData> plain = DataManager::DmChara().GetUserCharaData(1);
+  ASSERT_TRUE(plain);
+  ASSERT_NO_FATAL_FAILURE(Open(plain, Preset::MINE_DETAIL));
+  EXPECT_FALSE(Shows("All/RightBase/Info_Status/Btn_Guide_L"));
+  EXPECT_FALSE(Shows("All/RightBase/Info_Status/Btn_Guide_R"));
 }
 
 }  // namespace

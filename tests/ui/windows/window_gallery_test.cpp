@@ -332,6 +332,12 @@ TEST_P(WindowGallery, TheCharacterWindowFitsTheScreenOnEveryTab) {
       RunFrames(10);
       Look(frame, fmt::format("chara-{}-{}", EnumName(preset), tab + 1));
     }
+    if (chara == own) {
+      Tap(frame.At("RightBase/TabGroup/Tab01"));
+      Tap(frame.At("RightBase/Info_Status/Btn_Guide_L"));
+      RunFrames(20);
+      Look(frame, "chara-page-without-bonus");
+    }
     window.Close();
     ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
   }
