@@ -13,6 +13,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
+#include "ui/lists/size_change_btn_gui.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 
@@ -21,24 +22,22 @@ namespace {
 using SortType = SortFilterDefine::SortType;
 using RegisterType = SortFilterDefine::RegisterType;
 
-// One icon size of the list.
-struct IconPhotoParam {
-  const char* label;
+// The list's sizes, from the smallest: the row template, icons in a row, and the scales of the icon, of the selection
+// frame and of the count.
+struct ListSize {
   const char* rowTemplate;
-  int num;  // Icons in a row.
+  int num;
   Vec3 scale;
   Vec3 scaleCurrent;
   Vec3 scaleCount;
 };
 
-constexpr std::array<IconPhotoParam, 4> kIconPhotoParamList{{
-    {"小", "SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_S", 7, {0.52F, 0.52F, 1}, {0.85F, 0.85F, 1}, {0.85F, 0.85F, 1}},
-    {"中", "SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_M", 6, {0.6F, 0.6F, 1}, {1, 1, 1}, {1, 1, 1}},
-    {"大", "SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_L", 5, {0.7F, 0.7F, 1}, {1, 1, 1}, {1, 1, 1}},
-    {"特大", "SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_XL", 4, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
+constexpr std::array<ListSize, 4> kListSizes{{
+    {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_S", 7, {0.52F, 0.52F, 1}, {0.85F, 0.85F, 1}, {0.85F, 0.85F, 1}},
+    {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_M", 6, {0.6F, 0.6F, 1}, {1, 1, 1}, {1, 1, 1}},
+    {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_L", 5, {0.7F, 0.7F, 1}, {1, 1, 1}, {1, 1, 1}},
+    {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_XL", 4, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
 }};
-
-constexpr const char* kUnknownSizeLabel = "錯誤";
 // The cells of a row lie under this child of the row.
 constexpr std::string_view kRowGrid = "Grid";
 
@@ -48,51 +47,46 @@ int& SelPhotoEditCtrl::IconSizeOption(UserOptionData& options) const {
   return type_ == Type::Asistant ? options.photoIconSizeAsistant : options.photoIconSizePartyEdit;
 }
 
-const char* SelPhotoEditCtrl::SizeLabel(int index) {
-  return index >= 0 && index < Count(kIconPhotoParamList) ? kIconPhotoParamList.at(index).label : kUnknownSizeLabel;
-}
-
-int SelPhotoEditCtrl::IconsPerRow() const { return kIconPhotoParamList.at(sizeIndex_).num; }
+int SelPhotoEditCtrl::IconsPerRow() const { return sizeChangeBtnGUI->CurrentSize().num; }
 
 void SelPhotoEditCtrl::SetupSizeChange() {
-  for (const IconPhotoParam& size : kIconPhotoParamList) {
+  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
+  for (const ListSize& size : kListSizes) {
     Node& row = Resources::Instantiate(size.rowTemplate, GetNode());
     row.SetActive(false);
-    rowObjects_.emplace_back(row);
+    sizes.push_back({.scale = size.scale,
+                     .scaleCurrent = size.scaleCurrent,
+                     .scaleCount = size.scaleCount,
+                     .num = size.num,
+                     .row = row});
   }
   const int stored = IconSizeOption(cloneUserOptionData_);
-  sizeIndex_ = stored >= 0 && stored < Count(kIconPhotoParamList) ? stored : Count(kIconPhotoParamList) - 1;
-  ReuseScroll& scroll = *guiData_->photoDeck.ScrollView;
-  scrollSize_ = scroll.Size();
-  scroll.onStartItem.Add(this, &SelPhotoEditCtrl::OnStartItemPhoto);
-  scroll.onUpdateItem.Add(this, &SelPhotoEditCtrl::OnUpdateItemPhoto);
-  guiData_->photoDeck.Btn_SizeChange->AddOnClickListener(Callback<>{this, &SelPhotoEditCtrl::OnClickSizeChange});
+  sizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(guiData_->photoDeck.Btn_SizeChange->GetNode());
+  sizeChangeBtnGUI->Setup({
+      .sizeIndex = HasIndex(kListSizes, stored) ? stored : Count(kListSizes) - 1,
+      .iconPhotoParamList = std::move(sizes),
+      .refScrollView = guiData_->photoDeck.ScrollView,
+      .funcResult = {this, &SelPhotoEditCtrl::OnSizeChanged},
+      .onStartItem = {this, &SelPhotoEditCtrl::OnStartItemPhoto},
+      .onUpdateItem = {this, &SelPhotoEditCtrl::OnUpdateItemPhoto},
+      .resetCallback = {this, [this] { guiData_->reservePhotoIcon.clear(); }},
+      .dispIconPhotoCountCallback = {this, [this] { return Count(dispPhotoPackList_); }},
+  });
 }
 
-// Each press goes one size smaller, and from the smallest to the largest.
-void SelPhotoEditCtrl::OnClickSizeChange() {
-  const int sizes = Count(kIconPhotoParamList);
-  sizeIndex_ = (sizeIndex_ - 1 + sizes) % sizes;
-  ResetScrollView();
-  IconSizeOption(cloneUserOptionData_) = sizeIndex_;
+// Kept in the player's options.
+void SelPhotoEditCtrl::OnSizeChanged(const SizeChangeBtnGUI::ResultParam& result) {
+  IconSizeOption(cloneUserOptionData_) = result.sizeIndex;
   // Options that have not arrived are not overwritten with defaults.
   const Shared<UserOptionData>& stored = DataManager::DmUserInfo().optionData;
   if (!stored) return;
   UserOptionData options = stored->Clone();
-  IconSizeOption(options) = sizeIndex_;
+  IconSizeOption(options) = result.sizeIndex;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
 }
 
 void SelPhotoEditCtrl::ResetScrollView() {
-  if (!guiData_) return;
-  const GUI::PhotoDeckView& deck = guiData_->photoDeck;
-  deck.Txt_SizeChange->SetText(SizeLabel(sizeIndex_));
-  ReuseScroll& scroll = *deck.ScrollView;
-  scroll.Clear();
-  guiData_->reservePhotoIcon.clear();
-  scroll.SetSize(scrollSize_ * kIconPhotoParamList.at(sizeIndex_).scale.y);
-  scroll.Setup(Count(dispPhotoPackList_) / IconsPerRow() + 1, *rowObjects_.at(sizeIndex_), 0);
-  scroll.Refresh();
+  if (sizeChangeBtnGUI) sizeChangeBtnGUI->ResetScrollView();
 }
 
 RegisterType SelPhotoEditCtrl::SortRegisterType() const {
@@ -165,7 +159,7 @@ void SelPhotoEditCtrl::RefreshList(bool marksOnly) {
 }
 
 void SelPhotoEditCtrl::OnStartItemPhoto(int /*row*/, Node& rowObject) {
-  const IconPhotoParam& size = kIconPhotoParamList.at(sizeIndex_);
+  const SizeChangeBtnGUI::IconPhotoParam& size = sizeChangeBtnGUI->CurrentSize();
   Node& grid = rowObject.At(kRowGrid);
   for (int k = 0; k < size.num; ++k) {
     Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);

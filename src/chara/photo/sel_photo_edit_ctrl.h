@@ -18,6 +18,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/shared.h"
 #include "engine/scene/component.h"
+#include "ui/lists/size_change_btn_gui.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 class CguiAECtrl;
@@ -146,11 +147,10 @@ class SelPhotoEditCtrl : public Component {
   void ListenToCell(FrameType type, const IconPhotoSet& cell);
 
   // The list (photo_edit_list.cpp).
-  static const char* SizeLabel(int index);
   int& IconSizeOption(UserOptionData& options) const;
   int IconsPerRow() const;
   void SetupSizeChange();
-  void OnClickSizeChange();
+  void OnSizeChanged(const SizeChangeBtnGUI::ResultParam& result);
   void ResetScrollView();
   SortFilterDefine::RegisterType SortRegisterType() const;
   void RegisterSort();
@@ -198,9 +198,7 @@ class SelPhotoEditCtrl : public Component {
   UserOptionData cloneUserOptionData_;
   bool touchRect_ = false;
   RoutineHandle openRoutine_;
-  // The list's icon size, an index into its sizes, and its row object of each size.
-  int sizeIndex_ = 0;
-  float scrollSize_ = 0;
-  std::vector<Ref<Node>> rowObjects_;
+  // The list's size button, with its table of sizes and their row objects.
+  std::unique_ptr<SizeChangeBtnGUI> sizeChangeBtnGUI;
   bool marksOnly_ = false;
 };
