@@ -88,9 +88,32 @@ void GrantClear(Call& call, const MstQuestQuestoneData& quest, QuestEndResponse&
   }
 }
 
+// The same end of the battle that ended last, sent anew (its answer was lost and the game asks again after a
+// restart): the answer it was given.
+bool IsRepeatedEnd(const QuestState& state, const QuestEndRequest& request) {
+  return state.ended_battle != 0 && request.hash_id == state.ended_battle && request.quest_id == state.ended_quest &&
+         request.end_type == state.ended_type;
+}
+
+// Keeps the answer of the end that closed the battle, with the records that it changed.
+void KeepEndAnswer(Call& call, const QuestEndRequest& request, const QuestEndResponse& response) {
+  QuestState& state = call.GetAccount().quest;
+  state.ended_battle = request.hash_id;
+  state.ended_quest = request.quest_id;
+  state.ended_type = request.end_type;
+  state.ended_answer = response;
+  call.ReportChanges(state.ended_answer.assets);
+}
+
 void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequest& request,
                QuestEndResponse& response) {
   QuestState& state = call.GetAccount().quest;
+  if (state.running_battle == 0 && IsRepeatedEnd(state, request)) {
+    const std::int64_t serverTime = response.server_time;
+    response = state.ended_answer;
+    response.server_time = serverTime;
+    return;
+  }
   Require(
       state.running_battle != 0 && request.hash_id == state.running_battle && request.quest_id == state.running_quest,
       "關卡尚未開始");
@@ -119,6 +142,7 @@ void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequ
   CloseBattle(state);
   UpdateQuests(call);
   response.quests = state.progress;
+  KeepEndAnswer(call, request, response);
 }
 
 void OnQuest(Call& call, const QuestRequest&, QuestResponse& response) {

@@ -93,18 +93,18 @@ const MstQuestChapterData& ChapterOf(Call& call, const MstQuestQuestoneData& que
   return call.server.master.At(&MstQuestChapterData::chapterId, chapterId);
 }
 
-PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, std::int64_t now) {
-  if (player.stamina >= limit || secondsPerPoint <= 0 || now <= player.stamina_updated_at) {
+PlayerInfo RecoveredStamina(PlayerInfo player, int limit, std::int64_t periodPerPoint, std::int64_t now) {
+  if (player.stamina >= limit || periodPerPoint <= 0 || now <= player.stamina_updated_at) {
     if (player.stamina >= limit) player.stamina_updated_at = std::max(player.stamina_updated_at, now);
     return player;
   }
-  const std::int64_t points = (now - player.stamina_updated_at) / secondsPerPoint;
+  const std::int64_t points = (now - player.stamina_updated_at) / periodPerPoint;
   if (player.stamina + points >= limit) {
     player.stamina = limit;
     player.stamina_updated_at = now;
   } else {
     player.stamina += static_cast<int>(points);
-    player.stamina_updated_at += points * secondsPerPoint;
+    player.stamina_updated_at += points * periodPerPoint;
   }
   return player;
 }
@@ -112,7 +112,9 @@ PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, s
 void RecoverStamina(Call& call) {
   const MstAppConfig& config = call.server.master.Rows<MstAppConfig>().at(0);
   PlayerInfo& player = call.GetHoldings().player;
-  player = RecoveredStamina(player, StaminaLimit(call), config.staminaRecoveryTime, call.now);
+  // The stored times are milliseconds, the period seconds.
+  constexpr std::int64_t kMillisecondsPerSecond = 1000;
+  player = RecoveredStamina(player, StaminaLimit(call), config.staminaRecoveryTime * kMillisecondsPerSecond, call.now);
 }
 
 int CampaignDiscount(const std::vector<MstQuestCampaignStaminaData>& campaigns, int chapterId, std::int64_t now) {

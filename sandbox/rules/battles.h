@@ -8,8 +8,8 @@
 namespace sandbox {
 
 // Stamina recovers by one point each `staminaRecoveryTime` seconds up to the rank's limit; what lies above the limit
-// stays. Brings the stored value and its time up to `now`.
-PlayerInfo RecoveredStamina(PlayerInfo player, int limit, int secondsPerPoint, std::int64_t now);
+// stays. Brings the stored value and its time up to `now`; the times and the period are in the same unit.
+PlayerInfo RecoveredStamina(PlayerInfo player, int limit, std::int64_t periodPerPoint, std::int64_t now);
 void RecoverStamina(Call& call);
 // The player's rank's limit, up to which stamina recovers by itself.
 int StaminaLimit(Call& call);

@@ -133,13 +133,13 @@ TEST_F(BattleTest, ShortStaminaIsRefusedAfterItHasRecovered) {
   const int cost = Cost(kFirstQuest);
   Apply([&](Call& call) {
     call.GetHoldings().player.stamina = cost - 1;
-    call.GetHoldings().player.stamina_updated_at = call.now - 299;
+    call.GetHoldings().player.stamina_updated_at = call.now - 299'999;
   });
   EXPECT_TRUE(IsRefused<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1}));
   EXPECT_EQ(Stamina(), cost - 1);
   EXPECT_EQ(Stored().quest.running_battle, 0);
-  // One more second makes the missing point.
-  Apply([&](Call& call) { call.GetHoldings().player.stamina_updated_at = call.now - 300; });
+  // The period is 300 seconds, and the stored times are milliseconds: one more makes the missing point.
+  Apply([&](Call& call) { call.GetHoldings().player.stamina_updated_at = call.now - 300'000; });
   Start();
   EXPECT_EQ(Stamina(), 0);
 }
@@ -182,9 +182,20 @@ TEST_F(BattleTest, AClearGrantsOnceAlsoWhenItsAnswerIsAskedForAgain) {
     EXPECT_EQ(charaOf(after)->exp - charaOf(before)->exp, 80 + 30 * 1) << member.chara_id;
     EXPECT_EQ(charaOf(after)->kizuna_exp - charaOf(before)->kizuna_exp, 4 * Cost(kFirstQuest)) << member.chara_id;
   }
-  // A new request with the spent hash is refused.
-  EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = 1, .hash_id = started.hash_id}));
+  // The same end sent anew, as after a restart, gets the stored answer and grants nothing more.
+  const auto anew = Deliver<QuestEndResponse>(End(started, 1));
+  ASSERT_FALSE(anew.IsError());
+  EXPECT_EQ(ToJson(anew.drew_items), ToJson(cleared.drew_items));
+  EXPECT_EQ(ToJson(anew.quests), ToJson(cleared.quests));
+  EXPECT_EQ(ToJson(anew.assets), ToJson(cleared.assets));
+  EXPECT_EQ(anew.item_presentbox, cleared.item_presentbox);
   EXPECT_EQ(ToJson(Stored().holdings), ToJson(after.holdings));
+  // Another end, or another quest, with the spent hash is refused.
+  EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = 2, .hash_id = started.hash_id}));
+  EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kSecondQuest, .end_type = 1, .hash_id = started.hash_id}));
+  EXPECT_TRUE(IsRefused<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = 1, .hash_id = started.hash_id + 1}));
+  EXPECT_EQ(ToJson(Stored().holdings), ToJson(after.holdings));
+  EXPECT_EQ(Progress(Stored(), kFirstQuest)->clear_num, 1);
 }
 
 TEST_F(BattleTest, AClearRaisesLevelsBondsAndTheRankThatItsExperienceReaches) {

@@ -79,10 +79,12 @@ class RecoveryTest : public SandboxTest {
   int Stamina() const { return Stored().holdings.player.stamina; }
   int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }
   // Stamina at `stamina` since `secondsAgo`, and the items to recover it with.
+  // The stored times are milliseconds.
+  static constexpr std::int64_t kMilliseconds = 1000;
   void Prepare(int stamina, int secondsAgo, int juices, int freeStones, int paidStones) {
     Apply([&](Call& call) {
       call.GetHoldings().player.stamina = stamina;
-      call.GetHoldings().player.stamina_updated_at = call.now - secondsAgo;
+      call.GetHoldings().player.stamina_updated_at = call.now - secondsAgo * kMilliseconds;
       for (const int id : {kSmallJuice, ITEM_ID_STONE_FREE, ITEM_ID_STONE_CHARGE})
         Charge(call, id, CountOf(call.GetHoldings(), id));
       Grant(call, kSmallJuice, juices);
@@ -104,7 +106,7 @@ TEST_F(RecoveryTest, ItemsAddTheirValueAfterTheElapsedPeriodsAndKeepTheBegunOne)
   const RecoveryResponse answer = Recover(kSmallJuice, 2);
   // Two whole periods of 300 seconds, then two juices of 20.
   EXPECT_EQ(Stamina(), 4 + 2 + 40);
-  EXPECT_EQ(Stored().holdings.player.stamina_updated_at, before + 600);
+  EXPECT_EQ(Stored().holdings.player.stamina_updated_at, before + 600 * kMilliseconds);
   EXPECT_EQ(Held(kSmallJuice), 3);
   ASSERT_TRUE(answer.assets.player_info);
   EXPECT_EQ(answer.assets.player_info->stamina, 46);

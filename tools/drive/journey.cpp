@@ -145,6 +145,8 @@ const StepKind kStepKinds[] = {
     {"note ", Note},
     {"expect text ", [](Session&, Text text) { Expect(IsTextShown(text)); }},
     {"expect no-text ", [](Session&, Text text) { Expect(!IsTextShown(text)); }},
+    {"expect node ", [](Session&, Text path) { Expect(!ActiveNodesAt(path).empty()); }},
+    {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
     {"settle until request ",
      [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},
