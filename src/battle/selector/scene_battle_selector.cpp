@@ -21,6 +21,7 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ Routine SceneBattleSelector::WaitForHelpers() {
 
 void SceneBattleSelector::OnStartSceneFade() {
   const bool fromDetail = bsArgs->detailCharaId != 0 || bsArgs->detailPhotoId != 0 || bsArgs->detailAccesssoryId != 0;
-  if (bsArgs->detailCharaId != 0) Unbuilt("CharaWindowCtrl.OpenPrev");
+  if (bsArgs->detailCharaId != 0) CanvasManager::HdlCharaWindowCtrl().OpenPrev();
   if (!fromDetail) {
     ShowPanel();
     selBattleHelperCtrl->Setup(QuestId(), {this, &SceneBattleSelector::OnFriendSelect}, IsTutorial());

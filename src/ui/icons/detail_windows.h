@@ -25,7 +25,7 @@ class CharaDetailWindow {
 };
 
 // The dress-up mirror (DressUpWindowCtrl) and the wipe under which it opens (DressUpWipeCtrl). The home's closet and
-// the detail window open it through this.
+// the detail window open it through this; app/ wires it. Without the shell there is no mirror to open.
 class DressUpMirror {
  public:
   // How a caller opens the mirror (DressUpWindowCtrl::OpenParameter).
@@ -55,15 +55,11 @@ class DressUpMirror {
   // Plays the wipe, and at its trigger, while the wipe covers the screen, calls `atTrigger` (where the caller closes a
   // window of its own, whose preview must stop drawing then) and opens the mirror on `cpd`.
   virtual void OpenUnderWipe(const Shared<CharaPackData>& /*cpd*/, const OpenParameter& /*param*/,
-                             Callback<> /*atTrigger*/) {
-    Unbuilt("DressUpWipeCtrl");
-  }
+                             Callback<> /*atTrigger*/) {}
   // At once, without the wipe.
-  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const OpenParameter& /*param*/) {
-    Unbuilt("DressUpWindowCtrl");
-  }
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, const OpenParameter& /*param*/) {}
   // On the character and the parameter of the last opening.
-  virtual void OpenPrev() { Unbuilt("DressUpWindowCtrl"); }
+  virtual void OpenPrev() {}
   // From the wipe's start until it has uncovered the screen: the callers' buttons ignore taps meanwhile.
   virtual bool IsWipeActive() const { return false; }
   virtual bool IsOpen() const { return false; }
