@@ -3,7 +3,6 @@
 // controls to press, points at them, lets 露米 speak and waits.
 #include "chara/edit/scene_chara_edit.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
-#include "chara/photo/sel_photo_edit_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "data/user/tutorial_steps.h"
@@ -53,41 +52,6 @@ void PointAt(const Ref<Node>& target, float scaleX = 1, float scaleY = 1, float 
   Mask().SetFrame(kHighlight, *target, true, scaleX, scaleY);
   Mask().SetFrame(kSecondHole, false);
   Mask().SetStickCursor(*target, pointerScale);
-}
-
-// The photo panel's parts, as the guide points at them; before the panel exists, the editor's own frame, a touch that
-// has happened and an animation that has ended.
-Ref<SelPhotoEditCtrl> PhotoPanel() { return Deck().selPhotoEditCtrl; }
-
-Ref<Node> GetPhotoDeckRectTransform() {
-  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
-  const Ref<Node> icon = panel ? panel->MainPhotoIconBase() : nullptr;
-  return icon ? icon : Ref<Node>(Deck().GetNode());
-}
-
-bool IsPhotoDeckTouchRect() {
-  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
-  return !panel || panel->TouchRect();
-}
-
-bool IsPhotoEditPlayingAnim() {
-  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
-  return panel && panel->IsPlayingdAnim();
-}
-
-const SelPhotoEditCtrl::IconPhotoSet* PhotoIcon(FrameType type, int photoId) {
-  const Ref<SelPhotoEditCtrl> panel = PhotoPanel();
-  return panel ? panel->SearchIconPhoto(type, photoId) : nullptr;
-}
-
-Ref<Node> GetPhotoDeckReserveRectTransform(FrameType type, int photoId) {
-  const SelPhotoEditCtrl::IconPhotoSet* icon = PhotoIcon(type, photoId);
-  return icon ? SelPhotoEditCtrl::IconBase(*icon) : nullptr;
-}
-
-float GetPhotoDeckReserveScale(FrameType type, int photoId) {
-  const SelPhotoEditCtrl::IconPhotoSet* icon = PhotoIcon(type, photoId);
-  return icon ? SelPhotoEditCtrl::IconScale(*icon) : 1;
 }
 
 }  // namespace
@@ -166,18 +130,19 @@ Routine SceneCharaEdit::TutorialPartyEdit() {
   ClearHighlights();
 
   co_await Until([] { return Deck().IsPhotoEditMode(); });
-  co_await While([] { return IsPhotoEditPlayingAnim(); });
-  PointAt(GetPhotoDeckRectTransform());
-  co_await Until([] { return IsPhotoDeckTouchRect(); });
+  co_await While([] { return Deck().IsPhotoEditPlayingAnim(); });
+  PointAt(Deck().GetPhotoDeckRectTransform());
+  co_await Until([] { return Deck().IsPhotoDeckTouchRect(); });
   ClearHighlights();
   const DateTime deadline = TimeManager::Now() + kPhotoPanelWait;
   const auto inTime = [deadline] { return TimeManager::Now() < deadline; };
-  co_await While([inTime] { return !IsPhotoEditPlayingAnim() && inTime(); });
-  co_await While([inTime] { return IsPhotoEditPlayingAnim() && inTime(); });
+  co_await While([inTime] { return !Deck().IsPhotoEditPlayingAnim() && inTime(); });
+  co_await While([inTime] { return Deck().IsPhotoEditPlayingAnim() && inTime(); });
 
-  const float listScale = GetPhotoDeckReserveScale(FrameType::RESERVE, TutorialUtil::TutorialPhotoId);
-  PointAt(GetPhotoDeckReserveRectTransform(FrameType::RESERVE, TutorialUtil::TutorialPhotoId), listScale, listScale);
-  co_await Until([] { return IsPhotoDeckTouchRect(); });
+  const float listScale = Deck().GetPhotoDeckReserveScale(FrameType::RESERVE, TutorialUtil::TutorialPhotoId);
+  PointAt(Deck().GetPhotoDeckReserveRectTransform(FrameType::RESERVE, TutorialUtil::TutorialPhotoId), listScale,
+          listScale);
+  co_await Until([] { return Deck().IsPhotoDeckTouchRect(); });
   ClearHighlights();
   Speak(IN_QUICK, {"就是這樣！這樣就準備齊全了！"});
   co_await UntilTutorialStep();
