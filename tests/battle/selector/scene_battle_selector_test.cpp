@@ -2,6 +2,7 @@
 // and the checks of the to-battle button.
 #include "battle/selector/scene_battle_selector.h"
 
+#include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
@@ -11,6 +12,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/ui/hit_test.h"
@@ -22,6 +24,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -88,6 +91,7 @@ class SceneBattleSelectorTest : public CharaWorld {
     SceneTable::Current().Add<SceneBattleSelector, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
     SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
     SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
+    SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
     RecordingScene::received = nullptr;
     Enter(SceneName::SceneHome);
   }
@@ -125,6 +129,11 @@ class SceneBattleSelectorTest : public CharaWorld {
 
   // Enters the selector for the quest, takes the helper and presses the to-battle button with that party.
   void ToBattle(int questId, int party) {
+    ASSERT_NO_FATAL_FAILURE(ToParty(questId, party));
+    Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
+  }
+  // Enters the selector for the quest and takes the helper, which shows that party in the editor.
+  void ToParty(int questId, int party) {
     if (Current() != SceneName::SceneHome) ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
     DataManager::DmUserInfo().optionData->CurrentQuestParty = party;
     auto args = MakeShared<SceneBattleSelectorArgs>();
@@ -140,7 +149,6 @@ class SceneBattleSelectorTest : public CharaWorld {
     }
     ASSERT_EQ(Editor().currentMode, Mode::DECK_TOP);
     ASSERT_EQ(Editor().GetDeckId(), party);
-    Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
   }
   std::string caution_;
   bool Started() const { return !server.Requests<QuestStartCmd>().empty(); }
@@ -206,6 +214,7 @@ TEST_F(SceneBattleSelectorTest, ARefusedStartGivesNoBattle) {
   EXPECT_EQ(DataManager::DmQuest().LastQuestStartResponse.Get(), nullptr);
   EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
   EXPECT_EQ(RecordingScene::received, nullptr);
+  EXPECT_FALSE(battle::IsRestart()) << "no battle to resume";
 }
 
 // A start that has been sent has taken the stamina: a shortcut of the menu bar meanwhile must not leave the scene.
@@ -235,6 +244,52 @@ TEST_F(SceneBattleSelectorTest, TheStartCarriesTheQuestThePartyAndTheHelper) {
   EXPECT_EQ(sent.quest_id, kQuest);
   EXPECT_EQ(sent.deck_id, kHeroParty);
   EXPECT_EQ(sent.helper_chara_id, kHero);
+  // The resume snapshot is written before the scene changes, so that a quit on the way still finds the battle.
+  const std::optional<battle::SceneBattleRestartArgs> stored = battle::GetRestart();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->battleArgs.questOneId, kQuest);
+  EXPECT_EQ(stored->battleArgs.selectDeckId, kHeroParty);
+  EXPECT_EQ(stored->turn, 0);
+}
+
+// A character window opened over the party leads to her growth and back: the way back holds the selector's own
+// arguments, so that the quest, the helper's party and the window come back as they were.
+TEST_F(SceneBattleSelectorTest, TheWayBackFromACharacterWindowBringsThePartyAndTheWindowAgain) {
+  ASSERT_NO_FATAL_FAILURE(ToParty(kQuest, kHeroParty));
+  RunFrames(30);
+  CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
+  window.Open(Charas().GetUserCharaData(kHero), MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY));
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
+  Tap(window.GetNode().At("All/Btn_Grow"), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneCharaEdit));
+  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->growCharaId, kHero);
+  EXPECT_EQ(growth->menuBackSceneName, SceneName::SceneBattleSelector);
+  const auto back = growth->menuBackSceneArgs.As<SceneBattleSelectorArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->detailCharaId, kHero);
+  const auto current = back->menuBackSceneArgs.As<SceneBattleSelectorArgs>();
+  ASSERT_TRUE(current) << "the way back knows nothing of the quest on show";
+  EXPECT_EQ(current->selectQuestOneId, kQuest);
+
+  // The character scene hands the selector its own record, with the window's details, as it leaves.
+  current->detailCharaId = back->detailCharaId;
+  current->recordCameSceneName = back->recordCameSceneName;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, current);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  RunFrames(30);
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(Editor().GetDeckId(), kHeroParty);
+  EXPECT_TRUE(window.IsActive());
+  EXPECT_EQ(window.CurrentChara(), Charas().GetUserCharaData(kHero));
+  Tap(window.GetNode().At("All/Btn_Close"), 30);
+  ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
+  server.Answer<QuestStartCmd>({.hash_id = 5});
+  Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattle));
+  EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).quest_id, kQuest);
+  EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).friend_id, 777) << "the helper chosen before the window";
 }
 
 }  // namespace
