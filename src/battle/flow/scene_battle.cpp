@@ -24,6 +24,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
@@ -55,6 +56,7 @@ struct SceneBattle::Parts {
     gauges.onTouchGage = {&input, &BattleInput::OnTouchNode};
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
+    pauses.SetInfoWindow(info);
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -112,6 +114,8 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
+  // The menu's character information window.
+  InfoWindow info{state, hud, setup, camera};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
