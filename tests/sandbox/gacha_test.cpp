@@ -8,13 +8,46 @@
 namespace sandbox {
 namespace {
 
+using ItemDef::ITEM_ID_GACHA_TICKET_RARITY4;
+using ItemDef::ITEM_ID_STONE_CHARGE;
+using ItemDef::ITEM_ID_STONE_FREE;
+using ItemDef::ITEM_ID_STONE_UNION;
+
 constexpr int kMeteorGacha = 1;
+constexpr int kRouletteGacha = 2;
+constexpr int kSingle = 1;
+constexpr int kTen = 2;
+constexpr int kMeteorTicket = 100001;
+const std::vector<int> kFourStarFriends = {2, 8, 5, 9, 10, 14, 29, 222, 223, 322};
 
 class GachaTest : public SandboxTest {
  protected:
   GachaTest() { Register(); }
 
   GachaRateViewResponse Rates(int gachaId) { return Send<GachaRateViewDescriptor>({.gacha_id = gachaId}); }
+  GachaExecResponse Pull(int gachaId, int gachaType, int useItemId = ITEM_ID_STONE_UNION) {
+    return Send<GachaExecDescriptor>({.gacha_id = gachaId, .gacha_type = gachaType, .my_use_item_id = useItemId});
+  }
+  bool IsPullRefused(int gachaId, int gachaType, int useItemId = ITEM_ID_STONE_UNION) {
+    return IsRefused<GachaExecDescriptor>({.gacha_id = gachaId, .gacha_type = gachaType, .my_use_item_id = useItemId});
+  }
+  int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }
+  // Exactly this many free and paid stones.
+  void HoldStones(int free, int paid) {
+    Apply([&](Call& call) {
+      for (const int stone : {ITEM_ID_STONE_FREE, ITEM_ID_STONE_CHARGE}) {
+        Charge(call, stone, CountOf(call.GetHoldings(), stone));
+      }
+      Grant(call, ITEM_ID_STONE_FREE, free);
+      Grant(call, ITEM_ID_STONE_CHARGE, paid);
+    });
+  }
+  void SetCeilingCount(int groupId, int count) {
+    Apply([&](Call& call) { call.GetAccount().gacha.ceilings.push_back({.group_id = groupId, .count = count}); });
+  }
+  static bool IsFourStarFriend(int itemId) {
+    return std::ranges::find(kFourStarFriends, itemId) != kFourStarFriends.end();
+  }
 };
 
 const GachaRateItem& RateItemOf(const std::vector<GachaRateItem>& items, int itemId) {
@@ -76,6 +109,100 @@ TEST_F(GachaTest, EachTypeHasALineForEachOfItsRaritiesHighestFirst) {
 }
 
 TEST_F(GachaTest, AnUnknownGachaHasNoRates) { EXPECT_TRUE(IsRefused<GachaRateViewDescriptor>({.gacha_id = 999})); }
+
+TEST_F(GachaTest, APullTakesItsCostOnceFreeStonesFirst) {
+  HoldStones(10, 100);
+  const GachaExecResponse single = Pull(kMeteorGacha, kSingle);
+  EXPECT_EQ(single.gacha_result.size(), 1U);
+  EXPECT_EQ(Held(ITEM_ID_STONE_FREE), 0);
+  EXPECT_EQ(Held(ITEM_ID_STONE_CHARGE), 85);
+  EXPECT_EQ(single.gacha.gacha_id, kMeteorGacha);
+  EXPECT_EQ(single.gacha.total_sub_play_num, 1);
+  EXPECT_EQ(single.gacha.last_play_time, server->Now());
+  EXPECT_EQ(single.gacha.ceiling_count, 1 - static_cast<int>(IsFourStarFriend(single.gacha_result[0].item_id)));
+
+  EXPECT_TRUE(IsPullRefused(kMeteorGacha, kTen));  // 250 stones, of 85.
+  EXPECT_EQ(Held(ITEM_ID_STONE_CHARGE), 85);
+}
+
+TEST_F(GachaTest, ARetriedPullIsAnsweredAgainAndChargedOnce) {
+  HoldStones(300, 0);
+  const Message pull = Compose<GachaExecDescriptor>(
+      {.gacha_id = kMeteorGacha, .gacha_type = kTen, .my_use_item_id = ITEM_ID_STONE_UNION});
+  const auto first = Deliver<GachaExecResponse>(pull);
+  const auto again = Deliver<GachaExecResponse>(pull);
+  ASSERT_FALSE(first.IsError());
+  EXPECT_EQ(ToJson(again), ToJson(first));
+  EXPECT_EQ(Held(ITEM_ID_STONE_FREE), 50);
+  EXPECT_EQ(Stored().gacha.counters.at(0).total_sub_play_num, 1);
+}
+
+TEST_F(GachaTest, TheTenPullsLastDrawIsAFriend) {
+  for (int pull = 0; pull < 20; ++pull) {
+    HoldStones(250, 0);
+    const GachaExecResponse ten = Pull(kMeteorGacha, kTen);
+    ASSERT_EQ(ten.gacha_result.size(), 10U);
+    EXPECT_LE(ten.gacha_result.back().item_id, 1000) << pull;
+  }
+}
+
+TEST_F(GachaTest, TheTicketPaysInsteadOfStonesAndNoOtherItemPays) {
+  HoldStones(100, 0);
+  Apply([](Call& call) { Grant(call, kMeteorTicket, 2); });
+  const int tickets = Held(kMeteorTicket);
+  Pull(kMeteorGacha, kSingle, kMeteorTicket);
+  EXPECT_EQ(Held(kMeteorTicket), tickets - 1);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 100);
+  EXPECT_TRUE(IsPullRefused(kMeteorGacha, kSingle, ITEM_ID_STONE_FREE));
+  EXPECT_TRUE(IsPullRefused(kMeteorGacha, kSingle, 14001));
+  EXPECT_TRUE(IsPullRefused(kMeteorGacha, 3));
+  EXPECT_TRUE(IsPullRefused(999, kSingle));
+  EXPECT_EQ(Held(kMeteorTicket), tickets - 1);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 100);
+}
+
+TEST_F(GachaTest, TheHundredthDrawWithoutAFourStarFriendBringsOne) {
+  HoldStones(25, 0);
+  SetCeilingCount(kMeteorGacha, 99);
+  const GachaExecResponse pull = Pull(kMeteorGacha, kSingle);
+  EXPECT_TRUE(IsFourStarFriend(pull.gacha_result.at(0).item_id)) << pull.gacha_result.at(0).item_id;
+  EXPECT_EQ(pull.gacha.ceiling_count, 0);
+  const auto listed = Send<GachaDescriptor>().gachas;
+  for (const Gacha& type : Where(listed, [](const Gacha& gacha) { return gacha.gacha_id == kMeteorGacha; })) {
+    EXPECT_EQ(type.ceiling_count, 0);
+  }
+}
+
+TEST_F(GachaTest, ADuplicateFourStarFriendAlsoBringsATicket) {
+  HoldStones(25, 0);
+  SetCeilingCount(kMeteorGacha, 99);
+  Apply([](Call& call) {
+    for (const int friendId : kFourStarFriends) Grant(call, friendId);
+  });
+  const int tickets = Held(ITEM_ID_GACHA_TICKET_RARITY4);
+  const GachaResult drawn = Pull(kMeteorGacha, kSingle).gacha_result.at(0);
+  EXPECT_EQ(drawn.rep_flg, 1);
+  const std::vector<RepItem> replaced = OrEmpty(drawn.rep_item_list);
+  ASSERT_EQ(replaced.size(), 2U);
+  EXPECT_EQ(replaced[0].rep_item_id, 11000 + drawn.item_id);  // Her photo pocket material.
+  EXPECT_EQ(replaced[1].rep_item_id, ITEM_ID_GACHA_TICKET_RARITY4);
+  EXPECT_EQ(Held(ITEM_ID_GACHA_TICKET_RARITY4), tickets + 1);
+}
+
+TEST_F(GachaTest, ARoulettePullUsesOneOfTodaysDraws) {
+  EXPECT_TRUE(IsPullRefused(kRouletteGacha, kSingle));
+  Apply([&](Call& call) {
+    call.GetAccount().home.roulette = {.roulette_id = kRouletteGacha,
+                                       .target_gacha_id = kRouletteGacha,
+                                       .remaining_draw_count = 1,
+                                       .created_at = call.now};
+  });
+  const int stones = Held(ITEM_ID_STONE_UNION);
+  EXPECT_EQ(Pull(kRouletteGacha, kSingle).gacha_result.size(), 1U);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), stones);
+  EXPECT_EQ(Stored().home.roulette.remaining_draw_count, 0);
+  EXPECT_TRUE(IsPullRefused(kRouletteGacha, kSingle));
+}
 
 }  // namespace
 }  // namespace sandbox
