@@ -43,6 +43,8 @@ class SceneBattleSelector final : public PanelScene, public TellsSceneArgs {
   void SetupMenu(const std::string& title);
   void SetupCaution() const;
   void ShowEditor(bool shown);
+  // The blur of the backdrop's camera.
+  static void BlurBack(bool blurred);
   void RequestNextScene(SceneName name, Shared<SceneArgs> args);
 
   Routine WaitForHelpers();

@@ -179,14 +179,15 @@ std::optional<Caution> CautionFor(QuestStaticQuestOne::QuestOneCategory category
   return std::nullopt;
 }
 
-std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory) {
+std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory,
+                          std::string_view largeEventMusic) {
   using enum QuestStaticChapter::Category;
   if (QuestStaticChapter::IsMainStory(chapter)) return "prd_bgm0009";
   if (chapter == TRAINING) return "prd_bgm0063";
   if (chapter != EVENT || !eventCategory) return kHubMusic;
   switch (*eventCategory) {
     case EventCategory::Large:
-      return "prd_bgm0055";
+      return largeEventMusic.empty() ? "prd_bgm0055" : largeEventMusic;
     case EventCategory::Tower:
       return "prd_bgm0032";
     case EventCategory::Coop:

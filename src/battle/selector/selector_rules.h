@@ -118,9 +118,11 @@ struct Caution {
 std::optional<Caution> CautionFor(QuestStaticQuestOne::QuestOneCategory category);
 
 // The music of the selector for the quest's chapter: the hub's own, or that of the story line or event it belongs
-// to. `eventCategory` is that of the quest's event, or none.
+// to. `eventCategory` is that of the quest's event, or none; a large event plays `largeEventMusic`, its own, when it
+// has one.
 inline constexpr std::string_view kHubMusic = "prd_bgm0007";
-std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory);
+std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory,
+                          std::string_view largeEventMusic = {});
 
 // Whether the quest hub's map view is shown again on entry: after a visit to the character screens, for the lines
 // whose map stays behind the selector.

@@ -9,17 +9,20 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
+#include "render/camera/distortion_effects.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -36,6 +39,8 @@ constexpr int kChapter = 1;
 constexpr int kQuest = 1101;
 constexpr int kNoTaviQuest = 1102;
 constexpr int kItemQuest = 1103;
+constexpr int kCoopChapter = 2;
+constexpr int kCoopQuest = 2101;
 constexpr int kSlip = 90001;
 constexpr int kCost = 10;
 constexpr int kPartnerParty = 1;
@@ -69,7 +74,16 @@ class SceneBattleSelectorTest : public CharaWorld {
           .questGroupId = 111,
           .questOneCategory = ToInt(Category::NoTavi),
           .stamina = kCost},
-         {.questOneId = kItemQuest, .questGroupId = 111, .stamina = kCost, .useItemId = kSlip, .useItemNum = 3}});
+         {.questOneId = kItemQuest, .questGroupId = 111, .stamina = kCost, .useItemId = kSlip, .useItemNum = 3},
+         {.questOneId = kCoopQuest, .questGroupId = 211, .stamina = kCost}});
+    AddRows<MstQuestChapterData>({{.chapterId = kCoopChapter, .category = 5, .chapterName = "活動"}});
+    AddRows<MstQuestMapData>({{21, kCoopChapter}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 211, .mapId = 21, .endDatetime = TimeInDays(9)}});
+    AddRows<MstEventData>({{.eventId = 7,
+                            .eventName = "合作",
+                            .eventCategory = ToInt(EventCategory::Coop),
+                            .eventChapterId = kCoopChapter,
+                            .endDatetime = TimeInDays(9)}});
     BuildTables();
     InstallShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
@@ -77,8 +91,10 @@ class SceneBattleSelectorTest : public CharaWorld {
     DataManager::DmDeck().UpdateUserDataByServer(
         {Party(kPartnerParty, {kPartner, -1, 0, 0, 0}), Party(kHeroParty, {kPartner, kHero, 0, 0, -1})});
     DataManager::UpdateUserOption({});
-    DataManager::DmQuest().UpdateUserDataByServer(
-        {{.quest_id = kQuest, .clear_num = 1, .play_num = 1}, {.quest_id = kNoTaviQuest}, {.quest_id = kItemQuest}});
+    DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = kQuest, .clear_num = 1, .play_num = 1},
+                                                   {.quest_id = kNoTaviQuest},
+                                                   {.quest_id = kItemQuest},
+                                                   {.quest_id = kCoopQuest}});
     SetStamina(kCost);
 
     server.AlwaysAnswer<GachaCmd>();
@@ -90,6 +106,7 @@ class SceneBattleSelectorTest : public CharaWorld {
              .friend_id = 777, .user_name = "小溪", .level = 40, .help_charas = {lent, {}, {}, lent, {}, {}, {}}})}});
     SceneTable::Current().Add<SceneBattleSelector, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
     SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+    SceneTable::Current().Add<RecordingScene>(SceneName::SceneQuest);
     SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
     SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
     RecordingScene::received = nullptr;
@@ -290,6 +307,31 @@ TEST_F(SceneBattleSelectorTest, TheWayBackFromACharacterWindowBringsThePartyAndT
   ASSERT_TRUE(Arrived(SceneName::SceneBattle));
   EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).quest_id, kQuest);
   EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).friend_id, 777) << "the helper chosen before the window";
+}
+
+// A co-op event's list stands over the blurred backdrop, which is sharp again once the player has left.
+TEST_F(SceneBattleSelectorTest, ACoopEventBlursTheBackdropUntilTheSelectorIsLeft) {
+  const auto blurred = [] {
+    const Ref<Blur> blur =
+        SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::BACK).GetNode().Get<Blur>();
+    return blur && blur->IsEnabled();
+  };
+  auto args = MakeShared<SceneBattleSelectorArgs>();
+  args->selectQuestOneId = kQuest;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  EXPECT_FALSE(blurred()) << "a story quest's backdrop stays sharp";
+
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+  args = MakeShared<SceneBattleSelectorArgs>();
+  args->selectQuestOneId = kCoopQuest;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  EXPECT_TRUE(blurred());
+  RunFrames(30);
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneQuest));
+  EXPECT_FALSE(blurred());
 }
 
 }  // namespace
