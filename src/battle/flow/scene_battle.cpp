@@ -24,6 +24,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/status/status_display.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -37,7 +38,7 @@ namespace battle {
 struct SceneBattle::Parts {
   explicit Parts(BattleSceneState& shared) : state(shared) {
     state.view.SetModels(models);
-    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds}) {
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -88,12 +89,13 @@ struct SceneBattle::Parts {
   BattleHud hud{state, setup, camera};
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
+  StatusDisplay status{state, gauges};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
-  CommandView commandView{state, setup, hud, deck, popUps, upkeep};
+  CommandView commandView{state, setup, hud, deck, popUps, upkeep, status};
   CommandPhase commands{state, input, commandView, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
@@ -113,8 +115,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,      &fieldWiring, &hud,      &upkeep,  &camera, &deck,          &gauges,  &popUps,
-                      &turnScreen, &commands,    &timeline, &opening, &pauses, &continueOffer, &endings, &guide};
+  ScenePartList visit{&entry,   &fieldWiring, &hud,           &upkeep,     &camera,   &deck,
+                      &gauges,  &status,      &popUps,        &turnScreen, &commands, &timeline,
+                      &opening, &pauses,      &continueOffer, &endings,    &guide};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
