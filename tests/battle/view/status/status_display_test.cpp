@@ -3,6 +3,8 @@
 #include "battle/view/status/status_display.h"
 
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
@@ -193,6 +195,25 @@ TEST_F(StatusDisplayTest, TheTargetMarkPlaysItsAggroClip) {
   b().pvpTraining = 0;
   status.StatDisp(foe);
   EXPECT_EQ(image.sourceClip(), mark->GetSourceClipById("3"));
+}
+
+TEST_F(StatusDisplayTest, EveryIconNumberHasAPictureOfItsOwn) {
+  std::set<int> ids{giveupIcon, 178, 179};
+  for (const BuffType typ : EnumValues<BuffType>()) {
+    ids.insert(GetBuffIcon(typ, {}, {}));
+    for (const auto atr : EnumValues<CharaDef::AttributeMask>()) ids.insert(GetBuffIcon(typ, atr, {}));
+    for (const auto hel : EnumValues<CharaDef::HealthMask>()) ids.insert(GetBuffIcon(typ, {}, hel));
+  }
+  ids.erase(-1);
+  Ref<Node> slot = Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_StatusIcon");
+  const StatSlotView view(*slot);
+  std::map<const ui::Sprite*, int> owners;
+  for (const int id : ids) {
+    const Shared<ui::Sprite> sprite = view.Icon->GetSpriteById(id);
+    ASSERT_TRUE(sprite) << id;
+    const auto [owner, alone] = owners.emplace(sprite.Get(), id);
+    EXPECT_TRUE(alone) << id << " shows the picture of " << owner->second;
+  }
 }
 
 }  // namespace
