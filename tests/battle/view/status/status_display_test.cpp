@@ -121,7 +121,7 @@ TEST_F(StatusDisplayTest, SixEntriesShowFourThenTwoEveryThreeSeconds) {
   EXPECT_FALSE(StatSlotView(gauges.StatIconOf(foe)->At("Stat0")).Count_Num->GetNode().IsActive());
 
   if (pictures) {
-    for (int i = 0; i < 90; ++i) StatusFrame(1.0F / 60);
+    for (int i = 0; i < 150; ++i) StatusFrame(1.0F / 60);
     gfx::Display::Get().SavePng(std::string(pictures) + "/status-six-buffs.png");
   }
 }
