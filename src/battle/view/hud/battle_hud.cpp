@@ -524,9 +524,9 @@ void BattleHud::ExtraActionGauge() {
       fill(gui.ActGageGageAdd2, Fraction(gauge.fill));
       gui.NumActBefore->SetText(std::to_string(battle.oldAddAction / addActionUse));
       gui.NumActAfter->SetText(std::to_string(gauge.stock));
-      // The stock before the change stands at the gauge's other end only while the change plays; at rest the two
-      // agree, and the gauge read as a range from one to the other.
-      gui.NumActBefore->GetNode().SetActive(true);
+      // The stock before the change stands at the gauge's other end only while a change of the stock plays; when the
+      // two agree the gauge would read as a range from one to the other.
+      gui.NumActBefore->GetNode().SetActive(battle.oldAddAction / addActionUse != gauge.stock);
       gui.ActGageClips->Replace(rise ? "UP" : "USE");
       AEImage& ae = *gui.ActGageAE;
       ae.SetPlayOutTime(ae.duration());

@@ -200,6 +200,16 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_use"));
   EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return b().oldAddAction == 50;
+  }));
+  // A gain that leaves the stock as it was fills the bar without a second number.
+  b().addAction = 180;
+  hud->DispGui();
+  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_EQ(gui().NumActAfter->Text(), "0");
+  EXPECT_FALSE(gui().NumActBefore->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, APendingGaugeChangeWaitsForTheChainBannersFirstSecondAndAHalf) {
