@@ -15,6 +15,8 @@
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
+class CharaStaticData;
+
 namespace GachaPrizeList {
 
 using Element = ProbabilityData::Element;
@@ -57,6 +59,11 @@ std::vector<Element> BoxContentsOrder(const std::vector<BoxSplit>& byKind);
 // Where a rarity heading goes before the element at each index of a sorted list: before the first, and before each
 // one whose rarity is lower than that of the last heading.
 std::vector<bool> HeadingBefore(const std::vector<Element>& sorted);
+
+// The character that a character item stands for, or none.
+Shared<CharaStaticData> CharaOf(int itemId);
+// The furniture window that a long press on a furniture prize opens.
+void OpenTreeHouseFurnitureWindow(int itemId);
 
 // The gacha's limited and new marks for a prize; without its item row neither shows.
 struct Marks {
