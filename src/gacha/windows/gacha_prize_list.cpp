@@ -16,17 +16,30 @@ namespace {
 
 constexpr int kStars = 4;
 
-// The passes of a chain, each a stable insertion sort; the last pass is the first key.
-int ByNumDescending(const Element& a, const Element& b) { return b.item_num - a.item_num; }
-int ByNumAscending(const Element& a, const Element& b) { return a.item_num - b.item_num; }
-int ByIdAscending(const Element& a, const Element& b) { return a.item_id - b.item_id; }
-int BySortNumAscending(const Element& a, const Element& b) { return a.sortNum - b.sortNum; }
-int ByRarityDescending(const Element& a, const Element& b) { return RarityOf(b) - RarityOf(a); }
+// The passes of a chain, each a stable insertion sort; the last pass is the first key. They move pointers, which a
+// list of hundreds of prizes moves many times over.
+using Pass = int (*)(const Element*, const Element*);
+int ByNumDescending(const Element* a, const Element* b) { return b->item_num - a->item_num; }
+int ByNumAscending(const Element* a, const Element* b) { return a->item_num - b->item_num; }
+int ByIdAscending(const Element* a, const Element* b) { return a->item_id - b->item_id; }
+int BySortNumAscending(const Element* a, const Element* b) { return a->sortNum - b->sortNum; }
+int ByRarityDescending(const Element* a, const Element* b) { return RarityOf(*b) - RarityOf(*a); }
 
 // Keeps the order within each part.
-std::pair<std::vector<Element>, std::vector<Element>> SplitDrawnOut(const std::vector<Element>& elements) {
-  return {Where(elements, [](const Element& e) { return !IsDrawnOut(e); }),
-          Where(elements, [](const Element& e) { return IsDrawnOut(e); })};
+void PutDrawnOutLast(std::vector<const Element*>& order) {
+  std::vector<const Element*> remaining = Where(order, [](const Element* e) { return !IsDrawnOut(*e); });
+  Append(remaining, Where(order, [](const Element* e) { return IsDrawnOut(*e); }));
+  order = std::move(remaining);
+}
+
+// The passes in their order; `split` puts the drawn-out prizes last before the final pass.
+std::vector<Element> Chain(const std::vector<Element>& elements, std::initializer_list<Pass> passes, bool split) {
+  std::vector<const Element*> order = Select(elements, [](const Element& e) { return &e; });
+  for (auto pass = passes.begin(); pass != passes.end(); ++pass) {
+    if (split && pass + 1 == passes.end()) PutDrawnOutLast(order);
+    PrjUtil::InsertionSort(order, *pass);
+  }
+  return Select(order, [](const Element* e) { return *e; });
 }
 
 }  // namespace
@@ -39,30 +52,20 @@ bool IsDrawnOut(const Element& element) { return element.numerator < 1; }
 
 int StarsShown(int rarity) { return std::clamp(rarity, 0, kStars); }
 
-std::vector<Element> SortedForTab(std::vector<Element> elements, bool boxOther) {
-  PrjUtil::InsertionSort(elements, ByNumDescending);
-  PrjUtil::InsertionSort(elements, ByIdAscending);
-  PrjUtil::InsertionSort(elements, BySortNumAscending);
-  if (boxOther) {
-    auto [remaining, drawnOut] = SplitDrawnOut(elements);
-    elements = std::move(remaining);
-    Append(elements, drawnOut);
-  }
-  PrjUtil::InsertionSort(elements, ByRarityDescending);
-  return elements;
+std::vector<Element> SortedForTab(const std::vector<Element>& elements, bool boxOther) {
+  return Chain(elements, {ByNumDescending, ByIdAscending, BySortNumAscending, ByRarityDescending}, boxOther);
 }
 
-std::vector<Element> SortedBoxPickUp(std::vector<Element> elements) {
-  PrjUtil::InsertionSort(elements, ByNumAscending);
-  PrjUtil::InsertionSort(elements, ByIdAscending);
-  PrjUtil::InsertionSort(elements, BySortNumAscending);
-  PrjUtil::InsertionSort(elements, ByRarityDescending);
-  return elements;
+std::vector<Element> SortedBoxPickUp(const std::vector<Element>& elements) {
+  return Chain(elements, {ByNumAscending, ByIdAscending, BySortNumAscending, ByRarityDescending}, false);
 }
 
-BoxSplit SortedBoxOther(std::vector<Element> elements) {
-  auto [remaining, drawnOut] = SplitDrawnOut(SortedForTab(std::move(elements), false));
-  return {std::move(remaining), std::move(drawnOut)};
+BoxSplit SortedBoxOther(const std::vector<Element>& elements) {
+  std::vector<Element> sorted = SortedForTab(elements, false);
+  BoxSplit split;
+  for (Element& element : sorted)
+    (IsDrawnOut(element) ? split.drawnOut : split.remaining).push_back(std::move(element));
+  return split;
 }
 
 std::vector<Element> BoxContentsOrder(const std::vector<BoxSplit>& byKind) {

@@ -44,15 +44,15 @@ int StarsShown(int rarity);
 
 // The lists of the rate window's tabs: rarity descending, then sortNum and item_id ascending, item_num descending. In
 // a box's Other list, within a rarity, the prizes still in the box come before the drawn-out ones.
-std::vector<Element> SortedForTab(std::vector<Element> elements, bool boxOther);
+std::vector<Element> SortedForTab(const std::vector<Element>& elements, bool boxOther);
 // The box window's featured prizes: rarity descending, then sortNum, item_id and item_num all ascending.
-std::vector<Element> SortedBoxPickUp(std::vector<Element> elements);
+std::vector<Element> SortedBoxPickUp(const std::vector<Element>& elements);
 // The box window's other prizes of one kind, in the tab order, split into those still in the box and the others.
 struct BoxSplit {
   std::vector<Element> remaining;
   std::vector<Element> drawnOut;
 };
-BoxSplit SortedBoxOther(std::vector<Element> elements);
+BoxSplit SortedBoxOther(const std::vector<Element>& elements);
 // "提供一覧": the remaining prizes of every kind in kind order, then the drawn-out ones of every kind.
 std::vector<Element> BoxContentsOrder(const std::vector<BoxSplit>& byKind);
 
