@@ -78,6 +78,40 @@ TEST_P(GachaWindowGallery, TheStepWindowFits) {
   Look(*window.m_WindowRectTransform, "step");
 }
 
+// The sample world's first gacha, with its friends' and photos' own pictures, as the sandbox publishes its rates.
+class SampleGachaGallery : public window_look::Gallery {
+ protected:
+  static constexpr int kSampleGacha = 1;
+  static GachaWindowInfoCtrl& Rates() { return CanvasManager::HdlGachaWindowInfoCtrl(); }
+
+  RoutineHost routines;
+};
+
+TEST_P(SampleGachaGallery, EveryTabOfTheSampleGachaFits) {
+  DataManager::DmGacha().RequestActionRateView(kSampleGacha);
+  const auto pack =
+      MakeShared<GachaPackData>(GachaPackData{kSampleGacha, DataManager::DmGacha().GetGachaStaticData(kSampleGacha)});
+  routines.Start(Rates().Open(pack, nullptr));
+  ASSERT_TRUE(RunUntil([] { return Rates().GetSequence() == GachaWindowInfoCtrl::Sequence::ACTIVE; }));
+  static constexpr const char* kTabs[] = {"rate", "friends", "photos", "furniture", "items", "bonus"};
+  const auto& tabs = Rates().Gui()->TabGroup->Tabs();
+  for (int tab = 0; tab < Count(tabs); ++tab) {
+    if (!tabs.at(tab)->GetNode().IsActive()) continue;
+    Tap(tabs.at(tab)->GetNode());
+    Node& window = Rates().Gui()->InBase->At("Window");
+    ASSERT_TRUE(RunUntil([&window] {
+      return std::ranges::none_of(window.GetAllInChildren<CguiRawImageCtrl>(),
+                                  [](const auto& picture) { return picture->IsLoading(); });
+    }));
+    Look(window, fmt::format("sample-rates-{}", kTabs[tab]));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SampleGachaGallery, testing::ValuesIn(window_look::kScreens),
+                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
+                           return screen.param.name;
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Screens, GachaWindowGallery, testing::ValuesIn(window_look::kScreens),
                          [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
                            return screen.param.name;
