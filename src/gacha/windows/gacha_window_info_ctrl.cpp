@@ -61,8 +61,13 @@ void DestroyChild(Node& parent, std::string_view name) {
 
 }  // namespace
 
-Ref<CguiTextCtrl> GachaWindowInfoCtrl::TotalRatioLabelGUI::Cell(int line, int column) const {
-  return NumAll.at(column - 1).Num.at(line - 1);
+std::vector<Ref<CguiTextCtrl>> GachaWindowInfoCtrl::TotalRatioLabelGUI::LineByLine(
+    const std::vector<RateColumnGUI>& columns) {
+  std::vector<Ref<CguiTextCtrl>> cells;
+  for (int line = 0; line < LineCount; ++line) {
+    for (int column = 0; column < ColumnCount; ++column) cells.push_back(columns.at(column).Num.at(line));
+  }
+  return cells;
 }
 
 void GachaWindowInfoCtrl::Initialize() {
@@ -221,26 +226,26 @@ void GachaWindowInfoCtrl::SetupBoxRate(Node& body, const ProbabilityData& rates)
   const auto chara = linesOf(Kind::Chara);
   const auto photo = linesOf(Kind::Photo);
   half.baseObj->SetActive(!chara.empty() || !photo.empty());
-  for (int row = 0; row < Count(half.charaNum); ++row) {
-    half.charaNum.at(row)->SetText(GachaInfoRules::BoxRateCell(chara, kHalfTop - row));
+  for (int row = 0; row < Count(half.charaNumList); ++row) {
+    half.charaNumList.at(row)->SetText(GachaInfoRules::BoxRateCell(chara, kHalfTop - row));
   }
-  for (int row = 0; row < Count(half.photoNum); ++row) {
-    half.photoNum.at(row)->SetText(GachaInfoRules::BoxRateCell(photo, kHalfTop - row));
+  for (int row = 0; row < Count(half.photoNumList); ++row) {
+    half.photoNumList.at(row)->SetText(GachaInfoRules::BoxRateCell(photo, kHalfTop - row));
   }
 
   const auto furnitureLines = linesOf(Kind::TreeHouseFurniture);
   furniture.baseObj->SetActive(!furnitureLines.empty());
-  for (int row = 0; row < Count(furniture.itemNum); ++row) {
+  for (int row = 0; row < Count(furniture.itemNumList); ++row) {
     const int rarity = kItemTop - row;
     const bool shown = rarity >= kFurnitureLowest;
-    furniture.itemNum.at(row)->SetText(shown ? GachaInfoRules::BoxRateCell(furnitureLines, rarity) : "-");
-    furniture.itemNum.at(row)->GetNode().SetActive(shown);
+    furniture.itemNumList.at(row)->SetText(shown ? GachaInfoRules::BoxRateCell(furnitureLines, rarity) : "-");
+    furniture.itemNumList.at(row)->GetNode().SetActive(shown);
   }
 
   const auto itemLines = linesOf(Kind::Item);
   items.baseObj->SetActive(!itemLines.empty());
-  for (int row = 0; row < Count(items.itemNum); ++row) {
-    items.itemNum.at(row)->SetText(GachaInfoRules::BoxRateCell(itemLines, kItemTop - row));
+  for (int row = 0; row < Count(items.itemNumList); ++row) {
+    items.itemNumList.at(row)->SetText(GachaInfoRules::BoxRateCell(itemLines, kItemTop - row));
   }
 }
 
