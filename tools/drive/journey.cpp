@@ -139,6 +139,8 @@ const StepKind kStepKinds[] = {
     {"hold text ", [](Session& s, Text text) { Hand(s).Hold(AimAtText(s, text)); }},
     {"hold node ", [](Session& s, Text path) { Hand(s).Hold(AimAtNode(s, path)); }},
     {"hold at ", [](Session& s, Text point) { Hand(s).Hold(PointsOf(point, 1).front()); }},
+    {"press node ", [](Session& s, Text path) { Hand(s).HoldDown(AimAtNode(s, path)); }},
+    {"release", [](Session& s, Text) { Hand(s).Release(); }},
     {"drag ", Drag},
     {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},
     {"key ", PressKey},

@@ -24,6 +24,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -52,6 +53,7 @@ struct SceneBattle::Parts {
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
     pauses.SetInfoWindow(info);
+    balloons.Setup();
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -106,8 +108,9 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
-  // The menu's character information window.
+  // The menu's character information window, and the balloons of a long press.
   InfoWindow info{state, hud, setup, camera};
+  InfoBalloons balloons{state, hud, gauges};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
@@ -117,8 +120,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,      &fieldWiring, &hud,      &upkeep,  &camera, &deck,          &gauges,  &popUps,
-                      &turnScreen, &commands,    &timeline, &opening, &pauses, &continueOffer, &endings, &guide};
+  ScenePartList visit{&entry,  &fieldWiring,   &hud,        &upkeep,   &camera,   &deck,
+                      &gauges, &popUps,        &turnScreen, &commands, &timeline, &opening,
+                      &pauses, &continueOffer, &endings,    &guide,    &info,     &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -126,7 +130,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud, &balloons};
   ScenePartList popUpsFrame{&popUps};
 };
 
