@@ -106,6 +106,8 @@ void InfoBalloons::OnEnableScene() {
 StatusPage InfoBalloons::PageOf(const Chara& chr) const { return statusOf ? statusOf(chr) : StatusPage{}; }
 
 void InfoBalloons::OnClickArtsInfo(Node* tmp) {
+  // A press may come while the scene is entered, before there is a battle.
+  if (!state_.battle) return;
   GUI& gui = hud_.guiData();
   InfoBalloonsView& v = *view_;
   Battle& b = state_.b();

@@ -206,8 +206,8 @@ bool InfoWindow::OnClickInfoTab(int index) {
 }
 
 void InfoWindow::SetCharaInfo(int idx) {
+  if (!state_.battle || state_.b().player.empty() || !state_.resultArgs) return;
   Battle& b = state_.b();
-  if (b.player.empty()) return;
   infoNo = WrapInfoIndex(idx, static_cast<int>(b.player.size()));
   Friends& ply = *b.player.at(static_cast<std::size_t>(infoNo));
   InfoGUI& gui = Gui();
@@ -290,15 +290,16 @@ void InfoWindow::ShowStatus(const Friends& ply, const CharaPackData& p, const Bo
   InfoGUI& gui = Gui();
   long long need = 0;
   long long needK = 0;
+  const int maxKizunaLevel = CharaStaticBase::maxKizunaLevel();
   if (const CharaDynamicData* d = p.dynamicData.Get()) {
     const DataManagerChara& charas = DataManager::DmChara();
     if (d->level < d->limitLevel) need = charas.GetExpByNextLevel(p.id, d->level);
-    if (d->kizunaLevel < d->kizunaLimitOverNum + CharaStaticBase::maxKizunaLevel()) {
+    if (d->kizunaLevel < d->kizunaLimitOverNum + maxKizunaLevel) {
       needK = charas.GetKizunaExpForNextLevel(p.id, d->kizunaLevel);
     }
   }
   Friends& member = const_cast<Friends&>(ply);
-  const InfoStatusValues v = InfoStatusOf(ply, p, bonus, culWildPoint(state_.b(), member), need, needK);
+  const InfoStatusValues v = InfoStatusOf(ply, p, bonus, culWildPoint(state_.b(), member), need, needK, maxKizunaLevel);
   gui.infEventEffect->SetActive(v.eventShown);
   gui.gageLv.Num_Lv->SetText(v.level);
   gui.gageLvFill->SetFill(v.levelFill);
