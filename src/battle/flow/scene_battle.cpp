@@ -26,6 +26,8 @@
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
+#include "battle/view/production/cut_in_productions.h"
+#include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -39,7 +41,10 @@ namespace battle {
 struct SceneBattle::Parts {
   explicit Parts(BattleSceneState& shared) : state(shared) {
     state.view.SetModels(models);
-    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds}) {
+    state.voice = &voice;
+    state.productions = &productions;
+    productions.SetSource(setup.pvpAuthName, entry.field);
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds, &voice}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -94,6 +99,9 @@ struct SceneBattle::Parts {
   FieldGauges gauges{state, deck};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
+  // The characters' lines with their partners' answers, and the production slots that play in the field.
+  BattleVoice voice{state, upkeep.combiVoice};
+  CutInProductions productions{state, camera, upkeep};
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
@@ -120,9 +128,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,  &fieldWiring,   &hud,        &upkeep,   &camera,   &deck,
-                      &gauges, &popUps,        &turnScreen, &commands, &timeline, &opening,
-                      &pauses, &continueOffer, &endings,    &guide,    &info,     &balloons};
+  ScenePartList visit{&entry,   &fieldWiring, &hud,         &upkeep,   &camera,  &deck,   &gauges,
+                      &popUps,  &turnScreen,  &commands,    &timeline, &opening, &pauses, &continueOffer,
+                      &endings, &guide,       &productions, &info,     &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -130,7 +138,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud, &balloons};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud, &balloons};
   ScenePartList popUpsFrame{&popUps};
 };
 
@@ -265,6 +273,10 @@ void SceneBattle::OnDisableScene() {
   state_.battle.reset();
 }
 bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait(); }
-void SceneBattle::OnDestroyScene() { parts_.reset(); }
+void SceneBattle::OnDestroyScene() {
+  state_.voice = nullptr;
+  state_.productions = nullptr;
+  parts_.reset();
+}
 
 }  // namespace battle
