@@ -38,7 +38,7 @@ void Balloon(benchmark::State& state) {
   BattleWorld world;
   AimDisplay(state, FrameSamples::kChosen);
   if (!world.Open(true)) return state.SkipWithError(world.failure.c_str());
-  const Ref<Node> front = Find("GUI_BattleFront");
+  const Ref<Node> front = Find("GUI_BattleFront(Clone)");
   if (!front) return state.SkipWithError("no HUD");
   const Vec2 point = ui::ScreenRect(front->At("DeckAll/Chara01/TouchCollision")).Center();
   platform::Input::Current().PressTouch(point);
