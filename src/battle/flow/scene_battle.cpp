@@ -27,6 +27,7 @@
 #include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
+#include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -44,7 +45,8 @@ struct SceneBattle::Parts {
     state.voice = &voice;
     state.productions = &productions;
     productions.SetSource(setup.pvpAuthName, entry.field);
-    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds, &voice}) {
+    for (Presenter* part :
+         std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds, &voice}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -59,6 +61,12 @@ struct SceneBattle::Parts {
     enemyTurn.ShowOn(hud, popUps);
     pauses.SetInfoWindow(info);
     balloons.Setup();
+    balloons.statusOf = {&balloons, [this](const Chara& chr) {
+                           const FighterView* view = state.fighters.Find(chr);
+                           if (!view || view->statIdx < 0) return StatusPage{};
+                           return StatusPage{
+                               .stat = &view->stat, .statIdx = view->statIdx, .statIcon = gauges.StatIconOf(chr)};
+                         }};
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -97,6 +105,7 @@ struct SceneBattle::Parts {
   BattleHud hud{state, setup, camera};
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
+  StatusDisplay status{state, gauges};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
   // The characters' lines with their partners' answers, and the production slots that play in the field.
@@ -105,7 +114,7 @@ struct SceneBattle::Parts {
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
-  CommandView commandView{state, setup, hud, deck, popUps, upkeep};
+  CommandView commandView{state, setup, hud, deck, popUps, upkeep, status};
   CommandPhase commands{state, input, commandView, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
@@ -128,9 +137,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,   &fieldWiring, &hud,         &upkeep,   &camera,  &deck,   &gauges,
-                      &popUps,  &turnScreen,  &commands,    &timeline, &opening, &pauses, &continueOffer,
-                      &endings, &guide,       &productions, &info,     &balloons};
+  ScenePartList visit{&entry,         &fieldWiring, &hud,        &upkeep,      &camera,   &deck,    &gauges,
+                      &status,        &popUps,      &turnScreen, &commands,    &timeline, &opening, &pauses,
+                      &continueOffer, &endings,     &guide,      &productions, &info,     &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
