@@ -140,6 +140,7 @@ const StepKind kStepKinds[] = {
     {"hold node ", [](Session& s, Text path) { Hand(s).Hold(AimAtNode(s, path)); }},
     {"hold at ", [](Session& s, Text point) { Hand(s).Hold(PointsOf(point, 1).front()); }},
     {"press node ", [](Session& s, Text path) { Hand(s).HoldDown(AimAtNode(s, path)); }},
+    {"press at ", [](Session& s, Text point) { Hand(s).HoldDown(PointsOf(point, 1).front()); }},
     {"release", [](Session& s, Text) { Hand(s).Release(); }},
     {"drag ", Drag},
     {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},

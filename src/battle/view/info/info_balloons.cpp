@@ -14,11 +14,15 @@ namespace {
 
 // Our deck's slots stand left to right; each balloon sits above its slot, kept on the screen.
 constexpr float kMemberBalloonX[] = {-330, -220, 0, 220, 330};
-constexpr float kMemberBalloonY = 78;
+constexpr float kMemberBalloonY = 90;
 constexpr float kEnemyBalloonY = -78;
 // An enemy in the middle of the field has its balloon on the right.
 constexpr float kCentredEnemyX = 330;
 constexpr float kCentred = 0.1f;
+// The status balloon's rows, as its template lays them out.
+constexpr float kStatusPadding = 12;
+constexpr float kRowHeight = 76;
+constexpr float kRowGap = 6;
 
 template <class List>
 int SlotOf(const List& areas, const Node* tmp) {
@@ -252,6 +256,7 @@ void InfoBalloons::ShowStatus(Chara& chr, const StatusPage& page, Vec2 anchor, b
   resist = ResistSummary(state_.b(), chr);
 
   const std::vector<InfoBuff>& stat = *page.stat;
+  int shownRows = 0;
   const int slots = page.statIcon ? page.statIcon->ChildCount() : 0;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     const std::size_t index = static_cast<std::size_t>(page.statIdx) + i;
@@ -261,7 +266,10 @@ void InfoBalloons::ShowStatus(Chara& chr, const StatusPage& page, Vec2 anchor, b
     if (!shown) continue;
     const InfoBuff& entry = stat.at(index);
     row.Show(InfoBuffLook(entry, resist, GroupRankOf(stat, index)));
+    ++shownRows;
   }
+  // The balloon holds the rows that it shows.
+  rect.SetSizeDelta({width, kStatusPadding * 2 + static_cast<float>(shownRows) * (kRowHeight + kRowGap) - kRowGap});
 }
 
 void InfoBalloons::CloseStatus() {

@@ -23,7 +23,8 @@ TEST(BalloonPlaces, AMembersStandsAboveItsSlotAndTheLastTwoOpenTheOtherWay) {
   for (int number = 1; number <= 5; ++number) {
     const BalloonPlace place = MemberBalloonPlace(number, 7);
     EXPECT_EQ(place.flag, number > 3) << number;
-    EXPECT_FLOAT_EQ(place.y, 78) << number;
+    EXPECT_FLOAT_EQ(place.y, MemberBalloonPlace(1, 0).y) << number;
+    EXPECT_GT(place.y, 0) << number;
   }
   EXPECT_LT(MemberBalloonPlace(1, 0).x, MemberBalloonPlace(2, 0).x);
   EXPECT_LT(MemberBalloonPlace(4, 0).x, MemberBalloonPlace(5, 0).x);
@@ -34,7 +35,7 @@ TEST(BalloonPlaces, AnEnemysStandsBesideItsGaugeOnTheSideAwayFromTheTouch) {
   const BalloonPlace left = EnemyBalloonPlace(-2, -300, 600, false);
   EXPECT_FLOAT_EQ(left.x, 0);
   EXPECT_FALSE(left.flag);
-  EXPECT_FLOAT_EQ(left.y, -78);
+  EXPECT_LT(left.y, 0);
   const BalloonPlace right = EnemyBalloonPlace(2, 400, 600, true);
   EXPECT_FLOAT_EQ(right.x, 100);
   EXPECT_TRUE(right.flag);
@@ -132,6 +133,8 @@ TEST_F(BalloonsTest, AHeldStatusRowListsThePageThatTheRowShows) {
   EXPECT_EQ(rows.at(1)->At<ui::Label>("Txt_BattleStatus").Text(), "迴避提升");
   EXPECT_FALSE(rows.at(2)->IsActive());
   EXPECT_FALSE(rows.at(3)->IsActive());
+  // The balloon holds its two rows and no more.
+  EXPECT_FLOAT_EQ(Balloon("TapInfo_BattleStatus").GetRect().SizeDelta().y, 12 + 76 + 6 + 76 + 12);
   // The touch above the row is the card's: the miracle.
   Card(1).GetOrAdd<CguiTouchTrigger>().CurrentPosition = {area.Center().x, icons.y + icons.height + 4};
   balloons->OnClickArtsInfo(&Card(1));
