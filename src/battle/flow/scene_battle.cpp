@@ -24,6 +24,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/status/status_display.h"
@@ -59,6 +60,13 @@ struct SceneBattle::Parts {
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
     pauses.SetInfoWindow(info);
+    balloons.Setup();
+    balloons.statusOf = {&balloons, [this](const Chara& chr) {
+                           const FighterView* view = state.fighters.Find(chr);
+                           if (!view || view->statIdx < 0) return StatusPage{};
+                           return StatusPage{
+                               .stat = &view->stat, .statIdx = view->statIdx, .statIcon = gauges.StatIconOf(chr)};
+                         }};
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -117,8 +125,9 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
-  // The menu's character information window.
+  // The menu's character information window, and the balloons of a long press.
   InfoWindow info{state, hud, setup, camera};
+  InfoBalloons balloons{state, hud, gauges};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
@@ -128,9 +137,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,   &fieldWiring, &hud,           &upkeep,     &camera,   &deck,
-                      &gauges,  &status,      &popUps,        &turnScreen, &commands, &timeline,
-                      &opening, &pauses,      &continueOffer, &endings,    &guide,    &productions};
+  ScenePartList visit{&entry,         &fieldWiring, &hud,        &upkeep,      &camera,   &deck,    &gauges,
+                      &status,        &popUps,      &turnScreen, &commands,    &timeline, &opening, &pauses,
+                      &continueOffer, &endings,     &guide,      &productions, &info,     &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -138,7 +147,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud, &balloons};
   ScenePartList popUpsFrame{&popUps};
 };
 
