@@ -24,9 +24,11 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/production/result_productions.h"
 #include "battle/view/production/training_score.h"
+#include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -45,8 +47,8 @@ struct SceneBattle::Parts {
     state.productions = &productions;
     state.results = &results;
     productions.SetSource(setup.pvpAuthName, entry.field);
-    for (Presenter* part :
-         std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds, &voice, &trainingScore}) {
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds,
+                                                             &voice, &trainingScore}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -59,6 +61,7 @@ struct SceneBattle::Parts {
     gauges.onTouchGage = {&input, &BattleInput::OnTouchNode};
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
+    pauses.SetInfoWindow(info);
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -97,6 +100,7 @@ struct SceneBattle::Parts {
   BattleHud hud{state, setup, camera};
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
+  StatusDisplay status{state, gauges};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
   // The characters' lines with their partners' answers, and the production slots that play in the field.
@@ -108,7 +112,7 @@ struct SceneBattle::Parts {
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
-  CommandView commandView{state, setup, hud, deck, popUps, upkeep};
+  CommandView commandView{state, setup, hud, deck, popUps, upkeep, status};
   CommandPhase commands{state, input, commandView, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
@@ -119,6 +123,8 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
+  // The menu's character information window.
+  InfoWindow info{state, hud, setup, camera};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
@@ -128,9 +134,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,   &fieldWiring, &hud,         &upkeep,        &camera,  &deck,   &gauges,
-                      &popUps,  &turnScreen,  &commands,    &timeline,      &opening, &pauses, &continueOffer,
-                      &endings, &guide,       &productions, &trainingScore, &results};
+  ScenePartList visit{&entry,         &fieldWiring, &hud,        &upkeep,      &camera,        &deck,    &gauges,
+                      &status,        &popUps,      &turnScreen, &commands,    &timeline,      &opening, &pauses,
+                      &continueOffer, &endings,     &guide,      &productions, &trainingScore, &results};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
