@@ -27,6 +27,8 @@
 #include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
+#include "battle/view/production/result_productions.h"
+#include "battle/view/production/training_score.h"
 #include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
@@ -44,9 +46,10 @@ struct SceneBattle::Parts {
     state.view.SetModels(models);
     state.voice = &voice;
     state.productions = &productions;
+    state.results = &results;
     productions.SetSource(setup.pvpAuthName, entry.field);
-    for (Presenter* part :
-         std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds, &voice}) {
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds,
+                                                             &voice, &trainingScore}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -111,6 +114,9 @@ struct SceneBattle::Parts {
   // The characters' lines with their partners' answers, and the production slots that play in the field.
   BattleVoice voice{state, upkeep.combiVoice};
   CutInProductions productions{state, camera, upkeep};
+  // The training's score, and the productions that end PvP and training battles.
+  TrainingScore trainingScore{state, hud, voice};
+  ResultProductions results{state, {productions, voice, camera, hud, upkeep, entry.field, entry.stage}};
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
@@ -137,9 +143,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,         &fieldWiring, &hud,        &upkeep,      &camera,   &deck,    &gauges,
-                      &status,        &popUps,      &turnScreen, &commands,    &timeline, &opening, &pauses,
-                      &continueOffer, &endings,     &guide,      &productions, &info,     &balloons};
+  ScenePartList visit{&entry,  &fieldWiring, &hud,           &upkeep,   &camera,  &deck,    &gauges,        &status,
+                      &popUps, &turnScreen,  &commands,      &timeline, &opening, &pauses,  &continueOffer, &endings,
+                      &guide,  &productions, &trainingScore, &results,  &info,    &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -285,6 +291,7 @@ bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait
 void SceneBattle::OnDestroyScene() {
   state_.voice = nullptr;
   state_.productions = nullptr;
+  state_.results = nullptr;
   parts_.reset();
 }
 
