@@ -13,6 +13,9 @@
 #include "gacha/auth/gacha_auth_views.h"
 #include "render/production/auth_player.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/icons/icon_photo_ctrl.h"
+#include "ui/icons/icon_tree_house_furniture_ctrl.h"
 
 namespace {
 
@@ -46,9 +49,9 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       const int entry = rank >= 4 ? 3 : rank == 3 ? 2 : rank == 2 ? 1 : 0;
       card.playAe = gui.ResultFriendsList.at(entry);
       card.playSe = "prd_se_gacha_friends_rank2d_" + std::to_string(std::max(entry, 1));
-      if (const Ref<CguiTextCtrl> name = card.playAe->GetNode().Find<CguiTextCtrl>("NameAll/Txt_FriendsName")) {
-        name->SetText(chara ? chara->baseData.charaName() : "");
-      }
+      card.playAe->GetNode()
+          .At<CguiTextCtrl>("NameAll/Txt_FriendsName")
+          .SetText(chara ? chara->baseData.charaName() : "");
       if (chara && !chara->baseData.NickName.empty()) {
         const GachaAeNickName& nick = gui.ResultFriends_WName;
         nick.Txt_WName->SetText(chara->baseData.NickName);
@@ -72,6 +75,11 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       const int entry = rarity >= 2 && rarity <= 4 ? rarity - 1 : 0;
       card.playAe = gui.ResultPhotoList.at(entry);
       card.playSe = "prd_se_gacha_photo_rank2d_" + std::to_string(std::max(entry, 1));
+      if (photo) {
+        card.playAe->GetNode()
+            .At<IconPhotoCtrl>("Content/Card_Photo/Icon")
+            .Setup(photo, SortFilterDefine::SortType::LEVEL);
+      }
       if (item.isNew) card.newAe = gui.AEImage_New_Photo;
       card.bonusPhoto =
           !DataManager::DmPhoto().GetPhotoBonusTargetItemIdByTime(item.itemId, TimeManager::Now()).empty();
@@ -83,6 +91,9 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       const int entry = rarity == 4 ? 1 : rarity == 5 ? 2 : 0;
       card.playAe = gui.ResultFurnitureList.at(entry);
       card.playSe = "prd_se_gacha_interior_rank2d_" + std::to_string(entry + 1);
+      card.playAe->GetNode()
+          .At<IconTreeHouseFurnitureCtrl>("Content/Card_Interior/Gacha_InteriorGacha_AuthParts/Card_Interior")
+          .Setup({.thfs = piece});
       if (item.isNew) card.newAe = gui.AEImage_New_Interior;
       break;
     }
@@ -103,9 +114,11 @@ void CloseOverlay(const Ref<CguiAECtrl>& ae) {
   ae->PlayAnimation(AE::END, {&ae->GetNode(), [ae] { ae->GetNode().SetActive(false); }});
 }
 
-void ShowItemGet(const GachaAeItemGet& panel, const ItemData& item) {
+void ShowItemGet(const GachaAeItemGet& panel, const ItemData& item, bool isNew) {
   panel.baseObj->SetActive(true);
-  (void)item;
+  IconItemCtrl& itemIcon = panel.Icon_Item->At<IconItemCtrl>("Icon_Item");
+  itemIcon.Setup(item);
+  itemIcon.DispNew(isNew);
   panel.Icon_Item->SetActive(false);
   const Ref<Node> icon = panel.Icon_Item;
   const Ref<CguiAECtrl> ae = panel.aeCtrl;
@@ -262,8 +275,8 @@ Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int 
     if (card.newAe) ShowOverlay(card.newAe);
     if (card.bonusChara) ShowOverlay(gui.AEImage_EventEffect);
     if (card.bonusPhoto) ShowOverlay(gui.AEImage_PhotoEffect);
-    if (item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem);
-    if (item.replaceItemEx) ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx);
+    if (item.replaceItem) ShowItemGet(gui.gachaAeItemGet, *item.replaceItem, item.replaceItemIsNew);
+    if (item.replaceItemEx) ShowItemGet(gui.gachaAeItemBonus, *item.replaceItemEx, item.replaceItemExIsNew);
     touchByGachaAuth = false;
     co_await Until(cut);
     const Ref<Node> cardRef = cardNode;
