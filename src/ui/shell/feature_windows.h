@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/callback.h"
 #include "engine/base/date_time.h"
 #include "engine/base/diagnostics.h"
 
@@ -10,11 +11,30 @@
 
 class StonePurchaseWindow {
  public:
+  // The tab that it opens on: 1 to 4 are the shop's own tabs, any other value the default.
+  enum class Tab { Invalid = 0, Limited = 1 };
+
   virtual ~StonePurchaseWindow() = default;
   // On its default tab.
   virtual void Open() { Unbuilt("SelPurchaseStoneWindowCtrl"); }
+  virtual void Open(Tab /*tab*/) { Open(); }
   // Still open, over the screen that opened it.
   virtual bool isActiveWindow() const { return false; }
+  bool IsActiveWindow() const { return isActiveWindow(); }
+  // Told after every purchase, while the opener shows.
+  virtual void AddOnSuccessPurchaseListener(Callback<> /*listener*/) {}
+  virtual void RemoveOnSuccessPurchaseListener(const Callback<>& /*listener*/) {}
+};
+
+// The monthly pass's window, as the gacha screen reaches it.
+class MonthlyPackWindow {
+ public:
+  virtual ~MonthlyPackWindow() = default;
+  virtual void Open() { Unbuilt("SelMonthlyPackWindowCtrl"); }
+  virtual bool IsActiveWindow() const { return false; }
+  // Told after every purchase of a pass, while the opener shows.
+  virtual void AddOnSuccessPurchaseListener(Callback<> /*listener*/) {}
+  virtual void RemoveOnSuccessPurchaseListener(const Callback<>& /*listener*/) {}
 };
 
 class NoticeWindow {
