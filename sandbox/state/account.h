@@ -112,9 +112,25 @@ struct ShopState {
   RECORD(bought);
 };
 
+// The draws in a row without a four-star friend, which the gachas of a group count together.
+struct GachaCeiling {
+  int group_id = 0;
+  int count = 0;
+  RECORD(group_id, count);
+};
+
+// The copies drawn from a box gacha's current box, by prize in master order.
+struct GachaBox {
+  int gacha_id = 0;
+  std::vector<int> drawn;
+  RECORD(gacha_id, drawn);
+};
+
 struct GachaState {
   std::vector<Gacha> counters;
-  RECORD(counters);
+  std::vector<GachaCeiling> ceilings;
+  std::vector<GachaBox> boxes;
+  RECORD(counters, ceilings, boxes);
 };
 
 struct PicnicState {

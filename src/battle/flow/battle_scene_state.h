@@ -20,6 +20,9 @@ class Node;
 
 namespace battle {
 
+class BattleVoice;
+class CutInProductions;
+
 // The camera's types, in the game's numbering; a step requests one and waits for `cameraRatio` to reach 1.
 NAMED_ENUM(CameraType, None, ReStart, GameStart, Boss, Command, Battle, Battle2, Battle3, Skill, Wait, Dead,
            PlayerPoison, EnemyPoison, WaveClear, GameClear, Continue, GameLose, Tutorial4, Training);
@@ -69,6 +72,9 @@ struct BattleSceneState {
 
   // The battle's production player (arts, cut-ins), made once under the field by the turns' screen; none before.
   Ref<AuthPlayer> authPlayer;
+  // The characters' lines and the production slots, parts of the scene's screen; none in a battle without one.
+  BattleVoice* voice = nullptr;
+  CutInProductions* productions = nullptr;
 
   // The input of the frame, recorded by the widgets' handlers and cleared after the frame's step: what was touched, the
   // HUD button pressed, a chosen card's cancel button pressed.

@@ -24,6 +24,9 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_window.h"
+#include "battle/view/production/cut_in_productions.h"
+#include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -37,7 +40,10 @@ namespace battle {
 struct SceneBattle::Parts {
   explicit Parts(BattleSceneState& shared) : state(shared) {
     state.view.SetModels(models);
-    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds}) {
+    state.voice = &voice;
+    state.productions = &productions;
+    productions.SetSource(setup.pvpAuthName, entry.field);
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds, &voice}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -50,6 +56,7 @@ struct SceneBattle::Parts {
     gauges.onTouchGage = {&input, &BattleInput::OnTouchNode};
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
+    pauses.SetInfoWindow(info);
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -90,6 +97,9 @@ struct SceneBattle::Parts {
   FieldGauges gauges{state, deck};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
+  // The characters' lines with their partners' answers, and the production slots that play in the field.
+  BattleVoice voice{state, upkeep.combiVoice};
+  CutInProductions productions{state, camera, upkeep};
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
@@ -104,6 +114,8 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
+  // The menu's character information window.
+  InfoWindow info{state, hud, setup, camera};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
@@ -113,8 +125,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,      &fieldWiring, &hud,      &upkeep,  &camera, &deck,          &gauges,  &popUps,
-                      &turnScreen, &commands,    &timeline, &opening, &pauses, &continueOffer, &endings, &guide};
+  ScenePartList visit{&entry,  &fieldWiring,   &hud,        &upkeep,   &camera,     &deck,
+                      &gauges, &popUps,        &turnScreen, &commands, &timeline,   &opening,
+                      &pauses, &continueOffer, &endings,    &guide,    &productions};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -122,7 +135,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &camera, &hud};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud};
   ScenePartList popUpsFrame{&popUps};
 };
 
@@ -257,6 +270,10 @@ void SceneBattle::OnDisableScene() {
   state_.battle.reset();
 }
 bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait(); }
-void SceneBattle::OnDestroyScene() { parts_.reset(); }
+void SceneBattle::OnDestroyScene() {
+  state_.voice = nullptr;
+  state_.productions = nullptr;
+  parts_.reset();
+}
 
 }  // namespace battle

@@ -160,9 +160,9 @@ Routine Rematch::RunRematch() {
     co_return;
   }
   if (pack) {
-    // The helper list's order on its first tab. The drop bonus of a helper's photos, which the list also orders by,
-    // belongs to the list's own screen and is not weighed here.
-    list = selector::TabList(list, 0, &*pack->questOne, nullptr, selector::DrawTieKeys(list, GameRandom()));
+    // The helper list's order on its first tab, drop bonus first.
+    list = selector::TabList(list, 0, &*pack->questOne, selector::QuestDropBonus(*pack->questOne),
+                             selector::DrawTieKeys(list, GameRandom()));
   }
   if (list.empty()) {
     s.requestNextScene = true;

@@ -1,5 +1,6 @@
 // The start of a quest's battle from the battle selector: the party rule, the entry item or the stamina, the start
 // request, and the hand-off to the battle through its before-story.
+#include "battle/rules/snapshot/restart_args.h"
 #include "battle/selector/scene_battle_selector.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -107,8 +108,9 @@ Routine SceneBattleSelector::RequestBattleStart() {
   const bool playedBefore = qopd->questDynamicOne && qopd->questDynamicOne->playNum > 0;
   const Shared<UserOptionData> options = DataManager::DmUserInfo().optionData;
   const bool skipsReplays = options && options->secondScenarioSkip;
+  // The start has been charged: from here a quit, during the before-story too, leaves a battle for the title to resume.
+  battle::SetRestart(*sceneBattleArg);
   playScenarioName = playedBefore && skipsReplays ? std::string() : quest.scenarioBeforeId;
-  // The battle writes its resume snapshot at its first turn.
   if (playScenarioName.empty()) {
     RequestNextScene(SceneName::SceneBattle, sceneBattleArg);
     co_return;

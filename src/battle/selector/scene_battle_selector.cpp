@@ -14,7 +14,9 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/render/camera.h"
 #include "engine/templates/resources.h"
+#include "render/camera/distortion_effects.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -35,6 +37,13 @@ std::optional<EventCategory> EventCategoryOf(int questId) {
   const int eventId = GetEventId(questId, false);
   const Shared<EventData> event = eventId != 0 ? DataManager::DmEvent().GetEventData(eventId) : nullptr;
   return event ? std::optional(event->eventCategory) : std::nullopt;
+}
+
+// A large event's own music, empty when it has none.
+std::string LargeEventMusicOf(int questId) {
+  const int eventId = GetEventId(questId, false);
+  const Shared<LargeEventData> large = eventId != 0 ? DataManager::DmEvent().GetLargeEventData(eventId) : nullptr;
+  return large ? large->BgmFilePath : std::string();
 }
 
 }  // namespace
@@ -91,7 +100,10 @@ void SceneBattleSelector::OnEnter(const Shared<SceneArgs>& args) {
     if (selector::ShowsHubMap(category, event) && bsArgs->recordCameSceneName == SceneName::SceneCharaEdit) {
       bsArgs->setActiveQuestMapDataCB(true);
     }
-    SoundManager::PlayBGM(std::string(selector::MusicFor(category, event)));
+    // A co-op event's list stands over its blurred backdrop.
+    if (category == QuestStaticChapter::Category::EVENT && event == EventCategory::Coop) BlurBack(true);
+    const std::string largeMusic = event == EventCategory::Large ? LargeEventMusicOf(QuestId()) : std::string();
+    SoundManager::PlayBGM(std::string(selector::MusicFor(category, event, largeMusic)));
   }
 
   const bool fromDetail = bsArgs->detailCharaId != 0 || bsArgs->detailPhotoId != 0 || bsArgs->detailAccesssoryId != 0;
@@ -263,7 +275,16 @@ void SceneBattleSelector::OnLeave() {
       bsArgs->destroyQuestMapDataCB();
     }
   }
+  BlurBack(false);
   CanvasManager::DestoryBgTexture();
+}
+
+void SceneBattleSelector::BlurBack(bool blurred) {
+  SceneManager::Instance()
+      ->GetCanvasCamera(SceneManager::CanvasType::BACK)
+      .GetNode()
+      .GetOrAdd<Blur>()
+      .SetEnabled(blurred);
 }
 
 Routine SceneBattleSelector::TutorialInternal() {

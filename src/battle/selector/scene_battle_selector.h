@@ -5,16 +5,19 @@
 #include <string>
 
 #include "battle/selector/sel_battle_helper_ctrl.h"
+#include "core/scene/scene_facts.h"
 #include "data/scene_args/scene_battle_args.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "ui/shell/panel_scene.h"
 #include "ui/shell/party_editor.h"
 
-class SceneBattleSelector final : public PanelScene {
+class SceneBattleSelector final : public PanelScene, public TellsSceneArgs {
  public:
   SceneBattleSelector();
 
   const SceneBattleSelectorArgs* BsArgs() const { return bsArgs.Get(); }
+  // A detail window's way elsewhere comes back to the quest, helper and party on show.
+  Shared<SceneArgs> CurrentSceneArgs() const override { return bsArgs; }
 
  private:
   void OnCreatePanel(Node& panel) override;
@@ -40,6 +43,8 @@ class SceneBattleSelector final : public PanelScene {
   void SetupMenu(const std::string& title);
   void SetupCaution() const;
   void ShowEditor(bool shown);
+  // The blur of the backdrop's camera.
+  static void BlurBack(bool blurred);
   void RequestNextScene(SceneName name, Shared<SceneArgs> args);
 
   Routine WaitForHelpers();

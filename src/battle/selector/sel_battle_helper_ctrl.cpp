@@ -22,27 +22,6 @@ constexpr const char* kItemInfoLabel = "獲得資訊";
 
 void ShowNode(const Ref<CguiImageCtrl>& image, bool shown) { image->GetNode().SetActive(shown); }
 
-// Whether photo k of a helper's set counts: in an open pocket, and no bond photo of another character.
-bool PhotoCounts(const HelperPackData::HelperCharaSet& set, std::size_t k) {
-  if (k >= set.helpPhotoList.size() || !set.helpPhotoList[k] || !set.helpChara || !set.helpChara->dynamicData)
-    return false;
-  const Shared<PhotoPackData>& photo = set.helpPhotoList[k];
-  const auto& pockets = set.helpChara->dynamicData->PhotoPocket();
-  if (k >= pockets.size() || !pockets[k].Flag || !photo->staticData) return false;
-  const PhotoStaticBase& base = photo->staticData->baseData;
-  return !base.kizunaPhotoFlg ||
-         (set.helpChara->staticData && base.id == set.helpChara->staticData->baseData.kizunaPhotoId);
-}
-
-// The counted photos, each in its pocket, with an empty handle in the place of one that does not count.
-DataManagerPhoto::PhotoList CountedPhotos(const HelperPackData::HelperCharaSet& set) {
-  DataManagerPhoto::PhotoList counted;
-  for (std::size_t k = 0; k < set.helpPhotoList.size(); ++k) {
-    counted.push_back(PhotoCounts(set, k) ? set.helpPhotoList[k] : Shared<PhotoPackData>());
-  }
-  return counted;
-}
-
 }  // namespace
 
 SelBattleHelperCtrl::GUI::FriendChip::FriendChip(Node& row) : View(row) { Mark_NPC->GetNode().SetActive(false); }
@@ -103,15 +82,7 @@ void SelBattleHelperCtrl::Setup(int selectQuestOneId, OnFriendSelect cb, bool is
 
 int SelBattleHelperCtrl::DropBonus(const HelperPackData& helper, int index) const {
   const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(selectQuestOneId_);
-  if (!quest || index >= static_cast<int>(helper.HelperCharaSetList.size())) return 0;
-  const HelperPackData::HelperCharaSet& set = helper.HelperCharaSetList.at(index);
-  const OrderedSet<int> drops = quest->questOne->DropItemList();
-  int sum = 0;
-  for (const auto& result :
-       DataManager::DmPhoto().CalcPhotoBonus(CountedPhotos(set), TimeManager::Now(), set.helpChara)) {
-    if (drops.contains(result.targetItemId)) sum += result.ratio;
-  }
-  return sum;
+  return quest ? selector::QuestDropBonus(*quest->questOne)(helper, index) : 0;
 }
 
 bool SelBattleHelperCtrl::IsPlayingAnim() const { return guiData_ && guiData_->FriendSelectAnim->ExIsPlaying(); }
@@ -177,13 +148,13 @@ void SelBattleHelperCtrl::OnUpdateItemFriend(int index, Node& go) {
   chip->iconCharaCtrl->DispAttributeMark(enemyAttribute_);
   chip->iconCharaCtrl->DispPhotoPocketLevel(true);
 
-  const DataManagerPhoto::PhotoList counted = CountedPhotos(set);
+  const DataManagerPhoto::PhotoList counted = selector::CountedPhotos(set);
   for (std::size_t k = 0; k < chip->iconPhotoList.size(); ++k) {
     const Ref<IconPhotoCtrl>& icon = chip->iconPhotoList[k];
     const Shared<PhotoPackData> photo = k < set.helpPhotoList.size() ? set.helpPhotoList[k] : nullptr;
     icon->Setup({.ppd = photo, .isEnableRaycast = false, .playQuestOneId = selectQuestOneId_, .isHelper = true});
     icon->SetupNoEquipIcon(photo);
-    icon->DispImgDisable(photo && !PhotoCounts(set, k));
+    icon->DispImgDisable(photo && !selector::PhotoCounts(set, k));
   }
   std::vector<DataManagerPhoto::CalcPhotoBonusResult> bonus;
   if (quest) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
 #include "engine/base/collections.h"
 
 namespace selector {
@@ -35,6 +37,38 @@ std::unordered_map<int, int> DrawTieKeys(const std::vector<Shared<HelperPackData
   std::unordered_map<int, int> keys;
   for (const Shared<HelperPackData>& helper : helpers) keys.try_emplace(helper->friendId, random.Range(0, kKeys));
   return keys;
+}
+
+bool PhotoCounts(const HelperPackData::HelperCharaSet& set, std::size_t k) {
+  if (k >= set.helpPhotoList.size() || !set.helpPhotoList[k] || !set.helpChara || !set.helpChara->dynamicData)
+    return false;
+  const Shared<PhotoPackData>& photo = set.helpPhotoList[k];
+  const auto& pockets = set.helpChara->dynamicData->PhotoPocket();
+  if (k >= pockets.size() || !pockets[k].Flag || !photo->staticData) return false;
+  const PhotoStaticBase& base = photo->staticData->baseData;
+  return !base.kizunaPhotoFlg ||
+         (set.helpChara->staticData && base.id == set.helpChara->staticData->baseData.kizunaPhotoId);
+}
+
+DataManagerPhoto::PhotoList CountedPhotos(const HelperPackData::HelperCharaSet& set) {
+  DataManagerPhoto::PhotoList counted;
+  for (std::size_t k = 0; k < set.helpPhotoList.size(); ++k) {
+    counted.push_back(PhotoCounts(set, k) ? set.helpPhotoList[k] : Shared<PhotoPackData>());
+  }
+  return counted;
+}
+
+DropBonusOf QuestDropBonus(const QuestStaticQuestOne& quest) {
+  return [drops = quest.DropItemList()](const HelperPackData& helper, int index) {
+    if (index < 0 || index >= static_cast<int>(helper.HelperCharaSetList.size())) return 0;
+    const HelperPackData::HelperCharaSet& set = helper.HelperCharaSetList.at(index);
+    int sum = 0;
+    for (const auto& result :
+         DataManager::DmPhoto().CalcPhotoBonus(CountedPhotos(set), TimeManager::Now(), set.helpChara)) {
+      if (drops.contains(result.targetItemId)) sum += result.ratio;
+    }
+    return sum;
+  };
 }
 
 std::vector<Shared<HelperPackData>> TabList(const std::vector<Shared<HelperPackData>>& helpers, int index,
@@ -145,14 +179,15 @@ std::optional<Caution> CautionFor(QuestStaticQuestOne::QuestOneCategory category
   return std::nullopt;
 }
 
-std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory) {
+std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory,
+                          std::string_view largeEventMusic) {
   using enum QuestStaticChapter::Category;
   if (QuestStaticChapter::IsMainStory(chapter)) return "prd_bgm0009";
   if (chapter == TRAINING) return "prd_bgm0063";
   if (chapter != EVENT || !eventCategory) return kHubMusic;
   switch (*eventCategory) {
     case EventCategory::Large:
-      return "prd_bgm0055";
+      return largeEventMusic.empty() ? "prd_bgm0055" : largeEventMusic;
     case EventCategory::Tower:
       return "prd_bgm0032";
     case EventCategory::Coop:

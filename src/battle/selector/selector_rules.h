@@ -13,6 +13,7 @@
 #include "data/event/event_data.h"
 #include "data/helper/helper_pack_data.h"
 #include "data/mst/mst_quest.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/photo/photo_drop_item_data.h"
 #include "data/quest/quest_one_pack_data.h"
 #include "data/scene_args/scene_battle_selector_args.h"
@@ -63,6 +64,14 @@ int SortList(const SortFacts& a, const SortFacts& b);
 // The drop bonus of a helper's set: a function of the set, handed in so that the rule stays apart from the photo data.
 using DropBonusOf = std::function<int(const HelperPackData& helper, int index)>;
 
+// Whether photo k of a helper's set counts: in an open pocket, and no bond photo of another character.
+bool PhotoCounts(const HelperPackData::HelperCharaSet& set, std::size_t k);
+// The counted photos, each in its pocket, with an empty handle in the place of one that does not count.
+DataManagerPhoto::PhotoList CountedPhotos(const HelperPackData::HelperCharaSet& set);
+// The drop bonus that the helper list and the rematch order by: the summed ratio of the counted photos' bonuses, as
+// they run now, on the items that the quest drops.
+DropBonusOf QuestDropBonus(const QuestStaticQuestOne& quest);
+
 // The helpers of tab `index`, sorted for the quest when there is one (stable, with one random key per helper).
 std::vector<Shared<HelperPackData>> TabList(const std::vector<Shared<HelperPackData>>& helpers, int index,
                                             const QuestStaticQuestOne* quest, const DropBonusOf& dropBonus,
@@ -109,9 +118,11 @@ struct Caution {
 std::optional<Caution> CautionFor(QuestStaticQuestOne::QuestOneCategory category);
 
 // The music of the selector for the quest's chapter: the hub's own, or that of the story line or event it belongs
-// to. `eventCategory` is that of the quest's event, or none.
+// to. `eventCategory` is that of the quest's event, or none; a large event plays `largeEventMusic`, its own, when it
+// has one.
 inline constexpr std::string_view kHubMusic = "prd_bgm0007";
-std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory);
+std::string_view MusicFor(QuestStaticChapter::Category chapter, std::optional<EventCategory> eventCategory,
+                          std::string_view largeEventMusic = {});
 
 // Whether the quest hub's map view is shown again on entry: after a visit to the character screens, for the lines
 // whose map stays behind the selector.

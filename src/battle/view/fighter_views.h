@@ -81,6 +81,11 @@ struct FighterView {
   // A party member's card camera at rest: its world position and Euler angles.
   Vec3 commandCameraPos;
   Vec3 commandCameraRot;
+
+  // The portrait that the long-press balloons of a party member show (its character icon), and its picture once it
+  // has loaded; empty for an enemy or an opponent, which have none.
+  std::string iconNameInf;
+  Shared<gfx::Texture> iconInf;
 };
 
 class FighterViews {

@@ -29,6 +29,9 @@ class CmnReleaseConditionWindowCtrl;
 class DressUpWindowCtrl;
 class DressUpWipeCtrl;
 class FriendsFilterWindowCtrl;
+class GachaWindowBoxInfoCtrl;
+class GachaWindowInfoCtrl;
+class GachaWindowStepInfoCtrl;
 class GetItemWindowCtrl;
 class GetMultiItemWindowCtrl;
 class HelpWindowCtrl;
@@ -200,6 +203,10 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // Gacha and shop.
 
   static CguiOpenWindowCtrl& HdlMonthlyConfirmWindowCtrl();
+  // The gacha's rate, box and step-up windows; defined beside them. A rate window that was destroyed is made anew.
+  static GachaWindowInfoCtrl& HdlGachaWindowInfoCtrl();
+  static GachaWindowBoxInfoCtrl& HdlGachaWindowBoxInfoCtrl();
+  static GachaWindowStepInfoCtrl& HdlGachaWindowStepInfoCtrl();
 
   // Home, tree house and missions.
 

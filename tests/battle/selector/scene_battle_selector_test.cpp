@@ -2,26 +2,32 @@
 // and the checks of the to-battle button.
 #include "battle/selector/scene_battle_selector.h"
 
+#include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/hit_test.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
+#include "render/camera/distortion_effects.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -33,6 +39,8 @@ constexpr int kChapter = 1;
 constexpr int kQuest = 1101;
 constexpr int kNoTaviQuest = 1102;
 constexpr int kItemQuest = 1103;
+constexpr int kCoopChapter = 2;
+constexpr int kCoopQuest = 2101;
 constexpr int kSlip = 90001;
 constexpr int kCost = 10;
 constexpr int kPartnerParty = 1;
@@ -66,7 +74,16 @@ class SceneBattleSelectorTest : public CharaWorld {
           .questGroupId = 111,
           .questOneCategory = ToInt(Category::NoTavi),
           .stamina = kCost},
-         {.questOneId = kItemQuest, .questGroupId = 111, .stamina = kCost, .useItemId = kSlip, .useItemNum = 3}});
+         {.questOneId = kItemQuest, .questGroupId = 111, .stamina = kCost, .useItemId = kSlip, .useItemNum = 3},
+         {.questOneId = kCoopQuest, .questGroupId = 211, .stamina = kCost}});
+    AddRows<MstQuestChapterData>({{.chapterId = kCoopChapter, .category = 5, .chapterName = "活動"}});
+    AddRows<MstQuestMapData>({{21, kCoopChapter}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 211, .mapId = 21, .endDatetime = TimeInDays(9)}});
+    AddRows<MstEventData>({{.eventId = 7,
+                            .eventName = "合作",
+                            .eventCategory = ToInt(EventCategory::Coop),
+                            .eventChapterId = kCoopChapter,
+                            .endDatetime = TimeInDays(9)}});
     BuildTables();
     InstallShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
@@ -74,8 +91,10 @@ class SceneBattleSelectorTest : public CharaWorld {
     DataManager::DmDeck().UpdateUserDataByServer(
         {Party(kPartnerParty, {kPartner, -1, 0, 0, 0}), Party(kHeroParty, {kPartner, kHero, 0, 0, -1})});
     DataManager::UpdateUserOption({});
-    DataManager::DmQuest().UpdateUserDataByServer(
-        {{.quest_id = kQuest, .clear_num = 1, .play_num = 1}, {.quest_id = kNoTaviQuest}, {.quest_id = kItemQuest}});
+    DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = kQuest, .clear_num = 1, .play_num = 1},
+                                                   {.quest_id = kNoTaviQuest},
+                                                   {.quest_id = kItemQuest},
+                                                   {.quest_id = kCoopQuest}});
     SetStamina(kCost);
 
     server.AlwaysAnswer<GachaCmd>();
@@ -87,7 +106,9 @@ class SceneBattleSelectorTest : public CharaWorld {
              .friend_id = 777, .user_name = "小溪", .level = 40, .help_charas = {lent, {}, {}, lent, {}, {}, {}}})}});
     SceneTable::Current().Add<SceneBattleSelector, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
     SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+    SceneTable::Current().Add<RecordingScene>(SceneName::SceneQuest);
     SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
+    SceneTable::Current().Add<RecordingScene, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
     RecordingScene::received = nullptr;
     Enter(SceneName::SceneHome);
   }
@@ -125,6 +146,11 @@ class SceneBattleSelectorTest : public CharaWorld {
 
   // Enters the selector for the quest, takes the helper and presses the to-battle button with that party.
   void ToBattle(int questId, int party) {
+    ASSERT_NO_FATAL_FAILURE(ToParty(questId, party));
+    Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
+  }
+  // Enters the selector for the quest and takes the helper, which shows that party in the editor.
+  void ToParty(int questId, int party) {
     if (Current() != SceneName::SceneHome) ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
     DataManager::DmUserInfo().optionData->CurrentQuestParty = party;
     auto args = MakeShared<SceneBattleSelectorArgs>();
@@ -140,7 +166,6 @@ class SceneBattleSelectorTest : public CharaWorld {
     }
     ASSERT_EQ(Editor().currentMode, Mode::DECK_TOP);
     ASSERT_EQ(Editor().GetDeckId(), party);
-    Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
   }
   std::string caution_;
   bool Started() const { return !server.Requests<QuestStartCmd>().empty(); }
@@ -206,6 +231,7 @@ TEST_F(SceneBattleSelectorTest, ARefusedStartGivesNoBattle) {
   EXPECT_EQ(DataManager::DmQuest().LastQuestStartResponse.Get(), nullptr);
   EXPECT_EQ(Current(), SceneName::SceneBattleSelector);
   EXPECT_EQ(RecordingScene::received, nullptr);
+  EXPECT_FALSE(battle::IsRestart()) << "no battle to resume";
 }
 
 // A start that has been sent has taken the stamina: a shortcut of the menu bar meanwhile must not leave the scene.
@@ -235,6 +261,77 @@ TEST_F(SceneBattleSelectorTest, TheStartCarriesTheQuestThePartyAndTheHelper) {
   EXPECT_EQ(sent.quest_id, kQuest);
   EXPECT_EQ(sent.deck_id, kHeroParty);
   EXPECT_EQ(sent.helper_chara_id, kHero);
+  // The resume snapshot is written before the scene changes, so that a quit on the way still finds the battle.
+  const std::optional<battle::SceneBattleRestartArgs> stored = battle::GetRestart();
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(stored->battleArgs.questOneId, kQuest);
+  EXPECT_EQ(stored->battleArgs.selectDeckId, kHeroParty);
+  EXPECT_EQ(stored->turn, 0);
+}
+
+// A character window opened over the party leads to her growth and back: the way back holds the selector's own
+// arguments, so that the quest, the helper's party and the window come back as they were.
+TEST_F(SceneBattleSelectorTest, TheWayBackFromACharacterWindowBringsThePartyAndTheWindowAgain) {
+  ASSERT_NO_FATAL_FAILURE(ToParty(kQuest, kHeroParty));
+  RunFrames(30);
+  CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
+  window.Open(Charas().GetUserCharaData(kHero), MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY));
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
+  Tap(window.GetNode().At("All/Btn_Grow"), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneCharaEdit));
+  const auto growth = RecordingScene::received.As<SceneCharaEditArgs>();
+  ASSERT_TRUE(growth);
+  EXPECT_EQ(growth->growCharaId, kHero);
+  EXPECT_EQ(growth->menuBackSceneName, SceneName::SceneBattleSelector);
+  const auto back = growth->menuBackSceneArgs.As<SceneBattleSelectorArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->detailCharaId, kHero);
+  const auto current = back->menuBackSceneArgs.As<SceneBattleSelectorArgs>();
+  ASSERT_TRUE(current) << "the way back knows nothing of the quest on show";
+  EXPECT_EQ(current->selectQuestOneId, kQuest);
+
+  // The character scene hands the selector its own record, with the window's details, as it leaves.
+  current->detailCharaId = back->detailCharaId;
+  current->recordCameSceneName = back->recordCameSceneName;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, current);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  RunFrames(30);
+  EXPECT_EQ(Editor().currentMode, Mode::DECK_TOP);
+  EXPECT_EQ(Editor().GetDeckId(), kHeroParty);
+  EXPECT_TRUE(window.IsActive());
+  EXPECT_EQ(window.CurrentChara(), Charas().GetUserCharaData(kHero));
+  Tap(window.GetNode().At("All/Btn_Close"), 30);
+  ASSERT_TRUE(RunUntil([&] { return !window.IsActive(); }, 60));
+  server.Answer<QuestStartCmd>({.hash_id = 5});
+  Tap(Editor().guiData->charaDeck.Btn_ToBattle->GetNode(), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattle));
+  EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).quest_id, kQuest);
+  EXPECT_EQ(server.Requests<QuestStartCmd>().at(0).friend_id, 777) << "the helper chosen before the window";
+}
+
+// A co-op event's list stands over the blurred backdrop, which is sharp again once the player has left.
+TEST_F(SceneBattleSelectorTest, ACoopEventBlursTheBackdropUntilTheSelectorIsLeft) {
+  const auto blurred = [] {
+    const Ref<Blur> blur =
+        SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::BACK).GetNode().Get<Blur>();
+    return blur && blur->IsEnabled();
+  };
+  auto args = MakeShared<SceneBattleSelectorArgs>();
+  args->selectQuestOneId = kQuest;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  EXPECT_FALSE(blurred()) << "a story quest's backdrop stays sharp";
+
+  ASSERT_NO_FATAL_FAILURE(Enter(SceneName::SceneHome));
+  args = MakeShared<SceneBattleSelectorArgs>();
+  args->selectQuestOneId = kCoopQuest;
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattleSelector, args);
+  ASSERT_TRUE(Arrived(SceneName::SceneBattleSelector));
+  EXPECT_TRUE(blurred());
+  RunFrames(30);
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"), 30);
+  ASSERT_TRUE(Arrived(SceneName::SceneQuest));
+  EXPECT_FALSE(blurred());
 }
 
 }  // namespace

@@ -243,4 +243,12 @@ TEST(SelectorMusicTest, ByTheQuestsLineOrEvent) {
   }
 }
 
+TEST(SelectorMusicTest, ALargeEventPlaysItsOwnMusicWhenItHasOne) {
+  using enum QuestStaticChapter::Category;
+  EXPECT_EQ(selector::MusicFor(EVENT, EventCategory::Large, "prd_bgm0121"), "prd_bgm0121");
+  EXPECT_EQ(selector::MusicFor(EVENT, EventCategory::Large, ""), "prd_bgm0055");
+  EXPECT_EQ(selector::MusicFor(EVENT, EventCategory::Tower, "prd_bgm0121"), "prd_bgm0032") << "only a large event's";
+  EXPECT_EQ(selector::MusicFor(STORY, std::nullopt, "prd_bgm0121"), "prd_bgm0009");
+}
+
 }  // namespace

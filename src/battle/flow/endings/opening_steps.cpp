@@ -6,6 +6,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/voice/battle_voice.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
@@ -276,8 +277,11 @@ void OpeningSteps::WaveClear() {
   if (machine.subStep == SUBSTEP::Init) {
     machine.subStep = SUBSTEP::Term;
     state_.reqCamera = CameraType::WaveClear;
-    // The last striker's wave-clear line belongs to the battle's voices, which come later.
-    if (b.currentWave < b.numberWave) Unbuilt("PlayVoice");
+    // The last striker speaks the wave's clear, before the last wave only.
+    if (b.currentWave < b.numberWave && state_.voice && b.lastDamageFriends >= 0 &&
+        b.lastDamageFriends < static_cast<int>(b.player.size()))
+      state_.voice->PlayVoice(*b.player[static_cast<std::size_t>(b.lastDamageFriends)],
+                              CharaVoiceCombi::SitType::WAVE_CLEAR, VOICE_TYPE::WCL01);
     return;
   }
   if (state_.cameraRatio < 1) return;

@@ -5,6 +5,7 @@
 #include "battle/rules/endings/endings.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_window.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -82,10 +83,7 @@ void PauseOverlays::RetireQuestion() {
 }
 
 void PauseOverlays::InfoWindow() {
-  // The menu's character information belongs to a later window: a request for it is dropped, so the menu stays usable.
-  if (state_.infoStep == 0) return;
-  Unbuilt("InfoGUI");
-  state_.infoStep = 0;
+  if (info_) info_->Frame();
 }
 
 bool PauseOverlays::BattleMenu() {

@@ -2,7 +2,7 @@
 // return from the background, with its retire question; the question whether to skip a battle tutorial; a training
 // mission's bonus banner; the tactics banners and the effects that tactics queue. Each pauses the battle, may end the
 // frame, and on its way out unpauses it and plays the frozen card animations again. The menu's character information
-// stays closed.
+// is the InfoWindow's, which plays in these paused frames.
 #pragma once
 
 #include "battle/flow/battle_scene_state.h"
@@ -13,6 +13,7 @@ namespace battle {
 class BattleHud;
 class BattleInput;
 class FieldUpkeep;
+class InfoWindow;
 
 class PauseOverlays final : public ScenePart {
  public:
@@ -21,6 +22,9 @@ class PauseOverlays final : public ScenePart {
   void OnEnableScene() override;
   // False ends the frame before the step.
   bool Update() override;
+
+  // `info` must outlive the overlays.
+  void SetInfoWindow(battle::InfoWindow& info) { info_ = &info; }
 
   // The card animations, frozen by the pause, play again.
   void AnimeRestart();
@@ -45,6 +49,7 @@ class PauseOverlays final : public ScenePart {
   FieldUpkeep& upkeep_;
   // The tutorial-skip question is on screen, waiting for its answer.
   bool skipAsked_ = false;
+  battle::InfoWindow* info_ = nullptr;
 };
 
 }  // namespace battle

@@ -11,6 +11,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -318,9 +319,13 @@ void BattleEntry::StageNewBattle() {
     if (b.player.empty()) return;
     const Friends* speaker =
         b.player[static_cast<std::size_t>(GameRandom().Range(0, static_cast<int>(b.player.size())))];
-    if (const FighterView* view = state_.fighters.Find(*speaker);
-        view && view->model && !view->model->loadVoiceCueSheetName.empty())
+    // The scene's voices let a partner answer; an entry without them speaks the line alone.
+    if (state_.voice) {
+      state_.voice->PlayVoice(*speaker, CharaVoiceCombi::SitType::BATTLE_START, VOICE_TYPE::BST01);
+    } else if (const FighterView* view = state_.fighters.Find(*speaker);
+               view && view->model && !view->model->loadVoiceCueSheetName.empty()) {
       SoundManager::PlayVoice(view->model->loadVoiceCueSheetName, VOICE_TYPE::BST01);
+    }
     return;
   }
   const Enemy& enemy = *b.emyWave[static_cast<std::size_t>(star)];

@@ -8,6 +8,7 @@
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/production/cut_in_productions.h"
 #include "engine/base/diagnostics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
@@ -58,8 +59,11 @@ bool EnemyTurn::EnemyLinesPending() const {
 }
 
 void EnemyTurn::AnnounceArts(const EnemyCommand& cmd) {
-  // The enemies' cut-ins come with the productions' presentation.
-  Unbuilt("BattleCutIns");
+  // An enemy whose arts has a production plays it in the enemy slot, which the camera follows while it plays.
+  if (state_.productions) {
+    const FighterView* view = state_.fighters.Find(*cmd.chara);
+    if (view && view->authObj) state_.productions->PlayEmyAuth(view->authObj);
+  }
   if (popUps_) {
     popUps_->Queue({.typ = PopUps::DispType::SKILL,
                     .msg = cmd.actParam->MakeSkillText(cmd.arts),
@@ -105,6 +109,22 @@ void EnemyTurn::RunStep(STEP /*step*/) {
     }
   }
   UpdateActions();
+  EndCutIn();
+}
+
+void EnemyTurn::EndCutIn() {
+  CutInProductions* productions = state_.productions;
+  if (!productions || !productions->emyAuthAnim) return;
+  if (productions->IsPlayingEmyAuth() && state_.machine.subStep == SUBSTEP::Attack) return;
+  productions->StopEmyAuth();
+  // The camera takes up the type in force again from where the production left it: flipping the type that it holds
+  // between the two orbits makes the request a change that it sees.
+  state_.reqCamera = camera_.cameraType;
+  if (camera_.cameraType == CameraType::Battle2) {
+    camera_.cameraType = CameraType::Battle;
+  } else if (camera_.cameraType == CameraType::Battle) {
+    camera_.cameraType = CameraType::Battle2;
+  }
 }
 
 void EnemyTurn::UpdateActions() {

@@ -45,6 +45,8 @@ class EnemyTurn final : public StepOwner {
   bool EnemyLinesPending() const;
   // An enemy's arts: its name for the time its record gives, and its cut-in.
   void AnnounceArts(const EnemyCommand& cmd);
+  // Ends the enemy's production once it has played or its attack is over, and gives the camera back to the battle.
+  void EndCutIn();
 
   BattleSceneState& state_;
   HitTimeline& timeline_;

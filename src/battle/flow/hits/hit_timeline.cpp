@@ -10,6 +10,7 @@
 #include "battle/rules/hits/landing.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
+#include "battle/view/voice/battle_voice.h"
 #include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/scene/node.h"
@@ -349,8 +350,11 @@ void HitTimeline::UpdateCues(Action& act, ActionView& view) {
     view.quakeTim += kNever;
   }
   if (view.actTim >= view.voiceDelay) {
-    // The battle's voices, with their partners' answers, come with the presentation of voices.
-    Unbuilt("BattleVoice");
+    if (state_.voice && act.chara) {
+      using Sit = CharaVoiceCombi::SitType;
+      const Sit st = act.arts >= 1 ? Sit::CHARA_ARTS_END : act.chain != 0 ? Sit::CHARA_CHAIN : Sit::CHARA_ATTACK;
+      state_.voice->PlayVoice(*act.chara, st, act.voice);
+    }
     view.voiceDelay += kNever;
   }
 }
@@ -573,7 +577,8 @@ void HitTimeline::ShowStruck(const Action& act, const Act& hit, const Chara& chr
       }
     }
   }
-  if (reaction.voice != VOICE_TYPE::NONE) Unbuilt("BattleVoice");
+  if (reaction.voice != VOICE_TYPE::NONE && state_.voice)
+    state_.voice->PlayVoice(answering, reaction.situation, reaction.voice);
   if (fell && enemy) ShowDrop(*enemy);
 
   // The protected one flinches with its guard.
