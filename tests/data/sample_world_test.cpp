@@ -12,6 +12,7 @@
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_records.h"
 #include "data/photo/data_manager_photo.h"
@@ -259,7 +260,14 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
   EXPECT_EQ(DataManager::DmQuest().QuestDynamicData->IsClear(10010101), GetParam().hasClearedFirstQuest);
   ExpectRecordsForExactlyTheOpenQuests(mst);
   EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
-  EXPECT_EQ(DataManager::DmGacha().GetGachaPackDataList().value().size(), 2);
+  // The first step of the chain, the first box, and the ticket's gacha only while a ticket is held.
+  std::vector<int> listed = {1, 2, 3, 6, 8, 9, 10, 11};
+  if (DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_GACHA_TICKET_RARITY4).num > 0) {
+    listed.insert(std::ranges::find(listed, 8), 7);
+  }
+  std::vector<int> gachaIds;
+  for (const auto& pack : DataManager::DmGacha().GetGachaPackDataList().value()) gachaIds.push_back(pack->gachaId);
+  EXPECT_EQ(gachaIds, listed);
   EXPECT_THAT(DataManager::DmShop().GetShopData(30)->oneDataList, Not(IsEmpty()));
   EXPECT_TRUE(DataManager::DmEvent().GetEventData(1));
   for (const int id : {1, 101, 201, 202, 203, 204, 205, 206, 207}) {

@@ -1,5 +1,7 @@
 #include "net/protocol/gacha.h"
 
+#include <map>
+
 #include "data/item/item_def.h"
 #include "sandbox/rules/gacha_draws.h"
 #include "sandbox/rules/holdings.h"
@@ -18,6 +20,17 @@ constexpr int kRouletteGacha = 2;
 constexpr int kSingle = 1;
 constexpr int kTen = 2;
 constexpr int kMeteorTicket = 100001;
+constexpr int kFirstStep = 3;
+constexpr int kSecondStep = 4;
+constexpr int kLastStep = 5;
+constexpr int kBoxGacha = 6;
+constexpr int kTicketGacha = 7;
+constexpr int kFreeGacha = 8;
+constexpr int kBonusGacha = 9;
+constexpr int kPrizeBonusGacha = 10;
+constexpr int kFurnitureGacha = 11;
+constexpr int kShell = 14002;
+constexpr int kStarterPack = 200001;
 const std::vector<int> kFourStarFriends = {2, 8, 5, 9, 10, 14, 29, 222, 223, 322};
 
 class GachaTest : public SandboxTest {
@@ -44,6 +57,10 @@ class GachaTest : public SandboxTest {
   }
   void SetCeilingCount(int groupId, int count) {
     Apply([&](Call& call) { call.GetAccount().gacha.ceilings.push_back({.group_id = groupId, .count = count}); });
+  }
+  bool IsListed(int gachaId) {
+    return std::ranges::any_of(Send<GachaDescriptor>().gachas,
+                               [=](const Gacha& gacha) { return gacha.gacha_id == gachaId; });
   }
   static bool IsFourStarFriend(int itemId) {
     return std::ranges::find(kFourStarFriends, itemId) != kFourStarFriends.end();
@@ -202,6 +219,149 @@ TEST_F(GachaTest, ARoulettePullUsesOneOfTodaysDraws) {
   EXPECT_EQ(Held(ITEM_ID_STONE_UNION), stones);
   EXPECT_EQ(Stored().home.roulette.remaining_draw_count, 0);
   EXPECT_TRUE(IsPullRefused(kRouletteGacha, kSingle));
+}
+
+TEST_F(GachaTest, OnlyTheCurrentStepOfAChainPulls) {
+  HoldStones(2000, 0);
+  Pull(kFirstStep, kSingle);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 1850);
+  EXPECT_TRUE(IsPullRefused(kFirstStep, kSingle));
+  EXPECT_TRUE(IsPullRefused(kLastStep, kSingle));
+  Pull(kSecondStep, kSingle);
+  EXPECT_TRUE(IsPullRefused(kSecondStep, kSingle));
+  const GachaExecResponse last = Pull(kLastStep, kSingle);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 1400);
+  // Its last draw is a four-star friend or photo.
+  const int guaranteed = last.gacha_result.at(9).item_id;
+  EXPECT_TRUE(IsFourStarFriend(guaranteed) || (guaranteed >= 2008 && guaranteed <= 2010)) << guaranteed;
+  // Then the chain begins anew.
+  EXPECT_TRUE(IsPullRefused(kLastStep, kSingle));
+  Pull(kFirstStep, kSingle);
+}
+
+TEST_F(GachaTest, AStepChainStartsAgainAtFourInTheMorning) {
+  HoldStones(2000, 0);
+  Pull(kFirstStep, kSingle);
+  clock.Advance(TimeSpan::FromHours(15));  // 03:00 of Thursday.
+  EXPECT_TRUE(IsPullRefused(kFirstStep, kSingle));
+  clock.Advance(TimeSpan::FromHours(1));
+  EXPECT_TRUE(IsPullRefused(kSecondStep, kSingle));
+  const auto steps =
+      Where(Send<GachaDescriptor>().gachas, [](const Gacha& gacha) { return gacha.gacha_id == kFirstStep; });
+  ASSERT_EQ(steps.size(), 1U);
+  EXPECT_EQ(steps[0].total_sub_play_num, 0);
+  Pull(kFirstStep, kSingle);
+}
+
+TEST_F(GachaTest, ABoxGivesExactlyItsStockAndRefillsWithinItsResets) {
+  HoldStones(1000, 0);
+  std::map<std::pair<int, int>, int> drawn;
+  for (int pull = 0; pull < 5; ++pull) {
+    const GachaExecResponse ten = Pull(kBoxGacha, kTen);
+    EXPECT_EQ(ten.gacha.box_remain_num, 40 - 10 * pull);
+    for (const GachaResult& prize : ten.gacha_result) ++drawn[{prize.item_id, prize.item_num}];
+  }
+  EXPECT_EQ(
+      drawn,
+      (std::map<std::pair<int, int>, int>{
+          {{2008, 1}, 1}, {{100003, 1}, 1}, {{30001, 50}, 3}, {{kShell, 1}, 10}, {{31001, 1}, 15}, {{14001, 1}, 20}}));
+  EXPECT_TRUE(IsPullRefused(kBoxGacha, kSingle));
+  EXPECT_EQ(Rates(kBoxGacha).gacha_item_result.other.size(), 4U);
+  EXPECT_EQ(RateItemOf(Rates(kBoxGacha).gacha_item_result.other, 14001).remain_num, 0);
+
+  Send<GachaResetDescriptor>({.gacha_id = kBoxGacha});
+  const GachaRateItem acorns = RateItemOf(Rates(kBoxGacha).gacha_item_result.other, 14001);
+  EXPECT_EQ(acorns.remain_num, 20);
+  EXPECT_DOUBLE_EQ(acorns.normal, 40.0);
+  const GachaExecResponse single = Pull(kBoxGacha, kSingle);
+  EXPECT_EQ(single.gacha.box_remain_num, 49);
+  EXPECT_EQ(single.gacha.reset_num, 1);
+  const GachaRateItem afterOne = RateItemOf(Rates(kBoxGacha).gacha_item_result.other, 14001);
+  EXPECT_DOUBLE_EQ(afterOne.normal, 100.0 * (single.gacha_result.at(0).item_id == 14001 ? 19 : 20) / 49);
+
+  Send<GachaResetDescriptor>({.gacha_id = kBoxGacha});
+  EXPECT_TRUE(IsRefused<GachaResetDescriptor>({.gacha_id = kBoxGacha}));  // Two refills.
+  EXPECT_TRUE(IsRefused<GachaResetDescriptor>({.gacha_id = kMeteorGacha}));
+}
+
+TEST_F(GachaTest, TheGoldTicketBringsAFourStarFriend) {
+  HoldStones(0, 0);
+  const int tickets = Held(ITEM_ID_GACHA_TICKET_RARITY4);
+  if (tickets > 0) Apply([&](Call& call) { Charge(call, ITEM_ID_GACHA_TICKET_RARITY4, tickets); });
+  EXPECT_TRUE(IsPullRefused(kTicketGacha, kSingle, ITEM_ID_GACHA_TICKET_RARITY4));
+  EXPECT_TRUE(IsListed(kTicketGacha));
+  Apply([](Call& call) { Grant(call, ITEM_ID_GACHA_TICKET_RARITY4, 3); });
+  int duplicates = 0;
+  for (int pull = 0; pull < 3; ++pull) {
+    const GachaResult drawn = Pull(kTicketGacha, kSingle, ITEM_ID_GACHA_TICKET_RARITY4).gacha_result.at(0);
+    EXPECT_TRUE(IsFourStarFriend(drawn.item_id)) << drawn.item_id;
+    duplicates += drawn.rep_flg;
+  }
+  // A duplicate gives a ticket back.
+  EXPECT_EQ(Held(ITEM_ID_GACHA_TICKET_RARITY4), duplicates);
+}
+
+TEST_F(GachaTest, TheDaysFirstFreePullIsFreeOnceADay) {
+  HoldStones(100, 0);
+  EXPECT_EQ(Pull(kFreeGacha, kSingle).gacha.disc_play_num, 1);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 100);
+  Pull(kFreeGacha, kSingle);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 75);
+  clock.Advance(TimeSpan::FromHours(12));  // Thursday.
+  EXPECT_EQ(Pull(kFreeGacha, kSingle).gacha.disc_play_num, 2);
+  EXPECT_EQ(Held(ITEM_ID_STONE_UNION), 75);
+}
+
+TEST_F(GachaTest, TheTypeAndSetBonusesComeWithTheFirstThreePulls) {
+  HoldStones(1000, 0);
+  for (int pull = 1; pull <= 4; ++pull) {
+    const int tickets = Held(kMeteorTicket);
+    const GachaExecResponse ten = Pull(kBonusGacha, kTen);
+    if (pull <= 3) {
+      ASSERT_TRUE(ten.gachatype_omake) << pull;
+      EXPECT_EQ(ten.gachatype_omake->item_id, kMeteorTicket);
+      EXPECT_EQ(Held(kMeteorTicket), tickets + 1);
+      ASSERT_EQ(ten.gachatype_omake_preset.size(), 1U);
+      EXPECT_EQ(ten.gachatype_omake_preset[0].item_id, kStarterPack);
+    } else {
+      EXPECT_FALSE(ten.gachatype_omake);
+      EXPECT_TRUE(ten.gachatype_omake_preset.empty());
+      EXPECT_EQ(Held(kMeteorTicket), tickets);
+    }
+  }
+}
+
+TEST_F(GachaTest, APickedUpFriendBringsHerPrizeBonus) {
+  int withBonus = 0;
+  for (int pull = 0; pull < 60 && withBonus == 0; ++pull) {
+    HoldStones(250, 0);
+    for (const GachaResult& prize : Pull(kPrizeBonusGacha, kTen).gacha_result) {
+      const bool isPickedUp = prize.item_id == 2 || prize.item_id == 8;
+      ASSERT_EQ(prize.omake_item_list.size(), isPickedUp ? 1U : 0U) << prize.item_id;
+      if (!isPickedUp) continue;
+      EXPECT_EQ(prize.omake_item_list[0].item_id, kShell);
+      EXPECT_EQ(prize.omake_item_list[0].item_num, 5);
+      ++withBonus;
+    }
+  }
+  EXPECT_GT(withBonus, 0);
+}
+
+TEST_F(GachaTest, TheFurnitureGachaGivesTreeHousePieces) {
+  HoldStones(100, 0);
+  const GachaExecResponse ten = Pull(kFurnitureGacha, kTen);
+  int pieces = 0;
+  for (const GachaResult& prize : ten.gacha_result) {
+    EXPECT_GE(prize.item_id, 600001);
+    EXPECT_LE(prize.item_id, 600003);
+  }
+  for (const int piece : {600001, 600002, 600003}) pieces += Held(piece);
+  EXPECT_EQ(pieces, 10);
+  const GachaRateViewResponse rates = Rates(kFurnitureGacha);
+  EXPECT_EQ(Select(rates.gacha_rarity_result.rarity_master_room_furnitures.rarity, &GachaRateRarity::normal),
+            (std::vector{10.0, 30.0, 60.0}));
+  EXPECT_EQ(Select(rates.gacha_rarity_result.rarity_master_room_furnitures.rarity, &GachaRateRarity::decided_4),
+            (std::vector{25.0, 75.0, 0.0}));
 }
 
 }  // namespace

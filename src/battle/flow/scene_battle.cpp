@@ -26,6 +26,7 @@
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
+#include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -43,7 +44,8 @@ struct SceneBattle::Parts {
     state.voice = &voice;
     state.productions = &productions;
     productions.SetSource(setup.pvpAuthName, entry.field);
-    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &popUps, &sounds, &voice}) {
+    for (Presenter* part :
+         std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds, &voice}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -95,6 +97,7 @@ struct SceneBattle::Parts {
   BattleHud hud{state, setup, camera};
   CommandDeck deck{state};
   FieldGauges gauges{state, deck};
+  StatusDisplay status{state, gauges};
   PopUps popUps{state, deck, camera};
   BattleSounds sounds;
   // The characters' lines with their partners' answers, and the production slots that play in the field.
@@ -103,7 +106,7 @@ struct SceneBattle::Parts {
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
-  CommandView commandView{state, setup, hud, deck, popUps, upkeep};
+  CommandView commandView{state, setup, hud, deck, popUps, upkeep, status};
   CommandPhase commands{state, input, commandView, &setup.battleRestartArgs};
   // The hits of each action over time, the party's and the opponent's turns, and the enemies'.
   HitTimeline timeline{state, camera, upkeep, &continueOffer};
@@ -125,9 +128,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,  &fieldWiring,   &hud,        &upkeep,   &camera,     &deck,
-                      &gauges, &popUps,        &turnScreen, &commands, &timeline,   &opening,
-                      &pauses, &continueOffer, &endings,    &guide,    &productions};
+  ScenePartList visit{&entry,   &fieldWiring, &hud,           &upkeep,     &camera,   &deck,
+                      &gauges,  &status,      &popUps,        &turnScreen, &commands, &timeline,
+                      &opening, &pauses,      &continueOffer, &endings,    &guide,    &productions};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.

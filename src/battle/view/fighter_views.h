@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "battle/rules/state/battle.h"
 #include "engine/base/ref.h"
@@ -86,6 +87,12 @@ struct FighterView {
   // has loaded; empty for an enemy or an opponent, which have none.
   std::string iconNameInf;
   Shared<gfx::Texture> iconInf;
+
+  // The status row: the list that it shows a page at a time, replaced whenever the buffs may have changed; the index
+  // of the first entry on the page shown, -1 until a page is shown; the seconds since the list was rebuilt.
+  std::vector<InfoBuff> stat;
+  int statIdx = -1;
+  float statTim = 0;
 };
 
 class FighterViews {

@@ -12,6 +12,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/status/status_display.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -46,7 +47,9 @@ class CommandViewTest : public ShellTest {
     deck.emplace(state);
     popUps.emplace(state, *deck, *camera);
     upkeep.emplace(state, *camera);
-    view.emplace(state, setup, *hud, *deck, *popUps, *upkeep);
+    gauges.emplace(state, *deck);
+    status.emplace(state, *gauges);
+    view.emplace(state, setup, *hud, *deck, *popUps, *upkeep, *status);
     state.machine.Enter(STEP::CommandSelect);
     for (int k = 0; k < 3; ++k) {
       Friends& member = b().NewChara<Friends>();
@@ -70,6 +73,8 @@ class CommandViewTest : public ShellTest {
   std::optional<PopUps> popUps;
   std::optional<BattleCamera> camera;
   std::optional<FieldUpkeep> upkeep;
+  std::optional<FieldGauges> gauges;
+  std::optional<StatusDisplay> status;
   std::optional<CommandView> view;
 };
 

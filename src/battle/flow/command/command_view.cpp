@@ -9,7 +9,9 @@
 #include "battle/view/field/camera_rules.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/status/status_display.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
@@ -49,8 +51,8 @@ Color ColourOf(const std::array<int, 3>& rgb) {
 }  // namespace
 
 CommandView::CommandView(BattleSceneState& state, BattleSetup& setup, BattleHud& hud, CommandDeck& deck, PopUps& popUps,
-                         FieldUpkeep& upkeep)
-    : state_(state), setup_(setup), hud_(hud), deck_(deck), popUps_(popUps), upkeep_(upkeep) {}
+                         FieldUpkeep& upkeep, StatusDisplay& status)
+    : state_(state), setup_(setup), hud_(hud), deck_(deck), popUps_(popUps), upkeep_(upkeep), status_(status) {}
 
 CommandView::~CommandView() = default;
 
@@ -292,7 +294,7 @@ void CommandView::RefreshDeck(bool phaseEnded) {
   deck_.UpdateHandCards(b());
   ShowEnemies(phaseEnded);
   // The status icons' cycle of every fighter.
-  Unbuilt("StatusDisplay");
+  status_.StatDispAll(TimeManager::DeltaTime());
 }
 
 void CommandView::ShowEnemies(bool phaseEnded) {

@@ -20,11 +20,12 @@ class BattleSetup;
 class CommandDeck;
 class FieldUpkeep;
 class PopUps;
+class StatusDisplay;
 
 class CommandView final : public CommandScreen, public Tracked {
  public:
   CommandView(BattleSceneState& state, BattleSetup& setup, BattleHud& hud, CommandDeck& deck, PopUps& popUps,
-              FieldUpkeep& upkeep);
+              FieldUpkeep& upkeep, StatusDisplay& status);
   ~CommandView() override;
 
   void ResetCards() override;
@@ -83,6 +84,7 @@ class CommandView final : public CommandScreen, public Tracked {
   CommandDeck& deck_;
   PopUps& popUps_;
   FieldUpkeep& upkeep_;
+  StatusDisplay& status_;
   std::vector<Bonus> bonus_;
   // The cue sheet of the last choice's voice, which the next choice stops.
   std::string selVoice;

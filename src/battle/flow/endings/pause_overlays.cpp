@@ -224,7 +224,7 @@ bool PauseOverlays::Tactics() {
       eff->PlayEffect();
       view->model->SetEffect(eff);
     }
-    hud_.ShowStatus(*chr);
+    state_.view.ShowStatus(*chr);
     if (const Friends* member = chr->AsFriends(); member && chr->IsPlayerSide()) hud_.DispWaitAction(*member);
   }
   return true;

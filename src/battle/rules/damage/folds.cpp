@@ -10,11 +10,6 @@ namespace {
 
 using enum CharaDef::ActionBuffType;
 
-bool AddsUp(BuffType typ) {
-  return typ == TURN_MP || typ == TURN_HEAL || typ == ABSORB || typ == REFLECT || typ == ANTI_REFLECT ||
-         typ == PER_DAMAGE || typ == TICKLING;
-}
-
 // Calls `use(ability, times)` for each standing ability of that kind that acts on `chr`.
 template <class Use>
 void ForEachActingAbility(Battle& b, BuffType typ, Chara& chr, Use use) {
@@ -22,6 +17,11 @@ void ForEachActingAbility(Battle& b, BuffType typ, Chara& chr, Use use) {
     if (ability.buffType != typ) return;
     if (const int times = CheckAbility(b, typ, owner, key, chr); times > 0) use(ability, times);
   });
+}
+
+bool AddsUp(BuffType typ) {
+  return typ == TURN_MP || typ == TURN_HEAL || typ == ABSORB || typ == REFLECT || typ == ANTI_REFLECT ||
+         typ == PER_DAMAGE || typ == TICKLING;
 }
 
 int CardKindRatio(BuffType typ, const Chara& chr) {
@@ -32,6 +32,25 @@ int CardKindRatio(BuffType typ, const Chara& chr) {
 }
 
 }  // namespace
+
+Fold FoldStart(BuffType typ) { return {.prmf = AddsUp(typ) ? 0.0F : 1.0F}; }
+
+void FoldIn(Fold& fold, BuffType typ, float factor, int amount) {
+  fold = {true, AddsUp(typ) ? fold.prmf + factor : fold.prmf * factor, fold.prmi + amount};
+}
+
+void FoldBuff(Fold& fold, BuffType typ, const Buff& buff) {
+  // A stronger cover lets less through. An increment never rounds away to nothing.
+  const double strength = typ == COVER_LOWER || typ == COVER_RANDOM ? 2 - buff.rate : buff.rate;
+  const int amount = WithStrength(buff, buff.increment);
+  FoldIn(fold, typ, static_cast<float>(buff.coefficient * strength),
+         buff.increment < 0 ? std::min(amount, -1) : std::max(amount, std::min(buff.increment, 1)));
+}
+
+void FoldEnd(Fold& fold, BuffType typ, const Chara& chr, const Voiding& voiding) {
+  if (const int ratio = CardKindRatio(typ, chr); ratio >= 1 && !voiding.good)
+    fold.prmf *= static_cast<float>(ratio) * 0.001F + 1;
+}
 
 Opponent Opponent::Of(const Chara& chr) {
   return {chr.attributeMask, GetHealthMask(chr, true), CharaDef::Type2EnemyMask(chr.type)};
@@ -48,28 +67,17 @@ Voiding Voiding::Next(Battle& b, Chara& chr, BuffType typ) {
 
 Fold GetBuffParam(Battle& b, BuffType typ, Chara& chr, Opponent against) {
   const Voiding voiding = Voiding::Next(b, chr, typ);
-  const bool adds = AddsUp(typ);
-  Fold fold{.prmf = adds ? 0.0F : 1.0F};
-  const auto combine = [&](float factor, int amount) {
-    fold = {true, adds ? fold.prmf + factor : fold.prmf * factor, fold.prmi + amount};
-  };
-
+  Fold fold = FoldStart(typ);
   for (const Shared<Buff>& held : chr.newBuff) {
     const Buff& buff = *held;
-    if (!buff.IsActive(typ) || buff.IsCountedReflect() || !against.Concerns(buff) || voiding.Cancels(buff)) continue;
-    // A stronger cover lets less through. An increment never rounds away to nothing.
-    const double strength = typ == COVER_LOWER || typ == COVER_RANDOM ? 2 - buff.rate : buff.rate;
-    const int amount = WithStrength(buff, buff.increment);
-    combine(static_cast<float>(buff.coefficient * strength),
-            buff.increment < 0 ? std::min(amount, -1) : std::max(amount, std::min(buff.increment, 1)));
+    if (buff.IsActive(typ) && !buff.IsCountedReflect() && against.Concerns(buff) && !voiding.Cancels(buff))
+      FoldBuff(fold, typ, buff);
   }
   ForEachActingAbility(b, typ, chr, [&](const CharaBuffParamAbility& ability, int times) {
     if (!against.Concerns(ability)) return;
-    for (int i = 0; i < times; ++i) combine(ability.coefficient, ability.increment);
+    for (int i = 0; i < times; ++i) FoldIn(fold, typ, ability.coefficient, ability.increment);
   });
-
-  if (const int ratio = CardKindRatio(typ, chr); ratio >= 1 && !voiding.good)
-    fold.prmf *= static_cast<float>(ratio) * 0.001F + 1;
+  FoldEnd(fold, typ, chr, voiding);
   return fold;
 }
 

@@ -56,6 +56,12 @@ struct Voiding {
 };
 
 Fold GetBuffParam(Battle& b, BuffType typ, Chara& chr, Opponent against = {});
+// The steps of a fold, for the folds over the shown state: its start for the kind, a buff's or an ability's share in
+// it, and the card kind's ratio at its end.
+Fold FoldStart(BuffType typ);
+void FoldIn(Fold& fold, BuffType typ, float factor, int amount);
+void FoldBuff(Fold& fold, BuffType typ, const Buff& buff);
+void FoldEnd(Fold& fold, BuffType typ, const Chara& chr, const Voiding& voiding);
 // The resistance against any ailment of the mask, in `prmi`.
 Fold GetResistParam(Battle& b, std::int64_t msk, Chara& chr);
 // One gauge, or two under MP_DOUBLE.

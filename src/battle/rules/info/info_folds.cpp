@@ -2,6 +2,7 @@
 
 #include "battle/rules/abilities/abilities.h"
 #include "battle/rules/buffs/buffs.h"
+#include "battle/rules/buffs/effects.h"
 #include "battle/rules/targets/targets.h"
 
 namespace battle {
@@ -41,14 +42,38 @@ int CheckAbilityInfo(const Battle& b, BuffType typ, Chara& chr, int key, const C
 }
 
 bool GetBuffParamInfo(const Battle& b, BuffType typ, const Chara& chr, Opponent against) {
+  return ShownBuffParam(b, typ, chr, against).found;
+}
+
+Fold ShownBuffParam(const Battle& b, BuffType typ, const Chara& chr, Opponent against) {
   const Voiding voiding = ShownVoiding(b, chr, typ);
-  bool found = std::ranges::any_of(chr.buff, [&](const Shared<Buff>& buff) {
-    return buff->IsActive(typ) && !buff->IsCountedReflect() && against.Concerns(*buff) && !voiding.Cancels(*buff);
-  });
+  Fold fold = FoldStart(typ);
+  for (const Shared<Buff>& held : chr.buff) {
+    const Buff& buff = *held;
+    if (buff.IsActive(typ) && !buff.IsCountedReflect() && against.Concerns(buff) && !voiding.Cancels(buff))
+      FoldBuff(fold, typ, buff);
+  }
   ForEachStandingAbility(b, [&](Chara& owner, int key, const CharaBuffParamAbility& ability) {
-    if (CheckAbilityInfo(b, typ, owner, key, chr) > 0 && against.Concerns(ability)) found = true;
+    const int times = CheckAbilityInfo(b, typ, owner, key, chr);
+    if (!against.Concerns(ability)) return;
+    for (int i = 0; i < times; ++i) FoldIn(fold, typ, ability.coefficient, ability.increment);
   });
-  return found;
+  FoldEnd(fold, typ, chr, voiding);
+  return fold;
+}
+
+Fold ShownResistParam(const Battle& b, std::int64_t msk, const Chara& chr) {
+  Fold fold;
+  const auto add = [&fold](int amount) { fold = {true, 0, fold.prmi + amount}; };
+  for (const Shared<Buff>& buff : chr.buff) {
+    if (buff->IsActive(BuffType::RESIST) && (buff->abnormalType & msk) != 0) add(WithStrength(*buff, buff->increment));
+  }
+  ForEachStandingAbility(b, [&](Chara& owner, int key, const CharaBuffParamAbility& ability) {
+    if ((ability.abTyp() & msk) == 0) return;
+    if (const int times = CheckAbilityInfo(b, BuffType::RESIST, owner, key, chr); times > 0)
+      add(times * ability.increment);
+  });
+  return fold;
 }
 
 }  // namespace battle

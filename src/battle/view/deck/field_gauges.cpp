@@ -311,6 +311,16 @@ Ref<Node> FieldGauges::TouchGageOf(const Chara& chr) const {
   return gauge ? gauge->view.touchGage : nullptr;
 }
 
+Ref<Node> FieldGauges::StatIconOf(const Chara& chr) const {
+  const Gauge* gauge = Find(chr);
+  return gauge ? gauge->statIcon : nullptr;
+}
+
+Ref<CguiReplaceAECtrl> FieldGauges::TagMarkOf(const Chara& chr) const {
+  const Gauge* gauge = Find(chr);
+  return gauge ? gauge->view.tagMarkClips : nullptr;
+}
+
 std::string& FieldGauges::HelHp(const Chara& chr) {
   static std::string none;
   Gauge* gauge = Find(chr);

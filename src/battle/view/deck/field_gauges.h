@@ -77,6 +77,10 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   // The gauge of a fighter, and the node that a touch on it finds; none without a gauge.
   Ref<Node> GaugeOf(const Chara& chr) const;
   Ref<Node> TouchGageOf(const Chara& chr) const;
+  // A fighter's row of status slots ("Stat0" on), a party member's on its slot card, and the clips of its target mark;
+  // none when its gauge has none.
+  Ref<Node> StatIconOf(const Chara& chr) const;
+  Ref<CguiReplaceAECtrl> TagMarkOf(const Chara& chr) const;
   // A tap on an opponent's gauge.
   Callback<void(Node&)> onTouchGage;
   // Under the tutorial camera an improvement notice holds the fight still: speed 0 for the fighter's motion and every
