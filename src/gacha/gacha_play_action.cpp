@@ -32,10 +32,16 @@ bool PlayResultHoldsItems(const Shared<PlayResult>& result) { return result && !
 // The mission pop-ups keep back while a pull is presented; the hold goes with the sequence however it ends.
 class NoticeHold {
  public:
-  NoticeHold() { CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth = true; }
+  NoticeHold() : notices_(CanvasManager::HdlMissionProgressCtrl()) { notices_->IsPlayingGachaAuth = true; }
   NoticeHold(const NoticeHold&) = delete;
   NoticeHold& operator=(const NoticeHold&) = delete;
-  ~NoticeHold() { CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth = false; }
+  // A restart of the game may have taken the shell down first.
+  ~NoticeHold() {
+    if (notices_) notices_->IsPlayingGachaAuth = false;
+  }
+
+ private:
+  Ref<SelMissionProgressCtrl> notices_;
 };
 
 }  // namespace
@@ -46,7 +52,8 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   MaskOff();
   // The top comes back whenever the pull ends without a result to show, so that the screen is never left empty.
   ScopeGuard backToTop([this] {
-    if (!leaving_ && !IsDispGuiResult() && guiDataTop) {
+    // A restart of the game drops the sequence after the screen's nodes have gone.
+    if (!leaving_ && guiDataTop && guiDataTop->Top && !IsDispGuiResult()) {
       guiDataTop->Top->SetActive(true);
       SetDisplayCmnMenu(true);
     }

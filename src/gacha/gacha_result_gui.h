@@ -48,7 +48,7 @@ class GachaResultGUI {
 
   void Show() const { view.baseObj->SetActive(true); }
   void Hide() const { view.baseObj->SetActive(false); }
-  bool IsShown() const { return view.baseObj->IsActive(); }
+  bool IsShown() const { return view.baseObj && view.baseObj->IsActive(); }
   // Fills the slots from the drawn entries; `onLongPressFurniture` opens a furniture's window.
   void ShowResult(const PlayResult& result, std::vector<Ref<Node>>& resultIconObjList) const;
 

@@ -29,6 +29,20 @@ Shared<HomeCheckResult::RouletteData> Roulette() {
   return check ? check->rouletteData : nullptr;
 }
 
+// Hides the button with its pop-ups, and gives the pull type that it stands for, first or last of one or two, with
+// the player's record of it; no record leaves the button hidden.
+std::pair<const GachaStaticTypeData*, const DynamicGachaTypeData*> ResetButton(GachaButtonSet& button,
+                                                                               const GachaPackData& pack, bool first) {
+  button.view.BaseButton->GetNode().SetActive(false);
+  button.StopPopup();
+  button.HidePopup();
+  button.PlayPopupQueue.clear();
+  const auto& types = pack.staticData->typeDataList;
+  if (types.empty() || types.size() > 2) return {nullptr, nullptr};
+  const GachaStaticTypeData& type = first ? types.front() : types.back();
+  return {&type, gacha::DynamicTypeOf(pack, type.gachaType)};
+}
+
 }  // namespace
 
 void SelGachaCtrl::UpdateGachaPackDataList() {
@@ -242,15 +256,10 @@ void SelGachaCtrl::ShowRouletteText(GachaButtonSet& button, const GachaPackData&
 
 void SelGachaCtrl::UpdateGachaTopBtnLeft(const GachaPackData& pack) {
   GachaButtonSet& button = *buttonLeft_;
-  button.view.BaseButton->GetNode().SetActive(false);
-  button.StopPopup();
-  button.HidePopup();
-  button.PlayPopupQueue.clear();
-  const auto& types = pack.staticData->typeDataList;
-  if (types.empty() || types.size() > 2) return;
-  const GachaStaticTypeData& type = types.front();
-  const DynamicGachaTypeData* user = gacha::DynamicTypeOf(pack, type.gachaType);
+  const auto [typeFound, user] = ResetButton(button, pack, true);
   if (user == nullptr) return;
+  const GachaStaticTypeData& type = *typeFound;
+  const auto& types = pack.staticData->typeDataList;
   int itemId = type.useItemId;
   int cost = type.useItemNumber;
   bool sale = false;
@@ -273,15 +282,9 @@ void SelGachaCtrl::UpdateGachaTopBtnLeft(const GachaPackData& pack) {
 
 void SelGachaCtrl::UpdateGachaTopBtnRight(const GachaPackData& pack) {
   GachaButtonSet& button = *buttonRight_;
-  button.view.BaseButton->GetNode().SetActive(false);
-  button.StopPopup();
-  button.HidePopup();
-  button.PlayPopupQueue.clear();
-  const auto& types = pack.staticData->typeDataList;
-  if (types.empty() || types.size() > 2) return;
-  const GachaStaticTypeData& type = types.back();
-  const DynamicGachaTypeData* user = gacha::DynamicTypeOf(pack, type.gachaType);
+  const auto [typeFound, user] = ResetButton(button, pack, false);
   if (user == nullptr) return;
+  const GachaStaticTypeData& type = *typeFound;
   button.view.BaseButton->GetNode().SetActive(true);
   int cost = type.useItemNumber;
   bool freeShown = false;
