@@ -101,7 +101,8 @@ void SelGachaCtrl::Disable() {
   guiDataResult.reset();
   DestroyPresentation();
   Upcall<StonePurchaseWindow>::Get().RemoveOnSuccessPurchaseListener({this, &SelGachaCtrl::OnSuccessPurcheseStone});
-  Upcall<MonthlyPackWindows>::Get().RemoveOnSuccessPurchaseListener({this, &SelGachaCtrl::OnSuccessPurcheseMonthlyPack});
+  Upcall<MonthlyPackWindows>::Get().RemoveOnSuccessPurchaseListener(
+      {this, &SelGachaCtrl::OnSuccessPurcheseMonthlyPack});
 }
 
 void SelGachaCtrl::Destroy() { DestroyDetailWindow(); }
