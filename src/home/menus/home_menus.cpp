@@ -2,6 +2,7 @@
 
 #include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -15,6 +16,7 @@
 #include "home/room/home_room.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/feature_windows.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -62,7 +64,7 @@ void HomeMenus::BindButtons() {
   on(*view_.closet, [this] { Request(HomeMode::kCloset); });
   on(*view_.charaCome, [this] { Request(HomeMode::kCharaCome); });
   on(*view_.treeHouse, [] { SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse); });
-  on(*view_.passport.button, [] { Unbuilt("SelMonthlyPackAfterWindowCtrl"); });  // Its Setup.
+  on(*view_.passport.button, [] { Upcall<MonthlyPackWindows>::Get().OpenStatus(); });
   view_.camera->AddOnClickListener({this, [this] { state_.onClickCamera(); }});
 }
 

@@ -64,7 +64,7 @@ Routine ShowProductPage(Shared<PurchaseProductOne> product) {
   if (isDaily) CanvasManager::HdlCmnFeedPageWindowCtrl().SetupCheckBox();
   co_await FeedPageClosed();
   if (*toShop) {
-    Unbuilt("SelPurchaseStoneWindowCtrl");  // Open it on product->tabType.
+    Upcall<StonePurchaseWindow>::Get().Open(ToInt(product->tabType));
     co_await Closed(WindowId::PurchaseStone);
   }
   // The gate has shown an error already, and the home is about to be left.

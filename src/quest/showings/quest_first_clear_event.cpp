@@ -55,13 +55,13 @@ Routine QuestFirstClearEvent::ResolveInternal(int questOneId) {
         co_await ShowPages(FeedType::SHOP_ESCORT, "公告", {std::string(kShopInfoFolder) + product->infoPicturePath});
     if (!toShop) continue;
     StonePurchaseWindow& stones = Upcall<StonePurchaseWindow>::Get();
-    stones.Open();
+    stones.Open(StonePurchaseWindow::kLimitedTab);
     co_await Until([&stones] { return !stones.isActiveWindow(); });
   }
 
   if (questOneId == kMonthlyPassQuestId && DataManager::DmMonthlyPack().nowPackData.PackId == 0) {
     const bool toShop =
         co_await ShowPages(FeedType::SHOP_ESCORT, "月間通行證", {std::string(kShopInfoFolder) + "shop_info_001"});
-    if (toShop) Unbuilt("SelMonthlyPackWindowCtrl");
+    if (toShop) Upcall<MonthlyPackWindows>::Get().OpenShop();
   }
 }

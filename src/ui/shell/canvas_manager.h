@@ -31,8 +31,13 @@ class DressUpWipeCtrl;
 class FriendsFilterWindowCtrl;
 class GachaWindowBoxInfoCtrl;
 class GachaWindowInfoCtrl;
+class SelMonthlyPackAfterWindowCtrl;
+class SelMonthlyPackWindowCtrl;
+class SelPurchaseStoneWindowCtrl;
 class GachaWindowStepInfoCtrl;
 class GetItemWindowCtrl;
+class ItemPresetWindowCtrl;
+class PurchaseConfirmWindow;
 class GetMultiItemWindowCtrl;
 class HelpWindowCtrl;
 class ItemDetailCtrl;
@@ -152,6 +157,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // Items and lists.
 
   static GetItemWindowCtrl& HdlGetItemWindowCtrl();
+  static ItemPresetWindowCtrl& HdlItemPresetWindowCtrl();
+  static PurchaseConfirmWindow& HdlPurchaseConfirmWindow();
   static GetMultiItemWindowCtrl& HdlGetItemSetWindowCtrl();
   static ItemDetailCtrl& HdlItemDetailCtrl();
   static CmnItemWindowCtrl& HdlCmnItemWindowCtrl();
@@ -205,6 +212,10 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlMonthlyConfirmWindowCtrl();
   // The gacha's rate, box and step-up windows; defined beside them. A rate window that was destroyed is made anew.
   static GachaWindowInfoCtrl& HdlGachaWindowInfoCtrl();
+  // The paid-currency window and the two pass windows, which the shop room defines.
+  static SelPurchaseStoneWindowCtrl& HdlSelPurchaseStoneWindowCtrl();
+  static SelMonthlyPackWindowCtrl& HdlSelMonthlyPackWindowCtrl();
+  static SelMonthlyPackAfterWindowCtrl& HdlSelMonthlyPackAfterWindowCtrl();
   static GachaWindowBoxInfoCtrl& HdlGachaWindowBoxInfoCtrl();
   static GachaWindowStepInfoCtrl& HdlGachaWindowStepInfoCtrl();
 

@@ -1,0 +1,362 @@
+#include "shop/purchase/sel_monthly_pack_window_ctrl.h"
+
+#include <fmt/format.h>
+
+#include "core/analytics/attribution.h"
+#include "core/analytics/offer_wall.h"
+#include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/purchase/data_manager_purchase.h"
+#include "data/server_mst/data_manager_server_mst.h"
+#include "engine/base/numbers.h"
+#include "engine/base/waits.h"
+#include "engine/templates/resources.h"
+#include "shop/age_check.h"
+#include "shop/purchase/purchase_window_rules.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/feature_windows.h"
+#include "ui/shell/shared_windows.h"
+
+REGISTER_COMPONENT(SelMonthlyPackWindowCtrl);
+REGISTER_COMPONENT(SelMonthlyPackAfterWindowCtrl);
+
+namespace {
+
+using namespace purchase_window;
+using PurchaseStatus = purchase_window::Status;
+constexpr int kDefaultReminderDays = 5;
+constexpr int kDefaultContinueLimitDays = 10;
+constexpr int kFirstOffer = 3;
+constexpr int kNewFirstOffer = 7;
+
+const DataManagerMonthlyPack& Passes() { return DataManager::DmMonthlyPack(); }
+
+int ReminderDays() {
+  const auto& rows = Passes().purchaseMonthlypackMessageDataList;
+  return rows.empty() ? kDefaultReminderDays : rows.front().ReminderDay;
+}
+
+int ContinueLimitDays() {
+  const auto& rows = Passes().purchaseMonthlypackMessageDataList;
+  return rows.empty() ? kDefaultContinueLimitDays : rows.front().ContinueLimitDay;
+}
+
+std::optional<DateTime> EndOf(const UserPackData& held) {
+  return held.MonthlypackData() ? std::optional(held.EndDatetime) : std::nullopt;
+}
+
+void ShowOwnStones(CguiTextCtrl& text) {
+  if (!DataManager::Instance()->IsFinishCreateByMst()) return;
+  text.SetText(FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
+}
+
+}  // namespace
+
+SelMonthlyPackWindowCtrl& CanvasManager::HdlSelMonthlyPackWindowCtrl() {
+  return Windows().Get(WindowId::MonthlyPack, &SelMonthlyPackWindowCtrl::Init);
+}
+
+SelMonthlyPackAfterWindowCtrl& CanvasManager::HdlSelMonthlyPackAfterWindowCtrl() {
+  return Windows().Get(WindowId::MonthlyPackAfter, &SelMonthlyPackAfterWindowCtrl::Init);
+}
+
+void SelMonthlyPackWindowCtrl::Init() {
+  window.emplace(Resources::Instantiate(kTemplate, GetNode()));
+  window->owCtrl->SetupByMonthlyPack({this, &SelMonthlyPackWindowCtrl::OnClickOwButton});
+  window->Btn_Offer->AddOnClickListener(Unowned([] { PrjUtil::OpenWexaWebOffer(); }));
+  for (int offer = 0; offer < kOffers && offer < Count(window->offers); ++offer) {
+    window->offers[offer].button->AddOnClickListener(
+        {this, [this, offer] { OnClickBuy(packs_[offer], purchases_[offer]); }});
+    window->offers[offer].info->AddOnClickListener({this, [this, offer] { OnClickInfo(packs_[offer]); }});
+  }
+  window->Num_Own->SetText("");
+}
+
+void SelMonthlyPackWindowCtrl::Setup() {
+  isActiveWindow = true;
+  requestStatus = Status::SETUP;
+  nowPack = buyPack = nullptr;
+  buyPurchase = nullptr;
+  packs_ = {};
+  purchases_ = {};
+  window->Btn_Offer->GetNode().SetActive(DataManager::DmServerMst().IsEnableWexaWeb());
+}
+
+int SelMonthlyPackWindowCtrl::countValidPack() const {
+  return static_cast<int>(std::ranges::count_if(packs_, [](const auto& pack) { return static_cast<bool>(pack); }));
+}
+
+int SelMonthlyPackWindowCtrl::IsAlreadyBuy() {
+  return purchase_window::IsAlreadyBuy(TimeManager::Now(), EndOf(Passes().nowPackData), EndOf(Passes().nextPackData),
+                                       ReminderDays());
+}
+
+bool SelMonthlyPackWindowCtrl::OnClickOwButton(int) {
+  requestStatus = Status::NONE;
+  isActiveWindow = false;
+  return true;
+}
+
+void SelMonthlyPackWindowCtrl::Update() {
+  if (requestStatus != currentStatus) {
+    currentStatus = requestStatus;
+    switch (currentStatus) {
+      case Status::CLOSE:
+        window->owCtrl->ForceClose();
+        isActiveWindow = false;
+        break;
+      case Status::SETUP:
+        StartRoutine(setupSequence, SetupSequence());
+        break;
+      case Status::AGE_AUTHENTICATION:
+        StartRoutine(ageAuthenticationSequence, AgeAuthenticationSequence());
+        break;
+      case Status::BUY:
+        StartRoutine(monthlyPackSequence, MonthlyPackSequence());
+        break;
+      default:
+        break;
+    }
+  }
+  ShowOwnStones(*window->Num_Own);
+}
+
+Routine SelMonthlyPackWindowCtrl::Refuse(std::string message) {
+  co_await Tell("月間通行證", std::move(message));
+  requestStatus = Status::NONE;
+  isActiveWindow = false;
+}
+
+Routine SelMonthlyPackWindowCtrl::SetupSequence() {
+  nowPack = Passes().nowPackData.MonthlypackData();
+  if (const int days = IsAlreadyBuy(); days > 0) co_return co_await Refuse(AlreadyBoughtMessage(days, false));
+
+  for (int offer = 0; offer < kOffers; ++offer) {
+    for (const auto& pack : Passes().purchaseMonthlypackDataList) {
+      if (pack->PackId == offer + 1) {
+        packs_[offer] = pack;
+        break;
+      }
+    }
+  }
+  if (DataManager::DmHome().IsSealed(&Protocol::Sealed::stone_buy)) packs_ = {};
+  // A first-time pass is only for a player who has never held one.
+  if (nowPack) packs_[kFirstOffer] = packs_[kNewFirstOffer] = nullptr;
+
+  if (countValidPack() > 0) {
+    DataManagerPurchase& purchase = DataManager::DmPurchase();
+    purchase.SetupProduct();
+    co_await Until([&purchase] { return purchase.IsFinishSetupProduct(); });
+    for (int offer = 0; offer < kOffers; ++offer) {
+      if (!packs_[offer]) continue;
+      for (const auto& product : purchase.GetPurchaseProductList()) {
+        if (product->MonthlyPackId == packs_[offer]->PackId) {
+          purchases_[offer] = product;
+          break;
+        }
+      }
+    }
+  }
+  if (std::ranges::none_of(purchases_, [](const auto& product) { return static_cast<bool>(product); })) {
+    co_return co_await Refuse("目前無法購買月間通行證");
+  }
+  for (int offer = 0; offer < kOffers && offer < Count(window->offers); ++offer)
+    SetupInfo(window->offers[offer], offer);
+  window->owCtrl->Open();
+  co_await Until([this] { return window->owCtrl->FinishedOpen(); });
+  PrjUtil::SendAppsFlyerLtvId("af_purchase_pass_view");
+}
+
+void SelMonthlyPackWindowCtrl::SetupInfo(const PassButton& button, int offer) {
+  const Shared<const PurchaseMonthlypackData>& pack = packs_[offer];
+  const Shared<PurchaseProductOne>& product = purchases_[offer];
+  button.button->GetNode().SetActive(static_cast<bool>(product));
+  button.Txt_Name->SetText(pack ? pack->PackName : "");
+  if (button.Mark_BuyContinue) {
+    int bonus = 0;
+    if (nowPack && pack) {
+      int rowCount = 0;
+      for (const MonthlypackContinueData& row : Passes().monthlypackContinueDataList) {
+        if (row.PrevMonthlyPackId == nowPack->PackId && row.NextMonthlyPackId == pack->PackId) {
+          rowCount = row.AddItemNum;
+          break;
+        }
+      }
+      bonus = RenewalBonusCount(TimeManager::Now(), Passes().nowPackData.EndDatetime, ContinueLimitDays(), rowCount);
+    }
+    button.Mark_BuyContinue->SetActive(bonus > 0);
+    button.Txt_Buff->SetText(RenewalBonusText(bonus));
+  }
+  button.Txt_Kira->SetText(product ? fmt::format("<size=20>閃亮亮（有償）</size> {}個", product->chargeNum) : "");
+  button.Txt_Money->SetText(product ? fmt::format("${}", product->price) : "");
+}
+
+void SelMonthlyPackWindowCtrl::OnClickBuy(Shared<const PurchaseMonthlypackData> pack,
+                                          Shared<PurchaseProductOne> product) {
+  if (IsBusy()) return;
+  if (!pack || !product) {
+    requestStatus = Status::CLOSE;
+    return;
+  }
+  if (product->price < 1 || DataManager::DmPurchase().IsEnableBirthday()) {
+    buyPack = std::move(pack);
+    buyPurchase = std::move(product);
+    requestStatus = Status::BUY;
+    return;
+  }
+  requestStatus = Status::AGE_AUTHENTICATION;
+}
+
+void SelMonthlyPackWindowCtrl::OnClickInfo(const Shared<const PurchaseMonthlypackData>& pack) {
+  if (IsBusy() || !pack || !isActiveWindow) return;
+  Upcall<NoticeWindow>::Get().Open(pack->WebviewLink);
+}
+
+Routine SelMonthlyPackWindowCtrl::AgeAuthenticationSequence() {
+  co_await RequestSolutionAgeAuthentic();
+  requestStatus = Status::NONE;
+}
+
+Routine SelMonthlyPackWindowCtrl::MonthlyPackSequence() {
+  if (const int days = IsAlreadyBuy(); days >= 1) {
+    co_await Tell("月間通行證", AlreadyBoughtMessage(days, true));
+    requestStatus = Status::CLOSE;
+    co_return;
+  }
+  std::vector<std::string> firsts;
+  for (const int offer : {kFirstOffer, kNewFirstOffer}) {
+    if (packs_[offer]) firsts.push_back(packs_[offer]->PackName);
+  }
+  const int answer =
+      co_await AskIn(CanvasManager::HdlMonthlyConfirmWindowCtrl(), "確認",
+                     PassConfirmMessage(buyPack->PackName, firsts), CguiOpenWindowCtrl::PresetType::NO_YES);
+  if (answer != kYes) {
+    requestStatus = Status::NONE;
+    co_return;
+  }
+  DataManagerPurchase& purchase = DataManager::DmPurchase();
+  purchase.SolutionPurchase(buyPurchase->productId);
+  co_await Until([&purchase] { return purchase.IsFinishPurchase(); });
+  const auto result = purchase.GetPurchaseResult();
+  const PurchaseStatus status = result ? result->status : PurchaseStatus::FAILURE_INTERRUPT;
+  if (status == PurchaseStatus::SUCCESS) {
+    co_await Tell("購入確認", "已購買");
+    onSuccessPurchaseCbList();
+  } else if (const std::optional<FailureNotice> notice = FailureNoticeOf(status)) {
+    // Told as what it is: a purchase still on its way must not read as cancelled.
+    co_await Tell(notice->title.empty() ? "購入確認" : notice->title, notice->message);
+  }
+  requestStatus = Status::CLOSE;
+  co_await NextFrame();
+}
+
+void SelMonthlyPackAfterWindowCtrl::Init() {
+  window.emplace(Resources::Instantiate(kTemplate, GetNode()));
+  window->owCtrl->SetupByMonthlyPack({this, &SelMonthlyPackAfterWindowCtrl::OnClickOwButton});
+  window->Btn_Info->AddOnClickListener({this, [this] {
+                                          if (isActiveWindow && nowPack)
+                                            Upcall<NoticeWindow>::Get().Open(nowPack->WebviewLink);
+                                        }});
+  for (CguiButtonCtrl* mission : {window->Btn_Mission.Get(), window->Btn_Mission3.Get(), window->Btn_Mission4.Get()}) {
+    mission->AddOnClickListener({this, &SelMonthlyPackAfterWindowCtrl::OnClickMissionButton});
+  }
+}
+
+void SelMonthlyPackAfterWindowCtrl::Setup() {
+  nowPack = nullptr;
+  isActiveWindow = true;
+  requestStatus = Status::SETUP;
+}
+
+void SelMonthlyPackAfterWindowCtrl::OnClickMissionButton() {
+  if (isActiveWindow) SceneManager::Instance()->SetNextScene(SceneName::SceneMission);
+  requestStatus = Status::ERROR;
+}
+
+bool SelMonthlyPackAfterWindowCtrl::OnClickOwButton(int) {
+  requestStatus = Status::NONE;
+  isActiveWindow = false;
+  return true;
+}
+
+void SelMonthlyPackAfterWindowCtrl::Update() {
+  if (requestStatus == currentStatus) return;
+  currentStatus = requestStatus;
+  if (currentStatus == Status::ERROR) {
+    window->owCtrl->ForceClose();
+    isActiveWindow = false;
+  } else if (currentStatus == Status::SETUP) {
+    StartRoutine(setupSequence, SetupSequence());
+  }
+}
+
+Routine SelMonthlyPackAfterWindowCtrl::SetupSequence() {
+  const DataManagerMonthlyPack& passes = Passes();
+  nowPack = passes.nowPackData.MonthlypackData();
+  if (!nowPack) {
+    co_await Tell("月間通行證", "尚未購買月間通行證");
+    requestStatus = Status::NONE;
+    isActiveWindow = false;
+    co_return;
+  }
+  const int type = nowPack->PackType;
+  for (int block = 0; block < Count(window->Passport); ++block) {
+    Node& passport = *window->Passport[block];
+    passport.SetActive(block + 1 == type);
+    passport.At("PassTitle/Fnt_sugoi").SetActive(nowPack->PackId > 4);
+    passport.At("PassTitle/Fnt").SetActive(nowPack->PackId < 5);
+  }
+  window->Bonus_Cmn->SetActive(type == 1 || type == 2);
+  window->Bonus05->SetActive(type == 1);
+  window->Bonus_03->SetActive(type == 3);
+  window->Bonus_04->SetActive(type == 4);
+
+  DateTime end = passes.nowPackData.EndDatetime;
+  Shared<const PurchaseMonthlypackData> replacement;
+  if (const auto next = passes.nextPackData.MonthlypackData(); next && passes.nextPackData.EndDatetime > end) {
+    if (next->PackId == nowPack->PackId) {
+      end = passes.nextPackData.EndDatetime;
+    } else {
+      replacement = next;
+    }
+  }
+  window->Txt_Term->SetText(TermText(end));
+  window->Txt_Caution->GetNode().SetActive(static_cast<bool>(replacement));
+  if (replacement) window->Txt_Caution->SetText(ReplacementText(end, replacement->PackName));
+
+  for (Node* block : {window->Bonus_Cmn.Get(), window->Bonus_03.Get(), window->Bonus_04.Get()}) {
+    block->At("Bonus02/Txt_Info").SetActive(false);
+    block->At("Bonus02/Txt_Info02").SetActive(true);
+  }
+  for (Node* block : {window->Bonus_Cmn.Get(), window->Bonus_03.Get()}) {
+    block->At<CguiTextCtrl>("ContinueInfo/Txt_Continue").SetParams("獎勵");
+  }
+
+  const std::string battle = BattleBenefitText(nowPack->BattleRetryFlag, nowPack->SkippableFlag);
+  for (const auto& text : window->Txt_Bonus) {
+    text->GetNode().Parent()->SetActive(!battle.empty());
+    text->SetText(battle);
+  }
+  int renewalItem = 0;
+  for (const MonthlypackContinueData& row : passes.monthlypackContinueDataList) {
+    if (row.PrevMonthlyPackId == nowPack->PackId) {
+      renewalItem = row.AddItemId;
+      break;
+    }
+  }
+  const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(renewalItem);
+  for (const auto& text : window->Txt_ItemName) text->SetText(item ? item->GetName() : "");
+  const bool missionsWaiting = DataManager::DmMission().GetUserClearAllSpecialMissionNum() > 0;
+  for (CguiButtonCtrl* mission : {window->Btn_Mission.Get(), window->Btn_Mission3.Get(), window->Btn_Mission4.Get()}) {
+    mission->GetNode().At("BaseImage/Mark_Pop").SetActive(missionsWaiting);
+  }
+  window->owCtrl->Open();
+  co_await NextFrame();
+}
