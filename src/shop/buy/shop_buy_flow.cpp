@@ -69,7 +69,7 @@ WindowBuyConfirm::WindowBuyConfirm(Node& root, std::string_view windowBase)
       Txt_owErrorText(root.At<CguiTextCtrl>("Base/Window/BtnOk/DisableText")),
       BuyButton(root.At<CguiButtonCtrl>("Base/Window/ButtonR")),
       info(root.At(windowBase)) {
-  info.UseInfoImage->GetNode().SetActive(false);
+  info.counts.UseInfoImage->GetNode().SetActive(false);
 }
 
 WindowBuyConfirmNormal::WindowBuyConfirmNormal(Node& root)
@@ -186,7 +186,7 @@ void ShopBuyFlow::OpenConfirm(const Shared<ShopData::ItemOne>& goods) {
   buyComment = isChara ? "次\n於禮物箱確認" : "次";
   reqComment.clear();
   title = "兌換確認";
-  view.Parts_ItemUseInfo->SetActive(shownKind != Kind::PRESET);
+  view.counts.Parts_ItemUseInfo->SetActive(shownKind != Kind::PRESET);
 
   for (WindowBuyConfirmNormal* normal : {&*windowBuyConfirmNormal, &*windowBuyConfirmKiraKira}) {
     normal->BuyObjectDouble->SetActive(static_cast<bool>(replaceBeforeItemData));
@@ -249,17 +249,18 @@ void ShopBuyFlow::BuyItemUpdate(bool enabled) {
   BuyInfoView& view = Current().info;
   view.Btn_Minus->SetActEnable(enabled && buyCount > 1);
   view.Btn_Plus->SetActEnable(enabled && buyCount < buyMax);
-  view.Txt_BuyItemType->SetText("持有數");
+  view.counts.Txt_BuyItemType->SetText("持有數");
   const int money = SelShopCtrl::GetUserHaveNum(itemData->priceItemId);
-  view.Txt_BuyBeforeMoney->SetText(std::to_string(money));
-  view.Txt_BuyAfterMoney->SetText(
+  view.counts.Txt_BuyBeforeMoney->SetText(std::to_string(money));
+  view.counts.Txt_BuyAfterMoney->SetText(
       std::to_string(static_cast<std::int64_t>(money) - static_cast<std::int64_t>(itemData->priceItemNum) * buyCount));
   view.Txt_BuyCount->SetText(std::to_string(buyMax < 1 ? 0 : buyCount));
   const int owned = SelShopCtrl::GetUserHaveNum(itemData->itemId);
-  view.Txt_BuyBeforeCount->SetText(std::to_string(owned));
-  view.Txt_BuyAfterCount->SetText(
+  view.counts.Txt_BuyBeforeCount->SetText(std::to_string(owned));
+  view.counts.Txt_BuyAfterCount->SetText(
       std::to_string(static_cast<std::int64_t>(owned) + static_cast<std::int64_t>(itemData->itemNum) * buyCount));
-  for (CguiRawImageCtrl* image : {&*view.NeedInfoImage, &*view.UseMoneyImage}) ShowIcon(*image, itemData->priceItemId);
+  for (CguiRawImageCtrl* image : {&*view.NeedInfoImage, &*view.counts.UseMoneyImage})
+    ShowIcon(*image, itemData->priceItemId);
 }
 
 void ShopBuyFlow::OnClickPlusButton() {
@@ -342,16 +343,18 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
                     {this, &ShopBuyFlow::OnClickOwButton});
   const BuyInfoView& view = Current().info;
   end.Txt_ItemName->SetText(view.Txt_BuyItemName->Text());
-  end.Txt_BuyItemType->SetText(view.Txt_BuyItemType->Text());
-  end.Txt_BuyBeforeMoney->SetText(view.Txt_BuyBeforeMoney->Text());
-  end.Txt_BuyAfterMoney->SetText(view.Txt_BuyAfterMoney->Text());
-  end.Txt_BuyBeforeCount->SetText(view.Txt_BuyBeforeCount->Text());
-  end.Txt_BuyAfterCount->SetText(view.Txt_BuyAfterCount->Text());
+  for (const auto& [to, from] : {std::pair{end.counts.Txt_BuyItemType, view.counts.Txt_BuyItemType},
+                                 {end.counts.Txt_BuyBeforeMoney, view.counts.Txt_BuyBeforeMoney},
+                                 {end.counts.Txt_BuyAfterMoney, view.counts.Txt_BuyAfterMoney},
+                                 {end.counts.Txt_BuyBeforeCount, view.counts.Txt_BuyBeforeCount},
+                                 {end.counts.Txt_BuyAfterCount, view.counts.Txt_BuyAfterCount}}) {
+    to->SetText(from->Text());
+  }
   end.Txt_ItemCount->SetText(fmt::format("已交換{}", buyCount) + buyComment);
   end.Txt_ItemReq->SetText(reqComment);
-  end.Parts_ItemUseInfo->SetActive(!itemData->setItems);
-  end.UseInfoImage->GetNode().SetActive(false);
-  ShowIcon(*end.UseMoneyImage, itemData->priceItemId);
+  end.counts.Parts_ItemUseInfo->SetActive(!itemData->setItems);
+  end.counts.UseInfoImage->GetNode().SetActive(false);
+  ShowIcon(*end.counts.UseMoneyImage, itemData->priceItemId);
   SoundManager::Play(std::string(kPaymentSound));
   end.owCtrl->Open();
 }

@@ -15,6 +15,20 @@
 
 namespace shop {
 
+// The counts before and after of a confirmation and of the end window, below "Parts_Exchange".
+struct ExchangeCountsView : View<ExchangeCountsView> {
+  using View::View;
+
+  Ref<CguiTextCtrl> Txt_BuyItemType = Bind<CguiTextCtrl>("Parts_ItemUseCoin/Txt01");
+  Ref<CguiTextCtrl> Txt_BuyBeforeMoney = Bind<CguiTextCtrl>("Parts_ItemUseCoin/Num_BeforeTxt");
+  Ref<CguiTextCtrl> Txt_BuyAfterMoney = Bind<CguiTextCtrl>("Parts_ItemUseCoin/Num_AfterTxt");
+  Ref<CguiTextCtrl> Txt_BuyBeforeCount = Bind<CguiTextCtrl>("Parts_ItemUseInfo/Num_BeforeTxt");
+  Ref<CguiTextCtrl> Txt_BuyAfterCount = Bind<CguiTextCtrl>("Parts_ItemUseInfo/Num_AfterTxt");
+  Ref<CguiRawImageCtrl> UseInfoImage = Bind<CguiRawImageCtrl>("Parts_ItemUseInfo/Icon_Tex");
+  Ref<CguiRawImageCtrl> UseMoneyImage = Bind<CguiRawImageCtrl>("Parts_ItemUseCoin/Icon_Tex");
+  Ref<Node> Parts_ItemUseInfo = Bind("Parts_ItemUseInfo");
+};
+
 // The part of a confirmation below its window base ("Base/Window" or, in the grow windows, "Base/Window/Nul").
 struct BuyInfoView : View<BuyInfoView> {
   static constexpr ViewPlace kPlaces[] = {
@@ -28,25 +42,13 @@ struct BuyInfoView : View<BuyInfoView> {
   Ref<CguiTextCtrl> Txt_BuyItemInfo = Bind<CguiTextCtrl>("Base_BuyInfo/Txt02");
   Ref<CguiTextCtrl> Txt_BuyItemReq = Bind<CguiTextCtrl>("Base_BuyInfo/Txt03");
   Ref<CguiTextCtrl> Txt_BuyItemCount = Bind<CguiTextCtrl>("Base_BuyInfo/Buy_Img/Txt_Window/Num_Txt");
-  Ref<CguiTextCtrl> Txt_BuyItemType = Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Txt01");
-  Ref<CguiTextCtrl> Txt_BuyBeforeMoney =
-      Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Num_BeforeTxt");
-  Ref<CguiTextCtrl> Txt_BuyAfterMoney =
-      Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt");
-  Ref<CguiTextCtrl> Txt_BuyBeforeCount =
-      Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Num_BeforeTxt");
-  Ref<CguiTextCtrl> Txt_BuyAfterCount =
-      Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Num_AfterTxt");
-  Ref<Node> Parts_ItemUseInfo = Bind("Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo");
+  ExchangeCountsView counts = BindView<ExchangeCountsView>("Base_BuyInfo/Parts_Exchange");
   Ref<Node> Parts_Exchange = Bind("Base_BuyInfo/Parts_Exchange");
   Ref<CguiTextCtrl> Txt_BuyCount = Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Exchange/Num_Txt");
   Ref<CguiTextCtrl> Txt_Price = Bind<CguiTextCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemNeedInfo/Num_Txt");
   Ref<Node> BuyObject = Bind("Base_BuyInfo/Buy_Img");
   Ref<CguiRawImageCtrl> NeedInfoImage =
       Bind<CguiRawImageCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemNeedInfo/Icon_Tex");
-  Ref<CguiRawImageCtrl> UseInfoImage = Bind<CguiRawImageCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Icon_Tex");
-  Ref<CguiRawImageCtrl> UseMoneyImage =
-      Bind<CguiRawImageCtrl>("Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Icon_Tex");
   Ref<CguiButtonCtrl> Btn_Plus = Bind<CguiButtonCtrl>("Base_BuyInfo/Parts_Exchange/Exchange/Btn_Plus");
   Ref<CguiButtonCtrl> Btn_Minus = Bind<CguiButtonCtrl>("Base_BuyInfo/Parts_Exchange/Exchange/Btn_Minus");
   Ref<ui::Slider> SliderBar = Bind<ui::Slider>("Base_BuyInfo/Parts_Exchange/Exchange/SliderBar");
@@ -112,21 +114,7 @@ struct WindowBuyEnd : View<WindowBuyEnd> {
   Ref<CguiTextCtrl> Txt_ItemName = Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Txt01");
   Ref<CguiTextCtrl> Txt_ItemCount = Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Txt02");
   Ref<CguiTextCtrl> Txt_ItemReq = Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Txt03");
-  Ref<CguiTextCtrl> Txt_BuyItemType =
-      Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Txt01");
-  Ref<CguiTextCtrl> Txt_BuyBeforeMoney =
-      Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Num_BeforeTxt");
-  Ref<CguiTextCtrl> Txt_BuyAfterMoney =
-      Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt");
-  Ref<CguiTextCtrl> Txt_BuyBeforeCount =
-      Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Num_BeforeTxt");
-  Ref<CguiTextCtrl> Txt_BuyAfterCount =
-      Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Num_AfterTxt");
-  Ref<CguiRawImageCtrl> UseInfoImage =
-      Bind<CguiRawImageCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo/Icon_Tex");
-  Ref<CguiRawImageCtrl> UseMoneyImage =
-      Bind<CguiRawImageCtrl>("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseCoin/Icon_Tex");
-  Ref<Node> Parts_ItemUseInfo = Bind("Base/Window/Base_BuyInfo/Parts_Exchange/Parts_ItemUseInfo");
+  ExchangeCountsView counts = BindView<ExchangeCountsView>("Base/Window/Base_BuyInfo/Parts_Exchange");
 };
 
 }  // namespace shop
