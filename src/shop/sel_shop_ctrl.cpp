@@ -17,8 +17,10 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
+#include "shop/buy/shop_buy_flow.h"
 #include "shop/shop_texts.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -112,12 +114,19 @@ void SelShopCtrl::Init() {
   requestStatus = State::INVALID;
   guiData.emplace(Resources::Instantiate(shop::kMainTemplate, GetNode()));
   const shop::GUI& gui = *guiData;
+  buyFlow_ = std::make_unique<shop::ShopBuyFlow>(*this);
   gui.BtnNext_Left->AddOnClickListener({this, &SelShopCtrl::OnClickPrevButton}, CguiButtonCtrl::SoundType::MENU_SLIDE);
   gui.BtnNext_Right->AddOnClickListener({this, &SelShopCtrl::OnClickNextButton}, CguiButtonCtrl::SoundType::MENU_SLIDE);
   shopBtnData.Attach(*gui.ScrollView, {this, &SelShopCtrl::OnStartShopList});
   shopBtnData.onTap = {this, &SelShopCtrl::OnClickGetButton};
   for (std::size_t flip = 0; flip < goods_.size(); ++flip) {
     goods_.at(flip).onCreate = {this, &SelShopCtrl::ListenToCell};
+    goods_.at(flip).onTap = {this, [this](int index) {
+                               const Shared<ShopData> shop = CurrentShop();
+                               if (shop && index < Count(shop->oneDataList)) {
+                                 OnClickItemButton(shop->oneDataList.at(index)->goodsId);
+                               }
+                             }};
     goods_.at(flip).Attach(*gui.Windows.at(flip).ScrollView, {this, &SelShopCtrl::OnUpdateBuyItemList});
   }
 }
@@ -225,8 +234,14 @@ void SelShopCtrl::OnStartShopList(shop::ShopBtn& button, int index) {
 void SelShopCtrl::UpdateSel() {
   if (currentStatus != requestStatus) {
     currentStatus = requestStatus;
-    // The buttons of the list are rebound with the present counts.
-    shopBtnData.Refresh();
+    if (currentStatus == State::SHOP_BUY_CHECK) {
+      buyFlow_->StartBuyCheck();
+    } else if (currentStatus == State::SHOP_BUY_END) {
+      buyFlow_->StartBuyEnd();
+    } else {
+      // The buttons of the list are rebound with the present counts.
+      shopBtnData.Refresh();
+    }
   }
 }
 
@@ -238,7 +253,7 @@ void SelShopCtrl::OnClickGetButton(int index) {
     return;
   }
   if (shop->category == Category::MONTHLYPACK) {
-    Unbuilt("SelMonthlyPackWindowCtrl");
+    Upcall<MonthlyPackWindows>::Get().OpenShop();
     return;
   }
   const Shared<ShopData> previous = CurrentShop();
@@ -356,7 +371,6 @@ Routine SelShopCtrl::WindowChangeAnime(int move, Ref<ExAnimator> outgoing, Ref<E
 
 void SelShopCtrl::ListenToCell(shop::Shop_ListSet_Btn& cell) {
   const Ref<CguiDataHolder> holder = cell.dataHolder;
-  cell.CmnShop_BuyItem->AddOnClickListener({this, [this, holder] { OnClickItemButton(holder->id); }});
   cell.Info_Btn->AddOnClickListener({this, [this, holder] { OnClickItemInfo(holder->id); }});
   cell.Cmn_Btn_Lock->AddOnClickListener({this, [this, holder] { OnClickItemLock(holder->id); }});
 }
@@ -400,14 +414,17 @@ void SelShopCtrl::OnClickItemButton(int goodsId) {
   const auto goods =
       std::ranges::find_if(shop->oneDataList, [goodsId](const auto& one) { return one->goodsId == goodsId; });
   if (goods == shop->oneDataList.end()) return;
-  Unbuilt("WindowBuyConfirm");
+  buyFlow_->OpenConfirm(*goods);
 }
 
 void SelShopCtrl::OnClickItemInfo(int goodsId) {
   const Shared<ShopData> shop = CurrentShop();
   if (!shop) return;
   for (const auto& goods : shop->oneDataList) {
-    if (goods->goodsId == goodsId) Unbuilt("ItemPresetWindowCtrl");
+    if (goods->goodsId == goodsId) {
+      CanvasManager::HdlItemPresetWindowCtrl().OpenByItem(ItemData(goods->itemId, goods->itemNum));
+      return;
+    }
   }
 }
 
@@ -481,10 +498,12 @@ void SelShopCtrl::ReleaseShopData() {
 void SelShopCtrl::Teardown() {
   setup_.Stop();
   windowChangeAnime.Stop();
+  if (buyFlow_) buyFlow_->Teardown();
   ReleaseShopData();
 }
 
 void SelShopCtrl::Destroy() {
+  buyFlow_.reset();
   if (guiData) guiData->baseObj->Destroy();
   guiData.reset();
 }

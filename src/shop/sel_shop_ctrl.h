@@ -20,6 +20,9 @@
 #include "ui/scroll/typed_grid.h"
 
 class RenderTextureChara;
+namespace shop {
+class ShopBuyFlow;
+}
 
 class SelShopCtrl : public Component {
  public:
@@ -46,6 +49,7 @@ class SelShopCtrl : public Component {
   void Teardown();
   void Destroy();
   void Update() override { UpdateSel(); }
+  void OnDestroy() override { Destroy(); }
   void UpdateSel();
   // True when the back key stays on the screen.
   bool OnClickReturnButton();
@@ -100,6 +104,7 @@ class SelShopCtrl : public Component {
 
   TypedGrid<shop::ShopBtn> shopBtnData;
   std::array<TypedGrid<shop::Shop_ListSet_Btn>, 2> goods_;
+  std::unique_ptr<shop::ShopBuyFlow> buyFlow_;
   RoutineHandle setup_;
   RoutineHandle windowChangeAnime;
 };

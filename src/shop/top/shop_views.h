@@ -73,7 +73,7 @@ struct ShopBtn : View<ShopBtn> {
 
 // One goods cell of a goods window.
 struct Shop_ListSet_Btn : View<Shop_ListSet_Btn> {
-  static constexpr ViewPlace kPlaces[] = {{"Cmn/GUI/Prefab/CmnShop_BuyItem", ""}};
+  static constexpr ViewPlace kPlaces[] = {{"SceneShop/GUI/Prefab/CmnShop_BuyItem", ""}};
   using View::View;
 
   Ref<Node> baseObj = root;
