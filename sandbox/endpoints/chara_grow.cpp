@@ -1,9 +1,10 @@
 // A friend's level: a feed of experience items, and the release of her level cap at the top rank.
+#include "sandbox/rules/chara_grow.h"
+
 #include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "net/protocol/chara.h"
 #include "sandbox/rules/battles.h"
-#include "sandbox/rules/chara_grow.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 

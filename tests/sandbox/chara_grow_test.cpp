@@ -1,9 +1,10 @@
 // A friend's feed of experience items and the release of her level cap, as rules and as commands.
+#include "sandbox/rules/chara_grow.h"
+
 #include <gtest/gtest.h>
 
 #include "data/item/item_def.h"
 #include "net/protocol/chara.h"
-#include "sandbox/rules/chara_grow.h"
 #include "sandbox/rules/holdings.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -19,9 +20,9 @@ TEST(CharaGrowRulesTest, TheDrawDoublesTwiceInAHundredAndGivesHalfAgainTenTimes)
     FeedSuccess success;
     std::int64_t exp;
   };
-  for (const Case c : {Case{0, FeedSuccess::kGreat, 200}, Case{1, FeedSuccess::kGreat, 200},
-                       Case{2, FeedSuccess::kGood, 150}, Case{11, FeedSuccess::kGood, 150},
-                       Case{12, FeedSuccess::kNormal, 100}, Case{99, FeedSuccess::kNormal, 100}}) {
+  for (const Case c :
+       {Case{0, FeedSuccess::kGreat, 200}, Case{1, FeedSuccess::kGreat, 200}, Case{2, FeedSuccess::kGood, 150},
+        Case{11, FeedSuccess::kGood, 150}, Case{12, FeedSuccess::kNormal, 100}, Case{99, FeedSuccess::kNormal, 100}}) {
     EXPECT_EQ(FeedSuccessOf(c.roll), c.success) << c.roll;
     EXPECT_EQ(ScaledExp(100, FeedSuccessOf(c.roll)), c.exp) << c.roll;
   }
@@ -61,7 +62,7 @@ TEST(CharaGrowRulesTest, UnitsAreEatenInOrderUntilTheCapAndTheRestComeBack) {
 }
 
 constexpr int kScout = 1;
-constexpr int kBun = 13001;     // 100 experience for 50 coins.
+constexpr int kBun = 13001;       // 100 experience for 50 coins.
 constexpr int kRedDango = 13011;  // 400, or 600 for a red friend, for 160.
 constexpr int kStarDew = 17301;
 
@@ -107,9 +108,9 @@ TEST_F(CharaGrowEndpointTest, AFeedChargesItsUnitsAndCoinsAndRaisesHerLevel) {
 TEST_F(CharaGrowEndpointTest, AFeedIsRefusedAtTheCapAndForWhatSheCannotPayAndChargesNothing) {
   Give(kBun, 3);
   const Chara before = Scout();
-  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 4)));         // Three held.
+  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 4)));  // Three held.
   EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 0)));
-  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(14001, 1)));        // Not an experience item.
+  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(14001, 1)));                             // Not an experience item.
   EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>({.chara_id = 2, .use_items = {{kBun, 1}}}));  // Not hers.
   EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>({.chara_id = kScout}));
   Apply([](Call& call) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/unbuilt_grow_tab.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -68,7 +69,9 @@ void SelCharaGrowCtrl::Init() {
   guiData->charaGrowTop.Txt_None->SetActive(false);
 
   Node& right = main.root->At("Main/Right");
-  for (int tab = 0; tab < chara_grow::kTabCount; ++tab) {
+  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
+                                                 CanvasManager::SystemPanel());
+  for (int tab = 1; tab < chara_grow::kTabCount; ++tab) {
     tabs_[tab] = std::make_unique<chara_grow::UnbuiltGrowTab>(static_cast<TabType>(tab), right.At(kTabContents[tab]),
                                                               std::string(kUnbuiltHolders[tab]));
   }

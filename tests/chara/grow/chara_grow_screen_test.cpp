@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "chara/grow/sel_chara_grow_ctrl.h"
+#include "chara/grow/sel_chara_grow_level.h"
+#include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara/stat_formulas.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/render/display.h"
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kKaede = 1;
 constexpr int kRedFirstPanel = 1001;
+constexpr int kAppleDango = 13011;  // 600 experience for a red friend, 160 coins.
 
 class NoHost final : public CharaEditHost {
  public:
@@ -88,6 +92,55 @@ TEST_F(CharaGrowScreenTest, DuringTheGuideOnlyThePointedTabOpens) {
   EXPECT_TRUE(Ctrl().OnSelectTab(1));
   EXPECT_TRUE(Ctrl().TouchRect());
   EXPECT_FALSE(Ctrl().TouchRect());
+}
+
+TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneForThreeHundredAndTwentyCoins) {
+  const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
+  kaede->dynamicData->exp = 0;
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  level.OnTouchLvUpIcon(kAppleDango);
+  level.OnTouchLvUpIcon(kAppleDango);
+  RunFrames(2);
+  Keep("chara-grow-level-chosen");
+  EXPECT_EQ(level.SelectLvUpItemIdList().size(), 2U);
+  EXPECT_EQ(Text(level.Tab().Num_Lv_R), "<color=#FF7B16FF>41</color>/50");
+  EXPECT_EQ(Text(level.Tab().Num_Lv_L), "40/50");
+  EXPECT_EQ(Text(level.Tab().Num_Exp_Next), "距離下一Lv800");
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  // What level 41 adds at ★3.
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*kaede->dynamicData, 41, 3);
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*kaede->dynamicData, 40, 3);
+  EXPECT_EQ(after.hp - before.hp, 75);
+  EXPECT_EQ(after.atk - before.atk, 26);
+  EXPECT_EQ(after.def - before.def, 16);
+  // Clear all: nothing chosen, nothing to pay, nothing to confirm.
+  Tap(Main().cmn.ButtonL->GetNode());
+  EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+  EXPECT_FALSE(level.Tab().Num_Lv_L->GetNode().IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLevel) {
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  level.OnTouchLvUpIcon(kAppleDango);
+  level.OnTouchLvUpIcon(kAppleDango);
+  const int dango = Owned(kAppleDango);
+  Tap(Main().cmn.ButtonR->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return level.LvUpWindow().owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-level-confirm");
+  EXPECT_EQ(Text(level.LvUpWindow().Num_CoinUse), "320");
+  level.OnSelectLvUpWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 900));
+  EXPECT_EQ(Owned(kAppleDango), dango - 2);
+  const CharaDynamicData& dd = *DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData;
+  EXPECT_GT(dd.level, 40);
+  EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
+  EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
 }
 
 }  // namespace
