@@ -61,4 +61,6 @@ class CharaEditScreen {
   // The page that the screen shows, for a screen whose menu return leaves the scene on one page (PhotoGrowMode,
   // AccessoryGrowMode).
   virtual int CurrentMode() const { return 0; }
+  // The growth guide's switch, which limits the growth screen's tabs to the one it points at.
+  virtual void SetTutorial(bool /*isTutorial*/) {}
 };

@@ -2,12 +2,14 @@
 
 #include "chara/edit/deck_screen.h"
 #include "chara/edit/master_skill/master_skill_screen.h"
+#include "chara/grow/chara_grow_screen.h"
 
 namespace chara_edit {
 
 std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> screens;
   screens[CharaEditMode::DECK] = std::make_unique<DeckScreen>();
+  screens[CharaEditMode::CHARA_GROW] = MakeCharaGrowScreen();
   screens[CharaEditMode::MASTER_SKILL_GROW] = MakeMasterSkillScreen();
   return screens;
 }

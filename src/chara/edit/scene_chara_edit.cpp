@@ -86,7 +86,9 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
 
   const Opening opening = chara_edit::OpeningOf(sceneArgs.Get());
   if (opening.growTutorial != Opening::GrowTutorial::kKeep) {
-    Unbuilt("SelCharaGrowCtrl");  // Its IsTutorial switch.
+    if (CharaEditScreen* grow = ScreenOf(Mode::CHARA_GROW)) {
+      grow->SetTutorial(opening.growTutorial == Opening::GrowTutorial::kSet);
+    }
   }
   switch (opening.tutorial) {
     case chara_edit::Tutorial::kPartyEdit:

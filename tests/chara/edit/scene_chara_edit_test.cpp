@@ -88,12 +88,23 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
 
 TEST_F(SceneCharaEditTest, ARecordForAScreenThatIsNotBuiltOpensTheTopMenu) {
   auto args = MakeShared<SceneCharaEditArgs>();
-  args->growCharaId = kHero;
+  args->growPhotoId = 1;
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
   EXPECT_EQ(Scene().currentMode, Mode::TOP);
   EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
   EXPECT_EQ(Title(), "朋友");
+}
+
+TEST_F(SceneCharaEditTest, AGrowthRecordOpensTheGrowthScreenOnItsFriend) {
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->growCharaId = kHero;
+  ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
+  RunFrames(30);
+  EXPECT_EQ(Scene().currentMode, Mode::CHARA_GROW);
+  EXPECT_FALSE(Scene().guiData->baseObj->IsActive());
+  EXPECT_EQ(Title(), "朋友成長");
+  EXPECT_EQ(args->growCharaId, 0);
 }
 
 TEST_F(SceneCharaEditTest, ARequestedEditorIsUpBeforeTheFadeInAndItsReturnLandsOnTheTopMenu) {

@@ -1,0 +1,41 @@
+#include "chara/grow/chara_grow_screen.h"
+
+#include "chara/grow/sel_chara_grow_ctrl.h"
+#include "engine/scene/node.h"
+
+void CharaGrowScreen::Init(Node& basePanel, CharaEditHost& /*host*/) {
+  Node& panel = Node::CreatePanel("SelCharaGrow", basePanel);
+  panel_ = panel;
+  ctrl_ = panel.Add<SelCharaGrowCtrl>();
+  ctrl_->Init();
+  panel.SetActive(false);
+}
+
+void CharaGrowScreen::Enter(const CharaEditEntry& entry) {
+  panel_->SetActive(true);
+  ctrl_->GetNode().SetActive(true);
+  ctrl_->Setup();
+  const bool backScene = entry.args && entry.args->menuBackSceneName != SceneName::None;
+  // A visit from another screen keeps to its friend: no paging, and no detail of her over the way back.
+  ctrl_->SetupParam(!backScene, !backScene);
+  if (entry.args && entry.args->growCharaId != 0) {
+    const int charaId = entry.args->growCharaId;
+    entry.args->growCharaId = 0;
+    ctrl_->SetupBySceneForce(charaId, entry.args->growTab, entry.atOnce && entry.args->openItemWindow);
+  }
+}
+
+void CharaGrowScreen::Leave() {
+  if (panel_) panel_->SetActive(false);
+}
+
+void CharaGrowScreen::Disable() {
+  if (ctrl_) ctrl_->SetDisable();
+  Leave();
+}
+
+void CharaGrowScreen::OnClickMenuReturn(Callback<> backToTop) { ctrl_->OnClickMenuReturn(std::move(backToTop)); }
+
+void CharaGrowScreen::SetTutorial(bool isTutorial) { ctrl_->IsTutorial = isTutorial; }
+
+std::unique_ptr<CharaEditScreen> MakeCharaGrowScreen() { return std::make_unique<CharaGrowScreen>(); }

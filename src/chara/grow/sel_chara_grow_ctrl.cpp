@@ -1,0 +1,464 @@
+#include "chara/grow/sel_chara_grow_ctrl.h"
+
+#include <algorithm>
+
+#include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/sel_chara_grow_level.h"
+#include "chara/grow/unbuilt_grow_tab.h"
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/campaign/data_manager_campaign.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/chara/detail_param_setting.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/template.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/lists/chara_list_rows.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/sort/sort_window_ctrl.h"
+
+REGISTER_COMPONENT(SelCharaGrowCtrl);
+
+namespace {
+
+using chara_grow::GrowButton;
+using chara_grow::StrengthButtons;
+using chara_grow::TabType;
+using RegisterType = SortFilterDefine::RegisterType;
+using ActKey = CharaMotionDefine::ActKey;
+
+constexpr int kListRowsAtStart = 10;
+constexpr Vec2 kFigurePosition{0, -78};
+constexpr float kFigureFieldOfView = 31.5F;
+constexpr int kStarCount = 6;
+constexpr int kStarOn = 1;
+constexpr int kStarOff = 2;
+
+int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(chara_grow::kCoinItemId).num); }
+
+void ShowCoinColour(CguiTextCtrl& text, bool short_) {
+  if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
+    const Color colour = colours->GetGameObjectById(short_ ? "CAUTION" : "NORMAL");
+    text.SetTextDefaultColor(colour);
+    text.GetLabel().SetColor(colour);
+  }
+}
+
+// The holders of the tabs whose flows are still to be written, by tab.
+constexpr std::string_view kUnbuiltHolders[] = {"SelCharaGrowLevel",   "SelCharaGrowWild",        "SelCharaGrowRank",
+                                                "SelCharaGrowMiracle", "SelCharaGrowPhotoPocket", "SelCharaGrowKizuna"};
+constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp", "MiracleUp", "PhotoPocket", "Kizuna"};
+
+}  // namespace
+
+SelCharaGrowCtrl::SelCharaGrowCtrl() = default;
+SelCharaGrowCtrl::~SelCharaGrowCtrl() = default;
+
+void SelCharaGrowCtrl::Init() {
+  Node& screen = Resources::Instantiate(kScreen, GetNode());
+  guiData.emplace(screen);
+  CharaGrowMain& main = guiData->charaGrowMain;
+  main.root->SetActive(false);
+  main.AEImage_CharaEffect->SetActive(false);
+  main.Btn_Accessory->SetActive(false);
+  guiData->charaGrowTop.Txt_None->SetActive(false);
+
+  Node& right = main.root->At("Main/Right");
+  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
+                                                 CanvasManager::SystemPanel());
+  for (int tab = 1; tab < chara_grow::kTabCount; ++tab) {
+    tabs_[tab] = std::make_unique<chara_grow::UnbuiltGrowTab>(static_cast<TabType>(tab), right.At(kTabContents[tab]),
+                                                              std::string(kUnbuiltHolders[tab]));
+  }
+
+  const auto owned = DataManager::DmChara().GetUserCharaMap();
+  currentCharaId = owned.empty() ? 0 : owned.begin()->second->id;
+  effectStatus = EffectStatus::None;
+  currentMode = Mode::Top;
+  main.cmn.TabGroup->Setup(0, {this, &SelCharaGrowCtrl::OnSelectTab});
+
+  for (const Ref<CguiButtonCtrl>& button : {main.cmn.ButtonL, main.cmn.ButtonR, main.cmn.ButtonR_Exchange}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowCtrl::OnClickButton});
+  }
+  for (const Ref<CguiButtonCtrl>& arrow : {main.Btn_Yaji_Left, main.Btn_Yaji_Right}) {
+    arrow->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowCtrl::OnClickArrowButton});
+  }
+  main.Btn_MoreInfo->AddOnClickListener(Callback<>{this, &SelCharaGrowCtrl::OnClickCharaDetailButton});
+  main.Btn_Present->AddOnClickListener(Callback<>{this, [] { Unbuilt("WindowGrowthAchievementReward"); }});
+  main.Btn_Favorite->AddOnClickListener({this, [this](CguiToggleButtonCtrl&, int) {
+                                           DataManager::DmChara().RequestActtionCharaFavoriteFlag(currentCharaId);
+                                           return true;
+                                         }});
+  main.statusInfo.Btn_Info->AddOnClickListener(Callback<>{this, [] { Unbuilt("SelCharaGrowPhotoPocket"); }});
+
+  haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
+  DispCharaPackList_ = haveCharaPackList;
+  ReuseScroll& list = *guiData->charaGrowTop.ScrollView;
+  list.InitForce();
+  list.onStartItem.Add({this, &SelCharaGrowCtrl::OnStartCharaTop});
+  list.onUpdateItem.Add({this, &SelCharaGrowCtrl::OnUpdateCharaTop});
+  list.Setup(kListRowsAtStart, 0);
+
+  const CharaGrowTop& top = guiData->charaGrowTop;
+  CanvasManager::HdlOpenWindowSortFilter().Register(
+      {.registerType = RegisterType::CHARA_GROW_TOP,
+       .filterButton = top.Btn_FilterOnOff,
+       .sortButton = top.Btn_Sort,
+       .sortUdButton = top.Btn_SortUpDown,
+       .funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = haveCharaPackList}; }},
+       .funcDisideTarget = {this, &SelCharaGrowCtrl::DecideSort}},
+      true);
+}
+
+void SelCharaGrowCtrl::Setup() {
+  haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
+  DispCharaPackList_ = haveCharaPackList;
+  for (Routine& sequence : sequences_) sequence = {};
+  if (!renderTextureChara) {
+    RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
+    chara.postion = kFigurePosition;
+    chara.fieldOfView = kFigureFieldOfView;
+    chara.GetNode().SetSiblingIndex(0);
+    renderTextureChara = chara;
+  }
+  guiData->charaGrowMain.root->SetActive(false);
+  ShowListView();
+  currentMode = Mode::Top;
+  TutorialClickTabIndex = kNoTutorialTab;
+}
+
+void SelCharaGrowCtrl::SetupParam(bool _enableLeftRightButton, bool _enableMoreButton) {
+  enableLeftRightButton = _enableLeftRightButton;
+  enableMoreButton = _enableMoreButton;
+}
+
+void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWindow) {
+  if (itemWindow) Unbuilt("WindowItemInfo");  // The item windows and what they remember.
+  OnClickCharaTopButton(charaId);
+  CguiTabGroupCtrl& tabs = *guiData->charaGrowMain.cmn.TabGroup;
+  tabs.Setup(selectTab, {this, &SelCharaGrowCtrl::OnSelectTab});
+  if (!IsTutorial || selectTab == TutorialClickTabIndex) {
+    SwitchCurrentTab(selectTab);
+    touchRect = true;
+  }
+}
+
+void SelCharaGrowCtrl::SetDisable() {
+  GetNode().SetActive(false);
+  if (renderTextureChara) renderTextureChara->GetNode().Destroy();
+  renderTextureChara = nullptr;
+}
+
+bool SelCharaGrowCtrl::OnClickMenuReturn(Callback<> callback) {
+  if (currentMode == Mode::Main) {
+    currentMode = Mode::Top;
+    guiData->charaGrowMain.CharaEdit_CharaGrow_SE->ExPlayAnimation(ExCguiStatus::END,
+                                                                   {this, [this] {
+                                                                      guiData->charaGrowMain.root->SetActive(false);
+                                                                      ShowListView();
+                                                                    }});
+    return true;
+  }
+  guiData->charaGrowTop.SelCmn_AllInOut->ExPlayAnimation(ExCguiStatus::END, {this, [callback] {
+                                                                               if (callback) callback();
+                                                                             }});
+  return false;
+}
+
+void SelCharaGrowCtrl::ShowListView() {
+  CharaGrowTop& top = guiData->charaGrowTop;
+  top.root->SetActive(true);
+  top.SelCmn_AllInOut->ExPlayAnimation(ExCguiStatus::START);
+  top.ScrollView->Refresh();
+  CanvasManager::HdlOpenWindowSortFilter().SolutionList(RegisterType::CHARA_GROW_TOP);
+}
+
+void SelCharaGrowCtrl::OnClickCharaTopButton(int charaId) {
+  IsFinishedAnimCharaTopButton = false;
+  guiData->charaGrowTop.SelCmn_AllInOut->ExPlayAnimation(
+      ExCguiStatus::END, {this, [this] {
+                            guiData->charaGrowTop.root->SetActive(false);
+                            CharaGrowMain& main = guiData->charaGrowMain;
+                            main.root->SetActive(true);
+                            main.CharaEdit_CharaGrow_SE->ExPlayAnimation(
+                                ExCguiStatus::START, {this, [this] { IsFinishedAnimCharaTopButton = true; }});
+                          }});
+  currentMode = Mode::Main;
+  CharaGrowSetup(charaId, true);
+}
+
+void SelCharaGrowCtrl::DecideSort(const SortTarget& sorted) {
+  DispCharaPackList_ = OrEmpty(sorted.charaList);
+  sortType = sorted.sortType;
+  guiData->charaGrowTop.Txt_None->SetActive(DispCharaPackList_.empty());
+  guiData->charaGrowTop.ScrollView->Resize(chara_grow::ListRows(Count(DispCharaPackList_)), 0);
+}
+
+void SelCharaGrowCtrl::OnStartCharaTop(int /*index*/, Node& row) {
+  const Shared<Template> icon = Resources::Load<Template>(kIconButton);
+  for (int slot = 0; slot < chara_grow::kListColumns; ++slot) {
+    Node& button = icon->Instantiate(row);
+    button.SetName(std::to_string(slot));
+    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
+    button.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, chara] {
+                                                           if (chara && chara->charaPackData) {
+                                                             OnClickCharaTopButton(chara->charaPackData->id);
+                                                           }
+                                                         }});
+  }
+}
+
+void SelCharaGrowCtrl::OnUpdateCharaTop(int index, Node& row) {
+  CharaUtil::OnUpdateChara(index, row, DispCharaPackList_, {}, sortType, nullptr, false);
+}
+
+Shared<CharaPackData> SelCharaGrowCtrl::CurrentPack() const {
+  return DataManager::DmChara().GetUserCharaData(currentCharaId);
+}
+
+int SelCharaGrowCtrl::SelectedTab() const {
+  return std::clamp(guiData->charaGrowMain.cmn.TabGroup->SelectIndex(), 0, chara_grow::kTabCount - 1);
+}
+
+chara_grow::SelCharaGrowTab& SelCharaGrowCtrl::Tab(TabType tab) const { return *tabs_.at(ToInt(tab)); }
+
+void SelCharaGrowCtrl::SetupFigure(const CharaPackData& cpd) {
+  if (!renderTextureChara) return;
+  if (renderTextureChara->DispCharaId() == cpd.id &&
+      renderTextureChara->DispClothImageId() == cpd.equipClothImageId()) {
+    return;
+  }
+  renderTextureChara->Setup(cpd, 0, ActKey::SCENARIO_STAND_BY, true, nullptr, false, nullptr, 0, nullptr);
+}
+
+void SelCharaGrowCtrl::CharaGrowSetup(int charaId, bool resetTab) {
+  CharaGrowMain& main = guiData->charaGrowMain;
+  main.Btn_Yaji_Left->GetNode().SetActive(enableLeftRightButton);
+  main.Btn_Yaji_Right->GetNode().SetActive(enableLeftRightButton);
+  main.Btn_MoreInfo->GetNode().SetActive(enableMoreButton);
+  currentCharaId = charaId;
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  // The growth rewards that can be taken come with their window.
+  main.Txt_Present_Num->GetNode().Parent()->Parent()->SetActive(false);
+  for (const auto& tab : tabs_) tab->ClearSelection();
+  SetupFigure(*cpd);
+  main.SetCharaInfo(*cpd);
+  main.UpdateCharaParameter(*cpd);
+  const std::array<bool, chara_grow::kTabCount> badges = {cpd->EnhanceInfoLv(),          cpd->EnhanceInfoPromote(),
+                                                          cpd->EnhanceInfoRank(),        cpd->EnhanceInfoMiracle(),
+                                                          cpd->EnhanceInfoPhotoPocket(), cpd->EnhanceInfoLizunaLimit()};
+  for (int tab = 0; tab < chara_grow::kTabCount && tab < Count(main.cmn.TabGuiList); ++tab) {
+    main.cmn.TabGuiList.at(tab).YellowBadge->SetActive(badges.at(tab));
+  }
+  if (resetTab) main.cmn.TabGroup->Setup(0, {this, &SelCharaGrowCtrl::OnSelectTab});
+  const int selected = SelectedTab();
+  if (!IsTutorial || selected == TutorialClickTabIndex) SwitchCurrentTab(selected);
+  touchRect = true;
+  main.Btn_Favorite->SetToggleIndex(cpd->dynamicData->favoriteFlag ? 1 : 0);
+}
+
+void SelCharaGrowCtrl::UpdateCharaParameter() {
+  if (const Shared<CharaPackData> cpd = CurrentPack()) guiData->charaGrowMain.UpdateCharaParameter(*cpd);
+}
+
+void SelCharaGrowCtrl::CharaGrowMain::SetCharaInfo(const CharaPackData& cpd) {
+  if (!cpd.staticData) return;
+  const CharaStaticBase& base = cpd.staticData->baseData;
+  Txt_CharaName->ReplaceTextByDefault({{"Param01", base.NickName}, {"Param02", base.name}});
+  Icon_Atr->SetImageByName(IconCharaCtrl::Attribute2IconName(base.attribute));
+}
+
+void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const CharaPackData& cpd) {
+  const CharaDynamicData& dd = *cpd.dynamicData;
+  const auto pair = [](int a, int b) { return std::to_string(a) + "/" + std::to_string(b); };
+  statusInfo.Num_Lv->ReplaceTextByDefault("Param01", pair(dd.level, dd.limitLevel));
+  statusInfo.Num_Wild->SetText(pair(dd.promoteNum, cpd.staticData ? cpd.staticData->maxPromoteNum : 0));
+  statusInfo.Num_Arts->SetText(pair(dd.artsLevel, dd.limitMiracleLevel()));
+  const auto attribute = cpd.staticData ? cpd.staticData->baseData.attribute : CharaDef::AttributeType{};
+  statusInfo.Num_Status->SetText(
+      std::to_string(chara_grow::StatusTotal(cpd, DataManager::DmPelkaBoard().BonusOf(attribute))));
+  const int rankHigh = cpd.staticData ? cpd.staticData->baseData.rankHigh : 0;
+  for (int i = 0; i < kStarCount && i < Count(statusInfo.StarAll); ++i) {
+    CguiImageCtrl& star = *statusInfo.StarAll.at(i);
+    star.GetNode().Require<CguiReplaceSpriteCtrl>().Replace(i < dd.rank ? kStarOn : kStarOff);
+    star.GetNode().SetActive(i < rankHigh);
+  }
+}
+
+void SelCharaGrowCtrl::SwitchCurrentTab(int index) {
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  CharaGrowMain& main = guiData->charaGrowMain;
+  for (const auto& tab : tabs_) tab->Content()->SetActive(false);
+  chara_grow::SelCharaGrowTab& tab = *tabs_.at(index);
+  tab.Content()->SetActive(true);
+  main.cmn.Txt_TabInfo->SetText(tab.TabInfoText(*cpd));
+  main.cmn.ButtonLText->SetText(tab.ButtonLText());
+  main.cmn.ButtonRText->SetText("強化");
+  tab.OnSwitch(*cpd);
+  SetActStrengthButton(index);
+  SetOwnCoin(index);
+  SetMaxInfo(index);
+}
+
+void SelCharaGrowCtrl::RefreshTabFrame() {
+  const int tab = SelectedTab();
+  SetActStrengthButton(tab);
+  SetOwnCoin(tab);
+  SetMaxInfo(tab);
+}
+
+void SelCharaGrowCtrl::SetActStrengthButton(int index) {
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  CmnTabGUI& cmn = guiData->charaGrowMain.cmn;
+  cmn.ButtonL->GetNode().SetActive(true);
+  cmn.ButtonR->GetNode().SetActive(true);
+  cmn.ButtonR_Exchange->GetNode().SetActive(false);
+  const StrengthButtons buttons = tabs_.at(index)->GetStrengthButtons(*cpd);
+  cmn.ButtonL->SetActEnable(buttons.leftEnabled);
+  cmn.ButtonR->SetActEnable(buttons.rightEnabled);
+  if (buttons.exchangeShown) {
+    cmn.ButtonR->GetNode().SetActive(false);
+    cmn.ButtonR_Exchange->GetNode().SetActive(true);
+    cmn.ButtonR_Exchange->SetActEnable(buttons.exchangeEnabled);
+  }
+}
+
+void SelCharaGrowCtrl::SetOwnCoin(int tabIndex) {
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  CmnTabGUI& cmn = guiData->charaGrowMain.cmn;
+  const int need = tabs_.at(tabIndex)->NeedGold(*cpd);
+  cmn.needGoldText->SetText(chara_grow::NeedGoldText(need));
+  ShowCoinColour(*cmn.haveGoldText, OwnCoins() < need);
+}
+
+void SelCharaGrowCtrl::SetMaxInfo(int tabIdx) {
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  CharaGrowMain& main = guiData->charaGrowMain;
+  chara_grow::SelCharaGrowTab& tab = *tabs_.at(tabIdx);
+  if (tab.Type() == TabType::LevelUp) main.cmn.Txt_TabInfo->SetText(tab.TabInfoText(*cpd));
+  const std::optional<std::string> maxInfo = tab.MaxInfo(*cpd);
+  const bool limitCase = !maxInfo && tab.InLimitCase(*cpd);
+  main.LvLimitOpenRoot->SetActive(false);
+  if (maxInfo) {
+    if (tab.Type() != TabType::Kizuna) tab.Content()->SetActive(false);
+    main.Txt_MaxInfo->GetNode().SetActive(true);
+    main.Txt_MaxInfo->SetText(*maxInfo);
+    main.Mark_Max->SetActive(true);
+    main.cmn.needGoldText->SetText("-");
+  } else if (limitCase) {
+    // The level-up holder shows its release panel, with its own coins.
+    tab.Content()->SetActive(false);
+    main.Txt_MaxInfo->GetNode().SetActive(false);
+    main.Mark_Max->SetActive(false);
+  } else {
+    tab.Content()->SetActive(true);
+    main.Txt_MaxInfo->GetNode().SetActive(false);
+    main.Mark_Max->SetActive(false);
+  }
+  const bool buttonsShown = !limitCase && tab.Type() != TabType::Kizuna;
+  main.cmn.ButtonL->GetNode().SetActive(buttonsShown);
+  main.cmn.ButtonR->GetNode().SetActive(buttonsShown && tab.Type() != TabType::PhotoPocket);
+  if (limitCase) {
+    const int need = tab.ShowLimitPanel(*cpd);
+    main.cmn.needGoldText->SetText(chara_grow::NeedGoldText(need));
+    ShowCoinColour(*main.cmn.haveGoldText, need > 0 && OwnCoins() < need);
+  }
+}
+
+bool SelCharaGrowCtrl::OnSelectTab(int index) {
+  if (IsTutorial && index != TutorialClickTabIndex) return false;
+  SwitchCurrentTab(index);
+  touchRect = true;
+  return true;
+}
+
+void SelCharaGrowCtrl::OnClickButton(CguiButtonCtrl& button) {
+  const Shared<CharaPackData> cpd = CurrentPack();
+  if (!cpd) return;
+  const CmnTabGUI& cmn = guiData->charaGrowMain.cmn;
+  GrowButton which = GrowButton::kConversion;
+  if (&button == cmn.ButtonL.Get()) {
+    which = GrowButton::kLeft;
+  } else if (&button == cmn.ButtonR.Get()) {
+    which = GrowButton::kRight;
+  } else if (&button == cmn.ButtonR_Exchange.Get()) {
+    which = GrowButton::kRightExchange;
+  }
+  tabs_.at(SelectedTab())->OnClickButton(which, *cpd);
+}
+
+void SelCharaGrowCtrl::OnClickArrowButton(CguiButtonCtrl& button) {
+  const auto found =
+      std::ranges::find_if(DispCharaPackList_, [this](const auto& p) { return p->id == currentCharaId; });
+  const int position = found == DispCharaPackList_.end() ? -1 : static_cast<int>(found - DispCharaPackList_.begin());
+  const bool right = &button == guiData->charaGrowMain.Btn_Yaji_Right.Get();
+  const std::optional<int> next = chara_grow::NeighbourPosition(position, Count(DispCharaPackList_), right);
+  if (!next) return;
+  CharaGrowSetup(DispCharaPackList_.at(*next)->id, false);
+}
+
+void SelCharaGrowCtrl::OnClickCharaDetailButton() {
+  const auto found =
+      std::ranges::find_if(DispCharaPackList_, [this](const auto& p) { return p->id == currentCharaId; });
+  if (found == DispCharaPackList_.end()) return;
+  Upcall<CharaDetailWindow>::Get().Open(
+      *found, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_));
+}
+
+void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) { sequences_.at(ToInt(tab)) = std::move(sequence); }
+
+bool SelCharaGrowCtrl::TouchRect() { return std::exchange(touchRect, false); }
+
+Ref<Node> SelCharaGrowCtrl::GetCharaTopRectTransform(int id) const {
+  for (const Ref<IconCharaCtrl>& icon : guiData->charaGrowTop.ScrollView->GetNode().GetAllInChildren<IconCharaCtrl>()) {
+    if (icon->charaPackData && icon->charaPackData->id == id) return icon->GetNode().Find("BaseImage");
+  }
+  return nullptr;
+}
+
+bool SelCharaGrowCtrl::IsPlayingAnimCharaSelect() const { return guiData->charaGrowTop.SelCmn_AllInOut->ExIsPlaying(); }
+
+Ref<Node> SelCharaGrowCtrl::GetTabRectTransform(TabType tab) {
+  TutorialClickTabIndex = ToInt(tab);
+  return guiData->charaGrowMain.cmn.TabGuiList.at(ToInt(tab)).TabCtrl->GetNode();
+}
+
+void SelCharaGrowCtrl::UpdateCampaign() {
+  const Shared<CampaignGrowData> campaign = DataManager::DmCampaign().PresentCampaignGrowCharaData();
+  const DateTime now = TimeManager::Now();
+  const bool shown = campaign && campaign->IsDisplayCampaign && now <= campaign->endDatetime;
+  for (const auto& [badge, time] :
+       {std::pair{guiData->charaGrowTop.CampaignInfo, guiData->charaGrowTop.Campaign_TimeInfo},
+        std::pair{guiData->charaGrowMain.CampaignInfo, guiData->charaGrowMain.Campaign_TimeInfo}}) {
+    badge->SetActive(shown);
+    if (shown) time->SetText(TimeManager::MakeTimeResidueText(now, campaign->endDatetime, true, true));
+  }
+}
+
+void SelCharaGrowCtrl::Update() {
+  if (!guiData) return;
+  for (Routine& sequence : sequences_) {
+    if (!sequence) continue;
+    sequence.Step();
+    if (!sequence) {
+      sequence = {};
+      effectStatus = EffectStatus::Finished;
+    }
+  }
+  if (effectStatus == EffectStatus::Finished) {
+    effectStatus = EffectStatus::None;
+    CanvasManager::SetEnableCmnTouchMask(false);
+  }
+  guiData->charaGrowMain.cmn.haveGoldText->SetText(std::to_string(OwnCoins()));
+  UpdateCampaign();
+}

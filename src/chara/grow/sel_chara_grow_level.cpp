@@ -1,0 +1,620 @@
+#include "chara/grow/sel_chara_grow_level.h"
+
+#include <algorithm>
+
+#include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/level_up_rules.h"
+#include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
+#include "data/chara/chara_dynamic_data.h"
+#include "data/chara/stat_formulas.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_static_base.h"
+#include "data/server_mst/data_manager_server_mst.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/template.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+using chara_grow::GrowButton;
+using ActKey = CharaMotionDefine::ActKey;
+using Status = DataManagerChara::CharaLevelupResult::Status;
+
+constexpr int kConfirm = 1;
+constexpr int kWindowColumns = 5;
+constexpr int kFeedTailFrames = 30;
+constexpr int kMotionWaitFrames = 90;
+constexpr std::string_view kRaised = "<color=#FF7B16FF>";
+constexpr std::string_view kRaisedEnd = "</color>";
+constexpr std::string_view kShort = "<color=#FF0000FF>";
+constexpr std::string_view kToNext = "距離下一Lv";
+
+DataManagerChara& Charas() { return DataManager::DmChara(); }
+int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
+int Gold() { return Owned(chara_grow::kCoinItemId); }
+
+std::string LevelText(int level, int limit, bool raised) {
+  std::string shown = std::to_string(level);
+  if (raised) shown = std::string(kRaised) + shown + std::string(kRaisedEnd);
+  return shown + "/" + std::to_string(limit);
+}
+
+const DataManagerServerMst::CharaLevelItem* LevelItemRow(int itemId) {
+  for (const auto& row : DataManager::DmServerMst().charaLevelItemDataList) {
+    if (row.itemId == itemId) return &row;
+  }
+  return nullptr;
+}
+
+// The owned experience items, in the owned-item list's order.
+std::vector<int> OwnedExpItemOrder() {
+  std::vector<int> order;
+  for (const ItemData& item : DataManager::DmItem().GetUserItemListByKind(ItemDef::Kind::EXP_ADD)) {
+    order.push_back(item.id);
+  }
+  return order;
+}
+
+void PlayOnce(CguiAECtrl& ae) {
+  ae.GetNode().SetActive(true);
+  ae.GetImage().SetPlayTime(0);
+  ae.GetImage().autoPlay = true;
+  ae.GetImage().playLoop = false;
+  ae.PlayAnimation(CguiAECtrl::AmimeType::START);
+}
+
+// The figure's growth motions while the gauge runs: the start, the loop played once, then the loop for good.
+Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
+  if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_ST);
+  if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_LP);
+  *oneLoop = true;
+  if (figure) figure->SetAnimation(ActKey::EXP_GROWTH_LP, true);
+}
+
+// One motion, then her standby.
+Routine FinalMotion(Ref<RenderTextureChara> figure, ActKey key) {
+  if (figure) co_await figure->PlayToEnd(key);
+  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
+}
+
+}  // namespace
+
+SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel,
+                                     Node& windowParent)
+    : host_(host), lvUpTab(content), lvLimitOpen(limitPanel) {
+  Node& windows = Resources::Instantiate(kWindows, windowParent);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
+  windows.SetParent(windowParent);
+  windowsRoot_ = windows;
+  lvupAuth.emplace(windows.At("Auth_TamselbunFeed"));
+  lvupAuth->baseObj->SetActive(false);
+  lvUpWindow.emplace(windows.At("Window_LvUp"));
+  levelLimitOverWindow.emplace(windows.At("Window_LvLimitOpen"));
+
+  lvUpTab.Result_Lvup->GetNode().SetActive(false);
+  lvUpTab.Gage_Up->GetNode().SetActive(false);
+  lvUpTab.AEImage_result->GetNode().SetActive(false);
+  lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
+  lvLimitOpen.AEImage_result->GetNode().SetActive(false);
+  lvLimitOpen.ButtonC->AddOnClickListener(Callback<>{this, [this] {
+                                                       if (const Shared<CharaPackData> cpd = Chara()) {
+                                                         OnClickButton(GrowButton::kLimitOpen, *cpd);
+                                                       }
+                                                     }});
+
+  ReuseScroll& rows = *lvUpTab.ScrollView;
+  rows.InitForce();
+  rows.onStartItem.Add({this, &SelCharaGrowLevel::OnStartItemLvUp});
+  rows.onUpdateItem.Add({this, &SelCharaGrowLevel::OnUpdateItemLvUp});
+  rows.Setup(chara_grow::kLevelRows, 0);
+
+  ReuseScroll& confirmRows = *lvUpWindow->ScrollView;
+  confirmRows.InitForce();
+  confirmRows.onStartItem.Add({this, &SelCharaGrowLevel::OnStartWindowLvUpItem});
+  confirmRows.onUpdateItem.Add({this, &SelCharaGrowLevel::OnUpdateWindowLvUpItem});
+  confirmRows.Setup(1, 0);
+}
+
+SelCharaGrowLevel::~SelCharaGrowLevel() {
+  if (windowsRoot_) windowsRoot_->Destroy();
+}
+
+Shared<CharaPackData> SelCharaGrowLevel::Chara() const { return Charas().GetUserCharaData(host_.CurrentCharaId()); }
+
+int SelCharaGrowLevel::CharaAttribute() const {
+  const Shared<CharaPackData> cpd = Chara();
+  return cpd && cpd->staticData ? ToInt(cpd->staticData->baseData.attribute) : 0;
+}
+
+std::vector<Shared<ItemStaticBase>> SelCharaGrowLevel::GetExpAddItemList(int attribute) {
+  std::vector<Shared<ItemStaticBase>> items;
+  for (const auto& row : DataManager::DmServerMst().charaLevelItemDataList) {
+    if (ToInt(row.attribute) != attribute) continue;
+    if (Shared<ItemStaticBase> isb = DataManager::DmItem().GetItemStaticBase(row.itemId)) items.push_back(isb);
+  }
+  SortBy(items, [](const Shared<ItemStaticBase>& isb) { return ToInt(isb->GetRarity()); });
+  return items;
+}
+
+std::string SelCharaGrowLevel::GetItemId2AttributeId(int itemId) {
+  const DataManagerServerMst::CharaLevelItem* row = LevelItemRow(itemId);
+  if (!row) return "BROWN";
+  const Shared<ItemStaticBase> isb = DataManager::DmItem().GetItemStaticBase(itemId);
+  return chara_grow::ItemColourKey(ToInt(row->attribute), isb ? ToInt(isb->GetRarity()) : 0);
+}
+
+bool SelCharaGrowLevel::CanLevelLimitOver(int charaId) {
+  const Shared<CharaPackData> cpd = Charas().GetUserCharaData(charaId);
+  if (!cpd || !cpd->dynamicData) return false;
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  return chara_grow::CanLevelLimitOver(dd.rank, dd.level,
+                                       CharaPackData::CalcLimitLevel(dd.id, dd.rank, dd.levelLimitId), dd.levelLimitId);
+}
+
+std::string SelCharaGrowLevel::TabInfoText(const CharaPackData& chara) const {
+  if (CanLevelLimitOver(chara.id)) {
+    const auto step = Charas().GetLevelLimitData(chara.dynamicData->levelLimitId + 1);
+    return "使用" + (step ? step->NeedItemName() : std::string()) + "解放等級上限";
+  }
+  return "使用Tamsel饅頭強化朋友<size=16>　※長按圖示可一概選擇</size>";
+}
+
+void SelCharaGrowLevel::OnSwitch(const CharaPackData& /*chara*/) {
+  SelectLvUp();
+  lvUpTab.ScrollView->Refresh();
+  lvUpTab.ScrollView->Focus(0);
+}
+
+chara_grow::StrengthButtons SelCharaGrowLevel::GetStrengthButtons(const CharaPackData& /*chara*/) {
+  UpdateItemLvUp();
+  const bool enabled = !selectLvUpItemIdList.empty() && Gold() >= lvUpCostCoin && Gold() >= 1;
+  return {.leftEnabled = enabled, .rightEnabled = enabled};
+}
+
+std::optional<std::string> SelCharaGrowLevel::MaxInfo(const CharaPackData& chara) const {
+  if (CanLevelLimitOver(chara.id)) return std::nullopt;
+  if (chara.dynamicData->level != chara.dynamicData->limitLevel) return std::nullopt;
+  return "已強化至最高等級";
+}
+
+bool SelCharaGrowLevel::InLimitCase(const CharaPackData& chara) const { return CanLevelLimitOver(chara.id); }
+
+int SelCharaGrowLevel::ShowLimitPanel(const CharaPackData& chara) {
+  const auto step = Charas().GetLevelLimitData(chara.dynamicData->levelLimitId + 1);
+  lvLimitOpen.baseObj->SetActive(step.has_value());
+  if (!step) return 0;
+  lvLimitOpen.Setup(*step);
+  return step->needGoldNum;
+}
+
+void SelCharaGrowLevel::LvLimitOpen::Setup(const DataManagerChara::LevelLimitData& levelLimitData) {
+  const ItemData owned = DataManager::DmItem().GetUserItemData(levelLimitData.needItemId);
+  iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(levelLimitData.needItemId));
+  Txt_ItemName->SetText(levelLimitData.NeedItemName());
+  const std::string have = std::to_string(owned.num);
+  const std::string need = std::to_string(levelLimitData.needItemNum);
+  Num_Own->SetText(owned.num < levelLimitData.needItemNum
+                       ? std::string(kShort) + have + std::string(kRaisedEnd) + "/" + need
+                       : have + "/" + need);
+  ButtonC->SetActEnable(owned.num >= levelLimitData.needItemNum && Gold() >= levelLimitData.needGoldNum);
+}
+
+void SelCharaGrowLevel::WindowLevelLimitOver::Setup(const CharaPackData& charaData) {
+  const CharaDynamicData& dd = *charaData.dynamicData;
+  const auto step = Charas().GetLevelLimitData(dd.levelLimitId + 1);
+  if (!step) return;
+  Num_Lv_Before->SetText(std::to_string(dd.level));
+  Num_Lv_After->SetText(std::to_string(dd.limitLevelRankMax() + step->IncreaseMaxLevel()));
+  const ItemData owned = DataManager::DmItem().GetUserItemData(step->needItemId);
+  Txt01->SetText(step->NeedItemName());
+  Num_BeforeTxt->SetText(std::to_string(owned.num));
+  Num_AfterTxt->SetText(std::to_string(owned.num - step->needItemNum));
+  if (owned.staticData) Icon_Tex->SetRawImage(owned.staticData->GetIconName());
+  Num_Coin_BeforeTxt->SetText(std::to_string(Gold()));
+  Num_Coin_AfterTxt->SetText(std::to_string(Gold() - step->needGoldNum));
+}
+
+void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& chara) {
+  switch (button) {
+    case GrowButton::kLeft:
+      ClearSelectLvUpItem();
+      SelectLvUp();
+      host_.RefreshTabFrame();
+      break;
+    case GrowButton::kRight: {
+      CguiOpenWindowCtrl& window = *lvUpWindow->owCtrl;
+      window.Setup(std::nullopt, "",
+                   CguiOpenWindowCtrl::ButtonList{{CguiOpenWindowCtrl::BTN_TYPE::NEGATIVE, "取消"},
+                                                  {CguiOpenWindowCtrl::BTN_TYPE::POSITIVE, "強化"}},
+                   true, {this, &SelCharaGrowLevel::OnSelectLvUpWindowButtonCallback});
+      window.Open();
+      lvUpWindow->Icon_Chara->DestroyChildren();
+      IconCharaCtrl& icon = Resources::Instantiate("CmnIconFrame/GUI/Prefab/Icon_Chara", *lvUpWindow->Icon_Chara)
+                                .Require<IconCharaCtrl>();
+      icon.Setup(Chara(), SortFilterDefine::SortType::LEVEL);
+      lvUpWindow->Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
+      lvUpWindow->Num_CoinOwn->SetText(std::to_string(Gold()));
+      lvUpWindow->Num_CoinUse->SetText(std::to_string(lvUpCostCoin));
+      break;
+    }
+    case GrowButton::kLimitOpen: {
+      CguiOpenWindowCtrl& window = *levelLimitOverWindow->owCtrl;
+      window.Setup(std::nullopt, "", PresetType::CANCEL_OK, true, {this, [this](int index) {
+                                                                     if (index == kConfirm)
+                                                                       host_.StartSequence(TabType::LevelUp,
+                                                                                           LevelLimitOverEffect());
+                                                                     return true;
+                                                                   }});
+      window.Open();
+      levelLimitOverWindow->Setup(chara);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
+  ItemListBar bar{.baseObj = row};
+  Node& grid = row.At("Grid");
+  const Shared<Template> slotTemplate = Resources::Load<Template>(kItemIconSet);
+  for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) {
+    Node& node = slotTemplate->Instantiate(grid);
+    node.SetName(std::to_string(slot));
+    LvUpItem item{.baseObj = node,
+                  .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
+                  .expBonus = node.At("Txt_ExpBonus"),
+                  .itemNum = node.At<CguiTextCtrl>("Num_Own"),
+                  .imgCount = node.At("Count"),
+                  .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
+                  .ColorBase = node.At("ColorBase")};
+    item.iconItemCtrl->Clear();
+    for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
+      hidden->SetActive(false);
+    }
+    const int index = static_cast<int>(iconItemList.size());
+    item.iconItemCtrl->AddOnClickListener(
+        {this, [this, index](IconItemCtrl&) { OnTouchLvUpIcon(iconItemList.at(index).itemId); }});
+    bar.slots.push_back(index);
+    iconItemList.push_back(std::move(item));
+  }
+  itemListBar.push_back(std::move(bar));
+}
+
+void SelCharaGrowLevel::OnUpdateItemLvUp(int index, Node& row) {
+  const int attribute = chara_grow::AttributeFromIndex(index, CharaAttribute());
+  SetupAttrBar(row, attribute);
+  const auto bar = std::ranges::find_if(itemListBar, [&row](const ItemListBar& b) { return b.baseObj.Get() == &row; });
+  if (bar == itemListBar.end()) return;
+  const std::vector<Shared<ItemStaticBase>> items = GetExpAddItemList(attribute);
+  for (int slot = 0; slot < static_cast<int>(bar->slots.size()); ++slot) {
+    LvUpItem& item = iconItemList.at(bar->slots.at(slot));
+    if (slot < static_cast<int>(items.size())) {
+      SetupLvUpItem(item, items.at(slot));
+    } else {
+      item.itemId = 0;
+      item.iconItemCtrl->Clear();
+      item.itemNum->GetNode().SetActive(false);
+      item.imgCount->SetActive(false);
+    }
+  }
+  SelectLvUp();
+}
+
+void SelCharaGrowLevel::SetupAttrBar(Node& row, int attribute) const {
+  row.At("Txt_ExpBonus").SetActive(attribute == CharaAttribute() || attribute == 0);
+  row.At("Txt_All").SetActive(attribute == 0);
+  // The icon's sprites by attribute 1 to 6 and the general items last.
+  static constexpr int kIconIndex[] = {6, 1, 2, 0, 3, 4, 5};
+  row.At("Img_Atr").Require<CguiReplaceSpriteCtrl>().Replace(kIconIndex[std::clamp(attribute, 0, 6)]);
+  Node& base = row.At("ColorBase");
+  const auto& colours = base.Require<CguiColorCtrl>();
+  base.Require<ui::Image>().SetColor(attribute == 0 ? Color::White()
+                                                    : colours.GetGameObjectById(std::to_string(attribute)));
+}
+
+void SelCharaGrowLevel::SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBase>& item) const {
+  slot.itemId = item->GetId();
+  slot.iconItemCtrl->Setup(item);
+  slot.itemNum->GetNode().SetActive(true);
+  slot.expBonus->SetActive(false);
+  slot.ColorBase->SetActive(false);
+  const int owned = Owned(slot.itemId);
+  slot.itemNum->SetText(std::to_string(owned));
+  slot.iconItemCtrl->SetActEnable(owned >= 1);
+}
+
+void SelCharaGrowLevel::OnTouchLvUpIcon(int itemId) {
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd || itemId == 0) return;
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  if (dd.level >= dd.limitLevel) return;
+  const DataManagerServerMst::CharaLevelItem* row = LevelItemRow(itemId);
+  const int needGold = row ? row->strengCoinNum : 0;
+  if (Gold() < needGold + lvUpCostCoin) return;
+  const int owned = Owned(itemId);
+  if (owned <= 0) return;
+  if (chara_grow::UnitsOf(selectLvUpItemIdList, itemId) >= owned) return;
+  if (!CheckLvUp(itemId)) return;
+  selectLvUpItemIdList.push_back(itemId);
+  SelectLvUp();
+  host_.RefreshTabFrame();
+  SoundManager::Play("prd_se_click");
+}
+
+std::vector<ItemInput> SelCharaGrowLevel::SelectionInputs(const std::vector<int>& selection) const {
+  std::vector<ItemInput> units;
+  for (const int itemId : selection) units.push_back({.itemId = itemId, .num = 1});
+  return units;
+}
+
+bool SelCharaGrowLevel::CheckLvUp(int itemId) const {
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd) return false;
+  const int limit = cpd->dynamicData->limitLevel;
+  const int now = Charas().SimulateAddExp(*cpd, SelectionInputs(selectLvUpItemIdList)).level;
+  std::vector<int> more = selectLvUpItemIdList;
+  more.push_back(itemId);
+  const int after = now >= limit ? now : Charas().SimulateAddExp(*cpd, SelectionInputs(more)).level;
+  return chara_grow::AcceptsUnit(now, after, limit);
+}
+
+void SelCharaGrowLevel::SelectLvUp() {
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd) return;
+  host_.UpdateCharaParameter();
+  const bool busy =
+      host_.GetEffectStatus() == EffectStatus::ReqServer || host_.GetEffectStatus() == EffectStatus::Execute;
+  const bool chosen = !selectLvUpItemIdList.empty();
+  for (const Ref<Node>& before : {Ref<Node>(lvUpTab.Num_Lv_L->GetNode()), lvUpTab.Txt_Lv_Before, lvUpTab.Img_Yaji}) {
+    before->SetActive(chosen || busy);
+  }
+  lvUpTab.Num_Lv_R->GetNode().SetActive(true);
+  lvUpTab.Txt_Lv_After->SetActive(true);
+  lvUpTab.Gage_Up->GetNode().SetActive(chosen);
+
+  windowItemList = chara_grow::GroupSelection(selectLvUpItemIdList, OwnedExpItemOrder());
+  lvUpWindow->ScrollView->Resize((static_cast<int>(windowItemList.size()) - 1) / kWindowColumns + 1, 0);
+  ShowPreview(Charas().SimulateAddExp(*cpd, windowItemList));
+}
+
+void SelCharaGrowLevel::ShowPreview(const DataManagerChara::SimulateAddExpResult& preview) {
+  const Shared<CharaPackData> cpd = Chara();
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  const int limit = dd.limitLevel;
+  for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Lv_L, lvUpWindow->Num_Lv_Before}) {
+    text->SetText(LevelText(dd.level, limit, false));
+  }
+  for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Lv_R, lvUpWindow->Num_Lv_After}) {
+    text->SetText(LevelText(preview.level, limit, preview.level > dd.level));
+  }
+  const bool atCap = preview.level >= limit;
+  const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
+  const float upFill = atCap ? 1.0F : chara_grow::GaugeFill(preview.exp, need);
+  const float nowFill = atCap ? 1.0F : chara_grow::GaugeFill(dd.exp, Charas().GetExpByNextLevel(dd.id, dd.level));
+  for (const Ref<ui::Image>& gauge : {lvUpTab.Gage_Up, lvUpWindow->Gage_Up}) gauge->SetFill(upFill);
+  for (const Ref<ui::Image>& gauge : {lvUpTab.Gage, lvUpWindow->Gage}) {
+    gauge->SetFill(nowFill);
+    gauge->GetNode().SetActive(dd.level >= preview.level);
+  }
+  const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
+  for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Exp_Next, lvUpWindow->Num_Exp_Next}) {
+    text->SetText(std::string(kToNext) + std::to_string(next));
+  }
+  saExpResult = preview;
+  lvUpCostCoin = preview.costGold;
+  for (LvUpItem& slot : iconItemList) {
+    if (slot.itemId == 0) continue;
+    const int count = chara_grow::UnitsOf(selectLvUpItemIdList, slot.itemId);
+    const int owned = Owned(slot.itemId);
+    slot.imgCount->SetActive(count > 0);
+    slot.itemCount->SetText(std::to_string(count));
+    const DataManagerServerMst::CharaLevelItem* row = LevelItemRow(slot.itemId);
+    slot.iconItemCtrl->SetActEnable(owned > 0 && count != owned && preview.level < limit &&
+                                    Gold() >= (row ? row->strengCoinNum : 0) + lvUpCostCoin);
+  }
+}
+
+void SelCharaGrowLevel::ClearSelectLvUpItem() {
+  selectLvUpItemIdList.clear();
+  for (LvUpItem& slot : iconItemList) {
+    if (slot.itemId == 0) continue;
+    slot.imgCount->SetActive(false);
+    slot.iconItemCtrl->SetActEnable(Owned(slot.itemId) >= 1);
+  }
+}
+
+void SelCharaGrowLevel::UpdateItemLvUp() {
+  for (LvUpItem& slot : iconItemList) {
+    if (slot.itemId == 0) continue;
+    slot.itemNum->SetText(std::to_string(Owned(slot.itemId)));
+    slot.expBonus->SetActive(false);
+  }
+}
+
+bool SelCharaGrowLevel::OnSelectLvUpWindowButtonCallback(int index) {
+  if (index == kConfirm) {
+    host_.StartSequence(TabType::LevelUp, ExpGageEffect());
+    lvUpCostCoin = 0;
+  }
+  return true;
+}
+
+void SelCharaGrowLevel::OnStartWindowLvUpItem(int /*index*/, Node& row) {
+  const Shared<Template> slotTemplate = Resources::Load<Template>(kItemIconSet);
+  for (int slot = 0; slot < kWindowColumns; ++slot) {
+    Node& node = slotTemplate->Instantiate(row);
+    node.SetName(std::to_string(slot));
+    IconItemCtrl::Create(node.At("Icon_Item"));
+  }
+}
+
+void SelCharaGrowLevel::OnUpdateWindowLvUpItem(int index, Node& row) {
+  const CharaDef::AttributeType attribute = static_cast<CharaDef::AttributeType>(CharaAttribute());
+  for (int slot = 0; slot < kWindowColumns; ++slot) {
+    Node& node = row.At(std::to_string(slot));
+    const int entry = index * kWindowColumns + slot;
+    node.SetActive(entry < static_cast<int>(windowItemList.size()));
+    if (!node.IsActive()) continue;
+    const ItemInput& input = windowItemList.at(static_cast<std::size_t>(entry));
+    if (const Ref<IconItemCtrl> icon = node.At("Icon_Item").GetInChildren<IconItemCtrl>(Search::kAll)) {
+      icon->Setup(DataManager::DmItem().GetItemStaticBase(input.itemId));
+    }
+    node.At("Num_Own").SetActive(false);
+    node.At("Txt_ExpBonus").SetActive(ItemDef::GetAddCharaLevelExpRatio(input.itemId, attribute) > 100);
+    node.At("Count").SetActive(true);
+    node.At<CguiTextCtrl>("Count/Num_Count").SetText(std::to_string(input.num));
+    node.At("ColorBase").SetActive(false);
+  }
+}
+
+Routine SelCharaGrowLevel::ExpGageEffect() {
+  const int charaId = host_.CurrentCharaId();
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd) co_return;
+  std::vector<ItemInput> itemList = chara_grow::GroupSelection(selectLvUpItemIdList, OwnedExpItemOrder());
+  SortByDescending(itemList, &ItemInput::num);
+
+  Charas().RequestActionCharaLevelup(charaId, itemList);
+  host_.SetEffectStatus(EffectStatus::ReqServer);
+  CanvasManager::SetEnableCmnTouchMask(true);
+  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
+  ClearSelectLvUpItem();
+  host_.RefreshTabFrame();
+  if (!co_await RequestsAnswered()) {
+    // The gate has told of the refusal: nothing was fed, so nothing is shown.
+    host_.CharaGrowSetup(charaId, false);
+    co_return;
+  }
+
+  const DataManagerChara::CharaLevelupResult result = Charas().GetCharaLevelupResult();
+  host_.SetEffectStatus(EffectStatus::Execute);
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  lvUpTab.Num_Lv_L->GetNode().SetActive(false);
+  lvUpTab.Img_Yaji->SetActive(false);
+  lvUpTab.Num_Lv_R->SetText(LevelText(result.befLevel, dd.limitLevel, true));
+  co_await NextFrame();
+
+  CguiAECtrl& banner = *lvUpTab.AEImage_result;
+  static constexpr std::pair<std::string_view, std::string_view> kBanners[] = {
+      {"RESULT_01", "prd_se_friends_levelup_auth"},
+      {"RESULT_02", "prd_se_friends_levelup_good_auth"},
+      {"RESULT_03", "prd_se_friends_levelup_great_auth"}};
+  const int status = ToInt(result.successStatus);
+  const bool known = status >= 0 && status < 3;
+  if (const auto* replace = banner.GetNode().Peek<CguiReplaceAECtrl>()) {
+    replace->Replace(std::string(kBanners[known ? status : 0].first));
+  }
+  PlayOnce(banner);
+  if (known) SoundManager::Play(std::string(kBanners[status].second));
+  lvUpTab.Gage->GetNode().SetActive(true);
+  lvUpTab.Gage_Up->GetNode().SetActive(false);
+  lvUpTab.Gage->SetFill(chara_grow::GaugeFill(result.befExp, Charas().GetExpByNextLevel(charaId, result.befLevel)));
+  co_await While([&banner] { return banner.IsPlaying(); });
+  banner.GetNode().SetActive(false);
+
+  const float afterFill = chara_grow::GaugeFill(result.exp, Charas().GetExpByNextLevel(charaId, result.level));
+  touchScreenAuth = false;
+  CanvasManager::AddCallbackCmnTouchMask({this, [this](Node&) { touchScreenAuth = true; }});
+  const ScopeGuard tapOff([] { CanvasManager::RemoveCallbackCmnTouchMask(); });
+
+  std::vector<std::string> kinds;
+  for (const ItemInput& input : itemList) kinds.push_back(GetItemId2AttributeId(input.itemId));
+  const chara_grow::FeedingKeys keys = chara_grow::FeedingKeysOf(kinds);
+  lvupAuth->baseObj->SetActive(true);
+  for (std::size_t i = 0; i < keys.a.size(); ++i) lvupAuth->AEImage_AList.at(i)->Replace(keys.a.at(i));
+  for (std::size_t i = 0; i < keys.b.size(); ++i) lvupAuth->AEImage_BList.at(i)->Replace(keys.b.at(i));
+  for (std::size_t i = 0; i < keys.c.size(); ++i) lvupAuth->AEImage_CList.at(i)->Replace(keys.c.at(i));
+
+  const auto oneLoop = MakeShared<bool>(false);
+  Routine motion = GrowthMotion(host_.Figure(), oneLoop);
+  chara_grow::GaugeRun run{.effectLevel = result.befLevel, .fill = lvUpTab.Gage->Fill()};
+  {
+    const SoundManager::Playback gaugeSE = SoundManager::Play("prd_se_friends_levelup_gauge", true);
+    const SoundManager::Playback tamselbunSE = SoundManager::Play("prd_se_friends_tamselbun_hit", true);
+    const ScopeGuard stopSounds([gaugeSE, tamselbunSE] {
+      gaugeSE.Stop();
+      tamselbunSE.Stop();
+    });
+    CguiAECtrl& feed = *lvupAuth->AEImage_TamselbunFeed;
+    while (true) {
+      motion.Step();
+      if (!run.full && result.level < run.effectLevel) break;
+      if (!feed.IsPlaying()) {
+        feed.GetImage().playLoop = false;
+        feed.PlayAnimation(CguiAECtrl::AmimeType::START);
+      }
+      run = chara_grow::StepGauge(run, result.level, afterFill, std::exchange(touchScreenAuth, false));
+      if (run.mark) PlayOnce(*lvUpTab.AEImage_LevelUP);
+      lvUpTab.Gage->SetFill(run.fill);
+      lvUpTab.Num_Lv_R->SetText(LevelText(run.effectLevel, dd.limitLevel, true));
+      if (run.done) break;
+      co_await NextFrame();
+    }
+    // The feeding's last round, which a clip that loops by itself would never end.
+    co_await Until([&feed, &motion, frames = 0]() mutable {
+      motion.Step();
+      return !feed.IsPlaying() || ++frames > kFeedTailFrames;
+    });
+  }
+
+  lvUpTab.Result_Lvup->GetNode().SetActive(true);
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(dd, run.effectLevel, dd.rank);
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(dd, result.befLevel, dd.rank);
+  const std::pair<std::string_view, int> gains[] = {
+      {"體力 +", after.hp - before.hp}, {"攻擊 +", after.atk - before.atk}, {"防禦 +", after.def - before.def}};
+  for (const auto& [label, gain] : gains) {
+    if (gain <= 0) continue;
+    SoundManager::Play("prd_se_friends_levelup_font");
+    lvUpTab.Num_Result->SetText(std::string(label) + std::to_string(gain));
+    co_await lvUpTab.Result_Lvup->PlayToEnd(ExCguiStatus::START);
+    motion.Step();
+  }
+  lvUpTab.Result_Lvup->GetNode().SetActive(false);
+
+  // A figure whose motions never end (one still being set up drops them) must not hold the screen.
+  co_await Until([&motion, oneLoop, frames = 0]() mutable {
+    motion.Step();
+    return *oneLoop || !motion || ++frames > kMotionWaitFrames;
+  });
+  motionHost_.Start(FinalMotion(host_.Figure(), run.isLvup ? ActKey::POSITIVE : ActKey::EXP_GROWTH_EN));
+  lvupAuth->baseObj->SetActive(false);
+  lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
+  host_.SetEffectStatus(EffectStatus::Finished);
+  if (run.playVoice && cpd->staticData) SoundManager::PlayVoice(cpd->staticData->cueSheetName(), VOICE_TYPE::LUP01);
+  host_.CharaGrowSetup(charaId, false);
+  if (result.returnItem) {
+    CanvasManager::HdlOpenWindowBasic().Setup(PrjUtil::MakeMessage("確認"),
+                                              PrjUtil::MakeMessage("已取消使用後會超過EXP上限的\nTamsel饅頭與金幣！"),
+                                              PresetType::CLOSE, true);
+    CanvasManager::HdlOpenWindowBasic().Open();
+  }
+}
+
+Routine SelCharaGrowLevel::LevelLimitOverEffect() {
+  const int charaId = host_.CurrentCharaId();
+  Charas().RequestActoinCharaLimitLevelUp(charaId);
+  host_.SetEffectStatus(EffectStatus::ReqServer);
+  CanvasManager::SetEnableCmnTouchMask(true);
+  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
+  if (!co_await RequestsAnswered()) {
+    host_.CharaGrowSetup(charaId, false);
+    co_return;
+  }
+  host_.SetEffectStatus(EffectStatus::Execute);
+  CguiAECtrl& burst = *lvLimitOpen.AEImage_result;
+  PlayOnce(burst);
+  SoundManager::Play("prd_se_friends_level_expansion");
+  motionHost_.Start(FinalMotion(host_.Figure(), ActKey::JOY));
+  if (const Ref<RenderTextureChara> figure = host_.Figure()) figure->PlayVoice(VOICE_TYPE::JOY01);
+  co_await While([&burst] { return burst.IsPlaying(); });
+  burst.GetNode().SetActive(false);
+  host_.SetEffectStatus(EffectStatus::Finished);
+  host_.CharaGrowSetup(charaId, false);
+}

@@ -1,0 +1,86 @@
+// SelCharaGrowTab: what the growth screen asks of each of its six tab holders (level-up, wild release, rank-up,
+// miracle, photo pocket, bond). The frame owns the tab group, the shared buttons and the coins; a holder owns its
+// content object, its windows and its flows, and tells the frame through SelCharaGrowHost what to show.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/chara/chara_pack_data.h"
+#include "engine/base/enums.h"
+#include "engine/base/ref.h"
+#include "engine/base/routine.h"
+
+class Node;
+class RenderTextureChara;
+
+namespace chara_grow {
+
+// The tab index of the tab group equals the member value.
+NAMED_ENUM(TabType, LevelUp, WildRelease, RankUp, MiracleUp, PhotoPocket, Kizuna);
+inline constexpr int kTabCount = 6;
+
+// The life cycle of every growth action, on the frame's one shared value.
+NAMED_ENUM(EffectStatus, None, ReqServer, Execute, Result, ResultEnd, Finished);
+
+// The shared buttons that the frame routes to the open tab.
+enum class GrowButton { kLeft, kRight, kRightExchange, kLimitOpen, kConversion };
+
+// How the strengthen buttons stand for a tab; `shown` false hides a button.
+struct StrengthButtons {
+  bool leftEnabled = false;
+  bool rightEnabled = false;
+  bool exchangeShown = false;
+  bool exchangeEnabled = false;
+};
+
+// The frame's side, for the holders.
+class SelCharaGrowHost {
+ public:
+  virtual int CurrentCharaId() const = 0;
+  virtual EffectStatus GetEffectStatus() const = 0;
+  virtual void SetEffectStatus(EffectStatus status) = 0;
+  // Refreshes the main view from the stored character; with `resetTab`, back on the level-up tab.
+  virtual void CharaGrowSetup(int charaId, bool resetTab) = 0;
+  // The parameter panel only, for a preview.
+  virtual void UpdateCharaParameter() = 0;
+  // The coins, the maximum information and the buttons for the open tab, after a change of a holder's selection.
+  virtual void RefreshTabFrame() = 0;
+  // Starts a growth flow in the holder's sequence slot; the frame steps the slots in their fixed order.
+  virtual void StartSequence(TabType tab, Routine sequence) = 0;
+  // The render-texture figure of the main view; empty before the screen has made one.
+  virtual Ref<RenderTextureChara> Figure() const = 0;
+
+ protected:
+  ~SelCharaGrowHost() = default;
+};
+
+// One tab of the growth screen.
+class SelCharaGrowTab {
+ public:
+  virtual ~SelCharaGrowTab() = default;
+
+  virtual TabType Type() const = 0;
+  // What the tab group's tab shows while it is open; the frame hides the others.
+  virtual Ref<Node> Content() const = 0;
+  // The tab's line above its content.
+  virtual std::string TabInfoText(const CharaPackData& chara) const = 0;
+  virtual std::string ButtonLText() const { return "獲得方式"; }
+  // The tab became the open one (the frame has set its texts): refresh what it shows.
+  virtual void OnSwitch(const CharaPackData& chara) = 0;
+  // Also refreshes what the buttons depend on.
+  virtual StrengthButtons GetStrengthButtons(const CharaPackData& chara) = 0;
+  // Coins the tab's next action needs; 0 shows "-".
+  virtual int NeedGold(const CharaPackData& chara) const = 0;
+  // The maximum text when the tab's growth is exhausted.
+  virtual std::optional<std::string> MaxInfo(const CharaPackData& chara) const = 0;
+  // The level-up tab's limit release stands in place of the maximum.
+  virtual bool InLimitCase(const CharaPackData& /*chara*/) const { return false; }
+  // Shows that panel and tells the coins of its step (0 for none).
+  virtual int ShowLimitPanel(const CharaPackData& /*chara*/) { return 0; }
+  virtual void OnClickButton(GrowButton button, const CharaPackData& chara) = 0;
+  // The character changed or a flow ended: forget what was chosen.
+  virtual void ClearSelection() {}
+};
+
+}  // namespace chara_grow
