@@ -122,9 +122,11 @@ float ClampBoardScale(float wanted, const BoardBox& box) {
 }
 
 Vec2 ClampBoardPosition(Vec2 wanted, float scale, const BoardBox& box) {
-  return {
-      Between(wanted.x, box.min.x * scale + kScreenHalfWidth, box.max.x * scale - kScreenHalfWidth),
-      Between(wanted.y, box.min.y * scale - kMenuBarHeight + kScreenHalfHeight, box.max.y * scale - kScreenHalfHeight)};
+  // The board's right edge stays right of the screen's and its left edge left of it; its top stays above the menu
+  // bar's foot and its bottom below the screen's.
+  return {Between(wanted.x, kScreenHalfWidth - box.max.x * scale, -kScreenHalfWidth - box.min.x * scale),
+          Between(wanted.y, kScreenHalfHeight - kMenuBarHeight - box.max.y * scale,
+                  -kScreenHalfHeight - box.min.y * scale)};
 }
 
 bool HasParameterBonus(PelkaBoardBonusType type) {

@@ -66,8 +66,8 @@ inline constexpr float kBoardMargin = 38;
 inline constexpr float kMaxBoardScale = 2;
 // At least the scale that makes the board as wide as the screen, at most 2; a board too narrow for both gets 2.
 float ClampBoardScale(float wanted, const BoardBox& box);
-// Keeps the screen over the board; on an axis where the board is smaller than the screen it stays centred between
-// the two bounds.
+// Keeps the screen over the board, whose place is that of its start point from the screen's centre; on an axis where
+// the board is smaller than the screen, the board is centred.
 Vec2 ClampBoardPosition(Vec2 wanted, float scale, const BoardBox& box);
 
 // An area can be reset once one of its opened panels gives a parameter.

@@ -135,6 +135,11 @@ TEST(PelkaBoardRulesTest, TheBoardZoomsAndMovesWithinItsBoundsEvenWhenNarrow) {
   EXPECT_FLOAT_EQ(ClampBoardScale(1, narrow), 2);
   EXPECT_EQ(ClampBoardPosition({300, 300}, 2, narrow), Vec2(0, -36));
   EXPECT_FLOAT_EQ(ClampBoardScale(1, {}), 2);
+  // A lopsided board is centred on its middle, not on its start point.
+  const BoardBox lopsided{{-38, -38}, {282, 162}};
+  EXPECT_EQ(ClampBoardPosition({0, 0}, 2, lopsided), Vec2(-244, -160));
+  const BoardBox wideToTheRight{{-100, -800}, {2000, 800}};
+  EXPECT_EQ(ClampBoardPosition({0, 0}, 1, wideToTheRight), Vec2(-540, 0));
 
   EXPECT_TRUE(HasParameterBonus(Hp));
   EXPECT_TRUE(HasParameterBonus(TryDamage));
