@@ -54,6 +54,9 @@ constexpr int kTreeHouseVisit = 14;
 constexpr int kTreeHouseVisited = 2;
 // The guides of a friend's level, wild release, rank, miracle and photos.
 constexpr int kGrowthGuides = 5;
+// Some panels of the PelkaBoard's blue and green areas, and none of the red: health and defence only, so that her
+// party strikes as hard as before and her battles take as many turns.
+constexpr std::array kOpenedBoardPanels{3001, 3003, 3006, 2001, 2003};
 
 int StockOf(int itemId) {
   if (itemId == kSkipTicket) return kSkipTickets;
@@ -155,6 +158,7 @@ void MakeVeteran(Call& call) {
   for (int guide = 1; guide <= kGrowthGuides; ++guide) {
     flags.push_back({guide, ToInt(NewFlgCategory::CHARAGROWTUTORIAL), kVisited});
   }
+  account.party.board_panels.assign(kOpenedBoardPanels.begin(), kOpenedBoardPanels.end());
   FollowAsVeteran(call);
 }
 

@@ -12,6 +12,9 @@ constexpr int kRestFrames = 3;
 // A target that bobs never comes to rest.
 constexpr int kLongestAimFrames = 30;
 constexpr int kDragFrames = 10;
+constexpr int kSecondFinger = 1;
+// How far apart the two fingers of a pinch start.
+constexpr float kPinchSpan = 200;
 // Longer than any long press.
 constexpr int kHoldMilliseconds = 1500;
 
@@ -62,6 +65,29 @@ void Hand::Drag(Vec2 from, Vec2 to) {
     Deliver();
   }
   Input::Current().ReleaseTouch(to);
+  Deliver();
+}
+
+void Hand::Pinch(Vec2 centre, float distance) {
+  const Vec2 start(kPinchSpan / 2, 0);
+  const Vec2 end((kPinchSpan + distance) / 2, 0);
+  Input::Current().PressTouch(centre - start);
+  Input::Current().PressTouch(centre + start, kSecondFinger);
+  Deliver();
+  for (int frame = 1; frame <= kDragFrames; ++frame) {
+    const Vec2 half = Lerp(start, end, static_cast<float>(frame) / kDragFrames);
+    Input::Current().MoveTouch(centre - half);
+    Input::Current().MoveTouch(centre + half, kSecondFinger);
+    Deliver();
+  }
+  Input::Current().ReleaseTouch(centre + end, kSecondFinger);
+  Input::Current().ReleaseTouch(centre - end);
+  Deliver();
+}
+
+void Hand::Wheel(Vec2 point, float notches) {
+  Input::Current().MoveTouch(point);
+  Input::Current().TurnWheel(notches);
   Deliver();
 }
 

@@ -23,6 +23,10 @@ class Hand {
   void HoldDown(Vec2 point);
   void Release();
   void Drag(Vec2 from, Vec2 to);
+  // Two fingers on either side of `centre` move apart by `distance` pixels, or together when it is negative.
+  void Pinch(Vec2 centre, float distance);
+  // The mouse over `point` turns its wheel; away from the player is positive.
+  void Wheel(Vec2 point, float notches);
   void Press(platform::Key key);
   // Waits until a field takes text.
   void Type(const std::string& text);

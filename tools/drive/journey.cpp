@@ -28,6 +28,12 @@ int CountOf(Text word) {
   return count;
 }
 
+float SignedOf(Text word) {
+  const std::optional<int> number = ParseInt(word);
+  if (!number) Fail("\"{}\" is not a whole number", word);
+  return static_cast<float>(*number);
+}
+
 // A script counts the pixels of a picture, from the top left.
 std::vector<Vec2> PointsOf(Text words, std::size_t count) {
   std::vector<std::string> numbers = Split(words, " ");
@@ -69,6 +75,24 @@ void WaitIdle(Session& session, Text /*nothing*/) {
 void Drag(Session& session, Text numbers) {
   const std::vector<Vec2> ends = PointsOf(numbers, 2);
   Hand(session).Drag(ends.front(), ends.back());
+}
+
+void Pinch(Session& session, Text numbers) {
+  std::vector<std::string> words = Split(numbers, " ");
+  std::erase(words, "");
+  if (words.size() != 3) Fail("this takes a place and a distance");
+  const float distance = SignedOf(words.back());
+  words.pop_back();
+  Hand(session).Pinch(PointsOf(Join(words, " "), 1).front(), distance);
+}
+
+void Wheel(Session& session, Text numbers) {
+  std::vector<std::string> words = Split(numbers, " ");
+  std::erase(words, "");
+  if (words.size() != 3) Fail("this takes a place and the notches");
+  const float notches = SignedOf(words.back());
+  words.pop_back();
+  Hand(session).Wheel(PointsOf(Join(words, " "), 1).front(), notches);
 }
 
 void PressKey(Session& session, Text name) {
@@ -143,6 +167,8 @@ const StepKind kStepKinds[] = {
     {"press at ", [](Session& s, Text point) { Hand(s).HoldDown(PointsOf(point, 1).front()); }},
     {"release", [](Session& s, Text) { Hand(s).Release(); }},
     {"drag ", Drag},
+    {"pinch ", Pinch},
+    {"wheel ", Wheel},
     {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},
     {"key ", PressKey},
     {"note ", Note},

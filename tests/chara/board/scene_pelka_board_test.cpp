@@ -1,0 +1,141 @@
+// The PelkaBoard in its scene: drawn from the tables, opened, moved, and reset through its three windows.
+#include "chara/board/scene_pelka_board.h"
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_pelka_board.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/pelka_board.h"
+#include "net/protocol/shop.h"
+#include "net/protocol/training.h"
+#include "tests/support/ui/chara_shell.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+using enum CharaDef::AttributeType;
+using ORVFW::Http::ActionTypeMask;
+
+constexpr int kPiece = 15001;
+constexpr int kEraser = 15002;
+constexpr int kFirstVisits = 9;
+
+class ScenePelkaBoardTest : public CharaShell {
+ protected:
+  ScenePelkaBoardTest() {
+    AddRows<MstPelkaboardAreaData>(
+        {{.id = 1, .attribute = 1, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1},
+         {.id = 3, .attribute = 3, .resetStoneNum = 10, .resetItemId = kEraser, .resetItemNum = 1}});
+    // Blue, to the right: 1 leads to 2 and 3; 4 names no parent and is not drawn; 5 and 6 are each other's parents.
+    AddRows<MstPelkaboardPanelData>({{3001, 3, 0, 1, 40, 0, kPiece, 2},
+                                     {3002, 3, 3001, 2, 15, 0, kPiece, 2},
+                                     {3003, 3, 3001, 3, 10, 0, kPiece, 50},
+                                     {3004, 3, 0, 1, 99},
+                                     {3005, 3, 3006, 1, 5},
+                                     {3006, 3, 3005, 1, 5},
+                                     {1001, 1, 0, 4, 15}});
+    BuildShell();
+    Hold({{kPiece, 10}, {ItemDef::ITEM_ID_STONE_UNION, 10}});
+    DataManager::DmGameStatus().UpdateUserFlagByServer({{kFirstVisits, ToInt(NewFlgCategory::COMMON), 1}});
+    // What the menu bar asks for on the way in.
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<TrainingInfoCmd>();
+    server.AlwaysAnswer<MissionListCmd>();
+    server.AlwaysAnswer<ShopListCmd>();
+    SceneTable::Current().Add<ScenePelkaBoard>(SceneName::ScenePelkaBoard);
+  }
+
+  bool Enter(std::vector<int> opened) {
+    DataManager::DmPelkaBoard().UpdateUserDataByServer(opened);
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePelkaBoard, nullptr);
+    return RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePelkaBoard;
+    });
+  }
+  static PelkaBoardCtrl& Board() { return *CanvasManager::MainCanvasFront().GetNode().GetInChildren<PelkaBoardCtrl>(); }
+  static bool Lit(CharaDef::AttributeType attribute, int index) {
+    return Board().PointOf(attribute, index)->At("Act").IsActive();
+  }
+  static bool Glows(CharaDef::AttributeType attribute, int index) {
+    return Board().PointOf(attribute, index)->At("Eff_Able").IsActive();
+  }
+  void TapPoint(CharaDef::AttributeType attribute, int index) { Tap(Board().PointOf(attribute, index)->At("None")); }
+  static bool Shows(const std::string& text) {
+    for (const auto& label : CanvasManager::MainCanvasSystem().GetNode().GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text().find(text) != std::string::npos) return true;
+    }
+    return false;
+  }
+  void ResetBlueWithStones() {
+    Tap(Board().Gui().BtnReset->GetNode());
+    Tap(Board().WindowLayer().winReset.B.button->GetNode());
+    Tap(Board().WindowLayer().winCheck.stone.button->GetNode());
+    Tap(Board().ItemUseWindow()->At("Base/Window/ButtonR"));
+  }
+};
+
+TEST_F(ScenePelkaBoardTest, PanelsShowWhetherTheyAreLitAndWhetherTheyCanBeOpened) {
+  ASSERT_TRUE(Enter({3001}));
+  EXPECT_FALSE(Board().Gui().Board->Find("point/BLUE-4"));
+  EXPECT_TRUE(Lit(BLUE, 1));
+  EXPECT_TRUE(Glows(BLUE, 2));
+  EXPECT_TRUE(Glows(BLUE, 3));
+  EXPECT_FALSE(Glows(BLUE, 5)) << "parents in a circle never reach the start";
+  EXPECT_TRUE(Glows(RED, 1));
+
+  TapPoint(BLUE, 3);
+  EXPECT_EQ(Board().Gui().Txt_Caution->Text(), "所需道具不足");
+  EXPECT_FALSE(Board().Gui().BtnOpen->ActEnable());
+  Tap(Board().Gui().BtnCancel->GetNode());
+
+  server.Answer<PelkaboardOpenCmd>();
+  TapPoint(BLUE, 2);
+  EXPECT_EQ(Board().Gui().Txt_Caution->Text(), "");
+  Tap(Board().Gui().BtnOpen->GetNode(), 120);
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(server.Requests<PelkaboardOpenCmd>().at(0).panel_id, 3002);
+  EXPECT_TRUE(Lit(BLUE, 2));
+}
+
+TEST_F(ScenePelkaBoardTest, ANarrowBoardZoomsToItsGreatestScaleAndShowsWhole) {
+  ASSERT_TRUE(Enter({}));
+  RunFrames(2);
+  // Blue reaches 355 to the right, red 65: less than half the screen, and lopsided.
+  EXPECT_FLOAT_EQ(Board().BoardScale(), 2);
+  const Rect screen = ui::ScreenRect(CanvasManager::MainCanvasFront().GetNode());
+  for (const auto& [attribute, index] : {std::pair{BLUE, 1}, {BLUE, 5}, {BLUE, 6}, {RED, 1}}) {
+    const Vec2 centre = ui::ScreenRect(Board().PointOf(attribute, index)->At("None")).Center();
+    EXPECT_TRUE(screen.Contains(centre)) << EnumName(attribute) << "-" << index;
+  }
+}
+
+TEST_F(ScenePelkaBoardTest, AResetClosesTheAreaAndARefusedOneTellsNoCompletion) {
+  ASSERT_TRUE(Enter({3001, 3002, 1001}));
+  EXPECT_TRUE(Board().WindowLayer().winReset.R.button->ActEnable()) << "evasion is a parameter too";
+  EXPECT_FALSE(Board().WindowLayer().winReset.R2.button->ActEnable());
+
+  server.Refuse<PelkaboardResetCmd>(ActionTypeMask::REFRESH);
+  ResetBlueWithStones();
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_FALSE(Shows("已完成"));
+  EXPECT_TRUE(Lit(BLUE, 2));
+
+  server.Answer<PelkaboardResetCmd>({.pelkaboard_panels = {1001}});
+  ResetBlueWithStones();
+  ASSERT_TRUE(Answered());
+  RunFrames(30);
+  EXPECT_TRUE(Shows("重設屬性加成已完成"));
+  EXPECT_EQ(server.Requests<PelkaboardResetCmd>().back().use_stone_flg, 1);
+  EXPECT_FALSE(Lit(BLUE, 1));
+  EXPECT_TRUE(Glows(BLUE, 1));
+  EXPECT_TRUE(Lit(RED, 1));
+}
+
+}  // namespace
