@@ -53,16 +53,6 @@ Outcome OutcomeOf(const Battle& b, bool won) {
   return outcome;
 }
 
-// The outcome without the MP of the enemies that have fallen, which plays no further part: the screen's upkeep caps a
-// fallen enemy's MP in another moment than the rules played at once do, so the MP that the hits which felled it gave it
-// may stay in one and not in the other.
-Outcome WithoutFallenEnemiesMp(Outcome outcome) {
-  for (std::pair<int, int>& enemy : outcome.enemies) {
-    if (enemy.first < 0) enemy.second = 0;
-  }
-  return outcome;
-}
-
 // The battle scene as the game registers it (the scene manager keeps it from one visit to the next), but seeding the
 // presentation's stream just before its enable, where it draws the seed of the rules' stream, and noting how the battle
 // stood as its end step was entered (the clear then lifts the fallen for its pose) and when that step asked for the
@@ -258,7 +248,7 @@ TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsG
   const Outcome expected = PlayedByTheRules(args, ruleErrors);
   ASSERT_TRUE(expected.won);
   ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
-  EXPECT_EQ(WithoutFallenEnemiesMp(scene_->outcome), WithoutFallenEnemiesMp(expected));
+  EXPECT_EQ(scene_->outcome, expected);
   EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
   EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
   ASSERT_NO_FATAL_FAILURE(GoHome());

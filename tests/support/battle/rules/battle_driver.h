@@ -2,7 +2,9 @@
 // landing every hit at once where the timeline would land it over time. It holds no rule of its own.
 #pragma once
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "battle/rules/actions/action_builder.h"
 #include "battle/rules/endings/endings.h"
@@ -254,12 +256,42 @@ class BattleDriver {
     if (cmd.chain < 0 && !cmd.chainLst.empty()) OpenChain(b_, cmd);
     if (cmd.arts >= 1) PayArts(b_, cmd);
     StartCommand(b_, cmd);
-    Land(command, true);
-    if (cmd.chara->IsPlayerSide()) script_->CommandLanded(b_, cmd);
-    LandCommandGains(b_, cmd);
+    LandCommand(command);
     FinishCommand(b_, cmd);
     if (cmd.chara->IsPlayerSide()) script_->CommandFinished(b_, cmd);
     Upkeep();
+  }
+
+  // A command's hits land in the order of their times, as LandAction lands them, and its MP gains come where the scene
+  // grants them: the cards' before its hits, and the MP that damage gives once the frame of its last damage hit has
+  // landed, before any later hit (an MP drain that follows the blow takes it away again).
+  void LandCommand(const Shared<FriendsCommand>& command) {
+    FriendsCommand& cmd = *command;
+    if (landing_) {
+      landing_(command, true);
+      if (cmd.chara->IsPlayerSide()) script_->CommandLanded(b_, cmd);
+      LandCommandGains(b_, cmd);
+      return;
+    }
+    std::vector<Act*> due;
+    for (Act& hit : cmd.act) {
+      if (!hit.HasLanded() && hit.tim < kNever) due.push_back(&hit);
+    }
+    SortBy(due, [](const Act* hit) { return hit->tim; });
+    const auto lastDamage = std::ranges::find_if(due.rbegin(), due.rend(), [](const Act* hit) { return hit->dmg; });
+    // The hits that land in the same frame as the last damage hit come before the grant.
+    const auto grantAfter = lastDamage == due.rend() ? due.end() : std::ranges::find_if(due, [&](const Act* hit) {
+      return hit->tim > (*lastDamage)->tim;
+    });
+    LandCommandGains(b_, cmd);
+    for (auto hit = due.begin(); hit != due.end(); ++hit) {
+      if (hit == grantAfter) LandCommandGains(b_, cmd);
+      LandHit(b_, cmd, **hit);
+    }
+    if (grantAfter == due.end()) LandCommandGains(b_, cmd);
+    if (!cmd.reflect.empty()) LandReflection(b_, cmd);
+    FinishAction(b_, cmd);
+    if (cmd.chara->IsPlayerSide()) script_->CommandLanded(b_, cmd);
   }
 
   // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
