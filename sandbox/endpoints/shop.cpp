@@ -1,13 +1,10 @@
-// What the shops and the store have on offer.
+// What the shops have on offer.
 #include "data/mst/mst_shop.h"
-#include "net/protocol/purchase.h"
 #include "sandbox/frame/call.h"
 #include "sandbox/rules/calendar.h"
 
 namespace sandbox {
 namespace {
-
-constexpr int kNoSpendingLimit = -1;
 
 enum class ResetType { kDaily = 2, kWeekly, kMonthly };
 
@@ -34,15 +31,6 @@ void OnShopList(Call& call, const ShopListRequest&, ShopListResponse& response) 
   }
 }
 SERVE(ShopList);
-
-void OnPurchaseInfo(Call& call, const PurchaseInfoRequest&, PurchaseInfoResponse& response) {
-  for (const MstPurchaseProduct& product : call.server.master.Rows<MstPurchaseProduct>()) {
-    if (!IsOpen(product, call.now)) continue;
-    response.purchaseInfoList.push_back({.productIdCommon = product.productIdCommon, .sortIndex = product.sortIndex});
-  }
-  response.residuePurchaseNum = kNoSpendingLimit;
-}
-SERVE(PurchaseInfo);
 
 }  // namespace
 }  // namespace sandbox

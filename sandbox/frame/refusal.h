@@ -12,6 +12,8 @@ using ORVFW::Http::ActionTypeMask;
 // The ids that the player sees in the error window.
 enum class ErrorId {
   kBrokenRule = 1000,
+  // The store's receipt is unreadable, or for another product.
+  kInvalidReceipt = 1100,
   kNotServed = 9001,
   kBadRequest = 9002,
   kBadAccount = 9003,

@@ -112,6 +112,20 @@ struct ShopState {
   RECORD(bought);
 };
 
+// One receipt of the store that the server has accepted, and what it cost.
+struct PurchaseRecord {
+  std::string transaction_id;
+  int product_id = 0;
+  int price = 0;
+  std::int64_t time = 0;
+  RECORD(transaction_id, product_id, price, time);
+};
+
+struct PurchaseState {
+  std::vector<PurchaseRecord> records;
+  RECORD(records);
+};
+
 // The draws in a row without a four-star friend, which the gachas of a group count together.
 struct GachaCeiling {
   int group_id = 0;
@@ -151,9 +165,10 @@ struct Account {
   ShopState shop;
   GachaState gacha;
   PicnicState picnic;
+  PurchaseState purchase;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, presents);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, presents);
 };
 
 }  // namespace sandbox

@@ -35,6 +35,18 @@ void Hand::Tap(Vec2 point) { Touch(point, 0); }
 
 void Hand::Hold(Vec2 point) { Touch(point, FrameTime::TargetRate() * kHoldMilliseconds / 1000); }
 
+void Hand::HoldDown(Vec2 point) {
+  Input::Current().PressTouch(point);
+  session_.RunFrames(1 + FrameTime::TargetRate() * kHoldMilliseconds / 1000);
+}
+
+void Hand::Release() {
+  const std::vector<platform::Touch>& touches = Input::Current().Touches();
+  if (touches.empty()) return;
+  Input::Current().ReleaseTouch(touches.front().position);
+  Deliver();
+}
+
 void Hand::Touch(Vec2 point, int heldFrames) {
   Input::Current().PressTouch(point);
   session_.RunFrames(1 + heldFrames);

@@ -19,6 +19,9 @@ class Hand {
   Vec2 Aim(const std::function<std::optional<Target>()>& reach);
   void Tap(Vec2 point);
   void Hold(Vec2 point);
+  // Holds as long as Hold does, and keeps the finger there until Release.
+  void HoldDown(Vec2 point);
+  void Release();
   void Drag(Vec2 from, Vec2 to);
   void Press(platform::Key key);
   // Waits until a field takes text.

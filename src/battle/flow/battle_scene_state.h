@@ -22,6 +22,7 @@ namespace battle {
 
 class BattleVoice;
 class CutInProductions;
+class ResultProductions;
 
 // The camera's types, in the game's numbering; a step requests one and waits for `cameraRatio` to reach 1.
 NAMED_ENUM(CameraType, None, ReStart, GameStart, Boss, Command, Battle, Battle2, Battle3, Skill, Wait, Dead,
@@ -75,6 +76,7 @@ struct BattleSceneState {
   // The characters' lines and the production slots, parts of the scene's screen; none in a battle without one.
   BattleVoice* voice = nullptr;
   CutInProductions* productions = nullptr;
+  ResultProductions* results = nullptr;
 
   // The input of the frame, recorded by the widgets' handlers and cleared after the frame's step: what was touched, the
   // HUD button pressed, a chosen card's cancel button pressed.

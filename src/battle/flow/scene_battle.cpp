@@ -24,8 +24,11 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_balloons.h"
 #include "battle/view/info/info_window.h"
 #include "battle/view/production/cut_in_productions.h"
+#include "battle/view/production/result_productions.h"
+#include "battle/view/production/training_score.h"
 #include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/scene/scene_manager.h"
@@ -43,9 +46,10 @@ struct SceneBattle::Parts {
     state.view.SetModels(models);
     state.voice = &voice;
     state.productions = &productions;
+    state.results = &results;
     productions.SetSource(setup.pvpAuthName, entry.field);
-    for (Presenter* part :
-         std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds, &voice}) {
+    for (Presenter* part : std::initializer_list<Presenter*>{&timeline, &deck, &gauges, &status, &popUps, &sounds,
+                                                             &voice, &trainingScore}) {
       state.view.Add(*part);
     }
     hud.AddShare(deck);
@@ -59,6 +63,13 @@ struct SceneBattle::Parts {
     guide.SetWidgets(TutorialWidgetsOf(hud.guiData()));
     enemyTurn.ShowOn(hud, popUps);
     pauses.SetInfoWindow(info);
+    balloons.Setup();
+    balloons.statusOf = {&balloons, [this](const Chara& chr) {
+                           const FighterView* view = state.fighters.Find(chr);
+                           if (!view || view->statIdx < 0) return StatusPage{};
+                           return StatusPage{
+                               .stat = &view->stat, .statIdx = view->statIdx, .statIcon = gauges.StatIconOf(chr)};
+                         }};
   }
 
   // Once the entry has made the field: what the deck, the gauges and the pop-ups place on it, and the deck's cameras
@@ -103,6 +114,9 @@ struct SceneBattle::Parts {
   // The characters' lines with their partners' answers, and the production slots that play in the field.
   BattleVoice voice{state, upkeep.combiVoice};
   CutInProductions productions{state, camera, upkeep};
+  // The training's score, and the productions that end PvP and training battles.
+  TrainingScore trainingScore{state, hud, voice};
+  ResultProductions results{state, {productions, voice, camera, hud, upkeep, entry.field, entry.stage}};
   FieldWiring fieldWiring{*this};
   // The frame's input, and the choice of each turn's commands.
   BattleInput input{state};
@@ -117,8 +131,9 @@ struct SceneBattle::Parts {
   // battle's ends with the report as the scene closes.
   OpeningSteps opening{state, camera, models, hud, popUps};
   PauseOverlays pauses{state, hud, input, upkeep};
-  // The menu's character information window.
+  // The menu's character information window, and the balloons of a long press.
   InfoWindow info{state, hud, setup, camera};
+  InfoBalloons balloons{state, hud, gauges};
   ContinueOffer continueOffer{state, upkeep};
   Endings endings{state, setup.battleRestartArgs, {camera, hud, upkeep, popUps, continueOffer, entry.stage}};
   // Guides the tutorial battles through their script.
@@ -128,9 +143,9 @@ struct SceneBattle::Parts {
   Ref<Node> tutorialPanel = guide.CreatePanel();
   // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
   // before the camera.
-  ScenePartList visit{&entry,   &fieldWiring, &hud,           &upkeep,     &camera,   &deck,
-                      &gauges,  &status,      &popUps,        &turnScreen, &commands, &timeline,
-                      &opening, &pauses,      &continueOffer, &endings,    &guide,    &productions};
+  ScenePartList visit{&entry,  &fieldWiring, &hud,           &upkeep,   &camera,  &deck,    &gauges,        &status,
+                      &popUps, &turnScreen,  &commands,      &timeline, &opening, &pauses,  &continueOffer, &endings,
+                      &guide,  &productions, &trainingScore, &results,  &info,    &balloons};
   // The overlays that may hold the frame before its step, then the continue offer.
   ScenePartList overlays{&pauses, &continueOffer};
   // The steps' owners.
@@ -138,7 +153,7 @@ struct SceneBattle::Parts {
   // The battle tutorial's driver, which takes the place of the step methods while it runs.
   TutorialDriver* tutorial = &guide;
   // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud};
+  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud, &balloons};
   ScenePartList popUpsFrame{&popUps};
 };
 
@@ -276,6 +291,7 @@ bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait
 void SceneBattle::OnDestroyScene() {
   state_.voice = nullptr;
   state_.productions = nullptr;
+  state_.results = nullptr;
   parts_.reset();
 }
 

@@ -24,6 +24,10 @@ class StagePresetCtrl;
 struct GUIGachaAuth;
 struct GachaAeGreeting;
 
+// The loading screen's gauge, by the seconds since the wait began: from 0 when the screen shows, after two seconds,
+// towards its cap over the minute after.
+float GachaLoadingGauge(double secondsSinceStart);
+
 // A plain object, not a component: its owner steps the routines it hands out, and calls DestroyAllObject when the
 // screen is disabled, which may happen in the middle of any wait.
 class GachaAuthCtrl final : public Tracked {
@@ -85,6 +89,8 @@ class GachaAuthCtrl final : public Tracked {
                                     const std::vector<ItemData>& replaceItemList);
 
  private:
+  // The miracle production of a friend: her arts' production.
+  static std::string MiracleAuthName(int charaId);
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);

@@ -31,7 +31,6 @@ struct GachaAeItemGet : View<GachaAeItemGet> {
 };
 
 struct GachaAeGreeting : View<GachaAeGreeting> {
-  static constexpr int kStars = 5;
   using View::View;
 
   Ref<Node> baseObj = root;
@@ -53,6 +52,7 @@ struct GachaAeGreeting : View<GachaAeGreeting> {
 };
 
 struct GUIGachaAuth : View<GUIGachaAuth> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneGacha/GUI/Prefab/GUI_GachaAuth", ""}};
   using View::View;
 
   Ref<Node> baseObj = root;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "story/archive/chara_grid_sort.h"
+#include "ui/auth/chara_join_auth.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -243,9 +245,11 @@ Routine CommunicationCtrl::MotionReplay(MotionReplaySetting setting) {
 }
 
 Routine CommunicationCtrl::FriendsJoin() {
-  // The gacha's greeting presentation plays here once it exists; until then the replay ends at once.
-  Unbuilt("GachaAuthCtrl");
-  co_return;
+  // The gacha's own greeting, in her clothes, with the sound lowered meanwhile.
+  SoundManager::SetTempVolume(kTempVolume);
+  const ScopeGuard volume([] { SoundManager::ReturnOrgVolume(); });
+  co_await Upcall<CharaJoinAuth>::Get().PlayGreetingByCommunication(
+      {{.itemId = currentCharaPackData->id, .isNew = true}});
 }
 
 Routine CommunicationCtrl::PelkaRankUp() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/base/callback.h"
 #include "engine/base/date_time.h"
 #include "engine/base/diagnostics.h"
 
@@ -10,11 +11,33 @@
 
 class StonePurchaseWindow {
  public:
+  // The tabs, numbered as a product's tabType: 0 shows every product, and any number outside 1 to 4 opens tab 0.
+  enum Tab { kAllTab = 0, kLimitedTab = 1, kMonthlyPackTab = 2, kKirakiraTab = 3, kPackTab = 4 };
+
   virtual ~StonePurchaseWindow() = default;
-  // On its default tab.
-  virtual void Open() { Unbuilt("SelPurchaseStoneWindowCtrl"); }
+  virtual void Open(int /*requestOpenTabType*/) { Unbuilt("SelPurchaseStoneWindowCtrl"); }
+  void Open() { Open(kAllTab); }
   // Still open, over the screen that opened it.
-  virtual bool isActiveWindow() const { return false; }
+  virtual bool IsActiveWindow() const { return false; }
+  bool isActiveWindow() const { return IsActiveWindow(); }
+  // Called after each purchase that succeeded, in the order added; removed by identity.
+  virtual void AddOnSuccessPurchaseListener(Callback<void()> /*listener*/) {}
+  virtual void RemoveOnSuccessPurchaseListener(const Callback<void()>& /*listener*/) {}
+};
+
+// The two windows of the monthly pass: the pass shop and the status of the pass the player holds.
+class MonthlyPackWindows {
+ public:
+  virtual ~MonthlyPackWindows() = default;
+  // The pass shop, which first tells the player when nothing may be bought now.
+  virtual void OpenShop() { Unbuilt("SelMonthlyPackWindowCtrl"); }
+  virtual bool IsActiveShop() const { return false; }
+  // Called after each pass bought in the shop, in the order added; removed by identity.
+  virtual void AddOnSuccessPurchaseListener(Callback<void()> /*listener*/) {}
+  virtual void RemoveOnSuccessPurchaseListener(const Callback<void()>& /*listener*/) {}
+  // The pass in force, its end and its benefits.
+  virtual void OpenStatus() { Unbuilt("SelMonthlyPackAfterWindowCtrl"); }
+  virtual bool IsActiveStatus() const { return false; }
 };
 
 class NoticeWindow {

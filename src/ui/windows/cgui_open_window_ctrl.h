@@ -60,7 +60,9 @@ class CguiOpenWindowCtrl : public CguiBehaviour {
   // The set-ups of special templates. One that is for a type of window does nothing on another.
 
   void SetupByNoStone(int needStoneNum, int useItemId, Callback callback);
-  void SetupByUseItem(const Text& titleText, const Text& massageText, Callback callback, int needNum, int haveNum);
+  // `isPurchaseConfirm` marks a confirmation that spends; the window looks the same either way.
+  void SetupByUseItem(const Text& titleText, const Text& massageText, Callback callback, int needNum, int haveNum,
+                      bool isPurchaseConfirm = false);
   // These report 1 for the left button, 2 for the right one and 3 for a fourth.
   void SetupByStaminaSelect(Callback callback) {
     StaminaSetupCommon(WINDOW_TYPE::STAMINA_ITEM_SELECT, std::move(callback));

@@ -125,7 +125,7 @@ void CguiOpenWindowCtrl::SetupByNoStone(int needStoneNum, int useItemId, Callbac
 }
 
 void CguiOpenWindowCtrl::SetupByUseItem(const Text& titleText, const Text& massageText, Callback callback, int needNum,
-                                        int haveNum) {
+                                        int haveNum, bool /*isPurchaseConfirm*/) {
   if (m_windowType != WINDOW_TYPE::USE_ITEM) return;
   SetTexts(titleText, massageText);
   ShowSlots(true, false);

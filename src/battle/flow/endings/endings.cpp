@@ -8,6 +8,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/production/result_productions.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -63,7 +64,7 @@ void Endings::ReportPvpEnd(bool win) {
 
 void Endings::StartVersusDefeat() {
   StepState& machine = state_.machine;
-  Unbuilt("SetupPvpResultAuth");
+  if (state_.results) state_.results->SetupPvpResultAuth(false);
   if (state_.b().pvpBattle && !state_.resultArgs->debug) {
     machine.subStep = SUBSTEP::Confirm;
     ReportPvpEnd(false);
@@ -251,10 +252,10 @@ void Endings::PlayVictory() {
   Battle& b = state_.b();
   SceneBattleResultArgs& args = *state_.resultArgs;
   if (b.pvpBattle || b.friendWild) {
-    Unbuilt("SetupPvpResultAuth");
+    if (state_.results) state_.results->SetupPvpResultAuth(true);
     args.bgm = "prd_bgm0006";
   } else if (b.trainingBattle) {
-    Unbuilt("SetupTrainingResultAuth");
+    if (state_.results) state_.results->SetupTrainingResultAuth();
     args.bgm = "prd_bgm0065";
   } else {
     for (int i = 0; i < Count(b.player); ++i) {

@@ -418,6 +418,9 @@ struct InfoGUI : View<InfoGUI> {
     using View::View;
     Ref<Node> Icon_Photo = Bind("Icon_Photo");
     Ref<Node> Count = Bind("Count");
+    // The empty slot's picture, and the frame of the photo whose details show.
+    Ref<Node> BaseBlank = Bind("BaseBlank");
+    Ref<Node> Current = Bind("Icon_Photo/Current");
   };
 
   Ref<ExAnimator> anim = Bind<ExAnimator>("All");
@@ -446,6 +449,68 @@ struct InfoGUI : View<InfoGUI> {
   Ref<Node> infBuff = Bind("All/RightBase/Info_BattleStatus");
   Ref<ORVFW::uGUI::ReuseScroll> scrBuff = Bind<ORVFW::uGUI::ReuseScroll>("All/RightBase/Info_BattleStatus/ScrollView");
   Ref<CguiAECtrl> closeAE = Bind<CguiAECtrl>("AEImage_Close");
+
+  // What the window fills: the photo slots' parts, the photo panel, the status page's gauges and stats, the skill rows
+  // and the note of an empty effect list.
+  struct PhotoPanelView : View<PhotoPanelView> {
+    using View::View;
+    Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Txt_Name");
+    Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Txt_Info");
+    std::vector<Ref<CguiTextCtrl>> Num_Param = {Bind<CguiTextCtrl>("Param01/Num_Param"),
+                                                Bind<CguiTextCtrl>("Param02/Num_Param"),
+                                                Bind<CguiTextCtrl>("Param03/Num_Param")};
+    // Shown in place of the values while no photo is chosen.
+    std::vector<Ref<Node>> Param = {Bind("Param01"), Bind("Param02"), Bind("Param03")};
+    Ref<Node> Txt_None = Bind("Txt_None");
+  };
+  struct GaugeView : View<GaugeView> {
+    using View::View;
+    Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
+  };
+  // A stat: its number, and the board's and the event's bonuses where the stat has them.
+  struct StatView : View<StatView> {
+    using View::View;
+    Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
+    // Only the stats that the board or an event raise have these.
+    Ref<CguiTextCtrl> Num_BoardPlus = BindOptional<CguiTextCtrl>("Num_BoardPlus");
+    Ref<CguiTextCtrl> Num_EventEffect = BindOptional<CguiTextCtrl>("Num_EventEffect");
+  };
+  // A row of the skill tab; only the miracle's has its card and its MP.
+  struct SkillRowView : View<SkillRowView> {
+    using View::View;
+    Ref<CguiTextCtrl> Txt_Kind = Bind<CguiTextCtrl>("Txt_Kind");
+    Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Txt_Name");
+    Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Txt_Info");
+    Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
+    Ref<CguiTextCtrl> Num_Mp = BindOptional<CguiTextCtrl>("Num_Mp");
+    Ref<CguiReplaceSpriteCtrl> Icon_OrderCard = BindOptional<CguiReplaceSpriteCtrl>("Icon_OrderCard");
+    Ref<Node> Disable = Bind("Disable");
+    Ref<CguiTextCtrl> Txt_LockInfo = Bind<CguiTextCtrl>("Disable/Mark_Lock/Content/Txt_LockInfo");
+  };
+  PhotoPanelView photoPanel = BindView<PhotoPanelView>("All/Left/CurrentInfo");
+  Ref<Node> infEventEffect = Bind("All/RightBase/Info_Status/Box01/Info_EventEffect");
+  GaugeView gageLv = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv");
+  Ref<ui::Image> gageLvFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_Lv/Img_Gage");
+  GaugeView gageHeart = BindView<GaugeView>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv");
+  Ref<ui::Image> gageHeartFill = Bind<ui::Image>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Img_HeartGage");
+  Ref<CguiTextCtrl> gageHeartEvent =
+      Bind<CguiTextCtrl>("All/RightBase/Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_EventEffect");
+  // In the order total, wild release, HP, attack, defence, avoidance, wild point.
+  std::vector<StatView> stats = {BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Total"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Yasei"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_HP"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Atack"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Guard"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_ArtsLv"),
+                                 BindView<StatView>("All/RightBase/Info_Status/Box01/Parameter/Info_Pelkano")};
+  std::vector<SkillRowView> skillRows = {
+      BindView<SkillRowView>("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_01"),
+      BindView<SkillRowView>("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_02"),
+      BindView<SkillRowView>("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_03"),
+      BindView<SkillRowView>("All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_04"),
+      BindView<SkillRowView>(
+          "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_Short_05_kiseki")};
+  Ref<Node> buffNone = Bind("All/RightBase/Info_BattleStatus/Txt_None");
 };
 
 }  // namespace battle

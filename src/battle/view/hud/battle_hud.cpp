@@ -9,6 +9,7 @@
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/result_args_start.h"
+#include "battle/view/production/cut_in_productions.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -385,11 +386,10 @@ void BattleHud::CommandBar() {
   if (Shown(gui.AnimPlayerSkill)) gui.AnimPlayerSkill->SetActive(false);
   if (Shown(gui.InfoPlayerSkill)) Show(gui.InfoPlayerSkill, false);
 
-  bool trainingProduction = false;
-  if (battle.trainingBattle && (machine.step == STEP::ReStart || machine.step == STEP::GameStart)) {
-    // The PvP productions of a training battle's start are not built yet; none plays.
-    Unbuilt("CutInProductions");
-  }
+  // The HUD stands aside while a training battle's opening production plays.
+  const bool trainingProduction = battle.trainingBattle &&
+                                  (machine.step == STEP::ReStart || machine.step == STEP::GameStart) &&
+                                  state_.productions && state_.productions->IsPlayingPvpAuth();
   const BarFacts facts{.machine = machine,
                        .trainingProduction = trainingProduction,
                        .production = ProductionShown(),

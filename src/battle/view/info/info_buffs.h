@@ -45,6 +45,9 @@ struct BuffRowLook {
 // its direction in the list that it comes from, so that the n-th grouped row names the n-th group.
 BuffRowLook InfoBuffLook(const InfoBuff& inf, const ResistGroups& groups = {}, int groupRank = 0);
 
+// The place of the grouped resistance entry at `index` among the grouped entries of its direction before it.
+int GroupRankOf(const std::vector<InfoBuff>& list, std::size_t index);
+
 // The blank row of an index outside the list.
 InfoBuff EmptyInfoBuff();
 

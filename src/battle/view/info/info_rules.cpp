@@ -136,7 +136,7 @@ std::string LockText(int level) {
 }
 
 InfoStatusValues InfoStatusOf(const Friends& ply, const CharaPackData& p, const BonusCharaData* bonus, int wildPoint,
-                              long long need, long long needK) {
+                              long long need, long long needK, int maxKizunaLevel) {
   InfoStatusValues v;
   const BonusCharaData none;
   const BonusCharaData& bns = bonus ? *bonus : none;
@@ -144,7 +144,7 @@ InfoStatusValues InfoStatusOf(const Friends& ply, const CharaPackData& p, const 
   if (const CharaDynamicData* d = p.dynamicData.Get()) {
     v.level = LevelText(d->level, d->limitLevel);
     v.levelFill = GaugeFill(d->exp, need);
-    const int maxBond = d->kizunaLimitOverNum + CharaStaticBase::maxKizunaLevel();
+    const int maxBond = d->kizunaLimitOverNum + maxKizunaLevel;
     v.bond = LevelText(d->kizunaLevel, maxBond);
     v.bondFill = GaugeFill(d->kizunaExp, needK);
     const int maxPromote = p.staticData ? p.staticData->maxPromoteNum : 0;

@@ -85,8 +85,8 @@ struct InfoStatusValues {
   Row total, yasei, hp, atk, def, avoid, pelkano;
 };
 // `bonus` is the member's first event bonus, or none; `need` and `needK` are the experience and bond experience of
-// the next level, 0 at the top.
+// the next level, 0 at the top; `maxKizunaLevel` is the bond's top before limit releases.
 InfoStatusValues InfoStatusOf(const Friends& ply, const CharaPackData& p, const BonusCharaData* bonus, int wildPoint,
-                              long long need, long long needK);
+                              long long need, long long needK, int maxKizunaLevel);
 
 }  // namespace battle

@@ -1,10 +1,24 @@
 #include "battle/view/info/info_window.h"
 
+#include <fmt/format.h>
+
 #include "battle/flow/battle_setup.h"
+#include "battle/rules/cards/cards.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/info/info_buffs.h"
 #include "core/sound/sound_manager.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_status_page.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/chara/stat_formulas.h"
+#include "data/data_manager.h"
+#include "data/photo/photo_pack_data.h"
 #include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/icon_photo_ctrl.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace battle {
 namespace {
@@ -12,7 +26,36 @@ namespace {
 // The menu pauses the battle, so the window's animations are moved on by hand, a frame's worth at a time.
 constexpr float kFrameTime = 1.0f / 30;
 
+// The order cards' marks, by the card's kind.
+constexpr std::string_view kOrderCardTemplates[] = {"SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tokui",
+                                                    "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tameru",
+                                                    "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Yasei"};
+
 void Advance(AEImage& image) { image.SetPlayTime(image.playTime() + kFrameTime); }
+
+void SetText(const Ref<CguiTextCtrl>& text, const std::string& value) {
+  if (text) text->SetText(value);
+}
+
+void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
+  if (const auto* colors = text->GetNode().Peek<CguiColorCtrl>()) {
+    const Color color = colors->GetGameObjectById(event ? "EVENT" : "NORMAL");
+    text->SetTextDefaultColor(color);
+    text->GetLabel().SetColor(color);
+  }
+}
+
+// Whether the photo of slot `i` counts: it is there, its pocket is open, and a bond photo is this member's own.
+bool PhotoCounts(const Shared<PhotoPackData>& photo, std::size_t i, const CharaPackData& p) {
+  if (!photo || photo->IsInvalid() || !p.dynamicData) return false;
+  const auto& pockets = p.dynamicData->PhotoPocket();
+  if (i >= pockets.size() || !pockets.at(i).Flag) return false;
+  if (photo->staticData && photo->staticData->baseData.kizunaPhotoFlg && p.staticData &&
+      photo->staticData->baseData.id != p.staticData->baseData.kizunaPhotoId) {
+    return false;
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -32,6 +75,61 @@ void InfoWindow::Wire() {
   gui.btnClose->androidBackKeyTarget = true;
   gui.btnLeft->AddOnClickListener(CguiButtonCtrl::OnClick{this, &InfoWindow::OnClickInfo}, Sound::DISIDE);
   gui.btnRight->AddOnClickListener(CguiButtonCtrl::OnClick{this, &InfoWindow::OnClickInfo}, Sound::DISIDE);
+
+  const CanvasManager::ReferenceResource& icons = CanvasManager::RefResource();
+  icnChara_ = icons.Icon_Chara->Instantiate(*gui.icnCharaPlace).Require<IconCharaCtrl>();
+  for (InfoGUI::PhotoSlot& slot : gui.infPhoto) {
+    Ref<IconPhotoCtrl> icon = icons.Icon_Photo_Mini->Instantiate(*slot.Icon_Photo).Require<IconPhotoCtrl>();
+    slot.Current->SetAsLastSibling();
+    icon->AddOnClickListener({this, [this](IconPhotoCtrl& touched) { OnClickPhoto(&touched); }});
+    icnPhoto_.push_back(icon);
+  }
+
+  ORVFW::uGUI::ReuseScroll& list = *gui.scrBuff;
+  list.onStartItem.Add({this, [this](int, Node& go) { RowOf(go); }});
+  list.onUpdateItem.Add({this, &InfoWindow::SetupInfoBuff});
+  list.Setup(0);
+  for (InfoGUI::SkillRowView& row : gui.skillRows) row.root->SetActive(false);
+}
+
+InfoBuffRow& InfoWindow::RowOf(Node& go) {
+  for (const std::unique_ptr<InfoBuffRow>& row : rows_) {
+    if (&row->GetNode() == &go) return *row;
+  }
+  return *rows_.emplace_back(std::make_unique<InfoBuffRow>(go));
+}
+
+void InfoWindow::OnEnableScene() {
+  // The members' order cards, made anew for each battle.
+  InfoGUI& gui = Gui();
+  gui.icnOrderCard->DestroyChildren();
+  if (!state_.battle) return;
+  for (const Friends* member : state_.b().player) {
+    const Shared<CharaStaticData> data = DataManager::DmChara().GetCharaStaticData(member->charaId);
+    if (!data) continue;
+    int k = 0;
+    for (const CharaOrderCard& card : data->orderCardList) {
+      const int kind = ToInt(card.type) - 1;
+      if (kind < 0 || kind >= static_cast<int>(std::size(kOrderCardTemplates))) continue;
+      Node& mark = Resources::Instantiate(kOrderCardTemplates[kind], *gui.icnOrderCard);
+      mark.SetName(fmt::format("Player{}-{}", member->number, ++k));
+      if (card.type == CharaDef::OrderCardType::TRY) {
+        mark.At<CguiImageCtrl>("Base/Mark").SetImageByName(CharaStatusPage::TryConditionMark(card.param));
+      }
+      if (card.type == CharaDef::OrderCardType::ACTION)
+        mark.At<CguiTextCtrl>("Base/Txt").SetText(std::to_string(card.param));
+      mark.SetActive(false);
+    }
+  }
+}
+
+void InfoWindow::OnDisableScene() {
+  icnChara_->Setup(nullptr);
+  for (const Ref<IconPhotoCtrl>& icon : icnPhoto_)
+    icon->Setup(Shared<PhotoPackData>(), SortFilterDefine::SortType::LEVEL);
+  Gui().icnOrderCard->DestroyChildren();
+  infoBuff.clear();
+  infoSkill.clear();
 }
 
 void InfoWindow::Frame() {
@@ -76,9 +174,8 @@ void InfoWindow::Frame() {
     return;
   }
   Advance(open);
-  const bool fieldShown = hud_.frontPanel() && hud_.frontPanel()->IsActive();
   if (open.playTime() <= open.playOutTime()) return;
-  if (fieldShown) {
+  if (hud_.frontPanel() && hud_.frontPanel()->IsActive()) {
     // The window now covers the field, which stops drawing until it closes.
     gui.animAE->PlayAnimation(CguiAECtrl::AmimeType::LOOP);
     showField(false);
@@ -109,14 +206,154 @@ bool InfoWindow::OnClickInfoTab(int index) {
 }
 
 void InfoWindow::SetCharaInfo(int idx) {
-  const Battle& b = state_.b();
-  if (b.player.empty()) return;
+  if (!state_.battle || state_.b().player.empty() || !state_.resultArgs) return;
+  Battle& b = state_.b();
   infoNo = WrapInfoIndex(idx, static_cast<int>(b.player.size()));
-  const Friends& ply = *b.player.at(static_cast<std::size_t>(infoNo));
+  Friends& ply = *b.player.at(static_cast<std::size_t>(infoNo));
   InfoGUI& gui = Gui();
-  gui.txtName->SetText(ply.charaName);
   const DeckInfo& deck = state_.resultArgs->deck;
-  gui.mrkHelper->SetActive(!b.pvpBattle && !b.trainingBattle && ply.number - 1 == deck.deckHelperIndex);
+  const bool helper = ply.number - 1 == deck.deckHelperIndex;
+
+  gui.txtName->SetText(ply.charaName);
+  gui.mrkHelper->SetActive(!b.pvpBattle && !b.trainingBattle && helper);
+  const Shared<CharaPackData>& pack = deck.deckData.at(static_cast<std::size_t>(ply.number - 1));
+  const CharaPackData& p = *pack;
+  icnChara_->Setup(pack, SortFilterDefine::SortType::LEVEL, false, nullptr, 0, -1, 0);
+
+  std::vector<const BonusCharaData*> bonus;
+  for (const BonusCharaData& entry : setup_.bonusCharaData) {
+    if (entry.charaId == ply.charaId) bonus.push_back(&entry);
+  }
+  icnChara_->DispMarkEvent(!bonus.empty(), std::ranges::any_of(bonus, &BonusCharaData::pickUpFlg));
+
+  ShowPhotos(ply, p, helper);
+  ShowStatus(ply, p, bonus.empty() ? nullptr : bonus.front());
+
+  const std::string prefix = "Player" + std::to_string(ply.number);
+  for (Node* card : gui.icnOrderCard->RawChildren()) card->SetActive(card->Name().starts_with(prefix));
+
+  infoSkill = InfoSkillsOf(ply, p);
+  infoBuff = InfoBuffsOf(b, ply);
+  ShowSkills();
+  gui.scrBuff->Resize(static_cast<int>(infoBuff.size()), 0);
+  gui.buffNone->SetActive(infoBuff.empty());
+}
+
+void InfoWindow::ShowPhotos(const Friends& ply, const CharaPackData& p, bool helper) {
+  InfoGUI& gui = Gui();
+  const Battle& b = state_.b();
+  const DeckInfo& deck = state_.resultArgs->deck;
+  const std::size_t slot = static_cast<std::size_t>(ply.number - 1);
+  const DeckInfo::PhotoList none;
+  const DeckInfo::PhotoList& photos = slot < deck.equipPhotoList.size() ? deck.equipPhotoList.at(slot) : none;
+  IconPhotoCtrl* selected = nullptr;
+  for (std::size_t i = 0; i < gui.infPhoto.size(); ++i) {
+    const Shared<PhotoPackData> photo = i < photos.size() ? photos.at(i) : nullptr;
+    const bool counts = PhotoCounts(photo, i, p);
+    IconPhotoCtrl& icon = *icnPhoto_.at(i);
+    icon.Setup({.ppd = counts ? photo : nullptr,
+                .isEnableRaycast = true,
+                .dispMax = false,
+                .playQuestOneId = state_.resultArgs->battleArgs.questOneId,
+                .isHelper = helper});
+    if (b.pvpBattle || b.trainingBattle) icon.DispDrop(false, 0);
+    gui.infPhoto.at(i).BaseBlank->SetActive(!counts);
+    gui.infPhoto.at(i).Icon_Photo->SetActive(counts);
+    if (counts && !selected) selected = &icon;
+  }
+  OnClickPhoto(selected);
+}
+
+void InfoWindow::OnClickPhoto(IconPhotoCtrl* ipc) {
+  InfoGUI& gui = Gui();
+  for (std::size_t i = 0; i < gui.infPhoto.size() && i < icnPhoto_.size(); ++i) {
+    gui.infPhoto.at(i).Current->SetActive(icnPhoto_.at(i).Get() == ipc);
+  }
+  const PhotoPackData* photo =
+      ipc && ipc->photoPackData && !ipc->photoPackData->IsInvalid() ? ipc->photoPackData.Get() : nullptr;
+  InfoGUI::PhotoPanelView& panel = gui.photoPanel;
+  panel.Txt_Name->SetText(photo && photo->staticData ? photo->staticData->baseData.photoName : "");
+  const Shared<CharaStaticAbility> ability = photo && photo->staticData ? photo->GetCurrentAbility() : nullptr;
+  panel.Txt_Info->SetText(ability ? ability->abilityEffect : "");
+  panel.Txt_None->SetActive(!photo);
+  for (const Ref<Node>& box : panel.Param) box->SetActive(photo != nullptr);
+  if (photo && photo->staticData) {
+    const PrjUtil::ParamPreset bonus = PrjUtil::CalcParamByPhoto(*photo);
+    const int values[] = {bonus.hp, bonus.atk, bonus.def};
+    for (std::size_t i = 0; i < panel.Num_Param.size(); ++i) panel.Num_Param.at(i)->SetText(std::to_string(values[i]));
+  } else {
+    for (const Ref<CguiTextCtrl>& text : panel.Num_Param) text->SetText("");
+  }
+}
+
+void InfoWindow::ShowStatus(const Friends& ply, const CharaPackData& p, const BonusCharaData* bonus) {
+  InfoGUI& gui = Gui();
+  long long need = 0;
+  long long needK = 0;
+  const int maxKizunaLevel = CharaStaticBase::maxKizunaLevel();
+  if (const CharaDynamicData* d = p.dynamicData.Get()) {
+    const DataManagerChara& charas = DataManager::DmChara();
+    if (d->level < d->limitLevel) need = charas.GetExpByNextLevel(p.id, d->level);
+    if (d->kizunaLevel < d->kizunaLimitOverNum + maxKizunaLevel) {
+      needK = charas.GetKizunaExpForNextLevel(p.id, d->kizunaLevel);
+    }
+  }
+  Friends& member = const_cast<Friends&>(ply);
+  const InfoStatusValues v = InfoStatusOf(ply, p, bonus, culWildPoint(state_.b(), member), need, needK, maxKizunaLevel);
+  gui.infEventEffect->SetActive(v.eventShown);
+  gui.gageLv.Num_Lv->SetText(v.level);
+  gui.gageLvFill->SetFill(v.levelFill);
+  gui.gageHeart.Num_Lv->SetText(v.bond);
+  gui.gageHeartFill->SetFill(v.bondFill);
+  gui.gageHeartEvent->SetText(v.bondEvent);
+  const InfoStatusValues::Row* rows[] = {&v.total, &v.yasei, &v.hp, &v.atk, &v.def, &v.avoid, &v.pelkano};
+  for (std::size_t i = 0; i < gui.stats.size(); ++i) {
+    const InfoStatusValues::Row& row = *rows[i];
+    InfoGUI::StatView& stat = gui.stats.at(i);
+    stat.Num->SetText(row.num);
+    UseColor(stat.Num, row.eventGradient);
+    SetText(stat.Num_BoardPlus, row.board);
+    SetText(stat.Num_EventEffect, row.event);
+  }
+}
+
+void InfoWindow::ShowSkills() {
+  InfoGUI& gui = Gui();
+  std::size_t i = 0;
+  for (; i < infoSkill.size() && i < gui.skillRows.size(); ++i) {
+    InfoGUI::SkillRowView& row = gui.skillRows.at(i);
+    const std::optional<InfoSkill>& s = infoSkill.at(i);
+    if (!s) {
+      row.root->SetActive(false);
+      continue;
+    }
+    row.Txt_Kind->SetText(s->typ);
+    row.Txt_Name->SetText(s->name);
+    row.Txt_Info->SetText(s->effect);
+    RectTransform& rect = row.root->GetRect();
+    rect.SetSizeDelta({rect.SizeDelta().x, SkillRowHeight(s->effect)});
+    row.Num_Lv->GetNode().SetActive(s->level != 0);
+    row.Num_Lv->ReplaceTextByDefault("Param01", LevelOrDash(s->level));
+    if (row.Num_Mp) {
+      row.Num_Mp->GetNode().SetActive(s->mp != 0);
+      row.Num_Mp->ReplaceTextByDefault("Param01", LevelOrDash(s->mp));
+    }
+    if (row.Icon_OrderCard) {
+      row.Icon_OrderCard->GetNode().SetActive(s->synergy > 0);
+      if (s->synergy > 0) row.Icon_OrderCard->Replace(s->synergy);
+    }
+    row.Disable->SetActive(s->level < 0);
+    if (s->level < 0) row.Txt_LockInfo->SetText(LockText(s->level));
+    row.root->SetActive(true);
+  }
+  for (; i < gui.skillRows.size(); ++i) gui.skillRows.at(i).root->SetActive(false);
+}
+
+void InfoWindow::SetupInfoBuff(int index, Node& go) {
+  const InfoBuff entry = index >= 0 && index < static_cast<int>(infoBuff.size())
+                             ? infoBuff.at(static_cast<std::size_t>(index))
+                             : EmptyInfoBuff();
+  RowOf(go).Show(InfoBuffLook(entry));
 }
 
 }  // namespace battle

@@ -9,6 +9,7 @@
 #include "battle/flow/battle_scene_state.h"
 #include "battle/view/info/buff_row.h"
 #include "battle/view/info/info_rules.h"
+#include "core/scene/scene_part.h"
 
 class IconCharaCtrl;
 class IconPhotoCtrl;
@@ -20,10 +21,15 @@ class BattleHud;
 class BattleSetup;
 struct InfoGUI;
 
-class InfoWindow : public Tracked {
+class InfoWindow final : public ScenePart {
  public:
   InfoWindow(BattleSceneState& state, BattleHud& hud, const BattleSetup& setup, BattleCamera& camera);
-  ~InfoWindow();
+  ~InfoWindow() override;
+
+  // At each enable, once the battle is built: the order cards of the party's members. At each disable the icons let go
+  // of what they show.
+  void OnEnableScene() override;
+  void OnDisableScene() override;
 
   // The overlay's step in a paused frame: opens the window when `infoStep` asks for it, plays its animations by hand
   // and closes it after `infoStep` -1. The frame goes on.
@@ -49,7 +55,7 @@ class InfoWindow : public Tracked {
  private:
   InfoGUI& Gui() const;
   void Wire();
-  void ShowPhotos(const Friends& ply, const CharaPackData& p);
+  void ShowPhotos(const Friends& ply, const CharaPackData& p, bool helper);
   void ShowStatus(const Friends& ply, const CharaPackData& p, const BonusCharaData* bonus);
   void ShowSkills();
   InfoBuffRow& RowOf(Node& go);

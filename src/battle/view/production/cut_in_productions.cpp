@@ -3,12 +3,14 @@
 #include <charconv>
 
 #include "assets/asset_manager.h"
+#include "battle/flow/setup_rules.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "core/animation/ex_animator.h"
 #include "engine/animation/clip_state.h"
 #include "engine/scene/node.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/layers/game_layers.h"
 
 namespace battle {
 
@@ -138,7 +140,24 @@ void CutInProductions::CreatePvpAuthObj(const std::vector<std::string>& names, c
 }
 
 void CutInProductions::OnStartSceneFade() {
-  if (names_ && field_ && *field_) CreatePvpAuthObj(*names_, *field_);
+  if (!names_ || !field_ || !*field_ || !state_.battle) return;
+  CreatePvpAuthObj(*names_, *field_);
+  const Battle& b = state_.b();
+  if (!b.trainingBattle) return;
+  // The dojo's hosts wait hidden for the training's productions, in which the party stands from marker 1.
+  for (const DojoHost& host : kDojoHosts) {
+    CharaModelHandle& model = Node::Create(std::string(host.objectName), *field_).Add<CharaModelHandle>();
+    model.Initialize(host.charaId, true);
+    model.SetLayer(GameLayer::kFieldPlayer);
+    model.SetModelActive(false);
+    model.SetAlpha(1);
+    model.shadowSize = 1;
+    pvpAuthQpy[host.key] = model;
+  }
+  for (std::size_t k = 0; k < b.player.size(); ++k) {
+    if (const FighterView* view = state_.fighters.Find(*b.player[k]); view && view->model)
+      pvpAuthChr[static_cast<int>(k) + 1] = view->model;
+  }
 }
 
 bool CutInProductions::Update() {

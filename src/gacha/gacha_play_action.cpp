@@ -1,0 +1,116 @@
+// The gacha screen's sequences: the pull from its confirmation to its result, the box reset and the list's reload.
+#include "core/scene/scene_upcalls.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/gacha/data_manager_gacha.h"
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+#include "gacha/sel_gacha_ctrl.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/flow/ask.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+
+namespace {
+
+// The friend whom the tutorial's pull brings.
+constexpr int kTutorialCharaId = 29;
+
+void MaskOff() {
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  mask.SetMaskEnable(false);
+  mask.SetBlackMask(false);
+  mask.SetFrame(0, false);
+  mask.SetFrame(1, false);
+  mask.SetStickCursor(false);
+}
+
+bool PlayResultHoldsItems(const Shared<PlayResult>& result) { return result && !result->gachaResult.empty(); }
+
+// The mission pop-ups keep back while a pull is presented; the hold goes with the sequence however it ends.
+class NoticeHold {
+ public:
+  NoticeHold() : notices_(CanvasManager::HdlMissionProgressCtrl()) { notices_->IsPlayingGachaAuth = true; }
+  NoticeHold(const NoticeHold&) = delete;
+  NoticeHold& operator=(const NoticeHold&) = delete;
+  // A restart of the game may have taken the shell down first.
+  ~NoticeHold() {
+    if (notices_) notices_->IsPlayingGachaAuth = false;
+  }
+
+ private:
+  Ref<SelMissionProgressCtrl> notices_;
+};
+
+}  // namespace
+
+Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId) {
+  guiDataTop->Top->SetActive(false);
+  if (guiDataResult) guiDataResult->Hide();
+  MaskOff();
+  // The top comes back whenever the pull ends without a result to show, so that the screen is never left empty.
+  ScopeGuard backToTop([this] {
+    // A restart of the game drops the sequence after the screen's nodes have gone.
+    if (!leaving_ && guiDataTop && guiDataTop->Top && !IsDispGuiResult()) {
+      guiDataTop->Top->SetActive(true);
+      SetDisplayCmnMenu(true);
+    }
+  });
+  const bool tutorial = IsTutorial();
+  DataManagerGacha& gachas = DataManager::DmGacha();
+  std::optional<NoticeHold> hold;
+  if (tutorial) {
+    auto result = MakeShared<PlayResult>();
+    result->gachaId = gachaId;
+    result->gachaType = gachaType;
+    result->gachaResult.push_back(
+        {.charaId = kTutorialCharaId, .itemId = kTutorialCharaId, .itemNum = 1, .isNew = true});
+    gachas.SetLastPlayGachaResultByTutorial(result);
+  } else {
+    if (Upcall<ScenePlayerData>::Get().FlushGachaNewMarks())
+      co_await While([] { return DataManager::IsServerRequesting(); });
+    hold.emplace();
+    gachas.RequestActionPlayGacha(gachaId, gachaType, useItemId);
+    while (DataManager::IsServerRequesting()) {
+      if (DataManager::GetServerErrorType() == ORVFW::Http::ActionTypeMask::REFRESH) co_return;
+      co_await Frames(1);
+    }
+  }
+  const Shared<PlayResult> result = gachas.GetLastPlayGachaResult();
+  if (!PlayResultHoldsItems(result)) co_return;
+  centerInfo_->HidePreview();
+  ClearResultIconList();
+  CanvasManager::HdlCmnMenu().SetupMenu(false);
+  co_await PlayPresentation(result, tutorial);
+  if (!tutorial) {
+    gachas.RequestGetGachaList();
+    co_await While([] { return DataManager::IsServerRequesting(); });
+  }
+  RefreshGachaPackDataList(gachaId, false, false);
+  SetupGachaResult(result);
+  if (tutorial) gotoNextStepByTutorial = true;
+}
+
+Routine SelGachaCtrl::BoxReset(int id) {
+  DataManager::DmGacha().RequestActionGachaReset(id);
+  co_await While([] { return DataManager::IsServerRequesting(); });
+  routines_.Start(window_, Tell("確認", "已切換BOX"));
+  // Last: it takes this sequence's place in its slot.
+  routines_.Start(RefreshGachaTop_, RefreshGachaTop(true));
+}
+
+Routine SelGachaCtrl::RefreshGachaTop(bool getServerdata) {
+  if (getServerdata) {
+    DataManager::DmGacha().RequestGetGachaList();
+    co_await While([] { return DataManager::IsServerRequesting(); });
+  }
+  RefreshGachaPackDataList(currentGachaPackData ? currentGachaPackData->gachaId : 0, true, false);
+}
+
+Routine SelGachaCtrl::PopupInitialWaitSync() {
+  co_await While([this] { return buttonLeft_->IsPlaying() || buttonRight_->IsPlaying(); });
+  buttonLeft_->StartPlayPopup();
+  buttonRight_->StartPlayPopup();
+}

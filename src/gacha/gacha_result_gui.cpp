@@ -1,0 +1,94 @@
+#include "gacha/gacha_result_gui.h"
+
+#include <map>
+
+#include "data/item/item_def.h"
+#include "engine/ui/layout_group.h"
+#include "ui/icons/icon_item_ctrl.h"
+
+namespace {
+
+constexpr Vec2 kReplaceCell{100};
+constexpr Vec2 kTwoReplaceCell{80};
+constexpr float kTwoReplaceScale = 0.7F;
+
+IconItemCtrl& MakeIcon(Node& parent, const ItemData& item, int count, bool isNew,
+                       std::vector<Ref<Node>>& resultIconObjList) {
+  IconItemCtrl& icon = IconItemCtrl::Create(parent);
+  icon.Setup(item.staticData, count, {.useInfo = true, .viewItemCount = count > 0});
+  icon.DispNew(isNew);
+  resultIconObjList.emplace_back(icon.GetNode());
+  return icon;
+}
+
+void ShowReplacements(const ResultIconBase& slot, const PlayResult::OneData& entry, bool withSecond,
+                      std::vector<Ref<Node>>& resultIconObjList) {
+  const bool second = withSecond && entry.replaceItemEx.has_value();
+  if (entry.replaceItem) {
+    IconItemCtrl& first = MakeIcon(slot.IconReplaceTr->GetNode(), *entry.replaceItem, entry.replaceItem->num,
+                                   entry.replaceItemIsNew, resultIconObjList);
+    if (second) first.GetNode().SetLocalScale(Vec3(kTwoReplaceScale));
+  }
+  if (second) {
+    slot.IconReplaceTr->cell = kTwoReplaceCell;
+    IconItemCtrl& extra = MakeIcon(slot.IconReplaceTr->GetNode(), *entry.replaceItemEx, entry.replaceItemEx->num,
+                                   entry.replaceItemExIsNew, resultIconObjList);
+    extra.GetNode().SetLocalScale(Vec3(kTwoReplaceScale));
+  }
+  slot.BaseExchange->SetActive(true);
+  slot.BaseExchange->SetSiblingIndex(0);
+  slot.Animation->ExPlayAnimation(ExCguiStatus::LOOP);
+}
+
+}  // namespace
+
+void GachaResultGUI::ShowResult(const PlayResult& result, std::vector<Ref<Node>>& resultIconObjList) const {
+  for (const ResultIconBase& slot : view.ResultIconBaseList) {
+    slot.MarkNew->SetActive(false);
+    slot.Base->SetActive(false);
+    slot.BaseExchange->SetActive(false);
+    slot.IconReplaceTr->cell = kReplaceCell;
+    slot.baseObj->SetActive(false);
+  }
+  const int shown = std::min(Count(result.gachaResult), Count(view.ResultIconBaseList));
+  for (int i = 0; i < shown; ++i) {
+    const PlayResult::OneData& entry = result.gachaResult.at(static_cast<std::size_t>(i));
+    const ResultIconBase& slot = view.ResultIconBaseList.at(static_cast<std::size_t>(i));
+    slot.baseObj->SetActive(true);
+    slot.Animation->ExPauseAnimation(ExCguiStatus::LOOP);
+    const ItemData drawn(entry.itemId, entry.itemNum);
+    const ItemDef::Kind kind = ItemDef::Id2Kind(entry.itemId);
+    // What was converted shows without its count, and lets touches through to its replacement.
+    const int count =
+        kind == ItemDef::Kind::CHARA || kind == ItemDef::Kind::PHOTO || entry.replaced ? 0 : entry.itemNum;
+    IconItemCtrl& icon = MakeIcon(*slot.IconBaseTr, drawn, count, false, resultIconObjList);
+    icon.SetRaycastTargetIconItem(!entry.replaced);
+    if (kind == ItemDef::Kind::CHARA) {
+      if (entry.replaced) ShowReplacements(slot, entry, true, resultIconObjList);
+    } else if (kind != ItemDef::Kind::PHOTO) {
+      slot.Base->SetActive(true);
+      slot.Base->SetSiblingIndex(0);
+      if (entry.replaced) ShowReplacements(slot, entry, false, resultIconObjList);
+    }
+    slot.MarkNew->SetActive(entry.isNew);
+  }
+}
+
+BonusItems BonusItemsOf(const PlayResult& result) {
+  BonusItems bonus;
+  std::map<int, int> counts;
+  const auto take = [&](const PlayResult::BonusOneData& one) {
+    counts[one.itemData.id] += one.itemData.num;
+    if (one.isNew) bonus.newIds.insert(one.itemData.id);
+    bonus.anyReplaced |= one.replaced;
+  };
+  if (result.GetBonusOne && result.bonusOne) take(*result.bonusOne);
+  if (result.GetBonusSet) {
+    for (const PlayResult::BonusOneData& one : result.bonusSet) take(one);
+  }
+  if (result.GetPrizeBonus) {
+    for (const PlayResult::BonusOneData& one : result.prizeBonusList) take(one);
+  }
+  for (const auto& [id, num] : counts) bonus.items.emplace_back(id, num);
+  return bonus;
+}

@@ -1,0 +1,82 @@
+// The tutorial's free pull: the guide explains, the mask leads to the right pull button and its confirmation, and the
+// newcomer is greeted before the tutorial moves on.
+#include "data/scene_args/scene_gacha_args.h"
+#include "data/user/tutorial_util.h"
+#include "engine/base/waits.h"
+#include "gacha/sel_gacha_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+constexpr Vec2 kGuidePosition{200, 500};
+constexpr std::string_view kGuidePortrait = "Texture2D/Icon_Chara/Chara/icon_chara_0001";
+// The confirmation's right choice, which answers 1.
+constexpr std::size_t kConfirmSlot = 2;
+
+using DispType = TutorialMaskCtrl::CharaDispType;
+
+}  // namespace
+
+Routine SelGachaCtrl::Tutorial() {
+  TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
+  const Callback<> signal(this, [this] { gotoNextStepByTutorial = true; });
+  const auto waitSignal = [this] { return Until([this] { return gotoNextStepByTutorial; }); };
+  const auto guide = [&](DispType type, bool portrait, std::string message) {
+    gotoNextStepByTutorial = false;
+    mask.SetCharaInfo({.dispType = type,
+                       .postion = kGuidePosition,
+                       .charaImagePath = portrait ? std::string(kGuidePortrait) : "",
+                       .messageList = {std::move(message)},
+                       .finishCallBack = signal});
+  };
+
+  mask.SetEnable(true);
+  mask.SetMaskEnable(true);
+  mask.SetBlackMask(true);
+  mask.SetFrame(0, false);
+  mask.SetFrame(1, false);
+  guide(DispType::IN, true, "順便也教教隊長要怎麼發送招待信吧！");
+  co_await waitSignal();
+  guide(DispType::IN_QUICK, false, "只要按這裡，就會送出招待信囉！\n要記住哦！");
+  co_await waitSignal();
+
+  gotoNextStepByTutorial = false;
+  const Node& right = buttonRight_->view.BaseButton->GetNode();
+  mask.SetFrame(0, right, true);
+  mask.SetFrame(1, false);
+  mask.SetStickCursor(right);
+  co_await waitSignal();
+
+  mask.SetCharaInfo({.dispType = DispType::OUT_QUICK, .finishCallBack = signal});
+  mask.SetStickCursor(false);
+  OpenExecuteGachaConfirmWindow(false, currentGachaPackData);
+  CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
+  co_await Until([&confirm] { return confirm.FinishedOpen(); });
+
+  gotoNextStepByTutorial = false;
+  const Node& yes = confirm.Choices().at(kConfirmSlot).m_Button->GetNode();
+  mask.SetFrame(0, yes, true);
+  mask.SetFrame(1, false);
+  mask.SetStickCursor(yes);
+  co_await waitSignal();
+
+  mask.SetEnable(true);
+  mask.SetMaskEnable(true);
+  mask.SetBlackMask(true);
+  mask.SetFrame(0, false);
+  mask.SetFrame(1, false);
+  guide(DispType::IN, true, "哇～！\n有新朋友來了！！");
+  co_await waitSignal();
+  guide(DispType::IN_QUICK, false, "初次見面你好！\n從今以後請多多指教！！");
+  co_await waitSignal();
+
+  TutorialUtil::RequestNextSequence(sceneOpenParam->tutorialSequence);
+  mask.SetMaskEnable(false);
+  mask.SetBlackMask(false);
+  mask.SetFrame(0, false);
+  mask.SetFrame(1, false);
+  mask.SetStickCursor(false);
+  co_await Frames(1);
+}
