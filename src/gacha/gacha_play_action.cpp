@@ -20,8 +20,9 @@ constexpr int kTutorialCharaId = 29;
 
 void MaskOff() {
   TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
-  mask.SetMaskEnable(false);
+  // The black mask's colour switches the sheets on, and they would swallow the presentation's touches.
   mask.SetBlackMask(false);
+  mask.SetMaskEnable(false);
   mask.SetFrame(0, false);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);

@@ -11,6 +11,7 @@
 #include "data/scene_args/scene_gacha_args.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/waits.h"
+#include "gacha/auth/gacha_auth_ctrl.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -24,6 +25,7 @@ constexpr Vec2Int kGuideSize{264, 312};
 
 }  // namespace
 
+SelGachaCtrl::SelGachaCtrl() = default;
 SelGachaCtrl::~SelGachaCtrl() = default;
 
 void SelGachaCtrl::Init() {
@@ -105,7 +107,10 @@ void SelGachaCtrl::Disable() {
       {this, &SelGachaCtrl::OnSuccessPurcheseMonthlyPack});
 }
 
-void SelGachaCtrl::Destroy() { DestroyDetailWindow(); }
+void SelGachaCtrl::Destroy() {
+  DestroyPresentation();
+  DestroyDetailWindow();
+}
 
 void SelGachaCtrl::OnDestroy() { Destroy(); }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "gacha/gacha_result_gui.h"
 #include "gacha/gacha_top_gui.h"
 
+class GachaAuthCtrl;
 struct GachaOpenParam;
 class RenderTextureChara;
 
@@ -34,6 +36,7 @@ class SelGachaCtrl : public Component {
     int stepNextNum = 0;
   };
 
+  SelGachaCtrl();
   ~SelGachaCtrl() override;
 
   // The scene's side: made once, then for every visit Setup, SetupGachaData once the list is there, UpdateSel in
@@ -161,6 +164,8 @@ class SelGachaCtrl : public Component {
   // The cost item that each board shows; 0 for none.
   std::vector<int> itemIds_;
   Ref<RenderTextureChara> RenderCharaQP;
+  // The draw presentation: made at the first pull of a visit, torn down when the screen is disabled or destroyed.
+  std::unique_ptr<GachaAuthCtrl> gachaAuthCtrl;
 
   Shared<GachaOpenParam> sceneOpenParam;
   GachaPackList gachaPackDataList;

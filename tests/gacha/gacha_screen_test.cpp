@@ -1,15 +1,19 @@
-// The gacha screen against a scripted server: a pull that comes to nothing, and the tutorial's free pull.
+// The gacha screen against a scripted server: a pull that comes to nothing, a pull presented to its result, and the
+// tutorial's free pull.
 #include <gmock/gmock.h>
 
 #include "data/gacha/data_manager_gacha.h"
 #include "data/mst/mst_gacha.h"
 #include "data/scene_args/scene_gacha_args.h"
+#include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
-#include "net/protocol/player.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -61,7 +65,6 @@ class GachaScreen : public ShellTest {
     return window.Choices().at(2).m_Button->GetNode();
   }
   static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth; }
-
   SelGachaCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelGachaCtrl>();
 };
@@ -89,11 +92,69 @@ TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) 
   }
 }
 
-TEST_F(GachaScreen, TheTutorialLeadsThroughTheRightButtonAndItsConfirmationAndGreetsTheNewFriend) {
+// The sample world's veteran against the real sandbox, whose pulls are presented with the sample's productions.
+class GachaScreenInTheSample : public IconTest {
+ protected:
+  // The sample's paid currency, which the veteran holds plenty of.
+  static constexpr int kStone = 30100;
+
+  void SetUp() override {
+    IconTest::SetUp();
+    root.GetNode().Add<EffectManager>();
+    screen = &SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelGachaCtrl>();
+  }
+  void Open(Shared<GachaOpenParam> args = nullptr) {
+    if (!args) {
+      DataManager::DmGacha().RequestGetGachaList();
+      ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+    }
+    screen->Init();
+    screen->Setup(std::move(args));
+    screen->SetupGachaData();
+    RunFrames(15);
+  }
+  Node& Top() const { return screen->GetNode().Child(0); }
+  Node& RightButton() const { return Top().At("Buttons/GachaBtnSet_Right"); }
+  static Node& ConfirmButton() {
+    CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
+    return window.Choices().at(2).m_Button->GetNode();
+  }
+  static bool NoticesHeld() { return CanvasManager::HdlMissionProgressCtrl().IsPlayingGachaAuth; }
+  // The presentation's layer, over everything but the loading screen; empty when there is none.
+  static Ref<Node> AuthLayer() { return CanvasManager::SystemPanel().FindDescendant("GUI_GachaAuth(Clone)"); }
+  static bool Presenting() {
+    const Ref<Node> layer = AuthLayer();
+    return layer && layer->IsActiveInHierarchy();
+  }
+  // Taps the presentation on, as a player does, until the result shows.
+  [[nodiscard]] bool TapThroughToTheResult(bool& presented) {
+    return RunUntil(
+        [&] {
+          if (Presenting()) {
+            presented = true;
+            Tap(*AuthLayer());
+          }
+          return screen->IsDispGuiResult();
+        },
+        6000);
+  }
+  void Pull() {
+    Tap(RightButton());
+    ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
+    Tap(ConfirmButton());
+  }
+
+  SelGachaCtrl* screen = nullptr;
+};
+
+TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfirmationAndGreetsTheNewFriend) {
+  // The veteran stands in for a new player at the gacha's step.
+  DataManager::DmUserInfo().tutorialSequence = TutorialUtil::Sequence::GACHA_PLAY;
   TutorialUtil::UpdateDataManagerByDirect(TutorialUtil::Sequence::GACHA_PLAY);
   auto args = MakeShared<GachaOpenParam>();
   args->tutorialSequence = TutorialUtil::Sequence::GACHA_PLAY;
   Open(args);
+  const int stones = Owned(kStone);
   TutorialMaskCtrl& mask = CanvasManager::HdlTutorialMaskCtrl();
   const auto touchMask = [&] {
     mask.OnTouchMask();
@@ -105,20 +166,52 @@ TEST_F(GachaScreen, TheTutorialLeadsThroughTheRightButtonAndItsConfirmationAndGr
   EXPECT_FALSE(CanvasManager::HdlOpenWindowUseItem().FinishedOpen());
   Tap(RightButton());
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
-  EXPECT_FALSE(screen.IsPulling()) << "the button only signals the tutorial";
+  EXPECT_FALSE(screen->IsPulling()) << "the button only signals the tutorial";
   Tap(ConfirmButton());
-  ASSERT_TRUE(RunUntil([this] { return screen.IsDispGuiResult(); }, 6000));
-  EXPECT_TRUE(server.Requests<GachaExecCmd>().empty()) << "the tutorial's pull is drawn here";
+  bool presented = false;
+  ASSERT_TRUE(TapThroughToTheResult(presented));
+  EXPECT_TRUE(presented) << "the free pull is presented too";
+  EXPECT_EQ(Owned(kStone), stones) << "the tutorial's pull is drawn here, for nothing";
   const Shared<PlayResult> result = DataManager::DmGacha().GetLastPlayGachaResult();
   ASSERT_EQ(result->gachaResult.size(), 1U);
   EXPECT_EQ(result->gachaResult.front().charaId, 29);
   EXPECT_TRUE(result->gachaResult.front().isNew);
-  // The greeting's two messages, and the tutorial moves on: it saves its next step.
-  server.Answer<PlayerInfoChangeCmd>();
+  // The guide's two messages, and the tutorial moves on to the story of its next step.
+  const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
   RunFrames(15);
-  EXPECT_TRUE(server.Requests<PlayerInfoChangeCmd>().empty());
-  for (int touches = 0; touches < 8 && server.Requests<PlayerInfoChangeCmd>().empty(); ++touches) touchMask();
-  EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>().size(), 1U);
+  EXPECT_EQ(saved(), TutorialUtil::Sequence::GACHA_PLAY);
+  for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) touchMask();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  EXPECT_GT(saved(), TutorialUtil::Sequence::GACHA_PLAY) << "the tutorial stays on the gacha";
+}
+
+TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWithTheScreen) {
+  Open();
+  for (const bool leaveMidway : {false, true}) {
+    const int stones = Owned(kStone);
+    Pull();
+    ASSERT_TRUE(RunUntil(Presenting, 600)) << (leaveMidway ? "left" : "played");
+    EXPECT_FALSE(Top().IsActive());
+    EXPECT_TRUE(NoticesHeld()) << "the mission pop-ups keep back during the presentation";
+    if (leaveMidway) {
+      screen->Disable();
+      RunFrames(2);
+      EXPECT_FALSE(AuthLayer()) << "the layer stays after the screen has gone";
+      EXPECT_FALSE(screen->IsPulling());
+      EXPECT_FALSE(NoticesHeld());
+      EXPECT_FALSE(CanvasManager::HdlLoadAndTipsCtrl().isActive());
+      continue;
+    }
+    bool presented = false;
+    ASSERT_TRUE(TapThroughToTheResult(presented));
+    EXPECT_FALSE(Presenting());
+    EXPECT_FALSE(NoticesHeld());
+    ASSERT_TRUE(RunUntil([this] { return !screen->IsPulling(); }));
+    EXPECT_LT(Owned(kStone), stones) << "the sandbox charged the pull";
+    Tap(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)")->At("Buttons/Btn_Next"));
+    ASSERT_TRUE(RunUntil([this] { return !screen->IsDispGuiResult(); }));
+    EXPECT_TRUE(Top().IsActive());
+  }
 }
 
 }  // namespace
