@@ -15,6 +15,8 @@
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
+class CharaStaticData;
+
 namespace GachaPrizeList {
 
 using Element = ProbabilityData::Element;
@@ -42,21 +44,26 @@ int StarsShown(int rarity);
 
 // The lists of the rate window's tabs: rarity descending, then sortNum and item_id ascending, item_num descending. In
 // a box's Other list, within a rarity, the prizes still in the box come before the drawn-out ones.
-std::vector<Element> SortedForTab(std::vector<Element> elements, bool boxOther);
+std::vector<Element> SortedForTab(const std::vector<Element>& elements, bool boxOther);
 // The box window's featured prizes: rarity descending, then sortNum, item_id and item_num all ascending.
-std::vector<Element> SortedBoxPickUp(std::vector<Element> elements);
+std::vector<Element> SortedBoxPickUp(const std::vector<Element>& elements);
 // The box window's other prizes of one kind, in the tab order, split into those still in the box and the others.
 struct BoxSplit {
   std::vector<Element> remaining;
   std::vector<Element> drawnOut;
 };
-BoxSplit SortedBoxOther(std::vector<Element> elements);
+BoxSplit SortedBoxOther(const std::vector<Element>& elements);
 // "提供一覧": the remaining prizes of every kind in kind order, then the drawn-out ones of every kind.
 std::vector<Element> BoxContentsOrder(const std::vector<BoxSplit>& byKind);
 
 // Where a rarity heading goes before the element at each index of a sorted list: before the first, and before each
 // one whose rarity is lower than that of the last heading.
 std::vector<bool> HeadingBefore(const std::vector<Element>& sorted);
+
+// The character that a character item stands for, or none.
+Shared<CharaStaticData> CharaOf(int itemId);
+// The furniture window that a long press on a furniture prize opens.
+void OpenTreeHouseFurnitureWindow(int itemId);
 
 // The gacha's limited and new marks for a prize; without its item row neither shows.
 struct Marks {

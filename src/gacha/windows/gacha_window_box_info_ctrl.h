@@ -82,7 +82,6 @@ class GachaWindowBoxInfoCtrl : public Component, public SharedWindow {
  private:
   Routine OpenWindow(Action openEndCb);
   Routine CloseWindow(Action innerCloseEndCb);
-  void OpenTreeHouseFurnitureWindow(int itemId);
 
   std::optional<GachaWindowBoxInfoGUI> gachaWindowBoxInfoGuiData;
   RoutineHandle IEWindowMove;

@@ -88,10 +88,12 @@ class GachaWindowInfoCtrl : public Component, public SharedWindow {
     static constexpr ViewPlace kPlaces[] = {{"SceneGacha/GUI/Prefab/GachaInfo_Parts04", ""}};
     using View::View;
 
-    // The cell of line l and column c (both from 1) is at (l - 1) * ColumnCount + (c - 1).
-    Ref<CguiTextCtrl> Cell(int line, int column) const;
+    // The cell of line l and column c, both from 1.
+    Ref<CguiTextCtrl> Cell(int line, int column) const { return NumList.at((line - 1) * ColumnCount + (column - 1)); }
 
     std::vector<RateColumnGUI> NumAll = BindViews<RateColumnGUI>("Base/NumAll");
+    // The twelve cells, line by line.
+    std::vector<Ref<CguiTextCtrl>> NumList = LineByLine(NumAll);
     Ref<CguiTextCtrl> Txt02 = Bind<CguiTextCtrl>("Base/Txt02");
     Ref<Node> NumAll03 = Bind("Base/NumAll03");
     Ref<CguiTextCtrl> Txt03 = Bind<CguiTextCtrl>("Base/Txt03");
@@ -100,6 +102,9 @@ class GachaWindowInfoCtrl : public Component, public SharedWindow {
     Ref<CguiTextCtrl> LabelTitle = Bind<CguiTextCtrl>("Base/TitleBase/Txt");
     Ref<Node> StarBase = Bind("Base/IconAll");
     Ref<Node> RarityBase = Bind("Base/Rarity_All");
+
+   private:
+    static std::vector<Ref<CguiTextCtrl>> LineByLine(const std::vector<RateColumnGUI>& columns);
   };
 
   // A box's character and photo rates by rarity, rarities 4 to 2 from the top.
@@ -109,8 +114,8 @@ class GachaWindowInfoCtrl : public Component, public SharedWindow {
 
     Ref<Node> baseObj = Bind("");
     // Rarities 4, 3 and 2.
-    std::vector<Ref<CguiTextCtrl>> charaNum = BindList<CguiTextCtrl>("Friends/NumAll01/Num");
-    std::vector<Ref<CguiTextCtrl>> photoNum = BindList<CguiTextCtrl>("Photo/NumAll01/Num");
+    std::vector<Ref<CguiTextCtrl>> charaNumList = BindList<CguiTextCtrl>("Friends/NumAll01/Num");
+    std::vector<Ref<CguiTextCtrl>> photoNumList = BindList<CguiTextCtrl>("Photo/NumAll01/Num");
   };
 
   // A box's item or furniture rates by rarity, rarities 5 to 1 from the top.
@@ -121,7 +126,7 @@ class GachaWindowInfoCtrl : public Component, public SharedWindow {
     Ref<Node> baseObj = Bind("");
     Ref<CguiTextCtrl> Txt_Kind = Bind<CguiTextCtrl>("Base/TitleBase/Txt");
     // Rarities 5 to 1.
-    std::vector<Ref<CguiTextCtrl>> itemNum = BindList<CguiTextCtrl>("Base/Num");
+    std::vector<Ref<CguiTextCtrl>> itemNumList = BindList<CguiTextCtrl>("Base/Num");
   };
 
   struct DetailMessageGUI : View<DetailMessageGUI> {

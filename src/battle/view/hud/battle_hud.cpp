@@ -524,6 +524,9 @@ void BattleHud::ExtraActionGauge() {
       fill(gui.ActGageGageAdd2, Fraction(gauge.fill));
       gui.NumActBefore->SetText(std::to_string(battle.oldAddAction / addActionUse));
       gui.NumActAfter->SetText(std::to_string(gauge.stock));
+      // The stock before the change stands at the gauge's other end only while a change of the stock plays; when the
+      // two agree the gauge would read as a range from one to the other.
+      gui.NumActBefore->GetNode().SetActive(battle.oldAddAction / addActionUse != gauge.stock);
       gui.ActGageClips->Replace(rise ? "UP" : "USE");
       AEImage& ae = *gui.ActGageAE;
       ae.SetPlayOutTime(ae.duration());
@@ -560,6 +563,7 @@ void BattleHud::ExtraActionGauge() {
     fill(image, Fraction(gauge.fill));
   gui.NumActBefore->SetText(std::to_string(gauge.stock));
   gui.NumActAfter->SetText(std::to_string(gauge.stock));
+  gui.NumActBefore->GetNode().SetActive(false);
   if (gauge.stock < 1) {
     Show(gui.ActInfoBackAE, false);
     Show(gui.ActInfoFrontAE, false);

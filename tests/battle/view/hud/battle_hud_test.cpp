@@ -166,6 +166,7 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
   EXPECT_EQ(gui().NumActBefore->Text(), "0");
   EXPECT_EQ(gui().NumActAfter->Text(), "1");
+  EXPECT_TRUE(gui().NumActBefore->GetNode().IsActive());
   EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
   EXPECT_EQ(gui().ActGageExtra->Text(), "獲得點數1.5倍");
   EXPECT_TRUE(gui().ActGageGageFlash->IsActive());
@@ -186,6 +187,9 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
     EXPECT_NEAR(image->GetImage().Fill(), 0.5F, 1e-5);
   EXPECT_EQ(gui().NumActBefore->Text(), "1");
   EXPECT_EQ(gui().NumActAfter->Text(), "1");
+  // At rest the gauge shows its stock once, not as a range from it to itself.
+  EXPECT_FALSE(gui().NumActBefore->GetNode().IsActive());
+  EXPECT_TRUE(gui().NumActAfter->GetNode().IsActive());
   // With an action in stock the glows loop.
   EXPECT_TRUE(gui().ActInfoFrontAE->GetNode().IsActive());
   EXPECT_TRUE(gui().ActInfoFrontAE->playLoop);
@@ -196,6 +200,16 @@ TEST_F(BattleHudTest, AGaugeRiseAnimatesOnceWithItsSoundsAndThenRests) {
   RunFrames(1);
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_action_right_add_use"));
   EXPECT_FALSE(gui().ActGageExtra->GetNode().IsActive());
+  ASSERT_TRUE(RunUntil([this] {
+    hud->DispGui();
+    return b().oldAddAction == 50;
+  }));
+  // A gain that leaves the stock as it was fills the bar without a second number.
+  b().addAction = 180;
+  hud->DispGui();
+  EXPECT_TRUE(gui().ActGageAE->GetNode().IsActive());
+  EXPECT_EQ(gui().NumActAfter->Text(), "0");
+  EXPECT_FALSE(gui().NumActBefore->GetNode().IsActive());
 }
 
 TEST_F(BattleHudTest, APendingGaugeChangeWaitsForTheChainBannersFirstSecondAndAHalf) {

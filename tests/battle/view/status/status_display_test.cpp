@@ -3,22 +3,18 @@
 #include "battle/view/status/status_display.h"
 
 #include <cstdlib>
+#include <map>
+#include <set>
 
 #include <gmock/gmock.h>
 
-#include "battle/flow/battle_setup.h"
 #include "battle/rules/info/vocabulary.h"
-#include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/field_gauges.h"
-#include "battle/view/field/battle_camera.h"
-#include "battle/view/hud/battle_hud.h"
 #include "battle/view/hud/object_views.h"
-#include "engine/base/random.h"
-#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/support/battle/view/deck_stage.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 
@@ -27,41 +23,14 @@ namespace {
 
 using enum CharaDef::ActionBuffType;
 
-class StatusDisplayTest : public ShellTest {
+class StatusDisplayTest : public DeckStage {
  protected:
   StatusDisplayTest() {
     if (pictures) gfx::Display::Get().SetTarget({1280, 720});
-    state.battle = std::make_unique<Battle>(random, state.view);
-    hud.emplace(state, setup, director);
-    hud->OnEnableScene();
-    field = Resources::Instantiate("SceneBattle/FieldSceneBattle");
-    camera = field->At("Camera").Require<gfx::Camera>();
-    deck.Setup(hud->guiData(), hud->backGui(), *field, camera);
-    gauges.Setup(hud->guiData(), camera);
-    deck.SetGauges(gauges);
-    hud->AddShare(deck);
-    hud->AddShare(gauges);
-    for (ScenePart* part : std::initializer_list<ScenePart*>{&deck, &gauges, &status}) part->OnEnableScene();
-    state.view.Add(deck);
-    state.view.Add(gauges);
+    status.OnEnableScene();
     state.view.Add(status);
-    state.machine.Enter(STEP::CommandSelect);
-    director.cameraType = CameraType::Command;
   }
 
-  Battle& b() { return state.b(); }
-  Friends& Member(int number) {
-    Friends& ply = b().NewChara<Friends>();
-    ply.type = CharaDef::Type::FRIENDS;
-    ply.number = number;
-    ply.idx = number - 1;
-    ply.charaId = number;
-    ply.maxHp = ply.nowHp = ply.newHp = 1000;
-    ply.maxKp = 100;
-    b().player.push_back(&ply);
-    state.fighters.Of(ply).obj = Node::Create("Player" + std::to_string(number));
-    return ply;
-  }
   Enemy& Foe() {
     Enemy& foe = b().NewChara<Enemy>();
     foe.type = CharaDef::Type::ENEMY;
@@ -104,22 +73,13 @@ class StatusDisplayTest : public ShellTest {
     for (const int id : ids) sprites.push_back(id < 0 ? nullptr : slot.Icon->GetSpriteById(id).Get());
     return sprites;
   }
-  void Frame(float dt) {
+  void StatusFrame(float dt) {
     hud->DispGui();
     status.StatDispAll(dt);
     RunFrames(1);
   }
 
   const char* pictures = std::getenv("QUORREL_PICTURES");
-  SeededRandom random{5};
-  BattleSceneState state;
-  BattleSetup setup;
-  BattleCamera director{state};
-  std::optional<BattleHud> hud;
-  Ref<Node> field;
-  Ref<gfx::Camera> camera;
-  CommandDeck deck{state};
-  FieldGauges gauges{state, deck};
   StatusDisplay status{state, gauges};
 };
 
@@ -161,7 +121,7 @@ TEST_F(StatusDisplayTest, SixEntriesShowFourThenTwoEveryThreeSeconds) {
   EXPECT_FALSE(StatSlotView(gauges.StatIconOf(foe)->At("Stat0")).Count_Num->GetNode().IsActive());
 
   if (pictures) {
-    for (int i = 0; i < 90; ++i) Frame(1.0F / 60);
+    for (int i = 0; i < 150; ++i) StatusFrame(1.0F / 60);
     gfx::Display::Get().SavePng(std::string(pictures) + "/status-six-buffs.png");
   }
 }
@@ -193,6 +153,25 @@ TEST_F(StatusDisplayTest, TheTargetMarkPlaysItsAggroClip) {
   b().pvpTraining = 0;
   status.StatDisp(foe);
   EXPECT_EQ(image.sourceClip(), mark->GetSourceClipById("3"));
+}
+
+TEST_F(StatusDisplayTest, EveryIconNumberHasAPictureOfItsOwn) {
+  std::set<int> ids{giveupIcon, 178, 179};
+  for (const BuffType typ : EnumValues<BuffType>()) {
+    ids.insert(GetBuffIcon(typ, {}, {}));
+    for (const auto atr : EnumValues<CharaDef::AttributeMask>()) ids.insert(GetBuffIcon(typ, atr, {}));
+    for (const auto hel : EnumValues<CharaDef::HealthMask>()) ids.insert(GetBuffIcon(typ, {}, hel));
+  }
+  ids.erase(-1);
+  Ref<Node> slot = Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_StatusIcon");
+  const StatSlotView view(*slot);
+  std::map<const ui::Sprite*, int> owners;
+  for (const int id : ids) {
+    const Shared<ui::Sprite> sprite = view.Icon->GetSpriteById(id);
+    ASSERT_TRUE(sprite) << id;
+    const auto [owner, alone] = owners.emplace(sprite.Get(), id);
+    EXPECT_TRUE(alone) << id << " shows the picture of " << owner->second;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,53 @@
+#include "gacha/windows/gacha_window_step_info_ctrl.h"
+
+#include "data/data_manager.h"
+#include "engine/base/waits.h"
+#include "ui/shell/canvas_manager.h"
+
+REGISTER_COMPONENT(GachaWindowStepInfoCtrl);
+
+GachaWindowStepInfoCtrl& CanvasManager::HdlGachaWindowStepInfoCtrl() {
+  return Windows().Get(WindowId::GachaStepInfo, &GachaWindowStepInfoCtrl::Initialize);
+}
+
+namespace {
+
+// Below "Texture2D/".
+constexpr std::string_view kBannerFolder = "GachaTop/";
+
+}  // namespace
+
+void GachaWindowStepInfoCtrl::Initialize() { gachaWindowStepInfoGuiData.emplace(GetNode()); }
+
+void GachaWindowStepInfoCtrl::Open(Shared<GachaStaticData> staticData, Action openEndCb, Action closeEndCb) {
+  if (!staticData || staticData->gachaCategory != GachaCategory::StepUp || IEWindowMove) return;
+  currentGachaStaticData = std::move(staticData);
+  windowCloseEndCb = std::move(closeEndCb);
+  StartRoutine(IEWindowMove, OpenWindow(std::move(openEndCb)));
+}
+
+Routine GachaWindowStepInfoCtrl::OpenWindow(Action openEndCb) {
+  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  RefreshBanner();
+  CguiOpenWindowCtrl& window = *gachaWindowStepInfoGuiData->baseWindow;
+  window.Setup("STEP狀態", std::nullopt, PresetType::CLOSE_GREEN, true,
+               CguiOpenWindowCtrl::Callback{this, &GachaWindowStepInfoCtrl::OnClickCloseButton});
+  window.Open();
+  if (openEndCb) openEndCb();
+}
+
+void GachaWindowStepInfoCtrl::RefreshBanner() const {
+  if (!currentGachaStaticData) return;
+  gachaWindowStepInfoGuiData->BannerTexture->SetBanner(std::string(kBannerFolder) + currentGachaStaticData->banner);
+}
+
+bool GachaWindowStepInfoCtrl::OnClickCloseButton(int /*index*/) {
+  const Action closed = std::exchange(windowCloseEndCb, nullptr);
+  currentGachaStaticData = nullptr;
+  if (closed) closed();
+  return true;
+}
+
+bool GachaWindowStepInfoCtrl::IsWindowOpen() const {
+  return gachaWindowStepInfoGuiData && !gachaWindowStepInfoGuiData->baseWindow->FinishedClose();
+}
