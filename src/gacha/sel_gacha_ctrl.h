@@ -161,6 +161,8 @@ class SelGachaCtrl : public Component {
   // The cost item that each board shows; 0 for none.
   std::vector<int> itemIds_;
   Ref<RenderTextureChara> RenderCharaQP;
+  // The shared rate window, once the screen has opened it.
+  Ref<Node> gachaWindowInfo_;
 
   Shared<GachaOpenParam> sceneOpenParam;
   GachaPackList gachaPackDataList;
