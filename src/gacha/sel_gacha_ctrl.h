@@ -166,6 +166,8 @@ class SelGachaCtrl : public Component {
   Ref<RenderTextureChara> RenderCharaQP;
   // The draw presentation: made at the first pull of a visit, torn down when the screen is disabled or destroyed.
   std::unique_ptr<GachaAuthCtrl> gachaAuthCtrl;
+  // The shared rate window, once the screen has opened it.
+  Ref<Node> gachaWindowInfo_;
 
   Shared<GachaOpenParam> sceneOpenParam;
   GachaPackList gachaPackDataList;
