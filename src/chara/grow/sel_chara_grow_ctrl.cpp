@@ -4,6 +4,8 @@
 
 #include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/sel_chara_grow_level.h"
+#include "chara/grow/sel_chara_grow_rank.h"
+#include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/unbuilt_grow_tab.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -71,7 +73,9 @@ void SelCharaGrowCtrl::Init() {
   Node& right = main.root->At("Main/Right");
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
                                                  CanvasManager::SystemPanel());
-  for (int tab = 1; tab < chara_grow::kTabCount; ++tab) {
+  tabs_[1] = std::make_unique<SelCharaGrowWild>(*this, right.At(kTabContents[1]), CanvasManager::SystemPanel());
+  tabs_[2] = std::make_unique<SelCharaGrowRank>(*this, right.At(kTabContents[2]), CanvasManager::SystemPanel());
+  for (int tab = 3; tab < chara_grow::kTabCount; ++tab) {
     tabs_[tab] = std::make_unique<chara_grow::UnbuiltGrowTab>(static_cast<TabType>(tab), right.At(kTabContents[tab]),
                                                               std::string(kUnbuiltHolders[tab]));
   }

@@ -140,6 +140,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
+  bool IsTutorialMode() const override { return IsTutorial; }
 
   void SwitchCurrentTab(int index);
   void SetActStrengthButton(int index);
@@ -154,7 +155,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   bool IsTutorial = false;
   int TutorialClickTabIndex = kNoTutorialTab;
   bool TouchRect();
-  void SetTouchRect(bool value) { touchRect = value; }
+  void SetTouchRect(bool value) override { touchRect = value; }
   Ref<Node> GetCharaTopRectTransform(int id) const;
   bool IsPlayingAnimCharaSelect() const;
   Ref<Node> GetTabRectTransform(TabType tab);

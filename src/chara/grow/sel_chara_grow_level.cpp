@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/level_up_rules.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -22,7 +23,9 @@
 
 namespace {
 
+using chara_grow::FinalMotion;
 using chara_grow::GrowButton;
+using chara_grow::PlayOnce;
 using ActKey = CharaMotionDefine::ActKey;
 using Status = DataManagerChara::CharaLevelupResult::Status;
 
@@ -32,7 +35,6 @@ constexpr int kFeedTailFrames = 30;
 constexpr int kMotionWaitFrames = 90;
 constexpr std::string_view kRaised = "<color=#FF7B16FF>";
 constexpr std::string_view kRaisedEnd = "</color>";
-constexpr std::string_view kShort = "<color=#FF0000FF>";
 constexpr std::string_view kToNext = "距離下一Lv";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
@@ -61,26 +63,12 @@ std::vector<int> OwnedExpItemOrder() {
   return order;
 }
 
-void PlayOnce(CguiAECtrl& ae) {
-  ae.GetNode().SetActive(true);
-  ae.GetImage().SetPlayTime(0);
-  ae.GetImage().autoPlay = true;
-  ae.GetImage().playLoop = false;
-  ae.PlayAnimation(CguiAECtrl::AmimeType::START);
-}
-
 // The figure's growth motions while the gauge runs: the start, the loop played once, then the loop for good.
 Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_ST);
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_LP);
   *oneLoop = true;
   if (figure) figure->SetAnimation(ActKey::EXP_GROWTH_LP, true);
-}
-
-// One motion, then her standby.
-Routine FinalMotion(Ref<RenderTextureChara> figure, ActKey key) {
-  if (figure) co_await figure->PlayToEnd(key);
-  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
 }
 
 }  // namespace
@@ -197,11 +185,7 @@ void SelCharaGrowLevel::LvLimitOpen::Setup(const DataManagerChara::LevelLimitDat
   const ItemData owned = DataManager::DmItem().GetUserItemData(levelLimitData.needItemId);
   iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(levelLimitData.needItemId));
   Txt_ItemName->SetText(levelLimitData.NeedItemName());
-  const std::string have = std::to_string(owned.num);
-  const std::string need = std::to_string(levelLimitData.needItemNum);
-  Num_Own->SetText(owned.num < levelLimitData.needItemNum
-                       ? std::string(kShort) + have + std::string(kRaisedEnd) + "/" + need
-                       : have + "/" + need);
+  Num_Own->SetText(chara_grow::OwnedOfNeeded(static_cast<int>(owned.num), levelLimitData.needItemNum));
   ButtonC->SetActEnable(owned.num >= levelLimitData.needItemNum && Gold() >= levelLimitData.needGoldNum);
 }
 
@@ -481,10 +465,8 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
   std::vector<ItemInput> itemList = chara_grow::GroupSelection(selectLvUpItemIdList, OwnedExpItemOrder());
   SortByDescending(itemList, &ItemInput::num);
 
+  const chara_grow::GrowRequestHold hold(host_);
   Charas().RequestActionCharaLevelup(charaId, itemList);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
   ClearSelectLvUpItem();
   host_.RefreshTabFrame();
   if (!co_await RequestsAnswered()) {
@@ -599,10 +581,8 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
 
 Routine SelCharaGrowLevel::LevelLimitOverEffect() {
   const int charaId = host_.CurrentCharaId();
+  const chara_grow::GrowRequestHold hold(host_);
   Charas().RequestActoinCharaLimitLevelUp(charaId);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
   if (!co_await RequestsAnswered()) {
     host_.CharaGrowSetup(charaId, false);
     co_return;

@@ -50,6 +50,10 @@ class SelCharaGrowHost {
   virtual void StartSequence(TabType tab, Routine sequence) = 0;
   // The render-texture figure of the main view; empty before the screen has made one.
   virtual Ref<RenderTextureChara> Figure() const = 0;
+  // The guide runs the screen: its requests are held back, and some flows show fixed figures.
+  virtual bool IsTutorialMode() const = 0;
+  // Tells the guide that the player has touched what it pointed at.
+  virtual void SetTouchRect(bool value) = 0;
 
  protected:
   ~SelCharaGrowHost() = default;

@@ -48,6 +48,7 @@ class QuestSkipWindowsCtrl;
 class RecommendedDeckWindowCtrl;
 class RewardListWindowCtrl;
 class SelMissionProgressCtrl;
+class WindowWildResult;
 class SelQuestCountRecoveryWindowCtrl;
 class SelTacticsSkillChangeWindowCtrl;
 class SelTacticsSkillInfoWindowCtrl;
@@ -159,6 +160,7 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static GetItemWindowCtrl& HdlGetItemWindowCtrl();
   static ItemPresetWindowCtrl& HdlItemPresetWindowCtrl();
   static PurchaseConfirmWindow& HdlPurchaseConfirmWindow();
+  static WindowWildResult& HdlShopWildReleaseWindow();
   static GetMultiItemWindowCtrl& HdlGetItemSetWindowCtrl();
   static ItemDetailCtrl& HdlItemDetailCtrl();
   static CmnItemWindowCtrl& HdlCmnItemWindowCtrl();

@@ -6,19 +6,29 @@
 
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "chara/grow/sel_chara_grow_level.h"
+#include "chara/grow/sel_chara_grow_rank.h"
+#include "chara/grow/sel_chara_grow_wild.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/render/display.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/shell/shared_windows.h"
 
 namespace {
 
 constexpr int kKaede = 1;
 constexpr int kRedFirstPanel = 1001;
 constexpr int kAppleDango = 13011;  // 600 experience for a red friend, 160 coins.
+// 小楓's stage 2 (her third): 14001 to 14003 and 14003 to 14005, four each, 4500 coins a slot.
+constexpr int kClaw = 14001;
+constexpr int kStageCoins = 4500;
+constexpr int kSmallGem = 10001;     // Hers; ★4 takes 60 and 45000 coins.
+constexpr int kStarCostume = 72001;  // Hers from ★4.
 
 class NoHost final : public CharaEditHost {
  public:
@@ -43,6 +53,24 @@ class CharaGrowScreenTest : public IconTest {
     RunFrames(40);
   }
   SelCharaGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelCharaGrowWild& Wild() const {
+    return dynamic_cast<SelCharaGrowWild&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::WildRelease));
+  }
+  SelCharaGrowRank& Rank() const {
+    return dynamic_cast<SelCharaGrowRank&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::RankUp));
+  }
+  void OpenTab(SelCharaGrowCtrl::TabType tab) {
+    Tap(Main().cmn.TabGuiList.at(ToInt(tab)).TabCtrl->GetNode());
+    RunFrames(2);
+  }
+  static Shared<CharaPackData> Kaede() { return DataManager::DmChara().GetUserCharaData(kKaede); }
+  static bool Masked() { return CanvasManager::Windows().GetNode(WindowId::TouchMask).IsActive(); }
+  bool Idle() const { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }
+  // Opens the window's button as a player does, once the window stands.
+  void Answer(CguiOpenWindowCtrl& window, std::string_view button) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
+    Tap(window.m_WindowRectTransform->At(button));
+  }
   const SelCharaGrowCtrl::CharaGrowMain& Main() const { return Ctrl().GuiData()->charaGrowMain; }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
   void Keep(const std::string& name) {
@@ -141,6 +169,183 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_GT(dd.level, 40);
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
+}
+
+TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Keep("chara-grow-wild");
+  const SelCharaGrowWild::WildReleaseTab& tab = Wild().Tab();
+  EXPECT_EQ(Wild().CurrentIndexWild(), 0);
+  EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +216");
+  EXPECT_FALSE(tab.Num_After.at(1)->GetNode().IsActive());
+  EXPECT_EQ(Text(tab.Num_Own), std::to_string(Owned(kClaw)) + "/4");
+  EXPECT_EQ(Text(Main().cmn.needGoldText), std::to_string(kStageCoins));
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  // She owns enough of every kind: the wild release stands in place of release all.
+  EXPECT_TRUE(tab.Btn_OpenComp->GetNode().IsActive());
+  EXPECT_FALSE(tab.Btn_OpenAll->GetNode().IsActive());
+  Tap(tab.iconItemList.at(3).iconItemCtrl->GetNode());
+  EXPECT_EQ(Wild().CurrentIndexWild(), 3);
+  EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +144");
+  EXPECT_EQ(Text(tab.Num_After.at(1)), "迴避  +0.5%");
+  EXPECT_TRUE(tab.iconItemList.at(3).current->IsActive());
+  EXPECT_FALSE(tab.iconItemList.at(0).current->IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSlot) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const int claws = Owned(kClaw);
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  // A second press before the first has started is no second release.
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  RunFrames(1);
+  EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer);
+  EXPECT_TRUE(Masked());
+  ASSERT_TRUE(RunUntil([&] { return Wild().Tab().Result_Up->GetNode().IsActive(); }, 120));
+  Keep("chara-grow-wild-ticker");
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
+  EXPECT_FALSE(Masked());
+  EXPECT_TRUE(Kaede()->dynamicData->promoteFlag.at(0));
+  EXPECT_FALSE(Kaede()->dynamicData->promoteFlag.at(1));
+  EXPECT_EQ(Owned(kClaw), claws - 4);
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - kStageCoins);
+  // The released slot shows its mark, costs nothing more and cannot be released again.
+  EXPECT_TRUE(Wild().Tab().Mark_YaseiUse->IsActive());
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+}
+
+TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitNews) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-confirm");
+  EXPECT_EQ(Text(confirm.wildReleasePhaseNumBefore), "2/4");
+  EXPECT_EQ(Text(confirm.wildReleasePhaseNumAfter), "<color=#FF7B16FF>3</color>/4");
+  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(6 * kStageCoins));
+  EXPECT_TRUE(confirm.wildReleaseIconSet->IsActive());
+  EXPECT_FALSE(confirm.setReleaseIconSet->IsActive());
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  Keep("chara-grow-wild-result");
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 3);
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
+  EXPECT_EQ(Text(result.Gui().Txt_Num), "3/4");
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after.hp, after.hp - before.hp));
+  EXPECT_FALSE(Masked());
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  // Her third stage opens a portrait.
+  CguiOpenWindowCtrl& news = *Wild().IconOpenWindow().owCtrl;
+  ASSERT_TRUE(RunUntil([&] { return news.FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-icon");
+  Tap(news.m_WindowRectTransform->At("ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - 6 * kStageCoins);
+  EXPECT_EQ(Kaede()->dynamicData->promoteFlag, std::vector<bool>(6, false));
+  EXPECT_EQ(Text(Main().statusInfo.Num_Wild), "3/4");
+}
+
+TEST_F(CharaGrowScreenTest, AFullyReleasedFriendShowsTheWildMaximum) {
+  EnterOn(4);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "野性解放已為最高等級");
+  EXPECT_FALSE(Wild().Tab().baseObj->IsActive());
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
+}
+
+TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  Keep("chara-grow-rank");
+  EXPECT_EQ(Text(Rank().Tab().Num_Item), "80/60");
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "45000");
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Tap(Main().cmn.ButtonR->GetNode());
+  const SelCharaGrowRank::WindowRankUp& confirm = Rank().ConfirmWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-rank-confirm");
+  const char* lines[] = {"10169(+774)", "4563(+347)", "1526(+116)", "970(+74)"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.at(i)), lines[i]) << i;
+  EXPECT_EQ(Text(confirm.UseItem_Num_Before), "80");
+  EXPECT_EQ(Text(confirm.UseItem_Num_After), "20");
+  EXPECT_EQ(Text(confirm.UseCoin_Num_After), std::to_string(coins - 45000));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(confirm.StarAll.at(i).add->GetNode().IsActive(), i == 3) << i;
+  EXPECT_FALSE(confirm.Info05->IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostumeItBrings) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  const int gems = Owned(kSmallGem);
+  Tap(Main().cmn.ButtonR->GetNode());
+  Answer(*Rank().ConfirmWindow().owCtrl, "ButtonR");
+  const RankUpAuth& auth = Rank().Auth();
+  ASSERT_TRUE(RunUntil([&] { return auth.rtc && auth.rtc->FinishedSetup; }, 600));
+  RunFrames(30);
+  Keep("chara-grow-rank-auth");
+  EXPECT_TRUE(auth.Gui().baseObj->IsActive());
+  EXPECT_TRUE(Masked());
+  EXPECT_EQ(Kaede()->dynamicData->rank, 4);
+  // The presentation waits for a tap on the mask.
+  RunFrames(60);
+  EXPECT_TRUE(auth.Gui().baseObj->IsActive());
+  Tap(*Main().Left);
+  const SelCharaGrowRank::WindowRankUpResult& result = Rank().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.owCtrl->FinishedOpen(); }, 300));
+  Keep("chara-grow-rank-result");
+  EXPECT_FALSE(auth.Gui().baseObj->IsActive());
+  EXPECT_FALSE(auth.rtc);
+  EXPECT_EQ(Text(result.ParamAll.at(0)), "10169(+774)");
+  EXPECT_NE(Text(result.Txt_GetInfo).find("已獲得"), std::string::npos);
+  EXPECT_EQ(Owned(kSmallGem), gems - 60);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 60));
+  Tap(result.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  CguiOpenWindowCtrl& costume = CanvasManager::HdlGetItemWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&] { return costume.FinishedOpen(); }, 120));
+  Keep("chara-grow-rank-costume");
+  EXPECT_EQ(Owned(kStarCostume), 1);
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "80000");  // ★5.
+}
+
+TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsSheWas) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  const int gems = Owned(kSmallGem);
+  Tap(Main().cmn.ButtonR->GetNode());
+  sandbox->Fault("CharaRankUp error 4");
+  Answer(*Rank().ConfirmWindow().owCtrl, "ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  RunFrames(30);
+  EXPECT_FALSE(Rank().Auth().Gui().baseObj->IsActive());
+  EXPECT_TRUE(Rank().ResultWindow().owCtrl->FinishedClose());
+  EXPECT_EQ(Kaede()->dynamicData->rank, 3);
+  EXPECT_EQ(Owned(kSmallGem), gems);
+  EXPECT_FALSE(Masked());
+
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  shell.window.reset();
+  sandbox->Fault("CharaWildRel error 4");
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  RunFrames(30);
+  EXPECT_TRUE(Wild().ResultWindow().Window().FinishedClose());
+  EXPECT_FALSE(Wild().Tab().AEImage_result->GetNode().IsActive());
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+  EXPECT_FALSE(Masked());
 }
 
 }  // namespace

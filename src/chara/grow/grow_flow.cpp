@@ -1,0 +1,38 @@
+#include "chara/grow/grow_flow.h"
+
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace chara_grow {
+
+GrowRequestHold::GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgressCtrl::* missions)
+    : missions_(missions) {
+  host.SetEffectStatus(EffectStatus::ReqServer);
+  CanvasManager::SetEnableCmnTouchMask(true);
+  if (missions_) CanvasManager::HdlMissionProgressCtrl().*missions_ = true;
+}
+
+GrowRequestHold::~GrowRequestHold() {
+  ReleaseMask();
+  if (missions_) CanvasManager::HdlMissionProgressCtrl().*missions_ = false;
+}
+
+void GrowRequestHold::ReleaseMask() {
+  if (std::exchange(masked_, false)) CanvasManager::SetEnableCmnTouchMask(false);
+}
+
+void PlayOnce(CguiAECtrl& ae) {
+  ae.GetNode().SetActive(true);
+  ae.GetImage().SetPlayTime(0);
+  ae.GetImage().autoPlay = true;
+  ae.GetImage().playLoop = false;
+  ae.PlayAnimation(CguiAECtrl::AmimeType::START);
+}
+
+Routine FinalMotion(Ref<RenderTextureChara> figure, CharaMotionDefine::ActKey key) {
+  if (figure) co_await figure->PlayToEnd(key);
+  if (figure) figure->SetAnimation(CharaMotionDefine::ActKey::SCENARIO_STAND_BY, true);
+}
+
+}  // namespace chara_grow

@@ -1,0 +1,39 @@
+// What every growth flow of the tabs shares: the hold it keeps while its request is out and its result shows (the
+// touch mask from the send, mission notices held back), a clip played once, and the figure's last motion.
+#pragma once
+
+#include "chara/grow/sel_chara_grow_tab.h"
+#include "data/chara/chara_motion_define.h"
+#include "engine/base/ref.h"
+#include "engine/base/routine.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+
+class CguiAECtrl;
+class RenderTextureChara;
+
+namespace chara_grow {
+
+// Made just before the send: the flow is ReqServer and the screen takes no touch, so that no other flow can start
+// until this one ends. Dropped with the flow, it lets the touch and the notices go again.
+class GrowRequestHold {
+ public:
+  // `missions` names the mission notices' flag that the flow holds up, or none.
+  explicit GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgressCtrl::* missions = nullptr);
+  ~GrowRequestHold();
+  GrowRequestHold(const GrowRequestHold&) = delete;
+  GrowRequestHold& operator=(const GrowRequestHold&) = delete;
+
+  // For a window that waits for the player's answer: the mask goes, the notices stay held.
+  void ReleaseMask();
+
+ private:
+  bool SelMissionProgressCtrl::* missions_;
+  bool masked_ = true;
+};
+
+// Rewinds the clip and shows it playing once.
+void PlayOnce(CguiAECtrl& ae);
+// One motion, then her standby.
+Routine FinalMotion(Ref<RenderTextureChara> figure, CharaMotionDefine::ActKey key);
+
+}  // namespace chara_grow
