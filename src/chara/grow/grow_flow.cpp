@@ -1,10 +1,25 @@
 #include "chara/grow/grow_flow.h"
 
+#include "chara/grow/chara_grow_rules.h"
+#include "core/scene/scene_manager.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace chara_grow {
+
+int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
+int Gold() { return Owned(kCoinItemId); }
+
+Node& MakeTabWindows(std::string_view path, Node& parent) {
+  Node& windows = Resources::Instantiate(path, parent);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
+  windows.SetParent(parent);
+  return windows;
+}
 
 GrowRequestHold::GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgressCtrl::* missions)
     : missions_(missions) {

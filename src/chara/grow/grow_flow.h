@@ -1,6 +1,9 @@
-// What every growth flow of the tabs shares: the hold it keeps while its request is out and its result shows (the
-// touch mask from the send, mission notices held back), a clip played once, and the figure's last motion.
+// What the growth screen's tab holders share: their windows' making, the player's counts, the hold a flow keeps while
+// its request is out and its result shows (the touch mask from the send, mission notices held back), a clip played
+// once, and the figure's last motion.
 #pragma once
+
+#include <string_view>
 
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "data/chara/chara_motion_define.h"
@@ -12,6 +15,13 @@ class CguiAECtrl;
 class RenderTextureChara;
 
 namespace chara_grow {
+
+// How many of an item the player owns, and her coins.
+int Owned(int itemId);
+int Gold();
+
+// A holder's window template, made on the shell's SYSTEM canvas and kept under `parent`.
+Node& MakeTabWindows(std::string_view path, Node& parent);
 
 // Made just before the send: the flow is ReqServer and the screen takes no touch, so that no other flow can start
 // until this one ends. Dropped with the flow, it lets the touch and the notices go again.

@@ -38,8 +38,8 @@ constexpr std::string_view kRaisedEnd = "</color>";
 constexpr std::string_view kToNext = "距離下一Lv";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
-int Gold() { return Owned(chara_grow::kCoinItemId); }
+using chara_grow::Gold;
+using chara_grow::Owned;
 
 std::string LevelText(int level, int limit, bool raised) {
   std::string shown = std::to_string(level);
@@ -76,9 +76,7 @@ Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
 SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel,
                                      Node& windowParent)
     : host_(host), lvUpTab(content), lvLimitOpen(limitPanel) {
-  Node& windows = Resources::Instantiate(kWindows, windowParent);
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(windowParent);
+  Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
   lvupAuth.emplace(windows.At("Auth_TamselbunFeed"));
   lvupAuth->baseObj->SetActive(false);

@@ -29,8 +29,8 @@ constexpr int kFigureLayer = 1;
 constexpr std::string_view kIconChara = "CmnIconFrame/GUI/Prefab/Icon_Chara";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
-int Gold() { return Owned(chara_grow::kCoinItemId); }
+using chara_grow::Gold;
+using chara_grow::Owned;
 
 Ref<IconCharaCtrl> MakeCharaIcon(Node& parent) {
   return Resources::Instantiate(kIconChara, parent).Require<IconCharaCtrl>();
@@ -60,9 +60,7 @@ SelCharaGrowRank::RankUpItem::RankUpItem(const GrowItemData& cost)
 
 SelCharaGrowRank::SelCharaGrowRank(chara_grow::SelCharaGrowHost& host, Node& content, Node& windowParent)
     : host_(host), rankUpTab(content) {
-  Node& windows = Resources::Instantiate(kWindows, windowParent);
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(windowParent);
+  Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
   Node& presentation = windows.At("CharaRankUpAuth");
   rankUpAuth.emplace(presentation);

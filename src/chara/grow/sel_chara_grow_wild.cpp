@@ -38,8 +38,8 @@ constexpr int kTutorialBefore = 0;
 constexpr int kTutorialAfter = 1;
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
-int Gold() { return Owned(chara_grow::kCoinItemId); }
+using chara_grow::Gold;
+using chara_grow::Owned;
 
 Ref<IconCharaCtrl> MakeCharaIcon(Node& parent) {
   Node& icon = Resources::Instantiate(kIconChara, parent);
@@ -63,9 +63,7 @@ PrjUtil::ParamPreset StatsAt(const CharaDynamicData& dd, int promoteNum) {
 
 SelCharaGrowWild::SelCharaGrowWild(chara_grow::SelCharaGrowHost& host, Node& content, Node& windowParent)
     : host_(host), wildReleaseTab(content) {
-  Node& windows = Resources::Instantiate(kWindows, windowParent);
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(windowParent);
+  Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
 
   wildGrowWindow.emplace(windows.At("Window_YaseiAll"));

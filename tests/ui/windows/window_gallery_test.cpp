@@ -32,6 +32,7 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/chara/window_wild_result.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -80,6 +81,13 @@ TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   error.Open();
   Look(error, "server-error");
   Close(error);
+}
+
+TEST_P(WindowGallery, TheShopsWildReleasePreviewFitsTheScreen) {
+  WindowWildResult& preview = CanvasManager::HdlShopWildReleaseWindow();
+  preview.OpenPreview(DataManager::DmChara().GetUserCharaData(1), 3);
+  Look(preview.Window(), "wild-preview");
+  Close(preview.Window());
 }
 
 TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
