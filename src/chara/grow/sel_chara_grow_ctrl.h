@@ -141,6 +141,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
   bool IsTutorialMode() const override { return IsTutorial; }
+  void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
 
   void SwitchCurrentTab(int index);
   void SetActStrengthButton(int index);

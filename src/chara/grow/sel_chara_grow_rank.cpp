@@ -10,7 +10,6 @@
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -165,8 +164,10 @@ void SelCharaGrowRank::OnClickButton(GrowButton button, const CharaPackData& cha
   if (host_.GetEffectStatus() != EffectStatus::None) return;
   switch (button) {
     case GrowButton::kLeft:
-      // The window of where the next ★'s gems come from.
-      if (chara.dynamicData && chara.GetNextItemByRankup()) Unbuilt("WindowItemInfo");
+      // Where the next ★'s gems come from.
+      if (const std::optional<GrowItemData> cost = chara.dynamicData ? chara.GetNextItemByRankup() : std::nullopt) {
+        host_.OpenItemWindow({{.itemId = cost->item.id, .num = static_cast<int>(cost->item.num)}}, false, 0);
+      }
       break;
     case GrowButton::kRight:
       OpenConfirm(chara);

@@ -12,7 +12,6 @@
 #include "data/chara/stat_formulas.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -349,10 +348,15 @@ bool SelCharaGrowWild::OnResultWildWindowButtonCallback(int /*index*/) {
 
 void SelCharaGrowWild::OnClickButton(GrowButton button, const CharaPackData& /*chara*/) {
   switch (button) {
-    case GrowButton::kLeft:
-      // The window of where the selected slot's item comes from.
-      Unbuilt("WindowItemInfo");
+    case GrowButton::kLeft: {
+      // Where the selected slot's item comes from.
+      const std::vector<WildSlot> slots = Slots();
+      if (HasIndex(slots, currentIndexWild)) {
+        const WildSlot& slot = slots.at(currentIndexWild);
+        host_.OpenItemWindow({{.itemId = slot.itemId, .num = slot.need}}, false, 0);
+      }
       break;
+    }
     case GrowButton::kRight:
       if (std::exchange(pressedButtonRWildRelease, true)) return;
       host_.StartSequence(TabType::WildRelease, WildReleaseEffect(false, true));
