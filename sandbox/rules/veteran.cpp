@@ -57,9 +57,6 @@ constexpr int kGrowthGuides = 5;
 // Some panels of the PelkaBoard's blue and green areas, and none of the red: health and defence only, so that her
 // party strikes as hard as before and her battles take as many turns.
 constexpr std::array kOpenedBoardPanels{3001, 3003, 3006, 2001, 2003};
-// 波波 has come through every stage of her wild release.
-constexpr int kFullyReleased = 4;
-constexpr int kEveryStage = 4;
 
 int StockOf(int itemId) {
   if (itemId == kSkipTicket) return kSkipTickets;
@@ -149,10 +146,6 @@ void MakeVeteran(Call& call) {
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   BringToTheEdge(call);
-  if (Chara* released =
-          FindWhere(account.holdings.charas, [](const Chara& c) { return c.chara_id == kFullyReleased; })) {
-    released->promote_num = kEveryStage;
-  }
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
   for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
   for (int play = 0; play < kPlaysADay; ++play) RecordClear(call, kSpentToday, kEveryMission);

@@ -255,7 +255,8 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
 }
 
 TEST_F(CharaGrowScreenTest, AFullyReleasedFriendShowsTheWildMaximum) {
-  EnterOn(4);
+  Kaede()->dynamicData->promoteNum = 4;
+  EnterOn(kKaede);
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
   EXPECT_EQ(Text(Main().Txt_MaxInfo), "野性解放已為最高等級");
   EXPECT_FALSE(Wild().Tab().baseObj->IsActive());
