@@ -254,6 +254,50 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_EQ(Text(Main().statusInfo.Num_Wild), "3/4");
 }
 
+TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
+  int newcomer = 0;
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap()) {
+    if (chara->dynamicData->promoteNum == 0 && chara->staticData && chara->staticData->maxPromoteNum > 0) newcomer = id;
+  }
+  ASSERT_NE(newcomer, 0) << "the veteran has no friend before her first stage";
+  EnterOn(newcomer);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  const SelCharaGrowWild::WindowTokuseiInfo& news = Wild().TokuseiWindow();
+  ASSERT_TRUE(RunUntil([&] { return news.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-trait");
+  EXPECT_TRUE(news.skill->IsActive());
+  EXPECT_FALSE(news.skillKiseki->IsActive());
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(newcomer);
+  ASSERT_FALSE(chara->staticData->abilityData.empty());
+  EXPECT_EQ(Text(news.Txt_Name), chara->staticData->abilityData.front()->abilityName);
+  EXPECT_TRUE(Wild().IconOpenWindow().owCtrl->FinishedClose());
+  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  EXPECT_EQ(chara->dynamicData->promoteNum, 1);
+}
+
+TEST_F(CharaGrowScreenTest, InTheGuideTheResultShowsTheFirstStagesFixedFigures) {
+  screen_.SetTutorial(true);
+  EnterOn(kKaede);
+  Ctrl().GetTabRectTransform(SelCharaGrowCtrl::TabType::WildRelease);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  // Whatever her stage, the guide's result goes from none released to the second stage.
+  const CharaDynamicData& dd = *Kaede()->dynamicData;
+  const std::vector<bool> open(6, false);
+  const int before = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 0, open).hp;
+  const int after = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 1, open).hp;
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after, after - before));
+}
+
 TEST_F(CharaGrowScreenTest, AFullyReleasedFriendShowsTheWildMaximum) {
   Kaede()->dynamicData->promoteNum = 4;
   EnterOn(kKaede);
