@@ -309,5 +309,25 @@ TEST_F(CharaGrowEndpointTest, ARankUpIsRefusedForEveryFaultAndChargesNothing) {
   EXPECT_FALSE(Contains(Scout().clothes_list, kStarCostume));
 }
 
+TEST_F(CharaGrowEndpointTest, ARepeatedReleaseOrRankUpIsAnsweredAgainAndChargedOnce) {
+  Give(kSmallGem, 60);
+  Give(ItemDef::ITEM_ID_T_COIN, 100000);
+  SetScout(3, 40, 0);
+  SetPromotion(0, {});
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const int claws = Held(kClaw);
+  // A client that lost the answer sends the very same request again.
+  const Message release = Compose<CharaWildRelDescriptor>(Release(0, {0}));
+  EXPECT_FALSE(Deliver(release).IsError());
+  EXPECT_FALSE(Deliver(release).IsError());
+  const Message rankUp = Compose<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 4});
+  EXPECT_FALSE(Deliver(rankUp).IsError());
+  EXPECT_FALSE(Deliver(rankUp).IsError());
+  EXPECT_EQ(Held(kClaw), claws - 2);
+  EXPECT_EQ(Held(kSmallGem), 0);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins - 500 - 45000);
+  EXPECT_EQ(Scout().rank, 4);
+}
+
 }  // namespace
 }  // namespace sandbox
