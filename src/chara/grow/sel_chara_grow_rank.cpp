@@ -66,10 +66,10 @@ SelCharaGrowRank::SelCharaGrowRank(chara_grow::SelCharaGrowHost& host, Node& con
   presentation.SetActive(false);
   rankUpWindow.emplace(windows.At("Window_RankUp"));
   rankUpWindow->iconChara = MakeCharaIcon(*rankUpWindow->iconCharaObject);
-  rankUpWindow->Info05->SetActive(false);
+  rankUpWindow->ParamAll.Info05->SetActive(false);
   rankUpResultWindow.emplace(windows.At("Window_RankUp_After"));
   rankUpResultWindow->iconChara = MakeCharaIcon(*rankUpResultWindow->iconCharaObject);
-  rankUpResultWindow->Info05->SetActive(false);
+  rankUpResultWindow->ParamAll.Info05->SetActive(false);
 
   rankUpTab.ReadyMadeIcon->SetActive(false);
   rankUpTab.GageUp->SetActive(false);
@@ -152,7 +152,7 @@ void SelCharaGrowRank::OpenConfirm(const CharaPackData& chara) {
     if (i == dd.rank) star.add->PlayStartThenLoop();
   }
   SetWindowParam(RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank)),
-                 RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank + 1)), window.ParamAll);
+                 RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank + 1)), window.ParamAll.texts);
 }
 
 bool SelCharaGrowRank::OnSelectRankupWindowButtonCallback(int index) {
@@ -223,7 +223,7 @@ void SelCharaGrowRank::ShowResult(const CharaPackData& chara, int oldRank, const
   window.iconChara->Setup(Chara(), SortFilterDefine::SortType::LEVEL);
   window.Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
   SetWindowParam(RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, oldRank)),
-                 RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank)), window.ParamAll);
+                 RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank)), window.ParamAll.texts);
   ShowStars(window.StarAll, dd.rank, RankHigh(chara));
   std::vector<std::string> names;
   for (const ItemInput& item : pelkaItems) names.push_back(ItemName(item.itemId));

@@ -49,6 +49,15 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
     Ref<CguiAECtrl> add = Bind<CguiAECtrl>("Icon_Add");
   };
 
+  // The four parameters of both windows; the fifth row stays hidden.
+  struct RankParams : View<RankParams> {
+    using View::View;
+    std::vector<Ref<CguiTextCtrl>> texts = {
+        Bind<CguiTextCtrl>("Info01/Num_After"), Bind<CguiTextCtrl>("Info02/Num_After"),
+        Bind<CguiTextCtrl>("Info03/Num_After"), Bind<CguiTextCtrl>("Info04/Num_After")};
+    Ref<Node> Info05 = Bind("Info05");
+  };
+
   struct WindowRankUp : View<WindowRankUp> {
     static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_RankUp"}};
     using View::View;
@@ -60,11 +69,7 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
     Ref<CguiTextCtrl> UseCoin_Num_Before = Bind<CguiTextCtrl>("Base/Window/UseCoin/Img_Yaji/Num_BeforeTxt");
     Ref<CguiTextCtrl> UseCoin_Num_After = Bind<CguiTextCtrl>("Base/Window/UseCoin/Img_Yaji/Num_AfterTxt");
     std::vector<StarAdd> StarAll = BindViews<StarAdd>("Base/Window/Icon_StarAll/Icon_Star");
-    std::vector<Ref<CguiTextCtrl>> ParamAll = {Bind<CguiTextCtrl>("Base/Window/ParamAll/Info01/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info02/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info03/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info04/Num_After")};
-    Ref<Node> Info05 = Bind("Base/Window/ParamAll/Info05");
+    RankParams ParamAll = BindView<RankParams>("Base/Window/ParamAll");
     Ref<IconCharaCtrl> iconChara;
   };
 
@@ -75,11 +80,7 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
     Ref<Node> iconCharaObject = Bind("Base/Window/Icon_Chara");
     Ref<CguiTextCtrl> Txt_CharaName = Bind<CguiTextCtrl>("Base/Window/Txt_CharaName");
     std::vector<Ref<CguiImageCtrl>> StarAll = BindList<CguiImageCtrl>("Base/Window/Icon_StarAll/Icon_Star");
-    std::vector<Ref<CguiTextCtrl>> ParamAll = {Bind<CguiTextCtrl>("Base/Window/ParamAll/Info01/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info02/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info03/Num_After"),
-                                               Bind<CguiTextCtrl>("Base/Window/ParamAll/Info04/Num_After")};
-    Ref<Node> Info05 = Bind("Base/Window/ParamAll/Info05");
+    RankParams ParamAll = BindView<RankParams>("Base/Window/ParamAll");
     Ref<CguiTextCtrl> Txt_GetInfo = Bind<CguiTextCtrl>("Base/Window/Txt_GetInfo");
     Ref<IconCharaCtrl> iconChara;
   };

@@ -319,12 +319,12 @@ TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
   ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
   Keep("chara-grow-rank-confirm");
   const char* lines[] = {"10169(+774)", "4563(+347)", "1526(+116)", "970(+74)"};
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.at(i)), lines[i]) << i;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.texts.at(i)), lines[i]) << i;
   EXPECT_EQ(Text(confirm.UseItem_Num_Before), "80");
   EXPECT_EQ(Text(confirm.UseItem_Num_After), "20");
   EXPECT_EQ(Text(confirm.UseCoin_Num_After), std::to_string(coins - 45000));
   for (int i = 0; i < 6; ++i) EXPECT_EQ(confirm.StarAll.at(i).add->GetNode().IsActive(), i == 3) << i;
-  EXPECT_FALSE(confirm.Info05->IsActive());
+  EXPECT_FALSE(confirm.ParamAll.Info05->IsActive());
 }
 
 TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostumeItBrings) {
@@ -349,7 +349,7 @@ TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostu
   Keep("chara-grow-rank-result");
   EXPECT_FALSE(auth.Gui().baseObj->IsActive());
   EXPECT_FALSE(auth.rtc);
-  EXPECT_EQ(Text(result.ParamAll.at(0)), "10169(+774)");
+  EXPECT_EQ(Text(result.ParamAll.texts.at(0)), "10169(+774)");
   EXPECT_NE(Text(result.Txt_GetInfo).find("已獲得"), std::string::npos);
   EXPECT_EQ(Owned(kSmallGem), gems - 60);
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 60));
