@@ -254,6 +254,47 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   EXPECT_EQ(Text(Main().statusInfo.Num_Wild), "3/4");
 }
 
+TEST_F(CharaGrowScreenTest, ReleaseAllLeavesOutAKindThatIsNotOwnedWhole) {
+  // Her last slot takes four 14005; with three, release all pays the other five and the stage stays.
+  DataManager::DmItem().InsertUpdateUserMap(14005, 3);
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  ASSERT_TRUE(Wild().Tab().Btn_OpenAll->GetNode().IsActive());
+  EXPECT_FALSE(Wild().Tab().Btn_OpenComp->GetNode().IsActive());
+  Tap(Wild().Tab().Btn_OpenAll->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-all");
+  EXPECT_TRUE(confirm.setReleaseIconSet->IsActive());
+  EXPECT_EQ(Text(confirm.setReleasePhaseNum), "2/4");
+  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(5 * kStageCoins));
+  EXPECT_EQ(std::ranges::count_if(confirm.iconItemList, [](const auto& icon) { return icon->GetNode().IsActive(); }),
+            5);
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() != SelCharaGrowCtrl::EffectStatus::None; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 900));
+  EXPECT_EQ(Kaede()->dynamicData->promoteFlag, (std::vector<bool>{true, true, true, true, true, false}));
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+}
+
+TEST_F(CharaGrowScreenTest, AWildReleaseShortOfCoinsKeepsItsConfirmationOpen) {
+  DataManager::DmItem().InsertUpdateUserMap(ItemDef::ITEM_ID_T_COIN, 100);
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-short");
+  EXPECT_EQ(Text(confirm.DisableMessageText), "金幣不足");
+  EXPECT_FALSE(confirm.ButtonRight->ActEnable());
+  EXPECT_FALSE(Wild().OnSelectWildWindowButtonCallback(1));
+  RunFrames(30);
+  EXPECT_TRUE(confirm.owCtrl->FinishedOpen());
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+}
+
 TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
   int newcomer = 0;
   for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap()) {
