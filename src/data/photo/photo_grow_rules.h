@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/item/item_def.h"
 
 namespace PhotoGrowRules {
 
