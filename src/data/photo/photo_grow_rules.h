@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-
 namespace PhotoGrowRules {
 
 inline constexpr int kMaxLevelRank = 4;
