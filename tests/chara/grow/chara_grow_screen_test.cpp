@@ -467,6 +467,22 @@ TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   EXPECT_EQ(Text(windows.Single().Txt_Num), "0/3");
 }
 
+TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextStepTakes) {
+  EnterOn(kKaede);
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().iconItemList.at(4).iconItemCtrl->GetNode());  // Four 14004.
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(14004)) + "/4");
+  Tap(windows.Single().owCtrl->m_WindowRectTransform->At("BtnClose"));
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedClose(); }, 60));
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
+}
+
 TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheSameWindow) {
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
