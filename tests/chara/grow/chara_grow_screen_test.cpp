@@ -163,7 +163,8 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
 }
 
 constexpr int kMiracleBud = 12001;  // Dropped in the storm cloud's waves and exchanged in the miracle shop.
-constexpr int kBondRibbon = 17101;
+constexpr int kBigBun = 13002;
+constexpr int kGoldenBun = 13003;
 
 TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   EnterOn(kKaede);
@@ -252,13 +253,13 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
   const GrowItemWindows& windows = Ctrl().ItemWindows();
-  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBondRibbon, 1}}, true, 0);
+  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBigBun, 1}, {kGoldenBun, 1}}, true, 0);
   const auto& multiple = windows.Multiple();
   ASSERT_TRUE(RunUntil([&] { return multiple.owCtrl->FinishedOpen(); }, 60));
   RunFrames(2);
   Keep("chara-grow-item-sources-multiple");
   for (int i = 0; i < GrowItemWindows::MultipleItemInfoWindow::COUNT; ++i) {
-    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 3) << i;
+    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 4) << i;
     EXPECT_EQ(multiple.ScrollViewList.at(i)->IsActive(), i == 0) << i;
   }
   EXPECT_EQ(Text(multiple.IconItemCtrlList.at(1).Txt_Num), std::to_string(Owned(kMiracleBud)) + "/4");
