@@ -53,6 +53,22 @@ const DataManagerServerMst::CharaLevelItem* LevelItemRow(int itemId) {
   return nullptr;
 }
 
+// An item slot made from its template, empty, with its texts, colour base and count badge hidden.
+SelCharaGrowLevel::LvUpItem MakeSlot(Node& node) {
+  SelCharaGrowLevel::LvUpItem item{.baseObj = node,
+                                   .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
+                                   .expBonus = node.At("Txt_ExpBonus"),
+                                   .itemNum = node.At<CguiTextCtrl>("Num_Own"),
+                                   .imgCount = node.At("Count"),
+                                   .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
+                                   .ColorBase = node.At("ColorBase")};
+  item.iconItemCtrl->Clear();
+  for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
+    hidden->SetActive(false);
+  }
+  return item;
+}
+
 // The owned experience items, in the owned-item list's order.
 std::vector<int> OwnedExpItemOrder() {
   std::vector<int> order;
@@ -269,17 +285,7 @@ void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
   for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) {
     Node& node = slotTemplate->Instantiate(grid);
     node.SetName(std::to_string(slot));
-    LvUpItem item{.baseObj = node,
-                  .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
-                  .expBonus = node.At("Txt_ExpBonus"),
-                  .itemNum = node.At<CguiTextCtrl>("Num_Own"),
-                  .imgCount = node.At("Count"),
-                  .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
-                  .ColorBase = node.At("ColorBase")};
-    item.iconItemCtrl->Clear();
-    for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
-      hidden->SetActive(false);
-    }
+    LvUpItem item = MakeSlot(node);
     const int index = static_cast<int>(iconItemList.size());
     item.iconItemCtrl->AddOnClickListener(
         {this, [this, index](IconItemCtrl&) { OnTouchLvUpIcon(iconItemList.at(index).itemId); }});
@@ -628,17 +634,7 @@ void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
   WindowItemUse& window = *itemUseWindow;
   Node& slot = Resources::Instantiate(kItemIconSet, *window.Icon_Item);
   slot.SetName("icon");
-  itemUseSlot = {.baseObj = slot,
-                 .iconItemCtrl = IconItemCtrl::Create(slot.At("Icon_Item")),
-                 .expBonus = slot.At("Txt_ExpBonus"),
-                 .itemNum = slot.At<CguiTextCtrl>("Num_Own"),
-                 .imgCount = slot.At("Count"),
-                 .itemCount = slot.At<CguiTextCtrl>("Count/Num_Count"),
-                 .ColorBase = slot.At("ColorBase")};
-  for (const Ref<Node>& hidden :
-       {itemUseSlot.expBonus, Ref<Node>(itemUseSlot.itemNum->GetNode()), itemUseSlot.ColorBase, itemUseSlot.imgCount}) {
-    hidden->SetActive(false);
-  }
+  itemUseSlot = MakeSlot(slot);
   window.Gage_Up->GetNode().SetActive(false);
   for (const Ref<CguiButtonCtrl>& button : {window.Btn_Plus, window.Btn_Minus}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowLevel::OnClickButtonForItemUse});
