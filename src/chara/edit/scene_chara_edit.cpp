@@ -95,7 +95,7 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
       runner_.Start(tutorialSequence_, TutorialPartyEdit());
       break;
     case chara_edit::Tutorial::kCharaGrow:
-      Unbuilt("TutorialCharaGrow");  // It needs the growth screen's accessors.
+      runner_.Start(tutorialSequence_, TutorialCharaGrow());
       break;
     default:
       break;

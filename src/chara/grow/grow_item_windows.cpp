@@ -205,9 +205,12 @@ void GrowItemWindows::OnClickWindowItemIcon(int index) {
   MultipleItemInfoWindow& multiple = *multipleItemInfoWindow;
   if (index < 0 || index >= MultipleItemInfoWindow::COUNT) return;
   for (int i = 0; i < MultipleItemInfoWindow::COUNT; ++i) multiple.ScrollViewList.at(i)->SetActive(i == index);
-  multiple.Current_Frame->SetParent(*multiple.IconParents.at(index));
-  multiple.Current_Frame->SetSiblingIndex(0);
-  multiple.Current_Frame->SetLocalPosition({});
+  // Centred behind the picked icon.
+  Node& frame = *multiple.Current_Frame;
+  frame.SetParent(*multiple.IconParents.at(index));
+  frame.SetSiblingIndex(0);
+  frame.GetRect().SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+  frame.GetRect().SetAnchoredPosition({});
   const std::vector<ItemInput>& items = lastOpenItemWindowParam.itemList;
   multiple.Current_Txt_ItemName->SetText(index < Count(items) ? ItemName(items.at(index).itemId) : "");
   multiple.Txt_NoneInfo->SetActive(index < Count(itemWindowEnableOneList) && itemWindowEnableOneList.at(index).empty());

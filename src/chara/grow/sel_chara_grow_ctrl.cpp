@@ -436,7 +436,7 @@ bool SelCharaGrowCtrl::TouchRect() { return std::exchange(touchRect, false); }
 
 Ref<Node> SelCharaGrowCtrl::GetCharaTopRectTransform(int id) const {
   for (const Ref<IconCharaCtrl>& icon : guiData->charaGrowTop.ScrollView->GetNode().GetAllInChildren<IconCharaCtrl>()) {
-    if (icon->charaPackData && icon->charaPackData->id == id) return icon->GetNode().Find("BaseImage");
+    if (icon->charaPackData && icon->charaPackData->id == id) return icon->GetNode();
   }
   return nullptr;
 }

@@ -160,12 +160,19 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
 
   // The guide's hooks.
   bool IsTutorial = false;
+  bool InTutorial() const override { return IsTutorial; }
   int TutorialClickTabIndex = kNoTutorialTab;
   bool TouchRect();
   void SetTouchRect(bool value) override { touchRect = value; }
   Ref<Node> GetCharaTopRectTransform(int id) const;
   bool IsPlayingAnimCharaSelect() const;
   Ref<Node> GetTabRectTransform(TabType tab);
+  // The wild-release tab's, for the guide.
+  Ref<Node> GetWildReleaseBtnRectTransform() const { return Tab(TabType::WildRelease).GuideButton(); }
+  bool FinishedOpenConfirmationWindow() const { return Tab(TabType::WildRelease).FinishedOpenConfirmationWindow(); }
+  Ref<Node> GetWindowButtonRectTransform(int index) const {
+    return Tab(TabType::WildRelease).GetWindowButtonRectTransform(index);
+  }
   bool IsFinishedAnimCharaTopButton = false;
 
   Mode CurrentMode() const { return currentMode; }

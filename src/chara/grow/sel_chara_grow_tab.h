@@ -60,6 +60,10 @@ class SelCharaGrowHost {
   // or the multiple-item window with item `index` selected. Each entry is an item and the count the step needs. The
   // frame remembers the opening, and opens it again when the player comes back from a quest or shop it led to.
   virtual void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) = 0;
+  // The guide's touch report: a holder sets it when the control that the guide points at is pressed.
+  virtual void SetTouchRect(bool value) = 0;
+  // The growth guide is running: a holder sends nothing and shows its fixed figures.
+  virtual bool InTutorial() const = 0;
 
  protected:
   ~SelCharaGrowHost() = default;
@@ -91,6 +95,12 @@ class SelCharaGrowTab {
   virtual void OnClickButton(GrowButton button, const CharaPackData& chara) = 0;
   // The character changed or a flow ended: forget what was chosen.
   virtual void ClearSelection() {}
+
+  // The guide's hooks on a tab that it walks through: the control it points at, whether the confirmation that control
+  // opens has finished opening, and a button of that window by its index. Empty where the tab has none.
+  virtual Ref<Node> GuideButton() const { return nullptr; }
+  virtual bool FinishedOpenConfirmationWindow() const { return false; }
+  virtual Ref<Node> GetWindowButtonRectTransform(int /*index*/) const { return nullptr; }
 };
 
 }  // namespace chara_grow

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/sel_chara_grow_rank.h"
@@ -168,6 +169,45 @@ TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneFo
   EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
   EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
   EXPECT_FALSE(level.Tab().Num_Lv_L->GetNode().IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSelection) {
+  const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
+  kaede->dynamicData->exp = 0;
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  level.OnTouchLvUpIcon(kAppleDango);
+  const auto& window = level.ItemUseWindow();
+  const Node& dango = *level.Tab().ScrollView->GetNode().Find("Viewport/Content/0/Grid/0/Icon_Item");
+  Press(dango, 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(window.SliderBar->Value(), 1);
+  EXPECT_GT(window.SliderBar->Max(), 2);
+  // One unit does not raise her level.
+  EXPECT_EQ(Text(window.Num_Lv_After), "40/50");
+  Tap(window.Btn_Plus->GetNode());
+  RunFrames(2);
+  Keep("chara-grow-level-count");
+  // Two units reach level 41, as two taps do; the coins after them are shown.
+  EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>41</color>/50");
+  EXPECT_EQ(Text(window.Num_AfterCoin), std::to_string(Owned(chara_grow::kCoinItemId) - 320));
+  // Closed without the OK: the selection is as it was.
+  Tap(window.owCtrl->GetNode().At("Base/Window/BtnClose"));
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
+  EXPECT_EQ(level.SelectLvUpItemIdList().size(), 1U);
+
+  Press(dango, 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  Tap(window.Btn_Plus->GetNode());
+  Tap(window.Btn_Plus->GetNode());
+  Tap(window.Btn_Minus->GetNode());
+  EXPECT_EQ(window.SliderBar->Value(), 2);
+  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
+  EXPECT_EQ(level.SelectLvUpItemIdList(), (std::vector<int>{kAppleDango, kAppleDango}));
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
 }
 
 TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLevel) {
@@ -454,7 +494,8 @@ TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsShe
 }
 
 constexpr int kMiracleBud = 12001;  // Dropped in the storm cloud's waves and exchanged in the miracle shop.
-constexpr int kBondRibbon = 17101;
+constexpr int kBigBun = 13002;
+constexpr int kGoldenBun = 13003;
 
 TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   EnterOn(kKaede);
@@ -559,13 +600,13 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
   const GrowItemWindows& windows = Ctrl().ItemWindows();
-  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBondRibbon, 1}}, true, 0);
+  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBigBun, 1}, {kGoldenBun, 1}}, true, 0);
   const auto& multiple = windows.Multiple();
   ASSERT_TRUE(RunUntil([&] { return multiple.owCtrl->FinishedOpen(); }, 60));
   RunFrames(2);
   Keep("chara-grow-item-sources-multiple");
   for (int i = 0; i < GrowItemWindows::MultipleItemInfoWindow::COUNT; ++i) {
-    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 3) << i;
+    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 4) << i;
     EXPECT_EQ(multiple.ScrollViewList.at(i)->IsActive(), i == 0) << i;
   }
   EXPECT_EQ(Text(multiple.IconItemCtrlList.at(1).Txt_Num), std::to_string(Owned(kMiracleBud)) + "/4");
