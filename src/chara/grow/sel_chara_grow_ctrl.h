@@ -160,7 +160,6 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
 
   // The guide's hooks.
   bool IsTutorial = false;
-  bool InTutorial() const override { return IsTutorial; }
   int TutorialClickTabIndex = kNoTutorialTab;
   bool TouchRect();
   void SetTouchRect(bool value) override { touchRect = value; }

@@ -60,10 +60,6 @@ class SelCharaGrowHost {
   // or the multiple-item window with item `index` selected. Each entry is an item and the count the step needs. The
   // frame remembers the opening, and opens it again when the player comes back from a quest or shop it led to.
   virtual void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) = 0;
-  // The guide's touch report: a holder sets it when the control that the guide points at is pressed.
-  virtual void SetTouchRect(bool value) = 0;
-  // The growth guide is running: a holder sends nothing and shows its fixed figures.
-  virtual bool InTutorial() const = 0;
 
  protected:
   ~SelCharaGrowHost() = default;
