@@ -1,5 +1,6 @@
 #include "chara/grow/grow_item_exchange.h"
 
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_windows.h"
 #include "core/prj_util.h"
 #include "data/chara/chara_levels.h"
@@ -194,13 +195,10 @@ Routine GrowItemExchange::ItemExchangeEffect() {
   } else {
     DataManager::DmItem().RequestCharaSpxChange(charaId, values.leftCount);
   }
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
-  const bool answered = co_await RequestsAnswered();
-  host_.CharaGrowSetup(charaId, false);
+  const chara_grow::GrowRequestMask mask(host_);
   // A refused exchange changed nothing, so nothing is reported as done.
-  if (!answered) co_return;
+  if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
+  host_.CharaGrowSetup(charaId, false);
   CguiOpenWindowCtrl& report = CanvasManager::HdlOpenWindowBasic();
   report.Setup(
       PrjUtil::MakeMessage("轉換完成"),

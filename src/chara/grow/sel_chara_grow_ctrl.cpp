@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_item_exchange.h"
 #include "chara/grow/photo_pocket_icon.h"
 #include "chara/grow/photo_pocket_rules.h"
@@ -48,13 +49,7 @@ constexpr int kStarOff = 2;
 
 int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(chara_grow::kCoinItemId).num); }
 
-void ShowCoinColour(CguiTextCtrl& text, bool short_) {
-  if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
-    const Color colour = colours->GetGameObjectById(short_ ? "CAUTION" : "NORMAL");
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
-  }
-}
+void ShowCoinColour(CguiTextCtrl& text, bool short_) { chara_grow::ShowColour(text, short_ ? "CAUTION" : "NORMAL"); }
 
 // The holders of the tabs whose flows are still to be written, by tab.
 constexpr std::string_view kUnbuiltHolders[] = {"SelCharaGrowLevel",   "SelCharaGrowWild",        "SelCharaGrowRank",
@@ -357,12 +352,9 @@ void SelCharaGrowCtrl::SetActStrengthButton(int index) {
   if (tabs_.at(index)->Type() != TabType::PhotoPocket) return;
   if (const auto cost = cpd->GetNextItemByReleasePhotoFrame()) {
     cmn.ButtonR_Exchange_Num_Use->SetText(std::to_string(cost->item.num));
-    if (const auto* colours = cmn.ButtonR_Exchange_Num_Use->GetNode().Peek<CguiColorCtrl>()) {
-      const Color colour = colours->GetGameObjectById(
-          DataManager::DmItem().GetUserItemData(cost->item.id).num < cost->item.num ? "DISABLE" : "NORMAL");
-      cmn.ButtonR_Exchange_Num_Use->SetTextDefaultColor(colour);
-      cmn.ButtonR_Exchange_Num_Use->GetLabel().SetColor(colour);
-    }
+    chara_grow::ShowColour(
+        *cmn.ButtonR_Exchange_Num_Use,
+        DataManager::DmItem().GetUserItemData(cost->item.id).num < cost->item.num ? "DISABLE" : "NORMAL");
     cmn.ButtonR_Exchange_Icon_Item->SetRawImage(std::string(kGemTexture));
   }
 }

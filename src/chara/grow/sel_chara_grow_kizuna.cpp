@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_windows.h"
 #include "chara/grow/miracle_bond_rules.h"
 #include "core/sound/sound_manager.h"
@@ -41,19 +42,6 @@ chara_grow::BondCap CapOf(const CharaPackData& chara) {
                     CharaLevels::ExpToReach(chara.staticData->baseData, CharaLevels::Track::kBond, cap + 1).has_value();
   return chara_grow::BondCapOf(ordinary, dd.kizunaLevel, dd.kizunaLimitOverNum, next,
                                Owned(SelCharaGrowKizuna::KizunaLimitItemId));
-}
-
-void ShowColour(CguiTextCtrl& text, const std::string& id) {
-  if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
-    const Color colour = colours->GetGameObjectById(id);
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
-  }
-}
-
-Routine MotionThenStandBy(Ref<RenderTextureChara> figure, ActKey key) {
-  if (figure) co_await figure->PlayToEnd(key);
-  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
 }
 
 }  // namespace
@@ -104,7 +92,7 @@ void SelCharaGrowKizuna::SetupItemKizuna(int charaId) {
   kizunaTab.NowLimitLevelText->ReplaceTextByDefault("Param01", std::to_string(cap.cap));
   kizunaTab.HeartInfoText->ReplaceTextByDefault(
       {{"Param01", std::to_string(cap.cap)}, {"Param02", std::to_string(cpd->dynamicData->kizunaLevel)}});
-  ShowColour(*kizunaTab.HeartInfoText, cap.canRelease ? "NORMAL" : "CAUTION");
+  chara_grow::ShowColour(*kizunaTab.HeartInfoText, cap.canRelease ? "NORMAL" : "CAUTION");
   kizunaTab.ReleaseButton->SetActEnable(cap.canRelease);
   WindowKizunaLimit& window = *kizunaWindow;
   window.BeforeLevelText->SetText(fmt::format("{0}", cap.cap));
@@ -134,23 +122,14 @@ bool SelCharaGrowKizuna::ExecuteKizunaLimitOver(int index) {
 Routine SelCharaGrowKizuna::IEKizunaLimitOver() {
   const int charaId = host_.CurrentCharaId();
   Charas().RequestActoinCharaKizunaLimitLevelUp(charaId);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
-  if (!co_await RequestsAnswered()) {
-    // Nothing was released: the tab shows the cap as it was, without the presentation.
-    host_.CharaGrowSetup(charaId, false);
-    co_return;
-  }
+  const chara_grow::GrowRequestMask mask(host_);
+  // Nothing was released: the tab shows the cap as it was, without the presentation.
+  if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
   host_.SetEffectStatus(EffectStatus::Execute);
   CguiAECtrl& burst = *kizunaTab.AEImage_result;
-  burst.GetNode().SetActive(true);
-  burst.GetImage().SetPlayTime(0);
-  burst.GetImage().autoPlay = true;
-  burst.GetImage().playLoop = false;
-  burst.PlayAnimation(CguiAECtrl::AmimeType::START);
+  chara_grow::PlayOnce(burst);
   SoundManager::Play("prd_se_friends_bond_level_expansion");
-  motionHost_.Start(MotionThenStandBy(host_.Figure(), ActKey::JOY));
+  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::JOY));
   if (const Ref<RenderTextureChara> figure = host_.Figure()) figure->PlayVoice(VOICE_TYPE::JOY01);
   co_await While([&burst] { return burst.IsPlaying(); });
   burst.GetNode().SetActive(false);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_windows.h"
 #include "chara/grow/miracle_bond_rules.h"
 #include "core/prj_util.h"
@@ -39,21 +40,7 @@ std::string ArtsName(const CharaPackData& chara) {
   return chara.staticData && chara.staticData->artsData ? chara.staticData->artsData->actionName : "";
 }
 
-void ShowColour(CguiTextCtrl& text, const std::string& id) {
-  if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
-    const Color colour = colours->GetGameObjectById(id);
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
-  }
-}
-
 SelMissionProgressCtrl& MissionNotices() { return CanvasManager::HdlMissionProgressCtrl(); }
-
-// Her motion once, then her standby.
-Routine MotionThenStandBy(Ref<RenderTextureChara> figure, ActKey key) {
-  if (figure) co_await figure->PlayToEnd(key);
-  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-}
 
 }  // namespace
 
@@ -110,7 +97,7 @@ void SelCharaGrowMiracle::UpdateMiracle(int charaId) {
   miracleUpTab.Txt_LvInfo->GetNode().SetActive(note.shown);
   if (note.shown) {
     miracleUpTab.Txt_LvInfo->SetText(note.text);
-    ShowColour(*miracleUpTab.Txt_LvInfo, note.caution ? "CAUTION" : "NORMAL");
+    chara_grow::ShowColour(*miracleUpTab.Txt_LvInfo, note.caution ? "CAUTION" : "NORMAL");
   }
 }
 
@@ -170,7 +157,7 @@ void SelCharaGrowMiracle::OnClickButton(GrowButton button, const CharaPackData& 
   const int need = cost ? cost->needGold : 0;
   window.ItemUse_Num->SetText(std::to_string(need));
   window.ItemOwn_Num->SetText(std::to_string(Gold()));
-  ShowColour(*window.ItemOwn_Num, Gold() < need ? "CAUTION" : "NORMAL");
+  chara_grow::ShowColour(*window.ItemOwn_Num, Gold() < need ? "CAUTION" : "NORMAL");
   const Shared<CharaPackData> pack = Charas().GetUserCharaData(chara.id);
   window.skillInfoBefore.Setup({.type = CharaUtil::SkillType::PelkanoMiracle, .charaPackData = pack});
   window.skillInfoAfter.Setup(
@@ -193,27 +180,18 @@ Routine SelCharaGrowMiracle::MiracleEffect() {
     if (!shown) MissionNotices().IsMiracleUp = false;
   });
   Charas().RequestActionCharaArtsUp(charaId, cpd->dynamicData->artsLevel + 1);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
-  if (!co_await RequestsAnswered()) {
-    // The refusal has been told: the miracle is as it was, so no effect and no result.
-    host_.CharaGrowSetup(charaId, false);
-    co_return;
-  }
+  const chara_grow::GrowRequestMask mask(host_);
+  // A refused raise leaves the miracle as it was: no effect and no result.
+  if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 
   host_.CharaGrowSetup(charaId, false);
   host_.SetEffectStatus(EffectStatus::Execute);
   charaEffect_->SetActive(true);
   SoundManager::Play("prd_se_friends_arts_levelup");
   if (cpd->staticData) SoundManager::PlayVoice(cpd->staticData->cueSheetName(), VOICE_TYPE::AUP01);
-  motionHost_.Start(MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
-  CguiAECtrl* effect = charaEffect_->Peek<CguiAECtrl>();
-  if (effect) {
-    effect->GetImage().SetPlayTime(0);
-    effect->GetImage().autoPlay = true;
-    effect->GetImage().playLoop = false;
-    effect->PlayAnimation(CguiAECtrl::AmimeType::START);
+  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
+  if (CguiAECtrl* effect = charaEffect_->Peek<CguiAECtrl>()) {
+    chara_grow::PlayOnce(*effect);
     co_await While([effect] { return effect->IsPlaying(); });
   }
   charaEffect_->SetActive(false);

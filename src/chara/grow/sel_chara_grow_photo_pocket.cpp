@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_windows.h"
 #include "chara/grow/photo_pocket_rules.h"
 #include "core/sound/sound_manager.h"
@@ -50,11 +51,6 @@ void PlayStartThenLoop(CguiAECtrl& ae) {
   ae.GetNode().SetActive(true);
   ae.GetImage().autoPlay = true;
   ae.PlayAnimation(CguiAECtrl::AmimeType::START, {&ae, [&ae] { ae.PlayAnimation(CguiAECtrl::AmimeType::LOOP); }});
-}
-
-Routine MotionThenStandBy(Ref<RenderTextureChara> figure, ActKey key) {
-  if (figure) co_await figure->PlayToEnd(key);
-  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
 }
 
 }  // namespace
@@ -220,9 +216,8 @@ void SelCharaGrowPhotoPocket::PhotoPocketResult::Setup(int charaId, int raised) 
     if (i == raised) {
       image.AEImage_Photo->GetImage().autoPlay = true;
       image.AEImage_Photo->PlayAnimation(CguiAECtrl::AmimeType::START);
-      image.AEImage_LvUpEffect->GetImage().SetPlayTime(0);
-      image.AEImage_LvUpEffect->GetImage().autoPlay = true;
-      image.AEImage_LvUpEffect->GetImage().playLoop = false;
+      chara_grow::PlayOnce(*image.AEImage_LvUpEffect);
+      // The whole clip, not only its first segment.
       image.AEImage_LvUpEffect->PlayAnimation(CguiAECtrl::AmimeType::MAX);
     } else {
       image.AEImage_Photo->PauseAnimation(pocket.Flag ? CguiAECtrl::AmimeType::END : CguiAECtrl::AmimeType::LOOP);
@@ -245,21 +240,16 @@ Routine SelCharaGrowPhotoPocket::PhotoPocketEffect() {
   if (!cpd) co_return;
   const int raised = nextOpenPhotoIndex;
   Charas().RequestActionCharaReleasePhotoFrame(charaId, cpd->dynamicData->PhotoFrameTotalStep());
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
-  if (!co_await RequestsAnswered()) {
-    // The step was refused: her pockets are as they were, and no result is shown.
-    host_.CharaGrowSetup(charaId, false);
-    co_return;
-  }
+  const chara_grow::GrowRequestMask mask(host_);
+  // The step was refused: her pockets are as they were, and no result is shown.
+  if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 
   host_.CharaGrowSetup(charaId, false);
   host_.SetEffectStatus(EffectStatus::Execute);
   PhotoPocketResult& result = *photoPocketResult;
   result.baseObj->SetActive(true);
   result.Setup(charaId, raised);
-  motionHost_.Start(MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
+  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
   CanvasManager::AddCallbackCmnTouchMask({this, [this](Node&) { touchScreenAuth = true; }});
   const ScopeGuard tapOff([] { CanvasManager::RemoveCallbackCmnTouchMask(); });
   touchScreenAuth = false;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_windows.h"
 #include "core/prj_util.h"
 #include "data/data_manager.h"
@@ -106,13 +107,10 @@ Routine WindowGrowthAchievementReward::GrowthAchievementRewardEffect(Shared<Miss
   const ScopeGuard getting([this, &handedOver] {
     if (!handedOver) GettingAchievement = false;
   });
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  Missions().RequestActionMissionRewardOne(*dmo);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
-  const bool answered = co_await RequestsAnswered();
   const int charaId = host_.CurrentCharaId();
-  if (answered) {
+  Missions().RequestActionMissionRewardOne(*dmo);
+  const chara_grow::GrowRequestMask mask(host_);
+  if (co_await RequestsAnswered()) {
     GetItemWindowCtrl& received = CanvasManager::HdlGetItemWindowCtrl();
     received.Setup(
         {ItemData(sbd->RewardItemId, sbd->RewardItemNum)},

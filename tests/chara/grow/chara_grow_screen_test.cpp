@@ -3,22 +3,38 @@
 #include "chara/grow/chara_grow_screen.h"
 
 #include <cstdlib>
+#include <functional>
 
+#include "chara/grow/grow_item_exchange.h"
 #include "chara/grow/sel_chara_grow_ctrl.h"
+#include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
+#include "chara/grow/sel_chara_grow_miracle.h"
+#include "chara/grow/sel_chara_grow_photo_pocket.h"
+#include "chara/grow/window_growth_achievement_reward.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/render/display.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
 
 namespace {
 
 constexpr int kKaede = 1;
 constexpr int kRedFirstPanel = 1001;
 constexpr int kAppleDango = 13011;  // 600 experience for a red friend, 160 coins.
+// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 波波 at the last pocket
+// step with five gems, 露米 at her bond cap.
+constexpr int kLili = 3;
+constexpr int kBobo = 4;
+constexpr int kBoboGem = 11004;
+constexpr int kLumi = 22;
+constexpr int kRefused = 4;
 
 class NoHost final : public CharaEditHost {
  public:
@@ -43,6 +59,10 @@ class CharaGrowScreenTest : public IconTest {
     RunFrames(40);
   }
   SelCharaGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  void OpenTab(SelCharaGrowCtrl::TabType tab) {
+    Tap(Ctrl().GuiData()->charaGrowMain.cmn.TabGuiList.at(ToInt(tab)).TabCtrl->GetNode());
+    RunFrames(5);
+  }
   const SelCharaGrowCtrl::CharaGrowMain& Main() const { return Ctrl().GuiData()->charaGrowMain; }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
   void Keep(const std::string& name) {
@@ -141,6 +161,130 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_GT(dd.level, 40);
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
+}
+
+// Each of these flows, refused by the server, tells of the refusal and then shows nothing of a success: no
+// presentation, no result, no received item and no "轉換完成"; nothing has changed.
+TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
+  using TabType = SelCharaGrowCtrl::TabType;
+  struct Case {
+    std::string name;
+    int charaId;
+    std::string endpoint;
+    std::function<void(SelCharaGrowCtrl&)> start;
+    std::function<bool(SelCharaGrowCtrl&)> showsResult;
+    std::function<int()> state;
+  };
+  const auto chara = [](int id) { return DataManager::DmChara().GetUserCharaData(id)->dynamicData; };
+  const std::vector<Case> cases = {
+      {"miracle", kLili, "CharaArtsUp",
+       [](SelCharaGrowCtrl& c) {
+         dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).OnSelectArtsWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return !dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).ResultWindow().owCtrl->IsIdle() ||
+                CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
+       },
+       [&] { return chara(kLili)->artsLevel; }},
+      {"pocket", kBobo, "CharaPpRel",
+       [](SelCharaGrowCtrl& c) {
+         // One step short of the last, so that a step can be sent.
+         DataManager::DmChara().GetUserCharaData(kBobo)->dynamicData->SetPhotoFrameTotalStep(11);
+         dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).OnSelectPhotoPocketWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).Result().baseObj->IsActive();
+       },
+       [] { return Owned(kBoboGem); }},
+      {"bond", kLumi, "CharaKizunaLimitLevelUp",
+       [](SelCharaGrowCtrl& c) { dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).ExecuteKizunaLimitOver(1); },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).Tab().AEImage_result->GetNode().IsActive();
+       },
+       [&] { return chara(kLumi)->kizunaLimitOverNum; }},
+      {"exchange", kBobo, "CharaPxChange",
+       [this](SelCharaGrowCtrl& c) {
+         OpenTab(TabType::PhotoPocket);
+         c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); }, [] { return Owned(kBoboGem); }},
+      {"reward", kKaede, "MissionBonusAccept",
+       [this](SelCharaGrowCtrl& c) {
+         WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
+         rewards.Open();
+         ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+         Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"));
+       },
+       [](SelCharaGrowCtrl& c) {
+         return c.GrowthAchievementRewardWindow().GettingAchievement ||
+                !CanvasManager::HdlGetItemWindowCtrl().Window().IsIdle();
+       },
+       [] { return WindowGrowthAchievementReward::GetCanReceiveGrowthAchievementRewardCount(kKaede); }},
+  };
+  // The character scene asks for the friends' missions on its way in.
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }, 120));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterOn(c.charaId);
+    const int before = c.state();
+    sandbox->Fault(c.endpoint + " error " + std::to_string(kRefused));
+    c.start(Ctrl());
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    ASSERT_TRUE(RunUntil([this] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 300));
+    RunFrames(30);
+    EXPECT_FALSE(c.showsResult(Ctrl()));
+    EXPECT_EQ(c.state(), before);
+    screen_.Disable();
+    screen_.Init(*panel, host_);
+  }
+}
+
+TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoticesUntilTheExStorysMessage) {
+  EnterOn(kLili);
+  auto& miracle = dynamic_cast<SelCharaGrowMiracle&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::MiracleUp));
+  OpenTab(SelCharaGrowCtrl::TabType::MiracleUp);
+  EXPECT_EQ(Text(miracle.Tab().Txt_LvInfo), "須達「友好值Lv.5」以上才可進行強化 (現在「友好值Lv.5」)");
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  miracle.OnSelectArtsWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([&] { return miracle.ResultWindow().owCtrl->FinishedOpen(); }, 600));
+  Keep("chara-grow-miracle-result");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  miracle.OnResultArtsWindowButtonCallback(0);
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
+  shell.window.reset();
+  CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
+  Tap(message.GetNode().At("Base/Window/ButtonC"));
+  RunFrames(30);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  EXPECT_EQ(Text(Main().statusInfo.Num_Arts), "5/5");
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "奇蹟已為最高等級");
+}
+
+TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsAndReportsTheExchange) {
+  EnterOn(kBobo);
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  const GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.MaxPanel().root->IsActive());
+  EXPECT_FALSE(Main().Txt_MaxInfo->GetNode().IsActive());
+  EXPECT_EQ(Text(exchange.MaxPanel().Txt_MaxInfo), "相片口袋已為最高等級");
+  EXPECT_EQ(Text(exchange.MaxPanel().itemConversion.itemBoxeMap[0].Num), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_BeforeNum), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_AfterNum), "0");
+  const int dust = Owned(chara_grow::kLargeStardustItemId);
+  Ctrl().ItemExchange().OnItemExchangeWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 300));
+  Keep("chara-grow-exchange-done");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Title/Text"), "轉換完成");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Massage"),
+            "已將5個輝石\n變換成5個大星屑");
+  EXPECT_EQ(Owned(kBoboGem), 0);
+  EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
+  EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
 }
 
 }  // namespace
