@@ -131,8 +131,12 @@ void SelCharaGrowMiracle::FillLevels(CguiTextCtrl& before, CguiTextCtrl& after, 
 
 void SelCharaGrowMiracle::OnClickButton(GrowButton button, const CharaPackData& chara) {
   if (button == GrowButton::kLeft) {
-    // Where the materials come from: the item source windows.
-    Unbuilt("WindowItemInfo");
+    // Where the materials come from: all of them, the first chosen.
+    if (const auto cost = chara.GetNextItemByArtsUp()) {
+      std::vector<ItemInput> items;
+      for (const ItemData& item : cost->itemList) items.push_back({.itemId = item.id, .num = item.num});
+      host_.OpenItemWindow(std::move(items), true, 0);
+    }
     return;
   }
   if (button != GrowButton::kRight) return;

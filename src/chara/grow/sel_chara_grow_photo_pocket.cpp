@@ -114,8 +114,10 @@ std::optional<std::string> SelCharaGrowPhotoPocket::MaxInfo(const CharaPackData&
 
 void SelCharaGrowPhotoPocket::OnClickButton(GrowButton button, const CharaPackData& chara) {
   if (button == GrowButton::kLeft) {
-    // Where the gems come from: the item source windows.
-    Unbuilt("WindowItemInfo");
+    // Where her gems come from.
+    if (const auto cost = chara.GetNextItemByReleasePhotoFrame()) {
+      host_.OpenItemWindow({{.itemId = cost->item.id, .num = cost->item.num}}, false, 0);
+    }
     return;
   }
   if (button != GrowButton::kRightExchange) return;
