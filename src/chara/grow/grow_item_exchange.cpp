@@ -9,7 +9,6 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
-#include "engine/base/scope_guard.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/exchange_warning_window.h"
 

@@ -13,7 +13,6 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
-#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"

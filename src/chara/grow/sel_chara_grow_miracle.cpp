@@ -13,7 +13,6 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
