@@ -131,18 +131,18 @@ void BringToTheEdge(Call& call) {
 }
 
 // Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
-// release it, 波波 with every pocket step and four wild stages done, her gems left to exchange, and 栗栗 one miracle
-// level short of the top with the bond that allows it.
+// release it, 栗栗 one miracle level short of the top with the bond that allows it, and 星翎 with every pocket step
+// done, her gems left to exchange. None is of the quest party, whose battles they would change, and the pockets are
+// those of a friend too weak for the automatic formation to choose.
 struct GrowthSample {
   int charaId = 0;
   int bondLevel = 0;
   int artsLevel = 0;
   int pocketStep = 0;
-  int promoteNum = 0;
 };
 constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
-                                           {.charaId = 4, .pocketStep = 12, .promoteNum = 4},
-                                           {.charaId = 3, .bondLevel = 5, .artsLevel = 4}};
+                                           {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
+                                           {.charaId = 322, .pocketStep = 12}};
 
 void GrowSamples(Call& call) {
   const auto& bonds = call.server.master.Rows<MstCharaKizunaLevelData>();
@@ -156,7 +156,6 @@ void GrowSamples(Call& call) {
     }
     if (sample.artsLevel > 0) chara->arts_level = sample.artsLevel;
     if (sample.pocketStep > 0) chara->photo_frame_step = sample.pocketStep;
-    if (sample.promoteNum > 0) chara->promote_num = sample.promoteNum;
   }
 }
 

@@ -1,7 +1,6 @@
 #include "chara/grow/grow_item_exchange.h"
 
 #include "chara/grow/grow_flow.h"
-#include "chara/grow/grow_windows.h"
 #include "core/prj_util.h"
 #include "data/chara/chara_levels.h"
 #include "data/chara/chara_static_data.h"
@@ -19,7 +18,7 @@ using chara_grow::TabType;
 
 constexpr int kConfirm = 1;
 
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
+using chara_grow::Owned;
 
 std::string NameOf(int itemId) {
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(itemId);
@@ -51,7 +50,7 @@ GrowItemExchange::GrowItemExchange(chara_grow::SelCharaGrowHost& host, Node& rig
       photoMax(right.At("PhotoMax")),
       photoPocketConversionStrengthen(right.At("Photo_Exchange")),
       confirmed_(confirmed) {
-  Node& windows = chara_grow::InstantiateGrowWindows(kWindow);
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
   itemExchangeWindow.emplace(windows.At("Window_ItemExchange"));
   photoMax.root->SetActive(false);
   photoPocketConversionStrengthen.root->SetActive(false);
@@ -194,7 +193,7 @@ Routine GrowItemExchange::ItemExchangeEffect() {
   } else {
     DataManager::DmItem().RequestCharaSpxChange(charaId, values.leftCount);
   }
-  const chara_grow::GrowRequestMask mask(host_);
+  const chara_grow::GrowRequestHold hold(host_);
   // A refused exchange changed nothing, so nothing is reported as done.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
   host_.CharaGrowSetup(charaId, false);

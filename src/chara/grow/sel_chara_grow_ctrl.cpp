@@ -350,7 +350,10 @@ void SelCharaGrowCtrl::SetActStrengthButton(int index) {
     cmn.ButtonR_Exchange->SetActEnable(buttons.exchangeEnabled);
   }
   if (tabs_.at(index)->Type() != TabType::PhotoPocket) return;
-  if (const auto cost = cpd->GetNextItemByReleasePhotoFrame()) {
+  // The gems of the next step; after the last, none.
+  const auto cost = cpd->GetNextItemByReleasePhotoFrame();
+  cmn.ButtonR_Exchange_Num_Use->GetNode().Parent()->SetActive(cost.has_value());
+  if (cost) {
     cmn.ButtonR_Exchange_Num_Use->SetText(std::to_string(cost->item.num));
     chara_grow::ShowColour(
         *cmn.ButtonR_Exchange_Num_Use,

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "chara/grow/grow_flow.h"
-#include "chara/grow/grow_windows.h"
 #include "chara/grow/miracle_bond_rules.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_dynamic_data.h"
@@ -26,7 +25,7 @@ using ActKey = CharaMotionDefine::ActKey;
 constexpr int kConfirm = 1;
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
+using chara_grow::Owned;
 
 std::string RibbonName() {
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(SelCharaGrowKizuna::KizunaLimitItemId);
@@ -47,7 +46,7 @@ chara_grow::BondCap CapOf(const CharaPackData& chara) {
 
 SelCharaGrowKizuna::SelCharaGrowKizuna(chara_grow::SelCharaGrowHost& host, Node& content)
     : host_(host), kizunaTab(content) {
-  Node& windows = chara_grow::InstantiateGrowWindows(kWindows);
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   kizunaWindow.emplace(windows.At("Window_HeartLimitOpen"));
   kizunaWindow->Icon_Tex->SetRawImage(DataManager::DmItem().GetItemStaticBase(KizunaLimitItemId)
                                           ? DataManager::DmItem().GetItemStaticBase(KizunaLimitItemId)->GetIconName()
@@ -121,14 +120,14 @@ bool SelCharaGrowKizuna::ExecuteKizunaLimitOver(int index) {
 Routine SelCharaGrowKizuna::IEKizunaLimitOver() {
   const int charaId = host_.CurrentCharaId();
   Charas().RequestActoinCharaKizunaLimitLevelUp(charaId);
-  const chara_grow::GrowRequestMask mask(host_);
+  const chara_grow::GrowRequestHold hold(host_);
   // Nothing was released: the tab shows the cap as it was, without the presentation.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
   host_.SetEffectStatus(EffectStatus::Execute);
   CguiAECtrl& burst = *kizunaTab.AEImage_result;
   chara_grow::PlayOnce(burst);
   SoundManager::Play("prd_se_friends_bond_level_expansion");
-  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::JOY));
+  motionHost_.Start(chara_grow::FinalMotion(host_.Figure(), ActKey::JOY));
   if (const Ref<RenderTextureChara> figure = host_.Figure()) figure->PlayVoice(VOICE_TYPE::JOY01);
   co_await While([&burst] { return burst.IsPlaying(); });
   burst.GetNode().SetActive(false);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "chara/grow/chara_grow_rules.h"
-#include "chara/grow/grow_flow.h"
 #include "chara/grow/level_up_rules.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -62,12 +61,26 @@ std::vector<int> OwnedExpItemOrder() {
   return order;
 }
 
+void PlayOnce(CguiAECtrl& ae) {
+  ae.GetNode().SetActive(true);
+  ae.GetImage().SetPlayTime(0);
+  ae.GetImage().autoPlay = true;
+  ae.GetImage().playLoop = false;
+  ae.PlayAnimation(CguiAECtrl::AmimeType::START);
+}
+
 // The figure's growth motions while the gauge runs: the start, the loop played once, then the loop for good.
 Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_ST);
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_LP);
   *oneLoop = true;
   if (figure) figure->SetAnimation(ActKey::EXP_GROWTH_LP, true);
+}
+
+// One motion, then her standby.
+Routine FinalMotion(Ref<RenderTextureChara> figure, ActKey key) {
+  if (figure) co_await figure->PlayToEnd(key);
+  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
 }
 
 }  // namespace
@@ -498,7 +511,7 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
   if (const auto* replace = banner.GetNode().Peek<CguiReplaceAECtrl>()) {
     replace->Replace(std::string(kBanners[known ? status : 0].first));
   }
-  chara_grow::PlayOnce(banner);
+  PlayOnce(banner);
   if (known) SoundManager::Play(std::string(kBanners[status].second));
   lvUpTab.Gage->GetNode().SetActive(true);
   lvUpTab.Gage_Up->GetNode().SetActive(false);
@@ -538,7 +551,7 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
         feed.PlayAnimation(CguiAECtrl::AmimeType::START);
       }
       run = chara_grow::StepGauge(run, result.level, afterFill, std::exchange(touchScreenAuth, false));
-      if (run.mark) chara_grow::PlayOnce(*lvUpTab.AEImage_LevelUP);
+      if (run.mark) PlayOnce(*lvUpTab.AEImage_LevelUP);
       lvUpTab.Gage->SetFill(run.fill);
       lvUpTab.Num_Lv_R->SetText(LevelText(run.effectLevel, dd.limitLevel, true));
       if (run.done) break;
@@ -570,8 +583,7 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
     motion.Step();
     return *oneLoop || !motion || ++frames > kMotionWaitFrames;
   });
-  motionHost_.Start(
-      chara_grow::MotionThenStandBy(host_.Figure(), run.isLvup ? ActKey::POSITIVE : ActKey::EXP_GROWTH_EN));
+  motionHost_.Start(FinalMotion(host_.Figure(), run.isLvup ? ActKey::POSITIVE : ActKey::EXP_GROWTH_EN));
   lvupAuth->baseObj->SetActive(false);
   lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
   host_.SetEffectStatus(EffectStatus::Finished);
@@ -597,9 +609,9 @@ Routine SelCharaGrowLevel::LevelLimitOverEffect() {
   }
   host_.SetEffectStatus(EffectStatus::Execute);
   CguiAECtrl& burst = *lvLimitOpen.AEImage_result;
-  chara_grow::PlayOnce(burst);
+  PlayOnce(burst);
   SoundManager::Play("prd_se_friends_level_expansion");
-  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::JOY));
+  motionHost_.Start(FinalMotion(host_.Figure(), ActKey::JOY));
   if (const Ref<RenderTextureChara> figure = host_.Figure()) figure->PlayVoice(VOICE_TYPE::JOY01);
   co_await While([&burst] { return burst.IsPlaying(); });
   burst.GetNode().SetActive(false);

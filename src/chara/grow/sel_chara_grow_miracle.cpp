@@ -4,7 +4,6 @@
 
 #include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/grow_flow.h"
-#include "chara/grow/grow_windows.h"
 #include "chara/grow/miracle_bond_rules.h"
 #include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
@@ -13,7 +12,6 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -30,8 +28,8 @@ using ActKey = CharaMotionDefine::ActKey;
 constexpr int kConfirm = 1;
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
-int Gold() { return Owned(chara_grow::kCoinItemId); }
+using chara_grow::Gold;
+using chara_grow::Owned;
 
 std::string SlotName(int slot) { return fmt::format("Item{:02}", slot + 1); }
 
@@ -39,13 +37,11 @@ std::string ArtsName(const CharaPackData& chara) {
   return chara.staticData && chara.staticData->artsData ? chara.staticData->artsData->actionName : "";
 }
 
-SelMissionProgressCtrl& MissionNotices() { return CanvasManager::HdlMissionProgressCtrl(); }
-
 }  // namespace
 
 SelCharaGrowMiracle::SelCharaGrowMiracle(chara_grow::SelCharaGrowHost& host, Node& content, Node& charaEffect)
     : host_(host), miracleUpTab(content), charaEffect_(charaEffect) {
-  Node& windows = chara_grow::InstantiateGrowWindows(kWindows);
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   miracleWindow.emplace(windows.At("Window_ArtsLvUp"));
   miracleResultWindow.emplace(windows.At("Window_ArtsLvUp_After"));
   SetupItemMiracle(host_.CurrentCharaId());
@@ -176,14 +172,9 @@ Routine SelCharaGrowMiracle::MiracleEffect() {
   const int charaId = host_.CurrentCharaId();
   const Shared<CharaPackData> cpd = Charas().GetUserCharaData(charaId);
   if (!cpd) co_return;
-  // The notices of missions wait until the result (and the EX story's message) is closed.
-  MissionNotices().IsMiracleUp = true;
-  bool shown = false;
-  const ScopeGuard notices([&shown] {
-    if (!shown) MissionNotices().IsMiracleUp = false;
-  });
   Charas().RequestActionCharaArtsUp(charaId, cpd->dynamicData->artsLevel + 1);
-  const chara_grow::GrowRequestMask mask(host_);
+  // The mission notices wait until the result, and at level 5 the EX story's message, is closed.
+  chara_grow::GrowRequestHold hold(host_, &SelMissionProgressCtrl::IsMiracleUp);
   // A refused raise leaves the miracle as it was: no effect and no result.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 
@@ -192,7 +183,7 @@ Routine SelCharaGrowMiracle::MiracleEffect() {
   charaEffect_->SetActive(true);
   SoundManager::Play("prd_se_friends_arts_levelup");
   if (cpd->staticData) SoundManager::PlayVoice(cpd->staticData->cueSheetName(), VOICE_TYPE::AUP01);
-  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
+  motionHost_.Start(chara_grow::FinalMotion(host_.Figure(), ActKey::POSITIVE));
   if (CguiAECtrl* effect = charaEffect_->Peek<CguiAECtrl>()) {
     chara_grow::PlayOnce(*effect);
     co_await While([effect] { return effect->IsPlaying(); });
@@ -205,20 +196,20 @@ Routine SelCharaGrowMiracle::MiracleEffect() {
   result.owCtrl->Open();
   result.Txt_ArtsName->SetText(ArtsName(*cpd));
   FillLevels(*result.Num_Lv_Before, *result.Num_Lv_After, cpd->dynamicData->artsLevel);
-  shown = true;
+  hold.ReleaseMask();
+  exStoryMessageOpen_ = false;
+  co_await Until([this, &result] { return result.owCtrl->IsIdle() && !exStoryMessageOpen_; });
 }
 
 bool SelCharaGrowMiracle::OnResultArtsWindowButtonCallback(int /*index*/) {
   const Shared<CharaPackData> cpd = Charas().GetUserCharaData(host_.CurrentCharaId());
-  if (!cpd || cpd->dynamicData->artsLevel != chara_grow::kMiracleMax) {
-    MissionNotices().IsMiracleUp = false;
-    return true;
-  }
+  if (!cpd || cpd->dynamicData->artsLevel != chara_grow::kMiracleMax) return true;
+  exStoryMessageOpen_ = true;
   CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
-  message.Setup("", PrjUtil::MakeMessage("朋友劇情EX已經解放"), PresetType::CLOSE, true, Unowned([](int) {
-                  MissionNotices().IsMiracleUp = false;
-                  return true;
-                }));
+  message.Setup("", PrjUtil::MakeMessage("朋友劇情EX已經解放"), PresetType::CLOSE, true, {this, [this](int) {
+                                                                                            exStoryMessageOpen_ = false;
+                                                                                            return true;
+                                                                                          }});
   message.Open();
   return true;
 }

@@ -90,5 +90,7 @@ class SelCharaGrowMiracle final : public chara_grow::SelCharaGrowTab, public Tra
   Ref<Node> charaEffect_;
   std::optional<WindowMiracle> miracleWindow;
   std::optional<WindowArtsResult> miracleResultWindow;
+  // The flow ends, and lets the mission notices go, once this message is closed too.
+  bool exStoryMessageOpen_ = false;
   RoutineHost motionHost_;
 };

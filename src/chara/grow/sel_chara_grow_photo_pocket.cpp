@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "chara/grow/grow_flow.h"
-#include "chara/grow/grow_windows.h"
 #include "chara/grow/photo_pocket_rules.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_levels.h"
@@ -30,7 +29,7 @@ constexpr int kConfirm = 1;
 constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase01";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
+using chara_grow::Owned;
 
 int StepMax(const CharaPackData& chara) {
   return chara.staticData ? CharaLevels::PocketTable(chara.staticData->baseData).PpStepMax : 0;
@@ -57,7 +56,7 @@ void PlayStartThenLoop(CguiAECtrl& ae) {
 
 SelCharaGrowPhotoPocket::SelCharaGrowPhotoPocket(chara_grow::SelCharaGrowHost& host, Node& content)
     : host_(host), photoPocketTab(content) {
-  Node& windows = chara_grow::InstantiateGrowWindows(kWindows);
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   photoPocketWindow.emplace(windows.At("Window_PhotoPocketOpen"));
   photoPocketResult.emplace(windows.At("Window_PhotoPocketOpen_After"));
   photoPocketInfoWindow.emplace(windows.At("Window_PhotoPocketInfo"));
@@ -242,7 +241,7 @@ Routine SelCharaGrowPhotoPocket::PhotoPocketEffect() {
   if (!cpd) co_return;
   const int raised = nextOpenPhotoIndex;
   Charas().RequestActionCharaReleasePhotoFrame(charaId, cpd->dynamicData->PhotoFrameTotalStep());
-  const chara_grow::GrowRequestMask mask(host_);
+  const chara_grow::GrowRequestHold hold(host_);
   // The step was refused: her pockets are as they were, and no result is shown.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 
@@ -251,7 +250,7 @@ Routine SelCharaGrowPhotoPocket::PhotoPocketEffect() {
   PhotoPocketResult& result = *photoPocketResult;
   result.baseObj->SetActive(true);
   result.Setup(charaId, raised);
-  motionHost_.Start(chara_grow::MotionThenStandBy(host_.Figure(), ActKey::POSITIVE));
+  motionHost_.Start(chara_grow::FinalMotion(host_.Figure(), ActKey::POSITIVE));
   CanvasManager::AddCallbackCmnTouchMask({this, [this](Node&) { touchScreenAuth = true; }});
   const ScopeGuard tapOff([] { CanvasManager::RemoveCallbackCmnTouchMask(); });
   touchScreenAuth = false;

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "chara/grow/grow_flow.h"
-#include "chara/grow/grow_windows.h"
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/item/item_data.h"
@@ -33,7 +32,7 @@ Shared<StaticMission> StaticOf(int charaId, int missionId) {
 }  // namespace
 
 WindowGrowthAchievementReward::WindowGrowthAchievementReward(chara_grow::SelCharaGrowHost& host) : host_(host) {
-  Node& windows = chara_grow::InstantiateGrowWindows(kWindow);
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
   gui_.emplace(windows.At("Window_GrowPresent"));
   ReuseScroll& list = *gui_->ScrollView;
   list.InitForce();
@@ -109,7 +108,7 @@ Routine WindowGrowthAchievementReward::GrowthAchievementRewardEffect(Shared<Miss
   });
   const int charaId = host_.CurrentCharaId();
   Missions().RequestActionMissionRewardOne(*dmo);
-  const chara_grow::GrowRequestMask mask(host_);
+  const chara_grow::GrowRequestHold hold(host_);
   if (co_await RequestsAnswered()) {
     GetItemWindowCtrl& received = CanvasManager::HdlGetItemWindowCtrl();
     received.Setup(

@@ -28,11 +28,11 @@ namespace {
 constexpr int kKaede = 1;
 constexpr int kRedFirstPanel = 1001;
 constexpr int kAppleDango = 13011;  // 600 experience for a red friend, 160 coins.
-// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 波波 at the last pocket
+// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 星翎 at the last pocket
 // step with five gems, 露米 at her bond cap.
 constexpr int kLili = 3;
-constexpr int kBobo = 4;
-constexpr int kBoboGem = 11004;
+constexpr int kXingling = 322;
+constexpr int kXinglingGem = 11322;
 constexpr int kLumi = 22;
 constexpr int kRefused = 4;
 
@@ -186,28 +186,29 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
                 CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
        },
        [&] { return chara(kLili)->artsLevel; }},
-      {"pocket", kBobo, "CharaPpRel",
+      {"pocket", kXingling, "CharaPpRel",
        [](SelCharaGrowCtrl& c) {
          // One step short of the last, so that a step can be sent.
-         DataManager::DmChara().GetUserCharaData(kBobo)->dynamicData->SetPhotoFrameTotalStep(11);
+         DataManager::DmChara().GetUserCharaData(kXingling)->dynamicData->SetPhotoFrameTotalStep(11);
          dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).OnSelectPhotoPocketWindowButtonCallback(1);
        },
        [](SelCharaGrowCtrl& c) {
          return dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).Result().baseObj->IsActive();
        },
-       [] { return Owned(kBoboGem); }},
+       [] { return Owned(kXinglingGem); }},
       {"bond", kLumi, "CharaKizunaLimitLevelUp",
        [](SelCharaGrowCtrl& c) { dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).ExecuteKizunaLimitOver(1); },
        [](SelCharaGrowCtrl& c) {
          return dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).Tab().AEImage_result->GetNode().IsActive();
        },
        [&] { return chara(kLumi)->kizunaLimitOverNum; }},
-      {"exchange", kBobo, "CharaPxChange",
+      {"exchange", kXingling, "CharaPxChange",
        [this](SelCharaGrowCtrl& c) {
          OpenTab(TabType::PhotoPocket);
          c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
        },
-       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); }, [] { return Owned(kBoboGem); }},
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); },
+       [] { return Owned(kXinglingGem); }},
       {"reward", kKaede, "MissionBonusAccept",
        [this](SelCharaGrowCtrl& c) {
          WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
@@ -253,9 +254,9 @@ TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoti
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
   EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
   EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
-  miracle.OnResultArtsWindowButtonCallback(0);
-  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
+  Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"));
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
   shell.window.reset();
   CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
   Tap(message.GetNode().At("Base/Window/ButtonC"));
@@ -266,7 +267,7 @@ TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoti
 }
 
 TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsAndReportsTheExchange) {
-  EnterOn(kBobo);
+  EnterOn(kXingling);
   OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
   const GrowItemExchange& exchange = Ctrl().ItemExchange();
   ASSERT_TRUE(exchange.MaxPanel().root->IsActive());
@@ -282,7 +283,7 @@ TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsA
   EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Title/Text"), "轉換完成");
   EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Massage"),
             "已將5個輝石\n變換成5個大星屑");
-  EXPECT_EQ(Owned(kBoboGem), 0);
+  EXPECT_EQ(Owned(kXinglingGem), 0);
   EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
   EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
 }
