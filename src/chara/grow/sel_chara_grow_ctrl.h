@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "chara/grow/grow_item_windows.h"
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "core/animation/ex_animator.h"
 #include "data/chara/chara_pack_data.h"
@@ -23,12 +24,13 @@
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
+class CharaEditHost;
 class GrowItemExchange;
 class RenderTextureChara;
 class SelCharaGrowPhotoPocket;
 class WindowGrowthAchievementReward;
 
-class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
+class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, public GrowItemWindows::Host {
  public:
   using TabType = chara_grow::TabType;
   using EffectStatus = chara_grow::EffectStatus;
@@ -130,7 +132,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   SelCharaGrowCtrl();
   ~SelCharaGrowCtrl() override;
 
-  void Init();
+  // `sceneHost` is where the item windows leave the scene to a quest or shop.
+  void Init(CharaEditHost* sceneHost = nullptr);
   void Setup();
   void SetupParam(bool _enableLeftRightButton, bool _enableMoreButton);
   void SetupBySceneForce(int charaId, int selectTab, bool itemWindow);
@@ -149,6 +152,9 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
   void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
+  // The item windows (GrowItemWindows::Host).
+  void RequestScene(SceneName name, Shared<SceneArgs> args) override;
+  const GrowItemWindows& ItemWindows() const { return *itemWindows_; }
 
   void SwitchCurrentTab(int index);
   void SetActStrengthButton(int index);
@@ -172,7 +178,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   Mode CurrentMode() const { return currentMode; }
   const std::vector<Shared<CharaPackData>>& DispCharaPackList() const { return DispCharaPackList_; }
   const std::optional<CommonGUI>& GuiData() const { return guiData; }
-  int SelectedTab() const;
+  int SelectedTab() const override;
   chara_grow::SelCharaGrowTab& Tab(TabType tab) const;
   GrowItemExchange& ItemExchange() const { return *itemExchange_; }
   WindowGrowthAchievementReward& GrowthAchievementRewardWindow() const { return *growthAchievementRewardWindow_; }
@@ -195,6 +201,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   SelCharaGrowPhotoPocket* photoPocket_ = nullptr;
   std::unique_ptr<GrowItemExchange> itemExchange_;
   std::unique_ptr<WindowGrowthAchievementReward> growthAchievementRewardWindow_;
+  std::unique_ptr<GrowItemWindows> itemWindows_;
+  CharaEditHost* sceneHost_ = nullptr;
   Mode currentMode = Mode::Top;
   int currentCharaId = 0;
   SortType sortType = SortType::LEVEL;
