@@ -25,6 +25,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/windows/exchange_warning_window.h"
 
 namespace {
 
@@ -420,6 +421,35 @@ TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsA
   EXPECT_EQ(Owned(kXinglingGem), 0);
   EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
   EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
+}
+
+TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThenStaysAway) {
+  EnterOn(kKaede);  // All four pockets open at step 4: the exchange stands beside the pocket button.
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.StrengthenPanel().root->IsActive());
+  ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
+  const auto closeBoth = [&] {
+    for (CguiOpenWindowCtrl* window : {warning.owCtrl.Get(), exchange.Window().owCtrl.Get()}) {
+      if (window->FinishedOpen()) Tap(window->GetNode().At("Base/Window/BtnClose"));
+    }
+    RunFrames(30);
+  };
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  closeBoth();
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-exchange-warning");
+  Tap(warning.CheckBoxButton->GetNode());
+  EXPECT_TRUE(dynamic_cast<SelCharaGrowPhotoPocket&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::PhotoPocket))
+                  .ConversionCheckConfirmed);
+  EXPECT_TRUE(warning.CheckBoxButton->GetNode().At("BaseImage/Img_Check").IsActive());
+  closeBoth();
+  exchange.OnClickConvert();
+  RunFrames(30);
+  EXPECT_TRUE(exchange.Window().owCtrl->FinishedOpen());
+  EXPECT_TRUE(warning.owCtrl->IsIdle());
 }
 
 }  // namespace
