@@ -130,6 +130,35 @@ void BringToTheEdge(Call& call) {
   }
 }
 
+// Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
+// release it, 栗栗 one miracle level short of the top with the bond that allows it, and 星翎 with every pocket step
+// done, her gems left to exchange. None is of the quest party, whose battles they would change, and the pockets are
+// those of a friend too weak for the automatic formation to choose.
+struct GrowthSample {
+  int charaId = 0;
+  int bondLevel = 0;
+  int artsLevel = 0;
+  int pocketStep = 0;
+};
+constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
+                                           {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
+                                           {.charaId = 322, .pocketStep = 12}};
+
+void GrowSamples(Call& call) {
+  const auto& bonds = call.server.master.Rows<MstCharaKizunaLevelData>();
+  for (const GrowthSample& sample : kGrowthSamples) {
+    Chara* chara = FindBy(call.GetHoldings().charas, &Chara::chara_id, sample.charaId);
+    if (!chara) continue;
+    if (sample.bondLevel > 0) {
+      chara->kizuna_level = sample.bondLevel;
+      const auto* row = FindWhere(bonds, [&](const auto& bond) { return bond.level == sample.bondLevel; });
+      if (row) chara->kizuna_exp = row->kizunaExp;
+    }
+    if (sample.artsLevel > 0) chara->arts_level = sample.artsLevel;
+    if (sample.pocketStep > 0) chara->photo_frame_step = sample.pocketStep;
+  }
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -146,6 +175,7 @@ void MakeVeteran(Call& call) {
   Collect(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   BringToTheEdge(call);
+  GrowSamples(call);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
   for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
   for (int play = 0; play < kPlaysADay; ++play) RecordClear(call, kSpentToday, kEveryMission);

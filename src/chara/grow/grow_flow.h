@@ -3,6 +3,7 @@
 // once, and the figure's last motion.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "chara/grow/sel_chara_grow_tab.h"
@@ -12,6 +13,7 @@
 #include "ui/missions/sel_mission_progress_ctrl.h"
 
 class CguiAECtrl;
+class CguiTextCtrl;
 class RenderTextureChara;
 
 namespace chara_grow {
@@ -22,6 +24,9 @@ int Gold();
 
 // A holder's window template, made on the shell's SYSTEM canvas and kept under `parent`.
 Node& MakeTabWindows(std::string_view path, Node& parent);
+// The same on the system panel just below the common touch mask: the mask covers them while a flow runs, and the
+// shared windows (messages, received items) open above them.
+Node& MakeTabWindowsBelowMask(std::string_view path);
 
 // Made just before the send: the flow is ReqServer and the screen takes no touch, so that no other flow can start
 // until this one ends. Dropped with the flow, it lets the touch and the notices go again.
@@ -45,5 +50,12 @@ class GrowRequestHold {
 void PlayOnce(CguiAECtrl& ae);
 // One motion, then her standby.
 Routine FinalMotion(Ref<RenderTextureChara> figure, CharaMotionDefine::ActKey key);
+
+// Awaits the answer to the flow's request. A refusal, which the gate has told of, ends the flow: the view shows the
+// friend as she is and nothing of a success is shown.
+//   if (!co_await GrowAnswered(&host_, charaId)) co_return;
+Task<bool> GrowAnswered(SelCharaGrowHost* host, int charaId);
+// The colour of the text's colour table named `id`, when it has one.
+void ShowColour(CguiTextCtrl& text, const std::string& id);
 
 }  // namespace chara_grow

@@ -28,6 +28,7 @@ class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
 class DressUpWindowCtrl;
 class DressUpWipeCtrl;
+class ExchangeWarningWindow;
 class FriendsFilterWindowCtrl;
 class GachaWindowBoxInfoCtrl;
 class GachaWindowInfoCtrl;
@@ -169,6 +170,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static RewardListWindowCtrl& HdlEventCoopWindowCtrl();
   static CguiOpenWindowCtrl& HdlSellItemInfoWindowCtrl();
   static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
+  // The warning before a gem exchange, with its check box.
+  static ExchangeWarningWindow& HdlExchangeWarningWindow();
   // The sort window of the character, photo and follow lists; it makes the two filter windows with it.
   static SortWindowCtrl& HdlOpenWindowSortFilter();
   static FriendsFilterWindowCtrl& HdlFriendsFilterWindowCtrl();

@@ -3,15 +3,22 @@
 #include "chara/grow/chara_grow_screen.h"
 
 #include <cstdlib>
+#include <functional>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_item_exchange.h"
 #include "chara/grow/sel_chara_grow_ctrl.h"
+#include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/sel_chara_grow_rank.h"
 #include "chara/grow/sel_chara_grow_wild.h"
+#include "chara/grow/sel_chara_grow_miracle.h"
+#include "chara/grow/sel_chara_grow_photo_pocket.h"
+#include "chara/grow/window_growth_achievement_reward.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
@@ -22,6 +29,8 @@
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/windows/exchange_warning_window.h"
 
 namespace {
 
@@ -33,6 +42,13 @@ constexpr int kClaw = 14001;
 constexpr int kStageCoins = 4500;
 constexpr int kSmallGem = 10001;     // Hers; ★4 takes 60 and 45000 coins.
 constexpr int kStarCostume = 72001;  // Hers from ★4.
+// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 星翎 at the last pocket
+// step with five gems, 露米 at her bond cap.
+constexpr int kLili = 3;
+constexpr int kXingling = 322;
+constexpr int kXinglingGem = 11322;
+constexpr int kLumi = 22;
+constexpr int kRefused = 4;
 
 // Keeps the last scene that the screen asked for.
 class NoHost final : public CharaEditHost {
@@ -81,7 +97,7 @@ class CharaGrowScreenTest : public IconTest {
   }
   void OpenTab(SelCharaGrowCtrl::TabType tab) {
     Tap(Main().cmn.TabGuiList.at(ToInt(tab)).TabCtrl->GetNode());
-    RunFrames(2);
+    RunFrames(5);
   }
   static Shared<CharaPackData> Kaede() { return DataManager::DmChara().GetUserCharaData(kKaede); }
   static bool Masked() { return CanvasManager::Windows().GetNode(WindowId::TouchMask).IsActive(); }
@@ -623,6 +639,160 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   // An item without a source tells so.
   Ctrl().OpenItemWindow({{kAppleDango, 2}, {99999, 1}}, true, 1);
   EXPECT_TRUE(multiple.Txt_NoneInfo->IsActive());
+}
+
+// Each of these flows, refused by the server, tells of the refusal and then shows nothing of a success: no
+// presentation, no result, no received item and no "轉換完成"; nothing has changed.
+TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
+  using TabType = SelCharaGrowCtrl::TabType;
+  struct Case {
+    std::string name;
+    int charaId;
+    std::string endpoint;
+    std::function<void(SelCharaGrowCtrl&)> start;
+    std::function<bool(SelCharaGrowCtrl&)> showsResult;
+    std::function<int()> state;
+  };
+  const auto chara = [](int id) { return DataManager::DmChara().GetUserCharaData(id)->dynamicData; };
+  const std::vector<Case> cases = {
+      {"miracle", kLili, "CharaArtsUp",
+       [](SelCharaGrowCtrl& c) {
+         dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).OnSelectArtsWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return !dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).ResultWindow().owCtrl->IsIdle() ||
+                CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
+       },
+       [&] { return chara(kLili)->artsLevel; }},
+      {"pocket", kXingling, "CharaPpRel",
+       [](SelCharaGrowCtrl& c) {
+         // One step short of the last, so that a step can be sent.
+         DataManager::DmChara().GetUserCharaData(kXingling)->dynamicData->SetPhotoFrameTotalStep(11);
+         dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).OnSelectPhotoPocketWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).Result().baseObj->IsActive();
+       },
+       [] { return Owned(kXinglingGem); }},
+      {"bond", kLumi, "CharaKizunaLimitLevelUp",
+       [](SelCharaGrowCtrl& c) { dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).ExecuteKizunaLimitOver(1); },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).Tab().AEImage_result->GetNode().IsActive();
+       },
+       [&] { return chara(kLumi)->kizunaLimitOverNum; }},
+      {"exchange", kXingling, "CharaPxChange",
+       [this](SelCharaGrowCtrl& c) {
+         OpenTab(TabType::PhotoPocket);
+         c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); },
+       [] { return Owned(kXinglingGem); }},
+      {"reward", kKaede, "MissionBonusAccept",
+       [this](SelCharaGrowCtrl& c) {
+         WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
+         rewards.Open();
+         ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+         Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"));
+       },
+       [](SelCharaGrowCtrl& c) {
+         return c.GrowthAchievementRewardWindow().GettingAchievement ||
+                !CanvasManager::HdlGetItemWindowCtrl().Window().IsIdle();
+       },
+       [] { return WindowGrowthAchievementReward::GetCanReceiveGrowthAchievementRewardCount(kKaede); }},
+  };
+  // The character scene asks for the friends' missions on its way in.
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }, 120));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterOn(c.charaId);
+    const int before = c.state();
+    sandbox->Fault(c.endpoint + " error " + std::to_string(kRefused));
+    c.start(Ctrl());
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    ASSERT_TRUE(RunUntil([this] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 300));
+    RunFrames(30);
+    EXPECT_FALSE(c.showsResult(Ctrl()));
+    EXPECT_EQ(c.state(), before);
+    screen_.Disable();
+    screen_.Init(*panel, host_);
+  }
+}
+
+TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoticesUntilTheExStorysMessage) {
+  EnterOn(kLili);
+  auto& miracle = dynamic_cast<SelCharaGrowMiracle&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::MiracleUp));
+  OpenTab(SelCharaGrowCtrl::TabType::MiracleUp);
+  EXPECT_EQ(Text(miracle.Tab().Txt_LvInfo), "須達「友好值Lv.5」以上才可進行強化 (現在「友好值Lv.5」)");
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  miracle.OnSelectArtsWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([&] { return miracle.ResultWindow().owCtrl->FinishedOpen(); }, 600));
+  Keep("chara-grow-miracle-result");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
+  shell.window.reset();
+  CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
+  Tap(message.GetNode().At("Base/Window/ButtonC"));
+  RunFrames(30);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  EXPECT_EQ(Text(Main().statusInfo.Num_Arts), "5/5");
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "奇蹟已為最高等級");
+}
+
+TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsAndReportsTheExchange) {
+  EnterOn(kXingling);
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  const GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.MaxPanel().root->IsActive());
+  EXPECT_FALSE(Main().Txt_MaxInfo->GetNode().IsActive());
+  EXPECT_EQ(Text(exchange.MaxPanel().Txt_MaxInfo), "相片口袋已為最高等級");
+  EXPECT_EQ(Text(exchange.MaxPanel().itemConversion.itemBoxeMap[0].Num), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_BeforeNum), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_AfterNum), "0");
+  const int dust = Owned(chara_grow::kLargeStardustItemId);
+  Ctrl().ItemExchange().OnItemExchangeWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 300));
+  Keep("chara-grow-exchange-done");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Title/Text"), "轉換完成");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Massage"),
+            "已將5個輝石\n變換成5個大星屑");
+  EXPECT_EQ(Owned(kXinglingGem), 0);
+  EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
+  EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
+}
+
+TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThenStaysAway) {
+  EnterOn(kKaede);  // All four pockets open at step 4: the exchange stands beside the pocket button.
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.StrengthenPanel().root->IsActive());
+  ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
+  const auto closeBoth = [&] {
+    for (CguiOpenWindowCtrl* window : {warning.owCtrl.Get(), exchange.Window().owCtrl.Get()}) {
+      if (window->FinishedOpen()) Tap(window->GetNode().At("Base/Window/BtnClose"));
+    }
+    RunFrames(30);
+  };
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  closeBoth();
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-exchange-warning");
+  Tap(warning.CheckBoxButton->GetNode());
+  EXPECT_TRUE(dynamic_cast<SelCharaGrowPhotoPocket&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::PhotoPocket))
+                  .ConversionCheckConfirmed);
+  EXPECT_TRUE(warning.CheckBoxButton->GetNode().At("BaseImage/Img_Check").IsActive());
+  closeBoth();
+  exchange.OnClickConvert();
+  RunFrames(30);
+  EXPECT_TRUE(exchange.Window().owCtrl->FinishedOpen());
+  EXPECT_TRUE(warning.owCtrl->IsIdle());
 }
 
 }  // namespace
