@@ -415,6 +415,10 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
       *found, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_));
 }
 
+void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> /*itemList*/, bool /*isMulti*/, int /*index*/) {
+  Unbuilt("WindowItemInfo");
+}
+
 void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) { sequences_.at(ToInt(tab)) = std::move(sequence); }
 
 bool SelCharaGrowCtrl::TouchRect() { return std::exchange(touchRect, false); }

@@ -140,6 +140,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
+  void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
 
   void SwitchCurrentTab(int index);
   void SetActStrengthButton(int index);
