@@ -32,7 +32,7 @@ std::string AbilityText(const Shared<CharaStaticAbility>& ability) { return abil
 
 void SelPhotoGrowCtrl::OnClickButton(CguiButtonCtrl& button) {
   if (CurrentMode != Mode::GROW_MAIN) return;
-  const PhotoGrowMainView& main = guiData->photoGrowMain;
+  const PhotoGrowMain& main = guiData->photoGrowMain;
   if (&button == main.ButtonL.Get()) {
     ClearFeedPhotoPackList();
     SettingGrowMainBySelectInfo();
@@ -48,7 +48,7 @@ void SelPhotoGrowCtrl::OnClickButton(CguiButtonCtrl& button) {
 
 void SelPhotoGrowCtrl::OpenCharacteristicWindow() const {
   if (!CheckBasePhoto()) return;
-  const PhotoGrowCharacteristicWindowView& window = guiData->photoCharacteristicWindow;
+  const WindowPhotoCharacteristic& window = guiData->photoCharacteristicWindow;
   window.owCtrl->Setup(std::nullopt, std::nullopt, CguiOpenWindowCtrl::PresetType::CLOSE, true,
                        {this, [](int) { return true; }});
   for (const Ref<CguiTextCtrl>& name : {window.Txt_PhotoName_Before, window.Txt_PhotoName_After}) {
@@ -61,7 +61,7 @@ void SelPhotoGrowCtrl::OpenCharacteristicWindow() const {
 
 void SelPhotoGrowCtrl::OnClickPhotoGrowExecuteButton(CguiButtonCtrl& /*button*/) {
   if (CurrentMode != Mode::GROW_MAIN || !CheckBasePhoto()) return;
-  const PhotoGrowConfirmWindowView& window = guiData->photoGrowConfirmWindow;
+  const PhotoGrowConfirmWindow& window = guiData->photoGrowConfirmWindow;
   window.owCtrl->Setup("相片強化", "確定要強化相片嗎？", CguiOpenWindowCtrl::PresetType::NO_YES, true,
                        {this, &SelPhotoGrowCtrl::OnSelectOpenWindowButtonCallback});
 
@@ -164,7 +164,7 @@ void SelPhotoGrowCtrl::SettingGrowMainDuringAuth() {
 
 void SelPhotoGrowCtrl::ShowMainAfterGrowth() {
   requestMode = Mode::GROW_MAIN;
-  PhotoGrowMainView& main = guiData->photoGrowMain;
+  PhotoGrowMain& main = guiData->photoGrowMain;
   main.root->SetActive(true);
   mainShown_ = true;
   SettingGrowMain();

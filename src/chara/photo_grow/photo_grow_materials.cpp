@@ -37,7 +37,7 @@ float Fill(std::int64_t exp, std::int64_t need) {
 }  // namespace
 
 PhotoGrowRules::GrowPhoto SelPhotoGrowCtrl::RulePhoto(const PhotoPackData& photo) const {
-  return PhotoGrowChoice::GrowPhotoOf(photo, Contains(deckPhotoDataIdList, photo.dataId()));
+  return PhotoGrowChoice::GrowPhotoOf(photo, inUseIds_.contains(photo.dataId()));
 }
 
 const PhotoGrowRules::GrowPhoto* SelPhotoGrowCtrl::RuleBase() const { return ruleBase_ ? &*ruleBase_ : nullptr; }
@@ -217,7 +217,7 @@ int SelPhotoGrowCtrl::Cost() const {
 
 void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   if (!CheckBasePhoto()) return;
-  const PhotoGrowMainView& main = guiData->photoGrowMain;
+  const PhotoGrowMain& main = guiData->photoGrowMain;
   const PhotoPackData& base = *basePhotoPackData;
   const PhotoLevelupResult plr = PhotoUtil::CalcPhotoGrow(base, feedPhotoPackList);
   const DataManagerPhoto& photos = DataManager::DmPhoto();

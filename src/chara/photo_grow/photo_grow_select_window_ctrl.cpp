@@ -9,19 +9,19 @@ namespace {
 constexpr int kOn = 1;
 constexpr int kYes = 1;
 
-template <class Button>
-auto OnValues(const std::vector<Button>& buttons) {
-  std::vector<decltype(Button::value)> values;
+template <class Button, class Value>
+std::vector<Value> OnValues(const std::vector<Button>& buttons, Value Button::* value) {
+  std::vector<Value> values;
   for (const Button& button : buttons) {
-    if (button.Button->GetToggleIndex() == kOn) values.push_back(button.value);
+    if (button.Button->GetToggleIndex() == kOn) values.push_back(button.*value);
   }
   return values;
 }
 
 template <class Button, class Value>
-void SwitchOn(const std::vector<Button>& buttons, const std::vector<Value>& values) {
+void SwitchOn(const std::vector<Button>& buttons, Value Button::* value, const std::vector<Value>& values) {
   for (const Button& button : buttons) {
-    if (std::ranges::find(values, button.value) != values.end()) button.Button->SetToggleIndex(kOn);
+    if (std::ranges::find(values, button.*value) != values.end()) button.Button->SetToggleIndex(kOn);
   }
 }
 
@@ -47,19 +47,19 @@ PhotoGrowSelectWindowCtrl::WindowGUI::WindowGUI(Node& baseTr) : baseWindow(baseT
 
 void PhotoGrowSelectWindowCtrl::WindowGUI::SelectSetup(const RarityList& rarityList, const LevelTypeList& levelTypeList,
                                                        const PhotoTypeList& photoTypeList) const {
-  SwitchOn(RarityBtnList, rarityList);
-  SwitchOn(LevelBtnList, levelTypeList);
-  SwitchOn(PhotoTypeBtnList, photoTypeList);
+  SwitchOn(RarityBtnList, &RarityButton::Rarity, rarityList);
+  SwitchOn(LevelBtnList, &LevelButton::LevelType, levelTypeList);
+  SwitchOn(PhotoTypeBtnList, &PhotoTypeButton::PhotoType, photoTypeList);
 }
 
 PhotoGrowSelectWindowCtrl::RarityList PhotoGrowSelectWindowCtrl::WindowGUI::SelectRarityList() const {
-  return OnValues(RarityBtnList);
+  return OnValues(RarityBtnList, &RarityButton::Rarity);
 }
 PhotoGrowSelectWindowCtrl::LevelTypeList PhotoGrowSelectWindowCtrl::WindowGUI::SelectLevelTypeList() const {
-  return OnValues(LevelBtnList);
+  return OnValues(LevelBtnList, &LevelButton::LevelType);
 }
 PhotoGrowSelectWindowCtrl::PhotoTypeList PhotoGrowSelectWindowCtrl::WindowGUI::SelectPhotoTypeList() const {
-  return OnValues(PhotoTypeBtnList);
+  return OnValues(PhotoTypeBtnList, &PhotoTypeButton::PhotoType);
 }
 
 bool PhotoGrowSelectWindowCtrl::WindowGUI::OnClickWindowButton(int index) {

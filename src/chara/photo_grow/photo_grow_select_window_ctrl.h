@@ -22,14 +22,18 @@ class PhotoGrowSelectWindowCtrl {
   using PhotoTypeList = std::vector<PhotoDef::Type>;
   using StatusCallback = Callback<void(const RarityList&, const LevelTypeList&, const PhotoTypeList&)>;
 
-  template <class Value>
-  struct ValueButton {
+  struct RarityButton {
     Ref<CguiToggleButtonCtrl> Button;
-    Value value;
+    ItemDef::Rarity Rarity{};
   };
-  using RarityButton = ValueButton<ItemDef::Rarity>;
-  using LevelButton = ValueButton<SortFilterDefine::PhotoLevelType>;
-  using PhotoTypeButton = ValueButton<PhotoDef::Type>;
+  struct LevelButton {
+    Ref<CguiToggleButtonCtrl> Button;
+    SortFilterDefine::PhotoLevelType LevelType{};
+  };
+  struct PhotoTypeButton {
+    Ref<CguiToggleButtonCtrl> Button;
+    PhotoDef::Type PhotoType{};
+  };
 
   class WindowGUI : public Tracked {
    public:

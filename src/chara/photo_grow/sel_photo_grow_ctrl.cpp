@@ -124,7 +124,7 @@ void SelPhotoGrowCtrl::Init() {
                                                   }});
   SetupSizeChanges();
   RegisterSorts();
-  const PhotoGrowMainView& main = guiData->photoGrowMain;
+  const PhotoGrowMain& main = guiData->photoGrowMain;
   for (const Ref<CguiButtonCtrl>& button : {main.ButtonL, main.ButtonC, main.Btn_Info}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelPhotoGrowCtrl::OnClickButton});
   }
@@ -241,7 +241,8 @@ void SelPhotoGrowCtrl::Setup(const SetupParam& param) {
   basePhotoPackData = nullptr;
   ruleBase_.reset();
   ReloadDataManager();
-  ExecSort();
+  // The material list is sorted again once a base is chosen, before it shows.
+  CanvasManager::HdlOpenWindowSortFilter().SolutionList(RegisterType::PHOTO_GROW_TOP);
   SetupCampaign();
   topSizeChange_->ResetScrollView();
   mainSizeChange_->ResetScrollView();
@@ -272,8 +273,9 @@ void SelPhotoGrowCtrl::ReloadDataManager() {
   }
 
   deckPhotoDataIdList.clear();
-  const auto add = [this](std::int64_t id) {
-    if (id > 0 && !Contains(deckPhotoDataIdList, id)) deckPhotoDataIdList.push_back(id);
+  std::unordered_set<std::int64_t> seen;
+  const auto add = [this, &seen](std::int64_t id) {
+    if (id > 0 && seen.insert(id).second) deckPhotoDataIdList.push_back(id);
   };
   using Category = UserDeckData::Category;
   for (const Category category : {Category::NORMAL, Category::PVP, Category::TRAINING}) {
@@ -286,6 +288,7 @@ void SelPhotoGrowCtrl::ReloadDataManager() {
   for (const LoanPackData& loan : DataManager::DmUserInfo().loanPackList) {
     for (const std::int64_t id : loan.photoDataIdList) add(id);
   }
+  inUseIds_ = {deckPhotoDataIdList.begin(), deckPhotoDataIdList.end()};
   ruleBase_ = basePhotoPackData ? std::optional(RulePhoto(*basePhotoPackData)) : std::nullopt;
 }
 
@@ -297,6 +300,8 @@ void SelPhotoGrowCtrl::ExecSort() const {
 
 void SelPhotoGrowCtrl::SetupCampaign() {
   const Shared<CampaignGrowData> campaign = DataManager::DmCampaign().PresentCampaignGrowPhotoData();
+  guiData->photoGrowTop.campaignGrowData = campaign;
+  guiData->photoGrowMain.campaignGrowData = campaign;
   for (const PhotoGrowCampaignView* view : {&guiData->photoGrowTop.campaign, &guiData->photoGrowMain.campaign}) {
     view->Campaign->SetActive(campaign && campaign->IsDisplayCampaign);
     if (campaign) {
@@ -388,7 +393,7 @@ void SelPhotoGrowCtrl::StepMode() {
 }
 
 void SelPhotoGrowCtrl::ShowTop() {
-  PhotoGrowTopView& top = guiData->photoGrowTop;
+  PhotoGrowTop& top = guiData->photoGrowTop;
   top.root->SetActive(true);
   topShown_ = true;
   ResizeTop();
@@ -397,8 +402,8 @@ void SelPhotoGrowCtrl::ShowTop() {
 }
 
 void SelPhotoGrowCtrl::EnterMode(Mode requested, Mode from) {
-  PhotoGrowTopView& top = guiData->photoGrowTop;
-  PhotoGrowMainView& main = guiData->photoGrowMain;
+  PhotoGrowTop& top = guiData->photoGrowTop;
+  PhotoGrowMain& main = guiData->photoGrowMain;
   const auto showMain = [this, &main] {
     main.root->SetActive(true);
     mainShown_ = true;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 #include "chara/photo/sel_photo_edit_ctrl.h"
@@ -151,6 +152,8 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   PhotoList feedPhotoPackList;
   std::vector<FeedPhotoPack> _feedPhotoPackList;
   std::vector<std::int64_t> deckPhotoDataIdList;
+  // The same, for lookups over thousands of photos.
+  std::unordered_set<std::int64_t> inUseIds_;
   bool simulateGrowLvMax = false;
   bool SimulateGrowBreakLimitMax = false;
   UserOptionData cloneUserOptionData;

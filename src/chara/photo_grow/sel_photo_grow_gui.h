@@ -7,6 +7,7 @@
 #include "chara/photo/photo_edit_gui.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "core/animation/ex_animator.h"
+#include "data/campaign/campaign_data.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/icons/icon_photo_ctrl.h"
@@ -34,7 +35,7 @@ struct PhotoGrowCampaignView : View<PhotoGrowCampaignView> {
   Ref<CguiTextCtrl> CampaignTimeText = Bind<CguiTextCtrl>("SelCmn_CampaignInfo/TimeInfo/Num_Time");
 };
 
-struct PhotoGrowTopView : View<PhotoGrowTopView> {
+struct PhotoGrowTop : View<PhotoGrowTop> {
   using View::View;
 
   Ref<ExAnimator> SelCmn_AllInOut = Bind<ExAnimator>("");
@@ -43,6 +44,8 @@ struct PhotoGrowTopView : View<PhotoGrowTopView> {
   Ref<CguiTextCtrl> Num_Own = Bind<CguiTextCtrl>("All/WindowAll/SortFilterBtnsAll/Num_Own");
   PhotoGrowCampaignView campaign = BindView<PhotoGrowCampaignView>("All/WindowAll/Campaign");
   Ref<Node> Txt_None = Bind("All/WindowAll/Txt_None");
+  // The campaign shown, from the visit's start.
+  Shared<CampaignGrowData> campaignGrowData;
 };
 
 struct PhotoGrowParamView : View<PhotoGrowParamView> {
@@ -52,7 +55,7 @@ struct PhotoGrowParamView : View<PhotoGrowParamView> {
   Ref<CguiTextCtrl> Num_After = Bind<CguiTextCtrl>("Num_After");
 };
 
-struct PhotoGrowMainView : View<PhotoGrowMainView> {
+struct PhotoGrowMain : View<PhotoGrowMain> {
   using View::View;
 
   Ref<ExAnimator> SelCmn_AllInOut = Bind<ExAnimator>("");
@@ -80,21 +83,23 @@ struct PhotoGrowMainView : View<PhotoGrowMainView> {
   std::vector<Ref<CguiTextCtrl>> Num_Percents =
       BindList<CguiTextCtrl>("All/BasePhoto/StatusInfo/ItemEffect/UpInfo/Num_Percent");
   Ref<Node> Txt_None = Bind("All/PhotoAll/Txt_None");
+  Shared<CampaignGrowData> campaignGrowData;
 };
 
 struct PhotoGrowScreenView : View<PhotoGrowScreenView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow", ""}};
   using View::View;
 
-  PhotoGrowTopView photoGrowTop = BindView<PhotoGrowTopView>("PhotoGrow_Top");
-  PhotoGrowMainView photoGrowMain = BindView<PhotoGrowMainView>("PhotoGrow_Main");
+  PhotoGrowTop photoGrowTop = BindView<PhotoGrowTop>("PhotoGrow_Top");
+  PhotoGrowMain photoGrowMain = BindView<PhotoGrowMain>("PhotoGrow_Main");
 };
 
-struct PhotoGrowConfirmWindowView : View<PhotoGrowConfirmWindowView> {
+struct PhotoGrowConfirmWindow : View<PhotoGrowConfirmWindow> {
   static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow_Window", "Window_PhotoGrow"}};
   using View::View;
 
   Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTextCtrl> MassageText = Bind<CguiTextCtrl>("Base/Window/Massage");
   Ref<CguiTextCtrl> MassageCautionText = Bind<CguiTextCtrl>("Base/Window/Massage_Caution");
   Ref<CguiTextCtrl> Num_CoinUse = Bind<CguiTextCtrl>("Base/Window/ItemUse/Num");
   Ref<CguiTextCtrl> Num_CoinOwn = Bind<CguiTextCtrl>("Base/Window/ItemOwn/Num");
@@ -102,9 +107,10 @@ struct PhotoGrowConfirmWindowView : View<PhotoGrowConfirmWindowView> {
   Ref<Node> RightFukidasiBase = Bind("Base/Window/tex_Fukidashi_Right");
   Ref<CguiTextCtrl> RightFukidasiText = Bind<CguiTextCtrl>("Base/Window/tex_Fukidashi_Right/Txt_Info");
   Ref<Node> LeftFukidasiBase = Bind("Base/Window/tex_Fukidashi_Left");
+  Ref<CguiTextCtrl> LeftFukidasiText = Bind<CguiTextCtrl>("Base/Window/tex_Fukidashi_Left/Txt_Info");
 };
 
-struct PhotoGrowCharacteristicWindowView : View<PhotoGrowCharacteristicWindowView> {
+struct WindowPhotoCharacteristic : View<WindowPhotoCharacteristic> {
   static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow_Window", "Window_PhotoTokusei"}};
   using View::View;
 
@@ -119,10 +125,10 @@ struct SelPhotoGrowCtrl::GUI {
   explicit GUI(Node& screen, Node& windows, Node& selectWindow);
 
   PhotoGrowScreenView screen;
-  PhotoGrowTopView& photoGrowTop;
-  PhotoGrowMainView& photoGrowMain;
-  PhotoGrowConfirmWindowView photoGrowConfirmWindow;
-  PhotoGrowCharacteristicWindowView photoCharacteristicWindow;
+  PhotoGrowTop& photoGrowTop;
+  PhotoGrowMain& photoGrowMain;
+  PhotoGrowConfirmWindow photoGrowConfirmWindow;
+  WindowPhotoCharacteristic photoCharacteristicWindow;
   PhotoGrowSelectWindowCtrl photoGrowSelectWindow;
   Ref<IconPhotoCtrl> baseIconPhotoCtrl;
   // The lit part of each level rank mark, now and after.
