@@ -50,7 +50,7 @@ class PhotoGrowScreenTest : public IconTest {
     RunFrames(30);
   }
   SelPhotoGrowCtrl& Ctrl() const { return *screen_.Ctrl(); }
-  const PhotoGrowMainView& Main() const { return Ctrl().Gui().photoGrowMain; }
+  const PhotoGrowMain& Main() const { return Ctrl().Gui().photoGrowMain; }
   // Taps the first cell of the material list in view that shows a copy of the card.
   void TapMaterial(int cardId) {
     const Rect list = ui::ScreenRect(*Main().ScrollView->GetNode().Find("Viewport"));
