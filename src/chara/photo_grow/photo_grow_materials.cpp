@@ -21,13 +21,7 @@ namespace {
 
 using IconPhotoSet = SelPhotoEditCtrl::IconPhotoSet;
 using SortType = SortFilterDefine::SortType;
-constexpr std::string_view kRowGrid = "Grid";
 constexpr Color kShortOfCoins{1, 0, 0, 1};
-
-IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& grid, int k) {
-  const Ref<Node> node = grid.Find(std::to_string(k));
-  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
-}
 
 float Fill(std::int64_t exp, std::int64_t need) {
   if (need <= 0) return 1;
@@ -65,45 +59,21 @@ SortTarget SelPhotoGrowCtrl::SortTargetPhotoMaterial() const {
 }
 
 void SelPhotoGrowCtrl::OnStartItemMainFeed(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = mainSizeChange_->CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectMaterialPhotoIcon});
-    cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoGrowCtrl::OnUpdatePhotoLock});
-    cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshMain(); }});
-    cell.iconBase->SetLocalScale(size.scale);
-    cell.SetScale(size.scaleCurrent, size.scaleCount);
-    guiData->reservePhotoIcon.push_back(cell);
-  }
+  BuildIconRow(row, *mainSizeChange_, guiData->reservePhotoIcon,
+               {this, [this](IconPhotoSet& cell) {
+                  cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectMaterialPhotoIcon});
+                  cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoGrowCtrl::OnUpdatePhotoLock});
+                  cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshMain(); }});
+                }});
 }
 
 void SelPhotoGrowCtrl::OnUpdateItemMainFeed(int index, Node& row) {
-  const int perRow = mainSizeChange_->CurrentSize().num;
   const PhotoGrowRules::PreviewLimits limits{.levelMax = simulateGrowLvMax, .rankMax = SimulateGrowBreakLimitMax};
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < perRow; ++k) {
-    IconPhotoSet* cell = CellIn(guiData->reservePhotoIcon, grid, k);
-    if (!cell) continue;
-    const int at = index * perRow + k;
-    const Shared<PhotoPackData> photo = at < Count(dispAllPhotoPackList) ? dispAllPhotoPackList.at(at) : nullptr;
-    IconPhotoCtrl& icon = *cell->iconPhotoCtrl;
-    icon.Setup(photo, sortTypeMain, true, false, IconPhotoCtrl::SetupParam::kAnyQuest, false);
-    cell->DispCurrent(false);
-    cell->DispCount(false);
-    if (!photo) continue;
-    icon.onReturnPhotoPackDataList = {this, [this] { return dispAllPhotoPackList; }};
-    const auto position = std::ranges::find(feedPhotoPackList, photo);
-    const bool selected = position != feedPhotoPackList.end();
-    const PhotoGrowRules::CellMarks marks =
-        PhotoGrowRules::MaterialCellMarks(RuleBase(), RulePhoto(*photo), photo == basePhotoPackData, selected, limits);
-    icon.DispImgDisable(marks.grey);
-    icon.DispTextDisable(!marks.reason.empty(), std::string(), std::string(marks.reason));
-    icon.DispParty(marks.party);
-    icon.DispInfoPop(marks.balloon, kLimitOverText);
-  }
+  FillIconRow(index, row, *mainSizeChange_, guiData->reservePhotoIcon, dispAllPhotoPackList, sortTypeMain,
+              [&](const Shared<PhotoPackData>& photo) {
+                return PhotoGrowRules::MaterialCellMarks(RuleBase(), RulePhoto(*photo), photo == basePhotoPackData,
+                                                         Contains(feedPhotoPackList, photo), limits);
+              });
   ShowSelectionMarks();
 }
 

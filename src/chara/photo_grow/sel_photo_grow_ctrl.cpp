@@ -77,11 +77,6 @@ Node& SystemWindow(const char* templatePath) {
   return windows;
 }
 
-IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& grid, int k) {
-  const Ref<Node> node = grid.Find(std::to_string(k));
-  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
-}
-
 }  // namespace
 
 SelPhotoGrowCtrl::GUI::GUI(Node& screenRoot, Node& windowsRoot, Node& selectWindowRoot)
@@ -162,28 +157,30 @@ void SelPhotoGrowCtrl::SetupSizeChanges() {
                                           DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
                                         }};
   };
-  topSizeChange_ = std::make_unique<SizeChangeBtnGUI>(*guiData->photoGrowTop.buttons.Btn_SizeChange);
-  topSizeChange_->Setup({
-      .sizeIndex = indexOf(cloneUserOptionData.photoIconSizeGrow),
-      .iconPhotoParamList = sizesOf(kTopSizes),
-      .refScrollView = guiData->photoGrowTop.ScrollView,
-      .funcResult = store(&UserOptionData::photoIconSizeGrow),
-      .onStartItem = {this, &SelPhotoGrowCtrl::OnStartItemPhotoSelect},
-      .onUpdateItem = {this, &SelPhotoGrowCtrl::OnUpdateItemPhotoSelect},
-      .resetCallback = {this, [this] { guiData->topSelectPhotoIcon.clear(); }},
-      .dispIconPhotoCountCallback = {this, [this] { return Count(dispPhotoPackList); }},
-  });
-  mainSizeChange_ = std::make_unique<SizeChangeBtnGUI>(*guiData->photoGrowMain.buttons.Btn_SizeChange);
-  mainSizeChange_->Setup({
-      .sizeIndex = indexOf(cloneUserOptionData.photoIconSizeSelectMaterial),
-      .iconPhotoParamList = sizesOf(kMainSizes),
-      .refScrollView = guiData->photoGrowMain.ScrollView,
-      .funcResult = store(&UserOptionData::photoIconSizeSelectMaterial),
-      .onStartItem = {this, &SelPhotoGrowCtrl::OnStartItemMainFeed},
-      .onUpdateItem = {this, &SelPhotoGrowCtrl::OnUpdateItemMainFeed},
-      .resetCallback = {this, [this] { guiData->reservePhotoIcon.clear(); }},
-      .dispIconPhotoCountCallback = {this, [this] { return Count(dispAllPhotoPackList); }},
-  });
+  // One list: its size button, its sizes, its option field, its rows, its cells and its entries.
+  const auto setup = [&](std::unique_ptr<SizeChangeBtnGUI>& sizeChange, const PhotoGrowSortButtonsView& buttons,
+                         const std::array<ListSize, 4>& table, const Ref<ReuseScroll>& list,
+                         int UserOptionData::* field, SizeChangeBtnGUI::ItemCallback onStart,
+                         SizeChangeBtnGUI::ItemCallback onUpdate, std::vector<IconPhotoSet>& cells,
+                         const PhotoList& entries) {
+    sizeChange = std::make_unique<SizeChangeBtnGUI>(*buttons.Btn_SizeChange);
+    sizeChange->Setup({
+        .sizeIndex = indexOf(cloneUserOptionData.*field),
+        .iconPhotoParamList = sizesOf(table),
+        .refScrollView = list,
+        .funcResult = store(field),
+        .onStartItem = std::move(onStart),
+        .onUpdateItem = std::move(onUpdate),
+        .resetCallback = {this, [&cells] { cells.clear(); }},
+        .dispIconPhotoCountCallback = {this, [&entries] { return Count(entries); }},
+    });
+  };
+  setup(topSizeChange_, guiData->photoGrowTop.buttons, kTopSizes, guiData->photoGrowTop.ScrollView,
+        &UserOptionData::photoIconSizeGrow, {this, &SelPhotoGrowCtrl::OnStartItemPhotoSelect},
+        {this, &SelPhotoGrowCtrl::OnUpdateItemPhotoSelect}, guiData->topSelectPhotoIcon, dispPhotoPackList);
+  setup(mainSizeChange_, guiData->photoGrowMain.buttons, kMainSizes, guiData->photoGrowMain.ScrollView,
+        &UserOptionData::photoIconSizeSelectMaterial, {this, &SelPhotoGrowCtrl::OnStartItemMainFeed},
+        {this, &SelPhotoGrowCtrl::OnUpdateItemMainFeed}, guiData->reservePhotoIcon, dispAllPhotoPackList);
 }
 
 void SelPhotoGrowCtrl::RegisterSorts() {
@@ -323,42 +320,63 @@ void SelPhotoGrowCtrl::ResizeMain() {
   guiData->photoGrowMain.ScrollView->Resize(SizeChangeBtnGUI::RowCount(count, mainSizeChange_->CurrentSize().num), 0);
 }
 
-void SelPhotoGrowCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = topSizeChange_->CurrentSize();
+void SelPhotoGrowCtrl::BuildIconRow(Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
+                                    const Callback<void(IconPhotoSet&)>& listen) {
+  const SizeChangeBtnGUI::IconPhotoParam& size = sizes.CurrentSize();
   Node& grid = row.At(kRowGrid);
   for (int k = 0; k < size.num; ++k) {
     Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
     node.SetName(std::to_string(k));
     IconPhotoSet cell(node);
-    cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectBasePhotoIcon});
-    cell.iconPhotoCtrl->AddOnUpdateStatus(
-        {this, [this](IconPhotoCtrl&) { guiData->photoGrowTop.ScrollView->Refresh(); }});
+    listen(cell);
     cell.iconBase->SetLocalScale(size.scale);
     cell.SetScale(size.scaleCurrent, size.scaleCount);
-    guiData->topSelectPhotoIcon.push_back(cell);
+    cells.push_back(cell);
+  }
+}
+
+IconPhotoSet* SelPhotoGrowCtrl::CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) {
+  const Ref<Node> node = row.At(kRowGrid).Find(std::to_string(k));
+  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+}
+
+void SelPhotoGrowCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
+  BuildIconRow(row, *topSizeChange_, guiData->topSelectPhotoIcon,
+               {this, [this](IconPhotoSet& cell) {
+                  cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectBasePhotoIcon});
+                  cell.iconPhotoCtrl->AddOnUpdateStatus(
+                      {this, [this](IconPhotoCtrl&) { guiData->photoGrowTop.ScrollView->Refresh(); }});
+                }});
+}
+
+void SelPhotoGrowCtrl::FillIconRow(
+    int index, Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells, const PhotoList& entries,
+    SortFilterDefine::SortType sortType,
+    const std::function<PhotoGrowRules::CellMarks(const Shared<PhotoPackData>&)>& marksOf) {
+  const int perRow = sizes.CurrentSize().num;
+  for (int k = 0; k < perRow; ++k) {
+    IconPhotoSet* cell = CellIn(cells, row, k);
+    if (!cell) continue;
+    const int at = index * perRow + k;
+    const Shared<PhotoPackData> photo = at < Count(entries) ? entries.at(at) : nullptr;
+    IconPhotoCtrl& icon = *cell->iconPhotoCtrl;
+    icon.Setup(photo, sortType, true, false, IconPhotoCtrl::SetupParam::kAnyQuest, false);
+    cell->DispCurrent(false);
+    cell->DispCount(false);
+    if (!photo) continue;
+    // The photo window pages through the list as shown.
+    icon.onReturnPhotoPackDataList = {this, [&entries] { return entries; }};
+    const PhotoGrowRules::CellMarks marks = marksOf(photo);
+    icon.DispImgDisable(marks.grey);
+    icon.DispTextDisable(!marks.reason.empty(), std::string(), std::string(marks.reason));
+    icon.DispParty(marks.party);
+    icon.DispInfoPop(marks.balloon, kLimitOverText);
   }
 }
 
 void SelPhotoGrowCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
-  const int perRow = topSizeChange_->CurrentSize().num;
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < perRow; ++k) {
-    IconPhotoSet* cell = CellIn(guiData->topSelectPhotoIcon, grid, k);
-    if (!cell) continue;
-    const int at = index * perRow + k;
-    const Shared<PhotoPackData> photo = at < Count(dispPhotoPackList) ? dispPhotoPackList.at(at) : nullptr;
-    IconPhotoCtrl& icon = *cell->iconPhotoCtrl;
-    icon.Setup(photo, sortTypeTop, true, false, IconPhotoCtrl::SetupParam::kAnyQuest, false);
-    cell->DispCurrent(false);
-    cell->DispCount(false);
-    if (!photo) continue;
-    icon.onReturnPhotoPackDataList = {this, [this] { return dispPhotoPackList; }};
-    PhotoGrowRules::GrowPhoto rule = RulePhoto(*photo);
-    const PhotoGrowRules::CellMarks marks = PhotoGrowRules::BaseCellMarks(rule);
-    icon.DispImgDisable(marks.grey);
-    icon.DispTextDisable(!marks.reason.empty(), std::string(), std::string(marks.reason));
-    icon.DispParty(marks.party);
-  }
+  FillIconRow(index, row, *topSizeChange_, guiData->topSelectPhotoIcon, dispPhotoPackList, sortTypeTop,
+              [this](const Shared<PhotoPackData>& photo) { return PhotoGrowRules::BaseCellMarks(RulePhoto(*photo)); });
 }
 
 void SelPhotoGrowCtrl::OnTouchSelectBasePhotoIcon(IconPhotoCtrl& icon) {

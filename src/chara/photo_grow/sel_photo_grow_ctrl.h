@@ -3,6 +3,7 @@
 // server grows it. Handlers only ask for a mode; the frame step changes it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <unordered_set>
@@ -88,6 +89,14 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   void ReloadDataManager();
   void ExecSort() const;
   void SetupCampaign();
+  // The cells of a row of either list, named by their place in it, each told to `listen` first.
+  void BuildIconRow(Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
+                    const Callback<void(IconPhotoSet&)>& listen);
+  static IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k);
+  // Sets each cell of a row from its entry, with the marks that `marksOf` gives; an empty cell shows nothing.
+  void FillIconRow(int index, Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
+                   const PhotoList& entries, SortFilterDefine::SortType sortType,
+                   const std::function<PhotoGrowRules::CellMarks(const Shared<PhotoPackData>&)>& marksOf);
   void ResizeTop();
   void ResizeMain();
   void OnStartItemPhotoSelect(int index, Node& row);
