@@ -5,6 +5,7 @@
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "tests/support/ui/icon_test.h"
@@ -19,6 +20,7 @@ using Phase = SelPhotoGrowCtrl::PhotoGrowEffectPahse;
 constexpr int kMeteors = 2008;   // The veteran's first copy stands at level 30 of 50, level rank 2.
 constexpr int kDawnPath = 2101;  // ★1, near the top of the material list.
 constexpr int kOn = 1;
+constexpr int kRainbow = 2004;  // The veteran's first copy is in party 5.
 
 class NoHost final : public CharaEditHost {
  public:
@@ -70,6 +72,14 @@ class PhotoGrowScreenTest : public IconTest {
     ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
     Tap(window.GetNode().At("Base/Window/ButtonR"));
   }
+  static bool InAParty(std::int64_t photoId) {
+    for (const Shared<UserDeckData>& deck : DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL)) {
+      for (const std::vector<std::int64_t>& slot : deck->equipPhotoList) {
+        if (Contains(slot, photoId)) return true;
+      }
+    }
+    return false;
+  }
   // A touch on the veil, beside the card and the result.
   void TouchVeil() {
     const Vec2 point{200, 650};
@@ -120,6 +130,28 @@ TEST_F(PhotoGrowScreenTest, ATouchDuringTheGaugeShowsTheResultAndTheLastTouchRet
   EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow);
   TouchVeil();
   ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN && !PresentationShows(); }, 60));
+  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+}
+
+TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) {
+  EnterOn(Held(kMeteors, 30));
+  // The smallest icons show the whole upper list, the photos in parties among them.
+  for (int click = 0; click < 3; ++click) Tap(*Main().buttons.Btn_SizeChange);
+  RunFrames(10);
+  const SelPhotoEditCtrl::IconPhotoSet* inUse = nullptr;
+  for (const SelPhotoEditCtrl::IconPhotoSet& cell : Ctrl().Gui().reservePhotoIcon) {
+    const Shared<PhotoPackData>& photo = cell.iconPhotoCtrl->photoPackData;
+    if (photo && photo->staticData->GetId() == kRainbow && InAParty(photo->dataId())) inUse = &cell;
+  }
+  ASSERT_TRUE(inUse);
+  Tap(*inUse->iconBase);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+  sandbox->Fault("PhotoRelease error 4");
+  Tap(*window.m_WindowRectTransform->Find("ButtonR"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
 }
 
