@@ -11,6 +11,7 @@
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
 #include "net/protocol/mission.h"
+#include "net/protocol/photo.h"
 #include "net/protocol/picnic.h"
 #include "net/protocol/player.h"
 #include "net/protocol/present.h"
@@ -154,6 +155,12 @@ struct PicnicState {
   RECORD(charas, energy);
 };
 
+// Every kind of photo that the player has held, for the album.
+struct AlbumState {
+  std::vector<PictureBookPhoto> photos;
+  RECORD(photos);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -168,7 +175,8 @@ struct Account {
   PurchaseState purchase;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, presents);
+  AlbumState album;
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, presents, album);
 };
 
 }  // namespace sandbox
