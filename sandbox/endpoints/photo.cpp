@@ -6,6 +6,8 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_photo.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/photo_album.h"
+#include "sandbox/rules/photo_growth.h"
 #include "sandbox/rules/photos.h"
 
 namespace sandbox {
@@ -22,12 +24,13 @@ void RequireEachOnce(const std::vector<std::int64_t>& ids, const char* message) 
 void OnPhotoSell(Call& call, const PhotoSellRequest& request, PhotoSellResponse& response) {
   Require(!request.photo_id.empty(), "請選擇要販賣的相片");
   RequireEachOnce(request.photo_id, "相片重複");
+  const std::set<std::int64_t> inUse = PhotosInUse(call.GetAccount());
   std::int64_t price = 0;
   for (const std::int64_t id : request.photo_id) {
     const Photo& photo = OwnedPhoto(call, id);
     const MstPhotoData& row = call.server.master.At(&MstPhotoData::id, photo.item_id);
     Require(photo.lock_flg == 0, "上鎖的相片無法販賣");
-    Require(!IsPhotoInUse(call.GetAccount(), id), "編成中的相片無法販賣");
+    Require(!inUse.contains(id), "編成中的相片無法販賣");
     Require(row.noDestoryFlg == 0, "這張相片無法販賣");
     price += call.server.master.At(&MstPhotoRarityData::rarity, row.rarity).sellPrice;
   }
@@ -78,9 +81,10 @@ void OnPhotoRelease(Call& call, const PhotoReleaseRequest& request, PhotoRelease
 }
 SERVE(PhotoRelease);
 
+// Every photo granted is in the album already; the holdings are noted again for what they have reached since.
 void OnPhotoPictureBook(Call& call, const PhotoPictureBookRequest&, PhotoPictureBookResponse& response) {
-  RecordHoldingsInAlbum(call);
-  response.photoList = call.GetAccount().album.photos;
+  for (const Photo& photo : call.GetHoldings().photos) RecordInAlbum(call, photo);
+  response.photoList = call.GetAccount().photo.album;
 }
 SERVE(PhotoPictureBook);
 

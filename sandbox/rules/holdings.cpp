@@ -3,7 +3,7 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_item.h"
-#include "sandbox/rules/photos.h"
+#include "sandbox/rules/photo_album.h"
 
 namespace sandbox {
 namespace {
@@ -98,7 +98,7 @@ bool Grant(Call& call, int itemId, int count) {
       return true;
     case Kind::PHOTO: {
       const bool isNew = GrantCards(call, holdings.photos, &Photo::photo_id, itemId, count);
-      RecordInAlbum(call, holdings.photos.back());
+      if (count > 0) RecordInAlbum(call, holdings.photos.back());
       return isNew;
     }
     case Kind::ACCESSORY_ITEM:

@@ -1,5 +1,4 @@
-// What the photo commands share: whether a photo sits in a party or a loan set, taking it out of all of them, and the
-// album of every kind of photo that the player has held.
+// Taking a photo out of every party and loan set, before it is sold or fed (PhotoRelease).
 #pragma once
 
 #include <cstdint>
@@ -8,15 +7,7 @@
 
 namespace sandbox {
 
-// In a party of any kind (normal, PvP, training) or in a loan set.
-bool IsPhotoInUse(const Account& account, std::int64_t photoId);
-// Takes it out of every party and loan set.
+// Takes it out of every party, of any kind, and every loan set.
 void ReleasePhoto(Account& account, std::int64_t photoId);
-
-// The album keeps each kind once, with the highest limit break and whether its top level was reached; a record only
-// ever rises.
-void RecordInAlbum(Call& call, const Photo& photo);
-// Every photo held now.
-void RecordHoldingsInAlbum(Call& call);
 
 }  // namespace sandbox

@@ -155,10 +155,14 @@ struct PicnicState {
   RECORD(charas, energy);
 };
 
-// Every kind of photo that the player has held, for the album.
-struct AlbumState {
-  std::vector<PictureBookPhoto> photos;
-  RECORD(photos);
+// The photo album, by card, and the first-time growth rewards already given.
+struct PhotoState {
+  // The furthest each card that was ever held has come: its level rank and whether it reached its last level.
+  std::vector<PictureBookPhoto> album;
+  // The cards that have had their reward for the top level rank, and for the last level.
+  std::vector<int> rank_max_rewarded;
+  std::vector<int> level_max_rewarded;
+  RECORD(album, rank_max_rewarded, level_max_rewarded);
 };
 
 struct Account {
@@ -173,10 +177,10 @@ struct Account {
   GachaState gacha;
   PicnicState picnic;
   PurchaseState purchase;
+  PhotoState photo;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
-  AlbumState album;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, presents, album);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, presents);
 };
 
 }  // namespace sandbox

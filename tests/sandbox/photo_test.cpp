@@ -7,7 +7,7 @@
 
 #include "data/item/item_def.h"
 #include "sandbox/rules/holdings.h"
-#include "sandbox/rules/photos.h"
+#include "sandbox/rules/photo_growth.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -120,9 +120,9 @@ TEST_F(PhotoEndpointTest, AReleaseTakesThePhotoOutOfEveryPartyAndLoanAndAnswersT
   const std::int64_t cabin = Give(kCabin);
   PutInParty(cabin);
   PutInLoan(cabin);
-  EXPECT_TRUE(IsPhotoInUse(Stored(), cabin));
+  EXPECT_TRUE(PhotosInUse(Stored()).contains(cabin));
   const auto answer = Send<PhotoReleaseDescriptor>({.photoIdList = {cabin}});
-  EXPECT_FALSE(IsPhotoInUse(Stored(), cabin));
+  EXPECT_FALSE(PhotosInUse(Stored()).contains(cabin));
   EXPECT_EQ(answer.decks.at(0).deck.at(0).photo_id2, 0);
   EXPECT_EQ(answer.helperList.at(0).photo_id03, 0);
   EXPECT_TRUE(IsRefused<PhotoReleaseDescriptor>({.photoIdList = {999999}}));
