@@ -13,6 +13,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
@@ -302,6 +303,8 @@ void PhotoWindowCtrl::OnClickImgChangeButton() {
 void PhotoWindowCtrl::StartStatusRequest() { requests_.Start(RequestStatusFunc, RequestUpdateStatus()); }
 
 Routine PhotoWindowCtrl::RequestUpdateStatus() {
+  // The toggle flips after its click handler, which starts this: the states are read in the next frame.
+  co_await NextFrame();
   const Shared<PhotoPackData> photo = photoPackData;
   const bool isLock = guiData->BtnKey->GetToggleIndex() != 0;
   const bool isRevert = currentRevertFlag;
