@@ -85,9 +85,6 @@ void SelCharaPhotoAllCtrl::Init() {
   if (const Shared<UserOptionData>& stored = DataManager::DmUserInfo().optionData)
     cloneUserOptionData = stored->Clone();
   GUI& gui = guiData.emplace(root);
-  accessoryBar_ =
-      std::make_unique<SortFilterBtnsAllCtrl>(RegisterType::ACCESSORY_ALL, *gui.accessoryFilterBtns,
-                                              Callback<>{this, &SelCharaPhotoAllCtrl::OnChangedAccessorySortFilter});
   SetupSizeChanges();
   for (const Ref<CguiToggleButtonCtrl>& button : {gui.Btn_Chara, gui.Btn_Photo, gui.Btn_Accessory}) {
     button->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnClickToggle});
@@ -146,6 +143,12 @@ void SelCharaPhotoAllCtrl::SendPhotoIconSize(int sizeIndex) {
 }
 
 void SelCharaPhotoAllCtrl::Setup() {
+  // The bar loads the saved accessory sort, which the sort data holds once the game has started.
+  if (!accessoryBar_) {
+    accessoryBar_ =
+        std::make_unique<SortFilterBtnsAllCtrl>(RegisterType::ACCESSORY_ALL, *guiData->accessoryFilterBtns,
+                                                Callback<>{this, &SelCharaPhotoAllCtrl::OnChangedAccessorySortFilter});
+  }
   SetupPhotoList();
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   dispCharaPackList_ = haveCharaPackList;
