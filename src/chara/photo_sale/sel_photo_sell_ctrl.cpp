@@ -423,6 +423,10 @@ void SelPhotoSellCtrl::OnClickButton(CguiButtonCtrl& button) {
 
 void SelPhotoSellCtrl::OpenConfirmation() {
   DropLockedFromSelection();
+  if (sellPhotoPackList.empty()) {
+    RefreshGrid();
+    return;
+  }
   bool rare = false;
   bool grown = false;
   for (const Shared<PhotoPackData>& photo : sellPhotoPackList) {
