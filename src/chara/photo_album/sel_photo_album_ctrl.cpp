@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -26,17 +27,6 @@ using Status = PhotoAlbumRules::Status;
 using Owner = PhotoDynamicData::PhotoOwnerType;
 using RegisterType = SortFilterDefine::RegisterType;
 
-struct ListSize {
-  const char* rowTemplate;
-  int num;
-  float scale;
-};
-constexpr std::array<ListSize, 4> kListSizes{{
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", 10, 0.6F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", 8, 0.75F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", 7, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", 6, 1.0F},
-}};
 constexpr std::string_view kScreen = "ScenePhotoAlbum/GUI/Prefab/GUI_PhotoAlbum";
 constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kClickCue = "prd_se_click";
@@ -67,25 +57,15 @@ void SelPhotoAlbumCtrl::Init() {
       found != SortFilterDefine::DefaultSortTypeMap.end()) {
     sortType = found->second;
   }
-  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-  for (const ListSize& size : kListSizes) {
-    Node& row = Resources::Instantiate(size.rowTemplate, GetNode());
-    row.SetActive(false);
-    sizes.push_back({.scale = Vec3(size.scale, size.scale, 1), .num = size.num, .row = row});
-  }
-  const int stored = cloneUserOptionData.photoIconSizePhotoAlbum;
   sizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.Btn_SizeChange);
   sizeChangeBtnGUI->Setup({
-      .sizeIndex = HasIndex(kListSizes, stored) ? stored : Count(kListSizes) - 1,
-      .iconPhotoParamList = std::move(sizes),
+      .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizePhotoAlbum),
+      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
       .refScrollView = gui.ScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) {
-                       cloneUserOptionData.photoIconSizePhotoAlbum = result.sizeIndex;
-                       if (!DataManager::DmUserInfo().optionData) return;
-                       UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-                       options.photoIconSizePhotoAlbum = result.sizeIndex;
-                       DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+                       PhotoListSizes::Keep(cloneUserOptionData, &UserOptionData::photoIconSizePhotoAlbum,
+                                            result.sizeIndex);
                      }},
       .onStartItem = {this, &SelPhotoAlbumCtrl::OnStartItemPhotoSelect},
       .onUpdateItem = {this, &SelPhotoAlbumCtrl::OnUpdateItemPhotoSelect},

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "chara/photo_list/photo_all_rules.h"
+#include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -40,18 +41,6 @@ namespace {
 using RegisterType = SortFilterDefine::RegisterType;
 using Mode = SelCharaPhotoAllCtrl::Mode;
 
-// The photo and accessory grids' sizes, from the smallest: icons in a row and their scale.
-struct ListSize {
-  const char* rowTemplate;
-  int num;
-  float scale;
-};
-constexpr std::array<ListSize, 4> kListSizes{{
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", 10, 0.6F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", 8, 0.75F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", 7, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", 6, 1.0F},
-}};
 constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_CharaPhotoAll";
 constexpr std::string_view kCharaCell = "SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect";
 constexpr std::string_view kRowGrid = "Grid";
@@ -61,18 +50,6 @@ constexpr float kHeadingParkY = 84;
 constexpr int kCharaPoolRows = 10;
 // The accessory icon holder of a cell: the rows are those of the photos, whose cells hold a 144 icon.
 constexpr std::string_view kCellHolder = "Icon_Photo";
-
-std::vector<SizeChangeBtnGUI::IconPhotoParam> MakeSizes(Node& owner) {
-  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-  for (const ListSize& size : kListSizes) {
-    Node& row = Resources::Instantiate(size.rowTemplate, owner);
-    row.SetActive(false);
-    sizes.push_back({.scale = Vec3(size.scale, size.scale, 1), .num = size.num, .row = row});
-  }
-  return sizes;
-}
-
-int StoredIndex(int stored) { return HasIndex(kListSizes, stored) ? stored : Count(kListSizes) - 1; }
 
 }  // namespace
 
@@ -103,8 +80,8 @@ void SelCharaPhotoAllCtrl::SetupSizeChanges() {
   GUI& gui = *guiData;
   photoSizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.photoSizeChange);
   photoSizeChangeBtnGUI->Setup({
-      .sizeIndex = StoredIndex(cloneUserOptionData.photoIconSizeAllView),
-      .iconPhotoParamList = MakeSizes(GetNode()),
+      .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizeAllView),
+      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
       .refScrollView = gui.photoScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) { SendPhotoIconSize(result.sizeIndex); }},
@@ -119,8 +96,8 @@ void SelCharaPhotoAllCtrl::SetupSizeChanges() {
                                 .SizeIndex;
   accessorySizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.accessorySizeChange);
   accessorySizeChangeBtnGUI->Setup({
-      .sizeIndex = HasIndex(kListSizes, accessorySize) ? accessorySize : 0,
-      .iconPhotoParamList = MakeSizes(GetNode()),
+      .sizeIndex = PhotoListSizes::IsSize(accessorySize) ? accessorySize : 0,
+      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
       .refScrollView = gui.accessoryScrollView,
       .funcResult = {this,
                      [](const SizeChangeBtnGUI::ResultParam& result) {
@@ -135,11 +112,7 @@ void SelCharaPhotoAllCtrl::SetupSizeChanges() {
 }
 
 void SelCharaPhotoAllCtrl::SendPhotoIconSize(int sizeIndex) {
-  cloneUserOptionData.photoIconSizeAllView = sizeIndex;
-  if (!DataManager::DmUserInfo().optionData) return;
-  UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-  options.photoIconSizeAllView = sizeIndex;
-  DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+  PhotoListSizes::Keep(cloneUserOptionData, &UserOptionData::photoIconSizeAllView, sizeIndex);
 }
 
 void SelCharaPhotoAllCtrl::Setup() {

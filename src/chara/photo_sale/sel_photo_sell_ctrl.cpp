@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "chara/edit/scene_chara_edit.h"
+#include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
@@ -33,18 +34,6 @@ namespace {
 using RegisterType = SortFilterDefine::RegisterType;
 using PhotoSellRules::LvType;
 
-// The sale's sizes, from the smallest: icons in a row and their scale; the frame and the count keep theirs.
-struct ListSize {
-  const char* rowTemplate;
-  int num;
-  float scale;
-};
-constexpr std::array<ListSize, 4> kListSizes{{
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", 10, 0.6F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", 8, 0.75F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", 7, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", 6, 1.0F},
-}};
 constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_PhotoSell";
 constexpr std::string_view kConfirmWindow = "SceneCharaEdit/GUI/Prefab/GUI_PhotoSell_Window";
@@ -162,25 +151,14 @@ void SelPhotoSellCtrl::OnDestroy() {
 }
 
 void SelPhotoSellCtrl::SetupSizeChange() {
-  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-  for (const ListSize& size : kListSizes) {
-    Node& row = Resources::Instantiate(size.rowTemplate, GetNode());
-    row.SetActive(false);
-    sizes.push_back({.scale = Vec3(size.scale, size.scale, 1), .num = size.num, .row = row});
-  }
-  const int stored = cloneUserOptionData.photoIconSizeSell;
   sizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*guiData.photoSellTopGUI->Btn_SizeChange);
   sizeChangeBtnGUI->Setup({
-      .sizeIndex = HasIndex(kListSizes, stored) ? stored : Count(kListSizes) - 1,
-      .iconPhotoParamList = std::move(sizes),
+      .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizeSell),
+      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
       .refScrollView = guiData.photoSellTopGUI->ScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) {
-                       cloneUserOptionData.photoIconSizeSell = result.sizeIndex;
-                       if (!DataManager::DmUserInfo().optionData) return;
-                       UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-                       options.photoIconSizeSell = result.sizeIndex;
-                       DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+                       PhotoListSizes::Keep(cloneUserOptionData, &UserOptionData::photoIconSizeSell, result.sizeIndex);
                      }},
       .onStartItem = {this, &SelPhotoSellCtrl::OnStartItemPhotoSelect},
       .onUpdateItem = {this, &SelPhotoSellCtrl::OnUpdateItemPhotoSelect},
