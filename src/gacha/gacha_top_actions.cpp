@@ -1,11 +1,14 @@
 // What the buttons of the gacha screen's top do, and the windows they open.
 #include "data/data_manager.h"
 #include "data/gacha/data_manager_gacha.h"
+#include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_pack_data.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 void SelGachaCtrl::OnClickGachaBtn(bool isLeftBtn) {
   if (IsSceneChanging()) return;
@@ -49,8 +52,11 @@ void SelGachaCtrl::OnClickCharaInfo() {
 }
 
 void SelGachaCtrl::OnClickPhotoInfo() {
-  if (IsSceneChanging() || IsCarouselMoving()) return;
-  Unbuilt("PhotoWindowCtrl");
+  if (IsSceneChanging() || IsCarouselMoving() || !centerInfo_) return;
+  const int photoId = centerInfo_->CurrentId();
+  if (!DataManager::DmPhoto().GetPhotoStaticData(photoId)) return;
+  // The photo at its best: fully ranked, at its last level.
+  CanvasManager::HdlPhotoWindowCtrl().Open({{.ppd = PhotoPackData::MakeMaximum(photoId, true, true), .dispMax = true}});
 }
 
 void SelGachaCtrl::OnClickFurnitureInfo() {

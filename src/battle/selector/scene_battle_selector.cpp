@@ -24,6 +24,7 @@
 #include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ void SceneBattleSelector::OnStartSceneFade() {
     if (IsTutorial()) routines_.Start(tutorial_, TutorialInternal());
     return;
   }
-  if (bsArgs->detailPhotoId != 0) Unbuilt("PhotoWindowCtrl.OpenPrev");
+  if (bsArgs->detailPhotoId != 0) CanvasManager::HdlPhotoWindowCtrl().OpenPrev();
   if (bsArgs->detailAccesssoryId != 0) Unbuilt("AccessoryWindowCtrl.OpenPrev");
   SetupMenu(kPartyTitle);
   Panel().SetActive(false);

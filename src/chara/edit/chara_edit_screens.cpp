@@ -4,6 +4,8 @@
 #include "chara/edit/master_skill/master_skill_screen.h"
 #include "chara/grow/chara_grow_screen.h"
 #include "chara/photo_grow/photo_grow_screen.h"
+#include "chara/photo_list/photo_all_screen.h"
+#include "chara/photo_sale/photo_sell_screen.h"
 
 namespace chara_edit {
 
@@ -13,6 +15,8 @@ std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   screens[CharaEditMode::CHARA_GROW] = MakeCharaGrowScreen();
   screens[CharaEditMode::MASTER_SKILL_GROW] = MakeMasterSkillScreen();
   screens[CharaEditMode::PHOTO_GROW] = MakePhotoGrowScreen();
+  screens[CharaEditMode::PHOTO_SELL] = MakePhotoSellScreen();
+  screens[CharaEditMode::CHARA_PHOTO_ALL] = MakePhotoAllScreen();
   return screens;
 }
 

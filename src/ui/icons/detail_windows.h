@@ -65,6 +65,8 @@ class DressUpMirror {
   virtual bool IsOpen() const { return false; }
 };
 
+// The photo detail window (PhotoWindowCtrl, ui/windows/photo/), as the icons open it; app/ wires it. Without the shell
+// there is no window to open.
 class PhotoDetailWindow {
  public:
   struct SetupParam {
@@ -79,7 +81,7 @@ class PhotoDetailWindow {
   };
 
   virtual ~PhotoDetailWindow() = default;
-  virtual void Open(const SetupParam& /*param*/) { Unbuilt("PhotoWindowCtrl"); }
+  virtual void Open(const SetupParam& /*param*/) {}
 };
 
 class AccessoryDetailWindow {

@@ -23,6 +23,7 @@ class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
 class CharaWindowCtrl;
+class PhotoWindowCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
@@ -200,6 +201,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static PartyEditor& HdlSelCharaDeck();
   // The character detail window, made hidden; defined beside CharaWindowCtrl.
   static CharaWindowCtrl& HdlCharaWindowCtrl();
+  // The photo detail window, made hidden; defined beside PhotoWindowCtrl.
+  static PhotoWindowCtrl& HdlPhotoWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();
