@@ -5,6 +5,7 @@
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/campaign/data_manager_campaign.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
@@ -19,6 +20,7 @@
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/mark_lock_ctrl.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -100,7 +102,7 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
     default:
       break;
   }
-  if (opening.reopenAccessoryWindow) Unbuilt("AccessoryWindowCtrl");
+  if (opening.reopenAccessoryWindow) Upcall<AccessoryDetailWindow>::Get().OpenPrev();
   // A screen that is not built leaves the visit on the top menu, which the first Update brings up.
   if (opening.recordChose) Request(opening.requestMode);
   if (requestMode != Mode::TOP) {
