@@ -26,6 +26,7 @@
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/accessory/accessory_tutorial.h"
 
 namespace {
 
@@ -281,6 +282,7 @@ void SceneCharaEdit::OnClickButton(CguiButtonCtrl& button) {
   } else if (&button == gui.Btn_MasterSkillGrow.Get()) {
     Request(Mode::MASTER_SKILL_GROW);
   } else if (&button == gui.Btn_Accessory.Get()) {
+    AccessoryTutorial::OpenTutorialWindow();
     Request(Mode::ACCESSORY_GROW);
   } else if (&button == gui.Btn_HelperChange.Get()) {
     // The profile's helper setting, which returns here.
