@@ -212,20 +212,22 @@ void SelAccessorySellCtrl::OnClickSelectAllButton() const {
   window.Open();
 }
 
-bool SelAccessorySellCtrl::OnClickRarityButton(CguiToggleButtonCtrl& button, int index) {
-  const int position = IndexOf(windowSelectAll_->RarityBtnList, Ref<CguiToggleButtonCtrl>(button));
-  if (position < 0) return false;
-  index == kOn ? AccessorySaleRules::RemoveFlag(categoryMask_, kRarityFlags.at(position))
-               : AccessorySaleRules::AddFlag(categoryMask_, kRarityFlags.at(position));
+// A toggle of a flag group: off sets its flag, on clears it, and the toggle flips.
+bool SelAccessorySellCtrl::ToggleFlag(const std::vector<Ref<CguiToggleButtonCtrl>>& buttons,
+                                      std::span<const CategoryMask> flags, CguiToggleButtonCtrl& button, int index) {
+  const int position = IndexOf(buttons, Ref<CguiToggleButtonCtrl>(button));
+  if (position < 0 || position >= static_cast<int>(flags.size())) return false;
+  index == kOn ? AccessorySaleRules::RemoveFlag(categoryMask_, flags[position])
+               : AccessorySaleRules::AddFlag(categoryMask_, flags[position]);
   return true;
 }
 
+bool SelAccessorySellCtrl::OnClickRarityButton(CguiToggleButtonCtrl& button, int index) {
+  return ToggleFlag(windowSelectAll_->RarityBtnList, kRarityFlags, button, index);
+}
+
 bool SelAccessorySellCtrl::OnClickContractButton(CguiToggleButtonCtrl& button, int index) {
-  const int position = IndexOf(windowSelectAll_->ContractBtnList, Ref<CguiToggleButtonCtrl>(button));
-  if (position < 0) return false;
-  index == kOn ? AccessorySaleRules::RemoveFlag(categoryMask_, kContractFlags.at(position))
-               : AccessorySaleRules::AddFlag(categoryMask_, kContractFlags.at(position));
-  return true;
+  return ToggleFlag(windowSelectAll_->ContractBtnList, kContractFlags, button, index);
 }
 
 // At most one level toggle is on: a press on the one that is on turns it off without the toggle's own flip.

@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "data/accessory/accessory_sale_rules.h"
@@ -82,6 +83,8 @@ class SelAccessorySellCtrl : public Component {
   void OnClickCancelAllButton();
   void OnClickSellButton();
   void OnClickSelectAllButton() const;
+  bool ToggleFlag(const std::vector<Ref<CguiToggleButtonCtrl>>& buttons, std::span<const CategoryMask> flags,
+                  CguiToggleButtonCtrl& button, int index);
   bool OnClickRarityButton(CguiToggleButtonCtrl& button, int index);
   bool OnClickLevelButton(CguiToggleButtonCtrl& button, int index);
   bool OnClickContractButton(CguiToggleButtonCtrl& button, int index);

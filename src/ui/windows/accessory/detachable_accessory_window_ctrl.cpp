@@ -33,20 +33,12 @@ using AccessoryListSizes::DataPackType;
 using SortFilterDefine::IconPlace;
 
 constexpr int kOkButton = 1;
-constexpr IconPlace kIconPlace = IconPlace::AccessoryCharaEdit;
-// The cells of a row lie under this child of the row.
-constexpr std::string_view kRowGrid = "Grid";
-
 // The scales of the icon, and of its selection frame and count, at each size from the smallest.
-struct SizeScales {
-  Vec3 icon;
-  Vec3 marks;
-};
-constexpr std::array<SizeScales, 4> kSizeScales{{
-    {{0.52F, 0.52F, 1}, {0.85F, 0.85F, 1}},
-    {{0.6F, 0.6F, 1}, {1, 1, 1}},
-    {{0.7F, 0.7F, 1}, {1, 1, 1}},
-    {{1, 1, 1}, {1, 1, 1}},
+constexpr std::array<AccessoryIconList::Scales, 4> kSizeScales{{
+    {{0.52F, 0.52F, 1}, {0.85F, 0.85F, 1}, {0.85F, 0.85F, 1}},
+    {{0.6F, 0.6F, 1}, {1, 1, 1}, {1, 1, 1}},
+    {{0.7F, 0.7F, 1}, {1, 1, 1}, {1, 1, 1}},
+    {{1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
 }};
 
 }  // namespace
@@ -68,44 +60,20 @@ void DetachableAccessoryWindowCtrl::Init() {
   gui.Box01->SetActive(true);
   gui.Txt_None_Nofilter->SetActive(false);
   gui.Txt_None_Noitem->SetActive(false);
-  SetupSizeChange();
+  list_.Setup({.packs = AccessoryListSizes::DataPackType::Set,
+               .scales = kSizeScales,
+               .place = SortFilterDefine::IconPlace::AccessoryCharaEdit,
+               .rowParent = GetNode(),
+               .scroll = gui.ScrollView,
+               .sizeButton = gui.Btn_SizeChange,
+               .bindCell = {this, &DetachableAccessoryWindowCtrl::BindCell},
+               .touched = {this, [this](IconAccessoryCtrl& icon) { OnTouchEntry(icon.accessory); }},
+               .statusChanged = {this, [this](IconAccessoryCtrl&) { list_.Refresh(); }}});
   gui.Icon_Accessory->AddOnUpdateStatus({this, [this](IconAccessoryCtrl& icon) {
                                            icon.DispLockIcon(tempEquipAccessory_ && tempEquipAccessory_->IsLock);
                                          }});
   GetNode().SetActive(false);
 }
-
-void DetachableAccessoryWindowCtrl::SetupSizeChange() {
-  const GUI& gui = *guiData_;
-  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-  const auto& packs = AccessoryListSizes::GetDataPacks(DataPackType::Set);
-  for (std::size_t i = 0; i < packs.size(); ++i) {
-    Node& row = Resources::Instantiate(std::string(packs[i].rowTemplate), GetNode());
-    row.SetActive(false);
-    sizes.push_back({.scale = kSizeScales[i].icon,
-                     .scaleCurrent = kSizeScales[i].marks,
-                     .scaleCount = kSizeScales[i].marks,
-                     .num = packs[i].num,
-                     .row = row});
-  }
-  const int stored = DataManager::DmGameStatus().MakeUserFlagData().GetIconSizeData(kIconPlace).SizeIndex;
-  sizeChangeBtnGUI_ = std::make_unique<SizeChangeBtnGUI>(*gui.Btn_SizeChange);
-  sizeChangeBtnGUI_->Setup({
-      .sizeIndex = HasIndex(packs, stored) ? stored : 0,
-      .iconPhotoParamList = std::move(sizes),
-      .refScrollView = gui.ScrollView,
-      .funcResult = {this,
-                     [](const SizeChangeBtnGUI::ResultParam& result) {
-                       DataManager::DmGameStatus().RequestActionUpdateIconsideIndex(kIconPlace, result.sizeIndex);
-                     }},
-      .onStartItem = {this, &DetachableAccessoryWindowCtrl::OnStartItem},
-      .onUpdateItem = {this, &DetachableAccessoryWindowCtrl::OnUpdateItem},
-      .resetCallback = {this, [this] { reserveAccessoryIcon_.clear(); }},
-      .dispIconPhotoCountCallback = {this, [this] { return Count(dispAccessories_); }},
-  });
-}
-
-int DetachableAccessoryWindowCtrl::IconsPerRow() const { return sizeChangeBtnGUI_->CurrentSize().num; }
 
 void DetachableAccessoryWindowCtrl::Open(const Shared<CharaPackData>& cpd, Callback<> fixedCb) {
   Init();
@@ -120,8 +88,8 @@ void DetachableAccessoryWindowCtrl::Open(const Shared<CharaPackData>& cpd, Callb
   ieOpened_.Stop();
   ieUploadBeforeClosing_.Stop();
   GetNode().SetActive(true);
+  list_.Rebuild();
   RefreshAccessoryList();
-  sizeChangeBtnGUI_->ResetScrollView();
 
   if (cpd) {
     gui.Icon_Chara->SetupPrm({.cpd = cpd});
@@ -149,73 +117,35 @@ void DetachableAccessoryWindowCtrl::ForceClose() {
 
 void DetachableAccessoryWindowCtrl::Refresh() {
   RefreshAccessoryList();
-  if (guiData_) guiData_->ScrollView->Refresh();
+  list_.Refresh();
 }
 
 void DetachableAccessoryWindowCtrl::RefreshAccessoryList() {
   const GUI& gui = *guiData_;
-  dispAccessories_ = sortFilterBar_->GetSortFilteredAccessoryList();
-  dispAccessories_.insert(dispAccessories_.begin(), removeButtonAccessory_);
+  AccessoryList entries = sortFilterBar_->GetSortFilteredAccessoryList();
+  entries.insert(entries.begin(), removeButtonAccessory_);
   const bool noItem = DataManager::DmChAccessory().GetUserAccessoryList().empty();
   gui.Txt_None_Noitem->SetActive(noItem);
-  const int entries = Count(dispAccessories_);
-  gui.Txt_None_Nofilter->SetActive(!noItem && entries - 1 < 1);
-  gui.ScrollView->Resize(SizeChangeBtnGUI::RowCount(entries, IconsPerRow()), 0);
+  gui.Txt_None_Nofilter->SetActive(!noItem && Count(entries) - 1 < 1);
+  list_.sortType = sortFilterBar_->SortType();
+  list_.Show(std::move(entries));
 }
 
-void DetachableAccessoryWindowCtrl::OnStartItem(int /*row*/, Node& rowObject) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = sizeChangeBtnGUI_->CurrentSize();
-  Node& grid = rowObject.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_AccessorySet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconAccessorySet cell(node);
-    const Ref<Node> cellNode = node;
-    const Callback<> touched{this, [this, cellNode] {
-                               const auto* found = FindWhere(reserveAccessoryIcon_, [&](const IconAccessorySet& each) {
-                                 return each.baseObj == cellNode;
-                               });
-                               if (found) OnTouchEntry(found->iconAccessoryCtrl->accessory);
-                             }};
-    cell.iconAccessoryCtrl->AddOnClickListener({this, [touched](IconAccessoryCtrl&) { touched(); }});
-    cell.iconBase->GetOrAdd<CguiTouchTrigger>().AddListener(touched);
-    cell.iconAccessoryCtrl->AddOnUpdateStatus({this, [this](IconAccessoryCtrl&) { guiData_->ScrollView->Refresh(); }});
-    cell.iconBase->SetLocalScale(size.scale);
-    cell.SetScale(size.scaleCurrent, size.scaleCount);
-    reserveAccessoryIcon_.push_back(cell);
-  }
-}
-
-void DetachableAccessoryWindowCtrl::OnUpdateItem(int row, Node& rowObject) {
-  Node& grid = rowObject.At(kRowGrid);
+void DetachableAccessoryWindowCtrl::BindCell(IconAccessorySet& cell, int index) const {
+  const Shared<OwnedAccessory>& entry = list_.Entries().at(index);
   const Shared<OwnedAccessory> worn = charaPackData_ ? charaPackData_->dynamicData->accessory : nullptr;
-  for (int k = 0; k < IconsPerRow(); ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    IconAccessorySet* cell =
-        FindWhere(reserveAccessoryIcon_, [&](const IconAccessorySet& each) { return each.baseObj == node; });
-    if (!cell) continue;
-    const int index = k + row * IconsPerRow();
-    if (index >= Count(dispAccessories_)) {
-      cell->baseObj->SetActive(false);
-      continue;
-    }
-    cell->baseObj->SetActive(true);
-    const Shared<OwnedAccessory>& entry = dispAccessories_.at(index);
-    IconAccessoryCtrl& icon = *cell->iconAccessoryCtrl;
-    icon.Setup({.acce = entry, .sortType = sortFilterBar_->SortType()});
-    icon.onReturnAccessoryList = {this, [this] { return dispAccessories_; }};
-    const bool isRemove = index == 0;
-    icon.DispRemove(isRemove);
-    // The empty entry is told by its place: an empty accessory would match any other empty one.
-    const bool selected = selectAccessoryData_ &&
-                          (isRemove ? !selectAccessoryData_->accessory : selectAccessoryData_->accessory == entry);
-    cell->DispCurrent(selected);
-    icon.DispImgDisable(false);
-    if (AccessoryUtil::IsDecidedOwner(entry)) {
-      icon.DispIconCharaMini(true, DataManager::DmChara().GetCharaStaticData(entry->CharaId));
-    }
-    icon.DispParty(entry && worn && entry->UniqId == worn->UniqId);
+  IconAccessoryCtrl& icon = *cell.iconAccessoryCtrl;
+  // The empty entry is told by its place: an empty accessory would match any other empty one.
+  const bool isRemove = index == 0;
+  icon.DispRemove(isRemove);
+  const bool selected =
+      selectAccessoryData_ && (isRemove ? !selectAccessoryData_->accessory : selectAccessoryData_->accessory == entry);
+  cell.DispCurrent(selected);
+  icon.DispImgDisable(false);
+  if (AccessoryUtil::IsDecidedOwner(entry)) {
+    icon.DispIconCharaMini(true, DataManager::DmChara().GetCharaStaticData(entry->CharaId));
   }
+  icon.DispParty(entry && worn && entry->UniqId == worn->UniqId);
 }
 
 void DetachableAccessoryWindowCtrl::OnTouchEntry(const Shared<OwnedAccessory>& entry) {
@@ -230,7 +160,7 @@ void DetachableAccessoryWindowCtrl::OnTouchEntry(const Shared<OwnedAccessory>& e
   }
   UpdateDecideButon();
   UpdateAccessoryInfo();
-  guiData_->ScrollView->Refresh();
+  list_.Refresh();
 }
 
 void DetachableAccessoryWindowCtrl::UpdateDecideButon() const {
@@ -295,7 +225,7 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
   if (onFixedCb_) onFixedCb_();
   if (onLocalFixedCb_) std::exchange(onLocalFixedCb_, nullptr)();
   if (isCloseForceWindow_) ForceClose();
-  guiData_->ScrollView->Refresh();
+  list_.Refresh();
   UpdateAccessoryInfo();
 }
 
@@ -308,5 +238,5 @@ Routine DetachableAccessoryWindowCtrl::IEUploadBeforeClosing() {
 Routine DetachableAccessoryWindowCtrl::IEOpened() {
   co_await Until([this] { return guiData_->ow->FinishedOpen(); });
   AccessoryTutorial::OpenTutorialWindow();
-  guiData_->ScrollView->Refresh();
+  list_.Refresh();
 }

@@ -10,7 +10,7 @@
 
 #include "engine/ui/view.h"
 #include "ui/icons/icon_accessory_set.h"
-#include "ui/lists/size_change_btn_gui.h"
+#include "ui/lists/accessory_icon_list.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/sort/sort_views.h"
 #include "ui/windows/accessory/accessory_param_row.h"
@@ -67,16 +67,14 @@ class DetachableAccessoryWindowCtrl : public Component, public SharedWindow {
   bool IsWindowOpen() const override { return isActiveWindow_; }
   void DismissWindow() override { ForceClose(); }
 
-  const AccessoryList& DispAccessories() const { return dispAccessories_; }
+  const AccessoryList& DispAccessories() const { return list_.Entries(); }
   const Shared<OwnedAccessory>& TempEquipAccessory() const { return tempEquipAccessory_; }
   const std::optional<SelectAccessoryData>& Selection() const { return selectAccessoryData_; }
   bool IsCloseForceWindow() const { return isCloseForceWindow_; }
 
  private:
-  void SetupSizeChange();
   void RefreshAccessoryList();
-  void OnStartItem(int row, Node& rowObject);
-  void OnUpdateItem(int row, Node& rowObject);
+  void BindCell(IconAccessorySet& cell, int index) const;
   void OnTouchEntry(const Shared<OwnedAccessory>& entry);
   void UpdateDecideButon() const;
   void UpdateAccessoryInfo() const;
@@ -86,15 +84,12 @@ class DetachableAccessoryWindowCtrl : public Component, public SharedWindow {
   Routine IERelease();
   Routine IEUploadBeforeClosing();
   Routine IEOpened();
-  int IconsPerRow() const;
 
   std::optional<GUI> guiData_;
   std::unique_ptr<SortFilterBtnsAllCtrl> sortFilterBar_;
-  std::unique_ptr<SizeChangeBtnGUI> sizeChangeBtnGUI_;
-  std::vector<IconAccessorySet> reserveAccessoryIcon_;
+  AccessoryIconList list_;
   Callback<> onFixedCb_;
   Callback<> onLocalFixedCb_;
-  AccessoryList dispAccessories_;
   // The entry that takes off: an empty accessory, told apart from the others by its place.
   Shared<OwnedAccessory> removeButtonAccessory_;
   Shared<CharaPackData> charaPackData_;
