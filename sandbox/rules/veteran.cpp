@@ -7,6 +7,7 @@
 #include "data/mst/mst_home.h"
 #include "data/mst/mst_item.h"
 #include "data/new_flg_category.h"
+#include "sandbox/rules/accessories.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
@@ -159,6 +160,36 @@ void GrowSamples(Call& call) {
   }
 }
 
+// Accessories worn by the friends who joined last, whom neither her parties nor their automatic formation take, so
+// that her battles and party totals stay as they were: one grown, worn and locked, one worn, one bound to a friend
+// who wears another, one locked without an owner and one grown without an owner.
+struct AccessoryState {
+  int itemId;
+  int level;
+  int owner;
+  bool worn;
+  bool locked;
+};
+constexpr AccessoryState kAccessoryStates[] = {
+    {.itemId = 110005, .level = 6, .owner = 222, .worn = true, .locked = true},
+    {.itemId = 110003, .level = 4, .owner = 322, .worn = true, .locked = false},
+    {.itemId = 110004, .level = 1, .owner = 222, .worn = false, .locked = false},
+    {.itemId = 110001, .level = 1, .owner = 0, .worn = false, .locked = true},
+    {.itemId = 110007, .level = 3, .owner = 0, .worn = false, .locked = false},
+};
+
+void SetUpAccessories(Call& call) {
+  Holdings& holdings = call.GetHoldings();
+  for (const AccessoryState& state : kAccessoryStates) {
+    Accessory* accessory = FindBy(holdings.accessories, &Accessory::item_id, state.itemId);
+    if (!accessory) continue;
+    accessory->level = state.level;
+    accessory->lock_flg = state.locked ? 1 : 0;
+    accessory->owner_id = state.owner;
+    if (state.worn) PutOn(OwnedChara(call, state.owner), *accessory);
+  }
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -173,6 +204,7 @@ void MakeVeteran(Call& call) {
   account.home.bonuses = {
       {.bonus_id = 1, .days = 6}, {.bonus_id = 2, .days = 29}, {.bonus_id = 3, .days = 29}, {.bonus_id = 4, .days = 2}};
   Collect(call);
+  SetUpAccessories(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   BringToTheEdge(call);
   GrowSamples(call);

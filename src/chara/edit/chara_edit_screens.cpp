@@ -1,5 +1,7 @@
 #include "chara/edit/chara_edit_screens.h"
 
+#include "chara/accessory_grow/accessory_grow_screen.h"
+#include "chara/accessory_sale/accessory_sale_screen.h"
 #include "chara/edit/deck_screen.h"
 #include "chara/edit/master_skill/master_skill_screen.h"
 #include "chara/grow/chara_grow_screen.h"
@@ -17,6 +19,8 @@ std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   screens[CharaEditMode::PHOTO_GROW] = MakePhotoGrowScreen();
   screens[CharaEditMode::PHOTO_SELL] = MakePhotoSellScreen();
   screens[CharaEditMode::CHARA_PHOTO_ALL] = MakePhotoAllScreen();
+  screens[CharaEditMode::ACCESSORY_GROW] = MakeAccessoryGrowScreen();
+  screens[CharaEditMode::ACCESSORY_SELL] = MakeAccessorySaleScreen();
   return screens;
 }
 

@@ -96,7 +96,7 @@ class AccessoryDetailWindow {
   };
 
   virtual ~AccessoryDetailWindow() = default;
-  virtual void Open(const SetupParam& /*param*/) { Unbuilt("AccessoryWindowCtrl"); }
+  virtual void Open(const SetupParam& /*param*/) {}
   // The screens that lead to the accessory growth screen call it when they are shown again: it opens on what the
   // growth button left, while the player still holds that accessory.
   virtual void OpenPrev() {}
@@ -112,9 +112,7 @@ class AccessoryEquipWindow {
  public:
   virtual ~AccessoryEquipWindow() = default;
   // `fixedCb` is told after each equip.
-  virtual void Open(const Shared<CharaPackData>& /*cpd*/, Callback<> /*fixedCb*/) {
-    Unbuilt("DetachableAccessoryWindowCtrl");
-  }
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, Callback<> /*fixedCb*/) {}
   virtual void ForceClose() {}
   virtual bool IsActiveWindow() const { return false; }
 };

@@ -19,6 +19,9 @@ class SharedWindows;
 class Template;
 
 class AccessoryFilterWindowCtrl;
+class AccessoryCheckWindowCtrl;
+class AccessoryWindowCtrl;
+class DetachableAccessoryWindowCtrl;
 class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
@@ -180,6 +183,10 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // Those of the accessory lists, made anew for each opening.
   static AccessorySortWindowCtrl& HdlAccessorySortWindow();
   static AccessoryFilterWindowCtrl& HdlAccessoryFilterWindow();
+  static AccessoryWindowCtrl& HdlAccessoryWindowCtrl();
+  static DetachableAccessoryWindowCtrl& HdlDetachableAccessoryWindowCtrl();
+  static AccessoryCheckWindowCtrl& HdlAccessoryCheckWindowCtrl();
+  static AccessoryCheckWindowCtrl& HdlAccessoryOwnerSettingWindowCtrl();
 
   // Accounts, tutorial and social.
   static WebViewWindowCtrl& HdlWebViewWindowCtrl();
