@@ -4,8 +4,6 @@
 
 #include "core/native/native_classes.h"
 #include "core/scene/scene_manager.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
@@ -13,16 +11,14 @@
 #include "data/purchase/data_manager_purchase.h"
 #include "data/purchase/store_manager.h"
 #include "data/scene_args/scene_shop_args.h"
-#include "engine/platform/input.h"
 #include "engine/platform/services/store.h"
 #include "engine/scene/world.h"
-#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "render/effects/effect_manager.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "shop/sel_shop_ctrl.h"
-#include "tests/support/data/sample_world.h"
+#include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
@@ -37,30 +33,15 @@ constexpr int kCoin = 30101;
 // 一把星晶: stones alone.
 constexpr int kHandfulOfStones = 1;
 
-class ShopWindows : public SampleWorld {
+// The veteran with the store stand-in and the presentations' effects.
+class ShopWindows : public IconTest {
  protected:
-  // Check it with ASSERT_NO_FATAL_FAILURE.
-  void Start(const std::string& player) {
-    ASSERT_NO_FATAL_FAILURE(Enter(player));
+  void SetUp() override {
+    IconTest::SetUp();
     root.GetNode().Add<EffectManager>();
-    root.GetNode().Add<SoundManager>().Initialize();
-    root.GetNode().Add<ORVFW::Touch::Manager>();
     NativeClasses::DefineForDesktop();
     root.GetNode().Add<ORVFW::InAppPurchase::Manager>();
-    root.GetNode().Add<CanvasManager>();
-    CanvasManager::Initialize();
     RunFrames();
-  }
-
-  static int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
-
-  // Then lets what the tap started run for half a second.
-  void Tap(const Node& node) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(15);
   }
 
   // The shown label that holds the text under the node, or none.
@@ -81,9 +62,8 @@ class ShopWindows : public SampleWorld {
 // The gate has told the refusal, and the shell that would enter the screen again is a recording here: the screen
 // stands, and in a game the end window would open under the error if it did not wait for the answer.
 TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWere) {
-  ASSERT_NO_FATAL_FAILURE(Start("veteran"));
-  Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
-  SelShopCtrl& screen = panel.Add<SelShopCtrl>();
+  SelShopCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
   screen.Init();
   auto args = MakeShared<SceneShopArgs>();
   args->shopId = kGeneralStore;
@@ -120,7 +100,6 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
 // The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
 // reaches the game server.
 TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing) {
-  ASSERT_NO_FATAL_FAILURE(Start("veteran"));
   DataManager::DmPurchase().RequestActionUpdateBirthday(1990, 4);
   ASSERT_TRUE(Answered());
   SelPurchaseStoneWindowCtrl& window = CanvasManager::HdlSelPurchaseStoneWindowCtrl();
@@ -151,9 +130,12 @@ TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing)
   EXPECT_FALSE(shell.window) << "no error of the game server";
 }
 
-// The sample offers passes 1 and 4; more passes on offer, even without a product, make the list move.
+// The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the
+// list move.
 TEST_F(ShopWindows, ThePassShopScrollsOnlyFromFourOffers) {
-  ASSERT_NO_FATAL_FAILURE(Start("starter"));
+  // As one who has never held a pass.
+  DataManager::DmMonthlyPack().nowPackData = {};
+  DataManager::DmMonthlyPack().nextPackData = {};
   SelMonthlyPackWindowCtrl& shop = CanvasManager::HdlSelMonthlyPackWindowCtrl();
   auto& passes = DataManager::DmMonthlyPack().purchaseMonthlypackDataList;
   const auto sample = passes;
