@@ -15,7 +15,6 @@
 #include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/sel_chara_grow_miracle.h"
 #include "chara/grow/sel_chara_grow_photo_pocket.h"
-#include "chara/grow/unbuilt_grow_tab.h"
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -55,8 +54,6 @@ int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(c
 void ShowCoinColour(CguiTextCtrl& text, bool short_) { chara_grow::ShowColour(text, short_ ? "CAUTION" : "NORMAL"); }
 
 // The holders of the tabs whose flows are still to be written, by tab.
-constexpr std::string_view kUnbuiltHolders[] = {"SelCharaGrowLevel",   "SelCharaGrowWild",        "SelCharaGrowRank",
-                                                "SelCharaGrowMiracle", "SelCharaGrowPhotoPocket", "SelCharaGrowKizuna"};
 constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp", "ArtsLv", "Photo", "HeartLimitOpen"};
 constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase01";
 
