@@ -518,6 +518,7 @@ TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   const GrowItemWindows& windows = Ctrl().ItemWindows();
   Ctrl().OpenItemWindow({{99999, 3}}, false, 0);
   ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-item-sources-none");
   EXPECT_TRUE(windows.ItemWindowEnableOneList().at(0).empty());
   EXPECT_TRUE(windows.Single().Txt_NoneInfo->IsActiveInHierarchy());
   EXPECT_FALSE(windows.Single().ScrollView_QuestAll->GetNode().IsActiveInHierarchy());
