@@ -25,7 +25,6 @@ REGISTER_COMPONENT(SelAccessorySellCtrl);
 
 namespace {
 
-using AccessorySaleRules::HasFlag;
 using Scales = AccessoryIconList::Scales;
 
 constexpr int kDecide = 1;

@@ -3,24 +3,19 @@
 #include <array>
 
 #include "core/sound/sound_manager.h"
-#include "core/upcall.h"
 #include "data/accessory/accessory_util.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
-#include "data/game_status/data_manager_game_status.h"
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
-#include "engine/templates/template.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
-#include "ui/lists/accessory_list_sizes.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_filter_btns_all_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 #include "ui/windows/accessory/accessory_tutorial.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -28,9 +23,6 @@
 REGISTER_COMPONENT(DetachableAccessoryWindowCtrl);
 
 namespace {
-
-using AccessoryListSizes::DataPackType;
-using SortFilterDefine::IconPlace;
 
 constexpr int kOkButton = 1;
 // The scales of the icon, and of its selection frame and count, at each size from the smallest.
