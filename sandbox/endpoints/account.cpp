@@ -50,7 +50,7 @@ void OnRegistAccount(Call& call, const RegistAccountRequest&, RegistAccountRespo
       DrawUnused([&] { return server.NewToken(kTransferIdLength, kTransferIdAlphabet); },
                  [&](const std::string& id) { return server.accounts.FindByTransferId(id).has_value(); });
   account.holdings.player.friend_id =
-      DrawUnused([&] { return server.random.Range(kLeastFriendId, kFriendIdsEnd); },
+      DrawUnused([&] { return server.identities.Range(kLeastFriendId, kFriendIdsEnd); },
                  [&](int id) { return server.accounts.FindByFriendId(id).has_value(); });
   SetUpNewPlayer(call, server.options.player, server.options.tutorialStep);
 }

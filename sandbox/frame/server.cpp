@@ -16,6 +16,9 @@ std::map<std::string_view, Server::Route>& Routes() {
   return routes;
 }
 
+// Sets the stream of identities apart from the game's under the same seed.
+constexpr std::uint64_t kIdentityStream = 0x5851f42d4c957f2d;
+
 std::uint64_t UnforeseeableSeed() {
   std::random_device device;
   return std::uniform_int_distribution<std::uint64_t>()(device);
@@ -29,6 +32,7 @@ Server::Server(Options options, std::string rootUrl)
     : options(std::move(options)),
       rootUrl(std::move(rootUrl)),
       random(this->options.seed.value_or(UnforeseeableSeed())),
+      identities(this->options.seed ? *this->options.seed + kIdentityStream : UnforeseeableSeed()),
       accounts(this->options.stateFolder),
       master(this->options.contentFolder / "server/mst"),
       serverId(LoadServerId()) {}
@@ -61,7 +65,7 @@ std::int64_t Server::Now() const {
 
 std::string Server::NewToken(int length, std::string_view alphabet) {
   std::string token;
-  for (int i = 0; i < length; ++i) token += alphabet[random.Range(0, Count(alphabet))];
+  for (int i = 0; i < length; ++i) token += alphabet[identities.Range(0, Count(alphabet))];
   return token;
 }
 

@@ -54,7 +54,11 @@ class Server {
   const Options options;
   // Ends with a slash.
   const std::string rootUrl;
+  // What the game draws: drops, prizes, outcomes.
   SeededRandom random;
+  // What names accounts and sessions, apart from the game's draws, so that how often a player registers or logs in
+  // changes nothing that the game draws later.
+  SeededRandom identities;
   AccountStore accounts;
   MasterData master;
   // Belongs to the state folder, so that a client whose server has lost its state registers anew.

@@ -49,6 +49,20 @@ TEST_F(AccountTest, ALoginListsTheEarlierOnesLatestFirst) {
   }
 }
 
+// Accounts and sessions are named from a stream of their own: under one seed, a player who logged in more often meets
+// the same drops and prizes.
+TEST_F(AccountTest, LoginsChangeNothingThatTheGameDrawsLater) {
+  const auto nextDraws = [&](int logins) {
+    Restart();
+    Register();
+    for (int login = 0; login < logins; ++login) Send<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()});
+    return std::vector{server->random.Range(0, 1'000'000), server->random.Range(0, 1'000'000)};
+  };
+  const std::vector<int> once = nextDraws(1);
+  EXPECT_EQ(nextDraws(4), once);
+  EXPECT_EQ(nextDraws(0), once);
+}
+
 TEST_F(AccountTest, ALoginNeedsTheDeviceAndTheSecureId) {
   Register();
   EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = std::string(32, '0')}));

@@ -125,6 +125,42 @@ void Note(Session& session, Text nameAndPath) {
   session.notes["$" + nameAndPath.substr(0, blank)] = ActiveNodesAt(path).front()->Require<ui::Label>().Text();
 }
 
+// The first whole number that a text shows, its thousands separators left out: 5 of "友好值Lv.5" and of "5/10", 1234
+// of "1,234".
+std::int64_t FirstNumberOf(std::string_view text) {
+  const auto start = std::ranges::find_if(text, [](char c) { return c >= '0' && c <= '9'; });
+  std::string digits;
+  for (auto at = start; at != text.end() && ((*at >= '0' && *at <= '9') || *at == ','); ++at) {
+    if (*at != ',') digits += *at;
+  }
+  if (digits.empty()) Fail("\"{}\" shows no number", text);
+  return ParseLong(digits).value();
+}
+
+// "PATH SUM": the label's first number is the sum, whose terms are whole numbers or noted texts (their first numbers)
+// joined by + and -, so that two screens that show one value each in their own way can be compared.
+void ExpectNumber(Session& session, Text pathAndSum) {
+  const std::size_t blank = pathAndSum.find(' ');
+  if (blank == std::string::npos) Fail("this takes a path and a sum");
+  const std::string path = pathAndSum.substr(0, blank);
+  std::int64_t expected = 0;
+  int sign = 1;
+  for (const std::string& word : Split(pathAndSum.substr(blank + 1), " ")) {
+    if (word.empty()) continue;
+    if (word == "+" || word == "-") {
+      sign = word == "+" ? 1 : -1;
+      continue;
+    }
+    const std::optional<std::int64_t> number =
+        word.starts_with('$') ? FirstNumberOf(session.notes.at(word)) : ParseLong(word);
+    if (!number) Fail("\"{}\" is neither a number nor a note", word);
+    expected += sign * *number;
+  }
+  session.WaitUntil([&] { return !ActiveNodesAt(path).empty(); });
+  const std::int64_t shown = FirstNumberOf(ActiveNodesAt(path).front()->Require<ui::Label>().Text());
+  if (shown != expected) Fail("it shows {} where the sum is {}", shown, expected);
+}
+
 // A figure of /proc/self/status, whose lines read as "VmRSS:   75320 kB", in megabytes.
 double MegabytesOf(std::string_view figure) {
   constexpr double kKilobytesPerMegabyte = 1024.0;
@@ -176,6 +212,7 @@ const StepKind kStepKinds[] = {
     {"expect no-text ", [](Session&, Text text) { Expect(!IsTextShown(text)); }},
     {"expect node ", [](Session&, Text path) { Expect(!ActiveNodesAt(path).empty()); }},
     {"expect no-node ", [](Session&, Text path) { Expect(ActiveNodesAt(path).empty()); }},
+    {"expect number ", ExpectNumber},
     {"settle until scene ", [](Session& s, Text name) { Settle(s, SceneIs(name)); }},
     {"settle until request ",
      [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},

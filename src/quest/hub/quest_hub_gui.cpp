@@ -1,6 +1,7 @@
 #include "quest/hub/quest_hub_gui.h"
 
 #include "core/scene/scene_manager.h"
+#include "data/quest/quest_util.h"
 #include "engine/render/camera.h"
 #include "render/camera/distortion_effects.h"
 #include "ui/widgets/cgui_graphics.h"
@@ -30,6 +31,12 @@ void QuestHubGui::SwitchSelector(const SetupSwitchSelectorParam& param) const {
   for (const Ref<Node>& root : selectObjs) {
     if (root) root->SetActive(root == param.nextObj);
   }
+  // The growth quests and the side story have a block of their own beside the quest list.
+  const bool listsQuests = param.nextObj && param.nextObj == chapterSelectRoot;
+  using QuestUtil::Category;
+  const Category category = param.selectData ? param.selectData->questCategory : Category::INVALID;
+  charaGrow.root->SetActive(listsQuests && category == Category::GROW);
+  sideStory.root->SetActive(listsQuests && category == Category::SIDE_STORY);
 
   if (IMapData* map = param.mapDataGameObj; map && map->baseObj) {
     const bool shown = param.isMapNeedQuest && param.nextObj != questTopRoot;

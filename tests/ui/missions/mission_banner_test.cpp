@@ -1,7 +1,7 @@
 // The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
-// player needs while it shows: the titles of the windows, the header's buttons, level and stamina, the back button of
-// the character view and the period of a login campaign. With QUORREL_PICTURES set to a folder, each case is kept as a
-// picture there.
+// player needs while it shows: the titles of the windows, the header's title, buttons, level and stamina, the back
+// button of the character view and the period of a login campaign. With QUORREL_PICTURES set to a folder, each case is
+// kept as a picture there.
 #include <cstdlib>
 
 #include "core/scene/scene_manager.h"
@@ -132,8 +132,10 @@ TEST_P(MissionBanner, LeavesTheHeadersButtonsLevelAndStaminaFree) {
   RunFrames(30);
   const Rect covered = ShowNotice("a screen");
   ExpectClear(covered, bar, status, "a screen");
-  ExpectClear(covered, bar, {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge", "TitleBase/AssistInfo"},
-              "a screen");
+  ExpectClear(
+      covered, bar,
+      {"TitleBase/Btn_Back", "Btn_Home", "Btn_Home/BaseImage/Cmn_Badge", "TitleBase/Txt_Title", "TitleBase/AssistInfo"},
+      "a screen");
 }
 
 TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
