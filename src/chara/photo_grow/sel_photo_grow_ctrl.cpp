@@ -238,8 +238,8 @@ void SelPhotoGrowCtrl::Setup(const SetupParam& param) {
   basePhotoPackData = nullptr;
   ruleBase_.reset();
   ReloadDataManager();
-  // The material list is sorted again once a base is chosen, before it shows.
-  CanvasManager::HdlOpenWindowSortFilter().SolutionList(RegisterType::PHOTO_GROW_TOP);
+  // Each list takes its saved sort and filter when its panel shows: a visit opened on one photo never sorts the base
+  // list, and the material list depends on the base.
   SetupCampaign();
   topSizeChange_->ResetScrollView();
   mainSizeChange_->ResetScrollView();
@@ -414,7 +414,7 @@ void SelPhotoGrowCtrl::ShowTop() {
   PhotoGrowTop& top = guiData->photoGrowTop;
   top.root->SetActive(true);
   topShown_ = true;
-  ResizeTop();
+  CanvasManager::HdlOpenWindowSortFilter().SolutionList(RegisterType::PHOTO_GROW_TOP);
   top.Num_Own->SetParams(fmt::format("{}/{}", Count(haveAllPhotoPackList), DataManager::DmPhoto().PhotoStockLimit()));
   top.SelCmn_AllInOut->ExPlayAnimation(ExCguiStatus::START);
 }
