@@ -10,10 +10,10 @@
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
-#include "chara/grow/sel_chara_grow_rank.h"
-#include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/sel_chara_grow_miracle.h"
 #include "chara/grow/sel_chara_grow_photo_pocket.h"
+#include "chara/grow/sel_chara_grow_rank.h"
+#include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/window_growth_achievement_reward.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
@@ -28,8 +28,8 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
-#include "ui/shell/shared_windows.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/shared_windows.h"
 #include "ui/windows/exchange_warning_window.h"
 
 namespace {
