@@ -1,4 +1,7 @@
 // What the buttons of the gacha screen's top do, and the windows they open.
+#include "core/upcall.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/photo/data_manager_photo.h"
@@ -6,6 +9,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "gacha/sel_gacha_ctrl.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -47,8 +51,11 @@ void SelGachaCtrl::OnClickDetailInfo() {
 }
 
 void SelGachaCtrl::OnClickCharaInfo() {
-  if (IsSceneChanging() || IsCarouselMoving()) return;
-  Unbuilt("CharaWindowCtrl");
+  if (IsSceneChanging() || IsCarouselMoving() || !centerInfo_) return;
+  // The friend as she first joins.
+  const Shared<CharaPackData> chara = CharaPackData::MakeInitial(centerInfo_->CurrentId());
+  if (!chara->staticData) return;
+  Upcall<CharaDetailWindow>::Get().Open(chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY));
 }
 
 void SelGachaCtrl::OnClickPhotoInfo() {

@@ -42,7 +42,8 @@ GrowRequestHold::GrowRequestHold(SelCharaGrowHost& host, bool SelMissionProgress
 
 GrowRequestHold::~GrowRequestHold() {
   ReleaseMask();
-  if (missions_) CanvasManager::HdlMissionProgressCtrl().*missions_ = false;
+  // A flow dropped as the game closes may outlive the shell.
+  if (missions_ && CanvasManager::IsInitialized()) CanvasManager::HdlMissionProgressCtrl().*missions_ = false;
 }
 
 void GrowRequestHold::ReleaseMask() {
