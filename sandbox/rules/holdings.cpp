@@ -3,6 +3,7 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_item.h"
+#include "sandbox/rules/photo_album.h"
 
 namespace sandbox {
 namespace {
@@ -95,8 +96,11 @@ bool Grant(Call& call, int itemId, int count) {
       // The client learns which master skills the player owns from the items, and their levels from the list.
       AddToStack(call, itemId, 1);
       return true;
-    case Kind::PHOTO:
-      return GrantCards(call, holdings.photos, &Photo::photo_id, itemId, count);
+    case Kind::PHOTO: {
+      const bool isNew = GrantCards(call, holdings.photos, &Photo::photo_id, itemId, count);
+      if (count > 0) RecordInAlbum(call, holdings.photos.back());
+      return isNew;
+    }
     case Kind::ACCESSORY_ITEM:
       return GrantCards(call, holdings.accessories, &Accessory::accessory_id, itemId, count);
     default: {

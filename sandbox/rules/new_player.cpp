@@ -8,6 +8,7 @@
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/veteran.h"
+#include "sandbox/rules/veteran_photos.h"
 
 namespace sandbox {
 namespace {
@@ -96,6 +97,7 @@ void SetUpNewPlayer(Call& call, PlayerKind kind, std::optional<int> tutorialStep
   if (kind == PlayerKind::Veteran) MakeVeteran(call);
 
   LendCharas(call);
+  if (kind == PlayerKind::Veteran) ArrangeVeteranPhotos(call);
   player.stamina = call.server.master.At(&MstLevelData::level, player.player_rank).staminaLimit;
   player.stamina_updated_at = call.now;
   MeasureMissions(call);

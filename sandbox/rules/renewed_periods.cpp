@@ -1,5 +1,6 @@
 #include "sandbox/rules/renewed_periods.h"
 
+#include "data/mst/mst_campaign.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_general.h"
@@ -65,6 +66,7 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
     {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
     {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
+    {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
 };
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_home.h"
 #include "data/mst/mst_item.h"
-#include "data/mst/mst_photo.h"
 #include "data/new_flg_category.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
+#include "sandbox/rules/veteran_photos.h"
 
 namespace sandbox {
 namespace {
@@ -78,7 +78,7 @@ void Collect(Call& call) {
   MasterData& master = call.server.master;
   for (const MstCharaData& row : master.Rows<MstCharaData>()) Grant(call, row.id, !Contains(kStillToMeet, row.id));
   for (const MstItemCommon& row : master.Rows<MstItemCommon>()) Grant(call, row.id, StockOf(row.id));
-  for (const MstPhotoData& row : master.Rows<MstPhotoData>()) Grant(call, row.id, row.noDestoryFlg ? 0 : 3);
+  GrantVeteranPhotos(call);
   for (const MstAccessoryData& row : master.Rows<MstAccessoryData>()) Grant(call, row.id, 2);
   for (const MstHomeFurnitureData& row : master.Rows<MstHomeFurnitureData>()) {
     Grant(call, row.id, CountOf(call.GetHoldings(), row.id) == 0);

@@ -11,6 +11,7 @@
 #include "net/protocol/helper.h"
 #include "net/protocol/home.h"
 #include "net/protocol/mission.h"
+#include "net/protocol/photo.h"
 #include "net/protocol/picnic.h"
 #include "net/protocol/player.h"
 #include "net/protocol/present.h"
@@ -154,6 +155,16 @@ struct PicnicState {
   RECORD(charas, energy);
 };
 
+// The photo album, by card, and the first-time growth rewards already given.
+struct PhotoState {
+  // The furthest each card that was ever held has come: its level rank and whether it reached its last level.
+  std::vector<PictureBookPhoto> album;
+  // The cards that have had their reward for the top level rank, and for the last level.
+  std::vector<int> rank_max_rewarded;
+  std::vector<int> level_max_rewarded;
+  RECORD(album, rank_max_rewarded, level_max_rewarded);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -166,9 +177,10 @@ struct Account {
   GachaState gacha;
   PicnicState picnic;
   PurchaseState purchase;
+  PhotoState photo;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, presents);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, presents);
 };
 
 }  // namespace sandbox

@@ -33,10 +33,14 @@ int StatusWithBoard(const PrjUtil::ParamPreset& own, const PelkaBoardBonusParam&
   return own.totalParam() + board.PelkaStatus();
 }
 
+int StatusWithBoard(const CharaPackData& cpd, const PelkaBoardBonusParam& board) {
+  if (!cpd.dynamicData) return board.PelkaStatus();
+  return StatusWithBoard(PrjUtil::CalcParamByChara(*cpd.dynamicData), board);
+}
+
 int StatusWithBoard(const CharaPackData& cpd) {
-  const auto own = PrjUtil::CalcParamByChara(*cpd.dynamicData);
-  if (!cpd.staticData) return own.totalParam();
-  return StatusWithBoard(own, DataManager::DmPelkaBoard().BonusOf(cpd.staticData->baseData.attribute));
+  if (!cpd.staticData) return StatusWithBoard(cpd, PelkaBoardBonusParam{});
+  return StatusWithBoard(cpd, DataManager::DmPelkaBoard().BonusOf(cpd.staticData->baseData.attribute));
 }
 
 float AreaAngle(int areaId) {

@@ -20,7 +20,10 @@ namespace PelkaBoardRules {
 // The growth screen's status total: the character's own total and the board's, each rounded by itself, so that
 // 1004 hp and 4 from the board give 804 + 4 and not the 807 of 1008 hp.
 int StatusWithBoard(const PrjUtil::ParamPreset& own, const PelkaBoardBonusParam& board);
-// The same for an owned character, without photos or bonus characters, with the board of her attribute.
+// The same for a character's own parameters, without photos or bonus characters; only the board's share without her
+// data.
+int StatusWithBoard(const CharaPackData& cpd, const PelkaBoardBonusParam& board);
+// With the board of her attribute, as the player has opened it.
 int StatusWithBoard(const CharaPackData& cpd);
 
 // Rows of panels 130 apart, each area a wedge in its own direction, starting 130 from the start point.

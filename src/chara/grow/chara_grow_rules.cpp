@@ -1,7 +1,6 @@
 #include "chara/grow/chara_grow_rules.h"
 
 #include "data/chara/chara_dynamic_data.h"
-#include "data/chara/stat_formulas.h"
 
 namespace chara_grow {
 
@@ -11,11 +10,6 @@ std::optional<int> NeighbourPosition(int position, int count, bool right) {
   if (count <= 0) return std::nullopt;
   const int step = right ? 1 : -1;
   return ((position + step + count) % count + count) % count;
-}
-
-int StatusTotal(const CharaPackData& chara, const PelkaBoardBonusParam& board) {
-  if (!chara.dynamicData) return board.PelkaStatus();
-  return PrjUtil::CalcParamByChara(*chara.dynamicData).totalParam() + board.PelkaStatus();
 }
 
 std::optional<std::string> WildMaxInfo(const CharaPackData& chara) {

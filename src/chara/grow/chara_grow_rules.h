@@ -1,5 +1,5 @@
-// The growth screen's rules as plain functions: the list's rows and paging, the panel's total and the maximum and
-// coin cases of the tabs.
+// The growth screen's rules as plain functions: the list's rows and paging and the maximum and coin cases of the
+// tabs. The panel's total is the board's rule, PelkaBoardRules::StatusWithBoard.
 #pragma once
 
 #include <optional>
@@ -7,7 +7,6 @@
 
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "data/chara/chara_pack_data.h"
-#include "data/pelka_board/pelka_board_bonus_param.h"
 
 namespace chara_grow {
 
@@ -21,10 +20,6 @@ int ListRows(int count);
 // The entry that an arrow leads to from `position` (-1 when the current friend is not listed) among `count`
 // entries; none for an empty list.
 std::optional<int> NeighbourPosition(int position, int count, bool right);
-
-// The panel's total: her own parameters without photos or helpers, plus what the board adds to her attribute, each
-// rounded on its own.
-int StatusTotal(const CharaPackData& chara, const PelkaBoardBonusParam& board);
 
 // The maximum text of the wild-release, rank-up and miracle tabs, when their growth is exhausted.
 std::optional<std::string> WildMaxInfo(const CharaPackData& chara);

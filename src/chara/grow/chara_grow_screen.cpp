@@ -3,11 +3,11 @@
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "engine/scene/node.h"
 
-void CharaGrowScreen::Init(Node& basePanel, CharaEditHost& /*host*/) {
+void CharaGrowScreen::Init(Node& basePanel, CharaEditHost& host) {
   Node& panel = Node::CreatePanel("SelCharaGrow", basePanel);
   panel_ = panel;
   ctrl_ = panel.Add<SelCharaGrowCtrl>();
-  ctrl_->Init();
+  ctrl_->Init(&host);
   panel.SetActive(false);
 }
 

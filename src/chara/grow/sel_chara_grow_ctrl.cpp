@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chara/board/pelka_board_rules.h"
+#include "chara/edit/chara_edit_screen.h"
 #include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/sel_chara_grow_level.h"
 #include "chara/grow/unbuilt_grow_tab.h"
@@ -12,7 +14,6 @@
 #include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "data/pelka_board/data_manager_pelka_board.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -59,7 +60,8 @@ constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp",
 SelCharaGrowCtrl::SelCharaGrowCtrl() = default;
 SelCharaGrowCtrl::~SelCharaGrowCtrl() = default;
 
-void SelCharaGrowCtrl::Init() {
+void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
+  sceneHost_ = sceneHost;
   Node& screen = Resources::Instantiate(kScreen, GetNode());
   guiData.emplace(screen);
   CharaGrowMain& main = guiData->charaGrowMain;
@@ -71,6 +73,7 @@ void SelCharaGrowCtrl::Init() {
   Node& right = main.root->At("Main/Right");
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
                                                  CanvasManager::SystemPanel());
+  itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
   for (int tab = 1; tab < chara_grow::kTabCount; ++tab) {
     tabs_[tab] = std::make_unique<chara_grow::UnbuiltGrowTab>(static_cast<TabType>(tab), right.At(kTabContents[tab]),
                                                               std::string(kUnbuiltHolders[tab]));
@@ -138,7 +141,6 @@ void SelCharaGrowCtrl::SetupParam(bool _enableLeftRightButton, bool _enableMoreB
 }
 
 void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWindow) {
-  if (itemWindow) Unbuilt("WindowItemInfo");  // The item windows and what they remember.
   OnClickCharaTopButton(charaId);
   CguiTabGroupCtrl& tabs = *guiData->charaGrowMain.cmn.TabGroup;
   tabs.Setup(selectTab, {this, &SelCharaGrowCtrl::OnSelectTab});
@@ -146,10 +148,13 @@ void SelCharaGrowCtrl::SetupBySceneForce(int charaId, int selectTab, bool itemWi
     SwitchCurrentTab(selectTab);
     touchRect = true;
   }
+  // Back from a quest or shop that an item window led to: the same window again.
+  if (itemWindow) itemWindows_->ReopenLast();
 }
 
 void SelCharaGrowCtrl::SetDisable() {
   GetNode().SetActive(false);
+  if (itemWindows_) itemWindows_->Close();
   if (renderTextureChara) renderTextureChara->GetNode().Destroy();
   renderTextureChara = nullptr;
 }
@@ -280,9 +285,7 @@ void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const CharaPackData& 
   statusInfo.Num_Lv->ReplaceTextByDefault("Param01", pair(dd.level, dd.limitLevel));
   statusInfo.Num_Wild->SetText(pair(dd.promoteNum, cpd.staticData ? cpd.staticData->maxPromoteNum : 0));
   statusInfo.Num_Arts->SetText(pair(dd.artsLevel, dd.limitMiracleLevel()));
-  const auto attribute = cpd.staticData ? cpd.staticData->baseData.attribute : CharaDef::AttributeType{};
-  statusInfo.Num_Status->SetText(
-      std::to_string(chara_grow::StatusTotal(cpd, DataManager::DmPelkaBoard().BonusOf(attribute))));
+  statusInfo.Num_Status->SetText(std::to_string(PelkaBoardRules::StatusWithBoard(cpd)));
   const int rankHigh = cpd.staticData ? cpd.staticData->baseData.rankHigh : 0;
   for (int i = 0; i < kStarCount && i < Count(statusInfo.StarAll); ++i) {
     CguiImageCtrl& star = *statusInfo.StarAll.at(i);
@@ -413,6 +416,14 @@ void SelCharaGrowCtrl::OnClickCharaDetailButton() {
   if (found == DispCharaPackList_.end()) return;
   Upcall<CharaDetailWindow>::Get().Open(
       *found, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY_NO_GROW, DispCharaPackList_));
+}
+
+void SelCharaGrowCtrl::OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) {
+  itemWindows_->OpenItemWindow(std::move(itemList), isMulti, index);
+}
+
+void SelCharaGrowCtrl::RequestScene(SceneName name, Shared<SceneArgs> args) {
+  if (sceneHost_) sceneHost_->RequestScene(name, std::move(args));
 }
 
 void SelCharaGrowCtrl::StartSequence(TabType tab, Routine sequence) { sequences_.at(ToInt(tab)) = std::move(sequence); }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "chara/grow/grow_item_windows.h"
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "core/animation/ex_animator.h"
 #include "data/chara/chara_pack_data.h"
@@ -22,9 +23,10 @@
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
+class CharaEditHost;
 class RenderTextureChara;
 
-class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
+class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, public GrowItemWindows::Host {
  public:
   using TabType = chara_grow::TabType;
   using EffectStatus = chara_grow::EffectStatus;
@@ -122,7 +124,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   SelCharaGrowCtrl();
   ~SelCharaGrowCtrl() override;
 
-  void Init();
+  // `sceneHost` is where the item windows leave the scene to a quest or shop.
+  void Init(CharaEditHost* sceneHost = nullptr);
   void Setup();
   void SetupParam(bool _enableLeftRightButton, bool _enableMoreButton);
   void SetupBySceneForce(int charaId, int selectTab, bool itemWindow);
@@ -140,6 +143,10 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
+  void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
+  // The item windows (GrowItemWindows::Host).
+  void RequestScene(SceneName name, Shared<SceneArgs> args) override;
+  const GrowItemWindows& ItemWindows() const { return *itemWindows_; }
 
   void SwitchCurrentTab(int index);
   void SetActStrengthButton(int index);
@@ -163,7 +170,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
   Mode CurrentMode() const { return currentMode; }
   const std::vector<Shared<CharaPackData>>& DispCharaPackList() const { return DispCharaPackList_; }
   const std::optional<CommonGUI>& GuiData() const { return guiData; }
-  int SelectedTab() const;
+  int SelectedTab() const override;
   chara_grow::SelCharaGrowTab& Tab(TabType tab) const;
   EffectStatus effectStatus = EffectStatus::None;
 
@@ -180,6 +187,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost {
 
   std::optional<CommonGUI> guiData;
   std::array<std::unique_ptr<chara_grow::SelCharaGrowTab>, chara_grow::kTabCount> tabs_;
+  std::unique_ptr<GrowItemWindows> itemWindows_;
+  CharaEditHost* sceneHost_ = nullptr;
   Mode currentMode = Mode::Top;
   int currentCharaId = 0;
   SortType sortType = SortType::LEVEL;

@@ -5,8 +5,10 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/chara/chara_pack_data.h"
+#include "data/item/item_data.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
@@ -50,6 +52,10 @@ class SelCharaGrowHost {
   virtual void StartSequence(TabType tab, Routine sequence) = 0;
   // The render-texture figure of the main view; empty before the screen has made one.
   virtual Ref<RenderTextureChara> Figure() const = 0;
+  // Where the items of the tab's next step come from (its left button): the single-item window for the first item,
+  // or the multiple-item window with item `index` selected. Each entry is an item and the count the step needs. The
+  // frame remembers the opening, and opens it again when the player comes back from a quest or shop it led to.
+  virtual void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) = 0;
 
  protected:
   ~SelCharaGrowHost() = default;

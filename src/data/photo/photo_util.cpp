@@ -10,6 +10,7 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/mst/mst_photo.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_grow_rules.h"
 #include "data/quest/quest_one_pack_data.h"
 #include "data/quest/quest_static_quest_one.h"
 #include "data/user/data_manager_user_info.h"
@@ -17,16 +18,6 @@
 
 namespace PhotoUtil {
 namespace {
-
-// Every tenth level-1 material of one rarity brings a bonus; the top rarity never does.
-constexpr int kMaterialsPerBonus = 10;
-constexpr int kBonusMaterialLevel = 1;
-
-bool CountsForBonus(const PhotoPackData& feed) {
-  const ItemDef::Rarity rarity = feed.staticData->baseData.rarity;
-  return feed.dynamicData.level == kBonusMaterialLevel && rarity >= ItemDef::Rarity::STAR1 &&
-         rarity <= ItemDef::Rarity::STAR4;
-}
 
 int BaseExpOf(const PhotoPackData& feed) {
   const auto& rarity = *feed.staticData->rarityData;
@@ -49,42 +40,26 @@ PhotoLevelupResult CalcPhotoGrow(const PhotoPackData& basePhoto,
                                  const PhotoGrowTables& tables) {
   PhotoLevelupResult result;
   result.SetBasePhoto(basePhoto);
-  result.level = result.befLevel;
-  result.exp = result.befExp;
+  const std::vector<PhotoGrowRules::FeedPhoto> feed = Select(feedPhotoList, [&](const Shared<PhotoPackData>& photo) {
+    return PhotoGrowRules::FeedPhoto{
+        .rarity = ToInt(photo->staticData->baseData.rarity),
+        .level = photo->dynamicData.level,
+        .levelRank = photo->dynamicData.levelRank,
+        .expPerLevel = BaseExpOf(*photo),
+        .raisesRank = photo->staticData->GetId() == result.itemId || IsLevelLimitOverPhoto(photo.Get())};
+  });
+  const PhotoGrowRules::FeedTotal total =
+      PhotoGrowRules::SumFeed(feed, [&](int rarity) { return tables.bonusExp(static_cast<ItemDef::Rarity>(rarity)); });
+  result.BonusRrityList = Select(total.bonusRarities, [](int rarity) { return static_cast<ItemDef::Rarity>(rarity); });
 
-  std::map<ItemDef::Rarity, int> counted;
-  int rankGain = 0;
-  for (const Shared<PhotoPackData>& feed : feedPhotoList) {
-    int bonus = 0;
-    if (CountsForBonus(*feed)) {
-      const ItemDef::Rarity rarity = feed->staticData->baseData.rarity;
-      if (++counted[rarity] % kMaterialsPerBonus == 0) {
-        bonus = tables.bonusExp(rarity);
-        if (!Contains(result.BonusRrityList, rarity)) result.BonusRrityList.push_back(rarity);
-      }
-    }
-    // The product stays a 32-bit one, as the server computes it.
-    const std::int32_t gained = static_cast<std::int32_t>(static_cast<std::uint32_t>(BaseExpOf(*feed)) *
-                                                          static_cast<std::uint32_t>(feed->dynamicData.level));
-    result.exp += bonus + std::int64_t{gained};
-    if (feed->staticData->GetId() == result.itemId || IsLevelLimitOverPhoto(feed.Get())) {
-      rankGain += 1 + feed->dynamicData.levelRank;
-    }
-  }
-  std::ranges::sort(result.BonusRrityList);
-  result.levelRank = std::min(result.befLevelRank + rankGain, PhotoStaticBase::MAX_LEVEL_RANK);
-
-  for (std::int64_t need = tables.expByNextLevel(result.itemId, result.level, result.levelRank);
-       need >= 1 && result.exp >= need; need = tables.expByNextLevel(result.itemId, result.level, result.levelRank)) {
-    result.exp -= need;
-    ++result.level;
-  }
-  result.limitLevel = basePhoto.calcLimitLevel(result.levelRank);
-  if (result.level >= result.limitLevel) {
-    // Experience beyond the cap is lost.
-    result.level = result.limitLevel;
-    result.exp = 0;
-  }
+  const PhotoGrowRules::GrowOutcome after = PhotoGrowRules::WalkLevels(
+      {.level = result.befLevel, .exp = result.befExp, .levelRank = result.befLevelRank}, total,
+      [&](int levelRank) { return basePhoto.calcLimitLevel(levelRank); },
+      [&](int level, int levelRank) { return tables.expByNextLevel(result.itemId, level, levelRank); });
+  result.level = after.level;
+  result.exp = after.exp;
+  result.levelRank = after.levelRank;
+  result.limitLevel = after.limitLevel;
   return result;
 }
 

@@ -95,4 +95,24 @@ class AccessoryDetailWindow {
 
   virtual ~AccessoryDetailWindow() = default;
   virtual void Open(const SetupParam& /*param*/) { Unbuilt("AccessoryWindowCtrl"); }
+  // The screens that lead to the accessory growth screen call it when they are shown again: it opens on what the
+  // growth button left, while the player still holds that accessory.
+  virtual void OpenPrev() {}
+  virtual void ResetPrevData() {}
+  // The season that the way back from the growth screen carries to the PvP party screen.
+  virtual void SetPvpSeasonId(int /*seasonId*/) {}
+};
+
+// The window in which the accessory that one character wears is chosen (DetachableAccessoryWindowCtrl). The party
+// editor, the profile's helper setting and the dress-up mirror open it; the detail window closes it on its way to the
+// growth screen. Without the shell there is no window to open.
+class AccessoryEquipWindow {
+ public:
+  virtual ~AccessoryEquipWindow() = default;
+  // `fixedCb` is told after each equip.
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, Callback<> /*fixedCb*/) {
+    Unbuilt("DetachableAccessoryWindowCtrl");
+  }
+  virtual void ForceClose() {}
+  virtual bool IsActiveWindow() const { return false; }
 };

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "data/chara/chara_pack_data.h"
 #include "data/mst/mst_pelka_board.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "tests/support/data/chara_world.h"
@@ -25,6 +26,13 @@ TEST(PelkaBoardRulesTest, TheGrowthTotalRoundsTheOwnAndTheBoardPartsApart) {
       {{}, {}, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(StatusWithBoard(c.own, c.board), c.total) << c.own.hp << " " << c.board.Hp;
+}
+
+TEST(PelkaBoardRulesTest, WithoutHerDataOnlyTheBoardsShareCounts) {
+  // Four board hp weigh 3.2, rounded up to 4; forty weigh 32, and two attack 6.
+  EXPECT_EQ(StatusWithBoard(CharaPackData{}, {.Hp = 4}), 4);
+  EXPECT_EQ(StatusWithBoard(CharaPackData{}, {.Hp = 40, .Attack = 2}), 32 + 6);
+  EXPECT_EQ(StatusWithBoard(CharaPackData{}), 0);
 }
 
 class PelkaBoardStatusTest : public CharaWorld {

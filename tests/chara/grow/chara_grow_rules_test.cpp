@@ -39,14 +39,4 @@ TEST(CharaGrowRulesTest, NothingToPayShowsADash) {
   EXPECT_EQ(chara_grow::NeedGoldText(320), "320");
 }
 
-TEST(CharaGrowRulesTest, TheBoardsShareOfTheTotalIsRoundedOnItsOwn) {
-  // Four board hp weigh 3.2, rounded up to 4, whatever her own hp.
-  PelkaBoardBonusParam board;
-  board.Hp = 4;
-  EXPECT_EQ(chara_grow::StatusTotal(CharaPackData{}, board), 4);
-  board.Hp = 40;
-  board.Attack = 2;
-  EXPECT_EQ(chara_grow::StatusTotal(CharaPackData{}, board), 32 + 6);
-}
-
 }  // namespace
