@@ -39,11 +39,9 @@ class CharaJoinAuth {
 inline Routine CharaJoinAuth::PlayCharaPresentAuth(DataManagerPresent::UserPresentData /*presentData*/,
                                                    std::vector<int> /*haveCharaId*/,
                                                    std::vector<ItemData> /*replaceItemList*/) {
-  Unbuilt("GachaAuthCtrl");
-  co_return;
+  co_return;  // Without the gacha's presentation there is nothing to play.
 }
 
 inline Routine CharaJoinAuth::PlayGreetingByCommunication(std::vector<GachaAuthItem> /*authItemList*/) {
-  Unbuilt("GachaAuthCtrl");
-  co_return;
+  co_return;  // As above.
 }

@@ -15,7 +15,8 @@ class StonePurchaseWindow {
   enum Tab { kAllTab = 0, kLimitedTab = 1, kMonthlyPackTab = 2, kKirakiraTab = 3, kPackTab = 4 };
 
   virtual ~StonePurchaseWindow() = default;
-  virtual void Open(int /*requestOpenTabType*/) { Unbuilt("SelPurchaseStoneWindowCtrl"); }
+  // Without the shell there is no window to open.
+  virtual void Open(int /*requestOpenTabType*/) {}
   void Open() { Open(kAllTab); }
   // Still open, over the screen that opened it.
   virtual bool IsActiveWindow() const { return false; }
@@ -30,13 +31,14 @@ class MonthlyPackWindows {
  public:
   virtual ~MonthlyPackWindows() = default;
   // The pass shop, which first tells the player when nothing may be bought now.
-  virtual void OpenShop() { Unbuilt("SelMonthlyPackWindowCtrl"); }
+  // Without the shell there is no window to open; so for the status.
+  virtual void OpenShop() {}
   virtual bool IsActiveShop() const { return false; }
   // Called after each pass bought in the shop, in the order added; removed by identity.
   virtual void AddOnSuccessPurchaseListener(Callback<void()> /*listener*/) {}
   virtual void RemoveOnSuccessPurchaseListener(const Callback<void()>& /*listener*/) {}
   // The pass in force, its end and its benefits.
-  virtual void OpenStatus() { Unbuilt("SelMonthlyPackAfterWindowCtrl"); }
+  virtual void OpenStatus() {}
   virtual bool IsActiveStatus() const { return false; }
 };
 
