@@ -85,8 +85,9 @@ std::vector<Account*> KnownRooms(Call& call) {
   return rooms;
 }
 
+// Another list's record of a room, from the follow list's.
 template <class Record>
-Record RecordOf(const RoomRow& row) {
+Record RecordOf(const MasterRoomFollow& row) {
   Record record;
   record.friend_id = row.friend_id;
   record.name = row.name;
@@ -102,15 +103,15 @@ Record RecordOf(const RoomRow& row) {
   return record;
 }
 
-bool IsFollowing(const RoomRow& row) {
+bool IsFollowing(const MasterRoomFollow& row) {
   return row.follow_status == int(RoomFollow::kFollowing) || row.follow_status == int(RoomFollow::kMutual);
 }
 
 std::vector<MasterRoomFollow> FollowList(Call& call, const std::vector<Account*>& rooms) {
   std::vector<MasterRoomFollow> list;
   for (const Account* other : rooms) {
-    const RoomRow row = RowOf(call, call.GetAccount(), *other);
-    if (IsFollowing(row)) list.push_back(RecordOf<MasterRoomFollow>(row));
+    const MasterRoomFollow row = RowOf(call, call.GetAccount(), *other);
+    if (IsFollowing(row)) list.push_back(row);
   }
   list.resize(std::min<std::size_t>(list.size(), RoomConfig(call).followDispNum));
   return list;
@@ -128,7 +129,7 @@ std::vector<MasterRoomPassing> PassingList(Call& call, const std::vector<Account
   };
   std::vector<Met> met;
   for (const Account* other : rooms) {
-    const RoomRow row = RowOf(call, call.GetAccount(), *other);
+    const MasterRoomFollow row = RowOf(call, call.GetAccount(), *other);
     if (IsFollowing(row)) continue;
     const std::int64_t points = WeeklyPoints(other->tree_house, call.now);
     if (points < config.passingBorderPoint) continue;

@@ -148,18 +148,18 @@ void RecordVisit(Account& visitor, Account& owner, std::int64_t time) {
   Remember(owner.tree_house.visitors, visitor.holdings.player.friend_id, time);
 }
 
-RoomRow RowOf(Call& call, const Account& me, const Account& owner) {
+MasterRoomFollow RowOf(Call& call, const Account& me, const Account& owner) {
   const int myId = me.holdings.player.friend_id;
   const int ownerId = owner.holdings.player.friend_id;
   const RoomFollow status = FollowBetween(call, myId, ownerId);
-  RoomRow row{.friend_id = ownerId,
-              .name = owner.holdings.player.player_name,
-              .user_rank = owner.holdings.player.player_rank,
-              .public_info = PublicInfoOf(owner),
-              .send_stamp_time = StampSentToday(me, ownerId, call.now),
-              .update_time = owner.tree_house.update_time,
-              .visit_flg = MayVisit(owner, status) ? 1 : 0,
-              .follow_status = static_cast<int>(status)};
+  MasterRoomFollow row{.friend_id = ownerId,
+                       .name = owner.holdings.player.player_name,
+                       .user_rank = owner.holdings.player.player_rank,
+                       .public_info = PublicInfoOf(owner),
+                       .send_stamp_time = StampSentToday(me, ownerId, call.now),
+                       .update_time = owner.tree_house.update_time,
+                       .visit_flg = MayVisit(owner, status) ? 1 : 0,
+                       .follow_status = static_cast<int>(status)};
   if (const RoomVisit* visit =
           FindWhere(me.tree_house.visited, [=](const RoomVisit& v) { return v.friend_id == ownerId; })) {
     row.last_visit_time = visit->time;

@@ -46,20 +46,8 @@ std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now);
 // Records that `visitor` looked into `owner`'s room, on both sides.
 void RecordVisit(Account& visitor, Account& owner, std::int64_t time);
 
-// What a room's row in the social lists shows of the owner, as `me` sees it.
-struct RoomRow {
-  int friend_id = 0;
-  std::string name;
-  int user_rank = 0;
-  MasterRoomPublicInfo public_info;
-  std::int64_t send_stamp_time = 0;
-  int favorite_chara_id = 0;
-  int favorite_chara_face_id = 0;
-  std::int64_t update_time = 0;
-  int visit_flg = 0;
-  int follow_status = 0;
-  std::int64_t last_visit_time = 0;
-};
-RoomRow RowOf(Call& call, const Account& me, const Account& owner);
+// What a room's row in the social lists shows of the owner, as `me` sees it: the follow list's record, which holds
+// what the other lists' records have in common.
+MasterRoomFollow RowOf(Call& call, const Account& me, const Account& owner);
 
 }  // namespace sandbox
