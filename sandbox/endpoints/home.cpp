@@ -5,6 +5,7 @@
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/new_player.h"
+#include "sandbox/rules/tree_house_machine.h"
 
 namespace sandbox {
 namespace {
@@ -26,6 +27,8 @@ void OnHomeCheck(Call& call, const HomeCheckRequest& request, HomeCheckResponse&
     response.roulette_data = RouletteDrawsLeft(call);
   }
   MeasureMissions(call);
+  response.master_room_stamp_flg = account.tree_house.unread_stamps > 0 ? 1 : 0;
+  response.master_room_machine_nextsecond = MachineNextSecond(call, account);
 }
 SERVE(HomeCheck);
 

@@ -3,6 +3,7 @@
 #include "engine/base/utf16.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/new_player.h"
+#include "sandbox/rules/words.h"
 
 namespace sandbox {
 namespace {
@@ -12,19 +13,6 @@ constexpr int kLongestComment = 50;
 constexpr int kAvatarCount = 2;
 constexpr int kOptionCount = 57;
 constexpr int kEveryCategory = 0;
-
-// Words that would pass a player off as the game's staff. Latin letters are compared in lower case.
-constexpr std::string_view kReservedWords[] = {"管理員", "官方", "客服", "營運", "gm", "admin", "quorrel"};
-
-bool IsAcceptable(const std::string& text, int longest) {
-  return Utf16Length(text) <= longest && text.find_first_of("<>") == std::string::npos;
-}
-
-bool IsReserved(const std::string& name) {
-  const std::string lower = ToLower(name);
-  return std::ranges::any_of(kReservedWords,
-                             [&](std::string_view word) { return lower.find(word) != std::string::npos; });
-}
 
 // A profile that keeps its name, as a step's save does, is not judged by it.
 bool IsAcceptableName(const std::string& wanted, const std::string& held) {

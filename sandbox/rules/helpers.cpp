@@ -6,6 +6,7 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/tree_house_world.h"
 
 namespace sandbox {
 namespace {
@@ -28,10 +29,12 @@ struct PoolPlayer {
   std::array<std::array<int, kPockets>, kSets> photos;
   // The pockets that the characters have opened.
   int pocketSteps;
+  // Lends her characters to others; one who does not is met only in the tree house.
+  bool lends = true;
 };
 
 // 松果 lends 小楓's bond photo on 小楓 herself and on 沙沙, where it does not count.
-const std::array<PoolPlayer, 6> kPool{{
+const std::array<PoolPlayer, 8> kPool{{
     {"小溪",
      "今天也去河邊散步。",
      48,
@@ -110,6 +113,34 @@ const std::array<PoolPlayer, 6> kPool{{
        {2007, 0, 0, 0},
        {2008, 2010, 2006, 2003}}},
      4},
+    {"小森",
+     "樹屋裡的盆栽越來越多了。",
+     38,
+     75,
+     {9, 12, 9, 4, 5, 29, 2},
+     {{{2004, 2001, 0, 0},
+       {2002, 0, 0, 0},
+       {2004, 2001, 0, 0},
+       {2003, 0, 0, 0},
+       {2009, 0, 0, 0},
+       {2007, 0, 0, 0},
+       {2006, 0, 0, 0}}},
+     3,
+     false},
+    {"月牙",
+     "晚上的樹屋最安靜。",
+     44,
+     600,
+     {10, 21, 3, 10, 197, 17, 16},
+     {{{2010, 2003, 0, 0},
+       {2005, 0, 0, 0},
+       {2004, 0, 0, 0},
+       {2010, 2003, 0, 0},
+       {2009, 0, 0, 0},
+       {2006, 0, 0, 0},
+       {2003, 0, 0, 0}}},
+     3,
+     false},
 }};
 
 // The helpers that quests name for themselves, by the id of their person: the character that each lends.
@@ -149,6 +180,7 @@ Account MakePoolAccount(Call& call, int index) {
                                          .arts_level = 1 + level / 30,
                                          .photo_frame_step = player.pocketSteps});
     }
+    if (!player.lends) continue;
     MyHelper loan{.chara_id = charaId};
     std::array<std::int64_t*, kPockets> pockets{&loan.photo_id00, &loan.photo_id01, &loan.photo_id02, &loan.photo_id03};
     for (int k = 0; k < kPockets; ++k) {
@@ -160,6 +192,7 @@ Account MakePoolAccount(Call& call, int index) {
     }
     account.party.loans.push_back(loan);
   }
+  account.tree_house = PoolRoom(index, account, call.now);
   return account;
 }
 
@@ -231,10 +264,18 @@ std::vector<int> PoolFriendIds() {
   return ids;
 }
 
-void OpenHelperPool(Call& call) {
+std::vector<Account*> OpenHelperPool(Call& call) {
+  std::vector<Account*> pool;
   for (int index = 0; index < static_cast<int>(kPool.size()); ++index) {
-    if (!call.OpenOther(PoolAccountId(index))) call.OpenNewOther(MakePoolAccount(call, index));
+    Account* account = call.OpenOther(PoolAccountId(index));
+    pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index)));
   }
+  return pool;
+}
+
+Shared<Helper> HelperRecordOf(Call& call, const Account& lender) {
+  const int me = call.GetHoldings().player.friend_id;
+  return HelperOf(call, lender, call.server.accounts.FollowsOf(me), me);
 }
 
 std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
@@ -250,7 +291,9 @@ std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
   const std::vector<Follow> follows = call.server.accounts.FollowsOf(me);
   for (int index = 0; index < static_cast<int>(kPool.size()); ++index) {
     const Account* lender = call.OpenOther(PoolAccountId(index));
-    if (lender && lender->holdings.player.friend_id != me) helpers.push_back(HelperOf(call, *lender, follows, me));
+    if (lender && lender->holdings.player.friend_id != me && !lender->party.loans.empty()) {
+      helpers.push_back(HelperOf(call, *lender, follows, me));
+    }
   }
   return helpers;
 }
@@ -264,11 +307,14 @@ void FollowAsVeteran(Call& call) {
   const int me = call.GetHoldings().player.friend_id;
   const std::vector<int> pool = PoolFriendIds();
   AccountStore& store = call.server.accounts;
-  // The first of the pool and the veteran follow each other; the veteran follows the third; the fifth follows her.
+  // The first of the pool and the veteran follow each other; the veteran follows the third and the seventh; the fifth
+  // and the eighth follow her.
   store.PutFollow({.follower = me, .followed = pool.at(0), .since = call.now});
   store.PutFollow({.follower = pool.at(0), .followed = me, .since = call.now});
   store.PutFollow({.follower = me, .followed = pool.at(2), .since = call.now});
   store.PutFollow({.follower = pool.at(4), .followed = me, .since = call.now});
+  store.PutFollow({.follower = me, .followed = pool.at(6), .since = call.now});
+  store.PutFollow({.follower = pool.at(7), .followed = me, .since = call.now});
 }
 
 }  // namespace sandbox

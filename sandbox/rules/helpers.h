@@ -14,17 +14,20 @@ inline constexpr int kFirstPoolFriendId = 20'000'001;
 // The friend ids of the pool, in its order.
 std::vector<int> PoolFriendIds();
 
-// Stores the pool's accounts that are not stored yet, within the call.
-void OpenHelperPool(Call& call);
+// Stores the pool's accounts that are not stored yet, within the call, and gives all of them, in the pool's order.
+std::vector<Account*> OpenHelperPool(Call& call);
 
 // What the caller is offered for the quest: the quest's own helpers, then the pool, with the caller's follows; never
 // the caller.
 std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId);
 
+// The whole record of another player as a helper, with the caller's follows.
+Shared<Helper> HelperRecordOf(Call& call, const Account& lender);
+
 // The friend points that borrowing this helper earns: more from a player whom the borrower follows.
 int FriendPointsOf(Call& call, int helperFriendId);
 
-// The veteran knows three of the pool: one follows back, one is followed, one follows.
+// The veteran knows five of the pool: one follows back, two are followed, two follow.
 void FollowAsVeteran(Call& call);
 
 }  // namespace sandbox

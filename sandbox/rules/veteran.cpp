@@ -13,6 +13,7 @@
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
+#include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/veteran_photos.h"
 
 namespace sandbox {
@@ -59,8 +60,14 @@ constexpr int kGrowthGuides = 5;
 // party strikes as hard as before and her battles take as many turns.
 constexpr std::array kOpenedBoardPanels{3001, 3003, 3006, 2001, 2003};
 
+// The tree house's fuels: a handful of the least, two of the next, none of the best.
+constexpr std::array kFuelStock{std::pair{30791, 12}, std::pair{30792, 2}, std::pair{30793, 0}};
+
 int StockOf(int itemId) {
   if (itemId == kSkipTicket) return kSkipTickets;
+  for (const auto& [fuel, stock] : kFuelStock) {
+    if (itemId == fuel) return stock;
+  }
   switch (ItemDef::Id2Kind(itemId)) {
     case Kind::STONE:
       return itemId == ItemDef::ITEM_ID_STONE_FREE ? 5000 : 0;
@@ -222,6 +229,7 @@ void MakeVeteran(Call& call) {
   }
   account.party.board_panels.assign(kOpenedBoardPanels.begin(), kOpenedBoardPanels.end());
   FollowAsVeteran(call);
+  FurnishVeteranRoom(call);
 }
 
 }  // namespace sandbox

@@ -17,6 +17,7 @@
 #include "net/protocol/present.h"
 #include "net/protocol/quest.h"
 #include "net/protocol/shop.h"
+#include "net/protocol/tree_house.h"
 
 namespace sandbox {
 
@@ -165,6 +166,60 @@ struct PhotoState {
   RECORD(album, rank_max_rewarded, level_max_rewarded);
 };
 
+// A stamp left in a tree house, kept by its owner (who sent it) and by its sender (to whom).
+struct RoomStamp {
+  int friend_id = 0;
+  int stamp_id = 0;
+  std::int64_t time = 0;
+  // What it earned its owner, and how the two stood to each other then, as the owner sees it.
+  std::int64_t point = 0;
+  int follow_status = 0;
+  RECORD(friend_id, stamp_id, time, point, follow_status);
+};
+
+// The last time that one player looked into another's room.
+struct RoomVisit {
+  int friend_id = 0;
+  std::int64_t time = 0;
+  RECORD(friend_id, time);
+};
+
+// A saved layout: a copy of the room and its name at the time.
+struct SavedLayout {
+  int myset_id = 0;
+  std::string name;
+  std::int64_t update_time = 0;
+  std::vector<MasterRoomFurniture> furniture_list;
+  RECORD(myset_id, name, update_time, furniture_list);
+};
+
+struct TreeHouseState {
+  // In the order the client sent them; the entry of index 0 names the tune.
+  std::vector<MasterRoomFurniture> furnitures;
+  std::vector<MasterRoomChara> charas;
+  // A room is public until its owner says otherwise; an empty name is the owner's.
+  MasterRoomPublicInfo public_info{.public_type = 2};
+  // When the room last changed, which followers see as new.
+  std::int64_t update_time = 0;
+  std::vector<SavedLayout> mysets;
+  // Oldest first: those of the last eight days, and every one not yet looked at.
+  std::vector<RoomStamp> received;
+  std::int64_t unread_stamps = 0;
+  // By stamp id, since the room began.
+  std::vector<MasterRoomStampPoint> totals;
+  // Oldest first, of the last eight days.
+  std::vector<RoomStamp> sent;
+  std::vector<RoomVisit> visited;
+  std::vector<RoomVisit> visitors;
+  // The machine: when it was last brought up to date (0 while it has never run), how far the battery being charged
+  // has come, and the batteries done and not yet collected.
+  std::int64_t machine_checked_at = 0;
+  std::int64_t machine_progress = 0;
+  int machine_waiting = 0;
+  RECORD(furnitures, charas, public_info, update_time, mysets, received, unread_stamps, totals, sent, visited, visitors,
+         machine_checked_at, machine_progress, machine_waiting);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -178,9 +233,11 @@ struct Account {
   PicnicState picnic;
   PurchaseState purchase;
   PhotoState photo;
+  TreeHouseState tree_house;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
-  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, presents);
+  RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
+         presents);
 };
 
 }  // namespace sandbox

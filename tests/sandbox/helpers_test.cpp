@@ -11,6 +11,8 @@ constexpr int kFirstQuest = 10010101;
 constexpr int kSecondQuest = 10010102;
 constexpr int kBondPhoto = 5001;
 constexpr int kSets = 7;
+// The pool's last two lend nobody: they are met only in the tree house.
+constexpr std::size_t kLenders = 6;
 
 class HelpersTest : public SandboxTest {
  protected:
@@ -25,7 +27,7 @@ class HelpersTest : public SandboxTest {
 
 TEST_F(HelpersTest, AQuestsOwnHelpersComeFirstAndThePoolLendsInEverySet) {
   const std::vector<Shared<Helper>> helpers = Offered(PlayerKind::Starter, kFirstQuest);
-  ASSERT_EQ(helpers.size(), 2 + PoolFriendIds().size());
+  ASSERT_EQ(helpers.size(), 2 + kLenders);
   EXPECT_EQ(helpers.at(0)->friend_id, 1001);
   EXPECT_EQ(helpers.at(0)->user_name, "芙蘿博士");
   EXPECT_EQ(helpers.at(1)->friend_id, 1004);
@@ -43,7 +45,7 @@ TEST_F(HelpersTest, AQuestsOwnHelpersComeFirstAndThePoolLendsInEverySet) {
     EXPECT_TRUE(std::ranges::any_of(helper.help_charas.at(0).photo_list, [](const Photo& p) { return p.item_id != 0; }))
         << helper.user_name << " lends photos";
   }
-  EXPECT_EQ(Offered(PlayerKind::Starter, kSecondQuest).size(), PoolFriendIds().size()) << "no quest helpers there";
+  EXPECT_EQ(Offered(PlayerKind::Starter, kSecondQuest).size(), kLenders) << "no quest helpers there";
 }
 
 TEST_F(HelpersTest, OneOfThePoolLendsABondPhotoOnAnotherCharacter) {

@@ -1,0 +1,178 @@
+#include "sandbox/rules/tree_house.h"
+
+#include <map>
+
+#include "sandbox/rules/calendar.h"
+#include "sandbox/rules/helpers.h"
+#include "sandbox/rules/holdings.h"
+
+namespace sandbox {
+namespace {
+
+using PublicType = int;
+constexpr PublicType kFollowersOnly = 1;
+constexpr PublicType kPublic = 2;
+constexpr int kConfigId = 1;
+
+bool Follows(const std::vector<Follow>& follows, int follower, int followed) {
+  return FindWhere(follows, [=](const Follow& f) { return f.follower == follower && f.followed == followed; });
+}
+
+// Drops what the weekly counts no longer need; a received stamp not yet looked at stays.
+void Prune(TreeHouseState& room, std::int64_t now) {
+  const std::int64_t oldest = StartOfDay(now) - kStampDaysKept * kMillisecondsPerDay;
+  std::erase_if(room.sent, [=](const RoomStamp& s) { return s.time < oldest; });
+  const std::size_t read = room.received.size() - std::min(room.received.size(), std::size_t(room.unread_stamps));
+  std::vector<RoomStamp> kept;
+  for (std::size_t i = 0; i < room.received.size(); ++i) {
+    if (i >= read || room.received[i].time >= oldest) kept.push_back(room.received[i]);
+  }
+  room.received = std::move(kept);
+}
+
+void Remember(std::vector<RoomVisit>& visits, int friendId, std::int64_t time) {
+  RoomVisit* known = FindWhere(visits, [=](const RoomVisit& v) { return v.friend_id == friendId; });
+  if (!known) known = &visits.emplace_back(RoomVisit{.friend_id = friendId});
+  known->time = time;
+}
+
+}  // namespace
+
+RoomFollow FollowBetween(Call& call, int me, int other) {
+  const std::vector<Follow> follows = call.server.accounts.FollowsOf(me);
+  const bool following = Follows(follows, me, other);
+  const bool followed = Follows(follows, other, me);
+  if (following && followed) return RoomFollow::kMutual;
+  if (following) return RoomFollow::kFollowing;
+  return followed ? RoomFollow::kFollowed : RoomFollow::kNone;
+}
+
+bool MayVisit(const Account& owner, RoomFollow visitorToOwner) {
+  const int type = PublicInfoOf(owner).public_type;
+  const bool follows = visitorToOwner == RoomFollow::kFollowing || visitorToOwner == RoomFollow::kMutual;
+  return type == kPublic || (type == kFollowersOnly && follows);
+}
+
+const MstMasterRoomConfigData& RoomConfig(Call& call) {
+  return call.server.master.At(&MstMasterRoomConfigData::id, kConfigId);
+}
+
+std::int64_t StampPoints(const MstMasterRoomConfigData& config, RoomFollow ownerToSender) {
+  switch (ownerToSender) {
+    case RoomFollow::kFollowing:
+      return config.stampPointRateFollow;
+    case RoomFollow::kFollowed:
+      return config.stampPointRateFollower;
+    case RoomFollow::kMutual:
+      return config.stampPointRateFollowFollower;
+    case RoomFollow::kNone:
+      break;
+  }
+  return config.stampPointRate;
+}
+
+Account* OpenByFriendId(Call& call, int friendId) {
+  if (friendId <= 0) return nullptr;
+  if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
+  // The pool is stored at its first use, perhaps within this very call.
+  if (Contains(PoolFriendIds(), friendId)) {
+    for (Account* other : OpenHelperPool(call)) {
+      if (other->holdings.player.friend_id == friendId) return other;
+    }
+  }
+  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
+  return found ? call.OpenOther(found->identity.account_id) : nullptr;
+}
+
+MasterRoomPublicInfo PublicInfoOf(const Account& owner) {
+  MasterRoomPublicInfo info = owner.tree_house.public_info;
+  if (info.room_name.empty()) info.room_name = owner.holdings.player.player_name + "的樹屋";
+  return info;
+}
+
+std::int64_t StampSentToday(const Account& sender, int ownerFriendId, std::int64_t now) {
+  const std::int64_t today = StartOfDay(now);
+  for (const RoomStamp& stamp : sender.tree_house.sent) {
+    if (stamp.friend_id == ownerFriendId && stamp.time >= today) return stamp.time;
+  }
+  return 0;
+}
+
+void LeaveStamp(Call& call, Account& sender, Account& owner, int stampId, std::int64_t time) {
+  const int senderId = sender.holdings.player.friend_id;
+  const int ownerId = owner.holdings.player.friend_id;
+  const RoomFollow status = FollowBetween(call, ownerId, senderId);
+  const std::int64_t points = StampPoints(RoomConfig(call), status);
+
+  TreeHouseState& room = owner.tree_house;
+  room.received.push_back({senderId, stampId, time, points, static_cast<int>(status)});
+  ++room.unread_stamps;
+  MasterRoomStampPoint* total =
+      FindWhere(room.totals, [=](const MasterRoomStampPoint& p) { return p.stamp_id == stampId; });
+  if (!total) total = &room.totals.emplace_back(MasterRoomStampPoint{.stamp_id = stampId});
+  total->total_point += points;
+  Prune(room, time);
+
+  const RoomFollow seen = FollowBetween(call, senderId, ownerId);
+  sender.tree_house.sent.push_back({ownerId, stampId, time, points, static_cast<int>(seen)});
+  Prune(sender.tree_house, time);
+}
+
+std::vector<MasterRoomStampPoint> StampPointsOf(const TreeHouseState& room, std::int64_t now) {
+  const std::int64_t today = StartOfDay(now);
+  const std::int64_t weekStart = today - 7 * kMillisecondsPerDay;
+  std::map<int, MasterRoomStampPoint> points;
+  for (const MasterRoomStampPoint& total : room.totals) points[total.stamp_id] = total;
+  for (const RoomStamp& stamp : room.received) {
+    MasterRoomStampPoint& point = points[stamp.stamp_id];
+    point.stamp_id = stamp.stamp_id;
+    if (stamp.time >= today) {
+      point.daily_point += stamp.point;
+    } else if (stamp.time >= weekStart) {
+      point.weekly_point += stamp.point;
+    }
+  }
+  std::vector<MasterRoomStampPoint> list;
+  for (const auto& [id, point] : points) list.push_back(point);
+  return list;
+}
+
+std::int64_t WeeklyPoints(const TreeHouseState& room, std::int64_t now) {
+  std::int64_t sum = 0;
+  for (const MasterRoomStampPoint& point : StampPointsOf(room, now)) sum += point.weekly_point;
+  return sum;
+}
+
+void RecordVisit(Account& visitor, Account& owner, std::int64_t time) {
+  Remember(visitor.tree_house.visited, owner.holdings.player.friend_id, time);
+  Remember(owner.tree_house.visitors, visitor.holdings.player.friend_id, time);
+}
+
+MasterRoomFollow RowOf(Call& call, const Account& me, const Account& owner) {
+  const int myId = me.holdings.player.friend_id;
+  const int ownerId = owner.holdings.player.friend_id;
+  const RoomFollow status = FollowBetween(call, myId, ownerId);
+  MasterRoomFollow row{.friend_id = ownerId,
+                       .name = owner.holdings.player.player_name,
+                       .user_rank = owner.holdings.player.player_rank,
+                       .public_info = PublicInfoOf(owner),
+                       .send_stamp_time = StampSentToday(me, ownerId, call.now),
+                       .update_time = owner.tree_house.update_time,
+                       .visit_flg = MayVisit(owner, status) ? 1 : 0,
+                       .follow_status = static_cast<int>(status)};
+  if (const RoomVisit* visit =
+          FindWhere(me.tree_house.visited, [=](const RoomVisit& v) { return v.friend_id == ownerId; })) {
+    row.last_visit_time = visit->time;
+  }
+  // The face of the room: the owner's favourite, else the room's first character, else the first that the owner lends.
+  int favourite = owner.holdings.player.favorite_chara_id;
+  if (favourite == 0 && !owner.tree_house.charas.empty()) favourite = owner.tree_house.charas.front().chara_id;
+  if (favourite == 0 && !owner.party.loans.empty()) favourite = owner.party.loans.front().chara_id;
+  if (const Chara* chara = FindBy(owner.holdings.charas, &Chara::chara_id, favourite)) {
+    row.favorite_chara_id = chara->chara_id;
+    row.favorite_chara_face_id = chara->select_faceicon_id;
+  }
+  return row;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,152 @@
+#include "sandbox/rules/tree_house_world.h"
+
+#include <array>
+
+#include "sandbox/rules/calendar.h"
+#include "sandbox/rules/helpers.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/tree_house.h"
+
+namespace sandbox {
+namespace {
+
+constexpr std::int64_t kMinute = 60'000;
+constexpr std::int64_t kHour = 60 * kMinute;
+constexpr int kPrivate = 0;
+constexpr int kFollowersOnly = 1;
+constexpr int kPublic = 2;
+
+// A placed piece, positions in thousandths of a unit (a rug's y is its place in the stack).
+struct Piece {
+  int id;
+  int x;
+  int y;
+  int z;
+  int angle;
+  bool on = false;
+};
+
+// Wall hangings hang on the walls facing the door, whose own wall lies at z = -5.27.
+constexpr std::array kVeteranRoom{
+    Piece{600030, 0, 0, 0, 0},
+    Piece{600032, 0, 0, 0, 0},
+    Piece{600002, 0, 3000, 0, 0, true},
+    Piece{600035, 0, 0, 0, 0},
+    Piece{600019, 0, 0, 500, 0},
+    Piece{600020, 500, 1, 750, 30},
+    Piece{600004, 0, 0, 3500, 180},
+    Piece{600005, 0, 0, 1000, 0},
+    Piece{600001, -1000, 0, 1000, 90},
+    Piece{600001, 1000, 0, 1000, 270},
+    Piece{600006, -3250, 0, 2000, 90},
+    Piece{600013, 3250, 0, 2250, 270},
+    Piece{600017, 3250, 750, 2250, 270},
+    Piece{600016, 2500, 0, -3000, 0, true},
+    Piece{600003, -2750, 0, -2500, 60},
+    Piece{600009, 2750, 0, -1000, 300},
+    Piece{600011, -1500, 0, -3750, 0},
+    Piece{600025, 0, 1500, 5250, 180},
+    Piece{600024, 0, 1625, 5220, 180},
+    Piece{600026, -2500, 1250, 4375, 210},
+    Piece{600027, 2500, 2000, 4375, 150},
+    Piece{600028, 4560, 1500, 2630, 240},
+};
+// Each pool room draws on these, a few pieces more the richer its owner.
+constexpr std::array kPoolRoom{
+    Piece{600031, 0, 0, 0, 0},           Piece{600033, 0, 0, 0, 0},
+    Piece{600034, 0, 3000, 0, 0, true},  Piece{600021, 0, 0, 0, 0},
+    Piece{600004, 0, 0, 3500, 180},      Piece{600010, 2750, 0, -1000, 300},
+    Piece{600007, -2750, 0, 2000, 120},  Piece{600014, 3250, 0, 2250, 270},
+    Piece{600018, 3250, 750, 2250, 270}, Piece{600008, -3000, 0, -2000, 60},
+    Piece{600023, 0, 1750, 5250, 180},   Piece{600029, -4560, 1500, 2630, 120},
+    Piece{600022, 0, 1, 0, 45},          Piece{600015, 2500, 0, -3000, 0, true},
+};
+constexpr int kPoolRoomLeast = 8;
+constexpr std::size_t kPoolRoomCast = 2;
+constexpr int kTune = 600011;
+
+struct PoolRoomLook {
+  const char* name;
+  const char* comment;
+  int publicType;
+};
+// By the pool's order, over every public type and every way of following the veteran (helpers.h).
+constexpr std::array<PoolRoomLook, 8> kPoolLooks{{
+    {"河邊的小木屋", "聽得見流水聲。", kPublic},
+    {"松果倉庫", "整理中，請勿進入。", kPrivate},
+    {"燈塔下的房間", "只給追隨我的人看。", kFollowersOnly},
+    {"海風小屋", "窗外就是大海！", kPublic},
+    {"雪白的閣樓", "追隨我就能來玩。", kFollowersOnly},
+    {"流星觀測站", "一起數星星。", kPublic},
+    {"盆栽森林", "小心不要踩到葉子。", kPublic},
+    {"月光房間", "晚安。", kPublic},
+}};
+
+// How many stamps of the week the veteran has had, more than the log lists, and their senders' rota.
+constexpr int kVeteranStamps = 25;
+constexpr int kSendersADay = 5;
+
+MasterRoomFurniture Placed(int index, const Piece& piece) {
+  return {index, piece.id, piece.x, piece.y, piece.z, piece.angle, piece.on ? 1 : 0};
+}
+
+template <std::size_t N>
+std::vector<MasterRoomFurniture> Layout(const std::array<Piece, N>& pieces, std::size_t count) {
+  std::vector<MasterRoomFurniture> layout;
+  for (std::size_t i = 0; i < std::min(count, N); ++i) layout.push_back(Placed(int(i) + 1, pieces[i]));
+  return layout;
+}
+
+}  // namespace
+
+TreeHouseState PoolRoom(int index, const Account& owner, std::int64_t now) {
+  const PoolRoomLook& look = kPoolLooks.at(index);
+  TreeHouseState room;
+  room.public_info = {look.name, look.comment, look.publicType};
+  room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
+  for (const Chara& chara : owner.holdings.charas) {
+    if (room.charas.size() == kPoolRoomCast) break;
+    room.charas.push_back({.index = int(room.charas.size()) + 1, .chara_id = chara.chara_id});
+  }
+  room.update_time = now - (index + 1) * 5 * kHour;
+  return room;
+}
+
+void FurnishVeteranRoom(Call& call) {
+  MasterData& master = call.server.master;
+  for (const MstMasterRoomFurnitureData& row : master.Rows<MstMasterRoomFurnitureData>()) {
+    // The second piece of the tune is still to find.
+    if (row.id == 600012) continue;
+    constexpr int kRug = 4;
+    constexpr int kMerchandise = 3;
+    Grant(call, row.id, row.categoryMain == kRug || row.categoryMain == kMerchandise ? 3 : 1);
+  }
+
+  Account& me = call.GetAccount();
+  TreeHouseState& room = me.tree_house;
+  room.public_info = {"橡果之家", "歡迎來坐坐，記得留下貼圖！", kPublic};
+  room.furnitures = Layout(kVeteranRoom, kVeteranRoom.size());
+  room.furnitures.push_back({.index = 0, .furniture_id = kTune});
+  room.charas = {{.index = 1, .chara_id = 1}, {.index = 2, .chara_id = 3}, {.index = 3, .chara_id = 5}};
+  room.update_time = call.now - 2 * kMillisecondsPerDay;
+  room.mysets = {
+      {.myset_id = 1, .name = "夏天的配置", .update_time = room.update_time, .furniture_list = room.furnitures}};
+  // Ten minutes short of a battery.
+  const auto& machine = master.Rows<MstMasterRoomMachineData>();
+  room.machine_checked_at = call.now;
+  room.machine_progress = machine.empty() ? 0 : machine.front().getItemTime * kMinute - 10 * kMinute;
+
+  std::vector<Account*> pool = OpenHelperPool(call);
+  // The oldest first: a stamp k of the week came on the day k / 5 before today, from one of five senders of that day.
+  for (int k = kVeteranStamps - 1; k >= 0; --k) {
+    const int day = k / kSendersADay;
+    const int rota = k % kSendersADay;
+    Account& sender = *pool.at((rota + day) % pool.size());
+    const std::int64_t time = call.now - day * kMillisecondsPerDay - (rota + 1) * 37 * kMinute;
+    LeaveStamp(call, sender, me, 1 + k % kStampKinds, time);
+  }
+  // The veteran left one today at the seventh of the pool, whom she follows.
+  LeaveStamp(call, me, *pool.at(6), 2, call.now - 20 * kMinute);
+}
+
+}  // namespace sandbox
