@@ -12,32 +12,13 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/shell/scene_panel.h"
 
 namespace {
 
 using CanvasType = SceneManager::CanvasType;
 
 constexpr int kHelpPage = 501;
-
-// A template on one of the canvases, for as long as the scene lives.
-class Panel {
- public:
-  Panel(CanvasType canvas, std::string_view path, bool isFitted = true) : node_(Resources::Instantiate(path)) {
-    node_->SetActive(false);
-    SceneManager::AddPanelByBaseCanvas(canvas, *node_, isFitted);
-    // The shell's own windows and its fade stay in front.
-    if (canvas == CanvasType::SYSTEM) node_->SetParent(CanvasManager::SystemMiddleArea());
-  }
-  Panel(const Panel&) = delete;
-  ~Panel() {
-    if (node_) node_->Destroy();
-  }
-
-  Node& operator*() const { return *node_; }
-
- private:
-  Ref<Node> node_;
-};
 
 // The menu bar's own step, which comes after the room's.
 class MenuBarStep final : public ScenePart {
@@ -60,15 +41,15 @@ struct SceneHome::Parts {
   explicit Parts(HomeState& shared) : state(shared) {}
 
   void ShowPanels(bool shown) const {
-    for (const Panel* panel : {&base, &windows, &viewPanel, &levelList, &uprightList}) (**panel).SetActive(shown);
+    for (const ScenePanel* panel : {&base, &windows, &viewPanel, &levelList, &uprightList}) (**panel).SetActive(shown);
   }
 
   HomeState& state;
-  Panel base{CanvasType::FRONT, "SceneHome/GUI/Prefab/GUI_Home"};
-  Panel viewPanel{CanvasType::FRONT, "SelCmn/GUI/Prefab/GUI_CharaCamera", false};
-  Panel windows{CanvasType::SYSTEM, "SceneHome/GUI/Prefab/GUI_Home_Window"};
-  Panel levelList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_H"};
-  Panel uprightList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_V", false};
+  ScenePanel base{CanvasType::FRONT, "SceneHome/GUI/Prefab/GUI_Home"};
+  ScenePanel viewPanel{CanvasType::FRONT, "SelCmn/GUI/Prefab/GUI_CharaCamera", false};
+  ScenePanel windows{CanvasType::SYSTEM, "SceneHome/GUI/Prefab/GUI_Home_Window"};
+  ScenePanel levelList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_H"};
+  ScenePanel uprightList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_V", false};
   HomeRoom room{state, *base, *windows};
   HomeMenus menus{state, room, *base};
   ViewPanel view{state, room, *viewPanel, *levelList, *uprightList};

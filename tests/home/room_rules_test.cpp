@@ -4,7 +4,7 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "home/chara/room_routes.h"
 #include "home/furniture/furniture_edits.h"
-#include "home/room/stage_time.h"
+#include "render/stage/stage_time.h"
 
 namespace {
 

@@ -6,15 +6,11 @@
 #include "core/time/time_manager.h"
 #include "data/mst/game_appearance_utill.h"
 #include "engine/base/waits.h"
-#include "home/room/stage_time.h"
-#include "render/camera/color_effects.h"
+#include "render/stage/stage_time.h"
 
 namespace {
 
 constexpr auto kOwner = AssetManager::OWNER::HomeStage;
-// Brightness falls to minus this, at this many points a second.
-constexpr float kDark = 100;
-constexpr float kFadeSpeed = 200;
 // Of PrjUtil's weight for unused assets.
 constexpr int kStageWeightDivisor = 10;
 
@@ -29,10 +25,7 @@ std::string StageAssetOf(int stageType) {
 
 }  // namespace
 
-HomeStage::HomeStage(Node& field, gfx::Camera& camera)
-    : field_(field), camera_(camera), fade_(camera.GetNode().GetOrAdd<BrightnessContrastGamma>()) {
-  fade_->SetEnabled(false);
-}
+HomeStage::HomeStage(Node& field, gfx::Camera& camera) : field_(field), camera_(camera), fade_(camera) {}
 
 bool HomeStage::DispRoom() {
   if (!stageLoad) {
@@ -45,19 +38,11 @@ bool HomeStage::DispRoom() {
   return !stageLoad;
 }
 
-bool HomeStage::StepFade(float toward) {
-  const float step = kFadeSpeed * TimeManager::DeltaTime();
-  level_ = toward > level_ ? std::min(toward, level_ + step) : std::max(toward, level_ - step);
-  fade_->brightness = -level_;
-  return level_ == toward;
-}
-
 Routine HomeStage::StageLoad() {
-  fade_->SetEnabled(true);
-  fade_->brightness = -level_;
+  fade_.SetEnabled(true);
   const std::string path = StageAssetOf(stageType);
   AssetManager::LoadAssetData(path, kOwner);
-  while (!StepFade(kDark)) co_await NextFrame();
+  while (!fade_.StepTo(StageFade::kDark)) co_await NextFrame();
   co_await Until([&] { return AssetManager::IsLoadFinishAssetData(path); });
 
   stageLight.reset();
@@ -80,8 +65,8 @@ Routine HomeStage::StageLoad() {
     if (stageDark != 0 && stageDark != StageTime::GetStageTime(TimeManager::Now())) stageDark = 0;
     ChangeStageLight();
   }
-  while (!StepFade(0)) co_await NextFrame();
-  fade_->SetEnabled(false);
+  while (!fade_.StepTo(0)) co_await NextFrame();
+  fade_.SetEnabled(false);
 }
 
 void HomeStage::ChangeStageLight() {
@@ -113,6 +98,6 @@ void HomeStage::Release() {
   if (stageCtrl) stageCtrl->GetNode().Destroy();
   stageCtrl = nullptr;
   stageType = 0;
-  level_ = 0;
-  fade_->SetEnabled(false);
+  fade_.Set(0);
+  fade_.SetEnabled(false);
 }

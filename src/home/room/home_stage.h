@@ -8,9 +8,8 @@
 #include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
 #include "engine/render/lighting.h"
+#include "render/stage/stage_fade.h"
 #include "render/stage/stage_preset_ctrl.h"
-
-class BrightnessContrastGamma;
 
 class HomeStage final : public ScenePart {
  public:
@@ -21,7 +20,7 @@ class HomeStage final : public ScenePart {
   // The stage day on which the player switched the lamps off, or 0 while they burn. It outlives the visits.
   static inline int stageDark = 0;
 
-  // The camera carries the fade, a BrightnessContrastGamma.
+  // The camera carries the fade.
   HomeStage(Node& field, gfx::Camera& camera);
 
   // Starts the load of a new time zone's stage when the hour has moved into one, and steps a running load. True while
@@ -58,14 +57,11 @@ class HomeStage final : public ScenePart {
   };
 
   Routine StageLoad();
-  // Darkens or brightens the picture by one frame's step; true when the level has reached its end.
-  bool StepFade(float toward);
   void ChangeStageLight();
 
   Ref<Node> field_;
   Ref<gfx::Camera> camera_;
-  Ref<BrightnessContrastGamma> fade_;
+  StageFade fade_;
   std::optional<NightLights> stageLight;
   Routine stageLoad;
-  float level_ = 0;
 };

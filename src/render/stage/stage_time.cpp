@@ -1,4 +1,4 @@
-#include "home/room/stage_time.h"
+#include "render/stage/stage_time.h"
 
 namespace StageTime {
 

@@ -1,0 +1,129 @@
+#include "treehouse/modes/button_table.h"
+
+#include <array>
+
+namespace treehouse {
+
+namespace {
+
+using enum Screen;
+using enum ButtonAction;
+using M = Mode;
+
+constexpr ModeSet kCamera = Modes({M::Camera});
+constexpr ModeSet kOtherCamera = Modes({M::OtherCamera});
+constexpr ModeSet kOtherOrInfo = Modes({M::Other, M::OtherInfo});
+
+// The main screen's 39 buttons and the visit screen's 14, by their records' names and nodes.
+constexpr auto kButtons = std::to_array<ButtonRow>({
+    {kMain, "btnEdit", "TopBtn/Btn_Edit", Modes({M::Top}), kTop2Edit},
+    {kMain, "btnMyset", "TopBtn/Btn_Myset", Modes({M::Top}), kOpenMyset},
+    {kMain, "btnShop", "TopBtn/Btn_Shop", Modes({M::Top}), kShop},
+    {kMain, "btnGacha", "TopBtn/Btn_Gacha", Modes({M::Top}), kGacha},
+    {kMain, "btnSocial", "TopBtn/Btn_Social", Modes({M::Top}), kOpenSocial},
+    {kMain, "btnCharge", "TopBtn/Btn_Charge", Modes({M::Top}), kOpenCharge},
+    {kMain, "btnPlacemennt", "TopBtn_Edit/Btn_Placement", Modes({M::Furniture}), kFurniture2Edit},
+    {kMain, "btnPlacemennt", "TopBtn_Edit/Btn_Placement", Modes({M::Edit}), kEdit2Furniture},
+    {kMain, "btnMove", "TopBtn_Edit/Btn_Move", Modes({M::Edit, M::Furniture}), kToggleMove},
+    {kMain, "btnReset", "TopBtn_Edit/Btn_Reset", Modes({M::Edit}), kResetFurniture},
+    {kMain, "btnShopEdit", "TopBtn_Edit/Btn_Shop", Modes({M::Edit}), kShop},
+    {kMain, "btnGachaEdit", "TopBtn_Edit/Btn_Gacha", Modes({M::Edit}), kGacha},
+    {kMain, "btnCancelEdit", "TopBtn_Cancel/Btn_Cancel", Modes({M::Edit}), kCancelEdit},
+    {kMain, "btnHide", "RightBtn/Btn_Hide", Modes({M::Top}), kTop2Hide},
+    {kMain, "btnView", "RightBtn/Btn_View", Modes({M::Top}), kNextView},
+    {kMain, "btnMusic", "RightBtn/Btn_Music", Modes({M::Top}), kOpenMusic},
+    {kMain, "btnCamera", "RightBtn/Btn_Camera", Modes({M::Top}), kTop2Camera},
+    {kMain, "btnOkEdit", "RightBtn_Edit/Btn_OK", Modes({M::Edit}), kEdit2Top},
+    {kMain, "btnViewEdit", "RightBtn_Edit/Btn_View", Modes({M::Edit}), kNextEditView},
+    {kMain, "btnViewPlace", "TopBtn_Placement/Btn_View", Modes({M::Placement}), kNextPlaceView},
+    {kMain, "btnRotR", "TopBtn_Placement/Btn_RightRotation", Modes({M::Placement}), kRotateRight},
+    {kMain, "btnRotL", "TopBtn_Placement/Btn_LeftRotation", Modes({M::Placement}), kRotateLeft},
+    {kMain, "btnRotG", "TopBtn_Placement/Btn_GridRotation", Modes({M::Placement}), kRotateGrid},
+    {kMain, "btnOk", "RightBtn_Placement/Btn_OK", Modes({M::Furniture}), kNewFurniture},
+    {kMain, "btnOk", "RightBtn_Placement/Btn_OK", Modes({M::Placement}), kDecideFurniture},
+    {kMain, "btnCancel", "RightBtn_Placement/Btn_Cancel", Modes({M::Furniture}), kFurniture2Edit},
+    {kMain, "btnCancel", "RightBtn_Placement/Btn_Cancel", Modes({M::Placement}), kCancelFurniture},
+    {kMain, "btnTid", "RightBtn_Placement/Btn_Tid", Modes({M::Placement}), kTidFurniture},
+    {kMain, "btnClose", "FurnitureList/BtnClose", Modes({M::Furniture}), kFurniture2Edit},
+    {kMain, "btnInfo", "FurnitureList/Furniture_BtnList/Img_Line/Btn_Question", Modes({M::Furniture}), kFurnitureInfo},
+    {kMain, "btnFilter", "FurnitureList/Furniture_IconList/Btn_FilterOnOff", 0, kNothing},
+    {kMain, "btnSort", "FurnitureList/Furniture_IconList/Btn_Sort", Modes({M::Furniture}), kSortWindow},
+    {kMain, "btnDisp", "FurnitureList/Furniture_IconList/Btn_DisplayChange", Modes({M::Furniture}), kNextDisplay},
+    {kMain, "btnOkChara", "CharaSelect/Btn_OK", kAnyMode, kCharaOk},
+    {kMain, "btnTipsHand", "Tips_All/Tips_Hand/Btn_CheckBox", kAnyMode, kToggleTipsHand},
+    {kMain, "btnTipsMouse", "Tips_All/Tips_Mouse/Btn_CheckBox", kAnyMode, kToggleTipsMouse},
+    {kMain, "btnReturn", "RightBtn_Camera/Btn_Return", kCamera, kNextGyrocam},
+    {kMain, "btnHideCam", "RightBtn_Camera/Btn_Hide", kCamera, kCamera2Hide},
+    {kMain, "btnCancelCam", "TopBtn_CameraEnd/Btn_Cancel", kCamera, kCamera2Top},
+    {kMain, "btnResetCam", "TopBtn_Camera/Btn_Reset", kCamera, kResetGyro},
+    {kMain, "btnGyro", "TopBtn_Camera/Btn_Gyro", kCamera, kToggleGyro},
+    {kMain, "btnVR", "TopBtn_Camera/Btn_VR", kCamera, kStartVR},
+    {kVisit, "btnBack", "RightBtn/Btn_Back", kOtherOrInfo, kEndVisit},
+    {kVisit, "btnHide", "RightBtn/Btn_Hide", Modes({M::OtherInfo}), kInfo2Hide},
+    {kVisit, "btnHide", "RightBtn/Btn_Hide", Modes({M::Other}), kOther2Hide},
+    {kVisit, "btnView", "RightBtn/Btn_View", kOtherOrInfo, kNextOtherView},
+    {kVisit, "btnFollow", "RightBtn/Btn_Follow", kOtherOrInfo, kFollowOther},
+    {kVisit, "btnCamera", "RightBtn/Btn_Camera", kOtherOrInfo, kOther2Camera},
+    {kVisit, "btnSocial", "LeftBtn/Btn_Social", Modes({M::Other}), kOpenSocial},
+    {kVisit, "btnNext", "LeftBtn/Btn_Next", Modes({M::Other}), kNextVisit},
+    {kVisit, "btnInfo", "OtherUserName", Modes({M::OtherInfo}), kInfo2Other},
+    {kVisit, "btnInfo", "OtherUserName", Modes({M::Other}), kOther2Info},
+    {kVisit, "btnReturn", "RightBtn_Camera/Btn_Return", kOtherCamera, kNextGyrocam},
+    {kVisit, "btnHideCam", "RightBtn_Camera/Btn_Hide", kOtherCamera, kOtherCamera2Hide},
+    {kVisit, "btnCancelCam", "TopBtn_CameraEnd/Btn_Cancel", kOtherCamera, kCamera2Other},
+    {kVisit, "btnResetCam", "TopBtn_Camera/Btn_Reset", kOtherCamera, kResetGyro},
+    {kVisit, "btnGyro", "TopBtn_Camera/Btn_Gyro", kOtherCamera, kToggleGyro},
+    {kVisit, "btnVR", "TopBtn_Camera/Btn_VR", kOtherCamera, kStartVR},
+});
+
+struct ReturnRow {
+  Mode mode;
+  ButtonAction action;
+};
+
+// In this order; the menu return adds the character change before the Edit mode, and the home after all.
+constexpr auto kReturns = std::to_array<ReturnRow>({
+    {M::OtherHide, kHide2Other},
+    {M::OtherCameraHide, kHide2OtherCamera},
+    {M::OtherCamera, kCamera2Other},
+    {M::Other, kEndVisit},
+    {M::OtherInfo, kEndVisit},
+    {M::Hide, kHide2Top},
+    {M::CameraHide, kHide2Camera},
+    {M::Camera, kCamera2Top},
+    {M::Edit, kEdit2Top},
+    {M::Furniture, kFurniture2Edit},
+    {M::Placement, kCancelFurniture},
+});
+
+}  // namespace
+
+std::span<const ButtonRow> ButtonTable() { return kButtons; }
+
+bool ActionOf(Screen screen, std::string_view field, const ScreenModes& modes, ButtonAction& action) {
+  for (const ButtonRow& row : kButtons) {
+    if (row.screen != screen || row.field != field) continue;
+    if ((row.modes & Modes({modes.Current()})) == 0) continue;
+    action = row.action;
+    return true;
+  }
+  return false;
+}
+
+bool ReturnActionOf(ReturnKey key, const ScreenModes& modes, bool charaChanged, ButtonAction& action) {
+  const bool menu = key == ReturnKey::kMenuReturn;
+  for (const ReturnRow& row : kReturns) {
+    if (menu && row.mode == M::Edit && (modes.IsChara() || charaChanged)) {
+      action = kCharaOk;
+      return true;
+    }
+    if (!modes.Is(row.mode)) continue;
+    action = row.action;
+    return true;
+  }
+  if (!menu || modes.VisitShown()) return false;
+  action = kLeaveHome;
+  return true;
+}
+
+}  // namespace treehouse

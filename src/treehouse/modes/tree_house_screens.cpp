@@ -1,0 +1,256 @@
+#include "treehouse/modes/tree_house_screens.h"
+
+#include <algorithm>
+
+#include "core/animation/ex_animator.h"
+#include "core/scene/scene_manager.h"
+#include "data/scene_args/scene_gacha_args.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "engine/base/diagnostics.h"
+#include "engine/platform/input.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/shell/scene_panel.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+using CanvasType = SceneManager::CanvasType;
+
+// The shop and the gacha that the room's buttons open.
+constexpr int kShopId = 90;
+constexpr int kGachaId = 50012;
+
+// The scene's windows, on the window panel.
+constexpr std::array<std::string_view, 13> kWindows{
+    "Window_MySet",  "Window_GetStamp",      "Window_Social",   "Window_OpenConf",     "Window_FurnitureEffect",
+    "Window_Filter", "SortWindow",           "RoomeNameWindow", "AppealCommentWindow", "Window_Music",
+    "Window_Charge", "Window_Chage_ItemUse", "Window_VR"};
+
+// The classes that will answer what the room cannot do yet.
+std::string_view BuilderOf(ButtonAction action) {
+  using enum ButtonAction;
+  switch (action) {
+    case kOpenMyset:
+      return "WIN_MYSET";
+    case kOpenSocial:
+      return "WIN_SOCIAL";
+    case kOpenCharge:
+      return "WIN_CHARGE";
+    case kOpenMusic:
+      return "WIN_MUSIC";
+    case kCharaOk:
+      return "CharaCtrl";
+    case kSortWindow:
+      return "WIN_SORT";
+    case kFurnitureInfo:
+      return "WIN_FURNITURE";
+    case kNextDisplay:
+      return "TreeHouseFurnitureList";
+    case kEndVisit:
+    case kNextVisit:
+    case kFollowOther:
+      return "TreeHouseVisit";
+    default:
+      return "FurnitureCtrl";
+  }
+}
+
+}  // namespace
+
+struct TreeHouseScreens::Panels {
+  ScenePanel main{CanvasType::FRONT, "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse"};
+  ScenePanel visit{CanvasType::FRONT, "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser"};
+  ScenePanel windows{CanvasType::SYSTEM, "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window"};
+  Ref<ExAnimator> mainAnime = main->Require<ExAnimator>();
+  Ref<ExAnimator> visitAnime = visit->Require<ExAnimator>();
+  std::vector<Ref<CguiOpenWindowCtrl>> windowList;
+};
+
+TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panels_(std::make_unique<Panels>()) {
+  for (const std::string_view name : kWindows)
+    panels_->windowList.push_back(panels_->windows->At<CguiOpenWindowCtrl>(name));
+  for (const ButtonRow& row : ButtonTable()) {
+    const bool bound = std::ranges::any_of(
+        buttons_, [&](const BoundButton& entry) { return entry.screen == row.screen && entry.field == row.field; });
+    if (bound) continue;
+    Node& root = row.screen == Screen::kMain ? *panels_->main : *panels_->visit;
+    const Ref<CguiButtonCtrl> button = root.At<CguiButtonCtrl>(row.path);
+    button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
+    buttons_.push_back({row.screen, row.field, button});
+  }
+}
+
+TreeHouseScreens::~TreeHouseScreens() = default;
+
+void TreeHouseScreens::OnEnableScene() {
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.SetActiveMenu(true);
+  menu.SetupMenu(true, "喧鬧樹屋", {this, &TreeHouseScreens::OnClickButtonMenuRetrun}, "",
+                 [](SceneName, const Shared<SceneArgs>&) { return false; });
+  CanvasManager::SetBgTexture(std::nullopt);
+  state_.modes.Reset();
+  state_.isMove = 0;
+  panels_->main->SetActive(true);
+  panels_->mainAnime->ExInit();
+  panels_->mainAnime->ExPauseAnimation("START");
+  panels_->visit->SetActive(false);
+  panels_->windows->SetActive(false);
+  for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowList) window->ForceClose();
+}
+
+void TreeHouseScreens::OnStartControl() { panels_->mainAnime->ExResumeAnimation(); }
+
+void TreeHouseScreens::OnDisableScene() {
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.SetActiveMenu(true);
+  menu.SetupMenu(false);
+  panels_->windows->SetActive(false);
+  panels_->visit->SetActive(false);
+  panels_->main->SetActive(false);
+}
+
+bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(); }
+
+bool TreeHouseScreens::Update() {
+  if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {
+    ButtonAction action{};
+    if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, action)) Act(action);
+  }
+  if (WindowsShown() && std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) {
+        return window->FinishedClose();
+      }))
+    panels_->windows->SetActive(false);
+  return true;
+}
+
+void TreeHouseScreens::OnClickButtonMenuRetrun() {
+  if (WindowsShown()) return;
+  ButtonAction action{};
+  if (ReturnActionOf(ReturnKey::kMenuReturn, state_.modes, state_.chgChr > 0, action)) Act(action);
+}
+
+void TreeHouseScreens::Play(Transition transition) {
+  const TransitionRow& row = state_.modes.Apply(transition);
+  ExAnimator& anime = row.screen == Screen::kMain ? *panels_->mainAnime : *panels_->visitAnime;
+  anime.ExPlayAnimation(std::string(row.state));
+}
+
+void TreeHouseScreens::OnClickButton(CguiButtonCtrl& button) {
+  if (WindowsShown() || !state_.IsIdle() || !CanvasManager::HdlOpenWindowBasic().FinishedClose()) return;
+  const auto bound = std::ranges::find_if(buttons_, [&](const BoundButton& entry) { return entry.button == &button; });
+  if (bound == buttons_.end()) return;
+  ButtonAction action{};
+  if (ActionOf(bound->screen, bound->field, state_.modes, action)) Act(action);
+}
+
+CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, std::string_view field) const {
+  const auto bound = std::ranges::find_if(
+      buttons_, [&](const BoundButton& entry) { return entry.screen == screen && entry.field == field; });
+  return *bound->button;
+}
+
+void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMenu().SetActiveMenu(shown); }
+
+void TreeHouseScreens::EnableEditButtons() const {
+  const bool moving = state_.isMove > 0;
+  for (const std::string_view field : {"btnShopEdit", "btnGachaEdit"})
+    Button(Screen::kMain, field).SetActEnable(!moving);
+  Unbuilt("FurnitureCtrl");  // the reset, move and cancel buttons follow the placed pieces and the layout
+  Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
+}
+
+void TreeHouseScreens::Act(ButtonAction action) {
+  using enum ButtonAction;
+  switch (action) {
+    case kTop2Edit:
+      Play(Transition::Top2Edit);
+      SetMenuShown(false);
+      state_.isMove = 0;
+      state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+      EnableEditButtons();
+      return;
+    case kEdit2Top:
+      Play(Transition::Edit2Top);
+      SetMenuShown(true);
+      state_.isMove = 0;
+      return;
+    case kEdit2Furniture:
+      Play(Transition::Edit2Furniture);
+      state_.isMove = 0;
+      Unbuilt("TreeHouseFurnitureList");
+      return;
+    case kFurniture2Edit:
+      Play(Transition::Furniture2Edit);
+      state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+      EnableEditButtons();
+      return;
+    case kToggleMove:
+      if (state_.modes.IsFurniture()) Act(kFurniture2Edit);
+      state_.isMove = state_.isMove < 1 ? 1 : 0;
+      EnableEditButtons();
+      return;
+    case kTop2Hide:
+      Play(Transition::Top2Hide);
+      SetMenuShown(false);
+      return;
+    case kHide2Top:
+      Play(Transition::Hide2Top);
+      SetMenuShown(true);
+      return;
+    case kNextView:
+      state_.camViewNo = NextView(state_.camViewNo, static_cast<int>(state_.camView.size()));
+      return;
+    case kNextEditView:
+      state_.camEditNo = NextEditView(state_.camEditNo);
+      return;
+    case kNextOtherView:
+      state_.camOtherNo = NextView(state_.camOtherNo, static_cast<int>(state_.camOther.size()));
+      return;
+    case kShop:
+    case kGacha: {
+      if (state_.isMove > 0 && state_.modes.IsEdit()) return;
+      if (action == kShop) {
+        auto args = MakeShared<SceneShopArgs>();
+        args->resultNextSceneName = SceneName::SceneTreeHouse;
+        args->shopId = kShopId;
+        SceneManager::Instance()->SetNextScene(SceneName::SceneShop, std::move(args));
+      } else {
+        auto args = MakeShared<GachaOpenParam>();
+        args->resultNextSceneName = SceneName::SceneTreeHouse;
+        args->gachaId = kGachaId;
+        SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, std::move(args));
+      }
+      return;
+    }
+    case kLeaveHome:
+      SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+      return;
+    case kNothing:
+      return;
+    // The camera points live in furniture, the gyroscope and the stereo view need a device attitude: without a
+    // piece that carries a camera these buttons find nothing to look through.
+    case kTop2Camera:
+    case kOther2Camera:
+    case kNextGyrocam:
+    case kResetGyro:
+    case kToggleGyro:
+    case kStartVR:
+    case kCamera2Hide:
+    case kCamera2Top:
+    case kHide2Camera:
+    case kOtherCamera2Hide:
+    case kCamera2Other:
+    case kHide2OtherCamera:
+      Unbuilt("FurnitureCtrl");
+      return;
+    default:
+      Unbuilt(BuilderOf(action));
+      return;
+  }
+}
+
+}  // namespace treehouse

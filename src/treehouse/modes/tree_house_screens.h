@@ -1,0 +1,54 @@
+// TreeHouseScreens: the tree house's main screen, visit screen and window panel; it binds their buttons from the one
+// button table, plays each transition's animation state, and answers buttons, the back key and the menu bar's return.
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/scene/scene_part.h"
+#include "treehouse/modes/button_table.h"
+#include "treehouse/scene/tree_house_state.h"
+
+class CguiButtonCtrl;
+class ExAnimator;
+
+namespace treehouse {
+
+class TreeHouseScreens final : public ScenePart {
+ public:
+  explicit TreeHouseScreens(TreeHouseState& state);
+  ~TreeHouseScreens() override;
+
+  void OnEnableScene() override;
+  void OnStartControl() override;
+  // The back key and the window backdrop: the first two steps of the frame.
+  bool Update() override;
+  void OnDisableScene() override;
+
+  // The transition's state starts on its screen, and the mode is the state's at once.
+  void Play(Transition transition);
+  // The menu bar's return button.
+  void OnClickButtonMenuRetrun();
+  bool WindowsShown() const;
+
+ private:
+  struct Panels;
+  struct BoundButton {
+    Screen screen;
+    std::string_view field;
+    Ref<CguiButtonCtrl> button;
+  };
+
+  void OnClickButton(CguiButtonCtrl& button);
+  void Act(ButtonAction action);
+  void SetMenuShown(bool shown) const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
+  void EnableEditButtons() const;
+
+  TreeHouseState& state_;
+  std::unique_ptr<Panels> panels_;
+  std::vector<BoundButton> buttons_;
+};
+
+}  // namespace treehouse

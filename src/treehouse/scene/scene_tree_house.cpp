@@ -1,0 +1,114 @@
+#include "treehouse/scene/scene_tree_house.h"
+
+#include "core/scene/scene_manager.h"
+#include "data/data_manager.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "render/effects/effect_manager.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/stage/tree_house_view.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+// The step sequences of the scene, advanced once a frame after the back key and the window backdrop.
+class SequenceStep final : public ScenePart {
+ public:
+  explicit SequenceStep(TreeHouseState& state) : state_(state) {}
+  bool Update() override {
+    state_.ienum.Step();
+    return true;
+  }
+  void OnDisableScene() override { state_.ienum.Clear(); }
+
+ private:
+  TreeHouseState& state_;
+};
+
+// The menu bar's own step: enabled, and its return button the back key's target while it shows.
+class MenuBarStep final : public ScenePart {
+ public:
+  bool Update() override {
+    CanvasManager::HdlCmnMenu().UpdateMenu(true, true);
+    return true;
+  }
+};
+
+// The 3D field of the room, with the camera, the furniture and the characters under it.
+class Field {
+ public:
+  Field() : node_(Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse")) {
+    SceneManager::Add3DObjectByBaseField(*node_);
+    node_->SetActive(false);
+    Node::Create("Furniture", node_);
+    Node::Create("Chara", node_);
+  }
+  Field(const Field&) = delete;
+  ~Field() {
+    if (node_) node_->Destroy();
+  }
+  Node& operator*() const { return *node_; }
+  gfx::Camera& Camera() const { return *camera_; }
+
+ private:
+  Ref<Node> node_;
+  Ref<gfx::Camera> camera_ = node_->At<gfx::Camera>("Camera");
+};
+
+}  // namespace
+
+struct SceneTreeHouse::Parts {
+  explicit Parts(TreeHouseState& state)
+      : screens(state),
+        stay(state),
+        sequences(state),
+        view(state, *field, field.Camera()),
+        stage(state, *field, field.Camera()) {}
+
+  Field field;
+  TreeHouseScreens screens;
+  TreeHouseStay stay;
+  SequenceStep sequences;
+  MenuBarStep bar;
+  TreeHouseView view;
+  TreeHouseStage stage;
+  // The entry: the screens and the request first, then the view and the stage.
+  ScenePartList visit{&screens, &stay, &view, &stage, &sequences};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view};
+};
+
+SceneTreeHouse::SceneTreeHouse() = default;
+SceneTreeHouse::~SceneTreeHouse() = default;
+
+void SceneTreeHouse::OnCreateScene() { parts_ = std::make_unique<Parts>(state_); }
+bool SceneTreeHouse::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
+
+void SceneTreeHouse::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
+  state_.ienum.Clear();
+  (*parts_->field).SetActive(true);
+  EffectManager::SetBillboardCamera(parts_->field.Camera());
+  parts_->visit.OnEnableScene();
+}
+
+bool SceneTreeHouse::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWait(); }
+void SceneTreeHouse::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
+void SceneTreeHouse::OnStartControl() { parts_->visit.OnStartControl(); }
+void SceneTreeHouse::Update() { parts_->frame.Update(); }
+void SceneTreeHouse::OnDisableScene() { parts_->visit.OnDisableScene(); }
+
+bool SceneTreeHouse::OnDisableSceneWait() {
+  if (!parts_->visit.OnDisableSceneWait()) return false;
+  (*parts_->field).SetActive(false);
+  EffectManager::SetBillboardCamera(nullptr);
+  return true;
+}
+
+void SceneTreeHouse::OnDestroyScene() { parts_.reset(); }
+
+}  // namespace treehouse

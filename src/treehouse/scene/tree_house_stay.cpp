@@ -1,0 +1,80 @@
+#include "treehouse/scene/tree_house_stay.h"
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/home/data_manager_home.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/waits.h"
+#include "engine/platform/preferences.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace treehouse {
+
+namespace {
+
+// The first visit's pages; the last also tells those whose charge machine does not run.
+constexpr int kTutorialPages = 6;
+constexpr std::string_view kTutorialPath = "Texture2D/Tutorial_Window/TreeHouse/tutorial_treehouse_{:02}";
+
+}  // namespace
+
+void TreeHouseStay::OnEnableScene() {
+  marked_ = false;
+  previousStayUnclean = false;
+  // The only request of the entry asks for the layout, the characters, the stamp log, the saved layouts and the
+  // public record (DataManagerTreeHouse::RequestGetTreeHouseBase(true)); no server answers it yet.
+  Unbuilt("MasterRoomGetData");
+}
+
+bool TreeHouseStay::OnEnableSceneWait() {
+  if (DataManager::IsServerRequesting()) return false;
+  if (!marked_) {
+    // A marker still holding the player's id was left by a stay that did not end through the leave.
+    platform::Preferences& prefs = platform::Preferences::Current();
+    const int friendId = DataManager::DmUserInfo().friendId;
+    previousStayUnclean = prefs.GetInt(treeHouseKey) == friendId;
+    if (previousStayUnclean) Unbuilt("FurnitureCtrl");  // every switch of the own room starts off
+    prefs.SetInt(treeHouseKey, friendId);
+    prefs.TrySave();
+    marked_ = true;
+  }
+  const bool seen = DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst;
+  // A home check that tells negative seconds for the charge machine means it does not run: the last page again.
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  const bool machineRuns = !check || check->treeHouseChargeTime >= 0;
+  state_.ienum.Add(seen && machineRuns ? GetStamp() : PlayTutorial());
+  return true;
+}
+
+Routine TreeHouseStay::PlayTutorial() {
+  co_await NextFrame();
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  std::vector<std::string> pages;
+  const int first = flags.TutorialFinishFlag.TreeHouseFirst ? kTutorialPages : 1;
+  for (int page = first; page <= kTutorialPages; ++page)
+    pages.push_back(fmt::format(fmt::runtime(kTutorialPath), page));
+  CmnFeedPageWindowCtrl& window = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages));
+  co_await Until([&window] { return window.Window().IsIdle(); });
+  flags.TutorialFinishFlag.TreeHouseFirst = true;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  state_.ienum.Add(GetStamp());
+}
+
+Routine TreeHouseStay::GetStamp() {
+  Unbuilt("WIN_GETSTAMP");  // the stamps and batteries received while away
+  co_return;
+}
+
+bool TreeHouseStay::OnDisableSceneWait() {
+  if (DataManager::IsServerRequesting()) return false;
+  platform::Preferences::Current().DeleteKey(treeHouseKey);
+  return true;
+}
+
+}  // namespace treehouse

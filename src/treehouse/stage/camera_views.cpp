@@ -1,0 +1,70 @@
+#include "treehouse/stage/camera_views.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+#include "engine/scene/node.h"
+
+namespace treehouse {
+
+namespace {
+
+// Without wall markers the mean of x² + z² is taken as this.
+constexpr float kDefaultWallSquare = 25;
+
+}  // namespace
+
+void TurnPreset(Vec2& ang, float& fov, Vec2 drag, float zoom) {
+  ang.x = std::clamp(ang.x + drag.y, -kViewTurnLimit, kViewTurnLimit);
+  ang.y = std::clamp(ang.y - drag.x, -kViewTurnLimit, kViewTurnLimit);
+  fov = std::clamp(fov - zoom, -kViewZoomLimit, 0.0F);
+}
+
+CameraPose PoseOf(Vec3 base, Vec2 ang, float fov) {
+  return {.euler = {base.x + ang.x, base.y + ang.y, 0}, .fieldOfView = base.z + fov};
+}
+
+void TurnGyro(Vec2& ang, float& fov, Vec2 drag, float zoom) {
+  ang.x = std::clamp(ang.x + drag.y, -kViewTurnLimit, kViewTurnLimit);
+  ang.y = std::clamp(ang.y - drag.x, -kViewTurnLimit, kViewTurnLimit);
+  fov = std::clamp(fov - zoom, -kGyroZoomLimit, kGyroZoomLimit);
+}
+
+int NextView(int index, int count) { return index + 1 >= count ? 0 : index + 1; }
+
+int NextEditView(int index) { return index >= kLastEditView ? 0 : index + 1; }
+
+int EditViewOnEntry(int index) { return index > kLastEditView ? 0 : index; }
+
+float WrapAngle(float degrees) {
+  float wrapped = std::fmod(degrees, 360.0F);
+  if (wrapped > 180) wrapped -= 360;
+  if (wrapped < -180) wrapped += 360;
+  return wrapped;
+}
+
+float WallDistance(std::span<const Vec3> wallMarkers) {
+  if (wallMarkers.empty()) return std::sqrt(kDefaultWallSquare);
+  const float sum = std::accumulate(wallMarkers.begin(), wallMarkers.end(), 0.0F,
+                                    [](float total, Vec3 at) { return total + (at.x * at.x) + (at.z * at.z); });
+  return std::sqrt(sum / static_cast<float>(wallMarkers.size()));
+}
+
+std::array<Vec3, 6> FloorCorners(float r) {
+  const float g = r / std::sqrt(3.0F);
+  return {Vec3{g, 0, r}, Vec3{-g, 0, r}, Vec3{-2 * g, 0, 0}, Vec3{-g, 0, -r}, Vec3{g, 0, -r}, Vec3{2 * g, 0, 0}};
+}
+
+std::vector<Ref<Node>> Series(Node& locator, std::string_view prefix) {
+  std::vector<Ref<Node>> nodes;
+  for (char letter = 'a'; letter <= 'z'; ++letter) {
+    Ref<Node> node = locator.Find(std::string(prefix) + letter);
+    if (!node) break;
+    nodes.push_back(std::move(node));
+  }
+  return nodes;
+}
+
+}  // namespace treehouse

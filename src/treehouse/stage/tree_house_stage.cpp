@@ -1,0 +1,143 @@
+#include "treehouse/stage/tree_house_stage.h"
+
+#include "assets/asset_manager.h"
+#include "core/prj_util.h"
+#include "core/time/time_manager.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/waits.h"
+#include "render/stage/stage_time.h"
+
+namespace treehouse {
+
+namespace {
+
+constexpr auto kOwner = AssetManager::OWNER::TreeHouseStage;
+// Of PrjUtil's weight for unused assets.
+constexpr int kStageWeightDivisor = 10;
+// The stage preset's interior lights: "Stage_Interiorlight_x" and "Chara_Interiorlight_x" share the key
+// "_Interiorlight_x", the name without its first five characters.
+constexpr std::string_view kStageLightPrefix = "Stage_Interiorlight_";
+constexpr std::string_view kCharaLightPrefix = "Chara_Interiorlight_";
+constexpr std::size_t kKeyStart = 5;
+// A key that no stage has, so that the next choice applies whatever it finds.
+const std::string kNoLight = "xyz";
+
+std::string StagePathOf(int stageType) {
+  return StagePresetCtrl::PackDataPath + TreeHouseStage::stagePath.at(stageType - 1);
+}
+
+}  // namespace
+
+TreeHouseStage::TreeHouseStage(TreeHouseState& state, Node& field, gfx::Camera& camera)
+    : state_(state), field_(field), camera_(camera), fade_(camera) {}
+
+void TreeHouseStage::OnEnableScene() {
+  stageCtrl = nullptr;
+  stageLight.clear();
+  hasStageLight_ = false;
+  state_.stageType = StageTime::GetStageType(TimeManager::Now());
+  stageLoad = StageLoad(true);
+}
+
+bool TreeHouseStage::StepLoad() {
+  if (stageLoad && !stageLoad.Step()) stageLoad = nullptr;
+  return !stageLoad;
+}
+
+bool TreeHouseStage::Update() {
+  if (stageLoad) {
+    StepLoad();
+  } else if (state_.IsIdle()) {
+    // A change of the time of day waits until no flow runs.
+    const int now = StageTime::GetStageType(TimeManager::Now());
+    if (now == state_.stageType) {
+      ChangeStageLight();
+    } else {
+      state_.stageType = now;
+      stageLoad = StageLoad(false);
+    }
+  }
+  return true;
+}
+
+Routine TreeHouseStage::StageLoad(bool ini) {
+  fade_.SetEnabled(true);
+  const std::string path = StagePathOf(state_.stageType);
+  AssetManager::LoadAssetData(path, kOwner);
+  if (ini) {
+    fade_.Set(StageFade::kDark);
+  } else {
+    while (!fade_.StepTo(StageFade::kDark)) co_await NextFrame();
+    Unbuilt("CtrlFurniture");  // the papers and paper furniture load again in the other time of day
+  }
+  co_await Until([path] { return AssetManager::IsLoadFinishAssetData(path); });
+
+  stageLight.clear();
+  hasStageLight_ = false;
+  if (stageCtrl) stageCtrl->GetNode().Destroy();
+  PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused / kStageWeightDivisor);
+  const Ref<Node> preset = AssetManager::InstantiateAssetData(path, field_);
+  stageCtrl = preset ? preset->Get<StagePresetCtrl>() : nullptr;
+  if (stageCtrl) stageCtrl->Setting(camera_);
+  AssetManager::AddLoadList(path, kOwner);
+  co_await NextFrame();
+
+  ReadStageLights();
+  lightName = kNoLight;
+  ChangeStageLight();
+  if (ini) {
+    fade_.Set(StageFade::kDark);
+    fade_.SetEnabled(false);
+    co_return;
+  }
+  while (!fade_.StepTo(0)) co_await NextFrame();
+  fade_.SetEnabled(false);
+}
+
+void TreeHouseStage::ReadStageLights() {
+  stageLight.clear();
+  hasStageLight_ = stageCtrl != nullptr;
+  if (!stageCtrl) return;
+  for (const Ref<Node>& child : stageCtrl->GetNode().Children()) {
+    const std::string& name = child->Name();
+    const bool forStage = name.starts_with(kStageLightPrefix);
+    if (!forStage && !name.starts_with(kCharaLightPrefix)) continue;
+    LightPair& pair = stageLight[name.substr(kKeyStart)];
+    (forStage ? pair.stage : pair.chara) = child->Get<gfx::Light>();
+  }
+  // A stage light without its own light for the characters lights them too.
+  for (auto it = stageLight.begin(); it != stageLight.end(); ++it) {
+    LightPair& pair = it.value();
+    if (pair.chara || !pair.stage) continue;
+    pair.chara = pair.stage;
+    pair.stage->AddLayers({"FieldPlayer", "FieldPlayerAlpha"});
+  }
+}
+
+void TreeHouseStage::ChangeStageLight(const std::string& ceilingLight) {
+  if (!stageCtrl || !hasStageLight_) return;
+  const std::string key = stageLight.contains(ceilingLight) ? ceilingLight : "";
+  if (key == lightName) return;
+  lightName = key;
+  const auto found = stageLight.find(key);
+  const Ref<gfx::Light> stage = found != stageLight.end() ? found->second.stage : nullptr;
+  const Ref<gfx::Light> chara = found != stageLight.end() ? found->second.chara : nullptr;
+  if (stageCtrl->lightByStage) stageCtrl->lightByStage->GetNode().SetActive(!stage);
+  if (stageCtrl->lightByPlayer) stageCtrl->lightByPlayer->GetNode().SetActive(!chara);
+  for (const auto& [name, pair] : stageLight) {
+    if (pair.stage) pair.stage->GetNode().SetActive(pair.stage == stage);
+    if (pair.chara && pair.chara != pair.stage) pair.chara->GetNode().SetActive(pair.chara == chara);
+  }
+}
+
+bool TreeHouseStage::OnDisableSceneWait() {
+  if (stageLoad) return StepLoad();
+  stageLight.clear();
+  hasStageLight_ = false;
+  if (stageCtrl) stageCtrl->GetNode().Destroy();
+  stageCtrl = nullptr;
+  fade_.SetEnabled(false);
+  return true;
+}
+
+}  // namespace treehouse

@@ -1,0 +1,57 @@
+// TreeHouseStage: the room's stage preset for the time of day, the fade through black while it changes, and the
+// interior lights that a ceiling light chooses.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/scene/scene_part.h"
+#include "engine/base/collections.h"
+#include "engine/base/routine.h"
+#include "engine/render/lighting.h"
+#include "render/stage/stage_fade.h"
+#include "render/stage/stage_preset_ctrl.h"
+#include "treehouse/scene/tree_house_state.h"
+
+namespace treehouse {
+
+class TreeHouseStage final : public ScenePart {
+ public:
+  static inline const std::array<std::string, 4> stagePath{
+      "SD_room_captain_timezone_a_morning", "SD_room_captain_timezone_b_noon", "SD_room_captain_timezone_c_evening",
+      "SD_room_captain_timezone_d_night"};
+
+  TreeHouseStage(TreeHouseState& state, Node& field, gfx::Camera& camera);
+
+  void OnEnableScene() override;
+  bool OnEnableSceneWait() override { return StepLoad(); }
+  bool Update() override;
+  bool OnDisableSceneWait() override;
+
+  // Shows the interior light pair of the key, or the preset's own lights for "" or a key the stage lacks.
+  void ChangeStageLight(const std::string& ceilingLight = "");
+
+  Ref<StagePresetCtrl> stageCtrl;
+
+ private:
+  // The interior lights of one key: for the stage, and for the characters.
+  struct LightPair {
+    Ref<gfx::Light> stage;
+    Ref<gfx::Light> chara;
+  };
+
+  Routine StageLoad(bool ini);
+  bool StepLoad();
+  void ReadStageLights();
+
+  TreeHouseState& state_;
+  Ref<Node> field_;
+  Ref<gfx::Camera> camera_;
+  StageFade fade_;
+  OrderedMap<std::string, LightPair> stageLight;
+  bool hasStageLight_ = false;
+  std::string lightName;
+  Routine stageLoad;
+};
+
+}  // namespace treehouse
