@@ -30,7 +30,7 @@ void InfoWindow(benchmark::State& state) {
   // The window plays in, then covers the field; the tab of effects lists the first member's.
   for (int i = 0; i < 30; ++i) world.Frame();
   if (!world.Tap("Tab03")) return state.SkipWithError("no tab of effects");
-  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.MeasuredFrame();
   if (world.State().infoStep < 1) state.SkipWithError("the window was closed");
 }
 
@@ -45,7 +45,7 @@ void Balloon(benchmark::State& state) {
   for (int i = 0; i < kHoldFrames; ++i) world.Frame();
   const Ref<Node> balloon = Find("Info_PelkanoMiracle");
   if (!balloon || !balloon->IsActiveInHierarchy()) return state.SkipWithError("no balloon");
-  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.MeasuredFrame();
   platform::Input::Current().ReleaseTouch(point);
 }
 
