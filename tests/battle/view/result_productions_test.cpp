@@ -102,6 +102,13 @@ Shared<SceneBattleArgs> FixedPvp() {
   return args;
 }
 
+// A training battle of one turn on the fixed party.
+Shared<SceneBattleArgs> FixedTraining() {
+  auto args = MakeShared<SceneBattleArgs>();
+  args->trainingTurn = 1;
+  return args;
+}
+
 TEST_F(ResultProductionsTest, APvpResultPlacesBothPartiesAndFillsTheRestWithMascots) {
   ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
   ASSERT_TRUE(b().pvpBattle);
@@ -160,9 +167,7 @@ TEST_F(ResultProductionsTest, APvpResultPlacesBothPartiesAndFillsTheRestWithMasc
 }
 
 TEST_F(ResultProductionsTest, ATrainingResultCheersWithTheHostsWhoSpeakOneAfterTheOther) {
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   ASSERT_TRUE(b().trainingBattle);
   ASSERT_THAT(Markers(slots.pvpAuthQpy), ElementsAre(6, 7));
   ASSERT_TRUE(Loaded(slots.pvpAuthQpy));
@@ -192,9 +197,7 @@ TEST_F(ResultProductionsTest, ATrainingResultCheersWithTheHostsWhoSpeakOneAfterT
 }
 
 TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNewBestOnce) {
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   TrainingScore score{state, *hud_, voice};
   score.OnEnableScene();
   state.resultArgs->battleArgs.trainingScore = 60'000;
@@ -342,9 +345,7 @@ TEST_F(EntryProductionsTest, APvpBattleOpensOnItsEntryProductionAndStartsOnceBot
 }
 
 TEST_F(EntryProductionsTest, ATrainingOpensWithTheHostsAndTheirVoicesAndWaitsForTheWholeProduction) {
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   TrainingScore score{state, *hud_, voice};
   score.OnEnableScene();
   score.OnStartSceneFade();
@@ -387,9 +388,7 @@ TEST_F(ResultProductionsTest, TheTrainingsVoicesGoWithTheBattle) {
   EXPECT_FALSE(held());
   slots.OnDisableScene();
   Disable();
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   EXPECT_TRUE(held());
   EXPECT_FLOAT_EQ(SoundManager::GetVoiceLength(BattleVoice::trainingVoiceSheet, cues.front().first), 0.9F);
   Disable();
