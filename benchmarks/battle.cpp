@@ -21,7 +21,7 @@ void Deck(benchmark::State& state, bool draw) {
   BattleWorld world;
   if (draw) AimDisplay(state, FrameSamples::kChosen);
   if (!world.Open(draw)) return state.SkipWithError(world.failure.c_str());
-  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.MeasuredFrame();
   // The deck waits for the player: every measured frame was one of the command phase.
   if (!world.InStep(STEP::CommandSelect)) state.SkipWithError("the deck was closed");
 }
@@ -49,7 +49,7 @@ void Attack(benchmark::State& state, bool draw) {
       state.ResumeTiming();
       if (!attacks) return state.SkipWithError("the party does not attack");
     }
-    world.Frame();
+    world.MeasuredFrame();
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "benchmarks/battle_world.h"
 #include "benchmarks/frame_samples.h"
+#include "engine/platform/screen.h"
 
 namespace {
 
@@ -12,6 +13,8 @@ using namespace battle;
 
 // Half a second more than the long press takes.
 constexpr int kHoldFrames = 45;
+// Where the first card stands in the window at 1280x720.
+constexpr Vec2 kFirstCard{250, 575};
 
 Ref<Node> Find(std::string_view name) {
   for (const Ref<Node>& top : World::Current().Roots()) {
@@ -30,7 +33,7 @@ void InfoWindow(benchmark::State& state) {
   // The window plays in, then covers the field; the tab of effects lists the first member's.
   for (int i = 0; i < 30; ++i) world.Frame();
   if (!world.Tap("Tab03")) return state.SkipWithError("no tab of effects");
-  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.MeasuredFrame();
   if (world.State().infoStep < 1) state.SkipWithError("the window was closed");
 }
 
@@ -40,12 +43,13 @@ void Balloon(benchmark::State& state) {
   if (!world.Open(true)) return state.SkipWithError(world.failure.c_str());
   const Ref<Node> front = Find("GUI_BattleFront(Clone)");
   if (!front) return state.SkipWithError("no HUD");
-  const Vec2 point = ui::ScreenRect(front->At("DeckAll/Chara01/TouchCollision")).Center();
+  // The first card, above its row of status icons (which would show the member's effects), shows its miracle.
+  const Vec2 point = platform::Screen::Current().FromWindow(kFirstCard);
   platform::Input::Current().PressTouch(point);
   for (int i = 0; i < kHoldFrames; ++i) world.Frame();
   const Ref<Node> balloon = Find("Info_PelkanoMiracle");
   if (!balloon || !balloon->IsActiveInHierarchy()) return state.SkipWithError("no balloon");
-  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  for ([[maybe_unused]] auto iteration : state) world.MeasuredFrame();
   platform::Input::Current().ReleaseTouch(point);
 }
 

@@ -61,6 +61,9 @@ class BattleWorld final : public SampleWorld {
     RunFrames();
     if (draw_) gfx::Display::Get().Finish();
   }
+  // A frame that is measured: kept out of line, so that a profiler can count the measured frames alone
+  // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
+  [[gnu::noinline]] void MeasuredFrame() { Frame(); }
   template <class Condition>
   bool Until(Condition condition, int most = kMostFrames) {
     for (int i = 0; i < most; ++i) {

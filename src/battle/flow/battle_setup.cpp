@@ -7,6 +7,8 @@
 #include "battle/rules/setup/enemy_waves.h"
 #include "battle/rules/setup/party_building.h"
 #include "battle/rules/state/status.h"
+#include "battle/view/voice/battle_voice.h"
+#include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -387,6 +389,8 @@ void BattleSetup::Build(Battle& b) {
 
   pvpAuthName = ProductionPaths(b.pvpBattle, b.friendsBattle, b.friendWild, b.trainingBattle);
   for (const std::string& path : pvpAuthName) AssetManager::LoadAssetData(path, kOwner);
+  trainingVoice_ = b.trainingBattle;
+  if (trainingVoice_) trainingVoiceLoad_ = SoundManager::LoadCueSheetWithDownload(BattleVoice::trainingVoiceSheet);
   FillScreen(b);
 }
 
@@ -446,7 +450,9 @@ void BattleSetup::FillScreen(const Battle& b) {
   screen.goldNum = questOne ? questOne->goldNum : 0;
 }
 
-bool BattleSetup::Loaded() const {
+bool BattleSetup::Loaded() {
+  trainingVoiceLoad_.Step();
+  if (trainingVoiceLoad_) return false;
   const auto assetLoaded = [](const std::string& path) { return AssetManager::IsLoadFinishAssetData(path); };
   return (stageName.empty() || assetLoaded(stageName)) && std::ranges::all_of(pvpAuthName, assetLoaded) &&
          std::ranges::all_of(waveAuthName, assetLoaded) &&
@@ -461,6 +467,8 @@ void BattleSetup::Release() {
   for (const std::string& path : pvpAuthName) AssetManager::UnloadAssetData(path, kOwner);
   for (const std::string& path : waveAuthName) AssetManager::UnloadAssetData(path, kOwner);
   waveAuthName.clear();
+  trainingVoiceLoad_ = {};
+  if (std::exchange(trainingVoice_, false)) SoundManager::UnloadCueSheet(BattleVoice::trainingVoiceSheet);
 }
 
 }  // namespace battle

@@ -52,8 +52,9 @@ class BattleSetup {
   // A new battle from the chosen record: the decks, the helper and the quest, the mode flags, both parties, every
   // wave and the first, the switches; and the stage, effect and production requests.
   void Build(Battle& b);
-  // The battle's own loads have finished: the stage pack, the level 1 and 2 effects and the productions.
-  bool Loaded() const;
+  // The battle's own loads have finished: the stage pack, the level 1 and 2 effects, the productions and the dojo
+  // hosts' voices of a training battle.
+  bool Loaded();
   // Releases what the battle loaded, when the scene is disabled.
   void Release();
 
@@ -89,6 +90,9 @@ class BattleSetup {
 
   std::vector<Shared<Template>> templates_;
   Routine parameterLoad_;
+  // The dojo hosts' cue sheet, downloaded for a training battle; whether this battle holds it.
+  Routine trainingVoiceLoad_;
+  bool trainingVoice_ = false;
   Shared<BattleParam> battleParam_;
 };
 

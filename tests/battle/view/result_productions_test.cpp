@@ -8,17 +8,27 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "battle/flow/endings/opening_steps.h"
+#include "battle/view/deck/command_deck.h"
+#include "battle/view/deck/pop_ups.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/production/result_rules.h"
 #include "battle/view/production/training_score.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/animation/ex_animator.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/pvp/pvp_pack_data.h"
 #include "engine/audio/mixer.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/ui/label.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/layers/game_layers.h"
 #include "tests/support/battle/field_world.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -92,6 +102,13 @@ Shared<SceneBattleArgs> FixedPvp() {
   return args;
 }
 
+// A training battle of one turn on the fixed party.
+Shared<SceneBattleArgs> FixedTraining() {
+  auto args = MakeShared<SceneBattleArgs>();
+  args->trainingTurn = 1;
+  return args;
+}
+
 TEST_F(ResultProductionsTest, APvpResultPlacesBothPartiesAndFillsTheRestWithMascots) {
   ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
   ASSERT_TRUE(b().pvpBattle);
@@ -150,12 +167,12 @@ TEST_F(ResultProductionsTest, APvpResultPlacesBothPartiesAndFillsTheRestWithMasc
 }
 
 TEST_F(ResultProductionsTest, ATrainingResultCheersWithTheHostsWhoSpeakOneAfterTheOther) {
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   ASSERT_TRUE(b().trainingBattle);
   ASSERT_THAT(Markers(slots.pvpAuthQpy), ElementsAre(6, 7));
   ASSERT_TRUE(Loaded(slots.pvpAuthQpy));
+  // The opening's end stops its production and hides the hosts until the result.
+  slots.StopPvpAuth();
   EXPECT_FALSE(slots.pvpAuthQpy.at(6)->IsModelActive());
 
   results_->SetupTrainingResultAuth();
@@ -180,9 +197,7 @@ TEST_F(ResultProductionsTest, ATrainingResultCheersWithTheHostsWhoSpeakOneAfterT
 }
 
 TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNewBestOnce) {
-  auto args = MakeShared<SceneBattleArgs>();
-  args->trainingTurn = 1;
-  ASSERT_NO_FATAL_FAILURE(Start(args));
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
   TrainingScore score{state, *hud_, voice};
   score.OnEnableScene();
   state.resultArgs->battleArgs.trainingScore = 60'000;
@@ -234,6 +249,219 @@ TEST_F(ResultProductionsTest, TheTrainingScoreGrowsItsNumberAndCheersTheFirstNew
   gui.TrainingScoreR->GetNode().Parent()->SetActive(true);
   Present(30);
   Keep("training-score");
+}
+
+// The opening of a versus or training battle, frame by frame until the start is over: what each frame's row did.
+class EntryProductionsTest : public ResultProductionsTest {
+ protected:
+  struct Opening {
+    // The flags in the order in which their rows ran, with the production's time then.
+    std::vector<std::pair<int, float>> rows;
+    std::vector<std::string> sounds;
+    // The production's time in the frame in which the start finished.
+    float finishedAt = -1;
+    // The first opponent's motion in the frame after each row.
+    std::vector<std::string> versusMotions;
+  };
+  // With pictures kept, one is taken in frame `pictureAt` under `picture`.
+  Opening Play(int frames, int pictureAt = -1, const std::string& picture = {}) {
+    Opening seen;
+    audio::Mixer::Current().cuePlayed.Add(Unowned([&seen](const std::string& cue) { seen.sounds.push_back(cue); }));
+    state.machine.Enter(STEP::GameStart);
+    for (int i = 0; i < frames && state.machine.step == STEP::GameStart; ++i) {
+      const int flag = opening().pvpAuthFlg;
+      const float t = slots.GetPvpAuthTime();
+      opening().RunStep(STEP::GameStart);
+      if (opening().pvpAuthFlg != flag) seen.rows.emplace_back(flag, t);
+      if (state.machine.step != STEP::GameStart) seen.finishedAt = t;
+      Present(1);
+      if (i == pictureAt && pictures_) {
+        // In the scene the deck's slot camera draws the party over the field; it is not made here.
+        const LayerMask mask = camera.camera->CullingMask();
+        camera.camera->SetCullingMask(mask | MaskOfLayer(GameLayer::kFieldPlayer) |
+                                      MaskOfLayer(GameLayer::kFieldPlayerShadow));
+        Keep(picture);
+        camera.camera->SetCullingMask(mask);
+      }
+      if (opening().pvpAuthFlg != flag && !b().versus.empty())
+        seen.versusMotions.push_back(EnumName(ModelOf(*b().versus.front()).GetCurrentAnimation()));
+    }
+    return seen;
+  }
+  std::vector<int> Flags(const Opening& seen) const {
+    std::vector<int> flags;
+    for (const auto& [flag, t] : seen.rows) flags.push_back(flag);
+    return flags;
+  }
+  bool EnemiesShown() const {
+    constexpr LayerMask kEnemies = MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEnemyShadow);
+    return (camera.camera->CullingMask() & kEnemies) == kEnemies;
+  }
+
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(ResultProductionsTest::SetUp());
+    steps_.emplace(state, camera, models, *hud_, popUps);
+  }
+
+  CommandDeck deck{state};
+  PopUps popUps{state, deck, camera};
+  // Made once the HUD stands.
+  std::optional<OpeningSteps> steps_;
+  OpeningSteps& opening() { return *steps_; }
+};
+
+TEST_F(EntryProductionsTest, APvpBattleOpensOnItsEntryProductionAndStartsOnceBothPartiesStandReady) {
+  ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
+  opening().OnEnableScene();
+  ASSERT_TRUE(slots.IsPlayingPvpAuth());
+  // The party from the near side's first place, the opponents from the far side's.
+  for (std::size_t k = 0; k < b().player.size(); ++k)
+    EXPECT_EQ(slots.pvpAuthChr.at(static_cast<int>(k) + 1), ViewOf(*b().player[k]).model) << k;
+  for (std::size_t k = 0; k < b().versus.size(); ++k)
+    EXPECT_EQ(slots.pvpAuthChr.at(static_cast<int>(k) + 6), ViewOf(*b().versus[k]).model) << k;
+  Present(1);
+  for (const auto& [k, model] : slots.pvpAuthChr)
+    EXPECT_LT(glm::distance(model->GetNode().Position(), MarkerPlace(k)), 1e-3F) << "marker " << k;
+
+  const Opening seen = Play(400, 100, "production-pvp-entry");
+  ASSERT_EQ(state.machine.step, STEP::WaveStart);
+  EXPECT_THAT(Flags(seen), ElementsAre(0, 1, 2, 3, 4));
+  const float due[] = {1.4666667F, 2.4666667F, 3.1333334F, 3.9333334F, 4.3333335F};
+  for (std::size_t i = 0; i < seen.rows.size(); ++i) {
+    EXPECT_GE(seen.rows[i].second, due[i]) << "row " << seen.rows[i].first;
+    EXPECT_LT(seen.rows[i].second, due[i] + 0.1F) << "row " << seen.rows[i].first;
+  }
+  // Not before both parties stand: the start waited for the last row and ended the production.
+  EXPECT_GE(seen.finishedAt, due[4]);
+  EXPECT_EQ(std::ranges::count(seen.sounds, "prd_se_pvp_barrier_appear"), 2);
+  EXPECT_EQ(std::ranges::count(seen.sounds, "prd_se_pvp_battlestart_b"), 1);
+  EXPECT_FALSE(slots.pvpAuthAnim);
+  EXPECT_FALSE(camera.pvpAuthCamera);
+  EXPECT_TRUE(EnemiesShown());
+  // The opponents step forward in the second row and all stand by in the last.
+  ASSERT_EQ(seen.versusMotions.size(), 5);
+  EXPECT_EQ(seen.versusMotions[1], "PVP_ENTRY");
+  EXPECT_EQ(seen.versusMotions[4], "SCENARIO_STAND_BY");
+}
+
+TEST_F(EntryProductionsTest, ATrainingOpensWithTheHostsAndTheirVoicesAndWaitsForTheWholeProduction) {
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
+  TrainingScore score{state, *hud_, voice};
+  score.OnEnableScene();
+  score.OnStartSceneFade();
+  ASSERT_GE(upkeep.combiVoice.size(), 2);
+  EXPECT_EQ(upkeep.combiVoice[0].voice, "prd_cv_dojo_tamberlo_right_battle_start");
+  EXPECT_FLOAT_EQ(upkeep.combiVoice[0].delay, 0.3F);
+  EXPECT_EQ(upkeep.combiVoice[1].voice, "prd_cv_dojo_tamberlo_lefty_battle_start");
+
+  opening().OnEnableScene();
+  ASSERT_TRUE(slots.IsPlayingPvpAuth());
+  for (const auto& [k, host] : slots.pvpAuthQpy) EXPECT_TRUE(host->IsModelActive()) << "host " << k;
+  EXPECT_FALSE(EnemiesShown());
+  for (std::size_t k = 0; k < b().player.size(); ++k)
+    EXPECT_EQ(slots.pvpAuthChr.at(static_cast<int>(k) + 1), ViewOf(*b().player[k]).model) << k;
+  ASSERT_TRUE(Loaded(slots.pvpAuthQpy));
+
+  const Opening seen = Play(600, 190, "production-training-entry");
+  ASSERT_EQ(state.machine.step, STEP::WaveStart);
+  EXPECT_THAT(Flags(seen), ElementsAre(10, 11, 12));
+  EXPECT_GE(seen.rows.at(0).second, 3.0F);
+  EXPECT_GE(seen.rows.at(2).second, 7.0F);
+  // The banner came with its row, and the start waited for the production's end after the last one.
+  EXPECT_EQ(std::ranges::count(seen.sounds, "prd_se_battle_start"), 1);
+  EXPECT_EQ(std::ranges::count(seen.sounds, "prd_se_battle_start_b"), 1);
+  EXPECT_FALSE(slots.pvpAuthAnim);
+  for (const auto& [k, host] : slots.pvpAuthQpy) EXPECT_FALSE(host->IsModelActive()) << "host " << k;
+  EXPECT_TRUE(EnemiesShown());
+}
+
+// The dojo hosts' sheet comes with a training battle and goes with it; a PvP battle has none.
+TEST_F(ResultProductionsTest, TheTrainingsVoicesGoWithTheBattle) {
+  SoundAssets& sounds = Upcall<SoundAssets>::Wire<SoundAssets>();
+  std::vector<std::pair<std::string, int>> cues;
+  for (const auto& row : BattleVoice::trainingVoiceList)
+    for (const std::string_view cue : row) cues.emplace_back(std::string(cue), 900);
+  WriteSilentCueBank(sounds.AssetPath() / "assets" / (BattleVoice::trainingVoiceSheet + ".acb"), cues, "VOICE");
+  const auto held = [] { return audio::Mixer::Current().FindCueSheet(BattleVoice::trainingVoiceSheet) != nullptr; };
+
+  ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
+  EXPECT_FALSE(held());
+  slots.OnDisableScene();
+  Disable();
+  ASSERT_NO_FATAL_FAILURE(Start(FixedTraining()));
+  EXPECT_TRUE(held());
+  EXPECT_FLOAT_EQ(SoundManager::GetVoiceLength(BattleVoice::trainingVoiceSheet, cues.front().first), 0.9F);
+  Disable();
+  EXPECT_FALSE(held());
+}
+
+// A lost PvP battle's coin window on the end answer, for a battle and a tactics duel with and without a campaign.
+TEST_F(ResultProductionsTest, ALostPvpBattleShowsItsCoinsAndWhetherACampaignAddedSome) {
+  ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
+  const Shared<PvpPackData> season = PvpPackData::MakeDummy(1);
+  const PvpCoinView& window = hud_->guiData().PvpCoin;
+  const struct {
+    int pvpTraining;
+    int campaignCoin;
+    int photoBonus;
+    int stamina;
+    bool pvp3x;
+    std::string text;
+    std::string gradient;
+  } cases[] = {
+      // A loss brings 30 coins for each challenge spent, and each campaign or bonus coin as often.
+      {0, 0, 5, 1, false, "×35", "NORMAL"},
+      {1, 0, 6, 1, false, "×36", "CAMPAIGN"},
+      {1, 5, 0, 1, false, "×35", "NORMAL"},
+      {0, 4, 0, 3, true, "×102", "CAMPAIGN"},
+  };
+  for (const auto& c : cases) {
+    state.resultArgs->battleArgs.pvpTraining = c.pvpTraining;
+    state.resultArgs->battleArgs.pvp3x = c.pvp3x;
+    // A season that the player holds no data of shows the placeholder season's coin.
+    state.resultArgs->battleArgs.pvpSeasonId = 9999;
+    Protocol::PvPEndRequest request;
+    request.battle_result = PvPEndResult::kLost;
+    Protocol::PvPEndResponse answer;
+    answer.pvp_result.c_incr_coin = c.campaignCoin;
+    answer.pvp_result.photobonus_num = c.photoBonus;
+    answer.pvp_result.use_pvp_stamina = c.stamina;
+    DataManager::DmPvp().GetLastPvPEndResult()->Read(*season->staticData, request, answer,
+                                                     PvpDynamicData::EnemyInfo::Difficulty{});
+    window.anim->GetNode().SetActive(false);
+    window.PvPMode_x3->SetActive(!c.pvp3x);
+
+    results_->SetPvpCoin();
+    const std::string label = window.Num->GetNode().Require<ui::Label>().PlainText();
+    EXPECT_EQ(label, c.text) << c.text;
+    EXPECT_EQ(window.Num->GetNode().Require<ui::Label>().OutlineColor(), window.NumGradient->GetOutlineById(c.gradient))
+        << c.text;
+    EXPECT_EQ(window.PvPMode_x3->IsActive(), c.pvp3x) << c.text;
+    EXPECT_TRUE(window.Icon_PvP->GetNode().IsActive()) << c.text;
+    EXPECT_TRUE(window.anim->GetNode().IsActive()) << c.text;
+    EXPECT_TRUE(window.anim->ExIsPlaying()) << c.text;
+  }
+  EXPECT_NE(window.NumGradient->GetOutlineById("CAMPAIGN"), window.NumGradient->GetOutlineById("NORMAL"));
+  Present(8);
+  Keep("pvp-coin");
+}
+
+// The lone mascot of a PvP result field stands on the ground a step aside from where the camera looks, facing it.
+TEST_F(ResultProductionsTest, APvpResultFieldsMascotFacesTheCameraFromAStepAside) {
+  ASSERT_NO_FATAL_FAILURE(Start(FixedPvp()));
+  const Vec3 pos{0, 3, 8};
+  const Vec3 lok{0, 1, 0};
+  const Ref<CharaModelHandle> mascot = results_->MakeResultMascot(pos, lok);
+  ASSERT_TRUE(mascot);
+  Node& node = mascot->GetNode();
+  // Facing the camera down +z, its own x axis is the world's: two metres that way from below the look point.
+  EXPECT_LT(glm::distance(node.Position(), Vec3{2, -1.5F, 0}), 1e-3F);
+  EXPECT_NEAR(node.Euler().x, 0, 1e-3F);
+  EXPECT_NEAR(node.Euler().z, 0, 1e-3F);
+  const Vec3 facing = node.Rotation() * Vec3{0, 0, 1};
+  EXPECT_GT(glm::dot(glm::normalize(Vec3{pos.x - node.Position().x, 0, pos.z - node.Position().z}), facing), 0.97F);
+  EXPECT_TRUE(mascot->IsModelActive());
+  node.Destroy();
 }
 
 }  // namespace

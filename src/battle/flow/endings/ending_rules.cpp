@@ -86,6 +86,10 @@ std::optional<int> DueAuthRow(int pvpAuthFlg, float t) {
   return std::nullopt;
 }
 
+bool HasAuthRow(int pvpAuthFlg) {
+  return std::ranges::any_of(kAuthRows, [pvpAuthFlg](const auto& row) { return row.first == pvpAuthFlg; });
+}
+
 std::optional<std::string> WaveCounterOf(int wav, int numberWave, bool trainingBattle) {
   if (trainingBattle || wav <= 0 || numberWave < wav) return std::nullopt;
   return std::to_string(wav) + "/" + std::to_string(numberWave);

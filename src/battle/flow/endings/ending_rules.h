@@ -39,6 +39,8 @@ StartOpening StartOpeningOf(OpeningKind kind, bool pvpBattle, bool friendWild);
 
 // The rows of the versus entry production: the flag whose row has come at play time `t`, or none.
 std::optional<int> DueAuthRow(int pvpAuthFlg, float t);
+// Whether `pvpAuthFlg` names a row that is still to come.
+bool HasAuthRow(int pvpAuthFlg);
 // The flag that finishes the production's rows: a training start waits for the production's end after it.
 inline constexpr int kAuthEndVersus = 5;
 inline constexpr int kAuthEndTraining = 13;

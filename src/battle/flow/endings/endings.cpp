@@ -8,6 +8,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/production/cut_in_productions.h"
 #include "battle/view/production/result_productions.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -43,6 +44,9 @@ constexpr int kVictoryAccessory = 3;
 // The belly of the models that have none where the others have it.
 constexpr float kLowBelly = 1.05F;
 constexpr float kFlight = 0.5F;
+// The heights between which the mascot of a PvP result rises as the camera flies to it.
+constexpr float kMascotRiseFrom = -1.5F;
+constexpr float kMascotRiseTo = 0.5F;
 constexpr float kDefeatWait = 0.25F;
 constexpr float kVersusDefeatWait = 2;
 constexpr int kDefeatFade = 250;
@@ -76,7 +80,7 @@ void Endings::StartVersusDefeat() {
 
 void Endings::ConfirmVersusDefeat() {
   if (DataManager::IsServerRequesting()) return;
-  Unbuilt("SetPvpCoin");
+  if (state_.results) state_.results->SetPvpCoin();
   state_.machine.subStep = SUBSTEP::Term;
   DeleteRestart();
 }
@@ -227,8 +231,7 @@ void Endings::GameClear(EndStatus endStat) {
     }
     case SUBSTEP::Confirm:
       if (machine.stepCtr == 0) {
-        // The productions of a PvP or training result come with the result presentations, later.
-        if (!machine.IsTimeOut()) return;
+        if (!machine.IsTimeOut() || (state_.productions && state_.productions->IsPlayingPvpAuth())) return;
         if (b.tutorialStep != TutorialStep::NONE) {
           state_.tutorial = Tutorial::INIT;
           return;
@@ -326,8 +329,9 @@ void Endings::BuildResultField() {
   result = Node::Create("FieldSceneBattleResult");
   SceneManager::Add3DObjectByBaseField(*result);
   if (b.pvpBattle || b.friendWild) {
-    // The mascot that stands on a PvP result comes with the result presentations, later.
-    Unbuilt("SetupPvpResultAuth");
+    // A PvP result shows no member of either party but the mascot, who rises into the picture.
+    if (state_.results)
+      resultFriends = state_.results->MakeResultMascot(screen_.camera.cameraPosNow, screen_.camera.cameraLokNow);
   } else if (b.lastDamageFriends >= 0 && b.lastDamageFriends < Count(b.player)) {
     if (const FighterView* view = state_.fighters.Find(*b.player[static_cast<std::size_t>(b.lastDamageFriends)])) {
       resultFriends = view->model;
@@ -376,6 +380,10 @@ void Endings::FlyResultCamera() {
   }
   if (!resultFriends || !resultCamera) return;
   Node& model = resultFriends->GetNode();
+  if (state_.b().pvpBattle || state_.b().friendWild) {
+    const Vec3 at = model.Position();
+    model.SetPosition({at.x, std::lerp(kMascotRiseFrom, kMascotRiseTo, c), at.z});
+  }
   const Ref<Node> camPos = model.Find("CamPos");
   const Ref<Node> lokPos = model.Find("LokPos");
   if (!camPos || !lokPos) return;

@@ -6,6 +6,7 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/fighter_models.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/production/cut_in_productions.h"
 #include "battle/view/voice/battle_voice.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -28,6 +29,17 @@ constexpr float kPlasmScoreTime = 1.5F;
 constexpr int kDuelScores = 0;
 constexpr int kDuelBarriers = 1;
 constexpr int kDuelEntered = 2;
+// The entry production's rows, by `pvpAuthFlg`: the versus entry's from 0, the training's from 10.
+constexpr int kAuthPartyBarrier = 0;
+constexpr int kAuthVersusEntry = 1;
+constexpr int kAuthVersusBarrier = 2;
+constexpr int kAuthStartSound = 3;
+constexpr int kAuthStandBy = 4;
+constexpr int kAuthTrainingBanner = 10;
+constexpr int kAuthTrainingBarrier = 11;
+constexpr int kAuthTrainingSound = 12;
+constexpr float kStandByFade = 0.3F;
+constexpr float kStandByFadeLower = 0.15F;
 // The accessory slots that the start shows, and the one that it hides again.
 constexpr int kAccessorySlots = 2;
 constexpr int kHiddenAccessory = 1;
@@ -183,12 +195,77 @@ void OpeningSteps::GameStart() {
     return;
   }
   // A versus or training start plays over the entry production while it runs; without one it starts at once.
-  if (ready) FinishStart();
+  const CutInProductions* slot = state_.productions;
+  if (!slot || !slot->IsPlayingPvpAuth()) {
+    if (ready) FinishStart();
+    return;
+  }
+  if (HasAuthRow(pvpAuthFlg)) {
+    if (const std::optional<int> row = DueAuthRow(pvpAuthFlg, slot->GetPvpAuthTime())) RunAuthRow(*row);
+    return;
+  }
+  if (ready && pvpAuthFlg != kAuthEndTraining) FinishStart();
+}
+
+void OpeningSteps::RunAuthRow(int row) {
+  Battle& b = state_.b();
+  GUI& gui = hud_.guiData();
+  const auto playOn = [this](const std::vector<Friends*>& side, const std::string& name) {
+    for (const Friends* member : side) PlayOn(state_.fighters.Find(*member), name);
+  };
+  const auto playMotion = [this](const std::vector<Friends*>& side, CharaMotionDefine::ActKey key, float fade,
+                                 float fadeLower) {
+    for (const Friends* member : side) {
+      if (const FighterView* view = state_.fighters.Find(*member); view && view->model)
+        view->model->PlayAnimation(key, true, 1, fade, fadeLower);
+    }
+  };
+  const bool pvpLike = b.pvpBattle || b.friendWild;
+  switch (row) {
+    case kAuthPartyBarrier:
+      playOn(b.player, kBarrier);
+      SoundManager::Play("prd_se_pvp_barrier_appear");
+      break;
+    case kAuthVersusEntry:
+      playMotion(b.versus, CharaMotionDefine::ActKey::PVP_ENTRY, 0, 0);
+      break;
+    case kAuthVersusBarrier:
+      playOn(b.versus, kBarrier);
+      SoundManager::Play("prd_se_pvp_barrier_appear");
+      if (camera_.camera) camera_.camera->SetCullingMask(camera_.camera->CullingMask() | EnemyLayers());
+      break;
+    case kAuthStartSound:
+      SoundManager::Play(pvpLike ? "prd_se_pvp_battlestart_b" : "prd_se_battle_start_b");
+      break;
+    case kAuthStandBy:
+      playMotion(b.player, CharaMotionDefine::ActKey::SCENARIO_STAND_BY, kStandByFade, kStandByFadeLower);
+      playMotion(b.versus, CharaMotionDefine::ActKey::SCENARIO_STAND_BY, kStandByFade, kStandByFadeLower);
+      break;
+    case kAuthTrainingBanner:
+      ShowBanner(*gui.BattleStartAE);
+      gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
+      if (const Ref<CguiReplaceAECtrl> label = gui.BattleStartAE->GetNode().Get<CguiReplaceAECtrl>()) {
+        label->Replace("TRAINING");
+      }
+      SoundManager::Play("prd_se_battle_start");
+      break;
+    case kAuthTrainingBarrier:
+      playOn(b.player, "Ef_info_pvp_halcy_appear");
+      SoundManager::Play("prd_se_pvp_barrier_appear");
+      break;
+    case kAuthTrainingSound:
+      SoundManager::Play("prd_se_battle_start_b");
+      break;
+    default:
+      return;
+  }
+  pvpAuthFlg = row + 1;
 }
 
 void OpeningSteps::FinishStart() {
   Battle& b = state_.b();
   if (camera_.camera) camera_.camera->SetCullingMask(camera_.camera->CullingMask() | EnemyLayers());
+  if (state_.productions) state_.productions->StopPvpAuth();
   state_.machine.step = b.player.empty() ? STEP::GameLose : STEP::WaveStart;
   if (b.tutorialStep != TutorialStep::NONE) state_.tutorial = Tutorial::INIT;
   ForEachMember(b, [this](Chara& chr) {

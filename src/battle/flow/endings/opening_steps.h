@@ -36,6 +36,8 @@ class OpeningSteps final : public StepOwner {
   static void ShowBanner(AEImage& banner);
   void WarnOfWave(bool training);
   bool PartyEntered(const std::vector<Friends*>& party) const;
+  // The entry production's row of `pvpAuthFlg`, whose time has come.
+  void RunAuthRow(int row);
 
   BattleSceneState& state_;
   BattleCamera& camera_;

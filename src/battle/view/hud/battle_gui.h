@@ -168,7 +168,8 @@ struct PvpCoinView : View<PvpCoinView> {
   using View::View;
   Ref<ExAnimator> anim = Bind<ExAnimator>("");
   Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Num");
-  Ref<Node> Icon_PvP = Bind("Num/Icon_PvP");
+  Ref<CguiGradientCtrl> NumGradient = Bind<CguiGradientCtrl>("Num");
+  Ref<CguiRawImageCtrl> Icon_PvP = Bind<CguiRawImageCtrl>("Num/Icon_PvP");
   Ref<Node> PvPMode_x3 = Bind("PvPMode_x3");
 };
 

@@ -8,6 +8,7 @@
 #include "battle/view/field/field_upkeep.h"
 #include "core/animation/ex_animator.h"
 #include "engine/animation/clip_state.h"
+#include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/layers/game_layers.h"
@@ -23,6 +24,11 @@ Ref<anim::ClipState> ClipOf(ExAnimator& anim) {
   const std::vector<Ref<anim::ClipState>> states = anim.States();
   return states.empty() ? nullptr : states.front();
 }
+
+// The entry production, and the markers from which the party and the opponents stand in it.
+constexpr int kEntryAuth = 0;
+constexpr int kEntryPartyMarker = 1;
+constexpr int kEntryVersusMarker = 6;
 
 }  // namespace
 
@@ -143,20 +149,37 @@ void CutInProductions::OnStartSceneFade() {
   if (!names_ || !field_ || !*field_ || !state_.battle) return;
   CreatePvpAuthObj(*names_, *field_);
   const Battle& b = state_.b();
-  if (!b.trainingBattle) return;
-  // The dojo's hosts wait hidden for the training's productions, in which the party stands from marker 1.
-  for (const DojoHost& host : kDojoHosts) {
-    CharaModelHandle& model = Node::Create(std::string(host.objectName), *field_).Add<CharaModelHandle>();
-    model.Initialize(host.charaId, true);
-    model.SetLayer(GameLayer::kFieldPlayer);
-    model.SetModelActive(false);
-    model.SetAlpha(1);
-    model.shadowSize = 1;
-    pvpAuthQpy[host.key] = model;
+  if (b.trainingBattle) {
+    // The dojo's hosts wait hidden for the training's productions, in which the party stands from marker 1.
+    for (const DojoHost& host : kDojoHosts) {
+      CharaModelHandle& model = Node::Create(std::string(host.objectName), *field_).Add<CharaModelHandle>();
+      model.Initialize(host.charaId, true);
+      model.SetLayer(GameLayer::kFieldPlayer);
+      model.SetModelActive(false);
+      model.SetAlpha(1);
+      model.shadowSize = 1;
+      pvpAuthQpy[host.key] = model;
+    }
   }
-  for (std::size_t k = 0; k < b.player.size(); ++k) {
-    if (const FighterView* view = state_.fighters.Find(*b.player[k]); view && view->model)
-      pvpAuthChr[static_cast<int>(k) + 1] = view->model;
+  // A resumed battle, and a tactics duel whose parties walk in, open without the entry production.
+  const bool entry = b.trainingBattle || ((b.pvpBattle || b.friendsBattle) && b.pvpTraining == 0);
+  if (!entry || state_.machine.step == STEP::ReStart) return;
+  PlayPvpAuth(kEntryAuth);
+  const auto enter = [this](const std::vector<Friends*>& side, int first) {
+    for (std::size_t k = 0; k < side.size(); ++k) {
+      if (const FighterView* view = state_.fighters.Find(*side[k]); view && view->model)
+        pvpAuthChr[first + static_cast<int>(k)] = view->model;
+    }
+  };
+  enter(b.player, kEntryPartyMarker);
+  if (!b.trainingBattle) {
+    enter(b.versus, kEntryVersusMarker);
+    return;
+  }
+  for (const auto& [k, model] : pvpAuthQpy) model->SetModelActive(true);
+  if (camera_.camera) {
+    constexpr LayerMask kEnemyLayers = MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEnemyShadow);
+    camera_.camera->SetCullingMask(camera_.camera->CullingMask() & ~kEnemyLayers);
   }
 }
 

@@ -9,6 +9,8 @@
 #include "core/sound/sound_manager.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "engine/render/camera.h"
 #include "engine/scene/node.h"
 #include "render/chara/chara_model_handle.h"
@@ -27,6 +29,10 @@ constexpr int kCheerAccessory = 3;
 constexpr float kCrossFade = 0.3F;
 constexpr float kCrossFadeLower = 0.15F;
 constexpr float kFillerShadow = 0.3F;
+// The result field's mascot: its clothes, the ground that it rises from, and its step aside from the camera's line.
+constexpr int kResultMascotClothes = 1;
+constexpr float kResultMascotGround = -1.5F;
+constexpr float kResultMascotStep = 2;
 // Where a PvP effect sits on its character's right wrist.
 constexpr Vec3 kWristOffset{-0.085F, 0.01F, 0.04F};
 constexpr Vec3 kWristEuler{75, 0, 0};
@@ -57,16 +63,32 @@ void ResultProductions::ShowBanner(const std::string& clip) {
   gui.ResultAE->SetPlayTime(0);
 }
 
-void ResultProductions::MakeFiller(int k) {
-  Node& obj = Node::Create("PvpResultFiller" + std::to_string(k), screen_.field);
-  CharaModelHandle& model = obj.Add<CharaModelHandle>();
-  model.Initialize(kFillerCharaId, true);
-  model.SetLayer(GameLayer::kFieldPlayer);
+CharaModelHandle& ResultProductions::MakeMascot(Node& parent, const std::string& name, int clothes, ActKey motion) {
+  CharaModelHandle& model = Node::Create(name, parent).Add<CharaModelHandle>();
+  model.Initialize(kFillerCharaId, true, false, clothes);
   model.SetModelActive(true);
   model.SetAlpha(1);
   model.shadowSize = kFillerShadow;
-  model.PlayAnimation(FillerMotionOf(k), true, 1);
+  model.PlayAnimation(motion, true, 1);
+  return model;
+}
+
+void ResultProductions::MakeFiller(int k) {
+  CharaModelHandle& model = MakeMascot(*screen_.field, "PvpResultFiller" + std::to_string(k), 0, FillerMotionOf(k));
+  model.SetLayer(GameLayer::kFieldPlayer);
   screen_.slots.pvpAuthQpy[k] = model;
+}
+
+Ref<CharaModelHandle> ResultProductions::MakeResultMascot(Vec3 pos, Vec3 lok) const {
+  CharaModelHandle& model = MakeMascot(*screen_.field, "ResultMascot", kResultMascotClothes, ActKey::JOY);
+  Node& node = model.GetNode();
+  const Vec3 ground{lok.x, kResultMascotGround, lok.z};
+  node.SetPosition(ground);
+  node.LookAt(pos);
+  node.SetEuler({0, node.Euler().y, 0});
+  node.SetPosition(ground + node.Right() * kResultMascotStep);
+  model.PlayAnimation(ActKey::POSITIVE, false, 1);
+  return model;
 }
 
 void ResultProductions::SetupPvpResultAuth(bool win) {
@@ -160,6 +182,27 @@ void ResultProductions::SetupTrainingResultAuth() {
   ShowBanner("TRAINING");
   screen_.voice.SetTrainingVoice(BattleVoice::kTrainingEnd, 0.3F);
   SoundManager::Play("prd_se_result_victory");
+}
+
+void ResultProductions::SetPvpCoin() {
+  const Shared<PvPEndResult> r = DataManager::DmPvp().GetLastPvPEndResult();
+  const SceneBattleArgs& start = state_.resultArgs->battleArgs;
+  const PvpCoinView& window = screen_.hud.guiData().PvpCoin;
+  const int getPvpCoin = r ? r->getPvpCoin : 0;
+  const int campaign = !r ? 0 : start.pvpTraining > 0 ? r->bonusAddCoin : r->campaignAddCoin;
+  window.Num->SetText("×" + std::to_string(getPvpCoin));
+  if (window.NumGradient) window.NumGradient->SetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL");
+
+  Shared<PvpPackData> season = DataManager::DmPvp().GetPvpPackDataBySeasonID(start.pvpSeasonId);
+  if (!season) season = PvpPackData::MakeDummy(1);
+  const Shared<ItemStaticBase> item =
+      DataManager::DmItem().GetItemStaticBase(season->staticData ? season->staticData->rewardItemId : 0);
+  window.Icon_PvP->GetNode().SetActive(item != nullptr);
+  if (item) window.Icon_PvP->SetRawImage(item->GetIconName(), true, false);
+
+  window.PvPMode_x3->SetActive(start.pvp3x);
+  window.anim->GetNode().SetActive(true);
+  window.anim->ExPlayAnimation("START");
 }
 
 }  // namespace battle

@@ -7,8 +7,11 @@
 
 #include "battle/flow/battle_scene_state.h"
 #include "core/scene/scene_part.h"
+#include "data/chara/chara_motion_define.h"
+#include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 
+class CharaModelHandle;
 class Node;
 class StagePresetCtrl;
 
@@ -43,6 +46,12 @@ class ResultProductions final : public ScenePart {
   void SetupPvpResultAuth(bool win);
   // The training result production: the party cheers, the hosts wave and speak.
   void SetupTrainingResultAuth();
+  // After a lost PvP battle's end answer: the coin window with the coins that the answer grants, golden when a
+  // campaign (or a duel's bonus) added some, the season's coin icon and the x3 mark of a tripled battle.
+  void SetPvpCoin();
+  // The mascot that stands alone on the result field of a PvP battle: on the ground below `lok`, a step to the side of
+  // the line from `lok` to `pos`, facing the camera at `pos`, cheering once. The caller owns its node.
+  Ref<CharaModelHandle> MakeResultMascot(Vec3 pos, Vec3 lok) const;
 
  private:
   // The HUD's result banner with the clip of that name, from its start.
@@ -51,6 +60,9 @@ class ResultProductions final : public ScenePart {
   void ShowBannerText(const std::string& clip);
   // The mascot of marker `k`, made under the field.
   void MakeFiller(int k);
+  // A mascot's model under `parent`, shown and looping `motion`, in `clothes`.
+  static CharaModelHandle& MakeMascot(Node& parent, const std::string& name, int clothes,
+                                      CharaMotionDefine::ActKey motion);
 
   BattleSceneState& state_;
   ResultScreen screen_;

@@ -10,6 +10,12 @@
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace battle {
+namespace {
+
+// The hosts greet the training a moment after it opens.
+constexpr float kStartVoiceDelay = 0.3F;
+
+}  // namespace
 
 int TrainingScoreClassOf(std::int64_t score) { return result::ScoreGroup(score); }
 
@@ -26,7 +32,9 @@ void TrainingScore::Bind() {
 void TrainingScore::OnEnableScene() { trainingScoreNR = false; }
 
 void TrainingScore::OnStartSceneFade() {
-  if (state_.battle && state_.b().trainingBattle) SetTrainingScore(true);
+  if (!state_.battle || !state_.b().trainingBattle) return;
+  SetTrainingScore(true);
+  voice_.SetTrainingVoice(BattleVoice::kTrainingStart, kStartVoiceDelay);
 }
 
 void TrainingScore::SetTrainingScore(bool ini) {
