@@ -16,6 +16,7 @@
 #include "chara/grow/sel_chara_grow_rank.h"
 #include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/window_growth_achievement_reward.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "data/campaign/data_manager_campaign.h"
@@ -60,7 +61,9 @@ constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase0
 }  // namespace
 
 SelCharaGrowCtrl::SelCharaGrowCtrl() = default;
-SelCharaGrowCtrl::~SelCharaGrowCtrl() = default;
+SelCharaGrowCtrl::~SelCharaGrowCtrl() {
+  if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
+}
 
 void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   sceneHost_ = sceneHost;
@@ -76,6 +79,10 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
                                                  CanvasManager::SystemPanel());
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
+  if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
+  tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
+  tokuseiInfoWindow_ = std::make_unique<chara_grow::WindowTokuseiInfo>(tokuseiInfoRoot_->At("Window_TokuseiInfo"));
+  tokuseiInfoWindow_->HideUnused();
   tabs_[ToInt(TabType::WildRelease)] =
       std::make_unique<SelCharaGrowWild>(*this, right.At(kTabContents[1]), CanvasManager::SystemPanel());
   tabs_[ToInt(TabType::RankUp)] =

@@ -11,6 +11,7 @@
 
 #include "chara/grow/grow_item_windows.h"
 #include "chara/grow/sel_chara_grow_tab.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "core/animation/ex_animator.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/sort_filter/sort_filter_define.h"
@@ -153,6 +154,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
   bool IsTutorialMode() const override { return IsTutorial; }
   void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
+  chara_grow::WindowTokuseiInfo& TraitWindow() override { return *tokuseiInfoWindow_; }
   // The item windows (GrowItemWindows::Host).
   void RequestScene(SceneName name, Shared<SceneArgs> args) override;
   const GrowItemWindows& ItemWindows() const { return *itemWindows_; }
@@ -208,6 +210,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   SelCharaGrowPhotoPocket* photoPocket_ = nullptr;
   std::unique_ptr<GrowItemExchange> itemExchange_;
   std::unique_ptr<WindowGrowthAchievementReward> growthAchievementRewardWindow_;
+  Ref<Node> tokuseiInfoRoot_;
+  std::unique_ptr<chara_grow::WindowTokuseiInfo> tokuseiInfoWindow_;
   std::unique_ptr<GrowItemWindows> itemWindows_;
   CharaEditHost* sceneHost_ = nullptr;
   Mode currentMode = Mode::Top;

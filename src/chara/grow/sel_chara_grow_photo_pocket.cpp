@@ -4,6 +4,7 @@
 
 #include "chara/grow/grow_flow.h"
 #include "chara/grow/photo_pocket_rules.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_levels.h"
 #include "data/chara/chara_static_data.h"
@@ -11,7 +12,6 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
@@ -241,7 +241,7 @@ Routine SelCharaGrowPhotoPocket::PhotoPocketEffect() {
   if (!cpd) co_return;
   const int raised = nextOpenPhotoIndex;
   Charas().RequestActionCharaReleasePhotoFrame(charaId, cpd->dynamicData->PhotoFrameTotalStep());
-  const chara_grow::GrowRequestHold hold(host_);
+  chara_grow::GrowRequestHold hold(host_);
   // The step was refused: her pockets are as they were, and no result is shown.
   if (!co_await chara_grow::GrowAnswered(&host_, charaId)) co_return;
 
@@ -261,11 +261,11 @@ Routine SelCharaGrowPhotoPocket::PhotoPocketEffect() {
   result.AEImage_Bg->PlayAnimation(CguiAECtrl::AmimeType::END);
   co_await While([&result] { return result.AEImage_Window->IsPlaying(); });
   result.baseObj->SetActive(false);
+  hold.ReleaseMask();
 
   const Shared<CharaPackData> now = Charas().GetUserCharaData(charaId);
   if (now && now->staticData && now->staticData->spAbilityData && now->staticData->baseData.spAbilityRelPp > 0 &&
       now->dynamicData->PhotoFrameTotalStep() == now->staticData->baseData.spAbilityRelPp) {
-    // The miracle trait's notice is the wild release's trait window, which tells it with its own section.
-    Unbuilt("WindowTokuseiInfo");
+    co_await host_.TraitWindow().Tell(&host_, chara_grow::TraitNews::Miracle, now->staticData);
   }
 }

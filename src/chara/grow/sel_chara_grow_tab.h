@@ -18,6 +18,8 @@ class RenderTextureChara;
 
 namespace chara_grow {
 
+struct WindowTokuseiInfo;
+
 // The tab index of the tab group equals the member value.
 NAMED_ENUM(TabType, LevelUp, WildRelease, RankUp, MiracleUp, PhotoPocket, Kizuna);
 inline constexpr int kTabCount = 6;
@@ -60,6 +62,8 @@ class SelCharaGrowHost {
   // or the multiple-item window with item `index` selected. Each entry is an item and the count the step needs. The
   // frame remembers the opening, and opens it again when the player comes back from a quest or shop it led to.
   virtual void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) = 0;
+  // The news of a trait that a step unlocked, shared by the tabs whose steps unlock one.
+  virtual WindowTokuseiInfo& TraitWindow() = 0;
 
  protected:
   ~SelCharaGrowHost() = default;

@@ -4,6 +4,7 @@
 
 #include "chara/grow/chara_grow_rules.h"
 #include "chara/grow/grow_flow.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -76,12 +77,6 @@ SelCharaGrowWild::SelCharaGrowWild(chara_grow::SelCharaGrowHost& host, Node& con
   wildGrowWindow->iconCharaWildRelease_After = MakeCharaIcon(*wildGrowWindow->iconBaseAfter);
   wildResultWindow = windows.At("Window_Yasei_After").GetOrAdd<WindowWildResult>();
 
-  tokuseiInfoWindow.emplace(windows.At("Window_TokuseiInfo"));
-  for (const Ref<Node>& hidden : {tokuseiInfoWindow->skill, tokuseiInfoWindow->skillKiseki, tokuseiInfoWindow->Num_Lv,
-                                  tokuseiInfoWindow->Icon_OrderCard, tokuseiInfoWindow->Num_Mp,
-                                  tokuseiInfoWindow->Num_LvKiseki, tokuseiInfoWindow->disableKiseki}) {
-    hidden->SetActive(false);
-  }
   iconOpenWindow.emplace(windows.At("Window_IconOpen"));
   iconOpenWindow->Icon_Chara = MakeCharaIcon(*iconOpenWindow->iconBase);
 
@@ -366,6 +361,15 @@ void SelCharaGrowWild::OnClickButton(GrowButton button, const CharaPackData& /*c
   }
 }
 
+Ref<Node> SelCharaGrowWild::GetWindowButtonRectTransform(int index) const {
+  constexpr int kResultClose = 1;
+  CguiOpenWindowCtrl& window = index < 0 ? wildResultWindow->Window() : *wildGrowWindow->owCtrl;
+  const int slot = index < 0 ? kResultClose : index;
+  std::vector<CguiOpenWindowCtrl::ChoiceButton>& choices = window.Choices();
+  if (!HasIndex(choices, slot) || !choices.at(slot).m_Button) return nullptr;
+  return choices.at(slot).m_Button->GetNode();
+}
+
 Routine SelCharaGrowWild::WaitForResultEnd() {
   co_await Until([this] { return host_.GetEffectStatus() == EffectStatus::ResultEnd; });
 }
@@ -448,22 +452,9 @@ Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle)
     co_await WaitForResultEnd();
 
     switch (chara_grow::NoticeAfter(dd.promoteNum)) {
-      case chara_grow::WildNotice::kTrait: {
-        host_.SetEffectStatus(EffectStatus::Result);
-        WindowTokuseiInfo& window = *tokuseiInfoWindow;
-        window.owCtrl->Setup(PrjUtil::MakeMessage("特性解放！"), PrjUtil::MakeMessage("特性解放！"),
-                             CguiOpenWindowCtrl::PresetType::CLOSE, true,
-                             {this, &SelCharaGrowWild::OnResultWildWindowButtonCallback});
-        window.skill->SetActive(true);
-        window.skillKiseki->SetActive(false);
-        const Shared<CharaStaticAbility> ability =
-            cpd->staticData->abilityData.empty() ? nullptr : cpd->staticData->abilityData.front();
-        window.Txt_Name->SetText(ability ? ability->abilityName : "");
-        window.Txt_Info->SetText(ability ? ability->abilityEffect : "");
-        window.owCtrl->Open();
-        co_await WaitForResultEnd();
+      case chara_grow::WildNotice::kTrait:
+        co_await host_.TraitWindow().Tell(&host_, chara_grow::TraitNews::Trait, cpd->staticData);
         break;
-      }
       case chara_grow::WildNotice::kIcon: {
         host_.SetEffectStatus(EffectStatus::Result);
         WindowIconOpen& window = *iconOpenWindow;

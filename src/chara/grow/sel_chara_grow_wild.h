@@ -86,26 +86,6 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
     Ref<IconCharaCtrl> iconCharaWildRelease_After;
   };
 
-  // The news of a trait.
-  struct WindowTokuseiInfo : View<WindowTokuseiInfo> {
-    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_TokuseiInfo"}};
-    using View::View;
-    Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
-    Ref<Node> skill = Bind("Base/Window/CharaInfo_List_Skill");
-    Ref<CguiTextCtrl> Txt_Kind = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill/Txt_Kind");
-    Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill/Txt_Name");
-    Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill/Txt_Info");
-    Ref<Node> Num_Lv = Bind("Base/Window/CharaInfo_List_Skill/Num_Lv");
-    Ref<Node> Icon_OrderCard = Bind("Base/Window/CharaInfo_List_Skill/Icon_OrderCard");
-    Ref<Node> Num_Mp = Bind("Base/Window/CharaInfo_List_Skill/Num_Mp");
-    Ref<Node> skillKiseki = Bind("Base/Window/CharaInfo_List_Skill_05_kiseki");
-    Ref<CguiTextCtrl> Txt_KindKiseki = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill_05_kiseki/Txt_KindKiseki");
-    Ref<CguiTextCtrl> Txt_NameKiseki = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill_05_kiseki/Txt_NameKiseki");
-    Ref<CguiTextCtrl> Txt_InfoKiseki = Bind<CguiTextCtrl>("Base/Window/CharaInfo_List_Skill_05_kiseki/Txt_InfoKiseki");
-    Ref<Node> Num_LvKiseki = Bind("Base/Window/CharaInfo_List_Skill_05_kiseki/Num_LvKiseki");
-    Ref<Node> disableKiseki = Bind("Base/Window/CharaInfo_List_Skill_05_kiseki/Disable");
-  };
-
   // The news of a portrait.
   struct WindowIconOpen : View<WindowIconOpen> {
     static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_IconOpen"}};
@@ -146,12 +126,15 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   // The request and what it shows.
   Routine WildReleaseEffect(bool isPromoteStepUp, bool isSingle);
   Ref<Node> GetWildReleaseBtnRectTransform() const { return wildReleaseTab.Btn_OpenComp->GetNode(); }
+  // The guide points at the wild release button, then at the confirmation's buttons (below 0: the result's close).
+  Ref<Node> GuideButton() const override { return GetWildReleaseBtnRectTransform(); }
+  bool FinishedOpenConfirmationWindow() const override { return wildGrowWindow->owCtrl->FinishedOpen(); }
+  Ref<Node> GetWindowButtonRectTransform(int index) const override;
 
   int CurrentIndexWild() const { return currentIndexWild; }
   const WildReleaseTab& Tab() const { return wildReleaseTab; }
   const WindowWildGrow& GrowWindow() const { return *wildGrowWindow; }
   WindowWildResult& ResultWindow() const { return *wildResultWindow; }
-  const WindowTokuseiInfo& TokuseiWindow() const { return *tokuseiInfoWindow; }
   const WindowIconOpen& IconOpenWindow() const { return *iconOpenWindow; }
   bool IsTutorial = false;
 
@@ -172,7 +155,6 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   Ref<IconItemCtrl> ItemIconCtrl;
   std::optional<WindowWildGrow> wildGrowWindow;
   Ref<WindowWildResult> wildResultWindow;
-  std::optional<WindowTokuseiInfo> tokuseiInfoWindow;
   std::optional<WindowIconOpen> iconOpenWindow;
   int currentIndexWild = 0;
   bool pressedButtonRWildRelease = false;

@@ -15,6 +15,7 @@
 #include "chara/grow/sel_chara_grow_rank.h"
 #include "chara/grow/sel_chara_grow_wild.h"
 #include "chara/grow/window_growth_achievement_reward.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
@@ -383,7 +384,7 @@ TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
   WindowWildResult& result = Wild().ResultWindow();
   ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
   Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
-  const SelCharaGrowWild::WindowTokuseiInfo& news = Wild().TokuseiWindow();
+  const chara_grow::WindowTokuseiInfo& news = Ctrl().TraitWindow();
   ASSERT_TRUE(RunUntil([&] { return news.owCtrl->FinishedOpen(); }, 120));
   Keep("chara-grow-wild-trait");
   EXPECT_TRUE(news.skill->IsActive());
@@ -395,6 +396,57 @@ TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
   Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
   ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
   EXPECT_EQ(chara->dynamicData->promoteNum, 1);
+}
+
+// The pocket step that reaches her miracle trait's step tells of it after the result, in the trait window's miracle
+// section; a step that does not reach it tells nothing.
+TEST_F(CharaGrowScreenTest, ThePocketStepThatOpensHerMiracleTraitTellsOfIt) {
+  int friendId = 0;
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap()) {
+    const CharaStaticData* data = chara->staticData.Get();
+    if (data && data->spAbilityData && data->baseData.spAbilityRelPp > 0 &&
+        chara->dynamicData->PhotoFrameTotalStep() == data->baseData.spAbilityRelPp - 1) {
+      friendId = id;
+    }
+  }
+  ASSERT_NE(friendId, 0) << "the veteran has no friend one pocket step short of her miracle trait";
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(friendId);
+  EnterOn(friendId);
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  auto& pocket = dynamic_cast<SelCharaGrowPhotoPocket&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::PhotoPocket));
+  ASSERT_TRUE(Main().cmn.ButtonR_Exchange->ActEnable()) << "she cannot pay the step";
+  Tap(Main().cmn.ButtonR_Exchange->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return pocket.ConfirmWindow().owCtrl->FinishedOpen(); }, 120));
+  EXPECT_TRUE(pocket.ConfirmWindow().Item_kiseki->IsActive());
+  Tap(pocket.ConfirmWindow().owCtrl->m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(RunUntil([&] { return pocket.Result().baseObj->IsActive(); }, 600));
+  const chara_grow::WindowTokuseiInfo& news = Ctrl().TraitWindow();
+  EXPECT_TRUE(news.owCtrl->IsIdle());  // Not before the result is closed.
+  RunFrames(30);
+  Tap(CanvasManager::Windows().GetNode(WindowId::TouchMask));
+  ASSERT_TRUE(RunUntil([&] { return news.owCtrl->FinishedOpen(); }, 300));
+  Keep("chara-grow-pocket-miracle-trait");
+  EXPECT_EQ(TextAt(news.owCtrl->GetNode(), "Base/Window/Title/Text"), "奇蹟特性解放！");
+  EXPECT_FALSE(news.skill->IsActive());
+  EXPECT_TRUE(news.skillKiseki->IsActive());
+  EXPECT_EQ(Text(news.Txt_NameKiseki), chara->staticData->spAbilityData->abilityName);
+  EXPECT_EQ(Text(news.Txt_InfoKiseki), chara->staticData->spAbilityData->abilityEffect);
+  EXPECT_FALSE(Masked());
+  EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::Result);
+  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  EXPECT_EQ(chara->dynamicData->PhotoFrameTotalStep(), chara->staticData->baseData.spAbilityRelPp);
+
+  // The next step is past it: its result ends the flow.
+  if (!Main().cmn.ButtonR_Exchange->ActEnable()) return;
+  RunFrames(30);
+  Tap(Main().cmn.ButtonR_Exchange->GetNode());
+  Answer(*pocket.ConfirmWindow().owCtrl, "ButtonR");
+  ASSERT_TRUE(RunUntil([&] { return pocket.Result().baseObj->IsActive(); }, 600));
+  RunFrames(30);
+  Tap(CanvasManager::Windows().GetNode(WindowId::TouchMask));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 300));
+  EXPECT_TRUE(news.owCtrl->FinishedClose());
 }
 
 TEST_F(CharaGrowScreenTest, InTheGuideTheResultShowsTheFirstStagesFixedFigures) {
