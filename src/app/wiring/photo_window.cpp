@@ -11,6 +11,12 @@ class SharedPhotoWindow final : public PhotoDetailWindow {
   void Open(const SetupParam& param) override {
     if (CanvasManager::IsInitialized()) CanvasManager::HdlPhotoWindowCtrl().Open({param});
   }
+  void OpenPrev() override {
+    if (CanvasManager::IsInitialized()) CanvasManager::HdlPhotoWindowCtrl().OpenPrev();
+  }
+  void ResetPrevData() override {
+    if (CanvasManager::IsInitialized()) CanvasManager::HdlPhotoWindowCtrl().ResetPrevData();
+  }
 };
 
 WIRE_ROOM() { Upcall<PhotoDetailWindow>::Wire<SharedPhotoWindow>(); }

@@ -2,6 +2,8 @@
 
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/party_editor.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
@@ -27,6 +29,7 @@ void DeckScreen::Enter(const CharaEditEntry& entry) {
   // The window that the player left from.
   if (entry.args->openDetailWindow) CanvasManager::HdlCharaWindowCtrl().OpenPrev();
   if (entry.args->openDressWindow) CanvasManager::HdlDressUpWindowCtrl().OpenPrev();
+  if (entry.args->detailPhotoId != 0) Upcall<PhotoDetailWindow>::Get().OpenPrev();
 }
 
 void DeckScreen::Leave() {

@@ -172,6 +172,12 @@ void SceneCharaEdit::Update() {
   CanvasManager::HdlCmnMenu().UpdateMenu(menuEnabled, true);
 }
 
+Shared<SceneArgs> SceneCharaEdit::CurrentSceneArgs() const {
+  auto args = MakeShared<SceneCharaEditArgs>();
+  args->requestMode = currentMode;
+  return args;
+}
+
 Shared<SceneArgs> SceneCharaEdit::DepartureArgs() const {
   if (!sceneArgs || sceneArgs->menuBackSceneName == SceneName::None) return requestArgs;
   if (sceneArgs->menuBackSceneName == SceneName::SceneBattleSelector) {

@@ -12,6 +12,7 @@
 #include "chara/edit/chara_edit_modes.h"
 #include "chara/edit/chara_edit_screen.h"
 #include "core/scene/base_scene.h"
+#include "core/scene/scene_facts.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
@@ -23,7 +24,7 @@ class MarkLockCtrl;
 class RenderTextureChara;
 class ItemStaticBase;
 
-class SceneCharaEdit : public BaseScene, public CharaEditHost {
+class SceneCharaEdit : public BaseScene, public CharaEditHost, public TellsSceneArgs {
  public:
   using Mode = CharaEditMode;
   using Args = SceneCharaEditArgs;
@@ -62,6 +63,8 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
   // True for a story photo (ids 7001 to 8000); false for none.
   static bool IsStoryPhoto(const ItemStaticBase* isb);
 
+  // A detail window's way elsewhere comes back to the screen on show.
+  Shared<SceneArgs> CurrentSceneArgs() const override;
   void OnCreateScene() override;
   void OnEnableScene(const Shared<SceneArgs>& args) override;
   bool OnEnableSceneWait() override;

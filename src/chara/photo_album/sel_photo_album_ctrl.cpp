@@ -60,7 +60,7 @@ void SelPhotoAlbumCtrl::Init() {
   sizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.Btn_SizeChange);
   sizeChangeBtnGUI->Setup({
       .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizePhotoAlbum),
-      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
+      .iconPhotoParamList = PhotoListSizes::Make(PhotoListSizes::kAllViewSizes, GetNode()),
       .refScrollView = gui.ScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) {

@@ -4,6 +4,7 @@
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
+#include "core/upcall.h"
 #include "data/chara/chara_static_ability.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
@@ -11,6 +12,7 @@
 #include "data/photo/photo_util.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -186,6 +188,8 @@ void SelPhotoGrowCtrl::RefreshAfterAuth() {
   if (base && !PhotoGrowRules::IsFullyGrown(*base)) {
     ShowMainAfterGrowth();
   } else {
+    // The photo window would reopen on a photo that can grow no further.
+    Upcall<PhotoDetailWindow>::Get().ResetPrevData();
     basePhotoPackData = nullptr;
     ruleBase_.reset();
     requestMode = Mode::PHOTO_SELECT;

@@ -1,10 +1,10 @@
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 
-#include <array>
 #include <string>
 
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
+#include "chara/photo_list/photo_list_sizes.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -35,30 +35,6 @@ constexpr const char* kRebirthMark = "SelCmn/GUI/Prefab/Icon_PhotoRebirth";
 constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kBaseSubInfo = "請選擇要作為強化基底的相片";
 constexpr std::string_view kMaterialSubInfo = "請選擇強化使用的相片素材";
-
-// A list's sizes, from the smallest: the row template, icons in a row, and the scales of the icon, of the selection
-// frame and of the count.
-struct ListSize {
-  const char* rowTemplate;
-  int num;
-  float scale;
-  float scaleCurrent;
-  float scaleCount;
-};
-constexpr std::array<ListSize, 4> kTopSizes{{
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", 10, 0.6F, 0.6F, 0.75F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", 8, 0.75F, 0.75F, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", 7, 0.85F, 0.85F, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", 6, 1, 1, 1},
-}};
-constexpr std::array<ListSize, 4> kMainSizes{{
-    {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_S", 8, 0.52F, 0.85F, 0.85F},
-    {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_M", 7, 0.6F, 1, 1},
-    {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_L", 6, 0.7F, 1, 1},
-    {"SelCmn/GUI/Prefab/PhotoGrow_Icon_Photo_List_XL", 4, 1, 1, 1},
-}};
-
-Vec3 Scale(float scale) { return {scale, scale, 1}; }
 
 std::vector<Ref<Node>> RebirthMarks(Node& holder) {
   std::vector<Ref<Node>> lit;
@@ -133,54 +109,34 @@ void SelPhotoGrowCtrl::Init() {
 }
 
 void SelPhotoGrowCtrl::SetupSizeChanges() {
-  const auto sizesOf = [&](const std::array<ListSize, 4>& table) {
-    std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-    for (const ListSize& size : table) {
-      Node& row = Resources::Instantiate(size.rowTemplate, GetNode());
-      row.SetActive(false);
-      sizes.push_back({.scale = Scale(size.scale),
-                       .scaleCurrent = Scale(size.scaleCurrent),
-                       .scaleCount = Scale(size.scaleCount),
-                       .num = size.num,
-                       .row = row});
-    }
-    return sizes;
-  };
-  const auto indexOf = [](int stored) { return stored >= 0 && stored < 4 ? stored : 3; };
-  const auto store = [this](int UserOptionData::* field) {
-    return SizeChangeBtnGUI::FuncResult{this, [this, field](const SizeChangeBtnGUI::ResultParam& result) {
-                                          cloneUserOptionData.*field = result.sizeIndex;
-                                          const Shared<UserOptionData>& stored = DataManager::DmUserInfo().optionData;
-                                          if (!stored) return;
-                                          UserOptionData options = stored->Clone();
-                                          options.*field = result.sizeIndex;
-                                          DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
-                                        }};
-  };
   // One list: its size button, its sizes, its option field, its rows, its cells and its entries.
   const auto setup = [&](std::unique_ptr<SizeChangeBtnGUI>& sizeChange, const PhotoGrowSortButtonsView& buttons,
-                         const std::array<ListSize, 4>& table, const Ref<ReuseScroll>& list,
+                         const PhotoListSizes::SizeTable& table, const Ref<ReuseScroll>& list,
                          int UserOptionData::* field, SizeChangeBtnGUI::ItemCallback onStart,
                          SizeChangeBtnGUI::ItemCallback onUpdate, std::vector<IconPhotoSet>& cells,
                          const PhotoList& entries) {
     sizeChange = std::make_unique<SizeChangeBtnGUI>(*buttons.Btn_SizeChange);
     sizeChange->Setup({
-        .sizeIndex = indexOf(cloneUserOptionData.*field),
-        .iconPhotoParamList = sizesOf(table),
+        .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.*field),
+        .iconPhotoParamList = PhotoListSizes::Make(table, GetNode()),
         .refScrollView = list,
-        .funcResult = store(field),
+        .funcResult = {this,
+                       [this, field](const SizeChangeBtnGUI::ResultParam& result) {
+                         PhotoListSizes::Keep(cloneUserOptionData, field, result.sizeIndex);
+                       }},
         .onStartItem = std::move(onStart),
         .onUpdateItem = std::move(onUpdate),
         .resetCallback = {this, [&cells] { cells.clear(); }},
         .dispIconPhotoCountCallback = {this, [&entries] { return Count(entries); }},
     });
   };
-  setup(topSizeChange_, guiData->photoGrowTop.buttons, kTopSizes, guiData->photoGrowTop.ScrollView,
+  setup(topSizeChange_, guiData->photoGrowTop.buttons, PhotoListSizes::kGrowBaseSizes, guiData->photoGrowTop.ScrollView,
         &UserOptionData::photoIconSizeGrow, {this, &SelPhotoGrowCtrl::OnStartItemPhotoSelect},
         {this, &SelPhotoGrowCtrl::OnUpdateItemPhotoSelect}, guiData->topSelectPhotoIcon, dispPhotoPackList);
-  setup(mainSizeChange_, guiData->photoGrowMain.buttons, kMainSizes, guiData->photoGrowMain.ScrollView,
-        &UserOptionData::photoIconSizeSelectMaterial, {this, &SelPhotoGrowCtrl::OnStartItemMainFeed},
-        {this, &SelPhotoGrowCtrl::OnUpdateItemMainFeed}, guiData->reservePhotoIcon, dispAllPhotoPackList);
+  setup(mainSizeChange_, guiData->photoGrowMain.buttons, PhotoListSizes::kGrowMaterialSizes,
+        guiData->photoGrowMain.ScrollView, &UserOptionData::photoIconSizeSelectMaterial,
+        {this, &SelPhotoGrowCtrl::OnStartItemMainFeed}, {this, &SelPhotoGrowCtrl::OnUpdateItemMainFeed},
+        guiData->reservePhotoIcon, dispAllPhotoPackList);
 }
 
 void SelPhotoGrowCtrl::RegisterSorts() {

@@ -1,9 +1,11 @@
 #include "chara/photo_list/photo_all_screen.h"
 
 #include "chara/photo_list/sel_chara_photo_all_ctrl.h"
+#include "core/upcall.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_photo_album_args.h"
 #include "engine/scene/node.h"
+#include "ui/icons/detail_windows.h"
 
 void PhotoAllScreen::Init(Node& basePanel, CharaEditHost& host) {
   host_ = &host;
@@ -22,9 +24,11 @@ void PhotoAllScreen::OpenAlbum() {
   host_->RequestScene(SceneName::ScenePhotoAlbum, MakeShared<PhotoAlbumOpenParam>(SceneName::SceneCharaEdit, back));
 }
 
-void PhotoAllScreen::Enter(const CharaEditEntry& /*entry*/) {
+void PhotoAllScreen::Enter(const CharaEditEntry& entry) {
   panel_->SetActive(true);
   ctrl_->Setup();
+  // Back from the photo growth that the photo window led to.
+  if (entry.atOnce && entry.args && entry.args->detailPhotoId != 0) Upcall<PhotoDetailWindow>::Get().OpenPrev();
 }
 
 void PhotoAllScreen::Leave() {

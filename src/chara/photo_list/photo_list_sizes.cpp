@@ -1,44 +1,49 @@
 #include "chara/photo_list/photo_list_sizes.h"
 
-#include <array>
+#include <string>
 
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
 #include "engine/templates/resources.h"
+#include "ui/lists/accessory_list_sizes.h"
 
 namespace PhotoListSizes {
 
 namespace {
 
-// Icons in a row and their scale; the selection frame and the count keep theirs.
-struct ListSize {
-  const char* rowTemplate;
-  int num;
-  float scale;
-};
-constexpr std::array<ListSize, 4> kListSizes{{
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_S", 10, 0.6F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_M", 8, 0.75F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_L", 7, 0.85F},
-    {"SelCmn/GUI/Prefab/CharaPhotoAll_Icon_Photo_List_XL", 6, 1.0F},
-}};
+Vec3 Scale(float scale) { return {scale, scale, 1}; }
+
+SizeChangeBtnGUI::IconPhotoParam MakeSize(std::string_view rowTemplate, int num, const ListSize& scales, Node& owner) {
+  Node& row = Resources::Instantiate(std::string(rowTemplate), owner);
+  row.SetActive(false);
+  return {.scale = Scale(scales.scale),
+          .scaleCurrent = Scale(scales.scaleCurrent),
+          .scaleCount = Scale(scales.scaleCount),
+          .num = num,
+          .row = row};
+}
 
 }  // namespace
 
-std::vector<SizeChangeBtnGUI::IconPhotoParam> Make(Node& owner) {
+std::vector<SizeChangeBtnGUI::IconPhotoParam> Make(const SizeTable& table, Node& owner) {
   std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
-  for (const ListSize& size : kListSizes) {
-    Node& row = Resources::Instantiate(size.rowTemplate, owner);
-    row.SetActive(false);
-    sizes.push_back({.scale = Vec3(size.scale, size.scale, 1), .num = size.num, .row = row});
-  }
+  for (const ListSize& size : table) sizes.push_back(MakeSize(size.rowTemplate, size.num, size, owner));
   return sizes;
 }
 
-bool IsSize(int sizeIndex) { return HasIndex(kListSizes, sizeIndex); }
+std::vector<SizeChangeBtnGUI::IconPhotoParam> MakeAccessoryAll(Node& owner) {
+  const AccessoryListSizes::DataPacks& packs = AccessoryListSizes::GetDataPacks(AccessoryListSizes::DataPackType::All);
+  static_assert(std::tuple_size_v<AccessoryListSizes::DataPacks> == std::tuple_size_v<SizeTable>);
+  std::vector<SizeChangeBtnGUI::IconPhotoParam> sizes;
+  for (std::size_t i = 0; i < packs.size(); ++i)
+    sizes.push_back(MakeSize(packs[i].rowTemplate, packs[i].num, kAllViewSizes[i], owner));
+  return sizes;
+}
 
-int StartIndex(int stored) { return IsSize(stored) ? stored : Count(kListSizes) - 1; }
+bool IsSize(int sizeIndex) { return HasIndex(kAllViewSizes, sizeIndex); }
+
+int StartIndex(int stored) { return IsSize(stored) ? stored : Count(kAllViewSizes) - 1; }
 
 void Keep(UserOptionData& clone, int UserOptionData::* option, int sizeIndex) {
   clone.*option = sizeIndex;

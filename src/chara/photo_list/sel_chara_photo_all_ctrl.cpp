@@ -24,6 +24,7 @@
 #include "engine/templates/template.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_accessory_ctrl.h"
+#include "ui/icons/icon_accessory_set.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/lists/chara_list_rows.h"
 #include "ui/lists/size_change_btn_gui.h"
@@ -49,7 +50,6 @@ constexpr float kHeadingParkX = -1000;
 constexpr float kHeadingParkY = 84;
 constexpr int kCharaPoolRows = 10;
 // The accessory icon holder of a cell: the rows are those of the photos, whose cells hold a 144 icon.
-constexpr std::string_view kCellHolder = "Icon_Photo";
 
 }  // namespace
 
@@ -81,7 +81,7 @@ void SelCharaPhotoAllCtrl::SetupSizeChanges() {
   photoSizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.photoSizeChange);
   photoSizeChangeBtnGUI->Setup({
       .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizeAllView),
-      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
+      .iconPhotoParamList = PhotoListSizes::Make(PhotoListSizes::kAllViewSizes, GetNode()),
       .refScrollView = gui.photoScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) { SendPhotoIconSize(result.sizeIndex); }},
@@ -97,7 +97,7 @@ void SelCharaPhotoAllCtrl::SetupSizeChanges() {
   accessorySizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*gui.accessorySizeChange);
   accessorySizeChangeBtnGUI->Setup({
       .sizeIndex = PhotoListSizes::IsSize(accessorySize) ? accessorySize : 0,
-      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
+      .iconPhotoParamList = PhotoListSizes::MakeAccessoryAll(GetNode()),
       .refScrollView = gui.accessoryScrollView,
       .funcResult = {this,
                      [](const SizeChangeBtnGUI::ResultParam& result) {
@@ -319,14 +319,12 @@ void SelCharaPhotoAllCtrl::OnStartItemAccessorySelect(int /*index*/, Node& row) 
   const SizeChangeBtnGUI::IconPhotoParam& size = accessorySizeChangeBtnGUI->CurrentSize();
   Node& grid = row.At(kRowGrid);
   for (int k = 0; k < size.num; ++k) {
-    Node& cell = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
+    Node& cell = CanvasManager::RefResource().Icon_AccessorySet->Instantiate(grid);
     cell.SetName(std::to_string(k));
-    Node& holder = cell.At(kCellHolder);
-    Node& icon = CanvasManager::RefResource().Icon_Accessory->Instantiate(holder);
-    holder.SetLocalScale(size.scale);
-    const Ref<IconAccessoryCtrl> ctrl = icon.Require<IconAccessoryCtrl>();
-    ctrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchAccessoryIcon});
-    accessoryCells_.push_back({cell, ctrl});
+    const IconAccessorySet set(cell);
+    set.iconBase->SetLocalScale(size.scale);
+    set.iconAccessoryCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchAccessoryIcon});
+    accessoryCells_.push_back({cell, set.iconAccessoryCtrl});
   }
 }
 

@@ -154,7 +154,7 @@ void SelPhotoSellCtrl::SetupSizeChange() {
   sizeChangeBtnGUI = std::make_unique<SizeChangeBtnGUI>(*guiData.photoSellTopGUI->Btn_SizeChange);
   sizeChangeBtnGUI->Setup({
       .sizeIndex = PhotoListSizes::StartIndex(cloneUserOptionData.photoIconSizeSell),
-      .iconPhotoParamList = PhotoListSizes::Make(GetNode()),
+      .iconPhotoParamList = PhotoListSizes::Make(PhotoListSizes::kAllViewSizes, GetNode()),
       .refScrollView = guiData.photoSellTopGUI->ScrollView,
       .funcResult = {this,
                      [this](const SizeChangeBtnGUI::ResultParam& result) {

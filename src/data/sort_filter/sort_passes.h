@@ -1,7 +1,8 @@
 // SortPasses: a chain of stable sorts by ascending keys, run as one sort, then reversed when the order asks for it.
 //
 // The passes are given in the order in which they would run, so each later pass decides first and the earlier ones
-// break its ties. Keys are worked out once for each entry, which keeps a long list quick to sort.
+// break its ties. Keys are worked out once for each entry and laid out in one row per entry, which keeps a long list
+// quick to sort.
 #pragma once
 
 #include <algorithm>
@@ -25,28 +26,42 @@ struct SortPass {
 template <class T>
 void SortInPasses(std::vector<T>& list, const std::vector<SortPass<T>>& passes, bool reverse) {
   const std::size_t count = list.size();
-  std::vector<std::vector<std::int64_t>> keys(passes.size());
-  for (std::size_t pass = 0; pass < passes.size(); ++pass) {
-    if (!passes[pass].key) continue;
-    keys[pass].reserve(count);
-    for (const T& entry : list) keys[pass].push_back(passes[pass].key(entry));
+  const std::size_t width = passes.size();
+  // One row of keys for each entry, the deciding pass first; a descending key is stored complemented, which turns
+  // its order round without the overflow of a negation. The comparison passes keep their place in the row unused.
+  std::vector<const SortPass<T>*> compared(width, nullptr);
+  std::vector<std::int64_t> rows(count * width);
+  for (std::size_t rank = 0; rank < width; ++rank) {
+    const SortPass<T>& by = passes[width - 1 - rank];
+    if (!by.key) {
+      if (by.compare) compared[rank] = &by;
+      continue;
+    }
+    for (std::size_t entry = 0; entry < count; ++entry) {
+      const std::int64_t key = by.key(list[entry]);
+      rows[entry * width + rank] = by.descending ? ~key : key;
+    }
   }
+  const std::int64_t* const keys = rows.data();
+  const SortPass<T>* const* const compares = compared.data();
+  // The entry's place breaks the last ties, which makes the sort stable.
+  const auto before = [&list, keys, compares, width](std::size_t a, std::size_t b) {
+    const std::int64_t* rowA = keys + a * width;
+    const std::int64_t* rowB = keys + b * width;
+    for (std::size_t rank = 0; rank < width; ++rank) {
+      if (const SortPass<T>* by = compares[rank]) {
+        int result = by->compare(list[a], list[b]);
+        if (by->descending) result = -result;
+        if (result != 0) return result < 0;
+      } else if (rowA[rank] != rowB[rank]) {
+        return rowA[rank] < rowB[rank];
+      }
+    }
+    return a < b;
+  };
   std::vector<std::size_t> order(count);
   std::iota(order.begin(), order.end(), 0);
-  StableSort(order, [&](std::size_t a, std::size_t b) {
-    for (std::size_t pass = passes.size(); pass-- > 0;) {
-      const SortPass<T>& by = passes[pass];
-      int result = 0;
-      if (by.key) {
-        result = keys[pass][a] < keys[pass][b] ? -1 : keys[pass][a] > keys[pass][b] ? 1 : 0;
-      } else if (by.compare) {
-        result = by.compare(list[a], list[b]);
-      }
-      if (by.descending) result = -result;
-      if (result != 0) return result < 0;
-    }
-    return false;
-  });
+  std::sort(order.data(), order.data() + count, before);
   std::vector<T> sorted;
   sorted.reserve(count);
   for (const std::size_t index : order) sorted.push_back(std::move(list[index]));

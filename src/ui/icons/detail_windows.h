@@ -82,6 +82,11 @@ class PhotoDetailWindow {
 
   virtual ~PhotoDetailWindow() = default;
   virtual void Open(const SetupParam& /*param*/) {}
+  // The screens that host photo editing call it when they are shown again after the growth button: it opens on the
+  // photo that the button left, while the player still holds it.
+  virtual void OpenPrev() {}
+  // Forgets that photo: the growth screen, once the photo can grow no further.
+  virtual void ResetPrevData() {}
 };
 
 class AccessoryDetailWindow {

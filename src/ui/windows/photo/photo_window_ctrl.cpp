@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/prj_util.h"
+#include "core/scene/scene_facts.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -367,15 +368,33 @@ void PhotoWindowCtrl::OnClickPhotoGrow() {
   args->growPhotoId = photoPackData->dataId();
   // The growth screen's return leads back to the scene that hosts this window, which opens it again.
   const SceneName current = SceneManager::Instance()->CurrentSceneName();
-  if (current == SceneName::SceneBattleSelector) {
-    auto back = MakeShared<SceneBattleSelectorArgs>();
-    back->detailPhotoId = photoPackData->dataId();
+  if (current == SceneName::SceneCharaEdit) {
+    if (Shared<SceneCharaEditArgs> back = CharaEditHostArgs()) {
+      back->detailPhotoId = photoPackData->dataId();
+      args->menuBackSceneName = current;
+      args->menuBackSceneArgs = back;
+    }
+  } else {
     args->menuBackSceneName = current;
-    args->menuBackSceneArgs = back;
-  } else if (current != SceneName::SceneCharaEdit) {
-    args->menuBackSceneName = current;
+    if (current == SceneName::SceneBattleSelector) {
+      auto back = MakeShared<SceneBattleSelectorArgs>();
+      back->detailPhotoId = photoPackData->dataId();
+      // The way back holds the arguments that the selector runs on now.
+      if (const auto* tells = dynamic_cast<const TellsSceneArgs*>(SceneManager::Instance()->CurrentScene().Get())) {
+        back->menuBackSceneArgs = tells->CurrentSceneArgs();
+      }
+      args->menuBackSceneArgs = back;
+    }
   }
   SceneManager::Instance()->SetNextScene(SceneName::SceneCharaEdit, args);
+}
+
+Shared<SceneCharaEditArgs> PhotoWindowCtrl::CharaEditHostArgs() {
+  const auto* tells = dynamic_cast<const TellsSceneArgs*>(SceneManager::Instance()->CurrentScene().Get());
+  if (!tells) return nullptr;
+  Shared<SceneCharaEditArgs> now = tells->CurrentSceneArgs().As<SceneCharaEditArgs>();
+  if (!now || !PhotoWindowRules::HostsPhotoWindow(now->requestMode)) return nullptr;
+  return now;
 }
 
 void PhotoWindowCtrl::OnTouchPhoto(Node& touched) { touchTransform = touched; }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "data/photo/photo_pack_data.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/icons/detail_windows.h"
@@ -138,6 +139,8 @@ class PhotoWindowCtrl : public Component, public SharedWindow {
   void OnClickLRButton(CguiButtonCtrl& button);
   void OnClickCharacteristic();
   void OnClickPhotoGrow();
+  // The current arguments of the character scene when its screen on show hosts this window, else none.
+  static Shared<SceneCharaEditArgs> CharaEditHostArgs();
   void OnTouchPhoto(Node& touched);
   void HandleTouch(Node& touched);
   void StartStatusRequest();

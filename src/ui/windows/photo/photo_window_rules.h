@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/base/date_time.h"
 #include "engine/base/shared.h"
 
@@ -43,6 +44,12 @@ constexpr bool ShowsChangedCharacteristic(int count) { return count % 2 != 0; }
 
 // The experience gauge: full at the level limit or with the maximum display, else the share of the next level.
 float GaugeFill(int level, int limitLevel, std::int64_t exp, std::int64_t nextLevelExp, bool dispMax);
+
+// The screens of the character scene that open this window and open it again when the growth screen returns to
+// them: the party editor and the all-list.
+constexpr bool HostsPhotoWindow(CharaEditMode mode) {
+  return mode == CharaEditMode::DECK || mode == CharaEditMode::CHARA_PHOTO_ALL;
+}
 
 // The album's preview of the unchanged picture: the same card, the player's, at rank 0 and its rank-0 level limit.
 // Its unique id is -1 as every album entry's.
