@@ -5,6 +5,7 @@
 #include "engine/base/waits.h"
 #include "gacha/auth/gacha_auth_ctrl.h"
 #include "gacha/sel_gacha_ctrl.h"
+#include "gacha/windows/gacha_prize_list.h"
 #include "gacha/windows/gacha_window_box_info_ctrl.h"
 #include "gacha/windows/gacha_window_info_ctrl.h"
 #include "gacha/windows/gacha_window_step_info_ctrl.h"
@@ -52,6 +53,12 @@ Routine SelGachaCtrl::OpenStepInfoWindow(Shared<GachaStaticData> gacha) {
   auto closed = std::make_shared<bool>(false);
   CanvasManager::HdlGachaWindowStepInfoCtrl().Open(std::move(gacha), nullptr,
                                                    Callback<>(this, [closed] { *closed = true; }));
+  co_await UntilClosed(closed);
+}
+
+Routine SelGachaCtrl::OpenFurnitureWindow(int itemId) {
+  auto closed = std::make_shared<bool>(false);
+  GachaPrizeList::ShowTreeHouseFurniture(itemId, Callback<>(this, [closed] { *closed = true; }));
   co_await UntilClosed(closed);
 }
 

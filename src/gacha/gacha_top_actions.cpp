@@ -67,8 +67,8 @@ void SelGachaCtrl::OnClickPhotoInfo() {
 }
 
 void SelGachaCtrl::OnClickFurnitureInfo() {
-  if (IsSceneChanging() || IsCarouselMoving()) return;
-  Unbuilt("TreeHouseFurnitureWindowCtrl");
+  if (IsSceneChanging() || IsCarouselMoving() || !centerInfo_) return;
+  routines_.Start(window_, WithRotationPaused(OpenFurnitureWindow(centerInfo_->CurrentId())));
 }
 
 void SelGachaCtrl::OnClickBoxCheckBtn() {

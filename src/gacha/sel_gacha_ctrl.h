@@ -147,6 +147,7 @@ class SelGachaCtrl : public Component {
   // The shared windows of the rates, the box and the steps, until each has closed.
   Routine OpenDetailWindow(Shared<GachaPackData> pack);
   Routine OpenBoxInfoWindow(Shared<GachaStaticData> gacha);
+  Routine OpenFurnitureWindow(int itemId);
   Routine OpenStepInfoWindow(Shared<GachaStaticData> gacha);
   // The draw presentation of a result, until it has ended.
   Routine PlayPresentation(Shared<PlayResult> result, bool tutorial);

@@ -6,9 +6,12 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/templates/resources.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/windows/furniture/tree_house_furniture_window_ctrl.h"
 
 namespace GachaPrizeList {
 
@@ -90,7 +93,16 @@ Shared<CharaStaticData> CharaOf(int itemId) {
   return DataManager::DmChara().GetCharaStaticData(DataManager::DmItem().ItemId2ChraId(itemId));
 }
 
-void OpenTreeHouseFurnitureWindow(int /*itemId*/) { Unbuilt("TreeHouseFurnitureWindowCtrl"); }
+void OpenTreeHouseFurnitureWindow(int itemId) { ShowTreeHouseFurniture(itemId, nullptr); }
+
+void ShowTreeHouseFurniture(int itemId, Callback<> closed) {
+  const Shared<TreeHouseFurnitureStatic> furniture = DataManager::DmTreeHouse().GetTreeHouseFurnitureStaticData(itemId);
+  if (!furniture) {
+    if (closed) closed();
+    return;
+  }
+  CanvasManager::HdlTreeHouseFurnitureWindowCtrl().Open({.closeEndCb = std::move(closed), .thfs = furniture});
+}
 
 const GachaItemdata* FindItemRow(const GachaStaticData& gacha, int itemId) {
   return FindWhere(gacha.gachaItemData, [itemId](const GachaItemdata& row) { return row.itemId == itemId; });

@@ -64,6 +64,8 @@ std::vector<bool> HeadingBefore(const std::vector<Element>& sorted);
 Shared<CharaStaticData> CharaOf(int itemId);
 // The furniture window that a long press on a furniture prize opens.
 void OpenTreeHouseFurnitureWindow(int itemId);
+// The furniture detail window; `closed` runs when it is shut, or at once for an id without furniture.
+void ShowTreeHouseFurniture(int itemId, Callback<> closed);
 
 // The gacha's limited and new marks for a prize; without its item row neither shows.
 struct Marks {

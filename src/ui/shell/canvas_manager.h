@@ -59,6 +59,7 @@ class SelTacticsSkillChangeWindowCtrl;
 class SelTacticsSkillInfoWindowCtrl;
 class SortWindowCtrl;
 class StaminaRecoveryWindowCtrl;
+class TreeHouseFurnitureWindowCtrl;
 class TutorialMaskCtrl;
 class WebViewWindowCtrl;
 
@@ -169,6 +170,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static GetMultiItemWindowCtrl& HdlGetItemSetWindowCtrl();
   static ItemDetailCtrl& HdlItemDetailCtrl();
   static CmnItemWindowCtrl& HdlCmnItemWindowCtrl();
+  // The furniture detail window; defined beside TreeHouseFurnitureWindowCtrl.
+  static TreeHouseFurnitureWindowCtrl& HdlTreeHouseFurnitureWindowCtrl();
   static CmnFeedPageWindowCtrl& HdlCmnFeedPageWindowCtrl();
   static CmnReleaseConditionWindowCtrl& HdlCmnReleaseConditionWindowCtrl();
   static RewardListWindowCtrl& HdlEventCoopWindowCtrl();

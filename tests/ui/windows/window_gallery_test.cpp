@@ -9,6 +9,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
@@ -36,6 +37,7 @@
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/chara/window_wild_result.h"
+#include "ui/windows/furniture/tree_house_furniture_window_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -161,6 +163,21 @@ TEST_P(WindowGallery, TheItemSetAndTheTermsFitTheScreen) {
   ASSERT_FALSE(termsWindows.empty());
   Look(*termsWindows.front(), "purchase-terms");
   Close(*termsWindows.front());
+}
+
+TEST_P(WindowGallery, TheFurnitureWindowFitsTheScreenForEveryKind) {
+  TreeHouseFurnitureWindowCtrl& window = CanvasManager::HdlTreeHouseFurnitureWindowCtrl();
+  CguiOpenWindowCtrl& frame = *window.guiData->owCtrl;
+  for (const int id : {600001, 600002, 600003}) {
+    auto closed = std::make_shared<int>(0);
+    window.Open({.closeEndCb = Unowned([closed] { ++*closed; }),
+                 .thfs = DataManager::DmTreeHouse().GetTreeHouseFurnitureStaticData(id)});
+    Look(frame, fmt::format("furniture-{}", id));
+    // Only its close button shuts it, and tells the caller once.
+    Tap(*frame.m_BtnCloseObj);
+    ASSERT_TRUE(RunUntil([&] { return frame.FinishedClose(); }, 60)) << id;
+    EXPECT_EQ(*closed, 1) << id;
+  }
 }
 
 // Before the growth or the sale uses up a photo, the window names the parties that hold it.

@@ -1,0 +1,72 @@
+// A stand dragged across a furnished tree-house floor of 40 pieces: one placement check for each frame of the drag.
+#include <benchmark/benchmark.h>
+
+#include "engine/render/collider.h"
+#include "engine/scene/world.h"
+#include "treehouse/rules/floor_check.h"
+
+namespace {
+
+using Category = FurnitureCtrl::Category;
+using treehouse::PlacementRoom;
+
+constexpr int kPieces = 40;
+constexpr float kHalfFloor = 4;
+constexpr int kSteps = 64;
+
+Shared<FurnitureData> Kind(Category category, Vec3Int siz, Vec3 objSiz) {
+  MstMasterRoomFurnitureData row{.id = 600001};
+  row.categoryMain = ToInt(category);
+  auto kind =
+      MakeShared<FurnitureData>(MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row)));
+  kind->siz = siz;
+  kind->objSiz = objSiz;
+  return kind;
+}
+
+Ref<Node> Floor() {
+  gfx::MeshData data;
+  for (const Vec3& corner : {Vec3(-kHalfFloor, 0, -kHalfFloor), Vec3(-kHalfFloor, 0, kHalfFloor),
+                             Vec3(kHalfFloor, 0, kHalfFloor), Vec3(kHalfFloor, 0, -kHalfFloor)}) {
+    data.vertices.push_back({.position = corner});
+  }
+  data.indices = {0, 1, 2, 0, 2, 3};
+  Node& node = Node::Create("FloorGrid");
+  node.Add<gfx::MeshCollider>().sharedMesh = MakeShared<gfx::Mesh>(std::move(data));
+  return node;
+}
+
+void Drag(benchmark::State& state) {
+  World world;
+  PlacementRoom room;
+  room.floorGrid = Floor();
+  const Shared<FurnitureData> kinds[] = {Kind(Category::LARGE_FURNITURE, {2, 1, 2}, {1, 0.8F, 1}),
+                                         Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, Vec3(0.2F)),
+                                         Kind(Category::RUG, {4, 0, 4}, {2, 0.01F, 2}),
+                                         Kind(Category::STAND, {2, 1, 2}, {1, 0.5F, 1})};
+  const auto put = [&](const Shared<FurnitureData>& kind, Vec3 at, float dir) -> FurnitureCtrl& {
+    Node& obj = Node::Create("M" + std::to_string(room.furnitureList.size() + 1));
+    obj.SetPosition(at);
+    obj.SetEuler({0, dir, 0});
+    room.furnitureList.push_back(
+        MakeShared<FurnitureCtrl>(static_cast<int>(room.furnitureList.size()) + 1, kind, at, dir, obj, false));
+    return *room.furnitureList.back();
+  };
+  for (int i = 0; i < kPieces; ++i) {
+    const Vec3 at(-3.5F + static_cast<float>(i % 8), 0, -3.5F + static_cast<float>(i / 8) * 1.6F);
+    put(kinds[i % 4], at, static_cast<float>(30 * (i % 3)));
+  }
+  FurnitureCtrl& stand = put(kinds[3], {}, 0);
+  const Ref<Node> slotPlace = Node::Create("pos_obj_interior_a", stand.obj);
+  stand.grid.push_back({Node::Create("depend_a", slotPlace), Vec3(0.5F)});
+  room.furnitureMove = &stand;
+  int step = 0;
+  for (auto _ : state) {
+    const float along = static_cast<float>(step++ % kSteps) / kSteps;
+    stand.obj->SetPosition({-3.5F + 7 * along, 0, -3 + 6 * along});
+    benchmark::DoNotOptimize(treehouse::ChkPutFloor(room));
+  }
+}
+BENCHMARK(Drag)->Name("TreeHouse/Drag")->Unit(benchmark::kMicrosecond);
+
+}  // namespace
