@@ -28,6 +28,8 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", options.client.dataFolder, "The game's folder; a temporary one by default")
       ->type_name("DIR");
   app.add_option("--settings", options.client.settingsFile, "A file to lay over the settings")->type_name("FILE");
+  app.add_option("--hours-later", options.hoursLater, "Start the clocks so many hours after noon")
+      ->check(CLI::Range(0, 23));
   app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
   app.add_option("--answer-after", options.answerAfterFrames,
                  "Show every answer this many frames later, so that requests are seen in flight")

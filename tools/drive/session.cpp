@@ -19,8 +19,8 @@ constexpr int kSecondsBetweenStarts = 5;
 constexpr std::chrono::seconds kStallPatience(2);
 
 // A fixed time, so that runs repeat; but a sandbox that has run before never sees its clock go back.
-DateTime SandboxStart(const std::filesystem::path& stateFolder) {
-  const DateTime first = DateTime::Of(2026, 6, 10, 4);
+DateTime SandboxStart(const std::filesystem::path& stateFolder, int hoursLater) {
+  const DateTime first = DateTime::Of(2026, 6, 10, 4).AddHours(hoursLater);
   const std::int64_t milliseconds = ParseLong(Trim(ReadFile(stateFolder / "clock").value_or(""))).value_or(0);
   const DateTime last = DateTime::UnixEpoch() + TimeSpan{milliseconds * kTicksPerMillisecond};
   return std::max(first, last.AddSeconds(kSecondsBetweenStarts));
@@ -37,7 +37,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
     return;
   }
 
-  Launch(SandboxStart(options_.stateFolder));
+  Launch(SandboxStart(options_.stateFolder, options_.hoursLater));
   std::vector<std::string> arguments = {"--player", options_.player, "--seed", std::to_string(options_.seed)};
   if (options_.tutorialStep)
     arguments.insert(arguments.end(), {"--tutorial-step", std::to_string(*options_.tutorialStep)});

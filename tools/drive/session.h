@@ -30,6 +30,8 @@ struct SessionOptions {
   std::uint64_t seed = 1;
   // The frames by which every answer comes later than in the frame after its request.
   int answerAfterFrames = 0;
+  // The hours by which the clocks start after the usual noon, to see another time of day.
+  int hoursLater = 0;
   // Builds the first scene.
   std::function<void()> startGame;
 };

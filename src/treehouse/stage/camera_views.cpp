@@ -14,22 +14,22 @@ namespace {
 // Without wall markers the mean of x² + z² is taken as this.
 constexpr float kDefaultWallSquare = 25;
 
-}  // namespace
-
-void TurnPreset(Vec2& ang, float& fov, Vec2 drag, float zoom) {
+void Turn(Vec2& ang, float& fov, Vec2 drag, float zoom, float fovMin, float fovMax) {
   ang.x = std::clamp(ang.x + drag.y, -kViewTurnLimit, kViewTurnLimit);
   ang.y = std::clamp(ang.y - drag.x, -kViewTurnLimit, kViewTurnLimit);
-  fov = std::clamp(fov - zoom, -kViewZoomLimit, 0.0F);
+  fov = std::clamp(fov - zoom, fovMin, fovMax);
 }
+
+}  // namespace
+
+void TurnPreset(Vec2& ang, float& fov, Vec2 drag, float zoom) { Turn(ang, fov, drag, zoom, -kViewZoomLimit, 0); }
 
 CameraPose PoseOf(Vec3 base, Vec2 ang, float fov) {
   return {.euler = {base.x + ang.x, base.y + ang.y, 0}, .fieldOfView = base.z + fov};
 }
 
 void TurnGyro(Vec2& ang, float& fov, Vec2 drag, float zoom) {
-  ang.x = std::clamp(ang.x + drag.y, -kViewTurnLimit, kViewTurnLimit);
-  ang.y = std::clamp(ang.y - drag.x, -kViewTurnLimit, kViewTurnLimit);
-  fov = std::clamp(fov - zoom, -kGyroZoomLimit, kGyroZoomLimit);
+  Turn(ang, fov, drag, zoom, -kGyroZoomLimit, kGyroZoomLimit);
 }
 
 int NextView(int index, int count) { return index + 1 >= count ? 0 : index + 1; }

@@ -16,8 +16,7 @@ namespace treehouse {
 // How far the player may turn a preset from its base, and narrow its field of view.
 inline constexpr float kViewTurnLimit = 60;
 inline constexpr float kViewZoomLimit = 25;
-// The camera points inside furniture: turn as far, and the field of view moves about its base either way.
-inline constexpr float kGyroFovBase = 40;
+// The camera points inside furniture turn as far, and their field of view moves about its base either way.
 inline constexpr float kGyroZoomLimit = 20;
 // A locator's view presets are filled up to these counts with the first one.
 inline constexpr int kViewPresets = 4;

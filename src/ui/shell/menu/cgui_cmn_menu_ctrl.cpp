@@ -258,6 +258,8 @@ bool CguiCmnMenuCtrl::SetActiveMenu(bool sw) {
   isRequestSwitch_ = isOpen_ != sw;
   if (!isRequestSwitch_) isOpen_ = !isOpen_;
   parts_->gui.GroupObjInfoAll->SetActive(sw && !isHome_);
+  // The way home stands beside the title, and goes with it.
+  parts_->gui.Btn_Home->SetActive(sw && !isHome_);
   ShowTitleGroup(sw);
   return isRequestSwitch_;
 }
