@@ -5,6 +5,7 @@
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/tree_house.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -412,6 +413,33 @@ TEST_F(TreeHouseTest, TheSocialListsShowTheSampleWorld) {
   ASSERT_FALSE(social.stamp_log_list->empty());
   EXPECT_EQ(social.stamp_log_list->front().send_flg, 1) << "her own stamp of today is the latest";
   EXPECT_EQ(social.stamp_log_list->size(), 20U);
+}
+
+TEST_F(TreeHouseTest, AStampCountsTodayThenForTheWeekAndAlwaysInTheTotal) {
+  constexpr int kStampId = 7;
+  Become(PlayerKind::Starter);
+  const int owner = MyId();
+  Become(PlayerKind::Veteran);
+  Stamp(owner, kStampId);
+  const struct {
+    const char* when;
+    TimeSpan after;
+    std::int64_t daily, weekly, total;
+  } kCases[]{
+      {"the same day", TimeSpan{}, 1, 0, 1},
+      {"the next day", TimeSpan::FromDays(1), 0, 1, 1},
+      {"seven days later", TimeSpan::FromDays(6), 0, 1, 1},
+      {"eight days later", TimeSpan::FromDays(1), 0, 0, 1},
+  };
+  for (const auto& [when, after, daily, weekly, total] : kCases) {
+    Pass(after);
+    const std::vector<MasterRoomStampPoint> points = StampPointsOf(Other(owner).tree_house, server->Now());
+    ASSERT_EQ(points.size(), 1U) << when;
+    EXPECT_EQ(points.front().stamp_id, kStampId);
+    EXPECT_EQ(points.front().daily_point, daily) << when;
+    EXPECT_EQ(points.front().weekly_point, weekly) << when;
+    EXPECT_EQ(points.front().total_point, total) << when;
+  }
 }
 
 }  // namespace
