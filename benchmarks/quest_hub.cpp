@@ -10,6 +10,8 @@
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "net/manager.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "render/effects/effect_manager.h"
@@ -26,6 +28,11 @@ class HubWorld final : public SampleWorld {
     draw_ = draw;
     Enter("veteran");
     if (HasFatalFailure()) return Fails("the sample world does not start");
+    // The player's options, which the game asks for as it starts; the hub reads them.
+    DataManager::DmUserInfo().RequestGetUserOption();
+    if (!RunUntil([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
+      return Fails("the options do not come");
+    }
     root.GetNode().Add<EffectManager>();
     Node& managers = Node::Create("Shell");
     managers.Add<SoundManager>().Initialize();

@@ -5,6 +5,7 @@
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/photo_bonuses.h"
 #include "sandbox/rules/quests.h"
 
 namespace sandbox {
@@ -58,6 +59,8 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
   while (hash == 0 || hash == state.running_battle) hash = call.server.random.Range(kLeastHash, kHashesEnd);
   response.enemies = DrawWaves(call, request.quest_id);
   response.drew_items = DrawDrops(call, response.enemies);
+  const auto friends = FriendsOfTheBattle(call, request.deck_id, request.friend_id, request.helper_chara_id);
+  RaiseByPhotos(call.server.random, DropBonusRatiosOf(call, friends), response.drew_items);
   response.hash_id = state.running_battle = hash;
   response.start_time = call.now;
   state.running_quest = request.quest_id;

@@ -50,4 +50,17 @@ FeedOutcome EatFeed(const std::vector<std::int64_t>& totals, int cap, std::int64
   return outcome;
 }
 
+WildReleaseOutcome ReleaseWildSlots(std::vector<bool> flags, const std::vector<int>& positions, bool stepUp) {
+  if (positions.empty() && !stepUp) return {.flags = flags, .refusal = "沒有要解放的位置"};
+  for (const int position : positions) {
+    if (position < 0 || position >= static_cast<int>(flags.size())) return {.flags = flags, .refusal = "位置不正確"};
+    if (flags[position]) return {.flags = flags, .refusal = "已經解放"};
+    flags[position] = true;
+  }
+  if (!stepUp) return {.flags = flags};
+  if (!std::ranges::all_of(flags, [](bool filled) { return filled; }))
+    return {.flags = flags, .refusal = "尚有未解放的位置"};
+  return {.flags = std::vector<bool>(flags.size(), false), .stepsUp = true};
+}
+
 }  // namespace sandbox

@@ -1,4 +1,5 @@
-// The rules of a friend's feed of experience items: the success draw, and how the units are eaten up to her cap.
+// The rules of a friend's growth: the success draw of a feed and how its units are eaten up to her cap, and which
+// slots of her wild release a release fills.
 #pragma once
 
 #include <cstdint>
@@ -35,5 +36,15 @@ struct FeedOutcome {
 // Units are eaten one by one until she reaches her cap `cap`; the total stops where the cap level begins.
 FeedOutcome EatFeed(const std::vector<std::int64_t>& totals, int cap, std::int64_t total,
                     const std::vector<FeedUnit>& feed, FeedSuccess success);
+
+// A release at the current stage: the slots named, each once and still open, fill; with the step-up every slot must
+// then be filled, and the stage goes up with its slots empty again. An empty list is only a step-up.
+struct WildReleaseOutcome {
+  std::vector<bool> flags;
+  bool stepsUp = false;
+  // Why nothing happens, or null.
+  const char* refusal = nullptr;
+};
+WildReleaseOutcome ReleaseWildSlots(std::vector<bool> flags, const std::vector<int>& positions, bool stepUp);
 
 }  // namespace sandbox

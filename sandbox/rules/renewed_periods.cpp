@@ -4,6 +4,7 @@
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_gacha.h"
 #include "data/mst/mst_general.h"
+#include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "data/mst/mst_pvp.h"
 #include "data/mst/mst_shop.h"
@@ -50,12 +51,23 @@ std::string Renew(std::string_view json, std::int64_t now) {
   return ToJson(rows);
 }
 
+// Items that disappear at a set time have always been held: only their end is laid over the week, which ends with the
+// week's event.
+std::string RenewItemEnds(std::string_view json, std::int64_t now) {
+  const Period period = PeriodAt(Cycle::kWeek, now);
+  auto rows = FromJson<std::vector<MstItemEndtimeData>>(json);
+  for (MstItemEndtimeData& row : rows) {
+    if (row.endTime - now >= kOpenEndedAfter) row.endTime = period.next - kLastSecond;
+  }
+  return ToJson(rows);
+}
+
 struct RenewedTable {
   MstType type;
   std::string (*renew)(std::string_view json, std::int64_t now);
 };
 
-// Events, draws and offers last a week; campaigns and seasons a month.
+// Events, draws, offers and the items of events last a week; campaigns and seasons a month.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
@@ -67,6 +79,7 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
     {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
     {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
+    {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/mst/mst_home.h"
 #include "data/mst/mst_item.h"
 #include "data/new_flg_category.h"
+#include "sandbox/rules/accessories.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
@@ -130,6 +131,65 @@ void BringToTheEdge(Call& call) {
   }
 }
 
+// Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
+// release it, 栗栗 one miracle level short of the top with the bond that allows it, and 星翎 with every pocket step
+// done, her gems left to exchange. None is of the quest party, whose battles they would change, and the pockets are
+// those of a friend too weak for the automatic formation to choose.
+struct GrowthSample {
+  int charaId = 0;
+  int bondLevel = 0;
+  int artsLevel = 0;
+  int pocketStep = 0;
+};
+constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
+                                           {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
+                                           {.charaId = 322, .pocketStep = 12}};
+
+void GrowSamples(Call& call) {
+  const auto& bonds = call.server.master.Rows<MstCharaKizunaLevelData>();
+  for (const GrowthSample& sample : kGrowthSamples) {
+    Chara* chara = FindBy(call.GetHoldings().charas, &Chara::chara_id, sample.charaId);
+    if (!chara) continue;
+    if (sample.bondLevel > 0) {
+      chara->kizuna_level = sample.bondLevel;
+      const auto* row = FindWhere(bonds, [&](const auto& bond) { return bond.level == sample.bondLevel; });
+      if (row) chara->kizuna_exp = row->kizunaExp;
+    }
+    if (sample.artsLevel > 0) chara->arts_level = sample.artsLevel;
+    if (sample.pocketStep > 0) chara->photo_frame_step = sample.pocketStep;
+  }
+}
+
+// Accessories worn by the friends who joined last, whom neither her parties nor their automatic formation take, so
+// that her battles and party totals stay as they were: one grown, worn and locked, one worn, one bound to a friend
+// who wears another, one locked without an owner and one grown without an owner.
+struct AccessoryState {
+  int itemId;
+  int level;
+  int owner;
+  bool worn;
+  bool locked;
+};
+constexpr AccessoryState kAccessoryStates[] = {
+    {.itemId = 110005, .level = 6, .owner = 222, .worn = true, .locked = true},
+    {.itemId = 110003, .level = 4, .owner = 322, .worn = true, .locked = false},
+    {.itemId = 110004, .level = 1, .owner = 222, .worn = false, .locked = false},
+    {.itemId = 110001, .level = 1, .owner = 0, .worn = false, .locked = true},
+    {.itemId = 110007, .level = 3, .owner = 0, .worn = false, .locked = false},
+};
+
+void SetUpAccessories(Call& call) {
+  Holdings& holdings = call.GetHoldings();
+  for (const AccessoryState& state : kAccessoryStates) {
+    Accessory* accessory = FindBy(holdings.accessories, &Accessory::item_id, state.itemId);
+    if (!accessory) continue;
+    accessory->level = state.level;
+    accessory->lock_flg = state.locked ? 1 : 0;
+    accessory->owner_id = state.owner;
+    if (state.worn) PutOn(OwnedChara(call, state.owner), *accessory);
+  }
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -144,8 +204,10 @@ void MakeVeteran(Call& call) {
   account.home.bonuses = {
       {.bonus_id = 1, .days = 6}, {.bonus_id = 2, .days = 29}, {.bonus_id = 3, .days = 29}, {.bonus_id = 4, .days = 2}};
   Collect(call);
+  SetUpAccessories(call);
   for (int seniority = 0; Chara & chara : account.holdings.charas) Train(call, chara, seniority++);
   BringToTheEdge(call);
+  GrowSamples(call);
   for (const int questId : kCleared) RecordClear(call, questId, kEveryMission);
   for (const int questId : kStoriesCleared) RecordClear(call, questId, kEveryMission);
   for (int play = 0; play < kPlaysADay; ++play) RecordClear(call, kSpentToday, kEveryMission);

@@ -1,6 +1,7 @@
 #include "core/prj_util.h"
 
 #include <charconv>
+#include <cmath>
 
 #include <malloc.h>
 
@@ -52,7 +53,18 @@ std::string Rarity2String(int rarity) {
   return kNames.at(HasIndex(kNames, rarity) ? rarity : 0);
 }
 
-std::string SetRate(double rate) { return rate > 0 ? fmt::format("{:.15G}%", rate) : "-"; }
+std::string SetRate(double rate) {
+  if (!(rate > 0)) return "-";
+  // Fifteen significant digits, always written out in full: a rate of a millionth reads 0.000001%, never 1E-06%.
+  constexpr int kSignificantDigits = 15;
+  const int magnitude = static_cast<int>(std::floor(std::log10(rate)));
+  std::string text = fmt::format("{:.{}f}", rate, std::max(0, kSignificantDigits - 1 - magnitude));
+  if (text.find('.') != std::string::npos) {
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+  }
+  return text + "%";
+}
 
 Color GetColorByCode(std::string_view code) { return Color::Parse(code).value_or(Color::White()); }
 

@@ -98,13 +98,14 @@ void InsertionSort(std::vector<T>& list, Comparison comparison = {}) {
   }
 }
 
-// Moves the goods of priority 0 to the end. One that comes right after a moved one is passed over.
+// Moves the goods of priority 0 behind all others, keeping the order within both groups.
 template <class ShopData>
 void IsPriorityZeroSort(ShopData& shopData) {
   auto& goods = shopData.oneDataList;
-  for (auto one = goods.begin(); one != goods.end(); ++one) {
-    if ((*one)->priority == 0) std::rotate(one, one + 1, goods.end());
-  }
+  std::remove_reference_t<decltype(goods)> ordered, priorityZero;
+  for (auto& one : goods) (one->priority == 0 ? priorityZero : ordered).push_back(std::move(one));
+  for (auto& one : priorityZero) ordered.push_back(std::move(one));
+  goods = std::move(ordered);
 }
 
 // Memory: whoever lets go of something big reports its weight, and unused assets go when enough has gathered.

@@ -94,7 +94,8 @@ void SelGachaCtrl::OpenExecuteGachaConfirmWindow(bool isLeftBtn, const Shared<Ga
 }
 
 bool SelGachaCtrl::OnChoiceOpenWindow(int index) {
-  if (index != kConfirmButton) return true;
+  // The window outlives the screen: a choice made after the screen was left starts nothing.
+  if (index != kConfirmButton || leaving_) return true;
   const Shared<GachaPackData> pack = FindPack(lastSelectGacha.id);
   if (!pack || pack->staticData->typeDataList.empty()) return true;
   const GachaStaticData& gacha = *pack->staticData;

@@ -107,7 +107,8 @@ void SelGachaCtrl::UpdateGachaResultOneMoreBtn(const GachaStaticData& execGachaS
   }
   pull.owned = Owned(pull.itemId);
   pull.onceADayFree = gacha::IsOnceADayFree(type, user, TimeManager::Now());
-  pull.playsLeft = gacha.availableCount < 1 || (user != nullptr && user->totalSubPlayNum < gacha.availableCount);
+  const int limit = gacha.PullLimit();
+  pull.playsLeft = limit < 1 || (user != nullptr && user->totalSubPlayNum < limit);
   pull.isBox = gacha.gachaCategory == GachaCategory::Box;
   pull.boxRemainNum = user != nullptr ? user->boxRemainNum : 0;
   view.Btn_Onemore->SetActEnable(gacha::OneMoreEnabled(pull));

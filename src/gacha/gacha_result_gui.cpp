@@ -2,9 +2,15 @@
 
 #include <map>
 
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
+#include "engine/templates/template.h"
 #include "engine/ui/layout_group.h"
+#include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/shell/canvas_manager.h"
 
 namespace {
 
@@ -13,12 +19,28 @@ constexpr Vec2 kTwoReplaceCell{80};
 constexpr float kTwoReplaceScale = 0.7F;
 
 IconItemCtrl& MakeIcon(Node& parent, const ItemData& item, int count, bool isNew,
-                       std::vector<Ref<Node>>& resultIconObjList) {
+                       std::vector<Ref<Node>>& resultIconObjList, bool atItsBest = false) {
   IconItemCtrl& icon = IconItemCtrl::Create(parent);
-  icon.Setup(item.staticData, count, {.useInfo = true, .viewItemCount = count > 0});
+  icon.Setup(item.staticData, count, {.useInfo = true, .useMaxDetail = atItsBest, .viewItemCount = count > 0});
   icon.DispNew(isNew);
   resultIconObjList.emplace_back(icon.GetNode());
   return icon;
+}
+
+// The friend as the player now has her, shown as she was drawn; a long press opens her window for a result.
+void MakeCharaIcon(Node& parent, const PlayResult::OneData& entry, std::vector<Ref<Node>>& resultIconObjList) {
+  const int charaId = entry.charaId != 0 ? entry.charaId : DataManager::DmItem().ItemId2ChraId(entry.itemId);
+  Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
+  if (!chara) chara = CharaPackData::MakeInitial(charaId);
+  IconCharaCtrl& icon = CanvasManager::RefResource().Icon_Chara->Instantiate(parent).Require<IconCharaCtrl>();
+  icon.GetNode().SetSiblingIndex(0);
+  icon.Setup(std::move(chara), IconCharaCtrl::SortType::LEVEL, false,
+             MakeShared<DetailParamSetting>(DetailParamSetting::Preset::GACHA_RESULT));
+  icon.DispMarkAccessory(false);
+  icon.DispLevel(false);
+  // What was converted lets touches through to its replacement.
+  if (entry.replaced) icon.Gui().texChara->SetRaycastTarget(false);
+  resultIconObjList.emplace_back(icon.GetNode());
 }
 
 void ShowReplacements(const ResultIconBase& slot, const PlayResult::OneData& entry, bool withSecond,
@@ -58,14 +80,18 @@ void GachaResultGUI::ShowResult(const PlayResult& result, std::vector<Ref<Node>>
     slot.Animation->ExPauseAnimation(ExCguiStatus::LOOP);
     const ItemData drawn(entry.itemId, entry.itemNum);
     const ItemDef::Kind kind = ItemDef::Id2Kind(entry.itemId);
-    // What was converted shows without its count, and lets touches through to its replacement.
-    const int count =
-        kind == ItemDef::Kind::CHARA || kind == ItemDef::Kind::PHOTO || entry.replaced ? 0 : entry.itemNum;
-    IconItemCtrl& icon = MakeIcon(*slot.IconBaseTr, drawn, count, false, resultIconObjList);
-    icon.SetRaycastTargetIconItem(!entry.replaced);
     if (kind == ItemDef::Kind::CHARA) {
+      MakeCharaIcon(*slot.IconBaseTr, entry, resultIconObjList);
       if (entry.replaced) ShowReplacements(slot, entry, true, resultIconObjList);
-    } else if (kind != ItemDef::Kind::PHOTO) {
+      slot.MarkNew->SetActive(entry.isNew);
+      continue;
+    }
+    // What was converted shows without its count, and lets touches through to its replacement.
+    const bool isPhoto = kind == ItemDef::Kind::PHOTO;
+    const int count = isPhoto || entry.replaced ? 0 : entry.itemNum;
+    IconItemCtrl& icon = MakeIcon(*slot.IconBaseTr, drawn, count, false, resultIconObjList, isPhoto);
+    icon.SetRaycastTargetIconItem(!entry.replaced);
+    if (!isPhoto) {
       slot.Base->SetActive(true);
       slot.Base->SetSiblingIndex(0);
       if (entry.replaced) ShowReplacements(slot, entry, false, resultIconObjList);

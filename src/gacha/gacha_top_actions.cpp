@@ -1,11 +1,18 @@
 // What the buttons of the gacha screen's top do, and the windows they open.
+#include "core/upcall.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
 #include "data/gacha/data_manager_gacha.h"
+#include "data/photo/data_manager_photo.h"
+#include "data/photo/photo_pack_data.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/scope_guard.h"
 #include "gacha/sel_gacha_ctrl.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 void SelGachaCtrl::OnClickGachaBtn(bool isLeftBtn) {
   if (IsSceneChanging()) return;
@@ -44,13 +51,19 @@ void SelGachaCtrl::OnClickDetailInfo() {
 }
 
 void SelGachaCtrl::OnClickCharaInfo() {
-  if (IsSceneChanging() || IsCarouselMoving()) return;
-  Unbuilt("CharaWindowCtrl");
+  if (IsSceneChanging() || IsCarouselMoving() || !centerInfo_) return;
+  // The friend as she first joins.
+  const Shared<CharaPackData> chara = CharaPackData::MakeInitial(centerInfo_->CurrentId());
+  if (!chara->staticData) return;
+  Upcall<CharaDetailWindow>::Get().Open(chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::DISPLAY));
 }
 
 void SelGachaCtrl::OnClickPhotoInfo() {
-  if (IsSceneChanging() || IsCarouselMoving()) return;
-  Unbuilt("PhotoWindowCtrl");
+  if (IsSceneChanging() || IsCarouselMoving() || !centerInfo_) return;
+  const int photoId = centerInfo_->CurrentId();
+  if (!DataManager::DmPhoto().GetPhotoStaticData(photoId)) return;
+  // The photo at its best: fully ranked, at its last level.
+  CanvasManager::HdlPhotoWindowCtrl().Open({{.ppd = PhotoPackData::MakeMaximum(photoId, true, true), .dispMax = true}});
 }
 
 void SelGachaCtrl::OnClickFurnitureInfo() {

@@ -68,8 +68,9 @@ BoxResets BoxResetsOf(const GachaPackData& pack) {
 }
 
 PlaysLeft PlaysLeftOf(const GachaStaticData& gacha, const DynamicGachaTypeData& user) {
-  if (gacha.availableCount < 1) return {};
-  const int left = gacha.availableCount - user.totalSubPlayNum;
+  const int limit = gacha.PullLimit();
+  if (limit < 1) return {};
+  const int left = limit - user.totalSubPlayNum;
   if (left < 1) return {.shown = false, .left = left, .enabled = false};
   return {.shown = true, .left = left, .enabled = true};
 }

@@ -14,6 +14,7 @@ namespace {
 using namespace ORVFW::Common;
 using UtilTest = WorldTest;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 struct Part {
   std::string name;
@@ -49,15 +50,29 @@ TEST_F(UtilTest, SortsNamesStablyWithoutBracketsOrWidth) {
   EXPECT_THAT(names, ElementsAre("１", "【新】a", "a", "ab", "b"));
 }
 
-TEST_F(UtilTest, GoodsOfPriorityZeroMoveToTheEndInOnePass) {
+TEST_F(UtilTest, GoodsOfPriorityZeroMoveBehindAllOthersInTheirOrder) {
   struct Good {
     int priority;
+    int id;
   };
-  struct {
-    std::vector<Shared<Good>> oneDataList = {Share(Good{0}), Share(Good{0}), Share(Good{5})};
-  } shop;
-  PrjUtil::IsPriorityZeroSort(shop);
-  EXPECT_THAT(Select(shop.oneDataList, &Good::priority), ElementsAre(0, 5, 0));
+  struct Case {
+    std::vector<int> priorities;
+    std::vector<int> order;  // The ids, which are the goods' first places.
+  };
+  for (const Case& c :
+       {Case{{}, {}}, Case{{0}, {0}}, Case{{3}, {0}}, Case{{0, 0, 5}, {2, 0, 1}}, Case{{0, 0, 1}, {2, 0, 1}},
+        Case{{0, 1, 0}, {1, 0, 2}}, Case{{1, 0, 0}, {0, 1, 2}}, Case{{0, 0, 0}, {0, 1, 2}}, Case{{2, 1, 3}, {0, 1, 2}},
+        Case{{0, 4, 0, 0, 2}, {1, 4, 0, 2, 3}}}) {
+    struct {
+      std::vector<Shared<Good>> oneDataList;
+    } shop;
+    for (std::size_t i = 0; i < c.priorities.size(); ++i) {
+      shop.oneDataList.push_back(Share(Good{c.priorities[i], static_cast<int>(i)}));
+    }
+    PrjUtil::IsPriorityZeroSort(shop);
+    EXPECT_THAT(Select(shop.oneDataList, &Good::id), ElementsAreArray(c.order))
+        << ::testing::PrintToString(c.priorities);
+  }
 }
 
 TEST_F(UtilTest, TheMemoryBudgetFallsBackToEachThousand) {

@@ -2,6 +2,7 @@
 // tutorial's free pull.
 #include <gmock/gmock.h>
 
+#include "data/chara/chara_pack_data.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/mst/mst_gacha.h"
 #include "data/scene_args/scene_gacha_args.h"
@@ -12,6 +13,8 @@
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -176,6 +179,14 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   ASSERT_EQ(result->gachaResult.size(), 1U);
   EXPECT_EQ(result->gachaResult.front().charaId, 29);
   EXPECT_TRUE(result->gachaResult.front().isNew);
+  // She stands in her slot as a friend's icon of the result, without her level or accessory mark.
+  Node& slot = screen->GetNode().FindDescendant("ResultAll")->At("Icon01/Icon_Base");
+  const auto friends = slot.GetAllInChildren<IconCharaCtrl>();
+  ASSERT_EQ(friends.size(), 1U);
+  EXPECT_EQ(friends.front()->charaPackData->id, 29);
+  EXPECT_FALSE(friends.front()->Gui().textLevel->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(friends.front()->Gui().imgMarkAccessory->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(slot.GetAllInChildren<IconItemCtrl>().empty()) << "no item icon stands for her";
   // The guide's two messages, and the tutorial moves on to the story of its next step.
   const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
   RunFrames(15);

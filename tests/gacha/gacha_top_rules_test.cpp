@@ -106,7 +106,15 @@ TEST(GachaTopRules, PlaysAndResetsAreCountedAgainstTheirLimits) {
   EXPECT_FALSE(endless.shown);
   EXPECT_TRUE(endless.enabled);
 
+  GachaStaticData boxGacha;
+  boxGacha.gachaCategory = GachaCategory::Box;
+  boxGacha.availableCount = 2;
+  const PlaysLeft boxPlays = PlaysLeftOf(boxGacha, {.totalSubPlayNum = 5});
+  EXPECT_FALSE(boxPlays.shown) << "a box's limit counts its refills, not its pulls";
+  EXPECT_TRUE(boxPlays.enabled);
+
   GachaPackData box;
+  box.staticData->gachaCategory = GachaCategory::Box;
   box.staticData->availableCount = 2;
   box.dynamicData.gachaTypeData = {{.gachaType = 1, .resetNum = 1}, {.gachaType = 2, .resetNum = 5}};
   EXPECT_TRUE(BoxResetsOf(box).limited);

@@ -1,4 +1,5 @@
-// A friend's feed of experience items and the release of her level cap, as rules and as commands.
+// A friend's feed of experience items, the release of her level cap, her wild release and her rank, as rules and as
+// commands.
 #include "sandbox/rules/chara_grow.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,48 @@ TEST(CharaGrowRulesTest, UnitsAreEatenInOrderUntilTheCapAndTheRestComeBack) {
   EXPECT_EQ(great.total, 300);
 }
 
+TEST(CharaGrowRulesTest, AReleaseFillsOpenSlotsOnceAndAStepUpNeedsThemAll) {
+  const std::vector<bool> none(6, false);
+  const std::vector<bool> allButLast = {true, true, true, true, true, false};
+  struct Case {
+    std::vector<bool> flags;
+    std::vector<int> positions;
+    bool stepUp;
+    bool refused;
+    std::vector<bool> after;
+    bool stepsUp;
+  };
+  for (const Case& c : {
+           Case{none, {2}, false, false, {false, false, true, false, false, false}, false},
+           Case{none, {0, 3}, false, false, {true, false, false, true, false, false}, false},
+           Case{none, {}, false, true, none, false},   // Nothing named and no step-up.
+           Case{none, {6}, false, true, none, false},  // No seventh slot.
+           Case{none, {-1}, false, true, none, false},
+           Case{none, {1, 1}, false, true, none, false},  // The same slot twice.
+           Case{allButLast, {4}, false, true, none, false},
+           Case{none, {0, 1, 2, 3, 4}, true, true, none, false},  // One slot would stay open.
+           Case{none, {0, 1, 2, 3, 4, 5}, true, false, none, true},
+           Case{allButLast, {5}, true, false, none, true},
+           Case{std::vector<bool>(6, true), {}, true, false, none, true},
+       }) {
+    const WildReleaseOutcome outcome = ReleaseWildSlots(c.flags, c.positions, c.stepUp);
+    EXPECT_EQ(outcome.refusal != nullptr, c.refused) << c.positions.size();
+    if (c.refused) continue;
+    EXPECT_EQ(outcome.flags, c.after) << c.positions.size();
+    EXPECT_EQ(outcome.stepsUp, c.stepsUp) << c.positions.size();
+  }
+}
+
 constexpr int kScout = 1;
 constexpr int kBun = 13001;       // 100 experience for 50 coins.
 constexpr int kRedDango = 13011;  // 400, or 600 for a red friend, for 160.
 constexpr int kStarDew = 17301;
+// Her stage 0: slots of 14001, 14002, 14003, 14001, 14002 and 14003, two each, 500 coins a slot; three each and 2000
+// coins at stage 1.
+constexpr int kClaw = 14001;
+constexpr int kSmallGem = 10001;     // Her own rank item.
+constexpr int kStarCostume = 72001;  // Hers from ★4.
+constexpr int kBoardStone = 15001;
 
 class CharaGrowEndpointTest : public SandboxTest {
  protected:
@@ -84,6 +123,22 @@ class CharaGrowEndpointTest : public SandboxTest {
       chara.level = level;
       chara.limit_over_num = limitOverNum;
     });
+  }
+  void SetPromotion(int promoteNum, std::vector<int> filled) {
+    Apply([&](Call& call) {
+      Chara& chara = OwnedChara(call, kScout);
+      chara.promote_num = promoteNum;
+      int* const flags[] = {&chara.promote_flag00, &chara.promote_flag01, &chara.promote_flag02,
+                            &chara.promote_flag03, &chara.promote_flag04, &chara.promote_flag05};
+      for (int* flag : flags) *flag = 0;
+      for (const int slot : filled) *flags[slot] = 1;
+    });
+  }
+  static CharaWildRelRequest Release(int step, std::vector<int> positions, bool stepUp = false) {
+    return {.chara_id = kScout,
+            .promote_step = step,
+            .promote_pos_num = std::move(positions),
+            .is_promoteup_action = stepUp ? 1 : 0};
   }
   static CharaLevelUpRequest Feed(int itemId, int count) {
     return {.chara_id = kScout, .use_items = {{.use_item_id = itemId, .use_item_num = count}}};
@@ -151,6 +206,127 @@ TEST_F(CharaGrowEndpointTest, TheCapIsReleasedAtTheTopRankThreeTimesForItsDewAnd
   EXPECT_TRUE(IsRefused<CharaLimitLevelUpDescriptor>({.chara_id = kScout}));
   SetScout(6, 89, 3);
   EXPECT_TRUE(IsRefused<CharaLimitLevelUpDescriptor>({.chara_id = kScout}));  // All three released.
+}
+
+TEST_F(CharaGrowEndpointTest, AWildReleasePaysEachSlotsItemAndCoinsAndFillsIt) {
+  Give(kClaw, 10);
+  Give(14002, 10);
+  Give(ItemDef::ITEM_ID_T_COIN, 10000);
+  SetPromotion(0, {});
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const int claws = Held(kClaw);
+  const int fangs = Held(14002);
+  const auto answer = Send<CharaWildRelDescriptor>(Release(0, {0, 1}));
+  EXPECT_EQ(Held(kClaw), claws - 2);
+  EXPECT_EQ(Held(14002), fangs - 2);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins - 1000);
+  EXPECT_EQ(Scout().promote_flag00, 1);
+  EXPECT_EQ(Scout().promote_flag01, 1);
+  EXPECT_EQ(Scout().promote_num, 0);
+  EXPECT_EQ(answer.wild_result.promote_flag01, 1);
+}
+
+TEST_F(CharaGrowEndpointTest, AStepUpFillsTheLastSlotsAndRaisesHerStageWithItsSlotsEmpty) {
+  for (const int item : {14001, 14002, 14003}) Give(item, 10);
+  Give(ItemDef::ITEM_ID_T_COIN, 10000);
+  SetPromotion(0, {0, 1, 2, 3});
+  Send<CharaWildRelDescriptor>(Release(0, {4, 5}, true));
+  EXPECT_EQ(Scout().promote_num, 1);
+  EXPECT_EQ(Scout().promote_flag04, 0);
+  // Every slot already filled: the step-up alone, for nothing.
+  SetPromotion(1, {0, 1, 2, 3, 4, 5});
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  Send<CharaWildRelDescriptor>(Release(1, {}, true));
+  EXPECT_EQ(Scout().promote_num, 2);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins);
+}
+
+TEST_F(CharaGrowEndpointTest, AWildReleaseIsRefusedForEveryFaultAndChargesNothing) {
+  Apply([](Call& call) { Charge(call, kClaw, CountOf(call.GetHoldings(), kClaw)); });
+  Give(kClaw, 2);  // Three a slot at her second stage.
+  Give(14002, 10);
+  Give(14003, 10);
+  SetPromotion(1, {1});
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const int fangs = Held(14002);
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(0, {2})));        // Not her stage.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {1})));        // Filled already.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {4, 4})));     // The same slot twice.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {})));         // Nothing named.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {0})));        // Two claws of three.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {4}, true)));  // Slots stay open.
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>({.chara_id = 2, .promote_step = 0, .promote_pos_num = {0}}));
+  Apply(
+      [](Call& call) { Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN)); });
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(1, {4})));  // No coins.
+  Give(ItemDef::ITEM_ID_T_COIN, coins);
+  SetPromotion(4, {});
+  EXPECT_TRUE(IsRefused<CharaWildRelDescriptor>(Release(4, {0})));  // Every stage done.
+  EXPECT_EQ(Held(kClaw), 2);
+  EXPECT_EQ(Held(14002), fangs);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins);
+}
+
+TEST_F(CharaGrowEndpointTest, ARankUpPaysItsGemsAndCoinsAndBringsTheCostumeOfTheNewRank) {
+  Give(kSmallGem, 160);  // 60 for ★4, 100 for ★5.
+  Give(ItemDef::ITEM_ID_T_COIN, 200000);
+  SetScout(3, 40, 0);
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const int stones = Held(kBoardStone);
+  Send<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 4});
+  EXPECT_EQ(Scout().rank, 4);
+  EXPECT_EQ(Held(kSmallGem), 100);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins - 45000);
+  EXPECT_TRUE(Contains(Scout().clothes_list, kStarCostume));
+  EXPECT_EQ(Held(kStarCostume), 1);
+  EXPECT_GT(Held(kBoardStone), stones);
+  // ★5 brings no costume of hers.
+  const std::size_t costumes = Scout().clothes_list.size();
+  Send<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 5});
+  EXPECT_EQ(Scout().clothes_list.size(), costumes);
+}
+
+TEST_F(CharaGrowEndpointTest, ARankUpIsRefusedForEveryFaultAndChargesNothing) {
+  Give(kSmallGem, 59);
+  Give(ItemDef::ITEM_ID_T_COIN, 100000);
+  SetScout(3, 40, 0);
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 4}));  // 59 of 60 gems.
+  Give(kSmallGem, 1);
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 5}));  // Not the next.
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 3}));
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = 2, .target_rank = 4}));  // Not hers.
+  Apply([](Call& call) {
+    Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN) - 44999);
+  });
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 4}));  // 45000 coins.
+  Give(ItemDef::ITEM_ID_T_COIN, coins - 44999);
+  SetScout(6, 80, 0);
+  EXPECT_TRUE(IsRefused<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 7}));  // At the top.
+  EXPECT_EQ(Held(kSmallGem), 60);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins);
+  EXPECT_EQ(Scout().rank, 6);
+  EXPECT_FALSE(Contains(Scout().clothes_list, kStarCostume));
+}
+
+TEST_F(CharaGrowEndpointTest, ARepeatedReleaseOrRankUpIsAnsweredAgainAndChargedOnce) {
+  Give(kSmallGem, 60);
+  Give(ItemDef::ITEM_ID_T_COIN, 100000);
+  SetScout(3, 40, 0);
+  SetPromotion(0, {});
+  const int coins = Held(ItemDef::ITEM_ID_T_COIN);
+  const int claws = Held(kClaw);
+  // A client that lost the answer sends the very same request again.
+  const Message release = Compose<CharaWildRelDescriptor>(Release(0, {0}));
+  EXPECT_FALSE(Deliver(release).IsError());
+  EXPECT_FALSE(Deliver(release).IsError());
+  const Message rankUp = Compose<CharaRankUpDescriptor>({.chara_id = kScout, .target_rank = 4});
+  EXPECT_FALSE(Deliver(rankUp).IsError());
+  EXPECT_FALSE(Deliver(rankUp).IsError());
+  EXPECT_EQ(Held(kClaw), claws - 2);
+  EXPECT_EQ(Held(kSmallGem), 0);
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), coins - 500 - 45000);
+  EXPECT_EQ(Scout().rank, 4);
 }
 
 }  // namespace

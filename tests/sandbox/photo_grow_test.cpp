@@ -93,6 +93,19 @@ TEST_F(PhotoGrowEndpointTest, AGrowthChargesEachMaterialsRarityAndTakesTheMateri
   EXPECT_EQ(gone, 3);
 }
 
+TEST_F(PhotoGrowEndpointTest, ARetryGetsTheStoredAnswerAndNothingMovesTwice) {
+  const std::int64_t base = GiveOne(kCampfire);
+  const std::vector<std::int64_t> films = Give(kBronzeFilm, 2);
+  const int coins = Coins();
+  const Message message = Compose<PhotoGrowDescriptor>({.photo_id = base, .materials = films});
+  const auto first = Deliver<PhotoGrowResponse>(message);
+  const Photo grown = *Held(base);
+  const auto again = Deliver<PhotoGrowResponse>(message);
+  EXPECT_EQ(ToJson(again), ToJson(first));
+  EXPECT_EQ(Coins(), coins - 2 * kCoinsPerStar);
+  EXPECT_EQ(ToJson(*Held(base)), ToJson(grown));
+}
+
 TEST_F(PhotoGrowEndpointTest, EveryRefusalLeavesTheAccountAsItWas) {
   const std::int64_t base = GiveOne(kCampfire);
   const std::int64_t meadow = GiveOne(kMeadow);

@@ -3,6 +3,7 @@
 
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
+#include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "net/protocol/system.h"
 #include "sandbox/rules/calendar.h"
@@ -44,6 +45,10 @@ TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedW
     EXPECT_EQ(event.endDatetime, At(2026, 6, 15) - kSecond) << event.eventId;
   }
   EXPECT_EQ(VersionOf(MstType::EVENT_DATA), version);
+  // The festival's slips disappear with its week.
+  const std::vector<MstItemEndtimeData> itemEnds = Served<MstItemEndtimeData>();
+  ASSERT_FALSE(itemEnds.empty());
+  for (const MstItemEndtimeData& item : itemEnds) EXPECT_EQ(item.endTime, At(2026, 6, 15) - kSecond) << item.itemId;
 
   clock.Advance(TimeSpan::FromDays(5));
   EXPECT_NE(VersionOf(MstType::EVENT_DATA), version);

@@ -78,10 +78,4 @@ TEST_F(CommunicationMenu, TheRankUpOpensAboveTheBaseRank) {
   EXPECT_FALSE(MakeCharaViewMenu(Chara({.rank = 4}, 3)).at(5).IsLock);
 }
 
-TEST_F(CommunicationMenu, TheRankUpPresentationIsSizedByTheFigure) {
-  EXPECT_EQ(RankUpSizeOf(1.0F), RankUpSize::SIZE_M);
-  EXPECT_EQ(RankUpSizeOf(1.1F), RankUpSize::SIZE_L);
-  EXPECT_EQ(RankUpSizeOf(0.9F), RankUpSize::SIZE_S);
-}
-
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/event/event_of_quest.h"
@@ -17,6 +18,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/camera/distortion_effects.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -24,6 +26,7 @@
 #include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -133,8 +136,8 @@ void SceneBattleSelector::OnStartSceneFade() {
     if (IsTutorial()) routines_.Start(tutorial_, TutorialInternal());
     return;
   }
-  if (bsArgs->detailPhotoId != 0) Unbuilt("PhotoWindowCtrl.OpenPrev");
-  if (bsArgs->detailAccesssoryId != 0) Unbuilt("AccessoryWindowCtrl.OpenPrev");
+  if (bsArgs->detailPhotoId != 0) CanvasManager::HdlPhotoWindowCtrl().OpenPrev();
+  if (bsArgs->detailAccesssoryId != 0) Upcall<AccessoryDetailWindow>::Get().OpenPrev();
   SetupMenu(kPartyTitle);
   Panel().SetActive(false);
   ShowEditor(true);

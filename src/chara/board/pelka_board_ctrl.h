@@ -46,6 +46,11 @@ class PelkaBoardCtrl : public Component {
   Ref<Node> ItemUseWindow() const { return useItem ? useItem->baseObj : nullptr; }
   Ref<Node> PointOf(AttributeType attribute, int index) const { return pelkaData.at(attribute).at(index).point.root; }
   float BoardScale() const;
+  int DrawnPanelCount() const {
+    int count = 0;
+    for (const auto& [attribute, points] : pelkaData) count += static_cast<int>(points.size());
+    return count;
+  }
 
  private:
   struct DrawnPoint {

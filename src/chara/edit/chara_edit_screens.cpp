@@ -1,8 +1,13 @@
 #include "chara/edit/chara_edit_screens.h"
 
+#include "chara/accessory_grow/accessory_grow_screen.h"
+#include "chara/accessory_sale/accessory_sale_screen.h"
 #include "chara/edit/deck_screen.h"
 #include "chara/edit/master_skill/master_skill_screen.h"
 #include "chara/grow/chara_grow_screen.h"
+#include "chara/photo_grow/photo_grow_screen.h"
+#include "chara/photo_list/photo_all_screen.h"
+#include "chara/photo_sale/photo_sell_screen.h"
 
 namespace chara_edit {
 
@@ -11,6 +16,11 @@ std::map<CharaEditMode, std::unique_ptr<CharaEditScreen>> MakeScreens() {
   screens[CharaEditMode::DECK] = std::make_unique<DeckScreen>();
   screens[CharaEditMode::CHARA_GROW] = MakeCharaGrowScreen();
   screens[CharaEditMode::MASTER_SKILL_GROW] = MakeMasterSkillScreen();
+  screens[CharaEditMode::PHOTO_GROW] = MakePhotoGrowScreen();
+  screens[CharaEditMode::PHOTO_SELL] = MakePhotoSellScreen();
+  screens[CharaEditMode::CHARA_PHOTO_ALL] = MakePhotoAllScreen();
+  screens[CharaEditMode::ACCESSORY_GROW] = MakeAccessoryGrowScreen();
+  screens[CharaEditMode::ACCESSORY_SELL] = MakeAccessorySaleScreen();
   return screens;
 }
 

@@ -5,6 +5,7 @@
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/campaign/data_manager_campaign.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara_mission/data_manager_chara_mission.h"
@@ -19,11 +20,13 @@
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/ae/mark_lock_ctrl.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/accessory/accessory_tutorial.h"
 
 namespace {
 
@@ -95,12 +98,12 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
       runner_.Start(tutorialSequence_, TutorialPartyEdit());
       break;
     case chara_edit::Tutorial::kCharaGrow:
-      Unbuilt("TutorialCharaGrow");  // It needs the growth screen's accessors.
+      runner_.Start(tutorialSequence_, TutorialCharaGrow());
       break;
     default:
       break;
   }
-  if (opening.reopenAccessoryWindow) Unbuilt("AccessoryWindowCtrl");
+  if (opening.reopenAccessoryWindow) Upcall<AccessoryDetailWindow>::Get().OpenPrev();
   // A screen that is not built leaves the visit on the top menu, which the first Update brings up.
   if (opening.recordChose) Request(opening.requestMode);
   if (requestMode != Mode::TOP) {
@@ -279,6 +282,7 @@ void SceneCharaEdit::OnClickButton(CguiButtonCtrl& button) {
   } else if (&button == gui.Btn_MasterSkillGrow.Get()) {
     Request(Mode::MASTER_SKILL_GROW);
   } else if (&button == gui.Btn_Accessory.Get()) {
+    AccessoryTutorial::OpenTutorialWindow();
     Request(Mode::ACCESSORY_GROW);
   } else if (&button == gui.Btn_HelperChange.Get()) {
     // The profile's helper setting, which returns here.

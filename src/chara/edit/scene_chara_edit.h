@@ -81,6 +81,7 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
   // The guide's step sequences, which run on the scene's runner beside Update and outlive the visit. The growth guide
   // needs the growth screen.
   Routine TutorialPartyEdit();
+  Routine TutorialCharaGrow();
 
   // What the hosted screens ask.
   void RequestTop() override { requestMode = Mode::TOP; }
@@ -102,8 +103,10 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost {
 
  private:
   Routine OnEnableSceneTask();
-  // 露米's balloon; its end, or the player's tap past its last message, sets gotoNextStepByTutorial.
-  void Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait = true);
+  // 露米's balloon, or that of the friend whose portrait is named; its end, or the player's tap past its last message,
+  // sets gotoNextStepByTutorial.
+  void Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait = true,
+             std::string_view charaImagePath = {});
   Routine UntilTutorialStep();
   // The arguments that a departure carries: the return scene's own when the visit has one.
   Shared<SceneArgs> DepartureArgs() const;

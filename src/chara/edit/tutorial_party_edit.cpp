@@ -1,6 +1,7 @@
 // The party-edit step of the first-play guide: the party button, a new friend into the fourth slot, and the story's
 // photo into a pocket. It runs on the scene's runner beside Update, and only darkens the screen, opens holes over the
 // controls to press, points at them, lets 露米 speak and waits.
+#include "chara/edit/guide_holes.h"
 #include "chara/edit/scene_chara_edit.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
@@ -15,53 +16,29 @@
 
 namespace {
 
+using namespace chara_edit::guide;
 using enum TutorialMaskCtrl::CharaDispType;
 using FrameType = DeckSlotRules::FrameType;
 
 constexpr std::string_view kGuide = "Texture2D/Icon_Chara/Chara/icon_chara_0022";
 const Vec2 kBalloonPlace(200, 500);
-constexpr int kHighlight = 0;
-constexpr int kSecondHole = 1;
 constexpr int kNewFriendSlot = 3;
 constexpr int kPhotoSlot = 2;
 constexpr int kPhotoScaleSlot = 1;
 // The longest wait for the photo panel's change after the touch of its frame.
 constexpr TimeSpan kPhotoPanelWait = TimeSpan::FromSeconds(3);
 
-TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
-
 SelCharaDeckCtrl& Deck() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
-
-void Cover() {
-  TutorialMaskCtrl& mask = Mask();
-  mask.SetEnable(true);
-  mask.SetBlackMask(true);
-  mask.SetFrame(kHighlight, false);
-  mask.SetFrame(kSecondHole, false);
-}
-
-void ClearHighlights() {
-  Mask().SetFrame(kHighlight, false);
-  Mask().SetFrame(kSecondHole, false);
-  Mask().SetStickCursor(false);
-}
-
-// A hole over the control, which takes the touch, and the pointer on it.
-void PointAt(const Ref<Node>& target, float scaleX = 1, float scaleY = 1, float pointerScale = 1) {
-  if (!target) return;
-  Mask().SetFrame(kHighlight, *target, true, scaleX, scaleY);
-  Mask().SetFrame(kSecondHole, false);
-  Mask().SetStickCursor(*target, pointerScale);
-}
 
 }  // namespace
 
-void SceneCharaEdit::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait) {
+void SceneCharaEdit::Speak(TutorialMaskCtrl::CharaDispType type, std::vector<std::string> messages, bool portrait,
+                           std::string_view charaImagePath) {
   gotoNextStepByTutorial = false;
   Mask().SetCharaInfo({.dispType = type,
                        .postion = kBalloonPlace,
                        .dispInfoChara = portrait,
-                       .charaImagePath = std::string(kGuide),
+                       .charaImagePath = std::string(charaImagePath.empty() ? kGuide : charaImagePath),
                        .messageList = std::move(messages),
                        .finishCallBack = {this, [this] { gotoNextStepByTutorial = true; }}});
 }

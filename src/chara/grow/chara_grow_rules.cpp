@@ -1,5 +1,6 @@
 #include "chara/grow/chara_grow_rules.h"
 
+#include "core/prj_util.h"
 #include "data/chara/chara_dynamic_data.h"
 
 namespace chara_grow {
@@ -27,6 +28,13 @@ std::optional<std::string> RankMaxInfo(const CharaPackData& chara) {
 std::optional<std::string> MiracleMaxInfo(const CharaPackData& chara) {
   if (!chara.dynamicData || chara.dynamicData->artsLevel != kMiracleMax) return std::nullopt;
   return "奇蹟已為最高等級";
+}
+
+std::string OwnedOfNeeded(int owned, int needed) {
+  const std::string have = std::to_string(owned);
+  const std::string need = std::to_string(needed);
+  if (owned >= needed) return have + "/" + need;
+  return "<color=" + PrjUtil::WARNING_COLOR_CODE + ">" + have + "</color>/" + need;
 }
 
 std::string NeedGoldText(int gold) { return gold == 0 ? "-" : std::to_string(gold); }

@@ -26,6 +26,9 @@ std::optional<std::string> WildMaxInfo(const CharaPackData& chara);
 std::optional<std::string> RankMaxInfo(const CharaPackData& chara);
 std::optional<std::string> MiracleMaxInfo(const CharaPackData& chara);
 
+// "30/40", with the owned count in red when it falls short: "<color=#FF0000FF>30</color>/40".
+std::string OwnedOfNeeded(int owned, int needed);
+
 // "-" for nothing to pay.
 std::string NeedGoldText(int gold);
 

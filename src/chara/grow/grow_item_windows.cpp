@@ -97,7 +97,9 @@ void GrowItemWindows::IconItemPack::Show(const ItemInput& need) const {
   Txt_Num->SetText(fmt::format("{}/{}", Held(need.itemId), need.num));
 }
 
-GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) {
+GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) { InitializeItemWindow(windowParent); }
+
+void GrowItemWindows::InitializeItemWindow(Node& windowParent) {
   Node& windows = Resources::Instantiate(kWindows, windowParent);
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
   windows.SetParent(windowParent);
@@ -109,8 +111,9 @@ GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) {
   single.iconItemPack = {.iconItemCtrl = IconItemCtrl::Create(*single.Icon_Item), .Txt_Num = single.Txt_Num};
   ReuseScroll& singleList = *single.ScrollView_QuestAll;
   singleList.InitForce();
-  singleList.onStartItem.Add({this, [this](int /*index*/, Node& row) { OnStartRow(row); }});
-  singleList.onUpdateItem.Add({this, [this](int index, Node& row) { OnUpdateRow(kSingleList, index, row); }});
+  singleList.onStartItem.Add({this, [this](int /*index*/, Node& row) { OnStartWindowItemInfo(row); }});
+  singleList.onUpdateItem.Add(
+      {this, [this](int index, Node& row) { OnUpdateWindowItemInfo(kSingleList, index, row); }});
   singleList.Setup(0, 0);
 
   MultipleItemInfoWindow& multiple = *multipleItemInfoWindow;
@@ -125,8 +128,8 @@ GrowItemWindows::GrowItemWindows(Host& host, Node& windowParent) : host_(host) {
     ReuseScroll& list = listParent.At<ReuseScroll>("ScrollView_QuestAll");
     list.GetNode().SetName(std::to_string(i));
     list.InitForce();
-    list.onStartItem.Add({this, [this](int /*index*/, Node& row) { OnStartRow(row); }});
-    list.onUpdateItem.Add({this, [this, i](int index, Node& row) { OnUpdateRow(i, index, row); }});
+    list.onStartItem.Add({this, [this](int /*index*/, Node& row) { OnStartWindowItemInfo(row); }});
+    list.onUpdateItem.Add({this, [this, i](int index, Node& row) { OnUpdateWindowItemInfo(i, index, row); }});
     list.Setup(0, 0);
     multiple.ScrollViewAllList.push_back(list);
   }
@@ -205,9 +208,12 @@ void GrowItemWindows::OnClickWindowItemIcon(int index) {
   MultipleItemInfoWindow& multiple = *multipleItemInfoWindow;
   if (index < 0 || index >= MultipleItemInfoWindow::COUNT) return;
   for (int i = 0; i < MultipleItemInfoWindow::COUNT; ++i) multiple.ScrollViewList.at(i)->SetActive(i == index);
-  multiple.Current_Frame->SetParent(*multiple.IconParents.at(index));
-  multiple.Current_Frame->SetSiblingIndex(0);
-  multiple.Current_Frame->SetLocalPosition({});
+  // Centred behind the picked icon.
+  Node& frame = *multiple.Current_Frame;
+  frame.SetParent(*multiple.IconParents.at(index));
+  frame.SetSiblingIndex(0);
+  frame.GetRect().SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
+  frame.GetRect().SetAnchoredPosition({});
   const std::vector<ItemInput>& items = lastOpenItemWindowParam.itemList;
   multiple.Current_Txt_ItemName->SetText(index < Count(items) ? ItemName(items.at(index).itemId) : "");
   multiple.Txt_NoneInfo->SetActive(index < Count(itemWindowEnableOneList) && itemWindowEnableOneList.at(index).empty());
@@ -230,7 +236,7 @@ bool GrowItemWindows::ReopenLast() {
   return true;
 }
 
-void GrowItemWindows::OnStartRow(Node& row) {
+void GrowItemWindows::OnStartWindowItemInfo(Node& row) {
   auto bar = std::make_unique<GuiCharaGrowListBar>(row);
   for (CguiButtonCtrl* button :
        {bar->listBarQuest.CharaGrow_ListBar_Quest.Get(), bar->listBarShop.CharaGrow_ListBar_Shop.Get()}) {
@@ -246,7 +252,7 @@ int GrowItemWindows::ItemIdOfList(int list) const {
   return position < Count(items) ? items.at(position).itemId : 0;
 }
 
-void GrowItemWindows::OnUpdateRow(int list, int index, Node& row) {
+void GrowItemWindows::OnUpdateWindowItemInfo(int list, int index, Node& row) {
   const auto found = rows_.find(&row);
   if (found == rows_.end()) return;
   const GuiCharaGrowListBar& bar = *found->second;

@@ -153,8 +153,11 @@ class GrowItemWindows : public Tracked {
   static std::vector<ListBarKind> SourcesOf(int itemId);
 
  private:
-  void OnStartRow(Node& row);
-  void OnUpdateRow(int list, int index, Node& row);
+  void InitializeItemWindow(Node& windowParent);
+  // Once for each pooled row of any of the nine lists; then whenever a row shows entry `index` of list `list` (-1 for
+  // the single window's).
+  void OnStartWindowItemInfo(Node& row);
+  void OnUpdateWindowItemInfo(int list, int index, Node& row);
   void RefreshLists();
   int ItemIdOfList(int list) const;
   Shared<SceneArgs> ReturnArgs() const;

@@ -49,6 +49,33 @@ int LargestUsefulCount(std::int64_t needExp, std::int64_t addExp, int needGold, 
   return count;
 }
 
+std::vector<int> TentativeSelection(const std::vector<int>& selection, int itemId, int value) {
+  std::vector<int> tentative;
+  int kept = 0;
+  for (const int unit : selection) {
+    if (unit != itemId) {
+      tentative.push_back(unit);
+    } else if (kept < value) {
+      tentative.push_back(unit);
+      ++kept;
+    }
+  }
+  for (; kept < value; ++kept) tentative.push_back(itemId);
+  return tentative;
+}
+
+std::vector<int> ApplyCount(std::vector<int> selection, int itemId, int count) {
+  int held = UnitsOf(selection, itemId);
+  for (; held < count; ++held) selection.push_back(itemId);
+  for (; held > count; --held) selection.erase(std::ranges::find(selection, itemId));
+  return selection;
+}
+
+int StepCount(int value, int max, bool plus) {
+  if (plus) return value < max ? value + 1 : value;
+  return value > 0 ? value - 1 : value;
+}
+
 float GaugeFill(std::int64_t exp, std::int64_t need) {
   if (need <= 0) return 1;
   return std::clamp(static_cast<float>(static_cast<double>(exp) / static_cast<double>(need)), 0.0F, 1.0F);

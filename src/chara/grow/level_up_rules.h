@@ -33,6 +33,15 @@ bool AcceptsUnit(int previewLevel, int levelWithUnit, int limitLevel);
 int LargestUsefulCount(std::int64_t needExp, std::int64_t addExp, int needGold, int owned, std::int64_t gold,
                        std::int64_t costSoFar);
 
+// The count window's preview: the selection with exactly `value` units of the item, every other unit where it was,
+// the item's first `value` units kept and more appended at the end.
+std::vector<int> TentativeSelection(const std::vector<int>& selection, int itemId, int value);
+// The count window's OK: `count` units of the item, the missing ones appended at the end, the extra ones taken from
+// the earliest on.
+std::vector<int> ApplyCount(std::vector<int> selection, int itemId, int count);
+// The plus and minus of the count window, within 0 and `max`.
+int StepCount(int value, int max, bool plus);
+
 // The gauge's fill for an experience within a level that takes `need`; full when the level takes nothing, and never
 // beyond full, so that a fill that climbs by tenths always reaches it.
 float GaugeFill(std::int64_t exp, std::int64_t need);

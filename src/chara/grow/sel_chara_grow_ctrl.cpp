@@ -5,8 +5,17 @@
 #include "chara/board/pelka_board_rules.h"
 #include "chara/edit/chara_edit_screen.h"
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_flow.h"
+#include "chara/grow/grow_item_exchange.h"
+#include "chara/grow/photo_pocket_icon.h"
+#include "chara/grow/photo_pocket_rules.h"
+#include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
-#include "chara/grow/unbuilt_grow_tab.h"
+#include "chara/grow/sel_chara_grow_miracle.h"
+#include "chara/grow/sel_chara_grow_photo_pocket.h"
+#include "chara/grow/sel_chara_grow_rank.h"
+#include "chara/grow/sel_chara_grow_wild.h"
+#include "chara/grow/window_growth_achievement_reward.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "data/campaign/data_manager_campaign.h"
@@ -42,18 +51,11 @@ constexpr int kStarOff = 2;
 
 int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(chara_grow::kCoinItemId).num); }
 
-void ShowCoinColour(CguiTextCtrl& text, bool short_) {
-  if (const auto* colours = text.GetNode().Peek<CguiColorCtrl>()) {
-    const Color colour = colours->GetGameObjectById(short_ ? "CAUTION" : "NORMAL");
-    text.SetTextDefaultColor(colour);
-    text.GetLabel().SetColor(colour);
-  }
-}
+void ShowCoinColour(CguiTextCtrl& text, bool short_) { chara_grow::ShowColour(text, short_ ? "CAUTION" : "NORMAL"); }
 
 // The holders of the tabs whose flows are still to be written, by tab.
-constexpr std::string_view kUnbuiltHolders[] = {"SelCharaGrowLevel",   "SelCharaGrowWild",        "SelCharaGrowRank",
-                                                "SelCharaGrowMiracle", "SelCharaGrowPhotoPocket", "SelCharaGrowKizuna"};
-constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp", "MiracleUp", "PhotoPocket", "Kizuna"};
+constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp", "ArtsLv", "Photo", "HeartLimitOpen"};
+constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase01";
 
 }  // namespace
 
@@ -74,10 +76,20 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
                                                  CanvasManager::SystemPanel());
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
-  for (int tab = 1; tab < chara_grow::kTabCount; ++tab) {
-    tabs_[tab] = std::make_unique<chara_grow::UnbuiltGrowTab>(static_cast<TabType>(tab), right.At(kTabContents[tab]),
-                                                              std::string(kUnbuiltHolders[tab]));
-  }
+  tabs_[ToInt(TabType::WildRelease)] =
+      std::make_unique<SelCharaGrowWild>(*this, right.At(kTabContents[1]), CanvasManager::SystemPanel());
+  tabs_[ToInt(TabType::RankUp)] =
+      std::make_unique<SelCharaGrowRank>(*this, right.At(kTabContents[2]), CanvasManager::SystemPanel());
+  tabs_[ToInt(TabType::MiracleUp)] = std::make_unique<SelCharaGrowMiracle>(
+      *this, right.At(kTabContents[ToInt(TabType::MiracleUp)]), *main.AEImage_CharaEffect);
+  auto photoPocket =
+      std::make_unique<SelCharaGrowPhotoPocket>(*this, right.At(kTabContents[ToInt(TabType::PhotoPocket)]));
+  photoPocket_ = photoPocket.get();
+  tabs_[ToInt(TabType::PhotoPocket)] = std::move(photoPocket);
+  tabs_[ToInt(TabType::Kizuna)] =
+      std::make_unique<SelCharaGrowKizuna>(*this, right.At(kTabContents[ToInt(TabType::Kizuna)]));
+  itemExchange_ = std::make_unique<GrowItemExchange>(*this, right, photoPocket_->ConversionCheckConfirmed);
+  growthAchievementRewardWindow_ = std::make_unique<WindowGrowthAchievementReward>(*this);
 
   const auto owned = DataManager::DmChara().GetUserCharaMap();
   currentCharaId = owned.empty() ? 0 : owned.begin()->second->id;
@@ -92,12 +104,12 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
     arrow->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowCtrl::OnClickArrowButton});
   }
   main.Btn_MoreInfo->AddOnClickListener(Callback<>{this, &SelCharaGrowCtrl::OnClickCharaDetailButton});
-  main.Btn_Present->AddOnClickListener(Callback<>{this, [] { Unbuilt("WindowGrowthAchievementReward"); }});
+  main.Btn_Present->AddOnClickListener(Callback<>{this, [this] { growthAchievementRewardWindow_->Open(); }});
   main.Btn_Favorite->AddOnClickListener({this, [this](CguiToggleButtonCtrl&, int) {
                                            DataManager::DmChara().RequestActtionCharaFavoriteFlag(currentCharaId);
                                            return true;
                                          }});
-  main.statusInfo.Btn_Info->AddOnClickListener(Callback<>{this, [] { Unbuilt("SelCharaGrowPhotoPocket"); }});
+  main.statusInfo.Btn_Info->AddOnClickListener(Callback<>{this, [this] { photoPocket_->OpenInfo(false); }});
 
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
@@ -122,6 +134,7 @@ void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
   for (Routine& sequence : sequences_) sequence = {};
+  growthAchievementRewardWindow_->StopEffect();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
     chara.postion = kFigurePosition;
@@ -249,8 +262,9 @@ void SelCharaGrowCtrl::CharaGrowSetup(int charaId, bool resetTab) {
   currentCharaId = charaId;
   const Shared<CharaPackData> cpd = CurrentPack();
   if (!cpd) return;
-  // The growth rewards that can be taken come with their window.
-  main.Txt_Present_Num->GetNode().Parent()->Parent()->SetActive(false);
+  const int rewards = WindowGrowthAchievementReward::GetCanReceiveGrowthAchievementRewardCount(charaId);
+  main.Txt_Present_Num->SetText(std::to_string(rewards));
+  main.Txt_Present_Num->GetNode().Parent()->Parent()->SetActive(rewards > 0);
   for (const auto& tab : tabs_) tab->ClearSelection();
   SetupFigure(*cpd);
   main.SetCharaInfo(*cpd);
@@ -292,6 +306,11 @@ void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const CharaPackData& 
     star.GetNode().Require<CguiReplaceSpriteCtrl>().Replace(i < dd.rank ? kStarOn : kStarOff);
     star.GetNode().SetActive(i < rankHigh);
   }
+  const int mark = chara_grow::MiracleMarkPocket(cpd.staticData ? cpd.staticData->baseData.spAbilityRelPp : 0);
+  const auto& pockets = dd.PhotoPocket();
+  for (int i = 0; i < Count(statusInfo.photoPocketIcons) && i < Count(pockets); ++i) {
+    chara_grow::PhotoPocketIcon(*statusInfo.photoPocketIcons.at(i)).Show(pockets.at(i), i == mark);
+  }
 }
 
 void SelCharaGrowCtrl::SwitchCurrentTab(int index) {
@@ -331,6 +350,17 @@ void SelCharaGrowCtrl::SetActStrengthButton(int index) {
     cmn.ButtonR->GetNode().SetActive(false);
     cmn.ButtonR_Exchange->GetNode().SetActive(true);
     cmn.ButtonR_Exchange->SetActEnable(buttons.exchangeEnabled);
+  }
+  if (tabs_.at(index)->Type() != TabType::PhotoPocket) return;
+  // The gems of the next step; after the last, none.
+  const auto cost = cpd->GetNextItemByReleasePhotoFrame();
+  cmn.ButtonR_Exchange_Num_Use->GetNode().Parent()->SetActive(cost.has_value());
+  if (cost) {
+    cmn.ButtonR_Exchange_Num_Use->SetText(std::to_string(cost->item.num));
+    chara_grow::ShowColour(
+        *cmn.ButtonR_Exchange_Num_Use,
+        DataManager::DmItem().GetUserItemData(cost->item.id).num < cost->item.num ? "DISABLE" : "NORMAL");
+    cmn.ButtonR_Exchange_Icon_Item->SetRawImage(std::string(kGemTexture));
   }
 }
 
@@ -376,6 +406,7 @@ void SelCharaGrowCtrl::SetMaxInfo(int tabIdx) {
     main.cmn.needGoldText->SetText(chara_grow::NeedGoldText(need));
     ShowCoinColour(*main.cmn.haveGoldText, need > 0 && OwnCoins() < need);
   }
+  itemExchange_->ShowPanels(tab.Type(), *cpd, maxInfo, *main.Txt_MaxInfo, *main.Mark_Max, *tab.Content());
 }
 
 bool SelCharaGrowCtrl::OnSelectTab(int index) {
@@ -432,7 +463,7 @@ bool SelCharaGrowCtrl::TouchRect() { return std::exchange(touchRect, false); }
 
 Ref<Node> SelCharaGrowCtrl::GetCharaTopRectTransform(int id) const {
   for (const Ref<IconCharaCtrl>& icon : guiData->charaGrowTop.ScrollView->GetNode().GetAllInChildren<IconCharaCtrl>()) {
-    if (icon->charaPackData && icon->charaPackData->id == id) return icon->GetNode().Find("BaseImage");
+    if (icon->charaPackData && icon->charaPackData->id == id) return icon->GetNode();
   }
   return nullptr;
 }
@@ -466,6 +497,7 @@ void SelCharaGrowCtrl::Update() {
       effectStatus = EffectStatus::Finished;
     }
   }
+  if (growthAchievementRewardWindow_->StepEffect()) effectStatus = EffectStatus::Finished;
   if (effectStatus == EffectStatus::Finished) {
     effectStatus = EffectStatus::None;
     CanvasManager::SetEnableCmnTouchMask(false);

@@ -20,11 +20,15 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 class CharaEditHost;
+class GrowItemExchange;
 class RenderTextureChara;
+class SelCharaGrowPhotoPocket;
+class WindowGrowthAchievementReward;
 
 class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, public GrowItemWindows::Host {
  public:
@@ -70,6 +74,9 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     Ref<CguiButtonCtrl> ButtonR = Bind<CguiButtonCtrl>("ButtonR");
     Ref<CguiTextCtrl> ButtonRText = Bind<CguiTextCtrl>("ButtonR/BaseImage/Text");
     Ref<CguiButtonCtrl> ButtonR_Exchange = Bind<CguiButtonCtrl>("ButtonR_Exchange");
+    Ref<CguiRawImageCtrl> ButtonR_Exchange_Icon_Item =
+        Bind<CguiRawImageCtrl>("ButtonR_Exchange/BaseImage/Inbase/Icon_Item");
+    Ref<CguiTextCtrl> ButtonR_Exchange_Num_Use = Bind<CguiTextCtrl>("ButtonR_Exchange/BaseImage/Inbase/Num_Use");
     Ref<CguiTextCtrl> haveGoldText = Bind<CguiTextCtrl>("ItemOwn/Num");
     Ref<CguiTextCtrl> needGoldText = Bind<CguiTextCtrl>("ItemUse/Num");
   };
@@ -82,6 +89,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     Ref<CguiTextCtrl> Num_Arts = Bind<CguiTextCtrl>("Contents02/Num_Arts");
     Ref<CguiTextCtrl> Num_Status = Bind<CguiTextCtrl>("Contents04/Num");
     Ref<CguiButtonCtrl> Btn_Info = Bind<CguiButtonCtrl>("Contents03/Btn_Info");
+    std::vector<Ref<Node>> photoPocketIcons = BindList("Contents03/Icon_PhotoPocket");
   };
 
   struct CharaGrowMain : View<CharaGrowMain> {
@@ -143,6 +151,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   void RefreshTabFrame() override;
   void StartSequence(TabType tab, Routine sequence) override;
   Ref<RenderTextureChara> Figure() const override { return renderTextureChara; }
+  bool IsTutorialMode() const override { return IsTutorial; }
   void OpenItemWindow(std::vector<ItemInput> itemList, bool isMulti, int index) override;
   // The item windows (GrowItemWindows::Host).
   void RequestScene(SceneName name, Shared<SceneArgs> args) override;
@@ -161,10 +170,16 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   bool IsTutorial = false;
   int TutorialClickTabIndex = kNoTutorialTab;
   bool TouchRect();
-  void SetTouchRect(bool value) { touchRect = value; }
+  void SetTouchRect(bool value) override { touchRect = value; }
   Ref<Node> GetCharaTopRectTransform(int id) const;
   bool IsPlayingAnimCharaSelect() const;
   Ref<Node> GetTabRectTransform(TabType tab);
+  // The wild-release tab's, for the guide.
+  Ref<Node> GetWildReleaseBtnRectTransform() const { return Tab(TabType::WildRelease).GuideButton(); }
+  bool FinishedOpenConfirmationWindow() const { return Tab(TabType::WildRelease).FinishedOpenConfirmationWindow(); }
+  Ref<Node> GetWindowButtonRectTransform(int index) const {
+    return Tab(TabType::WildRelease).GetWindowButtonRectTransform(index);
+  }
   bool IsFinishedAnimCharaTopButton = false;
 
   Mode CurrentMode() const { return currentMode; }
@@ -172,6 +187,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   const std::optional<CommonGUI>& GuiData() const { return guiData; }
   int SelectedTab() const override;
   chara_grow::SelCharaGrowTab& Tab(TabType tab) const;
+  GrowItemExchange& ItemExchange() const { return *itemExchange_; }
+  WindowGrowthAchievementReward& GrowthAchievementRewardWindow() const { return *growthAchievementRewardWindow_; }
   EffectStatus effectStatus = EffectStatus::None;
 
   void Update() override;
@@ -187,6 +204,10 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
 
   std::optional<CommonGUI> guiData;
   std::array<std::unique_ptr<chara_grow::SelCharaGrowTab>, chara_grow::kTabCount> tabs_;
+  // The photo pocket tab's holder, which also keeps the exchange's warning choice.
+  SelCharaGrowPhotoPocket* photoPocket_ = nullptr;
+  std::unique_ptr<GrowItemExchange> itemExchange_;
+  std::unique_ptr<WindowGrowthAchievementReward> growthAchievementRewardWindow_;
   std::unique_ptr<GrowItemWindows> itemWindows_;
   CharaEditHost* sceneHost_ = nullptr;
   Mode currentMode = Mode::Top;

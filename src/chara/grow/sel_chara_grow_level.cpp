@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/level_up_rules.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
@@ -12,6 +13,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/item/item_static_base.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "engine/base/numbers.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
@@ -22,7 +24,9 @@
 
 namespace {
 
+using chara_grow::FinalMotion;
 using chara_grow::GrowButton;
+using chara_grow::PlayOnce;
 using ActKey = CharaMotionDefine::ActKey;
 using Status = DataManagerChara::CharaLevelupResult::Status;
 
@@ -32,12 +36,11 @@ constexpr int kFeedTailFrames = 30;
 constexpr int kMotionWaitFrames = 90;
 constexpr std::string_view kRaised = "<color=#FF7B16FF>";
 constexpr std::string_view kRaisedEnd = "</color>";
-constexpr std::string_view kShort = "<color=#FF0000FF>";
 constexpr std::string_view kToNext = "距離下一Lv";
 
 DataManagerChara& Charas() { return DataManager::DmChara(); }
-int Owned(int itemId) { return static_cast<int>(DataManager::DmItem().GetUserItemData(itemId).num); }
-int Gold() { return Owned(chara_grow::kCoinItemId); }
+using chara_grow::Gold;
+using chara_grow::Owned;
 
 std::string LevelText(int level, int limit, bool raised) {
   std::string shown = std::to_string(level);
@@ -52,6 +55,22 @@ const DataManagerServerMst::CharaLevelItem* LevelItemRow(int itemId) {
   return nullptr;
 }
 
+// An item slot made from its template, empty, with its texts, colour base and count badge hidden.
+SelCharaGrowLevel::LvUpItem MakeSlot(Node& node) {
+  SelCharaGrowLevel::LvUpItem item{.baseObj = node,
+                                   .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
+                                   .expBonus = node.At("Txt_ExpBonus"),
+                                   .itemNum = node.At<CguiTextCtrl>("Num_Own"),
+                                   .imgCount = node.At("Count"),
+                                   .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
+                                   .ColorBase = node.At("ColorBase")};
+  item.iconItemCtrl->Clear();
+  for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
+    hidden->SetActive(false);
+  }
+  return item;
+}
+
 // The owned experience items, in the owned-item list's order.
 std::vector<int> OwnedExpItemOrder() {
   std::vector<int> order;
@@ -59,14 +78,6 @@ std::vector<int> OwnedExpItemOrder() {
     order.push_back(item.id);
   }
   return order;
-}
-
-void PlayOnce(CguiAECtrl& ae) {
-  ae.GetNode().SetActive(true);
-  ae.GetImage().SetPlayTime(0);
-  ae.GetImage().autoPlay = true;
-  ae.GetImage().playLoop = false;
-  ae.PlayAnimation(CguiAECtrl::AmimeType::START);
 }
 
 // The figure's growth motions while the gauge runs: the start, the loop played once, then the loop for good.
@@ -77,25 +88,18 @@ Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
   if (figure) figure->SetAnimation(ActKey::EXP_GROWTH_LP, true);
 }
 
-// One motion, then her standby.
-Routine FinalMotion(Ref<RenderTextureChara> figure, ActKey key) {
-  if (figure) co_await figure->PlayToEnd(key);
-  if (figure) figure->SetAnimation(ActKey::SCENARIO_STAND_BY, true);
-}
-
 }  // namespace
 
 SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel,
                                      Node& windowParent)
     : host_(host), lvUpTab(content), lvLimitOpen(limitPanel) {
-  Node& windows = Resources::Instantiate(kWindows, windowParent);
-  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
-  windows.SetParent(windowParent);
+  Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
   lvupAuth.emplace(windows.At("Auth_TamselbunFeed"));
   lvupAuth->baseObj->SetActive(false);
   lvUpWindow.emplace(windows.At("Window_LvUp"));
   levelLimitOverWindow.emplace(windows.At("Window_LvLimitOpen"));
+  InitItemUseWindow(windows);
 
   lvUpTab.Result_Lvup->GetNode().SetActive(false);
   lvUpTab.Gage_Up->GetNode().SetActive(false);
@@ -197,11 +201,7 @@ void SelCharaGrowLevel::LvLimitOpen::Setup(const DataManagerChara::LevelLimitDat
   const ItemData owned = DataManager::DmItem().GetUserItemData(levelLimitData.needItemId);
   iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(levelLimitData.needItemId));
   Txt_ItemName->SetText(levelLimitData.NeedItemName());
-  const std::string have = std::to_string(owned.num);
-  const std::string need = std::to_string(levelLimitData.needItemNum);
-  Num_Own->SetText(owned.num < levelLimitData.needItemNum
-                       ? std::string(kShort) + have + std::string(kRaisedEnd) + "/" + need
-                       : have + "/" + need);
+  Num_Own->SetText(chara_grow::OwnedOfNeeded(static_cast<int>(owned.num), levelLimitData.needItemNum));
   ButtonC->SetActEnable(owned.num >= levelLimitData.needItemNum && Gold() >= levelLimitData.needGoldNum);
 }
 
@@ -267,20 +267,12 @@ void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
   for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) {
     Node& node = slotTemplate->Instantiate(grid);
     node.SetName(std::to_string(slot));
-    LvUpItem item{.baseObj = node,
-                  .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
-                  .expBonus = node.At("Txt_ExpBonus"),
-                  .itemNum = node.At<CguiTextCtrl>("Num_Own"),
-                  .imgCount = node.At("Count"),
-                  .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
-                  .ColorBase = node.At("ColorBase")};
-    item.iconItemCtrl->Clear();
-    for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
-      hidden->SetActive(false);
-    }
+    LvUpItem item = MakeSlot(node);
     const int index = static_cast<int>(iconItemList.size());
     item.iconItemCtrl->AddOnClickListener(
         {this, [this, index](IconItemCtrl&) { OnTouchLvUpIcon(iconItemList.at(index).itemId); }});
+    item.iconItemCtrl->AddOnLongClickListener(
+        {this, [this, index](IconItemCtrl&) { OnLongTouchlvUpIcon(iconItemList.at(index).itemId); }});
     bar.slots.push_back(index);
     iconItemList.push_back(std::move(item));
   }
@@ -481,10 +473,8 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
   std::vector<ItemInput> itemList = chara_grow::GroupSelection(selectLvUpItemIdList, OwnedExpItemOrder());
   SortByDescending(itemList, &ItemInput::num);
 
+  const chara_grow::GrowRequestHold hold(host_);
   Charas().RequestActionCharaLevelup(charaId, itemList);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
   ClearSelectLvUpItem();
   host_.RefreshTabFrame();
   if (!co_await RequestsAnswered()) {
@@ -599,10 +589,8 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
 
 Routine SelCharaGrowLevel::LevelLimitOverEffect() {
   const int charaId = host_.CurrentCharaId();
+  const chara_grow::GrowRequestHold hold(host_);
   Charas().RequestActoinCharaLimitLevelUp(charaId);
-  host_.SetEffectStatus(EffectStatus::ReqServer);
-  CanvasManager::SetEnableCmnTouchMask(true);
-  const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
   if (!co_await RequestsAnswered()) {
     host_.CharaGrowSetup(charaId, false);
     co_return;
@@ -617,4 +605,109 @@ Routine SelCharaGrowLevel::LevelLimitOverEffect() {
   burst.GetNode().SetActive(false);
   host_.SetEffectStatus(EffectStatus::Finished);
   host_.CharaGrowSetup(charaId, false);
+}
+
+void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
+  itemUseWindow.emplace(windows.At("Window_ItemUse"));
+  WindowItemUse& window = *itemUseWindow;
+  Node& slot = Resources::Instantiate(kItemIconSet, *window.Icon_Item);
+  slot.SetName("icon");
+  itemUseSlot = MakeSlot(slot);
+  window.Gage_Up->GetNode().SetActive(false);
+  for (const Ref<CguiButtonCtrl>& button : {window.Btn_Plus, window.Btn_Minus}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelCharaGrowLevel::OnClickButtonForItemUse});
+  }
+  window.SliderBar->onChange.Add(this, &SelCharaGrowLevel::OnValueChanged);
+}
+
+void SelCharaGrowLevel::OnLongTouchlvUpIcon(int itemId) {
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd || itemId == 0) return;
+  WindowItemUse& window = *itemUseWindow;
+  window.owCtrl->Setup("請選擇物品數量", std::nullopt, PresetType::OK, true,
+                       {this, &SelCharaGrowLevel::OnItemUseWindowCallback});
+  window.owCtrl->Open();
+  itemUseSlot.iconItemCtrl->GetNode().SetActive(true);
+  itemUseSlot.iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(itemId));
+  itemUseSlot.itemId = itemId;
+
+  // What is still missing to the cap once the other chosen units are counted, and what they cost.
+  const CharaDef::AttributeType attribute =
+      cpd->staticData ? cpd->staticData->baseData.attribute : CharaDef::AttributeType{};
+  std::int64_t need = Charas().GetNeedExpByLimitLevel(cpd->id);
+  std::int64_t cost = 0;
+  for (const int unit : selectLvUpItemIdList) {
+    if (unit == itemId) continue;
+    const ItemDef::AddCharaLevelExp other = ItemDef::GetAddCharaLevelExpBase(unit, attribute);
+    need -= other.addExp;
+    cost += other.needGold;
+  }
+  const ItemDef::AddCharaLevelExp own = ItemDef::GetAddCharaLevelExpBase(itemId, attribute);
+  const int useful = chara_grow::LargestUsefulCount(need, own.addExp, own.needGold, Owned(itemId), Gold(), cost);
+  const int chosen = chara_grow::UnitsOf(selectLvUpItemIdList, itemId);
+  window.SliderBar->SetRange(0, static_cast<float>(std::max(useful, chosen)));
+  window.SliderBar->SetValueSilently(static_cast<float>(chosen));
+  SelectLvUpForWindow(chosen);
+}
+
+void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
+  const Shared<CharaPackData> cpd = Chara();
+  if (!cpd) return;
+  WindowItemUse& window = *itemUseWindow;
+  const int itemId = itemUseSlot.itemId;
+  const std::vector<int> tentative = chara_grow::TentativeSelection(selectLvUpItemIdList, itemId, value);
+  const DataManagerChara::SimulateAddExpResult preview =
+      Charas().SimulateAddExp(*cpd, chara_grow::GroupSelection(tentative, OwnedExpItemOrder()));
+  const bool any = !tentative.empty();
+  for (const Ref<Node>& before : {Ref<Node>(window.Num_Lv_Before->GetNode()), window.Txt_Lv_Before, window.Img_Yaji,
+                                  Ref<Node>(window.Gage_Up->GetNode())}) {
+    before->SetActive(any);
+  }
+  window.Num_Lv_After->GetNode().SetActive(true);
+  window.Txt_Lv_After->SetActive(true);
+  const int maximum = FloorToInt(window.SliderBar->Max());
+  window.Btn_Minus->SetActEnable(chara_grow::UnitsOf(tentative, itemId) > 0);
+  window.Btn_Plus->SetActEnable(value != maximum);
+  itemUseSlot.iconItemCtrl->SetActEnable(value != maximum);
+  itemUseSlot.itemNum->GetNode().SetActive(true);
+  itemUseSlot.itemNum->SetText(std::to_string(Owned(itemId)));
+  itemUseSlot.imgCount->SetActive(value > 0);
+  itemUseSlot.itemCount->SetText(std::to_string(value));
+
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  const int limit = dd.limitLevel;
+  window.Num_Lv_Before->SetText(PrjUtil::MakeMessage(LevelText(dd.level, limit, false)));
+  window.Num_Lv_After->SetText(PrjUtil::MakeMessage(LevelText(preview.level, limit, preview.level > dd.level)));
+  const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
+  const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
+  window.Num_Exp_Next->SetText(PrjUtil::MakeMessage(std::string(kToNext) + std::to_string(next)));
+  window.Num_BeforeCoin->SetText(std::to_string(Gold()));
+  window.Num_AfterCoin->SetText(std::to_string(Gold() - preview.costGold));
+  const bool atCap = preview.level >= limit;
+  window.Gage_Up->SetFill(atCap ? 1.0F : chara_grow::GaugeFill(preview.exp, need));
+  window.Gage->SetFill(atCap ? 1.0F : chara_grow::GaugeFill(dd.exp, Charas().GetExpByNextLevel(dd.id, dd.level)));
+  window.Gage->GetNode().SetActive(dd.level >= preview.level);
+}
+
+void SelCharaGrowLevel::OnValueChanged(float value) { SelectLvUpForWindow(FloorToInt(value)); }
+
+void SelCharaGrowLevel::OnClickButtonForItemUse(CguiButtonCtrl& button) {
+  WindowItemUse& window = *itemUseWindow;
+  const int value = FloorToInt(window.SliderBar->Value());
+  const int maximum = FloorToInt(window.SliderBar->Max());
+  int next = value;
+  if (&button == window.Btn_Minus.Get()) next = chara_grow::StepCount(value, maximum, false);
+  if (&button == window.Btn_Plus.Get()) next = chara_grow::StepCount(value, maximum, true);
+  window.SliderBar->SetValueSilently(static_cast<float>(next));
+  SelectLvUpForWindow(next);
+}
+
+bool SelCharaGrowLevel::OnItemUseWindowCallback(int index) {
+  // Any button but the OK closes without a change.
+  if (index != 0) return true;
+  const int count = FloorToInt(itemUseWindow->SliderBar->Value());
+  selectLvUpItemIdList = chara_grow::ApplyCount(std::move(selectLvUpItemIdList), itemUseSlot.itemId, count);
+  SelectLvUp();
+  host_.RefreshTabFrame();
+  return true;
 }

@@ -12,6 +12,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
@@ -80,6 +81,29 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
     Ref<ui::Image> Gage = Bind<ui::Image>("Base/Window/ExpInfo/ExpGage/Gage");
     Ref<CguiTextCtrl> Num_Exp_Next = Bind<CguiTextCtrl>("Base/Window/ExpInfo/Num_Exp_Next");
     Ref<ReuseScroll> ScrollView = Bind<ReuseScroll>("Base/Window/ItemUseInfo/ScrollView");
+  };
+
+  // The count window: how many units of one item to feed, on a slider, a step less or more.
+  struct WindowItemUse : View<WindowItemUse> {
+    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_ItemUse"}};
+    using View::View;
+    Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
+    Ref<CguiButtonCtrl> Btn_Plus = Bind<CguiButtonCtrl>("Base/Window/Btn_Plus");
+    Ref<CguiButtonCtrl> Btn_Minus = Bind<CguiButtonCtrl>("Base/Window/Btn_Minus");
+    Ref<CguiButtonCtrl> BtnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
+    Ref<CguiButtonCtrl> ButtonC = Bind<CguiButtonCtrl>("Base/Window/ButtonC");
+    Ref<CguiTextCtrl> Num_Lv_Before = Bind<CguiTextCtrl>("Base/Window/ExpInfo/Num_Lv_Before");
+    Ref<Node> Txt_Lv_Before = Bind("Base/Window/ExpInfo/Txt_Lv_Before");
+    Ref<Node> Txt_Lv_After = Bind("Base/Window/ExpInfo/Txt_Lv_After");
+    Ref<CguiTextCtrl> Num_Lv_After = Bind<CguiTextCtrl>("Base/Window/ExpInfo/Num_Lv_After");
+    Ref<CguiTextCtrl> Num_Exp_Next = Bind<CguiTextCtrl>("Base/Window/ExpInfo/Num_Exp_Next");
+    Ref<ui::Image> Gage_Up = Bind<ui::Image>("Base/Window/ExpInfo/ExpGage/Gage_Up");
+    Ref<ui::Image> Gage = Bind<ui::Image>("Base/Window/ExpInfo/ExpGage/Gage");
+    Ref<Node> Img_Yaji = Bind("Base/Window/ExpInfo/Img_Yaji");
+    Ref<CguiTextCtrl> Num_BeforeCoin = Bind<CguiTextCtrl>("Base/Window/Parts_ItemUseCoin/Num_BeforeTxt");
+    Ref<CguiTextCtrl> Num_AfterCoin = Bind<CguiTextCtrl>("Base/Window/Parts_ItemUseCoin/Num_AfterTxt");
+    Ref<ui::Slider> SliderBar = Bind<ui::Slider>("Base/Window/SliderBar");
+    Ref<Node> Icon_Item = Bind("Base/Window/Icon_Item");
   };
 
   // The confirmation of a cap release.
@@ -154,6 +178,12 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   static std::vector<Shared<ItemStaticBase>> GetExpAddItemList(int attribute);
 
   void OnTouchLvUpIcon(int itemId);
+  // The count window: opened by a long press, previewed on every move, applied by its OK.
+  void OnLongTouchlvUpIcon(int itemId);
+  void SelectLvUpForWindow(int value);
+  void OnValueChanged(float value);
+  void OnClickButtonForItemUse(CguiButtonCtrl& button);
+  bool OnItemUseWindowCallback(int index);
   bool CheckLvUp(int itemId) const;
   void SelectLvUp();
   void ClearSelectLvUpItem();
@@ -167,6 +197,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   int LvUpCostCoin() const { return lvUpCostCoin; }
   const LvUpTab& Tab() const { return lvUpTab; }
   const WindowLvUp& LvUpWindow() const { return *lvUpWindow; }
+  const WindowItemUse& ItemUseWindow() const { return *itemUseWindow; }
   const LvLimitOpen& LimitPanel() const { return lvLimitOpen; }
   const WindowLevelLimitOver& LimitWindow() const { return *levelLimitOverWindow; }
   bool touchScreenAuth = false;
@@ -182,6 +213,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   int CharaAttribute() const;
   std::vector<ItemInput> SelectionInputs(const std::vector<int>& selection) const;
   void ShowPreview(const DataManagerChara::SimulateAddExpResult& preview);
+  void InitItemUseWindow(Node& windows);
 
   chara_grow::SelCharaGrowHost& host_;
   LvUpTab lvUpTab;
@@ -190,6 +222,9 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   std::optional<LvupAuth> lvupAuth;
   std::optional<WindowLvUp> lvUpWindow;
   std::optional<WindowLevelLimitOver> levelLimitOverWindow;
+  std::optional<WindowItemUse> itemUseWindow;
+  // The count window's item slot, and the tentative list it shows.
+  LvUpItem itemUseSlot;
   std::vector<LvUpItem> iconItemList;
   std::vector<ItemListBar> itemListBar;
   std::vector<int> selectLvUpItemIdList;

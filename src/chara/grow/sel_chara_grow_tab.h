@@ -52,6 +52,10 @@ class SelCharaGrowHost {
   virtual void StartSequence(TabType tab, Routine sequence) = 0;
   // The render-texture figure of the main view; empty before the screen has made one.
   virtual Ref<RenderTextureChara> Figure() const = 0;
+  // The guide runs the screen: its requests are held back, and some flows show fixed figures.
+  virtual bool IsTutorialMode() const = 0;
+  // Tells the guide that the player has touched what it pointed at.
+  virtual void SetTouchRect(bool value) = 0;
   // Where the items of the tab's next step come from (its left button): the single-item window for the first item,
   // or the multiple-item window with item `index` selected. Each entry is an item and the count the step needs. The
   // frame remembers the opening, and opens it again when the player comes back from a quest or shop it led to.
@@ -87,6 +91,12 @@ class SelCharaGrowTab {
   virtual void OnClickButton(GrowButton button, const CharaPackData& chara) = 0;
   // The character changed or a flow ended: forget what was chosen.
   virtual void ClearSelection() {}
+
+  // The guide's hooks on a tab that it walks through: the control it points at, whether the confirmation that control
+  // opens has finished opening, and a button of that window by its index. Empty where the tab has none.
+  virtual Ref<Node> GuideButton() const { return nullptr; }
+  virtual bool FinishedOpenConfirmationWindow() const { return false; }
+  virtual Ref<Node> GetWindowButtonRectTransform(int /*index*/) const { return nullptr; }
 };
 
 }  // namespace chara_grow

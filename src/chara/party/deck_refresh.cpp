@@ -276,7 +276,10 @@ void DeckRefresh::DrawSlots(int eventId) {
     }
 
     if (icon.iconAccessoryCtrl) {
-      icon.iconAccessoryCtrl->SetupNoEquipIcon(chara->dynamicData ? chara->dynamicData->accessory : nullptr);
+      // The slot shows what she wears, or an empty slot.
+      const Shared<OwnedAccessory> worn = chara->dynamicData ? chara->dynamicData->accessory : nullptr;
+      if (worn) icon.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortFilterDefine::SortType::LEVEL});
+      icon.iconAccessoryCtrl->SetupNoEquipIcon(worn);
       SelCharaDeckCtrl::DecorationAccessoryFrame(&icon, !chara->IsInvalid(), isHelper);
     }
 

@@ -6,13 +6,14 @@
 #include "core/prj_util.h"
 #include "core/screen/safe_area_scaler.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/quest/data_manager_quest.h"
-#include "engine/base/diagnostics.h"
 #include "engine/ui/input_field.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -301,7 +302,10 @@ void DeckSlotEditing::OnTouchCharaIcon(FrameType type, IconChara& icon, int phot
       if (!isHelperIcon && type == FrameType::DECK) OpenPhotoEdit(RuleIconOf(type, chara).slot, photo);
       break;
     case Mode::ACCESSORY_TOP:
-      if (chara && !chara->IsInvalid() && !isHelperIcon) Unbuilt("DetachableAccessoryWindowCtrl");
+      if (chara && !chara->IsInvalid() && !isHelperIcon) {
+        // The slots show what she wears once the equip is answered.
+        Upcall<AccessoryEquipWindow>::Get().Open(chara, {&e, [&e] { e.ChangeDeckInfo(-1); }});
+      }
       break;
     default:
       break;

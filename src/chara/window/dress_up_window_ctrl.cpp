@@ -7,6 +7,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_def.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
@@ -16,7 +17,6 @@
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_home_args.h"
 #include "data/scene_args/scene_quest_args.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
 #include "engine/base/waits.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -319,7 +319,7 @@ Shared<SceneArgs> DressUpWindowCtrl::ReturnArgs(SceneName scene) const {
 }
 
 void DressUpWindowCtrl::OnClickAccessoryButton() {
-  Unbuilt("DetachableAccessoryWindowCtrl");  // Open on the character, without a callback.
+  Upcall<AccessoryEquipWindow>::Get().Open(currentCharaPackData, nullptr);
 }
 
 void DressUpWindowCtrl::OnClickDisplayButton() {

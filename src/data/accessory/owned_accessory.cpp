@@ -3,6 +3,7 @@
 #include "core/prj_util.h"
 #include "data/accessory/data_manager_accessory.h"
 #include "data/data_manager.h"
+#include "engine/base/collections.h"
 
 OwnedAccessory::OwnedAccessory(const Protocol::Accessory& record)
     : UniqId(record.accessory_id),
@@ -20,11 +21,15 @@ void OwnedAccessory::Update(const Protocol::Accessory& record) {
   if (AccessoryData) Param = AccessoryData->GrowSimulate(Level);
 }
 
+AccessoryRules::Facts OwnedAccessory::Facts() const {
+  return {.itemId = ItemId,
+          .rarity = AccessoryData ? AccessoryData->Rarity.Rarity : 0,
+          .level = Level,
+          .levelupNum = AccessoryData ? AccessoryData->LevelupNum : 0};
+}
+
 AccessoryLevelParam OwnedAccessory::GrowSimulate(const std::vector<Shared<OwnedAccessory>>& feedList) const {
-  int level = Level;
-  for (const auto& feed : feedList) {
-    const int levelupNum = feed->AccessoryData->LevelupNum;
-    level = std::min(level + (levelupNum > 0 ? levelupNum : feed->Level), AccessoryData->Rarity.LevelLimit);
-  }
-  return AccessoryData->GrowSimulate(level);
+  const std::vector<AccessoryRules::Facts> materials = Select(feedList, &OwnedAccessory::Facts);
+  return AccessoryData->GrowSimulate(
+      AccessoryRules::LevelAfterFeeding(Level, AccessoryData->Rarity.LevelLimit, materials));
 }

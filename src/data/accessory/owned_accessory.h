@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/accessory/accessory_data.h"
+#include "data/accessory/accessory_rules.h"
 
 namespace ORVFW::HttpRequest::Protocol {
 struct Accessory;
@@ -17,6 +18,7 @@ struct OwnedAccessory {
   explicit OwnedAccessory(const ORVFW::HttpRequest::Protocol::Accessory& record);
 
   void Update(const ORVFW::HttpRequest::Protocol::Accessory& record);
+  AccessoryRules::Facts Facts() const;
   // The parameters that it would have after being fed these.
   AccessoryLevelParam GrowSimulate(const std::vector<Shared<OwnedAccessory>>& feedList) const;
 

@@ -14,7 +14,7 @@ bool HoldsSubstitute(const GachaStaticTypeData& type) {
 }
 
 bool IsUsedUp(const GachaPackData& pack) {
-  const int limit = pack.staticData->availableCount;
+  const int limit = pack.staticData->PullLimit();
   return limit > 0 && std::ranges::none_of(pack.dynamicData.gachaTypeData,
                                            [limit](const auto& type) { return type.totalSubPlayNum < limit; });
 }

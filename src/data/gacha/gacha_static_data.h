@@ -74,6 +74,9 @@ struct GachaStaticData {
 
   // For a gacha that opens on some weekdays only, the end of the run of open days that `nowTime` lies in.
   DateTime EndTimeOfDayOfWeek(DateTime nowTime) const;
+  // The pulls allowed of each type; 0 for no limit. A box counts its refills by `availableCount` and is bounded by
+  // its stock instead, so its pulls have no limit of their own.
+  int PullLimit() const { return gachaCategory == GachaCategory::Box ? 0 : availableCount; }
 
   int gachaId = 0;
   GachaCategory gachaCategory = GachaCategory::INVALID;
@@ -85,7 +88,8 @@ struct GachaStaticData {
   int highLimit = 0;  // The ceiling; 0 for none.
   bool highLimitCountFlag = false;
   std::string detailDispText;
-  int availableCount = 0;  // Pulls allowed of each type; 0 for no limit.
+  // Pulls allowed of each type, or for a box the refills allowed; 0 for no limit.
+  int availableCount = 0;
   bool recommendFlg = false;
   int stepPreviousGachaId = 0;
   int stepNextGachaId = 0;

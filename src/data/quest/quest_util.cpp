@@ -414,7 +414,9 @@ float MapPagePosY(int count) { return BG_OFFSET_POS_Y * static_cast<float>(count
 
 std::vector<std::string> GetCampaignMessageList(Category category, int chapterId) {
   std::vector<std::string> messages;
-  const auto etcetera = DataManager::DmQuest().GetPlayableMapIdList(Category::ETCETERA);
+  // The panels ask for their lines in every frame; only the other stories' lines need their playable maps.
+  const auto etcetera = category == Category::ETCETERA ? DataManager::DmQuest().GetPlayableMapIdList(Category::ETCETERA)
+                                                       : std::vector<int>{};
   for (auto& line :
        CampaignLinesOf(PlayerCampaigns(), PlayerQuests(), etcetera, category, chapterId, TimeManager::Now())) {
     messages.push_back(std::move(line.message));

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <numeric>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/base/collections.h"
@@ -54,12 +55,19 @@ void SortInPasses(std::vector<T>& list, const std::vector<SortPass<T>>& passes, 
 }
 
 // Takes the entries that `moved` holds out of the list, in list order, and puts them at the end or at the front.
+// Shared entries are looked up by address, so that moving thousands stays linear.
 template <class T>
 void MoveToEnd(std::vector<T>& list, const std::vector<T>& moved, bool toFront = false) {
   if (moved.empty()) return;
   std::vector<T> taken;
   std::vector<T> rest;
-  for (T& entry : list) (Contains(moved, entry) ? taken : rest).push_back(std::move(entry));
+  if constexpr (requires(const T& entry) { entry.Get(); }) {
+    std::unordered_set<const void*> movedAt;
+    for (const T& entry : moved) movedAt.insert(entry.Get());
+    for (T& entry : list) (movedAt.contains(entry.Get()) ? taken : rest).push_back(std::move(entry));
+  } else {
+    for (T& entry : list) (Contains(moved, entry) ? taken : rest).push_back(std::move(entry));
+  }
   std::vector<T>& front = toFront ? taken : rest;
   std::vector<T>& back = toFront ? rest : taken;
   list = std::move(front);

@@ -95,6 +95,8 @@ SceneRequest SceneOfStep(Sequence next, const StepFacts& facts) {
       return {SceneName::SceneCharaEdit, StepArgs<SceneCharaEditArgs>(next)};
     case HELPER_SELECT_00:
       return {SceneName::SceneBattleSelector, SelectorArgs(next, 13)};
+    case CHARA_GROW:
+      return {SceneName::SceneCharaEdit, StepArgs<SceneCharaEditArgs>(next)};
     case HELPER_SELECT_01:
       return {SceneName::SceneBattleSelector, SelectorArgs(next, 14)};
     case DATA_RESET:
@@ -129,6 +131,7 @@ std::optional<StepData> LocalDataOf(Sequence step) {
                       .masterSkills = true,
                       .photos = {TutorialPhotoId},
                       .helpers = {{4, 3}}};
+    case CHARA_GROW:
     case HELPER_SELECT_01:
     case BATTLE_03:
       return StepData{.charas = {helper, 22, 1, guest},

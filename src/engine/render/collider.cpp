@@ -2,6 +2,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
@@ -27,10 +28,48 @@ float Approach(Vec3 origin, Vec3 direction, float radius) {
   return slack < 0 ? kAnyDistance : nearest - std::sqrt(slack / speedSquared);
 }
 
+// Where a ray crosses a triangle's front; the parameter is along `direction`, which need not be of length 1.
+// `facing` is -1 in a mirrored space, where the winding reads the other way round.
+std::optional<float> CrossFront(Vec3 origin, Vec3 direction, float facing, Vec3 a, Vec3 b, Vec3 c) {
+  const Vec3 ab = b - a;
+  const Vec3 ac = c - a;
+  if (facing * glm::dot(glm::cross(ab, ac), direction) >= 0) return std::nullopt;
+  const Vec3 across = glm::cross(direction, ac);
+  const float determinant = glm::dot(ab, across);
+  if (determinant == 0) return std::nullopt;
+  const Vec3 fromA = origin - a;
+  const float u = glm::dot(fromA, across) / determinant;
+  if (u < 0 || u > 1) return std::nullopt;
+  const Vec3 turned = glm::cross(fromA, ab);
+  const float v = glm::dot(direction, turned) / determinant;
+  if (v < 0 || u + v > 1) return std::nullopt;
+  const float at = glm::dot(ac, turned) / determinant;
+  return at < 0 ? std::nullopt : std::optional(at);
+}
+
+// Whether a ray can meet the box at all, before any triangle is tried.
+bool MayMeet(const Bounds& bounds, Vec3 origin, Vec3 direction) {
+  float enters = 0;
+  float leaves = kAnyDistance;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (direction[axis] == 0) {
+      if (origin[axis] < bounds.min[axis] || origin[axis] > bounds.max[axis]) return false;
+      continue;
+    }
+    float near = (bounds.min[axis] - origin[axis]) / direction[axis];
+    float far = (bounds.max[axis] - origin[axis]) / direction[axis];
+    if (near > far) std::swap(near, far);
+    enters = std::max(enters, near);
+    leaves = std::min(leaves, far);
+  }
+  return enters <= leaves;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(BoxCollider);
 REGISTER_COMPONENT(CapsuleCollider);
+REGISTER_COMPONENT(MeshCollider);
 
 void Collider::OnEnable() { World::System<RunningColliders>().colliders.push_back(this); }
 
@@ -75,6 +114,42 @@ std::optional<RayHit> CapsuleCollider::Intersect(const Ray& ray) {
   const Vec3 point = local.At(enters);
   const Vec3 normal = Normalized(point - kUp * Clamp(point.y, -halfShaft, halfShaft));
   return RayHit{this, enters, ray.At(enters), GetNode().Rotation() * normal};
+}
+
+const Mesh* MeshCollider::ShapeMesh() const {
+  if (sharedMesh) return &*sharedMesh;
+  const Ref<MeshRenderer> renderer = GetNode().Get<MeshRenderer>();
+  return renderer ? &*renderer->ShownMesh() : nullptr;
+}
+
+std::optional<RayHit> MeshCollider::Intersect(const Ray& ray) {
+  const Mesh* mesh = ShapeMesh();
+  if (mesh == nullptr || mesh->LocalBounds().IsEmpty()) return std::nullopt;
+  // In the mesh's own space the ray keeps its parameter, so the distance found there is the world distance.
+  const Mat4& toWorld = GetNode().WorldMatrix();
+  const Mat4 toLocal = glm::inverse(toWorld);
+  const Vec3 origin = toLocal * Vec4(ray.origin, 1);
+  const Vec3 direction = toLocal * Vec4(ray.direction, 0);
+  if (!MayMeet(mesh->LocalBounds(), origin, direction)) return std::nullopt;
+  const std::vector<Vertex>& vertices = mesh->Data().vertices;
+  const std::vector<std::uint32_t>& indices = mesh->Data().indices;
+  const glm::mat3 linear(toWorld);
+  const float facing = glm::determinant(linear) < 0 ? -1.0F : 1.0F;
+  std::optional<float> nearest;
+  Vec3 face;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const Vec3 a = vertices[indices[i]].position;
+    const Vec3 b = vertices[indices[i + 1]].position;
+    const Vec3 c = vertices[indices[i + 2]].position;
+    const std::optional<float> at = CrossFront(origin, direction, facing, a, b, c);
+    if (at && (!nearest || *at < *nearest)) {
+      nearest = at;
+      face = glm::cross(b - a, c - a);
+    }
+  }
+  if (!nearest) return std::nullopt;
+  const Vec3 normal = Normalized(facing * (glm::transpose(glm::inverse(linear)) * face));
+  return RayHit{this, *nearest, ray.At(*nearest), normal};
 }
 
 std::vector<RayHit> RaycastAll(const Ray& ray, LayerMask layers, float maxDistance) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/mesh.h"
 
 namespace gfx {
 
@@ -45,6 +46,20 @@ class CapsuleCollider final : public Collider {
   float radius = 0.5F;
   float height = 1;
   FIELDS(center, radius, height);
+};
+
+// The triangles of a mesh, seen from their front only (clockwise, as the mesh draws them): a ray leaving through a
+// face does not hit it. Without a mesh of its own it takes that of the node's MeshRenderer. The hit's normal is the
+// face's own, so that a flat wall reads flat whatever its vertex normals say.
+class MeshCollider final : public Collider {
+ public:
+  std::optional<RayHit> Intersect(const Ray& ray) override;
+
+  Shared<Mesh> sharedMesh;
+  FIELDS(sharedMesh);
+
+ private:
+  const Mesh* ShapeMesh() const;
 };
 
 inline constexpr float kAnyDistance = std::numeric_limits<float>::infinity();

@@ -6,11 +6,11 @@
 #include "data/data_manager.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/layout_group.h"
 #include "gacha/windows/gacha_info_rules.h"
+#include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -401,7 +401,8 @@ void GachaWindowInfoCtrl::SetupBonusIcon(IconItemCtrl* itemIcon, int id, int num
 void GachaWindowInfoCtrl::SetupBonusIconItemSet(IconItemCtrl* itemIcon, int id) {
   if (!itemIcon) return;
   itemIcon->Setup(DataManager::DmItem().GetItemStaticBase(id), 0, {.useInfo = true, .viewItemCount = false});
-  itemIcon->AddOnClickListener(Unowned([](IconItemCtrl&) { Unbuilt("ItemPresetWindowCtrl"); }));
+  itemIcon->AddOnClickListener(
+      Unowned([id](IconItemCtrl&) { CanvasManager::HdlItemPresetWindowCtrl().OpenByItem(ItemData(id, 0)); }));
 }
 
 void GachaWindowInfoCtrl::OpenTreeHouseFurnitureWindow(int itemId) {

@@ -12,8 +12,8 @@ GachaWindowStepInfoCtrl& CanvasManager::HdlGachaWindowStepInfoCtrl() {
 
 namespace {
 
-// Below "Texture2D/".
-constexpr std::string_view kBannerFolder = "GachaTop/";
+// The gacha top's banners; a web banner's path starts with "Texture2D/".
+constexpr std::string_view kBannerFolder = "Texture2D/GachaTop/";
 
 }  // namespace
 

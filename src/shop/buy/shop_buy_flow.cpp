@@ -22,6 +22,7 @@
 #include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/review_prompt.h"
+#include "ui/windows/chara/window_wild_result.h"
 
 namespace shop {
 namespace {
@@ -113,6 +114,14 @@ ShopBuyFlow::ShopBuyFlow(SelShopCtrl& owner) : owner_(owner) {
     if (window->Btn_PurchaseConfirm) {
       window->Btn_PurchaseConfirm->AddOnClickListener({this, &ShopBuyFlow::OnClickPurchaseConfirmButton});
     }
+  }
+  for (TypedGrid<GUIFriendsUsecaseLabel>* rows : {&growRows_, &growRowsKiraKira_}) {
+    rows->onCreate = {this, [this, rows](GUIFriendsUsecaseLabel& row) {
+                        const Ref<Node> node = row.baseObj;
+                        row.baseBtn->AddOnClickListener(Callback<>{this, [this, rows, node] {
+                                                                     if (node) OnClickGrowRow(rows->IndexOf(*node));
+                                                                   }});
+                      }};
   }
   growRows_.Attach(*windowBuyConfirmGrow->GrowCharaScroll, {this, &ShopBuyFlow::OnUpdateItem});
   growRowsKiraKira_.Attach(*windowBuyConfirmGrowKiraKira->GrowCharaScroll, {this, &ShopBuyFlow::OnUpdateItem});
@@ -385,6 +394,15 @@ void ShopBuyFlow::OnUpdateItem(GUIFriendsUsecaseLabel& row, int index) {
   }
   row.titleText->SetText(NeedTypeLabel(need.needType));
   row.numText->SetText(Times(need.num));
+}
+
+void ShopBuyFlow::OnClickGrowRow(std::optional<int> index) {
+  // Only a wild-release slot has a preview: the friend's parameters once the slot is filled.
+  if (!index || !HasIndex(charaGrowNeedInfoList, *index)) return;
+  const CharaGrowItemInfo::NeedInfo& need = charaGrowNeedInfoList.at(*index);
+  if (need.needType != Kind::PROMOTE && need.needType != Kind::PROMOTE_EXT) return;
+  CanvasManager::HdlShopWildReleaseWindow().OpenPreview(DataManager::DmChara().GetUserCharaData(need.charaId),
+                                                        need.promoteIndex);
 }
 
 void ShopBuyFlow::OnClickPhotoGrowButton() { JumpToPhotos(true); }

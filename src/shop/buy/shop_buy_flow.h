@@ -64,6 +64,7 @@ class ShopBuyFlow : public Tracked {
   Routine WarnOfMissingChara();
   void BuyItemUpdate(bool enabled);
   void OnUpdateItem(GUIFriendsUsecaseLabel& row, int index);
+  void OnClickGrowRow(std::optional<int> index);
   void JumpToPhotos(bool grow);
   WindowBuyConfirm& Current() const;
   // The current window when it is one of the two normal ones.

@@ -121,7 +121,7 @@ void SortOneDataList(ShopData& shop, const NameOfItem& nameOf) {
   PrjUtil::InsertionSort(goods, [&nameOf](const auto& a, const auto& b) {
     return PrjUtil::CompareByName(nameOf(a->itemId), nameOf(b->itemId));
   });
-  SortBy(goods, [](const Shared<ShopData::ItemOne>& one) { return one->priority == 0; });
+  PrjUtil::IsPriorityZeroSort(shop);
   SortBy(goods, [](const Shared<ShopData::ItemOne>& one) { return one->isSoldout(); });
 }
 

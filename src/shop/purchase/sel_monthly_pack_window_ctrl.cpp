@@ -20,6 +20,7 @@
 #include "shop/age_check.h"
 #include "shop/purchase/purchase_window_rules.h"
 #include "ui/flow/ask.h"
+#include "ui/scroll/scroll_param_define.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/shared_windows.h"
@@ -52,6 +53,13 @@ std::optional<DateTime> EndOf(const UserPackData& held) {
   return held.MonthlypackData() ? std::optional(held.EndDatetime) : std::nullopt;
 }
 
+// Off, the list stands still and shows no bar.
+void ShowScrolling(ui::ScrollView& scroll, bool on) {
+  scroll.horizontal = on;
+  scroll.autoHideBars = false;
+  if (scroll.horizontalBar) scroll.horizontalBar->GetNode().SetActive(on);
+}
+
 void ShowOwnStones(CguiTextCtrl& text) {
   if (!DataManager::Instance()->IsFinishCreateByMst()) return;
   text.SetText(FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
@@ -69,6 +77,8 @@ SelMonthlyPackAfterWindowCtrl& CanvasManager::HdlSelMonthlyPackAfterWindowCtrl()
 
 void SelMonthlyPackWindowCtrl::Init() {
   window.emplace(Resources::Instantiate(kTemplate, GetNode()));
+  window->scroll->sensitivity = ScrollParamDefine::MonthlyPackWindow;
+  ShowScrolling(*window->scroll, false);
   window->owCtrl->SetupByMonthlyPack({this, &SelMonthlyPackWindowCtrl::OnClickOwButton});
   window->Btn_Offer->AddOnClickListener(Unowned([] { PrjUtil::OpenWexaWebOffer(); }));
   for (int offer = 0; offer < kOffers && offer < Count(window->offers); ++offer) {
@@ -92,6 +102,8 @@ void SelMonthlyPackWindowCtrl::Setup() {
 int SelMonthlyPackWindowCtrl::countValidPack() const {
   return static_cast<int>(std::ranges::count_if(packs_, [](const auto& pack) { return static_cast<bool>(pack); }));
 }
+
+bool SelMonthlyPackWindowCtrl::IsScrollable() const { return window && window->scroll->horizontal; }
 
 int SelMonthlyPackWindowCtrl::IsAlreadyBuy() {
   return purchase_window::IsAlreadyBuy(TimeManager::Now(), EndOf(Passes().nowPackData), EndOf(Passes().nextPackData),
@@ -169,8 +181,14 @@ Routine SelMonthlyPackWindowCtrl::SetupSequence() {
   }
   for (int offer = 0; offer < kOffers && offer < Count(window->offers); ++offer)
     SetupInfo(window->offers[offer], offer);
+  ui::ScrollView& scroll = *window->scroll;
+  ShowScrolling(scroll, false);
   window->owCtrl->Open();
-  co_await Until([this] { return window->owCtrl->FinishedOpen(); });
+  co_await Until([this, &scroll] {
+    scroll.SetNormalizedPosition(ui::kHorizontal, 0);
+    return window->owCtrl->FinishedOpen();
+  });
+  ShowScrolling(scroll, countValidPack() >= COUNT_TO_SCROLL);
   PrjUtil::SendAppsFlyerLtvId("af_purchase_pass_view");
 }
 

@@ -9,6 +9,7 @@
 #include "data/purchase/purchase_product.h"
 #include "engine/base/event.h"
 #include "engine/base/routine.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -40,6 +41,7 @@ class SelMonthlyPackWindowCtrl : public Component {
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<CguiTextCtrl> Num_Own = Bind<CguiTextCtrl>("Base/Window/ItemOwnBase/Num_Own");
     Ref<CguiButtonCtrl> Btn_Offer = Bind<CguiButtonCtrl>("Base/Window/Btn_Offer");
+    Ref<ui::ScrollView> scroll = Bind<ui::ScrollView>("Base/Window/InBase/ScrollView");
     // Gorgeous, Great, Small, First, then the new ones.
     std::vector<PassButton> offers = BindViews<PassButton>("Base/Window/InBase/ScrollView/Viewport/Content/Btn_Shop");
   };
@@ -48,6 +50,8 @@ class SelMonthlyPackWindowCtrl : public Component {
   void Setup();
   bool IsActiveWindow() const { return isActiveWindow; }
   int countValidPack() const;
+  // Whether the list of passes moves under a drag; only once it is open, and only from `COUNT_TO_SCROLL` offers.
+  bool IsScrollable() const;
   // The reminder days while nothing may be bought, else 0.
   static int IsAlreadyBuy();
   void OnClickBuy(Shared<const PurchaseMonthlypackData> pack, Shared<PurchaseProductOne> product);

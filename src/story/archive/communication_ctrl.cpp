@@ -1,19 +1,20 @@
 #include "story/archive/communication_ctrl.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "core/sound/sound_manager.h"
 #include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "story/archive/chara_grid_sort.h"
 #include "ui/auth/chara_join_auth.h"
+#include "ui/auth/rank_up_auth.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -253,9 +254,25 @@ Routine CommunicationCtrl::FriendsJoin() {
 }
 
 Routine CommunicationCtrl::PelkaRankUp() {
-  // The rank-up presentation plays over a copy of CharaRankUpAuth, sized by RankUpSizeOf, once it exists.
-  Unbuilt("RankUpAuth");
-  co_return;
+  // A copy of the screen's own presentation over everything, for this replay alone.
+  Node& copy = CharaViewGUI.CharaRankUpAuth->Clone(CanvasManager::SystemPanel());
+  const Ref<Node> held = copy;
+  auto auth = std::make_unique<RankUpAuth>(copy);
+  const auto touched = MakeShared<bool>(false);
+  CanvasManager::AddCallbackCmnTouchMask({this, [touched](Node&) { *touched = true; }});
+  const ScopeGuard end([held, &auth] {
+    auth.reset();
+    if (held) held->Destroy();
+    CanvasManager::RemoveCallbackCmnTouchMask();
+  });
+  copy.SetActive(true);
+  const float scale = RenderChara ? RenderChara->GetCharaScale().y : 1;
+  auth->Setup(currentCharaPackData->id, RankUpSizeOf(scale), 0);
+  co_await auth->PlayUntilTouched({this,
+                                   [this] {
+                                     if (RenderChara) RenderChara->PlayVoice(VOICE_TYPE::RUP01);
+                                   }},
+                                  touched);
 }
 
 void CommunicationCtrl::SkipHeartLvUp() const {

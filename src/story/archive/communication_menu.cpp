@@ -25,8 +25,3 @@ std::vector<CharaViewMenu> MakeCharaViewMenu(const CharaPackData& cpd) {
       entry("友好值等級上限解放", KizunaLevelLimitUp, grown.kizunaLimitOverNum > 0, "解放友好值Lv.上限1次以上"),
   };
 }
-
-RankUpSize RankUpSizeOf(float verticalScale) {
-  if (verticalScale == 1) return RankUpSize::SIZE_M;
-  return verticalScale > 1 ? RankUpSize::SIZE_L : RankUpSize::SIZE_S;
-}

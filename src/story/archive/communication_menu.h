@@ -1,5 +1,5 @@
 // The nine communications of a character: which are open by how far she has grown, with the condition that a closed
-// one shows, and the size of the rank-up presentation by how large she is drawn.
+// one shows.
 #pragma once
 
 #include <string>
@@ -21,7 +21,3 @@ struct CharaViewMenu {
 };
 
 std::vector<CharaViewMenu> MakeCharaViewMenu(const CharaPackData& cpd);
-
-// The rank-up presentation's sizes, by their numbers.
-NAMED_ENUM(RankUpSize, SIZE_S, SIZE_M, SIZE_L);
-RankUpSize RankUpSizeOf(float verticalScale);

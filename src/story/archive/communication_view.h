@@ -42,9 +42,6 @@ struct CharaViewGuiData : View<CharaViewGuiData> {
   Ref<AEImage> AEImage_LevelLimit = Bind<AEImage>("All/Left/AEImage_LevelLimit");
   Ref<AEImage> AEImage_YaseiResult = Bind<AEImage>("All/Left/AEImage_YaseiResult");
   Ref<AEImage> AEImage_KizunaLevelLimit = Bind<AEImage>("All/Left/AEImage_HeartLimit");
-  Ref<CguiAECtrl> AE_RankUpBg = Bind<CguiAECtrl>("CharaRankUpAuth/AEImage_Bg");
-  Ref<CguiAECtrl> AE_RankUpBack = Bind<CguiAECtrl>("CharaRankUpAuth/AEImage_Back");
-  Ref<CguiAECtrl> AE_RankUp = Bind<CguiAECtrl>("CharaRankUpAuth/AEImage_RankUp");
   Ref<Node> CharaRankUpAuth = Bind("CharaRankUpAuth");
   // Without, then with a nickname.
   std::vector<CharaWindowCtrl::GUI::Name> NameList = {BindView<CharaWindowCtrl::GUI::Name>("All/Left/Name"),

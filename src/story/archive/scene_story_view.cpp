@@ -3,6 +3,7 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "data/scene_args/scene_photo_album_args.h"
 #include "engine/templates/resources.h"
 #include "story/archive/archive_lists.h"
 #include "story/archive/archive_playback.h"
@@ -86,7 +87,9 @@ void SceneStoryView::BindButtons() {
   // Only the top page shows it, so it needs no step of its own.
   gui.BtnPhotoAlbum->AddOnClickListener({this, [this] {
                                            if (!state_.IsLeaving())
-                                             state_.requestNextScene = {SceneName::ScenePhotoAlbum};
+                                             state_.requestNextScene = {
+                                                 SceneName::ScenePhotoAlbum,
+                                                 MakeShared<PhotoAlbumOpenParam>(SceneName::SceneStoryView, nullptr)};
                                          }});
   on(gui.BtnMain, SCENARIO, [this] {
     state_.type = SCENARIO;

@@ -65,6 +65,8 @@ class DressUpMirror {
   virtual bool IsOpen() const { return false; }
 };
 
+// The photo detail window (PhotoWindowCtrl, ui/windows/photo/), as the icons open it; app/ wires it. Without the shell
+// there is no window to open.
 class PhotoDetailWindow {
  public:
   struct SetupParam {
@@ -79,7 +81,7 @@ class PhotoDetailWindow {
   };
 
   virtual ~PhotoDetailWindow() = default;
-  virtual void Open(const SetupParam& /*param*/) { Unbuilt("PhotoWindowCtrl"); }
+  virtual void Open(const SetupParam& /*param*/) {}
 };
 
 class AccessoryDetailWindow {
@@ -94,7 +96,7 @@ class AccessoryDetailWindow {
   };
 
   virtual ~AccessoryDetailWindow() = default;
-  virtual void Open(const SetupParam& /*param*/) { Unbuilt("AccessoryWindowCtrl"); }
+  virtual void Open(const SetupParam& /*param*/) {}
   // The screens that lead to the accessory growth screen call it when they are shown again: it opens on what the
   // growth button left, while the player still holds that accessory.
   virtual void OpenPrev() {}
@@ -110,9 +112,7 @@ class AccessoryEquipWindow {
  public:
   virtual ~AccessoryEquipWindow() = default;
   // `fixedCb` is told after each equip.
-  virtual void Open(const Shared<CharaPackData>& /*cpd*/, Callback<> /*fixedCb*/) {
-    Unbuilt("DetachableAccessoryWindowCtrl");
-  }
+  virtual void Open(const Shared<CharaPackData>& /*cpd*/, Callback<> /*fixedCb*/) {}
   virtual void ForceClose() {}
   virtual bool IsActiveWindow() const { return false; }
 };

@@ -19,15 +19,20 @@ class SharedWindows;
 class Template;
 
 class AccessoryFilterWindowCtrl;
+class AccessoryCheckWindowCtrl;
+class AccessoryWindowCtrl;
+class DetachableAccessoryWindowCtrl;
 class AccessorySortWindowCtrl;
 class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
 class CharaWindowCtrl;
+class PhotoWindowCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
 class DressUpWindowCtrl;
 class DressUpWipeCtrl;
+class ExchangeWarningWindow;
 class FriendsFilterWindowCtrl;
 class GachaWindowBoxInfoCtrl;
 class GachaWindowInfoCtrl;
@@ -48,6 +53,7 @@ class QuestSkipWindowsCtrl;
 class RecommendedDeckWindowCtrl;
 class RewardListWindowCtrl;
 class SelMissionProgressCtrl;
+class WindowWildResult;
 class SelQuestCountRecoveryWindowCtrl;
 class SelTacticsSkillChangeWindowCtrl;
 class SelTacticsSkillInfoWindowCtrl;
@@ -159,6 +165,7 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static GetItemWindowCtrl& HdlGetItemWindowCtrl();
   static ItemPresetWindowCtrl& HdlItemPresetWindowCtrl();
   static PurchaseConfirmWindow& HdlPurchaseConfirmWindow();
+  static WindowWildResult& HdlShopWildReleaseWindow();
   static GetMultiItemWindowCtrl& HdlGetItemSetWindowCtrl();
   static ItemDetailCtrl& HdlItemDetailCtrl();
   static CmnItemWindowCtrl& HdlCmnItemWindowCtrl();
@@ -167,6 +174,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static RewardListWindowCtrl& HdlEventCoopWindowCtrl();
   static CguiOpenWindowCtrl& HdlSellItemInfoWindowCtrl();
   static CguiOpenWindowCtrl& HdlSetItemDetailWindowCtrl();
+  // The warning before a gem exchange, with its check box.
+  static ExchangeWarningWindow& HdlExchangeWarningWindow();
   // The sort window of the character, photo and follow lists; it makes the two filter windows with it.
   static SortWindowCtrl& HdlOpenWindowSortFilter();
   static FriendsFilterWindowCtrl& HdlFriendsFilterWindowCtrl();
@@ -174,6 +183,10 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   // Those of the accessory lists, made anew for each opening.
   static AccessorySortWindowCtrl& HdlAccessorySortWindow();
   static AccessoryFilterWindowCtrl& HdlAccessoryFilterWindow();
+  static AccessoryWindowCtrl& HdlAccessoryWindowCtrl();
+  static DetachableAccessoryWindowCtrl& HdlDetachableAccessoryWindowCtrl();
+  static AccessoryCheckWindowCtrl& HdlAccessoryCheckWindowCtrl();
+  static AccessoryCheckWindowCtrl& HdlAccessoryOwnerSettingWindowCtrl();
 
   // Accounts, tutorial and social.
   static WebViewWindowCtrl& HdlWebViewWindowCtrl();
@@ -195,6 +208,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static PartyEditor& HdlSelCharaDeck();
   // The character detail window, made hidden; defined beside CharaWindowCtrl.
   static CharaWindowCtrl& HdlCharaWindowCtrl();
+  // The photo detail window, made hidden; defined beside PhotoWindowCtrl.
+  static PhotoWindowCtrl& HdlPhotoWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyName();
   static CguiOpenWindowCtrl& HdlOpenWindowUserSkill();
   static CguiOpenWindowCtrl& HdlOpenWindowPartyCaution();

@@ -68,6 +68,10 @@ class SceneCharaEditTest : public CharaShell {
   static std::string Title() {
     return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
   }
+  // The line under the title.
+  static std::string SubInfo() {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/AssistInfo/Txt_Info").Text();
+  }
   void Tap(const Node& node) { CharaShell::Tap(node, 30); }
   void TapReturn() { Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back")); }
 };
@@ -78,22 +82,26 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
   EXPECT_EQ(Scene().currentMode, Mode::TOP);
   EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
   EXPECT_EQ(Title(), "朋友");
-  // A screen that is not built leaves the top menu as it is.
+  // Photo growth, and back from its base list to the top menu.
   Tap(Scene().guiData->Btn_PhotoGrow->GetNode());
+  EXPECT_EQ(Scene().currentMode, Mode::PHOTO_GROW);
+  EXPECT_EQ(Title(), "相片強化");
+  EXPECT_EQ(SubInfo(), "請選擇要作為強化基底的相片");
+  TapReturn();
   EXPECT_EQ(Scene().currentMode, Mode::TOP);
   EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
   TapReturn();
   EXPECT_TRUE(Reached(SceneName::SceneHome));
 }
 
-TEST_F(SceneCharaEditTest, ARecordForAScreenThatIsNotBuiltOpensTheTopMenu) {
+TEST_F(SceneCharaEditTest, ARecordForAPhotoNotHeldOpensPhotoGrowthOnItsBaseList) {
   auto args = MakeShared<SceneCharaEditArgs>();
-  args->growPhotoId = 1;
+  args->growPhotoId = 999999;
   ASSERT_TRUE(Go(SceneName::SceneCharaEdit, args));
   RunFrames(30);
-  EXPECT_EQ(Scene().currentMode, Mode::TOP);
-  EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
-  EXPECT_EQ(Title(), "朋友");
+  EXPECT_EQ(Scene().currentMode, Mode::PHOTO_GROW);
+  EXPECT_EQ(SubInfo(), "請選擇要作為強化基底的相片");
+  EXPECT_EQ(args->growPhotoId, 0);
 }
 
 TEST_F(SceneCharaEditTest, AGrowthRecordOpensTheGrowthScreenOnItsFriend) {

@@ -15,6 +15,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
+#include "tests/chara/edit/chara_edit_guide_test.h"
 #include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -27,80 +28,10 @@ using FrameType = DeckSlotRules::FrameType;
 constexpr int kNewFriendSlot = 3;
 constexpr int kPhotoSlot = 2;
 
-class TutorialPartyEditTest : public SampleWorld {
+class TutorialPartyEditTest : public CharaEditGuideTest {
  protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("new"));
-    root.GetNode().Add<SoundManager>().Initialize();
-    root.GetNode().Add<ORVFW::Touch::Manager>();
-    root.GetNode().Add<CanvasManager>();
-    CanvasManager::Initialize();
-    DataManager::DmUserInfo().UpdateUserOptionByDebug();
-    SceneTable& scenes = SceneTable::Current();
-    scenes.Add<SceneCharaEdit, SceneCharaEditArgs>(SceneName::SceneCharaEdit);
-    scenes.Add<BaseScene>(SceneName::SceneHome);
-    scenes.Add<BaseScene, SceneBattleSelectorArgs>(SceneName::SceneBattleSelector);
-    RunFrames();
-  }
-
-  // The stored step 11 entered as the title enters it: the step's local data, requests off, the step's scene.
-  void EnterStep() {
-    DataManager::Instance()->DisableServerRequestByTutorial = TutorialUtil::KeepsRequestsOff(Sequence::PARTY_EDIT);
-    TutorialUtil::UpdateDataManagerByDirect(Sequence::PARTY_EDIT);
-    const SceneRequest request = TutorialUtil::SceneOfStep(Sequence::PARTY_EDIT, {});
-    ASSERT_EQ(request.name, SceneName::SceneCharaEdit);
-    SceneManager::Instance()->SetNextScene(request.name, request.args);
-    ASSERT_TRUE(Reached(SceneName::SceneCharaEdit));
-  }
-
-  bool Reached(SceneName scene) {
-    return RunUntil([scene] {
-      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
-    });
-  }
-
-  static TutorialMaskCtrl& Mask() { return CanvasManager::HdlTutorialMaskCtrl(); }
-  static SceneCharaEdit& Scene() { return dynamic_cast<SceneCharaEdit&>(*SceneManager::Instance()->CurrentScene()); }
+  void EnterStep() { CharaEditGuideTest::EnterStep(Sequence::PARTY_EDIT); }
   static SelCharaDeckCtrl& Editor() { return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()); }
-  static const std::string& Speech() { return Mask().GetNode().At<ui::Label>("Serif/SerifWindow/Txt_Serif").Text(); }
-  static bool Speaks(std::string_view text) {
-    return Mask().GetNode().At("Serif").IsActiveInHierarchy() && Speech() == text;
-  }
-  static Rect Hole() { return ui::ScreenRect(Mask().GetNode().At("Frame0")); }
-  static bool HoleIsOver(const Node& target) {
-    if (!Mask().GetNode().At("Frame0").IsActiveInHierarchy()) return false;
-    const Vec2 hole = Hole().Center();
-    const Vec2 aim = ui::ScreenRect(target).Center();
-    return std::abs(hole.x - aim.x) < 8 && std::abs(hole.y - aim.y) < 8;
-  }
-
-  void Tap(Vec2 point, int frames = 15) {
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(frames);
-  }
-  // Reads the guide's line, then touches the mask beside its panel, after the second in which touches are ignored.
-  void ReadOn(std::string_view line) {
-    ASSERT_TRUE(RunUntil([line] { return Speaks(line); })) << "she never says " << line << "; she says " << Speech();
-    RunFrames(TimeManager::DEF_FRAME_RATE + 1);
-    Tap(ui::ScreenRect(Mask().GetNode().At("Mask")).Center(), TimeManager::DEF_FRAME_RATE / 2);
-  }
-  // Waits for the hole over the control, then presses the control through it.
-  void PressThroughTheHole(const std::function<Ref<Node>()>& target) {
-    ASSERT_TRUE(RunUntil([&] {
-      const Ref<Node> node = target();
-      return node && node->IsActiveInHierarchy() && HoleIsOver(*node);
-    })) << "the hole is not over the control: hole "
-        << Hole().Center().x << "," << Hole().Center().y << " control "
-        << (target() ? ui::ScreenRect(*target()).Center().x : -1) << ","
-        << (target() ? ui::ScreenRect(*target()).Center().y : -1) << " active "
-        << (target() && target()->IsActiveInHierarchy());
-    RunFrames(10);
-    const Ref<Node> node = target();
-    ASSERT_TRUE(node && HoleIsOver(*node)) << "the hole moved away";
-    Tap(ui::ScreenRect(*node).Center(), 30);
-  }
 };
 
 TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoThePartyAndOnToTheHelpers) {

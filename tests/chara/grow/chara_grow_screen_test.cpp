@@ -3,25 +3,52 @@
 #include "chara/grow/chara_grow_screen.h"
 
 #include <cstdlib>
+#include <functional>
 
+#include "chara/grow/chara_grow_rules.h"
+#include "chara/grow/grow_item_exchange.h"
 #include "chara/grow/sel_chara_grow_ctrl.h"
+#include "chara/grow/sel_chara_grow_kizuna.h"
 #include "chara/grow/sel_chara_grow_level.h"
+#include "chara/grow/sel_chara_grow_miracle.h"
+#include "chara/grow/sel_chara_grow_photo_pocket.h"
+#include "chara/grow/sel_chara_grow_rank.h"
+#include "chara/grow/sel_chara_grow_wild.h"
+#include "chara/grow/window_growth_achievement_reward.h"
 #include "data/chara/chara_dynamic_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/render/display.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/windows/exchange_warning_window.h"
 
 namespace {
 
 constexpr int kKaede = 1;
 constexpr int kRedFirstPanel = 1001;
 constexpr int kAppleDango = 13011;  // 600 experience for a red friend, 160 coins.
+// 小楓's stage 2 (her third): 14001 to 14003 and 14003 to 14005, four each, 4500 coins a slot.
+constexpr int kClaw = 14001;
+constexpr int kStageCoins = 4500;
+constexpr int kSmallGem = 10001;     // Hers; ★4 takes 60 and 45000 coins.
+constexpr int kStarCostume = 72001;  // Hers from ★4.
+// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 星翎 at the last pocket
+// step with five gems, 露米 at her bond cap.
+constexpr int kLili = 3;
+constexpr int kXingling = 322;
+constexpr int kXinglingGem = 11322;
+constexpr int kLumi = 22;
+constexpr int kRefused = 4;
 
 // Keeps the last scene that the screen asked for.
 class NoHost final : public CharaEditHost {
@@ -62,6 +89,24 @@ class CharaGrowScreenTest : public IconTest {
     RunFrames(40);
   }
   SelCharaGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
+  SelCharaGrowWild& Wild() const {
+    return dynamic_cast<SelCharaGrowWild&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::WildRelease));
+  }
+  SelCharaGrowRank& Rank() const {
+    return dynamic_cast<SelCharaGrowRank&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::RankUp));
+  }
+  void OpenTab(SelCharaGrowCtrl::TabType tab) {
+    Tap(Main().cmn.TabGuiList.at(ToInt(tab)).TabCtrl->GetNode());
+    RunFrames(5);
+  }
+  static Shared<CharaPackData> Kaede() { return DataManager::DmChara().GetUserCharaData(kKaede); }
+  static bool Masked() { return CanvasManager::Windows().GetNode(WindowId::TouchMask).IsActive(); }
+  bool Idle() const { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }
+  // Opens the window's button as a player does, once the window stands.
+  void Answer(CguiOpenWindowCtrl& window, std::string_view button) {
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 120));
+    Tap(window.m_WindowRectTransform->At(button));
+  }
   const SelCharaGrowCtrl::CharaGrowMain& Main() const { return Ctrl().GuiData()->charaGrowMain; }
   static const std::string& Text(const Ref<CguiTextCtrl>& text) { return text->GetNode().Require<ui::Label>().Text(); }
   void Keep(const std::string& name) {
@@ -142,6 +187,45 @@ TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneFo
   EXPECT_FALSE(level.Tab().Num_Lv_L->GetNode().IsActive());
 }
 
+TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSelection) {
+  const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
+  kaede->dynamicData->exp = 0;
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  level.OnTouchLvUpIcon(kAppleDango);
+  const auto& window = level.ItemUseWindow();
+  const Node& dango = *level.Tab().ScrollView->GetNode().Find("Viewport/Content/0/Grid/0/Icon_Item");
+  Press(dango, 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(window.SliderBar->Value(), 1);
+  EXPECT_GT(window.SliderBar->Max(), 2);
+  // One unit does not raise her level.
+  EXPECT_EQ(Text(window.Num_Lv_After), "40/50");
+  Tap(window.Btn_Plus->GetNode());
+  RunFrames(2);
+  Keep("chara-grow-level-count");
+  // Two units reach level 41, as two taps do; the coins after them are shown.
+  EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>41</color>/50");
+  EXPECT_EQ(Text(window.Num_AfterCoin), std::to_string(Owned(chara_grow::kCoinItemId) - 320));
+  // Closed without the OK: the selection is as it was.
+  Tap(window.owCtrl->GetNode().At("Base/Window/BtnClose"));
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
+  EXPECT_EQ(level.SelectLvUpItemIdList().size(), 1U);
+
+  Press(dango, 60);
+  Release();
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  Tap(window.Btn_Plus->GetNode());
+  Tap(window.Btn_Plus->GetNode());
+  Tap(window.Btn_Minus->GetNode());
+  EXPECT_EQ(window.SliderBar->Value(), 2);
+  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
+  EXPECT_EQ(level.SelectLvUpItemIdList(), (std::vector<int>{kAppleDango, kAppleDango}));
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
+}
+
 TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLevel) {
   EnterOn(kKaede);
   auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
@@ -162,18 +246,299 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
 }
 
+TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Keep("chara-grow-wild");
+  const SelCharaGrowWild::WildReleaseTab& tab = Wild().Tab();
+  EXPECT_EQ(Wild().CurrentIndexWild(), 0);
+  EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +216");
+  EXPECT_FALSE(tab.Num_After.at(1)->GetNode().IsActive());
+  EXPECT_EQ(Text(tab.Num_Own), std::to_string(Owned(kClaw)) + "/4");
+  EXPECT_EQ(Text(Main().cmn.needGoldText), std::to_string(kStageCoins));
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  // She owns enough of every kind: the wild release stands in place of release all.
+  EXPECT_TRUE(tab.Btn_OpenComp->GetNode().IsActive());
+  EXPECT_FALSE(tab.Btn_OpenAll->GetNode().IsActive());
+  Tap(tab.iconItemList.at(3).iconItemCtrl->GetNode());
+  EXPECT_EQ(Wild().CurrentIndexWild(), 3);
+  EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +144");
+  EXPECT_EQ(Text(tab.Num_After.at(1)), "迴避  +0.5%");
+  EXPECT_TRUE(tab.iconItemList.at(3).current->IsActive());
+  EXPECT_FALSE(tab.iconItemList.at(0).current->IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, ASingleReleaseIsMaskedFromItsSendAndFillsTheChosenSlot) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const int claws = Owned(kClaw);
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  // A second press before the first has started is no second release.
+  Wild().OnClickButton(chara_grow::GrowButton::kRight, *Kaede());
+  RunFrames(1);
+  EXPECT_EQ(Ctrl().GetEffectStatus(), SelCharaGrowCtrl::EffectStatus::ReqServer);
+  EXPECT_TRUE(Masked());
+  ASSERT_TRUE(RunUntil([&] { return Wild().Tab().Result_Up->GetNode().IsActive(); }, 120));
+  Keep("chara-grow-wild-ticker");
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 600));
+  EXPECT_FALSE(Masked());
+  EXPECT_TRUE(Kaede()->dynamicData->promoteFlag.at(0));
+  EXPECT_FALSE(Kaede()->dynamicData->promoteFlag.at(1));
+  EXPECT_EQ(Owned(kClaw), claws - 4);
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - kStageCoins);
+  // The released slot shows its mark, costs nothing more and cannot be released again.
+  EXPECT_TRUE(Wild().Tab().Mark_YaseiUse->IsActive());
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+}
+
+TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitNews) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-confirm");
+  EXPECT_EQ(Text(confirm.wildReleasePhaseNumBefore), "2/4");
+  EXPECT_EQ(Text(confirm.wildReleasePhaseNumAfter), "<color=#FF7B16FF>3</color>/4");
+  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(6 * kStageCoins));
+  EXPECT_TRUE(confirm.wildReleaseIconSet->IsActive());
+  EXPECT_FALSE(confirm.setReleaseIconSet->IsActive());
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  Keep("chara-grow-wild-result");
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 3);
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
+  EXPECT_EQ(Text(result.Gui().Txt_Num), "3/4");
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after.hp, after.hp - before.hp));
+  EXPECT_FALSE(Masked());
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  // Her third stage opens a portrait.
+  CguiOpenWindowCtrl& news = *Wild().IconOpenWindow().owCtrl;
+  ASSERT_TRUE(RunUntil([&] { return news.FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-icon");
+  Tap(news.m_WindowRectTransform->At("ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_T_COIN), coins - 6 * kStageCoins);
+  EXPECT_EQ(Kaede()->dynamicData->promoteFlag, std::vector<bool>(6, false));
+  EXPECT_EQ(Text(Main().statusInfo.Num_Wild), "3/4");
+}
+
+TEST_F(CharaGrowScreenTest, ReleaseAllLeavesOutAKindThatIsNotOwnedWhole) {
+  // Her last slot takes four 14005; with three, release all pays the other five and the stage stays.
+  DataManager::DmItem().InsertUpdateUserMap(14005, 3);
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  ASSERT_TRUE(Wild().Tab().Btn_OpenAll->GetNode().IsActive());
+  EXPECT_FALSE(Wild().Tab().Btn_OpenComp->GetNode().IsActive());
+  Tap(Wild().Tab().Btn_OpenAll->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-all");
+  EXPECT_TRUE(confirm.setReleaseIconSet->IsActive());
+  EXPECT_EQ(Text(confirm.setReleasePhaseNum), "2/4");
+  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(5 * kStageCoins));
+  EXPECT_EQ(std::ranges::count_if(confirm.iconItemList, [](const auto& icon) { return icon->GetNode().IsActive(); }),
+            5);
+  Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() != SelCharaGrowCtrl::EffectStatus::None; }, 60));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 900));
+  EXPECT_EQ(Kaede()->dynamicData->promoteFlag, (std::vector<bool>{true, true, true, true, true, false}));
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+}
+
+TEST_F(CharaGrowScreenTest, AWildReleaseShortOfCoinsKeepsItsConfirmationOpen) {
+  DataManager::DmItem().InsertUpdateUserMap(ItemDef::ITEM_ID_T_COIN, 100);
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  const SelCharaGrowWild::WindowWildGrow& confirm = Wild().GrowWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-short");
+  EXPECT_EQ(Text(confirm.DisableMessageText), "金幣不足");
+  EXPECT_FALSE(confirm.ButtonRight->ActEnable());
+  EXPECT_FALSE(Wild().OnSelectWildWindowButtonCallback(1));
+  RunFrames(30);
+  EXPECT_TRUE(confirm.owCtrl->FinishedOpen());
+  EXPECT_TRUE(Idle());
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+}
+
+TEST_F(CharaGrowScreenTest, HerFirstStageOpensHerTraitWithItsNews) {
+  int newcomer = 0;
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap()) {
+    if (chara->dynamicData->promoteNum == 0 && chara->staticData && chara->staticData->maxPromoteNum > 0) newcomer = id;
+  }
+  ASSERT_NE(newcomer, 0) << "the veteran has no friend before her first stage";
+  EnterOn(newcomer);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  Tap(result.Window().m_WindowRectTransform->At("ButtonC"));
+  const SelCharaGrowWild::WindowTokuseiInfo& news = Wild().TokuseiWindow();
+  ASSERT_TRUE(RunUntil([&] { return news.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-wild-trait");
+  EXPECT_TRUE(news.skill->IsActive());
+  EXPECT_FALSE(news.skillKiseki->IsActive());
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(newcomer);
+  ASSERT_FALSE(chara->staticData->abilityData.empty());
+  EXPECT_EQ(Text(news.Txt_Name), chara->staticData->abilityData.front()->abilityName);
+  EXPECT_TRUE(Wild().IconOpenWindow().owCtrl->FinishedClose());
+  Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  EXPECT_EQ(chara->dynamicData->promoteNum, 1);
+}
+
+TEST_F(CharaGrowScreenTest, InTheGuideTheResultShowsTheFirstStagesFixedFigures) {
+  screen_.SetTutorial(true);
+  EnterOn(kKaede);
+  Ctrl().GetTabRectTransform(SelCharaGrowCtrl::TabType::WildRelease);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  WindowWildResult& result = Wild().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.Window().FinishedOpen(); }, 600));
+  // Whatever her stage, the guide's result goes from none released to the second stage.
+  const CharaDynamicData& dd = *Kaede()->dynamicData;
+  const std::vector<bool> open(6, false);
+  const int before = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 0, open).hp;
+  const int after = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank, 1, open).hp;
+  EXPECT_EQ(Text(result.Gui().ParamAll.at(1)), fmt::format("{}(+{})", after, after - before));
+}
+
+TEST_F(CharaGrowScreenTest, AFullyReleasedFriendShowsTheWildMaximum) {
+  Kaede()->dynamicData->promoteNum = 4;
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "野性解放已為最高等級");
+  EXPECT_FALSE(Wild().Tab().baseObj->IsActive());
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "-");
+}
+
+TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  Keep("chara-grow-rank");
+  EXPECT_EQ(Text(Rank().Tab().Num_Item), "80/60");
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "45000");
+  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  Tap(Main().cmn.ButtonR->GetNode());
+  const SelCharaGrowRank::WindowRankUp& confirm = Rank().ConfirmWindow();
+  ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
+  Keep("chara-grow-rank-confirm");
+  const char* lines[] = {"10169(+774)", "4563(+347)", "1526(+116)", "970(+74)"};
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.texts.at(i)), lines[i]) << i;
+  EXPECT_EQ(Text(confirm.UseItem_Num_Before), "80");
+  EXPECT_EQ(Text(confirm.UseItem_Num_After), "20");
+  EXPECT_EQ(Text(confirm.UseCoin_Num_After), std::to_string(coins - 45000));
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(confirm.StarAll.at(i).add->GetNode().IsActive(), i == 3) << i;
+  EXPECT_FALSE(confirm.ParamAll.Info05->IsActive());
+}
+
+TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostumeItBrings) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  const int gems = Owned(kSmallGem);
+  Tap(Main().cmn.ButtonR->GetNode());
+  Answer(*Rank().ConfirmWindow().owCtrl, "ButtonR");
+  const RankUpAuth& auth = Rank().Auth();
+  ASSERT_TRUE(RunUntil([&] { return auth.rtc && auth.rtc->FinishedSetup; }, 600));
+  RunFrames(30);
+  Keep("chara-grow-rank-auth");
+  EXPECT_TRUE(auth.Gui().baseObj->IsActive());
+  EXPECT_TRUE(Masked());
+  EXPECT_EQ(Kaede()->dynamicData->rank, 4);
+  // The presentation waits for a tap on the mask.
+  RunFrames(60);
+  EXPECT_TRUE(auth.Gui().baseObj->IsActive());
+  Tap(*Main().Left);
+  const SelCharaGrowRank::WindowRankUpResult& result = Rank().ResultWindow();
+  ASSERT_TRUE(RunUntil([&] { return result.owCtrl->FinishedOpen(); }, 300));
+  Keep("chara-grow-rank-result");
+  EXPECT_FALSE(auth.Gui().baseObj->IsActive());
+  EXPECT_FALSE(auth.rtc);
+  EXPECT_EQ(Text(result.ParamAll.texts.at(0)), "10169(+774)");
+  EXPECT_NE(Text(result.Txt_GetInfo).find("已獲得"), std::string::npos);
+  EXPECT_EQ(Owned(kSmallGem), gems - 60);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 60));
+  Tap(result.owCtrl->m_WindowRectTransform->At("ButtonC"));
+  CguiOpenWindowCtrl& costume = CanvasManager::HdlGetItemWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&] { return costume.FinishedOpen(); }, 120));
+  Keep("chara-grow-rank-costume");
+  EXPECT_EQ(Owned(kStarCostume), 1);
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "80000");  // ★5.
+}
+
+TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsSheWas) {
+  EnterOn(kKaede);
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  const int gems = Owned(kSmallGem);
+  Tap(Main().cmn.ButtonR->GetNode());
+  sandbox->Fault("CharaRankUp error 4");
+  Answer(*Rank().ConfirmWindow().owCtrl, "ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  RunFrames(30);
+  EXPECT_FALSE(Rank().Auth().Gui().baseObj->IsActive());
+  EXPECT_TRUE(Rank().ResultWindow().owCtrl->FinishedClose());
+  EXPECT_EQ(Kaede()->dynamicData->rank, 3);
+  EXPECT_EQ(Owned(kSmallGem), gems);
+  EXPECT_FALSE(Masked());
+
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  shell.window.reset();
+  sandbox->Fault("CharaWildRel error 4");
+  Tap(Wild().Tab().Btn_OpenComp->GetNode());
+  Answer(*Wild().GrowWindow().owCtrl, "ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }, 120));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([&] { return Idle(); }, 120));
+  RunFrames(30);
+  EXPECT_TRUE(Wild().ResultWindow().Window().FinishedClose());
+  EXPECT_FALSE(Wild().Tab().AEImage_result->GetNode().IsActive());
+  EXPECT_EQ(Kaede()->dynamicData->promoteNum, 2);
+  EXPECT_FALSE(Masked());
+}
+
 constexpr int kMiracleBud = 12001;  // Dropped in the storm cloud's waves and exchanged in the miracle shop.
-constexpr int kBondRibbon = 17101;
+constexpr int kBigBun = 13002;
+constexpr int kGoldenBun = 13003;
 
 TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   EnterOn(kKaede);
   const GrowItemWindows& windows = Ctrl().ItemWindows();
   Ctrl().OpenItemWindow({{99999, 3}}, false, 0);
   ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-item-sources-none");
   EXPECT_TRUE(windows.ItemWindowEnableOneList().at(0).empty());
   EXPECT_TRUE(windows.Single().Txt_NoneInfo->IsActiveInHierarchy());
   EXPECT_FALSE(windows.Single().ScrollView_QuestAll->GetNode().IsActiveInHierarchy());
   EXPECT_EQ(Text(windows.Single().Txt_Num), "0/3");
+}
+
+TEST_F(CharaGrowScreenTest, TheWildAndRankTabsAskForTheSourcesOfWhatTheirNextStepTakes) {
+  EnterOn(kKaede);
+  const GrowItemWindows& windows = Ctrl().ItemWindows();
+  OpenTab(SelCharaGrowCtrl::TabType::WildRelease);
+  Tap(Wild().Tab().iconItemList.at(4).iconItemCtrl->GetNode());  // Four 14004.
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(14004)) + "/4");
+  Tap(windows.Single().owCtrl->m_WindowRectTransform->At("BtnClose"));
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedClose(); }, 60));
+  OpenTab(SelCharaGrowCtrl::TabType::RankUp);
+  Tap(Main().cmn.ButtonL->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return windows.Single().owCtrl->FinishedOpen(); }, 60));
+  EXPECT_EQ(Text(windows.Single().Txt_Num), std::to_string(Owned(kSmallGem)) + "/60");
 }
 
 TEST_F(CharaGrowScreenTest, AQuestSourceLeadsToItsSelectorAndTheWayBackOpensTheSameWindow) {
@@ -252,13 +617,13 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   ASSERT_NO_FATAL_FAILURE(FetchQuestsAndShops());
   EnterOn(kKaede);
   const GrowItemWindows& windows = Ctrl().ItemWindows();
-  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBondRibbon, 1}}, true, 0);
+  Ctrl().OpenItemWindow({{kAppleDango, 2}, {kMiracleBud, 4}, {kBigBun, 1}, {kGoldenBun, 1}}, true, 0);
   const auto& multiple = windows.Multiple();
   ASSERT_TRUE(RunUntil([&] { return multiple.owCtrl->FinishedOpen(); }, 60));
   RunFrames(2);
   Keep("chara-grow-item-sources-multiple");
   for (int i = 0; i < GrowItemWindows::MultipleItemInfoWindow::COUNT; ++i) {
-    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 3) << i;
+    EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 4) << i;
     EXPECT_EQ(multiple.ScrollViewList.at(i)->IsActive(), i == 0) << i;
   }
   EXPECT_EQ(Text(multiple.IconItemCtrlList.at(1).Txt_Num), std::to_string(Owned(kMiracleBud)) + "/4");
@@ -275,6 +640,160 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   // An item without a source tells so.
   Ctrl().OpenItemWindow({{kAppleDango, 2}, {99999, 1}}, true, 1);
   EXPECT_TRUE(multiple.Txt_NoneInfo->IsActive());
+}
+
+// Each of these flows, refused by the server, tells of the refusal and then shows nothing of a success: no
+// presentation, no result, no received item and no "轉換完成"; nothing has changed.
+TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
+  using TabType = SelCharaGrowCtrl::TabType;
+  struct Case {
+    std::string name;
+    int charaId;
+    std::string endpoint;
+    std::function<void(SelCharaGrowCtrl&)> start;
+    std::function<bool(SelCharaGrowCtrl&)> showsResult;
+    std::function<int()> state;
+  };
+  const auto chara = [](int id) { return DataManager::DmChara().GetUserCharaData(id)->dynamicData; };
+  const std::vector<Case> cases = {
+      {"miracle", kLili, "CharaArtsUp",
+       [](SelCharaGrowCtrl& c) {
+         dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).OnSelectArtsWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return !dynamic_cast<SelCharaGrowMiracle&>(c.Tab(TabType::MiracleUp)).ResultWindow().owCtrl->IsIdle() ||
+                CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
+       },
+       [&] { return chara(kLili)->artsLevel; }},
+      {"pocket", kXingling, "CharaPpRel",
+       [](SelCharaGrowCtrl& c) {
+         // One step short of the last, so that a step can be sent.
+         DataManager::DmChara().GetUserCharaData(kXingling)->dynamicData->SetPhotoFrameTotalStep(11);
+         dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).OnSelectPhotoPocketWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).Result().baseObj->IsActive();
+       },
+       [] { return Owned(kXinglingGem); }},
+      {"bond", kLumi, "CharaKizunaLimitLevelUp",
+       [](SelCharaGrowCtrl& c) { dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).ExecuteKizunaLimitOver(1); },
+       [](SelCharaGrowCtrl& c) {
+         return dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).Tab().AEImage_result->GetNode().IsActive();
+       },
+       [&] { return chara(kLumi)->kizunaLimitOverNum; }},
+      {"exchange", kXingling, "CharaPxChange",
+       [this](SelCharaGrowCtrl& c) {
+         OpenTab(TabType::PhotoPocket);
+         c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
+       },
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); },
+       [] { return Owned(kXinglingGem); }},
+      {"reward", kKaede, "MissionBonusAccept",
+       [this](SelCharaGrowCtrl& c) {
+         WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
+         rewards.Open();
+         ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+         Tap(rewards.Window().ScrollView->GetNode().At("Viewport/Content/0/BaseImage/Btn_Get"));
+       },
+       [](SelCharaGrowCtrl& c) {
+         return c.GrowthAchievementRewardWindow().GettingAchievement ||
+                !CanvasManager::HdlGetItemWindowCtrl().Window().IsIdle();
+       },
+       [] { return WindowGrowthAchievementReward::GetCanReceiveGrowthAchievementRewardCount(kKaede); }},
+  };
+  // The character scene asks for the friends' missions on its way in.
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }, 120));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterOn(c.charaId);
+    const int before = c.state();
+    sandbox->Fault(c.endpoint + " error " + std::to_string(kRefused));
+    c.start(Ctrl());
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    ASSERT_TRUE(RunUntil([this] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 300));
+    RunFrames(30);
+    EXPECT_FALSE(c.showsResult(Ctrl()));
+    EXPECT_EQ(c.state(), before);
+    screen_.Disable();
+    screen_.Init(*panel, host_);
+  }
+}
+
+TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoticesUntilTheExStorysMessage) {
+  EnterOn(kLili);
+  auto& miracle = dynamic_cast<SelCharaGrowMiracle&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::MiracleUp));
+  OpenTab(SelCharaGrowCtrl::TabType::MiracleUp);
+  EXPECT_EQ(Text(miracle.Tab().Txt_LvInfo), "須達「友好值Lv.5」以上才可進行強化 (現在「友好值Lv.5」)");
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  miracle.OnSelectArtsWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([&] { return miracle.ResultWindow().owCtrl->FinishedOpen(); }, 600));
+  Keep("chara-grow-miracle-result");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_Before), "<size=24>Lv.4</size>");
+  EXPECT_EQ(Text(miracle.ResultWindow().Num_Lv_After), "<size=24><color=#6B510AFF>Lv.5</color></size>");
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  Tap(miracle.ResultWindow().owCtrl->GetNode().At("Base/Window/ButtonC"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 120));
+  EXPECT_TRUE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);  // Until the EX story's message closes.
+  shell.window.reset();
+  CguiOpenWindowCtrl& message = CanvasManager::HdlOpenWindowBasic();
+  Tap(message.GetNode().At("Base/Window/ButtonC"));
+  RunFrames(30);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsMiracleUp);
+  EXPECT_EQ(Text(Main().statusInfo.Num_Arts), "5/5");
+  EXPECT_EQ(Text(Main().Txt_MaxInfo), "奇蹟已為最高等級");
+}
+
+TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsAndReportsTheExchange) {
+  EnterOn(kXingling);
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  const GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.MaxPanel().root->IsActive());
+  EXPECT_FALSE(Main().Txt_MaxInfo->GetNode().IsActive());
+  EXPECT_EQ(Text(exchange.MaxPanel().Txt_MaxInfo), "相片口袋已為最高等級");
+  EXPECT_EQ(Text(exchange.MaxPanel().itemConversion.itemBoxeMap[0].Num), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_BeforeNum), "5");
+  EXPECT_EQ(Text(exchange.Window().Left_AfterNum), "0");
+  const int dust = Owned(chara_grow::kLargeStardustItemId);
+  Ctrl().ItemExchange().OnItemExchangeWindowButtonCallback(1);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }, 300));
+  Keep("chara-grow-exchange-done");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Title/Text"), "轉換完成");
+  EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Massage"),
+            "已將5個輝石\n變換成5個大星屑");
+  EXPECT_EQ(Owned(kXinglingGem), 0);
+  EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
+  EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
+}
+
+TEST_F(CharaGrowScreenTest, TheGemWarningTakesOneTickHoweverOftenItOpenedAndThenStaysAway) {
+  EnterOn(kKaede);  // All four pockets open at step 4: the exchange stands beside the pocket button.
+  OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
+  GrowItemExchange& exchange = Ctrl().ItemExchange();
+  ASSERT_TRUE(exchange.StrengthenPanel().root->IsActive());
+  ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
+  const auto closeBoth = [&] {
+    for (CguiOpenWindowCtrl* window : {warning.owCtrl.Get(), exchange.Window().owCtrl.Get()}) {
+      if (window->FinishedOpen()) Tap(window->GetNode().At("Base/Window/BtnClose"));
+    }
+    RunFrames(30);
+  };
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  closeBoth();
+  exchange.OnClickConvert();
+  ASSERT_TRUE(RunUntil([&] { return warning.owCtrl->FinishedOpen(); }, 60));
+  Keep("chara-grow-exchange-warning");
+  Tap(warning.CheckBoxButton->GetNode());
+  EXPECT_TRUE(dynamic_cast<SelCharaGrowPhotoPocket&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::PhotoPocket))
+                  .ConversionCheckConfirmed);
+  EXPECT_TRUE(warning.CheckBoxButton->GetNode().At("BaseImage/Img_Check").IsActive());
+  closeBoth();
+  exchange.OnClickConvert();
+  RunFrames(30);
+  EXPECT_TRUE(exchange.Window().owCtrl->FinishedOpen());
+  EXPECT_TRUE(warning.owCtrl->IsIdle());
 }
 
 }  // namespace

@@ -54,6 +54,34 @@ TEST(LevelUpRulesTest, TheCountWindowOffersTheFewestUnitsThatCoverWhatIsMissing)
   EXPECT_EQ(LargestUsefulCount(1201, 600, 160, 10, 500, 200), 1);
 }
 
+TEST(LevelUpRulesTest, TheCountWindowPreviewsAndAppliesACountOfOneItem) {
+  constexpr int kA = 13011;
+  constexpr int kB = 13001;
+  const std::vector<int> selection = {kA, kB, kA, kB, kA};
+  struct Case {
+    int value;
+    std::vector<int> tentative;
+    std::vector<int> applied;
+  };
+  const Case cases[] = {
+      // Fewer: the preview keeps the first units, the OK takes the earliest away.
+      {1, {kA, kB, kB}, {kB, kB, kA}},
+      {2, {kA, kB, kA, kB}, {kB, kA, kB, kA}},
+      {3, selection, selection},
+      // More: appended at the end in both.
+      {5, {kA, kB, kA, kB, kA, kA, kA}, {kA, kB, kA, kB, kA, kA, kA}},
+      {0, {kB, kB}, {kB, kB}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(TentativeSelection(selection, kA, c.value), c.tentative) << c.value;
+    EXPECT_EQ(ApplyCount(selection, kA, c.value), c.applied) << c.value;
+  }
+  EXPECT_EQ(StepCount(0, 3, false), 0);
+  EXPECT_EQ(StepCount(2, 3, true), 3);
+  EXPECT_EQ(StepCount(3, 3, true), 3);
+  EXPECT_EQ(StepCount(3, 3, false), 2);
+}
+
 TEST(LevelUpRulesTest, AFillIsNeverBeyondFull) {
   EXPECT_FLOAT_EQ(GaugeFill(500, 1000), 0.5F);
   EXPECT_FLOAT_EQ(GaugeFill(0, 0), 1.0F);

@@ -117,6 +117,16 @@ TEST_F(GachaTest, LeavesOutWhatThePlayerCannotPull) {
   EXPECT_THAT(List({{1, 1, 0, 3}, {1, 2, 0, 1}, {4}, {2}}), ElementsAre(2, 4, 1));
 }
 
+// A box's `availableCount` counts its refills: pulls beyond it leave the box listed while it has stock.
+TEST_F(GachaTest, ABoxStaysListedPastAsManyPullsAsItHasRefills) {
+  AddRows<MstGachaData>(
+      {{.gachaId = 6, .gachaCategory = ToInt(GachaCategory::Box), .availableCount = 2, .endDatetime = TimeInDays(9)}});
+  BuildTables();
+  EXPECT_THAT(List({{.gacha_id = 6, .gacha_type = 1, .total_sub_play_num = 7, .reset_num = 2, .box_remain_num = 9},
+                    {.gacha_id = 6, .gacha_type = 2, .total_sub_play_num = 3, .reset_num = 2, .box_remain_num = 9}}),
+              ElementsAre(6));
+}
+
 TEST_F(GachaTest, NewMarksCoverTheGachasThatAreOn) {
   AddGacha(1, GachaCategory::Active);
   AddRows<MstGachaData>({{.gachaId = 2, .endDatetime = TimeInDays(-1)}});

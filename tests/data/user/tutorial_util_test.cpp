@@ -44,7 +44,7 @@ TEST(TutorialStepsTest, EachStepOpensItsSceneWithItsArguments) {
       {GACHA_PLAY, SceneName::SceneGacha},
       {PARTY_EDIT, SceneName::SceneCharaEdit},
       {HELPER_SELECT_00, SceneName::SceneBattleSelector},
-      {CHARA_GROW, SceneName::None},
+      {CHARA_GROW, SceneName::SceneCharaEdit},
       {HELPER_SELECT_01, SceneName::SceneBattleSelector},
       {SCENARIO_07, SceneName::SceneScenario},
       {DATA_RESET, SceneName::SceneTutorialEnd},

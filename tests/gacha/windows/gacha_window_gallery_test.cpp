@@ -107,6 +107,18 @@ TEST_P(SampleGachaGallery, EveryTabOfTheSampleGachaFits) {
   }
 }
 
+// The step window shows the banner of the sample's chain, a picture that the sample serves.
+TEST_P(SampleGachaGallery, TheStepWindowShowsTheChainsBanner) {
+  constexpr int kChainsFirstStep = 3;
+  GachaWindowStepInfoCtrl& step = CanvasManager::HdlGachaWindowStepInfoCtrl();
+  step.Open(DataManager::DmGacha().GetGachaStaticData(kChainsFirstStep), nullptr, nullptr);
+  CguiOpenWindowCtrl& window = *step.Gui()->baseWindow;
+  const CguiRawImageCtrl& banner = *step.Gui()->BannerTexture;
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen() && !banner.IsLoading(); }));
+  EXPECT_TRUE(banner.GetRawImage().GetTexture()) << "the banner shows";
+  Look(window, "sample-step");
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SampleGachaGallery, testing::ValuesIn(window_look::kScreens),
                          [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
                            return screen.param.name;

@@ -102,8 +102,11 @@ TEST(GachaRateText, KeepsTheServersDigitsAndShowsADashForNone) {
     double rate;
     const char* text;
   };
-  for (const Case& c : {Case{0, "-"}, Case{-1, "-"}, Case{0.5, "0.5%"}, Case{0.05, "0.05%"}, Case{0.0575, "0.0575%"},
-                        Case{3, "3%"}, Case{12.345678901234, "12.345678901234%"}, Case{100, "100%"}}) {
+  for (const Case& c :
+       {Case{0, "-"}, Case{-1, "-"}, Case{0.5, "0.5%"}, Case{0.05, "0.05%"}, Case{0.0575, "0.0575%"}, Case{3, "3%"},
+        Case{12.345678901234, "12.345678901234%"}, Case{100, "100%"}, Case{0.0001, "0.0001%"},
+        Case{0.00005, "0.00005%"}, Case{0.000001, "0.000001%"}, Case{0.0000123456789, "0.0000123456789%"},
+        Case{1.0 / 3, "0.333333333333333%"}, Case{0.1 + 0.2, "0.3%"}, Case{99.9999999999999, "99.9999999999999%"}}) {
     EXPECT_EQ(PrjUtil::SetRate(c.rate), c.text) << c.rate;
   }
   EXPECT_EQ(GachaPrizeList::StarCaption(true), "☆4以上確定時");

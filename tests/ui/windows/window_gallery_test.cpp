@@ -25,13 +25,17 @@
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/item_windows/get_multi_item_window_ctrl.h"
 #include "ui/item_windows/item_detail_ctrl.h"
+#include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/item_windows/photo_release_confirm.h"
+#include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
 #include "ui/shell/help/help_window_ctrl.h"
+#include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/chara/window_wild_result.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -82,6 +86,13 @@ TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   Close(error);
 }
 
+TEST_P(WindowGallery, TheShopsWildReleasePreviewFitsTheScreen) {
+  WindowWildResult& preview = CanvasManager::HdlShopWildReleaseWindow();
+  preview.OpenPreview(DataManager::DmChara().GetUserCharaData(1), 3);
+  Look(preview.Window(), "wild-preview");
+  Close(preview.Window());
+}
+
 TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   CguiOpenWindowCtrl& sale = CanvasManager::HdlSellItemInfoWindowCtrl();
   CanvasManager::HdlCmnItemWindowCtrl().OpenBuyInfoWindow(DataManager::DmItem().GetUserItemData(kAcorn));
@@ -130,6 +141,26 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
     EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
   }
   Close(feed.Window());
+}
+
+// The contents of an item set, as a bundle of the shops shows them, and the terms of a purchase.
+TEST_P(WindowGallery, TheItemSetAndTheTermsFitTheScreen) {
+  constexpr int kStartersBag = 200001;
+  CanvasManager::HdlItemPresetWindowCtrl().OpenByItem(ItemData(kStartersBag, 1));
+  const auto sets = CanvasManager::Windows().GetNode(WindowId::SetItemDetail).GetAllInChildren<CguiOpenWindowCtrl>();
+  ASSERT_FALSE(sets.empty());
+  Look(*sets.front(), "item-set");
+  EXPECT_FALSE(CanvasManager::HdlItemPresetWindowCtrl().Entries().empty());
+  Close(*sets.front());
+
+  PurchaseConfirmWindow& terms = CanvasManager::HdlPurchaseConfirmWindow();
+  terms.Initialize("啟程背包 1個", Item(30101)->GetName(), 5000, "2026/06/10 12:00～2026/06/30 23:59",
+                   PurchaseConfirmWindow::TEMP_IMMEDIATE_DELIVERY, false);
+  terms.OpenWindow();
+  const auto termsWindows = terms.GetNode().GetAllInChildren<CguiOpenWindowCtrl>();
+  ASSERT_FALSE(termsWindows.empty());
+  Look(*termsWindows.front(), "purchase-terms");
+  Close(*termsWindows.front());
 }
 
 // Before the growth or the sale uses up a photo, the window names the parties that hold it.

@@ -33,6 +33,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/system_blur.h"
 
 REGISTER_COMPONENT(CharaWindowCtrl);
 
@@ -463,17 +464,11 @@ void CharaWindowCtrl::Close() {
                                                        }});
 }
 
-void CharaWindowCtrl::BlurScreen(bool blurred) const {
-  SceneManager::Instance()
-      ->GetCanvasCamera(SceneManager::CanvasType::SYSTEM)
-      .GetNode()
-      .GetOrAdd<Blur>()
-      .SetEnabled(blurred);
-}
+void CharaWindowCtrl::BlurScreen(bool blurred) const { BlurSystemLayer(blurred); }
 
 void CharaWindowCtrl::Update() {
   if (!guiData) return;
-  Blur& blur = SceneManager::Instance()->GetCanvasCamera(SceneManager::CanvasType::SYSTEM).GetNode().GetOrAdd<Blur>();
+  Blur& blur = SystemLayerBlur();
   // The window's animation drives the blur.
   if (blur.IsEnabled() && guiData->Null_BlurSpread) blur.blurSpread = guiData->Null_BlurSpread->LocalScale().x;
 }

@@ -1,0 +1,72 @@
+#include "chara/photo_grow/photo_grow_select_window_ctrl.h"
+
+#include "engine/scene/node.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+constexpr int kOn = 1;
+constexpr int kYes = 1;
+
+template <class Button, class Value>
+std::vector<Value> OnValues(const std::vector<Button>& buttons, Value Button::* value) {
+  std::vector<Value> values;
+  for (const Button& button : buttons) {
+    if (button.Button->GetToggleIndex() == kOn) values.push_back(button.*value);
+  }
+  return values;
+}
+
+template <class Button, class Value>
+void SwitchOn(const std::vector<Button>& buttons, Value Button::* value, const std::vector<Value>& values) {
+  for (const Button& button : buttons) {
+    if (std::ranges::find(values, button.*value) != values.end()) button.Button->SetToggleIndex(kOn);
+  }
+}
+
+}  // namespace
+
+PhotoGrowSelectWindowCtrl::WindowGUI::WindowGUI(Node& baseTr) : baseWindow(baseTr.Get<CguiOpenWindowCtrl>()) {
+  using ItemDef::Rarity;
+  const auto toggle = [&](std::string_view path) {
+    const Ref<CguiToggleButtonCtrl> button = baseTr.At<CguiToggleButtonCtrl>(path);
+    // Each button flips by itself; several may be on.
+    button->AddOnClickListener({this, [](CguiToggleButtonCtrl&, int) { return true; }});
+    return button;
+  };
+  RarityBtnList = {{toggle("Base/Window/Sort/Btn01"), Rarity::STAR1},
+                   {toggle("Base/Window/Sort/Btn02"), Rarity::STAR2},
+                   {toggle("Base/Window/Sort/Btn03"), Rarity::STAR3},
+                   {toggle("Base/Window/Sort/Btn04"), Rarity::STAR4}};
+  LevelBtnList = {{toggle("Base/Window/Sort/Btn05"), SortFilterDefine::PhotoLevelType::One}};
+  PhotoTypeBtnList = {{toggle("Base/Window/Sort/Btn07"), PhotoDef::Type::OTHER}};
+  baseWindow->Setup("條件篩選", "", CguiOpenWindowCtrl::PresetType::NO_YES, true,
+                    {this, [this](int index) { return OnClickWindowButton(index); }});
+}
+
+void PhotoGrowSelectWindowCtrl::WindowGUI::SelectSetup(const RarityList& rarityList, const LevelTypeList& levelTypeList,
+                                                       const PhotoTypeList& photoTypeList) const {
+  SwitchOn(RarityBtnList, &RarityButton::Rarity, rarityList);
+  SwitchOn(LevelBtnList, &LevelButton::LevelType, levelTypeList);
+  SwitchOn(PhotoTypeBtnList, &PhotoTypeButton::PhotoType, photoTypeList);
+}
+
+PhotoGrowSelectWindowCtrl::RarityList PhotoGrowSelectWindowCtrl::WindowGUI::SelectRarityList() const {
+  return OnValues(RarityBtnList, &RarityButton::Rarity);
+}
+PhotoGrowSelectWindowCtrl::LevelTypeList PhotoGrowSelectWindowCtrl::WindowGUI::SelectLevelTypeList() const {
+  return OnValues(LevelBtnList, &LevelButton::LevelType);
+}
+PhotoGrowSelectWindowCtrl::PhotoTypeList PhotoGrowSelectWindowCtrl::WindowGUI::SelectPhotoTypeList() const {
+  return OnValues(PhotoTypeBtnList, &PhotoTypeButton::PhotoType);
+}
+
+bool PhotoGrowSelectWindowCtrl::WindowGUI::OnClickWindowButton(int index) {
+  if (index == kYes && LatestStatusCallBack) {
+    LatestStatusCallBack(SelectRarityList(), SelectLevelTypeList(), SelectPhotoTypeList());
+  }
+  return true;
+}
+
+PhotoGrowSelectWindowCtrl::PhotoGrowSelectWindowCtrl(Node& baseTr) : windowGUI(baseTr) {}

@@ -1,0 +1,110 @@
+// The accessory growth screen against a scripted server: the preview of the chosen materials, the growth sent after
+// the level-up, and the touch mask lifted however the level-up ends.
+#include "chara/accessory_grow/sel_accessory_grow_ctrl.h"
+#include "data/accessory/data_manager_accessory.h"
+#include "data/mst/mst_accessory.h"
+#include "data/sort_filter/sort_filter_manager.h"
+#include "engine/ui/label.h"
+#include "net/protocol/accessory.h"
+#include "tests/support/ui/chara_shell.h"
+#include "ui/icons/icon_accessory_ctrl.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/accessory/accessory_check_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+constexpr int kScarf = 110101;   // ★2, limit 20.
+constexpr int kPolish = 110901;  // ★2 material, 2 levels.
+constexpr std::int64_t kBase = 1;
+constexpr std::int64_t kCopy = 2;
+constexpr std::int64_t kPolishOne = 3;
+constexpr std::int64_t kPolishTwo = 4;
+
+class AccessoryGrowTest : public CharaShell {
+ protected:
+  AccessoryGrowTest() {
+    Node::Create("SortFilter").Add<SortFilterManager>();
+    AddRows<MstAccessoryRarityData>({{2, "", 20, 300}});
+    AddRows<MstAccessoryData>({{.id = kScarf, .rarity = 2, .atkParamLv1 = 10, .atkParamLvMax = 200, .lvMaxNum = 20},
+                               {.id = kPolish, .rarity = 2, .lvMaxNum = 1, .levelupNum = 2}});
+    BuildShell();
+    DataManager::UpdateUserAssetByAssets(
+        {.update_accessory_list = std::vector<Protocol::Accessory>{
+             {kBase, kScarf, 15}, {kCopy, kScarf, 4}, {kPolishOne, kPolish, 1}, {kPolishTwo, kPolish, 1}}});
+    Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+    grow = panel.Add<SelAccessoryGrowCtrl>();
+    grow->Init();
+    grow->Setup({});
+    grow->SetupBySceneForce(kBase);
+    RunFrames(60);
+  }
+
+  Node& Cell(std::int64_t id) {
+    Node& page = *grow->GetNode().FindDescendant("AccessoryAll");
+    for (const Ref<IconAccessoryCtrl>& icon : page.GetAllInChildren<IconAccessoryCtrl>()) {
+      if (icon->accessory && icon->accessory->UniqId == id) return icon->GetNode();
+    }
+    ADD_FAILURE() << "no material " << id;
+    return page;
+  }
+  const std::string& LevelAfter() const {
+    return grow->GetNode().FindDescendant("Num_Lv_After")->Require<ui::Label>().Text();
+  }
+  void Grow() {
+    Tap(grow->GetNode().FindDescendant("UseInfo")->At("ButtonR"));
+    CguiOpenWindowCtrl& check = CanvasManager::HdlAccessoryCheckWindowCtrl()
+                                    .GetNode()
+                                    .FindDescendant("Window_AccessoryGrow")
+                                    ->Require<CguiOpenWindowCtrl>();
+    ASSERT_TRUE(RunUntil([&] { return check.FinishedOpen(); }, 60));
+    Tap(check.m_WindowRectTransform->At("ButtonR"), 2);
+  }
+  static bool Masked() { return CanvasManager::Windows().GetNode(WindowId::TouchMask).IsActive(); }
+
+  Ref<SelAccessoryGrowCtrl> grow;
+};
+
+TEST_F(AccessoryGrowTest, ThePreviewStopsAtTheLimitAndTakesNoMoreMaterials) {
+  ASSERT_EQ(grow->CurrentMode(), SelAccessoryGrowCtrl::Mode::GROW);
+  Tap(Cell(kPolishOne));
+  EXPECT_EQ(LevelAfter(), "Lv.17/20");
+  Tap(Cell(kCopy));  // 4 more would pass 20: the preview stops there.
+  EXPECT_EQ(LevelAfter(), "Lv.20/20");
+  Tap(Cell(kPolishTwo));  // Disabled at the limit.
+  EXPECT_EQ(grow->FeedAccessories().size(), 2U);
+  Tap(Cell(kPolishOne));  // Taken back: the others may come again.
+  EXPECT_EQ(LevelAfter(), "Lv.19/20");
+  Tap(Cell(kPolishTwo));
+  EXPECT_THAT(Select(grow->FeedAccessories(), &OwnedAccessory::UniqId), testing::ElementsAre(kCopy, kPolishTwo));
+}
+
+TEST_F(AccessoryGrowTest, TheLevelUpPlaysUnderTheMaskBeforeTheGrowthIsSent) {
+  Tap(Cell(kPolishOne));
+  server.Answer<AccessoryGrowCmd>(
+      {.assets = {.update_accessory_list = std::vector<Protocol::Accessory>{
+                      {kBase, kScarf, 17}, {.accessory_id = kPolishOne, .manage_status = 1}}}});
+  Grow();
+  EXPECT_TRUE(Masked());
+  EXPECT_TRUE(server.Requests<AccessoryGrowCmd>().empty());
+  ASSERT_TRUE(RunUntil([&] { return !server.Requests<AccessoryGrowCmd>().empty(); }, 120));
+  ASSERT_TRUE(Answered());
+  RunFrames(10);
+  EXPECT_THAT(server.Requests<AccessoryGrowCmd>().at(0).materials, testing::ElementsAre(kPolishOne));
+  EXPECT_FALSE(Masked());
+  EXPECT_EQ(grow->BaseAccessory()->Level, 17);
+  EXPECT_TRUE(grow->FeedAccessories().empty());
+}
+
+TEST_F(AccessoryGrowTest, LeavingDuringTheLevelUpLiftsTheMaskAndSendsNothing) {
+  Tap(Cell(kPolishOne));
+  Grow();
+  ASSERT_TRUE(Masked());
+  grow->GetNode().SetActive(false);
+  RunFrames(10);
+  EXPECT_FALSE(Masked());
+  EXPECT_TRUE(server.Requests<AccessoryGrowCmd>().empty());
+}
+
+}  // namespace

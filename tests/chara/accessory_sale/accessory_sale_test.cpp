@@ -1,0 +1,106 @@
+// The accessory sale against a scripted server: a worn accessory is taken off before the sale, a refused step stops
+// the sale, and only an answered sale is told as sold.
+#include "chara/accessory_sale/sel_accessory_sell_ctrl.h"
+#include "data/accessory/data_manager_accessory.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_accessory.h"
+#include "data/new_flg_category.h"
+#include "data/sort_filter/sort_filter_manager.h"
+#include "net/protocol/accessory.h"
+#include "net/protocol/chara.h"
+#include "tests/support/ui/chara_shell.h"
+#include "ui/icons/icon_accessory_ctrl.h"
+#include "ui/windows/accessory/accessory_check_window_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+
+constexpr int kScarf = 110101;
+constexpr std::int64_t kWorn = 1;
+constexpr std::int64_t kSpare = 2;
+
+class AccessorySaleTest : public CharaShell {
+ protected:
+  AccessorySaleTest() {
+    Node::Create("SortFilter").Add<SortFilterManager>();
+    AddRows<MstAccessoryRarityData>({{2, "", 20, 300}});
+    AddRows<MstAccessoryData>({{.id = kScarf, .rarity = 2, .atkParamLv1 = 20, .atkParamLvMax = 40, .lvMaxNum = 20}});
+    BuildShell();
+    const std::vector<Protocol::Accessory> held{{kWorn, kScarf, 1, kPartner}, {kSpare, kScarf, 1, 0}};
+    Protocol::Chara partner{.chara_id = kPartner, .level = 1, .rank = 1, .accessory = Share(held[0])};
+    DataManager::UpdateUserAssetByAssets({.update_chara_list = {{partner}}, .update_accessory_list = held});
+    Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen");
+    sale = panel.Add<SelAccessorySellCtrl>();
+    sale->Initialize();
+    sale->Setup();
+    RunFrames(30);
+  }
+
+  void Choose(std::int64_t id) {
+    for (const Ref<IconAccessoryCtrl>& icon : sale->GetNode().GetAllInChildren<IconAccessoryCtrl>()) {
+      if (icon->accessory && icon->accessory->UniqId == id) return Tap(icon->GetNode());
+    }
+    ADD_FAILURE() << "no cell for " << id;
+  }
+  // The sell button, then 決定 in the check.
+  void Sell() {
+    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonR"));
+    CguiOpenWindowCtrl& check = *CanvasManager::HdlAccessoryCheckWindowCtrl()
+                                     .GetNode()
+                                     .FindDescendant("Window_AccessoryGrow")
+                                     ->Get<CguiOpenWindowCtrl>();
+    ASSERT_TRUE(RunUntil([&] { return check.FinishedOpen(); }, 60));
+    Tap(check.m_WindowRectTransform->At("ButtonR"));
+  }
+  static bool ToldSold() {
+    CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
+    return !basic.FinishedClose() && basic.m_MassageText->Text() == "該物品已賣出";
+  }
+
+  Ref<SelAccessorySellCtrl> sale;
+};
+
+TEST_F(AccessorySaleTest, AWornAccessoryIsTakenOffAndThenTheChoiceAtTheDecisionIsSold) {
+  Choose(kWorn);
+  Choose(kSpare);
+  ASSERT_EQ(sale->sellAccessoryList().size(), 2U);
+  server.Answer<CharaAccessoryEquipCmd>();
+  server.Answer<AccessorySellCmd>();
+  Sell();
+  ASSERT_TRUE(Answered());
+  RunFrames(30);
+  EXPECT_EQ(ToJson(server.Requests<CharaAccessoryEquipCmd>().at(0).equip_accessory_list),
+            R"([{"chara_id":1,"accessory_id":0}])");
+  EXPECT_THAT(server.Requests<AccessorySellCmd>().at(0).accessory_idList, testing::ElementsAre(kWorn, kSpare));
+  EXPECT_TRUE(ToldSold());
+  EXPECT_TRUE(sale->sellAccessoryList().empty());
+}
+
+TEST_F(AccessorySaleTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsSold) {
+  Choose(kWorn);
+  server.Refuse<CharaAccessoryEquipCmd>(ActionTypeMask::REFRESH);
+  Sell();
+  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(server.Requests<AccessorySellCmd>().empty());
+  EXPECT_FALSE(ToldSold());
+
+  EXPECT_FALSE(DataManager::IsServerRequesting());
+  EXPECT_EQ(server.Requests<CharaAccessoryEquipCmd>().size(), 1U);
+  EXPECT_TRUE(sale->sellAccessoryList().empty());
+  Choose(kSpare);
+  ASSERT_EQ(sale->sellAccessoryList().size(), 1U);
+  server.Refuse<AccessorySellCmd>(ActionTypeMask::REFRESH);
+  Sell();
+  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(server.Requests<AccessorySellCmd>().size(), 1U);
+  EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().size() == 1U);  // Nobody wears the spare one.
+  EXPECT_FALSE(ToldSold());
+}
+
+}  // namespace

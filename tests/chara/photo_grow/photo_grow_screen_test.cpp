@@ -1,0 +1,182 @@
+// The photo growth screen over the sample world's veteran, by taps against the real sandbox: a refused growth, the
+// conditions window across visits, and the presentation's touch during the gauge.
+#include "chara/photo_grow/photo_grow_screen.h"
+
+#include "chara/photo_grow/photo_grow_auth.h"
+#include "chara/photo_grow/sel_photo_grow_ctrl.h"
+#include "chara/photo_grow/sel_photo_grow_gui.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/photo/data_manager_photo.h"
+#include "data/scene_args/scene_chara_edit_args.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+
+namespace {
+
+using Mode = SelPhotoGrowCtrl::Mode;
+using Phase = SelPhotoGrowCtrl::PhotoGrowEffectPahse;
+
+constexpr int kMeteors = 2008;   // The veteran's first copy stands at level 30 of 50, level rank 2.
+constexpr int kDawnPath = 2101;  // ★1, near the top of the material list.
+constexpr int kOn = 1;
+constexpr int kRainbow = 2004;  // The veteran's first copy is in party 5.
+
+class NoHost final : public CharaEditHost {
+ public:
+  void RequestTop() override {}
+  SceneName OnReturnSceneName(int /*currentSubMode*/) override { return SceneName::None; }
+  void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
+};
+
+class PhotoGrowScreenTest : public IconTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    screen_.Init(*panel, host_);
+  }
+  void TearDown() override { screen_.Disable(); }
+
+  // The veteran's copy of a card at that level.
+  static Shared<PhotoPackData> Held(int cardId, int level) {
+    for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
+      if (photo->staticData->GetId() == cardId && photo->dynamicData.level == level) return photo;
+    }
+    return nullptr;
+  }
+  void EnterOn(const Shared<PhotoPackData>& photo) {
+    auto args = MakeShared<SceneCharaEditArgs>();
+    args->growPhotoId = photo->dataId();
+    screen_.Enter({.args = args, .atOnce = true});
+    ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
+    RunFrames(30);
+  }
+  SelPhotoGrowCtrl& Ctrl() const { return *screen_.Ctrl(); }
+  const PhotoGrowMain& Main() const { return Ctrl().Gui().photoGrowMain; }
+  // Taps the first cell of the material list in view that shows a copy of the card.
+  void TapMaterial(int cardId) {
+    const Rect list = ui::ScreenRect(*Main().ScrollView->GetNode().Find("Viewport"));
+    for (const SelPhotoEditCtrl::IconPhotoSet& cell : Ctrl().Gui().reservePhotoIcon) {
+      const Shared<PhotoPackData>& photo = cell.iconPhotoCtrl->photoPackData;
+      const Rect rect = ui::ScreenRect(*cell.iconBase);
+      if (cell.baseObj->IsActiveInHierarchy() && photo && photo->staticData->GetId() == cardId &&
+          list.Contains(rect.Center())) {
+        return Tap(*cell.iconBase);
+      }
+    }
+    ADD_FAILURE() << "no cell shows " << cardId;
+  }
+  void Confirm() {
+    Tap(Main().ButtonR->GetNode());
+    CguiOpenWindowCtrl& window = *Ctrl().Gui().photoGrowConfirmWindow.owCtrl;
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+    Tap(window.GetNode().At("Base/Window/ButtonR"));
+  }
+  static bool InAParty(std::int64_t photoId) {
+    for (const Shared<UserDeckData>& deck : DataManager::DmDeck().GetUserDeckList(UserDeckData::Category::NORMAL)) {
+      for (const std::vector<std::int64_t>& slot : deck->equipPhotoList) {
+        if (Contains(slot, photoId)) return true;
+      }
+    }
+    return false;
+  }
+  // A touch on the veil, beside the card and the result.
+  void TouchVeil() {
+    const Vec2 point{200, 650};
+    platform::Input::Current().PressTouch(point);
+    RunFrames(1);
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(15);
+  }
+  bool PresentationShows() const { return Ctrl().photoGrowAuth() != nullptr; }
+
+  NoHost host_;
+  PhotoGrowScreen screen_;
+};
+
+TEST_F(PhotoGrowScreenTest, ARefusedGrowthShowsNoPresentationAndReturnsToTheMaterials) {
+  const Shared<PhotoPackData> base = Held(kMeteors, 30);
+  ASSERT_TRUE(base);
+  EnterOn(base);
+  TapMaterial(kDawnPath);
+  ASSERT_EQ(Ctrl().FeedPhotoPackList().size(), 1U);
+  const std::int64_t film = Ctrl().FeedPhotoPackList().front()->dataId();
+  sandbox->Fault("PhotoGrow error 4");
+  Confirm();
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
+  RunFrames(30);
+  EXPECT_FALSE(PresentationShows());
+  EXPECT_TRUE(Main().root->IsActive());
+  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+  EXPECT_EQ(base->dynamicData.level, 30);
+  EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(film));
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow);
+}
+
+TEST_F(PhotoGrowScreenTest, ATouchDuringTheGaugeShowsTheResultAndTheLastTouchReturns) {
+  const Shared<PhotoPackData> base = Held(kMeteors, 30);
+  ASSERT_TRUE(base);
+  EnterOn(base);
+  TapMaterial(kDawnPath);
+  Confirm();
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().GrowEffectPahse == Phase::GageUp; }, 600));
+  ASSERT_TRUE(PresentationShows());
+  TouchVeil();
+  // The result at once: a gauge run of a level and more would take over 40 frames.
+  ASSERT_EQ(Ctrl().GrowEffectPahse, Phase::TouchWait);
+  EXPECT_GT(base->dynamicData.level, 30);
+  EXPECT_FALSE(CanvasManager::HdlMissionProgressCtrl().IsPhotoGrow);
+  TouchVeil();
+  ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN && !PresentationShows(); }, 60));
+  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+}
+
+TEST_F(PhotoGrowScreenTest, AMaterialInUseIsChosenOnlyOnceItsReleaseIsAnswered) {
+  EnterOn(Held(kMeteors, 30));
+  // The smallest icons show the whole upper list, the photos in parties among them.
+  for (int click = 0; click < 3; ++click) Tap(*Main().buttons.Btn_SizeChange);
+  RunFrames(10);
+  const SelPhotoEditCtrl::IconPhotoSet* inUse = nullptr;
+  for (const SelPhotoEditCtrl::IconPhotoSet& cell : Ctrl().Gui().reservePhotoIcon) {
+    const Shared<PhotoPackData>& photo = cell.iconPhotoCtrl->photoPackData;
+    if (photo && photo->staticData->GetId() == kRainbow && InAParty(photo->dataId())) inUse = &cell;
+  }
+  ASSERT_TRUE(inUse);
+  Tap(*inUse->iconBase);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
+  ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+  sandbox->Fault("PhotoRelease error 4");
+  Tap(*window.m_WindowRectTransform->Find("ButtonR"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+}
+
+TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {
+  EnterOn(Held(kMeteors, 30));
+  Tap(Main().ButtonC->GetNode());
+  const PhotoGrowSelectWindowCtrl::WindowGUI& window = Ctrl().Gui().photoGrowSelectWindow.windowGUI;
+  ASSERT_TRUE(RunUntil([&] { return window.baseWindow->FinishedOpen(); }, 60));
+  Tap(window.RarityBtnList.at(0).Button->GetNode());
+  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonR"));
+  RunFrames(30);
+  EXPECT_FALSE(Ctrl().FeedPhotoPackList().empty());
+  EXPECT_EQ(window.SelectRarityList(), PhotoGrowSelectWindowCtrl::RarityList{ItemDef::Rarity::STAR1});
+
+  // Another visit: the window opens with ★1 on again, whatever its toggles showed in between.
+  screen_.Leave();
+  window.RarityBtnList.at(0).Button->SetToggleIndex(0);
+  EnterOn(Held(kMeteors, 30));
+  Tap(Main().ButtonC->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return window.baseWindow->FinishedOpen(); }, 60));
+  EXPECT_EQ(window.RarityBtnList.at(0).Button->GetToggleIndex(), kOn);
+  // NO hands nothing back.
+  Tap(window.baseWindow->GetNode().At("Base/Window/ButtonL"));
+  RunFrames(30);
+  EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// The photo sale over the sample world's veteran, played by taps: a photo in a party is selected only once the server
+// has taken it out, and a photo locked meanwhile is never sold.
+#include "chara/photo_sale/sel_photo_sell_ctrl.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/photo/data_manager_photo.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+class PhotoSaleTest : public IconTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    sale = panel->Add<SelPhotoSellCtrl>();
+    sale->Init();
+    sale->Setup();
+    RunFrames(30);
+  }
+  // The grid's cell that shows the first unlocked photo in a party.
+  Ref<IconPhotoCtrl> InUseCell() {
+    std::vector<std::int64_t> inUse;
+    for (const Shared<UserDeckData>& deck : DataManager::DmDeck().GetUserDeckList()) {
+      for (const auto& slot : deck->equipPhotoList) Append(inUse, slot);
+    }
+    for (const Ref<IconPhotoCtrl>& icon : panel->GetAllInChildren<IconPhotoCtrl>()) {
+      const Shared<PhotoPackData>& photo = icon->photoPackData;
+      if (photo && !photo->dynamicData.lockFlag && Contains(inUse, photo->dataId()) &&
+          icon->GetNode().IsActiveInHierarchy()) {
+        return icon;
+      }
+    }
+    return nullptr;
+  }
+  void AnswerRelease(bool yes) {
+    CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowItemInfo();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }));
+    Tap(window.GetNode().At(yes ? "Base/Window/ButtonR" : "Base/Window/ButtonL"));
+  }
+
+  Ref<SelPhotoSellCtrl> sale;
+};
+
+TEST_F(PhotoSaleTest, APhotoInAPartyIsSelectedOnlyOnceItsReleaseIsAnswered) {
+  Ref<IconPhotoCtrl> cell = InUseCell();
+  ASSERT_TRUE(cell);
+  const Shared<PhotoPackData> photo = cell->photoPackData;
+  // The grid holds the photo until the release's answer moves it.
+  Tap(cell->GetNode());
+  sandbox->Fault("PhotoRelease error 4");
+  ASSERT_NO_FATAL_FAILURE(AnswerRelease(true));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(sale->Selection().empty());
+
+  cell = InUseCell();
+  ASSERT_TRUE(cell);
+  ASSERT_EQ(cell->photoPackData, photo);
+  Tap(cell->GetNode());
+  ASSERT_NO_FATAL_FAILURE(AnswerRelease(true));
+  ASSERT_TRUE(Answered());
+  RunFrames(10);
+  ASSERT_EQ(sale->Selection().size(), 1U);
+  EXPECT_EQ(sale->Selection().front(), photo);
+}
+
+TEST_F(PhotoSaleTest, ASelectedPhotoLockedMeanwhileIsDroppedBeforeTheConfirmation) {
+  EXPECT_FALSE(sale->Gui().photoSellTopGUI->ButtonR->ActEnable());
+  ASSERT_TRUE(sale->OnSelectAllOpenWindowButtonCallback(1));  // No condition chosen: nothing.
+  EXPECT_TRUE(sale->Selection().empty());
+  const std::vector<Ref<IconPhotoCtrl>> icons = panel->GetAllInChildren<IconPhotoCtrl>();
+  const Ref<IconPhotoCtrl>* free = FindWhere(icons, [](const Ref<IconPhotoCtrl>& icon) {
+    const Shared<PhotoPackData>& photo = icon->photoPackData;
+    return photo && icon->GetNode().IsActiveInHierarchy() && !icon->CheckImgDisable() && !icon->CheckTextDisable() &&
+           !photo->dynamicData.lockFlag;
+  });
+  ASSERT_TRUE(free);
+  Tap((*free)->GetNode());
+  ASSERT_EQ(sale->Selection().size(), 1U);
+  EXPECT_TRUE(sale->Gui().photoSellTopGUI->ButtonR->ActEnable());
+  // Locked elsewhere (the photo window pages on and locks it): the sale sends nothing of it.
+  sale->Selection().front()->dynamicData.lockFlag = true;
+  Tap(sale->Gui().photoSellTopGUI->ButtonR->GetNode());
+  EXPECT_TRUE(sale->Selection().empty());
+}
+
+}  // namespace

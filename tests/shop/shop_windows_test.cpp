@@ -1,0 +1,167 @@
+// The shop screen and the paid-currency window against the sandbox, as a player taps them: a refused exchange tells
+// of no exchange, and a purchase that the store fails is told as cancelled and grants nothing.
+#include <gmock/gmock.h>
+
+#include "core/native/native_classes.h"
+#include "core/scene/scene_manager.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/item/item_def.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/purchase/data_manager_purchase.h"
+#include "data/purchase/store_manager.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "engine/platform/services/store.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "render/effects/effect_manager.h"
+#include "shop/purchase/sel_monthly_pack_window_ctrl.h"
+#include "shop/purchase/sel_purchase_stone_window_ctrl.h"
+#include "shop/sel_shop_ctrl.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/item_windows/item_preset_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/shared_windows.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+constexpr int kGeneralStore = 30;
+// 大Tamsel饅頭, for coins, ten a day.
+constexpr int kBigBun = 13002;
+constexpr int kCoin = 30101;
+// 一把星晶: stones alone.
+constexpr int kHandfulOfStones = 1;
+
+// The veteran with the store stand-in and the presentations' effects.
+class ShopWindows : public IconTest {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    root.GetNode().Add<EffectManager>();
+    NativeClasses::DefineForDesktop();
+    root.GetNode().Add<ORVFW::InAppPurchase::Manager>();
+    RunFrames();
+  }
+
+  // The shown label that holds the text under the node, or none.
+  static Ref<Node> Shown(Node& under, std::string_view text) {
+    for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {
+      if (label->GetNode().IsActiveInHierarchy() && label->Text().find(text) != std::string::npos) {
+        return label->GetNode();
+      }
+    }
+    return nullptr;
+  }
+  static bool ShownAnywhere(std::string_view text) {
+    const std::vector<Ref<Node>> roots = World::Current().Roots();
+    return std::ranges::any_of(roots, [text](const Ref<Node>& root) { return static_cast<bool>(Shown(*root, text)); });
+  }
+};
+
+// The gate has told the refusal, and the shell that would enter the screen again is a recording here: the screen
+// stands, and in a game the end window would open under the error if it did not wait for the answer.
+TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWere) {
+  SelShopCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
+  screen.Init();
+  auto args = MakeShared<SceneShopArgs>();
+  args->shopId = kGeneralStore;
+  args->shopItem = kBigBun;
+  screen.Setup(args);
+  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
+  RunFrames(30);
+  ASSERT_TRUE(ShownAnywhere("兌換確認")) << "the confirmation is open";
+  const int buns = Owned(kBigBun);
+  const int coins = Owned(kCoin);
+
+  sandbox->Fault("ShopBuy error 4");
+  // The label whose whole text is 兌換 is the buy button's.
+  Ref<Node> exchange;
+  for (const Ref<Node>& top : World::Current().Roots()) {
+    for (const Ref<ui::Label>& label : top->GetAllInChildren<ui::Label>()) {
+      if (label->Text() == "兌換") exchange = label->GetNode();
+    }
+  }
+  ASSERT_TRUE(exchange);
+  Tap(*exchange);
+  ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); })) << "the refusal is told";
+  RunFrames(90);
+  EXPECT_FALSE(ShownAnywhere("已兌換。")) << "beside the error";
+  EXPECT_FALSE(ShownAnywhere("兌換完畢"));
+  shell.Press(0);
+  RunFrames(90);
+  EXPECT_FALSE(ShownAnywhere("已兌換。")) << "once the error is closed";
+  EXPECT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP);
+  EXPECT_EQ(Owned(kBigBun), buns);
+  EXPECT_EQ(Owned(kCoin), coins);
+}
+
+// The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
+// reaches the game server.
+TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing) {
+  DataManager::DmPurchase().RequestActionUpdateBirthday(1990, 4);
+  ASSERT_TRUE(Answered());
+  SelPurchaseStoneWindowCtrl& window = CanvasManager::HdlSelPurchaseStoneWindowCtrl();
+  window.Setup(0);
+  DataManagerPurchase& purchase = DataManager::DmPurchase();
+  ASSERT_TRUE(RunUntil([&] { return window.IsActiveWindow() && purchase.IsFinishSetupProduct(); }));
+  RunFrames(30);
+  Shared<PurchaseProductOne> stones;
+  for (const Shared<PurchaseProductOne>& product : purchase.GetPurchaseProductList()) {
+    if (product->productId == kHandfulOfStones) stones = product;
+  }
+  ASSERT_TRUE(stones);
+  const int before = Owned(ItemDef::ITEM_ID_STONE_UNION);
+  platform::LocalStore& store = World::System<platform::LocalStore>();
+  store.outcome = platform::PurchaseOutcome::kFailed;
+
+  window.OnClickProductButton(stones);
+  ItemPresetWindowCtrl& contents = CanvasManager::HdlItemPresetWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return contents.IsOpen(); }));
+  RunFrames(30);
+  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"));
+  CguiOpenWindowCtrl& told = CanvasManager::HdlOpenWindowBasic();
+  ASSERT_TRUE(RunUntil([&] { return told.FinishedOpen(); }));
+  EXPECT_EQ(told.m_MassageText->Text(), "已取消購買");
+  EXPECT_FALSE(ShownAnywhere("確認購買視窗"));
+  EXPECT_TRUE(store.OpenTransactions().empty());
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_STONE_UNION), before);
+  EXPECT_FALSE(shell.window) << "no error of the game server";
+}
+
+// The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the
+// list move.
+TEST_F(ShopWindows, ThePassShopScrollsOnlyFromFourOffers) {
+  // As one who has never held a pass.
+  DataManager::DmMonthlyPack().nowPackData = {};
+  DataManager::DmMonthlyPack().nextPackData = {};
+  SelMonthlyPackWindowCtrl& shop = CanvasManager::HdlSelMonthlyPackWindowCtrl();
+  auto& passes = DataManager::DmMonthlyPack().purchaseMonthlypackDataList;
+  const auto sample = passes;
+  ASSERT_EQ(sample.size(), 2U);
+  const struct {
+    std::vector<int> added;
+    bool scrolls;
+  } cases[] = {{{}, false}, {{2}, false}, {{2, 3}, true}, {{2, 3, 5, 6}, true}};
+  for (const auto& [added, scrolls] : cases) {
+    SCOPED_TRACE(testing::PrintToString(added));
+    passes = sample;
+    for (const int id : added) passes.push_back(Share(PurchaseMonthlypackData{.PackId = id, .PackName = "試用月票"}));
+    shop.Setup();
+    const auto windows =
+        CanvasManager::Windows().GetNode(WindowId::MonthlyPack).GetAllInChildren<CguiOpenWindowCtrl>(Search::kAll);
+    ASSERT_FALSE(windows.empty());
+    CguiOpenWindowCtrl& window = *windows.front();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }));
+    RunFrames(2);
+    EXPECT_EQ(shop.countValidPack(), Count(sample) + Count(added));
+    EXPECT_EQ(shop.IsScrollable(), scrolls);
+    shop.OnClickOwButton(CguiOpenWindowCtrl::CLOSE_BUTTON_INDEX);
+    window.ForceClose();
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
+  }
+  passes = sample;
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The photo detail window over the sample world's veteran, played by taps: the lock reaches the opener's icon only
+// when the server has answered, and the growth button leaves the photo to reopen.
+#include "data/photo/data_manager_photo.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/icons/icon_photo_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
+
+namespace {
+
+class PhotoWindowTest : public IconTest {
+ protected:
+  static PhotoWindowCtrl& Window() { return CanvasManager::HdlPhotoWindowCtrl(); }
+  static Node& At(std::string_view path) { return Window().GetNode().At(path); }
+
+  // An unlocked photo of the veteran that sits in no party.
+  static Shared<PhotoPackData> UnlockedPhoto() {
+    for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
+      if (!photo->dynamicData.lockFlag && photo->staticData->baseData.type != PhotoDef::Type::OTHER) return photo;
+    }
+    return nullptr;
+  }
+  void Open(const Shared<PhotoPackData>& photo, IconPhotoCtrl& icon) {
+    Window().Open({{.ppd = photo, .cb = {this, [this] { ++statusCalls; }}, .ipc = icon}});
+    ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedOpen(); }, 120));
+  }
+
+  int statusCalls = 0;
+  int lockCalls = 0;
+};
+
+TEST_F(PhotoWindowTest, AnAnsweredLockReachesTheOpenersIconAndARefusedOneWritesNothing) {
+  const Shared<PhotoPackData> photo = UnlockedPhoto();
+  ASSERT_TRUE(photo);
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup({.ppd = photo});
+  icon.AddOnUpdateLockListener({this, [this](IconPhotoCtrl&) { ++lockCalls; }});
+  ASSERT_NO_FATAL_FAILURE(Open(photo, icon));
+
+  sandbox->Fault("PhotoStatus error 4");
+  Tap(At("Base/Window/BtnKey"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting(); }));
+  EXPECT_FALSE(photo->dynamicData.lockFlag);
+  EXPECT_EQ(lockCalls, 0);
+  EXPECT_EQ(statusCalls, 1);
+  // The toggle shows what is stored again.
+  EXPECT_EQ(Window().Gui().BtnKey->GetToggleIndex(), 0);
+
+  Tap(At("Base/Window/BtnKey"));
+  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting(); }));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(photo->dynamicData.lockFlag);
+  EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(photo->dataId())->dynamicData.lockFlag);
+  EXPECT_EQ(lockCalls, 1);
+  EXPECT_EQ(statusCalls, 2);
+}
+
+TEST_F(PhotoWindowTest, TheGrowthButtonRemembersThePhotoAndAReopeningHidesTheArrows) {
+  const Shared<PhotoPackData> photo = UnlockedPhoto();
+  ASSERT_TRUE(photo);
+  const std::vector<Shared<PhotoPackData>> list = ValuesOf(DataManager::DmPhoto().GetUserPhotoMap());
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup({.ppd = photo});
+  Window().Open({{.ppd = photo, .dispPhotoPacks = list, .ipc = icon}});
+  ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedOpen(); }, 120));
+  EXPECT_TRUE(At("Base/Window/Btn_Yaji_Left").IsActive());
+  ASSERT_TRUE(At("Base/Window/Btn_PhotoGrow").IsActive());
+  Tap(At("Base/Window/Btn_PhotoGrow"));
+  EXPECT_TRUE(Window().HasPrevData());
+
+  Window().OpenPrev();
+  ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedOpen(); }, 120));
+  EXPECT_EQ(Window().ShownPhoto(), photo);
+  EXPECT_FALSE(At("Base/Window/Btn_Yaji_Left").IsActive());
+  EXPECT_FALSE(Window().HasPrevData());
+  // Nothing is remembered now: a second reopening does nothing.
+  Window().Gui().window->ForceClose();
+  RunFrames(30);
+  Window().OpenPrev();
+  RunFrames(30);
+  EXPECT_TRUE(Window().Gui().window->FinishedClose());
+}
+
+}  // namespace
