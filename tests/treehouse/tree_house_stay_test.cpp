@@ -1,0 +1,52 @@
+#include "treehouse/scene/tree_house_stay.h"
+
+#include "data/data_manager.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/preferences.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+using treehouse::TreeHouseStay;
+
+class StayMarker : public ShellTest {
+ protected:
+  StayMarker() { DataManager::DmUserInfo().friendId = kFriendId; }
+
+  // An entry up to the room's first frame.
+  void Enter() {
+    stay.OnEnableScene();
+    ASSERT_TRUE(RunUntil([this] { return stay.OnEnableSceneWait(); }));
+  }
+
+  static constexpr int kFriendId = 412345678;
+  platform::Preferences& prefs = platform::Preferences::Current();
+  treehouse::TreeHouseState state;
+  TreeHouseStay stay{state};
+};
+
+TEST_F(StayMarker, AStayHoldsThePlayersIdUntilANormalLeave) {
+  prefs.DeleteKey(TreeHouseStay::treeHouseKey);
+  Enter();
+  EXPECT_FALSE(stay.previousStayUnclean);
+  EXPECT_EQ(prefs.GetInt(TreeHouseStay::treeHouseKey), kFriendId);
+  // The first visit's pages wait in the stay's sequences.
+  EXPECT_FALSE(state.ienum.Empty());
+  state.ienum.Clear();
+  ASSERT_TRUE(stay.OnDisableSceneWait());
+  EXPECT_FALSE(prefs.HasKey(TreeHouseStay::treeHouseKey));
+  Enter();
+  EXPECT_FALSE(stay.previousStayUnclean);
+}
+
+TEST_F(StayMarker, AStayThatEndedWithoutItsLeaveIsToldAtTheNextEntry) {
+  prefs.SetInt(TreeHouseStay::treeHouseKey, kFriendId);
+  Enter();
+  EXPECT_TRUE(stay.previousStayUnclean);
+  // Another account's marker on this device is no unclean end of this player's stay.
+  prefs.SetInt(TreeHouseStay::treeHouseKey, kFriendId + 1);
+  Enter();
+  EXPECT_FALSE(stay.previousStayUnclean);
+}
+
+}  // namespace
