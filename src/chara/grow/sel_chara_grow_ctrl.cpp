@@ -275,7 +275,7 @@ void SelCharaGrowCtrl::CharaGrowSetup(int charaId, bool resetTab) {
   for (const auto& tab : tabs_) tab->ClearSelection();
   SetupFigure(*cpd);
   main.SetCharaInfo(*cpd);
-  main.UpdateCharaParameter(*cpd);
+  main.UpdateCharaParameter(cpd);
   const std::array<bool, chara_grow::kTabCount> badges = {cpd->EnhanceInfoLv(),          cpd->EnhanceInfoPromote(),
                                                           cpd->EnhanceInfoRank(),        cpd->EnhanceInfoMiracle(),
                                                           cpd->EnhanceInfoPhotoPocket(), cpd->EnhanceInfoLizunaLimit()};
@@ -290,7 +290,7 @@ void SelCharaGrowCtrl::CharaGrowSetup(int charaId, bool resetTab) {
 }
 
 void SelCharaGrowCtrl::UpdateCharaParameter() {
-  if (const Shared<CharaPackData> cpd = CurrentPack()) guiData->charaGrowMain.UpdateCharaParameter(*cpd);
+  if (const Shared<CharaPackData> cpd = CurrentPack()) guiData->charaGrowMain.UpdateCharaParameter(cpd);
 }
 
 void SelCharaGrowCtrl::CharaGrowMain::SetCharaInfo(const CharaPackData& cpd) {
@@ -300,7 +300,8 @@ void SelCharaGrowCtrl::CharaGrowMain::SetCharaInfo(const CharaPackData& cpd) {
   Icon_Atr->SetImageByName(IconCharaCtrl::Attribute2IconName(base.attribute));
 }
 
-void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const CharaPackData& cpd) {
+void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const Shared<CharaPackData>& pack) {
+  const CharaPackData& cpd = *pack;
   const CharaDynamicData& dd = *cpd.dynamicData;
   const auto pair = [](int a, int b) { return std::to_string(a) + "/" + std::to_string(b); };
   statusInfo.Num_Lv->ReplaceTextByDefault("Param01", pair(dd.level, dd.limitLevel));
@@ -318,6 +319,9 @@ void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const CharaPackData& 
   for (int i = 0; i < Count(statusInfo.photoPocketIcons) && i < Count(pockets); ++i) {
     chara_grow::PhotoPocketIcon(*statusInfo.photoPocketIcons.at(i)).Show(pockets.at(i), i == mark);
   }
+  // Her open pocket steps, gold once she has them all.
+  statusInfo.photoPocketLevelCtrl->SetActive(cpd.staticData != nullptr);
+  if (cpd.staticData) statusInfo.photoPocketLevelCtrl->Setup({.charaPackData = pack});
 }
 
 void SelCharaGrowCtrl::SwitchCurrentTab(int index) {

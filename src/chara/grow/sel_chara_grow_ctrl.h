@@ -18,6 +18,7 @@
 #include "data/sort_filter/sort_target.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
+#include "ui/icons/photo_pocket_level_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -91,6 +92,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     Ref<CguiTextCtrl> Num_Status = Bind<CguiTextCtrl>("Contents04/Num");
     Ref<CguiButtonCtrl> Btn_Info = Bind<CguiButtonCtrl>("Contents03/Btn_Info");
     std::vector<Ref<Node>> photoPocketIcons = BindList("Contents03/Icon_PhotoPocket");
+    Ref<PhotoPocketLevelCtrl> photoPocketLevelCtrl = Bind<PhotoPocketLevelCtrl>("Contents03/Mark_PhotoPocketLevel");
   };
 
   struct CharaGrowMain : View<CharaGrowMain> {
@@ -98,7 +100,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     // Name and attribute icon.
     void SetCharaInfo(const CharaPackData& cpd);
     // The parameter panel.
-    void UpdateCharaParameter(const CharaPackData& cpd);
+    void UpdateCharaParameter(const Shared<CharaPackData>& pack);
 
     Ref<CguiTextCtrl> Txt_CharaName = Bind<CguiTextCtrl>("Main/Left/CharaName/Txt_CharaName");
     Ref<CguiImageCtrl> Icon_Atr = Bind<CguiImageCtrl>("Main/Left/CharaName/Icon_Atr");

@@ -449,6 +449,25 @@ TEST_F(CharaGrowScreenTest, ThePocketStepThatOpensHerMiracleTraitTellsOfIt) {
   EXPECT_TRUE(news.owCtrl->FinishedClose());
 }
 
+// The status panel's pocket badge tells her open pocket steps, in gold once she has them all.
+TEST_F(CharaGrowScreenTest, TheStatusPanelsPocketBadgeTellsHerStepsAndTheirEnd) {
+  struct Case {
+    int charaId;
+    std::string steps;
+    std::string colour;
+  };
+  for (const Case& c : {Case{kKaede, "4", "Normal"}, Case{kXingling, "12", "Max"}}) {
+    SCOPED_TRACE(c.charaId);
+    EnterOn(c.charaId);
+    const Ref<PhotoPocketLevelCtrl>& badge = Main().statusInfo.photoPocketLevelCtrl;
+    ASSERT_TRUE(badge->GetNode().IsActiveInHierarchy());
+    const ui::Label& num = badge->GetNode().At<ui::Label>("Num");
+    EXPECT_EQ(num.Text(), c.steps);
+    EXPECT_EQ(num.GetColor(), badge->GetNode().At("Num").Require<CguiColorCtrl>().GetGameObjectById(c.colour));
+    if (c.charaId == kKaede) Keep("chara-grow-status-pocket-badge");
+  }
+}
+
 TEST_F(CharaGrowScreenTest, InTheGuideTheResultShowsTheFirstStagesFixedFigures) {
   screen_.SetTutorial(true);
   EnterOn(kKaede);
