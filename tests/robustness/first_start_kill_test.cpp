@@ -110,7 +110,9 @@ class FirstStartKillTest : public testing::Test {
 
   fs::path Device() const { return folder_ / "device"; }
 
-  Stored Read() const {
+  // While the sandbox runs, the test only looks. Once both sides are dead, it opens the database to write, so that
+  // SQLite can recover the log that a kill leaves, which a reader alone may not.
+  Stored Read(sandbox::Database::Access access = sandbox::Database::Access::kReadOnly) const {
     Stored stored;
     const std::optional<std::string> preferences = ReadFile(Device() / "client/data/preferences.json");
     if (preferences) {
@@ -122,12 +124,14 @@ class FirstStartKillTest : public testing::Test {
     // sandbox from starting.
     const fs::path database = Device() / "server" / sandbox::AccountStore::kFileName;
     if (!fs::exists(database)) return stored;
-    const sandbox::Database accounts(database, sandbox::Database::Access::kReadOnly);
+    const sandbox::Database accounts(database, access);
     if (!accounts.HasTable("accounts")) return stored;
     sandbox::Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
     while (ids.Step()) stored.serverAccounts.insert(ids.Text(0));
     return stored;
   }
+
+  Stored AfterTheKill() const { return Read(sandbox::Database::Access::kReadWrite); }
 
   std::string Log() const { return ReadFile(Device() / "drive.log").value_or(""); }
 
@@ -189,7 +193,7 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
       Drive drive(Device(), script_);
       const auto when = Clock::now() + std::chrono::duration_cast<Clock::duration>(length * share);
       KillWhen(drive, victim, [&] { return Clock::now() >= when; });
-      ExpectTheNextStartWorks(Read(), fmt::format("{} killed at {}% of a first start", side, share * 100));
+      ExpectTheNextStartWorks(AfterTheKill(), fmt::format("{} killed at {}% of a first start", side, share * 100));
     }
     // The moments that matter most: the server has just stored the account, and the client has.
     const std::pair<std::string_view, std::function<bool()>> kMoments[] = {
@@ -199,7 +203,7 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
     for (const auto& [name, moment] : kMoments) {
       Drive drive(Device(), script_);
       KillWhen(drive, victim, moment);
-      ExpectTheNextStartWorks(Read(), fmt::format("{} killed as soon as {}", side, name));
+      ExpectTheNextStartWorks(AfterTheKill(), fmt::format("{} killed as soon as {}", side, name));
     }
   }
 }
