@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/numbers.h"
@@ -133,6 +134,16 @@ class FirstStartKillTest : public testing::Test {
 
   Stored AfterTheKill() const { return Read(sandbox::Database::Access::kReadWrite); }
 
+  // A look while the sandbox runs only times the kill, and may catch the database while SQLite is still setting up its
+  // log: that look sees nothing yet. Damage shows in the reads after the kill.
+  Stored Peek() const {
+    try {
+      return Read();
+    } catch (const Error&) {
+      return {};
+    }
+  }
+
   std::string Log() const { return ReadFile(Device() / "drive.log").value_or(""); }
 
   // A whole first start on a device of its own, to learn how long one takes here.
@@ -197,8 +208,8 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
     }
     // The moments that matter most: the server has just stored the account, and the client has.
     const std::pair<std::string_view, std::function<bool()>> kMoments[] = {
-        {"the server has stored the account", [&] { return !Read().serverAccounts.empty(); }},
-        {"the client has stored the account", [&] { return !Read().clientAccount.empty(); }},
+        {"the server has stored the account", [&] { return !Peek().serverAccounts.empty(); }},
+        {"the client has stored the account", [&] { return !Peek().clientAccount.empty(); }},
     };
     for (const auto& [name, moment] : kMoments) {
       Drive drive(Device(), script_);
