@@ -94,8 +94,8 @@ bool PlaceOnFloor(EditRoom& room, FurnitureCtrl& piece) {
     const Vec3 prev = grid.InverseTransformPoint(obj.Position()) * kFloorCells;
     Vec3 next = grid.InverseTransformPoint(room.movePos) * kFloorCells;
     const Vec3 size = AngleAxis(room.moveRot, kUp) * Vec3(piece.data->siz.x, 0, piece.data->siz.z);
-    for (const Vec2& corner : {Vec2(size.x, size.z), Vec2(-size.x, size.z), Vec2(size.x, -size.z),
-                              Vec2(-size.x, -size.z)}) {
+    for (const Vec2& corner :
+         {Vec2(size.x, size.z), Vec2(-size.x, size.z), Vec2(size.x, -size.z), Vec2(-size.x, -size.z)}) {
       next = ChkFloorColli(room, prev, next, corner.x, corner.y);
     }
     obj.SetPosition(grid.TransformPoint(next / kFloorCells));
@@ -159,7 +159,8 @@ void PlacementFurniture(const TreeHouseState& state, EditRoom& room, EditScreen&
     if (!rail || room.RailTaken(rail.Get())) continue;
     rail->SetActive(curtainPlaced);
     if (curtainPlaced) {
-      if (const Ref<gfx::Renderer> renderer = rail->Get<gfx::Renderer>()) renderer->GetMaterial().SetColor("_TintColor", kFreeRailTint);
+      if (const Ref<gfx::Renderer> renderer = rail->Get<gfx::Renderer>())
+        renderer->GetMaterial().SetColor("_TintColor", kFreeRailTint);
     }
   }
 }
