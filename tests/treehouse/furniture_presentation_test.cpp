@@ -31,11 +31,8 @@ class FurniturePresentation : public PlacementTest {
   }
 
   OpacityScene Scene(Vec3 camera, bool editing = false, std::span<const int> users = {}) const {
-    return {.room = room.furnitureList,
-            .moved = room.furnitureMove,
-            .editing = editing,
-            .camera = camera,
-            .users = users};
+    return {
+        .room = room.furnitureList, .moved = room.furnitureMove, .editing = editing, .camera = camera, .users = users};
   }
 
   const Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 3, 2}, {1, 0.75F, 1});
@@ -44,10 +41,10 @@ class FurniturePresentation : public PlacementTest {
 
 TEST_F(FurniturePresentation, ChkDistanceIsTheSquaredDistanceToTheOutlineNegatedInside) {
   const std::vector<Vec3> square{{1, 0, 1}, {-1, 0, 1}, {-1, 0, -1}, {1, 0, -1}};
-  EXPECT_FLOAT_EQ(ChkDistance({0, 5, 0}, square), -1);       // height does not count
+  EXPECT_FLOAT_EQ(ChkDistance({0, 5, 0}, square), -1);  // height does not count
   EXPECT_NEAR(ChkDistance({0.5F, 0, 0.9F}, square), -0.01F, 1e-6F);
   EXPECT_FLOAT_EQ(ChkDistance({3, 0, 0}, square), 4);
-  EXPECT_FLOAT_EQ(ChkDistance({2, 0, 2}, square), 2);        // past a corner
+  EXPECT_FLOAT_EQ(ChkDistance({2, 0, 2}, square), 2);  // past a corner
   EXPECT_FLOAT_EQ(ChkDistance({0, 0, 0}, {}), 999999);
 }
 
@@ -105,9 +102,9 @@ TEST_F(FurniturePresentation, EditBoardsShowWhereTheMovedPieceMayGo) {
     std::array<bool, 4> shown;  // stand, ware, hanging, curtain
   };
   const std::array cases{
-      Case{nullptr, {true, true, true, true}},      Case{&rug, {true, false, false, false}},
-      Case{&ware, {true, true, false, false}},      Case{&hanging, {false, false, true, false}},
-      Case{&curtain, {false, false, false, true}},  Case{&paper, {false, false, false, false}},
+      Case{nullptr, {true, true, true, true}},     Case{&rug, {true, false, false, false}},
+      Case{&ware, {true, true, false, false}},     Case{&hanging, {false, false, true, false}},
+      Case{&curtain, {false, false, false, true}}, Case{&paper, {false, false, false, false}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.moved ? c.moved->obj->Name() : "nothing moved");

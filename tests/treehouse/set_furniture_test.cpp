@@ -4,8 +4,8 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/render/camera.h"
 #include "tests/support/ui/shell_test.h"
+#include "treehouse/edit/furniture_map.h"
 #include "treehouse/furniture/ctrl_furniture.h"
-#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -70,17 +70,16 @@ class SetFurnitureTest : public ShellTest {
 };
 
 TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirStack) {
-  const int music = Build({{.placementId = 3, .furnitureId = kWallpaper, .postion = {1000, 2000, 3000}, .angle = 90,
-                            .effectFlag = true},
-                           {.placementId = 0, .furnitureId = kTune},
-                           {.placementId = 7, .furnitureId = kCeilingLight, .postion = {2000, 0, -1000}, .angle = 60,
-                            .effectFlag = true},
-                           {.placementId = 5, .furnitureId = kRug, .postion = {500, 2, 500}, .angle = 30},
-                           {.placementId = 8, .furnitureId = 999},
-                           {.placementId = -1, .furnitureId = kTable}});
-  EXPECT_EQ(music, kTable);  // the later of two music entries
+  const int music = Build(
+      {{.placementId = 3, .furnitureId = kWallpaper, .postion = {1000, 2000, 3000}, .angle = 90, .effectFlag = true},
+       {.placementId = 0, .furnitureId = kTune},
+       {.placementId = 7, .furnitureId = kCeilingLight, .postion = {2000, 0, -1000}, .angle = 60, .effectFlag = true},
+       {.placementId = 5, .furnitureId = kRug, .postion = {500, 2, 500}, .angle = 30},
+       {.placementId = 8, .furnitureId = 999},
+       {.placementId = -1, .furnitureId = kTable}});
+  EXPECT_EQ(music, kTable);                        // the later of two music entries
   EXPECT_EQ(state.room.furnitureList.size(), 3U);  // the unknown kind is skipped
-  EXPECT_EQ(state.furniturePlace, 7);
+  EXPECT_EQ(state.room.furniturePlace, 7);
   const FurnitureCtrl& paper = Piece(3);
   EXPECT_EQ(paper.obj->Position(), Vec3(0));
   EXPECT_FLOAT_EQ(paper.dir, 0);
@@ -94,7 +93,7 @@ TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirSta
   EXPECT_EQ(rug.rug, 0);  // alone, it lies on the floor
   EXPECT_EQ(rug.obj->Name(), "M5-4");
   // Unedited, the room compares equal to the layout it was built from.
-  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, state.playBgm, false));
+  EXPECT_FALSE(ChangedLayout(LayoutOf(state.room.furnitureList, kTable, false), state.room.furnitureMapSave));
 }
 
 TEST_F(SetFurnitureTest, WareRestsOnTheHighestStandOrShelfUnderItAndTiesGoToTheLater) {
