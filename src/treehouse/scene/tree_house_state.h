@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/modes/screen_modes.h"
 #include "treehouse/stage/camera_views.h"
@@ -39,6 +40,8 @@ struct TreeHouseState {
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
+  // The camera point that the gyro view looks through, none outside it; the characters speak only there.
+  Ref<Node> gyroCam;
 };
 
 }  // namespace treehouse
