@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/chara/room_charas.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
@@ -73,7 +74,8 @@ struct SceneTreeHouse::Parts {
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.Camera(), view, stage, stay),
-        papers(state, *field, view, stage) {}
+        papers(state, *field, view, stage),
+        charas(state, *field, field.Camera()) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -84,14 +86,16 @@ struct SceneTreeHouse::Parts {
   TreeHouseStage stage;
   CtrlFurniture furniture;
   TreeHousePapers papers;
+  RoomCharas charas;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for.
-  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences};
-  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
-  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences};
+  // waits for, and the characters.
+  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences, &charas};
+  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
+  // has gone.
+  ScenePartList leave{&screens, &stay, &view, &furniture, &charas, &stage, &papers, &sequences};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture};
+  // furniture, visited room's furniture, characters.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &charas};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

@@ -8,6 +8,7 @@
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/modes/screen_modes.h"
@@ -79,6 +80,9 @@ struct TreeHouseState {
   std::vector<Shared<FurnitureCtrl>> gyroLst;
   // The camera buttons follow the list.
   Callback<void()> onGyroListChanged;
+
+  // The camera point that the gyro view looks through, none outside it; the characters speak only there.
+  Ref<Node> gyroCam;
 };
 
 }  // namespace treehouse
