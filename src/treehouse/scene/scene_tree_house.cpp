@@ -9,6 +9,9 @@
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/machine/charge_window.h"
+#include "treehouse/windows/music/music_window.h"
+#include "treehouse/windows/myset/myset_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -68,7 +71,10 @@ struct SceneTreeHouse::Parts {
         stay(state),
         sequences(state),
         view(state, *field, field.Camera()),
-        stage(state, *field, field.Camera()) {}
+        stage(state, *field, field.Camera()),
+        music(state, screens),
+        myset(state, screens),
+        charge(state, screens) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -77,10 +83,14 @@ struct SceneTreeHouse::Parts {
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
+  // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
+  MusicWindow music;
+  MysetWindow myset;
+  ChargeWindow charge;
   // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences};
+  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &music, &myset, &charge};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view};
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
