@@ -6,12 +6,16 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/chara/room_charas.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/machine/charge_window.h"
+#include "treehouse/windows/music/music_window.h"
+#include "treehouse/windows/myset/myset_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -73,7 +77,11 @@ struct SceneTreeHouse::Parts {
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.Camera(), view, stage, stay),
-        papers(state, *field, view, stage) {}
+        papers(state, *field, view, stage),
+        charas(state, *field, field.Camera()),
+        music(state, screens),
+        myset(state, screens),
+        charge(state, screens) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -84,14 +92,22 @@ struct SceneTreeHouse::Parts {
   TreeHouseStage stage;
   CtrlFurniture furniture;
   TreeHousePapers papers;
+  RoomCharas charas;
+  // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
+  MusicWindow music;
+  MysetWindow myset;
+  ChargeWindow charge;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for.
-  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences};
-  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
-  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences};
+  // waits for, the characters and the windows.
+  ScenePartList visit{&screens,   &stay,   &view,  &furniture, &papers, &stage,
+                      &sequences, &charas, &music, &myset,     &charge};
+  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
+  // has gone.
+  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
+                      &papers,  &sequences, &music, &myset,     &charge};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture};
+  // furniture, visited room's furniture, characters; then the windows.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &charas, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
