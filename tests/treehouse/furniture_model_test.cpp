@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/treehouse/placement_fixture.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/furniture/model_nodes.h"
 
 namespace treehouse {
@@ -97,6 +98,36 @@ TEST_F(FurnitureModel, TheLightKeyAndTheSingleSeatKinds) {
   SortSeats(piece);
   ASSERT_EQ(piece.chr.size(), 1U);
   EXPECT_EQ(piece.chr[0]->Name(), "pos_cha_direction_a");
+}
+
+TEST_F(FurnitureModel, TheLayoutListsThePlacedPiecesWhereTheyStandAndTheMusicLast) {
+  const Shared<FurnitureData> rug = Kind(Category::RUG, {2, 0, 2}, {0.5F, 0.01F, 0.5F});
+  FurnitureCtrl& lamp = Put(Kind(Category::STAND, {1, 6, 1}, {0.25F, 1.5F, 0.25F}), {1.23456F, 0, -2.0009F}, 29);
+  lamp.onoff = true;
+  FurnitureCtrl& mat = Put(rug, {0, 0, 0}, 0, 3);
+  mat.rug = 2;
+  Put(rug, {1, 0, 1}, 0, 0);   // new, not decided
+  Put(rug, {2, 0, 2}, 0, -1);  // going away
+  const std::vector<TreeHouseFurnitureMapping> map = MakeFurnitureMap(room.furnitureList, 600011, false);
+  ASSERT_EQ(map.size(), 3U);
+  EXPECT_EQ(map[0].placementId, 1);
+  EXPECT_EQ(map[0].postion, Vec3Int(1234, 0, -2000));
+  EXPECT_EQ(map[0].angle, 30);
+  EXPECT_TRUE(map[0].effectFlag);
+  EXPECT_EQ(map[1].placementId, 3);
+  EXPECT_EQ(map[1].postion.y, 2);  // a rug's place in the stack
+  EXPECT_EQ(map[2], (TreeHouseFurnitureMapping{.placementId = 0, .furnitureId = 600011}));
+  EXPECT_EQ(MakeFurnitureMap(room.furnitureList, 600011, true).size(), 2U);
+  EXPECT_EQ(MakeFurnitureMap(room.furnitureList, 0, false).size(), 2U);
+
+  // A switch alone is a change; the same pieces in another order are too; none is no comparison.
+  EXPECT_FALSE(CheckFurnitureMap(map, room.furnitureList, 600011, false));
+  EXPECT_FALSE(CheckFurnitureMap(std::nullopt, room.furnitureList, 600011, false));
+  lamp.onoff = false;
+  EXPECT_TRUE(CheckFurnitureMap(map, room.furnitureList, 600011, false));
+  lamp.onoff = true;
+  std::swap(room.furnitureList[0], room.furnitureList[1]);
+  EXPECT_TRUE(CheckFurnitureMap(map, room.furnitureList, 600011, false));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/render/camera.h"
 #include "tests/support/ui/shell_test.h"
-#include "treehouse/edit/furniture_map.h"
 #include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -79,7 +79,7 @@ TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirSta
        {.placementId = -1, .furnitureId = kTable}});
   EXPECT_EQ(music, kTable);                        // the later of two music entries
   EXPECT_EQ(state.room.furnitureList.size(), 3U);  // the unknown kind is skipped
-  EXPECT_EQ(state.room.furniturePlace, 7);
+  EXPECT_EQ(state.furniturePlace, 7);
   const FurnitureCtrl& paper = Piece(3);
   EXPECT_EQ(paper.obj->Position(), Vec3(0));
   EXPECT_FLOAT_EQ(paper.dir, 0);
@@ -92,8 +92,8 @@ TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirSta
   EXPECT_EQ(rug.obj->Position(), Vec3(0.5F, 0, 0.5F));
   EXPECT_EQ(rug.rug, 0);  // alone, it lies on the floor
   EXPECT_EQ(rug.obj->Name(), "M5-4");
-  // Unedited, the room compares equal to the layout it was built from.
-  EXPECT_FALSE(ChangedLayout(LayoutOf(state.room.furnitureList, kTable, false), state.room.furnitureMapSave));
+  // Unedited, the room compares equal to the layout it was built from, once its tune plays.
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, kTable, false));
 }
 
 TEST_F(SetFurnitureTest, WareRestsOnTheHighestStandOrShelfUnderItAndTiesGoToTheLater) {

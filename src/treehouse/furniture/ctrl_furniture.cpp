@@ -6,15 +6,15 @@
 
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
+#include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/collections.h"
-#include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "render/stage/stage_model.h"
-#include "treehouse/edit/furniture_map.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/rules/placement_geometry.h"
 #include "treehouse/rules/rug_stack.h"
 #include "treehouse/scene/tree_house_stay.h"
@@ -66,16 +66,6 @@ CtrlFurniture::CtrlFurniture(TreeHouseState& state, Node& field, gfx::Camera& ca
   state_.furnitureDataList.clear();
   for (const Shared<TreeHouseFurnitureStatic>& kind : DataManager::DmTreeHouse().GetTreeHouseFurnitureStaticData())
     state_.furnitureDataList.push_back(MakeShared<FurnitureData>(kind));
-  state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
-    return MakeFurniture(no, kind.id(), pos, rot, false);
-  };
-  state_.ReloadRoom = {this, &CtrlFurniture::ReloadRoom};
-}
-
-Routine CtrlFurniture::ReloadRoom() {
-  RemoveAll(false);
-  co_await Until([this] { return IsEmpty(false) && !DataManager::IsServerRequesting(); });
-  SetFurniture(false);
 }
 
 Shared<FurnitureData> CtrlFurniture::KindOf(int furnitureId) const {
@@ -85,22 +75,24 @@ Shared<FurnitureData> CtrlFurniture::KindOf(int furnitureId) const {
 }
 
 void CtrlFurniture::OnEnableScene() {
-  for (const std::string& path : {boardPath, gridDependPath}) AssetManager::LoadAssetData(path, kOwner);
+  for (const std::string& path : {boardPath, curtainBoardPath, gridFloorPath, gridWallPath, gridDependPath})
+    AssetManager::LoadAssetData(path, kOwner);
   state_.room.furnitureMove = nullptr;
-  state_.room.furniturePlace = 0;
-  state_.room.furnitureMapSave.reset();
-  state_.room.furnitureMapEdit.clear();
+  state_.furniturePlace = 0;
+  state_.furnitureMapSave.reset();
+  state_.furnitureMapEdit.reset();
   state_.gyroLst.clear();
+  curtainBoard.clear();
   doorBase = nullptr;
   built_ = false;
 }
 
 bool CtrlFurniture::OnEnableSceneWait() {
   if (DataManager::IsServerRequesting()) return false;
-  for (const std::string& path : {boardPath, gridDependPath}) {
+  for (const std::string& path : {boardPath, curtainBoardPath, gridDependPath}) {
     if (!AssetManager::IsLoadFinishAssetData(path)) return false;
   }
-  if (!doorBase) BuildDoor();
+  if (!doorBase) BuildRails();
   if (built_) {
     Ctrl(false);
   } else {
@@ -110,6 +102,7 @@ bool CtrlFurniture::OnEnableSceneWait() {
           FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
       kind->num = owned ? (*owned)->num : 0;
     }
+    // The music window plays the layout's tune.
     SetFurniture(false);
     // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave
     // then sends that.
@@ -118,11 +111,28 @@ bool CtrlFurniture::OnEnableSceneWait() {
     }
     built_ = true;
   }
+  if (!state_.room.floorGrid) {
+    if (!AssetManager::IsLoadFinishAssetData(gridFloorPath) || !AssetManager::IsLoadFinishAssetData(gridWallPath))
+      return false;
+    BuildGrids();
+  }
   return true;
 }
 
-void CtrlFurniture::BuildDoor() {
+void CtrlFurniture::BuildRails() {
   const int layer = view_.stageLocator->Layer();
+  for (const Ref<Node>& rail : view_.curtainLoc) {
+    const Ref<Node> board = StageModel::Instantiate(curtainBoardPath, field_);
+    board->SetLayerRecursively(layer);
+    for (const Ref<gfx::MeshRenderer>& renderer : board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
+      renderer->GetNode().GetOrAdd<gfx::MeshCollider>();
+    board->SetPosition(rail->Position());
+    board->SetEuler({0, Round30(rail->Euler().y), 0});
+    board->SetActive(false);
+    curtainBoard.push_back(board);
+  }
+  AssetManager::AddLoadList(curtainBoardPath, kOwner);
+
   Node& door = Node::Create("Door", furnitureBase_);
   door.SetPosition(doorBasePos);
   door.SetEuler(kDoorTurn);
@@ -139,6 +149,21 @@ void CtrlFurniture::BuildDoor() {
     marker->SetActive(false);
     state_.room.doorPstr.push_back({marker, doorPoster.at(row).size});
   }
+}
+
+void CtrlFurniture::BuildGrids() {
+  const int layer = view_.stageLocator->Layer();
+  const auto grid = [&](const std::string& path) {
+    const Ref<Node> node = StageModel::Instantiate(path, field_);
+    node->SetLayerRecursively(layer);
+    for (const Ref<gfx::MeshRenderer>& renderer : node->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
+      renderer->GetNode().GetOrAdd<gfx::MeshCollider>();
+    AssetManager::AddLoadList(path, kOwner);
+    node->SetActive(false);
+    return node;
+  };
+  state_.room.floorGrid = grid(gridFloorPath);
+  state_.room.wallGrid = grid(gridWallPath);
 }
 
 Ref<Node> CtrlFurniture::MakeFurniture(int no, int id, Vec3 pos, float dir, bool other) {
@@ -186,14 +211,14 @@ int CtrlFurniture::SetFurniture(bool other) {
     list.push_back(piece);
     highest = std::max(highest, entry.placementId);
   }
-  if (!other) state_.room.furniturePlace = highest;
+  if (!other) state_.furniturePlace = highest;
   FindSupports(list, state_.room.doorPstr);
   SortByRug(list);
   ChkRug(list, nullptr);
   if (!other) {
-    // The layout the room was built from, the music included, so that an unchanged room sends nothing at the leave.
+    // The layout the room was built from, its tune included, so that an unchanged room sends nothing at the leave.
     const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-    state_.room.furnitureMapSave = LayoutOf(list, music, bgmChangeOff);
+    state_.furnitureMapSave = MakeFurnitureMap(list, music, bgmChangeOff);
   }
   return music;
 }
@@ -263,12 +288,18 @@ bool CtrlFurniture::Update() {
 }
 
 void CtrlFurniture::OnDisableScene() {
-  // The layout goes out, when it changed, before its pieces are marked to go.
-  if (state_.SaveChangedLayout) state_.SaveChangedLayout();
-  state_.room.furnitureMapSave.reset();
+  const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
+  if (const auto changed =
+          CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff))
+    DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
+  state_.furnitureMapSave.reset();
   state_.room.furnitureMove = nullptr;
   RemoveAll(false);
   RemoveAll(true);
+  for (Ref<Node>* grid : {&state_.room.floorGrid, &state_.room.wallGrid}) {
+    if (*grid) (*grid)->Destroy();
+    *grid = nullptr;
+  }
 }
 
 bool CtrlFurniture::OnDisableSceneWait() {
@@ -276,6 +307,10 @@ bool CtrlFurniture::OnDisableSceneWait() {
   Ctrl(true);
   if (DataManager::IsServerRequesting() || !IsEmpty(false) || !IsEmpty(true)) return false;
   state_.gyroLst.clear();
+  for (const Ref<Node>& board : curtainBoard) {
+    if (board) board->Destroy();
+  }
+  curtainBoard.clear();
   for (const FurnitureSlot& slot : state_.room.doorPstr) {
     if (slot.node) slot.node->Destroy();
   }
@@ -284,6 +319,30 @@ bool CtrlFurniture::OnDisableSceneWait() {
   doorBase = nullptr;
   AssetManager::UnloadAssetData(boardPath, kOwner);
   AssetManager::UnloadAssetData(gridDependPath, kOwner);
+  return true;
+}
+
+bool CtrlFurniture::SwitchByTap(const std::function<float(Vec3)>& screenDistance) {
+  constexpr float kFar = 999999;
+  // A visited room's pieces of this special value may be switched by the visitor too.
+  constexpr int kSwitchableByVisitors = 3;
+  FurnitureCtrl* nearest = nullptr;
+  float least = kFar;
+  const auto consider = [&](FurnitureList& list, bool other) {
+    for (const Shared<FurnitureCtrl>& piece : list) {
+      if (!piece->sw || (other && piece->data->dat->specialValue() != kSwitchableByVisitors)) continue;
+      const float distance = screenDistance(piece->sw->Position());
+      if (distance < least) {
+        least = distance;
+        nearest = piece.Get();
+      }
+    }
+  };
+  consider(state_.room.furnitureList, false);
+  consider(state_.otherFurniture, true);
+  if (!nearest) return false;
+  SoundManager::Play("prd_se_room_effect_switch");
+  nearest->onoff = !nearest->onoff;
   return true;
 }
 

@@ -181,7 +181,7 @@ void CtrlFurniture::InstantiateModel(FurnitureCtrl& piece, const Frame& frame) {
 void CtrlFurniture::BindBoard(FurnitureCtrl& piece) {
   if (piece.Is(Category::CURTAIN)) {
     float nearest = 9999;
-    for (const Ref<Node>& rail : state_.room.curtainBoard) {
+    for (const Ref<Node>& rail : curtainBoard) {
       const float distance = glm::distance(rail->Position(), piece.pos);
       if (distance < nearest) {
         nearest = distance;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/item/item_data.h"
+#include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
@@ -43,10 +44,6 @@ struct TreeHouseState {
   // below both and the gyro and VR buttons stay refused.
   static inline int gyroMode = -1;
 
-  // The own room: its pieces in list order, the piece in hand, the grids, rails and wall markers, and the layouts
-  // that edits are compared with. The room's part builds and removes the pieces; the edit moves them.
-  EditRoom room;
-
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
@@ -72,8 +69,16 @@ struct TreeHouseState {
 
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
-  // A visited room's pieces. A piece leaves a room's list only through its number -1.
+  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
+  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
+  // visited room. A piece leaves a list only through its number -1.
+  EditRoom room;
   FurnitureList otherFurniture;
+  // The highest placement number handed out in the own room.
+  int furniturePlace = 0;
+  // The layout the own room was built from or last sent, which the leave compares with; and the one at the start of
+  // an edit. None while no comparison is held.
+  std::optional<std::vector<TreeHouseFurnitureMapping>> furnitureMapSave, furnitureMapEdit;
   // The room shell's default papers; none before the first frame of an entry.
   std::optional<std::vector<PaperCtrl>> paperList;
   // The pieces of either room with camera points inside: those not yet placed first, then from the highest number.
