@@ -8,6 +8,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
+#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
 #include "treehouse/stage/camera_views.h"
 
@@ -37,6 +38,10 @@ struct TreeHouseState {
   // 1 the device attitude turns a camera point's view, 0 drags do. No attitude reaches this client, so it starts
   // below both and the gyro and VR buttons stay refused.
   static inline int gyroMode = -1;
+
+  // The own room: its pieces in list order, the piece in hand, the grids, rails and wall markers, and the layouts
+  // that edits are compared with. The room's part builds and removes the pieces; the edit moves them.
+  EditRoom room;
 
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
