@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
@@ -68,7 +69,8 @@ struct SceneTreeHouse::Parts {
         stay(state),
         sequences(state),
         view(state, *field, field.Camera()),
-        stage(state, *field, field.Camera()) {}
+        stage(state, *field, field.Camera()),
+        edit(state, screens, view, field.Camera()) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -77,10 +79,12 @@ struct SceneTreeHouse::Parts {
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
+  TreeHouseEdit edit;
   // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view};
+  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &edit};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; the room comes
+  // after them.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &edit};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

@@ -1,0 +1,167 @@
+#include "treehouse/edit/tree_house_edit.h"
+
+#include "data/data_manager.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "treehouse/edit/furniture_map.h"
+#include "treehouse/edit/placement_furniture.h"
+#include "treehouse/edit/placement_turns.h"
+#include "treehouse/edit/room_grids.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/stage/tree_house_view.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+using enum ButtonAction;
+
+constexpr float kQuarterTurn = 90;
+constexpr float kGridTurnStep = 60;
+constexpr int kGridTurns = 6;
+
+// The actions of the Edit, Furniture and Placement modes that this part answers.
+constexpr std::array kAnswered{kNewFurniture, kDecideFurniture, kCancelFurniture, kTidFurniture, kResetFurniture,
+                               kCancelEdit,   kRotateRight,     kRotateLeft,      kRotateGrid,   kNextPlaceView};
+
+}  // namespace
+
+TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, gfx::Camera& camera)
+    : state_(state),
+      screens_(screens),
+      view_(view),
+      edit_(state, state.room, *this),
+      touch_(state, state.room, edit_, camera) {
+  for (const ButtonAction action : kAnswered) {
+    screens_.SetAction(action, {this, [this, action] { Answer(action); }});
+  }
+  screens_.onEditEntered = {this, &TreeHouseEdit::OnEditEntered};
+  screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
+  state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
+  touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
+}
+
+TreeHouseEdit::~TreeHouseEdit() = default;
+
+void TreeHouseEdit::OnEnableScene() {
+  EditRoom& room = state_.room;
+  if (!gridsMade_ && view_.stageLocator) {
+    // Without grids and boards of the stage's own, the locator's walls and rails give them.
+    Node& parent = *view_.stageLocator->Parent();
+    RoomGrids grids = MakeRoomGrids(parent, view_.wallPos, view_.curtainLoc);
+    if (!room.floorGrid) room.floorGrid = grids.floorGrid;
+    if (!room.wallGrid) room.wallGrid = grids.wallGrid;
+    if (room.curtainBoard.empty()) room.curtainBoard = grids.curtainBoard;
+    gridsMade_ = true;
+  }
+  room.wallLoc = view_.wallLoc;
+  room.lightLoc = view_.lightLoc;
+  room.furnitureMove = nullptr;
+  room.movePos = {0, kNoTarget, 0};
+  room.moveNrm = kUp;
+  room.moveRot = 0;
+  room.moveCurtain = nullptr;
+  room.gridRot = 0;
+  edit_.furnitureSel = -1;
+  touch_.Register();
+}
+
+bool TreeHouseEdit::Update() {
+  PlacementFurniture(state_, state_.room, *this);
+  return true;
+}
+
+void TreeHouseEdit::OnDisableScene() {
+  touch_.Unregister();
+  SaveChangedLayout();
+  state_.room.furnitureMapSave.reset();
+}
+
+void TreeHouseEdit::SaveChangedLayout() {
+  EditRoom& room = state_.room;
+  if (auto changed = edit_.CheckFurnitureMap(room.furnitureMapSave)) {
+    DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
+    room.furnitureMapSave = std::move(changed);
+  }
+}
+
+void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
+
+void TreeHouseEdit::Answer(ButtonAction action) {
+  switch (action) {
+    case kNewFurniture:
+      return edit_.NewFurniture();
+    case kDecideFurniture:
+      return edit_.DecideFurniture();
+    case kCancelFurniture:
+      return edit_.CancelFurniture();
+    case kTidFurniture:
+      return edit_.TidFurniture();
+    case kResetFurniture:
+      if (state_.isMove < 1) edit_.Start(edit_.ResetFurniture());
+      return;
+    case kCancelEdit:
+      return edit_.Start(edit_.CancelFurnitureEdit());
+    case kRotateRight:
+      return Rotate(kQuarterTurn);
+    case kRotateLeft:
+      return Rotate(-kQuarterTurn);
+    case kRotateGrid:
+      return RotateGrid();
+    case kNextPlaceView:
+      if (const FurnitureCtrl* moving = state_.room.furnitureMove) {
+        state_.camEditNo = NextPlaceView(state_.camEditNo, moving->category());
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void TreeHouseEdit::Rotate(float degrees) {
+  EditRoom& room = state_.room;
+  if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
+  room.moveRot += degrees;
+  if (!room.HasTarget()) {
+    room.movePos = room.furnitureMove->obj->Position();
+    room.moveNrm = kUp;
+  }
+}
+
+void TreeHouseEdit::RotateGrid() {
+  EditRoom& room = state_.room;
+  if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
+  if (!room.floorGrid || !room.floorGrid->IsActive()) return;
+  room.gridRot = room.gridRot + 1 >= kGridTurns ? 0 : room.gridRot + 1;
+  room.floorGrid->SetLocalEuler({0, static_cast<float>(room.gridRot) * kGridTurnStep, 0});
+  if (!room.HasTarget()) {
+    room.movePos = room.furnitureMove->obj->Position();
+    room.moveNrm = kUp;
+  }
+}
+
+void TreeHouseEdit::Play(Transition transition) {
+  screens_.Play(transition);
+  if (transition == Transition::Placement2Edit) {
+    state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+    screens_.RefreshEditButtons();
+  }
+}
+
+void TreeHouseEdit::SetBtnOk(bool ok, bool view) {
+  screens_.MainButton("btnOk").SetActEnable(ok, true, false);
+  screens_.MainButton("btnViewPlace").GetNode().SetActive(view);
+}
+
+void TreeHouseEdit::ShowPlacementTools(bool rotate, bool carpetInfo) {
+  for (const std::string_view field : {"btnRotG", "btnRotL", "btnRotR"}) {
+    screens_.MainButton(field).GetNode().SetActive(rotate);
+  }
+  screens_.MainPanel().At("TopBtn_Placement/Carpet_Num").SetActive(carpetInfo);
+}
+
+void TreeHouseEdit::EnableButton(std::string_view field, bool enabled) {
+  screens_.MainButton(field).SetActEnable(enabled);
+}
+
+}  // namespace treehouse
