@@ -49,7 +49,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   // The kind chosen in the list, with that many owned.
   void Pick(const Shared<FurnitureData>& kind, int owned) {
     kind->num = owned;
-    edit.furnitureDataList = {kind};
+    room.furnitureDataList = {kind};
     edit.furnitureSel = 0;
   }
   void Settle() {
@@ -68,15 +68,16 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   RecordingScreen screen;
   FurnitureEdit edit{state, room, screen};
   Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
-  Shared<FurnitureData> cup = Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, {0.2F, 0.2F, 0.2F});
-  Shared<FurnitureData> lamp = Kind(Category::CEIL_LIGHT, {0, 0, 0}, {0, 0.5F, 0});
+  Shared<FurnitureData> cup =
+      Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, {0.2F, 0.2F, 0.2F}, "st_room_600002_a_mdl", 600002);
+  Shared<FurnitureData> lamp = Kind(Category::CEIL_LIGHT, {0, 0, 0}, {0, 0.5F, 0}, "st_room_600003_a_mdl", 600003);
 };
 
 TEST_F(FurnitureEditTest, TheLayoutHoldsPlacedPiecesWhereTheyStandAndTheMusicLast) {
   FurnitureCtrl& placed = Put(table, {1.23456F, 0.5F, -0.0009F}, 345, 3);
   Put(table, {0, 0, 0}, 0, 0);   // new, not decided
   Put(table, {0, 0, 0}, 0, -1);  // going away
-  FurnitureCtrl& rug = Put(Kind(Category::RUG, {2, 0, 2}, {1, 0, 1}), {0, 0.01F, 1}, 10, 4);
+  FurnitureCtrl& rug = Put(Kind(Category::RUG, {2, 0, 2}, {1, 0, 1}, "st_room_600004_a_mdl", 600004), {0, 0.01F, 1}, 10, 4);
   rug.rug = 2;
   const FurnitureMap map = LayoutOf(room.furnitureList, 700001, false);
   ASSERT_EQ(map.size(), 3U);
@@ -256,7 +257,7 @@ TEST_F(FurnitureEditTest, ACurtainGoesToTheFreeRailThatFacesTheViewBest) {
   state.camEdit.assign(6, CamDat{});
   state.camEdit[2].bas = view2;
   state.camEditNo = 0;
-  const Shared<FurnitureData> curtain = Kind(Category::CURTAIN, {4, 6, 0}, {1, 1.5F, 0});
+  const Shared<FurnitureData> curtain = Kind(Category::CURTAIN, {4, 6, 0}, {1, 1.5F, 0}, "st_room_600005_a_mdl", 600005);
   Pick(curtain, 3);
   // a and c lie 5 degrees off: the first of equal differences wins.
   edit.NewFurniture();

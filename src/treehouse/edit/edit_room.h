@@ -19,6 +19,9 @@ inline constexpr float kNoTargetBelow = -100;
 inline constexpr float kNoTarget = -999;
 
 struct EditRoom : PlacementRoom {
+  // One entry for each furniture kind of the tables, with the owned counts.
+  std::vector<Shared<FurnitureData>> furnitureDataList;
+
   // The curtain rails, the wall markers and the ceiling light's place, from the stage locator.
   std::vector<Ref<Node>> curtainBoard;
   std::vector<Ref<Node>> wallLoc;

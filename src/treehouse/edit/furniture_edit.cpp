@@ -86,7 +86,7 @@ void FurnitureEdit::Start(Routine routine) { state_.ienum.Add(std::move(routine)
 
 int FurnitureEdit::PlacedCount(const FurnitureData& kind) const {
   return static_cast<int>(std::ranges::count_if(room_.furnitureList, [&](const Shared<FurnitureCtrl>& piece) {
-    return piece->no >= 1 && piece->data.Get() == &kind;
+    return piece->no >= 1 && piece->data->id() == kind.id();
   }));
 }
 
@@ -95,8 +95,8 @@ bool FurnitureEdit::HasPieces() const {
 }
 
 void FurnitureEdit::NewFurniture() {
-  if (furnitureSel < 0 || furnitureSel >= static_cast<int>(furnitureDataList.size())) return;
-  const Shared<FurnitureData> fd = furnitureDataList[furnitureSel];
+  if (furnitureSel < 0 || furnitureSel >= static_cast<int>(room_.furnitureDataList.size())) return;
+  const Shared<FurnitureData> fd = room_.furnitureDataList[furnitureSel];
   if (PlacedCount(*fd) >= fd->num || !room_.makeFurniture) return;
   room_.movePos = Vec3(0);
   room_.moveRot = 0;
@@ -315,7 +315,7 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
     if (piece->no < 0) continue;
     piece->action.reset();
-    if (piece->data.Get() == &kind) {
+    if (piece->data->id() == kind.id()) {
       piece->no = -1;
       for (const Shared<FurnitureCtrl>& other : room_.furnitureList) {
         if (other != piece && other->no >= 0 && RestsOn(*other, *piece)) other->no = -1;

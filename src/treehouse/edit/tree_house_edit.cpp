@@ -146,6 +146,8 @@ void TreeHouseEdit::Play(Transition transition) {
     state_.camEditNo = EditViewOnEntry(state_.camEditNo);
     screens_.RefreshEditButtons();
   }
+  if (transition == Transition::Placement2Furniture) screens_.onFurnitureList();
+  if (transition == Transition::Furniture2Placement) screens_.onFavoritesLeft();
 }
 
 void TreeHouseEdit::SetBtnOk(bool ok, bool view) {

@@ -192,12 +192,13 @@ void TreeHouseScreens::Act(ButtonAction action) {
     case kEdit2Furniture:
       Play(Transition::Edit2Furniture);
       state_.isMove = 0;
-      Unbuilt("TreeHouseFurnitureList");
+      onFurnitureList();
       return;
     case kFurniture2Edit:
       Play(Transition::Furniture2Edit);
       state_.camEditNo = EditViewOnEntry(state_.camEditNo);
       EnableEditButtons();
+      onFavoritesLeft();
       return;
     case kToggleMove:
       if (state_.modes.IsFurniture()) Act(kFurniture2Edit);

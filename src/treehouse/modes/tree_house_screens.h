@@ -47,6 +47,9 @@ class TreeHouseScreens final : public ScenePart {
   // states (the reset, move and cancel buttons follow the placed pieces and the layout).
   Callback<> onEditEntered;
   Callback<> onEditButtons;
+  // The furniture list's: it shows and refreshes on entering the Furniture mode, and sends the favourites on leaving.
+  Callback<> onFurnitureList;
+  Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
   CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
   Node& MainPanel() const;

@@ -10,6 +10,7 @@
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -70,7 +71,8 @@ struct SceneTreeHouse::Parts {
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
-        edit(state, screens, view, field.Camera()) {}
+        edit(state, screens, view, field.Camera()),
+        furnitureList(state, screens, edit.Edit()) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -80,8 +82,9 @@ struct SceneTreeHouse::Parts {
   TreeHouseView view;
   TreeHouseStage stage;
   TreeHouseEdit edit;
+  TreeHouseFurnitureList furnitureList;
   // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &edit};
+  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &edit, &furnitureList};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; the room comes
   // after them.
   ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &edit};
