@@ -7,6 +7,7 @@
 
 #include "engine/base/routine.h"
 #include "treehouse/edit/edit_room.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {

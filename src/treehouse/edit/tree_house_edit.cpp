@@ -2,10 +2,10 @@
 
 #include "data/data_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "treehouse/edit/furniture_map.h"
+#include "render/camera/screen_span.h"
 #include "treehouse/edit/placement_furniture.h"
 #include "treehouse/edit/placement_turns.h"
-#include "treehouse/edit/room_grids.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -26,10 +26,12 @@ constexpr std::array kAnswered{kNewFurniture, kDecideFurniture, kCancelFurniture
 
 }  // namespace
 
-TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, gfx::Camera& camera)
+TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view,
+                             CtrlFurniture& furniture, gfx::Camera& camera)
     : state_(state),
       screens_(screens),
       view_(view),
+      furniture_(furniture),
       edit_(state, state.room, *this),
       touch_(state, state.room, edit_, camera) {
   for (const ButtonAction action : kAnswered) {
@@ -39,21 +41,18 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
   state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
+  touch_.flipSwitch = [this, &camera](Vec2 tap) {
+    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ScreenSpanDistance(camera, point, tap); });
+  };
+  state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
+    return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
+  };
 }
 
 TreeHouseEdit::~TreeHouseEdit() = default;
 
 void TreeHouseEdit::OnEnableScene() {
   EditRoom& room = state_.room;
-  if (!gridsMade_ && view_.stageLocator) {
-    // Without grids and boards of the stage's own, the locator's walls and rails give them.
-    Node& parent = *view_.stageLocator->Parent();
-    RoomGrids grids = MakeRoomGrids(parent, view_.wallPos, view_.curtainLoc);
-    if (!room.floorGrid) room.floorGrid = grids.floorGrid;
-    if (!room.wallGrid) room.wallGrid = grids.wallGrid;
-    if (room.curtainBoard.empty()) room.curtainBoard = grids.curtainBoard;
-    gridsMade_ = true;
-  }
   room.wallLoc = view_.wallLoc;
   room.lightLoc = view_.lightLoc;
   room.furnitureMove = nullptr;
@@ -71,17 +70,17 @@ bool TreeHouseEdit::Update() {
   return true;
 }
 
+void TreeHouseEdit::OnStartControl() { state_.room.curtainBoard = furniture_.curtainBoard; }
+
 void TreeHouseEdit::OnDisableScene() {
   touch_.Unregister();
-  SaveChangedLayout();
-  state_.room.furnitureMapSave.reset();
+  state_.room.curtainBoard.clear();
 }
 
 void TreeHouseEdit::SaveChangedLayout() {
-  EditRoom& room = state_.room;
-  if (auto changed = edit_.CheckFurnitureMap(room.furnitureMapSave)) {
+  if (auto changed = edit_.CheckFurnitureMap(state_.furnitureMapSave)) {
     DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
-    room.furnitureMapSave = std::move(changed);
+    state_.furnitureMapSave = std::move(changed);
   }
 }
 
@@ -152,6 +151,7 @@ void TreeHouseEdit::Play(Transition transition) {
 
 void TreeHouseEdit::SetBtnOk(bool ok, bool view) {
   screens_.MainButton("btnOk").SetActEnable(ok, true, false);
+  furniture_.okEnabled = ok;
   screens_.MainButton("btnViewPlace").GetNode().SetActive(view);
 }
 

@@ -1,6 +1,5 @@
 // TreeHouseEdit: the Edit, Furniture and Placement modes of the own room, as a part of the scene: it answers their
-// buttons, registers the room's gestures, places the piece in hand once a frame, and sends the layout when the room
-// has changed without a decision by the time the scene is left.
+// buttons, registers the room's gestures and places the piece in hand once a frame.
 #pragma once
 
 #include <memory>
@@ -15,15 +14,19 @@ class Camera;
 
 namespace treehouse {
 
+class CtrlFurniture;
 class TreeHouseScreens;
 class TreeHouseView;
 
 class TreeHouseEdit final : public ScenePart, private EditScreen {
  public:
-  TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, gfx::Camera& camera);
+  TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, CtrlFurniture& furniture,
+                gfx::Camera& camera);
   ~TreeHouseEdit() override;
 
   void OnEnableScene() override;
+  // The room's rails stand once its entry is over.
+  void OnStartControl() override;
   // The placement step of the frame.
   bool Update() override;
   void OnDisableScene() override;
@@ -47,9 +50,9 @@ class TreeHouseEdit final : public ScenePart, private EditScreen {
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
   TreeHouseView& view_;
+  CtrlFurniture& furniture_;
   FurnitureEdit edit_;
   EditTouch touch_;
-  bool gridsMade_ = false;
 };
 
 }  // namespace treehouse

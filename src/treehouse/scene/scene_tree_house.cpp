@@ -1,13 +1,16 @@
 #include "treehouse/scene/scene_tree_house.h"
 
+#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/edit/tree_house_edit.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
@@ -71,7 +74,9 @@ struct SceneTreeHouse::Parts {
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
-        edit(state, screens, view, field.Camera()),
+        furniture(state, *field, field.Camera(), view, stage, stay),
+        papers(state, *field, view, stage),
+        edit(state, screens, view, furniture, field.Camera()),
         furnitureList(state, screens, edit.Edit()) {}
 
   Field field;
@@ -81,13 +86,18 @@ struct SceneTreeHouse::Parts {
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
+  CtrlFurniture furniture;
+  TreeHousePapers papers;
   TreeHouseEdit edit;
   TreeHouseFurnitureList furnitureList;
-  // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &edit, &furnitureList};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; the room comes
-  // after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &edit};
+  // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
+  // waits for; the edit and the list once the room's rails stand.
+  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences, &edit, &furnitureList};
+  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
+  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences, &edit, &furnitureList};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
+  // papers, own furniture, visited room's furniture.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &edit, &papers, &furniture};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
@@ -107,12 +117,14 @@ bool SceneTreeHouse::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWai
 void SceneTreeHouse::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
 void SceneTreeHouse::OnStartControl() { parts_->visit.OnStartControl(); }
 void SceneTreeHouse::Update() { parts_->frame.Update(); }
-void SceneTreeHouse::OnDisableScene() { parts_->visit.OnDisableScene(); }
+void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->visit.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
+  // What the stay loaded goes with it, but for the asset system's safe list.
+  AssetManager::UnLoadByList(AssetManager::OWNER::TreeHouseStage, "", true);
   return true;
 }
 

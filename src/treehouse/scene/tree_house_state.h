@@ -2,8 +2,10 @@
 // time of day, the view presets and the cameras.
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
 #include "engine/base/routine.h"
@@ -11,6 +13,7 @@
 #include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
 #include "treehouse/stage/camera_views.h"
+#include "treehouse/stage/paper_ctrl.h"
 
 namespace gfx {
 class Camera;
@@ -39,10 +42,6 @@ struct TreeHouseState {
   // below both and the gyro and VR buttons stay refused.
   static inline int gyroMode = -1;
 
-  // The own room: its pieces in list order, the piece in hand, the grids, rails and wall markers, and the layouts
-  // that edits are compared with. The room's part builds and removes the pieces; the edit moves them.
-  EditRoom room;
-
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
@@ -62,6 +61,25 @@ struct TreeHouseState {
   // The room: takes every piece of the own room away, waits until they are gone and no request runs, and builds the
   // room anew from the stored layout, which becomes the last saved one.
   Callback<Routine()> ReloadRoom;
+
+  // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
+  std::vector<Shared<FurnitureData>> furnitureDataList;
+  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
+  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
+  // visited room. A piece leaves a list only through its number -1.
+  EditRoom room;
+  FurnitureList otherFurniture;
+  // The highest placement number handed out in the own room.
+  int furniturePlace = 0;
+  // The layout the own room was built from or last sent, which the leave compares with; and the one at the start of
+  // an edit. None while no comparison is held.
+  std::optional<std::vector<TreeHouseFurnitureMapping>> furnitureMapSave, furnitureMapEdit;
+  // The room shell's default papers; none before the first frame of an entry.
+  std::optional<std::vector<PaperCtrl>> paperList;
+  // The pieces of either room with camera points inside: those not yet placed first, then from the highest number.
+  std::vector<Shared<FurnitureCtrl>> gyroLst;
+  // The camera buttons follow the list.
+  Callback<void()> onGyroListChanged;
 };
 
 }  // namespace treehouse

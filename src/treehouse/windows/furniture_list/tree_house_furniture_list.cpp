@@ -118,9 +118,8 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
       screens_(screens),
       edit_(edit),
       panel_(std::make_unique<Panel>(screens.MainPanel(), screens.WindowPanel())) {
-  panel_->categoryScroll.onCreate = {this, [this](Tab& tab) {
-                                       tab.toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickCategory});
-                                     }};
+  panel_->categoryScroll.onCreate = {
+      this, [this](Tab& tab) { tab.toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickCategory}); }};
   panel_->categoryScroll.Attach(panel_->list->At("Furniture_BtnList/List/ScrollView"),
                                 {this, &TreeHouseFurnitureList::UpdateCategory});
   panel_->furnitureScroll.onCreate = {this, &TreeHouseFurnitureList::SetupFurniture};
@@ -138,25 +137,12 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
 TreeHouseFurnitureList::~TreeHouseFurnitureList() = default;
 
 void TreeHouseFurnitureList::OnEnableScene() {
-  EditRoom& room = state_.room;
-  DataManagerTreeHouse& house = DataManager::DmTreeHouse();
-  if (room.furnitureDataList.empty()) {
-    for (const Shared<TreeHouseFurnitureStatic>& kind : house.GetTreeHouseFurnitureStaticData()) {
-      room.furnitureDataList.push_back(MakeShared<FurnitureData>(kind));
-    }
-  }
-  for (const Shared<FurnitureData>& kind : room.furnitureDataList) {
-    const auto pack = std::ranges::find_if(house.UserFurniturePackList, [&](const Shared<TreeHouseFurniturePackData>& p) {
-      return p->id == kind->id();
-    });
-    kind->num = pack != house.UserFurniturePackList.end() ? (*pack)->num : 0;
-  }
   FurnitureListChoices& choices = ListChoices();
   if (choices.furnitureDispType == FurnitureDispType::BANNER || choices.furnitureDispType == FurnitureDispType::POSTER)
     choices.furnitureDispType = FurnitureDispType::ALL;
   panel_->dispLabel->SetText(choices.furnitureDispType == FurnitureDispType::FAVORITE ? "我的最愛" : "一覽");
   panel_->btnFilter->SetActive(false);
-  favoriteFuniture = house.FavoriteFurnitureItemIdList;
+  favoriteFuniture = DataManager::DmTreeHouse().FavoriteFurnitureItemIdList;
   furnitureNew.clear();
   edit_.furnitureSel = -1;
 }
@@ -177,7 +163,7 @@ bool TreeHouseFurnitureList::IsNew(int itemId) const {
 }
 
 bool TreeHouseFurnitureList::HasNew(Category category) const {
-  return std::ranges::any_of(state_.room.furnitureDataList, [&](const Shared<FurnitureData>& kind) {
+  return std::ranges::any_of(state_.furnitureDataList, [&](const Shared<FurnitureData>& kind) {
     return kind->category() == category && kind->num > 0 && IsNew(kind->id());
   });
 }
@@ -194,7 +180,7 @@ bool TreeHouseFurnitureList::FreeRail() const {
 }
 
 Shared<FurnitureData> TreeHouseFurnitureList::KindAt(int kindIndex) const {
-  const auto& all = state_.room.furnitureDataList;
+  const auto& all = state_.furnitureDataList;
   return kindIndex >= 0 && kindIndex < static_cast<int>(all.size()) ? all[kindIndex] : nullptr;
 }
 
@@ -208,14 +194,14 @@ void TreeHouseFurnitureList::MakefurnitureDataDisp() {
   const auto sort = choices.furnitureSortType.find(categorySel);
   const bool sortable = sort != choices.furnitureSortType.end();
   const FurnitureSortType order = sortable ? sort->second : FurnitureSortType::NUMBER;
-  furnitureDataDisp_ = treehouse::MakeFurnitureDataDisp(state_.room.furnitureDataList, categorySel,
+  furnitureDataDisp_ = treehouse::MakeFurnitureDataDisp(state_.furnitureDataList, categorySel,
                                                         choices.furnitureDispType, order, favoriteFuniture);
   panel_->btnSort->SetActEnable(sortable);
   panel_->sortLabel->SetText(
       panel_->sortToggles.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
   edit_.furnitureSel = -1;
   if (!furnitureDataDisp_.empty()) {
-    const auto& all = state_.room.furnitureDataList;
+    const auto& all = state_.furnitureDataList;
     edit_.furnitureSel = static_cast<int>(std::ranges::find(all, furnitureDataDisp_.front()) - all.begin());
   }
   panel_->furnitureScroll.Resize(static_cast<int>(furnitureDataDisp_.size()));
@@ -250,7 +236,7 @@ bool TreeHouseFurnitureList::OnClickCategory(CguiToggleButtonCtrl& toggle, int /
   if (!at || *at < 0 || *at >= static_cast<int>(kFurnitureTabs.size())) return false;
   const Category pressed = kFurnitureTabs.at(static_cast<std::size_t>(*at));
   if (pressed == categorySel) return false;
-  for (const Shared<FurnitureData>& kind : state_.room.furnitureDataList) {
+  for (const Shared<FurnitureData>& kind : state_.furnitureDataList) {
     if (kind->category() == categorySel && kind->num > 0 && IsNew(kind->id())) furnitureNew.push_back(kind->id());
   }
   categorySel = pressed;
@@ -263,7 +249,8 @@ bool TreeHouseFurnitureList::OnClickCategory(CguiToggleButtonCtrl& toggle, int /
 
 void TreeHouseFurnitureList::SetupFurniture(Entry& entry) {
   entry.body->SetActEnable(false, false, true);
-  entry.Btn_Tid->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { state_.ienum.Add(OnClickTid(entry.id)); }});
+  entry.Btn_Tid->AddOnClickListener(
+      {this, [this, &entry](CguiButtonCtrl&) { state_.ienum.Add(OnClickTid(entry.id)); }});
   entry.Btn_OK->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { OnClickFurnitureSet(entry); }});
   entry.BtnFavorite->AddOnClickListener(
       {this, [this, &entry](CguiToggleButtonCtrl&, int index) { return OnClickFurnitureFavorite(entry, index); }});
@@ -275,7 +262,7 @@ void TreeHouseFurnitureList::SetupFurniture(Entry& entry) {
 void TreeHouseFurnitureList::UpdateFurniture(Entry& entry, int index) {
   const bool shown = index >= 0 && index < static_cast<int>(furnitureDataDisp_.size());
   const Shared<FurnitureData> kind = shown ? furnitureDataDisp_[index] : nullptr;
-  const auto& all = state_.room.furnitureDataList;
+  const auto& all = state_.furnitureDataList;
   entry.id = kind ? static_cast<int>(std::ranges::find(all, kind) - all.begin()) : -1;
   if (!kind) {
     entry.ItemName->SetText("");
@@ -302,7 +289,8 @@ void TreeHouseFurnitureList::UpdateFurniture(Entry& entry, int index) {
   entry.IconCurrent->SetActive(false);
   entry.Remove->SetActive(false);
   const int special = dat.specialValue();
-  const int mark = dat.charaActionId() > 0 ? kCharaActionMark : (special >= 1 && special <= kLastSpecial ? special + 1 : 0);
+  const int mark =
+      dat.charaActionId() > 0 ? kCharaActionMark : (special >= 1 && special <= kLastSpecial ? special + 1 : 0);
   entry.Mark_FriendsAction->GetNode().SetActive(mark > 0);
   if (mark > 0) entry.Mark_FriendsAction->Replace(mark);
   const Shared<CharaStaticData> chara =
