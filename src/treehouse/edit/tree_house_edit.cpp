@@ -145,6 +145,10 @@ void TreeHouseEdit::Play(Transition transition) {
     state_.camEditNo = EditViewOnEntry(state_.camEditNo);
     screens_.RefreshEditButtons();
   }
+  if (transition == Transition::Edit2Placement || transition == Transition::Furniture2Placement) {
+    // A piece taken from the list is put back with the cancel; only one taken from the room can be put away.
+    screens_.MainButton("btnTid").GetNode().SetActive(transition == Transition::Edit2Placement);
+  }
   if (transition == Transition::Placement2Furniture) screens_.onFurnitureList();
   if (transition == Transition::Furniture2Placement) screens_.onFavoritesLeft();
 }
