@@ -142,9 +142,9 @@ bool TreeHouseScreens::Update() {
     ButtonAction action{};
     if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, action)) Act(action);
   }
-  if (WindowsShown() && std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) {
-        return window->FinishedClose();
-      }))
+  // A window that was just asked to open still reads as closed until its own next step.
+  if (WindowsShown() &&
+      std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) { return window->IsIdle(); }))
     panels_->windows->SetActive(false);
   return true;
 }

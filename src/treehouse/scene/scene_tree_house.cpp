@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/chara/room_charas.h"
 #include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
@@ -14,6 +15,9 @@
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
+#include "treehouse/windows/machine/charge_window.h"
+#include "treehouse/windows/music/music_window.h"
+#include "treehouse/windows/myset/myset_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -76,6 +80,10 @@ struct SceneTreeHouse::Parts {
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
+        charas(state, *field, field.Camera()),
+        music(state, screens),
+        myset(state, screens),
+        charge(state, screens),
         edit(state, screens, view, furniture, field.Camera()),
         furnitureList(state, screens, edit.Edit()) {}
 
@@ -88,16 +96,26 @@ struct SceneTreeHouse::Parts {
   TreeHouseStage stage;
   CtrlFurniture furniture;
   TreeHousePapers papers;
+  RoomCharas charas;
+  // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
+  MusicWindow music;
+  MysetWindow myset;
+  ChargeWindow charge;
+  // The edit's part and the furniture list.
   TreeHouseEdit edit;
   TreeHouseFurnitureList furnitureList;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for; the edit and the list once the room's rails stand.
-  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences, &edit, &furnitureList};
-  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
-  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences, &edit, &furnitureList};
+  // waits for, the characters and the windows; the edit and the list once the room's rails stand.
+  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
+                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
+  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
+  // has gone.
+  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage,        &papers,
+                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
-  // papers, own furniture, visited room's furniture.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &edit, &papers, &furniture};
+  // papers, own furniture, visited room's furniture, characters; then the windows.
+  ScenePartList frame{&screens, &sequences, &stage,  &bar,   &view,  &edit,
+                      &papers,  &furniture, &charas, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

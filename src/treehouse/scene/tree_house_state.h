@@ -5,9 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "data/item/item_data.h"
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/edit/edit_room.h"
@@ -49,6 +51,9 @@ struct TreeHouseState {
   // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
   // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
   int playBgm = 0;
+  // The player's batteries as last told; none while the charge machine does not run for the player, until the first
+  // visit's pages have told of it. The received-stamps window tells of the batteries gained since.
+  std::optional<ItemData> batteryInfo;
 
   // What one part asks of another, set by the part that answers (an empty one does nothing and gives nothing).
   // The music window: plays the tune of that piece, or the room's own for 0 or a piece without one, marks it in the
@@ -80,6 +85,9 @@ struct TreeHouseState {
   std::vector<Shared<FurnitureCtrl>> gyroLst;
   // The camera buttons follow the list.
   Callback<void()> onGyroListChanged;
+
+  // The camera point that the gyro view looks through, none outside it; the characters speak only there.
+  Ref<Node> gyroCam;
 };
 
 }  // namespace treehouse
