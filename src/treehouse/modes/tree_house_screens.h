@@ -4,9 +4,11 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
 #include "treehouse/modes/button_table.h"
 #include "treehouse/scene/tree_house_state.h"
 
@@ -31,6 +33,13 @@ class TreeHouseScreens final : public ScenePart {
   // The menu bar's return button.
   void OnClickButtonMenuRetrun();
   bool WindowsShown() const;
+  // The backdrop of the scene's windows; whoever opens one shows it, and it hides itself once every window has closed.
+  Node& WindowPanel() const;
+  void ShowWindowPanel() const;
+  // Holds list rows and icons while no list shows them.
+  Node& HidePanel() const;
+  // The part that owns a button's action answers it here; an action that nobody answers is unbuilt.
+  void SetAction(ButtonAction action, Callback<> answer);
 
  private:
   struct Panels;
@@ -49,6 +58,7 @@ class TreeHouseScreens final : public ScenePart {
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;
   std::vector<BoundButton> buttons_;
+  std::vector<std::pair<ButtonAction, Callback<>>> answers_;
 };
 
 }  // namespace treehouse
