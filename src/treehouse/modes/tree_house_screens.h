@@ -38,6 +38,8 @@ class TreeHouseScreens final : public ScenePart {
   void ShowWindowPanel() const;
   // Holds list rows and icons while no list shows them.
   Node& HidePanel() const;
+  // The main screen, whose groups the modes show.
+  Node& MainScreen() const;
   // The part that owns a button's action answers it here; an action that nobody answers is unbuilt.
   void SetAction(ButtonAction action, Callback<> answer);
 

@@ -6,6 +6,7 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
+#include "treehouse/windows/chara_select/chara_select_window.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
@@ -70,7 +71,8 @@ struct SceneTreeHouse::Parts {
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
-        charas(state, *field, field.Camera()) {}
+        charas(state, *field, field.Camera()),
+        charaSelect(state, screens, screens.MainScreen(), charas) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -80,8 +82,9 @@ struct SceneTreeHouse::Parts {
   TreeHouseView view;
   TreeHouseStage stage;
   RoomCharas charas;
+  CharaSelectWindow charaSelect;
   // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &charas};
+  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &charas, &charaSelect};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
   ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &charas};
 };
