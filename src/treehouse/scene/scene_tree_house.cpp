@@ -6,11 +6,11 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
-#include "treehouse/windows/chara_select/chara_select_window.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/chara_select/chara_select_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 

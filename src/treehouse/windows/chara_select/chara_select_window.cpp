@@ -69,8 +69,10 @@ IconMarks CharaSelectWindow::MarkedIcon::Marks() const {
 
 void CharaSelectWindow::MarkedIcon::PlayChange() const {
   if (!change) return;
-  change->GetNode().SetActive(true);
-  change->PlayAnimation(AeType::START);
+  Node& burst = change->GetNode();
+  burst.SetActive(true);
+  // The burst goes once it has played.
+  change->PlayAnimation(AeType::START, {&burst, [&burst] { burst.SetActive(false); }});
 }
 
 CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen,
@@ -89,6 +91,7 @@ CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& sc
     slot.At("Img_Blank").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, number] { OnClickChara(number); }});
   }
   charaScroll_->onUpdateItem.Add(this, &CharaSelectWindow::SetupRow);
+  charaScroll_->Setup(0);
   screens_.SetAction(ButtonAction::kCharaOk, {this, &CharaSelectWindow::OnClickCharaOk});
 }
 
@@ -115,11 +118,10 @@ void CharaSelectWindow::OnDisableScene() {
   DestroyPickerIcons();
   dispCharaPackList.clear();
   charaScroll_->Resize(0);
-  CanvasManager::HdlOpenWindowSortFilter().Register(
-      {.registerType = RegisterType::TREEHOUSE_CHANGE,
-       .funcGetTargetBaseList = {this, [] { return SortTarget{}; }},
-       .funcDisideTarget = {this, [](const SortTarget&) {}}},
-      false);
+  CanvasManager::HdlOpenWindowSortFilter().Register({.registerType = RegisterType::TREEHOUSE_CHANGE,
+                                                     .funcGetTargetBaseList = {this, [] { return SortTarget{}; }},
+                                                     .funcDisideTarget = {this, [](const SortTarget&) {}}},
+                                                    false);
   built_ = false;
 }
 
@@ -185,8 +187,12 @@ void CharaSelectWindow::SetupRow(int row, Node& item) {
     if (!entry) continue;
     const Ref<Node> holder = item.Find("Icon_Chara0" + std::to_string(cell + 1));
     if (!holder) continue;
-    entry->marked.node->SetParent(holder);
-    entry->marked.node->SetLocalPosition(Vec3(0));
+    Node& node = *entry->marked.node;
+    node.SetParent(holder);
+    RectTransform& rect = node.GetRect();
+    rect.SetAnchors(Vec2(0.5F), Vec2(0.5F));
+    rect.SetPivot(Vec2(0.5F));
+    rect.SetAnchoredPosition(Vec2(0));
     if (entry->marked.icon) {
       entry->marked.icon->Setup(dispCharaPackList.at(k - 1), charaSortType, entry->marked.Marks().Masked());
       entry->marked.icon->DispPhotoPocketLevel(true);
@@ -208,8 +214,8 @@ CharaSelectWindow::PickerIcon* CharaSelectWindow::PickerOf(int id) {
 
 Shared<CharaPackData> CharaSelectWindow::Owned(int id) const {
   if (id < 1) return nullptr;
-  const auto found =
-      std::ranges::find_if(charas_.haveCharaPackList, [id](const Shared<CharaPackData>& pack) { return pack->id == id; });
+  const auto found = std::ranges::find_if(charas_.haveCharaPackList,
+                                          [id](const Shared<CharaPackData>& pack) { return pack->id == id; });
   return found == charas_.haveCharaPackList.end() ? nullptr : *found;
 }
 
@@ -309,7 +315,8 @@ Routine CharaSelectWindow::ChangeChara() {
         return std::ranges::none_of(charas_.charaList, [](const Shared<CharaCtrl>& cc) { return cc->no < 0; });
       });
       for (const auto& [slot, id] : changeList) {
-        if (const Shared<CharaPackData> pack = Owned(id)) charas_.charaList.push_back(MakeShared<CharaCtrl>(slot, pack));
+        if (const Shared<CharaPackData> pack = Owned(id))
+          charas_.charaList.push_back(MakeShared<CharaCtrl>(slot, pack));
       }
       room = RoomOccupants();
       DataManager::DmTreeHouse().RequestActionSetChara(Placement(SlotCount(), room));
