@@ -42,6 +42,12 @@ class RoomCharas final : public ScenePart {
   void CtrlAction(bool other);
   void CtrlChara(bool other);
 
+  // Every character of the room leaves; the room is empty once the frames have faded them out.
+  void RemoveAll(bool other);
+  bool IsEmpty(bool other) { return Charas(other).empty(); }
+  // Every character of the room shows her model.
+  bool IsLoaded(bool other);
+
   CharaList& Charas(bool other) { return other ? otherChara : charaList; }
   ActionList& Actions(bool other) { return other ? otherAction : actionList; }
   FurnitureList& Furniture(bool other);
