@@ -388,7 +388,7 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
   model.DispAccessory(0, MainCameraActive(), false);
 }
 
-void RoomCharas::EffectInit(const FurnitureCtrl& piece) {
+void RoomCharas::EffectInit(FurnitureCtrl& piece) {
   if (const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId())) {
     for (const std::string_view name :
          {screen->start, screen->loop, screen->ending, screen->endingSecond, screen->idle})
@@ -396,7 +396,7 @@ void RoomCharas::EffectInit(const FurnitureCtrl& piece) {
   }
 }
 
-bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) {
+bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) const {
   const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId());
   if (!screen) return true;
   return std::ranges::all_of(
@@ -404,7 +404,11 @@ bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) {
       [](std::string_view name) { return EffectManager::IsLoadFinishEffect(std::string(name)); });
 }
 
-void RoomCharas::EffectTerm(const FurnitureCtrl& piece) {
+void RoomCharas::EffectTerm(FurnitureCtrl& piece) {
+  if (const auto found = screens_.find(&piece); found != screens_.end()) {
+    DropEffect(found->second);
+    screens_.erase(found);
+  }
   if (const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId())) {
     for (const std::string_view name :
          {screen->start, screen->loop, screen->ending, screen->endingSecond, screen->idle})
@@ -412,12 +416,7 @@ void RoomCharas::EffectTerm(const FurnitureCtrl& piece) {
   }
 }
 
-void RoomCharas::ForgetPiece(const FurnitureCtrl& piece) {
-  if (const auto found = screens_.find(&piece); found != screens_.end()) {
-    DropEffect(found->second);
-    screens_.erase(found);
-  }
-}
+void RoomCharas::StickInit(FurnitureCtrl& piece) { treehouse::StickInit(piece); }
 
 void RoomCharas::Effect(FurnitureCtrl& piece, bool other) {
   const int act = piece.data->dat->charaActionId();
