@@ -14,6 +14,7 @@
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/chara_select/chara_select_window.h"
 #include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
@@ -81,11 +82,15 @@ struct SceneTreeHouse::Parts {
         furniture(state, *field, field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
         charas(state, *field, field.Camera()),
+        charaSelect(state, screens, screens.MainPanel(), charas),
         music(state, screens),
         myset(state, screens),
         charge(state, screens),
         edit(state, screens, view, furniture, field.Camera()),
-        furnitureList(state, screens, edit.Edit()) {}
+        furnitureList(state, screens, edit.Edit()) {
+    charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
+    furniture.SetActions(&charas);
+  }
 
   Field field;
   TreeHouseScreens screens;
@@ -97,6 +102,7 @@ struct SceneTreeHouse::Parts {
   CtrlFurniture furniture;
   TreeHousePapers papers;
   RoomCharas charas;
+  CharaSelectWindow charaSelect;
   // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
@@ -106,12 +112,12 @@ struct SceneTreeHouse::Parts {
   TreeHouseFurnitureList furnitureList;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
   // waits for, the characters and the windows; the edit and the list once the room's rails stand.
-  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
-                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
+  ScenePartList visit{&screens, &stay,        &view,  &furniture, &papers, &stage, &sequences,
+                      &charas,  &charaSelect, &music, &myset,     &charge, &edit,  &furnitureList};
   // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
   // has gone.
-  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage,        &papers,
-                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList};
+  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &charaSelect, &stage,
+                      &papers,  &sequences, &music, &myset,     &charge, &edit,        &furnitureList};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
   // papers, own furniture, visited room's furniture, characters; then the windows.
   ScenePartList frame{&screens, &sequences, &stage,  &bar,   &view,  &edit,
