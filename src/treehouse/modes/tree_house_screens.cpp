@@ -114,6 +114,11 @@ void TreeHouseScreens::OnDisableScene() {
 }
 
 bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(); }
+void TreeHouseScreens::ShowWindows() const { panels_->windows->SetActive(true); }
+Node& TreeHouseScreens::MainRoot() const { return *panels_->main; }
+Node& TreeHouseScreens::VisitRoot() const { return *panels_->visit; }
+Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
+ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {
   if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {
@@ -165,6 +170,10 @@ void TreeHouseScreens::EnableEditButtons() const {
 
 void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
+  if (const auto handler = handlers_.find(action); handler != handlers_.end()) {
+    handler->second();
+    return;
+  }
   switch (action) {
     case kTop2Edit:
       Play(Transition::Top2Edit);

@@ -2,11 +2,13 @@
 // button table, plays each transition's animation state, and answers buttons, the back key and the menu bar's return.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
 #include "treehouse/modes/button_table.h"
 #include "treehouse/scene/tree_house_state.h"
 
@@ -31,6 +33,17 @@ class TreeHouseScreens final : public ScenePart {
   // The menu bar's return button.
   void OnClickButtonMenuRetrun();
   bool WindowsShown() const;
+  // Shows the window panel, the root of the scene's windows; it hides by itself once all of them have closed.
+  void ShowWindows() const;
+
+  // The part that owns a button's action answers it here; an action without one is unbuilt.
+  void Handle(ButtonAction action, Callback<> handler) { handlers_[action] = std::move(handler); }
+
+  Node& MainRoot() const;
+  Node& VisitRoot() const;
+  Node& WindowPanel() const;
+  ExAnimator& VisitAnimator() const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
 
  private:
   struct Panels;
@@ -43,12 +56,12 @@ class TreeHouseScreens final : public ScenePart {
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;
   std::vector<BoundButton> buttons_;
+  std::map<ButtonAction, Callback<>> handlers_;
 };
 
 }  // namespace treehouse

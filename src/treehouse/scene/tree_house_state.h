@@ -2,8 +2,11 @@
 // time of day, the view presets and the cameras.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "data/item/item_data.h"
 #include "engine/base/geometry.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/modes/screen_modes.h"
@@ -39,6 +42,15 @@ struct TreeHouseState {
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
+
+  // The friendship bonus of the day as shown ("12.5"), whether a monthly pass is in force, and how many saved-layout
+  // slots the pass adds to the first one; worked out at the entry and when the server's date changes.
+  std::string kizunaRatio;
+  bool monthlyPass = false;
+  int mysetAddSlots = 0;
+  // The charge machine's battery item as last shown: none when the machine does not run. Batteries gained since are
+  // announced with the stamps received.
+  std::optional<ItemData> batteryInfo;
 };
 
 }  // namespace treehouse

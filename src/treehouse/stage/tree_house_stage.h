@@ -30,6 +30,8 @@ class TreeHouseStage final : public ScenePart {
 
   // Shows the interior light pair of the key, or the preset's own lights for "" or a key the stage lacks.
   void ChangeStageLight(const std::string& ceilingLight = "");
+  // A stage of another time of day is being loaded.
+  bool IsLoading() const { return static_cast<bool>(stageLoad); }
 
   Ref<StagePresetCtrl> stageCtrl;
 
