@@ -9,6 +9,11 @@
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/visit/monthly_pass_bonus.h"
+#include "treehouse/visit/social_state.h"
+#include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/social/received_stamps_window.h"
+#include "treehouse/windows/social/social_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -65,22 +70,32 @@ class Field {
 struct SceneTreeHouse::Parts {
   explicit Parts(TreeHouseState& state)
       : screens(state),
-        stay(state),
+        receivedStamps(state, screens),
+        stay(state, &receivedStamps),
         sequences(state),
         view(state, *field, field.Camera()),
-        stage(state, *field, field.Camera()) {}
+        stage(state, *field, field.Camera()),
+        socialWindow(state, social, screens),
+        visits(state, social, screens, socialWindow, stage, field.Camera()),
+        monthlyPass(state, screens) {}
 
   Field field;
   TreeHouseScreens screens;
+  ReceivedStampsWindow receivedStamps;
   TreeHouseStay stay;
   SequenceStep sequences;
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
-  // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view};
+  SocialState social;
+  TreeHouseSocialWindow socialWindow;
+  TreeHouseVisit visits;
+  MonthlyPassBonus monthlyPass;
+  // The entry: the screens, the social side and the pass bonus, the request, then the view and the stage.
+  ScenePartList visit{&screens, &socialWindow, &visits, &monthlyPass, &stay, &view, &stage, &sequences};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the day's pass bonus; the room
+  // comes after them.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &monthlyPass};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

@@ -5,10 +5,13 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
+#include "treehouse/windows/social/received_stamps_window.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -22,9 +25,18 @@ constexpr std::string_view kTutorialPath = "Texture2D/Tutorial_Window/TreeHouse/
 
 }  // namespace
 
+std::optional<ItemData> TreeHouseStay::BatteryOnEntry() {
+  // A home check that tells negative seconds for the charge machine means it does not run.
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  if (check && check->treeHouseChargeTime < 0) return std::nullopt;
+  return DataManager::DmItem().GetUserItemData(DataManager::DmTreeHouse().GetChargeBatteryData().getItemId);
+}
+
 void TreeHouseStay::OnEnableScene() {
   marked_ = false;
   previousStayUnclean = false;
+  // Taken before the entry's answer, so that the batteries it brings are announced.
+  state_.batteryInfo = BatteryOnEntry();
   // The only request of the entry asks for the layout, the characters, the stamp log, the saved layouts and the
   // public record (DataManagerTreeHouse::RequestGetTreeHouseBase(true)); no server answers it yet.
   Unbuilt("MasterRoomGetData");
@@ -43,10 +55,8 @@ bool TreeHouseStay::OnEnableSceneWait() {
     marked_ = true;
   }
   const bool seen = DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst;
-  // A home check that tells negative seconds for the charge machine means it does not run: the last page again.
-  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  const bool machineRuns = !check || check->treeHouseChargeTime >= 0;
-  state_.ienum.Add(seen && machineRuns ? GetStamp() : PlayTutorial());
+  // Where the charge machine does not run, its page shows again.
+  state_.ienum.Add(seen && state_.batteryInfo ? GetStamp() : PlayTutorial());
   return true;
 }
 
@@ -63,12 +73,14 @@ Routine TreeHouseStay::PlayTutorial() {
   flags.TutorialFinishFlag.TreeHouseFirst = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   co_await Until([] { return !DataManager::IsServerRequesting(); });
+  state_.batteryInfo =
+      DataManager::DmItem().GetUserItemData(DataManager::DmTreeHouse().GetChargeBatteryData().getItemId);
   state_.ienum.Add(GetStamp());
 }
 
+// The stamps and batteries received while away.
 Routine TreeHouseStay::GetStamp() {
-  Unbuilt("WIN_GETSTAMP");  // the stamps and batteries received while away
-  co_return;
+  if (stamps_) co_await stamps_->GetStamp(true);
 }
 
 bool TreeHouseStay::OnDisableSceneWait() {

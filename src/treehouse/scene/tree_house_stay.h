@@ -2,6 +2,7 @@
 // at the next entry, the tutorial pages of the first visit, and the hand-over to the stamps received meanwhile.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/scene/scene_part.h"
@@ -10,12 +11,16 @@
 
 namespace treehouse {
 
+class ReceivedStampsWindow;
+
 class TreeHouseStay final : public ScenePart {
  public:
   // The stored setting that holds the player's friend id during a stay.
   static inline const std::string treeHouseKey = "treeHouse";
 
-  explicit TreeHouseStay(TreeHouseState& state) : state_(state) {}
+  // Without the received-stamps window (a stay tested alone) the entry announces nothing.
+  explicit TreeHouseStay(TreeHouseState& state, ReceivedStampsWindow* stamps = nullptr)
+      : state_(state), stamps_(stamps) {}
 
   void OnEnableScene() override;
   bool OnEnableSceneWait() override;
@@ -27,8 +32,11 @@ class TreeHouseStay final : public ScenePart {
  private:
   Routine PlayTutorial();
   Routine GetStamp();
+  // The charge machine's battery as the entry finds it; none when the machine does not run.
+  static std::optional<ItemData> BatteryOnEntry();
 
   TreeHouseState& state_;
+  ReceivedStampsWindow* stamps_;
   bool marked_ = false;
 };
 
