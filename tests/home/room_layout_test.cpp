@@ -3,12 +3,12 @@
 #include "engine/render/camera.h"
 #include "home/chara/chara_picking.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
 #include "home/chara/room_routes.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/home_state.h"
 #include "home/room/room_camera.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/chara/chara_yaw.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -85,7 +85,7 @@ TEST_F(RoomLayout, TheCamerasLimitsComeFromTheParamNodes) {
     view.moveView = {400, 400};
     view.Update();
   }
-  EXPECT_NEAR(HomeYaw::Wrap(eye.LocalEuler().y), -15, 0.01);
+  EXPECT_NEAR(CharaYaw::Wrap(eye.LocalEuler().y), -15, 0.01);
   EXPECT_NEAR(eye.LocalEuler().x, 15, 0.01);
 
   // The camera button's event takes the camera to the next position at its next step, and once only.

@@ -111,9 +111,9 @@ class FirstStartKillTest : public testing::Test {
 
   fs::path Device() const { return folder_ / "device"; }
 
-  // While the sandbox runs, the test only looks. Once both sides are dead, it opens the database to write, so that
-  // SQLite can recover the log that a kill leaves, which a reader alone may not.
-  Stored Read(sandbox::Database::Access access = sandbox::Database::Access::kReadOnly) const {
+  // Once both sides have ended, the test opens the database to write, so that SQLite can recover the log that a kill
+  // leaves, which a reader alone may not.
+  Stored Read(sandbox::Database::Access access = sandbox::Database::Access::kReadWrite) const {
     Stored stored;
     const std::optional<std::string> preferences = ReadFile(Device() / "client/data/preferences.json");
     if (preferences) {
@@ -132,13 +132,11 @@ class FirstStartKillTest : public testing::Test {
     return stored;
   }
 
-  Stored AfterTheKill() const { return Read(sandbox::Database::Access::kReadWrite); }
-
-  // A look while the sandbox runs only times the kill, and may catch the database while SQLite is still setting up its
-  // log: that look sees nothing yet. Damage shows in the reads after the kill.
+  // A look while the sandbox runs only times the kill. It only reads, and may catch the database while SQLite is still
+  // setting up its log: that look sees nothing yet. Damage shows in the reads after the kill.
   Stored Peek() const {
     try {
-      return Read();
+      return Read(sandbox::Database::Access::kReadOnly);
     } catch (const Error&) {
       return {};
     }
@@ -204,7 +202,7 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
       Drive drive(Device(), script_);
       const auto when = Clock::now() + std::chrono::duration_cast<Clock::duration>(length * share);
       KillWhen(drive, victim, [&] { return Clock::now() >= when; });
-      ExpectTheNextStartWorks(AfterTheKill(), fmt::format("{} killed at {}% of a first start", side, share * 100));
+      ExpectTheNextStartWorks(Read(), fmt::format("{} killed at {}% of a first start", side, share * 100));
     }
     // The moments that matter most: the server has just stored the account, and the client has.
     const std::pair<std::string_view, std::function<bool()>> kMoments[] = {
@@ -214,7 +212,7 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
     for (const auto& [name, moment] : kMoments) {
       Drive drive(Device(), script_);
       KillWhen(drive, victim, moment);
-      ExpectTheNextStartWorks(AfterTheKill(), fmt::format("{} killed as soon as {}", side, name));
+      ExpectTheNextStartWorks(Read(), fmt::format("{} killed as soon as {}", side, name));
     }
   }
 }

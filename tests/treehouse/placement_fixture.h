@@ -1,5 +1,6 @@
 // A small tree-house room for the placement rules: a 4 x 4 floor grid at height 0, a wall along z = 2 that faces the
-// room with a gap from x = -0.1 to 0.1, a door poster slot in the gap, and helpers to build pieces and slots.
+// room with a gap from x = -0.1 to 0.1, a door poster slot in the gap, and helpers to build pieces and slots. The
+// editing tests build the same room over the shell, with the room that the edit flows see.
 #pragma once
 
 #include <array>
@@ -13,9 +14,10 @@ namespace treehouse {
 
 using Category = FurnitureCtrl::Category;
 
-class PlacementTest : public WorldTest {
+template <class Base, class Room>
+class PlacementTestOf : public Base {
  public:
-  PlacementTest() {
+  PlacementTestOf() {
     room.floorGrid = Grid("FloorGrid", {{-2, 0, -2}, {-2, 0, 2}, {2, 0, 2}, {2, 0, -2}});
     room.wallGrid = Grid("WallGrid", {{-2, 0, 2},
                                       {-2, 3, 2},
@@ -87,8 +89,10 @@ class PlacementTest : public WorldTest {
     return std::ranges::find(result, room.furnitureMove) != result.end();
   }
 
-  PlacementRoom room;
+  Room room;
   Ref<Node> doorSlot;
 };
+
+using PlacementTest = PlacementTestOf<WorldTest, PlacementRoom>;
 
 }  // namespace treehouse

@@ -1,7 +1,7 @@
 #include "home/chara/camera_turn.h"
 
-#include "home/chara/chara_motions.h"
-#include "home/chara/home_yaw.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
 
 namespace {
 
@@ -21,14 +21,14 @@ CameraTurn::Turn CameraTurn::TurnFor(float yd, bool flying) {
 
 CameraTurn::CameraTurn(CharaModelHandle& model, Node& camera, bool flying) {
   Node& node = model.GetNode();
-  yb = HomeYaw::Of(node);
-  yd = HomeYaw::Delta(yb, HomeYaw::Facing(node.Position(), camera.Position()));
+  yb = CharaYaw::Of(node);
+  yd = CharaYaw::Delta(yb, CharaYaw::Facing(node.Position(), camera.Position()));
   turn = TurnFor(yd, flying);
   done_ = !turn.has;
   if (done_) return;
   CharaMotions::Play(model, turn.motion);
   CharaMotions::Follow(model, camera);
-  yd = HomeYaw::Wrap(yd + turn.yo);
+  yd = CharaYaw::Wrap(yd + turn.yo);
 }
 
 bool CameraTurn::Step(CharaModelHandle& model) {
@@ -36,7 +36,7 @@ bool CameraTurn::Step(CharaModelHandle& model) {
   const float t = CharaMotions::TimeOf(model, turn.motion);
   // The request starts in the model's next update, so the motion may not show yet.
   if (!model.IsCurrentAnimation(turn.motion) || (model.IsPlaying() && t < 1)) {
-    HomeYaw::Set(model.GetNode(), yb + yd * t);
+    CharaYaw::Set(model.GetNode(), yb + yd * t);
     return true;
   }
   yb = yb + yd - turn.yo;

@@ -11,10 +11,10 @@
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "home/chara/camera_turn.h"
-#include "home/chara/chara_motions.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
 #include "home/chara/room_behaviours.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
 #include "render/effects/effect_manager.h"
 
 using namespace CharaMotions;
@@ -92,7 +92,7 @@ bool HomeCharaCtrl::PlaceResident(CharaCtrl& cc) {
   if (cc.typ == CharaCtrl::Kind::kAtSpot || cc.typ == CharaCtrl::Kind::kInGroup) {
     const Node& spot = *(cc.typ == CharaCtrl::Kind::kAtSpot ? routes.stayData : routes.doubleData).at(place);
     Vec3 at = spot.Position();
-    HomeYaw::Set(cc.chara->GetNode(), HomeYaw::Of(spot));
+    CharaYaw::Set(cc.chara->GetNode(), CharaYaw::Of(spot));
     cc.chara->shadowHeight = at.y + kShadowLift;
     if (cc.typ == CharaCtrl::Kind::kAtSpot && spot.Name().ends_with("_sit")) {
       const Shared<CharaStaticData> info = StaticOf(cc.id);
@@ -109,7 +109,7 @@ bool HomeCharaCtrl::PlaceResident(CharaCtrl& cc) {
   } else {
     Vec3 cp;
     Vec3 tp;
-    HomeYaw::Set(cc.chara->GetNode(), GetPlacePos(place, cp, tp));
+    CharaYaw::Set(cc.chara->GetNode(), GetPlacePos(place, cp, tp));
     cc.chara->GetNode().SetLocalPosition(cp);
     cc.chara->shadowHeight = cp.y + kShadowLift;
     const auto route = routes.rootData.find(place);
@@ -124,7 +124,7 @@ bool HomeCharaCtrl::PlaceResident(CharaCtrl& cc) {
       cc.slp = true;
       if (routes.posBed) {
         cc.chara->GetNode().SetLocalPosition(routes.posBed->LocalPosition() + Vec3(0, kBedLift, 0));
-        HomeYaw::Set(cc.chara->GetNode(), routes.posBed->LocalEuler().y + 180);
+        CharaYaw::Set(cc.chara->GetNode(), routes.posBed->LocalEuler().y + 180);
       }
       cc.chara->shadowHeight = kNoShadow;
     } else if (has("_chair_")) {
@@ -133,7 +133,7 @@ bool HomeCharaCtrl::PlaceResident(CharaCtrl& cc) {
       cc.sit = true;
       if (routes.posChr) {
         cc.chara->GetNode().SetLocalPosition(routes.posChr->LocalPosition());
-        HomeYaw::Set(cc.chara->GetNode(), routes.posChr->LocalEuler().y + 180);
+        CharaYaw::Set(cc.chara->GetNode(), routes.posChr->LocalEuler().y + 180);
       }
       cc.chara->shadowHeight = kNoShadow;
     }
@@ -170,7 +170,7 @@ void HomeCharaCtrl::PlaceWalker(CharaCtrl& cc) {
     Vec3 toward;
     GetPlacePos(place, toward, tp);
     cc.chara->GetNode().SetLocalPosition(entrance);
-    HomeYaw::Set(cc.chara->GetNode(), HomeYaw::Facing(entrance, toward));
+    CharaYaw::Set(cc.chara->GetNode(), CharaYaw::Facing(entrance, toward));
   }
   cc.chara->SetAlpha(1);
 }
@@ -188,7 +188,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   cc->chara->GetNode().SetLocalPosition(pos);
   int r = 1;
   const bool ud = path[0].y > path[1].y + kNearWaypoint;
-  HomeYaw::Set(cc->chara->GetNode(), ud ? HomeYaw::kAway : HomeYaw::Facing(path[0], path[1]));
+  CharaYaw::Set(cc->chara->GetNode(), ud ? CharaYaw::kAway : CharaYaw::Facing(path[0], path[1]));
   cc->chara->SetAlpha(1);
   co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
   Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
@@ -207,9 +207,9 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
       continue;
     }
     const float dt = Dt();
-    const float y0 = HomeYaw::Of(cc->chara->GetNode());
-    const float want = ud ? HomeYaw::kAway : HomeYaw::Facing(cc->chara->GetNode().Position(), path[r]);
-    HomeYaw::Set(cc->chara->GetNode(), y0 + std::clamp(HomeYaw::Delta(y0, want), -dt * kTurnSpeed, dt * kTurnSpeed));
+    const float y0 = CharaYaw::Of(cc->chara->GetNode());
+    const float want = ud ? CharaYaw::kAway : CharaYaw::Facing(cc->chara->GetNode().Position(), path[r]);
+    CharaYaw::Set(cc->chara->GetNode(), y0 + std::clamp(CharaYaw::Delta(y0, want), -dt * kTurnSpeed, dt * kTurnSpeed));
     const float dist = glm::distance(pos, path[r]);
     if (dist < kNearWaypoint) {
       ++r;

@@ -14,8 +14,8 @@
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "home/chara/chara_picking.h"
-#include "home/chara/home_yaw.h"
 #include "home/furniture/home_furniture_ctrl.h"
+#include "render/chara/chara_yaw.h"
 #include "render/effects/effect_manager.h"
 
 namespace {
@@ -226,16 +226,16 @@ void HomeCharaCtrl::CheckCrowding() {
   for (const Shared<CharaCtrl>& cc : walking) {
     cc->colli = 1;
     Node& node = cc->chara->GetNode();
-    const float yaw = HomeYaw::Of(node);
+    const float yaw = CharaYaw::Of(node);
     for (const Shared<CharaCtrl>& other : walking) {
       if (other == cc) continue;
       const Vec3 there = other->chara->GetNode().Position();
-      const float m = glm::distance(HomeYaw::Flat(node.Position()), HomeYaw::Flat(there)) * 0.5F;
+      const float m = glm::distance(CharaYaw::Flat(node.Position()), CharaYaw::Flat(there)) * 0.5F;
       if (m <= kCrowdLeast || m >= cc->colli) continue;
-      const float toward = HomeYaw::Facing(node.Position(), there);
-      if (std::abs(HomeYaw::Delta(yaw, toward)) < (1 - m) * kCrowdAngle) cc->colli = m;
+      const float toward = CharaYaw::Facing(node.Position(), there);
+      if (std::abs(CharaYaw::Delta(yaw, toward)) < (1 - m) * kCrowdAngle) cc->colli = m;
     }
-    HomeYaw::Set(node, yaw);
+    CharaYaw::Set(node, yaw);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "data/home/data_manager_home.h"
 #include "engine/base/random.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
 #include "home/furniture/home_furniture_ctrl.h"
+#include "render/chara/chara_yaw.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void HomeCharaCtrl::EnterWalker(std::vector<int>& candidates, std::vector<int>& 
     Vec3 tp;
     const float yaw = GetPlacePos(place, cp, tp);
     cc->chara->GetNode().SetLocalPosition(cp);
-    HomeYaw::Set(cc->chara->GetNode(), yaw);
+    CharaYaw::Set(cc->chara->GetNode(), yaw);
     ready = false;
   }
   cc->ctrl = typ == kWalker ? MoveChara(cc) : FlyChara(cc);
@@ -118,21 +118,21 @@ float HomeCharaCtrl::GetPlacePos(int place, Vec3& cp, Vec3& tp) const {
         if (name.ends_with("_start")) start = child;
         if (name.ends_with("_direction")) direction = child;
       }
-      tp = HomeYaw::Flat((start ? start : model)->Position());
-      cp = HomeYaw::Flat((direction ? direction : model)->Position());
+      tp = CharaYaw::Flat((start ? start : model)->Position());
+      cp = CharaYaw::Flat((direction ? direction : model)->Position());
       const Vec3 m = model->Position();
-      if (glm::distance(HomeYaw::Flat(m), tp) > kNearSamePlace) return HomeYaw::Facing(tp, m);
-      return HomeYaw::Of(*(start ? start : model));
+      if (glm::distance(CharaYaw::Flat(m), tp) > kNearSamePlace) return CharaYaw::Facing(tp, m);
+      return CharaYaw::Of(*(start ? start : model));
     }
   } else if (place < 0 && routes.rootData.contains(-place)) {
     const std::vector<Ref<Node>>& route = routes.rootData.at(-place);
-    cp = tp = HomeYaw::Flat(route.front()->Position());
-    if (route.size() >= 2 && glm::distance(HomeYaw::Flat(route[1]->Position()), cp) > kNearSamePlace)
-      return HomeYaw::Facing(route[1]->Position(), route[0]->Position());
-    return HomeYaw::kAway;
+    cp = tp = CharaYaw::Flat(route.front()->Position());
+    if (route.size() >= 2 && glm::distance(CharaYaw::Flat(route[1]->Position()), cp) > kNearSamePlace)
+      return CharaYaw::Facing(route[1]->Position(), route[0]->Position());
+    return CharaYaw::kAway;
   }
-  cp = tp = HomeYaw::Flat(fieldStage->Position());
-  return HomeYaw::kAway;
+  cp = tp = CharaYaw::Flat(fieldStage->Position());
+  return CharaYaw::kAway;
 }
 
 int HomeCharaCtrl::ChangePlace(int place, std::vector<int>& free) {

@@ -7,9 +7,9 @@
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "home/chara/camera_turn.h"
-#include "home/chara/chara_motions.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
 
 using namespace CharaMotions;
 
@@ -34,7 +34,7 @@ ActKey Opposite(ActKey turn) {
 }  // namespace
 
 Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
-  const float ybb = HomeYaw::Of(cc->chara->GetNode());
+  const float ybb = CharaYaw::Of(cc->chara->GetNode());
   const CameraTurn::Turn turn = co_await TurnToCamera(cc, ActKey::VOICE_CREDIT, false, false);
   int mot = 0;
   while (contactId == cc->id) {
@@ -60,8 +60,8 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
            true);
     co_await NextFrame();
   }
-  float yb = HomeYaw::Of(cc->chara->GetNode());
-  float yd = HomeYaw::Delta(yb, ybb);
+  float yb = CharaYaw::Of(cc->chara->GetNode());
+  float yd = CharaYaw::Delta(yb, ybb);
   if (mov) {
     Play(*cc->chara, ActKey::H_HOM_MOV_ST);
     Follow(*cc->chara, nullptr);
@@ -72,23 +72,23 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
     Play(*cc->chara, back);
     Follow(*cc->chara, nullptr);
     const float yo = -turn.yo;
-    yd = HomeYaw::Wrap(yd + yo);
+    yd = CharaYaw::Wrap(yd + yo);
     co_await NextFrame();
     while (cc->chara->IsCurrentAnimation(back) && cc->chara->IsPlaying() && TimeOf(*cc->chara, back) < 1) {
-      HomeYaw::Set(cc->chara->GetNode(), yb + yd * TimeOf(*cc->chara, back));
+      CharaYaw::Set(cc->chara->GetNode(), yb + yd * TimeOf(*cc->chara, back));
       co_await NextFrame();
     }
     Play(*cc->chara, ActKey::H_HOM_WAIT0, true, kUsual, true);
-    HomeYaw::Set(cc->chara->GetNode(), ybb);
+    CharaYaw::Set(cc->chara->GetNode(), ybb);
     co_return;
   }
   Play(*cc->chara, ActKey::H_HOM_WAIT0, true);
   Follow(*cc->chara, nullptr);
   for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), yb + yd * time);
+    CharaYaw::Set(cc->chara->GetNode(), yb + yd * time);
     co_await NextFrame();
   }
-  HomeYaw::Set(cc->chara->GetNode(), ybb);
+  CharaYaw::Set(cc->chara->GetNode(), ybb);
 }
 
 Routine HomeCharaCtrl::FlyCharaTouch(Shared<CharaCtrl> cc) {
@@ -111,12 +111,12 @@ Task<CameraTurn::Turn> HomeCharaCtrl::TurnToCamera(Shared<CharaCtrl> cc, ActKey 
   CameraTurn turn(*cc->chara, *camera, flying);
   while (turn.Step(*cc->chara)) co_await NextFrame();
   Play(*cc->chara, greeting, loop, kUsual, turn.turn.has);
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+  CharaYaw::Set(cc->chara->GetNode(), turn.yb);
   Follow(*cc->chara, camera);
   for (float time = 0; time < 1; time += kGreetSpeed * Dt()) {
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
+    CharaYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * time);
     co_await NextFrame();
   }
-  HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+  CharaYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
   co_return turn.turn;
 }

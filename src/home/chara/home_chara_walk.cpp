@@ -1,9 +1,9 @@
 // One walk of a home character along a route: the room's RouteWalk over her model.
 #include "engine/base/waits.h"
-#include "home/chara/chara_motions.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
-#include "home/chara/route_walk.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
+#include "render/chara/route_walk.h"
 
 using namespace CharaMotions;
 
@@ -17,8 +17,8 @@ class ModelBody final : public RouteWalk::Body {
   Vec3 Position() const override { return Node().Position(); }
   Vec3 LocalPosition() const override { return Node().LocalPosition(); }
   void SetLocalPosition(Vec3 position) override { Node().SetLocalPosition(position); }
-  float Yaw() const override { return HomeYaw::Of(Node()); }
-  void SetYaw(float yaw) override { HomeYaw::Set(Node(), yaw); }
+  float Yaw() const override { return CharaYaw::Of(Node()); }
+  void SetYaw(float yaw) override { CharaYaw::Set(Node(), yaw); }
   Vec3 Forward() const override { return Node().Forward(); }
   bool IsPlaying() const override { return cc_->chara->IsPlaying(); }
   bool IsLoop() const override { return cc_->chara->IsLoopAnimation(); }

@@ -9,10 +9,10 @@
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "home/chara/camera_turn.h"
-#include "home/chara/chara_motions.h"
 #include "home/chara/chara_picking.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
 #include "render/effects/effect_manager.h"
 
 using namespace CharaMotions;
@@ -47,11 +47,11 @@ void HomeCharaCtrl::SetViewPos(Ref<Node> vp) {
   Node& node = model.GetNode();
   if (vp) {
     node.SetPosition(vp->Position());
-    HomeYaw::Set(node, HomeYaw::Of(*vp));
+    CharaYaw::Set(node, CharaYaw::Of(*vp));
   } else {
     Vec3 cp;
     Vec3 tp;
-    HomeYaw::Set(node, GetPlacePos(0, cp, tp));
+    CharaYaw::Set(node, GetPlacePos(0, cp, tp));
     node.SetLocalPosition(cp);
   }
   viewChara->slp = viewChara->sit = false;
@@ -60,13 +60,13 @@ void HomeCharaCtrl::SetViewPos(Ref<Node> vp) {
     viewChara->slp = true;
     Play(model, ActKey::H_ITEM_BED_LP, true, kHold);
     node.SetLocalPosition(vp->LocalPosition() + Vec3(0, kBedLift, 0));
-    HomeYaw::Set(node, vp->LocalEuler().y + 180);
+    CharaYaw::Set(node, vp->LocalEuler().y + 180);
     Follow(model, nullptr);
     model.shadowHeight = kNoShadow;
   } else if (IsChair(name)) {
     viewChara->sit = true;
     Play(model, ActKey::H_ITEM_CHR_LP, true, kHold);
-    HomeYaw::Set(node, vp->LocalEuler().y + 180);
+    CharaYaw::Set(node, vp->LocalEuler().y + 180);
     Follow(model, fieldCamera->GetNode());
     model.shadowHeight = kNoShadow;
   } else {
@@ -265,14 +265,14 @@ Routine HomeCharaCtrl::ViewCharaTurn(Shared<CharaCtrl> cc) {
     CameraTurn turn(*cc->chara, fieldCamera->GetNode(), false);
     while (turn.Step(*cc->chara)) co_await NextFrame();
     Play(*cc->chara, motion, false, kUsual, turn.turn.has);
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb);
+    CharaYaw::Set(cc->chara->GetNode(), turn.yb);
     Follow(*cc->chara, fieldCamera->GetNode());
     co_await NextFrame();
     for (; cc->chara->IsPlaying() && !cc->chara->IsLoopAnimation(); co_await NextFrame()) {
       tim -= Dt();
-      HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * cc->chara->GetAnimationTime(motion));
+      CharaYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd * cc->chara->GetAnimationTime(motion));
     }
-    HomeYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
+    CharaYaw::Set(cc->chara->GetNode(), turn.yb + turn.yd);
     // Without a contact of her own she looks at the player a while.
     for (const ActKey next :
          ccs ? std::vector<ActKey>{} : std::vector{ActKey::FRIENDSHIP_SEE_LP, ActKey::FRIENDSHIP_SEE_EN}) {

@@ -7,7 +7,7 @@
 #include "engine/base/enums.h"
 #include "engine/base/routine.h"
 #include "home/chara/chara_ctrl.h"
-#include "home/chara/chara_motions.h"
+#include "render/chara/chara_motions.h"
 
 class BehaviourRoom {
  public:

@@ -6,10 +6,10 @@
 #include "data/home/data_manager_home.h"
 #include "engine/render/camera.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "home/chara/home_yaw.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/home_state.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/chara/chara_yaw.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ constexpr Vec2 kPanFov{30, 70};
 
 std::string Letter(int index) { return std::string(1, static_cast<char>('a' + index)); }
 
-float Signed(float degrees) { return HomeYaw::Wrap(degrees); }
+float Signed(float degrees) { return CharaYaw::Wrap(degrees); }
 
 // Moves toward a target by at most a step, the short way round for an angle.
 float Toward(float value, float target, float most, bool isAngle) {
-  const float delta = isAngle ? HomeYaw::Delta(value, target) : target - value;
+  const float delta = isAngle ? CharaYaw::Delta(value, target) : target - value;
   return value + std::clamp(delta, -most, most);
 }
 

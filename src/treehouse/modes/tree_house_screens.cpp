@@ -68,9 +68,11 @@ struct TreeHouseScreens::Panels {
   Ref<ExAnimator> mainAnime = main->Require<ExAnimator>();
   Ref<ExAnimator> visitAnime = visit->Require<ExAnimator>();
   std::vector<Ref<CguiOpenWindowCtrl>> windowList;
+  Ref<Node> hide = Node::Create("hide", &*main);
 };
 
 TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panels_(std::make_unique<Panels>()) {
+  panels_->hide->SetActive(false);
   for (const std::string_view name : kWindows)
     panels_->windowList.push_back(panels_->windows->At<CguiOpenWindowCtrl>(name));
   for (const ButtonRow& row : ButtonTable()) {
@@ -114,10 +116,15 @@ void TreeHouseScreens::OnDisableScene() {
 }
 
 bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(); }
-void TreeHouseScreens::ShowWindows() const { panels_->windows->SetActive(true); }
+Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
+void TreeHouseScreens::ShowWindowPanel() const { panels_->windows->SetActive(true); }
+Node& TreeHouseScreens::HidePanel() const { return *panels_->hide; }
+
+void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
+  answers_.emplace_back(action, std::move(answer));
+}
 Node& TreeHouseScreens::MainRoot() const { return *panels_->main; }
 Node& TreeHouseScreens::VisitRoot() const { return *panels_->visit; }
-Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
 ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {
@@ -170,10 +177,6 @@ void TreeHouseScreens::EnableEditButtons() const {
 
 void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
-  if (const auto handler = handlers_.find(action); handler != handlers_.end()) {
-    handler->second();
-    return;
-  }
   switch (action) {
     case kTop2Edit:
       Play(Transition::Top2Edit);
@@ -256,9 +259,15 @@ void TreeHouseScreens::Act(ButtonAction action) {
     case kHide2OtherCamera:
       Unbuilt("FurnitureCtrl");
       return;
-    default:
-      Unbuilt(BuilderOf(action));
+    default: {
+      const auto answer = std::ranges::find(answers_, action, &decltype(answers_)::value_type::first);
+      if (answer != answers_.end()) {
+        answer->second();
+      } else {
+        Unbuilt(BuilderOf(action));
+      }
       return;
+    }
   }
 }
 

@@ -2,9 +2,9 @@
 // button table, plays each transition's animation state, and answers buttons, the back key and the menu bar's return.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/scene/scene_part.h"
@@ -33,15 +33,16 @@ class TreeHouseScreens final : public ScenePart {
   // The menu bar's return button.
   void OnClickButtonMenuRetrun();
   bool WindowsShown() const;
-  // Shows the window panel, the root of the scene's windows; it hides by itself once all of them have closed.
-  void ShowWindows() const;
-
-  // The part that owns a button's action answers it here; an action without one is unbuilt.
-  void Handle(ButtonAction action, Callback<> handler) { handlers_[action] = std::move(handler); }
+  // The backdrop of the scene's windows; whoever opens one shows it, and it hides itself once every window has closed.
+  Node& WindowPanel() const;
+  void ShowWindowPanel() const;
+  // Holds list rows and icons while no list shows them.
+  Node& HidePanel() const;
+  // The part that owns a button's action answers it here; an action that nobody answers is unbuilt.
+  void SetAction(ButtonAction action, Callback<> answer);
 
   Node& MainRoot() const;
   Node& VisitRoot() const;
-  Node& WindowPanel() const;
   ExAnimator& VisitAnimator() const;
   CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
 
@@ -61,7 +62,7 @@ class TreeHouseScreens final : public ScenePart {
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;
   std::vector<BoundButton> buttons_;
-  std::map<ButtonAction, Callback<>> handlers_;
+  std::vector<std::pair<ButtonAction, Callback<>>> answers_;
 };
 
 }  // namespace treehouse

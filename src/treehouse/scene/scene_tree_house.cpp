@@ -71,7 +71,7 @@ struct SceneTreeHouse::Parts {
   explicit Parts(TreeHouseState& state)
       : screens(state),
         receivedStamps(state, screens),
-        stay(state, &receivedStamps),
+        stay(state),
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),

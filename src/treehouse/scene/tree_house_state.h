@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "data/item/item_data.h"
+#include "engine/base/callback.h"
 #include "engine/base/geometry.h"
+#include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/modes/screen_modes.h"
 #include "treehouse/stage/camera_views.h"
@@ -51,6 +53,22 @@ struct TreeHouseState {
   // The charge machine's battery item as last shown: none when the machine does not run. Batteries gained since are
   // announced with the stamps received.
   std::optional<ItemData> batteryInfo;
+
+  // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
+  // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
+  int playBgm = 0;
+
+  // What one part asks of another, set by the part that answers (an empty one does nothing and gives nothing).
+  // The music window: plays the tune of that piece, or the room's own for 0 or a piece without one, marks it in the
+  // list and gives the id that plays. The entry plays the built layout's tune with it, a visit the visited room's.
+  Callback<int(int)> ChangeBgm;
+  // The received-stamps window: with the stamp log, or only the batteries gained since they were last told.
+  Callback<Routine(bool)> GetStamp;
+  // The edit: sends the own room's layout when it differs from the one last saved, which it then becomes.
+  Callback<> SaveChangedLayout;
+  // The room: takes every piece of the own room away, waits until they are gone and no request runs, and builds the
+  // room anew from the stored layout, which becomes the last saved one.
+  Callback<Routine()> ReloadRoom;
 };
 
 }  // namespace treehouse

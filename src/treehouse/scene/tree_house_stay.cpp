@@ -11,7 +11,6 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
-#include "treehouse/windows/social/received_stamps_window.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -79,9 +78,7 @@ Routine TreeHouseStay::PlayTutorial() {
 }
 
 // The stamps and batteries received while away.
-Routine TreeHouseStay::GetStamp() {
-  if (stamps_) co_await stamps_->GetStamp(true);
-}
+Routine TreeHouseStay::GetStamp() { co_await state_.GetStamp(true); }
 
 bool TreeHouseStay::OnDisableSceneWait() {
   if (DataManager::IsServerRequesting()) return false;

@@ -11,16 +11,12 @@
 
 namespace treehouse {
 
-class ReceivedStampsWindow;
-
 class TreeHouseStay final : public ScenePart {
  public:
   // The stored setting that holds the player's friend id during a stay.
   static inline const std::string treeHouseKey = "treeHouse";
 
-  // Without the received-stamps window (a stay tested alone) the entry announces nothing.
-  explicit TreeHouseStay(TreeHouseState& state, ReceivedStampsWindow* stamps = nullptr)
-      : state_(state), stamps_(stamps) {}
+  explicit TreeHouseStay(TreeHouseState& state) : state_(state) {}
 
   void OnEnableScene() override;
   bool OnEnableSceneWait() override;
@@ -36,7 +32,6 @@ class TreeHouseStay final : public ScenePart {
   static std::optional<ItemData> BatteryOnEntry();
 
   TreeHouseState& state_;
-  ReceivedStampsWindow* stamps_;
   bool marked_ = false;
 };
 

@@ -66,16 +66,16 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
     stamp.Texture_Item->SetRawImage(StampIcon(stampId));
   }
   window_.onVisit = {this, &TreeHouseVisit::QueueVisit};
-  screens_.Handle(kOpenSocial, {this, [this] { state_.ienum.Add(window_.SocialOpen()); }});
-  screens_.Handle(kEndVisit, {this, [this] { state_.ienum.Add(EndOther()); }});
-  screens_.Handle(kNextVisit, {this, &TreeHouseVisit::OnClickNextVisit});
+  screens_.SetAction(kOpenSocial, {this, [this] { state_.ienum.Add(window_.SocialOpen()); }});
+  screens_.SetAction(kEndVisit, {this, [this] { state_.ienum.Add(EndOther()); }});
+  screens_.SetAction(kNextVisit, {this, &TreeHouseVisit::OnClickNextVisit});
   // Following waits for the follow screen.
-  screens_.Handle(kFollowOther, {this, [] { Unbuilt("SelFollowCtrl"); }});
-  screens_.Handle(kOther2Info, {this, [this] { Play(Transition::Other2Info); }});
-  screens_.Handle(kInfo2Other, {this, [this] { Play(Transition::Info2Other); }});
-  screens_.Handle(kOther2Hide, {this, [this] { Play(Transition::Other2Hide); }});
-  screens_.Handle(kInfo2Hide, {this, [this] { Play(Transition::Info2Hide); }});
-  screens_.Handle(kHide2Other, {this, [this] { Play(Transition::Hide2Other); }});
+  screens_.SetAction(kFollowOther, {this, [] { Unbuilt("SelFollowCtrl"); }});
+  screens_.SetAction(kOther2Info, {this, [this] { Play(Transition::Other2Info); }});
+  screens_.SetAction(kInfo2Other, {this, [this] { Play(Transition::Info2Other); }});
+  screens_.SetAction(kOther2Hide, {this, [this] { Play(Transition::Other2Hide); }});
+  screens_.SetAction(kInfo2Hide, {this, [this] { Play(Transition::Info2Hide); }});
+  screens_.SetAction(kHide2Other, {this, [this] { Play(Transition::Hide2Other); }});
 }
 
 TreeHouseVisit::~TreeHouseVisit() = default;
@@ -162,17 +162,16 @@ Routine TreeHouseVisit::StartOther(int id) {
   co_await Until([this] { return !stage_.IsLoading(); });
   camBCG_.SetEnabled(true);
   co_await FadeTo(StageFade::kDark);
-  if (const auto changed = room_->ChangedLayout()) {
-    House().RequestActionPutFurniture(*changed);
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
-  }
+  // A layout changed since its last save (a tune, a switched lamp) goes to the server before the room goes.
+  state_.SaveChangedLayout();
+  co_await Until([] { return !DataManager::IsServerRequesting(); });
   room_->TakeDown(false);
   room_->TakeDown(true);
   co_await Until([this] { return room_->Gone(false) && room_->Gone(true) && window_.FinishedClose(); });
   state_.camOtherNo = 0;
   shown_ = answer;
   ShowRoomRecord(*answer);
-  room_->ChangeBgm(room_->SetFurniture(true));
+  state_.ChangeBgm(room_->SetFurniture(true));
   room_->SetChara(true);
   co_await WaitForModels(true);
   room_->ChangeStageLight();
@@ -195,7 +194,7 @@ Routine TreeHouseVisit::EndOther() {
   room_->TakeDown(true);
   co_await Until([this] { return room_->Gone(true); });
   room_->SetFurniture(false);
-  room_->ChangeBgm(room_->PlayBgm());
+  state_.ChangeBgm(state_.playBgm);
   room_->SetChara(false);
   co_await WaitForModels(false);
   room_->ChangeStageLight();

@@ -16,11 +16,5 @@ int UnbuiltVisitRoom::SetFurniture(bool /*other*/) {
 void UnbuiltVisitRoom::SetChara(bool /*other*/) { Unbuilt("CharaCtrl"); }
 bool UnbuiltVisitRoom::Ready(bool /*other*/) const { return true; }
 void UnbuiltVisitRoom::ChangeStageLight() { Unbuilt("CtrlFurniture"); }
-std::optional<std::vector<TreeHouseFurnitureMapping>> UnbuiltVisitRoom::ChangedLayout() {
-  Unbuilt("FurnitureCtrl");
-  return std::nullopt;
-}
-void UnbuiltVisitRoom::ChangeBgm(int /*furnitureId*/) { Unbuilt("WIN_MUSIC"); }
-int UnbuiltVisitRoom::PlayBgm() const { return 0; }
 
 }  // namespace treehouse

@@ -1,12 +1,8 @@
-// VisitRoom: what a visit needs of the room's pieces, characters and tunes: the own room (false) or the visited one
-// (true) taken down, built from its layout, and told when every model is ready. The parts that own the pieces and
-// the characters answer it; until they do, UnbuiltVisitRoom says so at each call.
+// VisitRoom: what a visit needs of the room's pieces and characters: the own room (false) or the visited one (true)
+// taken down, built from its layout, and told when every model is ready. The parts that own the pieces and the
+// characters answer it; until they do, UnbuiltVisitRoom says so at each call. The tunes and the layout's save are
+// the state's hooks.
 #pragma once
-
-#include <optional>
-#include <vector>
-
-#include "data/tree_house/tree_house_room.h"
 
 namespace treehouse {
 
@@ -25,12 +21,6 @@ class VisitRoom {
   virtual bool Ready(bool other) const = 0;
   // The stage's lights for the pieces now present.
   virtual void ChangeStageLight() = 0;
-  // The own room's layout when it differs from the one last saved, so that a visit sends it first.
-  virtual std::optional<std::vector<TreeHouseFurnitureMapping>> ChangedLayout() = 0;
-  // Plays a tune by its furniture id: 0 is the room's default.
-  virtual void ChangeBgm(int furnitureId) = 0;
-  // The own room's tune, played again when a visit ends.
-  virtual int PlayBgm() const = 0;
 };
 
 // Until the room's pieces, characters and music are built: each call says which class will answer it.
@@ -42,9 +32,6 @@ class UnbuiltVisitRoom final : public VisitRoom {
   void SetChara(bool other) override;
   bool Ready(bool other) const override;
   void ChangeStageLight() override;
-  std::optional<std::vector<TreeHouseFurnitureMapping>> ChangedLayout() override;
-  void ChangeBgm(int furnitureId) override;
-  int PlayBgm() const override;
 };
 
 }  // namespace treehouse

@@ -31,6 +31,7 @@ ReceivedStampsWindow::ReceivedStampsWindow(TreeHouseState& state, TreeHouseScree
     : state_(state), screens_(screens), gui_(screens.WindowPanel().At("Window_GetStamp")) {
   rows_.Attach(*gui_.scroll, {this, &ReceivedStampsWindow::UpdateGetStamp});
   rows_.Show(0);
+  state_.GetStamp = {this, &ReceivedStampsWindow::GetStamp};
 }
 
 void ReceivedStampsWindow::ClearBadge() {
@@ -58,7 +59,7 @@ Routine ReceivedStampsWindow::GetStamp(bool stamp) {
   }
   if (listed > 0) Append(logList_, log->logList);
 
-  screens_.ShowWindows();
+  screens_.ShowWindowPanel();
   jump_ = false;
   CguiOpenWindowCtrl::ButtonList buttons{{BtnType::POSITIVE, ""}};
   if (gained) buttons.push_back({BtnType::POSITIVE, ""});

@@ -98,7 +98,7 @@ void TreeHouseSocialWindow::Close() {
 }
 
 void TreeHouseSocialWindow::Reopen() {
-  screens_.ShowWindows();
+  screens_.ShowWindowPanel();
   gui_.win->Open();
   SetupSocial(gui_.tab->SelectIndex());
 }
@@ -116,7 +116,7 @@ Routine TreeHouseSocialWindow::SocialOpen() {
     rank_.Show(0);
     gui_.tab->Setup(0, {this, &TreeHouseSocialWindow::onClickTabSocial});
   }
-  screens_.ShowWindows();
+  screens_.ShowWindowPanel();
   gui_.win->Open();
   SetupSocial(gui_.tab->SelectIndex());
   const int remembered = ValueOr(social_.socialIndex, social_.socialTabTyp, 0);

@@ -1,5 +1,5 @@
-// RouteWalk: one walk of a home character along a route, to her place from the door or back out to it, as a machine of
-// small steps. It moves a Body, so that the room walks a model and a test a point on paper.
+// RouteWalk: one walk of a room's character along a route, to her place from the door or back out to it, as a machine
+// of small steps. It moves a Body, so that a room walks a model and a test a point on paper.
 #pragma once
 
 #include <vector>

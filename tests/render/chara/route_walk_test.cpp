@@ -1,8 +1,8 @@
-#include "home/chara/route_walk.h"
+#include "render/chara/route_walk.h"
 
 #include <gmock/gmock.h>
 
-#include "home/chara/home_yaw.h"
+#include "render/chara/chara_yaw.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class PaperBody final : public RouteWalk::Body {
   Vec3 LocalPosition() const override { return at_; }
   void SetLocalPosition(Vec3 position) override { at_ = position; }
   float Yaw() const override { return yaw_; }
-  void SetYaw(float yaw) override { yaw_ = HomeYaw::Wrap(yaw); }
+  void SetYaw(float yaw) override { yaw_ = CharaYaw::Wrap(yaw); }
   Vec3 Forward() const override {
     const float radians = yaw_ * std::numbers::pi_v<float> / 180;
     return {std::sin(radians), 0, std::cos(radians)};
@@ -88,7 +88,7 @@ TEST(RouteWalk, EveryWalkEndsAtItsStandPointWithTheFinalYaw) {
     EXPECT_EQ(roots, c.roots) << c.what;
     EXPECT_EQ(stages.back(), Stage::kArrived) << c.what;
     EXPECT_NEAR(glm::distance(body.Position(), c.goal.tp), 0, 1e-5F) << c.what;
-    EXPECT_NEAR(HomeYaw::Delta(body.Yaw(), c.goal.rot), 0, 1e-3F) << c.what;
+    EXPECT_NEAR(CharaYaw::Delta(body.Yaw(), c.goal.rot), 0, 1e-3F) << c.what;
     ASSERT_GE(body.played.size(), 3U) << c.what;
     EXPECT_EQ(body.played.front(), Motion::kStart) << c.what;
     EXPECT_EQ(body.played.end()[-2], Motion::kEnd) << c.what;
@@ -112,7 +112,7 @@ TEST(RouteWalk, SheTurnsAtMostHalfARoundASecondAndASixthOfThatNearlyAligned) {
     PaperBody body({0, 0, 0.5F}, yaw);
     RouteWalk walk(body, kIn);
     ASSERT_TRUE(walk.Step(kDt));
-    EXPECT_NEAR(HomeYaw::Delta(yaw, body.Yaw()), turned, 1e-4F) << yaw;
+    EXPECT_NEAR(CharaYaw::Delta(yaw, body.Yaw()), turned, 1e-4F) << yaw;
   }
 }
 

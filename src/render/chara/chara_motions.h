@@ -1,4 +1,5 @@
-// How the home's behaviours drive a character's model: motions with their cross-fades, following the camera, yaw.
+// How a room's behaviours (the home's, the tree house's, the picnic's) drive a character's model: motions with their
+// cross-fades, following the camera.
 #pragma once
 
 #include "core/time/time_manager.h"

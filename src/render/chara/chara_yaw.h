@@ -1,4 +1,5 @@
-// HomeYaw: the turn of a home character about the vertical axis, in degrees, with pitch and roll always 0.
+// CharaYaw: the turn of a character standing in a room about the vertical axis, in degrees, with pitch and roll
+// always 0.
 #pragma once
 
 #include <cmath>
@@ -6,7 +7,7 @@
 
 #include "engine/scene/node.h"
 
-namespace HomeYaw {
+namespace CharaYaw {
 
 // Facing out of the room, towards the camera's side.
 inline constexpr float kAway = 180;
@@ -31,4 +32,4 @@ inline Vec3 Flat(Vec3 point) { return {point.x, 0, point.z}; }
 // The yaw that looks from one point to another.
 inline float Facing(Vec3 from, Vec3 to) { return Degrees(std::atan2(to.x - from.x, to.z - from.z)); }
 
-}  // namespace HomeYaw
+}  // namespace CharaYaw

@@ -1,11 +1,11 @@
-#include "home/chara/route_walk.h"
+#include "render/chara/route_walk.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "engine/base/collections.h"
-#include "home/chara/home_yaw.h"
+#include "render/chara/chara_yaw.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ constexpr float kTurnSlowing = 0.25F;
 constexpr float kCarryOn = 0.5F;
 
 float Distance2(Vec3 a, Vec3 b) {
-  const Vec3 d = HomeYaw::Flat(a) - HomeYaw::Flat(b);
+  const Vec3 d = CharaYaw::Flat(a) - CharaYaw::Flat(b);
   return glm::dot(d, d);
 }
 
@@ -60,7 +60,7 @@ RouteWalk::Stage RouteWalk::Search() {
     if (goal_.direct && goal_.place > 0) {
       if (d > kArrive) {
         root_ = Count(route) - 1;
-        rp = HomeYaw::Flat(route.back());
+        rp = CharaYaw::Flat(route.back());
       }
     } else {
       float best = d;
@@ -69,7 +69,7 @@ RouteWalk::Stage RouteWalk::Search() {
         if (Distance2(route[i], goal_.cp) < d && fromBody < best) {
           best = fromBody;
           root_ = i;
-          rp = HomeYaw::Flat(route[i]);
+          rp = CharaYaw::Flat(route[i]);
         }
       }
     }
@@ -84,18 +84,18 @@ void RouteWalk::NextWaypoint() {
   if (root_ < 0 || root_ >= count) {
     root_ = -1;
   } else {
-    rp = HomeYaw::Flat(goal_.route[root_]);
+    rp = CharaYaw::Flat(goal_.route[root_]);
   }
 }
 
 RouteWalk::Stage RouteWalk::Route(float dt) {
   if (root_ < 0) return Stage::kEnd;
   const float y0 = body_.Yaw();
-  const float a = HomeYaw::Delta(y0, HomeYaw::Facing(body_.Position(), rp));
+  const float a = CharaYaw::Delta(y0, CharaYaw::Facing(body_.Position(), rp));
   float step = dt * std::cos(std::abs(a) * std::numbers::pi_v<float> / 180 * kTurnSlowing);
   if (body_.IsPlaying() && !body_.IsLoop()) step *= body_.StartTime();
   const float colli = body_.Colli();
-  Vec3 v = rp - HomeYaw::Flat(body_.Position());
+  Vec3 v = rp - CharaYaw::Flat(body_.Position());
   const float s = colli >= 0 ? step * colli : step;
   if (s < glm::length(v)) {
     v = glm::normalize(v) * s;
@@ -118,9 +118,9 @@ RouteWalk::Stage RouteWalk::End() {
 }
 
 RouteWalk::Stage RouteWalk::Approach(float dt) {
-  const Vec3 v = goal_.tp - HomeYaw::Flat(body_.Position());
+  const Vec3 v = goal_.tp - CharaYaw::Flat(body_.Position());
   const float yaw = body_.Yaw();
-  const float c = HomeYaw::Delta(yaw, goal_.rot);
+  const float c = CharaYaw::Delta(yaw, goal_.rot);
   const float g = dt * kTurnSpeed;
   const float length = glm::length(v);
   if (dt >= length && g >= std::abs(c)) {

@@ -1,0 +1,56 @@
+// EditRoom: the own room as the editing flows see it: the placement rules' room (its pieces, the piece being placed,
+// the grids, the door's poster slots) with the rails, wall markers and ceiling-light place of the stage, the number
+// handed out last, the two layouts that edits are compared with, and the drag target of the frame.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "data/tree_house/tree_house_room.h"
+#include "treehouse/rules/placement_room.h"
+
+namespace treehouse {
+
+using FurnitureMap = std::vector<TreeHouseFurnitureMapping>;
+
+// A drag target's height below this means none is pending.
+inline constexpr float kNoTargetBelow = -100;
+inline constexpr float kNoTarget = -999;
+
+struct EditRoom : PlacementRoom {
+  // The curtain rails, the wall markers and the ceiling light's place, from the stage locator.
+  std::vector<Ref<Node>> curtainBoard;
+  std::vector<Ref<Node>> wallLoc;
+  Ref<Node> lightLoc;
+
+  // The highest placement number handed out; a newly decided piece gets the next one.
+  int furniturePlace = 0;
+  // The layout when the Edit mode was entered, and the one last sent (or loaded); none when there is no base.
+  FurnitureMap furnitureMapEdit;
+  std::optional<FurnitureMap> furnitureMapSave;
+
+  // The frame's drag target (height kNoTarget when none), the normal under it, the heading of the piece being placed
+  // and the curtain rail tapped in this frame.
+  Vec3 movePos{0, kNoTarget, 0};
+  Vec3 moveNrm{0, 1, 0};
+  float moveRot = 0;
+  Ref<Node> moveCurtain;
+  // The floor grid's turn in steps of 60 degrees.
+  int gridRot = 0;
+  // A finger rests on the room.
+  bool touchView = false;
+
+  // The room's music, and whether the player keeps it from changing (then the layout carries none).
+  int playBgm = 0;
+  bool bgmChangeDisabled = false;
+
+  // Makes the root of a new piece of the kind, standing at the place; it loads its model by itself.
+  std::function<Ref<Node>(int no, const FurnitureData& kind, Vec3 pos, float rot)> makeFurniture;
+
+  bool HasTarget() const { return movePos.y >= kNoTargetBelow; }
+  // Whether some piece that is not going away hangs on the rail.
+  bool RailTaken(const Node* rail) const;
+};
+
+}  // namespace treehouse

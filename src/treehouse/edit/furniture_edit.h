@@ -1,0 +1,73 @@
+// FurnitureEdit: the Edit mode's operations on the own room: a new piece out of the list, the decision or the cancel
+// of the spot, putting a piece away, clearing the room and throwing the edit away, and the sends of the layout.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/base/routine.h"
+#include "treehouse/edit/edit_room.h"
+#include "treehouse/scene/tree_house_state.h"
+
+namespace treehouse {
+
+// What the operations ask of the screens.
+class EditScreen {
+ public:
+  virtual ~EditScreen() = default;
+  // Starts the transition's animation state; the mode follows at once.
+  virtual void Play(Transition transition) = 0;
+  // The OK button enabled or greyed (a greyed one ignores presses); the view button shown or hidden.
+  virtual void SetBtnOk(bool ok, bool view) = 0;
+  // The placement's rotate buttons and the rug hint.
+  virtual void ShowPlacementTools(bool rotate, bool carpetInfo) = 0;
+  // The reset, move and cancel-edit buttons as the room and its layout allow.
+  virtual void EnableButton(std::string_view field, bool enabled) = 0;
+};
+
+class FurnitureEdit {
+ public:
+  FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen);
+
+  // The kinds that the list shows, and the one chosen (-1 for none).
+  std::vector<Shared<FurnitureData>> furnitureDataList;
+  int furnitureSel = -1;
+  // Builds the own room anew from the layout that the server now holds.
+  std::function<void()> rebuildRoom;
+
+  void NewFurniture();
+  void InitMoveFurniture();
+  void DecideFurniture();
+  void CancelFurniture();
+  void TidFurniture();
+  // Puts away every placed piece of the kind and what rests on them, and saves at once.
+  void TidKind(const FurnitureData& kind);
+  Routine ResetFurniture();
+  Routine CancelFurnitureEdit();
+  // Sends `lst`, or the room as it stands, and waits for the answer. A sequence that another starts runs its first
+  // step in the same frame, so the pieces it has just marked are already left out.
+  Routine SaveFurniture(std::optional<FurnitureMap> lst = std::nullopt);
+
+  // The Edit mode's entry takes the layout to compare with; the buttons follow the room.
+  void OnEditEntered();
+  void EnableEditButtons();
+  // The own room was built anew from the server's layout.
+  void OnRoomBuilt();
+
+  // Starts a sequence of the scene in this frame.
+  void Start(Routine routine);
+
+ private:
+  // Puts back a piece carried along or resting on the moving one, as the cancel does.
+  void PutBack(FurnitureCtrl& piece) const;
+  void Reseat(FurnitureCtrl& piece, const FurnitureCtrl& decided);
+  void EndMove();
+  int PlacedCount(const FurnitureData& kind) const;
+  bool HasPieces() const;
+
+  TreeHouseState& state_;
+  EditRoom& room_;
+  EditScreen& screen_;
+};
+
+}  // namespace treehouse
