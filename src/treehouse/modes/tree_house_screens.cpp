@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "data/scene_args/scene_gacha_args.h"
@@ -132,9 +134,9 @@ bool TreeHouseScreens::Update() {
     ButtonAction action{};
     if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, action)) Act(action);
   }
-  if (WindowsShown() && std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) {
-        return window->FinishedClose();
-      }))
+  // A window asked to open still reads as closed until its next step: it is not idle, and keeps the panel.
+  if (WindowsShown() &&
+      std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) { return window->IsIdle(); }))
     panels_->windows->SetActive(false);
   return true;
 }
