@@ -10,9 +10,9 @@ namespace {
 using namespace treehouse;
 
 TEST(SocialTexts, StampPicturesHaveAtLeastTwoDigits) {
-  EXPECT_EQ(StampIcon(1), "Texture2D/Icon_Stamp/icon_stamp_01");
-  EXPECT_EQ(StampIcon(12), "Texture2D/Icon_Stamp/icon_stamp_12");
-  EXPECT_EQ(StampIcon(100), "Texture2D/Icon_Stamp/icon_stamp_100");
+  EXPECT_EQ(stampIcon(1), "Texture2D/Icon_Stamp/icon_stamp_01");
+  EXPECT_EQ(stampIcon(12), "Texture2D/Icon_Stamp/icon_stamp_12");
+  EXPECT_EQ(stampIcon(100), "Texture2D/Icon_Stamp/icon_stamp_100");
 }
 
 TEST(SocialTexts, MarksOfFollowingAndRanking) {

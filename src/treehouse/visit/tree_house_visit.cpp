@@ -63,14 +63,13 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
     const Stamp& stamp = stamps_.back();
     stamp.Icon_Stamp->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, stampId] { OnClickStamp(stampId); }});
     stamp.AEImage_Eff_Send->GetNode().SetActive(false);
-    stamp.Texture_Item->SetRawImage(StampIcon(stampId));
+    stamp.Texture_Item->SetRawImage(stampIcon(stampId));
   }
   window_.onVisit = {this, &TreeHouseVisit::QueueVisit};
   screens_.SetAction(kOpenSocial, {this, [this] { state_.ienum.Add(window_.SocialOpen()); }});
-  screens_.SetAction(kEndVisit, {this, [this] { state_.ienum.Add(EndOther()); }});
+  screens_.SetAction(kEndVisit, {this, &TreeHouseVisit::OnClickEndVisit});
   screens_.SetAction(kNextVisit, {this, &TreeHouseVisit::OnClickNextVisit});
-  // Following waits for the follow screen.
-  screens_.SetAction(kFollowOther, {this, [] { Unbuilt("SelFollowCtrl"); }});
+  screens_.SetAction(kFollowOther, {this, &TreeHouseVisit::FollowOther});
   screens_.SetAction(kOther2Info, {this, [this] { Play(Transition::Other2Info); }});
   screens_.SetAction(kInfo2Other, {this, [this] { Play(Transition::Info2Other); }});
   screens_.SetAction(kOther2Hide, {this, [this] { Play(Transition::Other2Hide); }});
@@ -179,6 +178,11 @@ Routine TreeHouseVisit::StartOther(int id) {
   co_await FadeTo(0);
   camBCG_.SetEnabled(false);
 }
+
+void TreeHouseVisit::OnClickEndVisit() { state_.ienum.Add(EndOther()); }
+
+// Following asks over the owner's record and refreshes the visit: that waits for the follow screen.
+void TreeHouseVisit::FollowOther() { Unbuilt("SelFollowCtrl"); }
 
 Routine TreeHouseVisit::EndOther() {
   if (state_.modes.IsOther()) {

@@ -27,7 +27,7 @@ class TreeHouseStage;
 class TreeHouseVisit final : public ScenePart {
  public:
   // The visit screen's texts (GUI_OTHER).
-  struct GUI : View<GUI> {
+  struct GUI_OTHER : View<GUI_OTHER> {
     static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser", ""}};
     using View::View;
 
@@ -59,6 +59,8 @@ class TreeHouseVisit final : public ScenePart {
   void OnDisableScene() override;
 
   Routine StartOther(int id);
+  void OnClickEndVisit();
+  void FollowOther();
   Routine EndOther();
   void OnClickNextVisit();
   void OnClickStamp(int stampId);
@@ -79,7 +81,7 @@ class TreeHouseVisit final : public ScenePart {
   TreeHouseScreens& screens_;
   TreeHouseSocialWindow& window_;
   TreeHouseStage& stage_;
-  GUI gui_;
+  GUI_OTHER gui_;
   std::vector<Stamp> stamps_;
   Ref<CguiAECtrl> loading_;
   StageFade camBCG_;

@@ -50,18 +50,18 @@ std::vector<Ref<Node>> StampNodes(Node& parent) {
 PublicSettings::PublicSettings(Node& windowPanel, const PublicPanel& panel, Callback<> reopen, Callback<> close,
                                Callback<bool()> socialOpened)
     : panel_(panel),
-      name_(windowPanel.At(kFields[kName].window)),
-      comment_(windowPanel.At(kFields[kComment].window)),
+      WIN_NAME(windowPanel.At(kFields[kName].window)),
+      WIN_COMMENT(windowPanel.At(kFields[kComment].window)),
       conf_(windowPanel.At("Window_OpenConf")),
       reopen_(std::move(reopen)),
       close_(std::move(close)),
       socialOpened_(std::move(socialOpened)) {
   for (const Ref<Node>& node : StampNodes(*panel.root)) {
     stamp_.emplace_back(*node);
-    stamp_.back().Texture_Item->SetRawImage(StampIcon(static_cast<int>(stamp_.size())));
+    stamp_.back().Texture_Item->SetRawImage(stampIcon(static_cast<int>(stamp_.size())));
   }
   for (const Field field : {kName, kComment}) {
-    const TextWindow& window = field == kName ? name_ : comment_;
+    const TextWindow& window = field == kName ? WIN_NAME : WIN_COMMENT;
     const auto modified = kFields[field].modified;
     const Ref<ui::InputField> input = window.inputField;
     const Ref<CguiTextCtrl> error = window.errorMessage;
@@ -104,12 +104,12 @@ void PublicSettings::ShowStampPoints() const {
 }
 
 bool PublicSettings::Closed() const {
-  return name_.win->FinishedClose() && comment_.win->FinishedClose() && conf_.win->FinishedClose();
+  return WIN_NAME.win->FinishedClose() && WIN_COMMENT.win->FinishedClose() && conf_.win->FinishedClose();
 }
 
 Routine PublicSettings::TextOpen(Field field) {
   const TextField& kind = kFields[field];
-  const TextWindow& window = field == kName ? name_ : comment_;
+  const TextWindow& window = field == kName ? WIN_NAME : WIN_COMMENT;
   close_();
   // A confirmation keeps the window open until the server has taken the text.
   window.win->Setup(std::nullopt, std::nullopt, Preset::CANCEL_OK, true, {this, [this](int index) {

@@ -48,7 +48,7 @@ struct PublicPanel : View<PublicPanel> {
 // The numbered children "01", "02", ... of a node, up to the first missing one: row k holds stamp id k.
 std::vector<Ref<Node>> StampNodes(Node& parent);
 
-// WIN_NAME and WIN_COMMENT.
+// WIN_NAME and WIN_COMMENT: the room's name or its comment, typed.
 struct TextWindow : View<TextWindow> {
   static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "RoomeNameWindow"},
                                           {"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "AppealCommentWindow"}};
@@ -59,8 +59,8 @@ struct TextWindow : View<TextWindow> {
   Ref<CguiTextCtrl> errorMessage = Bind<CguiTextCtrl>("Base/Window/Massage_03");
 };
 
-// WIN_OPENCONF.
-struct OpenConfWindow : View<OpenConfWindow> {
+// Who may visit.
+struct WIN_OPENCONF : View<WIN_OPENCONF> {
   static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "Window_OpenConf"}};
   using View::View;
 
@@ -100,9 +100,9 @@ class PublicSettings : public Tracked {
 
   const PublicPanel& panel_;
   std::vector<StampPointRow> stamp_;
-  TextWindow name_;
-  TextWindow comment_;
-  OpenConfWindow conf_;
+  TextWindow WIN_NAME;
+  TextWindow WIN_COMMENT;
+  WIN_OPENCONF conf_;
   Callback<> reopen_;
   Callback<> close_;
   Callback<bool()> socialOpened_;

@@ -96,7 +96,7 @@ void ReceivedStampsWindow::UpdateGetStamp(Row& row, int index) {
     row.Num_Own->SetText(OwnedBatteriesText(log->getStampPoint));
     return;
   }
-  row.Texture_Item->SetRawImage(StampIcon(log ? log->stampId : 1));
+  row.Texture_Item->SetRawImage(stampIcon(log ? log->stampId : 1));
   row.Txt_PresentUser->SetText(log ? ReceivedFromText(log->userName) : "");
   row.Txt_Date->SetText(log ? ReceivedTimeText(log->receiveTime) : "");
   const int mark = log ? FollowMarkSprite(log->isReceiveFollow, log->isSendFollow) : 0;

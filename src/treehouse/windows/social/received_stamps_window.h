@@ -41,7 +41,7 @@ class ReceivedStampsWindow : public Tracked {
   };
 
   // WIN_GETSTAMP, under the window's content rect.
-  struct GUI : View<GUI> {
+  struct WIN_GETSTAMP : View<WIN_GETSTAMP> {
     static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "Window_GetStamp"}};
     using View::View;
 
@@ -67,7 +67,7 @@ class ReceivedStampsWindow : public Tracked {
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
-  GUI gui_;
+  WIN_GETSTAMP gui_;
   TypedGrid<Row> rows_;
   std::vector<TreeHouseReceiveStampLog::Log> logList_;
   // The second button was chosen.

@@ -49,7 +49,7 @@ void SetUserData(const SocialRow& row, const TreeHouseSocialUser* user, int inde
   row.Contents01->SetActive(!history && user);
   row.Contents02->SetActive(history && user);
   if (history) {
-    row.Texture_Item->SetRawImage(StampIcon(user ? user->actionStampId : 1));
+    row.Texture_Item->SetRawImage(stampIcon(user ? user->actionStampId : 1));
     const bool sent = user && user->stampActionType == TreeHouseSocialUser::StampActionType::SEND_BY_MINE;
     row.MarkSend_Receive->Replace(sent ? kSentMark : kReceivedMark);
     row.Txt_PresentUser02->SetText(user ? StampHistoryText(user->stampActionType, user->actionTime, context.now) : "");

@@ -15,7 +15,7 @@ constexpr int kWeekDays = 7;
 
 }  // namespace
 
-std::string StampIcon(int stampId) { return fmt::format("Texture2D/Icon_Stamp/icon_stamp_{:02}", stampId); }
+std::string stampIcon(int stampId) { return fmt::format("Texture2D/Icon_Stamp/icon_stamp_{:02}", stampId); }
 
 int FollowMarkSprite(bool isReceiveFollow, bool isSendFollow) {
   if (isReceiveFollow && isSendFollow) return 1;

@@ -13,7 +13,7 @@
 namespace treehouse {
 
 // The picture of a stamp: at least two digits.
-std::string StampIcon(int stampId);
+std::string stampIcon(int stampId);
 
 // The sprite of "Mark_Friend": 1 both follow, 2 only the other follows the player, 3 only the player follows; 0 hides.
 int FollowMarkSprite(bool isReceiveFollow, bool isSendFollow);

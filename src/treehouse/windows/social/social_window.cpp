@@ -187,7 +187,7 @@ bool TreeHouseSocialWindow::MayTouch() const {
 
 void TreeHouseSocialWindow::OnClickSocial(CguiButtonCtrl& button) {
   if (!MayTouch()) return;
-  const GUI& gui = gui_;
+  const WIN_SOCIAL& gui = gui_;
   if (social_.socialTabTyp == Tab::SEARCH) {
     if (&button == &*gui.btnVisit) state_.ienum.Add(SearchFriend(FriendIdOf(gui.inputField->Text())));
     if (&button == &*gui.btnCopy) state_.ienum.Add(CopyMyid());

@@ -28,7 +28,7 @@ class TreeHouseScreens;
 class TreeHouseSocialWindow final : public ScenePart {
  public:
   // WIN_SOCIAL, under the window's content rect.
-  struct GUI : View<GUI> {
+  struct WIN_SOCIAL : View<WIN_SOCIAL> {
     static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "Window_Social"}};
     using View::View;
 
@@ -89,7 +89,7 @@ class TreeHouseSocialWindow final : public ScenePart {
   TreeHouseState& state_;
   SocialState& social_;
   TreeHouseScreens& screens_;
-  GUI gui_;
+  WIN_SOCIAL gui_;
   TypedGrid<SocialRow> list_;
   TypedGrid<SocialRankRow> rank_;
   PublicSettings public_;
