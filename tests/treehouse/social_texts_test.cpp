@@ -65,14 +65,9 @@ TEST(SocialTexts, AnotherPlayersNameCannotActAsMarkup) {
   EXPECT_EQ(ReceivedTimeText(DateTime::Of(2026, 6, 9, 8, 5)), "獲得時間：2026/06/09\u300008:05");
 }
 
-TEST(MonthlyPassBonus, RatiosAndLockedBars) {
+TEST(MonthlyPassBonus, RatiosInHundredthsOfAPerCent) {
   const std::pair<int, std::string> ratios[] = {{1250, "12.5"}, {1205, "12.05"}, {1200, "12"}, {5, "0.05"}, {0, "0"}};
   for (const auto& [ratio, text] : ratios) EXPECT_EQ(KizunaRatioText(ratio), text);
-  // Two extra slots: bars 1 to 3 are open, the fourth is locked; without a pass only the first.
-  EXPECT_FALSE(MysetBarLocked(3, 2));
-  EXPECT_TRUE(MysetBarLocked(4, 2));
-  EXPECT_FALSE(MysetBarLocked(1, 0));
-  EXPECT_TRUE(MysetBarLocked(2, 0));
 }
 
 }  // namespace

@@ -18,6 +18,17 @@ using namespace treehouse;
 using Protocol::MasterRoomFollow;
 using Tab = TreeHouseSocialTabType;
 
+// Rooms without pieces or characters: the visit's flow alone.
+class BareRooms final : public VisitRoom {
+ public:
+  void TakeDown(bool /*other*/) override {}
+  bool Gone(bool /*other*/) const override { return true; }
+  int SetFurniture(bool /*other*/) override { return 0; }
+  void SetChara(bool /*other*/) override {}
+  bool Ready(bool /*other*/) const override { return true; }
+  void ChangeStageLight() override {}
+};
+
 class VisitFaults : public ShellTest {
  protected:
   static constexpr int kOwnId = 100000001;
@@ -85,7 +96,8 @@ class VisitFaults : public ShellTest {
   Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
   gfx::Camera& camera = field->At<gfx::Camera>("Camera");
   TreeHouseStage stage{state, *field, camera};
-  TreeHouseVisit visit{state, social, screens, window, stage, camera};
+  BareRooms rooms;
+  TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};
 };
 
 TEST_F(VisitFaults, ARefusedNextVisitKeepsTheShownRoomAndItsOwner) {

@@ -86,6 +86,15 @@ TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panel
     button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
     buttons_.push_back({row.screen, row.field, button});
   }
+  state_.onGyroListChanged = {this, &TreeHouseScreens::EnableCameraButtons};
+}
+
+void TreeHouseScreens::EnableCameraButtons() const {
+  const int cameras = Count(state_.gyroLst);
+  for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
+    Button(screen, "btnCamera").SetActEnable(cameras >= 1);
+    Button(screen, "btnReturn").SetActEnable(cameras >= 2);
+  }
 }
 
 TreeHouseScreens::~TreeHouseScreens() = default;
@@ -104,6 +113,9 @@ void TreeHouseScreens::OnEnableScene() {
   panels_->visit->SetActive(false);
   panels_->windows->SetActive(false);
   for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowList) window->ForceClose();
+  // The camera points inside furniture come with the pieces.
+  for (const Screen screen : {Screen::kMain, Screen::kVisit})
+    Button(screen, "btnCamera").SetActEnable(false, false, false);
 }
 
 void TreeHouseScreens::OnStartControl() { panels_->mainAnime->ExResumeAnimation(); }
@@ -134,7 +146,7 @@ bool TreeHouseScreens::Update() {
     ButtonAction action{};
     if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, action)) Act(action);
   }
-  // A window asked to open still reads as closed until its next step: it is not idle, and keeps the panel.
+  // A window that was just asked to open still reads as closed until its own next step.
   if (WindowsShown() &&
       std::ranges::all_of(panels_->windowList, [](const Ref<CguiOpenWindowCtrl>& window) { return window->IsIdle(); }))
     panels_->windows->SetActive(false);

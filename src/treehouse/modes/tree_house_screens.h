@@ -58,6 +58,8 @@ class TreeHouseScreens final : public ScenePart {
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
   void EnableEditButtons() const;
+  // The camera buttons follow the pieces with camera points.
+  void EnableCameraButtons() const;
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;

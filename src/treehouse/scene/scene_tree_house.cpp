@@ -1,17 +1,24 @@
 #include "treehouse/scene/scene_tree_house.h"
 
+#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/chara/room_charas.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "treehouse/visit/monthly_pass_bonus.h"
 #include "treehouse/visit/social_state.h"
 #include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/machine/charge_window.h"
+#include "treehouse/windows/music/music_window.h"
+#include "treehouse/windows/myset/myset_window.h"
 #include "treehouse/windows/social/received_stamps_window.h"
 #include "treehouse/windows/social/social_window.h"
 #include "ui/shell/canvas_manager.h"
@@ -75,8 +82,16 @@ struct SceneTreeHouse::Parts {
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
+        furniture(state, *field, field.Camera(), view, stage, stay),
+        papers(state, *field, view, stage),
+        charas(state, *field, field.Camera()),
+        music(state, screens),
+        myset(state, screens),
+        charge(state, screens),
+
         socialWindow(state, social, screens),
-        visits(state, social, screens, socialWindow, stage, field.Camera()),
+        roomOfVisits(furniture, charas, stage),
+        visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
         monthlyPass(state, screens) {}
 
   Field field;
@@ -87,15 +102,30 @@ struct SceneTreeHouse::Parts {
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
+  CtrlFurniture furniture;
+  TreeHousePapers papers;
+  RoomCharas charas;
+  // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
+  MusicWindow music;
+  MysetWindow myset;
+  ChargeWindow charge;
   SocialState social;
   TreeHouseSocialWindow socialWindow;
+  RoomOfVisits roomOfVisits;
   TreeHouseVisit visits;
   MonthlyPassBonus monthlyPass;
-  // The entry: the screens, the social side and the pass bonus, the request, then the view and the stage.
-  ScenePartList visit{&screens, &socialWindow, &visits, &monthlyPass, &stay, &view, &stage, &sequences};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the day's pass bonus; the room
-  // comes after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &monthlyPass};
+  // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
+  // waits for, the characters, the windows, the social side and the pass bonus.
+  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers,       &stage,  &sequences,
+                      &charas,  &music, &myset, &charge,    &socialWindow, &visits, &monthlyPass};
+  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
+  // has gone.
+  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
+                      &papers,  &sequences, &music, &myset,     &charge, &visits};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
+  // furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
+  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &papers,
+                      &furniture, &charas,    &music, &myset, &charge, &monthlyPass};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
@@ -115,12 +145,14 @@ bool SceneTreeHouse::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWai
 void SceneTreeHouse::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
 void SceneTreeHouse::OnStartControl() { parts_->visit.OnStartControl(); }
 void SceneTreeHouse::Update() { parts_->frame.Update(); }
-void SceneTreeHouse::OnDisableScene() { parts_->visit.OnDisableScene(); }
+void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->visit.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
+  // What the stay loaded goes with it, but for the asset system's safe list.
+  AssetManager::UnLoadByList(AssetManager::OWNER::TreeHouseStage, "", true);
   return true;
 }
 

@@ -24,39 +24,29 @@ constexpr std::string_view kTutorialPath = "Texture2D/Tutorial_Window/TreeHouse/
 
 }  // namespace
 
-std::optional<ItemData> TreeHouseStay::BatteryOnEntry() {
-  // A home check that tells negative seconds for the charge machine means it does not run.
-  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
-  if (check && check->treeHouseChargeTime < 0) return std::nullopt;
-  return DataManager::DmItem().GetUserItemData(DataManager::DmTreeHouse().GetChargeBatteryData().getItemId);
-}
-
 void TreeHouseStay::OnEnableScene() {
-  marked_ = false;
-  previousStayUnclean = false;
-  // Taken before the entry's answer, so that the batteries it brings are announced.
-  state_.batteryInfo = BatteryOnEntry();
-  // The only request of the entry asks for the layout, the characters, the stamp log, the saved layouts and the
-  // public record (DataManagerTreeHouse::RequestGetTreeHouseBase(true)); no server answers it yet.
-  Unbuilt("MasterRoomGetData");
+  // The only request of the entry: the layout, the characters, the stamp log, the saved layouts and the public record.
+  DataManager::DmTreeHouse().RequestGetTreeHouseBase(true);
 }
 
-bool TreeHouseStay::OnEnableSceneWait() {
-  if (DataManager::IsServerRequesting()) return false;
-  if (!marked_) {
-    // A marker still holding the player's id was left by a stay that did not end through the leave.
-    platform::Preferences& prefs = platform::Preferences::Current();
-    const int friendId = DataManager::DmUserInfo().friendId;
-    previousStayUnclean = prefs.GetInt(treeHouseKey) == friendId;
-    if (previousStayUnclean) Unbuilt("FurnitureCtrl");  // every switch of the own room starts off
-    prefs.SetInt(treeHouseKey, friendId);
-    prefs.TrySave();
-    marked_ = true;
-  }
+bool TreeHouseStay::MarkStay() {
+  // A marker still holding the player's id was left by a stay that did not end through the leave.
+  platform::Preferences& prefs = platform::Preferences::Current();
+  const int friendId = DataManager::DmUserInfo().friendId;
+  const bool unclean = prefs.GetInt(treeHouseKey) == friendId;
+  prefs.SetInt(treeHouseKey, friendId);
+  prefs.TrySave();
+  return unclean;
+}
+
+bool TreeHouseStay::OnEnableSceneWait() { return !DataManager::IsServerRequesting(); }
+
+void TreeHouseStay::OnStartControl() {
   const bool seen = DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst;
-  // Where the charge machine does not run, its page shows again.
-  state_.ienum.Add(seen && state_.batteryInfo ? GetStamp() : PlayTutorial());
-  return true;
+  // A home check that tells negative seconds for the charge machine means it does not run: the last page again.
+  const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
+  const bool machineRuns = !check || check->treeHouseChargeTime >= 0;
+  state_.ienum.Add(seen && machineRuns ? GetStamp() : PlayTutorial());
 }
 
 Routine TreeHouseStay::PlayTutorial() {

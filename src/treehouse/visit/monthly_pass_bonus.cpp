@@ -27,8 +27,6 @@ std::string KizunaRatioText(int ratio) {
   return text;
 }
 
-bool MysetBarLocked(int bar, int addSlots) { return bar > addSlots + 1; }
-
 MonthlyPassBonus::MonthlyPassBonus(TreeHouseState& state, TreeHouseScreens& screens)
     : state_(state), screens_(screens) {}
 
@@ -44,7 +42,6 @@ void MonthlyPassBonus::SetMonthlyPackInfo() {
   state_.monthlyPass = static_cast<bool>(pass);
   state_.kizunaRatio =
       KizunaRatioText(DataManager::DmTreeHouse().KizunaBonusData.GetKizunaBonusRatio(state_.monthlyPass));
-  state_.mysetAddSlots = pass ? pass->TreeHouseAddMysetNum : 0;
   for (const Ref<Node>& slot : views::Repeated(screens_.MainRoot(), "CharaIconAll/TreeHouse_CharaIcon")) {
     slot->At("Campaign_Pass").SetActive(state_.monthlyPass);
     slot->At<CguiTextCtrl>("Num_Pt").ReplaceTextByDefault("Param01", state_.kizunaRatio);

@@ -1,6 +1,6 @@
 // MonthlyPassBonus: whether a monthly pass is in force today, which decides the friendship bonus that the room's
-// character places show and how many saved-layout slots are unlocked; worked out at the entry and again whenever
-// the server's date changes during a stay.
+// character places show; worked out at the entry and again whenever the server's date changes during a stay. The
+// saved-layout window unlocks its slots by the same pass.
 #pragma once
 
 #include <string>
@@ -14,8 +14,6 @@ class TreeHouseScreens;
 
 // A ratio in hundredths of a per cent as shown: 1250 is "12.5", 1205 "12.05", 1200 "12".
 std::string KizunaRatioText(int ratio);
-// The numbered saved-layout bar k (from 1) is locked beyond the first bar and the pass's extra slots.
-bool MysetBarLocked(int bar, int addSlots);
 
 class MonthlyPassBonus final : public ScenePart {
  public:

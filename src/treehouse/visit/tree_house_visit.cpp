@@ -48,7 +48,8 @@ DataManagerTreeHouse& House() { return DataManager::DmTreeHouse(); }
 }  // namespace
 
 TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens,
-                               TreeHouseSocialWindow& window, TreeHouseStage& stage, gfx::Camera& camera)
+                               TreeHouseSocialWindow& window, TreeHouseStage& stage, gfx::Camera& camera,
+                               VisitRoom& room)
     : state_(state),
       social_(social),
       screens_(screens),
@@ -56,7 +57,8 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
       stage_(stage),
       gui_(screens.VisitRoot()),
       loading_(screens.MainRoot().At<CguiAECtrl>("AEImage_Loading")),
-      camBCG_(camera) {
+      camBCG_(camera),
+      room_(&room) {
   for (const Ref<Node>& node : StampNodes(*gui_.stampAll)) {
     stamps_.emplace_back(*node);
     const int stampId = static_cast<int>(stamps_.size());

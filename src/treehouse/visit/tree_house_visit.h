@@ -49,11 +49,8 @@ class TreeHouseVisit final : public ScenePart {
   };
 
   TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens, TreeHouseSocialWindow& window,
-                 TreeHouseStage& stage, gfx::Camera& camera);
+                 TreeHouseStage& stage, gfx::Camera& camera, VisitRoom& room);
   ~TreeHouseVisit() override;
-
-  // The parts that own the pieces, characters and tunes answer for the rooms.
-  void SetRoom(VisitRoom& room) { room_ = &room; }
 
   void OnEnableScene() override;
   void OnDisableScene() override;
@@ -85,8 +82,7 @@ class TreeHouseVisit final : public ScenePart {
   std::vector<Stamp> stamps_;
   Ref<CguiAECtrl> loading_;
   StageFade camBCG_;
-  UnbuiltVisitRoom unbuilt_;
-  VisitRoom* room_ = &unbuilt_;
+  VisitRoom* room_;
   // The record of the room now shown, kept when a later visit is refused.
   Shared<TreeHouseSocialVisitUserData> shown_;
 };

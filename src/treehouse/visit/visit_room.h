@@ -1,7 +1,6 @@
 // VisitRoom: what a visit needs of the room's pieces and characters: the own room (false) or the visited one (true)
-// taken down, built from its layout, and told when every model is ready. The parts that own the pieces and the
-// characters answer it; until they do, UnbuiltVisitRoom says so at each call. The tunes and the layout's save are
-// the state's hooks.
+// taken down, built from its layout, and told when every model is ready. RoomOfVisits answers it from the parts that
+// own the pieces and the characters; the tunes and the layout's save are the state's hooks.
 #pragma once
 
 namespace treehouse {
@@ -23,15 +22,26 @@ class VisitRoom {
   virtual void ChangeStageLight() = 0;
 };
 
-// Until the room's pieces, characters and music are built: each call says which class will answer it.
-class UnbuiltVisitRoom final : public VisitRoom {
+class CtrlFurniture;
+class RoomCharas;
+class TreeHouseStage;
+
+class RoomOfVisits final : public VisitRoom {
  public:
+  RoomOfVisits(CtrlFurniture& furniture, RoomCharas& charas, TreeHouseStage& stage)
+      : furniture_(furniture), charas_(charas), stage_(stage) {}
+
   void TakeDown(bool other) override;
   bool Gone(bool other) const override;
   int SetFurniture(bool other) override;
   void SetChara(bool other) override;
   bool Ready(bool other) const override;
   void ChangeStageLight() override;
+
+ private:
+  CtrlFurniture& furniture_;
+  RoomCharas& charas_;
+  TreeHouseStage& stage_;
 };
 
 }  // namespace treehouse

@@ -1,0 +1,181 @@
+#include "treehouse/windows/music/music_window.h"
+
+#include <charconv>
+
+#include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
+#include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "engine/base/collections.h"
+#include "engine/base/waits.h"
+#include "engine/templates/resources.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/windows/music/bgm_lineup.h"
+#include "ui/scroll/reuse_scroll.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/cgui_touch_trigger.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+constexpr std::string_view kRowTemplate = "SceneTreeHouse/GUI/Prefab/TreeHouse_BGM_Btn_BGMSelect";
+
+int IdOfRow(const Node& row) {
+  int id = 0;
+  std::from_chars(row.Name().data(), row.Name().data() + row.Name().size(), id);
+  return id;
+}
+
+Shared<TreeHouseFurnitureStatic> KindOf(int id) {
+  return id > 0 ? DataManager::DmTreeHouse().GetTreeHouseFurnitureStaticData(id) : nullptr;
+}
+
+std::string TuneOf(const Shared<TreeHouseFurnitureStatic>& kind) {
+  return kind && !kind->bgmFilepath().empty() ? TuneFileOf(kind->bgmFilepath()) : std::string(treehouseBgm);
+}
+
+// The layout's tune: its entry 0, or none.
+int LayoutTune(const std::vector<TreeHouseFurnitureMapping>& layout) {
+  const auto* entry = FindWhere(layout, [](const TreeHouseFurnitureMapping& one) { return one.placementId <= 0; });
+  return entry ? entry->furnitureId : 0;
+}
+
+bool StoresTune() { return !DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange; }
+
+}  // namespace
+
+MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
+    : state_(state),
+      screens_(screens),
+      winMusic(screens.WindowPanel().At("Window_Music")),
+      bgmPanel(Resources::Instantiate(kRowTemplate, screens.HidePanel())) {
+  state_.ChangeBgm = {this, &MusicWindow::ChangeBgm};
+  winMusic.win->SetupButtonOnly(nullptr);
+  winMusic.btnChk->AddOnClickListener({this, &MusicWindow::OnClickMusic});
+  ORVFW::uGUI::ReuseScroll& scroll = *winMusic.scroll;
+  scroll.onStartItem.Add(this, [this](int index, Node& item) { UpdateBgmLineup(index, item); });
+  scroll.onUpdateItem.Add(this, &MusicWindow::UpdateBgmLineup);
+  scroll.Setup(0);
+  screens_.SetAction(ButtonAction::kOpenMusic, {this, [this] { state_.ienum.Add(MusicOpen()); }});
+}
+
+void MusicWindow::OnEnableScene() {
+  built_ = false;
+  testBgm = -1;
+  winMusic.imgChk->SetActive(StoresTune());
+}
+
+bool MusicWindow::OnEnableSceneWait() {
+  if (built_ || DataManager::IsServerRequesting()) return true;
+  BuildLineup();
+  state_.playBgm = ChangeBgm(LayoutTune(DataManager::DmTreeHouse().FurnitureMappingList));
+  built_ = true;
+  return true;
+}
+
+void MusicWindow::BuildLineup() {
+  const DataManagerTreeHouse& house = DataManager::DmTreeHouse();
+  std::vector<TuneKind> kinds;
+  for (const Shared<TreeHouseFurnitureStatic>& kind : house.GetTreeHouseFurnitureStaticData()) {
+    const auto* pack =
+        FindWhere(house.UserFurniturePackList, [&](const auto& one) { return one->id == kind->GetId(); });
+    kinds.push_back({kind->GetId(), kind->bgmFilepath(), pack ? (*pack)->num : 0});
+  }
+  bgmList = BgmLineup(kinds);
+  for (const Ref<Node>& row : bgmLineup) row->Destroy();
+  bgmLineup.clear();
+  for (const int id : bgmList) {
+    const Shared<TreeHouseFurnitureStatic> kind = KindOf(id < 0 ? -id : id);
+    Node& row = bgmPanel->Clone(screens_.HidePanel());
+    row.SetName(std::to_string(id));
+    row.At<CguiTextCtrl>("Base/Txt_BGMTitle").SetText(kind ? kind->bgmName() : std::string(kRoomTuneTitle));
+    row.At("Base/Disable").SetActive(id < 0);
+    row.At<CguiTextCtrl>("Base/Disable/Txt_Clear")
+        .SetText((kind ? kind->GetName() : std::string(kRoomTuneTitle)) + "\n獲得以解放");
+    row.At("Base/Playing").SetActive(false);
+    row.At("Base/TestPlaying").SetActive(false);
+    row.Require<CguiTouchTrigger>().AddListener(
+        {this, [this, touched = Ref<Node>(row)] { OnClickBgmLineup(touched); }});
+    bgmLineup.emplace_back(row);
+  }
+  winMusic.scroll->Resize(LineupRows(static_cast<int>(bgmList.size())), 0);
+}
+
+void MusicWindow::UpdateBgmLineup(int index, Node& item) {
+  for (const Ref<Node>& child : item.Children()) child->SetParent(screens_.HidePanel());
+  for (int i = index * kTunesPerRow; i < (index + 1) * kTunesPerRow && i < static_cast<int>(bgmLineup.size()); ++i)
+    bgmLineup.at(i)->SetParent(item);
+}
+
+int MusicWindow::ChangeBgm(int id) {
+  testBgm = -1;
+  const Shared<TreeHouseFurnitureStatic> kind = KindOf(id);
+  const int playing = kind ? id : 0;
+  SoundManager::PlayBGM(TuneOf(kind), kFadeMilliseconds, kFadeMilliseconds, 0);
+  MarkRows(std::to_string(playing), nullptr);
+  return playing;
+}
+
+void MusicWindow::MarkRows(const std::string& playing, const Node* trial) const {
+  for (const Ref<Node>& row : bgmLineup) {
+    row->At("Base/Playing").SetActive(trial == nullptr && row->Name() == playing);
+    row->At("Base/TestPlaying").SetActive(&*row == trial);
+  }
+}
+
+Routine MusicWindow::MusicOpen() {
+  screens_.ShowWindowPanel();
+  winMusic.win->Open();
+  co_await Until([win = winMusic.win] { return win->FinishedOpen(); });
+}
+
+void MusicWindow::OnClickMusic() {
+  if (!state_.modes.IsTop() || !screens_.WindowsShown() || !state_.IsIdle() || !winMusic.win->FinishedOpen()) return;
+  winMusic.imgChk->SetActive(!winMusic.imgChk->IsActive());
+}
+
+void MusicWindow::OnClickBgmLineup(Ref<Node> row) {
+  if (!row || !screens_.WindowsShown() || !state_.IsIdle() || !winMusic.win->FinishedOpen()) return;
+  const int id = IdOfRow(*row);
+  if (id >= 0) {
+    state_.playBgm = ChangeBgm(id);
+    return;
+  }
+  const Shared<TreeHouseFurnitureStatic> kind = KindOf(-id);
+  if (!kind) return;
+  // A locked tune is requested again even while it plays, and the room's own comes back when the preview ends.
+  SoundManager::PlayBGM(TuneOf(kind), kFadeMilliseconds, kFadeMilliseconds, -1);
+  testBgm = kPreviewSeconds;
+  MarkRows(std::to_string(state_.playBgm), &*row);
+}
+
+bool MusicWindow::Update() {
+  // The choice to keep the tune out of the layout is stored once the windows are closed.
+  if (!screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    bool& disabled = flags.InformationsFlag.DisableTreeHouseBgmChange;
+    if (disabled == winMusic.imgChk->IsActive()) {
+      disabled = !winMusic.imgChk->IsActive();
+      DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    }
+  }
+  if (testBgm > 0) {
+    testBgm -= TimeManager::DeltaTime();
+    if (testBgm <= 0) ChangeBgm(state_.playBgm);
+  }
+  return true;
+}
+
+bool MusicWindow::OnDisableSceneWait() {
+  winMusic.scroll->Resize(0);
+  for (const Ref<Node>& row : bgmLineup) row->Destroy();
+  bgmLineup.clear();
+  bgmList.clear();
+  return true;
+}
+
+}  // namespace treehouse
