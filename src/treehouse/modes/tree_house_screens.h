@@ -55,6 +55,11 @@ class TreeHouseScreens final : public ScenePart {
   // The main screen, whose groups the modes show.
   Node& MainPanel() const;
 
+  Node& MainRoot() const;
+  Node& VisitRoot() const;
+  ExAnimator& VisitAnimator() const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
+
  private:
   struct Panels;
   struct BoundButton {
@@ -66,7 +71,6 @@ class TreeHouseScreens final : public ScenePart {
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
   // The camera buttons follow the pieces with camera points.
   void EnableCameraButtons() const;
