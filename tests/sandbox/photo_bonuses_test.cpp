@@ -13,6 +13,8 @@ constexpr int kShell = 14002;
 constexpr int kRiceBall = 13001;
 constexpr int kHerb = 12001;
 constexpr int kSkipTicket = 39000;
+// 貝殼海灘, which draws twice on the first quest from its first limit break.
+constexpr int kShellsPhoto = 2003;
 constexpr int kQuest = 10010101;
 // 小溪 lends 早晨的草原 (a feather's drop doubled) and 營火晚會 (half a rice ball more) on the character of all her
 // sets.
@@ -235,7 +237,7 @@ TEST_F(PhotoBonusTest, AHelpersPhotoRaisesTheDropsThatTheStartDrawsAndTheClearGr
 }
 
 // On the first quest 小溪's 營火晚會 draws once more as a helper's photo, from the extra draw's lineup, and the clear
-// grants it; her 早晨的草原 draws nothing for a helper.
+// grants it.
 TEST_F(PhotoBonusTest, AHelpersPhotoDrawsOnceMoreWhereItsEntryLetsAHelpersCount) {
   const int brook = PoolFriendIds().at(kBrookIndex);
   const QuestStartResponse started = Start(brook, kBrookChara);
@@ -258,14 +260,14 @@ TEST_F(PhotoBonusTest, AHelpersPhotoDrawsOnceMoreWhereItsEntryLetsAHelpersCount)
   for (const DrewItem& drop : Start(0, 0).drew_items) EXPECT_EQ(drop.drop_type, 1);
 }
 
-// The party's own photos, in a battle and in each clear of a skip: 早晨的草原 with a limit break draws twice as one of
-// the party's and doubles the feathers; without the break it only doubles them.
+// The party's own photos, in a battle and in each clear of a skip: 貝殼海灘 with a limit break draws twice as one of
+// the party's; without the break it draws nothing.
 TEST_F(PhotoBonusTest, ThePartysPhotosDrawTheirExtraDropsInEachBattleAndEachSkippedClear) {
   const auto pocket = [&](int limitBreaks) {
     Apply([&](Call& call) {
       Holdings& holdings = call.GetHoldings();
-      std::erase_if(holdings.photos, [](const Photo& photo) { return photo.item_id == 2002; });
-      Grant(call, 2002);
+      std::erase_if(holdings.photos, [](const Photo& photo) { return photo.item_id == kShellsPhoto; });
+      Grant(call, kShellsPhoto);
       holdings.photos.back().limit_over_num = limitBreaks;
       Decks* party = FindWhere(call.GetAccount().party.decks, [](const Decks& deck) { return deck.deck_id == 1; });
       party->deck.at(0).photo_id1 = holdings.photos.back().photo_id;
