@@ -7,12 +7,14 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
+#include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
@@ -81,7 +83,9 @@ struct SceneTreeHouse::Parts {
         charas(state, *field, field.Camera()),
         music(state, screens),
         myset(state, screens),
-        charge(state, screens) {}
+        charge(state, screens),
+        edit(state, screens, view, furniture, field.Camera()),
+        furnitureList(state, screens, edit.Edit()) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -97,17 +101,21 @@ struct SceneTreeHouse::Parts {
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
+  // The edit's part and the furniture list.
+  TreeHouseEdit edit;
+  TreeHouseFurnitureList furnitureList;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters and the windows.
-  ScenePartList visit{&screens,   &stay,   &view,  &furniture, &papers, &stage,
-                      &sequences, &charas, &music, &myset,     &charge};
+  // waits for, the characters and the windows; the edit and the list once the room's rails stand.
+  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
+                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
   // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
   // has gone.
-  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
-                      &papers,  &sequences, &music, &myset,     &charge};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture, characters; then the windows.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &charas, &music, &myset, &charge};
+  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage,        &papers,
+                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
+  // papers, own furniture, visited room's furniture, characters; then the windows.
+  ScenePartList frame{&screens, &sequences, &stage,  &bar,   &view,  &edit,
+                      &papers,  &furniture, &charas, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
