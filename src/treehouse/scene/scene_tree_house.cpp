@@ -108,10 +108,10 @@ struct SceneTreeHouse::Parts {
   // waits for, the characters and the windows; the edit and the list once the room's rails stand.
   ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
                       &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
-  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
-  // has gone.
-  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage,        &papers,
-                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList};
+  // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
+  // stage; the papers go once the stage has gone.
+  ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,       &stage,
+                      &sequences, &music, &myset, &charge, &edit,      &furnitureList};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
   // papers, own furniture, visited room's furniture, characters; then the windows.
   ScenePartList frame{&screens, &sequences, &stage,  &bar,   &view,  &edit,
@@ -138,7 +138,7 @@ void SceneTreeHouse::Update() { parts_->frame.Update(); }
 void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->leave.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait() || !parts_->papers.Gone()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
   // What the stay loaded goes with it, but for the asset system's safe list.
