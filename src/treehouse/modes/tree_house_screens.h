@@ -52,6 +52,7 @@ class TreeHouseScreens final : public ScenePart {
   Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
   CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   Node& MainPanel() const;
 
  private:
@@ -65,7 +66,6 @@ class TreeHouseScreens final : public ScenePart {
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
   // The camera buttons follow the pieces with camera points.
   void EnableCameraButtons() const;

@@ -11,6 +11,7 @@
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/camera_mode.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -85,7 +86,8 @@ struct SceneTreeHouse::Parts {
         myset(state, screens),
         charge(state, screens),
         edit(state, screens, view, furniture, field.Camera()),
-        furnitureList(state, screens, edit.Edit()) {}
+        furnitureList(state, screens, edit.Edit()),
+        cameraMode(state, screens) {}
 
   Field field;
   TreeHouseScreens screens;
@@ -104,10 +106,12 @@ struct SceneTreeHouse::Parts {
   // The edit's part and the furniture list.
   TreeHouseEdit edit;
   TreeHouseFurnitureList furnitureList;
+  // The view through the camera points inside furniture.
+  TreeHouseCameraMode cameraMode;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
   // waits for, the characters and the windows; the edit and the list once the room's rails stand.
-  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
-                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
+  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,         &sequences,
+                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList, &cameraMode};
   // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
   // stage; the papers go once the stage has gone.
   ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,       &stage,
