@@ -52,8 +52,13 @@ class TreeHouseScreens final : public ScenePart {
   Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
   CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
+  // The main screen, whose groups the modes show.
   Node& MainPanel() const;
+
+  Node& MainRoot() const;
+  Node& VisitRoot() const;
+  ExAnimator& VisitAnimator() const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
 
  private:
   struct Panels;
