@@ -9,7 +9,9 @@ using Tab = TreeHouseSocialTabType;
 using SocialWindow = VisitFixture;
 
 // A sequence that runs until it is dropped.
-Routine Forever() { co_await Until([] { return false; }); }
+Routine Forever() {
+  co_await Until([] { return false; });
+}
 
 TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab) {
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
