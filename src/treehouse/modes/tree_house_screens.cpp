@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "data/scene_args/scene_gacha_args.h"
@@ -136,6 +138,9 @@ Node& TreeHouseScreens::MainPanel() const { return *panels_->main; }
 void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
   answers_.emplace_back(action, std::move(answer));
 }
+Node& TreeHouseScreens::MainRoot() const { return *panels_->main; }
+Node& TreeHouseScreens::VisitRoot() const { return *panels_->visit; }
+ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {
   if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {

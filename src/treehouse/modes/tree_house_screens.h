@@ -54,6 +54,11 @@ class TreeHouseScreens final : public ScenePart {
   CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
   Node& MainPanel() const;
 
+  Node& MainRoot() const;
+  Node& VisitRoot() const;
+  ExAnimator& VisitAnimator() const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
+
  private:
   struct Panels;
   struct BoundButton {
@@ -65,7 +70,6 @@ class TreeHouseScreens final : public ScenePart {
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
   // The camera buttons follow the pieces with camera points.
   void EnableCameraButtons() const;

@@ -14,10 +14,15 @@
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/visit/monthly_pass_bonus.h"
+#include "treehouse/visit/social_state.h"
+#include "treehouse/visit/tree_house_visit.h"
 #include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
+#include "treehouse/windows/social/received_stamps_window.h"
+#include "treehouse/windows/social/social_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -74,6 +79,7 @@ class Field {
 struct SceneTreeHouse::Parts {
   explicit Parts(TreeHouseState& state)
       : screens(state),
+        receivedStamps(state, screens),
         stay(state),
         sequences(state),
         view(state, *field, field.Camera()),
@@ -84,11 +90,16 @@ struct SceneTreeHouse::Parts {
         music(state, screens),
         myset(state, screens),
         charge(state, screens),
+        socialWindow(state, social, screens),
+        roomOfVisits(furniture, charas, stage),
+        visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
+        monthlyPass(state, screens),
         edit(state, screens, view, furniture, field.Camera()),
         furnitureList(state, screens, edit.Edit()) {}
 
   Field field;
   TreeHouseScreens screens;
+  ReceivedStampsWindow receivedStamps;
   TreeHouseStay stay;
   SequenceStep sequences;
   MenuBarStep bar;
@@ -101,21 +112,27 @@ struct SceneTreeHouse::Parts {
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
+  SocialState social;
+  TreeHouseSocialWindow socialWindow;
+  RoomOfVisits roomOfVisits;
+  TreeHouseVisit visits;
+  MonthlyPassBonus monthlyPass;
   // The edit's part and the furniture list.
   TreeHouseEdit edit;
   TreeHouseFurnitureList furnitureList;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters and the windows; the edit and the list once the room's rails stand.
-  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers, &stage,        &sequences,
-                      &charas,  &music, &myset, &charge,    &edit,   &furnitureList};
+  // waits for, the characters, the windows, the social side and the pass bonus; the edit and the list once the room's
+  // rails stand.
+  ScenePartList visit{&screens, &stay,  &view,   &furniture,    &papers, &stage,       &sequences, &charas,
+                      &music,   &myset, &charge, &socialWindow, &visits, &monthlyPass, &edit,      &furnitureList};
   // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
   // has gone.
-  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage,        &papers,
-                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList};
+  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &stage, &papers,
+                      &sequences, &music, &myset, &charge,    &visits, &edit,  &furnitureList};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
-  // papers, own furniture, visited room's furniture, characters; then the windows.
-  ScenePartList frame{&screens, &sequences, &stage,  &bar,   &view,  &edit,
-                      &papers,  &furniture, &charas, &music, &myset, &charge};
+  // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
+  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,
+                      &furniture, &charas,    &music, &myset, &charge, &monthlyPass};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

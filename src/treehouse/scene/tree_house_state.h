@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/item/item_data.h"
@@ -47,6 +48,11 @@ struct TreeHouseState {
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
+
+  // The friendship bonus of the day as shown ("12.5") and whether a monthly pass is in force; worked out at the entry
+  // and when the server's date changes.
+  std::string kizunaRatio;
+  bool monthlyPass = false;
 
   // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
   // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
