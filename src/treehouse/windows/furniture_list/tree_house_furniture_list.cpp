@@ -95,7 +95,13 @@ struct TreeHouseFurnitureList::Panel {
         btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
         dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        sortWindow(windows.At<CguiOpenWindowCtrl>("SortWindow")) {
+        sortWindow(windows.At<CguiOpenWindowCtrl>("SortWindow")),
+        bonusWindow(windows.At<CguiOpenWindowCtrl>("Window_FurnitureEffect")) {
+    for (const char* info : {"Base/Window/Info01/", "Base/Window/Info02/"}) {
+      for (const char* text : {"Txt_Effect", "Txt_NowEffect", "Txt_NextEffect"}) {
+        bonusTexts.push_back(bonusWindow->GetNode().At<CguiTextCtrl>(std::string(info) + text));
+      }
+    }
     for (const char* name : {"Btn01", "Btn02", "Btn03", "Btn04"}) {
       sortToggles.push_back(sortWindow->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
     }
@@ -109,6 +115,9 @@ struct TreeHouseFurnitureList::Panel {
   Ref<Node> btnFilter;
   Ref<CguiOpenWindowCtrl> sortWindow;
   std::vector<Ref<CguiToggleButtonCtrl>> sortToggles;
+  Ref<CguiOpenWindowCtrl> bonusWindow;
+  // ratio, bonus, next; then ratioSSR, bonusSSR, nextSSR.
+  std::vector<Ref<CguiTextCtrl>> bonusTexts;
   TypedGrid<Tab> categoryScroll;
   TypedGrid<Entry> furnitureScroll;
 };
@@ -130,6 +139,7 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   }
   screens_.SetAction(ButtonAction::kNextDisplay, {this, &TreeHouseFurnitureList::NextDisplay});
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
+  screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
   screens_.onFurnitureList = {this, &TreeHouseFurnitureList::OnShown};
   screens_.onFavoritesLeft = {this, [this] { state_.ienum.Add(UpdateFavorite()); }};
 }
@@ -390,6 +400,24 @@ bool TreeHouseFurnitureList::ExecSort(int index) {
     MakefurnitureDataDisp();
   }
   return true;
+}
+
+void TreeHouseFurnitureList::OpenBonus() {
+  screens_.ShowWindowPanel();
+  panel_->bonusWindow->Setup("家具加成", "", PresetType::CLOSE, true);
+  panel_->bonusWindow->ForceOpen();
+  const DataManagerTreeHouse& house = DataManager::DmTreeHouse();
+  const TreeHouseKizunaBonusData& bond = house.KizunaBonusData;
+  const TreeHouseStaminaBonusData& stamina = house.StaminaBonusData;
+  std::vector<Ref<CguiTextCtrl>>& texts = panel_->bonusTexts;
+  texts.at(0)->SetText("友好點數＋" + state_.kizunaRatio + "％");
+  texts.at(1)->ReplaceTextByDefault("Param01", std::to_string(bond.totalFurniturePoint));
+  texts.at(2)->ReplaceTextByDefault("Param01", std::to_string(bond.nextLevelFurniturePoint));
+  texts.at(3)->SetText("體力最大值＋" + std::to_string(stamina.staminaBonus));
+  texts.at(4)->ReplaceTextByDefault("Param01", std::to_string(stamina.staminaFurnitureCount));
+  texts.at(5)->ReplaceTextByDefault({{"Param01", std::to_string(stamina.nextStaminaFurnitureCount)},
+                                     {"Param02", std::to_string(stamina.nextUpStaminaBonus)}});
+  texts.at(5)->GetNode().SetActive(stamina.nextStaminaFurnitureCount >= 1 && stamina.nextUpStaminaBonus > 0);
 }
 
 }  // namespace treehouse
