@@ -42,7 +42,7 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
   touch_.flipSwitch = [this, &camera](Vec2 tap) {
-    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ScreenSpanDistance(camera, point, tap); });
+    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
   };
   state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
     return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);

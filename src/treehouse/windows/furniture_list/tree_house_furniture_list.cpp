@@ -95,17 +95,30 @@ struct TreeHouseFurnitureList::Panel {
         btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
         dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        sortWindow(windows.At<CguiOpenWindowCtrl>("SortWindow")),
-        bonusWindow(windows.At<CguiOpenWindowCtrl>("Window_FurnitureEffect")) {
-    for (const char* info : {"Base/Window/Info01/", "Base/Window/Info02/"}) {
-      for (const char* text : {"Txt_Effect", "Txt_NowEffect", "Txt_NextEffect"}) {
-        bonusTexts.push_back(bonusWindow->GetNode().At<CguiTextCtrl>(std::string(info) + text));
-      }
-    }
+        winSort{.win = windows.At<CguiOpenWindowCtrl>("SortWindow")},
+        winFurniture(windows.At("Window_FurnitureEffect")) {
     for (const char* name : {"Btn01", "Btn02", "Btn03", "Btn04"}) {
-      sortToggles.push_back(sortWindow->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
+      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
     }
   }
+  // The sort window: one toggle for each order, the list's index the order's value.
+  struct WIN_SORT {
+    Ref<CguiOpenWindowCtrl> win;
+    std::vector<Ref<CguiToggleButtonCtrl>> btn;
+  };
+  // The furniture bonus window: the bond bonus above, the five-star pieces' stamina below.
+  struct WIN_FURNITURE {
+    explicit WIN_FURNITURE(Node& node)
+        : win(node.Require<CguiOpenWindowCtrl>()),
+          ratio(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_Effect")),
+          bonus(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NowEffect")),
+          next(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NextEffect")),
+          ratioSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_Effect")),
+          bonusSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NowEffect")),
+          nextSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NextEffect")) {}
+    Ref<CguiOpenWindowCtrl> win;
+    Ref<CguiTextCtrl> ratio, bonus, next, ratioSSR, bonusSSR, nextSSR;
+  };
   Ref<Node> list;
   Ref<CguiTextCtrl> furnitureNone;
   Ref<CguiButtonCtrl> btnSort;
@@ -113,11 +126,8 @@ struct TreeHouseFurnitureList::Panel {
   Ref<CguiButtonCtrl> btnDisp;
   Ref<CguiTextCtrl> dispLabel;
   Ref<Node> btnFilter;
-  Ref<CguiOpenWindowCtrl> sortWindow;
-  std::vector<Ref<CguiToggleButtonCtrl>> sortToggles;
-  Ref<CguiOpenWindowCtrl> bonusWindow;
-  // ratio, bonus, next; then ratioSSR, bonusSSR, nextSSR.
-  std::vector<Ref<CguiTextCtrl>> bonusTexts;
+  WIN_SORT winSort;
+  WIN_FURNITURE winFurniture;
   TypedGrid<Tab> categoryScroll;
   TypedGrid<Entry> furnitureScroll;
 };
@@ -134,7 +144,7 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   panel_->furnitureScroll.onCreate = {this, &TreeHouseFurnitureList::SetupFurniture};
   panel_->furnitureScroll.Attach(panel_->list->At("Furniture_IconList/List/ScrollView"),
                                  {this, &TreeHouseFurnitureList::UpdateFurniture});
-  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->sortToggles) {
+  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->winSort.btn) {
     toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickSort});
   }
   screens_.SetAction(ButtonAction::kNextDisplay, {this, &TreeHouseFurnitureList::NextDisplay});
@@ -208,7 +218,7 @@ void TreeHouseFurnitureList::MakefurnitureDataDisp() {
                                                         choices.furnitureDispType, order, favoriteFuniture);
   panel_->btnSort->SetActEnable(sortable);
   panel_->sortLabel->SetText(
-      panel_->sortToggles.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
+      panel_->winSort.btn.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
   edit_.furnitureSel = -1;
   if (!furnitureDataDisp_.empty()) {
     const auto& all = state_.furnitureDataList;
@@ -230,6 +240,10 @@ void TreeHouseFurnitureList::OnShown() {
   for (const std::string_view field : {"btnMove", "btnPlacemennt"}) screens_.MainButton(field).SetActEnable(true);
   MakefurnitureDataDisp();
   Refresh();
+}
+
+void TreeHouseFurnitureList::SetupCategory(Tab& tab) {
+  tab.toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickCategory});
 }
 
 void TreeHouseFurnitureList::UpdateCategory(Tab& tab, int index) {
@@ -374,19 +388,19 @@ void TreeHouseFurnitureList::NextDisplay() {
 
 void TreeHouseFurnitureList::OpenSort() {
   screens_.ShowWindowPanel();
-  CguiOpenWindowCtrl& window = *panel_->sortWindow;
+  CguiOpenWindowCtrl& window = *panel_->winSort.win;
   window.SetupButtonOnly({this, &TreeHouseFurnitureList::ExecSort});
   window.ForceOpen();
   const auto sort = ListChoices().furnitureSortType.find(categorySel);
   const int on = sort != ListChoices().furnitureSortType.end() ? static_cast<int>(sort->second) : 0;
-  for (std::size_t i = 0; i < panel_->sortToggles.size(); ++i) {
-    panel_->sortToggles[i]->SetToggleIndex(static_cast<int>(i) == on ? kOn : kOff);
+  for (std::size_t i = 0; i < panel_->winSort.btn.size(); ++i) {
+    panel_->winSort.btn[i]->SetToggleIndex(static_cast<int>(i) == on ? kOn : kOff);
   }
 }
 
 bool TreeHouseFurnitureList::OnClickSort(CguiToggleButtonCtrl& /*toggle*/, int index) {
   if (index == kOn) return false;
-  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->sortToggles) toggle->SetToggleIndex(kOff);
+  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->winSort.btn) toggle->SetToggleIndex(kOff);
   return true;
 }
 
@@ -394,8 +408,8 @@ bool TreeHouseFurnitureList::ExecSort(int index) {
   auto& types = ListChoices().furnitureSortType;
   const auto sort = types.find(categorySel);
   if (index == kApplySort && sort != types.end()) {
-    for (std::size_t i = 0; i < panel_->sortToggles.size(); ++i) {
-      if (panel_->sortToggles[i]->GetToggleIndex() == kOn) sort->second = static_cast<FurnitureSortType>(i);
+    for (std::size_t i = 0; i < panel_->winSort.btn.size(); ++i) {
+      if (panel_->winSort.btn[i]->GetToggleIndex() == kOn) sort->second = static_cast<FurnitureSortType>(i);
     }
     MakefurnitureDataDisp();
   }
@@ -404,20 +418,20 @@ bool TreeHouseFurnitureList::ExecSort(int index) {
 
 void TreeHouseFurnitureList::OpenBonus() {
   screens_.ShowWindowPanel();
-  panel_->bonusWindow->Setup("家具加成", "", PresetType::CLOSE, true);
-  panel_->bonusWindow->ForceOpen();
+  Panel::WIN_FURNITURE& window = panel_->winFurniture;
+  window.win->Setup("家具加成", "", PresetType::CLOSE, true);
+  window.win->ForceOpen();
   const DataManagerTreeHouse& house = DataManager::DmTreeHouse();
   const TreeHouseKizunaBonusData& bond = house.KizunaBonusData;
   const TreeHouseStaminaBonusData& stamina = house.StaminaBonusData;
-  std::vector<Ref<CguiTextCtrl>>& texts = panel_->bonusTexts;
-  texts.at(0)->SetText("友好點數＋" + state_.kizunaRatio + "％");
-  texts.at(1)->ReplaceTextByDefault("Param01", std::to_string(bond.totalFurniturePoint));
-  texts.at(2)->ReplaceTextByDefault("Param01", std::to_string(bond.nextLevelFurniturePoint));
-  texts.at(3)->SetText("體力最大值＋" + std::to_string(stamina.staminaBonus));
-  texts.at(4)->ReplaceTextByDefault("Param01", std::to_string(stamina.staminaFurnitureCount));
-  texts.at(5)->ReplaceTextByDefault({{"Param01", std::to_string(stamina.nextStaminaFurnitureCount)},
-                                     {"Param02", std::to_string(stamina.nextUpStaminaBonus)}});
-  texts.at(5)->GetNode().SetActive(stamina.nextStaminaFurnitureCount >= 1 && stamina.nextUpStaminaBonus > 0);
+  window.ratio->SetText("友好點數＋" + state_.kizunaRatio + "％");
+  window.bonus->ReplaceTextByDefault("Param01", std::to_string(bond.totalFurniturePoint));
+  window.next->ReplaceTextByDefault("Param01", std::to_string(bond.nextLevelFurniturePoint));
+  window.ratioSSR->SetText("體力最大值＋" + std::to_string(stamina.staminaBonus));
+  window.bonusSSR->ReplaceTextByDefault("Param01", std::to_string(stamina.staminaFurnitureCount));
+  window.nextSSR->ReplaceTextByDefault({{"Param01", std::to_string(stamina.nextStaminaFurnitureCount)},
+                                        {"Param02", std::to_string(stamina.nextUpStaminaBonus)}});
+  window.nextSSR->GetNode().SetActive(stamina.nextStaminaFurnitureCount >= 1 && stamina.nextUpStaminaBonus > 0);
 }
 
 }  // namespace treehouse

@@ -45,6 +45,7 @@ class TreeHouseFurnitureList final : public ScenePart {
   struct Entry;
   struct Panel;
 
+  void SetupCategory(Tab& tab);
   void UpdateCategory(Tab& tab, int index);
   bool OnClickCategory(CguiToggleButtonCtrl& toggle, int index);
   void SetupFurniture(Entry& entry);
