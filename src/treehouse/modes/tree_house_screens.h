@@ -52,6 +52,7 @@ class TreeHouseScreens final : public ScenePart {
   Callback<> onFavoritesLeft;
   void RefreshEditButtons() const { EnableEditButtons(); }
   CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
+  // The main screen, whose groups the modes show.
   Node& MainPanel() const;
 
   Node& MainRoot() const;
