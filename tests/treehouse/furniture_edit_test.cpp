@@ -78,8 +78,7 @@ TEST_F(FurnitureEditTest, TheLayoutHoldsPlacedPiecesWhereTheyStandAndTheMusicLas
   Put(table, {0, 0, 0}, 0, -1);  // going away
   FurnitureCtrl& rug = Put(Kind(Category::RUG, {2, 0, 2}, {1, 0, 1}), {0, 0.01F, 1}, 10, 4);
   rug.rug = 2;
-  room.playBgm = 700001;
-  const FurnitureMap map = MakeFurnitureMap(room);
+  const FurnitureMap map = LayoutOf(room.furnitureList, 700001, false);
   ASSERT_EQ(map.size(), 3U);
   EXPECT_EQ(map[0], (TreeHouseFurnitureMapping{3, 600001, {1234, 500, 0}, 360, false}));
   // A heading just under a full turn is stored as 360, which is not 0.
@@ -89,21 +88,21 @@ TEST_F(FurnitureEditTest, TheLayoutHoldsPlacedPiecesWhereTheyStandAndTheMusicLas
   EXPECT_EQ(map[1].angle, 0);
   EXPECT_EQ(map[2], (TreeHouseFurnitureMapping{0, 700001, {0, 0, 0}, 0, false}));
   // Music changes switched off, or no music: no entry, and so a change of the layout.
-  room.bgmChangeDisabled = true;
-  EXPECT_EQ(MakeFurnitureMap(room).size(), 2U);
-  EXPECT_TRUE(CheckFurnitureMap(room, map).has_value());
-  room.bgmChangeDisabled = false;
-  EXPECT_FALSE(CheckFurnitureMap(room, map).has_value());
+  EXPECT_EQ(LayoutOf(room.furnitureList, 700001, true).size(), 2U);
+  EXPECT_EQ(LayoutOf(room.furnitureList, 0, false).size(), 2U);
+  EXPECT_TRUE(ChangedLayout(LayoutOf(room.furnitureList, 700001, true), map).has_value());
+  state.playBgm = 700001;
+  EXPECT_FALSE(edit.CheckFurnitureMap(map).has_value());
   // Moving a piece is a change until the layout is taken again.
   placed.obj->SetPosition({1, 0.5F, 0});
-  EXPECT_TRUE(CheckFurnitureMap(room, map).has_value());
-  EXPECT_FALSE(CheckFurnitureMap(room, std::nullopt).has_value());
+  EXPECT_TRUE(edit.CheckFurnitureMap(map).has_value());
+  EXPECT_FALSE(edit.CheckFurnitureMap(std::nullopt).has_value());
 }
 
 TEST_F(FurnitureEditTest, LayoutsCompareEntryByEntryInOrder) {
   Put(table, {0, 0, 0}, 0, 1);
   Put(table, {1, 0, 0}, 0, 2);
-  const FurnitureMap now = MakeFurnitureMap(room);
+  const FurnitureMap now = edit.MakeFurnitureMap();
   const FurnitureMap swapped{now[1], now[0]};
   const FurnitureMap shorter{now[0]};
   FurnitureMap longer = now;
@@ -111,11 +110,11 @@ TEST_F(FurnitureEditTest, LayoutsCompareEntryByEntryInOrder) {
   FurnitureMap switched = now;
   switched[1].effectFlag = true;
   for (const FurnitureMap& other : {swapped, shorter, longer, switched}) {
-    const auto changed = CheckFurnitureMap(room, other);
+    const auto changed = edit.CheckFurnitureMap(other);
     ASSERT_TRUE(changed.has_value());
     EXPECT_EQ(*changed, now);
   }
-  EXPECT_FALSE(CheckFurnitureMap(room, now).has_value());
+  EXPECT_FALSE(edit.CheckFurnitureMap(now).has_value());
 }
 
 TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnce) {
@@ -142,7 +141,7 @@ TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnc
   EXPECT_EQ(screen.played, (std::vector{Transition::Furniture2Placement, Transition::Placement2Edit}));
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{8});
-  EXPECT_EQ(room.furnitureMapSave, MakeFurnitureMap(room));
+  EXPECT_EQ(room.furnitureMapSave, edit.MakeFurnitureMap());
 }
 
 TEST_F(FurnitureEditTest, CancellingANewPieceKeepsTheOldOneAndSendsNothing) {
@@ -210,8 +209,8 @@ TEST_F(FurnitureEditTest, PuttingAKindAwayTakesEveryPieceOfItAndWhatRestsOnThem)
 
 TEST_F(FurnitureEditTest, TheResetAsksThenSendsAnEmptyRoomWithItsMusic) {
   Put(table, {0, 0, 0}, 0, 1);
-  room.playBgm = 700002;
-  room.furnitureMapEdit = MakeFurnitureMap(room);
+  state.playBgm = 700002;
+  room.furnitureMapEdit = edit.MakeFurnitureMap();
   state.ienum.Add(edit.ResetFurniture());
   Choose("ButtonL");  // 否
   Settle();

@@ -10,12 +10,10 @@
 #include "home/home_state.h"
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
+#include "render/camera/screen_span.h"
 
 namespace {
 
-constexpr float kNearest = 0.3F;
-// Half the height of the box that a switch or the boom box answers in.
-constexpr float kReach = 0.25F;
 constexpr float kPinchScale = 10;
 constexpr float kWheelScale = 10;
 
@@ -103,10 +101,7 @@ void RoomTouch::OnTap(const ORVFW::Touch::Info& info) {
     const Ref<Node> node = locator_ ? locator_->Find(name) : nullptr;
     if (!node) continue;
     const Vec3 at = node->Position();
-    if (camera.WorldToViewport(at).z < kNearest) continue;
-    const Vec3 bottom = camera.WorldToScreen(at - Vec3(0, kReach, 0));
-    const Vec3 top = camera.WorldToScreen(at + Vec3(0, kReach, 0));
-    if (bottom.y <= tap.y && tap.y <= top.y && std::abs(tap.x - bottom.x) <= top.y - bottom.y) {
+    if (ScreenSpanDistance(camera, at, tap) < kScreenSpanMiss) {
       hit = candidate;
       dist = glm::distance(camera.GetNode().Position(), at);
     }

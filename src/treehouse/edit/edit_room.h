@@ -41,10 +41,6 @@ struct EditRoom : PlacementRoom {
   // A finger rests on the room.
   bool touchView = false;
 
-  // The room's music, and whether the player keeps it from changing (then the layout carries none).
-  int playBgm = 0;
-  bool bgmChangeDisabled = false;
-
   // Makes the root of a new piece of the kind, standing at the place; it loads its model by itself.
   std::function<Ref<Node>(int no, const FurnitureData& kind, Vec3 pos, float rot)> makeFurniture;
 

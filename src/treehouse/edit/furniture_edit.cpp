@@ -5,6 +5,7 @@
 
 #include "core/prj_util.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
 #include "treehouse/edit/furniture_map.h"
@@ -162,6 +163,12 @@ void FurnitureEdit::InitMoveFurniture() {
   if (kind == Category::CEIL_DECO || kind == Category::CEIL_LIGHT) state_.camEditNo = kCeilingView;
   screen_.ShowPlacementTools(IsFloorKind(*moving), kind == Category::RUG);
   moving->movdep = moving->depend;
+}
+
+void FurnitureEdit::TakeUp() {
+  InitMoveFurniture();
+  ChkRug(room_.furnitureList, room_.furnitureMove);
+  screen_.Play(Transition::Edit2Placement);
 }
 
 void FurnitureEdit::Reseat(FurnitureCtrl& piece, const FurnitureCtrl& decided) {
@@ -322,7 +329,7 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
 }
 
 Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
-  room_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap(room_);
+  room_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
   DataManager::DmTreeHouse().RequestActionPutFurniture(*room_.furnitureMapSave);
   co_await Until([] { return !DataManager::IsServerRequesting(); });
 }
@@ -330,7 +337,7 @@ Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
 Routine FurnitureEdit::ResetFurniture() {
   if (co_await Ask("重設配置", "將收拾掉配置中的所有裝潢\n\n確定進行嗎？") != kYes) co_return;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) piece->no = -1;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_, room_.furnitureMapEdit).has_value());
+  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_.furnitureMapEdit).has_value());
   screen_.EnableButton("btnReset", false);
   screen_.EnableButton("btnMove", false);
   Start(SaveFurniture());
@@ -350,7 +357,7 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
 }
 
 void FurnitureEdit::OnEditEntered() {
-  room_.furnitureMapEdit = MakeFurnitureMap(room_);
+  room_.furnitureMapEdit = MakeFurnitureMap();
   screen_.EnableButton("btnCancelEdit", false);
   screen_.EnableButton("btnReset", HasPieces());
   screen_.EnableButton("btnMove", HasPieces());
@@ -358,11 +365,20 @@ void FurnitureEdit::OnEditEntered() {
 
 void FurnitureEdit::EnableEditButtons() {
   if (!HasPieces()) state_.isMove = 0;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_, room_.furnitureMapEdit).has_value());
+  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_.furnitureMapEdit).has_value());
   screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
   screen_.EnableButton("btnMove", HasPieces() || state_.isMove > 0);
 }
 
-void FurnitureEdit::OnRoomBuilt() { room_.furnitureMapSave = MakeFurnitureMap(room_); }
+FurnitureMap FurnitureEdit::MakeFurnitureMap() const {
+  const bool fixed = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
+  return LayoutOf(room_.furnitureList, state_.playBgm, fixed);
+}
+
+std::optional<FurnitureMap> FurnitureEdit::CheckFurnitureMap(const std::optional<FurnitureMap>& map) const {
+  return ChangedLayout(MakeFurnitureMap(), map);
+}
+
+void FurnitureEdit::OnRoomBuilt() { room_.furnitureMapSave = MakeFurnitureMap(); }
 
 }  // namespace treehouse

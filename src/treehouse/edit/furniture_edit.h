@@ -37,6 +37,8 @@ class FurnitureEdit {
 
   void NewFurniture();
   void InitMoveFurniture();
+  // The piece in hand was taken up from the room (its turns already split): the Placement mode begins.
+  void TakeUp();
   void DecideFurniture();
   void CancelFurniture();
   void TidFurniture();
@@ -47,6 +49,10 @@ class FurnitureEdit {
   // Sends `lst`, or the room as it stands, and waits for the answer. A sequence that another starts runs its first
   // step in the same frame, so the pieces it has just marked are already left out.
   Routine SaveFurniture(std::optional<FurnitureMap> lst = std::nullopt);
+
+  // The own room's layout now, and whether it differs from `map` (none when equal, or when `map` is none).
+  FurnitureMap MakeFurnitureMap() const;
+  std::optional<FurnitureMap> CheckFurnitureMap(const std::optional<FurnitureMap>& map) const;
 
   // The Edit mode's entry takes the layout to compare with; the buttons follow the room.
   void OnEditEntered();

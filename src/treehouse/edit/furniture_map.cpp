@@ -22,19 +22,17 @@ TreeHouseFurnitureMapping MappingOf(const FurnitureCtrl& piece) {
           .effectFlag = piece.onoff};
 }
 
-FurnitureMap MakeFurnitureMap(const EditRoom& room) {
+FurnitureMap LayoutOf(const FurnitureList& list, int playBgm, bool bgmChangeDisabled) {
   FurnitureMap map;
-  for (const Shared<FurnitureCtrl>& piece : room.furnitureList) {
+  for (const Shared<FurnitureCtrl>& piece : list) {
     if (piece->no >= 1) map.push_back(MappingOf(*piece));
   }
-  if (room.playBgm >= 1 && !room.bgmChangeDisabled) map.push_back({.placementId = 0, .furnitureId = room.playBgm});
+  if (playBgm >= 1 && !bgmChangeDisabled) map.push_back({.placementId = 0, .furnitureId = playBgm});
   return map;
 }
 
-std::optional<FurnitureMap> CheckFurnitureMap(const EditRoom& room, const std::optional<FurnitureMap>& map) {
-  if (!map) return std::nullopt;
-  FurnitureMap now = MakeFurnitureMap(room);
-  if (now == *map) return std::nullopt;
+std::optional<FurnitureMap> ChangedLayout(FurnitureMap now, const std::optional<FurnitureMap>& map) {
+  if (!map || now == *map) return std::nullopt;
   return now;
 }
 

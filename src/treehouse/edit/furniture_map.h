@@ -10,11 +10,12 @@ namespace treehouse {
 
 // Every placed piece where its root stands now (new and going-away pieces left out), and the music entry last unless
 // there is no music or the player keeps it from changing.
-FurnitureMap MakeFurnitureMap(const EditRoom& room);
+FurnitureMap LayoutOf(const FurnitureList& list, int playBgm, bool bgmChangeDisabled);
 // One piece's entry.
 TreeHouseFurnitureMapping MappingOf(const FurnitureCtrl& piece);
 
-// The room's layout when it differs from `map` (entry by entry, in order), none when it is equal or `map` is none.
-std::optional<FurnitureMap> CheckFurnitureMap(const EditRoom& room, const std::optional<FurnitureMap>& map);
+// The room's layout `now` when it differs from `map` (entry by entry, in order), none when it is equal or `map` is
+// none.
+std::optional<FurnitureMap> ChangedLayout(FurnitureMap now, const std::optional<FurnitureMap>& map);
 
 }  // namespace treehouse
