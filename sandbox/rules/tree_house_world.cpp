@@ -26,40 +26,30 @@ struct Piece {
   bool on = false;
 };
 
-// Wall hangings hang on the walls facing the door, whose own wall lies at z = -5.27.
+// Pieces face the room's middle (a piece's front is its -z); wall pieces hang on the six walls, 5.27 from the middle,
+// with the door's own wall at z = -5.27 and the round window's curtain rail on the wall opposite.
 constexpr std::array kVeteranRoom{
-    Piece{600030, 0, 0, 0, 0},
-    Piece{600032, 0, 0, 0, 0},
-    Piece{600002, 0, 3000, 0, 0, true},
-    Piece{600035, 0, 0, 0, 0},
-    Piece{600019, 0, 0, 500, 0},
-    Piece{600020, 500, 1, 750, 30},
-    Piece{600004, 0, 0, 3500, 180},
-    Piece{600005, 0, 0, 1000, 0},
-    Piece{600001, -1000, 0, 1000, 90},
-    Piece{600001, 1000, 0, 1000, 270},
-    Piece{600006, -3250, 0, 2000, 90},
-    Piece{600013, 3250, 0, 2250, 270},
-    Piece{600017, 3250, 750, 2250, 270},
-    Piece{600016, 2500, 0, -3000, 0, true},
-    Piece{600003, -2750, 0, -2500, 60},
-    Piece{600009, 2750, 0, -1000, 300},
-    Piece{600011, -1500, 0, -3750, 0},
-    Piece{600025, 0, 1500, 5250, 180},
-    Piece{600024, 0, 1625, 5220, 180},
-    Piece{600026, -2500, 1250, 4375, 210},
-    Piece{600027, 2500, 2000, 4375, 150},
-    Piece{600028, 4560, 1500, 2630, 240},
+    Piece{600030, 0, 0, 0, 0},           Piece{600032, 0, 0, 0, 0},
+    Piece{600002, 0, 3600, 0, 0, true},  Piece{600035, 0, 0, 0, 0},
+    Piece{600019, 0, 0, 500, 0},         Piece{600020, 500, 1, 750, 30},
+    Piece{600004, 0, 0, 3500, 0},        Piece{600005, 0, 0, 1000, 0},
+    Piece{600001, -1000, 0, 1000, 270},  Piece{600001, 1000, 0, 1000, 90},
+    Piece{600006, -3250, 0, 2000, 300},  Piece{600013, 3250, 0, 2250, 60},
+    Piece{600017, 3250, 1500, 2250, 60}, Piece{600016, 2500, 0, -3000, 150, true},
+    Piece{600003, -2750, 0, -2500, 240}, Piece{600009, 2750, 0, -1000, 120},
+    Piece{600011, -1500, 0, -3750, 210}, Piece{600025, -1800, 1500, 5270, 0},
+    Piece{600024, -2040, 1500, 5240, 0}, Piece{600026, 1800, 1400, 5270, 0},
+    Piece{600027, 4564, 2200, 2635, 60}, Piece{600028, 0, 2000, 5200, 0},
 };
-// Each pool room draws on these, a few pieces more the richer its owner.
+// Those of the pool's rooms that hold fewer pieces take the first of these.
 constexpr std::array kPoolRoom{
-    Piece{600031, 0, 0, 0, 0},           Piece{600033, 0, 0, 0, 0},
-    Piece{600034, 0, 3000, 0, 0, true},  Piece{600021, 0, 0, 0, 0},
-    Piece{600004, 0, 0, 3500, 180},      Piece{600010, 2750, 0, -1000, 300},
-    Piece{600007, -2750, 0, 2000, 120},  Piece{600014, 3250, 0, 2250, 270},
-    Piece{600018, 3250, 750, 2250, 270}, Piece{600008, -3000, 0, -2000, 60},
-    Piece{600023, 0, 1750, 5250, 180},   Piece{600029, -4560, 1500, 2630, 120},
-    Piece{600022, 0, 1, 0, 45},          Piece{600015, 2500, 0, -3000, 0, true},
+    Piece{600031, 0, 0, 0, 0},          Piece{600033, 0, 0, 0, 0},
+    Piece{600034, 0, 3600, 0, 0, true}, Piece{600021, 0, 0, 0, 0},
+    Piece{600004, 0, 0, 3500, 0},       Piece{600010, 2750, 0, -1000, 120},
+    Piece{600007, -2750, 0, 2000, 300}, Piece{600014, 3250, 0, 2250, 60},
+    Piece{600018, 3250, 760, 2250, 60}, Piece{600008, -3000, 0, -2000, 240},
+    Piece{600023, 0, 1800, 5270, 0},    Piece{600029, 0, 2000, 5200, 0},
+    Piece{600022, 0, 1, 0, 30},         Piece{600015, 2500, 0, -3000, 150, true},
 };
 constexpr int kPoolRoomLeast = 8;
 constexpr std::size_t kPoolRoomCast = 2;

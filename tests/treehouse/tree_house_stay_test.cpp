@@ -3,6 +3,7 @@
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/preferences.h"
+#include "net/protocol/tree_house.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -15,8 +16,10 @@ class StayMarker : public ShellTest {
 
   // An entry up to the room's first frame.
   void Enter() {
+    server.AlwaysAnswer<MasterRoomGetDataCmd>();
     stay.OnEnableScene();
     ASSERT_TRUE(RunUntil([this] { return stay.OnEnableSceneWait(); }));
+    stay.OnStartControl();
   }
 
   static constexpr int kFriendId = 412345678;
@@ -28,7 +31,7 @@ class StayMarker : public ShellTest {
 TEST_F(StayMarker, AStayHoldsThePlayersIdUntilANormalLeave) {
   prefs.DeleteKey(TreeHouseStay::treeHouseKey);
   Enter();
-  EXPECT_FALSE(stay.previousStayUnclean);
+  EXPECT_FALSE(stay.MarkStay());
   EXPECT_EQ(prefs.GetInt(TreeHouseStay::treeHouseKey), kFriendId);
   // The first visit's pages wait in the stay's sequences.
   EXPECT_FALSE(state.ienum.Empty());
@@ -36,17 +39,16 @@ TEST_F(StayMarker, AStayHoldsThePlayersIdUntilANormalLeave) {
   ASSERT_TRUE(stay.OnDisableSceneWait());
   EXPECT_FALSE(prefs.HasKey(TreeHouseStay::treeHouseKey));
   Enter();
-  EXPECT_FALSE(stay.previousStayUnclean);
+  EXPECT_FALSE(stay.MarkStay());
 }
 
 TEST_F(StayMarker, AStayThatEndedWithoutItsLeaveIsToldAtTheNextEntry) {
   prefs.SetInt(TreeHouseStay::treeHouseKey, kFriendId);
-  Enter();
-  EXPECT_TRUE(stay.previousStayUnclean);
+  EXPECT_TRUE(stay.MarkStay());
   // Another account's marker on this device is no unclean end of this player's stay.
   prefs.SetInt(TreeHouseStay::treeHouseKey, kFriendId + 1);
-  Enter();
-  EXPECT_FALSE(stay.previousStayUnclean);
+  EXPECT_FALSE(stay.MarkStay());
+  EXPECT_EQ(prefs.GetInt(TreeHouseStay::treeHouseKey), kFriendId);
 }
 
 }  // namespace

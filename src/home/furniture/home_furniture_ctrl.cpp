@@ -9,9 +9,8 @@
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "engine/base/text.h"
-#include "engine/render/renderer.h"
-#include "engine/render/texture.h"
 #include "home/furniture/furniture_edits.h"
+#include "render/stage/stage_model.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -193,22 +192,14 @@ void HomeFurnitureCtrl::UpdateModels() {
     if (!AssetManager::IsLoadFinishAssetData(path) ||
         (!texture.empty() && !AssetManager::IsLoadFinishAssetData(texture)))
       continue;
-    Ref<Node> instance = AssetManager::InstantiateAssetData(path, GetNode());
-    // A model that cannot be had leaves its place looking empty, and the room opens without it. An empty node stands
-    // in for it, so that the characters still find the place.
-    if (!instance) {
-      AssetManager::ReportMissing(path);
-      instance = Node::Create("", GetNode());
-    }
+    // A model that cannot be had leaves its place looking empty, and the characters still find the place.
+    const Ref<Node> instance = StageModel::Instantiate(path, GetNode());
     instance->SetName(fmt::format("{}_{}", place->id, want->id));
     instance->SetLayerRecursively(fieldStage->Layer());
     instance->SetLocalPosition(locator->LocalPosition());
     instance->SetLocalRotation(locator->LocalRotation());
     instance->SetLocalScale(locator->LocalScale());
-    if (!texture.empty()) {
-      if (const Ref<gfx::Renderer> renderer = instance->GetInChildren<gfx::Renderer>(Search::kAll))
-        renderer->GetMaterial().SetTexture("_MainTex", AssetManager::GetAssetData<gfx::Texture>(texture));
-    }
+    if (!texture.empty()) StageModel::SetTexture(*instance, "_MainTex", texture);
     standing.instance = instance;
     AssetManager::UnloadAssetData(path, kOwner);
   }

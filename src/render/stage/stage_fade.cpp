@@ -15,6 +15,8 @@ void StageFade::SetEnabled(bool enabled) {
   effect_->brightness = -level_;
 }
 
+bool StageFade::IsEnabled() const { return effect_ && effect_->IsEnabled(); }
+
 bool StageFade::StepTo(float toward) {
   const float step = kFadeSpeed * TimeManager::DeltaTime();
   level_ = toward > level_ ? std::min(toward, level_ + step) : std::max(toward, level_ - step);

@@ -18,6 +18,8 @@ class StageFade {
   explicit StageFade(gfx::Camera& camera);
 
   void SetEnabled(bool enabled);
+  // While it runs, what fades in the room moves by whole steps.
+  bool IsEnabled() const;
   // Moves the darkness (0 clear, kDark black) by one frame's step; true once it has reached `toward`.
   bool StepTo(float toward);
   // Sets the darkness at once.

@@ -84,6 +84,15 @@ TreeHouseScreens::TreeHouseScreens(TreeHouseState& state) : state_(state), panel
     button->AddOnClickListener({this, &TreeHouseScreens::OnClickButton});
     buttons_.push_back({row.screen, row.field, button});
   }
+  state_.onGyroListChanged = {this, &TreeHouseScreens::EnableCameraButtons};
+}
+
+void TreeHouseScreens::EnableCameraButtons() const {
+  const int cameras = Count(state_.gyroLst);
+  for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
+    Button(screen, "btnCamera").SetActEnable(cameras >= 1);
+    Button(screen, "btnReturn").SetActEnable(cameras >= 2);
+  }
 }
 
 TreeHouseScreens::~TreeHouseScreens() = default;
@@ -102,6 +111,9 @@ void TreeHouseScreens::OnEnableScene() {
   panels_->visit->SetActive(false);
   panels_->windows->SetActive(false);
   for (const Ref<CguiOpenWindowCtrl>& window : panels_->windowList) window->ForceClose();
+  // The camera points inside furniture come with the pieces.
+  for (const Screen screen : {Screen::kMain, Screen::kVisit})
+    Button(screen, "btnCamera").SetActEnable(false, false, false);
 }
 
 void TreeHouseScreens::OnStartControl() { panels_->mainAnime->ExResumeAnimation(); }

@@ -54,6 +54,8 @@ class TreeHouseScreens final : public ScenePart {
   void SetMenuShown(bool shown) const;
   CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
+  // The camera buttons follow the pieces with camera points.
+  void EnableCameraButtons() const;
 
   TreeHouseState& state_;
   std::unique_ptr<Panels> panels_;

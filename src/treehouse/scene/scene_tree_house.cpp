@@ -1,12 +1,15 @@
 #include "treehouse/scene/scene_tree_house.h"
 
+#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "treehouse/windows/machine/charge_window.h"
@@ -72,9 +75,14 @@ struct SceneTreeHouse::Parts {
         sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
+        furniture(state, *field, field.Camera(), view, stage, stay),
+        papers(state, *field, view, stage),
         music(state, screens),
         myset(state, screens),
-        charge(state, screens) {}
+        charge(state, screens) {
+    // A saved layout loaded into the room.
+    state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
+  }
 
   Field field;
   TreeHouseScreens screens;
@@ -83,14 +91,20 @@ struct SceneTreeHouse::Parts {
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
+  CtrlFurniture furniture;
+  TreeHousePapers papers;
   // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
-  // The entry: the screens and the request first, then the view and the stage.
-  ScenePartList visit{&screens, &stay, &view, &stage, &sequences, &music, &myset, &charge};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; the room comes after them.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &music, &myset, &charge};
+  // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
+  // waits for; the windows once the room stands.
+  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences, &music, &myset, &charge};
+  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
+  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences, &music, &myset, &charge};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
+  // furniture, visited room's furniture; then the windows.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
@@ -110,12 +124,14 @@ bool SceneTreeHouse::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWai
 void SceneTreeHouse::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
 void SceneTreeHouse::OnStartControl() { parts_->visit.OnStartControl(); }
 void SceneTreeHouse::Update() { parts_->frame.Update(); }
-void SceneTreeHouse::OnDisableScene() { parts_->visit.OnDisableScene(); }
+void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->visit.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
+  // What the stay loaded goes with it, but for the asset system's safe list.
+  AssetManager::UnLoadByList(AssetManager::OWNER::TreeHouseStage, "", true);
   return true;
 }
 

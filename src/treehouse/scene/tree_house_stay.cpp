@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
+#include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
@@ -23,31 +24,28 @@ constexpr std::string_view kTutorialPath = "Texture2D/Tutorial_Window/TreeHouse/
 }  // namespace
 
 void TreeHouseStay::OnEnableScene() {
-  marked_ = false;
-  previousStayUnclean = false;
-  // The only request of the entry asks for the layout, the characters, the stamp log, the saved layouts and the
-  // public record (DataManagerTreeHouse::RequestGetTreeHouseBase(true)); no server answers it yet.
-  Unbuilt("MasterRoomGetData");
+  // The only request of the entry: the layout, the characters, the stamp log, the saved layouts and the public record.
+  DataManager::DmTreeHouse().RequestGetTreeHouseBase(true);
 }
 
-bool TreeHouseStay::OnEnableSceneWait() {
-  if (DataManager::IsServerRequesting()) return false;
-  if (!marked_) {
-    // A marker still holding the player's id was left by a stay that did not end through the leave.
-    platform::Preferences& prefs = platform::Preferences::Current();
-    const int friendId = DataManager::DmUserInfo().friendId;
-    previousStayUnclean = prefs.GetInt(treeHouseKey) == friendId;
-    if (previousStayUnclean) Unbuilt("FurnitureCtrl");  // every switch of the own room starts off
-    prefs.SetInt(treeHouseKey, friendId);
-    prefs.TrySave();
-    marked_ = true;
-  }
+bool TreeHouseStay::MarkStay() {
+  // A marker still holding the player's id was left by a stay that did not end through the leave.
+  platform::Preferences& prefs = platform::Preferences::Current();
+  const int friendId = DataManager::DmUserInfo().friendId;
+  const bool unclean = prefs.GetInt(treeHouseKey) == friendId;
+  prefs.SetInt(treeHouseKey, friendId);
+  prefs.TrySave();
+  return unclean;
+}
+
+bool TreeHouseStay::OnEnableSceneWait() { return !DataManager::IsServerRequesting(); }
+
+void TreeHouseStay::OnStartControl() {
   const bool seen = DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst;
   // A home check that tells negative seconds for the charge machine means it does not run: the last page again.
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
   const bool machineRuns = !check || check->treeHouseChargeTime >= 0;
   state_.ienum.Add(seen && machineRuns ? GetStamp() : PlayTutorial());
-  return true;
 }
 
 Routine TreeHouseStay::PlayTutorial() {

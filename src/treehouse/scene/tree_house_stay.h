@@ -18,18 +18,21 @@ class TreeHouseStay final : public ScenePart {
   explicit TreeHouseStay(TreeHouseState& state) : state_(state) {}
 
   void OnEnableScene() override;
+  // The entry waits for the answer of its request.
   bool OnEnableSceneWait() override;
+  // The room is ready: the tutorial, or the stamps received meanwhile.
+  void OnStartControl() override;
   bool OnDisableSceneWait() override;
 
-  // True when the last stay ended without its leave: the room's switches then start off.
-  bool previousStayUnclean = false;
+  // Marks the stay begun, at once on the device, and tells whether the last stay ended without its leave: the
+  // room's switches then start off.
+  bool MarkStay();
 
  private:
   Routine PlayTutorial();
   Routine GetStamp();
 
   TreeHouseState& state_;
-  bool marked_ = false;
 };
 
 }  // namespace treehouse

@@ -1,11 +1,14 @@
 #include "treehouse/stage/tree_house_stage.h"
 
+#include <algorithm>
+
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
 #include "core/time/time_manager.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "render/stage/stage_time.h"
+#include "treehouse/furniture/furniture_ctrl.h"
 
 namespace treehouse {
 
@@ -68,7 +71,16 @@ Routine TreeHouseStage::StageLoad(bool ini) {
     fade_.Set(StageFade::kDark);
   } else {
     while (!fade_.StepTo(StageFade::kDark)) co_await NextFrame();
-    Unbuilt("CtrlFurniture");  // the papers and paper furniture load again in the other time of day
+    fade_.Set(StageFade::kDark);
+    // The papers and the paper pieces load again in the other time of day.
+    for (FurnitureList* list : {&state_.room.furnitureList, &state_.otherFurniture}) {
+      for (const Shared<FurnitureCtrl>& piece : *list) {
+        if (piece->data->IsPaper()) piece->chgmdl = true;
+      }
+    }
+    if (state_.paperList) {
+      for (PaperCtrl& paper : *state_.paperList) paper.chgmdl = true;
+    }
   }
   co_await Until([path] { return AssetManager::IsLoadFinishAssetData(path); });
 
@@ -83,6 +95,11 @@ Routine TreeHouseStage::StageLoad(bool ini) {
   co_await NextFrame();
 
   ReadStageLights();
+  co_await Until([this] { return IsRoomShown(); });
+  // Ceiling lights come on at night and go off by day.
+  for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) {
+    if (piece->no >= 0 && piece->Is(FurnitureCtrl::Category::CEIL_LIGHT)) piece->onoff = state_.IsNight();
+  }
   lightName = kNoLight;
   ChangeStageLight();
   if (ini) {
@@ -114,9 +131,35 @@ void TreeHouseStage::ReadStageLights() {
   }
 }
 
-void TreeHouseStage::ChangeStageLight(const std::string& ceilingLight) {
+bool TreeHouseStage::IsRoomShown() const {
+  for (const FurnitureList* list : {&state_.room.furnitureList, &state_.otherFurniture}) {
+    for (const Shared<FurnitureCtrl>& piece : *list) {
+      if (!piece->mdl || (piece->data->IsPaper() && piece->chgmdl)) return false;
+    }
+  }
+  if (!state_.paperList) return true;
+  return std::ranges::all_of(*state_.paperList,
+                             [](const PaperCtrl& paper) { return !paper.enable || (paper.mdl && !paper.chgmdl); });
+}
+
+const FurnitureCtrl* TreeHouseStage::CeilingLight() const {
+  using Category = FurnitureCtrl::Category;
+  const auto find = [](const FurnitureList& list, bool placed) -> const FurnitureCtrl* {
+    for (const Shared<FurnitureCtrl>& piece : list) {
+      if (piece->Is(Category::CEIL_LIGHT) && piece->mdl && (placed ? piece->no > 0 : piece->no == 0))
+        return piece.Get();
+    }
+    return nullptr;
+  };
+  if (const FurnitureCtrl* inHand = find(state_.room.furnitureList, false)) return inHand;
+  if (const FurnitureCtrl* own = find(state_.room.furnitureList, true)) return own;
+  return find(state_.otherFurniture, true);
+}
+
+void TreeHouseStage::ChangeStageLight() {
   if (!stageCtrl || !hasStageLight_) return;
-  const std::string key = stageLight.contains(ceilingLight) ? ceilingLight : "";
+  const FurnitureCtrl* ceiling = CeilingLight();
+  const std::string key = ceiling && ceiling->onoff && stageLight.contains(ceiling->light) ? ceiling->light : "";
   if (key == lightName) return;
   lightName = key;
   const auto found = stageLight.find(key);

@@ -28,8 +28,12 @@ class TreeHouseStage final : public ScenePart {
   bool Update() override;
   bool OnDisableSceneWait() override;
 
-  // Shows the interior light pair of the key, or the preset's own lights for "" or a key the stage lacks.
-  void ChangeStageLight(const std::string& ceilingLight = "");
+  // Shows the interior light pair that the burning ceiling light chooses (a new one in hand first, then the own
+  // room's, then a visited room's), or the preset's own lights when none burns or the stage lacks its key.
+  void ChangeStageLight();
+  // The room is dark for a change of the time of day or of the room.
+  bool IsFading() const { return fade_.IsEnabled(); }
+  bool IsLoading() const { return static_cast<bool>(stageLoad); }
 
   Ref<StagePresetCtrl> stageCtrl;
 
@@ -41,6 +45,9 @@ class TreeHouseStage final : public ScenePart {
   };
 
   Routine StageLoad(bool ini);
+  // Every piece of both rooms and every default paper shows its model for the time of day.
+  bool IsRoomShown() const;
+  const FurnitureCtrl* CeilingLight() const;
   bool StepLoad();
   void ReadStageLights();
 

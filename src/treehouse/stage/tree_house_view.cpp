@@ -2,7 +2,6 @@
 
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
-#include "engine/base/diagnostics.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "render/camera/field_camera_scaler.h"
@@ -46,7 +45,7 @@ bool TreeHouseView::OnCreateSceneWait() {
   stageLocator->SetLayerRecursively(Layers::Find("FieldStage"));
   stageLocator->SetActive(false);
   AssetManager::AddLoadList(locatorPath, kOwner);
-  Unbuilt("FurnitureData");  // each furniture kind's grid and object size from its "siz_obj_" node
+  for (const Shared<FurnitureData>& kind : state_.furnitureDataList) kind->Measure(*stageLocator);
 
   // Between the background and the menus; it draws the stage and the characters with their shadows.
   camera_->depth = static_cast<float>(

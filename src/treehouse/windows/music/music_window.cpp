@@ -38,12 +38,6 @@ std::string TuneOf(const Shared<TreeHouseFurnitureStatic>& kind) {
   return kind && !kind->bgmFilepath().empty() ? TuneFileOf(kind->bgmFilepath()) : std::string(treehouseBgm);
 }
 
-// The layout's tune: its entry 0, or none.
-int LayoutTune(const std::vector<TreeHouseFurnitureMapping>& layout) {
-  const auto* entry = FindWhere(layout, [](const TreeHouseFurnitureMapping& one) { return one.placementId <= 0; });
-  return entry ? entry->furnitureId : 0;
-}
-
 bool StoresTune() { return !DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange; }
 
 }  // namespace
@@ -72,7 +66,8 @@ void MusicWindow::OnEnableScene() {
 bool MusicWindow::OnEnableSceneWait() {
   if (built_ || DataManager::IsServerRequesting()) return true;
   BuildLineup();
-  state_.playBgm = ChangeBgm(LayoutTune(DataManager::DmTreeHouse().FurnitureMappingList));
+  // The room stands by now, and its layout has named its tune.
+  state_.playBgm = ChangeBgm(state_.playBgm);
   built_ = true;
   return true;
 }
