@@ -117,7 +117,7 @@ int MusicWindow::ChangeBgm(int id) {
 
 void MusicWindow::MarkRows(const std::string& playing, const Node* trial) const {
   for (const Ref<Node>& row : bgmLineup) {
-    row->At("Base/Playing").SetActive(trial == nullptr && row->Name() == playing);
+    row->At("Base/Playing").SetActive(row->Name() == playing);
     row->At("Base/TestPlaying").SetActive(&*row == trial);
   }
 }
