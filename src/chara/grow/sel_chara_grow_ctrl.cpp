@@ -76,8 +76,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   guiData->charaGrowTop.Txt_None->SetActive(false);
 
   Node& right = main.root->At("Main/Right");
-  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot,
-                                                 CanvasManager::SystemPanel());
+  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot);
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
   if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
   tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());

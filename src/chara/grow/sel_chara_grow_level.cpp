@@ -90,10 +90,10 @@ Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
 
 }  // namespace
 
-SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel,
-                                     Node& windowParent)
+SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel)
     : host_(host), lvUpTab(content), lvLimitOpen(limitPanel) {
-  Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
+  // Below the touch mask, so that the messages and received items that follow a feed open above them.
+  Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   windowsRoot_ = windows;
   lvupAuth.emplace(windows.At("Auth_TamselbunFeed"));
   lvupAuth->baseObj->SetActive(false);

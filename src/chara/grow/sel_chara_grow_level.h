@@ -157,7 +157,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
                                                          Bind<CguiReplaceAECtrl>("Null_C_03_R/AEImage_Tamselbun")};
   };
 
-  SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel, Node& windowParent);
+  SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& content, Node& limitPanel);
   ~SelCharaGrowLevel() override;
 
   TabType Type() const override { return TabType::LevelUp; }

@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
+#include "treehouse/chara/room_charas.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
@@ -77,6 +78,7 @@ struct SceneTreeHouse::Parts {
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
+        charas(state, *field, field.Camera()),
         music(state, screens),
         myset(state, screens),
         charge(state, screens) {
@@ -93,18 +95,22 @@ struct SceneTreeHouse::Parts {
   TreeHouseStage stage;
   CtrlFurniture furniture;
   TreeHousePapers papers;
+  RoomCharas charas;
   // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for; the windows once the room stands.
-  ScenePartList visit{&screens, &stay, &view, &furniture, &papers, &stage, &sequences, &music, &myset, &charge};
-  // The leave: the layout sent and the pieces taken away, the stage, and the papers once the stage has gone.
-  ScenePartList leave{&screens, &stay, &view, &furniture, &stage, &papers, &sequences, &music, &myset, &charge};
+  // waits for, the characters and the windows.
+  ScenePartList visit{&screens,   &stay,   &view,  &furniture, &papers, &stage,
+                      &sequences, &charas, &music, &myset,     &charge};
+  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
+  // has gone.
+  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
+                      &papers,  &sequences, &music, &myset,     &charge};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture; then the windows.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &music, &myset, &charge};
+  // furniture, visited room's furniture, characters; then the windows.
+  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &charas, &music, &myset, &charge};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;

@@ -9,6 +9,7 @@
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "treehouse/modes/screen_modes.h"
@@ -47,24 +48,6 @@ struct TreeHouseState {
   int isMove = 0;
   int chgChr = 0;
 
-  // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
-  std::vector<Shared<FurnitureData>> furnitureDataList;
-  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots), and the pieces of a visited room. A piece leaves a list only through its number -1.
-  PlacementRoom room;
-  FurnitureList otherFurniture;
-  // The highest placement number handed out in the own room.
-  int furniturePlace = 0;
-  // The layout the own room was built from or last sent, which the leave compares with; and the one at the start of
-  // an edit. None while no comparison is held.
-  std::optional<std::vector<TreeHouseFurnitureMapping>> furnitureMapSave, furnitureMapEdit;
-  // The room shell's default papers; none before the first frame of an entry.
-  std::optional<std::vector<PaperCtrl>> paperList;
-  // The pieces of either room with camera points inside: those not yet placed first, then from the highest number.
-  std::vector<Shared<FurnitureCtrl>> gyroLst;
-  // The camera buttons follow the list.
-  Callback<void()> onGyroListChanged;
-
   // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
   // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
   int playBgm = 0;
@@ -83,6 +66,27 @@ struct TreeHouseState {
   // The room: takes every piece of the own room away, waits until they are gone and no request runs, and builds the
   // room anew from the stored layout, which becomes the last saved one.
   Callback<Routine()> ReloadRoom;
+
+  // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
+  std::vector<Shared<FurnitureData>> furnitureDataList;
+  // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
+  // poster slots), and the pieces of a visited room. A piece leaves a list only through its number -1.
+  PlacementRoom room;
+  FurnitureList otherFurniture;
+  // The highest placement number handed out in the own room.
+  int furniturePlace = 0;
+  // The layout the own room was built from or last sent, which the leave compares with; and the one at the start of
+  // an edit. None while no comparison is held.
+  std::optional<std::vector<TreeHouseFurnitureMapping>> furnitureMapSave, furnitureMapEdit;
+  // The room shell's default papers; none before the first frame of an entry.
+  std::optional<std::vector<PaperCtrl>> paperList;
+  // The pieces of either room with camera points inside: those not yet placed first, then from the highest number.
+  std::vector<Shared<FurnitureCtrl>> gyroLst;
+  // The camera buttons follow the list.
+  Callback<void()> onGyroListChanged;
+
+  // The camera point that the gyro view looks through, none outside it; the characters speak only there.
+  Ref<Node> gyroCam;
 };
 
 }  // namespace treehouse

@@ -247,6 +247,28 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
 }
 
+// The child of the system panel that holds the node: a later child draws above an earlier one.
+int SystemPlace(const Node& node) {
+  const Node* place = &node;
+  while (place->RawParent() && place->RawParent() != &CanvasManager::SystemPanel()) place = place->RawParent();
+  return place->SiblingIndex();
+}
+
+// The feed's messages (the returned items' note, the gate's questions) and received items open above the level tab's
+// windows, and the touch mask covers them while a feed runs.
+TEST_F(CharaGrowScreenTest, TheLevelTabsWindowsLieBelowTheMaskAndTheSharedWindows) {
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  const int mask = SystemPlace(CanvasManager::Windows().GetNode(WindowId::TouchMask));
+  const int messages = SystemPlace(CanvasManager::HdlOpenWindowBasic().GetNode());
+  const int received = SystemPlace(CanvasManager::HdlGetItemWindowCtrl().Window().GetNode());
+  for (const Node* window : {&level.LvUpWindow().owCtrl->GetNode(), &level.ItemUseWindow().owCtrl->GetNode()}) {
+    EXPECT_LT(SystemPlace(*window), mask) << window->Name();
+    EXPECT_LT(SystemPlace(*window), messages) << window->Name();
+    EXPECT_LT(SystemPlace(*window), received) << window->Name();
+  }
+}
+
 TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   EnterOn(kKaede);
   OpenTab(SelCharaGrowCtrl::TabType::WildRelease);

@@ -1,0 +1,85 @@
+// RoomCharas: the characters of the tree house's rooms, the own room's and a visited one's (`other`). Each frame it
+// forms and checks the groups on the furniture, then drives every character: her model's load, her place on her
+// seat, the motion that her piece's action chooses, her fade, her voices, and what she holds and shows.
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "core/scene/scene_part.h"
+#include "treehouse/chara/action_ctrl.h"
+#include "treehouse/chara/chara_ctrl.h"
+#include "treehouse/furniture/furniture_ctrl.h"
+#include "treehouse/scene/tree_house_state.h"
+
+class RandomSource;
+namespace gfx {
+class Camera;
+}
+
+namespace treehouse {
+
+class RoomCharas final : public ScenePart {
+ public:
+  RoomCharas(TreeHouseState& state, Node& field, gfx::Camera& camera);
+
+  // The rooms' pieces, and the piece taken up in the edit mode: the furniture's own lists.
+  void SetRooms(FurnitureList& own, FurnitureList& other, FurnitureCtrl* const& moving);
+  void SetRandom(RandomSource& random) { random_ = &random; }
+
+  // The entry takes the owned characters, places the room's once its request has been answered, and waits until
+  // their models have loaded.
+  void OnEnableScene() override;
+  bool OnEnableSceneWait() override;
+  void OnStartSceneFadeWait() override;
+  bool Update() override;
+  // The leave takes every character out of both rooms.
+  void OnDisableScene() override;
+  bool OnDisableSceneWait() override;
+
+  // Appends the room's placed characters to its list.
+  void SetChara(bool other);
+  void CtrlAction(bool other);
+  void CtrlChara(bool other);
+
+  CharaList& Charas(bool other) { return other ? otherChara : charaList; }
+  ActionList& Actions(bool other) { return other ? otherAction : actionList; }
+  FurnitureList& Furniture(bool other);
+  // The slot numbers on the seats of a room's piece, seat by seat; empty when nobody uses it.
+  std::span<const int> CharasOn(bool other, int no) const;
+  // The game screens of the pieces whose action has one: their effects are loaded with the piece, and shown each
+  // frame by the piece's group.
+  static void EffectInit(const FurnitureCtrl& piece);
+  static bool EffectCheck(const FurnitureCtrl& piece);
+  static void EffectTerm(const FurnitureCtrl& piece);
+  void Effect(FurnitureCtrl& piece, bool other);
+  void ForgetPiece(const FurnitureCtrl& piece);
+
+  // Every owned character, taken at each entry.
+  std::vector<Shared<CharaPackData>> haveCharaPackList;
+  CharaList charaList, otherChara;
+  ActionList actionList, otherAction;
+
+ private:
+  struct Frame;
+
+  void CtrlRemoved(CharaCtrl& cc, float fade);
+  void CreateModel(CharaCtrl& cc, bool other);
+  void CtrlShown(CharaCtrl& cc, bool other, const Frame& frame);
+  bool RoomDark() const;
+  bool MainCameraActive() const;
+
+  TreeHouseState& state_;
+  Ref<Node> field_;
+  Ref<Node> charaBase_;
+  Ref<gfx::Camera> camera_;
+  FurnitureList* own_ = nullptr;
+  FurnitureList* other_ = nullptr;
+  FurnitureCtrl* const* moving_ = nullptr;
+  RandomSource* random_ = nullptr;
+  bool placed_ = false;
+  // The game screen that each piece shows.
+  std::unordered_map<const FurnitureCtrl*, Shared<EffectData>> screens_;
+};
+
+}  // namespace treehouse
