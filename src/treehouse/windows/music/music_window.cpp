@@ -60,11 +60,13 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
 void MusicWindow::OnEnableScene() {
   built_ = false;
   testBgm = -1;
-  winMusic.imgChk->SetActive(StoresTune());
+  storesTune_ = StoresTune();
+  winMusic.imgChk->SetActive(storesTune_);
 }
 
 bool MusicWindow::OnEnableSceneWait() {
-  if (built_ || DataManager::IsServerRequesting()) return true;
+  if (built_) return true;
+  if (DataManager::IsServerRequesting()) return false;
   BuildLineup();
   // The room stands by now, and its layout has named its tune.
   state_.playBgm = ChangeBgm(state_.playBgm);
@@ -150,13 +152,12 @@ void MusicWindow::OnClickBgmLineup(Ref<Node> row) {
 
 bool MusicWindow::Update() {
   // The choice to keep the tune out of the layout is stored once the windows are closed.
-  if (!screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
+  const bool ticked = winMusic.imgChk->IsActive();
+  if (ticked != storesTune_ && !screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
     UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-    bool& disabled = flags.InformationsFlag.DisableTreeHouseBgmChange;
-    if (disabled == winMusic.imgChk->IsActive()) {
-      disabled = !winMusic.imgChk->IsActive();
-      DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-    }
+    flags.InformationsFlag.DisableTreeHouseBgmChange = !ticked;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    storesTune_ = ticked;
   }
   if (testBgm > 0) {
     testBgm -= TimeManager::DeltaTime();
