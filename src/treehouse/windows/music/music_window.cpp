@@ -38,6 +38,13 @@ std::string TuneOf(const Shared<TreeHouseFurnitureStatic>& kind) {
   return kind && !kind->bgmFilepath().empty() ? TuneFileOf(kind->bgmFilepath()) : std::string(treehouseBgm);
 }
 
+// The stored layout's tune: its entry 0, or the room's own.
+int LayoutTune() {
+  const auto* entry = FindWhere(DataManager::DmTreeHouse().FurnitureMappingList,
+                                [](const TreeHouseFurnitureMapping& one) { return one.placementId <= 0; });
+  return entry ? entry->furnitureId : 0;
+}
+
 bool StoresTune() { return !DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange; }
 
 }  // namespace
@@ -68,8 +75,7 @@ bool MusicWindow::OnEnableSceneWait() {
   if (built_) return true;
   if (DataManager::IsServerRequesting()) return false;
   BuildLineup();
-  // The room stands by now, and its layout has named its tune.
-  state_.playBgm = ChangeBgm(state_.playBgm);
+  state_.playBgm = ChangeBgm(LayoutTune());
   built_ = true;
   return true;
 }
