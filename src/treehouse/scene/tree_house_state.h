@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/item/item_data.h"
@@ -12,8 +13,8 @@
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
+#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
-#include "treehouse/rules/placement_room.h"
 #include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/paper_ctrl.h"
 
@@ -48,6 +49,11 @@ struct TreeHouseState {
   int isMove = 0;
   int chgChr = 0;
 
+  // The friendship bonus of the day as shown ("12.5") and whether a monthly pass is in force; worked out at the entry
+  // and when the server's date changes.
+  std::string kizunaRatio;
+  bool monthlyPass = false;
+
   // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
   // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
   int playBgm = 0;
@@ -70,8 +76,9 @@ struct TreeHouseState {
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
   // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots), and the pieces of a visited room. A piece leaves a list only through its number -1.
-  PlacementRoom room;
+  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
+  // visited room. A piece leaves a list only through its number -1.
+  EditRoom room;
   FurnitureList otherFurniture;
   // The highest placement number handed out in the own room.
   int furniturePlace = 0;
