@@ -102,6 +102,8 @@ struct SceneTreeHouse::Parts {
         cameraMode(state, screens) {
     charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
     furniture.SetActions(&charas);
+    // A saved layout loaded into the room.
+    state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
   }
 
   Field field;
