@@ -46,8 +46,8 @@ class PlacementTestOf : public Base {
   }
 
   static Shared<FurnitureData> Kind(Category category, Vec3Int siz, Vec3 objSiz,
-                                    std::string modelFileName = "st_room_600001_a_mdl") {
-    MstMasterRoomFurnitureData row{.id = 600001};
+                                    std::string modelFileName = "st_room_600001_a_mdl", int id = 600001) {
+    MstMasterRoomFurnitureData row{.id = id};
     row.categoryMain = ToInt(category);
     row.modelFileName = std::move(modelFileName);
     auto kind =

@@ -34,11 +34,8 @@ constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 720;
 // How far a tap's ray looks into the room.
 constexpr float kTapReach = 30;
-// Ceiling-light and switch kinds of the visited room's pieces that a tap may flip.
-constexpr int kVisitSwitch = 3;
 constexpr float kGridTurnStep = 60;
 
-const std::string kSwitchSound = "prd_se_room_effect_switch";
 const std::string kSetSound = "prd_se_room_furniture_set";
 
 bool IsFloorKind(const FurnitureCtrl& piece) { return piece.data->IsFloorFurniture(); }
@@ -188,27 +185,6 @@ Ref<Node> EditTouch::NearestFreeSlot(Vec2 tap) const {
   return best;
 }
 
-bool EditTouch::FlipSwitch(Vec2 tap) const {
-  FurnitureCtrl* best = nullptr;
-  float nearest = kScreenSpanMiss;
-  const auto measure = [&](const FurnitureList& list, bool visited) {
-    for (const Shared<FurnitureCtrl>& piece : list) {
-      if (!piece->sw || (visited && piece->data->dat->specialValue() != kVisitSwitch)) continue;
-      const float distance = ScreenSpanDistance(camera_, piece->sw->Position(), tap);
-      if (distance < nearest) {
-        nearest = distance;
-        best = piece.Get();
-      }
-    }
-  };
-  measure(room_.furnitureList, false);
-  if (otherFurniture != nullptr) measure(*otherFurniture, true);
-  if (best == nullptr) return false;
-  SoundManager::Play(kSwitchSound);
-  best->onoff = !best->onoff;
-  return true;
-}
-
 void EditTouch::DropAt(Vec2 tap) {
   const FurnitureCtrl* moving = room_.furnitureMove;
   std::optional<gfx::RayHit> floorHit;
@@ -243,7 +219,7 @@ void EditTouch::OnTap(const Info& info) {
   if (!state_.IsIdle() || OnUiTap(tap)) return;
   FurnitureCtrl* moving = room_.furnitureMove;
   const Ref<Node> slot = moving != nullptr ? NearestFreeSlot(tap) : nullptr;
-  if (state_.isMove <= 0 && moving == nullptr && FlipSwitch(tap)) return;
+  if (state_.isMove <= 0 && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
   const ScreenModes& m = state_.modes;
   if (act) {
     if (m.IsOtherHide()) return act(ButtonAction::kHide2Other);

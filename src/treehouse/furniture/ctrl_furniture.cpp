@@ -102,7 +102,8 @@ bool CtrlFurniture::OnEnableSceneWait() {
           FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
       kind->num = owned ? (*owned)->num : 0;
     }
-    state_.playBgm = SetFurniture(false);
+    // The music window plays the layout's tune.
+    SetFurniture(false);
     // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave
     // then sends that.
     if (stay_.MarkStay()) {
@@ -215,8 +216,9 @@ int CtrlFurniture::SetFurniture(bool other) {
   SortByRug(list);
   ChkRug(list, nullptr);
   if (!other) {
+    // The layout the room was built from, its tune included, so that an unchanged room sends nothing at the leave.
     const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-    state_.furnitureMapSave = MakeFurnitureMap(list, state_.playBgm, bgmChangeOff);
+    state_.furnitureMapSave = MakeFurnitureMap(list, music, bgmChangeOff);
   }
   return music;
 }

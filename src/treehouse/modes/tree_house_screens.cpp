@@ -133,6 +133,7 @@ bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(
 Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
 void TreeHouseScreens::ShowWindowPanel() const { panels_->windows->SetActive(true); }
 Node& TreeHouseScreens::HidePanel() const { return *panels_->hide; }
+Node& TreeHouseScreens::MainPanel() const { return *panels_->main; }
 
 void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
   answers_.emplace_back(action, std::move(answer));
@@ -182,10 +183,10 @@ CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, std::string_view field) 
 void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMenu().SetActiveMenu(shown); }
 
 void TreeHouseScreens::EnableEditButtons() const {
+  onEditButtons();
   const bool moving = state_.isMove > 0;
   for (const std::string_view field : {"btnShopEdit", "btnGachaEdit"})
     Button(Screen::kMain, field).SetActEnable(!moving);
-  Unbuilt("FurnitureCtrl");  // the reset, move and cancel buttons follow the placed pieces and the layout
   Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
 }
 
@@ -193,6 +194,7 @@ void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
     case kTop2Edit:
+      onEditEntered();
       Play(Transition::Top2Edit);
       SetMenuShown(false);
       state_.isMove = 0;
@@ -207,12 +209,13 @@ void TreeHouseScreens::Act(ButtonAction action) {
     case kEdit2Furniture:
       Play(Transition::Edit2Furniture);
       state_.isMove = 0;
-      Unbuilt("TreeHouseFurnitureList");
+      onFurnitureList();
       return;
     case kFurniture2Edit:
       Play(Transition::Furniture2Edit);
       state_.camEditNo = EditViewOnEntry(state_.camEditNo);
       EnableEditButtons();
+      onFavoritesLeft();
       return;
     case kToggleMove:
       if (state_.modes.IsFurniture()) Act(kFurniture2Edit);

@@ -7,6 +7,7 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
+#include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
@@ -16,6 +17,8 @@
 #include "treehouse/visit/monthly_pass_bonus.h"
 #include "treehouse/visit/social_state.h"
 #include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/chara_select/chara_select_window.h"
+#include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
@@ -85,14 +88,19 @@ struct SceneTreeHouse::Parts {
         furniture(state, *field, field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
         charas(state, *field, field.Camera()),
+        charaSelect(state, screens, screens.MainPanel(), charas),
         music(state, screens),
         myset(state, screens),
         charge(state, screens),
-
+        edit(state, screens, view, furniture, field.Camera()),
+        furnitureList(state, screens, edit.Edit()),
         socialWindow(state, social, screens),
         roomOfVisits(furniture, charas, stage),
         visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
-        monthlyPass(state, screens) {}
+        monthlyPass(state, screens) {
+    charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
+    furniture.SetActions(&charas);
+  }
 
   Field field;
   TreeHouseScreens screens;
@@ -105,26 +113,32 @@ struct SceneTreeHouse::Parts {
   CtrlFurniture furniture;
   TreeHousePapers papers;
   RoomCharas charas;
+  CharaSelectWindow charaSelect;
   // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
+  // The edit's part and the furniture list.
+  TreeHouseEdit edit;
+  TreeHouseFurnitureList furnitureList;
   SocialState social;
   TreeHouseSocialWindow socialWindow;
   RoomOfVisits roomOfVisits;
   TreeHouseVisit visits;
   MonthlyPassBonus monthlyPass;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters, the windows, the social side and the pass bonus.
-  ScenePartList visit{&screens, &stay,  &view,  &furniture, &papers,       &stage,  &sequences,
-                      &charas,  &music, &myset, &charge,    &socialWindow, &visits, &monthlyPass};
+  // waits for, the characters and the windows; the edit and the list once the room's rails stand; the social side and
+  // the pass bonus.
+  ScenePartList visit{&screens,   &stay,          &view,         &furniture, &papers,     &stage,
+                      &sequences, &charas,        &charaSelect,  &music,     &myset,      &charge,
+                      &edit,      &furnitureList, &socialWindow, &visits,    &monthlyPass};
   // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
   // has gone.
-  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
-                      &papers,  &sequences, &music, &myset,     &charge, &visits};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
-  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &papers,
+  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &charaSelect,   &stage, &papers,
+                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList, &visits};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
+  // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
+  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,
                       &furniture, &charas,    &music, &myset, &charge, &monthlyPass};
 };
 

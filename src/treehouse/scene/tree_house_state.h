@@ -13,8 +13,8 @@
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
+#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
-#include "treehouse/rules/placement_room.h"
 #include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/paper_ctrl.h"
 
@@ -76,8 +76,9 @@ struct TreeHouseState {
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
   // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots), and the pieces of a visited room. A piece leaves a list only through its number -1.
-  PlacementRoom room;
+  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
+  // visited room. A piece leaves a list only through its number -1.
+  EditRoom room;
   FurnitureList otherFurniture;
   // The highest placement number handed out in the own room.
   int furniturePlace = 0;

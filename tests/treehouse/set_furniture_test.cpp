@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "data/data_manager.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "engine/render/camera.h"
+#include "tests/support/ui/shell_test.h"
+#include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/furniture/furniture_map.h"
+#include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/stage/tree_house_view.h"
+
+namespace treehouse {
+namespace {
+
+using Category = FurnitureCtrl::Category;
+
+// The own room built from a stored layout, in a field of its own with the ceiling light's place at (0, 3.6, 0).
+class SetFurnitureTest : public ShellTest {
+ protected:
+  SetFurnitureTest() {
+    view.stageLocator = Node::Create("locator", field);
+    view.lightLoc = Node::Create("pos_ceiling_light_a", view.stageLocator);
+    view.lightLoc->SetPosition({0, 3.6F, 0});
+    for (const auto& [id, category, siz] : kKinds) {
+      MstMasterRoomFurnitureData row{.id = id};
+      row.categoryMain = ToInt(category);
+      auto kind =
+          MakeShared<FurnitureData>(MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row)));
+      kind->siz = siz;
+      kind->objSiz = Vec3(siz) * 0.25F;
+      state.furnitureDataList.push_back(kind);
+    }
+  }
+
+  int Build(std::vector<TreeHouseFurnitureMapping> layout) {
+    DataManager::DmTreeHouse().FurnitureMappingList = std::move(layout);
+    return furniture.SetFurniture(false);
+  }
+
+  FurnitureCtrl& Piece(int no) {
+    for (const Shared<FurnitureCtrl>& piece : state.room.furnitureList) {
+      if (piece->no == no) return *piece;
+    }
+    throw std::out_of_range("no piece of that number");
+  }
+
+  static constexpr int kTable = 1, kStand = 2, kCup = 3, kRug = 4, kShelf = 5, kPoster = 6, kWallpaper = 7,
+                       kCeilingLight = 9, kTune = 11;
+  static constexpr std::array<std::tuple<int, Category, Vec3Int>, 9> kKinds{{
+      {kTable, Category::LARGE_FURNITURE, {2, 3, 2}},
+      {kStand, Category::STAND, {2, 3, 2}},
+      {kCup, Category::GENERAL_MERCHANDISE, {1, 1, 1}},
+      {kRug, Category::RUG, {2, 0, 2}},
+      {kShelf, Category::WALL_HANGINGS, {8, 2, 1}},
+      {kPoster, Category::WALL_HANGINGS, {2, 3, -1}},
+      {kWallpaper, Category::WALL_PAPER, {0, 0, 0}},
+      {kCeilingLight, Category::CEIL_LIGHT, {0, 0, 0}},
+      {kTune, Category::LARGE_FURNITURE, {1, 1, 1}},
+  }};
+
+  TreeHouseState state;
+  Node& field = Node::Create("field");
+  Node& furnitureNode = Node::Create("Furniture", field);
+  gfx::Camera& camera = Node::Create("Camera", field).Add<gfx::Camera>();
+  TreeHouseView view{state, field, camera};
+  TreeHouseStage stage{state, field, camera};
+  TreeHouseStay stay{state};
+  CtrlFurniture furniture{state, field, camera, view, stage, stay};
+};
+
+TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirStack) {
+  const int music = Build(
+      {{.placementId = 3, .furnitureId = kWallpaper, .postion = {1000, 2000, 3000}, .angle = 90, .effectFlag = true},
+       {.placementId = 0, .furnitureId = kTune},
+       {.placementId = 7, .furnitureId = kCeilingLight, .postion = {2000, 0, -1000}, .angle = 60, .effectFlag = true},
+       {.placementId = 5, .furnitureId = kRug, .postion = {500, 2, 500}, .angle = 30},
+       {.placementId = 8, .furnitureId = 999},
+       {.placementId = -1, .furnitureId = kTable}});
+  EXPECT_EQ(music, kTable);                        // the later of two music entries
+  EXPECT_EQ(state.room.furnitureList.size(), 3U);  // the unknown kind is skipped
+  EXPECT_EQ(state.furniturePlace, 7);
+  const FurnitureCtrl& paper = Piece(3);
+  EXPECT_EQ(paper.obj->Position(), Vec3(0));
+  EXPECT_FLOAT_EQ(paper.dir, 0);
+  EXPECT_FALSE(paper.onoff);
+  const FurnitureCtrl& light = Piece(7);
+  EXPECT_EQ(light.obj->Position(), Vec3(0, 3.6F, 0));
+  EXPECT_FLOAT_EQ(light.dir, 0);
+  EXPECT_TRUE(light.onoff);
+  const FurnitureCtrl& rug = Piece(5);
+  EXPECT_EQ(rug.obj->Position(), Vec3(0.5F, 0, 0.5F));
+  EXPECT_EQ(rug.rug, 0);  // alone, it lies on the floor
+  EXPECT_EQ(rug.obj->Name(), "M5-4");
+  // Unedited, the room compares equal to the layout it was built from, once its tune plays.
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, kTable, false));
+}
+
+TEST_F(SetFurnitureTest, WareRestsOnTheHighestStandOrShelfUnderItAndTiesGoToTheLater) {
+  Build({{.placementId = 1, .furnitureId = kStand, .postion = {0, 0, 4000}},
+         {.placementId = 2, .furnitureId = kShelf, .postion = {0, 1000, 4300}},
+         {.placementId = 3, .furnitureId = kCup, .postion = {100, 1100, 4200}},
+         {.placementId = 4, .furnitureId = kStand, .postion = {3000, 0, 0}},
+         {.placementId = 5, .furnitureId = kStand, .postion = {3000, 0, 0}},
+         {.placementId = 6, .furnitureId = kCup, .postion = {3000, 0, 0}},
+         {.placementId = 7, .furnitureId = kCup, .postion = {-3000, 0, 0}}});
+  EXPECT_EQ(Piece(3).depend, Piece(2).obj);
+  EXPECT_EQ(Piece(6).depend, Piece(5).obj);
+  EXPECT_FALSE(Piece(7).depend);
+}
+
+TEST_F(SetFurnitureTest, APosterNearADoorSlotHangsOnItBeforeAnythingElse) {
+  Node& door = Node::Create("Door", furnitureNode);
+  door.SetPosition({0, 1.07F, -5.27F});
+  Node& place = Node::Create("poster_0", door);
+  state.room.doorPstr.push_back({Node::Create("poster_0", place), Vec3(1)});
+  Build({{.placementId = 1, .furnitureId = kShelf, .postion = {0, 1070, -5270}, .angle = 180},
+         {.placementId = 2, .furnitureId = kPoster, .postion = {50, 1070, -5250}, .angle = 180},
+         {.placementId = 3, .furnitureId = kPoster, .postion = {400, 1070, -5250}, .angle = 180}});
+  EXPECT_EQ(Piece(2).depend, state.room.doorPstr[0].node);
+  EXPECT_EQ(Piece(3).depend, Piece(1).obj);
+}
+
+}  // namespace
+}  // namespace treehouse
