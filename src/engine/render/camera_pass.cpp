@@ -32,6 +32,19 @@ class Sky final : public Drawable {
 
 bool IsOpaque(const DrawItem& item) { return item.queue <= kSkyQueue; }
 
+constexpr int kCorners = 8;
+constexpr float kLeastDepth = 1e-4F;
+// An outline is at most this part of the height of the picture wide, as the mesh shader has it.
+constexpr int kOutlineShare = 220;
+// Smoothing looks at the pixels around it up to this far.
+constexpr int kSmoothingReach = 6;
+
+PixelRect Grown(const PixelRect& rect, int by, const PixelRect& within) {
+  const Vec2Int min = glm::max(rect.min - by, within.min);
+  const Vec2Int max = glm::min(rect.min + rect.size + by, within.min + within.size);
+  return {min, glm::max(max - min, 0)};
+}
+
 class Pass {
  public:
   enum class Part { kAll, kOpaque, kSeeThrough };
@@ -47,6 +60,29 @@ class Pass {
   }
 
   bool IsEmpty() const { return items_.empty(); }
+
+  // The part of a picture of that size that the items touch, or nothing when that is not known.
+  std::optional<PixelRect> Extent(Vec2Int size) const {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (const DrawItem& item : items_) {
+      if (!item.bounds) return std::nullopt;
+      if (item.bounds->IsEmpty()) continue;
+      for (int corner = 0; corner < kCorners; ++corner) {
+        const Vec3 point =
+            glm::mix(item.bounds->min, item.bounds->max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+        const Vec4 clip = view_.viewProjection * Vec4(point, 1);
+        // Behind the eye, or level with it, a corner can be anywhere on the picture.
+        if (clip.w <= kLeastDepth) return std::nullopt;
+        low = glm::min(low, Vec2(clip) / clip.w);
+        high = glm::max(high, Vec2(clip) / clip.w);
+      }
+    }
+    if (low.x > high.x) return PixelRect{};
+    const auto toPixels = [&](Vec2 point) { return (glm::clamp(point, -1.0F, 1.0F) * 0.5F + 0.5F) * Vec2(size); };
+    const Vec2Int min(glm::floor(toPixels(low)));
+    return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
+  }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
 
   // The opaque items come first.
@@ -112,6 +148,10 @@ struct Plan {
   bool smooths = false;
   bool startsFromTarget = false;
   int samples = 1;
+  // For a picture that is smoothed onto what lies below it: the part of it whose smoothing shows, and the larger part
+  // that smoothing reads. Elsewhere it stays clear, which leaves what lies below as it is.
+  std::optional<PixelRect> smoothed;
+  std::optional<PixelRect> read;
 };
 
 Plan PlanOf(Camera& camera, const RenderOptions& options) {
@@ -154,6 +194,13 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
     plan.way = Plan::Way::kSmoothedUnder;
   } else {
     plan.way = Plan::Way::kPicture;
+    const std::optional<PixelRect> touched =
+        plan.smooths && !plan.covers && plan.effects.empty() ? plan.pass->Extent(plan.pixels.size) : std::nullopt;
+    if (touched) {
+      const PixelRect whole{{}, plan.pixels.size};
+      plan.smoothed = Grown(*touched, plan.pixels.size.y / kOutlineShare + 2, whole);
+      plan.read = Grown(*plan.smoothed, kSmoothingReach, whole);
+    }
   }
   return plan;
 }
@@ -161,6 +208,7 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
 Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
   Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
   picture->BeginDrawing(picture->Whole());
+  if (plan.read) SetScissor(*plan.read);
   RenderTexture::Clear(plan.covers ? camera.background : Color::Clear(), true);
   if (plan.startsFromTarget) CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
   plan.pass->Draw(picture->Whole());
@@ -174,7 +222,7 @@ Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
 void LayOver(RenderTexture& picture, const Plan& plan) {
   const Blend blend = plan.covers || plan.startsFromTarget ? Blend::kOpaque : Blend::kAlpha;
   // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
-  if (plan.smooths) return SmoothEdges(picture, *plan.target, plan.pixels, blend);
+  if (plan.smooths) return SmoothEdges(picture, *plan.target, plan.pixels, blend, plan.smoothed);
   CopyRegion(picture, picture.Whole(), *plan.target, plan.pixels, blend);
 }
 

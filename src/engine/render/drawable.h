@@ -1,10 +1,12 @@
 // Drawable: whatever takes part in a camera's pass, such as a mesh, a particle system or a canvas.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
 #include "engine/scene/layers.h"
 
 namespace gfx {
@@ -41,6 +43,8 @@ struct DrawItem {
   float distance = 0;
   // Whether it has the hard edges that smoothing is for.
   bool jagged = false;
+  // Where it lies in the world, when that is known. What it draws stays within, but for an outline of a few pixels.
+  std::optional<Bounds> bounds;
 };
 
 // Give it to Display::Add when it is shown and to Display::Remove when it is hidden. Neither call changes the scene.

@@ -50,10 +50,12 @@ void main() {
 
 }  // namespace
 
-void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend) {
+void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
+                 const std::optional<PixelRect>& within) {
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
   destination.BeginDrawing(area);
+  if (within) SetScissor({area.min + within->min, within->size});
   smoothing.Use({}, &source);
   DrawCover();
 }

@@ -7,7 +7,9 @@
 
 namespace gfx {
 
-// While drawing: covers the area of `destination` with all of `source`, whose edges it smooths, blended so.
-void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend);
+// While drawing: covers the area of `destination` with all of `source`, whose edges it smooths, blended so; or only
+// that part of the area which lies over the part `within` of the source.
+void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
+                 const std::optional<PixelRect>& within = std::nullopt);
 
 }  // namespace gfx

@@ -61,7 +61,7 @@ void Renderer::Collect(const View& view, std::vector<DrawItem>& items) {
     if (view.replacement && !Contains(material.keywords, view.replacementKeyword)) continue;
     if (material.Has("_Alpha") && material.GetFloat("_Alpha") <= 0) continue;
     const int queue = IsFading(material) ? kTransparentQueue : material.Queue();
-    items.push_back({this, part, queue, sortingOrder, distance, HasHardEdges()});
+    items.push_back({this, part, queue, sortingOrder, distance, HasHardEdges(), bounds});
   }
 }
 

@@ -143,6 +143,28 @@ TEST_F(DrawingTest, EdgesAtOneSampleAreSmoothedOverThePictureButNotTheDetailOfSe
   EXPECT_EQ(CountBlended(display.ReadPicture(), {Color::Black(), kRed, kGreen}), 0);
 }
 
+TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.background = kRed;
+  AddCamera(1, ClearMode::kDepth, 1);
+  // Its corners lie 28 pixels from its centre, straight across and up.
+  AddShape(Color::White(), {3, 0, 0}, 1).GetNode().SetLocalEuler({0, 0, 45});
+  EXPECT_THAT(Shown(30 + 26), Looks(Color::White()));
+  EXPECT_THAT(Shown(30, 26), Looks(Color::White()));
+  EXPECT_THAT(Shown(30, -26), Looks(Color::White()));
+  const Picture picture = display.ReadPicture();
+  EXPECT_GT(CountBlended(picture, {kRed, Color::White()}), 40);
+  int changedOutside = 0;
+  for (int y = 0; y < picture.size.y; ++y) {
+    for (int x = 0; x < picture.size.x; ++x) {
+      if (glm::distance(Vec2(x, y), Vec2(80 + 30, 45)) > 30) changedOutside += picture.At(x, y) != kRed;
+    }
+  }
+  EXPECT_EQ(changedOutside, 0);
+}
+
 TEST_F(DrawingTest, SeeThroughThingsGoBySortingOrderAndThenFarToNear) {
   MeshRenderer& near = AddShape(kRed.WithAlpha(0.5F), {0, 0, -1});
   MeshRenderer& far = AddShape(kGreen);
