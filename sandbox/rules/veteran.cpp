@@ -13,6 +13,7 @@
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/picnic.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/veteran_photos.h"
@@ -36,8 +37,8 @@ constexpr int kBondPhoto = 5001;
 constexpr int kSpentToday = 30010102;
 constexpr int kPlaysADay = 3;
 // The flags of the modes and lines that those quests have opened (the side story and chapter 1's hard mode among
-// them), so that they are not announced again.
-constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 17, 18, 19};
+// them), so that they are not announced again. The picnic's fifth slot is left for its lock to open.
+constexpr std::array kAnnouncedModes{1, 2, 3, 4, 5, 6, 8, 9, 12, 13, 14, 17, 18, 19};
 constexpr int kAnnounced = 2;
 // The main story's arc 1.5 has been introduced, though it is not open yet.
 constexpr int kMabrinIntroduction = 16;
@@ -49,8 +50,9 @@ constexpr int kSkipTicket = 39000;
 constexpr int kSkipTickets = 10;
 constexpr int kPass = 1;
 constexpr int kPassDays = 20;
-// The guides that a mode shows on its first visit: PvP, the picnic, training, the PelkaBoard and special PvP.
-constexpr std::array kVisitedModes{1, 3, 8, 9, 13};
+// The guides that a mode shows on its first visit: PvP, training, the PelkaBoard and special PvP. The picnic's pages
+// are still to see.
+constexpr std::array kVisitedModes{1, 8, 9, 13};
 constexpr int kVisited = 1;
 // The tree house marks its first visit with a value of its own.
 constexpr int kTreeHouseVisit = 14;
@@ -211,6 +213,22 @@ void SetUpAccessories(Call& call) {
   }
 }
 
+// Three friends on the picnic with a ball and the balloons, six hours of energy left, and every play item.
+constexpr std::array kPicnicFriends{1, 3, 4};
+constexpr std::array kPicnicPlays{400101, 400211};
+constexpr int kPicnicEnergy = 6 * 60 * 60;
+
+void SetUpPicnic(Call& call) {
+  for (const MstPicnicPlayItemData& row : call.server.master.Rows<MstPicnicPlayItemData>()) Grant(call, row.id);
+  PicnicState& picnic = call.GetAccount().picnic;
+  for (std::size_t slot = 0; slot < kPicnicFriends.size(); ++slot)
+    picnic.charas.at(slot) = {.chara_id = kPicnicFriends[slot], .resttime = CharaInterval(call, kPicnicFriends[slot])};
+  for (std::size_t slot = 0; slot < kPicnicPlays.size(); ++slot)
+    picnic.plays.at(slot) = {.play_id = kPicnicPlays[slot], .resttime = PlayInterval(call, kPicnicPlays[slot])};
+  picnic.energy = kPicnicEnergy;
+  picnic.settled = call.now;
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -244,6 +262,7 @@ void MakeVeteran(Call& call) {
   account.party.board_panels.assign(kOpenedBoardPanels.begin(), kOpenedBoardPanels.end());
   FollowAsVeteran(call);
   FurnishVeteranRoom(call);
+  SetUpPicnic(call);
 }
 
 }  // namespace sandbox

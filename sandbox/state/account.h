@@ -149,11 +149,15 @@ struct GachaState {
   RECORD(counters, ceilings, boxes);
 };
 
+// The picnic as of `settled` (milliseconds since 1970): each call first brings it up to its own time.
 struct PicnicState {
-  static constexpr int kSlots = 4;
+  static constexpr int kSlots = 5;
+  static constexpr int kPlaySlots = 3;
   std::vector<PicnicChara> charas = std::vector<PicnicChara>(kSlots);
+  std::vector<PicnicPlay> plays = std::vector<PicnicPlay>(kPlaySlots);
   int energy = 0;
-  RECORD(charas, energy);
+  std::int64_t settled = 0;
+  RECORD(charas, plays, energy, settled);
 };
 
 // The photo album, by card, and the first-time growth rewards already given.

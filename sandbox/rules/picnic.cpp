@@ -1,0 +1,128 @@
+#include "sandbox/rules/picnic.h"
+
+#include <algorithm>
+
+#include "data/mst/mst_chara.h"
+#include "data/mst/mst_picnic.h"
+#include "data/mst/mst_shop.h"
+#include "sandbox/rules/calendar.h"
+#include "sandbox/rules/holdings.h"
+
+namespace sandbox {
+
+namespace {
+
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+constexpr int kPercent = 100;
+constexpr int kRankItemsADrop = 1;
+
+// The pass in force today, or none.
+const MstPurchaseMonthlypackData* PassOf(Call& call) {
+  const PlayerInfo& player = call.GetHoldings().player;
+  const std::int64_t today = StartOfDay(call.now);
+  int pass = 0;
+  if (player.monthlypack_id != 0 && player.monthlypack_endtime >= today) {
+    pass = player.monthlypack_id;
+  } else if (player.monthlypack_id_next != 0 && player.monthlypack_endtime_next >= today) {
+    pass = player.monthlypack_id_next;
+  }
+  return pass ? call.server.master.Find(&MstPurchaseMonthlypackData::monthlyPackId, pass) : nullptr;
+}
+
+// The play's reward for a pass tier (0 without a pass).
+std::pair<int, int> PlayReward(const MstPicnicPlayTypeData& row, int tier) {
+  switch (tier) {
+    case 1:
+      return {row.getItemIdGorgeouspack, row.getItemNumGorgeouspack};
+    case 2:
+      return {row.getItemIdStandardpack, row.getItemNumStandardpack};
+    case 3:
+      return {row.getItemIdLittlepack, row.getItemNumLittlepack};
+    case 4:
+      return {row.getItemIdFirstpack, row.getItemNumFirstpack};
+    default:
+      return {row.getItemId, row.getItemNum};
+  }
+}
+
+bool AnyPlaced(const PicnicState& picnic) {
+  return std::ranges::any_of(picnic.charas, [](const PicnicChara& slot) { return slot.chara_id > 0; });
+}
+
+}  // namespace
+
+SlotRun RunSlot(std::int64_t rest, std::int64_t seconds, std::int64_t interval) {
+  if (interval < 1 || seconds <= 0) return {rest, 0};
+  std::int64_t left = rest - seconds;
+  int drops = 0;
+  while (left <= 0) {
+    ++drops;
+    left += interval;
+  }
+  return {left, drops};
+}
+
+int WithBonus(int count, int gainPercent) {
+  if (gainPercent <= kPercent) return count;
+  return static_cast<int>((std::int64_t{count} * gainPercent + kPercent - 1) / kPercent);
+}
+
+std::int64_t CharaInterval(Call& call, int charaId) {
+  const MstCharaData* chara = call.server.master.Find(&MstCharaData::id, charaId);
+  if (!chara) return 0;
+  const auto* times = call.server.master.Find(&MstPicnicGettimeData::picnicGettimeId, chara->picnicGettimeId);
+  return times ? times->getItemTime : 0;
+}
+
+std::int64_t PlayInterval(Call& call, int playId) {
+  const auto* row = call.server.master.Find(&MstPicnicPlayTypeData::playTypeId, playId);
+  return row ? row->getItemTime : 0;
+}
+
+void SettlePicnic(Call& call) {
+  PicnicState& picnic = call.GetAccount().picnic;
+  if (picnic.settled == 0) picnic.settled = call.now;
+  const std::int64_t elapsed = std::max<std::int64_t>((call.now - picnic.settled) / kMillisecondsPerSecond, 0);
+  // What is left of a second stays for the next call.
+  picnic.settled += elapsed * kMillisecondsPerSecond;
+  // The bonus tells of this call's drops alone.
+  for (PicnicChara& chara : picnic.charas) chara.bonus_num = 0;
+  if (!AnyPlaced(picnic) || picnic.energy <= 0) return;
+  const std::int64_t drained = std::min<std::int64_t>(elapsed, picnic.energy);
+  picnic.energy -= static_cast<int>(drained);
+
+  const MstPurchaseMonthlypackData* pass = PassOf(call);
+  for (std::size_t slot = 0; slot < picnic.charas.size(); ++slot) {
+    PicnicChara& chara = picnic.charas[slot];
+    if (chara.chara_id <= 0) continue;
+    const SlotRun run = RunSlot(chara.resttime, drained, CharaInterval(call, chara.chara_id));
+    chara.resttime = run.rest;
+    if (run.drops == 0) continue;
+    const MstCharaData& row = call.server.master.At(&MstCharaData::id, chara.chara_id);
+    const int plain = run.drops * kRankItemsADrop;
+    const bool boosted = pass && static_cast<int>(slot) < pass->picnicBuffFramecnt;
+    const int count = boosted ? WithBonus(plain, pass->picnicBuffAddratio) : plain;
+    chara.bonus_num = count - plain;
+    Grant(call, row.rankItemId, count);
+  }
+  const int tier = pass ? pass->packType : 0;
+  for (PicnicPlay& play : picnic.plays) {
+    if (play.play_id <= 0) continue;
+    const SlotRun run = RunSlot(play.resttime, drained, PlayInterval(call, play.play_id));
+    play.resttime = run.rest;
+    const auto* row = call.server.master.Find(&MstPicnicPlayTypeData::playTypeId, play.play_id);
+    if (run.drops == 0 || !row) continue;
+    const auto [itemId, num] = PlayReward(*row, tier);
+    if (itemId > 0 && num > 0) Grant(call, itemId, num * run.drops);
+  }
+}
+
+void AnswerPicnic(Call& call, Picnic& answer) {
+  const PicnicState& picnic = call.GetAccount().picnic;
+  answer.charalist = picnic.charas;
+  answer.playlist = picnic.plays;
+  answer.energy = picnic.energy;
+  call.ReportChanges(answer.assets);
+}
+
+}  // namespace sandbox
