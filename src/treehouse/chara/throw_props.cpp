@@ -159,7 +159,7 @@ void CtrlThrowItems(CharaCtrl& cc, motions::ActKey mot, const PropFrame& frame, 
       if (Released(game, k, fr)) {
         if (item.typ < 1) {
           Throw(item, game, frame.piece, frame.field, frame.random);
-          voices = kThrowVoice;
+          voices = voiceTrw;
         }
       } else {
         item.typ = HeldStateAt(game, k, fr, item.typ);

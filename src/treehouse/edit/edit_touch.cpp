@@ -159,7 +159,7 @@ Ref<Node> EditTouch::NearestFreeSlot(Vec2 tap) const {
   Ref<Node> best;
   float nearest = kScreenSpanMiss;
   const auto measure = [&](const FurnitureSlot& slot) {
-    const float distance = ScreenSpanDistance(camera_, SlotPlace(slot).Position(), tap);
+    const float distance = ChkScrDst(camera_, SlotPlace(slot).Position(), tap);
     if (distance < nearest) {
       nearest = distance;
       best = slot.node;

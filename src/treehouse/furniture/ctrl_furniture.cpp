@@ -96,19 +96,7 @@ bool CtrlFurniture::OnEnableSceneWait() {
   if (built_) {
     Ctrl(false);
   } else {
-    const DataManagerTreeHouse& treeHouse = DataManager::DmTreeHouse();
-    for (const Shared<FurnitureData>& kind : state_.furnitureDataList) {
-      const auto* owned =
-          FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
-      kind->num = owned ? (*owned)->num : 0;
-    }
-    // The music window plays the layout's tune.
-    SetFurniture(false);
-    // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave
-    // then sends that.
-    if (stay_.MarkStay()) {
-      for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) piece->onoff = false;
-    }
+    BuildOwnRoom();
     built_ = true;
   }
   if (!state_.room.floorGrid) {
@@ -117,6 +105,22 @@ bool CtrlFurniture::OnEnableSceneWait() {
     BuildGrids();
   }
   return true;
+}
+
+void CtrlFurniture::BuildOwnRoom() {
+  const DataManagerTreeHouse& treeHouse = DataManager::DmTreeHouse();
+  for (const Shared<FurnitureData>& kind : state_.furnitureDataList) {
+    const auto* owned =
+        FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
+    kind->num = owned ? (*owned)->num : 0;
+  }
+  // The music window plays the layout's tune.
+  SetFurniture(false);
+  // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave then
+  // sends that.
+  if (stay_.MarkStay()) {
+    for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) piece->onoff = false;
+  }
 }
 
 void CtrlFurniture::BuildRails() {

@@ -57,6 +57,9 @@ class CtrlFurniture final : public ScenePart {
   void OnDisableScene() override;
   bool OnDisableSceneWait() override;
 
+  // The own room at the entry, from the answer of its request: the owned counts of every kind, the pieces, and the
+  // stay marked begun; after a stay that ended without its leave every switch starts off.
+  void BuildOwnRoom();
   // Builds a room's pieces from its stored layout, after the pieces it held have gone; gives the furniture id of the
   // layout's music entry (0 without one).
   int SetFurniture(bool other);

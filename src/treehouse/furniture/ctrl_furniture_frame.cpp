@@ -192,8 +192,11 @@ void CtrlFurniture::BindBoard(FurnitureCtrl& piece) {
   }
   const Ref<Node> board = StageModel::Instantiate(boardPath, piece.obj);
   board->SetLayerRecursively(view_.stageLocator->Layer());
-  for (const Ref<gfx::MeshRenderer>& renderer : board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
+  // The board glows onto what lies under it: its tint is added.
+  for (const Ref<gfx::MeshRenderer>& renderer : board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll)) {
     renderer->GetNode().GetOrAdd<gfx::MeshCollider>();
+    for (const Shared<gfx::Material>& material : renderer->Materials()) material->blend = gfx::Blend::kAdditive;
+  }
   const Vec3Int& siz = piece.data->siz;
   if (piece.Is(Category::WALL_HANGINGS)) {
     board->SetLocalPosition(kWallBoardPlace);
@@ -260,9 +263,11 @@ void CtrlFurniture::SetAlpha(FurnitureCtrl& piece) {
   const float a = std::max(piece.alpha, 0.0F);
   SetRendererAlpha(piece.mesh, a, view_.stageLocator->Layer());
   if (!piece.board) return;
+  // An added tint counts twice.
   const Color tint = BoardTint(piece, state_.room.furnitureMove, okEnabled);
+  const Color glow{2 * tint.r, 2 * tint.g, 2 * tint.b, tint.a};
   for (const Ref<gfx::MeshRenderer>& renderer : piece.board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
-    renderer->color = tint;
+    renderer->color = glow;
 }
 
 void CtrlFurniture::Present(FurnitureCtrl& piece, const Frame& frame) {

@@ -260,22 +260,6 @@ void TreeHouseScreens::Act(ButtonAction action) {
       return;
     case kNothing:
       return;
-    // The camera points live in furniture, the gyroscope and the stereo view need a device attitude: without a
-    // piece that carries a camera these buttons find nothing to look through.
-    case kTop2Camera:
-    case kOther2Camera:
-    case kNextGyrocam:
-    case kResetGyro:
-    case kToggleGyro:
-    case kStartVR:
-    case kCamera2Hide:
-    case kCamera2Top:
-    case kHide2Camera:
-    case kOtherCamera2Hide:
-    case kCamera2Other:
-    case kHide2OtherCamera:
-      Unbuilt("FurnitureCtrl");
-      return;
     default: {
       const auto answer = std::ranges::find(answers_, action, &decltype(answers_)::value_type::first);
       if (answer != answers_.end()) {

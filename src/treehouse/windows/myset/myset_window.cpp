@@ -11,6 +11,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/windows/myset/myset_rules.h"
 #include "ui/shell/canvas_manager.h"
@@ -44,6 +45,12 @@ std::vector<BAR_MYSET> WIN_MYSET::Bars() const {
   std::vector<BAR_MYSET> bars{BindView<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_Aut")};
   for (BAR_MYSET& bar : BindViews<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_")) bars.push_back(bar);
   return bars;
+}
+
+Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
+  furniture->RemoveAll(false);
+  co_await While([furniture] { return DataManager::IsServerRequesting() || !furniture->IsEmpty(false); });
+  furniture->SetFurniture(false);
 }
 
 MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
