@@ -15,6 +15,7 @@
 #include "home/chara/room_behaviours.h"
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
+#include "render/chara/walk_motions.h"
 #include "render/effects/effect_manager.h"
 
 using namespace CharaMotions;
@@ -191,7 +192,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   CharaYaw::Set(cc->chara->GetNode(), ud ? CharaYaw::kAway : CharaYaw::Facing(path[0], path[1]));
   cc->chara->SetAlpha(1);
   co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
-  Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
+  WalkMotions::Start(*cc->chara, true);
   Routine tch;
   float tt = 0;
   for (; r < Count(path); co_await NextFrame()) {
@@ -220,7 +221,7 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
       cc->chara->GetNode().SetLocalPosition(pos + (ud ? Vec3(s * kSway, 0, 0) : Vec3(0, s * kBob, 0)));
     }
     cc->busy = CharaCtrl::Busy::kIdle;
-    if (!cc->chara->IsPlaying()) Play(*cc->chara, ActKey::H_HOM_FLY_MOV_LP, true, kCut);
+    if (!cc->chara->IsPlaying()) WalkMotions::Stride(*cc->chara, true);
   }
 }
 

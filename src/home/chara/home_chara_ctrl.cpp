@@ -16,6 +16,7 @@
 #include "home/chara/chara_picking.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "render/chara/chara_yaw.h"
+#include "render/chara/field_figure.h"
 #include "render/effects/effect_manager.h"
 
 namespace {
@@ -38,7 +39,7 @@ void HomeCharaCtrl::Init(Node& stage, gfx::Camera& camera, HomeFurnitureCtrl& fu
   fieldStage = stage;
   fieldCamera = camera;
   furnitureCtrl = furniture;
-  camera.AddLayers({charaLayer, charaShadowLayer});
+  FieldFigure::ShowOn(camera);
   if (!random_) random_ = &GameRandom();
 }
 
@@ -266,13 +267,9 @@ Ref<CharaModelHandle> HomeCharaCtrl::MakeChara(int id, int dress, bool longSkirt
                                                const Shared<OwnedAccessory>& accessory) {
   auto& model = Node::Create("Chara" + std::to_string(id), GetNode()).Add<CharaModelHandle>();
   model.Initialize(id, true, false, dress, longSkirt, false, true, accessory);
-  model.SetLayer(charaLayer);
-  model.SetModelActive(true);
-  model.SetWeaponActive(false);
-  model.SetAlpha(0);
+  FieldFigure::SetUp(model, true, kShadowSize);
   model.PlayAnimation(ActKey::H_HOM_WAIT0, true, 1, 0, 0);
   model.DispAccessory(0, true, false);
-  model.shadowSize = kShadowSize;
   return model;
 }
 

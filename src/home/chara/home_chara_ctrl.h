@@ -17,6 +17,7 @@
 #include "home/chara/room_routes.h"
 #include "home/home_state.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/chara/field_figure.h"
 
 class HomeFurnitureCtrl;
 class RandomSource;
@@ -27,8 +28,7 @@ class HomeCharaCtrl final : public Component {
   using Situation = CharaContactStatic::Situation;
   using Contact = Shared<CharaContactStatic>;
 
-  static inline const std::string charaLayer = "FieldPlayer";
-  static inline const std::string charaShadowLayer = "FieldPlayerShadow";
+  static inline const std::string& charaLayer = FieldFigure::kLayer;
   static inline const std::array<std::string, 4> emotionIcon{"Ef_info_home_happy", "Ef_info_home_supprise",
                                                              "Ef_info_home_question", "Ef_info_home_inspiration"};
   static constexpr std::array emotionAct{ActKey::JOY, ActKey::SURPRISE, ActKey::DENIAL, ActKey::POSITIVE};

@@ -10,6 +10,7 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
+#include "render/chara/walk_motions.h"
 
 using namespace CharaMotions;
 
@@ -63,7 +64,7 @@ Routine HomeCharaCtrl::CharaTouch(Shared<CharaCtrl> cc, bool mov) {
   float yb = CharaYaw::Of(cc->chara->GetNode());
   float yd = CharaYaw::Delta(yb, ybb);
   if (mov) {
-    Play(*cc->chara, ActKey::H_HOM_MOV_ST);
+    WalkMotions::Start(*cc->chara, false);
     Follow(*cc->chara, nullptr);
     co_return;
   }
@@ -102,7 +103,7 @@ Routine HomeCharaCtrl::FlyCharaTouch(Shared<CharaCtrl> cc) {
     touchId = 0;
     if (mot++ > 0) co_await Seconds(kTapPause);
   }
-  Play(*cc->chara, ActKey::H_HOM_FLY_MOV_ST);
+  WalkMotions::Start(*cc->chara, true);
   Follow(*cc->chara, nullptr);
 }
 

@@ -4,6 +4,7 @@
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
 #include "render/chara/route_walk.h"
+#include "render/chara/walk_motions.h"
 
 using namespace CharaMotions;
 
@@ -30,11 +31,11 @@ class ModelBody final : public RouteWalk::Body {
     CharaModelHandle& model = *cc_->chara;
     switch (motion) {
       case kStart:
-        return CharaMotions::Play(model, ActKey::H_HOM_MOV_ST);
+        return WalkMotions::Start(model, false);
       case kLoop:
-        return CharaMotions::Play(model, ActKey::H_HOM_MOV_LP, true, kCut);
+        return WalkMotions::Stride(model, false);
       case kEnd:
-        return CharaMotions::Play(model, ActKey::H_HOM_MOV_EN, false, kCut);
+        return WalkMotions::Stop(model, false);
       case kWait:
         return CharaMotions::Play(model, ActKey::H_HOM_WAIT0, true);
     }

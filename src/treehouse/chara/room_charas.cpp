@@ -15,6 +15,7 @@
 #include "net/protocol/assets.h"
 #include "render/camera/color_effects.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/chara/field_figure.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/action_groups.h"
 #include "treehouse/chara/action_kinds.h"
@@ -275,11 +276,7 @@ void RoomCharas::CreateModel(CharaCtrl& cc, bool other) {
   CharaModelHandle& model = node.Add<CharaModelHandle>();
   model.Initialize(cc.chara->id, true, false, clothes, clothes >= 1 && cc.chara->equipLongSkirt(), true, false,
                    std::move(accessory));
-  model.SetLayer("FieldPlayer");
-  model.SetModelActive(false);
-  model.SetWeaponActive(false);
-  model.shadowSize = kShadowSize;
-  model.SetAlpha(0);
+  FieldFigure::SetUp(model, false, kShadowSize);
   model.PlayAnimation(MYR_STAND_BY, false, 1, 0, 0);
   cc.hdl = model;
 }

@@ -32,4 +32,28 @@ TEST_F(SampleCast, AFigureBlinksByItselfAndHoldsAFacePack) {
   EXPECT_EQ(weight("BS_mouth.mouth_smile"), 100);
 }
 
+// The picnic's plays read these motions at frames of their own: the catch holds the ball to frame 109 and turns to
+// the partner up to 178, the hopper hops for 260 frames, and the snowball is patted in four windows up to 19.8 s.
+TEST_F(SampleCast, ThePicnicMotionsLastAsLongAsThePlaysReadThem) {
+  using Key = CharaMotionDefine::ActKey;
+  constexpr float kFps = 30;
+  ServedAssets assets;
+  assets.Start(clock);
+  auto& model = Node::Create("Chara").Add<CharaModelHandle>();
+  model.Initialize(1, false);
+  model.PlayAnimation(Key::H_HOM_WAIT0, true);
+  ASSERT_TRUE(RunUntil([&] { return model.IsFinishInitialize(); }));
+  struct Case {
+    Key key;
+    float frames;
+  };
+  for (const Case& c : {Case{Key::PIC_CATCHBALL_THROW, 178}, Case{Key::PIC_KENKENPA_LP, 260},
+                        Case{Key::PIC_HARDING_LP, 19.8F * kFps}}) {
+    model.PlayAnimation(c.key, false, 1, 0, 0);
+    RunFrames();
+    EXPECT_TRUE(model.IsCurrentAnimation(c.key)) << EnumName(c.key);
+    EXPECT_GT(model.GetMotionLength() * kFps, c.frames) << EnumName(c.key);
+  }
+}
+
 }  // namespace
