@@ -90,6 +90,21 @@ TEST_F(UserInfoTest, ANewNameTravelsWithoutMarkupInTheWholeProfile) {
   EXPECT_EQ(User().userName, "旅人");
 }
 
+// The name window reads the verdict after the requests: one that went unanswered must not read as the accepted
+// change before it.
+TEST_F(UserInfoTest, AChangeThatGoesUnansweredLeavesNoVerdict) {
+  server.Answer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
+  User().RequestActionUpdateUserName("小溪");
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(User().GetUpdateNameResult()->isSuccess);
+
+  server.Refuse<PlayerInfoChangeCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  User().RequestActionUpdateUserComment("早安");
+  EXPECT_FALSE(Answered());
+  EXPECT_EQ(User().GetUpdateCommentResult(), nullptr);
+  EXPECT_EQ(User().GetUpdateNameResult(), nullptr);
+}
+
 TEST_F(UserInfoTest, AFetchedLoanListCanBeSentBack) {
   server.Answer<MyHelperListCmd>({.helperList = {{.chara_id = 3, .photo_list = {{.photo_id = 9}}}}});
   User().RequestGetLoanPackList();

@@ -96,6 +96,8 @@ template <class Field>
 void DataManagerUserInfo::RequestProfileChange(Field Protocol::PlayerInfo::* field, Field value) {
   Protocol::PlayerInfo info = DataManager::MakeProtocolByPlayerInfo();
   info.*field = std::move(value);
+  // The verdict is of this change only: one that goes unanswered must not read as an earlier change's.
+  updateStringResult_ = nullptr;
   DataManager::ServerRequest(PlayerInfoChangeCmd::Create(info), {this, &DataManagerUserInfo::CbPlayerInfoChangeCmd});
 }
 

@@ -36,7 +36,7 @@ class DataManagerUserInfo : public DomainManager {
   std::int64_t GetExpByNextLevel(int nowLevel) const;
   // From the total to the experience within the level.
   static std::int64_t ConvertExp(std::int64_t exp);
-  // Of the last change of the profile; empty before the first.
+  // Of the last change of the profile; empty before the first and from each send until its answer.
   Shared<UpdateStringResult> GetUpdateNameResult() const { return updateStringResult_; }
   Shared<UpdateStringResult> GetUpdateCommentResult() const { return updateStringResult_; }
   int getStaminaRecoveryTimeSecond(std::int64_t baseDateTicks) const;
