@@ -105,3 +105,4 @@ set_tests_properties(window-click PROPERTIES TIMEOUT 300)
 
 # The fuzz targets, beside the sanitizers.
 include(cmake/fuzz.cmake)
+add_dependencies(test-debug content)

@@ -1,0 +1,18 @@
+// DebugToolSettings: where the developers' tools find the project's files and write what they make.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/record.h"
+
+struct DebugToolSettings {
+  static constexpr std::string_view kSection = "debug_tools";
+  // The developer's own QR password, salt and card id, one a line; it is never part of the project.
+  std::string qrCodeFile;
+  // Where the QR photo tool writes its pictures, below which their names add folders.
+  std::string qrPhotoFolder;
+  RECORD(qrCodeFile, qrPhotoFolder);
+};
+
+const DebugToolSettings& DebugTools();

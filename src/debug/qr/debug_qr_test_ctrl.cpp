@@ -1,0 +1,21 @@
+#include "debug/qr/debug_qr_test_ctrl.h"
+
+#include "data/qr_code_def.h"
+#include "debug/qr/qr_code_encoder.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+
+REGISTER_COMPONENT(DebugQrTestCtrl);
+
+void DebugQrTestCtrl::OnStart() {
+  encoder = QrCodeEncoder::Instance();
+  if (!encoder) encoder = &GetNode().Add<QrCodeEncoder>();
+  const Ref<CguiButtonCtrl> button = GetNode().Find<CguiButtonCtrl>(kSetupButton);
+  if (button) button->AddOnClickListener({this, [this] { Setup(); }});
+}
+
+void DebugQrTestCtrl::Setup() {
+  if (!encoder) return;
+  encoder->Encode(QRCodeDef::QRMobileCard::CreateByteData(kTestPhotoId, true));
+  if (dispRawImage) dispRawImage->SetTexture(encoder->QrTexture());
+}
