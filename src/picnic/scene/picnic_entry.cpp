@@ -13,6 +13,7 @@
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
 #include "render/chara/chara_model_handle.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace picnic {
 
@@ -90,6 +91,7 @@ bool PicnicEntry::OnEnableSceneWait() {
   DataManager::DmPicnic().RequestPicnicStartTime();
   CalcEnegy();
   BuildCharaSlots();
+  BuildPlaySlots();
   const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   state_.staminaBuyCharge.value = flags.InformationsFlag.PicnicBuyCharge ? 1 : 0;
   state_.charaListBuilt = true;
@@ -132,6 +134,27 @@ void PicnicEntry::BuildCharaSlots() {
     cc->hand = chara && chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
     state_.charaList.push_back(cc);
   }
+}
+
+void PicnicEntry::BuildPlaySlots() {
+  const auto& server = DataManager::DmPicnic().PicnicDynamicData().PlayDataList;
+  for (int no = 1;; ++no) {
+    const Ref<Node> icon = screens_.playIconAll().Find(SlotName("Picnic_PlayIcon_", no));
+    if (!icon) break;
+    int id = no <= static_cast<int>(server.size()) ? server.at(no - 1).PlayId : -1;
+    const auto* play =
+        FindWhere(state_.havePlayPackList, [id](const Shared<const PlayPackData>& one) { return one->PlayId() == id; });
+    if (id > 0 && !play) id = 0;
+    auto pc = MakeShared<PlayCtrl>();
+    pc->no = no;
+    pc->bf = pc->af = id;
+    pc->icon = icon;
+    if (play) pc->play = *play;
+    ShowPlayIcon(*icon, pc->play);
+    icon->At("Bace/Current").SetActive(false);
+    state_.playList.push_back(pc);
+  }
+  state_.playListBuilt = true;
 }
 
 bool PicnicEntry::OnDisableSceneWait() {
