@@ -1,8 +1,10 @@
-// PhotoLists/AllList: the all-list's photo mode over 5,000 owned photos, half of them locked and 200 in parties, from
-// Setup to the end of the first frame, without drawing: the photos are gathered, sorted by the shared sort window and
-// the first rows of icons filled. It must end within a frame (20 ms).
+// PhotoLists/AllList: the all-list's photo mode over 5,000 owned photos, half of them locked and 200 in parties, beside
+// 1,000 accessories, from Setup to the end of the first frame, without drawing: the photos are gathered, sorted by the
+// shared sort window and the first rows of icons filled. It must end within a frame (20 ms).
+// PhotoLists/AllList/Accessories: the same in the accessory mode, over the 1,000 accessories.
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/owned_accessories.h"
 #include "chara/photo_list/sel_chara_photo_all_ctrl.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/mst/mst_photo.h"
@@ -30,6 +32,8 @@ class AllListWorld final : public CharaWorld, public Tracked {
       cards.push_back({.id = kFirstCard + card, .rarity = 1, .type = 1 + card % 3, .hpParamLv1 = 99});
     }
     AddRows(cards);
+    AddRows(owned_accessories::Rarities());
+    AddRows(owned_accessories::Kinds());
     BuildTables();
     InstallShell();
     Node::Create("SortFilter").Add<SortFilterManager>();
@@ -42,6 +46,7 @@ class AllListWorld final : public CharaWorld, public Tracked {
           {.photo_id = 1 + k, .item_id = kFirstCard + k * 7 % kCards, .level = 1 + k % 12, .lock_flg = k % 2});
     }
     DataManager::UpdateUserAssetByAssets({.update_photo_list = photos});
+    owned_accessories::Own(kPartner);
     // Ten parties of five friends with four photos each.
     std::vector<Protocol::Decks> parties;
     std::int64_t photo = 1;
@@ -66,9 +71,9 @@ class AllListWorld final : public CharaWorld, public Tracked {
 
   void TestBody() override {}
 
-  void Open() {
+  void Open(SelCharaPhotoAllCtrl::Mode mode) {
     screen->Setup();
-    screen->ChangeMode(SelCharaPhotoAllCtrl::Mode::ModePhoto, true);
+    screen->ChangeMode(mode, true);
     RunFrames(1);
   }
 
@@ -77,10 +82,17 @@ class AllListWorld final : public CharaWorld, public Tracked {
 
 void AllList(benchmark::State& state) {
   AllListWorld world;
-  for ([[maybe_unused]] auto iteration : state) world.Open();
+  for ([[maybe_unused]] auto iteration : state) world.Open(SelCharaPhotoAllCtrl::Mode::ModePhoto);
   state.counters["shown"] = static_cast<double>(world.screen->Photos().size());
 }
 
+void AllListAccessories(benchmark::State& state) {
+  AllListWorld world;
+  for ([[maybe_unused]] auto iteration : state) world.Open(SelCharaPhotoAllCtrl::Mode::ModeAccessory);
+  state.counters["shown"] = static_cast<double>(world.screen->Accessories().size());
+}
+
 BENCHMARK(AllList)->Name("PhotoLists/AllList")->Unit(benchmark::kMillisecond);
+BENCHMARK(AllListAccessories)->Name("PhotoLists/AllList/Accessories")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,9 @@
 // PhotoLists/GrowMaterials: the photo growth screen opened on one base among 5,000 owned photos, half of them locked
-// and 200 in a loan set: the set-up of the visit and the first frame, which sorts the material list, marks its cells
-// and runs the preview (no drawing). It has to stay within a frame and a bit (20 ms).
+// and 200 in a loan set, beside 1,000 accessories: the set-up of the visit and the first frame, which sorts the
+// material list, marks its cells and runs the preview (no drawing). It has to stay within a frame and a bit (20 ms).
 #include <benchmark/benchmark.h>
 
+#include "benchmarks/owned_accessories.h"
 #include "chara/photo_grow/photo_grow_screen.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
 #include "data/mst/mst_photo.h"
@@ -47,6 +48,8 @@ class GrowMaterialsWorld final : public CharaWorld, public Tracked {
     for (int level = 1; level <= 20; ++level)
       levels.push_back({.levelId = 1, .level = level, .photoExp = 100L * (level - 1)});
     AddRows(levels);
+    AddRows(owned_accessories::Rarities());
+    AddRows(owned_accessories::Kinds());
     BuildTables();
     InstallShell();
     CanvasManager::HdlOpenWindowSortFilter().Initialize();
@@ -57,6 +60,7 @@ class GrowMaterialsWorld final : public CharaWorld, public Tracked {
           {.photo_id = 1 + k, .item_id = kFirstCard + k * 7 % kCards, .level = 1 + k % 12, .lock_flg = k % 2});
     }
     DataManager::UpdateUserAssetByAssets({.update_photo_list = photos});
+    owned_accessories::Own(kPartner);
     LoanPackData loan;
     for (int k = 0; k < kInUse; ++k) loan.photoDataIdList.push_back(1 + 2 * k);
     DataManager::DmUserInfo().loanPackList = {loan};

@@ -1,14 +1,25 @@
-// A stand dragged across a furnished tree-house floor of 40 pieces: one placement check for each frame of the drag.
+// A stand dragged across a furnished tree-house floor of 40 pieces: one frame of the placement for each step of the
+// drag (the corners clamped to the floor grid, the placement check, the OK button's verdict).
 #include <benchmark/benchmark.h>
 
 #include "engine/render/collider.h"
 #include "engine/scene/world.h"
-#include "treehouse/rules/floor_check.h"
+#include "treehouse/edit/placement_furniture.h"
 
 namespace {
 
 using Category = FurnitureCtrl::Category;
-using treehouse::PlacementRoom;
+using treehouse::EditRoom;
+
+// The screens, as far as the placement tells them anything.
+class OkButton final : public treehouse::EditScreen {
+ public:
+  void Play(treehouse::Transition /*transition*/) override {}
+  void SetBtnOk(bool isOk, bool /*view*/) override { ok = isOk; }
+  void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
+  void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  bool ok = false;
+};
 
 constexpr int kPieces = 40;
 constexpr float kHalfFloor = 4;
@@ -38,8 +49,12 @@ Ref<Node> Floor() {
 
 void Drag(benchmark::State& state) {
   World world;
-  PlacementRoom room;
+  treehouse::TreeHouseState house;
+  house.modes.Apply(treehouse::Transition::Top2Edit);
+  house.modes.Apply(treehouse::Transition::Edit2Placement);
+  EditRoom& room = house.room;
   room.floorGrid = Floor();
+  OkButton screen;
   const Shared<FurnitureData> kinds[] = {Kind(Category::LARGE_FURNITURE, {2, 1, 2}, {1, 0.8F, 1}),
                                          Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, Vec3(0.2F)),
                                          Kind(Category::RUG, {4, 0, 4}, {2, 0.01F, 2}),
@@ -59,12 +74,15 @@ void Drag(benchmark::State& state) {
   FurnitureCtrl& stand = put(kinds[3], {}, 0);
   const Ref<Node> slotPlace = Node::Create("pos_obj_interior_a", stand.obj);
   stand.grid.push_back({Node::Create("depend_a", slotPlace), Vec3(0.5F)});
+  stand.board = Node::Create("board", stand.obj);
   room.furnitureMove = &stand;
+  room.touchView = true;
   int step = 0;
   for (auto _ : state) {
     const float along = static_cast<float>(step++ % kSteps) / kSteps;
-    stand.obj->SetPosition({-3.5F + 7 * along, 0, -3 + 6 * along});
-    benchmark::DoNotOptimize(treehouse::ChkPutFloor(room));
+    room.movePos = {-3.5F + 7 * along, 0, -3 + 6 * along};
+    treehouse::PlacementFurniture(house, room, screen);
+    benchmark::DoNotOptimize(screen.ok);
   }
 }
 BENCHMARK(Drag)->Name("TreeHouse/Drag")->Unit(benchmark::kMicrosecond);

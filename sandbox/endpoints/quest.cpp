@@ -58,9 +58,8 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
   std::int64_t hash = 0;
   while (hash == 0 || hash == state.running_battle) hash = call.server.random.Range(kLeastHash, kHashesEnd);
   response.enemies = DrawWaves(call, request.quest_id);
-  response.drew_items = DrawDrops(call, response.enemies);
   const auto friends = FriendsOfTheBattle(call, request.deck_id, request.friend_id, request.helper_chara_id);
-  RaiseByPhotos(call.server.random, DropBonusRatiosOf(call, friends), response.drew_items);
+  response.drew_items = DrawBattleDrops(call, quest, friends, response.enemies);
   response.hash_id = state.running_battle = hash;
   response.start_time = call.now;
   state.running_quest = request.quest_id;

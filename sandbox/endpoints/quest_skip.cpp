@@ -1,7 +1,9 @@
-// A quest cleared several times without a battle: a ticket and a clear's stamina for each, and each clear's drops.
+// A quest cleared several times without a battle: a ticket and a clear's stamina for each, and each clear's drops as
+// the party's photos raise them.
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/photo_bonuses.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/recoveries.h"
 
@@ -47,8 +49,10 @@ void OnQuestSkip(Call& call, const QuestSkipRequest& request, QuestSkipResponse&
   Charge(call, kSkipTicket, request.skip_num);
 
   GrantClearRewards(call, *quest, request.deck_id, request.skip_num);
+  // A skip borrows no helper: the party's photos raise each clear's drops and earn its extra draws.
+  const auto friends = FriendsOfTheBattle(call, request.deck_id, 0, 0);
   for (int clear = 0; clear < request.skip_num; ++clear) {
-    for (const DrewItem& drop : DrawDrops(call, DrawWaves(call, request.quest_id))) {
+    for (const DrewItem& drop : DrawBattleDrops(call, *quest, friends, DrawWaves(call, request.quest_id))) {
       Grant(call, drop.item_id, drop.item_num);
       response.drew_items.push_back(drop);
     }

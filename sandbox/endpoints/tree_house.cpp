@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/item/item_def.h"
+#include "data/mst/mst_chara.h"
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_tree_house.h"
 #include "engine/base/text.h"
@@ -240,13 +241,15 @@ void OnMasterRoomSetFurniture(Call& call, const MasterRoomSetFurnitureRequest& r
 }
 SERVE(MasterRoomSetFurniture);
 
-// Each character once, in clothes and with an accessory that she has.
+// Each character once, and one form of her at most, in clothes and with an accessory that she has.
 void OnMasterRoomSetChara(Call& call, const MasterRoomSetCharaRequest& request, MasterRoomSetCharaResponse&) {
   std::set<int> seen;
   for (const MasterRoomChara& placed : request.chara_list) {
     if (placed.chara_id == 0) continue;
     const Chara& chara = OwnedChara(call, placed.chara_id);
-    Require(seen.insert(placed.chara_id).second, "同一位朋友只能放一位");
+    const MstCharaData* row = call.server.master.Find(&MstCharaData::id, placed.chara_id);
+    const int family = row && row->originalId > 0 ? row->originalId : placed.chara_id;
+    Require(seen.insert(family).second, "同一位朋友只能放一位");
     Require(placed.cloth_id == 0 || placed.cloth_id == chara.equip_clothes_id ||
                 Contains(chara.clothes_list, placed.cloth_id),
             "未持有這套服裝");

@@ -1,5 +1,5 @@
 // The drop bonuses of photos: the ratio (in hundredths of a per cent) by which the photos of a party and of its helper
-// raise the drops of each item, and the extra drops that a battle's start draws from them.
+// raise the drops of each item, and the extra draws that some photos earn in some quests.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/mst/mst_item.h"
+#include "data/mst/mst_quest.h"
 #include "engine/base/random.h"
 #include "net/protocol/assets.h"
 #include "net/protocol/quest.h"
@@ -14,10 +15,24 @@
 
 namespace sandbox {
 
-// A friend with the photos of her pockets, in pocket order (an empty pocket holds none).
+// A friend with the photos of her pockets, in pocket order (an empty pocket holds none); `lent` for the helper's.
 struct PocketedFriend {
   Chara chara;
   std::vector<Photo> photos;
+  bool lent = false;
+};
+
+// The kinds of drop that extra draws leave, as the client's result sorts and marks them: for the party's photos and for
+// the helper's.
+inline constexpr int kPhotoMineDrop = 3;
+inline constexpr int kPhotoHelperDrop = 4;
+
+// `count` draws from the quest draw `drawId`, whose drops are of `dropType`.
+struct ExtraDraws {
+  int drawId = 0;
+  int count = 0;
+  int dropType = 0;
+  friend bool operator==(const ExtraDraws&, const ExtraDraws&) = default;
 };
 
 // Per item: each photo counts its running bonus ratio once and once more for each limit break, in a pocket that its
@@ -25,6 +40,28 @@ struct PocketedFriend {
 std::map<int, int> DropBonusRatios(const std::vector<PocketedFriend>& friends,
                                    const std::vector<MstItemBonusData>& bonuses, const std::map<int, int>& bondPhotoOf,
                                    std::int64_t now);
+
+// The extra draws of the photos that count for their friends (as for the ratios): each takes the first of `entries`
+// that names it, once its limit breaks reach the entry's, and a lent photo only where the entry lets a helper's count.
+std::vector<ExtraDraws> PhotoExtraDraws(const std::vector<PocketedFriend>& friends,
+                                        const std::vector<MstQuestPhotoDropItemData>& entries,
+                                        const std::map<int, int>& bondPhotoOf);
+
+// Where a quest lies: the ids of the quest, its group, its map and its chapter.
+struct QuestPlace {
+  int questId = 0;
+  int groupId = 0;
+  int mapId = 0;
+  int chapterId = 0;
+};
+
+// The photo drop entries of the quest at `place` that are open at `now`: its own, else its group's, its map's or its
+// chapter's, the nearest that has any open; in table order.
+std::vector<MstQuestPhotoDropItemData> NearestPhotoDropEntries(const std::vector<MstQuestPhotoDropItemData>& entries,
+                                                               const QuestPlace& place, std::int64_t now);
+
+// Draws each of `draws` from its lineup by `rate` (item -1 is none); the drops take enemy numbers from 1, in order.
+std::vector<DrewItem> DrawExtraDrops(Call& call, const std::vector<ExtraDraws>& draws);
 
 // `count` raised by `ratio` hundredths of a per cent: the whole part for certain, what is left over as the chance of
 // one more.
@@ -39,5 +76,10 @@ std::vector<PocketedFriend> FriendsOfTheBattle(Call& call, int deckId, int frien
 
 // What the photos of the battle's friends raise the drops by now.
 std::map<int, int> DropBonusRatiosOf(Call& call, const std::vector<PocketedFriend>& friends);
+
+// The drops of a battle of `quest` with `friends`, as its start draws them: the enemies' of `enemiesIds`, raised by the
+// photos, then the photos' extra draws.
+std::vector<DrewItem> DrawBattleDrops(Call& call, const MstQuestQuestoneData& quest,
+                                      const std::vector<PocketedFriend>& friends, const std::vector<int>& enemiesIds);
 
 }  // namespace sandbox

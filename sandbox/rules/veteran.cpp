@@ -63,6 +63,9 @@ constexpr int kGrowthGuides = 5;
 // party strikes as hard as before and her battles take as many turns.
 constexpr std::array kOpenedBoardPanels{3001, 3003, 3006, 2001, 2003};
 
+// A few of each of the picnic's play items.
+constexpr int kPlayItems = 3;
+
 // The tree house's fuels: a handful of the least, two of the next, none of the best.
 constexpr std::array kFuelStock{std::pair{30791, 12}, std::pair{30792, 2}, std::pair{30793, 0}};
 
@@ -89,6 +92,7 @@ void Collect(Call& call) {
   MasterData& master = call.server.master;
   for (const MstCharaData& row : master.Rows<MstCharaData>()) Grant(call, row.id, !Contains(kStillToMeet, row.id));
   for (const MstItemCommon& row : master.Rows<MstItemCommon>()) Grant(call, row.id, StockOf(row.id));
+  for (const MstPicnicPlayItemData& row : master.Rows<MstPicnicPlayItemData>()) Grant(call, row.id, kPlayItems);
   GrantVeteranPhotos(call);
   for (const MstAccessoryData& row : master.Rows<MstAccessoryData>()) Grant(call, row.id, 2);
   for (const MstHomeFurnitureData& row : master.Rows<MstHomeFurnitureData>()) {
@@ -143,17 +147,21 @@ void BringToTheEdge(Call& call) {
 
 // Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
 // release it, 栗栗 one miracle level short of the top with the bond that allows it, and 星翎 with every pocket step
-// done, her gems left to exchange. None is of the quest party, whose battles they would change, and the pockets are
-// those of a friend too weak for the automatic formation to choose.
+// done, her gems left to exchange; 月影 at ★6 but back at level 1, so that one feed takes her to her cap of 80 and
+// the release of her level limit. None is of the quest party, whose battles they would change, and the pockets and
+// the ★6 are those of friends too weak for the automatic formation to choose and last in the lists by level.
 struct GrowthSample {
   int charaId = 0;
   int bondLevel = 0;
   int artsLevel = 0;
   int pocketStep = 0;
+  int rank = 0;
+  bool fresh = false;  // Back at level 1.
 };
 constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
                                            {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
-                                           {.charaId = 322, .pocketStep = 12}};
+                                           {.charaId = 322, .pocketStep = 12},
+                                           {.charaId = 223, .rank = 6, .fresh = true}};
 
 void GrowSamples(Call& call) {
   const auto& bonds = call.server.master.Rows<MstCharaKizunaLevelData>();
@@ -167,6 +175,11 @@ void GrowSamples(Call& call) {
     }
     if (sample.artsLevel > 0) chara->arts_level = sample.artsLevel;
     if (sample.pocketStep > 0) chara->photo_frame_step = sample.pocketStep;
+    if (sample.rank > 0) chara->rank = sample.rank;
+    if (sample.fresh) {
+      chara->level = 1;
+      chara->exp = 0;
+    }
   }
 }
 
@@ -200,13 +213,12 @@ void SetUpAccessories(Call& call) {
   }
 }
 
-// Three friends on the picnic with a ball and the balloons, six hours of energy left, and every play item.
+// Three friends on the picnic with a ball and the balloons, and six hours of energy left.
 constexpr std::array kPicnicFriends{1, 3, 4};
 constexpr std::array kPicnicPlays{400101, 400211};
 constexpr int kPicnicEnergy = 6 * 60 * 60;
 
 void SetUpPicnic(Call& call) {
-  for (const MstPicnicPlayItemData& row : call.server.master.Rows<MstPicnicPlayItemData>()) Grant(call, row.id);
   PicnicState& picnic = call.GetAccount().picnic;
   for (std::size_t slot = 0; slot < kPicnicFriends.size(); ++slot)
     picnic.charas.at(slot) = {.chara_id = kPicnicFriends[slot], .resttime = CharaInterval(call, kPicnicFriends[slot])};

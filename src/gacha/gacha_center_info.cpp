@@ -78,10 +78,11 @@ void GachaCenterInfo::Update(float deltaTime) {
   if (pauseCenterInfoDispLoop || CenterInfoDisplayedBanner_) return;
   centerInfoDispTimeElapsed += deltaTime;
   const ItemDef::Kind kind = ItemDef::Id2Kind(CurrentId());
-  // A friend without a movie, furniture and anything else stay until the player touches the centre.
-  if (kind == ItemDef::Kind::CHARA) {
-    const Node& movie = view_.Chara_MovieImage->GetNode();
-    if (movie.IsActive() && !MoviePlayer::Playing(view_.Chara_MovieImage->GetNode())) ChangeCenterInfo(false);
+  // A friend or a piece of furniture without a movie, and anything else, stays until the player touches the centre.
+  if (kind == ItemDef::Kind::CHARA || kind == ItemDef::Kind::TREEHOUSE_FURNITURE) {
+    const Ref<CguiRawImageCtrl>& image =
+        kind == ItemDef::Kind::CHARA ? view_.Chara_MovieImage : view_.Furniture_MovieImage;
+    if (image->GetNode().IsActive() && !MoviePlayer::Playing(image->GetNode())) ChangeCenterInfo(false);
   } else if (kind == ItemDef::Kind::PHOTO && centerInfoDispTimeElapsed >= INFO_DISP_UPDATE_TIME) {
     ChangeCenterInfo(false);
   }
@@ -108,7 +109,7 @@ void GachaCenterInfo::UpdateCenterInfoDisp(int id) {
     view_.InfoDispCharaName->SetText(chara.GetName());
     Show(view_.InfoDispWName, !chara.baseData.eponymName.empty());
     view_.InfoDispWName->SetText(chara.baseData.eponymName);
-    view_.InfoDispCharaAttrIcon->SetRawImage(IconCharaCtrl::Attribute2IconName(chara.baseData.attribute));
+    view_.InfoDispCharaAttrIcon->SetImageByName(IconCharaCtrl::Attribute2IconName(chara.baseData.attribute));
     view_.InfoDispCharaMiracleName->SetText(chara.artsData ? chara.artsData->actionName : "");
     ShowStars(view_.Chara_IconStar, chara.baseData.rankLow);
     view_.Chara_RankStar_AE->SetText(fmt::format("★{}", chara.baseData.rankLow));
@@ -140,5 +141,6 @@ void GachaCenterInfo::UpdateCenterInfoDisp(int id) {
     view_.Furniture_Icon->SetRawImage(item->GetIconName());
     view_.FurnitureInfoAll->SetActive(true);
     view_.FurnitureInfo_AEImage->ExPlayAnimation(ExCguiStatus::START);
+    PlayMovie(view_.Furniture_MovieImage, fmt::format("Gacha/InteriorGacha_movie_{:06}", id));
   }
 }

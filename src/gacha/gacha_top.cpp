@@ -171,6 +171,7 @@ void SelGachaCtrl::UpdateGachaTopDispData(const Shared<GachaPackData>& pack) {
   const GachaStaticData& gacha = *pack->staticData;
   DataManagerGacha& gachas = DataManager::DmGacha();
   if (gachas.SelectedGachaIdHashSet) gachas.SelectedGachaIdHashSet->insert(pack->gachaId);
+  centerInfo_->SetList(gacha.InfoDispIdList);
   gui.Btn_Reload->SetActEnable(!gacha.InfoDispIdList.empty());
   gui.Btn_GachaDetailInfo->SetActEnable(!gacha.RateHideFlg);
   gui.CeilingCountImageCtrl->SetActive(gacha.highLimit > 0);

@@ -113,7 +113,7 @@ struct GachaTopView : View<GachaTopView> {
   Ref<CguiTextCtrl> Chara_RankStar_AE = Bind<CguiTextCtrl>("Center/CharaInfoAll/Texts/Txt_Rank");
   Ref<CguiTextCtrl> InfoDispCharaName = Bind<CguiTextCtrl>("Center/CharaInfoAll/Texts/Txt_Name");
   Ref<CguiTextCtrl> InfoDispWName = Bind<CguiTextCtrl>("Center/CharaInfoAll/Texts/Txt_WName");
-  Ref<CguiRawImageCtrl> InfoDispCharaAttrIcon = Bind<CguiRawImageCtrl>("Center/CharaInfoAll/Texts/Icon_Atr");
+  Ref<CguiImageCtrl> InfoDispCharaAttrIcon = Bind<CguiImageCtrl>("Center/CharaInfoAll/Texts/Icon_Atr");
   Ref<CguiTextCtrl> InfoDispCharaMiracleName = Bind<CguiTextCtrl>("Center/CharaInfoAll/Texts/Txt_Miracle");
   Ref<Node> PhotoInfoAll = Bind("Center/PhotoInfoAll");
   Ref<ExAnimator> PhotoInfo_AEImage = Bind<ExAnimator>("Center/PhotoInfoAll");
@@ -128,6 +128,7 @@ struct GachaTopView : View<GachaTopView> {
   Ref<Node> FurnitureInfoAll = Bind("Center/FurnitureInfoAll");
   Ref<ExAnimator> FurnitureInfo_AEImage = Bind<ExAnimator>("Center/FurnitureInfoAll");
   Ref<CguiButtonCtrl> Btn_FurnitureInfo = Bind<CguiButtonCtrl>("Center/FurnitureInfoAll/Btn_FurnitureInfo");
+  Ref<CguiRawImageCtrl> Furniture_MovieImage = Bind<CguiRawImageCtrl>("Center/FurnitureInfoAll/MovieImage");
   Ref<CguiRawImageCtrl> Furniture_Icon = Bind<CguiRawImageCtrl>("Center/FurnitureInfoAll/Icon");
   Ref<CguiTextCtrl> FurnitureRarity_Text = Bind<CguiTextCtrl>("Center/FurnitureInfoAll/Txt_Rarity");
   Ref<CguiTextCtrl> FurnitureName_Text = Bind<CguiTextCtrl>("Center/FurnitureInfoAll/Txt_Name");

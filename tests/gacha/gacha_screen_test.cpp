@@ -3,11 +3,13 @@
 #include <gmock/gmock.h>
 
 #include "data/chara/chara_pack_data.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/mst/mst_gacha.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
+#include "engine/movie/decoder.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
 #include "render/effects/effect_manager.h"
@@ -16,8 +18,10 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/movie/movie_player.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -100,6 +104,7 @@ class GachaScreenInTheSample : public IconTest {
  protected:
   // The sample's paid currency, which the veteran holds plenty of.
   static constexpr int kStone = 30100;
+  static constexpr int kFurnitureGacha = 50012;
 
   void SetUp() override {
     IconTest::SetUp();
@@ -223,6 +228,62 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
     ASSERT_TRUE(RunUntil([this] { return !screen->IsDispGuiResult(); }));
     EXPECT_TRUE(Top().IsActive());
   }
+}
+
+// The meteor gacha features 雪鈴 and 虎珀: the reload button shows the first, a touch the next, then the first again,
+// and the button once more the banner.
+TEST_F(GachaScreenInTheSample, TheCentreFeaturesTheFocusedGachasShowcaseOneAfterAnother) {
+  Open();
+  Node& center = Top().At("Center");
+  const auto shownName = [&center]() -> std::string {
+    if (!center.At("CharaInfoAll").IsActive()) return "";
+    return center.At("CharaInfoAll/Texts/Txt_Name").Require<CguiTextCtrl>().Text();
+  };
+  const auto nameOf = [](int charaId) { return DataManager::DmChara().GetCharaStaticData(charaId)->GetName(); };
+  EXPECT_TRUE(center.At("BannerAll").IsActive());
+  Tap(center.At("Btn_Reload"));
+  RunFrames(2);
+  EXPECT_FALSE(center.At("BannerAll").IsActive());
+  EXPECT_EQ(shownName(), nameOf(2));
+  for (const int next : {8, 2}) {
+    Tap(center.At("TouchPanel"));
+    RunFrames(2);
+    EXPECT_EQ(shownName(), nameOf(next));
+  }
+  Tap(center.At("Btn_Reload"));
+  RunFrames(2);
+  EXPECT_TRUE(center.At("BannerAll").IsActive());
+  EXPECT_EQ(shownName(), "");
+}
+
+// The furniture gacha features 樟樹鞦韆, whose movie plays over its card and, once it has ended, starts again.
+TEST_F(GachaScreenInTheSample, AFeaturedPieceOfFurniturePlaysItsMovieOverItsCard) {
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  auto args = MakeShared<GachaOpenParam>();
+  args->gachaId = kFurnitureGacha;
+  Open(args);
+  Node& center = Top().At("Center");
+  Tap(center.At("Btn_Reload"));
+  RunFrames(2);
+  ASSERT_TRUE(center.At("FurnitureInfoAll").IsActive());
+  Node& movie = center.At("FurnitureInfoAll/MovieImage");
+  EXPECT_TRUE(movie.IsActive());
+  // Each frame waits for the movie's decoding, as the driver's do.
+  const auto until = [this](auto condition) {
+    return RunUntil([&condition] {
+      movie::Decoder::AwaitAll();
+      return condition();
+    });
+  };
+  ASSERT_TRUE(until([&movie] { return MoviePlayer::Playing(movie) && !MoviePlayer::Loading(movie); }));
+  ASSERT_TRUE(until([&movie] { return MoviePlayer::GetTime(movie) > 0.5F; }));
+  // The layout's picture waits for a texture with its image off: the movie's turns it on.
+  EXPECT_TRUE(movie.Require<ui::RawImage>().IsEnabled());
+  // At its end the same piece comes again, and so does its movie.
+  ASSERT_TRUE(until([&movie] { return MoviePlayer::Playing(movie) && MoviePlayer::GetTime(movie) < 0.1F; }));
+  EXPECT_TRUE(center.At("FurnitureInfoAll").IsActive());
+  EXPECT_TRUE(movie.IsActive());
 }
 
 }  // namespace

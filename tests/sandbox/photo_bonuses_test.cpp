@@ -11,6 +11,10 @@ namespace {
 constexpr int kFeather = 14003;
 constexpr int kShell = 14002;
 constexpr int kRiceBall = 13001;
+constexpr int kHerb = 12001;
+constexpr int kSkipTicket = 39000;
+// 貝殼海灘, which draws twice on the first quest from its first limit break.
+constexpr int kShellsPhoto = 2003;
 constexpr int kQuest = 10010101;
 // 小溪 lends 早晨的草原 (a feather's drop doubled) and 營火晚會 (half a rice ball more) on the character of all her
 // sets.
@@ -102,6 +106,88 @@ TEST(PhotoBonusRulesTest, TheWholePartIsCertainAndWhatIsLeftIsTheChanceOfOneMore
   }
 }
 
+TEST(PhotoBonusRulesTest, EachCountingPhotoDrawsByTheFirstEntryOfItsPhotoOnceItsLimitBreaksReachIt) {
+  const std::vector<MstQuestPhotoDropItemData> entries{
+      {.photoId = 2002, .photoLimitOverNum = 1, .bonusDrawId = 102, .bonusDrawNum = 2},
+      {.photoId = 2005, .bonusDrawId = 103, .bonusDrawNum = 1, .targetHelperFlg = 1},
+      // A later entry of a photo that has one is never read.
+      {.photoId = 2002, .bonusDrawId = 104, .bonusDrawNum = 5, .targetHelperFlg = 1},
+      {.photoId = 5001, .bonusDrawId = 105, .bonusDrawNum = 1, .targetHelperFlg = 1},
+  };
+  const std::map<int, int> bondPhotoOf{{5001, 1}};
+  const auto pocketed = [](int charaId, int steps, std::vector<Photo> photos, bool lent = false) {
+    return PocketedFriend{
+        .chara = {.chara_id = charaId, .photo_frame_step = steps}, .photos = std::move(photos), .lent = lent};
+  };
+  const Photo meadow{.item_id = 2002};
+  const Photo brokenMeadow{.item_id = 2002, .limit_over_num = 1};
+  const Photo campfire{.item_id = 2005};
+  const Photo bond{.item_id = 5001};
+  const Photo shells{.item_id = 2003, .limit_over_num = 4};
+  const ExtraDraws meadowMine{.drawId = 102, .count = 2, .dropType = kPhotoMineDrop};
+  const ExtraDraws campfireMine{.drawId = 103, .count = 1, .dropType = kPhotoMineDrop};
+  const ExtraDraws campfireLent{.drawId = 103, .count = 1, .dropType = kPhotoHelperDrop};
+  const struct {
+    const char* what;
+    std::vector<PocketedFriend> friends;
+    std::vector<ExtraDraws> draws;
+  } cases[] = {
+      {"nobody", {}, {}},
+      {"a photo without an entry", {pocketed(2, 1, {shells})}, {}},
+      {"short of the entry's limit breaks", {pocketed(2, 1, {meadow})}, {}},
+      {"the entry's limit breaks", {pocketed(2, 1, {brokenMeadow})}, {meadowMine}},
+      {"one of the party's", {pocketed(2, 1, {campfire})}, {campfireMine}},
+      {"a helper's where the entry lets it", {pocketed(2, 1, {campfire}, true)}, {campfireLent}},
+      {"a helper's where the entry does not", {pocketed(2, 1, {brokenMeadow}, true)}, {}},
+      {"a pocket not yet opened", {pocketed(2, 1, {Photo{}, campfire})}, {}},
+      {"each copy draws",
+       {pocketed(2, 2, {campfire, brokenMeadow}), pocketed(3, 1, {campfire}, true)},
+       {campfireMine, meadowMine, campfireLent}},
+      {"a bond photo on its friend",
+       {pocketed(1, 1, {bond})},
+       {{.drawId = 105, .count = 1, .dropType = kPhotoMineDrop}}},
+      {"a bond photo on another friend", {pocketed(2, 1, {bond})}, {}},
+  };
+  for (const auto& [what, friends, draws] : cases) {
+    EXPECT_EQ(PhotoExtraDraws(friends, entries, bondPhotoOf), draws) << what;
+  }
+}
+
+TEST(PhotoBonusRulesTest, AQuestTakesTheOpenEntriesOfTheNearestOfItselfItsGroupItsMapAndItsChapter) {
+  const QuestPlace place{.questId = 10010102, .groupId = 1001011, .mapId = 100101, .chapterId = 1001};
+  const auto entry = [](int category, int targetId, int photoId, std::int64_t start = 0, std::int64_t end = 100) {
+    return MstQuestPhotoDropItemData{
+        .category = category, .targetId = targetId, .photoId = photoId, .startDatetime = start, .endDatetime = end};
+  };
+  const auto photosOf = [](const std::vector<MstQuestPhotoDropItemData>& entries) {
+    std::vector<int> photos;
+    for (const auto& each : entries) photos.push_back(each.photoId);
+    return photos;
+  };
+  const struct {
+    const char* what;
+    std::vector<MstQuestPhotoDropItemData> entries;
+    std::int64_t now;
+    std::vector<int> photos;
+  } cases[] = {
+      {"none", {}, 10, {}},
+      {"the chapter's", {entry(1, 1001, 1), entry(1, 1002, 2)}, 10, {1}},
+      {"the map's before the chapter's", {entry(1, 1001, 1), entry(2, 100101, 2), entry(2, 100101, 3)}, 10, {2, 3}},
+      {"the group's before the map's", {entry(2, 100101, 2), entry(3, 1001011, 4)}, 10, {4}},
+      {"the quest's own first", {entry(3, 1001011, 4), entry(4, 10010102, 5), entry(4, 10010101, 6)}, 10, {5}},
+      {"another quest's are not its own", {entry(4, 10010101, 6), entry(1, 1001, 1)}, 10, {1}},
+      {"an id of another level", {entry(3, 10010102, 7), entry(4, 1001011, 8)}, 10, {}},
+      {"a closed entry leaves the level to the next",
+       {entry(4, 10010102, 5, 50, 60), entry(1, 1001, 1), entry(1, 1001, 9, 20, 30)},
+       10,
+       {1}},
+      {"an entry open again", {entry(4, 10010102, 5, 50, 60), entry(1, 1001, 1)}, 55, {5}},
+  };
+  for (const auto& [what, entries, now, photos] : cases) {
+    EXPECT_EQ(photosOf(NearestPhotoDropEntries(entries, place, now)), photos) << what;
+  }
+}
+
 class PhotoBonusTest : public SandboxTest {
  protected:
   PhotoBonusTest() {
@@ -148,6 +234,89 @@ TEST_F(PhotoBonusTest, AHelpersPhotoRaisesTheDropsThatTheStartDrawsAndTheClearGr
       for (const DrewItem& drop : Start(friendId, charaId).drew_items) EXPECT_EQ(drop.photobonus_num, 0);
     }
   }
+}
+
+// On the first quest 小溪's 營火晚會 draws once more as a helper's photo, from the extra draw's lineup, and the clear
+// grants it.
+TEST_F(PhotoBonusTest, AHelpersPhotoDrawsOnceMoreWhereItsEntryLetsAHelpersCount) {
+  const int brook = PoolFriendIds().at(kBrookIndex);
+  const QuestStartResponse started = Start(brook, kBrookChara);
+  std::vector<DrewItem> extra;
+  for (const DrewItem& drop : started.drew_items) {
+    if (drop.drop_type != 1) extra.push_back(drop);
+  }
+  ASSERT_EQ(extra.size(), 1U);
+  EXPECT_EQ(extra.at(0).drop_type, kPhotoHelperDrop);
+  EXPECT_EQ(extra.at(0).enemy_id, 1);
+  EXPECT_EQ(extra.at(0).photobonus_num, 0);
+  EXPECT_THAT((std::pair{extra.at(0).item_id, extra.at(0).item_num}),
+              testing::AnyOf(std::pair{kRiceBall, 2}, std::pair{kHerb, 1}));
+  int granted = 0;
+  for (const DrewItem& drop : started.drew_items) granted += drop.item_id == extra.at(0).item_id ? drop.item_num : 0;
+  const int before = CountOf(Stored().holdings, extra.at(0).item_id);
+  Send<QuestEndDescriptor>({.quest_id = kQuest, .end_type = 1, .eval = 3, .hash_id = started.hash_id});
+  EXPECT_EQ(CountOf(Stored().holdings, extra.at(0).item_id), before + granted);
+
+  for (const DrewItem& drop : Start(0, 0).drew_items) EXPECT_EQ(drop.drop_type, 1);
+}
+
+// The party's own photos, in a battle and in each clear of a skip: 貝殼海灘 with a limit break draws twice as one of
+// the party's; without the break it draws nothing.
+TEST_F(PhotoBonusTest, ThePartysPhotosDrawTheirExtraDropsInEachBattleAndEachSkippedClear) {
+  const auto pocket = [&](int limitBreaks) {
+    Apply([&](Call& call) {
+      Holdings& holdings = call.GetHoldings();
+      std::erase_if(holdings.photos, [](const Photo& photo) { return photo.item_id == kShellsPhoto; });
+      Grant(call, kShellsPhoto);
+      holdings.photos.back().limit_over_num = limitBreaks;
+      Decks* party = FindWhere(call.GetAccount().party.decks, [](const Decks& deck) { return deck.deck_id == 1; });
+      party->deck.at(0).photo_id1 = holdings.photos.back().photo_id;
+      Grant(call, kSkipTicket, 3);
+      holdings.player.stamina = 60;
+      holdings.player.stamina_updated_at = call.now;
+    });
+  };
+  const auto photoDrops = [](const std::vector<DrewItem>& drops) {
+    int count = 0;
+    for (const DrewItem& drop : drops) {
+      EXPECT_NE(drop.drop_type, kPhotoHelperDrop);
+      count += drop.drop_type == kPhotoMineDrop ? 1 : 0;
+    }
+    return count;
+  };
+  pocket(1);
+  EXPECT_EQ(photoDrops(Start(0, 0).drew_items), 2);
+  const QuestSkipResponse skipped = Send<QuestSkipDescriptor>({.quest_id = kQuest, .deck_id = 1, .skip_num = 3});
+  EXPECT_EQ(photoDrops(skipped.drew_items), 6);
+  pocket(0);
+  EXPECT_EQ(photoDrops(Start(0, 0).drew_items), 0);
+  EXPECT_EQ(photoDrops(Send<QuestSkipDescriptor>({.quest_id = kQuest, .deck_id = 1, .skip_num = 1}).drew_items), 0);
+}
+
+// The skip raises the drops of each clear by the party's photos, as a battle's start does.
+TEST_F(PhotoBonusTest, ASkipRaisesEachClearsDropsByThePartysPhotos) {
+  Apply([&](Call& call) {
+    Holdings& holdings = call.GetHoldings();
+    Grant(call, 2002);
+    Decks* party = FindWhere(call.GetAccount().party.decks, [](const Decks& deck) { return deck.deck_id == 1; });
+    party->deck.at(0).photo_id1 = holdings.photos.back().photo_id;
+    Grant(call, kSkipTicket, 20);
+    holdings.player.stamina = 200;
+    holdings.player.stamina_updated_at = call.now;
+  });
+  const auto before = Stored().holdings;
+  const QuestSkipResponse skipped = Send<QuestSkipDescriptor>({.quest_id = kQuest, .deck_id = 1, .skip_num = 20});
+  int feathers = 0;
+  for (const DrewItem& drop : skipped.drew_items) {
+    if (drop.item_id != kFeather) {
+      EXPECT_EQ(drop.photobonus_num, 0) << drop.item_id;
+      continue;
+    }
+    EXPECT_EQ(drop.photobonus_num, drop.item_num - drop.photobonus_num);
+    feathers += drop.item_num;
+  }
+  EXPECT_GT(feathers, 0) << "no feather in twenty clears";
+  EXPECT_EQ(CountOf(Stored().holdings, kFeather), CountOf(before, kFeather) + feathers);
 }
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(PicnicTest, TheVeteransPicnicStartsWithTheAccount) {
   ASSERT_EQ(picnic.playlist.size(), 3);
   EXPECT_EQ(picnic.playlist[0].play_id, kRedBall);
   EXPECT_EQ(picnic.playlist[1].play_id, kRedBalloon);
-  EXPECT_EQ(Held(kBlueBall), 1);
+  EXPECT_GE(Held(kBlueBall), 1);
 }
 
 TEST_F(PicnicTest, TimeDrainsTheEnergyAndRunsTheTimersOnlyWhileItLasts) {

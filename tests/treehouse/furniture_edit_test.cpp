@@ -6,7 +6,7 @@
 #include "net/protocol/tree_house.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/placement_fixture.h"
-#include "treehouse/edit/furniture_map.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/rules/slot_rules.h"
 
 namespace treehouse {
@@ -49,7 +49,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   // The kind chosen in the list, with that many owned.
   void Pick(const Shared<FurnitureData>& kind, int owned) {
     kind->num = owned;
-    edit.furnitureDataList = {kind};
+    state.furnitureDataList = {kind};
     edit.furnitureSel = 0;
   }
   void Settle() {
@@ -68,17 +68,19 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   RecordingScreen screen;
   FurnitureEdit edit{state, room, screen};
   Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
-  Shared<FurnitureData> cup = Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, {0.2F, 0.2F, 0.2F});
-  Shared<FurnitureData> lamp = Kind(Category::CEIL_LIGHT, {0, 0, 0}, {0, 0.5F, 0});
+  Shared<FurnitureData> cup =
+      Kind(Category::GENERAL_MERCHANDISE, {1, 1, 1}, {0.2F, 0.2F, 0.2F}, "st_room_600002_a_mdl", 600002);
+  Shared<FurnitureData> lamp = Kind(Category::CEIL_LIGHT, {0, 0, 0}, {0, 0.5F, 0}, "st_room_600003_a_mdl", 600003);
 };
 
 TEST_F(FurnitureEditTest, TheLayoutHoldsPlacedPiecesWhereTheyStandAndTheMusicLast) {
   FurnitureCtrl& placed = Put(table, {1.23456F, 0.5F, -0.0009F}, 345, 3);
   Put(table, {0, 0, 0}, 0, 0);   // new, not decided
   Put(table, {0, 0, 0}, 0, -1);  // going away
-  FurnitureCtrl& rug = Put(Kind(Category::RUG, {2, 0, 2}, {1, 0, 1}), {0, 0.01F, 1}, 10, 4);
+  FurnitureCtrl& rug =
+      Put(Kind(Category::RUG, {2, 0, 2}, {1, 0, 1}, "st_room_600004_a_mdl", 600004), {0, 0.01F, 1}, 10, 4);
   rug.rug = 2;
-  const FurnitureMap map = LayoutOf(room.furnitureList, 700001, false);
+  const FurnitureMap map = MakeFurnitureMap(room.furnitureList, 700001, false);
   ASSERT_EQ(map.size(), 3U);
   EXPECT_EQ(map[0], (TreeHouseFurnitureMapping{3, 600001, {1234, 500, 0}, 360, false}));
   // A heading just under a full turn is stored as 360, which is not 0.
@@ -88,9 +90,9 @@ TEST_F(FurnitureEditTest, TheLayoutHoldsPlacedPiecesWhereTheyStandAndTheMusicLas
   EXPECT_EQ(map[1].angle, 0);
   EXPECT_EQ(map[2], (TreeHouseFurnitureMapping{0, 700001, {0, 0, 0}, 0, false}));
   // Music changes switched off, or no music: no entry, and so a change of the layout.
-  EXPECT_EQ(LayoutOf(room.furnitureList, 700001, true).size(), 2U);
-  EXPECT_EQ(LayoutOf(room.furnitureList, 0, false).size(), 2U);
-  EXPECT_TRUE(ChangedLayout(LayoutOf(room.furnitureList, 700001, true), map).has_value());
+  EXPECT_EQ(MakeFurnitureMap(room.furnitureList, 700001, true).size(), 2U);
+  EXPECT_EQ(MakeFurnitureMap(room.furnitureList, 0, false).size(), 2U);
+  EXPECT_TRUE(CheckFurnitureMap(map, room.furnitureList, 700001, true).has_value());
   state.playBgm = 700001;
   EXPECT_FALSE(edit.CheckFurnitureMap(map).has_value());
   // Moving a piece is a change until the layout is taken again.
@@ -119,7 +121,7 @@ TEST_F(FurnitureEditTest, LayoutsCompareEntryByEntryInOrder) {
 
 TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnce) {
   Put(lamp, {0, 3, 0}, 0, 5);
-  room.furniturePlace = 7;
+  state.furniturePlace = 7;
   state.isMove = 1;
   Pick(lamp, 2);
   edit.NewFurniture();
@@ -133,7 +135,7 @@ TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnc
   EXPECT_EQ(room.furnitureList.front()->no, 5);
   edit.DecideFurniture();
   EXPECT_EQ(added.no, 8);
-  EXPECT_EQ(room.furniturePlace, 8);
+  EXPECT_EQ(state.furniturePlace, 8);
   EXPECT_EQ(room.furnitureList.front().Get(), &added);
   EXPECT_EQ(room.furnitureList.back()->no, -1);
   EXPECT_EQ(room.furnitureMove, nullptr);
@@ -141,7 +143,7 @@ TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnc
   EXPECT_EQ(screen.played, (std::vector{Transition::Furniture2Placement, Transition::Placement2Edit}));
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{8});
-  EXPECT_EQ(room.furnitureMapSave, edit.MakeFurnitureMap());
+  EXPECT_EQ(state.furnitureMapSave, edit.MakeFurnitureMap());
 }
 
 TEST_F(FurnitureEditTest, CancellingANewPieceKeepsTheOldOneAndSendsNothing) {
@@ -178,14 +180,14 @@ TEST_F(FurnitureEditTest, PuttingATableAwayTakesWhatStandsOnItAndRecountsTheNumb
   FurnitureCtrl& high = Put(table, {1, 0, 1}, 0, 9);
   FurnitureCtrl& item = Put(cup, {1, 0.7F, 1}, 0, 4);
   item.depend = AddSlot(high, {0, 0.7F, 0}, Vec3(0.5F));
-  room.furniturePlace = 9;
+  state.furniturePlace = 9;
   state.isMove = 1;
   Move(high, {1.5F, 0, 1});
   edit.TidFurniture();
   EXPECT_EQ(high.no, -1);
   EXPECT_EQ(item.no, -1);
   EXPECT_EQ(low.no, 2);
-  EXPECT_EQ(room.furniturePlace, 2);
+  EXPECT_EQ(state.furniturePlace, 2);
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{2});
   // Outside the move states the button does nothing.
@@ -204,13 +206,13 @@ TEST_F(FurnitureEditTest, PuttingAKindAwayTakesEveryPieceOfItAndWhatRestsOnThem)
   edit.TidKind(*table);
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{5});
-  EXPECT_EQ(room.furniturePlace, 5);
+  EXPECT_EQ(state.furniturePlace, 5);
 }
 
 TEST_F(FurnitureEditTest, TheResetAsksThenSendsAnEmptyRoomWithItsMusic) {
   Put(table, {0, 0, 0}, 0, 1);
   state.playBgm = 700002;
-  room.furnitureMapEdit = edit.MakeFurnitureMap();
+  state.furnitureMapEdit = edit.MakeFurnitureMap();
   state.ienum.Add(edit.ResetFurniture());
   Choose("ButtonL");  // 否
   Settle();
@@ -229,12 +231,15 @@ TEST_F(FurnitureEditTest, TheCancelEditSendsTheLayoutOfTheEntryAndBuildsTheRoomA
   Put(table, {0, 0, 0}, 0, 1);
   edit.OnEditEntered();
   EXPECT_FALSE(screen.enabled.at("btnCancelEdit"));
-  const FurnitureMap entry = room.furnitureMapEdit;
   Put(table, {1, 0, 0}, 0, 2);
   edit.EnableEditButtons();
   EXPECT_TRUE(screen.enabled.at("btnCancelEdit"));
   int rebuilt = 0;
-  edit.rebuildRoom = [&rebuilt] { ++rebuilt; };
+  // The room is built again from the layout that the server has taken by then.
+  edit.rebuildRoom = [&rebuilt] {
+    ++rebuilt;
+    EXPECT_EQ(DataManager::DmTreeHouse().FurnitureMappingList.size(), 1U);
+  };
   state.ienum.Add(edit.CancelFurnitureEdit());
   Choose("ButtonR");
   Settle();
@@ -256,7 +261,8 @@ TEST_F(FurnitureEditTest, ACurtainGoesToTheFreeRailThatFacesTheViewBest) {
   state.camEdit.assign(6, CamDat{});
   state.camEdit[2].bas = view2;
   state.camEditNo = 0;
-  const Shared<FurnitureData> curtain = Kind(Category::CURTAIN, {4, 6, 0}, {1, 1.5F, 0});
+  const Shared<FurnitureData> curtain =
+      Kind(Category::CURTAIN, {4, 6, 0}, {1, 1.5F, 0}, "st_room_600005_a_mdl", 600005);
   Pick(curtain, 3);
   // a and c lie 5 degrees off: the first of equal differences wins.
   edit.NewFurniture();

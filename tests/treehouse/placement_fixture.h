@@ -46,10 +46,14 @@ class PlacementTestOf : public Base {
   }
 
   static Shared<FurnitureData> Kind(Category category, Vec3Int siz, Vec3 objSiz,
-                                    std::string modelFileName = "st_room_600001_a_mdl") {
-    MstMasterRoomFurnitureData row{.id = 600001};
+                                    std::string modelFileName = "st_room_600001_a_mdl", int id = 600001) {
+    MstMasterRoomFurnitureData row{.id = id};
     row.categoryMain = ToInt(category);
     row.modelFileName = std::move(modelFileName);
+    return KindOf(row, siz, objSiz);
+  }
+  static Shared<FurnitureData> KindOf(const MstMasterRoomFurnitureData& row, Vec3Int siz = {1, 1, 1},
+                                      Vec3 objSiz = Vec3(0)) {
     auto kind =
         MakeShared<FurnitureData>(MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row)));
     kind->siz = siz;

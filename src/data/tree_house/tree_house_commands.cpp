@@ -146,6 +146,9 @@ void DataManagerTreeHouse::CbMasterRoomLoadMysetCmd(const MasterRoomLoadMysetCmd
 
 void DataManagerTreeHouse::RequestActionUpdatePublicInfo(const std::string& houseName, const std::string& comment,
                                                          TreeHousePublicInfo::PublicType publicType) {
+  // Only this answer may tell that a text was taken: one that never comes leaves both refused.
+  PublicNameUpdateSuccess = false;
+  PublicCommentUpdateSuccess = false;
   DataManager::ServerRequest(MasterRoomPublicSettingCmd::Create({houseName, comment, ToInt(publicType)}),
                              {this, &Self::CbMasterRoomPublicSettingCmd});
 }

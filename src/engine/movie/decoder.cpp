@@ -21,6 +21,8 @@ namespace {
 // Threads of the picture codec, beside the worker itself.
 constexpr int kCodecThreads = 2;
 constexpr double kTolerance = 1e-6;
+// Bytes that the scaler may write at once, to which its rows are padded.
+constexpr int kScalerBlock = 64;
 
 // Only the frame loop's thread touches it.
 std::set<Decoder*>& Live() {
@@ -139,10 +141,17 @@ struct Decoder::Session {
     const int rowSize = decoded.width * gfx::Picture::kRgba;
     into.bytes.resize(static_cast<std::size_t>(rowSize) * decoded.height);
     if (!scaler) return;
-    // A picture's rows run from the bottom up.
-    const std::array<std::uint8_t*, 4> topRow = {&into.bytes.at(into.bytes.size() - rowSize)};
-    const std::array<int, 4> stride = {-rowSize};
-    sws_scale(scaler, decoded.data, decoded.linesize, 0, decoded.height, topRow.data(), stride.data());
+    // The scaler writes whole blocks of pixels, past the end of a row whose width is no multiple of them: it draws into
+    // rows padded to the block, with a spare row, and they are copied into the picture, whose rows run from the bottom.
+    const int paddedRow = (rowSize + kScalerBlock - 1) / kScalerBlock * kScalerBlock;
+    scaled.resize(static_cast<std::size_t>(paddedRow) * (decoded.height + 1));
+    const std::array<std::uint8_t*, 4> rows = {scaled.data()};
+    const std::array<int, 4> stride = {paddedRow};
+    sws_scale(scaler, decoded.data, decoded.linesize, 0, decoded.height, rows.data(), stride.data());
+    for (int y = 0; y < decoded.height; ++y) {
+      std::copy_n(&scaled.at(static_cast<std::size_t>(y) * paddedRow), rowSize,
+                  &into.bytes.at(static_cast<std::size_t>(decoded.height - 1 - y) * rowSize));
+    }
   }
 
   AVFormatContext* container = nullptr;
@@ -151,6 +160,7 @@ struct Decoder::Session {
   AVPacket* packet = av_packet_alloc();
   AVFrame* frame = av_frame_alloc();
   SwsContext* scaler = nullptr;
+  std::vector<std::uint8_t> scaled;
   int pictureStream = -1;
   int soundStream = -1;
   AVRational rate{0, 1};

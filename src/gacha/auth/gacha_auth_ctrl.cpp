@@ -181,7 +181,7 @@ Routine GachaAuthCtrl::LoadAuth(std::vector<AuthItem> authItem, std::vector<Auth
     if (!authItem[i].isNew) continue;
     const Ref<AuthPlayer> miracle = gachaAuth_miracle.at(i);
     miracle->GetNode().SetActive(true);
-    miracle->Initialize(MiracleAuthName(authItem[i].itemId), {}, miracleStage);
+    miracle->Initialize(MiracleAuthName(authItem[i].itemId), MiracleCast(authItem[i].itemId), miracleStage);
     co_await load(miracle);
     if (playAuthIdx < 0) co_return;
   }

@@ -13,6 +13,7 @@
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "gacha/auth/result_rarity.h"
+#include "render/chara/chara_model_param.h"
 #include "render/production/auth_gacha.h"
 #include "ui/auth/chara_join_auth.h"
 
@@ -91,6 +92,8 @@ class GachaAuthCtrl final : public Tracked {
  private:
   // The miracle production of a friend: her arts' production.
   static std::string MiracleAuthName(int charaId);
+  // Who plays it: her own production holds her; the shared one, which any friend can play, is given her.
+  static std::vector<CharaModelParam> MiracleCast(int charaId);
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);

@@ -149,6 +149,11 @@ std::string GachaAuthCtrl::MiracleAuthName(int charaId) {
   return own.empty() ? std::string(kSharedMiracle) : own;
 }
 
+std::vector<CharaModelParam> GachaAuthCtrl::MiracleCast(int charaId) {
+  if (MiracleAuthName(charaId) != kSharedMiracle) return {};
+  return {CharaModelParam::CreaateByCharaId(charaId)};
+}
+
 Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg) {
   GUIGachaAuth& gui = *guiDataGachaAuth;
   gachaAllSkipFlag = false;

@@ -39,6 +39,35 @@ constexpr float kPartsCrossFade = 0.1F;
 constexpr float kVoiceDistance = 30;
 constexpr float kVoiceGap = 0.01F;
 
+// What the characters hold, throw and show, loaded for each stay so that no action waits for them.
+constexpr std::array<std::string_view, 27> kStayEffects{"Ef_info_picnic_speak",
+                                                        "Ef_stage_surface_game_emotion",
+                                                        "Ef_info_treehouse_sleep",
+                                                        "Ef_info_home_happy",
+                                                        "Ef_info_home_stroke",
+                                                        "Ef_info_home_supprise",
+                                                        "Ef_info_cup_a",
+                                                        "Ef_info_colored_pencils_a",
+                                                        "Ef_info_treehouse_easteregg",
+                                                        "Ef_info_treehoue_teapot",
+                                                        "Ef_info_treehouse_throwing",
+                                                        "Ef_info_treehouse_throwing_newyear",
+                                                        "Ef_info_treehouse_ball",
+                                                        "Ef_info_treehouse_basketball",
+                                                        "Ef_info_treehoue_wateringcan",
+                                                        "Ef_info_treehoue_wateringcan_christmas",
+                                                        "Ef_info_treehoue_wateringcan_tinplate",
+                                                        "Ef_info_treehoue_drumstick",
+                                                        "Ef_info_treehoue_spoon",
+                                                        "Ef_info_treehoue_jpteapot",
+                                                        "Ef_info_treehoue_marker_a",
+                                                        "Ef_info_treehoue_marker_b",
+                                                        "Ef_info_treehoue_marker_newyear_a",
+                                                        "Ef_info_treehoue_marker_newyear_b",
+                                                        "Ef_info_treehoue_onpu",
+                                                        "Ef_info_treehoue_kitchenware_a",
+                                                        "Ef_info_cup_b"};
+
 // These pieces show their characters whenever the room may, whatever the piece's own opacity.
 constexpr std::array kAlwaysShown{1004, 1005, 2004, 2005, 2028};
 
@@ -85,6 +114,8 @@ void RoomCharas::OnEnableScene() {
   haveCharaPackList.clear();
   for (const auto& [id, pack] : DataManager::DmChara().GetUserCharaMap()) haveCharaPackList.push_back(pack);
   placed_ = false;
+  for (const std::string_view name : kStayEffects)
+    EffectManager::ReqLoadEffect(std::string(name), AssetManager::OWNER::TreeHouseStage);
 }
 
 bool RoomCharas::OnEnableSceneWait() {
@@ -94,9 +125,7 @@ bool RoomCharas::OnEnableSceneWait() {
     placed_ = true;
   }
   CtrlChara(false);
-  return std::ranges::none_of(charaList, [](const Shared<CharaCtrl>& cc) {
-    return cc->modelState() == CharaCtrl::ModelState::NONE || cc->modelState() == CharaCtrl::ModelState::LOADING;
-  });
+  return IsLoaded(false);
 }
 
 void RoomCharas::OnStartSceneFadeWait() {
@@ -113,9 +142,8 @@ bool RoomCharas::Update() {
 }
 
 void RoomCharas::OnDisableScene() {
-  for (const bool other : {false, true}) {
-    for (const Shared<CharaCtrl>& cc : Charas(other)) cc->no = -1;
-  }
+  RemoveAll(false);
+  RemoveAll(true);
 }
 
 bool RoomCharas::OnDisableSceneWait() {
@@ -124,7 +152,21 @@ bool RoomCharas::OnDisableSceneWait() {
   if (!charaList.empty() || !otherChara.empty()) return false;
   actionList.clear();
   otherAction.clear();
+  haveCharaPackList.clear();
+  for (const std::string_view name : kStayEffects)
+    EffectManager::UnloadEffect(std::string(name), AssetManager::OWNER::TreeHouseStage);
   return true;
+}
+
+void RoomCharas::RemoveAll(bool other) {
+  for (const Shared<CharaCtrl>& cc : Charas(other)) cc->no = -1;
+  if (other) otherAction.clear();
+}
+
+bool RoomCharas::IsLoaded(bool other) {
+  return std::ranges::none_of(Charas(other), [](const Shared<CharaCtrl>& cc) {
+    return cc->modelState() == CharaCtrl::ModelState::NONE || cc->modelState() == CharaCtrl::ModelState::LOADING;
+  });
 }
 
 void RoomCharas::SetChara(bool other) {
@@ -171,8 +213,8 @@ void RoomCharas::CtrlAction(bool other) {
 }
 
 bool RoomCharas::RoomDark() const {
-  const Ref<BrightnessContrastGamma> dark = camera_->GetNode().Get<BrightnessContrastGamma>();
-  return dark && dark->IsEnabled();
+  const Ref<BrightnessContrastGamma> camBCG = camera_->GetNode().Get<BrightnessContrastGamma>();
+  return camBCG && camBCG->IsEnabled();
 }
 
 bool RoomCharas::MainCameraActive() const { return camera_->GetNode().IsActive(); }
@@ -293,8 +335,8 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
     CtrlCharaActionSynchro(cc, choice, *group, kind);
     CtrlCharaActionAlone(cc, choice, *group, kind);
     CtrlCharaActionSequence(cc, choice, *group, kind);
-    ChooseAction1006(cc, choice, *group, kind);
-    ChooseAction2006(cc, choice, *group, kind);
+    CtrlCharaAction1006(cc, choice, *group, kind);
+    CtrlCharaAction2006(cc, choice, *group, kind);
     if (cc.act == 1006 || cc.act == 2006) {
       // The game's stick follows her left hand while she plays, and stands upright otherwise.
       const int stick = cc.act == 2006 ? 0 : cc.idx;
@@ -305,7 +347,8 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
         StickCtrl(*piece, -1 - stick, Vec3(0));
       }
     }
-    ChooseThrowing(cc, choice, *group, kind);
+    CtrlCharaActionWanage(cc, choice, *group, kind);
+    CtrlCharaActionBall(cc, choice, *group, kind);
     const PropFrame props{*field_, model, *piece, *group, point, target, frame.dt, MainCameraActive(), *random_};
     CtrlThrowItems(cc, choice.mot, props, voices);
     CtrlCharaAction1023(cc.act, choice.mot, *piece, model);
@@ -346,7 +389,7 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
   model.DispAccessory(0, MainCameraActive(), false);
 }
 
-void RoomCharas::EffectInit(const FurnitureCtrl& piece) {
+void RoomCharas::EffectInit(FurnitureCtrl& piece) {
   if (const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId())) {
     for (const std::string_view name :
          {screen->start, screen->loop, screen->ending, screen->endingSecond, screen->idle})
@@ -354,7 +397,7 @@ void RoomCharas::EffectInit(const FurnitureCtrl& piece) {
   }
 }
 
-bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) {
+bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) const {
   const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId());
   if (!screen) return true;
   return std::ranges::all_of(
@@ -362,7 +405,11 @@ bool RoomCharas::EffectCheck(const FurnitureCtrl& piece) {
       [](std::string_view name) { return EffectManager::IsLoadFinishEffect(std::string(name)); });
 }
 
-void RoomCharas::EffectTerm(const FurnitureCtrl& piece) {
+void RoomCharas::EffectTerm(FurnitureCtrl& piece) {
+  if (const auto found = screens_.find(&piece); found != screens_.end()) {
+    DropEffect(found->second);
+    screens_.erase(found);
+  }
   if (const ScreenEffects* screen = ScreenOf(piece.data->dat->charaActionId())) {
     for (const std::string_view name :
          {screen->start, screen->loop, screen->ending, screen->endingSecond, screen->idle})
@@ -370,12 +417,7 @@ void RoomCharas::EffectTerm(const FurnitureCtrl& piece) {
   }
 }
 
-void RoomCharas::ForgetPiece(const FurnitureCtrl& piece) {
-  if (const auto found = screens_.find(&piece); found != screens_.end()) {
-    DropEffect(found->second);
-    screens_.erase(found);
-  }
-}
+void RoomCharas::StickInit(FurnitureCtrl& piece) { treehouse::StickInit(piece); }
 
 void RoomCharas::Effect(FurnitureCtrl& piece, bool other) {
   const int act = piece.data->dat->charaActionId();

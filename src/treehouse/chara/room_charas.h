@@ -9,6 +9,7 @@
 #include "core/scene/scene_part.h"
 #include "treehouse/chara/action_ctrl.h"
 #include "treehouse/chara/chara_ctrl.h"
+#include "treehouse/furniture/furniture_actions.h"
 #include "treehouse/furniture/furniture_ctrl.h"
 #include "treehouse/scene/tree_house_state.h"
 
@@ -19,7 +20,7 @@ class Camera;
 
 namespace treehouse {
 
-class RoomCharas final : public ScenePart {
+class RoomCharas final : public ScenePart, public FurnitureActions {
  public:
   RoomCharas(TreeHouseState& state, Node& field, gfx::Camera& camera);
 
@@ -42,18 +43,24 @@ class RoomCharas final : public ScenePart {
   void CtrlAction(bool other);
   void CtrlChara(bool other);
 
+  // Every character of the room leaves; the room is empty once the frames have faded them out.
+  void RemoveAll(bool other);
+  bool IsEmpty(bool other) { return Charas(other).empty(); }
+  // Every character of the room shows her model.
+  bool IsLoaded(bool other);
+
   CharaList& Charas(bool other) { return other ? otherChara : charaList; }
   ActionList& Actions(bool other) { return other ? otherAction : actionList; }
   FurnitureList& Furniture(bool other);
   // The slot numbers on the seats of a room's piece, seat by seat; empty when nobody uses it.
-  std::span<const int> CharasOn(bool other, int no) const;
-  // The game screens of the pieces whose action has one: their effects are loaded with the piece, and shown each
-  // frame by the piece's group.
-  static void EffectInit(const FurnitureCtrl& piece);
-  static bool EffectCheck(const FurnitureCtrl& piece);
-  static void EffectTerm(const FurnitureCtrl& piece);
-  void Effect(FurnitureCtrl& piece, bool other);
-  void ForgetPiece(const FurnitureCtrl& piece);
+  std::span<const int> CharasOn(bool other, int no) const override;
+  // The game screens of the pieces whose action has one: their effects are loaded with the piece, shown each frame by
+  // the piece's group, and go with the piece.
+  void EffectInit(FurnitureCtrl& piece) override;
+  bool EffectCheck(const FurnitureCtrl& piece) const override;
+  void EffectTerm(FurnitureCtrl& piece) override;
+  void Effect(FurnitureCtrl& piece, bool other) override;
+  void StickInit(FurnitureCtrl& piece) override;
 
   // Every owned character, taken at each entry.
   std::vector<Shared<CharaPackData>> haveCharaPackList;

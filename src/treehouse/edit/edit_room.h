@@ -1,6 +1,6 @@
 // EditRoom: the own room as the editing flows see it: the placement rules' room (its pieces, the piece being placed,
-// the grids, the door's poster slots) with the rails, wall markers and ceiling-light place of the stage, the number
-// handed out last, the two layouts that edits are compared with, and the drag target of the frame.
+// the grids, the door's poster slots) with the rails, wall markers and ceiling-light place of the stage, and the drag
+// target of the frame.
 #pragma once
 
 #include <functional>
@@ -23,12 +23,6 @@ struct EditRoom : PlacementRoom {
   std::vector<Ref<Node>> curtainBoard;
   std::vector<Ref<Node>> wallLoc;
   Ref<Node> lightLoc;
-
-  // The highest placement number handed out; a newly decided piece gets the next one.
-  int furniturePlace = 0;
-  // The layout when the Edit mode was entered, and the one last sent (or loaded); none when there is no base.
-  FurnitureMap furnitureMapEdit;
-  std::optional<FurnitureMap> furnitureMapSave;
 
   // The frame's drag target (height kNoTarget when none), the normal under it, the heading of the piece being placed
   // and the curtain rail tapped in this frame.

@@ -34,14 +34,20 @@ constexpr float kDesignWidth = 1280;
 constexpr float kDesignHeight = 720;
 // How far a tap's ray looks into the room.
 constexpr float kTapReach = 30;
-// Ceiling-light and switch kinds of the visited room's pieces that a tap may flip.
-constexpr int kVisitSwitch = 3;
 constexpr float kGridTurnStep = 60;
 
-const std::string kSwitchSound = "prd_se_room_effect_switch";
 const std::string kSetSound = "prd_se_room_furniture_set";
 
 bool IsFloorKind(const FurnitureCtrl& piece) { return piece.data->IsFloorFurniture(); }
+
+// A ray's hit counts for a grid, a board or a rail when it is on that node or on a part of its model below it.
+bool HitsOn(const gfx::RayHit& hit, const Node* target) {
+  if (target == nullptr) return false;
+  for (const Node* node = &hit.collider->GetNode(); node != nullptr; node = node->RawParent()) {
+    if (node == target) return true;
+  }
+  return false;
+}
 
 }  // namespace
 
@@ -162,7 +168,7 @@ Ref<Node> EditTouch::NearestFreeSlot(Vec2 tap) const {
   Ref<Node> best;
   float nearest = kScreenSpanMiss;
   const auto measure = [&](const FurnitureSlot& slot) {
-    const float distance = ScreenSpanDistance(camera_, SlotPlace(slot).Position(), tap);
+    const float distance = ChkScrDst(camera_, SlotPlace(slot).Position(), tap);
     if (distance < nearest) {
       nearest = distance;
       best = slot.node;
@@ -188,38 +194,16 @@ Ref<Node> EditTouch::NearestFreeSlot(Vec2 tap) const {
   return best;
 }
 
-bool EditTouch::FlipSwitch(Vec2 tap) const {
-  FurnitureCtrl* best = nullptr;
-  float nearest = kScreenSpanMiss;
-  const auto measure = [&](const FurnitureList& list, bool visited) {
-    for (const Shared<FurnitureCtrl>& piece : list) {
-      if (!piece->sw || (visited && piece->data->dat->specialValue() != kVisitSwitch)) continue;
-      const float distance = ScreenSpanDistance(camera_, piece->sw->Position(), tap);
-      if (distance < nearest) {
-        nearest = distance;
-        best = piece.Get();
-      }
-    }
-  };
-  measure(room_.furnitureList, false);
-  if (otherFurniture != nullptr) measure(*otherFurniture, true);
-  if (best == nullptr) return false;
-  SoundManager::Play(kSwitchSound);
-  best->onoff = !best->onoff;
-  return true;
-}
-
 void EditTouch::DropAt(Vec2 tap) {
   const FurnitureCtrl* moving = room_.furnitureMove;
   std::optional<gfx::RayHit> floorHit;
   std::optional<gfx::RayHit> wallHit;
   bool blocked = false;
   for (const gfx::RayHit& hit : gfx::RaycastAll(camera_.ScreenRay(tap), kEveryLayer, kTapReach)) {
-    const Node* node = &hit.collider->GetNode();
-    if (node == room_.floorGrid.Get()) floorHit = hit;
-    if (node == room_.wallGrid.Get()) wallHit = hit;
+    if (HitsOn(hit, room_.floorGrid.Get())) floorHit = hit;
+    if (HitsOn(hit, room_.wallGrid.Get())) wallHit = hit;
     for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
-      if (piece->no >= 0 && piece->board.Get() == node && !piece->Is(Category::RUG)) blocked = true;
+      if (piece->no >= 0 && !piece->Is(Category::RUG) && HitsOn(hit, piece->board.Get())) blocked = true;
     }
   }
   if (moving->Is(Category::GENERAL_MERCHANDISE)) blocked = false;
@@ -243,7 +227,7 @@ void EditTouch::OnTap(const Info& info) {
   if (!state_.IsIdle() || OnUiTap(tap)) return;
   FurnitureCtrl* moving = room_.furnitureMove;
   const Ref<Node> slot = moving != nullptr ? NearestFreeSlot(tap) : nullptr;
-  if (state_.isMove <= 0 && moving == nullptr && FlipSwitch(tap)) return;
+  if (state_.isMove <= 0 && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
   const ScreenModes& m = state_.modes;
   if (act) {
     if (m.IsOtherHide()) return act(ButtonAction::kHide2Other);
@@ -258,9 +242,9 @@ void EditTouch::OnTap(const Info& info) {
   if (moving != nullptr && moving->Is(Category::CURTAIN)) {
     Ref<Node> chosen;
     for (const gfx::RayHit& hit : gfx::RaycastAll(camera_.ScreenRay(tap), kEveryLayer, kTapReach)) {
-      const Node* node = &hit.collider->GetNode();
-      const bool rail = std::ranges::any_of(room_.curtainBoard, [node](const Ref<Node>& r) { return r.Get() == node; });
-      if (rail && !room_.RailTaken(node)) chosen = hit.collider->GetNode();
+      for (const Ref<Node>& rail : room_.curtainBoard) {
+        if (HitsOn(hit, rail.Get()) && !room_.RailTaken(rail.Get())) chosen = rail;
+      }
     }
     if (chosen) room_.moveCurtain = chosen;
     SoundManager::Play(kSetSound);

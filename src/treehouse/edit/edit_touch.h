@@ -24,10 +24,10 @@ class EditTouch : public Tracked {
   void Register();
   void Unregister();
 
-  // What the taps ask of the screens: a button's action (the hidden screens' return, the right turn), and the pieces
-  // of a visited room whose switches a tap may flip.
+  // What the taps ask of the screens (a button's action: the hidden screens' return, the right turn) and of the room
+  // (the nearest switch under the tap flips; true when one did).
   std::function<void(ButtonAction action)> act;
-  const FurnitureList* otherFurniture = nullptr;
+  std::function<bool(Vec2 tap)> flipSwitch;
 
   bool singleTap = false;
   bool doubleTap = false;
@@ -53,7 +53,6 @@ class EditTouch : public Tracked {
   Vec2 Screen() const;
   // The slot nearest the tap that the piece in hand may go to, or none.
   Ref<Node> NearestFreeSlot(Vec2 tap) const;
-  bool FlipSwitch(Vec2 tap) const;
   void DropAt(Vec2 tap);
 
   TreeHouseState& state_;

@@ -8,7 +8,7 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
-#include "treehouse/edit/furniture_map.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/rules/floor_check.h"
 #include "treehouse/rules/placement_geometry.h"
 #include "treehouse/rules/rug_stack.h"
@@ -86,7 +86,7 @@ void FurnitureEdit::Start(Routine routine) { state_.ienum.Add(std::move(routine)
 
 int FurnitureEdit::PlacedCount(const FurnitureData& kind) const {
   return static_cast<int>(std::ranges::count_if(room_.furnitureList, [&](const Shared<FurnitureCtrl>& piece) {
-    return piece->no >= 1 && piece->data.Get() == &kind;
+    return piece->no >= 1 && piece->data->id() == kind.id();
   }));
 }
 
@@ -95,13 +95,13 @@ bool FurnitureEdit::HasPieces() const {
 }
 
 void FurnitureEdit::NewFurniture() {
-  if (furnitureSel < 0 || furnitureSel >= static_cast<int>(furnitureDataList.size())) return;
-  const Shared<FurnitureData> fd = furnitureDataList[furnitureSel];
+  if (furnitureSel < 0 || furnitureSel >= static_cast<int>(state_.furnitureDataList.size())) return;
+  const Shared<FurnitureData> fd = state_.furnitureDataList[furnitureSel];
   if (PlacedCount(*fd) >= fd->num || !room_.makeFurniture) return;
   room_.movePos = Vec3(0);
   room_.moveRot = 0;
   room_.moveCurtain = nullptr;
-  Ref<Node> obj = room_.makeFurniture(room_.furniturePlace + 1, *fd, room_.movePos, room_.moveRot);
+  Ref<Node> obj = room_.makeFurniture(state_.furniturePlace + 1, *fd, room_.movePos, room_.moveRot);
   const auto baseYaw = [this] {
     const int index = state_.camEditNo;
     if (index < 0 || index >= static_cast<int>(state_.camEdit.size()) || !state_.camEdit[index].bas) return 0.0F;
@@ -223,7 +223,7 @@ void FurnitureEdit::DecideFurniture() {
       accepted = ChkPutFloor(room_);
     }
     if (std::ranges::find(accepted, moving) == accepted.end()) return;
-    if (moving->no == 0) moving->no = ++room_.furniturePlace;
+    if (moving->no == 0) moving->no = ++state_.furniturePlace;
     moving->pos = moving->obj->Position();
     moving->dir = Round30(WrapAngle(Yaw(*moving->obj)));
     moving->CalcCorner();
@@ -293,14 +293,14 @@ void FurnitureEdit::TidFurniture() {
   FurnitureCtrl* moving = room_.furnitureMove;
   if (state_.isMove == 0 || moving == nullptr) return;
   moving->no = -1;
-  room_.furniturePlace = 0;
+  state_.furniturePlace = 0;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
     if (piece->no < 0) continue;
     piece->action.reset();
     if (RestsOn(*piece, *moving)) {
       piece->no = -1;
     } else {
-      room_.furniturePlace = std::max(room_.furniturePlace, piece->no);
+      state_.furniturePlace = std::max(state_.furniturePlace, piece->no);
       if (piece->movdep) PutBack(*piece);
     }
     piece->movdep = nullptr;
@@ -311,17 +311,17 @@ void FurnitureEdit::TidFurniture() {
 }
 
 void FurnitureEdit::TidKind(const FurnitureData& kind) {
-  room_.furniturePlace = 0;
+  state_.furniturePlace = 0;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
     if (piece->no < 0) continue;
     piece->action.reset();
-    if (piece->data.Get() == &kind) {
+    if (piece->data->id() == kind.id()) {
       piece->no = -1;
       for (const Shared<FurnitureCtrl>& other : room_.furnitureList) {
         if (other != piece && other->no >= 0 && RestsOn(*other, *piece)) other->no = -1;
       }
     } else {
-      room_.furniturePlace = std::max(room_.furniturePlace, piece->no);
+      state_.furniturePlace = std::max(state_.furniturePlace, piece->no);
     }
   }
   ChkRug(room_.furnitureList, nullptr);
@@ -329,26 +329,28 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
 }
 
 Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
-  room_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
-  DataManager::DmTreeHouse().RequestActionPutFurniture(*room_.furnitureMapSave);
+  state_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
+  DataManager::DmTreeHouse().RequestActionPutFurniture(*state_.furnitureMapSave);
   co_await Until([] { return !DataManager::IsServerRequesting(); });
 }
 
 Routine FurnitureEdit::ResetFurniture() {
   if (co_await Ask("重設配置", "將收拾掉配置中的所有裝潢\n\n確定進行嗎？") != kYes) co_return;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) piece->no = -1;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_.furnitureMapEdit).has_value());
+  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
   screen_.EnableButton("btnReset", false);
   screen_.EnableButton("btnMove", false);
   Start(SaveFurniture());
   co_await Until([this] { return room_.furnitureList.empty(); });
-  room_.furniturePlace = 0;
+  state_.furniturePlace = 0;
 }
 
 Routine FurnitureEdit::CancelFurnitureEdit() {
   if (co_await Ask("取消編輯", "將所有更動重設為編輯前的狀態\n\n確定進行嗎？") != kYes) co_return;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) piece->no = -1;
-  Start(SaveFurniture(room_.furnitureMapEdit));
+  Start(SaveFurniture(state_.furnitureMapEdit));
+  // The send goes out after this step, in the same frame; its answer is awaited from the next.
+  co_await NextFrame();
   co_await Until([this] { return !DataManager::IsServerRequesting() && room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
   screen_.EnableButton("btnCancelEdit", false);
@@ -357,7 +359,7 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
 }
 
 void FurnitureEdit::OnEditEntered() {
-  room_.furnitureMapEdit = MakeFurnitureMap();
+  state_.furnitureMapEdit = MakeFurnitureMap();
   screen_.EnableButton("btnCancelEdit", false);
   screen_.EnableButton("btnReset", HasPieces());
   screen_.EnableButton("btnMove", HasPieces());
@@ -365,20 +367,21 @@ void FurnitureEdit::OnEditEntered() {
 
 void FurnitureEdit::EnableEditButtons() {
   if (!HasPieces()) state_.isMove = 0;
-  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(room_.furnitureMapEdit).has_value());
+  screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
   screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
   screen_.EnableButton("btnMove", HasPieces() || state_.isMove > 0);
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {
   const bool fixed = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
-  return LayoutOf(room_.furnitureList, state_.playBgm, fixed);
+  return treehouse::MakeFurnitureMap(room_.furnitureList, state_.playBgm, fixed);
 }
 
 std::optional<FurnitureMap> FurnitureEdit::CheckFurnitureMap(const std::optional<FurnitureMap>& map) const {
-  return ChangedLayout(MakeFurnitureMap(), map);
+  const bool fixed = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
+  return treehouse::CheckFurnitureMap(map, room_.furnitureList, state_.playBgm, fixed);
 }
 
-void FurnitureEdit::OnRoomBuilt() { room_.furnitureMapSave = MakeFurnitureMap(); }
+void FurnitureEdit::OnRoomBuilt() { state_.furnitureMapSave = MakeFurnitureMap(); }
 
 }  // namespace treehouse

@@ -7,6 +7,7 @@
 
 #include "engine/base/routine.h"
 #include "treehouse/edit/edit_room.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {
@@ -29,8 +30,7 @@ class FurnitureEdit {
  public:
   FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen);
 
-  // The kinds that the list shows, and the one chosen (-1 for none).
-  std::vector<Shared<FurnitureData>> furnitureDataList;
+  // The kind chosen in the list: an index of the room's furnitureDataList, or -1.
   int furnitureSel = -1;
   // Builds the own room anew from the layout that the server now holds.
   std::function<void()> rebuildRoom;

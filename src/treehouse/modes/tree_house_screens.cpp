@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "data/scene_args/scene_gacha_args.h"
@@ -34,14 +36,8 @@ constexpr std::array<std::string_view, 13> kWindows{
 std::string_view BuilderOf(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
-    case kOpenMyset:
-      return "WIN_MYSET";
     case kOpenSocial:
       return "WIN_SOCIAL";
-    case kOpenCharge:
-      return "WIN_CHARGE";
-    case kOpenMusic:
-      return "WIN_MUSIC";
     case kCharaOk:
       return "CharaCtrl";
     case kSortWindow:
@@ -131,10 +127,14 @@ bool TreeHouseScreens::WindowsShown() const { return panels_->windows->IsActive(
 Node& TreeHouseScreens::WindowPanel() const { return *panels_->windows; }
 void TreeHouseScreens::ShowWindowPanel() const { panels_->windows->SetActive(true); }
 Node& TreeHouseScreens::HidePanel() const { return *panels_->hide; }
+Node& TreeHouseScreens::MainPanel() const { return *panels_->main; }
 
 void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
   answers_.emplace_back(action, std::move(answer));
 }
+Node& TreeHouseScreens::MainRoot() const { return *panels_->main; }
+Node& TreeHouseScreens::VisitRoot() const { return *panels_->visit; }
+ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {
   if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {
@@ -177,10 +177,10 @@ CguiButtonCtrl& TreeHouseScreens::Button(Screen screen, std::string_view field) 
 void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMenu().SetActiveMenu(shown); }
 
 void TreeHouseScreens::EnableEditButtons() const {
+  onEditButtons();
   const bool moving = state_.isMove > 0;
   for (const std::string_view field : {"btnShopEdit", "btnGachaEdit"})
     Button(Screen::kMain, field).SetActEnable(!moving);
-  Unbuilt("FurnitureCtrl");  // the reset, move and cancel buttons follow the placed pieces and the layout
   Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
 }
 
@@ -188,6 +188,7 @@ void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
     case kTop2Edit:
+      onEditEntered();
       Play(Transition::Top2Edit);
       SetMenuShown(false);
       state_.isMove = 0;
@@ -202,12 +203,13 @@ void TreeHouseScreens::Act(ButtonAction action) {
     case kEdit2Furniture:
       Play(Transition::Edit2Furniture);
       state_.isMove = 0;
-      Unbuilt("TreeHouseFurnitureList");
+      onFurnitureList();
       return;
     case kFurniture2Edit:
       Play(Transition::Furniture2Edit);
       state_.camEditNo = EditViewOnEntry(state_.camEditNo);
       EnableEditButtons();
+      onFavoritesLeft();
       return;
     case kToggleMove:
       if (state_.modes.IsFurniture()) Act(kFurniture2Edit);
@@ -251,22 +253,6 @@ void TreeHouseScreens::Act(ButtonAction action) {
       SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
       return;
     case kNothing:
-      return;
-    // The camera points live in furniture, the gyroscope and the stereo view need a device attitude: without a
-    // piece that carries a camera these buttons find nothing to look through.
-    case kTop2Camera:
-    case kOther2Camera:
-    case kNextGyrocam:
-    case kResetGyro:
-    case kToggleGyro:
-    case kStartVR:
-    case kCamera2Hide:
-    case kCamera2Top:
-    case kHide2Camera:
-    case kOtherCamera2Hide:
-    case kCamera2Other:
-    case kHide2OtherCamera:
-      Unbuilt("FurnitureCtrl");
       return;
     default: {
       const auto answer = std::ranges::find(answers_, action, &decltype(answers_)::value_type::first);

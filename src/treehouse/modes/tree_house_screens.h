@@ -40,6 +40,25 @@ class TreeHouseScreens final : public ScenePart {
   Node& HidePanel() const;
   // The part that owns a button's action answers it here; an action that nobody answers is unbuilt.
   void SetAction(ButtonAction action, Callback<> answer);
+  // Does what the button's action does, as a gesture on the room may ask.
+  void Perform(ButtonAction action) { Act(action); }
+
+  // The edit's part of the Edit mode's entry (before it shows: the layout to compare with) and of the edit buttons'
+  // states (the reset, move and cancel buttons follow the placed pieces and the layout).
+  Callback<> onEditEntered;
+  Callback<> onEditButtons;
+  // The furniture list's: it shows and refreshes on entering the Furniture mode, and sends the favourites on leaving.
+  Callback<> onFurnitureList;
+  Callback<> onFavoritesLeft;
+  void RefreshEditButtons() const { EnableEditButtons(); }
+  CguiButtonCtrl& MainButton(std::string_view field) const { return Button(Screen::kMain, field); }
+  // The main screen, whose groups the modes show.
+  Node& MainPanel() const;
+
+  Node& MainRoot() const;
+  Node& VisitRoot() const;
+  ExAnimator& VisitAnimator() const;
+  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
 
  private:
   struct Panels;
@@ -52,7 +71,6 @@ class TreeHouseScreens final : public ScenePart {
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
   void SetMenuShown(bool shown) const;
-  CguiButtonCtrl& Button(Screen screen, std::string_view field) const;
   void EnableEditButtons() const;
   // The camera buttons follow the pieces with camera points.
   void EnableCameraButtons() const;

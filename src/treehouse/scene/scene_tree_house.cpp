@@ -7,15 +7,24 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
+#include "treehouse/edit/tree_house_edit.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/camera_mode.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
+#include "treehouse/visit/monthly_pass_bonus.h"
+#include "treehouse/visit/social_state.h"
+#include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/chara_select/chara_select_window.h"
+#include "treehouse/windows/furniture_list/tree_house_furniture_list.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
+#include "treehouse/windows/social/received_stamps_window.h"
+#include "treehouse/windows/social/social_window.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -72,6 +81,7 @@ class Field {
 struct SceneTreeHouse::Parts {
   explicit Parts(TreeHouseState& state)
       : screens(state),
+        receivedStamps(state, screens),
         stay(state),
         sequences(state),
         view(state, *field, field.Camera()),
@@ -79,12 +89,26 @@ struct SceneTreeHouse::Parts {
         furniture(state, *field, field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
         charas(state, *field, field.Camera()),
+        charaSelect(state, screens, screens.MainPanel(), charas),
         music(state, screens),
         myset(state, screens),
-        charge(state, screens) {}
+        charge(state, screens),
+        edit(state, screens, view, furniture, field.Camera()),
+        furnitureList(state, screens, edit.Edit()),
+        socialWindow(state, social, screens),
+        roomOfVisits(furniture, charas, stage),
+        visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
+        monthlyPass(state, screens),
+        cameraMode(state, screens) {
+    charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
+    furniture.SetActions(&charas);
+    // A saved layout loaded into the room.
+    state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
+  }
 
   Field field;
   TreeHouseScreens screens;
+  ReceivedStampsWindow receivedStamps;
   TreeHouseStay stay;
   SequenceStep sequences;
   MenuBarStep bar;
@@ -93,21 +117,35 @@ struct SceneTreeHouse::Parts {
   CtrlFurniture furniture;
   TreeHousePapers papers;
   RoomCharas charas;
+  CharaSelectWindow charaSelect;
   // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
+  // The edit's part and the furniture list.
+  TreeHouseEdit edit;
+  TreeHouseFurnitureList furnitureList;
+  SocialState social;
+  TreeHouseSocialWindow socialWindow;
+  RoomOfVisits roomOfVisits;
+  TreeHouseVisit visits;
+  MonthlyPassBonus monthlyPass;
+  // The view through the camera points inside furniture.
+  TreeHouseCameraMode cameraMode;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters and the windows.
-  ScenePartList visit{&screens,   &stay,   &view,  &furniture, &papers, &stage,
-                      &sequences, &charas, &music, &myset,     &charge};
-  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
-  // has gone.
-  ScenePartList leave{&screens, &stay,      &view,  &furniture, &charas, &stage,
-                      &papers,  &sequences, &music, &myset,     &charge};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view; then the room: papers, own
-  // furniture, visited room's furniture, characters; then the windows.
-  ScenePartList frame{&screens, &sequences, &stage, &bar, &view, &papers, &furniture, &charas, &music, &myset, &charge};
+  // waits for, the characters and the windows; the edit and the list once the room's rails stand; the social side, the
+  // pass bonus and the camera points.
+  ScenePartList visit{&screens,   &stay,          &view,         &furniture, &papers,      &stage,
+                      &sequences, &charas,        &charaSelect,  &music,     &myset,       &charge,
+                      &edit,      &furnitureList, &socialWindow, &visits,    &monthlyPass, &cameraMode};
+  // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
+  // stage; the papers go once the stage has gone.
+  ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,        &charaSelect, &stage,
+                      &sequences, &music, &myset, &charge, &edit,      &furnitureList, &visits};
+  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
+  // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
+  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,
+                      &furniture, &charas,    &music, &myset, &charge, &monthlyPass};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
@@ -130,7 +168,7 @@ void SceneTreeHouse::Update() { parts_->frame.Update(); }
 void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->leave.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait() || !parts_->papers.Gone()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
   // What the stay loaded goes with it, but for the asset system's safe list.

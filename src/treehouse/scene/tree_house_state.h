@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "data/item/item_data.h"
@@ -12,8 +13,8 @@
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
+#include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
-#include "treehouse/rules/placement_room.h"
 #include "treehouse/stage/camera_views.h"
 #include "treehouse/stage/paper_ctrl.h"
 
@@ -43,10 +44,20 @@ struct TreeHouseState {
   // 1 the device attitude turns a camera point's view, 0 drags do. No attitude reaches this client, so it starts
   // below both and the gyro and VR buttons stay refused.
   static inline int gyroMode = -1;
+  // Looking through a camera point inside furniture: the drag's turn of pitch and yaw (each within 60 degrees), the
+  // field of view's offset from 40 (within 20 either way), and the attitude taken at the last reset.
+  Vec2 gyroAng{0, 0};
+  float gyroFov = 0;
+  Quat gyroBase{1, 0, 0, 0};
 
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;
   int chgChr = 0;
+
+  // The friendship bonus of the day as shown ("12.5") and whether a monthly pass is in force; worked out at the entry
+  // and when the server's date changes.
+  std::string kizunaRatio;
+  bool monthlyPass = false;
 
   // The room's tune: 0 its own, else the id of the owned piece whose tune it is. The layout carries it as its entry 0
   // unless the player keeps the choice out of it (the user flag DisableTreeHouseBgmChange).
@@ -70,8 +81,9 @@ struct TreeHouseState {
   // Every furniture kind of the master, in its order, with the sizes measured from the stage locator.
   std::vector<Shared<FurnitureData>> furnitureDataList;
   // The own room as the placement rules see it (its pieces in list order, the piece being moved, the grids, the door's
-  // poster slots), and the pieces of a visited room. A piece leaves a list only through its number -1.
-  PlacementRoom room;
+  // poster slots) with what the edit adds (the rails, the wall markers, the frame's drag target), and the pieces of a
+  // visited room. A piece leaves a list only through its number -1.
+  EditRoom room;
   FurnitureList otherFurniture;
   // The highest placement number handed out in the own room.
   int furniturePlace = 0;

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/diagnostics.h"
@@ -61,13 +62,13 @@ Routine TreeHouseStay::PlayTutorial() {
   flags.TutorialFinishFlag.TreeHouseFirst = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   co_await Until([] { return !DataManager::IsServerRequesting(); });
+  state_.batteryInfo =
+      DataManager::DmItem().GetUserItemData(DataManager::DmTreeHouse().GetChargeBatteryData().getItemId);
   state_.ienum.Add(GetStamp());
 }
 
-Routine TreeHouseStay::GetStamp() {
-  Unbuilt("WIN_GETSTAMP");  // the stamps and batteries received while away
-  co_return;
-}
+// The stamps and batteries received while away.
+Routine TreeHouseStay::GetStamp() { co_await state_.GetStamp(true); }
 
 bool TreeHouseStay::OnDisableSceneWait() {
   if (DataManager::IsServerRequesting()) return false;

@@ -97,7 +97,10 @@ void MoviePlayer::Update() {
 }
 
 void MoviePlayer::SetOpaque(bool opaque) {
-  if (img) img->SetColor(opaque ? Color::White() : Color::Clear());
+  if (!img) return;
+  img->SetColor(opaque ? Color::White() : Color::Clear());
+  // A picture that waited for its texture, as a layout's empty ones do, shows the movie's.
+  if (opaque) img->SetEnabled(true);
 }
 
 void MoviePlayer::UpdateIdle() {

@@ -190,6 +190,7 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static DetachableAccessoryWindowCtrl& HdlDetachableAccessoryWindowCtrl();
   static AccessoryCheckWindowCtrl& HdlAccessoryCheckWindowCtrl();
   static AccessoryCheckWindowCtrl& HdlAccessoryOwnerSettingWindowCtrl();
+  static AccessoryCheckWindowCtrl& HdlAccessoryReleaseWindowCtrl();
 
   // Accounts, tutorial and social.
   static WebViewWindowCtrl& HdlWebViewWindowCtrl();

@@ -65,6 +65,27 @@ TEST_F(DecoderTest, ShowsEveryFrameOnceInTimeAndTheLastBeforeItEnds) {
   EXPECT_DOUBLE_EQ(decoder.Info()->framesPerSecond, film.framesPerSecond);
 }
 
+// The scaler writes whole blocks of pixels: a picture whose rows are no multiple of them (the gacha's centre, twice
+// over) still comes whole, and nothing is written beyond it.
+TEST_F(DecoderTest, APictureOfAnySizeComesWholeFromCornerToCorner) {
+  for (const Vec2Int& size : {Vec2Int{1256, 648}, Vec2Int{50, 36}}) {
+    film.size = size;
+    film.frames = 4;
+    ASSERT_TRUE(film.Write(file));
+    decoder.SetFile(file);
+    shown.clear();
+    decoder.Start();
+    EXPECT_EQ(PlayOut(), Status::kPlayEnd) << size.x;
+    EXPECT_THAT(shown, ElementsAreArray(Range(0, film.frames))) << size.x;
+    const gfx::Picture& last = decoder.Picture();
+    ASSERT_EQ(last.size, size);
+    for (const Vec2Int& corner : {Vec2Int{0, 0}, Vec2Int{size.x - 1, 0}, Vec2Int{0, size.y - 1}, size - 1}) {
+      EXPECT_NEAR(last.At(corner.x, corner.y).r * 255, TestMovie::GreyOf(film.frames - 1), TestMovie::kStep / 2)
+          << size.x << " " << corner.x << "," << corner.y;
+    }
+  }
+}
+
 TEST_F(DecoderTest, AtHalfTheRateEachFrameShowsForTwoSteps) {
   decoder.Start();
   std::vector<int> frames;

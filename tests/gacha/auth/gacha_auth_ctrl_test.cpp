@@ -9,7 +9,9 @@
 #include "engine/base/routine_host.h"
 #include "engine/render/display.h"
 #include "gacha/auth/gacha_auth_views.h"
+#include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
+#include "render/production/auth_chara_data.h"
 #include "render/production/auth_player.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
@@ -98,7 +100,13 @@ TEST_F(GachaAuthCtrlTest, TapsRevealEveryCardAndGreetTheNewFriend) {
   std::vector<std::string> seen;
   bool sawMiracle = false;
   bool greeted = false;
+  std::string miracleCast;
   for (int frame = 0; playing && frame < kFrames; ++frame) {
+    if (!sawMiracle && Miracle()) {
+      // The shared miracle, which the sample's friends play, is played by the new friend herself.
+      const Shared<AuthCharaData> cast = ctrl.gachaAuth_miracle.at(1)->GetCharaData(1);
+      if (cast && cast->charaModelHandle) miracleCast = cast->charaModelHandle->initializeParam.bodyModelName;
+    }
     sawMiracle = sawMiracle || Miracle();
     if (const Ref<CguiAECtrl> card = ShownCard()) {
       const std::string name = card->GetNode().Parent()->Name();
@@ -123,6 +131,7 @@ TEST_F(GachaAuthCtrlTest, TapsRevealEveryCardAndGreetTheNewFriend) {
   // The stones are no thing to present.
   EXPECT_EQ(seen.size(), 3U) << testing::PrintToString(seen);
   EXPECT_TRUE(sawMiracle);
+  EXPECT_EQ(miracleCast, CharaModelParam::CreaateByCharaId(stranger).bodyModelName);
   EXPECT_TRUE(greeted);
   EXPECT_FALSE(ctrl.IsPlaying());
   EXPECT_FALSE(Gui().baseObj->IsActive());

@@ -2,6 +2,7 @@
 #include "data/accessory/data_manager_accessory.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_accessory.h"
+#include "data/mst/mst_item.h"
 #include "data/new_flg_category.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/ui/label.h"
@@ -25,6 +26,7 @@ constexpr std::int64_t kOwnerless = 1;
 constexpr std::int64_t kBound = 2;
 constexpr std::int64_t kWorn = 3;
 constexpr int kAccessoryPagesFlag = 21;
+constexpr int kKey = 17201;  // The release item.
 
 class AccessoryWindows : public CharaShell, public Tracked {
  protected:
@@ -40,6 +42,7 @@ class AccessoryWindows : public CharaShell, public Tracked {
                                 .lvMiddleNum = 10,
                                 .lvMaxNum = 20},
                                {.id = kBell, .rarity = 1, .name = "鈴鐺", .hpParamLv1 = 5, .lvMaxNum = 10}});
+    AddRows<MstItemCommon>({{.id = kKey, .rarity = 4, .name = "飾品盒鑰匙", .stackMax = 99}});
     BuildShell();
     const std::vector<Protocol::Accessory> held{
         {kOwnerless, kScarf, 1, 0}, {kBound, kBell, 3, kPartner}, {kWorn, kScarf, 2, kPartner}};
@@ -186,6 +189,38 @@ TEST(AccessoryCheckWindowTest, TheCautionNamesGrownAndBoundAccessories) {
   EXPECT_EQ(AccessoryCheckWindowCtrl::CautionText({make(1, 7)}), "消耗的道具包含已綁定的時尚飾品");
   for (const auto& [count, rows] : {std::pair{0, 0}, {5, 1}, {6, 2}, {10, 2}}) {
     EXPECT_EQ(AccessoryCheckWindowCtrl::CheckRows(count), rows) << count;
+  }
+}
+
+// One key is what a release takes: with none held, the count shows red, nothing after it, the note names the key and
+// OK cannot be chosen; with three, three become two, and only OK calls back.
+TEST_F(AccessoryWindows, TheReleaseShowsTheKeysBeforeAndAfterAndOnlyAHolderCanChooseIt) {
+  AccessoryCheckWindowCtrl& release = CanvasManager::HdlAccessoryReleaseWindowCtrl();
+  ASSERT_EQ(release.Kind(), AccessoryCheckWindowCtrl::Type::Release);
+  CguiOpenWindowCtrl& window = *release.GetNode().FindDescendant("Window_AccessoryOpen")->Get<CguiOpenWindowCtrl>();
+  Node& frame = *window.m_WindowRectTransform;
+  struct Case {
+    int held;
+    std::string before;
+    std::string after;
+    bool note;
+    bool ok;
+  };
+  for (const Case& c : {Case{0, "<color=#FF0000FF>0</color>", "-", true, false}, Case{3, "3", "2", false, true}}) {
+    SCOPED_TRACE(c.held);
+    DataManager::UpdateUserAssetByAssets({.update_item_list = {{{.item_id = kKey, .item_num = c.held}}}});
+    int decided = 0;
+    release.OpenRelease({this, [&decided] { ++decided; }});
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+    EXPECT_EQ(TextAt(frame, "ItemInfo/Txt01"), "飾品盒鑰匙");
+    EXPECT_EQ(TextAt(frame, "ItemInfo/Img_Yaji/Num_BeforeTxt"), c.before);
+    EXPECT_EQ(TextAt(frame, "ItemInfo/Img_Yaji/Num_AfterTxt"), c.after);
+    EXPECT_EQ(frame.At("Txt_Note").IsActive(), c.note);
+    if (c.note) EXPECT_EQ(TextAt(frame, "Txt_Note"), "沒有「飾品盒鑰匙」，無法解放。");
+    EXPECT_EQ(frame.At<CguiButtonCtrl>("ButtonR").ActEnable(), c.ok);
+    Tap(frame.At(c.ok ? "ButtonR" : "ButtonL"));
+    ASSERT_TRUE(RunUntil([&] { return window.IsIdle(); }, 60));
+    EXPECT_EQ(decided, c.ok ? 1 : 0);
   }
 }
 

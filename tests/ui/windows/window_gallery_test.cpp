@@ -6,6 +6,7 @@
 
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
+#include "data/accessory/accessory_util.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
@@ -34,6 +35,7 @@
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/windows/accessory/accessory_check_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/chara/window_wild_result.h"
@@ -93,6 +95,19 @@ TEST_P(WindowGallery, TheShopsWildReleasePreviewFitsTheScreen) {
   preview.OpenPreview(DataManager::DmChara().GetUserCharaData(1), 3);
   Look(preview.Window(), "wild-preview");
   Close(preview.Window());
+}
+
+TEST_P(WindowGallery, TheAccessoryReleaseFitsTheScreenWithAndWithoutAKey) {
+  AccessoryCheckWindowCtrl& release = CanvasManager::HdlAccessoryReleaseWindowCtrl();
+  CguiOpenWindowCtrl& window = *release.GetNode().FindDescendant("Window_AccessoryOpen")->Get<CguiOpenWindowCtrl>();
+  release.OpenRelease(nullptr);
+  Look(window, "accessory-release");
+  Close(window);
+  DataManager::UpdateUserAssetByAssets(
+      {.update_item_list = {{{.item_id = AccessoryUtil::ReleaseAccessoryItemId, .item_num = 0}}}});
+  release.OpenRelease(nullptr);
+  Look(window, "accessory-release-none");
+  Close(window);
 }
 
 TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {

@@ -1,5 +1,6 @@
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 
+#include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
 #include "data/accessory/accessory_util.h"
 #include "data/chara/chara_pack_data.h"
@@ -12,6 +13,8 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 REGISTER_COMPONENT(AccessoryCheckWindowCtrl);
@@ -37,6 +40,10 @@ AccessoryCheckWindowCtrl& CanvasManager::HdlAccessoryCheckWindowCtrl() {
 
 AccessoryCheckWindowCtrl& CanvasManager::HdlAccessoryOwnerSettingWindowCtrl() {
   return Made(WindowId::AccessoryOwnerSetting, AccessoryCheckWindowCtrl::Type::OwnerSetting);
+}
+
+AccessoryCheckWindowCtrl& CanvasManager::HdlAccessoryReleaseWindowCtrl() {
+  return Made(WindowId::AccessoryRelease, AccessoryCheckWindowCtrl::Type::Release);
 }
 
 std::string AccessoryCheckWindowCtrl::CautionText(const AccessoryList& list) {
@@ -68,6 +75,11 @@ void AccessoryCheckWindowCtrl::Init(Type type) {
       Node& second = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessorySet_Window", GetNode());
       ownerSettingAfter_.emplace(second.At("Window_AccessorySet_After"));
       second.At("Window_AccessorySet").SetActive(false);
+      break;
+    }
+    case Type::Release: {
+      Node& root = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessoryOpen_Window", GetNode());
+      release_.emplace(root.At("Window_AccessoryOpen"));
       break;
     }
     default:
@@ -181,4 +193,30 @@ Routine AccessoryCheckWindowCtrl::SetupOwnerSettingAfter(Shared<CharaPackData> c
                     if (onDecideCb_) std::exchange(onDecideCb_, nullptr)();
                   }});
   view.ow->Open();
+}
+
+void AccessoryCheckWindowCtrl::OpenRelease(Callback<> cb) {
+  if (!release_) return;
+  Reset();
+  const ReleaseView& view = *release_;
+  const ItemData held = AccessoryUtil::GetReleaseAccessoryItemData();
+  const bool affordable = AccessoryUtil::CanReleasedAccessory();
+  const std::string name = held.staticData ? held.staticData->GetName() : "";
+  if (held.staticData) view.Icon_Tex->SetRawImage(held.staticData->GetIconName());
+  view.Txt01->SetText(name);
+  const std::string count = std::to_string(held.num);
+  view.Num_BeforeTxt->SetText(affordable ? count : PrjUtil::ColorRedStartTag + count + PrjUtil::ColorEndTag);
+  view.Num_AfterTxt->SetText(affordable ? std::to_string(held.num - AccessoryUtil::GetNeedReleaseAccessoryItemNum())
+                                        : "-");
+  view.Txt_Note->GetNode().SetActive(!affordable);
+  if (!affordable) view.Txt_Note->ReplaceTextByDefault("Param01", name);
+  view.ow->Setup(std::nullopt, std::nullopt, CguiOpenWindowCtrl::PresetType::CANCEL_OK, true,
+                 {this, [this](int index) {
+                    Callback<> chosen = std::exchange(onDecideCb_, nullptr);
+                    if (index == kOkButton && chosen) chosen();
+                    return true;
+                  }});
+  view.ow->choiceR().Require<CguiButtonCtrl>().SetActEnable(affordable);
+  view.ow->Open();
+  onDecideCb_ = std::move(cb);
 }

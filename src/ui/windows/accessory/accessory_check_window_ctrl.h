@@ -1,6 +1,7 @@
 // AccessoryCheckWindowCtrl: the confirmations around accessories, one instance for each kind: the check before
-// accessories are fed or sold (a small grid of them and a caution when some are grown or bound), and the owner
-// setting, asked before an ownerless accessory is first worn, with the window that celebrates the new owner.
+// accessories are fed or sold (a small grid of them and a caution when some are grown or bound), the owner setting,
+// asked before an ownerless accessory is first worn, with the window that celebrates the new owner, and the release,
+// which costs one release item and shows the player's stock of it before and after.
 #pragma once
 
 #include <optional>
@@ -13,6 +14,7 @@
 
 class CguiAECtrl;
 class CguiOpenWindowCtrl;
+class CguiRawImageCtrl;
 class CharaPackData;
 class IconAccessoryCtrl;
 class IconCharaCtrl;
@@ -23,7 +25,6 @@ class ReuseScroll;
 
 class AccessoryCheckWindowCtrl : public Component {
  public:
-  // Release, which costs a release item, is opened by no screen and is not built.
   enum class Type { Invalid = 0, Release = 1, OwnerSetting = 2, Check = 3 };
   enum class CheckType { Invalid = 0, Growth = 1, Sale = 2 };
   using AccessoryList = std::vector<Shared<OwnedAccessory>>;
@@ -65,6 +66,19 @@ class AccessoryCheckWindowCtrl : public Component {
     Ref<CguiAECtrl> AEImage_Front = Bind<CguiAECtrl>("Base/Window/AEImage_Front");
   };
 
+  struct ReleaseView : View<ReleaseView> {
+    static constexpr ViewPlace kPlaces[] = {
+        {"SceneAccessory/GUI/Prefab/GUI_AccessoryOpen_Window", "Window_AccessoryOpen"}};
+    using View::View;
+
+    Ref<CguiOpenWindowCtrl> ow = Bind<CguiOpenWindowCtrl>("");
+    Ref<CguiRawImageCtrl> Icon_Tex = Bind<CguiRawImageCtrl>("Base/Window/ItemInfo/Icon_Tex");
+    Ref<CguiTextCtrl> Txt01 = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Txt01");
+    Ref<CguiTextCtrl> Num_BeforeTxt = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Img_Yaji/Num_BeforeTxt");
+    Ref<CguiTextCtrl> Num_AfterTxt = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Img_Yaji/Num_AfterTxt");
+    Ref<CguiTextCtrl> Txt_Note = Bind<CguiTextCtrl>("Base/Window/Txt_Note");
+  };
+
   // "消耗的道具包含已強化/已綁定的時尚飾品", or empty when none is grown past level 1 nor bound.
   static std::string CautionText(const AccessoryList& list);
   // Rows of the check's grid: an exact multiple of five adds none.
@@ -79,6 +93,8 @@ class AccessoryCheckWindowCtrl : public Component {
                         Callback<> cancelCb);
   // OwnerSetting kind: `cb` once the result window has closed.
   void OpenOwnerSettingAfter(const Shared<CharaPackData>& cpd, const Shared<OwnedAccessory>& accessory, Callback<> cb);
+  // Release kind: `cb` on OK, which only a player who holds a release item can choose.
+  void OpenRelease(Callback<> cb);
 
   Type Kind() const { return type_; }
 
@@ -93,6 +109,7 @@ class AccessoryCheckWindowCtrl : public Component {
   std::optional<CheckView> check_;
   std::optional<OwnerSettingView> ownerSetting_;
   std::optional<OwnerSettingAfterView> ownerSettingAfter_;
+  std::optional<ReleaseView> release_;
   AccessoryList feedAccessoryList_;
   Callback<> onDecideCb_;
   Callback<> onCancelCb_;

@@ -1,0 +1,182 @@
+#include "treehouse/edit/tree_house_edit.h"
+
+#include "data/data_manager.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "render/camera/screen_span.h"
+#include "treehouse/edit/placement_furniture.h"
+#include "treehouse/edit/placement_turns.h"
+#include "treehouse/furniture/ctrl_furniture.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/stage/tree_house_view.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+using enum ButtonAction;
+
+constexpr float kQuarterTurn = 90;
+constexpr float kGridTurnStep = 60;
+constexpr int kGridTurns = 6;
+
+// The actions of the Edit, Furniture and Placement modes that this part answers.
+constexpr std::array kAnswered{kNewFurniture, kDecideFurniture, kCancelFurniture, kTidFurniture, kResetFurniture,
+                               kCancelEdit,   kRotateRight,     kRotateLeft,      kRotateGrid,   kNextPlaceView};
+
+}  // namespace
+
+TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view,
+                             CtrlFurniture& furniture, gfx::Camera& camera)
+    : state_(state),
+      screens_(screens),
+      view_(view),
+      furniture_(furniture),
+      carpetInfo_(screens.MainPanel().At("TopBtn_Placement/Carpet_Num")),
+      carpetNum_(carpetInfo_->At<CguiTextCtrl>("Num")),
+      edit_(state, state.room, *this),
+      touch_(state, state.room, edit_, camera) {
+  for (const ButtonAction action : kAnswered) {
+    screens_.SetAction(action, {this, [this, action] { Answer(action); }});
+  }
+  screens_.onEditEntered = {this, &TreeHouseEdit::OnEditEntered};
+  screens_.onEditButtons = {this, [this] { edit_.EnableEditButtons(); }};
+  state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
+  touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
+  touch_.flipSwitch = [this, &camera](Vec2 tap) {
+    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
+  };
+  state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
+    return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
+  };
+  // The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
+  edit_.rebuildRoom = [this] { furniture_.SetFurniture(false); };
+}
+
+TreeHouseEdit::~TreeHouseEdit() = default;
+
+void TreeHouseEdit::OnEnableScene() {
+  EditRoom& room = state_.room;
+  room.wallLoc = view_.wallLoc;
+  room.lightLoc = view_.lightLoc;
+  room.furnitureMove = nullptr;
+  room.movePos = {0, kNoTarget, 0};
+  room.moveNrm = kUp;
+  room.moveRot = 0;
+  room.moveCurtain = nullptr;
+  room.gridRot = 0;
+  edit_.furnitureSel = -1;
+  touch_.Register();
+}
+
+bool TreeHouseEdit::Update() {
+  EditRoom& room = state_.room;
+  PlacementFurniture(state_, room, *this);
+  if (room.furnitureMove != nullptr && room.furnitureMove->Is(FurnitureCtrl::Category::RUG)) {
+    carpetNum_->SetText(room.carpetNum);
+  }
+  return true;
+}
+
+void TreeHouseEdit::OnStartControl() { state_.room.curtainBoard = furniture_.curtainBoard; }
+
+void TreeHouseEdit::OnDisableScene() {
+  touch_.Unregister();
+  state_.room.curtainBoard.clear();
+}
+
+void TreeHouseEdit::SaveChangedLayout() {
+  if (auto changed = edit_.CheckFurnitureMap(state_.furnitureMapSave)) {
+    DataManager::DmTreeHouse().RequestActionPutFurniture(*changed);
+    state_.furnitureMapSave = std::move(changed);
+  }
+}
+
+void TreeHouseEdit::OnEditEntered() { edit_.OnEditEntered(); }
+
+void TreeHouseEdit::Answer(ButtonAction action) {
+  switch (action) {
+    case kNewFurniture:
+      return edit_.NewFurniture();
+    case kDecideFurniture:
+      return edit_.DecideFurniture();
+    case kCancelFurniture:
+      return edit_.CancelFurniture();
+    case kTidFurniture:
+      return edit_.TidFurniture();
+    case kResetFurniture:
+      if (state_.isMove < 1) edit_.Start(edit_.ResetFurniture());
+      return;
+    case kCancelEdit:
+      return edit_.Start(edit_.CancelFurnitureEdit());
+    case kRotateRight:
+      return Rotate(kQuarterTurn);
+    case kRotateLeft:
+      return Rotate(-kQuarterTurn);
+    case kRotateGrid:
+      return RotateGrid();
+    case kNextPlaceView:
+      if (const FurnitureCtrl* moving = state_.room.furnitureMove) {
+        state_.camEditNo = NextPlaceView(state_.camEditNo, moving->category());
+      }
+      return;
+    default:
+      return;
+  }
+}
+
+void TreeHouseEdit::Rotate(float degrees) {
+  EditRoom& room = state_.room;
+  if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
+  room.moveRot += degrees;
+  if (!room.HasTarget()) {
+    room.movePos = room.furnitureMove->obj->Position();
+    room.moveNrm = kUp;
+  }
+}
+
+void TreeHouseEdit::RotateGrid() {
+  EditRoom& room = state_.room;
+  if (room.furnitureMove == nullptr || !room.furnitureMove->data->IsFloorFurniture()) return;
+  if (!room.floorGrid || !room.floorGrid->IsActive()) return;
+  room.gridRot = room.gridRot + 1 >= kGridTurns ? 0 : room.gridRot + 1;
+  room.floorGrid->SetLocalEuler({0, static_cast<float>(room.gridRot) * kGridTurnStep, 0});
+  if (!room.HasTarget()) {
+    room.movePos = room.furnitureMove->obj->Position();
+    room.moveNrm = kUp;
+  }
+}
+
+void TreeHouseEdit::Play(Transition transition) {
+  screens_.Play(transition);
+  if (transition == Transition::Placement2Edit) {
+    state_.camEditNo = EditViewOnEntry(state_.camEditNo);
+    screens_.RefreshEditButtons();
+  }
+  if (transition == Transition::Edit2Placement || transition == Transition::Furniture2Placement) {
+    // A piece taken from the list is put back with the cancel; only one taken from the room can be put away.
+    screens_.MainButton("btnTid").GetNode().SetActive(transition == Transition::Edit2Placement);
+  }
+  if (transition == Transition::Placement2Furniture) screens_.onFurnitureList();
+  if (transition == Transition::Furniture2Placement) screens_.onFavoritesLeft();
+}
+
+void TreeHouseEdit::SetBtnOk(bool ok, bool view) {
+  screens_.MainButton("btnOk").SetActEnable(ok, true, false);
+  furniture_.okEnabled = ok;
+  screens_.MainButton("btnViewPlace").GetNode().SetActive(view);
+}
+
+void TreeHouseEdit::ShowPlacementTools(bool rotate, bool carpetInfo) {
+  for (const std::string_view field : {"btnRotG", "btnRotL", "btnRotR"}) {
+    screens_.MainButton(field).GetNode().SetActive(rotate);
+  }
+  carpetInfo_->SetActive(carpetInfo);
+}
+
+void TreeHouseEdit::EnableButton(std::string_view field, bool enabled) {
+  screens_.MainButton(field).SetActEnable(enabled);
+}
+
+}  // namespace treehouse

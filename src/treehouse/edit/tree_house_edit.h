@@ -1,0 +1,63 @@
+// TreeHouseEdit: the Edit, Furniture and Placement modes of the own room, as a part of the scene: it answers their
+// buttons, registers the room's gestures and places the piece in hand once a frame.
+#pragma once
+
+#include <memory>
+
+#include "core/scene/scene_part.h"
+#include "treehouse/edit/edit_touch.h"
+#include "treehouse/edit/furniture_edit.h"
+
+class CguiTextCtrl;
+
+namespace gfx {
+class Camera;
+}
+
+namespace treehouse {
+
+class CtrlFurniture;
+class TreeHouseScreens;
+class TreeHouseView;
+
+class TreeHouseEdit final : public ScenePart, private EditScreen {
+ public:
+  TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, CtrlFurniture& furniture,
+                gfx::Camera& camera);
+  ~TreeHouseEdit() override;
+
+  void OnEnableScene() override;
+  // The room's rails stand once its entry is over.
+  void OnStartControl() override;
+  // The placement step of the frame.
+  bool Update() override;
+  void OnDisableScene() override;
+
+  FurnitureEdit& Edit() { return edit_; }
+  EditTouch& Touch() { return touch_; }
+
+ private:
+  // EditScreen.
+  void Play(Transition transition) override;
+  void SetBtnOk(bool ok, bool view) override;
+  void ShowPlacementTools(bool rotate, bool carpetInfo) override;
+  void EnableButton(std::string_view field, bool enabled) override;
+
+  void Answer(ButtonAction action);
+  void Rotate(float degrees);
+  void RotateGrid();
+  void OnEditEntered();
+  void SaveChangedLayout();
+
+  TreeHouseState& state_;
+  TreeHouseScreens& screens_;
+  TreeHouseView& view_;
+  CtrlFurniture& furniture_;
+  // The rug counter among the placement's buttons.
+  Ref<Node> carpetInfo_;
+  Ref<CguiTextCtrl> carpetNum_;
+  FurnitureEdit edit_;
+  EditTouch touch_;
+};
+
+}  // namespace treehouse

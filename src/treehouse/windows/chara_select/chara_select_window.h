@@ -1,0 +1,92 @@
+// CharaSelectWindow: who lives in the tree house. A tap on one of the main screen's character slots enters the Chara
+// mode and makes that slot the one being changed; the picker below lists every owned character, after a removal
+// entry, and a pick fills the slot on screen only. The confirm button, or the menu bar's return, asks once, replaces
+// the room's characters and sends the whole assignment. At most one form of each character lives in the room.
+#pragma once
+
+#include <vector>
+
+#include "core/scene/scene_part.h"
+#include "data/sort_filter/sort_filter_define.h"
+#include "engine/base/routine.h"
+#include "treehouse/scene/tree_house_state.h"
+#include "treehouse/windows/chara_select/chara_select_rules.h"
+
+class CguiAECtrl;
+class CharaPackData;
+class IconCharaCtrl;
+namespace ORVFW::uGUI {
+class ReuseScroll;
+}
+
+namespace treehouse {
+
+class RoomCharas;
+class TreeHouseScreens;
+
+class CharaSelectWindow final : public ScenePart {
+ public:
+  static inline const std::string iconPath = "SceneTreeHouse/GUI/Prefab/Icon_Chara_TreeHouse";
+
+  CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen, RoomCharas& charas);
+  ~CharaSelectWindow() override;
+
+  // The slots show the room's characters, and the picker's icons are made for the owned ones, once the room's
+  // characters are known.
+  bool OnEnableSceneWait() override;
+  void OnDisableScene() override;
+
+  void OnClickChara(int slot);
+  void OnClickCharaList(int id);
+  void OnClickCharaOk();
+  Routine ChangeChara();
+
+  // The slots of the main screen, the limit of characters in the room.
+  int SlotCount() const { return static_cast<int>(slots_.size()); }
+
+ private:
+  // An icon with the marks of the character placement: a slot's, or one of the picker's.
+  struct MarkedIcon {
+    explicit MarkedIcon(Node& root);
+    void SetMarks(IconMarks marks) const;
+    IconMarks Marks() const;
+    void PlayChange() const;
+
+    Ref<Node> node;
+    Ref<IconCharaCtrl> icon;
+    Ref<Node> current, remove, selected, disabled;
+    Ref<CguiAECtrl> change;
+  };
+  struct PickerIcon {
+    int id = 0;
+    MarkedIcon marked;
+  };
+
+  void MakePickerIcons();
+  void DestroyPickerIcons();
+  void SetupTreeHouseChara(int row, Node& item);
+  void ShowSlot(int slot, int charaId) const;
+  PickerIcon* PickerOf(int id);
+  Shared<CharaPackData> Owned(int id) const;
+  Occupants RoomOccupants() const;
+  int PendingOf(int slot) const;
+  // The icons of the other forms of `id`: barred while another form is placed or chosen.
+  void BarOtherForms(int id, bool barred);
+  void RefreshPicker();
+  bool IsOtherForm(int id, int of) const;
+
+  TreeHouseState& state_;
+  TreeHouseScreens& screens_;
+  RoomCharas& charas_;
+  Ref<Node> main_;
+  std::vector<MarkedIcon> slots_;
+  Ref<Node> charaSelect_;
+  Ref<ORVFW::uGUI::ReuseScroll> charaScroll_;
+  std::vector<Shared<CharaPackData>> dispCharaPackList;
+  SortFilterDefine::SortType charaSortType = SortFilterDefine::SortType::LEVEL;
+  std::vector<PickerIcon> treehouseChara;
+  ChangeList changeList;
+  bool built_ = false;
+};
+
+}  // namespace treehouse

@@ -1,0 +1,149 @@
+// The social window: one fetch a stay, the tab and row it keeps, the rows' buttons, and the public settings.
+#include "engine/base/waits.h"
+#include "tests/treehouse/visit_fixture.h"
+
+namespace {
+
+using namespace treehouse;
+using Tab = TreeHouseSocialTabType;
+using SocialWindow = VisitFixture;
+
+// A sequence that runs until it is dropped.
+Routine Forever() {
+  co_await Until([] { return false; });
+}
+
+TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  const auto sent = server.Requests<MasterRoomGetDataCmd>();
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(std::tuple(sent[0].get_follow_flg, sent[0].get_passing_flg, sent[0].get_ranking_flg,
+                       sent[0].get_stamp_log_flg, sent[0].get_public_info_flg, sent[0].get_furniture_flg),
+            std::tuple(1, 1, 1, 1, 1, 0));
+  EXPECT_EQ(social.socialTabTyp, Tab::FOLLOW);
+  // The ranking: place 150 shows in the last group, with its number.
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab03"));
+  ASSERT_TRUE(Settle());
+  ASSERT_EQ(social.socialTabTyp, Tab::RANKING);
+  Node& ranked = WindowNode().At("Tab_All/Rank/ScrollView/Viewport/Content/0");
+  EXPECT_TRUE(ranked.At("Num_Rank/Rank_101_200").IsActive());
+  EXPECT_FALSE(ranked.At("Num_Rank/Rank_1").IsActive());
+  EXPECT_EQ(TextAt(ranked, "Num_Rank/Rank_101_200/Num"), "150");
+  // Closed and opened again: nothing is fetched, the ranking stays.
+  Tap(WindowNode().At("BtnClose"));
+  ASSERT_TRUE(Settle());
+  state.ienum.Add(window.SocialOpen());
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+  EXPECT_EQ(server.Requests<MasterRoomGetDataCmd>().size(), 1U);
+  EXPECT_EQ(social.socialTabTyp, Tab::RANKING);
+  // A new stay fetches again, and starts on the followed.
+  window.OnEnableScene();
+  EXPECT_FALSE(social.socialInfo);
+}
+
+TEST_F(SocialWindow, TabsWaitWhileASequenceRuns) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  state.ienum.Add(Forever());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab02"));
+  EXPECT_EQ(social.socialTabTyp, Tab::FOLLOW);
+  state.ienum.Clear();
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab02"));
+  EXPECT_EQ(social.socialTabTyp, Tab::PASSING);
+}
+
+TEST_F(SocialWindow, InAVisitedRoomItsOwnersRowIsCoveredAndCannotBeVisited) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  state.ienum.Add(window.SocialOpen());
+  ASSERT_TRUE(Settle());
+  Node& owner = WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/0");
+  Node& next = WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/1");
+  EXPECT_TRUE(owner.At("Disable").IsActive());
+  EXPECT_FALSE(owner.At<CguiButtonCtrl>("BaseImage/Img_Line/Btn_Mission").ActEnable());
+  EXPECT_FALSE(next.At("Disable").IsActive());
+  EXPECT_TRUE(next.At<CguiButtonCtrl>("BaseImage/Img_Line/Btn_Mission").ActEnable());
+  // The marks of the row that has the player's stamp; names as typed.
+  Node& stamped = WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/2");
+  EXPECT_TRUE(stamped.At("BaseImage/StampSent").IsActive());
+  EXPECT_EQ(ui::StripMarkup(TextAt(stamped, "BaseImage/Num_Rank/UserName")), "<b>朋友</b>");
+}
+
+TEST_F(SocialWindow, ThePublicTypeIsSentOnlyWhenItChanges) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab05"));
+  EXPECT_EQ(TextAt(WindowNode(), "Tab_All/OpenConf/OpenConf/Txt"), "公開中");
+  Node& conf = screens.WindowPanel().At("Window_OpenConf/Base/Window");
+  const auto choose = [&](std::string_view toggle, std::string_view button) {
+    Tap(WindowNode().At("Tab_All/OpenConf/OpenConf/Btn_Save"));
+    ASSERT_TRUE(RunUntil([&] {
+      Step();
+      return screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_OpenConf").FinishedOpen();
+    }));
+    if (!toggle.empty()) Tap(conf.At(toggle));
+    Tap(conf.At(button));
+    ASSERT_TRUE(Settle());
+  };
+  // The one that is on already, confirmed: nothing goes out.
+  ASSERT_NO_FATAL_FAILURE(choose("Btn_FullOpen", "ButtonR"));
+  EXPECT_TRUE(server.Requests<MasterRoomPublicSettingCmd>().empty());
+  EXPECT_TRUE(window.FinishedOpen());
+  // Followers only, cancelled: nothing either.
+  ASSERT_NO_FATAL_FAILURE(choose("Btn_ForFollower", "ButtonL"));
+  EXPECT_TRUE(server.Requests<MasterRoomPublicSettingCmd>().empty());
+  // Followers only, confirmed: the name and comment go with it, and the panel tells the new type.
+  server.Answer<MasterRoomPublicSettingCmd>({.result_room_name = 1, .result_comment = 1});
+  ASSERT_NO_FATAL_FAILURE(choose("Btn_ForFollower", "ButtonR"));
+  const auto sent = server.Requests<MasterRoomPublicSettingCmd>();
+  ASSERT_EQ(sent.size(), 1U);
+  EXPECT_EQ(std::tuple(sent[0].public_info.room_name, sent[0].public_info.comment, sent[0].public_info.public_type),
+            std::tuple(std::string("樹屋"), std::string("你好"), 1));
+  EXPECT_EQ(TextAt(WindowNode(), "Tab_All/OpenConf/OpenConf/Txt"), "追隨者限定公開中");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace treehouse;
+
+TEST_F(VisitFixture, SearchingTheOwnIdAsksNobody) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab06"));
+  ASSERT_EQ(social.socialTabTyp, TreeHouseSocialTabType::SEARCH);
+  EXPECT_EQ(TextAt(WindowNode(), "Tab_All/Search/MyID/Base/Txt_ID"), std::to_string(kOwnId));
+  WindowNode().At<ui::InputField>("Tab_All/Search/Search/InputField").SetText(std::to_string(kOwnId));
+  Tap(WindowNode().At("Tab_All/Search/Search/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
+  }));
+  EXPECT_EQ(Message(), "無法拜訪自己");
+  EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
+  Choose("BtnClose");
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+}
+
+TEST_F(VisitFixture, ARoomNameLosesItsBracketsWhenTypingEnds) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab05"));
+  Tap(WindowNode().At("Tab_All/OpenConf/Name/Btn_Save"));
+  Node& name = screens.WindowPanel().At("RoomeNameWindow/Base/Window");
+  ASSERT_TRUE(RunUntil([&] {
+    Step();
+    return screens.WindowPanel().At<CguiOpenWindowCtrl>("RoomeNameWindow").FinishedOpen();
+  }));
+  EXPECT_EQ(name.At<ui::InputField>("InputField").Text(), "樹屋");
+  ui::InputField& input = name.At<ui::InputField>("InputField");
+  input.BeginEditing();
+  input.SetText("<b>小屋</b>");
+  input.EndEditing();
+  EXPECT_EQ(input.Text(), "＜b＞小屋＜/b＞");
+  Tap(name.At("ButtonL"));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+  EXPECT_TRUE(server.Requests<MasterRoomPublicSettingCmd>().empty());
+}
+
+}  // namespace

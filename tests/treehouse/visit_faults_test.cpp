@@ -1,0 +1,96 @@
+// Visits and stamps against a scripted server: what the room shows after a refused visit and a failed stamp, and
+// other players' texts that look like markup.
+#include "tests/treehouse/visit_fixture.h"
+#include "treehouse/furniture/furniture_map.h"
+
+namespace {
+
+using namespace treehouse;
+using Tab = TreeHouseSocialTabType;
+using VisitFaults = VisitFixture;
+
+TEST_F(VisitFaults, ARefusedNextVisitKeepsTheShownRoomAndItsOwner) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({.room_name = "<color=red>紅屋</color>", .user_name = "<b>朋友</b>"}));
+  EXPECT_EQ(Shown().friendId, 201);
+  // Their texts show as typed: no tag of theirs acts.
+  EXPECT_EQ(TextAt(screens.VisitRoot(), "otherUser_HouseInfo/BaseImage/Name/Txt"),
+            ui::EscapeMarkup("<color=red>紅屋</color>"));
+  EXPECT_EQ(ui::StripMarkup(TextAt(screens.VisitRoot(), "OtherUserName/Name")), "<b>朋友</b>");
+
+  server.Answer<MasterRoomVisitCmd>({.error_type = 1});
+  Tap(screens.VisitRoot().At("LeftBtn/Btn_Next"));
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
+  }));
+  EXPECT_EQ(Message(), "找不到該玩家");
+  EXPECT_EQ(CanvasManager::HdlOpenWindowBasic().m_TitleText->Text(), "拜訪追隨者");
+  Choose("BtnClose");
+  ASSERT_TRUE(Settle());
+  // Still in the first room, whose owner the follow and the stamps address.
+  EXPECT_TRUE(state.modes.IsOther() || screens.WindowsShown());
+  EXPECT_EQ(Shown().friendId, 201);
+  EXPECT_EQ(server.Requests<MasterRoomVisitCmd>().back().friend_id, 202);
+}
+
+TEST_F(VisitFaults, AStampThatFailedShowsNoMarkAndCanBeSentAgain) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  EXPECT_FALSE(AnySentMark());
+  server.Refuse<MasterRoomSendStampCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  visit.OnClickStamp(2);
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return shell.window.has_value();
+  }));
+  shell.Press(0);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(Shown().isFinishSendStamp);
+  EXPECT_FALSE(AnySentMark());
+
+  server.Answer<MasterRoomSendStampCmd>();
+  visit.OnClickStamp(2);
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(AnySentMark());
+  ASSERT_EQ(server.Requests<MasterRoomSendStampCmd>().size(), 2U);
+  EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().back().stamp_id, 2);
+  EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().back().root, ToInt(Tab::FOLLOW));
+  // One stamp a room: the marks keep further touches away.
+  visit.OnClickStamp(3);
+  ASSERT_TRUE(Settle());
+  EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().size(), 2U);
+}
+
+TEST_F(VisitFaults, ANameTakenOnceReadsAsRefusedWhenALaterSendFails) {
+  DataManagerTreeHouse& house = DataManager::DmTreeHouse();
+  server.Answer<MasterRoomPublicSettingCmd>({.result_room_name = 1, .result_comment = 1});
+  house.RequestActionUpdatePublicInfo("樹屋", "你好", TreeHousePublicInfo::PublicType::PUBLIC);
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(house.PublicNameUpdateSuccess);
+  server.Refuse<MasterRoomPublicSettingCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  house.RequestActionUpdatePublicInfo("新樹屋", "你好", TreeHousePublicInfo::PublicType::PUBLIC);
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  EXPECT_FALSE(house.PublicNameUpdateSuccess);
+  EXPECT_FALSE(house.PublicCommentUpdateSuccess);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace treehouse;
+
+// The leave compares the own room with its last saved layout; while a visit has taken the room down, that would read
+// as an emptied room and send it.
+TEST_F(VisitFixture, AVisitDropsTheOwnLayoutsComparisonUntilTheRoomIsBuiltAgain) {
+  state.furnitureMapSave = MakeFurnitureMap(state.room.furnitureList, 0, false);
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  EXPECT_FALSE(state.furnitureMapSave);
+  EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
+}
+
+}  // namespace

@@ -1,0 +1,102 @@
+// VisitFixture: the tree house's screens, social window and visits over bare rooms, against a scripted server.
+#pragma once
+
+#include "data/data_manager.h"
+#include "data/tree_house/data_manager_tree_house.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/render/camera.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/rich_text.h"
+#include "tests/support/ui/shell_test.h"
+#include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/stage/tree_house_stage.h"
+#include "treehouse/visit/tree_house_visit.h"
+#include "treehouse/windows/social/social_window.h"
+
+namespace treehouse {
+
+// Rooms without pieces or characters: the visit's flow alone.
+class BareRooms final : public VisitRoom {
+ public:
+  void TakeDown(bool /*other*/) override {}
+  bool Gone(bool /*other*/) const override { return true; }
+  int SetFurniture(bool /*other*/) override { return 0; }
+  void SetChara(bool /*other*/) override {}
+  bool Ready(bool /*other*/) const override { return true; }
+  void ChangeStageLight() override {}
+};
+
+class VisitFixture : public ShellTest {
+ protected:
+  static constexpr int kOwnId = 100000001;
+
+  VisitFixture() {
+    DataManager::DmUserInfo().friendId = kOwnId;
+    state.modes.Reset();
+    window.OnEnableScene();
+    visit.OnEnableScene();
+  }
+  ~VisitFixture() override {
+    state.ienum.Clear();
+    field->Destroy();
+  }
+
+  // Runs frames, stepping the screens and the scene's sequences as its frame does, until nothing runs.
+  [[nodiscard]] bool Settle() {
+    return RunUntil([this] {
+      Step();
+      return state.IsIdle() && ScriptedServer::IsIdle() && !DataManager::IsServerRequesting();
+    });
+  }
+  void Step() {
+    screens.Update();
+    state.ienum.Step();
+  }
+
+  // Three followed rooms, the last already stamped; one ranked room at place 150; the player's own room public.
+  void FetchFollowList() {
+    std::vector<Protocol::MasterRoomFollow> follow;
+    for (const int id : {201, 202, 203}) {
+      Protocol::MasterRoomFollow row;
+      row.friend_id = id;
+      row.name = "<b>朋友</b>";
+      row.visit_flg = 1;
+      row.send_stamp_time = id == 203 ? 1 : 0;
+      follow.push_back(row);
+    }
+    server.Answer<MasterRoomGetDataCmd>(
+        {.follow_list = follow,
+         .passing_list = std::vector<Protocol::MasterRoomPassing>{},
+         .ranking_list = std::vector<Protocol::MasterRoomRanking>{{.friend_id = 301, .rank = 150}},
+         .stamp_log_list = std::vector<Protocol::MasterRoomStampLog>{},
+         .public_info = Share(Protocol::MasterRoomPublicInfo{"樹屋", "你好", 2})});
+    state.ienum.Add(window.SocialOpen());
+    ASSERT_TRUE(Settle());
+  }
+
+  // Visits the first row from the open social window.
+  void VisitFirstRow(const Protocol::MasterRoomVisitResponse& answer) {
+    server.Answer<MasterRoomVisitCmd>(answer);
+    Tap(WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+    ASSERT_TRUE(Settle());
+    ASSERT_TRUE(state.modes.IsOther());
+  }
+
+  Node& WindowNode() { return screens.WindowPanel().At("Window_Social/Base/Window"); }
+  const TreeHouseSocialVisitUserData& Shown() { return *DataManager::DmTreeHouse().SocialVisitUserData; }
+  bool AnySentMark() {
+    return std::ranges::any_of(visit.Stamps(), [](const auto& stamp) { return stamp.Txt_Send->IsActive(); });
+  }
+
+  TreeHouseState state;
+  SocialState social;
+  TreeHouseScreens screens{state};
+  TreeHouseSocialWindow window{state, social, screens};
+  Ref<Node> field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
+  gfx::Camera& camera = field->At<gfx::Camera>("Camera");
+  TreeHouseStage stage{state, *field, camera};
+  BareRooms rooms;
+  TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};
+};
+
+}  // namespace treehouse
