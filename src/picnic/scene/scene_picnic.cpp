@@ -4,6 +4,7 @@
 #include "picnic/loop/drops.h"
 #include "picnic/loop/first_visit.h"
 #include "picnic/loop/scene_change.h"
+#include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_entry.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/stage/picnic_stage.h"
@@ -18,6 +19,7 @@ struct ScenePicnic::Parts {
         energy(state, screens),
         drops(state, screens),
         firstVisit(state),
+        slotLocks(state),
         sceneChange(state, screens) {
     screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
     screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
@@ -32,6 +34,7 @@ struct ScenePicnic::Parts {
   PicnicEnergy energy;
   Drops drops;
   FirstVisit firstVisit;
+  SlotLocks slotLocks;
   SceneChange sceneChange;
   FrameStep refills{{&energy, &PicnicEnergy::SendRefills}};
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
@@ -44,8 +47,10 @@ struct ScenePicnic::Parts {
   // The leave: the stage routine ends, the models go, the screens hide.
   ScenePartList leave{&energy, &stage, &drops, &entry, &screens};
   // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
-  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the scene change.
-  ScenePartList frame{&drops, &energy, &firstVisit, &refills, &dropWindow, &counters, &bar, &stage, &sceneChange};
+  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the slots' locks,
+  // the scene change.
+  ScenePartList frame{&drops,    &energy, &firstVisit, &refills,   &dropWindow,
+                      &counters, &bar,    &stage,      &slotLocks, &sceneChange};
   LatePartList late{};
 };
 
