@@ -5,8 +5,8 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_picnic.h"
 #include "data/mst/mst_shop.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/purchase_rules.h"
 
 namespace sandbox {
 
@@ -18,14 +18,7 @@ constexpr int kRankItemsADrop = 1;
 
 // The pass in force today, or none.
 const MstPurchaseMonthlypackData* PassOf(Call& call) {
-  const PlayerInfo& player = call.GetHoldings().player;
-  const std::int64_t today = StartOfDay(call.now);
-  int pass = 0;
-  if (player.monthlypack_id != 0 && player.monthlypack_endtime >= today) {
-    pass = player.monthlypack_id;
-  } else if (player.monthlypack_id_next != 0 && player.monthlypack_endtime_next >= today) {
-    pass = player.monthlypack_id_next;
-  }
+  const int pass = PassInForce(call.GetHoldings().player, call.now);
   return pass ? call.server.master.Find(&MstPurchaseMonthlypackData::monthlyPackId, pass) : nullptr;
 }
 
