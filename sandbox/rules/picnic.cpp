@@ -72,6 +72,13 @@ std::int64_t PlayInterval(Call& call, int playId) {
   return row ? row->getItemTime : 0;
 }
 
+int EnergyNow(Call& call) {
+  const PicnicState& picnic = call.GetAccount().picnic;
+  if (!AnyPlaced(picnic) || picnic.settled == 0) return picnic.energy;
+  const std::int64_t elapsed = std::max<std::int64_t>((call.now - picnic.settled) / kMillisecondsPerSecond, 0);
+  return static_cast<int>(std::max<std::int64_t>(picnic.energy - elapsed, 0));
+}
+
 void SettlePicnic(Call& call) {
   PicnicState& picnic = call.GetAccount().picnic;
   if (picnic.settled == 0) picnic.settled = call.now;

@@ -88,6 +88,17 @@ TEST_F(PicnicTest, TimeDrainsTheEnergyAndRunsTheTimersOnlyWhileItLasts) {
   EXPECT_EQ(picnic.charalist[0].bonus_num, 0);
 }
 
+TEST_F(PicnicTest, TheMenusBadgeIsToldTheEnergyAndNothingDrops) {
+  const int coins = Held(kCoins);
+  Pass(7200);
+  const Picnic badge = Send<PicnicGetUserDataDescriptor>({.isSkipUpdata = 1}).picnicdata;
+  EXPECT_EQ(badge.energy, kVeteranEnergy - 7200);
+  EXPECT_EQ(Held(kCoins), coins);
+  EXPECT_EQ(Stored().picnic.energy, kVeteranEnergy);
+  Get();
+  EXPECT_EQ(Held(kCoins), coins + 2 * kBallReward);
+}
+
 TEST_F(PicnicTest, FoodAddsEnergyWithoutACapOnePieceAnEntry) {
   const int sandwiches = Held(kSandwich);
   const Picnic picnic = Send<PicnicUseFoodDescriptor>({.itemList = {kSandwich, kSandwich, kFruitBasket}}).picnicdata;
