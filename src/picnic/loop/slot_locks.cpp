@@ -29,7 +29,9 @@ ModeCategory CategoryOfSlot(int no) {
   }
 }
 
-LockStatus* FlagOfSlot(UserFlagData& flags, int no) {
+}  // namespace
+
+LockStatus* SlotReleaseFlag(UserFlagData& flags, int no) {
   auto& release = flags.ReleaseModeFlag;
   switch (no) {
     case 3:
@@ -42,8 +44,6 @@ LockStatus* FlagOfSlot(UserFlagData& flags, int no) {
       return nullptr;
   }
 }
-
-}  // namespace
 
 std::string LockText(QuestStaticChapter::Category category, const std::string& chapter, const std::string& group) {
   using enum QuestStaticChapter::Category;
@@ -112,7 +112,7 @@ bool SlotLocks::Update() {
       SetUp(*cc);
     } else if (cc->lck == Lock::kReleased && !DataManager::IsServerRequesting()) {
       UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-      if (LockStatus* flag = FlagOfSlot(flags, cc->no)) {
+      if (LockStatus* flag = SlotReleaseFlag(flags, cc->no)) {
         *flag = LockStatus::Released;
         DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
       }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "data/game_status/user_flag_data.h"
 #include "data/quest/quest_static_data.h"
 #include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
@@ -13,6 +14,8 @@ namespace picnic {
 
 // The lock's text: the release quest's chapter kind, its chapter and its group.
 std::string LockText(QuestStaticChapter::Category category, const std::string& chapter, const std::string& group);
+// The release flag of a character slot (the third to the fifth have one), or none.
+UserFlagData::ReleaseMode::LockStatus* SlotReleaseFlag(UserFlagData& flags, int no);
 inline constexpr const char* kNoQuestText = "沒有\n任務\n資訊";
 
 class SlotLocks final : public PicnicPart {

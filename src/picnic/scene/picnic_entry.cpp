@@ -9,6 +9,7 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
+#include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_models.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
@@ -20,9 +21,6 @@ namespace picnic {
 namespace {
 
 using LockStatus = UserFlagData::ReleaseMode::LockStatus;
-
-// The slots that their own release flags open, from the third.
-constexpr int kFirstFlaggedSlot = 3;
 
 std::vector<Shared<const PlayPackData>> OwnedPlays() {
   std::vector<Shared<const PlayPackData>> owned;
@@ -41,20 +39,6 @@ std::vector<Shared<const PlayPackData>> OwnedPlays() {
     return key(*a) < key(*b);
   });
   return owned;
-}
-
-LockStatus FlagOf(const UserFlagData& flags, int no) {
-  const auto& release = flags.ReleaseModeFlag;
-  switch (no) {
-    case 3:
-      return release.Picnic2;
-    case 4:
-      return release.Picnic3;
-    case 5:
-      return release.Picnic4;
-    default:
-      return LockStatus::Released;
-  }
 }
 
 }  // namespace
@@ -100,7 +84,7 @@ bool PicnicEntry::OnEnableSceneWait() {
 
 void PicnicEntry::BuildCharaSlots() {
   const auto& server = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
-  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   for (int no = 1;; ++no) {
     const Ref<Node> icon = screens_.charaIconAll().Find(SlotName("Picnic_CharaIcon_", no));
     if (!icon) break;
@@ -128,7 +112,8 @@ void PicnicEntry::BuildCharaSlots() {
     cc->icon = icon;
     cc->chara = chara;
     if (chara) cc->hdl = MakeChara(*state_.field, *chara);
-    const bool flagged = no >= kFirstFlaggedSlot && FlagOf(flags, no) != LockStatus::Released;
+    const LockStatus* flag = SlotReleaseFlag(flags, no);
+    const bool flagged = flag && *flag != LockStatus::Released;
     cc->lck = id == -1 || flagged ? Lock::kLocked : Lock::kOpen;
     if (chara && chara->staticData) cc->fly = chara->staticData->baseData.isFlyingTypeByHome();
     cc->hand = chara && chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
