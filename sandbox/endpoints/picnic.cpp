@@ -32,7 +32,16 @@ int FamilyOf(Call& call, int charaId) {
   return row && row->originalId > 0 ? row->originalId : charaId;
 }
 
-void OnPicnicGetUserData(Call& call, const PicnicGetUserDataRequest&, PicnicGetUserDataResponse& response) {
+// The menu's badge asks for the energy alone: it is told what is left now, and nothing drops until the picnic itself
+// asks, so that its answer reports the drops.
+void OnPicnicGetUserData(Call& call, const PicnicGetUserDataRequest& request, PicnicGetUserDataResponse& response) {
+  if (request.isSkipUpdata != 0) {
+    const PicnicState& picnic = call.GetAccount().picnic;
+    response.picnicdata.charalist = picnic.charas;
+    response.picnicdata.playlist = picnic.plays;
+    response.picnicdata.energy = EnergyNow(call);
+    return;
+  }
   SettlePicnic(call);
   AnswerPicnic(call, response.picnicdata);
 }

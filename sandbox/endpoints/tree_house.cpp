@@ -12,6 +12,7 @@
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/purchase_rules.h"
 #include "sandbox/rules/tree_house_machine.h"
 #include "sandbox/rules/words.h"
 
@@ -51,14 +52,7 @@ void CheckLayout(Call& call, const std::vector<MasterRoomFurniture>& layout) {
 
 // The extra saved layouts that the pass in force today gives.
 int UnlockedMysets(Call& call) {
-  const PlayerInfo& player = call.GetHoldings().player;
-  const std::int64_t today = StartOfDay(call.now);
-  int pass = 0;
-  if (player.monthlypack_id != 0 && player.monthlypack_endtime >= today) {
-    pass = player.monthlypack_id;
-  } else if (player.monthlypack_id_next != 0 && player.monthlypack_endtime_next >= today) {
-    pass = player.monthlypack_id_next;
-  }
+  const int pass = PassInForce(call.GetHoldings().player, call.now);
   const auto* row = pass ? call.server.master.Find(&MstPurchaseMonthlypackData::monthlyPackId, pass) : nullptr;
   return 1 + (row ? row->masterRoomAddMysetNum : 0);
 }

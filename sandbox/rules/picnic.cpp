@@ -5,8 +5,8 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_picnic.h"
 #include "data/mst/mst_shop.h"
-#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/purchase_rules.h"
 
 namespace sandbox {
 
@@ -18,14 +18,7 @@ constexpr int kRankItemsADrop = 1;
 
 // The pass in force today, or none.
 const MstPurchaseMonthlypackData* PassOf(Call& call) {
-  const PlayerInfo& player = call.GetHoldings().player;
-  const std::int64_t today = StartOfDay(call.now);
-  int pass = 0;
-  if (player.monthlypack_id != 0 && player.monthlypack_endtime >= today) {
-    pass = player.monthlypack_id;
-  } else if (player.monthlypack_id_next != 0 && player.monthlypack_endtime_next >= today) {
-    pass = player.monthlypack_id_next;
-  }
+  const int pass = PassInForce(call.GetHoldings().player, call.now);
   return pass ? call.server.master.Find(&MstPurchaseMonthlypackData::monthlyPackId, pass) : nullptr;
 }
 
@@ -77,6 +70,13 @@ std::int64_t CharaInterval(Call& call, int charaId) {
 std::int64_t PlayInterval(Call& call, int playId) {
   const auto* row = call.server.master.Find(&MstPicnicPlayTypeData::playTypeId, playId);
   return row ? row->getItemTime : 0;
+}
+
+int EnergyNow(Call& call) {
+  const PicnicState& picnic = call.GetAccount().picnic;
+  if (!AnyPlaced(picnic) || picnic.settled == 0) return picnic.energy;
+  const std::int64_t elapsed = std::max<std::int64_t>((call.now - picnic.settled) / kMillisecondsPerSecond, 0);
+  return static_cast<int>(std::max<std::int64_t>(picnic.energy - elapsed, 0));
 }
 
 void SettlePicnic(Call& call) {

@@ -23,6 +23,8 @@ int WithBonus(int count, int gainPercent);
 
 // Brings the account's picnic up to the call's time, granting what dropped meanwhile.
 void SettlePicnic(Call& call);
+// The energy left at the call's time, without settling.
+int EnergyNow(Call& call);
 // The answer's picnic: the slots, the energy and what changed in the holdings.
 void AnswerPicnic(Call& call, Picnic& answer);
 

@@ -50,6 +50,13 @@ int CountBought(const std::vector<PurchaseRecord>& records, int productId, std::
       records, [&](const PurchaseRecord& record) { return record.product_id == productId && record.time >= since; }));
 }
 
+int PassInForce(const PlayerInfo& player, std::int64_t now) {
+  const std::int64_t today = StartOfDay(now);
+  if (player.monthlypack_id != 0 && player.monthlypack_endtime >= today) return player.monthlypack_id;
+  if (player.monthlypack_id_next != 0 && player.monthlypack_endtime_next >= today) return player.monthlypack_id_next;
+  return 0;
+}
+
 PassRecord RollOver(PassRecord pass, std::int64_t now) {
   if (pass.nowId == 0 || pass.nowEnd >= now || pass.nextId == 0) return pass;
   return {.nowId = pass.nextId, .nowEnd = pass.nextEnd};

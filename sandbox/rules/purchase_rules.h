@@ -33,6 +33,9 @@ struct PassRecord {
   auto operator<=>(const PassRecord&) const = default;
 };
 
+// The pass in force on the day of `now`: the current one while it lasts that day, else the next; 0 for none.
+int PassInForce(const PlayerInfo& player, std::int64_t now);
+
 // Once the current pass has ended, the next one takes its place.
 PassRecord RollOver(PassRecord pass, std::int64_t now);
 // A pass bought now: the current one when none is in force, else the next, from the day after the current one ends.

@@ -209,13 +209,12 @@ void SetUpAccessories(Call& call) {
   }
 }
 
-// Three friends on the picnic with a ball and the balloons, six hours of energy left, and every play item.
+// Three friends on the picnic with a ball and the balloons, and six hours of energy left.
 constexpr std::array kPicnicFriends{1, 3, 4};
 constexpr std::array kPicnicPlays{400101, 400211};
 constexpr int kPicnicEnergy = 6 * 60 * 60;
 
 void SetUpPicnic(Call& call) {
-  for (const MstPicnicPlayItemData& row : call.server.master.Rows<MstPicnicPlayItemData>()) Grant(call, row.id);
   PicnicState& picnic = call.GetAccount().picnic;
   for (std::size_t slot = 0; slot < kPicnicFriends.size(); ++slot)
     picnic.charas.at(slot) = {.chara_id = kPicnicFriends[slot], .resttime = CharaInterval(call, kPicnicFriends[slot])};

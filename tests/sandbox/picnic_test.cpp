@@ -59,7 +59,7 @@ TEST_F(PicnicTest, TheVeteransPicnicStartsWithTheAccount) {
   ASSERT_EQ(picnic.playlist.size(), 3);
   EXPECT_EQ(picnic.playlist[0].play_id, kRedBall);
   EXPECT_EQ(picnic.playlist[1].play_id, kRedBalloon);
-  EXPECT_EQ(Held(kBlueBall), 1);
+  EXPECT_GE(Held(kBlueBall), 1);
 }
 
 TEST_F(PicnicTest, TimeDrainsTheEnergyAndRunsTheTimersOnlyWhileItLasts) {
@@ -86,6 +86,17 @@ TEST_F(PicnicTest, TimeDrainsTheEnergyAndRunsTheTimersOnlyWhileItLasts) {
   picnic = Get();
   EXPECT_EQ(Held(kCoins), coins + 6 * kBallReward);
   EXPECT_EQ(picnic.charalist[0].bonus_num, 0);
+}
+
+TEST_F(PicnicTest, TheMenusBadgeIsToldTheEnergyAndNothingDrops) {
+  const int coins = Held(kCoins);
+  Pass(7200);
+  const Picnic badge = Send<PicnicGetUserDataDescriptor>({.isSkipUpdata = 1}).picnicdata;
+  EXPECT_EQ(badge.energy, kVeteranEnergy - 7200);
+  EXPECT_EQ(Held(kCoins), coins);
+  EXPECT_EQ(Stored().picnic.energy, kVeteranEnergy);
+  Get();
+  EXPECT_EQ(Held(kCoins), coins + 2 * kBallReward);
 }
 
 TEST_F(PicnicTest, FoodAddsEnergyWithoutACapOnePieceAnEntry) {

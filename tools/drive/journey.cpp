@@ -229,6 +229,7 @@ const StepKind kStepKinds[] = {
     {"server up", [](Session& s, Text) { s.SetServerUp(true); }},
     {"restart", [](Session& s, Text) { s.Restart(false); }},
     {"restart elsewhere", [](Session& s, Text) { s.Restart(true); }},
+    {"restart hours-later ", [](Session& s, Text hours) { s.Restart(false, CountOf(hours)); }},
 };
 
 const StepKind& KindOf(const Step& step) {

@@ -72,8 +72,8 @@ void Session::StartGame() {
   FailOnProblems();
 }
 
-void Session::Restart(bool onAnotherDevice) {
-  const DateTime now = Clock::Current().UtcNow();
+void Session::Restart(bool onAnotherDevice, int hoursLater) {
+  const DateTime now = Clock::Current().UtcNow().AddHours(hoursLater);
   Close();
   if (onAnotherDevice) options_.client.dataFolder = scratch_.Data() / fmt::format("device{}", ++devices_);
   Launch(now.AddSeconds(kSecondsBetweenStarts));

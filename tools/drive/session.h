@@ -47,7 +47,8 @@ class Session : public Tracked {
   void StartGame();
   bool HasStarted() const { return started_; }
   // Quits the game as closing its window would, and starts it again; on another device it has none of its files.
-  void Restart(bool onAnotherDevice);
+  // Both clocks go on by `hoursLater` while the game is closed.
+  void Restart(bool onAnotherDevice, int hoursLater = 0);
   // Quits the game for good.
   void Close();
 

@@ -9,19 +9,18 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
+#include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_models.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
 #include "render/chara/chara_model_handle.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace picnic {
 
 namespace {
 
 using LockStatus = UserFlagData::ReleaseMode::LockStatus;
-
-// The slots that their own release flags open, from the third.
-constexpr int kFirstFlaggedSlot = 3;
 
 std::vector<Shared<const PlayPackData>> OwnedPlays() {
   std::vector<Shared<const PlayPackData>> owned;
@@ -40,20 +39,6 @@ std::vector<Shared<const PlayPackData>> OwnedPlays() {
     return key(*a) < key(*b);
   });
   return owned;
-}
-
-LockStatus FlagOf(const UserFlagData& flags, int no) {
-  const auto& release = flags.ReleaseModeFlag;
-  switch (no) {
-    case 3:
-      return release.Picnic2;
-    case 4:
-      return release.Picnic3;
-    case 5:
-      return release.Picnic4;
-    default:
-      return LockStatus::Released;
-  }
 }
 
 }  // namespace
@@ -90,6 +75,7 @@ bool PicnicEntry::OnEnableSceneWait() {
   DataManager::DmPicnic().RequestPicnicStartTime();
   CalcEnegy();
   BuildCharaSlots();
+  BuildPlaySlots();
   const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   state_.staminaBuyCharge.value = flags.InformationsFlag.PicnicBuyCharge ? 1 : 0;
   state_.charaListBuilt = true;
@@ -98,7 +84,7 @@ bool PicnicEntry::OnEnableSceneWait() {
 
 void PicnicEntry::BuildCharaSlots() {
   const auto& server = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
-  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   for (int no = 1;; ++no) {
     const Ref<Node> icon = screens_.charaIconAll().Find(SlotName("Picnic_CharaIcon_", no));
     if (!icon) break;
@@ -126,12 +112,34 @@ void PicnicEntry::BuildCharaSlots() {
     cc->icon = icon;
     cc->chara = chara;
     if (chara) cc->hdl = MakeChara(*state_.field, *chara);
-    const bool flagged = no >= kFirstFlaggedSlot && FlagOf(flags, no) != LockStatus::Released;
+    const LockStatus* flag = SlotReleaseFlag(flags, no);
+    const bool flagged = flag && *flag != LockStatus::Released;
     cc->lck = id == -1 || flagged ? Lock::kLocked : Lock::kOpen;
     if (chara && chara->staticData) cc->fly = chara->staticData->baseData.isFlyingTypeByHome();
     cc->hand = chara && chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
     state_.charaList.push_back(cc);
   }
+}
+
+void PicnicEntry::BuildPlaySlots() {
+  const auto& server = DataManager::DmPicnic().PicnicDynamicData().PlayDataList;
+  for (int no = 1;; ++no) {
+    const Ref<Node> icon = screens_.playIconAll().Find(SlotName("Picnic_PlayIcon_", no));
+    if (!icon) break;
+    int id = no <= static_cast<int>(server.size()) ? server.at(no - 1).PlayId : -1;
+    const auto* play =
+        FindWhere(state_.havePlayPackList, [id](const Shared<const PlayPackData>& one) { return one->PlayId() == id; });
+    if (id > 0 && !play) id = 0;
+    auto pc = MakeShared<PlayCtrl>();
+    pc->no = no;
+    pc->bf = pc->af = id;
+    pc->icon = icon;
+    if (play) pc->play = *play;
+    ShowPlayIcon(*icon, pc->play);
+    icon->At("Bace/Current").SetActive(false);
+    state_.playList.push_back(pc);
+  }
+  state_.playListBuilt = true;
 }
 
 bool PicnicEntry::OnDisableSceneWait() {

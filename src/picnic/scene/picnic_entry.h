@@ -22,6 +22,7 @@ class PicnicEntry final : public PicnicPart {
 
  private:
   void BuildCharaSlots();
+  void BuildPlaySlots();
 
   PicnicState& state_;
   PicnicScreens& screens_;

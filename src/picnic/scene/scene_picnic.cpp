@@ -1,63 +1,56 @@
 #include "picnic/scene/scene_picnic.h"
 
-#include "core/time/time_manager.h"
-#include "data/data_manager.h"
-#include "data/picnic/data_manager_picnic.h"
-#include "picnic/energy/energy_rules.h"
+#include "picnic/energy/picnic_energy.h"
 #include "picnic/loop/drops.h"
 #include "picnic/loop/first_visit.h"
 #include "picnic/loop/scene_change.h"
+#include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_entry.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/stage/picnic_stage.h"
 
 namespace picnic {
 
-namespace {
-
-// Until the energy part shows it: the server's energy as drained up to now.
-void DrainedEnergy(PicnicState& state) {
-  const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
-  const int placed =
-      static_cast<int>(std::ranges::count_if(picnic.CharaDataList, [](const auto& c) { return c.CharaId > 0; }));
-  const Drained now =
-      CalcEnegy(picnic.Energy, (TimeManager::Now() - picnic.LastUpdateTime).ticks / kTicksPerSecond, placed);
-  state.energy = state.energyBase = now.energy;
-}
-
-}  // namespace
-
 struct ScenePicnic::Parts {
   explicit Parts(PicnicState& state)
       : screens(state),
         entry(state, screens),
         stage(state, screens),
+        energy(state, screens),
         drops(state, screens),
         firstVisit(state),
+        slotLocks(state),
         sceneChange(state, screens) {
     screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
     screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
-    entry.CalcEnegy = Unowned([&state] { DrainedEnergy(state); });
+    entry.CalcEnegy = {&energy, [this] { energy.CalcEnegy(); }};
+    drops.DispFood = {&energy, &PicnicEnergy::DispFood};
+    sceneChange.OpenStaminaCharge = {&energy, &PicnicEnergy::OpenStaminaCharge};
   }
 
   PicnicScreens screens;
   PicnicEntry entry;
   PicnicStage stage;
+  PicnicEnergy energy;
   Drops drops;
   FirstVisit firstVisit;
+  SlotLocks slotLocks;
   SceneChange sceneChange;
+  FrameStep refills{{&energy, &PicnicEnergy::SendRefills}};
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
 
   // The entry: the screens and the requests, the slot records, the stage they wait for, then what the stage's play
   // needs.
-  ScenePartList visit{&screens, &entry, &stage, &drops, &firstVisit, &sceneChange};
+  ScenePartList visit{&screens, &entry, &stage, &energy, &drops, &firstVisit, &sceneChange};
   // The leave: the stage routine ends, the models go, the screens hide.
-  ScenePartList leave{&stage, &drops, &entry, &screens};
-  // The frame, in the order of its steps: the drops' fetch, the first visit, the drops' window, the rank-item
-  // counters, the menu bar, the stage, the scene change.
-  ScenePartList frame{&drops, &firstVisit, &dropWindow, &counters, &bar, &stage, &sceneChange};
+  ScenePartList leave{&energy, &stage, &drops, &entry, &screens};
+  // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
+  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the slots' locks,
+  // the scene change.
+  ScenePartList frame{&drops,    &energy, &firstVisit, &refills,   &dropWindow,
+                      &counters, &bar,    &stage,      &slotLocks, &sceneChange};
   LatePartList late{};
 };
 

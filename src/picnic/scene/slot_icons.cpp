@@ -7,8 +7,10 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/scene/node.h"
+#include "picnic/scene/picnic_records.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace picnic {
@@ -47,6 +49,17 @@ void SetSlotChara(Node& holder, const Shared<CharaPackData>& cpd, bool mask) {
   icon.Setup(cpd, IconCharaCtrl::SortType::LEVEL, mask);
   icon.DispPhotoPocketLevel(static_cast<bool>(cpd));
   if (const Ref<Node> counter = holder.Find("Kiseki_Num")) SetKiseki(*counter, cpd);
+}
+
+}  // namespace picnic
+
+namespace picnic {
+
+void ShowPlayIcon(Node& slot, const Shared<const PlayPackData>& play) {
+  Node& icon = slot.At("Bace/Icon");
+  icon.SetActive(static_cast<bool>(play));
+  if (play) icon.Require<CguiRawImageCtrl>().SetRawImage(play->item->GetIconName());
+  if (const Ref<Node> hint = slot.Find("Bace/Txt_Touch")) hint->SetActive(!play);
 }
 
 }  // namespace picnic

@@ -13,6 +13,8 @@ class Node;
 
 namespace picnic {
 
+struct PlayPackData;
+
 struct KisekiText {
   std::string text;
   // The counter's colour: 1 short of the need, 2 enough, 3 at the top rank.
@@ -30,5 +32,7 @@ KisekiText KisekiTextOf(int have, std::optional<int> need);
 void SetKiseki(Node& counter, const Shared<CharaPackData>& cpd);
 // The icon "Icon_Chara" under `holder` with the character (none hides it), at LEVEL, and the counter "Kiseki_Num".
 void SetSlotChara(Node& holder, const Shared<CharaPackData>& cpd, bool mask = false);
+// A play slot's "Bace/Icon": the play item's picture, hidden for none.
+void ShowPlayIcon(Node& slot, const Shared<const PlayPackData>& play);
 
 }  // namespace picnic
