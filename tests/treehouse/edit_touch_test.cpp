@@ -2,6 +2,7 @@
 
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "tests/treehouse/placement_fixture.h"
 
 namespace treehouse {
@@ -142,6 +143,26 @@ TEST_F(EditTouchTest, ALongPressTakesAPieceUpWhateverTheMoveButtonSays) {
   // 150 degrees: the grid turned by 60 and a quarter turn on it.
   EXPECT_EQ(room.gridRot, 1);
   EXPECT_EQ(room.moveRot, 90);
+}
+
+TEST_F(EditTouchTest, ATapOnTheFloorDropsThePieceThereUnlessAnotherPiecesBoardLiesUnderIt) {
+  const Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
+  Move(Put(table, {0, 0, 0}, 0, 1), {0, 0, 0});
+  FurnitureCtrl& other = Put(table, {-1, 0, 1}, 0, 2);
+  // The board's collider is on a part of its model, below the board's own node.
+  Node& board = Node::Create("board", other.obj);
+  Node::Create("part", board).Add<gfx::BoxCollider>().size = {1, 0.05F, 1};
+  other.board = board;
+  state.modes.Apply(Transition::Edit2Placement);
+  room.floorGrid->SetActive(true);
+  room.movePos.y = kNoTarget;
+  Tap(Vec2(camera.WorldToScreen({1, 0, 1})));
+  ASSERT_TRUE(room.HasTarget());
+  EXPECT_NEAR(room.movePos.x, 1, 1e-3F);
+  EXPECT_NEAR(room.movePos.z, 1, 1e-3F);
+  room.movePos.y = kNoTarget;
+  Tap(Vec2(camera.WorldToScreen({-1, 0, 1})));
+  EXPECT_FALSE(room.HasTarget());
 }
 
 }  // namespace

@@ -201,5 +201,23 @@ TEST_F(SetFurnitureTest, PiecesFadeInAndOutAndARemovedPaperStaysUntilTheDefaultO
   EXPECT_TRUE(furniture.IsEmpty(false));
 }
 
+TEST_F(SetFurnitureTest, AChangeOfTheTimeOfDayLoadsThePapersAgainOnceTheRoomIsDark) {
+  Build({{.placementId = 1, .furnitureId = kWallpaper}, {.placementId = 2, .furnitureId = kTable}});
+  state.paperList = std::vector<PaperCtrl>{{.cat = Category::FLOOR_PAPER, .enable = true}};
+  state.stageType = 2;
+  // Five in the afternoon: the evening begins.
+  clock.Advance(TimeSpan::FromHours(5));
+  stage.Update();
+  EXPECT_EQ(state.stageType, 3);
+  EXPECT_FALSE(Piece(1).chgmdl);  // not before the room is dark
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames();
+    stage.Update();
+  }
+  EXPECT_TRUE(Piece(1).chgmdl);
+  EXPECT_FALSE(Piece(2).chgmdl);
+  EXPECT_TRUE(state.paperList->front().chgmdl);
+}
+
 }  // namespace
 }  // namespace treehouse

@@ -50,6 +50,8 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
     return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
   };
+  // The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
+  edit_.rebuildRoom = [this] { furniture_.SetFurniture(false); };
 }
 
 TreeHouseEdit::~TreeHouseEdit() = default;

@@ -75,6 +75,7 @@ Shared<FurnitureData> CtrlFurniture::KindOf(int furnitureId) const {
 }
 
 void CtrlFurniture::OnEnableScene() {
+  leaving_ = false;
   for (const std::string& path : {boardPath, curtainBoardPath, gridFloorPath, gridWallPath, gridDependPath})
     AssetManager::LoadAssetData(path, kOwner);
   state_.room.furnitureMove = nullptr;
@@ -292,6 +293,7 @@ bool CtrlFurniture::Update() {
 }
 
 void CtrlFurniture::OnDisableScene() {
+  leaving_ = true;
   const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
   if (const auto changed =
           CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff))

@@ -102,6 +102,8 @@ class CtrlFurniture final : public ScenePart {
     bool editing = false;
     bool movingWare = false;
     bool movingPoster = false;
+    // The scene is being left: nothing takes the place of a paper that goes.
+    bool leaving = false;
   };
 
   // The small ware on the stands and shelves it stands on, and the posters on the door or what they hang on.
@@ -133,6 +135,7 @@ class CtrlFurniture final : public ScenePart {
   TreeHouseView& view_;
   TreeHouseStage& stage_;
   TreeHouseStay& stay_;
+  bool leaving_ = false;
   FurnitureActions* actions_ = nullptr;
   bool built_ = false;
 };

@@ -82,6 +82,7 @@ void CtrlFurniture::Ctrl(bool other) {
   frame.editing = !other && (moved != nullptr || state_.isMove >= 1);
   frame.movingWare = moved && moved->Is(Category::GENERAL_MERCHANDISE);
   frame.movingPoster = moved && moved->data->IsPoster();
+  frame.leaving = leaving_;
   for (const FurnitureSlot& slot : state_.room.doorPstr) {
     if (slot.node) slot.node->SetActive(frame.movingPoster);
   }
@@ -353,6 +354,11 @@ void CtrlFurniture::Remove(FurnitureCtrl& piece, const Frame& frame) {
     } else {
       SetAlpha(piece);
     }
+    return;
+  }
+  // A paper of a room being left waits for no other: the default papers do not come back then.
+  if (frame.leaving) {
+    Teardown(piece);
     return;
   }
   const auto* next = FindWhere(List(frame.other), [&](const Shared<FurnitureCtrl>& other) {

@@ -36,14 +36,8 @@ constexpr std::array<std::string_view, 13> kWindows{
 std::string_view BuilderOf(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
-    case kOpenMyset:
-      return "WIN_MYSET";
     case kOpenSocial:
       return "WIN_SOCIAL";
-    case kOpenCharge:
-      return "WIN_CHARGE";
-    case kOpenMusic:
-      return "WIN_MUSIC";
     case kCharaOk:
       return "CharaCtrl";
     case kSortWindow:
