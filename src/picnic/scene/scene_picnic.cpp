@@ -3,10 +3,12 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "picnic/chara/picnic_charas.h"
 #include "picnic/energy/energy_rules.h"
 #include "picnic/loop/drops.h"
 #include "picnic/loop/first_visit.h"
 #include "picnic/loop/scene_change.h"
+#include "picnic/plays/picnic_plays.h"
 #include "picnic/scene/picnic_entry.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/stage/picnic_stage.h"
@@ -34,10 +36,13 @@ struct ScenePicnic::Parts {
         stage(state, screens),
         drops(state, screens),
         firstVisit(state),
-        sceneChange(state, screens) {
+        sceneChange(state, screens),
+        charas(state),
+        plays(state) {
     screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
     screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
     entry.CalcEnegy = Unowned([&state] { DrainedEnergy(state); });
+    stage.SetGameType = Unowned([this] { plays.SetGameType(); });
   }
 
   PicnicScreens screens;
@@ -46,6 +51,8 @@ struct ScenePicnic::Parts {
   Drops drops;
   FirstVisit firstVisit;
   SceneChange sceneChange;
+  PicnicCharas charas;
+  PicnicPlays plays;
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
@@ -56,8 +63,8 @@ struct ScenePicnic::Parts {
   // The leave: the stage routine ends, the models go, the screens hide.
   ScenePartList leave{&stage, &drops, &entry, &screens};
   // The frame, in the order of its steps: the drops' fetch, the first visit, the drops' window, the rank-item
-  // counters, the menu bar, the stage, the scene change.
-  ScenePartList frame{&drops, &firstVisit, &dropWindow, &counters, &bar, &stage, &sceneChange};
+  // counters, the menu bar, the stage, the slot records, the plays, the scene change.
+  ScenePartList frame{&drops, &firstVisit, &dropWindow, &counters, &bar, &stage, &charas, &plays, &sceneChange};
   LatePartList late{};
 };
 
