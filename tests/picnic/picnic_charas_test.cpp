@@ -145,5 +145,23 @@ TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {
   EXPECT_NEAR(CharaYaw::Delta(yaw, CharaYaw::Facing(first, second)), 0, 1);
 }
 
+TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
+  state.gameType = GameType::Snow;
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        charas.Update();
+        return cc.hdl && cc.hdl->IsCurrentAnimation(ActKey::PIC_SNOWROLING_LP);
+      },
+      30 * 20));
+  // An odd count: the one whose hands are free rolls, on the snowball's own seat.
+  EXPECT_EQ(cc.pos.Key(), 124);
+  const float size = charas.snowBall().siz;
+  Step(30);
+  EXPECT_GT(charas.snowBall().spd, 0);
+  EXPECT_GT(charas.snowBall().siz, size);
+  EXPECT_GT(charas.snowBall().rot, 0);
+}
+
 }  // namespace
 }  // namespace picnic

@@ -46,6 +46,16 @@ TEST(StayRules, TheSnowballGrowsOnlyWhileRolledAndIsLargestAtTheStop) {
   EXPECT_FLOAT_EQ(ball.spd, 0);
 }
 
+TEST(StayRules, TheSnowPlaysMotionsGoRoundTheirCycles) {
+  EXPECT_EQ(NextOf(snowMan1, H_HOM_WAIT0, false), PIC_SNOWMAN_1_ST);
+  EXPECT_EQ(NextOf(snowMan1, PIC_SNOWMAN_1_ST, false), std::nullopt);
+  EXPECT_EQ(NextOf(snowMan1, PIC_SNOWMAN_1_ST, true), PIC_SNOWMAN_1_LP);
+  EXPECT_EQ(NextOf(snowMan1, PIC_SNOWMAN_1_ED, true), PIC_SNOWMAN_1_ST);
+  EXPECT_EQ(NextOf(snowMan2, PIC_SNOWMAN_1_ED, true), PIC_SNOWMAN_2_ST);
+  EXPECT_EQ(NextOf(snowBallCycle, PIC_SNOWROLING_EN, true), PIC_HARDING_ST);
+  EXPECT_EQ(NextOf(snowBallCycle, PIC_HARDING_EN, true), PIC_SNOWROLING_ST);
+}
+
 TEST(StayRules, TheSecondRowDancesOnceTheFirstIsHalfThrough) {
   EXPECT_TRUE(StartsDancing(0, {}));
   EXPECT_FALSE(StartsDancing(1, {}));

@@ -29,7 +29,38 @@ void Sit(CharaModelHandle& model, CharaMotions::Fade fade) {
   }
 }
 
+// Plays the cycle's next motion once, carrying on from the pose she is in.
+void Cycle(CharaModelHandle& model, std::span<const ActKey> cycle) {
+  if (const std::optional<ActKey> next = NextOf(cycle, model.GetCurrentAnimation(), Ended(model))) {
+    CharaMotions::Play(model, *next, false, CharaMotions::kHold);
+  }
+}
+
+bool IsRolling(ActKey key) { return key == PIC_SNOWROLING_ST || key == PIC_SNOWROLING_LP || key == PIC_SNOWROLING_EN; }
+
 }  // namespace
+
+void PicnicCharas::RollSnowBall(CharaModelHandle& model) {
+  const ActKey m = model.GetCurrentAnimation();
+  const float length = model.GetAnimationLength();
+  if (IsRolling(m)) {
+    Roll(snowBall_, m, length, CharaMotions::Dt());
+  } else if (m == PIC_HARDING_LP) {
+    snowBall_.siz = PatSize(model.GetAnimationTime() * length);
+  } else {
+    snowBall_.siz = m == PIC_HARDING_ST ? snowBallSizMax : snowBallSizMin;
+  }
+  const bool inCycle = std::ranges::find(snowBallCycle, m) != snowBallCycle.end();
+  if (inCycle && Ended(model)) {
+    if (m == PIC_SNOWROLING_ST) snowBallLpCnt = 0;
+    // The rolling goes round several times before she stops to pat the snowball.
+    if (m == PIC_SNOWROLING_LP && ++snowBallLpCnt < snowBallLpNum) {
+      CharaMotions::Play(model, m, false, CharaMotions::kHold);
+      return;
+    }
+  }
+  Cycle(model, snowBallCycle);
+}
 
 Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
   cc->mov = Mov::kStay;
@@ -74,8 +105,14 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
         if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kHold);
         break;
       case GameType::Snow:
-        // The snowmen's builders and the roller are the snow play's; the other two sit and watch.
-        if (place == 2 || place == 3) Sit(model, CharaMotions::kHold);
+        // Two build snowmen, two sit and watch, one rolls the snowball.
+        if (place == 0 || place == 1) {
+          Cycle(model, place == 0 ? std::span<const ActKey>(snowMan1) : std::span<const ActKey>(snowMan2));
+        } else if (place == 2 || place == 3) {
+          Sit(model, CharaMotions::kHold);
+        } else {
+          RollSnowBall(model);
+        }
         break;
       default:
         PlayIfEnded(model, H_HOM_WAIT0);

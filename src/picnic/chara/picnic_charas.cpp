@@ -42,6 +42,7 @@ Ground PicnicCharas::MakeGround() const {
   }
   g.placed = static_cast<int>(std::ranges::count_if(state_.charaList, [](const auto& cc) { return cc->IsPlaced(); }));
   g.sheetPos = state_.sheetPos;
+  g.snowBallRot = snowBall_.rot;
   if (state_.fwPos) g.fwPos = state_.fwPos->Position();
   for (const Ref<Node>& anchor : state_.snowPos) {
     if (anchor) g.snowPos.push_back({anchor->Position(), anchor->Forward()});

@@ -5,7 +5,10 @@
 
 #include <vector>
 
+class CharaModelHandle;
+
 #include "picnic/chara/picnic_positions.h"
+#include "picnic/chara/stay_rules.h"
 #include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
@@ -19,6 +22,9 @@ class PicnicCharas final : public PicnicPart {
 
   // The records' step of the frame.
   bool Update() override;
+
+  // The snowball that the snow play's roller rolls and pats; its prop follows it.
+  const SnowBall& snowBall() const { return snowBall_; }
 
   // For tests: where the random choices come from.
   void SetRandom(RandomSource& random) { random_ = &random; }
@@ -38,6 +44,8 @@ class PicnicCharas final : public PicnicPart {
   void Enter(const Shared<CharaCtrl>& cc);
   // Starts `next` as the record's routine and runs its first step.
   static void HandOver(CharaCtrl& cc, Routine next);
+  // One frame of the snow play's roller.
+  void RollSnowBall(CharaModelHandle& model);
 
   // The routines (picnic_chara_walk.cpp, picnic_chara_stay.cpp).
   Routine charaIn(Shared<CharaCtrl> cc);
@@ -46,6 +54,8 @@ class PicnicCharas final : public PicnicPart {
 
   PicnicState& state_;
   RandomSource* random_;
+  SnowBall snowBall_;
+  int snowBallLpCnt = 0;
 };
 
 }  // namespace picnic

@@ -62,6 +62,14 @@ void Roll(SnowBall& ball, CharaMotionDefine::ActKey key, float clipLength, float
   ball.ang += ball.spd * dt * 360 / (ball.siz * pi);
 }
 
+std::optional<CharaMotionDefine::ActKey> NextOf(std::span<const CharaMotionDefine::ActKey> cycle,
+                                                CharaMotionDefine::ActKey shown, bool ended) {
+  const auto at = std::ranges::find(cycle, shown);
+  if (at == cycle.end()) return cycle.front();
+  if (!ended) return std::nullopt;
+  return std::next(at) == cycle.end() ? cycle.front() : *std::next(at);
+}
+
 bool StartsDancing(int place, std::span<const float> dancersTime) {
   if (place % 2 == 0) return true;
   return std::ranges::any_of(dancersTime, [](float t) { return t >= kHalfDanced; });

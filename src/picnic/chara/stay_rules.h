@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "data/chara/chara_motion_define.h"
@@ -41,6 +42,24 @@ struct SnowBall {
 // One frame of the roller's motion `key` (of the rolling sequence) with its clip length: she speeds up while she
 // starts and rolls, slows down as she stops; the snowball grows only while she rolls.
 void Roll(SnowBall& ball, CharaMotionDefine::ActKey key, float clipLength, float dt);
+
+// The snow play's cycles of one-shot motions: the two snowmen's builders, and the roller who rolls the snowball and
+// then pats it firm.
+inline constexpr std::array snowMan1{CharaMotionDefine::ActKey::PIC_SNOWMAN_1_ST,
+                                     CharaMotionDefine::ActKey::PIC_SNOWMAN_1_LP,
+                                     CharaMotionDefine::ActKey::PIC_SNOWMAN_1_ED};
+inline constexpr std::array snowMan2{CharaMotionDefine::ActKey::PIC_SNOWMAN_2_ST,
+                                     CharaMotionDefine::ActKey::PIC_SNOWMAN_2_LP,
+                                     CharaMotionDefine::ActKey::PIC_SNOWMAN_2_ED};
+inline constexpr std::array snowBallCycle{
+    CharaMotionDefine::ActKey::PIC_SNOWROLING_ST, CharaMotionDefine::ActKey::PIC_SNOWROLING_LP,
+    CharaMotionDefine::ActKey::PIC_SNOWROLING_EN, CharaMotionDefine::ActKey::PIC_HARDING_ST,
+    CharaMotionDefine::ActKey::PIC_HARDING_LP,    CharaMotionDefine::ActKey::PIC_HARDING_EN};
+
+// The next motion of a cycle: its first when she shows none of it, the following one (after the last, the first)
+// once the shown one ended, none while it plays.
+std::optional<CharaMotionDefine::ActKey> NextOf(std::span<const CharaMotionDefine::ActKey> cycle,
+                                                CharaMotionDefine::ActKey shown, bool ended);
 
 // A hana dancer starts: the first row (even places) at once, the second once some dancer is half through.
 bool StartsDancing(int place, std::span<const float> dancersTime);
