@@ -143,6 +143,9 @@ TEST(PicnicPositions, SpotsLieWhereThePlaysPutThem) {
       // Three in the hana rows: h = 0.8 × 1 - 0.4 × 1 = 0.4 for the third.
       {"hana's third", P(Hana, 2), 3, a + 0.4F * Dir(f) + 1.7F * Dir(f + 90), a + 0.4F * Dir(f)},
       {"the hopper faces down the line", P(Kenpa, 0), 1, a, a + Turn(f, {0, 0, 5})},
+      // At rest the cars stand 1.6 apart on the 4.5 circle: 2 × asin(1.6 / 9) = 20.4807° a car.
+      {"the train's second car", P(Train, 1), 2, a + Turn(f + 20.4807F, {0, 0, 4.5F}),
+       a + Turn(f + 20.4807F, {-4.5F, 0, 4.5F})},
   };
   for (const Case& c : cases) {
     const Target t = TargetPos(c.no, Vec3{9}, ground(c.placed));

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/base/random.h"
 
@@ -34,9 +33,6 @@ constexpr float kSideStep = 0.75F;
 // The crowd: nobody is avoided closer than twice this, and the cone narrows as the neighbour comes close.
 constexpr float kCrowdLeast = 0.15F;
 constexpr float kCrowdCone = 45;
-
-float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180; }
-float Degrees(float radians) { return radians * 180 / std::numbers::pi_v<float>; }
 
 bool Held(std::span<const Member> members, Pos pos) {
   return std::ranges::any_of(members, [pos](const Member& m) { return m.pos == pos; });
@@ -174,12 +170,12 @@ Target Snow(int k, const Ground& g) {
 }  // namespace
 
 Vec3 Dir(float degrees) {
-  const float r = Radians(degrees);
+  const float r = glm::radians(degrees);
   return {std::sin(r), 0, -std::cos(r)};
 }
 
 Vec3 Turn(float degrees, Vec3 v) {
-  const float r = Radians(degrees);
+  const float r = glm::radians(degrees);
   const float c = std::cos(r);
   const float s = std::sin(r);
   return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
@@ -228,7 +224,7 @@ Target TargetPos(Pos no, Vec3 np, const Ground& g) {
       return Kenpa(k, np, g);
     case GameType::Train: {
       const float psi =
-          g.yaw + 2 * static_cast<float>(k) * Degrees(std::asin(g.trainDist / 2 / trainCircle)) + g.trainRot;
+          g.yaw + 2 * static_cast<float>(k) * glm::degrees(std::asin(g.trainDist / 2 / trainCircle)) + g.trainRot;
       return {g.anchor + Turn(psi, {0, 0, trainCircle}), g.anchor + Turn(psi, {-trainCircle, 0, trainCircle})};
     }
     case GameType::FireWork:
@@ -249,7 +245,7 @@ float AvoidShare(Vec3 self, Vec3 heading, std::span<const Vec3> others) {
     const float g = glm::length(to) / 2;
     if (g <= kCrowdLeast || g >= least || glm::length(ahead) == 0) continue;
     const float cosine = std::clamp(glm::dot(glm::normalize(to), glm::normalize(ahead)), -1.0F, 1.0F);
-    if (Degrees(std::acos(cosine)) < (1 - g) * kCrowdCone) least = g;
+    if (glm::degrees(std::acos(cosine)) < (1 - g) * kCrowdCone) least = g;
   }
   return least;
 }

@@ -17,6 +17,8 @@ namespace picnic {
 // Tuning of the plays whose places lie on a circle.
 inline constexpr float trainCircle = 4.5F;
 inline constexpr float snowBallCircle = 5;
+// The train's cars stand this far apart at rest.
+inline constexpr float trainDistMin = 1.6F;
 
 // What the position choice reads of a slot record.
 struct Member {
@@ -51,7 +53,7 @@ struct Ground {
   Vec3 anchor{0};
   float yaw = 0;
   int placed = 0;  // The placed records.
-  float trainDist = 0;
+  float trainDist = trainDistMin;
   float trainRot = 0;
   std::vector<Vec3> sheetPos;
   std::optional<Vec3> fwPos;

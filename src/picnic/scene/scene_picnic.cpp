@@ -1,10 +1,12 @@
 #include "picnic/scene/scene_picnic.h"
 
+#include "picnic/chara/picnic_charas.h"
 #include "picnic/energy/picnic_energy.h"
 #include "picnic/loop/drops.h"
 #include "picnic/loop/first_visit.h"
 #include "picnic/loop/scene_change.h"
 #include "picnic/loop/slot_locks.h"
+#include "picnic/plays/picnic_plays.h"
 #include "picnic/scene/picnic_entry.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/stage/picnic_stage.h"
@@ -20,12 +22,15 @@ struct ScenePicnic::Parts {
         drops(state, screens),
         firstVisit(state),
         slotLocks(state),
-        sceneChange(state, screens) {
+        sceneChange(state, screens),
+        charas(state),
+        plays(state) {
     screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
     screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
     entry.CalcEnegy = {&energy, [this] { energy.CalcEnegy(); }};
     drops.DispFood = {&energy, &PicnicEnergy::DispFood};
     sceneChange.OpenStaminaCharge = {&energy, &PicnicEnergy::OpenStaminaCharge};
+    stage.SetGameType = Unowned([this] { plays.SetGameType(); });
   }
 
   PicnicScreens screens;
@@ -36,6 +41,8 @@ struct ScenePicnic::Parts {
   FirstVisit firstVisit;
   SlotLocks slotLocks;
   SceneChange sceneChange;
+  PicnicCharas charas;
+  PicnicPlays plays;
   FrameStep refills{{&energy, &PicnicEnergy::SendRefills}};
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
@@ -47,10 +54,10 @@ struct ScenePicnic::Parts {
   // The leave: the stage routine ends, the models go, the screens hide.
   ScenePartList leave{&energy, &stage, &drops, &entry, &screens};
   // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
-  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the slots' locks,
-  // the scene change.
-  ScenePartList frame{&drops,    &energy, &firstVisit, &refills,   &dropWindow,
-                      &counters, &bar,    &stage,      &slotLocks, &sceneChange};
+  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the slot records,
+  // the plays, the slots' locks, the scene change.
+  ScenePartList frame{&drops, &energy, &firstVisit, &refills, &dropWindow, &counters,
+                      &bar,   &stage,  &charas,     &plays,   &slotLocks,  &sceneChange};
   LatePartList late{};
 };
 

@@ -1,0 +1,130 @@
+#include "picnic/chara/picnic_charas.h"
+
+#include <algorithm>
+
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_data.h"
+#include "engine/base/random.h"
+#include "engine/render/camera.h"
+#include "picnic/chara/picnic_motions.h"
+#include "picnic/scene/picnic_models.h"
+#include "render/camera/field_camera_scaler.h"
+#include "render/chara/chara_model_handle.h"
+#include "render/chara/chara_motions.h"
+#include "render/chara/chara_yaw.h"
+#include "render/stage/stage_preset_ctrl.h"
+
+namespace picnic {
+
+PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) {}
+
+bool PicnicCharas::StageReady() const { return state_.stageCtrl && state_.camera; }
+
+std::vector<Member> PicnicCharas::Members() const {
+  std::vector<Member> members;
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    const bool cheers = cc->hdl && cc->hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_JOY);
+    members.push_back({.no = cc->no, .pos = cc->pos, .placed = cc->IsPlaced(), .hand = cc->hand, .cheers = cheers});
+  }
+  return members;
+}
+
+Pos PicnicCharas::ChkPos(Pos p, int no) {
+  const std::vector<Member> members = Members();
+  return picnic::ChkPos(p, no, state_.gameType, members, *random_);
+}
+
+Ground PicnicCharas::MakeGround() const {
+  Ground g;
+  if (state_.chrPos) {
+    g.anchor = CharaYaw::Flat(state_.chrPos->Position());
+    g.yaw = CharaYaw::Of(*state_.chrPos);
+  }
+  g.placed = static_cast<int>(std::ranges::count_if(state_.charaList, [](const auto& cc) { return cc->IsPlaced(); }));
+  g.sheetPos = state_.sheetPos;
+  g.snowBallRot = snowBall_.rot;
+  if (state_.fwPos) g.fwPos = state_.fwPos->Position();
+  for (const Ref<Node>& anchor : state_.snowPos) {
+    if (anchor) g.snowPos.push_back({anchor->Position(), anchor->Forward()});
+  }
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    if (cc->hdl && cc->pos == Pos{GameType::Kenpa, 0}) g.hopper = cc->hdl->GetHaraPos();
+  }
+  if (state_.camNo >= 0 && state_.camNo < static_cast<int>(state_.camPos.size()) && state_.camPos[state_.camNo]) {
+    g.view = SideFrame{state_.camPos[state_.camNo]->GetNode().WorldMatrix()};
+  }
+  return g;
+}
+
+Target PicnicCharas::TargetPos(Pos no, Vec3 np) const { return picnic::TargetPos(no, np, MakeGround()); }
+
+Vec3 PicnicCharas::InOutPos(Pos p) const { return picnic::InOutPos(p.place, MakeGround().view); }
+
+void PicnicCharas::SetCharaStay(CharaCtrl& cc) {
+  Node& node = cc.hdl->GetNode();
+  const Target t = TargetPos(cc.pos, node.Position());
+  node.SetPosition(t.cp);
+  CharaMotions::Play(*cc.hdl, StayMotion(cc.pos, cc.hand), true);
+  CharaYaw::Set(node, CharaYaw::Facing(t.cp, t.tp));
+}
+
+void PicnicCharas::SetCharaMove(CharaCtrl& cc) {
+  CharaModelHandle& model = *cc.hdl;
+  const Shown shown{model.GetCurrentAnimation(), model.IsPlaying()};
+  if (const std::optional<ActKey> next = MoveMotion(shown, false, cc.fly, cc.pos)) {
+    CharaMotions::Play(model, *next, true, CharaMotions::kSoft);
+  }
+}
+
+void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) {
+  cc.ctrl = std::move(next);
+  cc.ctrl.Step();
+}
+
+bool PicnicCharas::ChgChara(const Shared<CharaCtrl>& cc) {
+  if (!MustLeave(state_.energy, *cc)) return false;
+  HandOver(*cc, charaOut(cc));
+  return true;
+}
+
+void PicnicCharas::Enter(const Shared<CharaCtrl>& cc) {
+  cc->pos = ChkPos({}, cc->no);
+  cc->hdl->SetModelActive(true);
+  cc->hdl->SetAlpha(1);
+  if (!state_.camera) {
+    HandOver(*cc, charaStay(cc));
+    return;
+  }
+  Node& node = cc->hdl->GetNode();
+  const Vec3 side = InOutPos(cc->pos);
+  node.SetPosition(side);
+  CharaYaw::Set(node, CharaYaw::Facing(side, TargetPos(cc->pos, side).cp));
+  HandOver(*cc, charaIn(cc));
+}
+
+bool PicnicCharas::Update() {
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    if (cc->ctrl) {
+      cc->ctrl.Step();
+      if (!cc->ctrl && cc->hdl) DropModel(*cc);
+      continue;
+    }
+    if (cc->bf != cc->af || cc->af <= 0 || !cc->chara) continue;
+    if (!cc->hdl) {
+      cc->hdl = MakeChara(*state_.field, *cc->chara);
+      cc->hid = cc->chara->id;
+      cc->fly = cc->chara->staticData && cc->chara->staticData->baseData.isFlyingTypeByHome();
+      cc->hand = cc->chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
+      continue;
+    }
+    if (!cc->hdl->IsFinishInitialize()) continue;
+    if (cc->hid != cc->bf) {
+      DropModel(*cc);
+      continue;
+    }
+    if (state_.energy > 0 && state_.itemGet == ItemGet::kIdle && !state_.reqStageLoad) Enter(cc);
+  }
+  return true;
+}
+
+}  // namespace picnic

@@ -1,0 +1,167 @@
+// The picnic's friends on a small field: one walks in from beside the viewer to her spot and stays there; with the
+// energy used up she walks out to the side and her model is dropped; a slot being edited keeps her.
+#include "picnic/chara/picnic_charas.h"
+
+#include <gtest/gtest.h>
+
+#include "data/chara/chara_pack_data.h"
+#include "engine/render/camera.h"
+#include "picnic/scene/picnic_models.h"
+#include "render/camera/field_camera_scaler.h"
+#include "render/chara/chara_model_handle.h"
+#include "render/chara/chara_yaw.h"
+#include "render/stage/stage_preset_ctrl.h"
+#include "tests/support/assets/served_assets.h"
+#include "tests/support/engine/scene/world_test.h"
+
+namespace picnic {
+namespace {
+
+using ActKey = CharaMotionDefine::ActKey;
+
+class PicnicCharasTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    assets.Start(clock);
+    state.field = Node::Create("Field");
+    state.stageCtrl = Node::Create("Stage").Add<StagePresetCtrl>();
+    Node& eye = Node::Create("Camera");
+    eye.SetPosition({0, 1.5F, -10});
+    auto& view = eye.Add<gfx::Camera>();
+    state.camera = eye.Add<FieldCameraScaler>();
+    state.camPos = {view};
+    state.chrPos = Node::Create("CharaPosition");
+    state.chrPos->SetPosition({0, 0, 0});
+    state.gameType = GameType::Catch;
+    state.energy = 100;
+    for (int no = 1; no <= 2; ++no) {
+      auto cc = MakeShared<CharaCtrl>();
+      cc->no = no;
+      cc->bf = cc->af = -1;
+      state.charaList.push_back(cc);
+    }
+    Place(*state.charaList[0], 1);
+  }
+
+  // A friend in the slot, her model made hidden under the field as the entry makes it.
+  void Place(CharaCtrl& cc, int id) {
+    auto chara = MakeShared<CharaPackData>();
+    chara->id = id;
+    cc.bf = cc.af = cc.hid = id;
+    cc.chara = chara;
+    auto& model = Node::Create("Chara" + std::to_string(id), *state.field).Add<CharaModelHandle>();
+    model.Initialize(1, false);
+    model.SetModelActive(false);
+    model.PlayAnimation(ActKey::H_HOM_WAIT0, true, 1, 0, 0);
+    cc.hdl = model;
+  }
+
+  void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      charas.Update();
+      RunFrames();
+    }
+  }
+
+  ServedAssets assets;
+  PicnicState state;
+  PicnicCharas charas{state};
+};
+
+TEST_F(PicnicCharasTest, AFriendWalksInFromBesideTheViewerStaysAndWalksOutWhenTheEnergyIsGone) {
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil([&] {
+    charas.Update();
+    return static_cast<bool>(cc.ctrl);
+  }));
+  // She enters at the side point of her place, 2.5 to the left of the view camera.
+  EXPECT_EQ(cc.pos.Key(), 50);
+  EXPECT_EQ(cc.mov, Mov::kIn);
+  const Vec3 entered = cc.hdl->GetNode().Position();
+  EXPECT_NEAR(entered.x, -2.5F, 0.1F);
+  EXPECT_NEAR(entered.z, -10, 0.1F);
+
+  // Alone at the catch she stands on the anchor, facing along it, and waits with the ball game's motion.
+  Step(30 * 20);
+  EXPECT_EQ(cc.mov, Mov::kStay);
+  const Vec3 at = cc.hdl->GetNode().Position();
+  EXPECT_NEAR(at.x, 0, 0.05F);
+  EXPECT_NEAR(at.z, 0, 0.05F);
+  EXPECT_TRUE(cc.hdl->IsCurrentAnimation(ActKey::PIC_CATCHBALL_WAIT));
+
+  // With the energy used up she walks out.
+  state.energy = 0;
+  Step();
+  EXPECT_EQ(cc.mov, Mov::kOut);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        charas.Update();
+        return !cc.hdl;
+      },
+      30 * 30));
+  EXPECT_EQ(cc.hid, -1);
+  EXPECT_EQ(cc.pos.Key(), 0);
+}
+
+TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBack) {
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        charas.Update();
+        return cc.mov == Mov::kStay && cc.ctrl;
+      },
+      30 * 30));
+  cc.af = 2;  // the panel edits the slot
+  Step(10);
+  EXPECT_EQ(cc.mov, Mov::kStay);
+  cc.af = cc.bf;
+
+  state.energy = 0;
+  Step(5);
+  EXPECT_EQ(cc.mov, Mov::kOut);
+  state.energy = 50;
+  Step(2);
+  EXPECT_EQ(cc.mov, Mov::kIn);
+  EXPECT_TRUE(cc.hdl);
+}
+
+TEST_F(PicnicCharasTest, TwoAtTheCatchFaceEachOtherAcrossTheRing) {
+  Place(*state.charaList[1], 2);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        charas.Update();
+        return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->ctrl && cc->mov == Mov::kStay; });
+      },
+      30 * 40));
+  Step(5);
+  const Vec3 first = state.charaList[0]->hdl->GetNode().Position();
+  const Vec3 second = state.charaList[1]->hdl->GetNode().Position();
+  // f + 45 and f - 45 on the ring of 5: dir(45) = (0.707, 0, -0.707).
+  EXPECT_NEAR(first.x, 3.536F, 0.05F);
+  EXPECT_NEAR(first.z, -3.536F, 0.05F);
+  EXPECT_NEAR(second.x, -3.536F, 0.05F);
+  EXPECT_NEAR(second.z, -3.536F, 0.05F);
+  const float yaw = CharaYaw::Of(state.charaList[0]->hdl->GetNode());
+  EXPECT_NEAR(CharaYaw::Delta(yaw, CharaYaw::Facing(first, second)), 0, 1);
+}
+
+TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
+  state.gameType = GameType::Snow;
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        charas.Update();
+        return cc.hdl && cc.hdl->IsCurrentAnimation(ActKey::PIC_SNOWROLING_LP);
+      },
+      30 * 20));
+  // An odd count: the one whose hands are free rolls, on the snowball's own seat.
+  EXPECT_EQ(cc.pos.Key(), 124);
+  const float size = charas.snowBall().siz;
+  Step(30);
+  EXPECT_GT(charas.snowBall().spd, 0);
+  EXPECT_GT(charas.snowBall().siz, size);
+  EXPECT_GT(charas.snowBall().rot, 0);
+}
+
+}  // namespace
+}  // namespace picnic
