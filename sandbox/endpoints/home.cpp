@@ -5,6 +5,7 @@
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/new_player.h"
+#include "sandbox/rules/present_box.h"
 #include "sandbox/rules/tree_house_machine.h"
 
 namespace sandbox {
@@ -27,6 +28,8 @@ void OnHomeCheck(Call& call, const HomeCheckRequest& request, HomeCheckResponse&
     response.roulette_data = RouletteDrawsLeft(call);
   }
   MeasureMissions(call);
+  DropEndedPresents(call);
+  response.assets.present_num = Count(account.presents);
   response.master_room_stamp_flg = account.tree_house.unread_stamps > 0 ? 1 : 0;
   response.master_room_machine_nextsecond = MachineNextSecond(call, account);
 }

@@ -18,19 +18,6 @@ namespace {
 using ItemDef::Id2Kind;
 using ItemDef::Kind;
 
-// Whether `count` more of the item still fit: the photo box's room for photos, the item's stack otherwise.
-bool HasRoom(Call& call, int itemId, std::int64_t count) {
-  const Holdings& holdings = call.GetHoldings();
-  if (Id2Kind(itemId) == Kind::PHOTO) {
-    const int limit = call.server.master.Rows<MstAppConfig>().at(0).photoStockLimit;
-    return static_cast<std::int64_t>(holdings.photos.size()) + count <= limit;
-  }
-  if (const MstItemCommon* item = call.server.master.Find(&MstItemCommon::id, itemId); item && item->stackMax > 0) {
-    return CountOf(holdings, itemId) + count <= item->stackMax;
-  }
-  return count <= ItemDef::kUnlimitedStack && Fits(holdings, itemId, static_cast<int>(count));
-}
-
 void OnShopList(Call& call, const ShopListRequest&, ShopListResponse& response) {
   for (const MstShopItemData& goods : call.server.master.Rows<MstShopItemData>()) {
     if (!IsListed(call, goods)) continue;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/mst/mst_chara.h"
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/tree_house_world.h"
@@ -15,6 +16,8 @@ constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 constexpr int kSets = 7;
 constexpr int kPockets = 4;
 constexpr int kFollowedPoints = 10;
+// Players who follow someone of the pool and have no account here: a follow list gives only those it can show.
+constexpr int kFirstAbsentFollower = 29'000'000;
 constexpr int kOtherPoints = 5;
 constexpr int kBondPhoto = 5001;
 
@@ -315,6 +318,11 @@ void FollowAsVeteran(Call& call) {
   store.PutFollow({.follower = pool.at(4), .followed = me, .since = call.now});
   store.PutFollow({.follower = me, .followed = pool.at(6), .since = call.now});
   store.PutFollow({.follower = pool.at(7), .followed = me, .since = call.now});
+  // The fifth is followed by as many as may follow anyone, so that she cannot be followed back.
+  const int limit = call.server.master.Rows<MstAppConfig>().at(0).followerLimit;
+  for (int k = 0; k < limit; ++k) {
+    store.PutFollow({.follower = kFirstAbsentFollower + k, .followed = pool.at(4), .since = call.now});
+  }
 }
 
 }  // namespace sandbox

@@ -27,7 +27,8 @@ Shared<Helper> HelperRecordOf(Call& call, const Account& lender);
 // The friend points that borrowing this helper earns: more from a player whom the borrower follows.
 int FriendPointsOf(Call& call, int helperFriendId);
 
-// The veteran knows five of the pool: one follows back, two are followed, two follow.
+// The veteran knows five of the pool: one follows back, two are followed, two follow; the fifth of the pool has a
+// full follower list.
 void FollowAsVeteran(Call& call);
 
 }  // namespace sandbox

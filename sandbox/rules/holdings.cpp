@@ -2,6 +2,7 @@
 
 #include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
+#include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "sandbox/rules/photo_album.h"
 
@@ -123,6 +124,18 @@ bool Fits(const Holdings& holdings, int itemId, int count) {
     default:
       return std::int64_t{CountOf(holdings, itemId)} + count <= kUnlimitedStack;
   }
+}
+
+bool HasRoom(Call& call, int itemId, std::int64_t count) {
+  const Holdings& holdings = call.GetHoldings();
+  if (Id2Kind(itemId) == Kind::PHOTO) {
+    const int limit = call.server.master.Rows<MstAppConfig>().at(0).photoStockLimit;
+    return static_cast<std::int64_t>(holdings.photos.size()) + count <= limit;
+  }
+  if (const MstItemCommon* item = call.server.master.Find(&MstItemCommon::id, itemId); item && item->stackMax > 0) {
+    return CountOf(holdings, itemId) + count <= item->stackMax;
+  }
+  return count <= kUnlimitedStack && Fits(holdings, itemId, static_cast<int>(count));
 }
 
 void SendToPresentBox(Call& call, int itemId, int count, const std::string& label) {

@@ -19,6 +19,8 @@ int CountOf(const Holdings& holdings, int itemId);
 bool Grant(Call& call, int itemId, int count = 1);
 // Whether `count` more would still fit into the item's stack; a thing of which each piece is a card always fits.
 bool Fits(const Holdings& holdings, int itemId, int count);
+// Whether `count` more of the item still fit: the photo box's room for photos, the item's stack otherwise.
+bool HasRoom(Call& call, int itemId, std::int64_t count);
 // Keeps what did not fit, for the player to receive later.
 void SendToPresentBox(Call& call, int itemId, int count, const std::string& label);
 // Takes from a stack, or refuses the call. The stones' joint id takes the free ones first.

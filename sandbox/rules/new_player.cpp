@@ -6,6 +6,7 @@
 #include "data/mst/mst_item.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
+#include "sandbox/rules/present_box.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/veteran.h"
 #include "sandbox/rules/veteran_photos.h"
@@ -90,6 +91,7 @@ void SetUpNewPlayer(Call& call, PlayerKind kind, std::optional<int> tutorialStep
   if (step == kLastTutorialStep) account.profile.tutorial_finished_at = call.now;
 
   for (const auto& gift : call.server.master.Rows<MstItemInitpresentData>()) Grant(call, gift.itemId, gift.num);
+  FillStartingBox(call);
   FurnishHome(call);
   FormDecks(account.party);
   UpdateQuests(call);

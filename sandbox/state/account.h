@@ -240,8 +240,10 @@ struct Account {
   TreeHouseState tree_house;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
+  // What was taken out of the box, the newest first.
+  std::vector<UserReceiveHistory> received;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         presents);
+         presents, received);
 };
 
 }  // namespace sandbox

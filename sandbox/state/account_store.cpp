@@ -90,6 +90,10 @@ void AccountStore::PutFollow(const Follow& follow) {
       .Run();
 }
 
+void AccountStore::RemoveFollow(int follower, int followed) {
+  database_.Prepare("DELETE FROM follows WHERE follower = ?1 AND followed = ?2").Bind(follower, followed).Run();
+}
+
 void AccountStore::CarryOver(const std::filesystem::path& folder) {
   std::vector<AccountFile> files;
   for (const std::filesystem::path& file : std::filesystem::directory_iterator(folder)) {

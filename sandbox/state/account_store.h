@@ -66,6 +66,8 @@ class AccountStore {
   std::vector<Follow> FollowsOf(int friendId) const;
   // Within the open request's transaction; following again keeps the first time.
   void PutFollow(const Follow& follow);
+  // Within the open request's transaction; nothing when there is no such follow.
+  void RemoveFollow(int follower, int followed);
 
   // One request's work. Only one is open at a time.
   class Transaction {

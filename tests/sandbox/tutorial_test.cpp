@@ -155,9 +155,11 @@ TEST_F(TutorialTest, AFirstClearsRewardThatWouldOverfillItsStackGoesToThePresent
       EXPECT_EQ(Fits(call.GetHoldings(), itemId, count), fits) << itemId << " " << count;
     });
   }
+  // After what a new account finds waiting.
+  const std::size_t waiting = Stored().presents.size();
   Apply([](Call& call) { SendToPresentBox(call, ItemDef::ITEM_ID_T_COIN, 6, "初次通關獎勵"); });
-  ASSERT_EQ(Stored().presents.size(), 1U);
-  EXPECT_EQ(std::pair(Stored().presents[0].itemId, Stored().presents[0].itemNum),
+  ASSERT_EQ(Stored().presents.size(), waiting + 1);
+  EXPECT_EQ(std::pair(Stored().presents.back().itemId, Stored().presents.back().itemNum),
             std::pair(ItemDef::ITEM_ID_T_COIN, 6));
 }
 

@@ -68,7 +68,10 @@ void DataManagerPresent::RequestActionPresentGetAll() {
 }
 
 void DataManagerPresent::RequestActionPresentGetInternal(const std::vector<std::int64_t>& targetIdList) {
+  // A receive that goes unanswered must not show what the one before took.
   LastReceiveReplacePresentList.clear();
+  userReceivePresentList_.clear();
+  IsOverLimit = false;
   DataManager::ServerRequest(
       PresentGetCmd::Create(targetIdList, kFirstEntry, MaxPresentDataNum(), kFirstEntry, MaxGetHistoryDataNum()),
       {this, &DataManagerPresent::CbPresentGetCmd});

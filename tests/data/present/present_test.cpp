@@ -46,4 +46,27 @@ TEST_F(PresentTest, TakingAllLeavesCharactersAndClothesAndTellsWhatStayedBehind)
   EXPECT_EQ(home->presentBoxNum, 0);
 }
 
+TEST_F(PresentTest, AnUnansweredReceiveForgetsWhatTheReceiveBeforeTook) {
+  BuildTables();
+  DataManagerPresent& box = DataManager::DmPresent();
+  server.Answer<PresentGetCmd>(
+      {.userPresentList = {{2, "", kRankItem}},
+       .receiveIdList = {1},
+       .gacha_result = {
+           {.item_id = kHero, .rep_flg = 1, .rep_item_list = std::vector<Protocol::RepItem>{{kRankItem, 1}}}}});
+  server.Answer<PresentBoxCmd>({.userPresentList = {{1, "", kHero}, {2, "", kRankItem}}});
+  box.RequestGetPresentList();
+  box.RequestActionPresentGetOne(1);
+  ASSERT_TRUE(Answered());
+  ASSERT_EQ(box.GetUserReceivePresentList().size(), 1U);
+  ASSERT_EQ(box.LastReceiveReplacePresentList.size(), 1U);
+
+  server.Refuse<PresentGetCmd>(ORVFW::Http::ActionTypeMask::RETRY);
+  box.RequestActionPresentGetOne(2);
+  EXPECT_FALSE(Answered());
+  EXPECT_TRUE(box.GetUserReceivePresentList().empty());
+  EXPECT_TRUE(box.LastReceiveReplacePresentList.empty());
+  EXPECT_FALSE(box.IsOverLimit);
+}
+
 }  // namespace

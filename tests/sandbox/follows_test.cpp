@@ -1,0 +1,100 @@
+#include "net/protocol/helper.h"
+#include "sandbox/rules/helpers.h"
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+constexpr int kApply = 1;
+constexpr int kRelease = 2;
+constexpr int kFollowerRelease = 3;
+constexpr int kSuccess = 1;
+constexpr int kUnknown = 2;
+constexpr int kMyOver = 3;
+constexpr int kOtherOver = 4;
+constexpr int kFollowLimit = 50;
+
+class FollowsEndpointTest : public SandboxTest {
+ protected:
+  FollowsEndpointTest() {
+    Register();
+    mine = me;
+    myFriendId = Stored().holdings.player.friend_id;
+    Register();
+    theirs = me;
+    theirFriendId = Stored().holdings.player.friend_id;
+    As(mine);
+  }
+
+  void As(const RegistAccountResponse& account) { me = account; }
+  std::vector<FollowsUser> List() { return Send<FollowsListDescriptor>().followsList; }
+  int Excec(int action, std::vector<int> targets, int at = 0) {
+    const auto answer =
+        Send<HelperMineExcecDescriptor>({.action_type = action, .target_friend_id_list = std::move(targets)});
+    return answer.result_status.at(static_cast<std::size_t>(at)).status;
+  }
+
+  RegistAccountResponse mine;
+  RegistAccountResponse theirs;
+  int myFriendId = 0;
+  int theirFriendId = 0;
+};
+
+TEST_F(FollowsEndpointTest, AFollowShowsOnBothAccountsOnceAndGoesWhenEitherSideEndsIt) {
+  const Message follow =
+      Compose<HelperMineExcecDescriptor>({.action_type = kApply, .target_friend_id_list = {theirFriendId}});
+  const auto first = Deliver<HelperMineExcecResponse>(follow);
+  EXPECT_EQ(ToJson(Deliver<HelperMineExcecResponse>(follow)), ToJson(first));
+  ASSERT_EQ(first.result_status.at(0).status, kSuccess);
+  EXPECT_EQ(Excec(kApply, {theirFriendId}), kSuccess);
+
+  const std::vector<FollowsUser> mineListed = List();
+  ASSERT_EQ(mineListed.size(), 1U);
+  EXPECT_EQ(mineListed[0].friend_id, theirFriendId);
+  EXPECT_EQ(mineListed[0].is_send_follw, 1);
+  EXPECT_EQ(mineListed[0].is_receive_follow, 0);
+  As(theirs);
+  const std::vector<FollowsUser> theirsListed = List();
+  ASSERT_EQ(theirsListed.size(), 1U);
+  EXPECT_EQ(theirsListed[0].friend_id, myFriendId);
+  EXPECT_EQ(theirsListed[0].is_receive_follow, 1);
+
+  // Following back makes one record that shows both ways; the follower removed, only the other way stays.
+  EXPECT_EQ(Excec(kApply, {myFriendId}), kSuccess);
+  ASSERT_EQ(List().size(), 1U);
+  EXPECT_EQ(List()[0].is_send_follw + List()[0].is_receive_follow, 2);
+  EXPECT_EQ(Excec(kFollowerRelease, {myFriendId}), kSuccess);
+  ASSERT_EQ(List().size(), 1U);
+  EXPECT_EQ(List()[0].is_receive_follow, 0);
+  EXPECT_EQ(Excec(kRelease, {myFriendId}), kSuccess);
+  EXPECT_TRUE(List().empty());
+  As(mine);
+  EXPECT_TRUE(List().empty());
+}
+
+TEST_F(FollowsEndpointTest, EachTargetHasItsStatusAtEitherSidesLimit) {
+  const std::vector<int> pool = PoolFriendIds();
+  Apply([&](Call& call) {
+    OpenHelperPool(call);
+    for (int k = 0; k < kFollowLimit; ++k) {
+      call.server.accounts.PutFollow({.follower = 40'000'000 + k, .followed = pool.at(1), .since = call.now});
+    }
+  });
+  const auto answer = Send<HelperMineExcecDescriptor>(
+      {.action_type = kApply, .target_friend_id_list = {pool.at(0), pool.at(1), myFriendId, 12345}});
+  std::vector<int> statuses;
+  for (const FollowStatus& status : answer.result_status) statuses.push_back(status.status);
+  EXPECT_THAT(statuses, testing::ElementsAre(kSuccess, kOtherOver, kUnknown, kUnknown));
+  EXPECT_GT(answer.result_status.at(0).is_send_follw_datetime, 0);
+
+  Apply([&](Call& call) {
+    for (int k = 1; k < kFollowLimit; ++k) {
+      call.server.accounts.PutFollow({.follower = myFriendId, .followed = 41'000'000 + k, .since = call.now});
+    }
+  });
+  EXPECT_EQ(Excec(kApply, {pool.at(2)}), kMyOver);
+  EXPECT_TRUE(IsRefused<HelperMineExcecDescriptor>({.action_type = 9, .target_friend_id_list = {pool.at(2)}}));
+}
+
+}  // namespace
+}  // namespace sandbox
