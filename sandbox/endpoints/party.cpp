@@ -1,4 +1,7 @@
 // Parties, the characters that a player lends, their total strength, and the master skills that lead them.
+#include <array>
+#include <set>
+
 #include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_master_skill.h"
@@ -108,6 +111,40 @@ void OnMyHelperList(Call& call, const MyHelperListRequest&, MyHelperListResponse
   }
 }
 SERVE(MyHelperList);
+
+constexpr int kLoanSlots = 7;
+constexpr int kLoanPhotos = 4;
+constexpr int kAnyAttribute = 0;
+
+std::array<std::int64_t, kLoanPhotos> PhotosOf(const MyHelper& loan) {
+  return {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03};
+}
+
+// Seven slots, the first of any attribute and never empty, slot N of attribute N; owned characters and photos, each
+// lent once. A request that breaks any of it changes nothing.
+void OnMyHelperChange(Call& call, const MyHelperChangeRequest& request, MyHelperChangeResponse& response) {
+  Require(std::ssize(request.helperList) == kLoanSlots, "協助者的欄位數不正確");
+  Require(request.helperList.front().chara_id != 0, "第一個協助者不可空著");
+  std::set<int> charas;
+  std::set<std::int64_t> photos;
+  for (std::size_t slot = 0; slot < request.helperList.size(); ++slot) {
+    const MyHelper& loan = request.helperList[slot];
+    if (loan.chara_id != 0) {
+      OwnedChara(call, loan.chara_id);
+      const int attribute = call.server.master.At(&MstCharaData::id, loan.chara_id).attribute;
+      Require(static_cast<int>(slot) == kAnyAttribute || attribute == static_cast<int>(slot), "屬性與欄位不符");
+      Require(charas.insert(loan.chara_id).second, "協助者重複");
+    }
+    for (const std::int64_t photo : PhotosOf(loan)) {
+      if (photo == 0) continue;
+      OwnedPhoto(call, photo);
+      Require(photos.insert(photo).second, "相片重複");
+    }
+  }
+  call.GetAccount().party.loans = request.helperList;
+  response.result_status = 1;
+}
+SERVE(MyHelperChange);
 
 void OnUpdateTotalPelkaStatus(Call& call, const UpdateTotalPelkaStatusRequest& request,
                               UpdateTotalPelkaStatusResponse&) {

@@ -14,10 +14,13 @@ constexpr int kAvatarCount = 2;
 constexpr int kOptionCount = 57;
 constexpr int kEveryCategory = 0;
 
+// A name of nothing but blanks, ideographic spaces among them, names no one.
+bool IsBlank(const std::string& name) { return Trim(Replace(name, "\u3000", " ")).empty(); }
+
 // A profile that keeps its name, as a step's save does, is not judged by it.
 bool IsAcceptableName(const std::string& wanted, const std::string& held) {
   if (wanted == held) return true;
-  return !Trim(wanted).empty() && IsAcceptable(wanted, kLongestName) && !IsReserved(wanted);
+  return !IsBlank(wanted) && IsAcceptable(wanted, kLongestName) && !IsReserved(wanted);
 }
 
 // The request is a whole profile, of which only the fields that a player may choose count.

@@ -270,5 +270,49 @@ TEST_F(PartyEndpointTest, ACharacterWearsOnlyHerOwnCostumesAndOpenedFaceIcons) {
   EXPECT_EQ(worn().accessory_effect, 1);
 }
 
+class LoanChangeTest : public PartyEndpointTest {
+ protected:
+  std::vector<MyHelper> Loans() const { return Stored().party.loans; }
+};
+
+TEST_F(LoanChangeTest, SevenSlotsAreStoredAsSentAndAnsweredAgainAlike) {
+  std::vector<MyHelper> loans = Loans();
+  ASSERT_EQ(loans.size(), 7);
+  loans.at(0).photo_id02 = HeldPhoto(2001);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Send<MyHelperChangeDescriptor>({.helperList = loans}).result_status, 1);
+    EXPECT_EQ(ToJson(Loans()), ToJson(loans));
+  }
+}
+
+TEST_F(LoanChangeTest, ABrokenListChangesNothing) {
+  const std::vector<MyHelper> held = Loans();
+  const std::int64_t photo = HeldPhoto(2001);
+  // A character of a one-attribute slot, and the next such slot.
+  int from = 0;
+  for (int slot = 1; slot < Count(held) && from == 0; ++slot) from = held.at(slot).chara_id != 0 ? slot : 0;
+  ASSERT_GT(from, 0);
+  const int lent = held.at(from).chara_id;
+  const int other = from % 6 + 1;
+  const struct {
+    std::string why;
+    std::function<void(std::vector<MyHelper>&)> spoil;
+  } cases[] = {
+      {"six slots", [](auto& loans) { loans.pop_back(); }},
+      {"first slot empty", [](auto& loans) { loans.at(0).chara_id = 0; }},
+      {"wrong attribute", [=](auto& loans) { loans.at(other).chara_id = lent, loans.at(from).chara_id = 0; }},
+      {"lent twice", [=](auto& loans) { loans.at(0).chara_id = lent; }},
+      {"photo twice", [=](auto& loans) { loans.at(0).photo_id00 = loans.at(3).photo_id03 = photo; }},
+      {"photo not held", [](auto& loans) { loans.at(0).photo_id01 = 987654321; }},
+      {"character not held", [](auto& loans) { loans.at(0).chara_id = 999999; }},
+  };
+  for (const auto& [why, spoil] : cases) {
+    std::vector<MyHelper> loans = held;
+    spoil(loans);
+    EXPECT_TRUE(IsRefused<MyHelperChangeDescriptor>({.helperList = loans})) << why;
+    EXPECT_EQ(ToJson(Loans()), ToJson(held)) << why;
+  }
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -54,6 +54,8 @@ TEST_F(TutorialTest, ANameMustBeShortPlainAndNoneOfTheStaffs) {
     std::string name;
     bool taken;
   } cases[] = {{"   ", false},
+               {"　　", false},
+               {"　阿　明", true},
                {"新人", true},
                {"十個字的名字剛剛好吧", true},
                {"十一個字的名字太長了吧", false},

@@ -38,7 +38,7 @@ void PanelScene::OnEnableScene(const Shared<SceneArgs>& args) {
 void PanelScene::Update() {
   const bool isLeaving = requestNextScene_.name != SceneName::None;
   if (isLeaving) SceneManager::Instance()->SetNextScene(requestNextScene_.name, requestNextScene_.args);
-  CanvasManager::HdlCmnMenu().UpdateMenu(isEnableMenu_ && !isLeaving);
+  CanvasManager::HdlCmnMenu().UpdateMenu(isEnableMenu_ && !isLeaving && !HoldsMenu());
 }
 
 void PanelScene::OnDisableScene() {

@@ -70,6 +70,8 @@ class PanelScene : public BaseScene {
   virtual void OnClickReturnButton() {}
   // The bar's shortcuts; true takes the move over (CguiCmnMenuCtrl::OnClickMoveSequenceButton). None by default.
   virtual CguiCmnMenuCtrl::OnClickMoveSequenceButton MenuShortcuts() { return nullptr; }
+  // The bar does not react in a frame in which this is true: for a controller that runs edits of its own.
+  virtual bool HoldsMenu() const { return false; }
 
   // OnEnableSceneWait answers true once this has ended. Started in OnEnter.
   void Prepare(Routine routine);

@@ -1,0 +1,247 @@
+#include "social/profile/sel_profile_ctrl.h"
+
+#include "assets/asset_manager.h"
+#include "core/prj_util.h"
+#include "core/scene/scene_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/chara/detail_param_setting.h"
+#include "data/data_manager.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/waits.h"
+#include "engine/platform/device.h"
+#include "engine/platform/service.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace {
+
+using Window = CguiOpenWindowCtrl;
+using Mode = SelProfileCtrl::Mode;
+
+constexpr std::string_view kWindowsTemplate = "SceneMenu/GUI/Prefab/GUI_Menu_ProfileWindow";
+constexpr int kDecide = 1;
+constexpr int kHelperSlots = 7;
+
+DataManagerUserInfo& User() { return DataManager::DmUserInfo(); }
+
+SelProfileCtrl::TextWindow MakeTextWindow(Node& holder, std::string_view child) {
+  const Ref<Node> windows = AssetManager::InstantiateAssetData(std::string(kWindowsTemplate), holder);
+  Node& window = windows->At(child);
+  window.SetParent(holder);
+  windows->Destroy();
+  SelProfileCtrl::TextWindow made{ProfileTextWindowView(window)};
+  made.view.Txt_ErrorMassage->GetNode().SetActive(false);
+  return made;
+}
+
+}  // namespace
+
+SelProfileCtrl::~SelProfileCtrl() {
+  // They live on the system canvas, not under this node.
+  for (const std::optional<TextWindow>* window : {&windowNameChange_, &windowCommentChange_}) {
+    if (*window && (*window)->view.owCtrl) (*window)->view.owCtrl->GetNode().Destroy();
+  }
+}
+
+void SelProfileCtrl::Init() {
+  guiData_.emplace(*AssetManager::InstantiateAssetData(std::string(ProfileView::kPlaces[0].templatePath), GetNode()));
+  windowCommentChange_ = MakeTextWindow(GetNode(), "CommentWindow");
+  windowNameChange_ = MakeTextWindow(GetNode(), "NameWindow");
+
+  const ProfileView& gui = *guiData_;
+  for (const Ref<CguiButtonCtrl>& button :
+       {gui.Btn_LoginBonus, gui.Btn_Name, gui.Btn_Comment, gui.Btn_Id, gui.Btn_Gender, gui.Btn_Helper}) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelProfileCtrl::OnClickButton});
+  }
+  gui.favorite->SetActive(false);
+  gui.random->SetActive(false);
+
+  // What the player typed is cleaned as the edit ends; the server judges the rest.
+  ui::InputField& name = *windowNameChange_->view.InputField;
+  name.onEndEdit.Add(this, [this, &name](const std::string& text) {
+    name.SetText(PrjUtil::ModifiedName(text));
+    windowNameChange_->view.Txt_ErrorMassage->GetNode().SetActive(false);
+  });
+  ui::InputField& comment = *windowCommentChange_->view.InputField;
+  comment.onEndEdit.Add(this, [this, &comment](const std::string& text) {
+    comment.SetText(PrjUtil::ModifiedComment(text));
+    windowCommentChange_->view.Txt_ErrorMassage->GetNode().SetActive(false);
+  });
+
+  for (const std::optional<TextWindow>* window : {&windowCommentChange_, &windowNameChange_}) {
+    SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, (*window)->view.owCtrl->GetNode());
+  }
+  SetCurrentMode(Mode::INVALID);
+}
+
+void SelProfileCtrl::Setup(bool helperStart, bool /*selectPhoto*/, bool /*selectAccessory*/) {
+  isHelperSettingStartFromCharaEdit_ = helperStart;
+  avaterType_ = ToInt(User().avatarType) - 1;
+  getStart_ = true;
+  const ProfileView& gui = *guiData_;
+  if (helperStart) {
+    // The loan editing is the next step; until it lands the card opens as from the menu.
+    Unbuilt("SelProfileCtrl.GuiHelperChange");
+  }
+  requestMode_ = Mode::TOP;
+  gui.guiProfile->SetActive(true);
+  gui.Btn_LoginBonus->GetNode().SetActive(true);
+  gui.guiHelper->SetActive(true);
+  DispLoginBonus();
+  RefreshProfile();
+  gui.profileAnimation->ExPlayAnimation(ExCguiStatus::START);
+}
+
+void SelProfileCtrl::Update() {
+  if (requestMode_ == currentMode_) return;
+  if (requestMode_ == Mode::NAME_CHANGE || requestMode_ == Mode::COMMENT_CHANGE) {
+    OpenTextWindow(requestMode_);
+    SetCurrentMode(requestMode_);
+    return;
+  }
+  if (requestMode_ == Mode::TOP || currentMode_ == Mode::TOP) {
+    const bool top = requestMode_ == Mode::TOP;
+    const ProfileView& gui = *guiData_;
+    gui.Btn_LoginBonus->GetNode().SetActive(top);
+    gui.guiHelper->SetActive(top);
+    gui.guiProfile->SetActive(top);
+  }
+  SetCurrentMode(requestMode_);
+}
+
+void SelProfileCtrl::RefreshProfile() {
+  const ProfileView& gui = *guiData_;
+  const DataManagerUserInfo& user = User();
+  gui.Txt_UserName->SetText(user.userName);
+  windowNameChange_->view.InputField->SetTextSilently(user.userName);
+  gui.Txt_Comment->SetText(user.userComment);
+  windowCommentChange_->view.InputField->SetTextSilently(user.userComment);
+  gui.Relpace_Photo->Replace(avaterType_);
+  gui.Txt_Id->SetText(std::to_string(user.friendId));
+  gui.TotalPelkaStatusText->SetText(std::to_string(DataManager::DmChara().UserAllCharaPelkaStatus()));
+
+  const auto detail = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY);
+  for (int slot = 0; slot < kHelperSlots && slot < Count(gui.iconChara); ++slot) {
+    // A stored list shorter than the row reads as empty slots.
+    const int charaId = HasIndex(user.loanPackList, slot) ? user.loanPackList.at(slot).charaId : 0;
+    const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
+    gui.iconChara.at(slot).icon->Setup(chara, SortFilterDefine::SortType::LEVEL, false, detail);
+  }
+}
+
+void SelProfileCtrl::DispLoginBonus() const {
+  const bool random = User().optionData && User().optionData->LoginBonusFriends;
+  guiData_->favorite->SetActive(!random);
+  guiData_->random->SetActive(random);
+}
+
+void SelProfileCtrl::OnClickButton(CguiButtonCtrl& button) {
+  const ProfileView& gui = *guiData_;
+  const bool top = currentMode_ == Mode::TOP;
+  if (&button == gui.Btn_LoginBonus.Get()) {
+    if (top && !IsProcessing()) StartRoutine(currentEnumerator_, ChangeLoginBonus());
+  } else if (&button == gui.Btn_Name.Get()) {
+    if (top) requestMode_ = Mode::NAME_CHANGE;
+  } else if (&button == gui.Btn_Comment.Get()) {
+    if (top) requestMode_ = Mode::COMMENT_CHANGE;
+  } else if (&button == gui.Btn_Id.Get()) {
+    StartRoutine(CopyFriendId());
+  } else if (&button == gui.Btn_Gender.Get()) {
+    avaterType_ = avaterType_ == 0 ? 1 : 0;
+    gui.Relpace_Photo->Replace(avaterType_);
+  } else if (&button == gui.Btn_Helper.Get()) {
+    Unbuilt("SelProfileCtrl.GuiHelperChange");
+  }
+}
+
+bool SelProfileCtrl::OnClickReturnButton() {
+  switch (currentMode_) {
+    case Mode::TOP:
+      return false;
+    default:
+      return true;
+  }
+}
+
+bool SelProfileCtrl::OnClickMoveSequenceButton(SceneName /*sceneName*/, const Shared<SceneArgs>& /*args*/) {
+  // Only the loan editing holds a shortcut back, until its list is settled.
+  return false;
+}
+
+void SelProfileCtrl::RequestUpdateAvater() const {
+  User().RequestActionUpdateUserAvatar(static_cast<DataManagerUserInfo::AvatarType>(avaterType_ + 1));
+}
+
+void SelProfileCtrl::OpenTextWindow(Mode mode) {
+  const bool name = mode == Mode::NAME_CHANGE;
+  const TextWindow& window = name ? *windowNameChange_ : *windowCommentChange_;
+  window.view.Txt_ErrorMassage->GetNode().SetActive(false);
+  window.view.owCtrl->Setup(name ? "變更名稱" : "變更留言", name ? "請輸入名稱" : "請輸入留言",
+                            Window::PresetType::CANCEL_OK, true, {this, &SelProfileCtrl::OnClickOwButton});
+  window.view.owCtrl->Open();
+}
+
+bool SelProfileCtrl::OnClickOwButton(int index) {
+  if (currentMode_ != Mode::NAME_CHANGE && currentMode_ != Mode::COMMENT_CHANGE) return true;
+  const bool name = currentMode_ == Mode::NAME_CHANGE;
+  const TextWindow& window = name ? *windowNameChange_ : *windowCommentChange_;
+  if (index != kDecide) {
+    RefreshProfile();
+    requestMode_ = preMode_;
+    return true;
+  }
+  if (IsProcessing()) return false;
+  const std::string typed = window.view.InputField->Text();
+  if (name && typed.empty()) {
+    window.view.InputField->SetTextSilently("");
+    window.view.Txt_ErrorMassage->SetText("請輸入名稱");
+    window.view.Txt_ErrorMassage->GetNode().SetActive(true);
+    return false;
+  }
+  StartRoutine(currentEnumerator_, name ? RequestUpdateName(typed) : RequestUpdateComment(typed));
+  return false;
+}
+
+Routine SelProfileCtrl::RequestUpdateName(std::string name) {
+  User().RequestActionUpdateUserName(name);
+  return AwaitVerdict(Mode::NAME_CHANGE, &DataManagerUserInfo::GetUpdateNameResult, "無法使用此名稱");
+}
+
+Routine SelProfileCtrl::RequestUpdateComment(std::string comment) {
+  User().RequestActionUpdateUserComment(comment);
+  // The comment window's own authored text.
+  return AwaitVerdict(Mode::COMMENT_CHANGE, &DataManagerUserInfo::GetUpdateCommentResult, std::nullopt);
+}
+
+Routine SelProfileCtrl::AwaitVerdict(Mode mode, Shared<Verdict> (DataManagerUserInfo::*verdict)() const,
+                                     std::optional<std::string> refusal) {
+  // The gate has shown why; the window stays as it was for another try.
+  if (!co_await RequestsAnswered()) co_return;
+  const TextWindow& window = mode == Mode::NAME_CHANGE ? *windowNameChange_ : *windowCommentChange_;
+  const Shared<Verdict> result = (User().*verdict)();
+  if (result && result->isSuccess) {
+    window.view.owCtrl->ForceClose();
+    RefreshProfile();
+    requestMode_ = preMode_;
+    co_return;
+  }
+  if (refusal) window.view.Txt_ErrorMassage->SetText(*refusal);
+  window.view.Txt_ErrorMassage->GetNode().SetActive(true);
+}
+
+Routine SelProfileCtrl::ChangeLoginBonus() {
+  UserOptionData changed = User().optionData->Clone();
+  changed.LoginBonusFriends = !changed.LoginBonusFriends;
+  User().RequestActionUpdateUserOption(changed);
+  co_await RequestsAnswered();
+  DispLoginBonus();
+}
+
+Routine SelProfileCtrl::CopyFriendId() {
+  platform::Service<platform::Desktop>().SetClipboard(std::to_string(User().friendId));
+  Window& window = CanvasManager::HdlOpenWindowBasic();
+  window.Setup("已複製完成", "請直接貼上使用", Window::PresetType::CLOSE, true,
+               {this, &SelProfileCtrl::OnClickOwButton});
+  window.Open();
+  co_return;
+}

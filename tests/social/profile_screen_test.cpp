@@ -1,0 +1,91 @@
+#include <gmock/gmock.h>
+
+#include "data/user/data_manager_user_info.h"
+#include "engine/ui/input_field.h"
+#include "social/profile/sel_profile_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+using Mode = SelProfileCtrl::Mode;
+
+class ProfileScreen : public ShellTest {
+ protected:
+  ProfileScreen() {
+    BuildTables();
+    DataManager::UpdateUserOption({});
+    DataManager::UpdateUserAssetByAssets({Share(stored)});
+    screen.Init();
+    screen.Setup(false, false, false);
+    RunFrames(15);
+  }
+
+  Node& Card() const { return screen.GetNode().Child(0).At("ProfileAll/All"); }
+  static Node& NameWindow() {
+    return SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM).At("NameWindow");
+  }
+  static CguiOpenWindowCtrl& NameWindowCtrl() { return NameWindow().Require<CguiOpenWindowCtrl>(); }
+  void TypeName(const std::string& name) {
+    Tap(Card().At("Profile/Btn_Name"));
+    ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedOpen(); }));
+    NameWindow().At<ui::InputField>("Base/Window/InputField").SetText(name);
+    Tap(NameWindow().At("Base/Window/ButtonR"));
+  }
+  Protocol::PlayerInfoChangeResponse Accepted(const std::string& name) const {
+    Protocol::PlayerInfo answered = stored;
+    answered.player_name = name;
+    return {.assets = {.player_info = Share(answered)}, .result_name = 1, .result_comment = 1};
+  }
+
+  const Protocol::PlayerInfo stored{.player_name = "旅人", .player_type = 1, .friend_id = 77, .comment = "你好"};
+  SelProfileCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelProfileCtrl>();
+};
+
+// Before the verdict was cleared at each send, an unanswered change read the accepted one before it and closed.
+TEST_F(ProfileScreen, ANameWhoseChangeGoesUnansweredKeepsTheWindowOpenAndShowsNoChange) {
+  server.Answer<PlayerInfoChangeCmd>(Accepted("小溪"));
+  TypeName("小溪");
+  ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); }));
+  EXPECT_EQ(TextAt(Card(), "Profile/Txt_UserName"), "小溪");
+
+  server.Refuse<PlayerInfoChangeCmd>(ActionTypeMask::REFRESH);
+  TypeName("小溪溪");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(NameWindowCtrl().FinishedOpen());
+  EXPECT_EQ(screen.currentMode(), Mode::NAME_CHANGE);
+  EXPECT_EQ(TextAt(Card(), "Profile/Txt_UserName"), "小溪");
+}
+
+TEST_F(ProfileScreen, ARefusedOrEmptyNameKeepsTheWindowWithItsReason) {
+  TypeName("");
+  EXPECT_TRUE(server.Requests<PlayerInfoChangeCmd>().empty());
+  EXPECT_EQ(TextAt(NameWindow(), "Base/Window/Massage_03"), "請輸入名稱");
+
+  server.Answer<PlayerInfoChangeCmd>({.result_name = 0, .result_comment = 1});
+  Tap(NameWindow().At("Base/Window/InputField"));
+  NameWindow().At<ui::InputField>("Base/Window/InputField").SetText("官方");
+  Tap(NameWindow().At("Base/Window/ButtonR"));
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  RunFrames(15);
+  EXPECT_TRUE(NameWindowCtrl().FinishedOpen());
+  EXPECT_TRUE(NameWindow().At("Base/Window/Massage_03").IsActive());
+  EXPECT_EQ(TextAt(NameWindow(), "Base/Window/Massage_03"), "無法使用此名稱");
+}
+
+TEST_F(ProfileScreen, TheAvatarIsSentOnLeavingOnlyWhenItChanged) {
+  for (const int flips : {2, 1}) {
+    for (int i = 0; i < flips; ++i) Tap(Card().At("Profile/Btn_Gender"));
+    if (flips == 1) server.Answer<PlayerInfoChangeCmd>();
+    screen.RequestUpdateAvater();
+    ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+    RunFrames();
+  }
+  ASSERT_EQ(server.Requests<PlayerInfoChangeCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>()[0].playerInfo.player_type, 2);
+}
+
+}  // namespace
