@@ -462,6 +462,7 @@ void SceneQuest::OnDisableScene() {
                               static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
     if (panel && panel->HasGuiData()) panel->Dest();
   }
+  parts_->panels.DestEventPanels();
   parts_->gui->locationInfoRoot->SetActive(false);
   parts_->map.StopInstantiation();
   DestroyChara(parts_->topMenu->Gui().renderTextureChara);
@@ -481,6 +482,7 @@ void SceneQuest::OnDestroyScene() {
                               static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
     if (panel && panel->HasGuiData()) panel->Destroy();
   }
+  parts_->panels.DestroyEventPanels();
   parts_->map.DestroyMap();
   if (parts_->gui) parts_->gui->Destroy();
   state_.guiData = nullptr;
@@ -500,6 +502,7 @@ void SceneQuest::DestSelectionPanels() {
   if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
   if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
   if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
+  parts_->panels.DestEventPanels();
 }
 
 void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
@@ -539,8 +542,10 @@ void SceneQuest::EnterCharaStory() {
 void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
 
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& event) { parts_->panels.EnterScenarioEvent(event); }
+bool SceneQuest::EnterEventPanel(const Shared<EventData>& event) { return parts_->panels.EnterEventPanel(event); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
-  return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
+  if (category == EventCategory::Scenario) return IsNotNullEventScenarioObj();
+  return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
 }
 void SceneQuest::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
 void SceneQuest::OpenQuestScheduleWindow() { parts_->scheduleWindow.Setup({}); }
