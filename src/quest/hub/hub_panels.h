@@ -48,6 +48,9 @@ class HubPanels : public Tracked {
   bool EnterEventPanel(const Shared<EventData>& event);
   // Every event panel made, for the hub's leave and end.
   void DestEventPanels();
+  bool HasEventPanel(EventCategory category) const {
+    return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
+  }
   void DestroyEventPanels();
   // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
   void EnterSideStory();

@@ -99,6 +99,7 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   facts.etceteraPanelExists = panels.IsNotNullEtcetraStoryObj();
   facts.charaPanelExists = panels.IsNotNullCharaStoryObj();
   facts.scenarioPanelExists = panels.IsNotNullEventScenarioObj();
+  facts.eventPanelExists = facts.event && panels.HasEventPanel(facts.event->category);
   facts.mainStoryMapExists = false;
   return facts;
 }
@@ -344,6 +345,11 @@ void SceneQuest::RestoreFromArgs() {
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
+    // The panel that the player left shows again.
+    const Shared<EventData>& event = state_.events->currentEnableEventData;
+    if (EventPanel* panel = event ? state_.EventPanelOf(EventPanelKindOf(event->eventCategory)) : nullptr) {
+      panel->Setup({.eventData = event});
+    }
   }
   if (restore.mainStoryBgm) {
     MainStoryPlayBGM();
@@ -545,7 +551,7 @@ void SceneQuest::EnterScenarioEvent(const Shared<EventData>& event) { parts_->pa
 bool SceneQuest::EnterEventPanel(const Shared<EventData>& event) { return parts_->panels.EnterEventPanel(event); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
   if (category == EventCategory::Scenario) return IsNotNullEventScenarioObj();
-  return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
+  return parts_->panels.HasEventPanel(category);
 }
 void SceneQuest::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
 void SceneQuest::OpenQuestScheduleWindow() { parts_->scheduleWindow.Setup({}); }
