@@ -1,9 +1,10 @@
 // The tree house as the player sees it at noon: its stage, thirty pieces of the sample world's furniture laid out in
-// the hexagonal room by the room's own parts (CtrlFurniture with its default papers), on the room's first view, drawn
-// at 1280x720 as the game chooses for the device. The room's characters are not in it yet.
+// the hexagonal room by the room's own parts (CtrlFurniture with its default papers), and the full cast of five friends
+// on the pieces (RoomCharas), on the room's first view, drawn at 1280x720 as the game chooses for the device.
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "data/chara/chara_pack_data.h"
 #include "data/data_manager.h"
 #include "data/mst/mst_class.h"
 #include "data/mst/mst_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/templates/resources.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/assets/served_assets.h"
+#include "treehouse/chara/room_charas.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_papers.h"
@@ -64,6 +66,9 @@ constexpr std::array<Placed, 30> kLayout{{
     {600001, {3000, 0, 600}, 90},
 }};
 
+// The friends in the room's five slots.
+constexpr std::array kCast{1, 2, 3, 4, 5};
+
 void Step(SteppedClock& clock, World& world) {
   clock.AdvanceFrame();
   world.RunFrame();
@@ -97,6 +102,7 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
   // The room's own field and parts, walked as the scene walks them.
   Node& field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
   Node::Create("Furniture", field);
+  Node::Create("Chara", field);
   auto& camera = field.At<gfx::Camera>("Camera");
   TreeHouseState room;
   TreeHouseView view{room, field, camera};
@@ -104,6 +110,9 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
   TreeHouseStay stay{room};
   CtrlFurniture furniture{room, field, camera, view, stage, stay};
   TreeHousePapers papers{room, field, view, stage};
+  RoomCharas charas{room, field, camera};
+  charas.SetRooms(room.room.furnitureList, room.otherFurniture, room.room.furnitureMove);
+  furniture.SetActions(&charas);
   for (int frames = 0; !view.OnCreateSceneWait(); ++frames) {
     if (frames > 600) return state.SkipWithError("the stage locator did not come");
     Step(clock, world);
@@ -115,17 +124,29 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
     Step(clock, world);
   }
   if (room.room.furnitureList.size() != kLayout.size()) return state.SkipWithError("a piece is not in the room");
-  // The room's characters join the frame here, with the cast of the sample world.
-  ScenePartList frame{&stage, &view, &papers, &furniture};
+  // The cast takes the slots as the placement window puts them there, and loads before the frames are measured.
+  charas.OnEnableScene();
+  for (int slot = 1; const int id : kCast)
+    charas.charaList.push_back(MakeShared<CharaCtrl>(slot++, CharaPackData::MakeInitial(id)));
+  for (int frames = 0; !charas.IsLoaded(false); ++frames) {
+    if (frames > 1800) return state.SkipWithError("the cast did not come");
+    charas.CtrlChara(false);
+    Step(clock, world);
+  }
+  ScenePartList frame{&stage, &view, &papers, &furniture, &charas};
   gfx::Display& display = gfx::Display::Get();
   const auto draw = [&] {
     frame.Update();
     Step(clock, world);
     display.Finish();
   };
-  // Shaders compile in the first frames, and the pieces fade in.
-  for (int i = 0; i < 15; ++i) draw();
+  // Shaders compile in the first frames, the pieces fade in and the friends sit down.
+  for (int i = 0; i < 30; ++i) draw();
+  // A friend for whom no piece has a free seat stays unseen, as in the game: the figure tells how many sit.
+  const auto seated = std::ranges::count_if(charas.charaList, [](const Shared<CharaCtrl>& cc) { return cc->act > 0; });
+  if (seated == 0) return state.SkipWithError("no friend found a seat");
   for ([[maybe_unused]] auto iteration : state) draw();
+  state.counters["seated"] = static_cast<double>(seated);
 }
 
 BENCHMARK_CAPTURE(TreeHouseRoom, Chosen, FrameSamples::kChosen)

@@ -36,8 +36,8 @@ constexpr std::array kVeteranRoom{
     Piece{600001, -1000, 0, 1000, 270},  Piece{600001, 1000, 0, 1000, 90},
     Piece{600006, -3250, 0, 2000, 300},  Piece{600013, 3250, 0, 2250, 60},
     Piece{600017, 3250, 1500, 2250, 60}, Piece{600016, 1800, 1400, 5150, 0, true},
-    Piece{600003, -2750, 0, -2500, 240}, Piece{600009, 2750, 0, -1000, 120},
-    Piece{600011, -1500, 0, -3750, 210}, Piece{600025, -1800, 1500, 5270, 0},
+    Piece{600003, -3000, 0, -750, 270},  Piece{600009, 2750, 0, -1000, 120},
+    Piece{600011, 2250, 0, 1000, 240},   Piece{600025, -1800, 1500, 5270, 0},
     Piece{600024, -2040, 1500, 5240, 0}, Piece{600026, 1800, 1400, 5270, 0},
     Piece{600027, 4564, 2200, 2635, 60}, Piece{600028, 0, 2000, 5200, 0},
 };
@@ -75,6 +75,8 @@ constexpr std::array<PoolRoomLook, 8> kPoolLooks{{
 // How many stamps of the week the veteran has had, more than the log lists, and their senders' rota.
 constexpr int kVeteranStamps = 25;
 constexpr int kSendersADay = 5;
+// How many days of stamps the pool's rooms had from one another, at most.
+constexpr int kRankingSpread = 4;
 
 MasterRoomFurniture Placed(int index, const Piece& piece) {
   return {index, piece.id, piece.x, piece.y, piece.z, piece.angle, piece.on ? 1 : 0};
@@ -137,6 +139,16 @@ void FurnishVeteranRoom(Call& call) {
   }
   // The veteran left one today at the seventh of the pool, whom she follows.
   LeaveStamp(call, me, *pool.at(6), 2, call.now - 20 * kMinute);
+  // The pool stamped one another's rooms in the days before, so that the week's ranking has places, two of them tied.
+  for (std::size_t i = 0; i < pool.size(); ++i) {
+    const int days = int(pool.size() - i) % kRankingSpread + 1;
+    for (int day = 1; day <= days; ++day) {
+      Account& sender = *pool.at((i + std::size_t(day)) % pool.size());
+      LeaveStamp(call, sender, *pool.at(i), 1 + (int(i) + day) % kStampKinds, call.now - day * kMillisecondsPerDay);
+    }
+    // Their owners have looked at them.
+    pool.at(i)->tree_house.unread_stamps = 0;
+  }
 }
 
 }  // namespace sandbox

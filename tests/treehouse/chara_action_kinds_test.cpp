@@ -155,7 +155,7 @@ TEST(ActionKinds, TheGameEndsByTheDrawnWinnerAndTheScreenShowsIt) {
   PaperChara b(1006, 1);
   bool sawSecondEnding = false;
   for (int frame = 0; frame < 60; ++frame) {
-    Play(ChooseAction1006, group, {&a, &b}, random, 1);
+    Play(CtrlCharaAction1006, group, {&a, &b}, random, 1);
     const ScreenWish wish = WishOf(kPairScreen, true, &group, "");
     if (wish.wanted == "Ef_stage_surface_game_en_b") sawSecondEnding = true;
   }
@@ -177,7 +177,7 @@ TEST(ActionKinds, PlayersWithoutHandsPlayWithoutEndingsAndTheScreenIdles) {
   PaperChara a(1006, 0, true);
   PaperChara b(1006, 1, true);
   for (int frame = 0; frame < 40; ++frame) {
-    Play(ChooseAction1006, group, {&a, &b}, random, 1);
+    Play(CtrlCharaAction1006, group, {&a, &b}, random, 1);
     EXPECT_EQ(WishOf(kPairScreen, true, &group, "").wanted, "Ef_stage_surface_game_wait");
   }
   EXPECT_EQ(group.flag, Winner::kNone);
@@ -195,12 +195,12 @@ TEST(ActionKinds, ASoloPlayerStandsByPlaysTheFourMotionsOnceThenTheEmotion) {
   PaperChara player(2006, 0);
   player.cc.itvl = DrawInterval(random);
   // Half a second of standing by: the first motion comes in the fourth frame.
-  Play(ChooseAction2006, group, {&player}, random, 3);
+  Play(CtrlCharaAction2006, group, {&player}, random, 3);
   EXPECT_TRUE(player.played.empty());
   EXPECT_EQ(WishOf(kSoloScreen, false, &group, "").wanted, "Ef_stage_surface_game_solo_wait");
-  Play(ChooseAction2006, group, {&player}, random, 1);
+  Play(CtrlCharaAction2006, group, {&player}, random, 1);
   EXPECT_EQ(WishOf(kSoloScreen, false, &group, "").wanted, "Ef_stage_surface_game_solo_st");
-  Play(ChooseAction2006, group, {&player}, random, 30);
+  Play(CtrlCharaAction2006, group, {&player}, random, 30);
   const std::vector<ActKey> round{MYR_GAME_1MOT_ST,  MYR_GAME_1MOT_LP_A, MYR_GAME_1MOT_LP_B,
                                   MYR_GAME_1MOT_END, MYR_GAME_EMO_JOY,   MYR_STAND_BY};
   ASSERT_GE(player.played.size(), round.size());
@@ -238,7 +238,7 @@ TEST(ActionKinds, TheThrowersRoundEndsBothByTheResultAndTheWatcherAtOnce) {
     group.result = result;
     PaperChara thrower(1010, 0);
     PaperChara watcher(1010, 1);
-    Play(ChooseThrowing, group, {&thrower, &watcher}, random, 40);
+    Play(CtrlCharaActionWanage, group, {&thrower, &watcher}, random, 40);
     const ActKey ending = result == RoundResult::kDoubleHit ? MYR_GAME_EMO_SAD : MYR_GAME_EMO_JOY;
     const std::vector<ActKey> throws{MYR_WANAGE_THROW_1, MYR_WANAGE_THROW_2, MYR_WANAGE_THROW_3, ending};
     ASSERT_GE(thrower.played.size(), throws.size());

@@ -235,7 +235,11 @@ TEST_F(FurnitureEditTest, TheCancelEditSendsTheLayoutOfTheEntryAndBuildsTheRoomA
   edit.EnableEditButtons();
   EXPECT_TRUE(screen.enabled.at("btnCancelEdit"));
   int rebuilt = 0;
-  edit.rebuildRoom = [&rebuilt] { ++rebuilt; };
+  // The room is built again from the layout that the server has taken by then.
+  edit.rebuildRoom = [&rebuilt] {
+    ++rebuilt;
+    EXPECT_EQ(DataManager::DmTreeHouse().FurnitureMappingList.size(), 1U);
+  };
   state.ienum.Add(edit.CancelFurnitureEdit());
   Choose("ButtonR");
   Settle();

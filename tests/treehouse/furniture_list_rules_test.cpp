@@ -15,8 +15,7 @@ class ListRules : public PlacementTest {
     row.reading = std::move(reading);
     row.name = "家具" + std::to_string(id);
     row.modelFileName = std::move(model);
-    auto kind =
-        MakeShared<FurnitureData>(MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row)));
+    auto kind = KindOf(row);
     kind->num = num;
     kind->sortSiz = sortSiz;
     return kind;

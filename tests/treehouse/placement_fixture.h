@@ -50,6 +50,10 @@ class PlacementTestOf : public Base {
     MstMasterRoomFurnitureData row{.id = id};
     row.categoryMain = ToInt(category);
     row.modelFileName = std::move(modelFileName);
+    return KindOf(row, siz, objSiz);
+  }
+  static Shared<FurnitureData> KindOf(const MstMasterRoomFurnitureData& row, Vec3Int siz = {1, 1, 1},
+                                      Vec3 objSiz = Vec3(0)) {
     auto kind =
         MakeShared<FurnitureData>(MakeShared<TreeHouseFurnitureStatic>(MakeShared<MstMasterRoomFurnitureData>(row)));
     kind->siz = siz;

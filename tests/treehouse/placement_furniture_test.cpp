@@ -56,6 +56,36 @@ TEST_F(PlacementFurnitureTest, AFloorPieceFollowsTheFingerAndSnapsOnceItIsLifted
   EXPECT_LE(piece.obj->Position().x, 2 - 0.25F + 1e-4F);
 }
 
+TEST_F(PlacementFurnitureTest, AHangingSlidesOnItsWallStopsAtTheEdgeAndSnapsToWallCells) {
+  const Shared<FurnitureData> picture = Kind(Category::WALL_HANGINGS, {2, 2, 0}, {0.5F, 0.5F, 0.02F});
+  FurnitureCtrl& piece = Move(Put(picture, {-1, 1, 2}, 0, 0), {-1, 1, 2});
+  piece.board = Node::Create("board");
+  room.touchView = true;
+  room.movePos = {-0.97F, 1.21F, 2};
+  room.moveNrm = {0, 0, -1};
+  PlacementFurniture(state, room, screen);
+  EXPECT_TRUE(room.wallGrid->IsActive());
+  EXPECT_FALSE(room.floorGrid->IsActive());
+  EXPECT_NEAR(piece.obj->Position().x, -0.97F, 1e-3F);
+  EXPECT_NEAR(piece.obj->Position().y, 1.21F, 1e-3F);
+  // The wall grid is turned back within the same call.
+  EXPECT_NEAR(room.wallGrid->Euler().y, 0, 1e-3F);
+  // Past the wall's end the corner stops on the wall.
+  room.movePos = {-2.5F, 1.21F, 2};
+  room.moveNrm = {0, 0, -1};
+  PlacementFurniture(state, room, screen);
+  EXPECT_GE(piece.obj->Position().x, -2 + 0.25F - 1e-3F);
+  // Lifted, it snaps to whole wall cells of 0.125.
+  room.movePos = {-0.97F, 1.21F, 2};
+  room.moveNrm = {0, 0, -1};
+  PlacementFurniture(state, room, screen);
+  room.touchView = false;
+  PlacementFurniture(state, room, screen);
+  EXPECT_NEAR(piece.obj->Position().x, -1, 1e-3F);
+  EXPECT_NEAR(piece.obj->Position().y, 1.25F, 1e-3F);
+  EXPECT_NEAR(piece.obj->Euler().y, 0, 1e-3F);
+}
+
 TEST_F(PlacementFurnitureTest, AFloorPieceTurnsInStepsOfThirty) {
   FurnitureCtrl& piece = Move(Put(chair, {0, 0, 0}, 0, 0), {0, 0, 0});
   for (const auto& [gridTurn, moveRot, expected] :

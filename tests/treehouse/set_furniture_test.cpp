@@ -2,6 +2,8 @@
 
 #include "data/data_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "tests/support/ui/shell_test.h"
 #include "treehouse/furniture/ctrl_furniture.h"
@@ -45,6 +47,7 @@ class SetFurnitureTest : public ShellTest {
     throw std::out_of_range("no piece of that number");
   }
 
+  static constexpr int kFriendId = 412345678;
   static constexpr int kTable = 1, kStand = 2, kCup = 3, kRug = 4, kShelf = 5, kPoster = 6, kWallpaper = 7,
                        kCeilingLight = 9, kTune = 11;
   static constexpr std::array<std::tuple<int, Category, Vec3Int>, 9> kKinds{{
@@ -119,6 +122,101 @@ TEST_F(SetFurnitureTest, APosterNearADoorSlotHangsOnItBeforeAnythingElse) {
          {.placementId = 3, .furnitureId = kPoster, .postion = {400, 1070, -5250}, .angle = 180}});
   EXPECT_EQ(Piece(2).depend, state.room.doorPstr[0].node);
   EXPECT_EQ(Piece(3).depend, Piece(1).obj);
+}
+
+TEST_F(SetFurnitureTest, AfterAStayThatEndedWithoutItsLeaveTheSwitchesStartOffAndTheLeaveSendsThat) {
+  const std::vector<TreeHouseFurnitureMapping> layout{
+      {.placementId = 1, .furnitureId = kStand, .postion = {1000, 0, 1000}, .effectFlag = true},
+      {.placementId = 2, .furnitureId = kCeilingLight, .effectFlag = true}};
+  DataManager::DmUserInfo().friendId = kFriendId;
+  platform::Preferences& prefs = platform::Preferences::Current();
+  prefs.DeleteKey(TreeHouseStay::treeHouseKey);
+  DataManager::DmTreeHouse().FurnitureMappingList = layout;
+  furniture.BuildOwnRoom();
+  EXPECT_TRUE(Piece(1).onoff);
+  EXPECT_TRUE(Piece(2).onoff);
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, 0, false));
+
+  // The marker is still there at the next entry: the last stay did not end through the leave.
+  furniture.RemoveAll(false);
+  state.room.furnitureList.clear();
+  furniture.BuildOwnRoom();
+  EXPECT_FALSE(Piece(1).onoff);
+  EXPECT_FALSE(Piece(2).onoff);
+  const auto sent = CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, 0, false);
+  ASSERT_TRUE(sent);
+  EXPECT_FALSE(sent->at(0).effectFlag);
+  EXPECT_EQ(prefs.GetInt(TreeHouseStay::treeHouseKey), kFriendId);
+}
+
+TEST_F(SetFurnitureTest, TheCeilingLightInHandChoosesTheLampsThenTheOwnRoomsThenTheVisitedRooms) {
+  Build({{.placementId = 1, .furnitureId = kCeilingLight}, {.placementId = 2, .furnitureId = kCeilingLight}});
+  const FurnitureList& own = state.room.furnitureList;
+  FurnitureCtrl& first = Piece(1);
+  FurnitureCtrl& second = Piece(2);
+  EXPECT_EQ(BurningCeilingLight(own, {}), nullptr);  // no model yet
+  first.mdl = Node::Create("model", first.obj);
+  second.mdl = Node::Create("model", second.obj);
+  EXPECT_EQ(BurningCeilingLight(own, {}), &first);
+  second.no = 0;  // taken up, and not yet placed again
+  EXPECT_EQ(BurningCeilingLight(own, {}), &second);
+  const FurnitureList visited{own.front()};
+  first.no = -1;
+  second.no = -1;
+  EXPECT_EQ(BurningCeilingLight(own, visited), nullptr);  // the visited room's is going too
+  first.no = 1;
+  EXPECT_EQ(BurningCeilingLight({}, visited), &first);
+}
+
+TEST_F(SetFurnitureTest, PiecesFadeInAndOutAndARemovedPaperStaysUntilTheDefaultOneShows) {
+  Build({{.placementId = 1, .furnitureId = kTable}, {.placementId = 2, .furnitureId = kWallpaper}});
+  FurnitureCtrl& table = Piece(1);
+  FurnitureCtrl& paper = Piece(2);
+  camera.GetNode().SetPosition({0, 1.6F, -4});
+  // As the models come: the table from one step, the paper whole at once.
+  for (FurnitureCtrl* piece : {&table, &paper}) piece->mdl = Node::Create("model", piece->obj);
+  paper.alpha = 1;
+  const auto frames = [this](int count) {
+    for (int i = 0; i < count; ++i) {
+      RunFrames();
+      furniture.Ctrl(false);
+    }
+  };
+  frames(4);
+  EXPECT_GT(table.alpha, 0.3F);
+  EXPECT_LT(table.alpha, 1);
+  frames(4);  // a quarter second in all
+  EXPECT_FLOAT_EQ(table.alpha, 1);
+
+  state.paperList = std::vector<PaperCtrl>{{.cat = Category::WALL_PAPER, .enable = true}};
+  furniture.RemoveAll(false);
+  frames(1);
+  EXPECT_LT(table.alpha, 1);
+  EXPECT_FLOAT_EQ(paper.alpha, 1);
+  frames(10);
+  ASSERT_EQ(state.room.furnitureList.size(), 1U);  // the table has gone, the paper waits for the default one
+  EXPECT_EQ(state.room.furnitureList.front()->category(), Category::WALL_PAPER);
+  state.paperList->front().mdl = Node::Create("default wall", field);
+  frames(1);
+  EXPECT_TRUE(furniture.IsEmpty(false));
+}
+
+TEST_F(SetFurnitureTest, AChangeOfTheTimeOfDayLoadsThePapersAgainOnceTheRoomIsDark) {
+  Build({{.placementId = 1, .furnitureId = kWallpaper}, {.placementId = 2, .furnitureId = kTable}});
+  state.paperList = std::vector<PaperCtrl>{{.cat = Category::FLOOR_PAPER, .enable = true}};
+  state.stageType = 2;
+  // Five in the afternoon: the evening begins.
+  clock.Advance(TimeSpan::FromHours(5));
+  stage.Update();
+  EXPECT_EQ(state.stageType, 3);
+  EXPECT_FALSE(Piece(1).chgmdl);  // not before the room is dark
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames();
+    stage.Update();
+  }
+  EXPECT_TRUE(Piece(1).chgmdl);
+  EXPECT_FALSE(Piece(2).chgmdl);
+  EXPECT_TRUE(state.paperList->front().chgmdl);
 }
 
 }  // namespace

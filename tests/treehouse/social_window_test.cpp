@@ -102,3 +102,48 @@ TEST_F(SocialWindow, ThePublicTypeIsSentOnlyWhenItChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace treehouse;
+
+TEST_F(VisitFixture, SearchingTheOwnIdAsksNobody) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab06"));
+  ASSERT_EQ(social.socialTabTyp, TreeHouseSocialTabType::SEARCH);
+  EXPECT_EQ(TextAt(WindowNode(), "Tab_All/Search/MyID/Base/Txt_ID"), std::to_string(kOwnId));
+  WindowNode().At<ui::InputField>("Tab_All/Search/Search/InputField").SetText(std::to_string(kOwnId));
+  Tap(WindowNode().At("Tab_All/Search/Search/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
+  }));
+  EXPECT_EQ(Message(), "無法拜訪自己");
+  EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
+  Choose("BtnClose");
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+}
+
+TEST_F(VisitFixture, ARoomNameLosesItsBracketsWhenTypingEnds) {
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  Tap(WindowNode().At("Tab_All/TabGroup/Tab05"));
+  Tap(WindowNode().At("Tab_All/OpenConf/Name/Btn_Save"));
+  Node& name = screens.WindowPanel().At("RoomeNameWindow/Base/Window");
+  ASSERT_TRUE(RunUntil([&] {
+    Step();
+    return screens.WindowPanel().At<CguiOpenWindowCtrl>("RoomeNameWindow").FinishedOpen();
+  }));
+  EXPECT_EQ(name.At<ui::InputField>("InputField").Text(), "樹屋");
+  ui::InputField& input = name.At<ui::InputField>("InputField");
+  input.BeginEditing();
+  input.SetText("<b>小屋</b>");
+  input.EndEditing();
+  EXPECT_EQ(input.Text(), "＜b＞小屋＜/b＞");
+  Tap(name.At("ButtonL"));
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(window.FinishedOpen());
+  EXPECT_TRUE(server.Requests<MasterRoomPublicSettingCmd>().empty());
+}
+
+}  // namespace

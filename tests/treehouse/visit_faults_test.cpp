@@ -1,6 +1,7 @@
 // Visits and stamps against a scripted server: what the room shows after a refused visit and a failed stamp, and
 // other players' texts that look like markup.
 #include "tests/treehouse/visit_fixture.h"
+#include "treehouse/furniture/furniture_map.h"
 
 namespace {
 
@@ -74,6 +75,22 @@ TEST_F(VisitFaults, ANameTakenOnceReadsAsRefusedWhenALaterSendFails) {
   ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   EXPECT_FALSE(house.PublicNameUpdateSuccess);
   EXPECT_FALSE(house.PublicCommentUpdateSuccess);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace treehouse;
+
+// The leave compares the own room with its last saved layout; while a visit has taken the room down, that would read
+// as an emptied room and send it.
+TEST_F(VisitFixture, AVisitDropsTheOwnLayoutsComparisonUntilTheRoomIsBuiltAgain) {
+  state.furnitureMapSave = MakeFurnitureMap(state.room.furnitureList, 0, false);
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
+  EXPECT_FALSE(state.furnitureMapSave);
+  EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ std::string LevelText(int level, int limit, bool raised) {
   return shown + "/" + std::to_string(limit);
 }
 
+// The level a feed is previewed to reach. The simulation runs past the cap, as the count window's last unit may, but
+// the feed stops there: the preview shows the cap, never a level beyond it.
+std::string PreviewLevelText(int level, int before, int limit) {
+  return LevelText(std::min(level, limit), limit, level > before);
+}
+
 const DataManagerServerMst::CharaLevelItem* LevelItemRow(int itemId) {
   for (const auto& row : DataManager::DmServerMst().charaLevelItemDataList) {
     if (row.itemId == itemId) return &row;
@@ -384,7 +390,7 @@ void SelCharaGrowLevel::ShowPreview(const DataManagerChara::SimulateAddExpResult
     text->SetText(LevelText(dd.level, limit, false));
   }
   for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Lv_R, lvUpWindow->Num_Lv_After}) {
-    text->SetText(LevelText(preview.level, limit, preview.level > dd.level));
+    text->SetText(PreviewLevelText(preview.level, dd.level, limit));
   }
   const bool atCap = preview.level >= limit;
   const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
@@ -677,7 +683,7 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   const CharaDynamicData& dd = *cpd->dynamicData;
   const int limit = dd.limitLevel;
   window.Num_Lv_Before->SetText(PrjUtil::MakeMessage(LevelText(dd.level, limit, false)));
-  window.Num_Lv_After->SetText(PrjUtil::MakeMessage(LevelText(preview.level, limit, preview.level > dd.level)));
+  window.Num_Lv_After->SetText(PrjUtil::MakeMessage(PreviewLevelText(preview.level, dd.level, limit)));
   const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
   const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
   window.Num_Exp_Next->SetText(PrjUtil::MakeMessage(std::string(kToNext) + std::to_string(next)));

@@ -73,8 +73,10 @@ std::vector<DataManagerPicnic::DropItemData> DataManagerPicnic::ReadGains(const 
 
 void DataManagerPicnic::UpdatePicnicDataByServer(const Protocol::Picnic& picnic) {
   IsEnablePicnicData = true;
-  dynamic_ = {
-      .Energy = picnic.energy, .LastUpdateTime = TimeManager::Now(), .UpdateItemList = ReadGains(picnic.assets)};
+  dynamic_ = {.Energy = picnic.energy,
+              .LastUpdateTime = TimeManager::Now(),
+              .UpdateItemList = ReadGains(picnic.assets),
+              .AnswerNo = dynamic_.AnswerNo + 1};
   for (const Protocol::PicnicChara& slot : picnic.charalist) {
     dynamic_.CharaDataList.push_back({slot.chara_id, slot.resttime, slot.rankmax != 0});
     auto* gain = FindWhere(dynamic_.UpdateItemList, [&](const auto& one) { return one.CharaId == slot.chara_id; });

@@ -56,6 +56,9 @@ class DataManagerPicnic : public DomainManager {
     std::vector<PlayData> PlayDataList;
     // What the last full answer gave.
     std::vector<DropItemData> UpdateItemList;
+    // Counts the full answers, so that a reader takes each answer's drops once: a refused request leaves the last
+    // answer in place.
+    int AnswerNo = 0;
   };
 
   using DomainManager::DomainManager;

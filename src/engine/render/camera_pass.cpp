@@ -9,6 +9,7 @@
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/post_effect.h"
 #include "engine/scene/node.h"
+#include "engine/scene/world.h"
 
 namespace gfx {
 namespace {
@@ -45,6 +46,7 @@ class Pass {
     });
   }
 
+  bool IsEmpty() const { return items_.empty(); }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
 
   // The opaque items come first.
@@ -83,65 +85,153 @@ void CopyRegion(RenderTexture& source, const PixelRect& from, RenderTexture& des
   DrawCover();
 }
 
+// How a camera draws, worked out from its settings and what it sees.
+struct Plan {
+  enum class Way {
+    // Its picture would be the one below it.
+    kNothing,
+    kStraight,
+    // The opaque things go through a picture of their own, which is smoothed onto the target; the rest follows.
+    kSmoothedUnder,
+    // All of it goes through a picture of its own, which is then laid over the target.
+    kPicture,
+  };
+
+  // The picture can be drawn before anything else in the frame, since it does not start from what lies below it.
+  bool StandsAlone() const { return way == Way::kPicture && !startsFromTarget; }
+
+  Way way = Way::kNothing;
+  Shared<RenderTexture> target;
+  RenderTexture* depthOwner = nullptr;
+  PixelRect pixels;
+  // Pass holds the items of its sky, so it stays in one place.
+  std::unique_ptr<Pass> pass;
+  std::vector<Ref<PostEffect>> effects;
+  bool clearsDepth = false;
+  bool covers = false;
+  bool smooths = false;
+  bool startsFromTarget = false;
+  int samples = 1;
+};
+
+Plan PlanOf(Camera& camera, const RenderOptions& options) {
+  Plan plan;
+  plan.target = camera.target ? camera.target : Display::Get().Target();
+  plan.depthOwner = options.depthOwner;
+  plan.pixels = PixelsOf(camera.viewport, *plan.target);
+  if (plan.pixels.IsEmpty()) return plan;
+
+  plan.pass = std::make_unique<Pass>(View{.camera = &camera,
+                                          .viewMatrix = camera.ViewMatrix(),
+                                          .projection = camera.Projection(),
+                                          .position = camera.GetNode().Position(),
+                                          .cullingMask = camera.CullingMask(),
+                                          .replacement = options.replacement,
+                                          .replacementKeyword = options.replacementKeyword});
+  plan.effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
+  plan.clearsDepth = camera.clear != ClearMode::kNothing;
+  plan.covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
+  const Display& display = Display::Get();
+  const bool jagged = plan.clearsDepth && plan.pass->IsJagged();
+  plan.samples = !camera.target && jagged ? display.Samples() : plan.target->Format().samples;
+  // A picture that is drawn over the depth of another target draws straight into it.
+  plan.smooths = jagged && plan.samples == 1 && display.SmoothsEdges() && !options.depthOwner;
+  // Effects work on what lies below the camera too. Without them it is enough to lay its picture over that.
+  plan.startsFromTarget = !plan.covers && !plan.effects.empty();
+
+  // Such a camera would copy what lies below it, hand it through its effects unchanged, and put it back.
+  const bool changesNothing =
+      plan.startsFromTarget && plan.pass->IsEmpty() &&
+      std::ranges::all_of(plan.effects, [](const auto& each) { return each->LeavesUnchanged(); });
+  if (changesNothing) {
+    plan.way = Plan::Way::kNothing;
+  } else if (plan.effects.empty() && plan.samples == plan.target->Format().samples && !plan.smooths) {
+    plan.way = Plan::Way::kStraight;
+  } else if (plan.smooths && plan.covers && plan.effects.empty() && plan.pixels == plan.target->Whole() &&
+             plan.target->Format().samples == 1) {
+    // Smoothing blurs the fine detail of see-through things such as the features of faces, which have soft edges of
+    // their own. Where they can be drawn straight over the smoothed picture, with its depth, they are.
+    plan.way = Plan::Way::kSmoothedUnder;
+  } else {
+    plan.way = Plan::Way::kPicture;
+  }
+  return plan;
+}
+
+Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
+  Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
+  picture->BeginDrawing(picture->Whole());
+  RenderTexture::Clear(plan.covers ? camera.background : Color::Clear(), true);
+  if (plan.startsFromTarget) CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
+  plan.pass->Draw(picture->Whole());
+  for (const Ref<PostEffect>& effect : plan.effects) {
+    const Shared<RenderTexture> next = RenderTexture::Temporary({.size = plan.pixels.size, .depth = false});
+    if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
+  }
+  return picture;
+}
+
+void LayOver(RenderTexture& picture, const Plan& plan) {
+  const Blend blend = plan.covers || plan.startsFromTarget ? Blend::kOpaque : Blend::kAlpha;
+  // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
+  if (plan.smooths) return SmoothEdges(picture, *plan.target, plan.pixels, blend);
+  CopyRegion(picture, picture.Whole(), *plan.target, plan.pixels, blend);
+}
+
+void Carry(Camera& camera, const Plan& plan) {
+  switch (plan.way) {
+    case Plan::Way::kNothing:
+      return;
+    case Plan::Way::kStraight:
+      plan.target->BeginDrawing(plan.pixels, plan.depthOwner);
+      RenderTexture::Clear(plan.covers ? std::optional(camera.background) : std::nullopt, plan.clearsDepth);
+      return plan.pass->Draw(plan.pixels);
+    case Plan::Way::kSmoothedUnder: {
+      const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size});
+      picture->BeginDrawing(picture->Whole());
+      RenderTexture::Clear(camera.background, true);
+      plan.pass->Draw(picture->Whole(), Pass::Part::kOpaque);
+      SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque);
+      plan.target->BeginDrawing(plan.pixels, picture.Get());
+      return plan.pass->Draw(plan.pixels, Pass::Part::kSeeThrough);
+    }
+    case Plan::Way::kPicture:
+      return LayOver(*DrawPicture(camera, plan), plan);
+  }
+}
+
+// The plans of the screen's cameras in this frame, with the pictures that were drawn ahead.
+struct Ahead {
+  struct Entry {
+    const Camera* camera;
+    Plan plan;
+    Shared<RenderTexture> picture;
+  };
+  std::vector<Entry> entries;
+};
+
 }  // namespace
 
 void DrawCameraPass(Camera& camera, const RenderOptions& options) {
-  const Shared<RenderTexture> target = camera.target ? camera.target : Display::Get().Target();
-  const PixelRect pixels = PixelsOf(camera.viewport, *target);
-  if (pixels.IsEmpty()) return;
-
-  Pass pass({.camera = &camera,
-             .viewMatrix = camera.ViewMatrix(),
-             .projection = camera.Projection(),
-             .position = camera.GetNode().Position(),
-             .cullingMask = camera.CullingMask(),
-             .replacement = options.replacement,
-             .replacementKeyword = options.replacementKeyword});
-  const auto effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
-  const bool clearsDepth = camera.clear != ClearMode::kNothing;
-  const bool covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
-  const Display& display = Display::Get();
-  const bool jagged = clearsDepth && pass.IsJagged();
-  const int samples = !camera.target && jagged ? display.Samples() : target->Format().samples;
-  // A picture that is drawn over the depth of another target draws straight into it.
-  const bool smooths = jagged && samples == 1 && display.SmoothsEdges() && !options.depthOwner;
-
-  if (effects.empty() && samples == target->Format().samples && !smooths) {
-    target->BeginDrawing(pixels, options.depthOwner);
-    RenderTexture::Clear(covers ? std::optional(camera.background) : std::nullopt, clearsDepth);
-    pass.Draw(pixels);
-    return;
+  const bool plain = !options.depthOwner && !options.replacement;
+  auto& ahead = World::System<Ahead>().entries;
+  if (auto* entry = plain ? FindWhere(ahead, [&](const auto& each) { return each.camera == &camera; }) : nullptr) {
+    // Taken out first: it is drawn once.
+    const Ahead::Entry taken = std::move(*entry);
+    std::erase_if(ahead, [&](const auto& each) { return each.camera == &camera; });
+    if (taken.picture) return LayOver(*taken.picture, taken.plan);
+    return Carry(camera, taken.plan);
   }
-
-  // Smoothing blurs the fine detail of see-through things such as the features of faces, which have soft edges of their
-  // own. Where they can be drawn straight over the smoothed picture, with its depth, they are.
-  if (smooths && covers && effects.empty() && pixels == target->Whole() && target->Format().samples == 1) {
-    const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = pixels.size});
-    picture->BeginDrawing(picture->Whole());
-    RenderTexture::Clear(camera.background, true);
-    pass.Draw(picture->Whole(), Pass::Part::kOpaque);
-    SmoothEdges(*picture, *target, pixels, Blend::kOpaque);
-    target->BeginDrawing(pixels, picture.Get());
-    pass.Draw(pixels, Pass::Part::kSeeThrough);
-    return;
-  }
-
-  // Effects work on what lies below the camera too. Without them it is enough to lay its picture over that.
-  const bool startsFromTarget = !covers && !effects.empty();
-  Shared<RenderTexture> picture = RenderTexture::Temporary({.size = pixels.size, .samples = samples});
-  picture->BeginDrawing(picture->Whole());
-  RenderTexture::Clear(covers ? camera.background : Color::Clear(), true);
-  if (startsFromTarget) CopyRegion(*target, pixels, *picture, picture->Whole(), Blend::kOpaque);
-  pass.Draw(picture->Whole());
-  for (const Ref<PostEffect>& effect : effects) {
-    const Shared<RenderTexture> next = RenderTexture::Temporary({.size = pixels.size, .depth = false});
-    if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
-  }
-  // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
-  const Blend blend = covers || startsFromTarget ? Blend::kOpaque : Blend::kAlpha;
-  if (smooths) return SmoothEdges(*picture, *target, pixels, blend);
-  CopyRegion(*picture, picture->Whole(), *target, pixels, blend);
+  Carry(camera, PlanOf(camera, options));
 }
+
+void DrawCameraPictureAhead(Camera& camera) {
+  Plan plan = PlanOf(camera, {});
+  Shared<RenderTexture> picture = plan.StandsAlone() ? DrawPicture(camera, plan) : nullptr;
+  World::System<Ahead>().entries.push_back({&camera, std::move(plan), std::move(picture)});
+}
+
+void ForgetPicturesAhead() { World::System<Ahead>().entries.clear(); }
 
 void DrawOverlayPass() {
   const Vec2 size(platform::Screen::Current().Size());

@@ -5,6 +5,7 @@
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/text.h"
 #include "engine/platform/gl_context.h"
 #include "engine/render/camera_pass.h"
@@ -47,11 +48,20 @@ void Display::SetTarget(Vec2Int pixelSize) {
 void Display::Draw() {
   if (!drawing_) return;
   GlObject::DeleteDropped();
+  const std::vector<Ref<Camera>> cameras = Cameras();
+  const auto render = [](const Ref<Camera>& camera) {
+    if (camera) Guarded([&] { camera->Render(); }, [&] { return camera->Describe(); });
+  };
+  // Those with targets of their own come first, since the screen's cameras may show their pictures.
+  const auto onScreen = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
+  std::ranges::for_each(cameras.begin(), onScreen, render);
+  const ScopeGuard forget(&ForgetPicturesAhead);
+  for (const Ref<Camera>& camera : std::ranges::subrange(onScreen, cameras.end())) {
+    if (camera) Guarded([&] { DrawCameraPictureAhead(*camera); }, [&] { return camera->Describe(); });
+  }
   target_->BeginDrawing(target_->Whole());
   RenderTexture::Clear(Color::Black(), true);
-  for (const Ref<Camera>& camera : Cameras()) {
-    if (camera) Guarded([&] { camera->Render(); }, [&] { return camera->Describe(); });
-  }
+  std::ranges::for_each(onScreen, cameras.end(), render);
   DrawOverlayPass();
 }
 

@@ -12,6 +12,9 @@ class PostEffect : public Component {
  public:
   // Fills `destination`. The source has the size of the camera's viewport, and the depth of what was drawn.
   virtual void Apply(RenderTexture& source, RenderTexture& destination) = 0;
+  // Whether Apply would now hand the source on unchanged, with no other work that shows, as long as the camera draws
+  // nothing of its own. A camera that keeps what lies below it and has only such effects is then not drawn at all.
+  virtual bool LeavesUnchanged() { return false; }
 };
 
 // While drawing: covers `destination` with the source, stretched, or with a material that reads it as _MainTex. The

@@ -101,7 +101,7 @@ void RoomTouch::OnTap(const ORVFW::Touch::Info& info) {
     const Ref<Node> node = locator_ ? locator_->Find(name) : nullptr;
     if (!node) continue;
     const Vec3 at = node->Position();
-    if (ScreenSpanDistance(camera, at, tap) < kScreenSpanMiss) {
+    if (ChkScrDst(camera, at, tap) < kScreenSpanMiss) {
       hit = candidate;
       dist = glm::distance(camera.GetNode().Position(), at);
     }

@@ -34,6 +34,12 @@ void FieldAlpha::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destinati
   gfx::Blit(source, destination, material);
 }
 
+bool FieldAlpha::LeavesUnchanged() { return !SeesOverlays(GetNode().Require<gfx::Camera>()); }
+
+bool FieldAlpha::SeesOverlays(const gfx::Camera& camera) const {
+  return LayerImage::Sees(camera, LayerImage::AlphaLayersOf(camera.CullingMask()));
+}
+
 FieldAlpha::Overlays FieldAlpha::RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) {
   return {.alpha = alphaRT_.Render(camera, source, LayerImage::AlphaLayersOf(camera.CullingMask()))};
 }

@@ -8,6 +8,7 @@
 class FieldAlpha : public gfx::PostEffect {
  public:
   void Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) override;
+  bool LeavesUnchanged() override;
   void OnDisable() override { alphaRT_.Release(); }
 
  protected:
@@ -19,6 +20,8 @@ class FieldAlpha : public gfx::PostEffect {
   };
 
   virtual Overlays RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source);
+  // Whether RenderOverlays would now give any.
+  virtual bool SeesOverlays(const gfx::Camera& camera) const;
 
  private:
   LayerImage alphaRT_{"Field Alpha Camera"};

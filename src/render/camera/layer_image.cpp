@@ -33,9 +33,13 @@ LayerMask LayerImage::AlphaLayersOf(LayerMask mask) {
   return twins;
 }
 
+bool LayerImage::Sees(const gfx::Camera& main, LayerMask layers, const gfx::RenderOptions& options) {
+  return layers != 0 && SeesAnything(main, layers, options);
+}
+
 Shared<gfx::Texture> LayerImage::Render(gfx::Camera& main, gfx::RenderTexture& source, LayerMask layers,
                                         gfx::RenderOptions options) {
-  if (layers == 0 || !SeesAnything(main, layers, options)) return nullptr;
+  if (!Sees(main, layers, options)) return nullptr;
   if (!camera_) {
     camera_ = Node::Create(cameraName_, main.GetNode()).Add<gfx::Camera>();
     camera_->SetEnabled(false);

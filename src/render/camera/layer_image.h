@@ -8,6 +8,9 @@ class LayerImage {
   // The see-through twins of those layers that the mask has.
   static LayerMask AlphaLayersOf(LayerMask mask);
 
+  // Whether Render would draw anything now.
+  static bool Sees(const gfx::Camera& main, LayerMask layers, const gfx::RenderOptions& options = {});
+
   explicit LayerImage(std::string cameraName) : cameraName_(std::move(cameraName)) {}
 
   // While drawing: the layers over transparent black. Empty when nothing of them is in sight, which spares the passes.

@@ -71,11 +71,20 @@ void MultipleGaussianBloom::OnDisable() {
   extractRT_.Release();
 }
 
+gfx::RenderOptions MultipleGaussianBloom::Glowing() const {
+  return {.replacement = &kGlowSource, .replacementKeyword = replacementTag};
+}
+
+bool MultipleGaussianBloom::SeesOverlays(const gfx::Camera& camera) const {
+  return FieldAlpha::SeesOverlays(camera) ||
+         (camouflageEnable && LayerImage::Sees(camera, Layers::MaskOf({"Camouflage"}))) ||
+         LayerImage::Sees(camera, camera.CullingMask(), Glowing());
+}
+
 FieldAlpha::Overlays MultipleGaussianBloom::RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) {
   Overlays overlays = FieldAlpha::RenderOverlays(camera, source);
   if (camouflageEnable) overlays.camouflage = camouflageRT_.Render(camera, source, Layers::MaskOf({"Camouflage"}));
-  const gfx::RenderOptions glowing{.replacement = &kGlowSource, .replacementKeyword = replacementTag};
-  if (const auto sources = extractRT_.Render(camera, source, camera.CullingMask(), glowing)) {
+  if (const auto sources = extractRT_.Render(camera, source, camera.CullingMask(), Glowing())) {
     overlays.bloom = Glow(*sources);
   }
   return overlays;

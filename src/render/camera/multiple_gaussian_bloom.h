@@ -26,7 +26,10 @@ class MultipleGaussianBloom final : public FieldAlpha {
 
  private:
   Overlays RenderOverlays(gfx::Camera& camera, gfx::RenderTexture& source) override;
+  bool SeesOverlays(const gfx::Camera& camera) const override;
   Shared<gfx::Texture> Glow(gfx::Texture& sources) const;
+  // How the glowing materials are drawn.
+  gfx::RenderOptions Glowing() const;
 
   LayerImage camouflageRT_{"Camouflage Camera"};
   LayerImage extractRT_{"Glow Effect2"};

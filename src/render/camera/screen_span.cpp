@@ -11,7 +11,7 @@ constexpr float kHalfSpan = 0.25F;
 
 }  // namespace
 
-float ScreenSpanDistance(const gfx::Camera& camera, Vec3 point, Vec2 tap) {
+float ChkScrDst(const gfx::Camera& camera, Vec3 point, Vec2 tap) {
   if (!(camera.WorldToViewport(point).z > kNearest)) return kScreenSpanMiss;
   const Vec3 low = camera.WorldToScreen(point - Vec3(0, kHalfSpan, 0));
   const Vec3 high = camera.WorldToScreen(point + Vec3(0, kHalfSpan, 0));

@@ -8,9 +8,9 @@ namespace gfx {
 class Camera;
 }
 
-// What ScreenSpanDistance answers for a point that the tap misses.
+// What ChkScrDst answers for a point that the tap misses.
 inline constexpr float kScreenSpanMiss = 999999;
 
 // The squared screen distance from the tap to the span's middle, or kScreenSpanMiss when the point lies behind or
 // very near the camera, or the tap lies outside the span's projected height or farther aside than that height.
-float ScreenSpanDistance(const gfx::Camera& camera, Vec3 point, Vec2 tap);
+float ChkScrDst(const gfx::Camera& camera, Vec3 point, Vec2 tap);

@@ -259,7 +259,7 @@ void CtrlCharaActionSequence(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& gr
   PlayAlone(cc, choice, group.Role(cc.idx), frame, own, ActKey::INVALID);
 }
 
-void ChooseAction1006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
+void CtrlCharaAction1006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
   if (cc.act != kGameId) return;
   const bool first = cc.idx == 0;
   const bool restricted = Restricted(cc);
@@ -275,19 +275,30 @@ void ChooseAction1006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, co
            group, frame, own);
 }
 
-void ChooseAction2006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
+void CtrlCharaAction2006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
   if (cc.act != kSoloGameId) return;
   PlayGame(cc, choice, group.Role(0), {.marksLast = false, .endingIndex = ToInt(group.flag) - 1}, group, frame,
            gam1_mot);
 }
 
-void ChooseThrowing(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
-  if (!IsThrowingAction(cc.act)) return;
-  const bool ring = IsRingToss(cc.act);
+namespace {
+
+// Both games: the thrower throws three times while her partner watches, and both end by the round's result.
+void PlayThrowing(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame, bool ring) {
   const List own = cc.idx == 0 ? (ring ? List(ring_mot) : List(ball_mot)) : List(see_mot);
   const List endings = ring ? List(ringe_mot) : List(balle_mot);
   const ActKey ending = endings[group.result == RoundResult::kDoubleHit ? 1 : 0];
   PlayTogether(cc, choice, group, frame, own, endings, ending, true);
+}
+
+}  // namespace
+
+void CtrlCharaActionWanage(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
+  if (Among(kRingIds, cc.act)) PlayThrowing(cc, choice, group, frame, true);
+}
+
+void CtrlCharaActionBall(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {
+  if (Among(kBallIds, cc.act)) PlayThrowing(cc, choice, group, frame, false);
 }
 
 bool IsStickMotion(ActKey mot, int actionId) {

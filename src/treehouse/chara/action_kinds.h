@@ -32,11 +32,12 @@ void CtrlCharaActionLoop(const CharaCtrl& cc, MotionChoice& choice, const KindFr
 void CtrlCharaActionSynchro(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
 void CtrlCharaActionAlone(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
 void CtrlCharaActionSequence(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
-// The motion choices of the two games; their sticks follow in the room (action_props.h).
-void ChooseAction1006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
-void ChooseAction2006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
+// The motion choices of the two games; their sticks follow in the room (game_props.h).
+void CtrlCharaAction1006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
+void CtrlCharaAction2006(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
 // The throwing games' motion choice, for thrower and watcher (their items: throw_items.h).
-void ChooseThrowing(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
+void CtrlCharaActionWanage(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
+void CtrlCharaActionBall(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame);
 
 // Whether the game's stick follows her left hand in this motion.
 bool IsStickMotion(motions::ActKey mot, int actionId);

@@ -27,23 +27,15 @@ const HeldItem kLeftDrumstick{"Ef_info_treehoue_drumstick", {-0.08F, -0.04F, -0.
 const std::string_view kNoteEffect = "Ef_info_treehoue_onpu";
 
 std::string_view EmotionEffectOf(EmoTyp kind) {
-  switch (kind) {
-    case EmoTyp::SPEAK:
-      return "Ef_info_picnic_speak";
-    case EmoTyp::GAME:
-      return "Ef_stage_surface_game_emotion";
-    case EmoTyp::SLEEP:
-      return "Ef_info_treehouse_sleep";
-    case EmoTyp::HAPPY:
-      return "Ef_info_home_happy";
-    case EmoTyp::STROKE:
-      return "Ef_info_home_stroke";
-    case EmoTyp::SUPPRISE:
-      return "Ef_info_home_supprise";
-    case EmoTyp::INVALID:
-      break;
-  }
-  return {};
+  // By the kind's number; INVALID has none.
+  static constexpr std::array<std::string_view, 7> emoEffName{"",
+                                                              "Ef_info_picnic_speak",
+                                                              "Ef_stage_surface_game_emotion",
+                                                              "Ef_info_treehouse_sleep",
+                                                              "Ef_info_home_happy",
+                                                              "Ef_info_home_stroke",
+                                                              "Ef_info_home_supprise"};
+  return emoEffName.at(ToInt(kind));
 }
 
 std::optional<HeldItem> RightHandItemOf(ActKey mot, int act, int idx) {

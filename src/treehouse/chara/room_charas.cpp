@@ -213,8 +213,8 @@ void RoomCharas::CtrlAction(bool other) {
 }
 
 bool RoomCharas::RoomDark() const {
-  const Ref<BrightnessContrastGamma> dark = camera_->GetNode().Get<BrightnessContrastGamma>();
-  return dark && dark->IsEnabled();
+  const Ref<BrightnessContrastGamma> camBCG = camera_->GetNode().Get<BrightnessContrastGamma>();
+  return camBCG && camBCG->IsEnabled();
 }
 
 bool RoomCharas::MainCameraActive() const { return camera_->GetNode().IsActive(); }
@@ -335,8 +335,8 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
     CtrlCharaActionSynchro(cc, choice, *group, kind);
     CtrlCharaActionAlone(cc, choice, *group, kind);
     CtrlCharaActionSequence(cc, choice, *group, kind);
-    ChooseAction1006(cc, choice, *group, kind);
-    ChooseAction2006(cc, choice, *group, kind);
+    CtrlCharaAction1006(cc, choice, *group, kind);
+    CtrlCharaAction2006(cc, choice, *group, kind);
     if (cc.act == 1006 || cc.act == 2006) {
       // The game's stick follows her left hand while she plays, and stands upright otherwise.
       const int stick = cc.act == 2006 ? 0 : cc.idx;
@@ -347,7 +347,8 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
         StickCtrl(*piece, -1 - stick, Vec3(0));
       }
     }
-    ChooseThrowing(cc, choice, *group, kind);
+    CtrlCharaActionWanage(cc, choice, *group, kind);
+    CtrlCharaActionBall(cc, choice, *group, kind);
     const PropFrame props{*field_, model, *piece, *group, point, target, frame.dt, MainCameraActive(), *random_};
     CtrlThrowItems(cc, choice.mot, props, voices);
     CtrlCharaAction1023(cc.act, choice.mot, *piece, model);

@@ -15,7 +15,8 @@ struct VoiceRow {
   VoiceList voices;
 };
 
-const std::vector<VoiceRow>& VoiceTable() {
+// The periodic voices, searched in order.
+const std::vector<VoiceRow>& voiceList() {
   static const std::vector<VoiceRow> table{
       {{MYR_SLEEP_1, MYR_SLEEP_2, MYR_SLEEP_3, MYR_SLEEP_4}, {SLP01, SLP02, SLP03, SWT03}},
       {{MYR_COS_ST, MYR_COS_EN, MYR_COS_NOHAND_ST, MYR_COS_NOHAND_EN}, {COS01}},
@@ -42,20 +43,22 @@ constexpr float kVoiceBase = 2;
 
 }  // namespace
 
-const VoiceList kThrowVoice{ATK01};
+const VoiceList voiceTrw{ATK01};
 
 const VoiceList& PeriodicVoicesOf(ActKey mot) {
-  for (const VoiceRow& row : VoiceTable()) {
+  for (const VoiceRow& row : voiceList()) {
     if (row.motions.empty() || std::ranges::find(row.motions, mot) != row.motions.end()) return row.voices;
   }
-  return VoiceTable().back().voices;
+  return voiceList().back().voices;
 }
 
 const VoiceList* ReactionVoicesOf(ActKey mot) {
-  static const VoiceList kJoy{JOY01};
-  static const VoiceList kSad{DMP01};
-  if (mot == MYR_GAME_EMO_JOY || mot == MYR_DRW_JOY) return &kJoy;
-  if (mot == MYR_GAME_EMO_SAD) return &kSad;
+  // The reactions as a motion starts.
+  static const std::vector<VoiceRow> voiceMot{{{MYR_GAME_EMO_JOY, MYR_DRW_JOY}, {JOY01}},
+                                              {{MYR_GAME_EMO_SAD}, {DMP01}}};
+  for (const VoiceRow& row : voiceMot) {
+    if (std::ranges::find(row.motions, mot) != row.motions.end()) return &row.voices;
+  }
   return nullptr;
 }
 

@@ -22,6 +22,6 @@ VoiceList WithoutRepeat(const VoiceList& voices, VOICE_TYPE last);
 float NextVoiceWait(motions::ActKey mot, float voiceTime, RandomSource& random);
 // Nothing was said: try again in one to two seconds.
 float RetryVoiceWait(RandomSource& random);
-extern const VoiceList kThrowVoice;
+extern const VoiceList voiceTrw;
 
 }  // namespace treehouse

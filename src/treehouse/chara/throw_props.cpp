@@ -40,9 +40,10 @@ void SetLayerOf(Effect& item, int layer) {
 
 void ShowAlpha(Effect& item) {
   if (!item.eff || !item.eff->effectObject) return;
-  const int layer = item.alpha >= 1  ? Layers::Find("FieldPlayer")
-                    : item.alpha > 0 ? Layers::Find("FieldPlayerAlpha")
-                                     : Layers::Find("Ignore Raycast");
+  static const int charaLayer = Layers::Find("FieldPlayer");
+  static const int charaAlphaLayer = Layers::Find("FieldPlayerAlpha");
+  static const int ignoreLayer = Layers::Find("Ignore Raycast");
+  const int layer = item.alpha >= 1 ? charaLayer : item.alpha > 0 ? charaAlphaLayer : ignoreLayer;
   SetLayerOf(item, layer);
   for (const Ref<gfx::Renderer>& renderer : item.mesh) {
     if (!renderer) continue;
@@ -159,7 +160,7 @@ void CtrlThrowItems(CharaCtrl& cc, motions::ActKey mot, const PropFrame& frame, 
       if (Released(game, k, fr)) {
         if (item.typ < 1) {
           Throw(item, game, frame.piece, frame.field, frame.random);
-          voices = kThrowVoice;
+          voices = voiceTrw;
         }
       } else {
         item.typ = HeldStateAt(game, k, fr, item.typ);

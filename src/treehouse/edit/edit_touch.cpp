@@ -40,6 +40,15 @@ const std::string kSetSound = "prd_se_room_furniture_set";
 
 bool IsFloorKind(const FurnitureCtrl& piece) { return piece.data->IsFloorFurniture(); }
 
+// A ray's hit counts for a grid, a board or a rail when it is on that node or on a part of its model below it.
+bool HitsOn(const gfx::RayHit& hit, const Node* target) {
+  if (target == nullptr) return false;
+  for (const Node* node = &hit.collider->GetNode(); node != nullptr; node = node->RawParent()) {
+    if (node == target) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 EditTouch::EditTouch(TreeHouseState& state, EditRoom& room, FurnitureEdit& edit, gfx::Camera& camera)
@@ -159,7 +168,7 @@ Ref<Node> EditTouch::NearestFreeSlot(Vec2 tap) const {
   Ref<Node> best;
   float nearest = kScreenSpanMiss;
   const auto measure = [&](const FurnitureSlot& slot) {
-    const float distance = ScreenSpanDistance(camera_, SlotPlace(slot).Position(), tap);
+    const float distance = ChkScrDst(camera_, SlotPlace(slot).Position(), tap);
     if (distance < nearest) {
       nearest = distance;
       best = slot.node;
@@ -191,11 +200,10 @@ void EditTouch::DropAt(Vec2 tap) {
   std::optional<gfx::RayHit> wallHit;
   bool blocked = false;
   for (const gfx::RayHit& hit : gfx::RaycastAll(camera_.ScreenRay(tap), kEveryLayer, kTapReach)) {
-    const Node* node = &hit.collider->GetNode();
-    if (node == room_.floorGrid.Get()) floorHit = hit;
-    if (node == room_.wallGrid.Get()) wallHit = hit;
+    if (HitsOn(hit, room_.floorGrid.Get())) floorHit = hit;
+    if (HitsOn(hit, room_.wallGrid.Get())) wallHit = hit;
     for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
-      if (piece->no >= 0 && piece->board.Get() == node && !piece->Is(Category::RUG)) blocked = true;
+      if (piece->no >= 0 && !piece->Is(Category::RUG) && HitsOn(hit, piece->board.Get())) blocked = true;
     }
   }
   if (moving->Is(Category::GENERAL_MERCHANDISE)) blocked = false;
@@ -234,9 +242,9 @@ void EditTouch::OnTap(const Info& info) {
   if (moving != nullptr && moving->Is(Category::CURTAIN)) {
     Ref<Node> chosen;
     for (const gfx::RayHit& hit : gfx::RaycastAll(camera_.ScreenRay(tap), kEveryLayer, kTapReach)) {
-      const Node* node = &hit.collider->GetNode();
-      const bool rail = std::ranges::any_of(room_.curtainBoard, [node](const Ref<Node>& r) { return r.Get() == node; });
-      if (rail && !room_.RailTaken(node)) chosen = hit.collider->GetNode();
+      for (const Ref<Node>& rail : room_.curtainBoard) {
+        if (HitsOn(hit, rail.Get()) && !room_.RailTaken(rail.Get())) chosen = rail;
+      }
     }
     if (chosen) room_.moveCurtain = chosen;
     SoundManager::Play(kSetSound);

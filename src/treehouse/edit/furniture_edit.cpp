@@ -349,6 +349,8 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   if (co_await Ask("取消編輯", "將所有更動重設為編輯前的狀態\n\n確定進行嗎？") != kYes) co_return;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) piece->no = -1;
   Start(SaveFurniture(state_.furnitureMapEdit));
+  // The send goes out after this step, in the same frame; its answer is awaited from the next.
+  co_await NextFrame();
   co_await Until([this] { return !DataManager::IsServerRequesting() && room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
   screen_.EnableButton("btnCancelEdit", false);

@@ -22,14 +22,10 @@ GridTurn GridTurnOf(float yaw) {
   float a = WrapAngle(yaw);
   if (a < 0) a += kFullTurn;
   const int k = static_cast<int>(RoundToEven(a / kStep));
-  switch (k % 3) {
-    case 0:
-      return {0, static_cast<float>(k / 3) * kQuarter};
-    case 2:
-      return {1, static_cast<float>(k / 3) * kQuarter};
-    default:
-      return {2, static_cast<float>((k - 4) / 3) * kQuarter};
-  }
+  // Whole quarter turns, the fraction dropped toward zero.
+  const int quarters = k % 3 == 1 ? (k - 4) / 3 : k / 3;
+  const int gridRot = k % 3 == 0 ? 0 : k % 3 == 2 ? 1 : 2;
+  return {gridRot, static_cast<float>(quarters) * kQuarter};
 }
 
 int NextPlaceView(int index, FurnitureData::Category kind) {

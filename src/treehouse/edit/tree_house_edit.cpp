@@ -9,6 +9,7 @@
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace treehouse {
 
@@ -32,6 +33,8 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
       screens_(screens),
       view_(view),
       furniture_(furniture),
+      carpetInfo_(screens.MainPanel().At("TopBtn_Placement/Carpet_Num")),
+      carpetNum_(carpetInfo_->At<CguiTextCtrl>("Num")),
       edit_(state, state.room, *this),
       touch_(state, state.room, edit_, camera) {
   for (const ButtonAction action : kAnswered) {
@@ -42,11 +45,13 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
   state_.SaveChangedLayout = {this, &TreeHouseEdit::SaveChangedLayout};
   touch_.act = [this](ButtonAction action) { screens_.Perform(action); };
   touch_.flipSwitch = [this, &camera](Vec2 tap) {
-    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ScreenSpanDistance(camera, point, tap); });
+    return furniture_.SwitchByTap([&camera, tap](Vec3 point) { return ChkScrDst(camera, point, tap); });
   };
   state_.room.makeFurniture = [this](int no, const FurnitureData& kind, Vec3 pos, float rot) {
     return furniture_.MakeFurniture(no, kind.id(), pos, rot, false);
   };
+  // The cancel-edit builds the room again from the layout now stored, which becomes the last saved one.
+  edit_.rebuildRoom = [this] { furniture_.SetFurniture(false); };
 }
 
 TreeHouseEdit::~TreeHouseEdit() = default;
@@ -66,7 +71,11 @@ void TreeHouseEdit::OnEnableScene() {
 }
 
 bool TreeHouseEdit::Update() {
-  PlacementFurniture(state_, state_.room, *this);
+  EditRoom& room = state_.room;
+  PlacementFurniture(state_, room, *this);
+  if (room.furnitureMove != nullptr && room.furnitureMove->Is(FurnitureCtrl::Category::RUG)) {
+    carpetNum_->SetText(room.carpetNum);
+  }
   return true;
 }
 
@@ -163,7 +172,7 @@ void TreeHouseEdit::ShowPlacementTools(bool rotate, bool carpetInfo) {
   for (const std::string_view field : {"btnRotG", "btnRotL", "btnRotR"}) {
     screens_.MainButton(field).GetNode().SetActive(rotate);
   }
-  screens_.MainPanel().At("TopBtn_Placement/Carpet_Num").SetActive(carpetInfo);
+  carpetInfo_->SetActive(carpetInfo);
 }
 
 void TreeHouseEdit::EnableButton(std::string_view field, bool enabled) {

@@ -8,6 +8,8 @@
 #include "treehouse/edit/edit_touch.h"
 #include "treehouse/edit/furniture_edit.h"
 
+class CguiTextCtrl;
+
 namespace gfx {
 class Camera;
 }
@@ -51,6 +53,9 @@ class TreeHouseEdit final : public ScenePart, private EditScreen {
   TreeHouseScreens& screens_;
   TreeHouseView& view_;
   CtrlFurniture& furniture_;
+  // The rug counter among the placement's buttons.
+  Ref<Node> carpetInfo_;
+  Ref<CguiTextCtrl> carpetNum_;
   FurnitureEdit edit_;
   EditTouch touch_;
 };

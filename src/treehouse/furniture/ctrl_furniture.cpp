@@ -75,6 +75,7 @@ Shared<FurnitureData> CtrlFurniture::KindOf(int furnitureId) const {
 }
 
 void CtrlFurniture::OnEnableScene() {
+  leaving_ = false;
   for (const std::string& path : {boardPath, curtainBoardPath, gridFloorPath, gridWallPath, gridDependPath})
     AssetManager::LoadAssetData(path, kOwner);
   state_.room.furnitureMove = nullptr;
@@ -96,19 +97,7 @@ bool CtrlFurniture::OnEnableSceneWait() {
   if (built_) {
     Ctrl(false);
   } else {
-    const DataManagerTreeHouse& treeHouse = DataManager::DmTreeHouse();
-    for (const Shared<FurnitureData>& kind : state_.furnitureDataList) {
-      const auto* owned =
-          FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
-      kind->num = owned ? (*owned)->num : 0;
-    }
-    // The music window plays the layout's tune.
-    SetFurniture(false);
-    // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave
-    // then sends that.
-    if (stay_.MarkStay()) {
-      for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) piece->onoff = false;
-    }
+    BuildOwnRoom();
     built_ = true;
   }
   if (!state_.room.floorGrid) {
@@ -117,6 +106,22 @@ bool CtrlFurniture::OnEnableSceneWait() {
     BuildGrids();
   }
   return true;
+}
+
+void CtrlFurniture::BuildOwnRoom() {
+  const DataManagerTreeHouse& treeHouse = DataManager::DmTreeHouse();
+  for (const Shared<FurnitureData>& kind : state_.furnitureDataList) {
+    const auto* owned =
+        FindWhere(treeHouse.UserFurniturePackList, [&](const auto& pack) { return pack->id == kind->id(); });
+    kind->num = owned ? (*owned)->num : 0;
+  }
+  // The music window plays the layout's tune.
+  SetFurniture(false);
+  // The layout to compare at the leave is taken first: after an unclean end the switches go off, and the leave then
+  // sends that.
+  if (stay_.MarkStay()) {
+    for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) piece->onoff = false;
+  }
 }
 
 void CtrlFurniture::BuildRails() {
@@ -288,6 +293,7 @@ bool CtrlFurniture::Update() {
 }
 
 void CtrlFurniture::OnDisableScene() {
+  leaving_ = true;
   const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
   if (const auto changed =
           CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff))

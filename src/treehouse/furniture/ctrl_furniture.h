@@ -57,6 +57,9 @@ class CtrlFurniture final : public ScenePart {
   void OnDisableScene() override;
   bool OnDisableSceneWait() override;
 
+  // The own room at the entry, from the answer of its request: the owned counts of every kind, the pieces, and the
+  // stay marked begun; after a stay that ended without its leave every switch starts off.
+  void BuildOwnRoom();
   // Builds a room's pieces from its stored layout, after the pieces it held have gone; gives the furniture id of the
   // layout's music entry (0 without one).
   int SetFurniture(bool other);
@@ -99,6 +102,8 @@ class CtrlFurniture final : public ScenePart {
     bool editing = false;
     bool movingWare = false;
     bool movingPoster = false;
+    // The scene is being left: nothing takes the place of a paper that goes.
+    bool leaving = false;
   };
 
   // The small ware on the stands and shelves it stands on, and the posters on the door or what they hang on.
@@ -130,6 +135,7 @@ class CtrlFurniture final : public ScenePart {
   TreeHouseView& view_;
   TreeHouseStage& stage_;
   TreeHouseStay& stay_;
+  bool leaving_ = false;
   FurnitureActions* actions_ = nullptr;
   bool built_ = false;
 };

@@ -82,6 +82,7 @@ void CtrlFurniture::Ctrl(bool other) {
   frame.editing = !other && (moved != nullptr || state_.isMove >= 1);
   frame.movingWare = moved && moved->Is(Category::GENERAL_MERCHANDISE);
   frame.movingPoster = moved && moved->data->IsPoster();
+  frame.leaving = leaving_;
   for (const FurnitureSlot& slot : state_.room.doorPstr) {
     if (slot.node) slot.node->SetActive(frame.movingPoster);
   }
@@ -192,8 +193,11 @@ void CtrlFurniture::BindBoard(FurnitureCtrl& piece) {
   }
   const Ref<Node> board = StageModel::Instantiate(boardPath, piece.obj);
   board->SetLayerRecursively(view_.stageLocator->Layer());
-  for (const Ref<gfx::MeshRenderer>& renderer : board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
+  // The board glows onto what lies under it: its tint is added.
+  for (const Ref<gfx::MeshRenderer>& renderer : board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll)) {
     renderer->GetNode().GetOrAdd<gfx::MeshCollider>();
+    for (const Shared<gfx::Material>& material : renderer->Materials()) material->blend = gfx::Blend::kAdditive;
+  }
   const Vec3Int& siz = piece.data->siz;
   if (piece.Is(Category::WALL_HANGINGS)) {
     board->SetLocalPosition(kWallBoardPlace);
@@ -260,9 +264,11 @@ void CtrlFurniture::SetAlpha(FurnitureCtrl& piece) {
   const float a = std::max(piece.alpha, 0.0F);
   SetRendererAlpha(piece.mesh, a, view_.stageLocator->Layer());
   if (!piece.board) return;
+  // An added tint counts twice.
   const Color tint = BoardTint(piece, state_.room.furnitureMove, okEnabled);
+  const Color glow{2 * tint.r, 2 * tint.g, 2 * tint.b, tint.a};
   for (const Ref<gfx::MeshRenderer>& renderer : piece.board->GetAllInChildren<gfx::MeshRenderer>(Search::kAll))
-    renderer->color = tint;
+    renderer->color = glow;
 }
 
 void CtrlFurniture::Present(FurnitureCtrl& piece, const Frame& frame) {
@@ -348,6 +354,11 @@ void CtrlFurniture::Remove(FurnitureCtrl& piece, const Frame& frame) {
     } else {
       SetAlpha(piece);
     }
+    return;
+  }
+  // A paper of a room being left waits for no other: the default papers do not come back then.
+  if (frame.leaving) {
+    Teardown(piece);
     return;
   }
   const auto* next = FindWhere(List(frame.other), [&](const Shared<FurnitureCtrl>& other) {

@@ -36,14 +36,8 @@ constexpr std::array<std::string_view, 13> kWindows{
 std::string_view BuilderOf(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
-    case kOpenMyset:
-      return "WIN_MYSET";
     case kOpenSocial:
       return "WIN_SOCIAL";
-    case kOpenCharge:
-      return "WIN_CHARGE";
-    case kOpenMusic:
-      return "WIN_MUSIC";
     case kCharaOk:
       return "CharaCtrl";
     case kSortWindow:
@@ -259,22 +253,6 @@ void TreeHouseScreens::Act(ButtonAction action) {
       SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
       return;
     case kNothing:
-      return;
-    // The camera points live in furniture, the gyroscope and the stereo view need a device attitude: without a
-    // piece that carries a camera these buttons find nothing to look through.
-    case kTop2Camera:
-    case kOther2Camera:
-    case kNextGyrocam:
-    case kResetGyro:
-    case kToggleGyro:
-    case kStartVR:
-    case kCamera2Hide:
-    case kCamera2Top:
-    case kHide2Camera:
-    case kOtherCamera2Hide:
-    case kCamera2Other:
-    case kHide2OtherCamera:
-      Unbuilt("FurnitureCtrl");
       return;
     default: {
       const auto answer = std::ranges::find(answers_, action, &decltype(answers_)::value_type::first);

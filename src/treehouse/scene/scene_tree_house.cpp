@@ -11,6 +11,7 @@
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/scene/tree_house_stay.h"
+#include "treehouse/stage/camera_mode.h"
 #include "treehouse/stage/tree_house_papers.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -97,9 +98,12 @@ struct SceneTreeHouse::Parts {
         socialWindow(state, social, screens),
         roomOfVisits(furniture, charas, stage),
         visits(state, social, screens, socialWindow, stage, field.Camera(), roomOfVisits),
-        monthlyPass(state, screens) {
+        monthlyPass(state, screens),
+        cameraMode(state, screens) {
     charas.SetRooms(state.room.furnitureList, state.otherFurniture, state.room.furnitureMove);
     furniture.SetActions(&charas);
+    // A saved layout loaded into the room.
+    state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
   }
 
   Field field;
@@ -126,16 +130,18 @@ struct SceneTreeHouse::Parts {
   RoomOfVisits roomOfVisits;
   TreeHouseVisit visits;
   MonthlyPassBonus monthlyPass;
+  // The view through the camera points inside furniture.
+  TreeHouseCameraMode cameraMode;
   // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters and the windows; the edit and the list once the room's rails stand; the social side and
-  // the pass bonus.
-  ScenePartList visit{&screens,   &stay,          &view,         &furniture, &papers,     &stage,
-                      &sequences, &charas,        &charaSelect,  &music,     &myset,      &charge,
-                      &edit,      &furnitureList, &socialWindow, &visits,    &monthlyPass};
-  // The leave: the layout sent, the pieces and the characters taken away, the stage, and the papers once the stage
-  // has gone.
-  ScenePartList leave{&screens,   &stay,  &view,  &furniture, &charas, &charaSelect,   &stage, &papers,
-                      &sequences, &music, &myset, &charge,    &edit,   &furnitureList, &visits};
+  // waits for, the characters and the windows; the edit and the list once the room's rails stand; the social side, the
+  // pass bonus and the camera points.
+  ScenePartList visit{&screens,   &stay,          &view,         &furniture, &papers,      &stage,
+                      &sequences, &charas,        &charaSelect,  &music,     &myset,       &charge,
+                      &edit,      &furnitureList, &socialWindow, &visits,    &monthlyPass, &cameraMode};
+  // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
+  // stage; the papers go once the stage has gone.
+  ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,        &charaSelect, &stage,
+                      &sequences, &music, &myset, &charge, &edit,      &furnitureList, &visits};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
   // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
   ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,
@@ -162,7 +168,7 @@ void SceneTreeHouse::Update() { parts_->frame.Update(); }
 void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
 
 bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->leave.OnDisableSceneWait()) return false;
+  if (!parts_->leave.OnDisableSceneWait() || !parts_->papers.Gone()) return false;
   (*parts_->field).SetActive(false);
   EffectManager::SetBillboardCamera(nullptr);
   // What the stay loaded goes with it, but for the asset system's safe list.

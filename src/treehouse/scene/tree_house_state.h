@@ -44,6 +44,11 @@ struct TreeHouseState {
   // 1 the device attitude turns a camera point's view, 0 drags do. No attitude reaches this client, so it starts
   // below both and the gyro and VR buttons stay refused.
   static inline int gyroMode = -1;
+  // Looking through a camera point inside furniture: the drag's turn of pitch and yaw (each within 60 degrees), the
+  // field of view's offset from 40 (within 20 either way), and the attitude taken at the last reset.
+  Vec2 gyroAng{0, 0};
+  float gyroFov = 0;
+  Quat gyroBase{1, 0, 0, 0};
 
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;

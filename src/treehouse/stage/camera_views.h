@@ -18,6 +18,7 @@ inline constexpr float kViewTurnLimit = 60;
 inline constexpr float kViewZoomLimit = 25;
 // The camera points inside furniture turn as far, and their field of view moves about its base either way.
 inline constexpr float kGyroZoomLimit = 20;
+inline constexpr float kGyroBaseFov = 40;
 // A locator's view presets are filled up to these counts with the first one.
 inline constexpr int kViewPresets = 4;
 inline constexpr int kEditPresets = 6;

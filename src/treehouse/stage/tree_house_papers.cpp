@@ -98,9 +98,4 @@ void TreeHousePapers::Release(PaperCtrl& paper) {
   PrjUtil::ReleaseMemory(PrjUtil::UnloadUnused / kPaperWeightDivisor);
 }
 
-bool TreeHousePapers::OnDisableSceneWait() {
-  CtrlPaper();
-  return !state_.paperList || state_.paperList->empty();
-}
-
 }  // namespace treehouse

@@ -22,8 +22,13 @@ class TreeHousePapers final : public ScenePart {
     CtrlPaper();
     return true;
   }
-  // Once the stage has gone, the papers go too.
-  bool OnDisableSceneWait() override;
+  // While the leave takes the pieces away, a default paper comes back for each paper piece that goes; once the stage
+  // has gone, the papers go too.
+  bool OnDisableSceneWait() override {
+    CtrlPaper();
+    return true;
+  }
+  bool Gone() const { return !state_.paperList || state_.paperList->empty(); }
 
   // One frame of every paper.
   void CtrlPaper();

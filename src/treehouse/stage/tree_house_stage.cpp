@@ -142,7 +142,7 @@ bool TreeHouseStage::IsRoomShown() const {
                              [](const PaperCtrl& paper) { return !paper.enable || (paper.mdl && !paper.chgmdl); });
 }
 
-const FurnitureCtrl* TreeHouseStage::CeilingLight() const {
+const FurnitureCtrl* BurningCeilingLight(const FurnitureList& own, const FurnitureList& other) {
   using Category = FurnitureCtrl::Category;
   const auto find = [](const FurnitureList& list, bool placed) -> const FurnitureCtrl* {
     for (const Shared<FurnitureCtrl>& piece : list) {
@@ -151,14 +151,14 @@ const FurnitureCtrl* TreeHouseStage::CeilingLight() const {
     }
     return nullptr;
   };
-  if (const FurnitureCtrl* inHand = find(state_.room.furnitureList, false)) return inHand;
-  if (const FurnitureCtrl* own = find(state_.room.furnitureList, true)) return own;
-  return find(state_.otherFurniture, true);
+  if (const FurnitureCtrl* inHand = find(own, false)) return inHand;
+  if (const FurnitureCtrl* placed = find(own, true)) return placed;
+  return find(other, true);
 }
 
 void TreeHouseStage::ChangeStageLight() {
   if (!stageCtrl || !hasStageLight_) return;
-  const FurnitureCtrl* ceiling = CeilingLight();
+  const FurnitureCtrl* ceiling = BurningCeilingLight(state_.room.furnitureList, state_.otherFurniture);
   const std::string key = ceiling && ceiling->onoff && stageLight.contains(ceiling->light) ? ceiling->light : "";
   if (key == lightName) return;
   lightName = key;

@@ -11,9 +11,14 @@
 #include "engine/render/lighting.h"
 #include "render/stage/stage_fade.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "treehouse/furniture/furniture_ctrl.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {
+
+// The ceiling light that chooses the stage's lamps: a new one in hand, else the own room's first placed one, else the
+// visited room's; only one with its model counts. None without one.
+const FurnitureCtrl* BurningCeilingLight(const FurnitureList& own, const FurnitureList& other);
 
 class TreeHouseStage final : public ScenePart {
  public:
@@ -47,7 +52,6 @@ class TreeHouseStage final : public ScenePart {
   Routine StageLoad(bool ini);
   // Every piece of both rooms and every default paper shows its model for the time of day.
   bool IsRoomShown() const;
-  const FurnitureCtrl* CeilingLight() const;
   bool StepLoad();
   void ReadStageLights();
 

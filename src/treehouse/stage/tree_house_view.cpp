@@ -90,13 +90,28 @@ CamDat* TreeHouseView::PresetOfMode() {
 
 bool TreeHouseView::Update() {
   const Vec2 drag = state_.moveView * (camera_->fieldOfView / kDragDivisor);
-  if (CamDat* preset = PresetOfMode()) {
+  // A camera point whose piece has gone counts as none.
+  if (state_.gyroCam) {
+    TurnGyro(state_.gyroAng, state_.gyroFov, drag, state_.pinchView + state_.wheelView);
+    ShowGyro(*state_.gyroCam);
+  } else if (CamDat* preset = PresetOfMode()) {
     TurnPreset(preset->ang, preset->fov, drag, state_.pinchView + state_.wheelView);
     Show(*preset);
   }
   state_.moveView = {0, 0};
   state_.pinchView = state_.wheelView = 0;
   return true;
+}
+
+void TreeHouseView::ShowGyro(const Node& point) {
+  // The drag's turn, seen upside down as the camera point's frame has it.
+  constexpr Vec3 kRoll{0, 0, 180};
+  const Quat attitude = FromEuler({-state_.gyroAng.x, -state_.gyroAng.y, 0});
+  Node& camera = camera_->GetNode();
+  camera.SetPosition(point.Position());
+  camera.SetRotation(point.Rotation() * FromEuler(-kRoll) * (glm::inverse(state_.gyroBase) * attitude) *
+                     FromEuler(kRoll));
+  scaler_->SetFieldOfView(kGyroBaseFov + state_.gyroFov);
 }
 
 void TreeHouseView::Show(const CamDat& preset) {

@@ -33,6 +33,8 @@ class TreeHouseView final : public ScenePart {
   // The preset that the mode looks through, or none.
   CamDat* PresetOfMode();
   void Show(const CamDat& preset);
+  // The view through a camera point inside furniture.
+  void ShowGyro(const Node& point);
 
   TreeHouseState& state_;
   Ref<Node> field_;

@@ -6,10 +6,12 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
+#include "treehouse/furniture/furniture_map.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/windows/social/public_settings.h"
@@ -81,13 +83,11 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
 
 TreeHouseVisit::~TreeHouseVisit() = default;
 
-void TreeHouseVisit::OnEnableScene() {
-  camBCG_.Set(0);
-  camBCG_.SetEnabled(false);
-  loading_->GetNode().SetActive(false);
-}
+void TreeHouseVisit::OnEnableScene() { loading_->GetNode().SetActive(false); }
 
 void TreeHouseVisit::OnDisableScene() {
+  // A visit left in its fade gives the room's camera back clear; the stage's own fades are its own.
+  if (camBCG_.Darkness() <= 0) return;
   camBCG_.Set(0);
   camBCG_.SetEnabled(false);
 }
@@ -163,9 +163,15 @@ Routine TreeHouseVisit::StartOther(int id) {
   co_await Until([this] { return !stage_.IsLoading(); });
   camBCG_.SetEnabled(true);
   co_await FadeTo(StageFade::kDark);
-  // A layout changed since its last save (a tune, a switched lamp) goes to the server before the room goes.
-  state_.SaveChangedLayout();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // A layout changed since its last save (a tune, a switched lamp) goes to the server before the room goes; then
+  // nothing is compared until the own room is built again, or a leave during the visit would send the empty room.
+  const bool bgmChangeOff = DataManager::DmGameStatus().MakeUserFlagData().InformationsFlag.DisableTreeHouseBgmChange;
+  if (const auto changed =
+          CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff)) {
+    House().RequestActionPutFurniture(*changed);
+    co_await Until([] { return !DataManager::IsServerRequesting(); });
+  }
+  state_.furnitureMapSave.reset();
   room_->TakeDown(false);
   room_->TakeDown(true);
   co_await Until([this] { return room_->Gone(false) && room_->Gone(true) && window_.FinishedClose(); });

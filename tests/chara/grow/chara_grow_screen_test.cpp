@@ -50,6 +50,10 @@ constexpr int kXingling = 322;
 constexpr int kXinglingGem = 11322;
 constexpr int kLumi = 22;
 constexpr int kRefused = 4;
+constexpr int kGoldenBun = 13003;
+// 月影, ★6 at level 1: her cap of 80 takes 78,052 experience, 27 golden buns of 3,000, the last one in part.
+constexpr int kYueying = 223;
+constexpr int kBunsToTheCap = 27;
 
 // Keeps the last scene that the screen asked for.
 class NoHost final : public CharaEditHost {
@@ -225,6 +229,26 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
   EXPECT_EQ(level.SelectLvUpItemIdList(), (std::vector<int>{kAppleDango, kAppleDango}));
   EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
+}
+
+// The count window offers the fewest units that reach the cap, the last of which overshoots it; the previews stop at
+// the cap, as the feed does, and tell nothing more to the next level.
+TEST_F(CharaGrowScreenTest, AFeedThatOvershootsTheCapIsPreviewedAtTheCap) {
+  EnterOn(kYueying);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  const auto& window = level.ItemUseWindow();
+  level.OnLongTouchlvUpIcon(kGoldenBun);
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->FinishedOpen(); }, 60));
+  ASSERT_EQ(window.SliderBar->Max(), kBunsToTheCap);
+  window.SliderBar->SetValue(kBunsToTheCap);
+  RunFrames(2);
+  EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>80</color>/80");
+  EXPECT_EQ(Text(window.Num_Exp_Next), "距離下一Lv0");
+  Tap(window.owCtrl->GetNode().At("Base/Window/ButtonC"));
+  ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
+  EXPECT_EQ(Count(level.SelectLvUpItemIdList()), kBunsToTheCap);
+  EXPECT_EQ(Text(level.Tab().Num_Lv_R), "<color=#FF7B16FF>80</color>/80");
+  EXPECT_EQ(Text(level.LvUpWindow().Num_Lv_After), "<color=#FF7B16FF>80</color>/80");
 }
 
 TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLevel) {
@@ -604,7 +628,6 @@ TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsShe
 
 constexpr int kMiracleBud = 12001;  // Dropped in the storm cloud's waves and exchanged in the miracle shop.
 constexpr int kBigBun = 13002;
-constexpr int kGoldenBun = 13003;
 
 TEST_F(CharaGrowScreenTest, AnItemWithoutSourcesShowsTheNoneNoteAndNoList) {
   EnterOn(kKaede);

@@ -29,7 +29,13 @@ const Shader kBroken({.name = "test-broken", .fragment = "nonsense"});
 
 class Rework final : public PostEffect {
  public:
-  void Apply(RenderTexture& source, RenderTexture& destination) override { work(source, destination); }
+  void Apply(RenderTexture& source, RenderTexture& destination) override {
+    ++applied;
+    work(source, destination);
+  }
+  bool LeavesUnchanged() override { return unchanged; }
+  int applied = 0;
+  bool unchanged = false;
   std::function<void(RenderTexture&, RenderTexture&)> work = [](RenderTexture& source, RenderTexture& destination) {
     Blit(source, destination, Material("test-rotate"));
   };
@@ -205,6 +211,24 @@ TEST_F(DrawingTest, PostEffectsChainAndABrokenOneIsSkipped) {
   };
   EXPECT_THAT(Shown(), Looks(kGreen));
   EXPECT_THAT(problems.texts, testing::ElementsAre(testing::HasSubstr("test-broken")));
+}
+
+TEST_F(DrawingTest, ACameraThatWouldHandOnWhatLiesBelowItUnchangedIsNotDrawn) {
+  camera.background = kRed;
+  Camera& over = AddCamera(1, ClearMode::kDepth, 1);
+  auto& effect = over.GetNode().Add<Rework>();
+  effect.unchanged = true;
+  EXPECT_THAT(Shown(), Looks(kRed));
+  EXPECT_EQ(effect.applied, 0);
+  // Something of its own to draw, or an effect that changes the picture, and it draws.
+  MeshRenderer& shape = AddShape(kBlue, {}, 1);
+  EXPECT_THAT(Shown(), Looks(kRed)) << "blue, channels rotated";
+  EXPECT_THAT(Shown(-60), Looks(kGreen));
+  EXPECT_EQ(effect.applied, 2);
+  shape.SetEnabled(false);
+  effect.unchanged = false;
+  EXPECT_THAT(Shown(), Looks(kGreen));
+  EXPECT_EQ(effect.applied, 3);
 }
 
 TEST_F(DrawingTest, AnEffectCanRedrawChosenMaterialsAgainstTheDepthOfItsSource) {

@@ -1,8 +1,10 @@
 // The photo detail window over the sample world's veteran, played by taps: the lock reaches the opener's icon only
 // when the server has answered, and the growth button leaves the photo to reopen.
 #include "data/photo/data_manager_photo.h"
+#include "engine/ui/label.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/icon_photo_ctrl.h"
+#include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -56,6 +58,31 @@ TEST_F(PhotoWindowTest, AnAnsweredLockReachesTheOpenersIconAndARefusedOneWritesN
   EXPECT_TRUE(DataManager::DmPhoto().GetUserPhotoData(photo->dataId())->dynamicData.lockFlag);
   EXPECT_EQ(lockCalls, 1);
   EXPECT_EQ(statusCalls, 2);
+}
+
+// At rank 0, 早晨的草原 doubles the feathers that a battle drops, and 貝殼海灘 adds a quarter to the shells.
+TEST_F(PhotoWindowTest, APhotoThatRaisesADropShowsItsShare) {
+  struct Case {
+    int card;
+    std::string share;
+  };
+  for (const Case& c : {Case{2002, "+100%"}, Case{2003, "+25%"}}) {
+    SCOPED_TRACE(c.card);
+    Shared<PhotoPackData> photo;
+    for (const auto& [id, held] : DataManager::DmPhoto().GetUserPhotoMap()) {
+      if (held->dynamicData.photoId == c.card && held->dynamicData.levelRank == 0) photo = held;
+    }
+    ASSERT_TRUE(photo);
+    auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+    icon.Setup({.ppd = photo});
+    ASSERT_NO_FATAL_FAILURE(Open(photo, icon));
+    const InfoPhotoItemEffectCtrl& effect = *Window().Gui().infoPhotoItemEffectCtrl;
+    ASSERT_TRUE(effect.GetNode().IsActive());
+    EXPECT_EQ(effect.GetNode().At<ui::Label>("All/Txt_Title").Text(), "獲得量提升！");
+    EXPECT_EQ(effect.GetNode().FindDescendant("Num_Percent")->Require<ui::Label>().Text(), c.share);
+    Window().Gui().window->ForceClose();
+    ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedClose(); }, 120));
+  }
 }
 
 TEST_F(PhotoWindowTest, TheGrowthButtonRemembersThePhotoAndAReopeningHidesTheArrows) {

@@ -32,10 +32,10 @@ std::vector<TreeHousePutCharaData> Placement(int slots, const Occupants& room) {
 }
 
 int PickerEntry(int row, int cell, int count) {
-  const int k = kScrollDeckNum * row + cell;
+  const int k = ScrollDeckNum * row + cell;
   return k > count ? -1 : k;
 }
 
-int PickerRows(int count) { return (count + kScrollDeckNum) / kScrollDeckNum; }
+int PickerRows(int count) { return (count + ScrollDeckNum) / ScrollDeckNum; }
 
 }  // namespace treehouse

@@ -36,7 +36,7 @@ std::vector<TreeHousePutCharaData> Placement(int slots, const Occupants& room);
 
 // The picker's entries of a row: 0 for the removal entry, k for the character at k - 1 of the list, -1 past the end.
 int PickerEntry(int row, int cell, int count);
-inline constexpr int kScrollDeckNum = 2;
+inline constexpr int ScrollDeckNum = 2;
 // Rows for the removal entry and `count` characters.
 int PickerRows(int count);
 

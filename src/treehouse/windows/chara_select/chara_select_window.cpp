@@ -90,7 +90,7 @@ CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& sc
     const int number = static_cast<int>(i) + 1;
     slot.At("Img_Blank").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, number] { OnClickChara(number); }});
   }
-  charaScroll_->onUpdateItem.Add(this, &CharaSelectWindow::SetupRow);
+  charaScroll_->onUpdateItem.Add(this, &CharaSelectWindow::SetupTreeHouseChara);
   charaScroll_->Setup(0);
   screens_.SetAction(ButtonAction::kCharaOk, {this, &CharaSelectWindow::OnClickCharaOk});
 }
@@ -126,11 +126,11 @@ void CharaSelectWindow::OnDisableScene() {
 }
 
 void CharaSelectWindow::MakePickerIcons() {
-  Node& hide = screens_.HidePanel();
+  Node& hidePanel = screens_.HidePanel();
   dispCharaPackList = charas_.haveCharaPackList;
   const Occupants room = RoomOccupants();
   const auto add = [&](int id) -> PickerIcon& {
-    Node& node = Resources::Instantiate(iconPath, hide);
+    Node& node = Resources::Instantiate(iconPath, hidePanel);
     node.SetName(std::to_string(id));
     treehouseChara.push_back({id, MarkedIcon(node)});
     PickerIcon& entry = treehouseChara.back();
@@ -172,14 +172,14 @@ void CharaSelectWindow::DestroyPickerIcons() {
   treehouseChara.clear();
 }
 
-void CharaSelectWindow::SetupRow(int row, Node& item) {
-  Node& hide = screens_.HidePanel();
+void CharaSelectWindow::SetupTreeHouseChara(int row, Node& item) {
+  Node& hidePanel = screens_.HidePanel();
   for (PickerIcon& entry : treehouseChara) {
     if (entry.marked.node && entry.marked.node->Parent() && entry.marked.node->Parent()->IsWithin(item))
-      entry.marked.node->SetParent(hide);
+      entry.marked.node->SetParent(hidePanel);
   }
   const int count = static_cast<int>(dispCharaPackList.size());
-  for (int cell = 0; cell < kScrollDeckNum; ++cell) {
+  for (int cell = 0; cell < ScrollDeckNum; ++cell) {
     const int k = PickerEntry(row, cell, count);
     if (k < 0) break;
     const int id = k == 0 ? 0 : dispCharaPackList.at(k - 1)->id;

@@ -64,7 +64,7 @@ class CharaSelectWindow final : public ScenePart {
 
   void MakePickerIcons();
   void DestroyPickerIcons();
-  void SetupRow(int row, Node& item);
+  void SetupTreeHouseChara(int row, Node& item);
   void ShowSlot(int slot, int charaId) const;
   PickerIcon* PickerOf(int id);
   Shared<CharaPackData> Owned(int id) const;

@@ -72,30 +72,26 @@ FurnitureDispType NextDisplay(FurnitureDispType disp, Category tab) {
   }
 }
 
+namespace {
+
+// Each display type's label on the display button, and the text of an empty list under it.
+struct DisplayTexts {
+  std::string_view label;
+  std::string_view empty;
+};
+constexpr std::array<DisplayTexts, 4> kDisplayTexts{{{"一覽", "還沒持有家具喔！"},
+                                                     {"我的最愛", "還沒有將家具登錄在我的最愛喔！"},
+                                                     {"旗幟", "還沒持有旗幟喔！"},
+                                                     {"海報", "還沒持有海報喔！"}}};
+
+}  // namespace
+
 std::string DisplayLabel(FurnitureDispType disp) {
-  switch (disp) {
-    case FurnitureDispType::FAVORITE:
-      return "我的最愛";
-    case FurnitureDispType::BANNER:
-      return "旗幟";
-    case FurnitureDispType::POSTER:
-      return "海報";
-    default:
-      return "一覽";
-  }
+  return std::string(kDisplayTexts.at(static_cast<std::size_t>(disp)).label);
 }
 
 std::string EmptyText(FurnitureDispType disp) {
-  switch (disp) {
-    case FurnitureDispType::FAVORITE:
-      return "還沒有將家具登錄在我的最愛喔！";
-    case FurnitureDispType::BANNER:
-      return "還沒持有旗幟喔！";
-    case FurnitureDispType::POSTER:
-      return "還沒持有海報喔！";
-    default:
-      return "還沒持有家具喔！";
-  }
+  return std::string(kDisplayTexts.at(static_cast<std::size_t>(disp)).empty);
 }
 
 EntryTexts EntryTextsOf(const FurnitureData& kind, int placed) {

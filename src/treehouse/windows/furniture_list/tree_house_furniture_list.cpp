@@ -95,11 +95,30 @@ struct TreeHouseFurnitureList::Panel {
         btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
         dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        sortWindow(windows.At<CguiOpenWindowCtrl>("SortWindow")) {
+        winSort{.win = windows.At<CguiOpenWindowCtrl>("SortWindow")},
+        winFurniture(windows.At("Window_FurnitureEffect")) {
     for (const char* name : {"Btn01", "Btn02", "Btn03", "Btn04"}) {
-      sortToggles.push_back(sortWindow->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
+      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
     }
   }
+  // The sort window: one toggle for each order, the list's index the order's value.
+  struct WIN_SORT {
+    Ref<CguiOpenWindowCtrl> win;
+    std::vector<Ref<CguiToggleButtonCtrl>> btn;
+  };
+  // The furniture bonus window: the bond bonus above, the five-star pieces' stamina below.
+  struct WIN_FURNITURE {
+    explicit WIN_FURNITURE(Node& node)
+        : win(node.Require<CguiOpenWindowCtrl>()),
+          ratio(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_Effect")),
+          bonus(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NowEffect")),
+          next(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NextEffect")),
+          ratioSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_Effect")),
+          bonusSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NowEffect")),
+          nextSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NextEffect")) {}
+    Ref<CguiOpenWindowCtrl> win;
+    Ref<CguiTextCtrl> ratio, bonus, next, ratioSSR, bonusSSR, nextSSR;
+  };
   Ref<Node> list;
   Ref<CguiTextCtrl> furnitureNone;
   Ref<CguiButtonCtrl> btnSort;
@@ -107,8 +126,8 @@ struct TreeHouseFurnitureList::Panel {
   Ref<CguiButtonCtrl> btnDisp;
   Ref<CguiTextCtrl> dispLabel;
   Ref<Node> btnFilter;
-  Ref<CguiOpenWindowCtrl> sortWindow;
-  std::vector<Ref<CguiToggleButtonCtrl>> sortToggles;
+  WIN_SORT winSort;
+  WIN_FURNITURE winFurniture;
   TypedGrid<Tab> categoryScroll;
   TypedGrid<Entry> furnitureScroll;
 };
@@ -125,11 +144,12 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   panel_->furnitureScroll.onCreate = {this, &TreeHouseFurnitureList::SetupFurniture};
   panel_->furnitureScroll.Attach(panel_->list->At("Furniture_IconList/List/ScrollView"),
                                  {this, &TreeHouseFurnitureList::UpdateFurniture});
-  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->sortToggles) {
+  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->winSort.btn) {
     toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickSort});
   }
   screens_.SetAction(ButtonAction::kNextDisplay, {this, &TreeHouseFurnitureList::NextDisplay});
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
+  screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
   screens_.onFurnitureList = {this, &TreeHouseFurnitureList::OnShown};
   screens_.onFavoritesLeft = {this, [this] { state_.ienum.Add(UpdateFavorite()); }};
 }
@@ -198,7 +218,7 @@ void TreeHouseFurnitureList::MakefurnitureDataDisp() {
                                                         choices.furnitureDispType, order, favoriteFuniture);
   panel_->btnSort->SetActEnable(sortable);
   panel_->sortLabel->SetText(
-      panel_->sortToggles.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
+      panel_->winSort.btn.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
   edit_.furnitureSel = -1;
   if (!furnitureDataDisp_.empty()) {
     const auto& all = state_.furnitureDataList;
@@ -220,6 +240,10 @@ void TreeHouseFurnitureList::OnShown() {
   for (const std::string_view field : {"btnMove", "btnPlacemennt"}) screens_.MainButton(field).SetActEnable(true);
   MakefurnitureDataDisp();
   Refresh();
+}
+
+void TreeHouseFurnitureList::SetupCategory(Tab& tab) {
+  tab.toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickCategory});
 }
 
 void TreeHouseFurnitureList::UpdateCategory(Tab& tab, int index) {
@@ -364,19 +388,19 @@ void TreeHouseFurnitureList::NextDisplay() {
 
 void TreeHouseFurnitureList::OpenSort() {
   screens_.ShowWindowPanel();
-  CguiOpenWindowCtrl& window = *panel_->sortWindow;
+  CguiOpenWindowCtrl& window = *panel_->winSort.win;
   window.SetupButtonOnly({this, &TreeHouseFurnitureList::ExecSort});
   window.ForceOpen();
   const auto sort = ListChoices().furnitureSortType.find(categorySel);
   const int on = sort != ListChoices().furnitureSortType.end() ? static_cast<int>(sort->second) : 0;
-  for (std::size_t i = 0; i < panel_->sortToggles.size(); ++i) {
-    panel_->sortToggles[i]->SetToggleIndex(static_cast<int>(i) == on ? kOn : kOff);
+  for (std::size_t i = 0; i < panel_->winSort.btn.size(); ++i) {
+    panel_->winSort.btn[i]->SetToggleIndex(static_cast<int>(i) == on ? kOn : kOff);
   }
 }
 
 bool TreeHouseFurnitureList::OnClickSort(CguiToggleButtonCtrl& /*toggle*/, int index) {
   if (index == kOn) return false;
-  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->sortToggles) toggle->SetToggleIndex(kOff);
+  for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->winSort.btn) toggle->SetToggleIndex(kOff);
   return true;
 }
 
@@ -384,12 +408,30 @@ bool TreeHouseFurnitureList::ExecSort(int index) {
   auto& types = ListChoices().furnitureSortType;
   const auto sort = types.find(categorySel);
   if (index == kApplySort && sort != types.end()) {
-    for (std::size_t i = 0; i < panel_->sortToggles.size(); ++i) {
-      if (panel_->sortToggles[i]->GetToggleIndex() == kOn) sort->second = static_cast<FurnitureSortType>(i);
+    for (std::size_t i = 0; i < panel_->winSort.btn.size(); ++i) {
+      if (panel_->winSort.btn[i]->GetToggleIndex() == kOn) sort->second = static_cast<FurnitureSortType>(i);
     }
     MakefurnitureDataDisp();
   }
   return true;
+}
+
+void TreeHouseFurnitureList::OpenBonus() {
+  screens_.ShowWindowPanel();
+  Panel::WIN_FURNITURE& window = panel_->winFurniture;
+  window.win->Setup("家具加成", "", PresetType::CLOSE, true);
+  window.win->ForceOpen();
+  const DataManagerTreeHouse& house = DataManager::DmTreeHouse();
+  const TreeHouseKizunaBonusData& bond = house.KizunaBonusData;
+  const TreeHouseStaminaBonusData& stamina = house.StaminaBonusData;
+  window.ratio->SetText("友好點數＋" + state_.kizunaRatio + "％");
+  window.bonus->ReplaceTextByDefault("Param01", std::to_string(bond.totalFurniturePoint));
+  window.next->ReplaceTextByDefault("Param01", std::to_string(bond.nextLevelFurniturePoint));
+  window.ratioSSR->SetText("體力最大值＋" + std::to_string(stamina.staminaBonus));
+  window.bonusSSR->ReplaceTextByDefault("Param01", std::to_string(stamina.staminaFurnitureCount));
+  window.nextSSR->ReplaceTextByDefault({{"Param01", std::to_string(stamina.nextStaminaFurnitureCount)},
+                                        {"Param02", std::to_string(stamina.nextUpStaminaBonus)}});
+  window.nextSSR->GetNode().SetActive(stamina.nextStaminaFurnitureCount >= 1 && stamina.nextUpStaminaBonus > 0);
 }
 
 }  // namespace treehouse

@@ -1,6 +1,7 @@
 // TreeHouseFurnitureList: the Furniture mode's list of owned kinds: the nine category tabs, the entries of the tab as
 // the display type and the tab's order choose them, their set, put-away and favourite controls and the long press that
-// opens a kind's details, and the sort window. Favourites change a local copy until the difference is sent.
+// opens a kind's details, the sort window and the furniture bonus window. Favourites change a local copy until the
+// difference is sent.
 #pragma once
 
 #include <optional>
@@ -44,6 +45,7 @@ class TreeHouseFurnitureList final : public ScenePart {
   struct Entry;
   struct Panel;
 
+  void SetupCategory(Tab& tab);
   void UpdateCategory(Tab& tab, int index);
   bool OnClickCategory(CguiToggleButtonCtrl& toggle, int index);
   void SetupFurniture(Entry& entry);
@@ -56,6 +58,8 @@ class TreeHouseFurnitureList final : public ScenePart {
   void OpenSort();
   bool OnClickSort(CguiToggleButtonCtrl& toggle, int index);
   bool ExecSort(int index);
+  // The furniture bonus window: the bond bonus of the furniture's points, and the stamina of the five-star pieces.
+  void OpenBonus();
   // Shows the list on entering the Furniture mode, and refreshes both lists.
   void OnShown();
 

@@ -8,7 +8,6 @@
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/ui/image.h"
 #include "treehouse/modes/tree_house_screens.h"
@@ -103,11 +102,7 @@ Routine ChargeWindow::ChargeOpen() {
   if (!check || check->IsTreeHouseCharge()) {
     DataManager::DmTreeHouse().RequestActionUpdateMachineData();
     co_await RequestsDone();
-    if (state_.GetStamp) {
-      co_await state_.GetStamp(false);
-    } else {
-      Unbuilt("WIN_GETSTAMP");
-    }
+    if (state_.GetStamp) co_await state_.GetStamp(false);
   }
   screens_.ShowWindowPanel();
   winCharge.win->SetupButtonOnly({this, &ChargeWindow::DecideCharge});
@@ -250,11 +245,7 @@ Routine ChargeWindow::UseFuel() {
   DataManager::DmTreeHouse().RequestActionUseFuel(chosen);
   co_await RequestsDone();
   // Tells of a battery that the fuel completed.
-  if (state_.GetStamp) {
-    state_.ienum.Add(state_.GetStamp(false));
-  } else {
-    Unbuilt("WIN_GETSTAMP");
-  }
+  if (state_.GetStamp) state_.ienum.Add(state_.GetStamp(false));
 }
 
 }  // namespace treehouse

@@ -38,9 +38,10 @@ std::string TuneOf(const Shared<TreeHouseFurnitureStatic>& kind) {
   return kind && !kind->bgmFilepath().empty() ? TuneFileOf(kind->bgmFilepath()) : std::string(treehouseBgm);
 }
 
-// The layout's tune: its entry 0, or none.
-int LayoutTune(const std::vector<TreeHouseFurnitureMapping>& layout) {
-  const auto* entry = FindWhere(layout, [](const TreeHouseFurnitureMapping& one) { return one.placementId <= 0; });
+// The stored layout's tune: its entry 0, or the room's own.
+int LayoutTune() {
+  const auto* entry = FindWhere(DataManager::DmTreeHouse().FurnitureMappingList,
+                                [](const TreeHouseFurnitureMapping& one) { return one.placementId <= 0; });
   return entry ? entry->furnitureId : 0;
 }
 
@@ -66,13 +67,15 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
 void MusicWindow::OnEnableScene() {
   built_ = false;
   testBgm = -1;
-  winMusic.imgChk->SetActive(StoresTune());
+  storesTune_ = StoresTune();
+  winMusic.imgChk->SetActive(storesTune_);
 }
 
 bool MusicWindow::OnEnableSceneWait() {
-  if (built_ || DataManager::IsServerRequesting()) return true;
+  if (built_) return true;
+  if (DataManager::IsServerRequesting()) return false;
   BuildLineup();
-  state_.playBgm = ChangeBgm(LayoutTune(DataManager::DmTreeHouse().FurnitureMappingList));
+  state_.playBgm = ChangeBgm(LayoutTune());
   built_ = true;
   return true;
 }
@@ -122,7 +125,7 @@ int MusicWindow::ChangeBgm(int id) {
 
 void MusicWindow::MarkRows(const std::string& playing, const Node* trial) const {
   for (const Ref<Node>& row : bgmLineup) {
-    row->At("Base/Playing").SetActive(trial == nullptr && row->Name() == playing);
+    row->At("Base/Playing").SetActive(row->Name() == playing);
     row->At("Base/TestPlaying").SetActive(&*row == trial);
   }
 }
@@ -155,13 +158,12 @@ void MusicWindow::OnClickBgmLineup(Ref<Node> row) {
 
 bool MusicWindow::Update() {
   // The choice to keep the tune out of the layout is stored once the windows are closed.
-  if (!screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
+  const bool ticked = winMusic.imgChk->IsActive();
+  if (ticked != storesTune_ && !screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
     UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-    bool& disabled = flags.InformationsFlag.DisableTreeHouseBgmChange;
-    if (disabled == winMusic.imgChk->IsActive()) {
-      disabled = !winMusic.imgChk->IsActive();
-      DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-    }
+    flags.InformationsFlag.DisableTreeHouseBgmChange = !ticked;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    storesTune_ = ticked;
   }
   if (testBgm > 0) {
     testBgm -= TimeManager::DeltaTime();

@@ -70,6 +70,8 @@ class MusicWindow final : public ScenePart {
   std::vector<Ref<Node>> bgmLineup;
   // Seconds left of a preview; -1 while none is heard.
   float testBgm = -1;
+  // What the user flag holds as last sent: the tune is stored with the layout.
+  bool storesTune_ = true;
   bool built_ = false;
 };
 

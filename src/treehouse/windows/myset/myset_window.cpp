@@ -8,9 +8,9 @@
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/ui/rich_text.h"
+#include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/windows/myset/myset_rules.h"
 #include "ui/shell/canvas_manager.h"
@@ -44,6 +44,12 @@ std::vector<BAR_MYSET> WIN_MYSET::Bars() const {
   std::vector<BAR_MYSET> bars{BindView<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_Aut")};
   for (BAR_MYSET& bar : BindViews<BAR_MYSET>("Base/Window/List/TreeHouse_MySet_ListBar_")) bars.push_back(bar);
   return bars;
+}
+
+Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
+  furniture->RemoveAll(false);
+  co_await While([furniture] { return DataManager::IsServerRequesting() || !furniture->IsEmpty(false); });
+  furniture->SetFurniture(false);
 }
 
 MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
@@ -155,11 +161,7 @@ Routine MysetWindow::MysetSave(std::size_t bar) {
   co_await Answered();
   if (!yes_.value_or(false)) co_return;
   // The slot takes the room as the server keeps it: a change not yet sent goes first.
-  if (state_.SaveChangedLayout) {
-    state_.SaveChangedLayout();
-  } else {
-    Unbuilt("CheckFurnitureMap");
-  }
+  state_.SaveChangedLayout();
   co_await While([] { return DataManager::IsServerRequesting(); });
   DataManager::DmTreeHouse().RequestActionSaveByMyset(slot.mysetId);
   co_await While([] { return DataManager::IsServerRequesting(); });
@@ -173,12 +175,7 @@ Routine MysetWindow::MysetLoad(std::size_t bar) {
   if (!yes_.value_or(false)) co_return;
   DataManager::DmTreeHouse().RequestActionLoadByMyset(slot.mysetId);
   // The characters and the tune stay as they are; only the pieces change.
-  if (state_.ReloadRoom) {
-    co_await state_.ReloadRoom();
-  } else {
-    Unbuilt("CtrlFurniture");
-    co_await While([] { return DataManager::IsServerRequesting(); });
-  }
+  if (state_.ReloadRoom) co_await state_.ReloadRoom();
 }
 
 }  // namespace treehouse

@@ -17,7 +17,11 @@ class CguiTextCtrl;
 
 namespace treehouse {
 
+class CtrlFurniture;
 class TreeHouseScreens;
+
+// The own room rebuilt from the stored layout once its pieces have gone: what a load leaves to the room.
+Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture);
 
 // One bar of the window: the room's own (bar 0) or a slot's.
 struct BAR_MYSET : View<BAR_MYSET> {

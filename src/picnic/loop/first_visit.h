@@ -1,0 +1,24 @@
+// FirstVisit: the first visit's four pages, shown once the screen is idle, and the flag that keeps them from showing
+// again. Until it is settled no refill is sent, no drop shown, no stage reloaded and no scene changed.
+#pragma once
+
+#include "picnic/scene/picnic_part.h"
+#include "picnic/scene/picnic_state.h"
+
+namespace picnic {
+
+class FirstVisit final : public PicnicPart {
+ public:
+  static constexpr int kPages = 4;
+
+  explicit FirstVisit(PicnicState& state) : state_(state) {}
+
+  bool Update() override;
+
+ private:
+  void OnClose(bool chose);
+
+  PicnicState& state_;
+};
+
+}  // namespace picnic

@@ -1,0 +1,163 @@
+#include "picnic/scene/picnic_entry.h"
+
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/item/data_manager_item.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/shop/data_manager_shop.h"
+#include "engine/base/collections.h"
+#include "picnic/scene/picnic_models.h"
+#include "picnic/scene/picnic_screens.h"
+#include "picnic/scene/slot_icons.h"
+#include "render/chara/chara_model_handle.h"
+
+namespace picnic {
+
+namespace {
+
+using LockStatus = UserFlagData::ReleaseMode::LockStatus;
+
+// The slots that their own release flags open, from the third.
+constexpr int kFirstFlaggedSlot = 3;
+
+std::vector<Shared<const PlayPackData>> OwnedPlays() {
+  std::vector<Shared<const PlayPackData>> owned;
+  const DataManagerPicnic& picnic = DataManager::DmPicnic();
+  if (!picnic.PicnicStaticData) return owned;
+  for (const PlayTypeData& type : picnic.PicnicStaticData->PlayTypeDataList) {
+    const auto* item = FindWhere(picnic.PicnicStaticData->PlayItemDataList,
+                                 [&](const Shared<PlayItemData>& one) { return one->ItemId == type.PlayId; });
+    if (!item || DataManager::DmItem().GetUserItemData(type.PlayId).num < 1) continue;
+    owned.push_back(MakeShared<const PlayPackData>(PlayPackData{type, *item}));
+  }
+  StableSort(owned, [](const Shared<const PlayPackData>& a, const Shared<const PlayPackData>& b) {
+    const auto key = [](const PlayPackData& p) {
+      return std::tuple(p.Category(), p.item->CharaReactionId, p.item->ItemId);
+    };
+    return key(*a) < key(*b);
+  });
+  return owned;
+}
+
+LockStatus FlagOf(const UserFlagData& flags, int no) {
+  const auto& release = flags.ReleaseModeFlag;
+  switch (no) {
+    case 3:
+      return release.Picnic2;
+    case 4:
+      return release.Picnic3;
+    case 5:
+      return release.Picnic4;
+    default:
+      return LockStatus::Released;
+  }
+}
+
+}  // namespace
+
+void PicnicEntry::OnEnableScene() {
+  state_.haveCharaPackList.clear();
+  for (const auto& [id, cpd] : DataManager::DmChara().GetUserCharaMap()) state_.haveCharaPackList.push_back(cpd);
+  state_.havePlayPackList = OwnedPlays();
+  state_.charaList.clear();
+  state_.playList.clear();
+  state_.charaListBuilt = false;
+  state_.playListBuilt = false;
+  state_.chgChr = nullptr;
+  state_.chgPly = nullptr;
+  state_.gameType = GameType::Invalid;
+  state_.itemGet = ItemGet::kFetch;
+  state_.kisekiUpdate = false;
+  DataManager::DmPicnic().RequestPicnicGetUserData();
+  DataManager::DmShop().RequestGetShopList();
+  state_.staminaCharge = false;
+  state_.monthlyType = 0;
+  state_.tutorial = Tutorial::kCheck;
+  state_.energy = 0;
+  state_.energyBase = 0;
+  state_.chargeList.clear();
+  state_.chargeTime = 0;
+  state_.chargeIdx = 0;
+  state_.foodBuy = 0;
+}
+
+bool PicnicEntry::OnEnableSceneWait() {
+  if (state_.charaListBuilt) return true;
+  if (DataManager::IsServerRequesting()) return false;
+  DataManager::DmPicnic().RequestPicnicStartTime();
+  CalcEnegy();
+  BuildCharaSlots();
+  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  state_.staminaBuyCharge.value = flags.InformationsFlag.PicnicBuyCharge ? 1 : 0;
+  state_.charaListBuilt = true;
+  return true;
+}
+
+void PicnicEntry::BuildCharaSlots() {
+  const auto& server = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
+  const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  for (int no = 1;; ++no) {
+    const Ref<Node> icon = screens_.charaIconAll().Find(SlotName("Picnic_CharaIcon_", no));
+    if (!icon) break;
+    int id = no <= static_cast<int>(server.size()) ? server.at(no - 1).CharaId : -1;
+    Shared<CharaPackData> chara;
+    if (id > 0) {
+      const auto* owned =
+          FindWhere(state_.haveCharaPackList, [id](const Shared<CharaPackData>& c) { return c->id == id; });
+      if (owned) {
+        chara = *owned;
+      } else {
+        id = 0;
+      }
+    }
+    Node& holder = icon->At("Icon_Chara_Picnic");
+    SetSlotChara(holder, chara);
+    for (const char* marker : {"Icon_CharaSet/Remove", "Icon_CharaSet/Fnt_Selected", "Icon_CharaSet/Txt_Disable",
+                               "Icon_CharaSet/Current", "Icon_CharaSet/AEImage_Eff_Change"})
+      holder.At(marker).SetActive(false);
+    if (const Ref<Node> mark = icon->Find("Mark_Lock")) mark->SetActive(false);
+
+    auto cc = MakeShared<CharaCtrl>();
+    cc->no = no;
+    cc->bf = cc->af = cc->hid = id;
+    cc->icon = icon;
+    cc->chara = chara;
+    if (chara) cc->hdl = MakeChara(*state_.field, *chara);
+    const bool flagged = no >= kFirstFlaggedSlot && FlagOf(flags, no) != LockStatus::Released;
+    cc->lck = id == -1 || flagged ? Lock::kLocked : Lock::kOpen;
+    if (chara && chara->staticData) cc->fly = chara->staticData->baseData.isFlyingTypeByHome();
+    cc->hand = chara && chara->equipPlayMotion() == CharaClothStatic::PlayMotionType::HandsNotUse;
+    state_.charaList.push_back(cc);
+  }
+}
+
+bool PicnicEntry::OnDisableSceneWait() {
+  bool done = !DataManager::IsServerRequesting();
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    cc->ctrl = nullptr;
+    cc->chara = nullptr;
+    cc->bf = cc->af = -1;
+    if (!cc->hdl) continue;
+    if (cc->hdl->IsFinishInitialize()) {
+      DropModel(*cc);
+    } else {
+      done = false;
+    }
+  }
+  if (!done) return false;
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    if (cc->icon) SetSlotChara(cc->icon->At("Icon_Chara_Picnic"), nullptr);
+  }
+  state_.charaList.clear();
+  state_.playList.clear();
+  state_.haveCharaPackList.clear();
+  state_.havePlayPackList.clear();
+  state_.charaListBuilt = false;
+  state_.playListBuilt = false;
+  return true;
+}
+
+}  // namespace picnic

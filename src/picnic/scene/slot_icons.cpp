@@ -1,0 +1,52 @@
+#include "picnic/scene/slot_icons.h"
+
+#include <fmt/format.h>
+
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/chara_static_data.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "engine/scene/node.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace picnic {
+
+namespace {
+
+constexpr int kShownMost = 999;
+
+int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
+
+}  // namespace
+
+std::string SlotName(std::string_view prefix, int no) { return fmt::format("{}{:02}", prefix, no); }
+
+KisekiText KisekiTextOf(int have, std::optional<int> need) {
+  std::string text = have > kShownMost ? std::to_string(kShownMost) + "+" : std::to_string(have);
+  if (!need) return {std::move(text), "3"};
+  return {text + "/" + std::to_string(*need), have >= *need ? "2" : "1"};
+}
+
+void SetKiseki(Node& counter, const Shared<CharaPackData>& cpd) {
+  counter.SetActive(static_cast<bool>(cpd));
+  if (!cpd || !cpd->staticData) return;
+  const std::optional<GrowItemData> next = cpd->GetNextItemByRankup();
+  const KisekiText shown = next ? KisekiTextOf(Owned(next->item.id), next->item.num)
+                                : KisekiTextOf(Owned(cpd->staticData->baseData.rankItemId), std::nullopt);
+  Node& label = counter.At("Num_Txt");
+  auto& text = label.Require<CguiTextCtrl>();
+  text.SetText(shown.text);
+  if (const auto* colours = label.Peek<CguiColorCtrl>())
+    text.SetTextDefaultColor(colours->GetGameObjectById(shown.colour));
+}
+
+void SetSlotChara(Node& holder, const Shared<CharaPackData>& cpd, bool mask) {
+  auto& icon = holder.At<IconCharaCtrl>("Icon_Chara");
+  icon.Setup(cpd, IconCharaCtrl::SortType::LEVEL, mask);
+  icon.DispPhotoPocketLevel(static_cast<bool>(cpd));
+  if (const Ref<Node> counter = holder.Find("Kiseki_Num")) SetKiseki(*counter, cpd);
+}
+
+}  // namespace picnic

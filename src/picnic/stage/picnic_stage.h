@@ -1,0 +1,61 @@
+// PicnicStage: the picnic's stage: the one due now (stage_choice.h), the routine that swaps it or refreshes the play
+// behind the animated wipe, the field camera set up from the stage's first view camera, the stage item's fireworks or
+// snowball, and the play effects that the scene loads once and keeps.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/base/routine.h"
+#include "picnic/scene/picnic_part.h"
+#include "picnic/scene/picnic_state.h"
+
+namespace picnic {
+
+class PicnicScreens;
+
+class PicnicStage final : public PicnicPart {
+ public:
+  PicnicStage(PicnicState& state, PicnicScreens& screens);
+  ~PicnicStage() override;
+
+  bool OnCreateSceneWait() override;
+  void OnEnableScene() override;
+  // The entry's stage: once the slot records are built, the stage due now, loaded without a wipe.
+  bool OnEnableSceneWait() override;
+  bool Update() override;
+  void OnDisableScene() override;
+  bool OnDisableSceneWait() override;
+
+  // The stage asset name due now.
+  std::string chkStage() const;
+  // The next of the stage's view cameras.
+  void NextView();
+
+  // The stage is being torn down: the plays drop the stage item's props (fireworks, snowball).
+  Event<> onTearDown;
+  // The play is chosen anew behind the wipe (set by the plays; without one the play stays).
+  Callback<> SetGameType;
+
+ private:
+  Routine LoadStage(bool fade, bool load);
+  void TearDown(bool load);
+  void RequestStageItemEffects();
+  void UnloadStageItemEffects();
+  void Build();
+  bool RecordsReady() const;
+  // Whether the frame may look for a due stage now.
+  bool MayChangeStage() const;
+  void StepStageLoad();
+
+  PicnicState& state_;
+  PicnicScreens& screens_;
+  std::vector<std::string> effLoadList;
+  Routine stageLoad;
+  bool entryStarted_ = false;
+  bool entryDone_ = false;
+  Ref<Node> stageNode_;
+};
+
+}  // namespace picnic

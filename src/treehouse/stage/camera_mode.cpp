@@ -1,0 +1,95 @@
+#include "treehouse/stage/camera_mode.h"
+
+#include "treehouse/modes/tree_house_screens.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace treehouse {
+
+namespace {
+
+using enum ButtonAction;
+
+}  // namespace
+
+Ref<Node> NextGyroCamera(std::span<const Shared<FurnitureCtrl>> pieces, const Node* current) {
+  for (std::size_t index = 0; index < pieces.size(); ++index) {
+    const std::vector<Ref<Node>>& cameras = pieces[index]->cam;
+    for (std::size_t at = 0; at < cameras.size(); ++at) {
+      if (cameras[at].Get() != current) continue;
+      if (at + 1 < cameras.size()) return cameras[at + 1];
+      const FurnitureCtrl& next = *pieces[(index + 1) % pieces.size()];
+      return next.cam.empty() ? nullptr : next.cam.front();
+    }
+  }
+  return nullptr;
+}
+
+TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
+    : state_(state), screens_(screens) {
+  screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
+  screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
+  screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
+  screens_.SetAction(kCamera2Other, {this, [this] { Leave(Transition::Camera2Other); }});
+  for (const auto [action, transition] :
+       {std::pair{kCamera2Hide, Transition::Camera2Hide}, std::pair{kHide2Camera, Transition::Hide2Camera},
+        std::pair{kOtherCamera2Hide, Transition::OtherCamera2Hide},
+        std::pair{kHide2OtherCamera, Transition::Hide2OtherCamera}}) {
+    screens_.SetAction(action, {this, [this, transition] { screens_.Play(transition); }});
+  }
+  screens_.SetAction(kNextGyrocam, {this, [this] {
+                                      if (const Ref<Node> next = NextGyroCamera(state_.gyroLst, state_.gyroCam.Get()))
+                                        state_.gyroCam = next;
+                                    }});
+  screens_.SetAction(kResetGyro, {this, &TreeHouseCameraMode::ResetGyro});
+  // Without a device attitude the gyroscope never turns the view, nor does the stereo view follow the head.
+  screens_.SetAction(kToggleGyro, {this, [this] {
+                                     if (TreeHouseState::gyroMode < 0) return;
+                                     TreeHouseState::gyroMode = TreeHouseState::gyroMode > 0 ? 0 : 1;
+                                     ResetGyro();
+                                   }});
+  screens_.SetAction(kStartVR, {this, [] {}});
+}
+
+void TreeHouseCameraMode::OnEnableScene() {
+  state_.gyroCam = nullptr;
+  state_.gyroBase = Quat(1, 0, 0, 0);
+  state_.gyroAng = {0, 0};
+  state_.gyroFov = 0;
+}
+
+void TreeHouseCameraMode::Enter(Transition transition) {
+  if (state_.gyroLst.empty() || state_.gyroLst.front()->cam.empty()) return;
+  screens_.Play(transition);
+  // The own room's camera view has the whole screen.
+  if (transition == Transition::Top2Camera) CanvasManager::HdlCmnMenu().SetActiveMenu(false);
+  state_.gyroCam = state_.gyroLst.front()->cam.front();
+  ResetGyro();
+}
+
+void TreeHouseCameraMode::Leave(Transition transition) {
+  screens_.Play(transition);
+  if (transition == Transition::Camera2Top) CanvasManager::HdlCmnMenu().SetActiveMenu(true);
+  state_.gyroCam = nullptr;
+}
+
+void TreeHouseCameraMode::ResetGyro() {
+  const bool attitude = TreeHouseState::gyroMode >= 0;
+  for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
+    CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
+    gyro.GetNode().SetActive(true);
+    gyro.SetActEnable(attitude);
+    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode > 0);
+    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode < 1);
+    CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
+    vr.GetNode().SetActive(true);
+    vr.SetActEnable(attitude);
+  }
+  state_.gyroBase = Quat(1, 0, 0, 0);
+  state_.gyroAng = {0, 0};
+  // The camera group's opening shows its buttons anew: the next one only with a second piece to look from.
+  if (state_.onGyroListChanged) state_.onGyroListChanged();
+}
+
+}  // namespace treehouse

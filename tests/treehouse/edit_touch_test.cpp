@@ -1,0 +1,169 @@
+#include "treehouse/edit/edit_touch.h"
+
+#include "engine/platform/screen.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "tests/treehouse/placement_fixture.h"
+
+namespace treehouse {
+namespace {
+
+using Info = ORVFW::Touch::Info;
+
+// A sequence that runs until it is dropped.
+Routine Forever() {
+  for (;;) co_await std::suspend_always{};
+}
+
+class Transitions final : public EditScreen {
+ public:
+  void Play(Transition transition) override { played.push_back(transition); }
+  void SetBtnOk(bool /*ok*/, bool /*view*/) override {}
+  void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
+  void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  std::vector<Transition> played;
+};
+
+class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
+ protected:
+  EditTouchTest() {
+    platform::Screen::Current().SetResolution(1280, 720);
+    camera.GetNode().SetPosition({0, 1.5F, -3});
+    camera.GetNode().SetEuler({20, 0, 0});
+    camera.fieldOfView = 50;
+    touch.flipSwitch = [this](Vec2 /*tap*/) {
+      ++flipped;
+      return true;
+    };
+    touch.act = [this](ButtonAction action) { acted.push_back(action); };
+    state.modes.Apply(Transition::Top2Edit);
+    RunFrames();
+  }
+  static Info At(Vec2 position, Vec2 delta = {0, 0}) { return {.CurrentPosition = position, .DeltaPosition = delta}; }
+  // A whole tap: the finger down, up, and the tap that the touch manager delivers after it.
+  void Tap(Vec2 position) {
+    touch.OnTouchStart(At(position));
+    touch.OnTouchEnd(At(position));
+    touch.OnTap(At(position));
+  }
+
+  gfx::Camera& camera = Node::Create("Camera").Add<gfx::Camera>();
+  TreeHouseState state;
+  Transitions screen;
+  FurnitureEdit edit{state, room, screen};
+  EditTouch touch{state, room, edit, camera};
+  int flipped = 0;
+  std::vector<ButtonAction> acted;
+};
+
+TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
+  state.ienum.Add(Forever());
+  touch.OnTouchStart(At({640, 360}));
+  touch.OnTouchMove(At({650, 360}, {10, 0}));
+  EXPECT_EQ(state.moveView, Vec2(0, 0));
+  touch.OnTouchEnd(At({650, 360}));
+  touch.OnTap(At({650, 360}));
+  EXPECT_EQ(flipped, 0);
+  // Once it is over, the next touch behaves normally.
+  state.ienum.Clear();
+  touch.OnTouchStart(At({640, 360}));
+  touch.OnTouchMove(At({650, 360}, {10, -4}));
+  EXPECT_EQ(state.moveView, Vec2(10, -4));
+  touch.OnTouchEnd(At({650, 360}));
+  touch.OnTap(At({650, 360}));
+  EXPECT_EQ(flipped, 1);
+}
+
+TEST_F(EditTouchTest, TheTapAfterADoubleTapIsSwallowedAndTheOneAfterItCounts) {
+  touch.OnTouchStart(At({640, 360}));
+  touch.OnDoubleTap(At({640, 360}));
+  touch.OnTap(At({640, 360}));
+  EXPECT_EQ(flipped, 0);
+  Tap({640, 360});
+  EXPECT_EQ(flipped, 1);
+}
+
+TEST_F(EditTouchTest, TwoFingersTurnTheViewOnlyWhenTheyMoveAlike) {
+  touch.OnTouchStart2(At({500, 360}), At({780, 360}), 280, 0);
+  struct Case {
+    Vec2 a, b;
+    bool turns;
+  };
+  for (const Case& c : std::vector<Case>{{{10, 0}, {10, 1}, true},
+                                         {{10, 0}, {-10, 0}, false},    // apart: a pinch
+                                         {{10, 0}, {40, 0}, false},     // more than 20 pixels a frame apart
+                                         {{0.05F, 0}, {10, 0}, false},  // one finger rests
+                                         {{10, 0}, {3, 9}, false}}) {   // not parallel
+    state.moveView = {0, 0};
+    touch.OnTouchMove2(At({500, 360}, c.a), At({780, 360}, c.b), 280, 0);
+    EXPECT_EQ(state.moveView != Vec2(0, 0), c.turns) << c.a.x << "," << c.a.y << " " << c.b.x << "," << c.b.y;
+  }
+}
+
+TEST_F(EditTouchTest, TheWheelNeverZoomsWhileAFingerIsDown) {
+  touch.OnTouchStart(At({640, 360}));
+  touch.OnWheel(At({640, 360}), 0.1F);
+  EXPECT_EQ(state.wheelView, 0);
+  touch.OnTouchEnd(At({640, 360}));
+  touch.OnWheel(At({640, 360}), 0.1F);
+  EXPECT_FLOAT_EQ(state.wheelView, 1);
+}
+
+TEST_F(EditTouchTest, InThePlacementADragMovesThePieceAndNeverTheView) {
+  const Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
+  FurnitureCtrl& piece = Move(Put(table, {0, 0, 0}, 0, 1), {0, 0, 0});
+  state.modes.Apply(Transition::Edit2Placement);
+  touch.OnTouchStart(At({640, 360}));
+  touch.OnTouchMove(At({740, 360}, {100, 0}));
+  EXPECT_EQ(state.moveView, Vec2(0, 0));
+  ASSERT_TRUE(room.HasTarget());
+  // Along the camera's right axis, by fov/5000 units a pixel.
+  EXPECT_NEAR(room.movePos.x, 1, 1e-4F);
+  EXPECT_NEAR(room.movePos.z, 0, 1e-4F);
+  EXPECT_EQ(room.moveNrm, kUp);
+  // A switch does not flip while a piece is in hand.
+  touch.OnTouchEnd(At({740, 360}));
+  touch.OnTap(At({740, 360}));
+  EXPECT_EQ(flipped, 0);
+  EXPECT_EQ(piece.obj->Position(), Vec3(0));
+}
+
+TEST_F(EditTouchTest, ALongPressTakesAPieceUpWhateverTheMoveButtonSays) {
+  const Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
+  FurnitureCtrl& piece = Put(table, {0, 0, 1}, 150, 3);
+  piece.alpha = 1;
+  const Vec2 onIt = Vec2(camera.WorldToScreen({0, 0.3F, 1}));
+  // With the move button off a tap does not pick; a long press does.
+  Tap(onIt);
+  EXPECT_EQ(room.furnitureMove, nullptr);
+  touch.OnLongTap(At(onIt));
+  ASSERT_EQ(room.furnitureMove, &piece);
+  EXPECT_EQ(state.isMove, -1);
+  EXPECT_EQ(screen.played.back(), Transition::Edit2Placement);
+  // 150 degrees: the grid turned by 60 and a quarter turn on it.
+  EXPECT_EQ(room.gridRot, 1);
+  EXPECT_EQ(room.moveRot, 90);
+}
+
+TEST_F(EditTouchTest, ATapOnTheFloorDropsThePieceThereUnlessAnotherPiecesBoardLiesUnderIt) {
+  const Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
+  Move(Put(table, {0, 0, 0}, 0, 1), {0, 0, 0});
+  FurnitureCtrl& other = Put(table, {-1, 0, 1}, 0, 2);
+  // The board's collider is on a part of its model, below the board's own node.
+  Node& board = Node::Create("board", other.obj);
+  Node::Create("part", board).Add<gfx::BoxCollider>().size = {1, 0.05F, 1};
+  other.board = board;
+  state.modes.Apply(Transition::Edit2Placement);
+  room.floorGrid->SetActive(true);
+  room.movePos.y = kNoTarget;
+  Tap(Vec2(camera.WorldToScreen({1, 0, 1})));
+  ASSERT_TRUE(room.HasTarget());
+  EXPECT_NEAR(room.movePos.x, 1, 1e-3F);
+  EXPECT_NEAR(room.movePos.z, 1, 1e-3F);
+  room.movePos.y = kNoTarget;
+  Tap(Vec2(camera.WorldToScreen({-1, 0, 1})));
+  EXPECT_FALSE(room.HasTarget());
+}
+
+}  // namespace
+}  // namespace treehouse
