@@ -1,6 +1,8 @@
 // The periods that players see as countdowns run on the sandbox's calendar, a week or a month at a time.
 #include "sandbox/rules/renewed_periods.h"
 
+#include <algorithm>
+
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
@@ -37,10 +39,19 @@ class RenewedPeriodsTest : public SandboxTest {
   }
 };
 
+// The sample world's wild-release event, which opens on 17 June.
+constexpr int kForestEventId = 3;
+
 TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedWithIt) {
   // The clock stands on Wednesday, 10 June 2026.
   const std::string version = VersionOf(MstType::EVENT_DATA);
   for (const MstEventData& event : Served<MstEventData>()) {
+    if (event.eventId == kForestEventId) {
+      // One that has not begun keeps its period.
+      EXPECT_EQ(event.startDatetime, At(2026, 6, 17));
+      EXPECT_GT(event.endDatetime, At(2027, 1, 1));
+      continue;
+    }
     EXPECT_EQ(event.startDatetime, At(2026, 6, 8)) << event.eventId;
     EXPECT_EQ(event.endDatetime, At(2026, 6, 15) - kSecond) << event.eventId;
   }
@@ -53,9 +64,17 @@ TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedW
   clock.Advance(TimeSpan::FromDays(5));
   EXPECT_NE(VersionOf(MstType::EVENT_DATA), version);
   for (const MstEventData& event : Served<MstEventData>()) {
+    if (event.eventId == kForestEventId) continue;
     EXPECT_EQ(event.startDatetime, At(2026, 6, 15)) << event.eventId;
     EXPECT_EQ(event.endDatetime, At(2026, 6, 22) - kSecond) << event.eventId;
   }
+  // Once begun, it joins the calendar at the next renewal.
+  clock.Advance(TimeSpan::FromDays(7));
+  const std::vector<MstEventData> later = Served<MstEventData>();
+  const auto forest = std::ranges::find(later, kForestEventId, &MstEventData::eventId);
+  ASSERT_NE(forest, later.end());
+  EXPECT_EQ(forest->startDatetime, At(2026, 6, 22));
+  EXPECT_EQ(forest->endDatetime, At(2026, 6, 29) - kSecond);
 }
 
 TEST_F(RenewedPeriodsTest, ACampaignRunsForTheMonthAndTheDailySheetsStayForEver) {

@@ -10,6 +10,9 @@ constexpr int kMostFramesToHoldAnAnswer = 60;
 constexpr int kFirstTutorialStep = 1;
 constexpr int kLastTutorialStep = 23;
 
+// Four weeks: the events of the sample world take turns by the week.
+constexpr int kMostHoursLater = 4 * 7 * 24;
+
 int main(int argc, char** argv) try {
   drive::SessionOptions options{.startGame = &StartGame};
   std::filesystem::path script;
@@ -29,7 +32,7 @@ int main(int argc, char** argv) try {
       ->type_name("DIR");
   app.add_option("--settings", options.client.settingsFile, "A file to lay over the settings")->type_name("FILE");
   app.add_option("--hours-later", options.hoursLater, "Start the clocks so many hours after noon")
-      ->check(CLI::Range(0, 23));
+      ->check(CLI::Range(0, kMostHoursLater));
   app.add_option("--seed", options.seed, "The same seed gives the same run")->capture_default_str();
   app.add_option("--answer-after", options.answerAfterFrames,
                  "Show every answer this many frames later, so that requests are seen in flight")

@@ -14,15 +14,11 @@ bool Contains(const std::vector<int>& ids, int id) { return std::ranges::find(id
 void RestoreEvent(const SceneQuestArgs& args, const EntryFacts& facts, EntryRestore& restore) {
   if (!facts.event || !facts.event->chapterOpen) return;
   restore.event = facts.event;
-  switch (facts.event->category) {
-    case EventCategory::Scenario:
-      if (facts.scenarioPanelExists) {
-        restore.panel = args.selectQuestOneId < 1 ? EntryPanel::kBackSequence : EntryPanel::kChapterSelect;
-      }
-      break;
-    default:
-      // The panels of the other kinds of event are not made by this hub: the panel chosen so far stays.
-      break;
+  // Without its panel the panel chosen so far stays.
+  const bool panelExists =
+      facts.event->category == EventCategory::Scenario ? facts.scenarioPanelExists : facts.eventPanelExists;
+  if (panelExists) {
+    restore.panel = args.selectQuestOneId < 1 ? EntryPanel::kBackSequence : EntryPanel::kChapterSelect;
   }
 }
 

@@ -57,6 +57,8 @@ struct EntryFacts {
   bool etceteraPanelExists = false;
   bool charaPanelExists = false;
   bool scenarioPanelExists = false;
+  // The panel of the event's kind, for the kinds that EventPanels makes.
+  bool eventPanelExists = false;
   // The main story's map object.
   bool mainStoryMapExists = false;
 };

@@ -3,6 +3,7 @@
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/quest/data_manager_quest.h"
@@ -79,6 +80,19 @@ Routine HubFlow::PlayPanelClip(Ref<Node> panel, bool isIn) {
   co_await animator->PlayToEnd(status);
 }
 
+void HubFlow::PlayEventPanelBGM(const Ref<Node>& nextSequence) const {
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
+  if (!event) return;
+  const EventPanel::Kind kind = EventPanelKindOf(event->eventCategory);
+  const EventPanel* panel = state_.EventPanelOf(kind);
+  if (!panel) return;
+  // A panel without a view of its own is a block of the chapter select.
+  const Ref<Node> view = panel->ViewRoot();
+  if (view ? nextSequence == view : nextSequence == state_.guiData->chapterSelectRoot) {
+    Upcall<EventPanels>::Get().PlayBGM(kind);
+  }
+}
+
 Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   const QuestUtil::SelectData& selection = *state_.selectData;
   const quest_hub::HubPanelId next = panels_.PanelIdOf(nextSequence);
@@ -88,6 +102,8 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   } else if (panels_.IsNotNullEtcetraStoryObj() && selection.questCategory == Category::ETCETERA &&
              next == quest_hub::HubPanelId::kEtceteraMapSelect) {
     CanvasManager::SetBgObj("PanelBg_CharaQuest");
+  } else if (selection.questCategory == Category::EVENT) {
+    PlayEventPanelBGM(nextSequence);
   }
   panels_.UpdateMenuTitle(nextSequence);
 

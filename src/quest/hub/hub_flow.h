@@ -35,6 +35,8 @@ class HubFlow : public Tracked {
 
   // The panel change; `Update` starts it when a panel is asked for and none is changing.
   Routine ChangeScene(Ref<Node> nextSequence);
+  // The music of the event panel whose view comes next.
+  void PlayEventPanelBGM(const Ref<Node>& nextSequence) const;
   Routine CurrentAnimOut();
   bool IsUseSubAnim() const;
 

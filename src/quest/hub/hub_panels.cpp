@@ -1,5 +1,6 @@
 #include "quest/hub/hub_panels.h"
 
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/event/event_data.h"
 #include "data/quest/data_manager_quest.h"
@@ -13,6 +14,7 @@
 #include "quest/panels/sel_event_scenario_ctrl.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "quest/panels/sel_side_story_ctrl.h"
+#include "quest/showings/hub_item_windows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -209,6 +211,58 @@ void HubPanels::EnterScenarioEvent(const Shared<EventData>& event) {
       setup);
 }
 
+bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
+  const EventPanel::Kind kind = EventPanelKindOf(event->eventCategory);
+  if (kind == EventPanel::Kind::kNone) return false;
+  for (const auto& [other, slot] : state_.eventPanels) {
+    if (other != kind && slot.Get()) slot.Get()->Dest();
+  }
+  const EventPanel::SetupParam setup{.eventData = event};
+  if (EventPanel* panel = state_.EventPanelOf(kind)) {
+    panel->Setup(setup);
+    return true;
+  }
+  Node& node = PanelNode(EventPanelNodeName(kind));
+  EventPanel* panel = Upcall<EventPanels>::Get().Add(kind, node);
+  if (!panel) {
+    node.Destroy();
+    return false;
+  }
+  state_.eventPanels[kind] = {.node = node, .panel = panel};
+  const auto root = [this, kind] {
+    EventPanel* made = state_.EventPanelOf(kind);
+    return made ? made->ViewRoot() : Ref<Node>();
+  };
+  EventPanel::InitParam init{
+      .reqNextSequenceCB = {this,
+                            [this, root] {
+                              const Ref<Node> view = root();
+                              state_.reqNextSequence = view ? view : state_.guiData->chapterSelectRoot;
+                            }},
+      .reqBackSequenceCB = {this, [this, root] { state_.reqNextSequence = root(); }},
+      .reqShopSequenceCB = {this, [this] { ::SetupNextSceneChangeShop(state_, state_.selectData->eventId); }},
+      .selectObjsCB = {this,
+                       [this, root] {
+                         if (const Ref<Node> view = root()) state_.guiData->selectObjs.push_back(view);
+                       }},
+      .chapterObject = state_.guiData->chapterSelectLeft,
+      .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }}};
+  panel->Init(std::move(init), setup);
+  return true;
+}
+
+void HubPanels::DestEventPanels() {
+  for (const auto& [kind, slot] : state_.eventPanels) {
+    if (slot.Get()) slot.Get()->Dest();
+  }
+}
+
+void HubPanels::DestroyEventPanels() {
+  for (const auto& [kind, slot] : state_.eventPanels) {
+    if (slot.Get()) slot.Get()->Destroy();
+  }
+}
+
 void HubPanels::UpdateSwitchSelector() {
   const QuestUtil::SelectData& selection = *state_.selectData;
   if (IsNotNullMapBaseObj() && state_.selMainStoryCtrl->MapData()->baseObj->IsActive() &&
@@ -224,6 +278,9 @@ void HubPanels::UpdateSwitchSelector() {
     state_.selEtcetraStoryCtrl->UpdateDecoration();
   } else if (const Ref<Node> event = RootOf(HubPanelId::kEventScenarioSelect); event && event->IsActive()) {
     state_.selEventScenarioCtrl->UpdateDecoration();
+  }
+  for (const auto& [kind, slot] : state_.eventPanels) {
+    if (slot.Get() && slot.Get()->IsShown()) slot.Get()->UpdateDecoration();
   }
 }
 

@@ -43,6 +43,15 @@ class HubPanels : public Tracked {
   void InitCharaQuest();
   // A story event's press: its page is made, or set up again for the event, and shows once it is built.
   void EnterScenarioEvent(const Shared<EventData>& event);
+  // Another kind of event's press: its panel is made at the first opening of its kind, else set up again; the panels
+  // of other events go first. False when no panel of that kind is built.
+  bool EnterEventPanel(const Shared<EventData>& event);
+  // Every event panel made, for the hub's leave and end.
+  void DestEventPanels();
+  bool HasEventPanel(EventCategory category) const {
+    return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
+  }
+  void DestroyEventPanels();
   // The side story's and the other stories' presses: the panel is made, or set up again, and asks for its map select.
   void EnterSideStory();
   void EnterEtcetraStory();

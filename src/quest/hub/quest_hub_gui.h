@@ -67,6 +67,8 @@ class QuestHubGui : public View<QuestHubGui> {
   // The roots of the two panels that the hub always has.
   Ref<Node> questTopRoot = questTop.baseObj;
   Ref<Node> chapterSelectRoot = Bind("ChapterSelect");
+  // Where the blocks beside the chapter select's quests are placed.
+  Ref<Node> chapterSelectLeft = Bind("ChapterSelect/Left");
   Ref<Node> locationInfoRoot = Bind("LocationInfo");
   Ref<Node> BrisaQuest_ChapterChange = Bind("BrisaQuest_ChapterChange");
   Ref<Node> EtceteraQuest_ChapterChange = Bind("EtceteraQuest_ChapterChange");

@@ -2,6 +2,7 @@
 // the panel that is shown and the one asked for, the pending change of scene, and the panels made so far.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "core/scene/scene_name.h"
@@ -14,6 +15,7 @@
 #include "engine/base/shared.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/top/quest_event_entries.h"
+#include "ui/shell/event_panel.h"
 
 class CguiButtonCtrl;
 class Node;
@@ -86,4 +88,17 @@ struct QuestHubState {
   Ref<SelEtcetraStoryCtrl> selEtcetraStoryCtrl;
   Ref<SelCharaStoryCtrl> selCharaStoryCtrl;
   Ref<SelEventScenarioCtrl> selEventScenarioCtrl;
+
+  // The panels of the other kinds of event, made through EventPanels at the first opening of their kind; a panel
+  // lives as long as its node.
+  struct EventPanelSlot {
+    Ref<Node> node;
+    EventPanel* panel = nullptr;
+    EventPanel* Get() const { return node ? panel : nullptr; }
+  };
+  std::map<EventPanel::Kind, EventPanelSlot> eventPanels;
+  EventPanel* EventPanelOf(EventPanel::Kind kind) const {
+    const auto found = eventPanels.find(kind);
+    return found == eventPanels.end() ? nullptr : found->second.Get();
+  }
 };

@@ -99,6 +99,7 @@ quest_hub::EntryFacts FactsOf(const SceneQuestArgs* args, const QuestUtil::Selec
   facts.etceteraPanelExists = panels.IsNotNullEtcetraStoryObj();
   facts.charaPanelExists = panels.IsNotNullCharaStoryObj();
   facts.scenarioPanelExists = panels.IsNotNullEventScenarioObj();
+  facts.eventPanelExists = facts.event && panels.HasEventPanel(facts.event->category);
   facts.mainStoryMapExists = false;
   return facts;
 }
@@ -344,6 +345,11 @@ void SceneQuest::RestoreFromArgs() {
     selection.eventId = restore.event->eventId;
     selection.chapterId = restore.event->eventChapterId;
     selection.questCategory = Category::EVENT;
+    // The panel that the player left shows again.
+    const Shared<EventData>& event = state_.events->currentEnableEventData;
+    if (EventPanel* panel = event ? state_.EventPanelOf(EventPanelKindOf(event->eventCategory)) : nullptr) {
+      panel->Setup({.eventData = event});
+    }
   }
   if (restore.mainStoryBgm) {
     MainStoryPlayBGM();
@@ -462,6 +468,7 @@ void SceneQuest::OnDisableScene() {
                               static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
     if (panel && panel->HasGuiData()) panel->Dest();
   }
+  parts_->panels.DestEventPanels();
   parts_->gui->locationInfoRoot->SetActive(false);
   parts_->map.StopInstantiation();
   DestroyChara(parts_->topMenu->Gui().renderTextureChara);
@@ -481,6 +488,7 @@ void SceneQuest::OnDestroyScene() {
                               static_cast<HubPanelBase*>(state_.selCharaStoryCtrl.Get())}) {
     if (panel && panel->HasGuiData()) panel->Destroy();
   }
+  parts_->panels.DestroyEventPanels();
   parts_->map.DestroyMap();
   if (parts_->gui) parts_->gui->Destroy();
   state_.guiData = nullptr;
@@ -500,6 +508,7 @@ void SceneQuest::DestSelectionPanels() {
   if (IsNotNullSideStoryObj()) state_.selSideStoryCtrl->Dest();
   if (IsNotNullEtcetraStoryObj()) state_.selEtcetraStoryCtrl->Dest();
   if (IsNotNullEventScenarioObj()) state_.selEventScenarioCtrl->Dest();
+  parts_->panels.DestEventPanels();
 }
 
 void SceneQuest::EnterMainStory(Category /*category*/, std::string_view mapPath) {
@@ -539,8 +548,10 @@ void SceneQuest::EnterCharaStory() {
 void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
 
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& event) { parts_->panels.EnterScenarioEvent(event); }
+bool SceneQuest::EnterEventPanel(const Shared<EventData>& event) { return parts_->panels.EnterEventPanel(event); }
 bool SceneQuest::HasEventPanel(EventCategory category) const {
-  return category == EventCategory::Scenario && IsNotNullEventScenarioObj();
+  if (category == EventCategory::Scenario) return IsNotNullEventScenarioObj();
+  return parts_->panels.HasEventPanel(category);
 }
 void SceneQuest::SetupNextSceneChangeShop(int eventId) { ::SetupNextSceneChangeShop(state_, eventId); }
 void SceneQuest::OpenQuestScheduleWindow() { parts_->scheduleWindow.Setup({}); }

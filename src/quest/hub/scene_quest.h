@@ -127,6 +127,7 @@ class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHo
   void EnterCharaStory() override;
   void EnterEtcetraStory() override;
   void EnterScenarioEvent(const Shared<EventData>& event) override;
+  bool EnterEventPanel(const Shared<EventData>& event) override;
   bool HasEventPanel(EventCategory category) const override;
   void SetupNextSceneChangeShop(int eventId) override;
   void OpenQuestScheduleWindow() override;

@@ -197,20 +197,14 @@ bool QuestEventEntries::EnterEvent(const CguiButtonCtrl& button) {
     case EventCategory::Scenario:
       host_.EnterScenarioEvent(event);
       return false;
-    case EventCategory::Growth:
-      Unbuilt("SelEventCharaGrowCtrl");
-      return false;
     case EventCategory::Large:
-      Unbuilt("SelEventLargeScaleCtrl");
+      host_.EnterEventPanel(event);
       return true;
+    case EventCategory::Growth:
     case EventCategory::Tower:
-      Unbuilt("SelEventTowerCtrl");
-      return false;
     case EventCategory::Coop:
-      Unbuilt("SelEventCoopCtrl");
-      return false;
     case EventCategory::WildRelease:
-      Unbuilt("SelEventWildReleaseCtrl");
+      host_.EnterEventPanel(event);
       return false;
     default:
       return false;

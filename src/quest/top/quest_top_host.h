@@ -42,8 +42,10 @@ class QuestTopHost {
   virtual void EnterSideStory() = 0;
   virtual void EnterCharaStory() = 0;
   virtual void EnterEtcetraStory() = 0;
-  // The scenario event's panel (the other kinds of event have none yet).
+  // The scenario event's panel.
   virtual void EnterScenarioEvent(const Shared<EventData>& event) = 0;
+  // The panel of another kind of event, made through EventPanels; false when that kind has none built.
+  virtual bool EnterEventPanel(const Shared<EventData>& event) = 0;
   // The panel of that kind of event has been made.
   virtual bool HasEventPanel(EventCategory category) const = 0;
   // Leaves for the event's shop, to come back to the panel shown.

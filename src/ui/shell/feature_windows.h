@@ -53,8 +53,8 @@ class EventHelpWindows {
   enum class Panel { kNone, kCharaGrow, kLargeScale, kTower, kCoop, kWildRelease };
 
   virtual ~EventHelpWindows() = default;
-  // OpenHelpWindow of that event panel.
-  virtual void Open(Panel /*panel*/, int /*eventId*/) { Unbuilt("SelEventCharaGrowCtrl"); }
+  // OpenHelpWindow of that event panel; without the panels there are no pages to show.
+  virtual void Open(Panel /*panel*/, int /*eventId*/) {}
 };
 
 class LoginBonusReceipt {

@@ -143,6 +143,21 @@ TEST(HubEntryTest, AStoryEventOpensThePanelTheplayerLeftFrom) {
   EXPECT_FALSE(restore.event);
 }
 
+TEST(HubEntryTest, AnEventOfAnotherKindOpensItsPanelOnceMade) {
+  SceneQuestArgs args;
+  args.category = Category::EVENT;
+  args.selectEventId = 3;
+  EntryFacts facts;
+  facts.event = quest_hub::EntryEvent{
+      .eventId = 3, .category = EventCategory::WildRelease, .chapterOpen = true, .eventChapterId = 5003};
+  facts.scenarioPanelExists = true;
+  EXPECT_EQ(RestoreOf(&args, {}, facts).panel, EntryPanel::kQuestTop) << "the story event's panel is not its own";
+  facts.eventPanelExists = true;
+  EXPECT_EQ(RestoreOf(&args, {}, facts).panel, EntryPanel::kBackSequence);
+  args.selectQuestOneId = kQuest;
+  EXPECT_EQ(RestoreOf(&args, {}, facts).panel, EntryPanel::kChapterSelect) << "back from one of its quests";
+}
+
 TEST(HubEntryTest, TheGuideStartsOnlyWithoutAQuest) {
   SceneQuestArgs args;
   args.tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;

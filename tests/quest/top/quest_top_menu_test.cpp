@@ -45,6 +45,10 @@ class FakeHub : public QuestTopHost {
   void EnterScenarioEvent(const Shared<EventData>& event) override {
     entered.push_back(fmt::format("event {}", event->eventId));
   }
+  bool EnterEventPanel(const Shared<EventData>& event) override {
+    entered.push_back(fmt::format("event panel {}", event->eventId));
+    return true;
+  }
   bool HasEventPanel(EventCategory /*category*/) const override { return false; }
   void SetupNextSceneChangeShop(int eventId) override { entered.push_back(fmt::format("shop {}", eventId)); }
   void OpenQuestScheduleWindow() override { entered.emplace_back("schedule"); }

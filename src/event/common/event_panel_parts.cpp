@@ -1,0 +1,87 @@
+#include "event/common/event_panel_parts.h"
+
+#include <algorithm>
+
+#include <fmt/format.h>
+
+#include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/home/data_manager_home.h"
+#include "data/item/data_manager_item.h"
+#include "data/quest/quest_util.h"
+#include "engine/base/collections.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_touch_trigger.h"
+
+namespace EventPanelParts {
+
+namespace {
+
+using Kind = EventPanel::Kind;
+
+constexpr std::string_view kHowToPlay = "活動的遊玩方式";
+
+// The kinds whose pages are the same for every event; the co-op and large maps name theirs per event.
+constexpr HelpPages kHelpPages[] = {
+    {Kind::kCharaGrow, "活動遊玩方式", "Event_Grow/tutorial_eventgrow", 3},
+    {Kind::kTower, kHowToPlay, "HardEvent/tutorial_hardevent", 2},
+    {Kind::kWildRelease, kHowToPlay, "Event_Release/tutorial_releaseevent", 2},
+};
+
+}  // namespace
+
+const HelpPages* HelpPagesOf(Kind kind) {
+  const auto* found = std::ranges::find(kHelpPages, kind, &HelpPages::kind);
+  return found == std::end(kHelpPages) ? nullptr : found;
+}
+
+std::string HelpPagePath(const HelpPages& pages, int page) {
+  return fmt::format("Texture2D/Tutorial_Window/{}_{:02}", pages.stem, page);
+}
+
+void OpenHelpPages(Kind kind) {
+  const HelpPages* pages = HelpPagesOf(kind);
+  if (!pages) return;
+  std::vector<std::string> paths;
+  for (int page = 1; page <= pages->count; ++page) paths.push_back(HelpPagePath(*pages, page));
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, std::string(pages->title),
+                                                 std::move(paths));
+}
+
+bool OpenHelpOnFirstVisit(const Shared<EventData>& event, Kind kind) {
+  std::vector<ReleaseEffects> records = DataManager::DmEvent().GetReleaseEffectsList();
+  ReleaseEffects record;
+  QuestUtil::GetEnableEventReleaseEffects(records, record, event);
+  if ((record.TutorialPhase & kHelpSeenBit) != 0) return false;
+  OpenHelpPages(kind);
+  record.TutorialPhase |= kHelpSeenBit;
+  for (ReleaseEffects& each : records) {
+    if (each.EventId == record.EventId) each = record;
+  }
+  DataManager::DmEvent().RequestUpdateReleaseEffects(std::move(records));
+  return true;
+}
+
+void ShowBanner(CguiRawImageCtrl& banner, const EventData& event) {
+  const Shared<HomeBannerData> home = DataManager::DmHome().GetHomeBannerData(event.eventBannerId);
+  if (!home) return;
+  banner.SetBanner(home->bannerImagePathEvent);
+  const int eventId = event.eventId;
+  PrjUtil::AddTouchEventTrigger(banner.GetNode(),
+                                {&banner, [eventId](Node&) { QuestUtil::OpenBannerWebViewWindow(eventId); }});
+}
+
+void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event) {
+  for (int slot = 0; slot < Count(blocks); ++slot) {
+    const QuestUtil::ItemOwnBase& block = blocks[slot];
+    const bool shown = HasIndex(event.eventCoinIdList, slot);
+    block.baseObj->SetActive(shown);
+    if (!shown) continue;
+    const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
+    block.Num_Txt->SetText(std::to_string(coin.num));
+    if (coin.staticData) block.Icon_Stone->SetRawImage(coin.staticData->GetIconName());
+  }
+}
+
+}  // namespace EventPanelParts

@@ -1,0 +1,100 @@
+// EventPanel and EventPanels: how the quest hub drives the panel of an event (co-op, growth, large map, tower, wild
+// release) that a later room builds: the hub makes the panel once, sets it up at every opening, refreshes it while its
+// view is shown and tells it when it goes; EventPanels, which app/ wires, makes them and plays their music.
+#pragma once
+
+#include <string_view>
+
+#include "data/event/event_data.h"
+#include "engine/base/callback.h"
+#include "engine/base/date_time.h"
+#include "engine/base/diagnostics.h"
+#include "engine/base/ref.h"
+#include "engine/base/shared.h"
+#include "engine/scene/node.h"
+#include "ui/shell/feature_windows.h"
+
+class EventPanel {
+ public:
+  using Kind = EventHelpWindows::Panel;
+
+  // The hub's callbacks, set once.
+  struct InitParam {
+    // The panel's view is ready (a block beside the chapter select: the chapter select is).
+    Callback<> reqNextSequenceCB;
+    Callback<> reqBackSequenceCB;
+    // The event's shop.
+    Callback<> reqShopSequenceCB;
+    // The panel's view joins the hub's selectable roots.
+    Callback<> selectObjsCB;
+    // Where a block beside the chapter select is placed.
+    Ref<Node> chapterObject;
+    // When the player entered the hub: the lock times are compared with it.
+    Callback<DateTime()> getTimeStampInSceneCB;
+  };
+  // The event shown now.
+  struct SetupParam {
+    Shared<EventData> eventData;
+  };
+
+  virtual ~EventPanel() = default;
+  // Once, right after the panel is made; it sets itself up for the event.
+  virtual void Init(InitParam initParam, SetupParam setupParam) = 0;
+  // At every later opening, the view shown once it is ready.
+  virtual void Setup(SetupParam setupParam) = 0;
+  // While the panel's view is shown, at each of the hub's refreshes.
+  virtual void UpdateDecoration() = 0;
+  // Before the hub opens another event, and when it is left.
+  virtual void Dest() = 0;
+  // When the hub is destroyed.
+  virtual void Destroy() = 0;
+  // The root that the hub shows as the panel's view; none while it is not built or the panel has no view of its own.
+  virtual Ref<Node> ViewRoot() const = 0;
+  // Whether the panel's widgets are built and shown, so that the hub refreshes it.
+  virtual bool IsShown() const = 0;
+};
+
+// The node that the hub makes for each kind of panel.
+constexpr std::string_view EventPanelNodeName(EventPanel::Kind kind) {
+  switch (kind) {
+    case EventPanel::Kind::kCoop:
+      return "SelEventCoop";
+    case EventPanel::Kind::kCharaGrow:
+      return "SelEventCharaGrow";
+    case EventPanel::Kind::kLargeScale:
+      return "SelEventLargeScaleCtrl";
+    case EventPanel::Kind::kTower:
+      return "SelEventTower";
+    case EventPanel::Kind::kWildRelease:
+      return "SelEventWildRelease";
+    default:
+      return "";
+  }
+}
+
+// The kind of panel that shows an event of that category; kNone for the story events and others without one.
+constexpr EventPanel::Kind EventPanelKindOf(EventCategory category) {
+  switch (category) {
+    case EventCategory::Coop:
+      return EventPanel::Kind::kCoop;
+    case EventCategory::Growth:
+      return EventPanel::Kind::kCharaGrow;
+    case EventCategory::Large:
+      return EventPanel::Kind::kLargeScale;
+    case EventCategory::Tower:
+      return EventPanel::Kind::kTower;
+    case EventCategory::WildRelease:
+      return EventPanel::Kind::kWildRelease;
+    default:
+      return EventPanel::Kind::kNone;
+  }
+}
+
+class EventPanels {
+ public:
+  virtual ~EventPanels() = default;
+  // Adds the panel of that kind to the node; none while nothing is wired.
+  virtual EventPanel* Add(EventPanel::Kind /*kind*/, Node& /*node*/) { return nullptr; }
+  // The panel's music, when its view becomes current.
+  virtual void PlayBGM(EventPanel::Kind /*kind*/) {}
+};
