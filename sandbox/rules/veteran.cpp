@@ -63,6 +63,9 @@ constexpr int kGrowthGuides = 5;
 // party strikes as hard as before and her battles take as many turns.
 constexpr std::array kOpenedBoardPanels{3001, 3003, 3006, 2001, 2003};
 
+// A few of each of the picnic's play items.
+constexpr int kPlayItems = 3;
+
 // The tree house's fuels: a handful of the least, two of the next, none of the best.
 constexpr std::array kFuelStock{std::pair{30791, 12}, std::pair{30792, 2}, std::pair{30793, 0}};
 
@@ -89,6 +92,7 @@ void Collect(Call& call) {
   MasterData& master = call.server.master;
   for (const MstCharaData& row : master.Rows<MstCharaData>()) Grant(call, row.id, !Contains(kStillToMeet, row.id));
   for (const MstItemCommon& row : master.Rows<MstItemCommon>()) Grant(call, row.id, StockOf(row.id));
+  for (const MstPicnicPlayItemData& row : master.Rows<MstPicnicPlayItemData>()) Grant(call, row.id, kPlayItems);
   GrantVeteranPhotos(call);
   for (const MstAccessoryData& row : master.Rows<MstAccessoryData>()) Grant(call, row.id, 2);
   for (const MstHomeFurnitureData& row : master.Rows<MstHomeFurnitureData>()) {
