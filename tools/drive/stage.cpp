@@ -53,10 +53,13 @@ void ShowTemplate(std::string_view path, bool backdrop) {
   if (const Ref<Node> earlier = World::Current().Find(kStageName)) earlier->DestroyNow();
   Node& stage = Node::CreatePanel(kStageName);
   stage.Add<ui::Canvas>().order = kTopmost;
-  if (backdrop) Node::CreatePanel("Backdrop", stage).Add<ui::Graphic>().SetColor(kBackdrop);
+  Node& cover = Node::CreatePanel("Backdrop", stage);
+  cover.Add<ui::Graphic>().SetColor(kBackdrop);
   Node& area = Node::CreatePanel("SafeArea", stage);
   area.Add<SafeAreaScaler>();
   Node& instance = shown->Instantiate(area);
+  // A scene of its own, as a developers' tool may bring, shows through.
+  if (!backdrop || !instance.HasRect()) cover.DestroyNow();
   instance.SetActive(true);
   if (auto* window = instance.Peek<CguiOpenWindowCtrl>()) window->ForceOpen();
 }
