@@ -16,5 +16,8 @@ void OpenDeveloperTool(std::string_view className) {
   screen.Add<ui::Canvas>();
   Node& area = Node::CreatePanel("SafeArea", screen);
   area.Add<SafeAreaScaler>();
-  tool->Instantiate(area).SetActive(true);
+  Node& instance = tool->Instantiate(area);
+  // A scene of its own stands in the world's space.
+  if (!instance.HasRect()) instance.SetParent(nullptr);
+  instance.SetActive(true);
 }

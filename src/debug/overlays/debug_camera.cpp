@@ -78,7 +78,8 @@ std::optional<Vec3> DebugCamera::Zoomed(Vec3 camera, Vec3 focus, float wheel) {
 }
 
 void DebugCamera::setupFocusObject(const std::string& name) {
-  Node& made = Node::Create(name);
+  // Beside the camera, so that the focus goes with the scene that holds both.
+  Node& made = Node::Create(name, GetNode().Parent());
   made.SetPosition(focus);
   made.LookAt(GetNode().Position());
   focusObj = &made;
