@@ -12,7 +12,9 @@ struct DebugToolSettings {
   std::string qrCodeFile;
   // Where the QR photo tool writes its pictures, below which their names add folders.
   std::string qrPhotoFolder;
-  RECORD(qrCodeFile, qrPhotoFolder);
+  // The project's sound folder, whose cue sheets the sound test offers.
+  std::string soundFolder;
+  RECORD(qrCodeFile, qrPhotoFolder, soundFolder);
 };
 
 const DebugToolSettings& DebugTools();

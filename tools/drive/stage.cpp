@@ -14,6 +14,8 @@ namespace drive {
 namespace {
 
 constexpr const char* kStageName = "Stage";
+// Where a template of a scene of its own stands, at the world's origin.
+constexpr const char* kSceneStageName = "SceneStage";
 // Above every canvas of the game.
 constexpr int kTopmost = 30'000;
 // Unlike any panel, so that edges and shadows show.
@@ -50,13 +52,19 @@ Shared<Template> FindTemplate(std::string_view path) {
 
 void ShowTemplate(std::string_view path, bool backdrop) {
   const Shared<Template> shown = FindTemplate(path);
-  if (const Ref<Node> earlier = World::Current().Find(kStageName)) earlier->DestroyNow();
+  for (const char* name : {kStageName, kSceneStageName}) {
+    if (const Ref<Node> earlier = World::Current().Find(name)) earlier->DestroyNow();
+  }
   Node& stage = Node::CreatePanel(kStageName);
   stage.Add<ui::Canvas>().order = kTopmost;
-  if (backdrop) Node::CreatePanel("Backdrop", stage).Add<ui::Graphic>().SetColor(kBackdrop);
+  Node& cover = Node::CreatePanel("Backdrop", stage);
+  cover.Add<ui::Graphic>().SetColor(kBackdrop);
   Node& area = Node::CreatePanel("SafeArea", stage);
   area.Add<SafeAreaScaler>();
   Node& instance = shown->Instantiate(area);
+  // A scene of its own, as a developers' tool may bring, stands in the world's space and shows through.
+  if (!instance.HasRect()) instance.SetParent(&Node::Create(kSceneStageName));
+  if (!backdrop || !instance.HasRect()) cover.DestroyNow();
   instance.SetActive(true);
   if (auto* window = instance.Peek<CguiOpenWindowCtrl>()) window->ForceOpen();
 }

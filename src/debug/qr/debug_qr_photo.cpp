@@ -100,6 +100,8 @@ std::string DebugQrPhoto::PicturePath(int photoId, bool isChange) const {
 
 void DebugQrPhoto::MakePhotoList() {
   photo.emplace();
+  // Opened on its own, the tool has no master data and nothing to write.
+  if (!DataManager::Instance()) return;
   for (const auto& [id, data] : DataManager::DmPhoto().GetPhotoStaticMap()) {
     for (const bool isChange : {false, true}) {
       if (!std::filesystem::exists(PicturePath(id, isChange))) photo->emplace_back(id, isChange);

@@ -27,9 +27,11 @@ struct Touch {
   bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-// Back is the Escape key. The last four are the editing shortcuts, whatever keys make them.
-NAMED_ENUM(Key, Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, Copy, Cut, Paste,
-           SelectAll);
+// Back is the Escape key; Shift is either shift key. The keys from LeftShift to RightButton (the mouse's middle and
+// right buttons among them) are for the developers' tools; LeftCommand is the left GUI key. The last four are the
+// editing shortcuts, whatever keys make them.
+NAMED_ENUM(Key, Back, Enter, Tab, Backspace, Delete, Left, Right, Up, Down, Home, End, Shift, LeftShift, RightShift,
+           LeftAlt, LeftCommand, I, R, MiddleButton, RightButton, Copy, Cut, Paste, SelectAll);
 
 // The left mouse button is a touch like any other.
 inline constexpr int kMouseTouch = 0;

@@ -19,6 +19,15 @@ const std::map<SDL_Keycode, Key> kKeys = {
     {SDLK_DELETE, Key::Delete},  {SDLK_LEFT, Key::Left},    {SDLK_RIGHT, Key::Right},
     {SDLK_UP, Key::Up},          {SDLK_DOWN, Key::Down},    {SDLK_HOME, Key::Home},
     {SDLK_END, Key::End},        {SDLK_LSHIFT, Key::Shift}, {SDLK_RSHIFT, Key::Shift}};
+// Besides the key above, for the developers' tools.
+const std::map<SDL_Keycode, Key> kToolKeys = {{SDLK_LSHIFT, Key::LeftShift},
+                                              {SDLK_RSHIFT, Key::RightShift},
+                                              {SDLK_LALT, Key::LeftAlt},
+                                              {SDLK_LGUI, Key::LeftCommand},
+                                              {SDLK_i, Key::I},
+                                              {SDLK_r, Key::R}};
+const std::map<std::uint8_t, Key> kMouseKeys = {{SDL_BUTTON_MIDDLE, Key::MiddleButton},
+                                                {SDL_BUTTON_RIGHT, Key::RightButton}};
 const std::map<SDL_Keycode, Key> kControlKeys = {
     {SDLK_c, Key::Copy}, {SDLK_x, Key::Cut}, {SDLK_v, Key::Paste}, {SDLK_a, Key::SelectAll}};
 
@@ -78,9 +87,11 @@ void Window::Handle(const SDL_Event& event) {
       return HandleWindow(event);
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.PressTouch(ToScreen(event.button.x, event.button.y));
+      if (kMouseKeys.contains(event.button.button)) input.PressKey(kMouseKeys.at(event.button.button));
       return;
     case SDL_MOUSEBUTTONUP:
       if (event.button.button == SDL_BUTTON_LEFT) input.ReleaseTouch(ToScreen(event.button.x, event.button.y));
+      if (kMouseKeys.contains(event.button.button)) input.ReleaseKey(kMouseKeys.at(event.button.button));
       return;
     case SDL_MOUSEMOTION:
       return input.MoveTouch(ToScreen(event.motion.x, event.motion.y));
@@ -146,6 +157,10 @@ void Window::HandleFinger(const SDL_Event& event) {
 void Window::HandleKey(const SDL_Event& event) {
   const SDL_Keysym& symbol = event.key.keysym;
   const bool isDown = event.type == SDL_KEYDOWN;
+  if (const auto tool = kToolKeys.find(symbol.sym); tool != kToolKeys.end() && !composing_) {
+    if (isDown && !event.key.repeat) Input::Current().PressKey(tool->second);
+    if (!isDown) Input::Current().ReleaseKey(tool->second);
+  }
   const bool isShortcut = kControlKeys.contains(symbol.sym) && (!isDown || (symbol.mod & KMOD_CTRL) != 0);
   const auto& keys = isShortcut ? kControlKeys : kKeys;
   const auto found = keys.find(symbol.sym);

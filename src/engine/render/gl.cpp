@@ -147,9 +147,10 @@ void TriangleBuffer::SetIndices(std::span<const std::uint32_t> indices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
 }
 
-void TriangleBuffer::Draw(int firstIndex, int indexCount) {
+void TriangleBuffer::Draw(int firstIndex, int indexCount, Primitive primitive) {
   glBindVertexArray(array_.Name());
-  glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
+  glDrawElements(primitive == Primitive::kLines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
+                 BufferOffset(firstIndex * sizeof(std::uint32_t)));
   Context& context = CurrentContext();
   context.unflushedTriangles += indexCount / 3;
   if (context.trianglesPerFlush > 0 && context.unflushedTriangles >= context.trianglesPerFlush) {

@@ -93,6 +93,9 @@ struct VertexField {
 std::uint32_t PackColor(Color color);
 
 // Indexed triangles on the graphics device.
+// What the indices of a buffer draw: a triangle of every three, or a line of every two.
+enum class Primitive : std::uint8_t { kTriangles, kLines };
+
 class TriangleBuffer {
  public:
   // False until both uploads have been made in the present context.
@@ -104,7 +107,7 @@ class TriangleBuffer {
   void SetVertices(std::span<const std::byte> bytes, std::size_t stride, std::span<const VertexField> fields);
   void SetIndices(std::span<const std::uint32_t> indices);
   // With the program that is in use.
-  void Draw(int firstIndex, int indexCount);
+  void Draw(int firstIndex, int indexCount, Primitive primitive = Primitive::kTriangles);
 
  private:
   GlObject array_{GlObject::Kind::kVertexArray};

@@ -38,11 +38,21 @@ std::span<const VertexField> Vertex::Layout() {
   return kFields;
 }
 
-Mesh::Mesh(MeshData data) : data_(std::move(data)) {
-  if (data_.parts.empty()) data_.parts.push_back({0, Count(data_.indices)});
-  Check();
+Mesh::Mesh(MeshData data) { Replace(std::move(data)); }
+
+void Mesh::Replace(MeshData data) {
+  if (data.parts.empty()) data.parts.push_back({0, Count(data.indices)});
+  std::swap(data_, data);
+  try {
+    Check();
+  } catch (...) {
+    std::swap(data_, data);
+    throw;
+  }
+  bounds_ = {};
   for (const Vertex& vertex : data_.vertices) bounds_.Include(vertex.position);
   FindOutwardDirections();
+  ++version_;
 }
 
 int Mesh::FindBlendShape(std::string_view shapeName) const {
@@ -74,8 +84,10 @@ void Mesh::Check() const {
   };
   const std::size_t count = data_.vertices.size();
   for (const std::uint32_t index : data_.indices) require(index < count, "an index");
+  const int perPrimitive = data_.primitive == Primitive::kLines ? 2 : 1;
   for (const MeshPart& part : data_.parts) {
-    require(part.firstIndex >= 0 && part.indexCount >= 0 && part.indexCount <= Count(data_.indices) - part.firstIndex,
+    require(part.firstIndex >= 0 && part.indexCount >= 0 && part.indexCount <= Count(data_.indices) - part.firstIndex &&
+                part.indexCount % perPrimitive == 0,
             "a part");
   }
   require(data_.influences.empty() || data_.influences.size() == count, "the skin");

@@ -1,4 +1,4 @@
-// Mesh: triangles in one or more parts, perhaps with a skin and blend shapes.
+// Mesh: triangles (or lines) in one or more parts, perhaps with a skin and blend shapes.
 #pragma once
 
 #include <limits>
@@ -63,8 +63,9 @@ struct BlendShape {
 
 struct MeshData {
   std::vector<Vertex> vertices;
-  // Clockwise, seen from the front.
+  // Clockwise, seen from the front; for lines, each pair of indices is one line.
   std::vector<std::uint32_t> indices;
+  Primitive primitive = Primitive::kTriangles;
   // When empty, all the triangles are one part.
   std::vector<MeshPart> parts;
   // One for each vertex, or none; and for each bone, the way from the mesh's space into the bone's.
@@ -82,6 +83,8 @@ class Mesh final : public Asset {
   const Bounds& LocalBounds() const { return bounds_; }
   // -1 for a name that no blend shape has.
   int FindBlendShape(std::string_view shapeName) const;
+  // Everything anew, for a mesh that is built in code; throws as the constructor does.
+  void Replace(MeshData data);
   // Gives every vertex this colour.
   void Paint(Color color);
   // One position for each vertex. The normals stay, so this is for small movements.

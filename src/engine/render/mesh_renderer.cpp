@@ -17,12 +17,13 @@ Bounds MeshRenderer::WorldBounds() { return ShownMesh()->LocalBounds().Transform
 void MeshRenderer::Draw(const View& view, int part) {
   const Material& material = MaterialOfPart(part);
   const MeshPart range = ShownMesh()->Data().parts.at(part);
+  const Primitive primitive = ShownMesh()->Data().primitive;
   const Geometry geometry = PrepareGeometry();
   const bool mirrored = glm::determinant(glm::mat3(GetNode().WorldMatrix())) < 0;
   const auto drawWith = [&](DrawState state) {
     if (mirrored) state.cull = Opposite(state.cull);
     SetDrawState(state);
-    geometry.buffer.Draw(range.firstIndex, range.indexCount);
+    geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
   };
 
   Use(material, view, geometry.toWorld);
@@ -38,7 +39,7 @@ void MeshRenderer::Draw(const View& view, int part) {
   drawWith(state);
 
   // The outline is the inside of a slightly larger hull, so it needs a closed, solid surface in front of it.
-  if (solid && state.cull == Cull::kBack && material.GetFloat("_Outline") > 0) {
+  if (primitive == Primitive::kTriangles && solid && state.cull == Cull::kBack && material.GetFloat("_Outline") > 0) {
     Use(material, view, geometry.toWorld, "OUTLINE");
     state.cull = Cull::kFront;
     drawWith(state);

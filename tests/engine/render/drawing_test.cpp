@@ -302,6 +302,24 @@ TEST_F(DrawingTest, EveryShapeShowsItsOutside) {
   }
 }
 
+TEST_F(DrawingTest, ALineMeshDrawsEachPairOfIndicesAsALineAndNothingBetween) {
+  const auto vertex = [](float x, float y) { return Vertex{.position = {x, y, 0}, .color = PackColor(kGreen)}; };
+  // A vertical line at x = -2 and a horizontal one at y = 2, in units; nothing joins their ends.
+  MeshData data{.vertices = {vertex(-2.05F, -4), vertex(-2.05F, 4), vertex(-8, 2.05F), vertex(8, 2.05F)},
+                .indices = {0, 1, 2, 3},
+                .primitive = Primitive::kLines};
+  MeshRenderer& renderer = AddShape(kRed);
+  renderer.GetNode().SetLocalScale(Vec3(1));
+  renderer.color = Color::White();
+  renderer.mesh = MakeShared<Mesh>(data);
+  EXPECT_THAT(Shown(-21, -30), Looks(kGreen));
+  EXPECT_THAT(Shown(30, 20), Looks(kGreen));
+  EXPECT_THAT(Shown(10, 10), Looks(Color::Black())) << "lines, not the triangles they would span";
+
+  data.indices.push_back(0);
+  EXPECT_ANY_THROW(Mesh{data}) << "an index without its partner";
+}
+
 TEST_F(DrawingTest, ParticlesAreScaledByTheirNodeOverTheSky) {
   camera.clear = ClearMode::kSky;
   camera.sky = MakeShared<Material>("sky");
