@@ -96,9 +96,9 @@ void OnHelperMineExcec(Call& call, const HelperMineExcecRequest& request, Helper
   const int me = call.GetHoldings().player.friend_id;
   for (const int target : request.target_friend_id_list) {
     FollowStatus status{.friend_id = target, .status = static_cast<int>(Apply(call, action, target))};
-    if (const Follow* out = FindFollow(call.server.accounts.FollowsOf(me), me, target)) {
-      status.is_send_follw_datetime = out->since;
-    }
+    // The list outlives the record found in it.
+    const auto follows = call.server.accounts.FollowsOf(me);
+    if (const Follow* out = FindFollow(follows, me, target)) status.is_send_follw_datetime = out->since;
     response.result_status.push_back(status);
   }
 }

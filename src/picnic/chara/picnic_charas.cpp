@@ -18,6 +18,10 @@ namespace picnic {
 
 PicnicCharas::PicnicCharas(PicnicState& state) : state_(state), random_(&GameRandom()) {}
 
+PicnicCharas::~PicnicCharas() {
+  for (const Shared<CharaCtrl>& cc : state_.charaList) cc->ctrl = {};
+}
+
 bool PicnicCharas::StageReady() const { return state_.stageCtrl && state_.camera; }
 
 std::vector<Member> PicnicCharas::Members() const {

@@ -19,6 +19,8 @@ namespace picnic {
 class PicnicCharas final : public PicnicPart {
  public:
   explicit PicnicCharas(PicnicState& state);
+  // A record's routine holds its record: the routines go first, so that the records can.
+  ~PicnicCharas() override;
 
   // The records' step of the frame.
   bool Update() override;

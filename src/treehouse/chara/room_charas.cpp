@@ -111,7 +111,6 @@ FurnitureList& RoomCharas::Furniture(bool other) {
 }
 
 void RoomCharas::OnEnableScene() {
-  if (!random_) random_ = &GameRandom();
   haveCharaPackList.clear();
   for (const auto& [id, pack] : DataManager::DmChara().GetUserCharaMap()) haveCharaPackList.push_back(pack);
   placed_ = false;
@@ -221,7 +220,6 @@ bool RoomCharas::RoomDark() const {
 bool RoomCharas::MainCameraActive() const { return camera_->GetNode().IsActive(); }
 
 void RoomCharas::CtrlChara(bool other) {
-  if (!random_) random_ = &GameRandom();
   Frame frame;
   frame.dt = TimeManager::DeltaTime();
   frame.fade = RoomDark() ? 1 : kFadeSpeed * frame.dt;

@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include "core/scene/scene_part.h"
+#include "engine/base/random.h"
 #include "treehouse/chara/action_ctrl.h"
 #include "treehouse/chara/chara_ctrl.h"
 #include "treehouse/furniture/furniture_actions.h"
@@ -83,7 +84,8 @@ class RoomCharas final : public ScenePart, public FurnitureActions {
   FurnitureList* own_ = nullptr;
   FurnitureList* other_ = nullptr;
   FurnitureCtrl* const* moving_ = nullptr;
-  RandomSource* random_ = nullptr;
+  // The game's stream unless a test gives another.
+  RandomSource* random_ = &GameRandom();
   bool placed_ = false;
   // The game screen that each piece shows.
   std::unordered_map<const FurnitureCtrl*, Shared<EffectData>> screens_;
