@@ -17,7 +17,8 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
 void MasterData::MoveTo(std::int64_t now) {
   if (now >= calendarTime_ && now < renewal_) return;
   calendarTime_ = now;
-  renewal_ = NextRenewal(now, ContentJson(MstType::EVENT_DATA));
+  // A folder without the events (one that serves assets only) has no turns.
+  renewal_ = NextRenewal(now, ReadFile(folder_ / "EVENT_DATA.json").value_or("[]"));
   for (const MstType type : EnumValues<MstType>()) {
     if (!HasRenewedPeriods(type)) continue;
     json_.erase(type);
