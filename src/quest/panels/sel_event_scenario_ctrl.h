@@ -13,7 +13,7 @@
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
-#include "quest/panels/event_scenario_rules.h"
+#include "data/event/event_scenario_rules.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
