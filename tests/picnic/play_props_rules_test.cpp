@@ -1,10 +1,10 @@
 // The plays' plain rules, on cases worked out by hand: the high arc and who receives next, where a receiver takes
 // the object, the catch's hold, the train's speed and phase, the fireworks' seats and reactions, the balloons'
 // holders, the balloon a walker watches and the props' colours.
+#include <set>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <set>
 
 #include "engine/base/random.h"
 #include "picnic/chara/picnic_positions.h"
@@ -108,9 +108,8 @@ TEST(PlayFlight, TheCatchThrowerCatchesHoldsAndLetsGoByTheFrameOfHerThrow) {
     Hold want;
   };
   const std::vector<Case> cases{
-      {0, false, Hold::kComing}, {0, true, Hold::kHeld},     {20, false, Hold::kComing},
-      {21, false, Hold::kHeld},  {109, false, Hold::kHeld},  {110, false, Hold::kRelease},
-      {150, true, Hold::kRelease},
+      {0, false, Hold::kComing}, {0, true, Hold::kHeld},       {20, false, Hold::kComing},  {21, false, Hold::kHeld},
+      {109, false, Hold::kHeld}, {110, false, Hold::kRelease}, {150, true, Hold::kRelease},
   };
   for (const Case& c : cases) EXPECT_EQ(CatchHold(c.frame, c.cameDown), c.want) << c.frame << " " << c.cameDown;
   EXPECT_EQ(CatchThrow(true), PIC_CATCHBALL_THROW_NOHAND);
@@ -131,11 +130,16 @@ TEST(TrainPlay, TheFrontCarsMotionDrivesTheSpeedAndTheCarsSpreadWithIt) {
     float want;
   };
   const std::vector<Case> cases{
-      {PIC_TRAIN_WALK_ST, 0.05F, 0, 0},      {PIC_TRAIN_WALK_ST, 0.525F, 0, 0.5F},
-      {PIC_TRAIN_WALK_ST, 1, 0, 1},          {PIC_TRAIN_WALK_LP_1, 0.5F, 1, 1.15F},
-      {PIC_TRAIN_WALK_LP_2, 0.2F, 1.3F, 1.7F}, {PIC_TRAIN_WALK_LP_2, 0.2F, 1.9F, 2},
-      {PIC_TRAIN_WALK_EN, 0, 2, 2},          {PIC_TRAIN_WALK_EN, 0.5F, 2, 0.9F},
-      {PIC_TRAIN_WALK_EN, 1, 2, 0},          {PIC_TRAIN_CALL, 0.5F, 2, 0},
+      {PIC_TRAIN_WALK_ST, 0.05F, 0, 0},
+      {PIC_TRAIN_WALK_ST, 0.525F, 0, 0.5F},
+      {PIC_TRAIN_WALK_ST, 1, 0, 1},
+      {PIC_TRAIN_WALK_LP_1, 0.5F, 1, 1.15F},
+      {PIC_TRAIN_WALK_LP_2, 0.2F, 1.3F, 1.7F},
+      {PIC_TRAIN_WALK_LP_2, 0.2F, 1.9F, 2},
+      {PIC_TRAIN_WALK_EN, 0, 2, 2},
+      {PIC_TRAIN_WALK_EN, 0.5F, 2, 0.9F},
+      {PIC_TRAIN_WALK_EN, 1, 2, 0},
+      {PIC_TRAIN_CALL, 0.5F, 2, 0},
       {H_HOM_WAIT0, 0.5F, 2, 0},
   };
   for (const Case& c : cases) {
@@ -177,8 +181,8 @@ TEST(TrainPlay, TheLeaderCallsStartsLoopsFourTimesAndStopsAndTheFollowersKeepPac
        kStarting, 0, TrainNotes::kNone},
       {"the call ends and the leader starts", PIC_TRAIN_CALL, true, true, kCalling, 0, PIC_TRAIN_WALK_ST, false,
        kStarting, 0, TrainNotes::kStart},
-      {"the start ends: the leader walks once", PIC_TRAIN_WALK_ST, true, true, kStarting, 0, PIC_TRAIN_WALK_LP_1,
-       false, kStarting, 0, TrainNotes::kWalk},
+      {"the start ends: the leader walks once", PIC_TRAIN_WALK_ST, true, true, kStarting, 0, PIC_TRAIN_WALK_LP_1, false,
+       kStarting, 0, TrainNotes::kWalk},
       {"the start ends: a follower walks on", PIC_TRAIN_WALK_ST, true, false, kStarting, 0, PIC_TRAIN_WALK_LP_1, true,
        kStarting, 0, TrainNotes::kWalk},
       {"a follower walks until the leader loops", PIC_TRAIN_WALK_LP_1, false, false, kStarting, 0, std::nullopt, false,
@@ -187,8 +191,8 @@ TEST(TrainPlay, TheLeaderCallsStartsLoopsFourTimesAndStopsAndTheFollowersKeepPac
        kLooping, 0, TrainNotes::kLoop},
       {"the leader's walk ends: she loops", PIC_TRAIN_WALK_LP_1, true, true, kStarting, 2, PIC_TRAIN_WALK_LP_2, false,
        kLooping, 0, TrainNotes::kLoop},
-      {"the leader's third loop", PIC_TRAIN_WALK_LP_2, true, true, kLooping, 2, PIC_TRAIN_WALK_LP_2, false, kLooping,
-       3, TrainNotes::kNone},
+      {"the leader's third loop", PIC_TRAIN_WALK_LP_2, true, true, kLooping, 2, PIC_TRAIN_WALK_LP_2, false, kLooping, 3,
+       TrainNotes::kNone},
       {"the leader's fourth loop ends it", PIC_TRAIN_WALK_LP_2, true, true, kLooping, 3, PIC_TRAIN_WALK_EN, false,
        kFinishing, 4, TrainNotes::kNone},
       {"a follower stops with the leader", PIC_TRAIN_WALK_LP_2, false, false, kFinishing, 4, PIC_TRAIN_WALK_EN, false,

@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "engine/base/waits.h"
-#include "render/chara/walk_motions.h"
-#include "render/effects/effect_data.h"
 #include "picnic/chara/picnic_charas.h"
 #include "picnic/chara/picnic_motions.h"
 #include "picnic/chara/stay_rules.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
+#include "render/chara/walk_motions.h"
+#include "render/effects/effect_data.h"
 
 namespace picnic {
 
@@ -46,10 +46,6 @@ constexpr float kFramesPerSecond = 30;
 // Eyes follow a flying object while it is above the ground.
 constexpr float kFollowAbove = 0.01F;
 
-void Face(Node& node, Vec3 at) {
-  if (glm::length(CharaYaw::Flat(at - node.Position())) > 0) CharaYaw::Set(node, CharaYaw::Facing(node.Position(), at));
-}
-
 bool IsRolling(ActKey key) { return key == PIC_SNOWROLING_ST || key == PIC_SNOWROLING_LP || key == PIC_SNOWROLING_EN; }
 
 }  // namespace
@@ -80,9 +76,8 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
   CharaModelHandle& model = *cc.hdl;
   Node& node = model.GetNode();
   const Pos start{GameType::Kenpa, 0};
-  const auto hopper = std::ranges::find_if(state_.charaList, [&start](const Shared<CharaCtrl>& r) {
-    return r->hdl && r->pos == start;
-  });
+  const auto hopper = std::ranges::find_if(state_.charaList,
+                                           [&start](const Shared<CharaCtrl>& r) { return r->hdl && r->pos == start; });
   const bool joyShown = model.IsCurrentAnimation(PIC_KENKENPA_JOY);
   const bool joyEnded = joyShown && Ended(model);
   if (cc.pos.place == kWatcherPlace) {
@@ -181,7 +176,8 @@ void PicnicCharas::TurnToPartner(CharaCtrl& cc) {
   Node& node = model.GetNode();
   const float yaw = CharaYaw::Of(node);
   const float w = ThrowTurnWeight(model.GetMotionTime(true));
-  CharaYaw::Set(node, yaw + w * CharaYaw::Delta(yaw, CharaYaw::Facing(node.Position(), (*partner)->hdl->GetNode().Position())));
+  CharaYaw::Set(
+      node, yaw + w * CharaYaw::Delta(yaw, CharaYaw::Facing(node.Position(), (*partner)->hdl->GetNode().Position())));
 }
 
 Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {

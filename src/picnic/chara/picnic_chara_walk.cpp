@@ -36,11 +36,6 @@ constexpr int kFirstWaiter = 2;
 constexpr int kLastWaiter = 8;
 constexpr int kLastComer = 9;
 
-void Face(Node& node, Vec3 at) {
-  const Vec3 from = node.Position();
-  if (glm::length(CharaYaw::Flat(at - from)) > 0) CharaYaw::Set(node, CharaYaw::Facing(from, at));
-}
-
 float Distance(Vec3 a, Vec3 b) { return glm::length(CharaYaw::Flat(a - b)); }
 
 bool Wanders(Pos pos) {
@@ -95,9 +90,8 @@ PicnicCharas::Watch PicnicCharas::WatchBalloons(CharaCtrl& cc, bool inStride) {
   if (!watched) return {};
   const float o = watched->distance;
   const int holderNo = balloons[watched->index]->no;
-  const auto holder = std::ranges::find_if(state_.charaList, [holderNo](const Shared<CharaCtrl>& r) {
-    return r->no == holderNo && r->hdl;
-  });
+  const auto holder = std::ranges::find_if(
+      state_.charaList, [holderNo](const Shared<CharaCtrl>& r) { return r->no == holderNo && r->hdl; });
   const bool near = o < (inStride ? kWatchStop : kWatchStopNotInStride);
   if (!near || holder == state_.charaList.end() || !CharaMotions::IsOneShot(*(*holder)->hdl)) {
     return {kWatchPace + kWatchPaceFar * o, false};

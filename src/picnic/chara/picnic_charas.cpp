@@ -83,6 +83,11 @@ void PicnicCharas::SetCharaMove(CharaCtrl& cc) {
   }
 }
 
+void PicnicCharas::Face(Node& node, Vec3 at) {
+  const Vec3 from = node.Position();
+  if (glm::length(CharaYaw::Flat(at - from)) > 0) CharaYaw::Set(node, CharaYaw::Facing(from, at));
+}
+
 void PicnicCharas::ContinueFromPelvis(CharaModelHandle& model, bool turn) {
   Node& node = model.GetNode();
   const Vec3 pelvis = model.GetHaraPos();

@@ -73,6 +73,8 @@ class PicnicCharas final : public PicnicPart {
     bool stops = false;
   };
   Watch WatchBalloons(CharaCtrl& cc, bool inStride);
+  // Turns the node to face the point on the ground; a point right below leaves it as it is.
+  static void Face(Node& node, Vec3 at);
   // The next motion goes on from where the pelvis stands (and, with `turn`, where it faces): call after the play.
   static void ContinueFromPelvis(CharaModelHandle& model, bool turn);
 

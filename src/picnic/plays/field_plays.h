@@ -48,7 +48,7 @@ class Train final : public PropRoutine {
 // One launched firework.
 struct FirWrk {
   Shared<EffectData> eff;
-  int no = 0;  // Its launch in the cycle: 1 to 6 small ones, 7 the pattern firework.
+  int no = 0;      // Its launch in the cycle: 1 to 6 small ones, 7 the pattern firework.
   float time = 0;  // Seconds to its burst, when the watchers react.
 };
 

@@ -58,7 +58,9 @@ std::optional<int> PickOtherSide(std::span<const int> keys, std::optional<int> c
   return PickFrom(others, random);
 }
 
-Catching KickCatching(bool fly) { return fly ? Catching{2.0F, {0, 2.0F, 0.5F}, 1.0F} : Catching{0.3F, {0, 0.3F, 0.85F}, 1.1F}; }
+Catching KickCatching(bool fly) {
+  return fly ? Catching{2.0F, {0, 2.0F, 0.5F}, 1.0F} : Catching{0.3F, {0, 0.3F, 0.85F}, 1.1F};
+}
 
 Catching CatchCatching(bool hand) {
   return hand ? Catching{0.8F, {0, 0.8F, 0.35F}, 0.9F} : Catching{1.2F, {0, 1.2F, 0.5F}, 0.66F};

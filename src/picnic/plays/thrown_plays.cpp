@@ -184,6 +184,15 @@ void ThrownPlay::Cheer(const std::vector<Player>& loopers, int times, CharaMotio
   }
 }
 
+void ThrownPlay::CheerNowAndThen(const std::vector<Player>& players, const Player& hitter,
+                                 CharaMotionDefine::ActKey (*call)(bool)) {
+  if (++flight_.call < kHitsPerCheer) return;
+  const std::vector<Player> loopers = Loopers(Without(players, hitter));
+  if (loopers.empty()) return;
+  flight_.call = 0;
+  Cheer(loopers, 1, call);
+}
+
 // The kick: the ball is kept once made; a friend not standing in a loop when it comes lets it bounce on.
 
 const std::string& BallKick::ObjectName() const { return ballEffName; }
@@ -305,9 +314,8 @@ void HandProps::Pin() const {
   for (const auto& [key, eff] : eff_) {
     if (!eff || !eff->effectObject) continue;
     Node& node = *eff->effectObject;
-    const auto owner = std::ranges::find_if(field_.state().charaList, [key](const Shared<CharaCtrl>& cc) {
-      return cc->pos.Key() == key && cc->hdl;
-    });
+    const auto owner = std::ranges::find_if(
+        field_.state().charaList, [key](const Shared<CharaCtrl>& cc) { return cc->pos.Key() == key && cc->hdl; });
     Vec3 move = move_;
     Vec3 turn = turn_;
     Ref<Node> bone;
@@ -340,8 +348,7 @@ void HandProps::Clear() {
 // The badminton: across the net, the rackets in the colour of the shuttlecock.
 
 Badminton::Badminton(PropField& field)
-    : ThrownPlay(field, GameType::Badmint, field.props().shutle),
-      racketEff(field, {-0.05F, 0, 0.02F}, {115, 90, 0}) {}
+    : ThrownPlay(field, GameType::Badmint, field.props().shutle), racketEff(field, {-0.05F, 0, 0.02F}, {115, 90, 0}) {}
 
 void Badminton::Step() {
   racketEff.DropRenamed(field_.props().racketName);
@@ -363,11 +370,7 @@ void Badminton::Hit(std::vector<Player>& players, const Player& receiver) {
   const bool hand = receiver.cc->hand;
   StartMotion(receiver, BadmintonHit(hand), hand);
   flight_.time = kStarted;
-  if (++flight_.call < kHitsPerCheer) return;
-  const std::vector<Player> loopers = Loopers(Without(players, receiver));
-  if (loopers.empty()) return;
-  flight_.call = 0;
-  Cheer(loopers, 1, &BadmintonCall);
+  CheerNowAndThen(players, receiver, &BadmintonCall);
 }
 
 void Badminton::HandProps(const std::vector<Player>& players) {
@@ -400,11 +403,7 @@ void Hanetsuki::Hit(std::vector<Player>& players, const Player& receiver) {
   const bool hand = receiver.cc->hand;
   StartMotion(receiver, HanetsukiHit(hand, field_.props().haneEffTyp), hand);
   flight_.time = kStarted;
-  if (++flight_.call < kHitsPerCheer) return;
-  const std::vector<Player> loopers = Loopers(Without(players, receiver));
-  if (loopers.empty()) return;
-  flight_.call = 0;
-  Cheer(loopers, 1, &HanetsukiCall);
+  CheerNowAndThen(players, receiver, &HanetsukiCall);
 }
 
 void Hanetsuki::Land(const std::vector<Player>& players, const Player* receiver, Vec3& p) {

@@ -30,7 +30,9 @@ class ThrownPlay : public PropRoutine {
   virtual bool HitDue(const Player& receiver) const;
   virtual void Hit(std::vector<Player>& players, const Player& receiver) = 0;
   // The object came down at the receive height (at `p`).
-  virtual void Land(const std::vector<Player>& players, const Player* receiver, Vec3& p) { Dispatch(players, receiver, p); }
+  virtual void Land(const std::vector<Player>& players, const Player* receiver, Vec3& p) {
+    Dispatch(players, receiver, p);
+  }
   // While the stage is swapped: the object's place this frame.
   virtual Vec3 NotReady(Vec3 p);
   // Catch only: the thrower holds the ball; true when this frame's flight is settled.
@@ -55,6 +57,9 @@ class ThrownPlay : public PropRoutine {
   // Those of `others` who stand in a looping motion, who may cheer; `times` random picks of them cheer.
   static std::vector<Player> Loopers(const std::vector<Player>& others);
   void Cheer(const std::vector<Player>& loopers, int times, CharaMotionDefine::ActKey (*call)(bool)) const;
+  // Every fifth hit one of the others who stand in a loop cheers.
+  void CheerNowAndThen(const std::vector<Player>& players, const Player& hitter,
+                       CharaMotionDefine::ActKey (*call)(bool));
   Node& Object() const;
 
   GameType play_;
