@@ -141,7 +141,8 @@ TEST_F(DailyLifeTest, RewardsPastTheirHoldingLimitWaitInThePresentBox) {
 
   // Taken out of the box once there is room again.
   Apply([](Call& call) { Charge(call, ItemDef::ITEM_ID_STONE_FREE, 5); });
-  const std::int64_t id = FirstWhere(Stored().presents, [](const UserPresent& p) { return p.labelText == "任務獎勵"; }).id;
+  const std::int64_t id =
+      FirstWhere(Stored().presents, [](const UserPresent& p) { return p.labelText == "任務獎勵"; }).id;
   Send<PresentGetDescriptor>({.targetIdList = {id}, .rangeHigh = 300, .histRangeHigh = 100});
   EXPECT_EQ(Held(ItemDef::ITEM_ID_STONE_FREE), stones);
   EXPECT_THAT(boxed("任務獎勵"), IsEmpty());
