@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
@@ -56,8 +57,10 @@ void SelProfileCtrl::Init() {
   }
   gui.favorite->SetActive(false);
   gui.random->SetActive(false);
-  loan_ = std::make_unique<LoanEditing>(*this, *gui.helperChange);
-  loan_->InitByHelperDeck();
+  loan_ = Upcall<LoanEditor>::Get().Make({.owner = this,
+                                          .leave = {this, &SelProfileCtrl::LeaveLoanEditing},
+                                          .forgetMoveSequence = {this, &SelProfileCtrl::ForgetMoveSequence}},
+                                         *gui.helperChange);
 
   // What the player typed is cleaned as the edit ends; the server judges the rest.
   ui::InputField& name = *windowNameChange_->view.InputField;

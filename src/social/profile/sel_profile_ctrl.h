@@ -10,13 +10,13 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
-#include "social/profile/loan_editing.h"
 #include "social/profile/profile_view.h"
+#include "ui/shell/loan_editor.h"
 
 class SelProfileCtrl : public Component {
  public:
   MEMBER_ENUM(Mode, INVALID, TOP, FAVORITE_CHANGE, NAME_CHANGE, COMMENT_CHANGE, HELPER_CHANGE);
-  using HelperMode = LoanEditing::HelperMode;
+  using HelperMode = LoanEditor::HelperMode;
 
   // An edit window: the modal window, its input and its error line.
   struct TextWindow {
@@ -77,7 +77,7 @@ class SelProfileCtrl : public Component {
   Mode requestMode_ = Mode::INVALID;
   Mode currentMode_ = Mode::INVALID;
   Mode preMode_ = Mode::INVALID;
-  std::unique_ptr<LoanEditing> loan_;
+  std::unique_ptr<LoanEditor::Part> loan_;
   // A menu shortcut held back until the loan list is settled.
   std::optional<SceneRequest> onClickMoveSequence_;
   bool getStart_ = false;

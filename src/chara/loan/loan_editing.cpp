@@ -1,4 +1,4 @@
-#include "social/profile/loan_editing.h"
+#include "chara/loan/loan_editing.h"
 
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/photo/photo_edit_gui.h"
@@ -15,7 +15,6 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/waits.h"
-#include "social/profile/sel_profile_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
@@ -52,8 +51,8 @@ Shared<CharaPackData> Owned(int charaId) {
 
 }  // namespace
 
-LoanEditing::LoanEditing(SelProfileCtrl& host, Node& root)
-    : host_(host),
+LoanEditing::LoanEditing(LoanEditor::Host host, Node& root)
+    : host_(std::move(host)),
       baseObj_(root),
       charaDeck_(root.At("DeckSelect"), LoanRules::kSlots),
       removeButtonCharaData_(CharaPackData::MakeInvalid()) {
@@ -456,7 +455,7 @@ void LoanEditing::OpenPhotoEdit(int slot, int selPhoto) {
   currentHelperMode_ = HelperMode::PHOTO_EDIT;
   charaDeck_.baseObj->SetActive(false);
   if (!selPhotoEditCtrl_) {
-    Node& panel = Node::CreatePanel("PhotoEdit", host_.GetNode());
+    Node& panel = Node::CreatePanel("PhotoEdit", host_.owner->GetNode());
     selPhotoEditCtrl_ = panel.Add<SelPhotoEditCtrl>();
     selPhotoEditCtrl_->Init(SelPhotoEditCtrl::Type::Asistant);
     if (const Ref<SafeAreaScaler> scaler = panel.Get<SafeAreaScaler>()) scaler->Destroy();
@@ -510,7 +509,7 @@ bool LoanEditing::OnClickPhotoArrow(CguiButtonCtrl& button) {
 // Sending.
 
 void LoanEditing::StartSend() {
-  host_.StartRoutine(requestActionUpdateLoanPackList_, RequestActionUpdateLoanPackList(disideLoanPackList_));
+  host_.owner->StartRoutine(requestActionUpdateLoanPackList_, RequestActionUpdateLoanPackList(disideLoanPackList_));
 }
 
 Routine LoanEditing::RequestActionUpdateLoanPackList(LoanRules::LoanList list) {
@@ -575,7 +574,7 @@ Routine LoanEditing::RequestUpdateLoanPack(std::optional<SceneRequest> moveTo) {
     const int answer = co_await Ask("確認", "隊伍編成已變更", SelCharaDeckCtrl::questionButtonSet(), true);
     if (answer != kSave && answer != kDiscard) {
       // Closed: nothing changes, and a shortcut that asked is forgotten.
-      host_.ForgetMoveSequence();
+      host_.forgetMoveSequence();
       co_return;
     }
     if (answer == kSave) {
@@ -604,7 +603,7 @@ Routine LoanEditing::RequestUpdateLoanPack(std::optional<SceneRequest> moveTo) {
     co_await AwaitSend();
   }
   if (mode == HelperMode::DECK_EDIT || mode == HelperMode::PHOTO_EDIT) co_return;
-  co_await host_.LeaveLoanEditing();
+  co_await host_.leave();
 }
 
 void LoanEditing::UpdatePhotoRemovePanel() const {

@@ -10,44 +10,44 @@
 #include "core/scene/scene_name.h"
 #include "data/sort_filter/sort_filter_define.h"
 #include "data/sort_filter/sort_target.h"
+#include "data/user/loan_rules.h"
 #include "engine/base/routine.h"
 #include "engine/scene/node.h"
-#include "social/profile/loan_rules.h"
 #include "ui/scroll/typed_grid.h"
+#include "ui/shell/loan_editor.h"
 
 class CguiButtonCtrl;
 class CguiToggleButtonCtrl;
 class CharaPackData;
 class SelPhotoEditCtrl;
-class SelProfileCtrl;
 
-class LoanEditing : public Tracked {
+class LoanEditing final : public Tracked, public LoanEditor::Part {
  public:
-  MEMBER_ENUM(HelperMode, INVALID, DECK_TOP, DECK_EDIT, PHOTO_TOP, PHOTO_EDIT, ACCESSORY_TOP);
+  using HelperMode = LoanEditor::HelperMode;
   using IconChara = CharaDeckGUI::IconChara;
   using FrameType = CharaDeckGUI::FrameType;
 
   // `root` is the editing's node of the profile's template ("HelperChange/All").
-  LoanEditing(SelProfileCtrl& host, Node& root);
+  LoanEditing(LoanEditor::Host host, Node& root);
   LoanEditing(const LoanEditing&) = delete;
   LoanEditing& operator=(const LoanEditing&) = delete;
 
   // Wires the panel, once.
   void InitByHelperDeck();
   // Prepares the editing from the stored list, on the character tab or the one asked for.
-  void SetupDeckTop(bool selectPhoto, bool selectAccessory);
-  void SetShown(bool shown) const;
+  void SetupDeckTop(bool selectPhoto, bool selectAccessory) override;
+  void SetShown(bool shown) const override;
 
   // The settlement on the back button, or on the menu shortcut `moveTo` that waits for it.
-  Routine RequestUpdateLoanPack(std::optional<SceneRequest> moveTo);
+  Routine RequestUpdateLoanPack(std::optional<SceneRequest> moveTo) override;
   // The photo-remove holder follows the sub-mode; each frame.
-  void UpdatePhotoRemovePanel() const;
+  void UpdatePhotoRemovePanel() const override;
 
   bool IsChangeHelpers() const;
-  HelperMode currentHelperMode() const { return currentHelperMode_; }
+  HelperMode currentHelperMode() const override { return currentHelperMode_; }
   const LoanRules::LoanList& cloneLoanPackList() const { return cloneLoanPackList_; }
   // The send that runs, if any: the scene's disable wait holds the change until it ends.
-  bool IsSending() const { return bool(requestActionUpdateLoanPackList_); }
+  bool IsSending() const override { return bool(requestActionUpdateLoanPackList_); }
 
  private:
   bool OnClickCharaButton(CguiToggleButtonCtrl& toggle, int index);
@@ -86,7 +86,7 @@ class LoanEditing : public Tracked {
   Routine AwaitSend() const;
   Routine CloseSlotEditing();
 
-  SelProfileCtrl& host_;
+  LoanEditor::Host host_;
   Ref<Node> baseObj_;
   CharaDeckGUI::CharaDeck charaDeck_;
   TypedGrid<IconChara> reserveGrid_;

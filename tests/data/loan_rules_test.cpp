@@ -1,5 +1,5 @@
 // The loan editing's rules: which slot takes whom, the marks of the candidates, and the photos of the whole list.
-#include "social/profile/loan_rules.h"
+#include "data/user/loan_rules.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

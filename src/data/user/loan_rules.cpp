@@ -1,4 +1,4 @@
-#include "social/profile/loan_rules.h"
+#include "data/user/loan_rules.h"
 
 #include <algorithm>
 
