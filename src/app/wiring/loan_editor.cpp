@@ -5,15 +5,6 @@
 
 namespace {
 
-class PartyPanelLoanEditor final : public LoanEditor {
- public:
-  std::unique_ptr<Part> Make(Host host, Node& root) override {
-    auto part = std::make_unique<LoanEditing>(std::move(host), root);
-    part->InitByHelperDeck();
-    return part;
-  }
-};
-
 WIRE_ROOM() { Upcall<LoanEditor>::Wire<PartyPanelLoanEditor>(); }
 
 }  // namespace

@@ -51,6 +51,12 @@ Shared<CharaPackData> Owned(int charaId) {
 
 }  // namespace
 
+std::unique_ptr<LoanEditor::Part> PartyPanelLoanEditor::Make(Host host, Node& root) {
+  auto part = std::make_unique<LoanEditing>(std::move(host), root);
+  part->InitByHelperDeck();
+  return part;
+}
+
 LoanEditing::LoanEditing(LoanEditor::Host host, Node& root)
     : host_(std::move(host)),
       baseObj_(root),

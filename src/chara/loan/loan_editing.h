@@ -108,3 +108,9 @@ class LoanEditing final : public Tracked, public LoanEditor::Part {
   int photoSlot_ = 0;
   RoutineHandle requestActionUpdateLoanPackList_;
 };
+
+// The maker that app/ wires for the profile.
+class PartyPanelLoanEditor final : public LoanEditor {
+ public:
+  std::unique_ptr<Part> Make(Host host, Node& root) override;
+};
