@@ -61,15 +61,16 @@ struct ScenePicnic::Parts {
 
   // The entry: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
   // lists with the friends at their spots, and what the stage's play needs.
-  ScenePartList visit{&screens, &entry, &stage, &energy, &panels, &drops, &firstVisit, &sceneChange};
-  // The leave: the stage routine ends, the models go, the lists and the screens hide.
-  ScenePartList leave{&energy, &stage, &drops, &entry, &panels, &screens};
+  // During the fade-in the friends' routines and the plays step too, so that the field moves.
+  ScenePartList visit{&screens, &entry, &stage, &energy, &panels, &drops, &firstVisit, &sceneChange, &charas, &plays};
+  // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
+  ScenePartList leave{&plays, &energy, &stage, &drops, &entry, &panels, &screens};
   // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
   // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the panels, the stage, the
   // slot records, the plays, the slots' locks, the scene change.
   ScenePartList frame{&drops,  &energy, &firstVisit, &refills, &dropWindow, &counters,   &bar,
                       &panels, &stage,  &charas,     &plays,   &slotLocks,  &sceneChange};
-  LatePartList late{};
+  LatePartList late{&plays};
 };
 
 ScenePicnic::ScenePicnic() = default;
