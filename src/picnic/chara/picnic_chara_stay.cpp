@@ -90,7 +90,8 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
   }
   if (cc.pos.place != 0) return Hop::kWait;
   if (model.IsCurrentAnimation(PIC_KENKENPA_LP) && model.IsPlaying()) {
-    if (model.GetAnimationTime() * model.GetAnimationLength() * kFramesPerSecond >= kHopFrames) {
+    const std::string hops(EnumName(PIC_KENKENPA_LP));
+    if (model.GetAnimationTime(hops) * model.GetAnimationLength(hops) * kFramesPerSecond >= kHopFrames) {
       CharaMotions::Play(model, PIC_KENKENPA_ED);
       ContinueFromPelvis(model, true);
     } else {
