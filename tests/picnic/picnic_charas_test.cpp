@@ -163,5 +163,26 @@ TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
   EXPECT_GT(charas.snowBall().rot, 0);
 }
 
+TEST_F(PicnicCharasTest, OnEntryWithEnergyTheLoadedFriendsStandAtTheirSpotsAtOnce) {
+  Place(*state.charaList[1], 2);
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->hdl->IsFinishInitialize(); });
+  }));
+  state.energy = 0;
+  charas.StayAtEntry();
+  EXPECT_FALSE(state.charaList[0]->ctrl) << "without energy they stay hidden";
+  state.energy = 100;
+  charas.StayAtEntry();
+  for (const Shared<CharaCtrl>& cc : state.charaList) {
+    EXPECT_TRUE(cc->ctrl);
+    EXPECT_TRUE(cc->hdl->IsModelActive());
+    EXPECT_TRUE(cc->pos.In(GameType::Catch));
+  }
+  Step();
+  // The two stand on their spots of the catch's ring, not at the side.
+  EXPECT_NEAR(glm::length(CharaYaw::Flat(state.charaList[0]->hdl->GetNode().Position())), 5, 0.05F);
+  EXPECT_EQ(state.charaList[0]->mov, Mov::kStay);
+}
+
 }  // namespace
 }  // namespace picnic
