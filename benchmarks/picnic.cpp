@@ -31,13 +31,13 @@ constexpr auto kOwner = AssetManager::OWNER::PicnicStage;
 constexpr int kFriends = 5;
 constexpr int kMostFrames = 3000;
 
-Ref<Node> Load(SteppedClock& clock, World& world, const std::string& path, Ref<Node> parent = nullptr) {
-  AssetManager::LoadAssetData(path, kOwner);
-  while (!AssetManager::IsLoadFinishAssetData(path)) {
+// Runs the world's frames until `done`.
+template <class Done>
+void FramesUntil(SteppedClock& clock, World& world, Done done) {
+  while (!done()) {
     clock.AdvanceFrame();
     world.RunFrame();
   }
-  return AssetManager::InstantiateAssetData(path, std::move(parent));
 }
 
 void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
@@ -62,13 +62,13 @@ void PicnicTrain(benchmark::State& state, std::optional<FrameSamples> samples) {
   for (const std::string& name :
        {picnic::train1EffName, picnic::train2EffName, picnic::trWhistleEffName, picnic::trNoteEffName}) {
     EffectManager::ReqLoadEffect(name, kOwner);
-    while (!EffectManager::IsLoadFinishEffect(name)) {
-      clock.AdvanceFrame();
-      world.RunFrame();
-    }
+    FramesUntil(clock, world, [&name] { return EffectManager::IsLoadFinishEffect(name); });
   }
   // The stage as the stage routine sets it up.
-  const Ref<Node> preset = Load(clock, world, StagePresetCtrl::PackDataPath + "SD_picnicjungle_noon_a", picnic.field);
+  const std::string stage = StagePresetCtrl::PackDataPath + "SD_picnicjungle_noon_a";
+  AssetManager::LoadAssetData(stage, kOwner);
+  FramesUntil(clock, world, [&stage] { return AssetManager::IsLoadFinishAssetData(stage); });
+  const Ref<Node> preset = AssetManager::InstantiateAssetData(stage, picnic.field);
   if (!preset) return state.SkipWithError("the sample content lacks the picnic's stage");
   auto& fieldCamera = *picnic.field->GetInChildren<gfx::Camera>(Search::kAll);
   picnic.camPos = preset->GetAllInChildren<gfx::Camera>(Search::kAll);

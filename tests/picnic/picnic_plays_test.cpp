@@ -14,27 +14,19 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "tests/picnic/picnic_field_test.h"
 #include "tests/support/assets/served_assets.h"
-#include "tests/support/engine/scene/world_test.h"
 
 namespace picnic {
 namespace {
 
 using ActKey = CharaMotionDefine::ActKey;
 
-class PicnicPlaysTest : public WorldTest {
+class PicnicPlaysTest : public PicnicFieldTest {
  protected:
   void SetUp() override {
-    assets.Start(clock);
+    MakeField(GameType::Catch, 3, 0);
     Node::Create("Effects").Add<EffectManager>();
-    state.field = Node::Create("Field");
-    state.stageCtrl = Node::Create("Stage").Add<StagePresetCtrl>();
-    Node& eye = Node::Create("Camera");
-    eye.SetPosition({0, 1.5F, -10});
-    auto& view = eye.Add<gfx::Camera>();
-    state.camera = eye.Add<FieldCameraScaler>();
-    state.camPos = {view};
-    state.chrPos = Node::Create("CharaPosition");
     state.energy = 1000;
     for (const std::string& name :
          {ruberEffName + "_a", train1EffName, train2EffName, trWhistleEffName, trNoteEffName}) {
@@ -42,24 +34,6 @@ class PicnicPlaysTest : public WorldTest {
       ASSERT_TRUE(RunUntil([&] { return EffectManager::IsLoadFinishEffect(name); }));
     }
     state.props.catchName = ruberEffName + "_a";
-    for (int no = 1; no <= 3; ++no) {
-      auto cc = MakeShared<CharaCtrl>();
-      cc->no = no;
-      cc->bf = cc->af = 0;
-      state.charaList.push_back(cc);
-    }
-  }
-
-  void Place(CharaCtrl& cc, int id) {
-    auto chara = MakeShared<CharaPackData>();
-    chara->id = id;
-    cc.bf = cc.af = cc.hid = id;
-    cc.chara = chara;
-    auto& model = Node::Create("Chara" + std::to_string(id), *state.field).Add<CharaModelHandle>();
-    model.Initialize(1, false);
-    model.SetModelActive(false);
-    model.PlayAnimation(ActKey::H_HOM_WAIT0, true, 1, 0, 0);
-    cc.hdl = model;
   }
 
   // One frame as the scene runs it: the records, the plays, the world's frame, the late pins.
@@ -79,8 +53,6 @@ class PicnicPlaysTest : public WorldTest {
 
   Node& Ball() const { return *state.props.catchBall.eff->effectObject; }
 
-  ServedAssets assets;
-  PicnicState state;
   PicnicCharas charas{state};
   PicnicPlays plays{state};
 };
