@@ -51,7 +51,7 @@ class PicnicPlaysTest : public PicnicFieldTest {
     return done();
   }
 
-  Node& Ball() const { return *state.props.catchBall.eff->effectObject; }
+  Node& Ball() const { return *state.props.catchEff->effectObject; }
 
   PicnicCharas charas{state};
   PicnicPlays plays{state};
@@ -66,10 +66,10 @@ TEST_F(PicnicPlaysTest, AloneAtTheCatchTheBallLiesBelowTheGroundAndNobodyThrows)
     Frame();
     threw = threw || cc.hdl->IsCurrentAnimation(ActKey::PIC_CATCHBALL_THROW);
   }
-  ASSERT_TRUE(state.props.catchBall.eff);
+  ASSERT_TRUE(state.props.catchEff);
   EXPECT_EQ(cc.mov, Mov::kStay);
   EXPECT_FALSE(threw);
-  EXPECT_EQ(state.props.catchBall.no, -1);
+  EXPECT_EQ(state.props.catchEffNo, -1);
   EXPECT_NEAR(Ball().LocalPosition().y, kBelowGround, 1e-4F);
 }
 
@@ -90,7 +90,7 @@ TEST_F(PicnicPlaysTest, TwoPlayCatchTheThrowerHoldsTheBallAtHerWristAndSendsItTo
   const Vec3 wrist = state.props.catchEffBone->TransformPoint({-0.06F, 0, 0.08F});
   EXPECT_NEAR(glm::length(Ball().Position() - wrist), 0, 1e-3F);
   // She lets it go, high toward the other.
-  ASSERT_TRUE(FrameUntil([&] { return state.props.catchBall.no == other->pos.Key() && !holding(); }, 30 * 10));
+  ASSERT_TRUE(FrameUntil([&] { return state.props.catchEffNo == other->pos.Key() && !holding(); }, 30 * 10));
   float top = 0;
   for (int i = 0; i < 30; ++i) {
     Frame();
