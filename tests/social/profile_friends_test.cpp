@@ -14,6 +14,7 @@
 namespace {
 
 using Mode = SelProfileCtrl::Mode;
+using ORVFW::Http::ActionTypeMask;
 using testing::ElementsAre;
 
 class ProfileFriendsScreen : public CharaShell {
@@ -112,6 +113,24 @@ TEST_F(ProfileFriendsScreen, DiscardingKeepsTheStoredListAndTheNextVisitStartsFr
 
   // The working copy is read again from the stored list: its photo can be removed once more.
   OpenEditing();
+  RemoveAllPhotos();
+  Back();
+  EXPECT_EQ(Message(), "隊伍編成已變更");
+}
+
+// A save whose answer never came left the editing, and showed the list, as if it had been saved.
+TEST_F(ProfileFriendsScreen, AnUnansweredSaveStaysInTheEditingWithTheStoredList) {
+  OpenEditing();
+  RemoveAllPhotos();
+  server.Refuse<MyHelperChangeCmd>(ActionTypeMask::REFRESH);
+  Back();
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(screen->currentMode(), Mode::HELPER_CHANGE);
+  EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(55));
+  // The editing holds the stored photo again: removing it asks again, and back then asks.
   RemoveAllPhotos();
   Back();
   EXPECT_EQ(Message(), "隊伍編成已變更");
