@@ -107,6 +107,18 @@ TEST_F(ProfileFriendsScreen, ASlotListsItsAttributeAndTheChosenFriendIsSentOnOK)
   EXPECT_EQ(server.Requests<MyHelperChangeCmd>().size(), 1U);
 }
 
+TEST_F(ProfileFriendsScreen, AShortcutWithChangesAsksAndDiscardingMovesWithoutSending) {
+  OpenEditing();
+  RemoveAllPhotos();
+  EXPECT_TRUE(screen->OnClickMoveSequenceButton(SceneName::SceneMission, nullptr));
+  RunFrames(15);
+  EXPECT_EQ(Message(), "隊伍編成已變更");
+  Choose("ButtonL");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->RequestNextScene() == SceneName::SceneMission; }));
+  EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty());
+  EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(55));
+}
+
 // After a closed question the shortcut that asked was remembered, and a later back carried it out.
 TEST_F(ProfileFriendsScreen, AClosedQuestionForgetsItsShortcutAndSavingSendsTheWholeListOnce) {
   OpenEditing();
