@@ -125,11 +125,11 @@ TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
       30 * 20));
   // An odd count: the one whose hands are free rolls, on the snowball's own seat.
   EXPECT_EQ(cc.pos.Key(), 124);
-  const float size = charas.snowBall().siz;
+  const float size = charas.snowBall().snowBallSiz;
   Step(30);
-  EXPECT_GT(charas.snowBall().spd, 0);
-  EXPECT_GT(charas.snowBall().siz, size);
-  EXPECT_GT(charas.snowBall().rot, 0);
+  EXPECT_GT(charas.snowBall().snowBallSpd, 0);
+  EXPECT_GT(charas.snowBall().snowBallSiz, size);
+  EXPECT_GT(charas.snowBall().snowBallRot, 0);
 }
 
 TEST_F(PicnicCharasTest, OnEntryWithEnergyTheLoadedFriendsStandAtTheirSpotsAtOnce) {

@@ -28,22 +28,22 @@ TEST(StayRules, TheSnowballGrowsOnlyWhileRolledAndIsLargestAtTheStop) {
   SnowBall ball;
   // She starts: speed up, no growth.
   Roll(ball, PIC_SNOWROLING_ST, 1, 0.5F);
-  EXPECT_FLOAT_EQ(ball.spd, 0.375F);
-  EXPECT_FLOAT_EQ(ball.siz, snowBallSizMin);
+  EXPECT_FLOAT_EQ(ball.snowBallSpd, 0.375F);
+  EXPECT_FLOAT_EQ(ball.snowBallSiz, snowBallSizMin);
   // Rolling: speed capped, the size grows by a fourth of the span over one clip length.
   Roll(ball, PIC_SNOWROLING_LP, 2, 2);
-  EXPECT_FLOAT_EQ(ball.spd, snowBallTopSpeed);
-  EXPECT_NEAR(ball.siz, 1.25F, 1e-5F);
-  const float rot = ball.rot;
+  EXPECT_FLOAT_EQ(ball.snowBallSpd, snowBallTopSpeed);
+  EXPECT_NEAR(ball.snowBallSiz, 1.25F, 1e-5F);
+  const float rot = ball.snowBallRot;
   EXPECT_NEAR(rot,
               0.375F * 0.5F * 360 / (10 * std::numbers::pi_v<float>)+0.75F * 2 * 360 / (10 * std::numbers::pi_v<float>),
               1e-3F);
   // Stopping: slower, and the snowball at its largest.
   Roll(ball, PIC_SNOWROLING_EN, 2, 0.5F);
-  EXPECT_FLOAT_EQ(ball.spd, 0.375F);
-  EXPECT_FLOAT_EQ(ball.siz, snowBallSizMax);
+  EXPECT_FLOAT_EQ(ball.snowBallSpd, 0.375F);
+  EXPECT_FLOAT_EQ(ball.snowBallSiz, snowBallSizMax);
   Roll(ball, PIC_SNOWROLING_EN, 2, 5);
-  EXPECT_FLOAT_EQ(ball.spd, 0);
+  EXPECT_FLOAT_EQ(ball.snowBallSpd, 0);
 }
 
 TEST(StayRules, TheSnowPlaysMotionsGoRoundTheirCycles) {

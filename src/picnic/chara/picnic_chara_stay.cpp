@@ -56,9 +56,9 @@ void PicnicCharas::RollSnowBall(CharaModelHandle& model) {
   if (IsRolling(m)) {
     Roll(state_.props.snowBall, m, length, CharaMotions::Dt());
   } else if (m == PIC_HARDING_LP) {
-    state_.props.snowBall.siz = PatSize(model.GetAnimationTime() * length);
+    state_.props.snowBall.snowBallSiz = PatSize(model.GetAnimationTime() * length);
   } else {
-    state_.props.snowBall.siz = m == PIC_HARDING_ST ? snowBallSizMax : snowBallSizMin;
+    state_.props.snowBall.snowBallSiz = m == PIC_HARDING_ST ? snowBallSizMax : snowBallSizMin;
   }
   const bool inCycle = std::ranges::find(snowBallCycle, m) != snowBallCycle.end();
   if (inCycle && Ended(model)) {

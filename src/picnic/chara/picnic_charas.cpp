@@ -46,7 +46,7 @@ Ground PicnicCharas::MakeGround() const {
   }
   g.placed = static_cast<int>(std::ranges::count_if(state_.charaList, [](const auto& cc) { return cc->IsPlaced(); }));
   g.sheetPos = state_.sheetPos;
-  g.snowBallRot = state_.props.snowBall.rot;
+  g.snowBallRot = state_.props.snowBall.snowBallRot;
   g.trainDist = state_.props.trainDist;
   g.trainRot = state_.props.trainRot;
   if (state_.fwPos) g.fwPos = state_.fwPos->Position();

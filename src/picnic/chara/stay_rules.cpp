@@ -49,18 +49,18 @@ float PatSize(float t) {
 void Roll(SnowBall& ball, CharaMotionDefine::ActKey key, float clipLength, float dt) {
   using enum CharaMotionDefine::ActKey;
   if (key == PIC_SNOWROLING_EN) {
-    ball.spd = std::max(0.0F, ball.spd - kSpeedUp * dt);
-    ball.siz = snowBallSizMax;
+    ball.snowBallSpd = std::max(0.0F, ball.snowBallSpd - kSpeedUp * dt);
+    ball.snowBallSiz = snowBallSizMax;
   } else {
-    ball.spd = std::min(snowBallTopSpeed, ball.spd + kSpeedUp * dt);
+    ball.snowBallSpd = std::min(snowBallTopSpeed, ball.snowBallSpd + kSpeedUp * dt);
     if (key == PIC_SNOWROLING_LP && clipLength > 0) {
-      ball.siz =
-          std::min(snowBallSizMax, ball.siz + (snowBallSizMax - snowBallSizMin) * dt / (clipLength * snowBallLpNum));
+      ball.snowBallSiz = std::min(
+          snowBallSizMax, ball.snowBallSiz + (snowBallSizMax - snowBallSizMin) * dt / (clipLength * snowBallLpNum));
     }
   }
   const float pi = std::numbers::pi_v<float>;
-  ball.rot += ball.spd * dt * 360 / (snowBallCircle * 2 * pi);
-  ball.ang += ball.spd * dt * 360 / (ball.siz * pi);
+  ball.snowBallRot += ball.snowBallSpd * dt * 360 / (snowBallCircle * 2 * pi);
+  ball.snowBallAng += ball.snowBallSpd * dt * 360 / (ball.snowBallSiz * pi);
 }
 
 std::optional<CharaMotionDefine::ActKey> NextOf(std::span<const CharaMotionDefine::ActKey> cycle,

@@ -40,10 +40,10 @@ float PatSize(float seconds);
 
 // The rolled snowball: its speed and size, its angle round its circle and its own rolling angle.
 struct SnowBall {
-  float spd = 0;
-  float siz = snowBallSizMin;
-  float rot = 0;
-  float ang = 0;
+  float snowBallSpd = 0;
+  float snowBallSiz = snowBallSizMin;
+  float snowBallRot = 0;
+  float snowBallAng = 0;
 };
 // One frame of the roller's motion `key` (of the rolling sequence) with its clip length: she speeds up while she
 // starts and rolls, slows down as she stops; the snowball grows only while she rolls.

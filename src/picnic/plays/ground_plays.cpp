@@ -128,12 +128,12 @@ void Snow::Step() {
   make(snowEff, state.snowEffName);
   make(snowShadowEff, snowShadowPath);
   const SnowBall& ball = field_.props().snowBall;
-  const float r = ball.siz / 2;
+  const float r = ball.snowBallSiz / 2;
   const Vec3 away{0, kOutOfSight, 0};
   if (snowEff) {
     Node& node = *snowEff->effectObject;
     node.SetPosition(pusher ? pusher->GetNode().TransformPoint({0, r, r + kBallAhead}) : away);
-    node.SetEuler({ball.ang, pusher ? CharaYaw::Of(pusher->GetNode()) : 0, 0});
+    node.SetEuler({ball.snowBallAng, pusher ? CharaYaw::Of(pusher->GetNode()) : 0, 0});
     node.SetLocalScale(Vec3(r / kBallScale));
   }
   if (snowShadowEff) {
