@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/collections.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
 #include "engine/render/material.h"
 #include "engine/ui/shaders.h"
@@ -22,6 +23,8 @@ namespace {
 
 using AmimeType = CguiAECtrl::AmimeType;
 
+// The bonus point's picture, grey until it opens.
+constexpr std::string_view kBonusPicture = "Texture2D/Event_Multi/coop_bonus_point";
 // How long a line of the ticker stays between its coming and its going.
 constexpr float kTickerHoldSeconds = 2.5F;
 
@@ -189,6 +192,7 @@ MapSelect::MapSelect(Node& root) : View(root) {
     }
   }
   bonusPoint.AEimage_BonusOpen->GetNode().SetActive(false);
+  bonusPoint.Tex->SetRawImage(std::string(kBonusPicture));
   bonusPoint.Tex->GetRawImage().material = MakeShared<gfx::Material>(ui::kGrayscaleShader);
 }
 

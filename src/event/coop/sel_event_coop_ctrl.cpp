@@ -227,6 +227,7 @@ void SelEventCoopCtrl::OnPointTouch(Node& point) {
   if (IsBonus(mapId) && !OpenedBonus()) {
     CanvasManager::HdlOpenWindowBasic().Setup("確認", std::string(kBonusClosedText),
                                               CguiOpenWindowCtrl::PresetType::CLOSE, true);
+    CanvasManager::HdlOpenWindowBasic().Open();
     return;
   }
   if (mapId != SelectData.mapId) SelectRankingIndex = 0;
