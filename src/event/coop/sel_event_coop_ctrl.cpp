@@ -6,7 +6,6 @@
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
-#include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/quest/data_manager_quest.h"
@@ -143,9 +142,7 @@ void SelEventCoopCtrl::UpdateDecoration() {
   Coop::MapSelect& map = GuiData_->mapSelect;
   requests_.StopAll();
   requestGetCoopInfo = requests_.Start(RequestGetCoopInfo(kAllMaps));
-  if (const auto banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId)) {
-    map.EventBanner->SetBanner(banner->bannerImagePathEvent);
-  }
+  EventPanelParts::ShowBanner(*map.EventBanner, *event);
   if (const auto group = FirstGroupOf(event->eventChapterId)) {
     map.Txt_Term->SetText(CoopRules::TermText(group->startTime(), group->endTime()));
   }

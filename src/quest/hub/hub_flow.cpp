@@ -138,8 +138,12 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   state_.guiData->SwitchSelector(param);
 
   if (next == quest_hub::HubPanelId::kChapterSelect) {
-    // An event panel's blocks beside the list ask for what they show first.
-    if (EventPanel* panel = panels_.CurrentEventPanel()) {
+    // The blocks of another event's panel go; the event's own ask for what they show first.
+    EventPanel* current = panels_.CurrentEventPanel();
+    for (const auto& [kind, slot] : state_.eventPanels) {
+      if (slot.Get() && slot.Get() != current) slot.Get()->Dest();
+    }
+    if (EventPanel* panel = current) {
       panel->SetupQuestSelect(selection.mapId);
       co_await While([this] {
         const EventPanel* asked = panels_.CurrentEventPanel();
