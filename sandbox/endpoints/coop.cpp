@@ -29,6 +29,12 @@ constexpr std::int64_t kTickerWindow = 3'600'000;
 constexpr int kTickerLines = 3;
 constexpr int kKeptGains = 20;
 
+// A co-op battle's request or answer as a quest's, or the other way: they share their fields' names.
+template <class To, class From>
+To Converted(const From& from) {
+  return FromJson<To>(ToJson(from));
+}
+
 const MstEventData& CoopEventOf(Call& call, int eventId) {
   const MstEventData* event = call.server.master.Find(&MstEventData::eventId, eventId);
   Require(event != nullptr && event->eventCategory == kCoopCategory, "沒有這個合作活動");
@@ -291,19 +297,12 @@ void OnCoopStart(Call& call, const CoopStartRequest& request, CoopStartResponse&
   } else if (group->questGroupCategory == kHardGroup) {
     Require(OpenWindowOf(call, group->mapId).has_value(), "高難度關卡不在開放時間");
   }
-  const QuestStartRequest start{.quest_id = request.quest_id,
-                                .deck_id = request.deck_id,
-                                .friend_id = request.friend_id,
-                                .helper_chara_id = request.helper_chara_id,
-                                .pelkastatus = request.pelkastatus,
-                                .photo_id_List = request.photo_id_List};
   QuestStartResponse started;
   started.server_time = response.server_time;
-  StartQuestBattle(call, start, started);
-  response.hash_id = started.hash_id;
-  response.drew_items = started.drew_items;
-  response.start_time = started.start_time;
-  response.enemies = started.enemies;
+  StartQuestBattle(call, Converted<QuestStartRequest>(request), started);
+  const std::int64_t serverTime = response.server_time;
+  response = Converted<CoopStartResponse>(started);
+  response.server_time = serverTime;
   SaveWorld(call, world);
 }
 SERVE(CoopStart);
@@ -353,25 +352,10 @@ void OnCoopEnd(Call& call, const CoopEndRequest& request, CoopEndResponse& respo
   // Only the end that closes the running battle counts; the same end sent again is answered as before.
   const bool closesBattle = state.running_battle != 0 && request.hash_id == state.running_battle &&
                             request.quest_id == state.running_quest && request.end_type == kEndTypeClear;
-  const QuestEndRequest end{.quest_id = request.quest_id,
-                            .end_type = request.end_type,
-                            .eval = request.eval,
-                            .turn_num = request.turn_num,
-                            .hash_id = request.hash_id,
-                            .arrival_wave = request.arrival_wave,
-                            .continue_cnt = request.continue_cnt,
-                            .okawari_cnt = request.okawari_cnt,
-                            .maxChain_num = request.maxChain_num,
-                            .chain_cnt = request.chain_cnt,
-                            .max_damage = request.max_damage};
   QuestEndResponse ended;
   ended.server_time = response.server_time;
-  EndQuestBattle(call, end, ended);
-  response.result_quest = ended.result_quest;
-  response.quests = ended.quests;
-  response.item_presentbox = ended.item_presentbox;
-  response.drew_items = ended.drew_items;
-  response.kizuna_bonuspoint = ended.kizuna_bonuspoint;
+  EndQuestBattle(call, Converted<QuestEndRequest>(request), ended);
+  response = Converted<CoopEndResponse>(ended);
   if (!closesBattle) return;
   const MstQuestQuestoneData* quest = call.server.master.Find(&MstQuestQuestoneData::questOneId, request.quest_id);
   const MstQuestQuestgroupData* group =

@@ -39,23 +39,18 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
                             .endDatetime = TimeInDays(20),
                             .resetTime = "04:00:00"}});
     std::vector<ORVFW::Mst::MstEventCoopConditionData> conditions;
+    // A point reward at 500, and the ReleaseReward at 1000 that clears the map.
     for (int map = 251; map <= 256; ++map) {
-      conditions.push_back({.eventId = 7,
-                            .questMapId = map,
-                            .level = 1,
-                            .levelName = "初級",
-                            .achieveCondition = 500,
-                            .type = 2,
-                            .itemId = 30101,
-                            .itemNum = 10});
-      conditions.push_back({.eventId = 7,
-                            .questMapId = map,
-                            .level = 1,
-                            .levelName = "初級",
-                            .achieveCondition = 1000,
-                            .type = 3,
-                            .itemId = 30101,
-                            .itemNum = 50});
+      for (const auto& [points, type] : {std::pair{500, 2}, std::pair{1000, 3}}) {
+        conditions.push_back({.eventId = 7,
+                              .questMapId = map,
+                              .level = 1,
+                              .levelName = "初級",
+                              .achieveCondition = points,
+                              .type = type,
+                              .itemId = 30101,
+                              .itemNum = 10});
+      }
     }
     AddRows(conditions);
     BuildTables();
@@ -97,6 +92,16 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
     info.map_info_list.push_back(MapWithRankings(252, {12}, 0));
     for (int map = 253; map <= 256; ++map) info.map_info_list.push_back(MapWithRankings(map, {}, 0));
     return info;
+  }
+  // Built, its pages seen, and its map view filled from AllMaps.
+  SelEventCoopCtrl& BuiltWithAllMaps() {
+    SeenHelp();
+    SelEventCoopCtrl& panel = Build();
+    EXPECT_TRUE(RunUntil([this] { return shown == 1; }));
+    server.Answer<CoopInfoCmd>(AllMaps());
+    panel.UpdateDecoration();
+    EXPECT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+    return panel;
   }
   std::string Title(const SelEventCoopCtrl& panel) const {
     return panel.GuiData()->questSelect.left.Title->GetNode().Require<ui::Label>().Text();
@@ -141,12 +146,7 @@ TEST_F(CoopPanelTest, WithoutAnyCoopInfoTheSidePanelsShowNothingAndNothingThrows
 }
 
 TEST_F(CoopPanelTest, RankingsAreReadNewestFirstAndTheIndexStartsAgainOnAnotherMapAndStaysWithinARefresh) {
-  SeenHelp();
-  SelEventCoopCtrl& panel = Build();
-  ASSERT_TRUE(RunUntil([this] { return shown == 1; }));
-  server.Answer<CoopInfoCmd>(AllMaps());
-  panel.UpdateDecoration();
-  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
   ASSERT_TRUE(DataManager::DmEvent().LastCoopInfo);
 
   server.Answer<CoopInfoCmd>({.map_info_list = {MapWithRankings(251, {6, 18, 12}, 3)}});
@@ -187,12 +187,7 @@ TEST_F(CoopPanelTest, RankingsAreReadNewestFirstAndTheIndexStartsAgainOnAnotherM
 }
 
 TEST_F(CoopPanelTest, TheBonusMapShowsNoSidePanelsAndOpensOnlyWhileTheSixAreClear) {
-  SeenHelp();
-  SelEventCoopCtrl& panel = Build();
-  ASSERT_TRUE(RunUntil([this] { return shown == 1; }));
-  server.Answer<CoopInfoCmd>(AllMaps());
-  panel.UpdateDecoration();
-  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
   EXPECT_FALSE(SelEventCoopCtrl::OpenedBonus());
   EXPECT_FALSE(panel.GuiData()->mapSelect.bonusPoint.Num->GetNode().Parent()->IsActive());
   server.Answer<CoopInfoCmd>({});

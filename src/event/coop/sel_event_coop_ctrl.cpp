@@ -263,30 +263,29 @@ void SelEventCoopCtrl::SetActiveLRButton() const {
   GuiData_->questSelect.left.Btn_Yaji_Right->GetNode().SetActive(arrows.right);
 }
 
-void SelEventCoopCtrl::OpenGacha() const {
-  const Shared<EventData>& event = setupParam.eventData;
-  if (!event || !GuiData_) return;
+Shared<SceneQuestArgs> SelEventCoopCtrl::BackToMapSelect() const {
   auto back = MakeShared<SceneQuestArgs>();
   back->category = QuestUtil::Category::EVENT;
-  back->selectEventId = event->eventId;
-  back->backSequenceGameObject = GuiData_->mapSelect.baseObj;
+  back->selectEventId = EventId();
+  back->backSequenceGameObject = GuiData_ ? GuiData_->mapSelect.baseObj : nullptr;
+  return back;
+}
+
+void SelEventCoopCtrl::OpenGacha() const {
+  const Shared<EventData>& event = setupParam.eventData;
+  if (!event) return;
   auto gacha = MakeShared<GachaOpenParam>();
   gacha->gachaId = event->eventGachaId;
   gacha->resultNextSceneName = SceneName::SceneQuest;
-  gacha->resultNextSceneArgs = back;
+  gacha->resultNextSceneArgs = BackToMapSelect();
   SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, gacha);
 }
 
 void SelEventCoopCtrl::OpenMissions() const {
-  const Shared<EventData>& event = setupParam.eventData;
-  if (!event || !GuiData_) return;
-  auto back = MakeShared<SceneQuestArgs>();
-  back->category = QuestUtil::Category::EVENT;
-  back->selectEventId = event->eventId;
-  back->backSequenceGameObject = GuiData_->mapSelect.baseObj;
-  auto mission = MakeShared<MissionOpenParam>(MissionType::EVENTTOTAL, event->eventId);
+  if (!setupParam.eventData) return;
+  auto mission = MakeShared<MissionOpenParam>(MissionType::EVENTTOTAL, EventId());
   mission->returnSceneName = SceneName::SceneQuest;
-  mission->resultNextSceneArgs = back;
+  mission->resultNextSceneArgs = BackToMapSelect();
   SceneManager::Instance()->SetNextScene(SceneName::SceneMission, mission);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/quest/quest_util.h"
+#include "data/scene_args/scene_quest_args.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "event/coop/coop_map_select.h"
@@ -64,6 +65,8 @@ class SelEventCoopCtrl : public Component, public EventPanel {
   void WireButtons();
   Routine RequestGetCoopInfo(int mapId);
   void OnPointTouch(Node& point);
+  // The hub's arguments that bring the player back to the map view from the gacha or the missions.
+  Shared<SceneQuestArgs> BackToMapSelect() const;
   void OpenGacha() const;
   void OpenMissions() const;
   void OnStartItem(int index, Node& row);
