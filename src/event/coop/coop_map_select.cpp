@@ -23,8 +23,6 @@ namespace {
 
 using AmimeType = CguiAECtrl::AmimeType;
 
-// The bonus point's picture, grey until it opens.
-constexpr std::string_view kBonusPicture = "Texture2D/Event_Multi/coop_bonus_point";
 // How long a line of the ticker stays between its coming and its going.
 constexpr float kTickerHoldSeconds = 2.5F;
 
@@ -192,7 +190,6 @@ MapSelect::MapSelect(Node& root) : View(root) {
     }
   }
   bonusPoint.AEimage_BonusOpen->GetNode().SetActive(false);
-  bonusPoint.Tex->SetRawImage(std::string(kBonusPicture));
   bonusPoint.Tex->GetRawImage().material = MakeShared<gfx::Material>(ui::kGrayscaleShader);
 }
 
@@ -200,6 +197,8 @@ IMapPoint& MapSelect::PointOf(CoopAttributeType attribute) {
   if (attribute == CoopAttributeType::BONUS) return bonusPoint;
   return mapPoints.at(static_cast<int>(attribute));
 }
+
+void MapSelect::ShowBonusPicture(std::string path) const { bonusPoint.Tex->SetRawImage(std::move(path)); }
 
 void MapSelect::Setup(const MapIdPairs& pairs, const Callback<void(Node&)>& pointTouchCB) {
   for (const auto& [attribute, mapId] : pairs) PointOf(attribute).baseObj->SetName(std::to_string(mapId));

@@ -116,6 +116,8 @@ struct MapSelect : View<MapSelect> {
 
   // The point of each map, RED to BONUS.
   IMapPoint& PointOf(CoopAttributeType attribute);
+  // The bonus point's picture, grey until it opens.
+  void ShowBonusPicture(std::string path) const;
   // Names each point by its map and hands its taps to the callback; the points stay hidden until a refresh.
   void Setup(const MapIdPairs& pairs, const Callback<void(Node&)>& pointTouchCB);
   // Every point from the last co-op info, and the ticker.

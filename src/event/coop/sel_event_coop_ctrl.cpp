@@ -33,6 +33,8 @@ constexpr std::string_view kLeftPath = Coop::QuestSelectLeft::kPlaces[0].templat
 constexpr std::string_view kRightPath = Coop::QuestSelectRight::kPlaces[0].templatePath;
 // The ranking list starts with room for this many rows; each ranking shown resizes it.
 constexpr int kRankingRows = 10;
+// The rainbow of the bonus point.
+constexpr std::string_view kBonusPicture = "Texture2D/Event_Multi/coop_bonus_point";
 // The whole event, as the request names it.
 constexpr int kAllMaps = 0;
 
@@ -81,6 +83,7 @@ Routine SelEventCoopCtrl::CreateGUI() {
     Node& rightPanel = Resources::Instantiate(kRightPath, right);
     GuiData_.emplace(map, leftPanel, rightPanel);
     GuiData_->mapSelect.baseObj->SetActive(false);
+    GuiData_->mapSelect.ShowBonusPicture(std::string(kBonusPicture));
     GuiData_->questSelect.SetActive(false);
     GuiData_->mapSelect.Setup(MapIdPairs, {this, &SelEventCoopCtrl::OnPointTouch});
     WireButtons();
