@@ -198,3 +198,38 @@ TEST_F(CoopPanelTest, TheBonusMapShowsNoSidePanelsAndOpensOnlyWhileTheSixAreClea
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CoopPanelTest, AHardQuestAndAClearArePlayedOncePerChangeWhileThePanelLives) {
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  const Coop::MapPoint& red = panel.GuiData()->mapSelect.mapPoints.at(0);
+  EXPECT_FALSE(red.AEimage_HardQuest->GetNode().IsActive());
+  EXPECT_FALSE(red.PlayedPointClearAE);
+
+  auto open = AllMaps();
+  open.map_info_list.at(0).hard_quest_open_flg = 1;
+  open.map_info_list.at(0).total_point = 1000;
+  for (int refresh = 0; refresh < 2; ++refresh) {
+    server.Answer<CoopInfoCmd>(open);
+    panel.UpdateDecoration();
+    ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+    EXPECT_TRUE(red.AEimage_HardQuest->GetNode().IsActive());
+    EXPECT_TRUE(red.FinishedHardQuest);
+    EXPECT_TRUE(red.PlayedHardQuestAE);
+    EXPECT_TRUE(red.PlayedPointClearAE);
+    EXPECT_TRUE(red.Txt_Clear->GetNode().IsActive());
+  }
+
+  // The hard quest closes: its end plays and then it hides; the map falls below its goal and the clear is re-armed.
+  auto closed = AllMaps();
+  server.Answer<CoopInfoCmd>(closed);
+  panel.UpdateDecoration();
+  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  EXPECT_FALSE(red.FinishedHardQuest);
+  EXPECT_FALSE(red.PlayedHardQuestAE);
+  EXPECT_FALSE(red.PlayedPointClearAE);
+  EXPECT_TRUE(RunUntil([&red] { return !red.AEimage_HardQuest->GetNode().IsActive(); }));
+}
+
+}  // namespace

@@ -96,8 +96,12 @@ void QuestSelectLeft::SetupRanking(CoopData::MapInfo& map, int index) {
 
 float QuestSelectRight::GetOffsetPosY() const { return All->GetRect().SizeDelta().y; }
 
+Shared<CoopConditionData> QuestSelectRight::GetNextCoopConditionData(const CoopData::MapInfo& map) {
+  return CoopRules::NextCondition(map.MapRewardConditionalDataList(), map.TotalPoint);
+}
+
 void QuestSelectRight::SetupNormal(const CoopData::MapInfo& map) const {
-  const Shared<CoopConditionData> next = CoopRules::NextCondition(map.MapRewardConditionalDataList(), map.TotalPoint);
+  const Shared<CoopConditionData> next = GetNextCoopConditionData(map);
   Num_Txt->SetText(CoopRules::PointsToNextText(next.Get(), map.TotalPoint));
   Icon_Stone->GetNode().SetActive(static_cast<bool>(next));
   if (next) Icon_Stone->SetRawImage(ItemIconOf(next->AchievementItem.itemId));

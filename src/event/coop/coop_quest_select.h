@@ -86,6 +86,8 @@ struct QuestSelectRight : View<QuestSelectRight> {
   Ref<CguiTextCtrl> Txt_Difficulty = Bind<CguiTextCtrl>("All/GageAll/Lv");
 
   float GetOffsetPosY() const;
+  // The map's first reward condition above its total, in the order of its conditions; none once all are reached.
+  static Shared<CoopConditionData> GetNextCoopConditionData(const CoopData::MapInfo& map);
   void SetupNormal(const CoopData::MapInfo& map) const;
   // The layout of the hard line is arranged again on the host, which ends it with the panel.
   void SetupHard(const CoopData::MapInfo& map, RoutineHost& host) const;
