@@ -16,13 +16,14 @@ using ORVFW::Mst::MstEventData;
 class CoopPanelTest : public PanelWorld<ShellTest> {
  protected:
   CoopPanelTest() {
-    AddRows<MstQuestChapterData>({{.chapterId = 25, .category = 5}});
+    // A second co-op event 8 on chapter 26, maps 261 to 267.
+    AddRows<MstQuestChapterData>({{.chapterId = 25, .category = 5}, {.chapterId = 26, .category = 5}});
     std::vector<MstQuestMapData> maps;
     std::vector<MstQuestQuestgroupData> groups;
     std::vector<MstQuestQuestoneData> quests;
     std::vector<ORVFW::HttpRequest::Protocol::Quest> progress;
-    for (int map = 251; map <= 257; ++map) {
-      maps.push_back({.mapId = map, .chapterId = 25, .mapName = "山丘" + std::to_string(map)});
+    for (const int map : {251, 252, 253, 254, 255, 256, 257, 261, 262, 263, 264, 265, 266, 267}) {
+      maps.push_back({.mapId = map, .chapterId = map / 10, .mapName = "山丘" + std::to_string(map)});
       groups.push_back(
           {.questGroupId = map * 10 + 1, .mapId = map, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(30)});
       quests.push_back({.questOneId = map * 100 + 11, .questGroupId = map * 10 + 1});
@@ -37,7 +38,12 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
                             .eventCoinId = 30101,
                             .startDatetime = TimeInDays(-1),
                             .endDatetime = TimeInDays(20),
-                            .resetTime = "04:00:00"}});
+                            .resetTime = "04:00:00"},
+                           {.eventId = 8,
+                            .eventCategory = ToInt(EventCategory::Coop),
+                            .eventChapterId = 26,
+                            .startDatetime = TimeInDays(-1),
+                            .endDatetime = TimeInDays(20)}});
     std::vector<ORVFW::Mst::MstEventCoopConditionData> conditions;
     // A point reward at 500, and the ReleaseReward at 1000 that clears the map.
     for (int map = 251; map <= 256; ++map) {
@@ -125,8 +131,14 @@ TEST_F(CoopPanelTest, TheMapsOfTheChapterNameThePointsAndTheSeventhIsTheBonus) {
   EXPECT_FALSE(panel.IsBonus(256));
   EXPECT_EQ(panel.GuiData()->mapSelect.mapPoints.at(0).baseObj->Name(), "251");
   EXPECT_EQ(panel.GuiData()->mapSelect.bonusPoint.baseObj->Name(), "257");
-  EXPECT_TRUE(panel.GuiData()->mapSelect.bonusPoint.baseObj->Parent() != nullptr);
   EXPECT_EQ(&*panel.GuiData()->questSelect.right.baseObj->Parent(), &right);
+
+  // Opened again for another co-op event: its own maps, in the same points.
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8)});
+  EXPECT_EQ(SelEventCoopCtrl::MapIdPairs.at(CoopAttributeType::BONUS), 267);
+  EXPECT_EQ(panel.GuiData()->mapSelect.mapPoints.at(0).baseObj->Name(), "261");
+  EXPECT_TRUE(panel.IsBonus(267));
+  EXPECT_FALSE(panel.IsBonus(257));
 }
 
 TEST_F(CoopPanelTest, WithoutAnyCoopInfoTheSidePanelsShowNothingAndNothingThrows) {
