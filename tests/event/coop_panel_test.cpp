@@ -1,5 +1,6 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
@@ -242,6 +243,28 @@ TEST_F(CoopPanelTest, AHardQuestAndAClearArePlayedOncePerChangeWhileThePanelLive
   EXPECT_FALSE(red.PlayedHardQuestAE);
   EXPECT_FALSE(red.PlayedPointClearAE);
   EXPECT_TRUE(RunUntil([&red] { return !red.AEimage_HardQuest->GetNode().IsActive(); }));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CoopPanelTest, WhileTheSixAreClearTheBonusPointIsInColourWithItsTimeLimit) {
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  const Coop::MapPointBonus& bonus = panel.GuiData()->mapSelect.bonusPoint;
+  EXPECT_TRUE(bonus.Tex->GetRawImage().material);
+  auto clear = AllMaps();
+  for (auto& map : clear.map_info_list) map.total_point = 1000;
+  clear.get_info_time = PrjUtil::ConvertTicksToTime(TimeManager::Now().ticks);
+  server.Answer<CoopInfoCmd>(clear);
+  panel.UpdateDecoration();
+  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  EXPECT_TRUE(SelEventCoopCtrl::OpenedBonus());
+  EXPECT_FALSE(bonus.Tex->GetRawImage().material);
+  for (const auto& [attribute, mark] : bonus.attrPairs) EXPECT_FALSE(mark->GetImage().material);
+  EXPECT_TRUE(bonus.Num->GetNode().Parent()->IsActive());
+  EXPECT_TRUE(bonus.PlayedBonusOpenAE);
+  EXPECT_THAT(bonus.Num->GetNode().Require<ui::Label>().Text(), testing::StartsWith("還有"));
 }
 
 }  // namespace
