@@ -136,10 +136,8 @@ const Account* AccountOf(Call& call, const std::vector<Account*>& pool, int frie
     if (member->holdings.player.friend_id == friendId) return member;
   }
   if (friendId == call.GetHoldings().player.friend_id) return &call.GetAccount();
-  if (const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId)) {
-    return &call.OpenNewOther(*found);
-  }
-  return nullptr;
+  const std::optional<Account> found = call.server.accounts.FindByFriendId(friendId);
+  return found ? call.OpenOther(found->identity.account_id) : nullptr;
 }
 
 std::int64_t PointsOf(const std::vector<CoopPoints>& players, int friendId) {

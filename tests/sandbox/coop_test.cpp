@@ -121,6 +121,26 @@ TEST_F(CoopEndpointTest, ABattlesPointsCountOnceAndEachRewardReachedIsGrantedOnc
   EXPECT_EQ(Held(90004) - coins, 70);
 }
 
+TEST_F(CoopEndpointTest, TwoPlayersPointsAreRankedTogetherAndEachSeesItsOwn) {
+  ToFirstNoon();
+  const RegistAccountResponse first = me;
+  Send<CoopEndDescriptor>(Clear(kRedQuest));
+  Register();
+  Send<CoopEndDescriptor>(Clear(kRedQuest));
+  Send<CoopEndDescriptor>(Clear(kRedQuest));
+  clock.Advance(TimeSpan::FromHours(6));
+  const CoopRanking second = MapOf(Info(kRed), kRed).ranking_list.back();
+  EXPECT_EQ(second.mine_point, 1000);
+  const auto named = [&second](const std::string& name) {
+    return std::ranges::count(second.ranked_user_list, name, &CoopPlayerInfo::user_name);
+  };
+  me = first;
+  const CoopRanking mine = MapOf(Info(kRed), kRed).ranking_list.back();
+  EXPECT_EQ(mine.mine_point, 500);
+  EXPECT_EQ(mine.ranked_user_list.size(), second.ranked_user_list.size());
+  EXPECT_EQ(named(Stored().holdings.player.player_name), 2) << "both players, of one name, are ranked";
+}
+
 TEST_F(CoopEndpointTest, AClearedHillGoesUpALevelAtTheResetAndTheBonusHillWaitsForAllSix) {
   ToFirstNoon();
   EXPECT_TRUE(IsRefused<CoopStartDescriptor>({.quest_id = 50040701, .deck_id = 1, .event_id = kEvent}));
