@@ -206,4 +206,13 @@ void OnQuestReStart(Call& call, const QuestReStartRequest& request, QuestReStart
 SERVE(QuestReStart);
 
 }  // namespace
+
+void StartQuestBattle(Call& call, const QuestStartRequest& request, QuestStartResponse& response) {
+  OnQuestStart(call, request, response);
+}
+
+void EndQuestBattle(Call& call, const QuestEndRequest& request, QuestEndResponse& response) {
+  OnQuestEnd(call, request, response);
+}
+
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 
 #include "data/mst/mst_campaign.h"
 #include "data/mst/mst_quest.h"
+#include "net/protocol/quest.h"
 #include "sandbox/frame/call.h"
 
 namespace sandbox {
@@ -42,5 +43,9 @@ void RaisePlayerRank(Call& call);
 
 // The per cent of `charged` that comes back, rounded down.
 int ReturnedStamina(int charged, int ratio);
+
+// A quest's start and end as QuestStart and QuestEnd serve them, for the commands of other battles (a co-op event's).
+void StartQuestBattle(Call& call, const QuestStartRequest& request, QuestStartResponse& response);
+void EndQuestBattle(Call& call, const QuestEndRequest& request, QuestEndResponse& response);
 
 }  // namespace sandbox

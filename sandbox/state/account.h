@@ -224,6 +224,25 @@ struct TreeHouseState {
          machine_checked_at, machine_progress, machine_waiting);
 };
 
+// What a player has had of the co-op events: the hard quests' windows whose end has been told, and the rewards of
+// the hills' levels that have been granted.
+struct CoopState {
+  struct Window {
+    int map_id = 0;
+    std::int64_t start = 0;
+    RECORD(map_id, start);
+  };
+  struct Reward {
+    int map_id = 0;
+    int level = 0;
+    int condition = 0;
+    RECORD(map_id, level, condition);
+  };
+  std::vector<Window> reported;
+  std::vector<Reward> granted;
+  RECORD(reported, granted);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -242,8 +261,9 @@ struct Account {
   std::vector<UserPresent> presents;
   // What was taken out of the box, the newest first.
   std::vector<UserReceiveHistory> received;
+  CoopState coop;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         presents, received);
+         presents, received, coop);
 };
 
 }  // namespace sandbox

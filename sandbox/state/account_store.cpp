@@ -36,6 +36,10 @@ CREATE TABLE IF NOT EXISTS follows (
   PRIMARY KEY (follower, followed)
 ) STRICT;
 CREATE INDEX IF NOT EXISTS follows_by_followed ON follows (followed);
+CREATE TABLE IF NOT EXISTS coop_events (
+  event_id INTEGER PRIMARY KEY NOT NULL,
+  document TEXT NOT NULL
+) STRICT;
 )";
 
 // An account as an older sandbox kept it in a file of its own, with its last exchange inside.
@@ -92,6 +96,22 @@ void AccountStore::PutFollow(const Follow& follow) {
 
 void AccountStore::RemoveFollow(int follower, int followed) {
   database_.Prepare("DELETE FROM follows WHERE follower = ?1 AND followed = ?2").Bind(follower, followed).Run();
+}
+
+std::optional<std::string> AccountStore::FindCoopEvent(int eventId) const {
+  Statement find = database_.Prepare("SELECT document FROM coop_events WHERE event_id = ?1");
+  find.Bind(eventId);
+  if (!find.Step()) return std::nullopt;
+  return find.Text(0);
+}
+
+void AccountStore::PutCoopEvent(int eventId, std::string_view document) {
+  database_
+      .Prepare(
+          "INSERT INTO coop_events (event_id, document) VALUES (?1, ?2) "
+          "ON CONFLICT (event_id) DO UPDATE SET document = excluded.document")
+      .Bind(eventId, document)
+      .Run();
 }
 
 void AccountStore::CarryOver(const std::filesystem::path& folder) {

@@ -69,6 +69,11 @@ class AccountStore {
   // Within the open request's transaction; nothing when there is no such follow.
   void RemoveFollow(int follower, int followed);
 
+  // What all players of a co-op event share, as JSON; nothing before its first request.
+  std::optional<std::string> FindCoopEvent(int eventId) const;
+  // Within the open request's transaction.
+  void PutCoopEvent(int eventId, std::string_view document);
+
   // One request's work. Only one is open at a time.
   class Transaction {
    public:

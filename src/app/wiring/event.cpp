@@ -1,6 +1,7 @@
 // The event panels of the quest hub and their how-to-play pages behind the help button.
 #include "app/wiring.h"
 #include "core/upcall.h"
+#include "event/coop/sel_event_coop_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
@@ -31,6 +32,8 @@ class HubEventPanels final : public EventPanels {
  public:
   EventPanel* Add(Kind kind, Node& node) override {
     switch (kind) {
+      case Kind::kCoop:
+        return &node.Add<SelEventCoopCtrl>();
       case Kind::kWildRelease:
         return &node.Add<SelEventWildReleaseCtrl>();
       default:
@@ -40,6 +43,9 @@ class HubEventPanels final : public EventPanels {
   }
   void PlayBGM(Kind kind) override {
     switch (kind) {
+      case Kind::kCoop:
+        SelEventCoopCtrl::PlayBGM();
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::PlayBGM();
         return;
@@ -51,8 +57,11 @@ class HubEventPanels final : public EventPanels {
 
 class PanelHelpWindows final : public EventHelpWindows {
  public:
-  void Open(Panel panel, int /*eventId*/) override {
+  void Open(Panel panel, int eventId) override {
     switch (panel) {
+      case Kind::kCoop:
+        SelEventCoopCtrl::OpenHelpWindow(eventId, false);
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::OpenHelpWindow();
         return;

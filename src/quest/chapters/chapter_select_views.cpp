@@ -7,7 +7,7 @@ void ChapterSelect::InactiveParts() const {
 }
 
 void ChapterSelect::SetupOffset(float x, float y, float z) const {
-  OffsetGameObject->SetLocalPosition({x, y, z});
+  OffsetGameObject->SetLocalPosition(DefaultOffsetPosition + Vec3{x, y, z});
   RectTransform& bar = scrollbarTr->GetRect();
   bar.SetSizeDelta({bar.SizeDelta().x, DefaultScrollbarHeight + y});
 }

@@ -38,7 +38,8 @@ struct ChapterSelect : View<ChapterSelect> {
   // Shows the running campaigns of the line and chapter; the hub calls it in every frame while the panel shows.
   void UpdateCampaignInfoCategory(QuestStaticChapter::Category category, int chapterId);
   void ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
-  // Moves the list down by the co-op event panel's offset, and lengthens its scroll bar by as much.
+  // Moves the list from where it stands by the offset (down for a negative y, beside the co-op event panel), and
+  // changes its scroll bar's length by as much.
   void SetupOffset(float x, float y, float z) const;
   Parts& PartsOf(QuestStaticChapter::Category category) { return parts.at(StoryLines::LineIndex(category)); }
 
@@ -68,6 +69,8 @@ struct ChapterSelect : View<ChapterSelect> {
   Ref<RenderTextureChara> renderTextureChara;
   Ref<RenderTextureChara> renderTextureChara2;
   float DefaultScrollbarHeight = scrollbarTr ? scrollbarTr->GetRect().SizeDelta().y : 0;
+  // Where the list stands without an offset.
+  Vec3 DefaultOffsetPosition = OffsetGameObject->LocalPosition();
 };
 
 struct LocationInfo : View<LocationInfo> {

@@ -138,6 +138,18 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   state_.guiData->SwitchSelector(param);
 
   if (next == quest_hub::HubPanelId::kChapterSelect) {
+    // The blocks of another event's panel go; the event's own ask for what they show first.
+    EventPanel* current = panels_.CurrentEventPanel();
+    for (const auto& [kind, slot] : state_.eventPanels) {
+      if (slot.Get() && slot.Get() != current) slot.Get()->Dest();
+    }
+    if (EventPanel* panel = current) {
+      panel->SetupQuestSelect(selection.mapId);
+      co_await While([this] {
+        const EventPanel* asked = panels_.CurrentEventPanel();
+        return asked && !asked->FinishedRequest();
+      });
+    }
     SetupChapterSelect();
   } else if (next == quest_hub::HubPanelId::kMainStoryPointSelect) {
     state_.selMainStoryCtrl->UpdatePointSelect(selection.chapterId);
@@ -160,7 +172,10 @@ void HubFlow::SetupChapterSelect() {
   const bool eventMissions =
       event && (event->eventCategory == EventCategory::Growth || event->eventCategory == EventCategory::WildRelease);
   chapterSelect.Btn_Mission->GetNode().SetActive(eventMissions);
-  // Only the co-op event's panel shifts the list (ChapterSelect::SetupOffset), and this hub makes none.
+  // The co-op event's side panel stands above the list, which moves down by its height.
+  const EventPanel* panel = panels_.CurrentEventPanel();
+  const float offset = panel ? panel->GetOffsetPosY() : 0;
+  chapterSelect.SetupOffset(0, -offset, 0);
   const QuestUtil::SelectData& selection = *state_.selectData;
   chapterSelect.questButtonGroup->Setup({
       .selectData = {.chapterId = selection.chapterId,
@@ -172,6 +187,7 @@ void HubFlow::SetupChapterSelect() {
                      .questCategory = selection.questCategory},
       .callback = {panels_.chapters, &ChapterSelectCtrl::UpdateChapterChara},
       .callbackText = {panels_.chapters, &ChapterSelectCtrl::UpdateChapterCharaText},
+      .offsetPosY = offset,
       .timeStampInScene = state_.TimeStampInScene,
   });
   ChapterSelectCtrl& chapters = *panels_.chapters;
@@ -228,6 +244,7 @@ Routine HubFlow::NextScene(int questId) {
     state_.requestNextSceneArgs = nullptr;
   } else {
     if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
+    if (EventPanel* panel = panels_.CurrentEventPanel()) panel->OnQuestStart(questId);
     auto selector = MakeShared<SceneBattleSelectorArgs>();
     selector->selectQuestOneId = questId;
     selector->destroyQuestMapDataCB = {&map_, &HubMap::DestroyMap};

@@ -11,6 +11,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/waits.h"
 #include "quest/top/quest_top_rules.h"
+#include "ui/quest/coop_map_ids.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -226,15 +227,12 @@ bool QuestEventEntries::IsCoopEvent() const { return IsSelectedEvent(EventCatego
 bool QuestEventEntries::IsWildReleaseEvent() const { return IsSelectedEvent(EventCategory::WildRelease); }
 
 bool QuestEventEntries::IsCoopEventBonusStage() const {
-  // The co-op panel, which tells its bonus map, is not built yet.
-  if (IsCoopEvent()) Unbuilt("SelEventCoopCtrl");
-  return false;
+  if (!IsCoopEvent()) return false;
+  const QuestUtil::SelectData& select = host_.selectData();
+  return CoopMapIds::IsBonus(CoopMapIds::PairsOfChapter(select.chapterId), select.mapId);
 }
 
-bool QuestEventEntries::IsCoopEventNormalStage() const {
-  if (IsCoopEvent()) Unbuilt("SelEventCoopCtrl");
-  return false;
-}
+bool QuestEventEntries::IsCoopEventNormalStage() const { return IsCoopEvent() && !IsCoopEventBonusStage(); }
 
 void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   const QuestUtil::SelectData& select = host_.selectData();
