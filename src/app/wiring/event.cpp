@@ -1,6 +1,8 @@
 // The event panels of the quest hub and their how-to-play pages behind the help button.
 #include "app/wiring.h"
 #include "core/upcall.h"
+#include "event/chara_grow/sel_event_chara_grow_ctrl.h"
+#include "event/tower/sel_event_tower_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
@@ -31,6 +33,10 @@ class HubEventPanels final : public EventPanels {
  public:
   EventPanel* Add(Kind kind, Node& node) override {
     switch (kind) {
+      case Kind::kCharaGrow:
+        return &node.Add<SelEventCharaGrowCtrl>();
+      case Kind::kTower:
+        return &node.Add<SelEventTowerCtrl>();
       case Kind::kWildRelease:
         return &node.Add<SelEventWildReleaseCtrl>();
       default:
@@ -40,6 +46,12 @@ class HubEventPanels final : public EventPanels {
   }
   void PlayBGM(Kind kind) override {
     switch (kind) {
+      case Kind::kCharaGrow:
+        // The growth panel keeps the hub's music.
+        return;
+      case Kind::kTower:
+        SelEventTowerCtrl::PlayBGM();
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::PlayBGM();
         return;
@@ -53,6 +65,12 @@ class PanelHelpWindows final : public EventHelpWindows {
  public:
   void Open(Panel panel, int /*eventId*/) override {
     switch (panel) {
+      case Kind::kCharaGrow:
+        SelEventCharaGrowCtrl::OpenHelpWindow();
+        return;
+      case Kind::kTower:
+        SelEventTowerCtrl::OpenHelpWindow();
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::OpenHelpWindow();
         return;

@@ -228,6 +228,7 @@ Routine HubFlow::NextScene(int questId) {
     state_.requestNextSceneArgs = nullptr;
   } else {
     if (state_.IsQuestGuide()) state_.gotoNextStepByTutorial = true;
+    if (EventPanel* panel = panels_.CurrentEventPanel()) panel->OnQuestStart(questId);
     auto selector = MakeShared<SceneBattleSelectorArgs>();
     selector->selectQuestOneId = questId;
     selector->destroyQuestMapDataCB = {&map_, &HubMap::DestroyMap};

@@ -217,7 +217,7 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
   for (const auto& [other, slot] : state_.eventPanels) {
     if (other != kind && slot.Get()) slot.Get()->Dest();
   }
-  const EventPanel::SetupParam setup{.eventData = event};
+  const EventPanel::SetupParam setup{.eventData = event, .pickedOnQuestTop = true};
   if (EventPanel* panel = state_.EventPanelOf(kind)) {
     panel->Setup(setup);
     return true;
@@ -246,9 +246,56 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
                          if (const Ref<Node> view = root()) state_.guiData->selectObjs.push_back(view);
                        }},
       .chapterObject = state_.guiData->chapterSelectLeft,
-      .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }}};
+      .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }},
+      .reqChapterSelectCB = {this, [this, kind] { ToEventChapterSelect(kind); }},
+      .onPlayAnimCB = {this, [this] { return state_.IsPlayingAnim; }},
+      .onWaitEnableCB = {this, [this] { return static_cast<bool>(state_.reqNextSequence); }},
+      .onCheckStatusCB = {this, [this] { return state_.status == QuestHubState::Status::POLLING_REQUEST; }}};
   panel->Init(std::move(init), setup);
   return true;
+}
+
+void HubPanels::ToEventChapterSelect(EventPanel::Kind kind) {
+  const EventPanel* panel = state_.EventPanelOf(kind);
+  if (!panel) return;
+  const QuestStaticData& quests = *DataManager::DmQuest().QuestStaticData;
+  if (const auto map = ValueOr(quests.mapDataMap, panel->MapId())) {
+    state_.selectData->mapId = map->mapId;
+    state_.selectData->chapterId = map->chapterId;
+  }
+  state_.reqNextSequence = state_.guiData->chapterSelectRoot;
+}
+
+EventPanel* HubPanels::CurrentEventPanel() const {
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  if (!event || state_.selectData->questCategory != QuestStaticChapter::Category::EVENT) return nullptr;
+  return state_.EventPanelOf(EventPanelKindOf(event->eventCategory));
+}
+
+bool HubPanels::ReturnToEventPanel() {
+  EventPanel* panel = CurrentEventPanel();
+  if (!panel) return false;
+  const Ref<Node> view = panel->ViewRoot();
+  EventPanel::BackTo back = EventPanel::BackTo::kHubRule;
+  if (view && state_.currentSequence == view) {
+    back = panel->OnBackFromView();
+  } else if (state_.currentSequence == state_.guiData->chapterSelectRoot) {
+    back = panel->OnBackFromChapterSelect();
+  }
+  switch (back) {
+    case EventPanel::BackTo::kQuestTop:
+      Request(HubPanelId::kQuestTop);
+      return true;
+    case EventPanel::BackTo::kView:
+      if (!view) return false;
+      state_.reqNextSequence = view;
+      return true;
+    case EventPanel::BackTo::kChapterSelect:
+      Request(HubPanelId::kChapterSelect);
+      return true;
+    default:
+      return false;
+  }
 }
 
 void HubPanels::DestEventPanels() {
@@ -320,13 +367,20 @@ void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
 }
 
 void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
-  const auto title = quest_hub::MenuTitleOf(PanelIdOf(scene));
+  std::optional<std::string_view> title = quest_hub::MenuTitleOf(PanelIdOf(scene));
+  if (const EventPanel* panel = CurrentEventPanel(); !title && panel && scene && scene == panel->ViewRoot()) {
+    title = panel->MenuTitle();
+  }
   if (!title) return;
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(*title), {this, &HubPanels::OnClickButtonMenuReturn});
 }
 
 void HubPanels::OnClickButtonMenuReturn() {
   if (state_.IsPlayingAnim) return;
+  if (ReturnToEventPanel()) {
+    if (!state_.reqNextSequence) CanvasManager::HdlCmnMenu().AnimEndTitleBase();
+    return;
+  }
   const QuestUtil::SelectData& selection = *state_.selectData;
   const Shared<EventData>& event = state_.CurrentEnableEventData();
   const quest_hub::ReturnFacts facts{

@@ -48,6 +48,8 @@ class HubPanels : public Tracked {
   bool EnterEventPanel(const Shared<EventData>& event);
   // Every event panel made, for the hub's leave and end.
   void DestEventPanels();
+  // The panel of the event in use, or none.
+  EventPanel* CurrentEventPanel() const;
   bool HasEventPanel(EventCategory category) const {
     return state_.EventPanelOf(EventPanelKindOf(category)) != nullptr;
   }
@@ -81,6 +83,11 @@ class HubPanels : public Tracked {
   // Makes an empty node that fills the main screen, for a panel's component.
   Node& PanelNode(std::string_view name) const;
   void Request(quest_hub::HubPanelId panel);
+  // A mode or map picked in an event panel's view: the chapter select of its map.
+  void ToEventChapterSelect(EventPanel::Kind kind);
+  // The back button over an event panel's view, or the chapter select of its event, as the panel says; false when
+  // the hub's own rules decide.
+  bool ReturnToEventPanel();
   // The set-up of a line whose panel shows its maps: its map select asked for, over the hub's live selection.
   HubPanelSetupParam MapSelectSetup(quest_hub::HubPanelId mapSelect);
   template <class Panel>

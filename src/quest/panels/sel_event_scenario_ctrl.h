@@ -15,6 +15,7 @@
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/ae/mark_lock_ctrl.h"
+#include "ui/quest/event_mode_page.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -94,15 +95,10 @@ class SelEventScenarioCtrl : public Component {
  private:
   Routine CreateGui();
   Routine LoadAssetObject(std::string path);
-  void SetupLock(int index);
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
-  void OpenModeCondition(int index) const;
   int ModeMapId(int index) const;
-  void UpdateChara(const EventData& event);
   void ShowCoins(const EventData& event) const;
-  // Records on the built lock that its mode has opened, so that a later redraw neither plays nor sends it again.
-  void RecordUnlock(int index);
 
   std::optional<GUI> GuiData_;
   InitParam initParam;
@@ -113,8 +109,8 @@ class SelEventScenarioCtrl : public Component {
   std::string LoadAssetPath_;
   RoutineHandle createGui;
   int MapId_ = 0;
-  // The lock set-ups of the hard and extra modes, as the page was built and as the player has since seen them open.
-  std::array<MarkLockCtrl::SetupParam, 2> lockParams_;
+  // The hard and extra modes' locks of the built page.
+  EventModePage::ModeLocks locks_;
   // The build goes on while the panel is hidden, and dies with it.
   RoutineHost runner_;
 };

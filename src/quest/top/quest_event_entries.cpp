@@ -11,6 +11,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/waits.h"
 #include "quest/top/quest_top_rules.h"
+#include "ui/quest/event_mode_page.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -238,10 +239,12 @@ bool QuestEventEntries::IsCoopEventNormalStage() const {
 
 void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   const QuestUtil::SelectData& select = host_.selectData();
-  if (!DataManager::DmEvent().GetEventData(select.eventId)) return;
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(select.eventId);
+  if (!event) return;
   if (!locationEvent || &button != locationEvent->Btn_ShopEvent.Get()) return;
+  // A tower event's shop is its gacha; the hub comes back to the event.
   if (IsTowerEvent()) {
-    Unbuilt("SelEventTowerCtrl");
+    EventModePage::OpenGacha(*event, nullptr);
     return;
   }
   host_.SetupNextSceneChangeShop(select.eventId);

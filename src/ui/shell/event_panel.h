@@ -31,11 +31,23 @@ class EventPanel {
     Ref<Node> chapterObject;
     // When the player entered the hub: the lock times are compared with it.
     Callback<DateTime()> getTimeStampInSceneCB;
+    // A mode or map picked in the panel's view: the chapter select lists the quests of MapId(), or of the event's
+    // chapter as it stands when that is 0.
+    Callback<> reqChapterSelectCB;
+    // The hub's views animate: the one requested is shown and plays its motion; or it is made and not shown yet.
+    Callback<bool()> onPlayAnimCB;
+    Callback<bool()> onWaitEnableCB;
+    // The hub waits for nothing: no request runs and no view changes.
+    Callback<bool()> onCheckStatusCB;
   };
   // The event shown now.
   struct SetupParam {
     Shared<EventData> eventData;
+    // Picked on the hub's first panel, not brought back from another scene.
+    bool pickedOnQuestTop = false;
   };
+  // Where the menu bar's back button leads from the panel's view, or from the chapter select of its event.
+  enum class BackTo { kHubRule, kQuestTop, kView, kChapterSelect };
 
   virtual ~EventPanel() = default;
   // Once, right after the panel is made; it sets itself up for the event.
@@ -52,6 +64,14 @@ class EventPanel {
   virtual Ref<Node> ViewRoot() const = 0;
   // Whether the panel's widgets are built and shown, so that the hub refreshes it.
   virtual bool IsShown() const = 0;
+  // The map of the mode picked last; 0 when the panel picks none.
+  virtual int MapId() const { return 0; }
+  // The menu bar's title over the panel's view.
+  virtual std::string_view MenuTitle() const { return "活動"; }
+  virtual BackTo OnBackFromView() { return BackTo::kQuestTop; }
+  virtual BackTo OnBackFromChapterSelect() { return BackTo::kHubRule; }
+  // A quest of the event is about to be played, before the party is chosen.
+  virtual void OnQuestStart(int /*questId*/) {}
 };
 
 // The node that the hub makes for each kind of panel.
