@@ -2,6 +2,7 @@
 
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/growth_event.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 
@@ -98,6 +99,7 @@ bool RecordClear(Call& call, int questId, int evalBits) {
     }
   }
   CountForMissions(call, MissionGoal::kQuestClear, 1, questId);
+  NoteGrowthClear(call, questId);
   UpdateQuests(call);
   return toPresentBox;
 }

@@ -69,6 +69,8 @@ class SelEventTowerCtrl : public Component, public EventPanel {
   Ref<Node> ViewRoot() const override { return GuiData_ ? GuiData_->eventSelect.baseObj : Ref<Node>(); }
   bool IsShown() const override { return GuiData_ && GuiData_->eventSelect.baseObj->IsActiveInHierarchy(); }
   int MapId() const override { return MapId_; }
+  // The chapter select of a mode leads back to the page.
+  BackTo OnBackFromChapterSelect() override { return BackTo::kView; }
 
   static void PlayBGM();
   static void OpenHelpWindow();
