@@ -1,11 +1,12 @@
 // The partner of a growth event: the pick, and what the client asks of it.
+#include "sandbox/rules/growth_event.h"
+
 #include <algorithm>
 
 #include "data/mst/mst_event.h"
 #include "engine/base/collections.h"
 #include "net/protocol/event.h"
 #include "sandbox/frame/call.h"
-#include "sandbox/rules/growth_event.h"
 
 namespace sandbox {
 namespace {

@@ -24,9 +24,8 @@ bool CanChangeChara(const EventData::GrowthCharaData& partner, std::optional<Dat
 }
 
 bool IsGrowthChara(const EventData& event, int charaId) {
-  return std::ranges::any_of(event.GrowthCharaList, [charaId](const EventData::Bonus& bonus) {
-    return bonus.Id == charaId;
-  });
+  return std::ranges::any_of(event.GrowthCharaList,
+                             [charaId](const EventData::Bonus& bonus) { return bonus.Id == charaId; });
 }
 
 TutorialStep PartnerChoiceWindow(int phase, bool resettable, bool rearmNotice) {

@@ -11,17 +11,10 @@
 
 REGISTER_COMPONENT(SelEventTowerCtrl);
 
-namespace {
-
-using OWNER = AssetManager::OWNER;
-
-}  // namespace
-
 SelEventTowerCtrl::GUI::GUI(Node& root) : eventSelect(root) { eventSelect.baseObj->SetActive(false); }
 
 void SelEventTowerCtrl::Init(InitParam init, SetupParam setup) {
-  UIType_ = -1;
-  EventId_ = -1;
+  page_.Reset();
   createGui = {};
   initParam = std::move(init);
   Setup(std::move(setup));
@@ -34,16 +27,13 @@ void SelEventTowerCtrl::Setup(SetupParam setup) {
 
 Routine SelEventTowerCtrl::CreateGUI() {
   const Shared<EventData> event = setupParam.eventData;
-  if (event && (!prefabObj || event->modeUIType != UIType_ || event->eventId != EventId_)) {
+  if (event && !page_.IsBuiltFor(*event)) {
     Destroy();
-    UIType_ = event->modeUIType;
-    EventId_ = event->eventId;
-    LoadAssetPath_ = std::string(kAssetPath);
-    co_await LoadAssetObject(LoadAssetPath_);
-    prefabObj = AssetManager::InstantiateAssetData(LoadAssetPath_, GetNode());
-    GuiData_.emplace(*prefabObj);
+    co_await page_.Load(event->modeUIType, event->eventId, std::string(kAssetPath));
+    GuiData_.emplace(page_.Instantiate(GetNode()));
     EventSelect& gui = GuiData_->eventSelect;
-    for (const Ref<CguiButtonCtrl>& button : {gui.Btn_Extra, gui.Btn_Hard, gui.Btn_Main, gui.Btn_Gacha, gui.Btn_Mission}) {
+    for (const Ref<CguiButtonCtrl>& button :
+         {gui.Btn_Extra, gui.Btn_Hard, gui.Btn_Main, gui.Btn_Gacha, gui.Btn_Mission}) {
       button->AddOnClickListener({this, &SelEventTowerCtrl::OnClickButtonQuestEvent},
                                  CguiButtonCtrl::SoundType::DEFAULT);
     }
@@ -57,14 +47,10 @@ Routine SelEventTowerCtrl::CreateGUI() {
   createGui = {};
 }
 
-Routine SelEventTowerCtrl::LoadAssetObject(std::string path) {
-  co_await AssetManager::Load(path, OWNER::QuestSelector);
-}
-
 void SelEventTowerCtrl::UpdateDecoration() {
   CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpByTower(true);
   if (!GuiData_) return;
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event) return;
   EventSelect& gui = GuiData_->eventSelect;
   gui.Btn_Main->SetActEnable(EventModePage::IsNormalModePlayable(*event), false, false);
@@ -78,7 +64,7 @@ void SelEventTowerCtrl::UpdateDecoration() {
 }
 
 void SelEventTowerCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event || !GuiData_) return;
   const EventSelect& gui = GuiData_->eventSelect;
   if (const std::optional<int> mode = locks_.ModeOf(button)) {
@@ -98,7 +84,7 @@ void SelEventTowerCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
 }
 
 void SelEventTowerCtrl::PickMode(int index) {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   MapId_ = event ? EventModePage::ModeMapId(*event, index) : 0;
   if (initParam.reqChapterSelectCB) initParam.reqChapterSelectCB();
 }
@@ -110,12 +96,10 @@ void SelEventTowerCtrl::Dest() {
 }
 
 void SelEventTowerCtrl::Destroy() {
-  if (!prefabObj) return;
+  if (!page_.prefabObj) return;
   Dest();
-  prefabObj->Destroy();
-  prefabObj = nullptr;
   GuiData_.reset();
-  AssetManager::UnloadAssetData(LoadAssetPath_, OWNER::QuestSelector);
+  page_.Release();
 }
 
 void SelEventTowerCtrl::PlayBGM() { SoundManager::PlayBGM(std::string(kBgm)); }

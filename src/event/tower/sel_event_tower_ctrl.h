@@ -76,13 +76,12 @@ class SelEventTowerCtrl : public Component, public EventPanel {
   static void OpenHelpWindow();
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
-  int UIType() const { return UIType_; }
-  int EventId() const { return EventId_; }
-  const std::string& LoadAssetPath() const { return LoadAssetPath_; }
+  int UIType() const { return page_.UIType; }
+  int EventId() const { return page_.EventId; }
+  const std::string& LoadAssetPath() const { return page_.LoadAssetPath; }
 
  private:
   Routine CreateGUI();
-  Routine LoadAssetObject(std::string path);
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   // A mode picked: its map for the chapter select.
   void PickMode(int index);
@@ -90,10 +89,8 @@ class SelEventTowerCtrl : public Component, public EventPanel {
   std::optional<GUI> GuiData_;
   InitParam initParam;
   SetupParam setupParam;
-  Ref<Node> prefabObj;
-  int UIType_ = -1;
-  int EventId_ = -1;
-  std::string LoadAssetPath_;
+  // The page's asset, with the event and layout it was built for.
+  EventModePage::PageAsset page_;
   RoutineHandle createGui;
   int MapId_ = 0;
   EventModePage::ModeLocks locks_;

@@ -17,17 +17,10 @@
 
 REGISTER_COMPONENT(SelEventScenarioCtrl);
 
-namespace {
-
-using OWNER = AssetManager::OWNER;
-
-}  // namespace
-
 SelEventScenarioCtrl::GUI::GUI(Node& root) : eventSelect(root) { eventSelect.baseObj->SetActive(false); }
 
 void SelEventScenarioCtrl::Init(InitParam init, SetupParam setup) {
-  UIType_ = -1;
-  EventId_ = -1;
+  page_.Reset();
   createGui = {};
   initParam = std::move(init);
   Setup(std::move(setup));
@@ -40,14 +33,11 @@ void SelEventScenarioCtrl::Setup(SetupParam setup) {
 
 Routine SelEventScenarioCtrl::CreateGui() {
   const Shared<EventData> event = setupParam.eventData;
-  if (event && (!prefabObj || event->modeUIType != UIType_ || event->eventId != EventId_)) {
+  if (event && !page_.IsBuiltFor(*event)) {
     Destroy();
-    UIType_ = event->modeUIType;
-    EventId_ = event->eventId;
-    LoadAssetPath_ = std::string(EventScenarioRules::AssetPathOf(UIType_));
-    co_await LoadAssetObject(LoadAssetPath_);
-    prefabObj = AssetManager::InstantiateAssetData(LoadAssetPath_, GetNode());
-    GuiData_.emplace(*prefabObj);
+    co_await page_.Load(event->modeUIType, event->eventId,
+                        std::string(EventScenarioRules::AssetPathOf(event->modeUIType)));
+    GuiData_.emplace(page_.Instantiate(GetNode()));
     EventSelect& gui = GuiData_->eventSelect;
     for (const Ref<CguiButtonCtrl>& button :
          {gui.Btn_Extra, gui.Btn_Hard, gui.Btn_Main, gui.Btn_Shop, gui.Btn_Mission}) {
@@ -64,13 +54,9 @@ Routine SelEventScenarioCtrl::CreateGui() {
   if (setupParam.reqNextSequenceCB) setupParam.reqNextSequenceCB();
 }
 
-Routine SelEventScenarioCtrl::LoadAssetObject(std::string path) {
-  co_await AssetManager::Load(path, OWNER::QuestSelector);
-}
-
 void SelEventScenarioCtrl::UpdateDecoration() {
   if (!GuiData_) return;
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event) return;
   EventSelect& gui = GuiData_->eventSelect;
   gui.baseObj->SetActive(true);
@@ -97,7 +83,7 @@ void SelEventScenarioCtrl::ShowCoins(const EventData& event) const {
 }
 
 void SelEventScenarioCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event || !GuiData_) return;
   const EventSelect& gui = GuiData_->eventSelect;
   if (const std::optional<int> mode = locks_.ModeOf(button)) {
@@ -126,11 +112,11 @@ void SelEventScenarioCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
 }
 
 int SelEventScenarioCtrl::ModeMapId(int index) const {
-  const Shared<EventData> event = DataManager::DmEvent().GetEventData(EventId_);
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   return event ? EventModePage::ModeMapId(*event, index) : 0;
 }
 
-void SelEventScenarioCtrl::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(EventId_); }
+void SelEventScenarioCtrl::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(page_.EventId); }
 
 void SelEventScenarioCtrl::Dest() {
   if (!GuiData_) return;
@@ -139,10 +125,8 @@ void SelEventScenarioCtrl::Dest() {
 }
 
 void SelEventScenarioCtrl::Destroy() {
-  if (!prefabObj) return;
+  if (!page_.prefabObj) return;
   Dest();
-  prefabObj->Destroy();
-  prefabObj = nullptr;
   GuiData_.reset();
-  AssetManager::UnloadAssetData(LoadAssetPath_, OWNER::QuestSelector);
+  page_.Release();
 }

@@ -87,14 +87,13 @@ class SelEventScenarioCtrl : public Component {
   void Destroy();
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
-  int UIType() const { return UIType_; }
-  int EventId() const { return EventId_; }
-  const std::string& LoadAssetPath() const { return LoadAssetPath_; }
+  int UIType() const { return page_.UIType; }
+  int EventId() const { return page_.EventId; }
+  const std::string& LoadAssetPath() const { return page_.LoadAssetPath; }
   int MapId() const { return MapId_; }
 
  private:
   Routine CreateGui();
-  Routine LoadAssetObject(std::string path);
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
   int ModeMapId(int index) const;
@@ -103,10 +102,8 @@ class SelEventScenarioCtrl : public Component {
   std::optional<GUI> GuiData_;
   InitParam initParam;
   SetupParam setupParam;
-  Ref<Node> prefabObj;
-  int UIType_ = -1;
-  int EventId_ = -1;
-  std::string LoadAssetPath_;
+  // The page's asset, with the event and layout it was built for.
+  EventModePage::PageAsset page_;
   RoutineHandle createGui;
   int MapId_ = 0;
   // The hard and extra modes' locks of the built page.

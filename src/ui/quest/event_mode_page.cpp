@@ -1,5 +1,6 @@
 #include "ui/quest/event_mode_page.h"
 
+#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
@@ -44,6 +45,31 @@ StoredRecord StoredRecordOf(const Shared<EventData>& event) {
 }
 
 }  // namespace
+
+Routine PageAsset::Load(int uiType, int eventId, std::string path) {
+  Release();
+  UIType = uiType;
+  EventId = eventId;
+  LoadAssetPath = std::move(path);
+  co_await AssetManager::Load(LoadAssetPath, AssetManager::OWNER::QuestSelector);
+}
+
+Node& PageAsset::Instantiate(Node& parent) {
+  prefabObj = AssetManager::InstantiateAssetData(LoadAssetPath, parent);
+  return *prefabObj;
+}
+
+void PageAsset::Release() {
+  if (!prefabObj) return;
+  prefabObj->Destroy();
+  prefabObj = nullptr;
+  AssetManager::UnloadAssetData(LoadAssetPath, AssetManager::OWNER::QuestSelector);
+}
+
+void PageAsset::Reset() {
+  UIType = -1;
+  EventId = -1;
+}
 
 void ModeLocks::Setup(Shared<EventData> event, Mode hard, Mode extra, Callback<DateTime()> enteredHub,
                       std::string_view after) {
@@ -91,14 +117,13 @@ bool ModeLocks::IsStoredAsSeen(int slot) const {
 MarkLockCtrl::SetupParam ModeLocks::ParamOf(int index) {
   const int slot = SlotOf(index);
   const Rules lock = EventScenarioRules::ModeLockOf(*Quests().QuestStaticData, *event_, index);
-  return {.releaseFlag = unlockedHere_.at(slot) || IsStoredAsSeen(slot),
-          .tagetObject = modes_.at(slot).button->GetNode(),
-          .text = EventScenarioRules::LockText(lock, after_),
-          .updateUserFlagDataCallback = {this, [this, index] { RecordUnlock(index); }},
-          .updateConditionCallback = {this, [this, lock] {
-                                        return EventScenarioRules::IsOpen(lock, *Quests().QuestDynamicData,
-                                                                          enteredHub_());
-                                      }}};
+  return {
+      .releaseFlag = unlockedHere_.at(slot) || IsStoredAsSeen(slot),
+      .tagetObject = modes_.at(slot).button->GetNode(),
+      .text = EventScenarioRules::LockText(lock, after_),
+      .updateUserFlagDataCallback = {this, [this, index] { RecordUnlock(index); }},
+      .updateConditionCallback = {
+          this, [this, lock] { return EventScenarioRules::IsOpen(lock, *Quests().QuestDynamicData, enteredHub_()); }}};
 }
 
 void ModeLocks::RecordUnlock(int index) {

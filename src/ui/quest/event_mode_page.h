@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/event/event_data.h"
@@ -12,6 +13,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/date_time.h"
 #include "engine/base/ref.h"
+#include "engine/base/routine.h"
 #include "engine/base/shared.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -21,6 +23,28 @@ class RenderTextureChara;
 struct SceneQuestArgs;
 
 namespace EventModePage {
+
+// The asset of an event's page, loaded for the quest selector: kept while the same event of the same layout opens
+// again, released and loaded anew for another.
+class PageAsset {
+ public:
+  bool IsBuiltFor(const EventData& event) const {
+    return prefabObj && event.modeUIType == UIType && event.eventId == EventId;
+  }
+  // Records the event and its layout and loads `path`; the previous page is released first.
+  Routine Load(int uiType, int eventId, std::string path);
+  // The page made under `parent` once it is loaded.
+  Node& Instantiate(Node& parent);
+  // Destroys the page and unloads its asset; nothing without one.
+  void Release();
+  // Forgets the event, as at the panel's first build.
+  void Reset();
+
+  Ref<Node> prefabObj;
+  int UIType = -1;
+  int EventId = -1;
+  std::string LoadAssetPath;
+};
 
 // The locks of the hard and the extra mode of one built page. A lock's release flag follows the event's stored
 // record, and the unlock that this page has played: so an unlock plays once, and not again at a refresh, nor when
@@ -34,8 +58,7 @@ class ModeLocks : public Tracked {
 
   // When the page is built: the locks show what the stored record and the quests say, without their motion.
   // `after` follows the time in the lock's text and the window's line.
-  void Setup(Shared<EventData> event, Mode hard, Mode extra, Callback<DateTime()> enteredHub,
-             std::string_view after);
+  void Setup(Shared<EventData> event, Mode hard, Mode extra, Callback<DateTime()> enteredHub, std::string_view after);
   // At each refresh: a lock whose mode has opened since plays its unlock, once.
   void Refresh();
   // The mode of a hard or extra button; none for any other.

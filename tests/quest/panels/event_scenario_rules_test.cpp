@@ -30,9 +30,7 @@ TEST_F(EventScenarioRulesTest, AModesLockNamesItsQuestAndItsStart) {
   EXPECT_EQ(EventScenarioRules::LockText(extra), "通關\n6/9 12:00 之後");
   // The tower's page says 以後.
   EXPECT_EQ(EventScenarioRules::LockText(hard, EventScenarioRules::kTowerAfter), "森林第一話通關\n6/11 12:00 以後");
-  EXPECT_EQ(EventScenarioRules::ConditionLines(hard, Records(), hardStart, EventScenarioRules::kTowerAfter)
-                .at(1)
-                .text,
+  EXPECT_EQ(EventScenarioRules::ConditionLines(hard, Records(), hardStart, EventScenarioRules::kTowerAfter).at(1).text,
             "6/11 12:00 以後");
   // A chapter without a map at that place has no start.
   EXPECT_EQ(EventScenarioRules::ModeLockOf(Tree(), event, 5).start, DateTime());
