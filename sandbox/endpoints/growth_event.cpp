@@ -18,7 +18,7 @@ const MstEventData& OpenGrowthEvent(Call& call, int eventId) {
   const MstEventData* event = call.server.master.Find(&MstEventData::eventId, eventId);
   Require(event && event->eventCategory == kGrowthCategory && event->startDatetime <= call.now &&
               call.now <= event->endDatetime,
-          "活動已經結束");
+          "活動不在舉辦期間");
   return *event;
 }
 

@@ -247,6 +247,9 @@ void SelEventCharaGrowCtrl::SetActiveChapterSelect(bool sw) {
   if (!event) return;
   if (sw && event->SelectGrowthCharaData.Id() != 0) {
     EventPanelParts::ShowEventFriend(*block.Icon_Chara, event->SelectGrowthCharaData.Id(), event->eventId);
+  } else if (sw) {
+    // No partner yet: no face in her place.
+    block.Icon_Chara->Setup(nullptr);
   }
   SetEnableChangeButton(IsEnableButtonChange(event->eventId));
 }
