@@ -27,11 +27,11 @@ TEST(CharaGrowRulesTest, ThePartnerChangesInANewPeriodOrWhileHerQuestIsUncleared
     bool resettable, changeable;
   };
   const std::vector<Case> cases = {
-      {before, kUnset, kPeriodStart, true, true},       // never cleared
-      {before, after, kPeriodStart, true, true},        // picked before the period
-      {after, before, kPeriodStart, true, true},        // cleared before the period
+      {before, kUnset, kPeriodStart, true, true},              // never cleared
+      {before, after, kPeriodStart, true, true},               // picked before the period
+      {after, before, kPeriodStart, true, true},               // cleared before the period
       {after, after.AddHours(1), kPeriodStart, false, false},  // picked and cleared in the period
-      {after, kUnset, std::nullopt, false, true},       // no period yet: only while uncleared
+      {after, kUnset, std::nullopt, false, true},              // no period yet: only while uncleared
       {after, after.AddHours(1), std::nullopt, false, false},
   };
   for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -1,5 +1,4 @@
 #include "net/protocol/event.h"
-
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/quests.h"
 #include "tests/sandbox/sandbox_test.h"
