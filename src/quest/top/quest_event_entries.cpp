@@ -261,9 +261,3 @@ void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
   if (host_.IsPlayingAnim()) return;
   Unbuilt("SelEventLargeScaleCtrl");
 }
-
-Routine QuestEventEntries::RequestEventCharaGrow(Shared<EventData> event) {
-  if (!event) co_return;
-  DataManager::DmEvent().RequestGetGrowthEventCharaId(event->eventId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
-}
