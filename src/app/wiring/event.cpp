@@ -1,6 +1,7 @@
 // The event panels of the quest hub and their how-to-play pages behind the help button.
 #include "app/wiring.h"
 #include "core/upcall.h"
+#include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
@@ -33,6 +34,8 @@ class HubEventPanels final : public EventPanels {
     switch (kind) {
       case Kind::kWildRelease:
         return &node.Add<SelEventWildReleaseCtrl>();
+      case Kind::kLargeScale:
+        return &node.Add<SelEventLargeScaleCtrl>();
       default:
         Unbuilt(PanelClassOf(kind));
         return nullptr;
@@ -43,6 +46,9 @@ class HubEventPanels final : public EventPanels {
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::PlayBGM();
         return;
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::PlayLastBGM();
+        return;
       default:
         Unbuilt(PanelClassOf(kind));
     }
@@ -51,8 +57,11 @@ class HubEventPanels final : public EventPanels {
 
 class PanelHelpWindows final : public EventHelpWindows {
  public:
-  void Open(Panel panel, int /*eventId*/) override {
+  void Open(Panel panel, int eventId) override {
     switch (panel) {
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::OpenHelpWindow(eventId);
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::OpenHelpWindow();
         return;

@@ -1,5 +1,7 @@
 #include "quest/hub/hub_panels.h"
 
+#include "quest/hub/hub_large_map.h"
+
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/event/event_data.h"
@@ -246,7 +248,18 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
                          if (const Ref<Node> view = root()) state_.guiData->selectObjs.push_back(view);
                        }},
       .chapterObject = state_.guiData->chapterSelectLeft,
-      .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }}};
+      .getTimeStampInSceneCB = {this, [this] { return state_.TimeStampInScene; }},
+      .mapBoxObject = state_.mapBoxObject,
+      .pointTouchCB = {this, [this](Node& point) { quest_hub::OnClickButtonPointSelectLargeEvent(state_, point); }},
+      .getSelectMapIdCB = {this, [this] { return state_.selectData->mapId; }},
+      .checkChapterSelectSequenceCB = {this,
+                                       [this] {
+                                         const Ref<Node>& chapters = state_.guiData->chapterSelectRoot;
+                                         return chapters && state_.currentSequence == chapters;
+                                       }},
+      .checkQuestTopCB = {this, [this] {
+                            return state_.guiData->questTopRoot && state_.currentSequence == state_.guiData->questTopRoot;
+                          }}};
   panel->Init(std::move(init), setup);
   return true;
 }
@@ -325,6 +338,19 @@ void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(*title), {this, &HubPanels::OnClickButtonMenuReturn});
 }
 
+void HubPanels::ReturnWithinEventPanel() {
+  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  if (!event) return;
+  const EventPanel* panel = state_.EventPanelOf(EventPanelKindOf(event->eventCategory));
+  const Ref<Node> view = panel ? panel->ViewRoot() : nullptr;
+  if (!view) return;
+  if (state_.currentSequence == state_.guiData->chapterSelectRoot) {
+    state_.reqNextSequence = view;
+  } else if (state_.currentSequence == view) {
+    Request(quest_hub::HubPanelId::kQuestTop);
+  }
+}
+
 void HubPanels::OnClickButtonMenuReturn() {
   if (state_.IsPlayingAnim) return;
   const QuestUtil::SelectData& selection = *state_.selectData;
@@ -354,6 +380,7 @@ void HubPanels::OnClickButtonMenuReturn() {
       Request(action.panel);
       break;
     case quest_hub::ReturnKind::kNothing:
+      ReturnWithinEventPanel();
       break;
   }
   if (!state_.reqNextSequence) CanvasManager::HdlCmnMenu().AnimEndTitleBase();

@@ -81,6 +81,8 @@ class HubPanels : public Tracked {
   // Makes an empty node that fills the main screen, for a panel's component.
   Node& PanelNode(std::string_view name) const;
   void Request(quest_hub::HubPanelId panel);
+  // An event panel with a view of its own: its quests go back to it, and it goes back to the quest top.
+  void ReturnWithinEventPanel();
   // The set-up of a line whose panel shows its maps: its map select asked for, over the hub's live selection.
   HubPanelSetupParam MapSelectSetup(quest_hub::HubPanelId mapSelect);
   template <class Panel>

@@ -12,7 +12,7 @@
 #include "core/animation/ex_animator.h"
 #include "data/quest/quest_util.h"
 #include "engine/ui/view.h"
-#include "quest/chapters/i_map_data.h"
+#include "ui/quest/i_map_data.h"
 #include "quest/hub/hub_panel.h"
 #include "quest/panels/main_story_rules.h"
 #include "ui/ae/bezier_line.h"

@@ -254,11 +254,6 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   host_.OpenQuestScheduleWindow();
 }
 
-void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
-  if (host_.IsPlayingAnim()) return;
-  Unbuilt("SelEventLargeScaleCtrl");
-}
-
 Routine QuestEventEntries::RequestEventCharaGrow(Shared<EventData> event) {
   if (!event) co_return;
   DataManager::DmEvent().RequestGetGrowthEventCharaId(event->eventId);

@@ -31,6 +31,15 @@ class EventPanel {
     Ref<Node> chapterObject;
     // When the player entered the hub: the lock times are compared with it.
     Callback<DateTime()> getTimeStampInSceneCB;
+    // A panel with a map of its own: the hub's map box that holds it, and where a tap on a point goes (the point's
+    // name is its map's id).
+    Ref<Node> mapBoxObject;
+    Callback<void(Node& point)> pointTouchCB;
+    // The map selected in the hub, where the map's car stands; true while the hub shows its chapter select (drags
+    // are ignored then) or its quest top (new marks play their start).
+    Callback<int()> getSelectMapIdCB;
+    Callback<bool()> checkChapterSelectSequenceCB;
+    Callback<bool()> checkQuestTopCB;
   };
   // The event shown now.
   struct SetupParam {
@@ -52,6 +61,10 @@ class EventPanel {
   virtual Ref<Node> ViewRoot() const = 0;
   // Whether the panel's widgets are built and shown, so that the hub refreshes it.
   virtual bool IsShown() const = 0;
+  // A panel with a map: the current touch has been dragged far enough that a tap on a point is ignored.
+  virtual bool IsTouchMoving() const { return false; }
+  // A panel with a map: the player has agreed to spend the key item that opens the map.
+  virtual void RequestUseUnlockItem(int /*mapId*/) {}
 };
 
 // The node that the hub makes for each kind of panel.

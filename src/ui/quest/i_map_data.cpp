@@ -1,4 +1,4 @@
-#include "quest/chapters/i_map_data.h"
+#include "ui/quest/i_map_data.h"
 
 #include "engine/templates/resources.h"
 
