@@ -5,11 +5,7 @@
 #include "event/large_scale/large_scale_rules.h"
 
 MapPointGUI::MapPointGUI(Node& instance) : View(instance) {
-  Node& area = Node::Create("Touch", instance);
-  if (!area.HasRect()) area.AddRect();
-  area.SetLocalPosition({});
-  area.SetLocalScale(Vec3(1));
-  pointRtf = area;
+  pointRtf = IMapData::CreateTouchArea(instance);
   Mark_NewPoint->GetNode().SetActive(false);
   Mark_Complete->SetActive(false);
   Icon_Item = IconItemCtrl::Create(ItemPop->GetNode().At("Icon_Item"));

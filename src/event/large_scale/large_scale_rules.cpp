@@ -105,7 +105,8 @@ LockReason LockReasonOf(const QuestUIMapInfo& info) {
 Marks MarksOf(const QuestStaticMap& map, const QuestDynamicData& progress, bool open, bool early, bool isLastPlayable,
               std::optional<int> markerType) {
   Marks marks;
-  const auto* group = FindWhere(map.questGroupList, [&](const auto& candidate) { return candidate->mapId == map.mapId; });
+  const auto* group =
+      FindWhere(map.questGroupList, [&](const auto& candidate) { return candidate->mapId == map.mapId; });
   bool allNew = true;
   int completed = 0;
   int quests = 0;

@@ -4,6 +4,7 @@
 #include "core/scene/scene_manager.h"
 #include "core/screen/safe_area_scaler.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/home/data_manager_home.h"
@@ -16,11 +17,10 @@
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
-#include "core/time/time_manager.h"
-#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "engine/ui/shaders.h"
 #include "event/common/event_panel_parts.h"
 #include "ui/effects/text_effects.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -247,7 +247,8 @@ void SelEventLargeScaleCtrl::UpdateLock(const MapPointRouteGUI& route, const Que
   point.markLockCtrl->Setup(
       {.releaseFlag = false,
        .text = "",
-       .updateUserFlagDataCallback = {this, [this, mapId] { runner_.Start(openByItem_, RequestOpenQuestByItem(mapId)); }},
+       .updateUserFlagDataCallback = {this,
+                                      [this, mapId] { runner_.Start(openByItem_, RequestOpenQuestByItem(mapId)); }},
        .updateConditionCallback = [] { return false; }},
       false);
   if (!info.isLockByItem && !info.isLockByTime) {

@@ -11,9 +11,9 @@
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
-#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 
 namespace quest_hub {
 namespace {
@@ -31,8 +31,8 @@ void OpenConditions(int mapId) {
   for (const auto& condition : QuestUtil::GetEnableReleaseConditionsList(mapId)) {
     const auto pack = DataManager::DmQuest().GetQuestOnePackData(condition.questId);
     if (!pack) continue;
-    lines.push_back({pack->questGroup->titleName + " " + pack->questOne->questName + " 通關",
-                     IsConditionMet(condition.questId)});
+    lines.push_back(
+        {pack->questGroup->titleName + " " + pack->questOne->questName + " 通關", IsConditionMet(condition.questId)});
   }
   CmnReleaseConditionWindowCtrl& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
   if (lines.empty()) {
@@ -62,7 +62,8 @@ void AskForKey(QuestHubState& state, const QuestUIMapInfo& info) {
   CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
   // The answer dies with the panel.
   confirm.SetupByUseItem("確認", fmt::format("{0} 將{1}要消費  個前進嗎？", name, need),
-                         {slot->second.node.Get(), [&state, mapId](int index) {
+                         {slot->second.node.Get(),
+                          [&state, mapId](int index) {
                             if (index != kConfirmButton) return true;
                             if (EventPanel* panel = state.EventPanelOf(kKind)) panel->RequestUseUnlockItem(mapId);
                             return true;

@@ -1,7 +1,5 @@
 #include "quest/hub/hub_panels.h"
 
-#include "quest/hub/hub_large_map.h"
-
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/event/event_data.h"
@@ -10,6 +8,7 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "quest/chapters/chapter_select_ctrl.h"
+#include "quest/hub/hub_large_map.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
@@ -258,7 +257,8 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
                                          return chapters && state_.currentSequence == chapters;
                                        }},
       .checkQuestTopCB = {this, [this] {
-                            return state_.guiData->questTopRoot && state_.currentSequence == state_.guiData->questTopRoot;
+                            return state_.guiData->questTopRoot &&
+                                   state_.currentSequence == state_.guiData->questTopRoot;
                           }}};
   panel->Init(std::move(init), setup);
   return true;

@@ -8,6 +8,14 @@ std::vector<Ref<Node>> IMapData::CreateCarObjList(Node& parent) {
   return cars;
 }
 
+Ref<Node> IMapData::CreateTouchArea(Node& point) {
+  Node& area = Node::Create("Touch", point);
+  if (!area.HasRect()) area.AddRect();
+  area.SetLocalPosition({});
+  area.SetLocalScale(Vec3(1));
+  return area;
+}
+
 IMapData::IMapData(Node& baseTr, std::vector<Ref<Node>> carList) : baseObj(baseTr), carObjList(std::move(carList)) {
   for (const Ref<Node>& car : carObjList) car->SetActive(false);
   if (!carObjList.empty()) {
