@@ -8,11 +8,11 @@ MapPointGUI::MapPointGUI(Node& instance) : View(instance) {
   pointRtf = IMapData::CreateTouchArea(instance);
   Mark_NewPoint->GetNode().SetActive(false);
   Mark_Complete->SetActive(false);
-  Icon_Item = IconItemCtrl::Create(ItemPop->GetNode().At("Icon_Item"));
 }
 
-void MapPointGUI::SetIcon(int chapterId, int num) const {
+void MapPointGUI::SetIcons(int chapterId, int num) {
   Tex->SetRawImage(LargeScaleRules::PointIconPath(chapterId, num), true, true);
+  Icon_Item = IconItemCtrl::Create(ItemPop->GetNode().At("Icon_Item"));
 }
 
 void MapPointGUI::SetActive(bool shown, bool playStart) const {
@@ -27,7 +27,7 @@ void MapPointGUI::SetActive(bool shown, bool playStart) const {
 
 MapPointRouteGUI::MapPointRouteGUI(Node& instance, Node& routeGroup, int chapterId, int num)
     : baseObj(instance), mapPoint(instance) {
-  mapPoint.SetIcon(chapterId, num);
+  mapPoint.SetIcons(chapterId, num);
   const Ref<Node> anchor = instance.Parent();
   const Ref<Node> lines = routeGroup.Find("Line");
   if (!lines || !anchor) return;

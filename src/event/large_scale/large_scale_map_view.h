@@ -20,10 +20,10 @@
 // One point: an instance of the point template under its anchor.
 struct MapPointGUI : View<MapPointGUI> {
   static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/Event_MapPoint", ""}};
-  // Makes the touch area and the reward's icon, and hides the marks.
+  // Makes the touch area and hides the marks.
   explicit MapPointGUI(Node& instance);
-  // The icon of the point of number `num`.
-  void SetIcon(int chapterId, int num) const;
+  // The icon of the point of number `num`, and the shared item icon of its pickup reward.
+  void SetIcons(int chapterId, int num);
 
   // The point and its appearance, played or held at its end.
   void SetActive(bool shown, bool playStart) const;
