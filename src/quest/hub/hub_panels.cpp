@@ -333,7 +333,13 @@ void HubPanels::OnClickButtonOther(CguiButtonCtrl& button) {
 }
 
 void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
-  const auto title = quest_hub::MenuTitleOf(PanelIdOf(scene));
+  auto title = quest_hub::MenuTitleOf(PanelIdOf(scene));
+  // An event panel's own view is titled as the story event's page.
+  const bool eventView = scene && std::ranges::any_of(state_.eventPanels, [&scene](const auto& slot) {
+                           const EventPanel* panel = slot.second.Get();
+                           return panel && panel->ViewRoot() == scene;
+                         });
+  if (!title && eventView) title = quest_hub::MenuTitleOf(quest_hub::HubPanelId::kEventScenarioSelect);
   if (!title) return;
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(*title), {this, &HubPanels::OnClickButtonMenuReturn});
 }
@@ -341,12 +347,14 @@ void HubPanels::UpdateMenuTitle(const Ref<Node>& scene) {
 void HubPanels::ReturnWithinEventPanel() {
   const Shared<EventData>& event = state_.CurrentEnableEventData();
   if (!event) return;
-  const EventPanel* panel = state_.EventPanelOf(EventPanelKindOf(event->eventCategory));
+  EventPanel* panel = state_.EventPanelOf(EventPanelKindOf(event->eventCategory));
   const Ref<Node> view = panel ? panel->ViewRoot() : nullptr;
   if (!view) return;
   if (state_.currentSequence == state_.guiData->chapterSelectRoot) {
     state_.reqNextSequence = view;
   } else if (state_.currentSequence == view) {
+    // The event is left, as by the quest top's press.
+    panel->Dest();
     Request(quest_hub::HubPanelId::kQuestTop);
   }
 }
