@@ -90,7 +90,8 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
   }
   if (cc.pos.place != 0) return Hop::kWait;
   if (model.IsCurrentAnimation(PIC_KENKENPA_LP) && model.IsPlaying()) {
-    if (model.GetAnimationTime() * model.GetAnimationLength() * kFramesPerSecond >= kHopFrames) {
+    const std::string hops(EnumName(PIC_KENKENPA_LP));
+    if (model.GetAnimationTime(hops) * model.GetAnimationLength(hops) * kFramesPerSecond >= kHopFrames) {
       CharaMotions::Play(model, PIC_KENKENPA_ED);
       ContinueFromPelvis(model, true);
     } else {
@@ -149,15 +150,14 @@ void PicnicCharas::StayTrain(const Shared<CharaCtrl>& cc, TrainNotes& pending) {
 
 void PicnicCharas::FollowFlying(CharaCtrl& cc) {
   const PlayProps& props = state_.props;
-  const Flight* flying = nullptr;
-  if (cc.pos.In(GameType::Kick)) flying = &props.ball;
-  if (cc.pos.In(GameType::Catch)) flying = &props.catchBall;
-  if (cc.pos.In(GameType::Badmint)) flying = &props.shutle;
-  if (cc.pos.In(GameType::Hane)) flying = &props.hane;
+  const Shared<EffectData>* flying = nullptr;
+  if (cc.pos.In(GameType::Kick)) flying = &props.ballEff;
+  if (cc.pos.In(GameType::Catch)) flying = &props.catchEff;
+  if (cc.pos.In(GameType::Badmint)) flying = &props.shutleEff;
+  if (cc.pos.In(GameType::Hane)) flying = &props.haneEff;
   Ref<Node> target;
-  if (flying && flying->eff && flying->eff->effectObject &&
-      flying->eff->effectObject->LocalPosition().y > kFollowAbove) {
-    target = flying->eff->effectObject;
+  if (flying && *flying && (*flying)->effectObject && (*flying)->effectObject->LocalPosition().y > kFollowAbove) {
+    target = (*flying)->effectObject;
   }
   cc.hdl->headFollowObj = cc.hdl->eyeFollowObj = target;
 }
@@ -170,7 +170,7 @@ void PicnicCharas::TurnToPartner(CharaCtrl& cc) {
     return std::ranges::find_if(state_.charaList,
                                 [key](const Shared<CharaCtrl>& r) { return r->hdl && r->pos.Key() == key; });
   };
-  auto partner = at(props.catchBall.no);
+  auto partner = at(props.catchEffNo);
   if (partner != state_.charaList.end() && partner->Get() == &cc) partner = at(props.catchEffReq);
   if (partner == state_.charaList.end() || partner->Get() == &cc) return;
   Node& node = model.GetNode();

@@ -123,6 +123,18 @@ void PicnicCharas::Enter(const Shared<CharaCtrl>& cc) {
   HandOver(*cc, charaIn(cc));
 }
 
+void PicnicCharas::StayAtEntry() {
+  if (state_.energy <= 0) return;
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    if (!cc->hdl) continue;
+    cc->pos = ChkPos({}, cc->no);
+    cc->hdl->SetModelActive(true);
+    cc->hdl->SetAlpha(1);
+    SetCharaStay(*cc);
+    cc->ctrl = charaStay(cc);
+  }
+}
+
 void PicnicCharas::StepRoutines() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (!cc->ctrl) continue;

@@ -24,6 +24,8 @@ class PicnicCharas final : public PicnicPart {
 
   // The records' step of the frame.
   bool Update() override;
+  // The entry with energy left: every record that holds a model stands at her spot at once, shown, and stays.
+  void StayAtEntry();
   // In the fade-in the routines step, and nobody new comes.
   void OnStartSceneFade() override { StepRoutines(); }
   void OnStartSceneFadeWait() override { StepRoutines(); }

@@ -8,7 +8,8 @@ void SceneProfile::OnEnter(const Shared<SceneArgs>& args) {
   const Shared<SceneProfileArgs> myArgs = args.As<SceneProfileArgs>();
   const bool helperStart = myArgs && myArgs->isHelperSettingStartFromCharaEdit;
   if (helperStart) {
-    // From the party editor the screen is its helper setting.
+    // From the party editor the screen is its helper setting, over its background.
+    CanvasManager::SetBgObj("PanelBg_CharaEdit");
     CanvasManager::HdlCmnMenu().SetupMenu(true, "協助者變更", {this, &SceneProfile::OnClickReturnButton}, "",
                                           MenuShortcuts());
   }

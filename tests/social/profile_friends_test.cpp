@@ -1,23 +1,25 @@
-// The profile's loan editing, touched as a player touches it.
-#include "chara/loan/loan_editing.h"
-
+// The profile's edits that concern the player's friends (the favourite and the lent ones), touched as a player touches
+// them.
 #include <gmock/gmock.h>
 
+#include "chara/loan/loan_editing.h"
 #include "core/upcall.h"
 #include "data/user/data_manager_user_info.h"
 #include "social/profile/sel_profile_ctrl.h"
 #include "tests/support/ui/chara_shell.h"
+#include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
 using Mode = SelProfileCtrl::Mode;
+using ORVFW::Http::ActionTypeMask;
 using testing::ElementsAre;
 
-class LoanEditingScreen : public CharaShell {
+class ProfileFriendsScreen : public CharaShell {
  protected:
-  LoanEditingScreen() {
+  ProfileFriendsScreen() {
     Upcall<LoanEditor>::Wire<PartyPanelLoanEditor>();
     BuildShell();
     RunFrames();
@@ -26,6 +28,8 @@ class LoanEditingScreen : public CharaShell {
     DataManager::UpdateUserOption({});
     Own({.chara_id = kPartner});
     Own({.chara_id = kHero});
+    Protocol::PlayerInfo player{.player_name = "旅人", .player_type = 1, .favorite_chara_id = kPartner};
+    DataManager::UpdateUserAssetByAssets({Share(player)});
     // A stored list shorter than the seven slots, one photo lent.
     DataManager::DmUserInfo().loanPackList = {{kPartner, {55}}, {0, {}}};
     screen->Init();
@@ -62,7 +66,7 @@ class LoanEditingScreen : public CharaShell {
   SelProfileCtrl* screen = nullptr;
 };
 
-TEST_F(LoanEditingScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) {
+TEST_F(ProfileFriendsScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) {
   OpenEditing();
   Back();
   ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::TOP; }));
@@ -70,7 +74,7 @@ TEST_F(LoanEditingScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) {
 }
 
 // After a closed question the shortcut that asked was remembered, and a later back carried it out.
-TEST_F(LoanEditingScreen, AClosedQuestionForgetsItsShortcutAndSavingSendsTheWholeListOnce) {
+TEST_F(ProfileFriendsScreen, AClosedQuestionForgetsItsShortcutAndSavingSendsTheWholeListOnce) {
   OpenEditing();
   RemoveAllPhotos();
   EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty()) << "nothing is sent before the list is confirmed";
@@ -98,7 +102,7 @@ TEST_F(LoanEditingScreen, AClosedQuestionForgetsItsShortcutAndSavingSendsTheWhol
   EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(0, 0, 0, 0));
 }
 
-TEST_F(LoanEditingScreen, DiscardingKeepsTheStoredListAndTheNextVisitStartsFromIt) {
+TEST_F(ProfileFriendsScreen, DiscardingKeepsTheStoredListAndTheNextVisitStartsFromIt) {
   OpenEditing();
   RemoveAllPhotos();
   Back();
@@ -112,6 +116,63 @@ TEST_F(LoanEditingScreen, DiscardingKeepsTheStoredListAndTheNextVisitStartsFromI
   RemoveAllPhotos();
   Back();
   EXPECT_EQ(Message(), "隊伍編成已變更");
+}
+
+// A save whose answer never came left the editing, and showed the list, as if it had been saved.
+TEST_F(ProfileFriendsScreen, AnUnansweredSaveStaysInTheEditingWithTheStoredList) {
+  OpenEditing();
+  RemoveAllPhotos();
+  server.Refuse<MyHelperChangeCmd>(ActionTypeMask::REFRESH);
+  Back();
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(screen->currentMode(), Mode::HELPER_CHANGE);
+  EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(55));
+  // The editing holds the stored photo again: removing it asks again, and back then asks.
+  RemoveAllPhotos();
+  Back();
+  EXPECT_EQ(Message(), "隊伍編成已變更");
+}
+
+TEST(FavoriteRulesTest, TheConfirmationPutsANicknameOnItsOwnLine) {
+  EXPECT_EQ(FavoriteRules::ConfirmMessage("", "栗栗"), "確定要把「栗栗」設定為助手嗎？");
+  EXPECT_EQ(FavoriteRules::ConfirmMessage("探險家", "小楓"), "探險家\n確定要把「小楓」設定為助手嗎？");
+}
+
+TEST_F(ProfileFriendsScreen, TheCurrentFavouriteAgainAsksNothingAnotherAsksAndIsSentOnYes) {
+  Tap(Gui().At("ProfileAll/All/Btn_Favorite"));
+  ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::FAVORITE_CHANGE; }));
+  RunFrames(15);
+  Node& list = Gui().At("Favorite/All/WindowAll/ScrollView");
+  const auto cellOf = [&list](int charaId) -> Node* {
+    for (const Ref<IconCharaCtrl>& icon : list.GetAllInChildren<IconCharaCtrl>()) {
+      if (icon->charaPackData && icon->charaPackData->id == charaId) return &icon->GetNode();
+    }
+    return nullptr;
+  };
+  ASSERT_NE(cellOf(kPartner), nullptr);
+  Tap(*cellOf(kPartner));
+  EXPECT_FALSE(screen->IsProcessing()) << "she is the favourite already";
+
+  ASSERT_NE(cellOf(kHero), nullptr);
+  Tap(*cellOf(kHero));
+  EXPECT_THAT(Message(), testing::EndsWith("」設定為助手嗎？"));
+  Choose("ButtonL");
+  RunFrames(15);
+  EXPECT_TRUE(server.Requests<PlayerInfoChangeCmd>().empty());
+  EXPECT_EQ(screen->currentMode(), Mode::FAVORITE_CHANGE);
+
+  Protocol::PlayerInfo answered{.player_name = "旅人", .player_type = 1, .favorite_chara_id = kHero};
+  server.Answer<PlayerInfoChangeCmd>(
+      {.assets = {.player_info = Share(answered)}, .result_name = 1, .result_comment = 1});
+  Tap(*cellOf(kHero));
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::TOP; }));
+  ASSERT_EQ(server.Requests<PlayerInfoChangeCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>()[0].playerInfo.favorite_chara_id, kHero);
+  EXPECT_EQ(DataManager::DmUserInfo().favoriteCharaId, kHero);
 }
 
 }  // namespace
