@@ -89,3 +89,60 @@ TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The marks of map 211 of the panel world, whose group holds quests 21111 and 21112.
+class LargeScaleMarksTest : public PanelWorld<ShellTest> {
+ protected:
+  LargeScaleMarksTest() { BuildTables(); }
+  static const QuestStaticMap& Map() { return *DataManager::DmQuest().QuestStaticData->mapDataMap.at(211); }
+  // Each quest: 0 unplayed, 1 cleared, 2 cleared with every mission.
+  static QuestDynamicData Progress(int first, int second) {
+    QuestDynamicData progress;
+    const auto add = [&progress](int id, int state) {
+      progress.Merge({.quest_id = id, .eval = state == 2 ? 0b111 : 0b001, .clear_num = state > 0 ? 1 : 0});
+    };
+    add(21111, first);
+    add(21112, second);
+    return progress;
+  }
+};
+
+TEST_F(LargeScaleMarksTest, TheNewMarkFollowsTheChaptersMarkerAndTheCompleteMarkEveryQuest) {
+  using LargeScaleRules::MarksOf;
+  struct Case {
+    int first, second;
+    bool open, early, last;
+    std::optional<int> marker;
+    std::string variant;
+    bool newShown, complete;
+  };
+  const Case kCases[] = {
+      // No chapter: the new mark while every quest is new.
+      {0, 0, true, false, false, std::nullopt, "DEFAULT", true, false},
+      {1, 0, true, false, false, std::nullopt, "DEFAULT", false, false},
+      // A bare marker: only on an open map whose time has come.
+      {0, 0, true, false, false, 1, "MUJI", true, false},
+      {0, 0, false, false, false, 1, "MUJI", false, false},
+      {0, 0, true, true, false, 1, "MUJI", false, false},
+      // Any other marker: on the highest playable map only.
+      {2, 2, true, false, true, 0, "DEFAULT", true, true},
+      {0, 0, true, false, false, 0, "DEFAULT", false, false},
+      {2, 1, true, false, false, 0, "DEFAULT", false, false},
+  };
+  for (const Case& c : kCases) {
+    const LargeScaleRules::Marks marks = MarksOf(Map(), Progress(c.first, c.second), c.open, c.early, c.last, c.marker);
+    EXPECT_EQ(marks.variant, c.variant) << c.first << c.second << c.open << c.early << c.last;
+    EXPECT_EQ(marks.newShown, c.newShown) << c.first << c.second << c.open << c.early << c.last;
+    EXPECT_EQ(marks.complete, c.complete) << c.first << c.second;
+    EXPECT_TRUE(marks.visible);
+  }
+  // A map hidden from the start shows once it is open.
+  QuestStaticMap hidden = Map();
+  hidden.StartHideFlag = true;
+  EXPECT_FALSE(MarksOf(hidden, Progress(0, 0), false, false, false, 0).visible);
+  EXPECT_TRUE(MarksOf(hidden, Progress(0, 0), true, false, false, 0).visible);
+}
+
+}  // namespace
