@@ -1,6 +1,7 @@
 #include "core/scene/scene_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
+#include "data/mst/mst_quest.h"
 #include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
 #include "tests/support/ui/shell_test.h"
@@ -143,6 +144,145 @@ TEST_F(LargeScaleMarksTest, TheNewMarkFollowsTheChaptersMarkerAndTheCompleteMark
   hidden.StartHideFlag = true;
   EXPECT_FALSE(MarksOf(hidden, Progress(0, 0), false, false, false, 0).visible);
   EXPECT_TRUE(MarksOf(hidden, Progress(0, 0), true, false, false, 0).visible);
+}
+
+}  // namespace
+
+namespace {
+
+// A large event of chapter 25 over a map built in the test: group "Route3" holds point 03, group "Route12" points 01
+// and 02, so the map visits Route12 first. Map 251 is open, 252 needs the event's paid key (30102), 253 is hidden
+// until it opens tomorrow.
+class LargeScaleMapTest : public PanelWorld<ShellTest> {
+ protected:
+  LargeScaleMapTest() {
+    AddRows<MstEventData>({{.eventId = 8,
+                            .eventCategory = ToInt(EventCategory::Large),
+                            .eventChapterId = 25,
+                            .startDatetime = TimeInDays(-1),
+                            .endDatetime = TimeInDays(20),
+                            .paidItemId = 30102}});
+    AddRows<MstQuestChapterData>({{.chapterId = 25, .category = 5}});
+    AddRows<MstQuestMapData>({{.mapId = 251, .chapterId = 25, .mapName = "碼頭", .mapObjName = "Isle_01"},
+                              {.mapId = 252, .chapterId = 25, .mapName = "橋", .mapObjName = "Isle_02"},
+                              {.mapId = 253,
+                               .chapterId = 25,
+                               .mapName = "洞窟",
+                               .mapObjName = "Isle_03",
+                               .startDatetime = TimeInDays(1),
+                               .startHideFlag = 1}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 2511, .mapId = 251},
+                                     {.questGroupId = 2521, .mapId = 252},
+                                     {.questGroupId = 2531, .mapId = 253, .startDatetime = TimeInDays(1)}});
+    AddRows<MstQuestQuestoneData>(
+        {{.questOneId = 25111, .questGroupId = 2511},
+         {.questOneId = 25211, .questGroupId = 2521, .openKeyItemId = 30102, .openKeyItemNum = 1},
+         {.questOneId = 25311, .questGroupId = 2531}});
+    BuildTables();
+    // The first two maps are playable: the player has their quests.
+    for (const int quest : {25111, 25211}) DataManager::DmQuest().QuestDynamicData->Merge({.quest_id = quest});
+    server.Answer<NewFlgUpdateCmd>();
+    Node& group3 = Node::CreatePanel("Route3", point);
+    Node& group12 = Node::CreatePanel("Route12", point);
+    Node& anchor3 = Anchor("Isle_03", Node::CreatePanel("Tex", group3));
+    Node& tex12 = Node::CreatePanel("Tex", group12);
+    Node& anchor1 = Anchor("Isle_01", tex12);
+    Node& anchor2 = Anchor("Isle_02", tex12);
+    Line("Line01", Node::CreatePanel("Line", group12), anchor1, anchor2);
+    Line("Line01", Node::CreatePanel("Line", group3), anchor2, anchor3);
+  }
+  static Node& Anchor(std::string name, Node& parent) {
+    Node& node = Node::CreatePanel(std::move(name), parent);
+    node.GetRect().SetSizeDelta({120, 120});
+    return node;
+  }
+  static void Line(std::string name, Node& parent, Node& from, Node& to) {
+    auto& line = Node::CreatePanel(std::move(name), parent).Add<BezierLine>();
+    line.m_start = line.m_controll = from;
+    line.m_end = to;
+  }
+
+  SelEventLargeScaleCtrl& Build() {
+    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel.Init({.pointTouchCB = Unowned([this](Node& area) { tapped = area.Name(); })},
+               {.eventData = DataManager::DmEvent().GetEventData(8)});
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+    panel.GuiData()->SetupMapData(map, IMapData::CreateCarObjList(map), 25);
+    panel.SetupMapData(false, Unowned([this](Node& area) { tapped = area.Name(); }), 25, 0);
+    return panel;
+  }
+
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  Node& map = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "GUI_Map_Event");
+  Node& point = Node::CreatePanel("Point", map);
+  std::string tapped;
+};
+
+TEST_F(LargeScaleMapTest, PointsStandInTheirGroupsOrderWithTheirLocksLinesAndCar) {
+  SelEventLargeScaleCtrl& panel = Build();
+  const MapDataGUI& view = *panel.MapData();
+  std::vector<std::string> names;
+  for (const MapPointRouteGUI& route : view.mapPointRoutes) names.push_back(route.GetName());
+  EXPECT_THAT(names, testing::ElementsAre("Isle_01", "Isle_02", "Isle_03"));
+
+  const MapPointRouteGUI& open = view.mapPointRoutes.at(0);
+  const MapPointRouteGUI& keyed = view.mapPointRoutes.at(1);
+  const MapPointRouteGUI& hidden = view.mapPointRoutes.at(2);
+  EXPECT_EQ(open.mapPoint.pointRtf->Name(), "251");
+  EXPECT_EQ(open.mapPoint.Txt_MapName->Text(), "碼頭");
+  EXPECT_FALSE(open.mapPoint.markLockCtrl->IsActive());
+  EXPECT_FALSE(open.mapPoint.Mark_LockReason->GetNode().IsActive());
+  EXPECT_TRUE(open.routeList.empty());
+
+  // The paid key's sign on the keyed point; the line to it is its own.
+  EXPECT_TRUE(keyed.mapPoint.markLockCtrl->IsActive());
+  const CguiReplaceSpriteCtrl& reason = *keyed.mapPoint.Mark_LockReason;
+  EXPECT_TRUE(reason.GetNode().IsActive());
+  EXPECT_EQ(reason.GetNode().Require<ui::Image>().GetSprite(),
+            reason.GetSpriteById(SelEventLargeScaleCtrl::LockByPaidKeyReplaceId));
+  ASSERT_EQ(keyed.routeList.size(), 1U);
+  EXPECT_EQ(keyed.routeList.front()->GetColor(), Color(1, 1, 1, 1)) << "its map is playable";
+
+  // Hidden until it opens, with its line.
+  EXPECT_FALSE(hidden.baseObj->IsActive());
+  ASSERT_EQ(hidden.routeList.size(), 1U);
+  EXPECT_FALSE(hidden.routeList.front()->GetNode().IsActive());
+
+  // The first car stands on the first route's point.
+  ASSERT_TRUE(view.mapCar);
+  EXPECT_TRUE(view.carObjList.at(0)->IsActive());
+  EXPECT_FALSE(view.carObjList.at(1)->IsActive());
+  EXPECT_EQ(view.mapCar->GetNode().Position(), open.baseObj->Position());
+}
+
+TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
+  SelEventLargeScaleCtrl& panel = Build();
+  const MapPointRouteGUI& keyed = panel.MapData()->mapPointRoutes.at(1);
+  const auto locked = [&keyed] {
+    return keyed.mapPoint.markLockCtrl->IsActive() && keyed.mapPoint.Mark_LockReason->GetNode().IsActive();
+  };
+  ASSERT_TRUE(locked());
+
+  server.Refuse<QuestOpenCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  panel.RequestUseUnlockItem(252);
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  RunFrames(5);
+  EXPECT_TRUE(locked()) << "the records are as they were";
+
+  server.Answer<QuestOpenCmd>({.oepn_quest = {.quest_id = 25211, .open_key_flag = 1}});
+  panel.RequestUseUnlockItem(252);
+  ASSERT_TRUE(RunUntil([&] { return !keyed.mapPoint.markLockCtrl->IsActive() && Answered(); }));
+  RunFrames(5);
+  EXPECT_FALSE(keyed.mapPoint.Mark_LockReason->GetNode().IsActive());
+  const auto sent = server.Requests<QuestOpenCmd>();
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent.back().quest_id, 25211);
+  // A map without a point asks for nothing.
+  panel.RequestUseUnlockItem(999);
+  RunFrames(5);
+  EXPECT_EQ(server.Requests<QuestOpenCmd>().size(), 2U);
 }
 
 }  // namespace

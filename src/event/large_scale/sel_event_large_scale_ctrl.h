@@ -107,6 +107,8 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
   static int GetPathEventChapterId() { return pathEventChapterId; }
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
+  // The hub builds the map view through it once the map is placed.
+  std::optional<GUI>& GuiData() { return GuiData_; }
   MapDataGUI* MapData() const { return GuiData_ ? GuiData_->mapData.get() : nullptr; }
   bool IsNotNullMapObj() const { return MapData() != nullptr; }
   bool IsNotNullMapBaseObj() const { return MapData() && MapData()->baseObj; }
