@@ -3,6 +3,7 @@
 #include "core/upcall.h"
 #include "event/chara_grow/sel_event_chara_grow_ctrl.h"
 #include "event/tower/sel_event_tower_ctrl.h"
+#include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
@@ -39,6 +40,8 @@ class HubEventPanels final : public EventPanels {
         return &node.Add<SelEventTowerCtrl>();
       case Kind::kWildRelease:
         return &node.Add<SelEventWildReleaseCtrl>();
+      case Kind::kLargeScale:
+        return &node.Add<SelEventLargeScaleCtrl>();
       default:
         Unbuilt(PanelClassOf(kind));
         return nullptr;
@@ -55,6 +58,9 @@ class HubEventPanels final : public EventPanels {
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::PlayBGM();
         return;
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::PlayLastBGM();
+        return;
       default:
         Unbuilt(PanelClassOf(kind));
     }
@@ -63,13 +69,16 @@ class HubEventPanels final : public EventPanels {
 
 class PanelHelpWindows final : public EventHelpWindows {
  public:
-  void Open(Panel panel, int /*eventId*/) override {
+  void Open(Panel panel, int eventId) override {
     switch (panel) {
       case Kind::kCharaGrow:
         SelEventCharaGrowCtrl::OpenHelpWindow();
         return;
       case Kind::kTower:
         SelEventTowerCtrl::OpenHelpWindow();
+        return;
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::OpenHelpWindow(eventId);
         return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::OpenHelpWindow();

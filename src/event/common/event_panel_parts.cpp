@@ -53,11 +53,15 @@ void OpenHelpPages(Kind kind) {
 }
 
 bool OpenHelpOnFirstVisit(const Shared<EventData>& event, Kind kind) {
+  return OpenHelpOnFirstVisit(event, Unowned([kind] { OpenHelpPages(kind); }));
+}
+
+bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open) {
   std::vector<ReleaseEffects> records = DataManager::DmEvent().GetReleaseEffectsList();
   ReleaseEffects record;
   QuestUtil::GetEnableEventReleaseEffects(records, record, event);
   if ((record.TutorialPhase & kHelpSeenBit) != 0) return false;
-  OpenHelpPages(kind);
+  if (open) open();
   record.TutorialPhase |= kHelpSeenBit;
   for (ReleaseEffects& each : records) {
     if (each.EventId == record.EventId) each = record;

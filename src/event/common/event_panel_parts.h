@@ -35,6 +35,8 @@ constexpr int kHelpSeenBit = 1;
 // Opens the pages once for an event: when its record's bit is not set, the pages open and the bit is sent, taken on
 // a fresh copy of the list so that what other events wrote since is kept. True when they opened.
 bool OpenHelpOnFirstVisit(const Shared<EventData>& event, EventPanel::Kind kind);
+// The same for pages of the event's own: `open` opens them.
+bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open);
 
 // The event's banner of the hub in `banner`, a tap on it opening the banner's web page; nothing without a banner.
 void ShowBanner(CguiRawImageCtrl& banner, const EventData& event);

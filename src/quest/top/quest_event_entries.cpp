@@ -257,7 +257,3 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   host_.OpenQuestScheduleWindow();
 }
 
-void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
-  if (host_.IsPlayingAnim()) return;
-  Unbuilt("SelEventLargeScaleCtrl");
-}

@@ -46,9 +46,6 @@ class QuestEventEntries : public Tracked {
   void OnClickEventInfoBanner();
   void OnClickButtonCharaGrow(CguiButtonCtrl& button);
 
-  // Points of the maps of the large and co-op events, whose panels are not built yet.
-  void OnClickButtonPointSelectLargeEvent(Node& point);
-
   // Binds the chapter select's event blocks, which the hub has placed.
   void SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot);
 
