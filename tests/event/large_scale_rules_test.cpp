@@ -36,8 +36,8 @@ TEST(LargeScaleRulesTest, AnAnchorIsNumberedByTheSecondPartOfItsName) {
       {"Isle_a_05", std::nullopt},
   };
   for (const Case& row : kCases) EXPECT_EQ(AnchorNumber(row.name), row.number) << row.name;
-  EXPECT_EQ(PointIconPath(5013, 7), "Texture2D/EventMap_PointIcon/5013/event_mapicon_5013_007");
-  EXPECT_EQ(PointIconPath(5013, 1234), "Texture2D/EventMap_PointIcon/5013/event_mapicon_5013_1234");
+  EXPECT_EQ(PointIconPath(5006, 7), "Texture2D/EventMap_PointIcon/5006/event_mapicon_5006_007");
+  EXPECT_EQ(PointIconPath(5006, 1234), "Texture2D/EventMap_PointIcon/5006/event_mapicon_5006_1234");
 }
 
 TEST(LargeScaleRulesTest, TheTimeLockComesFirstThenThePaidKeyThenTheFreeOne) {
@@ -94,7 +94,7 @@ TEST(LargeScaleRulesTest, ADragMovesOnlyAlongTheMapsDirectionsScaledByHalfTheBac
 TEST(LargeScaleRulesTest, TheSecondCarDrivesOnChapters1004And2004Only) {
   EXPECT_EQ(CarTypeOf(1004), 1);
   EXPECT_EQ(CarTypeOf(2004), 1);
-  EXPECT_EQ(CarTypeOf(5013), 0);
+  EXPECT_EQ(CarTypeOf(5006), 0);
   EXPECT_EQ(CarTypeOf(1003), 0);
 }
 

@@ -13,7 +13,7 @@ constexpr int kGrowthFriend = 3;
 constexpr int kMaple = 1;
 constexpr int kBobo = 4;
 constexpr int kNotOwned = 8;
-constexpr int kGrowthQuest = 50120101;
+constexpr int kGrowthQuest = 50050101;
 
 class GrowthEventTest : public SandboxTest {
  protected:

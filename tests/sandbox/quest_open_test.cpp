@@ -9,9 +9,9 @@ namespace {
 
 // The sample world's sky isles: the windmill opens with one free key, the rainbow bridge with one bought key; the
 // harbour needs none.
-constexpr int kWindmillQuest = 50130201;
-constexpr int kRainbowQuest = 50130301;
-constexpr int kHarbourQuest = 50130101;
+constexpr int kWindmillQuest = 50060201;
+constexpr int kRainbowQuest = 50060301;
+constexpr int kHarbourQuest = 50060101;
 constexpr int kFreeKey = 90016;
 constexpr int kPaidKey = 90026;
 

@@ -4,13 +4,13 @@
 namespace sandbox {
 namespace {
 
-// The sample tower event from 29 June: floors 50170101 to 50170103, the hard tower from 50170201 with the first
-// floor's clear, and the extra tower's top 50170301 with the hard tower's first floor and its own time, 1 July noon.
-constexpr int kFloor1 = 50170101;
-constexpr int kFloor2 = 50170102;
-constexpr int kFloor3 = 50170103;
-constexpr int kHard1 = 50170201;
-constexpr int kExtra = 50170301;
+// The sample tower event from 29 June: floors 50070101 to 50070103, the hard tower from 50070201 with the first
+// floor's clear, and the extra tower's top 50070301 with the hard tower's first floor and its own time, 1 July noon.
+constexpr int kFloor1 = 50070101;
+constexpr int kFloor2 = 50070102;
+constexpr int kFloor3 = 50070103;
+constexpr int kHard1 = 50070201;
+constexpr int kExtra = 50070301;
 
 class TowerEventTest : public SandboxTest {
  protected:
