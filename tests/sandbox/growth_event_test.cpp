@@ -58,7 +58,8 @@ TEST_F(GrowthEventTest, APickChangesWhileUnclearedAndAgainOnlyInTheNextPeriodOnc
   Apply([](Call& call) { RecordClear(call, kGrowthQuest, 0); });
   EXPECT_EQ(Pick().quest_clear_datetime, cleared.quest_clear_datetime);
 
-  clock.Advance(TimeSpan::FromDays(3));
+  // The second period, from noon of 24 June, within the event's turn.
+  clock.Advance(TimeSpan::FromDays(1));
   EXPECT_TRUE(Picks(kMaple)) << "a new period has begun";
   EXPECT_EQ(Pick().quest_clear_datetime, 0) << "a new pick has earned no clear yet";
 }
