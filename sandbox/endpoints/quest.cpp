@@ -157,6 +157,7 @@ void OnQuestStart(Call& call, const QuestStartRequest& request, QuestStartRespon
   const MstQuestQuestoneData& quest = QuestRow(call, request.quest_id);
   UpdateQuests(call);
   Require(FindProgress(call, request.quest_id) != nullptr, "關卡尚未開放");
+  Require(!IsShutByKey(call, quest), "需要鑰匙才能開放");
   if (quest.storyOnly != 0) return StartStory(call, request, response);
   StartBattle(call, quest, request, response);
 }
@@ -204,6 +205,20 @@ void OnQuestReStart(Call& call, const QuestReStartRequest& request, QuestReStart
   if (request.restart_type == kGiveUp) CloseBattle(call.GetAccount().quest);
 }
 SERVE(QuestReStart);
+
+// A map of a large event that keys open: the keys are spent on its key quest once, which opens every quest of the map.
+void OnQuestOpen(Call& call, const QuestOpenRequest& request, QuestOpenResponse& response) {
+  const MstQuestQuestoneData& quest = QuestRow(call, request.quest_id);
+  Require(quest.openKeyItemId != 0 && quest.openKeyItemNum > 0, "這個關卡不需要鑰匙");
+  UpdateQuests(call);
+  Quest* progress = FindProgress(call, request.quest_id);
+  Require(progress != nullptr, "關卡尚未開放");
+  Require(progress->open_key_flag == 0, "已經開放了");
+  Charge(call, quest.openKeyItemId, quest.openKeyItemNum);
+  progress->open_key_flag = 1;
+  response.oepn_quest = *progress;
+}
+SERVE(QuestOpen);
 
 }  // namespace
 

@@ -32,6 +32,7 @@ void OnQuestSkip(Call& call, const QuestSkipRequest& request, QuestSkipResponse&
   Require(quest != nullptr, "沒有這個關卡");
   UpdateQuests(call);
   Require(FindProgress(call, request.quest_id) != nullptr, "關卡尚未開放");
+  Require(!IsShutByKey(call, *quest), "需要鑰匙才能開放");
   Require(quest->skippableFlag != 0 && quest->storyOnly == 0, "這個關卡不能跳過");
   Require(FindWhere(call.GetAccount().party.decks,
                     [&](const Decks& deck) { return deck.deck_id == request.deck_id; }) != nullptr,

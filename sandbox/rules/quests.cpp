@@ -2,6 +2,7 @@
 
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/growth_event.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 
@@ -60,6 +61,23 @@ void UpdateQuests(Call& call) {
   }
 }
 
+const MstQuestQuestoneData* KeyQuestOfMap(Call& call, int mapId) {
+  for (const MstQuestQuestgroupData& group : call.server.master.All(&MstQuestQuestgroupData::mapId, mapId)) {
+    for (const MstQuestQuestoneData& quest : call.server.master.Rows<MstQuestQuestoneData>()) {
+      if (quest.questGroupId == group.questGroupId && quest.openKeyItemId != 0) return &quest;
+    }
+  }
+  return nullptr;
+}
+
+bool IsShutByKey(Call& call, const MstQuestQuestoneData& quest) {
+  const auto* group = call.server.master.Find(&MstQuestQuestgroupData::questGroupId, quest.questGroupId);
+  const MstQuestQuestoneData* key = group ? KeyQuestOfMap(call, group->mapId) : nullptr;
+  if (!key) return false;
+  const Quest* progress = FindProgress(call, key->questOneId);
+  return !progress || progress->open_key_flag == 0;
+}
+
 bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest) {
   UpdateQuests(call);
   const auto today = [&](int questId) {
@@ -98,6 +116,7 @@ bool RecordClear(Call& call, int questId, int evalBits) {
     }
   }
   CountForMissions(call, MissionGoal::kQuestClear, 1, questId);
+  NoteGrowthClear(call, questId);
   UpdateQuests(call);
   return toPresentBox;
 }

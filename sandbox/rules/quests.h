@@ -19,6 +19,11 @@ bool IsEpisodeOpen(Call& call, const MstQuestQuestgroupData& group);
 // Opens the quests whose conditions are met, and starts the daily counts anew on a new day.
 void UpdateQuests(Call& call);
 
+// A map's key quest is the first of its quests that a key item opens; until the player has spent the keys on it, every
+// quest of the map stays shut. Null for a map without one.
+const MstQuestQuestoneData* KeyQuestOfMap(Call& call, int mapId);
+bool IsShutByKey(Call& call, const MstQuestQuestoneData& quest);
+
 // Whether today's clears have reached the quest's own limit, or its group's for all of its quests together.
 bool IsDailyLimitSpent(Call& call, const MstQuestQuestoneData& quest);
 

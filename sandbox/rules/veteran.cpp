@@ -69,8 +69,12 @@ constexpr int kPlayItems = 3;
 // The tree house's fuels: a handful of the least, two of the next, none of the best.
 constexpr std::array kFuelStock{std::pair{30791, 12}, std::pair{30792, 2}, std::pair{30793, 0}};
 
+// The key of the large event's map that is only bought, which the veteran has not bought.
+constexpr int kBoughtKey = 90026;
+
 int StockOf(int itemId) {
   if (itemId == kSkipTicket) return kSkipTickets;
+  if (itemId == kBoughtKey) return 0;
   for (const auto& [fuel, stock] : kFuelStock) {
     if (itemId == fuel) return stock;
   }

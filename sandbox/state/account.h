@@ -243,6 +243,20 @@ struct CoopState {
   RECORD(reported, granted);
 };
 
+// The partner picked in a growth event: when, and the first clear of one of its growth quests since (0 for none).
+struct GrowthPick {
+  int event_id = 0;
+  int chara_id = 0;
+  std::int64_t select_time = 0;
+  std::int64_t clear_time = 0;
+  RECORD(event_id, chara_id, select_time, clear_time);
+};
+
+struct EventState {
+  std::vector<GrowthPick> growth_picks;
+  RECORD(growth_picks);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -257,13 +271,14 @@ struct Account {
   PurchaseState purchase;
   PhotoState photo;
   TreeHouseState tree_house;
+  EventState events;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
   // What was taken out of the box, the newest first.
   std::vector<UserReceiveHistory> received;
   CoopState coop;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         presents, received, coop);
+         events, presents, received, coop);
 };
 
 }  // namespace sandbox

@@ -2,6 +2,9 @@
 #include "app/wiring.h"
 #include "core/upcall.h"
 #include "event/coop/sel_event_coop_ctrl.h"
+#include "event/chara_grow/sel_event_chara_grow_ctrl.h"
+#include "event/tower/sel_event_tower_ctrl.h"
+#include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"
@@ -34,8 +37,14 @@ class HubEventPanels final : public EventPanels {
     switch (kind) {
       case Kind::kCoop:
         return &node.Add<SelEventCoopCtrl>();
+      case Kind::kCharaGrow:
+        return &node.Add<SelEventCharaGrowCtrl>();
+      case Kind::kTower:
+        return &node.Add<SelEventTowerCtrl>();
       case Kind::kWildRelease:
         return &node.Add<SelEventWildReleaseCtrl>();
+      case Kind::kLargeScale:
+        return &node.Add<SelEventLargeScaleCtrl>();
       default:
         Unbuilt(PanelClassOf(kind));
         return nullptr;
@@ -46,8 +55,17 @@ class HubEventPanels final : public EventPanels {
       case Kind::kCoop:
         SelEventCoopCtrl::PlayBGM();
         return;
+      case Kind::kCharaGrow:
+        // The growth panel keeps the hub's music.
+        return;
+      case Kind::kTower:
+        SelEventTowerCtrl::PlayBGM();
+        return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::PlayBGM();
+        return;
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::PlayLastBGM();
         return;
       default:
         Unbuilt(PanelClassOf(kind));
@@ -61,6 +79,15 @@ class PanelHelpWindows final : public EventHelpWindows {
     switch (panel) {
       case Kind::kCoop:
         SelEventCoopCtrl::OpenHelpWindow(eventId, false);
+        return;
+      case Kind::kCharaGrow:
+        SelEventCharaGrowCtrl::OpenHelpWindow();
+        return;
+      case Kind::kTower:
+        SelEventTowerCtrl::OpenHelpWindow();
+        return;
+      case Kind::kLargeScale:
+        SelEventLargeScaleCtrl::OpenHelpWindow(eventId);
         return;
       case Kind::kWildRelease:
         SelEventWildReleaseCtrl::OpenHelpWindow();

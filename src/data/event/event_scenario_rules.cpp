@@ -45,8 +45,8 @@ ModeLock ModeLockOf(const QuestStaticData& quests, const EventData& event, int i
   return lock;
 }
 
-std::string LockText(const ModeLock& lock) {
-  return fmt::format("{}通關\n{} 之後", lock.questPart, lock.start.Format(kDayTime));
+std::string LockText(const ModeLock& lock, std::string_view after) {
+  return fmt::format("{}通關\n{}{}", lock.questPart, lock.start.Format(kDayTime), after);
 }
 
 bool IsQuestPlayedThrough(const QuestDynamicData& progress, int questId) {
@@ -58,13 +58,14 @@ bool IsOpen(const ModeLock& lock, const QuestDynamicData& progress, DateTime ent
   return IsQuestPlayedThrough(progress, lock.openQuestId) && enteredHub >= lock.start;
 }
 
-std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub) {
+std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub,
+                                          std::string_view after) {
   return {{.text = lock.questPart + "通關", .met = IsQuestPlayedThrough(progress, lock.openQuestId)},
-          {.text = lock.start.Format(kDayTime) + " 之後", .met = enteredHub >= lock.start}};
+          {.text = lock.start.Format(kDayTime) + std::string(after), .met = enteredHub >= lock.start}};
 }
 
-std::string PeriodText(DateTime start, DateTime end) {
-  return fmt::format("{} ～ {} 為止", start.Format("M/d"), end.Format(kDayTime));
+std::string PeriodText(DateTime start, DateTime end, std::string_view dash) {
+  return fmt::format("{}{}{} 為止", start.Format("M/d"), dash, end.Format(kDayTime));
 }
 
 }  // namespace EventScenarioRules

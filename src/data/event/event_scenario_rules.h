@@ -32,8 +32,11 @@ struct ModeLock {
   std::string questPart;
 };
 ModeLock ModeLockOf(const QuestStaticData& quests, const EventData& event, int index);
-// The text of the lock: "…通關" on one line, "M/d HH:mm 之後" on the next.
-std::string LockText(const ModeLock& lock);
+// What follows the time of a lock: the story events say "之後", the tower events "以後".
+inline constexpr std::string_view kStoryAfter = " 之後";
+inline constexpr std::string_view kTowerAfter = " 以後";
+// The text of the lock: "…通關" on one line, "M/d HH:mm" and `after` on the next.
+std::string LockText(const ModeLock& lock, std::string_view after = kStoryAfter);
 bool IsQuestPlayedThrough(const QuestDynamicData& progress, int questId);
 bool IsOpen(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub);
 
@@ -42,9 +45,12 @@ struct ConditionLine {
   std::string text;
   bool met = false;
 };
-std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub);
+std::vector<ConditionLine> ConditionLines(const ModeLock& lock, const QuestDynamicData& progress, DateTime enteredHub,
+                                          std::string_view after = kStoryAfter);
 
-// "M/d ～ M/d HH:mm 為止".
-std::string PeriodText(DateTime start, DateTime end);
+// "M/d ～ M/d HH:mm 為止"; the tower's page puts a blank before its end too, so that two blanks follow the dash.
+inline constexpr std::string_view kStoryTermDash = " ～ ";
+inline constexpr std::string_view kTowerTermDash = " ～  ";
+std::string PeriodText(DateTime start, DateTime end, std::string_view dash = kStoryTermDash);
 
 }  // namespace EventScenarioRules

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "data/chara/chara_pack_data.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/home/data_manager_home.h"
@@ -21,6 +22,8 @@ namespace {
 using Kind = EventPanel::Kind;
 
 constexpr std::string_view kHowToPlay = "活動的遊玩方式";
+// The event's own face of each friend.
+constexpr int kEventIconId = 0;
 
 // The kinds whose pages are the same for every event; the co-op and large maps name theirs per event.
 constexpr HelpPages kHelpPages[] = {
@@ -50,11 +53,15 @@ void OpenHelpPages(Kind kind) {
 }
 
 bool OpenHelpOnFirstVisit(const Shared<EventData>& event, Kind kind) {
+  return OpenHelpOnFirstVisit(event, Unowned([kind] { OpenHelpPages(kind); }));
+}
+
+bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open) {
   std::vector<ReleaseEffects> records = DataManager::DmEvent().GetReleaseEffectsList();
   ReleaseEffects record;
   QuestUtil::GetEnableEventReleaseEffects(records, record, event);
   if ((record.TutorialPhase & kHelpSeenBit) != 0) return false;
-  OpenHelpPages(kind);
+  if (open) open();
   record.TutorialPhase |= kHelpSeenBit;
   for (ReleaseEffects& each : records) {
     if (each.EventId == record.EventId) each = record;
@@ -70,6 +77,22 @@ void ShowBanner(CguiRawImageCtrl& banner, const EventData& event) {
   const int eventId = event.eventId;
   PrjUtil::AddTouchEventTrigger(banner.GetNode(),
                                 {&banner, [eventId](Node&) { QuestUtil::OpenBannerWebViewWindow(eventId); }});
+}
+
+void ShowEventFriend(IconCharaCtrl& icon, int charaId, int eventId) {
+  icon.SetupPrm({.cpd = CharaPackData::MakeInitial(charaId), .eventId = eventId, .iconId = kEventIconId});
+  icon.DispLevel(false);
+  icon.DispRarity(false);
+  icon.DispWakeUp(false);
+}
+
+void ShowEventFriends(std::span<const Ref<IconCharaCtrl>> icons, const EventData& event) {
+  for (int slot = 0; slot < Count(icons); ++slot) {
+    IconCharaCtrl& icon = *icons[slot];
+    const bool shown = HasIndex(event.GrowthCharaList, slot);
+    icon.GetNode().Parent()->SetActive(shown);
+    if (shown) ShowEventFriend(icon, event.GrowthCharaList.at(slot).Id, event.eventId);
+  }
 }
 
 void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event) {

@@ -8,6 +8,7 @@
 #include "data/event/event_data.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
+#include "ui/icons/icon_chara_ctrl.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/event_panel.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -34,9 +35,15 @@ constexpr int kHelpSeenBit = 1;
 // Opens the pages once for an event: when its record's bit is not set, the pages open and the bit is sent, taken on
 // a fresh copy of the list so that what other events wrote since is kept. True when they opened.
 bool OpenHelpOnFirstVisit(const Shared<EventData>& event, EventPanel::Kind kind);
+// The same for pages of the event's own: `open` opens them.
+bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open);
 
 // The event's banner of the hub in `banner`, a tap on it opening the banner's web page; nothing without a banner.
 void ShowBanner(CguiRawImageCtrl& banner, const EventData& event);
+// The friend's icon as the event shows her: her first look with the event's mark, without level, rarity or promotion.
+void ShowEventFriend(IconCharaCtrl& icon, int charaId, int eventId);
+// Icon i shows the event's growth friend i; the parent of an icon beyond them is hidden.
+void ShowEventFriends(std::span<const Ref<IconCharaCtrl>> icons, const EventData& event);
 // Block i shows the player's count and icon of the event's coin i, hidden beyond its coins.
 void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event);
 }  // namespace EventPanelParts

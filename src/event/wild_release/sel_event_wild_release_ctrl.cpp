@@ -1,7 +1,6 @@
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 
 #include "core/sound/sound_manager.h"
-#include "data/chara/chara_pack_data.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
 #include "engine/base/collections.h"
@@ -16,24 +15,11 @@ REGISTER_COMPONENT(SelEventWildReleaseCtrl);
 namespace {
 
 constexpr std::string_view kBlockTemplate = SelEventWildReleaseCtrl::QuestSelect::kPlaces[0].templatePath;
-// The event's own face of each friend.
-constexpr int kEventIconId = 0;
 
 }  // namespace
 
 void SelEventWildReleaseCtrl::QuestSelect::Setup(const EventData& event) const {
-  for (int slot = 0; slot < kCharaSlots; ++slot) {
-    IconCharaCtrl& icon = *Icon_Chara_List.at(slot);
-    const bool shown = HasIndex(event.GrowthCharaList, slot);
-    icon.GetNode().Parent()->SetActive(shown);
-    if (!shown) continue;
-    icon.SetupPrm({.cpd = CharaPackData::MakeInitial(event.GrowthCharaList.at(slot).Id),
-                   .eventId = event.eventId,
-                   .iconId = kEventIconId});
-    icon.DispLevel(false);
-    icon.DispRarity(false);
-    icon.DispWakeUp(false);
-  }
+  EventPanelParts::ShowEventFriends(Icon_Chara_List, event);
 }
 
 void SelEventWildReleaseCtrl::Init(InitParam init, SetupParam setup) {

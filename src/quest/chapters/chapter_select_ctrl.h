@@ -10,8 +10,8 @@
 #include "engine/base/callback.h"
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/chapters/difficulty.h"
-#include "quest/chapters/i_map_data.h"
 #include "quest/hub/quest_hub_state.h"
+#include "ui/quest/i_map_data.h"
 
 // What the chapter select asks of the hub's panels.
 class ChapterSelectHost {

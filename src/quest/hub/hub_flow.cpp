@@ -110,7 +110,11 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   co_await CurrentAnimOut();
 
   const bool mainStory = QuestStaticChapter::IsMainStory(selection.questCategory);
-  const Ref<Node> pointSelect = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+  const Ref<Node> mainPointSelect = panels_.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
+  // A large event's side panel lets the taps through to its map as the main story's point select does.
+  const EventPanel* large = state_.EventPanelOf(EventPanel::Kind::kLargeScale);
+  const bool largeMap = large && nextSequence && large->ViewRoot() == nextSequence;
+  const Ref<Node> pointSelect = largeMap ? nextSequence : mainPointSelect;
   QuestHubGui::SetupSwitchSelectorParam param{
       .nextObj = nextSequence,
       .currentObj = state_.currentSequence,
@@ -127,7 +131,7 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
       .pointSelectObj = pointSelect,
       .selectData = state_.selectData,
   };
-  if (panels_.IsNotNullMainStoryObj()) {
+  if (panels_.IsNotNullMainStoryObj() && !largeMap) {
     param.pointSelectActionCB = {
         this, [this] {
           SelMainStoryCtrl::GuiPointSelect& point = state_.selMainStoryCtrl->GuiData()->pointSelect;

@@ -4,11 +4,11 @@
 #include "core/screen/safe_area_scaler.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
-#include "quest/chapters/i_map_data.h"
 #include "quest/hub/map_drag.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
+#include "ui/quest/i_map_data.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "quest/chapters/chapter_select_ctrl.h"
+#include "quest/hub/hub_large_map.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "quest/panels/sel_etcetra_story_ctrl.h"
@@ -250,7 +251,19 @@ bool HubPanels::EnterEventPanel(const Shared<EventData>& event) {
       .reqChapterSelectCB = {this, [this, kind] { ToEventChapterSelect(kind); }},
       .onPlayAnimCB = {this, [this] { return state_.IsPlayingAnim; }},
       .onWaitEnableCB = {this, [this] { return static_cast<bool>(state_.reqNextSequence); }},
-      .onCheckStatusCB = {this, [this] { return state_.status == QuestHubState::Status::POLLING_REQUEST; }}};
+      .onCheckStatusCB = {this, [this] { return state_.status == QuestHubState::Status::POLLING_REQUEST; }},
+      .mapBoxObject = state_.mapBoxObject,
+      .pointTouchCB = {this, [this](Node& point) { quest_hub::OnClickButtonPointSelectLargeEvent(state_, point); }},
+      .getSelectMapIdCB = {this, [this] { return state_.selectData->mapId; }},
+      .checkChapterSelectSequenceCB = {this,
+                                       [this] {
+                                         const Ref<Node>& chapters = state_.guiData->chapterSelectRoot;
+                                         return chapters && state_.currentSequence == chapters;
+                                       }},
+      .checkQuestTopCB = {this, [this] {
+                            return state_.guiData->questTopRoot &&
+                                   state_.currentSequence == state_.guiData->questTopRoot;
+                          }}};
   panel->Init(std::move(init), setup);
   return true;
 }
@@ -284,6 +297,10 @@ bool HubPanels::ReturnToEventPanel() {
   }
   switch (back) {
     case EventPanel::BackTo::kQuestTop:
+      Request(HubPanelId::kQuestTop);
+      return true;
+    case EventPanel::BackTo::kLeaveEvent:
+      panel->Dest();
       Request(HubPanelId::kQuestTop);
       return true;
     case EventPanel::BackTo::kView:

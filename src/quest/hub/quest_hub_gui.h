@@ -9,8 +9,8 @@
 #include "engine/base/shared.h"
 #include "engine/ui/view.h"
 #include "quest/chapters/chapter_select_views.h"
-#include "quest/chapters/i_map_data.h"
 #include "quest/top/quest_top_views.h"
+#include "ui/quest/i_map_data.h"
 
 class Node;
 namespace QuestUtil {

@@ -15,6 +15,7 @@
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/ae/mark_lock_ctrl.h"
+#include "ui/quest/event_mode_page.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -86,35 +87,27 @@ class SelEventScenarioCtrl : public Component {
   void Destroy();
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
-  int UIType() const { return UIType_; }
-  int EventId() const { return EventId_; }
-  const std::string& LoadAssetPath() const { return LoadAssetPath_; }
+  int UIType() const { return page_.UIType; }
+  int EventId() const { return page_.EventId; }
+  const std::string& LoadAssetPath() const { return page_.LoadAssetPath; }
   int MapId() const { return MapId_; }
 
  private:
   Routine CreateGui();
-  Routine LoadAssetObject(std::string path);
-  void SetupLock(int index);
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
-  void OpenModeCondition(int index) const;
   int ModeMapId(int index) const;
-  void UpdateChara(const EventData& event);
   void ShowCoins(const EventData& event) const;
-  // Records on the built lock that its mode has opened, so that a later redraw neither plays nor sends it again.
-  void RecordUnlock(int index);
 
   std::optional<GUI> GuiData_;
   InitParam initParam;
   SetupParam setupParam;
-  Ref<Node> prefabObj;
-  int UIType_ = -1;
-  int EventId_ = -1;
-  std::string LoadAssetPath_;
+  // The page's asset, with the event and layout it was built for.
+  EventModePage::PageAsset page_;
   RoutineHandle createGui;
   int MapId_ = 0;
-  // The lock set-ups of the hard and extra modes, as the page was built and as the player has since seen them open.
-  std::array<MarkLockCtrl::SetupParam, 2> lockParams_;
+  // The hard and extra modes' locks of the built page.
+  EventModePage::ModeLocks locks_;
   // The build goes on while the panel is hidden, and dies with it.
   RoutineHost runner_;
 };

@@ -54,11 +54,7 @@ void SetGrey(const Ref<Node>& node, const Shared<gfx::Material>& grey) {
 }  // namespace
 
 SelMainStoryCtrl::MapPoint::MapPoint(Node& instance) : View(instance) {
-  Node& area = Node::Create("Touch", instance);
-  if (!area.HasRect()) area.AddRect();
-  area.SetLocalPosition({});
-  area.SetLocalScale(Vec3(1));
-  pointRtf = area;
+  pointRtf = IMapData::CreateTouchArea(instance);
   Mark_NewPoint->GetNode().SetActive(false);
   Mark_NewPoint2->GetNode().SetActive(false);
   Mark_Complete->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/base/waits.h"
 #include "quest/top/quest_top_rules.h"
 #include "ui/quest/coop_map_ids.h"
+#include "ui/quest/event_mode_page.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
@@ -236,10 +237,12 @@ bool QuestEventEntries::IsCoopEventNormalStage() const { return IsCoopEvent() &&
 
 void QuestEventEntries::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   const QuestUtil::SelectData& select = host_.selectData();
-  if (!DataManager::DmEvent().GetEventData(select.eventId)) return;
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(select.eventId);
+  if (!event) return;
   if (!locationEvent || &button != locationEvent->Btn_ShopEvent.Get()) return;
+  // A tower event's shop is its gacha; the hub comes back to the event.
   if (IsTowerEvent()) {
-    Unbuilt("SelEventTowerCtrl");
+    EventModePage::OpenGacha(*event, nullptr);
     return;
   }
   host_.SetupNextSceneChangeShop(select.eventId);
@@ -252,13 +255,3 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   host_.OpenQuestScheduleWindow();
 }
 
-void QuestEventEntries::OnClickButtonPointSelectLargeEvent(Node& /*point*/) {
-  if (host_.IsPlayingAnim()) return;
-  Unbuilt("SelEventLargeScaleCtrl");
-}
-
-Routine QuestEventEntries::RequestEventCharaGrow(Shared<EventData> event) {
-  if (!event) co_return;
-  DataManager::DmEvent().RequestGetGrowthEventCharaId(event->eventId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
-}

@@ -45,11 +45,6 @@ class QuestEventEntries : public Tracked {
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
   void OnClickEventInfoBanner();
   void OnClickButtonCharaGrow(CguiButtonCtrl& button);
-  // Asks for the character that the player grows in the growth event, and waits for the answer.
-  static Routine RequestEventCharaGrow(Shared<EventData> event);
-
-  // Points of the maps of the large and co-op events, whose panels are not built yet.
-  void OnClickButtonPointSelectLargeEvent(Node& point);
 
   // Binds the chapter select's event blocks, which the hub has placed.
   void SetupChapterBlocks(Node& locationEventRoot, Node& charaGrowRoot);

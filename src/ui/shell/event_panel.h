@@ -39,6 +39,15 @@ class EventPanel {
     Callback<bool()> onWaitEnableCB;
     // The hub waits for nothing: no request runs and no view changes.
     Callback<bool()> onCheckStatusCB;
+    // A panel with a map of its own: the hub's map box that holds it, and where a tap on a point goes (the point's
+    // name is its map's id).
+    Ref<Node> mapBoxObject;
+    Callback<void(Node& point)> pointTouchCB;
+    // The map selected in the hub, where the map's car stands; true while the hub shows its chapter select (drags
+    // are ignored then) or its quest top (new marks play their start).
+    Callback<int()> getSelectMapIdCB;
+    Callback<bool()> checkChapterSelectSequenceCB;
+    Callback<bool()> checkQuestTopCB;
   };
   // The event shown now.
   struct SetupParam {
@@ -46,8 +55,10 @@ class EventPanel {
     // Picked on the hub's first panel, not brought back from another scene.
     bool pickedOnQuestTop = false;
   };
-  // Where the menu bar's back button leads from the panel's view, or from the chapter select of its event.
-  enum class BackTo { kHubRule, kQuestTop, kView, kChapterSelect };
+  // Where the menu bar's back button leads from the panel's view, or from the chapter select of its event: as the
+  // hub's own rules say, to the quest top, to the panel's view, to the chapter select, or out of the event (the panel
+  // ends, as when the quest top's press leaves it).
+  enum class BackTo { kHubRule, kQuestTop, kView, kChapterSelect, kLeaveEvent };
 
   virtual ~EventPanel() = default;
   // Once, right after the panel is made; it sets itself up for the event.
@@ -77,6 +88,10 @@ class EventPanel {
   virtual void SetupQuestSelect(int /*mapId*/) {}
   virtual bool FinishedRequest() const { return true; }
   virtual float GetOffsetPosY() const { return 0; }
+  // A panel with a map: the current touch has been dragged far enough that a tap on a point is ignored.
+  virtual bool IsTouchMoving() const { return false; }
+  // A panel with a map: the player has agreed to spend the key item that opens the map.
+  virtual void RequestUseUnlockItem(int /*mapId*/) {}
 };
 
 // The node that the hub makes for each kind of panel.

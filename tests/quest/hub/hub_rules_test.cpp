@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_large_map.h"
 #include "quest/hub/hub_menu_rules.h"
 #include "quest/hub/map_drag.h"
 
@@ -10,6 +11,29 @@ using quest_hub::HubPanelId;
 using quest_hub::ReturnAction;
 using quest_hub::ReturnKind;
 using Category = QuestStaticChapter::Category;
+
+TEST(LargeMapTapTest, AnOpenMapListsItsQuestsAKeyedOneAsksForItsKeyAndTheRestTellTheirConditions) {
+  using quest_hub::LargeMapTap;
+  struct Case {
+    bool playable, time, item, conditionsMet;
+    LargeMapTap tap;
+  };
+  const Case cases[] = {
+      {true, false, false, false, LargeMapTap::kQuestList},
+      {true, false, true, false, LargeMapTap::kUseKey},
+      // Not playable yet, but every condition is met: only the key is missing.
+      {false, false, true, true, LargeMapTap::kUseKey},
+      {false, false, true, false, LargeMapTap::kConditions},
+      // Its time has not come: neither its quests nor its key.
+      {true, true, false, true, LargeMapTap::kConditions},
+      {true, true, true, true, LargeMapTap::kConditions},
+      {false, false, false, true, LargeMapTap::kConditions},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(quest_hub::LargeMapTapOf(c.playable, c.time, c.item, c.conditionsMet), c.tap)
+        << c.playable << c.time << c.item << c.conditionsMet;
+  }
+}
 
 TEST(MapDragTest, ATouchBecomesADragBeyondTwoHundredPixels) {
   struct Case {

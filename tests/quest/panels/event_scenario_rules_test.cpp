@@ -28,6 +28,10 @@ TEST_F(EventScenarioRulesTest, AModesLockNamesItsQuestAndItsStart) {
   // The extra quest is not in the tables: the text keeps only the time.
   const auto extra = EventScenarioRules::ModeLockOf(Tree(), event, EventScenarioRules::ExtraIndex);
   EXPECT_EQ(EventScenarioRules::LockText(extra), "通關\n6/9 12:00 之後");
+  // The tower's page says 以後.
+  EXPECT_EQ(EventScenarioRules::LockText(hard, EventScenarioRules::kTowerAfter), "森林第一話通關\n6/11 12:00 以後");
+  EXPECT_EQ(EventScenarioRules::ConditionLines(hard, Records(), hardStart, EventScenarioRules::kTowerAfter).at(1).text,
+            "6/11 12:00 以後");
   // A chapter without a map at that place has no start.
   EXPECT_EQ(EventScenarioRules::ModeLockOf(Tree(), event, 5).start, DateTime());
 }
@@ -59,6 +63,9 @@ TEST_F(EventScenarioRulesTest, AModeOpensWhenItsQuestIsPlayedAndTheHubWasEntered
 TEST_F(EventScenarioRulesTest, ThePeriodRunsFromADayToADayAndTime) {
   EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 6, 1, 15), DateTime::Of(2026, 12, 31, 23, 59)),
             "6/1 ～ 12/31 23:59 為止");
+  EXPECT_EQ(EventScenarioRules::PeriodText(DateTime::Of(2026, 3, 1), DateTime::Of(2026, 3, 15, 14, 59),
+                                           EventScenarioRules::kTowerTermDash),
+            "3/1 ～  3/15 14:59 為止");
 }
 
 }  // namespace

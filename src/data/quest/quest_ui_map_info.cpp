@@ -1,4 +1,4 @@
-#include "quest/chapters/quest_ui_map_info.h"
+#include "data/quest/quest_ui_map_info.h"
 
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"

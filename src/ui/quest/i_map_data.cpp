@@ -1,4 +1,4 @@
-#include "quest/chapters/i_map_data.h"
+#include "ui/quest/i_map_data.h"
 
 #include "engine/templates/resources.h"
 
@@ -6,6 +6,14 @@ std::vector<Ref<Node>> IMapData::CreateCarObjList(Node& parent) {
   std::vector<Ref<Node>> cars;
   for (const std::string_view path : kCarTemplates) cars.emplace_back(Resources::Instantiate(path, parent));
   return cars;
+}
+
+Ref<Node> IMapData::CreateTouchArea(Node& point) {
+  Node& area = Node::Create("Touch", point);
+  if (!area.HasRect()) area.AddRect();
+  area.SetLocalPosition({});
+  area.SetLocalScale(Vec3(1));
+  return area;
 }
 
 IMapData::IMapData(Node& baseTr, std::vector<Ref<Node>> carList) : baseObj(baseTr), carObjList(std::move(carList)) {

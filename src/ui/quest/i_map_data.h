@@ -21,6 +21,8 @@ class IMapData {
 
   // One car of each kind under `parent`; the hub makes them once for each map it loads.
   static std::vector<Ref<Node>> CreateCarObjList(Node& parent);
+  // The area of a map's point that takes its taps: a new child in the point's middle, at its scale.
+  static Ref<Node> CreateTouchArea(Node& point);
 
   // Shows the first car, finds the weather under the root's "Effect" and "EffectCloudy", and makes it sunny.
   IMapData(Node& baseTr, std::vector<Ref<Node>> carList);

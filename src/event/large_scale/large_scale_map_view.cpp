@@ -1,0 +1,77 @@
+#include "event/large_scale/large_scale_map_view.h"
+
+#include "engine/templates/resources.h"
+#include "engine/templates/template.h"
+#include "event/large_scale/large_scale_rules.h"
+
+MapPointGUI::MapPointGUI(Node& instance) : View(instance) {
+  pointRtf = IMapData::CreateTouchArea(instance);
+  Mark_NewPoint->GetNode().SetActive(false);
+  Mark_Complete->SetActive(false);
+}
+
+void MapPointGUI::SetIcons(int chapterId, int num) {
+  Tex->SetRawImage(LargeScaleRules::PointIconPath(chapterId, num), true, true);
+  Icon_Item = IconItemCtrl::Create(ItemPop->GetNode().At("Icon_Item"));
+}
+
+void MapPointGUI::SetActive(bool shown, bool playStart) const {
+  baseObj->SetActive(shown);
+  if (!shown) return;
+  if (playStart) {
+    AEImage->PlayAnimation(CguiAECtrl::AmimeType::START);
+  } else {
+    AEImage->PauseAnimationLastFrame(CguiAECtrl::AmimeType::START);
+  }
+}
+
+MapPointRouteGUI::MapPointRouteGUI(Node& instance, Node& routeGroup, int chapterId, int num)
+    : baseObj(instance), mapPoint(instance) {
+  mapPoint.SetIcons(chapterId, num);
+  const Ref<Node> anchor = instance.Parent();
+  const Ref<Node> lines = routeGroup.Find("Line");
+  if (!lines || !anchor) return;
+  for (const Ref<BezierLine>& line : lines->GetAllInChildren<BezierLine>(Search::kActive)) {
+    if (line->m_end == anchor) routeList.push_back(line);
+  }
+}
+
+void MapPointRouteGUI::SetActive(bool shown, bool playStart) const {
+  baseObj->SetActive(shown);
+  mapPoint.SetActive(shown, playStart);
+  for (const Ref<BezierLine>& line : routeList) line->GetNode().SetActive(shown);
+}
+
+MapDataGUI::MapDataGUI(Node& mapRoot, std::vector<Ref<Node>> carObj, int chapterId)
+    : IMapData(mapRoot, std::move(carObj)) {
+  mapObj = mapRoot.Find("Point");
+  bgObj = mapRoot.Find("Bg");
+  if (!mapObj) return;
+  mapObj->SetActive(true);
+  std::vector<std::string> names;
+  for (const Ref<Node>& child : mapObj->Children()) {
+    if (child->IsActive()) names.push_back(child->Name());
+  }
+  const Shared<Template> point = Resources::Load<Template>(MapPointGUI::kPlaces[0].templatePath);
+  for (const std::string& name : LargeScaleRules::SortRouteGroups(std::move(names))) {
+    const Ref<Node> group = mapObj->Find(name);
+    const Ref<Node> anchors = group ? group->Find("Tex") : nullptr;
+    if (!anchors) continue;
+    for (const Ref<Node>& anchor : anchors->Children()) {
+      if (!anchor->IsActive()) continue;
+      const std::optional<int> number = LargeScaleRules::AnchorNumber(anchor->Name());
+      if (!number) continue;
+      mapPointRoutes.emplace_back(point->Instantiate(anchor), *group, chapterId, *number);
+    }
+  }
+  for (const Ref<Node>& car : carObjList) car->SetParent(mapObj);
+}
+
+MapDataGUI::~MapDataGUI() { ClearPoints(); }
+
+void MapDataGUI::ClearPoints() {
+  for (const MapPointRouteGUI& route : mapPointRoutes) {
+    if (route.baseObj) route.baseObj->Destroy();
+  }
+  mapPointRoutes.clear();
+}

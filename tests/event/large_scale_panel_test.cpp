@@ -1,0 +1,288 @@
+#include "core/scene/scene_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/mst/mst_event.h"
+#include "data/mst/mst_quest.h"
+#include "event/large_scale/sel_event_large_scale_ctrl.h"
+#include "tests/quest/panels/panel_fixture.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+
+namespace {
+
+using ORVFW::Mst::MstEventData;
+using ORVFW::Mst::MstEventLargeEventData;
+
+// Two large events: event 8 of chapter 23 with a record of its own and two help pages, event 9 of chapter 24 without
+// one. Neither has a map box, so the panel shows its side panel only.
+class LargeScalePanelTest : public PanelWorld<ShellTest> {
+ protected:
+  LargeScalePanelTest() {
+    const auto event = [](int id, int chapter) {
+      return MstEventData{.eventId = id,
+                          .eventCategory = ToInt(EventCategory::Large),
+                          .eventChapterId = chapter,
+                          .eventCoinId = 30101,
+                          .startDatetime = TimeInDays(-1),
+                          .endDatetime = TimeInDays(20)};
+    };
+    AddRows<MstEventData>({event(8, 23), event(9, 24)});
+    AddRows<MstEventLargeEventData>({{.eventId = 8,
+                                      .mapMoveX = 1,
+                                      .mapMoveY = 0,
+                                      .mapRangeWidth = 2400,
+                                      .mapRangeHeight = 720,
+                                      .tipsFilepath01 = "Texture2D/Tutorial_Window/Event_Map/008/page_01",
+                                      .tipsFilepath02 = "Texture2D/Tutorial_Window/Event_Map/008/page_02",
+                                      .mapFilepath = "Gui/QuestMap/GUI_Map_Event_0008",
+                                      .bgmFilepath = "prd_bgm0056"}});
+    BuildTables();
+    server.Answer<NewFlgUpdateCmd>();
+  }
+
+  SelEventLargeScaleCtrl& Build(int eventId) {
+    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel.Init({.reqNextSequenceCB = Unowned([this] { ++shown; }), .selectObjsCB = Unowned([this] { ++listed; })},
+               {.eventData = DataManager::DmEvent().GetEventData(eventId)});
+    return panel;
+  }
+  static bool HelpOpen() { return CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().IsActiveInHierarchy(); }
+
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  int shown = 0;
+  int listed = 0;
+};
+
+TEST_F(LargeScalePanelTest, EachOpeningTakesItsEventsIconFolderAndSettings) {
+  SelEventLargeScaleCtrl& panel = Build(8);
+  EXPECT_EQ(SelEventLargeScaleCtrl::GetPathEventChapterId(), 23);
+  EXPECT_EQ(panel.Settings().mapFilePath, "Gui/QuestMap/GUI_Map_Event_0008");
+  EXPECT_EQ(panel.Settings().mapDirection, glm::ivec2(1, 0));
+  ASSERT_TRUE(RunUntil([this] { return shown == 1; }));
+  EXPECT_EQ(listed, 1) << "the side panel is one of the hub's views";
+  ASSERT_TRUE(panel.ViewRoot());
+
+  // A second large event loads its icons from its own chapter's folder, with the settings of an event without a
+  // record.
+  panel.Dest();
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(9)});
+  EXPECT_EQ(SelEventLargeScaleCtrl::GetPathEventChapterId(), 24);
+  EXPECT_EQ(panel.Settings().mapFilePath, "Gui/QuestMap/GUI_Map_Event_0001");
+  EXPECT_EQ(panel.Settings().mapDirection, glm::ivec2(0, 1));
+  ASSERT_TRUE(RunUntil([this] { return shown == 2; }));
+}
+
+TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
+  SelEventLargeScaleCtrl& panel = Build(8);
+  EXPECT_TRUE(HelpOpen());
+  EXPECT_THAT(SelEventLargeScaleCtrl::GetTipsFilePath(8),
+              testing::ElementsAre("Texture2D/Tutorial_Window/Event_Map/008/page_01",
+                                   "Texture2D/Tutorial_Window/Event_Map/008/page_02"));
+  EXPECT_EQ(SelEventLargeScaleCtrl::GetTipsFilePath(9).size(), 4U);
+  ASSERT_TRUE(Answered());
+  ASSERT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+
+  // The hub sets the panel up again right after it is made: the help is recorded as seen by then.
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(8)});
+  EXPECT_FALSE(HelpOpen());
+  RunFrames(3);
+  EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
+}
+
+}  // namespace
+
+namespace {
+
+// The marks of map 211 of the panel world, whose group holds quests 21111 and 21112.
+class LargeScaleMarksTest : public PanelWorld<ShellTest> {
+ protected:
+  LargeScaleMarksTest() { BuildTables(); }
+  static const QuestStaticMap& Map() { return *DataManager::DmQuest().QuestStaticData->mapDataMap.at(211); }
+  // Each quest: 0 unplayed, 1 cleared, 2 cleared with every mission.
+  static QuestDynamicData Progress(int first, int second) {
+    QuestDynamicData progress;
+    const auto add = [&progress](int id, int state) {
+      progress.Merge({.quest_id = id, .eval = state == 2 ? 0b111 : 0b001, .clear_num = state > 0 ? 1 : 0});
+    };
+    add(21111, first);
+    add(21112, second);
+    return progress;
+  }
+};
+
+TEST_F(LargeScaleMarksTest, TheNewMarkFollowsTheChaptersMarkerAndTheCompleteMarkEveryQuest) {
+  using LargeScaleRules::MarksOf;
+  struct Case {
+    int first, second;
+    bool open, early, last;
+    std::optional<int> marker;
+    std::string variant;
+    bool newShown, complete;
+  };
+  const Case kCases[] = {
+      // No chapter: the new mark while every quest is new.
+      {0, 0, true, false, false, std::nullopt, "DEFAULT", true, false},
+      {1, 0, true, false, false, std::nullopt, "DEFAULT", false, false},
+      // A bare marker: only on an open map whose time has come.
+      {0, 0, true, false, false, 1, "MUJI", true, false},
+      {0, 0, false, false, false, 1, "MUJI", false, false},
+      {0, 0, true, true, false, 1, "MUJI", false, false},
+      // Any other marker: on the highest playable map only.
+      {2, 2, true, false, true, 0, "DEFAULT", true, true},
+      {0, 0, true, false, false, 0, "DEFAULT", false, false},
+      {2, 1, true, false, false, 0, "DEFAULT", false, false},
+  };
+  for (const Case& c : kCases) {
+    const LargeScaleRules::Marks marks = MarksOf(Map(), Progress(c.first, c.second), c.open, c.early, c.last, c.marker);
+    EXPECT_EQ(marks.variant, c.variant) << c.first << c.second << c.open << c.early << c.last;
+    EXPECT_EQ(marks.newShown, c.newShown) << c.first << c.second << c.open << c.early << c.last;
+    EXPECT_EQ(marks.complete, c.complete) << c.first << c.second;
+    EXPECT_TRUE(marks.visible);
+  }
+  // A map hidden from the start shows once it is open.
+  QuestStaticMap hidden = Map();
+  hidden.StartHideFlag = true;
+  EXPECT_FALSE(MarksOf(hidden, Progress(0, 0), false, false, false, 0).visible);
+  EXPECT_TRUE(MarksOf(hidden, Progress(0, 0), true, false, false, 0).visible);
+}
+
+}  // namespace
+
+namespace {
+
+// A large event of chapter 25 over a map built in the test: group "Route3" holds point 03, group "Route12" points 01
+// and 02, so the map visits Route12 first. Map 251 is open, 252 needs the event's paid key (30102), 253 is hidden
+// until it opens tomorrow.
+class LargeScaleMapTest : public PanelWorld<ShellTest> {
+ protected:
+  LargeScaleMapTest() {
+    AddRows<MstEventData>({{.eventId = 8,
+                            .eventCategory = ToInt(EventCategory::Large),
+                            .eventChapterId = 25,
+                            .startDatetime = TimeInDays(-1),
+                            .endDatetime = TimeInDays(20),
+                            .paidItemId = 30102}});
+    AddRows<MstQuestChapterData>({{.chapterId = 25, .category = 5}});
+    AddRows<MstQuestMapData>({{.mapId = 251, .chapterId = 25, .mapName = "碼頭", .mapObjName = "Isle_01"},
+                              {.mapId = 252, .chapterId = 25, .mapName = "橋", .mapObjName = "Isle_02"},
+                              {.mapId = 253,
+                               .chapterId = 25,
+                               .mapName = "洞窟",
+                               .mapObjName = "Isle_03",
+                               .startDatetime = TimeInDays(1),
+                               .startHideFlag = 1}});
+    AddRows<MstQuestQuestgroupData>({{.questGroupId = 2511, .mapId = 251},
+                                     {.questGroupId = 2521, .mapId = 252},
+                                     {.questGroupId = 2531, .mapId = 253, .startDatetime = TimeInDays(1)}});
+    AddRows<MstQuestQuestoneData>(
+        {{.questOneId = 25111, .questGroupId = 2511},
+         {.questOneId = 25211, .questGroupId = 2521, .openKeyItemId = 30102, .openKeyItemNum = 1},
+         {.questOneId = 25311, .questGroupId = 2531}});
+    BuildTables();
+    // The first two maps are playable: the player has their quests.
+    for (const int quest : {25111, 25211}) DataManager::DmQuest().QuestDynamicData->Merge({.quest_id = quest});
+    server.Answer<NewFlgUpdateCmd>();
+    Node& group3 = Node::CreatePanel("Route3", point);
+    Node& group12 = Node::CreatePanel("Route12", point);
+    Node& anchor3 = Anchor("Isle_03", Node::CreatePanel("Tex", group3));
+    Node& tex12 = Node::CreatePanel("Tex", group12);
+    Node& anchor1 = Anchor("Isle_01", tex12);
+    Node& anchor2 = Anchor("Isle_02", tex12);
+    Line("Line01", Node::CreatePanel("Line", group12), anchor1, anchor2);
+    Line("Line01", Node::CreatePanel("Line", group3), anchor2, anchor3);
+  }
+  static Node& Anchor(std::string name, Node& parent) {
+    Node& node = Node::CreatePanel(std::move(name), parent);
+    node.GetRect().SetSizeDelta({120, 120});
+    return node;
+  }
+  static void Line(std::string name, Node& parent, Node& from, Node& to) {
+    auto& line = Node::CreatePanel(std::move(name), parent).Add<BezierLine>();
+    line.m_start = line.m_controll = from;
+    line.m_end = to;
+  }
+
+  SelEventLargeScaleCtrl& Build() {
+    auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+    panel.Init({.pointTouchCB = Unowned([this](Node& area) { tapped = area.Name(); })},
+               {.eventData = DataManager::DmEvent().GetEventData(8)});
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+    panel.GuiData()->SetupMapData(map, IMapData::CreateCarObjList(map), 25);
+    panel.SetupMapData(false, Unowned([this](Node& area) { tapped = area.Name(); }), 25, 0);
+    return panel;
+  }
+
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  Node& map = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "GUI_Map_Event");
+  Node& point = Node::CreatePanel("Point", map);
+  std::string tapped;
+};
+
+TEST_F(LargeScaleMapTest, PointsStandInTheirGroupsOrderWithTheirLocksLinesAndCar) {
+  SelEventLargeScaleCtrl& panel = Build();
+  const MapDataGUI& view = *panel.MapData();
+  std::vector<std::string> names;
+  for (const MapPointRouteGUI& route : view.mapPointRoutes) names.push_back(route.GetName());
+  EXPECT_THAT(names, testing::ElementsAre("Isle_01", "Isle_02", "Isle_03"));
+
+  const MapPointRouteGUI& open = view.mapPointRoutes.at(0);
+  const MapPointRouteGUI& keyed = view.mapPointRoutes.at(1);
+  const MapPointRouteGUI& hidden = view.mapPointRoutes.at(2);
+  EXPECT_EQ(open.mapPoint.pointRtf->Name(), "251");
+  EXPECT_EQ(open.mapPoint.Txt_MapName->Text(), "碼頭");
+  EXPECT_FALSE(open.mapPoint.markLockCtrl->IsActive());
+  EXPECT_FALSE(open.mapPoint.Mark_LockReason->GetNode().IsActive());
+  EXPECT_TRUE(open.routeList.empty());
+
+  // The paid key's sign on the keyed point; the line to it is its own.
+  EXPECT_TRUE(keyed.mapPoint.markLockCtrl->IsActive());
+  const CguiReplaceSpriteCtrl& reason = *keyed.mapPoint.Mark_LockReason;
+  EXPECT_TRUE(reason.GetNode().IsActive());
+  EXPECT_EQ(reason.GetNode().Require<ui::Image>().GetSprite(),
+            reason.GetSpriteById(SelEventLargeScaleCtrl::LockByPaidKeyReplaceId));
+  ASSERT_EQ(keyed.routeList.size(), 1U);
+  EXPECT_EQ(keyed.routeList.front()->GetColor(), Color(1, 1, 1, 1)) << "its map is playable";
+
+  // Hidden until it opens, with its line.
+  EXPECT_FALSE(hidden.baseObj->IsActive());
+  ASSERT_EQ(hidden.routeList.size(), 1U);
+  EXPECT_FALSE(hidden.routeList.front()->GetNode().IsActive());
+
+  // The first car stands on the first route's point.
+  ASSERT_TRUE(view.mapCar);
+  EXPECT_TRUE(view.carObjList.at(0)->IsActive());
+  EXPECT_FALSE(view.carObjList.at(1)->IsActive());
+  EXPECT_EQ(view.mapCar->GetNode().Position(), open.baseObj->Position());
+}
+
+TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
+  SelEventLargeScaleCtrl& panel = Build();
+  const MapPointRouteGUI& keyed = panel.MapData()->mapPointRoutes.at(1);
+  const auto locked = [&keyed] {
+    return keyed.mapPoint.markLockCtrl->IsActive() && keyed.mapPoint.Mark_LockReason->GetNode().IsActive();
+  };
+  ASSERT_TRUE(locked());
+
+  server.Refuse<QuestOpenCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  panel.RequestUseUnlockItem(252);
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+  RunFrames(5);
+  EXPECT_TRUE(locked()) << "the records are as they were";
+
+  server.Answer<QuestOpenCmd>({.oepn_quest = {.quest_id = 25211, .open_key_flag = 1}});
+  panel.RequestUseUnlockItem(252);
+  ASSERT_TRUE(RunUntil([&] { return !keyed.mapPoint.markLockCtrl->IsActive() && Answered(); }));
+  RunFrames(5);
+  EXPECT_FALSE(keyed.mapPoint.Mark_LockReason->GetNode().IsActive());
+  const auto sent = server.Requests<QuestOpenCmd>();
+  ASSERT_EQ(sent.size(), 2U);
+  EXPECT_EQ(sent.back().quest_id, 25211);
+  // A map without a point asks for nothing.
+  panel.RequestUseUnlockItem(999);
+  RunFrames(5);
+  EXPECT_EQ(server.Requests<QuestOpenCmd>().size(), 2U);
+}
+
+}  // namespace

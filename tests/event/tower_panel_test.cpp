@@ -1,0 +1,159 @@
+#include "core/scene/scene_manager.h"
+#include "data/event/data_manager_event.h"
+#include "data/mst/mst_event.h"
+#include "event/tower/sel_event_tower_ctrl.h"
+#include "tests/quest/panels/panel_fixture.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+
+namespace {
+
+// The tower event 7 of chapter 23 (maps 231, 232 and 233), whose hard mode opens with quest 23111 a day after noon;
+// event 8 keeps the other slot of the stored records. The player entered the hub two days after noon.
+class TowerPanelTest : public PanelWorld<ShellTest> {
+ protected:
+  TowerPanelTest() {
+    const auto event = [](int id, EventCategory category) {
+      return ORVFW::Mst::MstEventData{.eventId = id,
+                                      .eventCategory = ToInt(category),
+                                      .eventChapterId = 23,
+                                      .hardopenQuestid = 23111,
+                                      .eventCoinId = 30101,
+                                      .startDatetime = TimeInDays(-1),
+                                      .endDatetime = TimeInDays(20)};
+    };
+    AddRows<ORVFW::Mst::MstEventData>({event(7, EventCategory::Tower), event(8, EventCategory::WildRelease)});
+    BuildTables();
+    TimeManager::SetServerStartTime(TimeInDays(2));
+  }
+
+  // Built as the hub does, which then shows the page.
+  SelEventTowerCtrl& Build() {
+    const int before = shown;
+    auto& panel = Node::CreatePanel("SelEventTower", hub).Add<SelEventTowerCtrl>();
+    panel.Init({.reqNextSequenceCB = Unowned([this] { ++shown; }),
+                .getTimeStampInSceneCB = Unowned([this] { return entered; }),
+                .reqChapterSelectCB = Unowned([this, &panel] { picked.push_back(panel.MapId()); })},
+               {.eventData = DataManager::DmEvent().GetEventData(7)});
+    EXPECT_TRUE(RunUntil([this, before] { return shown == before + 1; }));
+    if (panel.GuiData()) panel.GuiData()->eventSelect.baseObj->SetActive(true);
+    return panel;
+  }
+  void Redraw(SelEventTowerCtrl& panel) {
+    panel.UpdateDecoration();
+    RunFrames(45);
+  }
+  static bool Locked(const Ref<MarkLockCtrl>& lock) { return lock->GetNode().IsActive(); }
+  static void CloseWindows() {
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+    CanvasManager::HdlCmnReleaseConditionWindowCtrl().Window().GetNode().SetActive(false);
+  }
+  // The stored record of the other event, as another panel wrote it since the tower's panel was built.
+  void StoreOtherEventsHelp() {
+    std::vector<ReleaseEffects> list = DataManager::DmEvent().GetReleaseEffectsList();
+    ReleaseEffects other(DataManager::DmEvent().GetEventData(8));
+    other.TutorialPhase = 1;
+    for (ReleaseEffects& slot : list) {
+      if (slot.EventId == 0 || slot.EventId == 8) {
+        slot = other;
+        break;
+      }
+    }
+    server.Answer<NewFlgUpdateCmd>();
+    DataManager::DmEvent().RequestUpdateReleaseEffects(list);
+    ASSERT_TRUE(Answered());
+  }
+
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  DateTime entered = Noon().AddDays(2);
+  int shown = 0;
+  std::vector<int> picked;
+};
+
+TEST_F(TowerPanelTest, TheHardUnlockPlaysOnceKeepsWhatAnotherEventStoredAndIsNotPlayedByALaterBuild) {
+  Progress({Cleared(23111)});
+  server.Answer<NewFlgUpdateCmd>();
+  SelEventTowerCtrl& panel = Build();
+  ASSERT_TRUE(Answered()) << "the first build opens the help and stores it";
+  CloseWindows();
+  const auto& gui = panel.GuiData()->eventSelect;
+  EXPECT_TRUE(Locked(gui.Btn_HardMarkLockCtrl));
+  EXPECT_EQ(gui.Btn_HardMarkLockCtrl->GetText(), "森林第一話通關\n6/11 12:00 以後");
+  StoreOtherEventsHelp();
+
+  server.Answer<QuestCmd>();
+  server.Answer<NewFlgUpdateCmd>();
+  Redraw(panel);
+  ASSERT_TRUE(Answered());
+  EXPECT_FALSE(Locked(gui.Btn_HardMarkLockCtrl));
+  ASSERT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 3U);
+  EXPECT_EQ(DataManager::DmEvent().GetReleaseEffects(7).value().ReleaseIdList.at(0), 1);
+  EXPECT_EQ(DataManager::DmEvent().GetReleaseEffects(8).value().TutorialPhase, 1)
+      << "the unlock sent the list as it stands, not as it stood when the page was built";
+
+  // No answer is scripted for another send, which would fail the test.
+  Redraw(panel);
+  Redraw(panel);
+  EXPECT_FALSE(Locked(gui.Btn_HardMarkLockCtrl));
+  EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 3U);
+
+  // Another panel built after the flag was stored shows the mode open at once, with neither help nor unlock.
+  panel.GetNode().Destroy();
+  RunFrames(1);
+  SelEventTowerCtrl& again = Build();
+  Redraw(again);
+  EXPECT_FALSE(Locked(again.GuiData()->eventSelect.Btn_HardMarkLockCtrl));
+  EXPECT_FALSE(CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().IsActiveInHierarchy());
+  EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 3U);
+}
+
+TEST_F(TowerPanelTest, ALockedModeTellsItsConditionsAndLeavesTheMapAsItWas) {
+  Progress({Cleared(23111), Fresh(23211)});
+  entered = Noon().AddHours(23);
+  server.Answer<NewFlgUpdateCmd>();
+  SelEventTowerCtrl& panel = Build();
+  ASSERT_TRUE(Answered());
+  CloseWindows();
+  Redraw(panel);
+  const auto& gui = panel.GuiData()->eventSelect;
+  EXPECT_TRUE(Locked(gui.Btn_HardMarkLockCtrl)) << "the hub was entered before the hard mode's time";
+  EXPECT_EQ(gui.Num_Txt_Day->Text(), "6/9 ～  6/15 12:00 為止");
+  EXPECT_FALSE(gui.Txt_Mission_Num->GetNode().Parent()->IsActive()) << "no mission waits";
+  EXPECT_TRUE(gui.eventInfo[0].baseObj->IsActive());
+  EXPECT_FALSE(gui.eventInfo[1].baseObj->IsActive()) << "the event has one coin";
+
+  Tap(gui.Btn_Main->GetNode());
+  ASSERT_EQ(picked, std::vector<int>{231});
+  Tap(gui.Btn_Hard->GetNode());
+  EXPECT_EQ(panel.MapId(), 231) << "a locked mode keeps the map picked before";
+  EXPECT_EQ(picked.size(), 1U);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlCmnReleaseConditionWindowCtrl().Window().FinishedOpen(); }));
+  Node& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl().GetNode();
+  EXPECT_EQ(TextAt(window, "Base/Window/Grid/OpenInfo_01/Txt_LockInfo"), "森林第一話通關");
+  EXPECT_TRUE(window.At("Base/Window/Grid/OpenInfo_01/Mark_Clear").IsActive()) << "its quest is cleared";
+  EXPECT_EQ(TextAt(window, "Base/Window/Grid/OpenInfo_02/Txt_LockInfo"), "6/11 12:00 以後");
+  EXPECT_FALSE(window.At("Base/Window/Grid/OpenInfo_02/Mark_Clear").IsActive()) << "its time lies ahead";
+}
+
+TEST_F(TowerPanelTest, TheSameEventReusesItsPageAndAnotherLayoutBuildsItAnew) {
+  server.Answer<NewFlgUpdateCmd>();
+  SelEventTowerCtrl& panel = Build();
+  ASSERT_TRUE(Answered());
+  CloseWindows();
+  const Ref<Node> page = panel.GuiData()->eventSelect.baseObj;
+  panel.Dest();
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(7)});
+  EXPECT_EQ(shown, 2) << "a built page hands over in the same frame";
+  EXPECT_EQ(panel.GuiData()->eventSelect.baseObj, page);
+
+  DataManager::DmEvent().GetEventData(7)->modeUIType = 2;
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(7)});
+  ASSERT_TRUE(RunUntil([this] { return shown == 3; }));
+  RunFrames(1);
+  EXPECT_FALSE(page) << "the page of the old layout is gone";
+  EXPECT_EQ(panel.UIType(), 2);
+  EXPECT_EQ(panel.LoadAssetPath(), SelEventTowerCtrl::kAssetPath);
+}
+
+}  // namespace
