@@ -1,10 +1,10 @@
 // The event panels of the quest hub and their how-to-play pages behind the help button.
 #include "app/wiring.h"
 #include "core/upcall.h"
-#include "event/coop/sel_event_coop_ctrl.h"
 #include "event/chara_grow/sel_event_chara_grow_ctrl.h"
-#include "event/tower/sel_event_tower_ctrl.h"
+#include "event/coop/sel_event_coop_ctrl.h"
 #include "event/large_scale/sel_event_large_scale_ctrl.h"
+#include "event/tower/sel_event_tower_ctrl.h"
 #include "event/wild_release/sel_event_wild_release_ctrl.h"
 #include "ui/shell/event_panel.h"
 #include "ui/shell/feature_windows.h"

@@ -254,4 +254,3 @@ void QuestEventEntries::OnClickButtonCharaGrow(CguiButtonCtrl& button) {
   if (!charaGrow || &button != charaGrow->Btn_Schedule.Get()) return;
   host_.OpenQuestScheduleWindow();
 }
-
