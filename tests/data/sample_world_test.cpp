@@ -73,9 +73,11 @@ void ExpectKnownItemsAndOpenPeriods(const MstManager& mst, std::int64_t now, con
 }
 
 // Every time that ends a period in the packed table lies far ahead, so that no period of the sample world ends
-// whenever the tests run, and the sandbox's calendar renews it for ever.
+// whenever the tests run, and the sandbox's calendar renews it for ever. A co-op event's hard quests come and go within
+// its turn, which the calendar ends as the next event opens: their windows are the days of that turn.
 template <class Row>
 void ExpectLastingPeriods(const std::filesystem::path& packed, const Row&) {
+  if constexpr (Row::kType == MstType::EVENT_COOP_HARD_QUEST_DATA) return;
   const std::filesystem::path file = packed / (EnumName(Row::kType) + ".json");
   const std::optional<std::string> text = ReadFile(file);
   ASSERT_TRUE(text) << file;

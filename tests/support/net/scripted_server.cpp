@@ -19,6 +19,7 @@ ScriptedServer::ScriptedServer() : http_([this](const LocalServer::Request& requ
 ScriptedServer::~ScriptedServer() {
   const std::scoped_lock lock(mutex_);
   isWithholding_ = false;
+  isClosing_ = true;
   released_.notify_all();
 }
 
@@ -30,7 +31,7 @@ LocalServer::Answer ScriptedServer::Handle(const LocalServer::Request& request) 
   std::unique_lock lock(mutex_);
   received_.push_back({endpoint, request.method, form, sandbox::Unscramble(form).value_or(form), request.headers});
   const Reply reply = Next(endpoint);
-  isWithholding_ = reply.withheld;
+  isWithholding_ = reply.withheld && !isClosing_;
   released_.notify_all();
   released_.wait(lock, [this] { return !isWithholding_; });
 

@@ -88,6 +88,9 @@ class ScriptedServer : public Tracked {
   mutable std::mutex mutex_;
   std::condition_variable released_;
   bool isWithholding_ = false;
+  // Set as the server goes: a withheld request that arrives only then is answered at once, or the server's thread,
+  // which the end joins, would wait for ever.
+  bool isClosing_ = false;
   std::map<std::string, std::deque<Reply>> replies_;
   std::map<std::string, Reply> standing_;
   std::vector<Received> received_;
