@@ -54,7 +54,7 @@ Outcome OutcomeOf(const Battle& b, bool won) {
 }
 
 // The battle scene as the game registers it (the scene manager keeps it from one visit to the next), but seeding the
-// presentation's stream just before its enable, where it draws the seed of the rules' stream, and noting how the battle
+// game's sources just before its enable, where it draws the seed of the battle's stream, and noting how the battle
 // stood as its end step was entered (the clear then lifts the fallen for its pose) and when that step asked for the
 // next scene.
 class WatchedScene final : public SceneBattle {
@@ -117,10 +117,10 @@ class SceneOnAuto : public SampleWorld {
     ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
   }
 
-  // The seed that the scene draws for its rules from the presentation's stream.
+  // The seed that the scene draws for its battle from the rules' source.
   std::uint64_t RulesSeed() const {
     SeedGameRandom(seed);
-    return static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff));
+    return static_cast<std::uint64_t>(RulesRandom().Range(0, 0x7fffffff));
   }
 
   // The battle of `args` played at once by the rules, from a set-up of its own.
@@ -191,7 +191,7 @@ class SceneOnAuto : public SampleWorld {
     RunFrames(3);
   }
 
-  // The presentation's seed before the scene's enable.
+  // The game's seed before the scene's enable.
   std::uint64_t seed = 20;
   WatchedScene* scene_ = nullptr;
 };
