@@ -70,8 +70,7 @@ QuestListBarCmnInfo::QuestListBarCmnInfo(Node& root) : View(root) {
 }
 
 QuestListBarCmnInfo::ListFacts QuestListBarCmnInfo::ForList(const SelectData& selectData, bool enableChangeColor) {
-  return ForList(selectData, enableChangeColor,
-                 DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory));
+  return ForList(selectData, enableChangeColor, DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory));
 }
 
 QuestListBarCmnInfo::ListFacts QuestListBarCmnInfo::ForList(const SelectData& selectData, bool enableChangeColor,
