@@ -199,8 +199,10 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
   } else {
     plan.way = Plan::Way::kPicture;
   }
-  // A sky fills what the items leave, so only a plain background stays plain around them.
-  const bool bounded = plan.smooths && plan.effects.empty() && camera.clear != ClearMode::kSky;
+  // A sky fills what the items leave, so only a plain background stays plain around them. Of the cameras that cover,
+  // only those with pictures of their own are bounded: those of the screen see the whole of it as a rule.
+  const bool bounded =
+      plan.smooths && plan.effects.empty() && (!plan.covers || (camera.target && camera.clear != ClearMode::kSky));
   if (const std::optional<PixelRect> touched = bounded ? plan.pass->Extent(plan.pixels.size) : std::nullopt) {
     const PixelRect whole{{}, plan.pixels.size};
     plan.smoothed = Grown(*touched, plan.pixels.size.y / kOutlineShare + 2, whole);
