@@ -174,7 +174,7 @@ void SceneBattle::OnCreateScene() {
 bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
 
 void SceneBattle::OnEnableScene(const Shared<SceneArgs>& args) {
-  rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(GameRandom().Range(0, 0x7fffffff)));
+  rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(RulesRandom().Range(0, 0x7fffffff)));
   state_.battle = std::make_unique<Battle>(rulesRandom_, state_.view);
   state_.fighters.Reset();
   state_.machine = {};

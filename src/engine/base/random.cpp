@@ -9,6 +9,14 @@ SeededRandom& GameSource() {
   return source;
 }
 
+SeededRandom& RulesSource() {
+  static SeededRandom source(std::random_device{}());
+  return source;
+}
+
+// Keeps the rules' stream apart from the game's for every seed.
+constexpr std::uint64_t kRulesStream = 0x5171e0a3c2d4b6f1;
+
 }  // namespace
 
 // SplitMix64.
@@ -32,4 +40,9 @@ float SeededRandom::Range(float least, float most) {
 
 RandomSource& GameRandom() { return GameSource(); }
 
-void SeedGameRandom(std::uint64_t seed) { GameSource() = SeededRandom(seed); }
+RandomSource& RulesRandom() { return RulesSource(); }
+
+void SeedGameRandom(std::uint64_t seed) {
+  GameSource() = SeededRandom(seed);
+  RulesSource() = SeededRandom(seed ^ kRulesStream);
+}

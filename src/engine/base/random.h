@@ -39,4 +39,8 @@ class SeededRandom final : public RandomSource {
 
 // The source of screens and presentations; rules take theirs as a parameter. Main thread only.
 RandomSource& GameRandom();
+// The source that the game's own rules seed their streams from (a battle at its start), which no screen or
+// presentation draws from: a fixed seed repeats a battle however long the home's characters walked before it.
+RandomSource& RulesRandom();
+// Seeds both sources, each with a stream of its own.
 void SeedGameRandom(std::uint64_t seed);

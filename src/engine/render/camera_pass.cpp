@@ -148,8 +148,11 @@ struct Plan {
   bool smooths = false;
   bool startsFromTarget = false;
   int samples = 1;
-  // For a picture that is smoothed onto what lies below it: the part of it whose smoothing shows, and the larger part
-  // that smoothing reads. Elsewhere it stays clear, which leaves what lies below as it is.
+  // What a covering camera clears to.
+  Color background;
+  // For a smoothed picture: the part of it whose smoothing shows, and the larger part that smoothing reads. Elsewhere
+  // it stays clear, which leaves what lies below as it is, or the background of a camera that covers it: smoothing
+  // leaves a plain area as it is.
   std::optional<PixelRect> smoothed;
   std::optional<PixelRect> read;
 };
@@ -171,6 +174,7 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
   plan.effects = Where(camera.GetNode().GetAll<PostEffect>(), [](const auto& each) { return each->IsEnabled(); });
   plan.clearsDepth = camera.clear != ClearMode::kNothing;
   plan.covers = camera.clear == ClearMode::kColor || camera.clear == ClearMode::kSky;
+  plan.background = camera.background;
   const Display& display = Display::Get();
   const bool jagged = plan.clearsDepth && plan.pass->IsJagged();
   plan.samples = !camera.target && jagged ? display.Samples() : plan.target->Format().samples;
@@ -194,13 +198,16 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
     plan.way = Plan::Way::kSmoothedUnder;
   } else {
     plan.way = Plan::Way::kPicture;
-    const std::optional<PixelRect> touched =
-        plan.smooths && !plan.covers && plan.effects.empty() ? plan.pass->Extent(plan.pixels.size) : std::nullopt;
-    if (touched) {
-      const PixelRect whole{{}, plan.pixels.size};
-      plan.smoothed = Grown(*touched, plan.pixels.size.y / kOutlineShare + 2, whole);
-      plan.read = Grown(*plan.smoothed, kSmoothingReach, whole);
-    }
+  }
+  // A sky fills what the items leave, so only a plain background stays plain around them. Of the cameras that cover,
+  // only those with pictures of their own are bounded: those of the screen see the whole of it as a rule.
+  const bool bounded =
+      plan.smooths && plan.effects.empty() && (!plan.covers || (camera.target && camera.clear != ClearMode::kSky));
+  if (const std::optional<PixelRect> touched = bounded ? plan.pass->Extent(plan.pixels.size) : std::nullopt) {
+    const PixelRect whole{{}, plan.pixels.size};
+    plan.smoothed = Grown(*touched, plan.pixels.size.y / kOutlineShare + 2, whole);
+    plan.read = Grown(*plan.smoothed, kSmoothingReach, whole);
+    if (plan.smoothed == whole) plan.smoothed = plan.read = std::nullopt;
   }
   return plan;
 }
@@ -219,10 +226,20 @@ Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
   return picture;
 }
 
+// Around the part that is smoothed, a covering camera's picture is its background.
+void CoverAround(const Plan& plan) {
+  if (!plan.covers || !plan.smoothed) return;
+  plan.target->BeginDrawing(plan.pixels);
+  RenderTexture::Clear(plan.background, false);
+}
+
 void LayOver(RenderTexture& picture, const Plan& plan) {
   const Blend blend = plan.covers || plan.startsFromTarget ? Blend::kOpaque : Blend::kAlpha;
   // The edges are smoothed on the way to the target, after the effects, which need the depth of what was drawn.
-  if (plan.smooths) return SmoothEdges(picture, *plan.target, plan.pixels, blend, plan.smoothed);
+  if (plan.smooths) {
+    CoverAround(plan);
+    return SmoothEdges(picture, *plan.target, plan.pixels, blend, plan.smoothed);
+  }
   CopyRegion(picture, picture.Whole(), *plan.target, plan.pixels, blend);
 }
 
@@ -237,10 +254,13 @@ void Carry(Camera& camera, const Plan& plan) {
     case Plan::Way::kSmoothedUnder: {
       const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size});
       picture->BeginDrawing(picture->Whole());
+      if (plan.read) SetScissor(*plan.read);
       RenderTexture::Clear(camera.background, true);
       plan.pass->Draw(picture->Whole(), Pass::Part::kOpaque);
-      SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque);
+      CoverAround(plan);
+      SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, plan.smoothed);
       plan.target->BeginDrawing(plan.pixels, picture.Get());
+      if (plan.read) SetScissor({plan.pixels.min + plan.read->min, plan.read->size});
       return plan.pass->Draw(plan.pixels, Pass::Part::kSeeThrough);
     }
     case Plan::Way::kPicture:

@@ -38,8 +38,6 @@ DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 
 int IdOfName(const Node& node) { return QuestListRules::IdOfName(node.Name()); }
 
-bool IsHard(const QuestUtil::SelectData& selection) { return QuestUtil::IsHardMode(selection); }
-
 Shared<QuestStaticMap> MapOf(const QuestUtil::SelectData& selection) {
   return ValueOr(Quests().QuestStaticData->mapDataMap, selection.mapId);
 }
@@ -138,8 +136,10 @@ void QuestButtonGroupCtrl::Setup(SetupParam param) {
 
   const auto groups = QuestListRules::SortedGroups(*map);
   groupCount_ = Count(groups);
-  isHard_ = IsHard(selectData);
-  barFacts_ = QuestUtil::QuestListBarCmnInfo::ForList(selectData, true);
+  // One walk of the playable quests for what the bars share.
+  const std::vector<int> categoryMaps = Quests().GetPlayableMapIdList(selectData.questCategory);
+  isHard_ = QuestUtil::IsHardMode(*Quests().QuestStaticData, categoryMaps, selectData);
+  barFacts_ = QuestUtil::QuestListBarCmnInfo::ForList(selectData, true, categoryMaps);
   TwoOrMoreQuestGroup_ = groupCount_ > 1;
   for (GuiQuestGroup& bar : questGroupList) {
     bar.imageYajiOpen->GetNode().Parent()->SetActive(TwoOrMoreQuestGroup_);

@@ -112,7 +112,10 @@ class CguiGradientCtrl : public Component {
   };
 
   std::optional<Gradient> GetGradientById(const std::string& id) const;
-  Color GetOutlineById(const std::string& id) const { return ValueOr(m_GradientList, id).outline; }
+  Color GetOutlineById(const std::string& id) const {
+    const auto found = m_GradientList.find(id);
+    return found != m_GradientList.end() ? found->second.outline : ExGradient{}.outline;
+  }
   // An id that is not in the table leaves the gradient and paints the outlines black.
   void SetGameObjectById(const std::string& id) const;
 

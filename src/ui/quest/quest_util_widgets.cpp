@@ -70,9 +70,13 @@ QuestListBarCmnInfo::QuestListBarCmnInfo(Node& root) : View(root) {
 }
 
 QuestListBarCmnInfo::ListFacts QuestListBarCmnInfo::ForList(const SelectData& selectData, bool enableChangeColor) {
-  DataManagerQuest& quests = DataManager::DmQuest();
-  return {.modeColorId = ModeColorId(*quests.QuestStaticData, quests.GetPlayableMapIdList(selectData.questCategory),
-                                     selectData, enableChangeColor),
+  return ForList(selectData, enableChangeColor, DataManager::DmQuest().GetPlayableMapIdList(selectData.questCategory));
+}
+
+QuestListBarCmnInfo::ListFacts QuestListBarCmnInfo::ForList(const SelectData& selectData, bool enableChangeColor,
+                                                            const std::vector<int>& playableMapIds) {
+  return {.modeColorId =
+              ModeColorId(*DataManager::DmQuest().QuestStaticData, playableMapIds, selectData, enableChangeColor),
           .staminaDiscount = StaminaDiscount(selectData.chapterId)};
 }
 
@@ -131,22 +135,23 @@ void QuestListBarCmnInfo::Setup(const SetupParam& param) const {
 
 void QuestListBarCmnInfo::SetupColors(std::string_view modeId, bool colorDifficulty, int discount) const {
   const std::string id(modeId);
-  const auto outlineOf = [&id](const Ref<CguiGradientCtrl>& gradient) { return gradient->GetOutlineById(id); };
   if (const Ref<CguiGradientCtrl> gradient = numDifficult->GetNode().Get<CguiGradientCtrl>();
       gradient && colorDifficulty) {
-    numDifficult->SetOutlineColor(outlineOf(gradient));
+    const Color outline = gradient->GetOutlineById(id);
+    numDifficult->SetOutlineColor(outline);
     if (const Ref<CguiTextCtrl> label = DifficultInfo->Find<CguiTextCtrl>("Txt_Difficult")) {
-      label->SetOutlineColor(outlineOf(gradient));
+      label->SetOutlineColor(outline);
     }
   }
   if (const Ref<CguiGradientCtrl> gradient = numStamina->GetNode().Get<CguiGradientCtrl>()) {
     const std::string staminaId = discount >= 0 ? "DISCOUNT" : id;
     gradient->SetGameObjectById(staminaId);
     numStamina->SetOutlineColor(gradient->GetOutlineById(staminaId));
+    const Color outline = gradient->GetOutlineById(id);
     if (const Ref<CguiTextCtrl> label = StaminaInfo->Find<CguiTextCtrl>("Txt_Stamina")) {
-      label->SetOutlineColor(outlineOf(gradient));
+      label->SetOutlineColor(outline);
     }
-    Item_Num_Use->SetOutlineColor(outlineOf(gradient));
+    Item_Num_Use->SetOutlineColor(outline);
   }
   for (const auto& colors : {colorDifficult, colorStamina}) {
     if (auto* image = colors->GetNode().Peek<ui::Image>()) image->SetColor(colors->GetGameObjectById(id));

@@ -67,6 +67,9 @@ class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
   explicit QuestListBarCmnInfo(Node& root);
 
   static ListFacts ForList(const SelectData& selectData, bool enableChangeColor);
+  // With the maps that the player can play in the selection's category, when the list has them already.
+  static ListFacts ForList(const SelectData& selectData, bool enableChangeColor,
+                           const std::vector<int>& playableMapIds);
   void Setup(const SetupParam& param) const;
   void SetActiveQuestInfo(bool active) const { goQuestInfo->SetActive(active); }
   void SetActiveIconItem(bool active) const { iconItemCtrl->GetNode().SetActive(active); }

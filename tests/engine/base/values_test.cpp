@@ -77,6 +77,22 @@ TEST(Random, IntegerRangesExcludeTheirTop) {
   EXPECT_LT(random.Range(INT32_MIN, INT32_MAX), INT32_MAX);
 }
 
+// Screens draw from the game's source as often as their frames ask; the rules' source goes on as seeded.
+TEST(Random, TheRulesSourceIgnoresTheGamesDraws) {
+  const auto rulesAfter = [](int gameDraws) {
+    SeedGameRandom(11);
+    for (int i = 0; i < gameDraws; ++i) GameRandom().Value();
+    std::vector<int> drawn;
+    for (int i = 0; i < 8; ++i) drawn.push_back(RulesRandom().Range(0, 0x7fffffff));
+    return drawn;
+  };
+  EXPECT_EQ(rulesAfter(0), rulesAfter(1000));
+  SeedGameRandom(11);
+  std::vector<int> game;
+  for (int i = 0; i < 8; ++i) game.push_back(GameRandom().Range(0, 0x7fffffff));
+  EXPECT_NE(game, rulesAfter(0));
+}
+
 TEST(Codecs, MatchKnownValuesAndRefuseDamage) {
   EXPECT_EQ(Md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(Crc32Of("6789", Crc32Of("12345")), 0xCBF43926);

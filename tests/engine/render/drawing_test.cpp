@@ -165,6 +165,53 @@ TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies
   EXPECT_EQ(changedOutside, 0);
 }
 
+// Something that the pass cannot place, so that the camera smooths all of its picture.
+class Unplaced final : public Drawable {
+ public:
+  Unplaced() { Display::Get().Add(*this); }
+  ~Unplaced() { Display::Get().Remove(*this); }
+  Unplaced(const Unplaced&) = delete;
+  Unplaced& operator=(const Unplaced&) = delete;
+  void Collect(const View& view, std::vector<DrawItem>& items) override {
+    if (view.camera) items.push_back({.drawable = this});
+  }
+  void Draw(const View& /*view*/, int /*part*/) override {}
+};
+
+TEST_F(DrawingTest, ACameraThatClearsSmoothsOnlyAroundWhatItSeesAndShowsItsBackgroundElsewhere) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.background = kBlue;
+  // Into a picture of its own, which keeps what it was given last.
+  camera.target = MakeShared<RenderTexture>(TargetFormat{.size = {160, 90}});
+  MeshRenderer& square = AddShape(Color::White(), {-4, 0, 0});
+  square.GetNode().SetLocalEuler({0, 0, 30});
+  MeshRenderer& glass = AddShape(kRed.WithAlpha(0.5F), {-3, 1, -1});
+  glass.GetMaterial().blend = Blend::kAlpha;
+  for (const ClearMode clear : {ClearMode::kColor, ClearMode::kDepth}) {
+    SCOPED_TRACE(static_cast<int>(clear));
+    // Drawn straight it is covered, then smoothed; over others, smoothed onto them.
+    camera.clear = clear;
+    if (clear == ClearMode::kDepth) AddCamera(-1, ClearMode::kColor, 1).target = camera.target;
+    const auto drawn = [&] {
+      RunFrames();
+      return camera.target->ReadPixels();
+    };
+    for (const float x : {-4.0F, 4.0F}) {
+      square.GetNode().SetLocalPosition({x, 0, 0});
+      glass.GetNode().SetLocalPosition({x + 1, 1, -1});
+      const Picture bounded = drawn();
+      const Picture whole = [&] {
+        const Unplaced unplaced;
+        return drawn();
+      }();
+      EXPECT_EQ(bounded.bytes, whole.bytes) << "at " << x;
+      EXPECT_GT(CountBlended(bounded, {kBlue, Color::White(), kRed, Color{0.5F, 0, 0.5F}, Color{1, 0.5F, 0.5F}}), 20);
+    }
+  }
+}
+
 TEST_F(DrawingTest, SeeThroughThingsGoBySortingOrderAndThenFarToNear) {
   MeshRenderer& near = AddShape(kRed.WithAlpha(0.5F), {0, 0, -1});
   MeshRenderer& far = AddShape(kGreen);
