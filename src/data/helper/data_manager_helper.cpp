@@ -1,6 +1,5 @@
 #include "data/helper/data_manager_helper.h"
 
-
 #include "core/prj_util.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"

@@ -7,7 +7,8 @@
 class SceneFriend final : public PanelSceneOf<SelFollowCtrl> {
  public:
   SceneFriend()
-      : PanelSceneOf({.scene = SceneName::SceneFriend, .title = "追隨", .back = PanelBack::kHome, .showAtEntry = false}) {}
+      : PanelSceneOf(
+            {.scene = SceneName::SceneFriend, .title = "追隨", .back = PanelBack::kHome, .showAtEntry = false}) {}
 
  private:
   void OnEnter(const Shared<SceneArgs>& args) override;

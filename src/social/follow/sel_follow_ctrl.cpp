@@ -135,8 +135,8 @@ void SelFollowCtrl::UpdateTab() {
 void SelFollowCtrl::UpdateAttributeFilter() {
   const TabType tab = selectTabType_;
   if (!IsListTab(tab)) return;
-  ListOf(tab) = tab == TabType::RECEIVE_VIEW ? Helpers().GetReceiveFollowHelperList()
-                                             : Helpers().GetSendFollowHelperList();
+  ListOf(tab) =
+      tab == TabType::RECEIVE_VIEW ? Helpers().GetReceiveFollowHelperList() : Helpers().GetSendFollowHelperList();
   ScrollOf(tab).ResizeFocesNoMove(ItemCount(Count(ListOf(tab))));
   SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
   sort.RegistSortCharaAttribute(static_cast<CharaDef::AttributeType>(std::max(FilterOf(tab), 0)));

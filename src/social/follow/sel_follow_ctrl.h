@@ -58,7 +58,9 @@ class SelFollowCtrl : public Component {
   Routine RequestSearchUser(int friendId);
   Routine RequestUser(Shared<HelperPackData> record);
 
-  HelperList& ListOf(TabType tab) { return tab == TabType::RECEIVE_VIEW ? receiveFollowHelperList_ : sendFollowHelperList_; }
+  HelperList& ListOf(TabType tab) {
+    return tab == TabType::RECEIVE_VIEW ? receiveFollowHelperList_ : sendFollowHelperList_;
+  }
   int& FilterOf(TabType tab) { return tab == TabType::RECEIVE_VIEW ? selectRcvFilter_ : selectSndFilter_; }
   SortType& SortTypeOf(TabType tab) { return tab == TabType::RECEIVE_VIEW ? rcvFollowSortType_ : sndFollowSortType_; }
   ReuseScroll& ScrollOf(TabType tab) const {
