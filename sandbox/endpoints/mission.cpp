@@ -5,6 +5,8 @@
 namespace sandbox {
 namespace {
 
+constexpr const char* kMissionLabel = "任務獎勵";
+
 void OnMissionList(Call& call, const MissionListRequest& request, MissionListResponse& response) {
   for (const MissionRule& rule : OpenMissions(call)) {
     if (!Contains(request.mission_types, static_cast<int>(rule.type))) continue;
@@ -19,7 +21,10 @@ std::vector<GachaResult> Claim(Call& call, const std::vector<AcceptMission>& cla
   for (const AcceptMission& claim : claims) {
     const MissionRule rule = ClaimMission(call, claim);
     Require((rule.type == MissionType::kSpecial) == special, "任務種類不正確");
-    prizes.push_back(GrantPrize(call, rule.rewardItemId, rule.rewardItemNum));
+    // What would pass its holding limit waits in the present box.
+    if (auto prize = GrantPrizeOrKeep(call, rule.rewardItemId, rule.rewardItemNum, kMissionLabel)) {
+      prizes.push_back(std::move(*prize));
+    }
   }
   MeasureMissions(call);
   return prizes;
@@ -27,6 +32,7 @@ std::vector<GachaResult> Claim(Call& call, const std::vector<AcceptMission>& cla
 
 void OnMissionBonusAccept(Call& call, const MissionBonusAcceptRequest& request, MissionBonusAcceptResponse& response) {
   Claim(call, OrEmpty(request.accept_mission_list), false);
+  response.assets.present_num = Count(call.GetAccount().presents);
   response.accept_result = 1;
 }
 SERVE(MissionBonusAccept);
@@ -34,6 +40,7 @@ SERVE(MissionBonusAccept);
 void OnMissionBonusSpecialAccept(Call& call, const MissionBonusSpecialAcceptRequest& request,
                                  MissionBonusSpecialAcceptResponse& response) {
   response.gacha_result = Claim(call, OrEmpty(request.accept_mission_list), true);
+  response.assets.present_num = Count(call.GetAccount().presents);
   response.accept_result = 1;
 }
 SERVE(MissionBonusSpecialAccept);

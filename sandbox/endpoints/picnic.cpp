@@ -42,13 +42,13 @@ void OnPicnicGetUserData(Call& call, const PicnicGetUserDataRequest& request, Pi
     response.picnicdata.energy = EnergyNow(call);
     return;
   }
-  SettlePicnic(call);
-  AnswerPicnic(call, response.picnicdata);
+  std::vector<LotteryItem> opened = SettlePicnic(call);
+  AnswerPicnic(call, response.picnicdata, std::move(opened));
 }
 SERVE(PicnicGetUserData);
 
 void OnPicnicSetCharaList(Call& call, const PicnicSetCharaListRequest& request, PicnicSetCharaListResponse& response) {
-  SettlePicnic(call);
+  std::vector<LotteryItem> opened = SettlePicnic(call);
   PicnicState& picnic = call.GetAccount().picnic;
   Require(request.chara_id_list.size() == picnic.charas.size(), "野餐成員的數量不正確");
   std::set<int> families;
@@ -66,12 +66,12 @@ void OnPicnicSetCharaList(Call& call, const PicnicSetCharaListRequest& request, 
     if (chara.chara_id == id) continue;
     chara = {.chara_id = id, .resttime = id > 0 ? CharaInterval(call, id) : 0};
   }
-  AnswerPicnic(call, response.picnicdata);
+  AnswerPicnic(call, response.picnicdata, std::move(opened));
 }
 SERVE(PicnicSetCharaList);
 
 void OnPicnicSetPlayList(Call& call, const PicnicSetPlayListRequest& request, PicnicSetPlayListResponse& response) {
-  SettlePicnic(call);
+  std::vector<LotteryItem> opened = SettlePicnic(call);
   PicnicState& picnic = call.GetAccount().picnic;
   Require(request.play_id_list.size() == picnic.plays.size(), "遊戲的數量不正確");
   std::set<int> plays;
@@ -87,12 +87,12 @@ void OnPicnicSetPlayList(Call& call, const PicnicSetPlayListRequest& request, Pi
     if (play.play_id == id) continue;
     play = {.play_id = id, .resttime = id > 0 ? PlayInterval(call, id) : 0};
   }
-  AnswerPicnic(call, response.picnicdata);
+  AnswerPicnic(call, response.picnicdata, std::move(opened));
 }
 SERVE(PicnicSetPlayList);
 
 void OnPicnicUseFood(Call& call, const PicnicUseFoodRequest& request, PicnicUseFoodResponse& response) {
-  SettlePicnic(call);
+  std::vector<LotteryItem> opened = SettlePicnic(call);
   Require(!request.itemList.empty(), "沒有選擇食物");
   std::map<int, int> pieces;
   for (const int id : request.itemList) ++pieces[id];
@@ -105,7 +105,7 @@ void OnPicnicUseFood(Call& call, const PicnicUseFoodRequest& request, PicnicUseF
   }
   for (const auto& [id, count] : pieces) Charge(call, id, count);
   call.GetAccount().picnic.energy += added;
-  AnswerPicnic(call, response.picnicdata);
+  AnswerPicnic(call, response.picnicdata, std::move(opened));
 }
 SERVE(PicnicUseFood);
 

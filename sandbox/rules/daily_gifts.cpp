@@ -10,6 +10,7 @@ namespace sandbox {
 namespace {
 
 constexpr int kRouletteGachaCategory = 7;
+constexpr const char* kLoginBonusLabel = "登入獎勵";
 
 struct RouletteSlot {
   const char* actionId;
@@ -43,7 +44,8 @@ std::vector<Bonus> GrantLoginBonuses(Call& call) {
     counter.receive = 0;
     for (const MstBonusData& reward : rewards) {
       if (reward.days != counter.days) continue;
-      Grant(call, reward.itemId, reward.itemNum);
+      // What would pass its holding limit waits in the present box; the day counts as received either way.
+      GrantPrizeOrKeep(call, reward.itemId, reward.itemNum, kLoginBonusLabel);
       counter.receive = 1;
     }
     bonuses.push_back(counter);

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "data/item/item_def.h"
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_picnic.h"
 #include "data/mst/mst_shop.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/prizes.h"
 #include "sandbox/rules/purchase_rules.h"
 
 namespace sandbox {
@@ -35,6 +37,20 @@ std::pair<int, int> PlayReward(const MstPicnicPlayTypeData& row, int tier) {
       return {row.getItemIdFirstpack, row.getItemNumFirstpack};
     default:
       return {row.getItemId, row.getItemNum};
+  }
+}
+
+// Grants a play's reward; a lottery is opened piece by piece, each opening noted.
+void GrantReward(Call& call, int itemId, int count, std::vector<LotteryItem>& opened) {
+  if (ItemDef::Id2Kind(itemId) != ItemDef::Kind::LOTTERY_ITEM) {
+    Grant(call, itemId, count);
+    return;
+  }
+  for (int piece = 0; piece < count; ++piece) {
+    const GachaResult prize = GrantPrize(call, itemId, 1);
+    opened.push_back({.before_item_id = itemId,
+                      .after_item = {.item_id = prize.item_id, .item_num = prize.item_num},
+                      .is_new = prize.is_new});
   }
 }
 
@@ -79,7 +95,8 @@ int EnergyNow(Call& call) {
   return static_cast<int>(std::max<std::int64_t>(picnic.energy - elapsed, 0));
 }
 
-void SettlePicnic(Call& call) {
+std::vector<LotteryItem> SettlePicnic(Call& call) {
+  std::vector<LotteryItem> opened;
   PicnicState& picnic = call.GetAccount().picnic;
   if (picnic.settled == 0) picnic.settled = call.now;
   const std::int64_t elapsed = std::max<std::int64_t>((call.now - picnic.settled) / kMillisecondsPerSecond, 0);
@@ -87,7 +104,7 @@ void SettlePicnic(Call& call) {
   picnic.settled += elapsed * kMillisecondsPerSecond;
   // The bonus tells of this call's drops alone.
   for (PicnicChara& chara : picnic.charas) chara.bonus_num = 0;
-  if (!AnyPlaced(picnic) || picnic.energy <= 0) return;
+  if (!AnyPlaced(picnic) || picnic.energy <= 0) return opened;
   const std::int64_t drained = std::min<std::int64_t>(elapsed, picnic.energy);
   picnic.energy -= static_cast<int>(drained);
 
@@ -113,16 +130,18 @@ void SettlePicnic(Call& call) {
     const auto* row = call.server.master.Find(&MstPicnicPlayTypeData::playTypeId, play.play_id);
     if (run.drops == 0 || !row) continue;
     const auto [itemId, num] = PlayReward(*row, tier);
-    if (itemId > 0 && num > 0) Grant(call, itemId, num * run.drops);
+    if (itemId > 0 && num > 0) GrantReward(call, itemId, num * run.drops, opened);
   }
+  return opened;
 }
 
-void AnswerPicnic(Call& call, Picnic& answer) {
+void AnswerPicnic(Call& call, Picnic& answer, std::vector<LotteryItem> opened) {
   const PicnicState& picnic = call.GetAccount().picnic;
   answer.charalist = picnic.charas;
   answer.playlist = picnic.plays;
   answer.energy = picnic.energy;
   call.ReportChanges(answer.assets);
+  if (!opened.empty()) answer.assets.lottery_item_list = std::move(opened);
 }
 
 }  // namespace sandbox

@@ -21,12 +21,13 @@ SlotRun RunSlot(std::int64_t rest, std::int64_t seconds, std::int64_t interval);
 // The count a pass's whole gain (in percent) makes of a drop; the extra over it is the pass's bonus.
 int WithBonus(int count, int gainPercent);
 
-// Brings the account's picnic up to the call's time, granting what dropped meanwhile.
-void SettlePicnic(Call& call);
+// Brings the account's picnic up to the call's time, granting what dropped meanwhile. A play's reward that is a lottery
+// is opened at once, each piece by itself; the openings are given back for the answer to report.
+[[nodiscard]] std::vector<LotteryItem> SettlePicnic(Call& call);
 // The energy left at the call's time, without settling.
 int EnergyNow(Call& call);
-// The answer's picnic: the slots, the energy and what changed in the holdings.
-void AnswerPicnic(Call& call, Picnic& answer);
+// The answer's picnic: the slots, the energy, what changed in the holdings and the lotteries that were opened.
+void AnswerPicnic(Call& call, Picnic& answer, std::vector<LotteryItem> opened = {});
 
 // The seconds between a friend's drops, and between a play's.
 std::int64_t CharaInterval(Call& call, int charaId);

@@ -26,4 +26,19 @@ GachaResult GrantPrize(Call& call, int itemId, int count) {
   return prize;
 }
 
+std::optional<GachaResult> GrantPrizeOrKeep(Call& call, int itemId, int count, const std::string& label) {
+  const ItemDef::Kind kind = ItemDef::Id2Kind(itemId);
+  if (kind == ItemDef::Kind::LOTTERY_ITEM) {
+    // What was drawn decides whether it fits.
+    const auto lineup = call.server.master.All(&MstItemLotteryLineup::lotteryItemId, itemId);
+    const MstItemLotteryLineup& drawn = DrawWeighted(call, lineup, &MstItemLotteryLineup::ratio);
+    return GrantPrizeOrKeep(call, drawn.itemId, drawn.itemNum * count, label);
+  }
+  if (kind != ItemDef::Kind::CHARA && !HasRoom(call, itemId, count)) {
+    SendToPresentBox(call, itemId, count, label);
+    return std::nullopt;
+  }
+  return GrantPrize(call, itemId, count);
+}
+
 }  // namespace sandbox

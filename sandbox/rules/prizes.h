@@ -1,6 +1,9 @@
 // Rewards whose outcome the player is shown: lotteries, and characters who may have joined before.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "net/protocol/gacha.h"
 #include "sandbox/frame/call.h"
 
@@ -18,5 +21,8 @@ const Entry& DrawWeighted(Call& call, const std::vector<Entry>& entries, int Ent
 
 // Like Grant, but a lottery item is drawn once first, and a character who is held already leaves her duplicate item.
 GachaResult GrantPrize(Call& call, int itemId, int count);
+// A reward: given as GrantPrize gives it, or kept in the present box under `label` when it would pass its holding
+// limit (the stack's, or the photo box's room). None when it went to the box. A character always fits.
+std::optional<GachaResult> GrantPrizeOrKeep(Call& call, int itemId, int count, const std::string& label);
 
 }  // namespace sandbox

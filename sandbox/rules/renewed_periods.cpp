@@ -1,5 +1,8 @@
 #include "sandbox/rules/renewed_periods.h"
 
+#include <map>
+#include <type_traits>
+
 #include "data/mst/mst_campaign.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_gacha.h"
@@ -37,23 +40,73 @@ Period PeriodAt(Cycle cycle, std::int64_t now) {
 bool IsRenewed(const MstBonusPresetData& preset) { return !preset.bonusLoopFlg && !preset.totalFlg; }
 bool IsRenewed(const auto&) { return true; }
 
+// The turns of the events, by event and by banner.
+struct Turns {
+  std::map<int, Period> byEvent;
+  std::map<int, Period> byBanner;
+};
+
+// An event's flags take one of the player's two slots, so no more than two events may run at once. The one that
+// began first stands for ever; the others take turns in the order they begin, each ending when the next one opens.
+Turns TurnsOf(std::string_view eventsJson) {
+  auto events = FromJson<std::vector<MstEventData>>(eventsJson);
+  std::ranges::sort(events, {},
+                    [](const MstEventData& event) { return std::pair(event.startDatetime, event.eventId); });
+  Turns turns;
+  for (std::size_t i = 1; i < events.size(); ++i) {
+    const MstEventData& event = events[i];
+    Period turn = {event.startDatetime, event.endDatetime + kLastSecond};
+    if (i + 1 < events.size()) turn.next = std::min(turn.next, events[i + 1].startDatetime);
+    turns.byEvent[event.eventId] = turn;
+    if (event.eventBannerId != 0) turns.byBanner[event.eventBannerId] = turn;
+  }
+  return turns;
+}
+
+// The turn that a row runs in: an event's own, and that of the event whose banner it is.
+std::optional<Period> TurnOf(const Turns& turns, const auto& row) {
+  const std::map<int, Period>* byId = nullptr;
+  int id = 0;
+  if constexpr (std::is_same_v<std::decay_t<decltype(row)>, MstEventData>) {
+    byId = &turns.byEvent;
+    id = row.eventId;
+  } else if constexpr (std::is_same_v<std::decay_t<decltype(row)>, MstEventBannerData> ||
+                       std::is_same_v<std::decay_t<decltype(row)>, MstBannerData>) {
+    byId = &turns.byBanner;
+    id = row.id;
+  }
+  if (byId == nullptr || !byId->contains(id)) return std::nullopt;
+  return byId->at(id);
+}
+
 template <class Row, Cycle kCycle>
-std::string Renew(std::string_view json, std::int64_t now) {
+std::string Renew(std::string_view json, std::int64_t now, const Turns& turns) {
   const Period period = PeriodAt(kCycle, now);
   auto rows = FromJson<std::vector<Row>>(json);
   for (Row& row : rows) {
     auto [start, end] = PeriodOf(row);
+    const std::optional<Period> turn = TurnOf(turns, row);
+    if (turn) {
+      // A banner shows its event's turn only.
+      start = std::max(start, turn->start);
+      if (turn->next <= now) {
+        end = std::min(end, turn->next - kLastSecond);
+        continue;
+      }
+    }
     // One that has not begun yet, or that ends by itself, keeps its period.
-    if (!IsRenewed(row) || start > now || end - now < kOpenEndedAfter) continue;
-    start = std::max(start, period.start);
-    end = period.next - kLastSecond;
+    if (IsRenewed(row) && start <= now && end - now >= kOpenEndedAfter) {
+      start = std::max(start, period.start);
+      end = period.next - kLastSecond;
+    }
+    if (turn) end = std::min(end, turn->next - kLastSecond);
   }
   return ToJson(rows);
 }
 
 // Items that disappear at a set time have always been held: only their end is laid over the week, which ends with the
 // week's event.
-std::string RenewItemEnds(std::string_view json, std::int64_t now) {
+std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&) {
   const Period period = PeriodAt(Cycle::kWeek, now);
   auto rows = FromJson<std::vector<MstItemEndtimeData>>(json);
   for (MstItemEndtimeData& row : rows) {
@@ -64,7 +117,7 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now) {
 
 struct RenewedTable {
   MstType type;
-  std::string (*renew)(std::string_view json, std::int64_t now);
+  std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
 // Events, draws, offers and the items of events last a week; campaigns and seasons a month.
@@ -84,18 +137,23 @@ constexpr RenewedTable kRenewedTables[] = {
 
 }  // namespace
 
-std::optional<std::string> RenewPeriods(MstType type, std::string_view json, std::int64_t now) {
+std::optional<std::string> RenewPeriods(MstType type, std::string_view json, std::int64_t now,
+                                        std::string_view eventsJson) {
   const auto* table = std::ranges::find(kRenewedTables, type, &RenewedTable::type);
   if (table == std::end(kRenewedTables)) return std::nullopt;
-  return table->renew(json, now);
+  return table->renew(json, now, TurnsOf(eventsJson));
 }
 
 bool HasRenewedPeriods(MstType type) {
   return std::ranges::find(kRenewedTables, type, &RenewedTable::type) != std::end(kRenewedTables);
 }
 
-std::int64_t NextRenewal(std::int64_t now) {
-  return std::min(PeriodAt(Cycle::kWeek, now).next, PeriodAt(Cycle::kMonth, now).next);
+std::int64_t NextRenewal(std::int64_t now, std::string_view eventsJson) {
+  std::int64_t next = std::min(PeriodAt(Cycle::kWeek, now).next, PeriodAt(Cycle::kMonth, now).next);
+  for (const MstEventData& event : FromJson<std::vector<MstEventData>>(eventsJson)) {
+    if (event.startDatetime > now) next = std::min(next, event.startDatetime);
+  }
+  return next;
 }
 
 }  // namespace sandbox

@@ -17,7 +17,8 @@ const MasterData::Unit& MasterData::UnitOf(MstType type) {
 void MasterData::MoveTo(std::int64_t now) {
   if (now >= calendarTime_ && now < renewal_) return;
   calendarTime_ = now;
-  renewal_ = NextRenewal(now);
+  // A folder without the events (one that serves assets only) has no turns.
+  renewal_ = NextRenewal(now, ReadFile(folder_ / "EVENT_DATA.json").value_or("[]"));
   for (const MstType type : EnumValues<MstType>()) {
     if (!HasRenewedPeriods(type)) continue;
     json_.erase(type);
@@ -26,13 +27,23 @@ void MasterData::MoveTo(std::int64_t now) {
   }
 }
 
+std::string MasterData::ContentJson(MstType type) const {
+  const std::filesystem::path file = folder_ / (EnumName(type) + ".json");
+  auto text = ReadFile(file);
+  if (!text) Fail("cannot read {}: has the content been packed?", file.string());
+  return std::move(*text);
+}
+
 const std::string& MasterData::Json(MstType type) {
   if (!json_.contains(type)) {
-    const std::filesystem::path file = folder_ / (EnumName(type) + ".json");
-    auto text = ReadFile(file);
-    if (!text) Fail("cannot read {}: has the content been packed?", file.string());
-    std::optional<std::string> renewed = RenewPeriods(type, *text, calendarTime_);
-    json_[type] = std::move(renewed ? *renewed : *text);
+    std::string text = ContentJson(type);
+    std::optional<std::string> renewed;
+    if (HasRenewedPeriods(type)) {
+      // The events' turns come from their periods as the content has them.
+      const std::string events = type == MstType::EVENT_DATA ? text : ContentJson(MstType::EVENT_DATA);
+      renewed = RenewPeriods(type, text, calendarTime_, events);
+    }
+    json_[type] = std::move(renewed ? *renewed : text);
   }
   return json_.at(type);
 }

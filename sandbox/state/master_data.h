@@ -59,6 +59,8 @@ class MasterData {
 
  private:
   const std::string& Json(MstType type);
+  // A table as the content has it.
+  std::string ContentJson(MstType type) const;
 
   std::filesystem::path folder_;
   std::map<MstType, std::string> json_;

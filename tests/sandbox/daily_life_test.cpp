@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "data/item/item_def.h"
+#include "data/mst/mst_item.h"
 #include "net/protocol/chara.h"
+#include "net/protocol/present.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/prizes.h"
@@ -101,6 +103,49 @@ TEST_F(DailyLifeTest, AMissionIsClaimedOnceAndOnlyInItsPeriod) {
   EXPECT_EQ(Listed(kWeeklyLogins).mission_status, 2);
   clock.Advance(TimeSpan::FromDays(1));
   EXPECT_EQ(Listed(kWeeklyLogins).mission_status, 0);
+}
+
+// Rewards that would pass their holding limit wait in the present box under their label, and the answers that bring
+// them carry the box's new count.
+TEST_F(DailyLifeTest, RewardsPastTheirHoldingLimitWaitInThePresentBox) {
+  const auto fill = [this](int itemId) {
+    Apply([itemId](Call& call) {
+      const int limit = call.server.master.At(&MstItemCommon::id, itemId).stackMax;
+      Grant(call, itemId, limit - CountOf(call.GetHoldings(), itemId));
+    });
+    return Held(itemId);
+  };
+  const auto boxed = [this](std::string_view label) {
+    std::vector<std::pair<int, int>> items;
+    for (const UserPresent& present : Stored().presents) {
+      if (present.labelText == label) items.emplace_back(present.itemId, present.itemNum);
+    }
+    return items;
+  };
+
+  const int gold = fill(ItemDef::ITEM_ID_T_COIN);
+  const auto visit = Visit();
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), gold);
+  EXPECT_THAT(boxed("登入獎勵"), ElementsAre(Pair(ItemDef::ITEM_ID_T_COIN, 5000)));
+  EXPECT_EQ(visit.bonuses.at(0).receive, 1) << "the day's gift counts as received";
+  EXPECT_EQ(visit.assets.present_num, std::ssize(Stored().presents));
+
+  const int stones = fill(ItemDef::ITEM_ID_STONE_FREE);
+  const auto claimed = Send<MissionBonusAcceptDescriptor>({.accept_mission_list = ClaimOf(kDailyLogin)});
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_STONE_FREE), stones);
+  EXPECT_THAT(boxed("任務獎勵"), ElementsAre(Pair(ItemDef::ITEM_ID_STONE_FREE, 5)));
+  EXPECT_EQ(claimed.assets.present_num, std::ssize(Stored().presents));
+  EXPECT_EQ(Listed(kDailyLogin).accept_flg, 1);
+  EXPECT_TRUE(IsRefused<MissionBonusAcceptDescriptor>({.accept_mission_list = ClaimOf(kDailyLogin)}));
+  EXPECT_EQ(boxed("任務獎勵").size(), 1U) << "a claim is kept once";
+
+  // Taken out of the box once there is room again.
+  Apply([](Call& call) { Charge(call, ItemDef::ITEM_ID_STONE_FREE, 5); });
+  const std::int64_t id =
+      FirstWhere(Stored().presents, [](const UserPresent& p) { return p.labelText == "任務獎勵"; }).id;
+  Send<PresentGetDescriptor>({.targetIdList = {id}, .rangeHigh = 300, .histRangeHigh = 100});
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_STONE_FREE), stones);
+  EXPECT_THAT(boxed("任務獎勵"), IsEmpty());
 }
 
 TEST_F(DailyLifeTest, DailyMissionsAndStandingsCountTowardOthers) {

@@ -16,6 +16,8 @@ constexpr int kRedBall = 400101;     // 300 coins an hour, 600 under the veteran
 constexpr int kBallReward = 600;
 constexpr int kRedBalloon = 400211;
 constexpr int kBlueBall = 400102;
+constexpr int kHopScotch = 400201;  // A lucky bag an hour, two under the veteran's pass.
+constexpr int kLuckyBag = 300001;
 constexpr int kCoins = 30101;
 constexpr int kFirstFriendRankItem = 10001;  // 小楓's, every 14400 seconds.
 constexpr int kVeteranEnergy = 6 * 3600;
@@ -115,6 +117,35 @@ TEST_F(PicnicTest, AChangedSlotRestartsAndTheOthersKeepTheirTime) {
   const Picnic plays = Send<PicnicSetPlayListDescriptor>({.play_id_list = {kBlueBall, kRedBalloon, 0}}).picnicdata;
   EXPECT_EQ(plays.playlist[0].resttime, 3600);
   EXPECT_EQ(plays.playlist[1].resttime, 3000);
+}
+
+TEST_F(PicnicTest, ALotteryRewardIsOpenedPieceByPieceAndReported) {
+  Send<PicnicSetPlayListDescriptor>({.play_id_list = {kHopScotch, 0, 0}});
+  const Holdings before = Stored().holdings;
+  Pass(2 * 3600);
+  const Picnic picnic = Get();
+  // Two hours of the pass's two bags: four openings, each into one entry of the bag's line-up.
+  const std::map<int, int> lineup{{kCoins, 3000}, {13002, 3}, {30001, 10}, {100001, 1}};
+  ASSERT_TRUE(picnic.assets.lottery_item_list.has_value());
+  ASSERT_EQ(picnic.assets.lottery_item_list->size(), 4);
+  std::map<int, int> given;
+  for (const LotteryItem& one : *picnic.assets.lottery_item_list) {
+    EXPECT_EQ(one.before_item_id, kLuckyBag);
+    ASSERT_TRUE(lineup.contains(one.after_item.item_id)) << one.after_item.item_id;
+    EXPECT_EQ(one.after_item.item_num, lineup.at(one.after_item.item_id));
+    given[one.after_item.item_id] += one.after_item.item_num;
+  }
+  // The bag itself is never held; the coins and cakes it opened into are, and the answer's holdings say so.
+  EXPECT_EQ(Held(kLuckyBag), CountOf(before, kLuckyBag));
+  for (const int id : {kCoins, 13002}) {
+    EXPECT_EQ(Held(id) - CountOf(before, id), given[id]) << id;
+    if (given[id] > 0)
+      EXPECT_TRUE(std::ranges::any_of(OrEmpty(picnic.assets.update_item_list), [id](const Item& item) {
+        return item.item_id == id;
+      })) << id;
+  }
+  // A later call opens nothing more.
+  EXPECT_FALSE(Get().assets.lottery_item_list.has_value());
 }
 
 TEST_F(PicnicTest, RefusalsChangeNothing) {

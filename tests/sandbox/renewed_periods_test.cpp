@@ -2,6 +2,7 @@
 #include "sandbox/rules/renewed_periods.h"
 
 #include <algorithm>
+#include <set>
 
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
@@ -39,22 +40,19 @@ class RenewedPeriodsTest : public SandboxTest {
   }
 };
 
-// The sample world's wild-release event, which opens on 17 June.
-constexpr int kForestEventId = 3;
+// The sample world's festival, which stands while the other events take turns.
+constexpr int kFestivalEventId = 1;
 
 TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedWithIt) {
   // The clock stands on Wednesday, 10 June 2026.
   const std::string version = VersionOf(MstType::EVENT_DATA);
-  for (const MstEventData& event : Served<MstEventData>()) {
-    if (event.eventId == kForestEventId) {
-      // One that has not begun keeps its period.
-      EXPECT_EQ(event.startDatetime, At(2026, 6, 17));
-      EXPECT_GT(event.endDatetime, At(2027, 1, 1));
-      continue;
-    }
-    EXPECT_EQ(event.startDatetime, At(2026, 6, 8)) << event.eventId;
-    EXPECT_EQ(event.endDatetime, At(2026, 6, 15) - kSecond) << event.eventId;
-  }
+  const auto festival = [&] {
+    const std::vector<MstEventData> events = Served<MstEventData>();
+    const auto found = std::ranges::find(events, kFestivalEventId, &MstEventData::eventId);
+    return found == events.end() ? MstEventData{} : *found;
+  };
+  EXPECT_EQ(festival().startDatetime, At(2026, 6, 8));
+  EXPECT_EQ(festival().endDatetime, At(2026, 6, 15) - kSecond);
   EXPECT_EQ(VersionOf(MstType::EVENT_DATA), version);
   // The festival's slips disappear with its week.
   const std::vector<MstItemEndtimeData> itemEnds = Served<MstItemEndtimeData>();
@@ -63,18 +61,38 @@ TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedW
 
   clock.Advance(TimeSpan::FromDays(5));
   EXPECT_NE(VersionOf(MstType::EVENT_DATA), version);
-  for (const MstEventData& event : Served<MstEventData>()) {
-    if (event.eventId == kForestEventId) continue;
-    EXPECT_EQ(event.startDatetime, At(2026, 6, 15)) << event.eventId;
-    EXPECT_EQ(event.endDatetime, At(2026, 6, 22) - kSecond) << event.eventId;
+  EXPECT_EQ(festival().startDatetime, At(2026, 6, 15));
+  EXPECT_EQ(festival().endDatetime, At(2026, 6, 22) - kSecond);
+}
+
+// At every hour of the four weeks that journeys reach, the festival runs with one other event at most, and each
+// banner of an event shows while its event runs only.
+TEST_F(RenewedPeriodsTest, TheEventsTakeTurnsBesideTheFestival) {
+  std::set<int> seen;
+  for (int hour = 0; hour <= 28 * 24; hour += 3) {
+    SCOPED_TRACE(hour);
+    const std::int64_t now = At(2026, 6, 10, 12) + hour * 3600 * kSecond;
+    std::vector<int> open;
+    std::set<int> openBanners;
+    for (const MstEventData& event : Served<MstEventData>()) {
+      if (!IsOpen(event, now)) continue;
+      open.push_back(event.eventId);
+      openBanners.insert(event.eventBannerId);
+    }
+    EXPECT_LE(open.size(), 2u);
+    EXPECT_TRUE(Contains(open, kFestivalEventId));
+    seen.insert(open.begin(), open.end());
+    const auto expectInTurn = [&](const auto& banners) {
+      for (const auto& banner : banners) {
+        if (banner.id > 100 && IsOpen(banner, now)) EXPECT_TRUE(openBanners.contains(banner.id)) << banner.id;
+      }
+    };
+    expectInTurn(Served<MstEventBannerData>());
+    expectInTurn(Served<MstBannerData>());
+    clock.Advance(TimeSpan::FromHours(3));
   }
-  // Once begun, it joins the calendar at the next renewal.
-  clock.Advance(TimeSpan::FromDays(7));
-  const std::vector<MstEventData> later = Served<MstEventData>();
-  const auto forest = std::ranges::find(later, kForestEventId, &MstEventData::eventId);
-  ASSERT_NE(forest, later.end());
-  EXPECT_EQ(forest->startDatetime, At(2026, 6, 22));
-  EXPECT_EQ(forest->endDatetime, At(2026, 6, 29) - kSecond);
+  // Every event has its turn.
+  EXPECT_EQ(seen.size(), Served<MstEventData>().size());
 }
 
 TEST_F(RenewedPeriodsTest, ACampaignRunsForTheMonthAndTheDailySheetsStayForEver) {
@@ -117,10 +135,58 @@ TEST(RenewPeriodsTest, RenewsOnlyWhatHasBegunAndHasNoEndOfItsOwn) {
   EXPECT_FALSE(RenewPeriods(MstType::MISSION_DATA, "[]", At(2026, 6, 10)));
 }
 
-TEST(RenewPeriodsTest, TheNextRenewalIsTheNearerOfTheWeeksAndTheMonthsEnd) {
+TEST(RenewPeriodsTest, TheNextRenewalIsTheNearestOfTheWeeksAndTheMonthsEndAndAnEventsStart) {
   EXPECT_EQ(NextRenewal(At(2026, 6, 10, 12)), At(2026, 6, 15));
   EXPECT_EQ(NextRenewal(At(2026, 6, 29, 12)), At(2026, 7, 1));
   EXPECT_EQ(NextRenewal(At(2026, 12, 31, 23)), At(2027, 1, 1));
+  const std::vector<MstEventData> events = {{.startDatetime = At(2026, 6, 9)}, {.startDatetime = At(2026, 6, 12)}};
+  EXPECT_EQ(NextRenewal(At(2026, 6, 10, 12), ToJson(events)), At(2026, 6, 12));
+  EXPECT_EQ(NextRenewal(At(2026, 6, 12, 12), ToJson(events)), At(2026, 6, 15));
+}
+
+// Events as the content has them, laid over the calendar on Wednesday, 10 June 2026 at noon: the first to begin stands
+// and the others end as the next one opens; an end of their own comes first.
+TEST(RenewPeriodsTest, EachEventButTheFirstEndsWhenTheNextOpens) {
+  struct Case {
+    int eventId;
+    std::int64_t start, end;
+    std::int64_t servedStart, servedEnd;
+  };
+  const std::int64_t forever = At(2100, 1, 1);
+  const std::int64_t weekEnd = At(2026, 6, 15) - kSecond;
+  // In the order of the content, which is not that of their turns.
+  const Case kCases[] = {
+      {4, At(2026, 6, 20), forever, At(2026, 6, 20), forever},                    // The last turn, not begun.
+      {1, At(2020, 1, 1), forever, At(2026, 6, 8), weekEnd},                      // Stands.
+      {2, At(2020, 1, 1), forever, At(2020, 1, 1), At(2026, 6, 9) - kSecond},     // Its turn is over.
+      {3, At(2026, 6, 11), forever, At(2026, 6, 11), At(2026, 6, 13) - kSecond},  // Not begun.
+      {5, At(2026, 6, 13), At(2026, 6, 16), At(2026, 6, 13), At(2026, 6, 16)},    // Ends by itself first.
+      {6, At(2026, 6, 9), forever, At(2026, 6, 9), At(2026, 6, 11) - kSecond},    // Begun in the week.
+  };
+  std::vector<MstEventData> events;
+  std::vector<MstEventBannerData> banners;
+  for (const Case& row : kCases) {
+    events.push_back({.eventId = row.eventId,
+                      .eventBannerId = 100 + row.eventId,
+                      .startDatetime = row.start,
+                      .endDatetime = row.end});
+    banners.push_back({.id = 100 + row.eventId, .startTime = At(2020, 1, 1), .endTime = forever});
+  }
+  const std::int64_t now = At(2026, 6, 10, 12);
+  const auto served = FromJson<std::vector<MstEventData>>(
+      RenewPeriods(MstType::EVENT_DATA, ToJson(events), now, ToJson(events)).value());
+  const auto servedBanners = FromJson<std::vector<MstEventBannerData>>(
+      RenewPeriods(MstType::EVENT_BANNER_DATA, ToJson(banners), now, ToJson(events)).value());
+  ASSERT_EQ(served.size(), std::size(kCases));
+  ASSERT_EQ(servedBanners.size(), std::size(kCases));
+  for (std::size_t i = 0; i < served.size(); ++i) {
+    SCOPED_TRACE(kCases[i].eventId);
+    EXPECT_EQ(served[i].startDatetime, kCases[i].servedStart);
+    EXPECT_EQ(served[i].endDatetime, kCases[i].servedEnd);
+    // A banner runs in its event's turn.
+    EXPECT_EQ(servedBanners[i].startTime, kCases[i].servedStart);
+    EXPECT_EQ(servedBanners[i].endTime, kCases[i].servedEnd);
+  }
 }
 
 }  // namespace

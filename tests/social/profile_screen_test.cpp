@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "chara/loan/loan_editing.h"
+#include "core/upcall.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/input_field.h"
 #include "social/profile/sel_profile_ctrl.h"
@@ -13,6 +15,7 @@ using Mode = SelProfileCtrl::Mode;
 class ProfileScreen : public ShellTest {
  protected:
   ProfileScreen() {
+    Upcall<LoanEditor>::Wire<PartyPanelLoanEditor>();
     BuildTables();
     DataManager::UpdateUserOption({});
     DataManager::UpdateUserAssetByAssets({Share(stored)});

@@ -12,6 +12,7 @@
 #include "data/data_manager.h"
 #include "data/item/item_static_base.h"
 #include "data/scene_args/scene_battle_selector_args.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/sort_filter/sort_filter_manager.h"
 #include "data/training/data_manager_training.h"
@@ -292,7 +293,9 @@ void SceneCharaEdit::OnClickButton(CguiButtonCtrl& button) {
     Request(Mode::ACCESSORY_GROW);
   } else if (&button == gui.Btn_HelperChange.Get()) {
     // The profile's helper setting, which returns here.
-    RequestScene(SceneName::SceneProfile, nullptr);
+    auto args = MakeShared<SceneProfileArgs>();
+    args->isHelperSettingStartFromCharaEdit = true;
+    RequestScene(SceneName::SceneProfile, args);
   } else if (&button == gui.Btn_PelkaBoard.Get()) {
     RequestScene(SceneName::ScenePelkaBoard, nullptr);
   }

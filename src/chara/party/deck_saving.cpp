@@ -30,11 +30,6 @@ using Window = CguiOpenWindowCtrl;
 
 constexpr int kPositive = 1;
 
-Window::ButtonList QuestionButtonSet() {
-  return {{Window::BTN_TYPE::NEGATIVE, PrjUtil::MakeMessage("放棄並移動")},
-          {Window::BTN_TYPE::POSITIVE, PrjUtil::MakeMessage("保存並移動")}};
-}
-
 bool IsCharaConfirm(Mode mode) {
   return mode == Mode::OW_DISCARD_CHARA_RETRUEN || mode == Mode::OW_DISCARD_CHARA_MOVE_SCENE;
 }
@@ -43,6 +38,11 @@ bool IsPhotoConfirm(Mode mode) {
 }
 
 }  // namespace
+
+Window::ButtonList SelCharaDeckCtrl::questionButtonSet() {
+  return {{Window::BTN_TYPE::NEGATIVE, PrjUtil::MakeMessage("放棄並移動")},
+          {Window::BTN_TYPE::POSITIVE, PrjUtil::MakeMessage("保存並移動")}};
+}
 
 void DeckSaving::Init() {
   const CharaDeckGUI::CharaDeck& deck = editor_.guiData->charaDeck;
@@ -129,8 +129,8 @@ Routine DeckSaving::RequestUpdateDeck(RequestCallBack continuation) {
 
 void DeckSaving::OpenDiscardConfirm() {
   Window& window = CanvasManager::HdlOpenWindowBasic();
-  window.Setup(PrjUtil::MakeMessage("確認"), PrjUtil::MakeMessage("編成已變更"), QuestionButtonSet(), true,
-               {this, &DeckSaving::OnSelectOpenWindowButtonCallback});
+  window.Setup(PrjUtil::MakeMessage("確認"), PrjUtil::MakeMessage("編成已變更"), SelCharaDeckCtrl::questionButtonSet(),
+               true, {this, &DeckSaving::OnSelectOpenWindowButtonCallback});
   window.Open();
 }
 

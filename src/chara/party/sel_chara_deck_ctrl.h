@@ -16,6 +16,7 @@
 #include "data/training/training_static_data.h"
 #include "engine/base/routine.h"
 #include "ui/shell/party_editor.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 class SelPhotoEditCtrl;
 class CharaPackData;
@@ -35,6 +36,9 @@ class SelCharaDeckCtrl : public Component, public PartyEditor {
               OW_DISCARD_PHOTO_RETRUEN, OW_DISCARD_CHARA_TAB, OW_MASTER_SKILL, OW_ERROR_ALLOUT_CHARA,
               OW_DISCARD_CHARA_MOVE_SCENE, OW_DISCARD_PHOTO_MOVE_SCENE, OW_PARTY_NAME, OW_ENEMY_INFO, OW_RECOMMEND,
               OW_TACTICS_SKILL_INFO, ACCESSORY_TOP, OW_QUEST_SKIP);
+
+  // The buttons of the question before unsaved changes are left: "放棄並移動" 0, "保存並移動" 1.
+  static CguiOpenWindowCtrl::ButtonList questionButtonSet();
 
   // The names of the seven training parties, Monday first.
   static const std::vector<std::string> weekList;

@@ -9,6 +9,8 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/chara_motions.h"
 #include "render/chara/chara_yaw.h"
+#include "render/chara/walk_motions.h"
+#include "render/effects/effect_data.h"
 
 namespace picnic {
 
@@ -36,6 +38,14 @@ void Cycle(CharaModelHandle& model, std::span<const ActKey> cycle) {
   }
 }
 
+constexpr int kWatcherPlace = 1;
+constexpr int kLastComerPlace = 9;
+// The hopper stops her line of hops at this frame, however long its clip.
+constexpr float kHopFrames = 260;
+constexpr float kFramesPerSecond = 30;
+// Eyes follow a flying object while it is above the ground.
+constexpr float kFollowAbove = 0.01F;
+
 bool IsRolling(ActKey key) { return key == PIC_SNOWROLING_ST || key == PIC_SNOWROLING_LP || key == PIC_SNOWROLING_EN; }
 
 }  // namespace
@@ -44,17 +54,17 @@ void PicnicCharas::RollSnowBall(CharaModelHandle& model) {
   const ActKey m = model.GetCurrentAnimation();
   const float length = model.GetAnimationLength();
   if (IsRolling(m)) {
-    Roll(snowBall_, m, length, CharaMotions::Dt());
+    Roll(state_.props.snowBall, m, length, CharaMotions::Dt());
   } else if (m == PIC_HARDING_LP) {
-    snowBall_.siz = PatSize(model.GetAnimationTime() * length);
+    state_.props.snowBall.siz = PatSize(model.GetAnimationTime() * length);
   } else {
-    snowBall_.siz = m == PIC_HARDING_ST ? snowBallSizMax : snowBallSizMin;
+    state_.props.snowBall.siz = m == PIC_HARDING_ST ? snowBallSizMax : snowBallSizMin;
   }
   const bool inCycle = std::ranges::find(snowBallCycle, m) != snowBallCycle.end();
   if (inCycle && Ended(model)) {
-    if (m == PIC_SNOWROLING_ST) snowBallLpCnt = 0;
+    if (m == PIC_SNOWROLING_ST) state_.props.snowBallLpCnt = 0;
     // The rolling goes round several times before she stops to pat the snowball.
-    if (m == PIC_SNOWROLING_LP && ++snowBallLpCnt < snowBallLpNum) {
+    if (m == PIC_SNOWROLING_LP && ++state_.props.snowBallLpCnt < snowBallLpNum) {
       CharaMotions::Play(model, m, false, CharaMotions::kHold);
       return;
     }
@@ -62,9 +72,118 @@ void PicnicCharas::RollSnowBall(CharaModelHandle& model) {
   Cycle(model, snowBallCycle);
 }
 
+PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
+  CharaModelHandle& model = *cc.hdl;
+  Node& node = model.GetNode();
+  const Pos start{GameType::Kenpa, 0};
+  const auto hopper = std::ranges::find_if(state_.charaList,
+                                           [&start](const Shared<CharaCtrl>& r) { return r->hdl && r->pos == start; });
+  const bool joyShown = model.IsCurrentAnimation(PIC_KENKENPA_JOY);
+  const bool joyEnded = joyShown && Ended(model);
+  if (cc.pos.place == kWatcherPlace) {
+    // The watcher faces the hopper and cheers with her.
+    if (!joyShown && hopper != state_.charaList.end()) {
+      Face(node, CharaYaw::Flat((*hopper)->hdl->GetHaraPos()));
+      if ((*hopper)->hdl->IsCurrentAnimation(PIC_KENKENPA_JOY)) CharaMotions::Play(model, PIC_KENKENPA_JOY);
+    }
+    return joyEnded ? Hop::kDone : Hop::kStay;
+  }
+  if (cc.pos.place != 0) return Hop::kWait;
+  if (model.IsCurrentAnimation(PIC_KENKENPA_LP) && model.IsPlaying()) {
+    if (model.GetAnimationTime() * model.GetAnimationLength() * kFramesPerSecond >= kHopFrames) {
+      CharaMotions::Play(model, PIC_KENKENPA_ED);
+      ContinueFromPelvis(model, true);
+    } else {
+      // She hops along the line from her spot, her steps as long as the model's scale makes them.
+      const Target t = TargetPos(cc.pos, node.Position());
+      node.SetPosition(t.cp);
+      Face(node, t.tp);
+      const Ref<Node> pelvis = model.GetNodeTransform("pelvis");
+      const Ref<Node> root = model.GetNodeTransform("root");
+      if (pelvis && root && root->LocalScale().z > 0) {
+        const Vec3 d = CharaYaw::Flat(pelvis->Position() - root->Position());
+        node.SetPosition(node.Position() + d / root->LocalScale().z - d);
+      }
+    }
+  } else if (model.IsCurrentAnimation(PIC_KENKENPA_ED)) {
+    if (Ended(model)) CharaMotions::Play(model, PIC_KENKENPA_JOY);
+  } else if (!joyShown) {
+    CharaMotions::Play(model, PIC_KENKENPA_LP);
+  } else if (joyEnded) {
+    return Hop::kDone;
+  }
+  return Hop::kStay;
+}
+
+void PicnicCharas::StayTrain(const Shared<CharaCtrl>& cc, TrainNotes& pending) {
+  CharaModelHandle& model = *cc->hdl;
+  PlayProps& props = state_.props;
+  const bool leader = cc->pos.place == 0;
+  const bool allReady = std::ranges::all_of(state_.charaList, [](const Shared<CharaCtrl>& r) {
+    return r->bf < 1 || (r->hdl && r->ctrl && r->pos.In(GameType::Train) && !WalkMotions::IsMoveMotion(*r->hdl));
+  });
+  if (!allReady) {
+    if (leader) props.trainStep = TrainStep::kIdle;
+    if (!model.IsCurrentAnimation(H_HOM_WAIT0)) CharaMotions::Play(model, H_HOM_WAIT0, true, {0.3F, 0.15F});
+    return;
+  }
+  const ActKey shown = model.GetCurrentAnimation();
+  if (shown == PIC_TRAIN_WALK_LP_1) model.SetAnimationSpeed(props.trainSpd);
+  const TrainCue cue = TrainNext(shown, Ended(model), leader, props.trainStep, props.trainLpCnt);
+  if (leader) {
+    props.trainStep = cue.step;
+    props.trainLpCnt = cue.loops;
+  }
+  if (cue.play) CharaMotions::Play(model, *cue.play, cue.loop, cue.fade);
+  if (cue.notes != TrainNotes::kNone) pending = cue.notes;
+  // The notes rise over the motion they came with: its clip is known once it shows.
+  if (pending == TrainNotes::kNone) return;
+  const float clip = model.GetAnimationLength();
+  const bool timed = pending == TrainNotes::kWalk || pending == TrainNotes::kLoop;
+  if (timed && (cue.play || clip <= 0)) return;
+  for (float delay : TrainNoteDelays(pending, clip, *random_)) {
+    props.trNote.push_back({.chr = cc, .tim = delay});
+  }
+  pending = TrainNotes::kNone;
+}
+
+void PicnicCharas::FollowFlying(CharaCtrl& cc) {
+  const PlayProps& props = state_.props;
+  const Flight* flying = nullptr;
+  if (cc.pos.In(GameType::Kick)) flying = &props.ball;
+  if (cc.pos.In(GameType::Catch)) flying = &props.catchBall;
+  if (cc.pos.In(GameType::Badmint)) flying = &props.shutle;
+  if (cc.pos.In(GameType::Hane)) flying = &props.hane;
+  Ref<Node> target;
+  if (flying && flying->eff && flying->eff->effectObject &&
+      flying->eff->effectObject->LocalPosition().y > kFollowAbove) {
+    target = flying->eff->effectObject;
+  }
+  cc.hdl->headFollowObj = cc.hdl->eyeFollowObj = target;
+}
+
+void PicnicCharas::TurnToPartner(CharaCtrl& cc) {
+  CharaModelHandle& model = *cc.hdl;
+  if (!model.IsCurrentAnimation(PIC_CATCHBALL_THROW) || !model.IsPlaying()) return;
+  const PlayProps& props = state_.props;
+  const auto at = [this](int key) {
+    return std::ranges::find_if(state_.charaList,
+                                [key](const Shared<CharaCtrl>& r) { return r->hdl && r->pos.Key() == key; });
+  };
+  auto partner = at(props.catchBall.no);
+  if (partner != state_.charaList.end() && partner->Get() == &cc) partner = at(props.catchEffReq);
+  if (partner == state_.charaList.end() || partner->Get() == &cc) return;
+  Node& node = model.GetNode();
+  const float yaw = CharaYaw::Of(node);
+  const float w = ThrowTurnWeight(model.GetMotionTime(true));
+  CharaYaw::Set(
+      node, yaw + w * CharaYaw::Delta(yaw, CharaYaw::Facing(node.Position(), (*partner)->hdl->GetNode().Position())));
+}
+
 Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
   cc->mov = Mov::kStay;
   if (cc->hdl) CharaMotions::Follow(*cc->hdl, nullptr);
+  TrainNotes pendingNotes = TrainNotes::kNone;
   for (;;) {
     if (!cc->hdl) co_return;
     if (!StageReady()) {
@@ -101,8 +220,27 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
       case GameType::Hane:
         PlayIfEnded(model, StayMotion(cc->pos, cc->hand));
         break;
+      case GameType::Kenpa: {
+        const Hop hop = StayKenpa(*cc);
+        if (hop == Hop::kWait) {
+          // A waiter goes back to the queue, or to the start once it is free.
+          cc->pos = {};
+          break;
+        }
+        if (hop == Hop::kDone) {
+          cc->pos = {GameType::Kenpa, kLastComerPlace};
+          HandOver(*cc, charaIn(cc));
+          co_return;
+        }
+        if (ChgChara(cc)) co_return;
+        co_await NextFrame();
+        continue;
+      }
       case GameType::FireWork:
         if (model.IsPlaying() && model.IsLoopAnimation()) Sit(model, CharaMotions::kHold);
+        break;
+      case GameType::Train:
+        StayTrain(cc, pendingNotes);
         break;
       case GameType::Snow:
         // Two build snowmen, two sit and watch, one rolls the snowball.
@@ -118,6 +256,7 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
         PlayIfEnded(model, H_HOM_WAIT0);
         break;
     }
+    FollowFlying(*cc);
     if (ChgChara(cc)) co_return;
     const bool wanders = cc->pos.In(GameType::Walk) || cc->pos.In(GameType::Balon);
     const Pos n = ChkPos(wanders ? Pos{} : cc->pos, cc->no);
@@ -125,7 +264,8 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
       Node& node = model.GetNode();
       const Target t = TargetPos(cc->pos, node.Position());
       node.SetPosition(t.cp);
-      if (glm::length(CharaYaw::Flat(t.tp - t.cp)) > 0) CharaYaw::Set(node, CharaYaw::Facing(t.cp, t.tp));
+      Face(node, t.tp);
+      TurnToPartner(*cc);
       co_await NextFrame();
       continue;
     }

@@ -36,11 +36,6 @@ constexpr int kFirstWaiter = 2;
 constexpr int kLastWaiter = 8;
 constexpr int kLastComer = 9;
 
-void Face(Node& node, Vec3 at) {
-  const Vec3 from = node.Position();
-  if (glm::length(CharaYaw::Flat(at - from)) > 0) CharaYaw::Set(node, CharaYaw::Facing(from, at));
-}
-
 float Distance(Vec3 a, Vec3 b) { return glm::length(CharaYaw::Flat(a - b)); }
 
 bool Wanders(Pos pos) {
@@ -48,16 +43,67 @@ bool Wanders(Pos pos) {
   return pos.In(GameType::Kenpa) && pos.place >= kFirstWaiter && pos.place <= kLastWaiter;
 }
 
-// Starts walking unless she walks already.
-void StartWalk(CharaCtrl& cc) {
+// A balloon holder looks up at her balloon now and then, slowing to a stop as she does.
+constexpr float kBalloonPace = 0.7F;
+constexpr float kLookAfter = 8;
+constexpr float kLookAgain = -8.75F;
+constexpr float kLookSpeed = 0.8F;
+constexpr float kFreshFrames = 5;
+// A walker slows as she watches another's balloon, and stops when its holder plays with it near her.
+constexpr float kWatchPace = 0.6F;
+constexpr float kWatchPaceFar = 0.03F;
+constexpr float kWatchStop = 3;
+constexpr float kWatchStopNotInStride = 3.5F;
+
+}  // namespace
+
+Balon* PicnicCharas::HeldBalloon(const CharaCtrl& cc) const {
+  for (Balon& b : state_.props.balon) {
+    if (b.eff && b.no == cc.no) return &b;
+  }
+  return nullptr;
+}
+
+void PicnicCharas::StartWalk(CharaCtrl& cc) {
   CharaModelHandle& model = *cc.hdl;
-  if (const std::optional<ActKey> start = StartMotion(model.GetCurrentAnimation(), false, cc.fly)) {
-    CharaMotions::Play(model, *start, false, CharaMotions::kSoft);
+  const ActKey replaced = model.GetCurrentAnimation();
+  const bool balloon = HeldBalloon(cc) != nullptr;
+  if (const std::optional<ActKey> start = StartMotion(replaced, balloon, cc.fly)) {
+    CharaMotions::Play(model, *start, balloon, CharaMotions::kSoft);
+    if (MovedHer(replaced, false)) ContinueFromPelvis(model, false);
   }
   CharaMotions::Follow(model, nullptr);
 }
 
-}  // namespace
+PicnicCharas::Watch PicnicCharas::WatchBalloons(CharaCtrl& cc, bool inStride) {
+  CharaModelHandle& model = *cc.hdl;
+  std::vector<Vec3> tags;
+  std::vector<const Balon*> balloons;
+  for (const Balon& b : state_.props.balon) {
+    if (!b.tag) continue;
+    tags.push_back(b.tag->Position());
+    balloons.push_back(&b);
+  }
+  const Node& node = model.GetNode();
+  const std::optional<Watched> watched = WatchedBalloon(node.Position(), node.Forward(), tags);
+  model.headFollowObj = model.eyeFollowObj = watched ? balloons[watched->index]->tag : nullptr;
+  if (!watched) return {};
+  const float o = watched->distance;
+  const int holderNo = balloons[watched->index]->no;
+  const auto holder = std::ranges::find_if(
+      state_.charaList, [holderNo](const Shared<CharaCtrl>& r) { return r->no == holderNo && r->hdl; });
+  const bool near = o < (inStride ? kWatchStop : kWatchStopNotInStride);
+  if (!near || holder == state_.charaList.end() || !CharaMotions::IsOneShot(*(*holder)->hdl)) {
+    return {kWatchPace + kWatchPaceFar * o, false};
+  }
+  // She stops to watch the holder play with it.
+  if (model.IsCurrentAnimation(ActKey::H_HOM_WAIT0)) return {0, true};
+  const ActKey stop = WalkMotions::Of(WalkMotions::Step::kStop, cc.fly);
+  if (!model.IsCurrentAnimation(stop) && model.GetMotionTime(true) < kFreshFrames) {
+    CharaMotions::Play(model, stop, false, CharaMotions::kSoft);
+  }
+  return {kWatchPace + kWatchPaceFar * o, true};
+}
 
 Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
   StartWalk(*cc);
@@ -80,8 +126,19 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
     Target t = TargetPos(cc->pos, node.Position());
     const float dist = Distance(node.Position(), t.cp);
     float d = Dt();
+    Balon* held = cc->pos.In(GameType::Balon) ? HeldBalloon(*cc) : nullptr;
+    if (held) {
+      CharaMotions::Follow(model, nullptr);
+      d *= kBalloonPace;
+      if (held->time > kLookAfter && dist > 1 && model.GetMotionTime(true) < kFreshFrames) {
+        held->time = kLookAgain;
+        model.PlayAnimation(ActKey::PIC_BALLOON_LOOK, false, kLookSpeed, 0, 0);
+        model.enabledFaceMotion = true;
+      }
+    }
     if (dist > d) {
-      d *= WalkMotions::SpeedShare(model);
+      const bool inStride = WalkMotions::InStride(model);
+      d *= model.IsCurrentAnimation(ActKey::PIC_BALLOON_LOOK) ? 0 : WalkMotions::SpeedShare(model);
       std::vector<Vec3> others;
       for (const Shared<CharaCtrl>& other : state_.charaList) {
         if (other == cc || other->bf < 1 || !other->hdl || !other->hdl->IsFinishInitialize()) continue;
@@ -90,7 +147,13 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
       }
       const float share = AvoidShare(node.Position(), node.Forward(), others);
       d *= share;
-      if (!WalkMotions::InStride(model) &&
+      bool watching = false;
+      if (cc->pos.In(GameType::Balon) && !held) {
+        const Watch watch = WatchBalloons(*cc, inStride);
+        watching = watch.stops;
+        d *= watch.share;
+      }
+      if (!held && !watching && !inStride &&
           !model.IsCurrentAnimation(WalkMotions::Of(WalkMotions::Step::kStart, cc->fly)))
         WalkMotions::Start(model, cc->fly, CharaMotions::kSoft);
       // A hop-scotch waiter who comes beside the hopping line while the hopper hops stops there to watch.

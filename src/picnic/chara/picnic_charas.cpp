@@ -46,7 +46,9 @@ Ground PicnicCharas::MakeGround() const {
   }
   g.placed = static_cast<int>(std::ranges::count_if(state_.charaList, [](const auto& cc) { return cc->IsPlaced(); }));
   g.sheetPos = state_.sheetPos;
-  g.snowBallRot = snowBall_.rot;
+  g.snowBallRot = state_.props.snowBall.rot;
+  g.trainDist = state_.props.trainDist;
+  g.trainRot = state_.props.trainRot;
   if (state_.fwPos) g.fwPos = state_.fwPos->Position();
   for (const Ref<Node>& anchor : state_.snowPos) {
     if (anchor) g.snowPos.push_back({anchor->Position(), anchor->Forward()});
@@ -75,9 +77,24 @@ void PicnicCharas::SetCharaStay(CharaCtrl& cc) {
 void PicnicCharas::SetCharaMove(CharaCtrl& cc) {
   CharaModelHandle& model = *cc.hdl;
   const Shown shown{model.GetCurrentAnimation(), model.IsPlaying()};
-  if (const std::optional<ActKey> next = MoveMotion(shown, false, cc.fly, cc.pos)) {
+  if (const std::optional<ActKey> next = MoveMotion(shown, HeldBalloon(cc) != nullptr, cc.fly, cc.pos)) {
     CharaMotions::Play(model, *next, true, CharaMotions::kSoft);
+    if (MovedHer(shown.key, true)) ContinueFromPelvis(model, false);
   }
+}
+
+void PicnicCharas::Face(Node& node, Vec3 at) {
+  const Vec3 from = node.Position();
+  if (glm::length(CharaYaw::Flat(at - from)) > 0) CharaYaw::Set(node, CharaYaw::Facing(from, at));
+}
+
+void PicnicCharas::ContinueFromPelvis(CharaModelHandle& model, bool turn) {
+  Node& node = model.GetNode();
+  const Vec3 pelvis = model.GetHaraPos();
+  const Vec3 local = node.Parent() ? node.Parent()->InverseTransformPoint(pelvis) : pelvis;
+  model.SetPosition({local.x, 0, local.z});
+  if (!turn) return;
+  if (const Ref<Node> bone = model.GetNodeTransform("pelvis")) model.SetRotation(CharaYaw::Of(*bone));
 }
 
 void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) {
@@ -104,6 +121,14 @@ void PicnicCharas::Enter(const Shared<CharaCtrl>& cc) {
   node.SetPosition(side);
   CharaYaw::Set(node, CharaYaw::Facing(side, TargetPos(cc->pos, side).cp));
   HandOver(*cc, charaIn(cc));
+}
+
+void PicnicCharas::StepRoutines() {
+  for (const Shared<CharaCtrl>& cc : state_.charaList) {
+    if (!cc->ctrl) continue;
+    cc->ctrl.Step();
+    if (!cc->ctrl && cc->hdl) DropModel(*cc);
+  }
 }
 
 bool PicnicCharas::Update() {

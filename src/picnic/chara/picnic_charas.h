@@ -24,9 +24,13 @@ class PicnicCharas final : public PicnicPart {
 
   // The records' step of the frame.
   bool Update() override;
+  // In the fade-in the routines step, and nobody new comes.
+  void OnStartSceneFade() override { StepRoutines(); }
+  void OnStartSceneFadeWait() override { StepRoutines(); }
+  void OnStartControl() override { StepRoutines(); }
 
   // The snowball that the snow play's roller rolls and pats; its prop follows it.
-  const SnowBall& snowBall() const { return snowBall_; }
+  const SnowBall& snowBall() const { return state_.props.snowBall; }
 
   // For tests: where the random choices come from.
   void SetRandom(RandomSource& random) { random_ = &random; }
@@ -44,10 +48,35 @@ class PicnicCharas final : public PicnicPart {
   void SetCharaMove(CharaCtrl& cc);
   bool ChgChara(const Shared<CharaCtrl>& cc);
   void Enter(const Shared<CharaCtrl>& cc);
+  // Advances each record's routine one step, and drops the model of one that ended.
+  void StepRoutines();
   // Starts `next` as the record's routine and runs its first step.
   static void HandOver(CharaCtrl& cc, Routine next);
   // One frame of the snow play's roller.
   void RollSnowBall(CharaModelHandle& model);
+  // One frame of the hop-scotch at her place: she stays there, goes back to wait, or is done and walks on.
+  enum class Hop { kStay, kWait, kDone };
+  Hop StayKenpa(CharaCtrl& cc);
+  // One frame of a train car; the notes of her last motion wait until its clip shows.
+  void StayTrain(const Shared<CharaCtrl>& cc, TrainNotes& pending);
+  // Head and eyes follow the play's flying object while it is in the air.
+  void FollowFlying(CharaCtrl& cc);
+  // The catch's thrower turns to her partner along her throw.
+  void TurnToPartner(CharaCtrl& cc);
+  // The balloon she holds in the balloon play, or none.
+  Balon* HeldBalloon(const CharaCtrl& cc) const;
+  // Starts walking unless she walks already: with her balloon she parades.
+  void StartWalk(CharaCtrl& cc);
+  // A walker without a balloon watches the nearest ahead: her share of speed, and whether she stops for it.
+  struct Watch {
+    float share = 1;
+    bool stops = false;
+  };
+  Watch WatchBalloons(CharaCtrl& cc, bool inStride);
+  // Turns the node to face the point on the ground; a point right below leaves it as it is.
+  static void Face(Node& node, Vec3 at);
+  // The next motion goes on from where the pelvis stands (and, with `turn`, where it faces): call after the play.
+  static void ContinueFromPelvis(CharaModelHandle& model, bool turn);
 
   // The routines (picnic_chara_walk.cpp, picnic_chara_stay.cpp).
   Routine charaIn(Shared<CharaCtrl> cc);
@@ -56,8 +85,6 @@ class PicnicCharas final : public PicnicPart {
 
   PicnicState& state_;
   RandomSource* random_;
-  SnowBall snowBall_;
-  int snowBallLpCnt = 0;
 };
 
 }  // namespace picnic

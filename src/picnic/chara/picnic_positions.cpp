@@ -33,6 +33,10 @@ constexpr float kSideStep = 0.75F;
 // The crowd: nobody is avoided closer than twice this, and the cone narrows as the neighbour comes close.
 constexpr float kCrowdLeast = 0.15F;
 constexpr float kCrowdCone = 45;
+// A walker watches a balloon this near to this far, within 45 degrees less its distance of her heading.
+constexpr float kWatchLeast = 0.3F;
+constexpr float kWatchMost = 10;
+constexpr float kWatchCone = 45;
 
 bool Held(std::span<const Member> members, Pos pos) {
   return std::ranges::any_of(members, [pos](const Member& m) { return m.pos == pos; });
@@ -248,6 +252,20 @@ float AvoidShare(Vec3 self, Vec3 heading, std::span<const Vec3> others) {
     if (glm::degrees(std::acos(cosine)) < (1 - g) * kCrowdCone) least = g;
   }
   return least;
+}
+
+std::optional<Watched> WatchedBalloon(Vec3 self, Vec3 heading, std::span<const Vec3> tags) {
+  const Vec3 ahead = Ground0(heading);
+  if (glm::length(ahead) == 0) return std::nullopt;
+  std::optional<Watched> nearest;
+  for (size_t i = 0; i < tags.size(); ++i) {
+    const Vec3 to = Ground0(tags[i] - self);
+    const float o = glm::length(to);
+    if (o < kWatchLeast || o > kWatchMost || (nearest && o >= nearest->distance)) continue;
+    const float cosine = std::clamp(glm::dot(glm::normalize(to), glm::normalize(ahead)), -1.0F, 1.0F);
+    if (glm::degrees(std::acos(cosine)) <= kWatchCone - o) nearest = Watched{i, o};
+  }
+  return nearest;
 }
 
 }  // namespace picnic

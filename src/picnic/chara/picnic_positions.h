@@ -17,8 +17,9 @@ namespace picnic {
 // Tuning of the plays whose places lie on a circle.
 inline constexpr float trainCircle = 4.5F;
 inline constexpr float snowBallCircle = 5;
-// The train's cars stand this far apart at rest.
+// The train's cars stand this far apart at rest and at its top speed.
 inline constexpr float trainDistMin = 1.6F;
+inline constexpr float trainDistMax = 1.9F;
 
 // What the position choice reads of a slot record.
 struct Member {
@@ -79,5 +80,13 @@ Vec3 Turn(float degrees, Vec3 v);
 // The walk's share of speed kept for the crowd ahead: the closest neighbour in the cone of the heading slows her to
 // half their distance; one closer than 0.3 units (or far) does not.
 float AvoidShare(Vec3 self, Vec3 heading, std::span<const Vec3> others);
+
+// The balloon a walker without one watches as she goes: of `tags` (the points above the balloons), the nearest from
+// 0.3 to 10 units away whose direction lies within 45 - distance degrees of her heading.
+struct Watched {
+  size_t index = 0;
+  float distance = 0;
+};
+std::optional<Watched> WatchedBalloon(Vec3 self, Vec3 heading, std::span<const Vec3> tags);
 
 }  // namespace picnic

@@ -1,6 +1,7 @@
 #include "picnic/chara/play_choice.h"
 
 #include "engine/base/random.h"
+#include "picnic/scene/picnic_effect_names.h"
 
 namespace picnic {
 
@@ -16,6 +17,14 @@ constexpr int kBalloonReaction = 202;
 constexpr int kBattledoreReaction = 203;
 constexpr int kTrainReaction = 204;
 constexpr int kGroupPlays = 2;
+
+int PickOf(const std::vector<int>& attributes, RandomSource& random) {
+  return attributes.empty() ? 0 : random.Pick(attributes);
+}
+
+const std::string& Suffix(int attribute) {
+  return attEffName.at(static_cast<size_t>(attribute) < attEffName.size() ? attribute : 0);
+}
 
 }  // namespace
 
@@ -43,6 +52,18 @@ std::vector<GameType> Candidates(int placed, const PlayItems& items) {
   if (!items.hopscotch.empty()) plays.push_back(GameType::Kenpa);
   if (!items.balloon.empty()) plays.push_back(GameType::Balon);
   return plays;
+}
+
+PropNames NamePropsOf(const PlayItems& items, RandomSource& random) {
+  PropNames names;
+  names.catchName = ruberEffName + Suffix(PickOf(items.catchBall, random));
+  const int b = PickOf(items.badminton, random);
+  names.racketName = racketEffName + Suffix(b);
+  names.shutleName = shutleEffName + Suffix(b);
+  names.kenpaName = ringEffName + Suffix(PickOf(items.hopscotch, random));
+  const std::vector<int> balloons = items.balloon.empty() ? std::vector<int>{0} : items.balloon;
+  for (int attribute : balloons) names.balloons.push_back(balonEffName + Suffix(attribute));
+  return names;
 }
 
 GameType ChoosePlay(const std::vector<GameType>& candidates, bool snowStage, bool fireworksStage, GameType requested,

@@ -2,6 +2,7 @@
 // in the play slots, and the stage (a snow or fireworks stage has its own play).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "picnic/scene/picnic_records.h"
@@ -30,5 +31,16 @@ std::vector<GameType> Candidates(int placed, const PlayItems& items);
 // The stage's play first (snow, then fireworks), else the play asked for, else a random candidate.
 GameType ChoosePlay(const std::vector<GameType>& candidates, bool snowStage, bool fireworksStage, GameType requested,
                     RandomSource& random);
+
+// The props' colours for the placed items: one of each play's items at random (the plain colour without one), the
+// badminton's racket and shuttlecock alike, and a balloon for every balloon item (one plain balloon without any).
+struct PropNames {
+  std::string catchName;
+  std::string racketName;
+  std::string shutleName;
+  std::string kenpaName;
+  std::vector<std::string> balloons;
+};
+PropNames NamePropsOf(const PlayItems& items, RandomSource& random);
 
 }  // namespace picnic

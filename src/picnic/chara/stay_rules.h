@@ -6,11 +6,17 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "data/chara/chara_motion_define.h"
+#include "picnic/scene/picnic_records.h"
+#include "render/chara/chara_motions.h"
+
+class RandomSource;
 
 namespace picnic {
 
+inline constexpr int trainLpNum = 4;
 inline constexpr float snowBallSizMax = 1.7F;
 inline constexpr float snowBallSizMin = 1.1F;
 inline constexpr int snowBallLpNum = 4;
@@ -63,5 +69,21 @@ std::optional<CharaMotionDefine::ActKey> NextOf(std::span<const CharaMotionDefin
 
 // A hana dancer starts: the first row (even places) at once, the second once some dancer is half through.
 bool StartsDancing(int place, std::span<const float> dancersTime);
+
+// The train's cars from their stay: what a car plays next, by the motion she shows (and whether it ended), whether
+// she leads, and the train's phase and loops; the leader alone moves the phase. The notes that rise over her head
+// with the motion are asked for by kind.
+enum class TrainNotes { kNone, kCall, kStart, kWalk, kLoop };
+struct TrainCue {
+  std::optional<CharaMotionDefine::ActKey> play;
+  bool loop = false;
+  CharaMotions::Fade fade = CharaMotions::kHold;
+  TrainStep step = TrainStep::kIdle;
+  int loops = 0;
+  TrainNotes notes = TrainNotes::kNone;
+};
+TrainCue TrainNext(CharaMotionDefine::ActKey shown, bool ended, bool leader, TrainStep step, int loops);
+// The delays of the notes of a kind, in seconds; `clip` is the clip length of the motion they rise with.
+std::vector<float> TrainNoteDelays(TrainNotes notes, float clip, RandomSource& random);
 
 }  // namespace picnic

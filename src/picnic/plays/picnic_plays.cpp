@@ -7,10 +7,25 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "engine/base/random.h"
 #include "picnic/chara/play_choice.h"
+#include "picnic/plays/field_plays.h"
+#include "picnic/plays/thrown_plays.h"
 
 namespace picnic {
 
-PicnicPlays::PicnicPlays(PicnicState& state) : state_(state), random_(&GameRandom()) {}
+PicnicPlays::PicnicPlays(PicnicState& state) : state_(state), random_(&GameRandom()), field_(state, random_) {
+  // In the order the frame runs them.
+  routines_.push_back(std::make_unique<BallKick>(field_));
+  routines_.push_back(std::make_unique<CatchBall>(field_));
+  routines_.push_back(std::make_unique<Badminton>(field_));
+  routines_.push_back(std::make_unique<Kenkenpa>(field_));
+  routines_.push_back(std::make_unique<Balloon>(field_));
+  routines_.push_back(std::make_unique<Hanetsuki>(field_));
+  routines_.push_back(std::make_unique<Train>(field_));
+  routines_.push_back(std::make_unique<FireWork>(field_));
+  routines_.push_back(std::make_unique<Snow>(field_));
+}
+
+PicnicPlays::~PicnicPlays() = default;
 
 void PicnicPlays::SetGameType() {
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
@@ -29,6 +44,40 @@ void PicnicPlays::SetGameType() {
   state_.gameType = ChoosePlay(Candidates(placed, items), !state_.snowEffName.empty(), !state_.fwEffName.empty(),
                                state_.requestGame, *random_);
   state_.requestGame = GameType::Invalid;
+
+  PropNames names = NamePropsOf(items, *random_);
+  PlayProps& props = state_.props;
+  props.catchName = std::move(names.catchName);
+  props.racketName = std::move(names.racketName);
+  props.shutleName = std::move(names.shutleName);
+  props.kenpaName = std::move(names.kenpaName);
+  if (props.balon.size() < names.balloons.size()) props.balon.resize(names.balloons.size());
+  for (size_t i = 0; i < props.balon.size(); ++i) {
+    props.balon[i].name = i < names.balloons.size() ? names.balloons[i] : std::string();
+  }
+}
+
+void PicnicPlays::CtrlGame() {
+  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Step();
+}
+
+void PicnicPlays::OnEnableScene() {
+  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Clear();
+  state_.props = {};
+}
+
+bool PicnicPlays::Update() {
+  CtrlGame();
+  return true;
+}
+
+void PicnicPlays::LateUpdate() {
+  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Pin();
+}
+
+void PicnicPlays::OnDisableScene() {
+  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Clear();
+  state_.props.balon.clear();
 }
 
 }  // namespace picnic

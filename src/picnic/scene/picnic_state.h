@@ -9,6 +9,7 @@
 #include "engine/base/geometry.h"
 #include "engine/base/ref.h"
 #include "engine/base/shared.h"
+#include "picnic/plays/play_props.h"
 #include "picnic/scene/picnic_records.h"
 
 class CharaPackData;
@@ -84,6 +85,9 @@ struct PicnicState {
   Ref<Node> snPos;
   std::vector<Ref<Node>> snowPos;
   std::vector<Vec3> sheetPos;
+
+  // The plays' props that the friends' routines read too.
+  PlayProps props;
 
   // The 3D field: the stage and the models stand under it.
   Ref<Node> field;

@@ -6,6 +6,7 @@
 #include "picnic/loop/first_visit.h"
 #include "picnic/loop/scene_change.h"
 #include "picnic/loop/slot_locks.h"
+#include "picnic/panels/picnic_panels.h"
 #include "picnic/plays/picnic_plays.h"
 #include "picnic/scene/picnic_entry.h"
 #include "picnic/scene/picnic_screens.h"
@@ -24,13 +25,22 @@ struct ScenePicnic::Parts {
         slotLocks(state),
         sceneChange(state, screens),
         charas(state),
-        plays(state) {
+        plays(state),
+        panels(state, screens) {
     screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
     screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
     entry.CalcEnegy = {&energy, [this] { energy.CalcEnegy(); }};
     drops.DispFood = {&energy, &PicnicEnergy::DispFood};
     sceneChange.OpenStaminaCharge = {&energy, &PicnicEnergy::OpenStaminaCharge};
     stage.SetGameType = Unowned([this] { plays.SetGameType(); });
+    screens.closeCharaPanel = {&panels, &PicnicPanels::CloseCharaPanel};
+    screens.closePlayPanel = {&panels, &PicnicPanels::ClosePlayPanel};
+    energy.closePanels = Unowned([this] {
+      panels.CloseCharaPanel();
+      panels.ClosePlayPanel();
+    });
+    drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
+    panels.NextView = {&stage, &PicnicStage::NextView};
   }
 
   PicnicScreens screens;
@@ -43,22 +53,24 @@ struct ScenePicnic::Parts {
   SceneChange sceneChange;
   PicnicCharas charas;
   PicnicPlays plays;
+  PicnicPanels panels;
   FrameStep refills{{&energy, &PicnicEnergy::SendRefills}};
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
 
-  // The entry: the screens and the requests, the slot records, the stage they wait for, then what the stage's play
-  // needs.
-  ScenePartList visit{&screens, &entry, &stage, &energy, &drops, &firstVisit, &sceneChange};
-  // The leave: the stage routine ends, the models go, the screens hide.
-  ScenePartList leave{&energy, &stage, &drops, &entry, &screens};
+  // The entry: the screens and the requests, the slot records, the stage they wait for, then the panels' lists and
+  // what the stage's play needs.
+  // During the fade-in the friends' routines and the plays step too, so that the field moves.
+  ScenePartList visit{&screens, &entry, &stage, &panels, &energy, &drops, &firstVisit, &sceneChange, &charas, &plays};
+  // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
+  ScenePartList leave{&plays, &energy, &stage, &drops, &entry, &panels, &screens};
   // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
-  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the stage, the slot records,
-  // the plays, the slots' locks, the scene change.
-  ScenePartList frame{&drops, &energy, &firstVisit, &refills, &dropWindow, &counters,
-                      &bar,   &stage,  &charas,     &plays,   &slotLocks,  &sceneChange};
-  LatePartList late{};
+  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the panels, the stage, the
+  // slot records, the plays, the slots' locks, the scene change.
+  ScenePartList frame{&drops,  &energy, &firstVisit, &refills, &dropWindow, &counters,   &bar,
+                      &panels, &stage,  &charas,     &plays,   &slotLocks,  &sceneChange};
+  LatePartList late{&plays};
 };
 
 ScenePicnic::ScenePicnic() = default;

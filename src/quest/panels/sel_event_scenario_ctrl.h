@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "data/event/event_data.h"
+#include "data/event/event_scenario_rules.h"
 #include "data/event/release_effects.h"
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
-#include "quest/panels/event_scenario_rules.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"

@@ -41,6 +41,10 @@ struct ProfileView : View<ProfileView> {
   Ref<CguiTextCtrl> Txt_Id = Bind<CguiTextCtrl>("ProfileAll/All/Profile/Txt_Id");
   Ref<CguiTextCtrl> TotalPelkaStatusText = Bind<CguiTextCtrl>("ProfileAll/All/Profile/Txt_TotalStatus");
 
+  // The loan editing, over the party editor's panel.
+  Ref<ExAnimator> helperAnimation = Bind<ExAnimator>("HelperChange");
+  Ref<Node> helperChange = Bind("HelperChange/All");
+
   Ref<Node> guiHelper = Bind("ProfileAll/All/Helper");
   Ref<CguiButtonCtrl> Btn_Helper = Bind<CguiButtonCtrl>("ProfileAll/All/Helper/Btn_Helper");
   // In slot order, the slot of any attribute first.

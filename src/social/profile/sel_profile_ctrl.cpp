@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/service.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
 namespace {
 
@@ -55,6 +57,10 @@ void SelProfileCtrl::Init() {
   }
   gui.favorite->SetActive(false);
   gui.random->SetActive(false);
+  loan_ = Upcall<LoanEditor>::Get().Make({.owner = this,
+                                          .leave = {this, &SelProfileCtrl::LeaveLoanEditing},
+                                          .forgetMoveSequence = {this, &SelProfileCtrl::ForgetMoveSequence}},
+                                         *gui.helperChange);
 
   // What the player typed is cleaned as the edit ends; the server judges the rest.
   ui::InputField& name = *windowNameChange_->view.InputField;
@@ -74,16 +80,25 @@ void SelProfileCtrl::Init() {
   SetCurrentMode(Mode::INVALID);
 }
 
-void SelProfileCtrl::Setup(bool helperStart, bool /*selectPhoto*/, bool /*selectAccessory*/) {
+void SelProfileCtrl::Setup(bool helperStart, bool selectPhoto, bool selectAccessory) {
   isHelperSettingStartFromCharaEdit_ = helperStart;
   avaterType_ = ToInt(User().avatarType) - 1;
   getStart_ = true;
   const ProfileView& gui = *guiData_;
+  onClickMoveSequence_.reset();
   if (helperStart) {
-    // The loan editing is the next step; until it lands the card opens as from the menu.
-    Unbuilt("SelProfileCtrl.GuiHelperChange");
+    gui.helperAnimation->ExPlayAnimation(ExCguiStatus::START);
+    requestMode_ = Mode::HELPER_CHANGE;
+    gui.profileAnimation->ExPauseAnimation(ExCguiStatus::START);
+    gui.guiProfile->SetActive(false);
+    gui.guiHelper->SetActive(false);
+    gui.Btn_LoginBonus->GetNode().SetActive(false);
+    loan_->SetShown(true);
+    loan_->SetupDeckTop(selectPhoto, selectAccessory);
+    return;
   }
   requestMode_ = Mode::TOP;
+  loan_->SetShown(false);
   gui.guiProfile->SetActive(true);
   gui.Btn_LoginBonus->GetNode().SetActive(true);
   gui.guiHelper->SetActive(true);
@@ -93,6 +108,7 @@ void SelProfileCtrl::Setup(bool helperStart, bool /*selectPhoto*/, bool /*select
 }
 
 void SelProfileCtrl::Update() {
+  loan_->UpdatePhotoRemovePanel();
   if (requestMode_ == currentMode_) return;
   if (requestMode_ == Mode::NAME_CHANGE || requestMode_ == Mode::COMMENT_CHANGE) {
     OpenTextWindow(requestMode_);
@@ -105,6 +121,11 @@ void SelProfileCtrl::Update() {
     gui.Btn_LoginBonus->GetNode().SetActive(top);
     gui.guiHelper->SetActive(top);
     gui.guiProfile->SetActive(top);
+  }
+  if (requestMode_ == Mode::HELPER_CHANGE || currentMode_ == Mode::HELPER_CHANGE) {
+    const bool helper = requestMode_ == Mode::HELPER_CHANGE;
+    loan_->SetShown(helper);
+    if (helper) loan_->SetupDeckTop(false, false);
   }
   SetCurrentMode(requestMode_);
 }
@@ -150,7 +171,7 @@ void SelProfileCtrl::OnClickButton(CguiButtonCtrl& button) {
     avaterType_ = avaterType_ == 0 ? 1 : 0;
     gui.Relpace_Photo->Replace(avaterType_);
   } else if (&button == gui.Btn_Helper.Get()) {
-    Unbuilt("SelProfileCtrl.GuiHelperChange");
+    if (!IsProcessing()) StartRoutine(currentEnumerator_, OpenLoanEditing());
   }
 }
 
@@ -158,14 +179,39 @@ bool SelProfileCtrl::OnClickReturnButton() {
   switch (currentMode_) {
     case Mode::TOP:
       return false;
+    case Mode::HELPER_CHANGE:
+      if (!IsProcessing()) StartRoutine(currentEnumerator_, loan_->RequestUpdateLoanPack(std::nullopt));
+      return true;
     default:
       return true;
   }
 }
 
-bool SelProfileCtrl::OnClickMoveSequenceButton(SceneName /*sceneName*/, const Shared<SceneArgs>& /*args*/) {
+bool SelProfileCtrl::OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& args) {
   // Only the loan editing holds a shortcut back, until its list is settled.
-  return false;
+  if (currentMode_ != Mode::HELPER_CHANGE || IsProcessing()) return false;
+  onClickMoveSequence_ = SceneRequest{sceneName, args};
+  StartRoutine(currentEnumerator_, loan_->RequestUpdateLoanPack(onClickMoveSequence_));
+  return true;
+}
+
+Routine SelProfileCtrl::OpenLoanEditing() {
+  const ProfileView& gui = *guiData_;
+  co_await gui.profileAnimation->PlayToEnd(ExCguiStatus::END);
+  gui.helperAnimation->ExPlayAnimation(ExCguiStatus::START);
+  requestMode_ = Mode::HELPER_CHANGE;
+}
+
+Routine SelProfileCtrl::LeaveLoanEditing() {
+  if (isHelperSettingStartFromCharaEdit_) {
+    CanvasManager::HdlCmnMenu().MoveSceneByMenu(SceneName::SceneCharaEdit);
+    co_return;
+  }
+  const ProfileView& gui = *guiData_;
+  co_await gui.helperAnimation->PlayToEnd(ExCguiStatus::END);
+  requestMode_ = Mode::TOP;
+  gui.profileAnimation->ExPlayAnimation(ExCguiStatus::START);
+  RefreshProfile();
 }
 
 void SelProfileCtrl::RequestUpdateAvater() const {

@@ -2,6 +2,7 @@
 // the comment, each judged by the server, the avatar, sent when the screen is left, and the login bonus character.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -10,11 +11,12 @@
 #include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 #include "social/profile/profile_view.h"
+#include "ui/shell/loan_editor.h"
 
 class SelProfileCtrl : public Component {
  public:
   MEMBER_ENUM(Mode, INVALID, TOP, FAVORITE_CHANGE, NAME_CHANGE, COMMENT_CHANGE, HELPER_CHANGE);
-  MEMBER_ENUM(HelperMode, INVALID, DECK_TOP, DECK_EDIT, PHOTO_TOP, PHOTO_EDIT, ACCESSORY_TOP);
+  using HelperMode = LoanEditor::HelperMode;
 
   // An edit window: the modal window, its input and its error line.
   struct TextWindow {
@@ -43,6 +45,11 @@ class SelProfileCtrl : public Component {
   // The avatar shown, 0 or 1: the stored type less one.
   int avaterType() const { return avaterType_; }
 
+  // For the loan editing: back to the card, or to the party editor that opened it.
+  Routine LeaveLoanEditing();
+  void ForgetMoveSequence() { onClickMoveSequence_.reset(); }
+  bool IsSendingLoans() const { return loan_ && loan_->IsSending(); }
+
  private:
   void SetCurrentMode(Mode mode) {
     preMode_ = currentMode_;
@@ -52,6 +59,7 @@ class SelProfileCtrl : public Component {
   bool OnClickOwButton(int index);
   void OpenTextWindow(Mode mode);
   void DispLoginBonus() const;
+  Routine OpenLoanEditing();
 
   Routine RequestUpdateName(std::string name);
   Routine RequestUpdateComment(std::string comment);
@@ -69,7 +77,9 @@ class SelProfileCtrl : public Component {
   Mode requestMode_ = Mode::INVALID;
   Mode currentMode_ = Mode::INVALID;
   Mode preMode_ = Mode::INVALID;
-  HelperMode currentHelperMode_ = HelperMode::INVALID;
+  std::unique_ptr<LoanEditor::Part> loan_;
+  // A menu shortcut held back until the loan list is settled.
+  std::optional<SceneRequest> onClickMoveSequence_;
   bool getStart_ = false;
   bool isHelperSettingStartFromCharaEdit_ = false;
   int avaterType_ = 0;

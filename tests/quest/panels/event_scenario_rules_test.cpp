@@ -1,4 +1,4 @@
-#include "quest/panels/event_scenario_rules.h"
+#include "data/event/event_scenario_rules.h"
 
 #include "data/mst/mst_event.h"
 #include "tests/quest/panels/panel_fixture.h"

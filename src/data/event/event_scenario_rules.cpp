@@ -1,4 +1,4 @@
-#include "quest/panels/event_scenario_rules.h"
+#include "data/event/event_scenario_rules.h"
 
 #include <fmt/format.h>
 
