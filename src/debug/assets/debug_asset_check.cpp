@@ -1,5 +1,7 @@
 #include "debug/assets/debug_asset_check.h"
 
+#include <fmt/format.h>
+
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "core/sound/sound_manager.h"
@@ -20,7 +22,6 @@
 #include "engine/platform/service.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
-#include "fmt/format.h"
 #include "render/effects/effect_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -122,7 +123,7 @@ Ref<CguiButtonCtrl> DebugAssetCheck::DuplicateButton(CguiButtonCtrl& baseBtn, No
   Node& copy = baseBtn.GetNode().Clone(parentObj);
   copy.SetName(btnName);
   copy.SetActive(true);
-  copy.GetRect().SetAnchoredPosition({pos.x, -pos.y});
+  copy.GetRect().SetAnchoredPosition(pos);
   copy.SetLocalScale(Vec3(0.8F));
   copy.At<CguiTextCtrl>("BaseImage/Txt_Name").SetText(btnText);
   return copy.Require<CguiButtonCtrl>();
@@ -133,7 +134,7 @@ Ref<CguiTextCtrl> DebugAssetCheck::DuplicateText(const CguiTextCtrl& baseText, N
                                                  float scale) {
   Node& copy = baseText.GetNode().Clone(parentObj);
   copy.SetName(textName);
-  copy.GetRect().SetAnchoredPosition({pos.x, -pos.y});
+  copy.GetRect().SetAnchoredPosition(pos);
   copy.SetLocalScale(Vec3(scale));
   auto& text = copy.Require<CguiTextCtrl>();
   text.SetText(textmsg);

@@ -54,11 +54,8 @@ std::string TestScenarioScene::ScenarioNameOf(EpisodeType kind, const std::strin
 
 void TestScenarioScene::OnStart() {
   if (!SoundManager::Instance()) GetNode().Add<SoundManager>().Initialize();
-  if (!DataManager::Instance()) {
-    GetNode().Add<DataManager>();
-    DataManager::Instance()->Initialize();
-  }
-  DataManager::DmUserInfo().UpdateUserOptionByDebug();
+  // Over a started game the player's options take the test's speeds; alone it plays with the player's defaults.
+  if (DataManager::Instance()) DataManager::DmUserInfo().UpdateUserOptionByDebug();
   isInit = true;
   episodeType = EpisodeType::MAIN;
   MakeFileList();
@@ -71,9 +68,11 @@ void TestScenarioScene::MakeFileList() { mFileList = ScriptNumbers(DebugTools().
 void TestScenarioScene::Update() {
   if (!isInit) return;
   if (!mPrefabObj && mRequest) {
-    UserOptionData& options = *DataManager::DmUserInfo().optionData;
-    options.ScenarioSpeed = textSpeed;
-    options.autoSpeed = autoSpeed;
+    if (DataManager::Instance()) {
+      UserOptionData& options = *DataManager::DmUserInfo().optionData;
+      options.ScenarioSpeed = textSpeed;
+      options.autoSpeed = autoSpeed;
+    }
     mPrefabObj = Player().Play(ScenarioNameOf(episodeType, fileNumber), MovieModeOf(mMovie, mAuto), mSkip);
     mRequest = false;
   }

@@ -2,9 +2,10 @@
 
 #include <charconv>
 
+#include <fmt/format.h>
+
 #include "core/prj_util.h"
 #include "engine/ui/rich_text.h"
-#include "fmt/format.h"
 
 namespace FollowRules {
 

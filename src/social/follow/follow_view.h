@@ -5,25 +5,16 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/view.h"
 #include "ui/scroll/reuse_scroll.h"
+#include "ui/sort/sort_views.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
-
-struct FollowSortBarView : View<FollowSortBarView> {
-  using View::View;
-
-  Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("Btn_FilterOnOff");
-  Ref<CguiButtonCtrl> Btn_Sort = Bind<CguiButtonCtrl>("Btn_Sort");
-  Ref<CguiButtonCtrl> Btn_SortUpDown = Bind<CguiButtonCtrl>("Btn_SortUpDown");
-  Ref<Node> Img_Up = Bind("Btn_SortUpDown/BaseImage/Img_Up");
-  Ref<Node> Img_Down = Bind("Btn_SortUpDown/BaseImage/Img_Down");
-};
 
 struct FollowView : View<FollowView> {
   static constexpr ViewPlace kPlaces[] = {{"SceneFriend/GUI/Prefab/GUI_Friend", ""}};
   using View::View;
 
-  FollowSortBarView sortFilter = BindView<FollowSortBarView>("Base/FriendListAll/SortFilterBtnsAll");
+  SortFilterBarView sortFilter = BindView<SortFilterBarView>("Base/FriendListAll/SortFilterBtnsAll");
   Ref<CguiButtonCtrl> Btn_Search = Bind<CguiButtonCtrl>("Base/FriendSearch/Search/Btn_Search");
   Ref<CguiButtonCtrl> Btn_Copy = Bind<CguiButtonCtrl>("Base/FriendSearch/MyID/Btn_Copy");
   Ref<CguiTextCtrl> Txt_SearchID = Bind<CguiTextCtrl>("Base/FriendSearch/Search/InputField/Placeholder");
