@@ -11,6 +11,7 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/chara_yaw.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "tests/picnic/picnic_field_test.h"
 #include "tests/support/assets/served_assets.h"
 #include "tests/support/engine/scene/world_test.h"
 
@@ -19,41 +20,11 @@ namespace {
 
 using ActKey = CharaMotionDefine::ActKey;
 
-class PicnicCharasTest : public WorldTest {
+class PicnicCharasTest : public PicnicFieldTest {
  protected:
   void SetUp() override {
-    assets.Start(clock);
-    state.field = Node::Create("Field");
-    state.stageCtrl = Node::Create("Stage").Add<StagePresetCtrl>();
-    Node& eye = Node::Create("Camera");
-    eye.SetPosition({0, 1.5F, -10});
-    auto& view = eye.Add<gfx::Camera>();
-    state.camera = eye.Add<FieldCameraScaler>();
-    state.camPos = {view};
-    state.chrPos = Node::Create("CharaPosition");
-    state.chrPos->SetPosition({0, 0, 0});
-    state.gameType = GameType::Catch;
-    state.energy = 100;
-    for (int no = 1; no <= 2; ++no) {
-      auto cc = MakeShared<CharaCtrl>();
-      cc->no = no;
-      cc->bf = cc->af = -1;
-      state.charaList.push_back(cc);
-    }
+    MakeField(GameType::Catch, 2, -1);
     Place(*state.charaList[0], 1);
-  }
-
-  // A friend in the slot, her model made hidden under the field as the entry makes it.
-  void Place(CharaCtrl& cc, int id) {
-    auto chara = MakeShared<CharaPackData>();
-    chara->id = id;
-    cc.bf = cc.af = cc.hid = id;
-    cc.chara = chara;
-    auto& model = Node::Create("Chara" + std::to_string(id), *state.field).Add<CharaModelHandle>();
-    model.Initialize(1, false);
-    model.SetModelActive(false);
-    model.PlayAnimation(ActKey::H_HOM_WAIT0, true, 1, 0, 0);
-    cc.hdl = model;
   }
 
   void Step(int frames = 1) {
@@ -63,8 +34,6 @@ class PicnicCharasTest : public WorldTest {
     }
   }
 
-  ServedAssets assets;
-  PicnicState state;
   PicnicCharas charas{state};
 };
 
@@ -161,6 +130,27 @@ TEST_F(PicnicCharasTest, AloneOnTheSnowSheRollsTheSnowballAndItGrows) {
   EXPECT_GT(charas.snowBall().spd, 0);
   EXPECT_GT(charas.snowBall().siz, size);
   EXPECT_GT(charas.snowBall().rot, 0);
+}
+
+TEST_F(PicnicCharasTest, OnEntryWithEnergyTheLoadedFriendsStandAtTheirSpotsAtOnce) {
+  Place(*state.charaList[1], 2);
+  ASSERT_TRUE(RunUntil([&] {
+    return std::ranges::all_of(state.charaList, [](const auto& cc) { return cc->hdl->IsFinishInitialize(); });
+  }));
+  state.energy = 0;
+  charas.StayAtEntry();
+  EXPECT_FALSE(state.charaList[0]->ctrl) << "without energy they stay hidden";
+  state.energy = 100;
+  charas.StayAtEntry();
+  for (const Shared<CharaCtrl>& cc : state.charaList) {
+    EXPECT_TRUE(cc->ctrl);
+    EXPECT_TRUE(cc->hdl->IsModelActive());
+    EXPECT_TRUE(cc->pos.In(GameType::Catch));
+  }
+  Step();
+  // The two stand on their spots of the catch's ring, not at the side.
+  EXPECT_NEAR(glm::length(CharaYaw::Flat(state.charaList[0]->hdl->GetNode().Position())), 5, 0.05F);
+  EXPECT_EQ(state.charaList[0]->mov, Mov::kStay);
 }
 
 }  // namespace

@@ -515,16 +515,26 @@ bool LoanEditing::OnClickPhotoArrow(CguiButtonCtrl& button) {
 // Sending.
 
 void LoanEditing::StartSend() {
-  host_.owner->StartRoutine(requestActionUpdateLoanPackList_, RequestActionUpdateLoanPackList(disideLoanPackList_));
+  lastSendAnswered_ = false;
+  host_.owner->StartRoutine(requestActionUpdateLoanPackList_,
+                            RequestActionUpdateLoanPackList(Ref<LoanEditing>(*this), disideLoanPackList_));
 }
 
-Routine LoanEditing::RequestActionUpdateLoanPackList(LoanRules::LoanList list) {
+Routine LoanEditing::RequestActionUpdateLoanPackList(Ref<LoanEditing> self, LoanRules::LoanList list) {
   DataManager::DmUserInfo().RequestActionUpdateLoanPackList(list);
-  co_await RequestsAnswered();
+  const bool answered = co_await RequestsAnswered();
+  if (self) self->lastSendAnswered_ = answered;
 }
 
-Routine LoanEditing::AwaitSend() const {
+Routine LoanEditing::AwaitSend() {
   while (requestActionUpdateLoanPackList_) co_await NextFrame();
+  if (lastSendAnswered_) co_return;
+  // The gate has told why: the editing shows the stored list again, so that nothing looks saved that is not.
+  cloneLoanPackList_ = LoanRules::Normalized(DataManager::DmUserInfo().loanPackList);
+  disideLoanPackList_ = LoanRules::DeepCopy(cloneLoanPackList_);
+  isChangeHelpers_ = false;
+  if (selPhotoEditCtrl_) selPhotoEditCtrl_->isChangeClone = false;
+  RefreshDeckFrame();
 }
 
 Routine LoanEditing::RequestCharaDeck(Ref<LoanEditing> self) {
@@ -597,6 +607,8 @@ Routine LoanEditing::RequestUpdateLoanPack(std::optional<SceneRequest> moveTo) {
     if (send) {
       StartSend();
       co_await AwaitSend();
+      // An unsaved list does not leave as if it were saved.
+      if (!lastSendAnswered_) co_return;
     }
     CanvasManager::HdlCmnMenu().MoveSceneByMenu(moveTo->name, moveTo->args);
     co_return;
@@ -607,6 +619,7 @@ Routine LoanEditing::RequestUpdateLoanPack(std::optional<SceneRequest> moveTo) {
   if (send) {
     StartSend();
     co_await AwaitSend();
+    if (!lastSendAnswered_) co_return;
   }
   if (mode == HelperMode::DECK_EDIT || mode == HelperMode::PHOTO_EDIT) co_return;
   co_await host_.leave();

@@ -82,8 +82,9 @@ class LoanEditing final : public Tracked, public LoanEditor::Part {
   static Routine RequestPhotoDeck(Ref<LoanEditing> self);
   // Sends the decided copy and waits for it.
   void StartSend();
-  static Routine RequestActionUpdateLoanPackList(LoanRules::LoanList list);
-  Routine AwaitSend() const;
+  static Routine RequestActionUpdateLoanPackList(Ref<LoanEditing> self, LoanRules::LoanList list);
+  // Until the send has ended; one that went unanswered puts the stored list back into the editing.
+  Routine AwaitSend();
   Routine CloseSlotEditing();
 
   LoanEditor::Host host_;
@@ -107,6 +108,7 @@ class LoanEditing final : public Tracked, public LoanEditor::Part {
   Ref<SelPhotoEditCtrl> selPhotoEditCtrl_;
   int photoSlot_ = 0;
   RoutineHandle requestActionUpdateLoanPackList_;
+  bool lastSendAnswered_ = false;
 };
 
 // The maker that app/ wires for the profile.

@@ -57,10 +57,15 @@ inline constexpr std::array snowMan1{CharaMotionDefine::ActKey::PIC_SNOWMAN_1_ST
 inline constexpr std::array snowMan2{CharaMotionDefine::ActKey::PIC_SNOWMAN_2_ST,
                                      CharaMotionDefine::ActKey::PIC_SNOWMAN_2_LP,
                                      CharaMotionDefine::ActKey::PIC_SNOWMAN_2_ED};
-inline constexpr std::array snowBallCycle{
-    CharaMotionDefine::ActKey::PIC_SNOWROLING_ST, CharaMotionDefine::ActKey::PIC_SNOWROLING_LP,
-    CharaMotionDefine::ActKey::PIC_SNOWROLING_EN, CharaMotionDefine::ActKey::PIC_HARDING_ST,
-    CharaMotionDefine::ActKey::PIC_HARDING_LP,    CharaMotionDefine::ActKey::PIC_HARDING_EN};
+inline constexpr std::array snowBall1{CharaMotionDefine::ActKey::PIC_SNOWROLING_ST,
+                                      CharaMotionDefine::ActKey::PIC_SNOWROLING_LP,
+                                      CharaMotionDefine::ActKey::PIC_SNOWROLING_EN};
+inline constexpr std::array snowBall2{CharaMotionDefine::ActKey::PIC_HARDING_ST,
+                                      CharaMotionDefine::ActKey::PIC_HARDING_LP,
+                                      CharaMotionDefine::ActKey::PIC_HARDING_EN};
+// Rolling, then patting.
+inline constexpr std::array snowBallCycle{snowBall1[0], snowBall1[1], snowBall1[2],
+                                          snowBall2[0], snowBall2[1], snowBall2[2]};
 
 // The next motion of a cycle: its first when she shows none of it, the following one (after the last, the first)
 // once the shown one ended, none while it plays.

@@ -48,6 +48,7 @@ bool PicnicPanels::OnEnableSceneWait() {
   play_.Build();
   state_.hideMode = false;
   waitedAnswer_ = 0;
+  StayAtEntry();
   Manager::RegisterTap({this, &PicnicPanels::OnTap});
   built_ = true;
   return true;

@@ -21,7 +21,7 @@ class PicnicPanels final : public PicnicPart {
   PicnicPanels(PicnicState& state, PicnicScreens& screens);
   ~PicnicPanels() override;
 
-  // Once the stage is built: the list icons, the tap listener.
+  // Once the stage and the energy are built: the list icons, the friends at their spots, the tap listener.
   bool OnEnableSceneWait() override;
   void OnDisableScene() override;
   bool OnDisableSceneWait() override;
@@ -43,6 +43,9 @@ class PicnicPanels final : public PicnicPart {
 
   // The next of the stage's view cameras (set by the stage).
   Callback<> NextView;
+  // The entry's last step, once the lists are built: the placed friends stand at their spots while energy is left
+  // (set by the slot records).
+  Callback<> StayAtEntry;
 
  private:
   // The test that every slot touch, the view and the hide button pass first.

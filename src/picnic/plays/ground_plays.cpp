@@ -31,7 +31,7 @@ constexpr int kFirstRoller = 4;
 bool Pushing(CharaModelHandle& model) {
   if (model.IsLoopAnimation()) return false;
   const ActKey m = model.GetCurrentAnimation();
-  return std::ranges::find(snowBallCycle, m) != snowBallCycle.end();
+  return std::ranges::find(snowBall1, m) != snowBall1.end() || std::ranges::find(snowBall2, m) != snowBall2.end();
 }
 
 }  // namespace

@@ -35,17 +35,6 @@ struct TrNote {
   Shared<EffectData> eff;
 };
 
-// A thrown object's flight: the position key of the friend it flies to (-1 for none), its velocity, the countdown
-// to its receiver's motion, the cheers counter and its spin (degrees a second about its own axes).
-struct Flight {
-  Shared<EffectData> eff;
-  int no = -1;
-  Vec3 spd{0};
-  float time = 0;
-  int call = 0;
-  Vec3 rot{0};
-};
-
 struct PlayProps {
   // The play choice names the props' colours.
   std::string catchName;
@@ -53,14 +42,33 @@ struct PlayProps {
   std::string shutleName;
   std::string kenpaName;
 
-  // The kick's ball, the catch's rubber ball, the badminton's and the battledore's shuttlecocks.
-  Flight ball;
-  Flight catchBall;
+  // The thrown objects: the kick's ball, the catch's rubber ball, the badminton's and the battledore's
+  // shuttlecocks. For each: the position key of the friend it flies to (-1 for none), its velocity, the countdown to
+  // its receiver's motion, the cheers counter and (for the balls) its spin in degrees a second about its own axes.
+  Shared<EffectData> ballEff;
+  int ballEffNo = -1;
+  Vec3 ballEffSpd{0};
+  Vec3 ballEffRot{0};
+  float ballTime = 0;
+  Shared<EffectData> catchEff;
+  int catchEffNo = -1;
   int catchEffReq = -1;  // The catch's next receiver, chosen as the throw begins.
   Ref<Node> catchEffBone;
-  Flight shutle;
-  Flight hane;
+  Vec3 catchEffSpd{0};
+  Vec3 catchEffRot{0};
+  float catchTime = 0;
+  int catchCall = 0;
+  Shared<EffectData> shutleEff;
+  int badmintEffNo = -1;
+  Vec3 badmintEffSpd{0};
+  float badmintTime = 0;
+  int badmintCall = 0;
+  Shared<EffectData> haneEff;
+  int haneEffNo = -1;
   int haneEffTyp = 0;
+  Vec3 haneEffSpd{0};
+  float haneTime = 0;
+  int haneCall = 0;
 
   std::vector<Balon> balon;
 

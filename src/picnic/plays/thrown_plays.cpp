@@ -49,6 +49,12 @@ std::vector<int> Keys(const std::vector<Player>& players) {
   return keys;
 }
 
+// The counters and the spin start again.
+void Restart(Flight& f) {
+  if (f.call) *f.call = 0;
+  if (f.rot) *f.rot = Vec3(0);
+}
+
 std::optional<int> KeyOf(const Player* p) { return p ? std::optional<int>(p->key()) : std::nullopt; }
 
 std::vector<Player> Without(const std::vector<Player>& players, const Player& gone) {
@@ -71,9 +77,9 @@ void ThrownPlay::Step() {
     f.eff = field_.NewEffect(name);
     if (f.eff) Object().SetLocalPosition(field_.Centre(kBelowGround));
     f.no = -1;
-    f.spd = f.rot = Vec3(0);
+    f.spd = Vec3(0);
     f.time = 0;
-    f.call = 0;
+    Restart(f);
     Made();
   }
   const float dt = field_.dt();
@@ -102,9 +108,9 @@ void ThrownPlay::Step() {
       }
     }
     Node& object = Object();
-    if (Spins()) {
+    if (f.rot) {
       object.SetLocalPosition(p);
-      object.SetLocalEuler(object.LocalEuler() + f.rot * dt);
+      if (f.rot) object.SetLocalEuler(object.LocalEuler() + *f.rot * dt);
     } else {
       const Vec3 to = field_.state().field ? field_.state().field->TransformPoint(p) : p;
       if (glm::length(to - object.Position()) > 1e-5F) object.LookAt(to);
@@ -116,7 +122,10 @@ void ThrownPlay::Step() {
 
 void ThrownPlay::Clear() {
   PropField::Destroy(flight_.eff);
-  flight_ = {};
+  flight_.no = -1;
+  flight_.spd = Vec3(0);
+  flight_.time = 0;
+  Restart(flight_);
 }
 
 Vec3 ThrownPlay::NotReady(Vec3 /*p*/) {
@@ -146,11 +155,12 @@ void ThrownPlay::Dispatch(const std::vector<Player>& players, const Player* curr
   }
   const Arc arc = ApexFlight(p, target, next.has_value());
   f.spd = arc.spd;
-  if (Spins()) {
+  if (f.rot) {
     RandomSource& random = field_.random();
-    f.rot = glm::length(f.spd) < kStill ? Vec3(0)
-                                        : Vec3(random.Range(kSpinLeast, kSpinMost), random.Range(kSpinLeast, kSpinMost),
-                                               random.Range(kSpinLeast, kSpinMost));
+    *f.rot = glm::length(f.spd) < kStill
+                 ? Vec3(0)
+                 : Vec3(random.Range(kSpinLeast, kSpinMost), random.Range(kSpinLeast, kSpinMost),
+                        random.Range(kSpinLeast, kSpinMost));
   }
   f.time = next ? arc.duration - lead : -1;
   Dispatched(next.has_value());
@@ -186,14 +196,20 @@ void ThrownPlay::Cheer(const std::vector<Player>& loopers, int times, CharaMotio
 
 void ThrownPlay::CheerNowAndThen(const std::vector<Player>& players, const Player& hitter,
                                  CharaMotionDefine::ActKey (*call)(bool)) {
-  if (++flight_.call < kHitsPerCheer) return;
+  int& calls = *flight_.call;
+  if (++calls < kHitsPerCheer) return;
   const std::vector<Player> loopers = Loopers(Without(players, hitter));
   if (loopers.empty()) return;
-  flight_.call = 0;
+  calls = 0;
   Cheer(loopers, 1, call);
 }
 
 // The kick: the ball is kept once made; a friend not standing in a loop when it comes lets it bounce on.
+
+BallKick::BallKick(PropField& field)
+    : ThrownPlay(field, GameType::Kick,
+                 {field.props().ballEff, field.props().ballEffNo, field.props().ballEffSpd, field.props().ballTime,
+                  nullptr, &field.props().ballEffRot}) {}
 
 const std::string& BallKick::ObjectName() const { return ballEffName; }
 
@@ -213,6 +229,11 @@ Vec3 BallKick::NotReady(Vec3 p) {
 }
 
 // The catch: the thrower holds the ball through her throw and sends it to the friend she chose as it began.
+
+CatchBall::CatchBall(PropField& field)
+    : ThrownPlay(field, GameType::Catch,
+                 {field.props().catchEff, field.props().catchEffNo, field.props().catchEffSpd, field.props().catchTime,
+                  &field.props().catchCall, &field.props().catchEffRot}) {}
 
 void CatchBall::Step() {
   field_.props().catchEffBone = nullptr;
@@ -239,10 +260,10 @@ void CatchBall::Hit(std::vector<Player>& players, const Player& receiver) {
   flight_.time = kStarted;
   players = Without(players, receiver);
   field_.props().catchEffReq = players.empty() ? -1 : field_.random().Pick(Keys(players));
-  flight_.call += 1;
+  *flight_.call += 1;
   const std::vector<Player> loopers = Loopers(players);
   if (loopers.empty()) return;
-  flight_.call = 0;
+  *flight_.call = 0;
   Cheer(loopers, field_.random().Range(0, static_cast<int>(loopers.size())) + 1, &CatchCall);
 }
 
@@ -262,7 +283,7 @@ bool CatchBall::Holding(const std::vector<Player>& players, const Player* receiv
       break;
     case Hold::kHeld:
       flight_.spd = {0, kHeldFall, 0};
-      flight_.rot = Vec3(0);
+      *flight_.rot = Vec3(0);
       p.y = h;
       break;
     case Hold::kComing:
@@ -348,7 +369,10 @@ void HandProps::Clear() {
 // The badminton: across the net, the rackets in the colour of the shuttlecock.
 
 Badminton::Badminton(PropField& field)
-    : ThrownPlay(field, GameType::Badmint, field.props().shutle), racketEff(field, {-0.05F, 0, 0.02F}, {115, 90, 0}) {}
+    : ThrownPlay(field, GameType::Badmint,
+                 {field.props().shutleEff, field.props().badmintEffNo, field.props().badmintEffSpd,
+                  field.props().badmintTime, &field.props().badmintCall}),
+      racketEff(field, {-0.05F, 0, 0.02F}, {115, 90, 0}) {}
 
 void Badminton::Step() {
   racketEff.DropRenamed(field_.props().racketName);
@@ -381,7 +405,10 @@ void Badminton::HandProps(const std::vector<Player>& players) {
 // The battledore: across the line, a stroke of three kinds, the third touched twice.
 
 Hanetsuki::Hanetsuki(PropField& field)
-    : ThrownPlay(field, GameType::Hane, field.props().hane), hagoEff(field, {-0.08F, -0.03F, 0.03F}, {-101, 2, 60}) {}
+    : ThrownPlay(field, GameType::Hane,
+                 {field.props().haneEff, field.props().haneEffNo, field.props().haneEffSpd, field.props().haneTime,
+                  &field.props().haneCall}),
+      hagoEff(field, {-0.08F, -0.03F, 0.03F}, {-101, 2, 60}) {}
 
 void Hanetsuki::Clear() {
   ThrownPlay::Clear();

@@ -12,9 +12,19 @@
 
 namespace picnic {
 
+// A thrown object's flight, as the play's own fields hold it; a play without cheers or spin has none.
+struct Flight {
+  Shared<EffectData>& eff;
+  int& no;
+  Vec3& spd;
+  float& time;
+  int* call = nullptr;
+  Vec3* rot = nullptr;
+};
+
 class ThrownPlay : public PropRoutine {
  public:
-  ThrownPlay(PropField& field, GameType play, Flight& flight) : PropRoutine(field), play_(play), flight_(flight) {}
+  ThrownPlay(PropField& field, GameType play, Flight flight) : PropRoutine(field), play_(play), flight_(flight) {}
 
   void Step() override;
   void Clear() override;
@@ -43,8 +53,6 @@ class ThrownPlay : public PropRoutine {
   virtual void Drawing() {}
   // After a flight has been given to a receiver.
   virtual void Dispatched(bool /*receiver*/) {}
-  // The object spins in flight; without spin it turns to where it flies.
-  virtual bool Spins() const { return true; }
   // The hand props of the play's friends, after the flight.
   virtual void HandProps(const std::vector<Player>& /*players*/) {}
   // The object was made anew.
@@ -63,12 +71,12 @@ class ThrownPlay : public PropRoutine {
   Node& Object() const;
 
   GameType play_;
-  Flight& flight_;
+  Flight flight_;
 };
 
 class BallKick final : public ThrownPlay {
  public:
-  explicit BallKick(PropField& field) : ThrownPlay(field, GameType::Kick, field.props().ball) {}
+  explicit BallKick(PropField& field);
 
  protected:
   const std::string& ObjectName() const override;
@@ -80,7 +88,7 @@ class BallKick final : public ThrownPlay {
 
 class CatchBall final : public ThrownPlay {
  public:
-  explicit CatchBall(PropField& field) : ThrownPlay(field, GameType::Catch, field.props().catchBall) {}
+  explicit CatchBall(PropField& field);
 
   void Step() override;
   void Pin() override;
@@ -128,7 +136,6 @@ class Badminton final : public ThrownPlay {
   Catching Receive(const Player& receiver) const override;
   std::optional<Player> ChooseNext(const std::vector<Player>& players, const Player* current) override;
   void Hit(std::vector<Player>& players, const Player& receiver) override;
-  bool Spins() const override { return false; }
   void HandProps(const std::vector<Player>& players) override;
 
  private:
@@ -150,7 +157,6 @@ class Hanetsuki final : public ThrownPlay {
   void Land(const std::vector<Player>& players, const Player* receiver, Vec3& p) override;
   void Drawing() override;
   void Dispatched(bool receiver) override;
-  bool Spins() const override { return false; }
   void HandProps(const std::vector<Player>& players) override;
   void Made() override { field_.props().haneEffTyp = 0; }
 

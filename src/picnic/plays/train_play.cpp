@@ -73,8 +73,9 @@ void Train::Step() {
   ActKey front = H_HOM_WAIT0;
   float u = 0;
   if (!cars.empty()) {
+    // The time of the motion shown, which a motion just asked for has not yet replaced.
     front = cars.front().model->GetCurrentAnimation();
-    u = cars.front().model->GetAnimationTime();
+    u = cars.front().model->GetAnimationTime(std::string(EnumName(front)));
   }
   props.trainSpd = cars.empty() ? 0 : TrainSpeed(front, u, props.trainSpd, dt);
   props.trainRot = TrainTurn(props.trainRot, props.trainSpd, dt);

@@ -41,6 +41,7 @@ struct ScenePicnic::Parts {
     });
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
+    panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
   }
 
   PicnicScreens screens;
@@ -59,10 +60,10 @@ struct ScenePicnic::Parts {
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
 
-  // The entry: the screens and the requests, the slot records, the stage they wait for, then the panels' lists and
-  // what the stage's play needs.
+  // The entry: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
+  // lists with the friends at their spots, and what the stage's play needs.
   // During the fade-in the friends' routines and the plays step too, so that the field moves.
-  ScenePartList visit{&screens, &entry, &stage, &panels, &energy, &drops, &firstVisit, &sceneChange, &charas, &plays};
+  ScenePartList visit{&screens, &entry, &stage, &energy, &panels, &drops, &firstVisit, &sceneChange, &charas, &plays};
   // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
   ScenePartList leave{&plays, &energy, &stage, &drops, &entry, &panels, &screens};
   // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first

@@ -6,6 +6,7 @@
 #include "core/animation/ex_animator.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/view.h"
+#include "render/render_texture/cgui_render_texture_chara_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -25,10 +26,18 @@ struct ProfileView : View<ProfileView> {
 
   Ref<ExAnimator> profileAnimation = Bind<ExAnimator>("ProfileAll");
 
+  // The favourite in 3D, and the way to the list that changes it.
+  Ref<CguiRenderTextureCharaCtrl> renderTextureChara =
+      Bind<CguiRenderTextureCharaCtrl>("ProfileAll/All/FavoriteBase/Mask/RenderChara");
+  Ref<CguiButtonCtrl> Btn_Favorite = Bind<CguiButtonCtrl>("ProfileAll/All/Btn_Favorite");
+  Ref<Node> favoriteList = Bind("Favorite");
+
   Ref<CguiButtonCtrl> Btn_LoginBonus = Bind<CguiButtonCtrl>("ProfileAll/All/Btn_LoginBonusChara");
   Ref<Node> favorite = Bind("ProfileAll/All/Btn_LoginBonusChara/BaseImage/Chara_Favorite");
   Ref<Node> random = Bind("ProfileAll/All/Btn_LoginBonusChara/BaseImage/Chara_Random");
 
+  Ref<Node> favoriteBase = Bind("ProfileAll/All/FavoriteBase");
+  Ref<CguiTextCtrl> Txt_FavoriteName = Bind<CguiTextCtrl>("ProfileAll/All/FavoriteBase/Txt_FavoriteName");
   Ref<Node> guiProfile = Bind("ProfileAll/All/Profile");
   Ref<CguiButtonCtrl> Btn_Name = Bind<CguiButtonCtrl>("ProfileAll/All/Profile/Btn_Name");
   Ref<CguiButtonCtrl> Btn_Comment = Bind<CguiButtonCtrl>("ProfileAll/All/Profile/Btn_Comment");

@@ -3,6 +3,7 @@
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
 #include "core/upcall.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
@@ -12,6 +13,8 @@
 #include "engine/base/waits.h"
 #include "engine/platform/device.h"
 #include "engine/platform/service.h"
+#include "render/render_texture/render_texture_chara.h"
+#include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
@@ -23,6 +26,7 @@ using Mode = SelProfileCtrl::Mode;
 constexpr std::string_view kWindowsTemplate = "SceneMenu/GUI/Prefab/GUI_Menu_ProfileWindow";
 constexpr int kDecide = 1;
 constexpr int kHelperSlots = 7;
+constexpr float kFavoriteFieldOfView = 20;
 
 DataManagerUserInfo& User() { return DataManager::DmUserInfo(); }
 
@@ -51,12 +55,15 @@ void SelProfileCtrl::Init() {
   windowNameChange_ = MakeTextWindow(GetNode(), "NameWindow");
 
   const ProfileView& gui = *guiData_;
-  for (const Ref<CguiButtonCtrl>& button :
-       {gui.Btn_LoginBonus, gui.Btn_Name, gui.Btn_Comment, gui.Btn_Id, gui.Btn_Gender, gui.Btn_Helper}) {
+  for (const Ref<CguiButtonCtrl>& button : {gui.Btn_Favorite, gui.Btn_LoginBonus, gui.Btn_Name, gui.Btn_Comment,
+                                            gui.Btn_Id, gui.Btn_Gender, gui.Btn_Helper}) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SelProfileCtrl::OnClickButton});
   }
   gui.favorite->SetActive(false);
   gui.random->SetActive(false);
+  favorite_ = std::make_unique<FavoriteList>(
+      *gui.favoriteList, Callback<void(const Shared<CharaPackData>&)>{this, &SelProfileCtrl::OnChooseFavorite});
+  favorite_->Init();
   loan_ = Upcall<LoanEditor>::Get().Make({.owner = this,
                                           .leave = {this, &SelProfileCtrl::LeaveLoanEditing},
                                           .forgetMoveSequence = {this, &SelProfileCtrl::ForgetMoveSequence}},
@@ -82,10 +89,15 @@ void SelProfileCtrl::Init() {
 
 void SelProfileCtrl::Setup(bool helperStart, bool selectPhoto, bool selectAccessory) {
   isHelperSettingStartFromCharaEdit_ = helperStart;
+  currentFavoriteCharaId_ = 0;
+  requestFavoriteCharaId_ = User().favoriteCharaId;
+  guiData_->renderTextureChara->Create();
+  favorite_->Rebuild();
   avaterType_ = ToInt(User().avatarType) - 1;
   getStart_ = true;
   const ProfileView& gui = *guiData_;
   onClickMoveSequence_.reset();
+  favorite_->SetShown(false);
   if (helperStart) {
     gui.helperAnimation->ExPlayAnimation(ExCguiStatus::START);
     requestMode_ = Mode::HELPER_CHANGE;
@@ -93,6 +105,7 @@ void SelProfileCtrl::Setup(bool helperStart, bool selectPhoto, bool selectAccess
     gui.guiProfile->SetActive(false);
     gui.guiHelper->SetActive(false);
     gui.Btn_LoginBonus->GetNode().SetActive(false);
+    gui.Btn_Favorite->GetNode().SetActive(false);
     loan_->SetShown(true);
     loan_->SetupDeckTop(selectPhoto, selectAccessory);
     return;
@@ -101,6 +114,7 @@ void SelProfileCtrl::Setup(bool helperStart, bool selectPhoto, bool selectAccess
   loan_->SetShown(false);
   gui.guiProfile->SetActive(true);
   gui.Btn_LoginBonus->GetNode().SetActive(true);
+  gui.Btn_Favorite->GetNode().SetActive(true);
   gui.guiHelper->SetActive(true);
   DispLoginBonus();
   RefreshProfile();
@@ -118,9 +132,17 @@ void SelProfileCtrl::Update() {
   if (requestMode_ == Mode::TOP || currentMode_ == Mode::TOP) {
     const bool top = requestMode_ == Mode::TOP;
     const ProfileView& gui = *guiData_;
+    gui.Btn_Favorite->GetNode().SetActive(top);
     gui.Btn_LoginBonus->GetNode().SetActive(top);
     gui.guiHelper->SetActive(top);
     gui.guiProfile->SetActive(top);
+    gui.favoriteBase->SetActive(top);
+    StartRoutine(motion_, CharaMotionChange());
+  }
+  if (requestMode_ == Mode::FAVORITE_CHANGE || currentMode_ == Mode::FAVORITE_CHANGE) {
+    requestFavoriteCharaId_ = currentFavoriteCharaId_;
+    favorite_->SetShown(requestMode_ == Mode::FAVORITE_CHANGE);
+    favorite_->Redraw(requestFavoriteCharaId_);
   }
   if (requestMode_ == Mode::HELPER_CHANGE || currentMode_ == Mode::HELPER_CHANGE) {
     const bool helper = requestMode_ == Mode::HELPER_CHANGE;
@@ -141,6 +163,15 @@ void SelProfileCtrl::RefreshProfile() {
   gui.Txt_Id->SetText(std::to_string(user.friendId));
   gui.TotalPelkaStatusText->SetText(std::to_string(DataManager::DmChara().UserAllCharaPelkaStatus()));
 
+  const Shared<CharaPackData> favorite = DataManager::DmChara().GetUserCharaData(user.favoriteCharaId);
+  gui.Txt_FavoriteName->SetText(favorite && favorite->staticData ? favorite->staticData->GetName() : "");
+  RenderTextureChara* view = FavoriteView();
+  if (view && user.favoriteCharaId != currentFavoriteCharaId_) {
+    if (favorite) view->Setup(*favorite, 0, RenderTextureChara::ActKey::GACHA_LP, true);
+    currentFavoriteCharaId_ = user.favoriteCharaId;
+  }
+  StartRoutine(motion_, CharaMotionChange());
+
   const auto detail = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY);
   for (int slot = 0; slot < kHelperSlots && slot < Count(gui.iconChara); ++slot) {
     // A stored list shorter than the row reads as empty slots.
@@ -159,7 +190,12 @@ void SelProfileCtrl::DispLoginBonus() const {
 void SelProfileCtrl::OnClickButton(CguiButtonCtrl& button) {
   const ProfileView& gui = *guiData_;
   const bool top = currentMode_ == Mode::TOP;
-  if (&button == gui.Btn_LoginBonus.Get()) {
+  if (&button == gui.Btn_Favorite.Get()) {
+    if (top && !IsProcessing()) {
+      StartRoutine(currentEnumerator_,
+                   SwitchPanel(gui.profileAnimation, favorite_->favoriteAnimation, Mode::FAVORITE_CHANGE));
+    }
+  } else if (&button == gui.Btn_LoginBonus.Get()) {
     if (top && !IsProcessing()) StartRoutine(currentEnumerator_, ChangeLoginBonus());
   } else if (&button == gui.Btn_Name.Get()) {
     if (top) requestMode_ = Mode::NAME_CHANGE;
@@ -181,6 +217,12 @@ bool SelProfileCtrl::OnClickReturnButton() {
       return false;
     case Mode::HELPER_CHANGE:
       if (!IsProcessing()) StartRoutine(currentEnumerator_, loan_->RequestUpdateLoanPack(std::nullopt));
+      return true;
+    case Mode::FAVORITE_CHANGE:
+      if (!IsProcessing()) {
+        StartRoutine(currentEnumerator_,
+                     SwitchPanel(favorite_->favoriteAnimation, guiData_->profileAnimation, Mode::TOP));
+      }
       return true;
     default:
       return true;
@@ -216,6 +258,59 @@ Routine SelProfileCtrl::LeaveLoanEditing() {
 
 void SelProfileCtrl::RequestUpdateAvater() const {
   User().RequestActionUpdateUserAvatar(static_cast<DataManagerUserInfo::AvatarType>(avaterType_ + 1));
+  guiData_->renderTextureChara->Destroy();
+}
+
+RenderTextureChara* SelProfileCtrl::FavoriteView() const {
+  return guiData_->renderTextureChara->renderTextureChara.Get();
+}
+
+Routine SelProfileCtrl::SwitchPanel(Ref<ExAnimator> from, Ref<ExAnimator> to, Mode next) {
+  co_await from->PlayToEnd(ExCguiStatus::END);
+  to->ExPlayAnimation(ExCguiStatus::START);
+  requestMode_ = next;
+}
+
+Routine SelProfileCtrl::CharaMotionChange() {
+  RenderTextureChara* view = FavoriteView();
+  if (!view) co_return;
+  co_await view->SetupFinished();
+  view = FavoriteView();
+  if (!view || !view->FinishedSetup) co_return;
+  view->SetAnimation(RenderTextureChara::ActKey::GACHA_LP, true);
+  view->fieldOfView = kFavoriteFieldOfView;
+  view->OnValidate();
+  getStart_ = true;
+}
+
+void SelProfileCtrl::OnChooseFavorite(const Shared<CharaPackData>& chara) {
+  if (currentMode_ != Mode::FAVORITE_CHANGE || IsProcessing() || !chara || chara->IsInvalid()) return;
+  if (chara->id == currentFavoriteCharaId_) return;
+  StartRoutine(currentEnumerator_, RequestUpdateFavoriteChara(chara->id));
+}
+
+Routine SelProfileCtrl::RequestUpdateFavoriteChara(int charaId) {
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(charaId);
+  if (!chara || !chara->staticData) co_return;
+  const std::string message =
+      FavoriteRules::ConfirmMessage(chara->staticData->baseData.NickName, chara->staticData->GetName());
+  if (co_await Ask("確認", message, Window::PresetType::NO_YES) != kDecide) co_return;
+  User().RequestActionUpdateFavoriteChara(charaId);
+  requestFavoriteCharaId_ = charaId;
+  // The gate has told why; the list stays as it was.
+  if (!co_await RequestsAnswered()) co_return;
+  isSetup_ = false;
+  RefreshProfile();
+  co_await favorite_->favoriteAnimation->PlayToEnd(ExCguiStatus::END);
+  requestMode_ = Mode::TOP;
+  guiData_->profileAnimation->ExPlayAnimation(ExCguiStatus::START);
+  isSetup_ = true;
+  RenderTextureChara* view = FavoriteView();
+  if (!view) co_return;
+  co_await view->SetupFinished();
+  // The stored favourite after the answer greets as the assistant.
+  const Shared<CharaPackData> shown = DataManager::DmChara().GetUserCharaData(currentFavoriteCharaId_);
+  if (shown && shown->staticData) SoundManager::PlayVoice(shown->staticData->cueSheetName(), VOICE_TYPE::AST01);
 }
 
 void SelProfileCtrl::OpenTextWindow(Mode mode) {

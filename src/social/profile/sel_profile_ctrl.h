@@ -10,6 +10,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
+#include "social/profile/favorite_list.h"
 #include "social/profile/profile_view.h"
 #include "ui/shell/loan_editor.h"
 
@@ -60,6 +61,13 @@ class SelProfileCtrl : public Component {
   void OpenTextWindow(Mode mode);
   void DispLoginBonus() const;
   Routine OpenLoanEditing();
+  // The card gives way to a panel of the screen, or comes back from it.
+  Routine SwitchPanel(Ref<ExAnimator> from, Ref<ExAnimator> to, Mode next);
+  void OnChooseFavorite(const Shared<CharaPackData>& chara);
+  Routine RequestUpdateFavoriteChara(int charaId);
+  // Poses the favourite once the 3D view has loaded it.
+  Routine CharaMotionChange();
+  RenderTextureChara* FavoriteView() const;
 
   Routine RequestUpdateName(std::string name);
   Routine RequestUpdateComment(std::string comment);
@@ -78,6 +86,12 @@ class SelProfileCtrl : public Component {
   Mode currentMode_ = Mode::INVALID;
   Mode preMode_ = Mode::INVALID;
   std::unique_ptr<LoanEditor::Part> loan_;
+  std::unique_ptr<FavoriteList> favorite_;
+  // The character the 3D view was set up for, and the one the list marks.
+  int currentFavoriteCharaId_ = 0;
+  int requestFavoriteCharaId_ = 0;
+  bool isSetup_ = false;
+  RoutineHandle motion_;
   // A menu shortcut held back until the loan list is settled.
   std::optional<SceneRequest> onClickMoveSequence_;
   bool getStart_ = false;
