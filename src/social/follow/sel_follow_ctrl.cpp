@@ -216,14 +216,8 @@ Routine SelFollowCtrl::RequestAction(ActionType action, Shared<HelperPackData> r
   const ActionTexts confirmation = ConfirmationOf(action);
   if (co_await Ask(confirmation.title, confirmation.message) != kYes) co_return;
   Helpers().RequestActionMineHelper({record}, action);
-  if (co_await RequestsAnswered()) {
-    co_await Tell("結果", ResultOf(action, Helpers().GetLastExeStatusType()));
-  } else {
-    // The gate has told why. The action may have landed all the same: the lists are asked for again, and no outcome
-    // is claimed.
-    Helpers().RequestGetFollowsList();
-    co_await RequestsAnswered();
-  }
+  // Unanswered, the gate has told why and where the game goes on; no outcome is claimed.
+  if (co_await RequestsAnswered()) co_await Tell("結果", ResultOf(action, Helpers().GetLastExeStatusType()));
   UpdateFollowFollowerList();
   UpdateTab();
 }
