@@ -39,13 +39,14 @@ void SelFollowCtrl::Init() {
   gui.sortFilter.Btn_Sort->GetNode().SetActive(true);
   gui.sortFilter.Btn_SortUpDown->GetNode().SetActive(true);
   gui.sortFilter.Btn_FilterOnOff->GetNode().SetActive(false);
-  for (const TabType tab : {TabType::SEND_VIEW, TabType::RECEIVE_VIEW}) {
-    ReuseScroll& list = ScrollOf(tab);
-    list.InitForce();
-    list.onStartItem.Add({this, &SelFollowCtrl::SetStartItem});
-    list.onUpdateItem.Add({this, [this, tab](int index, Node& item) { UpdateBarItem(index, item, tab); }});
-    list.Setup(0, 0);
-  }
+  gui.ScrollViewSend->InitForce();
+  gui.ScrollViewSend->onStartItem.Add({this, &SelFollowCtrl::OnStartItemSend});
+  gui.ScrollViewSend->onUpdateItem.Add({this, &SelFollowCtrl::OnUpdateItemSend});
+  gui.ScrollViewSend->Setup(0, 0);
+  gui.ScrollViewRcv->InitForce();
+  gui.ScrollViewRcv->onStartItem.Add({this, &SelFollowCtrl::OnStartItemRcv});
+  gui.ScrollViewRcv->onUpdateItem.Add({this, &SelFollowCtrl::OnUpdateItemRcv});
+  gui.ScrollViewRcv->Setup(0, 0);
   gui.Btn_Search->AddOnClickListener(Callback<>{this, &SelFollowCtrl::OnClickSearch});
   gui.Btn_Copy->AddOnClickListener(Callback<>{this, &SelFollowCtrl::OnClickCopy});
 }
@@ -187,11 +188,23 @@ void SelFollowCtrl::UpdateBarItem(int index, Node& item, TabType tab) {
 void SelFollowCtrl::BindAction(CguiButtonCtrl& button, std::optional<ActionType> action,
                                const Shared<HelperPackData>& record) {
   if (!action) return;
-  button.AddOnClickListener(Callback<>{this, [this, action = *action, record] { OnClickAction(action, record); }});
+  using Handler = void (SelFollowCtrl::*)(Shared<HelperPackData>);
+  const Handler handler = *action == ActionType::FOLLOW_APPLY     ? &SelFollowCtrl::OnClickRequestFollowRequest
+                          : *action == ActionType::FOLLOW_RELEASE ? &SelFollowCtrl::OnClickRequestFollowRelease
+                                                                  : &SelFollowCtrl::OnClickRequestHelperRelease;
+  button.AddOnClickListener(Callback<>{this, [this, handler, record] { (this->*handler)(record); }});
 }
 
-void SelFollowCtrl::OnClickAction(ActionType action, Shared<HelperPackData> record) {
-  StartRoutine(currentEnumerator_, RequestAction(action, std::move(record)));
+void SelFollowCtrl::OnClickRequestFollowRequest(Shared<HelperPackData> record) {
+  StartRoutine(currentEnumerator_, RequestFollowRequest(std::move(record)));
+}
+
+void SelFollowCtrl::OnClickRequestFollowRelease(Shared<HelperPackData> record) {
+  StartRoutine(currentEnumerator_, RequestFollowRelease(std::move(record)));
+}
+
+void SelFollowCtrl::OnClickRequestHelperRelease(Shared<HelperPackData> record) {
+  StartRoutine(currentEnumerator_, RequestHelperRelease(std::move(record)));
 }
 
 void SelFollowCtrl::OnClickSearch() {

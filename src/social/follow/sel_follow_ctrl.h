@@ -44,6 +44,10 @@ class SelFollowCtrl : public Component {
   void Decide(TabType tab, const SortTarget& sorted);
   void ShowEmptyText(TabType tab) const;
 
+  void OnStartItemSend(int index, Node& item) { SetStartItem(index, item); }
+  void OnStartItemRcv(int index, Node& item) { SetStartItem(index, item); }
+  void OnUpdateItemSend(int index, Node& item) { UpdateBarItem(index, item, TabType::SEND_VIEW); }
+  void OnUpdateItemRcv(int index, Node& item) { UpdateBarItem(index, item, TabType::RECEIVE_VIEW); }
   void SetStartItem(int index, Node& item);
   void UpdateBarItem(int index, Node& item, TabType tab);
   GuiFriendBar* BarOf(const Node& row) const;
@@ -52,8 +56,21 @@ class SelFollowCtrl : public Component {
   void OnClickSearch();
   void OnClickCopy();
   void OnClickButtonUser(const GuiFriendBar& bar);
-  void OnClickAction(ActionType action, Shared<HelperPackData> record);
+  // Each replaces the routine in progress.
+  void OnClickRequestFollowRequest(Shared<HelperPackData> record);
+  void OnClickRequestFollowRelease(Shared<HelperPackData> record);
+  void OnClickRequestHelperRelease(Shared<HelperPackData> record);
 
+  Routine RequestFollowRequest(Shared<HelperPackData> record) {
+    return RequestAction(ActionType::FOLLOW_APPLY, std::move(record));
+  }
+  Routine RequestFollowRelease(Shared<HelperPackData> record) {
+    return RequestAction(ActionType::FOLLOW_RELEASE, std::move(record));
+  }
+  Routine RequestHelperRelease(Shared<HelperPackData> record) {
+    return RequestAction(ActionType::FOLLOWER_RELEASE, std::move(record));
+  }
+  // The three actions are one routine: ask, send, tell.
   Routine RequestAction(ActionType action, Shared<HelperPackData> record);
   Routine RequestSearchUser(int friendId);
   Routine RequestUser(Shared<HelperPackData> record);
