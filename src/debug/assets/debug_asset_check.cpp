@@ -86,19 +86,19 @@ void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
     DuplicateButton(baseBtn, panel, name, text, at)->AddOnClickListener(std::move(run));
   };
   start("localFileButton", "ローカルファイルから\nパスを取得", {450, 240},
-        {this, [this] { ExecuteScenarioCheck(CheckTargetType::LocalFile); }});
+        {this, &DebugAssetCheck::ExecuteCheckLocalFile});
   start("assetBundleButton", "AssetListから\nパスを取得", {450, 140},
-        {this, [this] { ExecuteScenarioCheck(CheckTargetType::AssetBundle); }});
+        {this, &DebugAssetCheck::ExecuteCheckAssetBundleList});
   start("chaeckQuestOneButton", "QuestOneから\nパスを取得", {450, 40},
-        {this, [this] { ExecuteScenarioCheck(CheckTargetType::QuestOne); }});
+        {this, &DebugAssetCheck::ExecuteCheckMasterQuestOne});
   start("enemyModelCheckButton", "AssetListから\nエネミーのパスを取得", {-480, 240},
-        {this, [this] { ExecuteModelCheck(ModelCheckTarget::AssetListEnemy); }});
+        {this, &DebugAssetCheck::ExecuteEnemyAssetCheck});
   start("friendsModelCheckButton", "AssetListから\nキャラのパスを取得", {-480, 140},
-        {this, [this] { ExecuteModelCheck(ModelCheckTarget::AssetListChara); }});
+        {this, &DebugAssetCheck::ExecuteCharaModelAssetCheck});
   start("QuestEnemyModelCheckButton", "QuestOneから\nエネミーのパスを取得", {-260, 240},
-        {this, [this] { ExecuteModelCheck(ModelCheckTarget::QuestOneEnemy); }});
+        {this, &DebugAssetCheck::ExecuteMasterEnemyAssetCheck});
   start("charaClothesModelCheckButton", "CharaClothesから\nキャラのパスを取得", {-260, 140},
-        {this, [this] { ExecuteModelCheck(ModelCheckTarget::CharaClothes); }});
+        {this, &DebugAssetCheck::ExecuteMasterCharaClothesAssetCheck});
   start("CVCheckButton", "AssetListから\nCVのパスを取得", {-480, 40}, {this, &DebugAssetCheck::ExecuteCVCheck});
   // Its action is empty.
   DuplicateButton(baseBtn, panel, "closeButton", "重啟", {-450, -240});

@@ -26,8 +26,14 @@ class DebugAssetCheck final : public Component {
   void OnStart() override;
 
   void SwitchEpisode(CguiButtonCtrl& btn, EpisodeType episodeType);
-  void ExecuteScenarioCheck(CheckTargetType target);
-  void ExecuteModelCheck(ModelCheckTarget target);
+  // The start buttons; each is ignored while a check runs.
+  void ExecuteCheckMasterQuestOne() { ExecuteScenarioCheck(CheckTargetType::QuestOne); }
+  void ExecuteCheckAssetBundleList() { ExecuteScenarioCheck(CheckTargetType::AssetBundle); }
+  void ExecuteCheckLocalFile() { ExecuteScenarioCheck(CheckTargetType::LocalFile); }
+  void ExecuteCharaModelAssetCheck() { ExecuteModelCheck(ModelCheckTarget::AssetListChara); }
+  void ExecuteEnemyAssetCheck() { ExecuteModelCheck(ModelCheckTarget::AssetListEnemy); }
+  void ExecuteMasterEnemyAssetCheck() { ExecuteModelCheck(ModelCheckTarget::QuestOneEnemy); }
+  void ExecuteMasterCharaClothesAssetCheck() { ExecuteModelCheck(ModelCheckTarget::CharaClothes); }
   void ExecuteCVCheck();
   void AddCheckLog(const std::string& log, CheckLogStatus logStatus);
   void ResetCheckLog();
@@ -50,6 +56,8 @@ class DebugAssetCheck final : public Component {
   Ref<CguiTextCtrl> DuplicateText(const CguiTextCtrl& baseText, Node& parentObj, const std::string& textName,
                                   const std::string& textmsg, Vec2 pos, float scale);
 
+  void ExecuteScenarioCheck(CheckTargetType target);
+  void ExecuteModelCheck(ModelCheckTarget target);
   Routine ScenarioAssetCheck();
   Routine ModelCheck(ModelCheckTarget checkTarget);
   Routine CVCheck();
