@@ -14,7 +14,9 @@ struct DebugToolSettings {
   std::string qrPhotoFolder;
   // The project's sound folder, whose cue sheets the sound test offers.
   std::string soundFolder;
-  RECORD(qrCodeFile, qrPhotoFolder, soundFolder);
+  // The project's content folder of served assets, whose story scripts the asset checker and the scenario test list.
+  std::string contentFolder;
+  RECORD(qrCodeFile, qrPhotoFolder, soundFolder, contentFolder);
 };
 
 const DebugToolSettings& DebugTools();

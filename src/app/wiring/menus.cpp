@@ -1,7 +1,10 @@
-// The other menu and the screens behind it.
+// The other menu and the screens behind it, and the follow screen with the follow routine's windows.
 #include "app/wiring.h"
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "social/follow/follow_apply_window.h"
+#include "social/follow/scene_friend.h"
 #include "social/item_view/scene_item_view.h"
 #include "social/options/scene_option.h"
 #include "social/other_menu/scene_other_menu_top.h"
@@ -15,6 +18,8 @@ WIRE_ROOM() {
   scenes.Add<SceneOption>(SceneName::SceneOption);
   scenes.Add<SceneItemView>(SceneName::SceneItemView);
   scenes.Add<SceneProfile, SceneProfileArgs>(SceneName::SceneProfile);
+  scenes.Add<SceneFriend>(SceneName::SceneFriend);
+  Upcall<DataManagerHelper::Screens>::Wire<FollowApplyWindow>();
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include "data/helper/data_manager_helper.h"
 
-#include <unordered_set>
-
 #include "core/prj_util.h"
 #include "core/time/time_manager.h"
 #include "core/upcall.h"
@@ -56,22 +54,31 @@ void DataManagerHelper::RequestGetFollowsList() {
 
 void DataManagerHelper::CbFollowsListCmd(const FollowsListCmd& cmd) {
   const auto answer = cmd.GetResponse();
-  // A mutual follow may come as one entry for each direction.
-  std::unordered_set<int> followed;
-  std::unordered_set<int> followers;
-  for (const auto& user : answer->followsList) {
-    if (user.is_send_follw != 0) followed.insert(user.friend_id);
-    if (user.is_receive_follow != 0) followers.insert(user.friend_id);
-  }
   sendFollowHelperList_.clear();
   receiveFollowHelperList_.clear();
+  // A mutual follow may come as one entry for each direction: it becomes one record in both lists, so that a change
+  // of either side shows in both.
+  std::unordered_map<int, Shared<HelperPackData>> players;
   for (const auto& user : answer->followsList) {
     if (IsMe(user.friend_id)) continue;
-    const auto player = MakeShared<HelperPackData>(user);
-    if (player->isSendFollow) sendFollowHelperList_.push_back(player);
-    if (player->isReceiveFollow) receiveFollowHelperList_.push_back(player);
-    player->isSendFollow = followed.contains(user.friend_id);
-    player->isReceiveFollow = followers.contains(user.friend_id);
+    const bool sends = user.is_send_follw != 0;
+    const bool receives = user.is_receive_follow != 0;
+    auto& player = players[user.friend_id];
+    if (!player) {
+      player = MakeShared<HelperPackData>(user);
+      player->isSendFollow = false;
+      player->isReceiveFollow = false;
+    }
+    if (sends && !player->isSendFollow) {
+      player->isSendFollow = true;
+      player->sendFollowTime = PrjUtil::ConvertTimeToDateTime(user.is_send_follw_datetime);
+      sendFollowHelperList_.push_back(player);
+    }
+    if (receives && !player->isReceiveFollow) {
+      player->isReceiveFollow = true;
+      player->receiveFollowTime = PrjUtil::ConvertTimeToDateTime(user.is_receive_follow_datetime);
+      receiveFollowHelperList_.push_back(player);
+    }
   }
   DataManager::UpdateUserAssetByAssets(answer->assets);
 }
@@ -109,14 +116,16 @@ void DataManagerHelper::ApplyAction(ActionType action, const Protocol::FollowSta
   const auto isTarget = [&status](const auto& player) { return player->friendId == status.friend_id; };
   const auto follower = FirstWhere(receiveFollowHelperList_, isTarget);
   switch (action) {
-    case ActionType::FOLLOW_APPLY:
-      if (const auto player = FirstWhere(requestHelperPackList, isTarget)) {
-        player->isSendFollow = true;
-        player->sendFollowTime = PrjUtil::ConvertTimeToDateTime(status.is_send_follw_datetime);
-        sendFollowHelperList_.push_back(player);
-      }
-      if (follower) follower->isSendFollow = true;
+    case ActionType::FOLLOW_APPLY: {
+      // A follower followed back stays one record in both lists.
+      const auto player = follower ? follower : FirstWhere(requestHelperPackList, isTarget);
+      if (const auto asked = FirstWhere(requestHelperPackList, isTarget)) asked->isSendFollow = true;
+      if (!player) break;
+      player->isSendFollow = true;
+      player->sendFollowTime = PrjUtil::ConvertTimeToDateTime(status.is_send_follw_datetime);
+      if (std::ranges::none_of(sendFollowHelperList_, isTarget)) sendFollowHelperList_.push_back(player);
       break;
+    }
     case ActionType::FOLLOW_RELEASE:
       std::erase_if(sendFollowHelperList_, isTarget);
       if (follower) follower->isSendFollow = false;
@@ -142,8 +151,8 @@ Routine DataManagerHelper::RequestFollowApply(Shared<HelperPackData> helperPackD
   co_await Upcall<Screens>::Get().FollowApply(helperPackData, attr, dispFavorite);
 }
 
+// Without the shell there is no window to ask in.
 Routine DataManagerHelper::Screens::FollowApply(Shared<HelperPackData> /*helper*/, int /*attr*/,
                                                 bool /*dispFavorite*/) {
-  Unbuilt("SelFollowCtrl");  // app/ wires this to the follow window, which shows a GuiFriendBar, and the result window.
   co_return;
 }

@@ -7,6 +7,7 @@
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/helper/data_manager_helper.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/diagnostics.h"
 #include "engine/base/waits.h"
@@ -189,8 +190,18 @@ Routine TreeHouseVisit::StartOther(int id) {
 
 void TreeHouseVisit::OnClickEndVisit() { state_.ienum.Add(EndOther()); }
 
-// Following asks over the owner's record and refreshes the visit: that waits for the follow screen.
-void TreeHouseVisit::FollowOther() { Unbuilt("SelFollowCtrl"); }
+void TreeHouseVisit::FollowOther() {
+  if (shown_) state_.ienum.Add(FollowOwner(shown_));
+}
+
+// Asks over the owner's row; once followed, the visit's follow button is spent.
+Routine TreeHouseVisit::FollowOwner(Shared<TreeHouseSocialVisitUserData> record) {
+  co_await DataManagerHelper::RequestFollowApply(record->friendId);
+  const Shared<HelperPackData> owner = DataManager::DmHelper().GetSearchHelperResult();
+  if (!owner || owner->friendId != record->friendId || !owner->isSendFollow) co_return;
+  record->isFinishFollow = true;
+  if (shown_ == record) screens_.Button(Screen::kVisit, "btnFollow").SetActEnable(false);
+}
 
 Routine TreeHouseVisit::EndOther() {
   if (state_.modes.IsOther()) {

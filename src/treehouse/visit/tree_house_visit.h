@@ -58,6 +58,7 @@ class TreeHouseVisit final : public ScenePart {
   Routine StartOther(int id);
   void OnClickEndVisit();
   void FollowOther();
+  Routine FollowOwner(Shared<TreeHouseSocialVisitUserData> record);
   Routine EndOther();
   void OnClickNextVisit();
   void OnClickStamp(int stampId);

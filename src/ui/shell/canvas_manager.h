@@ -27,6 +27,7 @@ class AdvertiseBannerCtrl;
 class CguiCmnMenuCtrl;
 class CharaWindowCtrl;
 class PhotoWindowCtrl;
+class FollowWindowCtrl;
 class CmnFeedPageWindowCtrl;
 class CmnItemWindowCtrl;
 class CmnReleaseConditionWindowCtrl;
@@ -153,6 +154,8 @@ class CanvasManager : public ORVFW::Common::Singleton<CanvasManager> {
   static CguiOpenWindowCtrl& HdlOpenWindowNoStone();
   static CguiOpenWindowCtrl& HdlOpenWindowUseItem();
   static CguiOpenWindowCtrl& HdlOpenWindowFollow();
+  // Another player's details, with what they lend.
+  static FollowWindowCtrl& HdlFollowWindowCtrl();
   static CguiOpenWindowCtrl& HdlOpenWindowItemInfo();
   static CguiOpenWindowCtrl& HdlOpenWindowServerError();
 

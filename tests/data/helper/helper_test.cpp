@@ -1,3 +1,4 @@
+#include "core/prj_util.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
 #include "tests/support/data/chara_world.h"
@@ -89,6 +90,7 @@ TEST_F(HelperTest, FollowActionsEditBothLists) {
   ASSERT_TRUE(Answered());
   EXPECT_EQ(Helpers().GetLastExeStatusType(), DataManagerHelper::ExeStatusType::SUCCESS);
   EXPECT_THAT(Ids(Helpers().GetSendFollowHelperList()), ElementsAre(1, 2));
+  EXPECT_EQ(Helpers().GetSendFollowHelperList().at(1), followers.at(1)) << "a follower followed back is one record";
 
   server.Answer<HelperMineExcecCmd>({.result_status = {{1, 1}}});
   Helpers().RequestActionMineHelper({followers.at(0)}, Action::FOLLOWER_RELEASE);
@@ -100,13 +102,25 @@ TEST_F(HelperTest, FollowActionsEditBothLists) {
   EXPECT_FALSE(followers.at(0)->isReceiveFollow || followers.at(1)->isSendFollow);
 }
 
-TEST_F(HelperTest, AMutualFollowInTwoEntriesIsListedOnceOnEachSide) {
+// One record in both lists, so that an action on either side shows in both.
+TEST_F(HelperTest, AMutualFollowInTwoEntriesIsOneRecordListedOnceOnEachSide) {
   server.Answer<FollowsListCmd>(
-      {.followsList = {{.friend_id = 1, .is_send_follw = 1}, {.friend_id = 1, .is_receive_follow = 1}}});
+      {.followsList = {{.friend_id = 1, .is_send_follw = 1, .is_send_follw_datetime = 10},
+                       {.friend_id = 1, .is_receive_follow = 1, .is_receive_follow_datetime = 20},
+                       {.friend_id = 1, .is_receive_follow = 1}}});
   Helpers().RequestGetFollowsList();
   ASSERT_TRUE(Answered());
-  EXPECT_THAT(Select(Helpers().GetSendFollowHelperList(), &HelperPackData::isReceiveFollow), ElementsAre(true));
-  EXPECT_THAT(Select(Helpers().GetReceiveFollowHelperList(), &HelperPackData::isSendFollow), ElementsAre(true));
+  ASSERT_THAT(Select(Helpers().GetSendFollowHelperList(), &HelperPackData::isReceiveFollow), ElementsAre(true));
+  ASSERT_THAT(Select(Helpers().GetReceiveFollowHelperList(), &HelperPackData::isSendFollow), ElementsAre(true));
+  const Shared<HelperPackData> player = Helpers().GetSendFollowHelperList().front();
+  EXPECT_EQ(Helpers().GetReceiveFollowHelperList().front(), player);
+  EXPECT_EQ(player->receiveFollowTime, PrjUtil::ConvertTimeToDateTime(20));
+
+  server.Answer<HelperMineExcecCmd>({.result_status = {{1, 1}}});
+  Helpers().RequestActionMineHelper({player}, Action::FOLLOW_RELEASE);
+  ASSERT_TRUE(Answered());
+  EXPECT_THAT(Helpers().GetSendFollowHelperList(), testing::IsEmpty());
+  EXPECT_FALSE(Helpers().GetReceiveFollowHelperList().front()->isSendFollow);
 }
 
 TEST_F(HelperTest, ASearchThatFindsNobodyForgetsTheLastResult) {

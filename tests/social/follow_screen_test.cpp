@@ -1,0 +1,83 @@
+// The follow screen against a scripted server: an answered action tells its outcome and edits the lists; one whose
+// answer never comes claims none.
+#include <gmock/gmock.h>
+
+#include "data/helper/data_manager_helper.h"
+#include "data/user/data_manager_user_info.h"
+#include "social/follow/sel_follow_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/sort/sort_window_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+
+class FollowScreen : public ShellTest {
+ protected:
+  FollowScreen() {
+    BuildTables();
+    // As the start-up does after the title.
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    DataManager::DmUserInfo().friendId = 77;
+    server.Answer<FollowsListCmd>({.followsList = {Follower()}});
+    DataManager::DmHelper().RequestGetFollowsList();
+    EXPECT_TRUE(Answered());
+    screen.Init();
+    screen.Setup();
+    RunFrames(15);
+  }
+
+  // 5 follows the player, who does not follow back.
+  static Protocol::FollowsUser Follower() {
+    return {.friend_id = 5, .user_name = "月牙", .level = 3, .is_receive_follow = 1};
+  }
+  Node& FirstRow() const {
+    for (const Ref<CguiButtonCtrl>& row :
+         screen.GetNode().Child(0).At("Base/FriendListAll/ScrollViewRcv").GetAllInChildren<CguiButtonCtrl>()) {
+      if (row->GetNode().Name() == "FriendListBar" && row->GetNode().IsActiveInHierarchy()) return row->GetNode();
+    }
+    Fail("no row shows of {} followers, {} items", screen.receiveFollowHelperList().size(),
+         screen.GetNode().Child(0).At<ReuseScroll>("Base/FriendListAll/ScrollViewRcv").ItemNum());
+  }
+  void ShowFollowers() {
+    Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab02"));
+    ASSERT_EQ(screen.SelectTabType(), SelFollowCtrl::TabType::RECEIVE_VIEW);
+  }
+
+  SelFollowCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelFollowCtrl>();
+};
+
+// A follow whose answer never comes ends the game by the gate's window; meanwhile no outcome is claimed and the
+// record is not marked followed.
+TEST_F(FollowScreen, AFollowBackWhoseAnswerIsLostClaimsNoOutcome) {
+  ShowFollowers();
+  Tap(FirstRow().At("BaseImage/Btn_Follow_L"));
+  EXPECT_EQ(Message(), "確定要追隨該玩家嗎？");
+  server.Refuse<HelperMineExcecCmd>(ActionTypeMask::THROUGH);
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
+  EXPECT_EQ(Message(), "確定要追隨該玩家嗎？") << "no result window was set up";
+  ASSERT_EQ(screen.receiveFollowHelperList().size(), 1U);
+  EXPECT_FALSE(screen.receiveFollowHelperList().front()->isSendFollow);
+  EXPECT_TRUE(DataManager::DmHelper().GetSendFollowHelperList().empty());
+}
+
+TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
+  ShowFollowers();
+  Tap(FirstRow().At("BaseImage/Btn_Follow_R"));
+  EXPECT_EQ(Message(), "追隨者確定要解除嗎？");
+  server.Answer<HelperMineExcecCmd>({.result_status = {{5, 1}}});
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "追隨者已解除");
+  Choose("ButtonC");
+  EXPECT_TRUE(screen.receiveFollowHelperList().empty());
+  EXPECT_THAT(server.Requests<HelperMineExcecCmd>().back().target_friend_id_list, testing::ElementsAre(5));
+}
+
+}  // namespace
