@@ -1,0 +1,72 @@
+#include "pvp/training/training_rules.h"
+
+#include <fmt/format.h>
+
+#include "core/prj_util.h"
+
+namespace training {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekNames = {"星期日", "星期一", "星期二", "星期三",
+                                                        "星期四", "星期五", "星期六"};
+
+constexpr std::array<std::array<std::string_view, 2>, 7> kVoices = {{
+    {"prd_cv_dojo_tamberlo_lefty_sunday_1", "prd_cv_dojo_tamberlo_right_sunday_1"},
+    {"prd_cv_dojo_tamberlo_right_monday_1", "prd_cv_dojo_tamberlo_lefty_monday_2"},
+    {"prd_cv_dojo_tamberlo_right_tuesday_1", "prd_cv_dojo_tamberlo_lefty_tuesday_2"},
+    {"prd_cv_dojo_tamberlo_lefty_wednesday_1", "prd_cv_dojo_tamberlo_right_wednesday_2"},
+    {"prd_cv_dojo_tamberlo_right_thursday_1", "prd_cv_dojo_tamberlo_lefty_thursday_2"},
+    {"prd_cv_dojo_tamberlo_lefty_friday_2", "prd_cv_dojo_tamberlo_right_friday_1"},
+    {"prd_cv_dojo_tamberlo_right_saturday_2", "prd_cv_dojo_tamberlo_lefty_saturday_1"},
+}};
+
+constexpr int kDays = 7;
+constexpr int kFirstParty = 200;
+
+}  // namespace
+
+std::string_view WeekName(DayOfWeek day) { return kWeekNames.at(ToInt(day)); }
+
+std::array<std::string_view, 2> VoiceCues(DayOfWeek day) { return kVoices.at(ToInt(day)); }
+
+int TabOfWeekday(DayOfWeek day) { return (ToInt(day) + kDays - 1) % kDays; }
+
+DayOfWeek WeekdayOfTab(int tab) { return static_cast<DayOfWeek>((tab + 1) % kDays); }
+
+// The server counts Monday 1 to Sunday 7.
+int TrainingPartyOf(DayOfWeek day) { return kFirstParty + TabOfWeekday(day) + 1; }
+
+std::string_view AttributeSprite(int attribute) {
+  constexpr std::array<std::string_view, 7> kSprites = {
+      "", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
+  return attribute >= 1 && attribute < static_cast<int>(kSprites.size()) ? kSprites.at(attribute) : "";
+}
+
+PlayButtons PlayButtonsOf(bool hasEntry, bool enablePlay, bool enableRecovery) {
+  if (!hasEntry) return PlayButtons::kNoTraining;
+  if (enablePlay) return PlayButtons::kPlay;
+  return enableRecovery ? PlayButtons::kRecover : PlayButtons::kPlayed;
+}
+
+std::string_view PlayLabel(PlayButtons buttons) {
+  switch (buttons) {
+    case PlayButtons::kNoTraining:
+      return "無法挑戰";
+    case PlayButtons::kPlay:
+      return "戰鬥\n開始";
+    case PlayButtons::kPlayed:
+      return "已挑戰";
+    case PlayButtons::kRecover:
+      break;
+  }
+  return "";
+}
+
+std::string RecoveryCountText(int owned, int needed) {
+  const std::string count =
+      owned < needed ? fmt::format("<color={}>{}</color>", PrjUtil::WARNING_COLOR_CODE, owned) : std::to_string(owned);
+  return fmt::format("{}/{}", count, needed);
+}
+
+}  // namespace training
