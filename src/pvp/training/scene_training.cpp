@@ -2,16 +2,20 @@
 
 #include <fmt/format.h>
 
+#include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
+#include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
 
@@ -60,6 +64,7 @@ Routine SceneTraining::Fill() {
   dayOfWeekData_ = ValueOr(pack->staticData->dayOfWeekDataList, dayOfWeek_);
   top_->Fill(*pack, dayOfWeekData_, "");
   SetButton();
+  top_->Gui().Base->SetActive(true);
   top_->ShowHosts();
   ShowPanel();
   routines_.Start(voice_, SpeakHosts());
@@ -159,7 +164,60 @@ Routine SceneTraining::DeckClose() {
 
 bool SceneTraining::OnClickBattleButton() {
   if (Busy() || !dayOfWeekData_) return false;
-  return false;
+  routines_.Start(ienum_, BattleStart());
+  return true;
+}
+
+Routine SceneTraining::BattleStart() {
+  PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
+  const int deckId = editor.GetEditResultData().currentDeckId;
+  const Shared<TrainingStaticData::DayOfWeekData> day = dayOfWeekData_;
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(day->questOneId());
+  if (!quest || !quest->questOne) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  const QuestStaticQuestOne& one = *quest->questOne;
+  if (one.useItemId > 0) {
+    const ItemData owned = DataManager::DmItem().GetUserItemData(one.useItemId);
+    if (owned.num < one.useItemNum) {
+      const std::string name = owned.staticData ? owned.staticData->GetName() : std::string();
+      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, one.useItemNum));
+      editor.CancelBattleStart();
+      co_return;
+    }
+  } else if (!co_await CanvasManager::HdlStaminaRecoveryWindowCtrl().StaminaCheckAction(day->questOneId(), 1)) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  if (deckId != training::TrainingPartyOf(dayOfWeek_) &&
+      co_await Ask("確認", "<color=#ff0000>選擇中的隊伍與今日屬性不符</color>\n\n確認隊伍選擇無誤嗎？",
+                   PresetType::CANCEL_OK) < 1) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  if (co_await Ask("確認", "此關卡1天只能挑戰1次\n戰鬥一旦開始便無法重來\n\n確認隊伍設定無誤嗎？",
+                   PresetType::CANCEL_OK) < 1) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  DataManagerTraining& trainings = DataManager::DmTraining();
+  trainings.RequestActionTrainingStart(seasonId_, dayOfWeek_, day->questOneId(), deckId);
+  // A refused start leaves no session to fight under: the editor takes over again.
+  if (!co_await RequestsAnswered() || !trainings.LastTrainingStartResponse) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  const Shared<SceneBattleArgs> battle =
+      training::MakeBattleArgs({.day = *day,
+                                .quest = *quest,
+                                .hashId = trainings.LastTrainingStartResponse->hashId,
+                                .deckId = deckId,
+                                .dayOfWeek = dayOfWeek_,
+                                .seasonId = seasonId_,
+                                .hiScore = Pack()->dynamicData->hiScore});
+  battle::SetRestart(*battle);
+  RequestScene({SceneName::SceneBattle, battle});
 }
 
 void SceneTraining::OnClickReturnButton() {

@@ -34,6 +34,7 @@ class SceneTraining : public PanelScene {
   Routine DeckClose();
   Routine PlayOver();
   Routine PlayRecover();
+  Routine BattleStart();
 
   std::optional<TrainingTop> top_;
   Shared<SceneTrainingArgs> sta_;
