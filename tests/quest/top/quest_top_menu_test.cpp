@@ -174,6 +174,7 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
 TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndLeavesTheSelectionAlone) {
   Play();
   Store(&UserFlagData::ReleaseMode::TrainingByQuestTop, LockStatus::Released);
+  ASSERT_TRUE(Answered());
   Redraw();
   EXPECT_FALSE(menu->Gui().markLockTrainingQuest->IsActive());
   select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
