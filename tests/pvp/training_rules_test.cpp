@@ -60,17 +60,4 @@ TEST(TrainingRules, AShortRecoveryCountShowsInTheWarningColour) {
   EXPECT_EQ(training::RecoveryCountText(12, 5), "12/5");
 }
 
-TEST(TrainingRules, AttributesNameTheirSprites) {
-  const std::pair<int, std::string_view> cases[] = {{0, ""},
-                                                    {1, "icon_atr_r"},
-                                                    {2, "icon_atr_g"},
-                                                    {3, "icon_atr_b"},
-                                                    {4, "icon_atr_r2"},
-                                                    {5, "icon_atr_g2"},
-                                                    {6, "icon_atr_b2"},
-                                                    {7, ""},
-                                                    {-1, ""}};
-  for (const auto& [attribute, sprite] : cases) EXPECT_EQ(training::AttributeSprite(attribute), sprite) << attribute;
-}
-
 }  // namespace

@@ -15,6 +15,7 @@
 #include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/training/training_enemy_info.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -34,7 +35,7 @@ SceneTraining::SceneTraining()
                   .back = PanelBack::kScene,
                   .showAtEntry = false}) {}
 
-void SceneTraining::PlayBGM() { SoundManager::PlayBGM(std::string(training::kMusic)); }
+void SceneTraining::PlayBGM() { TrainingEnemyInfo::PlayBGM(); }
 
 void SceneTraining::OnCreatePanel(Node& panel) {
   top_.emplace(panel);
@@ -62,7 +63,7 @@ Routine SceneTraining::Fill() {
   dayOfWeek_ = pack->dynamicData->currentDayOfWeek;
   seasonId_ = pack->staticData->SeasonId();
   dayOfWeekData_ = ValueOr(pack->staticData->dayOfWeekDataList, dayOfWeek_);
-  top_->Fill(*pack, dayOfWeekData_, "");
+  top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
   SetButton();
   top_->Gui().Base->SetActive(true);
   top_->ShowHosts();
@@ -102,6 +103,8 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     routines_.Start(ienum_, gui.BtnStart->ActEnable() ? DeckOpen() : PlayOver());
   } else if (is(gui.BtnAgain)) {
     if (dayOfWeekData_) routines_.Start(ienum_, PlayRecover());
+  } else if (is(gui.BtnInfo)) {
+    TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
   } else if (is(gui.BtnShop)) {
     const auto shops = DataManager::DmShop().GetShopDataList(true, true);
     const auto shop =
@@ -130,7 +133,7 @@ Routine SceneTraining::PlayRecover() {
   DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
   if (!co_await RequestsAnswered()) co_return;
   SetButton();
-  top_->Fill(*Pack(), dayOfWeekData_, "");
+  top_->Fill(*Pack(), dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
   co_await Tell("", "已回復挑戰次數");
 }
 

@@ -37,12 +37,6 @@ DayOfWeek WeekdayOfTab(int tab) { return static_cast<DayOfWeek>((tab + 1) % kDay
 // The server counts Monday 1 to Sunday 7.
 int TrainingPartyOf(DayOfWeek day) { return kFirstParty + TabOfWeekday(day) + 1; }
 
-std::string_view AttributeSprite(int attribute) {
-  constexpr std::array<std::string_view, 7> kSprites = {
-      "", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
-  return attribute >= 1 && attribute < static_cast<int>(kSprites.size()) ? kSprites.at(attribute) : "";
-}
-
 PlayButtons PlayButtonsOf(bool hasEntry, bool enablePlay, bool enableRecovery) {
   if (!hasEntry) return PlayButtons::kNoTraining;
   if (enablePlay) return PlayButtons::kPlay;

@@ -30,8 +30,6 @@ int TabOfWeekday(DayOfWeek day);
 DayOfWeek WeekdayOfTab(int tab);
 // The day's training party: 201 on Monday up to 207 on Sunday.
 int TrainingPartyOf(DayOfWeek day);
-// The sprite of an enemy attribute (RED 1 ... AQUA 6), or empty.
-std::string_view AttributeSprite(int attribute);
 
 // What the play and recovery buttons show.
 enum class PlayButtons {
