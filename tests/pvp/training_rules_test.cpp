@@ -61,3 +61,15 @@ TEST(TrainingRules, AShortRecoveryCountShowsInTheWarningColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TrainingRules, TheMissionNoticeListsTheBonusesInRed) {
+  EXPECT_EQ(training::MissionMessage(1, {{4, 30}, {5, 20}}),
+            "\n打敗1個強敵即可發動以下的附加效果！\n<color=#ff0000>\n我方全體體力30％回復\n我方全體ＭＰ＋20</color>");
+  EXPECT_EQ(training::MissionMessage(2, {{1, 1}, {2, 2}, {3, 3}, {0, 9}, {7, 9}}),
+            "\n打敗2個強敵即可發動以下的附加效果！\n<color=#ff0000>\n隊長技能使用次數1回復"
+            "\n我方全體待機技能使用次數2回復\n再來一碗次數＋3</color>");
+}
+
+}  // namespace

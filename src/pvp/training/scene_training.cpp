@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "battle/rules/snapshot/restart_args.h"
+#include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
@@ -39,6 +40,7 @@ void SceneTraining::PlayBGM() { TrainingEnemyInfo::PlayBGM(); }
 
 void SceneTraining::OnCreatePanel(Node& panel) {
   top_.emplace(panel);
+  windows_.emplace();
   for (const Ref<CguiButtonCtrl>& button : top_->Buttons()) {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SceneTraining::OnClickButton});
   }
@@ -89,6 +91,10 @@ Routine SceneTraining::SpeakHosts() {
 void SceneTraining::OnLeave() {
   routines_.StopAll();
   if (top_) top_->HideHosts();
+  if (windows_) {
+    windows_->ForceClose();
+    windows_->ClearLists();
+  }
   if (deckShown_) CanvasManager::HdlSelCharaDeck().SetActive(false, true);
   deckShown_ = false;
   SoundManager::UnloadCueSheet(std::string(training::kVoiceSheet));
@@ -103,6 +109,13 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     routines_.Start(ienum_, gui.BtnStart->ActEnable() ? DeckOpen() : PlayOver());
   } else if (is(gui.BtnAgain)) {
     if (dayOfWeekData_) routines_.Start(ienum_, PlayRecover());
+  } else if (is(gui.BtnMission)) {
+    if (dayOfWeekData_) routines_.Start(ienum_, MissionDisp());
+  } else if (is(gui.BtnItem)) {
+    const Shared<TrainingPackData> pack = Pack();
+    routines_.Start(
+        ienum_, windows_->ItemDisp(pack && pack->staticData ? pack->staticData->rewardList
+                                                            : std::vector<Shared<TrainingStaticData::RewardData>>{}));
   } else if (is(gui.BtnInfo)) {
     TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
   } else if (is(gui.BtnShop)) {
@@ -115,6 +128,13 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     args->shopId = shop ? shop->shopId : 0;
     RequestScene({SceneName::SceneShop, args});
   }
+}
+
+Routine SceneTraining::MissionDisp() {
+  std::vector<training::Bonus> bonuses;
+  for (const auto& bonus : dayOfWeekData_->missionBonusList) bonuses.push_back({ToInt(bonus.type), bonus.val});
+  co_await Tell(PrjUtil::MakeMessage("道場任務"),
+                PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)));
 }
 
 Routine SceneTraining::PlayOver() { co_await Tell("", "本日剩餘次數為0", PresetType::CLOSE); }

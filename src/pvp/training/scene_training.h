@@ -5,6 +5,7 @@
 
 #include "data/scene_args/scene_training_args.h"
 #include "pvp/training/training_top.h"
+#include "pvp/training/training_windows.h"
 #include "ui/shell/panel_scene.h"
 #include "ui/shell/party_editor.h"
 
@@ -23,7 +24,7 @@ class SceneTraining : public PanelScene {
   bool HoldsMenu() const override { return Busy(); }
 
  private:
-  bool Busy() const { return static_cast<bool>(ienum_); }
+  bool Busy() const { return static_cast<bool>(ienum_) || (windows_ && windows_->IsShown()); }
   void OnClickButton(CguiButtonCtrl& button);
   bool OnClickBattleButton();
   void SetButton();
@@ -35,8 +36,10 @@ class SceneTraining : public PanelScene {
   Routine PlayOver();
   Routine PlayRecover();
   Routine BattleStart();
+  Routine MissionDisp();
 
   std::optional<TrainingTop> top_;
+  std::optional<TrainingWindows> windows_;
   Shared<SceneTrainingArgs> sta_;
   Shared<TrainingStaticData::DayOfWeekData> dayOfWeekData_;
   DayOfWeek dayOfWeek_{};

@@ -64,3 +64,33 @@ std::string RecoveryCountText(int owned, int needed) {
 }
 
 }  // namespace training
+
+namespace training {
+
+std::string MissionMessage(int missionConditions, const std::vector<Bonus>& bonuses) {
+  std::string message = fmt::format("\n打敗{}個強敵即可發動以下的附加效果！\n<color=#ff0000>", missionConditions);
+  for (const Bonus& bonus : bonuses) {
+    switch (bonus.type) {
+      case 1:
+        message += fmt::format("\n隊長技能使用次數{}回復", bonus.val);
+        break;
+      case 2:
+        message += fmt::format("\n我方全體待機技能使用次數{}回復", bonus.val);
+        break;
+      case 3:
+        message += fmt::format("\n再來一碗次數＋{}", bonus.val);
+        break;
+      case 4:
+        message += fmt::format("\n我方全體體力{}％回復", bonus.val);
+        break;
+      case 5:
+        message += fmt::format("\n我方全體ＭＰ＋{}", bonus.val);
+        break;
+      default:
+        break;
+    }
+  }
+  return message + "</color>";
+}
+
+}  // namespace training

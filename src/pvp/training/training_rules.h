@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/date_time.h"
 
@@ -43,5 +44,16 @@ std::string_view PlayLabel(PlayButtons buttons);
 
 // "owned/needed", the owned count in the warning colour when it is short.
 std::string RecoveryCountText(int owned, int needed);
+
+}  // namespace training
+
+namespace training {
+
+struct Bonus {
+  int type = 0;  // MASTER_SKILL 1, WAIT_SKILL 2, OKAWARI 3, HP 4, MP 5; others add nothing.
+  int val = 0;
+};
+// The dojo mission's notice: how many strong enemies to beat, and the bonuses in red.
+std::string MissionMessage(int missionConditions, const std::vector<Bonus>& bonuses);
 
 }  // namespace training
