@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include "ui/training/training_enemy_info.h"
+
 namespace {
 
 using training::PlayButtons;
@@ -28,7 +30,7 @@ TEST(TrainingRules, WeekdaysGiveTheirTabPartyNameAndLines) {
     EXPECT_EQ(training::TabOfWeekday(day), tab) << name;
     EXPECT_EQ(training::WeekdayOfTab(tab), day) << name;
     EXPECT_EQ(training::TrainingPartyOf(day), party) << name;
-    EXPECT_EQ(training::WeekName(day), name);
+    EXPECT_EQ(TrainingEnemyInfo::WeekName(day), name);
     EXPECT_EQ(training::VoiceCues(day)[0], first) << name;
     EXPECT_EQ(training::VoiceCues(day)[1], second) << name;
   }

@@ -8,9 +8,6 @@ namespace training {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> kWeekNames = {"星期日", "星期一", "星期二", "星期三",
-                                                        "星期四", "星期五", "星期六"};
-
 constexpr std::array<std::array<std::string_view, 2>, 7> kVoices = {{
     {"prd_cv_dojo_tamberlo_lefty_sunday_1", "prd_cv_dojo_tamberlo_right_sunday_1"},
     {"prd_cv_dojo_tamberlo_right_monday_1", "prd_cv_dojo_tamberlo_lefty_monday_2"},
@@ -25,8 +22,6 @@ constexpr int kDays = 7;
 constexpr int kFirstParty = 200;
 
 }  // namespace
-
-std::string_view WeekName(DayOfWeek day) { return kWeekNames.at(ToInt(day)); }
 
 std::array<std::string_view, 2> VoiceCues(DayOfWeek day) { return kVoices.at(ToInt(day)); }
 

@@ -21,8 +21,6 @@ inline constexpr std::string_view kMusic = "prd_bgm0063";
 inline constexpr std::string_view kTitle = "塔貝羅道場";
 inline constexpr std::string_view kDeckTitle = "道場隊伍選擇";
 
-// "星期日" to "星期六", by client weekday.
-std::string_view WeekName(DayOfWeek day);
 // The host lines of a weekday: the first plays when the dojo gains control, the second when the first has ended.
 std::array<std::string_view, 2> VoiceCues(DayOfWeek day);
 // The tab of a weekday in the weekday ranking and own score windows: Monday first, Sunday last.

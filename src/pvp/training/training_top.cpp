@@ -2,6 +2,7 @@
 
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "ui/training/training_enemy_info.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ std::vector<Ref<CguiButtonCtrl>> TrainingTop::Buttons() const {
 void TrainingTop::Fill(const TrainingPackData& pack, const Shared<TrainingStaticData::DayOfWeekData>& today,
                        std::string_view attrSprite) {
   const DayOfWeek day = pack.dynamicData->currentDayOfWeek;
-  gui_.week->SetText(std::string(training::WeekName(day)));
+  gui_.week->SetText(std::string(TrainingEnemyInfo::WeekName(day)));
   gui_.serifL->SetText(today ? today->charaText02() : "");
   gui_.serifR->SetText(today ? today->charaText01() : "");
   gui_.icon->GetNode().SetActive(today != nullptr);

@@ -25,6 +25,8 @@ constexpr std::string_view kMusic = "prd_bgm0063";
 
 }  // namespace
 
+std::string_view WeekName(DayOfWeek day) { return kWeekNames.at(ToInt(day)); }
+
 int BossAttribute(std::span<const WaveEnemy> wave) {
   int attribute = 0;
   for (const WaveEnemy& enemy : wave) {
@@ -60,7 +62,7 @@ void SetupInfo(const TrainingStaticData::DayOfWeekData* dowd, CguiOpenWindowCtrl
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
   Node& rect = *window.m_WindowRectTransform;
   const DayOfWeek day = dowd ? dowd->dayOfWeek() : DayOfWeek::Sunday;
-  rect.At<CguiTextCtrl>("Base_Info/txt_Week").SetText("【" + std::string(kWeekNames.at(ToInt(day))) + "】");
+  rect.At<CguiTextCtrl>("Base_Info/txt_Week").SetText("【" + std::string(WeekName(day)) + "】");
   auto& icon = rect.At<CguiRawImageCtrl>("Base_Info/Img_Enemy/Icon_Enemy");
   icon.GetNode().SetActive(dowd != nullptr);
   if (dowd) icon.SetRawImage(std::string(kBossIconFolder) + dowd->enemyTexturePath());

@@ -19,6 +19,8 @@ struct WaveEnemy {
 
 // The attribute of the first boss of the wave, or of its first enemy with an attribute when it has no boss.
 int BossAttribute(std::span<const WaveEnemy> wave);
+// "星期日" to "星期六", by client weekday.
+std::string_view WeekName(DayOfWeek day);
 // The sprite of an attribute (RED 1 ... AQUA 6), or empty.
 std::string_view AttributeSprite(int attribute);
 
