@@ -17,6 +17,7 @@
 #include "net/protocol/present.h"
 #include "net/protocol/quest.h"
 #include "net/protocol/shop.h"
+#include "net/protocol/training.h"
 #include "net/protocol/tree_house.h"
 
 namespace sandbox {
@@ -257,6 +258,21 @@ struct EventState {
   RECORD(growth_picks);
 };
 
+struct TrainingState {
+  // The start of the day that the play and recovery counts are for.
+  std::int64_t day = 0;
+  int today_play_num = 0;
+  int today_recovery_num = 0;
+  // The run that has begun and not ended: its hash (0 for none), season, server weekday and party.
+  std::int64_t running_hash = 0;
+  int running_season = 0;
+  int running_dayofweek = 0;
+  int running_deck = 0;
+  // The best run of each weekday of each season, with the party that made it.
+  std::vector<TrainingScore> best;
+  RECORD(day, today_play_num, today_recovery_num, running_hash, running_season, running_dayofweek, running_deck, best);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -272,13 +288,14 @@ struct Account {
   PhotoState photo;
   TreeHouseState tree_house;
   EventState events;
+  TrainingState training;
   // What did not fit into the holdings, waiting to be received.
   std::vector<UserPresent> presents;
   // What was taken out of the box, the newest first.
   std::vector<UserReceiveHistory> received;
   CoopState coop;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         events, presents, received, coop);
+         events, training, presents, received, coop);
 };
 
 }  // namespace sandbox

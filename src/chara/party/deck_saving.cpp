@@ -18,6 +18,7 @@
 #include "engine/base/diagnostics.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/training/training_enemy_info.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
@@ -276,9 +277,10 @@ void DeckSaving::OnClickMasterSkillButton(CharaDeckGUI::MasterSkillButton& row) 
 void DeckSaving::OpenEnemyInfo() {
   if (!editor_.dayOfWeekData) return;
   editor_.SetMode(Mode::OW_ENEMY_INFO);
-  // The training scene's window, which that scene fills for its weekday.
-  Unbuilt("SceneTraining");
-  editor_.BackMode();
+  TrainingEnemyInfo::SetupInfo(editor_.dayOfWeekData.Get(), {this, [this](int) {
+                                                               editor_.BackMode();
+                                                               return true;
+                                                             }});
 }
 
 CharaDeckGUI::OrderCardWindow& DeckSaving::OrderCards() {

@@ -82,6 +82,8 @@ void DataManagerTraining::CbTrainingInfoCmd(const TrainingInfoCmd& cmd) {
 void DataManagerTraining::RequestActionTrainingStart(int seasonId, DayOfWeek dayOfWeek, int questOneId, int deckId) {
   const auto deck = DataManager::DmDeck().GetUserDeckById(deckId);
   const int pelkaStatus = deck ? deck->CalcDeckPelkaStatusWithPhoto(false) : 0;
+  // Only this start's answer may name the session that the battle is fought under.
+  LastTrainingStartResponse = nullptr;
   DataManager::ServerRequest(TrainingStartCmd::Create(seasonId, ServerDay(dayOfWeek), questOneId, deckId, pelkaStatus),
                              {this, &DataManagerTraining::CbTrainingStartCmd});
 }

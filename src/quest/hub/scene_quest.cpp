@@ -546,6 +546,7 @@ void SceneQuest::EnterCharaStory() {
 }
 
 void SceneQuest::EnterEtcetraStory() { parts_->panels.EnterEtcetraStory(); }
+void SceneQuest::EnterTraining() { state_.RequestNextScene(SceneName::SceneTraining); }
 
 void SceneQuest::EnterScenarioEvent(const Shared<EventData>& event) { parts_->panels.EnterScenarioEvent(event); }
 bool SceneQuest::EnterEventPanel(const Shared<EventData>& event) { return parts_->panels.EnterEventPanel(event); }

@@ -126,6 +126,7 @@ class SceneQuest : public BaseScene, public QuestTopHost, public ChapterChangeHo
   void EnterSideStory() override;
   void EnterCharaStory() override;
   void EnterEtcetraStory() override;
+  void EnterTraining() override;
   void EnterScenarioEvent(const Shared<EventData>& event) override;
   bool EnterEventPanel(const Shared<EventData>& event) override;
   bool HasEventPanel(EventCategory category) const override;

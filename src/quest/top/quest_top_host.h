@@ -42,6 +42,8 @@ class QuestTopHost {
   virtual void EnterSideStory() = 0;
   virtual void EnterCharaStory() = 0;
   virtual void EnterEtcetraStory() = 0;
+  // The weekday dojo, a scene of its own.
+  virtual void EnterTraining() = 0;
   // The scenario event's panel.
   virtual void EnterScenarioEvent(const Shared<EventData>& event) = 0;
   // The panel of another kind of event, made through EventPanels; false when that kind has none built.

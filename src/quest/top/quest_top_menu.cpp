@@ -125,6 +125,9 @@ void QuestTopMenu::OnClickButtonQuestTop(CguiButtonCtrl& button) {
       ShowBrisaIntroduction();
       reuse = true;
     }
+  } else if (IsButton(button, gui_.Btn_Training)) {
+    if (!OpenLockedRelease(*gui_.markLockTrainingQuest, Category::TRAINING)) host_.EnterTraining();
+    return;
   } else if (events_.IsEventButton(button)) {
     reuse = events_.EnterEvent(button);
   } else if (events_.IsEventAllButton(button)) {
@@ -324,14 +327,8 @@ void QuestTopMenu::SetupModeLock(MarkLockCtrl& lock, CguiButtonCtrl& button, Cat
 }
 
 void QuestTopMenu::SetupTrainingLock() {
-  // Training is not offered from here yet: its lock always shows, and never opens.
-  gui_.markLockTrainingQuest->Setup(
-      {.releaseFlag = false,
-       .tagetObject = gui_.Btn_Training->GetNode(),
-       .text = PrjUtil::MakeMessage("敬請期待"),
-       .updateUserFlagDataCallback =
-           {this, [this] { StoreReleaseFlag(&UserFlagData::ReleaseMode::TrainingByQuestTop, LockStatus::Released); }},
-       .updateConditionCallback = {this, [] { return false; }}});
+  SetupModeLock(*gui_.markLockTrainingQuest, *gui_.Btn_Training, Category::TRAINING,
+                &UserFlagData::ReleaseMode::TrainingByQuestTop);
 }
 
 void QuestTopMenu::SetupQuestTopDecorationMabrin(const UserFlagData& flags) {

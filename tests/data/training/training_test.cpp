@@ -105,3 +105,19 @@ TEST_F(TrainingTest, ASeasonsRankingBringsThatOfTheSeasonBefore) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainingTest, ARefusedStartLeavesNoSessionOfAnEarlierOne) {
+  server.Answer<TrainingStartCmd>({.hash_id = 42});
+  Dojo().RequestActionTrainingStart(1, DayOfWeek::Sunday, 5, 201);
+  ASSERT_TRUE(Answered());
+  ASSERT_EQ(Dojo().LastTrainingStartResponse->hashId, 42);
+
+  server.Refuse<TrainingStartCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Dojo().RequestActionTrainingStart(1, DayOfWeek::Sunday, 5, 201);
+  EXPECT_FALSE(Answered());
+  EXPECT_EQ(Dojo().LastTrainingStartResponse, nullptr);
+}
+
+}  // namespace

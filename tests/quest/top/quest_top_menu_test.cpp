@@ -42,6 +42,7 @@ class FakeHub : public QuestTopHost {
   void EnterSideStory() override { entered.emplace_back("side"); }
   void EnterCharaStory() override { entered.emplace_back("chara"); }
   void EnterEtcetraStory() override { entered.emplace_back("etcetera"); }
+  void EnterTraining() override { entered.emplace_back("training"); }
   void EnterScenarioEvent(const Shared<EventData>& event) override {
     entered.push_back(fmt::format("event {}", event->eventId));
   }
@@ -170,15 +171,18 @@ TEST_F(QuestTopMenuTest, AModeOpensItsLockOnceItsReleaseQuestIsClearedAndRemembe
   EXPECT_EQ(select.mapId, 201);
 }
 
-TEST_F(QuestTopMenuTest, ATrainingButtonAlwaysShowsItsLockAndOpensNothing) {
+TEST_F(QuestTopMenuTest, AnOpenTrainingButtonLeadsToTheDojoAndLeavesTheSelectionAlone) {
   Play();
+  Store(&UserFlagData::ReleaseMode::TrainingByQuestTop, LockStatus::Released);
+  ASSERT_TRUE(Answered());
   Redraw();
-  EXPECT_TRUE(menu->Gui().markLockTrainingQuest->IsActive());
-  EXPECT_EQ(menu->Gui().markLockTrainingQuest->GetText(), "敬請期待");
+  EXPECT_FALSE(menu->Gui().markLockTrainingQuest->IsActive());
+  select = {.chapterId = 2, .mapId = 21, .questCategory = Category::STORY};
   Tap(menu->Gui().Btn_Training->GetNode());
-  EXPECT_TRUE(hub.entered.empty());
+  EXPECT_THAT(hub.entered, testing::ElementsAre("training"));
   EXPECT_FALSE(ReleaseWindowOpen());
-  EXPECT_EQ(Flag(&UserFlagData::ReleaseMode::TrainingByQuestTop), LockStatus::Locked);
+  EXPECT_EQ(select.questCategory, Category::STORY);
+  EXPECT_EQ(select.mapId, 21);
 }
 
 TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQuest) {

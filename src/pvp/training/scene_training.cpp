@@ -1,0 +1,260 @@
+#include "pvp/training/scene_training.h"
+
+#include <fmt/format.h>
+
+#include "battle/rules/snapshot/restart_args.h"
+#include "core/prj_util.h"
+#include "core/scene/scene_manager.h"
+#include "core/sound/sound_manager.h"
+#include "data/data_manager.h"
+#include "data/item/data_manager_item.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/training/data_manager_training.h"
+#include "engine/base/waits.h"
+#include "pvp/training/training_battle.h"
+#include "ui/flow/ask.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/training/training_enemy_info.h"
+#include "ui/windows/quest/stamina_recovery_window_ctrl.h"
+
+namespace {
+
+constexpr std::string_view kBackground = "PanelBg_Training";
+
+Shared<TrainingPackData> Pack() { return DataManager::DmTraining().GetTrainingPackData(); }
+
+}  // namespace
+
+SceneTraining::SceneTraining()
+    : PanelScene({.scene = SceneName::SceneTraining,
+                  .panel = "SceneTraining/GUI/Prefab/GUI_Training_Top",
+                  .title = std::string(training::kTitle),
+                  .background = BgObject(std::string(kBackground)),
+                  .music = std::string(training::kMusic),
+                  .back = PanelBack::kScene,
+                  .showAtEntry = false}) {}
+
+void SceneTraining::PlayBGM() { TrainingEnemyInfo::PlayBGM(); }
+
+void SceneTraining::OnCreatePanel(Node& panel) {
+  top_.emplace(panel);
+  windows_.emplace();
+  for (const Ref<CguiButtonCtrl>& button : top_->Buttons()) {
+    button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SceneTraining::OnClickButton});
+  }
+}
+
+void SceneTraining::OnEnter(const Shared<SceneArgs>& args) {
+  sta_ = args.As<SceneTrainingArgs>();
+  dayOfWeekData_ = nullptr;
+  DataManager::DmTraining().RequestGetTrainingInfo();
+  Prepare(Fill());
+}
+
+Routine SceneTraining::Fill() {
+  co_await SoundManager::LoadCueSheetWithDownload(std::string(training::kVoiceSheet));
+  co_await RequestsAnswered();
+  const Shared<TrainingPackData> pack = Pack();
+  // Without any info answer the request gate has already told the player; the panel stays empty.
+  if (!pack || !pack->staticData || !pack->dynamicData) {
+    ShowPanel();
+    co_return;
+  }
+  dayOfWeek_ = pack->dynamicData->currentDayOfWeek;
+  seasonId_ = pack->staticData->SeasonId();
+  dayOfWeekData_ = ValueOr(pack->staticData->dayOfWeekDataList, dayOfWeek_);
+  top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
+  SetButton();
+  top_->Gui().Base->SetActive(true);
+  top_->ShowHosts();
+  ShowPanel();
+  routines_.Start(voice_, SpeakHosts());
+  if (sta_ && sta_->deck) Run(DeckOpen());
+}
+
+void SceneTraining::SetButton() {
+  if (const Shared<TrainingPackData> pack = Pack(); pack && pack->dynamicData) {
+    top_->SetButton(*pack, dayOfWeekData_ != nullptr);
+  }
+}
+
+Routine SceneTraining::SpeakHosts() {
+  const std::string sheet(training::kVoiceSheet);
+  const auto cues = training::VoiceCues(dayOfWeek_);
+  SoundManager::PlayVoice(sheet, std::string(cues[0]));
+  co_await RealSeconds(SoundManager::GetVoiceLength(sheet, std::string(cues[0])));
+  SoundManager::PlayVoice(sheet, std::string(cues[1]));
+}
+
+void SceneTraining::OnLeave() {
+  routines_.StopAll();
+  if (top_) top_->HideHosts();
+  if (windows_) {
+    windows_->ForceClose();
+    windows_->ClearLists();
+  }
+  if (deckShown_) CanvasManager::HdlSelCharaDeck().SetActive(false, true);
+  deckShown_ = false;
+  SoundManager::UnloadCueSheet(std::string(training::kVoiceSheet));
+}
+
+void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
+  if (Busy()) return;
+  const TrainingTopView& gui = top_->Gui();
+  const auto is = [&button](const Ref<CguiButtonCtrl>& ref) { return ref.Get() == &button; };
+  if (is(gui.BtnStart)) {
+    if (!dayOfWeekData_) return;
+    routines_.Start(ienum_, gui.BtnStart->ActEnable() ? DeckOpen() : PlayOver());
+  } else if (is(gui.BtnAgain)) {
+    if (dayOfWeekData_) routines_.Start(ienum_, PlayRecover());
+  } else if (is(gui.BtnMission)) {
+    if (dayOfWeekData_) routines_.Start(ienum_, MissionDisp());
+  } else if (is(gui.BtnItem)) {
+    const Shared<TrainingPackData> pack = Pack();
+    routines_.Start(
+        ienum_, windows_->ItemDisp(pack && pack->staticData ? pack->staticData->rewardList
+                                                            : std::vector<Shared<TrainingStaticData::RewardData>>{}));
+  } else if (is(gui.BtnInfo)) {
+    TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
+  } else if (is(gui.BtnShop)) {
+    const auto shops = DataManager::DmShop().GetShopDataList(true, true);
+    const auto shop =
+        FirstWhere(shops, [](const auto& row) { return ToInt(row->category) == training::kShopCategory; });
+    auto args = MakeShared<SceneShopArgs>();
+    args->resultNextSceneName = SceneName::SceneTraining;
+    args->resultNextSceneArgs = MakeShared<SceneTrainingArgs>();
+    args->shopId = shop ? shop->shopId : 0;
+    RequestScene({SceneName::SceneShop, args});
+  }
+}
+
+Routine SceneTraining::MissionDisp() {
+  std::vector<training::Bonus> bonuses;
+  for (const auto& bonus : dayOfWeekData_->missionBonusList) bonuses.push_back({ToInt(bonus.type), bonus.val});
+  co_await Tell(PrjUtil::MakeMessage("道場任務"),
+                PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)));
+}
+
+Routine SceneTraining::PlayOver() { co_await Tell("", "本日剩餘次數為0", PresetType::CLOSE); }
+
+Routine SceneTraining::PlayRecover() {
+  const Shared<TrainingPackData> pack = Pack();
+  const int need = pack->staticData->RecoveryStoneNum();
+  const ItemData owned = DataManager::DmItem().GetUserItemData(training::kRecoveryItem);
+  const std::string name = owned.staticData ? owned.staticData->GetName() : "";
+  if (owned.num < need) {
+    co_await Tell("道具不足", fmt::format("{}不足", name));
+    co_return;
+  }
+  const std::string question = fmt::format("要使用{}個{}回復挑戰次數嗎？\n（持有：{}個）", need, name, owned.num);
+  if (co_await Ask("回復挑戰次數", question, PresetType::NO_YES) != kYes) co_return;
+  DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
+  if (!co_await RequestsAnswered()) co_return;
+  SetButton();
+  top_->Fill(*Pack(), dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
+  co_await Tell("", "已回復挑戰次數");
+}
+
+Routine SceneTraining::DeckOpen() {
+  top_->Gui().Base->SetActive(false);
+  top_->HideHosts();
+  PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
+  PartyEditor::SetupParam param;
+  param.callScene = SceneName::SceneTraining;
+  param.callbackGotoBattle = {this, &SceneTraining::OnClickBattleButton};
+  param.deckCategory = UserDeckData::Category::TRAINING;
+  param.trainingDay = ToInt(dayOfWeek_);
+  editor.Setup(param, dayOfWeekData_ ? dayOfWeekData_->questOneId() : -1);
+  editor.SetActive(true, false);
+  deckShown_ = true;
+  CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kDeckTitle),
+                                        {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
+  co_return;
+}
+
+Routine SceneTraining::DeckClose() {
+  CanvasManager::HdlSelCharaDeck().SetActive(false, false);
+  deckShown_ = false;
+  CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
+                                        {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
+  top_->Gui().Base->SetActive(true);
+  top_->ShowHosts();
+  SetButton();
+  co_return;
+}
+
+bool SceneTraining::OnClickBattleButton() {
+  if (Busy() || !dayOfWeekData_) return false;
+  routines_.Start(ienum_, BattleStart());
+  return true;
+}
+
+Routine SceneTraining::BattleStart() {
+  PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
+  const int deckId = editor.GetEditResultData().currentDeckId;
+  const Shared<TrainingStaticData::DayOfWeekData> day = dayOfWeekData_;
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(day->questOneId());
+  if (!quest || !quest->questOne) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  const QuestStaticQuestOne& one = *quest->questOne;
+  if (one.useItemId > 0) {
+    const ItemData owned = DataManager::DmItem().GetUserItemData(one.useItemId);
+    if (owned.num < one.useItemNum) {
+      const std::string name = owned.staticData ? owned.staticData->GetName() : std::string();
+      co_await Tell("確認", fmt::format("{}不足\n\n所需數量　{}", name, one.useItemNum));
+      editor.CancelBattleStart();
+      co_return;
+    }
+  } else if (!co_await CanvasManager::HdlStaminaRecoveryWindowCtrl().StaminaCheckAction(day->questOneId(), 1)) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  if (deckId != training::TrainingPartyOf(dayOfWeek_) &&
+      co_await Ask("確認", "<color=#ff0000>選擇中的隊伍與今日屬性不符</color>\n\n確認隊伍選擇無誤嗎？",
+                   PresetType::CANCEL_OK) < 1) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  if (co_await Ask("確認", "此關卡1天只能挑戰1次\n戰鬥一旦開始便無法重來\n\n確認隊伍設定無誤嗎？",
+                   PresetType::CANCEL_OK) < 1) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  DataManagerTraining& trainings = DataManager::DmTraining();
+  trainings.RequestActionTrainingStart(seasonId_, dayOfWeek_, day->questOneId(), deckId);
+  // A refused start leaves no session to fight under: the editor takes over again.
+  if (!co_await RequestsAnswered() || !trainings.LastTrainingStartResponse) {
+    editor.CancelBattleStart();
+    co_return;
+  }
+  const Shared<SceneBattleArgs> battle =
+      training::MakeBattleArgs({.day = *day,
+                                .quest = *quest,
+                                .hashId = trainings.LastTrainingStartResponse->hashId,
+                                .deckId = deckId,
+                                .dayOfWeek = dayOfWeek_,
+                                .seasonId = seasonId_,
+                                .hiScore = Pack()->dynamicData->hiScore});
+  battle::SetRestart(*battle);
+  RequestScene({SceneName::SceneBattle, battle});
+}
+
+void SceneTraining::OnClickReturnButton() {
+  if (Busy()) return;
+  if (!deckShown_) {
+    RequestScene({SceneName::SceneQuest});
+    return;
+  }
+  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn(
+          {this, [] { CanvasManager::HdlSelCharaDeck().SetActive(false, false); }})) {
+    routines_.Start(ienum_, DeckClose());
+  }
+}
+
+CguiCmnMenuCtrl::OnClickMoveSequenceButton SceneTraining::MenuShortcuts() {
+  return {this, [this](SceneName, const Shared<SceneArgs>&) { return Busy(); }};
+}

@@ -1,0 +1,51 @@
+// SceneTraining: the weekday dojo. Its top panel, the party editor that the play button opens, and the flows.
+#pragma once
+
+#include <optional>
+
+#include "data/scene_args/scene_training_args.h"
+#include "pvp/training/training_top.h"
+#include "pvp/training/training_windows.h"
+#include "ui/shell/panel_scene.h"
+#include "ui/shell/party_editor.h"
+
+class SceneTraining : public PanelScene {
+ public:
+  SceneTraining();
+
+  static void PlayBGM();
+
+ protected:
+  void OnCreatePanel(Node& panel) override;
+  void OnEnter(const Shared<SceneArgs>& args) override;
+  void OnLeave() override;
+  void OnClickReturnButton() override;
+  CguiCmnMenuCtrl::OnClickMoveSequenceButton MenuShortcuts() override;
+  bool HoldsMenu() const override { return Busy(); }
+
+ private:
+  bool Busy() const { return static_cast<bool>(ienum_) || (windows_ && windows_->IsShown()); }
+  void OnClickButton(CguiButtonCtrl& button);
+  bool OnClickBattleButton();
+  void SetButton();
+
+  Routine Fill();
+  Routine SpeakHosts();
+  Routine DeckOpen();
+  Routine DeckClose();
+  Routine PlayOver();
+  Routine PlayRecover();
+  Routine BattleStart();
+  Routine MissionDisp();
+
+  std::optional<TrainingTop> top_;
+  std::optional<TrainingWindows> windows_;
+  Shared<SceneTrainingArgs> sta_;
+  Shared<TrainingStaticData::DayOfWeekData> dayOfWeekData_;
+  DayOfWeek dayOfWeek_{};
+  int seasonId_ = 0;
+  bool deckShown_ = false;
+  RoutineHandle ienum_;
+  RoutineHandle voice_;
+  RoutineHost routines_;
+};

@@ -1,0 +1,80 @@
+#include "ui/training/training_enemy_info.h"
+
+#include <array>
+#include <vector>
+
+#include "core/sound/sound_manager.h"
+#include "data/battle/enemy_data.h"
+#include "data/battle/enemy_static_base.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/quest/data_manager_quest.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_image_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace TrainingEnemyInfo {
+
+namespace {
+
+constexpr std::array<std::string_view, 7> kWeekNames = {"星期日", "星期一", "星期二", "星期三",
+                                                        "星期四", "星期五", "星期六"};
+constexpr std::string_view kBossIconFolder = "Texture2D/Icon_Enemy/";
+constexpr std::string_view kMusic = "prd_bgm0063";
+
+}  // namespace
+
+std::string_view WeekName(DayOfWeek day) { return kWeekNames.at(ToInt(day)); }
+
+int BossAttribute(std::span<const WaveEnemy> wave) {
+  int attribute = 0;
+  for (const WaveEnemy& enemy : wave) {
+    if (!enemy.known) continue;
+    if (attribute == 0) attribute = enemy.attribute;
+    if (enemy.boss) return enemy.attribute;
+  }
+  return attribute;
+}
+
+std::string_view AttributeSprite(int attribute) {
+  constexpr std::array<std::string_view, 7> kSprites = {
+      "", "icon_atr_r", "icon_atr_g", "icon_atr_b", "icon_atr_r2", "icon_atr_g2", "icon_atr_b2"};
+  return attribute >= 1 && attribute < static_cast<int>(kSprites.size()) ? kSprites.at(attribute) : "";
+}
+
+std::string_view GetBossAttr(const TrainingStaticData::DayOfWeekData* dowd) {
+  if (!dowd) return "";
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(dowd->questOneId());
+  if (!quest || !quest->questOne || quest->questOne->waveData.waveList.empty()) return "";
+  std::vector<WaveEnemy> wave;
+  for (const QuestStaticWave::EnemyData& enemy : quest->questOne->waveData.waveList.front().enemyList) {
+    const Shared<EnemyStaticData> data = DataManager::DmChara().GetEnemyStaticData(enemy.charaId);
+    const bool known = data && data->baseData;
+    wave.push_back({.known = known,
+                    .attribute = known ? ToInt(data->baseData->attribute) : 0,
+                    .boss = known && data->baseData->charaType == CharaDef::Type::BOSS});
+  }
+  return AttributeSprite(BossAttribute(wave));
+}
+
+void SetupInfo(const TrainingStaticData::DayOfWeekData* dowd, CguiOpenWindowCtrl::Callback cb) {
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
+  Node& rect = *window.m_WindowRectTransform;
+  const DayOfWeek day = dowd ? dowd->dayOfWeek() : DayOfWeek::Sunday;
+  rect.At<CguiTextCtrl>("Base_Info/txt_Week").SetText("【" + std::string(WeekName(day)) + "】");
+  auto& icon = rect.At<CguiRawImageCtrl>("Base_Info/Img_Enemy/Icon_Enemy");
+  icon.GetNode().SetActive(dowd != nullptr);
+  if (dowd) icon.SetRawImage(std::string(kBossIconFolder) + dowd->enemyTexturePath());
+  const std::string_view attr = GetBossAttr(dowd);
+  auto& atr = rect.At<CguiImageCtrl>("Base_Info/Img_Enemy/Atr");
+  atr.GetNode().SetActive(!attr.empty());
+  if (!attr.empty()) atr.SetImageByName(attr);
+  rect.At<CguiTextCtrl>("Base_Info/Txt01").SetText(dowd ? dowd->captureInfoText() : "");
+  window.Setup("", "", std::nullopt, true, std::move(cb));
+  window.Open();
+}
+
+void PlayBGM() { SoundManager::PlayBGM(std::string(kMusic)); }
+
+}  // namespace TrainingEnemyInfo
