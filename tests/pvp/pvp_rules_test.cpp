@@ -1,0 +1,73 @@
+#include "pvp/lobby/pvp_rules.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using pvp::AttributeCounts;
+using pvp::DisAdvantageType;
+
+// Counts of RED, GREEN, BLUE, PINK, LIME, AQUA.
+TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
+  const struct {
+    AttributeCounts own;
+    AttributeCounts opponent;
+    DisAdvantageType expected;
+  } cases[] = {
+      // (2/3)(0 - 1) + (1/3)(1 - 0) = -1/3, rounded away from zero to -0.34.
+      {{2, 1, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::Disadvantage},
+      {{2, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 3, 0, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::GreatDisadvantage},
+      // -0.05 stays None, -0.1 and -1/9 (-0.12) are a little, -0.5 is a disadvantage.
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 19}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 9}, DisAdvantageType::LittleDisadvantage},
+      {{2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 2}, DisAdvantageType::LittleDisadvantage},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 1}, DisAdvantageType::Disadvantage},
+      // The second circle: PINK beats LIME, LIME beats AQUA, AQUA beats PINK.
+      {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 2}, DisAdvantageType::GreatDisadvantage},
+      {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 2, 0}, DisAdvantageType::None},
+      // A side without a counted character.
+      {{0, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, DisAdvantageType::None},
+  };
+  for (const auto& [own, opponent, expected] : cases) {
+    EXPECT_EQ(pvp::DisAdvantageOf(own, opponent), expected)
+        << testing::PrintToString(own) << " against " << testing::PrintToString(opponent);
+  }
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::None), "");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::LittleDisadvantage), "有點不利");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::Disadvantage), "不利");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::GreatDisadvantage), "非常不利");
+}
+
+TEST(PvpRules, BetweenNormalSeasonsTheTopScreenKeepsTheOneThatEnded) {
+  EXPECT_EQ(pvp::SeasonForTopScreen(6, true, true), 6);
+  EXPECT_EQ(pvp::SeasonForTopScreen(6, false, true), 5);
+  EXPECT_EQ(pvp::SeasonForTopScreen(5, false, false), 5);
+}
+
+TEST(PvpRules, TextsOfTiersTimersAndFactors) {
+  EXPECT_EQ(pvp::DefenseTierText(1, 2), "1勝");
+  EXPECT_EQ(pvp::DefenseTierText(2, 5), "2～4勝");
+  EXPECT_EQ(pvp::DefenseTierText(5, std::nullopt), "5勝以上");
+  EXPECT_EQ(pvp::DefenseTierText(3, 10), "3～9勝");
+  EXPECT_EQ(pvp::RecoveryTimerText(3600 + 2 * 60 + 5), "2:05");
+  EXPECT_EQ(pvp::RecoveryTimerText(59 * 60 + 59), "59:59");
+  EXPECT_EQ(pvp::RecoveryTimerText(7), "0:07");
+  EXPECT_EQ(pvp::PointFactorText(100), "1");
+  EXPECT_EQ(pvp::PointFactorText(150), "1.5");
+  EXPECT_EQ(pvp::PointFactorText(125), "1.25");
+  EXPECT_EQ(pvp::PointFactorText(std::nullopt), "1");
+}
+
+TEST(PvpRules, TheGreetingFollowsTheWayBack) {
+  EXPECT_EQ(pvp::GreetingVoice(true, 2, false, "voice_a"), "prd_cv_dojo_training_after_lose");
+  EXPECT_EQ(pvp::GreetingVoice(true, 1, false, "voice_a"), "prd_cv_dojo_training_after_win");
+  EXPECT_EQ(pvp::GreetingVoice(true, 0, false, "voice_a"), "prd_cv_dojo_training_menu");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, true, "voice_a"), "prd_cv_dojo_training_after_organize");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, false, "voice_a"), "voice_a");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, false, ""), "prd_cv_dojo_training_menu");
+}
+
+}  // namespace
