@@ -127,5 +127,41 @@ TEST_F(PicnicPlaysTest, TheTrainWaitsForEveryCarThenCallsAndSetsOffWithItsRopes)
   EXPECT_EQ(state.props.trainSpd, 0);
 }
 
+TEST_F(PicnicPlaysTest, TheCatchersEyesFollowTheBallWhileItIsInTheAir) {
+  state.gameType = GameType::Catch;
+  Place(*state.charaList[0], 1);
+  Place(*state.charaList[1], 2);
+  ASSERT_TRUE(FrameUntil([&] { return state.props.catchEff && Ball().LocalPosition().y > 2; }, 30 * 60));
+  for (const Shared<CharaCtrl>& cc : {state.charaList[0], state.charaList[1]}) {
+    EXPECT_EQ(cc->hdl->headFollowObj, state.props.catchEff->effectObject);
+    EXPECT_EQ(cc->hdl->eyeFollowObj, state.props.catchEff->effectObject);
+  }
+}
+
+TEST_F(PicnicPlaysTest, TheHopperStopsHerHopsAtFrame260CheersAndMakesWay) {
+  state.gameType = GameType::Kenpa;
+  state.props.kenpaName = ringEffName + "_g";
+  CharaCtrl& cc = *state.charaList[0];
+  Place(cc, 1);
+  ASSERT_TRUE(FrameUntil([&] { return cc.hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_LP); }, 30 * 30));
+  EXPECT_EQ(cc.pos.Key(), 70);
+  const std::string hops(EnumName(ActKey::PIC_KENKENPA_LP));
+  float frames = 0;
+  ASSERT_TRUE(FrameUntil(
+      [&] {
+        if (cc.hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_ED)) return true;
+        frames = cc.hdl->GetAnimationTime(hops) * cc.hdl->GetAnimationLength(hops) * 30;
+        return false;
+      },
+      30 * 12));
+  // The hops' clip runs to frame 270; she stops at 260.
+  EXPECT_GE(frames, 255);
+  EXPECT_LT(frames, 262);
+  ASSERT_TRUE(FrameUntil([&] { return cc.hdl->IsCurrentAnimation(ActKey::PIC_KENKENPA_JOY); }, 30 * 10));
+  // Done cheering, she walks off to the last place and the start is free again.
+  ASSERT_TRUE(FrameUntil([&] { return cc.pos.Key() == 79; }, 30 * 10));
+  EXPECT_EQ(cc.mov, Mov::kIn);
+}
+
 }  // namespace
 }  // namespace picnic

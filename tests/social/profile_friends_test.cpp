@@ -73,6 +73,52 @@ TEST_F(ProfileFriendsScreen, WithoutChangesBackReturnsToTheCardAndSendsNothing) 
   EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty());
 }
 
+// The blue slot lists only blue friends; the one chosen goes into the slot, and 決定 sends the seven slots once.
+TEST_F(ProfileFriendsScreen, ASlotListsItsAttributeAndTheChosenFriendIsSentOnOK) {
+  OpenEditing();
+  // An empty slot answers on its blank base.
+  Tap(Deck().At("DeckWindow/Icon_Chara04").Child(0).At("Base_CharaBlank"));
+  const auto candidate = [this](int charaId) -> Node* {
+    for (const Ref<IconCharaCtrl>& icon : Deck().At("CharaAll/ScrollView").GetAllInChildren<IconCharaCtrl>()) {
+      if (icon->charaPackData && icon->charaPackData->id == charaId) return &icon->GetNode();
+    }
+    return nullptr;
+  };
+  EXPECT_EQ(candidate(kPartner), nullptr) << "she is not blue";
+  ASSERT_NE(candidate(kHero), nullptr);
+  Tap(*candidate(kHero));
+  EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty());
+
+  server.Answer<MyHelperChangeCmd>();
+  Tap(Deck().At("Btn_EditOk"));
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  RunFrames(15);
+  ASSERT_EQ(server.Requests<MyHelperChangeCmd>().size(), 1U);
+  const auto sent = server.Requests<MyHelperChangeCmd>()[0].helperList;
+  ASSERT_EQ(sent.size(), 7U);
+  EXPECT_EQ(sent[0].chara_id, kPartner);
+  EXPECT_EQ(sent[0].photo_id00, 55) << "the slot keeps its photo";
+  EXPECT_EQ(sent[3].chara_id, kHero);
+  EXPECT_EQ(screen->currentMode(), Mode::HELPER_CHANGE);
+
+  // Nothing is left unsent: back returns to the card without asking.
+  Back();
+  ASSERT_TRUE(RunUntil([this] { return screen->currentMode() == Mode::TOP; }));
+  EXPECT_EQ(server.Requests<MyHelperChangeCmd>().size(), 1U);
+}
+
+TEST_F(ProfileFriendsScreen, AShortcutWithChangesAsksAndDiscardingMovesWithoutSending) {
+  OpenEditing();
+  RemoveAllPhotos();
+  EXPECT_TRUE(screen->OnClickMoveSequenceButton(SceneName::SceneMission, nullptr));
+  RunFrames(15);
+  EXPECT_EQ(Message(), "隊伍編成已變更");
+  Choose("ButtonL");
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->RequestNextScene() == SceneName::SceneMission; }));
+  EXPECT_TRUE(server.Requests<MyHelperChangeCmd>().empty());
+  EXPECT_THAT(DataManager::DmUserInfo().loanPackList.at(0).photoDataIdList, ElementsAre(55));
+}
+
 // After a closed question the shortcut that asked was remembered, and a later back carried it out.
 TEST_F(ProfileFriendsScreen, AClosedQuestionForgetsItsShortcutAndSavingSendsTheWholeListOnce) {
   OpenEditing();

@@ -63,6 +63,25 @@ TEST_F(ProfileScreen, ANameWhoseChangeGoesUnansweredKeepsTheWindowOpenAndShowsNo
   EXPECT_EQ(TextAt(Card(), "Profile/Txt_UserName"), "小溪");
 }
 
+// A refused change enters the screen anew under the window; left open, its 決定 answered a mode that no longer held
+// and closed as if accepted, sending nothing.
+TEST_F(ProfileScreen, AnEntryAfterARefusedChangeClosesTheWindowAndTheNextChangeIsSent) {
+  server.Refuse<PlayerInfoChangeCmd>(ActionTypeMask::REFRESH);
+  TypeName("小溪");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  screen.Setup(false, false, false);
+  ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); }));
+  EXPECT_EQ(screen.currentMode(), Mode::TOP);
+
+  server.Answer<PlayerInfoChangeCmd>(Accepted("小溪"));
+  TypeName("小溪");
+  ASSERT_TRUE(RunUntil([] { return NameWindowCtrl().FinishedClose(); }));
+  EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>().size(), 2U);
+  EXPECT_EQ(TextAt(Card(), "Profile/Txt_UserName"), "小溪");
+}
+
 TEST_F(ProfileScreen, ARefusedOrEmptyNameKeepsTheWindowWithItsReason) {
   TypeName("");
   EXPECT_TRUE(server.Requests<PlayerInfoChangeCmd>().empty());

@@ -21,20 +21,20 @@ using enum CharaMotionDefine::ActKey;
 bool Ended(const CharaModelHandle& model) { return !model.IsLoopAnimation() && !model.IsPlaying(); }
 
 void PlayIfEnded(CharaModelHandle& model, ActKey key) {
-  if (Ended(model)) CharaMotions::Play(model, key, true);
+  if (Ended(model)) PlayMotion(model, key, true);
 }
 
 // Sitting down, unless she sits already.
 void Sit(CharaModelHandle& model, CharaMotions::Fade fade) {
   if (!model.IsLoopAnimation() || !model.IsCurrentAnimation(PIC_SITTING_DOWN)) {
-    CharaMotions::Play(model, PIC_SITTING_DOWN, true, fade);
+    PlayMotion(model, PIC_SITTING_DOWN, true, fade);
   }
 }
 
 // Plays the cycle's next motion once, carrying on from the pose she is in.
 void Cycle(CharaModelHandle& model, std::span<const ActKey> cycle) {
   if (const std::optional<ActKey> next = NextOf(cycle, model.GetCurrentAnimation(), Ended(model))) {
-    CharaMotions::Play(model, *next, false, CharaMotions::kHold);
+    PlayMotion(model, *next, false, CharaMotions::kHold);
   }
 }
 
@@ -65,7 +65,7 @@ void PicnicCharas::RollSnowBall(CharaModelHandle& model) {
     if (m == PIC_SNOWROLING_ST) state_.props.snowBallLpCnt = 0;
     // The rolling goes round several times before she stops to pat the snowball.
     if (m == PIC_SNOWROLING_LP && ++state_.props.snowBallLpCnt < snowBallLpNum) {
-      CharaMotions::Play(model, m, false, CharaMotions::kHold);
+      PlayMotion(model, m, false, CharaMotions::kHold);
       return;
     }
   }
@@ -84,7 +84,7 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
     // The watcher faces the hopper and cheers with her.
     if (!joyShown && hopper != state_.charaList.end()) {
       Face(node, CharaYaw::Flat((*hopper)->hdl->GetHaraPos()));
-      if ((*hopper)->hdl->IsCurrentAnimation(PIC_KENKENPA_JOY)) CharaMotions::Play(model, PIC_KENKENPA_JOY);
+      if ((*hopper)->hdl->IsCurrentAnimation(PIC_KENKENPA_JOY)) PlayMotion(model, PIC_KENKENPA_JOY);
     }
     return joyEnded ? Hop::kDone : Hop::kStay;
   }
@@ -92,7 +92,7 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
   if (model.IsCurrentAnimation(PIC_KENKENPA_LP) && model.IsPlaying()) {
     const std::string hops(EnumName(PIC_KENKENPA_LP));
     if (model.GetAnimationTime(hops) * model.GetAnimationLength(hops) * kFramesPerSecond >= kHopFrames) {
-      CharaMotions::Play(model, PIC_KENKENPA_ED);
+      PlayMotion(model, PIC_KENKENPA_ED);
       ContinueFromPelvis(model, true);
     } else {
       // She hops along the line from her spot, her steps as long as the model's scale makes them.
@@ -107,9 +107,9 @@ PicnicCharas::Hop PicnicCharas::StayKenpa(CharaCtrl& cc) {
       }
     }
   } else if (model.IsCurrentAnimation(PIC_KENKENPA_ED)) {
-    if (Ended(model)) CharaMotions::Play(model, PIC_KENKENPA_JOY);
+    if (Ended(model)) PlayMotion(model, PIC_KENKENPA_JOY);
   } else if (!joyShown) {
-    CharaMotions::Play(model, PIC_KENKENPA_LP);
+    PlayMotion(model, PIC_KENKENPA_LP);
   } else if (joyEnded) {
     return Hop::kDone;
   }
@@ -125,7 +125,7 @@ void PicnicCharas::StayTrain(const Shared<CharaCtrl>& cc, TrainNotes& pending) {
   });
   if (!allReady) {
     if (leader) props.trainStep = TrainStep::kIdle;
-    if (!model.IsCurrentAnimation(H_HOM_WAIT0)) CharaMotions::Play(model, H_HOM_WAIT0, true, {0.3F, 0.15F});
+    if (!model.IsCurrentAnimation(H_HOM_WAIT0)) PlayMotion(model, H_HOM_WAIT0, true, {0.3F, 0.15F});
     return;
   }
   const ActKey shown = model.GetCurrentAnimation();
@@ -135,7 +135,7 @@ void PicnicCharas::StayTrain(const Shared<CharaCtrl>& cc, TrainNotes& pending) {
     props.trainStep = cue.step;
     props.trainLpCnt = cue.loops;
   }
-  if (cue.play) CharaMotions::Play(model, *cue.play, cue.loop, cue.fade);
+  if (cue.play) PlayMotion(model, *cue.play, cue.loop, cue.fade);
   if (cue.notes != TrainNotes::kNone) pending = cue.notes;
   // The notes rise over the motion they came with: its clip is known once it shows.
   if (pending == TrainNotes::kNone) return;
@@ -187,7 +187,7 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
   for (;;) {
     if (!cc->hdl) co_return;
     if (!StageReady()) {
-      CharaMotions::Play(*cc->hdl, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true, CharaMotions::kCut);
+      PlayMotion(*cc->hdl, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true, CharaMotions::kCut);
       co_await Until([this, cc] { return StageReady() || !cc->hdl; });
       if (!cc->hdl) co_return;
       cc->pos = ChkPos(cc->pos, cc->no);
@@ -205,7 +205,7 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
         for (const Shared<CharaCtrl>& r : state_.charaList) {
           if (r->hdl) dancing.push_back(CharaMotions::TimeOf(*r->hdl, PIC_HANAICHIMONME));
         }
-        if (StartsDancing(place, dancing)) CharaMotions::Play(model, PIC_HANAICHIMONME, true);
+        if (StartsDancing(place, dancing)) PlayMotion(model, PIC_HANAICHIMONME, true);
         break;
       }
       case GameType::Sit:
@@ -213,7 +213,7 @@ Routine PicnicCharas::charaStay(Shared<CharaCtrl> cc) {
         break;
       case GameType::Kick:
         if (Ended(model) || (cc->fly && model.IsCurrentAnimation(H_HOM_WAIT0)))
-          CharaMotions::Play(model, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true);
+          PlayMotion(model, cc->fly ? H_HOM_FLY_WAIT0 : H_HOM_WAIT0, true);
         break;
       case GameType::Catch:
       case GameType::Badmint:

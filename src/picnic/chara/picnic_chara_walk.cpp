@@ -69,7 +69,7 @@ void PicnicCharas::StartWalk(CharaCtrl& cc) {
   const ActKey replaced = model.GetCurrentAnimation();
   const bool balloon = HeldBalloon(cc) != nullptr;
   if (const std::optional<ActKey> start = StartMotion(replaced, balloon, cc.fly)) {
-    CharaMotions::Play(model, *start, balloon, CharaMotions::kSoft);
+    PlayMotion(model, *start, balloon, CharaMotions::kSoft);
     if (MovedHer(replaced, false)) ContinueFromPelvis(model, false);
   }
   CharaMotions::Follow(model, nullptr);
@@ -100,7 +100,7 @@ PicnicCharas::Watch PicnicCharas::WatchBalloons(CharaCtrl& cc, bool inStride) {
   if (model.IsCurrentAnimation(ActKey::H_HOM_WAIT0)) return {0, true};
   const ActKey stop = WalkMotions::Of(WalkMotions::Step::kStop, cc.fly);
   if (!model.IsCurrentAnimation(stop) && model.GetMotionTime(true) < kFreshFrames) {
-    CharaMotions::Play(model, stop, false, CharaMotions::kSoft);
+    PlayMotion(model, stop, false, CharaMotions::kSoft);
   }
   return {kWatchPace + kWatchPaceFar * o, true};
 }
@@ -154,8 +154,10 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
         d *= watch.share;
       }
       if (!held && !watching && !inStride &&
-          !model.IsCurrentAnimation(WalkMotions::Of(WalkMotions::Step::kStart, cc->fly)))
+          !model.IsCurrentAnimation(WalkMotions::Of(WalkMotions::Step::kStart, cc->fly))) {
         WalkMotions::Start(model, cc->fly, CharaMotions::kSoft);
+        model.enabledFaceMotion = true;
+      }
       // A hop-scotch waiter who comes beside the hopping line while the hopper hops stops there to watch.
       if (cc->pos.In(GameType::Kenpa) && cc->pos.place >= kFirstWaiter) {
         const auto hopper = std::ranges::find_if(state_.charaList, [](const Shared<CharaCtrl>& r) {
@@ -205,6 +207,7 @@ Routine PicnicCharas::charaIn(Shared<CharaCtrl> cc) {
     }
     // Arrived: she stops, sliding onto her spot and turning to what she faces there along the stop motion.
     WalkMotions::Stop(model, cc->fly, CharaMotions::kSoft);
+    model.enabledFaceMotion = true;
     const Vec3 start = node.Position();
     const float startYaw = CharaYaw::Of(node);
     co_await NextFrame();

@@ -70,7 +70,7 @@ void PicnicCharas::SetCharaStay(CharaCtrl& cc) {
   Node& node = cc.hdl->GetNode();
   const Target t = TargetPos(cc.pos, node.Position());
   node.SetPosition(t.cp);
-  CharaMotions::Play(*cc.hdl, StayMotion(cc.pos, cc.hand), true);
+  PlayMotion(*cc.hdl, StayMotion(cc.pos, cc.hand), true);
   CharaYaw::Set(node, CharaYaw::Facing(t.cp, t.tp));
 }
 
@@ -78,7 +78,7 @@ void PicnicCharas::SetCharaMove(CharaCtrl& cc) {
   CharaModelHandle& model = *cc.hdl;
   const Shown shown{model.GetCurrentAnimation(), model.IsPlaying()};
   if (const std::optional<ActKey> next = MoveMotion(shown, HeldBalloon(cc) != nullptr, cc.fly, cc.pos)) {
-    CharaMotions::Play(model, *next, true, CharaMotions::kSoft);
+    PlayMotion(model, *next, true, CharaMotions::kSoft);
     if (MovedHer(shown.key, true)) ContinueFromPelvis(model, false);
   }
 }

@@ -5,16 +5,22 @@
 
 #include <vector>
 
-class CharaModelHandle;
-
 #include "picnic/chara/picnic_positions.h"
 #include "picnic/chara/stay_rules.h"
 #include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
+#include "render/chara/chara_motions.h"
 
 class RandomSource;
 
 namespace picnic {
+
+// A motion of the picnic's friends: every one they play turns their face's own motion on.
+inline void PlayMotion(CharaModelHandle& model, CharaMotionDefine::ActKey key, bool loop = false,
+                       CharaMotions::Fade fade = CharaMotions::kUsual) {
+  CharaMotions::Play(model, key, loop, fade);
+  model.enabledFaceMotion = true;
+}
 
 class PicnicCharas final : public PicnicPart {
  public:

@@ -41,6 +41,7 @@ struct ScenePicnic::Parts {
     });
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
+    panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
   }
 
   PicnicScreens screens;

@@ -1,7 +1,9 @@
 #include "social/profile/scene_profile.h"
 
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 
 void SceneProfile::OnEnter(const Shared<SceneArgs>& args) {
@@ -13,7 +15,15 @@ void SceneProfile::OnEnter(const Shared<SceneArgs>& args) {
     CanvasManager::HdlCmnMenu().SetupMenu(true, "協助者變更", {this, &SceneProfile::OnClickReturnButton}, "",
                                           MenuShortcuts());
   }
-  controller().Setup(helperStart, myArgs && myArgs->openPhotoDetailWindow, myArgs && myArgs->openAccessoryWindow);
+  const bool reopenPhoto = helperStart && myArgs->openPhotoDetailWindow;
+  const bool reopenAccessory = helperStart && myArgs->openAccessoryWindow;
+  controller().Setup(helperStart, reopenPhoto, reopenAccessory);
+  // Back from a growth screen that the window's button opened: the window shows again on what it showed.
+  if (reopenPhoto) {
+    Upcall<PhotoDetailWindow>::Get().OpenPrev();
+  } else if (reopenAccessory) {
+    Upcall<AccessoryDetailWindow>::Get().OpenPrev();
+  }
 }
 
 void SceneProfile::OnLeave() { controller().RequestUpdateAvater(); }

@@ -88,6 +88,11 @@ void SelProfileCtrl::Init() {
 }
 
 void SelProfileCtrl::Setup(bool helperStart, bool selectPhoto, bool selectAccessory) {
+  // An entry starts afresh: a text window that a refused change left open (the screen entered anew under it) would
+  // answer a mode that no longer holds, closing as if accepted without sending.
+  for (const std::optional<TextWindow>* window : {&windowNameChange_, &windowCommentChange_}) {
+    (*window)->view.owCtrl->ForceClose();
+  }
   isHelperSettingStartFromCharaEdit_ = helperStart;
   currentFavoriteCharaId_ = 0;
   requestFavoriteCharaId_ = User().favoriteCharaId;

@@ -8,6 +8,7 @@
 #include "data/data_manager.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "engine/base/waits.h"
 #include "ui/icons/icon_accessory_ctrl.h"
@@ -187,6 +188,13 @@ Shared<SceneArgs> AccessoryWindowCtrl::BackArgs() const {
       auto args = MakeShared<SceneCharaEditArgs>();
       args->openDetailWindow = true;
       args->detailAccessoryId = id;
+      return args;
+    }
+    case SceneName::SceneProfile: {
+      // The loan editing's accessory tab opens again, and this window on it.
+      auto args = MakeShared<SceneProfileArgs>();
+      args->isHelperSettingStartFromCharaEdit = true;
+      args->openAccessoryWindow = true;
       return args;
     }
     case SceneName::ScenePvpDeck: {

@@ -13,6 +13,7 @@
 #include "data/photo/data_manager_photo.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/platform/device.h"
@@ -383,6 +384,12 @@ void PhotoWindowCtrl::OnClickPhotoGrow() {
       if (const auto* tells = dynamic_cast<const TellsSceneArgs*>(SceneManager::Instance()->CurrentScene().Get())) {
         back->menuBackSceneArgs = tells->CurrentSceneArgs();
       }
+      args->menuBackSceneArgs = back;
+    } else if (current == SceneName::SceneProfile) {
+      // Only the loan editing shows photos there: it opens again on its photo tab, and on this window.
+      auto back = MakeShared<SceneProfileArgs>();
+      back->isHelperSettingStartFromCharaEdit = true;
+      back->openPhotoDetailWindow = true;
       args->menuBackSceneArgs = back;
     }
   }
