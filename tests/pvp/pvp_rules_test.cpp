@@ -1,5 +1,7 @@
 #include "pvp/lobby/pvp_rules.h"
 
+#include "data/campaign/campaign_data.h"
+
 #include <gmock/gmock.h>
 
 namespace {
@@ -68,6 +70,30 @@ TEST(PvpRules, TheGreetingFollowsTheWayBack) {
   EXPECT_EQ(pvp::GreetingVoice(false, 0, true, "voice_a"), "prd_cv_dojo_training_after_organize");
   EXPECT_EQ(pvp::GreetingVoice(false, 0, false, "voice_a"), "voice_a");
   EXPECT_EQ(pvp::GreetingVoice(false, 0, false, ""), "prd_cv_dojo_training_menu");
+}
+
+}  // namespace
+
+namespace {
+
+Shared<CampaignPvpCoinData> Campaign(int id, int startDay, int endDay, int ratio) {
+  auto campaign = MakeShared<CampaignPvpCoinData>();
+  campaign->campaignId = id;
+  campaign->startTime = DateTime::Of(2026, 6, startDay);
+  campaign->endTime = DateTime::Of(2026, 6, endDay);
+  campaign->pvpCoinRatio = ratio;
+  return campaign;
+}
+
+// The countdown belongs to the campaign whose ratio shows, not to the first of the list.
+TEST(PvpRules, TheShownCoinCampaignIsTheNewestRunningOneWithItsOwnEnd) {
+  const std::vector campaigns{Campaign(3, 1, 20, 5000), Campaign(7, 5, 12, 20000), Campaign(9, 15, 30, 30000)};
+  const auto chosen = pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 6, 10));
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->campaignId, 7);
+  EXPECT_EQ(chosen->endTime, DateTime::Of(2026, 6, 12));
+  EXPECT_EQ(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 6, 13))->campaignId, 3);
+  EXPECT_FALSE(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 7, 1)));
 }
 
 }  // namespace
