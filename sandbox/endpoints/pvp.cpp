@@ -1,7 +1,8 @@
 // PvP: the seasons that the player stands in, their opponents and challenges, and the battles against other parties.
+#include "net/protocol/pvp.h"
+
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_pvp.h"
-#include "net/protocol/pvp.h"
 #include "sandbox/frame/call.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
@@ -132,8 +133,10 @@ void GrantRankRewards(Call& call, const MstPvpSeasonData& season, PvpSeason& sta
   for (const MstPvpRankData& rank : call.server.master.All(&MstPvpRankData::pvpId, season.pvpId)) {
     if (rank.pvpPointMin > stand.points || Contains(stand.rewarded_ranks, rank.pvpRankId)) continue;
     stand.rewarded_ranks.push_back(rank.pvpRankId);
-    for (const auto& [item, count] : {std::pair{rank.itemId00, rank.itemNum00}, {rank.itemId01, rank.itemNum01},
-                                      {rank.itemId02, rank.itemNum02}, {rank.itemId03, rank.itemNum03},
+    for (const auto& [item, count] : {std::pair{rank.itemId00, rank.itemNum00},
+                                      {rank.itemId01, rank.itemNum01},
+                                      {rank.itemId02, rank.itemNum02},
+                                      {rank.itemId03, rank.itemNum03},
                                       {rank.itemId04, rank.itemNum04}}) {
       if (item != 0 && count > 0) GrantPrizeOrKeep(call, item, count, "比力氣等級獎勵");
     }
@@ -156,10 +159,9 @@ void OnPvPEnd(Call& call, const PvPEndRequest& request, PvPEndResponse& response
   if (won) {
     ++stand.winning;
     stand.losing = 0;
-    stand.points += PvpPointsOf(pvp, call.server.master.Rows<MstPvpWinningBonusData>(),
-                                call.server.master.Rows<MstPvpTurnBonusData>(),
-                                call.server.master.Rows<MstPvpOppBonusData>(), stand.winning, request.turn_num,
-                                stand.running_difficulty);
+    stand.points += PvpPointsOf(
+        pvp, call.server.master.Rows<MstPvpWinningBonusData>(), call.server.master.Rows<MstPvpTurnBonusData>(),
+        call.server.master.Rows<MstPvpOppBonusData>(), stand.winning, request.turn_num, stand.running_difficulty);
   } else {
     stand.winning = 0;
     ++stand.losing;

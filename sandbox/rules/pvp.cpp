@@ -72,9 +72,12 @@ OppUser ComputerOpponent(int index, PvpDifficulty difficulty) {
                    .tactics_param3 = 1,
                    .npc_flag = 1};
   for (const int charaId : computer.charas) {
-    opponent.opp_chara_list.push_back(
-        {.chara_id = charaId, .level = computer.level, .rank = 1 + computer.level / 20, .kizuna_level = 1,
-         .arts_level = 1, .photo_frame_step = 1});
+    opponent.opp_chara_list.push_back({.chara_id = charaId,
+                                       .level = computer.level,
+                                       .rank = 1 + computer.level / 20,
+                                       .kizuna_level = 1,
+                                       .arts_level = 1,
+                                       .photo_frame_step = 1});
   }
   return opponent;
 }
@@ -123,8 +126,8 @@ int PvpPointsOf(const MstPvpData& pvp, const std::vector<MstPvpWinningBonusData>
   }
   // Without a tier the turns count as they are: no bonus, no loss.
   if (turnTier < 0) turnOdds = kPercent;
-  const MstPvpOppBonusData* opponent =
-      FindWhere(opponents, [&](const MstPvpOppBonusData& row) { return row.pvpId == pvp.pvpId && row.strength == difficulty; });
+  const MstPvpOppBonusData* opponent = FindWhere(
+      opponents, [&](const MstPvpOppBonusData& row) { return row.pvpId == pvp.pvpId && row.strength == difficulty; });
   const int opponentOdds = opponent ? opponent->pointOdds : kPercent;
   const std::int64_t points = static_cast<std::int64_t>(pvp.winAcquirePoint + streakPoints) * turnOdds * opponentOdds;
   return static_cast<int>(points / (kPercent * kPercent));
@@ -146,9 +149,9 @@ PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
   const MstAppConfig& config = call.server.master.At(&MstAppConfig::id, 1);
   const bool special = season.typeId == 2;
   PvpSeason& made = seasons.emplace_back(PvpSeason{.season_id = season.seasonId,
-                                                    .challenges = special ? config.pvpspecialLimit : config.pvpLimit,
-                                                    .challenged_at = call.now,
-                                                    .deck_id = kPvpDeckId});
+                                                   .challenges = special ? config.pvpspecialLimit : config.pvpLimit,
+                                                   .challenged_at = call.now,
+                                                   .deck_id = kPvpDeckId});
   made.offered = DrawOpponents(call, season);
   return made;
 }

@@ -36,8 +36,8 @@ int PvpCoins(const MstPvpData& pvp, bool won, bool champion, int challenges, int
 // The points that a win adds: the base and the streak tier reached, times the turn tier and the difficulty factor,
 // rounded down. A loss adds none.
 int PvpPointsOf(const MstPvpData& pvp, const std::vector<MstPvpWinningBonusData>& winning,
-                const std::vector<MstPvpTurnBonusData>& turns, const std::vector<MstPvpOppBonusData>& opponents, int streak,
-                int turnNum, int difficulty);
+                const std::vector<MstPvpTurnBonusData>& turns, const std::vector<MstPvpOppBonusData>& opponents,
+                int streak, int turnNum, int difficulty);
 
 // The rank of `points` in a season of `pvpId`: 0 below the first.
 int PvpRankOf(const std::vector<MstPvpRankData>& ranks, int points);

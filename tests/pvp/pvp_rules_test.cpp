@@ -1,8 +1,8 @@
 #include "pvp/lobby/pvp_rules.h"
 
-#include "data/campaign/campaign_data.h"
-
 #include <gmock/gmock.h>
+
+#include "data/campaign/campaign_data.h"
 
 namespace {
 

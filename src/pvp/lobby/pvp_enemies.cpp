@@ -1,7 +1,7 @@
 #include "pvp/lobby/pvp_enemies.h"
 
-#include "data/chara/stat_formulas.h"
 #include "data/chara/chara_static_data.h"
+#include "data/chara/stat_formulas.h"
 #include "engine/ui/rich_text.h"
 
 namespace pvp {
@@ -40,7 +40,8 @@ EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vect
   for (int slot = 0; slot < Count(deck.deckData); ++slot) {
     const Shared<CharaPackData>& chara = deck.deckData.at(slot);
     if (!chara || !chara->dynamicData) continue;
-    const DeckInfo::PhotoList photos = slot < Count(deck.equipPhotoList) ? deck.equipPhotoList.at(slot) : DeckInfo::PhotoList{};
+    const DeckInfo::PhotoList photos =
+        slot < Count(deck.equipPhotoList) ? deck.equipPhotoList.at(slot) : DeckInfo::PhotoList{};
     const PrjUtil::ParamPreset params = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, photos, bonusCharas);
     strength.sums += params;
     strength.total += params.totalParam();
@@ -78,7 +79,8 @@ void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData&
   // Another player's name is shown as it is, never read as markup.
   view_.Txt_FriendName->SetText(ui::EscapeMarkup(enemy.userName));
   view_.Num_Rank->SetParams(enemy.userLevel);
-  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special : GUIEnemyDifficulty::NameType::Normal);
+  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special
+                                           : GUIEnemyDifficulty::NameType::Normal);
   difficulty_.Setup(enemy);
   view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
 }
@@ -103,7 +105,8 @@ void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackD
   }
   view_.Num_Pvppt->SetParams(PointFactorText(PointOddsOf(*pack.staticData, enemy.difficulty)));
   view_.Num_Player->SetParams(enemy.userLevel, ui::EscapeMarkup(enemy.userName));
-  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special : GUIEnemyDifficulty::NameType::Normal);
+  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special
+                                           : GUIEnemyDifficulty::NameType::Normal);
   difficulty_.Setup(enemy);
   view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
   view_.NpcObj->SetActive(enemy.deckInfo.isNpc);

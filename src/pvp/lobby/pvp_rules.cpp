@@ -1,12 +1,11 @@
 #include "pvp/lobby/pvp_rules.h"
 
+#include <algorithm>
 #include <cmath>
 
-#include "data/campaign/campaign_data.h"
-
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include "data/campaign/campaign_data.h"
 
 namespace pvp {
 namespace {
@@ -49,10 +48,14 @@ DisAdvantageType DisAdvantageOf(const AttributeCounts& own, const AttributeCount
 
 std::string DisAdvantageText(DisAdvantageType type) {
   switch (type) {
-    case DisAdvantageType::LittleDisadvantage: return "有點不利";
-    case DisAdvantageType::Disadvantage: return "不利";
-    case DisAdvantageType::GreatDisadvantage: return "非常不利";
-    default: return "";
+    case DisAdvantageType::LittleDisadvantage:
+      return "有點不利";
+    case DisAdvantageType::Disadvantage:
+      return "不利";
+    case DisAdvantageType::GreatDisadvantage:
+      return "非常不利";
+    default:
+      return "";
   }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
-#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace pvp {

@@ -5,20 +5,20 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "data/campaign/data_manager_campaign.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/scene_args/scene_battle_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
-#include "data/chara/chara_static_data.h"
-#include "data/chara/data_manager_chara.h"
-#include "engine/templates/resources.h"
-#include "data/pelka_board/data_manager_pelka_board.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "engine/ui/rich_text.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -47,21 +47,24 @@ std::string CampaignText(int ratio) {
 void SelPvpCtrl::Init() {
   Node& node = GetNode();
   guiTopData.emplace(*AssetManager::InstantiateAssetData(pvp::kTopTemplate, node));
-  guiTopData->Btn_Nomal->AddOnClickListener({this, [this] {
-                                               Start(SetupMainGui(DataManager::DmPvp().GetPvpPackDataBySeasonID(currentNormalSeasonId),
-                                                                  false, true, false, false, false));
-                                             }});
-  guiTopData->Btn_Event->AddOnClickListener({this, [this] {
-                                               Start(SetupMainGui(DataManager::DmPvp().GetPvpPackDataBySeasonID(currentSpecialSeasonId),
-                                                                  false, true, false, false, false));
-                                             }});
+  guiTopData->Btn_Nomal->AddOnClickListener(
+      {this, [this] {
+         Start(SetupMainGui(DataManager::DmPvp().GetPvpPackDataBySeasonID(currentNormalSeasonId), false, true, false,
+                            false, false));
+       }});
+  guiTopData->Btn_Event->AddOnClickListener(
+      {this, [this] {
+         Start(SetupMainGui(DataManager::DmPvp().GetPvpPackDataBySeasonID(currentSpecialSeasonId), false, true, false,
+                            false, false));
+       }});
   guiTopData->self->SetActive(false);
 
   guiData.emplace(*AssetManager::InstantiateAssetData(pvp::kSelectTemplate, node));
   enemyList_.Attach(*guiData->ScrollView, {this, &SelPvpCtrl::BindEnemy});
   enemyList_.onCreate = {this, [this](pvp::GUIEnemy& plate) {
                            plate.Button()->AddOnClickListener({this, [this](CguiButtonCtrl& button) {
-                                                                 const std::optional<int> index = enemyList_.IndexOf(button.GetNode());
+                                                                 const std::optional<int> index =
+                                                                     enemyList_.IndexOf(button.GetNode());
                                                                  if (index && *index < Count(enemyInfoList)) {
                                                                    Start(DecideEnemy(enemyInfoList.at(*index)));
                                                                  }
@@ -95,8 +98,9 @@ void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSp
   } else {
     Start(SetupMainGui(pack, true, true, isStartSpecialPvpTutorial, isReturnFromBattle, isReturnFromPvpDeck));
   }
-  ChangeSetting(pack ? pack->staticData.Get()
-                     : GetPvpStaticDataNormalForGuiTop(pvps.GetSeasonIdByNow(Now(), PvpStaticData::Type::NORMAL)).Get());
+  ChangeSetting(pack
+                    ? pack->staticData.Get()
+                    : GetPvpStaticDataNormalForGuiTop(pvps.GetSeasonIdByNow(Now(), PvpStaticData::Type::NORMAL)).Get());
 }
 
 void SelPvpCtrl::Disable() {
@@ -183,7 +187,8 @@ void SelPvpCtrl::UpdateSelectorEffectTemporary(int tgtSeasonId) {
 SelPvpCtrl::DisAdvantageType SelPvpCtrl::GetDisAdvantageType(const PvpDynamicData::EnemyInfo& enemy) const {
   pvp::AttributeCounts own{};
   if (currentPvpPackData) {
-    if (const auto deck = DataManager::DmDeck().GetUserDeckById(currentPvpPackData->dynamicData->userInfo.currentDeckId)) {
+    if (const auto deck =
+            DataManager::DmDeck().GetUserDeckById(currentPvpPackData->dynamicData->userInfo.currentDeckId)) {
       for (const int charaId : deck->charaIdList) {
         if (charaId == 0) continue;
         // The helper's slot has no character of its own.
@@ -242,7 +247,8 @@ Routine SelPvpCtrl::OpenTutorialPages() {
   }
   CmnFeedPageWindowCtrl& window = CanvasManager::HdlCmnFeedPageWindowCtrl();
   bool finished = false;
-  window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages), {this, [&finished](bool) { finished = true; }});
+  window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages),
+              {this, [&finished](bool) { finished = true; }});
   while (!finished && !window.FinishedClose()) co_await NextFrame();
 }
 
@@ -329,7 +335,8 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
   if (rank && rank->nexRankInfo) {
     normal.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
   }
-  normal.Num_Txt_ItemNum->SetText(std::to_string(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
+  normal.Num_Txt_ItemNum->SetText(
+      std::to_string(DataManager::DmItem().GetUserItemData(pack.staticData->rewardItemId).num));
   normal.Num_Rank->SetParams(user.level);
   normal.Txt_UserName->SetText(ui::EscapeMarkup(user.userName));
 
@@ -454,7 +461,8 @@ Routine SelPvpCtrl::DecideEnemy(Shared<PvpDynamicData::EnemyInfo> enemy) {
     if (chara.chara_id == 0) continue;
     const auto staticData = DataManager::DmChara().GetCharaStaticData(chara.chara_id);
     if (!staticData) continue;
-    const PelkaBoardBonusParam board = PelkaBoardBonusParam::Of(enemy->pelkaBoardParamMap, staticData->baseData.attribute);
+    const PelkaBoardBonusParam board =
+        PelkaBoardBonusParam::Of(enemy->pelkaBoardParamMap, staticData->baseData.attribute);
     preset.hp = board.Hp;
     preset.atk = board.Attack;
     preset.def = board.Difence;

@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/scene/scene_name.h"
-#include "data/scene_args/scene_pvp_args.h"
 #include "data/pvp/pvp_pack_data.h"
+#include "data/scene_args/scene_pvp_args.h"
 #include "data/user/user_option_data.h"
 #include "pvp/lobby/pvp_enemies.h"
 #include "pvp/lobby/pvp_rules.h"
