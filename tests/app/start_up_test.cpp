@@ -68,11 +68,11 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
 TEST_F(StartUpTest, TheClosedScenesAreThoseThatTheTableLacks) {
   using testing::Contains;
   using testing::Not;
-  EXPECT_THAT(ClosedScenes(), Contains("ScenePvp"));
+  EXPECT_THAT(ClosedScenes(), Contains("ScenePvpDeck"));
   EXPECT_THAT(ClosedScenes(), Not(Contains("SceneHome")));
   EXPECT_THAT(ClosedScenes(), Not(Contains("None")));
-  SceneTable::Current().Add<BaseScene>(ScenePvp);
-  EXPECT_THAT(ClosedScenes(), Not(Contains("ScenePvp")));
+  SceneTable::Current().Add<BaseScene>(ScenePvpDeck);
+  EXPECT_THAT(ClosedScenes(), Not(Contains("ScenePvpDeck")));
 }
 
 }  // namespace
