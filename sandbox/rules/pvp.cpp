@@ -144,6 +144,8 @@ int PvpRankOf(const std::vector<MstPvpRankData>& ranks, int points) {
 PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
   std::vector<PvpSeason>& seasons = call.GetAccount().pvp.seasons;
   if (PvpSeason* held = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == season.seasonId; })) {
+    // A stand made elsewhere (the veteran's) meets its opponents at the first visit.
+    if (held->offered.empty()) held->offered = DrawOpponents(call, season);
     return *held;
   }
   const MstAppConfig& config = call.server.master.At(&MstAppConfig::id, 1);
