@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "data/campaign/campaign_data.h"
+#include "data/user/user_option_data.h"
 
 namespace {
 
@@ -94,6 +95,33 @@ TEST(PvpRules, TheShownCoinCampaignIsTheNewestRunningOneWithItsOwnEnd) {
   EXPECT_EQ(chosen->endTime, DateTime::Of(2026, 6, 12));
   EXPECT_EQ(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 6, 13))->campaignId, 3);
   EXPECT_FALSE(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 7, 1)));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving sends the live options with the lobby's two choices; an x3 switch made meanwhile is kept.
+TEST(PvpRules, LeavingSendsOnlyTheLobbysChoicesOnTheLiveOptions) {
+  UserOptionData atEntry;
+  atEntry.LastPlaySpPvpSeasonId = 4;
+  atEntry.CurrentSpPvpDifficultyTab = 0;
+  UserOptionData live = atEntry;
+  live.Pvp3x = true;
+  live.SpPvp3x = true;
+  EXPECT_FALSE(pvp::OptionsAtLeaving(live, atEntry));
+
+  UserOptionData lobby = atEntry;
+  lobby.CurrentSpPvpDifficultyTab = 2;
+  const auto sent = pvp::OptionsAtLeaving(live, lobby);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->CurrentSpPvpDifficultyTab, 2);
+  EXPECT_EQ(sent->LastPlaySpPvpSeasonId, 4);
+  EXPECT_TRUE(sent->Pvp3x);
+  EXPECT_TRUE(sent->SpPvp3x);
+
+  lobby.LastPlaySpPvpSeasonId = 5;
+  EXPECT_EQ(pvp::OptionsAtLeaving(live, lobby)->LastPlaySpPvpSeasonId, 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "data/campaign/campaign_data.h"
+#include "data/user/user_option_data.h"
 
 namespace pvp {
 namespace {
@@ -106,6 +107,21 @@ Shared<CampaignPvpCoinData> ChosenCoinCampaign(const std::vector<Shared<Campaign
     if (campaign->Covers(now) && (!chosen || campaign->campaignId > chosen->campaignId)) chosen = campaign;
   }
   return chosen;
+}
+
+}  // namespace pvp
+
+namespace pvp {
+
+std::optional<UserOptionData> OptionsAtLeaving(const UserOptionData& stored, const UserOptionData& lobby) {
+  if (stored.LastPlaySpPvpSeasonId == lobby.LastPlaySpPvpSeasonId &&
+      stored.CurrentSpPvpDifficultyTab == lobby.CurrentSpPvpDifficultyTab) {
+    return std::nullopt;
+  }
+  UserOptionData live = stored;
+  live.LastPlaySpPvpSeasonId = lobby.LastPlaySpPvpSeasonId;
+  live.CurrentSpPvpDifficultyTab = lobby.CurrentSpPvpDifficultyTab;
+  return live;
 }
 
 }  // namespace pvp

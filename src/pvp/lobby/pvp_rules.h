@@ -57,3 +57,12 @@ namespace pvp {
 Shared<CampaignPvpCoinData> ChosenCoinCampaign(const std::vector<Shared<CampaignPvpCoinData>>& campaigns, DateTime now);
 
 }  // namespace pvp
+
+class UserOptionData;
+namespace pvp {
+
+// What leaving the lobby sends: the options as they stand now, with only the lobby's own choices (the last special
+// season and the difficulty tab) of `lobby` laid over them; none when those are unchanged.
+std::optional<UserOptionData> OptionsAtLeaving(const UserOptionData& stored, const UserOptionData& lobby);
+
+}  // namespace pvp

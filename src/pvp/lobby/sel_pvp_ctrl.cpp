@@ -105,14 +105,11 @@ void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSp
 
 void SelPvpCtrl::Disable() {
   currentEnumerator.Stop();
-  const auto stored = DataManager::DmUserInfo().optionData;
-  // Only the lobby's own choices go back, onto the options as they stand now.
-  if (stored && (stored->LastPlaySpPvpSeasonId != cloneUserOptionData.LastPlaySpPvpSeasonId ||
-                 stored->CurrentSpPvpDifficultyTab != cloneUserOptionData.CurrentSpPvpDifficultyTab)) {
-    UserOptionData live = *stored;
-    live.LastPlaySpPvpSeasonId = cloneUserOptionData.LastPlaySpPvpSeasonId;
-    live.CurrentSpPvpDifficultyTab = cloneUserOptionData.CurrentSpPvpDifficultyTab;
-    DataManager::DmUserInfo().RequestActionUpdateUserOption(live);
+  // Only the lobby's own choices go back, onto the options as they stand now: an x3 switch made meanwhile stays.
+  if (const auto stored = DataManager::DmUserInfo().optionData) {
+    if (const auto live = pvp::OptionsAtLeaving(*stored, cloneUserOptionData)) {
+      DataManager::DmUserInfo().RequestActionUpdateUserOption(*live);
+    }
   }
 }
 
