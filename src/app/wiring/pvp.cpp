@@ -1,12 +1,12 @@
 // The scenes of PvP.
 #include "app/wiring.h"
 #include "core/scene/scene_table.h"
-#include "data/scene_args/scene_pvp_args.h"
 #include "core/upcall.h"
-#include "ui/shell/pvp_rank_up.h"
+#include "data/scene_args/scene_pvp_args.h"
 #include "pvp/lobby/pvp_rank_up.h"
 #include "pvp/lobby/scene_pvp.h"
 #include "pvp/lobby/scene_pvp_deck.h"
+#include "ui/shell/pvp_rank_up.h"
 
 namespace {
 

@@ -1,8 +1,5 @@
 #include "battle/result/other_boards.h"
 
-#include "core/upcall.h"
-#include "ui/shell/pvp_rank_up.h"
-
 #include <fmt/format.h>
 
 #include "battle/result/result_rules.h"
@@ -166,8 +163,8 @@ void OtherBoards::Update(bool training) {
     s.rankup = 2;
     // The PvP lobby's rank-up presentation.
     const PvPEndResult& end = *s.pvpResult;
-    s.pvpRankUp = screen_.scene.StartRoutine(Upcall<PvpRankUp>::Get().RankUpEvent(
-        screen_.Args().battleArgs.pvpSeasonId, end.befPvpPoint, end.nowPvpPoint));
+    s.pvpRankUp = screen_.scene.StartRoutine(
+        Upcall<PvpRankUp>::Get().RankUpEvent(screen_.Args().battleArgs.pvpSeasonId, end.befPvpPoint, end.nowPvpPoint));
     SoundManager::Play("prd_se_pvp_rankup");
   } else if (s.rankup == 2 && !s.pvpRankUp) {
     s.rankup = 0;

@@ -38,7 +38,8 @@ Routine RankUpEvent(int pvpSeasonId, int befPvpPoint, int nowPvpPoint) {
     if (rank->id == before->id) continue;
     rewards.insert(rewards.end(), rank->rewardItemList.begin(), rank->rewardItemList.end());
   }
-  const Ref<Node> root = Resources::Instantiate("ScenePvp/GUI/Prefab/Pvp_Rankup_Window", CanvasManager::SystemMiddleArea());
+  const Ref<Node> root =
+      Resources::Instantiate("ScenePvp/GUI/Prefab/Pvp_Rankup_Window", CanvasManager::SystemMiddleArea());
   const ScopeGuard destroy([root] {
     if (root) root->Destroy();
   });
