@@ -16,6 +16,7 @@ namespace pvp {
 inline constexpr const char* kTopTemplate = "ScenePvp/GUI/Prefab/GUI_Pvp_Top";
 inline constexpr const char* kSelectTemplate = "ScenePvp/GUI/Prefab/GUI_Pvp_Select";
 inline constexpr const char* kDeckWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_Deck_Window";
+inline constexpr const char* kRewardWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_Reward_Window";
 
 struct PvpTopView : View<PvpTopView> {
   static constexpr ViewPlace kPlaces[] = {{kTopTemplate, ""}};

@@ -24,7 +24,7 @@ ScenePvp::ScenePvp()
 
 void ScenePvp::OnCreatePanel(Node& panel) {
   PanelSceneOf::OnCreatePanel(panel);
-  Own(controller().WindowRoot());
+  for (const Ref<Node>& window : controller().WindowRoots()) Own(*window);
   controller().onRequestScene = {this, [this](SceneRequest next) { RequestScene(std::move(next)); }};
 }
 

@@ -79,8 +79,11 @@ void SelPvpCtrl::Init() {
   guiData->Btn_Update->AddOnClickListener({this, [this] { Start(RefreshEnemyList()); }});
   guiData->self->SetActive(false);
 
-  enemyWindowRoot_ = Resources::Instantiate(pvp::kDeckWindowTemplate, CanvasManager::SystemMiddleArea());
-  guiEnemyWindow.emplace(enemyWindowRoot_->At("Window"));
+  for (const char* path : {pvp::kDeckWindowTemplate, pvp::kRewardWindowTemplate}) {
+    windowRoots_.push_back(Resources::Instantiate(path, CanvasManager::SystemMiddleArea()));
+  }
+  guiEnemyWindow.emplace(windowRoots_.at(0)->At("Window"));
+  guiRewardWindow.emplace(windowRoots_.at(1)->At("Window"));
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
 }
 
@@ -507,5 +510,10 @@ void SelPvpCtrl::OnClickShop() {
 
 void SelPvpCtrl::OnClickMoreInfo() {
   if (IsBusy()) return;
-  Start(Tell("等級獎勵", "", PresetType::CLOSE));
+  Start(OpenRewards());
+}
+
+Routine SelPvpCtrl::OpenRewards() {
+  if (!currentPvpPackData) co_return;
+  co_await OpenAndWait(guiRewardWindow->Setup(currentPvpPackData, Now()));
 }

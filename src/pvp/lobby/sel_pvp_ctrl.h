@@ -9,6 +9,7 @@
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/user/user_option_data.h"
 #include "pvp/lobby/pvp_enemies.h"
+#include "pvp/lobby/pvp_reward_window.h"
 #include "pvp/lobby/pvp_rules.h"
 #include "pvp/lobby/pvp_views.h"
 #include "ui/scroll/typed_grid.h"
@@ -24,7 +25,7 @@ class SelPvpCtrl : public Component {
   bool IsBusy() const { return static_cast<bool>(currentEnumerator); }
   void Disable();
   // The windows kept outside the panel, which the scene destroys with it.
-  Node& WindowRoot() const { return *enemyWindowRoot_; }
+  const std::vector<Ref<Node>>& WindowRoots() const { return windowRoots_; }
   // The menu bar's back: from the season screen to the top screen, from there home.
   void OnClickReturnButton();
 
@@ -57,6 +58,7 @@ class SelPvpCtrl : public Component {
   Routine RecoveryPvpStamina();
   Routine DecideEnemy(Shared<PvpDynamicData::EnemyInfo> enemy);
   Routine OpenTutorialPages();
+  Routine OpenRewards();
 
   void ShowTop();
   void ShowNormal(const PvpPackData& pack, DateTime now);
@@ -69,7 +71,8 @@ class SelPvpCtrl : public Component {
   std::optional<pvp::PvpTopView> guiTopData;
   std::optional<pvp::PvpSelectView> guiData;
   std::optional<pvp::GUIEnemyWindow> guiEnemyWindow;
-  Ref<Node> enemyWindowRoot_;
+  std::optional<pvp::GUIRewardWindow> guiRewardWindow;
+  std::vector<Ref<Node>> windowRoots_;
   TypedGrid<pvp::GUIEnemy> enemyList_;
   std::vector<Shared<PvpDynamicData::EnemyInfo>> enemyInfoList;
 
