@@ -89,6 +89,8 @@ void SelPvpCtrl::Init() {
 
 void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSpecialPvpTutorial,
                        bool isReturnFromBattle, bool isReturnFromPvpDeck) {
+  // An entry starts afresh, also when the scene is entered anew over a sequence that a refusal cut short.
+  currentEnumerator.Stop();
   DispNormal3x();
   DispSpecial3x();
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
