@@ -43,7 +43,8 @@ Ref<CguiOpenWindowCtrl> GUIRewardWindow::Setup(Shared<PvpPackData> pack, DateTim
   view_.Num_Txt_PvpRank->SetText(rank ? rank->rankName : "");
   view_.Num_Txt_ResetDate->GetNode().SetActive(normal);
   if (normal) {
-    view_.Num_Txt_ResetDate->SetParams(TimeManager::MakeTimeResidueText(now, pack_->staticData->seasonEndTime, false, true));
+    view_.Num_Txt_ResetDate->SetParams(
+        TimeManager::MakeTimeResidueText(now, pack_->staticData->seasonEndTime, false, true));
   }
   view_.TabGroup->Setup(0, {this, &GUIRewardWindow::OnSelectRewardWindowTab});
   OnSelectRewardWindowTab(0);
