@@ -324,6 +324,14 @@ Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool /*isSubAnim*/, b
   guiData->self->SetActive(true);
   ShowNormal(pack, now);
   co_await NextFrame();
+  co_await CheckAndSolutionEventInfo();
+}
+
+Routine SelPvpCtrl::CheckAndSolutionEventInfo() {
+  // A season that ended while the player looked on sends her home.
+  if (!currentPvpPackData || ChkPvpSeasonIsEnableByTime(Now(), currentPvpPackData->staticData.Get())) co_return;
+  co_await Tell("", "賽季已結束", PresetType::OK);
+  Request(SceneName::SceneHome);
 }
 
 void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {

@@ -59,6 +59,7 @@ class SelPvpCtrl : public Component {
   Routine DecideEnemy(Shared<PvpDynamicData::EnemyInfo> enemy);
   Routine OpenTutorialPages();
   Routine OpenRewards();
+  Routine CheckAndSolutionEventInfo();
 
   void ShowTop();
   void ShowNormal(const PvpPackData& pack, DateTime now);
