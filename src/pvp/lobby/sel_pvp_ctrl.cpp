@@ -92,7 +92,6 @@ void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSp
   // An entry starts afresh, also when the scene is entered anew over a sequence that a refusal cut short.
   currentEnumerator.Stop();
   DispNormal3x();
-  DispSpecial3x();
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
   DataManagerPvp& pvps = DataManager::DmPvp();
   const Shared<PvpPackData> pack = pvps.GetPvpPackDataBySeasonID(fastPvpSeasonId);
@@ -432,7 +431,9 @@ Routine SelPvpCtrl::RecoveryPvpStamina() {
     co_return;
   }
   const std::string question = fmt::format("將使用{}{}個回復全部挑戰次數\n確定進行嗎？", name, missing);
-  if (co_await Ask("挑戰次數回復", question) != kYes) co_return;
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowUseItem();
+  window.SetupByUseItem("挑戰次數回復", question, nullptr, missing, item.num);
+  if (co_await OpenAndWait(Ref<CguiOpenWindowCtrl>(window)) != kYes) co_return;
   DataManager::DmPvp().RequestRecoveryPvpStamina(season);
   co_await RequestsAnswered();
 }

@@ -29,9 +29,8 @@ class SelPvpCtrl : public Component {
   // The menu bar's back: from the season screen to the top screen, from there home.
   void OnClickReturnButton();
 
-  // The x3 marks of both modes.
+  // The x3 mark of the normal mode.
   void DispNormal3x() const;
-  void DispSpecial3x() const {}
   Shared<PvpStaticData> GetPvpStaticDataNormalForGuiTop(int currentSeasonId) const;
   static bool ChkPvpSeasonIsEnableByTime(DateTime now, const PvpStaticData* staticData);
   void ChangeSetting(const PvpStaticData* psd);
