@@ -14,6 +14,7 @@
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/picnic.h"
+#include "sandbox/rules/pvp.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/veteran_photos.h"
@@ -236,6 +237,18 @@ void SetUpPicnic(Call& call) {
   picnic.settled = call.now;
 }
 
+// Close below the second rank of the sample season, with her PvP party and a full stock of challenges.
+void StandInPvp(Call& call) {
+  constexpr int kSeason = 1;
+  constexpr int kPoints = 90;
+  const MstAppConfig& config = call.server.master.At(&MstAppConfig::id, 1);
+  call.GetAccount().pvp.seasons.push_back({.season_id = kSeason,
+                                           .points = kPoints,
+                                           .challenges = config.pvpLimit,
+                                           .challenged_at = call.now,
+                                           .deck_id = kPvpDeckId});
+}
+
 }  // namespace
 
 void MakeVeteran(Call& call) {
@@ -270,6 +283,7 @@ void MakeVeteran(Call& call) {
   FollowAsVeteran(call);
   FurnishVeteranRoom(call);
   SetUpPicnic(call);
+  StandInPvp(call);
 }
 
 }  // namespace sandbox

@@ -15,6 +15,7 @@
 #include "net/protocol/picnic.h"
 #include "net/protocol/player.h"
 #include "net/protocol/present.h"
+#include "net/protocol/pvp.h"
 #include "net/protocol/quest.h"
 #include "net/protocol/shop.h"
 #include "net/protocol/training.h"
@@ -273,6 +274,38 @@ struct TrainingState {
   RECORD(day, today_play_num, today_recovery_num, running_hash, running_season, running_dayofweek, running_deck, best);
 };
 
+// One PvP season as the player stands in it.
+struct PvpSeason {
+  int season_id = 0;
+  int points = 0;
+  // Wins in a row; losses in a row, for the cheer reward.
+  int winning = 0;
+  int losing = 0;
+  // The challenges in stock at `challenged_at` (milliseconds), which refill from then on.
+  int challenges = 0;
+  std::int64_t challenged_at = 0;
+  int deck_id = 0;
+  // The opponents offered now: friend id and difficulty, in the order of the answer.
+  std::vector<OppUser> offered;
+  // The ranks whose rewards were given.
+  std::vector<int> rewarded_ranks;
+  // The battle that has begun and not ended: its hash, opponent, difficulty and the challenges it took; 0 for none.
+  std::int64_t running_battle = 0;
+  int running_opponent = 0;
+  int running_difficulty = 0;
+  int running_challenges = 0;
+  // The last battle that ended and its answer, which the same end sent again gets.
+  std::int64_t ended_battle = 0;
+  PvPEndResponse ended_answer;
+  RECORD(season_id, points, winning, losing, challenges, challenged_at, deck_id, offered, rewarded_ranks,
+         running_battle, running_opponent, running_difficulty, running_challenges, ended_battle, ended_answer);
+};
+
+struct PvpState {
+  std::vector<PvpSeason> seasons;
+  RECORD(seasons);
+};
+
 struct Account {
   Identity identity;
   Holdings holdings;
@@ -294,8 +327,9 @@ struct Account {
   // What was taken out of the box, the newest first.
   std::vector<UserReceiveHistory> received;
   CoopState coop;
+  PvpState pvp;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         events, training, presents, received, coop);
+         events, training, presents, received, coop, pvp);
 };
 
 }  // namespace sandbox

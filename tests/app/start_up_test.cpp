@@ -68,11 +68,14 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
 TEST_F(StartUpTest, TheClosedScenesAreThoseThatTheTableLacks) {
   using testing::Contains;
   using testing::Not;
-  EXPECT_THAT(ClosedScenes(), Contains("ScenePvp"));
   EXPECT_THAT(ClosedScenes(), Not(Contains("SceneHome")));
   EXPECT_THAT(ClosedScenes(), Not(Contains("None")));
-  SceneTable::Current().Add<BaseScene>(ScenePvp);
-  EXPECT_THAT(ClosedScenes(), Not(Contains("ScenePvp")));
+  // Any scene that the table lacks today opens once it has a row.
+  const auto closed = ClosedScenes();
+  ASSERT_FALSE(closed.empty());
+  const std::string some = *closed.begin();
+  SceneTable::Current().Add<BaseScene>(ParseEnum<SceneName>(some).value());
+  EXPECT_THAT(ClosedScenes(), Not(Contains(some)));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 
 #include "battle/result/result_rules.h"
+#include "core/scene/base_scene.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/pvp/data_manager_pvp.h"
@@ -11,6 +13,7 @@
 #include "data/training/data_manager_training.h"
 #include "engine/base/diagnostics.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/shell/pvp_rank_up.h"
 
 namespace battle::result {
 namespace {
@@ -158,8 +161,10 @@ void OtherBoards::Update(bool training) {
   const bool done = final && rows_.LevelupChara(rows);
   if (s.rankup == 1 && done) {
     s.rankup = 2;
-    // The PvP screen's rank-up presentation, which would run in s.pvpRankUp.
-    Unbuilt("SelPvpCtrl.RankUpEvent");
+    // The PvP lobby's rank-up presentation.
+    const PvPEndResult& end = *s.pvpResult;
+    s.pvpRankUp = screen_.scene.StartRoutine(
+        Upcall<PvpRankUp>::Get().RankUpEvent(screen_.Args().battleArgs.pvpSeasonId, end.befPvpPoint, end.nowPvpPoint));
     SoundManager::Play("prd_se_pvp_rankup");
   } else if (s.rankup == 2 && !s.pvpRankUp) {
     s.rankup = 0;

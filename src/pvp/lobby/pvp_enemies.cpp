@@ -1,0 +1,121 @@
+#include "pvp/lobby/pvp_enemies.h"
+
+#include "data/chara/chara_static_data.h"
+#include "data/chara/stat_formulas.h"
+#include "engine/ui/rich_text.h"
+
+namespace pvp {
+namespace {
+
+using Difficulty = PvpDynamicData::EnemyInfo::Difficulty;
+
+void ShowParty(const std::vector<Ref<IconCharaCtrl>>& icons, const DeckInfo& deck) {
+  for (int i = 0; i < Count(icons); ++i) {
+    icons.at(i)->Setup(i < Count(deck.deckData) ? deck.deckData.at(i) : nullptr, IconCharaCtrl::SortType::LEVEL);
+  }
+}
+
+}  // namespace
+
+void GUIEnemyDifficulty::ChangeDifficultyName(NameType type) const {
+  const bool special = type == NameType::Special;
+  view_.Txt_Hard->SetText(special ? DIFFICULTY_NAME_STR_SPECIAL_HARD : DIFFICULTY_NAME_STR_NORMAL_HARD);
+  view_.Txt_Normal->SetText(special ? DIFFICULTY_NAME_STR_SPECIAL_NORMAL : DIFFICULTY_NAME_STR_NORMAL_NORMAL);
+  view_.Txt_Easy->SetText(special ? DIFFICULTY_NAME_STR_SPECIAL_EASY : DIFFICULTY_NAME_STR_NORMAL_EASY);
+}
+
+void GUIEnemyDifficulty::Setup(const PvpDynamicData::EnemyInfo& enemy) const {
+  view_.HardGo->SetActive(enemy.difficulty == Difficulty::HARD);
+  view_.NormalGo->SetActive(enemy.difficulty == Difficulty::NORMAL);
+  view_.EasyGo->SetActive(enemy.difficulty == Difficulty::EASY);
+  const bool champion = enemy.difficulty == Difficulty::CHAMPION;
+  view_.ChampGo->SetActive(champion && enemy.oppUser.topRank == 1);
+  view_.RankerGo->SetActive(champion && enemy.oppUser.topRank != 1);
+  if (champion && enemy.oppUser.topRank != 1) view_.Num_TopRank->SetParams(enemy.oppUser.topRank);
+}
+
+EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vector<BonusCharaData>& bonusCharas) {
+  EnemyStrength strength;
+  const DeckInfo& deck = enemy.deckInfo;
+  for (int slot = 0; slot < Count(deck.deckData); ++slot) {
+    const Shared<CharaPackData>& chara = deck.deckData.at(slot);
+    if (!chara || !chara->dynamicData) continue;
+    const DeckInfo::PhotoList photos =
+        slot < Count(deck.equipPhotoList) ? deck.equipPhotoList.at(slot) : DeckInfo::PhotoList{};
+    const PrjUtil::ParamPreset params = PrjUtil::CalcBattleParamByChara(*chara->dynamicData, photos, bonusCharas);
+    strength.sums += params;
+    strength.total += params.totalParam();
+    if (chara->staticData) {
+      const CharaDef::AttributeType attribute = chara->staticData->baseData.attribute;
+      if (const auto board = enemy.pelkaBoardParamMap.find(attribute); board != enemy.pelkaBoardParamMap.end()) {
+        strength.total += board->second.PelkaStatus();
+      }
+      CountAttribute(strength.attributes, attribute);
+    }
+  }
+  strength.plasm = deck.CalcTotalPlasmPoint();
+  return strength;
+}
+
+std::optional<int> PointOddsOf(const PvpStaticData& season, Difficulty difficulty) {
+  for (const auto& row : season.oppBonusList) {
+    if (row->strength == ToInt(difficulty)) return row->pointOdds;
+  }
+  return std::nullopt;
+}
+
+GUIEnemy::GUIEnemy(Node& item) : view_(item), difficulty_(view_.Difficulty) {}
+
+void GUIEnemy::Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
+                      const std::vector<BonusCharaData>& bonusCharas) {
+  const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
+  ShowParty(view_.iconCharaList, enemy.deckInfo);
+  const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
+  view_.Mark_TotalAttack->SetParams(strength.total);
+  view_.Mark_TotalPlasm->GetNode().SetActive(special);
+  if (special) view_.Mark_TotalPlasm->SetParams(strength.plasm);
+  view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
+  view_.Num_Pvppt->SetParams(PointFactorText(PointOddsOf(*pack.staticData, enemy.difficulty)));
+  // Another player's name is shown as it is, never read as markup.
+  view_.Txt_FriendName->SetText(ui::EscapeMarkup(enemy.userName));
+  view_.Num_Rank->SetParams(enemy.userLevel);
+  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special
+                                           : GUIEnemyDifficulty::NameType::Normal);
+  difficulty_.Setup(enemy);
+  view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
+}
+
+GUIEnemyWindow::GUIEnemyWindow(Node& root) : view_(root), difficulty_(view_.Difficulty) {}
+
+void GUIEnemyWindow::Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
+                          const std::vector<BonusCharaData>& bonusCharas, DisAdvantageType disadvantage) {
+  const bool special = pack.staticData->type == PvpStaticData::Type::SPECIAL;
+  ShowParty(view_.iconCharaList, enemy.deckInfo);
+  const EnemyStrength strength = StrengthOf(enemy, bonusCharas);
+  view_.Num_Atk->SetParams(strength.sums.atk);
+  view_.Num_Def->SetParams(strength.sums.def);
+  view_.Num_Hp->SetParams(strength.sums.hp);
+  view_.Num_TotalAttack->GetNode().SetActive(!special);
+  view_.Num_EventObj->SetActive(special);
+  if (special) {
+    view_.Num_TotalAttack_Event->SetParams(strength.total);
+    view_.Num_TotalPlasm_Event->SetParams(strength.plasm);
+  } else {
+    view_.Num_TotalAttack->SetParams(strength.total);
+  }
+  view_.Num_Pvppt->SetParams(PointFactorText(PointOddsOf(*pack.staticData, enemy.difficulty)));
+  view_.Num_Player->SetParams(enemy.userLevel, ui::EscapeMarkup(enemy.userName));
+  difficulty_.ChangeDifficultyName(special ? GUIEnemyDifficulty::NameType::Special
+                                           : GUIEnemyDifficulty::NameType::Normal);
+  difficulty_.Setup(enemy);
+  view_.BaseChamp->SetActive(enemy.difficulty == Difficulty::CHAMPION);
+  view_.NpcObj->SetActive(enemy.deckInfo.isNpc);
+  for (int i = 0; i < Count(view_.attributeIcons); ++i) {
+    // Lit for an attribute that the party has, dimmed otherwise.
+    view_.attributeIcons.at(i)->SetAlpha(strength.attributes.at(i) > 0 ? 1.0f : 0.25f);
+  }
+  view_.UnfavorableObj->SetActive(disadvantage != DisAdvantageType::None);
+  view_.Txt_Unfavorable->SetText(DisAdvantageText(disadvantage));
+}
+
+}  // namespace pvp

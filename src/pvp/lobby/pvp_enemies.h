@@ -1,0 +1,73 @@
+// The opponents of a season: the plates of the lists, their difficulty marks, and the confirmation window.
+#pragma once
+
+#include <optional>
+
+#include "data/chara/bonus_chara_data.h"
+#include "data/pvp/pvp_pack_data.h"
+#include "pvp/lobby/pvp_rules.h"
+#include "pvp/lobby/pvp_views.h"
+#include "ui/scroll/typed_grid.h"
+
+namespace pvp {
+
+// The labels of the difficulties differ between the seasons' kinds.
+class GUIEnemyDifficulty {
+ public:
+  MEMBER_ENUM(NameType, Normal, Special);
+  static constexpr const char* DIFFICULTY_NAME_STR_NORMAL_HARD = "強勁";
+  static constexpr const char* DIFFICULTY_NAME_STR_NORMAL_NORMAL = "相當";
+  static constexpr const char* DIFFICULTY_NAME_STR_NORMAL_EASY = "容易";
+  static constexpr const char* DIFFICULTY_NAME_STR_SPECIAL_HARD = "激戰";
+  static constexpr const char* DIFFICULTY_NAME_STR_SPECIAL_NORMAL = "熱戰";
+  static constexpr const char* DIFFICULTY_NAME_STR_SPECIAL_EASY = "較量";
+
+  explicit GUIEnemyDifficulty(PvpDifficultyView view) : view_(std::move(view)) {}
+  void ChangeDifficultyName(NameType type) const;
+  void Setup(const PvpDynamicData::EnemyInfo& enemy) const;
+
+ private:
+  PvpDifficultyView view_;
+};
+
+// What a plate and the window show of the opponent's party.
+struct EnemyStrength {
+  PrjUtil::ParamPreset sums;
+  int total = 0;
+  int plasm = 0;
+  AttributeCounts attributes{};
+};
+EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vector<BonusCharaData>& bonusCharas);
+
+// The point factor of a difficulty: the first opponent bonus row of that strength.
+std::optional<int> PointOddsOf(const PvpStaticData& season, PvpDynamicData::EnemyInfo::Difficulty difficulty);
+
+// One opponent plate.
+class GUIEnemy {
+ public:
+  explicit GUIEnemy(Node& item);
+
+  void Update(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
+              const std::vector<BonusCharaData>& bonusCharas);
+  Ref<CguiButtonCtrl> Button() const { return view_.Pvp_ListBar_Friend; }
+
+ private:
+  PvpEnemyView view_;
+  GUIEnemyDifficulty difficulty_;
+};
+
+// The confirmation of an opponent before the battle.
+class GUIEnemyWindow {
+ public:
+  explicit GUIEnemyWindow(Node& root);
+
+  void Fill(const PvpDynamicData::EnemyInfo& enemy, const PvpPackData& pack,
+            const std::vector<BonusCharaData>& bonusCharas, DisAdvantageType disadvantage);
+  Ref<CguiOpenWindowCtrl> Window() const { return view_.window; }
+
+ private:
+  PvpDeckWindowView view_;
+  GUIEnemyDifficulty difficulty_;
+};
+
+}  // namespace pvp

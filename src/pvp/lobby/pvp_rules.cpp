@@ -1,0 +1,127 @@
+#include "pvp/lobby/pvp_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "data/campaign/campaign_data.h"
+#include "data/user/user_option_data.h"
+
+namespace pvp {
+namespace {
+
+// The attribute that each beats, and the one that beats it, by index of AttributeCounts.
+constexpr std::array<int, 6> kBeats{1, 2, 0, 4, 5, 3};
+constexpr std::array<int, 6> kBeatenBy{2, 0, 1, 5, 3, 4};
+
+int Total(const AttributeCounts& counts) {
+  int total = 0;
+  for (const int count : counts) total += count;
+  return total;
+}
+
+}  // namespace
+
+void CountAttribute(AttributeCounts& counts, CharaDef::AttributeType attribute) {
+  const int index = ToInt(attribute) - ToInt(CharaDef::AttributeType::RED);
+  if (index >= 0 && index < static_cast<int>(counts.size())) ++counts.at(index);
+}
+
+DisAdvantageType DisAdvantageOf(const AttributeCounts& own, const AttributeCounts& opponent) {
+  const int a = Total(own);
+  const int b = Total(opponent);
+  if (a == 0 || b == 0) return DisAdvantageType::None;
+  double balance = 0;
+  for (int x = 0; x < static_cast<int>(own.size()); ++x) {
+    const double share = static_cast<double>(own.at(x)) / a;
+    balance += share * (static_cast<double>(opponent.at(kBeats.at(x))) / b -
+                        static_cast<double>(opponent.at(kBeatenBy.at(x))) / b);
+  }
+  // Away from zero, to two decimals.
+  if (balance > 0) balance = std::ceil(balance * 100) / 100;
+  if (balance < 0) balance = std::floor(balance * 100) / 100;
+  if (balance >= -0.06) return DisAdvantageType::None;
+  if (balance >= -0.2) return DisAdvantageType::LittleDisadvantage;
+  if (balance >= -0.6) return DisAdvantageType::Disadvantage;
+  return DisAdvantageType::GreatDisadvantage;
+}
+
+std::string DisAdvantageText(DisAdvantageType type) {
+  switch (type) {
+    case DisAdvantageType::LittleDisadvantage:
+      return "有點不利";
+    case DisAdvantageType::Disadvantage:
+      return "不利";
+    case DisAdvantageType::GreatDisadvantage:
+      return "非常不利";
+    default:
+      return "";
+  }
+}
+
+int SeasonForTopScreen(int id, bool idRuns, bool previousExists) { return !idRuns && previousExists ? id - 1 : id; }
+
+std::string DefenseTierText(int winNum, std::optional<int> nextWinNum) {
+  std::string text = std::to_string(winNum);
+  if (nextWinNum && *nextWinNum != winNum + 1) text += "～" + std::to_string(*nextWinNum - 1);
+  text += "勝";
+  if (!nextWinNum) text += "以上";
+  return text;
+}
+
+std::string RecoveryTimerText(std::int64_t secondsLeft) {
+  const std::int64_t left = std::max<std::int64_t>(0, secondsLeft);
+  return fmt::format("{}:{:02}", left / 60 % 60, left % 60);
+}
+
+std::string PointFactorText(std::optional<int> pointOdds) {
+  if (!pointOdds) return "1";
+  std::string text = fmt::format("{:.2f}", *pointOdds / 100.0);
+  while (text.back() == '0') text.pop_back();
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
+
+std::string GreetingVoice(bool isReturnFromBattle, int battleResult, bool isReturnFromPvpDeck,
+                          const std::string& releasedVoice) {
+  LobbyVoice voice = LobbyVoice::Menu;
+  if (isReturnFromBattle) {
+    voice = battleResult == 2 ? LobbyVoice::AfterLose : battleResult == 1 ? LobbyVoice::AfterWin : LobbyVoice::Menu;
+  } else if (isReturnFromPvpDeck) {
+    voice = LobbyVoice::AfterOrganize;
+  } else if (!releasedVoice.empty()) {
+    return releasedVoice;
+  }
+  return kLobbyVoiceNames.at(ToInt(voice));
+}
+
+}  // namespace pvp
+
+namespace pvp {
+
+Shared<CampaignPvpCoinData> ChosenCoinCampaign(const std::vector<Shared<CampaignPvpCoinData>>& campaigns,
+                                               DateTime now) {
+  Shared<CampaignPvpCoinData> chosen;
+  for (const Shared<CampaignPvpCoinData>& campaign : campaigns) {
+    if (campaign->Covers(now) && (!chosen || campaign->campaignId > chosen->campaignId)) chosen = campaign;
+  }
+  return chosen;
+}
+
+}  // namespace pvp
+
+namespace pvp {
+
+std::optional<UserOptionData> OptionsAtLeaving(const UserOptionData& stored, const UserOptionData& lobby) {
+  if (stored.LastPlaySpPvpSeasonId == lobby.LastPlaySpPvpSeasonId &&
+      stored.CurrentSpPvpDifficultyTab == lobby.CurrentSpPvpDifficultyTab) {
+    return std::nullopt;
+  }
+  UserOptionData live = stored;
+  live.LastPlaySpPvpSeasonId = lobby.LastPlaySpPvpSeasonId;
+  live.CurrentSpPvpDifficultyTab = lobby.CurrentSpPvpDifficultyTab;
+  return live;
+}
+
+}  // namespace pvp

@@ -1,0 +1,97 @@
+#include "pvp/lobby/scene_pvp_deck.h"
+
+#include "data/data_manager.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/user/data_manager_user_info.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
+
+namespace {
+
+constexpr int kNoQuest = -1;
+
+PartyEditor& Editor() { return CanvasManager::HdlSelCharaDeck(); }
+
+}  // namespace
+
+void PvpDeckCtrl::Enter(Shared<ScenePvpDeckArgs> args) {
+  currentArgs = args ? std::move(args) : MakeShared<ScenePvpDeckArgs>();
+  const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(currentArgs->pvpSeasonId);
+  special_ = pack && pack->staticData->type == PvpStaticData::Type::SPECIAL;
+  PartyEditor& editor = Editor();
+  shown_ = true;
+  editor.SetActive(true, false);
+  editor.Setup({.callScene = SceneName::ScenePvpDeck,
+                .callbackGotoBattle = {this, &PvpDeckCtrl::OnClickGotoBattle},
+                .deckCategory = UserDeckData::Category::PVP,
+                .pvpSeasonId = currentArgs->pvpSeasonId,
+                .attrIndex = 0},
+               kNoQuest);
+  if (currentArgs->openCharaWindow) {
+    CanvasManager::HdlCharaWindowCtrl().OpenPrev();
+  }
+}
+
+void PvpDeckCtrl::Leave() {
+  if (!shown_) return;
+  shown_ = false;
+  Editor().SetActive(false, false);
+}
+
+void PvpDeckCtrl::Update() {
+  if (shown_ && !choice_ && Editor().ForceReturnTop()) BackToLobby();
+}
+
+void PvpDeckCtrl::OnClickReturnButton() {
+  if (choice_) return;
+  Editor().OnClickMenuReturn({this, &PvpDeckCtrl::BackToLobby});
+}
+
+bool PvpDeckCtrl::OnClickMoveSequenceButton(SceneName sceneName, const Shared<SceneArgs>& sceneArgs) {
+  return Editor().OnClickMoveSequenceButton(sceneName, sceneArgs);
+}
+
+void PvpDeckCtrl::BackToLobby() {
+  auto back = MakeShared<ScenePvpArgs>();
+  back->isReturnFromPvpDeck = true;
+  back->fastPvpSeasonId = currentArgs->pvpSeasonId;
+  if (onRequestScene) onRequestScene({SceneName::ScenePvp, back});
+}
+
+bool PvpDeckCtrl::OnClickGotoBattle() {
+  if (choice_) return true;
+  const int deckId = Editor().GetEditResultData().currentDeckId;
+  if (const auto stored = DataManager::DmUserInfo().optionData) {
+    UserOptionData options = *stored;
+    (special_ ? options.CurrentSpPvpParty : options.CurrentPvpParty) = deckId;
+    DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+  }
+  choice_ = StartRoutine(RequestPvPDeckSelect(currentArgs->pvpSeasonId, deckId));
+  return true;
+}
+
+Routine PvpDeckCtrl::RequestPvPDeckSelect(int pvpSeasonId, int deckId) {
+  DataManager::DmPvp().RequestActionPvPDeckSelect(pvpSeasonId, deckId);
+  co_await RequestsAnswered();
+  BackToLobby();
+}
+
+ScenePvpDeck::ScenePvpDeck()
+    : PanelSceneOf({.scene = SceneName::ScenePvpDeck,
+                    .title = "比力氣隊伍",
+                    .background = BgObject("PanelBg_PvP"),
+                    .music = "prd_bgm0007",
+                    .back = PanelBack::kController}) {}
+
+void ScenePvpDeck::OnCreatePanel(Node& panel) {
+  PanelSceneOf::OnCreatePanel(panel);
+  controller().onRequestScene = {this, [this](SceneRequest next) { RequestScene(std::move(next)); }};
+}
+
+void ScenePvpDeck::OnEnter(const Shared<SceneArgs>& args) { controller().Enter(args.As<ScenePvpDeckArgs>()); }
+
+CguiCmnMenuCtrl::OnClickMoveSequenceButton ScenePvpDeck::MenuShortcuts() {
+  return {this, [this](SceneName name, const Shared<SceneArgs>& args) {
+            return controller().OnClickMoveSequenceButton(name, args);
+          }};
+}

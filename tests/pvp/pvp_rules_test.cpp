@@ -1,0 +1,127 @@
+#include "pvp/lobby/pvp_rules.h"
+
+#include <gmock/gmock.h>
+
+#include "data/campaign/campaign_data.h"
+#include "data/user/user_option_data.h"
+
+namespace {
+
+using pvp::AttributeCounts;
+using pvp::DisAdvantageType;
+
+// Counts of RED, GREEN, BLUE, PINK, LIME, AQUA.
+TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
+  const struct {
+    AttributeCounts own;
+    AttributeCounts opponent;
+    DisAdvantageType expected;
+  } cases[] = {
+      // (2/3)(0 - 1) + (1/3)(1 - 0) = -1/3, rounded away from zero to -0.34.
+      {{2, 1, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::Disadvantage},
+      {{2, 1, 0, 0, 0, 0}, {2, 1, 0, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 3, 0, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::GreatDisadvantage},
+      // -0.05 stays None, -0.1 and -1/9 (-0.12) are a little, -0.5 is a disadvantage.
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 19}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 9}, DisAdvantageType::LittleDisadvantage},
+      {{2, 1, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 2}, DisAdvantageType::LittleDisadvantage},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 1, 0, 0, 1}, DisAdvantageType::Disadvantage},
+      // The second circle: PINK beats LIME, LIME beats AQUA, AQUA beats PINK.
+      {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 2}, DisAdvantageType::GreatDisadvantage},
+      {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 2, 0}, DisAdvantageType::None},
+      // A side without a counted character.
+      {{0, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, DisAdvantageType::None},
+  };
+  for (const auto& [own, opponent, expected] : cases) {
+    EXPECT_EQ(pvp::DisAdvantageOf(own, opponent), expected)
+        << testing::PrintToString(own) << " against " << testing::PrintToString(opponent);
+  }
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::None), "");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::LittleDisadvantage), "有點不利");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::Disadvantage), "不利");
+  EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::GreatDisadvantage), "非常不利");
+}
+
+TEST(PvpRules, BetweenNormalSeasonsTheTopScreenKeepsTheOneThatEnded) {
+  EXPECT_EQ(pvp::SeasonForTopScreen(6, true, true), 6);
+  EXPECT_EQ(pvp::SeasonForTopScreen(6, false, true), 5);
+  EXPECT_EQ(pvp::SeasonForTopScreen(5, false, false), 5);
+}
+
+TEST(PvpRules, TextsOfTiersTimersAndFactors) {
+  EXPECT_EQ(pvp::DefenseTierText(1, 2), "1勝");
+  EXPECT_EQ(pvp::DefenseTierText(2, 5), "2～4勝");
+  EXPECT_EQ(pvp::DefenseTierText(5, std::nullopt), "5勝以上");
+  EXPECT_EQ(pvp::DefenseTierText(3, 10), "3～9勝");
+  EXPECT_EQ(pvp::RecoveryTimerText(3600 + 2 * 60 + 5), "2:05");
+  EXPECT_EQ(pvp::RecoveryTimerText(59 * 60 + 59), "59:59");
+  EXPECT_EQ(pvp::RecoveryTimerText(7), "0:07");
+  EXPECT_EQ(pvp::PointFactorText(100), "1");
+  EXPECT_EQ(pvp::PointFactorText(150), "1.5");
+  EXPECT_EQ(pvp::PointFactorText(125), "1.25");
+  EXPECT_EQ(pvp::PointFactorText(std::nullopt), "1");
+}
+
+TEST(PvpRules, TheGreetingFollowsTheWayBack) {
+  EXPECT_EQ(pvp::GreetingVoice(true, 2, false, "voice_a"), "prd_cv_dojo_training_after_lose");
+  EXPECT_EQ(pvp::GreetingVoice(true, 1, false, "voice_a"), "prd_cv_dojo_training_after_win");
+  EXPECT_EQ(pvp::GreetingVoice(true, 0, false, "voice_a"), "prd_cv_dojo_training_menu");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, true, "voice_a"), "prd_cv_dojo_training_after_organize");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, false, "voice_a"), "voice_a");
+  EXPECT_EQ(pvp::GreetingVoice(false, 0, false, ""), "prd_cv_dojo_training_menu");
+}
+
+}  // namespace
+
+namespace {
+
+Shared<CampaignPvpCoinData> Campaign(int id, int startDay, int endDay, int ratio) {
+  auto campaign = MakeShared<CampaignPvpCoinData>();
+  campaign->campaignId = id;
+  campaign->startTime = DateTime::Of(2026, 6, startDay);
+  campaign->endTime = DateTime::Of(2026, 6, endDay);
+  campaign->pvpCoinRatio = ratio;
+  return campaign;
+}
+
+// The countdown belongs to the campaign whose ratio shows, not to the first of the list.
+TEST(PvpRules, TheShownCoinCampaignIsTheNewestRunningOneWithItsOwnEnd) {
+  const std::vector campaigns{Campaign(3, 1, 20, 5000), Campaign(7, 5, 12, 20000), Campaign(9, 15, 30, 30000)};
+  const auto chosen = pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 6, 10));
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->campaignId, 7);
+  EXPECT_EQ(chosen->endTime, DateTime::Of(2026, 6, 12));
+  EXPECT_EQ(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 6, 13))->campaignId, 3);
+  EXPECT_FALSE(pvp::ChosenCoinCampaign(campaigns, DateTime::Of(2026, 7, 1)));
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving sends the live options with the lobby's two choices; an x3 switch made meanwhile is kept.
+TEST(PvpRules, LeavingSendsOnlyTheLobbysChoicesOnTheLiveOptions) {
+  UserOptionData atEntry;
+  atEntry.LastPlaySpPvpSeasonId = 4;
+  atEntry.CurrentSpPvpDifficultyTab = 0;
+  UserOptionData live = atEntry;
+  live.Pvp3x = true;
+  live.SpPvp3x = true;
+  EXPECT_FALSE(pvp::OptionsAtLeaving(live, atEntry));
+
+  UserOptionData lobby = atEntry;
+  lobby.CurrentSpPvpDifficultyTab = 2;
+  const auto sent = pvp::OptionsAtLeaving(live, lobby);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ(sent->CurrentSpPvpDifficultyTab, 2);
+  EXPECT_EQ(sent->LastPlaySpPvpSeasonId, 4);
+  EXPECT_TRUE(sent->Pvp3x);
+  EXPECT_TRUE(sent->SpPvp3x);
+
+  lobby.LastPlaySpPvpSeasonId = 5;
+  EXPECT_EQ(pvp::OptionsAtLeaving(live, lobby)->LastPlaySpPvpSeasonId, 5);
+}
+
+}  // namespace
