@@ -7,6 +7,7 @@
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "engine/ui/graphic.h"
+#include "ui/ae/ae_layer_constraint.h"
 #include "ui/icons/icon_parts.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
@@ -55,7 +56,10 @@ IconCharaSet::IconCharaSet(Node& root)
   Hide(disable);
 }
 
-void IconCharaSet::InvalidAE() const { Hide(aeEffChange); }
+void IconCharaSet::InvalidAE() const {
+  Hide(aeEffChange);
+  if (auto* constraint = iconBase->Peek<AELayerConstraint>()) constraint->SetEnabled(false);
+}
 
 bool IconCharaSet::IsMarked() const { return IconParts::IsShown(selected) || IconParts::IsShown(disable); }
 

@@ -32,7 +32,7 @@ inline constexpr int SCROLL_ITEM_NUN_H = 2;
 struct IconCharaSet {
   explicit IconCharaSet(Node& root);
 
-  // Hides the change effect.
+  // Hides the change effect and lets the icon go its own way of any animation that places it.
   void InvalidAE() const;
   void PlayChange() const;
   // The in-party or the disabled mark is shown, which dims the icon under it.
