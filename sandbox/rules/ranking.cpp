@@ -86,6 +86,23 @@ std::uint64_t Fnv(std::string_view text) {
   return hash;
 }
 
+using DayRuns = std::vector<std::pair<const Account*, const Protocol::TrainingScore*>>;
+
+// The best runs of a weekday in ranking order; the earlier of two equal runs stands higher.
+DayRuns RunsOfWeekday(const std::vector<SeasonRuns>& runs, int weekday) {
+  DayRuns day;
+  for (const SeasonRuns& player : runs) {
+    for (const Protocol::TrainingScore& run : player.best) {
+      if (run.dayofweek == weekday) day.emplace_back(player.account, &run);
+    }
+  }
+  StableSort(day, [](const auto& a, const auto& b) {
+    if (a.second->hiscore != b.second->hiscore) return a.second->hiscore > b.second->hiscore;
+    return a.second->playtime < b.second->playtime;
+  });
+  return day;
+}
+
 }  // namespace
 
 std::vector<int> PlacesOf(const std::vector<std::int64_t>& scoresInOrder) {
@@ -153,17 +170,7 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
 WeekdayRankings RankWeekdays(const std::vector<SeasonRuns>& runs) {
   WeekdayRankings rankings;
   for (int weekday = 1; weekday <= kDaysInWeek; ++weekday) {
-    std::vector<std::pair<const Account*, const Protocol::TrainingScore*>> day;
-    for (const SeasonRuns& player : runs) {
-      for (const Protocol::TrainingScore& run : player.best) {
-        if (run.dayofweek == weekday) day.emplace_back(player.account, &run);
-      }
-    }
-    // The earlier of two equal runs stands higher.
-    StableSort(day, [](const auto& a, const auto& b) {
-      if (a.second->hiscore != b.second->hiscore) return a.second->hiscore > b.second->hiscore;
-      return a.second->playtime < b.second->playtime;
-    });
+    const DayRuns day = RunsOfWeekday(runs, weekday);
     const std::vector<int> places = PlacesOf(Select(day, [](const auto& entry) { return entry.second->hiscore; }));
     for (int i = 0; i < Count(day) && places.at(i) <= kWeekdayPlaces; ++i) {
       const auto& [account, run] = day.at(i);
@@ -186,14 +193,8 @@ SeasonRanking RankSeason(const std::vector<SeasonRuns>& runs, const Account& me,
   // Each player's place in each weekday's whole ranking.
   std::map<const Account*, std::int64_t> points;
   for (int weekday = 1; weekday <= kDaysInWeek; ++weekday) {
-    std::vector<std::pair<const Account*, std::int64_t>> day;
-    for (const SeasonRuns& player : runs) {
-      for (const Protocol::TrainingScore& run : player.best) {
-        if (run.dayofweek == weekday) day.emplace_back(player.account, run.hiscore);
-      }
-    }
-    StableSort(day, [](const auto& a, const auto& b) { return a.second > b.second; });
-    const std::vector<int> places = PlacesOf(Select(day, [](const auto& entry) { return entry.second; }));
+    const DayRuns day = RunsOfWeekday(runs, weekday);
+    const std::vector<int> places = PlacesOf(Select(day, [](const auto& entry) { return entry.second->hiscore; }));
     for (int i = 0; i < Count(day); ++i) points[day.at(i).first] += PointsOfPlace(places.at(i));
   }
   struct Standing {
