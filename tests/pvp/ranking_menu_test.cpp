@@ -213,3 +213,28 @@ TEST_F(RankingMenu, PelkaStatusLinesShowTheirBadgeAndNamesAsText) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RankingMenu, AWindowLeftOpenWithTheScreenClosesAndOpensAgainOnTheNextVisit) {
+  server.AlwaysAnswer<PelkastatusRankingCmd>(
+      {.pelkastatus_ranking = {{.rank = 1, .user_name = "甲"}}, .last_update_time = ServerTime(Noon())});
+  Tap(Row(1));
+  ASSERT_TRUE(RunUntil([] { return PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  menu->CloseWindows();
+  ASSERT_TRUE(RunUntil([] { return !PelkaWindow().IsActiveInHierarchy(); }));
+  EXPECT_TRUE(PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedClose());
+
+  // Left while it was still asking, too.
+  menu->OnClickRankingButton();
+  menu->CloseWindows();
+  ASSERT_TRUE(RunUntil([] { return !PelkaWindow().IsActiveInHierarchy(); }));
+  RunFrames(30);
+  EXPECT_FALSE(PelkaWindow().IsActiveInHierarchy());
+
+  menu->Setup();
+  Tap(Row(1));
+  ASSERT_TRUE(RunUntil([] { return PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+}
+
+}  // namespace

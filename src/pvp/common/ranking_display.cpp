@@ -54,9 +54,9 @@ RankBadgeRow::RankBadgeRow(Node& row, BadgeTable table) : table_(table) {
 void RankBadgeRow::Show(std::optional<int> rank) const {
   const std::string_view shown = rank ? BadgeOf(table_, *rank) : std::string_view();
   const std::string number = rank ? std::to_string(*rank) : std::string();
-  for (const Badge& badge : badges_) {
+  for (const RankIcon& badge : badges_) {
     badge.node->SetActive(badge.name == shown);
-    if (badge.num) badge.num->SetText(number);
+    if (badge.Text_Num) badge.Text_Num->SetText(number);
   }
 }
 

@@ -41,13 +41,13 @@ class RankBadgeRow {
   void Show(std::optional<int> rank) const;
 
  private:
-  struct Badge {
+  struct RankIcon {
     std::string_view name;
     Ref<Node> node;
-    Ref<CguiTextCtrl> num;  // Empty where the badge has no number.
+    Ref<CguiTextCtrl> Text_Num;  // Empty where the badge has no number.
   };
   BadgeTable table_;
-  std::vector<Badge> badges_;
+  std::vector<RankIcon> badges_;
 };
 
 // "最終更新　yyyy/MM/dd　HH:mm", or empty when the year is before 2000 (the times that stand for no data).

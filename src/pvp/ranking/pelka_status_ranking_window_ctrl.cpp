@@ -88,9 +88,7 @@ void PelkaStatusRankingWindowCtrl::RefreshInfo() {
 
 void PelkaStatusRankingWindowCtrl::Close() {
   IEWindowMove.Stop();
-  guiData->owCtrl->ForceClose();
   windowCloseEndCb = nullptr;
-  GetNode().SetActive(false);
 }
 
 bool PelkaStatusRankingWindowCtrl::OnClickOwButton(int index) {

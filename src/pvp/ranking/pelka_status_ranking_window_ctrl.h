@@ -48,7 +48,7 @@ class PelkaStatusRankingWindowCtrl : public Component {
   void Initialize();
   void Open(SetupParam param);
   bool IsOpen() const { return static_cast<bool>(IEWindowMove); }
-  // At once, without the close callback: the screen is being left.
+  // Stops fetching and forgets the close callback: the screen is being left, and its owner closes the window.
   void Close();
   // Closed by its own close button only: any other button leaves it open.
   bool OnClickOwButton(int index);

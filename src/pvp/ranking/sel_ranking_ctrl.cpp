@@ -14,6 +14,18 @@ constexpr std::string_view kOtherTrainingWindows[] = {"Window_GetItem", "Window_
                                                       "Window_UserParty"};
 constexpr int kCloseButton = -1;
 
+// A window that is opening, or open, closes, and then the panel that holds it hides; one that is closed only hides.
+Routine CloseAtOnce(Ref<CguiOpenWindowCtrl> window, Ref<Node> panel) {
+  co_await Until([window, panel] {
+    return !window || !panel || !panel->IsActiveInHierarchy() || window->FinishedOpen() || window->IsIdle();
+  });
+  if (window && window->FinishedOpen()) {
+    window->ForceClose();
+    co_await Until([window] { return !window || window->FinishedClose(); });
+  }
+  if (panel) panel->SetActive(false);
+}
+
 }  // namespace
 
 SelRankingCtrl::GUIMenuBar::GUIMenuBar(Node& line)
@@ -69,9 +81,9 @@ bool SelRankingCtrl::IsWindowOpen() const {
 
 void SelRankingCtrl::CloseWindows() {
   trainingRankingwindowOpen.Stop();
-  trainingRankingWindow->Win().ForceClose();
-  (*trainingRankingWindowBaseObj)->SetActive(false);
   pelkaStatusRankingWindowCtrl->Close();
+  closing_.Start(CloseAtOnce(trainingRankingWindow->Win(), **trainingRankingWindowBaseObj));
+  closing_.Start(CloseAtOnce(*pelkaStatusRankingWindowCtrl->Gui().owCtrl, **pelkaStatusPanel_));
 }
 
 void SelRankingCtrl::OnStartItem(GUIMenuBar& line) {

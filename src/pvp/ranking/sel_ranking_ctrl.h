@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/component.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/ranking/pelka_status_ranking_window_ctrl.h"
@@ -61,4 +62,7 @@ class SelRankingCtrl : public Component {
   std::optional<RankingDisplay::SeasonRankingWindow> trainingRankingWindow;
   int trainingSeasonId = 0;
   RoutineHandle trainingRankingwindowOpen;
+  // Closes the windows after the screen has been left, which the screen's own routines do not outlive. Last, so that
+  // its routines are the first to go.
+  RoutineHost closing_;
 };
