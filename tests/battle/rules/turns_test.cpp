@@ -192,6 +192,51 @@ TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
 namespace battle {
 namespace {
 
+// The dojo's boss stands again once the field has shown its fall, half again as strong (1500 thousandths) each time.
+// Its fall stays marked, since the field only brings it back, and clears the mark, after the revival.
+TEST_F(Turns, ReviveTheTrainingBossOnceItsFallHasBeenShown) {
+  struct Case {
+    const char* what;
+    bool training;
+    int hp;
+    bool fallShown;
+    bool both;
+    bool revived;
+    int newHp;
+  };
+  const Case cases[] = {
+      {"standing", true, 1, false, true, false, 1},
+      {"fallen, the fall not shown yet", true, -1, false, true, false, -1},
+      {"fallen and shown, in the party's turn", true, -1, true, false, true, -1},
+      {"fallen and shown, at the end of the enemies' turn", true, -1, true, true, true, 30000},
+      {"a quest's boss", false, -1, true, true, false, -1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Battle battle(random, shown);
+    Enemy& boss = *battle.enemy.emplace_back(&battle.NewChara<Enemy>());
+    battle.emyWave = {&boss};
+    battle.boss = 0;
+    battle.trainingBattle = test.training;
+    battle.trainingHp = 1500;
+    battle.trainingAtk = 1100;
+    battle.trainingDef = 1000;
+    boss.maxHp = 20000;
+    boss.atkPwr = 300;
+    boss.defPwr = 77;
+    SetHp(boss, test.hp);
+    boss.death = test.fallShown;
+    EXPECT_EQ(ReviveFallenTrainingBoss(battle, test.both), test.revived);
+    EXPECT_EQ(battle.trainingRevive, test.revived ? 1 : 0);
+    EXPECT_EQ(boss.maxHp, test.revived ? 30000 : 20000);
+    EXPECT_EQ(boss.atkPwr, test.revived ? 330 : 300);
+    EXPECT_EQ(boss.defPwr, 77);
+    EXPECT_EQ(boss.nowHp, test.revived ? 30000 : test.hp);
+    EXPECT_EQ(boss.newHp, test.newHp);
+    EXPECT_EQ(boss.death, test.fallShown) << "the field clears the mark as it brings the boss back";
+  }
+}
+
 TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
   Friends& member = Member(CardType::BEAT);
   Friends& fallen = Member(CardType::BEAT);

@@ -127,7 +127,8 @@ bool ReviveFallenTrainingBoss(Battle& b, bool both) {
   ReviveTrainingBoss(b, boss);
   boss.nowHp = boss.maxHp;
   if (both) boss.newHp = boss.maxHp;
-  MarkRisen(boss);
+  // Its fall stays marked until the field has brought it back (`death` is cleared as it reappears), which the turn
+  // waits for before its next command.
   ReviveTraining(b);
   return true;
 }

@@ -22,7 +22,8 @@ Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide);
 Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 
 // A training boss whose fall has been shown stands again, scaled up once more, and the revival counts; `both` renews
-// its next HP too, as at the end of the enemies' turn. False when there was none to revive.
+// its next HP too, as at the end of the enemies' turn. It stays marked fallen (`death`) for the field, which shows it
+// coming back and then clears the mark. False when there was none to revive.
 bool ReviveFallenTrainingBoss(Battle& b, bool both);
 
 // A chain opens at its head: the counts for the report, then the extra-action points that it earns.
