@@ -267,18 +267,12 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
 }
 
 TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
-  const std::vector<std::uint64_t> seeds{20, 1, 2, 3, 5, 6, 7, 8};
+  // On seed 4 the party falls to the opponent's commands in its sixth turn, after which that turn ticks nothing.
+  const std::vector<std::uint64_t> seeds{20, 1, 2, 3, 4, 5, 6, 7, 8};
   for (const FixedCase& c : {FixedCase{"waves", nullptr, seeds}, FixedCase{"opponent", FixedPvp(), seeds},
                              FixedCase{"dojo", FixedTraining(), seeds}}) {
     PlaysAsTheRules(c);
   }
-}
-
-// On this seed the party falls in the sixth turn of the fixed opponent's battle in both, but the scene's last turn
-// leaves the last opponent 447 HP more than the rules do (612 against 165): the scene and the rules part somewhere in
-// that turn. Kept apart until the cause is found.
-TEST_F(SceneOnAuto, DISABLED_TheFixedOpponentOnSeedFourEndsWhereTheRulesEnd) {
-  PlaysAsTheRules({"opponent", FixedPvp(), {4}});
 }
 
 TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsGrantedOnce) {

@@ -192,6 +192,49 @@ TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
 namespace battle {
 namespace {
 
+// The ticks at the end of a side's turn: none once the side has nobody to aim at (the party's only on its last wave),
+// and each only for somebody who stands; the party's bleeds and burns also need the ailment still on, the others'
+// only a listed actor who stands.
+TEST_F(Turns, TickTheAilmentsOnlyWhileTheSideHasSomebodyToAimAtAndSomebodyToTick) {
+  Friends& member = AddFriend();
+  Friends& cured = AddFriend();
+  Friends& opponent = AddOpponent();
+  Enemy& enemy = *b.emyWave.front();
+  Give(member, {.buffType = BuffType::BLEED});
+  Give(member, {.buffType = BuffType::POISON});
+  Give(enemy, {.buffType = BuffType::POISON});
+  b.bleedChr = {&member, &cured, &opponent, &enemy};
+  b.currentWave = b.numberWave = 1;
+  EXPECT_TRUE(TicksFollow(b, TickSide::kParty));
+  EXPECT_EQ(b.playerTarget, &enemy);
+  EXPECT_TRUE(TickDue(b, TickSide::kParty, BuffType::POISON));
+  EXPECT_TRUE(TickDue(b, TickSide::kParty, BuffType::BLEED));
+  EXPECT_TRUE(TickDue(b, TickSide::kEnemies, BuffType::POISON));
+  EXPECT_FALSE(TickDue(b, TickSide::kVersus, BuffType::POISON));
+  EXPECT_TRUE(TickDue(b, TickSide::kVersus, BuffType::BLEED)) << "a listed opponent who stands, cured or not";
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::BURNED));
+
+  b.bleedChr = {&cured};
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::BLEED)) << "the party's need the ailment still on";
+  b.bleedChr = {&opponent};
+  SetHp(opponent, opponent.escapeHp);
+  EXPECT_FALSE(TickDue(b, TickSide::kVersus, BuffType::BLEED));
+  SetHp(member, 0);
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::POISON)) << "the fallen take no tick";
+
+  // The last enemy down: the party's turn ticks nothing on the last wave, but does before a wave to come.
+  SetHp(enemy, 0);
+  EXPECT_FALSE(TicksFollow(b, TickSide::kParty));
+  EXPECT_EQ(b.playerTarget, nullptr);
+  b.numberWave = 2;
+  EXPECT_TRUE(TicksFollow(b, TickSide::kParty));
+  // The other side's turn ticks while a member of the party stands.
+  EXPECT_TRUE(TicksFollow(b, TickSide::kVersus));
+  SetHp(cured, 0);
+  EXPECT_FALSE(TicksFollow(b, TickSide::kVersus));
+  EXPECT_FALSE(TicksFollow(b, TickSide::kEnemies));
+}
+
 // The dojo's boss stands again once the field has shown its fall, half again as strong (1500 thousandths) each time.
 // Its fall stays marked, since the field only brings it back, and clears the mark, after the revival.
 TEST_F(Turns, ReviveTheTrainingBossOnceItsFallHasBeenShown) {

@@ -43,6 +43,14 @@ void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd
 
 // Whose turn ends. A party counts its fallen for the give-ups and runs its tactics; a wave of enemies does neither.
 enum class TickSide { kParty, kEnemies, kVersus };
+// Whether the end of a side's turn ticks ailments at all: the party's while it has somebody to aim at or a wave is
+// still to come (the question renews `playerTarget`, which the caller clears), the opponents' and the enemies' while a
+// member of the party stands.
+bool TicksFollow(Battle& b, TickSide side);
+// Whether one tick of the side's turn has anybody to tick, and so runs: for the poison a standing member of the side
+// who is poisoned; for a bleed or a burn a standing character among those who acted with it this turn, who in the
+// party's turn must still have it.
+bool TickDue(Battle& b, TickSide side, BuffType ailment);
 // The ailments at the end of a side's turn, each followed by what the fallen set off. Each returns how many fell.
 int TickPoison(Battle& b, TickSide side);
 int TickBleed(Battle& b, TickSide side);
