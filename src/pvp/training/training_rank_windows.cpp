@@ -170,8 +170,8 @@ void TrainingRankWindow::Hold(Shared<TrainingRankingData> ranking) {
 
 void TrainingRankWindow::RankListDisp(int idx) {
   const DayOfWeek day = training::WeekdayOfTab(idx);
-  dayOfRankList_ = shown_ ? ValueOr(shown_->dayOfWeekRankingList, day)
-                          : std::vector<Shared<TrainingRankingData::RankingOne>>{};
+  dayOfRankList_ =
+      shown_ ? ValueOr(shown_->dayOfWeekRankingList, day) : std::vector<Shared<TrainingRankingData::RankingOne>>{};
   scroll_.Show(Count(dayOfRankList_));
   noRank_->SetActive(dayOfRankList_.empty());
 }
@@ -200,8 +200,8 @@ void TrainingRankWindow::SetupRank(Row& row) {
 }
 
 void TrainingRankWindow::UpdateRank(Row& row, int index) {
-  const Shared<TrainingRankingData::RankingOne> entry = HasIndex(dayOfRankList_, index) ? dayOfRankList_[index]
-                                                                                        : nullptr;
+  const Shared<TrainingRankingData::RankingOne> entry =
+      HasIndex(dayOfRankList_, index) ? dayOfRankList_[index] : nullptr;
   row.holder->id = entry ? index : -1;
   row.badges.Show(entry ? std::optional<int>(entry->number) : std::nullopt);
   row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");

@@ -22,11 +22,11 @@ class TrainingPartySlots {
  public:
   struct Pocket {
     Ref<Node> place;
-    Ref<IconPhotoCtrl> photo;                // The own record's pockets.
-    Ref<CguiReplaceSpriteCtrl> blank;        // "Img_Blank" there.
-    Ref<CguiReplaceSpriteCtrl> kind;         // The party window's "Icon_PhotoKind" nn.
-    Ref<CguiReplaceSpriteCtrl> status;       // Its "Icon_Status".
-    Ref<CguiTextCtrl> level;                 // "Num_Lv" of either.
+    Ref<IconPhotoCtrl> photo;           // The own record's pockets.
+    Ref<CguiReplaceSpriteCtrl> blank;   // "Img_Blank" there.
+    Ref<CguiReplaceSpriteCtrl> kind;    // The party window's "Icon_PhotoKind" nn.
+    Ref<CguiReplaceSpriteCtrl> status;  // Its "Icon_Status".
+    Ref<CguiTextCtrl> level;            // "Num_Lv" of either.
   };
   struct Slot {
     Ref<IconCharaCtrl> chara;

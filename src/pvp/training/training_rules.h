@@ -66,8 +66,8 @@ struct PocketFacts {
   bool hasChara = false;
   bool pocketExists = false;  // The member has a pocket list, and this pocket is in it.
   bool pocketOpen = false;
-  bool hasPhoto = false;      // A photo that is not invalid.
-  bool otherBond = false;     // A bond photo of another character.
+  bool hasPhoto = false;   // A photo that is not invalid.
+  bool otherBond = false;  // A bond photo of another character.
   PhotoDef::Type photoType{};
 };
 

@@ -42,7 +42,8 @@ bool TrainingWindows::AllClosed() const {
 }
 
 void TrainingWindows::ForceClose() {
-  for (CguiOpenWindowCtrl* win : {winItem_.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
+  for (CguiOpenWindowCtrl* win :
+       {winItem_.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
     win->ForceClose();
   }
   panel_->SetActive(false);
