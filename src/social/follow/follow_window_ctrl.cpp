@@ -58,27 +58,80 @@ bool FollowWindowCtrl::OnClickAccessoryButton(CguiToggleButtonCtrl& toggle, int 
   return SwitchTo(Mode::ACCESSORY_TOP, &toggle);
 }
 
-bool FollowWindowCtrl::SwitchTo(Mode mode, const CguiToggleButtonCtrl* pressed) {
-  if (mode == currentMode_) return false;
-  currentMode_ = mode;
-  ShowMode(pressed);
-  return true;
+const char* FollowWindowCtrl::SwitchClip(Mode from, Mode to) {
+  switch (to) {
+    case Mode::DECK_TOP:
+      return from == Mode::PHOTO_TOP ? "END" : "END2";
+    case Mode::PHOTO_TOP:
+      return from == Mode::DECK_TOP ? "START" : "END3";
+    case Mode::ACCESSORY_TOP:
+      return from == Mode::DECK_TOP ? "START2" : "START3";
+    default:
+      return "";
+  }
 }
 
-// The toggles show the view, which one group of each member shows. A pressed toggle turns itself on once its handler
-// has accepted.
-void FollowWindowCtrl::ShowMode(const CguiToggleButtonCtrl* pressed) const {
+ExAnimator::StateName FollowWindowCtrl::RestingState(Mode mode) {
+  switch (mode) {
+    case Mode::PHOTO_TOP:
+      return ExCguiStatus::START;
+    case Mode::ACCESSORY_TOP:
+      return "START2";
+    default:
+      return ExCguiStatus::END;
+  }
+}
+
+void FollowWindowCtrl::InitializeAnimation(Mode mode, const Ref<ExAnimator>& anime, const GUI* charaDeck) {
+  if (!anime || !charaDeck) return;
+  anime->ExInit();
+  anime->ExStop(true);
+  charaDeck->Btn_Chara->SetToggleIndex(mode == Mode::DECK_TOP ? 1 : 0);
+  charaDeck->Btn_Photo->SetToggleIndex(mode == Mode::PHOTO_TOP ? 1 : 0);
+  charaDeck->Btn_Accessory->SetToggleIndex(mode == Mode::ACCESSORY_TOP ? 1 : 0);
+  anime->ExPauseAnimationLastFrame(RestingState(mode));
+}
+
+// The view shown comes in over the one left, which goes out of the way once the member's clip has ended. A pressed
+// toggle turns itself on once its handler has accepted; the photo kinds turn on the photo toggle.
+bool FollowWindowCtrl::SwitchTo(Mode mode, const CguiToggleButtonCtrl* pressed) {
+  if (mode == currentMode_) return false;
+  const Mode from = currentMode_;
+  currentMode_ = mode;
   const GUI& gui = *guiData_;
+  const char* clip = SwitchClip(from, mode);
+  for (const MemberView& member : gui.members) {
+    member.Chara->SetActive(member.Chara->IsActive() || mode == Mode::DECK_TOP);
+    member.Photo->SetActive(member.Photo->IsActive() || mode == Mode::PHOTO_TOP);
+    member.Accessory->SetActive(member.Accessory->IsActive() || mode == Mode::ACCESSORY_TOP);
+    const Callback<> atEnd{this, [this, &member] { HideOtherGroups(member); }};
+    if (member.anime) {
+      member.anime->ExPlayAnimation(clip, atEnd);
+    } else {
+      atEnd();
+    }
+  }
   const auto show = [pressed](const Ref<CguiToggleButtonCtrl>& toggle, bool on) {
     if (toggle.Get() != pressed) toggle->SetToggleIndex(on ? 1 : 0);
   };
-  show(gui.Btn_Chara, currentMode_ == Mode::DECK_TOP);
-  show(gui.Btn_Photo, currentMode_ == Mode::PHOTO_TOP);
-  show(gui.Btn_Accessory, currentMode_ == Mode::ACCESSORY_TOP);
+  show(gui.Btn_Chara, mode == Mode::DECK_TOP);
+  show(gui.Btn_Photo, mode == Mode::PHOTO_TOP);
+  show(gui.Btn_Accessory, mode == Mode::ACCESSORY_TOP);
+  return true;
+}
+
+void FollowWindowCtrl::HideOtherGroups(const MemberView& member) const {
+  member.Chara->SetActive(currentMode_ == Mode::DECK_TOP);
+  member.Photo->SetActive(currentMode_ == Mode::PHOTO_TOP);
+  member.Accessory->SetActive(currentMode_ == Mode::ACCESSORY_TOP);
+}
+
+// Every member rests in the view shown, which opens the window where it was left.
+void FollowWindowCtrl::ShowMode() const {
+  const GUI& gui = *guiData_;
   for (const MemberView& member : gui.members) {
-    member.Chara->SetActive(currentMode_ == Mode::DECK_TOP);
-    member.Photo->SetActive(currentMode_ == Mode::PHOTO_TOP);
-    member.Accessory->SetActive(currentMode_ == Mode::ACCESSORY_TOP);
+    InitializeAnimation(currentMode_, member.anime, &gui);
+    HideOtherGroups(member);
   }
 }
 

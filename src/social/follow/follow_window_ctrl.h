@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/animation/ex_animator.h"
 #include "data/helper/helper_pack_data.h"
 #include "engine/base/enums.h"
 #include "engine/ui/view.h"
@@ -27,10 +28,13 @@ class FollowWindowCtrl : public Component {
     Ref<IconPhotoCtrl> icon = Bind<IconPhotoCtrl>("Icon_Photo");
   };
 
-  // One lent character of the row, with her photos and accessory.
+  // One lent character of the row, with her photos and accessory. Its clips pass between the views: START and END
+  // between the character and her photos, START2 and END2 with the accessory, START3 and END3 from the photos to the
+  // accessory and back.
   struct MemberView : View<MemberView> {
     using View::View;
 
+    Ref<ExAnimator> anime = Bind<ExAnimator>("");
     Ref<Node> Chara = Bind("Chara");
     Ref<IconCharaCtrl> iconCharaCtrl = Bind<IconCharaCtrl>("Chara/Icon_Chara/Icon_Chara");
     Ref<CguiButtonCtrl> PhotoIconKind = Bind<CguiButtonCtrl>("Chara/PhotoIconKind");
@@ -59,6 +63,12 @@ class FollowWindowCtrl : public Component {
   // The photo-kind sprite of a photo: none for an empty or invalid one.
   static int PhotoKindSprite(const Shared<PhotoPackData>& photo);
 
+  // The clip that leads from one view to another, and the one whose last frame rests in a view.
+  static const char* SwitchClip(Mode from, Mode to);
+  static ExAnimator::StateName RestingState(Mode mode);
+  // Puts one member's animation and the three toggles in the resting state of a view; nothing without either.
+  static void InitializeAnimation(Mode mode, const Ref<ExAnimator>& anime, const GUI* charaDeck);
+
   // Once; nothing when built.
   void Init();
   void SetUserProfile(const Shared<HelperPackData>& hpd);
@@ -74,7 +84,9 @@ class FollowWindowCtrl : public Component {
   bool OnClickPhotoButton(CguiToggleButtonCtrl& toggle, int index);
   bool OnClickAccessoryButton(CguiToggleButtonCtrl& toggle, int index);
   bool SwitchTo(Mode mode, const CguiToggleButtonCtrl* pressed);
-  void ShowMode(const CguiToggleButtonCtrl* pressed = nullptr) const;
+  void ShowMode() const;
+  // Only the group of the view shown stays active once a clip has ended.
+  void HideOtherGroups(const MemberView& member) const;
   void ShowMember(const MemberView& member, const HelperPackData::HelperCharaSet* set) const;
 
   std::optional<GUI> guiData_;
