@@ -807,8 +807,7 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
          OpenTab(TabType::PhotoPocket);
          c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
        },
-       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); },
-       [] { return Owned(kBoboGem); }},
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); }, [] { return Owned(kBoboGem); }},
       {"reward", kKaede, "MissionBonusAccept",
        [this](SelCharaGrowCtrl& c) {
          WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
