@@ -6,6 +6,7 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -15,7 +16,9 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
 #include "ui/icons/detail_windows.h"
@@ -23,6 +26,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/training/training_enemy_info.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -190,24 +194,37 @@ Routine SceneTraining::MissionDisp() {
                 PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)));
 }
 
-Routine SceneTraining::PlayOver() { co_await Tell("", "本日剩餘次數為0", PresetType::CLOSE); }
+Routine SceneTraining::PlayOver() { co_await Tell("確認", "本日剩餘次數為0", PresetType::CLOSE); }
 
 Routine SceneTraining::PlayRecover() {
   const Shared<TrainingPackData> pack = Pack();
-  const int need = pack->staticData->RecoveryStoneNum();
-  const ItemData owned = DataManager::DmItem().GetUserItemData(training::kRecoveryItem);
-  const std::string name = owned.staticData ? owned.staticData->GetName() : "";
-  if (owned.num < need) {
-    co_await Tell("道具不足", fmt::format("{}不足", name));
-    co_return;
+  Node& root = Resources::Instantiate(SelQuestCountRecoveryWindowCtrl::kTemplate);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, root);
+  const ScopeGuard destroy([window = Ref<Node>(root)] {
+    if (window) window->Destroy();
+  });
+  const SelQuestCountRecoveryWindowCtrl::Window window(root);
+  window.SetupWindowGui({.itemId = training::kRecoveryItem,
+                         .needItemNum = pack->staticData->RecoveryStoneNum(),
+                         .todayRecoveryNum = pack->dynamicData->todayRecoveryNum,
+                         .recoveryMaxNum = pack->staticData->RecoveryMax(),
+                         .limitClearNum = 1});
+  int choice = -1;
+  // The close button counts as the cancel.
+  window.owCtrl->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true, {this, [&choice](int index) {
+                                                                                   choice = std::max(index, 0);
+                                                                                   return true;
+                                                                                 }});
+  window.owCtrl->Open();
+  while (choice < 0) {
+    const DateTime now = TimeManager::Now();
+    window.SetupTxtCaution("回復後經過0:00也無法進行挑戰\n" +
+                           TimeManager::MakeTimeResidueText(now, TimeManager::GetTerminalTimeByDay(now), false, true));
+    co_await NextFrame();
   }
-  const std::string question = fmt::format("要使用{}個{}回復挑戰次數嗎？\n（持有：{}個）", need, name, owned.num);
-  if (co_await Ask("回復挑戰次數", question, PresetType::NO_YES) != kYes) co_return;
-  DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
-  if (!co_await RequestsAnswered()) co_return;
+  if (choice == 1) DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
+  co_await Until([&window] { return window.owCtrl->IsIdle() && !DataManager::IsServerRequesting(); });
   SetButton();
-  top_->Fill(*Pack(), dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
-  co_await Tell("", "已回復挑戰次數");
 }
 
 Routine SceneTraining::DeckOpen() {
