@@ -113,8 +113,14 @@ Routine SceneTraining::Fill() {
   top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
   windows_->SetupTabs(dayOfWeek_);
   SetButton();
-  top_->Gui().Base->SetActive(true);
-  top_->ShowHosts();
+  // Back to the party editor the top panel stays hidden; otherwise the first entry and the one after the first
+  // visit's story slide it in with START, a return with START_SUB.
+  const bool deckEntry = sta_ && sta_->deck;
+  top_->Gui().Base->SetActive(!deckEntry);
+  if (!deckEntry) {
+    top_->Gui().anime->ExPlayAnimation(!sta_ || sta_->tutorial ? ExCguiStatus::START : ExCguiStatus::START_SUB);
+    top_->ShowHosts();
+  }
   ShowPanel();
   if (sta_ && sta_->tutorial) {
     routines_.Start(ienum_, FirstTutorial());
@@ -228,6 +234,7 @@ Routine SceneTraining::PlayRecover() {
 }
 
 Routine SceneTraining::DeckOpen() {
+  if (top_->Gui().Base->IsActive()) co_await top_->Gui().anime->PlayToEnd(ExCguiStatus::END);
   top_->Gui().Base->SetActive(false);
   top_->HideHosts();
   PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
@@ -260,9 +267,10 @@ Routine SceneTraining::DeckClose() {
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   top_->Gui().Base->SetActive(true);
+  top_->Gui().anime->ExPlayAnimation(ExCguiStatus::START_SUB);
   top_->ShowHosts();
   SetButton();
-  co_return;
+  co_await NextFrame();
 }
 
 bool SceneTraining::OnClickBattleButton() {
