@@ -95,7 +95,7 @@ Routine SceneTraining::FirstTutorial() {
   flags.TutorialFinishFlag.TrainigFirst = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   co_await RequestsAnswered();
-  routines_.Start(voice_, SpeakHosts());
+  routines_.Start(voice_, SetVoice());
 }
 
 Routine SceneTraining::Fill() {
@@ -127,7 +127,7 @@ Routine SceneTraining::Fill() {
   } else if (sta_ && sta_->deck) {
     routines_.Start(ienum_, DeckOpen());
   } else {
-    routines_.Start(voice_, SpeakHosts());
+    routines_.Start(voice_, SetVoice());
   }
 }
 
@@ -137,7 +137,7 @@ void SceneTraining::SetButton() {
   }
 }
 
-Routine SceneTraining::SpeakHosts() {
+Routine SceneTraining::SetVoice() {
   const std::string sheet(training::kVoiceSheet);
   const auto cues = training::VoiceCues(dayOfWeek_);
   SoundManager::PlayVoice(sheet, std::string(cues[0]));
@@ -180,7 +180,7 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
   } else if (is(gui.BtnSeason)) {
     routines_.Start(ienum_, windows_->SeasonDisp(seasonId_));
   } else if (is(gui.BtnInfo)) {
-    TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
+    routines_.Start(ienum_, InfoDisp());
   } else if (is(gui.BtnShop)) {
     const auto shops = DataManager::DmShop().GetShopDataList(true, true);
     const auto shop =
@@ -191,6 +191,12 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     args->shopId = shop ? shop->shopId : 0;
     RequestScene({SceneName::SceneShop, args});
   }
+}
+
+Routine SceneTraining::InfoDisp() {
+  TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
+  const CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
+  co_await Until([&window] { return window.IsIdle(); });
 }
 
 Routine SceneTraining::MissionDisp() {
