@@ -142,8 +142,10 @@ int SeasonRankingWindow::SelectedTab() const { return tab_->SelectIndex(); }
 
 void SeasonRankingWindow::SeasonListDisp(int idx) {
   const DataManagerTraining& training = DataManager::DmTraining();
+  const Shared<TrainingPackData> pack = training.GetTrainingPackData();
+  const int seasonId = pack && pack->staticData ? pack->staticData->SeasonId() : 0;
   shown_ = SeasonOfTab(
-      idx, training.GetSeasonTrainingRankingData(), seasonId_,
+      idx, training.GetSeasonTrainingRankingData(), seasonId,
       [&training](int seasonId) { return training.GetTrainingEndTime(seasonId); }, style_);
   resultConfirm_->SetActive(shown_.resultConfirm);
   resultCounting_->SetActive(shown_.resultCounting);

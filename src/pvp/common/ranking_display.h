@@ -110,10 +110,9 @@ class SeasonRankingWindow : public Tracked {
   CguiOpenWindowCtrl& Win() const { return *win_; }
   // Selects tab 1, the current season, with `onClickTabSeason` as the tabs' callback.
   void SetupTab();
-  // The current season, whose rankings the window shows (0: none known, and the window shows none).
-  void SetSeason(int seasonId) { seasonId_ = seasonId; }
   int SelectedTab() const;
-  // Fills the window for a tab from DataManagerTraining's held season rankings.
+  // Fills the window for a tab from DataManagerTraining's held season rankings, for the current season of its held
+  // training data (none held: no ranking).
   void SeasonListDisp(int idx);
   bool onClickTabSeason(int idx);
   // Empties the rows (when the screen is left).
@@ -126,7 +125,6 @@ class SeasonRankingWindow : public Tracked {
   void UpdateSeason(SeasonRow& row, int index);
 
   SeasonEndStyle style_;
-  int seasonId_ = 0;
   Ref<CguiOpenWindowCtrl> win_;
   Ref<CguiTabGroupCtrl> tab_;
   Ref<Node> resultConfirm_;

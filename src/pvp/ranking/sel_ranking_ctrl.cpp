@@ -124,7 +124,6 @@ Routine SelRankingCtrl::SeasonDisp() {
   }
   Node& panel = **trainingRankingWindowBaseObj;
   panel.SetActive(true);
-  trainingRankingWindow->SetSeason(trainingSeasonId);
   trainingRankingWindow->Win().Open();
   trainingRankingWindow->SeasonListDisp(trainingRankingWindow->SelectedTab());
   co_await NextFrame();
