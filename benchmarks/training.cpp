@@ -4,17 +4,14 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "benchmarks/shell_world.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/scene_args/scene_training_args.h"
 #include "engine/ui/canvas.h"
 #include "net/manager.h"
 #include "pvp/training/scene_training.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace {
@@ -22,20 +19,12 @@ namespace {
 // Its place among the common flags: the dojo's first visit has been made.
 constexpr int kTrainigFirstFlag = 8;
 
-class DojoWorld final : public SampleWorld {
+class DojoWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the dojo does not come to its top panel.
   bool Open(bool draw) {
-    draw_ = draw;
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
+    if (!StartShell("veteran", draw)) return false;
     DataManager::DmGameStatus().UpdateUserFlagByServer({{kTrainigFirstFlag, ToInt(NewFlgCategory::COMMON), 1}});
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
     SceneTable& scenes = SceneTable::Current();
     scenes.Add<SceneTraining, SceneTrainingArgs>(SceneName::SceneTraining);
     scenes.Add<BaseScene>(SceneName::SceneQuest);
@@ -46,38 +35,12 @@ class DojoWorld final : public SampleWorld {
     return ShowsTop() || Fails("the dojo has left its top panel");
   }
 
-  void Frame() {
-    RunFrames();
-    if (draw_) gfx::Display::Get().Finish();
-  }
-
   static bool ShowsTop() {
     const SceneManager& scenes = *SceneManager::Instance();
     if (scenes.CurrentSceneName() != SceneName::SceneTraining || scenes.IsSceneChange()) return false;
     const Ref<Node> start = CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart");
     return start && start->Parent()->IsActive() && !ORVFW::Http::Manager::IsCmdProcessing();
   }
-
-  std::string failure;
-
- private:
-  static constexpr int kMostFrames = 30 * 120;
-
-  template <class Condition>
-  bool Until(Condition condition) {
-    for (int i = 0; i < kMostFrames; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return false;
-  }
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
-  bool draw_ = false;
 };
 
 void TopPanel(benchmark::State& state, bool draw) {
