@@ -45,6 +45,40 @@ TEST(Props, MergeIntoOnePartForEachFinishAndSurviveStorage) {
   EXPECT_THROW(gfx::DecodeMesh(bytes.substr(0, bytes.size() - 1)), Error);
 }
 
+// The height of each triangle that faces straight up, in the order drawn; nothing for the others.
+std::vector<std::optional<float>> LayersInOrder(const gfx::MeshData& mesh, const gfx::MeshPart& part) {
+  std::vector<std::optional<float>> layers;
+  for (int i = part.firstIndex; i < part.firstIndex + part.indexCount; i += 3) {
+    const auto at = [&](int corner) { return mesh.vertices.at(mesh.indices.at(i + corner)); };
+    const bool flat =
+        at(0).normal.y > 0.999F && at(0).position.y == at(1).position.y && at(1).position.y == at(2).position.y;
+    layers.push_back(flat ? std::optional(at(0).position.y) : std::nullopt);
+  }
+  return layers;
+}
+
+TEST(Props, FloorsWithoutOutlinesAreDrawnFromTheTopLayerDownAheadOfTheRest) {
+  // Authored from the bottom up, as grounds are: the lowest disc first, a box standing on them between.
+  const std::string layers = "{disc: 10, at: 0 -0.02 0}, {box: 1, on: 3 0 0, round: 0}, {disc: 4, at: 0 -0.01 0}";
+  const Prop plain = Build("[{finish: plain, shapes: [" + layers + "]}]");
+  const std::vector<std::optional<float>> drawn = LayersInOrder(plain.mesh, plain.mesh.parts.at(0));
+  // The box's top, then each disc, then the box's other sides in their own order.
+  const auto firstSide = std::ranges::find_if(drawn, [](const auto& layer) { return !layer; });
+  EXPECT_TRUE(std::ranges::is_sorted(drawn.begin(), firstSide, std::greater<>())) << "upper layers first";
+  EXPECT_TRUE(std::all_of(firstSide, drawn.end(), [](const auto& layer) { return !layer; }));
+  EXPECT_EQ(std::ranges::count(drawn, std::optional(-0.01F)), 12);
+  EXPECT_EQ(std::ranges::count(drawn, std::optional(-0.02F)), 12);
+  EXPECT_EQ(drawn.front(), std::optional(1.0F));
+
+  // Outlined and see-through finishes keep the order in which they were authored.
+  for (const char* finish : {"toon", "glass"}) {
+    const Prop kept = Build(fmt::format("[{{finish: {}, shapes: [{}]}}]", finish, layers));
+    const std::vector<std::optional<float>> order = LayersInOrder(kept.mesh, kept.mesh.parts.at(0));
+    EXPECT_EQ(order.front(), std::optional(-0.02F)) << finish;
+    EXPECT_EQ(order.back(), std::optional(-0.01F)) << finish;
+  }
+}
+
 TEST(Props, MistakesNameTheirPlace) {
   for (const char* shapes : {"[{cube: 1}]", "[{box: 1, colour: red}]", "[{tube: [0 0, 1 1]}]", "[{prop: Nothing}]"}) {
     EXPECT_THAT([&] { Build(shapes); }, testing::ThrowsMessage<Error>(testing::StartsWith("props.yaml:1"))) << shapes;
