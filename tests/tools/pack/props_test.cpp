@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/collections.h"
 #include "engine/render/mesh_file.h"
 #include "tools/pack/props/prop_builder.h"
 
@@ -77,6 +78,30 @@ TEST(Props, FloorsWithoutOutlinesAreDrawnFromTheTopLayerDownAheadOfTheRest) {
     EXPECT_EQ(order.front(), std::optional(-0.02F)) << finish;
     EXPECT_EQ(order.back(), std::optional(-0.01F)) << finish;
   }
+}
+
+TEST(Props, AStageIsCutIntoCellsOfNearbyTrianglesThatHoldThemAndSurviveStorage) {
+  EXPECT_TRUE(Build("[{box: 1, repeat: [4, 2 0 0]}]").mesh.cells.empty()) << "a prop a few metres wide";
+
+  // Boxes in a row 40 m long and a floor as wide under them.
+  const Prop stage = Build("[{box: 1, repeat: [21, 2 0 0], at: -20 0 0}, {disc: 40, finish: plain}]");
+  const gfx::Mesh mesh(gfx::DecodeMesh(gfx::EncodeMesh(stage.mesh)));
+  const gfx::MeshData& data = mesh.Data();
+  ASSERT_GT(data.cells.size(), 4);
+  int covered = 0;
+  for (const gfx::MeshCell& cell : data.cells) {
+    EXPECT_EQ(cell.firstIndex, covered) << "cells follow one another";
+    covered += cell.indexCount;
+    for (int i = cell.firstIndex; i < cell.firstIndex + cell.indexCount; ++i) {
+      const Vec3 corner = data.vertices.at(data.indices.at(i)).position;
+      ASSERT_TRUE(glm::all(glm::lessThanEqual(cell.bounds.min, corner)) &&
+                  glm::all(glm::lessThanEqual(corner, cell.bounds.max)));
+    }
+    // A cell of boxes is at most a few metres wide; the floor's wide triangles go together.
+    const Vec3 size = cell.bounds.Size();
+    if (cell.firstIndex < data.parts.at(0).indexCount) EXPECT_LT(std::max(size.x, size.z), 7);
+  }
+  EXPECT_EQ(covered, Count(data.indices));
 }
 
 TEST(Props, MistakesNameTheirPlace) {

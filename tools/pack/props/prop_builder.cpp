@@ -151,6 +151,50 @@ void DrawUpperLayersFirst(gfx::MeshData& mesh) {
     mesh.indices.insert(mesh.indices.end(), triangle.corners.begin(), triangle.corners.end());
 }
 
+// A prop as wide as a stage is cut into cells about this wide, in metres, so that a camera draws only what it may see.
+constexpr float kCellWidth = 6;
+// How far beyond its triangles a cell may draw: outlines grow outwards, at least a pixel and a half at any distance
+// that a stage is seen from.
+constexpr float kOutlineReach = 0.25F;
+
+float WidthOf(const gfx::Bounds& bounds) { return std::max(bounds.Size().x, bounds.Size().z); }
+
+// Runs of triangles in the order drawn: each run as wide as a cell at most, or of triangles that are each wider.
+void CutIntoCells(gfx::MeshData& mesh) {
+  gfx::Bounds whole;
+  for (const gfx::Vertex& vertex : mesh.vertices) whole.Include(vertex.position);
+  if (WidthOf(whole) <= 2 * kCellWidth) return;
+  for (const gfx::MeshPart& part : mesh.parts) {
+    std::optional<gfx::MeshCell> cell;
+    bool wide = false;
+    const auto close = [&] {
+      if (!cell) return;
+      cell->bounds.Include(cell->bounds.min - kOutlineReach);
+      cell->bounds.Include(cell->bounds.max + kOutlineReach);
+      mesh.cells.push_back(*std::exchange(cell, std::nullopt));
+    };
+    for (int first = part.firstIndex; first < part.firstIndex + part.indexCount; first += 3) {
+      gfx::Bounds triangle;
+      for (int corner = 0; corner < 3; ++corner) triangle.Include(mesh.vertices[mesh.indices[first + corner]].position);
+      const bool alone = WidthOf(triangle) > kCellWidth;
+      if (cell) {
+        gfx::Bounds joined = cell->bounds;
+        joined.Include(triangle.min);
+        joined.Include(triangle.max);
+        if (alone != wide || (!wide && WidthOf(joined) > kCellWidth)) close();
+      }
+      if (!cell) {
+        cell = gfx::MeshCell{.firstIndex = first};
+        wide = alone;
+      }
+      cell->indexCount += 3;
+      cell->bounds.Include(triangle.min);
+      cell->bounds.Include(triangle.max);
+    }
+    close();
+  }
+}
+
 }  // namespace
 
 Prop BuildProp(const Yaml& shapes, const Theme& theme, const TemplateLibrary& library) {
@@ -161,5 +205,6 @@ Prop BuildProp(const Yaml& shapes, const Theme& theme, const TemplateLibrary& li
     AddCopy(prop.mesh, mesh, {});
     prop.materials.children.push_back(Yaml::Parse(kMaterialOfFinish[ToInt(finish)], shapes.Origin()));
   }
+  CutIntoCells(prop.mesh);
   return prop;
 }
