@@ -46,10 +46,14 @@ struct Turns {
   std::map<int, Period> byBanner;
 };
 
+// A special PvP season's event keeps no flags of the player's: it runs beside the others, for its season.
+constexpr int kSpecialPvpEvent = 8;
+
 // An event's flags take one of the player's two slots, so no more than two events may run at once. The one that
 // began first stands for ever; the others take turns in the order they begin, each ending when the next one opens.
 Turns TurnsOf(std::string_view eventsJson) {
   auto events = FromJson<std::vector<MstEventData>>(eventsJson);
+  std::erase_if(events, [](const MstEventData& event) { return event.eventCategory == kSpecialPvpEvent; });
   std::ranges::sort(events, {},
                     [](const MstEventData& event) { return std::pair(event.startDatetime, event.eventId); });
   Turns turns;
@@ -104,6 +108,10 @@ std::string Renew(std::string_view json, std::int64_t now, const Turns& turns) {
   return ToJson(rows);
 }
 
+std::string RenewEvents(std::string_view eventsJson, std::int64_t now, const Turns& turns) {
+  return Renew<MstEventData, Cycle::kWeek>(eventsJson, now, turns);
+}
+
 // Items that disappear at a set time have always been held: only their end is laid over the week, which ends with the
 // week's event.
 std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&) {
@@ -115,24 +123,69 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&)
   return ToJson(rows);
 }
 
+// The PvP seasons. A NORMAL one without an end runs a week at a time, each week a season of the next id, beginning
+// with its own id in the week it starts; the week before stays in the table, ended, as the one whose rank the new
+// season resets. A SPECIAL one runs while its event does.
+std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns& turns, std::string_view eventsJson) {
+  constexpr int kNormal = 1;
+  constexpr int kSpecial = 2;
+  constexpr std::int64_t kWeek = 7 * kMillisecondsPerDay;
+  const auto events = FromJson<std::vector<MstEventData>>(RenewEvents(eventsJson, now, turns));
+  std::vector<MstPvpSeasonData> served;
+  for (const MstPvpSeasonData& row : FromJson<std::vector<MstPvpSeasonData>>(json)) {
+    const bool weekly =
+        row.typeId == kNormal && row.seasonStartDatetime <= now && row.seasonEndDatetime - now >= kOpenEndedAfter;
+    if (weekly) {
+      const std::int64_t first = StartOfWeek(row.seasonStartDatetime);
+      const int week = static_cast<int>((StartOfWeek(now) - first) / kWeek);
+      for (int w = std::max(0, week - 1); w <= week; ++w) {
+        MstPvpSeasonData season = row;
+        season.seasonId = row.seasonId + w;
+        season.seasonStartDatetime = std::max(row.seasonStartDatetime, first + w * kWeek);
+        season.seasonEndDatetime = first + (w + 1) * kWeek - kLastSecond;
+        served.push_back(season);
+      }
+      continue;
+    }
+    MstPvpSeasonData season = row;
+    const auto event = std::ranges::find(events, row.eventId, &MstEventData::eventId);
+    if (row.typeId == kSpecial && event != events.end()) {
+      season.seasonStartDatetime = event->startDatetime;
+      season.seasonEndDatetime = event->endDatetime;
+    }
+    served.push_back(season);
+  }
+  return ToJson(served);
+}
+
 struct RenewedTable {
   MstType type;
-  std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
+  std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns, std::string_view eventsJson);
 };
 
-// Events, draws, offers and the items of events last a week; campaigns and seasons a month.
+template <class Row, Cycle kCycle>
+std::string RenewTable(std::string_view json, std::int64_t now, const Turns& turns, std::string_view) {
+  return Renew<Row, kCycle>(json, now, turns);
+}
+
+std::string RenewItemEndTable(std::string_view json, std::int64_t now, const Turns& turns, std::string_view) {
+  return RenewItemEnds(json, now, turns);
+}
+
+// Events, draws, offers and the items of events last a week; campaigns and training seasons a month; PvP seasons
+// as they say.
 constexpr RenewedTable kRenewedTables[] = {
-    {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
-    {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
-    {MstType::BANNER_DATA, &Renew<MstBannerData, Cycle::kWeek>},
-    {MstType::ADVERTISE_BANNER_DATA, &Renew<MstAdvertiseBannerData, Cycle::kWeek>},
-    {MstType::GACHA_DATA, &Renew<MstGachaData, Cycle::kWeek>},
-    {MstType::PURCHASE_PRODUCT, &Renew<MstPurchaseProduct, Cycle::kWeek>},
-    {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
-    {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
-    {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
-    {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
-    {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
+    {MstType::EVENT_DATA, &RenewTable<MstEventData, Cycle::kWeek>},
+    {MstType::EVENT_BANNER_DATA, &RenewTable<MstEventBannerData, Cycle::kWeek>},
+    {MstType::BANNER_DATA, &RenewTable<MstBannerData, Cycle::kWeek>},
+    {MstType::ADVERTISE_BANNER_DATA, &RenewTable<MstAdvertiseBannerData, Cycle::kWeek>},
+    {MstType::GACHA_DATA, &RenewTable<MstGachaData, Cycle::kWeek>},
+    {MstType::PURCHASE_PRODUCT, &RenewTable<MstPurchaseProduct, Cycle::kWeek>},
+    {MstType::BONUS_PRESET_DATA, &RenewTable<MstBonusPresetData, Cycle::kMonth>},
+    {MstType::PVP_SEASON_DATA, &RenewPvpSeasons},
+    {MstType::TRAINING_SEASON_DATA, &RenewTable<MstTrainingSeasonData, Cycle::kMonth>},
+    {MstType::PHOTO_LOT_CAMPAIGN_DATA, &RenewTable<MstPhotoLotCampaignData, Cycle::kMonth>},
+    {MstType::ITEM_ENDTIME_DATA, &RenewItemEndTable},
 };
 
 }  // namespace
@@ -141,7 +194,7 @@ std::optional<std::string> RenewPeriods(MstType type, std::string_view json, std
                                         std::string_view eventsJson) {
   const auto* table = std::ranges::find(kRenewedTables, type, &RenewedTable::type);
   if (table == std::end(kRenewedTables)) return std::nullopt;
-  return table->renew(json, now, TurnsOf(eventsJson));
+  return table->renew(json, now, TurnsOf(eventsJson), eventsJson);
 }
 
 bool HasRenewedPeriods(MstType type) {
