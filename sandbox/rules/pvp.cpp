@@ -160,7 +160,9 @@ int PvpRankOf(const std::vector<MstPvpRankData>& ranks, int points) {
 }
 
 int ResetPointsOf(const std::vector<MstPvpRankData>& ranks, int points, int resetNum, int resetRatio) {
-  const auto rankOf = [&](int id) { return FindWhere(ranks, [id](const MstPvpRankData& r) { return r.pvpRankId == id; }); };
+  const auto rankOf = [&](int id) {
+    return FindWhere(ranks, [id](const MstPvpRankData& r) { return r.pvpRankId == id; });
+  };
   const int held = PvpRankOf(ranks, points);
   const MstPvpRankData* heldRow = rankOf(held);
   if (heldRow == nullptr) return 0;
@@ -225,8 +227,8 @@ void SettleSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& stand, 
   }
   const std::int64_t today = StartOfDay(call.now);
   if (stand.defended_until == 0) stand.defended_until = today;
-  const std::int64_t from =
-      std::max({stand.defended_until, StartOfDay(season.seasonStartDatetime), today - kMostDefenceDays * kMillisecondsPerDay});
+  const std::int64_t from = std::max(
+      {stand.defended_until, StartOfDay(season.seasonStartDatetime), today - kMostDefenceDays * kMillisecondsPerDay});
   for (std::int64_t day = from; day < today; day += kMillisecondsPerDay) DrawPoolAttacks(call, season, day, stand);
   stand.defended_until = std::max(stand.defended_until, today);
   std::ranges::sort(stand.defences, {}, &PvPDefenseResult::battle_datetime);
@@ -259,9 +261,8 @@ void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& sea
   std::vector<PvpSeason>& seasons = defender->pvp.seasons;
   PvpSeason* stand = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == season.seasonId; });
   if (stand == nullptr) stand = &seasons.emplace_back(PvpSeason{.season_id = season.seasonId, .deck_id = kPvpDeckId});
-  stand->defences.push_back({.pvp_id = season.pvpId,
-                             .battle_datetime = call.now,
-                             .decision = defenderWon ? kDefenderWon : kDefenderLost});
+  stand->defences.push_back(
+      {.pvp_id = season.pvpId, .battle_datetime = call.now, .decision = defenderWon ? kDefenderWon : kDefenderLost});
   // A player who stays away keeps the latest only.
   if (Count(stand->defences) > kMostKeptDefences) {
     stand->defences.erase(stand->defences.begin(), stand->defences.end() - kMostKeptDefences);

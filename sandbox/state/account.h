@@ -312,8 +312,7 @@ struct PvpSeason {
   bool streak_rewarded = false;
   RECORD(season_id, points, winning, losing, challenges, challenged_at, deck_id, offered, rewarded_ranks,
          running_battle, running_opponent, running_difficulty, running_challenges, ended_battle, ended_answer,
-         reset_from, rank_before, points_before, reset_told, defences, defended_until, battles, wins,
-         streak_rewarded);
+         reset_from, rank_before, points_before, reset_told, defences, defended_until, battles, wins, streak_rewarded);
 };
 
 struct PvpState {

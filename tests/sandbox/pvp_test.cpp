@@ -259,12 +259,8 @@ TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyIsHerDefenceInTheSameTransaction)
   ASSERT_NE(player, nullptr);
   const PvPStartResponse started = Send<PvPStartDescriptor>(
       {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = player->friend_id, .pvp_use_stamina = 1});
-  Send<PvPEndDescriptor>({.type_id = 1,
-                          .season_id = kSeason,
-                          .pvp_id = 1,
-                          .hash_id = started.hash_id,
-                          .turn_num = 3,
-                          .battle_result = 2});
+  Send<PvPEndDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = started.hash_id, .turn_num = 3, .battle_result = 2});
   const std::optional<Account> defender = server->accounts.FindByFriendId(player->friend_id);
   ASSERT_TRUE(defender.has_value());
   const PvpSeason* stand = StandIn(*defender, kSeason);
