@@ -51,9 +51,9 @@ constexpr int kSkipTicket = 39000;
 constexpr int kSkipTickets = 10;
 constexpr int kPass = 1;
 constexpr int kPassDays = 20;
-// The guides that a mode shows on its first visit: PvP, training, the PelkaBoard and special PvP. The picnic's pages
-// are still to see.
-constexpr std::array kVisitedModes{1, 8, 9, 13};
+// The guides that a mode shows on its first visit: PvP, the PelkaBoard and special PvP. The picnic's pages and the
+// dojo's first visit (its masters' story and pages) are still to see.
+constexpr std::array kVisitedModes{1, 9, 13};
 constexpr int kVisited = 1;
 // The tree house marks its first visit with a value of its own.
 constexpr int kTreeHouseVisit = 14;

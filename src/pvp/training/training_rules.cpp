@@ -20,6 +20,7 @@ constexpr std::array<std::array<std::string_view, 2>, 7> kVoices = {{
 
 constexpr int kDays = 7;
 constexpr int kFirstParty = 200;
+constexpr int kTutorialPages = 5;
 
 }  // namespace
 
@@ -28,6 +29,14 @@ std::array<std::string_view, 2> VoiceCues(DayOfWeek day) { return kVoices.at(ToI
 int TabOfWeekday(DayOfWeek day) { return (ToInt(day) + kDays - 1) % kDays; }
 
 DayOfWeek WeekdayOfTab(int tab) { return static_cast<DayOfWeek>((tab + 1) % kDays); }
+
+std::vector<std::string> TutorialPages() {
+  std::vector<std::string> pages;
+  for (int page = 1; page <= kTutorialPages; ++page) {
+    pages.push_back(fmt::format("Texture2D/Tutorial_Window/Training/tutorial_training_{:02}", page));
+  }
+  return pages;
+}
 
 // The server counts Monday 1 to Sunday 7.
 int TrainingPartyOf(DayOfWeek day) { return kFirstParty + TabOfWeekday(day) + 1; }

@@ -27,6 +27,8 @@ std::array<std::string_view, 2> VoiceCues(DayOfWeek day);
 int TabOfWeekday(DayOfWeek day);
 // The weekday of a tab of those windows.
 DayOfWeek WeekdayOfTab(int tab);
+// The five pages that the first visit shows after the masters' story.
+std::vector<std::string> TutorialPages();
 // The day's training party: 201 on Monday up to 207 on Sunday.
 int TrainingPartyOf(DayOfWeek day);
 
