@@ -44,6 +44,8 @@ bool IsRenewed(const auto&) { return true; }
 struct Turns {
   std::map<int, Period> byEvent;
   std::map<int, Period> byBanner;
+  // The events as the content has them.
+  std::string eventsJson;
 };
 
 // A special PvP season's event keeps no flags of the player's: it runs beside the others, for its season.
@@ -57,6 +59,7 @@ Turns TurnsOf(std::string_view eventsJson) {
   std::ranges::sort(events, {},
                     [](const MstEventData& event) { return std::pair(event.startDatetime, event.eventId); });
   Turns turns;
+  turns.eventsJson = eventsJson;
   for (std::size_t i = 1; i < events.size(); ++i) {
     const MstEventData& event = events[i];
     Period turn = {event.startDatetime, event.endDatetime + kLastSecond};
@@ -126,11 +129,11 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&)
 // The PvP seasons. A NORMAL one without an end runs a week at a time, each week a season of the next id, beginning
 // with its own id in the week it starts; the week before stays in the table, ended, as the one whose rank the new
 // season resets. A SPECIAL one runs while its event does.
-std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns& turns, std::string_view eventsJson) {
+std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns& turns) {
   constexpr int kNormal = 1;
   constexpr int kSpecial = 2;
   constexpr std::int64_t kWeek = 7 * kMillisecondsPerDay;
-  const auto events = FromJson<std::vector<MstEventData>>(RenewEvents(eventsJson, now, turns));
+  const auto events = FromJson<std::vector<MstEventData>>(RenewEvents(turns.eventsJson, now, turns));
   std::vector<MstPvpSeasonData> served;
   for (const MstPvpSeasonData& row : FromJson<std::vector<MstPvpSeasonData>>(json)) {
     const bool weekly =
@@ -160,32 +163,22 @@ std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns
 
 struct RenewedTable {
   MstType type;
-  std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns, std::string_view eventsJson);
+  std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-template <class Row, Cycle kCycle>
-std::string RenewTable(std::string_view json, std::int64_t now, const Turns& turns, std::string_view) {
-  return Renew<Row, kCycle>(json, now, turns);
-}
-
-std::string RenewItemEndTable(std::string_view json, std::int64_t now, const Turns& turns, std::string_view) {
-  return RenewItemEnds(json, now, turns);
-}
-
-// Events, draws, offers and the items of events last a week; campaigns and training seasons a month; PvP seasons
-// as they say.
+// Events, draws, offers and the items of events last a week; campaigns and seasons a month, PvP seasons as they say.
 constexpr RenewedTable kRenewedTables[] = {
-    {MstType::EVENT_DATA, &RenewTable<MstEventData, Cycle::kWeek>},
-    {MstType::EVENT_BANNER_DATA, &RenewTable<MstEventBannerData, Cycle::kWeek>},
-    {MstType::BANNER_DATA, &RenewTable<MstBannerData, Cycle::kWeek>},
-    {MstType::ADVERTISE_BANNER_DATA, &RenewTable<MstAdvertiseBannerData, Cycle::kWeek>},
-    {MstType::GACHA_DATA, &RenewTable<MstGachaData, Cycle::kWeek>},
-    {MstType::PURCHASE_PRODUCT, &RenewTable<MstPurchaseProduct, Cycle::kWeek>},
-    {MstType::BONUS_PRESET_DATA, &RenewTable<MstBonusPresetData, Cycle::kMonth>},
+    {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
+    {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
+    {MstType::BANNER_DATA, &Renew<MstBannerData, Cycle::kWeek>},
+    {MstType::ADVERTISE_BANNER_DATA, &Renew<MstAdvertiseBannerData, Cycle::kWeek>},
+    {MstType::GACHA_DATA, &Renew<MstGachaData, Cycle::kWeek>},
+    {MstType::PURCHASE_PRODUCT, &Renew<MstPurchaseProduct, Cycle::kWeek>},
+    {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
     {MstType::PVP_SEASON_DATA, &RenewPvpSeasons},
-    {MstType::TRAINING_SEASON_DATA, &RenewTable<MstTrainingSeasonData, Cycle::kMonth>},
-    {MstType::PHOTO_LOT_CAMPAIGN_DATA, &RenewTable<MstPhotoLotCampaignData, Cycle::kMonth>},
-    {MstType::ITEM_ENDTIME_DATA, &RenewItemEndTable},
+    {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
+    {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
+    {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
 };
 
 }  // namespace
@@ -194,7 +187,7 @@ std::optional<std::string> RenewPeriods(MstType type, std::string_view json, std
                                         std::string_view eventsJson) {
   const auto* table = std::ranges::find(kRenewedTables, type, &RenewedTable::type);
   if (table == std::end(kRenewedTables)) return std::nullopt;
-  return table->renew(json, now, TurnsOf(eventsJson), eventsJson);
+  return table->renew(json, now, TurnsOf(eventsJson));
 }
 
 bool HasRenewedPeriods(MstType type) {

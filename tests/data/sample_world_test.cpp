@@ -263,8 +263,8 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
   ExpectRecordsForExactlyTheOpenQuests(mst);
   EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
   // The first step of the chain, the first box, and the ticket's gacha only while a ticket is held; the special PvP
-  // season's event gacha (11) with the others.
-  std::vector<int> listed = {1, 2, 3, 6, 8, 9, 10, 11, 50012};
+  // season's event gacha (11) last.
+  std::vector<int> listed = {1, 2, 3, 6, 8, 9, 10, 50012, 11};
   if (DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_GACHA_TICKET_RARITY4).num > 0) {
     listed.insert(std::ranges::find(listed, 8), 7);
   }
