@@ -161,6 +161,12 @@ TEST_F(RankingTest, TheWeekdayRankingsHoldThePoolAndThePlayerAndChangeOnlyWithTh
   EXPECT_EQ(top->friend_id, Stored().holdings.player.friend_id);
   EXPECT_EQ(top->trainingscore.hiscore, 999'999);
   EXPECT_EQ(after.last_update_time, top->trainingscore.playtime);
+
+  // A day later the pool has trained again: new content, and a later time.
+  clock.Advance(TimeSpan::FromDays(1));
+  const TrainingRankingResponse tomorrow = Weekdays(after.last_update_time);
+  EXPECT_GT(tomorrow.last_update_time, after.last_update_time);
+  EXPECT_FALSE(tomorrow.training_ranking.empty());
 }
 
 TEST_F(RankingTest, TheSeasonRankingPlacesThePlayerOnceTheyHaveARun) {
