@@ -252,6 +252,7 @@ Routine SceneTraining::DeckOpen() {
   editor.Setup(param, dayOfWeekData_ ? dayOfWeekData_->questOneId() : -1);
   editor.SetActive(true, false);
   deckShown_ = true;
+  routines_.Start(editorWatch_, WatchEditor());
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kDeckTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   // Back from a screen that a detail window of the editor led to: that window opens again, once.
@@ -265,6 +266,18 @@ Routine SceneTraining::DeckOpen() {
     }
   }
   co_await NextFrame();
+}
+
+// The editor may ask to be left (its forced return to the top): the top panel comes back as after its own return.
+Routine SceneTraining::WatchEditor() {
+  while (deckShown_) {
+    if (CanvasManager::HdlSelCharaDeck().ForceReturnTop()) {
+      CanvasManager::HdlSelCharaDeck().SetActive(false, false);
+      routines_.Start(ienum_, DeckClose());
+      co_return;
+    }
+    co_await NextFrame();
+  }
 }
 
 Routine SceneTraining::DeckClose() {
