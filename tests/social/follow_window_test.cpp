@@ -3,6 +3,7 @@
 // as the lending player's characters have them.
 #include <gtest/gtest.h>
 
+#include "data/mst/mst_accessory.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "social/follow/follow_window_ctrl.h"
@@ -12,10 +13,13 @@ namespace {
 
 using Mode = FollowWindowCtrl::Mode;
 using IconParts::IsShown;
+constexpr int kScarf = 110001;
 
 class FollowWindow : public CharaShell {
  protected:
   FollowWindow() {
+    AddRows<MstAccessoryRarityData>({{2, "", 20, 100}});
+    AddRows<MstAccessoryData>({{.id = kScarf, .rarity = 2, .dispType = 2}});
     BuildShell();
     RunFrames();
     Show(Player("月牙"));
@@ -165,6 +169,23 @@ TEST_F(FollowWindow, ThePocketsAreFramedAsTheLentCharacterHasThem) {
     EXPECT_FALSE(IsShown(Slot(slot).Base_CharaBlank_Friend)) << "another player's row has no helper's slot";
     EXPECT_EQ(IsShown(Slot(slot).Base_CharaBlank), slot >= 2) << "the empty base shows only where nobody is lent";
   }
+}
+
+TEST_F(FollowWindow, ALentAccessoryShowsAndTheNextPlayersEmptySlotForgetsIt) {
+  const Protocol::Accessory scarf{.accessory_id = 91, .item_id = kScarf, .level = 1};
+  const Shared<HelperPackData> first =
+      Player("月牙", {{.chara_id = kHero, .rank = 1, .accessory = Share(scarf)}, {.chara_id = kPartner, .rank = 1}});
+  Show(first);
+  Press(Win().Deck().Btn_Accessory, 30);
+  IconAccessoryCtrl& icon = *Slot(0).iconAccessoryCtrl;
+  EXPECT_EQ(icon.accessory, first->HelperCharaSetList.at(0).helpAccessory);
+  EXPECT_TRUE(IsShown(icon.Marks().Base)) << "the accessory's picture";
+  EXPECT_FALSE(Slot(1).iconAccessoryCtrl->accessory);
+
+  Show(Player("星砂", {{.chara_id = kHero, .rank = 1}}));
+  EXPECT_FALSE(icon.accessory) << "a long press must not open the last player's accessory";
+  EXPECT_FALSE(icon.accessoryData);
+  EXPECT_TRUE(icon.GetNode().IsActive()) << "an empty accessory";
 }
 
 }  // namespace
