@@ -272,7 +272,7 @@ Routine SceneTraining::DeckOpen() {
 Routine SceneTraining::WatchEditor() {
   while (deckShown_) {
     if (CanvasManager::HdlSelCharaDeck().ForceReturnTop()) {
-      CanvasManager::HdlSelCharaDeck().SetActive(false, false);
+      CloseEditor();
       routines_.Start(ienum_, DeckClose());
       co_return;
     }
@@ -280,9 +280,14 @@ Routine SceneTraining::WatchEditor() {
   }
 }
 
-Routine SceneTraining::DeckClose() {
+void SceneTraining::CloseEditor() {
   CanvasManager::HdlSelCharaDeck().SetActive(false, false);
   deckShown_ = false;
+}
+
+// After the editor's own closing, which hides it at its end.
+Routine SceneTraining::DeckClose() {
+  co_await Until([this] { return !deckShown_; });
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   top_->Gui().Base->SetActive(true);
@@ -356,8 +361,7 @@ void SceneTraining::OnClickReturnButton() {
     RequestScene({SceneName::SceneQuest});
     return;
   }
-  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn(
-          {this, [] { CanvasManager::HdlSelCharaDeck().SetActive(false, false); }})) {
+  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn({this, &SceneTraining::CloseEditor})) {
     routines_.Start(ienum_, DeckClose());
   }
 }

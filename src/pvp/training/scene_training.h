@@ -36,6 +36,7 @@ class SceneTraining : public PanelScene {
   Routine DeckOpen();
   Routine DeckClose();
   Routine WatchEditor();
+  void CloseEditor();
   Routine PlayOver();
   Routine PlayRecover();
   Routine BattleStart();
