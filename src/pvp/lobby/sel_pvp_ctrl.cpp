@@ -313,10 +313,19 @@ Routine SelPvpCtrl::OpenPages(std::string folder, std::string name, int count) {
     pages.push_back(fmt::format("Texture2D/Tutorial_Window/{}/{}_{:02}", folder, name, page));
   }
   CmnFeedPageWindowCtrl& window = CanvasManager::HdlCmnFeedPageWindowCtrl();
-  bool finished = false;
+  const auto finished = MakeShared<bool>(false);
   window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages),
-              {this, [&finished](bool) { finished = true; }});
-  while (!finished && !window.FinishedClose()) co_await NextFrame();
+              Unowned([finished](bool) { *finished = true; }));
+  // The window counts as closed until it has begun to open: only a close after that ends the wait without the word.
+  bool opened = false;
+  while (!*finished) {
+    if (!window.FinishedClose()) {
+      opened = true;
+    } else if (opened) {
+      break;
+    }
+    co_await NextFrame();
+  }
 }
 
 Routine SelPvpCtrl::SetupTopGui() {
