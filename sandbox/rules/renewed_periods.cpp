@@ -127,7 +127,6 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&)
   return ToJson(rows);
 }
 
-<<<<<<< HEAD
 // The PvP seasons. A NORMAL one without an end runs a week at a time, each week a season of the next id, beginning
 // with its own id in the week it starts; the week before stays in the table, ended, as the one whose rank the new
 // season resets. A SPECIAL one runs while its event does.
@@ -161,12 +160,12 @@ std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns
     served.push_back(season);
   }
   return ToJson(served);
-=======
+}
+
 // The dojo's seasons run four weeks at a time (rules/training.h).
 template <MstType kType>
 std::string RenewTraining(std::string_view json, std::int64_t now, const Turns&) {
   return RenewTrainingTable(kType, json, now);
->>>>>>> main
 }
 
 struct RenewedTable {
@@ -174,11 +173,8 @@ struct RenewedTable {
   std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-<<<<<<< HEAD
-// Events, draws, offers and the items of events last a week; campaigns and seasons a month, PvP seasons as they say.
-=======
-// Events, draws, offers and the items of events last a week; campaigns and PvP seasons a month, the dojo's four weeks.
->>>>>>> main
+// Events, draws, offers and the items of events last a week; campaigns a month, the dojo's seasons four weeks, and
+// PvP seasons as they say.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
@@ -187,15 +183,10 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::GACHA_DATA, &Renew<MstGachaData, Cycle::kWeek>},
     {MstType::PURCHASE_PRODUCT, &Renew<MstPurchaseProduct, Cycle::kWeek>},
     {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
-<<<<<<< HEAD
     {MstType::PVP_SEASON_DATA, &RenewPvpSeasons},
-    {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
-=======
-    {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
     {MstType::TRAINING_SEASON_DATA, &RenewTraining<MstType::TRAINING_SEASON_DATA>},
     {MstType::TRAINING_DAYOFWEEK_DATA, &RenewTraining<MstType::TRAINING_DAYOFWEEK_DATA>},
     {MstType::TRAINING_REWARD_DATA, &RenewTraining<MstType::TRAINING_REWARD_DATA>},
->>>>>>> main
     {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
     {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
 };
