@@ -685,9 +685,7 @@ void SelPvpCtrl::OnClickShop() {
       break;
     }
   }
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneShop, args);
+  RequestReturningHere(SceneName::SceneShop, args);
 }
 
 void SelPvpCtrl::OnClickSpecialShop() {
@@ -695,9 +693,7 @@ void SelPvpCtrl::OnClickSpecialShop() {
   auto args = MakeShared<SceneShopArgs>();
   const Shared<EventData> event = SpecialEvent();
   args->shopId = event && !event->eventShopIdList.empty() ? event->eventShopIdList.front() : 0;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneShop, args);
+  RequestReturningHere(SceneName::SceneShop, args);
 }
 
 void SelPvpCtrl::OnClickGacha() {
@@ -705,9 +701,7 @@ void SelPvpCtrl::OnClickGacha() {
   auto args = MakeShared<GachaOpenParam>();
   const Shared<EventData> event = SpecialEvent();
   args->gachaId = event ? event->eventGachaId : 0;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneGacha, args);
+  RequestReturningHere(SceneName::SceneGacha, args);
 }
 
 void SelPvpCtrl::OnClickMission() {
@@ -722,9 +716,7 @@ void SelPvpCtrl::OnClickScenario() {
   if (IsBusy()) return;
   auto args = MakeShared<SceneStoryViewArgs>();
   args->viewType = SceneStoryViewArgs::VIEWTYPE::PVPEVENT;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneStoryView, args);
+  RequestReturningHere(SceneName::SceneStoryView, args);
 }
 
 void SelPvpCtrl::OnClickMoreInfo() {
