@@ -24,7 +24,9 @@ constexpr std::int64_t kMinutesOfTraining = 12 * 60;
 constexpr std::int64_t kScorePerLevel = 350;
 constexpr std::uint64_t kScoreSpread = 8000;
 constexpr std::int64_t kScoreStep = 10;
-// A character's share of a PelkaStatus total.
+// A character's share of a PelkaStatus total. A pool player holds more characters than the few they lend: ten, and one
+// more for every two levels of theirs.
+constexpr int kLeastCollection = 10;
 constexpr std::int64_t kStatusPerLevel = 40;
 constexpr std::int64_t kStatusPerRank = 150;
 constexpr std::int64_t kStatusPerPromotion = 100;
@@ -242,11 +244,14 @@ SeasonRanking RankSeason(const std::vector<SeasonRuns>& runs, const Account& me,
 }
 
 std::int64_t PoolPelkaStatus(const Account& member) {
+  const std::vector<Chara>& held = member.holdings.charas;
+  if (held.empty()) return 0;
   std::int64_t total = 0;
-  for (const Chara& chara : member.holdings.charas) {
+  for (const Chara& chara : held) {
     total += kStatusPerLevel * chara.level + kStatusPerRank * chara.rank + kStatusPerPromotion * chara.promote_num;
   }
-  return total;
+  const int collection = kLeastCollection + member.holdings.player.player_rank / 2;
+  return total * collection / Count(held);
 }
 
 PelkaStatusRanking RankPelkaStatus(Call& call) {

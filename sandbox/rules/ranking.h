@@ -62,7 +62,8 @@ struct SeasonRanking {
 SeasonRanking RankSeason(const std::vector<SeasonRuns>& runs, const Account& me, std::int64_t seasonEnd,
                          std::int64_t now);
 
-// A pool member's PelkaStatus total, from the characters they hold.
+// A pool member's PelkaStatus total: their whole collection, as large as their level makes it, at the strength of the
+// characters they hold here.
 std::int64_t PoolPelkaStatus(const Account& member);
 
 // The PelkaStatus ranking of the pool and the player (with the total the client last reported), and the player's place

@@ -102,15 +102,19 @@ TEST(RankingDisplay, TheSeasonTabsShowTheCurrentSeasonAndTheOneBefore) {
       {"no previous", 0, {current, nullptr}, false, false, false, "", "", true},
       {"nothing held", 1, {nullptr, nullptr}, false, false, false, "", "", true},
       {"no such tab", 2, {current, finalPrevious}, false, false, true, "", "", true},
+      // Held from a visit in an earlier season, or the current season never learned.
+      {"another season held", 1, {finalPrevious, nullptr}, false, false, false, "", "", true},
+      {"another season's previous", 0, {finalPrevious, countingPrevious}, false, false, false, "", "", true},
   };
   for (const auto& c : cases) {
-    const auto shown = SeasonOfTab(c.tab, c.held, EndOf, SeasonEndStyle::kMenu);
+    const auto shown = SeasonOfTab(c.tab, c.held, 20, EndOf, SeasonEndStyle::kMenu);
     EXPECT_EQ(shown.resultConfirm, c.confirm) << c.what;
     EXPECT_EQ(shown.resultCounting, c.counting) << c.what;
     EXPECT_EQ(shown.seasonDate, c.seasonDate) << c.what;
     EXPECT_EQ(shown.myRank, !c.myRankNo.empty()) << c.what;
     EXPECT_EQ(shown.myRankNo, c.myRankNo) << c.what;
     EXPECT_EQ(shown.noRank, c.noRank) << c.what;
+    EXPECT_TRUE(SeasonOfTab(c.tab, c.held, 0, EndOf, SeasonEndStyle::kMenu).noRank) << c.what;
     EXPECT_EQ(shown.lastDate, c.lastDate && shown.entry ? "最終更新　2026/06/09　12:00" : "") << c.what;
   }
 }

@@ -19,6 +19,7 @@
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 
 namespace {
 
@@ -162,6 +163,84 @@ TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWi
   EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "道場隊伍選擇");
   EXPECT_EQ(photos.reopened, 1);
   EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+
+class TrainingWindowsTest : public TrainingSceneTest {
+ protected:
+  TrainingWindowsTest() {
+    Visited(true);
+    EXPECT_TRUE(Reach(SceneName::SceneTraining));
+    RunFrames(10);
+  }
+  static Node& Window(std::string_view name) {
+    return *CanvasManager::MainCanvasSystem().GetNode().FindDescendant(name);
+  }
+  static bool Shows(Node& root, const std::string& text) {
+    for (const auto& label : root.GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text() == text) return true;
+    }
+    return false;
+  }
+  void Open(std::string_view button, std::string_view window) {
+    Tap(Top().At(fmt::format("Menu/{}", button)));
+    ASSERT_TRUE(RunUntil([window] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  }
+  void Close(std::string_view window) {
+    Tap(Window(window).At("Base/Window/BtnClose"));
+    RunFrames(20);
+  }
+};
+
+TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEarlierList) {
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 7, .hiscore = 900}}},
+       .last_update_time = TimeInDays(1)});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  Node& rank = Window("Window_ScoreRank");
+  EXPECT_EQ(rank.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup").SelectIndex(), 2) << "Wednesday";
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "nobody ran on a Wednesday";
+  Tap(rank.At("Base/Window/Tab_All/TabGroup/Tab07"));
+  EXPECT_FALSE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive());
+  EXPECT_TRUE(Shows(rank, "阿明") && Shows(rank, "900")) << "Sunday is the last tab";
+  Close("Window_ScoreRank");
+
+  server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
+  Tap(Top().At("Menu/BtnRank"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_ScoreRank").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "the Sunday tab is still chosen";
+  EXPECT_FALSE(Shows(rank, "阿明"));
+  EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
+}
+
+TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
+  server.Answer<TrainingMyScoreCmd>(
+      {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
+  Node& score = Window("Window_MyScore");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期三最佳分數");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "4321");
+  EXPECT_NE(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab01"));
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期一最佳分數");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"));
+  Close("Window_MyScore");
+
+  server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
+  Tap(Top().At("Menu/BtnScore"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
 }
 
 }  // namespace

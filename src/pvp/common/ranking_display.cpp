@@ -54,9 +54,9 @@ RankBadgeRow::RankBadgeRow(Node& row, BadgeTable table) : table_(table) {
 void RankBadgeRow::Show(std::optional<int> rank) const {
   const std::string_view shown = rank ? BadgeOf(table_, *rank) : std::string_view();
   const std::string number = rank ? std::to_string(*rank) : std::string();
-  for (const Badge& badge : badges_) {
+  for (const RankIcon& badge : badges_) {
     badge.node->SetActive(badge.name == shown);
-    if (badge.num) badge.num->SetText(number);
+    if (badge.Text_Num) badge.Text_Num->SetText(number);
   }
 }
 
@@ -66,11 +66,14 @@ std::string SeasonEndText(DateTime end, SeasonEndStyle style) {
   return DatedText(end, style == SeasonEndStyle::kDojo ? "至 yyyy/MM/dd　HH:mm" : "至　yyyy/MM/dd　HH:mm");
 }
 
-SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rankings, const SeasonEndOf& endOf,
-                        SeasonEndStyle style) {
+SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rankings, int seasonId,
+                        const SeasonEndOf& endOf, SeasonEndStyle style) {
   const int slot = 1 - tab;
   SeasonShown shown;
-  if (slot >= 0 && slot < static_cast<int>(rankings.size())) shown.entry = rankings.at(slot);
+  const Shared<SeasonTrainingRankingData>& current = rankings.at(0);
+  const bool held = seasonId != 0 && current && current->seasonId == seasonId;
+  if (held && slot == 0) shown.entry = current;
+  if (held && slot == 1 && rankings.at(1) && rankings.at(1)->seasonId != seasonId) shown.entry = rankings.at(1);
   const SeasonTrainingRankingData* entry = shown.entry.Get();
   shown.resultConfirm = entry && slot > 0 && entry->isTallyFinish;
   shown.resultCounting = entry && slot >= 1 && !entry->isTallyFinish;
@@ -139,8 +142,10 @@ int SeasonRankingWindow::SelectedTab() const { return tab_->SelectIndex(); }
 
 void SeasonRankingWindow::SeasonListDisp(int idx) {
   const DataManagerTraining& training = DataManager::DmTraining();
+  const Shared<TrainingPackData> pack = training.GetTrainingPackData();
+  const int seasonId = pack && pack->staticData ? pack->staticData->SeasonId() : 0;
   shown_ = SeasonOfTab(
-      idx, training.GetSeasonTrainingRankingData(),
+      idx, training.GetSeasonTrainingRankingData(), seasonId,
       [&training](int seasonId) { return training.GetTrainingEndTime(seasonId); }, style_);
   resultConfirm_->SetActive(shown_.resultConfirm);
   resultCounting_->SetActive(shown_.resultCounting);

@@ -41,13 +41,13 @@ class RankBadgeRow {
   void Show(std::optional<int> rank) const;
 
  private:
-  struct Badge {
+  struct RankIcon {
     std::string_view name;
     Ref<Node> node;
-    Ref<CguiTextCtrl> num;  // Empty where the badge has no number.
+    Ref<CguiTextCtrl> Text_Num;  // Empty where the badge has no number.
   };
   BadgeTable table_;
-  std::vector<Badge> badges_;
+  std::vector<RankIcon> badges_;
 };
 
 // "最終更新　yyyy/MM/dd　HH:mm", or empty when the year is before 2000 (the times that stand for no data).
@@ -74,9 +74,11 @@ struct SeasonShown {
 // The season end of a season id (1900-01-01 for one that is not known).
 using SeasonEndOf = std::function<DateTime(int seasonId)>;
 
-// The fill of the season window for a tab, from the held season rankings.
-SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rankings, const SeasonEndOf& endOf,
-                        SeasonEndStyle style);
+// The fill of the season window for a tab, from the held season rankings, for the current season `seasonId`: slot 0
+// counts only when it holds that season and slot 1 only beside it, so that a ranking of another season that is still
+// held from an earlier visit (or nothing, after a failed request) shows as no ranking.
+SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rankings, int seasonId,
+                        const SeasonEndOf& endOf, SeasonEndStyle style);
 
 // One row of the season ranking.
 struct SeasonRow {
@@ -109,7 +111,8 @@ class SeasonRankingWindow : public Tracked {
   // Selects tab 1, the current season, with `onClickTabSeason` as the tabs' callback.
   void SetupTab();
   int SelectedTab() const;
-  // Fills the window for a tab from DataManagerTraining's held season rankings.
+  // Fills the window for a tab from DataManagerTraining's held season rankings, for the current season of its held
+  // training data (none held: no ranking).
   void SeasonListDisp(int idx);
   bool onClickTabSeason(int idx);
   // Empties the rows (when the screen is left).

@@ -107,6 +107,7 @@ Routine SceneTraining::Fill() {
   seasonId_ = pack->staticData->SeasonId();
   dayOfWeekData_ = ValueOr(pack->staticData->dayOfWeekDataList, dayOfWeek_);
   top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
+  windows_->SetupTabs(dayOfWeek_);
   SetButton();
   top_->Gui().Base->SetActive(true);
   top_->ShowHosts();
@@ -162,6 +163,12 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     routines_.Start(
         ienum_, windows_->ItemDisp(pack && pack->staticData ? pack->staticData->rewardList
                                                             : std::vector<Shared<TrainingStaticData::RewardData>>{}));
+  } else if (is(gui.BtnRank)) {
+    routines_.Start(ienum_, windows_->RankDisp(seasonId_));
+  } else if (is(gui.BtnScore)) {
+    routines_.Start(ienum_, windows_->ScoreDisp(seasonId_));
+  } else if (is(gui.BtnSeason)) {
+    routines_.Start(ienum_, windows_->SeasonDisp(seasonId_));
   } else if (is(gui.BtnInfo)) {
     TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
   } else if (is(gui.BtnShop)) {

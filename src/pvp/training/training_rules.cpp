@@ -98,3 +98,31 @@ std::string MissionMessage(int missionConditions, const std::vector<Bonus>& bonu
 }
 
 }  // namespace training
+
+namespace training {
+
+RecordPocket RecordPocketOf(const PocketFacts& facts) {
+  const bool closed = !facts.hasChara || !facts.pocketExists || !facts.pocketOpen;
+  RecordPocket look;
+  look.blank = closed ? 1 : (facts.hasPhoto ? 2 : 3);
+  look.greyed = facts.hasPhoto && (closed || facts.otherBond);
+  look.notYetReleased = facts.hasPhoto && closed;
+  look.showsLevel = !closed;
+  return look;
+}
+
+PartyPocket PartyPocketOf(const PocketFacts& facts) {
+  PartyPocket look;
+  if (facts.hasPhoto && facts.photoType == PhotoDef::Type::ABILITY) look.kind = 1;
+  if (facts.hasPhoto && facts.photoType == PhotoDef::Type::PARAMETER) look.kind = 2;
+  const bool open = facts.pocketExists && facts.pocketOpen;
+  if (facts.hasPhoto) {
+    look.status = !open ? 3 : (facts.otherBond ? 2 : 0);
+  } else {
+    look.status = open ? 2 : 1;
+  }
+  look.showsLevel = look.status == 0 || look.status == 2;
+  return look;
+}
+
+}  // namespace training
