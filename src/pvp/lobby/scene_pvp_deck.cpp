@@ -2,8 +2,8 @@
 
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
-#include "data/quest/data_manager_quest.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
