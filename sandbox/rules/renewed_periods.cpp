@@ -127,6 +127,12 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&)
   return ToJson(rows);
 }
 
+// The dojo's seasons run four weeks at a time (rules/training.h).
+template <MstType kType>
+std::string RenewTraining(std::string_view json, std::int64_t now, const Turns&) {
+  return RenewTrainingTable(kType, json, now);
+}
+
 // The PvP seasons. A NORMAL one without an end runs a week at a time, each week a season of the next id, beginning
 // with its own id in the week it starts; the week before stays in the table, ended, as the one whose rank the new
 // season resets. A SPECIAL one runs while its event does.
@@ -162,19 +168,13 @@ std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns
   return ToJson(served);
 }
 
-// The dojo's seasons run four weeks at a time (rules/training.h).
-template <MstType kType>
-std::string RenewTraining(std::string_view json, std::int64_t now, const Turns&) {
-  return RenewTrainingTable(kType, json, now);
-}
-
 struct RenewedTable {
   MstType type;
   std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-// Events, draws, offers and the items of events last a week; campaigns a month, the dojo's seasons four weeks, and
-// PvP seasons as they say.
+// Events, draws, offers and the items of events last a week; campaigns a month, PvP seasons as they say, the dojo's
+// four weeks.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
