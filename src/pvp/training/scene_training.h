@@ -30,7 +30,7 @@ class SceneTraining : public PanelScene {
   void SetButton();
 
   Routine Fill();
-  Routine SpeakHosts();
+  Routine SetVoice();
   Routine FirstScenaro();
   Routine FirstTutorial();
   Routine DeckOpen();
@@ -38,6 +38,7 @@ class SceneTraining : public PanelScene {
   Routine PlayOver();
   Routine PlayRecover();
   Routine BattleStart();
+  Routine InfoDisp();
   Routine MissionDisp();
 
   std::optional<TrainingTop> top_;
