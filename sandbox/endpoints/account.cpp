@@ -80,6 +80,7 @@ void OnLogin(Call& call, const LoginRequest& request, LoginResponse& response) {
   response.furnitures = account.home.furnitures;
   response.master_skills = holdings.master_skills;
   response.pelkaboard_panels = account.party.board_panels;
+  response.pvpspecialReleaseIdList = account.pvp.released_specials;
   // Nothing is owed for photos that grew, and an absent list would keep what the client last heard.
   response.rewardinfoList.emplace();
   response.is_transfer_password = account.identity.password_digest.empty() ? 0 : 1;

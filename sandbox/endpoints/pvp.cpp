@@ -41,7 +41,10 @@ int MostChallenges(Call& call, const MstPvpSeasonData& season) {
   return season.typeId == kSpecial ? config.pvpspecialLimit : config.pvpLimit;
 }
 
-void OnPvP(Call& call, const PvPRequest&, PvPResponse& response) {
+// The re_flg that settles a season.
+constexpr int kSettle = 0;
+
+void OnPvP(Call& call, const PvPRequest& request, PvPResponse& response) {
   for (const MstPvpSeasonData& season : call.server.master.Rows<MstPvpSeasonData>()) {
     if (!IsOpen(season, call.now)) continue;
     PvpSeason& stand = PvpSeasonOf(call, season);
@@ -59,7 +62,11 @@ void OnPvP(Call& call, const PvPRequest&, PvPResponse& response) {
                                       .limit_chal_count = held.count,
                                       .last_chal_datetime = held.at,
                                       .opp_user_list = stand.offered});
+    if (request.re_flg == kSettle && request.defense_season_id == season.seasonId) {
+      SettleSeason(call, season, stand, response.pvp_info_list.back());
+    }
   }
+  call.ReportChanges(response.assets);
 }
 SERVE(PvP);
 
@@ -156,7 +163,9 @@ void OnPvPEnd(Call& call, const PvPEndRequest& request, PvPEndResponse& response
   const MstPvpData& pvp = call.server.master.At(&MstPvpData::pvpId, season->pvpId);
   const bool won = request.battle_result == kWon;
   const bool champion = stand.running_difficulty == ToInt(PvpDifficulty::kChampion);
+  ++stand.battles;
   if (won) {
+    ++stand.wins;
     ++stand.winning;
     stand.losing = 0;
     stand.points += PvpPointsOf(
@@ -168,7 +177,10 @@ void OnPvPEnd(Call& call, const PvPEndRequest& request, PvPEndResponse& response
   }
   const int coins = PvpCoins(pvp, won, champion, stand.running_challenges, 0, 0);
   if (pvp.rewardItemId != 0 && coins > 0) GrantPrizeOrKeep(call, pvp.rewardItemId, coins, "比力氣獎牌");
-  if (won && pvp.consecutiveWinsBonusId != 0 && stand.winning > 1) {
+  const bool special = season->typeId == kSpecial;
+  // A special season gives its streak reward once.
+  if (won && pvp.consecutiveWinsBonusId != 0 && stand.winning > 1 && !(special && stand.streak_rewarded)) {
+    stand.streak_rewarded = true;
     GrantPrizeOrKeep(call, pvp.consecutiveWinsBonusId, pvp.consecutiveWinsBonusNum, "連勝獎勵");
     response.pvp_result.bonus_info = MakeShared<SpecialPvPBonusInfo>(
         SpecialPvPBonusInfo{pvp.consecutiveWinsBonusId, pvp.consecutiveWinsBonusNum, 1});
@@ -178,6 +190,11 @@ void OnPvPEnd(Call& call, const PvPEndRequest& request, PvPEndResponse& response
         MakeShared<SpecialPvPBonusInfo>(SpecialPvPBonusInfo{pvp.cheerBonusId, pvp.cheerBonusNum, 2});
   }
   GrantRankRewards(call, *season, stand);
+  if (special) response.pvpspecialReleaseIdList = ReleaseSpecials(call, stand);
+  // The defender of a real player's party hears of it at her next visit.
+  const OppUser* opponent =
+      FindWhere(stand.offered, [&](const OppUser& o) { return o.friend_id == stand.running_opponent; });
+  if (opponent != nullptr && opponent->npc_flag == 0) RecordDefence(call, opponent->friend_id, *season, !won);
   CountForMissions(call, MissionGoal::kPvpBattle);
   response.pvp_result.pvp_rank = PvpRankOf(call.server.master.All(&MstPvpRankData::pvpId, season->pvpId), stand.points);
   response.pvp_result.pvp_point = stand.points;

@@ -2,15 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_general.h"
+#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
+#include "sandbox/rules/prizes.h"
 
 namespace sandbox {
 namespace {
 
 constexpr int kPartySize = 3;
+constexpr int kNormal = 1;
+constexpr int kSpecial = 2;
+// What the pool does to the player's party on one day: up to this many attacks, in the waking hours.
+constexpr int kMostPoolAttacks = 4;
+constexpr int kFirstAttackHour = 8;
+constexpr int kLastAttackHour = 22;
+constexpr std::int64_t kMillisecondsPerHour = 3'600'000;
+// No more days than a week of attacks are drawn at once.
+constexpr int kMostDefenceDays = 7;
+constexpr int kMostKeptDefences = 50;
+constexpr int kDefenderWon = 1;
+constexpr int kDefenderLost = 2;
+// The special effects' conditions: battles fought, wins.
+constexpr int kBattlesFought = 1;
+constexpr int kBattlesWon = 2;
 constexpr int kEachDifficulty = 2;
 constexpr int kPercent = 100;
 // Computer parties: their names, and the characters and level of each.
@@ -141,6 +159,130 @@ int PvpRankOf(const std::vector<MstPvpRankData>& ranks, int points) {
   return rank;
 }
 
+int ResetPointsOf(const std::vector<MstPvpRankData>& ranks, int points, int resetNum, int resetRatio) {
+  const auto rankOf = [&](int id) {
+    return FindWhere(ranks, [id](const MstPvpRankData& r) { return r.pvpRankId == id; });
+  };
+  const int held = PvpRankOf(ranks, points);
+  const MstPvpRankData* heldRow = rankOf(held);
+  if (heldRow == nullptr) return 0;
+  int lowest = held;
+  for (const MstPvpRankData& row : ranks) lowest = std::min(lowest, row.pvpRankId);
+  const MstPvpRankData* reached = rankOf(std::max(lowest, held - std::max(0, resetNum)));
+  if (reached == nullptr) return 0;
+  const std::int64_t above = static_cast<std::int64_t>(points - heldRow->pvpPointMin) * resetRatio / kPercent;
+  return static_cast<int>(std::min<std::int64_t>(reached->pvpPointMin + above, reached->pvpPointMax));
+}
+
+const MstPvpDefenseData* DefenceTierOf(const std::vector<MstPvpDefenseData>& tiers, int winNum) {
+  const MstPvpDefenseData* tier = nullptr;
+  for (const MstPvpDefenseData& row : tiers) {
+    if (row.winNum <= winNum && (tier == nullptr || row.winNum > tier->winNum)) tier = &row;
+  }
+  return tier;
+}
+
+namespace {
+
+bool IsSpecialSeasonId(Call& call, int seasonId) {
+  const MstPvpSeasonData* row = call.server.master.Find(&MstPvpSeasonData::seasonId, seasonId);
+  return row != nullptr && row->typeId == kSpecial;
+}
+
+// A new NORMAL season's record starts from the latest NORMAL season before it that the player stood in.
+void CarryFromLastSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& made) {
+  const PvpSeason* last = nullptr;
+  for (const PvpSeason& held : call.GetAccount().pvp.seasons) {
+    if (held.season_id >= season.seasonId || IsSpecialSeasonId(call, held.season_id)) continue;
+    if (last == nullptr || held.season_id > last->season_id) last = &held;
+  }
+  if (last == nullptr) return;
+  const std::vector<MstPvpRankData> ranks = call.server.master.All(&MstPvpRankData::pvpId, season.pvpId);
+  made.reset_from = last->season_id;
+  made.rank_before = PvpRankOf(ranks, last->points);
+  made.points_before = last->points;
+  made.points = ResetPointsOf(ranks, last->points, season.rankResetNum, season.rankResetRatio);
+}
+
+// The attacks of the pool on one day.
+void DrawPoolAttacks(Call& call, const MstPvpSeasonData& season, std::int64_t day, PvpSeason& stand) {
+  const int attacks = call.server.random.Range(0, kMostPoolAttacks + 1);
+  for (int i = 0; i < attacks; ++i) {
+    const int hour = call.server.random.Range(kFirstAttackHour, kLastAttackHour + 1);
+    const bool won = call.server.random.Range(0, 2) == 0;
+    stand.defences.push_back({.pvp_id = season.pvpId,
+                              .battle_datetime = day + hour * kMillisecondsPerHour,
+                              .decision = won ? kDefenderWon : kDefenderLost});
+  }
+}
+
+}  // namespace
+
+void SettleSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& stand, PvPInfo& info) {
+  if (stand.reset_from != 0 && !stand.reset_told) {
+    info.before_season_id = stand.reset_from;
+    info.pvp_rank_before = stand.rank_before;
+    info.pvp_point_before = stand.points_before;
+    stand.reset_told = true;
+  }
+  const std::int64_t today = StartOfDay(call.now);
+  if (stand.defended_until == 0) stand.defended_until = today;
+  const std::int64_t from = std::max(
+      {stand.defended_until, StartOfDay(season.seasonStartDatetime), today - kMostDefenceDays * kMillisecondsPerDay});
+  for (std::int64_t day = from; day < today; day += kMillisecondsPerDay) DrawPoolAttacks(call, season, day, stand);
+  stand.defended_until = std::max(stand.defended_until, today);
+  std::ranges::sort(stand.defences, {}, &PvPDefenseResult::battle_datetime);
+  // Each day's wins reach a tier, whose rewards come now.
+  const std::vector<MstPvpDefenseData> tiers = call.server.master.All(&MstPvpDefenseData::pvpId, season.pvpId);
+  std::map<std::int64_t, int> winsByDay;
+  for (const PvPDefenseResult& battle : stand.defences) {
+    int& wins = winsByDay[StartOfDay(battle.battle_datetime)];
+    if (battle.decision == kDefenderWon) ++wins;
+  }
+  for (const auto& [day, wins] : winsByDay) {
+    const MstPvpDefenseData* tier = DefenceTierOf(tiers, wins);
+    if (tier == nullptr) continue;
+    for (const auto& [item, count] : {std::pair{tier->itemId00, tier->itemNum00},
+                                      {tier->itemId01, tier->itemNum01},
+                                      {tier->itemId02, tier->itemNum02},
+                                      {tier->itemId03, tier->itemNum03},
+                                      {tier->itemId04, tier->itemNum04}}) {
+      if (item != 0 && count > 0) GrantPrizeOrKeep(call, item, count, "防禦獎勵");
+    }
+  }
+  info.pvp_defense_result = std::exchange(stand.defences, {});
+}
+
+void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& season, bool defenderWon) {
+  const std::optional<Account> stored = call.server.accounts.FindByFriendId(defenderFriendId);
+  if (!stored) return;
+  Account* defender = call.OpenOther(stored->identity.account_id);
+  if (defender == nullptr) return;
+  std::vector<PvpSeason>& seasons = defender->pvp.seasons;
+  PvpSeason* stand = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == season.seasonId; });
+  if (stand == nullptr) stand = &seasons.emplace_back(PvpSeason{.season_id = season.seasonId, .deck_id = kPvpDeckId});
+  stand->defences.push_back(
+      {.pvp_id = season.pvpId, .battle_datetime = call.now, .decision = defenderWon ? kDefenderWon : kDefenderLost});
+  // A player who stays away keeps the latest only.
+  if (Count(stand->defences) > kMostKeptDefences) {
+    stand->defences.erase(stand->defences.begin(), stand->defences.end() - kMostKeptDefences);
+  }
+}
+
+std::vector<int> ReleaseSpecials(Call& call, const PvpSeason& stand) {
+  std::vector<int>& released = call.GetAccount().pvp.released_specials;
+  std::vector<int> now;
+  for (const MstPvpspecialData& effect : call.server.master.Rows<MstPvpspecialData>()) {
+    const int reached = effect.category == kBattlesFought ? stand.battles
+                        : effect.category == kBattlesWon  ? stand.wins
+                                                          : 0;
+    if (reached < effect.value || Contains(released, effect.id)) continue;
+    released.push_back(effect.id);
+    now.push_back(effect.id);
+  }
+  return now;
+}
+
 PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
   std::vector<PvpSeason>& seasons = call.GetAccount().pvp.seasons;
   if (PvpSeason* held = FindWhere(seasons, [&](const PvpSeason& s) { return s.season_id == season.seasonId; })) {
@@ -149,11 +291,12 @@ PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
     return *held;
   }
   const MstAppConfig& config = call.server.master.At(&MstAppConfig::id, 1);
-  const bool special = season.typeId == 2;
+  const bool special = season.typeId == kSpecial;
   PvpSeason& made = seasons.emplace_back(PvpSeason{.season_id = season.seasonId,
                                                    .challenges = special ? config.pvpspecialLimit : config.pvpLimit,
                                                    .challenged_at = call.now,
                                                    .deck_id = kPvpDeckId});
+  if (!special) CarryFromLastSeason(call, season, made);
   made.offered = DrawOpponents(call, season);
   return made;
 }
@@ -166,7 +309,7 @@ std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   std::vector<Account*> pool = OpenHelperPool(call);
   // Shuffled by the server's chance, so that a refresh brings others.
   for (int i = Count(pool) - 1; i > 0; --i) std::swap(pool.at(i), pool.at(call.server.random.Range(0, i)));
-  if (season.typeId == 1) {
+  if (season.typeId == kNormal) {
     const auto strongest = std::max_element(pool.begin(), pool.end(), [](const Account* a, const Account* b) {
       return a->holdings.player.player_rank < b->holdings.player.player_rank;
     });

@@ -42,8 +42,29 @@ int PvpPointsOf(const MstPvpData& pvp, const std::vector<MstPvpWinningBonusData>
 // The rank of `points` in a season of `pvpId`: 0 below the first.
 int PvpRankOf(const std::vector<MstPvpRankData>& ranks, int points);
 
-// The player's record of a season, made at the first visit with a full stock and the PvP party.
+// The points that a new NORMAL season starts from: `resetNum` ranks below the one held (never below the first), at that
+// rank's floor, and `resetRatio` percent of the points held above the held rank's floor, within the rank reached.
+// Nothing is carried from below the first rank.
+int ResetPointsOf(const std::vector<MstPvpRankData>& ranks, int points, int resetNum, int resetRatio);
+
+// The defence tier of a day's wins: the row of the most wins that the day reached; none below the first.
+const MstPvpDefenseData* DefenceTierOf(const std::vector<MstPvpDefenseData>& tiers, int winNum);
+
+// The player's record of a season, made at the first visit with a full stock and the PvP party. A NORMAL season's
+// new record carries the points of the latest NORMAL season that the player stood in, by the season's reset.
 PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season);
+
+// Settles what the player has to hear of a season, once: the reset that made it, and each day's defences since the
+// last settlement (those that the pool fought on each whole day passed, and those of real players), whose tiers'
+// rewards are given now.
+void SettleSeason(Call& call, const MstPvpSeasonData& season, PvpSeason& stand, PvPInfo& info);
+
+// A defence of another player's party in the season: kept for her next settlement, in the caller's transaction.
+void RecordDefence(Call& call, int defenderFriendId, const MstPvpSeasonData& season, bool defenderWon);
+
+// The special effects that the season's battles and wins reach now and that were not released before; they are
+// released.
+std::vector<int> ReleaseSpecials(Call& call, const PvpSeason& stand);
 
 // Opponents for the season: pool players' parties of each difficulty, a champion in a NORMAL season, and computer
 // parties where the pool has too few.

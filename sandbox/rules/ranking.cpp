@@ -161,11 +161,20 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
     }
     all.push_back(std::move(runs));
   }
-  SeasonRuns mine{.account = &me};
-  for (const Protocol::TrainingScore& run : me.training.best) {
-    if (run.season_id == season.seasonId && run.playtime > 0) mine.best.push_back(run);
+  // The other players of the sandbox who have trained in the season, and the caller.
+  std::vector<const Account*> players;
+  for (const std::string& id : call.server.accounts.TrainedIn(season.seasonId)) {
+    if (id == me.identity.account_id) continue;
+    if (const Account* other = call.OpenOther(id)) players.push_back(other);
   }
-  if (!mine.best.empty()) all.push_back(std::move(mine));
+  players.push_back(&me);
+  for (const Account* player : players) {
+    SeasonRuns runs{.account = player};
+    for (const Protocol::TrainingScore& run : player->training.best) {
+      if (run.season_id == season.seasonId && run.playtime > 0) runs.best.push_back(run);
+    }
+    if (!runs.best.empty()) all.push_back(std::move(runs));
+  }
   return all;
 }
 
@@ -261,6 +270,10 @@ PelkaStatusRanking RankPelkaStatus(Call& call) {
     if (member->holdings.player.friend_id != me.holdings.player.friend_id) {
       totals.emplace_back(member, PoolPelkaStatus(*member));
     }
+  }
+  for (const std::string& id : call.server.accounts.WithPelkaStatus()) {
+    if (id == me.identity.account_id) continue;
+    if (const Account* other = call.OpenOther(id)) totals.emplace_back(other, other->party.total_status);
   }
   if (me.party.total_status > 0) totals.emplace_back(&me, me.party.total_status);
   StableSort(totals, [](const auto& a, const auto& b) { return a.second > b.second; });

@@ -42,7 +42,8 @@ struct SeasonRuns {
   std::vector<Protocol::TrainingScore> best;
 };
 
-// Every player's best runs of the season up to now: the pool's days that have passed, and the player's own.
+// Every player's best runs of the season up to now: the pool's days that have passed, the other players' of the
+// sandbox, and the caller's own.
 std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& season);
 
 // The weekday rankings of a season (all weekdays, each in ranking order) and their time.
@@ -66,8 +67,8 @@ SeasonRanking RankSeason(const std::vector<SeasonRuns>& runs, const Account& me,
 // characters they hold here.
 std::int64_t PoolPelkaStatus(const Account& member);
 
-// The PelkaStatus ranking of the pool and the player (with the total the client last reported), and the player's place
-// (0 when they have reported none).
+// The PelkaStatus ranking of the pool, the other players of the sandbox and the caller (each player with the total that
+// their client last reported), and the caller's place (0 when they have reported none).
 struct PelkaStatusRanking {
   std::vector<Protocol::PelkastatusRankData> lines;
   int myRank = 0;

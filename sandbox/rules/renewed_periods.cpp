@@ -45,15 +45,22 @@ bool IsRenewed(const auto&) { return true; }
 struct Turns {
   std::map<int, Period> byEvent;
   std::map<int, Period> byBanner;
+  // The events as the content has them.
+  std::string eventsJson;
 };
+
+// A special PvP season's event keeps no flags of the player's: it runs beside the others, for its season.
+constexpr int kSpecialPvpEvent = 8;
 
 // An event's flags take one of the player's two slots, so no more than two events may run at once. The one that
 // began first stands for ever; the others take turns in the order they begin, each ending when the next one opens.
 Turns TurnsOf(std::string_view eventsJson) {
   auto events = FromJson<std::vector<MstEventData>>(eventsJson);
+  std::erase_if(events, [](const MstEventData& event) { return event.eventCategory == kSpecialPvpEvent; });
   std::ranges::sort(events, {},
                     [](const MstEventData& event) { return std::pair(event.startDatetime, event.eventId); });
   Turns turns;
+  turns.eventsJson = eventsJson;
   for (std::size_t i = 1; i < events.size(); ++i) {
     const MstEventData& event = events[i];
     Period turn = {event.startDatetime, event.endDatetime + kLastSecond};
@@ -105,6 +112,10 @@ std::string Renew(std::string_view json, std::int64_t now, const Turns& turns) {
   return ToJson(rows);
 }
 
+std::string RenewEvents(std::string_view eventsJson, std::int64_t now, const Turns& turns) {
+  return Renew<MstEventData, Cycle::kWeek>(eventsJson, now, turns);
+}
+
 // Items that disappear at a set time have always been held: only their end is laid over the week, which ends with the
 // week's event.
 std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&) {
@@ -122,12 +133,48 @@ std::string RenewTraining(std::string_view json, std::int64_t now, const Turns&)
   return RenewTrainingTable(kType, json, now);
 }
 
+// The PvP seasons. A NORMAL one without an end runs a week at a time, each week a season of the next id, beginning
+// with its own id in the week it starts; the week before stays in the table, ended, as the one whose rank the new
+// season resets. A SPECIAL one runs while its event does.
+std::string RenewPvpSeasons(std::string_view json, std::int64_t now, const Turns& turns) {
+  constexpr int kNormal = 1;
+  constexpr int kSpecial = 2;
+  constexpr std::int64_t kWeek = 7 * kMillisecondsPerDay;
+  const auto events = FromJson<std::vector<MstEventData>>(RenewEvents(turns.eventsJson, now, turns));
+  std::vector<MstPvpSeasonData> served;
+  for (const MstPvpSeasonData& row : FromJson<std::vector<MstPvpSeasonData>>(json)) {
+    const bool weekly =
+        row.typeId == kNormal && row.seasonStartDatetime <= now && row.seasonEndDatetime - now >= kOpenEndedAfter;
+    if (weekly) {
+      const std::int64_t first = StartOfWeek(row.seasonStartDatetime);
+      const int week = static_cast<int>((StartOfWeek(now) - first) / kWeek);
+      for (int w = std::max(0, week - 1); w <= week; ++w) {
+        MstPvpSeasonData season = row;
+        season.seasonId = row.seasonId + w;
+        season.seasonStartDatetime = std::max(row.seasonStartDatetime, first + w * kWeek);
+        season.seasonEndDatetime = first + (w + 1) * kWeek - kLastSecond;
+        served.push_back(season);
+      }
+      continue;
+    }
+    MstPvpSeasonData season = row;
+    const auto event = std::ranges::find(events, row.eventId, &MstEventData::eventId);
+    if (row.typeId == kSpecial && event != events.end()) {
+      season.seasonStartDatetime = event->startDatetime;
+      season.seasonEndDatetime = event->endDatetime;
+    }
+    served.push_back(season);
+  }
+  return ToJson(served);
+}
+
 struct RenewedTable {
   MstType type;
   std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-// Events, draws, offers and the items of events last a week; campaigns and PvP seasons a month, the dojo's four weeks.
+// Events, draws, offers and the items of events last a week; campaigns a month, PvP seasons as they say, the dojo's
+// four weeks.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
@@ -136,7 +183,7 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::GACHA_DATA, &Renew<MstGachaData, Cycle::kWeek>},
     {MstType::PURCHASE_PRODUCT, &Renew<MstPurchaseProduct, Cycle::kWeek>},
     {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
-    {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
+    {MstType::PVP_SEASON_DATA, &RenewPvpSeasons},
     {MstType::TRAINING_SEASON_DATA, &RenewTraining<MstType::TRAINING_SEASON_DATA>},
     {MstType::TRAINING_DAYOFWEEK_DATA, &RenewTraining<MstType::TRAINING_DAYOFWEEK_DATA>},
     {MstType::TRAINING_REWARD_DATA, &RenewTraining<MstType::TRAINING_REWARD_DATA>},

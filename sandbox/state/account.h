@@ -304,13 +304,29 @@ struct PvpSeason {
   // The last battle that ended and its answer, which the same end sent again gets.
   std::int64_t ended_battle = 0;
   PvPEndResponse ended_answer;
+  // The season whose rank this one's points were carried from, with the rank and points held there; told once.
+  int reset_from = 0;
+  int rank_before = 0;
+  int points_before = 0;
+  bool reset_told = false;
+  // The battles that others fought against the player's party and that are not told yet; the days before
+  // `defended_until` (milliseconds, a day's start) have had their attacks from the pool.
+  std::vector<PvPDefenseResult> defences;
+  std::int64_t defended_until = 0;
+  // Battles and wins of the season, for the stories a special season unlocks; whether its streak reward was given.
+  int battles = 0;
+  int wins = 0;
+  bool streak_rewarded = false;
   RECORD(season_id, points, winning, losing, challenges, challenged_at, deck_id, offered, rewarded_ranks,
-         running_battle, running_opponent, running_difficulty, running_challenges, ended_battle, ended_answer);
+         running_battle, running_opponent, running_difficulty, running_challenges, ended_battle, ended_answer,
+         reset_from, rank_before, points_before, reset_told, defences, defended_until, battles, wins, streak_rewarded);
 };
 
 struct PvpState {
   std::vector<PvpSeason> seasons;
-  RECORD(seasons);
+  // The special seasons' effects (stories and voices) released so far.
+  std::vector<int> released_specials;
+  RECORD(seasons, released_specials);
 };
 
 struct Account {

@@ -161,6 +161,25 @@ std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
   return FindOne(find.Bind(friendId));
 }
 
+std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
+  Statement find = database_.Prepare(R"(
+      SELECT account_id FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.training.best') WHERE json_extract(value, '$.season_id') = ?1)
+        ORDER BY account_id)");
+  find.Bind(seasonId);
+  std::vector<std::string> ids;
+  while (find.Step()) ids.push_back(find.Text(0));
+  return ids;
+}
+
+std::vector<std::string> AccountStore::WithPelkaStatus() const {
+  Statement find = database_.Prepare(
+      "SELECT account_id FROM accounts WHERE json_extract(document, '$.party.total_status') > 0 ORDER BY account_id");
+  std::vector<std::string> ids;
+  while (find.Step()) ids.push_back(find.Text(0));
+  return ids;
+}
+
 std::optional<Account> AccountStore::FindByTransferId(std::string_view transferId) const {
   Statement find = database_.Prepare("SELECT document FROM accounts WHERE transfer_id = ?1 AND transfer_id <> ''");
   return FindOne(find.Bind(transferId));

@@ -69,6 +69,11 @@ class AccountStore {
   // Within the open request's transaction; nothing when there is no such follow.
   void RemoveFollow(int follower, int followed);
 
+  // The accounts with a best training run in the season, and those that have reported a PelkaStatus total, for the
+  // rankings.
+  std::vector<std::string> TrainedIn(int seasonId) const;
+  std::vector<std::string> WithPelkaStatus() const;
+
   // What all players of a co-op event share, as JSON; nothing before its first request.
   std::optional<std::string> FindCoopEvent(int eventId) const;
   // Within the open request's transaction.

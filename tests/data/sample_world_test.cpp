@@ -267,8 +267,9 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
   EXPECT_EQ(DataManager::DmQuest().QuestDynamicData->IsClear(10010101), GetParam().hasClearedFirstQuest);
   ExpectRecordsForExactlyTheOpenQuests(mst);
   EXPECT_EQ(Count(DataManager::DmHome().GetHomeCheckResult()->loginBonusList), GetParam().bonuses);
-  // The first step of the chain, the first box, and the ticket's gacha only while a ticket is held.
-  std::vector<int> listed = {1, 2, 3, 6, 8, 9, 10, 50012};
+  // The first step of the chain, the first box, and the ticket's gacha only while a ticket is held; the special PvP
+  // season's event gacha (11) last.
+  std::vector<int> listed = {1, 2, 3, 6, 8, 9, 10, 50012, 11};
   if (DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_GACHA_TICKET_RARITY4).num > 0) {
     listed.insert(std::ranges::find(listed, 8), 7);
   }
@@ -292,7 +293,7 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SamplePlayer,
-                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 20, true, 4},
+                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 21, true, 4},
                                          Player{"new", 7, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -125,3 +125,48 @@ TEST(PvpRules, LeavingSendsOnlyTheLobbysChoicesOnTheLiveOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PvpRules, AFirstVisitToASpecialSeasonOpensOnTheNormalTabAndALaterOneOnTheLastChosen) {
+  const struct {
+    int seasonId, lastSeason, tab;
+    pvp::SpecialTab expected;
+  } cases[] = {
+      // Seen for the first time: NORMAL, whatever tab was last used, and the season becomes the last one played.
+      {1001, 0, 0, {1001, 1}},
+      {1002, 1001, 2, {1002, 1}},
+      // The same season again: the tab chosen last.
+      {1001, 1001, 2, {1001, 2}},
+      {1001, 1001, 0, {1001, 0}},
+  };
+  for (const auto& [seasonId, lastSeason, tab, expected] : cases) {
+    const pvp::SpecialTab got = pvp::SpecialTabAtEntry(seasonId, lastSeason, tab);
+    EXPECT_EQ(got.lastPlaySeasonId, expected.lastPlaySeasonId) << seasonId << " " << lastSeason;
+    EXPECT_EQ(got.tab, expected.tab) << seasonId << " " << lastSeason << " " << tab;
+  }
+}
+
+TEST(PvpRules, TheSpecialBattlesNoticesSayTheStoryAndTheRewardOfItsKind) {
+  EXPECT_EQ(pvp::ReleasedStoryText("星空下的第一戰"), "回憶特殊訓練劇本\n\n星空下的第一戰\n\n已追加");
+  const struct {
+    int type;
+    const char* title;
+    const char* text;
+  } cases[] = {
+      {1, "連勝獎勵", "獲得連勝獎勵\n※活動中獲得1次"}, {2, "應援獎勵", "獲得應援獎勵"}, {3, "", ""}, {0, "", ""}};
+  for (const auto& [type, title, text] : cases) {
+    const pvp::SpecialRewardNotice notice = pvp::SpecialRewardTexts(type);
+    EXPECT_EQ(notice.title, title) << type;
+    EXPECT_EQ(notice.text, text) << type;
+  }
+}
+
+TEST(PvpRules, ADefenceDayReadsItsDateAndWeekdaySundayFirst) {
+  // 14 June 2026 is a Sunday.
+  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 14, 9)), "6/14（日）");
+  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 6, 11, 23)), "6/11（四）");
+  EXPECT_EQ(pvp::DefenseDayText(DateTime::Of(2026, 12, 5)), "12/5（六）");
+}
+
+}  // namespace

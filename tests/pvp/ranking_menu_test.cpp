@@ -203,6 +203,15 @@ TEST_F(RankingMenu, PelkaStatusLinesShowTheirBadgeAndNamesAsText) {
   ASSERT_TRUE(RunUntil([this] { return !menu->IsWindowOpen(); }));
   EXPECT_TRUE(closed);
 
+  // Unchanged on the server: the same lines again, from what the manager holds.
+  server.Answer<PelkastatusRankingCmd>({.last_update_time = answer.last_update_time, .myrank = 100});
+  menu->PelkaStatusWindow().Open({});
+  ASSERT_TRUE(RunUntil([] { return PelkaWindow().Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(server.Requests<PelkastatusRankingCmd>().back().last_update_time, answer.last_update_time);
+  EXPECT_EQ(content.At("0").At<ui::Label>("BaseImage/UserName").PlainText(), "<color=red>甲</color>");
+  Tap(PelkaWindow().At("Base/Window/BtnClose"));
+  ASSERT_TRUE(RunUntil([this] { return !menu->IsWindowOpen(); }));
+
   // 101 is not among the shown own ranks.
   answer.myrank = 101;
   answer.last_update_time += 1;

@@ -1,6 +1,7 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
+#include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
@@ -241,6 +242,65 @@ TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal)
   shell.Press(0);
   ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
   EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingSceneTest, TheRecoveryWindowSendsOnlyItsDecisionAndRefreshesTheButtons) {
+  Visited(true);
+  DataManager::UpdateUserAssetByAssets({.update_item_list = std::vector<Protocol::Item>{{30100, 12}}});
+  // Today's play is spent; one recovery of the season's one is left.
+  server.Answer<TrainingInfoCmd>({.season_id = kSeason, .dayofweek = 3, .today_play_num = 1});
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
+  RunFrames(10);
+  Node& again = Top().At("BtnAgain");
+  ASSERT_TRUE(again.IsActive());
+  EXPECT_FALSE(Top().At("BtnStart").IsActive());
+  EXPECT_EQ(TextAt(again, "BaseImage/Inbase/Num_Use"), "12/5");
+  EXPECT_EQ(TextAt(again, "BaseImage/Txt02"), "回復挑戰次數（剩餘1次）");
+
+  const auto window = [] { return CanvasManager::MainCanvasSystem().GetNode().FindDescendant("Window_QuestRevival"); };
+  Tap(again);
+  ASSERT_TRUE(RunUntil([&window] { return window() && window()->Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_NE(TextAt(*window(), "Base/Window/RevivalOK/LayoutGroup/Txt_Caution").find("回復後經過0:00也無法進行挑戰\n"),
+            std::string::npos);
+  Tap(window()->At("Base/Window/BtnClose"), 30);
+  EXPECT_FALSE(window()) << "the window is made for each recovery";
+  EXPECT_TRUE(server.Requests<TrainingLimitRecoveryCmd>().empty()) << "closing is cancelling";
+
+  server.Answer<TrainingLimitRecoveryCmd>({.today_recovery_num = 1});
+  Tap(again);
+  ASSERT_TRUE(RunUntil([&window] { return window() && window()->Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  Tap(window()->At("Base/Window/ButtonR"), 30);
+  ASSERT_TRUE(Answered());
+  RunFrames(20);
+  ASSERT_EQ(server.Requests<TrainingLimitRecoveryCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<TrainingLimitRecoveryCmd>()[0].season_id, kSeason);
+  EXPECT_EQ(server.Requests<TrainingLimitRecoveryCmd>()[0].dayofweek, 3);
+  EXPECT_TRUE(Top().At("BtnStart").IsActive());
+  EXPECT_FALSE(again.IsActive());
+  EXPECT_EQ(TextAt(Top(), "BtnStart/BaseImage/Text"), "戰鬥\n開始");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
+  Visited(true);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  ASSERT_FALSE(Top().IsActive());
+  // As after the player has confirmed leaving an edit on the editor's top.
+  dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).forceReturnTop = true;
+  RunFrames(10);
+  EXPECT_TRUE(Top().IsActive());
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "塔貝羅道場");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "sandbox/rules/pvp.h"
 
+#include <map>
+
 #include "net/protocol/pvp.h"
+#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -53,6 +56,47 @@ TEST(PvpRulesTest, AWinsPointsAreTheBaseAndTheStreakTimesTheTurnAndTheDifficulty
   EXPECT_EQ(PvpPointsOf(pvp, streaks, turns, opponents, 2, 5, 2), 24);
 }
 
+TEST(PvpRulesTest, ANewSeasonStartsRanksLowerWithAShareOfThePointsAboveTheHeldRanksFloor) {
+  // Floors 0, 100, 400, 900, 1600, as the sample's.
+  std::vector<MstPvpRankData> ranks;
+  for (int id = 1; id <= 5; ++id) {
+    ranks.push_back({.pvpId = 1,
+                     .pvpRankId = id,
+                     .pvpPointMin = 100 * (id - 1) * (id - 1),
+                     .pvpPointMax = id == 5 ? 99999999 : 100 * id * id - 1});
+  }
+  const struct {
+    int points, resetNum, resetRatio, expected;
+  } cases[] = {
+      // The first rank stays the first: half of 90.
+      {90, 2, 50, 45},
+      // 果實 (900) with 1000: two ranks down to 綠葉's floor 100, and half of the 100 above 900.
+      {1000, 2, 50, 150},
+      // 大樹 with 2000: 花朵's floor 400 and half of 400, 600.
+      {2000, 2, 50, 600},
+      // Never past the rank reached: 花朵 ends at 899.
+      {3000, 2, 90, 899},
+      // No ranks down, nothing carried above the floor.
+      {1000, 0, 0, 900},
+      {0, 2, 50, 0},
+  };
+  for (const auto& [points, resetNum, resetRatio, expected] : cases) {
+    EXPECT_EQ(ResetPointsOf(ranks, points, resetNum, resetRatio), expected) << points << " " << resetNum;
+  }
+  EXPECT_EQ(ResetPointsOf({}, 500, 2, 50), 0);
+}
+
+TEST(PvpRulesTest, ADaysDefenceReachesTheTierOfTheMostWinsWithin) {
+  const std::vector<MstPvpDefenseData> tiers{{.pvpId = 1, .pvpDefenseId = 1, .winNum = 1},
+                                             {.pvpId = 1, .pvpDefenseId = 3, .winNum = 9},
+                                             {.pvpId = 1, .pvpDefenseId = 2, .winNum = 4}};
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {3, 1}, {4, 2}, {8, 2}, {9, 3}, {40, 3}};
+  for (const auto& [wins, tier] : cases) {
+    const MstPvpDefenseData* got = DefenceTierOf(tiers, wins);
+    EXPECT_EQ(got ? got->pvpDefenseId : 0, tier) << wins;
+  }
+}
+
 class PvpTest : public SandboxTest {
  protected:
   PvpTest() {
@@ -71,6 +115,20 @@ class PvpTest : public SandboxTest {
   }
 
   int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }
+
+  // The season as the lobby sees it on entering it, which settles it.
+  PvPInfo Settled(int seasonId) {
+    const PvPResponse answer = Send<PvPDescriptor>({.re_flg = 0, .defense_season_id = seasonId});
+    for (const PvPInfo& info : answer.pvp_info_list) {
+      if (info.season_id == seasonId) return info;
+    }
+    ADD_FAILURE() << "no season " << seasonId;
+    return {};
+  }
+
+  const PvpSeason* StandIn(const Account& account, int seasonId) const {
+    return FindWhere(account.pvp.seasons, [&](const PvpSeason& s) { return s.season_id == seasonId; });
+  }
 };
 
 TEST_F(PvpTest, TheSeasonOffersEachDifficultyAndAChampion) {
@@ -147,6 +205,106 @@ TEST_F(PvpTest, AnEndSettlesItsBattleOnceAndPaysTheCoinsOfItsChallenges) {
   again.hash_id = started.hash_id + 1;
   EXPECT_TRUE(IsRefused<PvPEndDescriptor>(again));
   EXPECT_EQ(Season().pvp_point_now, ended.pvp_result.pvp_point);
+}
+
+TEST_F(PvpTest, ANewWeeksSeasonCarriesThePointsAndTellsOfTheResetOnce) {
+  // The veteran stands at 90 points in the first week's season.
+  EXPECT_EQ(Settled(kSeason).pvp_point_now, 90);
+  clock.Advance(TimeSpan::FromDays(7));
+  const PvPInfo first = Settled(kSeason + 1);
+  EXPECT_EQ(first.before_season_id, kSeason);
+  EXPECT_EQ(first.pvp_rank_before, 1);
+  EXPECT_EQ(first.pvp_point_before, 90);
+  // Two ranks down from the first is the first: half of the 90.
+  EXPECT_EQ(first.pvp_point_now, 45);
+  // Told once; a reading answer tells nothing either.
+  EXPECT_EQ(Settled(kSeason + 1).before_season_id, 0);
+  EXPECT_EQ(Send<PvPDescriptor>({.re_flg = 1}).pvp_info_list.at(0).before_season_id, 0);
+  EXPECT_EQ(Settled(kSeason + 1).pvp_point_now, 45);
+}
+
+TEST_F(PvpTest, TheDefencesOfTheDaysPassedAreToldOnceWithTheirTiersRewards) {
+  Settled(kSeason);
+  const int coins = Held(kCoin);
+  clock.Advance(TimeSpan::FromDays(3));
+  const PvPInfo settled = Settled(kSeason);
+  // Three whole days passed: each day's battles lie within it, and the wins of each day reach a tier or none.
+  std::map<std::int64_t, int> winsByDay;
+  for (const PvPDefenseResult& battle : settled.pvp_defense_result) {
+    const std::int64_t day = StartOfDay(battle.battle_datetime);
+    EXPECT_LT(battle.battle_datetime, StartOfDay(server->Now()));
+    EXPECT_GE(battle.battle_datetime, StartOfDay(server->Now()) - 3 * 24 * kHour);
+    winsByDay[day] += battle.decision == 1 ? 1 : 0;
+  }
+  ASSERT_FALSE(settled.pvp_defense_result.empty()) << "the seed gives a few attacks";
+  // The sample's tiers: 1, 4 and 9 wins, 10 medals a win of the tier.
+  int expected = 0;
+  for (const auto& [day, wins] : winsByDay) {
+    for (const int tier : {9, 4, 1}) {
+      if (wins >= tier) {
+        expected += 10 * tier;
+        break;
+      }
+    }
+  }
+  EXPECT_EQ(Held(kCoin), coins + expected);
+  // Settled: nothing more, nothing paid twice.
+  EXPECT_TRUE(Settled(kSeason).pvp_defense_result.empty());
+  EXPECT_EQ(Held(kCoin), coins + expected);
+}
+
+TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyIsHerDefenceInTheSameTransaction) {
+  const PvPInfo season = Season();
+  const OppUser* player = FindWhere(season.opp_user_list, [](const OppUser& o) { return o.npc_flag == 0; });
+  ASSERT_NE(player, nullptr);
+  const PvPStartResponse started = Send<PvPStartDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = player->friend_id, .pvp_use_stamina = 1});
+  Send<PvPEndDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = started.hash_id, .turn_num = 3, .battle_result = 2});
+  const std::optional<Account> defender = server->accounts.FindByFriendId(player->friend_id);
+  ASSERT_TRUE(defender.has_value());
+  const PvpSeason* stand = StandIn(*defender, kSeason);
+  ASSERT_NE(stand, nullptr);
+  ASSERT_EQ(stand->defences.size(), 1u);
+  // The attacker lost: the defender won.
+  EXPECT_EQ(stand->defences.front().decision, 1);
+  EXPECT_EQ(stand->defences.front().battle_datetime, server->Now());
+}
+
+TEST_F(PvpTest, ASpecialSeasonsBattlesUnlockItsStoriesOnceAndItsStreakRewardOnce) {
+  constexpr int kSpecialSeason = 1001;
+  constexpr int kBadge = 30201;
+  const auto battle = [&](bool won) {
+    const PvPInfo season = Settled(kSpecialSeason);
+    const PvPStartResponse started = Send<PvPStartDescriptor>({.type_id = 2,
+                                                               .season_id = kSpecialSeason,
+                                                               .pvp_id = 2,
+                                                               .opp_friend_id = season.opp_user_list.at(0).friend_id,
+                                                               .pvp_use_stamina = 1});
+    return Send<PvPEndDescriptor>({.type_id = 2,
+                                   .season_id = kSpecialSeason,
+                                   .pvp_id = 2,
+                                   .hash_id = started.hash_id,
+                                   .turn_num = 3,
+                                   .battle_result = won ? 1 : 2});
+  };
+  // No champion in a special season.
+  for (const OppUser& opponent : Settled(kSpecialSeason).opp_user_list) {
+    EXPECT_NE(opponent.difficulty, ToInt(PvpDifficulty::kChampion));
+  }
+  EXPECT_EQ(battle(true).pvpspecialReleaseIdList, std::vector<int>{1});
+  const int badges = Held(kBadge);
+  const PvPEndResponse second = battle(true);
+  EXPECT_TRUE(second.pvpspecialReleaseIdList.empty());
+  ASSERT_TRUE(second.pvp_result.bonus_info);
+  EXPECT_EQ(second.pvp_result.bonus_info->reason_type, 1);
+  EXPECT_GE(Held(kBadge), badges + 100);
+  const PvPEndResponse third = battle(true);
+  EXPECT_EQ(third.pvpspecialReleaseIdList, std::vector<int>{2});
+  // The streak reward came once in the event.
+  EXPECT_FALSE(third.pvp_result.bonus_info);
+  // The login tells what has been released.
+  EXPECT_EQ(Stored().pvp.released_specials, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -161,6 +161,12 @@ TEST_F(RankingTest, TheWeekdayRankingsHoldThePoolAndThePlayerAndChangeOnlyWithTh
   EXPECT_EQ(top->friend_id, Stored().holdings.player.friend_id);
   EXPECT_EQ(top->trainingscore.hiscore, 999'999);
   EXPECT_EQ(after.last_update_time, top->trainingscore.playtime);
+
+  // A day later the pool has trained again: new content, and a later time.
+  clock.Advance(TimeSpan::FromDays(1));
+  const TrainingRankingResponse tomorrow = Weekdays(after.last_update_time);
+  EXPECT_GT(tomorrow.last_update_time, after.last_update_time);
+  EXPECT_FALSE(tomorrow.training_ranking.empty());
 }
 
 TEST_F(RankingTest, TheSeasonRankingPlacesThePlayerOnceTheyHaveARun) {
@@ -185,6 +191,34 @@ TEST_F(RankingTest, TheSeasonRankingPlacesThePlayerOnceTheyHaveARun) {
   EXPECT_TRUE(Points(season, after.last_update_time).training_point_ranking.empty());
   EXPECT_TRUE(IsRefused<TrainingPointRankingDescriptor>({.season_id = 999}));
   EXPECT_TRUE(IsRefused<TrainingRankingDescriptor>({.season_id = 999, .dayofweek = -1}));
+}
+
+TEST_F(RankingTest, AnotherPlayerOfTheSandboxStandsInTheRankingsWithTheirOwnName) {
+  const RegistAccountResponse first = me;
+  Register();
+  Send<TrainingInfoDescriptor>();
+  Apply([](Call& call) { call.GetHoldings().player.player_name = "<b>路人</b>"; });
+  clock.Advance(TimeSpan::FromMinutes(5));
+  Play(888'888);
+  Send<UpdateTotalPelkaStatusDescriptor>({.pelkastatus = 77'777'777});
+  me = first;
+
+  const TrainingRanking* wednesday = nullptr;
+  const TrainingRankingResponse weekdays = Weekdays();
+  for (const TrainingRanking& line : weekdays.training_ranking) {
+    if (line.trainingscore.dayofweek == kWednesday && line.rank == 1) wednesday = &line;
+  }
+  ASSERT_NE(wednesday, nullptr);
+  EXPECT_EQ(wednesday->user_name, "<b>路人</b>");
+  EXPECT_EQ(wednesday->trainingscore.hiscore, 888'888);
+  const TrainingPointRankingResponse season = Points(this->season);
+  EXPECT_EQ(season.myrank, 0);
+  EXPECT_TRUE(std::ranges::any_of(season.training_point_ranking,
+                                  [](const auto& line) { return line.user_name == "<b>路人</b>"; }));
+  const PelkastatusRankingResponse totals = Send<PelkastatusRankingDescriptor>();
+  ASSERT_FALSE(totals.pelkastatus_ranking.empty());
+  EXPECT_EQ(totals.pelkastatus_ranking.front().user_name, "<b>路人</b>");
+  EXPECT_EQ(totals.myrank, 0);
 }
 
 TEST_F(RankingTest, ThePelkaStatusRankingTakesTheReportedTotalAndItsTimeChangesWithIt) {

@@ -2,12 +2,14 @@
 #include "sandbox/rules/renewed_periods.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
+#include "data/mst/mst_pvp.h"
 #include "net/protocol/system.h"
 #include "sandbox/rules/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
@@ -42,6 +44,7 @@ class RenewedPeriodsTest : public SandboxTest {
 
 // The sample world's festival, which stands while the other events take turns.
 constexpr int kFestivalEventId = 1;
+constexpr int kSpecialPvpCategory = 8;
 
 TEST_F(RenewedPeriodsTest, AnOpenEndedEventRunsForTheWeekOfTheClockAndIsRenewedWithIt) {
   // The clock stands on Wednesday, 10 June 2026.
@@ -74,12 +77,15 @@ TEST_F(RenewedPeriodsTest, TheEventsTakeTurnsBesideTheFestival) {
     const std::int64_t now = At(2026, 6, 10, 12) + hour * 3600 * kSecond;
     std::vector<int> open;
     std::set<int> openBanners;
+    int keepingFlags = 0;
     for (const MstEventData& event : Served<MstEventData>()) {
       if (!IsOpen(event, now)) continue;
       open.push_back(event.eventId);
       openBanners.insert(event.eventBannerId);
+      // A special PvP season's event keeps none of the player's event flags.
+      if (event.eventCategory != kSpecialPvpCategory) ++keepingFlags;
     }
-    EXPECT_LE(open.size(), 2u);
+    EXPECT_LE(keepingFlags, 2);
     EXPECT_TRUE(Contains(open, kFestivalEventId));
     seen.insert(open.begin(), open.end());
     const auto expectInTurn = [&](const auto& banners) {
@@ -187,6 +193,44 @@ TEST(RenewPeriodsTest, EachEventButTheFirstEndsWhenTheNextOpens) {
     EXPECT_EQ(servedBanners[i].startTime, kCases[i].servedStart);
     EXPECT_EQ(servedBanners[i].endTime, kCases[i].servedEnd);
   }
+}
+
+// The NORMAL season runs a week at a time, each week with the next id, and the week before stays in the table, ended;
+// the special season runs while its event does.
+TEST_F(RenewedPeriodsTest, PvpSeasonsRunWeeklyWithTheEndedOneKeptAndTheSpecialOneWithItsEvent) {
+  const auto seasons = [&] {
+    std::map<int, MstPvpSeasonData> byId;
+    for (const MstPvpSeasonData& season : Served<MstPvpSeasonData>()) byId[season.seasonId] = season;
+    return byId;
+  };
+  const auto eventEnd = [&](int eventId) {
+    for (const MstEventData& event : Served<MstEventData>()) {
+      if (event.eventId == eventId) return std::pair(event.startDatetime, event.endDatetime);
+    }
+    return std::pair<std::int64_t, std::int64_t>(0, 0);
+  };
+  // Wednesday 10 June: the first week, and no week before it.
+  auto served = seasons();
+  ASSERT_TRUE(served.contains(1));
+  EXPECT_FALSE(served.contains(0));
+  EXPECT_FALSE(served.contains(2));
+  EXPECT_EQ(served.at(1).seasonStartDatetime, At(2026, 6, 8));
+  EXPECT_EQ(served.at(1).seasonEndDatetime, At(2026, 6, 15) - kSecond);
+  ASSERT_TRUE(served.contains(1001));
+  EXPECT_EQ(served.at(1001).typeId, 2);
+  EXPECT_EQ(std::pair(served.at(1001).seasonStartDatetime, served.at(1001).seasonEndDatetime), eventEnd(8));
+  EXPECT_TRUE(IsOpen(served.at(1001), At(2026, 6, 10, 12)));
+
+  // Two weeks on: season 3 runs and season 2 has ended; season 1 is gone.
+  clock.Advance(TimeSpan::FromDays(14));
+  served = seasons();
+  EXPECT_FALSE(served.contains(1));
+  ASSERT_TRUE(served.contains(2));
+  ASSERT_TRUE(served.contains(3));
+  EXPECT_EQ(served.at(2).seasonEndDatetime, At(2026, 6, 22) - kSecond);
+  EXPECT_EQ(served.at(3).seasonStartDatetime, At(2026, 6, 22));
+  EXPECT_EQ(served.at(3).seasonEndDatetime, At(2026, 6, 29) - kSecond);
+  EXPECT_EQ(std::pair(served.at(1001).seasonStartDatetime, served.at(1001).seasonEndDatetime), eventEnd(8));
 }
 
 }  // namespace

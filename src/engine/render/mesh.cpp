@@ -65,6 +65,7 @@ void Mesh::Paint(Color color) {
 }
 
 void Mesh::MoveVertices(const std::vector<Vec3>& positions) {
+  data_.cells.clear();
   bounds_ = {};
   for (std::size_t i = 0; i < data_.vertices.size(); ++i) bounds_.Include(data_.vertices[i].position = positions.at(i));
   ++version_;
@@ -89,6 +90,17 @@ void Mesh::Check() const {
     require(part.firstIndex >= 0 && part.indexCount >= 0 && part.indexCount <= Count(data_.indices) - part.firstIndex &&
                 part.indexCount % perPrimitive == 0,
             "a part");
+  }
+  int cellsFrom = 0;
+  for (const MeshCell& cell : data_.cells) {
+    const auto* part = FindWhere(data_.parts, [&](const MeshPart& each) {
+      return cell.firstIndex >= each.firstIndex &&
+             cell.firstIndex + cell.indexCount <= each.firstIndex + each.indexCount;
+    });
+    require(part && cell.firstIndex >= cellsFrom && cell.indexCount > 0 && cell.indexCount % perPrimitive == 0 &&
+                !cell.bounds.IsEmpty(),
+            "a cell");
+    cellsFrom = cell.firstIndex + cell.indexCount;
   }
   require(data_.influences.empty() || data_.influences.size() == count, "the skin");
   for (const Influence& influence : data_.influences) {

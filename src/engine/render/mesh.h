@@ -46,6 +46,14 @@ struct MeshPart {
   int indexCount = 0;
 };
 
+// A run of a part's triangles that lie near one another. A camera that cannot see its bounds skips it.
+struct MeshCell {
+  int firstIndex = 0;
+  int indexCount = 0;
+  // Holds all that the run draws, outlines included.
+  Bounds bounds;
+};
+
 struct Influence {
   glm::u16vec4 bones;
   Vec4 weights;
@@ -68,6 +76,8 @@ struct MeshData {
   Primitive primitive = Primitive::kTriangles;
   // When empty, all the triangles are one part.
   std::vector<MeshPart> parts;
+  // In the order of the indices, each within one part. A part that holds none is drawn whole.
+  std::vector<MeshCell> cells;
   // One for each vertex, or none; and for each bone, the way from the mesh's space into the bone's.
   std::vector<Influence> influences;
   std::vector<Mat4> bindPoses;
@@ -87,7 +97,8 @@ class Mesh final : public Asset {
   void Replace(MeshData data);
   // Gives every vertex this colour.
   void Paint(Color color);
-  // One position for each vertex. The normals stay, so this is for small movements.
+  // One position for each vertex. The normals stay, so this is for small movements; the cells go, since their bounds
+  // need not hold any more.
   void MoveVertices(const std::vector<Vec3>& positions);
   // Differs after every change.
   int Version() const { return version_; }

@@ -55,6 +55,7 @@ std::string EncodeMesh(const MeshData& mesh) {
         }));
   Write(bytes, mesh.indices);
   Write(bytes, mesh.parts);
+  Write(bytes, mesh.cells);
   return bytes;
 }
 
@@ -65,6 +66,7 @@ MeshData DecodeMesh(std::string_view bytes) {
   });
   mesh.indices = Read<std::uint32_t>(bytes);
   mesh.parts = Read<MeshPart>(bytes);
+  mesh.cells = Read<MeshCell>(bytes);
   return mesh;
 }
 

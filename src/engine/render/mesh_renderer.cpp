@@ -8,6 +8,26 @@ namespace {
 
 Cull Opposite(Cull cull) { return cull == Cull::kNone ? cull : cull == Cull::kBack ? Cull::kFront : Cull::kBack; }
 
+// The index ranges of a part that the view may show: its cells that it sees, those that follow one another joined, or
+// the whole part when it has none.
+std::vector<MeshPart> SeenRanges(const MeshData& data, const MeshPart& part, const Mat4& toWorld, const View& view) {
+  const auto within = [&](const MeshCell& cell) {
+    return cell.firstIndex >= part.firstIndex && cell.firstIndex < part.firstIndex + part.indexCount;
+  };
+  const auto first = std::ranges::find_if(data.cells, within);
+  if (first == data.cells.end()) return {part};
+  std::vector<MeshPart> ranges;
+  for (auto cell = first; cell != data.cells.end() && within(*cell); ++cell) {
+    if (!cell->bounds.Transformed(toWorld).MayShowIn(view.viewProjection)) continue;
+    if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == cell->firstIndex) {
+      ranges.back().indexCount += cell->indexCount;
+    } else {
+      ranges.push_back({cell->firstIndex, cell->indexCount});
+    }
+  }
+  return ranges;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(MeshRenderer);
@@ -16,16 +36,18 @@ Bounds MeshRenderer::WorldBounds() { return ShownMesh()->LocalBounds().Transform
 
 void MeshRenderer::Draw(const View& view, int part) {
   const Material& material = MaterialOfPart(part);
-  const MeshPart range = ShownMesh()->Data().parts.at(part);
-  const Primitive primitive = ShownMesh()->Data().primitive;
+  const MeshData& data = ShownMesh()->Data();
+  const Primitive primitive = data.primitive;
   const Geometry geometry = PrepareGeometry();
+  const std::vector<MeshPart> ranges = SeenRanges(data, data.parts.at(part), geometry.toWorld, view);
   const bool mirrored = glm::determinant(glm::mat3(GetNode().WorldMatrix())) < 0;
   const auto drawWith = [&](DrawState state) {
     if (mirrored) state.cull = Opposite(state.cull);
     SetDrawState(state);
-    geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
+    for (const MeshPart& range : ranges) geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
   };
 
+  // Set up even when no cell is seen, as when the view clips all that is drawn: what is drawn next finds GL as before.
   Use(material, view, geometry.toWorld);
   if (view.replacement) return drawWith(view.replacement->State());
 

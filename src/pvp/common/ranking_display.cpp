@@ -85,15 +85,6 @@ SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rank
   return shown;
 }
 
-SeasonRow::SeasonRow(Node& row)
-    : root(row),
-      badges(row, BadgeTable::kSeason),
-      Num_Rank(row.At<CguiTextCtrl>("BaseImage/Num_Rank")),
-      UserName(row.At<CguiTextCtrl>("BaseImage/UserName")),
-      Ranking(row.At<CguiTextCtrl>("BaseImage/Ranking/Num")),
-      Total(row.At<CguiTextCtrl>("BaseImage/Total/Num")),
-      iconPlace(row.At("BaseImage/Icon_Chara")) {}
-
 void FillSeasonRow(const SeasonRow& row, const SeasonTrainingRankingData::RankingOne* entry) {
   row.badges.Show(entry ? std::optional<int>(entry->number) : std::nullopt);
   row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");
@@ -122,23 +113,13 @@ void ShowRankingChara(Node& place, std::optional<std::pair<int, int>> charaAndFa
   icon.DispRanking();
 }
 
-SeasonRankingWindow::SeasonRankingWindow(Node& window, SeasonEndStyle style)
-    : style_(style),
-      win_(window.Require<CguiOpenWindowCtrl>()),
-      tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab")),
-      resultConfirm_(window.At("Base/Window/Result")),
-      resultCounting_(window.At("Base/Window/Result_No")),
-      lastDate_(window.At<CguiTextCtrl>("Base/Window/Txt_LastDate")),
-      seasonDate_(window.At<CguiTextCtrl>("Base/Window/Txt_SeasonDate")),
-      myRank_(window.At("Base/Window/MyRank")),
-      myRankNo_(window.At<CguiTextCtrl>("Base/Window/MyRank/Txt")),
-      noRank_(window.At("Base/Window/Txt_NoRank")) {
-  scroll_.Attach(window.At("Base/Window/ScrollView"), {this, &SeasonRankingWindow::UpdateSeason});
+SeasonRankingWindow::SeasonRankingWindow(Node& window, SeasonEndStyle style) : style_(style), view_(window) {
+  scroll_.Attach(*view_.scroll, {this, &SeasonRankingWindow::UpdateSeason});
 }
 
-void SeasonRankingWindow::SetupTab() { tab_->Setup(1, {this, &SeasonRankingWindow::onClickTabSeason}); }
+void SeasonRankingWindow::SetupTab() { view_.tab->Setup(1, {this, &SeasonRankingWindow::onClickTabSeason}); }
 
-int SeasonRankingWindow::SelectedTab() const { return tab_->SelectIndex(); }
+int SeasonRankingWindow::SelectedTab() const { return view_.tab->SelectIndex(); }
 
 void SeasonRankingWindow::SeasonListDisp(int idx) {
   const DataManagerTraining& training = DataManager::DmTraining();
@@ -147,15 +128,15 @@ void SeasonRankingWindow::SeasonListDisp(int idx) {
   shown_ = SeasonOfTab(
       idx, training.GetSeasonTrainingRankingData(), seasonId,
       [&training](int seasonId) { return training.GetTrainingEndTime(seasonId); }, style_);
-  resultConfirm_->SetActive(shown_.resultConfirm);
-  resultCounting_->SetActive(shown_.resultCounting);
-  lastDate_->SetText(shown_.lastDate);
-  seasonDate_->SetText(shown_.seasonDate);
-  myRank_->SetActive(shown_.myRank);
-  if (shown_.myRank) myRankNo_->SetText(shown_.myRankNo);
+  view_.resultConfirm->SetActive(shown_.resultConfirm);
+  view_.resultCounting->SetActive(shown_.resultCounting);
+  view_.lastDate->SetText(shown_.lastDate);
+  view_.seasonDate->SetText(shown_.seasonDate);
+  view_.myRank->SetActive(shown_.myRank);
+  if (shown_.myRank) view_.myRankNo->SetText(shown_.myRankNo);
   seasonList_ = shown_.entry ? shown_.entry->rankingList : std::vector<SeasonTrainingRankingData::RankingOne>{};
   scroll_.Show(Count(seasonList_));
-  noRank_->SetActive(shown_.noRank);
+  view_.noRank->SetActive(shown_.noRank);
 }
 
 bool SeasonRankingWindow::onClickTabSeason(int idx) {

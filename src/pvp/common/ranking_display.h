@@ -11,6 +11,7 @@
 
 #include "data/training/data_manager_training.h"
 #include "engine/base/date_time.h"
+#include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -81,15 +82,33 @@ SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rank
                         const SeasonEndOf& endOf, SeasonEndStyle style);
 
 // One row of the season ranking.
-struct SeasonRow {
-  explicit SeasonRow(Node& row);
-  Ref<Node> root;
-  RankBadgeRow badges;
-  Ref<CguiTextCtrl> Num_Rank;  // the level, "Param01"
-  Ref<CguiTextCtrl> UserName;
-  Ref<CguiTextCtrl> Ranking;  // season points
-  Ref<CguiTextCtrl> Total;    // the total of the best scores
-  Ref<Node> iconPlace;        // "BaseImage/Icon_Chara"
+struct SeasonRow : View<SeasonRow> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/Training_SeasonRankBar", ""}};
+  using View::View;
+
+  RankBadgeRow badges{*root, BadgeTable::kSeason};
+  Ref<CguiTextCtrl> Num_Rank = Bind<CguiTextCtrl>("BaseImage/Num_Rank");  // the level, "Param01"
+  Ref<CguiTextCtrl> UserName = Bind<CguiTextCtrl>("BaseImage/UserName");
+  Ref<CguiTextCtrl> Ranking = Bind<CguiTextCtrl>("BaseImage/Ranking/Num");  // season points
+  Ref<CguiTextCtrl> Total = Bind<CguiTextCtrl>("BaseImage/Total/Num");      // the total of the best scores
+  Ref<Node> iconPlace = Bind("BaseImage/Icon_Chara");
+};
+
+// The nodes of the season ranking window.
+struct SeasonWindowView : View<SeasonWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", "Window_SeasonRank"}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTabGroupCtrl> tab = Bind<CguiTabGroupCtrl>("Base/Window/Tab");
+  Ref<Node> resultConfirm = Bind("Base/Window/Result");
+  Ref<Node> resultCounting = Bind("Base/Window/Result_No");
+  Ref<CguiTextCtrl> lastDate = Bind<CguiTextCtrl>("Base/Window/Txt_LastDate");
+  Ref<CguiTextCtrl> seasonDate = Bind<CguiTextCtrl>("Base/Window/Txt_SeasonDate");
+  Ref<Node> myRank = Bind("Base/Window/MyRank");
+  Ref<CguiTextCtrl> myRankNo = Bind<CguiTextCtrl>("Base/Window/MyRank/Txt");
+  Ref<Node> noRank = Bind("Base/Window/Txt_NoRank");
+  Ref<Node> scroll = Bind("Base/Window/ScrollView");
 };
 
 // Fills a row with a ranked player, or empties it without one. The name is shown as text, never as markup.
@@ -107,7 +126,7 @@ class SeasonRankingWindow : public Tracked {
   // `window` is the "Window_SeasonRank" node.
   SeasonRankingWindow(Node& window, SeasonEndStyle style);
 
-  CguiOpenWindowCtrl& Win() const { return *win_; }
+  CguiOpenWindowCtrl& Win() const { return *view_.win; }
   // Selects tab 1, the current season, with `onClickTabSeason` as the tabs' callback.
   void SetupTab();
   int SelectedTab() const;
@@ -125,15 +144,7 @@ class SeasonRankingWindow : public Tracked {
   void UpdateSeason(SeasonRow& row, int index);
 
   SeasonEndStyle style_;
-  Ref<CguiOpenWindowCtrl> win_;
-  Ref<CguiTabGroupCtrl> tab_;
-  Ref<Node> resultConfirm_;
-  Ref<Node> resultCounting_;
-  Ref<CguiTextCtrl> lastDate_;
-  Ref<CguiTextCtrl> seasonDate_;
-  Ref<Node> myRank_;
-  Ref<CguiTextCtrl> myRankNo_;
-  Ref<Node> noRank_;
+  SeasonWindowView view_;
   TypedGrid<SeasonRow> scroll_;
   SeasonShown shown_;
   std::vector<SeasonTrainingRankingData::RankingOne> seasonList_;

@@ -1,7 +1,10 @@
 #include "pvp/lobby/pvp_enemies.h"
 
 #include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/chara/stat_formulas.h"
+#include "data/data_manager.h"
+#include "data/pelka_board/data_manager_pelka_board.h"
 #include "engine/ui/rich_text.h"
 
 namespace pvp {
@@ -55,6 +58,19 @@ EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vect
   }
   strength.plasm = deck.CalcTotalPlasmPoint();
   return strength;
+}
+
+int OwnPartyStrength(const UserDeckData& deck) {
+  int total = deck.CalcDeckPelkaStatusWithPhoto(false);
+  const auto& board = DataManager::DmPelkaBoard().PelkaBoardBonusParamMap();
+  for (const int charaId : deck.charaIdList) {
+    const auto chara = charaId > 0 ? DataManager::DmChara().GetCharaStaticData(charaId) : nullptr;
+    if (!chara) continue;
+    if (const auto entry = board.find(chara->baseData.attribute); entry != board.end()) {
+      total += entry->second.PelkaStatus();
+    }
+  }
+  return total;
 }
 
 std::optional<int> PointOddsOf(const PvpStaticData& season, Difficulty difficulty) {

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "data/chara/bonus_chara_data.h"
+#include "data/deck/user_deck_data.h"
 #include "data/pvp/pvp_pack_data.h"
 #include "pvp/lobby/pvp_rules.h"
 #include "pvp/lobby/pvp_views.h"
@@ -38,6 +39,10 @@ struct EnemyStrength {
   AttributeCounts attributes{};
 };
 EnemyStrength StrengthOf(const PvpDynamicData::EnemyInfo& enemy, const std::vector<BonusCharaData>& bonusCharas);
+
+// The player's own party's strength: its characters with their photos, and the own board's bonus of each one's
+// attribute.
+int OwnPartyStrength(const UserDeckData& deck);
 
 // The point factor of a difficulty: the first opponent bonus row of that strength.
 std::optional<int> PointOddsOf(const PvpStaticData& season, PvpDynamicData::EnemyInfo::Difficulty difficulty);

@@ -96,6 +96,29 @@ std::string GreetingVoice(bool isReturnFromBattle, int battleResult, bool isRetu
   return kLobbyVoiceNames.at(ToInt(voice));
 }
 
+std::string ReleasedStoryText(const std::string& scenarioName) {
+  return "回憶特殊訓練劇本\n\n" + scenarioName + "\n\n已追加";
+}
+
+SpecialRewardNotice SpecialRewardTexts(int specialRewardType) {
+  constexpr int kStreak = 1;
+  constexpr int kCheer = 2;
+  if (specialRewardType == kStreak) return {"連勝獎勵", "獲得連勝獎勵\n※活動中獲得1次"};
+  if (specialRewardType == kCheer) return {"應援獎勵", "獲得應援獎勵"};
+  return {};
+}
+
+std::string DefenseDayText(DateTime day) {
+  constexpr std::array<const char*, 7> kDayNames{"日", "一", "二", "三", "四", "五", "六"};
+  return fmt::format("{}/{}（{}）", day.Month(), day.Day(), kDayNames.at(ToInt(day.Weekday())));
+}
+
+SpecialTab SpecialTabAtEntry(int seasonId, int lastPlaySeasonId, int currentTab) {
+  constexpr int kNormalTab = 1;
+  if (seasonId != lastPlaySeasonId) return {seasonId, kNormalTab};
+  return {lastPlaySeasonId, currentTab};
+}
+
 }  // namespace pvp
 
 namespace pvp {

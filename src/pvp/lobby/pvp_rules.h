@@ -47,6 +47,26 @@ inline constexpr const char* kLobbyVoiceSheet = "cv_dojo";
 std::string GreetingVoice(bool isReturnFromBattle, int battleResult, bool isReturnFromPvpDeck,
                           const std::string& releasedVoice);
 
+// What the special season says after a battle: each story that it unlocked, and its streak or cheer reward.
+std::string ReleasedStoryText(const std::string& scenarioName);
+struct SpecialRewardNotice {
+  std::string title;
+  std::string text;
+};
+// `specialRewardType` 1 is the streak reward, 2 the cheer reward; any other is without words.
+SpecialRewardNotice SpecialRewardTexts(int specialRewardType);
+
+// The difficulty tab that the special season opens on: the one last chosen in that season, and NORMAL (1) in a
+// season seen for the first time, which becomes the last one played.
+struct SpecialTab {
+  int lastPlaySeasonId = 0;
+  int tab = 0;
+};
+SpecialTab SpecialTabAtEntry(int seasonId, int lastPlaySeasonId, int currentTab);
+
+// A day of the defence window: "6/11（四）", the weekday in the lobby's culture, Sunday first.
+std::string DefenseDayText(DateTime day);
+
 }  // namespace pvp
 
 struct CampaignPvpCoinData;

@@ -8,6 +8,7 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -17,6 +18,8 @@ inline constexpr const char* kTopTemplate = "ScenePvp/GUI/Prefab/GUI_Pvp_Top";
 inline constexpr const char* kSelectTemplate = "ScenePvp/GUI/Prefab/GUI_Pvp_Select";
 inline constexpr const char* kDeckWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_Deck_Window";
 inline constexpr const char* kRewardWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_Reward_Window";
+inline constexpr const char* kDefenseWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_DayItem_Window";
+inline constexpr const char* kNewSeasonWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_NewSeason_Window";
 
 struct PvpTopView : View<PvpTopView> {
   static constexpr ViewPlace kPlaces[] = {{kTopTemplate, ""}};
@@ -34,6 +37,8 @@ struct PvpTopView : View<PvpTopView> {
   Ref<CguiRawImageCtrl> Texture_EventOpen = Bind<CguiRawImageCtrl>("Base/Btn_Event/BaseImage/Texture_EventOpen");
   Ref<CguiTextCtrl> Txt_Stage_Event = Bind<CguiTextCtrl>("Base/Btn_Event/BaseImage/Txt_Stage_Event");
   Ref<CguiTextCtrl> Txt_Term_Event = Bind<CguiTextCtrl>("Base/Btn_Event/BaseImage/Txt_Term_Event");
+  std::vector<Ref<Node>> QuillpodImageList = BindList("Base/Group_Quillpod/Quillpod");
+  Ref<Node> renderTextureBase = Bind("Base/Group_Quillpod/RenderChara");
 };
 
 // The difficulty marks of a plate or of the window.
@@ -96,6 +101,52 @@ struct PvpNormalView : View<PvpNormalView> {
   Ref<CguiButtonCtrl> Btn_MoreInfo_Normal = Bind<CguiButtonCtrl>("Btn_MoreInfo_Normal");
 };
 
+// The special season's player side.
+struct PvpSpecialView : View<PvpSpecialView> {
+  using View::View;
+
+  Ref<Node> renderTextureBase = Bind("RenderChara_Left");
+  Ref<CguiButtonCtrl> Btn_Tips = Bind<CguiButtonCtrl>("Btn_Tips");
+  Ref<CguiTextCtrl> Num_Txt_BattleRank = Bind<CguiTextCtrl>("ClassBase/Num");
+  Ref<CguiTextCtrl> Num_Txt_NextBattlePoint = Bind<CguiTextCtrl>("ClassBase/Num_Txt");
+  Ref<Node> Obj_NextClass = Bind("ClassBase/Base");
+  Ref<CguiButtonCtrl> Btn_Plus = Bind<CguiButtonCtrl>("Stamina/Btn_Plus");
+  Ref<CguiTextCtrl> Txt_Stamina = Bind<CguiTextCtrl>("Stamina/Txt_Stamina");
+  Ref<CguiTextCtrl> Num_Txt_StaminaRecovery = Bind<CguiTextCtrl>("Stamina/Num_Txt_StaminaRecovery");
+  Ref<CguiButtonCtrl> Btn_ModeChange = Bind<CguiButtonCtrl>("Btn_ModeChange");
+  Ref<Node> Mode_Normal = Bind("Btn_ModeChange/BaseImage/Mode_Normal");
+  Ref<Node> Mode_x3 = Bind("Btn_ModeChange/BaseImage/Mode_x3");
+  Ref<CguiRawImageCtrl> Img_Item = Bind<CguiRawImageCtrl>("ItemInfo/Icon_Tex_New");
+  Ref<CguiTextCtrl> Num_Txt_ItemNum = Bind<CguiTextCtrl>("ItemInfo/Num_Txt");
+  Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Btn_Mission");
+  Ref<Node> Mission_New = Bind("Btn_Mission/BaseImage/Mark_New");
+  Ref<Node> Mission_Badge = Bind("Btn_Mission/BaseImage/Badge");
+  Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Btn_Mission/BaseImage/Badge/Cmn_Badge/Num");
+  Ref<CguiButtonCtrl> Btn_Gacha = Bind<CguiButtonCtrl>("Btn_Gacha");
+  Ref<CguiButtonCtrl> Btn_Shop = Bind<CguiButtonCtrl>("Btn_ShopEvent");
+  Ref<CguiTextCtrl> Num_Rank = Bind<CguiTextCtrl>("UserDeck/Num_Rank");
+  Ref<CguiTextCtrl> Txt_UserName = Bind<CguiTextCtrl>("UserDeck/Txt_FriendName");
+  Ref<CguiTextCtrl> Txt_PartyName = Bind<CguiTextCtrl>("UserDeck/Txt_PartyName");
+  std::vector<Ref<IconCharaCtrl>> iconCharaList = BindList<IconCharaCtrl>("UserDeck/Icon_Chara");
+  Ref<CguiButtonCtrl> Btn_CharaDeck = Bind<CguiButtonCtrl>("UserDeck/Btn_CharaDeck");
+  Ref<CguiTextCtrl> Num_TotalAttack = Bind<CguiTextCtrl>("UserDeck/Num_TotalAttack");
+  Ref<CguiTextCtrl> Num_TotalPlasm = Bind<CguiTextCtrl>("UserDeck/Num_TotalPlasm");
+  Ref<CguiTextCtrl> Num_Txt_Traits_Special = Bind<CguiTextCtrl>("Num_Txt_Traits_Special");
+  Ref<Node> Tex_Mark_Night_Special = Bind("Tex_Mark_Night_Special");
+  Ref<CguiButtonCtrl> Btn_MoreInfo_Special = Bind<CguiButtonCtrl>("Btn_MoreInfo_Special");
+};
+
+// The special season's opponents, by difficulty on three tabs.
+struct PvpSpecialEnemyView : View<PvpSpecialEnemyView> {
+  using View::View;
+
+  Ref<CguiTabGroupCtrl> tabGroup = Bind<CguiTabGroupCtrl>("TabGroup");
+  Ref<CguiButtonCtrl> Btn_Update = Bind<CguiButtonCtrl>("Btn_Update");
+  Ref<CguiButtonCtrl> Btn_Scenerio = Bind<CguiButtonCtrl>("Btn_Scenario");
+  // HARD, NORMAL, EASY.
+  std::vector<Ref<Node>> scrollViews{Bind("ScrollView_Hard"), Bind("ScrollView_Normal"), Bind("ScrollView_Easy")};
+};
+
 struct PvpSelectView : View<PvpSelectView> {
   static constexpr ViewPlace kPlaces[] = {{kSelectTemplate, ""}};
   using View::View;
@@ -107,6 +158,10 @@ struct PvpSelectView : View<PvpSelectView> {
   Ref<Node> EnemyNormal = Bind("Base/EnemyNormal");
   Ref<CguiButtonCtrl> Btn_Update = Bind<CguiButtonCtrl>("Base/EnemyNormal/Btn_Update");
   Ref<Node> ScrollView = Bind("Base/EnemyNormal/ScrollView");
+  Ref<Node> InfoSpecial = Bind("Base/InfoSpecial");
+  PvpSpecialView special = BindView<PvpSpecialView>("Base/InfoSpecial");
+  Ref<Node> EnemySpecial = Bind("Base/EnemySpecial");
+  PvpSpecialEnemyView specialEnemies = BindView<PvpSpecialEnemyView>("Base/EnemySpecial");
 };
 
 struct PvpDeckWindowView : View<PvpDeckWindowView> {

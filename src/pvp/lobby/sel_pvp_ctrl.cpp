@@ -9,27 +9,47 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
+#include "data/mission/static_mission_data.h"
 #include "data/pelka_board/data_manager_pelka_board.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_battle_args.h"
+#include "data/scene_args/scene_gacha_args.h"
+#include "data/scene_args/scene_mission_args.h"
+#include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "data/scene_args/scene_story_view_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/random.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/rich_text.h"
+#include "pvp/lobby/pvp_rank_up.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/menu/campaign_rules.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
 namespace {
 
 using Difficulty = PvpDynamicData::EnemyInfo::Difficulty;
 constexpr int kRecoveryItem = 30100;
 constexpr int kTutorialPages = 7;
+constexpr int kSpecialTutorialPages = 5;
+constexpr int kTipsPages = 4;
+// The special season's first visit plays this quest's story first.
+constexpr int kSpecialIntroductionQuest = 10;
+// The top screen's 刺果, with the quill pods of four colours.
+constexpr int kTopChara = 1004;
+constexpr int kTopCharaCloth = 1;
+constexpr int kQuillpodColours = 4;
 
 DateTime Now() { return TimeManager::Now(); }
 
@@ -77,13 +97,29 @@ void SelPvpCtrl::Init() {
   normal.Btn_ModeChange->AddOnClickListener({this, [this] { Start(ChangeNormal3x()); }});
   normal.Btn_MoreInfo_Normal->AddOnClickListener({this, &SelPvpCtrl::OnClickMoreInfo});
   guiData->Btn_Update->AddOnClickListener({this, [this] { Start(RefreshEnemyList()); }});
+
+  specialPanel_.emplace(guiData->special, guiData->specialEnemies);
+  specialPanel_->onDecide = {this, [this](Shared<PvpDynamicData::EnemyInfo> enemy) { Start(DecideEnemy(enemy)); }};
+  const pvp::PvpSpecialView& special = guiData->special;
+  special.Btn_ModeChange->AddOnClickListener({this, [this] { Start(ChangeSpecial3x()); }});
+  special.Btn_CharaDeck->AddOnClickListener({this, &SelPvpCtrl::OnClickCharaDeck});
+  special.Btn_Shop->AddOnClickListener({this, &SelPvpCtrl::OnClickSpecialShop});
+  special.Btn_Plus->AddOnClickListener({this, [this] { Start(RecoveryPvpStamina()); }});
+  special.Btn_Gacha->AddOnClickListener({this, &SelPvpCtrl::OnClickGacha});
+  special.Btn_Mission->AddOnClickListener({this, &SelPvpCtrl::OnClickMission});
+  special.Btn_Tips->AddOnClickListener(
+      {this, [this] { Start(OpenPages("PvP_special_Tips", "tutorial_pvpspecial_tips", kTipsPages)); }});
+  special.Btn_MoreInfo_Special->AddOnClickListener({this, &SelPvpCtrl::OnClickMoreInfo});
+  guiData->specialEnemies.Btn_Scenerio->AddOnClickListener({this, &SelPvpCtrl::OnClickScenario});
+  guiData->specialEnemies.Btn_Update->AddOnClickListener({this, [this] { Start(RefreshEnemyList()); }});
   guiData->self->SetActive(false);
 
-  for (const char* path : {pvp::kDeckWindowTemplate, pvp::kRewardWindowTemplate}) {
+  for (const char* path : {pvp::kDeckWindowTemplate, pvp::kRewardWindowTemplate, pvp::kDefenseWindowTemplate}) {
     windowRoots_.push_back(Resources::Instantiate(path, CanvasManager::SystemMiddleArea()));
   }
   guiEnemyWindow.emplace(windowRoots_.at(0)->At("Window"));
   guiRewardWindow.emplace(windowRoots_.at(1)->At("Window"));
+  guiDefenseResultWindow.emplace(windowRoots_.at(2)->At("Window"));
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
 }
 
@@ -92,6 +128,7 @@ void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSp
   // An entry starts afresh, also when the scene is entered anew over a sequence that a refusal cut short.
   currentEnumerator.Stop();
   DispNormal3x();
+  DispSpecial3x();
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
   DataManagerPvp& pvps = DataManager::DmPvp();
   const Shared<PvpPackData> pack = pvps.GetPvpPackDataBySeasonID(fastPvpSeasonId);
@@ -109,6 +146,9 @@ void SelPvpCtrl::Setup(int fastPvpSeasonId, bool isStartTutorial, bool isStartSp
 
 void SelPvpCtrl::Disable() {
   currentEnumerator.Stop();
+  if (topRenderTexture_) topRenderTexture_->GetNode().Destroy();
+  topRenderTexture_ = nullptr;
+  specialPanel_->Leave();
   // Only the lobby's own choices go back, onto the options as they stand now: an x3 switch made meanwhile stays.
   if (const auto stored = DataManager::DmUserInfo().optionData) {
     if (const auto live = pvp::OptionsAtLeaving(*stored, cloneUserOptionData)) {
@@ -127,6 +167,14 @@ void SelPvpCtrl::OnClickReturnButton() {
 }
 
 bool SelPvpCtrl::IsMainShown() const { return guiData->self->IsActive(); }
+
+bool SelPvpCtrl::IsSpecialShown() const {
+  return IsMainShown() && currentPvpPackData && currentPvpPackData->staticData->type == PvpStaticData::Type::SPECIAL;
+}
+
+Shared<EventData> SelPvpCtrl::SpecialEvent() const {
+  return currentPvpPackData ? DataManager::DmEvent().GetEventData(currentPvpPackData->staticData->spEventId) : nullptr;
+}
 
 void SelPvpCtrl::Start(Routine routine) {
   if (currentEnumerator) return;
@@ -150,6 +198,11 @@ void SelPvpCtrl::DispNormal3x() const {
   guiData->normal.Mode_x3->SetActive(x3);
 }
 
+void SelPvpCtrl::DispSpecial3x() const {
+  const auto options = DataManager::DmUserInfo().optionData;
+  specialPanel_->DispSpecial3x(options && options->SpPvp3x);
+}
+
 Shared<PvpStaticData> SelPvpCtrl::GetPvpStaticDataNormalForGuiTop(int currentSeasonId) const {
   const DataManagerPvp& pvps = DataManager::DmPvp();
   const Shared<PvpStaticData> current = pvps.GetPvpStaticDataBySeasonID(currentSeasonId);
@@ -164,7 +217,20 @@ bool SelPvpCtrl::ChkPvpSeasonIsEnableByTime(DateTime now, const PvpStaticData* s
 
 void SelPvpCtrl::ChangeSetting(const PvpStaticData* psd) {
   const bool special = psd && psd->type == PvpStaticData::Type::SPECIAL;
+  SetupCommonMenu(special);
   SoundManager::PlayBGM(special ? "prd_bgm0081" : "prd_bgm0004");
+  ChangeBGSetting(psd);
+  CanvasManager::HdlHelpWindowCtrl().SetDisplaySpecialPvpHelp(special);
+}
+
+void SelPvpCtrl::SetupCommonMenu(bool isSpecial) {
+  CanvasManager::HdlCmnMenu().SetupMenu(true, isSpecial ? "特別訓練" : "比力氣",
+                                        {this, &SelPvpCtrl::OnClickReturnButton});
+}
+
+void SelPvpCtrl::ChangeBGSetting(const PvpStaticData* psd) {
+  const bool own = psd && psd->baseData && !psd->baseData->bgFile.empty();
+  CanvasManager::SetBgObj(own ? psd->baseData->bgFile : "PanelBg_PvP");
 }
 
 void SelPvpCtrl::UpdateSelectorEffectTemporary(int tgtSeasonId) {
@@ -207,13 +273,11 @@ void SelPvpCtrl::Update() {
   const DateTime now = Now();
   const pvp::PvpNormalView& normal = guiData->normal;
   const StaminaInfo::NowInfo challenges = currentPvpPackData->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(now);
-  normal.Txt_Stamina->SetText(fmt::format("{}/{}", challenges.stackNum, challenges.stackMaxNum));
-  if (challenges.stackNum < challenges.stackMaxNum) {
-    normal.Num_Txt_StaminaRecovery->SetParams(
-        pvp::RecoveryTimerText(challenges.nextRecoveryTime.ticks / kTicksPerSecond));
-  } else {
-    normal.Num_Txt_StaminaRecovery->SetText("");
+  if (IsSpecialShown()) {
+    specialPanel_->ShowChallenges(challenges);
+    return;
   }
+  pvp::ShowChallengeStock(*normal.Txt_Stamina, *normal.Num_Txt_StaminaRecovery, challenges);
   if (normal.CampaignObj->IsActive()) {
     normal.Txt_CampaignTime->SetText(TimeManager::MakeTimeResidueText(now, currentCampaignEndTime, true, true));
     if (now > currentCampaignEndTime) normal.CampaignObj->SetActive(false);
@@ -241,29 +305,55 @@ Routine SelPvpCtrl::SetupInternal(bool isStartTutorial) {
   co_await RequestsAnswered();
 }
 
-Routine SelPvpCtrl::OpenTutorialPages() {
+Routine SelPvpCtrl::OpenTutorialPages() { return OpenPages("PvP", "tutorial_pvp", kTutorialPages); }
+
+Routine SelPvpCtrl::OpenPages(std::string folder, std::string name, int count) {
   std::vector<std::string> pages;
-  for (int page = 1; page <= kTutorialPages; ++page) {
-    pages.push_back(fmt::format("Texture2D/Tutorial_Window/PvP/tutorial_pvp_{:02}", page));
+  for (int page = 1; page <= count; ++page) {
+    pages.push_back(fmt::format("Texture2D/Tutorial_Window/{}/{}_{:02}", folder, name, page));
   }
   CmnFeedPageWindowCtrl& window = CanvasManager::HdlCmnFeedPageWindowCtrl();
-  bool finished = false;
+  const auto finished = MakeShared<bool>(false);
   window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages),
-              {this, [&finished](bool) { finished = true; }});
-  while (!finished && !window.FinishedClose()) co_await NextFrame();
+              Unowned([finished](bool) { *finished = true; }));
+  // The window counts as closed until it has begun to open: only a close after that ends the wait without the word.
+  bool opened = false;
+  while (!*finished) {
+    if (!window.FinishedClose()) {
+      opened = true;
+    } else if (opened) {
+      break;
+    }
+    co_await NextFrame();
+  }
 }
 
 Routine SelPvpCtrl::SetupTopGui() {
   const Shared<PvpStaticData> normalSeason = GetPvpStaticDataNormalForGuiTop(currentNormalSeasonId);
   if (guiData->self->IsActive()) {
+    const bool wasSpecial = IsSpecialShown();
     guiData->self->SetActive(false);
-    if (currentPvpPackData && currentPvpPackData->staticData->type == PvpStaticData::Type::SPECIAL) {
+    if (wasSpecial) {
+      specialPanel_->Leave();
       ChangeSetting(normalSeason.Get());
     }
   }
   guiTopData->self->SetActive(true);
+  ShowTopPreview();
   ShowTop();
   co_await NextFrame();
+}
+
+void SelPvpCtrl::ShowTopPreview() {
+  const int colour = GameRandom().Range(0, kQuillpodColours);
+  for (int i = 0; i < Count(guiTopData->QuillpodImageList); ++i) {
+    guiTopData->QuillpodImageList.at(i)->SetActive(i != colour);
+  }
+  if (!topRenderTexture_) {
+    topRenderTexture_ = RenderTextureChara::Create(guiTopData->renderTextureBase);
+    topRenderTexture_->Setup(kTopChara, 0, RenderTextureChara::ActKey::SCENARIO_STAND_BY, kTopCharaCloth);
+  }
+  topRenderTexture_->DispQuillpodEyeEffect(true, colour);
 }
 
 void SelPvpCtrl::ShowTop() {
@@ -296,10 +386,8 @@ void SelPvpCtrl::ShowTop() {
   top.Txt_Stage_Event->GetNode().SetActive(specialOpen);
 }
 
-// The normal form only: the flags of the special form's greeting and tutorial have nothing to do here.
 Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool /*isSubAnim*/, bool isConnectReset,
-                                 bool /*isStartSpecialPvpTutorial*/, bool /*isReturnFromBattle*/,
-                                 bool /*isReturnFromPvpDeck*/) {
+                                 bool isStartSpecialPvpTutorial, bool isReturnFromBattle, bool isReturnFromPvpDeck) {
   const DateTime now = Now();
   DataManagerPvp& pvps = DataManager::DmPvp();
   if ((info && !ChkPvpSeasonIsEnableByTime(now, info->staticData.Get())) || !isConnectReset) {
@@ -316,21 +404,106 @@ Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool /*isSubAnim*/, b
     co_await SetupTopGui();
     co_return;
   }
-  const PvpPackData& pack = *currentPvpPackData;
-  currentBonusCharaList.clear();
-  currentNormalSeasonId = pack.seasonId;
+  const Shared<PvpPackData> shown = currentPvpPackData;
+  const bool special = shown->staticData->type == PvpStaticData::Type::SPECIAL;
+  if (special) {
+    currentSpecialSeasonId = shown->seasonId;
+    currentBonusCharaList = DataManager::DmChara().GetBonusCharaDataList(shown->staticData->spEventId);
+  } else {
+    currentBonusCharaList.clear();
+    currentNormalSeasonId = shown->seasonId;
+  }
   guiTopData->self->SetActive(false);
+  if (topRenderTexture_) topRenderTexture_->GetNode().Destroy();
+  topRenderTexture_ = nullptr;
+  if (special && !ShowSpecialGate(*shown, isStartSpecialPvpTutorial)) co_return;
   guiData->self->SetActive(true);
-  ShowNormal(pack, now);
+  ShowForm(special);
+  if (special) {
+    ShowSpecial(shown, isReturnFromBattle, isReturnFromPvpDeck);
+  } else {
+    ShowNormal(*shown, now);
+  }
   co_await NextFrame();
+  if (special && isStartSpecialPvpTutorial) {
+    co_await OpenPages("PvP_special", "tutorial_pvp_special", kSpecialTutorialPages);
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    flags.TutorialFinishFlag.SpecialPvpFirst = true;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    co_await RequestsAnswered();
+  }
+  if (special && isReturnFromBattle) co_await pvp::NotifyInfo();
   co_await CheckAndSolutionEventInfo();
 }
 
+bool SelPvpCtrl::ShowSpecialGate(const PvpPackData& pack, bool isStartSpecialPvpTutorial) {
+  if (DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.SpecialPvpFirst || isStartSpecialPvpTutorial) {
+    ChangeSetting(pack.staticData.Get());
+    return true;
+  }
+  // The special season's first visit begins with its story, which comes back here for the tutorial pages.
+  auto story = MakeShared<SceneScenarioArgs>();
+  story->questId = kSpecialIntroductionQuest;
+  story->storyType = TellsStory::kBeforeQuest;
+  if (const auto quest = DataManager::DmQuest().GetQuestOnePackData(kSpecialIntroductionQuest);
+      quest && quest->questOne) {
+    story->scenarioName = quest->questOne->scenarioBeforeId;
+  }
+  story->nextSceneName = SceneName::ScenePvp;
+  auto next = MakeShared<ScenePvpArgs>();
+  next->isStartSpecialPvpTutorial = true;
+  next->fastPvpSeasonId = pack.seasonId;
+  story->nextSceneArgs = next;
+  Request(SceneName::SceneScenario, story);
+  return false;
+}
+
+void SelPvpCtrl::ShowForm(bool special) {
+  guiData->InfoNormal->SetActive(!special);
+  guiData->EnemyNormal->SetActive(!special);
+  guiData->InfoSpecial->SetActive(special);
+  guiData->EnemySpecial->SetActive(special);
+}
+
+void SelPvpCtrl::ShowSpecial(const Shared<PvpPackData>& pack, bool isReturnFromBattle, bool isReturnFromPvpDeck) {
+  DataManagerPvp& pvps = DataManager::DmPvp();
+  // The voice of the newest released effect that has one.
+  std::string released;
+  int newest = 0;
+  for (const Shared<PvpSpecialEffectData>& effect : pvps.GetReleasePvpSpecialEffectList()) {
+    if (!effect->VoiceType().empty() && effect->Id() > newest) {
+      newest = effect->Id();
+      released = effect->VoiceType();
+    }
+  }
+  const int battleResult = isReturnFromBattle ? ToInt(pvps.GetInformationPvpSpecialEffect(false).battleResult) : 0;
+  specialPanel_->Show(pack, currentBonusCharaList, cloneUserOptionData);
+  specialPanel_->Greet(pvp::GreetingVoice(isReturnFromBattle, battleResult, isReturnFromPvpDeck, released));
+}
+
 Routine SelPvpCtrl::CheckAndSolutionEventInfo() {
+  if (!currentPvpPackData) co_return;
+  const Shared<PvpPackData> pack = currentPvpPackData;
   // A season that ended while the player looked on sends her home.
-  if (!currentPvpPackData || ChkPvpSeasonIsEnableByTime(Now(), currentPvpPackData->staticData.Get())) co_return;
-  co_await Tell("", "賽季已結束", PresetType::OK);
-  Request(SceneName::SceneHome);
+  if (!ChkPvpSeasonIsEnableByTime(Now(), pack->staticData.Get())) {
+    co_await Tell("", "賽季已結束", PresetType::OK);
+    Request(SceneName::SceneHome);
+    co_return;
+  }
+  if (selectorEffectTemporary && selectorEffectTemporary->isHappenDefenseBonus) {
+    co_await OpenAndWait(guiDefenseResultWindow->Setup(selectorEffectTemporary->defenseResultList));
+    selectorEffectTemporary->isHappenDefenseBonus = false;
+  }
+  const bool special = pack->staticData->type == PvpStaticData::Type::SPECIAL;
+  if (!selectorEffectTemporary || !selectorEffectTemporary->isHappenReset || special) {
+    if (selectorEffectTemporary) selectorEffectTemporary->isHappenReset = false;
+    co_return;
+  }
+  const int points = pack->dynamicData->userInfo.pvpPoint;
+  co_await pvp::ShowNewSeason(*selectorEffectTemporary, points);
+  // Every rank from the first up to the one held now brings its rewards anew.
+  co_await pvp::RankUpEvent(pack->seasonId, 0, points);
+  selectorEffectTemporary->isHappenReset = false;
 }
 
 void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
@@ -351,24 +524,12 @@ void SelPvpCtrl::ShowNormal(const PvpPackData& pack, DateTime now) {
 
   const auto deck = DataManager::DmDeck().GetUserDeckById(pack.dynamicData->userInfo.currentDeckId);
   normal.Txt_PartyName->SetText(deck ? deck->name : "");
-  int total = 0;
   for (int i = 0; i < Count(normal.iconCharaList); ++i) {
     const int charaId = deck && i < Count(deck->charaIdList) ? deck->charaIdList.at(i) : 0;
     const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
     normal.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL);
   }
-  if (deck) {
-    total = deck->CalcDeckPelkaStatusWithPhoto(false);
-    for (const int charaId : deck->charaIdList) {
-      const auto chara = charaId > 0 ? DataManager::DmChara().GetCharaStaticData(charaId) : nullptr;
-      if (!chara) continue;
-      const auto& board = DataManager::DmPelkaBoard().PelkaBoardBonusParamMap();
-      if (const auto entry = board.find(chara->baseData.attribute); entry != board.end()) {
-        total += entry->second.PelkaStatus();
-      }
-    }
-  }
-  normal.Num_TotalAttack->SetParams(total);
+  normal.Num_TotalAttack->SetParams(deck ? pvp::OwnPartyStrength(*deck) : 0);
 
   const auto campaign = pvp::ChosenCoinCampaign(DataManager::DmCampaign().CampaignPvPDataList(), now);
   normal.CampaignObj->SetActive(static_cast<bool>(campaign));
@@ -398,6 +559,16 @@ Routine SelPvpCtrl::ChangeNormal3x() {
   DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
   co_await RequestsAnswered();
   DispNormal3x();
+}
+
+Routine SelPvpCtrl::ChangeSpecial3x() {
+  const auto stored = DataManager::DmUserInfo().optionData;
+  if (!stored) co_return;
+  UserOptionData options = *stored;
+  options.SpPvp3x = !options.SpPvp3x;
+  DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+  co_await RequestsAnswered();
+  DispSpecial3x();
 }
 
 Routine SelPvpCtrl::RefreshEnemyList() {
@@ -514,9 +685,38 @@ void SelPvpCtrl::OnClickShop() {
       break;
     }
   }
-  args->resultNextSceneName = SceneName::ScenePvp;
+  RequestReturningHere(SceneName::SceneShop, args);
+}
+
+void SelPvpCtrl::OnClickSpecialShop() {
+  if (IsBusy()) return;
+  auto args = MakeShared<SceneShopArgs>();
+  const Shared<EventData> event = SpecialEvent();
+  args->shopId = event && !event->eventShopIdList.empty() ? event->eventShopIdList.front() : 0;
+  RequestReturningHere(SceneName::SceneShop, args);
+}
+
+void SelPvpCtrl::OnClickGacha() {
+  if (IsBusy()) return;
+  auto args = MakeShared<GachaOpenParam>();
+  const Shared<EventData> event = SpecialEvent();
+  args->gachaId = event ? event->eventGachaId : 0;
+  RequestReturningHere(SceneName::SceneGacha, args);
+}
+
+void SelPvpCtrl::OnClickMission() {
+  if (IsBusy() || !currentPvpPackData) return;
+  auto args = MakeShared<MissionOpenParam>(MissionType::EVENTTOTAL, currentPvpPackData->staticData->spEventId);
+  args->returnSceneName = SceneName::ScenePvp;
   args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneShop, args);
+  Request(SceneName::SceneMission, args);
+}
+
+void SelPvpCtrl::OnClickScenario() {
+  if (IsBusy()) return;
+  auto args = MakeShared<SceneStoryViewArgs>();
+  args->viewType = SceneStoryViewArgs::VIEWTYPE::PVPEVENT;
+  RequestReturningHere(SceneName::SceneStoryView, args);
 }
 
 void SelPvpCtrl::OnClickMoreInfo() {

@@ -16,25 +16,6 @@ constexpr int kLastShownOwnRank = 100;
 
 }  // namespace
 
-PelkaStatusRankingWindowCtrl::GUI::GUI(Node& window)
-    : baseObj(window.At("Base")),
-      owCtrl(window.Require<CguiOpenWindowCtrl>()),
-      Text_NoRank(window.At("Base/Window/Tab_All/Txt_NoRank")),
-      Text_LastUpdateDateTime(window.At<CguiTextCtrl>("Base/Window/Text_Date")),
-      Text_MyRank(window.At<CguiTextCtrl>("Base/Window/MyRank/Txt")),
-      Text_TotalPelkaStatusNum(window.At<CguiTextCtrl>("Base/Window/Total/Num")),
-      ScrollView(window.At("Base/Window/Tab_All/Rank/ScrollView")) {}
-
-PelkaStatusRankingWindowCtrl::RankingBarGUI::RankingBarGUI(Node& line)
-    : baseObj(line),
-      RankIconList(line, RankingDisplay::BadgeTable::kPelkaStatus),
-      Text_Lv(line.At<CguiTextCtrl>("BaseImage/Num_Rank")),
-      Text_Name(line.At<CguiTextCtrl>("BaseImage/UserName")),
-      Text_PelkaStatusNum(line.At<CguiTextCtrl>("BaseImage/Total/Num")),
-      IconChara(line.At("BaseImage/Icon_Chara")) {
-  RankIconList.Show(std::nullopt);
-}
-
 void PelkaStatusRankingWindowCtrl::Initialize() {
   guiData.emplace(GetNode().At("Window_TotalStatusRank"));
   lines_.onCreate = {this, &PelkaStatusRankingWindowCtrl::OnStartItem};

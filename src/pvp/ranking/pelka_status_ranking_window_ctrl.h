@@ -8,6 +8,7 @@
 #include "data/game_status/pelka_status_ranking_data.h"
 #include "engine/base/routine.h"
 #include "engine/scene/component.h"
+#include "engine/ui/view.h"
 #include "pvp/common/ranking_display.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/scroll/typed_grid.h"
@@ -22,27 +23,32 @@ class PelkaStatusRankingWindowCtrl : public Component {
   };
 
   // Bound from the window node "Window_TotalStatusRank".
-  struct GUI {
-    explicit GUI(Node& window);
-    Ref<Node> baseObj;
-    Ref<CguiOpenWindowCtrl> owCtrl;
-    Ref<Node> Text_NoRank;
-    Ref<CguiTextCtrl> Text_LastUpdateDateTime;
-    Ref<CguiTextCtrl> Text_MyRank;
-    Ref<CguiTextCtrl> Text_TotalPelkaStatusNum;
-    Ref<Node> ScrollView;
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Menu_Ranking_Window", "Window_TotalStatusRank"}};
+    using View::View;
+
+    Ref<Node> baseObj = Bind("Base");
+    Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
+    Ref<Node> ScrollView = Bind("Base/Window/Tab_All/Rank/ScrollView");
+    Ref<Node> Text_NoRank = Bind("Base/Window/Tab_All/Txt_NoRank");
+    Ref<CguiTextCtrl> Text_LastUpdateDateTime = Bind<CguiTextCtrl>("Base/Window/Text_Date");
+    Ref<CguiTextCtrl> Text_MyRank = Bind<CguiTextCtrl>("Base/Window/MyRank/Txt");
+    Ref<CguiTextCtrl> Text_TotalPelkaStatusNum = Bind<CguiTextCtrl>("Base/Window/Total/Num");
   };
 
   // One line of the list.
-  struct RankingBarGUI {
-    explicit RankingBarGUI(Node& line);
+  struct RankingBarGUI : View<RankingBarGUI> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/Menu_Ranking_TotalStatusBar", ""}};
+    using View::View;
+
     void DispRankIcon(int rank) const { RankIconList.Show(rank); }
-    Ref<Node> baseObj;
-    RankingDisplay::RankBadgeRow RankIconList;
-    Ref<CguiTextCtrl> Text_Lv;
-    Ref<CguiTextCtrl> Text_Name;
-    Ref<CguiTextCtrl> Text_PelkaStatusNum;
-    Ref<Node> IconChara;  // the place of the character icon
+
+    Ref<Node> baseObj = Bind("");
+    RankingDisplay::RankBadgeRow RankIconList{*root, RankingDisplay::BadgeTable::kPelkaStatus};
+    Ref<CguiTextCtrl> Text_Lv = Bind<CguiTextCtrl>("BaseImage/Num_Rank");
+    Ref<CguiTextCtrl> Text_Name = Bind<CguiTextCtrl>("BaseImage/UserName");
+    Ref<CguiTextCtrl> Text_PelkaStatusNum = Bind<CguiTextCtrl>("BaseImage/Total/Num");
+    Ref<Node> IconChara = Bind("BaseImage/Icon_Chara");  // the place of the character icon
   };
 
   void Initialize();

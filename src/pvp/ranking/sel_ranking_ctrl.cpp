@@ -28,9 +28,6 @@ Routine CloseAtOnce(Ref<CguiOpenWindowCtrl> window, Ref<Node> panel) {
 
 }  // namespace
 
-SelRankingCtrl::GUIMenuBar::GUIMenuBar(Node& line)
-    : BaseObj(line), BarButton(line.Require<CguiButtonCtrl>()), Txt_Title(line.At<CguiTextCtrl>("BaseImage/Txt")) {}
-
 void SelRankingCtrl::Init() {
   for (const ranking_menu::Entry entry : ranking_menu::kEntries) {
     RankingMenuList.push_back({.Title = std::string(ranking_menu::TitleOf(entry)),
@@ -38,10 +35,9 @@ void SelRankingCtrl::Init() {
                                              ? Callback<>{this, &SelRankingCtrl::OnClickTrainingButton}
                                              : Callback<>{this, &SelRankingCtrl::OnClickRankingButton}});
   }
-  guiData = Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_Menu_Ranking", GetNode());
+  guiData.emplace(Resources::Instantiate("SceneMenu/GUI/Prefab/GUI_Menu_Ranking", GetNode()));
   scrollView_.onCreate = {this, &SelRankingCtrl::OnStartItem};
-  scrollView_.Attach(guiData->At("Scenario_Chapter_Ranking/All/WindowAll/ScrollView"),
-                     {this, &SelRankingCtrl::OnUpdateItem});
+  scrollView_.Attach(*guiData->ScrollView, {this, &SelRankingCtrl::OnUpdateItem});
   scrollView_.Show(Count(RankingMenuList));
 
   pelkaStatusPanel_.emplace(SceneManager::CanvasType::SYSTEM, "SceneMenu/GUI/Prefab/GUI_Menu_Ranking_Window");

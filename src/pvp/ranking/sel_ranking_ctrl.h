@@ -8,6 +8,7 @@
 #include "engine/base/routine.h"
 #include "engine/base/routine_host.h"
 #include "engine/scene/component.h"
+#include "engine/ui/view.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/ranking/pelka_status_ranking_window_ctrl.h"
 #include "pvp/ranking/ranking_rules.h"
@@ -25,11 +26,22 @@ class SelRankingCtrl : public Component {
   };
 
   // One row of the menu.
-  struct GUIMenuBar {
-    explicit GUIMenuBar(Node& line);
-    Ref<Node> BaseObj;
-    Ref<CguiButtonCtrl> BarButton;
-    Ref<CguiTextCtrl> Txt_Title;
+  struct GUIMenuBar : View<GUIMenuBar> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/Menu_Ranking_Bar", ""}};
+    using View::View;
+
+    Ref<Node> BaseObj = Bind("");
+    Ref<CguiButtonCtrl> BarButton = Bind<CguiButtonCtrl>("");
+    Ref<CguiTextCtrl> Txt_Title = Bind<CguiTextCtrl>("BaseImage/Txt");
+  };
+
+  // The menu: its list of rows.
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Menu_Ranking", ""}};
+    using View::View;
+
+    Ref<Node> baseObj = Bind("");
+    Ref<Node> ScrollView = Bind("Scenario_Chapter_Ranking/All/WindowAll/ScrollView");
   };
 
   // Builds the menu and both windows, once.
@@ -53,7 +65,7 @@ class SelRankingCtrl : public Component {
   void OnStartItem(GUIMenuBar& line);
   void OnUpdateItem(GUIMenuBar& line, int index);
 
-  Ref<Node> guiData;
+  std::optional<GUI> guiData;
   TypedGrid<GUIMenuBar> scrollView_;
   std::vector<RankingMenu> RankingMenuList;
   std::optional<ScenePanel> pelkaStatusPanel_;

@@ -6,6 +6,7 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -15,7 +16,9 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
 #include "ui/icons/detail_windows.h"
@@ -23,6 +26,7 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/training/training_enemy_info.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -91,7 +95,7 @@ Routine SceneTraining::FirstTutorial() {
   flags.TutorialFinishFlag.TrainigFirst = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   co_await RequestsAnswered();
-  routines_.Start(voice_, SpeakHosts());
+  routines_.Start(voice_, SetVoice());
 }
 
 Routine SceneTraining::Fill() {
@@ -109,15 +113,21 @@ Routine SceneTraining::Fill() {
   top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
   windows_->SetupTabs(dayOfWeek_);
   SetButton();
-  top_->Gui().Base->SetActive(true);
-  top_->ShowHosts();
+  // Back to the party editor the top panel stays hidden; otherwise the first entry and the one after the first
+  // visit's story slide it in with START, a return with START_SUB.
+  const bool deckEntry = sta_ && sta_->deck;
+  top_->Gui().Base->SetActive(!deckEntry);
+  if (!deckEntry) {
+    top_->Gui().anime->ExPlayAnimation(!sta_ || sta_->tutorial ? ExCguiStatus::START : ExCguiStatus::START_SUB);
+    top_->ShowHosts();
+  }
   ShowPanel();
   if (sta_ && sta_->tutorial) {
     routines_.Start(ienum_, FirstTutorial());
   } else if (sta_ && sta_->deck) {
     routines_.Start(ienum_, DeckOpen());
   } else {
-    routines_.Start(voice_, SpeakHosts());
+    routines_.Start(voice_, SetVoice());
   }
 }
 
@@ -127,7 +137,7 @@ void SceneTraining::SetButton() {
   }
 }
 
-Routine SceneTraining::SpeakHosts() {
+Routine SceneTraining::SetVoice() {
   const std::string sheet(training::kVoiceSheet);
   const auto cues = training::VoiceCues(dayOfWeek_);
   SoundManager::PlayVoice(sheet, std::string(cues[0]));
@@ -170,7 +180,7 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
   } else if (is(gui.BtnSeason)) {
     routines_.Start(ienum_, windows_->SeasonDisp(seasonId_));
   } else if (is(gui.BtnInfo)) {
-    TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
+    routines_.Start(ienum_, InfoDisp());
   } else if (is(gui.BtnShop)) {
     const auto shops = DataManager::DmShop().GetShopDataList(true, true);
     const auto shop =
@@ -183,6 +193,12 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
   }
 }
 
+Routine SceneTraining::InfoDisp() {
+  TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
+  const CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
+  co_await Until([&window] { return window.IsIdle(); });
+}
+
 Routine SceneTraining::MissionDisp() {
   std::vector<training::Bonus> bonuses;
   for (const auto& bonus : dayOfWeekData_->missionBonusList) bonuses.push_back({ToInt(bonus.type), bonus.val});
@@ -190,27 +206,41 @@ Routine SceneTraining::MissionDisp() {
                 PrjUtil::MakeMessage(training::MissionMessage(dayOfWeekData_->missionConditions(), bonuses)));
 }
 
-Routine SceneTraining::PlayOver() { co_await Tell("", "本日剩餘次數為0", PresetType::CLOSE); }
+Routine SceneTraining::PlayOver() { co_await Tell("確認", "本日剩餘次數為0", PresetType::CLOSE); }
 
 Routine SceneTraining::PlayRecover() {
   const Shared<TrainingPackData> pack = Pack();
-  const int need = pack->staticData->RecoveryStoneNum();
-  const ItemData owned = DataManager::DmItem().GetUserItemData(training::kRecoveryItem);
-  const std::string name = owned.staticData ? owned.staticData->GetName() : "";
-  if (owned.num < need) {
-    co_await Tell("道具不足", fmt::format("{}不足", name));
-    co_return;
+  Node& root = Resources::Instantiate(SelQuestCountRecoveryWindowCtrl::kTemplate);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, root);
+  const ScopeGuard destroy([window = Ref<Node>(root)] {
+    if (window) window->Destroy();
+  });
+  const SelQuestCountRecoveryWindowCtrl::Window window(root);
+  window.SetupWindowGui({.itemId = training::kRecoveryItem,
+                         .needItemNum = pack->staticData->RecoveryStoneNum(),
+                         .todayRecoveryNum = pack->dynamicData->todayRecoveryNum,
+                         .recoveryMaxNum = pack->staticData->RecoveryMax(),
+                         .limitClearNum = 1});
+  int choice = -1;
+  // The close button counts as the cancel.
+  window.owCtrl->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true, {this, [&choice](int index) {
+                                                                                   choice = std::max(index, 0);
+                                                                                   return true;
+                                                                                 }});
+  window.owCtrl->Open();
+  while (choice < 0) {
+    const DateTime now = TimeManager::Now();
+    window.SetupTxtCaution("回復後經過0:00也無法進行挑戰\n" +
+                           TimeManager::MakeTimeResidueText(now, TimeManager::GetTerminalTimeByDay(now), false, true));
+    co_await NextFrame();
   }
-  const std::string question = fmt::format("要使用{}個{}回復挑戰次數嗎？\n（持有：{}個）", need, name, owned.num);
-  if (co_await Ask("回復挑戰次數", question, PresetType::NO_YES) != kYes) co_return;
-  DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
-  if (!co_await RequestsAnswered()) co_return;
+  if (choice == 1) DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
+  co_await Until([&window] { return window.owCtrl->IsIdle() && !DataManager::IsServerRequesting(); });
   SetButton();
-  top_->Fill(*Pack(), dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
-  co_await Tell("", "已回復挑戰次數");
 }
 
 Routine SceneTraining::DeckOpen() {
+  if (top_->Gui().Base->IsActive()) co_await top_->Gui().anime->PlayToEnd(ExCguiStatus::END);
   top_->Gui().Base->SetActive(false);
   top_->HideHosts();
   PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
@@ -222,6 +252,7 @@ Routine SceneTraining::DeckOpen() {
   editor.Setup(param, dayOfWeekData_ ? dayOfWeekData_->questOneId() : -1);
   editor.SetActive(true, false);
   deckShown_ = true;
+  routines_.Start(editorWatch_, WatchEditor());
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kDeckTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   // Back from a screen that a detail window of the editor led to: that window opens again, once.
@@ -237,15 +268,33 @@ Routine SceneTraining::DeckOpen() {
   co_await NextFrame();
 }
 
-Routine SceneTraining::DeckClose() {
+// The editor may ask to be left (its forced return to the top): the top panel comes back as after its own return.
+Routine SceneTraining::WatchEditor() {
+  while (deckShown_) {
+    if (CanvasManager::HdlSelCharaDeck().ForceReturnTop()) {
+      CloseEditor();
+      routines_.Start(ienum_, DeckClose());
+      co_return;
+    }
+    co_await NextFrame();
+  }
+}
+
+void SceneTraining::CloseEditor() {
   CanvasManager::HdlSelCharaDeck().SetActive(false, false);
   deckShown_ = false;
+}
+
+// After the editor's own closing, which hides it at its end.
+Routine SceneTraining::DeckClose() {
+  co_await Until([this] { return !deckShown_; });
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   top_->Gui().Base->SetActive(true);
+  top_->Gui().anime->ExPlayAnimation(ExCguiStatus::START_SUB);
   top_->ShowHosts();
   SetButton();
-  co_return;
+  co_await NextFrame();
 }
 
 bool SceneTraining::OnClickBattleButton() {
@@ -312,8 +361,7 @@ void SceneTraining::OnClickReturnButton() {
     RequestScene({SceneName::SceneQuest});
     return;
   }
-  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn(
-          {this, [] { CanvasManager::HdlSelCharaDeck().SetActive(false, false); }})) {
+  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn({this, &SceneTraining::CloseEditor})) {
     routines_.Start(ienum_, DeckClose());
   }
 }

@@ -30,14 +30,17 @@ class SceneTraining : public PanelScene {
   void SetButton();
 
   Routine Fill();
-  Routine SpeakHosts();
+  Routine SetVoice();
   Routine FirstScenaro();
   Routine FirstTutorial();
   Routine DeckOpen();
   Routine DeckClose();
+  Routine WatchEditor();
+  void CloseEditor();
   Routine PlayOver();
   Routine PlayRecover();
   Routine BattleStart();
+  Routine InfoDisp();
   Routine MissionDisp();
 
   std::optional<TrainingTop> top_;
@@ -49,5 +52,6 @@ class SceneTraining : public PanelScene {
   bool deckShown_ = false;
   RoutineHandle ienum_;
   RoutineHandle voice_;
+  RoutineHandle editorWatch_;
   RoutineHost routines_;
 };

@@ -142,7 +142,7 @@ void TrainingPartySlots::Clear() const {
   }
 }
 
-TrainingRankWindow::Row::Row(Node& row)
+WIN_RANK::Row::Row(Node& row)
     : button(row.Require<CguiButtonCtrl>()),
       party(row.At<CguiButtonCtrl>("BaseImage/Btn_UserParty")),
       holder(party->GetNode().GetOrAdd<CguiDataHolder>()),
@@ -152,23 +152,23 @@ TrainingRankWindow::Row::Row(Node& row)
       Contents(row.At<CguiTextCtrl>("BaseImage/Contents/Num")),
       iconPlace(row.At("BaseImage/Icon_Chara")) {}
 
-TrainingRankWindow::TrainingRankWindow(Node& window)
+WIN_RANK::WIN_RANK(Node& window)
     : win_(window.Require<CguiOpenWindowCtrl>()),
       tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup")),
       noRank_(window.At("Base/Window/Tab_All/Txt_NoRank")),
       update_(window.At<CguiTextCtrl>("Base/Window/Text_Date")) {
-  scroll_.onCreate = {this, &TrainingRankWindow::SetupRank};
-  scroll_.Attach(window.At("Base/Window/Tab_All/Rank/ScrollView"), {this, &TrainingRankWindow::UpdateRank});
+  scroll_.onCreate = {this, &WIN_RANK::SetupRank};
+  scroll_.Attach(window.At("Base/Window/Tab_All/Rank/ScrollView"), {this, &WIN_RANK::UpdateRank});
 }
 
-void TrainingRankWindow::SetupTab(int tab) { tab_->Setup(tab, {this, &TrainingRankWindow::onClickTabRank}); }
+void WIN_RANK::SetupTab(int tab) { tab_->Setup(tab, {this, &WIN_RANK::onClickTabRank}); }
 
-void TrainingRankWindow::Hold(Shared<TrainingRankingData> ranking) {
+void WIN_RANK::Hold(Shared<TrainingRankingData> ranking) {
   shown_ = std::move(ranking);
   update_->SetText(RankingDisplay::LastUpdateText(shown_ ? shown_->lastUpdateTime() : DateTime()));
 }
 
-void TrainingRankWindow::RankListDisp(int idx) {
+void WIN_RANK::RankListDisp(int idx) {
   const DayOfWeek day = training::WeekdayOfTab(idx);
   dayOfRankList_ =
       shown_ ? ValueOr(shown_->dayOfWeekRankingList, day) : std::vector<Shared<TrainingRankingData::RankingOne>>{};
@@ -176,30 +176,30 @@ void TrainingRankWindow::RankListDisp(int idx) {
   noRank_->SetActive(dayOfRankList_.empty());
 }
 
-bool TrainingRankWindow::onClickTabRank(int idx) {
+bool WIN_RANK::onClickTabRank(int idx) {
   RankListDisp(idx);
   return true;
 }
 
-void TrainingRankWindow::ClearList() {
+void WIN_RANK::ClearList() {
   dayOfRankList_.clear();
   scroll_.Show(0);
 }
 
-Shared<TrainingRankingData::RankingOne> TrainingRankWindow::EntryOf(const CguiButtonCtrl& button) const {
+Shared<TrainingRankingData::RankingOne> WIN_RANK::EntryOf(const CguiButtonCtrl& button) const {
   const Ref<CguiDataHolder> holder = button.GetNode().Get<CguiDataHolder>();
   if (!holder || holder->id < 0 || !HasIndex(dayOfRankList_, holder->id)) return nullptr;
   return dayOfRankList_[holder->id];
 }
 
-void TrainingRankWindow::SetupRank(Row& row) {
+void WIN_RANK::SetupRank(Row& row) {
   row.button->SetActEnable(false, false, true);
   row.party->AddOnClickListener({this, [this](CguiButtonCtrl& button) {
                                    if (onClickParty) onClickParty(button);
                                  }});
 }
 
-void TrainingRankWindow::UpdateRank(Row& row, int index) {
+void WIN_RANK::UpdateRank(Row& row, int index) {
   const Shared<TrainingRankingData::RankingOne> entry =
       HasIndex(dayOfRankList_, index) ? dayOfRankList_[index] : nullptr;
   row.holder->id = entry ? index : -1;
@@ -212,7 +212,7 @@ void TrainingRankWindow::UpdateRank(Row& row, int index) {
       entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
 }
 
-TrainingScoreWindow::TrainingScoreWindow(Node& window)
+WIN_SCORE::WIN_SCORE(Node& window)
     : win_(window.Require<CguiOpenWindowCtrl>()),
       tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup")),
       date_(window.At<CguiTextCtrl>("Base/Window/Tab_All/Header/Txt_Date02")),
@@ -220,9 +220,9 @@ TrainingScoreWindow::TrainingScoreWindow(Node& window)
       score_(window.At<CguiTextCtrl>("Base/Window/Tab_All/Header/Score_Base/Num_Score")),
       slots_(window.At("Base/Window/Tab_All/Score"), true) {}
 
-void TrainingScoreWindow::SetupTab(int tab) { tab_->Setup(tab, {this, &TrainingScoreWindow::onClickTabScore}); }
+void WIN_SCORE::SetupTab(int tab) { tab_->Setup(tab, {this, &WIN_SCORE::onClickTabScore}); }
 
-void TrainingScoreWindow::ScoreDeckDisp(int idx) {
+void WIN_SCORE::ScoreDeckDisp(int idx) {
   const DayOfWeek day = training::WeekdayOfTab(idx);
   week_->SetText(std::string(TrainingEnemyInfo::WeekName(day)) + "最佳分數");
   const Shared<TrainingMineHistory::DayOfWeekHistory> history =
@@ -232,17 +232,17 @@ void TrainingScoreWindow::ScoreDeckDisp(int idx) {
   slots_.ShowRecord(history ? &history->deckInfo : nullptr);
 }
 
-bool TrainingScoreWindow::onClickTabScore(int idx) {
+bool WIN_SCORE::onClickTabScore(int idx) {
   ScoreDeckDisp(idx);
   return true;
 }
 
-TrainingPartyWindow::TrainingPartyWindow(Node& window)
+WIN_PARTY::WIN_PARTY(Node& window)
     : win_(window.Require<CguiOpenWindowCtrl>()),
       name_(window.At<CguiTextCtrl>("Base/Window/Title/Text")),
       slots_(window.At("Base/Window"), false) {}
 
-void TrainingPartyWindow::Show(const TrainingRankingData::RankingOne& entry) const {
+void WIN_PARTY::Show(const TrainingRankingData::RankingOne& entry) const {
   name_->SetText(ui::EscapeMarkup(entry.userName) + "的隊伍");
   slots_.ShowKinds(&entry.deckInfo);
 }

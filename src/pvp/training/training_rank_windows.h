@@ -45,7 +45,7 @@ class TrainingPartySlots {
   std::vector<Slot> slots_;
 };
 
-class TrainingRankWindow : public Tracked {
+class WIN_RANK : public Tracked {
  public:
   struct Row {
     explicit Row(Node& row);
@@ -59,7 +59,7 @@ class TrainingRankWindow : public Tracked {
     Ref<Node> iconPlace;
   };
 
-  explicit TrainingRankWindow(Node& window);
+  explicit WIN_RANK(Node& window);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   void SetupTab(int tab);
@@ -89,9 +89,9 @@ class TrainingRankWindow : public Tracked {
   Shared<TrainingRankingData> shown_;
 };
 
-class TrainingScoreWindow : public Tracked {
+class WIN_SCORE : public Tracked {
  public:
-  explicit TrainingScoreWindow(Node& window);
+  explicit WIN_SCORE(Node& window);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   void SetupTab(int tab);
@@ -113,9 +113,9 @@ class TrainingScoreWindow : public Tracked {
   Shared<TrainingMineHistory> shown_;
 };
 
-class TrainingPartyWindow {
+class WIN_PARTY {
  public:
-  explicit TrainingPartyWindow(Node& window);
+  explicit WIN_PARTY(Node& window);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   // "<name>的隊伍" and the party; the name is text.

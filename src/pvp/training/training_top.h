@@ -1,6 +1,7 @@
 // TrainingTop: the dojo's top panel: today's weekday, the hosts' lines, the boss, the coins and the play buttons.
 #pragma once
 
+#include "core/animation/ex_animator.h"
 #include "data/training/training_pack_data.h"
 #include "engine/ui/view.h"
 #include "pvp/training/training_rules.h"
@@ -15,6 +16,7 @@ struct TrainingTopView : View<TrainingTopView> {
   using View::View;
 
   Ref<Node> Base = Bind("Base");
+  Ref<ExAnimator> anime = Bind<ExAnimator>("Base");
   Ref<CguiButtonCtrl> BtnStart = Bind<CguiButtonCtrl>("Base/BtnStart");
   Ref<CguiTextCtrl> BtnStartTxt = Bind<CguiTextCtrl>("Base/BtnStart/BaseImage/Text");
   Ref<CguiButtonCtrl> BtnAgain = Bind<CguiButtonCtrl>("Base/BtnAgain");

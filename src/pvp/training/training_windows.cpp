@@ -16,14 +16,14 @@ TrainingWindows::RewardRow::RewardRow(Node& row)
 }
 
 TrainingWindows::TrainingWindows()
-    : winItem_(panel_->At<CguiOpenWindowCtrl>("Window_GetItem")),
+    : winItem_{.win = panel_->At<CguiOpenWindowCtrl>("Window_GetItem")},
       winRank_(panel_->At("Window_ScoreRank")),
       winScore_(panel_->At("Window_MyScore")),
       winParty_(panel_->At("Window_UserParty")),
       winSeason_(panel_->At("Window_SeasonRank"), RankingDisplay::SeasonEndStyle::kDojo) {
-  rewards_.onCreate = Unowned([](RewardRow& row) { row.button->SetActEnable(false, false, true); });
-  rewards_.Attach(panel_->At("Window_GetItem/Base/Window/ScrollView"), {this, &TrainingWindows::UpdateItem});
-  winItem_->Setup("獎勵一覽", "", std::nullopt, true);
+  winItem_.scroll.onCreate = Unowned(&TrainingWindows::SetupItem);
+  winItem_.scroll.Attach(panel_->At("Window_GetItem/Base/Window/ScrollView"), {this, &TrainingWindows::UpdateItem});
+  winItem_.win->Setup("獎勵一覽", "", std::nullopt, true);
   winRank_.Win().Setup("每日排行", "", std::nullopt, true);
   winScore_.Win().Setup("我的紀錄", "", std::nullopt, true);
   winParty_.Win().Setup("", "", std::nullopt, true);
@@ -35,7 +35,7 @@ bool TrainingWindows::IsShown() const { return panel_->IsActive(); }
 
 bool TrainingWindows::AllClosed() const {
   for (const CguiOpenWindowCtrl* win :
-       {winItem_.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
+       {winItem_.win.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
     if (!win->IsIdle()) return false;
   }
   return true;
@@ -43,7 +43,7 @@ bool TrainingWindows::AllClosed() const {
 
 void TrainingWindows::ForceClose() {
   for (CguiOpenWindowCtrl* win :
-       {winItem_.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
+       {winItem_.win.Get(), &winRank_.Win(), &winScore_.Win(), &winParty_.Win(), &winSeason_.Win()}) {
     win->ForceClose();
   }
   panel_->SetActive(false);
@@ -64,8 +64,8 @@ Routine TrainingWindows::WhileShown() {
 Routine TrainingWindows::ItemDisp(std::vector<Shared<TrainingStaticData::RewardData>> tiers) {
   rewardList_ = std::move(tiers);
   panel_->SetActive(true);
-  winItem_->Open();
-  rewards_.Show(Count(rewardList_));
+  winItem_.win->Open();
+  winItem_.scroll.Show(Count(rewardList_));
   co_await WhileShown();
 }
 
@@ -111,11 +111,14 @@ void TrainingWindows::OnClickParty(CguiButtonCtrl& button) {
 
 void TrainingWindows::ClearLists() {
   rewardList_.clear();
-  rewards_.Show(0);
+  winItem_.scroll.Show(0);
   winRank_.ClearList();
   winScore_.Clear();
   winSeason_.ClearList();
 }
+
+// A tier's row takes no touches and keeps its colours.
+void TrainingWindows::SetupItem(RewardRow& row) { row.button->SetActEnable(false, false, true); }
 
 void TrainingWindows::UpdateItem(RewardRow& row, int index) {
   const Shared<TrainingStaticData::RewardData> tier = HasIndex(rewardList_, index) ? rewardList_[index] : nullptr;

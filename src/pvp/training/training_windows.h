@@ -26,6 +26,14 @@ class TrainingWindows : public Tracked {
     std::vector<Ref<Node>> slots;
   };
 
+  // The reward window: its tiers, the highest first.
+  struct WIN_ITEM {
+    Ref<CguiOpenWindowCtrl> win;
+    TypedGrid<RewardRow> scroll;
+  };
+  // The season ranking window, which the ranking menu shows too.
+  using WIN_SEASON = RankingDisplay::SeasonRankingWindow;
+
   TrainingWindows();
 
   // The panel shows while a window is open; false once every window has closed.
@@ -42,17 +50,17 @@ class TrainingWindows : public Tracked {
   void ClearLists();
 
  private:
+  static void SetupItem(RewardRow& row);
   void UpdateItem(RewardRow& row, int index);
   void OnClickParty(CguiButtonCtrl& button);
   bool AllClosed() const;
   Routine WhileShown();
 
   ScenePanel panel_{SceneManager::CanvasType::SYSTEM, "SceneTraining/GUI/Prefab/GUI_Training_Window"};
-  Ref<CguiOpenWindowCtrl> winItem_;
-  TypedGrid<RewardRow> rewards_;
+  WIN_ITEM winItem_;
   std::vector<Shared<TrainingStaticData::RewardData>> rewardList_;
-  TrainingRankWindow winRank_;
-  TrainingScoreWindow winScore_;
-  TrainingPartyWindow winParty_;
-  RankingDisplay::SeasonRankingWindow winSeason_;
+  WIN_RANK winRank_;
+  WIN_SCORE winScore_;
+  WIN_PARTY winParty_;
+  WIN_SEASON winSeason_;
 };

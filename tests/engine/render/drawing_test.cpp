@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/collections.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/lighting.h"
@@ -365,6 +366,48 @@ TEST_F(DrawingTest, ALineMeshDrawsEachPairOfIndicesAsALineAndNothingBetween) {
 
   data.indices.push_back(0);
   EXPECT_ANY_THROW(Mesh{data}) << "an index without its partner";
+}
+
+TEST_F(DrawingTest, AMeshInCellsDrawsOnlyTheCellsWhoseBoundsTheCameraMaySee) {
+  // Two squares of two units in one part, a cell each: green at x = -4 units, blue at x = 4.
+  const MeshData square = BuildShape(Shape::kQuad);
+  MeshData data;
+  Bounds bounds[2];
+  for (const auto& [side, color] : {std::pair(0, kGreen), std::pair(1, kBlue)}) {
+    const auto first = static_cast<std::uint32_t>(data.vertices.size());
+    for (Vertex vertex : square.vertices) {
+      vertex.position = vertex.position * 2.0F + Vec3(side == 0 ? -4 : 4, 0, 0);
+      vertex.color = PackColor(color);
+      bounds[side].Include(vertex.position);
+      data.vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : square.indices) data.indices.push_back(first + index);
+  }
+  const int perSquare = Count(square.indices);
+  MeshRenderer& renderer = AddShape(Color::White());
+  renderer.GetNode().SetLocalScale(Vec3(1));
+  const auto show = [&](Bounds second) {
+    data.cells = {{0, perSquare, bounds[0]}, {perSquare, perSquare, second}};
+    renderer.mesh = MakeShared<Mesh>(data);
+  };
+  show(bounds[1]);
+  EXPECT_THAT(Shown(-40), Looks(kGreen));
+  EXPECT_THAT(Shown(40), Looks(kBlue));
+
+  // Bounds that lie out of sight, just above it, leave their cell undrawn, though its triangles would show.
+  Bounds above;
+  above.Include({3, 5, 0});
+  above.Include({5, 6, 0});
+  show(above);
+  EXPECT_THAT(Shown(-40), Looks(kGreen));
+  EXPECT_THAT(Shown(40), Looks(Color::Black()));
+  // They go with the node: two units lower, they come into sight, and the square with them.
+  renderer.GetNode().SetLocalPosition({0, -2, 0});
+  EXPECT_THAT(Shown(40, -20), Looks(kBlue));
+
+  data.cells = {{perSquare / 2, perSquare, bounds[0]}};
+  data.parts = {{0, perSquare}, {perSquare, perSquare}};
+  EXPECT_ANY_THROW(Mesh{data}) << "a cell across two parts";
 }
 
 TEST_F(DrawingTest, ParticlesAreScaledByTheirNodeOverTheSky) {

@@ -121,14 +121,90 @@ class PropBuilder {
   const TemplateLibrary& library_;
 };
 
+// Floors lie in layers, each a little above the one below, and would all be shaded where they overlap. Drawn from the
+// top down, a lower layer fails the depth test before it is shaded. Only what faces straight up moves, ahead of the
+// rest, and a layer's triangles keep their order, so the picture stays the same where depths are equal: in finishes
+// without outlines, whose flat tops stand apart from what stands on them (a box's top against a box beside it would
+// not); never in see-through ones, whose order is their look, nor in the sky, seen from within.
+void DrawUpperLayersFirst(gfx::MeshData& mesh) {
+  constexpr float kLevel = 1e-5F;
+  constexpr float kUpright = 0.9999F;
+  struct Triangle {
+    std::array<std::uint32_t, 3> corners;
+    std::optional<float> layer;
+  };
+  std::vector<Triangle> triangles;
+  for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    Triangle triangle{.corners = {mesh.indices[i], mesh.indices[i + 1], mesh.indices[i + 2]}};
+    const auto vertex = [&](int corner) -> const gfx::Vertex& { return mesh.vertices[triangle.corners[corner]]; };
+    const float height = vertex(0).position.y;
+    if (std::ranges::all_of(std::array{0, 1, 2}, [&](int corner) {
+          return std::abs(vertex(corner).position.y - height) < kLevel && vertex(corner).normal.y > kUpright;
+        })) {
+      triangle.layer = height;
+    }
+    triangles.push_back(triangle);
+  }
+  SortBy(triangles, [](const Triangle& triangle) { return std::pair(!triangle.layer, -triangle.layer.value_or(0)); });
+  mesh.indices.clear();
+  for (const Triangle& triangle : triangles)
+    mesh.indices.insert(mesh.indices.end(), triangle.corners.begin(), triangle.corners.end());
+}
+
+// A prop as wide as a stage is cut into cells about this wide, in metres, so that a camera draws only what it may see.
+constexpr float kCellWidth = 6;
+// How far beyond its triangles a cell may draw: outlines grow outwards, at least a pixel and a half at any distance
+// that a stage is seen from.
+constexpr float kOutlineReach = 0.25F;
+
+float WidthOf(const gfx::Bounds& bounds) { return std::max(bounds.Size().x, bounds.Size().z); }
+
+// Runs of triangles in the order drawn: each run as wide as a cell at most, or of triangles that are each wider.
+void CutIntoCells(gfx::MeshData& mesh) {
+  gfx::Bounds whole;
+  for (const gfx::Vertex& vertex : mesh.vertices) whole.Include(vertex.position);
+  if (WidthOf(whole) <= 2 * kCellWidth) return;
+  for (const gfx::MeshPart& part : mesh.parts) {
+    std::optional<gfx::MeshCell> cell;
+    bool wide = false;
+    const auto close = [&] {
+      if (!cell) return;
+      cell->bounds.Include(cell->bounds.min - kOutlineReach);
+      cell->bounds.Include(cell->bounds.max + kOutlineReach);
+      mesh.cells.push_back(*std::exchange(cell, std::nullopt));
+    };
+    for (int first = part.firstIndex; first < part.firstIndex + part.indexCount; first += 3) {
+      gfx::Bounds triangle;
+      for (int corner = 0; corner < 3; ++corner) triangle.Include(mesh.vertices[mesh.indices[first + corner]].position);
+      const bool alone = WidthOf(triangle) > kCellWidth;
+      if (cell) {
+        gfx::Bounds joined = cell->bounds;
+        joined.Include(triangle.min);
+        joined.Include(triangle.max);
+        if (alone != wide || (!wide && WidthOf(joined) > kCellWidth)) close();
+      }
+      if (!cell) {
+        cell = gfx::MeshCell{.firstIndex = first};
+        wide = alone;
+      }
+      cell->indexCount += 3;
+      cell->bounds.Include(triangle.min);
+      cell->bounds.Include(triangle.max);
+    }
+    close();
+  }
+}
+
 }  // namespace
 
 Prop BuildProp(const Yaml& shapes, const Theme& theme, const TemplateLibrary& library) {
   Prop prop{.materials = shapes.Emptied(Yaml::Kind::kList)};
-  for (const auto& [finish, mesh] : PropBuilder(theme, library).Group(shapes, {}, 0)) {
+  for (auto& [finish, mesh] : PropBuilder(theme, library).Group(shapes, {}, 0)) {
+    if (finish == Finish::kPlain || finish == Finish::kFlat || finish == Finish::kGlow) DrawUpperLayersFirst(mesh);
     prop.mesh.parts.push_back({Count(prop.mesh.indices), Count(mesh.indices)});
     AddCopy(prop.mesh, mesh, {});
     prop.materials.children.push_back(Yaml::Parse(kMaterialOfFinish[ToInt(finish)], shapes.Origin()));
   }
+  CutIntoCells(prop.mesh);
   return prop;
 }

@@ -1,0 +1,84 @@
+#include "pvp/lobby/pvp_notices.h"
+
+#include "data/data_manager.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "engine/base/waits.h"
+#include "engine/templates/resources.h"
+#include "pvp/lobby/pvp_rules.h"
+#include "pvp/lobby/pvp_views.h"
+#include "ui/flow/ask.h"
+#include "ui/item_windows/get_item_window_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace pvp {
+
+GUIDefenseResultWindow::Plate::Plate(Node& item)
+    : baseObj(item),
+      Num_Txt(item.At<CguiTextCtrl>("Base/TitleBase/Num_Txt")),
+      Num_Results(item.At<CguiTextCtrl>("Base/Num_Results")) {
+  for (const char* path : {"Base/Day_Item01/Tex_Item01", "Base/Day_Item01/Tex_Item02", "Base/Day_Item01/Tex_Item03"}) {
+    iconItemList.push_back(item.At<IconItemCtrl>(path));
+  }
+}
+
+GUIDefenseResultWindow::GUIDefenseResultWindow(Node& root) : window(root.Require<CguiOpenWindowCtrl>()) {
+  plateList.Attach(root.At("Base/Window/Base_Day_Item/InBase/ScrollView"), {this, &GUIDefenseResultWindow::BindDay});
+}
+
+Ref<CguiOpenWindowCtrl> GUIDefenseResultWindow::Setup(std::vector<PvpDynamicData::DefenseResult> days) {
+  days_ = std::move(days);
+  plateList.Show(Count(days_));
+  window->Setup("防禦獎勵", "", PresetType::CLOSE, false);
+  return window;
+}
+
+void GUIDefenseResultWindow::BindDay(Plate& plate, int index) {
+  if (index >= Count(days_)) return;
+  const PvpDynamicData::DefenseResult& day = days_.at(index);
+  plate.Num_Txt->SetText(DefenseDayText(day.time));
+  plate.Num_Results->SetParams(day.winNum, day.loseNum);
+  for (int i = 0; i < Count(plate.iconItemList); ++i) {
+    const bool shown = i < Count(day.bonusItemList);
+    plate.iconItemList.at(i)->GetNode().SetActive(shown);
+    if (shown) plate.iconItemList.at(i)->Setup(day.bonusItemList.at(i));
+  }
+}
+
+Routine NotifyInfo() {
+  const DataManagerPvp::InformationPvpSpecialEffect info = DataManager::DmPvp().GetInformationPvpSpecialEffect(true);
+  for (const Shared<PvpSpecialEffectData>& effect : info.releaseEffectList) {
+    co_await Tell("劇情追加", ReleasedStoryText(effect->ScenarioName()));
+  }
+  if (info.specialRewardType == DataManagerPvp::SpecialRewardType::INVALID || !info.specialRewardItem) co_return;
+  const SpecialRewardNotice notice = SpecialRewardTexts(ToInt(info.specialRewardType));
+  const auto finished = MakeShared<bool>(false);
+  const auto wording = [text = notice.text](const GetItemWindowCtrl::WordingCallbackParam&) { return text; };
+  GetItemWindowCtrl& window = CanvasManager::HdlGetItemWindowCtrl();
+  window.Setup({*info.specialRewardItem}, {.strTitle = notice.title,
+                                           .isDispItemNum = true,
+                                           .strCharaCb = Unowned(wording),
+                                           .strPhotoCb = Unowned(wording),
+                                           .strItemCb = Unowned(wording),
+                                           .windowFinishedCallback = Unowned([finished](int) {
+                                             *finished = true;
+                                             return true;
+                                           })});
+  window.Open();
+  co_await Until([finished] { return *finished; });
+}
+
+Routine ShowNewSeason(const PvpDynamicData::SelectorEffect& effect, int points) {
+  const DataManagerPvp& pvps = DataManager::DmPvp();
+  const Shared<PvpStaticData> before = pvps.GetPvpStaticDataBySeasonID(effect.pvpSeasonIdBeforReset);
+  const Shared<PvpRankInfo> rank = before ? before->GetPvpRankInfoByRankId(effect.pvpRankBeforReset) : nullptr;
+  const Ref<Node> root = Resources::Instantiate(kNewSeasonWindowTemplate, CanvasManager::SystemMiddleArea());
+  Node& window = root->At("Window");
+  window.At<CguiTextCtrl>("Base/Window/Info_01/Num_Class").SetParams(rank ? rank->rankName : "");
+  window.At<CguiTextCtrl>("Base/Window/Info_02/Num_Pt").SetParams(points);
+  CguiOpenWindowCtrl& ctrl = window.Require<CguiOpenWindowCtrl>();
+  ctrl.Setup("新賽季開始通知", "", PresetType::CLOSE, false);
+  co_await OpenAndWait(Ref<CguiOpenWindowCtrl>(ctrl));
+  root->Destroy();
+}
+
+}  // namespace pvp

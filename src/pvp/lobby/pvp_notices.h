@@ -1,0 +1,46 @@
+// What the lobby tells on entering a season: the stories and the reward that a special battle brought, the days on
+// which others attacked the party, and a new season with the rank that it started from.
+#pragma once
+
+#include "data/pvp/pvp_pack_data.h"
+#include "engine/base/routine.h"
+#include "engine/ui/view.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/scroll/typed_grid.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace pvp {
+
+// The daily defence window: one row a day, its wins and losses and its tier's rewards.
+class GUIDefenseResultWindow : public Tracked {
+ public:
+  struct Plate {
+    explicit Plate(Node& item);
+
+    Ref<Node> baseObj;
+    Ref<CguiTextCtrl> Num_Txt;
+    Ref<CguiTextCtrl> Num_Results;
+    std::vector<Ref<IconItemCtrl>> iconItemList;
+  };
+
+  explicit GUIDefenseResultWindow(Node& root);
+
+  Ref<CguiOpenWindowCtrl> Setup(std::vector<PvpDynamicData::DefenseResult> days);
+
+ private:
+  void BindDay(Plate& plate, int index);
+
+  Ref<CguiOpenWindowCtrl> window;
+  TypedGrid<Plate> plateList;
+  std::vector<PvpDynamicData::DefenseResult> days_;
+};
+
+// After a special battle: a window for each story it unlocked, then its streak or cheer reward.
+Routine NotifyInfo();
+
+// A new season: the rank held in the season before the reset and the points now, in a window made for it and gone
+// after it.
+Routine ShowNewSeason(const PvpDynamicData::SelectorEffect& effect, int points);
+
+}  // namespace pvp

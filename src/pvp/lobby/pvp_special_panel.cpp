@@ -1,0 +1,155 @@
+#include "pvp/lobby/pvp_special_panel.h"
+
+#include "core/sound/sound_manager.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/data_manager.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/event/data_manager_event.h"
+#include "data/item/data_manager_item.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/ui/rich_text.h"
+#include "pvp/lobby/pvp_rules.h"
+#include "render/render_texture/render_texture_chara.h"
+
+namespace pvp {
+namespace {
+
+using Difficulty = PvpDynamicData::EnemyInfo::Difficulty;
+constexpr std::array kTabDifficulties{Difficulty::HARD, Difficulty::NORMAL, Difficulty::EASY};
+// The event's hostess, on the render layer after the top screen's.
+constexpr int kHostess = 197;
+constexpr int kHostessLayer = 1;
+
+}  // namespace
+
+PvpSpecialPanel::PvpSpecialPanel(PvpSpecialView view, PvpSpecialEnemyView enemies)
+    : view_(std::move(view)), enemies_(std::move(enemies)) {
+  view_.Mission_New->SetActive(false);
+  for (int tab = 0; tab < kTabs; ++tab) {
+    lists_.at(tab).Attach(*enemies_.scrollViews.at(tab), {this, [this, tab](GUIEnemy& plate, int index) {
+                                                            const EnemyList& shown = enemyInfoLists_.at(tab);
+                                                            if (!pack_ || index >= Count(shown)) return;
+                                                            plate.Update(*shown.at(index), *pack_, bonusCharas_);
+                                                          }});
+    lists_.at(tab).onCreate = {this, [this, tab](GUIEnemy& plate) {
+                                 plate.Button()->AddOnClickListener({this, [this, tab](CguiButtonCtrl& button) {
+                                                                       const EnemyList& shown = enemyInfoLists_.at(tab);
+                                                                       const std::optional<int> index =
+                                                                           lists_.at(tab).IndexOf(button.GetNode());
+                                                                       if (index && *index < Count(shown)) {
+                                                                         onDecide(shown.at(*index));
+                                                                       }
+                                                                     }});
+                               }};
+  }
+}
+
+void PvpSpecialPanel::Show(const Shared<PvpPackData>& pack, const std::vector<BonusCharaData>& bonusCharas,
+                           UserOptionData& options) {
+  pack_ = pack;
+  bonusCharas_ = bonusCharas;
+  options_ = &options;
+  const PvpStaticData& season = *pack->staticData;
+  const DataManagerUserInfo& user = DataManager::DmUserInfo();
+  const Shared<PvpRankInfo> rank = pack->GetPvpRankInfo();
+  const int points = pack->dynamicData->userInfo.pvpPoint;
+  view_.Num_Txt_BattleRank->SetText(rank ? std::to_string(rank->id) : "");
+  const ItemData reward = DataManager::DmItem().GetUserItemData(season.rewardItemId);
+  view_.Num_Txt_ItemNum->SetText(std::to_string(reward.num));
+  if (reward.staticData) view_.Img_Item->SetRawImage(reward.staticData->GetIconName());
+  view_.Num_Rank->SetParams(user.level);
+  view_.Txt_UserName->SetText(ui::EscapeMarkup(user.userName));
+  const bool next = rank && rank->nexRankInfo;
+  view_.Num_Txt_NextBattlePoint->GetNode().SetActive(next);
+  view_.Obj_NextClass->SetActive(next);
+  if (next) view_.Num_Txt_NextBattlePoint->SetParams(fmt::format("{}pt", rank->nexRankInfo->pointRangeLow - points));
+  ShowParty(*pack);
+
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(season.spEventId);
+  view_.Btn_Gacha->GetNode().SetActive(event && event->eventGachaId != 0);
+  view_.Num_Txt_Traits_Special->SetText("地形　" + season.baseData->pvpName);
+  view_.Tex_Mark_Night_Special->SetActive(season.baseData->stagePresetId.find("night") != std::string::npos);
+
+  // A copy of the opponents, split by difficulty; champions are not on the special form.
+  for (int tab = 0; tab < kTabs; ++tab) {
+    enemyInfoLists_.at(tab) = Where(pack->dynamicData->enemyInfoList,
+                                    [tab](const auto& enemy) { return enemy->difficulty == kTabDifficulties.at(tab); });
+    lists_.at(tab).Show(Count(enemyInfoLists_.at(tab)));
+  }
+  const SpecialTab entry =
+      SpecialTabAtEntry(pack->seasonId, options.LastPlaySpPvpSeasonId, options.CurrentSpPvpDifficultyTab);
+  options.LastPlaySpPvpSeasonId = entry.lastPlaySeasonId;
+  options.CurrentSpPvpDifficultyTab = entry.tab;
+  enemies_.tabGroup->Setup(entry.tab, {this, &PvpSpecialPanel::OnSelectGUISpecialTab});
+  OnSelectGUISpecialTab(entry.tab);
+
+  const int count = DataManager::DmMission().GetUserClearEventMissionNum(season.spEventId);
+  const bool listed = Contains(DataManager::DmEvent().GetValidEventIdListWithoutMissionEvent(), season.spEventId);
+  view_.Mission_Badge->SetActive(count > 0 && listed);
+  view_.Txt_Mission_Num->SetText(std::to_string(count));
+}
+
+void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
+  const auto deck = DataManager::DmDeck().GetUserDeckById(pack.dynamicData->userInfo.currentDeckId);
+  view_.Txt_PartyName->SetText(deck ? deck->name : "");
+  for (int i = 0; i < Count(view_.iconCharaList); ++i) {
+    const int charaId = deck && i < Count(deck->charaIdList) ? deck->charaIdList.at(i) : 0;
+    const Shared<CharaPackData> chara = charaId > 0 ? DataManager::DmChara().GetUserCharaData(charaId) : nullptr;
+    // The event's marks show on its bonus friends.
+    view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
+  }
+  view_.Num_TotalAttack->SetParams(deck ? OwnPartyStrength(*deck) : 0);
+  view_.Num_TotalPlasm->SetParams(deck ? deck->CalcTotalPlasmPoint(false) : 0);
+}
+
+bool PvpSpecialPanel::OnSelectGUISpecialTab(int index) {
+  for (int tab = 0; tab < kTabs; ++tab) enemies_.scrollViews.at(tab)->SetActive(tab == index);
+  if (options_) options_->CurrentSpPvpDifficultyTab = index;
+  return true;
+}
+
+void PvpSpecialPanel::Greet(const std::string& cue) {
+  if (!renderTexture) {
+    renderTexture = RenderTextureChara::Create(view_.renderTextureBase);
+    renderTexture->AddOnTouchCharaModelListener(
+        {this, [this] { PlayVoice(kLobbyVoiceNames.at(ToInt(LobbyVoice::Touch))); }},
+        {this, [this] { PlayVoice(kLobbyVoiceNames.at(ToInt(LobbyVoice::Touch))); }});
+  }
+  using ActKey = RenderTextureChara::ActKey;
+  renderTexture->Setup(kHostess, kHostessLayer, ActKey::JUMP_IN, 0, false, false,
+                       {this, [this] { renderTexture->SetAnimation(ActKey::SPECIAL, true); }}, false, nullptr, 0,
+                       nullptr, true, true);
+  PlayVoice(cue);
+}
+
+void PvpSpecialPanel::PlayVoice(const std::string& cue) {
+  if (playingVoice.IsPlaying()) playingVoice.Stop();
+  playingVoice = SoundManager::PlayVoice(kLobbyVoiceSheet, cue);
+}
+
+void PvpSpecialPanel::Leave() {
+  if (playingVoice.IsPlaying()) playingVoice.Stop();
+  if (renderTexture) renderTexture->GetNode().Destroy();
+  renderTexture = nullptr;
+}
+
+void ShowChallengeStock(CguiTextCtrl& stock, CguiTextCtrl& recovery, const StaminaInfo::NowInfo& challenges) {
+  stock.SetText(fmt::format("{}/{}", challenges.stackNum, challenges.stackMaxNum));
+  if (challenges.stackNum < challenges.stackMaxNum) {
+    recovery.SetParams(RecoveryTimerText(challenges.nextRecoveryTime.ticks / kTicksPerSecond));
+  } else {
+    recovery.SetText("");
+  }
+}
+
+void PvpSpecialPanel::ShowChallenges(const StaminaInfo::NowInfo& challenges) const {
+  ShowChallengeStock(*view_.Txt_Stamina, *view_.Num_Txt_StaminaRecovery, challenges);
+}
+
+void PvpSpecialPanel::DispSpecial3x(bool x3) const {
+  view_.Mode_Normal->SetActive(!x3);
+  view_.Mode_x3->SetActive(x3);
+}
+
+}  // namespace pvp
