@@ -19,8 +19,11 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
@@ -76,6 +79,7 @@ class WatchedScene final : public SceneBattle {
     ended = decided = false;
     unseen = misplaced = 0;
     SceneBattle::OnEnableScene(args);
+    fieldDrawnAtEnable = FieldCameraMask() == kWholeField;
   }
   void Update() override {
     SceneBattle::Update();
@@ -105,6 +109,8 @@ class WatchedScene final : public SceneBattle {
   int unseen = 0;
   // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
   int misplaced = 0;
+  // The field camera drew the whole field as the battle was enabled, whatever the last battle had left out.
+  bool fieldDrawnAtEnable = false;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
@@ -126,6 +132,21 @@ class WatchedScene final : public SceneBattle {
     }
   }
 
+  // The field's camera, found beside the party's models, which stand on the field.
+  LayerMask FieldCameraMask() const {
+    const BattleSceneState& state = State();
+    const FighterView* view =
+        state.battle && !state.b().player.empty() ? state.fighters.Find(*state.b().player.front()) : nullptr;
+    const Ref<Node> field = view && view->obj ? view->obj->Parent() : nullptr;
+    const Ref<Node> camera = field ? field->Find("Camera") : nullptr;
+    const Ref<gfx::Camera> lens = camera ? camera->Get<gfx::Camera>() : nullptr;
+    return lens ? lens->CullingMask() : 0;
+  }
+
+  static constexpr LayerMask kWholeField = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |
+                                           MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEffect) |
+                                           MaskOfLayer(GameLayer::kFieldPlayerShadow) |
+                                           MaskOfLayer(GameLayer::kFieldEnemyShadow);
   static constexpr float kNear = 0.01F;
   const std::uint64_t& seed_;
 };
@@ -280,6 +301,7 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
     EXPECT_EQ(scene_->outcome, expected);
     EXPECT_EQ(scene_->unseen, 0);
     EXPECT_EQ(scene_->misplaced, 0);
+    EXPECT_TRUE(scene_->fieldDrawnAtEnable);
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
     // the same battle again.
@@ -393,6 +415,7 @@ TEST_F(DojoOnAuto, TheBossComesBackAsOftenAsItFallsAndTheBattleEndsAtItsTurnLimi
     ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
     EXPECT_EQ(scene_->outcome, expected);
     EXPECT_EQ(scene_->unseen, 0) << "the boss stood unseen while the party chose or attacked";
+    EXPECT_TRUE(scene_->fieldDrawnAtEnable) << "the party walks in on the field, after a dojo battle too";
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
     ASSERT_NO_FATAL_FAILURE(GoHome());
