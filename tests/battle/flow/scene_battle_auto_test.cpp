@@ -74,7 +74,7 @@ class WatchedScene final : public SceneBattle {
   void OnEnableScene(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
     ended = decided = false;
-    unseen = 0;
+    unseen = misplaced = 0;
     SceneBattle::OnEnableScene(args);
   }
   void Update() override {
@@ -85,6 +85,7 @@ class WatchedScene final : public SceneBattle {
     const SUBSTEP sub = state.machine.subStep;
     if ((step == STEP::CommandSelect && sub == SUBSTEP::Select) || (step == STEP::PlayerTurn && sub == SUBSTEP::Attack))
       CountUnseen(state);
+    if (step == STEP::CommandSelect && sub == SUBSTEP::Select) CountMisplaced(state);
     if (!decided && (step == STEP::GameClear || step == STEP::GameLose || step == STEP::Retire)) {
       decided = true;
       outcome = OutcomeOf(state.b(), step == STEP::GameClear);
@@ -102,6 +103,8 @@ class WatchedScene final : public SceneBattle {
   // Frames of choosing or of the party's attacks in which an enemy that stands, and so may be aimed at, was not on the
   // field.
   int unseen = 0;
+  // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
+  int misplaced = 0;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
@@ -114,6 +117,16 @@ class WatchedScene final : public SceneBattle {
     }
   }
 
+  void CountMisplaced(const BattleSceneState& state) {
+    for (const Friends* member : state.b().player) {
+      const FighterView* view = state.fighters.Find(*member);
+      if (!view || !view->model) continue;
+      const Vec3 at = view->model->GetNode().LocalPosition();
+      if (std::abs(at.x - member->pos.x) > kNear || std::abs(at.z - member->pos.z) > kNear) ++misplaced;
+    }
+  }
+
+  static constexpr float kNear = 0.01F;
   const std::uint64_t& seed_;
 };
 
@@ -221,6 +234,18 @@ class SceneOnAuto : public SampleWorld {
     RunFrames(3);
   }
 
+  // Whether a panel of the battle, or anything on it, is still there to be seen.
+  static bool BattlePanelShows() {
+    for (const SceneManager::CanvasType canvas : {SceneManager::CanvasType::FRONT, SceneManager::CanvasType::BACK}) {
+      Node& base = SceneManager::Instance()->GetBaseCanvas(canvas);
+      for (const char* name : {"GUI_BattleFront(Clone)", "GUI_BattleBack(Clone)"}) {
+        const Ref<Node> panel = base.FindDescendant(name);
+        if (panel && panel->IsActive()) return true;
+      }
+    }
+    return false;
+  }
+
   // Plays each of the case's seeds in the scene and by the rules, and compares their ends.
   void PlaysAsTheRules(const FixedCase& c);
 
@@ -254,11 +279,13 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
     ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
     EXPECT_EQ(scene_->outcome, expected);
     EXPECT_EQ(scene_->unseen, 0);
+    EXPECT_EQ(scene_->misplaced, 0);
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
     // the same battle again.
     EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
     ASSERT_NO_FATAL_FAILURE(GoHome());
+    EXPECT_FALSE(BattlePanelShows()) << "the battle's panels went with it";
     // A battle without a session reports nothing, and leaves no snapshot behind.
     EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
     EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);

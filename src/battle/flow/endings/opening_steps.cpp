@@ -271,7 +271,9 @@ void OpeningSteps::FinishStart() {
   ForEachMember(b, [this](Chara& chr) {
     const FighterView* view = state_.fighters.Find(chr);
     if (!view || !view->model) return;
-    view->model->SetPosition(chr.pos);
+    // At once: the production left them on its marks, and no motion is asked for before the deck's cameras look for
+    // them at their places.
+    view->model->GetNode().SetLocalPosition(chr.pos);
     view->model->DispAccessory(kHiddenAccessory, false);
   });
   if (b.trainingBattle) {
