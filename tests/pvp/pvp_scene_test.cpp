@@ -159,4 +159,20 @@ TEST_F(PvpSceneTest, ALaterVisitOpensTheSpecialFormOnTheNormalTabWithoutStoryOrP
   EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "ClassBase/Num"), "1");
 }
 
+TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  // The pack was fetched before the end: the season has been over for an hour when the lobby opens on it.
+  clock.Advance(TimeSpan::FromDays(7) + TimeSpan::FromHours(1));
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "賽季已結束");
+  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  EXPECT_TRUE(server.Requests<PvPStartCmd>().empty());
+}
+
 }  // namespace
