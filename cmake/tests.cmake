@@ -78,6 +78,9 @@ add_dependencies(test-tools-drive quorrel-sandbox content)
 # Pictures go to the folder "shots" beside the programs.
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/shots)
+# `--settings ../journey-content.settings.yaml` points the developers' tools at the sample's authored assets.
+file(WRITE ${CMAKE_BINARY_DIR}/journey-content.settings.yaml
+     "debug_tools:\n  contentFolder: \"${CMAKE_SOURCE_DIR}/content/sample/assets/\"\n")
 foreach(journey ${journeys})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${journey})
   get_filename_component(stem ${journey} NAME_WE)

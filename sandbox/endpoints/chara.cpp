@@ -1,4 +1,4 @@
-// A character's looks: her costume, her face icon and whether her accessory's effect shows.
+// A character's looks: her costume, her face icon, whether her accessory's effect shows, and her favourite mark.
 #include "net/protocol/chara.h"
 
 #include "data/mst/mst_chara.h"
@@ -39,6 +39,13 @@ void OnCharaAccessoryEffectStatus(Call& call, const CharaAccessoryEffectStatusRe
   chara.accessory_effect = request.status;
 }
 SERVE(CharaAccessoryEffectStatus);
+
+// The request names only the character: each one turns her favourite mark over, and the new mark goes back in assets.
+void OnCharaFavoriteFlag(Call& call, const CharaFavoriteFlagRequest& request, CharaFavoriteFlagResponse&) {
+  Chara& chara = OwnedChara(call, request.chara_id);
+  chara.favorite_flag = chara.favorite_flag == 0 ? 1 : 0;
+}
+SERVE(CharaFavoriteFlag);
 
 }  // namespace
 }  // namespace sandbox

@@ -14,6 +14,7 @@
 #include "data/mst/mst_training.h"
 #include "engine/base/json.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/training.h"
 
 namespace sandbox {
 namespace {
@@ -115,12 +116,18 @@ std::string RenewItemEnds(std::string_view json, std::int64_t now, const Turns&)
   return ToJson(rows);
 }
 
+// The dojo's seasons run four weeks at a time (rules/training.h).
+template <MstType kType>
+std::string RenewTraining(std::string_view json, std::int64_t now, const Turns&) {
+  return RenewTrainingTable(kType, json, now);
+}
+
 struct RenewedTable {
   MstType type;
   std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-// Events, draws, offers and the items of events last a week; campaigns and seasons a month.
+// Events, draws, offers and the items of events last a week; campaigns and PvP seasons a month, the dojo's four weeks.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
@@ -130,7 +137,9 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::PURCHASE_PRODUCT, &Renew<MstPurchaseProduct, Cycle::kWeek>},
     {MstType::BONUS_PRESET_DATA, &Renew<MstBonusPresetData, Cycle::kMonth>},
     {MstType::PVP_SEASON_DATA, &Renew<MstPvpSeasonData, Cycle::kMonth>},
-    {MstType::TRAINING_SEASON_DATA, &Renew<MstTrainingSeasonData, Cycle::kMonth>},
+    {MstType::TRAINING_SEASON_DATA, &RenewTraining<MstType::TRAINING_SEASON_DATA>},
+    {MstType::TRAINING_DAYOFWEEK_DATA, &RenewTraining<MstType::TRAINING_DAYOFWEEK_DATA>},
+    {MstType::TRAINING_REWARD_DATA, &RenewTraining<MstType::TRAINING_REWARD_DATA>},
     {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
     {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
 };

@@ -51,9 +51,9 @@ constexpr int kSkipTicket = 39000;
 constexpr int kSkipTickets = 10;
 constexpr int kPass = 1;
 constexpr int kPassDays = 20;
-// The guides that a mode shows on its first visit: PvP, training, the PelkaBoard and special PvP. The picnic's pages
-// are still to see.
-constexpr std::array kVisitedModes{1, 8, 9, 13};
+// The guides that a mode shows on its first visit: PvP, the PelkaBoard and special PvP. The picnic's pages and the
+// dojo's first visit (its masters' story and pages) are still to see.
+constexpr std::array kVisitedModes{1, 9, 13};
 constexpr int kVisited = 1;
 // The tree house marks its first visit with a value of its own.
 constexpr int kTreeHouseVisit = 14;
@@ -151,11 +151,9 @@ void BringToTheEdge(Call& call) {
 }
 
 // Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
-// release it, 栗栗 one miracle level short of the top with the bond that allows it, and 星翎 with every pocket step
-// done, her gems left to exchange; 月影 at ★6 but back at level 1, so that one feed takes her to her cap of 80 and
-// the release of her level limit; 波波 of the quest party with all four stages of her wild release behind her. The
-// pockets and the ★6 are those of friends too weak for the automatic formation to choose and last in the lists by
-// level.
+// release it, 栗栗 one miracle level short of the top with the bond that allows it, 金穗 at ★6 and level 80, her cap,
+// so that she leads the lists and waits for the release of her level limit, and 波波 of the quest party with all
+// four stages of her wild release and every pocket step behind her, her gems left to exchange.
 struct GrowthSample {
   int charaId = 0;
   int bondLevel = 0;
@@ -163,13 +161,12 @@ struct GrowthSample {
   int pocketStep = 0;
   int rank = 0;
   int promotion = 0;
-  bool fresh = false;  // Back at level 1.
+  int level = 0;
 };
 constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
                                            {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
-                                           {.charaId = 322, .pocketStep = 12},
-                                           {.charaId = 223, .rank = 6, .fresh = true},
-                                           {.charaId = 4, .promotion = 4}};
+                                           {.charaId = 29, .rank = 6, .level = 80},
+                                           {.charaId = 4, .pocketStep = 12, .promotion = 4}};
 
 void GrowSamples(Call& call) {
   const auto& bonds = call.server.master.Rows<MstCharaKizunaLevelData>();
@@ -185,9 +182,11 @@ void GrowSamples(Call& call) {
     if (sample.pocketStep > 0) chara->photo_frame_step = sample.pocketStep;
     if (sample.rank > 0) chara->rank = sample.rank;
     if (sample.promotion > 0) chara->promote_num = sample.promotion;
-    if (sample.fresh) {
-      chara->level = 1;
-      chara->exp = 0;
+    if (sample.level > 0) {
+      chara->level = sample.level;
+      const auto& levels = call.server.master.Rows<MstCharaLevelData>();
+      const auto* row = FindWhere(levels, [&](const auto& level) { return level.level == sample.level; });
+      chara->exp = row ? row->charaExp : 0;
     }
   }
 }

@@ -274,6 +274,13 @@ struct TrainingState {
   RECORD(day, today_play_num, today_recovery_num, running_hash, running_season, running_dayofweek, running_deck, best);
 };
 
+// When the PelkaStatus ranking that the player is shown last changed, and what it showed then.
+struct RankingState {
+  std::string pelkastatus_digest;
+  std::int64_t pelkastatus_time = 0;
+  RECORD(pelkastatus_digest, pelkastatus_time);
+};
+
 // One PvP season as the player stands in it.
 struct PvpSeason {
   int season_id = 0;
@@ -328,8 +335,9 @@ struct Account {
   std::vector<UserReceiveHistory> received;
   CoopState coop;
   PvpState pvp;
+  RankingState ranking;
   RECORD(identity, holdings, profile, party, quest, home, mission, shop, gacha, picnic, purchase, photo, tree_house,
-         events, training, presents, received, coop, pvp);
+         events, training, presents, received, coop, pvp, ranking);
 };
 
 }  // namespace sandbox

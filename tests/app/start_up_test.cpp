@@ -65,17 +65,13 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
 }
 
-TEST_F(StartUpTest, TheClosedScenesAreThoseThatTheTableLacks) {
+TEST_F(StartUpTest, EverySceneOfTheGameHasItsRow) {
   using testing::Contains;
   using testing::Not;
   EXPECT_THAT(ClosedScenes(), Not(Contains("SceneHome")));
   EXPECT_THAT(ClosedScenes(), Not(Contains("None")));
-  // Any scene that the table lacks today opens once it has a row.
-  const auto closed = ClosedScenes();
-  ASSERT_FALSE(closed.empty());
-  const std::string some = *closed.begin();
-  SceneTable::Current().Add<BaseScene>(ParseEnum<SceneName>(some).value());
-  EXPECT_THAT(ClosedScenes(), Not(Contains(some)));
+  // Every scene of the game has its row now; the way home from a closed one is the scene manager's own test.
+  EXPECT_THAT(ClosedScenes(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -57,16 +57,21 @@ bool EndsAPeriod(const std::string& name, const Value& value) {
 // Every field of the served table that is named like an item id holds one, or none; and every time that ends a
 // period lies after the sandbox's present, since a row without an end ended in 1970 and one that has ended shows
 // nothing. The sandbox's calendar may end a period within the week or the month.
+// The dojo's season before the present one is served as it ended: its result is the one that is tallied.
+template <class Row>
+constexpr int kEndedRowsKept = Row::kType == MstType::TRAINING_SEASON_DATA ? 1 : 0;
+
 template <class Row>
 void ExpectKnownItemsAndOpenPeriods(const MstManager& mst, std::int64_t now, const Row&) {
+  int ended = 0;
   for (const auto& held : mst.GetMst<Row>()) {
-    ForEachField(*held, [now](const std::string& name, const Value& value) {
+    ForEachField(*held, [now, &ended](const std::string& name, const Value& value) {
       const std::string where = EnumName(Row::kType) + " " + name;
       if (HasText(name, "itemid") && name != "compitemid") {
         const int id = value.template As<int>();
         EXPECT_TRUE(id <= 0 || IsItem(id)) << where << " " << id;
-      } else if (EndsAPeriod(name, value)) {
-        EXPECT_GT(value.template As<std::int64_t>(), now) << where;
+      } else if (EndsAPeriod(name, value) && value.template As<std::int64_t>() <= now) {
+        EXPECT_LT(ended++, kEndedRowsKept<Row>) << where;
       }
     });
   }

@@ -62,6 +62,11 @@ TEST(AssetCheckRules, ModelsOfCharactersEnemiesAndCostumes) {
               ElementsAre("cv_0001"));
   EXPECT_TRUE(IsRegisteredModel(names, "ch_0029_b"));
   EXPECT_FALSE(IsRegisteredModel(names, "ch_0030_a"));
+
+  // The objects a script's cast is loaded on: numbered in the script, named after the character's number.
+  EXPECT_EQ(CastModelObjectName(0, "ch_0001_a"), "Model00_0001");
+  EXPECT_EQ(CastModelObjectName(11, "ch_20001_b"), "Model11_2000");
+  EXPECT_EQ(CastModelObjectName(2, "gum"), "Model02_");
 }
 
 TEST(AssetCheckRules, SwitchLabelsAndTheClipboard) {

@@ -75,3 +75,82 @@ TEST(TrainingRules, TheMissionNoticeListsTheBonusesInRed) {
 }
 
 }  // namespace
+
+namespace {
+
+using training::PocketFacts;
+using PhotoType = PhotoDef::Type;
+
+TEST(TrainingRules, TheOwnRecordShowsEachPocketByItsStateAndPhoto) {
+  const struct {
+    const char* what;
+    PocketFacts facts;
+    int blank;
+    bool greyed, notYetReleased, showsLevel;
+  } cases[] = {
+      {"no member", {}, 1, false, false, false},
+      {"open, empty", {.hasChara = true, .pocketExists = true, .pocketOpen = true}, 3, false, false, true},
+      {"open, a photo",
+       {.hasChara = true, .pocketExists = true, .pocketOpen = true, .hasPhoto = true},
+       2,
+       false,
+       false,
+       true},
+      {"closed, a photo", {.hasChara = true, .pocketExists = true, .hasPhoto = true}, 1, true, true, false},
+      {"beyond her pockets, a photo", {.hasChara = true, .hasPhoto = true}, 1, true, true, false},
+      {"open, another's bond photo",
+       {.hasChara = true, .pocketExists = true, .pocketOpen = true, .hasPhoto = true, .otherBond = true},
+       2,
+       true,
+       false,
+       true},
+  };
+  for (const auto& c : cases) {
+    const training::RecordPocket look = training::RecordPocketOf(c.facts);
+    EXPECT_EQ(look.blank, c.blank) << c.what;
+    EXPECT_EQ(look.greyed, c.greyed) << c.what;
+    EXPECT_EQ(look.notYetReleased, c.notYetReleased) << c.what;
+    EXPECT_EQ(look.showsLevel, c.showsLevel) << c.what;
+  }
+}
+
+TEST(TrainingRules, ARankedPartyShowsEachPocketsKindAndState) {
+  const struct {
+    const char* what;
+    PocketFacts facts;
+    int kind, status;
+    bool showsLevel;
+  } cases[] = {
+      {"an ability photo, open",
+       {.hasChara = true, .pocketExists = true, .pocketOpen = true, .hasPhoto = true, .photoType = PhotoType::ABILITY},
+       1,
+       0,
+       true},
+      {"a parameter photo, closed",
+       {.hasChara = true, .pocketExists = true, .hasPhoto = true, .photoType = PhotoType::PARAMETER},
+       2,
+       3,
+       false},
+      {"empty, open", {.hasChara = true, .pocketExists = true, .pocketOpen = true}, -1, 2, true},
+      {"empty, closed", {.hasChara = true, .pocketExists = true}, -1, 1, false},
+      {"another's bond photo, open",
+       {.hasChara = true,
+        .pocketExists = true,
+        .pocketOpen = true,
+        .hasPhoto = true,
+        .otherBond = true,
+        .photoType = PhotoType::PARAMETER},
+       2,
+       2,
+       true},
+      {"a photo of another kind", {.hasChara = true, .hasPhoto = true, .photoType = PhotoType::OTHER}, -1, 3, false},
+  };
+  for (const auto& c : cases) {
+    const training::PartyPocket look = training::PartyPocketOf(c.facts);
+    EXPECT_EQ(look.kind, c.kind) << c.what;
+    EXPECT_EQ(look.status, c.status) << c.what;
+    EXPECT_EQ(look.showsLevel, c.showsLevel) << c.what;
+  }
+}
+
+}  // namespace

@@ -32,9 +32,9 @@ TEST_F(AccountTest, AVeteranHasSeenTheGuidesOfTheFirstVisits) {
   };
   using testing::Pair;
   const auto common = flagsOf(PlayerKind::Veteran, NewFlgCategory::COMMON);
-  EXPECT_THAT(common, testing::IsSupersetOf({Pair(1, 1), Pair(8, 1), Pair(9, 1), Pair(13, 1), Pair(14, 2)}));
-  // All but the picnic's pages, which the veteran is still to see.
-  EXPECT_THAT(common, testing::Not(testing::Contains(Pair(3, testing::_))));
+  EXPECT_THAT(common, testing::IsSupersetOf({Pair(1, 1), Pair(9, 1), Pair(13, 1), Pair(14, 2)}));
+  // All but the picnic's pages and the dojo's first visit, which the veteran is still to see.
+  for (const int unseen : {3, 8}) EXPECT_THAT(common, testing::Not(testing::Contains(Pair(unseen, testing::_))));
   EXPECT_THAT(flagsOf(PlayerKind::Veteran, NewFlgCategory::CHARAGROWTUTORIAL),
               testing::ElementsAre(Pair(1, 1), Pair(2, 1), Pair(3, 1), Pair(4, 1), Pair(5, 1)));
   EXPECT_THAT(flagsOf(PlayerKind::Starter, NewFlgCategory::CHARAGROWTUTORIAL), testing::IsEmpty());

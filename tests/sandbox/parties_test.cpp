@@ -270,6 +270,22 @@ TEST_F(PartyEndpointTest, ACharacterWearsOnlyHerOwnCostumesAndOpenedFaceIcons) {
   EXPECT_EQ(worn().accessory_effect, 1);
 }
 
+TEST_F(PartyEndpointTest, EachFavouriteRequestTurnsTheMarkOverAndAnswersIt) {
+  constexpr int kScout = 1;
+  const auto mark = [&] {
+    return FirstWhere(Stored().holdings.charas, [](const Chara& c) { return c.chara_id == kScout; }).favorite_flag;
+  };
+  ASSERT_EQ(mark(), 0);
+  for (const int expected : {1, 0, 1}) {
+    const CharaFavoriteFlagResponse answer = Send<CharaFavoriteFlagDescriptor>({.chara_id = kScout});
+    EXPECT_EQ(mark(), expected);
+    ASSERT_TRUE(answer.assets.update_chara_list.has_value());
+    ASSERT_EQ(answer.assets.update_chara_list->size(), 1);
+    EXPECT_EQ(answer.assets.update_chara_list->at(0).favorite_flag, expected);
+  }
+  EXPECT_TRUE(IsRefused<CharaFavoriteFlagDescriptor>({.chara_id = 2}));  // Not the starter's.
+}
+
 class LoanChangeTest : public PartyEndpointTest {
  protected:
   std::vector<MyHelper> Loans() const { return Stored().party.loans; }

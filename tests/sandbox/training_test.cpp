@@ -1,6 +1,7 @@
 #include "sandbox/rules/training.h"
 
 #include "net/protocol/training.h"
+#include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -40,6 +41,61 @@ TEST(TrainingRulesTest, TheRewardIsTheHighestTierNotAboveTheScore) {
     EXPECT_EQ(tier ? tier->id : 0, id) << score;
   }
   EXPECT_EQ(TrainingRewardTier(rows, 3, 100000), nullptr);
+}
+
+// Server times of the game's wall clock (UTC+8).
+std::int64_t At(int month, int day, int hour, int minute = 0) {
+  const DateTime wall = DateTime::Of(2026, month, day, hour, minute);
+  return (wall - DateTime::UnixEpoch().AddHours(8)).ticks / kTicksPerMillisecond;
+}
+
+TEST(TrainingRulesTest, SeasonsRunFourWeeksFromMondayTheFifthOfJanuary) {
+  const struct {
+    std::int64_t now;
+    int index;
+    std::int64_t start;
+  } cases[] = {
+      {At(1, 5, 0), 0, At(1, 5, 0)},    {At(2, 1, 23, 59), 0, At(1, 5, 0)},   {At(2, 2, 0), 1, At(2, 2, 0)},
+      {At(6, 10, 12), 5, At(5, 25, 0)}, {At(6, 21, 23, 59), 5, At(5, 25, 0)}, {At(6, 22, 0), 6, At(6, 22, 0)},
+      {At(1, 1, 12), 0, At(1, 5, 0)},  // Before the first: the first.
+  };
+  for (const auto& [now, index, start] : cases) {
+    const TrainingPeriod period = TrainingPeriodAt(now);
+    EXPECT_EQ(period.index, index) << now;
+    EXPECT_EQ(period.start, start) << now;
+    EXPECT_EQ(period.next, start + 28 * kMillisecondsPerDay) << now;
+  }
+}
+
+TEST(TrainingRulesTest, ASeasonWithoutAnEndIsServedAsThePresentPeriodAndTheOneBefore) {
+  const std::int64_t forever = At(12, 31, 0) + 400 * kMillisecondsPerDay;
+  const std::vector<MstTrainingSeasonData> content{
+      {.seasonId = 1, .seasonEndDatetime = forever, .recoveryMax = 3},
+      {.seasonId = 40, .seasonStartDatetime = At(5, 30, 0), .seasonEndDatetime = forever},     // Began in the period.
+      {.seasonId = 90, .seasonStartDatetime = At(3, 1, 0), .seasonEndDatetime = At(3, 9, 0)},  // Ends by itself.
+  };
+  const std::vector<MstTrainingSeasonData> served = RenewTrainingSeasons(content, At(6, 10, 12));
+  const auto period = [](const MstTrainingSeasonData& row) {
+    return std::tuple(row.seasonId, row.seasonStartDatetime, row.seasonEndDatetime);
+  };
+  ASSERT_EQ(served.size(), 4U);
+  EXPECT_EQ(period(served[0]), std::tuple(5, At(4, 27, 0), At(5, 24, 23, 59) + 59'000));
+  EXPECT_EQ(period(served[1]), std::tuple(6, At(5, 25, 0), At(6, 21, 23, 59) + 59'000));
+  EXPECT_EQ(served[1].recoveryMax, 3);
+  EXPECT_EQ(period(served[2]), std::tuple(45, At(5, 30, 0), At(6, 21, 23, 59) + 59'000)) << "nothing before it";
+  EXPECT_EQ(period(served[3]), period(content[2]));
+
+  const std::vector<MstTrainingDayofweekData> days =
+      RenewTrainingDays({{.seasonId = 1, .dayOfWeek = 3, .questOneId = 50101}}, At(6, 10, 12));
+  ASSERT_EQ(days.size(), 3U);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(days[i].questOneId, 50101);
+  EXPECT_EQ(days[1].seasonId, 5);
+  EXPECT_EQ(days[2].seasonId, 6);
+  const std::vector<MstTrainingRewardData> rewards =
+      RenewTrainingRewards({{.id = 2, .seasonId = 1, .pvpPointMin = 2000}}, At(6, 10, 12));
+  ASSERT_EQ(rewards.size(), 3U);
+  EXPECT_EQ(rewards[2].id, 6002) << "the ids stay apart";
+  EXPECT_EQ(rewards[2].pvpPointMin, 2000);
 }
 
 }  // namespace
@@ -131,6 +187,22 @@ TEST_F(TrainingTest, AnEndCountsOnceForItsOwnStartAndKeepsTheBestRunWithItsParty
   EXPECT_EQ(scores[0].dayofweek, kWednesday);
   ASSERT_TRUE(scores[0].party);
   EXPECT_FALSE(scores[0].party->charaList.empty());
+}
+
+TEST_F(TrainingTest, ANewPeriodOpensTheNextSeasonAndKeepsTheRunsOfTheEndedOne) {
+  const std::int64_t hash = Send<TrainingStartDescriptor>(Start()).hash_id;
+  Send<TrainingEndDescriptor>(End(hash, 7000));
+  // From Wednesday 10 June to Monday 22 June, the first day of the next four weeks.
+  clock.Advance(TimeSpan::FromDays(12));
+  const TrainingInfoResponse info = Info();
+  EXPECT_EQ(info.season_id, season + 1);
+  EXPECT_EQ(info.hiscore, 0);
+  EXPECT_TRUE(IsRefused<TrainingStartDescriptor>(
+      {.season_id = season, .dayofweek = 1, .quest_id = kWednesdayQuest, .deck_id = 201}));
+  const auto ended = Send<TrainingMyScoreDescriptor>({.season_id = season}).training_score;
+  ASSERT_EQ(ended.size(), 1U);
+  EXPECT_EQ(ended[0].hiscore, 7000);
+  EXPECT_TRUE(Send<TrainingMyScoreDescriptor>({.season_id = season + 1}).training_score.empty());
 }
 
 }  // namespace

@@ -326,7 +326,6 @@ void BattleSetup::Build(Battle& b) {
   b.trainingHp = args.trainingHp;
   b.trainingAtk = args.trainingAtk;
   b.trainingDef = args.trainingDef;
-  b.trainingScore = args.trainingScore;
   b.trainingMissionNum = std::max(args.trainingMission, 1);
   b.trainingMissionList =
       b.trainingBattle ? ActiveMissionBonuses(args.trainingMissionList) : std::vector<DebugParty::TrainingMission>{};

@@ -412,7 +412,7 @@ void LoanEditing::DrawSlot(int slot, IconChara& icon) {
     const bool open = HasIndex(pockets, p) && pockets[p].Flag;
     const int level = HasIndex(pockets, p) ? pockets[p].Step : 0;
     if (HasIndex(icon.iconBlankFrame, p) && icon.iconBlankFrame[p]) {
-      SelCharaDeckCtrl::DecorationPhotoFrame(icon, p, present, open, isBond, unusable, level, false);
+      CharaDeckGUI::DecorationPhotoFrame(icon, p, present, open, isBond, unusable, level, false);
     }
     photoIcon.AddOnUpdateLockListener(
         {&photoIcon, [this, slot](IconPhotoCtrl&) { DrawSlot(slot, *charaDeck_.iconCharaPacks[slot].iconChara); }});
@@ -421,7 +421,7 @@ void LoanEditing::DrawSlot(int slot, IconChara& icon) {
     const Shared<OwnedAccessory> worn = chara->dynamicData ? chara->dynamicData->accessory : nullptr;
     if (worn) icon.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortFilterDefine::SortType::LEVEL});
     icon.iconAccessoryCtrl->SetupNoEquipIcon(worn);
-    SelCharaDeckCtrl::DecorationAccessoryFrame(&icon, valid, false);
+    CharaDeckGUI::DecorationAccessoryFrame(&icon, valid, false);
   }
 }
 

@@ -6,13 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "chara/party/chara_deck_gui.h"
 #include "core/scene/scene_name.h"
 #include "data/sort_filter/sort_filter_define.h"
 #include "data/sort_filter/sort_target.h"
 #include "data/user/loan_rules.h"
 #include "engine/base/routine.h"
 #include "engine/scene/node.h"
+#include "ui/party/chara_deck.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/shell/loan_editor.h"
 

@@ -269,7 +269,7 @@ void DeckRefresh::DrawSlots(int eventId) {
       const bool unusable = DeckTotals::IsUnusableBondPhoto(
           present, isBond, !chara->IsInvalid(), present ? photo->dynamicData.photoId : 0,
           chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
-      SelCharaDeckCtrl::DecorationPhotoFrame(icon, j, present, open, isBond, unusable, level, isHelper);
+      CharaDeckGUI::DecorationPhotoFrame(icon, j, present, open, isBond, unusable, level, isHelper);
       slotPhotos.push_back(photo);
       if (DeckTotals::IsEffectivePhoto(present, open, unusable, banned)) effectPhotos.push_back(photo);
       photoIcon.AddOnUpdateLockListener({&photoIcon, [this](IconPhotoCtrl&) { ChangeDeckInfo(-1); }});
@@ -280,7 +280,7 @@ void DeckRefresh::DrawSlots(int eventId) {
       const Shared<OwnedAccessory> worn = chara->dynamicData ? chara->dynamicData->accessory : nullptr;
       if (worn) icon.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortFilterDefine::SortType::LEVEL});
       icon.iconAccessoryCtrl->SetupNoEquipIcon(worn);
-      SelCharaDeckCtrl::DecorationAccessoryFrame(&icon, !chara->IsInvalid(), isHelper);
+      CharaDeckGUI::DecorationAccessoryFrame(&icon, !chara->IsInvalid(), isHelper);
     }
 
     DeckTotals::SlotStatus status{.valid = !chara->IsInvalid() && chara->dynamicData, .banned = banned};

@@ -310,8 +310,7 @@ void DeckSlotEditing::OnTouchCharaIcon(FrameType type, IconChara& icon, int phot
     default:
       break;
   }
-  const bool dimmed = IconParts::IsShown(icon.iconCharaSet.selected) || IconParts::IsShown(icon.iconCharaSet.disable);
-  icon.iconCharaSet.iconCharaCtrl->IsEnableMask(dimmed);
+  icon.iconCharaSet.iconCharaCtrl->IsEnableMask(icon.iconCharaSet.IsMarked());
 }
 
 void DeckSlotEditing::SwitchView(IconChara& icon, const char* clip, Callback<> atEnd) const {

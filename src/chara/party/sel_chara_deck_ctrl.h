@@ -63,12 +63,6 @@ class SelCharaDeckCtrl : public Component, public PartyEditor {
   bool TouchRect() override;
   bool AnimeFinished() override;
 
-  // Decorates photo pocket `index` of a slot: present, open, a bond photo, one that this character cannot use.
-  static void DecorationPhotoFrame(CharaDeckGUI::IconChara& iconChara, int index, bool isEnablePhoto,
-                                   bool isEnableFrame, bool isKizunaPhoto, bool isDisableKizunaPhoto, int lv,
-                                   bool isHelper);
-  static void DecorationAccessoryFrame(CharaDeckGUI::IconChara* iconChara, bool isOpen, bool isHelper);
-
   // The event of a quest's chapter, 0 for none; with `onlyGrowth`, a growth event that lists the quest's group.
   static int GetEventId(int questOneId, bool onlyGrowth);
 

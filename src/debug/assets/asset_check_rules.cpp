@@ -156,6 +156,11 @@ bool IsRegisteredModel(const std::vector<std::string>& names, std::string_view m
   });
 }
 
+std::string CastModelObjectName(int modelsMade, std::string_view modelName) {
+  const std::string_view number = modelName.size() >= 7 ? modelName.substr(3, 4) : std::string_view();
+  return fmt::format("Model{:02}_{}", modelsMade, number);
+}
+
 std::string ClipboardText(const std::string& info, const std::string& warning, const std::string& error) {
   return "-------------------- Info    --------------------\n" + info +
          "-------------------- warning --------------------\n" + warning +

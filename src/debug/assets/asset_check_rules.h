@@ -55,6 +55,9 @@ std::vector<std::string> CostumeModelPaths(const std::vector<std::string>& names
 std::vector<std::string> VoiceSheets(const std::vector<std::string>& names);
 
 bool IsRegisteredModel(const std::vector<std::string>& names, std::string_view modelName);
+// The object that a script's cast member is loaded on: "Model" + the models made so far in the script, two digits, +
+// "_" + the character's number in the model name ("ch_0001_a" gives "0001"), nothing for a name too short to hold one.
+std::string CastModelObjectName(int modelsMade, std::string_view modelName);
 
 // What the copy button puts on the clipboard.
 std::string ClipboardText(const std::string& info, const std::string& warning, const std::string& error);

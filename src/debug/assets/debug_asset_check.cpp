@@ -22,6 +22,7 @@
 #include "engine/platform/service.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
+#include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -269,15 +270,21 @@ void DebugAssetCheck::ScenarioCheck(const std::string& scenarioIdPath) {
   AddCheckLog("Asset is Loaded. name:" + scenarioIdPath, CheckLogStatus::Info);
   AssetManager::UnloadAssetData(scenarioIdPath, OWNER::Scenario);
   const std::vector<std::string> catalogue = CatalogueNames();
+  // Each cast member's model is set up as the story player sets it up, which requests all that it loads, and then
+  // let go again.
+  int modelsMade = 0;
   for (const auto& cast : script->charas) {
     if (cast.model.empty() || LoadedCharaMap.contains(cast.model)) continue;
+    Node& model = Node::Create(CastModelObjectName(modelsMade++, cast.model), GetNode());
     if (!IsRegisteredModel(catalogue, cast.model)) {
       AddCheckLog("enemyPrefab is not Registered in AssetList. data.model:" + cast.model, CheckLogStatus::Error);
       ++errorCount;
-    } else {
-      AssetManager::LoadAssetData(std::string(kModelPath) + cast.model, OWNER::Scenario);
     }
+    CharaModelParam param(cast.model, false, false);
+    param.isDisableVoice = true;
+    model.Add<CharaModelHandle>().Initialize(param);
     LoadedCharaMap[cast.model] = cast.name;
+    model.Destroy();
   }
   for (const std::string& effect : script->effects) EffectManager::ReqLoadEffect(effect, OWNER::Scenario);
 }

@@ -6,17 +6,23 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/training/data_manager_training.h"
 #include "engine/base/waits.h"
 #include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/training/training_enemy_info.h"
+#include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
 
 namespace {
@@ -49,8 +55,43 @@ void SceneTraining::OnCreatePanel(Node& panel) {
 void SceneTraining::OnEnter(const Shared<SceneArgs>& args) {
   sta_ = args.As<SceneTrainingArgs>();
   dayOfWeekData_ = nullptr;
+  const bool tutorial = sta_ && sta_->tutorial;
+  if (!DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TrainigFirst && !tutorial) {
+    // The first visit: the masters' story first, which comes back here with `tutorial`.
+    routines_.Start(ienum_, FirstScenaro());
+    return;
+  }
   DataManager::DmTraining().RequestGetTrainingInfo();
   Prepare(Fill());
+}
+
+Routine SceneTraining::FirstScenaro() {
+  co_await NextFrame();
+  auto story = MakeShared<SceneScenarioArgs>();
+  story->questId = training::kFirstStoryQuest;
+  story->storyType = TellsStory::kBeforeQuest;
+  if (const auto quest = DataManager::DmQuest().GetQuestOnePackData(training::kFirstStoryQuest);
+      quest && quest->questOne) {
+    story->scenarioName = quest->questOne->scenarioBeforeId;
+  }
+  story->nextSceneName = SceneName::SceneTraining;
+  auto next = MakeShared<SceneTrainingArgs>();
+  next->tutorial = true;
+  story->nextSceneArgs = next;
+  RequestScene({SceneName::SceneScenario, story});
+}
+
+Routine SceneTraining::FirstTutorial() {
+  co_await NextFrame();
+  bool finished = false;
+  CanvasManager::HdlCmnFeedPageWindowCtrl().Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", training::TutorialPages(),
+                                                 {this, [&finished](bool) { finished = true; }});
+  co_await Until([&finished] { return finished; });
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  flags.TutorialFinishFlag.TrainigFirst = true;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  co_await RequestsAnswered();
+  routines_.Start(voice_, SpeakHosts());
 }
 
 Routine SceneTraining::Fill() {
@@ -66,12 +107,18 @@ Routine SceneTraining::Fill() {
   seasonId_ = pack->staticData->SeasonId();
   dayOfWeekData_ = ValueOr(pack->staticData->dayOfWeekDataList, dayOfWeek_);
   top_->Fill(*pack, dayOfWeekData_, TrainingEnemyInfo::GetBossAttr(dayOfWeekData_.Get()));
+  windows_->SetupTabs(dayOfWeek_);
   SetButton();
   top_->Gui().Base->SetActive(true);
   top_->ShowHosts();
   ShowPanel();
-  routines_.Start(voice_, SpeakHosts());
-  if (sta_ && sta_->deck) Run(DeckOpen());
+  if (sta_ && sta_->tutorial) {
+    routines_.Start(ienum_, FirstTutorial());
+  } else if (sta_ && sta_->deck) {
+    routines_.Start(ienum_, DeckOpen());
+  } else {
+    routines_.Start(voice_, SpeakHosts());
+  }
 }
 
 void SceneTraining::SetButton() {
@@ -116,6 +163,12 @@ void SceneTraining::OnClickButton(CguiButtonCtrl& button) {
     routines_.Start(
         ienum_, windows_->ItemDisp(pack && pack->staticData ? pack->staticData->rewardList
                                                             : std::vector<Shared<TrainingStaticData::RewardData>>{}));
+  } else if (is(gui.BtnRank)) {
+    routines_.Start(ienum_, windows_->RankDisp(seasonId_));
+  } else if (is(gui.BtnScore)) {
+    routines_.Start(ienum_, windows_->ScoreDisp(seasonId_));
+  } else if (is(gui.BtnSeason)) {
+    routines_.Start(ienum_, windows_->SeasonDisp(seasonId_));
   } else if (is(gui.BtnInfo)) {
     TrainingEnemyInfo::SetupInfo(dayOfWeekData_.Get(), nullptr);
   } else if (is(gui.BtnShop)) {
@@ -171,7 +224,17 @@ Routine SceneTraining::DeckOpen() {
   deckShown_ = true;
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kDeckTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
-  co_return;
+  // Back from a screen that a detail window of the editor led to: that window opens again, once.
+  if (sta_ && sta_->deck) {
+    if (std::exchange(sta_->openCharaWindow, false)) {
+      CanvasManager::HdlCharaWindowCtrl().OpenPrev();
+    } else if (std::exchange(sta_->openPhotoWindow, false)) {
+      Upcall<PhotoDetailWindow>::Get().OpenPrev();
+    } else if (std::exchange(sta_->openAccessoryWindow, false)) {
+      Upcall<AccessoryDetailWindow>::Get().OpenPrev();
+    }
+  }
+  co_await NextFrame();
 }
 
 Routine SceneTraining::DeckClose() {

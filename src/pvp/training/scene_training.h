@@ -31,6 +31,8 @@ class SceneTraining : public PanelScene {
 
   Routine Fill();
   Routine SpeakHosts();
+  Routine FirstScenaro();
+  Routine FirstTutorial();
   Routine DeckOpen();
   Routine DeckClose();
   Routine PlayOver();

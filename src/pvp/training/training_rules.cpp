@@ -20,6 +20,7 @@ constexpr std::array<std::array<std::string_view, 2>, 7> kVoices = {{
 
 constexpr int kDays = 7;
 constexpr int kFirstParty = 200;
+constexpr int kTutorialPages = 5;
 
 }  // namespace
 
@@ -28,6 +29,14 @@ std::array<std::string_view, 2> VoiceCues(DayOfWeek day) { return kVoices.at(ToI
 int TabOfWeekday(DayOfWeek day) { return (ToInt(day) + kDays - 1) % kDays; }
 
 DayOfWeek WeekdayOfTab(int tab) { return static_cast<DayOfWeek>((tab + 1) % kDays); }
+
+std::vector<std::string> TutorialPages() {
+  std::vector<std::string> pages;
+  for (int page = 1; page <= kTutorialPages; ++page) {
+    pages.push_back(fmt::format("Texture2D/Tutorial_Window/Training/tutorial_training_{:02}", page));
+  }
+  return pages;
+}
 
 // The server counts Monday 1 to Sunday 7.
 int TrainingPartyOf(DayOfWeek day) { return kFirstParty + TabOfWeekday(day) + 1; }
@@ -86,6 +95,34 @@ std::string MissionMessage(int missionConditions, const std::vector<Bonus>& bonu
     }
   }
   return message + "</color>";
+}
+
+}  // namespace training
+
+namespace training {
+
+RecordPocket RecordPocketOf(const PocketFacts& facts) {
+  const bool closed = !facts.hasChara || !facts.pocketExists || !facts.pocketOpen;
+  RecordPocket look;
+  look.blank = closed ? 1 : (facts.hasPhoto ? 2 : 3);
+  look.greyed = facts.hasPhoto && (closed || facts.otherBond);
+  look.notYetReleased = facts.hasPhoto && closed;
+  look.showsLevel = !closed;
+  return look;
+}
+
+PartyPocket PartyPocketOf(const PocketFacts& facts) {
+  PartyPocket look;
+  if (facts.hasPhoto && facts.photoType == PhotoDef::Type::ABILITY) look.kind = 1;
+  if (facts.hasPhoto && facts.photoType == PhotoDef::Type::PARAMETER) look.kind = 2;
+  const bool open = facts.pocketExists && facts.pocketOpen;
+  if (facts.hasPhoto) {
+    look.status = !open ? 3 : (facts.otherBond ? 2 : 0);
+  } else {
+    look.status = open ? 2 : 1;
+  }
+  look.showsLevel = look.status == 0 || look.status == 2;
+  return look;
 }
 
 }  // namespace training

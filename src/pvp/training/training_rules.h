@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/photo/photo_static_data.h"
 #include "engine/base/date_time.h"
 
 namespace training {
@@ -27,6 +28,8 @@ std::array<std::string_view, 2> VoiceCues(DayOfWeek day);
 int TabOfWeekday(DayOfWeek day);
 // The weekday of a tab of those windows.
 DayOfWeek WeekdayOfTab(int tab);
+// The five pages that the first visit shows after the masters' story.
+std::vector<std::string> TutorialPages();
 // The day's training party: 201 on Monday up to 207 on Sunday.
 int TrainingPartyOf(DayOfWeek day);
 
@@ -53,5 +56,38 @@ struct Bonus {
 };
 // The dojo mission's notice: how many strong enemies to beat, and the bonuses in red.
 std::string MissionMessage(int missionConditions, const std::vector<Bonus>& bonuses);
+
+}  // namespace training
+
+namespace training {
+
+// One photo pocket of a shown party member, as the ranking and record windows read it.
+struct PocketFacts {
+  bool hasChara = false;
+  bool pocketExists = false;  // The member has a pocket list, and this pocket is in it.
+  bool pocketOpen = false;
+  bool hasPhoto = false;   // A photo that is not invalid.
+  bool otherBond = false;  // A bond photo of another character.
+  PhotoDef::Type photoType{};
+};
+
+// The own record window's pocket: its blank sprite (1 closed or no member, 2 a photo, 3 empty), whether the photo
+// is greyed and marked as not released yet, and whether the pocket's level shows.
+struct RecordPocket {
+  int blank = 1;
+  bool greyed = false;
+  bool notYetReleased = false;
+  bool showsLevel = false;
+};
+RecordPocket RecordPocketOf(const PocketFacts& facts);
+
+// The ranked player's party window: the kind sprite (1 ability, 2 parameter, -1 none), the status sprite (0 none,
+// 1 closed and empty, 2 open and empty or another's bond photo, 3 a photo in a closed pocket), and the level.
+struct PartyPocket {
+  int kind = -1;
+  int status = 0;
+  bool showsLevel = false;
+};
+PartyPocket PartyPocketOf(const PocketFacts& facts);
 
 }  // namespace training

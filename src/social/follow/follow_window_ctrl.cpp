@@ -1,5 +1,7 @@
 #include "social/follow/follow_window_ctrl.h"
 
+#include "data/chara/chara_dynamic_data.h"
+#include "data/deck/deck_totals.h"
 #include "engine/base/numbers.h"
 #include "engine/ui/rich_text.h"
 #include "ui/icons/icon_parts.h"
@@ -12,6 +14,7 @@ REGISTER_COMPONENT(FollowWindowCtrl);
 namespace {
 
 using SortType = SortFilterDefine::SortType;
+using IconParts::Show;
 
 Shared<DetailParamSetting> OtherPlayersDetail() {
   return MakeShared<DetailParamSetting>(DetailParamSetting::Preset::OTHER);
@@ -24,21 +27,45 @@ FollowWindowCtrl& CanvasManager::HdlFollowWindowCtrl() {
 }
 
 int FollowWindowCtrl::PhotoKindSprite(const Shared<PhotoPackData>& photo) {
-  if (!photo || !photo->staticData) return -1;
+  if (!photo || photo->IsInvalid() || !photo->staticData) return -1;
   return ToInt(photo->staticData->baseData.type);
+}
+
+FollowWindowCtrl::PocketLook FollowWindowCtrl::PocketLookOf(const Shared<CharaPackData>& chara,
+                                                            const Shared<PhotoPackData>& photo, int pocket) {
+  const bool charaValid = chara && !chara->IsInvalid();
+  PocketLook look{.present = photo && !photo->IsInvalid()};
+  look.isBond = look.present && photo->staticData->baseData.kizunaPhotoFlg;
+  look.unusableBond = DeckTotals::IsUnusableBondPhoto(
+      look.present, look.isBond, charaValid, look.present ? photo->dynamicData.photoId : 0,
+      charaValid && chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
+  if (charaValid && chara->dynamicData && HasIndex(chara->dynamicData->PhotoPocket(), pocket)) {
+    const CharaDynamicData::PPParam& pp = chara->dynamicData->PhotoPocket().at(pocket);
+    look.open = pp.Flag;
+    look.level = pp.Step;
+  }
+  return look;
 }
 
 void FollowWindowCtrl::Init() {
   if (guiData_) return;
   guiData_.emplace(GetNode());
+  charaDeck_.emplace(GetNode().At("Base/Window/DeckSelect"), kSlots);
   currentMode_ = Mode::DECK_TOP;
-  const GUI& gui = *guiData_;
-  gui.Btn_Chara->AddOnClickListener({this, &FollowWindowCtrl::OnClickCharaButton});
-  gui.Btn_Photo->AddOnClickListener({this, &FollowWindowCtrl::OnClickPhotoButton});
-  gui.Btn_Accessory->AddOnClickListener({this, &FollowWindowCtrl::OnClickAccessoryButton});
-  // A touch on a character's photo kinds shows her photos.
-  for (const MemberView& member : gui.members) {
-    member.PhotoIconKind->AddOnClickListener(Callback<>{this, [this] { SwitchTo(Mode::PHOTO_TOP, nullptr); }});
+  const CharaDeck& deck = *charaDeck_;
+  deck.Btn_Chara->AddOnClickListener({this, &FollowWindowCtrl::OnClickCharaButton});
+  deck.Btn_Photo->AddOnClickListener({this, &FollowWindowCtrl::OnClickPhotoButton});
+  deck.Btn_Accessory->AddOnClickListener({this, &FollowWindowCtrl::OnClickAccessoryButton});
+  // Not a party: each empty base shows its slot's attribute, and a touch on a character's photo kinds shows her
+  // photos.
+  for (int slot = 0; slot < Count(deck.iconCharaPacks); ++slot) {
+    deck.iconCharaPacks[slot].iconChara->Setup({.cbClickIconPhotoKind = {this,
+                                                                         [this] {
+                                                                           SwitchTo(Mode::PHOTO_TOP, nullptr);
+                                                                           return true;
+                                                                         }},
+                                                .isDeck = false,
+                                                .index = slot});
   }
   ShowMode();
 }
@@ -82,7 +109,7 @@ ExAnimator::StateName FollowWindowCtrl::RestingState(Mode mode) {
   }
 }
 
-void FollowWindowCtrl::InitializeAnimation(Mode mode, const Ref<ExAnimator>& anime, const GUI* charaDeck) {
+void FollowWindowCtrl::InitializeAnimation(Mode mode, const Ref<ExAnimator>& anime, const CharaDeck* charaDeck) {
   if (!anime || !charaDeck) return;
   anime->ExInit();
   anime->ExStop(true);
@@ -92,18 +119,19 @@ void FollowWindowCtrl::InitializeAnimation(Mode mode, const Ref<ExAnimator>& ani
   anime->ExPauseAnimationLastFrame(RestingState(mode));
 }
 
-// The view shown comes in over the one left, which goes out of the way once the member's clip has ended. A pressed
-// toggle turns itself on once its handler has accepted; the photo kinds turn on the photo toggle.
+// The view shown comes in over the character, and the one left goes out of the way once the member's clip has ended.
+// A pressed toggle turns itself on once its handler has accepted; the photo kinds turn on the photo toggle.
 bool FollowWindowCtrl::SwitchTo(Mode mode, const CguiToggleButtonCtrl* pressed) {
   if (mode == currentMode_) return false;
   const Mode from = currentMode_;
   currentMode_ = mode;
-  const GUI& gui = *guiData_;
+  const CharaDeck& deck = *charaDeck_;
   const char* clip = SwitchClip(from, mode);
-  for (const MemberView& member : gui.members) {
-    member.Chara->SetActive(member.Chara->IsActive() || mode == Mode::DECK_TOP);
-    member.Photo->SetActive(member.Photo->IsActive() || mode == Mode::PHOTO_TOP);
-    member.Accessory->SetActive(member.Accessory->IsActive() || mode == Mode::ACCESSORY_TOP);
+  for (const CharaDeckGUI::IconCharaPack& pack : deck.iconCharaPacks) {
+    const IconChara& member = *pack.iconChara;
+    if (mode == Mode::PHOTO_TOP) Show(member.PhotoIconView, true);
+    if (mode != Mode::ACCESSORY_TOP) Show(member.PhotoIconKind, true);
+    if (mode == Mode::ACCESSORY_TOP) Show(member.AccessoryIconView, true);
     const Callback<> atEnd{this, [this, &member] { HideOtherGroups(member); }};
     if (member.anime) {
       member.anime->ExPlayAnimation(clip, atEnd);
@@ -114,24 +142,25 @@ bool FollowWindowCtrl::SwitchTo(Mode mode, const CguiToggleButtonCtrl* pressed) 
   const auto show = [pressed](const Ref<CguiToggleButtonCtrl>& toggle, bool on) {
     if (toggle.Get() != pressed) toggle->SetToggleIndex(on ? 1 : 0);
   };
-  show(gui.Btn_Chara, mode == Mode::DECK_TOP);
-  show(gui.Btn_Photo, mode == Mode::PHOTO_TOP);
-  show(gui.Btn_Accessory, mode == Mode::ACCESSORY_TOP);
+  show(deck.Btn_Chara, mode == Mode::DECK_TOP);
+  show(deck.Btn_Photo, mode == Mode::PHOTO_TOP);
+  show(deck.Btn_Accessory, mode == Mode::ACCESSORY_TOP);
   return true;
 }
 
-void FollowWindowCtrl::HideOtherGroups(const MemberView& member) const {
-  member.Chara->SetActive(currentMode_ == Mode::DECK_TOP);
-  member.Photo->SetActive(currentMode_ == Mode::PHOTO_TOP);
-  member.Accessory->SetActive(currentMode_ == Mode::ACCESSORY_TOP);
+// It reads the view shown, not the one the clip left: a quick second switch, or a clip's end that a reset left
+// behind, still rests in the view shown.
+void FollowWindowCtrl::HideOtherGroups(const IconChara& member) const {
+  Show(member.PhotoIconView, currentMode_ == Mode::PHOTO_TOP);
+  Show(member.PhotoIconKind, currentMode_ != Mode::ACCESSORY_TOP);
+  Show(member.AccessoryIconView, currentMode_ == Mode::ACCESSORY_TOP);
 }
 
 // Every member rests in the view shown, which opens the window where it was left.
 void FollowWindowCtrl::ShowMode() const {
-  const GUI& gui = *guiData_;
-  for (const MemberView& member : gui.members) {
-    InitializeAnimation(currentMode_, member.anime, &gui);
-    HideOtherGroups(member);
+  for (const CharaDeckGUI::IconCharaPack& pack : charaDeck_->iconCharaPacks) {
+    InitializeAnimation(currentMode_, pack.iconChara->anime, &*charaDeck_);
+    HideOtherGroups(*pack.iconChara);
   }
 }
 
@@ -144,28 +173,39 @@ void FollowWindowCtrl::SetUserProfile(const Shared<HelperPackData>& hpd) {
   gui.Txt_Rank->SetText("探險隊Lv." + std::to_string(hpd->level));
   gui.Txt_Name->SetText(ui::EscapeMarkup(hpd->userName));
   gui.Txt_Comment->SetText(ui::EscapeMarkup(hpd->comment));
-  for (int slot = 0; slot < Count(gui.members); ++slot) {
+  const CharaDeck& deck = *charaDeck_;
+  for (int slot = 0; slot < Count(deck.iconCharaPacks); ++slot) {
     const auto* set = HasIndex(hpd->HelperCharaSetList, slot) ? &hpd->HelperCharaSetList.at(slot) : nullptr;
-    ShowMember(gui.members.at(slot), set);
+    ShowMember(*deck.iconCharaPacks.at(slot).iconChara, set);
   }
+  // Another player's row has no helper's slot.
+  deck.SwitchHelperIcon(-1, false);
 }
 
-void FollowWindowCtrl::ShowMember(const MemberView& member, const HelperPackData::HelperCharaSet* set) const {
+void FollowWindowCtrl::ShowMember(IconChara& member, const HelperPackData::HelperCharaSet* set) const {
   const Shared<CharaPackData> chara = set ? set->helpChara : nullptr;
-  member.iconCharaCtrl->Setup(chara, SortType::LEVEL, false, OtherPlayersDetail());
-  for (int pocket = 0; pocket < Count(member.photos); ++pocket) {
+  const bool valid = chara && !chara->IsInvalid();
+  member.chara = chara;
+  CharaDeckGUI::IconCharaSet& face = member.iconCharaSet;
+  face.iconCharaCtrl->Setup(valid ? chara : nullptr, SortType::LEVEL, face.IsMarked(), OtherPlayersDetail());
+  face.InvalidAE();
+  Show(member.Base_CharaBlank, !valid);
+  for (int pocket = 0; pocket < Count(member.iconPhotoCtrl); ++pocket) {
     const Shared<PhotoPackData> photo =
         set && HasIndex(set->helpPhotoList, pocket) ? set->helpPhotoList.at(pocket) : nullptr;
-    IconPhotoCtrl& icon = *member.photos.at(pocket).icon;
-    if (photo) {
-      icon.Setup(photo, SortType::LEVEL, true, false, IconPhotoCtrl::SetupParam::kAnyQuest, true);
-    } else {
-      icon.SetupNoEquipIcon(nullptr);
-    }
-    if (!HasIndex(member.iconPhotoKind, pocket)) continue;
-    const int kind = PhotoKindSprite(photo);
-    member.iconPhotoKind.at(pocket)->GetNode().SetActive(kind >= 0);
-    if (kind >= 0) member.iconPhotoKind.at(pocket)->Replace(kind);
+    const PocketLook look = PocketLookOf(chara, photo, pocket);
+    IconPhotoCtrl& icon = *member.iconPhotoCtrl.at(pocket);
+    icon.Setup(look.present ? photo : nullptr, SortType::LEVEL, true, false, IconPhotoCtrl::SetupParam::kAnyQuest,
+               true);
+    icon.InvalidAE();
+    if (HasIndex(member.iconPhotoKind, pocket)) member.iconPhotoKind.at(pocket)->Replace(PhotoKindSprite(photo));
+    CharaDeckGUI::DecorationPhotoFrame(member, pocket, look.present, look.open, look.isBond, look.unusableBond,
+                                       look.level, false);
   }
-  member.iconAccessoryCtrl->SetupNoEquipIcon(set ? set->helpAccessory : nullptr);
+  if (member.iconAccessoryCtrl) {
+    const Shared<OwnedAccessory> worn = set ? set->helpAccessory : nullptr;
+    if (worn) member.iconAccessoryCtrl->Setup({.acce = worn, .sortType = SortType::LEVEL});
+    member.iconAccessoryCtrl->SetupNoEquipIcon(worn);
+    CharaDeckGUI::DecorationAccessoryFrame(&member, valid, false);
+  }
 }

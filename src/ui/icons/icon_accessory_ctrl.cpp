@@ -78,7 +78,11 @@ void IconAccessoryCtrl::SetupByAccessoryData(Shared<AccessoryData> acceData, boo
 }
 
 void IconAccessoryCtrl::SetupNoEquipIcon(const Shared<OwnedAccessory>& worn) {
-  if (!worn) ShowBare(false);
+  if (worn) return;
+  // An icon that showed an accessory before forgets it, so that a long press opens nothing.
+  accessory = nullptr;
+  accessoryData = nullptr;
+  ShowBare(false);
 }
 
 void IconAccessoryCtrl::DispRarity(bool flag) const {

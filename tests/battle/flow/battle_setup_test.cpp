@@ -130,6 +130,7 @@ TEST_F(BattleSetupTest, PlaysTheDojoWaveSetInATrainingBattleWithoutASession) {
   EXPECT_THAT(WaveIds(b, 1), ElementsAre(20101));
   EXPECT_EQ(setup.stageName, "Stage/PackData/SD_dojo_noon_a");
   EXPECT_EQ(setup.battleArgs->trainingScore, kFixedTrainingScore);
+  EXPECT_EQ(b.trainingScore, 0) << "the best so far is the mark to pass; the battle counts its own damage";
   EXPECT_GE(setup.battleArgs->trainingTurn, 1);
   EXPECT_EQ(setup.screen.waveCaption, "擊倒數");
   EXPECT_EQ(setup.screen.missionTitle, "道場任務");

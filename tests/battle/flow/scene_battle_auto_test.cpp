@@ -15,6 +15,7 @@
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
+#include "data/training/training_pack_data.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
@@ -33,6 +34,9 @@ struct Outcome {
   bool won = false;
   int turnCount = 0;
   int currentWave = 0;
+  // The dojo's: how often its boss came back, and the damage dealt.
+  int trainingRevive = 0;
+  std::int64_t trainingScore = 0;
   // HP and MP of each fighter.
   std::vector<std::pair<int, int>> player;
   std::vector<std::pair<int, int>> enemies;
@@ -41,12 +45,17 @@ struct Outcome {
 };
 void PrintTo(const Outcome& outcome, std::ostream* out) {
   *out << (outcome.won ? "won" : "lost") << " after " << outcome.turnCount << " turns in wave " << outcome.currentWave
-       << ", party " << testing::PrintToString(outcome.player) << ", enemies "
-       << testing::PrintToString(outcome.enemies) << ", opponents " << testing::PrintToString(outcome.versus);
+       << ", " << outcome.trainingRevive << " revivals, score " << outcome.trainingScore << ", party "
+       << testing::PrintToString(outcome.player) << ", enemies " << testing::PrintToString(outcome.enemies)
+       << ", opponents " << testing::PrintToString(outcome.versus);
 }
 
 Outcome OutcomeOf(const Battle& b, bool won) {
-  Outcome outcome{.won = won, .turnCount = b.turnCount, .currentWave = b.currentWave};
+  Outcome outcome{.won = won,
+                  .turnCount = b.turnCount,
+                  .currentWave = b.currentWave,
+                  .trainingRevive = b.trainingRevive,
+                  .trainingScore = b.trainingScore};
   for (const Friends* member : b.player) outcome.player.emplace_back(member->nowHp, member->nowKp);
   for (const Enemy* enemy : b.enemy) outcome.enemies.emplace_back(enemy->nowHp, enemy->nowKp);
   for (const Friends* member : b.versus) outcome.versus.emplace_back(member->nowHp, member->nowKp);
@@ -65,6 +74,7 @@ class WatchedScene final : public SceneBattle {
   void OnEnableScene(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
     ended = decided = false;
+    unseen = 0;
     SceneBattle::OnEnableScene(args);
   }
   void Update() override {
@@ -72,6 +82,9 @@ class WatchedScene final : public SceneBattle {
     const BattleSceneState& state = State();
     if (ended || !state.battle) return;
     const STEP step = state.machine.step;
+    const SUBSTEP sub = state.machine.subStep;
+    if ((step == STEP::CommandSelect && sub == SUBSTEP::Select) || (step == STEP::PlayerTurn && sub == SUBSTEP::Attack))
+      CountUnseen(state);
     if (!decided && (step == STEP::GameClear || step == STEP::GameLose || step == STEP::Retire)) {
       decided = true;
       outcome = OutcomeOf(state.b(), step == STEP::GameClear);
@@ -86,11 +99,21 @@ class WatchedScene final : public SceneBattle {
 
   bool decided = false;
   bool ended = false;
+  // Frames of choosing or of the party's attacks in which an enemy that stands, and so may be aimed at, was not on the
+  // field.
+  int unseen = 0;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
 
  private:
+  void CountUnseen(const BattleSceneState& state) {
+    for (const Enemy* enemy : state.b().emyWave) {
+      const FighterView* view = enemy->hasModel && enemy->Stands(false) ? state.fighters.Find(*enemy) : nullptr;
+      if (view && view->model && !view->model->IsModelActive()) ++unseen;
+    }
+  }
+
   const std::uint64_t& seed_;
 };
 
@@ -104,7 +127,7 @@ struct FixedCase {
 class SceneOnAuto : public SampleWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("starter"));
+    ASSERT_NO_FATAL_FAILURE(Enter(player));
     root.GetNode().Add<SoundManager>().Initialize();
     root.GetNode().Add<ORVFW::Touch::Manager>();
     root.GetNode().Add<CanvasManager>();
@@ -201,6 +224,8 @@ class SceneOnAuto : public SampleWorld {
   // Plays each of the case's seeds in the scene and by the rules, and compares their ends.
   void PlaysAsTheRules(const FixedCase& c);
 
+  // The sandbox's player whose battles are played.
+  std::string player = "starter";
   // The game's seed before the scene's enable.
   std::uint64_t seed = 20;
   WatchedScene* scene_ = nullptr;
@@ -228,6 +253,7 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
     EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
     ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
     EXPECT_EQ(scene_->outcome, expected);
+    EXPECT_EQ(scene_->unseen, 0);
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
     // the same battle again.
@@ -241,18 +267,12 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
 }
 
 TEST_F(SceneOnAuto, TheFixedPartiesEndWhereTheRulesEndOnTheSameStream) {
-  const std::vector<std::uint64_t> seeds{20, 1, 2, 3, 5, 6, 7, 8};
+  // On seed 4 the party falls to the opponent's commands in its sixth turn, after which that turn ticks nothing.
+  const std::vector<std::uint64_t> seeds{20, 1, 2, 3, 4, 5, 6, 7, 8};
   for (const FixedCase& c : {FixedCase{"waves", nullptr, seeds}, FixedCase{"opponent", FixedPvp(), seeds},
                              FixedCase{"dojo", FixedTraining(), seeds}}) {
     PlaysAsTheRules(c);
   }
-}
-
-// On this seed the party falls in the sixth turn of the fixed opponent's battle in both, but the scene's last turn
-// leaves the last opponent 447 HP more than the rules do (612 against 165): the scene and the rules part somewhere in
-// that turn. Kept apart until the cause is found.
-TEST_F(SceneOnAuto, DISABLED_TheFixedOpponentOnSeedFourEndsWhereTheRulesEnd) {
-  PlaysAsTheRules({"opponent", FixedPvp(), {4}});
 }
 
 TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsGrantedOnce) {
@@ -280,6 +300,89 @@ TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsG
     dropped += drop.item_id == ItemDef::ITEM_ID_T_COIN ? drop.item_num : 0;
   EXPECT_EQ(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num - coins, 260 + dropped);
   EXPECT_FALSE(IsRestart());
+}
+
+// The veteran in the dojo, whose day (the sandbox's clock stands on a Wednesday) is fought by the day's party.
+class DojoOnAuto : public SceneOnAuto {
+ protected:
+  DojoOnAuto() { player = "veteran"; }
+
+  // The start record that the dojo fills once the server has accepted the start of today's battle, stored as the
+  // start of the resume snapshot, as the dojo stores it.
+  Shared<SceneBattleArgs> StartToday() {
+    DataManagerTraining& dojo = DataManager::DmTraining();
+    dojo.RequestGetTrainingInfo();
+    if (!Answered() || !dojo.GetTrainingPackData()) return nullptr;
+    const TrainingPackData& pack = *dojo.GetTrainingPackData();
+    const DayOfWeek today = pack.dynamicData->currentDayOfWeek;
+    const auto day = pack.staticData->dayOfWeekDataList.find(today);
+    if (day == pack.staticData->dayOfWeekDataList.end()) return nullptr;
+    const TrainingStaticData::DayOfWeekData& rules = *day->second;
+    const int party = kFirstDojoParty + ToInt(today);
+    dojo.RequestActionTrainingStart(pack.staticData->SeasonId(), today, rules.questOneId(), party);
+    if (!Answered() || !dojo.LastTrainingStartResponse) return nullptr;
+    auto args = MakeShared<SceneBattleArgs>();
+    args->hash_id = dojo.LastTrainingStartResponse->hashId;
+    args->questOneId = rules.questOneId();
+    args->selectDeckId = party;
+    args->resultNextSceneName = SceneName::SceneHome;
+    args->trainingDay = ToInt(today);
+    args->trainingSeasonId = pack.staticData->SeasonId();
+    args->trainingTurn = std::max(rules.turnLimit(), 1);
+    args->trainingMission = rules.missionConditions();
+    for (const auto& bonus : rules.missionBonusList) args->trainingMissionList.push_back({bonus.type, bonus.val});
+    args->trainingHp = rules.enemyRevivalHpratio();
+    args->trainingAtk = rules.enemyRevivalAtkratio();
+    args->trainingDef = rules.enemyRevivalDefratio();
+    args->trainingScore = pack.dynamicData->hiScore;
+    SetRestart(*args);
+    return args;
+  }
+
+  static constexpr int kFirstDojoParty = 200;
+};
+
+// The day's boss falls within the turn limit and comes back as often as it falls: with the day's ratios, and as
+// strong as before over a longer day, in which it falls again and again. The field shows it each time, the battle
+// plays on to its limit and ends in the result with the damage dealt as its score, reported once.
+TEST_F(DojoOnAuto, TheBossComesBackAsOftenAsItFallsAndTheBattleEndsAtItsTurnLimitInTheResult) {
+  for (const bool longDay : {false, true}) {
+    SCOPED_TRACE(longDay ? "the boss as strong each time, over 24 turns" : "the day's ratios");
+    const Shared<SceneBattleArgs> args = StartToday();
+    ASSERT_TRUE(args);
+    ASSERT_NE(args->hash_id, 0);
+    if (longDay) {
+      args->trainingTurn = 24;
+      args->trainingHp = args->trainingAtk = args->trainingDef = 1000;
+      SetRestart(*args);
+    }
+    std::array<int, 3> ruleErrors{};
+    const Outcome expected = PlayedByTheRules(args, ruleErrors);
+    EXPECT_EQ(ruleErrors, (std::array<int, 3>{}));
+    ASSERT_TRUE(expected.won);
+    ASSERT_EQ(expected.turnCount, args->trainingTurn);
+    ASSERT_GE(expected.trainingRevive, longDay ? 2 : 1) << "the boss must fall for the case to mean anything";
+
+    ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
+    EXPECT_EQ(scene_->outcome, expected);
+    EXPECT_EQ(scene_->unseen, 0) << "the boss stood unseen while the party chose or attacked";
+    EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
+    EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
+    ASSERT_NO_FATAL_FAILURE(GoHome());
+    ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
+    EXPECT_TRUE(DataManager::DmTraining().LastTrainingEndResponse);
+    EXPECT_FALSE(IsRestart());
+    // The day's best is this battle's damage when it beats the best so far, never the two added together.
+    DataManager::DmTraining().RequestGetTrainingInfo();
+    ASSERT_TRUE(Answered());
+    EXPECT_EQ(DataManager::DmTraining().GetTrainingPackData()->dynamicData->hiScore,
+              std::max(args->trainingScore, expected.trainingScore));
+    // A play more for the next case, bought with the veteran's recovery items.
+    const TrainingPackData& pack = *DataManager::DmTraining().GetTrainingPackData();
+    DataManager::DmTraining().RequestActionRecoveryPlayNum(pack.staticData->SeasonId(),
+                                                           pack.dynamicData->currentDayOfWeek);
+    ASSERT_TRUE(Answered());
+  }
 }
 
 }  // namespace

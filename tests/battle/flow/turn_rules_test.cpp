@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "battle/rules/buffs/buffs.h"
-#include "tests/support/battle/rules/battle_test.h"
 #include "tests/support/battle/rules/hand_built_battle.h"
 
 namespace battle {
@@ -241,24 +240,6 @@ TEST(TurnRules, ATickMovesTheCameraOnceAndIsSkippedWhenNobodyTakesIt) {
   const TickEntry inPlace = TickEntryOf(true, true, SUBSTEP::Burned);
   EXPECT_FALSE(inPlace.moveCamera);
   EXPECT_FLOAT_EQ(inPlace.timer, 2);
-}
-
-class TickTakers : public BattleTest {};
-
-TEST_F(TickTakers, ThePartysTicksNeedTheAilmentTheOpponentsOnlyOneWhoStands) {
-  Friends& bleeding = AddFriend();
-  Friends& cured = AddFriend();
-  Friends& opponent = AddOpponent();
-  Give(bleeding, {.buffType = BuffType::BLEED});
-  Give(bleeding, {.buffType = BuffType::POISON});
-  EXPECT_TRUE(AnyTakesTick(kPlayerSide, b, {&bleeding}, BuffType::BLEED));
-  EXPECT_FALSE(AnyTakesTick(kPlayerSide, b, {&cured}, BuffType::BLEED));
-  EXPECT_TRUE(AnyTakesTick(kVersusSide, b, {&opponent}, BuffType::BLEED));
-  opponent.nowHp = opponent.escapeHp;
-  EXPECT_FALSE(AnyTakesTick(kVersusSide, b, {&opponent}, BuffType::BLEED));
-  EXPECT_TRUE(AnyPoisoned(b, b.player));
-  bleeding.nowHp = 0;
-  EXPECT_FALSE(AnyPoisoned(b, b.player)) << "the fallen take no tick";
 }
 
 TEST(TurnRules, TheTurnEndsInTheOpponentsTurnOrTheNextChoiceOrTheWavesClear) {

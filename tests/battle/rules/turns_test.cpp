@@ -192,6 +192,94 @@ TEST_F(Turns, EarnExtraActionsByChainsUpToTheCap) {
 namespace battle {
 namespace {
 
+// The ticks at the end of a side's turn: none once the side has nobody to aim at (the party's only on its last wave),
+// and each only for somebody who stands; the party's bleeds and burns also need the ailment still on, the others'
+// only a listed actor who stands.
+TEST_F(Turns, TickTheAilmentsOnlyWhileTheSideHasSomebodyToAimAtAndSomebodyToTick) {
+  Friends& member = AddFriend();
+  Friends& cured = AddFriend();
+  Friends& opponent = AddOpponent();
+  Enemy& enemy = *b.emyWave.front();
+  Give(member, {.buffType = BuffType::BLEED});
+  Give(member, {.buffType = BuffType::POISON});
+  Give(enemy, {.buffType = BuffType::POISON});
+  b.bleedChr = {&member, &cured, &opponent, &enemy};
+  b.currentWave = b.numberWave = 1;
+  EXPECT_TRUE(TicksFollow(b, TickSide::kParty));
+  EXPECT_EQ(b.playerTarget, &enemy);
+  EXPECT_TRUE(TickDue(b, TickSide::kParty, BuffType::POISON));
+  EXPECT_TRUE(TickDue(b, TickSide::kParty, BuffType::BLEED));
+  EXPECT_TRUE(TickDue(b, TickSide::kEnemies, BuffType::POISON));
+  EXPECT_FALSE(TickDue(b, TickSide::kVersus, BuffType::POISON));
+  EXPECT_TRUE(TickDue(b, TickSide::kVersus, BuffType::BLEED)) << "a listed opponent who stands, cured or not";
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::BURNED));
+
+  b.bleedChr = {&cured};
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::BLEED)) << "the party's need the ailment still on";
+  b.bleedChr = {&opponent};
+  SetHp(opponent, opponent.escapeHp);
+  EXPECT_FALSE(TickDue(b, TickSide::kVersus, BuffType::BLEED));
+  SetHp(member, 0);
+  EXPECT_FALSE(TickDue(b, TickSide::kParty, BuffType::POISON)) << "the fallen take no tick";
+
+  // The last enemy down: the party's turn ticks nothing on the last wave, but does before a wave to come.
+  SetHp(enemy, 0);
+  EXPECT_FALSE(TicksFollow(b, TickSide::kParty));
+  EXPECT_EQ(b.playerTarget, nullptr);
+  b.numberWave = 2;
+  EXPECT_TRUE(TicksFollow(b, TickSide::kParty));
+  // The other side's turn ticks while a member of the party stands.
+  EXPECT_TRUE(TicksFollow(b, TickSide::kVersus));
+  SetHp(cured, 0);
+  EXPECT_FALSE(TicksFollow(b, TickSide::kVersus));
+  EXPECT_FALSE(TicksFollow(b, TickSide::kEnemies));
+}
+
+// The dojo's boss stands again once the field has shown its fall, half again as strong (1500 thousandths) each time.
+// Its fall stays marked, since the field only brings it back, and clears the mark, after the revival.
+TEST_F(Turns, ReviveTheTrainingBossOnceItsFallHasBeenShown) {
+  struct Case {
+    const char* what;
+    bool training;
+    int hp;
+    bool fallShown;
+    bool both;
+    bool revived;
+    int newHp;
+  };
+  const Case cases[] = {
+      {"standing", true, 1, false, true, false, 1},
+      {"fallen, the fall not shown yet", true, -1, false, true, false, -1},
+      {"fallen and shown, in the party's turn", true, -1, true, false, true, -1},
+      {"fallen and shown, at the end of the enemies' turn", true, -1, true, true, true, 30000},
+      {"a quest's boss", false, -1, true, true, false, -1},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    Battle battle(random, shown);
+    Enemy& boss = *battle.enemy.emplace_back(&battle.NewChara<Enemy>());
+    battle.emyWave = {&boss};
+    battle.boss = 0;
+    battle.trainingBattle = test.training;
+    battle.trainingHp = 1500;
+    battle.trainingAtk = 1100;
+    battle.trainingDef = 1000;
+    boss.maxHp = 20000;
+    boss.atkPwr = 300;
+    boss.defPwr = 77;
+    SetHp(boss, test.hp);
+    boss.death = test.fallShown;
+    EXPECT_EQ(ReviveFallenTrainingBoss(battle, test.both), test.revived);
+    EXPECT_EQ(battle.trainingRevive, test.revived ? 1 : 0);
+    EXPECT_EQ(boss.maxHp, test.revived ? 30000 : 20000);
+    EXPECT_EQ(boss.atkPwr, test.revived ? 330 : 300);
+    EXPECT_EQ(boss.defPwr, 77);
+    EXPECT_EQ(boss.nowHp, test.revived ? 30000 : test.hp);
+    EXPECT_EQ(boss.newHp, test.newHp);
+    EXPECT_EQ(boss.death, test.fallShown) << "the field clears the mark as it brings the boss back";
+  }
+}
+
 TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
   Friends& member = Member(CardType::BEAT);
   Friends& fallen = Member(CardType::BEAT);

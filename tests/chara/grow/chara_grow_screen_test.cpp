@@ -43,16 +43,17 @@ constexpr int kClaw = 14001;
 constexpr int kStageCoins = 4500;
 constexpr int kSmallGem = 10001;     // Hers; ★4 takes 60 and 45000 coins.
 constexpr int kStarCostume = 72001;  // Hers from ★4.
-// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 星翎 at the last pocket
+// The veteran's friends whose tabs offer something: 栗栗 one miracle level short of the top, 波波 at the last pocket
 // step with five gems, 露米 at her bond cap.
 constexpr int kLili = 3;
-constexpr int kXingling = 322;
-constexpr int kXinglingGem = 11322;
+constexpr int kBobo = 4;
+constexpr int kBoboGem = 11004;
 constexpr int kLumi = 22;
 constexpr int kRefused = 4;
 constexpr int kGoldenBun = 13003;
-// 月影, ★6 at level 1: her cap of 80 takes 78,052 experience, 27 golden buns of 3,000, the last one in part.
-constexpr int kYueying = 223;
+// 金穗, ★6 at her cap of 80; back at level 1, the cap takes 78,052 experience, 27 golden buns of 3,000, the last one
+// in part.
+constexpr int kJinsui = 29;
 constexpr int kBunsToTheCap = 27;
 
 // Keeps the last scene that the screen asked for.
@@ -234,7 +235,11 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
 // The count window offers the fewest units that reach the cap, the last of which overshoots it; the previews stop at
 // the cap, as the feed does, and tell nothing more to the next level.
 TEST_F(CharaGrowScreenTest, AFeedThatOvershootsTheCapIsPreviewedAtTheCap) {
-  EnterOn(kYueying);
+  CharaDynamicData& jinsui = *DataManager::DmChara().GetUserCharaData(kJinsui)->dynamicData;
+  ASSERT_EQ(jinsui.level, 80);
+  jinsui.level = 1;
+  jinsui.exp = 0;
+  EnterOn(kJinsui);
   auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
   const auto& window = level.ItemUseWindow();
   level.OnLongTouchlvUpIcon(kGoldenBun);
@@ -502,7 +507,7 @@ TEST_F(CharaGrowScreenTest, TheStatusPanelsPocketBadgeTellsHerStepsAndTheirEnd) 
     std::string steps;
     std::string colour;
   };
-  for (const Case& c : {Case{kKaede, "4", "Normal"}, Case{kXingling, "12", "Max"}}) {
+  for (const Case& c : {Case{kKaede, "4", "Normal"}, Case{kBobo, "12", "Max"}}) {
     SCOPED_TRACE(c.charaId);
     EnterOn(c.charaId);
     const Ref<PhotoPocketLevelCtrl>& badge = Main().statusInfo.photoPocketLevelCtrl;
@@ -781,29 +786,28 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
                 CanvasManager::HdlMissionProgressCtrl().IsMiracleUp;
        },
        [&] { return chara(kLili)->artsLevel; }},
-      {"pocket", kXingling, "CharaPpRel",
+      {"pocket", kBobo, "CharaPpRel",
        [](SelCharaGrowCtrl& c) {
          // One step short of the last, so that a step can be sent.
-         DataManager::DmChara().GetUserCharaData(kXingling)->dynamicData->SetPhotoFrameTotalStep(11);
+         DataManager::DmChara().GetUserCharaData(kBobo)->dynamicData->SetPhotoFrameTotalStep(11);
          dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).OnSelectPhotoPocketWindowButtonCallback(1);
        },
        [](SelCharaGrowCtrl& c) {
          return dynamic_cast<SelCharaGrowPhotoPocket&>(c.Tab(TabType::PhotoPocket)).Result().baseObj->IsActive();
        },
-       [] { return Owned(kXinglingGem); }},
+       [] { return Owned(kBoboGem); }},
       {"bond", kLumi, "CharaKizunaLimitLevelUp",
        [](SelCharaGrowCtrl& c) { dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).ExecuteKizunaLimitOver(1); },
        [](SelCharaGrowCtrl& c) {
          return dynamic_cast<SelCharaGrowKizuna&>(c.Tab(TabType::Kizuna)).Tab().AEImage_result->GetNode().IsActive();
        },
        [&] { return chara(kLumi)->kizunaLimitOverNum; }},
-      {"exchange", kXingling, "CharaPxChange",
+      {"exchange", kBobo, "CharaPxChange",
        [this](SelCharaGrowCtrl& c) {
          OpenTab(TabType::PhotoPocket);
          c.ItemExchange().OnItemExchangeWindowButtonCallback(1);
        },
-       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); },
-       [] { return Owned(kXinglingGem); }},
+       [](SelCharaGrowCtrl&) { return !CanvasManager::HdlOpenWindowBasic().IsIdle(); }, [] { return Owned(kBoboGem); }},
       {"reward", kKaede, "MissionBonusAccept",
        [this](SelCharaGrowCtrl& c) {
          WindowGrowthAchievementReward& rewards = c.GrowthAchievementRewardWindow();
@@ -862,7 +866,7 @@ TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoti
 }
 
 TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsAndReportsTheExchange) {
-  EnterOn(kXingling);
+  EnterOn(kBobo);
   OpenTab(SelCharaGrowCtrl::TabType::PhotoPocket);
   const GrowItemExchange& exchange = Ctrl().ItemExchange();
   ASSERT_TRUE(exchange.MaxPanel().root->IsActive());
@@ -878,7 +882,7 @@ TEST_F(CharaGrowScreenTest, AtTheLastPocketStepTheMaximumsPanelOffersAllHerGemsA
   EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Title/Text"), "轉換完成");
   EXPECT_EQ(TextAt(CanvasManager::HdlOpenWindowBasic().GetNode(), "Base/Window/Massage"),
             "已將5個輝石\n變換成5個大星屑");
-  EXPECT_EQ(Owned(kXinglingGem), 0);
+  EXPECT_EQ(Owned(kBoboGem), 0);
   EXPECT_EQ(Owned(chara_grow::kLargeStardustItemId), dust + 5);
   EXPECT_FALSE(exchange.MaxPanel().itemConversion.ButtonC->ActEnable());
 }

@@ -210,21 +210,18 @@ void EnemyTurn::Tick(SUBSTEP tick) {
                                                 : SUBSTEP::TurnEnd;
   if (m.stepCtr == 0) {
     m.stepCtr = 1;
-    bool due = false;
     if (tick == SUBSTEP::Poison) {
       if (!ReflectStatus(b)) ++b.errEnemy;
       state_.reqCamera = CameraType::Battle;
-      if (!PartyStands(b)) {
+      if (!TicksFollow(b, TickSide::kEnemies)) {
         m.subStep = SUBSTEP::TurnEnd;
         return;
       }
-      due = std::ranges::any_of(b.emyWave, [&b](const Enemy* enemy) {
-        return enemy->Stands(false) && GetAbnormalChara(b, BuffType::POISON, *enemy, false);
-      });
-    } else {
-      due = AnyAlive(tick == SUBSTEP::Bleed ? b.bleedChr : b.burnedChr);
     }
-    if (!due) {
+    const BuffType ailment = tick == SUBSTEP::Poison  ? BuffType::POISON
+                             : tick == SUBSTEP::Bleed ? BuffType::BLEED
+                                                      : BuffType::BURNED;
+    if (!TickDue(b, TickSide::kEnemies, ailment)) {
       m.subStep = next;
       return;
     }

@@ -636,21 +636,17 @@ void PartyTurn::Poison(const TurnSide& side) {
     m.stepCtr = 1;
     if (!ReflectStatus(b)) ++side.Errors(b);
     // Whether the side still has anyone to aim at. The opponent's question is asked without a draw.
-    bool goesOn = false;
+    const bool goesOn = TicksFollow(b, side.tickSide);
     if (side.side == Side::Player) {
-      SetPlayerTarget(b, -1);
-      goesOn = b.playerTarget || b.currentWave < b.numberWave;
       if (b.playerTarget) {
         b.playerTarget = nullptr;
       } else {
         display_.DropEnemyLines();
       }
-    } else {
-      goesOn = std::ranges::any_of(b.player, kStands);
     }
     if (!goesOn) {
       m.subStep = SUBSTEP::TurnEnd;
-    } else if (AnyPoisoned(b, side.Party(b))) {
+    } else if (TickDue(b, side.tickSide, BuffType::POISON)) {
       state_.reqCamera = side.poisonCamera;
       m.timer = kTickTime;
       display_.FadeOtherSide(side, false, kSideFadeTime);
@@ -677,8 +673,8 @@ void PartyTurn::Tick(const TurnSide& side, BuffType ailment) {
   const SUBSTEP next = bleed ? SUBSTEP::Burned : SUBSTEP::TurnEnd;
   if (m.stepCtr == 0) {
     m.stepCtr = 1;
-    const TickEntry entry = TickEntryOf(AnyTakesTick(side, b, bleed ? b.bleedChr : b.burnedChr, ailment),
-                                        display_.CameraInForce() == side.poisonCamera, next);
+    const TickEntry entry =
+        TickEntryOf(TickDue(b, side.tickSide, ailment), display_.CameraInForce() == side.poisonCamera, next);
     if (entry.skipTo) {
       m.subStep = *entry.skipTo;
       return;

@@ -32,8 +32,7 @@ const TurnSide kPlayerSide{.side = Side::Player,
                            .tickleCameraNear = {-0.75F, -0.5F, 3.5F},
                            .tickleEffectZ = 0.5F,
                            .authYaw = 0,
-                           .partyExtras = true,
-                           .ticksNeedAilment = true};
+                           .partyExtras = true};
 
 const TurnSide kVersusSide{.side = Side::Versus,
                            .step = STEP::VersusTurn,
@@ -52,8 +51,7 @@ const TurnSide kVersusSide{.side = Side::Versus,
                            .tickleCameraNear = {0.75F, -0.5F, -3.5F},
                            .tickleEffectZ = -0.5F,
                            .authYaw = 180,
-                           .partyExtras = false,
-                           .ticksNeedAilment = false};
+                           .partyExtras = false};
 
 const TurnSide& SideOf(STEP step) { return step == STEP::VersusTurn ? kVersusSide : kPlayerSide; }
 
@@ -192,18 +190,6 @@ TickEntry TickEntryOf(bool anyAfflicted, bool cameraInPlace, SUBSTEP next) {
   if (!anyAfflicted) return {.skipTo = next};
   if (cameraInPlace) return {.timer = kTickTimeInPlace};
   return {.timer = kTickTime, .moveCamera = true};
-}
-
-bool AnyTakesTick(const TurnSide& side, Battle& b, const CharaList& listed, BuffType ailment) {
-  return std::ranges::any_of(listed, [&](const Chara* chr) {
-    return chr->Stands(false) && (!side.ticksNeedAilment || GetAbnormalChara(b, ailment, *chr, false));
-  });
-}
-
-bool AnyPoisoned(Battle& b, const std::vector<Friends*>& party) {
-  return std::ranges::any_of(party, [&b](const Friends* member) {
-    return member->Stands(false) && GetAbnormalChara(b, BuffType::POISON, *member, false);
-  });
 }
 
 TurnEndChoice PlayerTurnEndOf(bool pvpBattle, bool friendsBattle) {

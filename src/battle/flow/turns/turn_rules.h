@@ -62,9 +62,6 @@ struct TurnSide {
   // Only the party's turn: the end report's chains and arts, the count-up of the wild power, the MP from damage, the
   // hold for a falling huge enemy, the wave pop-ups, the waiting-skill camera, the tutorial and the training boss.
   bool partyExtras;
-  // The bleed and burn ticks start only for one that still has the ailment (the party), or for anyone listed who
-  // stands (the opponent).
-  bool ticksNeedAilment;
 
   std::vector<Shared<FriendsCommand>>& Commands(Battle& b) const { return side == Side::Player ? b.plyCmd : b.vssCmd; }
   int& CmdCtr(Battle& b) const { return side == Side::Player ? b.plyCmdCtr : b.vssCmdCtr; }
@@ -184,9 +181,6 @@ struct TickEntry {
   bool moveCamera = false;
 };
 TickEntry TickEntryOf(bool anyAfflicted, bool cameraInPlace, SUBSTEP next);
-// Whether anyone listed takes the bleed or burn tick.
-bool AnyTakesTick(const TurnSide& side, Battle& b, const CharaList& listed, BuffType ailment);
-bool AnyPoisoned(Battle& b, const std::vector<Friends*>& party);
 
 // Where the game goes at the end of a side's turn.
 struct TurnEndChoice {

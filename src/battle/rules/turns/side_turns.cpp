@@ -1,5 +1,7 @@
 #include "battle/rules/turns/side_turns.h"
 
+#include <algorithm>
+
 #include "battle/rules/abilities/abilities.h"
 #include "battle/rules/ailments/ailments.h"
 #include "battle/rules/buffs/buffs.h"
@@ -22,6 +24,18 @@ namespace battle {
 namespace {
 
 using CardType = CharaDef::OrderCardType;
+
+CharaList SideOf(const Battle& b, TickSide side) {
+  switch (side) {
+    case TickSide::kParty:
+      return {b.player.begin(), b.player.end()};
+    case TickSide::kVersus:
+      return {b.versus.begin(), b.versus.end()};
+    case TickSide::kEnemies:
+      break;
+  }
+  return {b.emyWave.begin(), b.emyWave.end()};
+}
 
 void NoteAilments(Battle& b, Chara& chr) {
   chr.bleed = GetAbnormalChara(b, BuffType::BLEED, chr, false) != nullptr;
@@ -127,7 +141,8 @@ bool ReviveFallenTrainingBoss(Battle& b, bool both) {
   ReviveTrainingBoss(b, boss);
   boss.nowHp = boss.maxHp;
   if (both) boss.newHp = boss.maxHp;
-  MarkRisen(boss);
+  // Its fall stays marked until the field has brought it back (`death` is cleared as it reappears), which the turn
+  // waits for before its next command.
   ReviveTraining(b);
   return true;
 }
@@ -219,12 +234,26 @@ void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd
   }
 }
 
+bool TicksFollow(Battle& b, TickSide side) {
+  if (side != TickSide::kParty) {
+    return std::ranges::any_of(b.player, [](const Friends* member) { return member->Stands(false); });
+  }
+  SetPlayerTarget(b, -1);
+  return b.playerTarget || b.currentWave < b.numberWave;
+}
+
+bool TickDue(Battle& b, TickSide side, BuffType ailment) {
+  const bool poison = ailment == BuffType::POISON;
+  const CharaList listed = poison ? SideOf(b, side) : ailment == BuffType::BLEED ? b.bleedChr : b.burnedChr;
+  return std::ranges::any_of(listed, [&](const Chara* chr) {
+    return chr->Stands(false) &&
+           (!(poison || side == TickSide::kParty) || GetAbnormalChara(b, ailment, *chr, false) != nullptr);
+  });
+}
+
 int TickPoison(Battle& b, TickSide side) {
   int felled = 0;
-  const CharaList poisoned = side == TickSide::kParty    ? CharaList(b.player.begin(), b.player.end())
-                             : side == TickSide::kVersus ? CharaList(b.versus.begin(), b.versus.end())
-                                                         : CharaList(b.emyWave.begin(), b.emyWave.end());
-  for (Chara* chr : poisoned) felled += Poison(b, *chr) ? 1 : 0;
+  for (Chara* chr : SideOf(b, side)) felled += Poison(b, *chr) ? 1 : 0;
   AfterTick(b, felled, side);
   return felled;
 }

@@ -22,7 +22,8 @@ Shared<FriendsCommand> NextFriendsCommand(Battle& b, bool playerSide);
 Shared<EnemyCommand> NextEnemyCommand(Battle& b);
 
 // A training boss whose fall has been shown stands again, scaled up once more, and the revival counts; `both` renews
-// its next HP too, as at the end of the enemies' turn. False when there was none to revive.
+// its next HP too, as at the end of the enemies' turn. It stays marked fallen (`death`) for the field, which shows it
+// coming back and then clears the mark. False when there was none to revive.
 bool ReviveFallenTrainingBoss(Battle& b, bool both);
 
 // A chain opens at its head: the counts for the report, then the extra-action points that it earns.
@@ -42,6 +43,14 @@ void FireSchedules(Battle& b, std::vector<Shared<Action>>& schedules, bool isEnd
 
 // Whose turn ends. A party counts its fallen for the give-ups and runs its tactics; a wave of enemies does neither.
 enum class TickSide { kParty, kEnemies, kVersus };
+// Whether the end of a side's turn ticks ailments at all: the party's while it has somebody to aim at or a wave is
+// still to come (the question renews `playerTarget`, which the caller clears), the opponents' and the enemies' while a
+// member of the party stands.
+bool TicksFollow(Battle& b, TickSide side);
+// Whether one tick of the side's turn has anybody to tick, and so runs: for the poison a standing member of the side
+// who is poisoned; for a bleed or a burn a standing character among those who acted with it this turn, who in the
+// party's turn must still have it.
+bool TickDue(Battle& b, TickSide side, BuffType ailment);
 // The ailments at the end of a side's turn, each followed by what the fallen set off. Each returns how many fell.
 int TickPoison(Battle& b, TickSide side);
 int TickBleed(Battle& b, TickSide side);

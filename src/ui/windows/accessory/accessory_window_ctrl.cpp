@@ -10,6 +10,7 @@
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_profile_args.h"
 #include "data/scene_args/scene_pvp_args.h"
+#include "data/scene_args/scene_training_args.h"
 #include "engine/base/waits.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -194,6 +195,12 @@ Shared<SceneArgs> AccessoryWindowCtrl::BackArgs() const {
       // The loan editing's accessory tab opens again, and this window on it.
       auto args = MakeShared<SceneProfileArgs>();
       args->isHelperSettingStartFromCharaEdit = true;
+      args->openAccessoryWindow = true;
+      return args;
+    }
+    case SceneName::SceneTraining: {
+      auto args = MakeShared<SceneTrainingArgs>();
+      args->deck = true;
       args->openAccessoryWindow = true;
       return args;
     }

@@ -18,6 +18,7 @@
 #include "data/scene_args/scene_home_args.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "data/scene_args/scene_training_args.h"
 #include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "render/camera/distortion_effects.h"
@@ -387,6 +388,13 @@ Shared<SceneArgs> CharaWindowCtrl::BuildMenuBackArgs(bool isQuest, SceneName nam
       auto args = MakeShared<SceneCharaEditArgs>();
       args->detailCharaId = openParam->UIPreset == Preset::MINE_EASY_NO_GROW ? 0 : charaId;
       args->openDetailWindow = isQuest;
+      return args;
+    }
+    case SceneName::SceneTraining: {
+      // Only the dojo's party editor shows characters there: it opens again, and this window on it.
+      auto args = MakeShared<SceneTrainingArgs>();
+      args->deck = true;
+      args->openCharaWindow = true;
       return args;
     }
     case SceneName::ScenePvpDeck: {

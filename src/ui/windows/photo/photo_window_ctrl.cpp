@@ -14,6 +14,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "data/scene_args/scene_training_args.h"
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
 #include "engine/platform/device.h"
@@ -390,6 +391,12 @@ void PhotoWindowCtrl::OnClickPhotoGrow() {
       auto back = MakeShared<SceneProfileArgs>();
       back->isHelperSettingStartFromCharaEdit = true;
       back->openPhotoDetailWindow = true;
+      args->menuBackSceneArgs = back;
+    } else if (current == SceneName::SceneTraining) {
+      // The dojo's party editor opens again, and this window on it.
+      auto back = MakeShared<SceneTrainingArgs>();
+      back->deck = true;
+      back->openPhotoWindow = true;
       args->menuBackSceneArgs = back;
     }
   }

@@ -300,11 +300,16 @@ class BattleDriver {
     if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
   }
 
+  // The ticks run as the scene's tick steps run them: none once the side has nobody left to aim at (on the party's
+  // last wave), and each only when it has somebody to tick.
   void EndTurn(TickSide side, int& errors) {
     if (!ReflectStatus(b_)) ++errors;
-    TickPoison(b_, side);
-    TickBleed(b_, side);
-    TickBurned(b_, side);
+    const bool follow = TicksFollow(b_, side);
+    b_.playerTarget = nullptr;
+    if (!follow) return;
+    if (TickDue(b_, side, BuffType::POISON)) TickPoison(b_, side);
+    if (TickDue(b_, side, BuffType::BLEED)) TickBleed(b_, side);
+    if (TickDue(b_, side, BuffType::BURNED)) TickBurned(b_, side);
   }
 
   Battle& b_;

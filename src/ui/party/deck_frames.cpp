@@ -1,6 +1,8 @@
-// The decorations of a slot's photo pockets and accessory, which the profile's and the follow window's parties share.
-#include "chara/party/sel_chara_deck_ctrl.h"
+// The decorations of a slot's photo pockets and accessory, which the profile's loan editing and the other player's
+// window share.
+#include "ui/party/chara_deck.h"
 
+namespace CharaDeckGUI {
 namespace {
 
 // The sprites of a pocket's blank frame and of its status mark.
@@ -30,9 +32,8 @@ void SetLevel(Node& parent, int lv, bool shown) {
 
 }  // namespace
 
-void SelCharaDeckCtrl::DecorationPhotoFrame(CharaDeckGUI::IconChara& iconChara, int index, bool isEnablePhoto,
-                                            bool isEnableFrame, bool isKizunaPhoto, bool isDisableKizunaPhoto, int lv,
-                                            bool isHelper) {
+void DecorationPhotoFrame(IconChara& iconChara, int index, bool isEnablePhoto, bool isEnableFrame, bool isKizunaPhoto,
+                          bool isDisableKizunaPhoto, int lv, bool isHelper) {
   if (!HasIndex(iconChara.iconBlankFrame, index) || !iconChara.iconBlankFrame[index]) return;
   IconPhotoCtrl& photo = *iconChara.iconPhotoCtrl.at(index);
   const Ref<CguiReplaceSpriteCtrl>& frame = iconChara.iconBlankFrame[index];
@@ -70,8 +71,10 @@ void SelCharaDeckCtrl::DecorationPhotoFrame(CharaDeckGUI::IconChara& iconChara, 
   if (kind) SetLevel(kind->GetNode(), lv, levelShown);
 }
 
-void SelCharaDeckCtrl::DecorationAccessoryFrame(CharaDeckGUI::IconChara* iconChara, bool isOpen, bool isHelper) {
+void DecorationAccessoryFrame(IconChara* iconChara, bool isOpen, bool isHelper) {
   if (!iconChara || !iconChara->iconAccessoryBlankFrame) return;
   SetFrame(iconChara->iconAccessoryBlankFrame, isOpen ? kOpen : kClosed, isHelper);
   iconChara->iconAccessoryBlankFrame->GetNode().SetActive(true);
 }
+
+}  // namespace CharaDeckGUI

@@ -1,0 +1,175 @@
+#include "pvp/common/ranking_display.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "data/chara/chara_pack_data.h"
+#include "data/data_manager.h"
+#include "engine/base/collections.h"
+#include "engine/ui/rich_text.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace RankingDisplay {
+
+namespace {
+
+constexpr int kFirstYearWithData = 2000;
+
+constexpr std::array<std::string_view, 5> kWeekdayBadges = {"Rank_1", "Rank_2", "Rank_3", "Rank_4_10", "Rank_11_20"};
+constexpr std::array<std::string_view, 6> kSeasonBadges = {"Rank_1",    "Rank_2",      "Rank_3",
+                                                           "Rank_4_10", "Rank_11_100", "Rank_101_200"};
+
+std::string DatedText(DateTime time, std::string_view pattern) {
+  return time.Year() < kFirstYearWithData ? std::string() : time.Format(pattern);
+}
+
+DateTime NoTime() { return DateTime::Of(1900, 1, 1); }
+
+}  // namespace
+
+std::span<const std::string_view> Badges(BadgeTable table) {
+  if (table == BadgeTable::kWeekday) return kWeekdayBadges;
+  return kSeasonBadges;
+}
+
+std::string_view BadgeOf(BadgeTable table, int rank) {
+  if (table == BadgeTable::kPelkaStatus && rank <= 0) return "Rank_101_200";
+  if (rank < 2) return "Rank_1";
+  if (rank <= 3) return rank == 2 ? "Rank_2" : "Rank_3";
+  if (rank <= 10) return "Rank_4_10";
+  if (table == BadgeTable::kWeekday) return "Rank_11_20";
+  return rank <= 100 ? "Rank_11_100" : "Rank_101_200";
+}
+
+RankBadgeRow::RankBadgeRow(Node& row, BadgeTable table) : table_(table) {
+  for (const std::string_view name : Badges(table)) {
+    Node& badge = row.At(fmt::format("Num_Rank/{}", name));
+    Ref<CguiTextCtrl> num = table == BadgeTable::kPelkaStatus ? Ref<CguiTextCtrl>(badge.At<CguiTextCtrl>("Num"))
+                                                              : badge.Find<CguiTextCtrl>("Num");
+    badges_.push_back({name, badge, num});
+  }
+}
+
+void RankBadgeRow::Show(std::optional<int> rank) const {
+  const std::string_view shown = rank ? BadgeOf(table_, *rank) : std::string_view();
+  const std::string number = rank ? std::to_string(*rank) : std::string();
+  for (const RankIcon& badge : badges_) {
+    badge.node->SetActive(badge.name == shown);
+    if (badge.Text_Num) badge.Text_Num->SetText(number);
+  }
+}
+
+std::string LastUpdateText(DateTime time) { return DatedText(time, "最終更新　yyyy/MM/dd　HH:mm"); }
+
+std::string SeasonEndText(DateTime end, SeasonEndStyle style) {
+  return DatedText(end, style == SeasonEndStyle::kDojo ? "至 yyyy/MM/dd　HH:mm" : "至　yyyy/MM/dd　HH:mm");
+}
+
+SeasonShown SeasonOfTab(int tab, const DataManagerTraining::SeasonRankings& rankings, int seasonId,
+                        const SeasonEndOf& endOf, SeasonEndStyle style) {
+  const int slot = 1 - tab;
+  SeasonShown shown;
+  const Shared<SeasonTrainingRankingData>& current = rankings.at(0);
+  const bool held = seasonId != 0 && current && current->seasonId == seasonId;
+  if (held && slot == 0) shown.entry = current;
+  if (held && slot == 1 && rankings.at(1) && rankings.at(1)->seasonId != seasonId) shown.entry = rankings.at(1);
+  const SeasonTrainingRankingData* entry = shown.entry.Get();
+  shown.resultConfirm = entry && slot > 0 && entry->isTallyFinish;
+  shown.resultCounting = entry && slot >= 1 && !entry->isTallyFinish;
+  shown.lastDate = slot > 0 ? std::string() : LastUpdateText(entry ? entry->lastUpdateTime() : NoTime());
+  shown.seasonDate = SeasonEndText(entry ? endOf(entry->seasonId) : NoTime(), style);
+  shown.myRank = entry && entry->myRankingNo > 0;
+  if (shown.myRank) shown.myRankNo = fmt::format("我的排名<size=28>{}</size>", entry->myRankingNo);
+  shown.noRank = !entry || entry->rankingList.empty();
+  return shown;
+}
+
+SeasonRow::SeasonRow(Node& row)
+    : root(row),
+      badges(row, BadgeTable::kSeason),
+      Num_Rank(row.At<CguiTextCtrl>("BaseImage/Num_Rank")),
+      UserName(row.At<CguiTextCtrl>("BaseImage/UserName")),
+      Ranking(row.At<CguiTextCtrl>("BaseImage/Ranking/Num")),
+      Total(row.At<CguiTextCtrl>("BaseImage/Total/Num")),
+      iconPlace(row.At("BaseImage/Icon_Chara")) {}
+
+void FillSeasonRow(const SeasonRow& row, const SeasonTrainingRankingData::RankingOne* entry) {
+  row.badges.Show(entry ? std::optional<int>(entry->number) : std::nullopt);
+  row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");
+  row.UserName->SetText(entry ? ui::EscapeMarkup(entry->userName) : "");
+  row.Ranking->SetText(entry ? std::to_string(entry->rankingPoint) : "0");
+  row.Total->SetText(entry ? std::to_string(entry->totalGoodScore) : "0");
+  ShowRankingChara(*row.iconPlace,
+                   entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
+}
+
+IconCharaCtrl& RankingCharaIcon(Node& place) {
+  if (const Ref<IconCharaCtrl> icon = place.Find<IconCharaCtrl>("Icon_Chara")) return *icon;
+  Node& made = CanvasManager::RefResource().Icon_Chara->Instantiate(place);
+  made.SetName("Icon_Chara");
+  return made.Require<IconCharaCtrl>();
+}
+
+void ShowRankingChara(Node& place, std::optional<std::pair<int, int>> charaAndFace) {
+  IconCharaCtrl& icon = RankingCharaIcon(place);
+  if (charaAndFace) {
+    icon.Setup(CharaPackData::MakeInitial(charaAndFace->first), IconCharaCtrl::SortType::INVALID, false, nullptr, 0,
+               charaAndFace->second);
+  } else {
+    icon.Setup(nullptr, IconCharaCtrl::SortType::INVALID, false, nullptr, 0, -1);
+  }
+  icon.DispRanking();
+}
+
+SeasonRankingWindow::SeasonRankingWindow(Node& window, SeasonEndStyle style)
+    : style_(style),
+      win_(window.Require<CguiOpenWindowCtrl>()),
+      tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab")),
+      resultConfirm_(window.At("Base/Window/Result")),
+      resultCounting_(window.At("Base/Window/Result_No")),
+      lastDate_(window.At<CguiTextCtrl>("Base/Window/Txt_LastDate")),
+      seasonDate_(window.At<CguiTextCtrl>("Base/Window/Txt_SeasonDate")),
+      myRank_(window.At("Base/Window/MyRank")),
+      myRankNo_(window.At<CguiTextCtrl>("Base/Window/MyRank/Txt")),
+      noRank_(window.At("Base/Window/Txt_NoRank")) {
+  scroll_.Attach(window.At("Base/Window/ScrollView"), {this, &SeasonRankingWindow::UpdateSeason});
+}
+
+void SeasonRankingWindow::SetupTab() { tab_->Setup(1, {this, &SeasonRankingWindow::onClickTabSeason}); }
+
+int SeasonRankingWindow::SelectedTab() const { return tab_->SelectIndex(); }
+
+void SeasonRankingWindow::SeasonListDisp(int idx) {
+  const DataManagerTraining& training = DataManager::DmTraining();
+  const Shared<TrainingPackData> pack = training.GetTrainingPackData();
+  const int seasonId = pack && pack->staticData ? pack->staticData->SeasonId() : 0;
+  shown_ = SeasonOfTab(
+      idx, training.GetSeasonTrainingRankingData(), seasonId,
+      [&training](int seasonId) { return training.GetTrainingEndTime(seasonId); }, style_);
+  resultConfirm_->SetActive(shown_.resultConfirm);
+  resultCounting_->SetActive(shown_.resultCounting);
+  lastDate_->SetText(shown_.lastDate);
+  seasonDate_->SetText(shown_.seasonDate);
+  myRank_->SetActive(shown_.myRank);
+  if (shown_.myRank) myRankNo_->SetText(shown_.myRankNo);
+  seasonList_ = shown_.entry ? shown_.entry->rankingList : std::vector<SeasonTrainingRankingData::RankingOne>{};
+  scroll_.Show(Count(seasonList_));
+  noRank_->SetActive(shown_.noRank);
+}
+
+bool SeasonRankingWindow::onClickTabSeason(int idx) {
+  SeasonListDisp(idx);
+  return true;
+}
+
+void SeasonRankingWindow::ClearList() {
+  seasonList_.clear();
+  scroll_.Show(0);
+}
+
+void SeasonRankingWindow::UpdateSeason(SeasonRow& row, int index) {
+  FillSeasonRow(row, HasIndex(seasonList_, index) ? &seasonList_[index] : nullptr);
+}
+
+}  // namespace RankingDisplay

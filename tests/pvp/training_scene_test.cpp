@@ -1,0 +1,246 @@
+// The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "data/deck/data_manager_deck.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_quest.h"
+#include "data/mst/mst_training.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "engine/ui/canvas.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/shop.h"
+#include "net/protocol/training.h"
+#include "pvp/training/scene_training.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/icons/detail_windows.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+
+namespace {
+
+constexpr int kFirstStoryQuest = 50100;
+constexpr int kSeason = 1;
+constexpr int kTrainigFirstFlag = 8;  // Its place among the common flags.
+
+// A scene that keeps the record that it was entered with.
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+class TrainingSceneTest : public ShellTest {
+ protected:
+  TrainingSceneTest() {
+    AddRows<MstTrainingSeasonData>({{kSeason, 0, TimeInDays(400), 1, 5}});
+    AddRows<MstTrainingDayofweekData>(
+        {{.seasonId = kSeason, .dayOfWeek = 3, .questOneId = 50103, .text01 = "右邊", .text02 = "左邊"}});
+    AddRows<MstQuestChapterData>({{.chapterId = 9003}});
+    AddRows<MstQuestMapData>({{900301, 9003}});
+    AddRows<MstQuestQuestgroupData>({{9003011, 900301}});
+    AddRows<MstQuestQuestoneData>({{.questOneId = kFirstStoryQuest,
+                                    .questGroupId = 9003011,
+                                    .scenarioBeforeId = "Another/Scenario_A_50100_1",
+                                    .storyOnly = 1}});
+    BuildTables();
+    // What the menu bar asks for on the way in.
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<MissionListCmd>();
+    server.AlwaysAnswer<ShopListCmd>();
+    server.AlwaysAnswer<TrainingInfoCmd>({.season_id = kSeason, .dayofweek = 3});
+    server.AlwaysAnswer<NewFlgUpdateCmd>();
+    SceneTable::Current().Add<SceneTraining, SceneTrainingArgs>(SceneName::SceneTraining);
+    SceneTable::Current().Add<RecordingScene, SceneScenarioArgs>(SceneName::SceneScenario);
+    RecordingScene::received = nullptr;
+  }
+
+  static void Visited(bool seen) {
+    DataManager::DmGameStatus().UpdateUserFlagByServer(
+        {{kTrainigFirstFlag, ToInt(NewFlgCategory::COMMON), seen ? 1 : 0}});
+  }
+  bool Reach(SceneName scene, const Shared<SceneArgs>& args = nullptr) {
+    SceneManager::Instance()->SetNextScene(SceneName::SceneTraining, args);
+    return RunUntil([scene] {
+      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+    });
+  }
+  static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart")->Parent(); }
+  static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
+  static bool FlagStored(const auto& sent) {
+    for (const auto& flag : sent.new_flg_list) {
+      if (flag.category == ToInt(NewFlgCategory::COMMON) && flag.any_id == kTrainigFirstFlag) {
+        return flag.new_mgmt_flg != 0;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(TrainingSceneTest, TheFirstVisitTellsTheMastersStoryBeforeAnythingElse) {
+  Visited(false);
+  ASSERT_TRUE(Reach(SceneName::SceneScenario));
+  const auto story = RecordingScene::received.As<SceneScenarioArgs>();
+  ASSERT_TRUE(story);
+  EXPECT_EQ(story->questId, kFirstStoryQuest);
+  EXPECT_EQ(story->storyType, TellsStory::kBeforeQuest);
+  EXPECT_EQ(story->scenarioName, "Another/Scenario_A_50100_1");
+  EXPECT_EQ(story->nextSceneName, SceneName::SceneTraining);
+  const auto back = story->nextSceneArgs.As<SceneTrainingArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->tutorial);
+  EXPECT_FALSE(back->deck);
+  EXPECT_TRUE(server.Requests<TrainingInfoCmd>().empty()) << "nothing of the dojo is prepared before the story";
+}
+
+TEST_F(TrainingSceneTest, BackFromTheStoryThePagesOpenAndClosingThemStoresTheVisit) {
+  Visited(false);
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->tutorial = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  ASSERT_TRUE(RunUntil([] { return Pages().Window().FinishedOpen(); }));
+  EXPECT_EQ(TextAt(Top(), "Week/Txt"), "星期三");
+  EXPECT_EQ(server.Requests<TrainingInfoCmd>().size(), 1U);
+  EXPECT_TRUE(Top().IsActive()) << "the pages lie over the dojo";
+
+  Node& frame = Pages().Window().GetNode().At("Base/Window");
+  EXPECT_EQ(TextAt(frame, "Num"), "1/5");
+  for (int page = 2; page <= 5; ++page) Tap(frame.At("Btn_Front"));
+  EXPECT_EQ(TextAt(frame, "Num"), "5/5");
+  EXPECT_TRUE(server.Requests<NewFlgUpdateCmd>().empty());
+  Tap(frame.At("BtnClose"));
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests<NewFlgUpdateCmd>().empty(); }));
+  EXPECT_TRUE(FlagStored(server.Requests<NewFlgUpdateCmd>().back()));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TrainigFirst);
+
+  // The next visit goes straight in.
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneQuest);
+  Enter(SceneName::SceneQuest);
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
+  RunFrames(10);
+  EXPECT_FALSE(RecordingScene::received);
+  EXPECT_TRUE(Pages().FinishedClose());
+  EXPECT_TRUE(Top().IsActive());
+  EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
+}
+
+TEST_F(TrainingSceneTest, AVisitThatTheServerForgotStartsWithTheStoryAgain) {
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
+  EXPECT_FALSE(RecordingScene::received);
+  SceneTable::Current().Add<BaseScene>(SceneName::SceneQuest);
+  Enter(SceneName::SceneQuest);
+  Visited(false);
+  ASSERT_TRUE(Reach(SceneName::SceneScenario));
+  EXPECT_TRUE(RecordingScene::received.As<SceneScenarioArgs>());
+}
+
+}  // namespace
+
+namespace {
+
+// The photo window as the dojo reopens it.
+struct CountingPhotoWindow : PhotoDetailWindow {
+  void OpenPrev() override { ++reopened; }
+  int reopened = 0;
+};
+
+TEST_F(TrainingSceneTest, BackFromAPhotosGrowthThePartyEditorOpensWithThePhotoWindowOnce) {
+  Visited(true);
+  CountingPhotoWindow& photos = Upcall<PhotoDetailWindow>::Wire<CountingPhotoWindow>();
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  back->openPhotoWindow = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  EXPECT_FALSE(Top().IsActive());
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "道場隊伍選擇");
+  EXPECT_EQ(photos.reopened, 1);
+  EXPECT_FALSE(back->openPhotoWindow) << "a later opening of the editor reopens nothing";
+}
+
+}  // namespace
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+
+class TrainingWindowsTest : public TrainingSceneTest {
+ protected:
+  TrainingWindowsTest() {
+    Visited(true);
+    EXPECT_TRUE(Reach(SceneName::SceneTraining));
+    RunFrames(10);
+  }
+  static Node& Window(std::string_view name) {
+    return *CanvasManager::MainCanvasSystem().GetNode().FindDescendant(name);
+  }
+  static bool Shows(Node& root, const std::string& text) {
+    for (const auto& label : root.GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text() == text) return true;
+    }
+    return false;
+  }
+  void Open(std::string_view button, std::string_view window) {
+    Tap(Top().At(fmt::format("Menu/{}", button)));
+    ASSERT_TRUE(RunUntil([window] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  }
+  void Close(std::string_view window) {
+    Tap(Window(window).At("Base/Window/BtnClose"));
+    RunFrames(20);
+  }
+};
+
+TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEarlierList) {
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 7, .hiscore = 900}}},
+       .last_update_time = TimeInDays(1)});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  Node& rank = Window("Window_ScoreRank");
+  EXPECT_EQ(rank.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup").SelectIndex(), 2) << "Wednesday";
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "nobody ran on a Wednesday";
+  Tap(rank.At("Base/Window/Tab_All/TabGroup/Tab07"));
+  EXPECT_FALSE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive());
+  EXPECT_TRUE(Shows(rank, "阿明") && Shows(rank, "900")) << "Sunday is the last tab";
+  Close("Window_ScoreRank");
+
+  server.Refuse<TrainingRankingCmd>(ActionTypeMask::REFRESH);
+  Tap(Top().At("Menu/BtnRank"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_ScoreRank").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_TRUE(rank.At("Base/Window/Tab_All/Txt_NoRank").IsActive()) << "the Sunday tab is still chosen";
+  EXPECT_FALSE(Shows(rank, "阿明"));
+  EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
+}
+
+TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
+  server.Answer<TrainingMyScoreCmd>(
+      {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
+  Node& score = Window("Window_MyScore");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期三最佳分數");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "4321");
+  EXPECT_NE(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab01"));
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Txt_PartyName"), "星期一最佳分數");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Txt_Date02"), "");
+  Tap(score.At("Base/Window/Tab_All/TabGroup/Tab03"));
+  Close("Window_MyScore");
+
+  server.Refuse<TrainingMyScoreCmd>(ActionTypeMask::REFRESH);
+  Tap(Top().At("Menu/BtnScore"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_MyScore").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(TextAt(score, "Base/Window/Tab_All/Header/Score_Base/Num_Score"), "無紀錄");
+}
+
+}  // namespace
