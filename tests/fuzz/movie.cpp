@@ -52,7 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzExpect(shown.bytes.size() == static_cast<std::size_t>(shown.size.x) * shown.size.y * shown.channels,
                "a decoded picture does not fill its size");
     if (const auto info = decoder.Info()) {
-      FuzzExpect(info->totalFrames >= 0 && info->framesPerSecond > 0, "a movie's header reads to no frame rate");
+      FuzzExpect(info->framesPerSecond > 0, "a movie's header reads to no frame rate");
+      FuzzExpect(info->totalFrames >= 0, "a movie's header reads to fewer than no frames");
     }
   }
   decoder.Stop();
