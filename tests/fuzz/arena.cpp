@@ -16,8 +16,6 @@
 #include "net/protocol/pvp.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/lobby/pvp_enemies.h"
-#include "pvp/lobby/pvp_rules.h"
-#include "pvp/training/training_rules.h"
 #include "tests/fuzz/sample_client.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/net/client_setup.h"
@@ -51,8 +49,8 @@ const std::map<std::string_view, void (*)(), std::less<>>& Senders() {
        [] { Training().RequestActionTrainingStart(kTrainingSeason, DayOfWeek::Monday, kQuestOneId, kDeckId); }},
       {"TrainingEnd",
        [] {
-         Training().RequestActionTrainingEnd(kTrainingSeason, DayOfWeek::Monday, DataManagerQuest::BattleEndStatus::CLEAR,
-                                             12000, 6, 0, 3, 2, 900, 4);
+         Training().RequestActionTrainingEnd(kTrainingSeason, DayOfWeek::Monday,
+                                             DataManagerQuest::BattleEndStatus::CLEAR, 12000, 6, 0, 3, 2, 900, 4);
        }},
       {"TrainingLimitRecovery", [] { Training().RequestActionRecoveryPlayNum(kTrainingSeason, DayOfWeek::Monday); }},
       {"TrainingMyScore", [] { Training().RequestGetTrainingMyScore(kTrainingSeason); }},
@@ -83,8 +81,8 @@ void ShowScreens() {
       const auto& enemies = pack->dynamicData->enemyInfoList;
       for (std::size_t at = 0; at < enemies.size(); ++at) {
         FuzzExpect(enemies[at] != nullptr, "the lobby holds an empty enemy");
-        static_cast<void>(StrengthOf(*enemies[at], {}));
-        if (pack->staticData) static_cast<void>(PointOddsOf(*pack->staticData, enemies[at]->difficulty));
+        static_cast<void>(pvp::StrengthOf(*enemies[at], {}));
+        if (pack->staticData) static_cast<void>(pvp::PointOddsOf(*pack->staticData, enemies[at]->difficulty));
       }
       static_cast<void>(pack->dynamicData->GetSelectorEffect());
       if (pack->staticData) static_cast<void>(pack->GetPvpRankInfo());
@@ -93,8 +91,8 @@ void ShowScreens() {
   static_cast<void>(Pvp().GetInformationPvpSpecialEffect(true));
   const auto endOf = [](int seasonId) { return Training().GetTrainingEndTime(seasonId); };
   for (int tab = 0; tab < 2; ++tab) {
-    const SeasonShown shown = SeasonOfTab(tab, Training().GetSeasonTrainingRankingData(), kTrainingSeason, endOf,
-                                          SeasonEndStyle{});
+    const RankingDisplay::SeasonShown shown = SeasonOfTab(
+        tab, Training().GetSeasonTrainingRankingData(), kTrainingSeason, endOf, RankingDisplay::SeasonEndStyle::kDojo);
     FuzzExpect(!(shown.myRank && shown.noRank), "a season tab shows a rank and no rank at once");
   }
   if (const auto pack = Training().GetTrainingPackData(); pack && pack->staticData) {

@@ -1,6 +1,6 @@
-// The layout of a visited player's room, as the visit's answer brings it: read by the command, kept by the data root and
-// built into the visited room's pieces among the sample furniture, with their supports and rug stack, then played a few
-// frames and taken down. No layout may crash the room, nor leave a piece behind once the room is taken down.
+// The layout of a visited player's room, as the visit's answer brings it: read by the command, kept by the data root
+// and built into the visited room's pieces among the sample furniture, with their supports and rug stack, then played a
+// few frames and taken down. No layout may crash the room, nor leave a piece behind once the room is taken down.
 //
 // Input: the JSON body of a visit's answer (MasterRoomVisitResponse).
 
@@ -73,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       MakeShared<MasterRoomVisitCmd>()->Parse(std::string_view(reinterpret_cast<const char*>(data), size)).Pointer());
   if (!answer) return 0;
   DataManagerTreeHouse& house = DataManager::DmTreeHouse();
-  house.SocialVisitUserData = MakeShared<TreeHouseSocialVisitUserData>(
-      TreeHouseSocialVisitUserData::FromAnswer(kFriendId, *answer));
+  house.SocialVisitUserData =
+      MakeShared<TreeHouseSocialVisitUserData>(TreeHouseSocialVisitUserData::FromAnswer(kFriendId, *answer));
   Guarded([] { room->furniture.SetFurniture(true); }, [] { return std::string("the visited room"); });
   const FurnitureList& pieces = room->furniture.List(true);
   FuzzExpect(pieces.size() <= answer->furniture_list.size(), "a room holds more pieces than its layout");
