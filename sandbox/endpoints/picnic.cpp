@@ -27,11 +27,6 @@ bool SlotOpen(Call& call, int slot) {
   });
 }
 
-int FamilyOf(Call& call, int charaId) {
-  const MstCharaData* row = call.server.master.Find(&MstCharaData::id, charaId);
-  return row && row->originalId > 0 ? row->originalId : charaId;
-}
-
 // The menu's badge asks for the energy alone: it is told what is left now, and nothing drops until the picnic itself
 // asks, so that its answer reports the drops.
 void OnPicnicGetUserData(Call& call, const PicnicGetUserDataRequest& request, PicnicGetUserDataResponse& response) {
@@ -51,13 +46,18 @@ void OnPicnicSetCharaList(Call& call, const PicnicSetCharaListRequest& request, 
   std::vector<LotteryItem> opened = SettlePicnic(call);
   PicnicState& picnic = call.GetAccount().picnic;
   Require(request.chara_id_list.size() == picnic.charas.size(), "野餐成員的數量不正確");
-  std::set<int> families;
+  const auto& charas = call.server.master.Rows<MstCharaData>();
+  const auto& groups = call.server.master.Rows<MstCharaGroupData>();
+  std::vector<int> placed;
   for (std::size_t slot = 0; slot < request.chara_id_list.size(); ++slot) {
     const int id = request.chara_id_list[slot];
     if (id <= 0) continue;
     OwnedChara(call, id);
-    Require(families.insert(FamilyOf(call, id)).second, "同一位朋友不能放在兩個位置");
+    Require(
+        std::ranges::none_of(placed, [&](int other) { return AreVersionsOfOneCharacter(charas, groups, id, other); }),
+        "同一位朋友不能放在兩個位置");
     Require(SlotOpen(call, static_cast<int>(slot) + 1), "這個位置尚未開放");
+    placed.push_back(id);
   }
   for (std::size_t slot = 0; slot < picnic.charas.size(); ++slot) {
     PicnicChara& chara = picnic.charas[slot];

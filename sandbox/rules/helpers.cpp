@@ -174,10 +174,14 @@ Account MakePoolAccount(Call& call, int index) {
   for (int set = 0; set < kSets; ++set) {
     const int charaId = player.charas.at(set);
     if (!FindWhere(account.holdings.charas, [=](const Chara& c) { return c.chara_id == charaId; })) {
-      const int level = LevelOf(player, set);
+      const MstCharaData* chara = call.server.master.Find(&MstCharaData::id, charaId);
+      const RankAndLevel grown = PoolRankOf(
+          chara ? call.server.master.All(&MstCharaRankData::rankId, chara->rankId) : std::vector<MstCharaRankData>{},
+          LevelOf(player, set));
+      const int level = grown.level;
       account.holdings.charas.push_back({.chara_id = charaId,
                                          .level = level,
-                                         .rank = 1 + level / 20,
+                                         .rank = grown.rank,
                                          .kizuna_level = 1 + level / 10,
                                          .promote_num = level / 15,
                                          .arts_level = 1 + level / 30,
@@ -260,6 +264,24 @@ Shared<Helper> QuestHelperOf(Call& call, const QuestHelper& person) {
 }
 
 }  // namespace
+
+RankAndLevel PoolRankOf(const std::vector<MstCharaRankData>& ranks, int level) {
+  constexpr int kLevelsARank = 20;
+  RankAndLevel grown{.rank = 1 + level / kLevelsARank, .level = level};
+  const MstCharaRankData* top = nullptr;
+  for (const MstCharaRankData& row : ranks) {
+    if (top == nullptr || row.rank > top->rank) top = &row;
+  }
+  if (top == nullptr) return grown;
+  grown.level = std::min(level, top->levelLimit);
+  const auto capOf = [&](int rank) {
+    const MstCharaRankData* row = FindWhere(ranks, [rank](const MstCharaRankData& r) { return r.rank == rank; });
+    return row ? row->levelLimit : 0;
+  };
+  while (grown.rank < top->rank && capOf(grown.rank) < grown.level) ++grown.rank;
+  grown.rank = std::min(grown.rank, top->rank);
+  return grown;
+}
 
 std::vector<int> PoolFriendIds() {
   std::vector<int> ids;

@@ -4,12 +4,21 @@
 
 #include <vector>
 
+#include "data/mst/mst_chara.h"
 #include "sandbox/frame/call.h"
 
 namespace sandbox {
 
 // Friend ids below those of players, which begin at 100,000,000.
 inline constexpr int kFirstPoolFriendId = 20'000'001;
+
+// The rank of a pool player's friend of `level`: one for each twenty levels, raised until the rank's level cap (of
+// `ranks`, her rank table) holds the level, and the level within the top rank's cap.
+struct RankAndLevel {
+  int rank = 1;
+  int level = 1;
+};
+RankAndLevel PoolRankOf(const std::vector<MstCharaRankData>& ranks, int level);
 
 // The friend ids of the pool, in its order.
 std::vector<int> PoolFriendIds();

@@ -48,7 +48,9 @@ std::vector<Row> Repeated(std::vector<Row> rows, std::int64_t now) {
 
 TrainingPeriod TrainingPeriodAt(std::int64_t now) {
   const std::int64_t since = StartOfWeek(now) - kFirstPeriodStart;
-  const int index = since < 0 ? 0 : static_cast<int>(since / kPeriodLength);
+  // Before the first period's Monday the first has already begun, in the week of `now`.
+  if (since < 0) return {0, StartOfWeek(now), kFirstPeriodStart + kPeriodLength};
+  const int index = static_cast<int>(since / kPeriodLength);
   const std::int64_t start = kFirstPeriodStart + index * kPeriodLength;
   return {index, start, start + kPeriodLength};
 }

@@ -152,8 +152,9 @@ void BringToTheEdge(Call& call) {
 
 // Friends whose growth has come to where a tab offers something: 露米 at her ordinary bond cap with a ribbon to
 // release it, 栗栗 one miracle level short of the top with the bond that allows it, 金穗 at ★6 and level 80, her cap,
-// so that she leads the lists and waits for the release of her level limit, and 波波 of the quest party with all
-// four stages of her wild release and every pocket step behind her, her gems left to exchange.
+// so that she leads the lists and waits for the release of her level limit, 月影 at ★6 but back at level 1, so that
+// one feed takes her to that cap, and 波波 of the quest party with all four stages of her wild release and every
+// pocket step behind her, her gems left to exchange.
 struct GrowthSample {
   int charaId = 0;
   int bondLevel = 0;
@@ -166,6 +167,7 @@ struct GrowthSample {
 constexpr GrowthSample kGrowthSamples[] = {{.charaId = 22, .bondLevel = 6},
                                            {.charaId = 3, .bondLevel = 5, .artsLevel = 4},
                                            {.charaId = 29, .rank = 6, .level = 80},
+                                           {.charaId = 223, .rank = 6, .level = 1},
                                            {.charaId = 4, .pocketStep = 12, .promotion = 4}};
 
 void GrowSamples(Call& call) {

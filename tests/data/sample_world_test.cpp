@@ -293,7 +293,7 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, SamplePlayer,
-                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 20, true, 4},
+                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 21, true, 4},
                                          Player{"new", 7, false, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 

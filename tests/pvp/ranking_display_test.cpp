@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/prj_util.h"
+#include "engine/templates/resources.h"
+#include "tests/support/ui/shell_test.h"
 
 namespace {
 
@@ -117,6 +119,52 @@ TEST(RankingDisplay, TheSeasonTabsShowTheCurrentSeasonAndTheOneBefore) {
     EXPECT_TRUE(SeasonOfTab(c.tab, c.held, 0, EndOf, SeasonEndStyle::kMenu).noRank) << c.what;
     EXPECT_EQ(shown.lastDate, c.lastDate && shown.entry ? "最終更新　2026/06/09　12:00" : "") << c.what;
   }
+}
+
+}  // namespace
+
+namespace {
+
+class SeasonRowLook : public ShellTest {
+ protected:
+  Node& row =
+      Resources::Instantiate("SceneTraining/GUI/Prefab/Training_SeasonRankBar",
+                             SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Rows"));
+};
+
+TEST_F(SeasonRowLook, ARowShowsOneBadgeWithItsNumberAndAnEmptyRowShowsNone) {
+  const RankingDisplay::SeasonRow view(row);
+  const auto shown = [&] {
+    std::vector<std::string> badges;
+    for (const std::string_view badge : RankingDisplay::Badges(BadgeTable::kSeason)) {
+      if (row.At("Num_Rank").At(badge).IsActive()) badges.emplace_back(badge);
+    }
+    return badges;
+  };
+  const std::pair<int, std::string_view> cases[] = {{1, "Rank_1"},    {2, "Rank_2"},       {3, "Rank_3"},
+                                                    {7, "Rank_4_10"}, {15, "Rank_11_100"}, {150, "Rank_101_200"},
+                                                    {0, "Rank_1"}};
+  for (const auto& [number, badge] : cases) {
+    const SeasonTrainingRankingData::RankingOne entry{.number = number,
+                                                      .userName = "<size=80>大</size>",
+                                                      .userLevel = 12,
+                                                      .rankingPoint = 340,
+                                                      .totalGoodScore = 9870};
+    RankingDisplay::FillSeasonRow(view, &entry);
+    EXPECT_THAT(shown(), testing::ElementsAre(badge)) << number;
+  }
+  EXPECT_EQ(TextAt(row, "Num_Rank/Rank_101_200/Num"), "0");
+  EXPECT_EQ(row.At<ui::Label>("BaseImage/UserName").PlainText(), "<size=80>大</size>");
+  EXPECT_EQ(TextAt(row, "BaseImage/Ranking/Num"), "340");
+  EXPECT_EQ(TextAt(row, "BaseImage/Total/Num"), "9870");
+
+  RankingDisplay::FillSeasonRow(view, nullptr);
+  EXPECT_TRUE(shown().empty());
+  EXPECT_EQ(TextAt(row, "Num_Rank/Rank_4_10/Num"), "");
+  EXPECT_EQ(TextAt(row, "BaseImage/UserName"), "");
+  EXPECT_EQ(TextAt(row, "BaseImage/Ranking/Num"), "0");
+  EXPECT_EQ(TextAt(row, "BaseImage/Total/Num"), "0");
+  EXPECT_THAT(TextAt(row, "BaseImage/Num_Rank"), testing::HasSubstr("-"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
+#include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
@@ -281,6 +282,25 @@ TEST_F(TrainingSceneTest, TheRecoveryWindowSendsOnlyItsDecisionAndRefreshesTheBu
   EXPECT_TRUE(Top().At("BtnStart").IsActive());
   EXPECT_FALSE(again.IsActive());
   EXPECT_EQ(TextAt(Top(), "BtnStart/BaseImage/Text"), "戰鬥\n開始");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
+  Visited(true);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  ASSERT_FALSE(Top().IsActive());
+  // As after the player has confirmed leaving an edit on the editor's top.
+  dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).forceReturnTop = true;
+  RunFrames(10);
+  EXPECT_TRUE(Top().IsActive());
+  EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "塔貝羅道場");
 }
 
 }  // namespace

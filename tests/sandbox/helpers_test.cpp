@@ -91,3 +91,49 @@ TEST_F(HelpersTest, ThePoolIsStoredOnceAsAccountsOfItsOwn) {
 
 }  // namespace
 }  // namespace sandbox
+
+namespace sandbox {
+namespace {
+
+// The sample's rank table: caps of 30, 40, 50, 60, 70 and 80.
+TEST(PoolRanksTest, APoolFriendsRankHoldsHerLevelWithinItsCap) {
+  std::vector<MstCharaRankData> ranks;
+  for (int rank = 1; rank <= 6; ++rank) ranks.push_back({.rankId = 1, .rank = rank, .levelLimit = 20 + 10 * rank});
+  const struct {
+    int level;
+    RankAndLevel expected;
+  } cases[] = {
+      // One rank for each twenty levels where its cap holds the level.
+      {10, {1, 10}},
+      {35, {2, 35}},
+      {48, {3, 48}},
+      // 58 of the third rank's 50 was shown as "Lv.58/50": the fourth holds it.
+      {58, {4, 58}},
+      {60, {4, 60}},
+      // Beyond the top rank's cap, the cap.
+      {95, {6, 80}},
+  };
+  for (const auto& [level, expected] : cases) {
+    const RankAndLevel got = PoolRankOf(ranks, level);
+    EXPECT_EQ(got.rank, expected.rank) << level;
+    EXPECT_EQ(got.level, expected.level) << level;
+  }
+  // Without a table the rank stays one for each twenty levels.
+  EXPECT_EQ(PoolRankOf({}, 58).rank, 3);
+}
+
+TEST_F(HelpersTest, NoPoolFriendStandsAboveHerLevelCap) {
+  for (const Shared<Helper>& helper : Offered(PlayerKind::Veteran, kFirstQuest)) {
+    for (const Chara& chara : helper->help_charas) {
+      if (chara.chara_id == 0) continue;
+      const MstCharaData& row = server->master.At(&MstCharaData::id, chara.chara_id);
+      const std::vector<MstCharaRankData> ranks = server->master.All(&MstCharaRankData::rankId, row.rankId);
+      const MstCharaRankData* rank = FindWhere(ranks, [&](const MstCharaRankData& r) { return r.rank == chara.rank; });
+      ASSERT_NE(rank, nullptr) << helper->user_name;
+      EXPECT_LE(chara.level, rank->levelLimit) << helper->user_name << " " << chara.chara_id;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace sandbox

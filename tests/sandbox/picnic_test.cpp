@@ -19,6 +19,8 @@ constexpr int kBlueBall = 400102;
 constexpr int kHopScotch = 400201;  // A lucky bag an hour, two under the veteran's pass.
 constexpr int kLuckyBag = 300001;
 constexpr int kCoins = 30101;
+constexpr int kBobo = 4;
+constexpr int kCaptainBobo = 404;            // 波波's second version, of her character group.
 constexpr int kFirstFriendRankItem = 10001;  // 小楓's, every 14400 seconds.
 constexpr int kVeteranEnergy = 6 * 3600;
 constexpr int kFriendInterval = 14400;
@@ -50,6 +52,31 @@ TEST(PicnicRules, ASlotsTimerDropsAtEachExpiry) {
   EXPECT_EQ(WithBonus(2, 150), 3);
   EXPECT_EQ(WithBonus(3, 100), 3);
   EXPECT_EQ(WithBonus(4, 50), 4);
+}
+
+// The client's versions of a character: an original, two of its versions, and a pair of the character groups.
+TEST(PicnicRules, VersionsOfOneCharacterAreTheClientsVersions) {
+  const std::vector<MstCharaData> charas{
+      {.id = 1}, {.id = 2, .originalId = 1}, {.id = 3, .originalId = 1}, {.id = 4}, {.id = 5}};
+  const std::vector<MstCharaGroupData> groups{{.charaId = 4, .groupcharaId = 5}};
+  struct Case {
+    int charaId;
+    int otherId;
+    bool same;
+  };
+  for (const Case& c : {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 3, true}, Case{4, 5, true},
+                        Case{5, 4, true}, Case{1, 4, false}, Case{2, 5, false}, Case{4, 9, false}, Case{9, 9, true}}) {
+    EXPECT_EQ(AreVersionsOfOneCharacter(charas, groups, c.charaId, c.otherId), c.same) << c.charaId << " " << c.otherId;
+  }
+}
+
+TEST_F(PicnicTest, TwoVersionsOfOneFriendAreRefusedAndEitherAlonePlaced) {
+  const Account before = Stored();
+  EXPECT_TRUE(IsRefused<PicnicSetCharaListDescriptor>({.chara_id_list = {1, 3, kBobo, kCaptainBobo, 0}}));
+  EXPECT_TRUE(IsRefused<PicnicSetCharaListDescriptor>({.chara_id_list = {kCaptainBobo, 3, kBobo, 0, 0}}));
+  EXPECT_EQ(ToJson(Stored().picnic), ToJson(before.picnic));
+  Send<PicnicSetCharaListDescriptor>({.chara_id_list = {1, 3, 0, kCaptainBobo, 0}});
+  EXPECT_EQ(Friends(), (std::vector<int>{1, 3, 0, kCaptainBobo, 0}));
 }
 
 TEST_F(PicnicTest, TheVeteransPicnicStartsWithTheAccount) {

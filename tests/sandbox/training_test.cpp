@@ -53,17 +53,22 @@ TEST(TrainingRulesTest, SeasonsRunFourWeeksFromMondayTheFifthOfJanuary) {
   const struct {
     std::int64_t now;
     int index;
-    std::int64_t start;
+    std::int64_t start, next;
   } cases[] = {
-      {At(1, 5, 0), 0, At(1, 5, 0)},    {At(2, 1, 23, 59), 0, At(1, 5, 0)},   {At(2, 2, 0), 1, At(2, 2, 0)},
-      {At(6, 10, 12), 5, At(5, 25, 0)}, {At(6, 21, 23, 59), 5, At(5, 25, 0)}, {At(6, 22, 0), 6, At(6, 22, 0)},
-      {At(1, 1, 12), 0, At(1, 5, 0)},  // Before the first: the first.
+      {At(1, 5, 0), 0, At(1, 5, 0), At(2, 2, 0)},
+      {At(2, 1, 23, 59), 0, At(1, 5, 0), At(2, 2, 0)},
+      {At(2, 2, 0), 1, At(2, 2, 0), At(3, 2, 0)},
+      {At(6, 10, 12), 5, At(5, 25, 0), At(6, 22, 0)},
+      {At(6, 21, 23, 59), 5, At(5, 25, 0), At(6, 22, 0)},
+      {At(6, 22, 0), 6, At(6, 22, 0), At(7, 20, 0)},
+      // Before the first Monday the first period has begun already, in that week.
+      {At(1, 1, 12), 0, At(1, 1, 0) - 3 * kMillisecondsPerDay, At(2, 2, 0)},
   };
-  for (const auto& [now, index, start] : cases) {
+  for (const auto& [now, index, start, next] : cases) {
     const TrainingPeriod period = TrainingPeriodAt(now);
     EXPECT_EQ(period.index, index) << now;
     EXPECT_EQ(period.start, start) << now;
-    EXPECT_EQ(period.next, start + 28 * kMillisecondsPerDay) << now;
+    EXPECT_EQ(period.next, next) << now;
   }
 }
 

@@ -4,9 +4,11 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/deck/deck_totals.h"
 #include "data/event/data_manager_event.h"
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
+#include "data/photo/data_manager_photo.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/rich_text.h"
 #include "pvp/lobby/pvp_rules.h"
@@ -20,6 +22,30 @@ constexpr std::array kTabDifficulties{Difficulty::HARD, Difficulty::NORMAL, Diff
 // The event's hostess, on the render layer after the top screen's.
 constexpr int kHostess = 197;
 constexpr int kHostessLayer = 1;
+
+// The photos that count for the event: each slot's equipped photos whose pocket the character has opened, a bond
+// photo only on its own character.
+std::vector<Shared<PhotoPackData>> EventEffectPhotos(const UserDeckData& deck) {
+  std::vector<Shared<PhotoPackData>> effects;
+  for (int i = 0; i < Count(deck.charaIdList); ++i) {
+    const Shared<CharaPackData> chara =
+        deck.charaIdList.at(i) > 0 ? DataManager::DmChara().GetUserCharaData(deck.charaIdList.at(i)) : nullptr;
+    if (!chara || !chara->dynamicData || i >= Count(deck.equipPhotoList)) continue;
+    const std::vector<CharaDynamicData::PPParam> pockets = chara->dynamicData->PhotoPocket();
+    const std::vector<std::int64_t>& ids = deck.equipPhotoList.at(i);
+    for (int j = 0; j < Count(ids); ++j) {
+      const Shared<PhotoPackData> photo = ids.at(j) != 0 ? DataManager::DmPhoto().GetUserPhotoData(ids.at(j)) : nullptr;
+      const bool present = photo && !photo->IsInvalid();
+      const bool open = j < Count(pockets) && pockets.at(j).Flag;
+      const bool isBond = present && photo->staticData->baseData.kizunaPhotoFlg;
+      const bool unusable = DeckTotals::IsUnusableBondPhoto(
+          present, isBond, !chara->IsInvalid(), present ? photo->dynamicData.photoId : 0,
+          chara->staticData ? chara->staticData->baseData.kizunaPhotoId : 0);
+      if (DeckTotals::IsEffectivePhoto(present, open, unusable, false)) effects.push_back(photo);
+    }
+  }
+  return effects;
+}
 
 }  // namespace
 
@@ -99,6 +125,7 @@ void PvpSpecialPanel::ShowParty(const PvpPackData& pack) {
     // The event's marks show on its bonus friends.
     view_.iconCharaList.at(i)->Setup(chara, IconCharaCtrl::SortType::LEVEL, false, nullptr, pack.staticData->spEventId);
   }
+  view_.Info_PhotoItemEffect->Setup({.photoPackDatas = deck ? EventEffectPhotos(*deck) : EventEffectPhotos({})});
   view_.Num_TotalAttack->SetParams(deck ? OwnPartyStrength(*deck) : 0);
   view_.Num_TotalPlasm->SetParams(deck ? deck->CalcTotalPlasmPoint(false) : 0);
 }

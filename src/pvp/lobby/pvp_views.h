@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/icons/info_photo_item_effect_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -129,6 +130,7 @@ struct PvpSpecialView : View<PvpSpecialView> {
   Ref<CguiTextCtrl> Txt_PartyName = Bind<CguiTextCtrl>("UserDeck/Txt_PartyName");
   std::vector<Ref<IconCharaCtrl>> iconCharaList = BindList<IconCharaCtrl>("UserDeck/Icon_Chara");
   Ref<CguiButtonCtrl> Btn_CharaDeck = Bind<CguiButtonCtrl>("UserDeck/Btn_CharaDeck");
+  Ref<InfoPhotoItemEffectCtrl> Info_PhotoItemEffect = Bind<InfoPhotoItemEffectCtrl>("UserDeck/Info_PhotoItemEffect");
   Ref<CguiTextCtrl> Num_TotalAttack = Bind<CguiTextCtrl>("UserDeck/Num_TotalAttack");
   Ref<CguiTextCtrl> Num_TotalPlasm = Bind<CguiTextCtrl>("UserDeck/Num_TotalPlasm");
   Ref<CguiTextCtrl> Num_Txt_Traits_Special = Bind<CguiTextCtrl>("Num_Txt_Traits_Special");

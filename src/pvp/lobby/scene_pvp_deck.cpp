@@ -1,10 +1,15 @@
 #include "pvp/lobby/scene_pvp_deck.h"
 
 #include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
 #include "data/pvp/data_manager_pvp.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/windows/accessory/accessory_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 
 namespace {
 
@@ -12,12 +17,34 @@ constexpr int kNoQuest = -1;
 
 PartyEditor& Editor() { return CanvasManager::HdlSelCharaDeck(); }
 
+bool IsSpecial(const Shared<ScenePvpDeckArgs>& args) {
+  const Shared<PvpPackData> pack = args ? DataManager::DmPvp().GetPvpPackDataBySeasonID(args->pvpSeasonId) : nullptr;
+  return pack && pack->staticData->type == PvpStaticData::Type::SPECIAL;
+}
+
+// The first quest of the first map of a chapter; none without it.
+int FirstQuestOfChapter(int chapterId) {
+  const auto chapter = ValueOr(DataManager::DmQuest().QuestStaticData->chapterDataMap, chapterId);
+  if (!chapter || chapter->mapDataList.empty()) return kNoQuest;
+  const auto quest = chapter->mapDataList.front()->FirstQuest();
+  return quest ? quest->questId : kNoQuest;
+}
+
 }  // namespace
 
 void PvpDeckCtrl::Enter(Shared<ScenePvpDeckArgs> args) {
   currentArgs = args ? std::move(args) : MakeShared<ScenePvpDeckArgs>();
   const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(currentArgs->pvpSeasonId);
-  special_ = pack && pack->staticData->type == PvpStaticData::Type::SPECIAL;
+  special_ = IsSpecial(currentArgs);
+  // The event's first quest is the special party's context: its bonus friends and photos.
+  int questId = kNoQuest;
+  if (special_) {
+    if (const auto event = DataManager::DmEvent().GetEventData(pack->staticData->spEventId)) {
+      questId = FirstQuestOfChapter(event->eventChapterId);
+    }
+  }
+  CanvasManager::HdlPhotoWindowCtrl().SetPvpSeasonId(currentArgs->pvpSeasonId);
+  CanvasManager::HdlAccessoryWindowCtrl().SetPvpSeasonId(currentArgs->pvpSeasonId);
   PartyEditor& editor = Editor();
   shown_ = true;
   editor.SetActive(true, false);
@@ -26,9 +53,14 @@ void PvpDeckCtrl::Enter(Shared<ScenePvpDeckArgs> args) {
                 .deckCategory = UserDeckData::Category::PVP,
                 .pvpSeasonId = currentArgs->pvpSeasonId,
                 .attrIndex = 0},
-               kNoQuest);
+               questId);
+  // The first window that the way back asks for opens again.
   if (currentArgs->openCharaWindow) {
     CanvasManager::HdlCharaWindowCtrl().OpenPrev();
+  } else if (currentArgs->openPhotoWindow) {
+    CanvasManager::HdlPhotoWindowCtrl().OpenPrev();
+  } else if (currentArgs->openAccessoryWindow) {
+    CanvasManager::HdlAccessoryWindowCtrl().OpenPrev();
   }
 }
 
@@ -88,7 +120,14 @@ void ScenePvpDeck::OnCreatePanel(Node& panel) {
   controller().onRequestScene = {this, [this](SceneRequest next) { RequestScene(std::move(next)); }};
 }
 
-void ScenePvpDeck::OnEnter(const Shared<SceneArgs>& args) { controller().Enter(args.As<ScenePvpDeckArgs>()); }
+void ScenePvpDeck::OnEnter(const Shared<SceneArgs>& args) {
+  const Shared<ScenePvpDeckArgs> deck = args.As<ScenePvpDeckArgs>();
+  if (IsSpecial(deck)) {
+    CanvasManager::HdlCmnMenu().SetupMenu(true, "特別訓練隊伍", {this, &ScenePvpDeck::OnClickReturnButton}, "",
+                                          MenuShortcuts());
+  }
+  controller().Enter(deck);
+}
 
 CguiCmnMenuCtrl::OnClickMoveSequenceButton ScenePvpDeck::MenuShortcuts() {
   return {this, [this](SceneName name, const Shared<SceneArgs>& args) {

@@ -313,10 +313,19 @@ Routine SelPvpCtrl::OpenPages(std::string folder, std::string name, int count) {
     pages.push_back(fmt::format("Texture2D/Tutorial_Window/{}/{}_{:02}", folder, name, page));
   }
   CmnFeedPageWindowCtrl& window = CanvasManager::HdlCmnFeedPageWindowCtrl();
-  bool finished = false;
+  const auto finished = MakeShared<bool>(false);
   window.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", std::move(pages),
-              {this, [&finished](bool) { finished = true; }});
-  while (!finished && !window.FinishedClose()) co_await NextFrame();
+              Unowned([finished](bool) { *finished = true; }));
+  // The window counts as closed until it has begun to open: only a close after that ends the wait without the word.
+  bool opened = false;
+  while (!*finished) {
+    if (!window.FinishedClose()) {
+      opened = true;
+    } else if (opened) {
+      break;
+    }
+    co_await NextFrame();
+  }
 }
 
 Routine SelPvpCtrl::SetupTopGui() {
@@ -676,9 +685,7 @@ void SelPvpCtrl::OnClickShop() {
       break;
     }
   }
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneShop, args);
+  RequestReturningHere(SceneName::SceneShop, args);
 }
 
 void SelPvpCtrl::OnClickSpecialShop() {
@@ -686,9 +693,7 @@ void SelPvpCtrl::OnClickSpecialShop() {
   auto args = MakeShared<SceneShopArgs>();
   const Shared<EventData> event = SpecialEvent();
   args->shopId = event && !event->eventShopIdList.empty() ? event->eventShopIdList.front() : 0;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneShop, args);
+  RequestReturningHere(SceneName::SceneShop, args);
 }
 
 void SelPvpCtrl::OnClickGacha() {
@@ -696,9 +701,7 @@ void SelPvpCtrl::OnClickGacha() {
   auto args = MakeShared<GachaOpenParam>();
   const Shared<EventData> event = SpecialEvent();
   args->gachaId = event ? event->eventGachaId : 0;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneGacha, args);
+  RequestReturningHere(SceneName::SceneGacha, args);
 }
 
 void SelPvpCtrl::OnClickMission() {
@@ -713,9 +716,7 @@ void SelPvpCtrl::OnClickScenario() {
   if (IsBusy()) return;
   auto args = MakeShared<SceneStoryViewArgs>();
   args->viewType = SceneStoryViewArgs::VIEWTYPE::PVPEVENT;
-  args->resultNextSceneName = SceneName::ScenePvp;
-  args->resultNextSceneArgs = ReturnHere();
-  Request(SceneName::SceneStoryView, args);
+  RequestReturningHere(SceneName::SceneStoryView, args);
 }
 
 void SelPvpCtrl::OnClickMoreInfo() {

@@ -54,6 +54,13 @@ class SelPvpCtrl : public Component {
   void Request(SceneName scene, Shared<SceneArgs> args = nullptr);
   // The arguments that bring a screen opened from here back to the shown season.
   Shared<ScenePvpArgs> ReturnHere() const;
+  // Opens a screen whose back button leads to the shown season.
+  template <class Args>
+  void RequestReturningHere(SceneName scene, Shared<Args> args) {
+    args->resultNextSceneName = SceneName::ScenePvp;
+    args->resultNextSceneArgs = ReturnHere();
+    Request(scene, std::move(args));
+  }
 
   Routine SetupInternal(bool isStartTutorial);
   Routine SetupTopGui();

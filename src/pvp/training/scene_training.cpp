@@ -252,6 +252,7 @@ Routine SceneTraining::DeckOpen() {
   editor.Setup(param, dayOfWeekData_ ? dayOfWeekData_->questOneId() : -1);
   editor.SetActive(true, false);
   deckShown_ = true;
+  routines_.Start(editorWatch_, WatchEditor());
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kDeckTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   // Back from a screen that a detail window of the editor led to: that window opens again, once.
@@ -267,9 +268,26 @@ Routine SceneTraining::DeckOpen() {
   co_await NextFrame();
 }
 
-Routine SceneTraining::DeckClose() {
+// The editor may ask to be left (its forced return to the top): the top panel comes back as after its own return.
+Routine SceneTraining::WatchEditor() {
+  while (deckShown_) {
+    if (CanvasManager::HdlSelCharaDeck().ForceReturnTop()) {
+      CloseEditor();
+      routines_.Start(ienum_, DeckClose());
+      co_return;
+    }
+    co_await NextFrame();
+  }
+}
+
+void SceneTraining::CloseEditor() {
   CanvasManager::HdlSelCharaDeck().SetActive(false, false);
   deckShown_ = false;
+}
+
+// After the editor's own closing, which hides it at its end.
+Routine SceneTraining::DeckClose() {
+  co_await Until([this] { return !deckShown_; });
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   top_->Gui().Base->SetActive(true);
@@ -343,8 +361,7 @@ void SceneTraining::OnClickReturnButton() {
     RequestScene({SceneName::SceneQuest});
     return;
   }
-  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn(
-          {this, [] { CanvasManager::HdlSelCharaDeck().SetActive(false, false); }})) {
+  if (!CanvasManager::HdlSelCharaDeck().OnClickMenuReturn({this, &SceneTraining::CloseEditor})) {
     routines_.Start(ienum_, DeckClose());
   }
 }

@@ -35,6 +35,8 @@ class SceneTraining : public PanelScene {
   Routine FirstTutorial();
   Routine DeckOpen();
   Routine DeckClose();
+  Routine WatchEditor();
+  void CloseEditor();
   Routine PlayOver();
   Routine PlayRecover();
   Routine BattleStart();
@@ -50,5 +52,6 @@ class SceneTraining : public PanelScene {
   bool deckShown_ = false;
   RoutineHandle ienum_;
   RoutineHandle voice_;
+  RoutineHandle editorWatch_;
   RoutineHost routines_;
 };

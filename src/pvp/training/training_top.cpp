@@ -70,9 +70,20 @@ void TrainingTop::SetButton(const TrainingPackData& pack, bool hasEntry) {
   gui_.AgainLeft->SetParams(season.RecoveryMax() - pack.dynamicData->todayRecoveryNum);
 }
 
+namespace {
+
+// The hosts' figures show at 0.6 of the studio's usual 1024 pixels.
+constexpr int kHostTextureSize = 614;
+
+}  // namespace
+
 void TrainingTop::ShowHosts() {
   const auto make = [](Ref<Node> parent, Ref<RenderTextureChara>& chara, int charaId, int layer) {
-    if (!chara) chara = RenderTextureChara::Create(parent);
+    if (!chara) {
+      chara = RenderTextureChara::Create(parent);
+      // Drawn at the size it shows at, not scaled down from a larger one.
+      chara->SetupRenderTexture(kHostTextureSize, kHostTextureSize);
+    }
     chara->Setup(charaId, layer, RenderTextureChara::ActKey::WEAPON_STAND_BY);
   };
   make(gui_.charaL, left_, training::kLeftHost, 0);

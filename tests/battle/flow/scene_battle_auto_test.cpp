@@ -19,8 +19,11 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
+#include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
@@ -74,8 +77,9 @@ class WatchedScene final : public SceneBattle {
   void OnEnableScene(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
     ended = decided = false;
-    unseen = 0;
+    unseen = misplaced = 0;
     SceneBattle::OnEnableScene(args);
+    fieldDrawnAtEnable = FieldCameraMask() == kWholeField;
   }
   void Update() override {
     SceneBattle::Update();
@@ -85,6 +89,7 @@ class WatchedScene final : public SceneBattle {
     const SUBSTEP sub = state.machine.subStep;
     if ((step == STEP::CommandSelect && sub == SUBSTEP::Select) || (step == STEP::PlayerTurn && sub == SUBSTEP::Attack))
       CountUnseen(state);
+    if (step == STEP::CommandSelect && sub == SUBSTEP::Select) CountMisplaced(state);
     if (!decided && (step == STEP::GameClear || step == STEP::GameLose || step == STEP::Retire)) {
       decided = true;
       outcome = OutcomeOf(state.b(), step == STEP::GameClear);
@@ -102,6 +107,10 @@ class WatchedScene final : public SceneBattle {
   // Frames of choosing or of the party's attacks in which an enemy that stands, and so may be aimed at, was not on the
   // field.
   int unseen = 0;
+  // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
+  int misplaced = 0;
+  // The field camera drew the whole field as the battle was enabled, whatever the last battle had left out.
+  bool fieldDrawnAtEnable = false;
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
@@ -114,6 +123,31 @@ class WatchedScene final : public SceneBattle {
     }
   }
 
+  void CountMisplaced(const BattleSceneState& state) {
+    for (const Friends* member : state.b().player) {
+      const FighterView* view = state.fighters.Find(*member);
+      if (!view || !view->model) continue;
+      const Vec3 at = view->model->GetNode().LocalPosition();
+      if (std::abs(at.x - member->pos.x) > kNear || std::abs(at.z - member->pos.z) > kNear) ++misplaced;
+    }
+  }
+
+  // The field's camera, found beside the party's models, which stand on the field.
+  LayerMask FieldCameraMask() const {
+    const BattleSceneState& state = State();
+    const FighterView* view =
+        state.battle && !state.b().player.empty() ? state.fighters.Find(*state.b().player.front()) : nullptr;
+    const Ref<Node> field = view && view->obj ? view->obj->Parent() : nullptr;
+    const Ref<Node> camera = field ? field->Find("Camera") : nullptr;
+    const Ref<gfx::Camera> lens = camera ? camera->Get<gfx::Camera>() : nullptr;
+    return lens ? lens->CullingMask() : 0;
+  }
+
+  static constexpr LayerMask kWholeField = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |
+                                           MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEffect) |
+                                           MaskOfLayer(GameLayer::kFieldPlayerShadow) |
+                                           MaskOfLayer(GameLayer::kFieldEnemyShadow);
+  static constexpr float kNear = 0.01F;
   const std::uint64_t& seed_;
 };
 
@@ -221,6 +255,18 @@ class SceneOnAuto : public SampleWorld {
     RunFrames(3);
   }
 
+  // Whether a panel of the battle, or anything on it, is still there to be seen.
+  static bool BattlePanelShows() {
+    for (const SceneManager::CanvasType canvas : {SceneManager::CanvasType::FRONT, SceneManager::CanvasType::BACK}) {
+      Node& base = SceneManager::Instance()->GetBaseCanvas(canvas);
+      for (const char* name : {"GUI_BattleFront(Clone)", "GUI_BattleBack(Clone)"}) {
+        const Ref<Node> panel = base.FindDescendant(name);
+        if (panel && panel->IsActive()) return true;
+      }
+    }
+    return false;
+  }
+
   // Plays each of the case's seeds in the scene and by the rules, and compares their ends.
   void PlaysAsTheRules(const FixedCase& c);
 
@@ -254,11 +300,14 @@ void SceneOnAuto::PlaysAsTheRules(const FixedCase& c) {
     ASSERT_NO_FATAL_FAILURE(PlayScene(c.args));
     EXPECT_EQ(scene_->outcome, expected);
     EXPECT_EQ(scene_->unseen, 0);
+    EXPECT_EQ(scene_->misplaced, 0);
+    EXPECT_TRUE(scene_->fieldDrawnAtEnable);
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     // The end asks for the result after a win, and for the quests after a loss, which the fixed battle leaves for
     // the same battle again.
     EXPECT_EQ(scene_->next, expected.won ? SceneName::SceneBattleResult : SceneName::SceneQuest);
     ASSERT_NO_FATAL_FAILURE(GoHome());
+    EXPECT_FALSE(BattlePanelShows()) << "the battle's panels went with it";
     // A battle without a session reports nothing, and leaves no snapshot behind.
     EXPECT_FALSE(DataManager::DmQuest().LastQuestEndResponse);
     EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
@@ -366,6 +415,7 @@ TEST_F(DojoOnAuto, TheBossComesBackAsOftenAsItFallsAndTheBattleEndsAtItsTurnLimi
     ASSERT_NO_FATAL_FAILURE(PlayScene(MakeShared<SceneBattleArgs>(*args)));
     EXPECT_EQ(scene_->outcome, expected);
     EXPECT_EQ(scene_->unseen, 0) << "the boss stood unseen while the party chose or attacked";
+    EXPECT_TRUE(scene_->fieldDrawnAtEnable) << "the party walks in on the field, after a dojo battle too";
     EXPECT_EQ(scene_->errors, (std::array<int, 3>{}));
     EXPECT_EQ(scene_->next, SceneName::SceneBattleResult);
     ASSERT_NO_FATAL_FAILURE(GoHome());

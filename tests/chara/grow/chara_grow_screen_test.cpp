@@ -51,9 +51,8 @@ constexpr int kBoboGem = 11004;
 constexpr int kLumi = 22;
 constexpr int kRefused = 4;
 constexpr int kGoldenBun = 13003;
-// 金穗, ★6 at her cap of 80; back at level 1, the cap takes 78,052 experience, 27 golden buns of 3,000, the last one
-// in part.
-constexpr int kJinsui = 29;
+// 月影, ★6 at level 1: her cap of 80 takes 78,052 experience, 27 golden buns of 3,000, the last one in part.
+constexpr int kYueying = 223;
 constexpr int kBunsToTheCap = 27;
 
 // Keeps the last scene that the screen asked for.
@@ -235,11 +234,7 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
 // The count window offers the fewest units that reach the cap, the last of which overshoots it; the previews stop at
 // the cap, as the feed does, and tell nothing more to the next level.
 TEST_F(CharaGrowScreenTest, AFeedThatOvershootsTheCapIsPreviewedAtTheCap) {
-  CharaDynamicData& jinsui = *DataManager::DmChara().GetUserCharaData(kJinsui)->dynamicData;
-  ASSERT_EQ(jinsui.level, 80);
-  jinsui.level = 1;
-  jinsui.exp = 0;
-  EnterOn(kJinsui);
+  EnterOn(kYueying);
   auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
   const auto& window = level.ItemUseWindow();
   level.OnLongTouchlvUpIcon(kGoldenBun);

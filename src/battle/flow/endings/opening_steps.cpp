@@ -5,6 +5,7 @@
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/fighter_models.h"
+#include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/voice/battle_voice.h"
@@ -138,9 +139,7 @@ void OpeningSteps::GameStart() {
       if (!opening.banner.empty()) {
         ShowBanner(*gui.BattleStartAE);
         gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-        if (const Ref<CguiReplaceAECtrl> label = gui.BattleStartAE->GetNode().Get<CguiReplaceAECtrl>()) {
-          label->Replace(opening.banner);
-        }
+        LabelBanner(gui.BattleStartAE->GetNode(), opening.banner);
         SoundManager::Play(opening.sound);
       }
       ForEachMember(b, [this](Chara& chr) {
@@ -179,9 +178,7 @@ void OpeningSteps::GameStart() {
         ShowBanner(*banner);
         banner->SetPlayOutTime(gui.BattleStartAE->duration());
       }
-      if (const Ref<CguiReplaceAECtrl> label = gui.TacticsAttackAE->GetNode().Get<CguiReplaceAECtrl>()) {
-        label->Replace(b.pvpTraining > 0 ? "First" : "Late");
-      }
+      LabelBanner(gui.TacticsAttackAE->GetNode(), b.pvpTraining > 0 ? "First" : "Late");
       SoundManager::Play(b.pvpTraining > 0 ? "prd_se_training_turn_first" : "prd_se_training_turn_second");
       machine.SetTimer(kPlasmScoreTime);
     } else if (machine.IsTimeOut() && pvpAuthFlg == kDuelBarriers) {
@@ -244,9 +241,7 @@ void OpeningSteps::RunAuthRow(int row) {
     case kAuthTrainingBanner:
       ShowBanner(*gui.BattleStartAE);
       gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-      if (const Ref<CguiReplaceAECtrl> label = gui.BattleStartAE->GetNode().Get<CguiReplaceAECtrl>()) {
-        label->Replace("TRAINING");
-      }
+      LabelBanner(gui.BattleStartAE->GetNode(), "TRAINING");
       SoundManager::Play("prd_se_battle_start");
       break;
     case kAuthTrainingBarrier:
@@ -271,7 +266,9 @@ void OpeningSteps::FinishStart() {
   ForEachMember(b, [this](Chara& chr) {
     const FighterView* view = state_.fighters.Find(chr);
     if (!view || !view->model) return;
-    view->model->SetPosition(chr.pos);
+    // At once: the production left them on its marks, and no motion is asked for before the deck's cameras look for
+    // them at their places.
+    view->model->GetNode().SetLocalPosition(chr.pos);
     view->model->DispAccessory(kHiddenAccessory, false);
   });
   if (b.trainingBattle) {

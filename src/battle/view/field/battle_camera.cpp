@@ -5,8 +5,10 @@
 
 #include "core/time/time_manager.h"
 #include "engine/render/camera.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/layers/game_layers.h"
 #include "render/production/auth_camera.h"
 #include "render/production/auth_player.h"
 
@@ -14,6 +16,12 @@ namespace battle {
 namespace {
 
 constexpr float kFadeTime = 0.25F;
+
+// What the field camera draws at the start of a battle: the stage, both sides with their shadows, and the effects.
+constexpr LayerMask kFieldLayers = MaskOfLayer(GameLayer::kFieldStage) | MaskOfLayer(GameLayer::kFieldPlayer) |
+                                   MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLayer(GameLayer::kFieldEffect) |
+                                   MaskOfLayer(GameLayer::kFieldPlayerShadow) |
+                                   MaskOfLayer(GameLayer::kFieldEnemyShadow);
 
 bool IsQuakeType(CameraType type) { return type >= CameraType::Battle && type <= CameraType::Dead; }
 
@@ -32,6 +40,9 @@ void BattleCamera::Setup(Ref<gfx::Camera> fieldCamera) {
     camera->GetNode().SetPosition(cameraPosNow);
     camera->GetNode().LookAt(cameraLokNow);
     camera->fieldOfView = cameraFovNow;
+    // Every battle starts drawing the whole field again, whatever the last one left out (the dojo's party, the
+    // party behind an open deck).
+    camera->SetCullingMask(kFieldLayers);
   }
 }
 

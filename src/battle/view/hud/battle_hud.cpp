@@ -181,6 +181,7 @@ void BattleHud::OnEnableScene() {
 }
 
 void BattleHud::OnStartSceneFade() {
+  for (const Ref<Node>& panel : {frontPanel_, backPanel_}) panel->SetActive(true);
   if (state_.battle) ShowWaveCounter(state_.b());
 }
 
@@ -332,6 +333,8 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
 void BattleHud::HideHugeFade() { Show(guiData_->HugeFadeAE, false); }
 
 void BattleHud::OnDisableScene() {
+  // Whatever the battle left showing on them goes with the battle, not into the next scene.
+  for (const Ref<Node>& panel : {frontPanel_, backPanel_}) panel->SetActive(false);
   waitIcon.clear();
   dispHuge = nullptr;
   hugeMeshes_.clear();

@@ -2,6 +2,7 @@
 
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/field/field_upkeep.h"
+#include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/production/cut_in_productions.h"
 #include "battle/view/production/result_rules.h"
@@ -44,21 +45,12 @@ LayerMask EnemyLayers() { return MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLay
 
 ResultProductions::ResultProductions(BattleSceneState& state, ResultScreen screen) : state_(state), screen_(screen) {}
 
-void ResultProductions::ShowBannerText(const std::string& clip) {
-  Node& banner = screen_.hud.guiData().ResultAE->GetNode();
-  const Ref<Node> content = banner.Find("Content");
-  if (!content) return;
-  const Ref<Node> own = content->Find("Text_" + clip);
-  for (const Ref<Node>& text : content->Children()) {
-    if (text->Name().starts_with("Text")) text->SetActive(own ? text == own : text->Name() == "Text");
-  }
-}
+void ResultProductions::OnEnableScene() { LabelBanner(screen_.hud.guiData().ResultAE->GetNode(), "WIN"); }
 
 void ResultProductions::ShowBanner(const std::string& clip) {
   GUI& gui = screen_.hud.guiData();
   gui.ResultAE->GetNode().SetActive(true);
-  if (const Ref<CguiReplaceAECtrl> clips = gui.ResultAE->GetNode().Get<CguiReplaceAECtrl>()) clips->Replace(clip);
-  ShowBannerText(clip);
+  LabelBanner(gui.ResultAE->GetNode(), clip);
   gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
   gui.ResultAE->SetPlayTime(0);
 }

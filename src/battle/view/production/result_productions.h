@@ -40,7 +40,7 @@ class ResultProductions final : public ScenePart {
   ResultProductions(BattleSceneState& state, ResultScreen screen);
 
   // A new battle's banner shows the quest's victory text until a production chooses another.
-  void OnEnableScene() override { ShowBannerText("WIN"); }
+  void OnEnableScene() override;
 
   // The PvP win (`win`) or defeat production, with both parties placed and mascots on the free markers.
   void SetupPvpResultAuth(bool win);
@@ -57,7 +57,6 @@ class ResultProductions final : public ScenePart {
   // The HUD's result banner with the clip of that name, from its start.
   void ShowBanner(const std::string& clip);
   // Of the banner's texts, the one named after the clip ("Text_LOSE"), else the victory's "Text".
-  void ShowBannerText(const std::string& clip);
   // The mascot of marker `k`, made under the field.
   void MakeFiller(int k);
   // A mascot's model under `parent`, shown and looping `motion`, in `clothes`.

@@ -14,6 +14,7 @@
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_training_args.h"
 #include "engine/base/collections.h"
 #include "engine/base/waits.h"
@@ -396,6 +397,12 @@ void PhotoWindowCtrl::OnClickPhotoGrow() {
       // The dojo's party editor opens again, and this window on it.
       auto back = MakeShared<SceneTrainingArgs>();
       back->deck = true;
+      back->openPhotoWindow = true;
+      args->menuBackSceneArgs = back;
+    } else if (current == SceneName::ScenePvpDeck) {
+      // The PvP party editor of the same season opens again, and this window on it.
+      auto back = MakeShared<ScenePvpDeckArgs>();
+      back->pvpSeasonId = pvpSeasonId_;
       back->openPhotoWindow = true;
       args->menuBackSceneArgs = back;
     }

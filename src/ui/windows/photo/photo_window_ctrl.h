@@ -102,6 +102,8 @@ class PhotoWindowCtrl : public Component, public SharedWindow {
   void OpenPrev();
   void ResetPrevData();
   bool HasPrevData() const { return static_cast<bool>(prevPhotoPackData); }
+  // The PvP season whose party editor opened the window, which the way back from the photo's growth returns to.
+  void SetPvpSeasonId(int seasonId) { pvpSeasonId_ = seasonId; }
 
   bool IsBeforeCharacteristic() const { return countCharacteristic % 2 == 0; }
   void IncCountCharacteristic();
@@ -125,6 +127,8 @@ class PhotoWindowCtrl : public Component, public SharedWindow {
   void OnDestroy() override;
 
  private:
+  int pvpSeasonId_ = 0;
+
   void ChangePhoto(const Shared<PhotoPackData>& ppd, const Ref<IconPhotoCtrl>& ipc, bool isOpenPrev = false);
   void SetupButton(bool isOpenPrev);
   void SetupInfo(bool dispMax);

@@ -7,6 +7,7 @@
 
 #include "battle/flow/battle_setup.h"
 #include "battle/view/field/battle_camera.h"
+#include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/result_args_start.h"
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
@@ -630,6 +631,41 @@ TEST_F(BattleHudTest, TheHudInPlayShowsItsTextsWhole) {
   EXPECT_TRUE(gui().ActGageExtra->GetNode().IsActive());
   EXPECT_THAT(CutShort(*hud->frontPanel()), IsEmpty());
   if (folder) gfx::Display::Get().SavePng(fmt::format("{}/battle_hud.png", folder));
+}
+
+}  // namespace
+}  // namespace battle
+
+namespace battle {
+namespace {
+
+// The start and the duel's banners show the text of their label, in the label's clip; an unknown label shows the
+// banner's own text.
+TEST_F(BattleHudTest, ABannerShowsTheTextAndClipOfItsLabel) {
+  struct Case {
+    std::string banner;
+    std::string label;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"AEImage_BattleStart", "BATTLE", "戰鬥開始"},       {"AEImage_BattleStart", "PVP", "對戰開始"},
+      {"AEImage_BattleStart", "FRIENDS", "友誼對戰"},      {"AEImage_BattleStart", "EventYasei", "解放之戰"},
+      {"AEImage_BattleStart", "TRAINING", "道場修行開始"}, {"AEImage_Tactics_Attack", "First", "先攻"},
+      {"AEImage_Tactics_Attack", "Late", "後攻"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.banner + " " + test.label);
+    Node& banner = hud->frontPanel()->At(test.banner);
+    LabelBanner(banner, test.label);
+    std::vector<std::string> shown;
+    for (const Ref<Node>& text : banner.At("Content").Children()) {
+      if (text->IsActive()) shown.push_back(text->Get<ui::Label>()->Text());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(test.text));
+    const Ref<CguiReplaceAECtrl> clips = banner.Get<CguiReplaceAECtrl>();
+    ASSERT_TRUE(clips);
+    EXPECT_EQ(banner.Get<AEImage>()->sourceClip(), clips->GetSourceClipById(test.label));
+  }
 }
 
 }  // namespace

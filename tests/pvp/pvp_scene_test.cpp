@@ -1,0 +1,178 @@
+// The PvP lobby in its scene: the special season's first visit, with the story of quest 10 and the pages, and the
+// special form that a later visit opens on.
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/mst/mst_general.h"
+#include "data/mst/mst_pvp.h"
+#include "data/mst/mst_quest.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/scene_args/scene_pvp_args.h"
+#include "data/scene_args/scene_scenario_args.h"
+#include "engine/ui/canvas.h"
+#include "net/protocol/gacha.h"
+#include "net/protocol/mission.h"
+#include "net/protocol/player.h"
+#include "net/protocol/pvp.h"
+#include "net/protocol/shop.h"
+#include "pvp/lobby/scene_pvp.h"
+#include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+
+namespace {
+
+constexpr int kSpecialSeason = 1001;
+constexpr int kSpecialStoryQuest = 10;
+// Their places among the common flags.
+constexpr int kPvpFirstFlag = 1;
+constexpr int kSpecialPvpFirstFlag = 13;
+
+// A scene that keeps the record that it was entered with.
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+class PvpSceneTest : public ShellTest {
+ protected:
+  PvpSceneTest() {
+    AddRows<MstAppConfig>(
+        {{.id = 1, .pvpRecoveryTime = 3600, .pvpLimit = 5, .pvpspecialRecoveryTime = 3600, .pvpspecialLimit = 5}});
+    AddRows<MstPvpSeasonData>({{.typeId = 2,
+                                .seasonId = kSpecialSeason,
+                                .pvpId = 2,
+                                .seasonStartDatetime = 0,
+                                .seasonEndDatetime = TimeInDays(7)}});
+    AddRows<MstPvpData>({{.pvpId = 2, .pvpCategory = 2, .pvpName = "星空擂臺", .specialMaxTurn = 10}});
+    AddRows<MstPvpRankData>({{.pvpId = 2, .pvpRankId = 1, .pvpRankName = "1", .pvpPointMax = 59},
+                             {.pvpId = 2, .pvpRankId = 2, .pvpRankName = "2", .pvpPointMin = 60, .pvpPointMax = 999}});
+    AddRows<MstQuestChapterData>({{.chapterId = 9004}});
+    AddRows<MstQuestMapData>({{900401, 9004}});
+    AddRows<MstQuestQuestgroupData>({{9004011, 900401}});
+    AddRows<MstQuestQuestoneData>({{.questOneId = kSpecialStoryQuest,
+                                    .questGroupId = 9004011,
+                                    .scenarioBeforeId = "Main/Scenario_M_0010_1",
+                                    .storyOnly = 1}});
+    BuildTables();
+    server.AlwaysAnswer<GachaCmd>();
+    server.AlwaysAnswer<MissionListCmd>();
+    server.AlwaysAnswer<ShopListCmd>();
+    server.AlwaysAnswer<NewFlgUpdateCmd>();
+    server.AlwaysAnswer<OptionSetCmd>();
+    server.AlwaysAnswer<PvPCmd>({.pvp_info_list = {{.pvp_type = 2,
+                                                    .season_id = kSpecialSeason,
+                                                    .pvp_id = 2,
+                                                    .pvp_point_now = 20,
+                                                    .limit_chal_count = 5,
+                                                    .last_chal_datetime = TimeInDays(0)}}});
+    SceneTable::Current().Add<ScenePvp, ScenePvpArgs>(SceneName::ScenePvp);
+    SceneTable::Current().Add<RecordingScene, SceneScenarioArgs>(SceneName::SceneScenario);
+    RecordingScene::received = nullptr;
+    DataManager::DmPvp().RequestGetPvpInfo(false, 0);
+    EXPECT_TRUE(Answered());
+  }
+
+  static void Visited(bool special) {
+    DataManager::DmGameStatus().UpdateUserFlagByServer(
+        {{kPvpFirstFlag, ToInt(NewFlgCategory::COMMON), 1},
+         {kSpecialPvpFirstFlag, ToInt(NewFlgCategory::COMMON), special ? 1 : 0}});
+  }
+  bool Reach(SceneName scene, const Shared<SceneArgs>& args) {
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePvp, args);
+    return RunUntil([scene] {
+      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+    });
+  }
+  static Shared<ScenePvpArgs> Season(bool afterStory = false) {
+    auto args = MakeShared<ScenePvpArgs>();
+    args->fastPvpSeasonId = kSpecialSeason;
+    args->isStartSpecialPvpTutorial = afterStory;
+    return args;
+  }
+  static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
+  static const std::string& MenuTitle() {
+    return CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text();
+  }
+  static Ref<Node> Shown(std::string_view path) {
+    return CanvasManager::MainCanvasFront().GetNode().FindDescendant(path);
+  }
+  static bool FlagStored(const auto& sent) {
+    for (const auto& flag : sent.new_flg_list) {
+      if (flag.category == ToInt(NewFlgCategory::COMMON) && flag.any_id == kSpecialPvpFirstFlag) {
+        return flag.new_mgmt_flg != 0;
+      }
+    }
+    return false;
+  }
+};
+
+TEST_F(PvpSceneTest, TheSpecialSeasonsFirstVisitTellsQuest10sStoryAndComesBackToTheSeason) {
+  Visited(false);
+  ASSERT_TRUE(Reach(SceneName::SceneScenario, Season()));
+  const auto story = RecordingScene::received.As<SceneScenarioArgs>();
+  ASSERT_TRUE(story);
+  EXPECT_EQ(story->questId, kSpecialStoryQuest);
+  EXPECT_EQ(story->storyType, TellsStory::kBeforeQuest);
+  EXPECT_EQ(story->scenarioName, "Main/Scenario_M_0010_1");
+  EXPECT_EQ(story->nextSceneName, SceneName::ScenePvp);
+  const auto back = story->nextSceneArgs.As<ScenePvpArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->isStartSpecialPvpTutorial);
+  EXPECT_EQ(back->fastPvpSeasonId, kSpecialSeason);
+}
+
+TEST_F(PvpSceneTest, BackFromTheStoryThePagesOpenOverTheSpecialFormAndClosingThemStoresTheVisit) {
+  Visited(false);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season(true)));
+  ASSERT_TRUE(RunUntil([] { return Pages().Window().FinishedOpen(); }));
+  EXPECT_EQ(MenuTitle(), "特別訓練");
+  ASSERT_TRUE(Shown("EnemySpecial"));
+  EXPECT_TRUE(Shown("EnemySpecial")->IsActiveInHierarchy()) << "the pages lie over the special form";
+  EXPECT_FALSE(Shown("EnemyNormal")->IsActiveInHierarchy());
+  Node& frame = Pages().Window().GetNode().At("Base/Window");
+  EXPECT_EQ(TextAt(frame, "Num"), "1/5");
+  const auto stored = [this] {
+    const auto sent = server.Requests<NewFlgUpdateCmd>();
+    return std::ranges::any_of(sent, [](const auto& request) { return FlagStored(request); });
+  };
+  EXPECT_FALSE(stored()) << "the visit is stored once the pages close";
+  Tap(frame.At("BtnClose"));
+  ASSERT_TRUE(RunUntil(stored));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.SpecialPvpFirst);
+}
+
+TEST_F(PvpSceneTest, ALaterVisitOpensTheSpecialFormOnTheNormalTabWithoutStoryOrPages) {
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  EXPECT_FALSE(RecordingScene::received);
+  EXPECT_TRUE(Pages().FinishedClose());
+  EXPECT_EQ(MenuTitle(), "特別訓練");
+  // The season seen for the first time opens on 熱戰, the NORMAL tab.
+  EXPECT_TRUE(Shown("ScrollView_Normal")->IsActiveInHierarchy());
+  EXPECT_FALSE(Shown("ScrollView_Hard")->IsActiveInHierarchy());
+  EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "ClassBase/Num"), "1");
+}
+
+TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  // The pack was fetched before the end: the season has been over for an hour when the lobby opens on it.
+  clock.Advance(TimeSpan::FromDays(7) + TimeSpan::FromHours(1));
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "賽季已結束");
+  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  EXPECT_TRUE(server.Requests<PvPStartCmd>().empty());
+}
+
+}  // namespace
