@@ -7,14 +7,10 @@
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "engine/render/camera.h"
 #include "net/protocol/tree_house.h"
 #include "net/typed_command.h"
 #include "tests/fuzz/sample_client.h"
-#include "treehouse/furniture/ctrl_furniture.h"
-#include "treehouse/scene/tree_house_stay.h"
-#include "treehouse/stage/tree_house_stage.h"
-#include "treehouse/stage/tree_house_view.h"
+#include "tests/support/treehouse/furniture_room.h"
 
 namespace {
 
@@ -25,7 +21,7 @@ constexpr int kPlayFrames = 20;
 constexpr int kTakeDownFrames = 20;
 
 // The visited room's side of the tree house, in a field of its own.
-struct Room {
+struct Room : FurnitureRoom {
   Room() {
     Node& managers = Node::Create("Managers");
     managers.Add<ORVFW::Ab::Manager>();
@@ -33,15 +29,6 @@ struct Room {
     view.stageLocator = Node::Create("locator", field);
     view.lightLoc = Node::Create("pos_ceiling_light_a", view.stageLocator);
   }
-
-  TreeHouseState state;
-  Node& field = Node::Create("field");
-  Node& furnitureNode = Node::Create("Furniture", field);
-  gfx::Camera& camera = Node::Create("Camera", field).Add<gfx::Camera>();
-  TreeHouseView view{state, field, camera};
-  TreeHouseStage stage{state, field, camera};
-  TreeHouseStay stay{state};
-  CtrlFurniture furniture{state, field, camera, view, stage, stay};
 };
 
 fuzz::SampleClient* client = nullptr;
