@@ -13,7 +13,10 @@ file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/engine/templates/*.cpp src/engine/render/gltf/*.cpp src/engine/render/material.cpp
      src/engine/render/mesh_file.cpp src/engine/render/picture.cpp src/engine/render/texture.cpp
      src/engine/animation/clip.cpp src/engine/ui/rich_text.cpp src/engine/ui/sprite.cpp
-     src/net/*.cpp src/assets/*.cpp src/data/*.cpp src/battle/rules/*.cpp src/story/script/*.cpp src/story/player/*.cpp)
+     src/net/*.cpp src/assets/*.cpp src/data/*.cpp src/battle/rules/*.cpp src/story/script/*.cpp src/story/player/*.cpp
+     src/engine/movie/decoder.cpp src/debug/qr/qr_code_util.cpp src/data/pvp/*.cpp src/data/training/*.cpp
+     src/data/tree_house/*.cpp src/treehouse/furniture/*.cpp src/treehouse/rules/*.cpp src/pvp/lobby/pvp_enemies.cpp
+     src/pvp/common/ranking_display.cpp)
 set_property(SOURCE ${fuzzed_sources} APPEND PROPERTY COMPILE_OPTIONS
                                      -fsanitize-coverage=inline-8bit-counters,indirect-calls,trace-cmp,pc-table)
 
@@ -33,8 +36,9 @@ add_dependencies(fuzz-seeds content)
 
 # The tests run each target once on each of its seeds, without fuzzing and without writing, so that a target that no
 # longer starts, or that fails on an input it knew, is noticed.
+# Sources beside the target's own file are those of a room that it reads without linking all the rooms after it.
 function(quorrel_fuzz name last_room)
-  add_executable(fuzz-${name} tests/fuzz/${name}.cpp)
+  add_executable(fuzz-${name} tests/fuzz/${name}.cpp ${ARGN})
   target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   quorrel_link_rooms(fuzz-${name} "${last_room}")
@@ -53,3 +57,11 @@ quorrel_fuzz(snapshot src/battle/rules)
 quorrel_fuzz(bundle "")
 quorrel_fuzz(markup src/engine/ui)
 quorrel_fuzz(story src/story)
+quorrel_fuzz(movie src/engine/movie)
+# The card's cipher and symbol, without the developer tools around them.
+quorrel_fuzz(qr src/engine/render src/debug/qr/qr_code_util.cpp)
+target_link_libraries(fuzz-qr PRIVATE PkgConfig::QRENCODE)
+quorrel_fuzz(treehouse src/treehouse)
+# The data managers ask a server on this machine, which answers with the input.
+quorrel_fuzz(arena src/pvp tests/support/engine/platform/local_server.cpp tests/support/net/client_setup.cpp)
+target_link_libraries(fuzz-arena PRIVATE PkgConfig::HTTPLIB)

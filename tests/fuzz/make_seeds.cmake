@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # Larger seeds only slow the fuzzer down; what it needs is one of each shape.
 set(largest_seed 16384)
 
-foreach(target answer master player catalogue bundle markup snapshot story)
+foreach(target answer master player catalogue bundle markup snapshot story movie qr treehouse arena)
   file(REMOVE_RECURSE ${OUTPUT}/${target})
   file(MAKE_DIRECTORY ${OUTPUT}/${target})
   file(GLOB written ${SOURCE}/${target}/*)

@@ -5,6 +5,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
+#include "tests/support/treehouse/furniture_room.h"
 #include "tests/support/ui/shell_test.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/furniture/furniture_map.h"
@@ -18,7 +19,7 @@ namespace {
 using Category = FurnitureCtrl::Category;
 
 // The own room built from a stored layout, in a field of its own with the ceiling light's place at (0, 3.6, 0).
-class SetFurnitureTest : public ShellTest {
+class SetFurnitureTest : public ShellTest, protected FurnitureRoom {
  protected:
   SetFurnitureTest() {
     view.stageLocator = Node::Create("locator", field);
@@ -61,15 +62,6 @@ class SetFurnitureTest : public ShellTest {
       {kCeilingLight, Category::CEIL_LIGHT, {0, 0, 0}},
       {kTune, Category::LARGE_FURNITURE, {1, 1, 1}},
   }};
-
-  TreeHouseState state;
-  Node& field = Node::Create("field");
-  Node& furnitureNode = Node::Create("Furniture", field);
-  gfx::Camera& camera = Node::Create("Camera", field).Add<gfx::Camera>();
-  TreeHouseView view{state, field, camera};
-  TreeHouseStage stage{state, field, camera};
-  TreeHouseStay stay{state};
-  CtrlFurniture furniture{state, field, camera, view, stage, stay};
 };
 
 TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirStack) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "engine/audio/mixer.h"
@@ -102,7 +103,8 @@ struct Decoder::Session {
       frames = av_rescale_q(container->duration, AV_TIME_BASE_Q, av_inv_q(rate));
     return {.size = {picture->width, picture->height},
             .framesPerSecond = av_q2d(rate),
-            .totalFrames = static_cast<int>(std::max<std::int64_t>(frames, 0)),
+            // A header may count more frames than an int holds.
+            .totalFrames = static_cast<int>(std::clamp<std::int64_t>(frames, 0, std::numeric_limits<int>::max())),
             .hasSound = soundStream >= 0};
   }
 

@@ -1,5 +1,7 @@
 #include "engine/movie/decoder.h"
 
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "engine/audio/mixer.h"
@@ -150,6 +152,22 @@ TEST_F(DecoderTest, AFileThatIsNoMovieOrIsMissingEndsInAnError) {
   decoder.Start();
   EXPECT_EQ(PlayOut(), Status::kError);
   EXPECT_TRUE(decoder.Picture().bytes.empty());
+}
+
+// A damaged or hostile header may count more frames than an int holds: the count stops at the most, never below none.
+TEST_F(DecoderTest, AHeaderCountingMoreFramesThanAnIntHoldsReadsAsTheMost) {
+  std::string bytes = ReadFile(file).value();
+  // The first run of each track's table of sample times, after the box's type, version and flags, and its length.
+  constexpr std::size_t kFirstCount = 12;
+  for (std::size_t at = bytes.find("stts"); at != std::string::npos; at = bytes.find("stts", at + 1)) {
+    bytes.replace(at + kFirstCount, 4, "\xff\xff\xff\xff");
+  }
+  WriteFile(folder / "counted.enc", bytes);
+  decoder.SetFile(folder / "counted.enc");
+  decoder.Start();
+  for (int i = 0; i < 20 && !decoder.Info() && decoder.GetStatus() != Status::kError; ++i) Step();
+  ASSERT_TRUE(decoder.Info());
+  EXPECT_EQ(decoder.Info()->totalFrames, std::numeric_limits<int>::max());
 }
 
 TEST_F(DecoderTest, ItsSoundIsAStreamedVoiceOfItsCategoryWhileThePictureMoves) {
