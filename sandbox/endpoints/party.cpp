@@ -11,6 +11,7 @@
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
 #include "sandbox/rules/parties.h"
+#include "sandbox/rules/versions.h"
 
 namespace sandbox {
 namespace {
@@ -27,11 +28,7 @@ PartyFacts FactsOf(Call& call) {
   const Holdings* holdings = &call.GetHoldings();
   return {
       .ownsChara = [=](int charaId) { return FindBy(holdings->charas, &Chara::chara_id, charaId) != nullptr; },
-      .familyOf =
-          [=](int charaId) {
-            const MstCharaData* row = master->Find(&MstCharaData::id, charaId);
-            return row && row->originalId > 0 ? row->originalId : charaId;
-          },
+      .areVersions = [=](int charaId, int otherId) { return AreVersionsOfOneCharacter(*master, charaId, otherId); },
       .heldPhotoItem = [=](std::int64_t photoId) -> std::optional<int> {
         const Photo* photo = FindWhere(
             holdings->photos, [=](const Photo& held) { return held.photo_id == photoId && held.manage_status == 0; });
@@ -120,12 +117,12 @@ std::array<std::int64_t, kLoanPhotos> PhotosOf(const MyHelper& loan) {
   return {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03};
 }
 
-// Seven slots, the first of any attribute and never empty, slot N of attribute N; owned characters and photos, each
-// lent once. A request that breaks any of it changes nothing.
+// Seven slots, the first of any attribute and never empty, slot N of attribute N; owned characters, one version of
+// each at most, and owned photos, each lent once. A request that breaks any of it changes nothing.
 void OnMyHelperChange(Call& call, const MyHelperChangeRequest& request, MyHelperChangeResponse& response) {
   Require(std::ssize(request.helperList) == kLoanSlots, "協助者的欄位數不正確");
   Require(request.helperList.front().chara_id != 0, "第一個協助者不可空著");
-  std::set<int> charas;
+  std::vector<int> charas;
   std::set<std::int64_t> photos;
   for (std::size_t slot = 0; slot < request.helperList.size(); ++slot) {
     const MyHelper& loan = request.helperList[slot];
@@ -133,7 +130,8 @@ void OnMyHelperChange(Call& call, const MyHelperChangeRequest& request, MyHelper
       OwnedChara(call, loan.chara_id);
       const int attribute = call.server.master.At(&MstCharaData::id, loan.chara_id).attribute;
       Require(static_cast<int>(slot) == kAnyAttribute || attribute == static_cast<int>(slot), "屬性與欄位不符");
-      Require(charas.insert(loan.chara_id).second, "協助者重複");
+      Require(!IsAVersionOfAny(call.server.master, loan.chara_id, charas), "協助者重複");
+      charas.push_back(loan.chara_id);
     }
     for (const std::int64_t photo : PhotosOf(loan)) {
       if (photo == 0) continue;

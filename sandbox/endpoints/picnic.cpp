@@ -9,6 +9,7 @@
 #include "data/new_flg_category.h"
 #include "sandbox/frame/call.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/versions.h"
 
 namespace sandbox {
 namespace {
@@ -46,16 +47,12 @@ void OnPicnicSetCharaList(Call& call, const PicnicSetCharaListRequest& request, 
   std::vector<LotteryItem> opened = SettlePicnic(call);
   PicnicState& picnic = call.GetAccount().picnic;
   Require(request.chara_id_list.size() == picnic.charas.size(), "野餐成員的數量不正確");
-  const auto& charas = call.server.master.Rows<MstCharaData>();
-  const auto& groups = call.server.master.Rows<MstCharaGroupData>();
   std::vector<int> placed;
   for (std::size_t slot = 0; slot < request.chara_id_list.size(); ++slot) {
     const int id = request.chara_id_list[slot];
     if (id <= 0) continue;
     OwnedChara(call, id);
-    Require(
-        std::ranges::none_of(placed, [&](int other) { return AreVersionsOfOneCharacter(charas, groups, id, other); }),
-        "同一位朋友不能放在兩個位置");
+    Require(!IsAVersionOfAny(call.server.master, id, placed), "同一位朋友不能放在兩個位置");
     Require(SlotOpen(call, static_cast<int>(slot) + 1), "這個位置尚未開放");
     placed.push_back(id);
   }

@@ -14,6 +14,7 @@
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/purchase_rules.h"
 #include "sandbox/rules/tree_house_machine.h"
+#include "sandbox/rules/versions.h"
 #include "sandbox/rules/words.h"
 
 namespace sandbox {
@@ -235,15 +236,14 @@ void OnMasterRoomSetFurniture(Call& call, const MasterRoomSetFurnitureRequest& r
 }
 SERVE(MasterRoomSetFurniture);
 
-// Each character once, and one form of her at most, in clothes and with an accessory that she has.
+// Each character once, and one version of her at most, in clothes and with an accessory that she has.
 void OnMasterRoomSetChara(Call& call, const MasterRoomSetCharaRequest& request, MasterRoomSetCharaResponse&) {
-  std::set<int> seen;
+  std::vector<int> seen;
   for (const MasterRoomChara& placed : request.chara_list) {
     if (placed.chara_id == 0) continue;
     const Chara& chara = OwnedChara(call, placed.chara_id);
-    const MstCharaData* row = call.server.master.Find(&MstCharaData::id, placed.chara_id);
-    const int family = row && row->originalId > 0 ? row->originalId : placed.chara_id;
-    Require(seen.insert(family).second, "同一位朋友只能放一位");
+    Require(!IsAVersionOfAny(call.server.master, placed.chara_id, seen), "同一位朋友只能放一位");
+    seen.push_back(placed.chara_id);
     Require(placed.cloth_id == 0 || placed.cloth_id == chara.equip_clothes_id ||
                 Contains(chara.clothes_list, placed.cloth_id),
             "未持有這套服裝");

@@ -38,16 +38,16 @@ std::optional<std::string> SlotsRefusal(const Decks& wanted) {
 
 std::optional<std::string> CharasRefusal(const Decks& stored, const Decks& wanted, const PartyFacts& facts) {
   if (HelperSlots(wanted) != HelperSlots(stored)) return "不能變更助陣朋友的位置數";
-  std::set<int> families;
-  bool anyOwn = false;
+  std::vector<int> members;
   for (const Deck& slot : wanted.deck) {
     if (slot.chara_id == kHelperSlotId || slot.chara_id == kEmptySlotId) continue;
     if (slot.chara_id < 0 || !facts.ownsChara(slot.chara_id)) return "未持有此角色";
-    // Two forms of one character count as one, and one character twice is the simplest case of that.
-    if (!families.insert(facts.familyOf(slot.chara_id)).second) return "同一位朋友不能重複編入";
-    anyOwn = true;
+    // Two versions of one character count as one, and one character twice is the simplest case of that.
+    if (std::ranges::any_of(members, [&](int member) { return facts.areVersions(slot.chara_id, member); }))
+      return "同一位朋友不能重複編入";
+    members.push_back(slot.chara_id);
   }
-  if (!anyOwn) return "無法將編隊中的朋友全數解除";
+  if (members.empty()) return "無法將編隊中的朋友全數解除";
   return std::nullopt;
 }
 

@@ -25,8 +25,8 @@ enum class PhotoKind { kNone = 0, kParameter = 1, kAbility = 2, kOther = 3 };
 // What the player holds and what the tables allow, as far as a party needs to know it.
 struct PartyFacts {
   std::function<bool(int charaId)> ownsChara;
-  // The same number for two forms of one character.
-  std::function<int(int charaId)> familyOf;
+  // Whether two characters are versions of one, which a party takes once.
+  std::function<bool(int charaId, int otherId)> areVersions;
   // The kind of card (its item id) of a held photo, none for one not held.
   std::function<std::optional<int>(std::int64_t photoId)> heldPhotoItem;
   std::function<PhotoKind(int photoItemId)> kindOf;

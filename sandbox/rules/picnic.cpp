@@ -76,19 +76,6 @@ int WithBonus(int count, int gainPercent) {
   return static_cast<int>((std::int64_t{count} * gainPercent + kPercent - 1) / kPercent);
 }
 
-bool AreVersionsOfOneCharacter(const std::vector<MstCharaData>& charas, const std::vector<MstCharaGroupData>& groups,
-                               int charaId, int otherId) {
-  const auto original = [&](int id) {
-    const MstCharaData* row = FindBy(charas, &MstCharaData::id, id);
-    return row && row->originalId > 0 ? row->originalId : id;
-  };
-  if (original(charaId) == original(otherId)) return true;
-  return std::ranges::any_of(groups, [=](const MstCharaGroupData& group) {
-    return (group.charaId == charaId && group.groupcharaId == otherId) ||
-           (group.charaId == otherId && group.groupcharaId == charaId);
-  });
-}
-
 std::int64_t CharaInterval(Call& call, int charaId) {
   const MstCharaData* chara = call.server.master.Find(&MstCharaData::id, charaId);
   if (!chara) return 0;

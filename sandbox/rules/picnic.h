@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "data/mst/mst_chara.h"
 #include "sandbox/frame/call.h"
 
 namespace sandbox {
@@ -29,11 +28,6 @@ int WithBonus(int count, int gainPercent);
 int EnergyNow(Call& call);
 // The answer's picnic: the slots, the energy, what changed in the holdings and the lotteries that were opened.
 void AnswerPicnic(Call& call, Picnic& answer, std::vector<LotteryItem> opened = {});
-
-// Whether two friends are versions of one character, as the client counts them: the same friend, one the other's
-// original, two of one original, or a pair of a row of the character groups.
-bool AreVersionsOfOneCharacter(const std::vector<MstCharaData>& charas, const std::vector<MstCharaGroupData>& groups,
-                               int charaId, int otherId);
 
 // The seconds between a friend's drops, and between a play's.
 std::int64_t CharaInterval(Call& call, int charaId);

@@ -4,9 +4,11 @@
 #include <map>
 
 #include "data/item/item_def.h"
+#include "data/mst/mst_chara.h"
 #include "net/protocol/chara.h"
 #include "net/protocol/master_skill.h"
 #include "sandbox/rules/holdings.h"
+#include "sandbox/rules/versions.h"
 #include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
@@ -14,7 +16,11 @@ namespace {
 
 using ORVFW::HttpRequest::Protocol::Deck;
 
-constexpr int kSecondForm = 101;  // Another form of character 1.
+constexpr int kSecondForm = 101;    // Another form of character 1.
+constexpr int kGroupPartner = 404;  // Character 4's version by a row of the character groups.
+const std::vector<MstCharaData> kCharas{
+    {.id = 1}, {.id = kSecondForm, .originalId = 1}, {.id = 4}, {.id = kGroupPartner}};
+const std::vector<MstCharaGroupData> kGroups{{.charaId = 4, .groupcharaId = kGroupPartner}};
 const std::map<std::int64_t, int> kHeldPhotos{{11, 2001}, {12, 2004}, {13, 2009}, {14, 2001}, {21, 2002},
                                               {22, 2003}, {23, 2005}, {31, 9001}, {51, 5001}};
 const std::map<int, PhotoKind> kKinds{{2001, PhotoKind::kParameter}, {2004, PhotoKind::kParameter},
@@ -23,8 +29,8 @@ const std::map<int, PhotoKind> kKinds{{2001, PhotoKind::kParameter}, {2004, Phot
                                       {5001, PhotoKind::kAbility},   {9001, PhotoKind::kOther}};
 
 PartyFacts Facts() {
-  return {.ownsChara = [](int id) { return Contains(std::vector{1, 4, 7, 22, 29, kSecondForm}, id); },
-          .familyOf = [](int id) { return id == kSecondForm ? 1 : id; },
+  return {.ownsChara = [](int id) { return Contains(std::vector{1, 4, 7, 22, 29, kSecondForm, kGroupPartner}, id); },
+          .areVersions = [](int id, int other) { return AreVersionsOfOneCharacter(kCharas, kGroups, id, other); },
           .heldPhotoItem = [](std::int64_t id) -> std::optional<int> {
             const auto found = kHeldPhotos.find(id);
             return found == kHeldPhotos.end() ? std::nullopt : std::optional(found->second);
@@ -67,6 +73,8 @@ TEST(PartyRulesTest, APartyIsRefusedForEachFaultAndAcceptedOtherwise) {
       {"a character twice", [](Decks& d) { d.deck.at(1).chara_id = 1; }, true},
       {"two forms of one character", [](Decks& d) { d.deck.at(1).chara_id = kSecondForm; }, true},
       {"the second form instead of the first", [](Decks& d) { d.deck.at(0).chara_id = kSecondForm; }, false},
+      {"a pair of the character groups", [](Decks& d) { d.deck.at(1).chara_id = kGroupPartner; }, true},
+      {"the group's partner instead", [](Decks& d) { d.deck.at(2).chara_id = kGroupPartner; }, false},
       {"the helper moved", [](Decks& d) { std::swap(d.deck.at(0).chara_id, d.deck.at(4).chara_id); }, false},
       {"no helper slot", [](Decks& d) { d.deck.at(4).chara_id = 22; }, true},
       {"two helper slots", [](Decks& d) { d.deck.at(3).chara_id = kHelperSlotId; }, true},
@@ -205,6 +213,34 @@ TEST_F(PartyEndpointTest, OneRefusedPartyRefusesTheWholeRequest) {
   EXPECT_EQ(ToJson(Stored().party), ToJson(before.party));
 }
 
+constexpr int kBobo = 4;
+constexpr int kCaptainBobo = 404;
+
+class VeteranPartyTest : public PartyEndpointTest {
+ protected:
+  VeteranPartyTest() {
+    options.player = PlayerKind::Veteran;
+    Restart();
+    Register();
+  }
+  std::vector<MyHelper> Loans() const { return Stored().party.loans; }
+};
+
+// 船長波波 is 波波's second version by a row of the character groups, not by her original: a party takes one of them.
+TEST_F(VeteranPartyTest, TwoVersionsOfOneFriendAreRefusedInOnePartyAndEitherTakenAlone) {
+  const Decks stored = StoredParty(1);
+  ASSERT_EQ(stored.deck.at(2).chara_id, kBobo);
+  Decks party = stored;
+  party.deck.at(1).chara_id = kCaptainBobo;
+  const Account before = Stored();
+  EXPECT_TRUE(IsRefused<DeckUpdateDescriptor>({.decks = {party}}));
+  EXPECT_EQ(ToJson(Stored().party), ToJson(before.party));
+  party = stored;
+  party.deck.at(2).chara_id = kCaptainBobo;
+  Send<DeckUpdateDescriptor>({.decks = {party}});
+  EXPECT_EQ(ToJson(StoredParty(1)), ToJson(party));
+}
+
 TEST_F(PartyEndpointTest, AMasterSkillGrowsForItsItemsAndGold) {
   Give(kNote, 40);
   const int gold = Held(ItemDef::ITEM_ID_T_COIN);
@@ -327,6 +363,33 @@ TEST_F(LoanChangeTest, ABrokenListChangesNothing) {
     spoil(loans);
     EXPECT_TRUE(IsRefused<MyHelperChangeDescriptor>({.helperList = loans})) << why;
     EXPECT_EQ(ToJson(Loans()), ToJson(held)) << why;
+  }
+}
+
+// The lent characters take one version of a friend each, as the party does.
+TEST_F(VeteranPartyTest, TwoVersionsOfOneFriendAreNotLentTogether) {
+  int boboSlot = 0;
+  Apply([&](Call& call) { boboSlot = call.server.master.At(&MstCharaData::id, kBobo).attribute; });
+  const std::vector<MyHelper> held = Loans();
+  ASSERT_GT(boboSlot, 0);
+  ASSERT_LT(boboSlot, Count(held));
+  const struct {
+    const char* why;
+    int first;
+    int inHerSlot;
+    bool refused;
+  } cases[] = {
+      {"both versions", kCaptainBobo, kBobo, true},
+      {"the second version alone", kCaptainBobo, 0, false},
+      {"the first version alone", kBobo, 0, false},
+  };
+  for (const auto& [why, first, inHerSlot, refused] : cases) {
+    std::vector<MyHelper> loans = held;
+    loans.at(0).chara_id = first;
+    loans.at(boboSlot).chara_id = inHerSlot;
+    const std::vector<MyHelper> before = Loans();
+    EXPECT_EQ(IsRefused<MyHelperChangeDescriptor>({.helperList = loans}), refused) << why;
+    EXPECT_EQ(ToJson(Loans()), ToJson(refused ? before : loans)) << why;
   }
 }
 

@@ -54,22 +54,6 @@ TEST(PicnicRules, ASlotsTimerDropsAtEachExpiry) {
   EXPECT_EQ(WithBonus(4, 50), 4);
 }
 
-// The client's versions of a character: an original, two of its versions, and a pair of the character groups.
-TEST(PicnicRules, VersionsOfOneCharacterAreTheClientsVersions) {
-  const std::vector<MstCharaData> charas{
-      {.id = 1}, {.id = 2, .originalId = 1}, {.id = 3, .originalId = 1}, {.id = 4}, {.id = 5}};
-  const std::vector<MstCharaGroupData> groups{{.charaId = 4, .groupcharaId = 5}};
-  struct Case {
-    int charaId;
-    int otherId;
-    bool same;
-  };
-  for (const Case& c : {Case{1, 1, true}, Case{1, 2, true}, Case{2, 1, true}, Case{2, 3, true}, Case{4, 5, true},
-                        Case{5, 4, true}, Case{1, 4, false}, Case{2, 5, false}, Case{4, 9, false}, Case{9, 9, true}}) {
-    EXPECT_EQ(AreVersionsOfOneCharacter(charas, groups, c.charaId, c.otherId), c.same) << c.charaId << " " << c.otherId;
-  }
-}
-
 TEST_F(PicnicTest, TwoVersionsOfOneFriendAreRefusedAndEitherAlonePlaced) {
   const Account before = Stored();
   EXPECT_TRUE(IsRefused<PicnicSetCharaListDescriptor>({.chara_id_list = {1, 3, kBobo, kCaptainBobo, 0}}));

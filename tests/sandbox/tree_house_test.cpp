@@ -153,6 +153,7 @@ TEST_F(TreeHouseTest, CharactersAreOwnedOnceEachAndVisitsSeeTheOwnersClothes) {
   } kRefused[]{
       {"a friend still to meet", {{1, 2, 0, 0}}},
       {"one friend twice", {{1, 1, 0, 0}, {2, 1, 0, 0}}},
+      {"two versions of one friend, by the character groups", {{1, 4, 0, 0}, {2, 404, 0, 0}}},
       {"clothes she does not have", {{1, 1, notHers, 0}}},
       {"an accessory not owned", {{1, 1, 0, 987654}}},
   };
@@ -161,6 +162,8 @@ TEST_F(TreeHouseTest, CharactersAreOwnedOnceEachAndVisitsSeeTheOwnersClothes) {
     EXPECT_TRUE(IsRefused<MasterRoomSetCharaDescriptor>({.chara_list = charas})) << why;
     EXPECT_EQ(Json(Stored().tree_house.charas), Json(before)) << why;
   }
+  Send<MasterRoomSetCharaDescriptor>({.chara_list = {{1, 404, 0, 0}, {2, 1, 0, 0}}});
+  EXPECT_THAT(Select(Stored().tree_house.charas, &MasterRoomChara::chara_id), ElementsAre(404, 1));
   Send<MasterRoomSetCharaDescriptor>({.chara_list = {{1, 3, 0, 0}, {2, 1, 0, 0}}});
   EXPECT_THAT(Select(Stored().tree_house.charas, &MasterRoomChara::chara_id), ElementsAre(3, 1));
 
