@@ -304,3 +304,32 @@ TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithoutStarting) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  // The player has stayed in the party editor past the season's end.
+  clock.Advance(TimeSpan::FromDays(401));
+  Node& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode();
+  const Ref<Node> toBattle = editor.FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+  Tap(*toBattle);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "賽季已結束");
+  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  EXPECT_TRUE(server.Requests<TrainingStartCmd>().empty());
+  EXPECT_FALSE(editor.IsActiveInHierarchy());
+}
+
+}  // namespace
