@@ -64,11 +64,12 @@ class TrainingSceneTest : public ShellTest {
     DataManager::DmGameStatus().UpdateUserFlagByServer(
         {{kTrainigFirstFlag, ToInt(NewFlgCategory::COMMON), seen ? 1 : 0}});
   }
+  static bool Entered(SceneName scene) {
+    return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+  }
   bool Reach(SceneName scene, const Shared<SceneArgs>& args = nullptr) {
     SceneManager::Instance()->SetNextScene(SceneName::SceneTraining, args);
-    return RunUntil([scene] {
-      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
-    });
+    return RunUntil([scene] { return Entered(scene); });
   }
   static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart")->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
@@ -324,10 +325,7 @@ TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithout
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
   EXPECT_EQ(Message(), "賽季已結束");
   Choose("ButtonC");
-  ASSERT_TRUE(RunUntil([] {
-    return !SceneManager::Instance()->IsSceneChange() &&
-           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
-  }));
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
   EXPECT_TRUE(server.Requests<TrainingStartCmd>().empty());
   EXPECT_FALSE(editor.IsActiveInHierarchy());
 }
