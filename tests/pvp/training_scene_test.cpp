@@ -64,11 +64,12 @@ class TrainingSceneTest : public ShellTest {
     DataManager::DmGameStatus().UpdateUserFlagByServer(
         {{kTrainigFirstFlag, ToInt(NewFlgCategory::COMMON), seen ? 1 : 0}});
   }
+  static bool Entered(SceneName scene) {
+    return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
+  }
   bool Reach(SceneName scene, const Shared<SceneArgs>& args = nullptr) {
     SceneManager::Instance()->SetNextScene(SceneName::SceneTraining, args);
-    return RunUntil([scene] {
-      return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;
-    });
+    return RunUntil([scene] { return Entered(scene); });
   }
   static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart")->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
@@ -301,6 +302,32 @@ TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   RunFrames(10);
   EXPECT_TRUE(Top().IsActive());
   EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "塔貝羅道場");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithoutStarting) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  // The player has stayed in the party editor past the season's end.
+  clock.Advance(TimeSpan::FromDays(401));
+  Node& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode();
+  const Ref<Node> toBattle = editor.FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+  Tap(*toBattle);
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "賽季已結束");
+  Choose("ButtonC");
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
+  EXPECT_TRUE(server.Requests<TrainingStartCmd>().empty());
+  EXPECT_FALSE(editor.IsActiveInHierarchy());
 }
 
 }  // namespace

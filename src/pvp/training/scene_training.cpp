@@ -11,6 +11,7 @@
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
+#include "data/period.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_shop_args.h"
@@ -303,7 +304,21 @@ bool SceneTraining::OnClickBattleButton() {
   return true;
 }
 
+// A season that ended while the player stayed in the dojo sends her home, before anything is spent or sent.
+Task<bool> SceneTraining::SeasonEnded() {
+  const Shared<TrainingPackData> pack = Pack();
+  if (pack && pack->staticData &&
+      IsWithin(TimeManager::Now(), pack->staticData->StartTime(), pack->staticData->EndTime())) {
+    co_return false;
+  }
+  CanvasManager::HdlSelCharaDeck().CancelBattleStart();
+  co_await Tell("", "賽季已結束", PresetType::OK);
+  RequestScene({SceneName::SceneHome});
+  co_return true;
+}
+
 Routine SceneTraining::BattleStart() {
+  if (co_await SeasonEnded()) co_return;
   PartyEditor& editor = CanvasManager::HdlSelCharaDeck();
   const int deckId = editor.GetEditResultData().currentDeckId;
   const Shared<TrainingStaticData::DayOfWeekData> day = dayOfWeekData_;
@@ -336,6 +351,8 @@ Routine SceneTraining::BattleStart() {
     editor.CancelBattleStart();
     co_return;
   }
+  // The confirmations may have been left open across the season's end.
+  if (co_await SeasonEnded()) co_return;
   DataManagerTraining& trainings = DataManager::DmTraining();
   trainings.RequestActionTrainingStart(seasonId_, dayOfWeek_, day->questOneId(), deckId);
   // A refused start leaves no session to fight under: the editor takes over again.

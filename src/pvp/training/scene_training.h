@@ -39,6 +39,7 @@ class SceneTraining : public PanelScene {
   void CloseEditor();
   Routine PlayOver();
   Routine PlayRecover();
+  Task<bool> SeasonEnded();
   Routine BattleStart();
   Routine InfoDisp();
   Routine MissionDisp();
