@@ -13,6 +13,8 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/json.h"
 #include "net/protocol/pvp.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/lobby/pvp_enemies.h"
@@ -72,6 +74,8 @@ LocalServer::Answer Answer(const LocalServer::Request&) {
 
 fuzz::SampleClient* client = nullptr;
 LocalServer* server = nullptr;
+// Seconds that the last answer told the client to wait before its next send.
+double lastWait = 0;
 
 // What the lobby, the dojo and the rankings make of what was kept.
 void ShowScreens() {
@@ -127,12 +131,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->clock.AdvanceFrame();
     client->world.RunFrame();
   }
-  // A refused answer holds the gate until the player answers its window; the next input starts afresh.
+  // A refused answer holds the gate until the player answers its window; the next input starts afresh. An answer may
+  // also tell the client to wait before its next send, which the frames here may not outlast.
   if (DataManager::Gate().IsLocked()) {
     DataManager::Gate().Reset();
   } else {
-    FuzzExpect(frame < kMostFrames, "a request is not over");
+    FuzzExpect(frame < kMostFrames || lastWait * FrameTime::TargetRate() >= kMostFrames, "a request is not over");
   }
+  ORVFW::Http::Response head;
+  try {
+    ReadJson(input.rest, Value::Of(head));
+  } catch (const Error&) {
+  }
+  lastWait = head.client_wait;
   Guarded([] { ShowScreens(); }, [] { return std::string("the screens"); });
   return 0;
 }
