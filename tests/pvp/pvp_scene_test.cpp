@@ -50,6 +50,7 @@ class PvpSceneTest : public ShellTest {
     AddRows<MstPvpData>({{.pvpId = 2, .pvpCategory = 2, .pvpName = "星空擂臺", .specialMaxTurn = 10}});
     AddRows<MstPvpRankData>({{.pvpId = 2, .pvpRankId = 1, .pvpRankName = "1", .pvpPointMax = 59},
                              {.pvpId = 2, .pvpRankId = 2, .pvpRankName = "2", .pvpPointMin = 60, .pvpPointMax = 999}});
+    AddRows<MstPvpDefenseData>({{.pvpId = 2, .pvpDefenseId = 1, .winNum = 1, .itemId00 = 30201, .itemNum00 = 10}});
     AddRows<MstQuestChapterData>({{.chapterId = 9004}});
     AddRows<MstQuestMapData>({{900401, 9004}});
     AddRows<MstQuestQuestgroupData>({{9004011, 900401}});
@@ -173,6 +174,32 @@ TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {
            SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
   }));
   EXPECT_TRUE(server.Requests<PvPStartCmd>().empty());
+}
+
+TEST_F(PvpSceneTest, ASpecialSeasonTellsItsDefenceDaysButNoNewSeason) {
+  Visited(true);
+  // The answer on entering the season: a reset reported on the special season, and one defence won yesterday.
+  server.AlwaysAnswer<PvPCmd>(
+      {.pvp_info_list = {{.pvp_type = 2,
+                          .season_id = kSpecialSeason,
+                          .pvp_id = 2,
+                          .before_season_id = kSpecialSeason - 1,
+                          .pvp_point_now = 20,
+                          .limit_chal_count = 5,
+                          .last_chal_datetime = TimeInDays(0),
+                          .pvp_defense_result = {{.pvp_id = 2, .battle_datetime = TimeInDays(-1), .decision = 1}}}}});
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  ASSERT_TRUE(RunUntil([] {
+    const Ref<Node> results = CanvasManager::SystemMiddleArea().FindDescendant("Num_Results");
+    return results && results->IsActiveInHierarchy();
+  }));
+  RunFrames(30);
+  EXPECT_EQ(TextAt(*CanvasManager::SystemMiddleArea().FindDescendant("Num_Results")->Parent(), "Num_Results"),
+            "1勝　0敗");
+  Tap(CanvasManager::SystemMiddleArea().FindDescendant("Base_Day_Item")->Parent()->At("ButtonC"));
+  RunFrames(60);
+  EXPECT_FALSE(CanvasManager::SystemMiddleArea().FindDescendant("Info_01")) << "no new-season window";
+  EXPECT_TRUE(Shown("EnemySpecial")->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "ui/icons/detail_windows.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/shell/help/help_window_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_touch_trigger.h"
@@ -36,10 +37,9 @@ constexpr const char* kWarningCue = "prd_se_quest_warning";
 constexpr const char* kTutorialPanel = "SceneBattle/GUI/Prefab/Tutorial_alpha";
 constexpr const char* kTutorialPicture = "Texture2D/Tutorial/Battle/tutorial_battle_07";
 
-std::optional<EventCategory> EventCategoryOf(int questId) {
+Shared<EventData> EventOfQuest(int questId) {
   const int eventId = GetEventId(questId, false);
-  const Shared<EventData> event = eventId != 0 ? DataManager::DmEvent().GetEventData(eventId) : nullptr;
-  return event ? std::optional(event->eventCategory) : std::nullopt;
+  return eventId != 0 ? DataManager::DmEvent().GetEventData(eventId) : nullptr;
 }
 
 // A large event's own music, empty when it has none.
@@ -99,7 +99,10 @@ void SceneBattleSelector::OnEnter(const Shared<SceneArgs>& args) {
 
   if (const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(QuestId())) {
     const auto category = quest->questChapter->category;
-    const std::optional<EventCategory> event = EventCategoryOf(QuestId());
+    const Shared<EventData> eventData = EventOfQuest(QuestId());
+    const std::optional<EventCategory> event = eventData ? std::optional(eventData->eventCategory) : std::nullopt;
+    // The help button shows the event's own pages here, as in the hub.
+    if (eventData) CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpByEvent(*eventData);
     if (selector::ShowsHubMap(category, event) && bsArgs->recordCameSceneName == SceneName::SceneCharaEdit) {
       bsArgs->setActiveQuestMapDataCB(true);
     }

@@ -15,8 +15,8 @@ void Label::SetText(std::string text) {
 }
 
 TextStyle Label::Style() const {
-  return {size_,   lineSpacing_, letterSpacing_, align_,   overflow_, bold_,
-          italic_, markup_,      wrap_,          bestFit_, minSize_,  maxSize_};
+  return {size_,   lineSpacing_, letterSpacing_, align_,   overflow_, bold_,   italic_,
+          markup_, wrap_,        bestFit_,       minSize_, maxSize_,  outline_};
 }
 
 void Label::SetStyle(const TextStyle& style) {
@@ -33,6 +33,7 @@ void Label::SetStyle(const TextStyle& style) {
   bestFit_ = style.bestFit;
   minSize_ = style.minSize;
   maxSize_ = style.maxSize;
+  outline_ = style.outline;
   MarkResized();
 }
 

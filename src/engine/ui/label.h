@@ -32,7 +32,8 @@ class Label : public Graphic {
 
   // The outline's width; 0 for none.
   float Outline() const { return outline_; }
-  void SetOutline(float width) { Change(outline_, width); }
+  // It widens the blanks, so that the rings of the letters beside them do not close them.
+  void SetOutline(float width) { ChangeSize(outline_, width); }
   Color OutlineColor() const { return outlineColor_; }
   void SetOutlineColor(Color color) { Change(outlineColor_, color); }
 

@@ -21,6 +21,9 @@ constexpr std::u32string_view kNeverLast = U"([{（［｛「『【《〈〔“�
 
 bool IsBlank(char32_t code) { return code == ' ' || code == '\t' || code == '\r' || code == '\n'; }
 
+// The narrow blanks between words, which the rings of an outline would close; an ideographic blank is wide enough.
+bool IsSpace(char32_t code) { return code == ' ' || code == U'\u00A0'; }
+
 bool IsWide(char32_t code) {
   constexpr char32_t kFirstRadical = 0x2E80;
   return code >= kFirstRadical;
@@ -85,7 +88,9 @@ class Typesetter {
  private:
   float AdvanceOf(const Letter& letter) const {
     const float ems = World::System<Font>().Advance(letter.code, letter.bold);
-    return ems > 0 ? ems * *letter.size + style_.letterSpacing : 0;
+    if (!(ems > 0)) return 0;
+    const float rings = IsSpace(letter.code) ? 2 * style_.outline : 0;
+    return ems * *letter.size + style_.letterSpacing + rings;
   }
 
   int EndOfLine(int begin) const {

@@ -28,6 +28,9 @@ struct TextStyle {
   bool bestFit = false;
   float minSize = 10;
   float maxSize = 0;
+  // The width of the ring drawn around each letter, whatever its size; 0 for none. The rings of the letters beside a
+  // blank reach into it, so the blank makes room for both, and words stay apart however narrow the font's blank is.
+  float outline = 0;
 };
 
 struct PlacedLetter {

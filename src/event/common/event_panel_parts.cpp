@@ -98,12 +98,7 @@ void ShowEventFriends(std::span<const Ref<IconCharaCtrl>> icons, const EventData
 void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event) {
   for (int slot = 0; slot < Count(blocks); ++slot) {
     const QuestUtil::ItemOwnBase& block = blocks[slot];
-    const bool shown = HasIndex(event.eventCoinIdList, slot);
-    block.baseObj->SetActive(shown);
-    if (!shown) continue;
-    const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
-    block.Num_Txt->SetText(std::to_string(coin.num));
-    if (coin.staticData) block.Icon_Stone->SetRawImage(coin.staticData->GetIconName());
+    QuestUtil::ShowEventCoin(*block.baseObj, *block.Num_Txt, *block.Icon_Stone, event, slot);
   }
 }
 

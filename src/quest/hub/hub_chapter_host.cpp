@@ -1,6 +1,7 @@
 #include "quest/hub/hub_chapter_host.h"
 
 #include "data/data_manager.h"
+#include "data/event/data_manager_event.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/quest/data_manager_quest.h"
@@ -117,13 +118,10 @@ bool HubChapterHost::HidesLocationBoxes() const {
 }
 
 bool HubChapterHost::ShowEventLocation() {
-  const Shared<EventData>& event = state_.CurrentEnableEventData();
+  const Shared<EventData> event = DataManager::DmEvent().GetEventData(state_.selectData->eventId);
   const std::optional<LocationEvent>& box = state_.events->locationEvent;
   if (!event || !box) return false;
-  box->baseObj->SetActive(true);
-  if (const auto banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId)) {
-    box->Banner->SetRawImage(banner->bannerImagePathByQuestTop);
-  }
+  box->Show(*event);
   return true;
 }
 

@@ -65,7 +65,8 @@ void SelEventScenarioCtrl::UpdateDecoration() {
   EventModePage::ShowTerm(*gui.Num_Txt_Day, *event, EventScenarioRules::kStoryTermDash);
   EventModePage::ShowMissionBadge(*gui.Txt_Mission_Num, *event);
   ShowCoins(*event);
-  EventModePage::ShowGuideChara(gui.renderTextureChara, GetNode(), *event);
+  // On the page, so that she goes with it when the hub shows its chapter select.
+  EventModePage::ShowGuideChara(gui.renderTextureChara, *gui.baseObj, *event);
   gui.Tex_Photo->SetBanner(event->StoryFilename());
   CanvasManager::SetScenarioBgInQuestBgTexture(event->bgFilename);
 }
@@ -74,11 +75,7 @@ void SelEventScenarioCtrl::ShowCoins(const EventData& event) const {
   const EventSelect& gui = GuiData_->eventSelect;
   for (int slot = 0; slot < Count(gui.eventInfo); ++slot) {
     const EventInfo& info = gui.eventInfo.at(slot);
-    info.baseObj->SetActive(HasIndex(event.eventCoinIdList, slot));
-    if (!HasIndex(event.eventCoinIdList, slot)) continue;
-    const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
-    info.Txt_ItemNum->SetText(std::to_string(coin.num));
-    if (coin.staticData) info.Img_ItemIcon->SetRawImage(coin.staticData->GetIconName());
+    QuestUtil::ShowEventCoin(*info.baseObj, *info.Txt_ItemNum, *info.Img_ItemIcon, event, slot);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/animation/ex_animator.h"
+#include "data/event/event_data.h"
 #include "data/quest/quest_static_data.h"
 #include "engine/ui/view.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -172,8 +173,17 @@ struct LocationEvent : View<LocationEvent> {
 
   using View::View;
 
+  // The shop button's words and their size: a tower's button invites to the event's gacha instead.
+  struct ShopLabel {
+    std::string_view text;
+    float fontSize = 0;
+    friend bool operator==(const ShopLabel&, const ShopLabel&) = default;
+  };
+  static ShopLabel ShopLabelOf(EventCategory category);
+
   Ref<Node> baseObj = Bind("");
   Ref<CguiButtonCtrl> Btn_ShopEvent = Bind<CguiButtonCtrl>("ItemInfo/Btn_ShopEvent");
+  Ref<CguiTextCtrl> Txt_ShopEvent = Bind<CguiTextCtrl>("ItemInfo/Btn_ShopEvent/BaseImage/Txt");
   Ref<CguiRawImageCtrl> Banner = Bind<CguiRawImageCtrl>("Banner");
   Ref<CguiTextCtrl> Txt_CharaName = Bind<CguiTextCtrl>("CharSerif/NameBase/Txt_CharaName");
   Ref<CguiTextCtrl> Txt_Serif = Bind<CguiTextCtrl>("CharSerif/Txt_Serif");
@@ -181,4 +191,7 @@ struct LocationEvent : View<LocationEvent> {
 
   // The names and lines are the event's; they start empty.
   void Clear() const;
+  // Shows the box for an event: its banner of the event pages, the player's count and icon of each of its coins (a
+  // block beyond its coins hidden) and the shop button's label.
+  void Show(const EventData& event) const;
 };

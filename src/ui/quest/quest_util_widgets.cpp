@@ -166,6 +166,15 @@ void OpenReleaseConditionWindow(int mapId, bool needTime, std::optional<DateTime
   CanvasManager::HdlCmnReleaseConditionWindowCtrl().Open(text.title, lines);
 }
 
+void ShowEventCoin(Node& block, CguiTextCtrl& count, CguiRawImageCtrl& icon, const EventData& event, int slot) {
+  const bool shown = HasIndex(event.eventCoinIdList, slot);
+  block.SetActive(shown);
+  if (!shown) return;
+  const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
+  count.SetText(std::to_string(coin.num));
+  if (coin.staticData) icon.SetRawImage(coin.staticData->GetIconName());
+}
+
 void OpenBannerWebViewWindow(int eventId) {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(eventId);
   if (!event) return;

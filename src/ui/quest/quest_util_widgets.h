@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/animation/ex_animator.h"
+#include "data/event/event_data.h"
 #include "data/quest/quest_dynamic_data.h"
 #include "data/quest/quest_util.h"
 #include "engine/ui/view.h"
@@ -111,6 +112,10 @@ struct ItemOwnBase : View<ItemOwnBase> {
   Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("Num_Txt");
   Ref<CguiRawImageCtrl> Icon_Stone = Bind<CguiRawImageCtrl>("Icon_Stone");
 };
+
+// Coin block `slot` of an event: shown while the event has that many coins, with the player's count of the coin and
+// its icon.
+void ShowEventCoin(Node& block, CguiTextCtrl& count, CguiRawImageCtrl& icon, const EventData& event, int slot);
 
 // Lists what opens the map in the shared release-condition window; `openTime` (of a map still locked by time) adds
 // the line of its opening, met once the hub's `timeStampInScene` has reached it.

@@ -87,6 +87,40 @@ TEST_F(Text, OverflowIsCutOrShrunkAsAsked) {
   EXPECT_EQ(ui::LayOutText(text, {.size = 20, .wrap = false, .bestFit = true, .minSize = 12}, box).fontSize, 12);
 }
 
+TEST_F(Text, AnOutlineKeepsTheBlanksBetweenWordsOpen) {
+  // The date of a lock in small outlined letters: the rings of "1" and "1" would close the font's narrow blank.
+  const std::string text = "7/1 12:00\u3000以後";
+  const auto pens = [&text](float outline, float size) {
+    const ui::TextLayout layout =
+        ui::LayOutText(text, {.size = size, .bold = true, .outline = outline}, {0, 0, 300, 52});
+    std::vector<std::pair<std::string, float>> placed;
+    for (const ui::PlacedLetter& letter : layout.letters)
+      placed.emplace_back(FromCodePoints({&letter.letter.code, 1}), letter.advance);
+    return std::pair(placed, layout.size.x);
+  };
+  const auto [plain, plainWidth] = pens(0, 17);
+  ASSERT_EQ(plain.size(), 12U);
+  for (const float outline : {1.5F, 3.0F}) {
+    const auto [ringed, width] = pens(outline, 17);
+    ASSERT_EQ(ringed.size(), plain.size()) << "no blank is dropped";
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+      const bool blank = plain[i].first == " ";
+      EXPECT_FLOAT_EQ(ringed[i].second, plain[i].second + (blank ? 2 * outline : 0)) << i << " " << outline;
+    }
+    EXPECT_FLOAT_EQ(width, plainWidth + 2 * outline) << "the ideographic blank is wide enough as it is";
+    EXPECT_FLOAT_EQ(ui::MeasureText(text, {.size = 17, .bold = true, .outline = outline}).x, width);
+  }
+  // The ring is as wide at every size, so a text shrunk to fit keeps the same room for it.
+  const auto [small, smallWidth] = pens(3, 10);
+  EXPECT_FLOAT_EQ(small.at(3).second, pens(0, 10).first.at(3).second + 6);
+
+  // A label lays its text out with its own outline.
+  ui::Label& label = AddLabel(AddBox(root, {0, 0, 300, 52}), text);
+  const float unringed = label.PreferredWidth();
+  label.SetOutline(3);
+  EXPECT_FLOAT_EQ(label.PreferredWidth(), unringed + 6);
+}
+
 TEST_F(Text, PreferredSizeIsKnownAtOnceOnAHiddenLabel) {
   Node& node = AddBox(root, {0, 0, 40, 10});
   node.SetActive(false);

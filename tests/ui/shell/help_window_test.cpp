@@ -1,4 +1,5 @@
 #include "core/upcall.h"
+#include "data/mst/mst_event.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/help/help_window_ctrl.h"
 
@@ -74,6 +75,41 @@ TEST_F(Help, OpensWhatFitsTheScene) {
   Enter(SceneName::SceneGacha);
   Open();
   EXPECT_EQ(Lines(), "探險 招待 機率 ");
+}
+
+TEST_F(Help, ThePartySelectionOfAnEventsQuestOpensTheEventsPages) {
+  using Panel = EventHelpWindows::Panel;
+  auto& events = Upcall<EventHelpWindows>::Wire<EventHelps>();
+  Enter(SceneName::SceneBattleSelector);
+  const std::tuple<EventCategory, std::optional<Panel>> cases[] = {
+      {EventCategory::Coop, Panel::kCoop},
+      {EventCategory::Large, Panel::kLargeScale},
+      {EventCategory::Tower, Panel::kTower},
+      {EventCategory::Growth, Panel::kCharaGrow},
+      {EventCategory::WildRelease, Panel::kWildRelease},
+      // A story event has no pages of its own: the quests' help opens.
+      {EventCategory::Scenario, std::nullopt}};
+  int eventId = 40;
+  for (const auto& [category, panel] : cases) {
+    events.opened.clear();
+    const EventData event(ORVFW::Mst::MstEventData{.eventId = ++eventId, .eventCategory = ToInt(category)});
+    Window().SetCurrentOpenHelpByEvent(event);
+    Open();
+    if (panel) {
+      EXPECT_EQ(events.opened, (std::vector{std::pair(*panel, eventId)})) << EnumName(category);
+      EXPECT_FALSE(Window().IsWindowOpen());
+    } else {
+      EXPECT_TRUE(events.opened.empty());
+      EXPECT_EQ(Lines(), "探險 空白 戰鬥 招待 ");
+      Tap(Window().GetNode().At("Base/Window/BtnClose"));
+    }
+  }
+  // Another scene forgets the event.
+  Window().SetCurrentOpenHelpByEvent(EventData(ORVFW::Mst::MstEventData{.eventId = 7, .eventCategory = 6}));
+  Window().SetCurrentOpenHelpId(HelpWindowCtrl::kNoHelp);
+  events.opened.clear();
+  Open();
+  EXPECT_TRUE(events.opened.empty());
 }
 
 }  // namespace

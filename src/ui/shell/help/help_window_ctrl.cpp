@@ -61,6 +61,16 @@ void HelpWindowCtrl::SetCurrentOpenHelpId(int helpId) {
   SetEvent(false, Panel::kNone, 0);
 }
 
+void HelpWindowCtrl::SetCurrentOpenHelpByEvent(const EventData& event) {
+  static const std::map<EventCategory, Panel> kPanels = {{EventCategory::Growth, Panel::kCharaGrow},
+                                                         {EventCategory::Large, Panel::kLargeScale},
+                                                         {EventCategory::Tower, Panel::kTower},
+                                                         {EventCategory::Coop, Panel::kCoop},
+                                                         {EventCategory::WildRelease, Panel::kWildRelease}};
+  const Panel panel = ValueOr(kPanels, event.eventCategory, Panel::kNone);
+  SetEvent(panel != Panel::kNone, panel, event.eventId);
+}
+
 void HelpWindowCtrl::SetEvent(bool enable, Panel panel, int eventId) {
   dmEventCategory_ = enable ? panel : Panel::kNone;
   dmEventEventId_ = eventId;

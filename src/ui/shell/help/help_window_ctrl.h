@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/animation/ex_animator.h"
+#include "data/event/event_data.h"
 #include "engine/ui/scroll_view.h"
 #include "ui/shell/feature_windows.h"
 #include "ui/shell/help/help_accordion.h"
@@ -28,6 +29,9 @@ class HelpWindowCtrl : public Component, public SharedWindow {
   void SetCurrentOpenHelpByLarge(bool enable, int eventId) { SetEvent(enable, Panel::kLargeScale, eventId); }
   void SetCurrentOpenHelpByCharaGrow(bool enable) { SetEvent(enable, Panel::kCharaGrow, dmEventEventId_); }
   void SetCurrentOpenHelpByWildRelease(bool enable) { SetEvent(enable, Panel::kWildRelease, dmEventEventId_); }
+  // A screen that shows an event's quests outside the hub (the party selection): the pages of the event's kind, as
+  // its panel sets them in the hub; a kind without a panel of its own leaves no event.
+  void SetCurrentOpenHelpByEvent(const EventData& event);
   void SetDisplaySpecialPvpHelp(bool isSpecial) { isDispSpecialPvp_ = isSpecial; }
 
  private:
