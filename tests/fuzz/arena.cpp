@@ -6,6 +6,7 @@
 // Input: "<command>\n<body>", for instance "PvP\n{...}" or "TrainingPointRanking\n{...}"; every request that the
 // command's sender makes is answered with the body.
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -74,8 +75,8 @@ LocalServer::Answer Answer(const LocalServer::Request&) {
 
 fuzz::SampleClient* client = nullptr;
 LocalServer* server = nullptr;
-// Seconds that the last answer told the client to wait before its next send.
-double lastWait = 0;
+// Frames still to run of the wait that an answer told the client to keep before its next send.
+double waitFrames = 0;
 
 // What the lobby, the dojo and the rankings make of what was kept.
 void ShowScreens() {
@@ -132,18 +133,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->world.RunFrame();
   }
   // A refused answer holds the gate until the player answers its window; the next input starts afresh. An answer may
-  // also tell the client to wait before its next send, which the frames here may not outlast.
+  // also tell the client to wait before its next send, which holds the sends queued after it.
+  waitFrames = std::max(0.0, waitFrames - frame);
   if (DataManager::Gate().IsLocked()) {
     DataManager::Gate().Reset();
   } else {
-    FuzzExpect(frame < kMostFrames || lastWait * FrameTime::TargetRate() >= kMostFrames, "a request is not over");
+    FuzzExpect(frame < kMostFrames || waitFrames > 0, "a request is not over");
   }
+  // Only an answer that reads sets a wait.
   ORVFW::Http::Response head;
   try {
     ReadJson(input.rest, Value::Of(head));
+    waitFrames = std::max(waitFrames, head.client_wait * FrameTime::TargetRate());
   } catch (const Error&) {
   }
-  lastWait = head.client_wait;
   Guarded([] { ShowScreens(); }, [] { return std::string("the screens"); });
   return 0;
 }
