@@ -6,6 +6,7 @@
 // Input: "<command>\n<body>", for instance "PvP\n{...}" or "TrainingPointRanking\n{...}"; every request that the
 // command's sender makes is answered with the body.
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 
@@ -13,6 +14,8 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "engine/base/frame_time.h"
+#include "engine/base/json.h"
 #include "net/protocol/pvp.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/lobby/pvp_enemies.h"
@@ -72,6 +75,8 @@ LocalServer::Answer Answer(const LocalServer::Request&) {
 
 fuzz::SampleClient* client = nullptr;
 LocalServer* server = nullptr;
+// Frames still to run of the wait that an answer told the client to keep before its next send.
+double waitFrames = 0;
 
 // What the lobby, the dojo and the rankings make of what was kept.
 void ShowScreens() {
@@ -127,11 +132,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     client->clock.AdvanceFrame();
     client->world.RunFrame();
   }
-  // A refused answer holds the gate until the player answers its window; the next input starts afresh.
+  // A refused answer holds the gate until the player answers its window; the next input starts afresh. An answer may
+  // also tell the client to wait before its next send, which holds the sends queued after it.
+  waitFrames = std::max(0.0, waitFrames - frame);
   if (DataManager::Gate().IsLocked()) {
     DataManager::Gate().Reset();
   } else {
-    FuzzExpect(frame < kMostFrames, "a request is not over");
+    FuzzExpect(frame < kMostFrames || waitFrames > 0, "a request is not over");
+  }
+  // Only an answer that reads sets a wait.
+  ORVFW::Http::Response head;
+  try {
+    ReadJson(input.rest, Value::Of(head));
+    waitFrames = std::max(waitFrames, head.client_wait * FrameTime::TargetRate());
+  } catch (const Error&) {
   }
   Guarded([] { ShowScreens(); }, [] { return std::string("the screens"); });
   return 0;
