@@ -4,18 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "benchmarks/shell_world.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "engine/ui/canvas.h"
 #include "net/manager.h"
 #include "pvp/lobby/scene_pvp.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace {
@@ -27,22 +24,14 @@ constexpr int kSpecialSeason = 1001;
 constexpr int kPvpFirstFlag = 1;
 constexpr int kSpecialPvpFirstFlag = 13;
 
-class LobbyWorld final : public SampleWorld {
+class LobbyWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the lobby does not come to the season's screen.
   bool Open(int seasonId, bool draw) {
-    draw_ = draw;
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
+    if (!StartShell("veteran", draw)) return false;
     for (const int flag : {kPvpFirstFlag, kSpecialPvpFirstFlag}) {
       DataManager::DmGameStatus().UpdateUserFlagByServer({{flag, ToInt(NewFlgCategory::COMMON), 1}});
     }
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
     DataManager::DmPvp().RequestGetPvpInfo(false, 0);
     if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); })) return Fails("no PvP information");
     if (!DataManager::DmPvp().GetPvpPackDataBySeasonID(seasonId)) return Fails("the season is not open");
@@ -58,11 +47,6 @@ class LobbyWorld final : public SampleWorld {
     return ShowsSeason() || Fails("the lobby has left the season");
   }
 
-  void Frame() {
-    RunFrames();
-    if (draw_) gfx::Display::Get().Finish();
-  }
-
   static bool ShowsSeason() {
     const SceneManager& scenes = *SceneManager::Instance();
     if (scenes.CurrentSceneName() != SceneName::ScenePvp || scenes.IsSceneChange()) return false;
@@ -73,27 +57,6 @@ class LobbyWorld final : public SampleWorld {
     };
     return (shown("EnemyNormal") || shown("EnemySpecial")) && !ORVFW::Http::Manager::IsCmdProcessing();
   }
-
-  std::string failure;
-
- private:
-  static constexpr int kMostFrames = 30 * 120;
-
-  template <class Condition>
-  bool Until(Condition condition) {
-    for (int i = 0; i < kMostFrames; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return false;
-  }
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
-  bool draw_ = false;
 };
 
 void SeasonScreen(benchmark::State& state, int seasonId, bool draw) {

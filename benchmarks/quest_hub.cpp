@@ -5,40 +5,29 @@
 
 #include "assets/ab/manager.h"
 #include "benchmarks/frame_samples.h"
+#include "benchmarks/shell_world.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "net/manager.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
 #include "ui/shell/canvas_manager.h"
 
 namespace {
 
 // The sample world with the shell that the hub runs in, as the game has it once the title has been passed.
-class HubWorld final : public SampleWorld {
+class HubWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the hub does not come to its point select with the map.
   bool Open(bool draw) {
-    draw_ = draw;
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
+    if (!StartShell("veteran", draw)) return false;
     // The player's options, which the game asks for as it starts; the hub reads them.
     DataManager::DmUserInfo().RequestGetUserOption();
     if (!RunUntil([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
       return Fails("the options do not come");
     }
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
     SceneTable& scenes = SceneTable::Current();
     scenes.Add<SceneQuest, SceneQuestArgs>(SceneName::SceneQuest);
     scenes.Add<BaseScene>(SceneName::SceneHome);
@@ -53,11 +42,6 @@ class HubWorld final : public SampleWorld {
     return ShowsMap() || Fails("the hub has left its point select");
   }
 
-  void Frame() {
-    RunFrames();
-    if (draw_) gfx::Display::Get().Finish();
-  }
-
   bool ShowsMap() const {
     const SceneManager& scenes = *SceneManager::Instance();
     if (scenes.CurrentSceneName() != SceneName::SceneQuest || scenes.IsSceneChange()) return false;
@@ -65,27 +49,6 @@ class HubWorld final : public SampleWorld {
     return state.selMainStoryCtrl && state.selMainStoryCtrl->IsNotNullMapObj() && state.currentSequence &&
            state.currentSequence == state.selMainStoryCtrl->GuiData()->pointSelect.baseObj;
   }
-
-  std::string failure;
-
- private:
-  static constexpr int kMostFrames = 30 * 120;
-
-  template <class Condition>
-  bool Until(Condition condition) {
-    for (int i = 0; i < kMostFrames; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return false;
-  }
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
-  bool draw_ = false;
 };
 
 void PointSelect(benchmark::State& state, bool draw) {
