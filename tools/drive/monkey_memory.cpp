@@ -14,7 +14,8 @@ constexpr int kAnyButtonOneIn = 4;
 // Long enough for a battle, a story or a list of dozens of rows.
 constexpr int kLongestStay = 150;
 
-constexpr std::string_view kHome = "SceneHome";
+// The home, where every mode starts, and a battle, which a player plays to its end and its result rather than give up.
+constexpr std::string_view kStays[] = {"SceneHome", "SceneBattle"};
 
 }  // namespace
 
@@ -45,7 +46,9 @@ std::optional<std::size_t> MonkeyMemory::Choose(const std::vector<std::string>& 
   return chosen;
 }
 
-bool MonkeyMemory::HasStayedTooLong() const { return scene_ != kHome && touchesHere_ > kLongestStay; }
+bool MonkeyMemory::HasStayedTooLong() const {
+  return std::ranges::count(kStays, scene_) == 0 && touchesHere_ > kLongestStay;
+}
 
 std::string ButtonName(const std::string& path, const std::vector<std::string>& texts) {
   std::string name = Replace(path, "(Clone)", "");

@@ -25,7 +25,8 @@ class MonkeyMemory {
 
   // The touches since the scene last changed.
   int TouchesHere() const { return touchesHere_; }
-  // Every touch after so many on one scene looks for the way out, except on the home, where every mode starts.
+  // Every touch after so many on one scene looks for the way out, except on the home, where every mode starts, and in
+  // a battle, which is played to its end.
   bool HasStayedTooLong() const;
 
   // The scenes reached, in their order, with the number of the touch that first reached each.

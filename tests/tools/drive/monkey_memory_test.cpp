@@ -72,14 +72,17 @@ TEST(MonkeyMemory, StillTouchesAnywhereAndTriedButtonsNowAndThen) {
   EXPECT_EQ(memory.Choose({}, random), std::nullopt);
 }
 
-TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAfterAWhile) {
+TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAndABattleAfterAWhile) {
   struct Case {
     std::string scene;
     int touches;
     bool tooLong;
   };
-  const Case cases[] = {
-      {"SceneShop", 150, false}, {"SceneShop", 151, true}, {"SceneBattle", 400, true}, {"SceneHome", 1000, false}};
+  const Case cases[] = {{"SceneShop", 150, false},
+                        {"SceneShop", 151, true},
+                        {"SceneQuest", 400, true},
+                        {"SceneHome", 1000, false},
+                        {"SceneBattle", 1000, false}};
   for (const Case& c : cases) {
     SeededRandom random(1);
     MonkeyMemory memory;
@@ -88,7 +91,7 @@ TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAfterAWhile) {
     for (int touch = 0; touch < c.touches; ++touch) memory.Choose(kFour, random);
     EXPECT_EQ(memory.HasStayedTooLong(), c.tooLong) << c.scene << " " << c.touches;
     // Another scene starts the count again.
-    memory.Enter("SceneQuest");
+    memory.Enter("SceneMission");
     EXPECT_FALSE(memory.HasStayedTooLong());
   }
 }
