@@ -62,7 +62,7 @@ std::vector<std::string> NamesOf(const std::vector<Clickable>& clickables) {
 // The way out of a mode, as a player who has seen enough of it takes it: the menu's home button, else its back button,
 // else the device's back key.
 void LeaveScene(Hand& hand) {
-  for (const std::string_view path : {"GUI_CmnMenu/Btn_Home", "GUI_CmnMenu/TitleBase/Btn_Back"}) {
+  for (const std::string_view path : kWaysOut) {
     if (const std::optional<Target> target = ReachNode(path)) return hand.Tap(target->point);
   }
   hand.Press(platform::Key::Back);

@@ -49,6 +49,23 @@ TEST(MonkeyMemory, RemembersWhatItTriedOnASceneWhenItComesBack) {
   EXPECT_GT(firstIsNew, 28);
 }
 
+TEST(MonkeyMemory, NeverTakesTheWayOutForANewButton) {
+  // The home and back buttons of the menu are left for when it has stayed long enough, or for a random choice: the
+  // first button touched on a new scene is rarely one of them, where at random it would be every other time.
+  const std::vector<std::string> buttons = {"Canvas/GUI_CmnMenu/Btn_Home|", "Canvas/GUI_CmnMenu/TitleBase/Btn_Back|",
+                                            "Canvas/Btn_Buy|買", "Canvas/Btn_Sell|賣"};
+  int waysOut = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SeededRandom random(seed);
+    MonkeyMemory memory;
+    memory.Enter("SceneShop");
+    std::optional<std::size_t> chosen;
+    while (!chosen) chosen = memory.Choose(buttons, random);
+    if (*chosen < 2) ++waysOut;
+  }
+  EXPECT_LT(waysOut, 10);
+}
+
 TEST(MonkeyMemory, StaysOnTheSameSceneBetweenScenes) {
   MonkeyMemory memory;
   memory.Enter("SceneShop");
