@@ -72,6 +72,7 @@ void Endings::StartVersusDefeat() {
   if (state_.b().pvpBattle && !state_.resultArgs->debug) {
     machine.subStep = SUBSTEP::Confirm;
     ReportPvpEnd(false);
+    versusEndUnanswered_ = true;
   } else {
     machine.subStep = SUBSTEP::Term;
   }
@@ -82,6 +83,7 @@ void Endings::ConfirmVersusDefeat() {
   if (DataManager::IsServerRequesting()) return;
   if (state_.results) state_.results->SetPvpCoin();
   state_.machine.subStep = SUBSTEP::Term;
+  versusEndUnanswered_ = false;
   DeleteRestart();
 }
 
@@ -111,6 +113,7 @@ void Endings::OnEnableScene() {
   debugDataReload = {};
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
+  versusEndUnanswered_ = false;
   result = nullptr;
   resultFriends = nullptr;
   resultCamera = nullptr;
@@ -586,6 +589,11 @@ bool Endings::OnDisableSceneWait() {
   bool answered = true;
   if (sentReport_ == EndReport::kQuest) answered = DataManager::DmQuest().LastQuestEndResponse != nullptr;
   if (sentReport_ == EndReport::kTraining) answered = DataManager::DmTraining().LastTrainingEndResponse != nullptr;
+  // A PvP loss whose end the server has not answered keeps its snapshot too: the resumed battle sends it again.
+  if (versusEndUnanswered_) {
+    reportQueued_ = true;
+    answered = false;
+  }
   if (DeletesSnapshot(reportQueued_, answered, tutorialBattle_)) DeleteRestart();
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;

@@ -95,6 +95,8 @@ class Endings final : public StepOwner {
   // What the closing scene reported and still has to store, as the battle ended; the battle is gone by the wait.
   EndReport sentReport_ = EndReport::kNone;
   bool reportQueued_ = false;
+  // A lost PvP battle's end, sent and not yet answered.
+  bool versusEndUnanswered_ = false;
   bool tutorialBattle_ = false;
   // Below 0 when not offered, or not to be stored.
   int autoOrder_ = -1;
