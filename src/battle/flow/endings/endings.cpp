@@ -64,6 +64,7 @@ void Endings::ReportPvpEnd(bool win) {
   const SceneBattleArgs& start = state_.resultArgs->battleArgs;
   DataManager::DmPvp().RequestActionPvPEnd(win, b.turnCount, start.pvpSeasonId, start.hash_id, start.difficulty,
                                            b.okawari, b.maxChain, b.chainExec, b.maxDmg, b.pelkaStatus);
+  pvpEndSent_ = true;
 }
 
 void Endings::StartVersusDefeat() {
@@ -72,7 +73,6 @@ void Endings::StartVersusDefeat() {
   if (state_.b().pvpBattle && !state_.resultArgs->debug) {
     machine.subStep = SUBSTEP::Confirm;
     ReportPvpEnd(false);
-    versusEndUnanswered_ = true;
   } else {
     machine.subStep = SUBSTEP::Term;
   }
@@ -81,9 +81,10 @@ void Endings::StartVersusDefeat() {
 
 void Endings::ConfirmVersusDefeat() {
   if (DataManager::IsServerRequesting()) return;
-  if (state_.results) state_.results->SetPvpCoin();
   state_.machine.subStep = SUBSTEP::Term;
-  versusEndUnanswered_ = false;
+  // A refused end leaves the snapshot, from which the battle is resumed at its end and reports it again.
+  if (!DataManager::DmPvp().lastPvPEndResponse) return;
+  if (state_.results) state_.results->SetPvpCoin();
   DeleteRestart();
 }
 
@@ -113,7 +114,7 @@ void Endings::OnEnableScene() {
   debugDataReload = {};
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
-  versusEndUnanswered_ = false;
+  pvpEndSent_ = false;
   result = nullptr;
   resultFriends = nullptr;
   resultCamera = nullptr;
@@ -589,14 +590,14 @@ bool Endings::OnDisableSceneWait() {
   bool answered = true;
   if (sentReport_ == EndReport::kQuest) answered = DataManager::DmQuest().LastQuestEndResponse != nullptr;
   if (sentReport_ == EndReport::kTraining) answered = DataManager::DmTraining().LastTrainingEndResponse != nullptr;
-  // A PvP loss whose end the server has not answered keeps its snapshot too: the resumed battle sends it again.
-  if (versusEndUnanswered_) {
+  if (pvpEndSent_) {
     reportQueued_ = true;
-    answered = false;
+    answered = DataManager::DmPvp().lastPvPEndResponse != nullptr;
   }
   if (DeletesSnapshot(reportQueued_, answered, tutorialBattle_)) DeleteRestart();
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
+  pvpEndSent_ = false;
   autoOrder_ = timeScale_ = -1;
   return true;
 }
