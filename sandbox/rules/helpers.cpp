@@ -138,7 +138,7 @@ Chara LentChara(const Account& lender, const MyHelper& loan) {
   return WithPhotos(lender, loan.chara_id, {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03});
 }
 
-Shared<Helper> HelperOf(Call& call, const Account& lender, const std::vector<Follow>& follows, int me) {
+Shared<Helper> HelperOf(const Account& lender, const std::vector<Follow>& follows, int me) {
   const int id = lender.holdings.player.friend_id;
   auto helper = MakeShared<Helper>();
   helper->friend_id = id;
@@ -154,7 +154,7 @@ Shared<Helper> HelperOf(Call& call, const Account& lender, const std::vector<Fol
     helper->is_send_follw = 1;
     helper->is_send_follw_datetime = out->since;
   }
-  helper->add_point = FriendPointsOf(call, id);
+  helper->add_point = Follows(follows, me, id) ? kFollowedPoints : kOtherPoints;
   for (const MyHelper& loan : lender.party.loans) helper->help_charas.push_back(LentChara(lender, loan));
   // The favourite as she is lent, else as she is.
   const int favourite = lender.holdings.player.favorite_chara_id;
@@ -251,7 +251,7 @@ Chara WithPhotos(const Account& owner, int charaId, const std::array<std::int64_
 
 Shared<Helper> HelperRecordOf(Call& call, const Account& lender) {
   const int me = call.GetHoldings().player.friend_id;
-  return HelperOf(call, lender, call.server.accounts.FollowsOf(me), me);
+  return HelperOf(lender, call.server.accounts.FollowsOf(me), me);
 }
 
 std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
@@ -266,7 +266,7 @@ std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
   const std::vector<Follow> follows = call.server.accounts.FollowsOf(me);
   for (const Account* lender : OpenHelperPool(call)) {
     if (lender->holdings.player.friend_id != me && !lender->party.loans.empty()) {
-      helpers.push_back(HelperOf(call, *lender, follows, me));
+      helpers.push_back(HelperOf(*lender, follows, me));
     }
   }
   return helpers;
