@@ -132,23 +132,31 @@ class PvpTest : public SandboxTest {
   }
 };
 
-TEST_F(PvpTest, TheSeasonOffersEachDifficultyAndAChampion) {
+TEST_F(PvpTest, TheSeasonOffersEachDifficultyAndTheChampions) {
   const PvPInfo season = Season();
   EXPECT_EQ(season.limit_chal_count, 5);
   EXPECT_EQ(season.set_deck_id, kPvpDeckId);
-  int champions = 0;
+  std::vector<std::pair<int, std::string>> champions;
   std::array<int, 3> byDifficulty{};
+  bool photos = false;
+  bool boards = false;
   for (const OppUser& opponent : season.opp_user_list) {
     EXPECT_FALSE(opponent.opp_chara_list.empty()) << opponent.user_name;
+    for (const Chara& chara : opponent.opp_chara_list) {
+      photos = photos || std::ranges::any_of(chara.photo_list, [](const Photo& p) { return p.item_id != 0; });
+    }
+    boards = boards || !opponent.pelkaboard_panel_list.empty();
     if (opponent.difficulty == ToInt(PvpDifficulty::kChampion)) {
-      ++champions;
-      EXPECT_EQ(opponent.topRank, 1);
+      champions.emplace_back(opponent.topRank, opponent.user_name);
     } else {
       ++byDifficulty.at(opponent.difficulty - 1);
     }
   }
-  EXPECT_EQ(champions, 1);
+  // The two of the season's most points (2,950 and 2,800), in their order.
+  EXPECT_EQ(champions, (std::vector<std::pair<int, std::string>>{{1, "晚霞"}, {2, "雲雀"}}));
   EXPECT_EQ(byDifficulty, (std::array{2, 2, 2}));
+  EXPECT_TRUE(photos) << "parties fight with their photos";
+  EXPECT_TRUE(boards) << "and their boards";
 }
 
 TEST_F(PvpTest, ARefreshTakesAChallengeAndARecoveryOneStoneForEachMissing) {
