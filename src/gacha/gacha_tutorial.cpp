@@ -73,8 +73,11 @@ Routine SelGachaCtrl::Tutorial() {
   co_await waitSignal();
 
   TutorialUtil::RequestNextSequence(sceneOpenParam->tutorialSequence);
-  mask.SetMaskEnable(false);
+  // The greeting goes with the screen: it would stay over the story that comes next.
+  mask.SetCharaInfo({.dispType = DispType::OUT_QUICK});
+  // In this order: the black mask's colour puts the sheets back, which would hold every touch of the story.
   mask.SetBlackMask(false);
+  mask.SetMaskEnable(false);
   mask.SetFrame(0, false);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);

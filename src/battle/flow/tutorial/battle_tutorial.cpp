@@ -103,6 +103,8 @@ void BattleTutorial::OnStartSceneFade() {
 
 void BattleTutorial::OnStartControl() { SetActive(widgets_.panelSkip, sequence_() != TutorialUtil::Sequence::INVALID); }
 
+void BattleTutorial::OnDisableScene() { SetActive(widgets_.panel, false); }
+
 void BattleTutorial::UpdateTutorial() {
   switch (state_.tutorial) {
     case Tutorial::INFO_MASK:

@@ -65,6 +65,8 @@ class BattleTutorial final : public TutorialDriver {
   // once the player has control.
   void OnStartSceneFade() override;
   void OnStartControl() override;
+  // The overlay lies on the system canvas, above the scenes that come next: it goes with the battle.
+  void OnDisableScene() override;
   void UpdateTutorial() override;
 
   // Set by the guide's message when its last line has been reached.
