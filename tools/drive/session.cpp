@@ -44,6 +44,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   if (!options_.client.settingsFile.empty()) {
     arguments.insert(arguments.end(), {"--settings", options_.client.settingsFile});
   }
+  if (options_.logRequests) arguments.emplace_back("--log-requests");
   sandbox_ = std::make_unique<sandbox::Process>(options_.stateFolder, std::move(arguments));
   options_.client.server = sandbox_->RootUrl();
   platform::Settings::Current().SetServer(options_.client.server);
