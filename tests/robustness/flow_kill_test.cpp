@@ -1,5 +1,6 @@
 // The game's flows that change an account, cut short by SIGKILL of the client or of the sandbox, and the start after
-// them: a battle, a gacha pull, a purchase, a party save, a growth step and a visit to the tree house.
+// them: a battle, a battle with a continue, a gacha pull, a purchase, a party save, a growth step and a visit to the
+// tree house.
 //
 // Each flow is first played whole and to the answer of each of its sends, to learn the accounts that the sandbox may
 // hold after a kill: the one before the flow, or the one after any of its sends, never a mix. The kills come at two
