@@ -40,7 +40,7 @@ set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows
 foreach(flow battle continue gacha purchase party growth treehouse)
   add_test(NAME kills-${flow} COMMAND test-robustness --gtest_brief=1 --gtest_filter=Flows/FlowKillTest.*/${flow}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 900)
+  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 1800)
 endforeach()
 
 foreach(room ${QUORREL_ROOMS})

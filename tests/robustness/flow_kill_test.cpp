@@ -55,6 +55,9 @@ struct Flow {
   // battle, resumed, goes its own way.
   std::string_view continueAgain;
   std::size_t continued = 0;
+  // Whether it is killed at random moments too. A battle resumed after its continue goes its own way and may be felled
+  // again, which a script cannot foresee; the moments at its requests come at the same frame in every run.
+  bool isKilledAtRandom = true;
 };
 
 // The veteran's first quest, with 小溪 as her helper: a turn by hand, then on auto to the result.
@@ -98,6 +101,7 @@ const Flow kContinue{
         "wait node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\nframes 40\n"
         "tap node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\n",
     .continued = 2,
+    .isKilledAtRandom = false,
 };
 
 const Flow kGacha{
@@ -471,7 +475,7 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
   for (const Victim victim : {Victim::kClient, Victim::kSandbox}) {
     const std::string_view side = NameOf(victim);
     // Seeded points in time within the flow, from the end of its reach to the end of its last answer.
-    for (std::size_t count = 0; count < RandomMoments(); ++count) {
+    for (std::size_t count = 0; flow().isKilledAtRandom && count < RandomMoments(); ++count) {
       const double at = share(random);
       const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), flow().sends.size()));
       std::optional<Clock::time_point> when;
@@ -488,8 +492,6 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
     for (std::size_t index = 0; index < flow().sends.size(); ++index) {
       const Send& send = flow().sends[index];
       for (const std::string_view fault : {"timeout", "hold"}) {
-        // Either side's death leaves an unapplied request alike; the client's is tried.
-        if (victim == Victim::kSandbox && fault == "timeout") continue;
         const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), index, fault));
         const bool came = KillWhen(*drive, victim, [&] { return IsWithheld(send); });
         ASSERT_TRUE(came) << "the flow did not reach " << send.command << "\n" << Log();
