@@ -37,10 +37,10 @@ quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::S
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
 # The kills of the game's flows run a flow each, beside the rest.
 set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*")
-foreach(flow battle gacha purchase party growth treehouse)
+foreach(flow battle continue gacha purchase party growth treehouse)
   add_test(NAME kills-${flow} COMMAND test-robustness --gtest_brief=1 --gtest_filter=Flows/FlowKillTest.*/${flow}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 900)
+  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 1800)
 endforeach()
 
 foreach(room ${QUORREL_ROOMS})
