@@ -127,7 +127,7 @@ void Session::Control(const std::string& what, const std::string& order) {
 
 void Session::OrderFault(const std::string& order) {
   Control("fault", order);
-  if (order.ends_with(" timeout")) ++stallsOrdered_;
+  if (order.ends_with(" timeout") || order.ends_with(" hold")) ++stallsOrdered_;
 }
 
 void Session::SetServerUp(bool isUp) {
