@@ -104,6 +104,13 @@ foreach(journey ${journeys})
   endforeach()
 endforeach()
 
+# A few rows of every road of the fault matrix, each kind of fault at least once, against this build's programs.
+add_test(NAME fault-matrix-table
+         COMMAND tools/scripts/fault-matrix --table --build ${CMAKE_BINARY_DIR} --jobs 3
+                 --out ${CMAKE_BINARY_DIR}/fault-matrix-table
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(fault-matrix-table PROPERTIES TIMEOUT 1200 PROCESSORS 3)
+
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
 add_dependencies(quorrel-bench content)
