@@ -172,6 +172,17 @@ std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
   return ids;
 }
 
+std::vector<std::string> AccountStore::InPvpSeason(int seasonId) const {
+  Statement find = database_.Prepare(R"(
+      SELECT account_id FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.pvp.seasons') WHERE json_extract(value, '$.season_id') = ?1)
+        ORDER BY account_id)");
+  find.Bind(seasonId);
+  std::vector<std::string> ids;
+  while (find.Step()) ids.push_back(find.Text(0));
+  return ids;
+}
+
 std::vector<std::string> AccountStore::WithPelkaStatus() const {
   Statement find = database_.Prepare(
       "SELECT account_id FROM accounts WHERE json_extract(document, '$.party.total_status') > 0 ORDER BY account_id");
