@@ -304,7 +304,8 @@ TEST_F(PvpTest, AnotherPlayerOfTheSandboxInTheSeasonIsMetWithHerPartyAndHearsOfT
       {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
   Send<PvPEndDescriptor>(
       {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = started.hash_id, .turn_num = 3, .battle_result = 1});
-  const PvpSeason* stand = StandIn(server->accounts.Find(first.identity.account_id).value(), kSeason);
+  const Account defender = server->accounts.Find(first.identity.account_id).value();
+  const PvpSeason* stand = StandIn(defender, kSeason);
   ASSERT_NE(stand, nullptr);
   ASSERT_EQ(stand->defences.size(), 1u);
   EXPECT_EQ(stand->defences.front().decision, 2) << "the attacker won: her party lost";
