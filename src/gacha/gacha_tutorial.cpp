@@ -73,11 +73,10 @@ Routine SelGachaCtrl::Tutorial() {
   co_await waitSignal();
 
   TutorialUtil::RequestNextSequence(sceneOpenParam->tutorialSequence);
-  // The greeting goes with the screen: it would stay over the story that comes next.
-  mask.SetCharaInfo({.dispType = DispType::OUT_QUICK});
-  // In this order: the black mask's colour puts the sheets back, which would hold every touch of the story.
+  // Clearing the black mask shows the mask again, so the whole overlay goes after it, the guide's words with it: the
+  // story of the next step is played without them.
   mask.SetBlackMask(false);
-  mask.SetMaskEnable(false);
+  mask.SetEnable(false);
   mask.SetFrame(0, false);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);

@@ -65,7 +65,7 @@ class BattleTutorial final : public TutorialDriver {
   // once the player has control.
   void OnStartSceneFade() override;
   void OnStartControl() override;
-  // The overlay lies on the system canvas, above the scenes that come next: it goes with the battle.
+  // The overlay and the guide's mask are the battle's: they do not stay over the next scene, however it was left.
   void OnDisableScene() override;
   void UpdateTutorial() override;
 
