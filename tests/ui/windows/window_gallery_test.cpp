@@ -454,13 +454,13 @@ TEST_P(WindowGallery, TheWarningAndTheCautionsFitTheScreen) {
 
 // The follow question shows the other player's row as the list screens do.
 TEST_P(WindowGallery, TheFollowQuestionFitsTheScreen) {
+  // The longest name and a level of two figures, with the friend she shows.
   auto player = MakeShared<HelperPackData>();
-  player->friendId = 4242;
-  player->userName = "海邊的旅人小小星星與";
-  player->comment = "每天都會上線，請多指教！";
-  player->level = 87;
-  player->lastLoginTime = TimeManager::Now().AddHours(-5);
   player->FavoriteChara = DataManager::DmChara().GetUserCharaMap().begin()->second;
+  player->userName = "海邊的旅人小小星星與";
+  player->level = 87;
+  player->comment = "每天都會上線，請多指教！";
+  player->lastLoginTime = TimeManager::Now().AddHours(-5);
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowFollow();
   window.Setup("確認追隨申請", "要追隨嗎？", PresetType::NO_YES, true);
   Node& row = Resources::Instantiate(GuiFriendBar::GUI::kPlaces[0].templatePath, *window.m_UserInfoContent);
