@@ -35,6 +35,13 @@ quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLI
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
 quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE)
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
+# The kills of the game's flows run a flow each, beside the rest.
+set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*")
+foreach(flow battle gacha purchase party growth treehouse)
+  add_test(NAME kills-${flow} COMMAND test-robustness --gtest_brief=1 --gtest_filter=Flows/FlowKillTest.*/${flow}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 900)
+endforeach()
 
 foreach(room ${QUORREL_ROOMS})
   string(REGEX REPLACE "^src/" "" folder ${room})

@@ -43,6 +43,7 @@ int main(int argc, char** argv) try {
   app.add_option("--settings", settings, "A file to lay over the build's settings, as for the client");
   app.add_option("--seed", options.seed, "Makes ids and draws repeat from run to run");
   app.add_option("--clock", options.clockFile, "A file that holds the time, in milliseconds since 1970");
+  app.add_flag("--log-requests", options.logRequests, "Log the path of every request");
   CLI11_PARSE(app, argc, argv);
 
   options.player = playerKinds.at(player);

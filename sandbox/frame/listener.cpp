@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "engine/base/diagnostics.h"
 #include "sandbox/frame/faults.h"
 #include "sandbox/frame/guarded_server.h"
 #include "sandbox/frame/refusal.h"
@@ -31,7 +32,10 @@ Spoiled CutAfter(Reply reply, std::size_t count) {
 }
 
 // Says nothing after the headers until the client gives up.
-Spoiled Withheld() { return {.promised = 1, .ending = GuardedServer::Ending::kWhenTheClientHangsUp}; }
+Spoiled Withheld(const Message& message) {
+  LogLine(fmt::format("sandbox: {} withheld", message.path));
+  return {.promised = 1, .ending = GuardedServer::Ending::kWhenTheClientHangsUp};
+}
 
 class Desk {
  public:
@@ -66,7 +70,10 @@ class Desk {
   std::optional<Spoiled> Spoil(const Fault& fault, const Message& message, httplib::Response& response) {
     switch (fault.kind) {
       case Fault::Kind::timeout:
-        return Withheld();
+        return Withheld(message);
+      case Fault::Kind::hold:
+        server_.Answer(message);
+        return Withheld(message);
       case Fault::Kind::drop:
         return CutAfter(server_.Answer(message), 0);
       case Fault::Kind::truncated: {

@@ -32,6 +32,8 @@ struct Options {
   std::optional<std::uint64_t> seed;
   // A file that holds the time as decimal milliseconds since 1970, read at each call in place of the machine's clock.
   std::filesystem::path clockFile;
+  // Logs the path of every request, so that a tool can tell which commands and downloads a run asked for.
+  bool logRequests = false;
 };
 
 }  // namespace sandbox

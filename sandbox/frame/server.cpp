@@ -4,6 +4,7 @@
 
 #include "engine/base/clock.h"
 #include "engine/base/collections.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 
 namespace sandbox {
@@ -46,6 +47,7 @@ std::string Server::LoadServerId() {
 }
 
 Reply Server::Answer(const Message& message) {
+  if (options.logRequests) LogLine(fmt::format("sandbox: asked {}", message.path));
   for (const auto& [prefix, route] : Routes()) {
     if (message.path.starts_with(prefix)) {
       return route(*this, message, std::string_view(message.path).substr(prefix.size()));

@@ -73,8 +73,10 @@ Routine SelGachaCtrl::Tutorial() {
   co_await waitSignal();
 
   TutorialUtil::RequestNextSequence(sceneOpenParam->tutorialSequence);
-  mask.SetMaskEnable(false);
+  // Clearing the black mask shows the mask again, so the whole overlay goes after it, the guide's words with it: the
+  // story of the next step is played without them.
   mask.SetBlackMask(false);
+  mask.SetEnable(false);
   mask.SetFrame(0, false);
   mask.SetFrame(1, false);
   mask.SetStickCursor(false);

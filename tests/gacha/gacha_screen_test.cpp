@@ -199,6 +199,8 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) touchMask();
   ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   EXPECT_GT(saved(), TutorialUtil::Sequence::GACHA_PLAY) << "the tutorial stays on the gacha";
+  RunFrames(2);
+  EXPECT_FALSE(mask.GetNode().IsActiveInHierarchy()) << "the greeting and the mask stay over the next story";
 }
 
 TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWithTheScreen) {

@@ -1,103 +1,25 @@
 // A first start, cut short by SIGKILL at a spread of moments in the client or the sandbox, and the start after it.
-#include <chrono>
-#include <csignal>
-#include <thread>
-
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/base/error.h"
-#include "engine/base/files.h"
 #include "engine/base/json.h"
-#include "engine/base/numbers.h"
 #include "engine/base/record.h"
-#include "engine/base/text.h"
 #include "sandbox/state/account_store.h"
+#include "tests/robustness/drive_process.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
-using std::chrono::milliseconds;
+using robustness::Clock;
+using robustness::Drive;
+using robustness::KillWhen;
+using robustness::Victim;
 
-// Longer than any start of the game in the slowest build, sanitizers included.
-constexpr auto kLongestStart = std::chrono::minutes(3);
-constexpr auto kPoll = milliseconds(1);
-// What the client may still do after its sandbox has died, before it too is gone.
-constexpr auto kClientAfterSandbox = milliseconds(300);
 constexpr std::string_view kAccountKey = "orvfw_login_account_";
 
 // From a cold start through the title to the home.
 constexpr std::string_view kFirstStart = "include {}/tests/journeys/to-game.steps\nsettle until scene Home\n";
-
-// What the client has stored of its account.
-struct StoredPreferences {
-  std::map<std::string, std::string> texts;
-  RECORD(texts);
-};
-
-// A quorrel-drive on the folders of one device and its server.
-class Drive {
- public:
-  Drive(const fs::path& folder, const fs::path& script) {
-    const fs::path program = ProgramFolder() / "quorrel-drive";
-    std::vector<std::string> arguments = {program,   "--data-dir",      folder / "client",
-                                          "--state", folder / "server", script};
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    const std::string log = folder / "drive.log";
-    fs::create_directories(folder);
-    id_ = fork();
-    if (id_ == 0) {
-      const int output = open(log.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
-      if (output < 0) _exit(EXIT_FAILURE);
-      dup2(output, STDOUT_FILENO);
-      dup2(output, STDERR_FILENO);
-      execv(argv[0], argv.data());
-      _exit(EXIT_FAILURE);
-    }
-  }
-  Drive(const Drive&) = delete;
-  ~Drive() {
-    if (!exitCode_) Kill();
-  }
-
-  // Its sandbox, once it has started one.
-  std::optional<pid_t> Sandbox() const {
-    const std::string children = ReadFile(fmt::format("/proc/{0}/task/{0}/children", id_)).value_or("");
-    const std::optional<int> child = ParseInt(Trim(children.substr(0, children.find(' '))));
-    return child > 0 ? child : std::nullopt;
-  }
-
-  bool HasEnded() {
-    int status = 0;
-    if (!exitCode_ && waitpid(id_, &status, WNOHANG) == id_) {
-      exitCode_ = WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-    }
-    return exitCode_.has_value();
-  }
-
-  // Its exit code, or minus its signal; nothing when it takes too long.
-  std::optional<int> Wait() {
-    const auto end = Clock::now() + kLongestStart;
-    while (!HasEnded() && Clock::now() < end) std::this_thread::sleep_for(kPoll);
-    return exitCode_;
-  }
-
-  void Kill() {
-    if (HasEnded()) return;
-    kill(id_, SIGKILL);
-    Wait();
-  }
-
- private:
-  pid_t id_ = 0;
-  std::optional<int> exitCode_;
-};
 
 // What survives on the two sides.
 struct Stored {
@@ -117,7 +39,7 @@ class FirstStartKillTest : public testing::Test {
     Stored stored;
     const std::optional<std::string> preferences = ReadFile(Device() / "client/data/preferences.json");
     if (preferences) {
-      for (const auto& [key, value] : FromJson<StoredPreferences>(*preferences).texts) {
+      for (const auto& [key, value] : FromJson<robustness::StoredPreferences>(*preferences).texts) {
         if (key.starts_with(kAccountKey) && !value.empty()) stored.clientAccount = value;
       }
     }
@@ -174,22 +96,6 @@ class FirstStartKillTest : public testing::Test {
   fs::path script_ = folder_ / "first-start.journey";
 };
 
-enum class Victim { kClient, kSandbox };
-
-// Kills the victim when the moment has come, and the client in any case, as a power cut of the server's machine
-// leaves a client that the player then closes.
-void KillWhen(Drive& drive, Victim victim, const std::function<bool()>& moment) {
-  const auto end = Clock::now() + kLongestStart;
-  // The driver starts its sandbox a little after its own start.
-  const auto hasCome = [&] { return moment() && (victim == Victim::kClient || drive.Sandbox()); };
-  while (!hasCome() && !drive.HasEnded() && Clock::now() < end) std::this_thread::sleep_for(kPoll);
-  if (victim == Victim::kSandbox) {
-    if (const std::optional<pid_t> sandbox = drive.Sandbox()) kill(*sandbox, SIGKILL);
-    std::this_thread::sleep_for(kClientAfterSandbox);
-  }
-  drive.Kill();
-}
-
 TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
   const Clock::duration length = TimeAFirstStart();
   ASSERT_FALSE(HasFailure());
@@ -197,7 +103,7 @@ TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
   // the first third.
   constexpr double kShares[] = {0.05, 0.12, 0.2, 0.28, 0.4, 0.6, 0.85};
   for (const Victim victim : {Victim::kClient, Victim::kSandbox}) {
-    const std::string side = victim == Victim::kClient ? "client" : "sandbox";
+    const std::string_view side = robustness::NameOf(victim);
     for (const double share : kShares) {
       Drive drive(Device(), script_);
       const auto when = Clock::now() + std::chrono::duration_cast<Clock::duration>(length * share);

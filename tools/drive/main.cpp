@@ -40,6 +40,7 @@ int main(int argc, char** argv) try {
       ->type_name("FRAMES");
   app.add_option("--size", size, "The size of the screen")->type_name("WxH")->capture_default_str();
   app.add_flag("--verbose", verbose, "Show the game's log");
+  app.add_flag("--log-requests", options.logRequests, "Have the sandbox log each request's path");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {

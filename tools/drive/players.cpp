@@ -1,10 +1,14 @@
 #include "tools/drive/players.h"
 
+#include "core/scene/scene_table.h"
+#include "engine/base/enums.h"
 #include "engine/base/frame_time.h"
 #include "engine/base/random.h"
+#include "engine/base/text.h"
 #include "engine/platform/screen.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
+#include "tools/drive/monkey_memory.h"
 #include "tools/drive/session.h"
 
 namespace drive {
@@ -14,6 +18,8 @@ constexpr int kFramesBetweenTaps = 10;
 constexpr int kLongestMonkeyPause = 12;
 // Longer than any loading screen: a player who has had nothing to touch for so long closes the game.
 constexpr double kDeadEndSeconds = 30;
+// Several times as long as the monkey stays anywhere before it looks for the way out.
+constexpr int kStuckTouches = 1000;
 
 // The texts and node names of the buttons that lead onward, the most wanted first.
 // An impatient player skips a story too ("略過").
@@ -47,6 +53,34 @@ std::optional<Vec2> ImpatientTap() {
   return size / 2.0F;
 }
 
+std::vector<std::string> NamesOf(const std::vector<Clickable>& clickables) {
+  std::vector<std::string> names;
+  for (const Clickable& clickable : clickables) names.push_back(ButtonName(clickable.node->Path(), clickable.texts));
+  return names;
+}
+
+// The way out of a mode, as a player who has seen enough of it takes it: the menu's home button, else its back button,
+// else the device's back key.
+void LeaveScene(Hand& hand) {
+  for (const std::string_view path : {"GUI_CmnMenu/Btn_Home", "GUI_CmnMenu/TitleBase/Btn_Back"}) {
+    if (const std::optional<Target> target = ReachNode(path)) return hand.Tap(target->point);
+  }
+  hand.Press(platform::Key::Back);
+}
+
+void PrintScenesNotReached(const MonkeyMemory& memory) {
+  std::vector<std::string> missed;
+  for (const SceneName scene : EnumValues<SceneName>()) {
+    const std::string name = EnumName(scene);
+    if (SceneTable::Current().Has(scene) &&
+        std::ranges::count(memory.Reached(), name, &std::pair<std::string, int>::first) == 0) {
+      missed.push_back(name);
+    }
+  }
+  fmt::print("the monkey reached {} scenes{}{}\n", memory.Reached().size(), missed.empty() ? "" : ", but not ",
+             Join(missed, " "));
+}
+
 }  // namespace
 
 void Settle(Session& session, const std::function<bool()>& condition) {
@@ -70,8 +104,19 @@ void Monkey(Session& session, int taps) {
     return Vec2{random.Value(), random.Value()} * Vec2(platform::Screen::Current().Size());
   };
   Hand hand(session);
+  MonkeyMemory memory;
   double touchableSince = FrameTime::Unscaled();
   for (int tap = 0; tap < taps; ++tap) {
+    const std::string was = memory.Scene();
+    if (memory.Enter(CurrentScene())) {
+      fmt::print("the monkey reached {} at touch {}\n", memory.Scene(), tap);
+    } else if (memory.Scene() != was) {
+      fmt::print("the monkey is back on {} at touch {}\n", memory.Scene(), tap);
+    }
+    if (memory.TouchesHere() == kStuckTouches) {
+      // Not a failure either: a screen where a player can only go round in circles.
+      fmt::print(stderr, "the monkey has found no way off {} in {} touches\n", memory.Scene(), kStuckTouches);
+    }
     const std::vector<Clickable> clickables = ReachableClickables();
     if (!clickables.empty()) touchableSince = FrameTime::Unscaled();
     if (FrameTime::Unscaled() - touchableSince > kDeadEndSeconds) {
@@ -82,9 +127,13 @@ void Monkey(Session& session, int taps) {
       touchableSince = FrameTime::Unscaled();
       continue;
     }
-    const Vec2 point = clickables.empty() || random.Range(0, 4) == 0 ? anywhere() : random.Pick(clickables).point;
+    const std::vector<std::string> names = NamesOf(clickables);
+    const std::optional<std::size_t> chosen = memory.Choose(names, random);
+    const Vec2 point = chosen ? clickables[*chosen].point : anywhere();
     const int whim = random.Range(0, 100);
-    if (whim < 4) {
+    if (memory.HasStayedTooLong() && whim % 2 == 0) {
+      LeaveScene(hand);
+    } else if (whim < 4) {
       hand.Press(platform::Key::Back);
     } else if (whim < 6) {
       hand.Hold(point);
@@ -97,6 +146,7 @@ void Monkey(Session& session, int taps) {
     session.RunFrames(random.Range(0, kLongestMonkeyPause));
     if (World::Current().IsQuitRequested()) session.Restart(false);
   }
+  PrintScenesNotReached(memory);
 }
 
 }  // namespace drive

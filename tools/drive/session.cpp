@@ -44,6 +44,7 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   if (!options_.client.settingsFile.empty()) {
     arguments.insert(arguments.end(), {"--settings", options_.client.settingsFile});
   }
+  if (options_.logRequests) arguments.emplace_back("--log-requests");
   sandbox_ = std::make_unique<sandbox::Process>(options_.stateFolder, std::move(arguments));
   options_.client.server = sandbox_->RootUrl();
   platform::Settings::Current().SetServer(options_.client.server);
@@ -126,7 +127,7 @@ void Session::Control(const std::string& what, const std::string& order) {
 
 void Session::OrderFault(const std::string& order) {
   Control("fault", order);
-  if (order.ends_with(" timeout")) ++stallsOrdered_;
+  if (order.ends_with(" timeout") || order.ends_with(" hold")) ++stallsOrdered_;
 }
 
 void Session::SetServerUp(bool isUp) {

@@ -32,6 +32,8 @@ struct SessionOptions {
   int answerAfterFrames = 0;
   // The hours by which the clocks start after the usual noon, to see another time of day.
   int hoursLater = 0;
+  // Has the sandbox log the path of every request that it is asked.
+  bool logRequests = false;
   // Builds the first scene.
   std::function<void()> startGame;
 };

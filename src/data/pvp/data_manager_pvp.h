@@ -59,6 +59,8 @@ class DataManagerPvp : public DomainManager {
 
   // Empty while a start is under way, and after one that failed.
   Shared<Protocol::PvPStartResponse> lastPvPStartResponse;
+  // Empty while an end is under way, and after one that failed.
+  Shared<Protocol::PvPEndResponse> lastPvPEndResponse;
 
  private:
   // Both are 0 for an unknown season.

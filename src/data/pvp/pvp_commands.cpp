@@ -76,6 +76,7 @@ void DataManagerPvp::RequestActionPvPEnd(bool isWin, int finishTurnNum, int pvpS
                                          int maxDamage, int pelkaStatus) {
   // Even without a pack the end is sent, so that the server closes the session.
   const auto pack = GetPvpPackDataBySeasonID(pvpSeasonId);
+  lastPvPEndResponse = nullptr;
   lastPvPEndResult_ = Share(PvPEndResult{.befPvpPoint = pack ? pack->dynamicData->userInfo.pvpPoint : 0});
   DataManager::ServerRequest(PvPEndCmd::Create(TypeIdOf(pvpSeasonId), pvpSeasonId, ServerIdOf(pvpSeasonId), hash_id,
                                                finishTurnNum, isWin ? PvPEndResult::kWon : PvPEndResult::kLost,
@@ -86,6 +87,7 @@ void DataManagerPvp::RequestActionPvPEnd(bool isWin, int finishTurnNum, int pvpS
 void DataManagerPvp::CbPvPEndCmd(const PvPEndCmd& cmd, Difficulty difficulty) {
   const auto& request = cmd.GetRequest();
   const auto answer = cmd.GetResponse();
+  lastPvPEndResponse = answer;
   const auto pack = GetPvpPackDataBySeasonID(request.season_id);
   if (!pack) return;
   SetChallenges(*pack, answer->pvp_result);

@@ -145,6 +145,22 @@ TEST_F(BattleTutorialTest, ShowsTheOverlayForATutorialBattleWithoutItsPanelAndIt
   EXPECT_FALSE(overlay->At("Btn_Skip").IsActive());
 }
 
+// A skipped battle leaves in the middle of a lesson: neither its skip button nor the guide's words may stay over the
+// story that follows.
+TEST_F(BattleTutorialTest, TakesTheOverlayAndTheGuideAwayWhenTheBattleIsLeft) {
+  Enable();
+  Raise(INFO1_1_2);
+  ASSERT_EQ(state.tutorial, Tutorial::INFO_MASK);
+  ASSERT_TRUE(overlay->At("Btn_Skip").IsActiveInHierarchy());
+  ASSERT_TRUE(Mask().GetNode().IsActiveInHierarchy());
+  tutorial->OnStopControl();
+  tutorial->OnDisableScene();
+  EXPECT_FALSE(overlay->IsActive());
+  EXPECT_FALSE(Mask().GetNode().IsActiveInHierarchy());
+  Enable();
+  EXPECT_TRUE(overlay->At("Btn_Skip").IsActiveInHierarchy());
+}
+
 TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
   Raise(INIT1);
   ASSERT_EQ(state.tutorial, Tutorial::INFO_PANEL);

@@ -18,9 +18,12 @@
 #include "battle/view/hud/battle_hud.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
+#include "core/time/time_manager.h"
 #include "core/touch/touch_manager.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
+#include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_steps.h"
@@ -623,6 +626,121 @@ TEST_F(TutorialEndings, ChargeStoreAndReportNothing) {
     EXPECT_EQ(Stamina(), stamina);
     EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
   }
+}
+
+// The veteran's PvP battles, started as the lobby starts one: the end that the server refuses stays in the snapshot,
+// and the battle resumed from it ends again by itself, reported, charged and paid once.
+class PvpEndings : public EndingsAgainstSandbox {
+ protected:
+  PvpEndings() { player = "veteran"; }
+
+  static constexpr int kPvpCoin = 30103;
+
+  static Shared<PvpPackData> Season() {
+    DataManagerPvp& pvps = DataManager::DmPvp();
+    return pvps.GetPvpPackDataBySeasonID(pvps.GetSeasonIdByNow(TimeManager::Now(), PvpStaticData::Type::NORMAL));
+  }
+  static int Challenges() {
+    return Season()->dynamicData->userInfo.pvpStaminaInfo->GetInfoByNow(TimeManager::Now()).stackNum;
+  }
+
+  // The lobby's start of a battle against its first opponent, once the server has accepted it.
+  Shared<SceneBattleArgs> StartPvp() {
+    DataManagerPvp& pvps = DataManager::DmPvp();
+    pvps.RequestGetPvpInfo(false, 0);
+    EXPECT_TRUE(Answered());
+    DataManager::DmDeck().RequestActionGetPvpDeck();
+    EXPECT_TRUE(Answered());
+    const Shared<PvpPackData> pack = Season();
+    EXPECT_TRUE(pack && !pack->dynamicData->enemyInfoList.empty());
+    if (!pack || pack->dynamicData->enemyInfoList.empty()) return nullptr;
+    challenges = Challenges();
+    const PvpDynamicData::EnemyInfo& enemy = *pack->dynamicData->enemyInfoList.front();
+    pvps.RequestActionPvPStart(pack->seasonId, enemy, 1);
+    EXPECT_TRUE(Answered());
+    EXPECT_TRUE(pvps.lastPvPStartResponse);
+    if (!pvps.lastPvPStartResponse) return nullptr;
+    auto args = MakeShared<SceneBattleArgs>();
+    args->hash_id = pvps.lastPvPStartResponse->hash_id;
+    args->selectDeckId = pack->dynamicData->userInfo.currentDeckId;
+    args->oppUser = MakeShared<SceneBattleArgs::OppUser>(enemy.oppUser);
+    args->difficulty = enemy.difficulty;
+    args->resultNextSceneName = SceneName::ScenePvp;
+    args->pvpSeasonId = pack->seasonId;
+    args->startTime = TimeManager::Now();
+    SetRestart(*args);
+    return args;
+  }
+
+  // The end step with the server's refusal: its window is closed, and the scene is to be entered again.
+  void EndRefused(STEP end) {
+    sandbox->Fault("PvPEnd error REFRESH");
+    state.machine.Enter(end);
+    ASSERT_TRUE(RunUntil([&] {
+      if (shell.window) shell.Press(0);
+      Frame();
+      return state.requestNextScene != SceneName::None;
+    }));
+    ASSERT_NO_FATAL_FAILURE(Close());
+    EXPECT_EQ(shell.requested, shell.scene);
+  }
+
+  // Before the start.
+  int challenges = 0;
+};
+
+TEST_F(PvpEndings, ARefusedRetreatKeepsTheSnapshotAndTheResumedBattleRetiresAgainReportedOnce) {
+  const int coins = Owned(kPvpCoin);
+  Battle& b = Enable(StartPvp());
+  ASSERT_TRUE(b.pvpBattle);
+  BattleDriver(b).PlayOut(1);
+  ASSERT_NO_FATAL_FAILURE(EndRefused(STEP::Retire));
+  EXPECT_EQ(Owned(kPvpCoin), coins);
+  ASSERT_TRUE(IsRestart());
+  EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::RETIRE);
+
+  // Entered bare, the scene resumes the PvP battle itself, not the authored one, at its retreat.
+  Battle& resumed = Enable(nullptr);
+  EXPECT_TRUE(resumed.pvpBattle);
+  EXPECT_FALSE(setup.debug);
+  EXPECT_TRUE(setup.restart);
+  ASSERT_EQ(StepAfterRestart(setup.battleRestartArgs.battleEndStatus), STEP::Retire);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::Retire));
+  // As every resumed battle that is not won, it leaves for home.
+  EXPECT_EQ(LeaveOf({.requestNextScene = state.requestNextScene,
+                     .restart = state.resultArgs->restart,
+                     .resultNextSceneName = state.resultArgs->battleArgs.resultNextSceneName}),
+            Leave::kHome);
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  ASSERT_TRUE(DataManager::DmPvp().lastPvPEndResponse);
+  const int paid = DataManager::DmPvp().GetLastPvPEndResult()->getPvpCoin;
+  EXPECT_GT(paid, 0);
+  EXPECT_EQ(Owned(kPvpCoin) - coins, paid);
+  // One challenge went with the start, none with either end.
+  DataManager::DmPvp().RequestGetPvpInfo(false, 0);
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(Challenges(), challenges - 1);
+}
+
+TEST_F(PvpEndings, AWinWhoseEndIsRefusedAsTheSceneClosesIsResumedAtItsClearAndPaidOnce) {
+  const int coins = Owned(kPvpCoin);
+  Battle& b = Enable(StartPvp());
+  ASSERT_TRUE(b.pvpBattle);
+  ASSERT_NO_FATAL_FAILURE(EndRefused(STEP::GameClear));
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
+  EXPECT_EQ(Owned(kPvpCoin), coins);
+  ASSERT_TRUE(IsRestart());
+  EXPECT_EQ(GetRestart()->battleEndStatus, EndStatus::CLEAR);
+
+  Enable(nullptr);
+  ASSERT_EQ(StepAfterRestart(setup.battleRestartArgs.battleEndStatus), STEP::GameClear);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  ASSERT_TRUE(DataManager::DmPvp().lastPvPEndResponse);
+  EXPECT_EQ(DataManager::DmPvp().lastPvPEndResponse->pvp_result.winning_num, 1);
+  EXPECT_EQ(Owned(kPvpCoin) - coins, DataManager::DmPvp().GetLastPvPEndResult()->getPvpCoin);
 }
 
 // The continue window, with the stones that suffice and with one too few, and the victory of a quest; with

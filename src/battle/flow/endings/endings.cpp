@@ -64,6 +64,7 @@ void Endings::ReportPvpEnd(bool win) {
   const SceneBattleArgs& start = state_.resultArgs->battleArgs;
   DataManager::DmPvp().RequestActionPvPEnd(win, b.turnCount, start.pvpSeasonId, start.hash_id, start.difficulty,
                                            b.okawari, b.maxChain, b.chainExec, b.maxDmg, b.pelkaStatus);
+  pvpEndSent_ = true;
 }
 
 void Endings::StartVersusDefeat() {
@@ -80,8 +81,10 @@ void Endings::StartVersusDefeat() {
 
 void Endings::ConfirmVersusDefeat() {
   if (DataManager::IsServerRequesting()) return;
-  if (state_.results) state_.results->SetPvpCoin();
   state_.machine.subStep = SUBSTEP::Term;
+  // A refused end leaves the snapshot, from which the battle is resumed at its end and reports it again.
+  if (!DataManager::DmPvp().lastPvPEndResponse) return;
+  if (state_.results) state_.results->SetPvpCoin();
   DeleteRestart();
 }
 
@@ -111,6 +114,7 @@ void Endings::OnEnableScene() {
   debugDataReload = {};
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
+  pvpEndSent_ = false;
   result = nullptr;
   resultFriends = nullptr;
   resultCamera = nullptr;
@@ -586,9 +590,14 @@ bool Endings::OnDisableSceneWait() {
   bool answered = true;
   if (sentReport_ == EndReport::kQuest) answered = DataManager::DmQuest().LastQuestEndResponse != nullptr;
   if (sentReport_ == EndReport::kTraining) answered = DataManager::DmTraining().LastTrainingEndResponse != nullptr;
+  if (pvpEndSent_) {
+    reportQueued_ = true;
+    answered = DataManager::DmPvp().lastPvPEndResponse != nullptr;
+  }
   if (DeletesSnapshot(reportQueued_, answered, tutorialBattle_)) DeleteRestart();
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
+  pvpEndSent_ = false;
   autoOrder_ = timeScale_ = -1;
   return true;
 }

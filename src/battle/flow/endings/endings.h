@@ -95,6 +95,9 @@ class Endings final : public StepOwner {
   // What the closing scene reported and still has to store, as the battle ended; the battle is gone by the wait.
   EndReport sentReport_ = EndReport::kNone;
   bool reportQueued_ = false;
+  // A PvP battle sent its end, won or lost: the snapshot stays until the server has answered it, and the battle
+  // resumed from it sends the end again.
+  bool pvpEndSent_ = false;
   bool tutorialBattle_ = false;
   // Below 0 when not offered, or not to be stored.
   int autoOrder_ = -1;

@@ -103,6 +103,12 @@ void BattleTutorial::OnStartSceneFade() {
 
 void BattleTutorial::OnStartControl() { SetActive(widgets_.panelSkip, sequence_() != TutorialUtil::Sequence::INVALID); }
 
+void BattleTutorial::OnDisableScene() {
+  SetActive(widgets_.panel, false);
+  // A skipped battle leaves in the middle of a lesson, with the guide's words up.
+  if (sequence_() != TutorialUtil::Sequence::INVALID) Mask().SetEnable(false);
+}
+
 void BattleTutorial::UpdateTutorial() {
   switch (state_.tutorial) {
     case Tutorial::INFO_MASK:

@@ -65,6 +65,8 @@ class BattleTutorial final : public TutorialDriver {
   // once the player has control.
   void OnStartSceneFade() override;
   void OnStartControl() override;
+  // The overlay and the guide's mask are the battle's: they do not stay over the next scene, however it was left.
+  void OnDisableScene() override;
   void UpdateTutorial() override;
 
   // Set by the guide's message when its last line has been reached.
