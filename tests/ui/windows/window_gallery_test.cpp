@@ -36,6 +36,9 @@
 #include "ui/lists/gui_friend_bar.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/sort/friends_filter_window_ctrl.h"
+#include "ui/sort/photo_filter_window_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
@@ -485,6 +488,37 @@ TEST_P(WindowGallery, TheBonusPhotosFitTheScreen) {
   Look(window, "bonus-photos");
   Close(window);
   icon.GetNode().Destroy();
+}
+
+// The sort window and the two filter windows over the lists of the player's own friends and photos.
+TEST_P(WindowGallery, TheSortAndFilterWindowsFitTheScreen) {
+  using SortFilterDefine::RegisterType;
+  SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
+  // The saved choices, as the title's data load brings them.
+  sort.Initialize();
+  Node& bar = Resources::Instantiate("SelCmn/GUI/Prefab/SortFilterBtnsAll", panel);
+  Tracked list;
+  SortTarget target;
+  const auto look = [&](RegisterType type, CguiOpenWindowCtrl& filter, std::string_view name) {
+    sort.Register({.registerType = type,
+                   .filterButton = bar.At<CguiButtonCtrl>("Btn_FilterOnOff"),
+                   .sortButton = bar.At<CguiButtonCtrl>("Btn_Sort"),
+                   .sortUdButton = bar.At<CguiButtonCtrl>("Btn_SortUpDown"),
+                   .funcGetTargetBaseList = {&list, [&target] { return target; }},
+                   .funcDisideTarget = {&list, [](const SortTarget& /*sorted*/) {}}},
+                  true);
+    Tap(bar.At("Btn_Sort"));
+    Look(sort.Window(), fmt::format("sort-{}", name));
+    Close(sort.Window());
+    Tap(bar.At("Btn_FilterOnOff"));
+    Look(filter, fmt::format("filter-{}", name));
+    Close(filter);
+  };
+  target = {.charaList = ValuesOf(DataManager::DmChara().GetUserCharaMap())};
+  look(RegisterType::CHARA_ALL, CanvasManager::HdlFriendsFilterWindowCtrl().Window(), "friends");
+  target = {.photoList = ValuesOf(DataManager::DmPhoto().GetUserPhotoMap())};
+  look(RegisterType::PHOTO_ALL, CanvasManager::HdlPhotoFilterWindowCtrl().Window(), "photos");
+  bar.Destroy();
 }
 
 // The detail windows of a photo and of an accessory, paging through what the player holds.
