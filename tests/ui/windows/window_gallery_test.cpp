@@ -10,7 +10,10 @@
 #include "data/accessory/data_manager_accessory.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/new_flg_category.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
@@ -36,10 +39,14 @@
 #include "ui/lists/gui_friend_bar.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/sort/friends_filter_window_ctrl.h"
+#include "ui/sort/photo_filter_window_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
 #include "ui/windows/accessory/accessory_window_ctrl.h"
+#include "ui/windows/accessory/detachable_accessory_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/chara/window_wild_result.h"
@@ -487,6 +494,37 @@ TEST_P(WindowGallery, TheBonusPhotosFitTheScreen) {
   icon.GetNode().Destroy();
 }
 
+// The sort window and the two filter windows over the lists of the player's own friends and photos.
+TEST_P(WindowGallery, TheSortAndFilterWindowsFitTheScreen) {
+  using SortFilterDefine::RegisterType;
+  SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
+  // The saved choices, as the title's data load brings them.
+  sort.Initialize();
+  Node& bar = Resources::Instantiate("SelCmn/GUI/Prefab/SortFilterBtnsAll", panel);
+  Tracked list;
+  SortTarget target;
+  const auto look = [&](RegisterType type, CguiOpenWindowCtrl& filter, std::string_view name) {
+    sort.Register({.registerType = type,
+                   .filterButton = bar.At<CguiButtonCtrl>("Btn_FilterOnOff"),
+                   .sortButton = bar.At<CguiButtonCtrl>("Btn_Sort"),
+                   .sortUdButton = bar.At<CguiButtonCtrl>("Btn_SortUpDown"),
+                   .funcGetTargetBaseList = {&list, [&target] { return target; }},
+                   .funcDisideTarget = {&list, [](const SortTarget& /*sorted*/) {}}},
+                  true);
+    Tap(bar.At("Btn_Sort"));
+    Look(sort.Window(), fmt::format("sort-{}", name));
+    Close(sort.Window());
+    Tap(bar.At("Btn_FilterOnOff"));
+    Look(filter, fmt::format("filter-{}", name));
+    Close(filter);
+  };
+  target = {.charaList = ValuesOf(DataManager::DmChara().GetUserCharaMap())};
+  look(RegisterType::CHARA_ALL, CanvasManager::HdlFriendsFilterWindowCtrl().Window(), "friends");
+  target = {.photoList = ValuesOf(DataManager::DmPhoto().GetUserPhotoMap())};
+  look(RegisterType::PHOTO_ALL, CanvasManager::HdlPhotoFilterWindowCtrl().Window(), "photos");
+  bar.Destroy();
+}
+
 // The detail windows of a photo and of an accessory, paging through what the player holds.
 TEST_P(WindowGallery, ThePhotoAndAccessoryWindowsFitTheScreen) {
   const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoMap().begin()->second;
@@ -502,6 +540,31 @@ TEST_P(WindowGallery, ThePhotoAndAccessoryWindowsFitTheScreen) {
 
   const auto held = DataManager::DmChAccessory().GetUserAccessoryList();
   ASSERT_FALSE(held.empty());
+  // The check before a sale of all of them, and the choice of what a friend wears, with its question.
+  AccessoryCheckWindowCtrl& check = CanvasManager::HdlAccessoryCheckWindowCtrl();
+  check.OpenSale(held, nullptr);
+  CguiOpenWindowCtrl& checkFrame =
+      check.GetNode().FindDescendant("Window_AccessoryGrow")->Require<CguiOpenWindowCtrl>();
+  Look(checkFrame, "accessory-sale-check");
+  Close(checkFrame);
+  const Shared<CharaPackData> wearer = DataManager::DmChara().GetUserCharaMap().begin()->second;
+  // The choice's list sorts as the game's lists do, and its pages of the first opening were seen.
+  constexpr int kAccessoryPagesFlag = 21;
+  Node::Create("SortFilter").Add<SortFilterManager>();
+  DataManager::DmGameStatus().UpdateUserFlagByServer({{kAccessoryPagesFlag, ToInt(NewFlgCategory::RELEASEMODE), 2}});
+  DetachableAccessoryWindowCtrl& choice = CanvasManager::HdlDetachableAccessoryWindowCtrl();
+  choice.Open(wearer, nullptr);
+  CguiOpenWindowCtrl& choiceFrame = *choice.GetNode().GetInChildren<CguiOpenWindowCtrl>();
+  // The friend's portrait loads meanwhile.
+  RunFrames(30);
+  Look(choiceFrame, "accessory-choice");
+  Close(choiceFrame);
+  AccessoryCheckWindowCtrl& owner = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl();
+  owner.OpenOwnerSetting(wearer, held.front(), nullptr, nullptr);
+  CguiOpenWindowCtrl& ownerFrame = owner.GetNode().FindDescendant("Window_AccessorySet")->Require<CguiOpenWindowCtrl>();
+  Look(ownerFrame, "accessory-owner");
+  Close(ownerFrame);
+
   AccessoryWindowCtrl& accessories = CanvasManager::HdlAccessoryWindowCtrl();
   accessories.Open({.acce = held.front(), .acceList = held});
   CguiOpenWindowCtrl& accessoryFrame = *accessories.GetNode().GetInChildren<CguiOpenWindowCtrl>();
