@@ -31,9 +31,9 @@ function(quorrel_tests folder last_room)
   set_tests_properties(${name} PROPERTIES TIMEOUT 600)
 endfunction()
 
-quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE)
+quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
-quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE)
+quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
 # The kills of the game's flows run a flow each, beside the rest.
 set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*")

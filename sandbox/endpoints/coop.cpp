@@ -73,23 +73,35 @@ CoopWorld LoadWorld(Call& call, const MstEventData& event) {
 
 void SaveWorld(Call& call, const CoopWorld& world) { call.server.accounts.PutCoopEvent(world.event_id, ToJson(world)); }
 
-std::int64_t PoolTotal(int mapIndex, const CoopMap& map, std::int64_t time) {
+// The pool's players who play the co-op events, in its order: a member's place among them paces her points.
+int CoopMemberCount(Call& call) { return static_cast<int>(std::ranges::count_if(PoolTable(call), &PoolPlayer::coop)); }
+
+std::vector<Account*> OpenCoopPool(Call& call) {
+  std::vector<Account*> members;
+  const std::vector<Account*> pool = OpenHelperPool(call);
+  for (int index = 0; index < Count(pool); ++index) {
+    if (PoolTable(call).at(index).coop) members.push_back(pool.at(index));
+  }
+  return members;
+}
+
+std::int64_t PoolTotal(Call& call, int mapIndex, const CoopMap& map, std::int64_t time) {
   std::int64_t total = 0;
-  for (int member = 0; member < Count(PoolFriendIds()); ++member) {
+  for (int member = 0; member < CoopMemberCount(call); ++member) {
     total += PoolPoints(mapIndex, member, time - map.level_start);
   }
   return total;
 }
 
-std::int64_t TotalAt(int mapIndex, const CoopMap& map, std::int64_t time) {
-  std::int64_t total = PoolTotal(mapIndex, map, time);
+std::int64_t TotalAt(Call& call, int mapIndex, const CoopMap& map, std::int64_t time) {
+  std::int64_t total = PoolTotal(call, mapIndex, map, time);
   for (const CoopPoints& player : map.players) total += player.points;
   return total;
 }
 
 bool IsClearAt(Call& call, const MstEventData& event, int mapIndex, const CoopMap& map, std::int64_t time) {
   const std::optional<std::int64_t> release = ReleasePoints(ConditionsOf(call, event), map.map_id, map.level);
-  return release && TotalAt(mapIndex, map, time) >= *release;
+  return release && TotalAt(call, mapIndex, map, time) >= *release;
 }
 
 void TakeRankings(CoopWorld& world, std::int64_t after, std::int64_t until) {
@@ -179,7 +191,7 @@ std::vector<int> PlayerClears(const CoopMap& map, std::int64_t start) {
 }
 
 CoopMapInfo MapInfoOf(Call& call, const std::vector<Account*>& pool, int mapIndex, const CoopMap& map) {
-  CoopMapInfo info{.map_id = map.map_id, .level = map.level, .total_point = TotalAt(mapIndex, map, call.now)};
+  CoopMapInfo info{.map_id = map.map_id, .level = map.level, .total_point = TotalAt(call, mapIndex, map, call.now)};
   if (const std::optional<MstEventCoopHardQuestData> window = OpenWindowOf(call, map.map_id)) {
     const int poolClears = PoolHardClears(call.now - window->startDatetime);
     const std::vector<int> players = PlayerClears(map, window->startDatetime);
@@ -257,13 +269,14 @@ void OnCoopInfo(Call& call, const CoopInfoRequest& request, CoopInfoResponse& re
   const MstEventData& event = CoopEventOf(call, request.event_id);
   CoopWorld world = LoadWorld(call, event);
   Advance(call, event, world);
-  const std::vector<Account*> pool = OpenHelperPool(call);
+  const std::vector<Account*> pool = OpenCoopPool(call);
   for (int index = 0; index < Count(world.maps); ++index) {
     const CoopMap& map = world.maps.at(index);
     if (request.map_id == kAllMaps || request.map_id == map.map_id) {
       response.map_info_list.push_back(MapInfoOf(call, pool, index, map));
     }
-    response.event_item_num += static_cast<int>(std::min<std::int64_t>(TotalAt(index, map, call.now), 1'000'000'000));
+    response.event_item_num +=
+        static_cast<int>(std::min<std::int64_t>(TotalAt(call, index, map, call.now), 1'000'000'000));
   }
   response.log_list = TickerOf(call, pool, world);
   if (request.map_id == kAllMaps) response.hard_quest_end_info = TellEndedWindow(call, world);
@@ -330,7 +343,7 @@ void AddPoints(Call& call, const MstEventData& event, const MstQuestQuestoneData
       if (!Contains(clears->friend_ids, me.friend_id)) clears->friend_ids.push_back(me.friend_id);
     }
   }
-  const std::int64_t total = TotalAt(index, map, call.now);
+  const std::int64_t total = TotalAt(call, index, map, call.now);
   CoopState& had = call.GetAccount().coop;
   for (const MstEventCoopConditionData& condition : ConditionsOf(call, event)) {
     if (condition.questMapId != mapId || condition.level != map.level || condition.achieveCondition > total) continue;

@@ -64,12 +64,16 @@ int CheckMysetId(Call& call, int mysetId) {
   return mysetId;
 }
 
-// Everyone whose room the caller may come across: the pool, whom the caller follows or is followed by, and whom the
-// caller has met through a visit; never the caller.
+// Everyone whose room the caller may come across: the pool's rooms, whom the caller follows or is followed by, and whom
+// the caller has met through a visit; never the caller.
 std::vector<Account*> KnownRooms(Call& call) {
   const int me = call.GetHoldings().player.friend_id;
   std::set<int> ids;
-  for (Account* other : OpenHelperPool(call)) ids.insert(other->holdings.player.friend_id);
+  for (Account* other : OpenHelperPool(call)) {
+    const int id = other->holdings.player.friend_id;
+    // A tree house not opened yet is nowhere to be met.
+    if (PoolPlayerOf(call, id)->room) ids.insert(id);
+  }
   for (const Follow& follow : call.server.accounts.FollowsOf(me)) ids.insert({follow.follower, follow.followed});
   for (const RoomVisit& visit : call.GetAccount().tree_house.visited) ids.insert(visit.friend_id);
   for (const RoomVisit& visit : call.GetAccount().tree_house.visitors) ids.insert(visit.friend_id);

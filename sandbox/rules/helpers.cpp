@@ -7,144 +7,21 @@
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
 #include "sandbox/rules/calendar.h"
+#include "sandbox/rules/holdings.h"
+#include "sandbox/rules/pvp.h"
 #include "sandbox/rules/tree_house_world.h"
+#include "sandbox/rules/versions.h"
 
 namespace sandbox {
 namespace {
 
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
-constexpr int kSets = 7;
-constexpr int kPockets = 4;
 constexpr int kFollowedPoints = 10;
 // Players who follow someone of the pool and have no account here: a follow list gives only those it can show.
 constexpr int kFirstAbsentFollower = 29'000'000;
 constexpr int kOtherPoints = 5;
-constexpr int kBondPhoto = 5001;
-
-// One player of the pool: the character of each set (all, then red, green, blue, pink, lime, aqua) and its photos.
-struct PoolPlayer {
-  const char* name;
-  const char* comment;
-  int rank;
-  // How long before the pool was made the player last came.
-  int minutesAway;
-  std::array<int, kSets> charas;
-  std::array<std::array<int, kPockets>, kSets> photos;
-  // The pockets that the characters have opened.
-  int pocketSteps;
-  // Lends her characters to others; one who does not is met only in the tree house.
-  bool lends = true;
-};
-
-// 松果 lends 小楓's bond photo on 小楓 herself and on 沙沙, where it does not count.
-const std::array<PoolPlayer, 8> kPool{{
-    {"小溪",
-     "今天也去河邊散步。",
-     48,
-     12,
-     {8, 8, 9, 10, 5, 29, 14},
-     {{{2008, 2005, 2002, 0},
-       {2008, 2005, 0, 0},
-       {2001, 2004, 0, 0},
-       {2003, 2006, 0, 0},
-       {2009, 0, 0, 0},
-       {2008, 2010, 2007, 0},
-       {2010, 2006, 0, 0}}},
-     4},
-    {"松果",
-     "收集了一百顆松果！",
-     35,
-     190,
-     {1, 12, 3, 4, 6, 7, 2},
-     {{{kBondPhoto, 2004, 2001, 0},
-       {kBondPhoto, 2002, 0, 0},
-       {2002, 0, 0, 0},
-       {2003, 0, 0, 0},
-       {2001, 0, 0, 0},
-       {2004, 2007, 0, 0},
-       {2006, 0, 0, 0}}},
-     4},
-    {"晚霞",
-     "傍晚的燈塔最漂亮。",
-     62,
-     1500,
-     {222, 21, 222, 223, 197, 11, 322},
-     {{{2009, 2008, 2010, 2005},
-       {2005, 2008, 0, 0},
-       {2009, 2008, 2010, 2005},
-       {2010, 2003, 0, 0},
-       {2009, 2004, 0, 0},
-       {2002, 0, 0, 0},
-       {2010, 2006, 2003, 0}}},
-     4},
-    {"海鷗",
-     "請多指教！",
-     27,
-     30,
-     {22, 1, 15, 22, 13, 17, 16},
-     {{{2007, 2003, 0, 0},
-       {2002, 0, 0, 0},
-       {2001, 0, 0, 0},
-       {2007, 2003, 0, 0},
-       {0, 0, 0, 0},
-       {2006, 0, 0, 0},
-       {2003, 0, 0, 0}}},
-     2},
-    {"白露",
-     "雪鈴的粉絲。",
-     41,
-     2900,
-     {2, 8, 9, 10, 5, 29, 2},
-     {{{2010, 2006, 2003, 0},
-       {2005, 0, 0, 0},
-       {2004, 2001, 0, 0},
-       {2003, 0, 0, 0},
-       {2009, 2001, 0, 0},
-       {2002, 2005, 0, 0},
-       {2010, 2006, 2003, 0}}},
-     4},
-    {"星砂",
-     "一起去看流星雨吧。",
-     55,
-     300,
-     {14, 21, 3, 223, 6, 7, 14},
-     {{{2008, 2010, 2006, 2003},
-       {2005, 2002, 0, 0},
-       {2004, 0, 0, 0},
-       {2003, 2006, 0, 0},
-       {2009, 2001, 0, 0},
-       {2007, 0, 0, 0},
-       {2008, 2010, 2006, 2003}}},
-     4},
-    {"小森",
-     "樹屋裡的盆栽越來越多了。",
-     38,
-     75,
-     {9, 12, 9, 4, 5, 29, 2},
-     {{{2004, 2001, 0, 0},
-       {2002, 0, 0, 0},
-       {2004, 2001, 0, 0},
-       {2003, 0, 0, 0},
-       {2009, 0, 0, 0},
-       {2007, 0, 0, 0},
-       {2006, 0, 0, 0}}},
-     3,
-     false},
-    {"月牙",
-     "晚上的樹屋最安靜。",
-     44,
-     600,
-     {10, 21, 3, 10, 197, 17, 16},
-     {{{2010, 2003, 0, 0},
-       {2005, 0, 0, 0},
-       {2004, 0, 0, 0},
-       {2010, 2003, 0, 0},
-       {2009, 0, 0, 0},
-       {2006, 0, 0, 0},
-       {2003, 0, 0, 0}}},
-     3,
-     false},
-}};
+constexpr int kPanelsOfArea = 1000;
+constexpr int kDojoPartySize = 5;
 
 // The helpers that quests name for themselves, by the id of their person: the character that each lends.
 struct QuestHelper {
@@ -157,49 +34,94 @@ constexpr std::array kQuestHelpers{QuestHelper{1001, 22, 3, 15}, QuestHelper{100
 
 std::string PoolAccountId(int index) { return "helper-pool-" + std::to_string(index + 1); }
 
-int LevelOf(const PoolPlayer& player, int set) { return std::max(10, std::min(60, player.rank) - 2 * set); }
+int LevelOf(const PoolPlayer& player, int set) { return std::max(5, std::min(60, player.rank) - 2 * set); }
 
-Account MakePoolAccount(Call& call, int index) {
-  const PoolPlayer& player = kPool.at(index);
+// Gives the account the friend, grown for the set where she first comes, unless it has her.
+void Befriend(Call& call, Account& account, const PoolPlayer& player, int charaId, int set) {
+  if (FindBy(account.holdings.charas, &Chara::chara_id, charaId)) return;
+  const MstCharaData* chara = call.server.master.Find(&MstCharaData::id, charaId);
+  const RankAndLevel grown = PoolRankOf(
+      chara ? call.server.master.All(&MstCharaRankData::rankId, chara->rankId) : std::vector<MstCharaRankData>{},
+      LevelOf(player, set));
+  const int level = grown.level;
+  account.holdings.charas.push_back({.chara_id = charaId,
+                                     .level = level,
+                                     .rank = grown.rank,
+                                     .kizuna_level = 1 + level / 10,
+                                     .promote_num = level / 15,
+                                     .arts_level = 1 + level / 30,
+                                     .photo_frame_step = player.pockets});
+}
+
+// New photos of those items, pocket by pocket; 0 for an empty pocket.
+std::array<std::int64_t, kPoolPockets> AddPhotos(Account& account, const PoolPlayer& player, const PoolFriend& member) {
+  std::array<std::int64_t, kPoolPockets> ids{};
+  for (int k = 0; k < kPoolPockets; ++k) {
+    const int item = member.photos.at(k);
+    if (item == 0) continue;
+    Photo& photo = account.holdings.photos.emplace_back(
+        Photo{.photo_id = ++account.holdings.last_serial, .item_id = item, .level = 1 + player.rank / 3});
+    ids.at(k) = photo.photo_id;
+  }
+  return ids;
+}
+
+Account MakePoolAccount(Call& call, int index, const PoolPlayer& player) {
   Account account;
   account.identity.account_id = PoolAccountId(index);
-  const std::int64_t lastLogin = call.now - player.minutesAway * kMillisecondsPerMinute;
+  const std::int64_t lastLogin = call.now - player.minutes_away * kMillisecondsPerMinute;
   account.identity.login_times = {lastLogin};
   PlayerInfo& info = account.holdings.player;
   info.player_name = player.name;
   info.player_rank = player.rank;
-  info.friend_id = kFirstPoolFriendId + index;
+  info.friend_id = PoolFriendId(index);
   info.last_login_time = lastLogin;
   info.comment = player.comment;
-  for (int set = 0; set < kSets; ++set) {
-    const int charaId = player.charas.at(set);
-    if (!FindWhere(account.holdings.charas, [=](const Chara& c) { return c.chara_id == charaId; })) {
-      const MstCharaData* chara = call.server.master.Find(&MstCharaData::id, charaId);
-      const RankAndLevel grown = PoolRankOf(
-          chara ? call.server.master.All(&MstCharaRankData::rankId, chara->rankId) : std::vector<MstCharaRankData>{},
-          LevelOf(player, set));
-      const int level = grown.level;
-      account.holdings.charas.push_back({.chara_id = charaId,
-                                         .level = level,
-                                         .rank = grown.rank,
-                                         .kizuna_level = 1 + level / 10,
-                                         .promote_num = level / 15,
-                                         .arts_level = 1 + level / 30,
-                                         .photo_frame_step = player.pocketSteps});
+  info.favorite_chara_id = player.favourite;
+  std::array<std::array<std::int64_t, kPoolPockets>, kPoolSets> setPhotos{};
+  for (int set = 0; set < kPoolSets; ++set) {
+    const PoolFriend& member = player.sets.at(set);
+    Befriend(call, account, player, member.chara_id, set);
+    const std::array<std::int64_t, kPoolPockets>& photos = setPhotos.at(set) = AddPhotos(account, player, member);
+    if (player.lends) {
+      account.party.loans.push_back({.chara_id = member.chara_id,
+                                     .photo_id00 = photos.at(0),
+                                     .photo_id01 = photos.at(1),
+                                     .photo_id02 = photos.at(2),
+                                     .photo_id03 = photos.at(3)});
     }
-    if (!player.lends) continue;
-    MyHelper loan{.chara_id = charaId};
-    std::array<std::int64_t*, kPockets> pockets{&loan.photo_id00, &loan.photo_id01, &loan.photo_id02, &loan.photo_id03};
-    for (int k = 0; k < kPockets; ++k) {
-      const int item = player.photos.at(set).at(k);
-      if (item == 0) continue;
-      Photo& photo = account.holdings.photos.emplace_back(
-          Photo{.photo_id = ++account.holdings.last_serial, .item_id = item, .level = 1 + player.rank / 3});
-      *pockets.at(k) = photo.photo_id;
-    }
-    account.party.loans.push_back(loan);
   }
-  account.tree_house = PoolRoom(index, account, call.now);
+  // The dojo's party: the first five of the sets, as the first set of each has her.
+  Decks& dojo = account.party.decks.emplace_back(Decks{.deck_id = kPoolDojoDeckId});
+  std::vector<int> setCharas;
+  for (const PoolFriend& member : player.sets) setCharas.push_back(member.chara_id);
+  for (const int charaId : PartyMembers(call.server.master, setCharas, kDojoPartySize)) {
+    const std::array<std::int64_t, kPoolPockets>& photos =
+        setPhotos.at(IndexWhere(setCharas, [=](int id) { return id == charaId; }));
+    dojo.deck.push_back({.deck_idx = Count(dojo.deck) + 1,
+                         .chara_id = charaId,
+                         .photo_id1 = photos.at(0),
+                         .photo_id2 = photos.at(1),
+                         .photo_id3 = photos.at(2),
+                         .photo_id4 = photos.at(3)});
+  }
+  Decks& pvp = account.party.decks.emplace_back(Decks{.deck_id = kPvpDeckId});
+  for (const PoolFriend& member : player.pvp) {
+    Befriend(call, account, player, member.chara_id, 0);
+    const std::array<std::int64_t, kPoolPockets> photos = AddPhotos(account, player, member);
+    pvp.deck.push_back({.deck_idx = Count(pvp.deck) + 1,
+                        .chara_id = member.chara_id,
+                        .photo_id1 = photos.at(0),
+                        .photo_id2 = photos.at(1),
+                        .photo_id3 = photos.at(2),
+                        .photo_id4 = photos.at(3)});
+  }
+  for (int area = 1; area <= kBoardAreas; ++area) {
+    for (int panel = 1; panel <= player.board.at(area - 1); ++panel) {
+      account.party.board_panels.push_back(kPanelsOfArea * area + panel);
+    }
+  }
+  if (player.room) account.tree_house = PoolRoom(*player.room, index, account, call.now);
   return account;
 }
 
@@ -213,18 +135,10 @@ const Follow* FollowOf(const std::vector<Follow>& follows, int follower, int fol
 }
 
 Chara LentChara(const Account& lender, const MyHelper& loan) {
-  const Chara* owned = FindWhere(lender.holdings.charas, [&](const Chara& c) { return c.chara_id == loan.chara_id; });
-  Chara lent = owned ? *owned : Chara{.chara_id = loan.chara_id, .level = 1};
-  lent.photo_list.clear();
-  for (const std::int64_t id : {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03}) {
-    const Photo* photo =
-        id == 0 ? nullptr : FindWhere(lender.holdings.photos, [=](const Photo& p) { return p.photo_id == id; });
-    lent.photo_list.push_back(photo ? *photo : Photo{});
-  }
-  return lent;
+  return WithPhotos(lender, loan.chara_id, {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03});
 }
 
-Shared<Helper> HelperOf(Call& call, const Account& lender, const std::vector<Follow>& follows, int me) {
+Shared<Helper> HelperOf(const Account& lender, const std::vector<Follow>& follows, int me) {
   const int id = lender.holdings.player.friend_id;
   auto helper = MakeShared<Helper>();
   helper->friend_id = id;
@@ -240,9 +154,17 @@ Shared<Helper> HelperOf(Call& call, const Account& lender, const std::vector<Fol
     helper->is_send_follw = 1;
     helper->is_send_follw_datetime = out->since;
   }
-  helper->add_point = FriendPointsOf(call, id);
+  helper->add_point = Follows(follows, me, id) ? kFollowedPoints : kOtherPoints;
   for (const MyHelper& loan : lender.party.loans) helper->help_charas.push_back(LentChara(lender, loan));
-  if (!helper->help_charas.empty()) helper->favorite_chara = helper->help_charas.front();
+  // The favourite as she is lent, else as she is.
+  const int favourite = lender.holdings.player.favorite_chara_id;
+  if (const Chara* lent = FindBy(helper->help_charas, &Chara::chara_id, favourite)) {
+    helper->favorite_chara = *lent;
+  } else if (const Chara* owned = FindBy(lender.holdings.charas, &Chara::chara_id, favourite)) {
+    helper->favorite_chara = *owned;
+  } else if (!helper->help_charas.empty()) {
+    helper->favorite_chara = helper->help_charas.front();
+  }
   return helper;
 }
 
@@ -256,7 +178,7 @@ Shared<Helper> QuestHelperOf(Call& call, const QuestHelper& person) {
   helper->add_point = kOtherPoints;
   const Chara lent{
       .chara_id = person.charaId, .level = person.level, .rank = 1, .kizuna_level = 1, .photo_frame_step = 1};
-  for (int set = 0; set < kSets; ++set) {
+  for (int set = 0; set < kPoolSets; ++set) {
     helper->help_charas.push_back(set == 0 || set == person.attribute ? lent : Chara{});
   }
   helper->favorite_chara = lent;
@@ -283,24 +205,53 @@ RankAndLevel PoolRankOf(const std::vector<MstCharaRankData>& ranks, int level) {
   return grown;
 }
 
-std::vector<int> PoolFriendIds() {
+const std::vector<PoolPlayer>& PoolTable(Call& call) { return PoolPlayers(call.server.options.contentFolder); }
+
+std::vector<int> PoolFriendIds(Call& call) {
   std::vector<int> ids;
-  for (int index = 0; index < static_cast<int>(kPool.size()); ++index) ids.push_back(kFirstPoolFriendId + index);
+  for (int index = 0; index < Count(PoolTable(call)); ++index) ids.push_back(PoolFriendId(index));
   return ids;
 }
 
+const PoolPlayer* PoolPlayerOf(Call& call, int friendId) {
+  const std::vector<PoolPlayer>& table = PoolTable(call);
+  const int index = friendId - kFirstPoolFriendId;
+  return index >= 0 && index < Count(table) ? &table.at(index) : nullptr;
+}
+
 std::vector<Account*> OpenHelperPool(Call& call) {
+  const std::vector<PoolPlayer>& table = PoolTable(call);
   std::vector<Account*> pool;
-  for (int index = 0; index < static_cast<int>(kPool.size()); ++index) {
+  for (int index = 0; index < Count(table); ++index) {
     Account* account = call.OpenOther(PoolAccountId(index));
-    pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index)));
+    pool.push_back(account ? account : &call.OpenNewOther(MakePoolAccount(call, index, table.at(index))));
   }
   return pool;
 }
 
+std::vector<int> PartyMembers(MasterData& master, const std::vector<int>& candidates, int most) {
+  std::vector<int> members;
+  for (const int charaId : candidates) {
+    if (Count(members) >= most) break;
+    if (charaId > 0 && !IsAVersionOfAny(master, charaId, members)) members.push_back(charaId);
+  }
+  return members;
+}
+
+Chara WithPhotos(const Account& owner, int charaId, const std::array<std::int64_t, kPoolPockets>& photoIds) {
+  const Chara* owned = FindBy(owner.holdings.charas, &Chara::chara_id, charaId);
+  Chara chara = owned ? *owned : Chara{.chara_id = charaId, .level = 1};
+  chara.photo_list.clear();
+  for (const std::int64_t id : photoIds) {
+    const Photo* photo = id == 0 ? nullptr : FindBy(owner.holdings.photos, &Photo::photo_id, id);
+    chara.photo_list.push_back(photo ? *photo : Photo{});
+  }
+  return chara;
+}
+
 Shared<Helper> HelperRecordOf(Call& call, const Account& lender) {
   const int me = call.GetHoldings().player.friend_id;
-  return HelperOf(call, lender, call.server.accounts.FollowsOf(me), me);
+  return HelperOf(lender, call.server.accounts.FollowsOf(me), me);
 }
 
 std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
@@ -312,12 +263,10 @@ std::vector<Shared<Helper>> RentalHelpers(Call& call, int questId) {
       if (known) helpers.push_back(QuestHelperOf(call, *known));
     }
   }
-  OpenHelperPool(call);
   const std::vector<Follow> follows = call.server.accounts.FollowsOf(me);
-  for (int index = 0; index < static_cast<int>(kPool.size()); ++index) {
-    const Account* lender = call.OpenOther(PoolAccountId(index));
-    if (lender && lender->holdings.player.friend_id != me && !lender->party.loans.empty()) {
-      helpers.push_back(HelperOf(call, *lender, follows, me));
+  for (const Account* lender : OpenHelperPool(call)) {
+    if (lender->holdings.player.friend_id != me && !lender->party.loans.empty()) {
+      helpers.push_back(HelperOf(*lender, follows, me));
     }
   }
   return helpers;
@@ -330,7 +279,7 @@ int FriendPointsOf(Call& call, int helperFriendId) {
 
 void FollowAsVeteran(Call& call) {
   const int me = call.GetHoldings().player.friend_id;
-  const std::vector<int> pool = PoolFriendIds();
+  const std::vector<int> pool = PoolFriendIds(call);
   AccountStore& store = call.server.accounts;
   // The first of the pool and the veteran follow each other; the veteran follows the third and the seventh; the fifth
   // and the eighth follow her.

@@ -8,6 +8,7 @@
 #include "data/mst/mst_general.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/helpers.h"
+#include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
 
 namespace sandbox {
@@ -30,6 +31,7 @@ constexpr int kDefenderLost = 2;
 constexpr int kBattlesFought = 1;
 constexpr int kBattlesWon = 2;
 constexpr int kEachDifficulty = 2;
+constexpr int kChampions = 2;
 constexpr int kPercent = 100;
 // Computer parties: their names, and the characters and level of each.
 struct ComputerParty {
@@ -41,6 +43,12 @@ constexpr std::array kComputerParties{ComputerParty{"道場的木偶", 12, {4, 7
                                       ComputerParty{"風車守衛", 25, {9, 10, 5}},
                                       ComputerParty{"燈塔看守", 40, {1, 3, 6}}};
 
+// A player's points in the season, by which champions stand: the table's for the pool.
+int PointsOf(Call& call, const Account& player) {
+  const PoolPlayer* row = PoolPlayerOf(call, player.holdings.player.friend_id);
+  return row ? row->pvp_points : 0;
+}
+
 // A party's strength, for the difficulty: the sum of its levels.
 int StrengthOf(const std::vector<Chara>& party) {
   int sum = 0;
@@ -48,23 +56,28 @@ int StrengthOf(const std::vector<Chara>& party) {
   return sum;
 }
 
-// The first characters of the lender's PvP party, else of the characters that she lends.
-std::vector<Chara> PartyOf(const Account& player) {
-  std::vector<Chara> party;
-  auto add = [&](int charaId) {
-    if (charaId <= 0 || Count(party) >= kPartySize) return;
-    if (FindWhere(party, [=](const Chara& c) { return c.chara_id == charaId; })) return;
-    const Chara* owned = FindWhere(player.holdings.charas, [=](const Chara& c) { return c.chara_id == charaId; });
-    if (!owned) return;
-    Chara member = *owned;
-    member.photo_list.clear();
-    party.push_back(member);
-  };
-  if (const Decks* deck = FindWhere(player.party.decks, [](const Decks& d) { return d.deck_id == kPvpDeckId; })) {
-    for (const Deck& slot : deck->deck) add(slot.chara_id);
+// The first characters of the player's PvP party, with their photos, else of the characters that she lends or holds;
+// each once, and one version of a character only.
+std::vector<Chara> PartyOf(Call& call, const Account& player) {
+  std::vector<int> candidates;
+  const Decks* deck = FindWhere(player.party.decks, [](const Decks& d) { return d.deck_id == kPvpDeckId; });
+  if (deck) {
+    for (const Deck& slot : deck->deck) candidates.push_back(slot.chara_id);
   }
-  for (const MyHelper& loan : player.party.loans) add(loan.chara_id);
-  for (const Chara& chara : player.holdings.charas) add(chara.chara_id);
+  for (const MyHelper& loan : player.party.loans) candidates.push_back(loan.chara_id);
+  for (const Chara& chara : player.holdings.charas) candidates.push_back(chara.chara_id);
+  std::vector<Chara> party;
+  for (const int charaId : PartyMembers(call.server.master, candidates, kPartySize)) {
+    // A friend whom the player no longer holds is left out.
+    if (!FindBy(player.holdings.charas, &Chara::chara_id, charaId)) continue;
+    const Deck* slot = deck ? FindBy(deck->deck, &Deck::chara_id, charaId) : nullptr;
+    Chara member = WithPhotos(player, charaId, {});
+    if (slot)
+      member = WithPhotos(player, charaId, {slot->photo_id1, slot->photo_id2, slot->photo_id3, slot->photo_id4});
+    else
+      member.photo_list.clear();
+    party.push_back(std::move(member));
+  }
   return party;
 }
 
@@ -74,6 +87,7 @@ OppUser OpponentOf(const Account& player, std::vector<Chara> party, PvpDifficult
           .player_rank = player.holdings.player.player_rank,
           .difficulty = ToInt(difficulty),
           .opp_chara_list = std::move(party),
+          .pelkaboard_panel_list = player.party.board_panels,
           .tactics_param1 = 1,
           .tactics_param2 = 1,
           .tactics_param3 = 1};
@@ -303,26 +317,29 @@ PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
 
 std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   const Account& me = call.GetAccount();
-  const int mine = std::max(1, StrengthOf(PartyOf(me)));
+  const int mine = std::max(1, StrengthOf(PartyOf(call, me)));
   std::vector<OppUser> offered;
   std::array<int, 4> counts{};
-  std::vector<Account*> pool = OpenHelperPool(call);
-  // Shuffled by the server's chance, so that a refresh brings others.
-  for (int i = Count(pool) - 1; i > 0; --i) std::swap(pool.at(i), pool.at(call.server.random.Range(0, i)));
+  std::vector<Account*> pool;
+  for (Account* player : OpenHelperPool(call)) {
+    if (player->holdings.player.friend_id != me.holdings.player.friend_id) pool.push_back(player);
+  }
   if (season.typeId == kNormal) {
-    const auto strongest = std::max_element(pool.begin(), pool.end(), [](const Account* a, const Account* b) {
-      return a->holdings.player.player_rank < b->holdings.player.player_rank;
-    });
-    if (strongest != pool.end()) {
-      OppUser champion = OpponentOf(**strongest, PartyOf(**strongest), PvpDifficulty::kChampion);
-      champion.topRank = 1;
+    // The players of the most points stand as champions, in their order.
+    std::vector<Account*> ranked = pool;
+    StableSort(ranked, [&](const Account* a, const Account* b) { return PointsOf(call, *a) > PointsOf(call, *b); });
+    for (int place = 1; place <= kChampions && place <= Count(ranked); ++place) {
+      Account* player = ranked.at(place - 1);
+      OppUser champion = OpponentOf(*player, PartyOf(call, *player), PvpDifficulty::kChampion);
+      champion.topRank = place;
       offered.push_back(champion);
-      pool.erase(strongest);
+      std::erase(pool, player);
     }
   }
+  // Shuffled by the server's chance, so that a refresh brings others.
+  for (int i = Count(pool) - 1; i > 0; --i) std::swap(pool.at(i), pool.at(call.server.random.Range(0, i)));
   for (const Account* player : pool) {
-    if (player->holdings.player.friend_id == me.holdings.player.friend_id) continue;
-    std::vector<Chara> party = PartyOf(*player);
+    std::vector<Chara> party = PartyOf(call, *player);
     if (party.empty()) continue;
     const PvpDifficulty difficulty = DifficultyOf(mine, StrengthOf(party));
     int& count = counts.at(ToInt(difficulty) - 1);

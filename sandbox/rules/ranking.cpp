@@ -13,7 +13,6 @@ namespace sandbox::ranking {
 namespace {
 
 constexpr int kDaysInWeek = 7;
-constexpr int kPartySize = 5;
 constexpr std::int64_t kFirstPlacePoints = 200;
 constexpr std::int64_t kPointsPerPlace = 10;
 constexpr std::int64_t kMillisecondsPerMinute = 60'000;
@@ -21,7 +20,6 @@ constexpr std::int64_t kMillisecondsPerMinute = 60'000;
 constexpr std::uint64_t kTrainingDaysInTen = 7;
 constexpr std::int64_t kFirstMinute = 9 * 60;
 constexpr std::int64_t kMinutesOfTraining = 12 * 60;
-constexpr std::int64_t kScorePerLevel = 350;
 constexpr std::uint64_t kScoreSpread = 8000;
 constexpr std::int64_t kScoreStep = 10;
 // A character's share of a PelkaStatus total. A pool player holds more characters than the few they lend: ten, and one
@@ -64,13 +62,14 @@ Face FaceOf(const Account& account) {
   return face;
 }
 
-// The party that a pool member trains with: the first characters that they lend, with their photos.
-Shared<Protocol::Party> PoolParty(Call& call, const Account& member) {
+// The party that a pool member trains with, with its photos.
+Shared<Protocol::Party> PoolParty(const Account& member) {
   auto party = MakeShared<Protocol::Party>();
-  const Shared<Helper> record = HelperRecordOf(call, member);
-  for (const Chara& chara : record->help_charas) {
-    if (Count(party->charaList) == kPartySize) break;
-    party->charaList.push_back(chara);
+  const Decks* deck = FindBy(member.party.decks, &Decks::deck_id, kPoolDojoDeckId);
+  if (deck == nullptr) return party;
+  for (const Deck& slot : deck->deck) {
+    party->charaList.push_back(
+        WithPhotos(member, slot.chara_id, {slot.photo_id1, slot.photo_id2, slot.photo_id3, slot.photo_id4}));
   }
   return party;
 }
@@ -120,11 +119,11 @@ std::int64_t PointsOfPlace(int place) {
   return kFirstPlacePoints - kPointsPerPlace * (place - 1);
 }
 
-std::optional<std::int64_t> PoolRunScore(int member, int level, int seasonId, std::int64_t dayStart) {
+std::optional<std::int64_t> PoolRunScore(int member, std::int64_t base, int seasonId, std::int64_t dayStart) {
   const std::uint64_t hash = DayHash(member, seasonId, dayStart);
   if (hash % 10 >= kTrainingDaysInTen) return std::nullopt;
   const auto spread = static_cast<std::int64_t>((hash >> 8U) % kScoreSpread);
-  return (kScorePerLevel * level + spread) / kScoreStep * kScoreStep;
+  return (base + spread) / kScoreStep * kScoreStep;
 }
 
 std::int64_t PoolRunTime(int member, std::int64_t dayStart) {
@@ -140,12 +139,13 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
   for (int member = 0; member < Count(pool); ++member) {
     const Account& account = *pool.at(member);
     if (account.holdings.player.friend_id == me.holdings.player.friend_id) continue;
+    const PoolPlayer* row = PoolPlayerOf(call, account.holdings.player.friend_id);
+    const std::int64_t base = row ? row->dojo_score : 0;
     std::map<int, Protocol::TrainingScore> best;
     for (std::int64_t day = StartOfDay(season.seasonStartDatetime); day <= until; day += kMillisecondsPerDay) {
       const std::int64_t played = PoolRunTime(member, day);
       if (played < season.seasonStartDatetime || played > until) continue;
-      const std::optional<std::int64_t> score =
-          PoolRunScore(member, account.holdings.player.player_rank, season.seasonId, day);
+      const std::optional<std::int64_t> score = PoolRunScore(member, base, season.seasonId, day);
       if (!score) continue;
       const int weekday = WeekdayOf(day);
       auto [kept, added] = best.try_emplace(weekday);
@@ -154,7 +154,7 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
     }
     if (best.empty()) continue;
     SeasonRuns runs{.account = &account};
-    const Shared<Protocol::Party> party = PoolParty(call, account);
+    const Shared<Protocol::Party> party = PoolParty(account);
     for (auto& [weekday, run] : best) {
       run.party = party;
       runs.best.push_back(run);

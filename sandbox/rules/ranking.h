@@ -31,8 +31,8 @@ std::vector<int> PlacesOf(const std::vector<std::int64_t>& scoresInOrder);
 std::int64_t PointsOfPlace(int place);
 
 // The score of a pool member's run on the day that begins at `dayStart`, or none when they did not train that day.
-// The same member, season and day give the same run; stronger players score more.
-std::optional<std::int64_t> PoolRunScore(int member, int level, int seasonId, std::int64_t dayStart);
+// The same member, season and day give the same run, about `base`, the member's score; the day's luck adds to it.
+std::optional<std::int64_t> PoolRunScore(int member, std::int64_t base, int seasonId, std::int64_t dayStart);
 // When in that day they trained.
 std::int64_t PoolRunTime(int member, std::int64_t dayStart);
 

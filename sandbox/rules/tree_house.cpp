@@ -75,7 +75,7 @@ Account* OpenByFriendId(Call& call, int friendId) {
   if (friendId <= 0) return nullptr;
   if (call.GetHoldings().player.friend_id == friendId) return &call.GetAccount();
   // The pool is stored at its first use, perhaps within this very call.
-  if (Contains(PoolFriendIds(), friendId)) {
+  if (PoolPlayerOf(call, friendId)) {
     for (Account* other : OpenHelperPool(call)) {
       if (other->holdings.player.friend_id == friendId) return other;
     }

@@ -12,8 +12,6 @@ namespace {
 
 constexpr std::int64_t kMinute = 60'000;
 constexpr std::int64_t kHour = 60 * kMinute;
-constexpr int kPrivate = 0;
-constexpr int kFollowersOnly = 1;
 constexpr int kPublic = 2;
 
 // A placed piece, positions in thousandths of a unit (a rug's y is its place in the stack).
@@ -55,23 +53,6 @@ constexpr int kPoolRoomLeast = 8;
 constexpr std::size_t kPoolRoomCast = 2;
 constexpr int kTune = 600011;
 
-struct PoolRoomLook {
-  const char* name;
-  const char* comment;
-  int publicType;
-};
-// By the pool's order, over every public type and every way of following the veteran (helpers.h).
-constexpr std::array<PoolRoomLook, 8> kPoolLooks{{
-    {"河邊的小木屋", "聽得見流水聲。", kPublic},
-    {"松果倉庫", "整理中，請勿進入。", kPrivate},
-    {"燈塔下的房間", "只給追隨我的人看。", kFollowersOnly},
-    {"海風小屋", "窗外就是大海！", kPublic},
-    {"雪白的閣樓", "追隨我就能來玩。", kFollowersOnly},
-    {"流星觀測站", "一起數星星。", kPublic},
-    {"盆栽森林", "小心不要踩到葉子。", kPublic},
-    {"月光房間", "晚安。", kPublic},
-}};
-
 // How many stamps of the week the veteran has had, more than the log lists, and their senders' rota.
 constexpr int kVeteranStamps = 25;
 constexpr int kSendersADay = 5;
@@ -91,10 +72,9 @@ std::vector<MasterRoomFurniture> Layout(const std::array<Piece, N>& pieces, std:
 
 }  // namespace
 
-TreeHouseState PoolRoom(int index, const Account& owner, std::int64_t now) {
-  const PoolRoomLook& look = kPoolLooks.at(index);
+TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owner, std::int64_t now) {
   TreeHouseState room;
-  room.public_info = {look.name, look.comment, look.publicType};
+  room.public_info = {look.name, look.comment, look.public_type};
   room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
   for (const Chara& chara : owner.holdings.charas) {
     if (room.charas.size() == kPoolRoomCast) break;
@@ -128,7 +108,12 @@ void FurnishVeteranRoom(Call& call) {
   room.machine_checked_at = call.now;
   room.machine_progress = machine.empty() ? 0 : machine.front().getItemTime * kMinute - 10 * kMinute;
 
-  std::vector<Account*> pool = OpenHelperPool(call);
+  // Those of the pool who keep rooms.
+  std::vector<Account*> pool;
+  for (Account* member : OpenHelperPool(call)) {
+    const PoolPlayer* player = PoolPlayerOf(call, member->holdings.player.friend_id);
+    if (player && player->room) pool.push_back(member);
+  }
   // The oldest first: a stamp k of the week came on the day k / 5 before today, from one of five senders of that day.
   for (int k = kVeteranStamps - 1; k >= 0; --k) {
     const int day = k / kSendersADay;

@@ -3,11 +3,12 @@
 #pragma once
 
 #include "sandbox/frame/call.h"
+#include "sandbox/rules/pool.h"
 
 namespace sandbox {
 
-// The room of the pool's player at `index`, inhabited by her first characters.
-TreeHouseState PoolRoom(int index, const Account& owner, std::int64_t now);
+// The room of the pool's player at `index`, as the table dresses it, inhabited by her first characters.
+TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owner, std::int64_t now);
 
 // Gives the veteran the furniture, the room, a saved layout, a machine nearly done, and the stamps of the week.
 void FurnishVeteranRoom(Call& call);

@@ -359,7 +359,7 @@ TEST_F(BattleTest, TheVeteransFirstClearRaisesHerRankAndTheQuestPartysLevelsAndB
 
 // The helper's friend points come with the clear, and only with it; a quest's own helpers lend for nothing.
 TEST_F(BattleTest, AClearWithAHelperOfThePoolEarnsItsFriendPoints) {
-  const int lender = PoolFriendIds().at(1);
+  const int lender = PoolFriendId(1);
   int points = 0;
   Apply([&](Call& call) { points = FriendPointsOf(call, lender); });
   ASSERT_GT(points, 0);

@@ -73,15 +73,14 @@ TEST_F(FollowsEndpointTest, AFollowShowsOnBothAccountsOnceAndGoesWhenEitherSideE
 }
 
 TEST_F(FollowsEndpointTest, EachTargetHasItsStatusAtEitherSidesLimit) {
-  const std::vector<int> pool = PoolFriendIds();
   Apply([&](Call& call) {
     OpenHelperPool(call);
     for (int k = 0; k < kFollowLimit; ++k) {
-      call.server.accounts.PutFollow({.follower = 40'000'000 + k, .followed = pool.at(1), .since = call.now});
+      call.server.accounts.PutFollow({.follower = 40'000'000 + k, .followed = PoolFriendId(1), .since = call.now});
     }
   });
   const auto answer = Send<HelperMineExcecDescriptor>(
-      {.action_type = kApply, .target_friend_id_list = {pool.at(0), pool.at(1), myFriendId, 12345}});
+      {.action_type = kApply, .target_friend_id_list = {PoolFriendId(0), PoolFriendId(1), myFriendId, 12345}});
   std::vector<int> statuses;
   for (const FollowStatus& status : answer.result_status) statuses.push_back(status.status);
   EXPECT_THAT(statuses, testing::ElementsAre(kSuccess, kOtherOver, kUnknown, kUnknown));
@@ -92,8 +91,8 @@ TEST_F(FollowsEndpointTest, EachTargetHasItsStatusAtEitherSidesLimit) {
       call.server.accounts.PutFollow({.follower = myFriendId, .followed = 41'000'000 + k, .since = call.now});
     }
   });
-  EXPECT_EQ(Excec(kApply, {pool.at(2)}), kMyOver);
-  EXPECT_TRUE(IsRefused<HelperMineExcecDescriptor>({.action_type = 9, .target_friend_id_list = {pool.at(2)}}));
+  EXPECT_EQ(Excec(kApply, {PoolFriendId(2)}), kMyOver);
+  EXPECT_TRUE(IsRefused<HelperMineExcecDescriptor>({.action_type = 9, .target_friend_id_list = {PoolFriendId(2)}}));
 }
 
 }  // namespace

@@ -11,8 +11,6 @@ constexpr int kFirstQuest = 10010101;
 constexpr int kSecondQuest = 10010102;
 constexpr int kBondPhoto = 5001;
 constexpr int kSets = 7;
-// The pool's last two lend nobody: they are met only in the tree house.
-constexpr std::size_t kLenders = 6;
 
 class HelpersTest : public SandboxTest {
  protected:
@@ -23,17 +21,27 @@ class HelpersTest : public SandboxTest {
     return Send<HelperBattleListDescriptor>({.questone_id = questId}).helperList;
   }
   int AttributeOf(int charaId) { return server->master.At(&MstCharaData::id, charaId).attribute; }
+  // The friend ids of the pool's players who lend, in the table's order.
+  std::vector<int> Lenders() const {
+    std::vector<int> ids;
+    const std::vector<PoolPlayer>& table = PoolPlayers(options.contentFolder);
+    for (int index = 0; index < static_cast<int>(table.size()); ++index) {
+      if (table.at(index).lends) ids.push_back(PoolFriendId(index));
+    }
+    return ids;
+  }
 };
 
 TEST_F(HelpersTest, AQuestsOwnHelpersComeFirstAndThePoolLendsInEverySet) {
   const std::vector<Shared<Helper>> helpers = Offered(PlayerKind::Starter, kFirstQuest);
-  ASSERT_EQ(helpers.size(), 2 + kLenders);
+  const std::vector<int> lenders = Lenders();
+  ASSERT_EQ(helpers.size(), 2 + lenders.size());
   EXPECT_EQ(helpers.at(0)->friend_id, 1001);
   EXPECT_EQ(helpers.at(0)->user_name, "芙蘿博士");
   EXPECT_EQ(helpers.at(1)->friend_id, 1004);
   for (std::size_t i = 2; i < helpers.size(); ++i) {
     const Helper& helper = *helpers.at(i);
-    EXPECT_EQ(helper.friend_id, PoolFriendIds().at(i - 2));
+    EXPECT_EQ(helper.friend_id, lenders.at(i - 2)) << "the lenders of the pool, in its order";
     EXPECT_FALSE(helper.user_name.empty());
     EXPECT_GT(helper.level, 0);
     EXPECT_GT(helper.add_point, 0);
@@ -45,7 +53,7 @@ TEST_F(HelpersTest, AQuestsOwnHelpersComeFirstAndThePoolLendsInEverySet) {
     EXPECT_TRUE(std::ranges::any_of(helper.help_charas.at(0).photo_list, [](const Photo& p) { return p.item_id != 0; }))
         << helper.user_name << " lends photos";
   }
-  EXPECT_EQ(Offered(PlayerKind::Starter, kSecondQuest).size(), kLenders) << "no quest helpers there";
+  EXPECT_EQ(Offered(PlayerKind::Starter, kSecondQuest).size(), lenders.size()) << "no quest helpers there";
 }
 
 TEST_F(HelpersTest, OneOfThePoolLendsABondPhotoOnAnotherCharacter) {
@@ -60,7 +68,6 @@ TEST_F(HelpersTest, OneOfThePoolLendsABondPhotoOnAnotherCharacter) {
 }
 
 TEST_F(HelpersTest, TheVeteranFollowsAndIsFollowedAsTheStoreSays) {
-  const std::vector<int> pool = PoolFriendIds();
   std::map<int, std::pair<int, int>> follows;
   std::map<int, int> points;
   for (const Shared<Helper>& helper : Offered(PlayerKind::Veteran, kSecondQuest)) {
@@ -68,11 +75,11 @@ TEST_F(HelpersTest, TheVeteranFollowsAndIsFollowedAsTheStoreSays) {
     points[helper->friend_id] = helper->add_point;
     EXPECT_NE(helper->friend_id, Stored().holdings.player.friend_id) << "never the player";
   }
-  EXPECT_EQ(follows.at(pool.at(0)), std::pair(1, 1));
-  EXPECT_EQ(follows.at(pool.at(1)), std::pair(0, 0));
-  EXPECT_EQ(follows.at(pool.at(2)), std::pair(1, 0));
-  EXPECT_EQ(follows.at(pool.at(4)), std::pair(0, 1));
-  EXPECT_GT(points.at(pool.at(2)), points.at(pool.at(4))) << "a followed helper earns more";
+  EXPECT_EQ(follows.at(PoolFriendId(0)), std::pair(1, 1));
+  EXPECT_EQ(follows.at(PoolFriendId(1)), std::pair(0, 0));
+  EXPECT_EQ(follows.at(PoolFriendId(2)), std::pair(1, 0));
+  EXPECT_EQ(follows.at(PoolFriendId(4)), std::pair(0, 1));
+  EXPECT_GT(points.at(PoolFriendId(2)), points.at(PoolFriendId(4))) << "a followed helper earns more";
 
   for (const Shared<Helper>& helper : Offered(PlayerKind::Starter, kSecondQuest)) {
     EXPECT_EQ(helper->is_send_follw + helper->is_receive_follow, 0) << "a starter knows nobody";
@@ -81,7 +88,7 @@ TEST_F(HelpersTest, TheVeteranFollowsAndIsFollowedAsTheStoreSays) {
 
 TEST_F(HelpersTest, ThePoolIsStoredOnceAsAccountsOfItsOwn) {
   const auto first = Offered(PlayerKind::Starter, kSecondQuest);
-  ASSERT_TRUE(server->accounts.FindByFriendId(PoolFriendIds().front()));
+  ASSERT_TRUE(server->accounts.FindByFriendId(PoolFriendId(0)));
   const auto again = Send<HelperBattleListDescriptor>({.questone_id = kSecondQuest}).helperList;
   ASSERT_EQ(again.size(), first.size());
   for (std::size_t i = 0; i < first.size(); ++i) {

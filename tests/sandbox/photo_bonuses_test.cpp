@@ -207,7 +207,7 @@ class PhotoBonusTest : public SandboxTest {
 // 小溪's meadow doubles every feather that the battle's start draws, and the clear grants the doubled count; with
 // another of her characters, whose photos raise nothing, or without her, nothing is raised.
 TEST_F(PhotoBonusTest, AHelpersPhotoRaisesTheDropsThatTheStartDrawsAndTheClearGrants) {
-  const int brook = PoolFriendIds().at(kBrookIndex);
+  const int brook = PoolFriendId(kBrookIndex);
   int feathers = 0;
   for (int battle = 0; battle < 20 && feathers == 0; ++battle) {
     const QuestStartResponse started = Start(brook, kBrookChara);
@@ -239,7 +239,7 @@ TEST_F(PhotoBonusTest, AHelpersPhotoRaisesTheDropsThatTheStartDrawsAndTheClearGr
 // On the first quest 小溪's 營火晚會 draws once more as a helper's photo, from the extra draw's lineup, and the clear
 // grants it.
 TEST_F(PhotoBonusTest, AHelpersPhotoDrawsOnceMoreWhereItsEntryLetsAHelpersCount) {
-  const int brook = PoolFriendIds().at(kBrookIndex);
+  const int brook = PoolFriendId(kBrookIndex);
   const QuestStartResponse started = Start(brook, kBrookChara);
   std::vector<DrewItem> extra;
   for (const DrewItem& drop : started.drew_items) {

@@ -28,21 +28,21 @@ TEST(RankingRulesTest, EqualScoresShareAPlaceAndTheNextCountsAllAbove) {
   for (const auto& [place, earned] : points) EXPECT_EQ(PointsOfPlace(place), earned) << place;
 }
 
-TEST(RankingRulesTest, PoolRunsRepeatForTheSameDayAndStrongerPlayersScoreMore) {
+TEST(RankingRulesTest, PoolRunsRepeatForTheSameDayAndAHigherScoreScoresMore) {
   const std::int64_t day = StartOfDay(1'781'000'000'000);
   int trained = 0;
   std::int64_t weaker = 0;
   std::int64_t stronger = 0;
   for (int n = 0; n < 100; ++n) {
     const std::int64_t dayStart = day + n * kMillisecondsPerDay;
-    EXPECT_EQ(ranking::PoolRunScore(3, 40, 7, dayStart), ranking::PoolRunScore(3, 40, 7, dayStart));
+    EXPECT_EQ(ranking::PoolRunScore(3, 14'000, 7, dayStart), ranking::PoolRunScore(3, 14'000, 7, dayStart));
     const std::int64_t played = ranking::PoolRunTime(3, dayStart);
     EXPECT_GE(played, dayStart);
     EXPECT_LT(played, dayStart + kMillisecondsPerDay);
-    if (const auto score = ranking::PoolRunScore(3, 10, 7, dayStart)) {
+    if (const auto score = ranking::PoolRunScore(3, 3'500, 7, dayStart)) {
       ++trained;
       weaker += *score;
-      stronger += ranking::PoolRunScore(3, 60, 7, dayStart).value();
+      stronger += ranking::PoolRunScore(3, 21'000, 7, dayStart).value();
     }
   }
   // Most days, not all.

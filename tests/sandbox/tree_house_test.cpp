@@ -12,7 +12,6 @@ namespace sandbox {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr int kBattery = 30790;
 constexpr int kSmallFuel = 30791;   // 5 minutes
@@ -54,7 +53,7 @@ class TreeHouseTest : public SandboxTest {
     Restart();
     Register();
   }
-  int Pool(int index) const { return PoolFriendIds().at(index); }
+  int Pool(int index) const { return PoolFriendId(index); }
   int MyId() const { return Stored().holdings.player.friend_id; }
   Account Other(int friendId) const { return server->accounts.FindByFriendId(friendId).value(); }
   int Held(int itemId) const { return CountOf(Stored().holdings, itemId); }

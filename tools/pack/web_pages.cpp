@@ -1,4 +1,8 @@
-// The sample world's web pages go to the sandbox as they are.
+// The sample world's files that go to the sandbox as they are: its web pages, and its own tables (the other players
+// of the sandbox), which the client never sees.
+#include <array>
+#include <utility>
+
 #include "engine/base/files.h"
 #include "tools/pack/converter.h"
 
@@ -8,10 +12,13 @@ namespace {
 namespace fs = std::filesystem;
 
 void PackWebPages(const fs::path& contentFolder, const fs::path& outputFolder, const Theme&) {
-  std::error_code missing;
-  for (const auto& entry : fs::directory_iterator(contentFolder / "sample/web", missing)) {
-    if (const auto page = ReadFile(entry.path())) {
-      WriteIfChanged(outputFolder / "server/web" / entry.path().filename(), *page);
+  constexpr std::array kFolders{std::pair{"sample/web", "server/web"}, std::pair{"sample/world", "server/world"}};
+  for (const auto& [from, to] : kFolders) {
+    std::error_code missing;
+    for (const auto& entry : fs::directory_iterator(contentFolder / from, missing)) {
+      if (const auto page = ReadFile(entry.path())) {
+        WriteIfChanged(outputFolder / to / entry.path().filename(), *page);
+      }
     }
   }
 }
