@@ -68,7 +68,8 @@ void Drag(benchmark::State& state) {
     return *room.furnitureList.back();
   };
   for (int i = 0; i < kPieces; ++i) {
-    const Vec3 at(-3.5F + static_cast<float>(i % 8), 0, -3.5F + static_cast<float>(i / 8) * 1.6F);
+    const int row = i / 8;
+    const Vec3 at(-3.5F + static_cast<float>(i % 8), 0, -3.5F + static_cast<float>(row) * 1.6F);
     put(kinds[i % 4], at, static_cast<float>(30 * (i % 3)));
   }
   FurnitureCtrl& stand = put(kinds[3], {}, 0);

@@ -2,6 +2,7 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
+#include "sandbox/rules/arena_battles.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/holdings.h"
@@ -192,17 +193,24 @@ void OnStorySkip(Call& call, const StorySkipRequest& request, StorySkipResponse&
 }
 SERVE(StorySkip);
 
+// The dojo's run and PvP's battles run beside the quest's, and the stored battle may be any of them.
 void OnQuestReStartCheck(Call& call, const QuestReStartCheckRequest& request, QuestReStartCheckResponse& response) {
-  const std::int64_t running = call.GetAccount().quest.running_battle;
-  response.questing = running != 0;
-  if (running != 0 && request.hash_id != running) response.error_type = kOtherBattleError;
+  const Account& account = call.GetAccount();
+  const std::int64_t running = account.quest.running_battle;
+  const bool arena = HasRunningArenaBattle(account);
+  response.questing = running != 0 || arena;
+  const bool stored = (running != 0 && request.hash_id == running) || IsRunningArenaBattle(account, request.hash_id);
+  if (response.questing && !stored) response.error_type = kOtherBattleError;
 }
 SERVE(QuestReStartCheck);
 
 void OnQuestReStart(Call& call, const QuestReStartRequest& request, QuestReStartResponse&) {
-  std::int64_t& running = call.GetAccount().quest.running_battle;
-  Require(request.restart_type == kGiveUp || running != 0, "沒有進行中的戰鬥");
-  if (request.restart_type == kGiveUp) CloseBattle(call.GetAccount().quest);
+  Account& account = call.GetAccount();
+  Require(request.restart_type == kGiveUp || account.quest.running_battle != 0 || HasRunningArenaBattle(account),
+          "沒有進行中的戰鬥");
+  if (request.restart_type != kGiveUp) return;
+  CloseBattle(account.quest);
+  GiveUpArenaBattles(account);
 }
 SERVE(QuestReStart);
 

@@ -73,6 +73,8 @@ Routine SelGachaCtrl::Tutorial() {
   co_await waitSignal();
 
   TutorialUtil::RequestNextSequence(sceneOpenParam->tutorialSequence);
+  // The greeting goes with the screen: it would stay over the story that comes next.
+  mask.SetCharaInfo({.dispType = DispType::OUT_QUICK});
   // Clearing the black mask shows the mask again, so the whole overlay goes after it, the guide's words with it: the
   // story of the next step is played without them.
   mask.SetBlackMask(false);

@@ -69,7 +69,7 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
     panel.Init({.reqNextSequenceCB = Unowned([this] { ++shown; }),
                 .chapterObject = left,
                 .reqChapterSelectCB = Unowned([this] { ++chosen; })},
-               {.eventData = DataManager::DmEvent().GetEventData(7)});
+               {.eventData = DataManager::DmEvent().GetEventData(7), .pickedOnQuestTop = true});
     return panel;
   }
   // The seen flag is stored already, so that no page opens.
@@ -140,6 +140,11 @@ TEST_F(CoopPanelTest, TheMapsOfTheChapterNameThePointsAndTheSeventhIsTheBonus) {
   EXPECT_EQ(panel.GuiData()->mapSelect.mapPoints.at(0).baseObj->Name(), "261");
   EXPECT_TRUE(panel.IsBonus(267));
   EXPECT_FALSE(panel.IsBonus(257));
+  RunFrames(5);
+  EXPECT_EQ(shown, 1) << "brought back from another scene, the hub shows the view that was left";
+
+  panel.Setup({.eventData = DataManager::DmEvent().GetEventData(7), .pickedOnQuestTop = true});
+  EXPECT_TRUE(RunUntil([this] { return shown == 2; })) << "picked on the quest top, the map opens";
 }
 
 TEST_F(CoopPanelTest, WithoutAnyCoopInfoTheSidePanelsShowNothingAndNothingThrows) {

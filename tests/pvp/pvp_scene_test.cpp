@@ -2,6 +2,7 @@
 // special form that a later visit opens on.
 #include <gmock/gmock.h>
 
+#include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -158,6 +159,29 @@ TEST_F(PvpSceneTest, ALaterVisitOpensTheSpecialFormOnTheNormalTabWithoutStoryOrP
   EXPECT_TRUE(Shown("ScrollView_Normal")->IsActiveInHierarchy());
   EXPECT_FALSE(Shown("ScrollView_Hard")->IsActiveInHierarchy());
   EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "ClassBase/Num"), "1");
+}
+
+// Entered at its season the panel comes in with START_SUB and the special layer with START; the bar's return takes the
+// panel away with END and brings the top screen in with START.
+TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  Node& season = *Shown("InfoSpecial")->Parent();
+  EXPECT_TRUE(season.Require<ExAnimator>().ExIsCurrent(ExCguiStatus::START_SUB));
+  EXPECT_TRUE(Shown("InfoSpecial")->Require<ExAnimator>().ExIsCurrent(ExCguiStatus::START));
+  // Played to its end.
+  ASSERT_TRUE(RunUntil([&season] { return !season.Require<ExAnimator>().ExIsPlaying(); }));
+
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  RunFrames(2);
+  EXPECT_TRUE(season.Require<ExAnimator>().ExIsCurrent(ExCguiStatus::END));
+  ASSERT_TRUE(RunUntil([] { return Shown("Btn_Nomal") && Shown("Btn_Nomal")->IsActiveInHierarchy(); }));
+  EXPECT_FALSE(season.IsActiveInHierarchy());
+  ExAnimator& top = Shown("Btn_Nomal")->Parent()->Require<ExAnimator>();
+  EXPECT_TRUE(top.ExIsCurrent(ExCguiStatus::START));
+  ASSERT_TRUE(RunUntil([&top] { return !top.ExIsPlaying(); }));
+  EXPECT_EQ(MenuTitle(), "比力氣");
 }
 
 TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {

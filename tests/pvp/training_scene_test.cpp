@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
@@ -289,6 +290,19 @@ TEST_F(TrainingSceneTest, TheRecoveryWindowSendsOnlyItsDecisionAndRefreshesTheBu
 
 namespace {
 
+// A return to the dojo brings its top panel in with START_SUB once control starts, which then rests on START's last
+// frame; leaving plays END.
+TEST_F(TrainingSceneTest, TheTopPanelComesInAsControlStartsRestsOnStartAndLeavesWithEnd) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, MakeShared<SceneTrainingArgs>()));
+  ExAnimator& top = Top().Require<ExAnimator>();
+  ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::START); }));
+  EXPECT_FLOAT_EQ(top.ExGetTime(), 1);
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::END); }));
+}
+
 TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   Visited(true);
   for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
@@ -301,6 +315,10 @@ TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).forceReturnTop = true;
   RunFrames(10);
   EXPECT_TRUE(Top().IsActive());
+  // It comes back with START_SUB, and rests on START's last frame.
+  ExAnimator& top = Top().Require<ExAnimator>();
+  ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::START); }));
+  EXPECT_FLOAT_EQ(top.ExGetTime(), 1);
   EXPECT_EQ(CanvasManager::HdlCmnMenu().GetNode().At<ui::Label>("TitleBase/Txt_Title").Text(), "塔貝羅道場");
 }
 

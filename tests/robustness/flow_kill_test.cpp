@@ -189,10 +189,9 @@ struct Device {
 };
 
 // Every account of the sandbox by its id, as JSON: what it holds and has done. Left out are the logins, which every
-// start changes, the marks of what is new and of the missions achieved, which the screens send as they open, the
-// party's strength that the client reports, and the order of a stored layout, which the tree house sends again as it
-// is left. Times are left out too, as is the store's id of a transaction: what a start after a kill sends or grants
-// comes later than in the runs without kills, and the store pays anew in each run.
+// start changes, the marks of what is new and of the missions achieved, which the screens send as they open, and the
+// party's strength that the client reports. Times are left out too, as is the store's id of a transaction: what a start
+// after a kill sends or grants comes later than in the runs without kills, and the store pays anew in each run.
 using Accounts = std::map<std::string, std::string>;
 
 std::string Comparable(sandbox::Account account) {
@@ -203,7 +202,6 @@ std::string Comparable(sandbox::Account account) {
   account.holdings.player.last_login_time = 0;
   account.holdings.player.first_daily_mission_achieve_time = 0;
   account.party.total_status = 0;
-  std::ranges::sort(account.tree_house.furnitures, {}, &sandbox::MasterRoomFurniture::index);
   for (sandbox::PurchaseRecord& record : account.purchase.records) record.transaction_id.clear();
   static const std::regex kTimes(R"re(("(\w*(time|_at)\w*|day)"):-?\d+)re");
   return std::regex_replace(ToJson(account), kTimes, "$1:0");
@@ -283,12 +281,14 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
   }
 
   // Once both sides have ended, the test opens the database to write, so that SQLite can recover the log that a kill
-  // leaves. A damaged database fails the test here, and would keep the sandbox from starting.
+  // leaves, and checks it whole. A damaged database fails the test here, and would keep the sandbox from starting.
   Accounts ReadAccounts() const {
     Accounts accounts;
     const fs::path file = Folder() / "server" / sandbox::AccountStore::kFileName;
     if (!fs::exists(file)) return accounts;
     const sandbox::Database database(file, sandbox::Database::Access::kReadWrite);
+    sandbox::Statement check = database.Prepare("PRAGMA integrity_check");
+    EXPECT_TRUE(check.Step() && check.Text(0) == "ok") << "the sandbox's database is damaged";
     if (!database.HasTable("accounts")) return accounts;
     sandbox::Statement rows = database.Prepare("SELECT account_id, document FROM accounts");
     while (rows.Step()) accounts[rows.Text(0)] = Comparable(FromJson<sandbox::Account>(rows.Text(1)));
@@ -376,7 +376,6 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
   // start goes on from there.
   void ExpectWholeAfterTheKill(const std::string& moment, std::optional<std::size_t> wanted = std::nullopt) {
     SCOPED_TRACE(moment);
-    ++kills_;
     const Accounts killed = ReadAccounts();
     const Device device = ReadDevice();
     const std::optional<std::size_t> state = StateOf(killed);
@@ -392,6 +391,13 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     // the sandbox may have stored already. A battle that only the sandbox knows is given up.
     const bool mayEndTheBattle = HasText(steps, "確認重啟戰鬥");
     const bool mayPay = !device.openPurchases.empty();
+    std::string_view road = mayPay ? "the paid receipt sent again" : "the home";
+    if (mayEndTheBattle) {
+      road = device.battle->battleEndStatus == kCleared ? "the battle resumed at its clear"
+             : device.battle->wave > 0                  ? "the battle resumed at its turn and played to its end"
+                                                        : "the battle started over and played to its end";
+    }
+    ++found_[fmt::format("{} of {} sends applied, then {}", *state, flow().sends.size(), road)];
     if (!mayEndTheBattle && IsBattleRunning(killed)) {
       EXPECT_EQ(after, WithTheBattleGivenUp(killed)) << Differences(after, WithTheBattleGivenUp(killed));
       return;
@@ -408,7 +414,8 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
   TemporaryFolder folder_;
   std::vector<Accounts> states_;
   Clock::duration flowLength_{};
-  int kills_ = 0;
+  // What the kills left, and how many left it.
+  std::map<std::string, int> found_;
 };
 
 TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
@@ -449,9 +456,12 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
       }
     }
   }
-  RecordProperty("kills", kills_);
-  fmt::print("{}: {} kills in {} s, after the runs without kills\n", flow().name, kills_,
+  int kills = 0;
+  for (const auto& [what, count] : found_) kills += count;
+  RecordProperty("kills", kills);
+  fmt::print("{}: {} kills in {} s, after the runs without kills\n", flow().name, kills,
              std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - start).count());
+  for (const auto& [what, count] : found_) fmt::print("  {} x {}\n", count, what);
 }
 
 INSTANTIATE_TEST_SUITE_P(Flows, FlowKillTest, testing::ValuesIn(kFlows),

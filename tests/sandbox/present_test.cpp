@@ -8,7 +8,6 @@ namespace sandbox {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 // A new account's box: a friend, clothes, slips, too many flower buds, buns and coins.
 constexpr int kFriend = 2;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "net/protocol/pvp.h"
+#include "net/protocol/quest.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "tests/sandbox/sandbox_test.h"
@@ -213,6 +214,36 @@ TEST_F(PvpTest, AnEndSettlesItsBattleOnceAndPaysTheCoinsOfItsChallenges) {
   again.hash_id = started.hash_id + 1;
   EXPECT_TRUE(IsRefused<PvPEndDescriptor>(again));
   EXPECT_EQ(Season().pvp_point_now, ended.pvp_result.pvp_point);
+}
+
+// A battle begun in a season is one that the title's check of a stored battle may resume, and whose end then pays;
+// given up, it ends unpaid with its challenge taken.
+TEST_F(PvpTest, TheRestartCheckKnowsTheBattleUnderWayWhichMayBeResumedOrGivenUp) {
+  const int opponent = Season().opp_user_list.at(1).friend_id;
+  const auto start = [&] {
+    return Send<PvPStartDescriptor>(
+               {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = opponent, .pvp_use_stamina = 1})
+        .hash_id;
+  };
+  const auto questing = [&](std::int64_t hash) {
+    const QuestReStartCheckResponse answer = Send<QuestReStartCheckDescriptor>({.hash_id = hash});
+    return answer.questing != 0 && answer.error_type == 0;
+  };
+  const std::int64_t hash = start();
+  EXPECT_TRUE(questing(hash));
+  EXPECT_FALSE(questing(hash + 1));
+  Send<QuestReStartDescriptor>({.restart_type = 1});
+  const int coins = Held(kCoin);
+  Send<PvPEndDescriptor>({.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = hash, .battle_result = 2});
+  EXPECT_GT(Held(kCoin), coins);
+  EXPECT_FALSE(questing(hash));
+
+  const std::int64_t given = start();
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_FALSE(questing(given));
+  EXPECT_TRUE(IsRefused<PvPEndDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = given, .battle_result = 2}));
+  EXPECT_EQ(Season().limit_chal_count, 3);
 }
 
 TEST_F(PvpTest, ANewWeeksSeasonCarriesThePointsAndTellsOfTheResetOnce) {

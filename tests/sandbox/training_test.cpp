@@ -1,5 +1,6 @@
 #include "sandbox/rules/training.h"
 
+#include "net/protocol/quest.h"
 #include "net/protocol/training.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
@@ -192,6 +193,36 @@ TEST_F(TrainingTest, AnEndCountsOnceForItsOwnStartAndKeepsTheBestRunWithItsParty
   EXPECT_EQ(scores[0].dayofweek, kWednesday);
   ASSERT_TRUE(scores[0].party);
   EXPECT_FALSE(scores[0].party->charaList.empty());
+}
+
+// The title's check of a stored battle knows the run under way: its own hash may resume it, whose end then counts;
+// any other stored battle is told apart; given up, the run ends with nothing kept and its play spent.
+TEST_F(TrainingTest, TheRestartCheckKnowsTheRunUnderWayWhichMayBeResumedOrGivenUp) {
+  const auto check = [&](std::int64_t hash) {
+    const QuestReStartCheckResponse answer = Send<QuestReStartCheckDescriptor>({.hash_id = hash});
+    return std::pair(answer.questing != 0, answer.error_type != 0);
+  };
+  EXPECT_EQ(check(0), std::pair(false, false));
+  EXPECT_TRUE(IsRefused<QuestReStartDescriptor>({.restart_type = 1}));
+
+  const std::int64_t hash = Send<TrainingStartDescriptor>(Start()).hash_id;
+  EXPECT_EQ(check(hash), std::pair(true, false));
+  EXPECT_EQ(check(hash + 1), std::pair(true, true));
+  EXPECT_EQ(check(0), std::pair(true, true));
+  Send<QuestReStartDescriptor>({.restart_type = 1});
+  const int coins = Held(kCoin);
+  EXPECT_NE(Send<TrainingEndDescriptor>(End(hash, 9000)).reward_id, 0);
+  EXPECT_GT(Held(kCoin), coins);
+  EXPECT_EQ(check(hash), std::pair(false, false));
+
+  Apply([](Call& call) { Grant(call, kRecoveryItem, 5); });
+  Send<TrainingLimitRecoveryDescriptor>({.season_id = season, .dayofweek = kWednesday});
+  const std::int64_t second = Send<TrainingStartDescriptor>(Start()).hash_id;
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_EQ(check(second), std::pair(false, false));
+  EXPECT_TRUE(IsRefused<TrainingEndDescriptor>(End(second, 20000)));
+  EXPECT_EQ(Info().hiscore, 9000);
+  EXPECT_EQ(Info().today_play_num, 2);
 }
 
 TEST_F(TrainingTest, ANewPeriodOpensTheNextSeasonAndKeepsTheRunsOfTheEndedOne) {

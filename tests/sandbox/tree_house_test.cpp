@@ -12,7 +12,6 @@ namespace sandbox {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 constexpr int kBattery = 30790;
 constexpr int kSmallFuel = 30791;   // 5 minutes

@@ -47,6 +47,11 @@ std::string CurrentScene() {
   return manager && !manager->IsSceneChange() ? EnumName(manager->CurrentSceneName()) : "";
 }
 
+std::string ShownScene() {
+  const Ref<SceneManager> manager = SceneManager::Instance();
+  return manager && manager->CurrentSceneName() != SceneName::None ? EnumName(manager->CurrentSceneName()) : "";
+}
+
 std::string FullSceneName(std::string_view name) { return EnumName(ParseScene(name)); }
 
 void OpenScene(std::string_view name) { SceneManager::Instance()->SetNextScene(ParseScene(name)); }

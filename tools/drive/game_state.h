@@ -8,6 +8,8 @@ namespace drive {
 
 // Empty while there is none, and during a change of scene.
 std::string CurrentScene();
+// The scene that holds the screen, during a change of scene too; empty while there is none.
+std::string ShownScene();
 // The last one that was asked for.
 std::string RequestedScene();
 // The name as CurrentScene gives it; "Scene" in front may be left out. Throws for a scene that the game does not know.

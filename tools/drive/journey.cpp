@@ -217,6 +217,7 @@ const StepKind kStepKinds[] = {
     {"settle until request ",
      [](Session& s, Text name) { Settle(s, [&] { return RequestedScene() == FullSceneName(name); }); }},
     {"settle until text ", [](Session& s, Text text) { Settle(s, TextShows(text)); }},
+    {"settle until no-text ", [](Session& s, Text text) { Settle(s, std::not_fn(TextShows(text))); }},
     {"open ", Open},
     {"show ", Show},
     {"shot ", [](Session& s, Text file) { s.SavePicture(file); }},

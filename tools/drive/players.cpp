@@ -23,12 +23,14 @@ constexpr int kStuckTouches = 1000;
 
 // The texts and node names of the buttons that lead onward, the most wanted first.
 // An impatient player skips a story too ("略過").
-constexpr std::string_view kOnward[] = {"同意", "確定",     "決定",   "OK",   "是",   "下載",     "跳過",     "略過",
-                                        "SKIP", "Btn_Skip", "下一步", "開始", "關閉", "BtnClose", "Btn_Close"};
+constexpr std::string_view kOnward[] = {"同意", "確定", "決定",     "OK",       "是",       "下載",
+                                        "跳過", "略過", "立即遊玩", "SKIP",     "Btn_Skip", "下一步",
+                                        "開始", "關閉", "BtnClose", "Btn_Close"};
 // Where a tap on nothing in particular may go, as shares of the screen.
 const Vec2 kBlankSpots[] = {{0.5, 0.5}, {0.5, 0.7}, {0.5, 0.3}, {0.25, 0.5}, {0.75, 0.5}, {0.02, 0.5}};
 
 constexpr std::string_view kErrorWindow = "CmnOpenWindow_ServerError";
+constexpr std::string_view kGuidesMask = "Tutorial_Mask";
 // The battle asks this on the error window too.
 constexpr std::string_view kSkipQuestion = "要跳過本次戰鬥教學嗎";
 
@@ -39,6 +41,12 @@ bool IsOnErrorWindow(const Clickable& clickable) {
 std::optional<Vec2> ImpatientTap() {
   const std::vector<Clickable> clickables = ReachableClickables();
   if (std::ranges::any_of(clickables, IsOnErrorWindow)) return std::nullopt;
+  // A guide's mask leaves the way on open through a hole, which the mask alone would hide among its own touch areas.
+  for (const Clickable& clickable : clickables) {
+    if (clickable.node->Path().find(kGuidesMask) != std::string::npos && clickable.node->Name().starts_with("Frame")) {
+      return clickable.point;
+    }
+  }
   for (const std::string_view wanted : kOnward) {
     for (const Clickable& clickable : clickables) {
       if (clickable.node->Name() == wanted || std::ranges::count(clickable.texts, wanted) > 0) return clickable.point;

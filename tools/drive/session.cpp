@@ -61,6 +61,7 @@ void Session::Launch(DateTime utcStart) {
   // After the frame has waited for its transfers, which the sandbox thus answers at the time of their sending.
   World::Current().On(FramePhase::kInput).Add(this, &Session::ShareClock);
   started_ = false;
+  scene_.clear();
 }
 
 void Session::ShareClock() {
@@ -99,7 +100,15 @@ void Session::RunFrames(int count) {
     if (stallsOrdered_ > 0 && std::chrono::steady_clock::now() - before > kStallPatience / 2) stalled_ = true;
     FailOnOverdue();
     FailOnProblems();
+    TellScene();
   }
+}
+
+void Session::TellScene() {
+  std::string scene = ShownScene();
+  if (scene.empty() || scene == scene_) return;
+  fmt::print(stderr, "scene {}\n", scene);
+  scene_ = std::move(scene);
 }
 
 void Session::SavePicture(const std::filesystem::path& file) {

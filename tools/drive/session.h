@@ -76,6 +76,8 @@ class Session : public Tracked {
   void OnProblem(const Problem& problem);
   void FailOnOverdue();
   void FailOnProblems();
+  // Names each scene as it is entered, in the run's log.
+  void TellScene();
 
   SessionOptions options_;
   // Stands in for the folders that were not given.
@@ -84,6 +86,7 @@ class Session : public Tracked {
   std::optional<runtime::SteppedApplication> application_;
   std::vector<std::string> problems_;
   std::vector<std::string> unbuilt_;
+  std::string scene_;
   int devices_ = 0;
   int stallsOrdered_ = 0;
   bool stalled_ = false;

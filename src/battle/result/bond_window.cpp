@@ -66,11 +66,10 @@ void BondWindow::StartKizunaUp() {
   s.kizunaWinId = chara.id;
   s.kizunaWinCloth = chara.equipClothImageId();
   const bool helperSlot = !screen_.Training() && !screen_.Pvp() && slot == args.deck.deckHelperIndex;
+  const auto& options = DataManager::DmUserInfo().optionData;
   if (s.kizunaWinCloth < 1) {
     s.kizunaWinLongSkirt = false;
-  } else if (!helperSlot) {
-    s.kizunaWinLongSkirt = chara.equipLongSkirt();
-  } else if (const auto& options = DataManager::DmUserInfo().optionData; options && options->ViewClothesAffect) {
+  } else if (!helperSlot || (options && options->ViewClothesAffect)) {
     s.kizunaWinLongSkirt = chara.equipLongSkirt();
   } else {
     s.kizunaWinCloth = 0;

@@ -13,7 +13,6 @@
 
 namespace {
 
-using chara_grow::EffectStatus;
 using chara_grow::TabType;
 
 constexpr int kConfirm = 1;

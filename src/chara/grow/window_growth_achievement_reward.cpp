@@ -15,7 +15,6 @@
 
 namespace {
 
-using chara_grow::EffectStatus;
 using chara_grow::MissionOne;
 using StaticMission = DataManagerCharaMission::StaticMission;
 using Wording = GetItemWordingCallbackParam;

@@ -319,7 +319,7 @@ void SelPhotoSellCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
     ShowBadges(*cell);
     const PhotoSellRules::Marks marks = PhotoSellRules::MarksFor(CandidateOf(*photo));
     if (marks.disabled) icon.DispImgDisable(true);
-    if (marks.disabledText) icon.DispTextDisable(true, std::nullopt, *marks.disabledText);
+    if (marks.disabledText) icon.DispTextDisable(true, std::nullopt, marks.disabledText);
     if (marks.party) icon.DispParty(true);
   }
 }

@@ -23,6 +23,10 @@ int SceneManager::CameraDepth(CanvasType type) {
   return depths.at(type);
 }
 
+float SceneManager::FieldCameraDepth() {
+  return static_cast<float>(CameraDepth(CanvasType::BACK) + CameraDepth(CanvasType::FRONT)) / 2.0F;
+}
+
 void SceneManager::Initialize() {
   Upcall<SceneRenderSetting>::Get().Scene2Param(GetNode());
   Request({SceneName::SceneBoot});
@@ -67,7 +71,7 @@ void SceneManager::Update() {
     sceneStatus_ = SceneStatus::CHANGING_SCENE;
     changeSceneEnumerator_ = SceneChange::ChangeScene(this, request_);
   } else {
-    RunCurrentScene(&BaseScene::Update);
+    RunCurrentScene(&BaseScene::Update, true);
   }
   if (std::exchange(returnBackground_, false)) ApplyOption();
 }
@@ -78,14 +82,14 @@ void SceneManager::StepChange() {
     sceneStatus_ = SceneStatus::POLLING_REQUEST;
 }
 
-void SceneManager::LateUpdate() { RunCurrentScene(&BaseScene::LateUpdate); }
+void SceneManager::LateUpdate() { RunCurrentScene(&BaseScene::LateUpdate, false); }
 
-void SceneManager::RunCurrentScene(void (BaseScene::*hook)()) {
+void SceneManager::RunCurrentScene(void (BaseScene::*hook)(), bool stepsRoutines) {
   // A copy, because the hook may reboot.
   const SceneData current = currentScene_;
   if (IsSceneChange() || !current.baseScene) return;
   Guarded([&] { (*current.baseScene.*hook)(); }, [&] { return current.sceneName; });
-  if (hook == &BaseScene::Update && !IsSceneChange() && currentScene_.baseScene == current.baseScene) {
+  if (stepsRoutines && !IsSceneChange() && currentScene_.baseScene == current.baseScene) {
     Guarded([&] { current.baseScene->routines_.Step(); }, [&] { return current.sceneName; });
   }
 }

@@ -23,6 +23,8 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
   // Below every canvas.
   static constexpr int CAMERA_DEPTH_LOWER_LIMIT = -100;
   static int CameraDepth(CanvasType type);
+  // Midway between the background canvas and the front one: where the 3D fields draw.
+  static float FieldCameraDepth();
 
   // Requests SceneBoot.
   void Initialize();
@@ -96,7 +98,7 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
   const Canvas& CanvasOf(CanvasType type) const;
   void Request(SceneRequest request);
   void StepChange();
-  void RunCurrentScene(void (BaseScene::*hook)());
+  void RunCurrentScene(void (BaseScene::*hook)(), bool stepsRoutines);
   void DestroyScene(SceneName name);
   void ApplyOption() const;
 

@@ -106,16 +106,13 @@ inline CellMarks MaterialCellMarks(const GrowPhoto* base, const GrowPhoto& photo
   CellMarks marks;
   if (isBase) {
     marks = {.grey = true, .party = photo.inUse && !photo.locked};
-  } else if (photo.inUse && foreign) {
+  } else if (foreign && (photo.inUse || !photo.locked)) {
+    // A photo in use tells that it is foreign before that it is locked; one not in use, after.
     marks = {.grey = true, .reason = foreignText};
-  } else if (photo.inUse && photo.locked) {
+  } else if (photo.locked) {
     marks = {.grey = true};
   } else if (photo.inUse) {
     marks = {.party = true};
-  } else if (photo.locked) {
-    marks = {.grey = true};
-  } else if (foreign) {
-    marks = {.grey = true, .reason = foreignText};
   } else if (UnuseLevelLimitOverPhoto(base, photo) || CheckPhotoForbiddenDiscard(base, photo)) {
     marks = {.grey = true, .reason = kNoStrengthenText};
   } else if (CanLevelLimitOver(base, photo)) {

@@ -66,7 +66,8 @@ struct Encoder::Session {
     while (result >= 0 && (pendingSound.size() - used >= static_cast<std::size_t>(frameSize) * channels ||
                            (last && used < pendingSound.size()))) {
       const int count = std::min<int>(frameSize, static_cast<int>((pendingSound.size() - used) / channels));
-      if ((result = av_frame_make_writable(soundFrame)) < 0) break;
+      result = av_frame_make_writable(soundFrame);
+      if (result < 0) break;
       soundFrame->nb_samples = count;
       for (int channel = 0; channel < channels; ++channel) {
         auto* plane = reinterpret_cast<float*>(soundFrame->data[channel]);

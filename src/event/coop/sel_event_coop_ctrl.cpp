@@ -89,7 +89,8 @@ Routine SelEventCoopCtrl::CreateGUI() {
     WireButtons();
     if (initParam.selectObjsCB) initParam.selectObjsCB();
   }
-  if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
+  // Picked on the quest top, the map opens; brought back from another scene, the hub shows the view that was left.
+  if (initParam.reqNextSequenceCB && setupParam.pickedOnQuestTop) initParam.reqNextSequenceCB();
   createGui = {};
 }
 

@@ -166,8 +166,9 @@ Vec2 DraggedPosition(Vec2 at, Vec2 delta, glm::ivec2 direction, Vec2 backgroundS
 
 Vec2 CentredOnCar(Vec2 car, glm::ivec2 screen) {
   if (screen.x <= 0 || screen.y <= 0) return {0, 0};
-  const float halfW = static_cast<float>(screen.x / 2);
-  const float halfH = static_cast<float>(screen.y / 2);
+  const glm::ivec2 half = screen / 2;
+  const float halfW = static_cast<float>(half.x);
+  const float halfH = static_cast<float>(half.y);
   const float dx = car.x - (QuestUtil::DEFAULT_SCREEN_WIDTH / static_cast<float>(screen.x)) * halfW;
   const float dy = car.y + (QuestUtil::DEFAULT_SCREEN_HEIGHT / static_cast<float>(screen.y)) * halfH;
   return {-dx, -dy};

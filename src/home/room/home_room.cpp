@@ -19,7 +19,6 @@
 
 namespace {
 
-using CanvasType = SceneManager::CanvasType;
 constexpr auto kOwner = AssetManager::OWNER::HomeStage;
 
 const std::string stageNameL = "Stage/Stage/st_room_locator_a";
@@ -246,10 +245,7 @@ bool HomeRoom::OnDisableSceneWait() {
   return true;
 }
 
-void HomeRoom::BringForward() {
-  parts_->camera->depth =
-      (SceneManager::CameraDepth(CanvasType::BACK) + SceneManager::CameraDepth(CanvasType::FRONT)) / 2.0F;
-}
+void HomeRoom::BringForward() { parts_->camera->depth = SceneManager::FieldCameraDepth(); }
 
 void HomeRoom::OnClickFunitureStart() { parts_->furniture->OnClickFunitureStart(); }
 bool HomeRoom::IsFurnitureActive() const { return parts_->furniture->isActive(); }

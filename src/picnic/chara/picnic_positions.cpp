@@ -131,7 +131,9 @@ Target Circle(float ring, int k, const Ground& g) {
 
 Target Rows(float spacing, float apart, int k, const Ground& g) {
   const int n = g.placed;
-  float h = spacing * static_cast<float>(k / 2) - 0.5F * spacing * static_cast<float>((n - 1) / 2);
+  const int row = k / 2;
+  const int middleRow = (n - 1) / 2;
+  float h = spacing * static_cast<float>(row) - 0.5F * spacing * static_cast<float>(middleRow);
   float m = apart;
   if (k % 2 == 1) {
     if (n % 2 == 1) h += 0.5F * spacing;
@@ -203,7 +205,8 @@ Pos ChkPos(Pos p, int no, GameType game, std::span<const Member> members, Random
 
 Vec3 InOutPos(int place, const std::optional<SideFrame>& view) {
   if (!view) return Vec3{0};
-  const float x = kSideNear + kSideStep * static_cast<float>((place % Pos::kPlaces) / 2);
+  const int pair = (place % Pos::kPlaces) / 2;
+  const float x = kSideNear + kSideStep * static_cast<float>(pair);
   const Vec3 local{place % 2 == 0 ? -x : x, 0, 0};
   return Ground0(Vec3(view->localToWorld * Vec4(local, 1)));
 }

@@ -303,9 +303,7 @@ void PicnicStage::Build() {
   std::vector<std::string> layers{"FieldStage", "FieldPlayer", "FieldPlayerShadow"};
   fieldCamera.SetCullingMask(Layers::MaskOf(layers));
   fieldCamera.GetNode().SetActive(true);
-  fieldCamera.depth = static_cast<float>((SceneManager::CameraDepth(SceneManager::CanvasType::BACK) +
-                                          SceneManager::CameraDepth(SceneManager::CanvasType::FRONT)) /
-                                         2);
+  fieldCamera.depth = SceneManager::FieldCameraDepth();
   if (preset) {
     state_.chrPos = preset->FindDescendant(kCharaAnchor);
     if (state_.chrPos) state_.chrPos->SetActive(false);

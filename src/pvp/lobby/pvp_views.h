@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "core/animation/ex_animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/view.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -28,6 +29,7 @@ struct PvpTopView : View<PvpTopView> {
 
   Ref<Node> self = Bind("");
   Ref<Node> baseObj = Bind("Base");
+  Ref<ExAnimator> baseAnime = Bind<ExAnimator>("Base");
   Ref<CguiButtonCtrl> Btn_Nomal = Bind<CguiButtonCtrl>("Base/Btn_Nomal");
   Ref<CguiTextCtrl> Txt_Stage = Bind<CguiTextCtrl>("Base/Btn_Nomal/BaseImage/Txt_Stage");
   Ref<CguiTextCtrl> Txt_Term = Bind<CguiTextCtrl>("Base/Btn_Nomal/BaseImage/Txt_Term");
@@ -155,6 +157,9 @@ struct PvpSelectView : View<PvpSelectView> {
 
   Ref<Node> self = Bind("");
   Ref<Node> baseObj = Bind("Base");
+  Ref<ExAnimator> baseAnime = Bind<ExAnimator>("Base");
+  // The special form's layer, which has its clips beside the panel's.
+  Ref<ExAnimator> EventAnime = Bind<ExAnimator>("Base/InfoSpecial");
   Ref<Node> InfoNormal = Bind("Base/InfoNormal");
   PvpNormalView normal = BindView<PvpNormalView>("Base/InfoNormal");
   Ref<Node> EnemyNormal = Bind("Base/EnemyNormal");

@@ -332,16 +332,34 @@ Routine SelPvpCtrl::SetupTopGui() {
   const Shared<PvpStaticData> normalSeason = GetPvpStaticDataNormalForGuiTop(currentNormalSeasonId);
   if (guiData->self->IsActive()) {
     const bool wasSpecial = IsSpecialShown();
+    co_await PlaySeasonClip(ExCguiStatus::END, ExCguiStatus::END);
     guiData->self->SetActive(false);
     if (wasSpecial) {
       specialPanel_->Leave();
       ChangeSetting(normalSeason.Get());
     }
   }
+  guiTopData->baseAnime->ExPauseAnimation(ExCguiStatus::START);
   guiTopData->self->SetActive(true);
   ShowTopPreview();
   ShowTop();
   co_await NextFrame();
+  guiTopData->baseAnime->ExPlayAnimation(ExCguiStatus::START);
+}
+
+Routine SelPvpCtrl::PlaySeasonClip(ExCguiStatus clip, ExCguiStatus special) {
+  // The flags outlive the routine: a clip that ends after the other calls back all the same.
+  struct Ended {
+    bool clip = false;
+    bool special = true;
+  };
+  const auto ended = MakeShared<Ended>();
+  guiData->baseAnime->ExPlayAnimation(clip, {this, [ended] { ended->clip = true; }});
+  if (guiData->InfoSpecial->IsActive()) {
+    ended->special = false;
+    guiData->EventAnime->ExPlayAnimation(special, {this, [ended] { ended->special = true; }});
+  }
+  co_await Until([ended] { return ended->clip || ended->special; });
 }
 
 void SelPvpCtrl::ShowTopPreview() {
@@ -386,8 +404,10 @@ void SelPvpCtrl::ShowTop() {
   top.Txt_Stage_Event->GetNode().SetActive(specialOpen);
 }
 
-Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool /*isSubAnim*/, bool isConnectReset,
+Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool isSubAnim, bool isConnectReset,
                                  bool isStartSpecialPvpTutorial, bool isReturnFromBattle, bool isReturnFromPvpDeck) {
+  guiData->baseAnime->ExPauseAnimationLastFrame(ExCguiStatus::END);
+  guiData->EventAnime->ExPauseAnimationLastFrame(ExCguiStatus::END);
   const DateTime now = Now();
   DataManagerPvp& pvps = DataManager::DmPvp();
   if ((info && !ChkPvpSeasonIsEnableByTime(now, info->staticData.Get())) || !isConnectReset) {
@@ -413,24 +433,36 @@ Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool /*isSubAnim*/, b
     currentBonusCharaList.clear();
     currentNormalSeasonId = shown->seasonId;
   }
-  guiTopData->self->SetActive(false);
+  if (guiTopData->self->IsActive()) {
+    co_await guiTopData->baseAnime->PlayToEnd(ExCguiStatus::END);
+    guiTopData->self->SetActive(false);
+  }
   if (topRenderTexture_) topRenderTexture_->GetNode().Destroy();
   topRenderTexture_ = nullptr;
   if (special && !ShowSpecialGate(*shown, isStartSpecialPvpTutorial)) co_return;
+  const ExCguiStatus entry = isSubAnim ? ExCguiStatus::START_SUB : ExCguiStatus::START;
   guiData->self->SetActive(true);
+  guiData->baseAnime->ExPauseAnimation(entry);
   ShowForm(special);
   if (special) {
+    guiData->EventAnime->ExPauseAnimation(ExCguiStatus::START);
     ShowSpecial(shown, isReturnFromBattle, isReturnFromPvpDeck);
   } else {
     ShowNormal(*shown, now);
   }
   co_await NextFrame();
   if (special && isStartSpecialPvpTutorial) {
+    guiData->baseAnime->ExPlayAnimation(entry);
+    guiData->EventAnime->ExPlayAnimation(ExCguiStatus::START);
     co_await OpenPages("PvP_special", "tutorial_pvp_special", kSpecialTutorialPages);
     UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
     flags.TutorialFinishFlag.SpecialPvpFirst = true;
     DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
     co_await RequestsAnswered();
+  } else {
+    CanvasManager::SetEnableCmnTouchMask(true);
+    co_await PlaySeasonClip(entry, ExCguiStatus::START);
+    CanvasManager::SetEnableCmnTouchMask(false);
   }
   if (special && isReturnFromBattle) co_await pvp::NotifyInfo();
   co_await CheckAndSolutionEventInfo();

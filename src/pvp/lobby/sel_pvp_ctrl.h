@@ -76,6 +76,9 @@ class SelPvpCtrl : public Component {
   Routine CheckAndSolutionEventInfo();
   Routine OpenPages(std::string folder, std::string name, int count);
 
+  // The season panel's clip, and the special layer's beside it while that layer shows; it ends as soon as either
+  // has ended, at once without the special layer.
+  Routine PlaySeasonClip(ExCguiStatus clip, ExCguiStatus special);
   void ShowTop();
   void ShowTopPreview();
   void ShowNormal(const PvpPackData& pack, DateTime now);

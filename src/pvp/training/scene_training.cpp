@@ -115,11 +115,11 @@ Routine SceneTraining::Fill() {
   windows_->SetupTabs(dayOfWeek_);
   SetButton();
   // Back to the party editor the top panel stays hidden; otherwise the first entry and the one after the first
-  // visit's story slide it in with START, a return with START_SUB.
+  // visit's story bring it in with START, a return with START_SUB, held at its start until control starts.
   const bool deckEntry = sta_ && sta_->deck;
   top_->Gui().Base->SetActive(!deckEntry);
   if (!deckEntry) {
-    top_->Gui().anime->ExPlayAnimation(!sta_ || sta_->tutorial ? ExCguiStatus::START : ExCguiStatus::START_SUB);
+    top_->Gui().anime->ExPauseAnimation(!sta_ || sta_->tutorial ? ExCguiStatus::START : ExCguiStatus::START_SUB);
     top_->ShowHosts();
   }
   ShowPanel();
@@ -127,10 +127,21 @@ Routine SceneTraining::Fill() {
     routines_.Start(ienum_, FirstTutorial());
   } else if (sta_ && sta_->deck) {
     routines_.Start(ienum_, DeckOpen());
-  } else {
-    routines_.Start(voice_, SetVoice());
   }
 }
+
+void SceneTraining::OnStartControl() {
+  if (!top_ || !top_->Gui().Base->IsActive()) return;
+  top_->Gui().anime->ExResumeAnimation({this, &SceneTraining::RestOnEntry});
+  if (!ienum_ && seasonId_ != 0) routines_.Start(voice_, SetVoice());
+}
+
+void SceneTraining::OnStopControl() {
+  voice_.Stop();
+  if (top_ && top_->Gui().Base->IsActive()) top_->Gui().anime->ExPlayAnimation(ExCguiStatus::END);
+}
+
+void SceneTraining::RestOnEntry() { top_->Gui().anime->ExPauseAnimationLastFrame(ExCguiStatus::START); }
 
 void SceneTraining::SetButton() {
   if (const Shared<TrainingPackData> pack = Pack(); pack && pack->dynamicData) {
@@ -292,7 +303,7 @@ Routine SceneTraining::DeckClose() {
   CanvasManager::HdlCmnMenu().SetupMenu(true, std::string(training::kTitle),
                                         {this, &SceneTraining::OnClickReturnButton}, "", MenuShortcuts());
   top_->Gui().Base->SetActive(true);
-  top_->Gui().anime->ExPlayAnimation(ExCguiStatus::START_SUB);
+  top_->Gui().anime->ExPlayAnimation(ExCguiStatus::START_SUB, {this, &SceneTraining::RestOnEntry});
   top_->ShowHosts();
   SetButton();
   co_await NextFrame();

@@ -15,6 +15,11 @@ class SceneTraining : public PanelScene {
 
   static void PlayBGM();
 
+  // Control starts once the screen has faded in: the top panel's entry plays on, and the hosts speak unless a routine
+  // runs. As control stops the top panel leaves, and a pending second line stays unsaid.
+  void OnStartControl() override;
+  void OnStopControl() override;
+
  protected:
   void OnCreatePanel(Node& panel) override;
   void OnEnter(const Shared<SceneArgs>& args) override;
@@ -28,6 +33,8 @@ class SceneTraining : public PanelScene {
   void OnClickButton(CguiButtonCtrl& button);
   bool OnClickBattleButton();
   void SetButton();
+  // Where the top panel's entry, START or START_SUB, comes to rest: START's last frame.
+  void RestOnEntry();
 
   Routine Fill();
   Routine SetVoice();

@@ -139,7 +139,8 @@ PointMarks MarksOf(Category category, const QuestStaticMap& map, bool playable, 
 float ScrolledMapX(float carX, int screenWidth, float scale, float bgWidth) {
   const float reference = QuestUtil::DEFAULT_SCREEN_WIDTH;
   const int width = screenWidth > 0 ? screenWidth : static_cast<int>(reference);
-  const float middle = reference / static_cast<float>(width) * static_cast<float>(width / 2);
+  const int halfWidth = width / 2;
+  const float middle = reference / static_cast<float>(width) * static_cast<float>(halfWidth);
   const float x = -(carX - middle);
   const float least = reference * scale - std::abs(bgWidth * scale);
   if (x <= least) return least;

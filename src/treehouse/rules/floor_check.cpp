@@ -179,10 +179,8 @@ Pieces CheckMerchandise(PlacementRoom& room, FurnitureCtrl& goods, bool onFloor,
   if (!support) {
     goods.movdep = nullptr;
     ok = onFloor;
-  } else if (slot == nullptr) {
-    goods.movdep = support;
-    ok = false;
-  } else if (slot->node != goods.depend && Taken(room, slot->node.Get(), &goods, Holding::DEPEND)) {
+  } else if (slot == nullptr ||
+             (slot->node != goods.depend && Taken(room, slot->node.Get(), &goods, Holding::DEPEND))) {
     goods.movdep = support;
     ok = false;
   } else {

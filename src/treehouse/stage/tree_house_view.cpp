@@ -11,7 +11,6 @@ namespace treehouse {
 namespace {
 
 constexpr auto kOwner = AssetManager::OWNER::TreeHouseStage;
-using CanvasType = SceneManager::CanvasType;
 
 // One preset on each node of the series, filled up to `count` with the first.
 std::vector<CamDat> PresetsOf(const std::vector<Ref<Node>>& nodes, int count) {
@@ -48,8 +47,7 @@ bool TreeHouseView::OnCreateSceneWait() {
   for (const Shared<FurnitureData>& kind : state_.furnitureDataList) kind->Measure(*stageLocator);
 
   // Between the background and the menus; it draws the stage and the characters with their shadows.
-  camera_->depth = static_cast<float>(
-      (SceneManager::CameraDepth(CanvasType::BACK) + SceneManager::CameraDepth(CanvasType::FRONT)) / 2);
+  camera_->depth = SceneManager::FieldCameraDepth();
   camera_->SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayerShadow", "FieldPlayer"}));
 
   const std::vector<Ref<Node>> views = Series(*stageLocator, "cam_pos_view_");

@@ -25,6 +25,7 @@
 #include "data/item/item_def.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/training/data_manager_training.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_steps.h"
 #include "data/user/tutorial_util.h"
@@ -32,6 +33,7 @@
 #include "engine/platform/http.h"
 #include "engine/render/display.h"
 #include "render/stage/stage_preset_ctrl.h"
+#include "tests/support/battle/dojo_start.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
@@ -741,6 +743,59 @@ TEST_F(PvpEndings, AWinWhoseEndIsRefusedAsTheSceneClosesIsResumedAtItsClearAndPa
   ASSERT_TRUE(DataManager::DmPvp().lastPvPEndResponse);
   EXPECT_EQ(DataManager::DmPvp().lastPvPEndResponse->pvp_result.winning_num, 1);
   EXPECT_EQ(Owned(kPvpCoin) - coins, DataManager::DmPvp().GetLastPvPEndResult()->getPvpCoin);
+}
+
+// The veteran's run of the day in the dojo: an end that the server refuses stays in the snapshot, which the title's
+// check finds running at the next start; resumed, the battle ends again, and the run's best and rewards are kept once.
+class DojoEndings : public EndingsAgainstSandbox {
+ protected:
+  DojoEndings() { player = "veteran"; }
+  static constexpr int kDojoCoin = 30133;
+};
+
+TEST_F(DojoEndings, ARefusedEndStaysStoredAndTheBattleResumedAtTheNextStartReportsItOnce) {
+  const int coins = Owned(kDojoCoin);
+  Battle& b = Enable(StartDojoToday([this] { return Answered(); }));
+  ASSERT_TRUE(b.trainingBattle);
+  b.trainingScore = 9000;
+  BattleDriver(b).PlayOut(1);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::Retire));
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
+  sandbox->Fault("TrainingEnd error REFRESH");
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(DataManager::DmTraining().LastTrainingEndResponse);
+  EXPECT_EQ(Owned(kDojoCoin), coins);
+  ASSERT_TRUE(IsRestart());
+  DataManager::Gate().Reset();
+
+  // The next start: the server still runs the run of the stored battle, which is resumed.
+  DataManager::DmQuest().RequestActionBattleRestartCheck(GetRestart()->getHash());
+  ASSERT_TRUE(Answered());
+  ASSERT_TRUE(DataManager::DmQuest().LastQuestRestartResponse);
+  EXPECT_NE(DataManager::DmQuest().LastQuestRestartResponse->questing, 0);
+  EXPECT_EQ(DataManager::DmQuest().LastQuestRestartResponse->error_type, 0);
+  DataManager::DmQuest().RequestActionBattleRestart(1);
+  ASSERT_TRUE(Answered());
+  Battle& resumed = Enable(nullptr);
+  EXPECT_TRUE(resumed.trainingBattle);
+  EXPECT_EQ(resumed.trainingScore, 9000);
+  ASSERT_EQ(StepAfterRestart(setup.battleRestartArgs.battleEndStatus), STEP::Retire);
+  ASSERT_NO_FATAL_FAILURE(End(STEP::Retire));
+  ASSERT_NO_FATAL_FAILURE(Close());
+  EXPECT_FALSE(IsRestart());
+  ASSERT_TRUE(DataManager::DmTraining().LastTrainingEndResponse);
+  const int granted = Owned(kDojoCoin) - coins;
+  EXPECT_GT(granted, 0);
+  DataManager::DmTraining().RequestGetTrainingInfo();
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(DataManager::DmTraining().GetTrainingPackData()->dynamicData->hiScore, 9000);
+
+  // Stored again, as a later start might find it, the ended run is no longer running and is not resumed.
+  SetRestart(state.resultArgs->battleArgs);
+  DataManager::DmQuest().RequestActionBattleRestartCheck(GetRestart()->getHash());
+  ASSERT_TRUE(Answered());
+  EXPECT_EQ(DataManager::DmQuest().LastQuestRestartResponse->questing, 0);
+  EXPECT_EQ(Owned(kDojoCoin) - coins, granted);
 }
 
 // The continue window, with the stones that suffice and with one too few, and the victory of a quest; with

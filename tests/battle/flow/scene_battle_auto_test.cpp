@@ -24,6 +24,7 @@
 #include "engine/ui/hit_test.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
+#include "tests/support/battle/dojo_start.h"
 #include "tests/support/battle/rules/battle_driver.h"
 #include "tests/support/battle/selector_start.h"
 #include "tests/support/data/sample_world.h"
@@ -356,39 +357,9 @@ class DojoOnAuto : public SceneOnAuto {
  protected:
   DojoOnAuto() { player = "veteran"; }
 
-  // The start record that the dojo fills once the server has accepted the start of today's battle, stored as the
-  // start of the resume snapshot, as the dojo stores it.
   Shared<SceneBattleArgs> StartToday() {
-    DataManagerTraining& dojo = DataManager::DmTraining();
-    dojo.RequestGetTrainingInfo();
-    if (!Answered() || !dojo.GetTrainingPackData()) return nullptr;
-    const TrainingPackData& pack = *dojo.GetTrainingPackData();
-    const DayOfWeek today = pack.dynamicData->currentDayOfWeek;
-    const auto day = pack.staticData->dayOfWeekDataList.find(today);
-    if (day == pack.staticData->dayOfWeekDataList.end()) return nullptr;
-    const TrainingStaticData::DayOfWeekData& rules = *day->second;
-    const int party = kFirstDojoParty + ToInt(today);
-    dojo.RequestActionTrainingStart(pack.staticData->SeasonId(), today, rules.questOneId(), party);
-    if (!Answered() || !dojo.LastTrainingStartResponse) return nullptr;
-    auto args = MakeShared<SceneBattleArgs>();
-    args->hash_id = dojo.LastTrainingStartResponse->hashId;
-    args->questOneId = rules.questOneId();
-    args->selectDeckId = party;
-    args->resultNextSceneName = SceneName::SceneHome;
-    args->trainingDay = ToInt(today);
-    args->trainingSeasonId = pack.staticData->SeasonId();
-    args->trainingTurn = std::max(rules.turnLimit(), 1);
-    args->trainingMission = rules.missionConditions();
-    for (const auto& bonus : rules.missionBonusList) args->trainingMissionList.push_back({bonus.type, bonus.val});
-    args->trainingHp = rules.enemyRevivalHpratio();
-    args->trainingAtk = rules.enemyRevivalAtkratio();
-    args->trainingDef = rules.enemyRevivalDefratio();
-    args->trainingScore = pack.dynamicData->hiScore;
-    SetRestart(*args);
-    return args;
+    return StartDojoToday([this] { return Answered(); });
   }
-
-  static constexpr int kFirstDojoParty = 200;
 };
 
 // The day's boss falls within the turn limit and comes back as often as it falls: with the day's ratios, and as

@@ -9,7 +9,6 @@
 namespace {
 
 using dress_up::ListClothes;
-using testing::ElementsAre;
 using Parameter = DressUpMirror::OpenParameter;
 using Preset = Parameter::Preset;
 

@@ -24,7 +24,6 @@ namespace {
 using namespace TutorialUtil;
 using enum Sequence;
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 StepFacts SomeFacts() {
   return {.stories = {{11, {"prologue_a", "prologue_b"}}, {13, {"third_a", "third_b"}}, {14, {"fourth_a", "fourth_b"}}},

@@ -82,7 +82,7 @@ TEST_F(DecoderTest, APictureOfAnySizeComesWholeFromCornerToCorner) {
     const gfx::Picture& last = decoder.Picture();
     ASSERT_EQ(last.size, size);
     for (const Vec2Int& corner : {Vec2Int{0, 0}, Vec2Int{size.x - 1, 0}, Vec2Int{0, size.y - 1}, size - 1}) {
-      EXPECT_NEAR(last.At(corner.x, corner.y).r * 255, TestMovie::GreyOf(film.frames - 1), TestMovie::kStep / 2)
+      EXPECT_NEAR(last.At(corner.x, corner.y).r * 255, TestMovie::GreyOf(film.frames - 1), TestMovie::kStep / 2.0)
           << size.x << " " << corner.x << "," << corner.y;
     }
   }

@@ -7,7 +7,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Category = QuestStaticChapter::Category;
-using QuestListRules::BarPlace;
 using QuestListRules::CharaBar;
 
 TEST(QuestListRules, TheListShowsTheSelectedMapOrElseTheHighestPlayableOne) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-using testing::ElementsAre;
-
 constexpr int kQuest = 1111;
 constexpr int kChapter = 1;
 constexpr int kCost = 10;

@@ -56,7 +56,7 @@ void StatusDisplay::StatDisp4(const Chara& chr, float dt) {
   view.statIdx = first;
   for (int j = 0; j < n; ++j) {
     const StatSlotView& slot = row->slots[static_cast<std::size_t>(j)];
-    const std::size_t e = static_cast<std::size_t>(first + j);
+    const std::size_t e = static_cast<std::size_t>(first) + static_cast<std::size_t>(j);
     slot.root->SetActive(e < view.stat.size());
     if (e >= view.stat.size()) continue;
     const StatSlotLook look = StatSlotLookOf(view.stat[e]);

@@ -199,9 +199,7 @@ void QuestSkipWindowsCtrl::GoNextScene(const std::vector<DrewItem>& drewItems) {
   cameraNode.SetLayer(GameLayer::kAuthMain);
   gfx::Camera& camera = cameraNode.Add<gfx::Camera>();
   camera.clear = gfx::ClearMode::kDepth;
-  camera.depth = static_cast<float>((SceneManager::CameraDepth(SceneManager::CanvasType::BACK) +
-                                     SceneManager::CameraDepth(SceneManager::CanvasType::FRONT)) /
-                                    2);
+  camera.depth = SceneManager::FieldCameraDepth();
   camera.SetCullingMask(MaskOfLayer(GameLayer::kAuthMain));
   resultCamera = cameraNode.Add<FieldCameraScaler>();
 

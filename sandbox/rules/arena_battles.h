@@ -1,0 +1,19 @@
+// The battles of the dojo and of PvP that have begun and not ended. The title's check of a stored battle asks about
+// them as about a quest's: a run of the dojo and each season's battle can be resumed from the stored battle, whose end
+// then comes, or given up.
+#pragma once
+
+#include <cstdint>
+
+#include "sandbox/state/account.h"
+
+namespace sandbox {
+
+// Whether `hash` is the run or a season's battle under way.
+bool IsRunningArenaBattle(const Account& account, std::int64_t hash);
+// Whether any of them is under way.
+bool HasRunningArenaBattle(const Account& account);
+// Ends every one without its end: nothing is kept or paid, and what its start took stays taken.
+void GiveUpArenaBattles(Account& account);
+
+}  // namespace sandbox
