@@ -16,40 +16,12 @@ DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 
 }  // namespace
 
-void SelEtcetraStoryCtrl::MapSelect::UpdateCampaignInfoCategory(int chapterId) {
+void EtcetraStoryMapSelect::UpdateCampaignInfoCategory(int chapterId) {
   campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(Category::ETCETERA, chapterId),
                             QuestUtil::GetCampaignTimeList(Category::ETCETERA, chapterId));
 }
 
-void SelEtcetraStoryCtrl::MapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
-
-void SelEtcetraStoryCtrl::Init(InitParam init, SetupParam setup) {
-  initParam = std::move(init);
-  CreateGUI();
-  Setup(std::move(setup));
-}
-
-void SelEtcetraStoryCtrl::Setup(SetupParam setup) {
-  setupParam = std::move(setup);
-  if (setupParam.reqNextSequenceCB) setupParam.reqNextSequenceCB();
-}
-
-void SelEtcetraStoryCtrl::CreateGUI() {
-  GuiData_.emplace(*initParam.prefabPath);
-  MapSelect& gui = GuiData_->mapSelect;
-  gui.ScrollView->onStartItem.Add({this, &SelEtcetraStoryCtrl::OnStartMapSelect});
-  gui.ScrollView->onUpdateItem.Add({this, &SelEtcetraStoryCtrl::OnUpdateMapSelect});
-  gui.ScrollView->Setup(10, 0);
-  if (initParam.selectObjsCB) initParam.selectObjsCB();
-}
-
-void SelEtcetraStoryCtrl::OnStartMapSelect(int /*index*/, Node& row) {
-  for (int column = 0; column < MapSelect::SCROLL_ITEM_COLUMN_MAX; ++column) {
-    MapSelectParts& card = mapSelectPartsList.emplace_back(
-        Resources::Load<Template>(MapSelectParts::kPlaces[0].templatePath)->Instantiate(row));
-    card.button->AddOnClickListener({this, &SelEtcetraStoryCtrl::OnClickMapButton});
-  }
-}
+void EtcetraStoryMapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
 
 void SelEtcetraStoryCtrl::UpdateDecoration() {
   if (!GuiData_) return;
@@ -92,16 +64,9 @@ void SelEtcetraStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
 }
 
 void SelEtcetraStoryCtrl::OnClickMapButton(CguiButtonCtrl& button) {
-  const int i =
-      IndexWhere(mapSelectPartsList, [&button](const MapSelectParts& card) { return card.button.Get() == &button; });
+  const int i = CardOf(button);
   const std::vector<int> playable = Quests().GetPlayableMapIdList(Selection().chapterId);
   if (!HasIndex(playable, i)) return;
   Selection().mapId = playable.at(i);
   if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
 }
-
-void SelEtcetraStoryCtrl::Dest() {
-  if (GuiData_) GuiData_->mapSelect.baseObj->SetActive(false);
-}
-
-QuestUtil::SelectData& SelEtcetraStoryCtrl::Selection() const { return *setupParam.selectData; }

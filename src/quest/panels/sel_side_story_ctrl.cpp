@@ -20,41 +20,16 @@ bool HasPlayableMap(int chapterId) { return !Quests().GetPlayableMapIdList(chapt
 
 }  // namespace
 
-void SelSideStoryCtrl::MapSelect::UpdateCampaignInfoCategory(int chapterId) {
+void SideStoryMapSelect::UpdateCampaignInfoCategory(int chapterId) {
   campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(Category::SIDE_STORY, chapterId),
                             QuestUtil::GetCampaignTimeList(Category::SIDE_STORY, chapterId));
 }
 
-void SelSideStoryCtrl::MapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
+void SideStoryMapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
 
-void SelSideStoryCtrl::Init(InitParam init, SetupParam setup) {
-  initParam = std::move(init);
-  CreateGUI();
-  Setup(std::move(setup));
-}
-
-void SelSideStoryCtrl::Setup(SetupParam setup) {
-  setupParam = std::move(setup);
-  if (setupParam.reqNextSequenceCB) setupParam.reqNextSequenceCB();
-}
-
-void SelSideStoryCtrl::CreateGUI() {
-  GuiData_.emplace(*initParam.prefabPath);
-  MapSelect& gui = GuiData_->mapSelect;
+void SelSideStoryCtrl::BindButtons(MapSelect& gui) {
   gui.Btn_Yaji_Left->AddOnClickListener({this, &SelSideStoryCtrl::OnClickMapButtonLR});
   gui.Btn_Yaji_Right->AddOnClickListener({this, &SelSideStoryCtrl::OnClickMapButtonLR});
-  gui.ScrollView->onStartItem.Add({this, &SelSideStoryCtrl::OnStartMapSelect});
-  gui.ScrollView->onUpdateItem.Add({this, &SelSideStoryCtrl::OnUpdateMapSelect});
-  gui.ScrollView->Setup(10, 0);
-  if (initParam.selectObjsCB) initParam.selectObjsCB();
-}
-
-void SelSideStoryCtrl::OnStartMapSelect(int /*index*/, Node& row) {
-  for (int column = 0; column < MapSelect::SCROLL_ITEM_COLUMN_MAX; ++column) {
-    MapSelectParts& tile = mapSelectPartsList.emplace_back(
-        Resources::Load<Template>(MapSelectParts::kPlaces[0].templatePath)->Instantiate(row));
-    tile.button->AddOnClickListener({this, &SelSideStoryCtrl::OnClickMapButton});
-  }
 }
 
 void SelSideStoryCtrl::UpdateDecoration() {
@@ -98,8 +73,7 @@ void SelSideStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
 }
 
 void SelSideStoryCtrl::OnClickMapButton(CguiButtonCtrl& button) {
-  const int t =
-      IndexWhere(mapSelectPartsList, [&button](const MapSelectParts& tile) { return tile.button.Get() == &button; });
+  const int t = CardOf(button);
   const std::vector<int> playable = Quests().GetPlayableMapIdList(Selection().chapterId);
   if (SideStoryRules::IsTileOpen(t, playable)) {
     Selection().mapId = playable.at(t);
@@ -128,9 +102,3 @@ void SelSideStoryCtrl::UpdateMapButtonLR(int chapterId) {
   gui.Btn_Yaji_Left->GetNode().SetActive(HasPlayableMap(chapterId - 1));
   gui.Btn_Yaji_Right->GetNode().SetActive(HasPlayableMap(chapterId + 1));
 }
-
-void SelSideStoryCtrl::Dest() {
-  if (GuiData_) GuiData_->mapSelect.baseObj->SetActive(false);
-}
-
-QuestUtil::SelectData& SelSideStoryCtrl::Selection() const { return *setupParam.selectData; }
