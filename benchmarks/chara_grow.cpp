@@ -108,19 +108,7 @@ void BoardFrame(benchmark::State& state) {
   if (!world.Board()) state.SkipWithError("the board has gone");
 }
 
-BENCHMARK(GrowthFrame)
-    ->Name("CharaGrow/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BoardFrame)
-    ->Name("PelkaBoard/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowthFrame)->Name("CharaGrow/Frame")->Apply(OneSample);
+BENCHMARK(BoardFrame)->Name("PelkaBoard/Frame")->Apply(OneSample);
 
 }  // namespace

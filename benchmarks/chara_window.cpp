@@ -25,7 +25,6 @@ class WindowWorld final : public ShellWorld {
     for (int i = 0; i < 30; ++i) Frame();
     return true;
   }
-
 };
 
 void WindowFrame(benchmark::State& state) {
@@ -36,12 +35,6 @@ void WindowFrame(benchmark::State& state) {
   if (!CanvasManager::HdlCharaWindowCtrl().IsActive()) state.SkipWithError("the window has closed");
 }
 
-BENCHMARK(WindowFrame)
-    ->Name("CharaWindow/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)->Name("CharaWindow/Frame")->Apply(OneSample);
 
 }  // namespace
