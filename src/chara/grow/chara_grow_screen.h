@@ -16,7 +16,6 @@ class CharaGrowScreen final : public PanelScreen<SelCharaGrowCtrl> {
   void Disable() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
   void SetTutorial(bool isTutorial) override;
-
 };
 
 std::unique_ptr<CharaEditScreen> MakeCharaGrowScreen();

@@ -17,7 +17,6 @@ class PhotoGrowScreen final : public PanelScreen<SelPhotoGrowCtrl> {
   void OnClickMenuReturn(Callback<> backToTop) override;
   int CurrentMode() const override;
 
-
  private:
   CharaEditHost* host_ = nullptr;
 };

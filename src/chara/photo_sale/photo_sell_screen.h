@@ -15,7 +15,6 @@ class PhotoSellScreen final : public PanelScreen<SelPhotoSellCtrl> {
   void Enter(const CharaEditEntry& entry) override;
   void Disable() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
-
 };
 
 std::unique_ptr<CharaEditScreen> MakePhotoSellScreen();

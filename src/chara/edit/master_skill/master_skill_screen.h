@@ -15,7 +15,6 @@ class MasterSkillScreen final : public PanelScreen<SelMasterSkillCtrl> {
   void Enter(const CharaEditEntry& entry) override;
   void Destroy() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
-
 };
 
 // For the scene's table of screens.
