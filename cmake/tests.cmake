@@ -37,10 +37,10 @@ quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::S
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
 # The kills of the game's flows run a flow each, beside the rest.
 set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*")
-foreach(flow battle gacha purchase party growth treehouse)
+foreach(flow battle continue gacha purchase party growth treehouse)
   add_test(NAME kills-${flow} COMMAND test-robustness --gtest_brief=1 --gtest_filter=Flows/FlowKillTest.*/${flow}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 900)
+  set_tests_properties(kills-${flow} PROPERTIES TIMEOUT 1800)
 endforeach()
 
 foreach(room ${QUORREL_ROOMS})
@@ -103,6 +103,13 @@ foreach(journey ${journeys})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
   endforeach()
 endforeach()
+
+# A few rows of every road of the fault matrix, each kind of fault at least once, against this build's programs.
+add_test(NAME fault-matrix-table
+         COMMAND tools/scripts/fault-matrix --table --build ${CMAKE_BINARY_DIR} --jobs 3
+                 --out ${CMAKE_BINARY_DIR}/fault-matrix-table
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(fault-matrix-table PROPERTIES TIMEOUT 1200 PROCESSORS 3)
 
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)

@@ -67,6 +67,7 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
   state.running_deck = request.deck_id;
   state.running_drops = response.drew_items;
   state.running_friend = request.friend_id;
+  state.running_continues = 0;
 }
 
 void CloseBattle(QuestState& state) {
@@ -76,6 +77,7 @@ void CloseBattle(QuestState& state) {
   state.running_drops.clear();
   state.running_stamina = 0;
   state.running_friend = 0;
+  state.running_continues = 0;
 }
 
 // Gold, experience and bond for the clear of a battle, the drops that were drawn at its start, and the friend points of
@@ -124,7 +126,12 @@ void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequ
   switch (request.end_type) {
     case kEndTypeContinue:
       Require(quest.continueImpossible == 0, "這個關卡不能接關");
-      Charge(call, ItemDef::ITEM_ID_STONE_UNION, call.server.master.Rows<MstAppConfig>().at(0).continueStone);
+      // A battle that resumes after a restart goes back to the turn before its continue, and sends the same continue
+      // again, under the same count: it is paid for once.
+      if (request.continue_cnt > state.running_continues) {
+        Charge(call, ItemDef::ITEM_ID_STONE_UNION, call.server.master.Rows<MstAppConfig>().at(0).continueStone);
+        state.running_continues = request.continue_cnt;
+      }
       return;
     case kEndTypeClear:
       response.item_presentbox = RecordClear(call, request.quest_id, request.eval & kEveryMission);

@@ -43,10 +43,15 @@ constexpr std::array kComputerParties{ComputerParty{"道場的木偶", 12, {4, 7
                                       ComputerParty{"風車守衛", 25, {9, 10, 5}},
                                       ComputerParty{"燈塔看守", 40, {1, 3, 6}}};
 
+const PvpSeason* StandOf(const Account& player, int seasonId) {
+  return FindWhere(player.pvp.seasons, [=](const PvpSeason& s) { return s.season_id == seasonId; });
+}
+
 // A player's points in the season, by which champions stand: the table's for the pool.
-int PointsOf(Call& call, const Account& player) {
-  const PoolPlayer* row = PoolPlayerOf(call, player.holdings.player.friend_id);
-  return row ? row->pvp_points : 0;
+int PointsOf(Call& call, const Account& player, int seasonId) {
+  if (const PoolPlayer* row = PoolPlayerOf(call, player.holdings.player.friend_id)) return row->pvp_points;
+  const PvpSeason* stand = StandOf(player, seasonId);
+  return stand ? stand->points : 0;
 }
 
 // A party's strength, for the difficulty: the sum of its levels.
@@ -56,11 +61,13 @@ int StrengthOf(const std::vector<Chara>& party) {
   return sum;
 }
 
-// The first characters of the player's PvP party, with their photos, else of the characters that she lends or holds;
-// each once, and one version of a character only.
-std::vector<Chara> PartyOf(Call& call, const Account& player) {
+// The first characters of the player's party for the season, with their photos, else of the characters that she lends
+// or holds; each once, and one version of a character only.
+std::vector<Chara> PartyOf(Call& call, const Account& player, int seasonId) {
   std::vector<int> candidates;
-  const Decks* deck = FindWhere(player.party.decks, [](const Decks& d) { return d.deck_id == kPvpDeckId; });
+  const PvpSeason* stand = StandOf(player, seasonId);
+  const int deckId = stand && stand->deck_id != 0 ? stand->deck_id : kPvpDeckId;
+  const Decks* deck = FindWhere(player.party.decks, [=](const Decks& d) { return d.deck_id == deckId; });
   if (deck) {
     for (const Deck& slot : deck->deck) candidates.push_back(slot.chara_id);
   }
@@ -317,20 +324,28 @@ PvpSeason& PvpSeasonOf(Call& call, const MstPvpSeasonData& season) {
 
 std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   const Account& me = call.GetAccount();
-  const int mine = std::max(1, StrengthOf(PartyOf(call, me)));
+  const int mine = std::max(1, StrengthOf(PartyOf(call, me, season.seasonId)));
   std::vector<OppUser> offered;
   std::array<int, 4> counts{};
   std::vector<Account*> pool;
   for (Account* player : OpenHelperPool(call)) {
     if (player->holdings.player.friend_id != me.holdings.player.friend_id) pool.push_back(player);
   }
+  // And the sandbox's other players who stand in the season.
+  for (const std::string& id : call.server.accounts.InPvpSeason(season.seasonId)) {
+    if (id == me.identity.account_id) continue;
+    Account* other = call.OpenOther(id);
+    if (other != nullptr && PoolPlayerOf(call, other->holdings.player.friend_id) == nullptr) pool.push_back(other);
+  }
   if (season.typeId == kNormal) {
     // The players of the most points stand as champions, in their order.
     std::vector<Account*> ranked = pool;
-    StableSort(ranked, [&](const Account* a, const Account* b) { return PointsOf(call, *a) > PointsOf(call, *b); });
+    StableSort(ranked, [&](const Account* a, const Account* b) {
+      return PointsOf(call, *a, season.seasonId) > PointsOf(call, *b, season.seasonId);
+    });
     for (int place = 1; place <= kChampions && place <= Count(ranked); ++place) {
       Account* player = ranked.at(place - 1);
-      OppUser champion = OpponentOf(*player, PartyOf(call, *player), PvpDifficulty::kChampion);
+      OppUser champion = OpponentOf(*player, PartyOf(call, *player, season.seasonId), PvpDifficulty::kChampion);
       champion.topRank = place;
       offered.push_back(champion);
       std::erase(pool, player);
@@ -339,7 +354,7 @@ std::vector<OppUser> DrawOpponents(Call& call, const MstPvpSeasonData& season) {
   // Shuffled by the server's chance, so that a refresh brings others.
   for (int i = Count(pool) - 1; i > 0; --i) std::swap(pool.at(i), pool.at(call.server.random.Range(0, i)));
   for (const Account* player : pool) {
-    std::vector<Chara> party = PartyOf(call, *player);
+    std::vector<Chara> party = PartyOf(call, *player, season.seasonId);
     if (party.empty()) continue;
     const PvpDifficulty difficulty = DifficultyOf(mine, StrengthOf(party));
     int& count = counts.at(ToInt(difficulty) - 1);

@@ -62,14 +62,23 @@ Face FaceOf(const Account& account) {
   return face;
 }
 
-// The party that a pool member trains with, with its photos.
-Shared<Protocol::Party> PoolParty(const Account& member) {
+// The party that a pool member trains with, with its photos; for a member stored before the pool had dojo parties,
+// the first five that she lends.
+Shared<Protocol::Party> PoolParty(Call& call, const Account& member) {
   auto party = MakeShared<Protocol::Party>();
-  const Decks* deck = FindBy(member.party.decks, &Decks::deck_id, kPoolDojoDeckId);
-  if (deck == nullptr) return party;
-  for (const Deck& slot : deck->deck) {
+  if (const Decks* deck = FindBy(member.party.decks, &Decks::deck_id, kPoolDojoDeckId)) {
+    for (const Deck& slot : deck->deck) {
+      party->charaList.push_back(
+          WithPhotos(member, slot.chara_id, {slot.photo_id1, slot.photo_id2, slot.photo_id3, slot.photo_id4}));
+    }
+    return party;
+  }
+  constexpr int kPartySize = 5;
+  const std::vector<int> lent = Select(member.party.loans, [](const MyHelper& loan) { return loan.chara_id; });
+  for (const int charaId : PartyMembers(call.server.master, lent, kPartySize)) {
+    const MyHelper& loan = *FindBy(member.party.loans, &MyHelper::chara_id, charaId);
     party->charaList.push_back(
-        WithPhotos(member, slot.chara_id, {slot.photo_id1, slot.photo_id2, slot.photo_id3, slot.photo_id4}));
+        WithPhotos(member, charaId, {loan.photo_id00, loan.photo_id01, loan.photo_id02, loan.photo_id03}));
   }
   return party;
 }
@@ -154,7 +163,7 @@ std::vector<SeasonRuns> RunsOfSeason(Call& call, const MstTrainingSeasonData& se
     }
     if (best.empty()) continue;
     SeasonRuns runs{.account = &account};
-    const Shared<Protocol::Party> party = PoolParty(account);
+    const Shared<Protocol::Party> party = PoolParty(call, account);
     for (auto& [weekday, run] : best) {
       run.party = party;
       runs.best.push_back(run);

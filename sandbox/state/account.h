@@ -85,6 +85,8 @@ struct QuestState {
   std::int64_t started_story_hash = 0;
   // The friend id of the helper whom the running battle borrowed, or 0.
   int running_friend = 0;
+  // The continues that the running battle has paid for, by their count.
+  int running_continues = 0;
   // The last battle that ended: its hash, quest and end type, and the answer it was given, so that the same end sent
   // again is answered alike and grants nothing more; hash 0 for none.
   std::int64_t ended_battle = 0;
@@ -92,7 +94,7 @@ struct QuestState {
   int ended_type = 0;
   QuestEndResponse ended_answer;
   RECORD(progress, day, running_battle, running_quest, running_deck, running_drops, running_stamina, started_story,
-         started_story_hash, running_friend, ended_battle, ended_quest, ended_type, ended_answer);
+         started_story_hash, running_friend, running_continues, ended_battle, ended_quest, ended_type, ended_answer);
 };
 
 struct HomeState {

@@ -67,6 +67,18 @@ void PutExchange(Database& database, const std::string& accountId, const Exchang
       .Run();
 }
 
+// The accounts, in order, that hold an entry of that season in the list at the document's path `list`.
+std::vector<std::string> WithSeasonIn(const Database& database, std::string_view list, int seasonId) {
+  Statement find = database.Prepare(R"(
+      SELECT account_id FROM accounts
+        WHERE EXISTS (SELECT 1 FROM json_each(document, ?1) WHERE json_extract(value, '$.season_id') = ?2)
+        ORDER BY account_id)");
+  find.Bind(list, seasonId);
+  std::vector<std::string> ids;
+  while (find.Step()) ids.push_back(find.Text(0));
+  return ids;
+}
+
 }  // namespace
 
 AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(DatabaseIn(stateFolder)) {
@@ -162,14 +174,11 @@ std::optional<Account> AccountStore::FindByFriendId(int friendId) const {
 }
 
 std::vector<std::string> AccountStore::TrainedIn(int seasonId) const {
-  Statement find = database_.Prepare(R"(
-      SELECT account_id FROM accounts
-        WHERE EXISTS (SELECT 1 FROM json_each(document, '$.training.best') WHERE json_extract(value, '$.season_id') = ?1)
-        ORDER BY account_id)");
-  find.Bind(seasonId);
-  std::vector<std::string> ids;
-  while (find.Step()) ids.push_back(find.Text(0));
-  return ids;
+  return WithSeasonIn(database_, "$.training.best", seasonId);
+}
+
+std::vector<std::string> AccountStore::InPvpSeason(int seasonId) const {
+  return WithSeasonIn(database_, "$.pvp.seasons", seasonId);
 }
 
 std::vector<std::string> AccountStore::WithPelkaStatus() const {

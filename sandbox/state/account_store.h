@@ -73,6 +73,8 @@ class AccountStore {
   // rankings.
   std::vector<std::string> TrainedIn(int seasonId) const;
   std::vector<std::string> WithPelkaStatus() const;
+  // The accounts that stand in a PvP season, whose parties one another meet.
+  std::vector<std::string> InPvpSeason(int seasonId) const;
 
   // What all players of a co-op event share, as JSON; nothing before its first request.
   std::optional<std::string> FindCoopEvent(int eventId) const;

@@ -7,6 +7,7 @@
 // command's sender makes is answered with the body.
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <mutex>
 
@@ -14,8 +15,7 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
-#include "engine/base/frame_time.h"
-#include "engine/base/json.h"
+#include "net/command.h"
 #include "net/protocol/pvp.h"
 #include "pvp/common/ranking_display.h"
 #include "pvp/lobby/pvp_enemies.h"
@@ -75,8 +75,21 @@ LocalServer::Answer Answer(const LocalServer::Request&) {
 
 fuzz::SampleClient* client = nullptr;
 LocalServer* server = nullptr;
-// Frames still to run of the wait that an answer told the client to keep before its next send.
-double waitFrames = 0;
+
+// The longest pause before a send that the target lets pass, a frame at a time. An answer's client_wait holds every
+// later send of the client, of this input and of the next ones, until another answer changes it: the pause passes at
+// once, so that it costs no frames, and an input never finds the client still waiting from an earlier one.
+constexpr double kLongestPauseSeconds = 600;
+
+double Pause() { return ORVFW::Http::Command::waitTime(); }
+
+void RunFrameWithoutPause() {
+  client->clock.AdvanceFrame();
+  if (Pause() > 0 && Pause() <= kLongestPauseSeconds) {
+    client->clock.Advance(TimeSpan::FromMilliseconds(static_cast<std::int64_t>(std::ceil(Pause() * 1000))));
+  }
+  client->world.RunFrame();
+}
 
 // What the lobby, the dojo and the rankings make of what was kept.
 void ShowScreens() {
@@ -128,24 +141,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // What a callback throws, the command reports and goes on from.
   Guarded([&] { sender->second(); }, [&] { return std::string(input.kind); });
   int frame = 0;
-  for (; frame < kMostFrames && DataManager::IsServerRequesting(); ++frame) {
-    client->clock.AdvanceFrame();
-    client->world.RunFrame();
-  }
-  // A refused answer holds the gate until the player answers its window; the next input starts afresh. An answer may
-  // also tell the client to wait before its next send, which holds the sends queued after it.
-  waitFrames = std::max(0.0, waitFrames - frame);
+  for (; frame < kMostFrames && DataManager::IsServerRequesting(); ++frame) RunFrameWithoutPause();
+  // A refused answer holds the gate until the player answers its window; the next input starts afresh. A pause
+  // longer than the target lets pass holds the client's sends for good, as the server asked.
   if (DataManager::Gate().IsLocked()) {
     DataManager::Gate().Reset();
   } else {
-    FuzzExpect(frame < kMostFrames || waitFrames > 0, "a request is not over");
-  }
-  // Only an answer that reads sets a wait.
-  ORVFW::Http::Response head;
-  try {
-    ReadJson(input.rest, Value::Of(head));
-    waitFrames = std::max(waitFrames, head.client_wait * FrameTime::TargetRate());
-  } catch (const Error&) {
+    FuzzExpect(frame < kMostFrames || !(Pause() <= kLongestPauseSeconds), "a request is not over");
   }
   Guarded([] { ShowScreens(); }, [] { return std::string("the screens"); });
   return 0;

@@ -192,6 +192,13 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_FALSE(friends.front()->Gui().textLevel->GetNode().IsActiveInHierarchy());
   EXPECT_FALSE(friends.front()->Gui().imgMarkAccessory->GetNode().IsActiveInHierarchy());
   EXPECT_TRUE(slot.GetAllInChildren<IconItemCtrl>().empty()) << "no item icon stands for her";
+  // Alone on the board she stands in its middle, clear of the guide who greets her.
+  const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));
+  EXPECT_NEAR(ui::ScreenRect(slot).Center().x, board.Center().x, 1);
+  for (const char* guide : {"Serif/SerifWindow/Frame", "Serif/Chara/Frame"}) {
+    EXPECT_FALSE(ui::ScreenRect(friends.front()->GetNode()).Overlaps(ui::ScreenRect(mask.GetNode().At(guide))))
+        << guide;
+  }
   // The guide's two messages, and the tutorial moves on to the story of its next step.
   const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
   RunFrames(15);

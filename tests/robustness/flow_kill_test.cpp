@@ -1,5 +1,6 @@
 // The game's flows that change an account, cut short by SIGKILL of the client or of the sandbox, and the start after
-// them: a battle, a gacha pull, a purchase, a party save, a growth step and a visit to the tree house.
+// them: a battle, a battle with a continue, a gacha pull, a purchase, a party save, a growth step and a visit to the
+// tree house.
 //
 // Each flow is first played whole and to the answer of each of its sends, to learn the accounts that the sandbox may
 // hold after a kill: the one before the flow, or the one after any of its sends, never a mix. The kills come at two
@@ -49,6 +50,14 @@ struct Flow {
   std::vector<Send> sends;
   // What the player does at the home of the start after a kill, to meet what the kill left unfinished.
   std::string_view again;
+  // What the player does when a battle resumed from before its continue meets the offer of the continue again, and
+  // the number of sends after whose answers the flow then stands: the start after a kill stops there, since the
+  // battle, resumed, goes its own way.
+  std::string_view continueAgain;
+  std::size_t continued = 0;
+  // Whether it is killed at random moments too. A battle resumed after its continue goes its own way and may be felled
+  // again, which a script cannot foresee; the moments at its requests come at the same frame in every run.
+  bool isKilledAtRandom = true;
 };
 
 // The veteran's first quest, with 小溪 as her helper: a turn by hand, then on auto to the result.
@@ -67,6 +76,32 @@ const Flow kBattle{
                "tap node DeckAll/Chara01/TouchCollision\ntap node DeckAll/Chara02/TouchCollision\n"
                "tap node DeckAll/Chara03/TouchCollision\nwait text 回合2\nwait idle\ntap node MenuAll/Btn_Fast\n",
                "tap node MenuAll/Btn_Auto\n", "wait scene SceneBattleResult\nwait idle\n"}},
+};
+
+// The veteran's 不散的暴風, whose storm fells her party: the continue revives it for stones, and it wins on auto.
+const Flow kContinue{
+    .name = "continue",
+    .player = "veteran",
+    .reach =
+        "include {0}/tests/journeys/to-home.steps\n"
+        "include {0}/tests/journeys/quest-hub-first-visit.steps\n"
+        "tap node Btn_EtceteraQuest/Base\nwait text 寶箱濁靈的巢穴\nwait idle\ntap text 濁靈大量出現！\n"
+        "wait text 選擇關卡\nwait idle\ndrag 800 560 800 200\nframes 30\n"
+        "tap node Quest_ListBar_Quest/81010105\nwait scene SceneBattleSelector\nwait text 選擇協助者\nwait idle\n"
+        "tap text 小溪\nwait text 選擇隊伍\nwait idle\n",
+    .sends = {{"QuestStart", "", "tap node Btn_ToBattle\n",
+               "settle until request SceneBattle\nwait scene SceneBattle\nwait idle\n"},
+              {"QuestEnd",
+               "tap node MenuAll/Btn_Fast\ntap node MenuAll/Btn_Auto\n"
+               "wait node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\nframes 40\n",
+               "tap node GUI_BattleContinue_Window/Base/Window/ButtonR\n", "wait idle\n"},
+              // The battle's end, which the battle on auto sends.
+              {"QuestEnd", "", "wait scene SceneBattleResult\n", "wait idle\n"}},
+    .continueAgain =
+        "wait node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\nframes 40\n"
+        "tap node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\n",
+    .continued = 2,
+    .isKilledAtRandom = false,
 };
 
 const Flow kGacha{
@@ -146,7 +181,7 @@ const Flow kTreeHouse{
               {"MasterRoomSetFurniture", "", "", ""}},
 };
 
-const Flow* const kFlows[] = {&kBattle, &kGacha, &kPurchase, &kPartySave, &kGrowth, &kTreeHouse};
+const Flow* const kFlows[] = {&kBattle, &kContinue, &kGacha, &kPurchase, &kPartySave, &kGrowth, &kTreeHouse};
 
 // What the script logs as the flow begins, once its reach is over.
 constexpr std::string_view kFlowBegins = "resident memory, the flow begins";
@@ -179,7 +214,8 @@ struct StoredBattle {
   int autoOrder = 0;
   int wave = 0;
   int turn = 0;
-  RECORD(battleEndStatus, autoOrder, wave, turn);
+  int continueCount = 0;
+  RECORD(battleEndStatus, autoOrder, wave, turn, continueCount);
 };
 constexpr int kCleared = 1;
 
@@ -350,8 +386,14 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     return text;
   }
 
+  // A battle resumed from before its continue, which offers it again.
+  bool OffersTheContinueAgain(const Device& device) const {
+    return !flow().continueAgain.empty() && device.battle && device.battle->battleEndStatus != kCleared &&
+           device.battle->continueCount == 0;
+  }
+
   // The start after a kill: back to the battle that the client stored while the sandbox still runs it, and on to its
-  // result; else to the home.
+  // result, or to its continue; else to the home.
   std::string NextStart(const Device& device, const Accounts& accounts) const {
     if (!device.battle || !IsBattleRunning(accounts)) {
       return fmt::format("include {}/tests/journeys/to-game.steps\nwait scene Home\nwait idle\n{}",
@@ -368,6 +410,7 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
       steps += fmt::format("wait scene SceneBattle\nwait text 剩餘\nexpect text 回合{}\nexpect text WAVE {}/\n",
                            hasBegun ? battle.turn + 1 : 1, hasBegun ? battle.wave : 1);
       if (battle.autoOrder <= 0) steps += "tap node MenuAll/Btn_Auto\n";
+      if (OffersTheContinueAgain(device)) return steps + std::string(flow().continueAgain);
     }
     return steps + "wait scene SceneBattleResult\nwait idle\n";
   }
@@ -392,7 +435,10 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     const bool mayEndTheBattle = HasText(steps, "確認重啟戰鬥");
     const bool mayPay = !device.openPurchases.empty();
     std::string_view road = mayPay ? "the paid receipt sent again" : "the home";
-    if (mayEndTheBattle) {
+    const bool continuesAgain = mayEndTheBattle && OffersTheContinueAgain(device);
+    if (continuesAgain) {
+      road = "the battle resumed and its continue taken again";
+    } else if (mayEndTheBattle) {
       road = device.battle->battleEndStatus == kCleared ? "the battle resumed at its clear"
              : device.battle->wave > 0                  ? "the battle resumed at its turn and played to its end"
                                                         : "the battle started over and played to its end";
@@ -404,7 +450,9 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     }
     const std::optional<std::size_t> then = StateOf(after, *state);
     ASSERT_TRUE(then) << "after the next start, " << NoStateMessage(after);
-    if (mayEndTheBattle || mayPay) {
+    if (continuesAgain) {
+      EXPECT_EQ(*then, flow().continued) << "the continue was not paid for once";
+    } else if (mayEndTheBattle || mayPay) {
       EXPECT_EQ(*then, states_.size() - 1) << "the next start did not finish the flow";
     } else {
       EXPECT_EQ(*then, *state) << "the next start changed the accounts";
@@ -427,7 +475,7 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
   for (const Victim victim : {Victim::kClient, Victim::kSandbox}) {
     const std::string_view side = NameOf(victim);
     // Seeded points in time within the flow, from the end of its reach to the end of its last answer.
-    for (std::size_t count = 0; count < RandomMoments(); ++count) {
+    for (std::size_t count = 0; flow().isKilledAtRandom && count < RandomMoments(); ++count) {
       const double at = share(random);
       const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), flow().sends.size()));
       std::optional<Clock::time_point> when;
@@ -444,8 +492,6 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
     for (std::size_t index = 0; index < flow().sends.size(); ++index) {
       const Send& send = flow().sends[index];
       for (const std::string_view fault : {"timeout", "hold"}) {
-        // Either side's death leaves an unapplied request alike; the client's is tried.
-        if (victim == Victim::kSandbox && fault == "timeout") continue;
         const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), index, fault));
         const bool came = KillWhen(*drive, victim, [&] { return IsWithheld(send); });
         ASSERT_TRUE(came) << "the flow did not reach " << send.command << "\n" << Log();

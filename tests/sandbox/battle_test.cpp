@@ -98,6 +98,11 @@ class BattleTest : public SandboxTest {
     return Compose<QuestEndDescriptor>(
         {.quest_id = questId, .end_type = endType, .eval = 3, .hash_id = started.hash_id});
   }
+  // The battle's `count`-th continue, as the client counts them.
+  Message Continue(const QuestStartResponse& started, int count) {
+    return Compose<QuestEndDescriptor>(
+        {.quest_id = kFirstQuest, .end_type = 4, .hash_id = started.hash_id, .continue_cnt = count});
+  }
   const Quest* Progress(const Account& account, int questId) const {
     return FindWhere(account.quest.progress, [=](const Quest& quest) { return quest.quest_id == questId; });
   }
@@ -322,7 +327,7 @@ TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {
     FillStamina();
     SetStones(free, paid);
     const QuestStartResponse started = Start();
-    const Message carryOn = End(started, 4);
+    const Message carryOn = Continue(started, 1);
     EXPECT_EQ(Deliver(carryOn).IsError(), !taken) << free << " " << paid;
     if (taken) EXPECT_FALSE(Deliver<QuestEndResponse>(carryOn).IsError());
     EXPECT_EQ(std::pair(Held(ITEM_ID_STONE_FREE), Held(ITEM_ID_STONE_CHARGE)), std::pair(freeAfter, paidAfter))
@@ -331,6 +336,28 @@ TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {
     // The battle goes on to its end.
     EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, 3)).IsError());
   }
+}
+
+// Killed after its continue was paid for, the game resumes the battle from the turn before it: the battle is felled
+// again and sends the same continue anew, which the stones have paid for already. A further continue is paid again.
+TEST_F(BattleTest, EachContinueOfABattleIsPaidForOnce) {
+  FillStamina();
+  SetStones(9, 0);
+  const QuestStartResponse started = Start();
+  const struct {
+    int count;
+    int stonesAfter;
+  } sends[] = {{1, 6}, {1, 6}, {2, 3}, {1, 3}, {2, 3}, {3, 0}};
+  for (const auto& [count, stonesAfter] : sends) {
+    EXPECT_FALSE(Deliver<QuestEndResponse>(Continue(started, count)).IsError()) << count;
+    EXPECT_EQ(Held(ITEM_ID_STONE_FREE), stonesAfter) << count;
+  }
+  EXPECT_EQ(Stored().quest.running_battle, started.hash_id);
+  // A new battle counts its continues anew.
+  EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, 3)).IsError());
+  SetStones(3, 0);
+  EXPECT_FALSE(Deliver<QuestEndResponse>(Continue(Start(), 1)).IsError());
+  EXPECT_EQ(Held(ITEM_ID_STONE_FREE), 0);
 }
 
 // The veteran comes one clear short of her next rank, and the quest party's friends of their next level (below their

@@ -9,6 +9,8 @@
 #include "net/protocol/training.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/pvp.h"
+#include "sandbox/rules/ranking.h"
+#include "sandbox/rules/training.h"
 #include "sandbox/rules/versions.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -98,6 +100,30 @@ TEST_F(PoolTest, NoPoolPartyHoldsAFriendTwiceOrTwoVersionsOfOne) {
     EXPECT_FALSE(party.empty()) << line.user_name;
     EXPECT_EQ(FaultOf(Master(), party), "") << line.user_name << "'s dojo party";
   }
+}
+
+TEST_F(PoolTest, APoolStoredBeforeItsDojoPartiesTrainsWithTheFirstFiveThatItLends) {
+  Register();
+  Apply([&](Call& call) {
+    for (Account* member : OpenHelperPool(call))
+      std::erase_if(member->party.decks, [](const Decks& deck) { return deck.deck_id == kPoolDojoDeckId; });
+  });
+  int trained = 0;
+  Apply([&](Call& call) {
+    for (const ranking::SeasonRuns& runs : ranking::RunsOfSeason(call, OpenTrainingSeason(call))) {
+      if (runs.account->holdings.player.friend_id < kFirstPoolFriendId) continue;
+      ++trained;
+      std::vector<int> lent;
+      for (const MyHelper& loan : runs.account->party.loans) lent.push_back(loan.chara_id);
+      const std::vector<int> expected = PartyMembers(call.server.master, lent, 5);
+      for (const Protocol::TrainingScore& run : runs.best) {
+        std::vector<int> party;
+        for (const Chara& chara : run.party->charaList) party.push_back(chara.chara_id);
+        EXPECT_EQ(party, expected) << runs.account->holdings.player.player_name;
+      }
+    }
+  });
+  EXPECT_GT(trained, 0);
 }
 
 TEST_F(PoolTest, ADojoPartyTakesOneVersionOfACharacterAndSkipsRepeats) {

@@ -310,6 +310,38 @@ TEST_F(PvpTest, ABattleAgainstAPoolPlayersPartyIsHerDefenceInTheSameTransaction)
   EXPECT_EQ(stand->defences.front().battle_datetime, server->Now());
 }
 
+TEST_F(PvpTest, AnotherPlayerOfTheSandboxInTheSeasonIsMetWithHerPartyAndHearsOfTheBattle) {
+  Season();
+  const Account first = Stored();
+  // With the season's most points she stands first among the champions.
+  Apply([&](Call& call) {
+    for (PvpSeason& stand : call.GetAccount().pvp.seasons) {
+      if (stand.season_id == kSeason) stand.points = 9000;
+    }
+  });
+  Register();
+  const PvPInfo season = Season();
+  ASSERT_FALSE(season.opp_user_list.empty());
+  const OppUser& champion = season.opp_user_list.front();
+  EXPECT_EQ(champion.friend_id, first.holdings.player.friend_id);
+  EXPECT_EQ(champion.user_name, first.holdings.player.player_name);
+  EXPECT_EQ(champion.topRank, 1);
+  const Decks& party = *FindWhere(first.party.decks, [](const Decks& d) { return d.deck_id == kPvpDeckId; });
+  ASSERT_FALSE(champion.opp_chara_list.empty());
+  EXPECT_EQ(champion.opp_chara_list.front().chara_id, party.deck.front().chara_id) << "her PvP party";
+  EXPECT_EQ(champion.pelkaboard_panel_list, first.party.board_panels);
+
+  const PvPStartResponse started = Send<PvPStartDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = champion.friend_id, .pvp_use_stamina = 1});
+  Send<PvPEndDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = started.hash_id, .turn_num = 3, .battle_result = 1});
+  const Account defender = server->accounts.Find(first.identity.account_id).value();
+  const PvpSeason* stand = StandIn(defender, kSeason);
+  ASSERT_NE(stand, nullptr);
+  ASSERT_EQ(stand->defences.size(), 1u);
+  EXPECT_EQ(stand->defences.front().decision, 2) << "the attacker won: her party lost";
+}
+
 TEST_F(PvpTest, ASpecialSeasonsBattlesUnlockItsStoriesOnceAndItsStreakRewardOnce) {
   constexpr int kSpecialSeason = 1001;
   constexpr int kBadge = 30201;

@@ -408,6 +408,12 @@ TEST_F(TreeHouseTest, TheSocialListsShowTheSampleWorld) {
   }
   EXPECT_THAT(types, ElementsAre(0, 1, 2));
   EXPECT_THAT(statuses, ElementsAre(1, 3));
+  // The rooms met are those that the pool keeps: its first eight; a tree house not opened yet is nowhere.
+  std::set<int> rooms;
+  for (const MasterRoomPassing& met : *social.passing_list) rooms.insert(met.friend_id);
+  for (const MasterRoomFollow& followed : *social.follow_list) rooms.insert(followed.friend_id);
+  for (int index = 0; index < 8; ++index) rooms.erase(Pool(index));
+  EXPECT_THAT(rooms, testing::IsEmpty());
 
   for (std::size_t i = 1; i < social.ranking_list->size(); ++i) {
     EXPECT_GE(social.ranking_list->at(i - 1).stamp_point, social.ranking_list->at(i).stamp_point);

@@ -14,7 +14,13 @@ constexpr int kAnyButtonOneIn = 4;
 // Long enough for a battle, a story or a list of dozens of rows.
 constexpr int kLongestStay = 150;
 
-constexpr std::string_view kHome = "SceneHome";
+// The home, where every mode starts, and a battle, which a player plays to its end and its result rather than give up.
+constexpr std::string_view kStays[] = {"SceneHome", "SceneBattle"};
+
+bool IsWayOut(std::string_view button) {
+  return std::ranges::any_of(
+      kWaysOut, [button](std::string_view way) { return button.substr(0, button.find('|')).ends_with(way); });
+}
 
 }  // namespace
 
@@ -36,7 +42,7 @@ std::optional<std::size_t> MonkeyMemory::Choose(const std::vector<std::string>& 
   std::set<std::string>& tried = tried_[scene_];
   std::vector<std::size_t> untried;
   for (std::size_t at = 0; at < buttons.size(); ++at) {
-    if (!tried.contains(buttons[at])) untried.push_back(at);
+    if (!tried.contains(buttons[at]) && !IsWayOut(buttons[at])) untried.push_back(at);
   }
   const std::size_t chosen = !untried.empty() && random.Range(0, kAnyButtonOneIn) != 0
                                  ? random.Pick(untried)
@@ -45,7 +51,9 @@ std::optional<std::size_t> MonkeyMemory::Choose(const std::vector<std::string>& 
   return chosen;
 }
 
-bool MonkeyMemory::HasStayedTooLong() const { return scene_ != kHome && touchesHere_ > kLongestStay; }
+bool MonkeyMemory::HasStayedTooLong() const {
+  return std::ranges::count(kStays, scene_) == 0 && touchesHere_ > kLongestStay;
+}
 
 std::string ButtonName(const std::string& path, const std::vector<std::string>& texts) {
   std::string name = Replace(path, "(Clone)", "");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/random.h"
@@ -25,7 +26,8 @@ class MonkeyMemory {
 
   // The touches since the scene last changed.
   int TouchesHere() const { return touchesHere_; }
-  // Every touch after so many on one scene looks for the way out, except on the home, where every mode starts.
+  // Every touch after so many on one scene looks for the way out, except on the home, where every mode starts, and in
+  // a battle, which is played to its end.
   bool HasStayedTooLong() const;
 
   // The scenes reached, in their order, with the number of the touch that first reached each.
@@ -38,6 +40,10 @@ class MonkeyMemory {
   std::map<std::string, std::set<std::string>, std::less<>> tried_;
   std::vector<std::pair<std::string, int>> reached_;
 };
+
+// The paths of the menu's buttons that leave a mode, the first preferred: the home button, then the back button. They
+// never count as untried, so that the monkey does not leave each mode as soon as it comes in.
+inline constexpr std::string_view kWaysOut[] = {"GUI_CmnMenu/Btn_Home", "GUI_CmnMenu/TitleBase/Btn_Back"};
 
 // What sets a button apart on its scene: its path, with "(Clone)" left out, and its texts without their digits, so that
 // a counter or a clock on it does not make it a new button each second.

@@ -70,7 +70,7 @@ std::vector<std::string> NamesOf(const std::vector<Clickable>& clickables) {
 // The way out of a mode, as a player who has seen enough of it takes it: the menu's home button, else its back button,
 // else the device's back key.
 void LeaveScene(Hand& hand) {
-  for (const std::string_view path : {"GUI_CmnMenu/Btn_Home", "GUI_CmnMenu/TitleBase/Btn_Back"}) {
+  for (const std::string_view path : kWaysOut) {
     if (const std::optional<Target> target = ReachNode(path)) return hand.Tap(target->point);
   }
   hand.Press(platform::Key::Back);
@@ -114,45 +114,51 @@ void Monkey(Session& session, int taps) {
   Hand hand(session);
   MonkeyMemory memory;
   double touchableSince = FrameTime::Unscaled();
-  for (int tap = 0; tap < taps; ++tap) {
-    const std::string was = memory.Scene();
-    if (memory.Enter(CurrentScene())) {
-      fmt::print("the monkey reached {} at touch {}\n", memory.Scene(), tap);
-    } else if (memory.Scene() != was) {
-      fmt::print("the monkey is back on {} at touch {}\n", memory.Scene(), tap);
+  int tap = 0;
+  try {
+    for (; tap < taps; ++tap) {
+      const std::string was = memory.Scene();
+      if (memory.Enter(CurrentScene())) {
+        fmt::print("the monkey reached {} at touch {}\n", memory.Scene(), tap);
+      } else if (memory.Scene() != was) {
+        fmt::print("the monkey is back on {} at touch {}\n", memory.Scene(), tap);
+      }
+      if (memory.TouchesHere() == kStuckTouches) {
+        // Not a failure either: a screen where a player can only go round in circles.
+        fmt::print(stderr, "the monkey has found no way off {} in {} touches\n", memory.Scene(), kStuckTouches);
+      }
+      const std::vector<Clickable> clickables = ReachableClickables();
+      if (!clickables.empty()) touchableSince = FrameTime::Unscaled();
+      if (FrameTime::Unscaled() - touchableSince > kDeadEndSeconds) {
+        // Not a failure of the run, which would end it, but a dead end for a player, so it is told.
+        fmt::print(stderr, "the monkey found nothing to touch on \"{}\" for {} seconds, and starts the game again\n",
+                   CurrentScene(), kDeadEndSeconds);
+        session.Restart(false);
+        touchableSince = FrameTime::Unscaled();
+        continue;
+      }
+      const std::vector<std::string> names = NamesOf(clickables);
+      const std::optional<std::size_t> chosen = memory.Choose(names, random);
+      const Vec2 point = chosen ? clickables[*chosen].point : anywhere();
+      const int whim = random.Range(0, 100);
+      if (memory.HasStayedTooLong() && whim % 2 == 0) {
+        LeaveScene(hand);
+      } else if (whim < 4) {
+        hand.Press(platform::Key::Back);
+      } else if (whim < 6) {
+        hand.Hold(point);
+      } else if (whim < 14) {
+        hand.Drag(point, anywhere());
+      } else {
+        hand.Tap(point);
+      }
+      if (platform::Input::Current().TextEntryArea()) hand.Type("猴<b>1");
+      session.RunFrames(random.Range(0, kLongestMonkeyPause));
+      if (World::Current().IsQuitRequested()) session.Restart(false);
     }
-    if (memory.TouchesHere() == kStuckTouches) {
-      // Not a failure either: a screen where a player can only go round in circles.
-      fmt::print(stderr, "the monkey has found no way off {} in {} touches\n", memory.Scene(), kStuckTouches);
-    }
-    const std::vector<Clickable> clickables = ReachableClickables();
-    if (!clickables.empty()) touchableSince = FrameTime::Unscaled();
-    if (FrameTime::Unscaled() - touchableSince > kDeadEndSeconds) {
-      // Not a failure of the run, which would end it, but a dead end for a player, so it is told.
-      fmt::print(stderr, "the monkey found nothing to touch on \"{}\" for {} seconds, and starts the game again\n",
-                 CurrentScene(), kDeadEndSeconds);
-      session.Restart(false);
-      touchableSince = FrameTime::Unscaled();
-      continue;
-    }
-    const std::vector<std::string> names = NamesOf(clickables);
-    const std::optional<std::size_t> chosen = memory.Choose(names, random);
-    const Vec2 point = chosen ? clickables[*chosen].point : anywhere();
-    const int whim = random.Range(0, 100);
-    if (memory.HasStayedTooLong() && whim % 2 == 0) {
-      LeaveScene(hand);
-    } else if (whim < 4) {
-      hand.Press(platform::Key::Back);
-    } else if (whim < 6) {
-      hand.Hold(point);
-    } else if (whim < 14) {
-      hand.Drag(point, anywhere());
-    } else {
-      hand.Tap(point);
-    }
-    if (platform::Input::Current().TextEntryArea()) hand.Type("猴<b>1");
-    session.RunFrames(random.Range(0, kLongestMonkeyPause));
-    if (World::Current().IsQuitRequested()) session.Restart(false);
+  } catch (const std::exception& failure) {
+    // The seed and the touch repeat it.
+    Fail("at touch {}, on {}: {}", tap, memory.Scene(), failure.what());
   }
   PrintScenesNotReached(memory);
 }

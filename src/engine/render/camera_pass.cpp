@@ -135,6 +135,8 @@ struct Plan {
 
   // The picture can be drawn before anything else in the frame, since it does not start from what lies below it.
   bool StandsAlone() const { return way == Way::kPicture && !startsFromTarget; }
+  // Its background or picture replaces every pixel of the target, in each of the ways.
+  bool CoversTarget() const { return way != Way::kNothing && covers && pixels == target->Whole(); }
 
   Way way = Way::kNothing;
   Shared<RenderTexture> target;
@@ -293,10 +295,12 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
   Carry(camera, PlanOf(camera, options));
 }
 
-void DrawCameraPictureAhead(Camera& camera) {
+bool DrawCameraPictureAhead(Camera& camera) {
   Plan plan = PlanOf(camera, {});
+  const bool covers = plan.CoversTarget();
   Shared<RenderTexture> picture = plan.StandsAlone() ? DrawPicture(camera, plan) : nullptr;
   World::System<Ahead>().entries.push_back({&camera, std::move(plan), std::move(picture)});
+  return covers;
 }
 
 void ForgetPicturesAhead() { World::System<Ahead>().entries.clear(); }

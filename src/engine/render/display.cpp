@@ -56,11 +56,15 @@ void Display::Draw() {
   const auto onScreen = std::ranges::find_if(cameras, [](const Ref<Camera>& camera) { return !camera->target; });
   std::ranges::for_each(cameras.begin(), onScreen, render);
   const ScopeGuard forget(&ForgetPicturesAhead);
+  // What the first camera covers needs no colour below it.
+  bool covered = false;
   for (const Ref<Camera>& camera : std::ranges::subrange(onScreen, cameras.end())) {
-    if (camera) Guarded([&] { DrawCameraPictureAhead(*camera); }, [&] { return camera->Describe(); });
+    bool covers = false;
+    if (camera) Guarded([&] { covers = DrawCameraPictureAhead(*camera); }, [&] { return camera->Describe(); });
+    if (camera == *onScreen) covered = covers;
   }
   target_->BeginDrawing(target_->Whole());
-  RenderTexture::Clear(Color::Black(), true);
+  RenderTexture::Clear(covered ? std::nullopt : std::optional(Color::Black()), true);
   std::ranges::for_each(onScreen, cameras.end(), render);
   DrawOverlayPass();
 }

@@ -33,7 +33,13 @@ void main() {
   float downRight = At(pixel + ivec2(1, -1), last);
   float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
   float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
-  if (brightest - darkest < max(kLeastContrast, brightest * kContrastShare)) {
+  bool plain = brightest - darkest < max(kLeastContrast, brightest * kContrastShare);
+#ifdef PLAIN_PIXELS
+  if (!plain) discard;
+  fragColor = centre;
+  gl_FragDepth = 0.0;
+#else
+  if (plain) {
     fragColor = centre;
     return;
   }
@@ -45,6 +51,7 @@ void main() {
   vec4 far = 0.5 * near + 0.25 * (textureLod(_MainTex, at - along / 2.0, 0.0) + textureLod(_MainTex, at + along / 2.0, 0.0));
   float farBrightness = Brightness(far);
   fragColor = farBrightness < darkest || farBrightness > brightest ? near : far;
+#endif
 })",
                            .state = kOverwrite});
 
@@ -52,10 +59,27 @@ void main() {
 
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
                  const std::optional<PixelRect>& within) {
+  const PixelRect smoothed = within ? PixelRect{area.min + within->min, within->size} : area;
+  // A software device works out every line of a shader for a block of pixels when one of them needs it, and most pixels
+  // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
+  // that depth before it shades: a block of them all is skipped whole.
+  const bool twoPasses =
+      destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= kLeastPixelsSmoothedInTwoPasses;
+  const Shared<RenderTexture> marks = twoPasses ? RenderTexture::Temporary({.size = destination.Size()}) : nullptr;
+  destination.BeginDrawing(area, marks ? marks.Get() : nullptr);
+  if (within) SetScissor(smoothed);
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
-  destination.BeginDrawing(area);
-  if (within) SetScissor({area.min + within->min, within->size});
+  if (marks) {
+    RenderTexture::Clear(std::nullopt, true);
+    Material plain = smoothing;
+    plain.depthTest = false;
+    plain.depthWrite = true;
+    plain.Use("PLAIN_PIXELS", &source);
+    DrawCover();
+    smoothing.depthTest = true;
+    smoothing.depthWrite = false;
+  }
   smoothing.Use({}, &source);
   DrawCover();
 }

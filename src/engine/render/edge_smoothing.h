@@ -7,6 +7,10 @@
 
 namespace gfx {
 
+// From this many pixels on, the plain pixels are copied in a pass of their own, which holds the costly one off them. In
+// a smaller area, as in a close-up portrait, edges are nearly everywhere, and one pass costs less than two.
+inline constexpr int kLeastPixelsSmoothedInTwoPasses = 640 * 360;
+
 // While drawing: covers the area of `destination` with all of `source`, whose edges it smooths, blended so; or only
 // that part of the area which lies over the part `within` of the source.
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,

@@ -48,6 +48,7 @@ bool PicnicPanels::OnEnableSceneWait() {
   play_.Build();
   state_.hideMode = false;
   waitedAnswer_ = 0;
+  restored_ = false;
   StayAtEntry();
   Manager::RegisterTap({this, &PicnicPanels::OnTap});
   built_ = true;
@@ -75,18 +76,24 @@ bool PicnicPanels::IsBusy() const {
          !PicnicScreens::BasicClosed();
 }
 
-void PicnicPanels::WatchSent() { waitedAnswer_ = DataManager::DmPicnic().PicnicDynamicData().AnswerNo + 1; }
+void PicnicPanels::WatchSent() {
+  waitedAnswer_ = DataManager::DmPicnic().PicnicDynamicData().AnswerNo + 1;
+  restored_ = false;
+}
 
 bool PicnicPanels::Update() {
   ShowPanels();
   // Once the command has ended, also while its error is shown: a refused change leaves the last answer in place, and
-  // the slots go back to it rather than keep the refused choice.
+  // the slots go back to it rather than keep the refused choice. An error that offers a retry may still bring the
+  // answer, which the server kept: the slots then follow it.
   if (waitedAnswer_ != 0 && !ORVFW::Http::Manager::IsCmdProcessing()) {
-    if (DataManager::DmPicnic().PicnicDynamicData().AnswerNo < waitedAnswer_) {
+    const bool answered = DataManager::DmPicnic().PicnicDynamicData().AnswerNo >= waitedAnswer_;
+    if (answered == restored_) {
       chara_.RestoreFromServer();
       play_.RestoreFromServer();
     }
-    waitedAnswer_ = 0;
+    restored_ = !answered;
+    if (answered) waitedAnswer_ = 0;
   }
   return true;
 }

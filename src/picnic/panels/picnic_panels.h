@@ -61,6 +61,8 @@ class PicnicPanels final : public PicnicPart {
   std::int64_t hiddenFrame_ = -1;
   // A change sent and the answer it waits for: the number the answer will carry, or 0 with nothing sent.
   int waitedAnswer_ = 0;
+  // The slots went back to the last answer while the change's error showed; a retry's answer may still come.
+  bool restored_ = false;
 };
 
 }  // namespace picnic

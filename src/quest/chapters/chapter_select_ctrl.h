@@ -38,7 +38,8 @@ class ChapterSelectHost {
   virtual bool HasCharaStoryPanel() const = 0;
   virtual int SelectCharaId() const = 0;
   virtual void SetSelectCharaId(int charaId) = 0;
-  // The characters the panel lists, and those of them the player holds.
+  // The characters the panel lists, sorted and filtered but not filled up to whole rows, and those of them the player
+  // holds.
   virtual std::vector<int> DispCharaIds() const = 0;
   virtual std::vector<int> HaveCharaIds() const = 0;
   // Shows the list again, after the detail window may have changed a face.

@@ -79,7 +79,9 @@ void HubChapterHost::SetSelectCharaId(int charaId) {
   if (panels_.IsNotNullCharaStoryObj()) state_.selCharaStoryCtrl->SelectCharaId = charaId;
 }
 std::vector<int> HubChapterHost::DispCharaIds() const {
-  return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->DispCharaPackList()) : std::vector<int>{};
+  // Without the empty packs that fill the grid's last row: they are nobody to step to or to show.
+  return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->OriginalDispCharaPackList())
+                                          : std::vector<int>{};
 }
 std::vector<int> HubChapterHost::HaveCharaIds() const {
   return panels_.IsNotNullCharaStoryObj() ? IdsOf(state_.selCharaStoryCtrl->HaveCharaPackList()) : std::vector<int>{};

@@ -142,7 +142,9 @@ void CanvasManager::AskToMakeRoom(Callback<> retry, bool canGoOn) {
 }
 
 void CanvasManager::SetEnableCmnTouchMask(bool isEnable) {
-  if (IsInitialized()) Built().cmnTouchMask->Switch(isEnable);
+  // A routine that switches the mask off as it ends may end while the game is torn down, after the mask.
+  if (!IsInitialized()) return;
+  if (const Ref<TouchMask>& mask = Built().cmnTouchMask) mask->Switch(isEnable);
 }
 
 void CanvasManager::AddCallbackCmnTouchMask(Callback<void(Node&)> callback) {

@@ -3,6 +3,7 @@
 #include "engine/base/collections.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/edge_smoothing.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -164,6 +165,70 @@ TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies
     }
   }
   EXPECT_EQ(changedOutside, 0);
+}
+
+TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt) {
+  // Slanting bands of three colours on the left, a soft ramp and a clear hole on the right: edges, plain pixels, and
+  // edges that fade out. Its tiles are smoothed one pass each, the whole in two.
+  constexpr int kSide = 512;
+  constexpr int kTile = kSide / 4;
+  static_assert(kSide * kSide >= kLeastPixelsSmoothedInTwoPasses && kTile * kTile < kLeastPixelsSmoothedInTwoPasses);
+  Picture pattern = Picture::Filled({kSide, kSide}, Color::White());
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      constexpr Color kBands[] = {kRed, kGreen, kBlue};
+      const float ramp = static_cast<float>(y) / kSide;
+      const bool hole = glm::distance(Vec2(x, y), Vec2(kSide * 3 / 4, kSide / 2)) < kSide / 6.0F;
+      pattern.Set(x, y,
+                  hole            ? Color::Clear()
+                  : x < kSide / 2 ? kBands[(x + 2 * y) / 37 % 3]
+                                  : Color{ramp, ramp, 1 - ramp});
+    }
+  }
+  const auto texture = MakeShared<Texture>(std::move(pattern));
+  texture->filter = Filter::kNearest;
+  RenderTexture source({.size = {kSide, kSide}});
+  Blit(*texture, source);
+  for (const Blend blend : {Blend::kOpaque, Blend::kAlpha}) {
+    SCOPED_TRACE(EnumName(blend));
+    const auto smoothed = [&](bool inTiles) {
+      RenderTexture target({.size = {kSide, kSide}});
+      target.BeginDrawing(target.Whole());
+      RenderTexture::Clear(Color{0.5F, 0.25F, 0}, true);
+      if (!inTiles) SmoothEdges(source, target, target.Whole(), blend);
+      for (int y = 0; inTiles && y < kSide; y += kTile) {
+        for (int x = 0; x < kSide; x += kTile)
+          SmoothEdges(source, target, target.Whole(), blend, PixelRect{{x, y}, {kTile, kTile}});
+      }
+      return target.ReadPixels();
+    };
+    const Picture whole = smoothed(false);
+    EXPECT_EQ(whole.bytes, smoothed(true).bytes);
+    EXPECT_GT(CountBlended(whole, {kRed, kGreen, kBlue, Color{0.5F, 0.25F, 0}}), 4 * kSide) << "the edges are smoothed";
+  }
+}
+
+TEST_F(DrawingTest, TheScreenIsBlackWhereTheFirstCameraDoesNotCoverIt) {
+  Display::Get().SetSamples(1);
+  Display::Get().SetEdgeSmoothing(true);
+  camera.background = kBlue;
+  for (const bool jagged : {false, true}) {
+    SCOPED_TRACE(jagged);
+    // A slanting square has edges to smooth, which brings the camera a picture of its own.
+    MeshRenderer& square = AddShape(kRed, {-6, 0, 0});
+    square.GetNode().SetLocalEuler({0, 0, 30});
+    square.SetEnabled(jagged);
+    camera.viewport = {0, 0, 1, 1};
+    EXPECT_THAT(Shown(60), Looks(kBlue));
+    camera.viewport = {0, 0, 0.5F, 1};
+    EXPECT_THAT(Shown(-20), Looks(kBlue));
+    EXPECT_THAT(Shown(60), Looks(Color::Black()));
+    camera.viewport = {0, 0, 1, 1};
+    camera.clear = ClearMode::kDepth;
+    EXPECT_THAT(Shown(60), Looks(Color::Black()));
+    camera.clear = ClearMode::kColor;
+    square.GetNode().Destroy();
+  }
 }
 
 // Something that the pass cannot place, so that the camera smooths all of its picture.

@@ -168,6 +168,19 @@ TEST_F(QuestButtonGroupTest, WithTwoGroupsTheOpenBarClosesAndWithOneItStaysOpen)
   EXPECT_GT(single.groupRt->LocalScale().y, 0.5F);
 }
 
+// The tags that stand out of a bar's top edge lie inside the list on its first bar too.
+TEST_F(QuestButtonGroupTest, TheFirstBarsTagsLieInsideTheList) {
+  Show(12);
+  const Group& first = list().QuestGroupList()[0];
+  const Node& viewport = *first.root->Parent()->Parent()->Parent();
+  ASSERT_EQ(viewport.Name(), "Viewport");
+  for (const char* tag : {"All/BaseImage/Campaign", "All/BaseImage/Mark_EventGrow"}) {
+    first.root->At(tag).SetActive(true);
+    RunFrames(2);
+    EXPECT_LE(ui::ScreenRect(first.root->At(tag)).Max().y, ui::ScreenRect(viewport).Max().y + 0.5F) << tag;
+  }
+}
+
 TEST_F(QuestButtonGroupTest, AQuestButtonStandsInTheMiddleOfItsBarInItsOwnColours) {
   Show(12);
   RunFrames(30);

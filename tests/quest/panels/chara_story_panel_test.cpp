@@ -5,6 +5,10 @@
 #include "engine/platform/input.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
+#include "quest/hub/hub_chapter_host.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
 #include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
@@ -86,6 +90,22 @@ TEST_F(CharaStoryPanelTest, OwnedFriendsWithAStoryComeFirstAndAFriendWithoutOneO
   EXPECT_EQ(panel.SelectCharaId, kHero) << "the first friend still to meet";
   EXPECT_FALSE(root.IsActive()) << "the panel hides, leaving the hub on its empty page, as it always has";
   EXPECT_EQ(asked, std::vector{311}) << "a friend without a story map asks for none";
+}
+
+// The story map's arrows and the detail window take the hub's friends: the empty packs that fill the grid's last row
+// are none of them, or the window would page onto a friend without a record.
+TEST_F(CharaStoryPanelTest, TheHubStepsOnlyThroughTheListedFriends) {
+  SelCharaStoryCtrl& panel = Build();
+  ASSERT_EQ(panel.DispCharaPackList().size(), 3U);
+  QuestHubState state;
+  state.selCharaStoryCtrl = &panel;
+  HubPanels panels(state);
+  RoutineHost runner;
+  HubMap map(state, runner);
+  HubFlow flow(state, runner, map, panels);
+  const HubChapterHost host(state, panels, flow);
+  EXPECT_EQ(host.DispCharaIds(), std::vector{kPartner});
+  EXPECT_EQ(host.HaveCharaIds(), std::vector{kPartner});
 }
 
 }  // namespace

@@ -49,6 +49,23 @@ TEST(MonkeyMemory, RemembersWhatItTriedOnASceneWhenItComesBack) {
   EXPECT_GT(firstIsNew, 28);
 }
 
+TEST(MonkeyMemory, NeverTakesTheWayOutForANewButton) {
+  // The home and back buttons of the menu are left for when it has stayed long enough, or for a random choice: the
+  // first button touched on a new scene is rarely one of them, where at random it would be every other time.
+  const std::vector<std::string> buttons = {"Canvas/GUI_CmnMenu/Btn_Home|", "Canvas/GUI_CmnMenu/TitleBase/Btn_Back|",
+                                            "Canvas/Btn_Buy|買", "Canvas/Btn_Sell|賣"};
+  int waysOut = 0;
+  for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+    SeededRandom random(seed);
+    MonkeyMemory memory;
+    memory.Enter("SceneShop");
+    std::optional<std::size_t> chosen;
+    while (!chosen) chosen = memory.Choose(buttons, random);
+    if (*chosen < 2) ++waysOut;
+  }
+  EXPECT_LT(waysOut, 10);
+}
+
 TEST(MonkeyMemory, StaysOnTheSameSceneBetweenScenes) {
   MonkeyMemory memory;
   memory.Enter("SceneShop");
@@ -72,14 +89,17 @@ TEST(MonkeyMemory, StillTouchesAnywhereAndTriedButtonsNowAndThen) {
   EXPECT_EQ(memory.Choose({}, random), std::nullopt);
 }
 
-TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAfterAWhile) {
+TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAndABattleAfterAWhile) {
   struct Case {
     std::string scene;
     int touches;
     bool tooLong;
   };
-  const Case cases[] = {
-      {"SceneShop", 150, false}, {"SceneShop", 151, true}, {"SceneBattle", 400, true}, {"SceneHome", 1000, false}};
+  const Case cases[] = {{"SceneShop", 150, false},
+                        {"SceneShop", 151, true},
+                        {"SceneQuest", 400, true},
+                        {"SceneHome", 1000, false},
+                        {"SceneBattle", 1000, false}};
   for (const Case& c : cases) {
     SeededRandom random(1);
     MonkeyMemory memory;
@@ -88,7 +108,7 @@ TEST(MonkeyMemory, LooksForTheWayOutOfAnySceneButTheHomeAfterAWhile) {
     for (int touch = 0; touch < c.touches; ++touch) memory.Choose(kFour, random);
     EXPECT_EQ(memory.HasStayedTooLong(), c.tooLong) << c.scene << " " << c.touches;
     // Another scene starts the count again.
-    memory.Enter("SceneQuest");
+    memory.Enter("SceneMission");
     EXPECT_FALSE(memory.HasStayedTooLong());
   }
 }

@@ -62,6 +62,17 @@ TEST_F(Shell, IsBuiltOnceAndAnewAfterItsDestruction) {
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
 }
 
+// The game torn down while a growth waits for its answer ends the growth's routine, which switches the mask off,
+// after the mask has gone.
+TEST_F(Shell, SwitchingTheTouchMaskAfterItHasGoneDoesNothing) {
+  CanvasManager::Initialize();
+  CanvasManager::SetEnableCmnTouchMask(true);
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  ASSERT_TRUE(mask);
+  mask->DestroyNow();
+  EXPECT_NO_THROW(CanvasManager::SetEnableCmnTouchMask(false));
+}
+
 TEST_F(Shell, PlacesWindowsTheSameInWhateverOrderTheyAreMade) {
   using enum WindowId;
   MountTemplates("SelCmn/GUI/Prefab/", {"GUI_PhotoWindow", "GUI_CharaInfo", "DressUp_AllWipe"});

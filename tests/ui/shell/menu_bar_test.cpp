@@ -11,6 +11,8 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/screen.h"
+#include "engine/ui/hit_test.h"
 #include "net/protocol/gacha.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
@@ -129,6 +131,21 @@ TEST_F(MenuBar, HidesForAViewOfTheRoomAndComesBackAsItWas) {
       EXPECT_EQ(Shows("Header/InfoAll"), open && shown);
     }
     Tap("Header/Btn_Menu");
+  }
+}
+
+// The balloons that hang from the header end above the tops of the screens below it, where their buttons begin.
+TEST_F(MenuBar, TheHeadersBalloonsKeepAboveTheScreensBelow) {
+  constexpr float kScreensTop = 80;
+  menu.SetupMenu(true, "任務", nullptr, "完成任務就能領取獎勵");
+  for (const char* path : {"Header/InfoAll/popup_Limited", "Header/InfoAll/popup_Campaign_StaminaRecovery"}) {
+    Node& balloon = bar.At(path);
+    balloon.SetActive(true);
+    RunFrames(30);
+    const Rect shown = ui::ScreenRect(balloon);
+    const float bottom = platform::Screen::Current().ToWindow({shown.x, shown.y}).y;
+    EXPECT_LE(bottom, kScreensTop + 1) << path;
+    balloon.SetActive(false);
   }
 }
 

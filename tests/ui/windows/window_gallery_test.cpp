@@ -7,9 +7,13 @@
 #include "chara/window/dress_up_window_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "data/accessory/accessory_util.h"
+#include "data/accessory/data_manager_accessory.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/game_status/data_manager_game_status.h"
+#include "data/new_flg_category.h"
 #include "data/photo/data_manager_photo.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/screen.h"
@@ -20,6 +24,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/flow/ask.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_item_window_ctrl.h"
@@ -31,15 +36,23 @@
 #include "ui/item_windows/photo_release_confirm.h"
 #include "ui/item_windows/purchase_confirm_window.h"
 #include "ui/item_windows/reward_list_window_ctrl.h"
+#include "ui/lists/gui_friend_bar.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/sort/friends_filter_window_ctrl.h"
+#include "ui/sort/photo_filter_window_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
+#include "ui/windows/accessory/accessory_window_ctrl.h"
+#include "ui/windows/accessory/detachable_accessory_window_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 #include "ui/windows/chara/window_wild_result.h"
+#include "ui/windows/exchange_warning_window.h"
 #include "ui/windows/furniture/tree_house_furniture_window_ctrl.h"
+#include "ui/windows/photo/photo_window_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
 #include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 #include "ui/windows/quest/stamina_recovery_window_ctrl.h"
@@ -420,6 +433,144 @@ TEST_P(WindowGallery, TheDressUpMirrorFitsTheScreen) {
   RunFrames(30);
   Look(mirror.GetNode().At("Panel"), "dress-up-bonus");
   mirror.Close();
+}
+
+// The warning of a gem exchange, with its check box, and the cautions of a party selection, the longer one too.
+TEST_P(WindowGallery, TheWarningAndTheCautionsFitTheScreen) {
+  ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
+  warning.owCtrl->Setup("輝石轉換時請注意", "轉換後無法恢復為原先的輝石", PresetType::CLOSE, true);
+  warning.ShowCheck(true);
+  warning.owCtrl->Open();
+  Look(*warning.owCtrl, "exchange-warning");
+  Close(*warning.owCtrl);
+
+  CguiOpenWindowCtrl& caution = CanvasManager::HdlOpenWindowPartyCaution();
+  for (const auto& [title, message, name] :
+       {std::tuple{"隊長無法參加本次戰鬥",
+                   "　・戰鬥將自動進行\n　・朋友將隨機行動\n　・無法指定目標\n　・無法使用隊長技能\n"
+                   "　・無法再來一碗\n　・無法指定待機技能使用時機",
+                   "party-caution-leader"},
+        {"嵐伴無法參加本次戰鬥", "　・編入隊伍中的嵐伴無法參加戰鬥\n　・戰鬥開始時，所有人會進入「逞強」狀態",
+         "party-caution-tavi"}}) {
+    caution.Setup(title, message, PresetType::CLOSE, false);
+    caution.ForceOpen();
+    Look(caution, name);
+    Close(caution);
+  }
+}
+
+// The follow question shows the other player's row as the list screens do.
+TEST_P(WindowGallery, TheFollowQuestionFitsTheScreen) {
+  // The longest name and a level of two figures, with the friend she shows.
+  auto player = MakeShared<HelperPackData>();
+  player->FavoriteChara = DataManager::DmChara().GetUserCharaMap().begin()->second;
+  player->userName = "海邊的旅人小小星星與";
+  player->level = 87;
+  player->comment = "每天都會上線，請多指教！";
+  player->lastLoginTime = TimeManager::Now().AddHours(-5);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowFollow();
+  window.Setup("確認追隨申請", "要追隨嗎？", PresetType::NO_YES, true);
+  Node& row = Resources::Instantiate(GuiFriendBar::GUI::kPlaces[0].templatePath, *window.m_UserInfoContent);
+  GuiFriendBar(row).Setup(player, 0, SortFilterDefine::SortType::LOGIN, true, true);
+  window.Open();
+  Look(window, "follow-question");
+  Close(window);
+  row.Destroy();
+}
+
+// The photos that an item may bring, as the condition mark of its icon opens them.
+TEST_P(WindowGallery, TheBonusPhotosFitTheScreen) {
+  std::vector<int> photos;
+  for (const auto& [id, photo] : DataManager::DmPhoto().GetPhotoStaticMap()) {
+    if (photos.size() < 3) photos.push_back(id);
+  }
+  ASSERT_EQ(photos.size(), 3U);
+  auto& icon = Make<IconItemCtrl>("Icon_Item", {-300, 0});
+  icon.Setup(Item(kAcorn), {.photoLottery = photos});
+  icon.OpenBonusPhotoInfo(photos);
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBonusPhotoInfo();
+  Look(window, "bonus-photos");
+  Close(window);
+  icon.GetNode().Destroy();
+}
+
+// The sort window and the two filter windows over the lists of the player's own friends and photos.
+TEST_P(WindowGallery, TheSortAndFilterWindowsFitTheScreen) {
+  using SortFilterDefine::RegisterType;
+  SortWindowCtrl& sort = CanvasManager::HdlOpenWindowSortFilter();
+  // The saved choices, as the title's data load brings them.
+  sort.Initialize();
+  Node& bar = Resources::Instantiate("SelCmn/GUI/Prefab/SortFilterBtnsAll", panel);
+  Tracked list;
+  SortTarget target;
+  const auto look = [&](RegisterType type, CguiOpenWindowCtrl& filter, std::string_view name) {
+    sort.Register({.registerType = type,
+                   .filterButton = bar.At<CguiButtonCtrl>("Btn_FilterOnOff"),
+                   .sortButton = bar.At<CguiButtonCtrl>("Btn_Sort"),
+                   .sortUdButton = bar.At<CguiButtonCtrl>("Btn_SortUpDown"),
+                   .funcGetTargetBaseList = {&list, [&target] { return target; }},
+                   .funcDisideTarget = {&list, [](const SortTarget& /*sorted*/) {}}},
+                  true);
+    Tap(bar.At("Btn_Sort"));
+    Look(sort.Window(), fmt::format("sort-{}", name));
+    Close(sort.Window());
+    Tap(bar.At("Btn_FilterOnOff"));
+    Look(filter, fmt::format("filter-{}", name));
+    Close(filter);
+  };
+  target = {.charaList = ValuesOf(DataManager::DmChara().GetUserCharaMap())};
+  look(RegisterType::CHARA_ALL, CanvasManager::HdlFriendsFilterWindowCtrl().Window(), "friends");
+  target = {.photoList = ValuesOf(DataManager::DmPhoto().GetUserPhotoMap())};
+  look(RegisterType::PHOTO_ALL, CanvasManager::HdlPhotoFilterWindowCtrl().Window(), "photos");
+  bar.Destroy();
+}
+
+// The detail windows of a photo and of an accessory, paging through what the player holds.
+TEST_P(WindowGallery, ThePhotoAndAccessoryWindowsFitTheScreen) {
+  const Shared<PhotoPackData> photo = DataManager::DmPhoto().GetUserPhotoMap().begin()->second;
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup(photo, SortFilterDefine::SortType::LEVEL);
+  PhotoWindowCtrl& photos = CanvasManager::HdlPhotoWindowCtrl();
+  photos.Open({{.ppd = photo, .ipc = icon}});
+  CguiOpenWindowCtrl& photoFrame = *photos.Gui().window;
+  ASSERT_TRUE(RunUntil([&] { return photoFrame.FinishedOpen(); }, 120));
+  Look(photoFrame, "photo-window");
+  Close(photoFrame);
+  icon.GetNode().Destroy();
+
+  const auto held = DataManager::DmChAccessory().GetUserAccessoryList();
+  ASSERT_FALSE(held.empty());
+  // The check before a sale of all of them, and the choice of what a friend wears, with its question.
+  AccessoryCheckWindowCtrl& check = CanvasManager::HdlAccessoryCheckWindowCtrl();
+  check.OpenSale(held, nullptr);
+  CguiOpenWindowCtrl& checkFrame =
+      check.GetNode().FindDescendant("Window_AccessoryGrow")->Require<CguiOpenWindowCtrl>();
+  Look(checkFrame, "accessory-sale-check");
+  Close(checkFrame);
+  const Shared<CharaPackData> wearer = DataManager::DmChara().GetUserCharaMap().begin()->second;
+  // The choice's list sorts as the game's lists do, and its pages of the first opening were seen.
+  constexpr int kAccessoryPagesFlag = 21;
+  Node::Create("SortFilter").Add<SortFilterManager>();
+  DataManager::DmGameStatus().UpdateUserFlagByServer({{kAccessoryPagesFlag, ToInt(NewFlgCategory::RELEASEMODE), 2}});
+  DetachableAccessoryWindowCtrl& choice = CanvasManager::HdlDetachableAccessoryWindowCtrl();
+  choice.Open(wearer, nullptr);
+  CguiOpenWindowCtrl& choiceFrame = *choice.GetNode().GetInChildren<CguiOpenWindowCtrl>();
+  // The friend's portrait loads meanwhile.
+  RunFrames(30);
+  Look(choiceFrame, "accessory-choice");
+  Close(choiceFrame);
+  AccessoryCheckWindowCtrl& owner = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl();
+  owner.OpenOwnerSetting(wearer, held.front(), nullptr, nullptr);
+  CguiOpenWindowCtrl& ownerFrame = owner.GetNode().FindDescendant("Window_AccessorySet")->Require<CguiOpenWindowCtrl>();
+  Look(ownerFrame, "accessory-owner");
+  Close(ownerFrame);
+
+  AccessoryWindowCtrl& accessories = CanvasManager::HdlAccessoryWindowCtrl();
+  accessories.Open({.acce = held.front(), .acceList = held});
+  CguiOpenWindowCtrl& accessoryFrame = *accessories.GetNode().GetInChildren<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&] { return accessoryFrame.FinishedOpen(); }, 120));
+  Look(accessoryFrame, "accessory-window");
+  Close(accessoryFrame);
 }
 
 // At the moment that a fade has covered the screen, one opaque sheet of it lies over the whole game.
