@@ -9,33 +9,20 @@
 #include "assets/asset_manager.h"
 #include "battle/flow/scene_battle.h"
 #include "battle/result/scene_battle_result.h"
+#include "benchmarks/shell_world.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "engine/platform/input.h"
-#include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
-#include "ui/shell/canvas_manager.h"
 
 namespace battle {
 
-class BattleWorld final : public SampleWorld {
+class BattleWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the battle does not come to its first command phase. `result` puts the
   // result scene in its place; otherwise a battle that has ended goes to an empty scene.
   bool Open(bool draw, bool result = false) {
-    draw_ = draw;
-    Enter();
-    if (HasFatalFailure()) return Fails("the sample world does not start");
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
+    if (!StartShell("starter", draw)) return false;
     constexpr auto kShared = AssetManager::OWNER::DataInitialize;
     AssetManager::LoadAssetData(AssetManager::PREFIX_PATH_CHARA_MOTION + "ch_1000_a_mot", kShared);
     AssetManager::LoadAssetDataByCategory(AssetManager::ASSET_CATEGORY_FACE_PACK, kShared);
@@ -57,22 +44,9 @@ class BattleWorld final : public SampleWorld {
     return true;
   }
 
-  void Frame() {
-    RunFrames();
-    if (draw_) gfx::Display::Get().Finish();
-  }
   // A frame that is measured: kept out of line, so that a profiler can count the measured frames alone
   // (valgrind --tool=callgrind --toggle-collect='*MeasuredFrame*').
   [[gnu::noinline]] void MeasuredFrame() { Frame(); }
-  template <class Condition>
-  bool Until(Condition condition, int most = kMostFrames) {
-    for (int i = 0; i < most; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return false;
-  }
-
   const BattleSceneState& State() const {
     return dynamic_cast<const SceneBattle&>(*SceneManager::Instance()->CurrentScene()).State();
   }
@@ -95,19 +69,6 @@ class BattleWorld final : public SampleWorld {
     }
     return false;
   }
-
-  std::string failure;
-
- private:
-  static constexpr int kMostFrames = 30 * 120;
-
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
-  bool draw_ = false;
 };
 
 }  // namespace battle

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
+#include "benchmarks/shell_world.h"
 #include "chara/board/pelka_board_ctrl.h"
 #include "chara/board/pelka_board_rules.h"
 #include "chara/board/scene_pelka_board.h"
@@ -12,17 +13,12 @@
 #include "chara/grow/sel_chara_grow_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/new_flg_category.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "engine/platform/input.h"
 #include "engine/ui/canvas.h"
-#include "render/effects/effect_manager.h"
 #include "render/render_texture/render_texture_chara.h"
-#include "tests/support/data/sample_world.h"
-#include "ui/shell/canvas_manager.h"
 
 namespace {
 
@@ -38,28 +34,16 @@ class NoHost final : public CharaEditHost {
   void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
 };
 
-// The sample world with the shell, as the game has it once the title has been passed.
-class GrowWorld final : public SampleWorld {
+// The growth screen or the board in the shell.
+class GrowWorld final : public ShellWorld {
  public:
   ~GrowWorld() override {
     if (screen_) screen_->Disable();
   }
 
-  bool Start() {
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
-    return true;
-  }
-
   // False, with a reason in `failure`, when her view does not come with her figure.
   bool OpenGrowth() {
-    if (!Start()) return false;
+    if (!StartShell("veteran", true)) return false;
     Node& panel = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Panel");
     screen_ = std::make_unique<CharaGrowScreen>();
     screen_->Init(panel, host_);
@@ -79,7 +63,7 @@ class GrowWorld final : public SampleWorld {
 
   // False, with a reason, when the board does not come or does not zoom.
   bool OpenBoard() {
-    if (!Start()) return false;
+    if (!StartShell("veteran", true)) return false;
     // The veteran has seen the board's first-visit page, as her stored flags tell the game when it starts.
     DataManager::DmGameStatus().UpdateUserFlagByServer({{kFirstVisitsFlag, ToInt(NewFlgCategory::COMMON), 1}});
     SceneTable::Current().Add<ScenePelkaBoard>(SceneName::ScenePelkaBoard);
@@ -102,30 +86,7 @@ class GrowWorld final : public SampleWorld {
   }
   bool ShowsGrowth() const { return screen_ && screen_->Ctrl().CurrentMode() == SelCharaGrowCtrl::Mode::Main; }
 
-  void Frame() {
-    RunFrames();
-    gfx::Display::Get().Finish();
-  }
-
-  std::string failure;
-
  private:
-  static constexpr int kMostFrames = 30 * 60;
-
-  template <class Condition>
-  bool Until(Condition condition) {
-    for (int i = 0; i < kMostFrames; ++i) {
-      if (condition()) return true;
-      Frame();
-    }
-    return false;
-  }
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
   NoHost host_;
   std::unique_ptr<CharaGrowScreen> screen_;
 };
@@ -147,19 +108,7 @@ void BoardFrame(benchmark::State& state) {
   if (!world.Board()) state.SkipWithError("the board has gone");
 }
 
-BENCHMARK(GrowthFrame)
-    ->Name("CharaGrow/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BoardFrame)
-    ->Name("PelkaBoard/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowthFrame)->Name("CharaGrow/Frame")->Apply(OneSample);
+BENCHMARK(BoardFrame)->Name("PelkaBoard/Frame")->Apply(OneSample);
 
 }  // namespace

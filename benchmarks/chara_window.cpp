@@ -4,54 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
+#include "benchmarks/shell_world.h"
 #include "data/chara/data_manager_chara.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
-#include "ui/shell/canvas_manager.h"
 #include "ui/windows/chara/chara_window_ctrl.h"
 
 namespace {
 
 // The sample world with the shell, and the window open on her.
-class WindowWorld final : public SampleWorld {
+class WindowWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the window does not open with her figure.
   bool Open() {
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
+    if (!StartShell("veteran", true)) return false;
     const auto owned = ValuesOf(DataManager::DmChara().GetUserCharaMap());
     if (owned.empty()) return Fails("the veteran has no friend");
     CharaWindowCtrl& window = CanvasManager::HdlCharaWindowCtrl();
     window.Open(owned.front(), MakeShared<DetailParamSetting>(DetailParamSetting::Preset::HOME_LIST, owned));
-    for (int i = 0; i < kMostFrames && !window.FinishedOpen(); ++i) Frame();
-    if (!window.FinishedOpen()) return Fails("the window does not open");
+    if (!Until([&window] { return window.FinishedOpen(); })) return Fails("the window does not open");
     // The clips end and the shaders compile in the first frames.
     for (int i = 0; i < 30; ++i) Frame();
     return true;
-  }
-
-  void Frame() {
-    RunFrames();
-    gfx::Display::Get().Finish();
-  }
-
-  std::string failure;
-
- private:
-  static constexpr int kMostFrames = 30 * 60;
-
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
   }
 };
 
@@ -63,12 +35,6 @@ void WindowFrame(benchmark::State& state) {
   if (!CanvasManager::HdlCharaWindowCtrl().IsActive()) state.SkipWithError("the window has closed");
 }
 
-BENCHMARK(WindowFrame)
-    ->Name("CharaWindow/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WindowFrame)->Name("CharaWindow/Frame")->Apply(OneSample);
 
 }  // namespace

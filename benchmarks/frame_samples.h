@@ -22,3 +22,16 @@ inline void AimDisplay(benchmark::State& state, FrameSamples samples) {
                                display.SmoothsEdges() ? ", smoothed" : ""));
   }
 }
+
+// A frame is timed in milliseconds of real time, beside the CPU time of the whole process.
+inline void TimedFrame(benchmark::internal::Benchmark* frame) {
+  frame->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
+// A frame with one sample a pixel, as the frame figures are compared.
+inline void OneSample(benchmark::internal::Benchmark* frame) { TimedFrame(frame->ArgName("samples")->Arg(1)); }
+
+// A frame with one sample a pixel and with four.
+inline void OneAndFourSamples(benchmark::internal::Benchmark* frame) {
+  TimedFrame(frame->ArgName("samples")->Arg(1)->Arg(4));
+}

@@ -3,35 +3,24 @@
 #include <benchmark/benchmark.h>
 
 #include "benchmarks/frame_samples.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
+#include "benchmarks/shell_world.h"
 #include "data/chara/data_manager_chara.h"
 #include "engine/base/routine_host.h"
 #include "gacha/auth/gacha_auth_ctrl.h"
 #include "gacha/auth/gacha_auth_views.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
-#include "ui/shell/canvas_manager.h"
 
 namespace {
 
 // The sample's gacha of friends and photos.
 constexpr int kGacha = 1;
 
-class PullWorld final : public SampleWorld {
+class PullWorld final : public ShellWorld {
  public:
   ~PullWorld() override { ctrl.DestroyAllObject(); }
 
   // False, with a reason in `failure`, when no card shows.
   bool Reveal() {
-    Enter("veteran");
-    if (HasFatalFailure()) return Fails("the sample world does not start");
-    root.GetNode().Add<EffectManager>();
-    Node& managers = Node::Create("Shell");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
+    if (!StartShell("veteran", true)) return false;
     int stranger = 0;
     for (const auto& chara : DataManager::DmChara().CharaStaticDataList()) {
       if (!stranger && !DataManager::DmChara().GetUserCharaData(chara->GetId())) stranger = chara->GetId();
@@ -47,36 +36,23 @@ class PullWorld final : public SampleWorld {
       return std::ranges::any_of(gui.ResultFriendsList,
                                  [](const Ref<CguiAECtrl>& card) { return card->GetNode().IsActiveInHierarchy(); });
     };
-    for (int i = 0; i < kMostFrames && !cardShown(); ++i) {
+    const auto tapUntilShown = [&] {
+      if (cardShown()) return true;
       // Past the opening and the miracle, as a tap takes a player.
       ctrl.touchByGachaAuth = true;
-      Frame();
-    }
-    if (!cardShown()) return Fails("no card shows");
+      return false;
+    };
+    if (!Until(tapUntilShown)) return Fails("no card shows");
     // The card's clip comes in and the shaders compile in the first frames.
     for (int i = 0; i < 30; ++i) Frame();
     return true;
   }
 
-  void Frame() {
-    RunFrames();
-    gfx::Display::Get().Finish();
-  }
-
   bool Playing() const { return static_cast<bool>(playing_); }
 
   GachaAuthCtrl ctrl;
-  std::string failure;
 
  private:
-  static constexpr int kMostFrames = 30 * 120;
-
-  void TestBody() override {}
-  bool Fails(std::string why) {
-    failure = std::move(why);
-    return false;
-  }
-
   RoutineHost routines_;
   RoutineHandle playing_;
 };

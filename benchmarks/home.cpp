@@ -171,19 +171,8 @@ void FurnitureUpdate(benchmark::State& state) {
   furniture.TearDown();
 }
 
-BENCHMARK_CAPTURE(HomeRoom, Frame, FrameSamples::kArgument)
-    ->Name("Home/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->Arg(4)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(HomeRoom, Chosen, FrameSamples::kChosen)
-    ->Name("Home/Frame/chosen")
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(HomeRoom, Frame, FrameSamples::kArgument)->Name("Home/Frame")->Apply(OneAndFourSamples);
+BENCHMARK_CAPTURE(HomeRoom, Chosen, FrameSamples::kChosen)->Name("Home/Frame/chosen")->Apply(TimedFrame);
 BENCHMARK_CAPTURE(HomeRoom, Update, std::nullopt)->Name("Home/Update")->Unit(benchmark::kMillisecond);
 BENCHMARK(FurnitureUpdate)->Name("Home/Furniture/Update")->Unit(benchmark::kMicrosecond);
 

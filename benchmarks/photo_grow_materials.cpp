@@ -76,7 +76,7 @@ class GrowMaterialsWorld final : public CharaWorld, public Tracked {
     args->growPhotoId = 2;
     screen.Enter({.args = args, .atOnce = true});
     RunFrames(1);
-    shown = Count(screen.Ctrl()->Gui().reservePhotoIcon);
+    shown = Count(screen.Ctrl().Gui().reservePhotoIcon);
     screen.Leave();
   }
 

@@ -117,18 +117,7 @@ void RoomFrame(benchmark::State& state, FrameSamples samples) {
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 
-BENCHMARK_CAPTURE(RoomFrame, Frame, FrameSamples::kArgument)
-    ->Name("Room/Frame")
-    ->ArgName("samples")
-    ->Arg(1)
-    ->Arg(4)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(RoomFrame, Chosen, FrameSamples::kChosen)
-    ->Name("Room/Frame/chosen")
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RoomFrame, Frame, FrameSamples::kArgument)->Name("Room/Frame")->Apply(OneAndFourSamples);
+BENCHMARK_CAPTURE(RoomFrame, Chosen, FrameSamples::kChosen)->Name("Room/Frame/chosen")->Apply(TimedFrame);
 
 }  // namespace

@@ -33,10 +33,13 @@ class ShellWorld : public SampleWorld {
     if (draw_) gfx::Display::Get().Finish();
   }
 
-  // Steps frames until the condition holds, for two minutes of frames at the most.
+  // Two minutes of frames.
+  static constexpr int kMostFrames = 30 * 120;
+
+  // Steps frames until the condition holds, for `most` frames at the most.
   template <class Condition>
-  bool Until(Condition condition) {
-    for (int i = 0; i < kMostFrames; ++i) {
+  bool Until(Condition condition, int most = kMostFrames) {
+    for (int i = 0; i < most; ++i) {
       if (condition()) return true;
       Frame();
     }
@@ -51,8 +54,6 @@ class ShellWorld : public SampleWorld {
   std::string failure;
 
  private:
-  static constexpr int kMostFrames = 30 * 120;
-
   void TestBody() override {}
 
   bool draw_ = false;

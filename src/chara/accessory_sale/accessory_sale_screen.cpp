@@ -5,20 +5,12 @@
 
 void AccessorySaleScreen::Init(Node& basePanel, CharaEditHost& host) {
   host_ = &host;
-  Node& panel = Node::CreatePanel("SelAccessorySell", basePanel);
-  panel_ = panel;
-  ctrl_ = panel.Add<SelAccessorySellCtrl>();
-  ctrl_->Initialize();
-  panel.SetActive(false);
+  MakePanel("SelAccessorySell", basePanel, [&](SelAccessorySellCtrl& ctrl) { ctrl.Initialize(); });
 }
 
 void AccessorySaleScreen::Enter(const CharaEditEntry& /*entry*/) {
-  panel_->SetActive(true);
+  ShowPanel();
   ctrl_->Setup();
-}
-
-void AccessorySaleScreen::Leave() {
-  if (panel_) panel_->SetActive(false);
 }
 
 void AccessorySaleScreen::Destroy() {

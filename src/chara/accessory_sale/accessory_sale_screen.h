@@ -4,22 +4,18 @@
 
 #include <memory>
 
-#include "chara/edit/chara_edit_screen.h"
-#include "engine/base/ref.h"
+#include "chara/edit/panel_screen.h"
 
 class SelAccessorySellCtrl;
 
-class AccessorySaleScreen final : public CharaEditScreen {
+class AccessorySaleScreen final : public PanelScreen<SelAccessorySellCtrl> {
  public:
   void Init(Node& basePanel, CharaEditHost& host) override;
   void Enter(const CharaEditEntry& entry) override;
-  void Leave() override;
   void Destroy() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
 
  private:
-  Ref<Node> panel_;
-  Ref<SelAccessorySellCtrl> ctrl_;
   CharaEditHost* host_ = nullptr;
 };
 

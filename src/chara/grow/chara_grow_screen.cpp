@@ -4,15 +4,11 @@
 #include "engine/scene/node.h"
 
 void CharaGrowScreen::Init(Node& basePanel, CharaEditHost& host) {
-  Node& panel = Node::CreatePanel("SelCharaGrow", basePanel);
-  panel_ = panel;
-  ctrl_ = panel.Add<SelCharaGrowCtrl>();
-  ctrl_->Init(&host);
-  panel.SetActive(false);
+  MakePanel("SelCharaGrow", basePanel, [&](SelCharaGrowCtrl& ctrl) { ctrl.Init(&host); });
 }
 
 void CharaGrowScreen::Enter(const CharaEditEntry& entry) {
-  panel_->SetActive(true);
+  ShowPanel();
   ctrl_->GetNode().SetActive(true);
   ctrl_->Setup();
   const bool backScene = entry.args && entry.args->menuBackSceneName != SceneName::None;
@@ -23,10 +19,6 @@ void CharaGrowScreen::Enter(const CharaEditEntry& entry) {
     entry.args->growCharaId = 0;
     ctrl_->SetupBySceneForce(charaId, entry.args->growTab, entry.atOnce && entry.args->openItemWindow);
   }
-}
-
-void CharaGrowScreen::Leave() {
-  if (panel_) panel_->SetActive(false);
 }
 
 void CharaGrowScreen::Disable() {

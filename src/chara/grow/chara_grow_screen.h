@@ -4,26 +4,18 @@
 
 #include <memory>
 
-#include "chara/edit/chara_edit_screen.h"
-#include "engine/base/ref.h"
+#include "chara/edit/panel_screen.h"
 
 class Node;
 class SelCharaGrowCtrl;
 
-class CharaGrowScreen final : public CharaEditScreen {
+class CharaGrowScreen final : public PanelScreen<SelCharaGrowCtrl> {
  public:
   void Init(Node& basePanel, CharaEditHost& host) override;
   void Enter(const CharaEditEntry& entry) override;
-  void Leave() override;
   void Disable() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
   void SetTutorial(bool isTutorial) override;
-
-  SelCharaGrowCtrl& Ctrl() const { return *ctrl_; }
-
- private:
-  Ref<Node> panel_;
-  Ref<SelCharaGrowCtrl> ctrl_;
 };
 
 std::unique_ptr<CharaEditScreen> MakeCharaGrowScreen();

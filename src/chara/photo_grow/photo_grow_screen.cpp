@@ -5,25 +5,17 @@
 
 void PhotoGrowScreen::Init(Node& basePanel, CharaEditHost& host) {
   host_ = &host;
-  Node& panel = Node::CreatePanel("SelPhotoGrow", basePanel);
-  panel_ = panel;
-  ctrl_ = panel.Add<SelPhotoGrowCtrl>();
-  ctrl_->Init();
-  panel.SetActive(false);
+  MakePanel("SelPhotoGrow", basePanel, [&](SelPhotoGrowCtrl& ctrl) { ctrl.Init(); });
 }
 
 void PhotoGrowScreen::Enter(const CharaEditEntry& entry) {
-  panel_->SetActive(true);
+  ShowPanel();
   ctrl_->Setup({.onReturnSceneNameCB = {ctrl_.Get(), [this] { return host_->OnReturnSceneName(CurrentMode()); }}});
   if (entry.args && entry.args->growPhotoId != 0) {
     const std::int64_t photoId = entry.args->growPhotoId;
     entry.args->growPhotoId = 0;
     ctrl_->SetupBySceneForce(photoId);
   }
-}
-
-void PhotoGrowScreen::Leave() {
-  if (panel_) panel_->SetActive(false);
 }
 
 void PhotoGrowScreen::Disable() {

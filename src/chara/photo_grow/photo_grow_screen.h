@@ -4,27 +4,21 @@
 
 #include <memory>
 
-#include "chara/edit/chara_edit_screen.h"
-#include "engine/base/ref.h"
+#include "chara/edit/panel_screen.h"
 
 class Node;
 class SelPhotoGrowCtrl;
 
-class PhotoGrowScreen final : public CharaEditScreen {
+class PhotoGrowScreen final : public PanelScreen<SelPhotoGrowCtrl> {
  public:
   void Init(Node& basePanel, CharaEditHost& host) override;
   void Enter(const CharaEditEntry& entry) override;
-  void Leave() override;
   void Disable() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
   int CurrentMode() const override;
 
-  const Ref<SelPhotoGrowCtrl>& Ctrl() const { return ctrl_; }
-
  private:
   CharaEditHost* host_ = nullptr;
-  Ref<Node> panel_;
-  Ref<SelPhotoGrowCtrl> ctrl_;
 };
 
 std::unique_ptr<CharaEditScreen> MakePhotoGrowScreen();

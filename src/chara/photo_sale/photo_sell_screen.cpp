@@ -4,20 +4,12 @@
 #include "engine/scene/node.h"
 
 void PhotoSellScreen::Init(Node& basePanel, CharaEditHost& /*host*/) {
-  Node& panel = Node::CreatePanel("SelPhotoSell", basePanel);
-  panel_ = panel;
-  ctrl_ = panel.Add<SelPhotoSellCtrl>();
-  ctrl_->Init();
-  panel.SetActive(false);
+  MakePanel("SelPhotoSell", basePanel, [&](SelPhotoSellCtrl& ctrl) { ctrl.Init(); });
 }
 
 void PhotoSellScreen::Enter(const CharaEditEntry& /*entry*/) {
-  panel_->SetActive(true);
+  ShowPanel();
   ctrl_->Setup();
-}
-
-void PhotoSellScreen::Leave() {
-  if (panel_) panel_->SetActive(false);
 }
 
 void PhotoSellScreen::Disable() {

@@ -4,25 +4,17 @@
 
 #include <memory>
 
-#include "chara/edit/chara_edit_screen.h"
-#include "engine/base/ref.h"
+#include "chara/edit/panel_screen.h"
 
 class Node;
 class SelPhotoSellCtrl;
 
-class PhotoSellScreen final : public CharaEditScreen {
+class PhotoSellScreen final : public PanelScreen<SelPhotoSellCtrl> {
  public:
   void Init(Node& basePanel, CharaEditHost& host) override;
   void Enter(const CharaEditEntry& entry) override;
-  void Leave() override;
   void Disable() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
-
-  SelPhotoSellCtrl& Ctrl() const { return *ctrl_; }
-
- private:
-  Ref<Node> panel_;
-  Ref<SelPhotoSellCtrl> ctrl_;
 };
 
 std::unique_ptr<CharaEditScreen> MakePhotoSellScreen();

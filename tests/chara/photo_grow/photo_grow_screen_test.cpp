@@ -51,7 +51,7 @@ class PhotoGrowScreenTest : public IconTest {
     ASSERT_TRUE(RunUntil([this] { return Ctrl().CurrentMode == Mode::GROW_MAIN; }));
     RunFrames(30);
   }
-  SelPhotoGrowCtrl& Ctrl() const { return *screen_.Ctrl(); }
+  SelPhotoGrowCtrl& Ctrl() const { return screen_.Ctrl(); }
   const PhotoGrowMain& Main() const { return Ctrl().Gui().photoGrowMain; }
   // Taps the first cell of the material list in view that shows a copy of the card.
   void TapMaterial(int cardId) {

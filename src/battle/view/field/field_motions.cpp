@@ -324,6 +324,17 @@ namespace {
 void EndCoverPose(CharaModelHandle& model, bool stunned, bool covering) {
   Play(model, stunned ? ActKey::ABNORMAL_ST : covering ? ActKey::COVER_ST : ActKey::IDLING);
 }
+
+// A cover step `t` of the way along: her gauge and her model between where the step began and where she stands.
+void PlaceOnStep(const Chara& chr, FighterView& view, CharaModelHandle& model, float t) {
+  view.hpPos = Lerp(view.coverPos, chr.pos, std::clamp(t, 0.0F, 1.0F));
+  Vec3 at = view.hpPos;
+  if (const Enemy* enemy = chr.AsEnemy()) {
+    at.z -= chr.offZ;
+    view.hpPos.x += enemy->hugeX;
+  }
+  Place(model, at);
+}
 }  // namespace
 
 void FieldUpkeep::UpdateCoverMove(Chara& chr, FighterView& view, CharaModelHandle& model) {
@@ -365,13 +376,7 @@ void FieldUpkeep::UpdateCoverMove(Chara& chr, FighterView& view, CharaModelHandl
     view.coverPos = chr.pos;
     t = 1;
   }
-  view.hpPos = Lerp(view.coverPos, chr.pos, std::clamp(t, 0.0F, 1.0F));
-  Vec3 at = view.hpPos;
-  if (enemy) {
-    at.z -= chr.offZ;
-    view.hpPos.x += enemy->hugeX;
-  }
-  Place(model, at);
+  PlaceOnStep(chr, view, model, t);
 }
 
 void FieldUpkeep::UpdateCoverReturn(Chara& chr, FighterView& view, CharaModelHandle& model) {
@@ -403,13 +408,7 @@ void FieldUpkeep::UpdateCoverReturn(Chara& chr, FighterView& view, CharaModelHan
     view.coverStep = 0;
     t = 1;
   }
-  view.hpPos = Lerp(view.coverPos, chr.pos, std::clamp(t, 0.0F, 1.0F));
-  Vec3 at = view.hpPos;
-  if (enemy) {
-    at.z -= chr.offZ;
-    view.hpPos.x += enemy->hugeX;
-  }
-  Place(model, at);
+  PlaceOnStep(chr, view, model, t);
 }
 
 void FieldUpkeep::UpdateFlinch(Chara& chr, FighterView& view, CharaModelHandle& model) {

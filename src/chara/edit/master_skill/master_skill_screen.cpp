@@ -4,20 +4,12 @@
 #include "engine/scene/node.h"
 
 void MasterSkillScreen::Init(Node& basePanel, CharaEditHost& /*host*/) {
-  Node& panel = Node::CreatePanel("SelMasterSkill", basePanel);
-  panel_ = panel;
-  ctrl_ = panel.Add<SelMasterSkillCtrl>();
-  ctrl_->Initialize();
-  panel.SetActive(false);
+  MakePanel("SelMasterSkill", basePanel, [&](SelMasterSkillCtrl& ctrl) { ctrl.Initialize(); });
 }
 
 void MasterSkillScreen::Enter(const CharaEditEntry& /*entry*/) {
-  panel_->SetActive(true);
+  ShowPanel();
   ctrl_->Setup();
-}
-
-void MasterSkillScreen::Leave() {
-  if (panel_) panel_->SetActive(false);
 }
 
 void MasterSkillScreen::Destroy() {

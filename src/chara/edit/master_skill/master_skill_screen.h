@@ -4,25 +4,17 @@
 
 #include <memory>
 
-#include "chara/edit/chara_edit_screen.h"
-#include "engine/base/ref.h"
+#include "chara/edit/panel_screen.h"
 
 class Node;
 class SelMasterSkillCtrl;
 
-class MasterSkillScreen final : public CharaEditScreen {
+class MasterSkillScreen final : public PanelScreen<SelMasterSkillCtrl> {
  public:
   void Init(Node& basePanel, CharaEditHost& host) override;
   void Enter(const CharaEditEntry& entry) override;
-  void Leave() override;
   void Destroy() override;
   void OnClickMenuReturn(Callback<> backToTop) override;
-
-  SelMasterSkillCtrl& Ctrl() const { return *ctrl_; }
-
- private:
-  Ref<Node> panel_;
-  Ref<SelMasterSkillCtrl> ctrl_;
 };
 
 // For the scene's table of screens.
