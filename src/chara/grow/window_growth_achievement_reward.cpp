@@ -51,9 +51,10 @@ void WindowGrowthAchievementReward::Open() {
 }
 
 void WindowGrowthAchievementReward::Refresh(int chId) {
-  const auto& missions = *Missions().GetDynamicCharaMissionData(chId);
-  const int listed = Count(chara_grow::RewardRows(missions));
-  const int receivable = chara_grow::ReceivableCount(missions);
+  // Held: a friend without missions gets a record made for the call, which the manager does not keep.
+  const auto missions = Missions().GetDynamicCharaMissionData(chId);
+  const int listed = Count(chara_grow::RewardRows(*missions));
+  const int receivable = chara_grow::ReceivableCount(*missions);
   gui_->ScrollView->Resize(listed + 1, 0);
   gui_->Num_List->SetText(chara_grow::RewardCountText(receivable, listed));
   gui_->CautionText->GetNode().SetActive(listed == 0);

@@ -836,6 +836,16 @@ TEST_F(CharaGrowScreenTest, ARefusedGrowthRequestShowsNoResult) {
   }
 }
 
+TEST_F(CharaGrowScreenTest, TheRewardWindowOfAFriendWithoutMissionsListsNone) {
+  // No mission list has been asked for, so she has no record of her own.
+  EnterOn(kLili);
+  WindowGrowthAchievementReward& rewards = Ctrl().GrowthAchievementRewardWindow();
+  rewards.Open();
+  ASSERT_TRUE(RunUntil([&] { return rewards.Window().owCtrl->FinishedOpen(); }, 120));
+  EXPECT_EQ(Text(rewards.Window().Num_List), "還有0/0");
+  EXPECT_TRUE(rewards.Window().CautionText->GetNode().IsActive());
+}
+
 TEST_F(CharaGrowScreenTest, TheMiracleRaisedToFiveShowsFourToFiveAndHoldsTheNoticesUntilTheExStorysMessage) {
   EnterOn(kLili);
   auto& miracle = dynamic_cast<SelCharaGrowMiracle&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::MiracleUp));
