@@ -67,8 +67,6 @@ TEST_P(DeckWindowGallery, TheMasterSkillConfirmationFitsTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
-                           return screen.param.name;
-                         });
+                         window_look::ScreenName);
 
 }  // namespace
