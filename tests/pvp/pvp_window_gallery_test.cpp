@@ -19,21 +19,6 @@ namespace {
 
 class PvpWindowGallery : public window_look::Gallery {
  protected:
-  // The window under the node that has finished opening; none if none opens.
-  CguiOpenWindowCtrl* OpenUnder(const Node& under) {
-    constexpr int kOpeningFrames = 300;
-    CguiOpenWindowCtrl* open = nullptr;
-    (void)RunUntil(
-        [&] {
-          for (const Ref<CguiOpenWindowCtrl>& window : under.GetAllInChildren<CguiOpenWindowCtrl>()) {
-            if (window->FinishedOpen()) open = window.Get();
-          }
-          return open != nullptr;
-        },
-        kOpeningFrames);
-    return open;
-  }
-
   // The season of the dojo as the sandbox tells it.
   Shared<TrainingPackData> Dojo() {
     DataManager::DmTraining().RequestGetTrainingInfo();
@@ -79,19 +64,18 @@ TEST_P(PvpWindowGallery, TheDojosWindowsFitTheScreen) {
   CguiOpenWindowCtrl* ranking = OpenUnder(system);
   ASSERT_TRUE(ranking);
   Look(*ranking, "dojo-weekday-ranking");
-  const auto buttons = ranking->m_WindowRectTransform->GetAllInChildren<ui::Label>();
-  const auto party = std::ranges::find_if(buttons, [](const Ref<ui::Label>& label) {
-    return label->Text() == "隊伍" && label->GetNode().IsActiveInHierarchy();
-  });
-  ASSERT_NE(party, buttons.end());
-  Tap((*party)->GetNode());
+  const Ref<Node> party = window_look::ShownLabel(*ranking->m_WindowRectTransform, "隊伍");
+  ASSERT_TRUE(party);
+  Tap(*party);
   CguiOpenWindowCtrl* partyWindow = nullptr;
-  ASSERT_TRUE(RunUntil([&] {
-    for (const Ref<CguiOpenWindowCtrl>& window : system.GetAllInChildren<CguiOpenWindowCtrl>()) {
-      if (window.Get() != ranking && window->FinishedOpen()) partyWindow = window.Get();
-    }
-    return partyWindow != nullptr;
-  }, 120));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Ref<CguiOpenWindowCtrl>& window : system.GetAllInChildren<CguiOpenWindowCtrl>()) {
+          if (window.Get() != ranking && window->FinishedOpen()) partyWindow = window.Get();
+        }
+        return partyWindow != nullptr;
+      },
+      120));
   Look(*partyWindow, "dojo-ranked-party");
   Close(*partyWindow);
   Close(*ranking);
@@ -130,7 +114,6 @@ TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
   root.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PvpWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         window_look::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, PvpWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace

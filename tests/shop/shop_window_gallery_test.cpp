@@ -20,30 +20,8 @@ namespace {
 
 using State = SelShopCtrl::State;
 
-class ShopWindowGallery : public window_look::GalleryOf<ShopWorld> {
- protected:
-  // A window under the node, other than `besides`, once it has finished opening; none if none opens.
-  CguiOpenWindowCtrl* OpenUnder(const Node& under, const CguiOpenWindowCtrl* besides = nullptr) {
-    constexpr int kOpeningFrames = 300;
-    CguiOpenWindowCtrl* open = nullptr;
-    (void)RunUntil(
-        [&] {
-          for (const Ref<CguiOpenWindowCtrl>& window : under.GetAllInChildren<CguiOpenWindowCtrl>()) {
-            if (window.Get() != besides && window->FinishedOpen()) open = window.Get();
-          }
-          return open != nullptr;
-        },
-        kOpeningFrames);
-    return open;
-  }
-  // The shown label whose whole text this is, under the node.
-  static Ref<Node> Label(const Node& under, std::string_view text) {
-    for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {
-      if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
-    }
-    return nullptr;
-  }
-};
+using ShopWindowGallery = window_look::GalleryOf<ShopWorld>;
+using window_look::ShownLabel;
 
 // The shop screen opens its confirmation straight on the goods that its arguments name.
 TEST_P(ShopWindowGallery, TheExchangeWindowsOfEachKindFit) {
@@ -52,7 +30,7 @@ TEST_P(ShopWindowGallery, TheExchangeWindowsOfEachKindFit) {
     int item;
     const char* name;
   } goods[] = {
-      {30, 13002, "exchange-coins"},   // 大Tamsel饅頭 for coins
+      {30, 13002, "exchange-coins"},    // 大Tamsel饅頭 for coins
       {30, 100001, "exchange-stones"},  // for stones
       {40, 12001, "exchange-growth"},   // a growth item, with the friends who use it
   };
@@ -70,7 +48,7 @@ TEST_P(ShopWindowGallery, TheExchangeWindowsOfEachKindFit) {
     ASSERT_TRUE(confirm);
     Look(*confirm, name);
     if (item == 13002) {
-      const Ref<Node> exchange = Label(*confirm->m_WindowRectTransform, "兌換");
+      const Ref<Node> exchange = ShownLabel(*confirm->m_WindowRectTransform, "兌換");
       ASSERT_TRUE(exchange);
       Tap(*exchange);
       ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == State::SHOP_BUY_END; }, 300));
@@ -133,7 +111,7 @@ TEST_P(ShopWindowGallery, ThePassWindowsFit) {
   ASSERT_TRUE(opened);
   CguiOpenWindowCtrl& offers = *opened;
   Look(offers, "pass-shop");
-  const Ref<Node> first = Label(*offers.m_WindowRectTransform, "探險月票");
+  const Ref<Node> first = ShownLabel(*offers.m_WindowRectTransform, "探險月票");
   ASSERT_TRUE(first);
   Tap(*first);
   CguiOpenWindowCtrl& question = CanvasManager::HdlMonthlyConfirmWindowCtrl();
@@ -150,7 +128,6 @@ TEST_P(ShopWindowGallery, ThePassWindowsFit) {
   Look(*shown, "pass-held");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ShopWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         window_look::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, ShopWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace

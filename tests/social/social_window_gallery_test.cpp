@@ -1,6 +1,7 @@
 // Another player's details, as the follow list opens them on the sandbox's answer, keep their frame on the screen and
 // their texts in their boxes on a usual, a square and a wide screen, in each of their three views: the characters
-// lent, their photos and their accessories. With QUORREL_PICTURES set to a folder, each view is kept as a picture there.
+// lent, their photos and their accessories. With QUORREL_PICTURES set to a folder, each view is kept as a picture
+// there.
 #include "data/helper/data_manager_helper.h"
 #include "social/follow/follow_window_ctrl.h"
 #include "tests/support/ui/window_look.h"
@@ -27,9 +28,8 @@ TEST_P(SocialWindowGallery, AnotherPlayersDetailsFitInEveryView) {
   details.Window().Open();
   Look(details.Window(), "follow-characters");
   const FollowWindowCtrl::CharaDeck& deck = details.Deck();
-  for (const auto& [toggle, mode, name] :
-       {std::tuple{deck.Btn_Photo, Mode::PHOTO_TOP, "follow-photos"},
-        {deck.Btn_Accessory, Mode::ACCESSORY_TOP, "follow-accessories"}}) {
+  for (const auto& [toggle, mode, name] : {std::tuple{deck.Btn_Photo, Mode::PHOTO_TOP, "follow-photos"},
+                                           {deck.Btn_Accessory, Mode::ACCESSORY_TOP, "follow-accessories"}}) {
     Tap(toggle->GetNode());
     RunFrames(45);
     EXPECT_EQ(details.CurrentMode(), mode);

@@ -66,7 +66,6 @@ TEST_P(DeckWindowGallery, TheMasterSkillConfirmationFitsTheScreen) {
   screen.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         window_look::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace

@@ -50,6 +50,14 @@ inline std::vector<std::string> Misfits(const Node& root) {
   return misfits;
 }
 
+// The shown label under the node whose whole text this is, or none: what a player reads and taps.
+inline Ref<Node> ShownLabel(const Node& under, std::string_view text) {
+  for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {
+    if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
+  }
+  return nullptr;
+}
+
 // Whether a picture under the node is still on its way.
 inline bool Loading(const Node& root) {
   return std::ranges::any_of(root.GetAllInChildren<CguiRawImageCtrl>(),
@@ -101,6 +109,20 @@ class GalleryOf : public World, public testing::WithParamInterface<ScreenCase> {
     if (!pictures_) return;
     this->RunFrames();
     gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, this->GetParam().name));
+  }
+  // A window under the node, other than `besides`, once it has finished opening; none if none opens.
+  CguiOpenWindowCtrl* OpenUnder(const Node& under, const CguiOpenWindowCtrl* besides = nullptr) {
+    constexpr int kOpeningFrames = 300;
+    CguiOpenWindowCtrl* open = nullptr;
+    (void)this->RunUntil(
+        [&] {
+          for (const Ref<CguiOpenWindowCtrl>& window : under.GetAllInChildren<CguiOpenWindowCtrl>()) {
+            if (window.Get() != besides && window->FinishedOpen()) open = window.Get();
+          }
+          return open != nullptr;
+        },
+        kOpeningFrames);
+    return open;
   }
   void Close(CguiOpenWindowCtrl& window) {
     window.ForceClose();

@@ -602,7 +602,6 @@ TEST_P(WindowGallery, EveryFadeCoversTheGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(window_look::kScreens),
-                         window_look::ScreenName);
+INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace
