@@ -104,7 +104,8 @@ std::vector<MissionRule> OpenMissions(Call& call) {
   std::vector<MissionRule> rules;
   for (const MstMissionData& row : call.server.master.Rows<MstMissionData>()) {
     if (!IsOpen(row, call.now)) continue;
-    rules.push_back(RuleOf(call.server.master, row, static_cast<MissionType>(row.missionType), row.missionNum00, call.now));
+    rules.push_back(
+        RuleOf(call.server.master, row, static_cast<MissionType>(row.missionType), row.missionNum00, call.now));
   }
   const std::vector<int> joined = Select(call.GetHoldings().charas, &Chara::chara_id);
   for (const MstCharaMissionData& row : call.server.master.Rows<MstCharaMissionData>()) {

@@ -56,7 +56,8 @@ std::optional<int> ShownDeeds(Call& call, const MissionRule& rule) {
     case MissionGoal::kQuestClear:
       return QuestsCleared(call, rule.subject);
     case MissionGoal::kCharaLevelUp:
-      return static_cast<int>(std::ranges::count_if(call.GetHoldings().charas, [](const Chara& c) { return c.level > 1; }));
+      return static_cast<int>(
+          std::ranges::count_if(call.GetHoldings().charas, [](const Chara& c) { return c.level > 1; }));
     case MissionGoal::kGachaPull:
       return FriendsInvited(call);
     case MissionGoal::kPicnic:

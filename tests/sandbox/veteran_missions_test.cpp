@@ -34,8 +34,8 @@ class VeteranMissionsTest : public SandboxTest {
 };
 
 // Her 29 days of logging in, two of them this week (Monday and Tuesday) and two in the special PvP event that opened
-// on Monday; the quests that she has cleared, the friends whom she has trained and invited and took on a picnic; and her
-// total, 150,000 here: what was done before today stands received, the rest as far as she has come. Her room holds
+// on Monday; the quests that she has cleared, the friends whom she has trained and invited and took on a picnic; and
+// her total, 150,000 here: what was done before today stands received, the rest as far as she has come. Her room holds
 // what she started with, and she has bought nothing in the shop.
 TEST_F(VeteranMissionsTest, HerMissionsStandAsALongTimePlayersAfterHerFirstVisit) {
   Become(PlayerKind::Veteran);
@@ -46,23 +46,24 @@ TEST_F(VeteranMissionsTest, HerMissionsStandAsALongTimePlayersAfterHerFirstVisit
     int received;
   };
   const Expected cases[] = {
-      {10001, 1, 0},         // today's visit
-      {20001, 3, 0},         // this week's
-      {30102, 12, 1},        // 12 days
-      {30103, 27, 1},        // 27 days
-      {30104, 30, 0},        // 48 days: 29 and today
-      {40803, 3, 0},         // the event's three days, the third today
-      {60001, 1, 1},         // the first visit home
-      {60002, 0, 0},         // a change of furniture
-      {60004, 1, 1},         // a friend's level raised
-      {60005, 1, 1},         // a friend invited
-      {60006, 0, 0},         // a purchase
-      {60007, 1, 1},         // a picnic
-      {60008, 0, 0},         // the chapter's last quest, which she has yet to play
-      {30401, 20'000, 1},    // her total
-      {30402, 80'000, 1},
-      {30403, kTotalStatus, 0},
-      {30501, 10, 1},        // ten clears
+      {10001, 1, 0},             // today's visit
+      {20001, 3, 0},             // this week's
+      {30102, 12, 1},            // 12 days
+      {30103, 27, 1},            // 27 days
+      {30104, 30, 0},            // 48 days: 29 and today
+      {40803, 3, 0},             // the special PvP event's three days, the third today
+      {40001, 3, 0},             // the festival's, which is held since Monday too
+      {60001, 1, 1},             // the first visit home
+      {60002, 0, 0},             // a change of furniture
+      {60004, 1, 1},             // a friend's level raised
+      {60005, 1, 1},             // a friend invited
+      {60006, 0, 0},             // a purchase
+      {60007, 1, 1},             // a picnic
+      {60008, 0, 0},             // the chapter's last quest, which she has yet to play
+      {30401, 20'000, 1},        // her total
+      {30402, 80'000, 1},        // and the next
+      {30403, kTotalStatus, 0},  // on the way
+      {30501, 10, 1},            // ten clears
   };
   for (const Expected& expected : cases) {
     const Mission mission = Listed(expected.missionId);
@@ -75,7 +76,8 @@ TEST_F(VeteranMissionsTest, HerMissionsStandAsALongTimePlayersAfterHerFirstVisit
 TEST_F(VeteranMissionsTest, HerFirstVisitTellsOnlyOfTodaysProgress) {
   Become(PlayerKind::Veteran);
   const std::vector<int> moved = Visit();
-  for (const int told : {10001, 10024, 10051, 20001, 20005, 30104, 40803}) EXPECT_THAT(moved, testing::Contains(told));
+  for (const int told : {10001, 10024, 10051, 20001, 20005, 30104, 40001, 40803})
+    EXPECT_THAT(moved, testing::Contains(told));
   for (const int quiet : {30101, 30102, 30103, 60001, 30401, 30402, 30403, 30404}) {
     EXPECT_THAT(moved, testing::Not(testing::Contains(quiet)));
   }
