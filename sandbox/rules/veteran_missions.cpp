@@ -48,7 +48,7 @@ int QuestsCleared(Call& call, int questId) {
 
 // How often her account shows the deed done within the mission's period, or nothing where it shows none. The
 // standings are measured, today's quests counted as she played them, and the other deeds of a day or a week leave no
-// trace; her room has the furniture that she started with, and she has bought nothing in the shop.
+// trace. Her room shows no change of furniture: it is still the one that she started with.
 std::optional<int> ShownDeeds(Call& call, const MissionRule& rule) {
   if (rule.goal == MissionGoal::kLoginDay) return DaysLoggedIn(call, rule);
   if (rule.period != kOnlyPeriod) return std::nullopt;
@@ -60,6 +60,11 @@ std::optional<int> ShownDeeds(Call& call, const MissionRule& rule) {
           std::ranges::count_if(call.GetHoldings().charas, [](const Chara& c) { return c.level > 1; }));
     case MissionGoal::kGachaPull:
       return FriendsInvited(call);
+    case MissionGoal::kShopBuy: {
+      int bought = 0;
+      for (const ShopItemInfo& goods : call.GetAccount().shop.bought) bought += goods.changeNum;
+      return bought;
+    }
     case MissionGoal::kPicnic:
       return static_cast<int>(
           std::ranges::count_if(call.GetAccount().picnic.charas, [](const PicnicChara& c) { return c.chara_id != 0; }));
