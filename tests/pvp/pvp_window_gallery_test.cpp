@@ -28,6 +28,14 @@ class PvpWindowGallery : public window_look::Gallery {
     return DataManager::DmTraining().GetTrainingPackData();
   }
 
+  // The first PvP season as the sandbox tells it.
+  Shared<PvpPackData> Season() {
+    constexpr int kSeason = 1;
+    DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
+    EXPECT_TRUE(Answered());
+    return DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
+  }
+
   RoutineHost routines;
 };
 
@@ -98,10 +106,7 @@ TEST_P(PvpWindowGallery, TheStatusRankingFitsTheScreen) {
 }
 
 TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
-  constexpr int kSeason = 1;
-  DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
-  ASSERT_TRUE(Answered());
-  const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
+  const Shared<PvpPackData> pack = Season();
   ASSERT_TRUE(pack);
   Node& root = Resources::Instantiate(pvp::kRewardWindowTemplate, CanvasManager::SystemMiddleArea());
   pvp::GUIRewardWindow rewards(root.At("Window"));
@@ -118,10 +123,7 @@ TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
 
 // The confirmation before a battle, for each opponent that the sandbox draws for the veteran.
 TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
-  constexpr int kSeason = 1;
-  DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
-  ASSERT_TRUE(Answered());
-  const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
+  const Shared<PvpPackData> pack = Season();
   ASSERT_TRUE(pack);
   const auto& opponents = pack->dynamicData->enemyInfoList;
   ASSERT_FALSE(opponents.empty());
