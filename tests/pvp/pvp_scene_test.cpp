@@ -184,8 +184,8 @@ TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
   EXPECT_EQ(MenuTitle(), "比力氣");
 }
 
-// The season's clip holds the common touch mask while it plays. A player who leaves with the back key meanwhile must
-// not find the next screen masked: every touch would be lost on it.
+// The season's clip holds the common touch mask while it plays. When the lobby is left meanwhile, as when the menu's
+// home button was tapped just before the clip began, the next screen must not stay masked: every touch would be lost.
 TEST_F(PvpSceneTest, LeavingWhileTheSeasonClipPlaysTakesItsTouchMaskAway) {
   Visited(true);
   SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);

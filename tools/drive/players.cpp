@@ -125,14 +125,18 @@ void Monkey(Session& session, int taps) {
       }
       if (memory.TouchesHere() == kStuckTouches) {
         // Not a failure either: a screen where a player can only go round in circles.
-        fmt::print(stderr, "the monkey has found no way off {} in {} touches\n", memory.Scene(), kStuckTouches);
+        fmt::print(stderr, "the monkey has found no way off {} in {} touches, at touch {}\n", memory.Scene(),
+                   kStuckTouches, tap);
       }
       const std::vector<Clickable> clickables = ReachableClickables();
       if (!clickables.empty()) touchableSince = FrameTime::Unscaled();
       if (FrameTime::Unscaled() - touchableSince > kDeadEndSeconds) {
-        // Not a failure of the run, which would end it, but a dead end for a player, so it is told.
-        fmt::print(stderr, "the monkey found nothing to touch on \"{}\" for {} seconds, and starts the game again\n",
-                   CurrentScene(), kDeadEndSeconds);
+        // Not a failure of the run, which would end it, but a dead end for a player, so it is told with its touch:
+        // this stream is not in step with the one that lists the scenes.
+        fmt::print(
+            stderr,
+            "the monkey found nothing to touch on \"{}\" for {} seconds, at touch {}, and starts the game again\n",
+            CurrentScene(), kDeadEndSeconds, tap);
         session.Restart(false);
         touchableSince = FrameTime::Unscaled();
         continue;
