@@ -238,21 +238,19 @@ Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
   return picture;
 }
 
-// The pictures of cameras that draw them at a lower rate, with what they showed and when they were drawn.
+// The pictures of cameras that draw them at a lower rate, with what they showed, when they were drawn, and the parts
+// of them that were drawn and are smoothed, which move with what they see.
 struct KeptPictures {
   struct Entry {
     Ref<Camera> camera;
     std::size_t look;
     std::int64_t frame;
     Shared<RenderTexture> picture;
+    std::optional<PixelRect> smoothed;
+    std::optional<PixelRect> read;
   };
   std::vector<Entry> entries;
 };
-
-void AddRect(LookHash& hash, const std::optional<PixelRect>& rect) {
-  if (rect) hash.Add(rect->min.x).Add(rect->min.y).Add(rect->size.x).Add(rect->size.y);
-  hash.Add(rect.has_value());
-}
 
 // Effects may change their work in any frame, so a camera with them has no look.
 std::optional<std::size_t> LookOf(const Camera& camera, const Plan& plan) {
@@ -262,14 +260,12 @@ std::optional<std::size_t> LookOf(const Camera& camera, const Plan& plan) {
   const Mat4 projection = camera.Projection();
   hash.Add(std::span(&view[0][0], 16)).Add(std::span(&projection[0][0], 16)).Add(std::span(&plan.background.r, 4));
   hash.Add(plan.samples).Add(plan.covers).Add(plan.smooths);
-  AddRect(hash, plan.pixels);
-  AddRect(hash, plan.smoothed);
-  AddRect(hash, plan.read);
+  hash.Add(plan.pixels.min.x).Add(plan.pixels.min.y).Add(plan.pixels.size.x).Add(plan.pixels.size.y);
   return plan.pass->Look(hash);
 }
 
-// Drawn anew, or the last one while it may stand for this frame.
-Shared<RenderTexture> PictureOf(Camera& camera, const Plan& plan) {
+// Drawn anew, or the last one while it may stand for this frame, which is then laid over as it was drawn.
+Shared<RenderTexture> PictureOf(Camera& camera, Plan& plan) {
   if (camera.framesPerPicture <= 1) return DrawPicture(camera, plan);
   auto& entries = World::System<KeptPictures>().entries;
   std::erase_if(entries, [](const KeptPictures::Entry& entry) { return !entry.camera; });
@@ -278,15 +274,17 @@ Shared<RenderTexture> PictureOf(Camera& camera, const Plan& plan) {
   const std::int64_t frame = FrameTime::Frame();
   if (kept && look && kept->look == *look && frame - kept->frame < camera.framesPerPicture &&
       kept->picture->Size() == plan.pixels.size) {
+    plan.smoothed = kept->smoothed;
+    plan.read = kept->read;
     return kept->picture;
   }
   Shared<RenderTexture> picture = DrawPicture(camera, plan);
   if (!look) {
     if (kept) std::erase_if(entries, [&](const KeptPictures::Entry& entry) { return entry.camera.Get() == &camera; });
   } else if (kept) {
-    *kept = {kept->camera, *look, frame, picture};
+    *kept = {kept->camera, *look, frame, picture, plan.smoothed, plan.read};
   } else {
-    entries.push_back({Ref(&camera), *look, frame, picture});
+    entries.push_back({Ref(&camera), *look, frame, picture, plan.smoothed, plan.read});
   }
   return picture;
 }
