@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 
 bool hasContext = false;
+int contexts = 0;
 
 }  // namespace
 
@@ -41,6 +42,7 @@ SdlSurface::SdlSurface(Kind kind, const std::string& title, Vec2Int size) {
   if (!context_) Fail("OpenGL ES 3.0 is not available: {}", SDL_GetError());
   undo.Dismiss();
   hasContext = true;
+  ++contexts;
 }
 
 SdlSurface::~SdlSurface() { Close(); }
@@ -60,5 +62,7 @@ void EnsureGlContext() {
 }
 
 bool HasGlContext() { return hasContext; }
+
+int GlContextNumber() { return contexts; }
 
 }  // namespace platform

@@ -11,4 +11,8 @@ void EnsureGlContext();
 // False before the first context, and after the window has closed and taken every GL object with it.
 bool HasGlContext();
 
+// Grows by one with each context that the process makes. The objects of a context live as long as it does, so two
+// worlds that see one number may share them.
+int GlContextNumber();
+
 }  // namespace platform

@@ -79,8 +79,12 @@ class Camera : public LayerChooser {
   float nearClip = 0.3F;
   float farClip = 1000;
   Shared<RenderTexture> target;
+  // A camera of the screen whose picture is drawn ahead and laid over what lies below it draws that picture anew only
+  // every so many frames, and lays the last one over in between, while its view, what it sees and their looks stay as
+  // they were (Drawable::Look). Any such change draws it at once; motion shows at the lower rate.
+  int framesPerPicture = 1;
   DERIVED_FIELDS(LayerChooser, depth, clear, background, sky, viewport, orthographic, orthographicSize, fieldOfView,
-                 nearClip, farClip, target);
+                 nearClip, farClip, target, framesPerPicture);
 
  private:
   std::optional<Mat4> projection_;

@@ -4,6 +4,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/diagnostics.h"
+#include "engine/base/frame_time.h"
 #include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
@@ -84,6 +85,15 @@ class Pass {
     return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
   }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
+  // What the items show, in their order; nothing when one of them cannot tell.
+  std::optional<std::size_t> Look(LookHash hash) const {
+    for (const DrawItem& item : items_) {
+      const std::optional<std::size_t> look = item.drawable->Look(item.part);
+      if (!look) return std::nullopt;
+      hash.Add(item.drawable).Add(item.part).Add(item.queue).Add(item.sortingOrder).Add(*look);
+    }
+    return hash.Value();
+  }
 
   // The opaque items come first.
   void Draw(const PixelRect& pixels, Part part = Part::kAll) {
@@ -228,6 +238,57 @@ Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
   return picture;
 }
 
+// The pictures of cameras that draw them at a lower rate, with what they showed, when they were drawn, and the parts
+// of them that were drawn and are smoothed, which move with what they see.
+struct KeptPictures {
+  struct Entry {
+    Ref<Camera> camera;
+    std::size_t look;
+    std::int64_t frame;
+    Shared<RenderTexture> picture;
+    std::optional<PixelRect> smoothed;
+    std::optional<PixelRect> read;
+  };
+  std::vector<Entry> entries;
+};
+
+// Effects may change their work in any frame, so a camera with them has no look.
+std::optional<std::size_t> LookOf(const Camera& camera, const Plan& plan) {
+  if (!plan.effects.empty()) return std::nullopt;
+  LookHash hash;
+  const Mat4 view = camera.ViewMatrix();
+  const Mat4 projection = camera.Projection();
+  hash.Add(std::span(&view[0][0], 16)).Add(std::span(&projection[0][0], 16)).Add(std::span(&plan.background.r, 4));
+  hash.Add(plan.samples).Add(plan.covers).Add(plan.smooths);
+  hash.Add(plan.pixels.min.x).Add(plan.pixels.min.y).Add(plan.pixels.size.x).Add(plan.pixels.size.y);
+  return plan.pass->Look(hash);
+}
+
+// Drawn anew, or the last one while it may stand for this frame, which is then laid over as it was drawn.
+Shared<RenderTexture> PictureOf(Camera& camera, Plan& plan) {
+  if (camera.framesPerPicture <= 1) return DrawPicture(camera, plan);
+  auto& entries = World::System<KeptPictures>().entries;
+  std::erase_if(entries, [](const KeptPictures::Entry& entry) { return !entry.camera; });
+  auto* kept = FindWhere(entries, [&](const KeptPictures::Entry& entry) { return entry.camera.Get() == &camera; });
+  const std::optional<std::size_t> look = LookOf(camera, plan);
+  const std::int64_t frame = FrameTime::Frame();
+  if (kept && look && kept->look == *look && frame - kept->frame < camera.framesPerPicture &&
+      kept->picture->Size() == plan.pixels.size) {
+    plan.smoothed = kept->smoothed;
+    plan.read = kept->read;
+    return kept->picture;
+  }
+  Shared<RenderTexture> picture = DrawPicture(camera, plan);
+  if (!look) {
+    if (kept) std::erase_if(entries, [&](const KeptPictures::Entry& entry) { return entry.camera.Get() == &camera; });
+  } else if (kept) {
+    *kept = {kept->camera, *look, frame, picture, plan.smoothed, plan.read};
+  } else {
+    entries.push_back({Ref(&camera), *look, frame, picture, plan.smoothed, plan.read});
+  }
+  return picture;
+}
+
 // Around the part that is smoothed, a covering camera's picture is its background.
 void CoverAround(const Plan& plan) {
   if (!plan.covers || !plan.smoothed) return;
@@ -298,7 +359,7 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
 bool DrawCameraPictureAhead(Camera& camera) {
   Plan plan = PlanOf(camera, {});
   const bool covers = plan.CoversTarget();
-  Shared<RenderTexture> picture = plan.StandsAlone() ? DrawPicture(camera, plan) : nullptr;
+  Shared<RenderTexture> picture = plan.StandsAlone() ? PictureOf(camera, plan) : nullptr;
   World::System<Ahead>().entries.push_back({&camera, std::move(plan), std::move(picture)});
   return covers;
 }

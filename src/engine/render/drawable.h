@@ -1,8 +1,12 @@
 // Drawable: whatever takes part in a camera's pass, such as a mesh, a particle system or a canvas.
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/render/material.h"
@@ -47,6 +51,30 @@ struct DrawItem {
   std::optional<Bounds> bounds;
 };
 
+// Folds numbers and texts into one, to tell whether what something shows has changed.
+class LookHash {
+ public:
+  template <class T>
+    requires std::is_arithmetic_v<T> || std::is_pointer_v<T>
+  LookHash& Add(T value) {
+    return AddBytes(std::as_bytes(std::span(&value, 1)));
+  }
+  LookHash& Add(std::string_view text) { return AddBytes(std::as_bytes(std::span(text))).Add(text.size()); }
+  LookHash& Add(std::span<const float> numbers) { return AddBytes(std::as_bytes(numbers)); }
+  std::size_t Value() const { return value_; }
+
+ private:
+  static constexpr std::size_t kBasis = 14695981039346656037ULL;
+  static constexpr std::size_t kPrime = 1099511628211ULL;
+
+  LookHash& AddBytes(std::span<const std::byte> bytes) {
+    for (const std::byte byte : bytes) value_ = (value_ ^ std::to_integer<std::size_t>(byte)) * kPrime;
+    return *this;
+  }
+
+  std::size_t value_ = kBasis;
+};
+
 // Give it to Display::Add when it is shown and to Display::Remove when it is hidden. Neither call changes the scene.
 class Drawable {
  public:
@@ -54,6 +82,9 @@ class Drawable {
   virtual void Collect(const View& view, std::vector<DrawItem>& items) = 0;
   // Sets its own draw state. The scissor is view.pixels, and must be left so.
   virtual void Draw(const View& view, int part) = 0;
+  // Its colours, materials and shape as one number, which changes with any of them, but not with motion: where it
+  // stands, a pose, moving particles. Nothing when it cannot tell.
+  virtual std::optional<std::size_t> Look(int /*part*/) { return std::nullopt; }
 
  protected:
   ~Drawable() = default;

@@ -6,6 +6,8 @@
 #include <epoxy/gl.h>
 #include <glm/gtc/packing.hpp>
 
+#include "engine/platform/gl_context.h"
+
 namespace gfx {
 namespace {
 
@@ -63,7 +65,13 @@ void GlObject::Drop() {
   name_ = 0;
 }
 
-void GlObject::BeginContext() { CurrentContext() = {.number = CurrentContext().number + 1}; }
+void GlObject::BeginContext() {
+  Context& context = CurrentContext();
+  // A world that comes after another in the same context keeps the objects that outlived it, and deletes those that
+  // were dropped meanwhile; those of a context that has gone went with it.
+  if (context.number == platform::GlContextNumber()) return;
+  context = {.number = platform::GlContextNumber()};
+}
 
 void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
 

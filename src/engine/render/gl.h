@@ -29,7 +29,7 @@ class GlObject {
   unsigned Name();
   void Drop();
 
-  // The display's calls: the objects of the last context went with it; delete what has been dropped.
+  // The display's calls: take up the present context, whose objects outlive a world; delete what has been dropped.
   static void BeginContext();
   static void DeleteDropped();
 

@@ -70,6 +70,12 @@ void MeshRenderer::Draw(const View& view, int part) {
 
 MeshRenderer::Geometry MeshRenderer::PrepareGeometry() { return {ShownMesh()->Buffer(), GetNode().WorldMatrix()}; }
 
+std::optional<std::size_t> MeshRenderer::Look(int part) {
+  const std::optional<std::size_t> look = Renderer::Look(part);
+  if (!look) return look;
+  return LookHash().Add(*look).Add(ShownMesh().Get()).Add(ShownMesh()->Version()).Value();
+}
+
 int MeshRenderer::PartCount() { return Count(ShownMesh()->Data().parts); }
 
 Shared<Material> MeshRenderer::DefaultMaterial() { return MakeShared<Material>(); }

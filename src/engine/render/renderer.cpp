@@ -16,6 +16,17 @@ Mat4 NormalMatrix(const glm::mat3& model) {
   return Mat4(glm::determinant(model) < 0 ? -cofactors : cofactors);
 }
 
+void AddMaterial(LookHash& hash, const Material& material) {
+  const DrawState state = material.State();
+  hash.Add(material.shader).Add(ToInt(state.blend)).Add(ToInt(state.cull)).Add(state.depthTest).Add(state.depthWrite);
+  hash.Add(state.colorWrite).Add(material.Queue());
+  for (const auto& [name, value] : material.floats) hash.Add(name).Add(value);
+  for (const auto& [name, value] : material.colors) hash.Add(name).Add(std::span(&value.r, 4));
+  for (const auto& [name, value] : material.vectors) hash.Add(name).Add(std::span(&value.x, 4));
+  for (const auto& [name, texture] : material.textures) hash.Add(name).Add(texture ? texture.Get() : nullptr);
+  for (const std::string& keyword : material.keywords) hash.Add(keyword);
+}
+
 // The narrowest outline, in pixels. At one sample a line must be wider not to break up where it runs at a slant.
 constexpr float kLeastOutline = 1.1F;
 constexpr float kLeastOutlineAtOneSample = 1.5F;
@@ -63,6 +74,13 @@ void Renderer::Collect(const View& view, std::vector<DrawItem>& items) {
     const int queue = IsFading(material) ? kTransparentQueue : material.Queue();
     items.push_back({this, part, queue, sortingOrder, distance, HasHardEdges(), bounds});
   }
+}
+
+std::optional<std::size_t> Renderer::Look(int part) {
+  LookHash hash;
+  hash.Add(std::span(&color.r, 4)).Add(sortingOrder);
+  AddMaterial(hash, MaterialOfPart(part));
+  return hash.Value();
 }
 
 std::span<float> Renderer::AnimatedNumbers(std::string_view property) {

@@ -28,6 +28,7 @@ class Renderer : public Component, public Drawable, public anim::Animatable {
   void OnEnable() override;
   void OnDisable() override;
   void Collect(const View& view, std::vector<DrawItem>& items) override;
+  std::optional<std::size_t> Look(int part) override;
   std::span<float> AnimatedNumbers(std::string_view property) override;
 
   // Multiplies the colour of every material; an alpha below 1 fades it.

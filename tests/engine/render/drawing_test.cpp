@@ -8,6 +8,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/post_effect.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/problems.h"
 
@@ -165,6 +166,44 @@ TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies
     }
   }
   EXPECT_EQ(changedOutside, 0);
+}
+
+TEST_F(DrawingTest, ACameraOfALowerRateLaysOverItsLastPictureWhileOnlyAPoseChanges) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.background = kRed;
+  // Smoothed over the red picture, so drawn ahead.
+  Camera& over = AddCamera(1, ClearMode::kDepth, 1);
+  // A square of four units that follows its bone.
+  MeshData data = BuildShape(Shape::kQuad);
+  data.influences.assign(data.vertices.size(), {.bones = glm::u16vec4(0), .weights = {1, 0, 0, 0}});
+  data.bindPoses = {Mat4()};
+  Node& bone = Node::Create("Bone");
+  bone.SetLocalScale(Vec3(4));
+  Node& node = Node::Create("Figure");
+  node.SetLayer(1);
+  auto& figure = node.Add<SkinnedMeshRenderer>();
+  figure.mesh = MakeShared<Mesh>(data);
+  figure.bones = {bone};
+  figure.SetMaterial(MakeShared<Material>("unlit"));
+
+  float x = 0;
+  for (const int rate : {1, 2, 3}) {
+    SCOPED_TRACE(rate);
+    over.framesPerPicture = rate;
+    figure.color = figure.color == kGreen ? kBlue : kGreen;
+    EXPECT_THAT(Shown(x * 10), Looks(figure.color)) << "a change of colour is drawn at once";
+    // Five units across: the new place and the old do not meet.
+    x = x == 0 ? 5 : 0;
+    bone.SetLocalPosition({x, 0, 0});
+    for (int frame = 1; frame < rate; ++frame) {
+      EXPECT_THAT(Shown(x * 10), Looks(kRed)) << "the last picture stands in frame " << frame;
+    }
+    EXPECT_THAT(Shown(x * 10), Looks(figure.color));
+  }
+  over.GetNode().SetLocalPosition({x + 5, 0, -10});
+  EXPECT_THAT(Shown(-50), Looks(figure.color)) << "a camera that moves draws at once";
 }
 
 TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt) {

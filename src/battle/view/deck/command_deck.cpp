@@ -106,6 +106,7 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
     gfx::Camera& camera = chara.Require<gfx::Camera>();
     camera.clear = gfx::ClearMode::kDepth;
     camera.depth = kSlotCameraDepth;
+    camera.framesPerPicture = kSlotFramesPerPicture;
     camera.fieldOfView = 30;
     camera.SetCullingMask(SlotCameraMask(GameLayer::kFieldPlayer));
     chara.Add<FieldCameraScaler>();

@@ -54,6 +54,8 @@ Rect SlotCameraRect(Vec2 parentPos, Vec2 pictureSize);
 int SlotCameraMask(int playerLayer);
 // The depth of the slot cameras: halfway between the BACK and FRONT canvases.
 inline constexpr float kSlotCameraDepth = 15;
+// The members idle while the deck waits: their pictures are drawn every other frame, and at once on any other change.
+inline constexpr int kSlotFramesPerPicture = 2;
 // A member that is down is seen from this much higher, looking at its pelvis.
 inline constexpr float kDownCameraRise = 2;
 
