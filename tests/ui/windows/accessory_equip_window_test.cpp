@@ -127,6 +127,27 @@ TEST_F(AccessoryWindows, TheCancelAndTheCrossCloseTheWindowAndEquipNothing) {
   EXPECT_EQ(fixed, 0);
 }
 
+// A refused equip of an ownerless accessory: the editor is told of no change, and the window of the editor that the
+// refusal enters anew closes, whose owner question has been answered.
+TEST_F(AccessoryWindows, ARefusedEquipClosesTheWindowAndTellsTheEditorNothing) {
+  DetachableAccessoryWindowCtrl& window = Open();
+  Tap(Entry(window, kOwnerless));
+  Ok(window);
+  CguiOpenWindowCtrl& confirm = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl()
+                                    .GetNode()
+                                    .FindDescendant("Window_AccessorySet")
+                                    ->Require<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&] { return confirm.FinishedOpen(); }, 60));
+  server.Refuse<CharaAccessoryEquipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(confirm.m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(fixed, 0);
+  EXPECT_TRUE(Ow(window).FinishedClose());
+  EXPECT_FALSE(window.IsActiveWIndow());
+}
+
 TEST_F(AccessoryWindows, AnEquipAfterACancelledOwnerConfirmationStillClosesTheWindow) {
   DetachableAccessoryWindowCtrl& window = Open();
   Tap(Entry(window, kOwnerless));
