@@ -79,6 +79,17 @@ class AccessoryWindows : public CharaShell, public Tracked {
     return Frame(window);
   }
   void Ok(DetachableAccessoryWindowCtrl& window) { Tap(Frame(window).At("ButtonR")); }
+  // The ownerless scarf chosen and decided: the question of its owner, once it has opened.
+  CguiOpenWindowCtrl& AskOwner(DetachableAccessoryWindowCtrl& window) {
+    Tap(Entry(window, kOwnerless));
+    Ok(window);
+    CguiOpenWindowCtrl& confirm = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl()
+                                      .GetNode()
+                                      .FindDescendant("Window_AccessorySet")
+                                      ->Require<CguiOpenWindowCtrl>();
+    EXPECT_TRUE(RunUntil([&] { return confirm.FinishedOpen(); }, 60));
+    return confirm;
+  }
 
   static const std::string& TextAt(Node& root, std::string_view path) { return root.At<ui::Label>(path).Text(); }
 
@@ -127,15 +138,26 @@ TEST_F(AccessoryWindows, TheCancelAndTheCrossCloseTheWindowAndEquipNothing) {
   EXPECT_EQ(fixed, 0);
 }
 
+// A refused equip of an ownerless accessory: the editor is told of no change, and the window of the editor that the
+// refusal enters anew closes, whose owner question has been answered.
+TEST_F(AccessoryWindows, ARefusedEquipClosesTheWindowAndTellsTheEditorNothing) {
+  DetachableAccessoryWindowCtrl& window = Open();
+  CguiOpenWindowCtrl& confirm = AskOwner(window);
+  ASSERT_TRUE(confirm.FinishedOpen());
+  server.Refuse<CharaAccessoryEquipCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  Tap(confirm.m_WindowRectTransform->At("ButtonR"));
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  RunFrames(30);
+  EXPECT_EQ(fixed, 0);
+  EXPECT_TRUE(Ow(window).FinishedClose());
+  EXPECT_FALSE(window.IsActiveWIndow());
+}
+
 TEST_F(AccessoryWindows, AnEquipAfterACancelledOwnerConfirmationStillClosesTheWindow) {
   DetachableAccessoryWindowCtrl& window = Open();
-  Tap(Entry(window, kOwnerless));
-  Ok(window);
-  CguiOpenWindowCtrl& confirm = CanvasManager::HdlAccessoryOwnerSettingWindowCtrl()
-                                    .GetNode()
-                                    .FindDescendant("Window_AccessorySet")
-                                    ->Require<CguiOpenWindowCtrl>();
-  ASSERT_TRUE(RunUntil([&] { return confirm.FinishedOpen(); }, 60));
+  CguiOpenWindowCtrl& confirm = AskOwner(window);
+  ASSERT_TRUE(confirm.FinishedOpen());
   EXPECT_FALSE(window.IsCloseForceWindow());
   Tap(confirm.m_WindowRectTransform->At("ButtonL"));
   RunFrames(30);

@@ -211,7 +211,11 @@ void DetachableAccessoryWindowCtrl::OnOwnerFollowUp() {
 
 Routine DetachableAccessoryWindowCtrl::IERelease() {
   DataManager::DmChara().RequestActoinCharaAccessoryEquip(charaPackData_->id, tempEquipAccessory_);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Refused, nothing was worn: the editor hears of no change, and its window goes with the scene that is entered anew.
+  if (!co_await RequestsAnswered()) {
+    ForceClose();
+    co_return;
+  }
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
   co_await Until([] { return !DataManager::IsServerRequesting(); });
   if (onFixedCb_) onFixedCb_();
