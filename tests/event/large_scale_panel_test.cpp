@@ -285,4 +285,19 @@ TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
   EXPECT_EQ(server.Requests<QuestOpenCmd>().size(), 2U);
 }
 
+// Spending a key holds the common touch mask until the answer. A map left meanwhile must not leave the next screen
+// masked: every touch would be lost on it.
+TEST_F(LargeScaleMapTest, LeavingWhileAKeyIsSpentTakesTheTouchMaskAway) {
+  SelEventLargeScaleCtrl& panel = Build();
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  ASSERT_TRUE(mask);
+  server.Script<QuestOpenCmd>({.withheld = true});
+  panel.RequestUseUnlockItem(252);
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests<QuestOpenCmd>().empty(); }));
+  ASSERT_TRUE(mask->IsActiveInHierarchy());
+  panel.GetNode().Destroy();
+  RunFrames(2);
+  EXPECT_FALSE(mask->IsActiveInHierarchy());
+}
+
 }  // namespace

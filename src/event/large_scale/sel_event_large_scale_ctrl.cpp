@@ -15,6 +15,7 @@
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/base/collections.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/shaders.h"
@@ -401,16 +402,15 @@ void SelEventLargeScaleCtrl::RequestUseUnlockItem(int mapId) {
 
 Routine SelEventLargeScaleCtrl::RequestOpenQuestByItem(int mapId) {
   CanvasManager::SetEnableCmnTouchMask(true);
+  // Also when the map is left before the answer, which stops this routine.
+  const ScopeGuard unmask([] { CanvasManager::SetEnableCmnTouchMask(false); });
   const auto map = ValueOr(Quests().QuestStaticData->mapDataMap, mapId);
   const MapPointRouteGUI* route = map ? RouteOf(*map) : nullptr;
   if (route) route->mapPoint.Mark_LockReason->GetNode().SetActive(false);
   Quests().RequestOpenQuestByItem(mapId);
   co_await While([] { return DataManager::IsServerRequesting(); });
   route = map ? RouteOf(*map) : nullptr;
-  if (!route) {
-    CanvasManager::SetEnableCmnTouchMask(false);
-    co_return;
-  }
+  if (!route) co_return;
   const std::vector<int> playable = Quests().GetPlayableMapIdList(ChapterId());
   UpdateMaterial(playable, *route, *map);
   UpdateNewMark(*route, *map, playable, true);
@@ -421,7 +421,6 @@ Routine SelEventLargeScaleCtrl::RequestOpenQuestByItem(int mapId) {
   co_await NextFrame();
   route = RouteOf(*map);
   if (route) SwitchRouteColor(*route, playable, *map, true);
-  CanvasManager::SetEnableCmnTouchMask(false);
 }
 
 DateTime SelEventLargeScaleCtrl::TimeStampInScene() const {

@@ -1,8 +1,10 @@
-// Where a growth step's items come from, as the growth screen opens it over the sample world's veteran: the window of
-// one item with its quests and shops, and the window of several side by side, keep their frames on the screen and
-// their texts in their boxes on a usual, a square and a wide screen. With QUORREL_PICTURES set to a folder, each is
-// kept as a picture there.
+// Windows of the growth screen over the sample world's veteran: where a step's items come from, for one item with its
+// quests and shops and for several side by side, and the news of a trait that a step unlocked, keep their frames on the
+// screen and their texts in their boxes on a usual, a square and a wide screen. With QUORREL_PICTURES set to a folder,
+// each is kept as a picture there.
+#include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_item_windows.h"
+#include "chara/grow/window_tokusei_info.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/quest/data_manager_quest.h"
 #include "tests/support/ui/window_look.h"
@@ -16,6 +18,26 @@ class StayingHost final : public GrowItemWindows::Host {
   int CurrentCharaId() const override { return DataManager::DmChara().GetUserCharaMap().begin()->first; }
   int SelectedTab() const override { return 0; }
   void RequestScene(SceneName /*name*/, Shared<SceneArgs> /*args*/) override {}
+};
+
+// The frame of the growth screen as far as the trait news asks it: the flow's state and the guide's touch.
+class ResultFrame final : public chara_grow::SelCharaGrowHost {
+ public:
+  int CurrentCharaId() const override { return 0; }
+  chara_grow::EffectStatus GetEffectStatus() const override { return status; }
+  void SetEffectStatus(chara_grow::EffectStatus next) override { status = next; }
+  void CharaGrowSetup(int /*charaId*/, bool /*resetTab*/) override {}
+  void UpdateCharaParameter() override {}
+  void RefreshTabFrame() override {}
+  void StartSequence(chara_grow::TabType /*tab*/, Routine /*sequence*/) override {}
+  Ref<RenderTextureChara> Figure() const override { return nullptr; }
+  bool IsTutorialMode() const override { return false; }
+  void SetTouchRect(bool /*value*/) override {}
+  void OpenItemWindow(std::vector<ItemInput> /*itemList*/, bool /*isMulti*/, int /*index*/) override {}
+  chara_grow::WindowTokuseiInfo& TraitWindow() override { return *window; }
+
+  chara_grow::EffectStatus status{};
+  chara_grow::WindowTokuseiInfo* window = nullptr;
 };
 
 using GrowWindowGallery = window_look::Gallery;
@@ -40,6 +62,24 @@ TEST_P(GrowWindowGallery, TheItemSourcesFitTheScreen) {
   windows.OnClickWindowItemIcon(2);
   Look(many, "grow-items-sources-third");
   Close(many);
+}
+
+// The news of a trait and of a miracle trait that a step unlocked, for each of the veteran's friends who has both.
+TEST_P(GrowWindowGallery, TheTraitNewsFitsTheScreen) {
+  Node& root = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
+  chara_grow::WindowTokuseiInfo news(root.At("Window_TokuseiInfo"));
+  news.HideUnused();
+  ResultFrame frame;
+  frame.window = &news;
+  RoutineHost routines;
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaMap().begin()->second;
+  for (const chara_grow::TraitNews kind : EnumValues<chara_grow::TraitNews>()) {
+    const RoutineHandle told = routines.Start(news.Tell(&frame, kind, chara->staticData));
+    Look(*news.owCtrl, fmt::format("grow-trait-news-{}", EnumName(kind)));
+    Tap(news.owCtrl->m_WindowRectTransform->At("ButtonC"));
+    ASSERT_TRUE(RunUntil([&] { return !told; }, 120)) << EnumName(kind);
+  }
+  root.Destroy();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GrowWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
