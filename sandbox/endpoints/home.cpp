@@ -16,7 +16,7 @@ constexpr std::array kOptionalCategories{3, 8, 9};
 
 void OnHomeCheck(Call& call, const HomeCheckRequest& request, HomeCheckResponse& response) {
   Account& account = call.GetAccount();
-  account.party.total_status = request.pelkastatus;
+  LearnTotalStatus(call, request.pelkastatus);
 
   const bool isInTutorial = account.holdings.player.tutorial_step != kLastTutorialStep;
   if (!isInTutorial && account.home.last_visit < StartOfDay(call.now)) {

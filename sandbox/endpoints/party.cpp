@@ -146,7 +146,7 @@ SERVE(MyHelperChange);
 
 void OnUpdateTotalPelkaStatus(Call& call, const UpdateTotalPelkaStatusRequest& request,
                               UpdateTotalPelkaStatusResponse&) {
-  call.GetAccount().party.total_status = request.pelkastatus;
+  LearnTotalStatus(call, request.pelkastatus);
   MeasureMissions(call);
 }
 SERVE(UpdateTotalPelkaStatus);

@@ -40,6 +40,8 @@ class Call {
 
   // Adds what has changed in the holdings since the account was opened.
   void ReportChanges(Assets& assets);
+  // What the call has changed in the mission progress so far is not news, and is left out of the changes.
+  void KeepMissionsQuiet() { holdingsBefore_.missions = GetHoldings().missions; }
   // Stores every account that has been opened, with the exchange that a retry would repeat, and ends the call's
   // transaction: all of it, or nothing when it throws.
   void Commit(const std::optional<Exchange>& exchange = std::nullopt);

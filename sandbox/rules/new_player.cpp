@@ -9,6 +9,7 @@
 #include "sandbox/rules/present_box.h"
 #include "sandbox/rules/quests.h"
 #include "sandbox/rules/veteran.h"
+#include "sandbox/rules/veteran_missions.h"
 #include "sandbox/rules/veteran_photos.h"
 
 namespace sandbox {
@@ -103,6 +104,7 @@ void SetUpNewPlayer(Call& call, PlayerKind kind, std::optional<int> tutorialStep
   player.stamina = call.server.master.At(&MstLevelData::level, player.player_rank).staminaLimit;
   player.stamina_updated_at = call.now;
   MeasureMissions(call);
+  if (kind == PlayerKind::Veteran) RecordVeteranMissions(call);
 }
 
 }  // namespace sandbox

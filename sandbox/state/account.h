@@ -110,7 +110,9 @@ struct HomeState {
 struct MissionState {
   // Apart from the holdings, because the client marks a claim itself and must not hear of it as a change.
   std::vector<AcceptMission> claimed;
-  RECORD(claimed);
+  // Made as a long-time player's: she received long ago what her first reported standing had cleared.
+  bool long_played = false;
+  RECORD(claimed, long_played);
 };
 
 struct ShopState {

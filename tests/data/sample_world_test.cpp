@@ -231,6 +231,8 @@ struct Player {
   int charas;
   bool hasClearedFirstQuest;
   int bonuses;
+  // A group with missions to claim: the veteran received the general ones long ago, and has today's.
+  MissionType claimable;
 };
 
 class SamplePlayer : public SampleWorld, public testing::WithParamInterface<Player> {};
@@ -283,18 +285,20 @@ TEST_P(SamplePlayer, GetsAllItsDataAndClaimsItsMissions) {
   }
 
   DataManagerMission& missions = DataManager::DmMission();
-  ASSERT_GT(missions.GetUserClearMissionNum(MissionType::TOTAL, false), 0);
-  missions.RequestActionMissionRewardAll(MissionType::TOTAL, false);
+  const MissionType claimable = GetParam().claimable;
+  ASSERT_GT(missions.GetUserClearMissionNum(claimable, false), 0);
+  missions.RequestActionMissionRewardAll(claimable, false);
   ASSERT_TRUE(Answered());
   EXPECT_TRUE(missions.CompareResultItemAllReceived());
   missions.RequestGetMissionList();
   ASSERT_TRUE(Answered());
-  EXPECT_EQ(missions.GetUserClearMissionNum(MissionType::TOTAL, false), 0);
+  EXPECT_EQ(missions.GetUserClearMissionNum(claimable, false), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(, SamplePlayer,
-                         testing::Values(Player{"starter", 7, false, 4}, Player{"veteran", 21, true, 4},
-                                         Player{"new", 7, false, 0}),
+                         testing::Values(Player{"starter", 7, false, 4, MissionType::TOTAL},
+                                         Player{"veteran", 21, true, 4, MissionType::DAILY},
+                                         Player{"new", 7, false, 0, MissionType::TOTAL}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

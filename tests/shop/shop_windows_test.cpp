@@ -2,7 +2,6 @@
 // of no exchange, and a purchase that the store fails is told as cancelled and grants nothing.
 #include <gmock/gmock.h>
 
-#include "core/native/native_classes.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
@@ -14,11 +13,10 @@
 #include "engine/platform/services/store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
-#include "render/effects/effect_manager.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "shop/sel_shop_ctrl.h"
-#include "tests/support/ui/icon_test.h"
+#include "tests/shop/shop_world.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
@@ -33,17 +31,8 @@ constexpr int kCoin = 30101;
 // 一把星晶: stones alone.
 constexpr int kHandfulOfStones = 1;
 
-// The veteran with the store stand-in and the presentations' effects.
-class ShopWindows : public IconTest {
+class ShopWindows : public ShopWorld {
  protected:
-  void SetUp() override {
-    IconTest::SetUp();
-    root.GetNode().Add<EffectManager>();
-    NativeClasses::DefineForDesktop();
-    root.GetNode().Add<ORVFW::InAppPurchase::Manager>();
-    RunFrames();
-  }
-
   // The shown label that holds the text under the node, or none.
   static Ref<Node> Shown(Node& under, std::string_view text) {
     for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {

@@ -603,8 +603,7 @@ void SceneQuest::SetupWindows() {
   parts_->itemInfoWindowAfter.Init(windows.At("Window_ItemInfo_After"));
   parts_->scheduleWindow.Init(windows.At("Window_Schedule"));
 
-  Node& chapterWindow = Resources::Instantiate(kQuestChapterChangeWindowTemplate);
-  SceneManager::AddPanelByBaseCanvas(CanvasType::SYSTEM, chapterWindow, false);
+  Node& chapterWindow = QuestChapterChangeWindowCtrl::CreateWindowObject();
   parts_->chapterWindow.Init(chapterWindow, {this, &SceneQuest::OnChapterWindowAnswer});
   parts_->chapterHost.openChapterWindow = {this, [this](Category category, int count, int chapterId) {
                                              parts_->chapterWindow.CategoryByOpenWindow = category;

@@ -37,7 +37,9 @@ std::string RewardWindowTitle(const QuestStaticQuestOne& questOne) {
 
 namespace {
 
-constexpr float kItemSetOffsetX = 190;
+// From the middle of a row to the middle of each of its two item sets, which leaves both inside the list's viewport
+// (the row less its scroll bar's lane) with a gap between them.
+constexpr float kItemSetOffsetX = 178;
 
 void OpenRewardWindow(CguiOpenWindowCtrl& window, const QuestStaticQuestOne& questOne) {
   window.Setup(HubItemWindows::RewardWindowTitle(questOne), "", PresetType::CLOSE, true,
@@ -105,7 +107,8 @@ void ItemInfoWindowAfterCtrl::OnUpdateWindowItem(int index, Node& go) const {
 }
 
 void QuestScheduleWindowCtrl::Setup(CguiOpenWindowCtrl::Callback cb) const {
-  guiData->owCtrl->Setup("", "", PresetType::CLOSE, true, std::move(cb));
+  // Its title and days are the template's own.
+  guiData->owCtrl->Setup(std::nullopt, std::nullopt, PresetType::CLOSE, true, std::move(cb));
   guiData->owCtrl->Open();
 }
 

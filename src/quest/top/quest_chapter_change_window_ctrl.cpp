@@ -3,11 +3,13 @@
 #include <algorithm>
 
 #include "core/prj_util.h"
+#include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/waits.h"
+#include "engine/templates/resources.h"
 #include "engine/ui/canvas_group.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
@@ -84,6 +86,12 @@ std::vector<Ref<CguiAECtrl>> QuestChapterChangeWindowCtrl::GUI::Marks(std::strin
     marks.push_back(mark);
   }
   return marks;
+}
+
+Node& QuestChapterChangeWindowCtrl::CreateWindowObject() {
+  Node& root = Resources::Instantiate(kQuestChapterChangeWindowTemplate);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, root, true);
+  return root;
 }
 
 void QuestChapterChangeWindowCtrl::Init(Node& mainObj, CguiOpenWindowCtrl::Callback cb) {

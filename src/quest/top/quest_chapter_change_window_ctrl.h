@@ -85,6 +85,8 @@ class QuestChapterChangeWindowCtrl : public Tracked {
   // `runner` steps the window's animation; the hub's runner outlives the window's openings.
   explicit QuestChapterChangeWindowCtrl(RoutineHost& runner) : runner_(runner) {}
 
+  // The window's object, on the SYSTEM canvas and scaled to the safe area as the shell's windows are.
+  static Node& CreateWindowObject();
   void Init(Node& mainObj, CguiOpenWindowCtrl::Callback cb);
   void Setup(Category _category, int count, int chapterId);
   Shared<QuestStaticChapter> GetCurrentChapterData() const;

@@ -71,7 +71,8 @@ void SetupInfo(const TrainingStaticData::DayOfWeekData* dowd, CguiOpenWindowCtrl
   atr.GetNode().SetActive(!attr.empty());
   if (!attr.empty()) atr.SetImageByName(attr);
   rect.At<CguiTextCtrl>("Base_Info/Txt01").SetText(dowd ? dowd->captureInfoText() : "");
-  window.Setup("", "", std::nullopt, true, std::move(cb));
+  // Its title is the template's own.
+  window.Setup(std::nullopt, std::nullopt, std::nullopt, true, std::move(cb));
   window.Open();
 }
 

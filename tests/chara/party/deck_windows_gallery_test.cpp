@@ -66,9 +66,6 @@ TEST_P(DeckWindowGallery, TheMasterSkillConfirmationFitsTheScreen) {
   screen.Destroy();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
-                           return screen.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, DeckWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace

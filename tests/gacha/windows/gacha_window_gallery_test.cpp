@@ -2,31 +2,16 @@
 // boxes on a usual, a square and a wide screen: every tab of the rate window for an ordinary gacha, a step of a chain
 // and a box, the box window and the step-up window. With QUORREL_PICTURES set to a folder, each is kept as a picture
 // there.
-#include <cstdlib>
-
-#include "engine/platform/screen.h"
-#include "engine/render/display.h"
 #include "tests/gacha/windows/gacha_window_world.h"
 #include "tests/support/ui/window_look.h"
 
 namespace {
 
-class GachaWindowGallery : public GachaWindowWorld, public testing::WithParamInterface<window_look::ScreenCase> {
+class GachaWindowGallery : public window_look::GalleryOf<GachaWindowWorld> {
  protected:
   void SetUp() override {
-    platform::Screen::Current().SetNativeSize(GetParam().size);
-    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
     NameTheFriends();
-    GachaWindowWorld::SetUp();
-  }
-
-  void Look(const Node& frame, std::string_view name) {
-    RunFrames(2);
-    EXPECT_TRUE(window_look::OnScreen(frame)) << name << " reaches out of the screen";
-    EXPECT_THAT(window_look::Misfits(frame), testing::IsEmpty()) << name;
-    if (!pictures_) return;
-    RunFrames();
-    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
+    GalleryOf::SetUp();
   }
 
   // Every tab that shows, picked by a tap.
@@ -120,13 +105,9 @@ TEST_P(SampleGachaGallery, TheStepWindowShowsTheChainsBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SampleGachaGallery, testing::ValuesIn(window_look::kScreens),
-                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
-                           return screen.param.name;
-                         });
+                         window_look::ScreenName);
 
 INSTANTIATE_TEST_SUITE_P(Screens, GachaWindowGallery, testing::ValuesIn(window_look::kScreens),
-                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
-                           return screen.param.name;
-                         });
+                         window_look::ScreenName);
 
 }  // namespace

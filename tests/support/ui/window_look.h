@@ -2,6 +2,7 @@
 // show a placeholder or do not fit their boxes, and a frame that reaches out of the screen.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace window_look {
@@ -23,6 +25,8 @@ namespace window_look {
 inline constexpr float kLeading = ui::kLineHeight - 1;
 // Rounding to pixels.
 inline constexpr float kSlack = 1;
+// The frames a picture of the sample's host may take to come.
+inline constexpr int kPictureFrames = 300;
 
 // What is wrong with the texts that show under a node: a placeholder left unfilled, or a text too big for its box.
 inline std::vector<std::string> Misfits(const Node& root) {
@@ -46,6 +50,20 @@ inline std::vector<std::string> Misfits(const Node& root) {
   return misfits;
 }
 
+// The shown label under the node whose whole text this is, or none: what a player reads and taps.
+inline Ref<Node> ShownLabel(const Node& under, std::string_view text) {
+  for (const Ref<ui::Label>& label : under.GetAllInChildren<ui::Label>()) {
+    if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
+  }
+  return nullptr;
+}
+
+// Whether a picture under the node is still on its way.
+inline bool Loading(const Node& root) {
+  return std::ranges::any_of(root.GetAllInChildren<CguiRawImageCtrl>(),
+                             [](const Ref<CguiRawImageCtrl>& picture) { return picture->IsLoading(); });
+}
+
 // Whether the frame lies wholly on the screen.
 inline bool OnScreen(const Node& frame) {
   const Rect screen = Rect::Between({}, Vec2(platform::Screen::Current().Size()));
@@ -60,40 +78,64 @@ struct ScreenCase {
 
 inline void PrintTo(const ScreenCase& screen, std::ostream* out) { *out << screen.name; }
 
-inline constexpr ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {1024, 768}}, {"Wide", {1680, 720}}};
+// The design's shape, a shape as narrow as 4:3 and one as wide as 21:9, all as high as the design.
+inline constexpr ScreenCase kScreens[] = {{"Usual", {1280, 720}}, {"Square", {960, 720}}, {"Wide", {1680, 720}}};
 
-// Over the sample world's veteran, on each of kScreens. With QUORREL_PICTURES set to a folder, each window that it
-// looks at is kept as a picture there.
-class Gallery : public IconTest, public testing::WithParamInterface<ScreenCase> {
+// Over a world of windows (by default the sample world's veteran with the canvas shell), on each of kScreens. With
+// QUORREL_PICTURES set to a folder, each window that it looks at is kept as a picture there.
+template <class World>
+class GalleryOf : public World, public testing::WithParamInterface<ScreenCase> {
  protected:
   void SetUp() override {
-    platform::Screen::Current().SetNativeSize(GetParam().size);
-    if (pictures_) gfx::Display::Get().SetTarget(GetParam().size);
-    IconTest::SetUp();
+    platform::Screen::Current().SetNativeSize(this->GetParam().size);
+    if (pictures_) gfx::Display::Get().SetTarget(this->GetParam().size);
+    World::SetUp();
   }
 
   // Once the window is open: its frame lies on the screen and every text of it fits.
   void Look(CguiOpenWindowCtrl& window, std::string_view name) {
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
-    RunFrames(2);
+    ASSERT_TRUE(this->RunUntil([&] { return window.FinishedOpen(); }, 60)) << name;
     Look(*window.m_WindowRectTransform, name);
   }
+  // Once the frame's layout has settled and its pictures have come.
   void Look(const Node& frame, std::string_view name) {
+    this->RunFrames(2);
+    EXPECT_TRUE(this->RunUntil([&frame] { return !Loading(frame); }, kPictureFrames)) << name << " waits for a picture";
     EXPECT_TRUE(OnScreen(frame)) << name << " reaches out of the screen";
     EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;
     Keep(name);
   }
   void Keep(std::string_view name) {
     if (!pictures_) return;
-    RunFrames();
-    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, GetParam().name));
+    this->RunFrames();
+    gfx::Display::Get().SavePng(fmt::format("{}/{}-{}.png", pictures_, name, this->GetParam().name));
+  }
+  // A window under the node, other than `besides`, once it has finished opening; none if none opens.
+  CguiOpenWindowCtrl* OpenUnder(const Node& under, const CguiOpenWindowCtrl* besides = nullptr) {
+    constexpr int kOpeningFrames = 300;
+    CguiOpenWindowCtrl* open = nullptr;
+    (void)this->RunUntil(
+        [&] {
+          for (const Ref<CguiOpenWindowCtrl>& window : under.GetAllInChildren<CguiOpenWindowCtrl>()) {
+            if (window.Get() != besides && window->FinishedOpen()) open = window.Get();
+          }
+          return open != nullptr;
+        },
+        kOpeningFrames);
+    return open;
   }
   void Close(CguiOpenWindowCtrl& window) {
     window.ForceClose();
-    ASSERT_TRUE(RunUntil([&] { return window.FinishedClose(); }, 60));
+    ASSERT_TRUE(this->RunUntil([&] { return window.FinishedClose(); }, 60));
   }
 
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
+
+using Gallery = GalleryOf<IconTest>;
+
+// Names each case of a gallery after its screen:
+// INSTANTIATE_TEST_SUITE_P(Screens, G, testing::ValuesIn(window_look::kScreens), window_look::ScreenName).
+inline std::string ScreenName(const testing::TestParamInfo<ScreenCase>& screen) { return screen.param.name; }
 
 }  // namespace window_look

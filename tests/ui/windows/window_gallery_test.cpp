@@ -602,9 +602,6 @@ TEST_P(WindowGallery, EveryFadeCoversTheGame) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(window_look::kScreens),
-                         [](const testing::TestParamInfo<window_look::ScreenCase>& screen) {
-                           return screen.param.name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, WindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
 
 }  // namespace

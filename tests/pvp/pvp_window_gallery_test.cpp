@@ -1,0 +1,119 @@
+// The windows of the PvP room over the sample world's veteran, filled from the sandbox's answers as their screens fill
+// them, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide screen: the
+// dojo's enemy of the day, its reward tiers, its weekday and season rankings and the own best scores, the ranking of
+// the players' status totals and a PvP season's rewards. With QUORREL_PICTURES set to a folder, each is kept as a
+// picture there.
+#include "core/scene/scene_manager.h"
+#include "core/time/time_manager.h"
+#include "data/pvp/data_manager_pvp.h"
+#include "data/training/data_manager_training.h"
+#include "pvp/lobby/pvp_reward_window.h"
+#include "pvp/lobby/pvp_views.h"
+#include "pvp/ranking/pelka_status_ranking_window_ctrl.h"
+#include "pvp/training/training_windows.h"
+#include "tests/support/ui/window_look.h"
+#include "ui/shell/scene_panel.h"
+#include "ui/training/training_enemy_info.h"
+
+namespace {
+
+class PvpWindowGallery : public window_look::Gallery {
+ protected:
+  // The season of the dojo as the sandbox tells it.
+  Shared<TrainingPackData> Dojo() {
+    DataManager::DmTraining().RequestGetTrainingInfo();
+    EXPECT_TRUE(Answered());
+    return DataManager::DmTraining().GetTrainingPackData();
+  }
+
+  RoutineHost routines;
+};
+
+// The enemy of each weekday that the season trains on.
+TEST_P(PvpWindowGallery, TheDojosEnemyOfTheDayFitsTheScreen) {
+  const Shared<TrainingPackData> dojo = Dojo();
+  ASSERT_TRUE(dojo);
+  ASSERT_FALSE(dojo->staticData->dayOfWeekDataList.empty());
+  CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
+  for (const auto& [day, data] : dojo->staticData->dayOfWeekDataList) {
+    TrainingEnemyInfo::SetupInfo(data.Get(), nullptr);
+    Look(window, fmt::format("dojo-enemy-{}", EnumName(day)));
+    EXPECT_EQ(window.m_TitleText->Text(), "敵人資訊");
+    Close(window);
+  }
+}
+
+TEST_P(PvpWindowGallery, TheDojosWindowsFitTheScreen) {
+  const Shared<TrainingPackData> dojo = Dojo();
+  ASSERT_TRUE(dojo);
+  const int season = dojo->staticData->SeasonId();
+  TrainingWindows windows;
+  windows.SetupTabs(dojo->dynamicData->currentDayOfWeek);
+  Node& system = SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM);
+  const auto look = [&](Routine shown, std::string_view name) {
+    routines.Start(std::move(shown));
+    CguiOpenWindowCtrl* window = OpenUnder(system);
+    ASSERT_TRUE(window) << name;
+    Look(*window, name);
+    Close(*window);
+    ASSERT_TRUE(RunUntil([&] { return !windows.IsShown(); }, 120)) << name;
+  };
+  look(windows.ItemDisp(dojo->staticData->rewardList), "dojo-rewards");
+  // The weekday ranking, and over it the party of its first player.
+  routines.Start(windows.RankDisp(season));
+  CguiOpenWindowCtrl* ranking = OpenUnder(system);
+  ASSERT_TRUE(ranking);
+  Look(*ranking, "dojo-weekday-ranking");
+  const Ref<Node> party = window_look::ShownLabel(*ranking->m_WindowRectTransform, "隊伍");
+  ASSERT_TRUE(party);
+  Tap(*party);
+  CguiOpenWindowCtrl* partyWindow = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        for (const Ref<CguiOpenWindowCtrl>& window : system.GetAllInChildren<CguiOpenWindowCtrl>()) {
+          if (window.Get() != ranking && window->FinishedOpen()) partyWindow = window.Get();
+        }
+        return partyWindow != nullptr;
+      },
+      120));
+  Look(*partyWindow, "dojo-ranked-party");
+  Close(*partyWindow);
+  Close(*ranking);
+  ASSERT_TRUE(RunUntil([&] { return !windows.IsShown(); }, 120));
+  look(windows.ScoreDisp(season), "dojo-best-scores");
+  look(windows.SeasonDisp(season), "dojo-season-ranking");
+}
+
+TEST_P(PvpWindowGallery, TheStatusRankingFitsTheScreen) {
+  ScenePanel panel(SceneManager::CanvasType::SYSTEM, PelkaStatusRankingWindowCtrl::GUI::kPlaces[0].templatePath);
+  PelkaStatusRankingWindowCtrl& ranking = panel->Add<PelkaStatusRankingWindowCtrl>();
+  ranking.Initialize();
+  ranking.Open({});
+  CguiOpenWindowCtrl* window = OpenUnder(*panel);
+  ASSERT_TRUE(window);
+  Look(*window, "status-ranking");
+  Close(*window);
+}
+
+TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
+  constexpr int kSeason = 1;
+  DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
+  ASSERT_TRUE(Answered());
+  const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
+  ASSERT_TRUE(pack);
+  Node& root = Resources::Instantiate(pvp::kRewardWindowTemplate, CanvasManager::SystemMiddleArea());
+  pvp::GUIRewardWindow rewards(root.At("Window"));
+  const Ref<CguiOpenWindowCtrl> window = rewards.Setup(pack, TimeManager::Now());
+  window->Open();
+  Look(*window, "pvp-rewards");
+  const auto& tabs = window->m_WindowRectTransform->At<CguiTabGroupCtrl>("TabGroup").Tabs();
+  ASSERT_GE(tabs.size(), 2U);
+  Tap(tabs.at(1)->GetNode());
+  Look(*window, "pvp-rewards-defence");
+  Close(*window);
+  root.Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PvpWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);
+
+}  // namespace
