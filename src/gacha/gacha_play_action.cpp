@@ -96,7 +96,8 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
 
 Routine SelGachaCtrl::BoxReset(int id) {
   DataManager::DmGacha().RequestActionGachaReset(id);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // A refused switch has shown its error, and the box is as it was: nothing to tell.
+  if (!co_await RequestsAnswered()) co_return;
   routines_.Start(window_, Tell("確認", "已切換BOX"));
   // Last: it takes this sequence's place in its slot.
   routines_.Start(RefreshGachaTop_, RefreshGachaTop(true));

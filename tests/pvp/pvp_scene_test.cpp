@@ -184,6 +184,23 @@ TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
   EXPECT_EQ(MenuTitle(), "比力氣");
 }
 
+// The season's clip holds the common touch mask while it plays. A player who leaves with the back key meanwhile must
+// not find the next screen masked: every touch would be lost on it.
+TEST_F(PvpSceneTest, LeavingWhileTheSeasonClipPlaysTakesItsTouchMaskAway) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+  ASSERT_TRUE(mask);
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvp, Season());
+  ASSERT_TRUE(RunUntil([&mask] { return mask->IsActiveInHierarchy(); }));
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  EXPECT_FALSE(mask->IsActiveInHierarchy());
+}
+
 TEST_F(PvpSceneTest, ASeasonThatEndedWhileItsPackWasHeldSaysSoAndGoesHome) {
   Visited(true);
   SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);

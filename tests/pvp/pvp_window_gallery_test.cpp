@@ -7,7 +7,9 @@
 #include "core/time/time_manager.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
+#include "pvp/lobby/pvp_enemies.h"
 #include "pvp/lobby/pvp_reward_window.h"
+#include "pvp/lobby/pvp_rules.h"
 #include "pvp/lobby/pvp_views.h"
 #include "pvp/ranking/pelka_status_ranking_window_ctrl.h"
 #include "pvp/training/training_windows.h"
@@ -24,6 +26,14 @@ class PvpWindowGallery : public window_look::Gallery {
     DataManager::DmTraining().RequestGetTrainingInfo();
     EXPECT_TRUE(Answered());
     return DataManager::DmTraining().GetTrainingPackData();
+  }
+
+  // The first PvP season as the sandbox tells it.
+  Shared<PvpPackData> Season() {
+    constexpr int kSeason = 1;
+    DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
+    EXPECT_TRUE(Answered());
+    return DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
   }
 
   RoutineHost routines;
@@ -96,10 +106,7 @@ TEST_P(PvpWindowGallery, TheStatusRankingFitsTheScreen) {
 }
 
 TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
-  constexpr int kSeason = 1;
-  DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
-  ASSERT_TRUE(Answered());
-  const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
+  const Shared<PvpPackData> pack = Season();
   ASSERT_TRUE(pack);
   Node& root = Resources::Instantiate(pvp::kRewardWindowTemplate, CanvasManager::SystemMiddleArea());
   pvp::GUIRewardWindow rewards(root.At("Window"));
@@ -111,6 +118,25 @@ TEST_P(PvpWindowGallery, ASeasonsRewardsFitTheScreen) {
   Tap(tabs.at(1)->GetNode());
   Look(*window, "pvp-rewards-defence");
   Close(*window);
+  root.Destroy();
+}
+
+// The confirmation before a battle, for each opponent that the sandbox draws for the veteran.
+TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
+  const Shared<PvpPackData> pack = Season();
+  ASSERT_TRUE(pack);
+  const auto& opponents = pack->dynamicData->enemyInfoList;
+  ASSERT_FALSE(opponents.empty());
+  Node& root = Resources::Instantiate(pvp::kDeckWindowTemplate, CanvasManager::SystemMiddleArea());
+  pvp::GUIEnemyWindow confirmation(root.At("Window"));
+  for (int index = 0; index < Count(opponents); ++index) {
+    confirmation.Fill(*opponents.at(index), *pack, {}, pvp::DisAdvantageType::None);
+    CguiOpenWindowCtrl& window = *confirmation.Window();
+    window.Setup("和此隊伍對戰", "", CguiOpenWindowCtrl::PresetType::CANCEL_OK, true);
+    window.Open();
+    Look(window, fmt::format("pvp-opponent-{}", index + 1));
+    Close(window);
+  }
   root.Destroy();
 }
 

@@ -203,7 +203,11 @@ Routine SelEventCharaGrowCtrl::WaitNextSequence() {
   const int eventId = EventId();
   CanvasManager::SetBgObj(std::string(QuestUtil::EVENT_BG));
   DataManager::DmEvent().RequestGetGrowthEventCharaId(eventId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Unanswered, the gate has told the player, and the quest screen is entered anew: the event shows nothing more.
+  if (!co_await RequestsAnswered()) {
+    waitNextSequence_ = {};
+    co_return;
+  }
   const bool choose = IsNextSequenceCharaSelect(eventId) || IsResettable(eventId);
   if (choose) {
     if (initParam.reqBackSequenceCB) initParam.reqBackSequenceCB();

@@ -25,6 +25,7 @@
 #include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/random.h"
+#include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/rich_text.h"
@@ -460,9 +461,10 @@ Routine SelPvpCtrl::SetupMainGui(Shared<PvpPackData> info, bool isSubAnim, bool 
     DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
     co_await RequestsAnswered();
   } else {
+    // Leaving the lobby stops this routine mid-clip, and the next screen must not stay masked.
     CanvasManager::SetEnableCmnTouchMask(true);
+    const ScopeGuard mask([] { CanvasManager::SetEnableCmnTouchMask(false); });
     co_await PlaySeasonClip(entry, ExCguiStatus::START);
-    CanvasManager::SetEnableCmnTouchMask(false);
   }
   if (special && isReturnFromBattle) co_await pvp::NotifyInfo();
   co_await CheckAndSolutionEventInfo();

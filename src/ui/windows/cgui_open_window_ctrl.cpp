@@ -75,6 +75,8 @@ void CguiOpenWindowCtrl::Step() {
       // First, so that a callback that throws is not called again in every frame.
       m_Sequence_ = ACTIVE;
       m_Sequence_ = !m_CallBack_ || m_CallBack_(m_SelectButtonIndex_) ? CLOSE_START : ACTIVE;
+      // A callback that keeps the window may have closed it itself (ForceClose), which this step would drop.
+      if (m_ReqSequence_ == CLOSE_START) m_Sequence_ = CLOSE_START;
       break;
     case CLOSE_START:
       m_animation->ExPlayAnimation("Close");

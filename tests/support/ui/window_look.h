@@ -100,6 +100,7 @@ class GalleryOf : public World, public testing::WithParamInterface<ScreenCase> {
   // Once the frame's layout has settled and its pictures have come.
   void Look(const Node& frame, std::string_view name) {
     this->RunFrames(2);
+    EXPECT_TRUE(frame.IsActiveInHierarchy()) << name << " does not show";
     EXPECT_TRUE(this->RunUntil([&frame] { return !Loading(frame); }, kPictureFrames)) << name << " waits for a picture";
     EXPECT_TRUE(OnScreen(frame)) << name << " reaches out of the screen";
     EXPECT_THAT(Misfits(frame), testing::IsEmpty()) << name;

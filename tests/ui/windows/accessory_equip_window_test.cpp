@@ -110,6 +110,23 @@ TEST_F(AccessoryWindows, NothingSelectedIsNotTheEmptyEntryWhichAloneTakesTheAcce
   EXPECT_FALSE(window.IsActiveWIndow());
 }
 
+// The cancel and the cross close the window as they save the sort order, which asks the server nothing: its close,
+// asked for while the window answers the tap, must not be lost.
+TEST_F(AccessoryWindows, TheCancelAndTheCrossCloseTheWindowAndEquipNothing) {
+  for (const std::string_view button : {"ButtonL", "BtnClose"}) {
+    SCOPED_TRACE(button);
+    DetachableAccessoryWindowCtrl& window = Open();
+    Tap(Entry(window, kOwnerless));
+    Tap(Frame(window).At(button));
+    RunFrames(30);
+    EXPECT_FALSE(window.IsActiveWIndow());
+    EXPECT_FALSE(Frame(window).IsActiveInHierarchy());
+    EXPECT_TRUE(Ow(window).FinishedClose());
+  }
+  EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().empty());
+  EXPECT_EQ(fixed, 0);
+}
+
 TEST_F(AccessoryWindows, AnEquipAfterACancelledOwnerConfirmationStillClosesTheWindow) {
   DetachableAccessoryWindowCtrl& window = Open();
   Tap(Entry(window, kOwnerless));
