@@ -31,7 +31,8 @@ class DataShell {
   virtual SceneName CurrentSceneName() const { return SceneName::None; }
   // While a change of scene is under way, a request for the next is dropped.
   virtual bool IsSceneChange() const { return false; }
-  virtual void SetNextScene(SceneName /*scene*/) {}
+  // After a refresh: enters the scene again without its arguments, once the windows that it left open have closed.
+  virtual void ReloadScene(SceneName /*scene*/) {}
   virtual void SetSceneReboot() {}
   // After a failure that the game cannot go on from: clears the screen's leftovers and goes back to the title.
   void Restart() {

@@ -112,7 +112,7 @@ void RequestGate::Reload() {
   const SceneName current = Shell().CurrentSceneName();
   if (std::exchange(reloadPending_, std::nullopt) != current) return;
   const bool aroundBattle = current == SceneName::SceneBattleSelector || current == SceneName::SceneBattleResult;
-  Shell().SetNextScene(aroundBattle ? SceneName::SceneQuest : current);
+  Shell().ReloadScene(aroundBattle ? SceneName::SceneQuest : current);
 }
 
 bool RequestGate::OnMaintenance(int index) {

@@ -91,6 +91,26 @@ TEST_F(SceneManagerTest, AFadedChangeRunsTheWholeLifeCycle) {
   EXPECT_TRUE(platform::Input::Current().multiTouchEnabled);
 }
 
+// A refresh enters the scene anew; the windows that it left open go after it has been disabled, before it is enabled.
+TEST_F(SceneManagerTest, AReloadClosesTheWindowsThatTheSceneLeftOpenAndNoOtherChangeDoes) {
+  Go(SceneHome);
+  scenes.ReloadScene(SceneHome);
+  scenes.ReloadScene(SceneShop);
+  const Entries reload = Settle();
+  const auto at = [&reload](const std::string& entry) { return std::ranges::find(reload, entry) - reload.begin(); };
+  EXPECT_LT(at("SceneHome.Disable"), at("windows closed"));
+  EXPECT_LT(at("windows closed"), at("SceneHome.Enable"));
+  EXPECT_EQ(at("SceneShop.Enable"), std::ssize(reload));
+
+  EXPECT_THAT(Go(SceneHome), Not(testing::Contains("windows closed")));
+  EXPECT_THAT(Go(SceneShop), Not(testing::Contains("windows closed")));
+  // A restart of start-up drops the reload, and the change after it is no reload.
+  scenes.ReloadScene(SceneShop);
+  scenes.SetSceneReboot();
+  EXPECT_THAT(Settle(), Not(testing::Contains("windows closed")));
+  EXPECT_THAT(Go(SceneShop), Not(testing::Contains("windows closed")));
+}
+
 TEST_F(SceneManagerTest, KeepsMostScenesAndMakesTheTitleAnew) {
   Go(SceneOtherMenuTop);
   Go(SceneOption);

@@ -49,7 +49,7 @@ SceneName DataShellLink::CurrentSceneName() const { return SceneManager::Instanc
 
 bool DataShellLink::IsSceneChange() const { return SceneManager::Instance()->IsSceneChange(); }
 
-void DataShellLink::SetNextScene(SceneName scene) { SceneManager::Instance()->SetNextScene(scene); }
+void DataShellLink::ReloadScene(SceneName scene) { SceneManager::Instance()->ReloadScene(scene); }
 
 void DataShellLink::SetSceneReboot() { SceneManager::Instance()->SetSceneReboot(); }
 

@@ -17,7 +17,7 @@ class DataShellLink final : public DataShell {
   void PushMissionProgress(const Shared<UserMissionOne>& mission) override;
   SceneName CurrentSceneName() const override;
   bool IsSceneChange() const override;
-  void SetNextScene(SceneName scene) override;
+  void ReloadScene(SceneName scene) override;
   void SetSceneReboot() override;
   void SetConnecting(bool shown) override;
 

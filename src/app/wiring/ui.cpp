@@ -11,6 +11,7 @@
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
+#include "ui/shell/leftover_windows.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/windows/quest/quest_skip_windows_ctrl.h"
@@ -59,6 +60,7 @@ class ShellForScenes final : public SceneShell, public Tracked {
     if (const auto help = CanvasManager::Windows().Find<HelpWindowCtrl>(WindowId::Help))
       help->SetCurrentOpenHelpId(HelpWindowCtrl::kNoHelp);
   }
+  Routine CloseLeftoverWindows() override { return ::CloseLeftoverWindows(); }
   Routine TellClosed(std::string message) override {
     co_await Until([] { return CanvasManager::HdlOpenWindowServerError().IsIdle(); });
     CanvasManager::HdlOpenWindowServerError().Setup("", message, PresetType::OK, false);

@@ -36,7 +36,8 @@ SceneChange::SceneChange(SceneManager& manager, SceneRequest request)
       player_(Upcall<ScenePlayerData>::Get()),
       next_(std::move(request)),
       scene_(manager.currentScene_),
-      fade_(ChooseFade(scene_.sceneName, scene_.baseScene.Get(), FadedAs(next_))) {}
+      fade_(ChooseFade(scene_.sceneName, scene_.baseScene.Get(), FadedAs(next_))),
+      reload_(manager.reload_) {}
 
 template <class Hook>
 auto SceneChange::Call(Hook hook) {
@@ -67,6 +68,7 @@ Routine SceneChange::Leave() {
   co_await Call(&BaseScene::OnDisableScene);
   scene_.baseScene->routines_.Clear();
   co_await Until([this] { return Ask(&BaseScene::OnDisableSceneWait); });
+  if (reload_) co_await shell_.CloseLeftoverWindows();
   if (Contains(DisableDestorySceneList, scene_.sceneName)) manager_.DestroyScene(scene_.sceneName);
   shell_.EndMenuBarMove();
   if (next_.name == SceneTitle) SceneManager::CanvasSetActive(SceneManager::CanvasType::PRESET, false);

@@ -35,5 +35,6 @@ class SceneChange {
   // The one being left, and then the one being entered.
   SceneManager::SceneData scene_;
   const FadeChoice fade_;
+  const bool reload_;
   double enteringSince_ = 0;
 };

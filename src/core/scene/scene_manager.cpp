@@ -35,11 +35,18 @@ void SceneManager::Initialize() {
 
 void SceneManager::Request(SceneRequest request) {
   request_ = std::move(request);
+  reload_ = false;
   sceneStatus_ = SceneStatus::REQUEST_NEXT_SCENE;
 }
 
 void SceneManager::SetNextScene(SceneName nextscene, Shared<SceneArgs> args) {
   if (!IsSceneChange()) Request({nextscene, std::move(args)});
+}
+
+void SceneManager::ReloadScene(SceneName scene) {
+  if (IsSceneChange()) return;
+  Request({scene});
+  reload_ = true;
 }
 
 void SceneManager::SetSceneReboot() {

@@ -31,6 +31,9 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
 
   // Dropped unless the manager is idle: whoever must not lose the move asks again in every frame.
   void SetNextScene(SceneName nextscene, Shared<SceneArgs> args = nullptr);
+  // As SetNextScene without arguments, after a refresh: the windows that the scene being left had open over itself are
+  // closed once it has been disabled, so that the scene entered anew does not meet them.
+  void ReloadScene(SceneName scene);
   // Restarts start-up from any state, also from inside a hook of a running change.
   void SetSceneReboot();
   // All but the current one.
@@ -110,5 +113,7 @@ class SceneManager : public ORVFW::Common::Singleton<SceneManager> {
   Vec2Int screenSize_;
   Rect safeArea_;
   bool returnBackground_ = false;
+  // Whether the request is a reload; every other request clears it.
+  bool reload_ = false;
   Routine changeSceneEnumerator_;
 };

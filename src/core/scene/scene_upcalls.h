@@ -44,6 +44,9 @@ class SceneShell {
   virtual void CloseLoading() {}
   // Sets the help window's id to none, when the server's help table is loaded.
   virtual void ForgetHelp() {}
+  // Before a scene is entered anew: closes the windows that it left open over itself, but the server-error window, and
+  // ends when they have closed.
+  virtual Routine CloseLeftoverWindows() { co_return; }
   // Shows the server-error window with no title and only an OK button, and ends when that is pressed.
   virtual Routine TellClosed(std::string /*message*/) { co_return; }
 };

@@ -65,6 +65,10 @@ class RecordingShell final : public SceneShell {
   void StartTips(SceneName /*previous*/, const SceneRequest& /*next*/) override { Load(true, "tips"); }
   void StartLoading() override { Load(true, "loading"); }
   void CloseLoading() override { Load(false, "loaded"); }
+  Routine CloseLeftoverWindows() override {
+    journal_.Note("windows closed");
+    co_await NextFrame();
+  }
   Routine TellClosed(std::string /*message*/) override {
     journal_.Note("closed");
     co_await NextFrame();

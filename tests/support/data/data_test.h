@@ -35,7 +35,7 @@ class RecordingShell : public DataShell {
   void Confirm(const std::string& title, const std::string& message, Callback<void(bool)> onClosed) override;
   SceneName CurrentSceneName() const override { return scene; }
   bool IsSceneChange() const override { return changing; }
-  void SetNextScene(SceneName next) override { requested = next; }
+  void ReloadScene(SceneName next) override { requested = next; }
   void SetSceneReboot() override { requested = SceneName::SceneDataInitialize; }
   void PushMissionProgress(const Shared<UserMissionOne>& mission) override { missionProgress.push_back(mission); }
   void SetConnecting(bool shown) override { connecting = shown; }
