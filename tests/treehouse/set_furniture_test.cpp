@@ -237,10 +237,10 @@ TEST_F(SetFurnitureTest, TheCeilingLightThatTheHourSwitchesIsNoChangeToSendButAL
 }
 
 TEST(FollowSwitch, SetsThePlacedPieceOnlyAndLeavesTheMusicAndAMissingLayoutAlone) {
-  std::optional<std::vector<TreeHouseFurnitureMapping>> map = std::vector<TreeHouseFurnitureMapping>{
-      {.placementId = 1, .furnitureId = 10, .effectFlag = false},
-      {.placementId = 2, .furnitureId = 20, .effectFlag = true},
-      {.placementId = 0, .furnitureId = 30}};
+  std::optional<std::vector<TreeHouseFurnitureMapping>> map =
+      std::vector<TreeHouseFurnitureMapping>{{.placementId = 1, .furnitureId = 10, .effectFlag = false},
+                                             {.placementId = 2, .furnitureId = 20, .effectFlag = true},
+                                             {.placementId = 0, .furnitureId = 30}};
   FollowSwitch(map, 2, false);
   FollowSwitch(map, 0, true);
   FollowSwitch(map, 7, true);
