@@ -1,7 +1,8 @@
 // The tree house's windows over the sample world's veteran, in the real scene and reached by taps as she reaches them,
-// keep their frames on the screen and their texts in their boxes on a usual, a square and a wide screen: the first
-// visit's pages, the stamps that greet her after them, the saved layouts, the music, the charge machine with its count window, each tab of the social window
-// and the character picker. With QUORREL_PICTURES set to a folder, each is kept as a picture there.
+// keep their frames on the screen and their texts in their boxes on a usual, a square and a wide screen: the stamps
+// that greet her, the saved layouts, the music, the charge machine with its count window, each tab of the social
+// window and the character picker; and, entered as if for the first time, each page of the first visit. With
+// QUORREL_PICTURES set to a folder, each is kept as a picture there.
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/game_status/data_manager_game_status.h"
@@ -10,9 +11,9 @@
 #include "engine/scene/world.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/window_look.h"
+#include "treehouse/scene/scene_tree_house.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
-#include "treehouse/scene/scene_tree_house.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 
 namespace {
