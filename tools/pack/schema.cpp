@@ -16,8 +16,9 @@ namespace {
 using Kind = ValueType::Kind;
 
 constexpr std::string_view KindName(Kind kind) {
-  constexpr std::array<std::string_view, 13> kNames = {
-      "bool", "integer", "float", "double", "string", "date", "floats", "list", "map", "optional", "record", "ref", "asset"};
+  constexpr std::array<std::string_view, 13> kNames = {"bool",   "integer", "float", "double", "string",
+                                                       "date",   "floats",  "list",  "map",    "optional",
+                                                       "record", "ref",     "asset"};
   return kNames.at(static_cast<std::size_t>(kind));
 }
 
@@ -35,7 +36,8 @@ class TypeWriter {
     if (type.isSigned) text += " signed";
     if (type.target) text += " of " + TypeName(*type.target);
     if (type.names) {
-      for (const EnumTable::Member& member : type.names().Members()) text += fmt::format(" {}={}", member.name, member.value);
+      for (const EnumTable::Member& member : type.names().Members())
+        text += fmt::format(" {}={}", member.name, member.value);
     }
     // A record that was described already, or contains itself, is named only.
     if (type.kind == Kind::kRecord && !described_.insert(name).second) {

@@ -31,38 +31,40 @@ struct MstRowList {
 };
 
 // In the order of MstType, in runs that compile apart (mst_row_kinds_*.cpp).
-using MstRecordsRun1 = MstRowList<
-    MstAppConfig, MstBonusPresetData, MstBonusData, MstCharaArtsData, MstCharaClothesData, MstCharaData,
-    MstCharaLevelData, MstCharaLevelItemData, MstCharaPpData, MstCharaPromoteData, MstCharaPromotePresetData,
-    MstCharaRankData, MstCharaVoiceComboData, MstCharaPxRateData, MstCharaLotCampaignData, MstCharaMissionData,
-    MstCharaFilterData, MstEventCoopConditionData, MstEventCoopHardQuestData, MstEventData, MstEventLargeEventData,
-    MstEventMissionData, MstEventBannerData, MstEventImageData, MstEventPeriodData, MstGachaData, MstGachaDiscData,
-    MstGachaItemData, MstGachaTypeData, MstGachaKindData, MstHomeFurnitureData, MstHomePlacementData>;
-using MstRecordsRun2 = MstRowList<
-    MstHomeFurnitureCountData, MstHomeBgmPlaybackData, MstItemCommon, MstItemPreset, MstItemLottery,
-    MstItemLotteryLineup, MstItemRecovery, MstLevelData, MstMissionData, MstPhotoData, MstPhotoLevelData,
-    MstPhotoRarityData, MstPhotoLotCampaignData, MstPurchaseProduct, MstPvpData, MstPvpRankData,
-    MstPvpWinningBonusData, MstPvpTurnBonusData, MstPvpOppBonusData, MstPvpDefenseData, MstPvpSeasonData,
-    MstPvPCampaignCoinData, MstQuestChapterData, MstQuestCompData, MstQuestDrawItemData, MstQuestEnemiesData,
-    MstQuestEnemyData, MstQuestEvalData, MstQuestEvalSetData, MstQuestMapData, MstQuestQuestgroupData,
-    MstQuestQuestoneData>;
-using MstRecordsRun3 = MstRowList<
-    MstQuestWaveData, MstShopData, MstShopItemData, MstBannerData, MstItemEndtimeData, MstCharaKizunaLevelData,
-    MstKizunaRewardData, MstHelpData, MstItemInitpresentData, MstItemInitfunitureData, MstMovieData, MstTipsData,
-    MstQuestRewardgroupData, MstQuestCampaignKizunaData, MstQuestCampaignKizunamap, MstQuestCampaignItemData,
-    MstQuestCampaignItemmap, MstEventGrowthData, MstPicnicData, MstPicnicFoodData, MstPicnicGettimeData,
-    MstQuestModeOpenData, MstPurchaseMonthlypackData, MstMonthlypackMessageData, MstItemBonusData,
-    MstQuestEnemyfriendsData, MstEventBonusCharaData, MstQuestQuestdropItemData, MstQuestPhotoDropItemData,
-    MstTrainingSeasonData, MstTrainingDayofweekData, MstTrainingRewardData>;
-using MstRecordsRun4 = MstRowList<
-    MstPelkaboardAreaData, MstPelkaboardPanelData, MstGameAppearanceData, MstQuestCampaignStaminaData,
-    MstQuestTextinfoData, MstPicnicPlayTypeData, MstPicnicPlayItemData, MstCharaMotionItemData,
-    MstCharaLimitlevelData, MstPlatformStatusData, MstPhotoCharacteristicData, MstMasterSkillData,
-    MstMasterSkillLevelData, MstMasterSkillLevelItem, MstCharaKizunaRewardData, MstCharaGroupData,
-    MstMasterRoomConfigData, MstMasterRoomFurnitureData, MstMasterRoomKizunaBonus, MstMasterRoomActionData,
-    MstPvpspecialData, MstAccessoryData, MstAccessoryRarityData, MstMasterRoomMachineData, MstMasterRoomFuelData,
-    MstMasterRoomStaminaBonus, MstPhotoGrowbonusData, MstAdvertiseBannerData, MstStaminaRecoveryCampaignTimeData,
-    MstMonthlypackContinueData, MstNpcData>;
+using MstRecordsRun1 =
+    MstRowList<MstAppConfig, MstBonusPresetData, MstBonusData, MstCharaArtsData, MstCharaClothesData, MstCharaData,
+               MstCharaLevelData, MstCharaLevelItemData, MstCharaPpData, MstCharaPromoteData, MstCharaPromotePresetData,
+               MstCharaRankData, MstCharaVoiceComboData, MstCharaPxRateData, MstCharaLotCampaignData,
+               MstCharaMissionData, MstCharaFilterData, MstEventCoopConditionData, MstEventCoopHardQuestData,
+               MstEventData, MstEventLargeEventData, MstEventMissionData, MstEventBannerData, MstEventImageData,
+               MstEventPeriodData, MstGachaData, MstGachaDiscData, MstGachaItemData, MstGachaTypeData, MstGachaKindData,
+               MstHomeFurnitureData, MstHomePlacementData>;
+using MstRecordsRun2 =
+    MstRowList<MstHomeFurnitureCountData, MstHomeBgmPlaybackData, MstItemCommon, MstItemPreset, MstItemLottery,
+               MstItemLotteryLineup, MstItemRecovery, MstLevelData, MstMissionData, MstPhotoData, MstPhotoLevelData,
+               MstPhotoRarityData, MstPhotoLotCampaignData, MstPurchaseProduct, MstPvpData, MstPvpRankData,
+               MstPvpWinningBonusData, MstPvpTurnBonusData, MstPvpOppBonusData, MstPvpDefenseData, MstPvpSeasonData,
+               MstPvPCampaignCoinData, MstQuestChapterData, MstQuestCompData, MstQuestDrawItemData, MstQuestEnemiesData,
+               MstQuestEnemyData, MstQuestEvalData, MstQuestEvalSetData, MstQuestMapData, MstQuestQuestgroupData,
+               MstQuestQuestoneData>;
+using MstRecordsRun3 =
+    MstRowList<MstQuestWaveData, MstShopData, MstShopItemData, MstBannerData, MstItemEndtimeData,
+               MstCharaKizunaLevelData, MstKizunaRewardData, MstHelpData, MstItemInitpresentData,
+               MstItemInitfunitureData, MstMovieData, MstTipsData, MstQuestRewardgroupData, MstQuestCampaignKizunaData,
+               MstQuestCampaignKizunamap, MstQuestCampaignItemData, MstQuestCampaignItemmap, MstEventGrowthData,
+               MstPicnicData, MstPicnicFoodData, MstPicnicGettimeData, MstQuestModeOpenData, MstPurchaseMonthlypackData,
+               MstMonthlypackMessageData, MstItemBonusData, MstQuestEnemyfriendsData, MstEventBonusCharaData,
+               MstQuestQuestdropItemData, MstQuestPhotoDropItemData, MstTrainingSeasonData, MstTrainingDayofweekData,
+               MstTrainingRewardData>;
+using MstRecordsRun4 =
+    MstRowList<MstPelkaboardAreaData, MstPelkaboardPanelData, MstGameAppearanceData, MstQuestCampaignStaminaData,
+               MstQuestTextinfoData, MstPicnicPlayTypeData, MstPicnicPlayItemData, MstCharaMotionItemData,
+               MstCharaLimitlevelData, MstPlatformStatusData, MstPhotoCharacteristicData, MstMasterSkillData,
+               MstMasterSkillLevelData, MstMasterSkillLevelItem, MstCharaKizunaRewardData, MstCharaGroupData,
+               MstMasterRoomConfigData, MstMasterRoomFurnitureData, MstMasterRoomKizunaBonus, MstMasterRoomActionData,
+               MstPvpspecialData, MstAccessoryData, MstAccessoryRarityData, MstMasterRoomMachineData,
+               MstMasterRoomFuelData, MstMasterRoomStaminaBonus, MstPhotoGrowbonusData, MstAdvertiseBannerData,
+               MstStaminaRecoveryCampaignTimeData, MstMonthlypackContinueData, MstNpcData>;
 
 // Joins runs into one tuple.
 template <class... Lists>
