@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_list/photo_all_rules.h"
 #include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
@@ -276,24 +277,16 @@ void SelCharaPhotoAllCtrl::OnClickCharaButton(const Ref<IconCharaCtrl>& icon) {
 }
 
 void SelCharaPhotoAllCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = photoSizeChangeBtnGUI->CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    cell.iconPhotoCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchPhotoIcon});
-    cell.iconBase->SetLocalScale(size.scale);
-    photoCells_.push_back(cell);
-  }
+  photo_icon_rows::BuildRow(row, photoSizeChangeBtnGUI->CurrentSize(), photoCells_,
+                            {this, [this](IconPhotoSet& cell) {
+                               cell.iconPhotoCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchPhotoIcon});
+                             }});
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
   const int perRow = photoSizeChangeBtnGUI->CurrentSize().num;
-  Node& grid = row.At(kRowGrid);
   for (int k = 0; k < perRow; ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    const IconPhotoSet* cell = FindWhere(photoCells_, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+    const IconPhotoSet* cell = photo_icon_rows::CellIn(photoCells_, row, k);
     if (!cell) continue;
     const int at = index * perRow + k;
     const bool shown = HasIndex(dispPhotoPackList, at);
