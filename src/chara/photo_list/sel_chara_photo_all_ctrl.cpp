@@ -254,13 +254,8 @@ bool SelCharaPhotoAllCtrl::OnClickToggle(CguiToggleButtonCtrl& button, int /*tog
 }
 
 void SelCharaPhotoAllCtrl::OnStartChara(int /*index*/, Node& row) {
-  const Shared<Template> cell = Resources::Load<Template>(kCharaCell);
-  for (int slot = 0; slot < PhotoAllRules::kCharaColumns; ++slot) {
-    Node& button = cell->Instantiate(row);
-    button.SetName(std::to_string(slot));
-    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
-    button.Require<CguiButtonCtrl>().AddOnClickListener(Callback<>{this, [this, chara] { OnClickCharaButton(chara); }});
-  }
+  CharaUtil::OnStartChara(row, kCharaCell, PhotoAllRules::kCharaColumns,
+                          {this, &SelCharaPhotoAllCtrl::OnClickCharaButton});
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
@@ -268,11 +263,10 @@ void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
                            guiData->Txt_CharaSelect, false);
 }
 
-void SelCharaPhotoAllCtrl::OnClickCharaButton(const Ref<IconCharaCtrl>& icon) {
-  if (!icon || !icon->charaPackData || icon->charaPackData->IsInvalid()) return;
+void SelCharaPhotoAllCtrl::OnClickCharaButton(const Shared<CharaPackData>& chara) {
+  if (chara->IsInvalid()) return;
   CanvasManager::HdlCharaWindowCtrl().Open(
-      icon->charaPackData,
-      MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, originalDispCharaPackList_),
+      chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, originalDispCharaPackList_),
       {this, [this] { guiData->charaScrollView->Refresh(); }});
 }
 
