@@ -175,10 +175,7 @@ const Flow kTreeHouse{
                "tap node Window_GetStamp/Base/Window/BtnClose\nwait idle\n"},
               {"MasterRoomVisit", "tap text 交流\nwait text 河邊的小木屋\nwait idle\n",
                "tap node List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission\n",
-               "wait node StampAll/01/Icon_Stamp\nwait idle\n"},
-              // Before it leaves for the other room, the game stores its own room's layout as it has changed since it
-              // was last stored: here a lamp.
-              {"MasterRoomSetFurniture", "", "", ""}},
+               "wait node StampAll/01/Icon_Stamp\nwait idle\n"}},
 };
 
 const Flow* const kFlows[] = {&kBattle, &kContinue, &kGacha, &kPurchase, &kPartySave, &kGrowth, &kTreeHouse};

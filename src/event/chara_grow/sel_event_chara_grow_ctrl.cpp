@@ -340,7 +340,7 @@ void SelEventCharaGrowCtrl::UpdateDecoration() {
     host.Setup(event->dispCharaId, 0, ActKey::SCENARIO_STAND_BY);
     gui.renderTextureChara = host;
   }
-  EventPanelParts::ShowCoins(GuiData_->chapterSelect.itemOwnBases, *event);
+  QuestUtil::ShowEventCoins(GuiData_->chapterSelect.itemOwnBases, *event);
   CanvasManager::SetBgObj(std::string(QuestUtil::EVENT_BG));
 }
 

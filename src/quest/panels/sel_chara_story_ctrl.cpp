@@ -28,8 +28,7 @@ DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 }  // namespace
 
 void SelCharaStoryCtrl::CharaSelect::UpdateCampaignInfoCategory(Category category, int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId),
-                            QuestUtil::GetCampaignTimeList(category, chapterId));
+  campaignInfo.DispCampaignOf(category, chapterId);
 }
 
 void SelCharaStoryCtrl::CharaSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }

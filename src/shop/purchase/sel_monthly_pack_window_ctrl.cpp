@@ -18,6 +18,7 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "shop/age_check.h"
+#include "shop/purchase/purchase_requests.h"
 #include "shop/purchase/purchase_window_rules.h"
 #include "ui/flow/ask.h"
 #include "ui/scroll/scroll_param_define.h"
@@ -58,11 +59,6 @@ void ShowScrolling(ui::ScrollView& scroll, bool on) {
   scroll.horizontal = on;
   scroll.autoHideBars = false;
   if (scroll.horizontalBar) scroll.horizontalBar->GetNode().SetActive(on);
-}
-
-void ShowOwnStones(CguiTextCtrl& text) {
-  if (!DataManager::Instance()->IsFinishCreateByMst()) return;
-  text.SetText(FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
 }
 
 }  // namespace
@@ -163,12 +159,10 @@ Routine SelMonthlyPackWindowCtrl::SetupSequence() {
   if (nowPack) packs_[kFirstOffer] = packs_[kNewFirstOffer] = nullptr;
 
   if (countValidPack() > 0) {
-    DataManagerPurchase& purchase = DataManager::DmPurchase();
-    purchase.SetupProduct();
-    co_await Until([&purchase] { return purchase.IsFinishSetupProduct(); });
+    co_await SetupProducts();
     for (int offer = 0; offer < kOffers; ++offer) {
       if (!packs_[offer]) continue;
-      for (const auto& product : purchase.GetPurchaseProductList()) {
+      for (const auto& product : DataManager::DmPurchase().GetPurchaseProductList()) {
         if (product->MonthlyPackId == packs_[offer]->PackId) {
           purchases_[offer] = product;
           break;
@@ -259,11 +253,7 @@ Routine SelMonthlyPackWindowCtrl::MonthlyPackSequence() {
     requestStatus = Status::NONE;
     co_return;
   }
-  DataManagerPurchase& purchase = DataManager::DmPurchase();
-  purchase.SolutionPurchase(buyPurchase->productId);
-  co_await Until([&purchase] { return purchase.IsFinishPurchase(); });
-  const auto result = purchase.GetPurchaseResult();
-  const PurchaseStatus status = result ? result->status : PurchaseStatus::FAILURE_INTERRUPT;
+  const PurchaseStatus status = (co_await Purchase(buyPurchase->productId)).status;
   if (status == PurchaseStatus::SUCCESS) {
     co_await Tell("購入確認", "已購買");
     onSuccessPurchaseCbList();
