@@ -25,7 +25,8 @@ struct Piece {
 };
 
 // Pieces face the room's middle (a piece's front is its -z); wall pieces hang on the six walls, 5.27 from the middle,
-// with the door's own wall at z = -5.27 and the round window's curtain rail on the wall opposite.
+// with the door's own wall at z = -5.27 and the round window's curtain rail on the wall opposite. A piece that stands
+// or hangs on another's slot is stored where the room seats it, so that the room as built is the layout as stored.
 constexpr std::array kVeteranRoom{
     Piece{600030, 0, 0, 0, 0},           Piece{600032, 0, 0, 0, 0},
     Piece{600002, 0, 3600, 0, 0, true},  Piece{600035, 0, 0, 0, 0},
@@ -33,10 +34,10 @@ constexpr std::array kVeteranRoom{
     Piece{600004, 0, 0, 3500, 0},        Piece{600005, 0, 0, 1000, 0},
     Piece{600001, -1000, 0, 1000, 270},  Piece{600001, 1000, 0, 1000, 90},
     Piece{600006, -3250, 0, 2000, 300},  Piece{600013, 3250, 0, 2250, 60},
-    Piece{600017, 3250, 1500, 2250, 60}, Piece{600016, 1800, 1400, 5150, 0, true},
+    Piece{600017, 3130, 1500, 2457, 60}, Piece{600016, 1550, 1520, 5140, 0, true},
     Piece{600003, -3000, 0, -750, 270},  Piece{600009, 2750, 0, -1000, 120},
     Piece{600011, 2250, 0, 1000, 240},   Piece{600025, -1800, 1500, 5270, 0},
-    Piece{600024, -2040, 1500, 5240, 0}, Piece{600026, 1800, 1400, 5270, 0},
+    Piece{600024, -2040, 1500, 5210, 0}, Piece{600026, 1800, 1400, 5270, 0},
     Piece{600027, 4564, 2200, 2635, 60}, Piece{600028, 0, 2000, 5200, 0},
 };
 // Those of the pool's rooms that hold fewer pieces take the first of these.

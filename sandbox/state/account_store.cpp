@@ -195,6 +195,8 @@ std::optional<Account> AccountStore::FindByTransferId(std::string_view transferI
 }
 
 std::optional<Account> AccountStore::FindByDevice(std::string_view uuid) const {
+  // A device that has no account yet sends none, and the other players of the pool are on no device.
+  if (uuid.empty()) return std::nullopt;
   // The device that an account is on now comes first, should one have been moved away from it and then back.
   Statement find = database_.Prepare(R"(
       SELECT document FROM accounts WHERE uuid = ?1

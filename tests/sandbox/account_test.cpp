@@ -1,4 +1,5 @@
 #include "data/new_flg_category.h"
+#include "net/protocol/helper.h"
 #include "net/protocol/player.h"
 #include "net/protocol/system.h"
 #include "tests/sandbox/sandbox_test.h"
@@ -95,6 +96,17 @@ TEST_F(AccountTest, ATransferNeedsThePasswordAndSupersedesTheOldDevice) {
   EXPECT_EQ(status("never seen"), std::pair(1, 0));
   EXPECT_TRUE(IsRefused<LoginDescriptor>({.uuid = me.uuid, .secure_id = SecureId()}));
   EXPECT_EQ(Send<LoginDescriptor>({.uuid = moved.uuid, .secure_id = SecureId()}).is_transfer_password, 1);
+}
+
+// The other players of the helper lists are stored as accounts on no device: a device that has none yet is not theirs,
+// so its title shows no one's friend id and its first start asks for the terms.
+TEST_F(AccountTest, ADeviceWithoutAnAccountIsNoOnesOnceTheOtherPlayersAreStored) {
+  Register();
+  constexpr int kFirstQuest = 10010101;
+  ASSERT_FALSE(Send<HelperBattleListDescriptor>({.questone_id = kFirstQuest}).helperList.empty());
+  const StatusCheckResponse answer = Send<StatusCheckDescriptor>({.uuid = ""});
+  EXPECT_EQ(std::tie(answer.result, answer.not_regist_flg, answer.friend_code, answer.reaccept_flg),
+            std::make_tuple(1, 1, 0, 0));
 }
 
 TEST_F(AccountTest, AProfileChangeTakesOnlyWhatAPlayerMayChooseAndAlwaysEchoes) {

@@ -211,5 +211,46 @@ TEST_F(SetFurnitureTest, AChangeOfTheTimeOfDayLoadsThePapersAgainOnceTheRoomIsDa
   EXPECT_TRUE(state.paperList->front().chgmdl);
 }
 
+TEST_F(SetFurnitureTest, TheCeilingLightThatTheHourSwitchesIsNoChangeToSendButALampThatThePlayerSwitchesIs) {
+  // Stored by night, built by day: the stage puts the ceiling light out as the room shows.
+  Build({{.placementId = 1, .furnitureId = kStand, .postion = {1000, 0, 1000}, .effectFlag = true},
+         {.placementId = 2, .furnitureId = kCeilingLight, .effectFlag = true}});
+  state.furnitureMapEdit = state.furnitureMapSave;
+  state.stageType = 2;
+  stage.SwitchCeilingLights();
+  EXPECT_FALSE(Piece(2).onoff);
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, 0, false));
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapEdit, state.room.furnitureList, 0, false));
+  // And on again when the night comes.
+  state.stageType = 4;
+  stage.SwitchCeilingLights();
+  EXPECT_TRUE(Piece(2).onoff);
+  EXPECT_FALSE(CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, 0, false));
+
+  Piece(1).onoff = false;
+  const auto sent = CheckFurnitureMap(state.furnitureMapSave, state.room.furnitureList, 0, false);
+  ASSERT_TRUE(sent);
+  ASSERT_EQ(sent->size(), 2U);
+  EXPECT_FALSE(sent->at(0).effectFlag);
+  EXPECT_EQ(sent->at(0).postion, Vec3Int(1000, 0, 1000));
+  EXPECT_TRUE(sent->at(1).effectFlag);
+}
+
+TEST(FollowSwitch, SetsThePlacedPieceOnlyAndLeavesTheMusicAndAMissingLayoutAlone) {
+  std::optional<std::vector<TreeHouseFurnitureMapping>> map =
+      std::vector<TreeHouseFurnitureMapping>{{.placementId = 1, .furnitureId = 10, .effectFlag = false},
+                                             {.placementId = 2, .furnitureId = 20, .effectFlag = true},
+                                             {.placementId = 0, .furnitureId = 30}};
+  FollowSwitch(map, 2, false);
+  FollowSwitch(map, 0, true);
+  FollowSwitch(map, 7, true);
+  EXPECT_FALSE(map->at(0).effectFlag);
+  EXPECT_FALSE(map->at(1).effectFlag);
+  EXPECT_FALSE(map->at(2).effectFlag);
+  std::optional<std::vector<TreeHouseFurnitureMapping>> none;
+  FollowSwitch(none, 1, true);
+  EXPECT_FALSE(none);
+}
+
 }  // namespace
 }  // namespace treehouse

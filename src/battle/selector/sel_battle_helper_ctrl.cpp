@@ -27,8 +27,7 @@ void ShowNode(const Ref<CguiImageCtrl>& image, bool shown) { image->GetNode().Se
 SelBattleHelperCtrl::GUI::FriendChip::FriendChip(Node& row) : View(row) { Mark_NPC->GetNode().SetActive(false); }
 
 void SelBattleHelperCtrl::GUI::UpdateCampaignInfoCategory(QuestStaticChapter::Category category, int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId),
-                            QuestUtil::GetCampaignTimeList(category, chapterId));
+  campaignInfo.DispCampaignOf(category, chapterId);
 }
 
 void SelBattleHelperCtrl::GUI::ResizeScrollView(int count) const {

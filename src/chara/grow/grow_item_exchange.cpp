@@ -160,7 +160,7 @@ void GrowItemExchange::OnClickConvert() {
                {this, &GrowItemExchange::OnItemExchangeWindowButtonCallback});
   window.Open();
   if (shownTab_ != TabType::PhotoPocket) return;
-  const Shared<CharaPackData> cpd = DataManager::DmChara().GetUserCharaData(host_.CurrentCharaId());
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !chara_grow::WarnsBeforeExchange(confirmed_, cpd->dynamicData->PhotoFrameTotalStep())) return;
   ExchangeWarningWindow& warning = CanvasManager::HdlExchangeWarningWindow();
   warning.owCtrl->Setup("輝石轉換時請注意", "轉換後無法恢復為原先的輝石", PresetType::CLOSE, true);

@@ -113,7 +113,7 @@ SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& c
   lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
   lvLimitOpen.AEImage_result->GetNode().SetActive(false);
   lvLimitOpen.ButtonC->AddOnClickListener(Callback<>{this, [this] {
-                                                       if (const Shared<CharaPackData> cpd = Chara()) {
+                                                       if (const Shared<CharaPackData> cpd = host_.CurrentChara()) {
                                                          OnClickButton(GrowButton::kLimitOpen, *cpd);
                                                        }
                                                      }});
@@ -135,10 +135,8 @@ SelCharaGrowLevel::~SelCharaGrowLevel() {
   if (windowsRoot_) windowsRoot_->Destroy();
 }
 
-Shared<CharaPackData> SelCharaGrowLevel::Chara() const { return Charas().GetUserCharaData(host_.CurrentCharaId()); }
-
 int SelCharaGrowLevel::CharaAttribute() const {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   return cpd && cpd->staticData ? ToInt(cpd->staticData->baseData.attribute) : 0;
 }
 
@@ -243,7 +241,7 @@ void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& ch
       lvUpWindow->Icon_Chara->DestroyChildren();
       IconCharaCtrl& icon = Resources::Instantiate("CmnIconFrame/GUI/Prefab/Icon_Chara", *lvUpWindow->Icon_Chara)
                                 .Require<IconCharaCtrl>();
-      icon.Setup(Chara(), SortFilterDefine::SortType::LEVEL);
+      icon.Setup(host_.CurrentChara(), SortFilterDefine::SortType::LEVEL);
       lvUpWindow->Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
       lvUpWindow->Num_CoinOwn->SetText(std::to_string(Gold()));
       lvUpWindow->Num_CoinUse->SetText(std::to_string(lvUpCostCoin));
@@ -329,7 +327,7 @@ void SelCharaGrowLevel::SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBas
 }
 
 void SelCharaGrowLevel::OnTouchLvUpIcon(int itemId) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || itemId == 0) return;
   const CharaDynamicData& dd = *cpd->dynamicData;
   if (dd.level >= dd.limitLevel) return;
@@ -353,7 +351,7 @@ std::vector<ItemInput> SelCharaGrowLevel::SelectionInputs(const std::vector<int>
 }
 
 bool SelCharaGrowLevel::CheckLvUp(int itemId) const {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) return false;
   const int limit = cpd->dynamicData->limitLevel;
   const int now = Charas().SimulateAddExp(*cpd, SelectionInputs(selectLvUpItemIdList)).level;
@@ -364,7 +362,7 @@ bool SelCharaGrowLevel::CheckLvUp(int itemId) const {
 }
 
 void SelCharaGrowLevel::SelectLvUp() {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) return;
   host_.UpdateCharaParameter();
   const bool busy =
@@ -383,7 +381,7 @@ void SelCharaGrowLevel::SelectLvUp() {
 }
 
 void SelCharaGrowLevel::ShowPreview(const DataManagerChara::SimulateAddExpResult& preview) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   const CharaDynamicData& dd = *cpd->dynamicData;
   const int limit = dd.limitLevel;
   for (const Ref<CguiTextCtrl>& text : {lvUpTab.Num_Lv_L, lvUpWindow->Num_Lv_Before}) {
@@ -474,7 +472,7 @@ void SelCharaGrowLevel::OnUpdateWindowLvUpItem(int index, Node& row) {
 
 Routine SelCharaGrowLevel::ExpGageEffect() {
   const int charaId = host_.CurrentCharaId();
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) co_return;
   std::vector<ItemInput> itemList = chara_grow::GroupSelection(selectLvUpItemIdList, OwnedExpItemOrder());
   SortByDescending(itemList, &ItemInput::num);
@@ -627,7 +625,7 @@ void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
 }
 
 void SelCharaGrowLevel::OnLongTouchlvUpIcon(int itemId) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || itemId == 0) return;
   WindowItemUse& window = *itemUseWindow;
   window.owCtrl->Setup("請選擇物品數量", std::nullopt, PresetType::OK, true,
@@ -657,7 +655,7 @@ void SelCharaGrowLevel::OnLongTouchlvUpIcon(int itemId) {
 }
 
 void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) return;
   WindowItemUse& window = *itemUseWindow;
   const int itemId = itemUseSlot.itemId;

@@ -209,7 +209,6 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   void SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBase>& item) const;
   void OnStartWindowLvUpItem(int index, Node& row);
   void OnUpdateWindowLvUpItem(int index, Node& row);
-  Shared<CharaPackData> Chara() const;
   int CharaAttribute() const;
   std::vector<ItemInput> SelectionInputs(const std::vector<int>& selection) const;
   void ShowPreview(const DataManagerChara::SimulateAddExpResult& preview);

@@ -81,8 +81,6 @@ SelCharaGrowRank::~SelCharaGrowRank() {
   if (windowsRoot_) windowsRoot_->Destroy();
 }
 
-Shared<CharaPackData> SelCharaGrowRank::Chara() const { return Charas().GetUserCharaData(host_.CurrentCharaId()); }
-
 std::string SelCharaGrowRank::TabInfoText(const CharaPackData& /*chara*/) const {
   return chara_grow::FixedTabInfoText(TabType::RankUp);
 }
@@ -126,7 +124,7 @@ void SelCharaGrowRank::SetupItemRank(int charaId) {
 }
 
 void SelCharaGrowRank::OpenConfirm(const CharaPackData& chara) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !chara.dynamicData) return;
   const CharaDynamicData& dd = *chara.dynamicData;
   WindowRankUp& window = *rankUpWindow;
@@ -179,7 +177,7 @@ void SelCharaGrowRank::OnClickButton(GrowButton button, const CharaPackData& cha
 
 Routine SelCharaGrowRank::RankUpGageEffect() {
   const int charaId = host_.CurrentCharaId();
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !cpd->dynamicData || !cpd->staticData) co_return;
   const int oldRank = cpd->dynamicData->rank;
   const chara_grow::GrowRequestHold hold(host_);
@@ -220,7 +218,7 @@ void SelCharaGrowRank::ShowResult(const CharaPackData& chara, int oldRank, const
   window.owCtrl->Setup(std::nullopt, std::nullopt, CguiOpenWindowCtrl::PresetType::CLOSE, true,
                        {this, &SelCharaGrowRank::OnResultRankupWindowButtonCallback});
   window.owCtrl->Open();
-  window.iconChara->Setup(Chara(), SortFilterDefine::SortType::LEVEL);
+  window.iconChara->Setup(host_.CurrentChara(), SortFilterDefine::SortType::LEVEL);
   window.Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
   SetWindowParam(RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, oldRank)),
                  RankParamValues(PrjUtil::CalcParamByChara(dd, dd.level, dd.rank)), window.ParamAll.texts);
@@ -233,7 +231,7 @@ void SelCharaGrowRank::ShowResult(const CharaPackData& chara, int oldRank, const
 }
 
 bool SelCharaGrowRank::OnResultRankupWindowButtonCallback(int /*index*/) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd) return true;
   const int costume = Charas().GetRankupRewardItem(cpd->id, rankReached_);
   if (costume == 0) return true;

@@ -110,7 +110,6 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
   const RankUpAuth& Auth() const { return *rankUpAuth; }
 
  private:
-  Shared<CharaPackData> Chara() const;
   void OpenConfirm(const CharaPackData& chara);
   void ShowResult(const CharaPackData& chara, int oldRank, const std::vector<ItemInput>& pelkaItems);
 

@@ -12,6 +12,7 @@
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
+#include "engine/base/shared.h"
 
 class Node;
 class RenderTextureChara;
@@ -42,6 +43,8 @@ struct StrengthButtons {
 class SelCharaGrowHost {
  public:
   virtual int CurrentCharaId() const = 0;
+  // The player's record of that character; none when she has no such character.
+  Shared<CharaPackData> CurrentChara() const;
   virtual EffectStatus GetEffectStatus() const = 0;
   virtual void SetEffectStatus(EffectStatus status) = 0;
   // Refreshes the main view from the stored character; with `resetTab`, back on the level-up tab.

@@ -92,10 +92,8 @@ SelCharaGrowWild::~SelCharaGrowWild() {
   if (windowsRoot_) windowsRoot_->Destroy();
 }
 
-Shared<CharaPackData> SelCharaGrowWild::Chara() const { return Charas().GetUserCharaData(host_.CurrentCharaId()); }
-
 std::vector<WildSlot> SelCharaGrowWild::Slots() const {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   return cpd ? chara_grow::WildSlotsOf(*cpd) : std::vector<WildSlot>{};
 }
 
@@ -271,7 +269,7 @@ void SelCharaGrowWild::ShowCoins(int cost) {
 }
 
 void SelCharaGrowWild::OpenGrowWindow(bool wildRelease) {
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !cpd->dynamicData || !cpd->staticData) return;
   const CharaDynamicData& dd = *cpd->dynamicData;
   const int maxPromoteNum = cpd->staticData->maxPromoteNum;
@@ -392,7 +390,7 @@ Routine SelCharaGrowWild::ConnectFlowBase(int slot) {
 
 Routine SelCharaGrowWild::WildReleaseEffect(bool isPromoteStepUp, bool isSingle) {
   const int charaId = host_.CurrentCharaId();
-  const Shared<CharaPackData> cpd = Chara();
+  const Shared<CharaPackData> cpd = host_.CurrentChara();
   if (!cpd || !cpd->dynamicData || !cpd->staticData) co_return;
   const CharaDynamicData& dd = *cpd->dynamicData;
   const bool tutorial = host_.IsTutorialMode();

@@ -139,7 +139,6 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   bool IsTutorial = false;
 
  private:
-  Shared<CharaPackData> Chara() const;
   std::vector<chara_grow::WildSlot> Slots() const;
   void StartItemWild();
   void OpenGrowWindow(bool wildRelease);

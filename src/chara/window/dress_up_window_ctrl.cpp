@@ -123,6 +123,11 @@ void DressUpWindowCtrl::Close() {
   renderTextureChara = nullptr;
 }
 
+void DressUpWindowCtrl::DismissWindow() {
+  changeClothes.Stop();
+  if (IsActive()) Close();
+}
+
 bool DressUpWindowCtrl::IsActive() const { return GetNode().IsActive(); }
 
 void DressUpWindowCtrl::ChangeChara(const Shared<CharaPackData>& cpd) {

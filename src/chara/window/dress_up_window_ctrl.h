@@ -99,6 +99,8 @@ class DressUpWindowCtrl final : public Component, public SharedWindow {
   void OnClickDressButton(CguiButtonCtrl& pbc);
 
   bool IsWindowOpen() const override { return IsActive(); }
+  // Shuts it at once, with a costume change that it is showing; the answer to that change is still heard.
+  void DismissWindow() override;
 
   // What it shows, for tests and for the callers that return to it.
   const Shared<CharaPackData>& CurrentChara() const { return currentCharaPackData; }

@@ -7,13 +7,10 @@
 #include "data/chara/chara_pack_data.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
-#include "data/home/data_manager_home.h"
-#include "data/item/data_manager_item.h"
 #include "data/quest/quest_util.h"
 #include "engine/base/collections.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace EventPanelParts {
 
@@ -70,15 +67,6 @@ bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open
   return true;
 }
 
-void ShowBanner(CguiRawImageCtrl& banner, const EventData& event) {
-  const Shared<HomeBannerData> home = DataManager::DmHome().GetHomeBannerData(event.eventBannerId);
-  if (!home) return;
-  banner.SetBanner(home->bannerImagePathEvent);
-  const int eventId = event.eventId;
-  PrjUtil::AddTouchEventTrigger(banner.GetNode(),
-                                {&banner, [eventId](Node&) { QuestUtil::OpenBannerWebViewWindow(eventId); }});
-}
-
 void ShowEventFriend(IconCharaCtrl& icon, int charaId, int eventId) {
   icon.SetupPrm({.cpd = CharaPackData::MakeInitial(charaId), .eventId = eventId, .iconId = kEventIconId});
   icon.DispLevel(false);
@@ -92,13 +80,6 @@ void ShowEventFriends(std::span<const Ref<IconCharaCtrl>> icons, const EventData
     const bool shown = HasIndex(event.GrowthCharaList, slot);
     icon.GetNode().Parent()->SetActive(shown);
     if (shown) ShowEventFriend(icon, event.GrowthCharaList.at(slot).Id, event.eventId);
-  }
-}
-
-void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event) {
-  for (int slot = 0; slot < Count(blocks); ++slot) {
-    const QuestUtil::ItemOwnBase& block = blocks[slot];
-    QuestUtil::ShowEventCoin(*block.baseObj, *block.Num_Txt, *block.Icon_Stone, event, slot);
   }
 }
 

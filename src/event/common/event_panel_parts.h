@@ -1,5 +1,5 @@
-// EventPanelParts: what the event panels of the quest hub show alike: the banner and its web page, the coin blocks,
-// the how-to-play pages of each kind, and their opening on an event's first visit.
+// EventPanelParts: what the event panels of the quest hub show alike: the banner and its web page, the how-to-play
+// pages of each kind, and their opening on an event's first visit.
 #pragma once
 
 #include <span>
@@ -38,12 +38,10 @@ bool OpenHelpOnFirstVisit(const Shared<EventData>& event, EventPanel::Kind kind)
 // The same for pages of the event's own: `open` opens them.
 bool OpenHelpOnFirstVisit(const Shared<EventData>& event, const Callback<>& open);
 
-// The event's banner of the hub in `banner`, a tap on it opening the banner's web page; nothing without a banner.
-void ShowBanner(CguiRawImageCtrl& banner, const EventData& event);
+// The hub's banner of the event, as the quest room's panels show it too.
+using QuestUtil::ShowBanner;
 // The friend's icon as the event shows her: her first look with the event's mark, without level, rarity or promotion.
 void ShowEventFriend(IconCharaCtrl& icon, int charaId, int eventId);
 // Icon i shows the event's growth friend i; the parent of an icon beyond them is hidden.
 void ShowEventFriends(std::span<const Ref<IconCharaCtrl>> icons, const EventData& event);
-// Block i shows the player's count and icon of the event's coin i, hidden beyond its coins.
-void ShowCoins(std::span<const QuestUtil::ItemOwnBase> blocks, const EventData& event);
 }  // namespace EventPanelParts

@@ -185,7 +185,8 @@ Routine SelEventCoopCtrl::RequestGetCoopInfo(int mapId) {
   if (!event) co_return;
   DataManager::DmEvent().RequestGetCoopInfo(event->eventId, mapId);
   if (mapId != kAllMaps) GuiData_->questSelect.SetActive(false);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // A refused request reloads the scene: the pages wait for the next entry, not seen.
+  if (!co_await RequestsAnswered()) co_return;
 
   std::vector<ReleaseEffects> list = DataManager::DmEvent().GetReleaseEffectsList();
   ReleaseEffects record;

@@ -439,7 +439,7 @@ void SelEventLargeScaleCtrl::UpdateDecoration() {
     const auto& group = chapter->mapDataList.front()->questGroupList.front();
     gui.Txt_Term->SetText(LargeScaleRules::TermText(group->startTime(), group->endTime()));
   }
-  EventPanelParts::ShowCoins(gui.itemOwnBases, *event);
+  QuestUtil::ShowEventCoins(gui.itemOwnBases, *event);
   const int missions = DataManager::DmMission().GetUserClearEventMissionNum(event->eventId);
   if (const Ref<Node> badge = gui.Txt_Mission_Num->GetNode().Parent()->Parent()) badge->SetActive(missions > 0);
   gui.Txt_Mission_Num->SetText(std::to_string(missions));

@@ -57,7 +57,7 @@ void SelEventTowerCtrl::UpdateDecoration() {
   locks_.Refresh();
   EventModePage::ShowTerm(*gui.Num_Txt_Day, *event, EventScenarioRules::kTowerTermDash);
   EventModePage::ShowMissionBadge(*gui.Txt_Mission_Num, *event);
-  EventPanelParts::ShowCoins(gui.eventInfo, *event);
+  QuestUtil::ShowEventCoins(gui.eventInfo, *event);
   EventModePage::ShowGuideChara(gui.renderTextureChara, *gui.baseObj, *event);
   gui.Tex_Photo->SetBanner(event->StoryFilename());
   CanvasManager::SetScenarioBgInQuestBgTexture(event->bgFilename);
@@ -67,15 +67,8 @@ void SelEventTowerCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event || !GuiData_) return;
   const EventSelect& gui = GuiData_->eventSelect;
-  if (const std::optional<int> mode = locks_.ModeOf(button)) {
-    // A locked mode keeps the map picked before.
-    if (locks_.IsLocked(*mode)) {
-      locks_.OpenCondition(*mode);
-      return;
-    }
+  if (const std::optional<int> mode = locks_.Pick(button, *gui.Btn_Main)) {
     PickMode(*mode);
-  } else if (&button == gui.Btn_Main.Get()) {
-    PickMode(NormalIndex);
   } else if (&button == gui.Btn_Gacha.Get()) {
     EventModePage::OpenGacha(*event, gui.baseObj);
   } else if (&button == gui.Btn_Mission.Get()) {

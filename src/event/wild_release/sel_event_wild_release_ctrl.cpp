@@ -64,7 +64,7 @@ void SelEventWildReleaseCtrl::UpdateDecoration() {
   if (!event) return;
   const QuestSelect& gui = GuiData_->questSelect;
   EventPanelParts::ShowBanner(*gui.Banner, *event);
-  EventPanelParts::ShowCoins(gui.itemOwnBases, *event);
+  QuestUtil::ShowEventCoins(gui.itemOwnBases, *event);
   CanvasManager::SetScenarioBgInQuestBgTexture(event->bgFilename);
 }
 

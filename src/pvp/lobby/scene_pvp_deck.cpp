@@ -32,8 +32,16 @@ int FirstQuestOfChapter(int chapterId) {
 
 }  // namespace
 
+Shared<ScenePvpDeckArgs> PvpDeckCtrl::ArgsOfEntry(Shared<ScenePvpDeckArgs> args) const {
+  if (args) return args;
+  // Entered without arguments, as the reload after a refused request enters it, it stays on the season it showed.
+  auto same = MakeShared<ScenePvpDeckArgs>();
+  if (currentArgs) same->pvpSeasonId = currentArgs->pvpSeasonId;
+  return same;
+}
+
 void PvpDeckCtrl::Enter(Shared<ScenePvpDeckArgs> args) {
-  currentArgs = args ? std::move(args) : MakeShared<ScenePvpDeckArgs>();
+  currentArgs = std::move(args);
   const Shared<PvpPackData> pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(currentArgs->pvpSeasonId);
   special_ = IsSpecial(currentArgs);
   // The event's first quest is the special party's context: its bonus friends and photos.
@@ -121,7 +129,7 @@ void ScenePvpDeck::OnCreatePanel(Node& panel) {
 }
 
 void ScenePvpDeck::OnEnter(const Shared<SceneArgs>& args) {
-  const Shared<ScenePvpDeckArgs> deck = args.As<ScenePvpDeckArgs>();
+  const Shared<ScenePvpDeckArgs> deck = controller().ArgsOfEntry(args.As<ScenePvpDeckArgs>());
   if (IsSpecial(deck)) {
     CanvasManager::HdlCmnMenu().SetupMenu(true, "特別訓練隊伍", {this, &ScenePvpDeck::OnClickReturnButton}, "",
                                           MenuShortcuts());

@@ -11,6 +11,9 @@ class PvpDeckCtrl : public Component {
  public:
   // The editor belongs to the canvas shell: everything is set up at each entry.
   void Init() {}
+  // The record that an entry with these arguments shows.
+  Shared<ScenePvpDeckArgs> ArgsOfEntry(Shared<ScenePvpDeckArgs> args) const;
+  // With the record of ArgsOfEntry.
   void Enter(Shared<ScenePvpDeckArgs> args);
   void Leave();
   void OnClickReturnButton();

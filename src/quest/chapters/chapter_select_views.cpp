@@ -13,6 +13,5 @@ void ChapterSelect::SetupOffset(float x, float y, float z) const {
 }
 
 void ChapterSelect::UpdateCampaignInfoCategory(QuestStaticChapter::Category category, int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId),
-                            QuestUtil::GetCampaignTimeList(category, chapterId));
+  campaignInfo.DispCampaignOf(category, chapterId);
 }

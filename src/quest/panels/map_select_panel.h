@@ -12,6 +12,7 @@
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "quest/hub/hub_panel.h"
+#include "quest/panels/map_tile_rules.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 template <class MapSelectT, class MapSelectPartsT>
@@ -43,6 +44,7 @@ class MapSelectPanel : public HubPanel<> {
   }
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
+  std::optional<GUI>& GuiData() { return GuiData_; }
 
  protected:
   // Listens to the view's buttons other than the cards.
@@ -51,6 +53,15 @@ class MapSelectPanel : public HubPanel<> {
   virtual void OnClickMapButton(CguiButtonCtrl& button) = 0;
 
   QuestUtil::SelectData& Selection() const { return *setupParam.selectData; }
+  // The card's title, and its marks of a new quest and of every quest completed.
+  static void ShowCardTitle(const MapSelectParts& card, const QuestStaticMap& map, const QuestDynamicData& progress) {
+    const MapTileRules::TileTitle title = MapTileRules::TitleOf(map);
+    card.Txt_ChapterName->SetText(title.name);
+    card.Num_Chapter->SetText(title.number);
+    const MapTileRules::QuestCounts counts = MapTileRules::CountQuests(map.questGroupList, progress);
+    card.Mark_New->SetActive(counts.HasNew());
+    card.MissionInfo->SetActive(counts.AllComplete());
+  }
   // The card whose button was tapped, or -1.
   int CardOf(const CguiButtonCtrl& button) const {
     return IndexWhere(mapSelectPartsList,

@@ -17,8 +17,7 @@ DataManagerQuest& Quests() { return DataManager::DmQuest(); }
 }  // namespace
 
 void EtcetraStoryMapSelect::UpdateCampaignInfoCategory(int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(Category::ETCETERA, chapterId),
-                            QuestUtil::GetCampaignTimeList(Category::ETCETERA, chapterId));
+  campaignInfo.DispCampaignOf(Category::ETCETERA, chapterId);
 }
 
 void EtcetraStoryMapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
@@ -52,12 +51,7 @@ void SelEtcetraStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
     card.baseObj->SetName(std::to_string(map.mapId));
     card.button->SetActEnable(true);
     card.Mark_Lock->SetActive(false);
-    const MapTileRules::TileTitle title = MapTileRules::TitleOf(map);
-    card.Txt_ChapterName->SetText(title.name);
-    card.Num_Chapter->SetText(title.number);
-    const MapTileRules::QuestCounts counts = MapTileRules::CountQuests(map.questGroupList, *Quests().QuestDynamicData);
-    card.Mark_New->SetActive(counts.HasNew());
-    card.MissionInfo->SetActive(counts.AllComplete());
+    ShowCardTitle(card, map, *Quests().QuestDynamicData);
     card.Num_Term01->GetNode().Parent()->SetActive(!map.IsInfiniteEndTime());
     card.Num_Term01->SetText(TimeManager::MakeTimeResidueText(TimeManager::Now(), map.HighEndTimeByGroup, false, true));
   }

@@ -4,7 +4,6 @@
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "data/event/data_manager_event.h"
-#include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/quest/data_manager_quest.h"
@@ -13,7 +12,6 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/widgets/cgui_touch_trigger.h"
 
 REGISTER_COMPONENT(SelEventScenarioCtrl);
 
@@ -45,10 +43,7 @@ Routine SelEventScenarioCtrl::CreateGui() {
     }
     locks_.Setup(event, {gui.Btn_Hard, gui.Btn_HardMarkLockCtrl}, {gui.Btn_Extra, gui.Btn_ExtraMarkLockCtrl},
                  initParam.getTimeStampInSceneCB, EventScenarioRules::kStoryAfter);
-    if (const Shared<HomeBannerData> banner = DataManager::DmHome().GetHomeBannerData(event->eventBannerId)) {
-      gui.Tex_Event_Banner->SetBanner(banner->bannerImagePathEvent);
-    }
-    PrjUtil::AddTouchEventTrigger(gui.Tex_Event_Banner->GetNode(), {this, [this](Node&) { OnClickEventInfoBanner(); }});
+    QuestUtil::ShowBanner(*gui.Tex_Event_Banner, *event);
     if (initParam.selectObjsCB) initParam.selectObjsCB();
   }
   if (setupParam.reqNextSequenceCB) setupParam.reqNextSequenceCB();
@@ -64,40 +59,21 @@ void SelEventScenarioCtrl::UpdateDecoration() {
   locks_.Refresh();
   EventModePage::ShowTerm(*gui.Num_Txt_Day, *event, EventScenarioRules::kStoryTermDash);
   EventModePage::ShowMissionBadge(*gui.Txt_Mission_Num, *event);
-  ShowCoins(*event);
+  QuestUtil::ShowEventCoins(gui.eventInfo, *event);
   // On the page, so that she goes with it when the hub shows its chapter select.
   EventModePage::ShowGuideChara(gui.renderTextureChara, *gui.baseObj, *event);
   gui.Tex_Photo->SetBanner(event->StoryFilename());
   CanvasManager::SetScenarioBgInQuestBgTexture(event->bgFilename);
 }
 
-void SelEventScenarioCtrl::ShowCoins(const EventData& event) const {
-  const EventSelect& gui = GuiData_->eventSelect;
-  for (int slot = 0; slot < Count(gui.eventInfo); ++slot) {
-    const EventInfo& info = gui.eventInfo.at(slot);
-    QuestUtil::ShowEventCoin(*info.baseObj, *info.Txt_ItemNum, *info.Img_ItemIcon, event, slot);
-  }
-}
-
 void SelEventScenarioCtrl::OnClickButtonQuestEvent(CguiButtonCtrl& button) {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   if (!event || !GuiData_) return;
   const EventSelect& gui = GuiData_->eventSelect;
-  if (const std::optional<int> mode = locks_.ModeOf(button)) {
-    if (locks_.IsLocked(*mode)) {
-      locks_.OpenCondition(*mode);
-      return;
-    }
+  if (const std::optional<int> mode = locks_.Pick(button, *gui.Btn_Main)) {
     MapId_ = ModeMapId(*mode);
     if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
-    return;
-  }
-  if (&button == gui.Btn_Main.Get()) {
-    MapId_ = ModeMapId(NormalIndex);
-    if (initParam.reqNextSequenceCB) initParam.reqNextSequenceCB();
-    return;
-  }
-  if (&button == gui.Btn_Shop.Get()) {
+  } else if (&button == gui.Btn_Shop.Get()) {
     auto shop = MakeShared<SceneShopArgs>();
     shop->shopId = 0;
     shop->resultNextSceneName = SceneName::SceneQuest;
@@ -112,8 +88,6 @@ int SelEventScenarioCtrl::ModeMapId(int index) const {
   const Shared<EventData> event = DataManager::DmEvent().GetEventData(page_.EventId);
   return event ? EventModePage::ModeMapId(*event, index) : 0;
 }
-
-void SelEventScenarioCtrl::OnClickEventInfoBanner() { QuestUtil::OpenBannerWebViewWindow(page_.EventId); }
 
 void SelEventScenarioCtrl::Dest() {
   if (!GuiData_) return;

@@ -16,6 +16,7 @@
 #include "engine/ui/view.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/quest/event_mode_page.h"
+#include "ui/quest/quest_util_widgets.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -41,14 +42,6 @@ class SelEventScenarioCtrl : public Component {
     Callback<> reqNextSequenceCB;
   };
 
-  struct EventInfo : View<EventInfo> {
-    using View::View;
-
-    Ref<Node> baseObj = root;
-    Ref<CguiRawImageCtrl> Img_ItemIcon = Bind<CguiRawImageCtrl>("Icon_Stone");
-    Ref<CguiTextCtrl> Txt_ItemNum = Bind<CguiTextCtrl>("Num_Txt");
-  };
-
   struct EventSelect : View<EventSelect> {
     static constexpr ViewPlace kPlaces[] = {{"Gui/Event/GUI_Event_Scenario01", ""},
                                             {"Gui/Event/GUI_Event_Scenario02", ""},
@@ -70,8 +63,10 @@ class SelEventScenarioCtrl : public Component {
     Ref<CguiButtonCtrl> Btn_Shop = Bind<CguiButtonCtrl>("Tex_EventInfo/Btn_Shop");
     Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Tex_EventInfo/Btn_Mission");
     Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Tex_EventInfo/Btn_Mission/BaseImage/Cmn_Badge/Num");
-    std::array<EventInfo, 2> eventInfo = {BindView<EventInfo>("Tex_EventInfo/Grid/ItemOwnBase01"),
-                                          BindView<EventInfo>("Tex_EventInfo/Grid/ItemOwnBase02")};
+    // The counts of the event's coins.
+    std::array<QuestUtil::ItemOwnBase, 2> eventInfo = {
+        BindView<QuestUtil::ItemOwnBase>("Tex_EventInfo/Grid/ItemOwnBase01"),
+        BindView<QuestUtil::ItemOwnBase>("Tex_EventInfo/Grid/ItemOwnBase02")};
   };
 
   struct GUI {
@@ -95,9 +90,7 @@ class SelEventScenarioCtrl : public Component {
  private:
   Routine CreateGui();
   void OnClickButtonQuestEvent(CguiButtonCtrl& button);
-  void OnClickEventInfoBanner();
   int ModeMapId(int index) const;
-  void ShowCoins(const EventData& event) const;
 
   std::optional<GUI> GuiData_;
   InitParam initParam;

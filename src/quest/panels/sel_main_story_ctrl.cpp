@@ -143,8 +143,7 @@ SelMainStoryCtrl::GuiPointSelect::GuiPointSelect(Node& root) : View(root) {
 }
 
 void SelMainStoryCtrl::GuiPointSelect::UpdateCampaignInfoCategory(QuestUtil::Category category, int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId),
-                            QuestUtil::GetCampaignTimeList(category, chapterId));
+  campaignInfo.DispCampaignOf(category, chapterId);
 }
 
 void SelMainStoryCtrl::GuiPointSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }

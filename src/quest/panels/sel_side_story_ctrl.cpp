@@ -21,8 +21,7 @@ bool HasPlayableMap(int chapterId) { return !Quests().GetPlayableMapIdList(chapt
 }  // namespace
 
 void SideStoryMapSelect::UpdateCampaignInfoCategory(int chapterId) {
-  campaignInfo.DispCampaign(QuestUtil::GetCampaignMessageList(Category::SIDE_STORY, chapterId),
-                            QuestUtil::GetCampaignTimeList(Category::SIDE_STORY, chapterId));
+  campaignInfo.DispCampaignOf(Category::SIDE_STORY, chapterId);
 }
 
 void SideStoryMapSelect::ResetCampaignInfoCategory() { campaignInfo.ResetCampaign(); }
@@ -60,13 +59,8 @@ void SelSideStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
     const bool open = SideStoryRules::IsTileOpen(t, playable);
     tile.baseObj->SetActive(true);
     tile.button->SetActEnable(open, true);
-    const MapTileRules::TileTitle title = MapTileRules::TitleOf(map);
-    tile.Txt_ChapterName->SetText(title.name);
-    tile.Num_Chapter->SetText(title.number);
+    ShowCardTitle(tile, map, *Quests().QuestDynamicData);
     tile.Mark_NowChapter->SetActive(selection.mapId == map.mapId);
-    const MapTileRules::QuestCounts counts = MapTileRules::CountQuests(map.questGroupList, *Quests().QuestDynamicData);
-    tile.Mark_New->SetActive(counts.HasNew());
-    tile.MissionInfo->SetActive(counts.AllComplete());
     tile.Mark_Lock->SetActive(!open);
     tile.Mark_Lock->SetText(SideStoryRules::LockTextOf(map, *Quests().QuestStaticData));
   }

@@ -8,15 +8,14 @@
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/home/data_manager_home.h"
-#include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/server_mst/data_manager_server_mst.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "shop/age_check.h"
+#include "shop/purchase/purchase_requests.h"
 #include "ui/flow/ask.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -123,20 +122,15 @@ void SelPurchaseStoneWindowCtrl::Update() {
         break;
     }
   }
-  if (currentStatus != Status::NONE && DataManager::Instance()->IsFinishCreateByMst()) {
-    window->Num_Own->SetText(
-        FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
-  }
+  if (currentStatus != Status::NONE) ShowOwnStones(*window->Num_Own);
 }
 
 Routine SelPurchaseStoneWindowCtrl::SetupSequence() {
   plates_.Show(0);
   window->owCtrl->Open();
-  DataManagerPurchase& purchase = DataManager::DmPurchase();
-  purchase.SetupProduct();
-  co_await Until([&purchase] { return purchase.IsFinishSetupProduct(); });
+  co_await SetupProducts();
 
-  tabPurchaseProductOneListList = purchase.CreateTabPurchaseProductOneListList();
+  tabPurchaseProductOneListList = DataManager::DmPurchase().CreateTabPurchaseProductOneListList();
   SortReleaseProduct(tabPurchaseProductOneListList, releaseProductIdList);
   isEnableMonthlyPack = !IsStoneBuyClosed() && DataManager::DmMonthlyPack().IsEnableMonthlyPack(TimeManager::Now());
   if (requestTabIndex >= kTabCount || tabPurchaseProductOneListList[requestTabIndex].empty()) requestTabIndex = 0;
@@ -309,13 +303,10 @@ Routine SelPurchaseStoneWindowCtrl::AgeAuthenticationSequence() {
 }
 
 Routine SelPurchaseStoneWindowCtrl::PurchaseSequence() {
-  DataManagerPurchase& purchase = DataManager::DmPurchase();
   const Shared<PurchaseProductOne> product = purchaseProductOne;
   if (!product) co_return;
-  purchase.SolutionPurchase(product->productId);
-  co_await Until([&purchase] { return purchase.IsFinishPurchase(); });
-  const auto result = purchase.GetPurchaseResult();
-  const ResultStatus status = result ? result->status : ResultStatus::FAILURE_INTERRUPT;
+  const PurchaseAnswer answer = co_await Purchase(product->productId);
+  const ResultStatus status = answer.status;
 
   if (status != ResultStatus::SUCCESS) {
     const std::optional<FailureNotice> notice = FailureNoticeOf(status);
@@ -344,7 +335,7 @@ Routine SelPurchaseStoneWindowCtrl::PurchaseSequence() {
   purchaseProductOne = nullptr;
   resultWindow->owCtrl->Setup("確認購買視窗", ResultMessage(*product), CguiOpenWindowCtrl::PresetType::CLOSE, true);
   co_await OpenAndWait(resultWindow->owCtrl);
-  const PurchaseProductRows released = result->releasePurchaseProductList;
+  const PurchaseProductRows& released = answer.released;
   if (!released.empty()) co_await NotifyNewProduct(released);
 
   window->owCtrl->ForceClose();

@@ -29,4 +29,11 @@ std::optional<std::vector<TreeHouseFurnitureMapping>> CheckFurnitureMap(
   return now;
 }
 
+void FollowSwitch(std::optional<std::vector<TreeHouseFurnitureMapping>>& map, int placementId, bool onoff) {
+  if (!map || placementId < 1) return;
+  for (TreeHouseFurnitureMapping& entry : *map) {
+    if (entry.placementId == placementId) entry.effectFlag = onoff;
+  }
+}
+
 }  // namespace treehouse

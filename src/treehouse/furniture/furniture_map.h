@@ -19,4 +19,8 @@ std::optional<std::vector<TreeHouseFurnitureMapping>> CheckFurnitureMap(
     const std::optional<std::vector<TreeHouseFurnitureMapping>>& map, const FurnitureList& room, int playBgm,
     bool bgmChangeOff);
 
+// The placed piece's switch as the room has set it by itself (a ceiling light at a change of the time of day), in a
+// layout to compare, so that only what the player changed differs from it. Nothing without a layout or that piece.
+void FollowSwitch(std::optional<std::vector<TreeHouseFurnitureMapping>>& map, int placementId, bool onoff);
+
 }  // namespace treehouse

@@ -9,6 +9,7 @@
 #include "engine/base/waits.h"
 #include "render/stage/stage_time.h"
 #include "treehouse/furniture/furniture_ctrl.h"
+#include "treehouse/furniture/furniture_map.h"
 
 namespace treehouse {
 
@@ -96,10 +97,7 @@ Routine TreeHouseStage::StageLoad(bool ini) {
 
   ReadStageLights();
   co_await Until([this] { return IsRoomShown(); });
-  // Ceiling lights come on at night and go off by day.
-  for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) {
-    if (piece->no >= 0 && piece->Is(FurnitureCtrl::Category::CEIL_LIGHT)) piece->onoff = state_.IsNight();
-  }
+  SwitchCeilingLights();
   lightName = kNoLight;
   ChangeStageLight();
   if (ini) {
@@ -109,6 +107,17 @@ Routine TreeHouseStage::StageLoad(bool ini) {
   }
   while (!fade_.StepTo(0)) co_await NextFrame();
   fade_.SetEnabled(false);
+}
+
+// That is the hour's doing, not the player's: the layouts that the room is compared with follow it, so that a leave or
+// a visit sends no layout that nobody changed.
+void TreeHouseStage::SwitchCeilingLights() {
+  for (const Shared<FurnitureCtrl>& piece : state_.room.furnitureList) {
+    if (piece->no < 0 || !piece->Is(FurnitureCtrl::Category::CEIL_LIGHT)) continue;
+    piece->onoff = state_.IsNight();
+    FollowSwitch(state_.furnitureMapSave, piece->no, piece->onoff);
+    FollowSwitch(state_.furnitureMapEdit, piece->no, piece->onoff);
+  }
 }
 
 void TreeHouseStage::ReadStageLights() {

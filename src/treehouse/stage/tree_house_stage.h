@@ -36,6 +36,8 @@ class TreeHouseStage final : public ScenePart {
   // Shows the interior light pair that the burning ceiling light chooses (a new one in hand first, then the own
   // room's, then a visited room's), or the preset's own lights when none burns or the stage lacks its key.
   void ChangeStageLight();
+  // The own room's ceiling lights on at night and off by day, as each stage of the time of day has come.
+  void SwitchCeilingLights();
   // The room is dark for a change of the time of day or of the room.
   bool IsFading() const { return fade_.IsEnabled(); }
   bool IsLoading() const { return static_cast<bool>(stageLoad); }

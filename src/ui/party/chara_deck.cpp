@@ -250,8 +250,7 @@ void CharaDeck::ResizeScrollView(int count) const {
 
 void CharaDeck::UpdateCampaignInfoCategory(QuestUtil::Category category, int chapterId) const {
   if (!campaignInfo) return;
-  campaignInfo->DispCampaign(QuestUtil::GetCampaignMessageList(category, chapterId),
-                             QuestUtil::GetCampaignTimeList(category, chapterId));
+  campaignInfo->DispCampaignOf(category, chapterId);
 }
 
 }  // namespace CharaDeckGUI

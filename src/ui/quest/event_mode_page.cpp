@@ -93,6 +93,14 @@ std::optional<int> ModeLocks::ModeOf(const CguiButtonCtrl& button) const {
   return std::nullopt;
 }
 
+std::optional<int> ModeLocks::Pick(const CguiButtonCtrl& button, const CguiButtonCtrl& normal) const {
+  if (&button == &normal) return EventScenarioRules::NormalIndex;
+  const std::optional<int> mode = ModeOf(button);
+  if (!mode || !IsLocked(*mode)) return mode;
+  OpenCondition(*mode);
+  return std::nullopt;
+}
+
 bool ModeLocks::IsLocked(int index) const {
   const Ref<MarkLockCtrl>& lock = modes_.at(SlotOf(index)).lock;
   return lock && lock->IsActive();

@@ -61,14 +61,17 @@ class ModeLocks : public Tracked {
   void Setup(Shared<EventData> event, Mode hard, Mode extra, Callback<DateTime()> enteredHub, std::string_view after);
   // At each refresh: a lock whose mode has opened since plays its unlock, once.
   void Refresh();
+  // The mode that a tap on the page's `normal`, hard or extra button picks. A locked mode picks none and opens the
+  // window of its conditions instead, so that the map picked before stays; any other button picks none.
+  std::optional<int> Pick(const CguiButtonCtrl& button, const CguiButtonCtrl& normal) const;
+
+ private:
   // The mode of a hard or extra button; none for any other.
   std::optional<int> ModeOf(const CguiButtonCtrl& button) const;
   // The mark still covers the mode's button.
   bool IsLocked(int index) const;
   // The window of the mode's two conditions, each shown as met or not.
   void OpenCondition(int index) const;
-
- private:
   static int SlotOf(int index) { return index == EventScenarioRules::HardIndex ? 0 : 1; }
   // The stored record says that the player has seen the mode open.
   bool IsStoredAsSeen(int slot) const;

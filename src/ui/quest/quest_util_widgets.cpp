@@ -11,6 +11,7 @@
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/feature_windows.h"
+#include "ui/widgets/cgui_touch_trigger.h"
 
 namespace QuestUtil {
 
@@ -52,6 +53,10 @@ void CampaignInfo::PlayCycle(ExCguiStatus state, std::vector<std::string> msgLis
                   DispCampaign(msgList, timeList);
                 }
               }});
+}
+
+void CampaignInfo::DispCampaignOf(Category category, int chapterId) {
+  DispCampaign(GetCampaignMessageList(category, chapterId), GetCampaignTimeList(category, chapterId));
 }
 
 void CampaignInfo::ResetCampaign() {
@@ -173,6 +178,21 @@ void ShowEventCoin(Node& block, CguiTextCtrl& count, CguiRawImageCtrl& icon, con
   const ItemData coin = DataManager::DmItem().GetUserItemData(event.eventCoinIdList.at(slot));
   count.SetText(std::to_string(coin.num));
   if (coin.staticData) icon.SetRawImage(coin.staticData->GetIconName());
+}
+
+void ShowEventCoins(std::span<const ItemOwnBase> blocks, const EventData& event) {
+  for (int slot = 0; slot < Count(blocks); ++slot) {
+    const ItemOwnBase& block = blocks[slot];
+    ShowEventCoin(*block.baseObj, *block.Num_Txt, *block.Icon_Stone, event, slot);
+  }
+}
+
+void ShowBanner(CguiRawImageCtrl& banner, const EventData& event) {
+  const Shared<HomeBannerData> home = DataManager::DmHome().GetHomeBannerData(event.eventBannerId);
+  if (!home) return;
+  banner.SetBanner(home->bannerImagePathEvent);
+  const int eventId = event.eventId;
+  PrjUtil::AddTouchEventTrigger(banner.GetNode(), {&banner, [eventId](Node&) { OpenBannerWebViewWindow(eventId); }});
 }
 
 void OpenBannerWebViewWindow(int eventId) {

@@ -1,9 +1,10 @@
 // The widget side of QuestUtil: the campaign banner, the common part of a quest bar, the owned-item holder of the
-// event panels, the release-condition and banner windows and the quest screens' backgrounds.
+// event panels and their coins and banner, the release-condition and banner windows and the quest screens' backgrounds.
 #pragma once
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,8 @@ class CampaignInfo : public View<CampaignInfo>, public Tracked {
 
   // Shown only with a message and a time line; a running cycle goes on with the lists it started with.
   void DispCampaign(std::vector<std::string> msgList, std::vector<std::string> timeList);
+  // The campaign lines of the category's chapter, with their times.
+  void DispCampaignOf(Category category, int chapterId);
   void ResetCampaign();
 
   Ref<Node> go = Bind("SelCmn_CampaignInfo_Quest");
@@ -116,6 +119,10 @@ struct ItemOwnBase : View<ItemOwnBase> {
 // Coin block `slot` of an event: shown while the event has that many coins, with the player's count of the coin and
 // its icon.
 void ShowEventCoin(Node& block, CguiTextCtrl& count, CguiRawImageCtrl& icon, const EventData& event, int slot);
+// Block i shows the player's count and icon of the event's coin i, hidden beyond its coins.
+void ShowEventCoins(std::span<const ItemOwnBase> blocks, const EventData& event);
+// The event's banner of the hub in `banner`, a tap on it opening the banner's web page; nothing without a banner.
+void ShowBanner(CguiRawImageCtrl& banner, const EventData& event);
 
 // Lists what opens the map in the shared release-condition window; `openTime` (of a map still locked by time) adds
 // the line of its opening, met once the hub's `timeStampInScene` has reached it.
