@@ -2,10 +2,13 @@
 // display chooses for the device, which is what the game does.
 #pragma once
 
+#include <ctime>
+
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
 #include "engine/render/display.h"
+#include "engine/render/handed_over.h"
 
 enum class FrameSamples { kArgument, kChosen };
 
@@ -35,3 +38,31 @@ inline void OneSample(benchmark::internal::Benchmark* frame) { TimedFrame(frame-
 inline void OneAndFourSamples(benchmark::internal::Benchmark* frame) {
   TimedFrame(frame->ArgName("samples")->Arg(1)->Arg(4));
 }
+
+// Counts, for the frames timed while it lives, the processor time of the calling thread, which in software shades the
+// vertices and sets up the triangles while other threads fill pixels, and the triangles handed to the device.
+class FrameWork {
+ public:
+  explicit FrameWork(benchmark::State& state)
+      : state_(state), start_(ThreadSeconds()), triangles_(gfx::TrianglesHandedOver()) {}
+  FrameWork(const FrameWork&) = delete;
+  FrameWork& operator=(const FrameWork&) = delete;
+  ~FrameWork() {
+    constexpr double kMilliseconds = 1e3;
+    using benchmark::Counter;
+    state_.counters["main_ms"] = Counter((ThreadSeconds() - start_) * kMilliseconds, Counter::kAvgIterations);
+    state_.counters["triangles"] =
+        Counter(static_cast<double>(gfx::TrianglesHandedOver() - triangles_), Counter::kAvgIterations);
+  }
+
+ private:
+  static double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+  }
+
+  benchmark::State& state_;
+  double start_;
+  std::int64_t triangles_;
+};

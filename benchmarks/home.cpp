@@ -116,6 +116,7 @@ void HomeRoom(benchmark::State& state, std::optional<FrameSamples> samples) {
   while (!std::ranges::all_of(charas, [](const auto& chara) { return chara->IsFinishInitialize(); })) frame();
   // Shaders compile in the first frames.
   for (int i = 0; i < 10; ++i) frame();
+  const std::optional<FrameWork> work = draw ? std::optional<FrameWork>(std::in_place, state) : std::nullopt;
   for ([[maybe_unused]] auto iteration : state) frame();
 }
 

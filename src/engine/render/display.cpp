@@ -9,6 +9,7 @@
 #include "engine/base/text.h"
 #include "engine/platform/gl_context.h"
 #include "engine/render/camera_pass.h"
+#include "engine/render/facing.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
@@ -40,6 +41,7 @@ void Display::SetTarget(Vec2Int pixelSize) {
     if (!samples_) samples_ = inSoftware ? 1 : kSmoothSamples;
     if (!smoothing_) smoothing_ = inSoftware;
     SetTrianglesPerFlush(inSoftware ? kTrianglesPerFlush : 0);
+    SetCullingAhead(inSoftware);
   }
   if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
   drawing_ = true;

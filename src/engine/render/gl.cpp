@@ -7,6 +7,7 @@
 #include <glm/gtc/packing.hpp>
 
 #include "engine/platform/gl_context.h"
+#include "engine/render/handed_over.h"
 
 namespace gfx {
 namespace {
@@ -17,6 +18,7 @@ struct Context {
   std::vector<std::pair<GlObject::Kind, GLuint>> dropped;
   int trianglesPerFlush = 0;
   int unflushedTriangles = 0;
+  std::int64_t handedOver = 0;
 };
 
 Context& CurrentContext() {
@@ -74,6 +76,8 @@ void GlObject::BeginContext() {
 }
 
 void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
+
+std::int64_t TrianglesHandedOver() { return CurrentContext().handedOver; }
 
 void GlObject::DeleteDropped() {
   for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
@@ -160,6 +164,7 @@ void TriangleBuffer::Draw(int firstIndex, int indexCount, Primitive primitive) {
   glDrawElements(primitive == Primitive::kLines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
                  BufferOffset(firstIndex * sizeof(std::uint32_t)));
   Context& context = CurrentContext();
+  context.handedOver += indexCount / 3;
   context.unflushedTriangles += indexCount / 3;
   if (context.trianglesPerFlush > 0 && context.unflushedTriangles >= context.trianglesPerFlush) {
     glFlush();

@@ -1,12 +1,25 @@
 #include "engine/render/mesh_renderer.h"
 
 #include "engine/base/collections.h"
+#include "engine/render/display.h"
+#include "engine/render/shown_triangles.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
 
 namespace gfx {
 namespace {
 
 Cull Opposite(Cull cull) { return cull == Cull::kNone ? cull : cull == Cull::kBack ? Cull::kFront : Cull::kBack; }
+
+// The vertices as the device is given them: posed in the world by the processor for a skinned mesh.
+ShownSource SourceOf(MeshRenderer& renderer) {
+  const Shared<Mesh>& mesh = renderer.ShownMesh();
+  if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
+    const std::vector<Vertex>& vertices = skinned->PosedVertices();
+    return {mesh, vertices, skinned->PoseNumber()};
+  }
+  return {mesh, mesh->Data().vertices, static_cast<std::size_t>(mesh->Version())};
+}
 
 // The index ranges of a part that the view may show: its cells that it sees, those that follow one another joined, or
 // the whole part when it has none.
@@ -41,9 +54,14 @@ void MeshRenderer::Draw(const View& view, int part) {
   const Geometry geometry = PrepareGeometry();
   const std::vector<MeshPart> ranges = SeenRanges(data, data.parts.at(part), geometry.toWorld, view);
   const bool mirrored = glm::determinant(glm::mat3(GetNode().WorldMatrix())) < 0;
-  const auto drawWith = [&](DrawState state) {
+  const bool choosing = primitive == Primitive::kTriangles && !view.replacement && CullsAhead();
+  const auto drawWith = [&](DrawState state, std::optional<OutlineWidth> outline = std::nullopt) {
     if (mirrored) state.cull = Opposite(state.cull);
     SetDrawState(state);
+    if (choosing && state.cull != Cull::kNone) {
+      const FacingView facing{geometry.toWorld, view.viewMatrix, view.projection, Vec2(view.pixels.size), outline};
+      return DrawShownTriangles(*this, SourceOf(*this), facing, state.cull, part, ranges);
+    }
     for (const MeshPart& range : ranges) geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
   };
 
@@ -64,7 +82,7 @@ void MeshRenderer::Draw(const View& view, int part) {
   if (primitive == Primitive::kTriangles && solid && state.cull == Cull::kBack && material.GetFloat("_Outline") > 0) {
     Use(material, view, geometry.toWorld, "OUTLINE");
     state.cull = Cull::kFront;
-    drawWith(state);
+    drawWith(state, OutlineWidth{material.GetFloat("_Outline"), LeastOutlinePixels(Display::Get().Samples())});
   }
 }
 

@@ -3,18 +3,12 @@
 #include "engine/base/collections.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "engine/render/facing.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
 
 namespace gfx {
 namespace {
-
-// The cofactors keep normals upright under any scale, also one of zero, where an inverse would fail.
-Mat4 NormalMatrix(const glm::mat3& model) {
-  const glm::mat3 cofactors(glm::cross(model[1], model[2]), glm::cross(model[2], model[0]),
-                            glm::cross(model[0], model[1]));
-  return Mat4(glm::determinant(model) < 0 ? -cofactors : cofactors);
-}
 
 void AddMaterial(LookHash& hash, const Material& material) {
   const DrawState state = material.State();
@@ -26,10 +20,6 @@ void AddMaterial(LookHash& hash, const Material& material) {
   for (const auto& [name, texture] : material.textures) hash.Add(name).Add(texture ? texture.Get() : nullptr);
   for (const std::string& keyword : material.keywords) hash.Add(keyword);
 }
-
-// The narrowest outline, in pixels. At one sample a line must be wider not to break up where it runs at a slant.
-constexpr float kLeastOutline = 1.1F;
-constexpr float kLeastOutlineAtOneSample = 1.5F;
 
 }  // namespace
 
@@ -107,7 +97,7 @@ void Renderer::Use(const Material& material, const View& view, const Mat4& model
   program.Set("uView", view.viewMatrix);
   program.Set("uProjection", view.projection);
   program.Set("uViewportSize", Vec2(view.pixels.size));
-  program.Set("uOutlineLeast", Display::Get().Samples() > 1 ? kLeastOutline : kLeastOutlineAtOneSample);
+  program.Set("uOutlineLeast", LeastOutlinePixels(Display::Get().Samples()));
   program.Set("uTint", ToVector(color));
   SetLightingUniforms(program, GetNode().Layer());
 }

@@ -11,6 +11,7 @@ const std::vector<Vertex>& SkinnedMeshRenderer::PosedVertices() {
   Pose pose = CurrentPose();
   if (pose == pose_) return vertices_;
   verticesAreStale_ = true;
+  ++poses_;
   indicesAreStale_ = indicesAreStale_ || pose.mesh != pose_.mesh;
   pose_ = std::move(pose);
   vertices_ = pose_.mesh->Data().vertices;

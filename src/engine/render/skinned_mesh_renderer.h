@@ -16,6 +16,8 @@ class SkinnedMeshRenderer final : public MeshRenderer {
 
   // As they are now, in the world.
   const std::vector<Vertex>& PosedVertices();
+  // Changes whenever the posed vertices do.
+  std::size_t PoseNumber() const { return poses_; }
   Bounds WorldBounds() override;
   std::span<float> AnimatedNumbers(std::string_view property) override;
 
@@ -46,6 +48,7 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   std::vector<Vertex> vertices_;
   Bounds bounds_;
   TriangleBuffer buffer_;
+  std::size_t poses_ = 0;
   bool verticesAreStale_ = true;
   bool indicesAreStale_ = true;
 };

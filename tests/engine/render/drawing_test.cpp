@@ -4,6 +4,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
+#include "engine/render/facing.h"
+#include "engine/render/handed_over.h"
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -436,6 +438,52 @@ TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
   EXPECT_GT(Shown().g, 0.7F) << "mirrored, it still shows its outside";
   Atmosphere::Current() = {.fog = true, .fogColor = kGreen, .fogEndDistance = 5};
   EXPECT_THAT(Shown(), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixelAsItWas) {
+  // Outlined shapes seen in perspective at one sample, smoothed as in the game: turned, mirrored, bent by a bone, one
+  // that reaches behind the eye and one off the side of the picture.
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.orthographic = false;
+  camera.fieldOfView = 50;
+  camera.GetNode().SetLocalPosition({0, 1, -6});
+  camera.GetNode().LookAt({0, 0, 0});
+  for (const Shape shape : {Shape::kSphere, Shape::kCylinder, Shape::kBox, Shape::kCone}) {
+    MeshRenderer& renderer = AddShape(Color::White(), {ToInt(shape) * 1.5F - 6, 0, 0});
+    renderer.shape = shape;
+    renderer.SetMaterials({});
+    renderer.GetNode().SetLocalScale(shape == Shape::kCylinder ? Vec3(-1.2F, 1.2F, 1.2F) : Vec3(1.2F));
+    renderer.GetNode().SetLocalEuler({20, ToInt(shape) * 35.0F, 0});
+  }
+  AddShape(kGreen, {2.2F, 1, -5}).shape = Shape::kSphere;
+  AddShape(kBlue, {7, 0, 2}).shape = Shape::kBox;
+  MeshData data = BuildShape(Shape::kSphere);
+  data.influences.assign(data.vertices.size(), {.bones = glm::u16vec4(0, 1, 0, 0), .weights = {0.5F, 0.5F, 0, 0}});
+  data.bindPoses = {Mat4(), Mat4()};
+  Node& still = Node::Create("Still");
+  still.SetLocalPosition({2, -1, 1});
+  Node& bent = Node::Create("Bent");
+  bent.SetLocalPosition({2, -1, 1});
+  bent.SetLocalEuler({0, 0, 60});
+  bent.SetLocalScale({1.5F, 0.7F, 1});
+  auto& skinned = Node::Create("Figure").Add<SkinnedMeshRenderer>();
+  skinned.mesh = MakeShared<Mesh>(data);
+  skinned.bones = {still, bent};
+  skinned.color = kRed;
+
+  const auto drawn = [&](bool ahead) {
+    SetCullingAhead(ahead);
+    RunFrames();
+    const std::int64_t before = TrianglesHandedOver();
+    RunFrames();
+    return std::pair(display.ReadPicture(), TrianglesHandedOver() - before);
+  };
+  const auto [all, allTriangles] = drawn(false);
+  const auto [some, someTriangles] = drawn(true);
+  EXPECT_EQ(all.bytes, some.bytes);
+  EXPECT_LT(someTriangles * 10, allTriangles * 7) << "most of those turned away are left out";
 }
 
 TEST_F(DrawingTest, EveryShapeShowsItsOutside) {

@@ -1,0 +1,10 @@
+// The count of what the device has been handed to draw, which the GL layer keeps for the present context.
+#pragma once
+
+#include <cstdint>
+
+namespace gfx {
+
+std::int64_t TrianglesHandedOver();
+
+}  // namespace gfx
