@@ -4,13 +4,34 @@ file(GLOB_RECURSE authored CONFIGURE_DEPENDS content/*)
 # The list's own text is a dependency too, so that a removed file is noticed.
 file(CONFIGURE OUTPUT authored.txt CONTENT "${authored}")
 
+# The packer links every room, since templates may name the components of any of them. What it reads of the rooms of
+# the screens is their schema: the components and asset types with their fields. It writes that after each link and
+# leaves the file alone when the text is the same, so an edit of a screen's code packs nothing again.
+add_custom_command(
+  OUTPUT pack-schema.txt
+  COMMAND $<TARGET_FILE:quorrel-pack> --schema pack-schema.txt
+  DEPENDS quorrel-pack
+  COMMENT "Listing what the content may name"
+  VERBATIM)
+
+# The code that packing runs: the packer's own, the rooms below the screens, and the story's script checks.
+set(packer_code $<TARGET_OBJECTS:tools_pack>)
+foreach(room ${QUORREL_SEPARABLE_ROOMS})
+  string(REPLACE "/" "_" objects ${room})
+  get_target_property(kind ${objects} TYPE)
+  if(kind STREQUAL "OBJECT_LIBRARY")
+    list(APPEND packer_code $<TARGET_OBJECTS:${objects}>)
+  endif()
+endforeach()
+list(APPEND packer_code "$<FILTER:$<TARGET_OBJECTS:src_story>,INCLUDE,/src/story/(script|player)/>")
+
 # The picture libraries keep their caches until the exit, which the leak check would take for a fault.
 add_custom_command(
   OUTPUT content.stamp
   COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:quorrel-pack> ${CMAKE_SOURCE_DIR}/content content
           --code $<TARGET_OBJECTS:tools_pack>
   COMMAND touch content.stamp
-  DEPENDS quorrel-pack ${authored} ${CMAKE_BINARY_DIR}/authored.txt
+  DEPENDS ${CMAKE_BINARY_DIR}/pack-schema.txt ${packer_code} ${authored} ${CMAKE_BINARY_DIR}/authored.txt
   COMMENT "Packing the content"
   COMMAND_EXPAND_LISTS VERBATIM)
 add_custom_target(content ALL DEPENDS content.stamp)

@@ -54,6 +54,9 @@ struct Flow {
   // the number of sends after whose answers the flow then stands: the start after a kill stops there, since the
   // battle, resumed, goes its own way.
   std::string_view continueAgain;
+  // The same where the continue had been sent before the kill: the resumed battle sends it again by itself at that
+  // offer, with no window, and the player meets the next offer, which stays unanswered.
+  std::string_view continueResent;
   std::size_t continued = 0;
   // Whether it is killed at random moments too. A battle resumed after its continue goes its own way and may be felled
   // again, which a script cannot foresee; the moments at its requests come at the same frame in every run.
@@ -100,6 +103,7 @@ const Flow kContinue{
     .continueAgain =
         "wait node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\nframes 40\n"
         "tap node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\n",
+    .continueResent = "wait node GUI_BattleContinue_Window/Base/Window/ButtonR\nwait idle\n",
     .continued = 2,
     .isKilledAtRandom = false,
 };
@@ -218,6 +222,8 @@ constexpr int kCleared = 1;
 
 struct Device {
   std::optional<StoredBattle> battle;
+  // A continue sent and not yet answered.
+  bool continueSent = false;
   std::vector<StoredTransaction> openPurchases;
 };
 
@@ -336,6 +342,7 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     if (const auto battle = texts.find("battleRestart"); battle != texts.end()) {
       device.battle = FromJson<StoredBattle>(battle->second);
     }
+    device.continueSent = texts.contains("battleContinueSent");
     if (const auto open = texts.find("local_store_transactions"); open != texts.end()) {
       device.openPurchases = FromJson<std::vector<StoredTransaction>>(open->second);
     }
@@ -407,7 +414,9 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
       steps += fmt::format("wait scene SceneBattle\nwait text 剩餘\nexpect text 回合{}\nexpect text WAVE {}/\n",
                            hasBegun ? battle.turn + 1 : 1, hasBegun ? battle.wave : 1);
       if (battle.autoOrder <= 0) steps += "tap node MenuAll/Btn_Auto\n";
-      if (OffersTheContinueAgain(device)) return steps + std::string(flow().continueAgain);
+      if (OffersTheContinueAgain(device)) {
+        return steps + std::string(device.continueSent ? flow().continueResent : flow().continueAgain);
+      }
     }
     return steps + "wait scene SceneBattleResult\nwait idle\n";
   }
@@ -434,7 +443,8 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
     std::string_view road = mayPay ? "the paid receipt sent again" : "the home";
     const bool continuesAgain = mayEndTheBattle && OffersTheContinueAgain(device);
     if (continuesAgain) {
-      road = "the battle resumed and its continue taken again";
+      road = device.continueSent ? "the battle resumed and its continue sent again by itself"
+                                 : "the battle resumed and its continue taken again";
     } else if (mayEndTheBattle) {
       road = device.battle->battleEndStatus == kCleared ? "the battle resumed at its clear"
              : device.battle->wave > 0                  ? "the battle resumed at its turn and played to its end"

@@ -7,6 +7,7 @@
 #include "data/purchase/data_manager_purchase.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/scene/world.h"
+#include "shop/purchase/sel_monthly_pack_after_window_ctrl.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "shop/sel_shop_ctrl.h"

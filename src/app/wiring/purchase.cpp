@@ -1,6 +1,7 @@
 // The paid-currency window and the pass windows, which rooms below the shop open through their upcalls.
 #include "app/wiring.h"
 #include "core/upcall.h"
+#include "shop/purchase/sel_monthly_pack_after_window_ctrl.h"
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"

@@ -190,8 +190,9 @@ void BattleSetup::ChooseArgs(const Shared<SceneArgs>& args) {
   }
   if (std::optional<SceneBattleRestartArgs> stored = GetRestart()) {
     battleRestartArgs = std::move(*stored);
+    // The snapshot keeps the session too, as its next save folds it into the check value.
+    battleRestartArgs.battleArgs.hash_id = battleRestartArgs.getHash();
     battleArgs = Share(battleRestartArgs.battleArgs);
-    battleArgs->hash_id = battleRestartArgs.getHash();
   } else {
     battleRestartArgs = SceneBattleRestartArgs();
     battleArgs = MakeShared<SceneBattleArgs>();

@@ -1,5 +1,7 @@
 #include "core/scene/scene_change.h"
 
+#include <malloc.h>
+
 #include "core/analytics/attribution.h"
 #include "core/prj_util.h"
 #include "core/scene/scene_table.h"
@@ -130,6 +132,9 @@ Routine SceneChange::Enter() {
   manager_.LockByEnableSceneWaitFromEnableScene = false;
   co_await Call([this](BaseScene& scene) { scene.OnEnableScene(SceneTable::Current().ArgsFor(next_)); });
   co_await WaitWithLoading(&BaseScene::OnEnableSceneWait);
+  // The old scene and what the new one's loading made for the moment are freed by now. The allocator keeps freed
+  // pages unless asked, and scene after scene that adds up; asking here costs a few milliseconds, behind the fade.
+  malloc_trim(0);
   co_await FadeIn();
   co_await Call(&BaseScene::OnStartControl);
 }

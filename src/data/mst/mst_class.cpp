@@ -1,47 +1,46 @@
 #include "data/mst/mst_class.h"
 
-#include <array>
+#include <span>
 
-#include "data/mst/mst_records.h"
-#include "engine/base/json.h"
+#include "data/mst/mst_row_kinds.h"
 #include "engine/base/text.h"
 
 namespace ORVFW::Mst::MstClass {
 namespace {
 
-struct Kind {
-  MstType type;
-  MstTable (*read)(std::string_view json);
-  std::shared_ptr<void> (*newRow)();
-  const ValueType& (*rowType)();
-};
-
 template <class... Rows>
-constexpr std::array<Kind, kMstTypeCount> KindsOf(std::tuple<Rows...>*) {
-  return {Kind{Rows::kType, [](std::string_view json) { return MstTable(FromJson<std::vector<Rows>>(json)); },
-               []() -> std::shared_ptr<void> { return std::make_shared<Rows>(); }, &TypeOf<Rows>}...};
+constexpr bool Continues(int& next, MstRowList<Rows...>*) {
+  return ((ToInt(Rows::kType) == next++) && ...);
 }
 
-constexpr auto kKinds = KindsOf(static_cast<MstRecords*>(nullptr));
+template <class... Runs>
+constexpr bool AreInOrder() {
+  int next = 0;
+  return (Continues(next, static_cast<Runs*>(nullptr)) && ...) && next == kMstTypeCount;
+}
+static_assert(AreInOrder<MstRecordsRun1, MstRecordsRun2, MstRecordsRun3, MstRecordsRun4>(),
+              "the runs of MstRecords list the record of every kind, in the order of MstType");
 
-constexpr bool IsInOrder() {
-  for (int i = 0; i < kMstTypeCount; ++i) {
-    if (ToInt(kKinds[i].type) != i) return false;
+constexpr std::array<std::span<const MstRowKind>, 4> kRuns = {kRowKindsRun1, kRowKindsRun2, kRowKindsRun3,
+                                                              kRowKindsRun4};
+
+const MstRowKind& KindOf(MstType type) {
+  std::size_t index = static_cast<std::size_t>(ToInt(type));
+  for (const std::span<const MstRowKind> run : kRuns) {
+    if (index < run.size()) return run[index];
+    index -= run.size();
   }
-  return true;
+  Fail("there is no master table of kind {}", ToInt(type));
 }
-static_assert(IsInOrder(), "MstRecords lists the record of every kind, in the order of MstType");
 
 }  // namespace
 
 std::optional<MstType> ParseType(std::string_view name) { return ParseEnum<MstType>(ToUpper(name)); }
 
-MstTable cnv(MstType type, std::string_view json) {
-  return IsDefined(type) ? kKinds.at(ToInt(type)).read(json) : MstTable();
-}
+MstTable cnv(MstType type, std::string_view json) { return IsDefined(type) ? KindOf(type).read(json) : MstTable(); }
 
-Value AnyRow::Fields() const { return {storage.get(), kKinds.at(ToInt(type)).rowType()}; }
+Value AnyRow::Fields() const { return {storage.get(), KindOf(type).rowType()}; }
 
-AnyRow NewRow(MstType type) { return {type, kKinds.at(ToInt(type)).newRow()}; }
+AnyRow NewRow(MstType type) { return {type, KindOf(type).newRow()}; }
 
 }  // namespace ORVFW::Mst::MstClass

@@ -24,33 +24,60 @@
 
 namespace ORVFW::Mst {
 
-// In the order of MstType.
-using MstRecords = std::tuple<
-    MstAppConfig, MstBonusPresetData, MstBonusData, MstCharaArtsData, MstCharaClothesData, MstCharaData,
-    MstCharaLevelData, MstCharaLevelItemData, MstCharaPpData, MstCharaPromoteData, MstCharaPromotePresetData,
-    MstCharaRankData, MstCharaVoiceComboData, MstCharaPxRateData, MstCharaLotCampaignData, MstCharaMissionData,
-    MstCharaFilterData, MstEventCoopConditionData, MstEventCoopHardQuestData, MstEventData, MstEventLargeEventData,
-    MstEventMissionData, MstEventBannerData, MstEventImageData, MstEventPeriodData, MstGachaData, MstGachaDiscData,
-    MstGachaItemData, MstGachaTypeData, MstGachaKindData, MstHomeFurnitureData, MstHomePlacementData,
-    MstHomeFurnitureCountData, MstHomeBgmPlaybackData, MstItemCommon, MstItemPreset, MstItemLottery,
-    MstItemLotteryLineup, MstItemRecovery, MstLevelData, MstMissionData, MstPhotoData, MstPhotoLevelData,
-    MstPhotoRarityData, MstPhotoLotCampaignData, MstPurchaseProduct, MstPvpData, MstPvpRankData, MstPvpWinningBonusData,
-    MstPvpTurnBonusData, MstPvpOppBonusData, MstPvpDefenseData, MstPvpSeasonData, MstPvPCampaignCoinData,
-    MstQuestChapterData, MstQuestCompData, MstQuestDrawItemData, MstQuestEnemiesData, MstQuestEnemyData,
-    MstQuestEvalData, MstQuestEvalSetData, MstQuestMapData, MstQuestQuestgroupData, MstQuestQuestoneData,
-    MstQuestWaveData, MstShopData, MstShopItemData, MstBannerData, MstItemEndtimeData, MstCharaKizunaLevelData,
-    MstKizunaRewardData, MstHelpData, MstItemInitpresentData, MstItemInitfunitureData, MstMovieData, MstTipsData,
-    MstQuestRewardgroupData, MstQuestCampaignKizunaData, MstQuestCampaignKizunamap, MstQuestCampaignItemData,
-    MstQuestCampaignItemmap, MstEventGrowthData, MstPicnicData, MstPicnicFoodData, MstPicnicGettimeData,
-    MstQuestModeOpenData, MstPurchaseMonthlypackData, MstMonthlypackMessageData, MstItemBonusData,
-    MstQuestEnemyfriendsData, MstEventBonusCharaData, MstQuestQuestdropItemData, MstQuestPhotoDropItemData,
-    MstTrainingSeasonData, MstTrainingDayofweekData, MstTrainingRewardData, MstPelkaboardAreaData,
-    MstPelkaboardPanelData, MstGameAppearanceData, MstQuestCampaignStaminaData, MstQuestTextinfoData,
-    MstPicnicPlayTypeData, MstPicnicPlayItemData, MstCharaMotionItemData, MstCharaLimitlevelData, MstPlatformStatusData,
-    MstPhotoCharacteristicData, MstMasterSkillData, MstMasterSkillLevelData, MstMasterSkillLevelItem,
-    MstCharaKizunaRewardData, MstCharaGroupData, MstMasterRoomConfigData, MstMasterRoomFurnitureData,
-    MstMasterRoomKizunaBonus, MstMasterRoomActionData, MstPvpspecialData, MstAccessoryData, MstAccessoryRarityData,
-    MstMasterRoomMachineData, MstMasterRoomFuelData, MstMasterRoomStaminaBonus, MstPhotoGrowbonusData,
-    MstAdvertiseBannerData, MstStaminaRecoveryCampaignTimeData, MstMonthlypackContinueData, MstNpcData>;
+// A list of record types that costs the compiler nothing until it is used.
+template <class... Rows>
+struct MstRowList {
+  static constexpr int kCount = sizeof...(Rows);
+};
+
+// In the order of MstType, in runs that compile apart (mst_row_kinds_*.cpp).
+using MstRecordsRun1 =
+    MstRowList<MstAppConfig, MstBonusPresetData, MstBonusData, MstCharaArtsData, MstCharaClothesData, MstCharaData,
+               MstCharaLevelData, MstCharaLevelItemData, MstCharaPpData, MstCharaPromoteData, MstCharaPromotePresetData,
+               MstCharaRankData, MstCharaVoiceComboData, MstCharaPxRateData, MstCharaLotCampaignData,
+               MstCharaMissionData, MstCharaFilterData, MstEventCoopConditionData, MstEventCoopHardQuestData,
+               MstEventData, MstEventLargeEventData, MstEventMissionData, MstEventBannerData, MstEventImageData,
+               MstEventPeriodData, MstGachaData, MstGachaDiscData, MstGachaItemData, MstGachaTypeData, MstGachaKindData,
+               MstHomeFurnitureData, MstHomePlacementData>;
+using MstRecordsRun2 =
+    MstRowList<MstHomeFurnitureCountData, MstHomeBgmPlaybackData, MstItemCommon, MstItemPreset, MstItemLottery,
+               MstItemLotteryLineup, MstItemRecovery, MstLevelData, MstMissionData, MstPhotoData, MstPhotoLevelData,
+               MstPhotoRarityData, MstPhotoLotCampaignData, MstPurchaseProduct, MstPvpData, MstPvpRankData,
+               MstPvpWinningBonusData, MstPvpTurnBonusData, MstPvpOppBonusData, MstPvpDefenseData, MstPvpSeasonData,
+               MstPvPCampaignCoinData, MstQuestChapterData, MstQuestCompData, MstQuestDrawItemData, MstQuestEnemiesData,
+               MstQuestEnemyData, MstQuestEvalData, MstQuestEvalSetData, MstQuestMapData, MstQuestQuestgroupData,
+               MstQuestQuestoneData>;
+using MstRecordsRun3 =
+    MstRowList<MstQuestWaveData, MstShopData, MstShopItemData, MstBannerData, MstItemEndtimeData,
+               MstCharaKizunaLevelData, MstKizunaRewardData, MstHelpData, MstItemInitpresentData,
+               MstItemInitfunitureData, MstMovieData, MstTipsData, MstQuestRewardgroupData, MstQuestCampaignKizunaData,
+               MstQuestCampaignKizunamap, MstQuestCampaignItemData, MstQuestCampaignItemmap, MstEventGrowthData,
+               MstPicnicData, MstPicnicFoodData, MstPicnicGettimeData, MstQuestModeOpenData, MstPurchaseMonthlypackData,
+               MstMonthlypackMessageData, MstItemBonusData, MstQuestEnemyfriendsData, MstEventBonusCharaData,
+               MstQuestQuestdropItemData, MstQuestPhotoDropItemData, MstTrainingSeasonData, MstTrainingDayofweekData,
+               MstTrainingRewardData>;
+using MstRecordsRun4 =
+    MstRowList<MstPelkaboardAreaData, MstPelkaboardPanelData, MstGameAppearanceData, MstQuestCampaignStaminaData,
+               MstQuestTextinfoData, MstPicnicPlayTypeData, MstPicnicPlayItemData, MstCharaMotionItemData,
+               MstCharaLimitlevelData, MstPlatformStatusData, MstPhotoCharacteristicData, MstMasterSkillData,
+               MstMasterSkillLevelData, MstMasterSkillLevelItem, MstCharaKizunaRewardData, MstCharaGroupData,
+               MstMasterRoomConfigData, MstMasterRoomFurnitureData, MstMasterRoomKizunaBonus, MstMasterRoomActionData,
+               MstPvpspecialData, MstAccessoryData, MstAccessoryRarityData, MstMasterRoomMachineData,
+               MstMasterRoomFuelData, MstMasterRoomStaminaBonus, MstPhotoGrowbonusData, MstAdvertiseBannerData,
+               MstStaminaRecoveryCampaignTimeData, MstMonthlypackContinueData, MstNpcData>;
+
+// Joins runs into one tuple.
+template <class... Lists>
+struct MstRowTuple;
+template <class... Rows>
+struct MstRowTuple<MstRowList<Rows...>> {
+  using Type = std::tuple<Rows...>;
+};
+template <class... First, class... Second, class... Rest>
+struct MstRowTuple<MstRowList<First...>, MstRowList<Second...>, Rest...>
+    : MstRowTuple<MstRowList<First..., Second...>, Rest...> {};
+
+// Every record, for code that handles all the tables.
+using MstRecords = MstRowTuple<MstRecordsRun1, MstRecordsRun2, MstRecordsRun3, MstRecordsRun4>::Type;
 
 }  // namespace ORVFW::Mst

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/diagnostics.h"
+#include "engine/scene/component_names.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -18,6 +19,12 @@ std::map<std::string_view, const ComponentType*>& RegisteredTypes() {
 const ComponentType* ComponentType::Find(std::string_view name) {
   const auto found = RegisteredTypes().find(name);
   return found == RegisteredTypes().end() ? nullptr : found->second;
+}
+
+std::vector<std::string_view> RegisteredComponentNames() {
+  std::vector<std::string_view> names;
+  for (const auto& [name, type] : RegisteredTypes()) names.push_back(name);
+  return names;
 }
 
 bool ComponentType::Register(std::string_view name, const ComponentType& type) {

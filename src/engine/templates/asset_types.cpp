@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/base/json.h"
+#include "engine/templates/asset_type_list.h"
 #include "engine/templates/bundle.h"
 #include "engine/templates/record_asset.h"
 
@@ -30,6 +31,12 @@ void AssetSource::ReadInto(Value fields) const {
 const AssetType* AssetType::Find(std::string_view extension) {
   const auto found = RegisteredTypes().find(extension);
   return found == RegisteredTypes().end() ? nullptr : &found->second;
+}
+
+std::vector<const AssetType*> RegisteredAssetTypes() {
+  std::vector<const AssetType*> types;
+  for (const auto& [extension, type] : RegisteredTypes()) types.push_back(&type);
+  return types;
 }
 
 const AssetType* AssetType::FindWithFields(const std::type_info& type) {

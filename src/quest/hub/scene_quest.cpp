@@ -444,10 +444,25 @@ void SceneQuest::UpdateDecorations() {
       parts_->topMenu->UpdateCampaignInfoCategory(static_cast<Category>(category), 0);
     }
   }
-  if (const Ref<Node> point = parts_->panels.RootOf(quest_hub::HubPanelId::kMainStoryPointSelect);
-      point && point->IsActive()) {
+  const auto shown = [this](quest_hub::HubPanelId panel) {
+    const Ref<Node> root = parts_->panels.RootOf(panel);
+    return root && root->IsActive();
+  };
+  if (shown(quest_hub::HubPanelId::kCharaSelect)) {
+    state_.selCharaStoryCtrl->GuiData()->charaSelect.UpdateCampaignInfoCategory(selection.questCategory,
+                                                                                selection.chapterId);
+  }
+  if (shown(quest_hub::HubPanelId::kMainStoryPointSelect)) {
     state_.selMainStoryCtrl->GuiData()->pointSelect.UpdateCampaignInfoCategory(selection.questCategory,
                                                                                selection.chapterId);
+  }
+  if (shown(quest_hub::HubPanelId::kChapterSelect)) {
+    parts_->gui->chapterSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
+  }
+  if (shown(quest_hub::HubPanelId::kSideStoryMapSelect)) {
+    state_.selSideStoryCtrl->GuiData()->mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
+  } else if (shown(quest_hub::HubPanelId::kEtceteraMapSelect)) {
+    state_.selEtcetraStoryCtrl->GuiData()->mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
   }
 }
 

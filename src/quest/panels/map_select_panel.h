@@ -44,6 +44,7 @@ class MapSelectPanel : public HubPanel<> {
   }
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
+  std::optional<GUI>& GuiData() { return GuiData_; }
 
  protected:
   // Listens to the view's buttons other than the cards.

@@ -65,6 +65,7 @@ class SelCharaStoryCtrl : public HubPanel<SelCharaStoryInitParam, SelCharaStoryS
   void SetupCharaQuestSortWindow();
 
   const std::optional<GUI>& GuiData() const { return GuiData_; }
+  std::optional<GUI>& GuiData() { return GuiData_; }
   int SelectCharaId = 0;
   const CharaList& HaveCharaPackList() const { return HaveCharaPackList_; }
   const CharaList& DispCharaPackList() const { return DispCharaPackList_; }

@@ -1,5 +1,4 @@
-// SelMonthlyPackWindowCtrl and SelMonthlyPackAfterWindowCtrl: the pass shop, which offers up to eight monthly passes
-// and buys one, and the status of the pass the player holds, with its end and benefits.
+// SelMonthlyPackWindowCtrl: the pass shop, which offers up to eight monthly passes and buys one.
 #pragma once
 
 #include <array>
@@ -81,52 +80,4 @@ class SelMonthlyPackWindowCtrl : public Component {
   Shared<PurchaseProductOne> buyPurchase;
   Event<> onSuccessPurchaseCbList;
   RoutineHandle setupSequence, ageAuthenticationSequence, monthlyPackSequence;
-};
-
-class SelMonthlyPackAfterWindowCtrl : public Component {
- public:
-  static constexpr std::string_view kTemplate = "SceneShop/GUI/Prefab/GUI_MonthlyPackAfterWindow";
-  MEMBER_ENUM(Status, NONE, ERROR, SETUP);
-
-  struct Window : View<Window> {
-    static constexpr ViewPlace kPlaces[] = {{kTemplate, ""}};
-    using View::View;
-
-    Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
-    Ref<CguiButtonCtrl> Btn_Info = Bind<CguiButtonCtrl>("Base/Window/Cmn_Btn_Info_Circle");
-    Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Base/Window/Bonus_Cmn/Bonus01/Btn_Mission");
-    Ref<CguiButtonCtrl> Btn_Mission3 = Bind<CguiButtonCtrl>("Base/Window/Bonus_03/Bonus01/Btn_Mission");
-    Ref<CguiButtonCtrl> Btn_Mission4 = Bind<CguiButtonCtrl>("Base/Window/Bonus_04/Bonus01/Btn_Mission");
-    std::vector<Ref<Node>> Passport = {Bind("Base/Window/Passport_1"), Bind("Base/Window/Passport_2"),
-                                       Bind("Base/Window/Passport_3"), Bind("Base/Window/Passport_4")};
-    Ref<CguiTextCtrl> Txt_Term = Bind<CguiTextCtrl>("Base/Window/Txt_Term");
-    Ref<CguiTextCtrl> Txt_Caution = Bind<CguiTextCtrl>("Base/Window/Txt_Term/Txt_Caution");
-    Ref<Node> Bonus_Cmn = Bind("Base/Window/Bonus_Cmn");
-    Ref<Node> Bonus05 = Bind("Base/Window/Bonus_Cmn/Bonus05");
-    Ref<Node> Bonus_03 = Bind("Base/Window/Bonus_03");
-    Ref<Node> Bonus_04 = Bind("Base/Window/Bonus_04");
-    std::vector<Ref<CguiTextCtrl>> Txt_Bonus = {Bind<CguiTextCtrl>("Base/Window/Bonus_Cmn/Bonus_battle/Txt_Bonus"),
-                                                Bind<CguiTextCtrl>("Base/Window/Bonus_04/Bonus_battle/Txt_Bonus")};
-    std::vector<Ref<CguiTextCtrl>> Txt_ItemName = {
-        Bind<CguiTextCtrl>("Base/Window/Bonus_Cmn/ContinueInfo/Txt_ItemName"),
-        Bind<CguiTextCtrl>("Base/Window/Bonus_03/ContinueInfo/Txt_ItemName"),
-        Bind<CguiTextCtrl>("Base/Window/Bonus_04/ContinueInfo/Grid/Txt_ItemName")};
-  };
-
-  void Init();
-  void Setup();
-  bool IsActiveWindow() const { return isActiveWindow; }
-  void OnClickMissionButton();
-  bool OnClickOwButton(int index);
-  void Update() override;
-
- private:
-  Routine SetupSequence();
-
-  std::optional<Window> window;
-  Status requestStatus = Status::NONE;
-  Status currentStatus = Status::NONE;
-  bool isActiveWindow = false;
-  Shared<const PurchaseMonthlypackData> nowPack;
-  RoutineHandle setupSequence;
 };

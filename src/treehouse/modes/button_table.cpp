@@ -1,6 +1,8 @@
 #include "treehouse/modes/button_table.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace treehouse {
 
@@ -14,8 +16,26 @@ constexpr ModeSet kCamera = Modes({M::Camera});
 constexpr ModeSet kOtherCamera = Modes({M::OtherCamera});
 constexpr ModeSet kOtherOrInfo = Modes({M::Other, M::OtherInfo});
 
+// The camera bar's six buttons, alike on both screens but for its modes, its hiding and its way back.
+constexpr std::array<ButtonRow, 6> CameraRows(Screen screen, ModeSet camera, ButtonAction hide, ButtonAction back) {
+  return {{{screen, "btnReturn", "RightBtn_Camera/Btn_Return", camera, kNextGyrocam},
+           {screen, "btnHideCam", "RightBtn_Camera/Btn_Hide", camera, hide},
+           {screen, "btnCancelCam", "TopBtn_CameraEnd/Btn_Cancel", camera, back},
+           {screen, "btnResetCam", "TopBtn_Camera/Btn_Reset", camera, kResetGyro},
+           {screen, "btnGyro", "TopBtn_Camera/Btn_Gyro", camera, kToggleGyro},
+           {screen, "btnVR", "TopBtn_Camera/Btn_VR", camera, kStartVR}}};
+}
+
+template <std::size_t... Sizes>
+constexpr std::array<ButtonRow, (Sizes + ...)> Joined(const std::array<ButtonRow, Sizes>&... parts) {
+  std::array<ButtonRow, (Sizes + ...)> rows{};
+  std::size_t next = 0;
+  ((std::ranges::copy(parts, rows.begin() + next), next += Sizes), ...);
+  return rows;
+}
+
 // The main screen's 39 buttons and the visit screen's 14, by their records' names and nodes.
-constexpr auto kButtons = std::to_array<ButtonRow>({
+constexpr auto kMainButtons = std::to_array<ButtonRow>({
     {kMain, "btnEdit", "TopBtn/Btn_Edit", Modes({M::Top}), kTop2Edit},
     {kMain, "btnMyset", "TopBtn/Btn_Myset", Modes({M::Top}), kOpenMyset},
     {kMain, "btnShop", "TopBtn/Btn_Shop", Modes({M::Top}), kShop},
@@ -52,12 +72,8 @@ constexpr auto kButtons = std::to_array<ButtonRow>({
     {kMain, "btnOkChara", "CharaSelect/Btn_OK", kAnyMode, kCharaOk},
     {kMain, "btnTipsHand", "Tips_All/Tips_Hand/Btn_CheckBox", kAnyMode, kToggleTipsHand},
     {kMain, "btnTipsMouse", "Tips_All/Tips_Mouse/Btn_CheckBox", kAnyMode, kToggleTipsMouse},
-    {kMain, "btnReturn", "RightBtn_Camera/Btn_Return", kCamera, kNextGyrocam},
-    {kMain, "btnHideCam", "RightBtn_Camera/Btn_Hide", kCamera, kCamera2Hide},
-    {kMain, "btnCancelCam", "TopBtn_CameraEnd/Btn_Cancel", kCamera, kCamera2Top},
-    {kMain, "btnResetCam", "TopBtn_Camera/Btn_Reset", kCamera, kResetGyro},
-    {kMain, "btnGyro", "TopBtn_Camera/Btn_Gyro", kCamera, kToggleGyro},
-    {kMain, "btnVR", "TopBtn_Camera/Btn_VR", kCamera, kStartVR},
+});
+constexpr auto kVisitButtons = std::to_array<ButtonRow>({
     {kVisit, "btnBack", "RightBtn/Btn_Back", kOtherOrInfo, kEndVisit},
     {kVisit, "btnHide", "RightBtn/Btn_Hide", Modes({M::OtherInfo}), kInfo2Hide},
     {kVisit, "btnHide", "RightBtn/Btn_Hide", Modes({M::Other}), kOther2Hide},
@@ -68,13 +84,9 @@ constexpr auto kButtons = std::to_array<ButtonRow>({
     {kVisit, "btnNext", "LeftBtn/Btn_Next", Modes({M::Other}), kNextVisit},
     {kVisit, "btnInfo", "OtherUserName", Modes({M::OtherInfo}), kInfo2Other},
     {kVisit, "btnInfo", "OtherUserName", Modes({M::Other}), kOther2Info},
-    {kVisit, "btnReturn", "RightBtn_Camera/Btn_Return", kOtherCamera, kNextGyrocam},
-    {kVisit, "btnHideCam", "RightBtn_Camera/Btn_Hide", kOtherCamera, kOtherCamera2Hide},
-    {kVisit, "btnCancelCam", "TopBtn_CameraEnd/Btn_Cancel", kOtherCamera, kCamera2Other},
-    {kVisit, "btnResetCam", "TopBtn_Camera/Btn_Reset", kOtherCamera, kResetGyro},
-    {kVisit, "btnGyro", "TopBtn_Camera/Btn_Gyro", kOtherCamera, kToggleGyro},
-    {kVisit, "btnVR", "TopBtn_Camera/Btn_VR", kOtherCamera, kStartVR},
 });
+constexpr auto kButtons = Joined(kMainButtons, CameraRows(kMain, kCamera, kCamera2Hide, kCamera2Top), kVisitButtons,
+                                 CameraRows(kVisit, kOtherCamera, kOtherCamera2Hide, kCamera2Other));
 
 struct ReturnRow {
   Mode mode;

@@ -102,6 +102,10 @@ TEST_F(BattleSetupTest, ResumesTheStoredStartRecordWithItsSession) {
   EXPECT_EQ(setup.battleArgs->questOneId, 10010303);
   // Reading it does not delete it.
   EXPECT_TRUE(IsRestart());
+  // The resumed battle stores its snapshot again under the same session, so that it can be resumed once more.
+  SaveRestart(Battle(random, presenter), setup.battleRestartArgs);
+  ASSERT_TRUE(GetRestart());
+  EXPECT_EQ(GetRestart()->getHash(), 4242);
 }
 
 TEST_F(BattleSetupTest, PlaysTheFixedPartiesAgainstEachOtherWithAnOpponent) {

@@ -209,6 +209,38 @@ TEST(ContinueRules, OnlyAnAnsweredContinueRevivesAndARefusedOneLoses) {
   EXPECT_EQ(ContinueClosedOf(kContinueRefused, false), ContinueClosed::kLose);
 }
 
+TEST(ContinueRules, OnlyAResumedBattleResendsTheContinueThatItSentForItsNextCount) {
+  constexpr std::int64_t kBattle = 745781757;
+  const SentContinue sent{.battle = kBattle, .count = 1};
+  const struct {
+    bool resumed;
+    std::int64_t battle;
+    int continueCount;
+    std::optional<SentContinue> stored;
+    bool resends;
+  } cases[] = {
+      {true, kBattle, 0, sent, true},
+      {false, kBattle, 0, sent, false},                     // the same battle, not restarted
+      {true, kBattle, 1, sent, false},                      // that continue was answered before the snapshot
+      {true, kBattle, 0, SentContinue{kBattle, 2}, false},  // another continue of it
+      {true, 99, 0, sent, false},                           // another battle's
+      {true, 0, 0, SentContinue{0, 1}, false},              // a battle without a session sends none
+      {true, kBattle, 0, std::nullopt, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ResendsContinueOf(c.resumed, c.battle, c.continueCount, c.stored), c.resends)
+        << c.resumed << " " << c.battle << " " << c.continueCount;
+  }
+}
+
+TEST(ContinueRules, TheSentContinueReadsBackFromItsTextAndNothingFromOtherText) {
+  const SentContinue sent{.battle = -9'007'199'254'740'993, .count = 12};
+  EXPECT_EQ(SentContinueOf(SentContinueText(sent)), sent);
+  for (const std::string_view text : {"", "12", "12 ", " 3", "a 1", "1 b", "1 2 3", "99999999999999999999 1"}) {
+    EXPECT_FALSE(SentContinueOf(text)) << text;
+  }
+}
+
 TEST(OverlayRules, TheTutorialSkipQuestionKeepsAnEarlierPauseOnNo) {
   const struct {
     int pending;

@@ -13,6 +13,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_quest_one.h"
 #include "engine/base/numbers.h"
+#include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
@@ -48,6 +49,27 @@ std::string ItemIcon(int itemId) {
 
 void KeepAwake(bool awake) { platform::Screen::Current().neverSleep = awake; }
 
+// The accepted continue until its answer, among the preferences, so that the start after a kill knows of it.
+constexpr std::string_view kSentContinueKey = "battleContinueSent";
+
+std::optional<SentContinue> StoredSentContinue() {
+  const platform::Preferences& prefs = platform::Preferences::Current();
+  const std::string key(kSentContinueKey);
+  return prefs.HasKey(key) ? SentContinueOf(prefs.GetString(key)) : std::nullopt;
+}
+
+void StoreSentContinue(const SentContinue& sent) {
+  platform::Preferences& prefs = platform::Preferences::Current();
+  prefs.SetString(std::string(kSentContinueKey), SentContinueText(sent));
+  prefs.TrySave();
+}
+
+void ForgetSentContinue() {
+  platform::Preferences& prefs = platform::Preferences::Current();
+  const std::string key(kSentContinueKey);
+  if (prefs.HasKey(key)) prefs.DeleteKey(key);
+}
+
 }  // namespace
 
 ContinueOffer::ContinueOffer(BattleSceneState& state, FieldUpkeep& upkeep) : state_(state), upkeep_(upkeep) {}
@@ -78,6 +100,7 @@ bool ContinueOffer::OnCreateSceneWait() {
 
 void ContinueOffer::OnEnableScene() {
   continueSent_ = false;
+  resending_ = false;
   sentAfter_ = nullptr;
   if (continuePanel) continuePanel->SetActive(false);
   if (!continueGui) return;
@@ -118,6 +141,13 @@ void ContinueOffer::Continue() {
       return;
     }
     if (!IsWindowShown()) {
+      if (ResendsContinueOf(state_.resultArgs->restart, state_.resultArgs->battleArgs.hash_id, b.continueCount,
+                            StoredSentContinue())) {
+        SendContinue();
+        resending_ = true;
+        continueStep = kContinueAccepted;
+        return;
+      }
       OpenWindow();
       return;
     }
@@ -126,16 +156,19 @@ void ContinueOffer::Continue() {
     continueStep = kContinueOffered;
     return;
   }
-  if (continueStep <= 0 && IsWindowShown()) {
-    if (continueGui->anim->ExIsPlaying() || DataManager::IsServerRequesting()) return;
+  if (continueStep <= 0 && (IsWindowShown() || resending_)) {
+    if ((IsWindowShown() && continueGui->anim->ExIsPlaying()) || DataManager::IsServerRequesting()) return;
     continuePanel->SetActive(false);
+    resending_ = false;
     // A continue counts only once the server has answered it; a refused or failed one is offered again.
     const bool answered = !continueSent_ || DataManager::DmQuest().LastQuestEndResponse != sentAfter_;
     switch (ContinueClosedOf(continueStep, answered)) {
       case ContinueClosed::kRevive:
+        ForgetSentContinue();
         Revive();
         break;
       case ContinueClosed::kOfferAgain:
+        ForgetSentContinue();
         continueStep = kContinueOffered;
         break;
       case ContinueClosed::kLose:
@@ -218,28 +251,30 @@ void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {
       Upcall<StonePurchaseWindow>::Get().Open();
       continueStep = kContinueShop;
       return;
-    case ContinueClick::kAccept: {
+    case ContinueClick::kAccept:
       continueStep = kContinueAccepted;
-      if (!IsDebug()) {
-        const Battle& b = state_.b();
-        DataManagerQuest& quests = DataManager::DmQuest();
-        sentAfter_ = quests.LastQuestEndResponse;
-        continueSent_ = true;
-        quests.RequestActionBattleContinue(QuestIdOf(*state_.resultArgs), {.arrivalWave = b.currentWave,
-                                                                           .continueCnt = b.continueCount + 1,
-                                                                           .okawariCnt = b.okawari,
-                                                                           .maxChainNum = b.maxChain,
-                                                                           .chainCnt = b.chainExec,
-                                                                           .maxDamage = b.maxDmg});
-      }
+      if (!IsDebug()) SendContinue();
       gui.anim->ExPlayAnimation("Close");
       return;
-    }
     case ContinueClick::kRefuse:
       continueStep = kContinueRefused;
       gui.anim->ExPlayAnimation("Close");
       return;
   }
+}
+
+void ContinueOffer::SendContinue() {
+  const Battle& b = state_.b();
+  DataManagerQuest& quests = DataManager::DmQuest();
+  sentAfter_ = quests.LastQuestEndResponse;
+  continueSent_ = true;
+  StoreSentContinue({.battle = state_.resultArgs->battleArgs.hash_id, .count = b.continueCount + 1});
+  quests.RequestActionBattleContinue(QuestIdOf(*state_.resultArgs), {.arrivalWave = b.currentWave,
+                                                                     .continueCnt = b.continueCount + 1,
+                                                                     .okawariCnt = b.okawari,
+                                                                     .maxChainNum = b.maxChain,
+                                                                     .chainCnt = b.chainExec,
+                                                                     .maxDamage = b.maxDmg});
 }
 
 void ContinueOffer::Revive() {

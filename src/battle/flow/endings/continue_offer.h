@@ -1,7 +1,8 @@
 // ContinueOffer: the continue that a fallen party is offered before the battle is lost. Its window shows what the
 // battle has earned and the stones that going on costs; a YES reports the continue to the server at once and, once
-// that has been answered, stands the party up again. A first-play tutorial's battle offers no window: a friend says one
-// line and the party stands up for free.
+// that has been answered, stands the party up again. A battle resumed after a restart that came between the YES and
+// its answer sends that continue again instead of asking for it anew. A first-play tutorial's battle offers no window:
+// a friend says one line and the party stands up for free.
 #pragma once
 
 #include <memory>
@@ -72,6 +73,8 @@ class ContinueOffer final : public ScenePart {
 
  private:
   void OpenWindow();
+  // Reports the continue, and keeps it on the device until it is answered.
+  void SendContinue();
   // What the battle has earned so far: the wave, the turn, the quest's coins and the treasures dropped.
   void ShowEarnings();
   void LoseStep();
@@ -89,6 +92,8 @@ class ContinueOffer final : public ScenePart {
   // The last end that the data layer held when the continue was sent: a new one is its answer.
   Shared<QuestEndData> sentAfter_;
   bool continueSent_ = false;
+  // The continue accepted before a restart, sent again without its window.
+  bool resending_ = false;
 };
 
 }  // namespace battle

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "battle/rules/state/battle.h"
 #include "data/quest/quest_static_quest_one.h"
 #include "engine/base/numbers.h"
@@ -177,6 +179,21 @@ ContinueClick ContinueClickOf(int continueStep, bool yes, bool shortOfStones, bo
 ContinueClosed ContinueClosedOf(int continueStep, bool answered) {
   if (continueStep <= kContinueRefused) return ContinueClosed::kLose;
   return answered ? ContinueClosed::kRevive : ContinueClosed::kOfferAgain;
+}
+
+std::string SentContinueText(const SentContinue& sent) { return fmt::format("{} {}", sent.battle, sent.count); }
+
+std::optional<SentContinue> SentContinueOf(std::string_view text) {
+  const std::size_t space = text.find(' ');
+  if (space == std::string_view::npos) return std::nullopt;
+  const std::optional<std::int64_t> battle = ParseLong(text.substr(0, space));
+  const std::optional<int> count = ParseInt(text.substr(space + 1));
+  if (!battle || !count) return std::nullopt;
+  return SentContinue{*battle, *count};
+}
+
+bool ResendsContinueOf(bool resumed, std::int64_t battle, int continueCount, const std::optional<SentContinue>& sent) {
+  return resumed && battle != 0 && sent && sent->battle == battle && sent->count == continueCount + 1;
 }
 
 int TutorialSkipAnswerOf(int tutorialSkip, bool yes) {

@@ -2,6 +2,7 @@
 // they depend on: the owners of those steps (OpeningSteps, Endings, ContinueOffer, PauseOverlays) act on the answers.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -122,6 +123,21 @@ ContinueClick ContinueClickOf(int continueStep, bool yes, bool shortOfStones, bo
 // revives only when its continue was answered (or needs no answer), else the offer stands again.
 enum class ContinueClosed { kRevive, kOfferAgain, kLose };
 ContinueClosed ContinueClosedOf(int continueStep, bool answered);
+
+// A continue that the player accepted, kept on the device from its sending to its answer: the battle's server id and
+// the count that it was sent with.
+struct SentContinue {
+  std::int64_t battle = 0;
+  int count = 0;
+  bool operator==(const SentContinue&) const = default;
+};
+// Its stored text, "battle count"; none for text that is not that.
+std::string SentContinueText(const SentContinue& sent);
+std::optional<SentContinue> SentContinueOf(std::string_view text);
+// Whether a battle meets its offer again with that continue still unanswered: resumed from its snapshot, which was
+// stored before the continue, after a restart. It then sends the same continue again, which the server counts once,
+// and stands the party up, in place of offering a continue that the account may have paid for already.
+bool ResendsContinueOf(bool resumed, std::int64_t battle, int continueCount, const std::optional<SentContinue>& sent);
 
 // ---- The pause overlays ----
 
