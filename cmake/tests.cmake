@@ -27,9 +27,21 @@ function(quorrel_tests folder last_room)
   quorrel_link_rooms(${name} "${last_room}")
   target_link_libraries(${name} PRIVATE test_support GTest::gmock ${QUORREL_FIXTURES} ${ARGN})
   target_precompile_headers(${name} REUSE_FROM pch_tests)
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(NOT ${name} IN_LIST QUORREL_SHARDED_TESTS)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
+  # A long program runs as three tests, each a third of its cases, so that they run beside each other.
+  foreach(shard RANGE 2)
+    add_test(NAME ${name}-part${shard} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+    set_tests_properties(${name}-part${shard} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=3;GTEST_SHARD_INDEX=${shard}")
+  endforeach()
 endfunction()
+
+# The programs that take longest under the sanitizers.
+set(QUORREL_SHARDED_TESTS test-battle test-ui test-chara)
 
 quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.

@@ -1,21 +1,25 @@
 // The windows of the PvP room over the sample world's veteran, filled from the sandbox's answers as their screens fill
 // them, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide screen: the
 // dojo's enemy of the day, its reward tiers, its weekday and season rankings and the own best scores, the ranking of
-// the players' status totals and a PvP season's rewards. With QUORREL_PICTURES set to a folder, each is kept as a
+// the players' status totals, a PvP season's rewards and the defences of the days away, and the dojo's recovery of a
+// spent play. With QUORREL_PICTURES set to a folder, each is kept as a
 // picture there.
 #include "core/scene/scene_manager.h"
 #include "core/time/time_manager.h"
 #include "data/pvp/data_manager_pvp.h"
 #include "data/training/data_manager_training.h"
 #include "pvp/lobby/pvp_enemies.h"
+#include "pvp/lobby/pvp_notices.h"
 #include "pvp/lobby/pvp_reward_window.h"
 #include "pvp/lobby/pvp_rules.h"
 #include "pvp/lobby/pvp_views.h"
 #include "pvp/ranking/pelka_status_ranking_window_ctrl.h"
+#include "pvp/training/recovery_window.h"
 #include "pvp/training/training_windows.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/scene_panel.h"
 #include "ui/training/training_enemy_info.h"
+#include "ui/windows/quest/sel_quest_count_recovery_window_ctrl.h"
 
 namespace {
 
@@ -28,13 +32,17 @@ class PvpWindowGallery : public window_look::Gallery {
     return DataManager::DmTraining().GetTrainingPackData();
   }
 
-  // The first PvP season as the sandbox tells it.
-  Shared<PvpPackData> Season() {
+  // The first PvP season as the sandbox tells it; settled, as on entering it from the lobby.
+  Shared<PvpPackData> Season(bool settle = false) {
     constexpr int kSeason = 1;
-    DataManager::DmPvp().RequestGetPvpInfo(false, kSeason);
+    DataManager::DmPvp().RequestGetPvpInfo(settle, kSeason);
     EXPECT_TRUE(Answered());
     return DataManager::DmPvp().GetPvpPackDataBySeasonID(kSeason);
   }
+
+  // Enough days for the sandbox to draw a few attacks on her party.
+  static constexpr int kDaysAway = 3;
+  static constexpr bool kSettle = true;
 
   RoutineHost routines;
 };
@@ -137,6 +145,44 @@ TEST_P(PvpWindowGallery, TheOpponentsFitTheScreen) {
     Look(window, fmt::format("pvp-opponent-{}", index + 1));
     Close(window);
   }
+  root.Destroy();
+}
+
+// The days that passed since her last look at the season, with the attacks the sandbox drew on each, as the lobby tells
+// them on entering it (which settles the season).
+TEST_P(PvpWindowGallery, TheDefencesOfThePassedDaysFitTheScreen) {
+  ASSERT_TRUE(Season(kSettle));
+  clock.Advance(TimeSpan::FromDays(kDaysAway));
+  RunFrames();
+  const Shared<PvpPackData> pack = Season(kSettle);
+  ASSERT_TRUE(pack);
+  const PvpDynamicData::SelectorEffect told = pack->dynamicData->GetSelectorEffect();
+  ASSERT_TRUE(told.isHappenDefenseBonus);
+  ASSERT_FALSE(told.defenseResultList.empty()) << "others attacked her party while she was away";
+  Node& root = Resources::Instantiate(pvp::kDefenseWindowTemplate, CanvasManager::SystemMiddleArea());
+  pvp::GUIDefenseResultWindow days(root.At("Window"));
+  const Ref<CguiOpenWindowCtrl> window = days.Setup(told.defenseResultList);
+  window->Open();
+  Look(*window, "pvp-defences");
+  EXPECT_EQ(window->m_TitleText->Text(), "防禦獎勵");
+  Close(*window);
+  root.Destroy();
+}
+
+// The dojo's recovery of a spent play, with its caution that counts down to the day's end.
+TEST_P(PvpWindowGallery, TheDojosRecoveryFitsTheScreen) {
+  const Shared<TrainingPackData> dojo = Dojo();
+  ASSERT_TRUE(dojo);
+  // As the dojo places it.
+  Node& root = Resources::Instantiate(SelQuestCountRecoveryWindowCtrl::kTemplate);
+  SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, root);
+  const SelQuestCountRecoveryWindowCtrl::Window window(root);
+  training::ShowRecovery(window, *dojo);
+  training::ShowRecoveryCaution(window, TimeManager::Now());
+  window.owCtrl->Setup(std::nullopt, std::nullopt, CguiOpenWindowCtrl::PresetType::CANCEL_OK, true);
+  window.owCtrl->Open();
+  Look(*window.owCtrl, "dojo-recovery");
+  Close(*window.owCtrl);
   root.Destroy();
 }
 

@@ -224,17 +224,8 @@ void SelCharaGrowCtrl::DecideSort(const SortTarget& sorted) {
 }
 
 void SelCharaGrowCtrl::OnStartCharaTop(int /*index*/, Node& row) {
-  const Shared<Template> icon = Resources::Load<Template>(kIconButton);
-  for (int slot = 0; slot < chara_grow::kListColumns; ++slot) {
-    Node& button = icon->Instantiate(row);
-    button.SetName(std::to_string(slot));
-    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
-    button.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, chara] {
-                                                           if (chara && chara->charaPackData) {
-                                                             OnClickCharaTopButton(chara->charaPackData->id);
-                                                           }
-                                                         }});
-  }
+  CharaUtil::OnStartChara(row, kIconButton, chara_grow::kListColumns,
+                          {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
 }
 
 void SelCharaGrowCtrl::OnUpdateCharaTop(int index, Node& row) {

@@ -11,31 +11,8 @@ constexpr float kPocketFrameInset = 22;
 
 }  // namespace
 
-SelPhotoEditCtrl::IconPhotoSet::IconPhotoSet(Node& cell) {
-  const View view(cell);
-  baseObj = cell;
-  iconBase = view.iconBase;
-  currentFrame = view.currentFrame;
-  currentInner = view.currentInner;
-  count = view.count;
-  textCount = view.textCount;
-  Node& icon = CanvasManager::RefResource().Icon_Photo->Instantiate(iconBase);
-  iconPhotoCtrl = icon.Require<IconPhotoCtrl>();
-  // Touches that the icon's picture does not take (a tutorial's icons take none) fall to the cell.
-  iconBase->GetOrAdd<ui::HitArea>();
-  currentFrame->SetActive(false);
-  count->SetActive(false);
-}
-
-void SelPhotoEditCtrl::IconPhotoSet::DispCount(bool flag, const std::optional<std::string>& str) const {
-  if (!count) return;
-  if (str) textCount->SetText(*str);
-  count->SetActive(flag);
-}
-
-void SelPhotoEditCtrl::IconPhotoSet::SetScale(Vec3 scaleCurrent, Vec3 scaleCount) const {
-  currentInner->SetLocalScale(scaleCurrent);
-  count->SetLocalScale(scaleCount);
+SelPhotoEditCtrl::IconPhotoSet::IconPhotoSet(Node& cell) : IconCell(cell, "Icon_Photo") {
+  iconPhotoCtrl = CanvasManager::RefResource().Icon_Photo->Instantiate(iconBase).Require<IconPhotoCtrl>();
 }
 
 void SelPhotoEditCtrl::GUI::Parameter::SetActive(bool sw) const {

@@ -11,6 +11,7 @@
 #include "data/photo/photo_pocket_rules.h"
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/icons/icon_cell.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
@@ -20,32 +21,11 @@
 
 // One photo icon cell: a photo icon under "Icon_Photo", with a selection frame and a count badge. Pockets and list
 // rows build one each on an instance of the shared Icon_PhotoSet.
-struct SelPhotoEditCtrl::IconPhotoSet {
-  struct View : ::View<View> {
-    using ::View<View>::View;
-
-    Ref<Node> iconBase = Bind("Icon_Photo");
-    Ref<Node> currentFrame = Bind("Current");
-    Ref<Node> currentInner = Bind("Current/Current");
-    Ref<Node> count = Bind("Count");
-    Ref<CguiTextCtrl> textCount = Bind<CguiTextCtrl>("Count/Num_Count");
-  };
-
+struct SelPhotoEditCtrl::IconPhotoSet : IconCell {
   // Instantiates the shared icon under the cell's "Icon_Photo".
   explicit IconPhotoSet(Node& cell);
 
-  // An absent text keeps the badge's.
-  void DispCount(bool flag, const std::optional<std::string>& str = {}) const;
-  void SetScale(Vec3 scaleCurrent, Vec3 scaleCount) const;
-  void DispCurrent(bool flag) const { currentFrame->SetActive(flag); }
-
-  Ref<Node> baseObj;
-  Ref<Node> iconBase;
   Ref<IconPhotoCtrl> iconPhotoCtrl;
-  Ref<Node> currentFrame;
-  Ref<Node> currentInner;
-  Ref<Node> count;
-  Ref<CguiTextCtrl> textCount;
 };
 
 // The current character and her pockets, as the rules see them.

@@ -4,6 +4,7 @@
 
 #include "chara/photo/photo_edit_gui.h"
 #include "chara/photo/photo_edit_marks.h"
+#include "chara/photo/photo_icon_rows.h"
 #include "core/time/time_manager.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
@@ -38,8 +39,6 @@ constexpr std::array<ListSize, 4> kListSizes{{
     {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_L", 5, {0.7F, 0.7F, 1}, {1, 1, 1}, {1, 1, 1}},
     {"SelCmn/GUI/Prefab/CharaDeck_Icon_Photo_List_XL", 4, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}},
 }};
-// The cells of a row lie under this child of the row.
-constexpr std::string_view kRowGrid = "Grid";
 
 }  // namespace
 
@@ -159,19 +158,12 @@ void SelPhotoEditCtrl::RefreshList(bool marksOnly) {
 }
 
 void SelPhotoEditCtrl::OnStartItemPhoto(int /*row*/, Node& rowObject) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = sizeChangeBtnGUI->CurrentSize();
-  Node& grid = rowObject.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    ListenToCell(FrameType::RESERVE, cell);
-    cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoEditCtrl::OnUpdateLock});
-    cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshList(); }});
-    cell.iconBase->SetLocalScale(size.scale);
-    cell.SetScale(size.scaleCurrent, size.scaleCount);
-    guiData_->reservePhotoIcon.push_back(cell);
-  }
+  photo_icon_rows::BuildRow(rowObject, sizeChangeBtnGUI->CurrentSize(), guiData_->reservePhotoIcon,
+                            {this, [this](IconPhotoSet& cell) {
+                               ListenToCell(FrameType::RESERVE, cell);
+                               cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoEditCtrl::OnUpdateLock});
+                               cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshList(); }});
+                             }});
 }
 
 // The detail window changed a list photo's lock: its pocket shows the same.
@@ -187,11 +179,8 @@ void SelPhotoEditCtrl::OnUpdateItemPhoto(int row, Node& rowObject) {
   const bool hideDrops = DataManagerDeck::CheckDisableDropIcon(setupParam_.deckCategory, setupParam_.pvpSeasonId);
   const std::optional<PhotoPocketRules::PocketPhoto> selected =
       selectPhotoData_ ? std::optional(PhotoEditMarks::ToPocketPhoto(*selectPhotoData_->photo)) : std::nullopt;
-  Node& grid = rowObject.At(kRowGrid);
   for (int k = 0; k < IconsPerRow(); ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    IconPhotoSet* cell =
-        FindWhere(guiData_->reservePhotoIcon, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+    IconPhotoSet* cell = photo_icon_rows::CellIn(guiData_->reservePhotoIcon, rowObject, k);
     if (!cell) continue;
     const int index = k + row * IconsPerRow();
     if (index >= Count(dispPhotoPackList_)) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
@@ -28,7 +29,6 @@ using Owner = PhotoDynamicData::PhotoOwnerType;
 using RegisterType = SortFilterDefine::RegisterType;
 
 constexpr std::string_view kScreen = "ScenePhotoAlbum/GUI/Prefab/GUI_PhotoAlbum";
-constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kClickCue = "prd_se_click";
 // Every album entry is a display pack: none has a unique id of its own.
 constexpr std::int64_t kAlbumDataId = -1;
@@ -128,23 +128,15 @@ void SelPhotoAlbumCtrl::OnDecideSort(const SortTarget& sorted) {
 }
 
 void SelPhotoAlbumCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = sizeChangeBtnGUI->CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoAlbumCtrl::OnTouchPhotoIcon});
-    cell.iconBase->SetLocalScale(size.scale);
-    cells_.push_back(cell);
-  }
+  photo_icon_rows::BuildRow(row, sizeChangeBtnGUI->CurrentSize(), cells_,
+                            {this, [this](IconPhotoSet& cell) {
+                               cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoAlbumCtrl::OnTouchPhotoIcon});
+                             }});
 }
 
 void SelPhotoAlbumCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
-  Node& grid = row.At(kRowGrid);
   for (int k = 0; k < IconsPerRow(); ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    const IconPhotoSet* cell = FindWhere(cells_, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+    const IconPhotoSet* cell = photo_icon_rows::CellIn(cells_, row, k);
     if (!cell) continue;
     const int at = index * IconsPerRow() + k;
     const bool shown = HasIndex(dispPhotoPackList, at);

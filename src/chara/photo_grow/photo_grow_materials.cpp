@@ -2,6 +2,7 @@
 // on a material, the lock of one, the release of one in use, the choice by conditions, and the preview.
 #include <string>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
 #include "core/sound/sound_manager.h"
@@ -59,12 +60,13 @@ SortTarget SelPhotoGrowCtrl::SortTargetPhotoMaterial() const {
 }
 
 void SelPhotoGrowCtrl::OnStartItemMainFeed(int /*index*/, Node& row) {
-  BuildIconRow(row, *mainSizeChange_, guiData->reservePhotoIcon,
-               {this, [this](IconPhotoSet& cell) {
-                  cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectMaterialPhotoIcon});
-                  cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoGrowCtrl::OnUpdatePhotoLock});
-                  cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshMain(); }});
-                }});
+  photo_icon_rows::BuildRow(
+      row, mainSizeChange_->CurrentSize(), guiData->reservePhotoIcon,
+      {this, [this](IconPhotoSet& cell) {
+         cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectMaterialPhotoIcon});
+         cell.iconPhotoCtrl->AddOnUpdateLockListener({this, &SelPhotoGrowCtrl::OnUpdatePhotoLock});
+         cell.iconPhotoCtrl->AddOnUpdateStatus({this, [this](IconPhotoCtrl&) { RefreshMain(); }});
+       }});
 }
 
 void SelPhotoGrowCtrl::OnUpdateItemMainFeed(int index, Node& row) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
 #include "chara/photo_list/photo_list_sizes.h"
@@ -32,7 +33,6 @@ constexpr const char* kScreen = "SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow";
 constexpr const char* kWindows = "SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow_Window";
 constexpr const char* kSelectWindow = "SceneCharaEdit/GUI/Prefab/GUI_FilterWindow_PhotoGrow";
 constexpr const char* kRebirthMark = "SelCmn/GUI/Prefab/Icon_PhotoRebirth";
-constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kBaseSubInfo = "請選擇要作為強化基底的相片";
 constexpr std::string_view kMaterialSubInfo = "請選擇強化使用的相片素材";
 
@@ -276,33 +276,14 @@ void SelPhotoGrowCtrl::ResizeMain() {
   guiData->photoGrowMain.ScrollView->Resize(SizeChangeBtnGUI::RowCount(count, mainSizeChange_->CurrentSize().num), 0);
 }
 
-void SelPhotoGrowCtrl::BuildIconRow(Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
-                                    const Callback<void(IconPhotoSet&)>& listen) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = sizes.CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    listen(cell);
-    cell.iconBase->SetLocalScale(size.scale);
-    cell.SetScale(size.scaleCurrent, size.scaleCount);
-    cells.push_back(cell);
-  }
-}
-
-IconPhotoSet* SelPhotoGrowCtrl::CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) {
-  const Ref<Node> node = row.At(kRowGrid).Find(std::to_string(k));
-  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
-}
-
 void SelPhotoGrowCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  BuildIconRow(row, *topSizeChange_, guiData->topSelectPhotoIcon,
-               {this, [this](IconPhotoSet& cell) {
-                  cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectBasePhotoIcon});
-                  cell.iconPhotoCtrl->AddOnUpdateStatus(
-                      {this, [this](IconPhotoCtrl&) { guiData->photoGrowTop.ScrollView->Refresh(); }});
-                }});
+  photo_icon_rows::BuildRow(
+      row, topSizeChange_->CurrentSize(), guiData->topSelectPhotoIcon,
+      {this, [this](IconPhotoSet& cell) {
+         cell.iconPhotoCtrl->AddOnClickListener({this, &SelPhotoGrowCtrl::OnTouchSelectBasePhotoIcon});
+         cell.iconPhotoCtrl->AddOnUpdateStatus(
+             {this, [this](IconPhotoCtrl&) { guiData->photoGrowTop.ScrollView->Refresh(); }});
+       }});
 }
 
 void SelPhotoGrowCtrl::FillIconRow(
@@ -311,7 +292,7 @@ void SelPhotoGrowCtrl::FillIconRow(
     const std::function<PhotoGrowRules::CellMarks(const Shared<PhotoPackData>&)>& marksOf) {
   const int perRow = sizes.CurrentSize().num;
   for (int k = 0; k < perRow; ++k) {
-    IconPhotoSet* cell = CellIn(cells, row, k);
+    IconPhotoSet* cell = photo_icon_rows::CellIn(cells, row, k);
     if (!cell) continue;
     const int at = index * perRow + k;
     const Shared<PhotoPackData> photo = at < Count(entries) ? entries.at(at) : nullptr;

@@ -89,10 +89,6 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   void ReloadDataManager();
   void ExecSort() const;
   void SetupCampaign();
-  // The cells of a row of either list, named by their place in it, each told to `listen` first.
-  void BuildIconRow(Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
-                    const Callback<void(IconPhotoSet&)>& listen);
-  static IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k);
   // Sets each cell of a row from its entry, with the marks that `marksOf` gives; an empty cell shows nothing.
   void FillIconRow(int index, Node& row, const SizeChangeBtnGUI& sizes, std::vector<IconPhotoSet>& cells,
                    const PhotoList& entries, SortFilterDefine::SortType sortType,

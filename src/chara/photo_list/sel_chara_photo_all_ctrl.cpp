@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_list/photo_all_rules.h"
 #include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
@@ -253,13 +254,8 @@ bool SelCharaPhotoAllCtrl::OnClickToggle(CguiToggleButtonCtrl& button, int /*tog
 }
 
 void SelCharaPhotoAllCtrl::OnStartChara(int /*index*/, Node& row) {
-  const Shared<Template> cell = Resources::Load<Template>(kCharaCell);
-  for (int slot = 0; slot < PhotoAllRules::kCharaColumns; ++slot) {
-    Node& button = cell->Instantiate(row);
-    button.SetName(std::to_string(slot));
-    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
-    button.Require<CguiButtonCtrl>().AddOnClickListener(Callback<>{this, [this, chara] { OnClickCharaButton(chara); }});
-  }
+  CharaUtil::OnStartChara(row, kCharaCell, PhotoAllRules::kCharaColumns,
+                          {this, &SelCharaPhotoAllCtrl::OnClickCharaButton});
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
@@ -267,33 +263,24 @@ void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
                            guiData->Txt_CharaSelect, false);
 }
 
-void SelCharaPhotoAllCtrl::OnClickCharaButton(const Ref<IconCharaCtrl>& icon) {
-  if (!icon || !icon->charaPackData || icon->charaPackData->IsInvalid()) return;
+void SelCharaPhotoAllCtrl::OnClickCharaButton(const Shared<CharaPackData>& chara) {
+  if (chara->IsInvalid()) return;
   CanvasManager::HdlCharaWindowCtrl().Open(
-      icon->charaPackData,
-      MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, originalDispCharaPackList_),
+      chara, MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_DETAIL, originalDispCharaPackList_),
       {this, [this] { guiData->charaScrollView->Refresh(); }});
 }
 
 void SelCharaPhotoAllCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = photoSizeChangeBtnGUI->CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    cell.iconPhotoCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchPhotoIcon});
-    cell.iconBase->SetLocalScale(size.scale);
-    photoCells_.push_back(cell);
-  }
+  photo_icon_rows::BuildRow(row, photoSizeChangeBtnGUI->CurrentSize(), photoCells_,
+                            {this, [this](IconPhotoSet& cell) {
+                               cell.iconPhotoCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchPhotoIcon});
+                             }});
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
   const int perRow = photoSizeChangeBtnGUI->CurrentSize().num;
-  Node& grid = row.At(kRowGrid);
   for (int k = 0; k < perRow; ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    const IconPhotoSet* cell = FindWhere(photoCells_, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+    const IconPhotoSet* cell = photo_icon_rows::CellIn(photoCells_, row, k);
     if (!cell) continue;
     const int at = index * perRow + k;
     const bool shown = HasIndex(dispPhotoPackList, at);

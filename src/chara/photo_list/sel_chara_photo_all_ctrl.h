@@ -98,7 +98,7 @@ class SelCharaPhotoAllCtrl : public Component {
   void OnDecidePhoto(const SortTarget& sorted);
   void OnStartChara(int index, Node& row);
   void OnUpdateChara(int index, Node& row);
-  void OnClickCharaButton(const Ref<IconCharaCtrl>& icon);
+  void OnClickCharaButton(const Shared<CharaPackData>& chara);
   void OnStartItemPhotoSelect(int index, Node& row);
   void OnUpdateItemPhotoSelect(int index, Node& row);
   void OnTouchPhotoIcon(IconPhotoCtrl& icon);

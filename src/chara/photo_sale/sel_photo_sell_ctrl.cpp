@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "chara/edit/scene_chara_edit.h"
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_list/photo_list_sizes.h"
 #include "core/animation/ex_animator.h"
 #include "core/prj_util.h"
@@ -34,7 +35,6 @@ namespace {
 using RegisterType = SortFilterDefine::RegisterType;
 using PhotoSellRules::LvType;
 
-constexpr std::string_view kRowGrid = "Grid";
 constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_PhotoSell";
 constexpr std::string_view kConfirmWindow = "SceneCharaEdit/GUI/Prefab/GUI_PhotoSell_Window";
 constexpr std::string_view kFilterWindow = "SelCmn/GUI/Prefab/GUI_FilterWindow_PhotoSell";
@@ -272,23 +272,16 @@ void SelPhotoSellCtrl::OnDecideSort(const SortTarget& sorted) {
 void SelPhotoSellCtrl::RefreshGrid() { guiData.photoSellTopGUI->ScrollView->Refresh(); }
 
 void SelPhotoSellCtrl::OnStartItemPhotoSelect(int /*index*/, Node& row) {
-  const SizeChangeBtnGUI::IconPhotoParam& size = sizeChangeBtnGUI->CurrentSize();
-  Node& grid = row.At(kRowGrid);
-  for (int k = 0; k < size.num; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
-    node.SetName(std::to_string(k));
-    IconPhotoSet cell(node);
-    IconPhotoCtrl& icon = *cell.iconPhotoCtrl;
-    icon.AddOnClickListener({this, &SelPhotoSellCtrl::OnTouchPhotoIcon});
-    icon.AddOnUpdateLockListener({this, &SelPhotoSellCtrl::OnUpdatePhotoLock});
-    icon.AddOnUpdateStatus({this, [this](IconPhotoCtrl&) {
-                              DropLockedFromSelection();
-                              RefreshGrid();
-                            }});
-    cell.iconBase->SetLocalScale(size.scale);
-    cell.SetScale(size.scaleCurrent, size.scaleCount);
-    guiData.reservePhotoIcon.push_back(cell);
-  }
+  photo_icon_rows::BuildRow(row, sizeChangeBtnGUI->CurrentSize(), guiData.reservePhotoIcon,
+                            {this, [this](IconPhotoSet& cell) {
+                               IconPhotoCtrl& icon = *cell.iconPhotoCtrl;
+                               icon.AddOnClickListener({this, &SelPhotoSellCtrl::OnTouchPhotoIcon});
+                               icon.AddOnUpdateLockListener({this, &SelPhotoSellCtrl::OnUpdatePhotoLock});
+                               icon.AddOnUpdateStatus({this, [this](IconPhotoCtrl&) {
+                                                         DropLockedFromSelection();
+                                                         RefreshGrid();
+                                                       }});
+                             }});
 }
 
 void SelPhotoSellCtrl::ShowBadges(const IconPhotoSet& cell) const {
@@ -299,11 +292,8 @@ void SelPhotoSellCtrl::ShowBadges(const IconPhotoSet& cell) const {
 }
 
 void SelPhotoSellCtrl::OnUpdateItemPhotoSelect(int index, Node& row) {
-  Node& grid = row.At(kRowGrid);
   for (int k = 0; k < IconsPerRow(); ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    const IconPhotoSet* cell =
-        FindWhere(guiData.reservePhotoIcon, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+    const IconPhotoSet* cell = photo_icon_rows::CellIn(guiData.reservePhotoIcon, row, k);
     if (!cell) continue;
     const int at = index * IconsPerRow() + k;
     IconPhotoCtrl& icon = *cell->iconPhotoCtrl;

@@ -66,7 +66,9 @@ void ParticleSystem::OnDisable() {
   particles_.clear();
 }
 
-void ParticleSystem::LateUpdate() { Simulate(FrameTime::Delta() * timeScale); }
+void ParticleSystem::LateUpdate() {
+  Simulate((unscaledTime ? FrameTime::UnscaledDelta() : FrameTime::Delta()) * timeScale);
+}
 
 Bounds ParticleSystem::WorldBounds() {
   Bounds centers;

@@ -59,6 +59,8 @@ class ParticleSystem final : public Renderer {
   // A looping system starts as if it had been running.
   bool prewarm = false;
   float timeScale = 1;
+  // Runs on while the game's clock is paused, as the answer to a touch does.
+  bool unscaledTime = false;
   // For each second.
   float rate = 0;
   std::vector<Burst> bursts;
@@ -97,9 +99,10 @@ class ParticleSystem final : public Renderer {
   Shared<Texture> texture;
   Blend blend = Blend::kAlpha;
 
-  DERIVED_FIELDS(Renderer, playOnEnable, delay, duration, loop, prewarm, timeScale, rate, bursts, maxParticles, emitter,
-                 radius, coneAngle, boxSize, worldSpace, lifetime, speed, size, angle, spin, colors, gravity, drag,
-                 sizeOverLife, alphaOverLife, colorOverLife, facing, stretch, look, texture, blend);
+  DERIVED_FIELDS(Renderer, playOnEnable, delay, duration, loop, prewarm, timeScale, unscaledTime, rate, bursts,
+                 maxParticles, emitter, radius, coneAngle, boxSize, worldSpace, lifetime, speed, size, angle, spin,
+                 colors, gravity, drag, sizeOverLife, alphaOverLife, colorOverLife, facing, stretch, look, texture,
+                 blend);
 
  private:
   Shared<Material> DefaultMaterial() override;

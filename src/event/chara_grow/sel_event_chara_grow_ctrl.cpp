@@ -12,6 +12,7 @@
 #include "event/common/event_panel_parts.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
+#include "ui/lists/chara_list_rows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/help/help_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -134,19 +135,8 @@ void SelEventCharaGrowCtrl::Decide(const SortTarget& sorted) {
 }
 
 void SelEventCharaGrowCtrl::OnStartItem(int /*index*/, Node& row) {
-  const Shared<Template> icon = Resources::Load<Template>(kIconButton);
-  for (int slot = 0; slot < CharaSelectGUI::SCROLL_ITEM_NUN_H; ++slot) {
-    Node& button = icon->Instantiate(row);
-    button.SetName(std::to_string(slot));
-    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
-    button.Require<CguiButtonCtrl>().AddOnClickListener({this,
-                                                         [this, chara] {
-                                                           if (chara && chara->charaPackData) {
-                                                             OnClickCharaTopButton(chara->charaPackData->id);
-                                                           }
-                                                         }},
-                                                        CguiButtonCtrl::SoundType::DEFAULT);
-  }
+  CharaUtil::OnStartChara(row, kIconButton, CharaSelectGUI::SCROLL_ITEM_NUN_H,
+                          {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
 }
 
 void SelEventCharaGrowCtrl::OnUpdateItem(int index, Node& row) {

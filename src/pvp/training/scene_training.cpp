@@ -20,6 +20,7 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "pvp/training/recovery_window.h"
 #include "pvp/training/training_battle.h"
 #include "ui/flow/ask.h"
 #include "ui/icons/detail_windows.h"
@@ -228,11 +229,7 @@ Routine SceneTraining::PlayRecover() {
     if (window) window->Destroy();
   });
   const SelQuestCountRecoveryWindowCtrl::Window window(root);
-  window.SetupWindowGui({.itemId = training::kRecoveryItem,
-                         .needItemNum = pack->staticData->RecoveryStoneNum(),
-                         .todayRecoveryNum = pack->dynamicData->todayRecoveryNum,
-                         .recoveryMaxNum = pack->staticData->RecoveryMax(),
-                         .limitClearNum = 1});
+  training::ShowRecovery(window, *pack);
   int choice = -1;
   // The close button counts as the cancel.
   window.owCtrl->Setup(std::nullopt, std::nullopt, PresetType::CANCEL_OK, true, {this, [&choice](int index) {
@@ -241,9 +238,7 @@ Routine SceneTraining::PlayRecover() {
                                                                                  }});
   window.owCtrl->Open();
   while (choice < 0) {
-    const DateTime now = TimeManager::Now();
-    window.SetupTxtCaution("回復後經過0:00也無法進行挑戰\n" +
-                           TimeManager::MakeTimeResidueText(now, TimeManager::GetTerminalTimeByDay(now), false, true));
+    training::ShowRecoveryCaution(window, TimeManager::Now());
     co_await NextFrame();
   }
   if (choice == 1) DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);

@@ -119,17 +119,9 @@ void SelCharaStoryCtrl::ResizeList() {
 }
 
 void SelCharaStoryCtrl::OnStartCharaTop(int /*index*/, Node& row) {
-  const Shared<Template> icon = Resources::Load<Template>(kIconButton);
-  for (int slot = 0; slot < CharaStoryRules::kColumns; ++slot) {
-    Node& button = icon->Instantiate(row);
-    button.SetName(std::to_string(slot));
-    const Ref<IconCharaCtrl> chara = button.Get<IconCharaCtrl>();
-    button.Require<CguiButtonCtrl>().AddOnClickListener({this, [this, chara] {
-                                                           if (chara && chara->charaPackData) {
-                                                             OnClickCharaQuestTopButton(chara->charaPackData->id);
-                                                           }
-                                                         }});
-  }
+  CharaUtil::OnStartChara(
+      row, kIconButton, CharaStoryRules::kColumns,
+      {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaQuestTopButton(chara->id); }});
 }
 
 void SelCharaStoryCtrl::OnUpdateCharaTop(int index, Node& row) {

@@ -7,6 +7,7 @@
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/lists/chara_list_rows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -88,16 +89,8 @@ void FavoriteList::ResizeScrollView(int count, int resize) {
 }
 
 void FavoriteList::OnStartCharaTop(int /*index*/, Node& row) {
-  const Shared<Template> button = Resources::Load<Template>(kCharaButton);
-  for (int k = 0; k < kColumns; ++k) {
-    Node& cell = button->Instantiate(row);
-    cell.SetName(std::to_string(k));
-    const Ref<IconCharaCtrl> icon = cell.GetInChildren<IconCharaCtrl>(Search::kAll);
-    cell.Require<CguiButtonCtrl>().AddOnClickListener(Callback<>{this, [this, icon] {
-                                                                   if (icon && icon->charaPackData)
-                                                                     onChoose_(icon->charaPackData);
-                                                                 }});
-  }
+  CharaUtil::OnStartChara(row, kCharaButton, kColumns,
+                          {this, [this](const Shared<CharaPackData>& chara) { onChoose_(chara); }});
 }
 
 void FavoriteList::OnUpdateCharaTop(int index, Node& row) {

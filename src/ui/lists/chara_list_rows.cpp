@@ -2,10 +2,13 @@
 
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/chara_static_data.h"
+#include "engine/templates/resources.h"
+#include "engine/templates/template.h"
 #include "engine/ui/layout_group.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 
 namespace CharaUtil {
 namespace {
@@ -21,6 +24,19 @@ void SetTopPadding(ui::LayoutGroup& layout, float top) {
 }
 
 }  // namespace
+
+void OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
+                  const Callback<void(const Shared<CharaPackData>&)>& onTap) {
+  const Shared<Template> button = Resources::Load<Template>(buttonTemplate);
+  for (int slot = 0; slot < columns; ++slot) {
+    Node& cell = button->Instantiate(row);
+    cell.SetName(std::to_string(slot));
+    const Ref<IconCharaCtrl> icon = cell.GetInChildren<IconCharaCtrl>(Search::kAll);
+    cell.Require<CguiButtonCtrl>().AddOnClickListener(Unowned([onTap, icon] {
+      if (icon && icon->charaPackData) onTap(icon->charaPackData);
+    }));
+  }
+}
 
 void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,
                    const std::vector<Shared<CharaStaticData>>& notHaveCharaStaticDataList,

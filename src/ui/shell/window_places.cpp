@@ -19,6 +19,11 @@ WindowPlace DeckBuiltInWindow(const std::string& name) {
   return place;
 }
 
+// A window of the system panel over the fade of a scene change, kept to the safe area.
+WindowPlace OverFade(const std::string& path) {
+  return {.source = kAsset, .parent = SystemPanel, .path = path, .above = {FadeMask}, .safeArea = true};
+}
+
 const std::map<WindowId, WindowPlace> kPlaces = {
     // The shell's own.
     {CmnMenu,
@@ -60,36 +65,11 @@ const std::map<WindowId, WindowPlace> kPlaces = {
      {.source = kAsset, .parent = OverlayWindowPanel, .path = "Cmn/GUI/Prefab/GUI_Cmn_Window_LockInfo"}},
     {FeedPage, {.source = kPanel, .parent = MiddleArea, .name = "CmnFeedPageWindowCtrl"}},
     {EventCoop, {.source = kPanel, .parent = MiddleArea, .name = "RewardListWindow"}},
-    {SortFilter,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SelCmn/GUI/Prefab/GUI_SortWindow",
-      .above = {FadeMask},
-      .safeArea = true}},
-    {FriendsFilter,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SelCmn/GUI/Prefab/GUI_FilterWindow_Friends",
-      .above = {FadeMask},
-      .safeArea = true}},
-    {PhotoFilter,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SelCmn/GUI/Prefab/GUI_FilterWindow_Photo",
-      .above = {FadeMask},
-      .safeArea = true}},
-    {AccessorySort,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SelCmn/GUI/Prefab/GUI_SortWindow",
-      .above = {FadeMask},
-      .safeArea = true}},
-    {AccessoryFilter,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SceneAccessory/GUI/Prefab/GUI_AccessoryFilter_Window",
-      .above = {FadeMask},
-      .safeArea = true}},
+    {SortFilter, OverFade("SelCmn/GUI/Prefab/GUI_SortWindow")},
+    {FriendsFilter, OverFade("SelCmn/GUI/Prefab/GUI_FilterWindow_Friends")},
+    {PhotoFilter, OverFade("SelCmn/GUI/Prefab/GUI_FilterWindow_Photo")},
+    {AccessorySort, OverFade("SelCmn/GUI/Prefab/GUI_SortWindow")},
+    {AccessoryFilter, OverFade("SceneAccessory/GUI/Prefab/GUI_AccessoryFilter_Window")},
     // Tutorial and social.
     {TutorialMask,
      {.source = kAsset, .parent = SystemPanel, .path = "Tutorial/GUI/Tutorial_Mask", .below = {FadeMask}}},
@@ -147,12 +127,7 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .path = "SelCmn/GUI/Prefab/DressUp_AllWipe",
       .above = {Chara},
       .hidden = true}},
-    {ExchangeWarning,
-     {.source = kAsset,
-      .parent = SystemPanel,
-      .path = "SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Exchange",
-      .above = {FadeMask},
-      .safeArea = true}},
+    {ExchangeWarning, OverFade("SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Exchange")},
     // Moved onto the FRONT canvas by its controller.
     {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase", .hidden = true}},
     {RecommendedDeck, DeckWindow("Window_AutoDeck")},

@@ -1,11 +1,14 @@
 // Windows of the growth screen over the sample world's veteran: where a step's items come from, for one item with its
-// quests and shops and for several side by side, and the news of a trait that a step unlocked, keep their frames on the
-// screen and their texts in their boxes on a usual, a square and a wide screen. With QUORREL_PICTURES set to a folder,
-// each is kept as a picture there.
+// quests and shops and for several side by side, the news of a trait that a step unlocked, and a friend's growth
+// rewards, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide screen. With
+// QUORREL_PICTURES set to a folder, each is kept as a picture there.
 #include "chara/grow/grow_flow.h"
 #include "chara/grow/grow_item_windows.h"
+#include "chara/grow/growth_reward_rules.h"
+#include "chara/grow/window_growth_achievement_reward.h"
 #include "chara/grow/window_tokusei_info.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/chara_mission/data_manager_chara_mission.h"
 #include "data/quest/data_manager_quest.h"
 #include "tests/support/ui/window_look.h"
 #include "ui/shell/canvas_manager.h"
@@ -23,7 +26,7 @@ class StayingHost final : public GrowItemWindows::Host {
 // The frame of the growth screen as far as the trait news asks it: the flow's state and the guide's touch.
 class ResultFrame final : public chara_grow::SelCharaGrowHost {
  public:
-  int CurrentCharaId() const override { return 0; }
+  int CurrentCharaId() const override { return charaId; }
   chara_grow::EffectStatus GetEffectStatus() const override { return status; }
   void SetEffectStatus(chara_grow::EffectStatus next) override { status = next; }
   void CharaGrowSetup(int /*charaId*/, bool /*resetTab*/) override {}
@@ -36,6 +39,7 @@ class ResultFrame final : public chara_grow::SelCharaGrowHost {
   void OpenItemWindow(std::vector<ItemInput> /*itemList*/, bool /*isMulti*/, int /*index*/) override {}
   chara_grow::WindowTokuseiInfo& TraitWindow() override { return *window; }
 
+  int charaId = 0;
   chara_grow::EffectStatus status{};
   chara_grow::WindowTokuseiInfo* window = nullptr;
 };
@@ -80,6 +84,25 @@ TEST_P(GrowWindowGallery, TheTraitNewsFitsTheScreen) {
     ASSERT_TRUE(RunUntil([&] { return !told; }, 120)) << EnumName(kind);
   }
   root.Destroy();
+}
+
+// The growth achievements whose rewards wait, the receivable first, for the veteran's friend with the most of them.
+TEST_P(GrowWindowGallery, TheGrowthRewardsFitTheScreen) {
+  DataManager::DmChMission().RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+  ResultFrame frame;
+  int most = 0;
+  for (const auto& [id, owned] : DataManager::DmChara().GetUserCharaMap()) {
+    const int listed = Count(chara_grow::RewardRows(*DataManager::DmChMission().GetDynamicCharaMissionData(id)));
+    if (listed > most) std::tie(frame.charaId, most) = std::pair(id, listed);
+  }
+  ASSERT_GT(most, 0) << "a friend of the veteran has rewards to receive";
+  WindowGrowthAchievementReward rewards(frame);
+  rewards.Open();
+  CguiOpenWindowCtrl& window = *rewards.Window().owCtrl;
+  Look(window, "grow-rewards");
+  EXPECT_FALSE(rewards.Window().CautionText->GetNode().IsActive()) << "the list is not empty";
+  Close(window);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, GrowWindowGallery, testing::ValuesIn(window_look::kScreens), window_look::ScreenName);

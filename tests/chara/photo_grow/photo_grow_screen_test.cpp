@@ -1,5 +1,6 @@
 // The photo growth screen over the sample world's veteran, by taps against the real sandbox: a refused growth, the
-// conditions window across visits, and the presentation's touch during the gauge.
+// conditions window across visits, and the presentation's touch during the gauge; and the conditions window in a
+// gallery.
 #include "chara/photo_grow/photo_grow_screen.h"
 
 #include "chara/photo_grow/photo_grow_auth.h"
@@ -8,8 +9,11 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/scene_args/scene_chara_edit_args.h"
+#include "data/sort_filter/sort_filter_manager.h"
 #include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/window_look.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 
 namespace {
@@ -33,6 +37,9 @@ class PhotoGrowScreenTest : public IconTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    // The lists' sort settings, as the start after the title makes them.
+    root.GetNode().Add<SortFilterManager>();
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
     screen_.Init(*panel, host_);
   }
   void TearDown() override { screen_.Disable(); }
@@ -178,5 +185,24 @@ TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {
   RunFrames(30);
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
 }
+
+// The choice by conditions, opened by its button, keeps its frame on the screen and its texts in their boxes on a
+// usual, a square and a wide screen, before and after a condition is switched on. With QUORREL_PICTURES set to a
+// folder, each is kept as a picture there.
+using PhotoGrowWindowGallery = window_look::GalleryOf<PhotoGrowScreenTest>;
+
+TEST_P(PhotoGrowWindowGallery, TheChoiceByConditionsFitsTheScreen) {
+  EnterOn(Held(kMeteors, 30));
+  Tap(Main().ButtonC->GetNode());
+  const PhotoGrowSelectWindowCtrl::WindowGUI& window = Ctrl().Gui().photoGrowSelectWindow.windowGUI;
+  Look(*window.baseWindow, "photo-grow-conditions");
+  Tap(window.RarityBtnList.at(0).Button->GetNode());
+  EXPECT_EQ(window.SelectRarityList(), PhotoGrowSelectWindowCtrl::RarityList{ItemDef::Rarity::STAR1});
+  Look(*window.baseWindow, "photo-grow-conditions-star1");
+  Close(*window.baseWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhotoGrowWindowGallery, testing::ValuesIn(window_look::kScreens),
+                         window_look::ScreenName);
 
 }  // namespace

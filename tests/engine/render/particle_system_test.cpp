@@ -1,6 +1,7 @@
 #include "engine/render/particle_system.h"
 
 #include "engine/base/collections.h"
+#include "engine/base/frame_time.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace gfx {
@@ -43,6 +44,21 @@ TEST_F(ParticleSystemTest, ALoopRunsUntilItOrAParentIsStoppedOrHidden) {
   EXPECT_FALSE(system.IsPlaying());
   node.SetActive(true);
   EXPECT_EQ(Count(child.Particles()), 20);
+}
+
+// The answer to a touch fades while a window pauses the game; the game's own effects stand still with it.
+TEST_F(ParticleSystemTest, OnlyASystemOnUnscaledTimeRunsWhileTheGameIsPaused) {
+  system.bursts = {{0, 1}};
+  system.lifetime = {0.5F, 0.5F};
+  FrameTime::SetScale(0);
+  for (const bool unscaled : {false, true}) {
+    system.StopAndClear();
+    system.unscaledTime = unscaled;
+    system.Play();
+    RunFrames(30);
+    EXPECT_EQ(system.IsPlaying(), !unscaled) << unscaled;
+  }
+  FrameTime::SetScale(1);
 }
 
 TEST_F(ParticleSystemTest, OnlyParticlesInWorldSpaceStayBehind) {

@@ -143,7 +143,7 @@ void ContinueOffer::Continue() {
     if (!IsWindowShown()) {
       if (ResendsContinueOf(state_.resultArgs->restart, state_.resultArgs->battleArgs.hash_id, b.continueCount,
                             StoredSentContinue())) {
-        SendContinue();
+        SendContinue(false);
         resending_ = true;
         continueStep = kContinueAccepted;
         return;
@@ -253,7 +253,7 @@ void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {
       return;
     case ContinueClick::kAccept:
       continueStep = kContinueAccepted;
-      if (!IsDebug()) SendContinue();
+      if (!IsDebug()) SendContinue(true);
       gui.anim->ExPlayAnimation("Close");
       return;
     case ContinueClick::kRefuse:
@@ -263,12 +263,16 @@ void ContinueOffer::OnClickContinue(const CguiButtonCtrl& button) {
   }
 }
 
-void ContinueOffer::SendContinue() {
+void ContinueOffer::SendContinue(bool keep) {
   const Battle& b = state_.b();
   DataManagerQuest& quests = DataManager::DmQuest();
   sentAfter_ = quests.LastQuestEndResponse;
   continueSent_ = true;
-  StoreSentContinue({.battle = state_.resultArgs->battleArgs.hash_id, .count = b.continueCount + 1});
+  if (keep) {
+    StoreSentContinue({.battle = state_.resultArgs->battleArgs.hash_id, .count = b.continueCount + 1});
+  } else {
+    ForgetSentContinue();
+  }
   quests.RequestActionBattleContinue(QuestIdOf(*state_.resultArgs), {.arrivalWave = b.currentWave,
                                                                      .continueCnt = b.continueCount + 1,
                                                                      .okawariCnt = b.okawari,

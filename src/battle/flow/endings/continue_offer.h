@@ -73,8 +73,10 @@ class ContinueOffer final : public ScenePart {
 
  private:
   void OpenWindow();
-  // Reports the continue, and keeps it on the device until it is answered.
-  void SendContinue();
+  // Reports the continue, and keeps it on the device until it is answered. The one sent again after a restart is not
+  // kept: should it fail too, so that the scene is left before its answer, the battle entered anew offers it with its
+  // window, rather than send it again and again.
+  void SendContinue(bool keep);
   // What the battle has earned so far: the wave, the turn, the quest's coins and the treasures dropped.
   void ShowEarnings();
   void LoseStep();

@@ -1,0 +1,37 @@
+#include "chara/photo/photo_icon_rows.h"
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/collections.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace photo_icon_rows {
+
+namespace {
+
+// The node of a row that holds its cells.
+constexpr std::string_view kRowGrid = "Grid";
+
+}  // namespace
+
+void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vector<IconPhotoSet>& cells,
+              const Callback<void(IconPhotoSet&)>& listen) {
+  Node& grid = row.At(kRowGrid);
+  for (int k = 0; k < size.num; ++k) {
+    Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
+    node.SetName(std::to_string(k));
+    IconPhotoSet cell(node);
+    listen(cell);
+    cell.iconBase->SetLocalScale(size.scale);
+    cell.SetScale(size.scaleCurrent, size.scaleCount);
+    cells.push_back(cell);
+  }
+}
+
+IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) {
+  const Ref<Node> node = row.At(kRowGrid).Find(std::to_string(k));
+  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
+}
+
+}  // namespace photo_icon_rows

@@ -1,0 +1,27 @@
+#include "ui/icons/icon_cell.h"
+
+#include "engine/ui/graphic.h"
+
+IconCell::IconCell(Node& cell, std::string_view holder) {
+  const View view(cell);
+  baseObj = cell;
+  iconBase = cell.At(holder);
+  currentFrame = view.currentFrame;
+  currentInner = view.currentInner;
+  count = view.count;
+  textCount = view.textCount;
+  iconBase->GetOrAdd<ui::HitArea>();
+  currentFrame->SetActive(false);
+  count->SetActive(false);
+}
+
+void IconCell::DispCount(bool flag, const std::optional<std::string>& str) const {
+  if (!count) return;
+  if (str) textCount->SetText(*str);
+  count->SetActive(flag);
+}
+
+void IconCell::SetScale(Vec3 scaleCurrent, Vec3 scaleCount) const {
+  currentInner->SetLocalScale(scaleCurrent);
+  count->SetLocalScale(scaleCount);
+}

@@ -1,0 +1,122 @@
+// The battle's windows over the sample world's starter, in the real battle of the fixed parties and reached by taps as
+// she reaches them, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide
+// screen: the menu's character information on each of its tabs and for the next member, and the result's bond level-up
+// presentation after the battle is played on auto. With QUORREL_PICTURES set to a folder, each is kept as a picture
+// there.
+#include "assets/ab/manager.h"
+#include "assets/asset_manager.h"
+#include "battle/flow/scene_battle.h"
+#include "battle/result/scene_battle_result.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/sound/sound_manager.h"
+#include "core/touch/touch_manager.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/hit_test.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/data/sample_world.h"
+#include "tests/support/ui/window_look.h"
+#include "ui/shell/canvas_manager.h"
+
+namespace battle {
+namespace {
+
+// The shell that the battle runs in, as the game has it once the title has been passed, with the battle entered.
+class BattleShell : public SampleWorld {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(Enter("starter"));
+    root.GetNode().Add<EffectManager>();
+    root.GetNode().Add<SoundManager>().Initialize();
+    root.GetNode().Add<ORVFW::Touch::Manager>();
+    root.GetNode().Add<CanvasManager>();
+    CanvasManager::Initialize();
+    constexpr auto kShared = AssetManager::OWNER::DataInitialize;
+    AssetManager::LoadAssetData(AssetManager::PREFIX_PATH_CHARA_MOTION + "ch_1000_a_mot", kShared);
+    AssetManager::LoadAssetDataByCategory(AssetManager::ASSET_CATEGORY_FACE_PACK, kShared);
+    ASSERT_TRUE(RunUntil(&ORVFW::Ab::Manager::IsDone));
+    SceneTable& scenes = SceneTable::Current();
+    scenes.Add<SceneBattle, SceneBattleArgs>(SceneName::SceneBattle);
+    scenes.Add<SceneBattleResult, SceneBattleResultArgs>(SceneName::SceneBattleResult);
+    for (const SceneName after : {SceneName::SceneHome, SceneName::SceneQuest}) scenes.Add<BaseScene>(after);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneBattle);
+    ASSERT_TRUE(RunUntil([] { return InStep(STEP::CommandSelect); }, kBattleFrames)) << "the battle's command phase";
+    // The deck's clip opens.
+    RunFrames(90);
+  }
+
+  static bool InStep(STEP step) {
+    const SceneManager& scenes = *SceneManager::Instance();
+    return scenes.CurrentSceneName() == SceneName::SceneBattle && !scenes.IsSceneChange() &&
+           dynamic_cast<const SceneBattle&>(*scenes.CurrentScene()).State().machine.step == step;
+  }
+  // The shown node of that name anywhere on the screen, or none.
+  static Ref<Node> Shown(std::string_view name) {
+    for (const Ref<Node>& top : World::Current().Roots()) {
+      if (const Ref<Node> node = top->FindDescendant(name); node && node->IsActiveInHierarchy()) return node;
+    }
+    return nullptr;
+  }
+  // A real tap on the shown node of that name.
+  [[nodiscard]] bool Tap(std::string_view name) {
+    const Ref<Node> node = Shown(name);
+    if (!node) return false;
+    const Vec2 point = ui::ScreenRect(*node).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames();
+    return true;
+  }
+
+  static constexpr int kSparkleFrames = 20;
+  // The battle's start, and a battle on auto to its result.
+  static constexpr int kBattleFrames = 30 * 300;
+};
+
+using BattleWindowGallery = window_look::GalleryOf<BattleShell>;
+
+TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {
+  ASSERT_TRUE(Tap("Btn_Menu"));
+  ASSERT_TRUE(RunUntil([this] { return Tap("Btn_CharaInfo"); }, 30)) << "the menu's information button";
+  Ref<Node> window;
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(window = Shown("GUI_BattleMenu_CharaInfoWindow(Clone)")); }, 60));
+  // The window plays in, then covers the field; the paused battle leaves the sparkle of the last tap to fade.
+  RunFrames(30);
+  EXPECT_FALSE(Shown("touchParticle")) << "the sparkle of the tap on the menu stays on";
+  Node& frame = window->At("All/Window");
+  for (const char* tab : {"Tab01", "Tab02", "Tab03"}) {
+    ASSERT_TRUE(Tap(tab)) << tab;
+    // The tap's sparkle fades before the picture.
+    RunFrames(kSparkleFrames);
+    Look(frame, fmt::format("battle-info-{}", tab));
+  }
+  ASSERT_TRUE(Tap("Btn_Yaji_Right"));
+  RunFrames(kSparkleFrames);
+  Look(frame, "battle-info-next");
+}
+
+TEST_P(BattleWindowGallery, TheBondPresentationFitsTheScreen) {
+  ASSERT_TRUE(Tap("Btn_Fast"));
+  ASSERT_TRUE(Tap("Btn_Auto"));
+  Ref<Node> shown;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
+               static_cast<bool>(shown = Shown("Auth_HeartLvUp"));
+      },
+      kBattleFrames))
+      << "a friend's bond rises";
+  // The preview loads and the information comes in.
+  RunFrames(30);
+  Look(*shown, "battle-result-bond");
+  EXPECT_TRUE(window_look::OnScreen(shown->At("AEImage_Back"))) << "the card reaches out of the screen";
+  EXPECT_TRUE(window_look::ShownLabel(*shown, "友好值等級提升！"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleWindowGallery, testing::ValuesIn(window_look::kScreens),
+                         window_look::ScreenName);
+
+}  // namespace
+}  // namespace battle
