@@ -169,6 +169,22 @@ TEST(EndRules, TheSnapshotStaysUntilTheEndReportHasBeenAnswered) {
   EXPECT_TRUE(DeletesSnapshot(true, false, true));    // a tutorial's report goes into disabled requests
 }
 
+TEST(EndRules, OnlyABattleLeftBeforeItsEndOutsideATutorialIsLeftUnfinished) {
+  const struct {
+    EndStatus status;
+    bool tutorial;
+    bool unfinished;
+  } cases[] = {
+      {EndStatus::INVALID, false, true},  // a reload in the middle of the battle
+      {EndStatus::INVALID, true, false},  // a tutorial's skip
+      {EndStatus::CLEAR, false, false},  {EndStatus::DEAD, false, false},
+      {EndStatus::RETIRE, false, false}, {EndStatus::CLEAR, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(LeftUnfinished(c.status, c.tutorial), c.unfinished) << static_cast<int>(c.status) << " " << c.tutorial;
+  }
+}
+
 TEST(ContinueRules, ThePriceShowsWhatIsLeftOrThatStonesAreShort) {
   const struct {
     int owned;
