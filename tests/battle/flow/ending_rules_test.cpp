@@ -170,18 +170,11 @@ TEST(EndRules, TheSnapshotStaysUntilTheEndReportHasBeenAnswered) {
 }
 
 TEST(EndRules, OnlyABattleLeftBeforeItsEndOutsideATutorialIsLeftUnfinished) {
-  const struct {
-    EndStatus status;
-    bool tutorial;
-    bool unfinished;
-  } cases[] = {
-      {EndStatus::INVALID, false, true},  // a reload in the middle of the battle
-      {EndStatus::INVALID, true, false},  // a tutorial's skip
-      {EndStatus::CLEAR, false, false},  {EndStatus::DEAD, false, false},
-      {EndStatus::RETIRE, false, false}, {EndStatus::CLEAR, true, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(LeftUnfinished(c.status, c.tutorial), c.unfinished) << static_cast<int>(c.status) << " " << c.tutorial;
+  EXPECT_TRUE(LeftUnfinished(EndStatus::INVALID, false));  // a reload in the middle of the battle
+  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, true));  // a tutorial's skip
+  for (const EndStatus ended : {EndStatus::CLEAR, EndStatus::DEAD, EndStatus::RETIRE}) {
+    EXPECT_FALSE(LeftUnfinished(ended, false)) << static_cast<int>(ended);
+    EXPECT_FALSE(LeftUnfinished(ended, true)) << static_cast<int>(ended);
   }
 }
 
