@@ -169,12 +169,13 @@ TEST(EndRules, TheSnapshotStaysUntilTheEndReportHasBeenAnswered) {
   EXPECT_TRUE(DeletesSnapshot(true, false, true));    // a tutorial's report goes into disabled requests
 }
 
-TEST(EndRules, OnlyABattleLeftBeforeItsEndOutsideATutorialIsLeftUnfinished) {
-  EXPECT_TRUE(LeftUnfinished(EndStatus::INVALID, false));  // a reload in the middle of the battle
-  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, true));  // a tutorial's skip
+TEST(EndRules, OnlyASessionsBattleLeftBeforeItsEndOutsideATutorialIsLeftUnfinished) {
+  EXPECT_TRUE(LeftUnfinished(EndStatus::INVALID, false, false));  // a reload in the middle of the battle
+  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, true, false));  // a tutorial's skip
+  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, false, true));  // the authored parties, which have no session
   for (const EndStatus ended : {EndStatus::CLEAR, EndStatus::DEAD, EndStatus::RETIRE}) {
-    EXPECT_FALSE(LeftUnfinished(ended, false)) << static_cast<int>(ended);
-    EXPECT_FALSE(LeftUnfinished(ended, true)) << static_cast<int>(ended);
+    EXPECT_FALSE(LeftUnfinished(ended, false, false)) << static_cast<int>(ended);
+    EXPECT_FALSE(LeftUnfinished(ended, true, false)) << static_cast<int>(ended);
   }
 }
 

@@ -151,8 +151,8 @@ std::vector<bool> ReportedMissionsOf(std::vector<bool> battleMissionStatus, cons
   return battleMissionStatus;
 }
 
-bool LeftUnfinished(EndStatus endStatus, bool tutorialBattle) {
-  return endStatus == EndStatus::INVALID && !tutorialBattle;
+bool LeftUnfinished(EndStatus endStatus, bool tutorialBattle, bool debug) {
+  return endStatus == EndStatus::INVALID && !tutorialBattle && !debug;
 }
 
 EndReport EndReportOf(bool debug, bool trainingBattle, bool pvpBattle) {

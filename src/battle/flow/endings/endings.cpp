@@ -549,7 +549,7 @@ void Endings::OnDisableScene() {
   tutorialBattle_ = result.battleArgs.tutorialSequence != TutorialUtil::Sequence::INVALID;
   autoOrder_ = result.debug ? -1 : b.autoOrder;
   timeScale_ = result.debug ? -1 : b.timeScale;
-  unfinished_ = LeftUnfinished(result.battleEndStatus, tutorialBattle_);
+  unfinished_ = LeftUnfinished(result.battleEndStatus, tutorialBattle_, result.debug);
   sentReport_ = unfinished_ ? EndReport::kNone : EndReportOf(result.debug, b.trainingBattle, b.pvpBattle);
   reportQueued_ = false;
   switch (sentReport_) {
