@@ -11,15 +11,29 @@ function(quorrel_precompiled_header name flags)
   add_library(${name} OBJECT ${CMAKE_BINARY_DIR}/${name}.cpp)
   target_compile_options(${name} PRIVATE ${flags})
   target_precompile_headers(${name} PRIVATE ${QUORREL_COMMON_HEADERS} ${ARGN})
-  file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${QUORREL_COMMON_HEADERS} ${ARGN}")
 endfunction()
 
 quorrel_precompiled_header(pch_plain "")
 quorrel_precompiled_header(pch_optimised "${QUORREL_ENGINE_OPTIMISATION}")
 
+# The headers that most screens read, for the rooms from ui/ on. Parsing them was a third of a screen's compile time;
+# the price is that an edit of one of them compiles every screen again. A precompiled header is a system header, whose
+# warnings are not shown, so it holds only headers that the rooms below ui/ compile too, where they are shown.
+set(QUORREL_SCREEN_HEADERS
+    engine/base/callback.h engine/base/collections.h engine/base/date_time.h engine/base/diagnostics.h
+    engine/base/enums.h engine/base/error.h engine/base/files.h engine/base/frame_time.h engine/base/geometry.h
+    engine/base/json.h engine/base/numbers.h engine/base/random.h engine/base/record.h engine/base/ref.h
+    engine/base/routine.h engine/base/routine_host.h engine/base/scope_guard.h engine/base/shared.h engine/base/text.h
+    engine/base/value.h engine/base/waits.h engine/render/camera.h engine/scene/component.h engine/scene/node.h
+    engine/scene/world.h engine/templates/resources.h engine/templates/template.h engine/ui/view.h
+    core/animation/ex_animator.h core/prj_util.h core/sound/sound_manager.h core/time/time_manager.h
+    data/chara/data_manager_chara.h data/data_manager.h data/item/data_manager_item.h data/quest/data_manager_quest.h)
+list(TRANSFORM QUORREL_SCREEN_HEADERS REPLACE "(.+)" "\"\\1\"")
+quorrel_precompiled_header(pch_screens "" ${QUORREL_SCREEN_HEADERS})
+
 # Makes an object library of the sources under `folder`, but for its main.cpp and the rooms declared before it.
 # Objects, not archives: components and handlers register themselves, and a linker would drop them from an archive.
-function(quorrel_objects folder optimised libraries)
+function(quorrel_objects folder pch libraries)
   string(REPLACE "/" "_" target ${folder})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR} ${folder}/*.cpp)
   list(REMOVE_ITEM sources ${folder}/main.cpp)
@@ -32,17 +46,21 @@ function(quorrel_objects folder optimised libraries)
   endif()
   add_library(${target} OBJECT ${sources})
   target_link_libraries(${target} PRIVATE ${libraries})
-  if(optimised)
+  if(pch STREQUAL "pch_optimised")
     target_compile_options(${target} PRIVATE ${QUORREL_ENGINE_OPTIMISATION})
-    target_precompile_headers(${target} REUSE_FROM pch_optimised)
-  else()
-    target_precompile_headers(${target} REUSE_FROM pch_plain)
   endif()
+  target_precompile_headers(${target} REUSE_FROM ${pch})
 endfunction()
 
 function(quorrel_room folder)
   cmake_parse_arguments(ROOM "OPTIMISED;LINKED_WHOLE" "" "LIBRARIES" ${ARGN})
-  quorrel_objects(${folder} ${ROOM_OPTIMISED} "${ROOM_LIBRARIES}")
+  if(ROOM_OPTIMISED)
+    quorrel_objects(${folder} pch_optimised "${ROOM_LIBRARIES}")
+  elseif(ROOM_LINKED_WHOLE)
+    quorrel_objects(${folder} pch_screens "${ROOM_LIBRARIES}")
+  else()
+    quorrel_objects(${folder} pch_plain "${ROOM_LIBRARIES}")
+  endif()
   set(QUORREL_ROOMS ${QUORREL_ROOMS} ${folder} PARENT_SCOPE)
   if(NOT ROOM_LINKED_WHOLE)
     set(QUORREL_SEPARABLE_ROOMS ${QUORREL_SEPARABLE_ROOMS} ${folder} PARENT_SCOPE)
@@ -65,7 +83,11 @@ function(quorrel_program name folder)
   cmake_parse_arguments(PROGRAM "OPTIMISED" "UP_TO" "LIBRARIES" ${ARGN})
   string(REPLACE "/" "_" objects ${folder})
   if(NOT TARGET ${objects})
-    quorrel_objects(${folder} ${PROGRAM_OPTIMISED} "${PROGRAM_LIBRARIES}")
+    set(pch pch_plain)
+    if(PROGRAM_OPTIMISED)
+      set(pch pch_optimised)
+    endif()
+    quorrel_objects(${folder} ${pch} "${PROGRAM_LIBRARIES}")
   endif()
   file(GLOB main CONFIGURE_DEPENDS ${folder}/main.cpp)
   if(main)

@@ -53,7 +53,6 @@ class GachaButtonSet {
   void StopPopup() const;
   void HidePopup() const;
   bool IsPlaying() const;
-  bool HasQueue() const { return !PlayPopupQueue.empty(); }
 
   GachaButtonSetView view;
   std::deque<const PopUp*> PlayPopupQueue;

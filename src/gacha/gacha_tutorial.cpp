@@ -31,22 +31,29 @@ Routine SelGachaCtrl::Tutorial() {
                        .messageList = {std::move(message)},
                        .finishCallBack = signal});
   };
+  // The whole screen dark, without a hole.
+  const auto darken = [&mask] {
+    mask.SetEnable(true);
+    mask.SetMaskEnable(true);
+    mask.SetBlackMask(true);
+    mask.SetFrame(0, false);
+    mask.SetFrame(1, false);
+  };
+  // One hole, over the button that the cursor points at.
+  const auto pointAt = [this, &mask](const Node& button) {
+    gotoNextStepByTutorial = false;
+    mask.SetFrame(0, button, true);
+    mask.SetFrame(1, false);
+    mask.SetStickCursor(button);
+  };
 
-  mask.SetEnable(true);
-  mask.SetMaskEnable(true);
-  mask.SetBlackMask(true);
-  mask.SetFrame(0, false);
-  mask.SetFrame(1, false);
+  darken();
   guide(DispType::IN, true, "順便也教教隊長要怎麼發送招待信吧！");
   co_await waitSignal();
   guide(DispType::IN_QUICK, false, "只要按這裡，就會送出招待信囉！\n要記住哦！");
   co_await waitSignal();
 
-  gotoNextStepByTutorial = false;
-  const Node& right = buttonRight_->view.BaseButton->GetNode();
-  mask.SetFrame(0, right, true);
-  mask.SetFrame(1, false);
-  mask.SetStickCursor(right);
+  pointAt(buttonRight_->view.BaseButton->GetNode());
   co_await waitSignal();
 
   mask.SetCharaInfo({.dispType = DispType::OUT_QUICK, .finishCallBack = signal});
@@ -55,18 +62,10 @@ Routine SelGachaCtrl::Tutorial() {
   CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
   co_await Until([&confirm] { return confirm.FinishedOpen(); });
 
-  gotoNextStepByTutorial = false;
-  const Node& yes = confirm.Choices().at(kConfirmSlot).m_Button->GetNode();
-  mask.SetFrame(0, yes, true);
-  mask.SetFrame(1, false);
-  mask.SetStickCursor(yes);
+  pointAt(confirm.Choices().at(kConfirmSlot).m_Button->GetNode());
   co_await waitSignal();
 
-  mask.SetEnable(true);
-  mask.SetMaskEnable(true);
-  mask.SetBlackMask(true);
-  mask.SetFrame(0, false);
-  mask.SetFrame(1, false);
+  darken();
   guide(DispType::IN, true, "哇～！\n有新朋友來了！！");
   co_await waitSignal();
   guide(DispType::IN_QUICK, false, "初次見面你好！\n從今以後請多多指教！！");

@@ -70,6 +70,7 @@ class BattleShell : public SampleWorld {
     return true;
   }
 
+  static constexpr int kSparkleFrames = 20;
   // The battle's start, and a battle on auto to its result.
   static constexpr int kBattleFrames = 30 * 300;
 };
@@ -87,10 +88,12 @@ TEST_P(BattleWindowGallery, TheCharacterInformationFitsTheScreenOnEachTab) {
   Node& frame = window->At("All/Window");
   for (const char* tab : {"Tab01", "Tab02", "Tab03"}) {
     ASSERT_TRUE(Tap(tab)) << tab;
+    // The tap's sparkle fades before the picture.
+    RunFrames(kSparkleFrames);
     Look(frame, fmt::format("battle-info-{}", tab));
   }
   ASSERT_TRUE(Tap("Btn_Yaji_Right"));
-  RunFrames(15);
+  RunFrames(kSparkleFrames);
   Look(frame, "battle-info-next");
 }
 

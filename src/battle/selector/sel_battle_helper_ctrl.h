@@ -130,12 +130,6 @@ class SelBattleHelperCtrl : public Component {
   void PlayStartAnim(bool start);
   void SwitchCurrentTab(int index);
 
-  // What the screen tests read.
-  int CurrentAttrIndex() const { return currentAttrIndex_; }
-  const std::vector<Shared<HelperPackData>>& TabHelpers(int index) const { return helperList_.at(index); }
-  const std::vector<DispItem>& DispItems() const { return dispItemIdList_; }
-  bool FriendSelectInfoFlag() const { return friendSelectInfoFlag_; }
-
  private:
   bool OnSelectTab(int index);
   void OnClickButton();

@@ -66,7 +66,6 @@ class SelAccessorySellCtrl : public Component {
   void Deestroy();
 
   const AccessoryList& sellAccessoryList() const { return sellAccessoryList_; }
-  const AccessoryList& DispAccessoryList() const { return list_.Entries(); }
 
  private:
   void MakeList();

@@ -194,12 +194,9 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   Routine LevelLimitOverEffect();
 
   const std::vector<int>& SelectLvUpItemIdList() const { return selectLvUpItemIdList; }
-  int LvUpCostCoin() const { return lvUpCostCoin; }
   const LvUpTab& Tab() const { return lvUpTab; }
   const WindowLvUp& LvUpWindow() const { return *lvUpWindow; }
   const WindowItemUse& ItemUseWindow() const { return *itemUseWindow; }
-  const LvLimitOpen& LimitPanel() const { return lvLimitOpen; }
-  const WindowLevelLimitOver& LimitWindow() const { return *levelLimitOverWindow; }
   bool touchScreenAuth = false;
 
  private:

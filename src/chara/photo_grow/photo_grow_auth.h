@@ -62,7 +62,6 @@ class PhotoGrowAuth final : public Component {
 
   // For tests: the result that the presentation shows, and whether the card's picture changes.
   const PhotoLevelupResult& Result() const { return plr_; }
-  bool EffectChangeAction() const { return effectChangeAction; }
 
  private:
   void SettingGrowGageEffectParam(int befLevel, int befLevelRank, int befLimitLevel, int aftLevel, int aftLevelRank,

@@ -75,7 +75,6 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   // For tests and tours: what the screen shows.
   const GUI& Gui() const { return *guiData; }
   const PhotoList& FeedPhotoPackList() const { return feedPhotoPackList; }
-  const Shared<PhotoPackData>& BasePhotoPackData() const { return basePhotoPackData; }
   // The presentation, which exists only in GROW_EFFECT.
   const Ref<PhotoGrowAuth>& photoGrowAuth() const { return photoGrowAuth_; }
 

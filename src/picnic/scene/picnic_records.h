@@ -26,7 +26,6 @@ NAMED_ENUM(GameType, Invalid = 0, Kick = 1, Hana = 2, Sit = 3, Walk = 4, Catch =
 struct Pos {
   static constexpr int kPlaces = 10;
 
-  static Pos FromKey(int key) { return {static_cast<GameType>(key / kPlaces), key % kPlaces}; }
   int Key() const { return static_cast<int>(play) * kPlaces + place; }
   bool In(GameType g) const { return play == g; }
   bool operator==(const Pos&) const = default;

@@ -59,8 +59,6 @@ class PelkaStatusRankingWindowCtrl : public Component {
   // Closed by its own close button only: any other button leaves it open.
   bool OnClickOwButton(int index);
 
-  // What the window shows now, for the lines and the texts; empty until a ranking is held.
-  const Shared<PelkaStatusRankingData>& RankingData() const { return rankingData; }
   const GUI& Gui() const { return *guiData; }
 
  private:

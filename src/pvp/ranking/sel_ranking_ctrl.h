@@ -56,7 +56,6 @@ class SelRankingCtrl : public Component {
   // Closes both windows at once, when the screen is left.
   void CloseWindows();
   const std::vector<RankingMenu>& Menu() const { return RankingMenuList; }
-  const RankingDisplay::SeasonRankingWindow& TrainingWindow() const { return *trainingRankingWindow; }
   PelkaStatusRankingWindowCtrl& PelkaStatusWindow() const { return *pelkaStatusRankingWindowCtrl; }
 
  private:

@@ -105,7 +105,6 @@ class SelPurchaseStoneWindowCtrl : public Component {
   void Update() override;
 
   // The products of the selected tab, as the plates show them.
-  const PurchaseProductList& CurrentProducts() const { return currentPurchaseProductOneList; }
 
  private:
   void OnUpdateWindow(BuyStonePlate& plate, int index);

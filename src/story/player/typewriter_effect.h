@@ -29,7 +29,6 @@ class TypewriterText {
   std::string Render(int fontSize, float alpha) const;
 
   const std::vector<std::u16string>& Lines() const { return dispText; }
-  const std::vector<std::u16string>& RubyLines() const { return rubyText; }
 
  private:
   struct OpenTag {

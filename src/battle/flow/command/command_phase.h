@@ -21,7 +21,6 @@ class CommandPhase : public StepOwner {
   // Each turn's opening writes the snapshot `battleRestartArgs`; none writes nothing.
   CommandPhase(BattleSceneState& state, BattleInput& input, CommandScreen& screen,
                SceneBattleRestartArgs* battleRestartArgs);
-  void SetScreen(CommandScreen& screen) { screen_ = &screen; }
 
   std::vector<STEP> OwnedSteps() const override { return {STEP::CommandSelect}; }
   void RunStep(STEP step) override;

@@ -139,7 +139,6 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   void UpdateAilments(Chara& chr, FighterView& view);
   void UpdateBarrier(Friends& chr, FighterView& view);
   void UpdateWaitEffect(Friends& chr, FighterView& view);
-  void UpdateAccessories();
   void UpdateHugeLegs();
   void UpdateHugeFade();
   void UpdateMissiles(float dt);

@@ -225,7 +225,6 @@ class CharaWindowCtrl : public Component, public SharedWindow {
   const Shared<CharaPackData>& CurrentChara() const { return currentCharaPackData; }
   // The page and the face in focus, as the player sees them.
   int BonusPageIndex() const { return BonusCharaDataListIndex; }
-  int SelectIconIndex() const { return selectIconIndex; }
 
   bool IsWindowOpen() const override { return IsActive(); }
   void DismissWindow() override;

@@ -114,8 +114,6 @@ class PhotoWindowCtrl : public Component, public SharedWindow {
   bool IsQrShown() const;
   bool IsBigShown() const;
   const Shared<PhotoPackData>& ShownPhoto() const { return photoPackData; }
-  // The picture state on show: true is the unchanged picture of a photo that has a changed one.
-  bool CurrentRevertFlag() const { return currentRevertFlag; }
   bool IsRequesting() const { return static_cast<bool>(RequestStatusFunc); }
   const GUI& Gui() const { return *guiData; }
 
