@@ -169,6 +169,16 @@ TEST(EndRules, TheSnapshotStaysUntilTheEndReportHasBeenAnswered) {
   EXPECT_TRUE(DeletesSnapshot(true, false, true));    // a tutorial's report goes into disabled requests
 }
 
+TEST(EndRules, OnlyASessionsBattleLeftBeforeItsEndOutsideATutorialIsLeftUnfinished) {
+  EXPECT_TRUE(LeftUnfinished(EndStatus::INVALID, false, false));  // a reload in the middle of the battle
+  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, true, false));  // a tutorial's skip
+  EXPECT_FALSE(LeftUnfinished(EndStatus::INVALID, false, true));  // the authored parties, which have no session
+  for (const EndStatus ended : {EndStatus::CLEAR, EndStatus::DEAD, EndStatus::RETIRE}) {
+    EXPECT_FALSE(LeftUnfinished(ended, false, false)) << static_cast<int>(ended);
+    EXPECT_FALSE(LeftUnfinished(ended, true, false)) << static_cast<int>(ended);
+  }
+}
+
 TEST(ContinueRules, ThePriceShowsWhatIsLeftOrThatStonesAreShort) {
   const struct {
     int owned;

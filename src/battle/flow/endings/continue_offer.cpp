@@ -109,6 +109,12 @@ void ContinueOffer::OnEnableScene() {
 
 void ContinueOffer::OnDisableScene() {
   if (continuePanel) continuePanel->SetActive(false);
+  // Left by the reload that the continue's refusal asks for, before the window could close: the continue was not
+  // taken, and the battle entered anew asks again, as the closing window would have, instead of sending it unasked.
+  const bool answered = DataManager::DmQuest().LastQuestEndResponse != sentAfter_;
+  if (continueSent_ && !DataManager::IsServerRequesting() && !answered) ForgetSentContinue();
+  continueSent_ = false;
+  resending_ = false;
 }
 
 bool ContinueOffer::IsWindowShown() const { return continuePanel && continuePanel->IsActive(); }

@@ -151,6 +151,10 @@ std::vector<bool> ReportedMissionsOf(std::vector<bool> battleMissionStatus, cons
   return battleMissionStatus;
 }
 
+bool LeftUnfinished(EndStatus endStatus, bool tutorialBattle, bool debug) {
+  return endStatus == EndStatus::INVALID && !tutorialBattle && !debug;
+}
+
 EndReport EndReportOf(bool debug, bool trainingBattle, bool pvpBattle) {
   if (debug) return EndReport::kNone;
   if (trainingBattle) return EndReport::kTraining;

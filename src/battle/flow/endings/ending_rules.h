@@ -88,6 +88,11 @@ inline constexpr int kResultTextureHeight = 764;
 // The missions reported at the end: this battle's, with every mission that was cleared before kept cleared.
 std::vector<bool> ReportedMissionsOf(std::vector<bool> battleMissionStatus, const std::vector<bool>& clearFlag);
 
+// A battle of a session that is left before it has ended, other than a tutorial's (which its skip leaves so), is being
+// entered anew by a reload: it reports no end, for it has none, and keeps its snapshot, from which the scene entered
+// anew resumes. A battle without a session (`debug`) has nothing to resume and keeps to its usual leave.
+bool LeftUnfinished(EndStatus endStatus, bool tutorialBattle, bool debug);
+
 // Which end report the scene sends while it closes; a PvP battle reports from its end step.
 enum class EndReport { kNone, kTraining, kQuest };
 EndReport EndReportOf(bool debug, bool trainingBattle, bool pvpBattle);

@@ -115,6 +115,7 @@ void Endings::OnEnableScene() {
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
   pvpEndSent_ = false;
+  unfinished_ = false;
   result = nullptr;
   resultFriends = nullptr;
   resultCamera = nullptr;
@@ -548,7 +549,8 @@ void Endings::OnDisableScene() {
   tutorialBattle_ = result.battleArgs.tutorialSequence != TutorialUtil::Sequence::INVALID;
   autoOrder_ = result.debug ? -1 : b.autoOrder;
   timeScale_ = result.debug ? -1 : b.timeScale;
-  sentReport_ = EndReportOf(result.debug, b.trainingBattle, b.pvpBattle);
+  unfinished_ = LeftUnfinished(result.battleEndStatus, tutorialBattle_, result.debug);
+  sentReport_ = unfinished_ ? EndReport::kNone : EndReportOf(result.debug, b.trainingBattle, b.pvpBattle);
   reportQueued_ = false;
   switch (sentReport_) {
     case EndReport::kNone:
@@ -594,8 +596,9 @@ bool Endings::OnDisableSceneWait() {
     reportQueued_ = true;
     answered = DataManager::DmPvp().lastPvPEndResponse != nullptr;
   }
-  if (DeletesSnapshot(reportQueued_, answered, tutorialBattle_)) DeleteRestart();
+  if (!unfinished_ && DeletesSnapshot(reportQueued_, answered, tutorialBattle_)) DeleteRestart();
   sentReport_ = EndReport::kNone;
+  unfinished_ = false;
   reportQueued_ = false;
   pvpEndSent_ = false;
   autoOrder_ = timeScale_ = -1;

@@ -99,6 +99,8 @@ class Endings final : public StepOwner {
   // resumed from it sends the end again.
   bool pvpEndSent_ = false;
   bool tutorialBattle_ = false;
+  // Left before its end by a reload: the snapshot stays for the scene entered anew.
+  bool unfinished_ = false;
   // Below 0 when not offered, or not to be stored.
   int autoOrder_ = -1;
   int timeScale_ = -1;
