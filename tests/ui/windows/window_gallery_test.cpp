@@ -71,12 +71,16 @@ Routine CheckStamina(int questOneId) {
 
 using WindowGallery = window_look::Gallery;
 
+// Whether the feed window's page has come.
+auto PageLoaded(const CmnFeedPageWindowCtrl& feed) {
+  return [&feed] { return !feed.Window().m_WindowRectTransform->At<CguiRawImageCtrl>("Texture").IsLoading(); };
+}
+
 // Pages are shown at their size in pixels, which must keep them inside the frame and leave the buttons that turn them
 // their room.
 void ExpectPageInsideTheFrame(const CmnFeedPageWindowCtrl& feed) {
   Node& frame = *feed.Window().m_WindowRectTransform;
-  auto& texture = frame.At<CguiRawImageCtrl>("Texture");
-  ASSERT_TRUE(RunUntil([&] { return !texture.IsLoading(); }));
+  const auto& texture = frame.At<CguiRawImageCtrl>("Texture");
   ASSERT_TRUE(texture.GetRawImage().GetTexture());
   const Rect page = ui::ScreenRect(texture.GetNode());
   EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
@@ -175,6 +179,7 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
 
   feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "完成主線任務劇情吧！",
             {"Texture2D/Loading/Screenshot/Screenshots_21", "Texture2D/Loading/Screenshot/Screenshots_22"});
+  ASSERT_TRUE(RunUntil(PageLoaded(feed)));
   ExpectPageInsideTheFrame(feed);
   Look(feed.Window(), "feed-pages");
   Close(feed.Window());
@@ -209,8 +214,9 @@ TEST_P(WindowGallery, EveryScreensPageLiesInsideTheFeedWindow) {
       const std::string path = fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, number);
       SCOPED_TRACE(path);
       feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", {path});
+      ASSERT_TRUE(RunUntil(PageLoaded(feed)));
       ExpectPageInsideTheFrame(feed);
-      if (number == 1) Look(feed.Window(), fmt::format("page-{}", set.stem.substr(0, set.stem.find('/'))));
+      Look(feed.Window(), fmt::format("page-{}-{}", set.stem.substr(0, set.stem.find('/')), number));
       Close(feed.Window());
     }
   }
