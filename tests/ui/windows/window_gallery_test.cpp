@@ -71,6 +71,24 @@ Routine CheckStamina(int questOneId) {
 
 using WindowGallery = window_look::Gallery;
 
+// Whether the feed window's page has come.
+auto PageLoaded(const CmnFeedPageWindowCtrl& feed) {
+  return [&feed] { return !feed.Window().m_WindowRectTransform->At<CguiRawImageCtrl>("Texture").IsLoading(); };
+}
+
+// Pages are shown at their size in pixels, which must keep them inside the frame and leave the buttons that turn them
+// their room.
+void ExpectPageInsideTheFrame(const CmnFeedPageWindowCtrl& feed) {
+  Node& frame = *feed.Window().m_WindowRectTransform;
+  const auto& texture = frame.At<CguiRawImageCtrl>("Texture");
+  ASSERT_TRUE(texture.GetRawImage().GetTexture());
+  const Rect page = ui::ScreenRect(texture.GetNode());
+  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
+  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
+    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
+  }
+}
+
 TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
   basic.Setup("確認", "確定要使用嗎？\n使用後將無法復原。", PresetType::NO_YES, true);
@@ -159,18 +177,49 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   Look(feed.Window(), "feed-page");
   Close(feed.Window());
 
-  // Pages are shown at their size in pixels, which must leave the buttons that turn them their room.
   feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "完成主線任務劇情吧！",
             {"Texture2D/Loading/Screenshot/Screenshots_21", "Texture2D/Loading/Screenshot/Screenshots_22"});
-  Node& frame = *feed.Window().m_WindowRectTransform;
-  ASSERT_TRUE(RunUntil([&] { return !frame.At<CguiRawImageCtrl>("Texture").IsLoading(); }));
+  ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+  ExpectPageInsideTheFrame(feed);
   Look(feed.Window(), "feed-pages");
-  const Rect page = ui::ScreenRect(frame.At("Texture"));
-  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
-  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
-    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
-  }
   Close(feed.Window());
+}
+
+// The pages that the screens show on a first visit or from their help button, each on its own, as their first page.
+TEST_P(WindowGallery, EveryScreensPageLiesInsideTheFeedWindow) {
+  struct PageSet {
+    std::string_view stem;
+    std::vector<int> pages;
+  };
+  const PageSet sets[] = {
+      {"TreeHouse/tutorial_treehouse", {1, 2, 3, 4, 5, 6}},
+      {"Picnic/tutorial_picnic", {1, 2, 3, 4}},
+      {"PvP/tutorial_pvp", {1, 2, 3, 4, 5, 6, 7}},
+      {"PvP_special/tutorial_pvp_special", {1, 2, 3, 4, 5}},
+      {"PvP_special_Tips/tutorial_pvpspecial_tips", {1, 2, 3, 4}},
+      {"Training/tutorial_training", {1, 2, 3, 4, 5}},
+      {"PelkaBoard/tutorial_pelkaboard", {1}},
+      {"Accessory/tutorial_accessory", {1, 2}},
+      {"Event_Multi/tutorial_multievent", {1, 2, 3}},
+      {"Event_Map/006/tutorial_eventmap_006", {1, 2, 3}},
+      {"Event_Release/tutorial_releaseevent", {1, 2}},
+      {"HardEvent/tutorial_hardevent", {1, 2}},
+      {"Event_Grow/tutorial_eventgrow", {1, 2, 3, 5, 6}},
+      {"Mabrin/tutorial_Mabrin", {1}},
+      {"Brisasanjournal/tutorial_brisasanjournal", {1}},
+  };
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  for (const PageSet& set : sets) {
+    for (const int number : set.pages) {
+      const std::string path = fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, number);
+      SCOPED_TRACE(path);
+      feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", {path});
+      ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+      ExpectPageInsideTheFrame(feed);
+      Look(feed.Window(), fmt::format("page-{}-{}", set.stem.substr(0, set.stem.find('/')), number));
+      Close(feed.Window());
+    }
+  }
 }
 
 // The contents of an item set, as a bundle of the shops shows them, and the terms of a purchase.
