@@ -185,38 +185,40 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   Close(feed.Window());
 }
 
-// The pages that the screens show on a first visit or from their help button, each on its own, as their first page.
+// The pages that the screens show on a first visit, from their help button or after a first clear, each on its own.
 TEST_P(WindowGallery, EveryScreensPageLiesInsideTheFeedWindow) {
   struct PageSet {
     std::string_view stem;
-    std::vector<int> pages;
+    std::vector<std::string_view> pages;
   };
   const PageSet sets[] = {
-      {"TreeHouse/tutorial_treehouse", {1, 2, 3, 4, 5, 6}},
-      {"Picnic/tutorial_picnic", {1, 2, 3, 4}},
-      {"PvP/tutorial_pvp", {1, 2, 3, 4, 5, 6, 7}},
-      {"PvP_special/tutorial_pvp_special", {1, 2, 3, 4, 5}},
-      {"PvP_special_Tips/tutorial_pvpspecial_tips", {1, 2, 3, 4}},
-      {"Training/tutorial_training", {1, 2, 3, 4, 5}},
-      {"PelkaBoard/tutorial_pelkaboard", {1}},
-      {"Accessory/tutorial_accessory", {1, 2}},
-      {"Event_Multi/tutorial_multievent", {1, 2, 3}},
-      {"Event_Map/006/tutorial_eventmap_006", {1, 2, 3}},
-      {"Event_Release/tutorial_releaseevent", {1, 2}},
-      {"HardEvent/tutorial_hardevent", {1, 2}},
-      {"Event_Grow/tutorial_eventgrow", {1, 2, 3, 5, 6}},
-      {"Mabrin/tutorial_Mabrin", {1}},
-      {"Brisasanjournal/tutorial_brisasanjournal", {1}},
+      {"TreeHouse/tutorial_treehouse", {"01", "02", "03", "04", "05", "06"}},
+      {"Picnic/tutorial_picnic", {"01", "02", "03", "04"}},
+      {"PvP/tutorial_pvp", {"01", "02", "03", "04", "05", "06", "07"}},
+      {"PvP_special/tutorial_pvp_special", {"01", "02", "03", "04", "05"}},
+      {"PvP_special_Tips/tutorial_pvpspecial_tips", {"01", "02", "03", "04"}},
+      {"Training/tutorial_training", {"01", "02", "03", "04", "05"}},
+      {"PelkaBoard/tutorial_pelkaboard", {"01"}},
+      {"Accessory/tutorial_accessory", {"01", "02"}},
+      {"Event_Multi/tutorial_multievent", {"pickup", "01", "02", "03", "04"}},
+      {"Event_Map/006/tutorial_eventmap_006", {"01", "02", "03"}},
+      {"Event_Release/tutorial_releaseevent", {"01", "02"}},
+      {"HardEvent/tutorial_hardevent", {"01", "02"}},
+      {"Event_Grow/tutorial_eventgrow", {"01", "02", "03", "05", "06"}},
+      {"Furniture/tutorial_furniture", {"01", "02"}},
+      {"Shop_Info/shop_info", {"001"}},
+      {"Mabrin/tutorial_Mabrin", {"01"}},
+      {"Brisasanjournal/tutorial_brisasanjournal", {"01"}},
   };
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
   for (const PageSet& set : sets) {
-    for (const int number : set.pages) {
-      const std::string path = fmt::format("Texture2D/Tutorial_Window/{}_{:02}", set.stem, number);
+    for (const std::string_view page : set.pages) {
+      const std::string path = fmt::format("Texture2D/Tutorial_Window/{}_{}", set.stem, page);
       SCOPED_TRACE(path);
       feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", {path});
       ASSERT_TRUE(RunUntil(PageLoaded(feed)));
       ExpectPageInsideTheFrame(feed);
-      Look(feed.Window(), fmt::format("page-{}-{}", set.stem.substr(0, set.stem.find('/')), number));
+      Look(feed.Window(), fmt::format("page-{}-{}", set.stem.substr(0, set.stem.find('/')), page));
       Close(feed.Window());
     }
   }
