@@ -164,6 +164,31 @@ TEST_F(DrawingTest, ACameraThatKeepsTheDepthFindsTheScreensClearedInEveryFrame) 
   EXPECT_THAT(Shown(30), Looks(kGreen)) << "farther than what it drew in the frame before";
 }
 
+TEST_F(DrawingTest, TheSkyFillsWhatTheOpaqueThingsLeaveButNotUnderTheDepthOfOneThatBlends) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  camera.clear = ClearMode::kSky;
+  camera.background = kBlue;
+  // A slanting square has edges to smooth, which brings the camera a picture of its own.
+  AddShape(kRed, {-6, 0, 0}).GetNode().SetLocalEuler({0, 0, 30});
+  for (const bool smoothed : {false, true}) {
+    SCOPED_TRACE(smoothed);
+    display.SetEdgeSmoothing(smoothed);
+    EXPECT_THAT(Shown(-60), Looks(kRed));
+    const Color sky = Shown(60);
+    EXPECT_THAT(sky, testing::Not(Looks(kBlue)));
+    // Half see-through, but among the opaque things and writing its depth, so that the sky does not cover it.
+    MeshRenderer& glass = AddShape(Color{1, 1, 1, 0.5F}, {6, 0, 0});
+    Material& material = glass.GetMaterial();
+    material.blend = Blend::kAlpha;
+    material.depthWrite = true;
+    material.queue = kOpaqueQueue;
+    EXPECT_THAT(Shown(60), Looks(Color{0.5F, 0.5F, 1})) << "over the background";
+    glass.GetNode().Destroy();
+    EXPECT_THAT(Shown(60), Looks(sky));
+  }
+}
+
 TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies) {
   Display& display = Display::Get();
   display.SetSamples(1);
