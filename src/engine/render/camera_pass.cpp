@@ -9,6 +9,7 @@
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
 #include "engine/render/post_effect.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/node.h"
 #include "engine/scene/world.h"
 
@@ -32,6 +33,16 @@ class Sky final : public Drawable {
 };
 
 bool IsOpaque(const DrawItem& item) { return item.queue <= kSkyQueue; }
+
+// Whether it may write depth over a pixel whose colour it keeps some of, by blending or by writing no colour. A
+// renderer draws with the state of its part's material; of other drawables nothing is known.
+bool MayKeepColorUnderDepth(const DrawItem& item) {
+  auto* renderer = dynamic_cast<Renderer*>(item.drawable);
+  if (!renderer) return true;
+  const std::vector<Shared<Material>>& materials = renderer->SharedMaterials();
+  const DrawState state = materials.at(std::min<std::size_t>(item.part, materials.size() - 1))->State();
+  return state.depthWrite && (state.blend != Blend::kOpaque || !state.colorWrite);
+}
 
 constexpr int kCorners = 8;
 constexpr float kLeastDepth = 1e-4F;
@@ -85,6 +96,20 @@ class Pass {
     return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
   }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
+  // Whether the items and the sky give every pixel a colour that does not depend on what was there: the sky fills all
+  // that the opaque items before it leave at the far depth, and none of those writes depth where it keeps some of the
+  // colour below. A clear of the colour is then wasted, which in software costs as much as a pass.
+  bool FillsEveryPixel() const {
+    const Camera* camera = view_.camera;
+    if (!camera || camera->clear != ClearMode::kSky || view_.replacement) return false;
+    const DrawState sky = camera->sky ? camera->sky->State() : Material("sky").State();
+    if (sky.blend != Blend::kOpaque || !sky.colorWrite) return false;
+    for (const DrawItem& item : items_) {
+      if (item.drawable == &sky_) return true;
+      if (MayKeepColorUnderDepth(item)) return false;
+    }
+    return false;
+  }
   // What the items show, in their order; nothing when one of them cannot tell.
   std::optional<std::size_t> Look(LookHash hash) const {
     for (const DrawItem& item : items_) {
@@ -169,6 +194,12 @@ struct Plan {
   std::optional<PixelRect> read;
 };
 
+// What a camera that covers its target clears it to; nothing when what it draws fills every pixel.
+std::optional<Color> BackgroundOf(const Plan& plan) {
+  if (plan.pass->FillsEveryPixel()) return std::nullopt;
+  return plan.background;
+}
+
 Plan PlanOf(Camera& camera, const RenderOptions& options) {
   Plan plan;
   plan.target = camera.target ? camera.target : Display::Get().Target();
@@ -224,11 +255,11 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
   return plan;
 }
 
-Shared<RenderTexture> DrawPicture(Camera& camera, const Plan& plan) {
+Shared<RenderTexture> DrawPicture(const Plan& plan) {
   Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
   picture->BeginDrawing(picture->Whole());
   if (plan.read) SetScissor(*plan.read);
-  RenderTexture::Clear(plan.covers ? camera.background : Color::Clear(), true);
+  RenderTexture::Clear(plan.covers ? BackgroundOf(plan) : std::optional(Color::Clear()), true);
   if (plan.startsFromTarget) CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
   plan.pass->Draw(picture->Whole());
   for (const Ref<PostEffect>& effect : plan.effects) {
@@ -266,7 +297,7 @@ std::optional<std::size_t> LookOf(const Camera& camera, const Plan& plan) {
 
 // Drawn anew, or the last one while it may stand for this frame, which is then laid over as it was drawn.
 Shared<RenderTexture> PictureOf(Camera& camera, Plan& plan) {
-  if (camera.framesPerPicture <= 1) return DrawPicture(camera, plan);
+  if (camera.framesPerPicture <= 1) return DrawPicture(plan);
   auto& entries = World::System<KeptPictures>().entries;
   std::erase_if(entries, [](const KeptPictures::Entry& entry) { return !entry.camera; });
   auto* kept = FindWhere(entries, [&](const KeptPictures::Entry& entry) { return entry.camera.Get() == &camera; });
@@ -278,7 +309,7 @@ Shared<RenderTexture> PictureOf(Camera& camera, Plan& plan) {
     plan.read = kept->read;
     return kept->picture;
   }
-  Shared<RenderTexture> picture = DrawPicture(camera, plan);
+  Shared<RenderTexture> picture = DrawPicture(plan);
   if (!look) {
     if (kept) std::erase_if(entries, [&](const KeptPictures::Entry& entry) { return entry.camera.Get() == &camera; });
   } else if (kept) {
@@ -306,19 +337,19 @@ void LayOver(RenderTexture& picture, const Plan& plan) {
   CopyRegion(picture, picture.Whole(), *plan.target, plan.pixels, blend);
 }
 
-void Carry(Camera& camera, const Plan& plan) {
+void Carry(const Plan& plan) {
   switch (plan.way) {
     case Plan::Way::kNothing:
       return;
     case Plan::Way::kStraight:
       plan.target->BeginDrawing(plan.pixels, plan.depthOwner);
-      RenderTexture::Clear(plan.covers ? std::optional(camera.background) : std::nullopt, plan.clearsDepth);
+      RenderTexture::Clear(plan.covers ? BackgroundOf(plan) : std::nullopt, plan.clearsDepth);
       return plan.pass->Draw(plan.pixels);
     case Plan::Way::kSmoothedUnder: {
       const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size});
       picture->BeginDrawing(picture->Whole());
       if (plan.read) SetScissor(*plan.read);
-      RenderTexture::Clear(camera.background, true);
+      RenderTexture::Clear(BackgroundOf(plan), true);
       plan.pass->Draw(picture->Whole(), Pass::Part::kOpaque);
       CoverAround(plan);
       SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, plan.smoothed);
@@ -327,7 +358,7 @@ void Carry(Camera& camera, const Plan& plan) {
       return plan.pass->Draw(plan.pixels, Pass::Part::kSeeThrough);
     }
     case Plan::Way::kPicture:
-      return LayOver(*DrawPicture(camera, plan), plan);
+      return LayOver(*DrawPicture(plan), plan);
   }
 }
 
@@ -351,9 +382,9 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options) {
     const Ahead::Entry taken = std::move(*entry);
     std::erase_if(ahead, [&](const auto& each) { return each.camera == &camera; });
     if (taken.picture) return LayOver(*taken.picture, taken.plan);
-    return Carry(camera, taken.plan);
+    return Carry(taken.plan);
   }
-  Carry(camera, PlanOf(camera, options));
+  Carry(PlanOf(camera, options));
 }
 
 bool DrawCameraPictureAhead(Camera& camera) {
@@ -370,6 +401,7 @@ void DrawOverlayPass() {
   const Vec2 size(platform::Screen::Current().Size());
   RenderTexture& screen = *Display::Get().Target();
   Pass pass({.projection = glm::orthoLH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth)});
+  if (pass.IsEmpty()) return;
   screen.BeginDrawing(screen.Whole());
   pass.Draw(screen.Whole());
 }

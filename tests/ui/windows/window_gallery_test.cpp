@@ -172,8 +172,11 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   Close(lock.Window());
 
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
-  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName(), Item(2002)->GetIconName()},
-            nullptr);
+  // The monthly pass's notice after a first clear, with its way to the shop.
+  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "月間通行證",
+            {"Texture2D/Tutorial_Window/Shop_Info/shop_info_001"}, nullptr);
+  ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+  ExpectPageInsideTheFrame(feed);
   Look(feed.Window(), "feed-page");
   Close(feed.Window());
 
