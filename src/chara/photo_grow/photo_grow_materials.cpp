@@ -202,7 +202,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   main.Num_Lv_After->SetParams(plr.level, plr.limitLevel, levelUp ? UP_PARAM_COLOR_CODE : NORMAL_PARAM_COLOR_CODE,
                                plr.limitLevel > base.limitLevel() ? UP_PARAM_COLOR_CODE : NORMAL_PARAM_COLOR_CODE);
   const int cost = Cost();
-  main.Num_Coin->SetText(std::to_string(cost));
+  main.Num_Coin->SetText(FormatNumber(std::int64_t{cost}, "#,0"));
   const PrjUtil::ParamPreset before = PrjUtil::CalcParamByPhoto(card, plr.befLevel);
   const PrjUtil::ParamPreset after = PrjUtil::CalcParamByPhoto(card, plr.level);
   const std::array values{std::pair(before.hp, after.hp), std::pair(before.atk, after.atk),
@@ -229,7 +229,7 @@ void SelPhotoGrowCtrl::SettingGrowMainBySelectInfo() {
   main.ButtonL->SetActEnable(!feedPhotoPackList.empty());
   main.ButtonR->SetActEnable(!feedPhotoPackList.empty() && changes && owned >= cost);
   main.Num_SelPhoto->SetText(fmt::format("選擇數 {}", feedPhotoPackList.size()));
-  main.OwnCoin->SetText(std::to_string(owned));
+  main.OwnCoin->SetText(FormatNumber(std::int64_t{owned}, "#,0"));
   main.OwnCoin->SetTextDefaultColor(owned < cost ? kShortOfCoins : Color::White());
 
   optionPhotoPacks.clear();
