@@ -19,6 +19,7 @@ struct Context {
   int trianglesPerFlush = 0;
   int unflushedTriangles = 0;
   std::int64_t handedOver = 0;
+  std::int64_t draws = 0;
 };
 
 Context& CurrentContext() {
@@ -78,6 +79,8 @@ void GlObject::BeginContext() {
 void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
 
 std::int64_t TrianglesHandedOver() { return CurrentContext().handedOver; }
+
+std::int64_t DrawsHandedOver() { return CurrentContext().draws; }
 
 void GlObject::DeleteDropped() {
   for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
@@ -189,6 +192,7 @@ void TriangleBuffer::DrawElements(unsigned mode, int firstIndex, int indexCount)
   glDrawElements(mode, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
   Context& context = CurrentContext();
   context.handedOver += indexCount / 3;
+  ++context.draws;
   context.unflushedTriangles += indexCount / 3;
   if (context.trianglesPerFlush > 0 && context.unflushedTriangles >= context.trianglesPerFlush) {
     glFlush();
