@@ -10,6 +10,7 @@
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "data/mst/mst_pvp.h"
+#include "data/mst/mst_quest.h"
 #include "data/mst/mst_shop.h"
 #include "data/mst/mst_training.h"
 #include "engine/base/json.h"
@@ -173,8 +174,8 @@ struct RenewedTable {
   std::string (*renew)(std::string_view json, std::int64_t now, const Turns& turns);
 };
 
-// Events, draws, offers and the items of events last a week; campaigns a month, PvP seasons as they say, the dojo's
-// four weeks.
+// Events, draws, offers, the items of events and the extra drops of their chapters last a week; campaigns a month,
+// PvP seasons as they say, the dojo's four weeks.
 constexpr RenewedTable kRenewedTables[] = {
     {MstType::EVENT_DATA, &Renew<MstEventData, Cycle::kWeek>},
     {MstType::EVENT_BANNER_DATA, &Renew<MstEventBannerData, Cycle::kWeek>},
@@ -189,6 +190,10 @@ constexpr RenewedTable kRenewedTables[] = {
     {MstType::TRAINING_REWARD_DATA, &RenewTraining<MstType::TRAINING_REWARD_DATA>},
     {MstType::PHOTO_LOT_CAMPAIGN_DATA, &Renew<MstPhotoLotCampaignData, Cycle::kMonth>},
     {MstType::ITEM_ENDTIME_DATA, &RenewItemEnds},
+    {MstType::QUEST_QUESTDROP_ITEM_DATA, &Renew<MstQuestQuestdropItemData, Cycle::kWeek>},
+    {MstType::QUEST_CAMPAIGN_ITEM_DATA, &Renew<MstQuestCampaignItemData, Cycle::kMonth>},
+    {MstType::QUEST_CAMPAIGN_KIZUNA_DATA, &Renew<MstQuestCampaignKizunaData, Cycle::kMonth>},
+    {MstType::QUEST_CAMPAIGN_STAMINA_DATA, &Renew<MstQuestCampaignStaminaData, Cycle::kMonth>},
 };
 
 }  // namespace

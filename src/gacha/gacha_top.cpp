@@ -8,6 +8,7 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/item/data_manager_item.h"
+#include "engine/base/numbers.h"
 #include "gacha/gacha_top_rules.h"
 #include "gacha/sel_gacha_ctrl.h"
 
@@ -336,7 +337,7 @@ void SelGachaCtrl::UpdateStoneNum(const Shared<GachaPackData>& pack) {
     if (!shown) continue;
     itemIds_.at(static_cast<std::size_t>(k)) = items.at(static_cast<std::size_t>(k));
     const ItemData item = DataManager::DmItem().GetUserItemData(items.at(static_cast<std::size_t>(k)));
-    board.ItemNumText->SetText(fmt::format("{}", item.num));
+    board.ItemNumText->SetText(FormatNumber(item.num, "#,0"));
     if (item.staticData) board.ItemIcon->SetRawImage(item.staticData->GetIconName());
     board.ItemIcon->GetNode().GetRect().SetSize(Vec2(ICON_SIZE));
   }

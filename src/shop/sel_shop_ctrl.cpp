@@ -213,7 +213,7 @@ void SelShopCtrl::OnStartShopList(shop::ShopBtn& button, int index) {
     }
     button.ItemOwnBase->SetActive(true);
     ShowItemIcon(*button.ShopBtn_PriceIcon, shop->priceItemId());
-    button.PriceTxt->SetText(std::to_string(GetUserHaveNum(shop->priceItemId())));
+    button.PriceTxt->SetText(shop::Grouped(GetUserHaveNum(shop->priceItemId())));
   } else {
     ShowItemIcon(*button.ShopBtn_Icon, 0);
     button.ItemOwnBase->SetActive(false);
@@ -292,7 +292,7 @@ void SelShopCtrl::SetShopData(int index, int next, bool positionReset) {
   if (priceItemId != 0) {
     ShowItemIcon(*window.TitleIcon, priceItemId);
     ShowItemIcon(*window.OwnIcon, priceItemId);
-    window.NumOwn->SetText(std::to_string(GetUserHaveNum(priceItemId)));
+    window.NumOwn->SetText(shop::Grouped(GetUserHaveNum(priceItemId)));
   }
   window.TxtNoneObj->SetActive(shop.oneDataList.empty());
   CurrentGoods().Show(Count(shop.oneDataList));
@@ -341,7 +341,7 @@ void SelShopCtrl::ItemUpdate() {
   const Shared<ShopData> shop = CurrentShop();
   if (!shop || IsPaidShop(*shop)) return;
   const shop::GUIShopWindow& window = CurrentWindow();
-  if (shop->priceItemId() != 0) window.NumOwn->SetText(std::to_string(GetUserHaveNum(shop->priceItemId())));
+  if (shop->priceItemId() != 0) window.NumOwn->SetText(shop::Grouped(GetUserHaveNum(shop->priceItemId())));
   CurrentGoods().Resize(Count(shop->oneDataList));
   window.TxtNoneObj->SetActive(shop->oneDataList.empty());
 }
@@ -381,11 +381,11 @@ void SelShopCtrl::OnUpdateBuyItemList(shop::Shop_ListSet_Btn& cell, int index) {
   const ShopData::ItemOne& goods = *shop->oneDataList.at(index);
   const bool isChara = Id2Kind(goods.itemId) == Kind::CHARA;
   cell.dataHolder->id = goods.goodsId;
-  cell.Price_Num_Txt->SetText(std::to_string(goods.priceItemNum));
+  cell.Price_Num_Txt->SetText(shop::Grouped(goods.priceItemNum));
   ShowItemIcon(*cell.Price_Item_Icon, goods.priceItemId);
   cell.Txt_BuyInfo01->SetText(shop::ItemName(goods.itemId));
   cell.Txt_ItemOwn->GetNode().SetActive(Id2Kind(goods.itemId) != Kind::PRESET);
-  cell.Txt_ItemOwn->ReplaceTextByDefault("Param01", std::to_string(GetUserHaveNum(goods.itemId)));
+  cell.Txt_ItemOwn->ReplaceTextByDefault("Param01", shop::Grouped(GetUserHaveNum(goods.itemId)));
   const bool soldOut = goods.maxChangeNum != 0 && goods.maxChangeNum - goods.nowChangeNum < 1;
   cell.Mark_Sold->SetActive(soldOut);
   if (soldOut) cell.Mark_Sold_Txt->SetText(shop::SoldMarkText(isChara));

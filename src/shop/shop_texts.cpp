@@ -4,6 +4,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
+#include "engine/base/numbers.h"
 
 namespace shop {
 
@@ -16,5 +17,7 @@ std::string ItemName(int itemId) {
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(itemId);
   return item ? item->GetName() : "";
 }
+
+std::string Grouped(std::int64_t amount) { return FormatNumber(amount, "#,0"); }
 
 }  // namespace shop

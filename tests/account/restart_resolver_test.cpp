@@ -54,13 +54,15 @@ const Case kCases[] = {
     {.name = "InTheTutorial", .stored = BattleSnapshot::Facts{}, .inTutorial = true, .windows = {{"(-3)", "ButtonC"}}},
 };
 
-class RestartResolverTest : public ShellTest, public testing::WithParamInterface<Case> {
+class ResolverTest : public ShellTest {
  protected:
   Routine Resolve() { next = co_await resolver.ResolveAction(); }
 
   RestartResolver resolver;
   std::optional<SceneName> next;
 };
+
+class RestartResolverTest : public ResolverTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(RestartResolverTest, SettlesTheBattle) {
   const Case& given = GetParam();
@@ -88,5 +90,30 @@ TEST_P(RestartResolverTest, SettlesTheBattle) {
 
 INSTANTIATE_TEST_SUITE_P(, RestartResolverTest, testing::ValuesIn(kCases),
                          [](const auto& info) { return info.param.name; });
+
+// The resumption's report refused with an error whose window enters the title anew: the resolver waits under the
+// window, and the reload has been asked for by the time that it names the battle, so that the scene manager, which
+// keeps the first change asked for, enters the title; the snapshot stays for the next check.
+TEST_F(ResolverTest, NamesTheBattleOnlyAfterTheReloadThatARefusedReportAsksFor) {
+  auto& battle = Upcall<BattleSnapshot>::Wire<StoredBattle>();
+  battle.facts = kKnown;
+  Protocol::QuestReStartCheckResponse check;
+  check.questing = 1;
+  server.Answer<QuestReStartCheckCmd>(check);
+  server.Refuse<QuestReStartCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  shell.scene = SceneName::SceneTitle;
+
+  routines.Start(Resolve());
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  RunFrames(30);
+  EXPECT_FALSE(next.has_value());
+  EXPECT_EQ(shell.requested, SceneName::None);
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([this] { return next.has_value(); }));
+  EXPECT_EQ(shell.requested, SceneName::SceneTitle);
+  EXPECT_EQ(*next, SceneName::SceneBattle);
+  EXPECT_TRUE(battle.IsRestart());
+}
 
 }  // namespace

@@ -111,6 +111,19 @@ TEST_F(SceneManagerTest, AReloadClosesTheWindowsThatTheSceneLeftOpenAndNoOtherCh
   EXPECT_THAT(Go(SceneShop), Not(testing::Contains("windows closed")));
 }
 
+// The title's resumption asks for the battle after an error window's answer has asked for a reload or a restart.
+TEST_F(SceneManagerTest, AChangeAskedForAfterAReloadOrARebootIsDropped) {
+  Go(SceneTitle);
+  scenes.ReloadScene(SceneTitle);
+  scenes.SetNextScene(SceneBattle);
+  EXPECT_THAT(Settle(),
+              testing::AllOf(testing::Contains("SceneTitle.Enable"), Not(testing::Contains("SceneBattle.Enable"))));
+  scenes.SetSceneReboot();
+  scenes.SetNextScene(SceneBattle);
+  EXPECT_THAT(Settle(), testing::AllOf(testing::Contains("SceneDataInitialize.Enable"),
+                                       Not(testing::Contains("SceneBattle.Enable"))));
+}
+
 TEST_F(SceneManagerTest, KeepsMostScenesAndMakesTheTitleAnew) {
   Go(SceneOtherMenuTop);
   Go(SceneOption);

@@ -5,11 +5,13 @@
 #include <map>
 #include <set>
 
+#include "data/mst/mst_campaign.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "data/mst/mst_pvp.h"
+#include "data/mst/mst_quest.h"
 #include "net/protocol/system.h"
 #include "sandbox/rules/calendar.h"
 #include "tests/sandbox/sandbox_test.h"
@@ -112,6 +114,26 @@ TEST_F(RenewedPeriodsTest, ACampaignRunsForTheMonthAndTheDailySheetsStayForEver)
     } else {
       EXPECT_GT(preset.endDatetime, At(2090, 1, 1)) << preset.bonusId;
     }
+  }
+}
+
+// The quest hub counts their time down: the drop and stamina campaigns for the month, the festival chapter's extra
+// drops for the festival's week.
+TEST_F(RenewedPeriodsTest, TheQuestCampaignsRunForTheMonthAndTheExtraDropsForTheWeek) {
+  const auto expectMonth = [&](const auto& campaigns) {
+    ASSERT_FALSE(campaigns.empty());
+    for (const auto& campaign : campaigns) {
+      EXPECT_EQ(campaign.startTime, At(2026, 6, 1)) << campaign.campaignId;
+      EXPECT_EQ(campaign.endTime, At(2026, 7, 1) - kSecond) << campaign.campaignId;
+    }
+  };
+  expectMonth(Served<MstQuestCampaignItemData>());
+  expectMonth(Served<MstQuestCampaignStaminaData>());
+  const std::vector<MstQuestQuestdropItemData> drops = Served<MstQuestQuestdropItemData>();
+  ASSERT_FALSE(drops.empty());
+  for (const MstQuestQuestdropItemData& drop : drops) {
+    EXPECT_EQ(drop.startDatetime, At(2026, 6, 8)) << drop.targetId;
+    EXPECT_EQ(drop.endDatetime, At(2026, 6, 15) - kSecond) << drop.targetId;
   }
 }
 

@@ -370,6 +370,7 @@ void DrawOverlayPass() {
   const Vec2 size(platform::Screen::Current().Size());
   RenderTexture& screen = *Display::Get().Target();
   Pass pass({.projection = glm::orthoLH_NO(0.0F, size.x, 0.0F, size.y, -kOverlayDepth, kOverlayDepth)});
+  if (pass.IsEmpty()) return;
   screen.BeginDrawing(screen.Whole());
   pass.Draw(screen.Whole());
 }

@@ -65,8 +65,12 @@ void Display::Draw() {
     if (camera) Guarded([&] { covers = DrawCameraPictureAhead(*camera); }, [&] { return camera->Describe(); });
     if (camera == *onScreen) covered = covers;
   }
-  target_->BeginDrawing(target_->Whole());
-  RenderTexture::Clear(covered ? std::nullopt : std::optional(Color::Black()), true);
+  // The screen's own depth is needed only by what draws straight onto it.
+  target_->ClearDepthLater();
+  if (!covered) {
+    target_->BeginDrawing(target_->Whole());
+    RenderTexture::Clear(Color::Black(), false);
+  }
   std::ranges::for_each(onScreen, cameras.end(), render);
   DrawOverlayPass();
 }

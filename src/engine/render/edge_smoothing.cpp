@@ -34,7 +34,11 @@ void main() {
   float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
   float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
   bool plain = brightest - darkest < max(kLeastContrast, brightest * kContrastShare);
-#ifdef PLAIN_PIXELS
+#if defined(PLAIN_PIXELS) && defined(EVERY_PIXEL)
+  // What it writes over an edge the costly pass writes over again.
+  fragColor = centre;
+  gl_FragDepth = plain ? 0.0 : 1.0;
+#elif defined(PLAIN_PIXELS)
   if (!plain) discard;
   fragColor = centre;
   gl_FragDepth = 0.0;
@@ -62,7 +66,8 @@ void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelR
   const PixelRect smoothed = within ? PixelRect{area.min + within->min, within->size} : area;
   // A software device works out every line of a shader for a block of pixels when one of them needs it, and most pixels
   // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
-  // that depth before it shades: a block of them all is skipped whole.
+  // that depth before it shades: a block of them all is skipped whole. When the copy overwrites, it marks every pixel,
+  // near or far, so that the buffer needs no clear.
   const bool twoPasses =
       destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= kLeastPixelsSmoothedInTwoPasses;
   const Shared<RenderTexture> marks = twoPasses ? RenderTexture::Temporary({.size = destination.Size()}) : nullptr;
@@ -71,11 +76,12 @@ void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelR
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
   if (marks) {
-    RenderTexture::Clear(std::nullopt, true);
+    const bool overwrites = blend == Blend::kOpaque;
+    if (!overwrites) RenderTexture::Clear(std::nullopt, true);
     Material plain = smoothing;
     plain.depthTest = false;
     plain.depthWrite = true;
-    plain.Use("PLAIN_PIXELS", &source);
+    plain.Use(overwrites ? "PLAIN_PIXELS EVERY_PIXEL" : "PLAIN_PIXELS", &source);
     DrawCover();
     smoothing.depthTest = true;
     smoothing.depthWrite = false;

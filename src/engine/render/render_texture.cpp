@@ -87,10 +87,14 @@ void RenderTexture::BeginDrawing(const PixelRect& area, RenderTexture* depthOwne
   if (depthOwner) depthOwner->Create();
   unresolved_ = format_.samples > 1;
   glBindFramebuffer(GL_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
+  RenderTexture& owner = depthOwner ? *depthOwner : *this;
   if (std::exchange(depthIsBorrowed_, depthOwner != nullptr) || depthOwner) {
-    RenderTexture& owner = depthOwner ? *depthOwner : *this;
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
                               owner.format_.depth ? owner.depth_.Name() : 0);
+  }
+  if (std::exchange(owner.depthOwed_, false)) {
+    glDisable(GL_SCISSOR_TEST);
+    Clear(std::nullopt, true);
   }
   glViewport(area.min.x, area.min.y, area.size.x, area.size.y);
   SetScissor(area);

@@ -32,6 +32,9 @@ class RenderTexture final : public Texture {
   void BeginDrawing(const PixelRect& area, RenderTexture* depthOwner = nullptr);
   // Clears the area that is being drawn to.
   static void Clear(std::optional<Color> color, bool depth);
+  // Its depth is cleared as the next drawing that uses it begins, and not at all when none does: in software a clear
+  // costs as much as a pass over every pixel.
+  void ClearDepthLater() { depthOwed_ = format_.depth; }
   // Copies it to a target of the same size and one sample, which spares a pass when it has several itself.
   void CopyTo(RenderTexture& target);
   // Copies all of it, stretched, to an area of the window.
@@ -50,6 +53,7 @@ class RenderTexture final : public Texture {
   GlObject sampledColor_{GlObject::Kind::kRenderbuffer};
   bool unresolved_ = false;
   bool depthIsBorrowed_ = false;
+  bool depthOwed_ = false;
 };
 
 }  // namespace gfx

@@ -192,7 +192,7 @@ void ShopBuyFlow::OpenConfirm(const Shared<ShopData::ItemOne>& goods) {
   view.Txt_BuyItemName->SetText(ItemName(itemData->itemId));
   view.Txt_BuyItemInfo->SetText(info);
   view.Txt_BuyItemCount->SetText(Times(itemData->itemNum));
-  view.Txt_Price->SetText(std::to_string(itemData->priceItemNum));
+  view.Txt_Price->SetText(Grouped(itemData->priceItemNum));
   buyComment = isChara ? "次\n於禮物箱確認" : "次";
   reqComment.clear();
   title = "兌換確認";
@@ -261,14 +261,14 @@ void ShopBuyFlow::BuyItemUpdate(bool enabled) {
   view.Btn_Plus->SetActEnable(enabled && buyCount < buyMax);
   view.counts.Txt_BuyItemType->SetText("持有數");
   const int money = SelShopCtrl::GetUserHaveNum(itemData->priceItemId);
-  view.counts.Txt_BuyBeforeMoney->SetText(std::to_string(money));
+  view.counts.Txt_BuyBeforeMoney->SetText(Grouped(money));
   view.counts.Txt_BuyAfterMoney->SetText(
-      std::to_string(static_cast<std::int64_t>(money) - static_cast<std::int64_t>(itemData->priceItemNum) * buyCount));
+      Grouped(static_cast<std::int64_t>(money) - static_cast<std::int64_t>(itemData->priceItemNum) * buyCount));
   view.Txt_BuyCount->SetText(std::to_string(buyMax < 1 ? 0 : buyCount));
   const int owned = SelShopCtrl::GetUserHaveNum(itemData->itemId);
-  view.counts.Txt_BuyBeforeCount->SetText(std::to_string(owned));
+  view.counts.Txt_BuyBeforeCount->SetText(Grouped(owned));
   view.counts.Txt_BuyAfterCount->SetText(
-      std::to_string(static_cast<std::int64_t>(owned) + static_cast<std::int64_t>(itemData->itemNum) * buyCount));
+      Grouped(static_cast<std::int64_t>(owned) + static_cast<std::int64_t>(itemData->itemNum) * buyCount));
   for (CguiRawImageCtrl* image : {&*view.NeedInfoImage, &*view.counts.UseMoneyImage})
     ShowIcon(*image, itemData->priceItemId);
 }

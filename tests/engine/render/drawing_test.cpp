@@ -148,6 +148,22 @@ TEST_F(DrawingTest, EdgesAtOneSampleAreSmoothedOverThePictureButNotTheDetailOfSe
   EXPECT_EQ(CountBlended(display.ReadPicture(), {Color::Black(), kRed, kGreen}), 0);
 }
 
+TEST_F(DrawingTest, ACameraThatKeepsTheDepthFindsTheScreensClearedInEveryFrame) {
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  // The first camera smooths a slanting square through a picture of its own, and draws nothing on the screen's depth.
+  camera.background = kBlue;
+  AddShape(Color::White(), {-6, 0, 0}).GetNode().SetLocalEuler({0, 0, 30});
+  AddCamera(1, ClearMode::kNothing, 1);
+  MeshRenderer& shape = AddShape(kRed, {3, 0, -5}, 1);
+  EXPECT_THAT(Shown(30), Looks(kRed));
+  EXPECT_THAT(Shown(-60), Looks(Color::White()));
+  shape.GetNode().SetLocalPosition({3, 0, 5});
+  shape.color = kGreen;
+  EXPECT_THAT(Shown(30), Looks(kGreen)) << "farther than what it drew in the frame before";
+}
+
 TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies) {
   Display& display = Display::Get();
   display.SetSamples(1);
@@ -230,10 +246,14 @@ TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt
   texture->filter = Filter::kNearest;
   RenderTexture source({.size = {kSide, kSide}});
   Blit(*texture, source);
+  // Smoothed first, a plain picture leaves every pixel of the buffer that marks the plain ones marked.
+  RenderTexture plain({.size = {kSide, kSide}});
+  Blit(*MakeShared<Texture>(Picture::Filled({kSide, kSide}, kRed)), plain);
   for (const Blend blend : {Blend::kOpaque, Blend::kAlpha}) {
     SCOPED_TRACE(EnumName(blend));
     const auto smoothed = [&](bool inTiles) {
       RenderTexture target({.size = {kSide, kSide}});
+      SmoothEdges(plain, target, target.Whole(), blend);
       target.BeginDrawing(target.Whole());
       RenderTexture::Clear(Color{0.5F, 0.25F, 0}, true);
       if (!inTiles) SmoothEdges(source, target, target.Whole(), blend);

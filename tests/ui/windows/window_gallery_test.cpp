@@ -71,6 +71,24 @@ Routine CheckStamina(int questOneId) {
 
 using WindowGallery = window_look::Gallery;
 
+// Whether the feed window's page has come.
+auto PageLoaded(const CmnFeedPageWindowCtrl& feed) {
+  return [&feed] { return !feed.Window().m_WindowRectTransform->At<CguiRawImageCtrl>("Texture").IsLoading(); };
+}
+
+// Pages are shown at their size in pixels, which must keep them inside the frame and leave the buttons that turn them
+// their room.
+void ExpectPageInsideTheFrame(const CmnFeedPageWindowCtrl& feed) {
+  Node& frame = *feed.Window().m_WindowRectTransform;
+  const auto& texture = frame.At<CguiRawImageCtrl>("Texture");
+  ASSERT_TRUE(texture.GetRawImage().GetTexture());
+  const Rect page = ui::ScreenRect(texture.GetNode());
+  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
+  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
+    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
+  }
+}
+
 TEST_P(WindowGallery, TheModalWindowsFitTheScreen) {
   CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
   basic.Setup("確認", "確定要使用嗎？\n使用後將無法復原。", PresetType::NO_YES, true);
@@ -154,23 +172,59 @@ TEST_P(WindowGallery, TheItemWindowsFitTheScreen) {
   Close(lock.Window());
 
   CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
-  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "說明", {Item(2001)->GetIconName(), Item(2002)->GetIconName()},
-            nullptr);
+  // The monthly pass's notice after a first clear, with its way to the shop.
+  feed.Open(CmnFeedPageWindowCtrl::Type::SHOP_ESCORT, "月間通行證",
+            {"Texture2D/Tutorial_Window/Shop_Info/shop_info_001"}, nullptr);
+  ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+  ExpectPageInsideTheFrame(feed);
   Look(feed.Window(), "feed-page");
   Close(feed.Window());
 
-  // Pages are shown at their size in pixels, which must leave the buttons that turn them their room.
   feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "完成主線任務劇情吧！",
             {"Texture2D/Loading/Screenshot/Screenshots_21", "Texture2D/Loading/Screenshot/Screenshots_22"});
-  Node& frame = *feed.Window().m_WindowRectTransform;
-  ASSERT_TRUE(RunUntil([&] { return !frame.At<CguiRawImageCtrl>("Texture").IsLoading(); }));
+  ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+  ExpectPageInsideTheFrame(feed);
   Look(feed.Window(), "feed-pages");
-  const Rect page = ui::ScreenRect(frame.At("Texture"));
-  EXPECT_TRUE(ui::ScreenRect(frame).Contains(page.Min()) && ui::ScreenRect(frame).Contains(page.Max()));
-  for (const char* button : {"Btn_Back", "Btn_Front", "Num"}) {
-    EXPECT_FALSE(page.Overlaps(ui::ScreenRect(frame.At(button)))) << button;
-  }
   Close(feed.Window());
+}
+
+// The pages that the screens show on a first visit, from their help button or after a first clear, each on its own.
+TEST_P(WindowGallery, EveryScreensPageLiesInsideTheFeedWindow) {
+  struct PageSet {
+    std::string_view stem;
+    std::vector<std::string_view> pages;
+  };
+  const PageSet sets[] = {
+      {"TreeHouse/tutorial_treehouse", {"01", "02", "03", "04", "05", "06"}},
+      {"Picnic/tutorial_picnic", {"01", "02", "03", "04"}},
+      {"PvP/tutorial_pvp", {"01", "02", "03", "04", "05", "06", "07"}},
+      {"PvP_special/tutorial_pvp_special", {"01", "02", "03", "04", "05"}},
+      {"PvP_special_Tips/tutorial_pvpspecial_tips", {"01", "02", "03", "04"}},
+      {"Training/tutorial_training", {"01", "02", "03", "04", "05"}},
+      {"PelkaBoard/tutorial_pelkaboard", {"01"}},
+      {"Accessory/tutorial_accessory", {"01", "02"}},
+      {"Event_Multi/tutorial_multievent", {"pickup", "01", "02", "03", "04"}},
+      {"Event_Map/006/tutorial_eventmap_006", {"01", "02", "03"}},
+      {"Event_Release/tutorial_releaseevent", {"01", "02"}},
+      {"HardEvent/tutorial_hardevent", {"01", "02"}},
+      {"Event_Grow/tutorial_eventgrow", {"01", "02", "03", "05", "06"}},
+      {"Furniture/tutorial_furniture", {"01", "02"}},
+      {"Shop_Info/shop_info", {"001"}},
+      {"Mabrin/tutorial_Mabrin", {"01"}},
+      {"Brisasanjournal/tutorial_brisasanjournal", {"01"}},
+  };
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  for (const PageSet& set : sets) {
+    for (const std::string_view page : set.pages) {
+      const std::string path = fmt::format("Texture2D/Tutorial_Window/{}_{}", set.stem, page);
+      SCOPED_TRACE(path);
+      feed.Open(CmnFeedPageWindowCtrl::Type::PAGE_FEED, "", {path});
+      ASSERT_TRUE(RunUntil(PageLoaded(feed)));
+      ExpectPageInsideTheFrame(feed);
+      Look(feed.Window(), fmt::format("page-{}-{}", set.stem.substr(0, set.stem.find('/')), page));
+      Close(feed.Window());
+    }
+  }
 }
 
 // The contents of an item set, as a bundle of the shops shows them, and the terms of a purchase.

@@ -163,6 +163,9 @@ void ContinueOffer::Continue() {
     return;
   }
   if (continueStep <= 0 && (IsWindowShown() || resending_)) {
+    // The server has answered the continue with a refusal, whose window may start the game again before this closes:
+    // the start after it offers the continue anew instead of sending it unasked.
+    if (continueSent_ && DataManager::Gate().IsFailing()) ForgetSentContinue();
     if ((IsWindowShown() && continueGui->anim->ExIsPlaying()) || DataManager::IsServerRequesting()) return;
     continuePanel->SetActive(false);
     resending_ = false;
