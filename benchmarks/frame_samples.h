@@ -40,11 +40,14 @@ inline void OneAndFourSamples(benchmark::internal::Benchmark* frame) {
 }
 
 // Counts, for the frames timed while it lives, the processor time of the calling thread, which in software shades the
-// vertices and sets up the triangles while other threads fill pixels, and the triangles handed to the device.
+// vertices and sets up the triangles while other threads fill pixels, and the triangles and draws handed to the device.
 class FrameWork {
  public:
   explicit FrameWork(benchmark::State& state)
-      : state_(state), start_(ThreadSeconds()), triangles_(gfx::TrianglesHandedOver()) {}
+      : state_(state),
+        start_(ThreadSeconds()),
+        triangles_(gfx::TrianglesHandedOver()),
+        draws_(gfx::DrawsHandedOver()) {}
   FrameWork(const FrameWork&) = delete;
   FrameWork& operator=(const FrameWork&) = delete;
   ~FrameWork() {
@@ -53,6 +56,7 @@ class FrameWork {
     state_.counters["main_ms"] = Counter((ThreadSeconds() - start_) * kMilliseconds, Counter::kAvgIterations);
     state_.counters["triangles"] =
         Counter(static_cast<double>(gfx::TrianglesHandedOver() - triangles_), Counter::kAvgIterations);
+    state_.counters["draws"] = Counter(static_cast<double>(gfx::DrawsHandedOver() - draws_), Counter::kAvgIterations);
   }
 
  private:
@@ -65,4 +69,5 @@ class FrameWork {
   benchmark::State& state_;
   double start_;
   std::int64_t triangles_;
+  std::int64_t draws_;
 };

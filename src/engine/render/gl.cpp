@@ -19,6 +19,7 @@ struct Context {
   int trianglesPerFlush = 0;
   int unflushedTriangles = 0;
   std::int64_t handedOver = 0;
+  std::int64_t draws = 0;
 };
 
 Context& CurrentContext() {
@@ -78,6 +79,8 @@ void GlObject::BeginContext() {
 void SetTrianglesPerFlush(int triangles) { CurrentContext().trianglesPerFlush = triangles; }
 
 std::int64_t TrianglesHandedOver() { return CurrentContext().handedOver; }
+
+std::int64_t DrawsHandedOver() { return CurrentContext().draws; }
 
 void GlObject::DeleteDropped() {
   for (const auto& [kind, name] : std::exchange(CurrentContext().dropped, {})) {
@@ -159,12 +162,37 @@ void TriangleBuffer::SetIndices(std::span<const std::uint32_t> indices) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), GL_DYNAMIC_DRAW);
 }
 
+void IndexSubset::SetIndices(std::span<const std::uint32_t> indices) {
+  // Not the element target, which belongs to the vertex array that is bound.
+  const bool known = indices_.Exists();
+  glBindBuffer(GL_COPY_WRITE_BUFFER, indices_.Name());
+  if (!known || indices.size_bytes() > room_) {
+    room_ = indices.size_bytes();
+    glBufferData(GL_COPY_WRITE_BUFFER, static_cast<GLsizeiptr>(room_), indices.data(), GL_DYNAMIC_DRAW);
+  } else if (!indices.empty()) {
+    glBufferSubData(GL_COPY_WRITE_BUFFER, 0, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data());
+  }
+  count_ = static_cast<int>(indices.size());
+}
+
 void TriangleBuffer::Draw(int firstIndex, int indexCount, Primitive primitive) {
   glBindVertexArray(array_.Name());
-  glDrawElements(primitive == Primitive::kLines ? GL_LINES : GL_TRIANGLES, indexCount, GL_UNSIGNED_INT,
-                 BufferOffset(firstIndex * sizeof(std::uint32_t)));
+  // A subset may have been bound in its place.
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_.Name());
+  DrawElements(primitive == Primitive::kLines ? GL_LINES : GL_TRIANGLES, firstIndex, indexCount);
+}
+
+void TriangleBuffer::Draw(IndexSubset& subset) {
+  glBindVertexArray(array_.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, subset.indices_.Name());
+  DrawElements(GL_TRIANGLES, 0, subset.count_);
+}
+
+void TriangleBuffer::DrawElements(unsigned mode, int firstIndex, int indexCount) {
+  glDrawElements(mode, indexCount, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(std::uint32_t)));
   Context& context = CurrentContext();
   context.handedOver += indexCount / 3;
+  ++context.draws;
   context.unflushedTriangles += indexCount / 3;
   if (context.trianglesPerFlush > 0 && context.unflushedTriangles >= context.trianglesPerFlush) {
     glFlush();

@@ -96,6 +96,23 @@ std::uint32_t PackColor(Color color);
 // What the indices of a buffer draw: a triangle of every three, or a line of every two.
 enum class Primitive : std::uint8_t { kTriangles, kLines };
 
+// Indices of their own for the vertices of a TriangleBuffer, to draw only some of its triangles without a copy of the
+// vertices that they use.
+class IndexSubset {
+ public:
+  // False until the indices have been set in the present context.
+  bool IsUploaded() const { return indices_.Exists(); }
+  // Keeps the room of the largest set so far, so that a subset chosen anew each frame is written over in place.
+  void SetIndices(std::span<const std::uint32_t> indices);
+  int IndexCount() const { return count_; }
+
+ private:
+  friend class TriangleBuffer;
+  GlObject indices_{GlObject::Kind::kBuffer};
+  std::size_t room_ = 0;
+  int count_ = 0;
+};
+
 class TriangleBuffer {
  public:
   // False until both uploads have been made in the present context.
@@ -108,8 +125,12 @@ class TriangleBuffer {
   void SetIndices(std::span<const std::uint32_t> indices);
   // With the program that is in use.
   void Draw(int firstIndex, int indexCount, Primitive primitive = Primitive::kTriangles);
+  // The triangles of the subset, over these vertices.
+  void Draw(IndexSubset& subset);
 
  private:
+  void DrawElements(unsigned mode, int firstIndex, int indexCount);
+
   GlObject array_{GlObject::Kind::kVertexArray};
   GlObject vertices_{GlObject::Kind::kBuffer};
   GlObject indices_{GlObject::Kind::kBuffer};

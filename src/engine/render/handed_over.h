@@ -6,5 +6,7 @@
 namespace gfx {
 
 std::int64_t TrianglesHandedOver();
+// Each costs the calling thread of a software device as much as a few hundred triangles.
+std::int64_t DrawsHandedOver();
 
 }  // namespace gfx

@@ -12,33 +12,58 @@ namespace {
 Cull Opposite(Cull cull) { return cull == Cull::kNone ? cull : cull == Cull::kBack ? Cull::kFront : Cull::kBack; }
 
 // The vertices as the device is given them: posed in the world by the processor for a skinned mesh.
-ShownSource SourceOf(MeshRenderer& renderer) {
+ShownSource SourceOf(MeshRenderer& renderer, TriangleBuffer& buffer) {
   const Shared<Mesh>& mesh = renderer.ShownMesh();
   if (auto* skinned = dynamic_cast<SkinnedMeshRenderer*>(&renderer)) {
     const std::vector<Vertex>& vertices = skinned->PosedVertices();
-    return {mesh, vertices, skinned->PoseNumber()};
+    return {mesh, vertices, skinned->PoseNumber(), buffer};
   }
-  return {mesh, mesh->Data().vertices, static_cast<std::size_t>(mesh->Version())};
+  return {mesh, mesh->Data().vertices, static_cast<std::size_t>(mesh->Version()), buffer};
 }
 
+// A device draws nothing of the triangles of a cell that the view does not see, and handing it this many of them costs
+// less than a draw more.
+constexpr int kUnseenIndicesForADraw = 3 * 96;
+
 // The index ranges of a part that the view may show: its cells that it sees, those that follow one another joined, or
-// the whole part when it has none.
-std::vector<MeshPart> SeenRanges(const MeshData& data, const MeshPart& part, const Mat4& toWorld, const View& view) {
+// the whole part when it has none. To be drawn as they are, ranges are also joined across a few unseen cells.
+struct SeenRanges {
+  SeenRanges(const MeshData& data, const MeshPart& part, const Mat4& toWorld, const View& view);
+
+  std::vector<MeshPart> seen;
+  std::vector<MeshPart> drawn;
+};
+
+SeenRanges::SeenRanges(const MeshData& data, const MeshPart& part, const Mat4& toWorld, const View& view) {
   const auto within = [&](const MeshCell& cell) {
     return cell.firstIndex >= part.firstIndex && cell.firstIndex < part.firstIndex + part.indexCount;
   };
   const auto first = std::ranges::find_if(data.cells, within);
-  if (first == data.cells.end()) return {part};
-  std::vector<MeshPart> ranges;
-  for (auto cell = first; cell != data.cells.end() && within(*cell); ++cell) {
-    if (!cell->bounds.Transformed(toWorld).MayShowIn(view.viewProjection)) continue;
-    if (!ranges.empty() && ranges.back().firstIndex + ranges.back().indexCount == cell->firstIndex) {
-      ranges.back().indexCount += cell->indexCount;
-    } else {
-      ranges.push_back({cell->firstIndex, cell->indexCount});
-    }
+  if (first == data.cells.end()) {
+    seen = drawn = {part};
+    return;
   }
-  return ranges;
+  const auto endOf = [](const MeshPart& range) { return range.firstIndex + range.indexCount; };
+  // The indices of the unseen cells that follow the last range drawn without a gap, or none after a gap.
+  std::optional<int> unseen = 0;
+  for (auto cell = first; cell != data.cells.end() && within(*cell); ++cell) {
+    const bool follows = !drawn.empty() && unseen && endOf(drawn.back()) + *unseen == cell->firstIndex;
+    if (!cell->bounds.Transformed(toWorld).MayShowIn(view.viewProjection)) {
+      unseen = follows ? std::optional(*unseen + cell->indexCount) : std::nullopt;
+      continue;
+    }
+    if (!seen.empty() && endOf(seen.back()) == cell->firstIndex) {
+      seen.back().indexCount += cell->indexCount;
+    } else {
+      seen.push_back({cell->firstIndex, cell->indexCount});
+    }
+    if (follows && *unseen <= kUnseenIndicesForADraw) {
+      drawn.back().indexCount += *unseen + cell->indexCount;
+    } else {
+      drawn.push_back({cell->firstIndex, cell->indexCount});
+    }
+    unseen = 0;
+  }
 }
 
 }  // namespace
@@ -52,7 +77,7 @@ void MeshRenderer::Draw(const View& view, int part) {
   const MeshData& data = ShownMesh()->Data();
   const Primitive primitive = data.primitive;
   const Geometry geometry = PrepareGeometry();
-  const std::vector<MeshPart> ranges = SeenRanges(data, data.parts.at(part), geometry.toWorld, view);
+  const SeenRanges ranges(data, data.parts.at(part), geometry.toWorld, view);
   const bool mirrored = glm::determinant(glm::mat3(GetNode().WorldMatrix())) < 0;
   const bool choosing = primitive == Primitive::kTriangles && !view.replacement && CullsAhead();
   const auto drawWith = [&](DrawState state, std::optional<OutlineWidth> outline = std::nullopt) {
@@ -60,9 +85,9 @@ void MeshRenderer::Draw(const View& view, int part) {
     SetDrawState(state);
     if (choosing && state.cull != Cull::kNone) {
       const FacingView facing{geometry.toWorld, view.viewMatrix, view.projection, Vec2(view.pixels.size), outline};
-      return DrawShownTriangles(*this, SourceOf(*this), facing, state.cull, part, ranges);
+      return DrawShownTriangles(*this, SourceOf(*this, geometry.buffer), facing, state.cull, part, ranges.seen);
     }
-    for (const MeshPart& range : ranges) geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
+    for (const MeshPart& range : ranges.drawn) geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
   };
 
   // Set up even when no cell is seen, as when the view clips all that is drawn: what is drawn next finds GL as before.

@@ -13,11 +13,10 @@ struct Corners {
   std::vector<Corner> corners;
 };
 
-// Only the vertices of the triangles chosen, in a buffer of their own.
+// The triangles chosen, over the renderer's own vertices.
 struct Choice {
   std::size_t key = 0;
-  TriangleBuffer buffer;
-  int indexCount = 0;
+  IndexSubset triangles;
 };
 
 struct Entry {
@@ -32,9 +31,6 @@ struct ShownTrianglesOfWorld {
   std::unordered_map<const MeshRenderer*, Entry> entries;
   // Scratch, kept for its room.
   std::vector<std::uint32_t> shown;
-  std::vector<std::int64_t> placeOf;
-  std::vector<Vertex> vertices;
-  std::vector<std::uint32_t> indices;
 };
 
 Entry& EntryOf(MeshRenderer& renderer, const Shared<Mesh>& mesh) {
@@ -59,26 +55,6 @@ std::size_t KeyOf(const ShownSource& source, const FacingView& view) {
   return hash.Value();
 }
 
-// Gathers the vertices of the triangles shown and numbers them anew, in their order.
-void Upload(Choice& choice, std::span<const Vertex> vertices, ShownTrianglesOfWorld& scratch) {
-  if (scratch.placeOf.size() < vertices.size()) scratch.placeOf.resize(vertices.size(), -1);
-  scratch.vertices.clear();
-  scratch.indices.clear();
-  for (const std::uint32_t index : scratch.shown) {
-    std::int64_t& place = scratch.placeOf.at(index);
-    if (place < 0) {
-      place = static_cast<std::int64_t>(scratch.vertices.size());
-      scratch.vertices.push_back(vertices[index]);
-    }
-    scratch.indices.push_back(static_cast<std::uint32_t>(place));
-  }
-  // Left as it was found, which costs less than filling it anew for each choice.
-  for (const std::uint32_t index : scratch.shown) scratch.placeOf[index] = -1;
-  choice.buffer.SetVertices<Vertex>(scratch.vertices, Vertex::Layout());
-  choice.buffer.SetIndices(scratch.indices);
-  choice.indexCount = static_cast<int>(scratch.indices.size());
-}
-
 }  // namespace
 
 void DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const FacingView& view, Cull cull, int part,
@@ -93,16 +69,16 @@ void DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const
   hash.Add(key).Add(ToInt(cull));
   for (const MeshPart& range : ranges) hash.Add(range.firstIndex).Add(range.indexCount);
   Choice& choice = entry.choices[{part, view.outline.has_value()}];
-  if (choice.key != hash.Value() || !choice.buffer.IsUploaded()) {
+  if (choice.key != hash.Value() || !choice.triangles.IsUploaded()) {
     choice.key = hash.Value();
     scratch.shown.clear();
     const std::span<const std::uint32_t> indices = source.mesh->Data().indices;
     for (const MeshPart& range : ranges) {
       AppendMayShow(indices.subspan(range.firstIndex, range.indexCount), corners.corners, cull, scratch.shown);
     }
-    Upload(choice, source.vertices, scratch);
+    choice.triangles.SetIndices(scratch.shown);
   }
-  if (choice.indexCount > 0) choice.buffer.Draw(0, choice.indexCount);
+  if (choice.triangles.IndexCount() > 0) source.buffer.Draw(choice.triangles);
 }
 
 }  // namespace gfx

@@ -15,6 +15,8 @@ struct ShownSource {
   std::span<const Vertex> vertices;
   // Changes whenever the vertices do.
   std::size_t version = 0;
+  // Where the device has them, in the same order.
+  TriangleBuffer& buffer;
 };
 
 // With the draw state and the program of the part in use.

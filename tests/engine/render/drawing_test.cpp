@@ -531,6 +531,41 @@ TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixe
   EXPECT_LT(someTriangles * 10, allTriangles * 7) << "most of those turned away are left out";
 }
 
+TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
+  // An outlined sphere whose halves two bones pull apart, bent further and back, so that the triangles chosen grow
+  // and shrink from one frame to the next.
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  camera.orthographic = false;
+  camera.fieldOfView = 50;
+  camera.GetNode().SetLocalPosition({0, 1, -6});
+  camera.GetNode().LookAt({0, 0, 0});
+  MeshData data = BuildShape(Shape::kSphere);
+  for (std::size_t index = 0; index < data.vertices.size(); ++index) {
+    const std::uint16_t bone = data.vertices[index].position.x < 0 ? 0 : 1;
+    data.influences.push_back({.bones = glm::u16vec4(bone, 0, 0, 0), .weights = {1, 0, 0, 0}});
+  }
+  data.bindPoses = {Mat4(), Mat4()};
+  Node& still = Node::Create("Still");
+  Node& bent = Node::Create("Bent");
+  auto& figure = Node::Create("Figure").Add<SkinnedMeshRenderer>();
+  figure.mesh = MakeShared<Mesh>(data);
+  figure.bones = {still, bent};
+  figure.color = kRed;
+  figure.GetNode().SetLocalScale(Vec3(3));
+
+  for (const float degrees : {0.0F, 70.0F, 10.0F, 150.0F, 40.0F}) {
+    bent.SetLocalEuler({0, degrees, degrees / 2});
+    bent.SetLocalScale({1 + degrees / 100, 1, 1});
+    SetCullingAhead(false);
+    RunFrames();
+    const Picture all = display.ReadPicture();
+    SetCullingAhead(true);
+    RunFrames();
+    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees";
+  }
+}
+
 TEST_F(DrawingTest, EveryShapeShowsItsOutside) {
   camera.GetNode().SetLocalPosition({0, 7, -7});
   camera.GetNode().LookAt({});
@@ -605,6 +640,50 @@ TEST_F(DrawingTest, AMeshInCellsDrawsOnlyTheCellsWhoseBoundsTheCameraMaySee) {
   data.cells = {{perSquare / 2, perSquare, bounds[0]}};
   data.parts = {{0, perSquare}, {perSquare, perSquare}};
   EXPECT_ANY_THROW(Mesh{data}) << "a cell across two parts";
+}
+
+TEST_F(DrawingTest, CellsOutOfSightBetweenSeenOnesLeaveThePictureAsItWas) {
+  // Squares of two units in one part, in this order: green at x = -6 units, one behind the eye, blue at -2, red at 2
+  // in no cell, green at 6. Each but the red is a cell of its own.
+  SetCullingAhead(false);
+  const MeshData square = BuildShape(Shape::kQuad);
+  const int perSquare = Count(square.indices);
+  struct Square {
+    Vec3 at;
+    Color color;
+    bool inCell;
+  };
+  const std::array<Square, 5> squares{{{{-6, 0, 0}, kGreen, true},
+                                       {{0, 0, -30}, kBlue, true},
+                                       {{-2, 0, 0}, kBlue, true},
+                                       {{2, 0, 0}, kRed, false},
+                                       {{6, 0, 0}, kGreen, true}}};
+  const auto build = [&](auto&& chosen, bool withCells) {
+    MeshData data;
+    for (const Square& each : squares) {
+      if (!chosen(each)) continue;
+      const auto first = static_cast<std::uint32_t>(data.vertices.size());
+      Bounds bounds;
+      for (Vertex vertex : square.vertices) {
+        vertex.position = vertex.position * 2.0F + each.at;
+        vertex.color = PackColor(each.color);
+        bounds.Include(vertex.position);
+        data.vertices.push_back(vertex);
+      }
+      if (withCells && each.inCell) data.cells.push_back({Count(data.indices), perSquare, bounds});
+      for (const std::uint32_t index : square.indices) data.indices.push_back(first + index);
+    }
+    return MakeShared<Mesh>(data);
+  };
+  MeshRenderer& renderer = AddShape(Color::White());
+  renderer.GetNode().SetLocalScale(Vec3(1));
+  renderer.mesh = build([](const Square&) { return true; }, true);
+  EXPECT_THAT(Shown(20), Looks(Color::Black())) << "the square in no cell is not drawn";
+  const Picture inCells = Display::Get().ReadPicture();
+  // Only the squares that show, without cells.
+  renderer.mesh = build([](const Square& each) { return each.inCell && each.at.z == 0; }, false);
+  EXPECT_THAT(Shown(-60), Looks(kGreen));
+  EXPECT_EQ(inCells.bytes, Display::Get().ReadPicture().bytes);
 }
 
 TEST_F(DrawingTest, ParticlesAreScaledByTheirNodeOverTheSky) {
