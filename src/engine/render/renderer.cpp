@@ -88,8 +88,10 @@ bool Renderer::IsFading(const Material& material) const {
          (color.a < 1 || (material.Has("_Alpha") && material.GetFloat("_Alpha") < 1));
 }
 
-void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) const {
-  if (Atmosphere::Current().fog && material.State().blend != Blend::kAdditive) keywords += " FOG";
+void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) {
+  // A replacement shader's fog is its own.
+  const bool fogged = Atmosphere::Current().fog && material.State().blend != Blend::kAdditive;
+  if (fogged && (view.replacement || FogReaches(WorldBounds(), view.viewMatrix))) keywords += " FOG";
   if (material.GetColor("_RimColor").a > 0) keywords += " RIM";
   const Program& program = material.Use(keywords, nullptr, view.replacement);
   program.Set("uModel", model);

@@ -47,7 +47,7 @@ class Renderer : public Component, public Drawable, public anim::Animatable {
   // An opaque material that the colour or its _Alpha makes see-through.
   bool IsFading(const Material& material) const;
   // While drawing: puts the material in use, with the uniforms of the view, the model and the light.
-  void Use(const Material& material, const View& view, const Mat4& model, std::string keywords = {}) const;
+  void Use(const Material& material, const View& view, const Mat4& model, std::string keywords = {});
 
  private:
   std::vector<Shared<Material>> materials_;

@@ -485,6 +485,59 @@ TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
   EXPECT_THAT(Shown(), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, FogFallsOnWhatReachesWhereItStartsAndLeavesWhatIsNearerAsWithoutFog) {
+  // Outlined and plain shapes in perspective, smoothed as in the game, 6 to 14 units away; a long box reaches from
+  // the nearest row to the farthest, so that only its far end lies beyond where the fog starts.
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.orthographic = false;
+  camera.fieldOfView = 60;
+  camera.GetNode().SetLocalPosition({0, 1, -6});
+  Atmosphere::Current() = {.fog = false, .fogColor = kGreen, .fogEndDistance = 40};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      MeshRenderer& shape = AddShape(Color::White(), {column * 2.5F - 4, 2 - row * 1.5F, row * 4.0F});
+      shape.shape = column == 1 ? Shape::kBox : Shape::kSphere;
+      if (column != 2) shape.SetMaterials({});
+      shape.GetNode().SetLocalScale(Vec3(1.2F));
+    }
+  }
+  MeshRenderer& along = AddShape(kRed, {3.5F, 0, 6});
+  along.shape = Shape::kBox;
+  along.SetMaterials({});
+  along.GetNode().SetLocalScale({0.6F, 0.6F, 12});
+  const auto picture = [&] {
+    RunFrames();
+    return display.ReadPicture();
+  };
+  const Picture clear = picture();
+
+  // Where the fog starts, and whether it changes pixels of the shapes on the left, all nearer than 15 units, and of the
+  // far end of the long box on the right, which reaches 18 units away.
+  struct Case {
+    float start;
+    bool changesLeft;
+    bool changesFarEnd;
+  };
+  constexpr int kFarEnd = 97;
+  const int middle = clear.size.x / 2;
+  for (const Case& each : {Case{30, false, false}, Case{16, false, true}, Case{3, true, true}}) {
+    Atmosphere::Current() = {.fog = true, .fogColor = kGreen, .fogEndDistance = 40, .fogStartDistance = each.start};
+    const Picture fogged = picture();
+    const auto changedWhere = [&](auto within) {
+      int changed = 0;
+      for (int y = 0; y < clear.size.y; ++y) {
+        for (int x = 0; x < clear.size.x; ++x) changed += within(x) && fogged.At(x, y) != clear.At(x, y);
+      }
+      return changed > 0;
+    };
+    EXPECT_EQ(each.changesLeft || each.changesFarEnd, fogged.bytes != clear.bytes) << each.start;
+    EXPECT_EQ(each.changesLeft, changedWhere([middle](int x) { return x < middle; })) << each.start;
+    EXPECT_EQ(each.changesFarEnd, changedWhere([](int x) { return x >= kFarEnd; })) << each.start;
+  }
+}
+
 TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixelAsItWas) {
   // Outlined shapes seen in perspective at one sample, smoothed as in the game: turned, mirrored, bent by a bone, one
   // that reaches behind the eye and one off the side of the picture.
