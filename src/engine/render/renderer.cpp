@@ -93,6 +93,9 @@ void Renderer::Use(const Material& material, const View& view, const Mat4& model
   const bool fogged = Atmosphere::Current().fog && material.State().blend != Blend::kAdditive;
   if (fogged && (view.replacement || FogReaches(WorldBounds(), view.viewMatrix))) keywords += " FOG";
   if (material.GetColor("_RimColor").a > 0) keywords += " RIM";
+  // What these leave as it is is compiled out: in software every pixel pays for it.
+  if (material.GetColor("_Emission").WithAlpha(1) != Color::Black()) keywords += " EMISSION";
+  if (material.GetFloat("_Shade") == 1) keywords += " FULL_SHADE";
   const Program& program = material.Use(keywords, nullptr, view.replacement);
   program.Set("uModel", model);
   program.Set("uNormalMatrix", NormalMatrix(model));

@@ -485,6 +485,48 @@ TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
   EXPECT_THAT(Shown(), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, AFullShadeAndNoEmissionShadeAsTheNearestValuesDo) {
+  // Lit, outlined balls and boxes in perspective, smoothed as in the game.
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.orthographic = false;
+  camera.fieldOfView = 50;
+  camera.GetNode().SetLocalPosition({0, 1, -6});
+  camera.GetNode().LookAt({0, 0, 0});
+  Node::Create("Light").Add<Light>().GetNode().SetLocalEuler({40, 30, 0});
+  std::vector<Ref<MeshRenderer>> shapes;
+  for (float x = -2; const Shape shape : {Shape::kSphere, Shape::kBox, Shape::kCylinder}) {
+    MeshRenderer& renderer = AddShape(Color(0.5F, 0.4F, 0.3F), {x++ * 2, 0, 0});
+    renderer.shape = shape;
+    renderer.SetMaterials({});
+    renderer.GetNode().SetLocalScale(Vec3(1.5F));
+    renderer.GetNode().SetLocalEuler({20, 30, 0});
+    shapes.emplace_back(renderer);
+  }
+  const auto picture = [&](float shade, Color emission) {
+    for (const Ref<MeshRenderer>& shape : shapes) {
+      shape->GetMaterial().SetFloat("_Shade", shade);
+      shape->GetMaterial().SetColor("_Emission", emission);
+    }
+    RunFrames();
+    return display.ReadPicture();
+  };
+  constexpr float kJustBelowOne = 1 - 0x1p-24F;
+  constexpr Color kFaintest{0x1p-30F, 0, 0, 0};
+  const Picture full = picture(1, Color::Clear());
+  EXPECT_EQ(full.bytes, picture(kJustBelowOne, Color::Clear()).bytes);
+  EXPECT_EQ(full.bytes, picture(1, kFaintest).bytes);
+  EXPECT_EQ(picture(0.5F, Color::Clear()).bytes, picture(0.5F, kFaintest).bytes);
+
+  const Picture glowing = picture(1, {0.25F, 0, 0, 0});
+  const Vec2Int middle(Vec2(camera.WorldToViewport(shapes.front()->GetNode().Position())) * Vec2(full.size));
+  EXPECT_NEAR(glowing.At(middle.x, middle.y).r, full.At(middle.x, middle.y).r + 0.25F, 0.02F);
+  EXPECT_EQ(glowing.At(middle.x, middle.y).g, full.At(middle.x, middle.y).g);
+  for (const float shade : {0.0F, 0.5F, kJustBelowOne - 0x1p-8F})
+    EXPECT_NE(picture(shade, Color::Clear()).bytes, full.bytes);
+}
+
 TEST_F(DrawingTest, FogFallsOnWhatReachesWhereItStartsAndLeavesWhatIsNearerAsWithoutFog) {
   // Outlined and plain shapes in perspective, smoothed as in the game, 6 to 14 units away; a long box reaches from
   // the nearest row to the farthest, so that only its far end lies beyond where the fog starts.
