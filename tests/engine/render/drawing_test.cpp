@@ -189,6 +189,55 @@ TEST_F(DrawingTest, TheSkyFillsWhatTheOpaqueThingsLeaveButNotUnderTheDepthOfOneT
   }
 }
 
+TEST_F(DrawingTest, AShellAboutTheEyeHidesTheSkyOnlyWhileTheEyeIsWellWithinIt) {
+  // A ball of radius 20 drawn from both sides, about a red box, seen in perspective and smoothed as in the game.
+  Display& display = Display::Get();
+  display.SetSamples(1);
+  display.SetEdgeSmoothing(true);
+  camera.clear = ClearMode::kSky;
+  camera.orthographic = false;
+  camera.fieldOfView = 60;
+  camera.farClip = 100;
+  MeshRenderer& box = AddShape(kRed);
+  box.shape = Shape::kBox;
+  box.GetNode().SetLocalEuler({20, 30, 0});
+  MeshRenderer& shell = AddShape(kGreen);
+  shell.shape = Shape::kSphere;
+  shell.GetNode().SetLocalScale(Vec3(40));
+  shell.GetMaterial().cull = Cull::kNone;
+  // What a camera leaves as it was shows the blue of the last picture.
+  const auto drawn = [&](bool surrounds) {
+    shell.surrounds = surrounds;
+    shell.SetEnabled(false);
+    camera.clear = ClearMode::kColor;
+    camera.background = kBlue;
+    RunFrames();
+    shell.SetEnabled(true);
+    camera.clear = ClearMode::kSky;
+    const std::int64_t before = DrawsHandedOver();
+    RunFrames();
+    return std::pair(display.ReadPicture(), DrawsHandedOver() - before);
+  };
+
+  // Where the eye stands, its far plane, and whether the sky is then left out.
+  struct Case {
+    Vec3 eye;
+    float farClip;
+    bool hidden;
+  };
+  for (const Case& each : {Case{{0, 1, -6}, 100, true}, Case{{0, 2, 9}, 100, true}, Case{{0, 1, -12}, 100, false},
+                           Case{{0, 1, -30}, 100, false}, Case{{0, 1, -6}, 20, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}, far {}", each.eye.x, each.eye.y, each.eye.z, each.farClip));
+    camera.GetNode().SetLocalPosition(each.eye);
+    camera.GetNode().LookAt({0, 0, 0});
+    camera.farClip = each.farClip;
+    const auto [plain, plainDraws] = drawn(false);
+    const auto [shelled, shelledDraws] = drawn(true);
+    EXPECT_EQ(plain.bytes, shelled.bytes);
+    EXPECT_EQ(shelledDraws, plainDraws - (each.hidden ? 1 : 0));
+  }
+}
+
 TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies) {
   Display& display = Display::Get();
   display.SetSamples(1);
