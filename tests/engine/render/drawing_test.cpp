@@ -74,6 +74,16 @@ class DrawingTest : public WorldTest {
     renderer.SetMaterial(MakeShared<Material>("unlit"));
     return renderer;
   }
+  // As the game draws in software: one sample, smoothed, in perspective from a little above the middle.
+  void LookInPerspective(float fieldOfView) {
+    Display& display = Display::Get();
+    display.SetSamples(1);
+    display.SetEdgeSmoothing(true);
+    camera.orthographic = false;
+    camera.fieldOfView = fieldOfView;
+    camera.GetNode().SetLocalPosition({0, 1, -6});
+    camera.GetNode().LookAt({0, 0, 0});
+  }
   Color Shown(int x = 0, int y = 0) {
     RunFrames();
     return Display::Get().ReadPicture().At(80 + x, 45 + y);
@@ -191,13 +201,9 @@ TEST_F(DrawingTest, TheSkyFillsWhatTheOpaqueThingsLeaveButNotUnderTheDepthOfOneT
 
 TEST_F(DrawingTest, AShellAboutTheEyeHidesTheSkyOnlyWhileTheEyeIsWellWithinIt) {
   // A ball of radius 20 drawn from both sides, about a red box, seen in perspective and smoothed as in the game.
+  LookInPerspective(60);
   Display& display = Display::Get();
-  display.SetSamples(1);
-  display.SetEdgeSmoothing(true);
   camera.clear = ClearMode::kSky;
-  camera.orthographic = false;
-  camera.fieldOfView = 60;
-  camera.farClip = 100;
   MeshRenderer& box = AddShape(kRed);
   box.shape = Shape::kBox;
   box.GetNode().SetLocalEuler({20, 30, 0});
@@ -536,13 +542,8 @@ TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
 
 TEST_F(DrawingTest, AFullShadeAndNoEmissionShadeAsTheNearestValuesDo) {
   // Lit, outlined balls and boxes in perspective, smoothed as in the game.
+  LookInPerspective(50);
   Display& display = Display::Get();
-  display.SetSamples(1);
-  display.SetEdgeSmoothing(true);
-  camera.orthographic = false;
-  camera.fieldOfView = 50;
-  camera.GetNode().SetLocalPosition({0, 1, -6});
-  camera.GetNode().LookAt({0, 0, 0});
   Node::Create("Light").Add<Light>().GetNode().SetLocalEuler({40, 30, 0});
   std::vector<Ref<MeshRenderer>> shapes;
   for (float x = -2; const Shape shape : {Shape::kSphere, Shape::kBox, Shape::kCylinder}) {
@@ -579,12 +580,8 @@ TEST_F(DrawingTest, AFullShadeAndNoEmissionShadeAsTheNearestValuesDo) {
 TEST_F(DrawingTest, FogFallsOnWhatReachesWhereItStartsAndLeavesWhatIsNearerAsWithoutFog) {
   // Outlined and plain shapes in perspective, smoothed as in the game, 6 to 14 units away; a long box reaches from
   // the nearest row to the farthest, so that only its far end lies beyond where the fog starts.
+  LookInPerspective(60);
   Display& display = Display::Get();
-  display.SetSamples(1);
-  display.SetEdgeSmoothing(true);
-  camera.orthographic = false;
-  camera.fieldOfView = 60;
-  camera.GetNode().SetLocalPosition({0, 1, -6});
   Atmosphere::Current() = {.fog = false, .fogColor = kGreen, .fogEndDistance = 40};
   for (int row = 0; row < 3; ++row) {
     for (int column = 0; column < 3; ++column) {
@@ -632,13 +629,8 @@ TEST_F(DrawingTest, FogFallsOnWhatReachesWhereItStartsAndLeavesWhatIsNearerAsWit
 TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixelAsItWas) {
   // Outlined shapes seen in perspective at one sample, smoothed as in the game: turned, mirrored, bent by a bone, one
   // that reaches behind the eye and one off the side of the picture.
+  LookInPerspective(50);
   Display& display = Display::Get();
-  display.SetSamples(1);
-  display.SetEdgeSmoothing(true);
-  camera.orthographic = false;
-  camera.fieldOfView = 50;
-  camera.GetNode().SetLocalPosition({0, 1, -6});
-  camera.GetNode().LookAt({0, 0, 0});
   for (const Shape shape : {Shape::kSphere, Shape::kCylinder, Shape::kBox, Shape::kCone}) {
     MeshRenderer& renderer = AddShape(Color::White(), {ToInt(shape) * 1.5F - 6, 0, 0});
     renderer.shape = shape;
