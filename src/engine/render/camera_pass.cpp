@@ -169,6 +169,7 @@ class Pass {
     const auto first = part == Part::kSeeThrough ? seeThrough : items_.begin();
     const auto last = part == Part::kOpaque ? seeThrough : items_.end();
     for (const DrawItem& item : std::ranges::subrange(first, last)) {
+      view_.bounds = item.bounds;
       Guarded([&] { item.drawable->Draw(view_, item.part); }, [] { return "drawing"; });
     }
   }

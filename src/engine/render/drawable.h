@@ -34,6 +34,8 @@ struct View {
   // When set, only materials with that keyword are drawn, and with this shader.
   const Shader* replacement = nullptr;
   std::string replacementKeyword;
+  // While an item is drawn: the bounds that it gave when it was collected, if any.
+  std::optional<Bounds> bounds;
 };
 
 // Opaque queues come first, near to far. The others follow by sorting order, then by queue, then far to near.

@@ -91,7 +91,9 @@ bool Renderer::IsFading(const Material& material) const {
 void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) {
   // A replacement shader's fog is its own.
   const bool fogged = Atmosphere::Current().fog && material.State().blend != Blend::kAdditive;
-  if (fogged && (view.replacement || FogReaches(WorldBounds(), view.viewMatrix))) keywords += " FOG";
+  if (fogged && (view.replacement || FogReaches(view.bounds ? *view.bounds : WorldBounds(), view.viewMatrix))) {
+    keywords += " FOG";
+  }
   if (material.GetColor("_RimColor").a > 0) keywords += " RIM";
   // What these leave as it is is compiled out: in software every pixel pays for it.
   if (material.GetColor("_Emission").WithAlpha(1) != Color::Black()) keywords += " EMISSION";
