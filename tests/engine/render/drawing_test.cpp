@@ -713,7 +713,8 @@ TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixe
 
 TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
   // An outlined sphere whose halves two bones pull apart, bent further and back, so that the triangles chosen grow
-  // and shrink from one frame to the next.
+  // and shrink from one frame to the next. While it bends the device culls its hull; once it holds still for a frame
+  // the hull is chosen too.
   Display& display = Display::Get();
   display.SetSamples(1);
   camera.orthographic = false;
@@ -734,6 +735,7 @@ TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
   figure.color = kRed;
   figure.GetNode().SetLocalScale(Vec3(3));
 
+  std::vector<std::int64_t> handed;
   for (const float degrees : {0.0F, 70.0F, 10.0F, 150.0F, 40.0F}) {
     bent.SetLocalEuler({0, degrees, degrees / 2});
     bent.SetLocalScale({1 + degrees / 100, 1, 1});
@@ -742,8 +744,14 @@ TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
     const Picture all = display.ReadPicture();
     SetCullingAhead(true);
     RunFrames();
-    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees";
+    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees, bending";
+    const std::int64_t before = TrianglesHandedOver();
+    RunFrames();
+    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees, held still";
+    handed.push_back(TrianglesHandedOver() - before);
   }
+  const auto triangles = static_cast<std::int64_t>(figure.mesh->Data().indices.size() / 3);
+  EXPECT_THAT(handed, testing::Each(testing::Lt(triangles * 5 / 4))) << "of " << triangles << ", the hull chosen too";
 }
 
 TEST_F(DrawingTest, EveryShapeShowsItsOutside) {
