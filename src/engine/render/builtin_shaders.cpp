@@ -70,14 +70,21 @@ void main() {
 #if defined(LIT) && !defined(OUTLINE)
   // One crisp band, over a faint slope that keeps flat walls apart.
   float lit = 0.5 * clamp(vFacing.x * 14.0, 0.0, 1.0) + 0.5 * clamp(vFacing.x * 0.9 + 0.3, 0.0, 1.0);
+#ifdef FULL_SHADE
+  // A _Shade of 1, which leaves the band as it is.
+  color.rgb *= mix(uAmbient, max(uAmbient, uLightColor), lit);
+#else
   color.rgb *= mix(uAmbient, max(uAmbient, uLightColor), 1.0 - _Shade + _Shade * lit);
+#endif
 #ifdef RIM
   color.rgb += _RimColor.rgb * (_RimColor.a * color.a * clamp((0.36 - vFacing.y) * 8.0, 0.0, 1.0));
 #endif
 #ifdef HAS_Matcap
   color.rgb += texture(_Matcap, vMatcap).rgb * (_MatcapValue * color.a);
 #endif
+#ifdef EMISSION
   color.rgb += _Emission.rgb * color.a;
+#endif
 #endif
 #if defined(FOG) && !defined(NO_FOG)
   color.rgb = mix(color.rgb, uFogColor * color.a, clamp(vFog, 0.0, 1.0));

@@ -34,14 +34,49 @@ class Sky final : public Drawable {
 
 bool IsOpaque(const DrawItem& item) { return item.queue <= kSkyQueue; }
 
-// Whether it may write depth over a pixel whose colour it keeps some of, by blending or by writing no colour. A
-// renderer draws with the state of its part's material; of other drawables nothing is known.
-bool MayKeepColorUnderDepth(const DrawItem& item) {
+// A renderer draws with the state of its part's material; of other drawables nothing is known.
+std::optional<DrawState> StateOf(const DrawItem& item) {
   auto* renderer = dynamic_cast<Renderer*>(item.drawable);
-  if (!renderer) return true;
+  if (!renderer) return std::nullopt;
   const std::vector<Shared<Material>>& materials = renderer->SharedMaterials();
-  const DrawState state = materials.at(std::min<std::size_t>(item.part, materials.size() - 1))->State();
-  return state.depthWrite && (state.blend != Blend::kOpaque || !state.colorWrite);
+  return materials.at(std::min<std::size_t>(item.part, materials.size() - 1))->State();
+}
+
+// Whether it may write depth over a pixel whose colour it keeps some of, by blending or by writing no colour.
+bool MayKeepColorUnderDepth(const DrawItem& item) {
+  const std::optional<DrawState> state = StateOf(item);
+  return !state || (state->depthWrite && (state->blend != Blend::kOpaque || !state->colorWrite));
+}
+
+// Whether it may put back the far depth where a nearer one lies, by writing depth without testing it.
+bool MayUncoverTheSky(const DrawItem& item) {
+  const std::optional<DrawState> state = StateOf(item);
+  return !state || (state->depthWrite && !state->depthTest);
+}
+
+// Whether it gives every pixel of the view a nearer depth than the sky's, and a colour: a renderer that surrounds,
+// drawn opaque from both sides, with the eye well within it and all of it between the near and far planes of a plain
+// perspective.
+bool HidesTheSky(const DrawItem& item, const View& view) {
+  auto* renderer = dynamic_cast<Renderer*>(item.drawable);
+  const std::optional<DrawState> state = StateOf(item);
+  if (!renderer || !renderer->surrounds || !item.bounds || item.bounds->IsEmpty() || !state) return false;
+  if (state->blend != Blend::kOpaque || !state->colorWrite || !state->depthWrite || !state->depthTest ||
+      state->cull != Cull::kNone) {
+    return false;
+  }
+  // One that looks along -z through the middle of the picture, as Camera::Projection makes it.
+  const Mat4& projection = view.projection;
+  if (projection[2][3] != -1 || projection[3][3] != 0 || projection[2][0] != 0 || projection[2][1] != 0) return false;
+  const float nearest = projection[3][2] / (projection[2][2] - 1);
+  const float farthest = projection[3][2] / (projection[2][2] + 1);
+  // The ray through a corner of the picture leaves the axis most.
+  const Vec2 cornerSlope = 1.0F / Vec2(projection[0][0], projection[1][1]);
+  const float cornerCosine = 1 / std::sqrt(1 + glm::dot(cornerSlope, cornerSlope));
+  const Vec3 half = item.bounds->Size() / 2.0F;
+  const float inner = std::min({half.x, half.y, half.z}) / 2;
+  const float offCentre = glm::distance(view.position, item.bounds->Center());
+  return (inner - offCentre) * cornerCosine > nearest && offCentre + glm::length(half) < farthest;
 }
 
 constexpr int kCorners = 8;
@@ -69,6 +104,12 @@ class Pass {
       const bool opaque = IsOpaque(item);
       return std::tuple(!opaque, opaque ? 0 : item.sortingOrder, item.queue, opaque ? item.distance : -item.distance);
     });
+    // A sky that a shell about the eye hides would fail the depth test at every pixel, which in software costs
+    // nearly as much as a pass.
+    const auto sky = std::ranges::find(items_, &sky_, &DrawItem::drawable);
+    const auto shell =
+        std::find_if(items_.begin(), sky, [&](const DrawItem& item) { return HidesTheSky(item, view_); });
+    if (shell != sky && sky != items_.end() && std::none_of(std::next(shell), sky, MayUncoverTheSky)) items_.erase(sky);
   }
 
   bool IsEmpty() const { return items_.empty(); }
@@ -96,16 +137,17 @@ class Pass {
     return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
   }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
-  // Whether the items and the sky give every pixel a colour that does not depend on what was there: the sky fills all
-  // that the opaque items before it leave at the far depth, and none of those writes depth where it keeps some of the
-  // colour below. A clear of the colour is then wasted, which in software costs as much as a pass.
+  // Whether the items and the sky give every pixel a colour that does not depend on what was there: the sky, or a shell
+  // that hides it, fills all that the opaque items before it leave at the far depth, and none of those writes depth
+  // where it keeps some of the colour below. A clear of the colour is then wasted, which in software costs as much as a
+  // pass.
   bool FillsEveryPixel() const {
     const Camera* camera = view_.camera;
     if (!camera || camera->clear != ClearMode::kSky || view_.replacement) return false;
     const DrawState sky = camera->sky ? camera->sky->State() : Material("sky").State();
     if (sky.blend != Blend::kOpaque || !sky.colorWrite) return false;
     for (const DrawItem& item : items_) {
-      if (item.drawable == &sky_) return true;
+      if (item.drawable == &sky_ || HidesTheSky(item, view_)) return true;
       if (MayKeepColorUnderDepth(item)) return false;
     }
     return false;

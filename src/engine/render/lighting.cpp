@@ -1,5 +1,7 @@
 #include "engine/render/lighting.h"
 
+#include <limits>
+
 #include "engine/render/material.h"
 #include "engine/scene/world.h"
 
@@ -8,6 +10,10 @@ namespace {
 
 const Vec3 kDaylightEuler(50, -30, 0);
 constexpr float kThinnestFog = 1e-3F;
+// How far beyond its bounds a thing may be drawn, in view depth: rounding, and outlines grown out of the mesh, which
+// stay within a part of the distance.
+constexpr float kFogReachBeyondBounds = 1;
+constexpr float kFogReachShareOfDistance = 1.0F / 16;
 
 struct RunningLights {
   std::vector<const Light*> lights;
@@ -45,6 +51,18 @@ void Light::OnEnable() { World::System<RunningLights>().lights.push_back(this); 
 void Light::OnDisable() { std::erase(World::System<RunningLights>().lights, this); }
 
 Atmosphere& Atmosphere::Current() { return World::System<Atmosphere>(); }
+
+bool FogReaches(const Bounds& bounds, const Mat4& viewMatrix) {
+  if (bounds.IsEmpty()) return true;
+  constexpr int kCorners = 8;
+  float farthest = std::numeric_limits<float>::lowest();
+  for (int corner = 0; corner < kCorners; ++corner) {
+    const Vec3 point = glm::mix(bounds.min, bounds.max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+    farthest = std::max(farthest, -(viewMatrix * Vec4(point, 1)).z);
+  }
+  const float reach = kFogReachBeyondBounds + std::abs(farthest) * kFogReachShareOfDistance;
+  return farthest + reach >= FogRangeOf(Atmosphere::Current()).x;
+}
 
 void SetLightingUniforms(const Program& program, int layer) {
   const Light* light = LightOn(layer);

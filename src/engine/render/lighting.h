@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/render/layer_chooser.h"
+#include "engine/render/mesh.h"
 #include "engine/render/shader.h"
 
 namespace gfx {
@@ -49,6 +50,11 @@ struct Atmosphere {
          flareFadeSpeed, flareStrength, fog, fogColor, fogDensity, fogEndDistance, fogMode, fogStartDistance,
          haloStrength);
 };
+
+// Whether the fog may fall on what lies within these world bounds, seen through this view. It does not when all of it
+// lies nearer than where the fog starts, where a shader's fog leaves every colour as it is: such a thing is drawn
+// without FOG, which in software spares each of its pixels that work.
+bool FogReaches(const Bounds& bounds, const Mat4& viewMatrix);
 
 // While drawing: sets uToLight, uLightColor, uAmbient, uFogColor and uFogRange for something on that layer.
 void SetLightingUniforms(const Program& program, int layer);

@@ -88,9 +88,14 @@ bool Renderer::IsFading(const Material& material) const {
          (color.a < 1 || (material.Has("_Alpha") && material.GetFloat("_Alpha") < 1));
 }
 
-void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) const {
-  if (Atmosphere::Current().fog && material.State().blend != Blend::kAdditive) keywords += " FOG";
+void Renderer::Use(const Material& material, const View& view, const Mat4& model, std::string keywords) {
+  // A replacement shader's fog is its own.
+  const bool fogged = Atmosphere::Current().fog && material.State().blend != Blend::kAdditive;
+  if (fogged && (view.replacement || FogReaches(WorldBounds(), view.viewMatrix))) keywords += " FOG";
   if (material.GetColor("_RimColor").a > 0) keywords += " RIM";
+  // What these leave as it is is compiled out: in software every pixel pays for it.
+  if (material.GetColor("_Emission").WithAlpha(1) != Color::Black()) keywords += " EMISSION";
+  if (material.GetFloat("_Shade") == 1) keywords += " FULL_SHADE";
   const Program& program = material.Use(keywords, nullptr, view.replacement);
   program.Set("uModel", model);
   program.Set("uNormalMatrix", NormalMatrix(model));

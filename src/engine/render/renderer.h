@@ -35,7 +35,10 @@ class Renderer : public Component, public Drawable, public anim::Animatable {
   Color color = Color::White();
   // Among the things that are not opaque, canvases too.
   int sortingOrder = 0;
-  FIELDS(materials_, color, sortingOrder);
+  // A closed shell, convex like a sky dome, that holds the ball of half its bounds' least half-size about their centre.
+  // A camera within that ball sees it in every direction, so that no sky shows behind it.
+  bool surrounds = false;
+  FIELDS(materials_, color, sortingOrder, surrounds);
 
  protected:
   virtual int PartCount() { return 1; }
@@ -47,7 +50,7 @@ class Renderer : public Component, public Drawable, public anim::Animatable {
   // An opaque material that the colour or its _Alpha makes see-through.
   bool IsFading(const Material& material) const;
   // While drawing: puts the material in use, with the uniforms of the view, the model and the light.
-  void Use(const Material& material, const View& view, const Mat4& model, std::string keywords = {}) const;
+  void Use(const Material& material, const View& view, const Mat4& model, std::string keywords = {});
 
  private:
   std::vector<Shared<Material>> materials_;

@@ -74,6 +74,16 @@ class DrawingTest : public WorldTest {
     renderer.SetMaterial(MakeShared<Material>("unlit"));
     return renderer;
   }
+  // As the game draws in software: one sample, smoothed, in perspective from a little above the middle.
+  void LookInPerspective(float fieldOfView) {
+    Display& display = Display::Get();
+    display.SetSamples(1);
+    display.SetEdgeSmoothing(true);
+    camera.orthographic = false;
+    camera.fieldOfView = fieldOfView;
+    camera.GetNode().SetLocalPosition({0, 1, -6});
+    camera.GetNode().LookAt({0, 0, 0});
+  }
   Color Shown(int x = 0, int y = 0) {
     RunFrames();
     return Display::Get().ReadPicture().At(80 + x, 45 + y);
@@ -186,6 +196,51 @@ TEST_F(DrawingTest, TheSkyFillsWhatTheOpaqueThingsLeaveButNotUnderTheDepthOfOneT
     EXPECT_THAT(Shown(60), Looks(Color{0.5F, 0.5F, 1})) << "over the background";
     glass.GetNode().Destroy();
     EXPECT_THAT(Shown(60), Looks(sky));
+  }
+}
+
+TEST_F(DrawingTest, AShellAboutTheEyeHidesTheSkyOnlyWhileTheEyeIsWellWithinIt) {
+  // A ball of radius 20 drawn from both sides, about a red box, seen in perspective and smoothed as in the game.
+  LookInPerspective(60);
+  Display& display = Display::Get();
+  camera.clear = ClearMode::kSky;
+  MeshRenderer& box = AddShape(kRed);
+  box.shape = Shape::kBox;
+  box.GetNode().SetLocalEuler({20, 30, 0});
+  MeshRenderer& shell = AddShape(kGreen);
+  shell.shape = Shape::kSphere;
+  shell.GetNode().SetLocalScale(Vec3(40));
+  shell.GetMaterial().cull = Cull::kNone;
+  // What a camera leaves as it was shows the blue of the last picture.
+  const auto drawn = [&](bool surrounds) {
+    shell.surrounds = surrounds;
+    shell.SetEnabled(false);
+    camera.clear = ClearMode::kColor;
+    camera.background = kBlue;
+    RunFrames();
+    shell.SetEnabled(true);
+    camera.clear = ClearMode::kSky;
+    const std::int64_t before = DrawsHandedOver();
+    RunFrames();
+    return std::pair(display.ReadPicture(), DrawsHandedOver() - before);
+  };
+
+  // Where the eye stands, its far plane, and whether the sky is then left out.
+  struct Case {
+    Vec3 eye;
+    float farClip;
+    bool hidden;
+  };
+  for (const Case& each : {Case{{0, 1, -6}, 100, true}, Case{{0, 2, 9}, 100, true}, Case{{0, 1, -12}, 100, false},
+                           Case{{0, 1, -30}, 100, false}, Case{{0, 1, -6}, 20, false}}) {
+    SCOPED_TRACE(fmt::format("{} {} {}, far {}", each.eye.x, each.eye.y, each.eye.z, each.farClip));
+    camera.GetNode().SetLocalPosition(each.eye);
+    camera.GetNode().LookAt({0, 0, 0});
+    camera.farClip = each.farClip;
+    const auto [plain, plainDraws] = drawn(false);
+    const auto [shelled, shelledDraws] = drawn(true);
+    EXPECT_EQ(plain.bytes, shelled.bytes);
+    EXPECT_EQ(shelledDraws, plainDraws - (each.hidden ? 1 : 0));
   }
 }
 
@@ -485,16 +540,97 @@ TEST_F(DrawingTest, ToonShadingFollowsTheLightOfTheLayerWithOutlineAndFog) {
   EXPECT_THAT(Shown(), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, AFullShadeAndNoEmissionShadeAsTheNearestValuesDo) {
+  // Lit, outlined balls and boxes in perspective, smoothed as in the game.
+  LookInPerspective(50);
+  Display& display = Display::Get();
+  Node::Create("Light").Add<Light>().GetNode().SetLocalEuler({40, 30, 0});
+  std::vector<Ref<MeshRenderer>> shapes;
+  for (float x = -2; const Shape shape : {Shape::kSphere, Shape::kBox, Shape::kCylinder}) {
+    MeshRenderer& renderer = AddShape(Color(0.5F, 0.4F, 0.3F), {x++ * 2, 0, 0});
+    renderer.shape = shape;
+    renderer.SetMaterials({});
+    renderer.GetNode().SetLocalScale(Vec3(1.5F));
+    renderer.GetNode().SetLocalEuler({20, 30, 0});
+    shapes.emplace_back(renderer);
+  }
+  const auto picture = [&](float shade, Color emission) {
+    for (const Ref<MeshRenderer>& shape : shapes) {
+      shape->GetMaterial().SetFloat("_Shade", shade);
+      shape->GetMaterial().SetColor("_Emission", emission);
+    }
+    RunFrames();
+    return display.ReadPicture();
+  };
+  constexpr float kJustBelowOne = 1 - 0x1p-24F;
+  constexpr Color kFaintest{0x1p-30F, 0, 0, 0};
+  const Picture full = picture(1, Color::Clear());
+  EXPECT_EQ(full.bytes, picture(kJustBelowOne, Color::Clear()).bytes);
+  EXPECT_EQ(full.bytes, picture(1, kFaintest).bytes);
+  EXPECT_EQ(picture(0.5F, Color::Clear()).bytes, picture(0.5F, kFaintest).bytes);
+
+  const Picture glowing = picture(1, {0.25F, 0, 0, 0});
+  const Vec2Int middle(Vec2(camera.WorldToViewport(shapes.front()->GetNode().Position())) * Vec2(full.size));
+  EXPECT_NEAR(glowing.At(middle.x, middle.y).r, full.At(middle.x, middle.y).r + 0.25F, 0.02F);
+  EXPECT_EQ(glowing.At(middle.x, middle.y).g, full.At(middle.x, middle.y).g);
+  for (const float shade : {0.0F, 0.5F, kJustBelowOne - 0x1p-8F})
+    EXPECT_NE(picture(shade, Color::Clear()).bytes, full.bytes);
+}
+
+TEST_F(DrawingTest, FogFallsOnWhatReachesWhereItStartsAndLeavesWhatIsNearerAsWithoutFog) {
+  // Outlined and plain shapes in perspective, smoothed as in the game, 6 to 14 units away; a long box reaches from
+  // the nearest row to the farthest, so that only its far end lies beyond where the fog starts.
+  LookInPerspective(60);
+  Display& display = Display::Get();
+  Atmosphere::Current() = {.fog = false, .fogColor = kGreen, .fogEndDistance = 40};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      MeshRenderer& shape = AddShape(Color::White(), {column * 2.5F - 4, 2 - row * 1.5F, row * 4.0F});
+      shape.shape = column == 1 ? Shape::kBox : Shape::kSphere;
+      if (column != 2) shape.SetMaterials({});
+      shape.GetNode().SetLocalScale(Vec3(1.2F));
+    }
+  }
+  MeshRenderer& along = AddShape(kRed, {3.5F, 0, 6});
+  along.shape = Shape::kBox;
+  along.SetMaterials({});
+  along.GetNode().SetLocalScale({0.6F, 0.6F, 12});
+  const auto picture = [&] {
+    RunFrames();
+    return display.ReadPicture();
+  };
+  const Picture clear = picture();
+
+  // Where the fog starts, and whether it changes pixels of the shapes on the left, all nearer than 15 units, and of the
+  // far end of the long box on the right, which reaches 18 units away.
+  struct Case {
+    float start;
+    bool changesLeft;
+    bool changesFarEnd;
+  };
+  constexpr int kFarEnd = 97;
+  const int middle = clear.size.x / 2;
+  for (const Case& each : {Case{30, false, false}, Case{16, false, true}, Case{3, true, true}}) {
+    Atmosphere::Current() = {.fog = true, .fogColor = kGreen, .fogEndDistance = 40, .fogStartDistance = each.start};
+    const Picture fogged = picture();
+    const auto changedWhere = [&](auto within) {
+      int changed = 0;
+      for (int y = 0; y < clear.size.y; ++y) {
+        for (int x = 0; x < clear.size.x; ++x) changed += within(x) && fogged.At(x, y) != clear.At(x, y);
+      }
+      return changed > 0;
+    };
+    EXPECT_EQ(each.changesLeft || each.changesFarEnd, fogged.bytes != clear.bytes) << each.start;
+    EXPECT_EQ(each.changesLeft, changedWhere([middle](int x) { return x < middle; })) << each.start;
+    EXPECT_EQ(each.changesFarEnd, changedWhere([](int x) { return x >= kFarEnd; })) << each.start;
+  }
+}
+
 TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixelAsItWas) {
   // Outlined shapes seen in perspective at one sample, smoothed as in the game: turned, mirrored, bent by a bone, one
   // that reaches behind the eye and one off the side of the picture.
+  LookInPerspective(50);
   Display& display = Display::Get();
-  display.SetSamples(1);
-  display.SetEdgeSmoothing(true);
-  camera.orthographic = false;
-  camera.fieldOfView = 50;
-  camera.GetNode().SetLocalPosition({0, 1, -6});
-  camera.GetNode().LookAt({0, 0, 0});
   for (const Shape shape : {Shape::kSphere, Shape::kCylinder, Shape::kBox, Shape::kCone}) {
     MeshRenderer& renderer = AddShape(Color::White(), {ToInt(shape) * 1.5F - 6, 0, 0});
     renderer.shape = shape;
