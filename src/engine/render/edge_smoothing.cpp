@@ -68,15 +68,15 @@ void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelR
   // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
   // that depth before it shades: a block of them all is skipped whole. When the copy overwrites, it marks every pixel,
   // near or far, so that the buffer needs no clear.
-  const bool twoPasses =
-      destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= kLeastPixelsSmoothedInTwoPasses;
+  const bool overwrites = blend == Blend::kOpaque;
+  const int least = overwrites ? kLeastOverwrittenPixelsSmoothedInTwoPasses : kLeastPixelsSmoothedInTwoPasses;
+  const bool twoPasses = destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= least;
   const Shared<RenderTexture> marks = twoPasses ? RenderTexture::Temporary({.size = destination.Size()}) : nullptr;
   destination.BeginDrawing(area, marks ? marks.Get() : nullptr);
   if (within) SetScissor(smoothed);
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
   if (marks) {
-    const bool overwrites = blend == Blend::kOpaque;
     if (!overwrites) RenderTexture::Clear(std::nullopt, true);
     Material plain = smoothing;
     plain.depthTest = false;
