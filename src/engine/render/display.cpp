@@ -17,10 +17,11 @@ namespace {
 
 constexpr int kSmoothSamples = 4;
 
-// The home draws some 56,000 triangles a frame, outlines included. Handing them over in portions of this many lets
-// the pixels of one be filled while the vertices of the next are shaded: 10.5 ms a frame against 14 at one sample.
-// Much smaller portions cost more in handing over than they gain.
-constexpr int kTrianglesPerFlush = 5000;
+// The home hands over some 37,000 triangles a frame, outlines included. Handing them over in portions of this many lets
+// the pixels of one be filled while the vertices of the next are shaded: never handing over costs 11 to 14.6 ms a
+// frame. Each portion wakes every filling thread, which costs the calling thread: 7.2 ms of a home frame at this size
+// against 8.1 at 5,000, and 7.6 at 10,000.
+constexpr int kTrianglesPerFlush = 20000;
 
 // In software every sample is rasterised, so four cost more than twice one: 29 ms against 13 for the home at 1280x720
 // on eight cores, well over the half of a frame that drawing may take. Smoothing the edges of one sample afterwards

@@ -34,14 +34,10 @@ void main() {
   float darkest = min(middle, min(min(upLeft, upRight), min(downLeft, downRight)));
   float brightest = max(middle, max(max(upLeft, upRight), max(downLeft, downRight)));
   bool plain = brightest - darkest < max(kLeastContrast, brightest * kContrastShare);
-#if defined(PLAIN_PIXELS) && defined(EVERY_PIXEL)
-  // What it writes over an edge the costly pass writes over again.
-  fragColor = centre;
+#if defined(PLAIN_PIXELS)
+  // Over an edge it puts out nothing, which leaves what lies below as it is in every blend, for the costly pass.
+  fragColor = plain ? centre : vec4(0.0);
   gl_FragDepth = plain ? 0.0 : 1.0;
-#elif defined(PLAIN_PIXELS)
-  if (!plain) discard;
-  fragColor = centre;
-  gl_FragDepth = 0.0;
 #else
   if (plain) {
     fragColor = centre;
@@ -66,22 +62,21 @@ void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelR
   const PixelRect smoothed = within ? PixelRect{area.min + within->min, within->size} : area;
   // A software device works out every line of a shader for a block of pixels when one of them needs it, and most pixels
   // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
-  // that depth before it shades: a block of them all is skipped whole. When the copy overwrites, it marks every pixel,
-  // near or far, so that the buffer needs no clear.
-  const bool twoPasses =
-      destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= kLeastPixelsSmoothedInTwoPasses;
+  // that depth before it shades: a block of them all is skipped whole. The copy marks every pixel, near or far, so that
+  // the buffer needs no clear.
+  const bool overwrites = blend == Blend::kOpaque;
+  const int least = overwrites ? kLeastOverwrittenPixelsSmoothedInTwoPasses : kLeastPixelsSmoothedInTwoPasses;
+  const bool twoPasses = destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= least;
   const Shared<RenderTexture> marks = twoPasses ? RenderTexture::Temporary({.size = destination.Size()}) : nullptr;
   destination.BeginDrawing(area, marks ? marks.Get() : nullptr);
   if (within) SetScissor(smoothed);
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
   if (marks) {
-    const bool overwrites = blend == Blend::kOpaque;
-    if (!overwrites) RenderTexture::Clear(std::nullopt, true);
     Material plain = smoothing;
     plain.depthTest = false;
     plain.depthWrite = true;
-    plain.Use(overwrites ? "PLAIN_PIXELS EVERY_PIXEL" : "PLAIN_PIXELS", &source);
+    plain.Use("PLAIN_PIXELS", &source);
     DrawCover();
     smoothing.depthTest = true;
     smoothing.depthWrite = false;

@@ -10,6 +10,10 @@ namespace gfx {
 // From this many pixels on, the plain pixels are copied in a pass of their own, which holds the costly one off them. In
 // a smaller area, as in a close-up portrait, edges are nearly everywhere, and one pass costs less than two.
 inline constexpr int kLeastPixelsSmoothedInTwoPasses = 640 * 360;
+// The same where the smoothing overwrites what lies below, so that its first pass need not blend. A figure's picture of
+// 250 by 477 pixels takes the software device's filling threads 2.0 ms so, in place of 2.6 in one pass; blended, a
+// portrait of 196 by 188 costs as much either way.
+inline constexpr int kLeastOverwrittenPixelsSmoothedInTwoPasses = 320 * 240;
 
 // While drawing: covers the area of `destination` with all of `source`, whose edges it smooths, blended so; or only
 // that part of the area which lies over the part `within` of the source.

@@ -87,28 +87,30 @@ std::vector<Corner> CornersOf(std::span<const Vertex> vertices, const FacingView
 
 void AppendMayShow(std::span<const std::uint32_t> indices, std::span<const Corner> corners, Cull cull,
                    std::vector<std::uint32_t>& shown) {
+  // Each triangle is written, and kept by moving on past it: whether it is kept is as good as random, and a branch on
+  // it would be mistaken half the time.
+  std::size_t end = shown.size();
+  shown.resize(end + indices.size() / 3 * 3);
   for (std::size_t first = 0; first + 2 < indices.size(); first += 3) {
     const Corner& a = corners[indices[first]];
     const Corner& b = corners[indices[first + 1]];
     const Corner& c = corners[indices[first + 2]];
-    bool culled = false;
-    if (a.sure && b.sure && c.sure && cull != Cull::kNone) {
-      const Vec2 ab = b.at - a.at;
-      const Vec2 ac = c.at - a.at;
-      const Vec2 bc = c.at - b.at;
-      // Twice the area, positive where the corners run anticlockwise, which is a triangle's back.
-      const float area = ab.x * ac.y - ab.y * ac.x;
-      const float around =
-          std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
-      const float slack = 2 * kCornerSlack * around + kLeastAreaSlack;
-      culled = cull == Cull::kBack ? area > slack : area < -slack;
-    }
-    if (!culled) {
-      shown.push_back(indices[first]);
-      shown.push_back(indices[first + 1]);
-      shown.push_back(indices[first + 2]);
-    }
+    const Vec2 ab = b.at - a.at;
+    const Vec2 ac = c.at - a.at;
+    const Vec2 bc = c.at - b.at;
+    // Twice the area, positive where the corners run anticlockwise, which is a triangle's back.
+    const float area = ab.x * ac.y - ab.y * ac.x;
+    const float around =
+        std::abs(ab.x) + std::abs(ab.y) + std::abs(ac.x) + std::abs(ac.y) + std::abs(bc.x) + std::abs(bc.y);
+    const float slack = 2 * kCornerSlack * around + kLeastAreaSlack;
+    const bool turned = cull == Cull::kBack ? area > slack : cull == Cull::kFront && area < -slack;
+    const bool culled = a.sure && b.sure && c.sure && turned;
+    shown[end] = indices[first];
+    shown[end + 1] = indices[first + 1];
+    shown[end + 2] = indices[first + 2];
+    end += culled ? 0 : 3;
   }
+  shown.resize(end);
 }
 
 }  // namespace gfx

@@ -85,7 +85,7 @@ void MeshRenderer::Draw(const View& view, int part) {
     SetDrawState(state);
     if (choosing && state.cull != Cull::kNone) {
       const FacingView facing{geometry.toWorld, view.viewMatrix, view.projection, Vec2(view.pixels.size), outline};
-      return DrawShownTriangles(*this, SourceOf(*this, geometry.buffer), facing, state.cull, part, ranges.seen);
+      if (DrawShownTriangles(*this, SourceOf(*this, geometry.buffer), facing, state.cull, part, ranges.seen)) return;
     }
     for (const MeshPart& range : ranges.drawn) geometry.buffer.Draw(range.firstIndex, range.indexCount, primitive);
   };

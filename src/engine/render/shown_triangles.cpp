@@ -2,6 +2,7 @@
 
 #include <map>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/scene/world.h"
 
@@ -17,6 +18,8 @@ struct Corners {
 struct Choice {
   std::size_t key = 0;
   IndexSubset triangles;
+  // Of the corners at the last draw.
+  std::size_t lastCornersKey = 0;
 };
 
 struct Entry {
@@ -57,18 +60,24 @@ std::size_t KeyOf(const ShownSource& source, const FacingView& view) {
 
 }  // namespace
 
-void DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const FacingView& view, Cull cull, int part,
+bool DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const FacingView& view, Cull cull, int part,
                         std::span<const MeshPart> ranges) {
   auto& scratch = World::System<ShownTrianglesOfWorld>();
   Entry& entry = EntryOf(renderer, source.mesh);
   Corners& corners = entry.corners.at(view.outline ? 1 : 0);
+  Choice& choice = entry.choices[{part, view.outline.has_value()}];
   const std::size_t key = KeyOf(source, view);
-  if (corners.corners.empty() || corners.key != key) corners = {key, CornersOf(source.vertices, view)};
+  const bool moved = std::exchange(choice.lastCornersKey, key) != key;
+  if (corners.corners.empty() || corners.key != key) {
+    // Moving the hull's corners outward as the shader does costs more than the device spends culling them, so the
+    // hull of what has moved since the last frame is left to the device.
+    if (view.outline && moved) return false;
+    corners = {key, CornersOf(source.vertices, view)};
+  }
 
   LookHash hash;
   hash.Add(key).Add(ToInt(cull));
   for (const MeshPart& range : ranges) hash.Add(range.firstIndex).Add(range.indexCount);
-  Choice& choice = entry.choices[{part, view.outline.has_value()}];
   if (choice.key != hash.Value() || !choice.triangles.IsUploaded()) {
     choice.key = hash.Value();
     scratch.shown.clear();
@@ -79,6 +88,7 @@ void DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const
     choice.triangles.SetIndices(scratch.shown);
   }
   if (choice.triangles.IndexCount() > 0) source.buffer.Draw(choice.triangles);
+  return true;
 }
 
 }  // namespace gfx

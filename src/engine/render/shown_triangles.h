@@ -19,8 +19,9 @@ struct ShownSource {
   TriangleBuffer& buffer;
 };
 
-// With the draw state and the program of the part in use.
-void DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const FacingView& view, Cull cull, int part,
+// With the draw state and the program of the part in use. False when it has drawn nothing, as for the outline of what
+// has moved since the last frame: then the ranges are for the device to cull.
+bool DrawShownTriangles(MeshRenderer& renderer, const ShownSource& source, const FacingView& view, Cull cull, int part,
                         std::span<const MeshPart> ranges);
 
 }  // namespace gfx

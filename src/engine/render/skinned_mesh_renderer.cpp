@@ -1,5 +1,7 @@
 #include "engine/render/skinned_mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/collections.h"
 #include "engine/scene/node.h"
 
@@ -14,9 +16,16 @@ const std::vector<Vertex>& SkinnedMeshRenderer::PosedVertices() {
   ++poses_;
   indicesAreStale_ = indicesAreStale_ || pose.mesh != pose_.mesh;
   pose_ = std::move(pose);
-  vertices_ = pose_.mesh->Data().vertices;
-  ApplyBlendShapes();
-  ApplyBones();
+  const std::vector<Vertex>& bound = pose_.mesh->Data().vertices;
+  if (std::ranges::any_of(pose_.weights, [](float weight) { return weight != 0; })) {
+    vertices_ = bound;
+    ApplyBlendShapes();
+    ApplyBones(vertices_);
+  } else {
+    // Posed straight from the mesh, in one pass over the vertices.
+    vertices_.resize(bound.size());
+    ApplyBones(bound);
+  }
   return vertices_;
 }
 
@@ -65,7 +74,7 @@ void SkinnedMeshRenderer::ApplyBlendShapes() {
   }
 }
 
-void SkinnedMeshRenderer::ApplyBones() {
+void SkinnedMeshRenderer::ApplyBones(const std::vector<Vertex>& from) {
   const std::vector<Influence>& influences = pose_.mesh->Data().influences;
   const auto matrixOf = [this](const Influence& influence) {
     if (influence.weights == Vec4(0)) return pose_.unskinned;
@@ -78,12 +87,14 @@ void SkinnedMeshRenderer::ApplyBones() {
   };
 
   bounds_ = {};
-  for (std::size_t index = 0; Vertex & vertex : vertices_) {
-    const Mat4 matrix = influences.empty() ? pose_.unskinned : matrixOf(influences[index++]);
+  for (std::size_t index = 0; index < from.size(); ++index) {
+    const Mat4 matrix = influences.empty() ? pose_.unskinned : matrixOf(influences[index]);
+    Vertex vertex = from[index];
     vertex.position = matrix * Vec4(vertex.position, 1);
     vertex.normal = matrix * Vec4(vertex.normal, 0);
     vertex.outward = matrix * Vec4(vertex.outward, 0);
     bounds_.Include(vertex.position);
+    vertices_[index] = vertex;
   }
 }
 

@@ -41,7 +41,8 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   std::vector<float>& Weights();
   Pose CurrentPose();
   void ApplyBlendShapes();
-  void ApplyBones();
+  // From these vertices, which are the mesh's or the posed ones themselves, into the posed ones.
+  void ApplyBones(const std::vector<Vertex>& from);
 
   std::vector<float> blendShapeWeights_;
   Pose pose_;

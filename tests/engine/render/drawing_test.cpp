@@ -309,7 +309,8 @@ TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt
   // edges that fade out. Its tiles are smoothed one pass each, the whole in two.
   constexpr int kSide = 512;
   constexpr int kTile = kSide / 4;
-  static_assert(kSide * kSide >= kLeastPixelsSmoothedInTwoPasses && kTile * kTile < kLeastPixelsSmoothedInTwoPasses);
+  static_assert(kSide * kSide >= kLeastPixelsSmoothedInTwoPasses &&
+                kTile * kTile < kLeastOverwrittenPixelsSmoothedInTwoPasses);
   Picture pattern = Picture::Filled({kSide, kSide}, Color::White());
   for (int y = 0; y < kSide; ++y) {
     for (int x = 0; x < kSide; ++x) {
@@ -347,6 +348,49 @@ TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt
     EXPECT_EQ(whole.bytes, smoothed(true).bytes);
     EXPECT_GT(CountBlended(whole, {kRed, kGreen, kBlue, Color{0.5F, 0.25F, 0}}), 4 * kSide) << "the edges are smoothed";
   }
+}
+
+TEST_F(DrawingTest, AnAreaOffTheCornerOfItsTargetIsOverwrittenInTwoPassesToThePixelsThatOnePassGivesIt) {
+  // Dots on a soft ramp, at every place within the blocks of pixels that a software device shades at once, so that the
+  // edges that only a neighbour across the border of a block makes are there too. The picture is too small to be
+  // smoothed in two passes where it is blended, and lies off the corner of a larger target. Smoothed whole, and in
+  // tiles of one pass each.
+  constexpr int kSide = 300;
+  constexpr int kTile = kSide / 3;
+  constexpr int kApart = 7;
+  static_assert(kSide * kSide >= kLeastOverwrittenPixelsSmoothedInTwoPasses &&
+                kSide * kSide < kLeastPixelsSmoothedInTwoPasses &&
+                kTile * kTile < kLeastOverwrittenPixelsSmoothedInTwoPasses);
+  Picture pattern = Picture::Filled({kSide, kSide}, Color::White());
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float ramp = static_cast<float>(x + y) / (2 * kSide);
+      const bool dot = x % kApart == 3 && y % kApart == 5;
+      pattern.Set(x, y,
+                  dot ? (x / kApart % 2 ? Color::White() : kBlue) : Color{0.25F + ramp / 2, 0.5F, 0.75F - ramp / 2});
+    }
+  }
+  const auto texture = MakeShared<Texture>(std::move(pattern));
+  texture->filter = Filter::kNearest;
+  RenderTexture source({.size = {kSide, kSide}});
+  Blit(*texture, source);
+  const PixelRect area{{5, 3}, {kSide, kSide}};
+  const auto smoothed = [&](bool inTiles) {
+    RenderTexture target({.size = area.min + area.size + 2});
+    target.BeginDrawing(target.Whole());
+    RenderTexture::Clear(kRed, true);
+    if (!inTiles) SmoothEdges(source, target, area, Blend::kOpaque);
+    for (int y = 0; inTiles && y < kSide; y += kTile) {
+      for (int x = 0; x < kSide; x += kTile)
+        SmoothEdges(source, target, area, Blend::kOpaque, PixelRect{{x, y}, {kTile, kTile}});
+    }
+    return target.ReadPixels();
+  };
+  const Picture whole = smoothed(false);
+  EXPECT_EQ(whole.bytes, smoothed(true).bytes);
+  EXPECT_THAT(whole.At(2, 1), Looks(kRed)) << "the target is kept outside the area";
+  EXPECT_THAT(whole.At(kSide + 6, kSide + 4), Looks(kRed)) << "the target is kept outside the area";
+  EXPECT_GT(CountBlended(whole, {kRed, kBlue, Color::White()}), kSide * kSide / 2) << "the ramp is copied";
 }
 
 TEST_F(DrawingTest, TheScreenIsBlackWhereTheFirstCameraDoesNotCoverIt) {
@@ -669,7 +713,8 @@ TEST_F(DrawingTest, LeavingOutAheadTheTrianglesThatTheDeviceCullsLeavesEveryPixe
 
 TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
   // An outlined sphere whose halves two bones pull apart, bent further and back, so that the triangles chosen grow
-  // and shrink from one frame to the next.
+  // and shrink from one frame to the next. While it bends the device culls its hull; once it holds still for a frame
+  // the hull is chosen too.
   Display& display = Display::Get();
   display.SetSamples(1);
   camera.orthographic = false;
@@ -690,6 +735,7 @@ TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
   figure.color = kRed;
   figure.GetNode().SetLocalScale(Vec3(3));
 
+  std::vector<std::int64_t> handed;
   for (const float degrees : {0.0F, 70.0F, 10.0F, 150.0F, 40.0F}) {
     bent.SetLocalEuler({0, degrees, degrees / 2});
     bent.SetLocalScale({1 + degrees / 100, 1, 1});
@@ -698,8 +744,14 @@ TEST_F(DrawingTest, TrianglesChosenAnewAsAFigureBendsLeaveEveryPixelAsItWas) {
     const Picture all = display.ReadPicture();
     SetCullingAhead(true);
     RunFrames();
-    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees";
+    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees, bending";
+    const std::int64_t before = TrianglesHandedOver();
+    RunFrames();
+    EXPECT_EQ(all.bytes, display.ReadPicture().bytes) << degrees << " degrees, held still";
+    handed.push_back(TrianglesHandedOver() - before);
   }
+  const auto triangles = static_cast<std::int64_t>(figure.mesh->Data().indices.size() / 3);
+  EXPECT_THAT(handed, testing::Each(testing::Lt(triangles * 5 / 4))) << "of " << triangles << ", the hull chosen too";
 }
 
 TEST_F(DrawingTest, EveryShapeShowsItsOutside) {

@@ -47,6 +47,22 @@ TEST(FacingTest, OnlyTrianglesSurelyTurnedAwayFromTheCullingAreLeftOut) {
   }
 }
 
+TEST(FacingTest, TheTrianglesKeptFollowThoseShownAlreadyInTheirOrder) {
+  // 0 1 2 is a front, seen from the camera.
+  const std::vector<Corner> corners = CornersOf(At({{0, 0, 10}, {0, 4, 10}, {4, 0, 10}}), ViewOf());
+  const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 1, 1, 2, 0, 2, 1, 0, 2, 0, 1};
+  const std::vector<std::pair<Cull, std::vector<std::uint32_t>>> cases = {
+      {Cull::kBack, {7, 8, 9, 0, 1, 2, 1, 2, 0, 2, 0, 1}},
+      {Cull::kFront, {7, 8, 9, 0, 2, 1, 2, 1, 0}},
+      {Cull::kNone, {7, 8, 9, 0, 1, 2, 0, 2, 1, 1, 2, 0, 2, 1, 0, 2, 0, 1}},
+  };
+  for (const auto& [cull, expected] : cases) {
+    std::vector<std::uint32_t> shown{7, 8, 9};
+    AppendMayShow(triangles, corners, cull, shown);
+    EXPECT_EQ(shown, expected) << "culling " << EnumName(cull);
+  }
+}
+
 TEST(FacingTest, TheCornersOfAnOutlineMoveOutwardAsTheShaderMovesThem) {
   // Rounded corners move along their normal, sharp ones along their outward direction, each by the outline's width, but
   // by at least 1.5 pixels and at most 660 / 220.

@@ -73,6 +73,34 @@ TEST_F(ModelTest, EachInstanceIsPosedByItsOwnBonesAndBlendShapes) {
   EXPECT_EQ(still.At<SkinnedMeshRenderer>("model").PosedVertices().at(2).position, Vec3(0, 2, 0));
 }
 
+TEST_F(ModelTest, APosedVertexKeepsWhatTheBonesAndShapesDoNotMove) {
+  MeshData data;
+  data.vertices = {{.position = {1, 0, 0}, .normal = {0, 0, 1}, .uv = {0.25F, 0.5F}, .color = 0x11223344},
+                   {.position = {0, 1, 0}, .normal = {0, 1, 0}, .uv = {0.75F, 1}, .color = 0x55667788}};
+  data.indices = {0, 1, 0};
+  data.influences.assign(2, {.bones = glm::u16vec4(0), .weights = {1, 0, 0, 0}});
+  data.bindPoses = {Mat4()};
+  data.blendShapes = {{.name = "lift", .offsets = {{.vertex = 1, .position = {0, 2, 0}}}}};
+  Node& bone = Node::Create("Bone");
+  bone.SetLocalPosition({0, 0, 5});
+  auto& figure = Node::Create("Figure").Add<SkinnedMeshRenderer>();
+  figure.mesh = MakeShared<Mesh>(data);
+  figure.bones = {bone};
+
+  for (const float lift : {0.0F, 0.5F}) {
+    figure.AnimatedNumbers("blend.lift")[0] = lift * SkinnedMeshRenderer::kFullWeight;
+    const std::vector<Vertex>& posed = figure.PosedVertices();
+    ASSERT_EQ(posed.size(), 2) << "lifted " << lift;
+    EXPECT_EQ(posed[0].position, Vec3(1, 0, 5)) << "lifted " << lift;
+    EXPECT_EQ(posed[1].position, Vec3(0, 1 + 2 * lift, 5)) << "lifted " << lift;
+    for (std::size_t index = 0; index < posed.size(); ++index) {
+      EXPECT_EQ(posed[index].normal, data.vertices[index].normal) << "lifted " << lift;
+      EXPECT_EQ(posed[index].uv, data.vertices[index].uv) << "lifted " << lift;
+      EXPECT_EQ(posed[index].color, data.vertices[index].color) << "lifted " << lift;
+    }
+  }
+}
+
 TEST_F(ModelTest, ItShowsItsFrontInItsColourAndFollowsItsBones) {
   Node& figure = LoadModel(std::string(kDescription))->Instantiate();
   auto& camera = Node::Create("Camera").Add<Camera>();
