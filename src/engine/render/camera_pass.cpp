@@ -54,6 +54,14 @@ bool MayUncoverTheSky(const DrawItem& item) {
   return !state || (state->depthWrite && !state->depthTest);
 }
 
+// Whether it tests and writes depth, and writes all of its colour: among such things order shows only where depths
+// are equal.
+bool DrawsPlainly(const DrawItem& item) {
+  const std::optional<DrawState> state = StateOf(item);
+  return IsOpaque(item) && state && state->blend == Blend::kOpaque && state->colorWrite && state->depthWrite &&
+         state->depthTest;
+}
+
 // Whether it gives every pixel of the view a nearer depth than the sky's, and a colour: a renderer that surrounds,
 // drawn opaque from both sides, with the eye well within it and all of it between the near and far planes of a plain
 // perspective.
@@ -92,6 +100,58 @@ PixelRect Grown(const PixelRect& rect, int by, const PixelRect& within) {
   return {min, glm::max(max - min, 0)};
 }
 
+// The part of a picture of that size that the items touch, or nothing when that is not known.
+std::optional<PixelRect> ExtentOf(std::span<const DrawItem> items, const Mat4& viewProjection, Vec2Int size) {
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  for (const DrawItem& item : items) {
+    if (!item.bounds) return std::nullopt;
+    if (item.bounds->IsEmpty()) continue;
+    for (int corner = 0; corner < kCorners; ++corner) {
+      const Vec3 point = glm::mix(item.bounds->min, item.bounds->max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
+      const Vec4 clip = viewProjection * Vec4(point, 1);
+      // Behind the eye, or level with it, a corner can be anywhere on the picture.
+      if (clip.w <= kLeastDepth) return std::nullopt;
+      low = glm::min(low, Vec2(clip) / clip.w);
+      high = glm::max(high, Vec2(clip) / clip.w);
+    }
+  }
+  if (low.x > high.x) return PixelRect{};
+  const auto toPixels = [&](Vec2 point) { return (glm::clamp(point, -1.0F, 1.0F) * 0.5F + 0.5F) * Vec2(size); };
+  const Vec2Int min(glm::floor(toPixels(low)));
+  return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
+}
+
+// How far beyond its bounds' extent a thing may draw: its outline, and rounding.
+int OutlineReach(Vec2Int size) { return size.y / kOutlineShare + 2; }
+
+bool Overlap(const PixelRect& one, const PixelRect& other) {
+  return glm::all(glm::lessThan(one.min, other.min + other.size)) &&
+         glm::all(glm::lessThan(other.min, one.min + one.size));
+}
+
+PixelRect Union(const PixelRect& one, const PixelRect& other) {
+  const Vec2Int min = glm::min(one.min, other.min);
+  return {min, glm::max(one.min + one.size, other.min + other.size) - min};
+}
+
+// The areas, with those that overlap joined into the one that holds both, until none does.
+std::vector<PixelRect> Joined(std::vector<PixelRect> areas) {
+  for (std::size_t index = 0; index < areas.size();) {
+    const auto other = std::find_if(areas.begin() + static_cast<std::ptrdiff_t>(index) + 1, areas.end(),
+                                    [&](const PixelRect& each) { return Overlap(each, areas[index]); });
+    if (other == areas.end()) {
+      ++index;
+      continue;
+    }
+    areas[index] = Union(areas[index], *other);
+    areas.erase(other);
+    // What it has grown to may meet one before it.
+    index = 0;
+  }
+  return areas;
+}
+
 class Pass {
  public:
   enum class Part { kAll, kOpaque, kSeeThrough };
@@ -115,27 +175,7 @@ class Pass {
   bool IsEmpty() const { return items_.empty(); }
 
   // The part of a picture of that size that the items touch, or nothing when that is not known.
-  std::optional<PixelRect> Extent(Vec2Int size) const {
-    Vec2 low(std::numeric_limits<float>::max());
-    Vec2 high(std::numeric_limits<float>::lowest());
-    for (const DrawItem& item : items_) {
-      if (!item.bounds) return std::nullopt;
-      if (item.bounds->IsEmpty()) continue;
-      for (int corner = 0; corner < kCorners; ++corner) {
-        const Vec3 point =
-            glm::mix(item.bounds->min, item.bounds->max, Vec3(corner & 1, (corner >> 1) & 1, corner >> 2));
-        const Vec4 clip = view_.viewProjection * Vec4(point, 1);
-        // Behind the eye, or level with it, a corner can be anywhere on the picture.
-        if (clip.w <= kLeastDepth) return std::nullopt;
-        low = glm::min(low, Vec2(clip) / clip.w);
-        high = glm::max(high, Vec2(clip) / clip.w);
-      }
-    }
-    if (low.x > high.x) return PixelRect{};
-    const auto toPixels = [&](Vec2 point) { return (glm::clamp(point, -1.0F, 1.0F) * 0.5F + 0.5F) * Vec2(size); };
-    const Vec2Int min(glm::floor(toPixels(low)));
-    return PixelRect{min, Vec2Int(glm::ceil(toPixels(high))) - min};
-  }
+  std::optional<PixelRect> Extent(Vec2Int size) const { return ExtentOf(items_, view_.viewProjection, size); }
   bool IsJagged() const { return std::ranges::any_of(items_, &DrawItem::jagged); }
   // Whether the items and the sky give every pixel a colour that does not depend on what was there: the sky, or a shell
   // that hides it, fills all that the opaque items before it leave at the far depth, and none of those writes depth
@@ -162,19 +202,53 @@ class Pass {
     return hash.Value();
   }
 
-  // The opaque items come first.
-  void Draw(const PixelRect& pixels, Part part = Part::kAll) {
+  // Moves the still opaque items that come first, before the others among which order shows only where depths are
+  // equal, and tells how many they are, with their looks and what the view adds to them.
+  std::pair<std::size_t, std::size_t> PutStillFirst(LookHash hash) {
+    const auto run = std::ranges::find_if_not(items_, DrawsPlainly);
+    std::vector<DrawItem> still;
+    std::vector<DrawItem> moving;
+    for (const DrawItem& item : std::ranges::subrange(items_.begin(), run)) {
+      const std::optional<std::size_t> look = item.drawable->StillLook(item.part);
+      (look ? still : moving).push_back(item);
+      if (look) hash.Add(item.drawable).Add(item.part).Add(item.queue).Add(*look);
+    }
+    std::ranges::copy(moving, std::ranges::copy(still, items_.begin()).out);
+    const std::size_t count = still.size();
+    return {count, hash.Value()};
+  }
+
+  // Where each of the items from the one at `from` on may draw on a picture of that size, outlines included, with those
+  // that overlap joined; nothing when one of them cannot tell.
+  std::optional<std::vector<PixelRect>> Extents(Vec2Int size, std::size_t from) const {
+    std::vector<PixelRect> extents;
+    const PixelRect whole{{}, size};
+    for (const DrawItem& item : Range(Part::kAll, from)) {
+      const std::optional<PixelRect> extent = ExtentOf(std::span(&item, 1), view_.viewProjection, size);
+      if (!extent) return std::nullopt;
+      if (!extent->IsEmpty()) extents.push_back(Grown(*extent, OutlineReach(size), whole));
+    }
+    return Joined(std::move(extents));
+  }
+
+  // The opaque items come first. Of the part, only those from the one at `from` on and before the one at `to` are
+  // drawn.
+  void Draw(const PixelRect& pixels, Part part = Part::kAll, std::size_t from = 0, std::size_t to = SIZE_MAX) {
     view_.pixels = pixels;
-    const auto seeThrough = std::ranges::find_if_not(items_, IsOpaque);
-    const auto first = part == Part::kSeeThrough ? seeThrough : items_.begin();
-    const auto last = part == Part::kOpaque ? seeThrough : items_.end();
-    for (const DrawItem& item : std::ranges::subrange(first, last)) {
+    for (const DrawItem& item : Range(part, from, to)) {
       view_.bounds = item.bounds;
       Guarded([&] { item.drawable->Draw(view_, item.part); }, [] { return "drawing"; });
     }
   }
 
  private:
+  std::span<const DrawItem> Range(Part part, std::size_t from = 0, std::size_t to = SIZE_MAX) const {
+    const auto seeThrough = static_cast<std::size_t>(std::ranges::find_if_not(items_, IsOpaque) - items_.begin());
+    const std::size_t first = std::max(part == Part::kSeeThrough ? seeThrough : 0, from);
+    const std::size_t last = std::min({part == Part::kOpaque ? seeThrough : items_.size(), to, items_.size()});
+    return std::span(items_).subspan(std::min(first, last), last - std::min(first, last));
+  }
+
   View view_;
   Sky sky_;
   std::vector<DrawItem> items_;
@@ -217,6 +291,7 @@ struct Plan {
   bool CoversTarget() const { return way != Way::kNothing && covers && pixels == target->Whole(); }
 
   Way way = Way::kNothing;
+  Camera* camera = nullptr;
   Shared<RenderTexture> target;
   RenderTexture* depthOwner = nullptr;
   PixelRect pixels;
@@ -227,6 +302,8 @@ struct Plan {
   bool covers = false;
   bool smooths = false;
   bool startsFromTarget = false;
+  // Its still opaque items that come first may be drawn once and kept: see StillOf.
+  bool keepsStill = false;
   int samples = 1;
   // What a covering camera clears to.
   Color background;
@@ -245,6 +322,7 @@ std::optional<Color> BackgroundOf(const Plan& plan) {
 
 Plan PlanOf(Camera& camera, const RenderOptions& options) {
   Plan plan;
+  plan.camera = &camera;
   plan.target = camera.target ? camera.target : Display::Get().Target();
   plan.depthOwner = options.depthOwner;
   plan.pixels = PixelsOf(camera.viewport, *plan.target);
@@ -285,31 +363,155 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
   } else {
     plan.way = Plan::Way::kPicture;
   }
+  // Drawn straight, a camera that does not cover leaves what lies below it, which may show between its still items.
+  plan.keepsStill = !options.depthOwner && !options.replacement && !plan.startsFromTarget &&
+                    (plan.way != Plan::Way::kStraight || plan.covers);
   // A sky fills what the items leave, so only a plain background stays plain around them. Of the cameras that cover,
   // only those with pictures of their own are bounded: those of the screen see the whole of it as a rule.
   const bool bounded =
       plan.smooths && plan.effects.empty() && (!plan.covers || (camera.target && camera.clear != ClearMode::kSky));
   if (const std::optional<PixelRect> touched = bounded ? plan.pass->Extent(plan.pixels.size) : std::nullopt) {
     const PixelRect whole{{}, plan.pixels.size};
-    plan.smoothed = Grown(*touched, plan.pixels.size.y / kOutlineShare + 2, whole);
+    plan.smoothed = Grown(*touched, OutlineReach(plan.pixels.size), whole);
     plan.read = Grown(*plan.smoothed, kSmoothingReach, whole);
     if (plan.smoothed == whole) plan.smoothed = plan.read = std::nullopt;
   }
   return plan;
 }
 
-Shared<RenderTexture> DrawPicture(const Plan& plan) {
-  Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
-  picture->BeginDrawing(picture->Whole());
-  if (plan.read) SetScissor(*plan.read);
-  RenderTexture::Clear(plan.covers ? BackgroundOf(plan) : std::optional(Color::Clear()), true);
-  if (plan.startsFromTarget) CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
-  plan.pass->Draw(picture->Whole());
+// What a camera keeps of its still opaque items: their look in the view when it last drew them, in which frame, a
+// picture of them alone, and for a camera that draws a picture of its own, that picture, which holds them with the
+// rest of its items drawn over them in the areas `over`, or anywhere when that is not known.
+struct KeptStill {
+  static constexpr int kIdleFrames = 120;
+
+  struct Entry {
+    Ref<Camera> camera;
+    std::optional<std::size_t> look;
+    std::int64_t frame = 0;
+    Shared<RenderTexture> still;
+    Shared<RenderTexture> drawn;
+    std::optional<std::vector<PixelRect>> over;
+  };
+  std::vector<Entry> entries;
+};
+
+// Everything that the still items' pixels depend on besides themselves: the view, the area of a target of that format
+// and what it is cleared to.
+LookHash StillViewLook(const Plan& plan, const TargetFormat& format, Vec2Int at, std::optional<Color> color) {
+  LookHash hash;
+  const Mat4 view = plan.camera->ViewMatrix();
+  const Mat4 projection = plan.camera->Projection();
+  hash.Add(std::span(&view[0][0], 16)).Add(std::span(&projection[0][0], 16));
+  hash.Add(at.x).Add(at.y).Add(format.size.x).Add(format.size.y).Add(format.samples).Add(Display::Get().Samples());
+  hash.Add(color.has_value());
+  if (color) hash.Add(std::span(&color->r, 4));
+  if (plan.read) hash.Add(plan.read->min.x).Add(plan.read->min.y).Add(plan.read->size.x).Add(plan.read->size.y);
+  return hash;
+}
+
+// A camera that keeps its still items in this frame: its entry, how many they are, and whether they look as they did
+// when it last drew them. They then come first among its items.
+struct Still {
+  KeptStill::Entry& entry;
+  std::size_t count;
+  bool again;
+};
+
+// The still opaque items that come first are drawn once more into a picture of their own when they look in a frame as
+// they did when the camera last drew them; that picture then stands for them and the clear before them while they
+// still do. In software each of their pixels costs far more than copying it.
+std::optional<Still> StillOf(const Plan& plan, const TargetFormat& format, Vec2Int at, std::optional<Color> color) {
+  // Between pictures of several samples, the software device copies only one sample of each pixel.
+  if (!plan.keepsStill || !format.depth || format.samples > 1) return std::nullopt;
+  auto& entries = World::System<KeptStill>().entries;
+  const std::int64_t frame = FrameTime::Frame();
+  const auto same = [&](const KeptStill::Entry& entry) { return entry.camera.Get() == plan.camera; };
+  const auto [count, look] = plan.pass->PutStillFirst(StillViewLook(plan, format, at, color));
+  if (count == 0) {
+    std::erase_if(entries, same);
+    return std::nullopt;
+  }
+  auto* entry = FindWhere(entries, same);
+  if (!entry) entry = &entries.emplace_back(KeptStill::Entry{.camera = Ref(plan.camera)});
+  const bool again = std::exchange(entry->look, look) == look;
+  entry->frame = frame;
+  if (!again) *entry = {.camera = entry->camera, .look = look, .frame = frame};
+  return Still{*entry, count, again};
+}
+
+// After the target has begun drawing on the area and been given the scissor: clears it as given and draws the still
+// items, keeping them when they look as they did.
+void ClearAndDrawStill(const Plan& plan, RenderTexture& target, const PixelRect& area, std::optional<Color> color,
+                       bool depth, const std::optional<Still>& still) {
+  RenderTexture::Clear(color, depth);
+  if (!still) return;
+  plan.pass->Draw(area, Pass::Part::kOpaque, 0, still->count);
+  if (!still->again) return;
+  still->entry.still = MakeShared<RenderTexture>(TargetFormat{.size = area.size, .samples = target.Format().samples});
+  target.CopyDrawnTo(area, *still->entry.still, {});
+}
+
+Shared<RenderTexture> ApplyEffects(const Plan& plan, Shared<RenderTexture> picture) {
   for (const Ref<PostEffect>& effect : plan.effects) {
     const Shared<RenderTexture> next = RenderTexture::Temporary({.size = plan.pixels.size, .depth = false});
     if (Guarded([&] { effect->Apply(*picture, *next); }, [&] { return effect->Describe(); })) picture = next;
   }
   return picture;
+}
+
+// Draws all of its items over the area of the target, as a camera that does not draw a picture of its own.
+void DrawStraight(const Plan& plan) {
+  plan.target->BeginDrawing(plan.pixels, plan.depthOwner);
+  const std::optional<Color> color = plan.covers ? BackgroundOf(plan) : std::nullopt;
+  const TargetFormat format{
+      .size = plan.pixels.size, .depth = plan.target->Format().depth, .samples = plan.target->Format().samples};
+  const std::optional<Still> still = StillOf(plan, format, plan.pixels.min, color);
+  if (still && still->entry.still) {
+    still->entry.still->CopyDrawnTo(still->entry.still->Whole(), *plan.target, plan.pixels.min);
+  } else {
+    ClearAndDrawStill(plan, *plan.target, plan.pixels, color, plan.clearsDepth, still);
+  }
+  plan.pass->Draw(plan.pixels, Pass::Part::kAll, still ? still->count : 0);
+}
+
+// Draws the part of its items on a picture of the plan's size, first cleared as given. A camera that keeps its still
+// items keeps this picture too, and puts back the still items where the others drew on it in the frame before.
+Shared<RenderTexture> DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part part) {
+  const TargetFormat format{.size = plan.pixels.size, .samples = plan.samples};
+  const PixelRect whole{{}, format.size};
+  const std::optional<Still> still = StillOf(plan, format, {}, color);
+  const bool kept = still && still->entry.drawn;
+  Shared<RenderTexture> picture = kept                    ? still->entry.drawn
+                                  : still && still->again ? MakeShared<RenderTexture>(format)
+                                                          : RenderTexture::Temporary(format);
+  picture->BeginDrawing(whole);
+  if (kept) {
+    for (const PixelRect& area : still->entry.over.value_or(std::vector{whole})) {
+      still->entry.still->CopyDrawnTo(area, *picture, area.min);
+    }
+  }
+  if (plan.read) SetScissor(*plan.read);
+  if (!kept) ClearAndDrawStill(plan, *picture, whole, color, true, still);
+  plan.pass->Draw(whole, part, still ? still->count : 0);
+  if (still && still->again) {
+    still->entry.drawn = picture;
+    // The see-through items that are drawn over it elsewhere may write its depth there.
+    still->entry.over = plan.pass->Extents(format.size, still->count);
+  }
+  return picture;
+}
+
+Shared<RenderTexture> DrawPicture(const Plan& plan) {
+  const std::optional<Color> color = plan.covers ? BackgroundOf(plan) : std::optional(Color::Clear());
+  if (!plan.startsFromTarget) return ApplyEffects(plan, DrawOnPicture(plan, color, Pass::Part::kAll));
+  Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
+  picture->BeginDrawing(picture->Whole());
+  if (plan.read) SetScissor(*plan.read);
+  RenderTexture::Clear(color, true);
+  CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
+  plan.pass->Draw(picture->Whole());
+  return ApplyEffects(plan, std::move(picture));
 }
 
 // The pictures of cameras that draw them at a lower rate, with what they showed, when they were drawn, and the parts
@@ -385,15 +587,9 @@ void Carry(const Plan& plan) {
     case Plan::Way::kNothing:
       return;
     case Plan::Way::kStraight:
-      plan.target->BeginDrawing(plan.pixels, plan.depthOwner);
-      RenderTexture::Clear(plan.covers ? BackgroundOf(plan) : std::nullopt, plan.clearsDepth);
-      return plan.pass->Draw(plan.pixels);
+      return DrawStraight(plan);
     case Plan::Way::kSmoothedUnder: {
-      const Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size});
-      picture->BeginDrawing(picture->Whole());
-      if (plan.read) SetScissor(*plan.read);
-      RenderTexture::Clear(BackgroundOf(plan), true);
-      plan.pass->Draw(picture->Whole(), Pass::Part::kOpaque);
+      const Shared<RenderTexture> picture = DrawOnPicture(plan, BackgroundOf(plan), Pass::Part::kOpaque);
       CoverAround(plan);
       SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, plan.smoothed);
       plan.target->BeginDrawing(plan.pixels, picture.Get());
@@ -438,7 +634,13 @@ bool DrawCameraPictureAhead(Camera& camera) {
   return covers;
 }
 
-void ForgetPicturesAhead() { World::System<Ahead>().entries.clear(); }
+void ForgetPicturesAhead() {
+  World::System<Ahead>().entries.clear();
+  const std::int64_t frame = FrameTime::Frame();
+  std::erase_if(World::System<KeptStill>().entries, [&](const KeptStill::Entry& entry) {
+    return !entry.camera || frame - entry.frame > KeptStill::kIdleFrames;
+  });
+}
 
 void DrawOverlayPass() {
   const Vec2 size(platform::Screen::Current().Size());

@@ -12,7 +12,8 @@ void DrawCameraPass(Camera& camera, const RenderOptions& options);
 // so the screen is drawn without breaking off for each such picture. True when the camera will cover the whole of its
 // target with colours of its own, whatever lies below.
 bool DrawCameraPictureAhead(Camera& camera);
-// Drops what DrawCameraPictureAhead kept and was not used, at the end of the frame.
+// Drops what DrawCameraPictureAhead kept and was not used, at the end of the frame, and what cameras that have not
+// drawn for a while kept of their still things.
 void ForgetPicturesAhead();
 // Draws what belongs to no camera over the screen.
 void DrawOverlayPass();

@@ -87,6 +87,9 @@ class Drawable {
   // Its colours, materials and shape as one number, which changes with any of them, but not with motion: where it
   // stands, a pose, moving particles. Nothing when it cannot tell.
   virtual std::optional<std::size_t> Look(int /*part*/) { return std::nullopt; }
+  // Its look and where it stands, for one that draws the same pixels in the same view while this stays the same.
+  // Nothing for one that can move in other ways, by a pose or particles, or cannot tell.
+  virtual std::optional<std::size_t> StillLook(int /*part*/) { return std::nullopt; }
 
  protected:
   ~Drawable() = default;

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "engine/render/drawable.h"
 #include "engine/render/material.h"
 #include "engine/scene/world.h"
 
@@ -42,6 +43,25 @@ Vec2 FogRangeOf(const Atmosphere& air) {
   return {0, air.fogDensity / (2 * half)};
 }
 
+// What SetLightingUniforms sets.
+struct Lit {
+  Vec3 toLight;
+  Vec3 lightColor;
+  Vec3 ambient;
+  Vec3 fogColor;
+  Vec2 fogRange;
+};
+
+Lit LitOn(int layer) {
+  const Light* light = LightOn(layer);
+  const Atmosphere& atmosphere = Atmosphere::Current();
+  return {.toLight = -(light ? light->GetNode().Forward() : FromEuler(kDaylightEuler) * kForward),
+          .lightColor = Vec3(ToVector(light ? light->color * light->intensity : Color::White())),
+          .ambient = Vec3(ToVector(AmbientOf(atmosphere))),
+          .fogColor = Vec3(ToVector(atmosphere.fogColor)),
+          .fogRange = FogRangeOf(atmosphere)};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(Light);
@@ -65,14 +85,19 @@ bool FogReaches(const Bounds& bounds, const Mat4& viewMatrix) {
 }
 
 void SetLightingUniforms(const Program& program, int layer) {
-  const Light* light = LightOn(layer);
-  program.Set("uToLight", -(light ? light->GetNode().Forward() : FromEuler(kDaylightEuler) * kForward));
-  program.Set("uLightColor", Vec3(ToVector(light ? light->color * light->intensity : Color::White())));
+  const Lit lit = LitOn(layer);
+  program.Set("uToLight", lit.toLight);
+  program.Set("uLightColor", lit.lightColor);
+  program.Set("uAmbient", lit.ambient);
+  program.Set("uFogColor", lit.fogColor);
+  program.Set("uFogRange", lit.fogRange);
+}
 
-  const Atmosphere& atmosphere = Atmosphere::Current();
-  program.Set("uAmbient", Vec3(ToVector(AmbientOf(atmosphere))));
-  program.Set("uFogColor", Vec3(ToVector(atmosphere.fogColor)));
-  program.Set("uFogRange", FogRangeOf(atmosphere));
+std::size_t LightingLook(int layer) {
+  const Lit lit = LitOn(layer);
+  LookHash hash;
+  for (const Vec3& each : {lit.toLight, lit.lightColor, lit.ambient, lit.fogColor}) hash.Add(std::span(&each.x, 3));
+  return hash.Add(std::span(&lit.fogRange.x, 2)).Add(Atmosphere::Current().fog).Value();
 }
 
 }  // namespace gfx

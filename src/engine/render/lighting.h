@@ -58,5 +58,7 @@ bool FogReaches(const Bounds& bounds, const Mat4& viewMatrix);
 
 // While drawing: sets uToLight, uLightColor, uAmbient, uFogColor and uFogRange for something on that layer.
 void SetLightingUniforms(const Program& program, int layer);
+// What lights that layer, fog included, as one number that changes with any of it.
+std::size_t LightingLook(int layer);
 
 }  // namespace gfx

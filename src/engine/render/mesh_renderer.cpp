@@ -2,6 +2,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/render/display.h"
+#include "engine/render/lighting.h"
 #include "engine/render/shown_triangles.h"
 #include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/node.h"
@@ -117,6 +118,14 @@ std::optional<std::size_t> MeshRenderer::Look(int part) {
   const std::optional<std::size_t> look = Renderer::Look(part);
   if (!look) return look;
   return LookHash().Add(*look).Add(ShownMesh().Get()).Add(ShownMesh()->Version()).Value();
+}
+
+std::optional<std::size_t> MeshRenderer::StillLook(int part) {
+  const std::optional<std::size_t> look = Look(part);
+  if (!look) return look;
+  const Mat4& toWorld = GetNode().WorldMatrix();
+  const int layer = GetNode().Layer();
+  return LookHash().Add(*look).Add(std::span(&toWorld[0][0], 16)).Add(layer).Add(LightingLook(layer)).Value();
 }
 
 int MeshRenderer::PartCount() { return Count(ShownMesh()->Data().parts); }

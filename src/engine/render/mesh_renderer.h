@@ -15,6 +15,7 @@ class MeshRenderer : public Renderer {
   Bounds WorldBounds() override;
   void Draw(const View& view, int part) override;
   std::optional<std::size_t> Look(int part) override;
+  std::optional<std::size_t> StillLook(int part) override;
 
   Shared<Mesh> mesh;
   Shape shape = Shape::kNone;

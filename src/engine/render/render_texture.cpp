@@ -85,6 +85,7 @@ void RenderTexture::Bind(int unit) {
 void RenderTexture::BeginDrawing(const PixelRect& area, RenderTexture* depthOwner) {
   Create();
   if (depthOwner) depthOwner->Create();
+  MayHaveChanged();
   unresolved_ = format_.samples > 1;
   glBindFramebuffer(GL_FRAMEBUFFER, (unresolved_ ? sampledFramebuffer_ : framebuffer_).Name());
   RenderTexture& owner = depthOwner ? *depthOwner : *this;
@@ -114,6 +115,24 @@ void RenderTexture::CopyTo(RenderTexture& target) {
   CopyPixels(Size(), Whole());
 }
 
+void RenderTexture::CopyDrawnTo(const PixelRect& area, RenderTexture& target, Vec2Int at) {
+  Create();
+  target.Create();
+  const KeptTarget kept;
+  GLint reading = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, DrawnFramebuffer());
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.DrawnFramebuffer());
+  glDisable(GL_SCISSOR_TEST);
+  const Vec2Int end = area.min + area.size;
+  const GLbitfield depth = format_.depth && target.format_.depth ? GL_DEPTH_BUFFER_BIT : 0;
+  glBlitFramebuffer(area.min.x, area.min.y, end.x, end.y, at.x, at.y, at.x + area.size.x, at.y + area.size.y,
+                    GL_COLOR_BUFFER_BIT | depth, GL_NEAREST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  target.unresolved_ = target.format_.samples > 1;
+  target.MayHaveChanged();
+}
+
 void RenderTexture::CopyToWindow(const PixelRect& area) {
   Create();
   Resolve();
@@ -140,6 +159,8 @@ void RenderTexture::Create() {
   glDisable(GL_SCISSOR_TEST);
   Clear(Color::Clear(), true);
 }
+
+unsigned RenderTexture::DrawnFramebuffer() { return (format_.samples > 1 ? sampledFramebuffer_ : framebuffer_).Name(); }
 
 void RenderTexture::Resolve() {
   if (std::exchange(unresolved_, false)) {

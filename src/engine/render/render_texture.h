@@ -37,6 +37,9 @@ class RenderTexture final : public Texture {
   void ClearDepthLater() { depthOwed_ = format_.depth; }
   // Copies it to a target of the same size and one sample, which spares a pass when it has several itself.
   void CopyTo(RenderTexture& target);
+  // Copies the colour and depth that have been drawn on an area of it to an area of the same size, from `at`, of a
+  // target with the same samples. Drawing goes on where it was.
+  void CopyDrawnTo(const PixelRect& area, RenderTexture& target, Vec2Int at);
   // Copies all of it, stretched, to an area of the window.
   void CopyToWindow(const PixelRect& area);
 
@@ -44,6 +47,8 @@ class RenderTexture final : public Texture {
   void Create();
   // Makes the texture hold what has been drawn, and binds it for reading.
   void Resolve();
+  // The one that drawing goes to.
+  unsigned DrawnFramebuffer();
 
   TargetFormat format_;
   GlObject framebuffer_{GlObject::Kind::kFramebuffer};

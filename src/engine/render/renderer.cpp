@@ -17,7 +17,10 @@ void AddMaterial(LookHash& hash, const Material& material) {
   for (const auto& [name, value] : material.floats) hash.Add(name).Add(value);
   for (const auto& [name, value] : material.colors) hash.Add(name).Add(std::span(&value.r, 4));
   for (const auto& [name, value] : material.vectors) hash.Add(name).Add(std::span(&value.x, 4));
-  for (const auto& [name, texture] : material.textures) hash.Add(name).Add(texture ? texture.Get() : nullptr);
+  for (const auto& [name, texture] : material.textures) {
+    hash.Add(name).Add(texture ? texture.Get() : nullptr);
+    if (texture) hash.Add(texture->Version()).Add(ToInt(texture->filter)).Add(ToInt(texture->wrap));
+  }
   for (const std::string& keyword : material.keywords) hash.Add(keyword);
 }
 

@@ -19,6 +19,8 @@ class SkinnedMeshRenderer final : public MeshRenderer {
   // Changes whenever the posed vertices do.
   std::size_t PoseNumber() const { return poses_; }
   Bounds WorldBounds() override;
+  // Its pose moves it.
+  std::optional<std::size_t> StillLook(int /*part*/) override { return std::nullopt; }
   std::span<float> AnimatedNumbers(std::string_view property) override;
 
   // One for each bind pose of the mesh. Vertices without a bone follow this node.

@@ -53,6 +53,7 @@ Picture& Texture::Edit() { return EditRows(0, kLargestSide); }
 Picture& Texture::EditRows(int first, int count) {
   if (!file_.empty()) picture_ = ReadPixels();
   file_.clear();
+  MayHaveChanged();
   firstStaleRow_ = std::max(0, firstStaleRow_ < endStaleRow_ ? std::min(firstStaleRow_, first) : first);
   endStaleRow_ = std::max(endStaleRow_, first + count);
   return picture_;

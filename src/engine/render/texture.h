@@ -32,6 +32,8 @@ class Texture : public Asset {
   Picture& EditRows(int first, int count);
   // Decodes if need be.
   virtual Picture ReadPixels();
+  // Changes whenever what it holds may have changed.
+  int Version() const { return version_; }
 
   // While drawing: makes it the texture of a unit.
   virtual void Bind(int unit);
@@ -44,6 +46,7 @@ class Texture : public Asset {
   // Binds the GL object, with the filter and wrap that are set.
   void Select(int unit);
   void ForgetSampling() { sampling_.reset(); }
+  void MayHaveChanged() { ++version_; }
 
   GlObject object_{GlObject::Kind::kTexture};
 
@@ -58,6 +61,7 @@ class Texture : public Asset {
   int endStaleRow_ = 0;
   std::optional<std::pair<Filter, Wrap>> sampling_;
   bool hasMipmaps_ = false;
+  int version_ = 0;
 };
 
 }  // namespace gfx

@@ -266,6 +266,22 @@ TEST_F(DrawingTest, ACameraOverAnotherSmoothsWhatItDrawsAndLeavesTheRestAsItLies
   EXPECT_EQ(changedOutside, 0);
 }
 
+// A shape of four units across that follows its bone, as a posed figure does, so that it is never still.
+SkinnedMeshRenderer& AddFigure(Node& bone, Color color, Shape shape = Shape::kQuad, int layer = 0) {
+  MeshData data = BuildShape(shape);
+  data.influences.assign(data.vertices.size(), {.bones = glm::u16vec4(0), .weights = {1, 0, 0, 0}});
+  data.bindPoses = {Mat4()};
+  bone.SetLocalScale(Vec3(4));
+  Node& node = Node::Create("Figure");
+  node.SetLayer(layer);
+  auto& figure = node.Add<SkinnedMeshRenderer>();
+  figure.mesh = MakeShared<Mesh>(data);
+  figure.bones = {bone};
+  figure.color = color;
+  figure.SetMaterial(MakeShared<Material>("unlit"));
+  return figure;
+}
+
 TEST_F(DrawingTest, ACameraOfALowerRateLaysOverItsLastPictureWhileOnlyAPoseChanges) {
   Display& display = Display::Get();
   display.SetSamples(1);
@@ -273,18 +289,8 @@ TEST_F(DrawingTest, ACameraOfALowerRateLaysOverItsLastPictureWhileOnlyAPoseChang
   camera.background = kRed;
   // Smoothed over the red picture, so drawn ahead.
   Camera& over = AddCamera(1, ClearMode::kDepth, 1);
-  // A square of four units that follows its bone.
-  MeshData data = BuildShape(Shape::kQuad);
-  data.influences.assign(data.vertices.size(), {.bones = glm::u16vec4(0), .weights = {1, 0, 0, 0}});
-  data.bindPoses = {Mat4()};
   Node& bone = Node::Create("Bone");
-  bone.SetLocalScale(Vec3(4));
-  Node& node = Node::Create("Figure");
-  node.SetLayer(1);
-  auto& figure = node.Add<SkinnedMeshRenderer>();
-  figure.mesh = MakeShared<Mesh>(data);
-  figure.bones = {bone};
-  figure.SetMaterial(MakeShared<Material>("unlit"));
+  SkinnedMeshRenderer& figure = AddFigure(bone, Color::White(), Shape::kQuad, 1);
 
   float x = 0;
   for (const int rate : {1, 2, 3}) {
@@ -302,6 +308,98 @@ TEST_F(DrawingTest, ACameraOfALowerRateLaysOverItsLastPictureWhileOnlyAPoseChang
   }
   over.GetNode().SetLocalPosition({x + 5, 0, -10});
   EXPECT_THAT(Shown(-50), Looks(figure.color)) << "a camera that moves draws at once";
+}
+
+TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThemAllWould) {
+  camera.background = kBlue;
+  auto& effect = camera.GetNode().Add<Rework>();
+  effect.work = [](RenderTexture& source, RenderTexture& destination) { Blit(source, destination); };
+  // A slanting square behind the figure's road, and one in front of it; the figure goes between them.
+  MeshRenderer& back = AddShape(kRed, {0, 0, 2});
+  back.GetNode().SetLocalEuler({0, 0, 30});
+  back.GetNode().SetLocalScale(Vec3(9));
+  AddShape(kGreen, {4, 0, -2});
+  Node& bone = Node::Create("Bone");
+  // Outlined, it draws a little beyond its bounds.
+  SkinnedMeshRenderer& figure = AddFigure(bone, Color::White(), Shape::kSphere);
+  figure.SetMaterials({});
+  figure.GetMaterial().SetColor("_OutlineColor", Color{1, 1, 0});
+  // Above it a fading one, whose depth goes first, and which with smoothing is drawn over the smoothed picture.
+  Node& fadingBone = Node::Create("Bone");
+  AddFigure(fadingBone, Color::White().WithAlpha(0.5F));
+
+  enum class Way { kSmoothed, kStraight, kThroughAnEffect };
+  for (const Way way : {Way::kSmoothed, Way::kStraight, Way::kThroughAnEffect}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    Display& display = Display::Get();
+    display.SetSamples(1);
+    display.SetEdgeSmoothing(way == Way::kSmoothed);
+    effect.SetEnabled(way == Way::kThroughAnEffect);
+    // From another place along its axis, which shows the same, each way begins from nothing kept.
+    camera.GetNode().SetLocalPosition({0, 0, -10.0F - static_cast<float>(way)});
+
+    std::vector<Picture> pictures;
+    std::vector<std::int64_t> draws;
+    for (const float x : {-6.0F, -2.0F, 4.0F, 6.0F, -2.0F, -2.0F}) {
+      bone.SetLocalPosition({x, 0, 0});
+      fadingBone.SetLocalPosition({x, 3, 0});
+      const std::int64_t before = DrawsHandedOver();
+      RunFrames();
+      draws.push_back(DrawsHandedOver() - before);
+      pictures.push_back(display.ReadPicture());
+    }
+    // Drawn whole in the first two frames, the second time kept; from the third on the still squares are not drawn.
+    EXPECT_LT(draws[2], draws[1]);
+    EXPECT_EQ(draws[3], draws[2]);
+    const auto shownAt = [&](int frame, float x) { return pictures.at(frame).At(80 + static_cast<int>(x * 10), 45); };
+    EXPECT_THAT(shownAt(2, 4), Looks(kGreen)) << "behind the nearer square";
+    EXPECT_THAT(shownAt(2, -2), Looks(kRed)) << "where it was, it left nothing";
+    EXPECT_GT(glm::min(shownAt(3, 6).r, shownAt(3, 6).g), 0.5F);
+    EXPECT_TRUE(pictures[4].bytes == pictures[1].bytes) << "kept, as drawn whole";
+    EXPECT_TRUE(pictures[5].bytes == pictures[1].bytes) << "kept, as drawn whole";
+  }
+}
+
+TEST_F(DrawingTest, AChangeToWhatAStillThingShowsOrHowItIsSeenShowsAtOnce) {
+  camera.background = kBlue;
+  MeshRenderer& square = AddShape(Color::White());
+  square.SetMaterials({});
+  auto& light = Node::Create("Light").Add<Light>();
+  light.GetNode().LookAt(kForward);
+  const auto texture = MakeShared<Texture>(Picture::Filled({1, 1}, Color::White()));
+  square.GetMaterial().SetTexture("_MainTex", texture);
+  const Color lit = Shown();
+  // Each change, with what the square's middle shows then; each is put back after.
+  const std::vector<std::tuple<std::string, std::function<void()>, std::function<bool(Color)>, std::function<void()>>>
+      changes{
+          {"its colour", [&] { square.color = kGreen; }, [](Color c) { return c.r < 0.1F && c.g > 0.5F; },
+           [&] { square.color = Color::White(); }},
+          {"its material", [&] { square.GetMaterial().SetColor("_Color", kGreen); },
+           [](Color c) { return c.r < 0.1F && c.g > 0.5F; },
+           [&] { square.GetMaterial().SetColor("_Color", Color::White()); }},
+          {"its texture", [&] { texture->Edit().Set(0, 0, kGreen); }, [](Color c) { return c.r < 0.1F && c.g > 0.5F; },
+           [&] { texture->Edit().Set(0, 0, Color::White()); }},
+          {"its place", [&] { square.GetNode().SetLocalPosition({7, 0, 0}); },
+           [](Color c) { return c.b > 0.9F && c.r < 0.1F; }, [&] { square.GetNode().SetLocalPosition({}); }},
+          {"the camera", [&] { camera.GetNode().SetLocalPosition({7, 0, -10}); },
+           [](Color c) { return c.b > 0.9F && c.r < 0.1F; }, [&] { camera.GetNode().SetLocalPosition({0, 0, -10}); }},
+          {"the light", [&] { light.intensity = 0.2F; }, [&](Color c) { return c.r < lit.r - 0.1F; },
+           [&] { light.intensity = 1; }},
+          {"the fog", [&] { Atmosphere::Current() = {.fog = true, .fogColor = kGreen, .fogEndDistance = 5}; },
+           [](Color c) { return c.r < 0.1F && c.g > 0.5F; }, [&] { Atmosphere::Current() = {}; }},
+          {"hidden", [&] { square.SetEnabled(false); }, [](Color c) { return c.b > 0.9F && c.r < 0.1F; },
+           [&] { square.SetEnabled(true); }},
+      };
+  for (const auto& [what, change, expected, back] : changes) {
+    SCOPED_TRACE(what);
+    RunFrames(3);
+    ASSERT_EQ(Shown(), lit);
+    change();
+    const Color changed = Shown();
+    EXPECT_TRUE(expected(changed)) << changed.ToHex();
+    back();
+    EXPECT_EQ(Shown(), lit);
+  }
 }
 
 TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt) {
