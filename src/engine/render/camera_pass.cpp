@@ -1,5 +1,7 @@
 #include "engine/render/camera_pass.h"
 
+#include <numeric>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/collections.h"
@@ -124,6 +126,8 @@ std::optional<PixelRect> ExtentOf(std::span<const DrawItem> items, const Mat4& v
 
 // How far beyond its bounds' extent a thing may draw: its outline, and rounding.
 int OutlineReach(Vec2Int size) { return size.y / kOutlineShare + 2; }
+
+int AreaOf(const PixelRect& rect) { return rect.size.x * rect.size.y; }
 
 bool Overlap(const PixelRect& one, const PixelRect& other) {
   return glm::all(glm::lessThan(one.min, other.min + other.size)) &&
@@ -381,7 +385,7 @@ Plan PlanOf(Camera& camera, const RenderOptions& options) {
 
 // What a camera keeps of its still opaque items: their look in the view when it last drew them, in which frame, a
 // picture of them alone, and for a camera that draws a picture of its own, that picture, which holds them with the
-// rest of its items drawn over them in the areas `over`, or anywhere when that is not known.
+// rest of its items drawn over them in the areas `over`.
 struct KeptStill {
   static constexpr int kIdleFrames = 120;
 
@@ -391,7 +395,7 @@ struct KeptStill {
     std::int64_t frame = 0;
     Shared<RenderTexture> still;
     Shared<RenderTexture> drawn;
-    std::optional<std::vector<PixelRect>> over;
+    std::vector<PixelRect> over;
   };
   std::vector<Entry> entries;
 };
@@ -416,6 +420,8 @@ struct Still {
   KeptStill::Entry& entry;
   std::size_t count;
   bool again;
+  // Where the rest draws.
+  std::vector<PixelRect> over;
 };
 
 // The still opaque items that come first are drawn once more into a picture of their own when they look in a frame as
@@ -428,7 +434,14 @@ std::optional<Still> StillOf(const Plan& plan, const TargetFormat& format, Vec2I
   const std::int64_t frame = FrameTime::Frame();
   const auto same = [&](const KeptStill::Entry& entry) { return entry.camera.Get() == plan.camera; };
   const auto [count, look] = plan.pass->PutStillFirst(StillViewLook(plan, format, at, color));
-  if (count == 0) {
+  std::optional<std::vector<PixelRect>> over = count > 0 ? plan.pass->Extents(format.size, count) : std::nullopt;
+  // Putting the still items back on most of the picture in every frame costs the calling thread more than the device
+  // spends on them: a copy of the whole of 1280 by 720 pixels takes it about 1 ms.
+  const auto area = [](const std::vector<PixelRect>& rects) {
+    return std::accumulate(rects.begin(), rects.end(), 0,
+                           [](int sum, const PixelRect& rect) { return sum + AreaOf(rect); });
+  };
+  if (!over || 2 * area(*over) > AreaOf({{}, format.size})) {
     std::erase_if(entries, same);
     return std::nullopt;
   }
@@ -437,7 +450,7 @@ std::optional<Still> StillOf(const Plan& plan, const TargetFormat& format, Vec2I
   const bool again = std::exchange(entry->look, look) == look;
   entry->frame = frame;
   if (!again) *entry = {.camera = entry->camera, .look = look, .frame = frame};
-  return Still{*entry, count, again};
+  return Still{*entry, count, again, std::move(*over)};
 }
 
 // After the target has begun drawing on the area and been given the scissor: clears it as given and draws the still
@@ -487,7 +500,7 @@ Shared<RenderTexture> DrawOnPicture(const Plan& plan, std::optional<Color> color
                                                           : RenderTexture::Temporary(format);
   picture->BeginDrawing(whole);
   if (kept) {
-    for (const PixelRect& area : still->entry.over.value_or(std::vector{whole})) {
+    for (const PixelRect& area : still->entry.over) {
       still->entry.still->CopyDrawnTo(area, *picture, area.min);
     }
   }
@@ -497,7 +510,7 @@ Shared<RenderTexture> DrawOnPicture(const Plan& plan, std::optional<Color> color
   if (still && still->again) {
     still->entry.drawn = picture;
     // The see-through items that are drawn over it elsewhere may write its depth there.
-    still->entry.over = plan.pass->Extents(format.size, still->count);
+    still->entry.over = still->over;
   }
   return picture;
 }

@@ -360,6 +360,29 @@ TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThe
   }
 }
 
+TEST_F(DrawingTest, StillThingsAreKeptOnlyWhileWhatMovesCoversLessThanHalfOfThePicture) {
+  AddShape(kRed, {0, 0, 2});
+  Node& bone = Node::Create("Bone");
+  AddFigure(bone, Color::White());
+  const auto drawsInFrames = [&](float scale) {
+    std::vector<std::int64_t> draws;
+    for (int frame = 0; frame < 4; ++frame) {
+      // Sixteen by nine units are seen; it moves in every frame.
+      bone.SetLocalScale({scale, scale, 1});
+      bone.SetLocalPosition({0.1F * static_cast<float>(frame % 2), 0, 0});
+      const std::int64_t before = DrawsHandedOver();
+      RunFrames();
+      draws.push_back(DrawsHandedOver() - before);
+    }
+    return draws;
+  };
+  const std::vector<std::int64_t> large = drawsInFrames(12);
+  EXPECT_EQ(large.back(), large.front()) << "the square is drawn in every frame";
+  const std::vector<std::int64_t> small = drawsInFrames(4);
+  EXPECT_LT(small.back(), small.front()) << "the square is kept";
+  EXPECT_EQ(small.back(), large.back() - 1);
+}
+
 TEST_F(DrawingTest, AChangeToWhatAStillThingShowsOrHowItIsSeenShowsAtOnce) {
   camera.background = kBlue;
   MeshRenderer& square = AddShape(Color::White());
