@@ -209,6 +209,7 @@ class Pass {
   // Moves the still opaque items that come first, before the others among which order shows only where depths are
   // equal, and tells how many they are, with their looks and what the view adds to them.
   std::pair<std::size_t, std::size_t> PutStillFirst(LookHash hash) {
+    unmoved_ = items_;
     const auto run = std::ranges::find_if_not(items_, DrawsPlainly);
     std::vector<DrawItem> still;
     std::vector<DrawItem> moving;
@@ -220,6 +221,12 @@ class Pass {
     std::ranges::copy(moving, std::ranges::copy(still, items_.begin()).out);
     const std::size_t count = still.size();
     return {count, hash.Value()};
+  }
+
+  // Puts them back in the order that is quickest to draw, near to far.
+  void PutStillBack() {
+    if (unmoved_.size() == items_.size()) items_ = std::move(unmoved_);
+    unmoved_.clear();
   }
 
   // Where each of the items from the one at `from` on may draw on a picture of that size, outlines included, with those
@@ -256,6 +263,7 @@ class Pass {
   View view_;
   Sky sky_;
   std::vector<DrawItem> items_;
+  std::vector<DrawItem> unmoved_;
 };
 
 PixelRect PixelsOf(const Rect& viewport, const RenderTexture& target) {
@@ -443,6 +451,7 @@ std::optional<Still> StillOf(const Plan& plan, const TargetFormat& format, Vec2I
   };
   if (!over || 2 * area(*over) > AreaOf({{}, format.size})) {
     std::erase_if(entries, same);
+    plan.pass->PutStillBack();
     return std::nullopt;
   }
   auto* entry = FindWhere(entries, same);
