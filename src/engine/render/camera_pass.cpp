@@ -497,36 +497,53 @@ void DrawStraight(const Plan& plan) {
   plan.pass->Draw(plan.pixels, Pass::Part::kAll, still ? still->count : 0);
 }
 
+// A picture drawn by DrawOnPicture. When it was smoothed onto the target ahead of the items that are not still, those
+// are the parts of it that are left to smooth.
+struct Drawn {
+  Shared<RenderTexture> picture;
+  std::optional<std::vector<PixelRect>> unsmoothed;
+};
+
 // Draws the part of its items on a picture of the plan's size, first cleared as given. A camera that keeps its still
-// items keeps this picture too, and puts back the still items where the others drew on it in the frame before.
-Shared<RenderTexture> DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part part) {
+// items keeps this picture too, and puts back the still items where the others drew on it in the frame before. When
+// asked to, a kept picture that is smoothed whole is smoothed onto the target ahead, wherever what it holds then is
+// what it will hold: the device's filling threads do that while this thread hands them the rest.
+Drawn DrawOnPicture(const Plan& plan, std::optional<Color> color, Pass::Part part, bool smoothAhead = false) {
   const TargetFormat format{.size = plan.pixels.size, .samples = plan.samples};
   const PixelRect whole{{}, format.size};
   const std::optional<Still> still = StillOf(plan, format, {}, color);
   const bool kept = still && still->entry.drawn;
-  Shared<RenderTexture> picture = kept                    ? still->entry.drawn
-                                  : still && still->again ? MakeShared<RenderTexture>(format)
-                                                          : RenderTexture::Temporary(format);
-  picture->BeginDrawing(whole);
+  Drawn drawn{.picture = kept                    ? still->entry.drawn
+                         : still && still->again ? MakeShared<RenderTexture>(format)
+                                                 : RenderTexture::Temporary(format)};
+  RenderTexture& picture = *drawn.picture;
+  picture.BeginDrawing(whole);
   if (kept) {
     for (const PixelRect& area : still->entry.over) {
-      still->entry.still->CopyDrawnTo(area, *picture, area.min);
+      still->entry.still->CopyDrawnTo(area, picture, area.min);
     }
   }
+  if (kept && smoothAhead && plan.smooths && !plan.read) {
+    // Only the rest changes the picture in this frame, and smoothing reads only so far around a pixel.
+    drawn.unsmoothed =
+        Joined(Select(still->over, [&](const PixelRect& area) { return Grown(area, kSmoothingReach, whole); }));
+    SmoothEdges(picture, *plan.target, plan.pixels, Blend::kOpaque, Outside(*drawn.unsmoothed, whole));
+    picture.BeginDrawing(whole);
+  }
   if (plan.read) SetScissor(*plan.read);
-  if (!kept) ClearAndDrawStill(plan, *picture, whole, color, true, still);
+  if (!kept) ClearAndDrawStill(plan, picture, whole, color, true, still);
   plan.pass->Draw(whole, part, still ? still->count : 0);
   if (still && still->again) {
-    still->entry.drawn = picture;
+    still->entry.drawn = drawn.picture;
     // The see-through items that are drawn over it elsewhere may write its depth there.
     still->entry.over = still->over;
   }
-  return picture;
+  return drawn;
 }
 
 Shared<RenderTexture> DrawPicture(const Plan& plan) {
   const std::optional<Color> color = plan.covers ? BackgroundOf(plan) : std::optional(Color::Clear());
-  if (!plan.startsFromTarget) return ApplyEffects(plan, DrawOnPicture(plan, color, Pass::Part::kAll));
+  if (!plan.startsFromTarget) return ApplyEffects(plan, DrawOnPicture(plan, color, Pass::Part::kAll).picture);
   Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
   picture->BeginDrawing(picture->Whole());
   if (plan.read) SetScissor(*plan.read);
@@ -611,9 +628,13 @@ void Carry(const Plan& plan) {
     case Plan::Way::kStraight:
       return DrawStraight(plan);
     case Plan::Way::kSmoothedUnder: {
-      const Shared<RenderTexture> picture = DrawOnPicture(plan, BackgroundOf(plan), Pass::Part::kOpaque);
+      const auto [picture, unsmoothed] = DrawOnPicture(plan, BackgroundOf(plan), Pass::Part::kOpaque, true);
       CoverAround(plan);
-      SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, plan.smoothed);
+      if (unsmoothed) {
+        SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, *unsmoothed);
+      } else {
+        SmoothEdges(*picture, *plan.target, plan.pixels, Blend::kOpaque, plan.smoothed);
+      }
       plan.target->BeginDrawing(plan.pixels, picture.Get());
       if (plan.read) SetScissor({plan.pixels.min + plan.read->min, plan.read->size});
       return plan.pass->Draw(plan.pixels, Pass::Part::kSeeThrough);

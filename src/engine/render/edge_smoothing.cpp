@@ -1,5 +1,7 @@
 #include "engine/render/edge_smoothing.h"
 
+#include <numeric>
+
 #include "engine/render/material.h"
 #include "engine/render/post_effect.h"
 
@@ -58,18 +60,25 @@ void main() {
 }  // namespace
 
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
-                 const std::optional<PixelRect>& within) {
-  const PixelRect smoothed = within ? PixelRect{area.min + within->min, within->size} : area;
+                 std::span<const PixelRect> within) {
+  if (within.empty()) return;
+  const int pixels = std::accumulate(within.begin(), within.end(), 0,
+                                     [](int sum, const PixelRect& part) { return sum + part.size.x * part.size.y; });
   // A software device works out every line of a shader for a block of pixels when one of them needs it, and most pixels
   // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
   // that depth before it shades: a block of them all is skipped whole. The copy marks every pixel, near or far, so that
   // the buffer needs no clear.
   const bool overwrites = blend == Blend::kOpaque;
   const int least = overwrites ? kLeastOverwrittenPixelsSmoothedInTwoPasses : kLeastPixelsSmoothedInTwoPasses;
-  const bool twoPasses = destination.Format().samples == 1 && smoothed.size.x * smoothed.size.y >= least;
+  const bool twoPasses = destination.Format().samples == 1 && pixels >= least;
   const Shared<RenderTexture> marks = twoPasses ? RenderTexture::Temporary({.size = destination.Size()}) : nullptr;
   destination.BeginDrawing(area, marks ? marks.Get() : nullptr);
-  if (within) SetScissor(smoothed);
+  const auto cover = [&] {
+    for (const PixelRect& part : within) {
+      SetScissor({area.min + part.min, part.size});
+      DrawCover();
+    }
+  };
   Material smoothing(kSmoothEdges.Name());
   smoothing.blend = blend;
   if (marks) {
@@ -77,12 +86,18 @@ void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelR
     plain.depthTest = false;
     plain.depthWrite = true;
     plain.Use("PLAIN_PIXELS", &source);
-    DrawCover();
+    cover();
     smoothing.depthTest = true;
     smoothing.depthWrite = false;
   }
   smoothing.Use({}, &source);
-  DrawCover();
+  cover();
+}
+
+void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
+                 const std::optional<PixelRect>& within) {
+  const PixelRect whole = within.value_or(PixelRect{{}, area.size});
+  SmoothEdges(source, destination, area, blend, std::span(&whole, 1));
 }
 
 }  // namespace gfx

@@ -2,6 +2,9 @@
 // more samples cost where the device draws in software.
 #pragma once
 
+#include <optional>
+#include <span>
+
 #include "engine/render/render_texture.h"
 #include "engine/render/shader.h"
 
@@ -19,5 +22,8 @@ inline constexpr int kLeastOverwrittenPixelsSmoothedInTwoPasses = 320 * 240;
 // that part of the area which lies over the part `within` of the source.
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
                  const std::optional<PixelRect>& within = std::nullopt);
+// The same over the parts of the area that lie over the parts `within` of the source, which do not overlap.
+void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
+                 std::span<const PixelRect> within);
 
 }  // namespace gfx

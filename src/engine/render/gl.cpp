@@ -1,5 +1,6 @@
 #include "engine/render/gl.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -110,6 +111,49 @@ void GlObject::DeleteDropped() {
 PixelRect PixelRect::Within(const PixelRect& other) const {
   const Vec2Int low = glm::max(min, other.min);
   return {low, glm::max(glm::min(min + size, other.min + other.size) - low, 0)};
+}
+
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& whole) {
+  std::vector<PixelRect> within;
+  std::vector<int> edges{whole.min.y, whole.min.y + whole.size.y};
+  for (const PixelRect& area : areas) {
+    const PixelRect part = area.Within(whole);
+    if (part.IsEmpty()) continue;
+    within.push_back(part);
+    edges.insert(edges.end(), {part.min.y, part.min.y + part.size.y});
+  }
+  std::ranges::sort(edges);
+  edges.erase(std::ranges::unique(edges).begin(), edges.end());
+  std::vector<PixelRect> outside;
+  const auto add = [&](int left, int right, int low, int high) {
+    if (right <= left || high <= low) return;
+    // Between two neighbouring edges an area covers the whole band or none of it.
+    const auto below = std::ranges::find_if(outside, [&](const PixelRect& rect) {
+      return rect.min.x == left && rect.size.x == right - left && rect.min.y + rect.size.y == low;
+    });
+    if (below != outside.end()) {
+      below->size.y = high - below->min.y;
+    } else {
+      outside.push_back({{left, low}, {right - left, high - low}});
+    }
+  };
+  for (std::size_t band = 0; band + 1 < edges.size(); ++band) {
+    const int low = edges[band];
+    const int high = edges[band + 1];
+    std::vector<std::pair<int, int>> covered;
+    for (const PixelRect& area : within) {
+      if (area.min.y <= low && area.min.y + area.size.y >= high)
+        covered.emplace_back(area.min.x, area.min.x + area.size.x);
+    }
+    std::ranges::sort(covered);
+    int left = whole.min.x;
+    for (const auto& [from, to] : covered) {
+      add(left, from, low, high);
+      left = std::max(left, to);
+    }
+    add(left, whole.min.x + whole.size.x, low, high);
+  }
+  return outside;
 }
 
 void SetDrawState(const DrawState& state) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/enums.h"
@@ -53,6 +54,10 @@ struct PixelRect {
   Vec2Int min;
   Vec2Int size;
 };
+
+// The parts of `whole` that none of the areas covers, as rectangles that do not overlap: bands across it between the
+// areas' lower and upper edges, each joined with the one below that spans the same columns.
+std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& whole);
 
 // Shaders put out premultiplied colours.
 NAMED_ENUM(Blend, kOpaque, kAlpha, kAdditive, kMultiply);

@@ -46,6 +46,16 @@ class Rework final : public PostEffect {
   };
 };
 
+// A shape that counts the times it is drawn.
+class CountedShape final : public MeshRenderer {
+ public:
+  void Draw(const View& view, int part) override {
+    ++draws;
+    MeshRenderer::Draw(view, part);
+  }
+  int draws = 0;
+};
+
 // A camera sees 16 by 9 units, and a unit is 10 pixels.
 class DrawingTest : public WorldTest {
  protected:
@@ -63,12 +73,13 @@ class DrawingTest : public WorldTest {
     return added;
   }
   // Four units across.
-  static MeshRenderer& AddShape(Color color, Vec3 position = {}, int layer = 0) {
+  template <typename Shown = MeshRenderer>
+  static Shown& AddShape(Color color, Vec3 position = {}, int layer = 0) {
     Node& node = Node::Create("Shape");
     node.SetLocalPosition(position);
     node.SetLocalScale(Vec3(4));
     node.SetLayer(layer);
-    auto& renderer = node.Add<MeshRenderer>();
+    auto& renderer = node.Add<Shown>();
     renderer.shape = Shape::kQuad;
     renderer.color = color;
     renderer.SetMaterial(MakeShared<Material>("unlit"));
@@ -315,10 +326,10 @@ TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThe
   auto& effect = camera.GetNode().Add<Rework>();
   effect.work = [](RenderTexture& source, RenderTexture& destination) { Blit(source, destination); };
   // A slanting square behind the figure's road, and one in front of it; the figure goes between them.
-  MeshRenderer& back = AddShape(kRed, {0, 0, 2});
+  auto& back = AddShape<CountedShape>(kRed, {0, 0, 2});
   back.GetNode().SetLocalEuler({0, 0, 30});
   back.GetNode().SetLocalScale(Vec3(9));
-  AddShape(kGreen, {4, 0, -2});
+  auto& front = AddShape<CountedShape>(kGreen, {4, 0, -2});
   Node& bone = Node::Create("Bone");
   // Outlined, it draws a little beyond its bounds.
   SkinnedMeshRenderer& figure = AddFigure(bone, Color::White(), Shape::kSphere);
@@ -327,6 +338,10 @@ TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThe
   // Above it a fading one, whose depth goes first, and which with smoothing is drawn over the smoothed picture.
   Node& fadingBone = Node::Create("Bone");
   AddFigure(fadingBone, Color::White().WithAlpha(0.5F));
+  // Behind it a square one, which fills its bounds. Where the others stand second, it ends partway along the level top
+  // edge of the near square, so that smoothing the rest of that edge reads what it draws.
+  Node& squareBone = Node::Create("Bone");
+  AddFigure(squareBone, Color{0.5F, 0.5F, 0.5F});
 
   enum class Way { kSmoothed, kStraight, kThroughAnEffect };
   for (const Way way : {Way::kSmoothed, Way::kStraight, Way::kThroughAnEffect}) {
@@ -339,18 +354,21 @@ TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThe
     camera.GetNode().SetLocalPosition({0, 0, -10.0F - static_cast<float>(way)});
 
     std::vector<Picture> pictures;
-    std::vector<std::int64_t> draws;
+    std::vector<int> draws;
     for (const float x : {-6.0F, -2.0F, 4.0F, 6.0F, -2.0F, -2.0F}) {
       bone.SetLocalPosition({x, 0, 0});
       fadingBone.SetLocalPosition({x, 3, 0});
-      const std::int64_t before = DrawsHandedOver();
+      squareBone.SetLocalPosition({x + 3.6F, 1, 0.5F});
+      // The screen is drawn over everywhere: what it held before, where a frame left a part out, would show.
+      display.Target()->BeginDrawing(display.Target()->Whole());
+      RenderTexture::Clear(Color{1, 0, 1}, false);
+      const int before = back.draws + front.draws;
       RunFrames();
-      draws.push_back(DrawsHandedOver() - before);
+      draws.push_back(back.draws + front.draws - before);
       pictures.push_back(display.ReadPicture());
     }
     // Drawn whole in the first two frames, the second time kept; from the third on the still squares are not drawn.
-    EXPECT_LT(draws[2], draws[1]);
-    EXPECT_EQ(draws[3], draws[2]);
+    EXPECT_THAT(draws, testing::ElementsAre(2, 2, 0, 0, 0, 0));
     const auto shownAt = [&](int frame, float x) { return pictures.at(frame).At(80 + static_cast<int>(x * 10), 45); };
     EXPECT_THAT(shownAt(2, 4), Looks(kGreen)) << "behind the nearer square";
     EXPECT_THAT(shownAt(2, -2), Looks(kRed)) << "where it was, it left nothing";
@@ -361,26 +379,23 @@ TEST_F(DrawingTest, WhatACameraKeepsOfItsStillThingsLeavesEveryPixelAsDrawingThe
 }
 
 TEST_F(DrawingTest, StillThingsAreKeptOnlyWhileWhatMovesCoversLessThanHalfOfThePicture) {
-  AddShape(kRed, {0, 0, 2});
+  auto& square = AddShape<CountedShape>(kRed, {0, 0, 2});
   Node& bone = Node::Create("Bone");
   AddFigure(bone, Color::White());
   const auto drawsInFrames = [&](float scale) {
-    std::vector<std::int64_t> draws;
+    std::vector<int> draws;
     for (int frame = 0; frame < 4; ++frame) {
       // Sixteen by nine units are seen; it moves in every frame.
       bone.SetLocalScale({scale, scale, 1});
       bone.SetLocalPosition({0.1F * static_cast<float>(frame % 2), 0, 0});
-      const std::int64_t before = DrawsHandedOver();
+      const int before = square.draws;
       RunFrames();
-      draws.push_back(DrawsHandedOver() - before);
+      draws.push_back(square.draws - before);
     }
     return draws;
   };
-  const std::vector<std::int64_t> large = drawsInFrames(12);
-  EXPECT_EQ(large.back(), large.front()) << "the square is drawn in every frame";
-  const std::vector<std::int64_t> small = drawsInFrames(4);
-  EXPECT_LT(small.back(), small.front()) << "the square is kept";
-  EXPECT_EQ(small.back(), large.back() - 1);
+  EXPECT_THAT(drawsInFrames(12), testing::ElementsAre(1, 1, 1, 1)) << "the square is drawn in every frame";
+  EXPECT_THAT(drawsInFrames(4), testing::ElementsAre(1, 1, 0, 0)) << "the square is kept";
 }
 
 TEST_F(DrawingTest, AChangeToWhatAStillThingShowsOrHowItIsSeenShowsAtOnce) {
@@ -422,6 +437,41 @@ TEST_F(DrawingTest, AChangeToWhatAStillThingShowsOrHowItIsSeenShowsAtOnce) {
     EXPECT_TRUE(expected(changed)) << changed.ToHex();
     back();
     EXPECT_EQ(Shown(), lit);
+  }
+}
+
+TEST(PixelRectTest, WhatLiesOutsideAreasCoversEachPixelThatNoneCoversOnceInFewBands) {
+  const PixelRect whole{{2, 1}, {12, 10}};
+  const struct {
+    const char* what;
+    std::vector<PixelRect> areas;
+    std::size_t bands;
+  } cases[] = {
+      {"no area", {}, 1},
+      {"an empty one", {{{5, 5}, {0, 3}}}, 1},
+      {"all of it and more", {{{0, 0}, {20, 20}}}, 0},
+      {"one in the middle", {{{5, 4}, {3, 3}}}, 4},
+      {"one off a corner", {{{-3, -3}, {8, 8}}}, 2},
+      {"two that overlap", {{{4, 2}, {5, 5}}, {{6, 4}, {5, 5}}}, 6},
+      {"two side by side", {{{4, 4}, {3, 3}}, {{7, 4}, {3, 3}}}, 4},
+      {"one above another, apart", {{{4, 2}, {3, 2}}, {{4, 6}, {3, 2}}}, 7},
+  };
+  for (const auto& [what, areas, bands] : cases) {
+    SCOPED_TRACE(what);
+    const std::vector<PixelRect> outside = Outside(areas, whole);
+    EXPECT_EQ(outside.size(), bands);
+    const auto holding = [](const std::vector<PixelRect>& rects, Vec2Int pixel) {
+      return std::ranges::count_if(rects, [&](const PixelRect& rect) {
+        return glm::all(glm::greaterThanEqual(pixel, rect.min)) && glm::all(glm::lessThan(pixel, rect.min + rect.size));
+      });
+    };
+    for (int y = -1; y <= 12; ++y) {
+      for (int x = 0; x <= 15; ++x) {
+        const bool inWhole = holding({whole}, {x, y}) == 1;
+        const bool covered = holding(areas, {x, y}) > 0;
+        ASSERT_EQ(holding(outside, {x, y}), inWhole && !covered ? 1 : 0) << x << "," << y;
+      }
+    }
   }
 }
 
