@@ -1,7 +1,5 @@
 #include "engine/render/camera_pass.h"
 
-#include <numeric>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/base/collections.h"
@@ -126,8 +124,6 @@ std::optional<PixelRect> ExtentOf(std::span<const DrawItem> items, const Mat4& v
 
 // How far beyond its bounds' extent a thing may draw: its outline, and rounding.
 int OutlineReach(Vec2Int size) { return size.y / kOutlineShare + 2; }
-
-int AreaOf(const PixelRect& rect) { return rect.size.x * rect.size.y; }
 
 bool Overlap(const PixelRect& one, const PixelRect& other) {
   return glm::all(glm::lessThan(one.min, other.min + other.size)) &&
@@ -445,11 +441,7 @@ std::optional<Still> StillOf(const Plan& plan, const TargetFormat& format, Vec2I
   std::optional<std::vector<PixelRect>> over = count > 0 ? plan.pass->Extents(format.size, count) : std::nullopt;
   // Putting the still items back on most of the picture in every frame costs the calling thread more than the device
   // spends on them: a copy of the whole of 1280 by 720 pixels takes it about 1 ms.
-  const auto area = [](const std::vector<PixelRect>& rects) {
-    return std::accumulate(rects.begin(), rects.end(), 0,
-                           [](int sum, const PixelRect& rect) { return sum + AreaOf(rect); });
-  };
-  if (!over || 2 * area(*over) > AreaOf({{}, format.size})) {
+  if (!over || 2 * AreaOf(*over) > PixelRect{{}, format.size}.Area()) {
     std::erase_if(entries, same);
     plan.pass->PutStillBack();
     return std::nullopt;

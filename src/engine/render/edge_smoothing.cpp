@@ -1,7 +1,5 @@
 #include "engine/render/edge_smoothing.h"
 
-#include <numeric>
-
 #include "engine/render/material.h"
 #include "engine/render/post_effect.h"
 
@@ -62,8 +60,7 @@ void main() {
 void SmoothEdges(RenderTexture& source, RenderTexture& destination, const PixelRect& area, Blend blend,
                  std::span<const PixelRect> within) {
   if (within.empty()) return;
-  const int pixels = std::accumulate(within.begin(), within.end(), 0,
-                                     [](int sum, const PixelRect& part) { return sum + part.size.x * part.size.y; });
+  const int pixels = AreaOf(within);
   // A software device works out every line of a shader for a block of pixels when one of them needs it, and most pixels
   // lie on no edge. So those are copied first, with a near depth in a borrowed buffer, and the costly pass then tests
   // that depth before it shades: a block of them all is skipped whole. The copy marks every pixel, near or far, so that

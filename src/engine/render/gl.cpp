@@ -1,6 +1,7 @@
 #include "engine/render/gl.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -111,6 +112,11 @@ void GlObject::DeleteDropped() {
 PixelRect PixelRect::Within(const PixelRect& other) const {
   const Vec2Int low = glm::max(min, other.min);
   return {low, glm::max(glm::min(min + size, other.min + other.size) - low, 0)};
+}
+
+int AreaOf(std::span<const PixelRect> rects) {
+  return std::accumulate(rects.begin(), rects.end(), 0,
+                         [](int sum, const PixelRect& rect) { return sum + rect.Area(); });
 }
 
 std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& whole) {

@@ -48,6 +48,7 @@ void SetTrianglesPerFlush(int triangles);
 // Pixels of a draw target, from its lower left corner.
 struct PixelRect {
   bool IsEmpty() const { return size.x <= 0 || size.y <= 0; }
+  int Area() const { return IsEmpty() ? 0 : size.x * size.y; }
   PixelRect Within(const PixelRect& other) const;
   bool operator==(const PixelRect&) const = default;
 
@@ -58,6 +59,8 @@ struct PixelRect {
 // The parts of `whole` that none of the areas covers, as rectangles that do not overlap: bands across it between the
 // areas' lower and upper edges, each joined with the one below that spans the same columns.
 std::vector<PixelRect> Outside(std::span<const PixelRect> areas, const PixelRect& whole);
+// The pixels of all of them, counted once for each that holds them.
+int AreaOf(std::span<const PixelRect> rects);
 
 // Shaders put out premultiplied colours.
 NAMED_ENUM(Blend, kOpaque, kAlpha, kAdditive, kMultiply);
