@@ -30,6 +30,25 @@ TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
       // The second circle: PINK beats LIME, LIME beats AQUA, AQUA beats PINK.
       {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 2}, DisAdvantageType::GreatDisadvantage},
       {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 2, 0}, DisAdvantageType::None},
+      // The bounds hold exactly: a K of exactly -0.2 or -0.6 keeps the milder level, and the rounding away from zero
+      // takes whatever lies past a bound, however little, to the next one.
+      // (1/5 - 4/5) = -0.6.
+      {{1, 0, 0, 0, 0, 0}, {0, 1, 4, 0, 0, 0}, DisAdvantageType::Disadvantage},
+      // (2/3)(-3/4) + (1/3)(-1/4) = -7/12, -0.59; (3/4)(-3/4) + (1/4)(-1/4) = -0.625.
+      {{2, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::Disadvantage},
+      {{3, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::GreatDisadvantage},
+      // BLUE (1/5)(-1/2), LIME (2/5)(-1/2), AQUA (1/5)(1/2): -0.2.
+      {{0, 0, 1, 1, 2, 1}, {0, 1, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // (0 - 1/5) = -0.2 in another form.
+      {{1, 0, 0, 0, 0, 0}, {4, 0, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // GREEN (1/4)(-3/4) = -3/16, -0.19; GREEN (1/3)(-2/3) = -2/9, -0.23.
+      {{3, 1, 0, 0, 0, 0}, {3, 0, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      {{2, 1, 0, 0, 0, 0}, {2, 0, 0, 1, 0, 0}, DisAdvantageType::Disadvantage},
+      // GREEN (1/4)(1/4 - 2/4) = -1/16 rounds to -0.07.
+      {{3, 1, 0, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // (0 - 3/50) = -0.06 exactly; (0 - 4/50) = -0.08.
+      {{1, 0, 0, 0, 0, 0}, {47, 0, 3, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {46, 0, 4, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
       // A side without a counted character.
       {{0, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::None},
       {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, DisAdvantageType::None},
@@ -44,41 +63,9 @@ TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
   EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::GreatDisadvantage), "非常不利");
 }
 
-// K is exact: a K of exactly -0.2 or -0.6 keeps the milder level, and the rounding away from zero takes whatever lies
-// past a bound, however little, to the next one.
-TEST(PvpRules, TheDisadvantageBoundsHoldExactly) {
-  const struct {
-    AttributeCounts own;
-    AttributeCounts opponent;
-    DisAdvantageType expected;
-  } cases[] = {
-      // 1 × (1/5 − 4/5) = −0.6.
-      {{1, 0, 0, 0, 0, 0}, {0, 1, 4, 0, 0, 0}, DisAdvantageType::Disadvantage},
-      // (2/3)(−3/4) + (1/3)(−1/4) = −7/12, −0.59; (3/4)(−3/4) + (1/4)(−1/4) = −0.625.
-      {{2, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::Disadvantage},
-      {{3, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::GreatDisadvantage},
-      // BLUE (1/5)(−1/2), LIME (2/5)(−1/2), AQUA (1/5)(1/2): −0.2.
-      {{0, 0, 1, 1, 2, 1}, {0, 1, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
-      // 1 × (0 − 1/5) = −0.2 in another form.
-      {{1, 0, 0, 0, 0, 0}, {4, 0, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
-      // GREEN (1/4)(−3/4) = −3/16, −0.19; GREEN (1/3)(−2/3) = −2/9, −0.23.
-      {{3, 1, 0, 0, 0, 0}, {3, 0, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
-      {{2, 1, 0, 0, 0, 0}, {2, 0, 0, 1, 0, 0}, DisAdvantageType::Disadvantage},
-      // GREEN (1/4)(1/4 − 2/4) = −1/16 rounds to −0.07.
-      {{3, 1, 0, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
-      // 1 × (0 − 3/50) = −0.06 exactly; 1 × (0 − 4/50) = −0.08.
-      {{1, 0, 0, 0, 0, 0}, {47, 0, 3, 0, 0, 0}, DisAdvantageType::None},
-      {{1, 0, 0, 0, 0, 0}, {46, 0, 4, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
-  };
-  for (const auto& [own, opponent, expected] : cases) {
-    EXPECT_EQ(pvp::DisAdvantageOf(own, opponent), expected)
-        << testing::PrintToString(own) << " against " << testing::PrintToString(opponent);
-  }
-}
-
 // Every pair of parties of one to five members, against K compared with each bound by cross-multiplication: rounding
-// away from zero never moves a negative K across a bound of whole hundredths, so the levels are K ≥ −0.06, ≥ −0.2, ≥
-// −0.6 on the exact K.
+// away from zero never moves a negative K across a bound of whole hundredths, so the levels are K ≥ -0.06, ≥ -0.2, ≥
+// -0.6 on the exact K.
 TEST(PvpRules, EveryPairOfPartiesGetsTheLevelOfItsExactBalance) {
   constexpr int kMaxMembers = 5;
   std::vector<AttributeCounts> parties;
@@ -94,7 +81,7 @@ TEST(PvpRules, EveryPairOfPartiesGetsTheLevelOfItsExactBalance) {
   }
   ASSERT_EQ(parties.size(), 461U);
   const auto expectedLevel = [](const AttributeCounts& own, const AttributeCounts& opponent) {
-    // K × a × b, with RED, GREEN, BLUE beating round one circle and PINK, LIME, AQUA round the other.
+    // K x a x b, with RED, GREEN, BLUE beating round one circle and PINK, LIME, AQUA round the other.
     const int ab = (own[0] + own[1] + own[2] + own[3] + own[4] + own[5]) *
                    (opponent[0] + opponent[1] + opponent[2] + opponent[3] + opponent[4] + opponent[5]);
     const int k = own[0] * (opponent[1] - opponent[2]) + own[1] * (opponent[2] - opponent[0]) +
