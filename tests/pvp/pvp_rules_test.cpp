@@ -30,6 +30,25 @@ TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
       // The second circle: PINK beats LIME, LIME beats AQUA, AQUA beats PINK.
       {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 0, 2}, DisAdvantageType::GreatDisadvantage},
       {{0, 0, 0, 1, 0, 0}, {0, 0, 0, 0, 2, 0}, DisAdvantageType::None},
+      // The bounds hold exactly: a K of exactly -0.2 or -0.6 keeps the milder level, and the rounding away from zero
+      // takes whatever lies past a bound, however little, to the next one.
+      // (1/5 - 4/5) = -0.6.
+      {{1, 0, 0, 0, 0, 0}, {0, 1, 4, 0, 0, 0}, DisAdvantageType::Disadvantage},
+      // (2/3)(-3/4) + (1/3)(-1/4) = -7/12, -0.59; (3/4)(-3/4) + (1/4)(-1/4) = -0.625.
+      {{2, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::Disadvantage},
+      {{3, 0, 0, 1, 0, 0}, {0, 0, 3, 0, 0, 1}, DisAdvantageType::GreatDisadvantage},
+      // BLUE (1/5)(-1/2), LIME (2/5)(-1/2), AQUA (1/5)(1/2): -0.2.
+      {{0, 0, 1, 1, 2, 1}, {0, 1, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // (0 - 1/5) = -0.2 in another form.
+      {{1, 0, 0, 0, 0, 0}, {4, 0, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // GREEN (1/4)(-3/4) = -3/16, -0.19; GREEN (1/3)(-2/3) = -2/9, -0.23.
+      {{3, 1, 0, 0, 0, 0}, {3, 0, 0, 1, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      {{2, 1, 0, 0, 0, 0}, {2, 0, 0, 1, 0, 0}, DisAdvantageType::Disadvantage},
+      // GREEN (1/4)(1/4 - 2/4) = -1/16 rounds to -0.07.
+      {{3, 1, 0, 0, 0, 0}, {2, 1, 1, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
+      // (0 - 3/50) = -0.06 exactly; (0 - 4/50) = -0.08.
+      {{1, 0, 0, 0, 0, 0}, {47, 0, 3, 0, 0, 0}, DisAdvantageType::None},
+      {{1, 0, 0, 0, 0, 0}, {46, 0, 4, 0, 0, 0}, DisAdvantageType::LittleDisadvantage},
       // A side without a counted character.
       {{0, 0, 0, 0, 0, 0}, {0, 0, 3, 0, 0, 0}, DisAdvantageType::None},
       {{1, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0}, DisAdvantageType::None},
@@ -42,6 +61,44 @@ TEST(PvpRules, TheDisadvantageWeighsTheSharesOfEachCircle) {
   EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::LittleDisadvantage), "有點不利");
   EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::Disadvantage), "不利");
   EXPECT_EQ(pvp::DisAdvantageText(DisAdvantageType::GreatDisadvantage), "非常不利");
+}
+
+// Every pair of parties of one to five members, against K compared with each bound by cross-multiplication: rounding
+// away from zero never moves a negative K across a bound of whole hundredths, so the levels are K ≥ -0.06, ≥ -0.2, ≥
+// -0.6 on the exact K.
+TEST(PvpRules, EveryPairOfPartiesGetsTheLevelOfItsExactBalance) {
+  constexpr int kMaxMembers = 5;
+  std::vector<AttributeCounts> parties;
+  AttributeCounts counts{};
+  // Every count of the six attributes, odometer-wise, with one to five members.
+  while (true) {
+    int x = 0;
+    while (x < 6 && ++counts.at(x) > kMaxMembers) counts.at(x++) = 0;
+    if (x == 6) break;
+    int members = 0;
+    for (const int count : counts) members += count;
+    if (members <= kMaxMembers) parties.push_back(counts);
+  }
+  ASSERT_EQ(parties.size(), 461U);
+  const auto expectedLevel = [](const AttributeCounts& own, const AttributeCounts& opponent) {
+    // K x a x b, with RED, GREEN, BLUE beating round one circle and PINK, LIME, AQUA round the other.
+    const int ab = (own[0] + own[1] + own[2] + own[3] + own[4] + own[5]) *
+                   (opponent[0] + opponent[1] + opponent[2] + opponent[3] + opponent[4] + opponent[5]);
+    const int k = own[0] * (opponent[1] - opponent[2]) + own[1] * (opponent[2] - opponent[0]) +
+                  own[2] * (opponent[0] - opponent[1]) + own[3] * (opponent[4] - opponent[5]) +
+                  own[4] * (opponent[5] - opponent[3]) + own[5] * (opponent[3] - opponent[4]);
+    if (100 * k >= -6 * ab) return DisAdvantageType::None;
+    if (100 * k >= -20 * ab) return DisAdvantageType::LittleDisadvantage;
+    if (100 * k >= -60 * ab) return DisAdvantageType::Disadvantage;
+    return DisAdvantageType::GreatDisadvantage;
+  };
+  int wrong = 0;
+  for (const AttributeCounts& own : parties) {
+    for (const AttributeCounts& opponent : parties) {
+      if (pvp::DisAdvantageOf(own, opponent) != expectedLevel(own, opponent)) ++wrong;
+    }
+  }
+  EXPECT_EQ(wrong, 0) << "of " << parties.size() * parties.size() << " pairs";
 }
 
 TEST(PvpRules, BetweenNormalSeasonsTheTopScreenKeepsTheOneThatEnded) {

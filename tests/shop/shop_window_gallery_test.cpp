@@ -49,7 +49,7 @@ TEST_P(ShopWindowGallery, TheExchangeWindowsOfEachKindFit) {
     ASSERT_TRUE(confirm);
     Look(*confirm, name);
     if (item == 13002) {
-      const Ref<Node> exchange = ShownLabel(*confirm->m_WindowRectTransform, "兌換");
+      const Ref<Node> exchange = ShownLabel(*confirm->m_WindowRectTransform, "決定");
       ASSERT_TRUE(exchange);
       Tap(*exchange);
       ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == State::SHOP_BUY_END; }, 300));

@@ -65,14 +65,20 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   const int coins = Owned(kCoin);
 
   sandbox->Fault("ShopBuy error 4");
-  // The label whose whole text is 兌換 is the buy button's.
+  // The confirmation asks with the cancel and OK pair, 取消 and 決定; the label whose whole text is 決定 is the buy
+  // button's.
   Ref<Node> exchange;
+  Ref<Node> cancel;
   for (const Ref<Node>& top : World::Current().Roots()) {
     for (const Ref<ui::Label>& label : top->GetAllInChildren<ui::Label>()) {
-      if (label->Text() == "兌換") exchange = label->GetNode();
+      if (!label->GetNode().IsActiveInHierarchy()) continue;
+      if (label->Text() == "決定") exchange = label->GetNode();
+      if (label->Text() == "取消") cancel = label->GetNode();
+      EXPECT_NE(label->Text(), "兌換") << "a button of its own";
     }
   }
   ASSERT_TRUE(exchange);
+  EXPECT_TRUE(cancel);
   Tap(*exchange);
   ASSERT_TRUE(RunUntil([&] { return shell.window.has_value(); })) << "the refusal is told";
   RunFrames(90);

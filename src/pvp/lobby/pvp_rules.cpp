@@ -1,7 +1,6 @@
 #include "pvp/lobby/pvp_rules.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <fmt/format.h>
 
@@ -14,6 +13,11 @@ namespace {
 // The attribute that each beats, and the one that beats it, by index of AttributeCounts.
 constexpr std::array<int, 6> kBeats{1, 2, 0, 4, 5, 3};
 constexpr std::array<int, 6> kBeatenBy{2, 0, 1, 5, 3, 4};
+// The balance is weighed in hundredths; each level reaches down to its bound, and the next starts below it.
+constexpr int kHundredths = 100;
+constexpr int kNoneDownTo = -6;
+constexpr int kLittleDownTo = -20;
+constexpr int kDisadvantageDownTo = -60;
 
 int Total(const AttributeCounts& counts) {
   int total = 0;
@@ -32,18 +36,19 @@ DisAdvantageType DisAdvantageOf(const AttributeCounts& own, const AttributeCount
   const int a = Total(own);
   const int b = Total(opponent);
   if (a == 0 || b == 0) return DisAdvantageType::None;
-  double balance = 0;
+  // K = balance / (a × b) exactly, so that a K of exactly -0.2 or -0.6 stays on its own side of the line.
+  int balance = 0;
   for (int x = 0; x < static_cast<int>(own.size()); ++x) {
-    const double share = static_cast<double>(own.at(x)) / a;
-    balance += share * (static_cast<double>(opponent.at(kBeats.at(x))) / b -
-                        static_cast<double>(opponent.at(kBeatenBy.at(x))) / b);
+    balance += own.at(x) * (opponent.at(kBeats.at(x)) - opponent.at(kBeatenBy.at(x)));
   }
-  // Away from zero, to two decimals.
-  if (balance > 0) balance = std::ceil(balance * 100) / 100;
-  if (balance < 0) balance = std::floor(balance * 100) / 100;
-  if (balance >= -0.06) return DisAdvantageType::None;
-  if (balance >= -0.2) return DisAdvantageType::LittleDisadvantage;
-  if (balance >= -0.6) return DisAdvantageType::Disadvantage;
+  if (balance >= 0) return DisAdvantageType::None;
+  // K in hundredths, rounded away from zero: the floor of a negative quotient.
+  const int denominator = a * b;
+  const int scaled = balance * kHundredths;
+  const int hundredths = scaled / denominator - (scaled % denominator != 0 ? 1 : 0);
+  if (hundredths >= kNoneDownTo) return DisAdvantageType::None;
+  if (hundredths >= kLittleDownTo) return DisAdvantageType::LittleDisadvantage;
+  if (hundredths >= kDisadvantageDownTo) return DisAdvantageType::Disadvantage;
   return DisAdvantageType::GreatDisadvantage;
 }
 

@@ -1,7 +1,10 @@
 #include "quest/hub/hub_large_map.h"
 
+#include <cstdlib>
+
 #include <fmt/format.h>
 
+#include "core/prj_util.h"
 #include "core/sound/sound_manager.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
@@ -19,7 +22,6 @@ namespace quest_hub {
 namespace {
 
 constexpr int kConfirmButton = 1;
-constexpr std::string_view kShortColour = "<color=#d9534f>";
 
 bool IsConditionMet(int questId) {
   const auto progress = DataManager::DmQuest().QuestDynamicData->Find(questId);
@@ -48,10 +50,7 @@ void AskForKey(QuestHubState& state, const QuestUIMapInfo& info) {
   const int need = info.openItemData.num;
   if (owned.num < need) {
     CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
-    window.Setup("確認",
-                 fmt::format("{0} 為{1}缺少  個\n（持有數 {2}{3}{4} / 所需數 {5}）", name, need - owned.num,
-                             kShortColour, owned.num, "</color>", need),
-                 CguiOpenWindowCtrl::PresetType::CLOSE, true);
+    window.Setup("確認", KeyShortageMessage(name, owned.num, need), CguiOpenWindowCtrl::PresetType::CLOSE, true);
     window.Open();
     return;
   }
@@ -61,7 +60,7 @@ void AskForKey(QuestHubState& state, const QuestUIMapInfo& info) {
   const int mapId = info.mapId;
   CguiOpenWindowCtrl& confirm = CanvasManager::HdlOpenWindowUseItem();
   // The answer dies with the panel.
-  confirm.SetupByUseItem("確認", fmt::format("{0} 將{1}要消費  個前進嗎？", name, need),
+  confirm.SetupByUseItem("確認", KeyUseMessage(name, need),
                          {slot->second.node.Get(),
                           [&state, mapId](int index) {
                             if (index != kConfirmButton) return true;
@@ -73,6 +72,16 @@ void AskForKey(QuestHubState& state, const QuestUIMapInfo& info) {
 }
 
 }  // namespace
+
+// The count goes in the gap before 個, where the sentence needs it.
+std::string KeyShortageMessage(std::string_view name, int owned, int need) {
+  return fmt::format("{0} 缺少 {1} 個\n（持有數 {2}{3}{4} / 所需數 {5}）", name, std::abs(need - owned),
+                     PrjUtil::ColorRedStartTag, owned, PrjUtil::ColorEndTag, need);
+}
+
+std::string KeyUseMessage(std::string_view name, int need) {
+  return fmt::format("{0} 將要消費 {1} 個前進嗎？", name, need);
+}
 
 LargeMapTap LargeMapTapOf(bool playable, bool lockedByTime, bool lockedByItem, bool conditionsMet) {
   if (playable && !lockedByTime && !lockedByItem) return LargeMapTap::kQuestList;

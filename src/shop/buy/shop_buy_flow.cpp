@@ -236,10 +236,8 @@ Routine ShopBuyFlow::RequestWindowBuyCheck() {
   WindowBuyConfirm& window = Current();
   CguiOpenWindowCtrl& modal = *window.owCtrl;
   co_await Until([&] { return modal.IsIdle(); });
-  using enum CguiOpenWindowCtrl::BTN_TYPE;
-  const CguiOpenWindowCtrl::ButtonList cancelOrBuy{{NEGATIVE, "取消"}, {POSITIVE, "兌換"}};
   modal.Setup(PrjUtil::MakeMessage(title), PrjUtil::MakeMessage(info),
-              notBuyPhoto ? CguiOpenWindowCtrl::GetButtonPreset(PresetType::CLOSE_GREEN) : cancelOrBuy, true,
+              notBuyPhoto ? PresetType::CLOSE_GREEN : PresetType::CANCEL_OK, true,
               {this, &ShopBuyFlow::OnClickOwButton});
   window.BuyButton->SetActEnable(isBuy);
   window.Txt_owErrorText->GetNode().SetActive(!isBuy);

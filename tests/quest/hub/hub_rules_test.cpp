@@ -12,6 +12,15 @@ using quest_hub::ReturnAction;
 using quest_hub::ReturnKind;
 using Category = QuestStaticChapter::Category;
 
+// The count stands in the gap before 個: 「彩虹鑰匙 缺少 1 個」, not 「彩虹鑰匙 為1缺少  個」.
+TEST(LargeMapTapTest, TheKeyWindowsPutTheCountBeforeItsMeasureWord) {
+  EXPECT_EQ(quest_hub::KeyShortageMessage("彩虹鑰匙", 0, 1),
+            "彩虹鑰匙 缺少 1 個\n（持有數 <color=#FF0000FF>0</color> / 所需數 1）");
+  EXPECT_EQ(quest_hub::KeyShortageMessage("彩虹鑰匙", 2, 5),
+            "彩虹鑰匙 缺少 3 個\n（持有數 <color=#FF0000FF>2</color> / 所需數 5）");
+  EXPECT_EQ(quest_hub::KeyUseMessage("風車鑰匙", 1), "風車鑰匙 將要消費 1 個前進嗎？");
+}
+
 TEST(LargeMapTapTest, AnOpenMapListsItsQuestsAKeyedOneAsksForItsKeyAndTheRestTellTheirConditions) {
   using quest_hub::LargeMapTap;
   struct Case {

@@ -82,7 +82,7 @@ BattleHud::BattleHud(BattleSceneState& state, const BattleSetup& setup, const Ba
 }
 
 BattleHud::~BattleHud() {
-  for (const Ref<Node>& panel : {frontPanel_, backPanel_, menuPanel_, infoPanel_}) {
+  for (const Ref<Node>& panel : {frontPanel_, backPanel_, menuPanel_, infoPanel_, debugPanel_}) {
     if (panel) panel->Destroy();
   }
 }
@@ -112,6 +112,12 @@ void BattleHud::CreatePanels() {
   menu.SetActive(false);
   menuPanel_ = menu;
   menuGui_.emplace(menu);
+
+  // The debug window's place: an empty hidden panel under the windows, over the whole screen rather than its safe area.
+  Node& debug = SceneManager::CreateEmptyPanelByBaseCanvas(CanvasType::SYSTEM, "GUI_BattleDebug_Window", false);
+  debug.SetAsFirstSibling();
+  debug.SetActive(false);
+  debugPanel_ = debug;
 }
 
 void BattleHud::PrepareGui() {

@@ -137,6 +137,7 @@ class BattleHud final : public ScenePart, public Presenter {
   Ref<Node> backPanel() const { return backPanel_; }
   Ref<Node> menuPanel() const { return menuPanel_; }
   Ref<Node> infoPanel() const { return infoPanel_; }
+  Ref<Node> debugPanel() const { return debugPanel_; }
 
   // The pending waiting-skill pop-ups, which the turns fill, and the time until the next pop-up may show.
   std::vector<WaitIcon> waitIcon;
@@ -204,6 +205,7 @@ class BattleHud final : public ScenePart, public Presenter {
   Ref<Node> backPanel_;
   Ref<Node> menuPanel_;
   Ref<Node> infoPanel_;
+  Ref<Node> debugPanel_;
   std::optional<GUI> guiData_;
   std::optional<BackGUI> backGui_;
   std::optional<MenuGUI> menuGui_;

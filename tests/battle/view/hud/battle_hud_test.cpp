@@ -9,6 +9,8 @@
 #include "battle/view/field/battle_camera.h"
 #include "battle/view/hud/banner_labels.h"
 #include "battle/view/hud/result_args_start.h"
+#include "core/scene/scene_manager.h"
+#include "core/screen/safe_area_scaler.h"
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
@@ -90,6 +92,19 @@ TEST_F(BattleHudTest, TheHoldersBindTheirTemplatesWithTheGaugesBelowAndTheTactic
   EXPECT_TRUE(gui().PvpStaySkillGroup->IsActive());
   EXPECT_FALSE(gui().PvpStaySkill.front().ae->GetNode().IsActive());
   EXPECT_TRUE(gui().EnemyScheduledSkill->IsActive());
+}
+
+TEST_F(BattleHudTest, TheDebugWindowWaitsEmptyAndHiddenUnderTheSystemWindows) {
+  Node& debug = *hud->debugPanel();
+  EXPECT_EQ(debug.Name(), "GUI_BattleDebug_Window");
+  EXPECT_EQ(debug.Parent().Get(), &SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::SYSTEM));
+  EXPECT_EQ(debug.SiblingIndex(), 0);
+  EXPECT_FALSE(debug.IsActive());
+  EXPECT_EQ(debug.ChildCount(), 0);
+  EXPECT_FALSE(debug.Get<SafeAreaScaler>());
+  // The battle's own windows wait above it, hidden too.
+  EXPECT_GT(hud->menuPanel()->SiblingIndex(), 0);
+  EXPECT_GT(hud->infoPanel()->SiblingIndex(), 0);
 }
 
 TEST_F(BattleHudTest, AHolderNamesEveryPathThatItsTemplateLacksInOneError) {
