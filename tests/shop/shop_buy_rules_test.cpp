@@ -70,6 +70,8 @@ TEST_F(ShopBuyRulesTest, TheFirstReasonThatHoldsIsTold) {
   } cases[] = {
       {"sold out before anything else", Priced(1000, 5), 5, {false, Reason::SHOP_SOLDOUT}},
       {"too few coins before a full stack", Priced(300), 0, {false, Reason::SHOP_MONEY_LACK}},
+      {"one coin short", Priced(251, 0, kClothCoin), 0, {false, Reason::SHOP_MONEY_LACK}},
+      {"exactly enough coins", Priced(250, 0, kClothCoin), 0, {true, Reason::INVALID}},
       {"a full stack", Priced(100), 0, {false, Reason::STACK_MAX}},
       {"no limit is never sold out", Priced(0, 0, kCoin), 99, {true, Reason::INVALID}},
   };

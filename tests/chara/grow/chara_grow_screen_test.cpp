@@ -192,6 +192,27 @@ TEST_F(CharaGrowScreenTest, TwoDangoAtTheStartOfLevelFortyPreviewLevelFortyOneFo
   EXPECT_FALSE(level.Tab().Num_Lv_L->GetNode().IsActive());
 }
 
+// Two dango cost 320 coins: exactly that many feed them.
+TEST_F(CharaGrowScreenTest, TheLevelUpButtonsWaitForEnoughCoins) {
+  Kaede()->dynamicData->exp = 0;
+  EnterOn(kKaede);
+  auto& level = dynamic_cast<SelCharaGrowLevel&>(Ctrl().Tab(SelCharaGrowCtrl::TabType::LevelUp));
+  DataManager::DmItem().InsertUpdateUserMap(chara_grow::kCoinItemId, 320);
+  level.OnTouchLvUpIcon(kAppleDango);
+  level.OnTouchLvUpIcon(kAppleDango);
+  RunFrames(2);
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "320");
+  EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
+  Tap(Main().cmn.ButtonL->GetNode());  // Clears the choice.
+  ASSERT_TRUE(level.SelectLvUpItemIdList().empty());
+  // Short of one dango's 160 coins, a touch chooses nothing and nothing can be fed.
+  DataManager::DmItem().InsertUpdateUserMap(chara_grow::kCoinItemId, 159);
+  level.OnTouchLvUpIcon(kAppleDango);
+  RunFrames(2);
+  EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
+  EXPECT_FALSE(Main().cmn.ButtonR->ActEnable());
+}
+
 TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSelection) {
   const Shared<CharaPackData> kaede = DataManager::DmChara().GetUserCharaData(kKaede);
   kaede->dynamicData->exp = 0;
