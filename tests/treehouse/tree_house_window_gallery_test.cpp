@@ -8,6 +8,7 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/platform/attitude.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
@@ -168,6 +169,38 @@ TEST_P(TreeHouseWindowGallery, TheCharacterPickerFitsTheScreen) {
   // The removal entry comes first, then her friends.
   EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(window_look::ShownLabel(*picker, "移出")); }, kEntryFrames));
   Look(*picker, "tree-house-character-picker");
+}
+
+// From a camera point the device's turn turns the view, from where it was at the last reset; with the gyroscope off it
+// turns nothing.
+TEST_P(TreeHouseWindowGallery, TheDevicesTurnTurnsACameraPointsViewWhileTheGyroscopeIsOn) {
+  ASSERT_NO_FATAL_FAILURE(CloseGreeting());
+  auto& device = World::System<platform::LocalAttitude>();
+  ASSERT_TRUE(device.Enabled()) << "the gyroscope runs while the tree house shows";
+  device.Set({});
+  const Ref<Node> cameraButton = Label("相機");
+  ASSERT_TRUE(cameraButton);
+  Tap(*cameraButton);
+  const Ref<Node> pieces = Shown("Furniture");
+  ASSERT_TRUE(pieces);
+  const Node& view = pieces->Parent()->At("Camera");
+  const Vec3 middle = view.Forward();
+  const auto turnedBy = [&](float yaw) {
+    device.Set({.yaw = yaw});
+    RunFrames(2);
+    return AngleBetween(view.Forward(), middle);
+  };
+  EXPECT_NEAR(turnedBy(30), 30, 0.1F);
+  // The reset takes the device's turn as the middle.
+  Tap(*Label("重設"));
+  EXPECT_NEAR(AngleBetween(view.Forward(), middle), 0, 0.1F);
+  EXPECT_NEAR(turnedBy(0), 30, 0.1F);
+  Tap(*Label("陀螺儀"));
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 0);
+  EXPECT_NEAR(turnedBy(50), 0, 0.1F) << "the drags turn it now";
+  Tap(*Label("陀螺儀"));
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 1);
+  device.Set({});
 }
 
 // The camera view's VR window: its first choice keeps the single view; another shows the eye cameras instead of the
