@@ -25,5 +25,38 @@ TEST_F(CameraModeTest, TheNextCameraPointIsTheNextOfItsPieceThenTheFirstOfTheNex
   EXPECT_FALSE(NextGyroCamera(pieces, nullptr));
 }
 
+// The stereo view hides the camera mode's buttons of the screen that shows, and its end brings them back.
+TEST(StereoView, EntersAndLeavesOnTheScreenThatShows) {
+  const struct {
+    bool visit;
+    Transition entry;
+    Mode hidden;
+    Transition exit;
+    Mode camera;
+  } cases[] = {
+      {false, Transition::Camera2Hide, Mode::CameraHide, Transition::Hide2Camera, Mode::Camera},
+      {true, Transition::OtherCamera2Hide, Mode::OtherCameraHide, Transition::Hide2OtherCamera, Mode::OtherCamera},
+  };
+  for (const auto& [visit, entry, hidden, exit, camera] : cases) {
+    ScreenModes modes;
+    modes.Reset();
+    if (visit) {
+      modes.ShowVisit("START");
+      modes.Apply(Transition::Other2Camera);
+    } else {
+      modes.Apply(Transition::Top2Camera);
+    }
+    EXPECT_EQ(StereoEntry(visit), entry);
+    modes.Apply(StereoEntry(visit));
+    EXPECT_TRUE(modes.Is(hidden)) << visit;
+    // The hint plays on the main screen and leaves a visit's mode alone.
+    modes.Apply(Transition::InfoVR);
+    EXPECT_TRUE(modes.Is(hidden)) << visit;
+    EXPECT_EQ(StereoExit(visit), exit);
+    modes.Apply(StereoExit(visit));
+    EXPECT_TRUE(modes.Is(camera)) << visit;
+  }
+}
+
 }  // namespace
 }  // namespace treehouse

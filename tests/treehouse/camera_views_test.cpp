@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/platform/attitude.h"
 #include "engine/scene/node.h"
 #include "tests/support/engine/scene/world_test.h"
 
@@ -45,6 +46,60 @@ TEST(CameraViews, ACameraPointZoomsBothWaysWithinTwenty) {
   EXPECT_EQ(fov, 20);
   TurnGyro(ang, fov, {0, 0}, 45);
   EXPECT_EQ(fov, -20);
+}
+
+// Where a camera point's view looks (its forward) and which way its right points, for the device turned by hand and
+// by drags, through a point and from a reset: the view turns as the device does.
+TEST(CameraViews, TheDevicesTurnSinceTheResetTurnsACameraPointsView) {
+  using platform::AttitudeOf;
+  const float s30 = 0.5F;
+  const float c30 = std::sqrt(3.0F) / 2;
+  const float s10 = std::sin(glm::radians(10.0F));
+  const float c10 = std::cos(glm::radians(10.0F));
+  const Quat level = AttitudeOf({});
+  const struct {
+    const char* name;
+    Quat point;
+    Quat base;
+    Quat attitude;
+    Vec3 forward;
+    Vec3 right;
+  } cases[] = {
+      {"level", {}, {}, level, {0, 0, 1}, {1, 0, 0}},
+      {"turned right", {}, {}, AttitudeOf({.yaw = 90}), {1, 0, 0}, {0, 0, -1}},
+      {"tilted up", {}, {}, AttitudeOf({.pitch = 30}), {0, s30, c30}, {1, 0, 0}},
+      {"rolled clockwise", {}, {}, AttitudeOf({.roll = 90}), {0, 0, 1}, {0, -1, 0}},
+      {"a point that looks left", FromEuler({0, -90, 0}), {}, level, {-1, 0, 0}, {0, 0, 1}},
+      {"a point turned, then the device",
+       FromEuler({0, 90, 0}),
+       {},
+       AttitudeOf({.yaw = 30}),
+       {c30, 0, -s30},
+       {-s30, 0, -c30}},
+      {"30 degrees past the reset",
+       {},
+       AttitudeOf({.yaw = 90}),
+       AttitudeOf({.yaw = 120}),
+       {s30, 0, c30},
+       {c30, 0, -s30}},
+      {"the reset where it stands",
+       {},
+       AttitudeOf({.yaw = 40, .pitch = 20}),
+       AttitudeOf({.yaw = 40, .pitch = 20}),
+       {0, 0, 1},
+       {1, 0, 0}},
+      {"a drag upward", {}, {}, DragAttitude({10, 0}), {0, -s10, c10}, {1, 0, 0}},
+      {"a drag to the left", {}, {}, DragAttitude({0, 30}), {s30, 0, c30}, {c30, 0, -s30}},
+  };
+  for (const auto& [name, point, base, attitude, forward, right] : cases) {
+    const Quat view = GyroViewRotation(point, base, attitude);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR((view * kForward)[axis], forward[axis], 1e-5F) << name;
+      EXPECT_NEAR((view * kRight)[axis], right[axis], 1e-5F) << name;
+    }
+  }
+  EXPECT_EQ(ToggledGyroMode(1), 0);
+  EXPECT_EQ(ToggledGyroMode(0), 1);
 }
 
 TEST(CameraViews, TheViewButtonsCycle) {

@@ -165,5 +165,46 @@ TEST_F(EditTouchTest, ATapOnTheFloorDropsThePieceThereUnlessAnotherPiecesBoardLi
   EXPECT_FALSE(room.HasTarget());
 }
 
+// With the eye cameras showing instead of the view camera, a tap only brings the hint, a long press also centres the
+// view while the gyroscope turns it, and a double tap leaves; no switch is looked for.
+TEST_F(EditTouchTest, InTheStereoViewTheGesturesOnlyHintCentreAndLeave) {
+  state.modes.Reset();
+  state.modes.Apply(Transition::Top2Camera);
+  state.modes.Apply(Transition::Camera2Hide);
+  state.eyes.main = camera;
+  // No switch lies under the finger; while the view camera shows, the hidden camera mode's buttons come back.
+  touch.flipSwitch = [this](Vec2 /*tap*/) {
+    ++flipped;
+    return false;
+  };
+  Tap({640, 360});
+  EXPECT_EQ(acted, std::vector{ButtonAction::kHide2Camera});
+  EXPECT_EQ(flipped, 1);
+  flipped = 0;
+  const int gyroMode = std::exchange(TreeHouseState::gyroMode, 1);
+  camera.GetNode().SetActive(false);
+  enum class Gesture { kTap, kLongPress, kDoubleTap };
+  const struct {
+    int gyroMode;
+    Gesture gesture;
+    std::vector<ButtonAction> want;
+  } cases[] = {
+      {1, Gesture::kTap, {ButtonAction::kInfoVR}},
+      {1, Gesture::kLongPress, {ButtonAction::kInfoVR, ButtonAction::kResetGyro}},
+      {0, Gesture::kLongPress, {ButtonAction::kInfoVR}},
+      {0, Gesture::kDoubleTap, {ButtonAction::kEndVR}},
+  };
+  for (const auto& [mode, gesture, want] : cases) {
+    TreeHouseState::gyroMode = mode;
+    acted.clear();
+    if (gesture == Gesture::kTap) Tap({640, 360});
+    if (gesture == Gesture::kLongPress) touch.OnLongTap(At({640, 360}));
+    if (gesture == Gesture::kDoubleTap) touch.OnDoubleTap(At({640, 360}));
+    EXPECT_EQ(acted, want) << mode << " " << static_cast<int>(gesture);
+  }
+  EXPECT_EQ(flipped, 0);
+  TreeHouseState::gyroMode = gyroMode;
+}
+
 }  // namespace
 }  // namespace treehouse

@@ -149,33 +149,41 @@ TEST(ButtonTable, EveryButtonOfBothScreensIsInTheTable) {
   EXPECT_EQ(std::ranges::count_if(fields, [](const auto& field) { return field.first == Screen::kVisit; }), 14);
 }
 
-// The back key and the menu bar's return, mode by mode.
+// The back key and the menu bar's return, mode by mode; in the stereo view either leaves it.
 TEST(ButtonTable, TheBackKeyAndTheMenuReturn) {
   const struct {
     Transition reach;
     bool charaChanged;
+    bool stereo;
     bool backActs;
     ButtonAction back;
     ButtonAction menu;
   } cases[] = {
-      {Transition::Hide2Top, false, false, {}, ButtonAction::kLeaveHome},
-      {Transition::Top2Chara, false, false, {}, ButtonAction::kCharaOk},
-      {Transition::Hide2Top, true, false, {}, ButtonAction::kCharaOk},
-      {Transition::Top2Hide, false, true, ButtonAction::kHide2Top, ButtonAction::kHide2Top},
-      {Transition::Top2Edit, false, true, ButtonAction::kEdit2Top, ButtonAction::kEdit2Top},
-      {Transition::Edit2Furniture, false, true, ButtonAction::kFurniture2Edit, ButtonAction::kFurniture2Edit},
-      {Transition::Edit2Placement, false, true, ButtonAction::kCancelFurniture, ButtonAction::kCancelFurniture},
-      {Transition::Top2Camera, false, true, ButtonAction::kCamera2Top, ButtonAction::kCamera2Top},
+      {Transition::Hide2Top, false, false, false, {}, ButtonAction::kLeaveHome},
+      {Transition::Top2Chara, false, false, false, {}, ButtonAction::kCharaOk},
+      {Transition::Hide2Top, true, false, false, {}, ButtonAction::kCharaOk},
+      {Transition::Top2Hide, false, false, true, ButtonAction::kHide2Top, ButtonAction::kHide2Top},
+      {Transition::Top2Edit, false, false, true, ButtonAction::kEdit2Top, ButtonAction::kEdit2Top},
+      {Transition::Edit2Furniture, false, false, true, ButtonAction::kFurniture2Edit, ButtonAction::kFurniture2Edit},
+      {Transition::Edit2Placement, false, false, true, ButtonAction::kCancelFurniture, ButtonAction::kCancelFurniture},
+      {Transition::Top2Camera, false, false, true, ButtonAction::kCamera2Top, ButtonAction::kCamera2Top},
+      {Transition::Camera2Hide, false, false, true, ButtonAction::kHide2Camera, ButtonAction::kHide2Camera},
+      {Transition::Camera2Hide, false, true, true, ButtonAction::kEndVR, ButtonAction::kEndVR},
+      {Transition::InfoVR, false, true, true, ButtonAction::kEndVR, ButtonAction::kEndVR},
+      {Transition::OtherCamera2Hide, false, true, true, ButtonAction::kEndVR, ButtonAction::kEndVR},
   };
-  for (const auto& [reach, charaChanged, backActs, back, menu] : cases) {
+  for (const auto& [reach, charaChanged, stereo, backActs, back, menu] : cases) {
     ScreenModes modes;
     modes.Reset();
     if (reach == Transition::Edit2Furniture || reach == Transition::Edit2Placement) modes.Apply(Transition::Top2Edit);
+    if (RowOf(reach).screen == Screen::kVisit) modes.ShowVisit("CAMERA_START");
     modes.Apply(reach);
     ButtonAction action{};
-    EXPECT_EQ(treehouse::ReturnActionOf(ReturnKey::kBackKey, modes, charaChanged, action), backActs) << EnumName(reach);
+    EXPECT_EQ(treehouse::ReturnActionOf(ReturnKey::kBackKey, modes, charaChanged, stereo, action), backActs)
+        << EnumName(reach);
     if (backActs) EXPECT_EQ(action, back) << EnumName(reach);
-    ASSERT_TRUE(treehouse::ReturnActionOf(ReturnKey::kMenuReturn, modes, charaChanged, action)) << EnumName(reach);
+    ASSERT_TRUE(treehouse::ReturnActionOf(ReturnKey::kMenuReturn, modes, charaChanged, stereo, action))
+        << EnumName(reach);
     EXPECT_EQ(action, menu) << EnumName(reach);
   }
 }

@@ -8,10 +8,14 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/item/data_manager_item.h"
 #include "data/sort_filter/sort_filter_manager.h"
+#include "engine/platform/attitude.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/window_look.h"
 #include "treehouse/scene/scene_tree_house.h"
+#include "treehouse/stage/camera_views.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
@@ -165,6 +169,79 @@ TEST_P(TreeHouseWindowGallery, TheCharacterPickerFitsTheScreen) {
   // The removal entry comes first, then her friends.
   EXPECT_TRUE(RunUntil([&] { return static_cast<bool>(window_look::ShownLabel(*picker, "移出")); }, kEntryFrames));
   Look(*picker, "tree-house-character-picker");
+}
+
+// From a camera point the device's turn turns the view, from where it was at the last reset; with the gyroscope off it
+// turns nothing.
+TEST_P(TreeHouseWindowGallery, TheDevicesTurnTurnsACameraPointsViewWhileTheGyroscopeIsOn) {
+  ASSERT_NO_FATAL_FAILURE(CloseGreeting());
+  auto& device = World::System<platform::LocalAttitude>();
+  ASSERT_TRUE(device.Enabled()) << "the gyroscope runs while the tree house shows";
+  device.Set({});
+  const Ref<Node> cameraButton = Label("相機");
+  ASSERT_TRUE(cameraButton);
+  Tap(*cameraButton);
+  const Ref<Node> pieces = Shown("Furniture");
+  ASSERT_TRUE(pieces);
+  const Node& view = pieces->Parent()->At("Camera");
+  const Vec3 middle = view.Forward();
+  const auto turnedBy = [&](float yaw) {
+    device.Set({.yaw = yaw});
+    RunFrames(2);
+    return AngleBetween(view.Forward(), middle);
+  };
+  EXPECT_NEAR(turnedBy(30), 30, 0.1F);
+  // The reset takes the device's turn as the middle.
+  Tap(*Label("重設"));
+  EXPECT_NEAR(AngleBetween(view.Forward(), middle), 0, 0.1F);
+  EXPECT_NEAR(turnedBy(0), 30, 0.1F);
+  Tap(*Label("陀螺儀"));
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 0);
+  EXPECT_NEAR(turnedBy(50), 0, 0.1F) << "the drags turn it now";
+  Tap(*Label("陀螺儀"));
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 1);
+  device.Set({});
+}
+
+// The camera view's VR window: its first choice keeps the single view; another shows the eye cameras instead of the
+// view camera, each on its half of the screen, either side of the camera point, and the back key brings the view camera
+// back in the camera mode.
+TEST_P(TreeHouseWindowGallery, TheVrWindowFitsTheScreenAndItsChoiceShowsTheStereoView) {
+  ASSERT_NO_FATAL_FAILURE(CloseGreeting());
+  const Ref<Node> cameraButton = Label("相機");
+  ASSERT_TRUE(cameraButton);
+  Tap(*cameraButton);
+  // The room's field holds the view camera and its eyes beside the pieces.
+  const Ref<Node> pieces = Shown("Furniture");
+  ASSERT_TRUE(pieces);
+  Node& field = *pieces->Parent();
+  gfx::Camera& view = field.At<gfx::Camera>("Camera");
+  gfx::Camera& left = field.At<gfx::Camera>("CamL");
+  gfx::Camera& right = field.At<gfx::Camera>("CamR");
+  const auto stereo = [&] {
+    return !view.GetNode().IsActive() && left.GetNode().IsActiveInHierarchy() && right.GetNode().IsActiveInHierarchy();
+  };
+  for (const std::string_view choice : {"ButtonL", "ButtonC"}) {
+    CguiOpenWindowCtrl* window = OpenBy("VR", "Window_VR");
+    ASSERT_TRUE(window) << choice;
+    if (choice == "ButtonL") Look(*window, "tree-house-vr");
+    Tap(window->m_WindowRectTransform->At(choice));
+    ASSERT_TRUE(RunUntil([&] { return window->FinishedClose(); }));
+    RunFrames(2);
+    EXPECT_EQ(stereo(), choice != "ButtonL") << choice;
+  }
+  EXPECT_FALSE(Label("結束")) << "the camera mode's buttons hide";
+  EXPECT_NEAR(left.viewport.Center().x + right.viewport.Center().x, 1, 1e-4F);
+  EXPECT_LT(left.viewport.Center().x, right.viewport.Center().x);
+  const Node& eye = view.GetNode();
+  EXPECT_NEAR(glm::distance(left.GetNode().Position(), right.GetNode().Position()), 2 * treehouse::kGyroSpace, 1e-4F);
+  EXPECT_NEAR(glm::length(eye.InverseTransformPoint(left.GetNode().Position()) - Vec3(-treehouse::kGyroSpace, 0, 0)), 0,
+              1e-4F);
+  platform::Input::Current().PressKey(platform::Key::Back);
+  RunFrames(20);
+  EXPECT_FALSE(stereo());
+  EXPECT_TRUE(view.GetNode().IsActive());
+  EXPECT_TRUE(Label("結束")) << "back in the camera mode";
 }
 
 // As one who enters for the first time: each page of the first visit, turned by its front button, then the stamps.

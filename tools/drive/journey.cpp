@@ -4,6 +4,7 @@
 #include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
+#include "engine/platform/attitude.h"
 #include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
@@ -93,6 +94,17 @@ void Wheel(Session& session, Text numbers) {
   const float notches = SignedOf(words.back());
   words.pop_back();
   Hand(session).Wheel(PointsOf(Join(words, " "), 1).front(), notches);
+}
+
+// "YAW PITCH ROLL" in whole degrees: the desktop's device turned so, as a player holding a phone would turn it.
+void SetAttitude(Session& session, Text numbers) {
+  std::vector<std::string> words = Split(numbers, " ");
+  std::erase(words, "");
+  if (words.size() != 3) Fail("this takes a yaw, a pitch and a roll");
+  auto* device = dynamic_cast<platform::LocalAttitude*>(&platform::DeviceAttitude());
+  if (device == nullptr) Fail("the game has a device attitude of its own");
+  device->Set({SignedOf(words[0]), SignedOf(words[1]), SignedOf(words[2])});
+  session.RunFrames();
 }
 
 void PressKey(Session& session, Text name) {
@@ -205,6 +217,7 @@ const StepKind kStepKinds[] = {
     {"drag ", Drag},
     {"pinch ", Pinch},
     {"wheel ", Wheel},
+    {"attitude ", SetAttitude},
     {"type ", [](Session& s, Text text) { Hand(s).Type(text); }},
     {"key ", PressKey},
     {"note ", Note},

@@ -225,6 +225,11 @@ void EditTouch::OnTap(const Info& info) {
   singleTap = false;
   const Vec2 tap = info.CurrentPosition;
   if (!state_.IsIdle() || OnUiTap(tap)) return;
+  // In the stereo view a tap only tells how to leave it.
+  if (state_.eyes.Stereo()) {
+    if (act) act(ButtonAction::kInfoVR);
+    return;
+  }
   FurnitureCtrl* moving = room_.furnitureMove;
   const Ref<Node> slot = moving != nullptr ? NearestFreeSlot(tap) : nullptr;
   if (state_.isMove <= 0 && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
@@ -266,6 +271,10 @@ void EditTouch::OnDoubleTap(const Info& info) {
   singleTap = false;
   doubleTap = true;
   if (!state_.IsIdle() || OnUiTap(info.CurrentPosition)) return;
+  if (state_.eyes.Stereo()) {
+    if (act) act(ButtonAction::kEndVR);
+    return;
+  }
   if (state_.modes.IsPlacement() && room_.furnitureMove != nullptr && IsFloorKind(*room_.furnitureMove) && act) {
     act(ButtonAction::kRotateRight);
   }
@@ -274,6 +283,13 @@ void EditTouch::OnDoubleTap(const Info& info) {
 void EditTouch::OnLongTap(const Info& info) {
   singleTap = false;
   if (!state_.IsIdle() || OnUiTap(info.CurrentPosition)) return;
+  // In the stereo view it also centres the view where the head now looks.
+  if (state_.eyes.Stereo()) {
+    if (!act) return;
+    act(ButtonAction::kInfoVR);
+    if (TreeHouseState::gyroMode > 0) act(ButtonAction::kResetGyro);
+    return;
+  }
   if (room_.furnitureMove != nullptr || !state_.modes.IsEdit()) return;
   room_.furnitureMove = ChkMoveFurniture(camera_, room_.furnitureList, info.CurrentPosition);
   if (room_.furnitureMove == nullptr) return;

@@ -122,7 +122,11 @@ bool ActionOf(Screen screen, std::string_view field, const ScreenModes& modes, B
   return false;
 }
 
-bool ReturnActionOf(ReturnKey key, const ScreenModes& modes, bool charaChanged, ButtonAction& action) {
+bool ReturnActionOf(ReturnKey key, const ScreenModes& modes, bool charaChanged, bool stereo, ButtonAction& action) {
+  if (stereo) {
+    action = kEndVR;
+    return true;
+  }
   const bool menu = key == ReturnKey::kMenuReturn;
   for (const ReturnRow& row : kReturns) {
     if (menu && row.mode == M::Edit && (modes.IsChara() || charaChanged)) {

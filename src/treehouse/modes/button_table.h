@@ -14,9 +14,9 @@ NAMED_ENUM(ButtonAction, kTop2Edit, kOpenMyset, kShop, kGacha, kOpenSocial, kOpe
            kEdit2Top, kNextEditView, kNextPlaceView, kRotateRight, kRotateLeft, kRotateGrid, kNewFurniture,
            kDecideFurniture, kCancelFurniture, kTidFurniture, kFurnitureInfo, kNothing, kSortWindow, kNextDisplay,
            kCharaOk, kToggleTipsHand, kToggleTipsMouse, kNextGyrocam, kCamera2Hide, kCamera2Top, kResetGyro,
-           kToggleGyro, kStartVR, kEndVisit, kInfo2Hide, kOther2Hide, kNextOtherView, kFollowOther, kOther2Camera,
-           kNextVisit, kInfo2Other, kOther2Info, kOtherCamera2Hide, kCamera2Other, kHide2Other, kHide2OtherCamera,
-           kHide2Top, kHide2Camera, kLeaveHome);
+           kToggleGyro, kStartVR, kInfoVR, kEndVR, kEndVisit, kInfo2Hide, kOther2Hide, kNextOtherView, kFollowOther,
+           kOther2Camera, kNextVisit, kInfo2Other, kOther2Info, kOtherCamera2Hide, kCamera2Other, kHide2Other,
+           kHide2OtherCamera, kHide2Top, kHide2Camera, kLeaveHome);
 
 // A set of modes.
 using ModeSet = unsigned;
@@ -42,8 +42,9 @@ std::span<const ButtonRow> ButtonTable();
 bool ActionOf(Screen screen, std::string_view field, const ScreenModes& modes, ButtonAction& action);
 
 // What the back key does in the mode (false: nothing; in the Top and Chara modes it is the menu bar's), or the menu
-// bar's return button, which also confirms a character change and leaves for the home from the Top mode.
+// bar's return button, which also confirms a character change and leaves for the home from the Top mode. Either
+// leaves the stereo view, whatever the mode.
 NAMED_ENUM(ReturnKey, kBackKey, kMenuReturn);
-bool ReturnActionOf(ReturnKey key, const ScreenModes& modes, bool charaChanged, ButtonAction& action);
+bool ReturnActionOf(ReturnKey key, const ScreenModes& modes, bool charaChanged, bool stereo, ButtonAction& action);
 
 }  // namespace treehouse

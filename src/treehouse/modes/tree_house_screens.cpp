@@ -139,7 +139,7 @@ ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnim
 bool TreeHouseScreens::Update() {
   if (state_.IsIdle() && !WindowsShown() && platform::Input::Current().WasPressed(platform::Key::Back)) {
     ButtonAction action{};
-    if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, action)) Act(action);
+    if (ReturnActionOf(ReturnKey::kBackKey, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action)) Act(action);
   }
   // A window that was just asked to open still reads as closed until its own next step.
   if (WindowsShown() &&
@@ -151,7 +151,8 @@ bool TreeHouseScreens::Update() {
 void TreeHouseScreens::OnClickButtonMenuRetrun() {
   if (WindowsShown()) return;
   ButtonAction action{};
-  if (ReturnActionOf(ReturnKey::kMenuReturn, state_.modes, state_.chgChr > 0, action)) Act(action);
+  if (ReturnActionOf(ReturnKey::kMenuReturn, state_.modes, state_.chgChr > 0, state_.eyes.Stereo(), action))
+    Act(action);
 }
 
 void TreeHouseScreens::Play(Transition transition) {

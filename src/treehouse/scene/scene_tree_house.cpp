@@ -141,7 +141,7 @@ struct SceneTreeHouse::Parts {
   // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
   // stage; the papers go once the stage has gone.
   ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,        &charaSelect, &stage,
-                      &sequences, &music, &myset, &charge, &edit,      &furnitureList, &visits};
+                      &sequences, &music, &myset, &charge, &edit,      &furnitureList, &visits,      &cameraMode};
   // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
   // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
   ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,

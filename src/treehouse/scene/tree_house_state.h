@@ -16,6 +16,7 @@
 #include "treehouse/edit/edit_room.h"
 #include "treehouse/modes/screen_modes.h"
 #include "treehouse/stage/camera_views.h"
+#include "treehouse/stage/eye_cameras.h"
 #include "treehouse/stage/paper_ctrl.h"
 
 namespace gfx {
@@ -41,14 +42,17 @@ struct TreeHouseState {
   // The view's deltas gathered by the gestures since the last frame.
   Vec2 moveView{0, 0};
   float pinchView = 0, wheelView = 0;
-  // 1 the device attitude turns a camera point's view, 0 drags do. No attitude reaches this client, so it starts
-  // below both and the gyro and VR buttons stay refused.
-  static inline int gyroMode = -1;
+  // 1 the device attitude turns a camera point's view, 0 drags do; the player's choice lasts until the game ends.
+  static inline int gyroMode = 1;
   // Looking through a camera point inside furniture: the drag's turn of pitch and yaw (each within 60 degrees), the
-  // field of view's offset from 40 (within 20 either way), and the attitude taken at the last reset.
+  // field of view's offset from 40 (within 20 either way), the attitude taken at the last reset, and half the distance
+  // between the stereo view's eyes.
   Vec2 gyroAng{0, 0};
   float gyroFov = 0;
   Quat gyroBase{1, 0, 0, 0};
+  float gyroSpace = kGyroSpace;
+  // The view camera and the stereo view's eyes, which show instead of it.
+  EyeCameras eyes;
 
   // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
   int isMove = 0;

@@ -1,9 +1,12 @@
 #include "treehouse/stage/camera_mode.h"
 
+#include "engine/base/waits.h"
+#include "engine/platform/attitude.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace treehouse {
 
@@ -26,8 +29,11 @@ Ref<Node> NextGyroCamera(std::span<const Shared<FurnitureCtrl>> pieces, const No
   return nullptr;
 }
 
+Transition StereoEntry(bool visitShown) { return visitShown ? Transition::OtherCamera2Hide : Transition::Camera2Hide; }
+Transition StereoExit(bool visitShown) { return visitShown ? Transition::Hide2OtherCamera : Transition::Hide2Camera; }
+
 TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens) {
+    : state_(state), screens_(screens), winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
   screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
   screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
   screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
@@ -35,7 +41,7 @@ TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens
   for (const auto [action, transition] :
        {std::pair{kCamera2Hide, Transition::Camera2Hide}, std::pair{kHide2Camera, Transition::Hide2Camera},
         std::pair{kOtherCamera2Hide, Transition::OtherCamera2Hide},
-        std::pair{kHide2OtherCamera, Transition::Hide2OtherCamera}}) {
+        std::pair{kHide2OtherCamera, Transition::Hide2OtherCamera}, std::pair{kInfoVR, Transition::InfoVR}}) {
     screens_.SetAction(action, {this, [this, transition] { screens_.Play(transition); }});
   }
   screens_.SetAction(kNextGyrocam, {this, [this] {
@@ -43,21 +49,27 @@ TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens
                                         state_.gyroCam = next;
                                     }});
   screens_.SetAction(kResetGyro, {this, &TreeHouseCameraMode::ResetGyro});
-  // Without a device attitude the gyroscope never turns the view, nor does the stereo view follow the head.
   screens_.SetAction(kToggleGyro, {this, [this] {
-                                     if (TreeHouseState::gyroMode < 0) return;
-                                     TreeHouseState::gyroMode = TreeHouseState::gyroMode > 0 ? 0 : 1;
+                                     TreeHouseState::gyroMode = ToggledGyroMode(TreeHouseState::gyroMode);
                                      ResetGyro();
                                    }});
-  screens_.SetAction(kStartVR, {this, [] {}});
+  screens_.SetAction(kStartVR, {this, [this] {
+                                  if (!state_.eyes.Stereo()) state_.ienum.Add(StartVR());
+                                }});
+  screens_.SetAction(kEndVR, {this, &TreeHouseCameraMode::EndVR});
 }
 
 void TreeHouseCameraMode::OnEnableScene() {
+  platform::DeviceAttitude().SetEnabled(true);
+  state_.eyes.Show(false);
   state_.gyroCam = nullptr;
   state_.gyroBase = Quat(1, 0, 0, 0);
   state_.gyroAng = {0, 0};
   state_.gyroFov = 0;
+  state_.gyroSpace = kGyroSpace;
 }
+
+void TreeHouseCameraMode::OnDisableScene() { platform::DeviceAttitude().SetEnabled(false); }
 
 void TreeHouseCameraMode::Enter(Transition transition) {
   if (state_.gyroLst.empty() || state_.gyroLst.front()->cam.empty()) return;
@@ -75,21 +87,40 @@ void TreeHouseCameraMode::Leave(Transition transition) {
 }
 
 void TreeHouseCameraMode::ResetGyro() {
-  const bool attitude = TreeHouseState::gyroMode >= 0;
   for (const Screen screen : {Screen::kMain, Screen::kVisit}) {
     CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
     gyro.GetNode().SetActive(true);
-    gyro.SetActEnable(attitude);
+    gyro.SetActEnable(true);
     gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode > 0);
     gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode < 1);
     CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
     vr.GetNode().SetActive(true);
-    vr.SetActEnable(attitude);
+    vr.SetActEnable(true);
   }
-  state_.gyroBase = Quat(1, 0, 0, 0);
+  state_.gyroBase = TreeHouseState::gyroMode > 0 ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
   state_.gyroAng = {0, 0};
   // The camera group's opening shows its buttons anew: the next one only with a second piece to look from.
   if (state_.onGyroListChanged) state_.onGyroListChanged();
+}
+
+Routine TreeHouseCameraMode::StartVR() {
+  screens_.ShowWindowPanel();
+  vrChosen_ = false;
+  winVR_->SetupButtonOnly({this, [this](int index) {
+                             vrChosen_ = index > 0;
+                             return true;
+                           }});
+  winVR_->Open();
+  co_await Until([win = winVR_] { return win->FinishedOpen(); });
+  co_await Until([win = winVR_] { return win->FinishedClose(); });
+  if (!vrChosen_) co_return;
+  state_.eyes.Show(true);
+  screens_.Play(StereoEntry(state_.modes.VisitShown()));
+}
+
+void TreeHouseCameraMode::EndVR() {
+  state_.eyes.Show(false);
+  screens_.Play(StereoExit(state_.modes.VisitShown()));
 }
 
 }  // namespace treehouse

@@ -32,6 +32,15 @@ void TurnGyro(Vec2& ang, float& fov, Vec2 drag, float zoom) {
   Turn(ang, fov, drag, zoom, -kGyroZoomLimit, kGyroZoomLimit);
 }
 
+Quat DragAttitude(Vec2 gyroAng) { return FromEuler({-gyroAng.x, -gyroAng.y, 0}); }
+
+Quat GyroViewRotation(Quat point, Quat base, Quat attitude) {
+  constexpr Vec3 kHalfTurn{0, 0, 180};
+  return point * FromEuler(-kHalfTurn) * (glm::inverse(base) * attitude) * FromEuler(kHalfTurn);
+}
+
+int ToggledGyroMode(int gyroMode) { return 1 - gyroMode; }
+
 int NextView(int index, int count) { return index + 1 >= count ? 0 : index + 1; }
 
 int NextEditView(int index) { return index >= kLastEditView ? 0 : index + 1; }

@@ -19,6 +19,8 @@ inline constexpr float kViewZoomLimit = 25;
 // The camera points inside furniture turn as far, and their field of view moves about its base either way.
 inline constexpr float kGyroZoomLimit = 20;
 inline constexpr float kGyroBaseFov = 40;
+// Half the distance between the stereo view's eye cameras.
+inline constexpr float kGyroSpace = 0.05F;
 // A locator's view presets are filled up to these counts with the first one.
 inline constexpr int kViewPresets = 4;
 inline constexpr int kEditPresets = 6;
@@ -49,6 +51,14 @@ void TurnPreset(Vec2& ang, float& fov, Vec2 drag, float zoom);
 CameraPose PoseOf(Vec3 base, Vec2 ang, float fov);
 // The same for a camera point inside furniture, whose offsets have their own limits.
 void TurnGyro(Vec2& ang, float& fov, Vec2 drag, float zoom);
+
+// While the gyroscope does not turn a camera point's view, the drags' turn stands in for the device's attitude.
+Quat DragAttitude(Vec2 gyroAng);
+// A camera point's view: the point's own turn, then the attitude's turn since the reset `base`. The device's frame is
+// the camera's turned half a turn about the line of sight, so its turn is taken between two such half turns.
+Quat GyroViewRotation(Quat point, Quat base, Quat attitude);
+// The gyro button's choice: the device's attitude, or the drags.
+int ToggledGyroMode(int gyroMode);
 
 // The view button's next index, back to 0 after the last.
 int NextView(int index, int count);

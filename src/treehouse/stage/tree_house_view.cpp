@@ -2,6 +2,7 @@
 
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
+#include "engine/platform/attitude.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
 #include "render/camera/field_camera_scaler.h"
@@ -64,6 +65,7 @@ bool TreeHouseView::OnCreateSceneWait() {
   wallPos = FloorCorners(WallDistance(markers));
   curtainLoc = Series(*stageLocator, "pos_curtain_");
   lightLoc = stageLocator->Find("pos_ceiling_light_a");
+  state_.eyes.Build(*camera_, *field_);
   return true;
 }
 
@@ -102,14 +104,13 @@ bool TreeHouseView::Update() {
 }
 
 void TreeHouseView::ShowGyro(const Node& point) {
-  // The drag's turn, seen upside down as the camera point's frame has it.
-  constexpr Vec3 kRoll{0, 0, 180};
-  const Quat attitude = FromEuler({-state_.gyroAng.x, -state_.gyroAng.y, 0});
+  const Quat attitude =
+      TreeHouseState::gyroMode > 0 ? platform::DeviceAttitude().Current() : DragAttitude(state_.gyroAng);
   Node& camera = camera_->GetNode();
   camera.SetPosition(point.Position());
-  camera.SetRotation(point.Rotation() * FromEuler(-kRoll) * (glm::inverse(state_.gyroBase) * attitude) *
-                     FromEuler(kRoll));
+  camera.SetRotation(GyroViewRotation(point.Rotation(), state_.gyroBase, attitude));
   scaler_->SetFieldOfView(kGyroBaseFov + state_.gyroFov);
+  state_.eyes.Follow(state_.gyroSpace, kGyroBaseFov + state_.gyroFov);
 }
 
 void TreeHouseView::Show(const CamDat& preset) {

@@ -6,6 +6,7 @@
 #include "core/scene/scene_table.h"
 #include "engine/base/files.h"
 #include "engine/base/waits.h"
+#include "engine/platform/attitude.h"
 #include "engine/platform/http.h"
 #include "engine/platform/input.h"
 #include "engine/platform/preferences.h"
@@ -179,6 +180,19 @@ TEST_F(JourneyTest, AShotShowsTheScreen) {
   const gfx::Picture picture = gfx::Picture::Decode(ReadFile(folder / "a.png").value()).value();
   EXPECT_EQ(picture.size, Vec2Int(1280, 720));
   EXPECT_EQ(picture.At(5, 5).r, 1);
+}
+
+TEST_F(JourneyTest, TheAttitudeStepTurnsTheDesktopsDevice) {
+  const auto look = [](ToyGame& game) {
+    MakeTestButton(game.GetNode(), "Btn_Look", "看", {0, -200},
+                   {&game, [toy = &game] {
+                      const platform::AttitudeAngles turn = World::System<platform::LocalAttitude>().Angles();
+                      toy->Note(fmt::format("{} {} {}", turn.yaw, turn.pitch, turn.roll));
+                    }});
+  };
+  EXPECT_EQ(Play("attitude 30 -10 5\ntap text 看", look), "");
+  EXPECT_EQ(log, "start1;30 -10 5;");
+  EXPECT_THAT(Play("attitude 30 10"), HasSubstr("a yaw, a pitch and a roll"));
 }
 
 TEST_F(JourneyTest, MistakesFailTheRun) {

@@ -65,7 +65,7 @@ ReceivedHeadline ReceivedHeadlineOf(std::int64_t receiveStampNum, int listed, bo
   const std::string battery = batteryGained ? "電池" : "";
   if (listed < 1) return {battery, ""};
   std::string headline = fmt::format("貼圖{}個", receiveStampNum);
-  if (batteryGained) headline += "と" + battery;
+  if (batteryGained) headline += "與" + battery;
   std::string note = listed < receiveStampNum ? fmt::format("※只顯示最新的{}件", listed) : "";
   return {std::move(headline), std::move(note)};
 }
