@@ -1,8 +1,8 @@
 // The battle's windows over the sample world's starter, in the real battle of the fixed parties and reached by taps as
 // she reaches them, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide
 // screen: the menu's character information on each of its tabs and for the next member, the master skill's re-command
-// window, and the result's bond level-up presentation after the battle is played on auto. With QUORREL_PICTURES set to a folder, each is kept as a picture
-// there.
+// window, and the result's bond level-up presentation after the battle is played on auto. With QUORREL_PICTURES set to
+// a folder, each is kept as a picture there.
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "battle/flow/scene_battle.h"
@@ -124,7 +124,8 @@ TEST_P(BattleWindowGallery, TheReCommandWindowKeepsItsCountClearOfItsHintAndItsB
   // The question's YES, once its window has come in.
   ASSERT_TRUE(RunUntil(
       [&] {
-        if ((notice = Shown("Info_PlayerSkill"))) return true;
+        notice = Shown("Info_PlayerSkill");
+        if (notice) return true;
         RunFrames(10);
         (void)Tap(CanvasManager::HdlOpenWindowBasic().choiceR());
         return false;
