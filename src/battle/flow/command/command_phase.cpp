@@ -331,8 +331,7 @@ void CommandPhase::CardChoice() {
       const int slot = input_.touchCard() > 0 ? input_.touchCard() : input_.touchArts();
       if (ChangeOrderCard(b(), slot)) {
         screen_->DispCardInfo();
-        // The guide goes on to point at the window's own button, which ends the choice; the window stays up for it.
-        if (b().playerSkillCard < 1 && !TutorialRuns()) machine().stepCtr = static_cast<int>(SkillStage::kSpent);
+        if (b().playerSkillCard < 1) machine().stepCtr = static_cast<int>(SkillStage::kSpent);
         state_.tutorialCard = 0;
         HandToTutorial();
       }
