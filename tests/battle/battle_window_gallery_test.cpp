@@ -1,8 +1,8 @@
 // The battle's windows over the sample world's starter, in the real battle of the fixed parties and reached by taps as
 // she reaches them, keep their frames on the screen and their texts in their boxes on a usual, a square and a wide
-// screen: the menu's character information on each of its tabs and for the next member, and the result's bond level-up
-// presentation after the battle is played on auto. With QUORREL_PICTURES set to a folder, each is kept as a picture
-// there.
+// screen: the menu's character information on each of its tabs and for the next member, the master skill's re-command
+// window, and the result's bond level-up presentation after the battle is played on auto. With QUORREL_PICTURES set to
+// a folder, each is kept as a picture there.
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "battle/flow/scene_battle.h"
@@ -61,8 +61,11 @@ class BattleShell : public SampleWorld {
   // A real tap on the shown node of that name.
   [[nodiscard]] bool Tap(std::string_view name) {
     const Ref<Node> node = Shown(name);
-    if (!node) return false;
-    const Vec2 point = ui::ScreenRect(*node).Center();
+    return node && Tap(*node);
+  }
+  bool Tap(const Node& node) {
+    if (!node.IsActiveInHierarchy()) return false;
+    const Vec2 point = ui::ScreenRect(node).Center();
     platform::Input::Current().PressTouch(point);
     RunFrames();
     platform::Input::Current().ReleaseTouch(point);
@@ -113,6 +116,27 @@ TEST_P(BattleWindowGallery, TheBondPresentationFitsTheScreen) {
   Look(*shown, "battle-result-bond");
   EXPECT_TRUE(window_look::OnScreen(shown->At("AEImage_Back"))) << "the card reaches out of the screen";
   EXPECT_TRUE(window_look::ShownLabel(*shown, "友好值等級提升！"));
+}
+
+TEST_P(BattleWindowGallery, TheReCommandWindowKeepsItsCountClearOfItsHintAndItsButton) {
+  ASSERT_TRUE(Tap("Btn_PlayerSkill"));
+  Ref<Node> notice;
+  // The question's YES, once its window has come in.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        notice = Shown("Info_PlayerSkill");
+        if (notice) return true;
+        RunFrames(10);
+        (void)Tap(CanvasManager::HdlOpenWindowBasic().choiceR());
+        return false;
+      },
+      300))
+      << "the re-command window";
+  RunFrames(30);
+  Look(*notice, "battle-recommand");
+  const Rect count = ui::ScreenRect(notice->At("Num_Times"));
+  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Btn_OK")))) << "the count lies under the button";
+  EXPECT_FALSE(count.Overlaps(ui::ScreenRect(notice->At("Txt_Info")))) << "the count lies over the hint";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleWindowGallery, testing::ValuesIn(window_look::kScreens),

@@ -6,6 +6,7 @@
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 #include "engine/platform/screen.h"
+#include "engine/ui/hit_test.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
 #include "tools/drive/monkey_memory.h"
@@ -34,23 +35,39 @@ constexpr std::string_view kGuidesMask = "Tutorial_Mask";
 // The battle asks this on the error window too.
 constexpr std::string_view kSkipQuestion = "要跳過本次戰鬥教學嗎";
 
+// The battle's guide offers its own way out, which a careful player leaves alone.
+constexpr std::string_view kGuidesSkip = "Tutorial_alpha";
+// The touch areas of a battle's hand of cards.
+constexpr std::string_view kHandOfCards = "GUI_BattleFront/DeckAll/TouchCollision";
+constexpr std::string_view kGuidesWords = "Tutorial_Mask/Serif/SerifWindow/Txt_Serif";
+// Beside what a guide points at, as shares of the screen from the lower left: where a hand of cards lies, and the
+// field.
+const Vec2 kAsideSpots[] = {{0.3, 0.15}, {0.5, 0.65}, {0.7, 0.15}};
+
 bool IsOnErrorWindow(const Clickable& clickable) {
   return clickable.node->Path().find(kErrorWindow) != std::string::npos && !IsTextShown(kSkipQuestion);
 }
 
-std::optional<Vec2> ImpatientTap() {
+bool IsGuidesHole(const Clickable& clickable) {
+  return clickable.node->Path().find(kGuidesMask) != std::string::npos && clickable.node->Name().starts_with("Frame");
+}
+
+// A careful player never skips a guide, and plays a battle's hand herself where no guide leads her: one card a tap,
+// in turn.
+std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
   const std::vector<Clickable> clickables = ReachableClickables();
   if (std::ranges::any_of(clickables, IsOnErrorWindow)) return std::nullopt;
   // A guide's mask leaves the way on open through a hole, which the mask alone would hide among its own touch areas.
-  for (const Clickable& clickable : clickables) {
-    if (clickable.node->Path().find(kGuidesMask) != std::string::npos && clickable.node->Name().starts_with("Frame")) {
-      return clickable.point;
-    }
-  }
+  if (const auto hole = std::ranges::find_if(clickables, IsGuidesHole); hole != clickables.end()) return hole->point;
   for (const std::string_view wanted : kOnward) {
     for (const Clickable& clickable : clickables) {
+      if (careful && clickable.node->Path().find(kGuidesSkip) != std::string::npos) continue;
       if (clickable.node->Name() == wanted || std::ranges::count(clickable.texts, wanted) > 0) return clickable.point;
     }
+  }
+  if (careful) {
+    const std::vector<Ref<Node>> cards = ActiveNodesAt(kHandOfCards);
+    if (!cards.empty()) return ui::ScreenRect(*cards[static_cast<std::size_t>(turn) % cards.size()]).Center();
   }
   // A guide leaves one button open.
   if (clickables.size() == 1) return clickables.front().point;
@@ -59,6 +76,32 @@ std::optional<Vec2> ImpatientTap() {
     if (!IsClickableAt(spot * size)) return spot * size;
   }
   return size / 2.0F;
+}
+
+// Somewhere beside every hole of the guide: its words when they show, else a card's place or the field, in turn.
+Vec2 AsideOf(const std::vector<Clickable>& holes, int turn) {
+  std::vector<Vec2> spots;
+  for (const Ref<Node>& words : ActiveNodesAt(kGuidesWords)) spots.push_back(ui::ScreenRect(*words).Center());
+  const Vec2 size = platform::Screen::Current().Size();
+  for (const Vec2& spot : kAsideSpots) spots.push_back(spot * size);
+  std::ranges::rotate(spots, spots.begin() + turn % static_cast<int>(spots.size()));
+  const auto aside = std::ranges::find_if(spots, [&holes](Vec2 spot) {
+    return std::ranges::none_of(holes,
+                                [spot](const Clickable& hole) { return ui::ScreenRect(*hole.node).Contains(spot); });
+  });
+  return aside == spots.end() ? spots.front() : *aside;
+}
+
+// Before each tap on what a guide points at, one beside it; and never the guide's way out.
+std::optional<Vec2> CarefulTap(int& turn) {
+  const std::vector<Clickable> clickables = ReachableClickables();
+  std::vector<Clickable> holes;
+  std::ranges::copy_if(clickables, std::back_inserter(holes), IsGuidesHole);
+  ++turn;
+  if (holes.empty() || std::ranges::any_of(clickables, IsOnErrorWindow)) return ImpatientTap(true, turn);
+  // The first hole frames what to touch; a second one only shows what it changes.
+  const auto first = std::ranges::min_element(holes, {}, [](const Clickable& hole) { return hole.node->Name(); });
+  return turn % 2 == 1 ? AsideOf(holes, turn / 2) : first->point;
 }
 
 std::vector<std::string> NamesOf(const std::vector<Clickable>& clickables) {
@@ -89,13 +132,13 @@ void PrintScenesNotReached(const MonkeyMemory& memory) {
              Join(missed, " "));
 }
 
-}  // namespace
-
-void Settle(Session& session, const std::function<bool()>& condition) {
+// Taps now and then, where `tap` says, until the condition holds.
+void TapUntil(Session& session, const std::function<bool()>& condition,
+              const std::function<std::optional<Vec2>()>& tap) {
   session.WaitUntil([&] {
     if (condition()) return true;
     // The touch plays out over the wait's own frames, so the condition is never overrun.
-    const auto point = FrameTime::Frame() % kFramesBetweenTaps == 0 ? ImpatientTap() : std::nullopt;
+    const auto point = FrameTime::Frame() % kFramesBetweenTaps == 0 ? tap() : std::nullopt;
     if (point) {
       platform::Input::Current().PressTouch(*point);
       platform::Input::Current().ReleaseTouch(*point);
@@ -104,6 +147,17 @@ void Settle(Session& session, const std::function<bool()>& condition) {
   });
   // A finger that is still down must not click on whatever has just appeared.
   platform::Input::Current().Abandon();
+}
+
+}  // namespace
+
+void Settle(Session& session, const std::function<bool()>& condition) {
+  TapUntil(session, condition, [] { return ImpatientTap(); });
+}
+
+void Careful(Session& session, const std::function<bool()>& condition) {
+  int turn = 0;
+  TapUntil(session, condition, [&turn] { return CarefulTap(turn); });
 }
 
 void Monkey(Session& session, int taps) {

@@ -166,6 +166,8 @@ void QuestBoard::SetupDrops() {
                       .isCampaign = drop.CampaignBonusNum > 0,
                       .gentei = drop.Type == DropType::Term,
                       .photoDrop = drop.Type == DropType::PhotoMine || drop.Type == DropType::PhotoHelper});
+    // A tap on a drop is a tap on the page; a long press still tells what it is.
+    icon.AddOnClickListener({this, [this](IconItemCtrl&) { screen_.s.touch = true; }});
     s.dropIcon.push_back(icon);
   }
   const float height = DropListHeight(shownDrops_);

@@ -145,6 +145,9 @@ void SceneBattleResult::OnCreateScene() {
   parts_->others.Create();
   gui.Touch->Get<ui::HitArea>()->raycast = true;
   gui.Touch->Add<CguiTouchTrigger>().AddListener({this, &SceneBattleResult::OnTouch});
+  // While the touch area stands behind the quest board, a tap on the board or its drop list, which drags the list,
+  // still reaches it; only the buttons and the drops' own icons answer for themselves.
+  gui.BoardNorm->GetNode().Add<CguiTouchTrigger>().AddListener({this, &SceneBattleResult::OnTouch});
   parts_->rematch.Create();
   parts_->quest.Create();
   Hits(gui.RematchBtn->GetNode());

@@ -29,6 +29,13 @@ namespace {
 using enum CharaDef::ActionBuffType;
 using AmimeType = CguiAECtrl::AmimeType;
 
+// The arts-ready glow in front of a slot carries the slot's arts touch area, which lies over the card: it is there
+// only while the glow shows, so that a card whose member is not ready is touched as a card.
+void ShowArtsGlow(AEImage& glow, bool shown) {
+  glow.SetEnabled(shown);
+  glow.GetNode().SetActive(shown);
+}
+
 constexpr const char* kHandCards[] = {
     "SceneBattle/GUI/Prefab/Battle_OrderDeck_Tokui", "SceneBattle/GUI/Prefab/Battle_OrderDeck_Tameru",
     "SceneBattle/GUI/Prefab/Battle_OrderDeck_Yasei", "SceneBattle/GUI/Prefab/Battle_OrderDeck_Unknown"};
@@ -318,7 +325,7 @@ void CommandDeck::Open() {
     chara.Card.Num_HPChange->SetText("");
     chara.CharaSelectClips->Replace("SELECT");
     chara.CharaSelect->PauseAnimationLastFrame(AmimeType::START);
-    gui.EffArtsOk.at(i).ae->SetEnabled(false);
+    ShowArtsGlow(*gui.EffArtsOk.at(i).ae, false);
     gui.EffArtsOkDbl.at(i).ae->SetEnabled(false);
     slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
     if (member) {
@@ -416,7 +423,7 @@ void CommandDeck::ShowArtsMarks() {
     backMark.GetNode().SetActive(ready);
     AEImage& front = *gui.EffArtsOk[n].ae;
     if (ready && !front.IsEnabled()) front.SetPlayTime(frontPhase);
-    front.SetEnabled(ready);
+    ShowArtsGlow(front, ready);
     gui.EffArtsOkDbl[n].ae->SetEnabled(false);
     back_->Chara.at(n).Bg->GetNode().SetActive(!ready);
   }
@@ -719,7 +726,7 @@ void CommandDeck::CloseCommandDeck(const GuiFrame& /*frame*/) {
     gui.DeckAll->SetActive(true);
     PlayFromTo(open, open.playOutTime(), open.playOutTime(), kDeckCloseOut, false);
     for (std::size_t i = 0; i < charaCamera_.size(); ++i) {
-      gui.EffArtsOk.at(i).ae->SetEnabled(false);
+      ShowArtsGlow(*gui.EffArtsOk.at(i).ae, false);
       gui.EffArtsOkDbl.at(i).ae->SetEnabled(false);
       const BackSlotView& slot = back_->Chara.at(i);
       slot.Eff_ArtsOK_Back->GetNode().SetActive(false);
