@@ -66,6 +66,10 @@ TEST_F(ItemView, StonesBoughtWhileTheScreenIsOpenShowInTheListAtOnce) {
   Hold({{ItemDef::ITEM_ID_STONE_FREE, 160}});
   RunFrames(2);
   EXPECT_EQ(TextAt(Cell(0, 0), "BaseImage/Num"), "160");
+  // Written as the header and the shop write them.
+  Hold({{ItemDef::ITEM_ID_STONE_FREE, 1010000}});
+  RunFrames(2);
+  EXPECT_EQ(TextAt(Cell(0, 0), "BaseImage/Num"), "1,010,000");
 }
 
 }  // namespace
