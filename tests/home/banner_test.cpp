@@ -4,7 +4,6 @@
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_home.h"
-#include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/platform/device.h"
@@ -36,14 +35,6 @@ TEST_F(Banners, CarryTheirValueIntoTheScene) {
   EXPECT_EQ(shop.name, SceneName::SceneShop);
   EXPECT_EQ(shop.args.As<SceneShopArgs>()->shopId, 30);
   EXPECT_EQ(Follow(MOVE_GAME_SCENE, "nowhere").name, SceneName::None);
-
-  // The missions open on the kind that the value names, and without it (or with no kind) as the menu's button does.
-  EXPECT_EQ(Follow(MOVE_GAME_SCENE, "SceneMission", 6).args.As<MissionOpenParam>()->missionType, MissionType::BEGINNER);
-  for (const int value : {0, 99}) {
-    const SceneRequest missions = Follow(MOVE_GAME_SCENE, "SceneMission", value);
-    EXPECT_EQ(missions.name, SceneName::SceneMission);
-    EXPECT_FALSE(missions.args) << value;
-  }
 
   // Only the large banners name an event by their value.
   EXPECT_FALSE(Follow(MOVE_GAME_SCENE, "SceneQuest", 7).args);

@@ -9,7 +9,6 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/home/data_manager_home.h"
 #include "data/pvp/data_manager_pvp.h"
-#include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/scene_args/scene_story_view_args.h"
@@ -34,11 +33,6 @@ SceneRequest ToScene(SceneName scene, int linkValue) {
     args->resultNextSceneName = SceneName::SceneHome;
     args->shopId = linkValue;
     return {scene, args};
-  }
-  // A banner for one kind of missions names it by its value, so that the screen opens on that kind's tab.
-  if (scene == SceneName::SceneMission && linkValue != 0) {
-    const auto kind = static_cast<MissionType>(linkValue);
-    if (IsDefined(kind)) return {scene, MakeShared<MissionOpenParam>(kind, 0)};
   }
   if (scene == SceneName::SceneStoryView) {
     const auto args = MakeShared<SceneStoryViewArgs>();
