@@ -21,7 +21,7 @@ void OnRecovery(Call& call, const RecoveryRequest& request, RecoveryResponse&) {
   RecoverStamina(call);
   int gain = 0;
   if (request.itemId == ItemDef::ITEM_ID_STONE_UNION) {
-    Require(request.itemNum == config.staminaStone, "星晶數量不正確");
+    Require(request.itemNum == config.staminaStone, "閃亮亮數量不正確");
     gain = StaminaLimit(call);
   } else {
     const MstItemRecovery* item = call.server.master.Find(&MstItemRecovery::id, request.itemId);

@@ -4,7 +4,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
+#include "ui/text/amount_text.h"
 
 namespace shop {
 
@@ -18,6 +18,6 @@ std::string ItemName(int itemId) {
   return item ? item->GetName() : "";
 }
 
-std::string Grouped(std::int64_t amount) { return FormatNumber(amount, "#,0"); }
+std::string Grouped(std::int64_t amount) { return AmountText(amount); }
 
 }  // namespace shop

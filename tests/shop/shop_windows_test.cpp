@@ -28,7 +28,7 @@ constexpr int kGeneralStore = 30;
 // 大Tamsel饅頭, for coins, ten a day.
 constexpr int kBigBun = 13002;
 constexpr int kCoin = 30101;
-// 一把星晶: stones alone.
+// 一把閃亮亮: stones alone.
 constexpr int kHandfulOfStones = 1;
 
 class ShopWindows : public ShopWorld {

@@ -17,7 +17,7 @@ class ItemView : public ShellTest {
  protected:
   ItemView() {
     AddRows<MstItemCommon>(
-        {{.id = ItemDef::ITEM_ID_STONE_FREE, .rarity = 4, .name = "星晶", .stackMax = 99999999, .noSaleFlg = 1},
+        {{.id = ItemDef::ITEM_ID_STONE_FREE, .rarity = 4, .name = "閃亮亮", .stackMax = 99999999, .noSaleFlg = 1},
          {.id = kAcorn, .rarity = 1, .name = "橡果", .stackMax = 9999, .salePrice = 50},
          {.id = kSlip, .rarity = 2, .name = "紙籤", .stackMax = 9999}});
     BuildTables();
@@ -48,7 +48,7 @@ class ItemView : public ShellTest {
 
 TEST_F(ItemView, TheFirstCommonItemIsShownAndOnlyASellableOneOffersTheSale) {
   EXPECT_EQ(screen->CurrentItemId(), ItemDef::ITEM_ID_STONE_FREE);
-  EXPECT_EQ(TextAt(screen->GetNode(), "All/Info/Set/Title"), "星晶");
+  EXPECT_EQ(TextAt(screen->GetNode(), "All/Info/Set/Title"), "閃亮亮");
   const auto& common = screen->GetItemDataList(SelItemViewCtrl::DispType::Common);
   ASSERT_FALSE(common.empty());
   EXPECT_EQ(screen->GetItemDataList(SelItemViewCtrl::DispType::Growth).size(), 1U);
@@ -66,6 +66,10 @@ TEST_F(ItemView, StonesBoughtWhileTheScreenIsOpenShowInTheListAtOnce) {
   Hold({{ItemDef::ITEM_ID_STONE_FREE, 160}});
   RunFrames(2);
   EXPECT_EQ(TextAt(Cell(0, 0), "BaseImage/Num"), "160");
+  // Written as the header and the shop write them.
+  Hold({{ItemDef::ITEM_ID_STONE_FREE, 1010000}});
+  RunFrames(2);
+  EXPECT_EQ(TextAt(Cell(0, 0), "BaseImage/Num"), "1,010,000");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "ui/flow/ask.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ void ShowPayment(const PelkaBoardViews::Payment& view, const ItemData& held, int
   (stone ? view.Icon_Stone : view.Icon_Item)->SetRawImage(icon);
   view.HeldIcon->SetRawImage(icon);
   view.Price->SetText("×" + std::to_string(price));
-  view.Held->SetText(std::to_string(held.num));
+  view.Held->SetText(AmountText(held.num));
   view.button->SetActEnable(held.num >= price);
 }
 
@@ -126,8 +127,8 @@ bool PelkaBoardCtrl::OnClickResetCheck(int idx) {
   resetType = idx;
   if (useItem) {
     useItem->itemNametext->SetText(name + "×" + std::to_string(price));
-    useItem->numBeforeItemText->SetText(std::to_string(held.num));
-    useItem->numAfterItemText->SetText(std::to_string(held.num - price));
+    useItem->numBeforeItemText->SetText(AmountText(held.num));
+    useItem->numAfterItemText->SetText(AmountText(held.num - price));
     if (useItem->iconItem) useItem->iconItem->Setup(held.staticData);
     useItem->baseObj->SetActive(true);
     useItem->window->ForceOpen();

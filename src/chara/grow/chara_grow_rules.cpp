@@ -2,6 +2,7 @@
 
 #include "core/prj_util.h"
 #include "data/chara/chara_dynamic_data.h"
+#include "ui/text/amount_text.h"
 
 namespace chara_grow {
 
@@ -37,7 +38,7 @@ std::string OwnedOfNeeded(int owned, int needed) {
   return "<color=" + PrjUtil::WARNING_COLOR_CODE + ">" + have + "</color>/" + need;
 }
 
-std::string NeedGoldText(int gold) { return gold == 0 ? "-" : std::to_string(gold); }
+std::string NeedGoldText(int gold) { return gold == 0 ? "-" : AmountText(gold); }
 
 std::string FixedTabInfoText(TabType tab) {
   switch (tab) {

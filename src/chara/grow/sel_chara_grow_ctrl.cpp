@@ -32,6 +32,7 @@
 #include "ui/lists/chara_list_rows.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/sort/sort_window_ctrl.h"
+#include "ui/text/amount_text.h"
 
 REGISTER_COMPONENT(SelCharaGrowCtrl);
 
@@ -503,6 +504,6 @@ void SelCharaGrowCtrl::Update() {
     effectStatus = EffectStatus::None;
     CanvasManager::SetEnableCmnTouchMask(false);
   }
-  guiData->charaGrowMain.cmn.haveGoldText->SetText(std::to_string(OwnCoins()));
+  guiData->charaGrowMain.cmn.haveGoldText->SetText(AmountText(OwnCoins()));
   UpdateCampaign();
 }

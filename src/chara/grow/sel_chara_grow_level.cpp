@@ -21,6 +21,7 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -217,11 +218,11 @@ void SelCharaGrowLevel::WindowLevelLimitOver::Setup(const CharaPackData& charaDa
   Num_Lv_After->SetText(std::to_string(dd.limitLevelRankMax() + step->IncreaseMaxLevel()));
   const ItemData owned = DataManager::DmItem().GetUserItemData(step->needItemId);
   Txt01->SetText(step->NeedItemName());
-  Num_BeforeTxt->SetText(std::to_string(owned.num));
-  Num_AfterTxt->SetText(std::to_string(owned.num - step->needItemNum));
+  Num_BeforeTxt->SetText(AmountText(owned.num));
+  Num_AfterTxt->SetText(AmountText(owned.num - step->needItemNum));
   if (owned.staticData) Icon_Tex->SetRawImage(owned.staticData->GetIconName());
-  Num_Coin_BeforeTxt->SetText(std::to_string(Gold()));
-  Num_Coin_AfterTxt->SetText(std::to_string(Gold() - step->needGoldNum));
+  Num_Coin_BeforeTxt->SetText(AmountText(Gold()));
+  Num_Coin_AfterTxt->SetText(AmountText(Gold() - step->needGoldNum));
 }
 
 void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& chara) {
@@ -243,8 +244,8 @@ void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& ch
                                 .Require<IconCharaCtrl>();
       icon.Setup(host_.CurrentChara(), SortFilterDefine::SortType::LEVEL);
       lvUpWindow->Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
-      lvUpWindow->Num_CoinOwn->SetText(std::to_string(Gold()));
-      lvUpWindow->Num_CoinUse->SetText(std::to_string(lvUpCostCoin));
+      lvUpWindow->Num_CoinOwn->SetText(AmountText(Gold()));
+      lvUpWindow->Num_CoinUse->SetText(AmountText(lvUpCostCoin));
       break;
     }
     case GrowButton::kLimitOpen: {
@@ -322,7 +323,7 @@ void SelCharaGrowLevel::SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBas
   slot.expBonus->SetActive(false);
   slot.ColorBase->SetActive(false);
   const int owned = Owned(slot.itemId);
-  slot.itemNum->SetText(std::to_string(owned));
+  slot.itemNum->SetText(AmountText(owned));
   slot.iconItemCtrl->SetActEnable(owned >= 1);
 }
 
@@ -429,7 +430,7 @@ void SelCharaGrowLevel::ClearSelectLvUpItem() {
 void SelCharaGrowLevel::UpdateItemLvUp() {
   for (LvUpItem& slot : iconItemList) {
     if (slot.itemId == 0) continue;
-    slot.itemNum->SetText(std::to_string(Owned(slot.itemId)));
+    slot.itemNum->SetText(AmountText(Owned(slot.itemId)));
     slot.expBonus->SetActive(false);
   }
 }
@@ -674,7 +675,7 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   window.Btn_Plus->SetActEnable(value != maximum);
   itemUseSlot.iconItemCtrl->SetActEnable(value != maximum);
   itemUseSlot.itemNum->GetNode().SetActive(true);
-  itemUseSlot.itemNum->SetText(std::to_string(Owned(itemId)));
+  itemUseSlot.itemNum->SetText(AmountText(Owned(itemId)));
   itemUseSlot.imgCount->SetActive(value > 0);
   itemUseSlot.itemCount->SetText(std::to_string(value));
 
@@ -685,8 +686,8 @@ void SelCharaGrowLevel::SelectLvUpForWindow(int value) {
   const std::int64_t need = Charas().GetExpByNextLevel(dd.id, preview.level);
   const std::int64_t next = preview.level < limit ? need - preview.exp : 0;
   window.Num_Exp_Next->SetText(PrjUtil::MakeMessage(std::string(kToNext) + std::to_string(next)));
-  window.Num_BeforeCoin->SetText(std::to_string(Gold()));
-  window.Num_AfterCoin->SetText(std::to_string(Gold() - preview.costGold));
+  window.Num_BeforeCoin->SetText(AmountText(Gold()));
+  window.Num_AfterCoin->SetText(AmountText(Gold() - preview.costGold));
   const bool atCap = preview.level >= limit;
   window.Gage_Up->SetFill(atCap ? 1.0F : chara_grow::GaugeFill(preview.exp, need));
   window.Gage->SetFill(atCap ? 1.0F : chara_grow::GaugeFill(dd.exp, Charas().GetExpByNextLevel(dd.id, dd.level)));

@@ -17,6 +17,7 @@
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 
 namespace {
@@ -154,8 +155,8 @@ void SelCharaGrowMiracle::OnClickButton(GrowButton button, const CharaPackData& 
   window.Txt_ArtsName->SetText(ArtsName(chara));
   FillLevels(*window.Num_Lv_Before, *window.Num_Lv_After, chara.dynamicData->artsLevel + 1);
   const int need = cost ? cost->needGold : 0;
-  window.ItemUse_Num->SetText(std::to_string(need));
-  window.ItemOwn_Num->SetText(std::to_string(Gold()));
+  window.ItemUse_Num->SetText(AmountText(need));
+  window.ItemOwn_Num->SetText(AmountText(Gold()));
   chara_grow::ShowColour(*window.ItemOwn_Num, Gold() < need ? "CAUTION" : "NORMAL");
   const Shared<CharaPackData> pack = Charas().GetUserCharaData(chara.id);
   window.skillInfoBefore.Setup({.type = CharaUtil::SkillType::PelkanoMiracle, .charaPackData = pack});

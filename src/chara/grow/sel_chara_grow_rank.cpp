@@ -15,6 +15,7 @@
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 #include "ui/windows/chara/window_wild_result.h"
 
 namespace {
@@ -136,10 +137,10 @@ void SelCharaGrowRank::OpenConfirm(const CharaPackData& chara) {
   window.Txt_CharaName->SetText(chara.staticData ? chara.staticData->GetName() : "");
   if (const std::optional<GrowItemData> cost = chara.GetNextItemByRankup()) {
     const int owned = Owned(cost->item.id);
-    window.UseItem_Num_Before->SetText(std::to_string(owned));
+    window.UseItem_Num_Before->SetText(AmountText(owned));
     window.UseItem_Num_After->SetText(std::to_string(std::abs(static_cast<int>(cost->item.num) - owned)));
-    window.UseCoin_Num_Before->SetText(std::to_string(Gold()));
-    window.UseCoin_Num_After->SetText(std::to_string(Gold() - cost->needGold));
+    window.UseCoin_Num_Before->SetText(AmountText(Gold()));
+    window.UseCoin_Num_After->SetText(AmountText(Gold() - cost->needGold));
   }
   const int rankHigh = RankHigh(chara);
   for (int i = 0; i < Count(window.StarAll); ++i) {

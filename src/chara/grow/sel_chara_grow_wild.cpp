@@ -17,6 +17,7 @@
 #include "engine/templates/resources.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/text/amount_text.h"
 
 namespace {
 
@@ -261,9 +262,9 @@ void SelCharaGrowWild::OnTouchWildIcon(int index) {
 void SelCharaGrowWild::ShowCoins(int cost) {
   WindowWildGrow& window = *wildGrowWindow;
   const bool short_ = Gold() < cost;
-  window.haveGoldText->SetText(short_ ? std::string(kShort) + std::to_string(Gold()) + std::string(kColourEnd)
-                                      : std::to_string(Gold()));
-  window.needGoldText->SetText(std::to_string(cost));
+  window.haveGoldText->SetText(short_ ? std::string(kShort) + AmountText(Gold()) + std::string(kColourEnd)
+                                      : AmountText(Gold()));
+  window.needGoldText->SetText(AmountText(cost));
   window.ButtonRight->SetActEnable(!short_);
   window.DisableMessageText->SetText(short_ ? "金幣不足" : "");
 }

@@ -12,6 +12,7 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 
 REGISTER_COMPONENT(SelItemViewCtrl);
@@ -127,7 +128,7 @@ void SelItemViewCtrl::SetItemView(int rowIdx, Node& go, DispType type, bool crea
     // The cell's button takes the touch.
     icon.SetRaycastTargetIconItem(false);
     cell->At<CguiTextCtrl>("BaseImage/Title").SetText(item.staticData ? item.staticData->GetName() : "");
-    cell->At<CguiTextCtrl>("BaseImage/Num").SetText(std::to_string(item.num));
+    cell->At<CguiTextCtrl>("BaseImage/Num").SetText(AmountText(item.num));
     cell->Require<CguiButtonCtrl>().AddOnClickListener({this, [this, type, index] { OnClickButton(type, index); }});
   }
 }

@@ -2,10 +2,10 @@
 
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
-#include "engine/base/numbers.h"
 #include "engine/base/waits.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 REGISTER_COMPONENT(CmnItemWindowCtrl);
@@ -17,9 +17,6 @@ constexpr float kDescriptionSize = 18;
 constexpr float kReportSize = 22;
 // The height that the count selector and the price take, and that the report does without.
 constexpr float kSelectorHeight = 184;
-// Counts of coins run to seven digits.
-constexpr std::string_view kGrouped = "#,0";
-
 ItemData Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId); }
 
 // No more than are owned, and than the purse has room for.
@@ -28,8 +25,6 @@ int MostToSell(const ItemData& item) {
   const int price = item.staticData->GetSalePrice();
   return price > 0 ? std::min((coins.staticData->GetStackMax() - coins.num) / price, item.num) : 0;
 }
-
-std::string Amount(std::int64_t amount) { return FormatNumber(amount, kGrouped); }
 
 }  // namespace
 
@@ -57,8 +52,8 @@ void CmnItemWindowCtrl::SetupWindow(bool choosing) const {
 }
 
 void CmnItemWindowCtrl::ShowChange(const ChangeRowView& row, std::int64_t before, std::int64_t change) {
-  row.Num_BeforeTxt->SetText(Amount(before));
-  row.Num_AfterTxt->SetText(Amount(before + change));
+  row.Num_BeforeTxt->SetText(AmountText(before));
+  row.Num_AfterTxt->SetText(AmountText(before + change));
 }
 
 void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
@@ -73,10 +68,10 @@ void CmnItemWindowCtrl::OpenBuyInfoWindow(const ItemData& itemData) {
   SetupWindow(true);
 
   BuyInfo_->Icon_Item->Setup(itemData.staticData);
-  BuyInfo_->Num_Owned->SetText(Amount(itemData.num));
+  BuyInfo_->Num_Owned->SetText(AmountText(itemData.num));
   BuyInfo_->Txt01->SetText(item.GetName());
   BuyInfo_->Txt02->SetText(item.GetInfo());
-  BuyInfo_->Num_Price->SetText(Amount(item.GetSalePrice()));
+  BuyInfo_->Num_Price->SetText(AmountText(item.GetSalePrice()));
   const int least = most > 0 ? 1 : 0;
   BuyInfo_->Exchange->Setup(least, most, least);
   UpdateSellInfo(least);

@@ -37,6 +37,7 @@ TEST(CharaGrowRulesTest, TheArrowsWrapRoundAndAFriendNotListedCountsAsPositionMi
 TEST(CharaGrowRulesTest, NothingToPayShowsADash) {
   EXPECT_EQ(chara_grow::NeedGoldText(0), "-");
   EXPECT_EQ(chara_grow::NeedGoldText(320), "320");
+  EXPECT_EQ(chara_grow::NeedGoldText(1010000), "1,010,000");
 }
 
 }  // namespace

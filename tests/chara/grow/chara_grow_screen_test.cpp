@@ -233,7 +233,7 @@ TEST_F(CharaGrowScreenTest, TheCountWindowPreviewsACountAndOnlyItsOkChangesTheSe
   Keep("chara-grow-level-count");
   // Two units reach level 41, as two taps do; the coins after them are shown.
   EXPECT_EQ(Text(window.Num_Lv_After), "<color=#FF7B16FF>41</color>/50");
-  EXPECT_EQ(Text(window.Num_AfterCoin), std::to_string(Owned(chara_grow::kCoinItemId) - 320));
+  EXPECT_EQ(Text(window.Num_AfterCoin), "1,009,680");
   // Closed without the OK: the selection is as it was.
   Tap(window.owCtrl->GetNode().At("Base/Window/BtnClose"));
   ASSERT_TRUE(RunUntil([&] { return window.owCtrl->IsIdle(); }, 60));
@@ -323,7 +323,7 @@ TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +216");
   EXPECT_FALSE(tab.Num_After.at(1)->GetNode().IsActive());
   EXPECT_EQ(Text(tab.Num_Own), std::to_string(Owned(kClaw)) + "/4");
-  EXPECT_EQ(Text(Main().cmn.needGoldText), std::to_string(kStageCoins));
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "4,500");
   EXPECT_TRUE(Main().cmn.ButtonR->ActEnable());
   // She owns enough of every kind: the wild release stands in place of release all.
   EXPECT_TRUE(tab.Btn_OpenComp->GetNode().IsActive());
@@ -371,7 +371,7 @@ TEST_F(CharaGrowScreenTest, TheWildReleaseStepsHerUpWithItsResultAndThePortraitN
   Keep("chara-grow-wild-confirm");
   EXPECT_EQ(Text(confirm.wildReleasePhaseNumBefore), "2/4");
   EXPECT_EQ(Text(confirm.wildReleasePhaseNumAfter), "<color=#FF7B16FF>3</color>/4");
-  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(6 * kStageCoins));
+  EXPECT_EQ(Text(confirm.needGoldText), "27,000");
   EXPECT_TRUE(confirm.wildReleaseIconSet->IsActive());
   EXPECT_FALSE(confirm.setReleaseIconSet->IsActive());
   const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(*Kaede()->dynamicData, 40, 3);
@@ -410,7 +410,7 @@ TEST_F(CharaGrowScreenTest, ReleaseAllLeavesOutAKindThatIsNotOwnedWhole) {
   Keep("chara-grow-wild-all");
   EXPECT_TRUE(confirm.setReleaseIconSet->IsActive());
   EXPECT_EQ(Text(confirm.setReleasePhaseNum), "2/4");
-  EXPECT_EQ(Text(confirm.needGoldText), std::to_string(5 * kStageCoins));
+  EXPECT_EQ(Text(confirm.needGoldText), "22,500");
   EXPECT_EQ(std::ranges::count_if(confirm.iconItemList, [](const auto& icon) { return icon->GetNode().IsActive(); }),
             5);
   Tap(confirm.owCtrl->m_WindowRectTransform->At("ButtonR"));
@@ -566,8 +566,7 @@ TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
   OpenTab(SelCharaGrowCtrl::TabType::RankUp);
   Keep("chara-grow-rank");
   EXPECT_EQ(Text(Rank().Tab().Num_Item), "80/60");
-  EXPECT_EQ(Text(Main().cmn.needGoldText), "45000");
-  const int coins = Owned(ItemDef::ITEM_ID_T_COIN);
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "45,000");
   Tap(Main().cmn.ButtonR->GetNode());
   const SelCharaGrowRank::WindowRankUp& confirm = Rank().ConfirmWindow();
   ASSERT_TRUE(RunUntil([&] { return confirm.owCtrl->FinishedOpen(); }, 120));
@@ -576,7 +575,7 @@ TEST_F(CharaGrowScreenTest, TheStarFourConfirmationShowsTheGainsAndTheCost) {
   for (int i = 0; i < 4; ++i) EXPECT_EQ(Text(confirm.ParamAll.texts.at(i)), lines[i]) << i;
   EXPECT_EQ(Text(confirm.UseItem_Num_Before), "80");
   EXPECT_EQ(Text(confirm.UseItem_Num_After), "20");
-  EXPECT_EQ(Text(confirm.UseCoin_Num_After), std::to_string(coins - 45000));
+  EXPECT_EQ(Text(confirm.UseCoin_Num_After), "965,000");
   for (int i = 0; i < 6; ++i) EXPECT_EQ(confirm.StarAll.at(i).add->GetNode().IsActive(), i == 3) << i;
   EXPECT_FALSE(confirm.ParamAll.Info05->IsActive());
 }
@@ -612,7 +611,7 @@ TEST_F(CharaGrowScreenTest, ARankUpPlaysItsPresentationUntilATapAndTellsTheCostu
   ASSERT_TRUE(RunUntil([&] { return costume.FinishedOpen(); }, 120));
   Keep("chara-grow-rank-costume");
   EXPECT_EQ(Owned(kStarCostume), 1);
-  EXPECT_EQ(Text(Main().cmn.needGoldText), "80000");  // ★5.
+  EXPECT_EQ(Text(Main().cmn.needGoldText), "80,000");  // ★5.
 }
 
 TEST_F(CharaGrowScreenTest, ARefusedRankUpOrReleaseShowsNothingAndLeavesHerAsSheWas) {

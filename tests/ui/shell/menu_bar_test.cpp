@@ -6,6 +6,7 @@
 #include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_campaign.h"
 #include "data/mst/mst_event.h"
+#include "data/mst/mst_pvp.h"
 #include "data/mst/mst_quest.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
@@ -65,6 +66,18 @@ class MenuBar : public ShellTest {
   void Rebuild() {
     BuildTables();
     DataManager::DmPicnic().MenuBadgeData = MakeShared<DataManagerPicnic::MenuBadge>();
+  }
+  static constexpr int kPvpReleaseQuest = 1111;
+  void AddPvpReleaseQuest() {
+    constexpr int kPvpReleaseMode = 6;
+    AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1}});
+    AddRows<MstQuestMapData>({{11, 1}});
+    AddRows<MstQuestQuestgroupData>({{111, 11}});
+    AddRows<MstQuestQuestoneData>({{kPvpReleaseQuest, 111}});
+    MstQuestModeOpenData release;
+    release.releaseMode = kPvpReleaseMode;
+    release.questoneId = kPvpReleaseQuest;
+    AddRows<MstQuestModeOpenData>({release});
   }
   void Tap(std::string_view path) { ShellTest::Tap(bar.At(path)); }
   bool Shows(std::string_view path) { return bar.At(path).IsActiveInHierarchy(); }
@@ -176,17 +189,9 @@ TEST_F(MenuBar, FollowsStaminaPresentsAndCampaigns) {
 }
 
 TEST_F(MenuBar, OpensAModeWhoseQuestIsClearedAndStoresThat) {
-  constexpr int kPvpReleaseMode = 6;
-  AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1}});
-  AddRows<MstQuestMapData>({{11, 1}});
-  AddRows<MstQuestQuestgroupData>({{111, 11}});
-  AddRows<MstQuestQuestoneData>({{1111, 111}});
-  MstQuestModeOpenData release;
-  release.releaseMode = kPvpReleaseMode;
-  release.questoneId = 1111;
-  AddRows<MstQuestModeOpenData>({release});
+  AddPvpReleaseQuest();
   Rebuild();
-  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 1111, .clear_num = 1, .play_num = 1}});
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = kPvpReleaseQuest, .clear_num = 1, .play_num = 1}});
   server.Answer<NewFlgUpdateCmd>();
   menu.SetupMenuByHome(nullptr);
   RunFrames(120);
@@ -196,6 +201,26 @@ TEST_F(MenuBar, OpensAModeWhoseQuestIsClearedAndStoresThat) {
             UserFlagData::ReleaseMode::LockStatus::Released);
   Tap("FooterMenu/Btn_05");
   EXPECT_EQ(Scene(), ScenePvp);
+}
+
+// While a special season runs, its mark shows on the mode's button only once the player may enter the mode.
+TEST_F(MenuBar, ThePvpEventShowsOnlyOnceTheModeIsOpen) {
+  constexpr int kSpecialSeason = 2;
+  AddPvpReleaseQuest();
+  AddRows<MstPvpData>({{.pvpId = 7}});
+  AddRows<MstPvpSeasonData>({{kSpecialSeason, 3, 7, TimeInDays(-5), TimeInDays(5)}});
+  Rebuild();
+  server.Answer<NewFlgUpdateCmd>();
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(15);
+  EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
+  EXPECT_FALSE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Event"));
+
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = kPvpReleaseQuest, .clear_num = 1, .play_num = 1}});
+  menu.SetupMenuByHome(nullptr);
+  RunFrames(120);
+  EXPECT_FALSE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Lock"));
+  EXPECT_TRUE(Shows("FooterMenu/Btn_05/BaseImage/Mark_Event"));
 }
 
 TEST_F(MenuBar, TheShortcutsLeadToUnfinishedMissionsThatEndSoonest) {

@@ -37,9 +37,9 @@ Routine RunCheck(Shared<std::optional<bool>> result, int tries) {
 class QuestWindowsTest : public ShellTest {
  protected:
   QuestWindowsTest() {
-    AddRows<MstItemCommon>({{.id = 30001, .name = "星晶", .stackMax = 99999},
-                            {.id = 30002, .name = "付費星晶", .stackMax = 99999},
-                            {.id = 30100, .name = "星晶", .stackMax = 99999},
+    AddRows<MstItemCommon>({{.id = 30001, .name = "閃亮亮", .stackMax = 99999},
+                            {.id = 30002, .name = "閃亮亮（有償）", .stackMax = 99999},
+                            {.id = 30100, .name = "閃亮亮", .stackMax = 99999},
                             {.id = kJuice, .name = "小瓶果汁", .stackMax = 999},
                             {.id = kKeyItem, .name = "橡果", .stackMax = 999},
                             {.id = kTicket, .name = "跳過券", .stackMax = 999}});
@@ -141,7 +141,7 @@ TEST_F(QuestWindowsTest, JuicesRecoverTheChosenCountAndTheCheckDoesNotGoOn) {
   Check();
   Node& choice = Opened(Choice());
   // The stones are listed first even when too few are owned.
-  EXPECT_NO_THROW(Showing(choice, "星晶"));
+  EXPECT_NO_THROW(Showing(choice, "閃亮亮"));
   Tap(Showing(choice, "小瓶果汁"));
 
   Node& amount = Opened(Amount());
@@ -204,7 +204,7 @@ TEST_F(QuestWindowsTest, TooFewStonesAskForTheConfiguredPrice) {
   Check();
   Node& choice = Opened(Choice());
   EXPECT_THROW(Showing(choice, "小瓶果汁"), std::runtime_error);  // None owned.
-  Tap(Showing(choice, "星晶"));
+  Tap(Showing(choice, "閃亮亮"));
   Node& noStone = Opened(CanvasManager::HdlOpenWindowNoStone());
   EXPECT_THAT(TextAt(noStone, "ItemInfo/Massage"), testing::HasSubstr(">5<"));
   Tap(noStone.At("ButtonL"));

@@ -9,7 +9,7 @@
 #include "data/purchase/data_manager_purchase.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "data/user/data_manager_user_info.h"
-#include "engine/base/numbers.h"
+#include "ui/text/amount_text.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -40,8 +40,7 @@ MenuStatus::MenuStatus(Node& infoAll) : view_(infoAll) {
 
 void MenuStatus::Update() const {
   ShowRank();
-  view_.Num_Stone->SetText(
-      FormatNumber(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num, "#,0"));
+  view_.Num_Stone->SetText(AmountText(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_STONE_UNION).num));
   if (DataManager::DmUserInfo().staminaInfo) ShowStamina();
   view_.Window_Stamina->SetActive(isWinStamina_);
 }
