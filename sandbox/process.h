@@ -34,6 +34,8 @@ class Process {
 
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
+  // The process, for a test that watches what it takes.
+  pid_t Id() const { return id_; }
 
   // Ends the sandbox as a crash would, and starts it again on the same port with what it has stored.
   void Stop() {

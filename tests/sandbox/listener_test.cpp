@@ -1,5 +1,5 @@
-// The sandbox's socket, in a process of its own: clients that trickle their headers do not hold up the others, and an
-// answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
+// The sandbox's socket, in a process of its own: clients that trickle a request or send too much of one do not hold up
+// the others, and an answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -12,6 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "sandbox/process.h"
 #include "tests/support/temporary_folder.h"
@@ -26,6 +27,7 @@ constexpr int kTricklers = 40;
 constexpr auto kTrickle = milliseconds(400);
 // What a request on loopback takes at most, in the slowest build.
 constexpr auto kPrompt = std::chrono::seconds(2);
+constexpr auto kSendPatience = std::chrono::seconds(2);
 // Longer than any deadline that the sandbox gives a request's headers.
 constexpr auto kLongestWait = std::chrono::seconds(20);
 constexpr std::string_view kRequest = "GET /webconfig/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -59,6 +61,9 @@ class Connection {
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
       Fail("cannot connect to {}", rootUrl);
     }
+    // A sandbox that has stopped reading fails a send rather than keeping the test.
+    const timeval patience{.tv_sec = kSendPatience.count(), .tv_usec = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
   }
   Connection(const Connection&) = delete;
   ~Connection() { close(socket_); }
@@ -127,40 +132,120 @@ class Connection {
   std::string pending_;
 };
 
-TEST(ListenerTest, ClientsThatTrickleTheirHeadersHoldUpNoOtherAndAreDroppedInTheEnd) {
-  const TemporaryFolder state;
-  const sandbox::Process sandbox(state.Path(), {});
-  std::vector<std::unique_ptr<Connection>> tricklers;
-  for (int i = 0; i < kTricklers; ++i) {
-    tricklers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
-    tricklers.back()->Send("G");
-  }
-  std::this_thread::sleep_for(kTrickle);
+// The most of the machine's memory that the sandbox has taken so far, in bytes.
+std::size_t PeakBytes(pid_t process) {
+  constexpr std::string_view kResident = "VmHWM:";
+  constexpr std::size_t kKilobyte = 1024;
+  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
+  const std::size_t line = status.find(kResident);
+  if (line == std::string::npos) return 0;
+  return kKilobyte * std::stoul(status.substr(line + kResident.size()));
+}
 
-  // A byte now and then keeps each of them within any time-out of a single read.
-  const auto start = Clock::now();
-  std::size_t dropped = 0;
-  bool answeredPromptly = false;
-  for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
-    if (!answeredPromptly) {
-      Connection player(sandbox.RootUrl());
-      player.Send(kRequest);
-      EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << "while trickled for " << sent;
-      answeredPromptly = true;
+TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd) {
+  const struct {
+    const char* what;
+    // Sent at once; then one byte of `trickled` each time.
+    std::string opening;
+    std::string_view trickled;
+  } cases[] = {
+      {"headers", "G", kRequest.substr(1)},
+      {"a body", "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n", "param=00"},
+  };
+  for (const auto& [what, opening, trickled] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(), {});
+    std::vector<std::unique_ptr<Connection>> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+      tricklers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
+      tricklers.back()->Send(opening);
     }
     std::this_thread::sleep_for(kTrickle);
-    dropped = 0;
-    for (auto& trickler : tricklers) {
-      const bool isOpen = !trickler->HasEnded() && trickler->Send(std::string(1, kRequest.at(1 + sent % 8)));
-      dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
+
+    // A byte now and then keeps each of them within any time-out of a single read.
+    const auto start = Clock::now();
+    std::size_t dropped = 0;
+    bool answeredPromptly = false;
+    for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
+      if (!answeredPromptly) {
+        Connection player(sandbox.RootUrl());
+        player.Send(kRequest);
+        EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << "while trickled for " << sent;
+        answeredPromptly = true;
+      }
+      std::this_thread::sleep_for(kTrickle);
+      dropped = 0;
+      for (auto& trickler : tricklers) {
+        const bool isOpen =
+            !trickler->HasEnded() && trickler->Send(std::string(1, trickled.at(sent % trickled.size())));
+        dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
+      }
     }
+    EXPECT_EQ(dropped, tricklers.size());
   }
-  EXPECT_EQ(dropped, tricklers.size());
+}
+
+TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
+  // More than the sandbox takes, in pieces of a mebibyte.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kPieces = 96;
+  // What the sandbox may take while it refuses: less than the body, more than the limit of 16 MiB.
+  constexpr std::size_t kMostGrowth = std::size_t{40} << 20;
+  const std::string head = "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string piece(kPiece, 'x');
+  const struct {
+    const char* how;
+    std::string headers;
+    std::string piece;
+  } cases[] = {
+      {"with a length", fmt::format("Content-Length: {}\r\n\r\n", kPiece * kPieces), piece},
+      {"chunked", "Transfer-Encoding: chunked\r\n\r\n", fmt::format("{:x}\r\n{}\r\n", kPiece, piece)},
+  };
+  for (const auto& [how, headers, sentPiece] : cases) {
+    SCOPED_TRACE(how);
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(), {});
+    const std::size_t before = PeakBytes(sandbox.Id());
+    Connection uploader(sandbox.RootUrl());
+    ASSERT_TRUE(uploader.Send(head + headers));
+    std::string answer;
+    for (std::size_t sent = 0; sent < kPieces && answer.empty() && uploader.Send(sentPiece); ++sent) {
+      answer = uploader.Receive(milliseconds(1));
+    }
+    if (answer.empty()) uploader.Send("0\r\n\r\n");
+    answer += uploader.Receive(kPrompt);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_LT(PeakBytes(sandbox.Id()), before + kMostGrowth);
+
+    Connection player(sandbox.RootUrl());
+    player.Send(kRequest);
+    EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
+TEST(ListenerTest, FaultsAreTakenOnlyBySandboxesStartedForTests) {
+  const std::string order = fmt::format("{} drop", kRequested);
+  const std::string control = fmt::format(
+      "POST /control/fault HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", order.size(), order);
+  for (const bool isForTests : {false, true}) {
+    SCOPED_TRACE(isForTests ? "for tests" : "for players");
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(),
+                                   isForTests ? std::vector<std::string>{"--faults"} : std::vector<std::string>{});
+    Connection controller(sandbox.RootUrl());
+    controller.Send(control);
+    EXPECT_THAT(controller.ReceiveAnswer(kPrompt).head,
+                testing::StartsWith(isForTests ? "HTTP/1.1 200" : "HTTP/1.1 404"));
+    Connection player(sandbox.RootUrl());
+    player.Send(kRequest);
+    EXPECT_EQ(player.ReceiveAnswer(kPrompt).IsWhole(), !isForTests);
+  }
 }
 
 TEST(ListenerTest, EachFaultSpoilsItsAnswerAsItsKindSaysOnAnyRequestOfAConnection) {
   const TemporaryFolder state;
-  const sandbox::Process sandbox(state.Path(), {});
+  const sandbox::Process sandbox(state.Path(), {"--faults"});
   const Answer whole = [&] {
     Connection plain(sandbox.RootUrl());
     plain.Send(kRequest);
