@@ -25,6 +25,8 @@ using std::chrono::milliseconds;
 // More than the sandbox has threads.
 constexpr int kTricklers = 40;
 constexpr auto kTrickle = milliseconds(400);
+// After the first bytes, once the sandbox has begun to read what the tricklers send.
+constexpr std::size_t kStepsBeforeAPlayer = 1;
 // What a request on loopback takes at most, in the slowest build.
 constexpr auto kPrompt = std::chrono::seconds(2);
 constexpr auto kSendPatience = std::chrono::seconds(2);
@@ -70,6 +72,10 @@ class Connection {
 
   // False once the sandbox has hung up.
   bool Send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+  // As Send, but what does not fit into the socket now is dropped.
+  bool Offer(std::string_view bytes) {
+    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+  }
 
   // What comes within the time, until the sandbox hangs up or the first line of an answer is there.
   std::string Receive(Clock::duration time) {
@@ -145,14 +151,18 @@ std::size_t PeakBytes(pid_t process) {
 TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd) {
   const struct {
     const char* what;
-    // Sent at once; then one byte of `trickled` each time.
+    // Sent at once; then `each` bytes of `trickled` each time.
     std::string opening;
     std::string_view trickled;
+    std::size_t each = 1;
   } cases[] = {
       {"headers", "G", kRequest.substr(1)},
       {"a body", "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n", "param=00"},
+      // Faster than any least rate: such a body holds a worker until the request's deadline.
+      {"a long body, steadily",
+       "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n", "x", 16384},
   };
-  for (const auto& [what, opening, trickled] : cases) {
+  for (const auto& [what, opening, trickled, each] : cases) {
     SCOPED_TRACE(what);
     const TemporaryFolder state;
     const sandbox::Process sandbox(state.Path(), {});
@@ -163,25 +173,32 @@ TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd)
     }
     std::this_thread::sleep_for(kTrickle);
 
-    // A byte now and then keeps each of them within any time-out of a single read.
+    // A byte now and then keeps each of them within any time-out of a single read. A player asks while they trickle.
     const auto start = Clock::now();
     std::size_t dropped = 0;
-    bool answeredPromptly = false;
+    std::optional<Connection> player;
+    std::optional<Clock::time_point> asked;
+    std::string answer;
     for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
-      if (!answeredPromptly) {
-        Connection player(sandbox.RootUrl());
-        player.Send(kRequest);
-        EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << "while trickled for " << sent;
-        answeredPromptly = true;
+      if (sent == kStepsBeforeAPlayer) {
+        player.emplace(sandbox.RootUrl());
+        player->Send(kRequest);
+        asked = Clock::now();
       }
       std::this_thread::sleep_for(kTrickle);
+      if (player && answer.empty()) {
+        answer = player->Receive(milliseconds(1));
+        if (!answer.empty()) EXPECT_LT(Clock::now() - *asked, kPrompt) << "the player's answer came late";
+      }
       dropped = 0;
       for (auto& trickler : tricklers) {
         const bool isOpen =
-            !trickler->HasEnded() && trickler->Send(std::string(1, trickled.at(sent % trickled.size())));
+            !trickler->HasEnded() && trickler->Offer(std::string(each, trickled.at(sent % trickled.size())));
         dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
       }
     }
+    if (player && answer.empty()) answer = player->Receive(kPrompt);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
     EXPECT_EQ(dropped, tricklers.size());
   }
 }
