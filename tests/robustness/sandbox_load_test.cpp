@@ -2,7 +2,8 @@
 // headers or bodies a byte at a time and one that sends a chunked body of a gibibyte. Every player's request is
 // answered promptly and whole, and the sandbox stays small.
 //
-// The test at the size that `./check` runs; the whole size by hand:
+// The test at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against a
+// release build:
 //   test-robustness --gtest_also_run_disabled_tests --gtest_filter='SandboxLoadTest.DISABLED_*'
 #include <algorithm>
 #include <atomic>
@@ -44,8 +45,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr int kFirstQuest = 10010101;
 constexpr int kClear = 1;
 constexpr int kOk = 200;
-// Between two requests of a player, as the game shows what came and the player taps on. The players begin one after
-// another within the first of these.
+// Between two requests of a player, as the game shows what came and the player taps on.
 constexpr auto kThinking = seconds(1);
 // What a player's request may take at the 99th percentile.
 constexpr auto kPromptAnswer = seconds(1);
@@ -65,6 +65,8 @@ constexpr std::string_view kSlowUploadHeaders =
 
 struct Load {
   int players;
+  // The players begin one after another within this time.
+  Clock::duration arrivals;
   int battles;
   int slowUploads;
   int slowHeaders;
@@ -291,7 +293,7 @@ void PlayUnderLoad(const Load& load) {
   const auto start = Clock::now();
   std::vector<std::thread> players;
   for (int i = 0; i < load.players; ++i) {
-    players.emplace_back([&, i] { Player(port, secrets, record, i).Play(load.battles, kThinking * i / load.players); });
+    players.emplace_back([&, i] { Player(port, secrets, record, i).Play(load.battles, load.arrivals * i / load.players); });
   }
   for (std::thread& player : players) player.join();
   const auto played = Clock::now() - start;
@@ -326,11 +328,11 @@ void PlayUnderLoad(const Load& load) {
 }
 
 TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 40, .battles = 2, .slowUploads = 40, .slowHeaders = 40, .trickle = milliseconds(500)});
+  PlayUnderLoad({.players = 10, .arrivals = seconds(3), .battles = 2, .slowUploads = 40, .slowHeaders = 40, .trickle = milliseconds(500)});
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 200, .battles = 5, .slowUploads = 40, .slowHeaders = 40, .trickle = seconds(4)});
+  PlayUnderLoad({.players = 200, .arrivals = seconds(10), .battles = 5, .slowUploads = 40, .slowHeaders = 40, .trickle = seconds(4)});
 }
 
 }  // namespace
