@@ -79,15 +79,6 @@ int PortOf(const std::string& rootUrl) {
   return ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value();
 }
 
-// The most of the machine's memory that the process has taken so far, in bytes.
-std::size_t PeakBytes(pid_t process) {
-  constexpr std::string_view kPeak = "VmHWM:";
-  constexpr std::size_t kKilobyte = 1024;
-  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
-  const std::size_t line = status.find(kPeak);
-  return line == std::string::npos ? 0 : kKilobyte * std::stoul(status.substr(line + kPeak.size()));
-}
-
 int Connect(int port) {
   const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
@@ -293,14 +284,15 @@ void PlayUnderLoad(const Load& load) {
   const auto start = Clock::now();
   std::vector<std::thread> players;
   for (int i = 0; i < load.players; ++i) {
-    players.emplace_back([&, i] { Player(port, secrets, record, i).Play(load.battles, load.arrivals * i / load.players); });
+    players.emplace_back(
+        [&, i] { Player(port, secrets, record, i).Play(load.battles, load.arrivals * i / load.players); });
   }
   for (std::thread& player : players) player.join();
   const auto played = Clock::now() - start;
   isOver = true;
   attackers.join();
   chunked.join();
-  const std::size_t peak = PeakBytes(sandbox->Id());
+  const std::size_t peak = sandbox->PeakBytes();
   sandbox.reset();
 
   const auto slowest = Percentile(record.times, kPercentile);
@@ -328,11 +320,21 @@ void PlayUnderLoad(const Load& load) {
 }
 
 TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 10, .arrivals = seconds(3), .battles = 2, .slowUploads = 40, .slowHeaders = 40, .trickle = milliseconds(500)});
+  PlayUnderLoad({.players = 10,
+                 .arrivals = seconds(3),
+                 .battles = 2,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = milliseconds(500)});
 }
 
 TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
-  PlayUnderLoad({.players = 200, .arrivals = seconds(10), .battles = 5, .slowUploads = 40, .slowHeaders = 40, .trickle = seconds(4)});
+  PlayUnderLoad({.players = 200,
+                 .arrivals = seconds(10),
+                 .battles = 5,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = seconds(4)});
 }
 
 }  // namespace

@@ -12,7 +12,6 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "sandbox/process.h"
 #include "tests/support/temporary_folder.h"
@@ -138,16 +137,6 @@ class Connection {
   std::string pending_;
 };
 
-// The most of the machine's memory that the sandbox has taken so far, in bytes.
-std::size_t PeakBytes(pid_t process) {
-  constexpr std::string_view kResident = "VmHWM:";
-  constexpr std::size_t kKilobyte = 1024;
-  const std::string status = ReadFile(fmt::format("/proc/{}/status", process)).value_or("");
-  const std::size_t line = status.find(kResident);
-  if (line == std::string::npos) return 0;
-  return kKilobyte * std::stoul(status.substr(line + kResident.size()));
-}
-
 TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd) {
   const struct {
     const char* what;
@@ -223,7 +212,7 @@ TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
     SCOPED_TRACE(how);
     const TemporaryFolder state;
     const sandbox::Process sandbox(state.Path(), {});
-    const std::size_t before = PeakBytes(sandbox.Id());
+    const std::size_t before = sandbox.PeakBytes();
     Connection uploader(sandbox.RootUrl());
     ASSERT_TRUE(uploader.Send(head + headers));
     std::string answer;
@@ -233,7 +222,7 @@ TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
     if (answer.empty()) uploader.Send("0\r\n\r\n");
     answer += uploader.Receive(kPrompt);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
-    EXPECT_LT(PeakBytes(sandbox.Id()), before + kMostGrowth);
+    EXPECT_LT(sandbox.PeakBytes(), before + kMostGrowth);
 
     Connection player(sandbox.RootUrl());
     player.Send(kRequest);
