@@ -7,8 +7,8 @@
 //   test-robustness --gtest_also_run_disabled_tests --gtest_filter='SandboxLoadTest.DISABLED_*'
 #include <algorithm>
 #include <atomic>
+#include <map>
 #include <mutex>
-#include <set>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -30,6 +30,7 @@
 #include "net/protocol/quest.h"
 #include "sandbox/frame/options.h"
 #include "sandbox/process.h"
+#include "sandbox/state/account.h"
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/database.h"
 #include "tests/support/temporary_folder.h"
@@ -308,15 +309,19 @@ void PlayUnderLoad(const Load& load) {
   EXPECT_TRUE(tricklers.EachWasDropped());
   EXPECT_THAT(chunkedAnswer, testing::StartsWith("HTTP/1.1 413"));
 
-  // Nothing lost: every player's account is stored.
+  // Nothing lost: every player's account is stored with every battle that it cleared.
   const sandbox::Database accounts(state.Path() / sandbox::AccountStore::kFileName,
                                    sandbox::Database::Access::kReadOnly);
-  std::set<std::string> stored;
-  for (sandbox::Statement ids = accounts.Prepare("SELECT account_id FROM accounts"); ids.Step();) {
-    stored.insert(ids.Text(0));
+  std::map<std::string, int> clears;
+  for (sandbox::Statement rows = accounts.Prepare("SELECT account_id, document FROM accounts"); rows.Step();) {
+    const auto account = FromJson<sandbox::Account>(rows.Text(1));
+    const auto quest = std::ranges::find(account.quest.progress, kFirstQuest, &Quest::quest_id);
+    clears[rows.Text(0)] = quest == account.quest.progress.end() ? 0 : quest->clear_num;
   }
   ASSERT_EQ(record.accounts.size(), static_cast<std::size_t>(load.players));
-  for (const std::string& account : record.accounts) EXPECT_TRUE(stored.contains(account)) << account;
+  for (const std::string& account : record.accounts) {
+    EXPECT_EQ(clears.contains(account) ? clears.at(account) : -1, load.battles) << account;
+  }
 }
 
 TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
