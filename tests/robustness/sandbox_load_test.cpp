@@ -33,6 +33,7 @@
 #include "sandbox/state/account.h"
 #include "sandbox/state/account_store.h"
 #include "sandbox/state/database.h"
+#include "tests/support/memory_bound.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -305,7 +306,7 @@ void PlayUnderLoad(const Load& load) {
       std::chrono::duration_cast<milliseconds>(Percentile(record.times, 1)).count(), tricklers.Drops(), peak >> 20);
   EXPECT_THAT(record.failures, testing::IsEmpty());
   EXPECT_LT(slowest, kPromptAnswer);
-  EXPECT_LT(peak, kMostMemory);
+  EXPECT_LT(peak, MemoryBound(kMostMemory));
   EXPECT_TRUE(tricklers.EachWasDropped());
   EXPECT_THAT(chunkedAnswer, testing::StartsWith("HTTP/1.1 413"));
 

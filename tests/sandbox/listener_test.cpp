@@ -14,6 +14,7 @@
 
 #include "engine/base/numbers.h"
 #include "sandbox/process.h"
+#include "tests/support/memory_bound.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -222,7 +223,7 @@ TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
     if (answer.empty()) uploader.Send("0\r\n\r\n");
     answer += uploader.Receive(kPrompt);
     EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
-    EXPECT_LT(sandbox.PeakBytes(), before + kMostGrowth);
+    EXPECT_LT(sandbox.PeakBytes(), before + MemoryBound(kMostGrowth));
 
     Connection player(sandbox.RootUrl());
     player.Send(kRequest);
