@@ -44,6 +44,7 @@ int main(int argc, char** argv) try {
   app.add_option("--seed", options.seed, "Makes ids and draws repeat from run to run");
   app.add_option("--clock", options.clockFile, "A file that holds the time, in milliseconds since 1970");
   app.add_flag("--log-requests", options.logRequests, "Log the path of every request");
+  app.add_flag("--faults", options.takesFaults, "Spoil answers when control/fault orders it, for a test");
   CLI11_PARSE(app, argc, argv);
 
   options.player = playerKinds.at(player);

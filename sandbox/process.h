@@ -4,6 +4,7 @@
 #include <csignal>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -34,6 +35,14 @@ class Process {
 
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
+  // The most of the machine's memory that the sandbox has taken so far, in bytes; 0 when it does not run.
+  std::size_t PeakBytes() const {
+    constexpr std::string_view kPeak = "VmHWM:";
+    constexpr std::size_t kKibibyte = 1024;
+    const std::string status = ReadFile(fmt::format("/proc/{}/status", id_)).value_or("");
+    const std::size_t line = status.find(kPeak);
+    return line == std::string::npos ? 0 : kKibibyte * std::stoul(status.substr(line + kPeak.size()));
+  }
 
   // Ends the sandbox as a crash would, and starts it again on the same port with what it has stored.
   void Stop() {

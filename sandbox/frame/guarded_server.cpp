@@ -2,35 +2,57 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
-#include <list>
+#include <optional>
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/base/error.h"
+#include "sandbox/frame/arrival.h"
 
 namespace sandbox {
+
+// A connection between two of its requests, or whose request is still coming.
+struct WaitingConnection {
+  int socket = -1;
+  std::string received;
+  // Of the request that has begun to come; none before its first byte.
+  std::optional<Arrival> arrival;
+  std::optional<std::size_t> headersLength;
+  BodyShape shape;
+  // Until when it may wait for the first byte of its next request.
+  SteadyClock::time_point idleUntil;
+  // The requests answered on it so far.
+  std::size_t answered = 0;
+};
+
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = SteadyClock;
 using std::chrono::milliseconds;
 
-// A kept-alive connection occupies a thread, and the client downloads on several at once.
-constexpr std::size_t kThreads = 32;
+// Most requests come whole, and a handler answers one at a time: the workers stand by for the downloads on several
+// connections at once, and for answers that are withheld on order.
+constexpr std::size_t kWholeWorkers = 24;
+// Those that read a body while it comes, each until the request's deadline at most.
+constexpr std::size_t kStreamingWorkers = 8;
 constexpr int kBacklog = 128;
-// Connections whose headers have not come yet; more are turned away.
+// Connections outside the workers; more are turned away.
 constexpr std::size_t kMostWaiting = 512;
 // Longer headers are not a client of ours.
 constexpr std::size_t kLongestHeaders = 16 * 1024;
-constexpr std::string_view kHeadersEnd = "\r\n\r\n";
-constexpr auto kReadTimeout = std::chrono::seconds(5);
+constexpr std::size_t kReceived = 16 * 1024;
+// A chunked body takes more bytes than it holds; a body that takes more than this many for each byte of the longest
+// request is cut before it is read whole.
+constexpr std::size_t kMostFraming = 2;
 constexpr auto kWriteTimeout = std::chrono::seconds(5);
 
 int MillisecondsUntil(Clock::time_point end) {
@@ -48,22 +70,17 @@ void Close(int socket) {
   close(socket);
 }
 
-// A connection as the library reads and writes it. It begins with the bytes that came before it was handed over, and
-// ends a request's headers at their deadline.
+// The connection's request as the library reads it, and its answer as the library writes it. It begins with the bytes
+// that came before it was handed over, and reads the rest of the request no later than the request's deadline, nor
+// more than a body as long as `longestBody`.
 class GuardedStream : public httplib::Stream {
  public:
-  GuardedStream(int socket, std::string received) : socket_(socket), buffered_(std::move(received)) {}
+  GuardedStream(int socket, std::string received, Arrival arrival, std::size_t longestBody)
+      : socket_(socket), buffered_(std::move(received)), arrival_(arrival), longestBody_(longestBody) {}
 
-  // Whether the next request begins within the time; it is then given its deadline.
-  bool WaitForRequest(std::chrono::seconds time) {
-    if (buffered_.empty() && !Waits(socket_, POLLIN, static_cast<int>(milliseconds(time).count()))) return false;
-    headersEnd_ = Clock::now() + GuardedServer::kHeaderDeadline;
-    isInHeaders_ = true;
-    window_ = 0;
-    return true;
+  bool is_readable() const override {
+    return !buffered_.empty() || Waits(socket_, POLLIN, MillisecondsUntil(DeadlineOf(arrival_)));
   }
-
-  bool is_readable() const override { return !buffered_.empty() || Waits(socket_, POLLIN, ReadTime()); }
 
   bool is_writable() const override {
     if (!Waits(socket_, POLLOUT, static_cast<int>(milliseconds(kWriteTimeout).count()))) return false;
@@ -77,11 +94,15 @@ class GuardedStream : public httplib::Stream {
       const std::size_t count = std::min(size, buffered_.size());
       std::copy_n(buffered_.begin(), count, ptr);
       buffered_.erase(0, count);
-      return Delivered(ptr, count);
+      return static_cast<ssize_t>(count);
     }
-    if (!Waits(socket_, POLLIN, ReadTime())) return -1;
-    const ssize_t count = recv(socket_, ptr, size, 0);
-    return count > 0 ? Delivered(ptr, static_cast<std::size_t>(count)) : count;
+    if (arrival_.bodyBytes >= longestBody_ || !Waits(socket_, POLLIN, MillisecondsUntil(DeadlineOf(arrival_)))) {
+      isCut_ = true;
+      return -1;
+    }
+    const ssize_t count = recv(socket_, ptr, std::min(size, longestBody_ - arrival_.bodyBytes), 0);
+    if (count > 0) arrival_.bodyBytes += static_cast<std::size_t>(count);
+    return count;
   }
 
   ssize_t write(const char* ptr, std::size_t size) override {
@@ -98,34 +119,23 @@ class GuardedStream : public httplib::Stream {
     if (ending == GuardedServer::Ending::kWhenTheClientHangsUp) AwaitHangUp();
     isSpent_ = true;
   }
-  bool IsSpent() const { return isSpent_; }
+  // Whether the connection can carry no further request: its answer was spoiled, or its request came too slowly or
+  // too long.
+  bool IsSpent() const { return isSpent_ || isCut_; }
+  // What came after the request.
+  std::string TakeRest() { return std::move(buffered_); }
 
   void get_remote_ip_and_port(std::string& ip, int& port) const override { AddressOf(getpeername, ip, port); }
   void get_local_ip_and_port(std::string& ip, int& port) const override { AddressOf(getsockname, ip, port); }
   socket_t socket() const override { return socket_; }
 
  private:
-  // A read within the headers waits no longer than their deadline.
-  int ReadTime() const {
-    const auto perRead = Clock::now() + kReadTimeout;
-    return MillisecondsUntil(isInHeaders_ ? std::min(perRead, headersEnd_) : perRead);
-  }
-
   // Until the client hangs up or the longest withhold ends. What it sends meanwhile is dropped unread.
   void AwaitHangUp() const {
     const auto end = Clock::now() + GuardedServer::kLongestWithhold;
     for (char ignored[4096]; Clock::now() < end;) {
       if (Waits(socket_, POLLIN, MillisecondsUntil(end)) && recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
     }
-  }
-
-  // Follows the bytes that the library takes, to see where the headers end.
-  ssize_t Delivered(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count && isInHeaders_; ++i) {
-      window_ = bytes[i] == kHeadersEnd.at(window_ % 2) ? window_ + 1 : (bytes[i] == '\r' ? 1 : 0);
-      isInHeaders_ = window_ < kHeadersEnd.size();
-    }
-    return static_cast<ssize_t>(count);
   }
 
   template <class Query>
@@ -142,24 +152,65 @@ class GuardedStream : public httplib::Stream {
 
   int socket_;
   std::string buffered_;
-  Clock::time_point headersEnd_;
-  bool isInHeaders_ = false;
-  // How much of the end of the headers has been seen.
-  std::size_t window_ = 0;
+  Arrival arrival_;
+  std::size_t longestBody_;
   bool isSpent_ = false;
+  bool isCut_ = false;
 };
 
 // The connection whose request the thread's handler serves, for SendSpoiled: a handler is given no stream.
 thread_local GuardedStream* tServed = nullptr;
 
-// A connection whose first headers are still coming.
-struct Waiting {
-  int socket;
-  Clock::time_point deadline;
-  std::string received;
-};
+// What the loop does with a connection.
+enum class Step { kWait, kDrop, kServeWhole, kServeStreamed };
+
+// Takes what has come on the connection, and tells what comes next.
+Step Advance(WaitingConnection& connection, bool isReadable, Clock::time_point now) {
+  if (isReadable) {
+    char buffer[kReceived];
+    const ssize_t count = recv(connection.socket, buffer, sizeof(buffer), MSG_DONTWAIT);
+    if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR)) return Step::kDrop;
+    if (count > 0) connection.received.append(buffer, count);
+  }
+  if (!connection.arrival) {
+    if (connection.received.empty()) return now >= connection.idleUntil ? Step::kDrop : Step::kWait;
+    connection.arrival = Arrival{.firstByte = now};
+  }
+  Arrival& arrival = *connection.arrival;
+  if (!connection.headersLength) {
+    connection.headersLength = HeadersLength(connection.received);
+    if (connection.headersLength) {
+      arrival.headersEnd = now;
+      connection.shape = ShapeOf(std::string_view(connection.received).substr(0, *connection.headersLength));
+    } else if (connection.received.size() > kLongestHeaders) {
+      return Step::kDrop;
+    }
+  }
+  if (connection.headersLength) {
+    arrival.bodyBytes = connection.received.size() - *connection.headersLength;
+    switch (ReadinessOf(connection.shape, arrival.bodyBytes)) {
+      case Readiness::kWhole:
+        return Step::kServeWhole;
+      case Readiness::kStreamed:
+        return Step::kServeStreamed;
+      case Readiness::kGathering:
+        break;
+    }
+  }
+  return now >= DeadlineOf(arrival) ? Step::kDrop : Step::kWait;
+}
+
+Clock::time_point WaitsUntil(const WaitingConnection& connection) {
+  return connection.arrival ? DeadlineOf(*connection.arrival) : connection.idleUntil;
+}
 
 }  // namespace
+
+GuardedServer::GuardedServer() : wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+  if (wakeUp_ < 0) Fail("cannot make the server's wake-up: {}", std::strerror(errno));
+}
+
+GuardedServer::~GuardedServer() { close(wakeUp_); }
 
 int GuardedServer::Bind(const std::string& host, int port) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -180,47 +231,44 @@ int GuardedServer::Bind(const std::string& host, int port) {
 }
 
 void GuardedServer::Serve() {
-  httplib::ThreadPool threads(kThreads);
-  std::list<Waiting> waiting;
+  httplib::ThreadPool whole(kWholeWorkers);
+  httplib::ThreadPool streamed(kStreamingWorkers);
+  std::vector<WaitingConnection> waiting;
   for (;;) {
-    std::vector<pollfd> sockets{{listener_, POLLIN, 0}};
+    std::vector<pollfd> sockets{{listener_, POLLIN, 0}, {wakeUp_, POLLIN, 0}};
     Clock::time_point next = Clock::now() + kHeaderDeadline;
-    for (const Waiting& connection : waiting) {
+    for (const WaitingConnection& connection : waiting) {
       sockets.push_back({connection.socket, POLLIN, 0});
-      next = std::min(next, connection.deadline);
+      next = std::min(next, WaitsUntil(connection));
     }
     poll(sockets.data(), sockets.size(), MillisecondsUntil(next));
 
-    auto polled = sockets.begin() + 1;
-    for (auto connection = waiting.begin(); connection != waiting.end(); ++polled) {
-      bool isDone = false;
-      if (polled->revents != 0) {
-        char buffer[4096];
-        const ssize_t count = recv(connection->socket, buffer, sizeof(buffer), MSG_DONTWAIT);
-        const std::size_t searchFrom =
-            connection->received.size() - std::min<std::size_t>(connection->received.size(), 3);
-        if (count > 0) connection->received.append(buffer, count);
-        if (count > 0 && connection->received.find(kHeadersEnd, searchFrom) != std::string::npos) {
-          fcntl(connection->socket, F_SETFL, fcntl(connection->socket, F_GETFL) & ~O_NONBLOCK);
-          threads.enqueue([this, socket = connection->socket, received = std::move(connection->received)]() mutable {
-            ServeConnection(socket, std::move(received));
-          });
-          isDone = true;
-        } else if (count == 0 || (count < 0 && errno != EAGAIN && errno != EINTR) ||
-                   connection->received.size() > kLongestHeaders) {
-          Close(connection->socket);
-          isDone = true;
-        }
+    // Those handed back may hold the next request already; they are looked at as if they had been readable.
+    const std::size_t polled = waiting.size();
+    if (sockets[1].revents != 0) TakeBack(waiting);
+    std::vector<WaitingConnection> still;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+      WaitingConnection& connection = waiting[i];
+      const bool isReadable = i < polled && sockets[i + 2].revents != 0;
+      switch (Advance(connection, isReadable, Clock::now())) {
+        case Step::kWait:
+          still.push_back(std::move(connection));
+          break;
+        case Step::kDrop:
+          Close(connection.socket);
+          break;
+        case Step::kServeWhole:
+          whole.enqueue([this, connection]() mutable { ServeRequest(std::move(connection), false); });
+          break;
+        case Step::kServeStreamed:
+          streamed.enqueue([this, connection]() mutable { ServeRequest(std::move(connection), true); });
+          break;
       }
-      if (!isDone && Clock::now() >= connection->deadline) {
-        Close(connection->socket);
-        isDone = true;
-      }
-      connection = isDone ? waiting.erase(connection) : std::next(connection);
     }
+    waiting = std::move(still);
 
     for (;;) {
-      const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+      const int accepted = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
       if (accepted < 0) break;
       if (waiting.size() >= kMostWaiting) {
         Close(accepted);
@@ -228,22 +276,46 @@ void GuardedServer::Serve() {
       }
       const int on = 1;
       setsockopt(accepted, IPPROTO_TCP, TCP_NODELAY, &on, sizeof(on));
-      waiting.push_back({accepted, Clock::now() + kHeaderDeadline, {}});
+      // The first request's headers have their deadline from the connection on.
+      waiting.push_back({.socket = accepted, .arrival = Arrival{.firstByte = Clock::now()}});
     }
   }
 }
 
-void GuardedServer::ServeConnection(int socket, std::string received) {
-  GuardedStream stream(socket, std::move(received));
-  for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
-    if (!stream.WaitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
-    bool isClosed = false;
-    tServed = &stream;
-    const bool isKept = process_request(stream, left == 1, isClosed, nullptr);
-    tServed = nullptr;
-    if (!isKept || isClosed || stream.IsSpent()) break;
+void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) {
+  // What is left of a body that came while it was read is not looked for: the connection ends after its answer.
+  const bool isLast = isStreamed || connection.answered + 1 >= keep_alive_max_count_;
+  GuardedStream stream(connection.socket, std::move(connection.received), *connection.arrival,
+                       kMostFraming * payload_max_length_);
+  bool isClosed = false;
+  tServed = &stream;
+  const bool isKept = process_request(stream, isLast, isClosed, nullptr);
+  tServed = nullptr;
+  if (!isKept || isClosed || isLast || stream.IsSpent()) {
+    Close(connection.socket);
+    return;
   }
-  Close(socket);
+  GiveBack({.socket = connection.socket,
+            .received = stream.TakeRest(),
+            .idleUntil = Clock::now() + std::chrono::seconds(keep_alive_timeout_sec_),
+            .answered = connection.answered + 1});
+}
+
+void GuardedServer::GiveBack(WaitingConnection connection) {
+  {
+    const std::scoped_lock lock(givenBackMutex_);
+    givenBack_.push_back(std::move(connection));
+  }
+  const std::uint64_t one = 1;
+  if (::write(wakeUp_, &one, sizeof(one)) < 0 && errno != EAGAIN) Fail("cannot wake the server up");
+}
+
+void GuardedServer::TakeBack(std::vector<WaitingConnection>& into) {
+  std::uint64_t count = 0;
+  if (::read(wakeUp_, &count, sizeof(count)) < 0 && errno != EAGAIN) Fail("cannot read the server's wake-up");
+  const std::scoped_lock lock(givenBackMutex_);
+  std::ranges::move(givenBack_, std::back_inserter(into));
+  givenBack_.clear();
 }
 
 void GuardedServer::SendSpoiled(std::string_view contentType, std::size_t promised, std::string_view body,

@@ -15,6 +15,8 @@ namespace {
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::size_t kLongestRequest = std::size_t{16} << 20;
+constexpr int kTooLong = 413;
+constexpr std::string_view kFaultControl = "/control/fault";
 
 // A spoiled answer, which goes out by hand: see GuardedServer::SendSpoiled.
 struct Spoiled {
@@ -39,7 +41,8 @@ Spoiled Withheld(const Message& message) {
 
 class Desk {
  public:
-  Desk(Options options, std::string rootUrl) : server_(std::move(options), std::move(rootUrl)) {}
+  Desk(Options options, std::string rootUrl)
+      : takesFaults_(options.takesFaults), server_(std::move(options), std::move(rootUrl)) {}
 
   void Handle(const httplib::Request& request, std::string body, httplib::Response& response) {
     const std::size_t mark = request.target.find('?');
@@ -48,7 +51,7 @@ class Desk {
     std::optional<Spoiled> spoiled;
     {
       const std::scoped_lock lock(mutex_);
-      if (message.path == "/control/fault") {
+      if (takesFaults_ && message.path == kFaultControl) {
         Send(response, {faults_.Arm(message.body) ? Reply::kOk : Reply::kBadRequest});
       } else if (const std::optional<Fault> fault = faults_.Take(message.path)) {
         spoiled = Spoil(*fault, message, response);
@@ -96,6 +99,7 @@ class Desk {
     return std::nullopt;
   }
 
+  const bool takesFaults_;
   std::mutex mutex_;
   Server server_;
   Faults faults_;
@@ -111,15 +115,19 @@ void Listen(Options options, int port) {
   const std::string rootUrl = fmt::format("http://{}:{}/", kLoopback, bound);
   Desk desk(std::move(options), rootUrl);
   http.Get(".*", [&](const auto& request, auto& response) { desk.Handle(request, "", response); });
-  // Read here, because the library refuses a form of more than 8 KB.
+  // Read here, because the library refuses a form of more than 8 KB. The library holds a body with a length to the
+  // limit, but would take a chunked one of any length.
   http.Post(".*",
             [&](const httplib::Request& request, httplib::Response& response, const httplib::ContentReader& read) {
               std::string body;
+              bool isTooLong = false;
               const bool complete = read([&](const char* data, std::size_t size) {
-                body.append(data, size);
-                return true;
+                isTooLong = body.size() + size > kLongestRequest;
+                if (!isTooLong) body.append(data, size);
+                return !isTooLong;
               });
               if (complete) desk.Handle(request, std::move(body), response);
+              if (isTooLong) response.status = kTooLong;
             });
 
   fmt::print("{}\n", rootUrl);

@@ -1,6 +1,7 @@
 // The sandbox's socket: hands HTTP messages from the loopback address to a Server, and spoils answers on order.
 //
-// A POST to /control/fault with the body "ENDPOINT KIND" spoils that endpoint's next answer: see Faults.
+// Started for a test, a POST to /control/fault with the body "ENDPOINT KIND" spoils that endpoint's next answer: see
+// Faults. Otherwise that path is no more than any other.
 #pragma once
 
 #include "sandbox/frame/options.h"

@@ -34,6 +34,8 @@ struct Options {
   std::filesystem::path clockFile;
   // Logs the path of every request, so that a tool can tell which commands and downloads a run asked for.
   bool logRequests = false;
+  // Answers control/fault, which spoils answers on order: for a sandbox that a test starts, never for players.
+  bool takesFaults = false;
 };
 
 }  // namespace sandbox

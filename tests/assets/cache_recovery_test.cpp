@@ -133,7 +133,7 @@ class CacheRecovery : public testing::Test {
 
   TemporaryFolder sandboxState;
   TemporaryFolder dataFolder;
-  sandbox::Process sandbox{sandboxState.Path(), {"--seed", "1"}};
+  sandbox::Process sandbox{sandboxState.Path(), {"--seed", "1", "--faults"}};
   std::optional<Life> life;
 };
 

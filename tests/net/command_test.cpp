@@ -211,6 +211,14 @@ TEST_F(CommandTest, ALostNetworkPausesBeforeAndDuringTheExchange) {
   EXPECT_THAT(outcomes, ElementsAre("retry 60002", "retry 60002"));
 }
 
+TEST_F(CommandTest, AServerThatIsDownIsAFailedExchangeNotALostNetwork) {
+  // Nothing listens on this port of the loopback address, which refuses the connection.
+  Manager::SetServerRoot(kGameServer, "http://127.0.0.1:1/");
+  const auto cmd = Wire(OptionGetCmd::Create());
+  FramesUntil(cmd, Phase::Pause);
+  EXPECT_THAT(outcomes, ElementsAre("retry 60003"));
+}
+
 TEST_F(CommandTest, ExitFromAFailureHandlerFinishesInTheSameStep) {
   platform::Device::Current().networkReachable = false;
   OptionGetCmd::Create()->onUnavailable.Add([](const Shared<Command>& cmd) { cmd->Exit(); });

@@ -1,5 +1,5 @@
-// The sandbox's socket, in a process of its own: clients that trickle their headers do not hold up the others, and an
-// answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
+// The sandbox's socket, in a process of its own: clients that trickle a request or send too much of one do not hold up
+// the others, and an answer spoiled on order is spoiled as its kind says, on any request of a kept-alive connection.
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -14,6 +14,7 @@
 
 #include "engine/base/numbers.h"
 #include "sandbox/process.h"
+#include "tests/support/memory_bound.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -24,8 +25,11 @@ using std::chrono::milliseconds;
 // More than the sandbox has threads.
 constexpr int kTricklers = 40;
 constexpr auto kTrickle = milliseconds(400);
+// After the first bytes, once the sandbox has begun to read what the tricklers send.
+constexpr std::size_t kStepsBeforeAPlayer = 1;
 // What a request on loopback takes at most, in the slowest build.
 constexpr auto kPrompt = std::chrono::seconds(2);
+constexpr auto kSendPatience = std::chrono::seconds(2);
 // Longer than any deadline that the sandbox gives a request's headers.
 constexpr auto kLongestWait = std::chrono::seconds(20);
 constexpr std::string_view kRequest = "GET /webconfig/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
@@ -59,12 +63,19 @@ class Connection {
     if (connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
       Fail("cannot connect to {}", rootUrl);
     }
+    // A sandbox that has stopped reading fails a send rather than keeping the test.
+    const timeval patience{.tv_sec = kSendPatience.count(), .tv_usec = 0};
+    setsockopt(socket_, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
   }
   Connection(const Connection&) = delete;
   ~Connection() { close(socket_); }
 
   // False once the sandbox has hung up.
   bool Send(std::string_view bytes) { return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL) >= 0; }
+  // As Send, but what does not fit into the socket now is dropped.
+  bool Offer(std::string_view bytes) {
+    return ::send(socket_, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) >= 0 || errno == EAGAIN;
+  }
 
   // What comes within the time, until the sandbox hangs up or the first line of an answer is there.
   std::string Receive(Clock::duration time) {
@@ -127,40 +138,121 @@ class Connection {
   std::string pending_;
 };
 
-TEST(ListenerTest, ClientsThatTrickleTheirHeadersHoldUpNoOtherAndAreDroppedInTheEnd) {
-  const TemporaryFolder state;
-  const sandbox::Process sandbox(state.Path(), {});
-  std::vector<std::unique_ptr<Connection>> tricklers;
-  for (int i = 0; i < kTricklers; ++i) {
-    tricklers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
-    tricklers.back()->Send("G");
-  }
-  std::this_thread::sleep_for(kTrickle);
-
-  // A byte now and then keeps each of them within any time-out of a single read.
-  const auto start = Clock::now();
-  std::size_t dropped = 0;
-  bool answeredPromptly = false;
-  for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
-    if (!answeredPromptly) {
-      Connection player(sandbox.RootUrl());
-      player.Send(kRequest);
-      EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200")) << "while trickled for " << sent;
-      answeredPromptly = true;
+TEST(ListenerTest, ClientsThatTrickleARequestHoldUpNoOtherAndAreDroppedInTheEnd) {
+  const struct {
+    const char* what;
+    // Sent at once; then `each` bytes of `trickled` each time.
+    std::string opening;
+    std::string_view trickled;
+    std::size_t each = 1;
+  } cases[] = {
+      {"headers", "G", kRequest.substr(1)},
+      {"a body", "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1000\r\n\r\n", "param=00"},
+      // Faster than any least rate: such a body holds a worker until the request's deadline.
+      {"a long body, steadily",
+       "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 1048576\r\n\r\n", "x", 16384},
+  };
+  for (const auto& [what, opening, trickled, each] : cases) {
+    SCOPED_TRACE(what);
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(), {});
+    std::vector<std::unique_ptr<Connection>> tricklers;
+    for (int i = 0; i < kTricklers; ++i) {
+      tricklers.push_back(std::make_unique<Connection>(sandbox.RootUrl()));
+      tricklers.back()->Send(opening);
     }
     std::this_thread::sleep_for(kTrickle);
-    dropped = 0;
-    for (auto& trickler : tricklers) {
-      const bool isOpen = !trickler->HasEnded() && trickler->Send(std::string(1, kRequest.at(1 + sent % 8)));
-      dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
+
+    // A byte now and then keeps each of them within any time-out of a single read. A player asks while they trickle.
+    const auto start = Clock::now();
+    std::size_t dropped = 0;
+    std::optional<Connection> player;
+    std::optional<Clock::time_point> asked;
+    std::string answer;
+    for (std::size_t sent = 0; dropped < tricklers.size() && Clock::now() - start < kLongestWait; ++sent) {
+      if (sent == kStepsBeforeAPlayer) {
+        player.emplace(sandbox.RootUrl());
+        player->Send(kRequest);
+        asked = Clock::now();
+      }
+      std::this_thread::sleep_for(kTrickle);
+      if (player && answer.empty()) {
+        answer = player->Receive(milliseconds(1));
+        if (!answer.empty()) EXPECT_LT(Clock::now() - *asked, kPrompt) << "the player's answer came late";
+      }
+      dropped = 0;
+      for (auto& trickler : tricklers) {
+        const bool isOpen =
+            !trickler->HasEnded() && trickler->Offer(std::string(each, trickled.at(sent % trickled.size())));
+        dropped += isOpen && trickler->Receive(milliseconds(1)).empty() && !trickler->HasEnded() ? 0 : 1;
+      }
     }
+    if (player && answer.empty()) answer = player->Receive(kPrompt);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 200"));
+    EXPECT_EQ(dropped, tricklers.size());
   }
-  EXPECT_EQ(dropped, tricklers.size());
+}
+
+TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
+  // More than the sandbox takes, in pieces of a mebibyte.
+  constexpr std::size_t kPiece = std::size_t{1} << 20;
+  constexpr std::size_t kPieces = 96;
+  // What the sandbox may take while it refuses: less than the body, more than the limit of 16 MiB.
+  constexpr std::size_t kMostGrowth = std::size_t{40} << 20;
+  const std::string head = "POST /corvelsv/Login.do HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+  const std::string piece(kPiece, 'x');
+  const struct {
+    const char* how;
+    std::string headers;
+    std::string piece;
+  } cases[] = {
+      {"with a length", fmt::format("Content-Length: {}\r\n\r\n", kPiece * kPieces), piece},
+      {"chunked", "Transfer-Encoding: chunked\r\n\r\n", fmt::format("{:x}\r\n{}\r\n", kPiece, piece)},
+  };
+  for (const auto& [how, headers, sentPiece] : cases) {
+    SCOPED_TRACE(how);
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(), {});
+    const std::size_t before = sandbox.PeakBytes();
+    Connection uploader(sandbox.RootUrl());
+    ASSERT_TRUE(uploader.Send(head + headers));
+    std::string answer;
+    for (std::size_t sent = 0; sent < kPieces && answer.empty() && uploader.Send(sentPiece); ++sent) {
+      answer = uploader.Receive(milliseconds(1));
+    }
+    if (answer.empty()) uploader.Send("0\r\n\r\n");
+    answer += uploader.Receive(kPrompt);
+    EXPECT_THAT(answer, testing::StartsWith("HTTP/1.1 413"));
+    EXPECT_LT(sandbox.PeakBytes(), before + MemoryBound(kMostGrowth));
+
+    Connection player(sandbox.RootUrl());
+    player.Send(kRequest);
+    EXPECT_THAT(player.Receive(kPrompt), testing::StartsWith("HTTP/1.1 200"));
+  }
+}
+
+TEST(ListenerTest, FaultsAreTakenOnlyBySandboxesStartedForTests) {
+  const std::string order = fmt::format("{} drop", kRequested);
+  const std::string control = fmt::format(
+      "POST /control/fault HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", order.size(), order);
+  for (const bool isForTests : {false, true}) {
+    SCOPED_TRACE(isForTests ? "for tests" : "for players");
+    const TemporaryFolder state;
+    const sandbox::Process sandbox(state.Path(),
+                                   isForTests ? std::vector<std::string>{"--faults"} : std::vector<std::string>{});
+    Connection controller(sandbox.RootUrl());
+    controller.Send(control);
+    EXPECT_THAT(controller.ReceiveAnswer(kPrompt).head,
+                testing::StartsWith(isForTests ? "HTTP/1.1 200" : "HTTP/1.1 404"));
+    Connection player(sandbox.RootUrl());
+    player.Send(kRequest);
+    EXPECT_EQ(player.ReceiveAnswer(kPrompt).IsWhole(), !isForTests);
+  }
 }
 
 TEST(ListenerTest, EachFaultSpoilsItsAnswerAsItsKindSaysOnAnyRequestOfAConnection) {
   const TemporaryFolder state;
-  const sandbox::Process sandbox(state.Path(), {});
+  const sandbox::Process sandbox(state.Path(), {"--faults"});
   const Answer whole = [&] {
     Connection plain(sandbox.RootUrl());
     plain.Send(kRequest);

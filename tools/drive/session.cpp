@@ -38,7 +38,9 @@ Session::Session(SessionOptions options) : options_(std::move(options)) {
   }
 
   Launch(SandboxStart(options_.stateFolder, options_.hoursLater));
-  std::vector<std::string> arguments = {"--player", options_.player, "--seed", std::to_string(options_.seed)};
+  // A journey may order faults.
+  std::vector<std::string> arguments = {"--player", options_.player, "--seed", std::to_string(options_.seed),
+                                        "--faults"};
   if (options_.tutorialStep)
     arguments.insert(arguments.end(), {"--tutorial-step", std::to_string(*options_.tutorialStep)});
   if (!options_.client.settingsFile.empty()) {

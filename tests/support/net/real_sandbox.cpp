@@ -6,7 +6,7 @@
 #include "tests/support/net/client_setup.h"
 
 RealSandbox::RealSandbox(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {
-  arguments_.insert(arguments_.end(), {"--seed", "1"});
+  arguments_.insert(arguments_.end(), {"--seed", "1", "--faults"});
   Restart();
   World::Current().On(FramePhase::kInput).Add(this, [this] { process_->ShareClock(); });
 }

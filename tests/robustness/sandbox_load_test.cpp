@@ -1,0 +1,346 @@
+// The sandbox under load on loopback: players on the home road and in battles, beside clients that send their
+// headers or bodies a byte at a time and one that sends a chunked body of a gibibyte. Every player's request is
+// answered promptly and whole, and the sandbox stays small.
+//
+// The test at a size that `./check` runs under the sanitizers beside the other tests; the whole size by hand, against a
+// release build:
+//   test-robustness --gtest_also_run_disabled_tests --gtest_filter='SandboxLoadTest.DISABLED_*'
+#include <algorithm>
+#include <atomic>
+#include <map>
+#include <mutex>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+#include <yaml-cpp/yaml.h>
+
+#include "engine/base/codecs.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
+#include "engine/base/numbers.h"
+#include "net/protocol/account.h"
+#include "net/protocol/digests.h"
+#include "net/protocol/home.h"
+#include "net/protocol/quest.h"
+#include "sandbox/frame/options.h"
+#include "sandbox/process.h"
+#include "sandbox/state/account.h"
+#include "sandbox/state/account_store.h"
+#include "sandbox/state/database.h"
+#include "tests/support/memory_bound.h"
+#include "tests/support/temporary_folder.h"
+
+namespace {
+
+using namespace Protocol;
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr int kFirstQuest = 10010101;
+constexpr int kClear = 1;
+constexpr int kOk = 200;
+// Between two requests of a player, as the game shows what came and the player taps on.
+constexpr auto kThinking = seconds(1);
+// What a player's request may take at the 99th percentile.
+constexpr auto kPromptAnswer = seconds(1);
+constexpr double kPercentile = 0.99;
+// What the sandbox may take of the machine's memory at most.
+constexpr std::size_t kMostMemory = std::size_t{300} << 20;
+// A client of ours gives up on an answer after so long.
+constexpr auto kPatience = seconds(10);
+// Longer than the sandbox lets any slow client wait.
+constexpr auto kLongestAttack = seconds(30);
+constexpr auto kAttackersTick = milliseconds(50);
+constexpr std::size_t kChunk = std::size_t{1} << 20;
+constexpr std::size_t kChunkedChunks = 1024;
+constexpr std::string_view kSlowHeaders = "GET /webconfig/index.json HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+constexpr std::string_view kSlowUploadHeaders =
+    "POST /corvelsv/HomeCheck.do HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 4096\r\n\r\n";
+
+struct Load {
+  int players;
+  // The players begin one after another within this time.
+  Clock::duration arrivals;
+  int battles;
+  int slowUploads;
+  int slowHeaders;
+  // Between two bytes of a slow client.
+  Clock::duration trickle;
+};
+
+int PortOf(const std::string& rootUrl) {
+  const std::size_t colon = rootUrl.rfind(':');
+  return ParseInt(rootUrl.substr(colon + 1, rootUrl.size() - colon - 2)).value();
+}
+
+int Connect(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) Fail("cannot connect");
+  const timeval patience{.tv_sec = 2, .tv_usec = 0};
+  setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof(patience));
+  return socket;
+}
+
+bool HasHungUp(int socket) {
+  pollfd polled{socket, POLLIN, 0};
+  char next = 0;
+  return poll(&polled, 1, 0) > 0 && recv(socket, &next, 1, MSG_DONTWAIT | MSG_PEEK) <= 0;
+}
+
+// What the players saw.
+struct Record {
+  std::mutex mutex;
+  std::vector<Clock::duration> times;
+  std::vector<std::string> failures;
+  std::vector<std::string> accounts;
+
+  void Add(Clock::duration time, std::string failure) {
+    const std::scoped_lock lock(mutex);
+    times.push_back(time);
+    if (!failure.empty()) failures.push_back(std::move(failure));
+  }
+};
+
+// One player of the game, speaking its protocol as the client does, one request at a time.
+class Player {
+ public:
+  Player(int port, const sandbox::Secrets& secrets, Record& record, int number)
+      : client_(kLoopback, port), secrets_(secrets), record_(record), number_(number) {
+    client_.set_read_timeout(kPatience);
+    client_.set_write_timeout(kPatience);
+  }
+
+  void Play(int battles, Clock::duration delay) {
+    std::this_thread::sleep_for(delay);
+    const auto registered = Send<RegistAccountDescriptor>({.device = fmt::format("load-{}", number_)});
+    if (!registered) return;
+    me_ = *registered;
+    Send<LoginDescriptor>({.uuid = me_.uuid,
+                           .secure_id = ORVFW::Login::LoginUtil::GetLoginSecureID(me_.account_id, secrets_.loginSalt),
+                           .device = "load"});
+    Send<HomeCheckDescriptor>();
+    for (int battle = 0; battle < battles; ++battle) {
+      const auto started = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 1});
+      if (!started) return;
+      Send<QuestEndDescriptor>({.quest_id = kFirstQuest, .end_type = kClear, .eval = 3, .hash_id = started->hash_id});
+      Send<HomeCheckDescriptor>();
+    }
+    const std::scoped_lock lock(record_.mutex);
+    record_.accounts.push_back(me_.account_id);
+  }
+
+ private:
+  template <class Descriptor>
+  std::optional<typename Descriptor::Response> Send(typename Descriptor::Request request = {}) {
+    constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
+    std::this_thread::sleep_for(kThinking);
+    request._tm_ = ++sequenceNumber_;
+    request.account = me_.account_id;
+    const std::string& key = endpoint.key == Key::kAccount ? me_.account_id : secrets_.defaultKey;
+    const std::string form = "param=" + ORVFW::Http::Scramble(ToJson(request), key, secrets_.padding);
+    const std::string path = "/corvelsv/" + std::string(endpoint.url);
+    const auto start = Clock::now();
+    const httplib::Result result = endpoint.method == Method::kPost
+                                       ? client_.Post(path, form, "application/x-www-form-urlencoded")
+                                       : client_.Get(path + "?" + form);
+    const auto time = Clock::now() - start;
+    if (!result || result->status != kOk) {
+      record_.Add(time, fmt::format("{}: {}", Descriptor::kName, result ? result->status : -1));
+      return std::nullopt;
+    }
+    const std::string& body = result->body;
+    auto response = FromJson<typename Descriptor::Response>(LooksLikeGzip(body) ? Gunzip(body).value_or("") : body);
+    record_.Add(time, response.IsError() ? fmt::format("{}: {}", Descriptor::kName, response.error_code->msg) : "");
+    return response.IsError() ? std::nullopt : std::optional(std::move(response));
+  }
+
+  httplib::Client client_;
+  const sandbox::Secrets& secrets_;
+  Record& record_;
+  int number_;
+  RegistAccountResponse me_;
+  std::int64_t sequenceNumber_ = 0;
+};
+
+// Clients that send their requests a byte at a time, each again once the sandbox has dropped it.
+class Tricklers {
+ public:
+  Tricklers(int port, const Load& load) : port_(port), trickle_(load.trickle) {
+    for (int i = 0; i < load.slowUploads; ++i) clients_.push_back({kSlowUploadHeaders, "param=0"});
+    for (int i = 0; i < load.slowHeaders; ++i) {
+      clients_.push_back({kSlowHeaders.substr(0, 1), kSlowHeaders.substr(1, kSlowHeaders.size() - 5)});
+    }
+  }
+  Tricklers(const Tricklers&) = delete;
+  ~Tricklers() {
+    for (const Slow& client : clients_) close(client.socket);
+  }
+
+  // Until `isOver` and every one of them has been dropped at least once, or the time is up.
+  void Run(const std::atomic<bool>& isOver, Clock::duration longest) {
+    const auto end = Clock::now() + longest;
+    while (!(isOver && EachWasDropped()) && Clock::now() < end) {
+      for (Slow& client : clients_) Step(client);
+      std::this_thread::sleep_for(kAttackersTick);
+    }
+  }
+
+  bool EachWasDropped() const {
+    return std::ranges::all_of(clients_, [](const Slow& client) { return client.drops > 0; });
+  }
+  int Drops() const {
+    int drops = 0;
+    for (const Slow& client : clients_) drops += client.drops;
+    return drops;
+  }
+
+ private:
+  struct Slow {
+    std::string_view opening;
+    // Sent a byte at a time after the opening.
+    std::string_view trickled;
+    int socket = -1;
+    std::size_t sent = 0;
+    Clock::time_point next;
+    int drops = 0;
+  };
+
+  void Step(Slow& client) const {
+    if (client.socket >= 0 && HasHungUp(client.socket)) {
+      close(std::exchange(client.socket, -1));
+      ++client.drops;
+    }
+    if (client.socket < 0) {
+      client.socket = Connect(port_);
+      client.sent = 0;
+      send(client.socket, client.opening.data(), client.opening.size(), MSG_NOSIGNAL);
+      client.next = Clock::now() + trickle_;
+    } else if (Clock::now() >= client.next) {
+      send(client.socket, &client.trickled.at(client.sent++ % client.trickled.size()), 1, MSG_NOSIGNAL);
+      client.next = Clock::now() + trickle_;
+    }
+  }
+
+  int port_;
+  Clock::duration trickle_;
+  std::vector<Slow> clients_;
+};
+
+// Sends a chunked body of a gibibyte, as far as the sandbox takes it, and gives its answer.
+std::string SendChunkedGibibyte(int port) {
+  const int socket = Connect(port);
+  const std::string headers =
+      "POST /corvelsv/HomeCheck.do HTTP/1.1\r\nHost: 127.0.0.1\r\nTransfer-Encoding: chunked\r\n\r\n";
+  const std::string chunk = fmt::format("{:x}\r\n{}\r\n", kChunk, std::string(kChunk, 'x'));
+  bool isTaken = send(socket, headers.data(), headers.size(), MSG_NOSIGNAL) > 0;
+  for (std::size_t sent = 0; sent < kChunkedChunks && isTaken && !HasHungUp(socket); ++sent) {
+    isTaken = send(socket, chunk.data(), chunk.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(chunk.size());
+  }
+  if (isTaken) send(socket, "0\r\n\r\n", 5, MSG_NOSIGNAL);
+  char answer[64] = {};
+  pollfd polled{socket, POLLIN, 0};
+  if (poll(&polled, 1, 2000) > 0) recv(socket, answer, sizeof(answer) - 1, 0);
+  close(socket);
+  return answer;
+}
+
+sandbox::Secrets ReadSecrets() {
+  const YAML::Node net = YAML::LoadFile(ProgramFolder() / "settings.yaml")["net"];
+  return {net["default_key"].as<std::string>(), net["digest_padding"].as<std::string>(),
+          net["login_salt"].as<std::string>()};
+}
+
+Clock::duration Percentile(std::vector<Clock::duration> times, double share) {
+  if (times.empty()) return {};
+  std::ranges::sort(times);
+  return times.at(std::min(times.size() - 1, static_cast<std::size_t>(share * static_cast<double>(times.size()))));
+}
+
+void PlayUnderLoad(const Load& load) {
+  const TemporaryFolder state;
+  const sandbox::Secrets secrets = ReadSecrets();
+  std::optional<sandbox::Process> sandbox(std::in_place, state.Path(), std::vector<std::string>{});
+  const int port = PortOf(sandbox->RootUrl());
+
+  std::atomic<bool> isOver = false;
+  Tricklers tricklers(port, load);
+  std::thread attackers([&] { tricklers.Run(isOver, kLongestAttack); });
+  std::string chunkedAnswer;
+  std::thread chunked([&] { chunkedAnswer = SendChunkedGibibyte(port); });
+  // Once the slow clients have all begun.
+  std::this_thread::sleep_for(load.trickle * 2);
+
+  Record record;
+  const auto start = Clock::now();
+  std::vector<std::thread> players;
+  for (int i = 0; i < load.players; ++i) {
+    players.emplace_back(
+        [&, i] { Player(port, secrets, record, i).Play(load.battles, load.arrivals * i / load.players); });
+  }
+  for (std::thread& player : players) player.join();
+  const auto played = Clock::now() - start;
+  isOver = true;
+  attackers.join();
+  chunked.join();
+  const std::size_t peak = sandbox->PeakBytes();
+  sandbox.reset();
+
+  const auto slowest = Percentile(record.times, kPercentile);
+  fmt::print(
+      "{} players, {} requests in {} ms: 99% within {} ms, the slowest {} ms; {} slow clients dropped; the "
+      "sandbox's memory at most {} MB\n",
+      load.players, record.times.size(), std::chrono::duration_cast<milliseconds>(played).count(),
+      std::chrono::duration_cast<milliseconds>(slowest).count(),
+      std::chrono::duration_cast<milliseconds>(Percentile(record.times, 1)).count(), tricklers.Drops(), peak >> 20);
+  EXPECT_THAT(record.failures, testing::IsEmpty());
+  EXPECT_LT(slowest, kPromptAnswer);
+  EXPECT_LT(peak, MemoryBound(kMostMemory));
+  EXPECT_TRUE(tricklers.EachWasDropped());
+  EXPECT_THAT(chunkedAnswer, testing::StartsWith("HTTP/1.1 413"));
+
+  // Nothing lost: every player's account is stored with every battle that it cleared.
+  const sandbox::Database accounts(state.Path() / sandbox::AccountStore::kFileName,
+                                   sandbox::Database::Access::kReadOnly);
+  std::map<std::string, int> clears;
+  for (sandbox::Statement rows = accounts.Prepare("SELECT account_id, document FROM accounts"); rows.Step();) {
+    const auto account = FromJson<sandbox::Account>(rows.Text(1));
+    const auto quest = std::ranges::find(account.quest.progress, kFirstQuest, &Quest::quest_id);
+    clears[rows.Text(0)] = quest == account.quest.progress.end() ? 0 : quest->clear_num;
+  }
+  ASSERT_EQ(record.accounts.size(), static_cast<std::size_t>(load.players));
+  for (const std::string& account : record.accounts) {
+    EXPECT_EQ(clears.contains(account) ? clears.at(account) : -1, load.battles) << account;
+  }
+}
+
+TEST(SandboxLoadTest, PlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
+  PlayUnderLoad({.players = 10,
+                 .arrivals = seconds(3),
+                 .battles = 2,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = milliseconds(500)});
+}
+
+TEST(SandboxLoadTest, DISABLED_TwoHundredPlayersAreAnsweredPromptlyBesideSlowAndHugeUploads) {
+  PlayUnderLoad({.players = 200,
+                 .arrivals = seconds(10),
+                 .battles = 5,
+                 .slowUploads = 40,
+                 .slowHeaders = 40,
+                 .trickle = seconds(4)});
+}
+
+}  // namespace
