@@ -35,10 +35,13 @@ class Process {
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
 
-  // Ends the sandbox as a crash would, and starts it again on the same port with what it has stored.
-  void Stop() {
-    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
+  // Stops the sandbox as the end of a play does, and starts it again on the same port with what it has stored.
+  // Whether it ended cleanly, having stored its accounts away (and, in a sanitized build, leaked nothing).
+  bool Stop() {
+    int status = -1;
+    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, &status, 0);
     id_ = 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   void StartAgain() {
     if (id_ > 0) return;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <limits>
 #include <list>
+#include <utility>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -43,6 +44,13 @@ bool Waits(int socket, short events, int milliseconds) {
   return poll(&wanted, 1, milliseconds) > 0 && (wanted.revents & (events | POLLHUP | POLLERR)) != 0;
 }
 
+// Whether the socket can be read within the time, before the server stops.
+bool WaitsUnlessStopped(int socket, int stopped, int milliseconds) {
+  pollfd wanted[2] = {{socket, POLLIN, 0}, {stopped, POLLIN, 0}};
+  return poll(wanted, 2, milliseconds) > 0 && wanted[1].revents == 0 &&
+         (wanted[0].revents & (POLLIN | POLLHUP | POLLERR)) != 0;
+}
+
 void Close(int socket) {
   shutdown(socket, SHUT_RDWR);
   close(socket);
@@ -52,11 +60,14 @@ void Close(int socket) {
 // ends a request's headers at their deadline.
 class GuardedStream : public httplib::Stream {
  public:
-  GuardedStream(int socket, std::string received) : socket_(socket), buffered_(std::move(received)) {}
+  GuardedStream(int socket, std::string received, int stopped)
+      : socket_(socket), stopped_(stopped), buffered_(std::move(received)) {}
 
-  // Whether the next request begins within the time; it is then given its deadline.
+  // Whether the next request begins within the time, before the server stops; it is then given its deadline.
   bool WaitForRequest(std::chrono::seconds time) {
-    if (buffered_.empty() && !Waits(socket_, POLLIN, static_cast<int>(milliseconds(time).count()))) return false;
+    if (buffered_.empty() && !WaitsUnlessStopped(socket_, stopped_, static_cast<int>(milliseconds(time).count()))) {
+      return false;
+    }
     headersEnd_ = Clock::now() + GuardedServer::kHeaderDeadline;
     isInHeaders_ = true;
     window_ = 0;
@@ -111,11 +122,14 @@ class GuardedStream : public httplib::Stream {
     return MillisecondsUntil(isInHeaders_ ? std::min(perRead, headersEnd_) : perRead);
   }
 
-  // Until the client hangs up or the longest withhold ends. What it sends meanwhile is dropped unread.
+  // Until the client hangs up, the longest withhold ends or the server stops. What it sends meanwhile is dropped
+  // unread.
   void AwaitHangUp() const {
     const auto end = Clock::now() + GuardedServer::kLongestWithhold;
     for (char ignored[4096]; Clock::now() < end;) {
-      if (Waits(socket_, POLLIN, MillisecondsUntil(end)) && recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
+      pollfd wanted[2] = {{socket_, POLLIN, 0}, {stopped_, POLLIN, 0}};
+      if (poll(wanted, 2, MillisecondsUntil(end)) <= 0) continue;
+      if (wanted[1].revents != 0 || recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
     }
   }
 
@@ -141,6 +155,7 @@ class GuardedStream : public httplib::Stream {
   }
 
   int socket_;
+  int stopped_;
   std::string buffered_;
   Clock::time_point headersEnd_;
   bool isInHeaders_ = false;
@@ -160,6 +175,21 @@ struct Waiting {
 };
 
 }  // namespace
+
+GuardedServer::GuardedServer() {
+  if (pipe2(stopPipe_, O_CLOEXEC) != 0) Fail("cannot make the server's stop pipe: {}", std::strerror(errno));
+}
+
+GuardedServer::~GuardedServer() {
+  for (const int end : {listener_, stopPipe_[0], stopPipe_[1]}) {
+    if (end >= 0) close(end);
+  }
+}
+
+void GuardedServer::Stop() {
+  const char stop = 1;
+  [[maybe_unused]] const ssize_t written = write(stopPipe_[1], &stop, 1);
+}
 
 int GuardedServer::Bind(const std::string& host, int port) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -183,15 +213,16 @@ void GuardedServer::Serve() {
   httplib::ThreadPool threads(kThreads);
   std::list<Waiting> waiting;
   for (;;) {
-    std::vector<pollfd> sockets{{listener_, POLLIN, 0}};
+    std::vector<pollfd> sockets{{stopPipe_[0], POLLIN, 0}, {listener_, POLLIN, 0}};
     Clock::time_point next = Clock::now() + kHeaderDeadline;
     for (const Waiting& connection : waiting) {
       sockets.push_back({connection.socket, POLLIN, 0});
       next = std::min(next, connection.deadline);
     }
     poll(sockets.data(), sockets.size(), MillisecondsUntil(next));
+    if (sockets.front().revents != 0) break;
 
-    auto polled = sockets.begin() + 1;
+    auto polled = sockets.begin() + 2;
     for (auto connection = waiting.begin(); connection != waiting.end(); ++polled) {
       bool isDone = false;
       if (polled->revents != 0) {
@@ -231,10 +262,13 @@ void GuardedServer::Serve() {
       waiting.push_back({accepted, Clock::now() + kHeaderDeadline, {}});
     }
   }
+  for (const Waiting& connection : waiting) Close(connection.socket);
+  close(std::exchange(listener_, -1));
+  threads.shutdown();
 }
 
 void GuardedServer::ServeConnection(int socket, std::string received) {
-  GuardedStream stream(socket, std::move(received));
+  GuardedStream stream(socket, std::move(received), stopPipe_[0]);
   for (std::size_t left = keep_alive_max_count_; left > 0; --left) {
     if (!stream.WaitForRequest(std::chrono::seconds(keep_alive_timeout_sec_))) break;
     bool isClosed = false;

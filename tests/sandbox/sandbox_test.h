@@ -45,6 +45,7 @@ class SandboxTest : public testing::Test {
     request.account = me.account_id;
     const std::string& key = endpoint.key == Key::kAccount ? me.account_id : options.secrets.defaultKey;
     Message message{endpoint.method == Method::kPost ? "POST" : "GET", "/corvelsv/" + std::string(endpoint.url)};
+    message.client = client;
     (endpoint.method == Method::kPost ? message.body : message.query) =
         "param=" + ORVFW::Http::Scramble(ToJson(request), key, options.secrets.padding);
     return message;
@@ -78,6 +79,8 @@ class SandboxTest : public testing::Test {
                   .secrets = {"SANDKEY", "LOCALPADDING", "LOCALSALT"},
                   .seed = 1};
   std::optional<Server> server;
+  // The mark of the device that sends, which the sandbox would keep in its cookie.
+  std::string client = "0123456789abcdef0123456789abcdef";
   RegistAccountResponse me;
 
  private:
