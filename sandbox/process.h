@@ -35,11 +35,12 @@ class Process {
   // Ends with a slash.
   const std::string& RootUrl() const { return rootUrl_; }
 
-  // Stops the sandbox as the end of a play does, and starts it again on the same port with what it has stored.
-  // Whether it ended cleanly, having stored its accounts away (and, in a sanitized build, leaked nothing).
-  bool Stop() {
+  // Stops the sandbox as the end of a play does (SIGINT as a terminal's Ctrl-C does), and starts it again on the
+  // same port with what it has stored. Whether it ended cleanly, having stored its accounts away (and, in a sanitized
+  // build, leaked nothing).
+  bool Stop(int signal = SIGTERM) {
     int status = -1;
-    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, &status, 0);
+    if (id_ > 0 && kill(id_, signal) == 0) waitpid(id_, &status, 0);
     id_ = 0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }

@@ -48,7 +48,8 @@ std::string ClientMarkOf(const httplib::Request& request) {
   if (at == std::string::npos || (at > 0 && cookies[at - 1] != ' ' && cookies[at - 1] != ';')) return {};
   const std::size_t from = at + kClientCookie.size();
   std::string mark = cookies.substr(from, cookies.find(';', from) - from);
-  const bool isOurs = mark.size() == 2 * kClientMarkBytes && mark.find_first_not_of("0123456789abcdef") == std::string::npos;
+  const bool isOurs =
+      mark.size() == 2 * kClientMarkBytes && mark.find_first_not_of("0123456789abcdef") == std::string::npos;
   return isOurs ? mark : std::string();
 }
 

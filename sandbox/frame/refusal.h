@@ -47,9 +47,10 @@ inline void Require(bool holds, const char* message) {
 // For an account that the sandbox no longer holds, such as one lost with its database: the client goes back to the
 // title, where the player can take the account back by its transfer code or log out and begin anew.
 [[noreturn]] inline void RefuseUnknownAccount() {
-  throw Refusal{.message = "伺服器上找不到這個帳號的資料。\n"
-                           "有引繼碼的話，請在標題畫面的「設定」\n以「帳號綁定・引繼」取回帳號；\n"
-                           "沒有的話，請在「設定」中「登出」，\n重新開始遊戲。",
+  throw Refusal{.message =
+                    "伺服器上找不到這個帳號的資料。\n"
+                    "有引繼碼的話，請在標題畫面的「設定」\n以「帳號綁定・引繼」取回帳號；\n"
+                    "沒有的話，請在「設定」中「登出」，\n重新開始遊戲。",
                 .id = ErrorId::kUnknownAccount,
                 .action = ActionTypeMask::TITLE,
                 .title = "找不到帳號"};

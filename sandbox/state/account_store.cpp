@@ -241,7 +241,7 @@ std::optional<Account> AccountStore::FindByBinding(std::string_view identity) co
 }
 
 std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std::string_view endpoint,
-                                                   std::string_view request) const {
+                                                    std::string_view request) const {
   if (sender.empty()) return std::nullopt;
   Statement find = database_.Prepare(
       "SELECT answer FROM exchanges WHERE request_digest = ?1 AND sender = ?2 AND endpoint = ?3 AND request = ?4 "

@@ -1,11 +1,11 @@
 #include "sandbox/state/database.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <cstring>
 
 #include "engine/base/diagnostics.h"
 #include "engine/base/error.h"

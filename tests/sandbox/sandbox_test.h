@@ -41,7 +41,8 @@ class SandboxTest : public testing::Test {
   template <class Descriptor>
   Message Compose(typename Descriptor::Request request = {}) {
     constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
-    request._tm_ = ++sequenceNumber_;
+    // A test that numbers its requests itself keeps its numbers.
+    if (request._tm_ == 0) request._tm_ = ++sequenceNumber_;
     request.account = me.account_id;
     const std::string& key = endpoint.key == Key::kAccount ? me.account_id : options.secrets.defaultKey;
     Message message{endpoint.method == Method::kPost ? "POST" : "GET", "/corvelsv/" + std::string(endpoint.url)};
