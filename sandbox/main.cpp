@@ -46,7 +46,7 @@ class StopOnSignals {
   // A sandbox that ends by itself wakes the waiter.
   ~StopOnSignals() {
     isEnding_ = true;
-    if (!stops_.stop_requested()) pthread_kill(waiter_.native_handle(), SIGTERM);
+    if (!stops_.stop_requested()) pthread_kill(waiter_.native_handle(), SIGINT);
     waiter_.join();
   }
 
