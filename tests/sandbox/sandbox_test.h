@@ -1,6 +1,8 @@
 // SandboxTest: a fixture that calls the sandbox's server as a client would, without a socket.
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
@@ -11,6 +13,15 @@
 #include "tests/support/temporary_folder.h"
 
 namespace sandbox {
+
+// The ids of the accounts that a database file holds, read beside the sandbox as a tool reads them.
+inline std::set<std::string> AccountsIn(const std::filesystem::path& database) {
+  const Database accounts(database, Database::Access::kReadOnly);
+  Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
+  std::set<std::string> found;
+  while (ids.Step()) found.insert(ids.Text(0));
+  return found;
+}
 
 class SandboxTest : public testing::Test {
  protected:

@@ -24,14 +24,6 @@ void Overwrite(const fs::path& file, std::streamoff at, std::size_t count) {
   stream << std::string(count, '\x5a');
 }
 
-std::set<std::string> AccountsIn(const fs::path& database) {
-  const Database accounts(database, Database::Access::kReadOnly);
-  Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
-  std::set<std::string> found;
-  while (ids.Step()) found.insert(ids.Text(0));
-  return found;
-}
-
 std::string IntegrityOf(const fs::path& database) {
   const Database accounts(database, Database::Access::kReadOnly);
   Statement check = accounts.Prepare("PRAGMA integrity_check");

@@ -11,8 +11,7 @@
 #include "net/protocol/account.h"
 #include "net/protocol/digests.h"
 #include "sandbox/process.h"
-#include "sandbox/state/account_store.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/sandbox/sandbox_test.h"
 
 namespace sandbox {
 namespace {
@@ -58,14 +57,6 @@ class StopTest : public testing::Test {
   std::string defaultKey_;
   std::string padding_;
 };
-
-std::set<std::string> AccountsIn(const fs::path& file) {
-  const Database accounts(file, Database::Access::kReadOnly);
-  Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
-  std::set<std::string> found;
-  while (ids.Step()) found.insert(ids.Text(0));
-  return found;
-}
 
 TEST_F(StopTest, StoppedItEndsCleanlyAndItsDatabaseFileAloneHoldsEveryAccount) {
   const std::string cookie = NewCookie();
