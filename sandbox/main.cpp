@@ -1,5 +1,9 @@
 // quorrel-sandbox: a local game server and asset host.
+#include <csignal>
+#include <thread>
+
 #include <CLI/CLI.hpp>
+#include <pthread.h>
 #include <yaml-cpp/yaml.h>
 
 #include "engine/base/diagnostics.h"
@@ -21,6 +25,39 @@ void ReadSecrets(const std::filesystem::path& file, sandbox::Secrets& secrets) {
   secrets.padding = net["digest_padding"].as<std::string>(secrets.padding);
   secrets.loginSalt = net["login_salt"].as<std::string>(secrets.loginSalt);
 }
+
+// Asks the sandbox to stop at SIGTERM or SIGINT, so that it ends its requests and stores its accounts away. Made
+// before any other thread, which then all leave the signals to this one.
+class StopOnSignals {
+ public:
+  StopOnSignals() {
+    sigemptyset(&signals_);
+    sigaddset(&signals_, SIGTERM);
+    sigaddset(&signals_, SIGINT);
+    pthread_sigmask(SIG_BLOCK, &signals_, nullptr);
+    waiter_ = std::thread([this] {
+      int signal = 0;
+      sigwait(&signals_, &signal);
+      if (!isEnding_) stops_.request_stop();
+    });
+  }
+  StopOnSignals(const StopOnSignals&) = delete;
+  StopOnSignals& operator=(const StopOnSignals&) = delete;
+  // A sandbox that ends by itself wakes the waiter.
+  ~StopOnSignals() {
+    isEnding_ = true;
+    if (!stops_.stop_requested()) pthread_kill(waiter_.native_handle(), SIGINT);
+    waiter_.join();
+  }
+
+  std::stop_token Token() const { return stops_.get_token(); }
+
+ private:
+  sigset_t signals_{};
+  std::stop_source stops_;
+  std::atomic<bool> isEnding_ = false;
+  std::thread waiter_;
+};
 
 }  // namespace
 
@@ -51,7 +88,8 @@ int main(int argc, char** argv) try {
   ReadSecrets(ProgramFolder() / "settings.yaml", options.secrets);
   if (!settings.empty()) ReadSecrets(settings, options.secrets);
   SetLogEnabled(true);
-  sandbox::Listen(std::move(options), port);
+  const StopOnSignals stop;
+  sandbox::Listen(std::move(options), port, stop.Token());
 } catch (const std::exception& failure) {
   fmt::print(stderr, "quorrel-sandbox: {}\n", failure.what());
   return 1;

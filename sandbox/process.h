@@ -44,10 +44,14 @@ class Process {
     return line == std::string::npos ? 0 : kKibibyte * std::stoul(status.substr(line + kPeak.size()));
   }
 
-  // Ends the sandbox as a crash would, and starts it again on the same port with what it has stored.
-  void Stop() {
-    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(id_, nullptr, 0);
+  // Stops the sandbox as the end of a play does (SIGINT as a terminal's Ctrl-C does), and starts it again on the
+  // same port with what it has stored. Whether it ended cleanly, having stored its accounts away (and, in a sanitized
+  // build, leaked nothing).
+  bool Stop(int signal = SIGTERM) {
+    int status = -1;
+    if (id_ > 0 && kill(id_, signal) == 0) waitpid(id_, &status, 0);
     id_ = 0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
   void StartAgain() {
     if (id_ > 0) return;

@@ -58,7 +58,7 @@ SERVE(RegistAccount);
 
 void OnLogin(Call& call, const LoginRequest& request, LoginResponse& response) {
   const std::optional<Account> stored = call.server.accounts.Find(request.account);
-  if (!stored) RefuseAccount();
+  if (!stored) RefuseUnknownAccount();
   Account& account = call.Open(*stored);
   CheckDevice(call, request.uuid, request.secure_id);
 

@@ -4,6 +4,7 @@
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_pvp.h"
 #include "sandbox/frame/call.h"
+#include "sandbox/rules/arena_battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/missions.h"
@@ -119,13 +120,16 @@ void OnPvPStart(Call& call, const PvPStartRequest& request, PvPStartResponse& re
       FindWhere(stand.offered, [&](const OppUser& o) { return o.friend_id == request.opp_friend_id; });
   Require(opponent != nullptr, "找不到對戰對手");
   Require(request.pvp_use_stamina == 1 || request.pvp_use_stamina == 3, "挑戰次數有誤");
+  // A battle under way whose start never reached the player gives its challenges back first.
+  const std::int64_t earlier = stand.running_battle;
+  GiveUpPvpBattle(stand);
   Challenges held;
   Regain(call, season, stand, held);
   Require(held.count >= request.pvp_use_stamina, "剩餘挑戰次數不足");
   if (held.count >= MostChallenges(call, season)) stand.challenged_at = call.now;
   stand.challenges -= request.pvp_use_stamina;
   std::int64_t hash = 0;
-  while (hash == 0 || hash == stand.running_battle || hash == stand.ended_battle) {
+  while (hash == 0 || hash == earlier || hash == stand.ended_battle) {
     hash = call.server.random.Range(kLeastHash, kHashesEnd);
   }
   response.hash_id = stand.running_battle = hash;
@@ -207,6 +211,7 @@ void OnPvPEnd(Call& call, const PvPEndRequest& request, PvPEndResponse& response
   stand.ended_battle = stand.running_battle;
   stand.running_battle = 0;
   stand.running_opponent = 0;
+  stand.running_begun = false;
   call.ReportChanges(response.assets);
   stand.ended_answer = response;
 }

@@ -2,6 +2,7 @@
 #include "data/item/item_def.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_quest.h"
+#include "engine/base/codecs.h"
 #include "sandbox/rules/arena_battles.h"
 #include "sandbox/rules/battles.h"
 #include "sandbox/rules/helpers.h"
@@ -39,13 +40,63 @@ void StartStory(Call& call, const QuestStartRequest& request, QuestStartResponse
   response.start_time = call.now;
 }
 
+void CloseBattle(QuestState& state) {
+  state.running_battle = 0;
+  state.running_quest = 0;
+  state.running_deck = 0;
+  state.running_drops.clear();
+  state.running_stamina = 0;
+  state.running_friend = 0;
+  state.running_continues = 0;
+  state.running_begun = false;
+  state.running_start = {};
+  state.running_answer = {};
+  state.running_party.clear();
+}
+
+// Ends the battle under way unpaid. One that was never begun, whose start's answer never reached the player, gives
+// back the stamina or the quest's item that its start took, so that the battle played instead costs once.
+void GiveUpBattle(Call& call) {
+  QuestState& state = call.GetAccount().quest;
+  if (state.running_battle != 0 && !state.running_begun) {
+    const MstQuestQuestoneData* quest = call.server.master.Find(&MstQuestQuestoneData::questOneId, state.running_quest);
+    if (quest && quest->useItemId != 0) {
+      Grant(call, quest->useItemId, quest->useItemNum);
+    } else if (state.running_stamina > 0) {
+      RecoverStamina(call);
+      call.GetHoldings().player.stamina += state.running_stamina;
+    }
+    state.lost_start = state.running_start;
+    state.lost_answer = state.running_answer;
+    state.lost_party = state.running_party;
+  }
+  CloseBattle(state);
+}
+
+// What the battle's drops are drawn for: its friends with their photos.
+std::string PartyDigest(const std::vector<PocketedFriend>& friends) {
+  std::string text;
+  for (const PocketedFriend& member : friends) text += ToJson(member.chara) + ToJson(member.photos);
+  return Md5Hex(text);
+}
+
+// Whether the start asks for the battle that was drawn for the lost one: the same quest, party, helper and photos.
+bool IsLostStartAgain(const QuestState& state, const QuestStartRequest& request, const std::string& party) {
+  const QuestStartRequest& lost = state.lost_start;
+  return state.lost_answer.hash_id != 0 && party == state.lost_party && lost.quest_id == request.quest_id &&
+         lost.deck_id == request.deck_id && lost.friend_id == request.friend_id &&
+         lost.helper_chara_id == request.helper_chara_id && lost.photo_id_List == request.photo_id_List;
+}
+
 // The stamina, or the quest's own item instead, is taken once here; the battle keeps what it took for a loss to
 // give back.
 void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStartRequest& request,
                  QuestStartResponse& response) {
   Require(!IsDailyLimitSpent(call, quest), "今天的挑戰次數已用完");
-  RecoverStamina(call);
   QuestState& state = call.GetAccount().quest;
+  const std::int64_t earlier = state.running_battle;
+  GiveUpBattle(call);
+  RecoverStamina(call);
   state.running_stamina = 0;
   if (quest.useItemId != 0) {
     Charge(call, quest.useItemId, quest.useItemNum);
@@ -56,28 +107,35 @@ void StartBattle(Call& call, const MstQuestQuestoneData& quest, const QuestStart
     player.stamina -= cost;
     state.running_stamina = cost;
   }
-  std::int64_t hash = 0;
-  while (hash == 0 || hash == state.running_battle) hash = call.server.random.Range(kLeastHash, kHashesEnd);
-  response.enemies = DrawWaves(call, request.quest_id);
   const auto friends = FriendsOfTheBattle(call, request.deck_id, request.friend_id, request.helper_chara_id);
-  response.drew_items = DrawBattleDrops(call, quest, friends, response.enemies);
-  response.hash_id = state.running_battle = hash;
+  const std::string party = PartyDigest(friends);
+  if (IsLostStartAgain(state, request, party)) {
+    // The player never saw that battle: a new draw would let a lost answer choose the drops.
+    response.hash_id = state.lost_answer.hash_id;
+    response.enemies = state.lost_answer.enemies;
+    response.drew_items = state.lost_answer.drew_items;
+  } else {
+    std::int64_t hash = 0;
+    while (hash == 0 || hash == earlier) hash = call.server.random.Range(kLeastHash, kHashesEnd);
+    response.hash_id = hash;
+    response.enemies = DrawWaves(call, request.quest_id);
+    response.drew_items = DrawBattleDrops(call, quest, friends, response.enemies);
+  }
+  state.lost_start = {};
+  state.lost_answer = {};
+  state.lost_party.clear();
+  state.running_battle = response.hash_id;
   response.start_time = call.now;
   state.running_quest = request.quest_id;
   state.running_deck = request.deck_id;
   state.running_drops = response.drew_items;
   state.running_friend = request.friend_id;
   state.running_continues = 0;
-}
-
-void CloseBattle(QuestState& state) {
-  state.running_battle = 0;
-  state.running_quest = 0;
-  state.running_deck = 0;
-  state.running_drops.clear();
-  state.running_stamina = 0;
-  state.running_friend = 0;
-  state.running_continues = 0;
+  state.running_start = request;
+  state.running_start._tm_ = 0;
+  state.running_start.account.clear();
+  state.running_answer = {.hash_id = response.hash_id, .drew_items = response.drew_items, .enemies = response.enemies};
+  state.running_party = party;
 }
 
 // Gold, experience and bond for the clear of a battle, the drops that were drawn at its start, and the friend points of
@@ -128,6 +186,7 @@ void EndBattle(Call& call, const MstQuestQuestoneData& quest, const QuestEndRequ
       Require(quest.continueImpossible == 0, "這個關卡不能接關");
       // A battle that resumes after a restart goes back to the turn before its continue, and sends the same continue
       // again, under the same count: it is paid for once.
+      state.running_begun = true;
       if (request.continue_cnt > state.running_continues) {
         Charge(call, ItemDef::ITEM_ID_STONE_UNION, call.server.master.Rows<MstAppConfig>().at(0).continueStone);
         state.running_continues = request.continue_cnt;
@@ -201,9 +260,12 @@ void OnStorySkip(Call& call, const StorySkipRequest& request, StorySkipResponse&
 SERVE(StorySkip);
 
 // The dojo's run and PvP's battles run beside the quest's, and the stored battle may be any of them.
+// A check that names the battle under way tells that the player has had its start.
 void OnQuestReStartCheck(Call& call, const QuestReStartCheckRequest& request, QuestReStartCheckResponse& response) {
-  const Account& account = call.GetAccount();
+  Account& account = call.GetAccount();
   const std::int64_t running = account.quest.running_battle;
+  if (running != 0 && request.hash_id == running) account.quest.running_begun = true;
+  MarkArenaBattleBegun(account, request.hash_id);
   const bool arena = HasRunningArenaBattle(account);
   response.questing = running != 0 || arena;
   const bool stored = (running != 0 && request.hash_id == running) || IsRunningArenaBattle(account, request.hash_id);
@@ -216,7 +278,7 @@ void OnQuestReStart(Call& call, const QuestReStartRequest& request, QuestReStart
   Require(request.restart_type == kGiveUp || account.quest.running_battle != 0 || HasRunningArenaBattle(account),
           "沒有進行中的戰鬥");
   if (request.restart_type != kGiveUp) return;
-  CloseBattle(account.quest);
+  GiveUpBattle(call);
   GiveUpArenaBattles(account);
 }
 SERVE(QuestReStart);

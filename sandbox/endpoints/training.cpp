@@ -4,6 +4,7 @@
 #include "data/mst/mst_training.h"
 #include "net/protocol/training.h"
 #include "sandbox/frame/refusal.h"
+#include "sandbox/rules/arena_battles.h"
 #include "sandbox/rules/calendar.h"
 #include "sandbox/rules/holdings.h"
 #include "sandbox/rules/prizes.h"
@@ -56,10 +57,13 @@ void OnTrainingStart(Call& call, const TrainingStartRequest& request, TrainingSt
   Require(day != nullptr && day->questOneId == request.quest_id, "今天沒有這個修行");
   Require(request.deck_id >= kFirstTrainingParty && request.deck_id <= kLastTrainingParty, "隊伍不正確");
   TrainingState& state = UpdateTraining(call);
+  // A run under way whose start never reached the player gives its play back first.
+  const std::int64_t earlier = state.running_hash;
+  GiveUpTrainingRun(state);
   Require(MayPlayTraining(state.today_play_num, state.today_recovery_num), "本日剩餘次數為0");
   ++state.today_play_num;
   std::int64_t hash = 0;
-  while (hash == 0 || hash == state.running_hash) hash = call.server.random.Range(kLeastHash, kHashesEnd);
+  while (hash == 0 || hash == earlier) hash = call.server.random.Range(kLeastHash, kHashesEnd);
   state.running_hash = response.hash_id = hash;
   state.running_season = request.season_id;
   state.running_dayofweek = request.dayofweek;
@@ -77,6 +81,7 @@ void OnTrainingEnd(Call& call, const TrainingEndRequest& request, TrainingEndRes
   const int deckId = state.running_deck;
   state.running_hash = 0;
   state.running_deck = 0;
+  state.running_begun = false;
   const TrainingScore* best = BestTrainingRun(state, request.season_id, request.dayofweek);
   if (!best || best->hiscore < request.score) {
     std::erase_if(state.best, [&](const TrainingScore& run) {

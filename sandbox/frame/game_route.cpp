@@ -35,7 +35,7 @@ std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& me
   if (endpoint.key == Key::kAccount) {
     key = FromJson<Request>(*request).account;
     const std::optional<Account> account = call.server.accounts.Find(key);
-    if (!account) RefuseAccount();
+    if (!account) RefuseUnknownAccount();
     call.Open(*account);
   }
   if (form.substr(ORVFW::Http::kParamPrefix.size()) != ORVFW::Http::Scramble(*request, key, secrets.padding)) {
@@ -44,17 +44,26 @@ std::string OpenEnvelope(Call& call, const Endpoint& endpoint, const Message& me
   return *request;
 }
 
+// The account that the request proves or names, else the client's mark; none for a client without one.
+std::string SenderOf(Call& call, const Endpoint& endpoint, const std::string& request, const Message& message) {
+  if (endpoint.key == Key::kAccount) return AccountSender(call.GetAccount().identity.account_id);
+  const std::string named = FromJson<Request>(request).account;
+  if (!named.empty()) return AccountSender(named);
+  return message.client.empty() ? std::string() : ClientSender(message.client);
+}
+
 std::string Serve(Call& call, std::string_view url, const Message& message) {
   const auto command = Commands().find(url);
   if (command == Commands().end()) throw Refusal{fmt::format("伺服器不支援此功能\n{}", url), ErrorId::kNotServed};
   const std::string request = OpenEnvelope(call, command->second.endpoint, message);
 
-  // By the request alone, because a registration or a transfer does not name the account it concerns. The client
-  // sends a retry with the same sequence number, so the same text.
-  if (std::optional<std::string> answer = call.server.accounts.FindAnswer(url, request)) return *answer;
+  // A registration or a transfer does not name the account it concerns: its sender is then the client, by the mark
+  // that the sandbox gave it. The client sends a retry with the same sequence number, so the same text.
+  const std::string sender = SenderOf(call, command->second.endpoint, request, message);
+  if (std::optional<std::string> answer = call.server.accounts.FindAnswer(sender, url, request)) return *answer;
 
   std::string answer = command->second.function(call, request);
-  call.Commit(Exchange{std::string(url), request, answer});
+  call.Commit(Exchange{sender, std::string(url), request, answer});
   return answer;
 }
 

@@ -5,8 +5,10 @@
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -47,6 +49,8 @@ constexpr std::size_t kStreamingWorkers = 8;
 constexpr int kBacklog = 128;
 // Connections outside the workers; more are turned away.
 constexpr std::size_t kMostWaiting = 512;
+// The loop polls the listener, its wake-up and the stop before the connections.
+constexpr std::size_t kFirstConnection = 3;
 // Longer headers are not a client of ours.
 constexpr std::size_t kLongestHeaders = 16 * 1024;
 constexpr std::size_t kReceived = 16 * 1024;
@@ -75,8 +79,12 @@ void Close(int socket) {
 // more than a body as long as `longestBody`.
 class GuardedStream : public httplib::Stream {
  public:
-  GuardedStream(int socket, std::string received, Arrival arrival, std::size_t longestBody)
-      : socket_(socket), buffered_(std::move(received)), arrival_(arrival), longestBody_(longestBody) {}
+  GuardedStream(int socket, int stopped, std::string received, Arrival arrival, std::size_t longestBody)
+      : socket_(socket),
+        stopped_(stopped),
+        buffered_(std::move(received)),
+        arrival_(arrival),
+        longestBody_(longestBody) {}
 
   bool is_readable() const override {
     return !buffered_.empty() || Waits(socket_, POLLIN, MillisecondsUntil(DeadlineOf(arrival_)));
@@ -130,11 +138,14 @@ class GuardedStream : public httplib::Stream {
   socket_t socket() const override { return socket_; }
 
  private:
-  // Until the client hangs up or the longest withhold ends. What it sends meanwhile is dropped unread.
+  // Until the client hangs up, the longest withhold ends or the server stops. What it sends meanwhile is dropped
+  // unread.
   void AwaitHangUp() const {
     const auto end = Clock::now() + GuardedServer::kLongestWithhold;
     for (char ignored[4096]; Clock::now() < end;) {
-      if (Waits(socket_, POLLIN, MillisecondsUntil(end)) && recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
+      pollfd wanted[2] = {{socket_, POLLIN, 0}, {stopped_, POLLIN, 0}};
+      if (poll(wanted, 2, MillisecondsUntil(end)) <= 0) continue;
+      if (wanted[1].revents != 0 || recv(socket_, ignored, sizeof(ignored), 0) <= 0) return;
     }
   }
 
@@ -151,6 +162,7 @@ class GuardedStream : public httplib::Stream {
   }
 
   int socket_;
+  int stopped_;
   std::string buffered_;
   Arrival arrival_;
   std::size_t longestBody_;
@@ -208,9 +220,19 @@ Clock::time_point WaitsUntil(const WaitingConnection& connection) {
 
 GuardedServer::GuardedServer() : wakeUp_(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
   if (wakeUp_ < 0) Fail("cannot make the server's wake-up: {}", std::strerror(errno));
+  if (pipe2(stopPipe_, O_CLOEXEC) != 0) Fail("cannot make the server's stop pipe: {}", std::strerror(errno));
 }
 
-GuardedServer::~GuardedServer() { close(wakeUp_); }
+GuardedServer::~GuardedServer() {
+  for (const int end : {listener_, wakeUp_, stopPipe_[0], stopPipe_[1]}) {
+    if (end >= 0) close(end);
+  }
+}
+
+void GuardedServer::Stop() {
+  const char stop = 1;
+  [[maybe_unused]] const ssize_t written = ::write(stopPipe_[1], &stop, 1);
+}
 
 int GuardedServer::Bind(const std::string& host, int port) {
   listener_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
@@ -235,13 +257,14 @@ void GuardedServer::Serve() {
   httplib::ThreadPool streamed(kStreamingWorkers);
   std::vector<WaitingConnection> waiting;
   for (;;) {
-    std::vector<pollfd> sockets{{listener_, POLLIN, 0}, {wakeUp_, POLLIN, 0}};
+    std::vector<pollfd> sockets{{listener_, POLLIN, 0}, {wakeUp_, POLLIN, 0}, {stopPipe_[0], POLLIN, 0}};
     Clock::time_point next = Clock::now() + kHeaderDeadline;
     for (const WaitingConnection& connection : waiting) {
       sockets.push_back({connection.socket, POLLIN, 0});
       next = std::min(next, WaitsUntil(connection));
     }
     poll(sockets.data(), sockets.size(), MillisecondsUntil(next));
+    if (sockets[2].revents != 0) break;
 
     // Those handed back may hold the next request already; they are looked at as if they had been readable.
     const std::size_t polled = waiting.size();
@@ -249,7 +272,7 @@ void GuardedServer::Serve() {
     std::vector<WaitingConnection> still;
     for (std::size_t i = 0; i < waiting.size(); ++i) {
       WaitingConnection& connection = waiting[i];
-      const bool isReadable = i < polled && sockets[i + 2].revents != 0;
+      const bool isReadable = i < polled && sockets[i + kFirstConnection].revents != 0;
       switch (Advance(connection, isReadable, Clock::now())) {
         case Step::kWait:
           still.push_back(std::move(connection));
@@ -280,12 +303,19 @@ void GuardedServer::Serve() {
       waiting.push_back({.socket = accepted, .arrival = Arrival{.firstByte = Clock::now()}});
     }
   }
+  // The requests that have come are answered; a connection that waits for its next one, or hands itself back
+  // meanwhile, ends.
+  close(std::exchange(listener_, -1));
+  whole.shutdown();
+  streamed.shutdown();
+  TakeBack(waiting);
+  for (const WaitingConnection& connection : waiting) Close(connection.socket);
 }
 
 void GuardedServer::ServeRequest(WaitingConnection connection, bool isStreamed) {
   // What is left of a body that came while it was read is not looked for: the connection ends after its answer.
   const bool isLast = isStreamed || connection.answered + 1 >= keep_alive_max_count_;
-  GuardedStream stream(connection.socket, std::move(connection.received), *connection.arrival,
+  GuardedStream stream(connection.socket, stopPipe_[0], std::move(connection.received), *connection.arrival,
                        kMostFraming * payload_max_length_);
   bool isClosed = false;
   tServed = &stream;

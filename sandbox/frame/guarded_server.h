@@ -31,12 +31,16 @@ class GuardedServer : public httplib::Server {
   enum class Ending { kHangUp, kWhenTheClientHangsUp };
 
   GuardedServer();
+  GuardedServer(const GuardedServer&) = delete;
+  GuardedServer& operator=(const GuardedServer&) = delete;
   ~GuardedServer() override;
 
   // Listens on the address; port 0 is any free one. Gives the port, or throws when it cannot listen.
   int Bind(const std::string& host, int port);
-  // Serves until the process ends.
-  [[noreturn]] void Serve();
+  // Serves until Stop: then takes no more connections, lets each request that has come be answered, and returns.
+  void Serve();
+  // From any thread, also before Serve.
+  void Stop();
 
   // From a handler: sends on the connection of its request the headers of an answer whose body has `promised` bytes,
   // then `body` alone, and ends the connection. The handler's own response is not sent. Throws outside a handler.
@@ -55,6 +59,8 @@ class GuardedServer : public httplib::Server {
   int wakeUp_ = -1;
   std::mutex givenBackMutex_;
   std::vector<WaitingConnection> givenBack_;
+  // Written once, and never read empty, so that every wait that watches its reading end sees the stop.
+  int stopPipe_[2] = {-1, -1};
 };
 
 }  // namespace sandbox

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 #include <optional>
+#include <random>
 
 #include "engine/base/diagnostics.h"
 #include "sandbox/frame/faults.h"
@@ -39,6 +40,31 @@ Spoiled Withheld(const Message& message) {
   return {.promised = 1, .ending = GuardedServer::Ending::kWhenTheClientHangsUp};
 }
 
+// The cookie in which a client keeps the mark that tells its requests from another client's.
+constexpr std::string_view kClientCookie = "quorrel_client=";
+constexpr int kClientMarkBytes = 16;
+
+std::string ClientMarkOf(const httplib::Request& request) {
+  const std::string cookies = request.get_header_value("Cookie");
+  const std::size_t at = cookies.find(kClientCookie);
+  if (at == std::string::npos || (at > 0 && cookies[at - 1] != ' ' && cookies[at - 1] != ';')) return {};
+  const std::size_t from = at + kClientCookie.size();
+  std::string mark = cookies.substr(from, cookies.find(';', from) - from);
+  const bool isOurs =
+      mark.size() == 2 * kClientMarkBytes && mark.find_first_not_of("0123456789abcdef") == std::string::npos;
+  return isOurs ? mark : std::string();
+}
+
+// Apart from the server's seeded draws, which a repeatable run must not see.
+std::string NewClientMark() {
+  static std::mutex mutex;
+  static std::random_device device;
+  const std::scoped_lock lock(mutex);
+  std::string mark;
+  for (int i = 0; i < kClientMarkBytes; ++i) mark += fmt::format("{:02x}", device() & 0xFF);
+  return mark;
+}
+
 class Desk {
  public:
   Desk(Options options, std::string rootUrl)
@@ -46,8 +72,11 @@ class Desk {
 
   void Handle(const httplib::Request& request, std::string body, httplib::Response& response) {
     const std::size_t mark = request.target.find('?');
-    const Message message{request.method, request.path,
-                          mark == std::string::npos ? "" : request.target.substr(mark + 1), std::move(body)};
+    Message message{request.method, request.path, mark == std::string::npos ? "" : request.target.substr(mark + 1),
+                    std::move(body), ClientMarkOf(request)};
+    if (message.client.empty()) {
+      response.set_header("Set-Cookie", fmt::format("{}{}; Path=/; HttpOnly", kClientCookie, NewClientMark()));
+    }
     std::optional<Spoiled> spoiled;
     {
       const std::scoped_lock lock(mutex_);
@@ -107,7 +136,7 @@ class Desk {
 
 }  // namespace
 
-void Listen(Options options, int port) {
+void Listen(Options options, int port, std::stop_token stop) {
   GuardedServer http;
   http.set_payload_max_length(kLongestRequest);
   const int bound = http.Bind(kLoopback, port);
@@ -132,6 +161,7 @@ void Listen(Options options, int port) {
 
   fmt::print("{}\n", rootUrl);
   std::fflush(stdout);
+  const std::stop_callback stops(stop, [&] { http.Stop(); });
   http.Serve();
 }
 

@@ -5,7 +5,7 @@
 namespace sandbox {
 
 std::string Refusal::Answer(std::int64_t now) const {
-  const ORVFW::Http::ErrorCode error{.msg = message, .tit = "錯誤", .typ = ToInt(action), .id = ToInt(id)};
+  const ORVFW::Http::ErrorCode error{.msg = message, .tit = title, .typ = ToInt(action), .id = ToInt(id)};
   return ToJson(ORVFW::Http::Response{.error_code = Share(error), .server_time = now});
 }
 

@@ -19,6 +19,8 @@ enum class ErrorId {
   kBadAccount = 9003,
   kServerFault = 9004,
   kInjected = 9005,
+  // The account that the caller names is not stored.
+  kUnknownAccount = 9006,
 };
 
 struct Refusal {
@@ -29,6 +31,8 @@ struct Refusal {
   std::string message;
   ErrorId id = ErrorId::kBrokenRule;
   ActionTypeMask action = ActionTypeMask::REFRESH;
+  // The error window's title.
+  std::string title = "錯誤";
 };
 
 [[noreturn]] inline void Refuse(std::string message) { throw Refusal{std::move(message)}; }
@@ -39,5 +43,17 @@ inline void Require(bool holds, const char* message) {
 
 // For a caller that has not proved who it is: the client goes back to the title.
 [[noreturn]] inline void RefuseAccount() { throw Refusal{"帳號驗證失敗", ErrorId::kBadAccount, ActionTypeMask::TITLE}; }
+
+// For an account that the sandbox no longer holds, such as one lost with its database: the client goes back to the
+// title, where the player can take the account back by its transfer code or log out and begin anew.
+[[noreturn]] inline void RefuseUnknownAccount() {
+  throw Refusal{.message =
+                    "伺服器上找不到這個帳號的資料。\n"
+                    "有引繼碼的話，請在標題畫面的「設定」\n以「帳號綁定・引繼」取回帳號；\n"
+                    "沒有的話，請在「設定」中「登出」，\n重新開始遊戲。",
+                .id = ErrorId::kUnknownAccount,
+                .action = ActionTypeMask::TITLE,
+                .title = "找不到帳號"};
+}
 
 }  // namespace sandbox

@@ -19,6 +19,9 @@ struct Message {
   std::string path;
   std::string query;
   std::string body;
+  // The mark that the sandbox gave the client in a cookie, by which a retry of a request that names no account is
+  // told from another client's same request; empty before the first answer.
+  std::string client;
 };
 
 struct Reply {

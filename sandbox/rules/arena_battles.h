@@ -13,7 +13,13 @@ namespace sandbox {
 bool IsRunningArenaBattle(const Account& account, std::int64_t hash);
 // Whether any of them is under way.
 bool HasRunningArenaBattle(const Account& account);
-// Ends every one without its end: nothing is kept or paid, and what its start took stays taken.
+// The run or the season's battle under way with that hash has reached the player, who asks to resume it.
+void MarkArenaBattleBegun(Account& account, std::int64_t hash);
+// Ends every one without its end: nothing is kept or paid. What its start took stays taken, unless the battle was
+// never begun: its start's answer never reached the player, whose play or challenges come back.
 void GiveUpArenaBattles(Account& account);
+// The same for the run alone and for one season's battle, as a new start replaces it.
+void GiveUpTrainingRun(TrainingState& training);
+void GiveUpPvpBattle(PvpSeason& stand);
 
 }  // namespace sandbox

@@ -87,6 +87,18 @@ struct QuestState {
   int running_friend = 0;
   // The continues that the running battle has paid for, by their count.
   int running_continues = 0;
+  // Whether a later request of the running battle has come (its resume's check, a continue): the player has had its
+  // start. A battle that was never begun is given back what its start took when it is given up.
+  bool running_begun = false;
+  // The running battle's start and the battle drawn for it (without the answer's assets); and those of the last
+  // battle that was given up unbegun, which the same start made again gets instead of a new draw.
+  // The party's friends and photos as they stood at the start, by a digest: the lost battle is drawn for them alone.
+  QuestStartRequest running_start;
+  QuestStartResponse running_answer;
+  std::string running_party;
+  QuestStartRequest lost_start;
+  QuestStartResponse lost_answer;
+  std::string lost_party;
   // The last battle that ended: its hash, quest and end type, and the answer it was given, so that the same end sent
   // again is answered alike and grants nothing more; hash 0 for none.
   std::int64_t ended_battle = 0;
@@ -94,7 +106,8 @@ struct QuestState {
   int ended_type = 0;
   QuestEndResponse ended_answer;
   RECORD(progress, day, running_battle, running_quest, running_deck, running_drops, running_stamina, started_story,
-         started_story_hash, running_friend, running_continues, ended_battle, ended_quest, ended_type, ended_answer);
+         started_story_hash, running_friend, running_continues, running_begun, running_start, running_answer,
+         running_party, lost_start, lost_answer, lost_party, ended_battle, ended_quest, ended_type, ended_answer);
 };
 
 struct HomeState {
@@ -273,9 +286,12 @@ struct TrainingState {
   int running_season = 0;
   int running_dayofweek = 0;
   int running_deck = 0;
+  // Whether the run's resume has been checked for: the player has had its start.
+  bool running_begun = false;
   // The best run of each weekday of each season, with the party that made it.
   std::vector<TrainingScore> best;
-  RECORD(day, today_play_num, today_recovery_num, running_hash, running_season, running_dayofweek, running_deck, best);
+  RECORD(day, today_play_num, today_recovery_num, running_hash, running_season, running_dayofweek, running_deck,
+         running_begun, best);
 };
 
 // When the PelkaStatus ranking that the player is shown last changed, and what it showed then.
@@ -305,6 +321,8 @@ struct PvpSeason {
   int running_opponent = 0;
   int running_difficulty = 0;
   int running_challenges = 0;
+  // Whether the battle's resume has been checked for: the player has had its start.
+  bool running_begun = false;
   // The last battle that ended and its answer, which the same end sent again gets.
   std::int64_t ended_battle = 0;
   PvPEndResponse ended_answer;
@@ -322,8 +340,9 @@ struct PvpSeason {
   int wins = 0;
   bool streak_rewarded = false;
   RECORD(season_id, points, winning, losing, challenges, challenged_at, deck_id, offered, rewarded_ranks,
-         running_battle, running_opponent, running_difficulty, running_challenges, ended_battle, ended_answer,
-         reset_from, rank_before, points_before, reset_told, defences, defended_until, battles, wins, streak_rewarded);
+         running_battle, running_opponent, running_difficulty, running_challenges, running_begun, ended_battle,
+         ended_answer, reset_from, rank_before, points_before, reset_told, defences, defended_until, battles, wins,
+         streak_rewarded);
 };
 
 struct PvpState {

@@ -24,6 +24,7 @@ CREATE INDEX IF NOT EXISTS accounts_by_uuid ON accounts (uuid);
 CREATE TABLE IF NOT EXISTS exchanges (
   account_id TEXT PRIMARY KEY NOT NULL REFERENCES accounts ON DELETE CASCADE,
   request_digest TEXT NOT NULL,
+  sender TEXT NOT NULL DEFAULT '',
   endpoint TEXT NOT NULL,
   request TEXT NOT NULL,
   answer TEXT NOT NULL
@@ -48,9 +49,24 @@ struct AccountFile : Account {
   DERIVED_RECORD(Account, last_exchange);
 };
 
-std::filesystem::path DatabaseIn(const std::filesystem::path& stateFolder) {
-  std::filesystem::create_directories(stateFolder);
-  return stateFolder / AccountStore::kFileName;
+// A database of an older sandbox's, made before the sender was kept, gets the column; its exchanges have no sender,
+// and are no longer taken for retries.
+// The line that says why the sandbox does not start on the accounts' file.
+[[noreturn]] void RefuseToStart(std::string_view reason) {
+  Fail("{}; the sandbox does not start without its accounts: mend the file or move it away, or give another --state",
+       reason);
+}
+
+constexpr Sql kAddSender = "ALTER TABLE exchanges ADD COLUMN sender TEXT NOT NULL DEFAULT ''";
+
+Database OpenIn(const std::filesystem::path& stateFolder) {
+  const std::filesystem::path file = stateFolder / AccountStore::kFileName;
+  try {
+    std::filesystem::create_directories(stateFolder);
+    return Database(file, Database::Access::kReadWrite, Database::Owner{AccountStore::kApplicationId, "accounts"});
+  } catch (const std::exception& failure) {
+    RefuseToStart(failure.what());
+  }
 }
 
 std::string DigestOf(std::string_view endpoint, std::string_view request) {
@@ -59,12 +75,18 @@ std::string DigestOf(std::string_view endpoint, std::string_view request) {
 
 void PutExchange(Database& database, const std::string& accountId, const Exchange& exchange) {
   database
-      .Prepare(R"(INSERT INTO exchanges (account_id, request_digest, endpoint, request, answer)
-                  VALUES (?1, ?2, ?3, ?4, ?5)
-                  ON CONFLICT (account_id) DO UPDATE SET request_digest = ?2, endpoint = ?3, request = ?4, answer = ?5)")
-      .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.endpoint, exchange.request,
-            exchange.answer)
+      .Prepare(R"(INSERT INTO exchanges (account_id, request_digest, sender, endpoint, request, answer)
+                  VALUES (?1, ?2, ?3, ?4, ?5, ?6)
+                  ON CONFLICT (account_id)
+                    DO UPDATE SET request_digest = ?2, sender = ?3, endpoint = ?4, request = ?5, answer = ?6)")
+      .Bind(accountId, DigestOf(exchange.endpoint, exchange.request), exchange.sender, exchange.endpoint,
+            exchange.request, exchange.answer)
       .Run();
+}
+
+bool HasSenders(const Database& database) {
+  Statement column = database.Prepare("SELECT 1 FROM pragma_table_info('exchanges') WHERE name = 'sender'");
+  return column.Step();
 }
 
 // The accounts, in order, that hold an entry of that season in the list at the document's path `list`.
@@ -81,7 +103,8 @@ std::vector<std::string> WithSeasonIn(const Database& database, std::string_view
 
 }  // namespace
 
-AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(DatabaseIn(stateFolder)) {
+AccountStore::AccountStore(const std::filesystem::path& stateFolder) : database_(OpenIn(stateFolder)) {
+  if (database_.HasTable("exchanges") && !HasSenders(database_)) database_.Execute(kAddSender);
   database_.Execute(kSchema);
   const std::filesystem::path folder = stateFolder / kFolderName;
   if (std::filesystem::is_directory(folder)) CarryOver(folder);
@@ -145,7 +168,9 @@ void AccountStore::CarryOver(const std::filesystem::path& folder) {
         "RETURNING account_id");
     const bool isNew = insert.Bind(file.identity.account_id, ToJson(static_cast<const Account&>(file))).Step();
     if (isNew && !file.last_exchange.endpoint.empty()) {
-      PutExchange(database_, file.identity.account_id, file.last_exchange);
+      Exchange exchange = file.last_exchange;
+      if (exchange.sender.empty()) exchange.sender = AccountSender(file.identity.account_id);
+      PutExchange(database_, file.identity.account_id, exchange);
     }
   }
   transaction.Commit();
@@ -215,10 +240,13 @@ std::optional<Account> AccountStore::FindByBinding(std::string_view identity) co
   return FindOne(find.Bind(identity));
 }
 
-std::optional<std::string> AccountStore::FindAnswer(std::string_view endpoint, std::string_view request) const {
+std::optional<std::string> AccountStore::FindAnswer(std::string_view sender, std::string_view endpoint,
+                                                    std::string_view request) const {
+  if (sender.empty()) return std::nullopt;
   Statement find = database_.Prepare(
-      "SELECT answer FROM exchanges WHERE request_digest = ?1 AND endpoint = ?2 AND request = ?3 LIMIT 1");
-  find.Bind(DigestOf(endpoint, request), endpoint, request);
+      "SELECT answer FROM exchanges WHERE request_digest = ?1 AND sender = ?2 AND endpoint = ?3 AND request = ?4 "
+      "LIMIT 1");
+  find.Bind(DigestOf(endpoint, request), sender, endpoint, request);
   if (!find.Step()) return std::nullopt;
   return find.Text(0);
 }

@@ -24,12 +24,19 @@ namespace sandbox {
 
 // A request that has been answered, and its answer, which a retry of the very same request gets again.
 struct Exchange {
+  // Who sent it: the account that it names, or the client that sent a request without one. A retry is matched on
+  // its sender as well as its text, so that two devices that send the same text are answered apart.
+  std::string sender;
   std::string endpoint;
   // As JSON, with the client's sequence number: a retry sends the same text.
   std::string request;
   std::string answer;
-  RECORD(endpoint, request, answer);
+  RECORD(sender, endpoint, request, answer);
 };
+
+// The sender of the requests that prove or name that account, and of a client's that name none.
+inline std::string AccountSender(std::string_view accountId) { return "account " + std::string(accountId); }
+inline std::string ClientSender(std::string_view clientMark) { return "client " + std::string(clientMark); }
 
 // One player following another, by their friend ids.
 struct Follow {
@@ -48,7 +55,11 @@ class AccountStore {
   static constexpr std::string_view kFolderName = "accounts";
   static constexpr std::string_view kCarriedOverName = "accounts.carried-over";
 
-  // Throws for a database or a carried-over file that cannot be read, so that no account is ever overwritten.
+  // What the sandbox writes into its database, by which it knows a file for its own.
+  static constexpr std::int32_t kApplicationId = 0x51524C53;
+
+  // Throws for a database or a carried-over file that cannot be read, and for another program's database, with a line
+  // that says what the player can do, so that no account is ever overwritten or served from an empty store.
   explicit AccountStore(const std::filesystem::path& stateFolder);
 
   // Nothing when there is none.
@@ -59,8 +70,10 @@ class AccountStore {
   std::optional<Account> FindByDevice(std::string_view uuid) const;
   // The account that an outside identity is bound to.
   std::optional<Account> FindByBinding(std::string_view identity) const;
-  // The answer that a retry of this request gets, when it has been answered.
-  std::optional<std::string> FindAnswer(std::string_view endpoint, std::string_view request) const;
+  // The answer that a retry of this request from the same sender gets, when it has been answered. A request without
+  // a sender is never taken for a retry.
+  std::optional<std::string> FindAnswer(std::string_view sender, std::string_view endpoint,
+                                        std::string_view request) const;
 
   // The follows from and to that player.
   std::vector<Follow> FollowsOf(int friendId) const;

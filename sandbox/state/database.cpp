@@ -1,5 +1,8 @@
 #include "sandbox/state/database.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -12,6 +15,8 @@ namespace {
 
 // How long a write waits for another process that reads the file, such as a test or a tool.
 constexpr int kBusyMilliseconds = 5000;
+// What SQLite adds to a database's name for its write-ahead log.
+constexpr std::string_view kLogSuffix = "-wal";
 
 void Check(sqlite3* database, int result, std::string_view what) {
   if (result != SQLITE_OK && result != SQLITE_ROW && result != SQLITE_DONE) {
@@ -54,12 +59,18 @@ void Statement::BindAt(int index, std::int64_t number) {
   Check(database_, sqlite3_bind_int64(statement_, index, number), sql_.Text());
 }
 
-Database::Database(const std::filesystem::path& file, Access access) : file_(file) {
+Database::Database(const std::filesystem::path& file, Access access, std::optional<Owner> owner) : file_(file) {
   const bool writes = access == Access::kReadWrite;
   if (writes) {
+    // SQLite would take the log for a database of its own and make a new, empty one of it.
+    std::filesystem::path log = file;
+    log += kLogSuffix;
+    if (!std::filesystem::exists(file) && std::filesystem::exists(log)) {
+      Fail("{} is missing, and its log {} is left", file.string(), log.filename().string());
+    }
     // Made here, because SQLite would make it readable by everyone, and gives its journal the file's permissions.
     const int made = open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-    if (made < 0) Fail("cannot open {}", file.string());
+    if (made < 0) Fail("cannot open {}: {}", file.string(), std::strerror(errno));
     close(made);
   }
   const int flags = (writes ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY) | SQLITE_OPEN_FULLMUTEX;
@@ -73,16 +84,62 @@ Database::Database(const std::filesystem::path& file, Access access) : file_(fil
   sqlite3_busy_timeout(database_, kBusyMilliseconds);
   if (!writes) return;
   try {
+    CheckWhole();
+    if (owner) CheckOwner(*owner);
     // A write-ahead log lets readers look while the sandbox writes. A process that is killed loses no committed
-    // transaction and leaves none half done; only a power cut may lose the last few.
+    // transaction and leaves none half done; only a power cut may lose the last few. The log is moved into the file
+    // as it grows and when the sandbox stops, so that the file itself holds every account but the last few changed.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON;");
+    // After 256 pages (a megabyte) in the log, the commit moves them into the file, and the log is cut back to a
+    // megabyte.
+    Execute("PRAGMA wal_autocheckpoint = 256; PRAGMA journal_size_limit = 1048576;");
   } catch (const Error& failure) {
+    // As it was: the log is neither moved into the file nor removed.
+    sqlite3_db_config(database_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     sqlite3_close(database_);
+    database_ = nullptr;
     Fail("cannot open {}: {}", file.string(), failure.what());
+  }
+  isWriter_ = true;
+}
+
+void Database::CheckWhole() {
+  // Reads every page once, without comparing each index with its table: a few milliseconds for some megabytes.
+  Statement check = Prepare("PRAGMA quick_check(1)");
+  const std::string verdict = check.Step() ? check.Text(0) : "";
+  if (verdict != "ok") Fail("it is damaged: {}", verdict);
+}
+
+void Database::CheckOwner(const Owner& owner) {
+  Statement read = Prepare("PRAGMA application_id");
+  const std::int64_t id = read.Step() ? read.Integer(0) : 0;
+  if (id == owner.applicationId) return;
+  Statement tables = Prepare("SELECT count(*) FROM sqlite_schema");
+  const bool isEmpty = tables.Step() && tables.Integer(0) == 0;
+  if (id != 0 || (!isEmpty && !HasTable(owner.ownTable))) Fail("it is another program's database");
+  // A number that the program chose, never outside text.
+  const std::string mark = fmt::format("PRAGMA application_id = {}", owner.applicationId);
+  Check(database_, sqlite3_exec(database_, mark.c_str(), nullptr, nullptr, nullptr), "PRAGMA application_id");
+}
+
+void Database::EmptyLog() {
+  Statement checkpoint = Prepare("PRAGMA wal_checkpoint(TRUNCATE)");
+  // The first column tells that a reader kept the checkpoint from finishing.
+  if (checkpoint.Step() && checkpoint.Integer(0) != 0) {
+    LogLine(fmt::format("sandbox: {} is read meanwhile, and keeps part of its log", file_.filename().string()));
   }
 }
 
-Database::~Database() { sqlite3_close(database_); }
+Database::~Database() {
+  if (isWriter_) {
+    try {
+      EmptyLog();
+    } catch (const Error& failure) {
+      LogLine(fmt::format("sandbox: {}", failure.what()));
+    }
+  }
+  sqlite3_close(database_);
+}
 
 bool Database::HasTable(std::string_view name) const {
   Statement find = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");

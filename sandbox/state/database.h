@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -67,10 +68,20 @@ class Database {
   // A reader beside the sandbox, such as a test or a tool, neither makes the file nor writes it.
   enum class Access { kReadWrite, kReadOnly };
 
-  // Opens the file, or makes it readable by its owner alone. Throws for a file that is not a database.
-  explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite);
+  // Whose file it is: the application id that its owner writes into it, and a table that only its owner makes, by
+  // which a file of the owner's from before the id was written is known. A file without tables is anybody's.
+  struct Owner {
+    std::int32_t applicationId = 0;
+    std::string_view ownTable;
+  };
+
+  // Opens the file, or makes it readable by its owner alone. Throws for a file that is not a database or is damaged,
+  // a log file without its database, and a database of another owner; the files are then left as they are.
+  explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite,
+                    std::optional<Owner> owner = std::nullopt);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
+  // Writes what the log holds into the file and empties the log, when nobody reads it.
   ~Database();
 
   Statement Prepare(Sql sql) const { return {database_, sql}; }
@@ -95,8 +106,14 @@ class Database {
   };
 
  private:
+  void CheckWhole();
+  void CheckOwner(const Owner& owner);
+  // Moves what the log holds into the file and cuts the log to nothing, waiting a while for readers.
+  void EmptyLog();
+
   sqlite3* database_ = nullptr;
   std::filesystem::path file_;
+  bool isWriter_ = false;
 };
 
 }  // namespace sandbox

@@ -97,6 +97,27 @@ TEST_F(AccountStoreTest, ARetriedRequestGetsTheSameAnswerAndChangesNothingTwice)
   }
 }
 
+// A registration names no account: its sender is the device, by the mark in its cookie. Two devices that send the
+// same text, as two first starts at the same tick do, get an account each; a device without a mark is never answered
+// from another's exchange.
+TEST_F(AccountStoreTest, ARetryIsMatchedOnItsSenderAsWellAsItsText) {
+  me = {};
+  const Message sent = Compose<RegistAccountDescriptor>();
+  const std::string first = Deliver<RegistAccountResponse>(sent).account_id;
+  EXPECT_EQ(Deliver<RegistAccountResponse>(sent).account_id, first);
+
+  Message fromElsewhere = sent;
+  fromElsewhere.client = "fedcba9876543210fedcba9876543210";
+  const std::string second = Deliver<RegistAccountResponse>(fromElsewhere).account_id;
+  EXPECT_NE(second, first);
+  EXPECT_EQ(Deliver<RegistAccountResponse>(fromElsewhere).account_id, second);
+  Message unmarked = sent;
+  unmarked.client.clear();
+  const std::string third = Deliver<RegistAccountResponse>(unmarked).account_id;
+  EXPECT_NE(third, first);
+  EXPECT_NE(third, second);
+}
+
 TEST_F(AccountStoreTest, FindsAnAccountByEachOfItsIds) {
   const Account stored = Stored();
   const Identity& identity = stored.identity;
@@ -138,7 +159,7 @@ TEST_F(AccountStoreTest, ACarriedOverFolderKeepsItsAccountsAndTheirLastAnswers) 
   const Account mine = Stored();
   const Account others = server->accounts.Find(other_.account_id).value();
   const TemporaryFolder older;
-  const Exchange exchange{"OptionGet.do", R"({"_tm_":5})", R"({"server_time":1})"};
+  const Exchange exchange{.endpoint = "OptionGet.do", .request = R"({"_tm_":5})", .answer = R"({"server_time":1})"};
   WriteAccountFile(older / "accounts", mine, exchange);
   WriteAccountFile(older / "accounts", others, {});
   WriteFile(older / "accounts/notes.txt", "not an account");
@@ -147,7 +168,8 @@ TEST_F(AccountStoreTest, ACarriedOverFolderKeepsItsAccountsAndTheirLastAnswers) 
   Restart();
   EXPECT_EQ(ToJson(Stored()), ToJson(mine));
   EXPECT_EQ(ToJson(server->accounts.Find(other_.account_id).value()), ToJson(others));
-  EXPECT_EQ(server->accounts.FindAnswer(exchange.endpoint, exchange.request), exchange.answer);
+  EXPECT_EQ(server->accounts.FindAnswer(AccountSender(mine.identity.account_id), exchange.endpoint, exchange.request),
+            exchange.answer);
   EXPECT_FALSE(std::filesystem::exists(older / "accounts"));
   EXPECT_TRUE(std::filesystem::exists(older / "accounts.carried-over" / "notes.txt"));
 

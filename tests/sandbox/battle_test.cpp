@@ -312,6 +312,64 @@ TEST_F(BattleTest, ALossOrARetirementGivesBackItsShareOfTheStamina) {
   }
 }
 
+// A start whose answer was lost reaches the sandbox alone: no resume's check names its battle and no continue comes.
+// Given up, by the next start or at the title, it gives back its stamina, so that the battle played instead costs
+// once; a battle that the player had keeps its cost.
+TEST_F(BattleTest, ABattleThatWasNeverBegunGivesBackItsStaminaAsItIsGivenUp) {
+  enum class Later { kNothing, kCheck, kContinue };
+  const int cost = Cost(kFirstQuest);
+  const struct {
+    std::string_view name;
+    Later later;
+    bool atTheTitle;
+    int left;
+  } cases[] = {
+      {"lost, then started anew", Later::kNothing, false, 30 - cost},
+      {"lost, then given up at the title", Later::kNothing, true, 30},
+      {"resumed, then started anew", Later::kCheck, false, 30 - 2 * cost},
+      {"resumed, then given up at the title", Later::kCheck, true, 30 - cost},
+      {"continued, then started anew", Later::kContinue, false, 30 - 2 * cost},
+  };
+  for (const auto& [name, later, atTheTitle, left] : cases) {
+    FillStamina();
+    SetStones(100, 0);
+    const QuestStartResponse first = Start();
+    if (later == Later::kCheck) Send<QuestReStartCheckDescriptor>({.hash_id = first.hash_id});
+    if (later == Later::kContinue) EXPECT_FALSE(Deliver(Continue(first, 1)).IsError()) << name;
+    if (atTheTitle) {
+      Send<QuestReStartCheckDescriptor>({.hash_id = 0});
+      Send<QuestReStartDescriptor>({.restart_type = 0});
+    } else {
+      // With another party: the same start would be the same battle.
+      Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 2});
+    }
+    EXPECT_EQ(Stamina(), left) << name;
+    EXPECT_TRUE(Deliver(End(first, 1)).IsError()) << name;
+    Send<QuestReStartCheckDescriptor>({.hash_id = Stored().quest.running_battle});
+    Send<QuestReStartDescriptor>({.restart_type = 0});
+  }
+}
+
+// The battle drawn for a lost start is the one that the same start, made again, gets: a lost answer neither costs
+// twice nor draws the drops anew. Another start draws its own.
+TEST_F(BattleTest, TheSameStartMadeAgainGetsTheBattleThatWasDrawnForTheLostOne) {
+  FillStamina();
+  const QuestStartResponse lost = Start();
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  const QuestStartResponse again = Start();
+  EXPECT_EQ(again.hash_id, lost.hash_id);
+  EXPECT_EQ(again.enemies, lost.enemies);
+  EXPECT_EQ(ToJson(again.drew_items), ToJson(lost.drew_items));
+  EXPECT_EQ(Stamina(), 30 - Cost(kFirstQuest));
+  EXPECT_FALSE(Deliver(End(again, 1)).IsError());
+
+  FillStamina();
+  const QuestStartResponse second = Start();
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  const QuestStartResponse other = Send<QuestStartDescriptor>({.quest_id = kFirstQuest, .deck_id = 2});
+  EXPECT_NE(other.hash_id, second.hash_id);
+}
+
 TEST_F(BattleTest, AContinueTakesTheFreeStonesFirstAndKeepsTheBattleOpen) {
   int stones = 0;
   Apply([&](Call& call) { stones = call.server.master.Rows<MstAppConfig>().at(0).continueStone; });

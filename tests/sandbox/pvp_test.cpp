@@ -187,8 +187,34 @@ TEST_F(PvpTest, AStartNeedsAnOfferedOpponentACostOfOneOrThreeAndTheChallenges) {
       {.type_id = 1, .season_id = 99, .pvp_id = 1, .opp_friend_id = opponent, .pvp_use_stamina = 1}));
   EXPECT_FALSE(start(opponent, 3));
   EXPECT_EQ(Season().limit_chal_count, 2);
+  // The player has had that battle: a resume's check names it.
+  Send<QuestReStartCheckDescriptor>({.hash_id = StandIn(Stored(), kSeason)->running_battle});
   EXPECT_TRUE(start(opponent, 3));
   EXPECT_EQ(Season().limit_chal_count, 2);
+}
+
+// A battle whose start's answer was lost, so that no resume's check ever named it, gives its challenges back as it is
+// given up, at the title or by the next start; the battle that the player had keeps them spent.
+TEST_F(PvpTest, ABattleThatWasNeverBegunGivesItsChallengesBackAsItIsGivenUp) {
+  const int opponent = Season().opp_user_list.at(1).friend_id;
+  const auto start = [&](int cost) {
+    return Send<PvPStartDescriptor>(
+               {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .opp_friend_id = opponent, .pvp_use_stamina = cost})
+        .hash_id;
+  };
+  start(3);
+  const std::int64_t played = start(3);
+  EXPECT_EQ(Season().limit_chal_count, 2);
+  Send<QuestReStartCheckDescriptor>({.hash_id = 0});
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_EQ(Season().limit_chal_count, 5);
+  EXPECT_TRUE(IsRefused<PvPEndDescriptor>(
+      {.type_id = 1, .season_id = kSeason, .pvp_id = 1, .hash_id = played, .battle_result = 2}));
+
+  const std::int64_t had = start(1);
+  Send<QuestReStartCheckDescriptor>({.hash_id = had});
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_EQ(Season().limit_chal_count, 4);
 }
 
 TEST_F(PvpTest, AnEndSettlesItsBattleOnceAndPaysTheCoinsOfItsChallenges) {
@@ -239,6 +265,7 @@ TEST_F(PvpTest, TheRestartCheckKnowsTheBattleUnderWayWhichMayBeResumedOrGivenUp)
   EXPECT_FALSE(questing(hash));
 
   const std::int64_t given = start();
+  EXPECT_TRUE(questing(given));
   Send<QuestReStartDescriptor>({.restart_type = 0});
   EXPECT_FALSE(questing(given));
   EXPECT_TRUE(IsRefused<PvPEndDescriptor>(

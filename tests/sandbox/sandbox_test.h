@@ -1,6 +1,8 @@
 // SandboxTest: a fixture that calls the sandbox's server as a client would, without a socket.
 #pragma once
 
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/clock.h"
@@ -11,6 +13,15 @@
 #include "tests/support/temporary_folder.h"
 
 namespace sandbox {
+
+// The ids of the accounts that a database file holds, read beside the sandbox as a tool reads them.
+inline std::set<std::string> AccountsIn(const std::filesystem::path& database) {
+  const Database accounts(database, Database::Access::kReadOnly);
+  Statement ids = accounts.Prepare("SELECT account_id FROM accounts");
+  std::set<std::string> found;
+  while (ids.Step()) found.insert(ids.Text(0));
+  return found;
+}
 
 class SandboxTest : public testing::Test {
  protected:
@@ -41,10 +52,12 @@ class SandboxTest : public testing::Test {
   template <class Descriptor>
   Message Compose(typename Descriptor::Request request = {}) {
     constexpr ORVFW::Http::Endpoint endpoint = Descriptor::kEndpoint;
-    request._tm_ = ++sequenceNumber_;
+    // A test that numbers its requests itself keeps its numbers.
+    if (request._tm_ == 0) request._tm_ = ++sequenceNumber_;
     request.account = me.account_id;
     const std::string& key = endpoint.key == Key::kAccount ? me.account_id : options.secrets.defaultKey;
     Message message{endpoint.method == Method::kPost ? "POST" : "GET", "/corvelsv/" + std::string(endpoint.url)};
+    message.client = client;
     (endpoint.method == Method::kPost ? message.body : message.query) =
         "param=" + ORVFW::Http::Scramble(ToJson(request), key, options.secrets.padding);
     return message;
@@ -78,6 +91,8 @@ class SandboxTest : public testing::Test {
                   .secrets = {"SANDKEY", "LOCALPADDING", "LOCALSALT"},
                   .seed = 1};
   std::optional<Server> server;
+  // The mark of the device that sends, which the sandbox would keep in its cookie.
+  std::string client = "0123456789abcdef0123456789abcdef";
   RegistAccountResponse me;
 
  private:

@@ -142,6 +142,8 @@ TEST_F(TrainingTest, ADayGivesOnePlayAndEachBoughtRecoveryOneMoreUpToTheSeasonsC
   EXPECT_TRUE(IsRefused<TrainingLimitRecoveryDescriptor>({.season_id = season, .dayofweek = kWednesday}));
 
   const std::int64_t hash = Send<TrainingStartDescriptor>(Start()).hash_id;
+  // The player has had the run: a resume's check names it.
+  Send<QuestReStartCheckDescriptor>({.hash_id = hash});
   EXPECT_TRUE(IsRefused<TrainingStartDescriptor>(Start()));
   Send<TrainingEndDescriptor>(End(hash, 9000));
   // Without the items a recovery is refused and takes nothing.
@@ -218,11 +220,30 @@ TEST_F(TrainingTest, TheRestartCheckKnowsTheRunUnderWayWhichMayBeResumedOrGivenU
   Apply([](Call& call) { Grant(call, kRecoveryItem, 5); });
   Send<TrainingLimitRecoveryDescriptor>({.season_id = season, .dayofweek = kWednesday});
   const std::int64_t second = Send<TrainingStartDescriptor>(Start()).hash_id;
+  EXPECT_EQ(check(second), std::pair(true, false));
   Send<QuestReStartDescriptor>({.restart_type = 0});
   EXPECT_EQ(check(second), std::pair(false, false));
   EXPECT_TRUE(IsRefused<TrainingEndDescriptor>(End(second, 20000)));
   EXPECT_EQ(Info().hiscore, 9000);
   EXPECT_EQ(Info().today_play_num, 2);
+}
+
+// A run whose start's answer was lost, so that no resume's check ever named it, gives its play back as it is given up,
+// at the title or by the next start; the run that the player had keeps it spent.
+TEST_F(TrainingTest, ARunThatWasNeverBegunGivesItsPlayBackAsItIsGivenUp) {
+  Send<TrainingStartDescriptor>(Start());
+  const std::int64_t played = Send<TrainingStartDescriptor>(Start()).hash_id;
+  EXPECT_EQ(Info().today_play_num, 1);
+  Send<QuestReStartCheckDescriptor>({.hash_id = 0});
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_EQ(Info().today_play_num, 0);
+  EXPECT_TRUE(IsRefused<TrainingEndDescriptor>(End(played, 9000)));
+
+  const std::int64_t had = Send<TrainingStartDescriptor>(Start()).hash_id;
+  Send<QuestReStartCheckDescriptor>({.hash_id = had});
+  Send<QuestReStartDescriptor>({.restart_type = 0});
+  EXPECT_EQ(Info().today_play_num, 1);
+  EXPECT_TRUE(IsRefused<TrainingStartDescriptor>(Start()));
 }
 
 TEST_F(TrainingTest, ANewPeriodOpensTheNextSeasonAndKeepsTheRunsOfTheEndedOne) {

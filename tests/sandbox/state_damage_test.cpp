@@ -1,0 +1,174 @@
+// The accounts' database when its file, its log or both are damaged or missing, as a crash and a bad disk leave them:
+// the sandbox refuses to start rather than serve an empty store, and a caller whose account is gone is told so.
+#include <fstream>
+#include <set>
+
+#include "tests/sandbox/sandbox_test.h"
+
+namespace sandbox {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Enough new players to fill the log past a checkpoint.
+constexpr int kPlayers = 40;
+constexpr std::string_view kLogSuffix = "-wal";
+// SQLite's log begins with a 32-byte header, and each of its frames with 24 bytes.
+constexpr std::streamoff kInLogFrames = 4096;
+
+fs::path LogOf(const fs::path& database) { return fs::path(database.string() + std::string(kLogSuffix)); }
+
+void Overwrite(const fs::path& file, std::streamoff at, std::size_t count) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  stream.seekp(at);
+  stream << std::string(count, '\x5a');
+}
+
+std::string IntegrityOf(const fs::path& database) {
+  const Database accounts(database, Database::Access::kReadOnly);
+  Statement check = accounts.Prepare("PRAGMA integrity_check");
+  return check.Step() ? check.Text(0) : "no answer";
+}
+
+class StateDamageTest : public SandboxTest {
+ protected:
+  StateDamageTest() {
+    for (int i = 0; i < kPlayers; ++i) {
+      Register();
+      registered.insert(me.account_id);
+    }
+  }
+
+  // What a kill of the sandbox leaves now: the file and its log, whose last transactions are in the log alone.
+  fs::path CrashImage() {
+    const fs::path image = copies / fmt::format("image{}", ++images_);
+    fs::create_directories(image);
+    fs::copy_file(state / AccountStore::kFileName, image / AccountStore::kFileName);
+    fs::copy_file(LogOf(state / AccountStore::kFileName), LogOf(image / AccountStore::kFileName));
+    // Without the index of the log, which SQLite rebuilds from the log itself, as after a reboot.
+    fs::copy_file(state / "server_id", image / "server_id");
+    return image;
+  }
+
+  // Starts a sandbox on the folder; false when it refuses.
+  bool StartsOn(const fs::path& folder) {
+    server.reset();
+    options.stateFolder = folder;
+    try {
+      Restart();
+      return true;
+    } catch (const Error&) {
+      return false;
+    }
+  }
+
+  std::set<std::string> registered;
+  TemporaryFolder copies;
+
+ private:
+  int images_ = 0;
+};
+
+TEST_F(StateDamageTest, ACrashImageKeepsEveryAccount) {
+  const fs::path image = CrashImage();
+  ASSERT_TRUE(fs::file_size(LogOf(image / AccountStore::kFileName)) > 0);
+  ASSERT_TRUE(StartsOn(image));
+  EXPECT_EQ(AccountsIn(image / AccountStore::kFileName), registered);
+  EXPECT_EQ(IntegrityOf(image / AccountStore::kFileName), "ok");
+}
+
+// The file holds what the log held before its last checkpoint, so that a log lost or damaged takes the last few
+// accounts at most, never the store.
+TEST_F(StateDamageTest, TheDatabaseFileHoldsTheAccountsOfEveryCheckpoint) {
+  const fs::path image = CrashImage();
+  fs::remove(LogOf(image / AccountStore::kFileName));
+  const std::set<std::string> kept = AccountsIn(image / AccountStore::kFileName);
+  EXPECT_GT(kept.size(), registered.size() / 2);
+  EXPECT_TRUE(std::ranges::includes(registered, kept));
+}
+
+// How the files are damaged, and whether the sandbox may start on them.
+struct Damage {
+  std::string_view name;
+  bool damagesFile;
+  bool damagesLog;
+  bool removesFile;
+  bool starts;
+};
+
+// Every other page of the file from its header on, most of which the log holds no newer copy of.
+void DamagePages(const fs::path& file) {
+  constexpr std::streamoff kPage = 4096;
+  for (std::streamoff at = 0; at < static_cast<std::streamoff>(fs::file_size(file)); at += 2 * kPage) {
+    Overwrite(file, at, kPage);
+  }
+}
+
+TEST_F(StateDamageTest, ADamagedOrMissingFileStopsTheStartAndADamagedLogKeepsWhatWasCheckpointed) {
+  const Damage damages[] = {
+      {"the database's pages", true, false, false, false},
+      {"the log's frames", false, true, false, true},
+      {"both", true, true, false, false},
+      {"the database gone, its log left", false, false, true, false},
+  };
+  std::vector<fs::path> images;
+  for ([[maybe_unused]] const Damage& damage : damages) images.push_back(CrashImage());
+  for (std::size_t i = 0; i < images.size(); ++i) {
+    const Damage& damage = damages[i];
+    const fs::path file = images[i] / AccountStore::kFileName;
+    if (damage.damagesFile) DamagePages(file);
+    if (damage.damagesLog) Overwrite(LogOf(file), kInLogFrames, 4096);
+    if (damage.removesFile) fs::remove(file);
+    const std::string before = ReadFile(file).value_or("none");
+    const std::string logBefore = ReadFile(LogOf(file)).value_or("none");
+    EXPECT_EQ(StartsOn(images[i]), damage.starts) << damage.name;
+    if (damage.starts) {
+      server.reset();
+      EXPECT_EQ(IntegrityOf(file), "ok") << damage.name;
+      const std::set<std::string> found = AccountsIn(file);
+      EXPECT_TRUE(std::ranges::includes(registered, found)) << damage.name;
+      EXPECT_FALSE(found.empty()) << damage.name;
+    } else {
+      // Nothing is replaced: whoever mends the files finds them as they were.
+      EXPECT_TRUE(ReadFile(file).value_or("none") == before) << damage.name;
+      EXPECT_TRUE(ReadFile(LogOf(file)).value_or("none") == logBefore) << damage.name;
+    }
+  }
+}
+
+TEST_F(StateDamageTest, AnotherProgramsDatabaseIsLeftAsItIs) {
+  const TemporaryFolder foreign;
+  {
+    Database other(foreign / AccountStore::kFileName);
+    other.Execute("CREATE TABLE notes (text TEXT)");
+  }
+  const std::string before = ReadFile(foreign / AccountStore::kFileName).value();
+  EXPECT_FALSE(StartsOn(foreign.Path()));
+  EXPECT_TRUE(ReadFile(foreign / AccountStore::kFileName).value() == before);
+
+  // An empty file, as a start cut short before its first table leaves, is the sandbox's to fill.
+  const TemporaryFolder empty;
+  WriteFile(empty / AccountStore::kFileName, "");
+  EXPECT_TRUE(StartsOn(empty.Path()));
+}
+
+// The client keeps the account that it was given; when the sandbox has lost it, the player learns why the title
+// comes back, and what to do.
+TEST_F(StateDamageTest, ACallerWhoseAccountIsGoneIsToldWhatHappenedAndWhatToDo) {
+  const RegistAccountResponse lost = me;
+  ASSERT_TRUE(StartsOn(copies / "new"));
+  me = lost;
+  for (const Message& message :
+       {Compose<LoginDescriptor>({.uuid = lost.uuid, .secure_id = SecureId()}), Compose<OptionGetDescriptor>()}) {
+    const Response answer = Deliver(message);
+    ASSERT_TRUE(answer.IsError()) << message.path;
+    EXPECT_EQ(answer.error_code->id, ToInt(ErrorId::kUnknownAccount)) << message.path;
+    EXPECT_EQ(answer.error_code->tit, "找不到帳號") << message.path;
+    EXPECT_THAT(answer.error_code->msg, testing::HasSubstr("帳號綁定・引繼")) << message.path;
+    EXPECT_THAT(answer.error_code->msg, testing::HasSubstr("登出")) << message.path;
+    EXPECT_EQ(answer.error_code->typ, ToInt(ActionTypeMask::TITLE)) << message.path;
+  }
+}
+
+}  // namespace
+}  // namespace sandbox
