@@ -11,7 +11,9 @@ namespace {
 
 constexpr int kLinkInWebView = 2;
 
+// Like the fault control, only for a sandbox started for a test: a player's sandbox is put into maintenance by nobody.
 Reply OnControlNotice(Server& server, const Message& message, std::string_view) {
+  if (!server.options.takesFaults) return {Reply::kNotFound};
   const auto notice = ParseEnum<Server::Notice>(Trim(message.body));
   if (notice) server.notice = *notice;
   return {notice ? Reply::kOk : Reply::kBadRequest};

@@ -232,16 +232,22 @@ TEST(ListenerTest, ABodyBeyondTheLimitIsRefusedHoweverItComes) {
 }
 
 TEST(ListenerTest, FaultsAreTakenOnlyBySandboxesStartedForTests) {
-  const std::string order = fmt::format("{} drop", kRequested);
-  const std::string control = fmt::format(
-      "POST /control/fault HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", order.size(), order);
+  const auto post = [](std::string_view path, std::string_view body) {
+    return fmt::format("POST {} HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", path, body.size(), body);
+  };
   for (const bool isForTests : {false, true}) {
     SCOPED_TRACE(isForTests ? "for tests" : "for players");
     const TemporaryFolder state;
     const sandbox::Process sandbox(state.Path(),
                                    isForTests ? std::vector<std::string>{"--faults"} : std::vector<std::string>{});
     Connection controller(sandbox.RootUrl());
-    controller.Send(control);
+    // The notice control would put every player's start into maintenance.
+    controller.Send(post("/control/notice", "maintenance"));
+    EXPECT_THAT(controller.ReceiveAnswer(kPrompt).head,
+                testing::StartsWith(isForTests ? "HTTP/1.1 200" : "HTTP/1.1 404"));
+    controller.Send(post("/control/notice", "none"));
+    controller.ReceiveAnswer(kPrompt);
+    controller.Send(post("/control/fault", fmt::format("{} drop", kRequested)));
     EXPECT_THAT(controller.ReceiveAnswer(kPrompt).head,
                 testing::StartsWith(isForTests ? "HTTP/1.1 200" : "HTTP/1.1 404"));
     Connection player(sandbox.RootUrl());
