@@ -62,6 +62,7 @@ class TurnDisplay {
   virtual void StartActionCard(Side /*side*/, const FriendsCommand& /*cmd*/) {}
   virtual void ShowActionCard(Side /*side*/, const FriendsCommand& /*cmd*/, bool /*landed*/, bool /*ending*/) {}
   virtual void UpdateActionCard(FriendsCommand& /*cmd*/) {}
+  // The turn's end: the cut-ins go, and the party's row lets go of the cards that the turn never played.
   virtual void HideActionCards(Side /*side*/) {}
   // A huge enemy's fade plays.
   virtual bool HugeFadePlays() const { return false; }

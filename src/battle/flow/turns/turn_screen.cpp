@@ -369,7 +369,9 @@ void TurnScreen::UpdateActionCard(FriendsCommand& cmd) { hud_.UpdateActionCard(c
 void TurnScreen::HideActionCards(Side side) {
   const ActionCards cards = Cards(side);
   for (const Ref<CguiAECtrl>& card : {cards.beat, cards.action, cards.tryAct}) ShowParent(card, false);
-  if (side == Side::Player) hud_.guiData().TryActPlasmAE->GetNode().SetActive(false);
+  if (side != Side::Player) return;
+  hud_.guiData().TryActPlasmAE->GetNode().SetActive(false);
+  hud_.ClearActionCards();
 }
 
 bool TurnScreen::HugeFadePlays() const { return upkeep_.HugeFadeAE && upkeep_.HugeFadeAE->GetNode().IsActive(); }

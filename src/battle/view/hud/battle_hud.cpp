@@ -799,17 +799,18 @@ void BattleHud::ParkMarker(FriendsCommand& cmd) {
   cmd.mark = -1;
 }
 
+void BattleHud::ParkActionCards(const FriendsCommand& cmd) {
+  if (!cmd.card) return;
+  for (HudShare* share : shares_) {
+    Park(share->ActionCardObject(*cmd.card, false));
+    Park(share->ActionCardObject(*cmd.card, true));
+  }
+}
+
 void BattleHud::UpdateActionCard(FriendsCommand& pc) {
-  const auto parkCards = [this](const FriendsCommand& cmd) {
-    if (!cmd.card) return;
-    for (HudShare* share : shares_) {
-      Park(share->ActionCardObject(*cmd.card, false));
-      Park(share->ActionCardObject(*cmd.card, true));
-    }
-  };
-  parkCards(pc);
+  ParkActionCards(pc);
   for (const auto& [merged, replaced] : pc.rmvCmd) {
-    parkCards(*merged);
+    ParkActionCards(*merged);
     ParkMarker(*merged);
     if (replaced && replaced->chain < 1) ParkMarker(*replaced);
   }
@@ -820,6 +821,13 @@ void BattleHud::UpdateActionCard(FriendsCommand& pc) {
     break;
   }
   actionCardTime = 0;
+}
+
+void BattleHud::ClearActionCards() {
+  for (const Shared<FriendsCommand>& cmd : state_.b().plyCmd) {
+    ParkActionCards(*cmd);
+    ParkMarker(*cmd);
+  }
 }
 
 bool BattleHud::ModelReady(const Chara& chr) const {

@@ -111,6 +111,8 @@ class BattleHud final : public ScenePart, public Presenter {
 
   // `pc` has been played: its cards and chain markers leave the row of playing cards, which slides left.
   void UpdateActionCard(FriendsCommand& pc);
+  // The turn is over: the cards that it never played (a cleared wave leaves them) leave the row with their markers.
+  void ClearActionCards();
 
   // Empties both card information texts.
   void DispCardInfo();
@@ -178,6 +180,7 @@ class BattleHud final : public ScenePart, public Presenter {
   // Moves a row object out of the row, to where unused cards and markers wait.
   void Park(const Ref<Node>& object);
   void ParkMarker(FriendsCommand& cmd);
+  void ParkActionCards(const FriendsCommand& cmd);
 
   // HugeModelDisp as a part of the frame of its own.
   class HugeModelPart final : public ScenePart {

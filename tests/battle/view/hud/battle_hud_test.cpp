@@ -17,6 +17,7 @@
 #include "engine/base/random.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -516,6 +517,82 @@ TEST_F(BattleHudTest, APlayedCommandTakesItsCardsAndMarkersOutOfTheRow) {
   EXPECT_GT(row.Child(0).LocalPosition().x, 0);
   Frame(4);
   EXPECT_FLOAT_EQ(row.Child(0).LocalPosition().x, 0);
+}
+
+TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
+  Node& row = *gui().ActionCard;
+  for (const char* name : {"Card0", "Card0Arts", "Card100", "Card100Arts", "Mark0"}) Node::CreatePanel(name, row);
+  RowObjects objects(row);
+  hud->AddShare(objects);
+  // The wave fell after the first command: the second, chained, never played; it keeps its cards, and its marker
+  // until the next command would play.
+  auto played = MakeShared<FriendsCommand>();
+  played->card = Share(CardInfo{.cid = 0});
+  auto left = MakeShared<FriendsCommand>();
+  left->card = Share(CardInfo{.cid = 100});
+  left->chain = 1;
+  left->mark = 0;
+  b().plyCmd = {played, left};
+  b().plyCmdCtr = 1;
+  hud->UpdateActionCard(*played);
+  ASSERT_EQ(row.ChildCount(), 2);
+
+  hud->ClearActionCards();
+  EXPECT_EQ(row.ChildCount(), 0);
+  EXPECT_EQ(left->mark, -1);
+  EXPECT_EQ(gui().OrderCard->Find("Card100")->Parent()->Name(), "OrderCard");
+}
+
+// The numbers draw over the gauge, the bands and the cut-ins, and a total stands clear of its hits; the row of playing
+// cards, five of them, stands above the field's highest gauge and beside the counters and the switches; the wave's
+// count stays within its band.
+TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem) {
+  Node& front = *hud->frontPanel();
+  const int numbers = front.At("NumDamage").SiblingIndex();
+  for (const char* over : {"ActInfoAll", "AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G",
+                           "AEImage_Chain_Front", "Anim_Wave", "Anim_Turn", "AEImage_RareEnemyIn"})
+    EXPECT_GT(numbers, front.At(over).SiblingIndex()) << over;
+
+  Node& row = *gui().ActionCard;
+  for (int i = 0; i < 5; ++i) Resources::Instantiate("SceneBattle/GUI/Prefab/Battle_OrderMini_Tokui", row);
+  state.machine.Enter(STEP::PlayerTurn);
+  hud->actionCardTime = 1;
+  Frame(3);
+  ASSERT_TRUE(row.IsActiveInHierarchy());
+  // A gauge stands no higher than 240 above the screen's centre (the screen's places count upwards).
+  constexpr float kHighestGauge = 360 + 240;
+  const Rect switches = ui::ScreenRect(*gui().MenuAll);
+  const Rect counters = ui::ScreenRect(front.At("TimeAll/Base"));
+  for (const Ref<Node>& card : row.Children()) {
+    const Rect shown = ui::ScreenRect(*card);
+    EXPECT_GT(shown.y, kHighestGauge) << card->SiblingIndex();
+    EXPECT_FALSE(shown.Overlaps(switches)) << card->SiblingIndex();
+    EXPECT_FALSE(shown.Overlaps(counters)) << card->SiblingIndex();
+  }
+
+  // A hit's total shares the first hit's place and stands clear of the five places of the hits' numbers.
+  constexpr Vec3 kHitPlaces[] = {{0, 0, 0}, {50, 20, 0}, {-50, 20, 0}, {50, -20, 0}, {-50, -20, 0}};
+  const auto number = [this](std::string_view kind, Vec3 place, const std::string& text) -> Node& {
+    Node& shown =
+        Resources::Instantiate(fmt::format("SceneBattle/GUI/Prefab/Battle_Num_Damage_{}", kind), gui().NumDamage);
+    shown.SetLocalPosition(place);
+    shown.At("AEImage/Content/Num").Require<ui::Label>().SetText(text);
+    return shown.At("AEImage/Content/Num");
+  };
+  std::vector<Ref<Node>> hits;
+  for (const Vec3& place : kHitPlaces) hits.emplace_back(&number("Normal", place, "746"));
+  const Node& total = number("Tortal_Normal", kHitPlaces[0], "2238");
+  RunFrames(20);
+  for (const Ref<Node>& hit : hits) EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path();
+
+  gui().AnimWave->SetActive(true);
+  RunFrames(1);
+  const Rect band = ui::ScreenRect(gui().AnimWaveAE->GetNode());
+  for (const char* digit : {"Num_Wave_Current01", "Slash", "Num_Wave_Max01"}) {
+    const Rect shown = ui::ScreenRect(gui().AnimWave->At("WaveAll/" + std::string(digit)));
+    EXPECT_GE(shown.y, band.y) << digit;
+    EXPECT_LE(shown.Max().y, band.Max().y) << digit;
+  }
 }
 
 TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
