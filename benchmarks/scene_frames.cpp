@@ -1,10 +1,12 @@
 // The screens that a player visits beside the modes, at 1280x720 on the sample world that the sandbox serves, as the
-// veteran sees them: each scene is entered by the scene manager with the arguments that the menu bar or the screen
-// before it hands over, and measured once its requests have been answered and its opening clips have ended.
-// NAME/Frame draws a frame of it, with the samples that the display chooses, as Home/Frame/chosen does.
+// veteran sees them, and the tutorial's first screen as a new player does: each scene is entered by the scene manager
+// with the arguments that the menu bar or the screen before it hands over, and measured once its requests have been
+// answered and its opening clips have ended. NAME/Frame draws a frame of it, with the samples that the display chooses,
+// as Home/Frame/chosen does.
 #include <benchmark/benchmark.h>
 
 #include "account/title/scene_title.h"
+#include "account/tutorial/scene_tutorial_first.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/shell_world.h"
 #include "chara/loan/loan_editing.h"
@@ -18,6 +20,7 @@
 #include "data/scene_args/scene_ranking_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/scene_args/scene_story_view_args.h"
+#include "data/scene_args/scene_tutorial_first_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "mission/list/scene_mission.h"
 #include "net/manager.h"
@@ -35,6 +38,7 @@ namespace {
 // A screen: its scene, how the game wires it, and the arguments that it is entered with.
 struct Visit {
   const char* name;
+  const char* player;
   SceneName scene;
   void (*wire)(SceneTable& scenes, SceneName name);
   Shared<SceneArgs> (*args)();
@@ -70,24 +74,27 @@ Shared<SceneArgs> Plain() {
 Shared<SceneArgs> BeginnerMissions() { return MakeShared<MissionOpenParam>(MissionType::BEGINNER, 0); }
 Shared<SceneArgs> AlbumFromHome() { return MakeShared<PhotoAlbumOpenParam>(SceneName::SceneHome, nullptr); }
 const Visit kVisits[] = {
-    {"Title", SceneName::SceneTitle, &WireTitle, &NoArgs},
-    {"Shop", SceneName::SceneShop, &Wire<SceneShop, SceneShopArgs>, &Plain<SceneShopArgs>},
-    {"Missions", SceneName::SceneMission, &Wire<SceneMission, MissionOpenParam>, &BeginnerMissions},
-    {"Options", SceneName::SceneOption, &Wire<SceneOption>, &NoArgs},
-    {"Profile", SceneName::SceneProfile, &WireProfile, &Plain<SceneProfileArgs>},
-    {"OtherMenu", SceneName::SceneOtherMenuTop, &Wire<SceneOtherMenuTop>, &NoArgs},
-    {"ItemView", SceneName::SceneItemView, &Wire<SceneItemView>, &NoArgs},
-    {"StoryArchive", SceneName::SceneStoryView, &Wire<SceneStoryView, SceneStoryViewArgs>, &Plain<SceneStoryViewArgs>},
-    {"PhotoAlbum", SceneName::ScenePhotoAlbum, &Wire<ScenePhotoAlbum, PhotoAlbumOpenParam>, &AlbumFromHome},
-    {"Rankings", SceneName::SceneRanking, &Wire<SceneRanking, RankingOpenParam>, &Plain<RankingOpenParam>},
-    {"Follows", SceneName::SceneFriend, &Wire<SceneFriend>, &NoArgs},
+    {"Title", "veteran", SceneName::SceneTitle, &WireTitle, &NoArgs},
+    {"Shop", "veteran", SceneName::SceneShop, &Wire<SceneShop, SceneShopArgs>, &Plain<SceneShopArgs>},
+    {"Missions", "veteran", SceneName::SceneMission, &Wire<SceneMission, MissionOpenParam>, &BeginnerMissions},
+    {"Options", "veteran", SceneName::SceneOption, &Wire<SceneOption>, &NoArgs},
+    {"Profile", "veteran", SceneName::SceneProfile, &WireProfile, &Plain<SceneProfileArgs>},
+    {"OtherMenu", "veteran", SceneName::SceneOtherMenuTop, &Wire<SceneOtherMenuTop>, &NoArgs},
+    {"ItemView", "veteran", SceneName::SceneItemView, &Wire<SceneItemView>, &NoArgs},
+    {"StoryArchive", "veteran", SceneName::SceneStoryView, &Wire<SceneStoryView, SceneStoryViewArgs>,
+     &Plain<SceneStoryViewArgs>},
+    {"PhotoAlbum", "veteran", SceneName::ScenePhotoAlbum, &Wire<ScenePhotoAlbum, PhotoAlbumOpenParam>, &AlbumFromHome},
+    {"Rankings", "veteran", SceneName::SceneRanking, &Wire<SceneRanking, RankingOpenParam>, &Plain<RankingOpenParam>},
+    {"Follows", "veteran", SceneName::SceneFriend, &Wire<SceneFriend>, &NoArgs},
+    {"TutorialFirst", "new", SceneName::SceneTutorialFirst, &Wire<SceneTutorialFirst, SceneTutorialFirstArgs>,
+     &Plain<SceneTutorialFirstArgs>},
 };
 
 class VisitWorld final : public ShellWorld {
  public:
   // False, with a reason in `failure`, when the scene does not come to rest.
   bool Open(const Visit& visit) {
-    if (!StartShell("veteran", true)) return false;
+    if (!StartShell(visit.player, true)) return false;
     // The player's options, which the game asks for as it starts.
     DataManager::DmUserInfo().RequestGetUserOption();
     if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
