@@ -14,6 +14,9 @@
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "core/upcall.h"
+#include "data/item/data_manager_item.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_photo_album_args.h"
 #include "data/scene_args/scene_profile_args.h"
@@ -21,6 +24,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/scene_args/scene_story_view_args.h"
 #include "data/scene_args/scene_tutorial_first_args.h"
+#include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
 #include "mission/list/scene_mission.h"
 #include "net/manager.h"
@@ -32,6 +36,7 @@
 #include "social/other_menu/scene_other_menu_top.h"
 #include "social/profile/scene_profile.h"
 #include "story/archive/scene_story_view.h"
+#include "ui/sort/sort_window_ctrl.h"
 
 namespace {
 
@@ -95,11 +100,17 @@ class VisitWorld final : public ShellWorld {
   // False, with a reason in `failure`, when the scene does not come to rest.
   bool Open(const Visit& visit) {
     if (!StartShell(visit.player, true)) return false;
-    // The player's options, which the game asks for as it starts.
+    // What the game asks for once the title has been passed, and the sort window that it then sets up.
+    DataManager::DmUserInfo().RequestGetLoanPackList();
     DataManager::DmUserInfo().RequestGetUserOption();
+    DataManager::DmQuest().RequestGetUserQuestInfo();
+    DataManager::DmMission().RequestGetMissionList();
+    DataManager::DmItem().RequestGetNewFlag();
+    DataManager::DmShop().RequestGetShopList();
     if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
-      return Fails("the options do not come");
+      return Fails("the player's data does not come");
     }
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
     SceneTable& scenes = SceneTable::Current();
     visit.wire(scenes, visit.scene);
     // Where the screens' back buttons lead.
