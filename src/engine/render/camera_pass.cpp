@@ -539,7 +539,8 @@ Shared<RenderTexture> DrawPicture(const Plan& plan) {
   Shared<RenderTexture> picture = RenderTexture::Temporary({.size = plan.pixels.size, .samples = plan.samples});
   picture->BeginDrawing(picture->Whole());
   if (plan.read) SetScissor(*plan.read);
-  RenderTexture::Clear(color, true);
+  // What lies below covers the whole picture, so only its depth is cleared.
+  RenderTexture::Clear(std::nullopt, true);
   CopyRegion(*plan.target, plan.pixels, *picture, picture->Whole(), Blend::kOpaque);
   plan.pass->Draw(picture->Whole());
   return ApplyEffects(plan, std::move(picture));

@@ -50,16 +50,50 @@ REGISTER_COMPONENT(Blur);
 
 void Blur::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) {
   const gfx::TargetFormat small{.size = glm::max(source.Size() / kBlurShrink, 1), .depth = false};
-  Shared<gfx::RenderTexture> blurred;
+  Shared<gfx::RenderTexture> blurred = gfx::RenderTexture::Temporary(small);
+  gfx::Material first(kSpread.Name());
+  first.SetFloat("_Reach", 1);
+  gfx::Blit(source, *blurred, first);
+  if (amount != 1) {
+    keptOrigin_.reset();
+    kept_ = nullptr;
+    Spread(blurred);
+    return Blend(source, blurred, destination);
+  }
+  // Reading back a quarter of the picture costs the device far less than the passes that it spares.
+  Origin origin{.iterations = iterations,
+                .blurSpread = blurSpread,
+                .size = source.Size(),
+                .firstPass = std::move(blurred->ReadPixels().bytes)};
+  if (kept_ && keptOrigin_ == origin) return kept_->CopyDrawnTo(kept_->Whole(), destination, {});
+  Spread(blurred);
+  if (!kept_ || kept_->Size() != destination.Size()) {
+    kept_ = MakeShared<gfx::RenderTexture>(gfx::TargetFormat{.size = destination.Size(), .depth = false});
+  }
+  Blend(source, blurred, *kept_);
+  kept_->CopyDrawnTo(kept_->Whole(), destination, {});
+  keptOrigin_ = std::move(origin);
+}
+
+void Blur::OnDisable() {
+  keptOrigin_.reset();
+  kept_ = nullptr;
+}
+
+void Blur::Spread(Shared<gfx::RenderTexture>& blurred) {
   gfx::Material spread(kSpread.Name());
-  for (int pass = 0; pass <= iterations; ++pass) {
-    const auto next = gfx::RenderTexture::Temporary(small);
-    spread.SetFloat("_Reach", pass == 0 ? 1 : 0.5F + static_cast<float>(pass - 1) * blurSpread);
-    gfx::Blit(blurred ? *blurred : source, *next, spread);
+  for (int pass = 1; pass <= iterations; ++pass) {
+    const auto next = gfx::RenderTexture::Temporary(blurred->Format());
+    spread.SetFloat("_Reach", 0.5F + static_cast<float>(pass - 1) * blurSpread);
+    gfx::Blit(*blurred, *next, spread);
     blurred = next;
   }
+}
+
+void Blur::Blend(gfx::RenderTexture& source, const Shared<gfx::RenderTexture>& blurred,
+                 gfx::RenderTexture& destination) const {
   gfx::Material blend(kBlend.Name());
   blend.SetTexture("_Blurred", blurred);
-  blend.SetFloat("_Amount", blurred ? amount : 0);
+  blend.SetFloat("_Amount", amount);
   gfx::Blit(source, destination, blend);
 }

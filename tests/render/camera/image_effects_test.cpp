@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
@@ -6,6 +8,7 @@
 #include "engine/render/display.h"
 #include "engine/render/mesh_renderer.h"
 #include "render/camera/color_effects.h"
+#include "render/camera/distortion_effects.h"
 #include "render/camera/image_capture.h"
 #include "render/camera/line_effects.h"
 #include "render/camera/multiple_gaussian_bloom.h"
@@ -163,3 +166,48 @@ TEST_F(ImageEffects, TheRecorderSkipsItsFirstFrame) {
 }
 
 }  // namespace
+
+// A blur over a camera below it, as a window blurs the screen behind it.
+class KeptBlur : public ImageEffects {
+ protected:
+  KeptBlur() {
+    over.depth = 1;
+    over.clear = gfx::ClearMode::kNothing;
+    over.SetCullingMask(MaskOfLayer(GameLayer::kFieldEnemy));
+  }
+  // The picture that a blur with the same settings gives when it has kept nothing.
+  gfx::Picture Unkept() {
+    const int iterations = blur->iterations;
+    const float spread = blur->blurSpread;
+    blur->DestroyNow();
+    blur = &blurring.Add<Blur>();
+    blur->iterations = iterations;
+    blur->blurSpread = spread;
+    return Draw();
+  }
+
+  Node& blurring = Node::Create("Blurring");
+  gfx::Camera& over = blurring.Add<gfx::Camera>();
+  Blur* blur = &blurring.Add<Blur>();
+};
+
+TEST_F(KeptBlur, FollowsWhatLiesBelowAndItsSettings) {
+  gfx::MeshRenderer& square = AddSquare(kRed, {1, 0, 5});
+  const gfx::Picture first = Draw();
+  EXPECT_TRUE(first.bytes == Draw().bytes) << "drawn back as it was";
+  EXPECT_TRUE(first.bytes == Unkept().bytes);
+  const std::vector<std::function<void()>> changes = {
+      [&] { square.GetNode().SetLocalPosition({1.1F, 0, 5}); },
+      [&] { square.color = kGreen; },
+      [&] { square.GetNode().SetLocalScale(Vec3(0.2F)); },
+      [&] { blur->blurSpread = 1.5F; },
+      [&] { blur->iterations = 1; },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const gfx::Picture before = Draw();
+    changes[i]();
+    const gfx::Picture after = Draw();
+    EXPECT_TRUE(after.bytes != before.bytes) << "change " << i;
+    EXPECT_TRUE(after.bytes == Unkept().bytes) << "change " << i << " is blurred anew";
+  }
+}

@@ -1,0 +1,156 @@
+// The screens that a player visits beside the modes, at 1280x720 on the sample world that the sandbox serves, as the
+// veteran sees them, and the tutorial's first screen as a new player does: each scene is entered by the scene manager
+// with the arguments that the menu bar or the screen before it hands over, and measured once its requests have been
+// answered and its opening clips have ended. NAME/Frame draws a frame of it, with the samples that the display chooses,
+// as Home/Frame/chosen does.
+#include <benchmark/benchmark.h>
+
+#include "account/title/scene_title.h"
+#include "account/tutorial/scene_tutorial_first.h"
+#include "benchmarks/frame_samples.h"
+#include "benchmarks/shell_world.h"
+#include "chara/loan/loan_editing.h"
+#include "chara/photo_album/scene_photo_album.h"
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "core/upcall.h"
+#include "data/item/data_manager_item.h"
+#include "data/mission/data_manager_mission.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_mission_args.h"
+#include "data/scene_args/scene_photo_album_args.h"
+#include "data/scene_args/scene_profile_args.h"
+#include "data/scene_args/scene_ranking_args.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "data/scene_args/scene_story_view_args.h"
+#include "data/scene_args/scene_tutorial_first_args.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/user/data_manager_user_info.h"
+#include "mission/list/scene_mission.h"
+#include "net/manager.h"
+#include "pvp/ranking/scene_ranking.h"
+#include "shop/scene_shop.h"
+#include "social/follow/scene_friend.h"
+#include "social/item_view/scene_item_view.h"
+#include "social/options/scene_option.h"
+#include "social/other_menu/scene_other_menu_top.h"
+#include "social/profile/scene_profile.h"
+#include "story/archive/scene_story_view.h"
+#include "ui/sort/sort_window_ctrl.h"
+
+namespace {
+
+// A screen: its scene, how the game wires it, and the arguments that it is entered with.
+struct Visit {
+  const char* name;
+  const char* player;
+  SceneName scene;
+  void (*wire)(SceneTable& scenes, SceneName name);
+  Shared<SceneArgs> (*args)();
+};
+
+template <class Scene, class Args = void>
+void Wire(SceneTable& scenes, SceneName name) {
+  if constexpr (std::is_void_v<Args>) {
+    scenes.Add<Scene>(name);
+  } else {
+    scenes.Add<Scene, Args>(name);
+  }
+}
+
+// The title ends in nothing here: the benchmark stays on it.
+void WireTitle(SceneTable& scenes, SceneName name) {
+  scenes.Add(name, [] { return MakeShared<SceneTitle>(Callback<Routine()>()); });
+}
+
+// The profile's card shows the loan editing's panel too.
+void WireProfile(SceneTable& scenes, SceneName name) {
+  Upcall<LoanEditor>::Wire<PartyPanelLoanEditor>();
+  Wire<SceneProfile, SceneProfileArgs>(scenes, name);
+}
+
+Shared<SceneArgs> NoArgs() { return nullptr; }
+
+template <class Args>
+Shared<SceneArgs> Plain() {
+  return MakeShared<Args>();
+}
+
+Shared<SceneArgs> BeginnerMissions() { return MakeShared<MissionOpenParam>(MissionType::BEGINNER, 0); }
+Shared<SceneArgs> AlbumFromHome() { return MakeShared<PhotoAlbumOpenParam>(SceneName::SceneHome, nullptr); }
+const Visit kVisits[] = {
+    {"Title", "veteran", SceneName::SceneTitle, &WireTitle, &NoArgs},
+    {"Shop", "veteran", SceneName::SceneShop, &Wire<SceneShop, SceneShopArgs>, &Plain<SceneShopArgs>},
+    {"Missions", "veteran", SceneName::SceneMission, &Wire<SceneMission, MissionOpenParam>, &BeginnerMissions},
+    {"Options", "veteran", SceneName::SceneOption, &Wire<SceneOption>, &NoArgs},
+    {"Profile", "veteran", SceneName::SceneProfile, &WireProfile, &Plain<SceneProfileArgs>},
+    {"OtherMenu", "veteran", SceneName::SceneOtherMenuTop, &Wire<SceneOtherMenuTop>, &NoArgs},
+    {"ItemView", "veteran", SceneName::SceneItemView, &Wire<SceneItemView>, &NoArgs},
+    {"StoryArchive", "veteran", SceneName::SceneStoryView, &Wire<SceneStoryView, SceneStoryViewArgs>,
+     &Plain<SceneStoryViewArgs>},
+    {"PhotoAlbum", "veteran", SceneName::ScenePhotoAlbum, &Wire<ScenePhotoAlbum, PhotoAlbumOpenParam>, &AlbumFromHome},
+    {"Rankings", "veteran", SceneName::SceneRanking, &Wire<SceneRanking, RankingOpenParam>, &Plain<RankingOpenParam>},
+    {"Follows", "veteran", SceneName::SceneFriend, &Wire<SceneFriend>, &NoArgs},
+    {"TutorialFirst", "new", SceneName::SceneTutorialFirst, &Wire<SceneTutorialFirst, SceneTutorialFirstArgs>,
+     &Plain<SceneTutorialFirstArgs>},
+};
+
+class VisitWorld final : public ShellWorld {
+ public:
+  // False, with a reason in `failure`, when the scene does not come to rest.
+  bool Open(const Visit& visit) {
+    if (!StartShell(visit.player, true)) return false;
+    // What the game asks for once the title has been passed, and the sort window that it then sets up.
+    DataManager::DmUserInfo().RequestGetLoanPackList();
+    DataManager::DmUserInfo().RequestGetUserOption();
+    DataManager::DmQuest().RequestGetUserQuestInfo();
+    DataManager::DmMission().RequestGetMissionList();
+    DataManager::DmItem().RequestGetNewFlag();
+    DataManager::DmShop().RequestGetShopList();
+    if (!Until([] { return !ORVFW::Http::Manager::IsCmdProcessing(); }) || !DataManager::DmUserInfo().optionData) {
+      return Fails("the player's data does not come");
+    }
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    SceneTable& scenes = SceneTable::Current();
+    visit.wire(scenes, visit.scene);
+    // Where the screens' back buttons lead.
+    for (const SceneName back : {SceneName::SceneHome, SceneName::SceneQuest}) {
+      if (back != visit.scene) scenes.Add<BaseScene>(back);
+    }
+    SceneManager::Instance()->SetNextScene(visit.scene, visit.args());
+    if (!Until([&] { return Rests(visit.scene); })) {
+      const SceneManager& scenes = *SceneManager::Instance();
+      return Fails(fmt::format("the scene does not come to rest: in {}, changing {}, asking {}",
+                               EnumName(scenes.CurrentSceneName()), scenes.IsSceneChange(),
+                               ORVFW::Http::Manager::IsCmdProcessing()));
+    }
+    // The opening clips end and the shaders compile in the first frames.
+    for (int i = 0; i < kSettlingFrames; ++i) Frame();
+    return Rests(visit.scene) || Fails("the scene was left");
+  }
+
+  static bool Rests(SceneName scene) {
+    const SceneManager& scenes = *SceneManager::Instance();
+    return scenes.CurrentSceneName() == scene && !scenes.IsSceneChange() && !ORVFW::Http::Manager::IsCmdProcessing();
+  }
+
+ private:
+  static constexpr int kSettlingFrames = 90;
+};
+
+void VisitFrame(benchmark::State& state, const Visit& visit) {
+  VisitWorld world;
+  AimDisplay(state, FrameSamples::kChosen);
+  if (!world.Open(visit)) return state.SkipWithError(world.failure.c_str());
+  for ([[maybe_unused]] auto iteration : state) world.Frame();
+  if (!VisitWorld::Rests(visit.scene)) state.SkipWithError("the scene was left");
+}
+
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const Visit& visit : kVisits) {
+    benchmark::RegisterBenchmark(fmt::format("{}/Frame", visit.name).c_str(), &VisitFrame, visit)->Apply(TimedFrame);
+  }
+  return true;
+}();
+
+}  // namespace
