@@ -50,19 +50,21 @@ class Scene final : public PartsScene {
  public:
   explicit Scene(std::string& trace) : trace_(trace) {}
 
+  using Parts = std::vector<std::unique_ptr<Noting>>;
+
   std::vector<PartPlaces> places{{.visit = 0, .frame = 1, .leave = 1}, {.visit = 1, .frame = 0, .late = 0}};
-  std::vector<std::unique_ptr<Noting>> parts;
+  Parts* parts = nullptr;
   bool registerTwice = false;
 
  protected:
   void CreateParts() override {
+    parts = &MakeParts<Parts>();
     for (std::size_t i = 0; i < places.size(); ++i) {
-      parts.push_back(std::make_unique<Noting>(std::string(1, static_cast<char>('a' + i)), trace_));
-      Register(*parts.back(), places.at(i));
+      parts->push_back(std::make_unique<Noting>(std::string(1, static_cast<char>('a' + i)), trace_));
+      Register(*parts->back(), places.at(i));
     }
-    if (registerTwice) Register(*parts.front(), {.frame = 9});
+    if (registerTwice) Register(*parts->front(), {.frame = 9});
   }
-  void DestroyParts() override { parts.clear(); }
   void OnEnter(const Shared<SceneArgs>& /*args*/) override { trace_ += "enter "; }
   void OnLeave() override { trace_ += "leave "; }
 
@@ -73,7 +75,7 @@ class Scene final : public PartsScene {
 class PartsSceneTest : public testing::Test {
  protected:
   std::string Taken() { return std::exchange(trace, ""); }
-  Noting& Part(std::size_t index) const { return *scene.parts.at(index); }
+  Noting& Part(std::size_t index) const { return *scene.parts->at(index); }
 
   std::string trace;
   Scene scene{trace};
@@ -150,7 +152,16 @@ TEST_F(PartsSceneTest, EveryPartsRoutinesEndWhenTheSceneIsLeftOrDestroyed) {
   EXPECT_EQ(Taken(), "b.step b.update a.update ");
   scene.OnDestroyScene();
   EXPECT_EQ(Taken(), "b.ended ") << "the guard ran while the part could still note it";
-  EXPECT_TRUE(scene.parts.empty());
+}
+
+TEST_F(PartsSceneTest, ASceneThatGoesWithoutItsDestroyHookStillEndsTheRoutinesFirst) {
+  auto another = std::make_unique<Scene>(trace);
+  another->OnCreateScene();
+  another->parts->at(1)->Begin();
+  another->Update();
+  EXPECT_EQ(Taken(), "b.step b.update a.update ");
+  another.reset();
+  EXPECT_EQ(Taken(), "b.ended ");
 }
 
 }  // namespace

@@ -98,5 +98,5 @@ void PartsScene::OnDestroyScene() {
   walks_.clear();
   all_.reset();
   registered_.clear();
-  DestroyParts();
+  parts_.reset();
 }

@@ -28,8 +28,9 @@ struct PartPlaces {
   int Of(ScenePhase phase) const;
 };
 
-// The hooks are the base's own. A scene makes and registers its parts in CreateParts, and adds to the walks only
-// through OnEnter and OnLeave; what a scene's own hook would do is a part of its own, at its place.
+// The hooks are the base's own. A scene makes its parts in CreateParts, hands them to the base with MakeParts and
+// registers each; it adds to the walks only through OnEnter and OnLeave, and what a scene's own hook would do is a
+// part of its own, at its place.
 class PartsScene : public BaseScene {
  public:
   PartsScene();
@@ -51,10 +52,8 @@ class PartsScene : public BaseScene {
   void OnDestroyScene() final;
 
  protected:
-  // Once, in OnCreateScene: makes the parts, which the scene owns, and registers each.
+  // Once, in OnCreateScene: makes the parts through MakeParts, and registers each.
   virtual void CreateParts() = 0;
-  // In OnDestroyScene, once the parts' routines have ended: destroys the parts.
-  virtual void DestroyParts() = 0;
   // On every entry, before the parts' OnEnableScene: the visit's arguments.
   virtual void OnEnter(const Shared<SceneArgs>& /*args*/) {}
   // On every exit, after the parts' OnDisableScene.
@@ -63,6 +62,15 @@ class PartsScene : public BaseScene {
   // Only within CreateParts. A part registered twice, in no phase, or at a place that another part of the same phase
   // holds is refused, since the walk's order would then be nobody's choice.
   void Register(ScenePart& part, PartPlaces places);
+  // The record that holds the scene's parts, and whatever they share. The base keeps it until OnDestroyScene, or
+  // until the scene object goes without one, and destroys it only once the walks have ended the parts' routines.
+  template <class Parts, class... Args>
+  Parts& MakeParts(Args&&... args) {
+    auto parts = std::make_shared<Parts>(std::forward<Args>(args)...);
+    Parts& made = *parts;
+    parts_ = std::move(parts);
+    return made;
+  }
 
  private:
   struct Registered {
@@ -73,6 +81,8 @@ class PartsScene : public BaseScene {
   ScenePartList& Walk(ScenePhase phase) const;
   void BuildWalks();
 
+  // Before the walks, so that they go first.
+  std::shared_ptr<void> parts_;
   std::vector<Registered> registered_;
   bool registering_ = false;
   // Every part in the order of registration, then one walk for each phase.
