@@ -11,6 +11,9 @@ namespace {
 class Noting final : public ScenePart {
  public:
   Noting(std::string name, std::string& trace) : name_(std::move(name)), trace_(trace) {}
+  Noting(const Noting&) = delete;
+  Noting& operator=(const Noting&) = delete;
+  ~Noting() override { Note("gone"); }
 
   bool ready = true;
   bool prepares = false;
@@ -151,7 +154,7 @@ TEST_F(PartsSceneTest, EveryPartsRoutinesEndWhenTheSceneIsLeftOrDestroyed) {
   scene.Update();
   EXPECT_EQ(Taken(), "b.step b.update a.update ");
   scene.OnDestroyScene();
-  EXPECT_EQ(Taken(), "b.ended ") << "the guard ran while the part could still note it";
+  EXPECT_THAT(Taken(), testing::StartsWith("b.ended a.")) << "the guard ran while the part was whole";
 }
 
 TEST_F(PartsSceneTest, ASceneThatGoesWithoutItsDestroyHookStillEndsTheRoutinesFirst) {
@@ -161,7 +164,7 @@ TEST_F(PartsSceneTest, ASceneThatGoesWithoutItsDestroyHookStillEndsTheRoutinesFi
   another->Update();
   EXPECT_EQ(Taken(), "b.step b.update a.update ");
   another.reset();
-  EXPECT_EQ(Taken(), "b.ended ");
+  EXPECT_THAT(Taken(), testing::StartsWith("b.ended a.")) << "the guard ran while the part was whole";
 }
 
 }  // namespace
