@@ -1,9 +1,11 @@
 // ScenePart: one share of a scene that is too large for one class. The scene holds its parts in a ScenePartList and
-// walks them, in its own order, for each of its hooks; so a scene of a hundred fields stays a list of collaborators.
+// walks them, in its own order, for each of its hooks (PartsScene does so for every hook); so a scene of a hundred
+// fields stays a list of collaborators.
 #pragma once
 
 #include <algorithm>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 #include "engine/base/ref.h"
@@ -26,6 +28,8 @@ class ScenePart : public Tracked {
   virtual void OnStartControl() {}
   // False ends the frame: the parts after this one do not run in it.
   virtual bool Update() { return true; }
+  // After the frame's animation, for what follows the posed models.
+  virtual void LateUpdate() {}
   virtual void OnStopControl() {}
   virtual void OnDisableScene() {}
   virtual bool OnDisableSceneWait() { return true; }
@@ -34,11 +38,25 @@ class ScenePart : public Tracked {
   // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
   // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
   void StartRoutine(Routine routine) { routines_.Add(std::move(routine)); }
+  // What the part waits for before the entry goes on, begun in OnEnableScene: the walk steps it each time it asks the
+  // part whether it is ready, the first time after every part's OnEnableScene, and asks OnEnableSceneWait only once it
+  // has ended. It ends with the part's OnDisableScene at the latest.
+  //
+  //   void OnEnableScene() override { RequestTheLists(); Prepare(BuildSlots()); }
+  //   Routine BuildSlots() { co_await RequestsAnswered(); ... }
+  void Prepare(Routine routine) { preparation_ = std::move(routine); }
 
  private:
   friend class ScenePartList;
 
+  bool Ready() { return !preparation_.Step() && OnEnableSceneWait(); }
+  void EndRoutines() {
+    routines_.Clear();
+    preparation_ = nullptr;
+  }
+
   RoutineList routines_;
+  Routine preparation_;
 };
 
 // The parts of one scene in the order of its frame. It holds no part: the scene owns them, and declares the list after
@@ -47,18 +65,19 @@ class ScenePartList {
  public:
   ScenePartList() = default;
   ScenePartList(std::initializer_list<ScenePart*> parts) : parts_(parts) {}
+  explicit ScenePartList(std::span<ScenePart* const> parts) : parts_(parts.begin(), parts.end()) {}
   ScenePartList(const ScenePartList&) = delete;
   ScenePartList& operator=(const ScenePartList&) = delete;
   // Ends the parts' routines while the parts are still whole: a routine's guards may use its part, which the part's
   // own base could no longer allow once the part itself is gone.
-  ~ScenePartList() {
-    for (ScenePart* part : parts_) part->routines_.Clear();
-  }
+  ~ScenePartList() { EndRoutines(); }
 
   bool OnCreateSceneWait() const { return All(&ScenePart::OnCreateSceneWait); }
   void OnEnableScene() const { Each(&ScenePart::OnEnableScene); }
-  // Asks in order, and stops at the first that is not ready.
-  bool OnEnableSceneWait() const { return All(&ScenePart::OnEnableSceneWait); }
+  // Asks in order, and stops at the first that is not ready; a part whose preparation runs is not.
+  bool OnEnableSceneWait() const {
+    return std::ranges::all_of(parts_, [](ScenePart* part) { return part->Ready(); });
+  }
   void OnStartSceneFade() const { Each(&ScenePart::OnStartSceneFade); }
   void OnStartSceneFadeWait() const {
     for (ScenePart* part : parts_) {
@@ -74,14 +93,19 @@ class ScenePartList {
       return part->Update();
     });
   }
+  void LateUpdate() const { Each(&ScenePart::LateUpdate); }
   void OnStopControl() const { Each(&ScenePart::OnStopControl); }
   void OnDisableScene() const {
     for (ScenePart* part : parts_) {
-      part->routines_.Clear();
+      part->EndRoutines();
       part->OnDisableScene();
     }
   }
   bool OnDisableSceneWait() const { return All(&ScenePart::OnDisableSceneWait); }
+  // The parts' routines and preparations end, for the parts that a leave does not walk.
+  void EndRoutines() const {
+    for (ScenePart* part : parts_) part->EndRoutines();
+  }
 
  private:
   void Each(void (ScenePart::*hook)()) const {

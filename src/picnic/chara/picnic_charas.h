@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "picnic/chara/picnic_positions.h"
 #include "picnic/chara/stay_rules.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 #include "render/chara/chara_motions.h"
 
@@ -22,7 +22,7 @@ inline void PlayMotion(CharaModelHandle& model, CharaMotionDefine::ActKey key, b
   model.enabledFaceMotion = true;
 }
 
-class PicnicCharas final : public PicnicPart {
+class PicnicCharas final : public ScenePart {
  public:
   explicit PicnicCharas(PicnicState& state);
   // A record's routine holds its record: the routines go first, so that the records can.

@@ -5,11 +5,11 @@
 
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/item/item_data.h"
 #include "data/picnic/picnic_static.h"
 #include "data/shop/shop_data.h"
 #include "engine/base/routine.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 class CguiButtonCtrl;
@@ -18,7 +18,7 @@ namespace picnic {
 
 class PicnicScreens;
 
-class PicnicEnergy final : public PicnicPart {
+class PicnicEnergy final : public ScenePart {
  public:
   static constexpr int kCoinItemId = 30101;
   // Refills chosen within this many seconds travel in one request.

@@ -5,8 +5,8 @@
 
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/picnic/data_manager_picnic.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
@@ -25,7 +25,7 @@ struct DropWindow {
 };
 DropWindow TakeDropWindow(std::vector<DropItemData>& waiting, int places);
 
-class Drops final : public PicnicPart {
+class Drops final : public ScenePart {
  public:
   Drops(PicnicState& state, PicnicScreens& screens);
 

@@ -2,12 +2,12 @@
 // again. Until it is settled no refill is sent, no drop shown, no stage reloaded and no scene changed.
 #pragma once
 
-#include "picnic/scene/picnic_part.h"
+#include "core/scene/scene_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
 
-class FirstVisit final : public PicnicPart {
+class FirstVisit final : public ScenePart {
  public:
   static constexpr int kPages = 4;
 

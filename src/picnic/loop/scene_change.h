@@ -3,14 +3,14 @@
 // the energy window that the food button asked for.
 #pragma once
 
-#include "picnic/scene/picnic_part.h"
+#include "core/scene/scene_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
 
 class PicnicScreens;
 
-class SceneChange final : public PicnicPart {
+class SceneChange final : public ScenePart {
  public:
   SceneChange(PicnicState& state, PicnicScreens& screens) : state_(state), screens_(screens) {}
 

@@ -5,9 +5,9 @@
 
 #include <string>
 
+#include "core/scene/scene_part.h"
 #include "data/game_status/user_flag_data.h"
 #include "data/quest/quest_static_data.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
@@ -18,7 +18,7 @@ std::string LockText(QuestStaticChapter::Category category, const std::string& c
 UserFlagData::ReleaseMode::LockStatus* SlotReleaseFlag(UserFlagData& flags, int no);
 inline constexpr const char* kNoQuestText = "沒有\n任務\n資訊";
 
-class SlotLocks final : public PicnicPart {
+class SlotLocks final : public ScenePart {
  public:
   explicit SlotLocks(PicnicState& state) : state_(state) {}
 

@@ -6,17 +6,17 @@
 
 #include <cstdint>
 
+#include "core/scene/scene_part.h"
 #include "core/touch/touch_manager.h"
 #include "picnic/panels/chara_panel.h"
 #include "picnic/panels/play_panel.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
 
 class PicnicScreens;
 
-class PicnicPanels final : public PicnicPart {
+class PicnicPanels final : public ScenePart {
  public:
   PicnicPanels(PicnicState& state, PicnicScreens& screens);
   ~PicnicPanels() override;

@@ -6,15 +6,15 @@
 #include <memory>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "picnic/plays/prop_routine.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 class RandomSource;
 
 namespace picnic {
 
-class PicnicPlays final : public PicnicPart {
+class PicnicPlays final : public ScenePart {
  public:
   explicit PicnicPlays(PicnicState& state);
   ~PicnicPlays() override;

@@ -67,11 +67,12 @@ void PicnicEntry::OnEnableScene() {
   state_.chargeTime = 0;
   state_.chargeIdx = 0;
   state_.foodBuy = 0;
+  Prepare(BuildSlots());
 }
 
-bool PicnicEntry::OnEnableSceneWait() {
-  if (state_.charaListBuilt) return true;
-  if (DataManager::IsServerRequesting()) return false;
+Routine PicnicEntry::BuildSlots() {
+  // A refusal has been told by the request gate; the slots then show what the picnic's data holds.
+  co_await RequestsAnswered();
   DataManager::DmPicnic().RequestPicnicStartTime();
   CalcEnegy();
   BuildCharaSlots();
@@ -79,7 +80,6 @@ bool PicnicEntry::OnEnableSceneWait() {
   const UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   state_.staminaBuyCharge.value = flags.InformationsFlag.PicnicBuyCharge ? 1 : 0;
   state_.charaListBuilt = true;
-  return true;
 }
 
 void PicnicEntry::BuildCharaSlots() {

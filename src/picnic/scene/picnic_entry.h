@@ -2,25 +2,27 @@
 // record for each character slot of the screen, with its character's model made hidden.
 #pragma once
 
-#include "picnic/scene/picnic_part.h"
+#include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
 
 class PicnicScreens;
 
-class PicnicEntry final : public PicnicPart {
+class PicnicEntry final : public ScenePart {
  public:
   PicnicEntry(PicnicState& state, PicnicScreens& screens) : state_(state), screens_(screens) {}
 
+  // Sends the requests, and holds the entry until they are answered and the slots are built.
   void OnEnableScene() override;
-  bool OnEnableSceneWait() override;
   bool OnDisableSceneWait() override;
 
   // The energy of the last answer as drained up to now (set by the energy part; without one, the answer's own).
   Callback<> CalcEnegy;
 
  private:
+  Routine BuildSlots();
   void BuildCharaSlots();
   void BuildPlaySlots();
 

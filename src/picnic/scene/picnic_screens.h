@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/animation/ex_animator.h"
+#include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 class CguiAECtrl;
@@ -14,7 +14,7 @@ class Node;
 
 namespace picnic {
 
-class PicnicScreens final : public PicnicPart {
+class PicnicScreens final : public ScenePart {
  public:
   static constexpr const char* kBasePanel = "ScenePicnic/GUI/Prefab/GUI_Picnic";
   static constexpr const char* kWindowPanel = "ScenePicnic/GUI/Prefab/GUI_Picnic_Window";

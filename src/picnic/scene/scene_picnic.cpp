@@ -1,5 +1,6 @@
 #include "picnic/scene/scene_picnic.h"
 
+#include "core/scene/frame_step.h"
 #include "picnic/chara/picnic_charas.h"
 #include "picnic/energy/picnic_energy.h"
 #include "picnic/loop/drops.h"
@@ -14,8 +15,9 @@
 
 namespace picnic {
 
+// The state comes first, so that it outlives every part that shares it.
 struct ScenePicnic::Parts {
-  explicit Parts(PicnicState& state)
+  Parts()
       : screens(state),
         entry(state, screens),
         stage(state, screens),
@@ -27,23 +29,24 @@ struct ScenePicnic::Parts {
         charas(state),
         plays(state),
         panels(state, screens) {
-    screens.charaEdited = Unowned([&state] { return static_cast<bool>(state.chgChr); });
-    screens.playEdited = Unowned([&state] { return static_cast<bool>(state.chgPly); });
+    screens.charaEdited = {&screens, [this] { return static_cast<bool>(state.chgChr); }};
+    screens.playEdited = {&screens, [this] { return static_cast<bool>(state.chgPly); }};
     entry.CalcEnegy = {&energy, [this] { energy.CalcEnegy(); }};
     drops.DispFood = {&energy, &PicnicEnergy::DispFood};
     sceneChange.OpenStaminaCharge = {&energy, &PicnicEnergy::OpenStaminaCharge};
-    stage.SetGameType = Unowned([this] { plays.SetGameType(); });
+    stage.SetGameType = {&plays, &PicnicPlays::SetGameType};
     screens.closeCharaPanel = {&panels, &PicnicPanels::CloseCharaPanel};
     screens.closePlayPanel = {&panels, &PicnicPanels::ClosePlayPanel};
-    energy.closePanels = Unowned([this] {
-      panels.CloseCharaPanel();
-      panels.ClosePlayPanel();
-    });
+    energy.closePanels = {&panels, [this] {
+                            panels.CloseCharaPanel();
+                            panels.ClosePlayPanel();
+                          }};
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
     panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
   }
 
+  PicnicState state;
   PicnicScreens screens;
   PicnicEntry entry;
   PicnicStage stage;
@@ -59,35 +62,35 @@ struct ScenePicnic::Parts {
   FrameStep dropWindow{{&drops, &Drops::ShowWindow}};
   FrameStep counters{{&drops, &Drops::RefreshCounters}};
   FrameStep bar{{&screens, &PicnicScreens::UpdateMenu}};
-
-  // The entry: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
-  // lists with the friends at their spots, and what the stage's play needs.
-  // During the fade-in the friends' routines and the plays step too, so that the field moves.
-  ScenePartList visit{&screens, &entry, &stage, &energy, &panels, &drops, &firstVisit, &sceneChange, &charas, &plays};
-  // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
-  ScenePartList leave{&plays, &energy, &stage, &drops, &entry, &panels, &screens};
-  // The frame, in the order of its steps: the drops' fetch, the energy display and the purchase's end, the first
-  // visit, the refills' sending, the drops' window, the rank-item counters, the menu bar, the panels, the stage, the
-  // slot records, the plays, the slots' locks, the scene change.
-  ScenePartList frame{&drops,  &energy, &firstVisit, &refills, &dropWindow, &counters,   &bar,
-                      &panels, &stage,  &charas,     &plays,   &slotLocks,  &sceneChange};
-  LatePartList late{&plays};
 };
 
 ScenePicnic::ScenePicnic() = default;
 ScenePicnic::~ScenePicnic() = default;
 
-void ScenePicnic::OnCreateScene() { parts_ = std::make_unique<Parts>(state_); }
-bool ScenePicnic::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
-void ScenePicnic::OnEnableScene(const Shared<SceneArgs>& /*args*/) { parts_->visit.OnEnableScene(); }
-bool ScenePicnic::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWait(); }
-void ScenePicnic::OnStartSceneFade() { parts_->visit.OnStartSceneFade(); }
-void ScenePicnic::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
-void ScenePicnic::OnStartControl() { parts_->visit.OnStartControl(); }
-void ScenePicnic::Update() { parts_->frame.Update(); }
-void ScenePicnic::LateUpdate() { parts_->late.LateUpdate(); }
-void ScenePicnic::OnDisableScene() { parts_->leave.OnDisableScene(); }
-bool ScenePicnic::OnDisableSceneWait() { return parts_->leave.OnDisableSceneWait(); }
-void ScenePicnic::OnDestroyScene() { parts_.reset(); }
+void ScenePicnic::CreateParts() {
+  Parts& p = MakeParts<Parts>();
+  // The visit: the screens and the requests, the slot records, the stage they wait for, the energy, then the panels'
+  // lists with the friends at their spots, and what the stage's play needs; during the fade-in the friends' routines
+  // and the plays step too, so that the field moves.
+  // The frame: the drops' fetch, the energy display and the purchase's end, the first visit, the refills' sending, the
+  // drops' window, the rank-item counters, the menu bar, the panels, the stage, the slot records, the plays, the
+  // slots' locks, the scene change; after the animation the plays pin their held props to the characters' bones.
+  // The leave: the plays' props go, the stage routine ends, the models go, the lists and the screens hide.
+  Register(p.screens, {.visit = 0, .leave = 6});
+  Register(p.entry, {.visit = 1, .leave = 4});
+  Register(p.stage, {.visit = 2, .frame = 8, .leave = 2});
+  Register(p.energy, {.visit = 3, .frame = 1, .leave = 1});
+  Register(p.panels, {.visit = 4, .frame = 7, .leave = 5});
+  Register(p.drops, {.visit = 5, .frame = 0, .leave = 3});
+  Register(p.firstVisit, {.visit = 6, .frame = 2});
+  Register(p.sceneChange, {.visit = 7, .frame = 12});
+  Register(p.charas, {.visit = 8, .frame = 9});
+  Register(p.plays, {.visit = 9, .frame = 10, .late = 0, .leave = 0});
+  Register(p.refills, {.frame = 3});
+  Register(p.dropWindow, {.frame = 4});
+  Register(p.counters, {.frame = 5});
+  Register(p.bar, {.frame = 6});
+  Register(p.slotLocks, {.frame = 11});
+}
 
 }  // namespace picnic

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "engine/base/event.h"
 #include "engine/base/routine.h"
-#include "picnic/scene/picnic_part.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
 
 class PicnicScreens;
 
-class PicnicStage final : public PicnicPart {
+class PicnicStage final : public ScenePart {
  public:
   PicnicStage(PicnicState& state, PicnicScreens& screens);
   ~PicnicStage() override;

@@ -1,6 +1,7 @@
 #include "story/archive/scene_story_view.h"
 
 #include "core/prj_util.h"
+#include "core/scene/frame_step.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "data/scene_args/scene_photo_album_args.h"
@@ -30,6 +31,30 @@ Ref<Node> MakeScreen(std::string_view path) {
   return screen;
 }
 
+// The screens' share of the visit: once the parts have entered, a visit for the PvP stories opens on them; once the
+// parts have let go, the screens hide.
+class ScreenUpkeep final : public ScenePart {
+ public:
+  ScreenUpkeep(StoryViewState& state, ArchiveLists& lists, const StoryViewGui& gui, const MovieGui& movie)
+      : state_(state), lists_(lists), gui_(gui), movie_(movie) {}
+
+  void OnEnableScene() override {
+    if (state_.SceneArgs && state_.SceneArgs->viewType == ViewType::PVPEVENT)
+      state_.Go(lists_.ShowPvpEventStories() ? STORY : NOTHING);
+  }
+  bool OnDisableSceneWait() override {
+    gui_.root->SetActive(false);
+    movie_.root->SetActive(false);
+    return true;
+  }
+
+ private:
+  StoryViewState& state_;
+  ArchiveLists& lists_;
+  const StoryViewGui& gui_;
+  const MovieGui& movie_;
+};
+
 }  // namespace
 
 struct SceneStoryView::Parts {
@@ -41,7 +66,10 @@ struct SceneStoryView::Parts {
         pages(state, gui),
         lists(state, gui),
         communication(state, gui, {&scene, &SceneStoryView::ShowMenuBar}),
-        playback(state, gui, movieData, {&scene, &SceneStoryView::ShowMenuBar}) {}
+        playback(state, gui, movieData, {&scene, &SceneStoryView::ShowMenuBar}),
+        screens(state, lists, gui, movieData),
+        leaving({&scene, &SceneStoryView::HandOnLeaving}),
+        finish({&scene, &SceneStoryView::FinishFrame}) {}
   ~Parts() {
     for (const Ref<Node>& screen : {basePanel, moviePanel}) {
       if (screen) screen->Destroy();
@@ -56,15 +84,25 @@ struct SceneStoryView::Parts {
   ArchiveLists lists;
   CommunicationCtrl communication;
   ArchivePlayback playback;
-  // The pages wait for the screen's way out before the lists let go of their rows.
-  ScenePartList all{&pages, &lists, &communication, &playback};
+  ScreenUpkeep screens;
+  FrameStep leaving;
+  FrameStep finish;
 };
 
 SceneStoryView::SceneStoryView() = default;
 SceneStoryView::~SceneStoryView() = default;
 
-void SceneStoryView::OnCreateScene() {
-  parts_ = std::make_unique<Parts>(*this, state_);
+void SceneStoryView::CreateParts() {
+  Parts& p = MakeParts<Parts>(*this, state_);
+  parts_ = &p;
+  // The pages wait for the screen's way out before the lists let go of their rows, and the screens hide last.
+  Register(p.leaving, {.frame = 0});
+  Register(p.pages, {.visit = 0, .frame = 1, .leave = 0});
+  Register(p.lists, {.visit = 1, .frame = 2, .leave = 1});
+  Register(p.communication, {.visit = 2, .frame = 3, .leave = 2});
+  Register(p.playback, {.visit = 3, .frame = 4, .leave = 3});
+  Register(p.screens, {.visit = 4, .leave = 4});
+  Register(p.finish, {.frame = 5});
   BindButtons();
 }
 
@@ -110,7 +148,7 @@ void SceneStoryView::OpenKindPage(const story_view::KindPage& page) {
   state_.Go(hasEntries ? page.page : NOTHING, page.title);
 }
 
-void SceneStoryView::OnEnableScene(const Shared<SceneArgs>& args) {
+void SceneStoryView::OnEnter(const Shared<SceneArgs>& args) {
   state_ = {};
   state_.SceneArgs = args.As<Args>();
   const ViewType viewType = state_.SceneArgs ? state_.SceneArgs->viewType : ViewType::NONE;
@@ -126,10 +164,6 @@ void SceneStoryView::OnEnableScene(const Shared<SceneArgs>& args) {
   ShowMenuBar(true);
   CanvasManager::SetBgTexture(std::string(kBackground));
   SoundManager::PlayBGM(std::string(kMusic));
-  parts_->all.OnEnableScene();
-  if (viewType == ViewType::PVPEVENT) {
-    state_.Go(parts_->lists.ShowPvpEventStories() ? STORY : NOTHING);
-  }
 }
 
 void SceneStoryView::ShowMenuBar(bool shown) {
@@ -141,20 +175,24 @@ void SceneStoryView::ShowMenuBar(bool shown) {
   bar.SetupMenu(true, PrjUtil::MakeMessage(state_.currentTitle), {this, &SceneStoryView::OnClickReturnButton});
 }
 
-void SceneStoryView::Update() {
-  const bool isLeaving = state_.IsLeaving();
-  if (isLeaving) {
+bool SceneStoryView::HandOnLeaving() {
+  leavingAtFrameStart_ = state_.IsLeaving();
+  if (leavingAtFrameStart_) {
     SceneManager::Instance()->SetNextScene(state_.requestNextScene.name, state_.requestNextScene.args);
     state_.mode = NONE;
   }
-  parts_->all.Update();
+  return true;
+}
+
+bool SceneStoryView::FinishFrame() {
   UpdateSteps();
   const bool isReplaying = parts_->communication.IsPlayingMotion;
   if (state_.title) {
     state_.currentTitle = *std::exchange(state_.title, std::nullopt);
     if (!parts_->playback.IsPlaying()) ShowMenuBar(true);
   }
-  CanvasManager::HdlCmnMenu().UpdateMenu(!isLeaving && !isReplaying, !isReplaying);
+  CanvasManager::HdlCmnMenu().UpdateMenu(!leavingAtFrameStart_ && !isReplaying, !isReplaying);
+  return true;
 }
 
 void SceneStoryView::UpdateSteps() {
@@ -179,14 +217,3 @@ void SceneStoryView::OnClickReturnButton() {
     state_.Go(*back.mode, back.title);
   }
 }
-
-void SceneStoryView::OnDisableScene() { parts_->all.OnDisableScene(); }
-
-bool SceneStoryView::OnDisableSceneWait() {
-  if (!parts_->all.OnDisableSceneWait()) return false;
-  parts_->gui.root->SetActive(false);
-  parts_->movieData.root->SetActive(false);
-  return true;
-}
-
-void SceneStoryView::OnDestroyScene() { parts_.reset(); }

@@ -1,14 +1,12 @@
 // SceneStoryView: the story archive, where the player replays the stories of cleared quests, the story movies and
-// each character's communications. A thin scene over its pages, lists and replays, which share one step.
+// each character's communications. A scene of parts: its pages, lists and replays, which share one step.
 #pragma once
 
-#include <memory>
-
-#include "core/scene/base_scene.h"
+#include "core/scene/parts_scene.h"
 #include "data/scene_args/scene_story_view_args.h"
 #include "story/archive/story_view_state.h"
 
-class SceneStoryView final : public BaseScene {
+class SceneStoryView final : public PartsScene {
  public:
   using Args = SceneStoryViewArgs;
   using MODE = StoryViewMode;
@@ -16,12 +14,9 @@ class SceneStoryView final : public BaseScene {
   SceneStoryView();
   ~SceneStoryView() override;
 
-  void OnCreateScene() override;
-  void OnEnableScene(const Shared<SceneArgs>& args) override;
-  void Update() override;
-  void OnDisableScene() override;
-  bool OnDisableSceneWait() override;
-  void OnDestroyScene() override;
+ protected:
+  void CreateParts() override;
+  void OnEnter(const Shared<SceneArgs>& args) override;
 
  private:
   struct Parts;
@@ -29,10 +24,15 @@ class SceneStoryView final : public BaseScene {
   void BindButtons();
   void OnClickReturnButton();
   void ShowMenuBar(bool shown);
+  // The frame's first step: a requested scene is handed on before the parts' steps.
+  bool HandOnLeaving();
+  // The frame's last step: the intermediate steps, the title and the bar.
+  bool FinishFrame();
   // The intermediate steps, which build the list of the page that they lead to.
   void UpdateSteps();
   void OpenKindPage(const story_view::KindPage& page);
 
   StoryViewState state_;
-  std::unique_ptr<Parts> parts_;
+  Parts* parts_ = nullptr;
+  bool leavingAtFrameStart_ = false;
 };

@@ -71,7 +71,7 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   // One part of an enemy, drawn with its body.
   void UpdateEffectParts(Enemy& emy);
   // The late frame step: the back of the deck follows its cards, the leg effects the legs of the huge enemy's model.
-  void LateUpdate();
+  void LateUpdate() override;
 
   // An ailment's effect on a fighter's model, attached to it; `prm` is its anchor (x scale, y height, z depth).
   Shared<EffectData> SetAbnormalEffectParam(const std::string& en, const Chara& chr, Vec3 prm);

@@ -1,0 +1,91 @@
+// PartsScene: the base of a scene too large for one class, as PanelScene is of a panel screen. The scene makes its
+// parts and registers each once, with its place in each phase; the base walks them for every hook of the scene manager
+// and of the frame, and ends their routines when the scene is left.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/scene/base_scene.h"
+#include "core/scene/scene_part.h"
+#include "engine/base/enums.h"
+
+// The walks of a scene of parts; each hook of a part belongs to one of them. kVisit: the entry's hooks, from
+// OnCreateSceneWait through OnStartControl, and OnStopControl; kFrame: Update; kLate: LateUpdate, after the frame's
+// animation; kLeave: OnDisableScene and its wait.
+NAMED_ENUM(ScenePhase, kVisit, kFrame, kLate, kLeave);
+
+// A part's place in each phase: the walk goes by rising place, and a part without one takes no part in that phase.
+struct PartPlaces {
+  static constexpr int kAbsent = -1;
+
+  int visit = kAbsent;
+  int frame = kAbsent;
+  int late = kAbsent;
+  int leave = kAbsent;
+
+  int Of(ScenePhase phase) const;
+};
+
+// The hooks are the base's own. A scene makes its parts in CreateParts, hands them to the base with MakeParts and
+// registers each; it adds to the walks only through OnEnter and OnLeave, and what a scene's own hook would do is a
+// part of its own, at its place.
+class PartsScene : public BaseScene {
+ public:
+  PartsScene();
+  ~PartsScene() override;
+
+  void OnCreateScene() final;
+  bool OnCreateSceneWait() final;
+  void OnEnableScene(const Shared<SceneArgs>& args) final;
+  bool OnEnableSceneWait() final;
+  void OnStartSceneFade() final;
+  void OnStartSceneFadeWait() final;
+  void OnStartControl() final;
+  void Update() final;
+  void LateUpdate() final;
+  void OnStopControl() final;
+  void OnStopControlFadeWait() final {}
+  void OnDisableScene() final;
+  bool OnDisableSceneWait() final;
+  void OnDestroyScene() final;
+
+ protected:
+  // Once, in OnCreateScene: makes the parts through MakeParts, and registers each.
+  virtual void CreateParts() = 0;
+  // On every entry, before the parts' OnEnableScene: the visit's arguments.
+  virtual void OnEnter(const Shared<SceneArgs>& /*args*/) {}
+  // On every exit, after the parts' OnDisableScene.
+  virtual void OnLeave() {}
+
+  // Only within CreateParts. A part registered twice, in no phase, or at a place that another part of the same phase
+  // holds is refused, since the walk's order would then be nobody's choice.
+  void Register(ScenePart& part, PartPlaces places);
+  // The record that holds the scene's parts, and whatever they share. The base keeps it until OnDestroyScene, or
+  // until the scene object goes without one, and destroys it only once the walks have ended the parts' routines.
+  template <class Parts, class... Args>
+  Parts& MakeParts(Args&&... args) {
+    auto parts = std::make_shared<Parts>(std::forward<Args>(args)...);
+    Parts& made = *parts;
+    parts_ = std::move(parts);
+    return made;
+  }
+
+ private:
+  struct Registered {
+    ScenePart* part;
+    PartPlaces places;
+  };
+
+  ScenePartList& Walk(ScenePhase phase) const;
+  void BuildWalks();
+
+  // Before the walks, so that they go first.
+  std::shared_ptr<void> parts_;
+  std::vector<Registered> registered_;
+  bool registering_ = false;
+  // Every part in the order of registration, then one walk for each phase.
+  std::unique_ptr<ScenePartList> all_;
+  std::vector<std::unique_ptr<ScenePartList>> walks_;
+};

@@ -1,0 +1,29 @@
+// Together: runs routines side by side inside one routine, so that a flow that must wait on two things at once awaits
+// them instead of stepping one of them by hand.
+#pragma once
+
+#include <utility>
+#include <vector>
+
+#include "engine/base/routine.h"
+
+namespace detail {
+
+Routine RunTogether(std::vector<Routine> routines);
+
+}  // namespace detail
+
+// Ends once every one of them has ended. Each is stepped once in each step of the whole, in the order given; what one
+// throws ends the whole and comes out of it, the others never stepping again, and dropping the whole drops them all.
+// Stepped by the whole, an EndOfFrame inside one of them counts as the next frame, as in FinishedBefore.
+//
+//   co_await Together(chara.PlayToEnd(jump), FadeIn(panel));
+template <class... More>
+Routine Together(Routine first, Routine second, More... more) {
+  std::vector<Routine> routines;
+  routines.reserve(2 + sizeof...(more));
+  routines.push_back(std::move(first));
+  routines.push_back(std::move(second));
+  (routines.push_back(Routine(std::move(more))), ...);
+  return detail::RunTogether(std::move(routines));
+}

@@ -1,0 +1,170 @@
+#include "core/scene/parts_scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/base/scope_guard.h"
+#include "engine/base/waits.h"
+
+namespace {
+
+// Notes its hooks as "name.hook"; `ready` answers the entry's wait.
+class Noting final : public ScenePart {
+ public:
+  Noting(std::string name, std::string& trace) : name_(std::move(name)), trace_(trace) {}
+  Noting(const Noting&) = delete;
+  Noting& operator=(const Noting&) = delete;
+  ~Noting() override { Note("gone"); }
+
+  bool ready = true;
+  bool prepares = false;
+  bool* answered = nullptr;
+
+  void Begin() { StartRoutine(Steps()); }
+
+  void OnEnableScene() override {
+    Note("enable");
+    if (prepares) Prepare(Preparing());
+  }
+  bool OnEnableSceneWait() override { return Note("enableWait"), ready; }
+  void OnStartControl() override { Note("control"); }
+  bool Update() override { return Note("update"), true; }
+  void LateUpdate() override { Note("late"); }
+  void OnDisableScene() override { Note("disable"); }
+  void OnStopControl() override { Note("stop"); }
+
+ private:
+  void Note(std::string_view hook) const { trace_ += name_ + "." + std::string(hook) + " "; }
+  Routine Steps() {
+    const ScopeGuard ended([this] { Note("ended"); });
+    for (;; co_await NextFrame()) Note("step");
+  }
+  Routine Preparing() {
+    const ScopeGuard ended([this] { Note("prepared"); });
+    Note("preparing");
+    co_await Until([this] { return *answered; });
+  }
+
+  std::string name_;
+  std::string& trace_;
+};
+
+// Registers its parts by a table of places, which a case may change before the scene is made.
+class Scene final : public PartsScene {
+ public:
+  explicit Scene(std::string& trace) : trace_(trace) {}
+
+  using Parts = std::vector<std::unique_ptr<Noting>>;
+
+  std::vector<PartPlaces> places{{.visit = 0, .frame = 1, .leave = 1}, {.visit = 1, .frame = 0, .late = 0}};
+  Parts* parts = nullptr;
+  bool registerTwice = false;
+
+ protected:
+  void CreateParts() override {
+    parts = &MakeParts<Parts>();
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      parts->push_back(std::make_unique<Noting>(std::string(1, static_cast<char>('a' + i)), trace_));
+      Register(*parts->back(), places.at(i));
+    }
+    if (registerTwice) Register(*parts->front(), {.frame = 9});
+  }
+  void OnEnter(const Shared<SceneArgs>& /*args*/) override { trace_ += "enter "; }
+  void OnLeave() override { trace_ += "leave "; }
+
+ private:
+  std::string& trace_;
+};
+
+class PartsSceneTest : public testing::Test {
+ protected:
+  std::string Taken() { return std::exchange(trace, ""); }
+  Noting& Part(std::size_t index) const { return *scene.parts->at(index); }
+
+  std::string trace;
+  Scene scene{trace};
+};
+
+TEST_F(PartsSceneTest, EachPhaseWalksItsPartsByTheirPlaces) {
+  scene.OnCreateScene();
+  scene.OnEnableScene(nullptr);
+  EXPECT_EQ(Taken(), "enter a.enable b.enable ");
+  scene.OnStartControl();
+  EXPECT_EQ(Taken(), "a.control b.control ");
+  scene.Update();
+  EXPECT_EQ(Taken(), "b.update a.update ");
+  scene.LateUpdate();
+  EXPECT_EQ(Taken(), "b.late ");
+  scene.OnStopControl();
+  scene.OnDisableScene();
+  EXPECT_EQ(Taken(), "a.stop b.stop a.disable leave ");
+}
+
+TEST_F(PartsSceneTest, RefusesARegistrationThatLeavesTheOrderToChance) {
+  const std::vector<std::vector<PartPlaces>> refused{
+      {{.visit = 0}, {.visit = 0}},              // two at one place of a phase
+      {{.visit = 0, .leave = 2}, {.leave = 2}},  // in another phase
+      {{.visit = 0}, {}},                        // a part in no phase
+  };
+  for (const auto& places : refused) {
+    Scene another(trace);
+    another.places = places;
+    EXPECT_THROW(another.OnCreateScene(), Error);
+  }
+  scene.registerTwice = true;
+  EXPECT_THROW(scene.OnCreateScene(), Error);
+}
+
+TEST_F(PartsSceneTest, TheEntryWaitsOnAPartsPreparationThenOnItsOwnWait) {
+  bool answered = false;
+  scene.OnCreateScene();
+  Part(0).prepares = true;
+  Part(0).answered = &answered;
+  scene.OnEnableScene(nullptr);
+  EXPECT_EQ(Taken(), "enter a.enable b.enable ") << "the preparation begins once every part has entered";
+  EXPECT_FALSE(scene.OnEnableSceneWait());
+  EXPECT_EQ(Taken(), "a.preparing ");
+  EXPECT_FALSE(scene.OnEnableSceneWait());
+  EXPECT_EQ(Taken(), "");
+  answered = true;
+  Part(1).ready = false;
+  EXPECT_FALSE(scene.OnEnableSceneWait());
+  EXPECT_EQ(Taken(), "a.prepared a.enableWait b.enableWait ");
+  Part(1).ready = true;
+  EXPECT_TRUE(scene.OnEnableSceneWait());
+  EXPECT_EQ(Taken(), "a.enableWait b.enableWait ");
+}
+
+TEST_F(PartsSceneTest, EveryPartsRoutinesEndWhenTheSceneIsLeftOrDestroyed) {
+  bool answered = false;
+  scene.OnCreateScene();
+  Part(0).prepares = true;
+  Part(0).answered = &answered;
+  scene.OnEnableScene(nullptr);
+  scene.OnEnableSceneWait();
+  Part(1).Begin();
+  scene.Update();
+  EXPECT_EQ(Taken(), "enter a.enable b.enable a.preparing b.step b.update a.update ");
+  // b takes no part in the leave, and still keeps no routine into the next visit.
+  scene.OnDisableScene();
+  EXPECT_EQ(Taken(), "a.prepared a.disable b.ended leave ");
+  scene.Update();
+  EXPECT_EQ(Taken(), "b.update a.update ");
+
+  Part(1).Begin();
+  scene.Update();
+  EXPECT_EQ(Taken(), "b.step b.update a.update ");
+  scene.OnDestroyScene();
+  EXPECT_THAT(Taken(), testing::StartsWith("b.ended a.")) << "the guard ran while the part was whole";
+}
+
+TEST_F(PartsSceneTest, ASceneThatGoesWithoutItsDestroyHookStillEndsTheRoutinesFirst) {
+  auto another = std::make_unique<Scene>(trace);
+  another->OnCreateScene();
+  another->parts->at(1)->Begin();
+  another->Update();
+  EXPECT_EQ(Taken(), "b.step b.update a.update ");
+  another.reset();
+  EXPECT_THAT(Taken(), testing::StartsWith("b.ended a.")) << "the guard ran while the part was whole";
+}
+
+}  // namespace
