@@ -183,10 +183,12 @@ TEST_F(ScenePicnicTest, TheFirstStageItemOfAChangeStartsTheRotationOnItsSlot) {
   EXPECT_EQ(StageShown(), kSnowStage);
 }
 
-// Of two, the first: block 0 shows the first placed stage item, block 1 would show the second.
+// Of two, the first, and a play after them moves nothing: the start moves to now, in whose block the first placed
+// stage item shows; block 1 would show the second.
 TEST_F(ScenePicnicTest, OfTwoStageItemsTheFirstStartsTheRotation) {
   ASSERT_NO_FATAL_FAILURE(Choose(1, kStageItemTab, kFireworks));
   ASSERT_NO_FATAL_FAILURE(Choose(2, kStageItemTab, kSnow));
+  ASSERT_NO_FATAL_FAILURE(Choose(3, 1, kBouncyBall));
   EXPECT_TRUE(Confirm());
   EXPECT_EQ(HoursSinceStart(), 0);
   EXPECT_EQ(StageShown(), kFireworksStage);
