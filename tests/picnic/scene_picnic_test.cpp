@@ -7,8 +7,6 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
 #include "data/data_manager.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/user/data_manager_user_info.h"
@@ -18,7 +16,7 @@
 #include "engine/ui/hit_test.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
-#include "tests/support/data/sample_world.h"
+#include "tests/support/ui/icon_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -38,16 +36,11 @@ constexpr int kOpening = 30;
 constexpr int kDragFrames = 10;
 constexpr std::string_view kStagePrefix = "SD_picnic";
 
-class ScenePicnicTest : public SampleWorld {
+class ScenePicnicTest : public IconTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
-    root.GetNode().Add<SoundManager>().Initialize();
-    root.GetNode().Add<ORVFW::Touch::Manager>();
-    root.GetNode().Add<CanvasManager>();
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
     root.GetNode().Add<EffectManager>();
-    CanvasManager::Initialize();
-    RunFrames();
     DataManager::DmUserInfo().RequestGetUserOption();
     ASSERT_TRUE(Answered());
     SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
@@ -76,18 +69,12 @@ class ScenePicnicTest : public SampleWorld {
     }
     return nullptr;
   }
+  // Once what holds it has opened.
   void Tap(std::string_view path) {
     Ref<Node> node;
     ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); })) << path;
-    TapNode(*node);
-  }
-  void TapNode(const Node& node) {
     RunFrames(kOpening);
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(15);
+    IconTest::Tap(*node);
   }
   // Drags the list of play items until the icon stands in its middle, as a player brings a later row into view.
   void Reveal(std::string_view icon) {
@@ -134,7 +121,8 @@ class ScenePicnicTest : public SampleWorld {
   bool Confirm() {
     Tap("PlaySelect/Btn_PlayOK");
     EXPECT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
-    TapNode(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"));
+    RunFrames(kOpening);
+    IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"));
     bool wiped = false;
     EXPECT_TRUE(Settled(&wiped));
     return wiped;
