@@ -97,6 +97,7 @@ TEST(CharaGrowRulesTest, AReleaseFillsOpenSlotsOnceAndAStepUpNeedsThemAll) {
 constexpr int kScout = 1;
 constexpr int kBun = 13001;       // 100 experience for 50 coins.
 constexpr int kRedDango = 13011;  // 400, or 600 for a red friend, for 160.
+constexpr int kBlueDango = 13012;
 constexpr int kStarDew = 17301;
 // Her stage 0: slots of 14001, 14002, 14003, 14001, 14002 and 14003, two each, 500 coins a slot; three each and 2000
 // coins at stage 1.
@@ -158,6 +159,27 @@ TEST_F(CharaGrowEndpointTest, AFeedChargesItsUnitsAndCoinsAndRaisesHerLevel) {
   EXPECT_EQ(answer.level_result.exp, Scout().exp);
   EXPECT_EQ(answer.level_result.returnitem, 0);
   EXPECT_GT(Scout().level, before.level);
+}
+
+// An experience item of her own attribute counts its attribute experience, any other its plain experience.
+TEST_F(CharaGrowEndpointTest, HerOwnAttributesItemCountsItsAttributeExperience) {
+  const struct {
+    int itemId;
+    std::int64_t exp;
+  } cases[] = {
+      {kRedDango, 600},  // Hers: she is red.
+      {kBlueDango, 400},
+      {kBun, 100},  // Of no attribute.
+  };
+  for (const auto& c : cases) {
+    SetScout(6, 1, 0);  // Far below her cap.
+    Apply([](Call& call) { OwnedChara(call, kScout).exp = 0; });
+    Give(c.itemId, 1);
+    const auto answer = Send<CharaLevelUpDescriptor>(Feed(c.itemId, 1));
+    const auto success = static_cast<FeedSuccess>(answer.level_result.success_status);
+    EXPECT_EQ(answer.level_result.exp, ScaledExp(c.exp, success)) << c.itemId;
+    EXPECT_EQ(Scout().exp, answer.level_result.exp) << c.itemId;
+  }
 }
 
 TEST_F(CharaGrowEndpointTest, AFeedIsRefusedAtTheCapAndForWhatSheCannotPayAndChargesNothing) {

@@ -110,5 +110,21 @@ TEST_F(ShopTest, OwnedClothesComeAsClothesCoins) {
   EXPECT_EQ(Held(kClothCoin), 2 * kClothesCoins);
 }
 
+TEST_F(ShopTest, AnExchangeSentAgainIsAnsweredAsBeforeAndChargedOnce) {
+  const int riceBalls = Held(kRiceBall);
+  // A client that lost the answer sends the very same request again.
+  const Message buy = Compose<ShopBuyDescriptor>({.goodsId = kRiceBalls, .goodsNum = 3});
+  const Reply first = server->Answer(buy);
+  const Reply again = server->Answer(buy);
+  EXPECT_EQ(again.status, Reply::kOk);
+  EXPECT_EQ(again.body, first.body);
+  EXPECT_EQ(Held(kCoin), coins - 3 * 800);
+  EXPECT_EQ(Held(kRiceBall), riceBalls + 3);
+  EXPECT_EQ(Counted(kRiceBalls), 3);
+  // Seven more are the day's limit, which the retry did not use up.
+  Send<ShopBuyDescriptor>({.goodsId = kRiceBalls, .goodsNum = 7});
+  EXPECT_EQ(Counted(kRiceBalls), 10);
+}
+
 }  // namespace
 }  // namespace sandbox

@@ -155,6 +155,42 @@ TEST(DamageNames, PlaceTheNumberByItsDigit) {
   for (const auto& [digit, offset] : cases) EXPECT_EQ(DamageOffsetOf(digit), offset) << digit;
 }
 
+TEST(DamageNumbers, TheLabelGoesByTheDamageUpFactor) {
+  const std::pair<float, std::string_view> cases[] = {{5.0F, "Info_DamageUp_L"},
+                                                      {3.0F, "Info_DamageUp_L"},
+                                                      {2.99F, "Info_DamageUp_M"},
+                                                      {2.25F, "Info_DamageUp_M"},
+                                                      {2.24F, "Info_DamageUp_S"},
+                                                      {1.5F, "Info_DamageUp_S"},
+                                                      {1.49F, ""},
+                                                      {1.0F, ""}};
+  for (const auto& [dup, label] : cases) EXPECT_EQ(DamageUpLabelOf(dup), label) << dup;
+}
+
+// The attribute factor colours a number: above 1 the advantage's template, below 1 the disadvantage's.
+TEST(DamageNumbers, TheTemplateGoesByTheKindOfHitAndTheAttributeFactor) {
+  struct Case {
+    bool arts;
+    bool brk;
+    int per;
+    float factor;
+    std::string_view kind;
+    std::string_view total;
+  };
+  for (const Case& c :
+       {Case{false, false, 0, 1.5F, "Plus", "Tortal_Plus"}, Case{false, false, 0, 1.01F, "Plus", "Tortal_Plus"},
+        Case{false, false, 0, 0.5F, "Minus", "Tortal_Minus"}, Case{false, false, 0, 0.99F, "Minus", "Tortal_Minus"},
+        Case{false, false, 0, 1.0F, "Normal", "Tortal_Normal"}, Case{true, false, 0, 2.0F, "Arts_Plus", "Tortal_Plus"},
+        Case{true, false, 0, 0.5F, "Arts_Minus", "Tortal_Minus"}, Case{true, false, 0, 1.0F, "Arts", "Tortal_Normal"},
+        Case{true, true, 0, 2.0F, "Arts_Break", "Tortal_Break"}, Case{false, true, 0, 0.5F, "Break", "Tortal_Break"},
+        Case{false, true, 1, 1.0F, "Break", "Tortal_Break"}, Case{false, false, 1, 2.0F, "Per", "Tortal_Plus"},
+        Case{false, false, 2, 0.5F, "Per", "Tortal_Minus"}}) {
+    const DamageNumber number{.arts = c.arts, .per = c.per, .brk = c.brk};
+    EXPECT_EQ(DamageNumberKindOf(number, c.factor), c.kind) << c.arts << c.brk << c.per << " " << c.factor;
+    EXPECT_EQ(DamageTotalKindOf(c.brk, c.factor), c.total) << c.brk << " " << c.factor;
+  }
+}
+
 TEST(FieldGauges, StandBetweenTheirCaps) {
   EXPECT_FLOAT_EQ(GaugeY(300, false, false), 240);
   EXPECT_FLOAT_EQ(GaugeY(100, false, true), 100);

@@ -113,6 +113,32 @@ int NextDmgSlot(std::optional<int> last, bool anyShown) {
   return *last + 1 > kDamageDispPositions ? 1 : *last + 1;
 }
 
+std::string_view DamageUpLabelOf(float dup) {
+  return dup >= kDamageUpLarge    ? "Info_DamageUp_L"
+         : dup >= kDamageUpMiddle ? "Info_DamageUp_M"
+         : dup >= kDamageUpSmall  ? "Info_DamageUp_S"
+                                  : "";
+}
+
+namespace {
+
+std::string_view ByAttrFactor(float factor, std::string_view plus, std::string_view minus, std::string_view normal) {
+  return factor > 1 ? plus : factor < 1 ? minus : normal;
+}
+
+}  // namespace
+
+std::string_view DamageNumberKindOf(const DamageNumber& number, float attrFactor) {
+  if (number.arts) return number.brk ? "Arts_Break" : ByAttrFactor(attrFactor, "Arts_Plus", "Arts_Minus", "Arts");
+  if (number.brk) return "Break";
+  if (number.per >= 1) return "Per";
+  return ByAttrFactor(attrFactor, "Plus", "Minus", "Normal");
+}
+
+std::string_view DamageTotalKindOf(bool brk, float attrFactor) {
+  return brk ? "Tortal_Break" : ByAttrFactor(attrFactor, "Tortal_Plus", "Tortal_Minus", "Tortal_Normal");
+}
+
 Vec3 DamageOffsetOf(int digit) {
   switch (digit) {
     case 2:

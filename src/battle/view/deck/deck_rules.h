@@ -10,6 +10,7 @@
 
 #include "battle/flow/battle_scene_state.h"
 #include "battle/rules/state/buff.h"
+#include "battle/rules/state/presenter.h"
 #include "core/animation/ex_animator.h"
 #include "data/quest/quest_static_wave.h"
 #include "engine/base/geometry.h"
@@ -135,6 +136,19 @@ int NextDmgSlot(std::optional<int> last, bool anyShown);
 Vec3 DamageOffsetOf(int digit);
 // Where a number stands while a production runs or its gauge is gone: out of sight, still playing.
 inline const Vec3 kNumberAway{-1000, -1000, -1000};
+
+// The label over a damage number, by the hit's damage-up factor: "Info_DamageUp_L" from 3, "Info_DamageUp_M" from
+// 2.25, "Info_DamageUp_S" from 1.5, and none below.
+inline constexpr float kDamageUpLarge = 3.0F;
+inline constexpr float kDamageUpMiddle = 2.25F;
+inline constexpr float kDamageUpSmall = 1.5F;
+std::string_view DamageUpLabelOf(float dup);
+// The template of a damage number by the attribute factor (`GetBuffAttr`): the advantage's above 1, the
+// disadvantage's below 1, the plain one at 1; an arts number in its own forms, and a broken part's or a follow-up by a
+// share of HP before the factor.
+std::string_view DamageNumberKindOf(const DamageNumber& number, float attrFactor);
+// The template of the total beside the last of several hits.
+std::string_view DamageTotalKindOf(bool brk, float attrFactor);
 
 // A gauge stands no higher than y 240 on the canvas; a huge enemy's, in the command camera, no lower than 180.
 float GaugeY(float y, bool commandCamera, bool huge);

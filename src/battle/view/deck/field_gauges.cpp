@@ -644,18 +644,9 @@ void FieldGauges::ShowDamage(const Chara& chr, const DamageNumber& number) {
   const int dmg = std::min(number.dmg, kNumberCap);
   const int total = std::min(number.total, kNumberCap);
   const std::string text = dmg < 1 ? "MISS" : std::to_string(dmg);
-  const std::string_view label = number.dup >= 3.0F    ? "Info_DamageUp_L"
-                                 : number.dup >= 2.25F ? "Info_DamageUp_M"
-                                 : number.dup >= 1.5F  ? "Info_DamageUp_S"
-                                                       : "";
+  const std::string_view label = DamageUpLabelOf(number.dup);
   const float a = GetBuffAttr(b, number.atk, number.tag);
-  const auto byFactor = [a](std::string_view plus, std::string_view minus, std::string_view normal) {
-    return a > 1 ? plus : a < 1 ? minus : normal;
-  };
-  std::string_view kind = number.arts       ? (number.brk ? "Arts_Break" : byFactor("Arts_Plus", "Arts_Minus", "Arts"))
-                          : number.brk      ? "Break"
-                          : number.per >= 1 ? "Per"
-                                            : byFactor("Plus", "Minus", "Normal");
+  const std::string_view kind = DamageNumberKindOf(number, a);
   const std::string name =
       number.per < 1 ? GetDmgName(*gauge->hpGage) : DmgNameOf(gauge->hpGage->Name(), number.per + kDamageDispPositions);
   Node& node = NewNumber(templates_->Number(kind), *gauge, name);
@@ -684,8 +675,7 @@ void FieldGauges::ShowDamage(const Chara& chr, const DamageNumber& number) {
   }
   showLabel(view, total < 1);
   if (number.per < 1 && total > 0) {
-    const std::string_view totalKind =
-        number.brk ? "Tortal_Break" : byFactor("Tortal_Plus", "Tortal_Minus", "Tortal_Normal");
+    const std::string_view totalKind = DamageTotalKindOf(number.brk, a);
     Node& sum = NewNumber(templates_->Number(totalKind), *gauge, DmgNameOf(gauge->hpGage->Name(), 1));
     const DamageNumberView sumView(sum);
     sumView.Num->SetText(std::to_string(total));

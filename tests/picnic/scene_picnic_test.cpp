@@ -1,0 +1,186 @@
+// The picnic entered through the scene manager over the sample world's veteran and played by taps on its own buttons:
+// a change of plays reloads the stage behind its wipe, a refill with energy left does not, and the stage items laid
+// out start the stage rotation on the first of them.
+#include "picnic/scene/scene_picnic.h"
+
+#include <string>
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/data_manager.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "picnic/stage/stage_choice.h"
+#include "render/effects/effect_manager.h"
+#include "tests/support/ui/icon_test.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace picnic {
+namespace {
+
+// The veteran lays out a rubber ball in the first play slot and the balloons in the second; the third is empty.
+constexpr int kBouncyBall = 400001;
+constexpr int kFireworks = 400301;
+constexpr int kSnow = 400311;
+constexpr const char* kFireworksStage = "SD_picnicfireworks_night_a";
+constexpr const char* kSnowStage = "SD_picnicsnow_noon_a";
+constexpr int kStageItemTab = 3;
+constexpr std::string_view kCopied = "(Clone)";
+// A window takes this many frames to open and take taps.
+constexpr int kOpening = 30;
+constexpr int kDragFrames = 10;
+constexpr std::string_view kStagePrefix = "SD_picnic";
+
+class ScenePicnicTest : public IconTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    root.GetNode().Add<EffectManager>();
+    DataManager::DmUserInfo().RequestGetUserOption();
+    ASSERT_TRUE(Answered());
+    SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
+    SceneTable::Current().Add<ScenePicnic>(SceneName::ScenePicnic);
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
+    }));
+    // The first visit's pages.
+    ASSERT_NO_FATAL_FAILURE(Tap("CmnFeedPageWindow/Base/Window/BtnClose"));
+    ASSERT_TRUE(Settled());
+  }
+
+  static std::string Uncopied(std::string name) {
+    for (std::size_t at; (at = name.find(kCopied)) != std::string::npos;) name.erase(at, kCopied.size());
+    return name;
+  }
+  // The shown node whose path ends so, a copy of a template named as the template.
+  static Ref<Node> Shown(std::string_view path) {
+    const std::string tail = "/" + std::string(path);
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      for (const Ref<Node>& node : root->Subtree(Search::kActive)) {
+        if (Uncopied("/" + node->Path()).ends_with(tail)) return node;
+      }
+    }
+    return nullptr;
+  }
+  // Once what holds it has opened.
+  void Tap(std::string_view path) {
+    Ref<Node> node;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); })) << path;
+    RunFrames(kOpening);
+    IconTest::Tap(*node);
+  }
+  // Drags the list of play items until the icon stands in its middle, as a player brings a later row into view.
+  void Reveal(std::string_view icon) {
+    RunFrames(kOpening);
+    const Ref<Node> list = Shown("PlaySelect/PlayAll/ScrollView");
+    const Ref<Node> item = Shown(icon);
+    ASSERT_TRUE(list && item) << icon;
+    const Rect view = ui::ScreenRect(*list);
+    const Vec2 at = ui::ScreenRect(*item).Center();
+    if (view.Contains(at)) return;
+    const Vec2 from = view.Center();
+    const Vec2 to = from + Vec2(0, from.y - at.y);
+    platform::Input::Current().PressTouch(from);
+    RunFrames();
+    for (int frame = 1; frame <= kDragFrames; ++frame) {
+      platform::Input::Current().MoveTouch(from + (to - from) * (static_cast<float>(frame) / kDragFrames));
+      RunFrames();
+    }
+    platform::Input::Current().ReleaseTouch(to);
+    RunFrames(kOpening);
+  }
+  static bool Wiping() {
+    const Ref<Node> wipe = Shown("Wipe_All");
+    return wipe && wipe->IsActiveInHierarchy();
+  }
+  // Until no request, window opening or stage change runs; whether the wipe showed meanwhile.
+  bool Settled(bool* wiped = nullptr) {
+    int quiet = 0;
+    return RunUntil([&] {
+      if (wiped && Wiping()) *wiped = true;
+      quiet = DataManager::IsServerRequesting() || Wiping() ? 0 : quiet + 1;
+      return quiet > 60;
+    });
+  }
+
+  // The play slot (from 1) takes the play item of that tab (from 1).
+  void Choose(int slot, int tab, int playId) {
+    ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("Picnic_PlayIcon_{:02}/Bace", slot)));
+    ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("PlaySelect/BtnAll/Btn_Tab{:02}", tab)));
+    ASSERT_NO_FATAL_FAILURE(Reveal(fmt::format("{}/Bace", playId)));
+    ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/Bace", playId)));
+  }
+  // OK and yes to the question; whether the stage went behind its wipe until all had settled.
+  bool Confirm() {
+    Tap("PlaySelect/Btn_PlayOK");
+    EXPECT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+    RunFrames(kOpening);
+    IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonR"));
+    bool wiped = false;
+    EXPECT_TRUE(Settled(&wiped));
+    return wiped;
+  }
+
+  static int Energy() { return DataManager::DmPicnic().PicnicDynamicData().EnergyAt(TimeManager::Now()); }
+  // Whole hours from the picnic's start to now, as the server keeps it.
+  static std::int64_t HoursSinceStart() {
+    return (TimeManager::Now() - DataManager::DmPicnic().StartDateTime()).ticks / TimeSpan::FromHours(1).ticks;
+  }
+  // The stage on the field, named as its template.
+  static std::string StageShown() {
+    const Ref<Node> field = Shown("FieldScenePicnic");
+    if (!field) return "";
+    for (const Ref<Node>& child : field->Children()) {
+      if (child->Name().starts_with(kStagePrefix) && child->IsActive()) return Uncopied(child->Name());
+    }
+    return "";
+  }
+};
+
+TEST_F(ScenePicnicTest, ANewPlayReloadsTheStageBehindItsWipe) {
+  ASSERT_NO_FATAL_FAILURE(Choose(3, 1, kBouncyBall));
+  EXPECT_TRUE(Confirm());
+}
+
+TEST_F(ScenePicnicTest, ARefillWithEnergyLeftKeepsTheStage) {
+  const int before = Energy();
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Food01/Btn_Charge"));
+  ASSERT_TRUE(Settled());
+  EXPECT_GT(Energy(), before) << "the refill has landed";
+  ASSERT_NO_FATAL_FAILURE(Tap("Window_StaminaCharge/Base/Window/BtnClose"));
+  bool wiped = false;
+  ASSERT_TRUE(Settled(&wiped));
+  EXPECT_FALSE(wiped);
+}
+
+// A stage item laid out starts the rotation on its block: the start moves back five hours for each play slot before
+// the first stage item of the change, and the stage item's stage shows at once.
+TEST_F(ScenePicnicTest, TheFirstStageItemOfAChangeStartsTheRotationOnItsSlot) {
+  ASSERT_NO_FATAL_FAILURE(Choose(1, 1, kBouncyBall));
+  ASSERT_NO_FATAL_FAILURE(Choose(2, kStageItemTab, kSnow));
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(HoursSinceStart(), StageChoice::kBlockHours);
+  EXPECT_EQ(StageShown(), kSnowStage);
+}
+
+// Of two, the first, and a play after them moves nothing: the start moves to now, in whose block the first placed
+// stage item shows; block 1 would show the second.
+TEST_F(ScenePicnicTest, OfTwoStageItemsTheFirstStartsTheRotation) {
+  ASSERT_NO_FATAL_FAILURE(Choose(1, kStageItemTab, kFireworks));
+  ASSERT_NO_FATAL_FAILURE(Choose(2, kStageItemTab, kSnow));
+  ASSERT_NO_FATAL_FAILURE(Choose(3, 1, kBouncyBall));
+  EXPECT_TRUE(Confirm());
+  EXPECT_EQ(HoursSinceStart(), 0);
+  EXPECT_EQ(StageShown(), kFireworksStage);
+}
+
+}  // namespace
+}  // namespace picnic
