@@ -361,14 +361,14 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
         ASSERT_TRUE(KillWhen(*drive, Victim::kClient, [&] { return IsWithheld(flow().sends[sends]); })) << Log();
       } else {
         const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), sends));
-        std::optional<Clock::time_point> begun;
-        while (!drive->HasEnded()) {
-          if (!begun && HasText(Log(), kFlowBegins)) begun = Clock::now();
-          std::this_thread::sleep_for(kPoll);
-        }
+        std::optional<std::int64_t> begun;
+        drive->WaitFor([&] {
+          if (!begun && HasText(Log(), kFlowBegins)) begun = drive->GameTime();
+          return false;
+        });
         ASSERT_EQ(drive->Wait(), 0) << "a run without kills, to send " << sends << "\n" << Log();
         ASSERT_TRUE(begun) << Log();
-        flowLength_ = Clock::now() - *begun;
+        flowLength_ = drive->GameTime().value_or(*begun) - *begun;
       }
       states_.push_back(ReadAccounts());
     }
@@ -468,7 +468,8 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
 
   TemporaryFolder folder_;
   std::vector<Accounts> states_;
-  Clock::duration flowLength_{};
+  // How long the flow lasts in the game's own time, which goes the same in every run, in milliseconds.
+  std::int64_t flowLength_ = 0;
   // What the kills left, and how many left it.
   std::map<std::string, int> found_;
 };
@@ -485,12 +486,13 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
     for (std::size_t count = 0; flow().isKilledAtRandom && count < RandomMoments(); ++count) {
       const double at = share(random);
       const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), flow().sends.size()));
-      std::optional<Clock::time_point> when;
+      std::optional<GameMoment> when;
       KillWhen(*drive, victim, [&] {
         if (!when && HasText(Log(), kFlowBegins)) {
-          when = Clock::now() + std::chrono::duration_cast<Clock::duration>(flowLength_ * at);
+          when.emplace(*drive,
+                       static_cast<double>(drive->GameTime().value_or(0)) + static_cast<double>(flowLength_) * at);
         }
-        return when && Clock::now() >= *when;
+        return when && when->HasCome();
       });
       ExpectWholeAfterTheKill(fmt::format("{} killed at {:.0f}% of the flow", side, at * 100));
     }
