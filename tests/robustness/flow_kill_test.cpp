@@ -4,11 +4,12 @@
 //
 // Each flow is first played whole and to the answer of each of its sends, to learn the accounts that the sandbox may
 // hold after a kill: the one before the flow, or the one after any of its sends, never a mix. The kills come at two
-// kinds of moment: seeded random points in time within the flow, and, for each send, the moment at which the
-// sandbox logs that it withholds the answer (a `timeout` fault: the request has reached it and is not applied; a
-// `hold` fault: it has been applied). The start after a kill must reach the home, or resume the battle from the
-// snapshot that the client stored, and leave the accounts as the kill left them, but for what the client still had
-// to send: a purchase paid at the store, a battle's end.
+// kinds of moment: seeded random points of the flow in the game's own time, which fall at the same frames however
+// busy the machine is, and, for each send, the moment at which the sandbox logs that it withholds the answer (a
+// `timeout` fault: the request has reached it and is not applied; a `hold` fault: it has been applied). The start
+// after a kill must reach the home, or resume the battle from the snapshot that the client stored, and leave the
+// accounts as the kill left them, but for what the client still had to send: a purchase paid at the store, a
+// battle's end.
 //
 // QUORREL_KILL_MOMENTS sets the number of random moments for each side (2 by default), QUORREL_KILL_SEED their seed.
 #include <random>
