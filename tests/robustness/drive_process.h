@@ -104,8 +104,9 @@ class Drive {
 
   // Until the condition holds or the run ends, for as long as the run goes on. True when the condition came.
   bool WaitFor(const std::function<bool()>& condition) {
-    const std::optional<std::int64_t> begun = GameTime();
     auto progress = Progress();
+    // The game's time at the first frame that the wait sees.
+    std::optional<std::int64_t> begun = progress.front();
     auto looked = Clock::now();
     auto moved = looked;
     while (!condition()) {
@@ -117,6 +118,7 @@ class Drive {
         progress = std::move(now);
         moved = looked;
       }
+      if (!begun) begun = progress.front();
       const bool hasPlayedTooLong = begun && progress.front() > *begun + kLongestGameMilliseconds;
       if (hasPlayedTooLong || looked - moved > kStandstill) return false;
     }
