@@ -47,8 +47,12 @@ quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLI
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
 quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
-# The kills of the game's flows run a flow each, beside the rest.
-set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*")
+# The kills of a first start and of the game's flows run a flow each, beside the rest; on a crowded machine under the
+# sanitizers each takes some ten minutes.
+set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*:FirstStartKillTest.*")
+add_test(NAME kills-first-start COMMAND test-robustness --gtest_brief=1 --gtest_filter=FirstStartKillTest.*
+         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+set_tests_properties(kills-first-start PROPERTIES TIMEOUT 1800)
 foreach(flow battle continue gacha purchase party growth treehouse)
   add_test(NAME kills-${flow} COMMAND test-robustness --gtest_brief=1 --gtest_filter=Flows/FlowKillTest.*/${flow}
            WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})

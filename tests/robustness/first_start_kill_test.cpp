@@ -11,8 +11,8 @@
 namespace {
 
 namespace fs = std::filesystem;
-using robustness::Clock;
 using robustness::Drive;
+using robustness::GameMoment;
 using robustness::KillWhen;
 using robustness::Victim;
 
@@ -66,13 +66,20 @@ class FirstStartKillTest : public testing::Test {
 
   std::string Log() const { return ReadFile(Device() / "drive.log").value_or(""); }
 
-  // A whole first start on a device of its own, to learn how long one takes here.
-  Clock::duration TimeAFirstStart() {
-    const auto start = Clock::now();
-    EXPECT_EQ(Drive(Device(), script_).Wait(), 0) << Log();
-    const auto length = Clock::now() - start;
+  // A whole first start on a device of its own, to learn when it begins and ends in the game's own time, which goes
+  // the same in every first start.
+  std::pair<std::int64_t, std::int64_t> TimeAFirstStart() {
+    Drive drive(Device(), script_);
+    std::optional<std::int64_t> begun;
+    drive.WaitFor([&] {
+      if (!begun) begun = drive.GameTime();
+      return false;
+    });
+    EXPECT_EQ(drive.Wait(), 0) << Log();
+    EXPECT_TRUE(begun);
+    const std::pair<std::int64_t, std::int64_t> span{begun.value_or(0), drive.GameTime().value_or(0)};
     fs::remove_all(Device());
-    return length;
+    return span;
   }
 
   // The start after the kill reaches the home, on the account that the client had stored if it had one.
@@ -97,21 +104,24 @@ class FirstStartKillTest : public testing::Test {
 };
 
 TEST_F(FirstStartKillTest, KillingEitherSideAtAnyMomentLosesNoStoredAccount) {
-  const Clock::duration length = TimeAFirstStart();
+  const auto [begins, ends] = TimeAFirstStart();
   ASSERT_FALSE(HasFailure());
-  // Spread over the whole start, from the sandbox's start-up to the home, and closest where the account is made, in
-  // the first third.
+  // Spread over the whole start in the game's own time, from its first frame to the home, and closest where the
+  // account is made, in the first third.
   constexpr double kShares[] = {0.05, 0.12, 0.2, 0.28, 0.4, 0.6, 0.85};
   for (const Victim victim : {Victim::kClient, Victim::kSandbox}) {
     const std::string_view side = robustness::NameOf(victim);
     for (const double share : kShares) {
       Drive drive(Device(), script_);
-      const auto when = Clock::now() + std::chrono::duration_cast<Clock::duration>(length * share);
-      KillWhen(drive, victim, [&] { return Clock::now() >= when; });
+      GameMoment when(drive, static_cast<double>(begins) + static_cast<double>(ends - begins) * share);
+      KillWhen(drive, victim, [&] { return when.HasCome(); });
       ExpectTheNextStartWorks(Read(), fmt::format("{} killed at {}% of a first start", side, share * 100));
     }
-    // The moments that matter most: the server has just stored the account, and the client has.
+    // The moments that matter most: the sandbox sets up its database, before the game's first frame, the server has
+    // just stored the account, and the client has.
+    const fs::path database = Device() / "server" / sandbox::AccountStore::kFileName;
     const std::pair<std::string_view, std::function<bool()>> kMoments[] = {
+        {"the sandbox has made its database", [&] { return fs::exists(database); }},
         {"the server has stored the account", [&] { return !Peek().serverAccounts.empty(); }},
         {"the client has stored the account", [&] { return !Peek().clientAccount.empty(); }},
     };

@@ -4,11 +4,12 @@
 //
 // Each flow is first played whole and to the answer of each of its sends, to learn the accounts that the sandbox may
 // hold after a kill: the one before the flow, or the one after any of its sends, never a mix. The kills come at two
-// kinds of moment: seeded random points in time within the flow, and, for each send, the moment at which the
-// sandbox logs that it withholds the answer (a `timeout` fault: the request has reached it and is not applied; a
-// `hold` fault: it has been applied). The start after a kill must reach the home, or resume the battle from the
-// snapshot that the client stored, and leave the accounts as the kill left them, but for what the client still had
-// to send: a purchase paid at the store, a battle's end.
+// kinds of moment: seeded random points of the flow in the game's own time, which fall at the same frames however
+// busy the machine is, and, for each send, the moment at which the sandbox logs that it withholds the answer (a
+// `timeout` fault: the request has reached it and is not applied; a `hold` fault: it has been applied). The start
+// after a kill must reach the home, or resume the battle from the snapshot that the client stored, and leave the
+// accounts as the kill left them, but for what the client still had to send: a purchase paid at the store, a
+// battle's end.
 //
 // QUORREL_KILL_MOMENTS sets the number of random moments for each side (2 by default), QUORREL_KILL_SEED their seed.
 #include <random>
@@ -372,14 +373,14 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
         ASSERT_TRUE(KillWhen(*drive, Victim::kClient, [&] { return IsWithheld(flow().sends[sends]); })) << Log();
       } else {
         const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), sends));
-        std::optional<Clock::time_point> begun;
-        while (!drive->HasEnded()) {
-          if (!begun && HasText(Log(), kFlowBegins)) begun = Clock::now();
-          std::this_thread::sleep_for(kPoll);
-        }
+        std::optional<std::int64_t> begun;
+        drive->WaitFor([&] {
+          if (!begun && HasText(Log(), kFlowBegins)) begun = drive->GameTime();
+          return false;
+        });
         ASSERT_EQ(drive->Wait(), 0) << "a run without kills, to send " << sends << "\n" << Log();
         ASSERT_TRUE(begun) << Log();
-        flowLength_ = Clock::now() - *begun;
+        flowLength_ = drive->GameTime().value_or(*begun) - *begun;
       }
       states_.push_back(ReadAccounts());
     }
@@ -479,7 +480,8 @@ class FlowKillTest : public testing::TestWithParam<const Flow*> {
 
   TemporaryFolder folder_;
   std::vector<Accounts> states_;
-  Clock::duration flowLength_{};
+  // How long the flow lasts in the game's own time, which goes the same in every run, in milliseconds.
+  std::int64_t flowLength_ = 0;
   // What the kills left, and how many left it.
   std::map<std::string, int> found_;
 };
@@ -496,12 +498,13 @@ TEST_P(FlowKillTest, EveryAccountStaysWholeWhenEitherSideIsKilled) {
     for (std::size_t count = 0; flow().isKilledAtRandom && count < RandomMoments(); ++count) {
       const double at = share(random);
       const std::unique_ptr<Drive> drive = FirstRun(ScriptOf(flow(), flow().sends.size()));
-      std::optional<Clock::time_point> when;
+      std::optional<GameMoment> when;
       KillWhen(*drive, victim, [&] {
         if (!when && HasText(Log(), kFlowBegins)) {
-          when = Clock::now() + std::chrono::duration_cast<Clock::duration>(flowLength_ * at);
+          when.emplace(*drive,
+                       static_cast<double>(drive->GameTime().value_or(0)) + static_cast<double>(flowLength_) * at);
         }
-        return when && Clock::now() >= *when;
+        return when && when->HasCome();
       });
       ExpectWholeAfterTheKill(fmt::format("{} killed at {:.0f}% of the flow", side, at * 100));
     }

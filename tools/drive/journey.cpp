@@ -173,23 +173,12 @@ void ExpectNumber(Session& session, Text pathAndSum) {
   if (shown != expected) Fail("it shows {} where the sum is {}", shown, expected);
 }
 
-// A figure of /proc/self/status, whose lines read as "VmRSS:   75320 kB", in megabytes.
-double MegabytesOf(std::string_view figure) {
-  constexpr double kKilobytesPerMegabyte = 1024.0;
-  const std::string status = ReadFile("/proc/self/status").value_or("");
-  for (const std::string_view line : SplitViews(status, "\n")) {
-    if (!line.starts_with(figure) || !line.substr(figure.size()).starts_with(':')) continue;
-    const std::string_view kilobytes = Trim(line.substr(figure.size() + 1));
-    return static_cast<double>(ParseLong(kilobytes.substr(0, kilobytes.find(' '))).value_or(0)) / kKilobytesPerMegabyte;
-  }
-  Fail("this system does not tell a program's {}", figure);
-}
-
 // After a frame, so that what the last step let go of has been freed.
 void PrintMemory(Session& session, Text label) {
   session.RunFrames();
-  fmt::print("resident memory, {}: {:.1f} MB, at most {:.1f} MB so far\n", label, MegabytesOf("VmRSS"),
-             MegabytesOf("VmHWM"));
+  session.memory.Take(ReadFile("/proc/self/status").value_or(""));
+  fmt::print("resident memory, {}: {:.1f} MB, at most {:.1f} MB so far\n", label, session.memory.ResidentMegabytes(),
+             session.memory.PeakMegabytes());
   std::fflush(stdout);
 }
 

@@ -13,6 +13,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/platform/folders.h"
 #include "engine/runtime/stepped.h"
+#include "tools/drive/memory_figures.h"
 
 namespace sandbox {
 class Process;
@@ -69,6 +70,8 @@ class Session : public Tracked {
 
   // The texts that the script has noted, by "$NAME".
   std::map<std::string, std::string> notes;
+  // What the memory steps have seen, since the program started.
+  MemoryFigures memory;
 
  private:
   void Launch(DateTime utcStart);
