@@ -39,6 +39,9 @@ endif()
 if(QUORREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The largest build that a check leaves behind; its line tables, which the sanitizers' reports read, stay compressed.
+  add_compile_options(-gz=zlib)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 find_program(CCACHE ccache)
