@@ -137,6 +137,12 @@ add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(window-click PROPERTIES TIMEOUT 300)
 
+# Where the rooms are shared libraries, no program holds a room's objects beside the room's library.
+if(QUORREL_SHARED_ROOMS)
+  add_test(NAME one-copy COMMAND tools/scripts/one-copy ${CMAKE_BINARY_DIR} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(one-copy PROPERTIES TIMEOUT 300)
+endif()
+
 # The fuzz targets, beside the sanitizers.
 include(cmake/fuzz.cmake)
 add_dependencies(test-debug content)
