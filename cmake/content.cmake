@@ -7,10 +7,16 @@ file(CONFIGURE OUTPUT authored.txt CONTENT "${authored}")
 # The packer links every room, since templates may name the components of any of them. What it reads of the rooms of
 # the screens is their schema: the components and asset types with their fields. It writes that after each link and
 # leaves the file alone when the text is the same, so an edit of a screen's code packs nothing again.
+# Where the rooms are shared libraries the packer does not relink when one of them does, so the list waits on them too.
+get_property(packer_libraries GLOBAL PROPERTY QUORREL_ROOM_LIBRARIES)
+if(TARGET quorrel_tools_pack)
+  list(APPEND packer_libraries quorrel_tools_pack)
+endif()
+list(TRANSFORM packer_libraries REPLACE "(.+)" "$<TARGET_FILE:\\1>")
 add_custom_command(
   OUTPUT pack-schema.txt
   COMMAND $<TARGET_FILE:quorrel-pack> --schema pack-schema.txt
-  DEPENDS quorrel-pack
+  DEPENDS quorrel-pack ${packer_libraries}
   COMMENT "Listing what the content may name"
   VERBATIM)
 

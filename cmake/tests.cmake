@@ -25,7 +25,12 @@ function(quorrel_tests folder last_room)
   string(REPLACE "/" "-" name test-${folder})
   add_executable(${name} ${sources})
   quorrel_link_rooms(${name} "${last_room}")
-  target_link_libraries(${name} PRIVATE test_support GTest::gmock ${QUORREL_FIXTURES} ${ARGN})
+  set(libraries)
+  foreach(library ${ARGN})
+    quorrel_library_of(library ${library})
+    list(APPEND libraries ${library})
+  endforeach()
+  target_link_libraries(${name} PRIVATE test_support GTest::gmock ${QUORREL_FIXTURES} ${libraries})
   target_precompile_headers(${name} REUSE_FROM pch_tests)
   if(NOT ${name} IN_LIST QUORREL_SHARDED_TESTS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
@@ -120,12 +125,15 @@ foreach(journey ${journeys})
   endforeach()
 endforeach()
 
-# A few rows of every road of the fault matrix, each kind of fault at least once, against this build's programs.
-add_test(NAME fault-matrix-table
-         COMMAND tools/scripts/fault-matrix --table --build ${CMAKE_BINARY_DIR} --jobs 3
-                 --out ${CMAKE_BINARY_DIR}/fault-matrix-table
-         WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
-set_tests_properties(fault-matrix-table PROPERTIES TIMEOUT 1200 PROCESSORS 3)
+# A few rows of every road of the fault matrix, each kind of fault at least once, against this build's programs. The
+# longest test by far, so it runs as three, each a third of the roads, beside each other.
+foreach(part RANGE 1 3)
+  add_test(NAME fault-matrix-table-part${part}
+           COMMAND tools/scripts/fault-matrix --table --part ${part}/3 --build ${CMAKE_BINARY_DIR} --jobs 3
+                   --out ${CMAKE_BINARY_DIR}/fault-matrix-table-part${part}
+           WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(fault-matrix-table-part${part} PROPERTIES TIMEOUT 1200 PROCESSORS 3)
+endforeach()
 
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
@@ -136,6 +144,25 @@ add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_
          WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
 set_tests_properties(window-click PROPERTIES TIMEOUT 300)
 
+# Where the rooms are shared libraries, no program holds a room's objects beside the room's library.
+if(QUORREL_SHARED_ROOMS)
+  add_test(NAME one-copy COMMAND tools/scripts/one-copy ${CMAKE_BINARY_DIR} WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
+  set_tests_properties(one-copy PROPERTIES TIMEOUT 300)
+endif()
+
 # The fuzz targets, beside the sanitizers.
 include(cmake/fuzz.cmake)
 add_dependencies(test-debug content)
+
+# Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
+# late runs on alone at the end. These are the longest, longest first, so that they start first.
+set(QUORREL_LONGEST_TESTS
+    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 kills-continue test-battle-part0
+    test-robustness kills-battle test-battle-part2 test-battle-part1 journey-scene-changes kills-treehouse kills-growth
+    kills-party kills-gacha kills-purchase test-sandbox test-assets test-ui-part0 test-ui-part1 test-ui-part2
+    window-click)
+list(LENGTH QUORREL_LONGEST_TESTS cost)
+foreach(test ${QUORREL_LONGEST_TESTS})
+  set_tests_properties(${test} PROPERTIES COST ${cost})
+  math(EXPR cost "${cost} - 1")
+endforeach()

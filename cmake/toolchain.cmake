@@ -13,7 +13,23 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 add_compile_options(-ffp-contract=off -fwrapv -pthread)
 add_compile_options(-Wall -Wextra -Werror -Wimplicit-fallthrough -Wnon-virtual-dtor -Wno-missing-field-initializers)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
-add_link_options(-fuse-ld=mold -pthread -Wl,--as-needed)
+add_link_options(-fuse-ld=mold -pthread)
+
+# The rooms as shared libraries (cmake/targets.cmake): every program and test loads one copy of the game from lib/
+# beside it, found relative to the program, so that a build folder runs where it lies, moved or not.
+option(QUORREL_SHARED_ROOMS "Link the rooms as shared libraries that every program loads" OFF)
+if(QUORREL_SHARED_ROOMS)
+  set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/lib)
+  set(CMAKE_BUILD_RPATH_USE_ORIGIN ON)
+  # A program relinks when its own objects change, not when a library does: it finds the library's new code on start.
+  set(CMAKE_LINK_DEPENDS_NO_SHARED ON)
+  # Every object may land in a library, and the precompiled headers must be made with the same flag.
+  add_compile_options(-fPIC)
+else()
+  # Not beside the rooms' libraries: it would drop one that a program names nothing in, though its objects register
+  # components and handlers as it loads.
+  add_link_options(-Wl,--as-needed)
+endif()
 include_directories(src .)
 
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -23,6 +39,9 @@ endif()
 if(QUORREL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+  # The largest build that a check leaves behind; its line tables, which the sanitizers' reports read, stay compressed.
+  add_compile_options(-gz=zlib)
+  add_link_options(-Wl,--compress-debug-sections=zlib)
 endif()
 
 find_program(CCACHE ccache)
