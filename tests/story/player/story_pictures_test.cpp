@@ -77,7 +77,8 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mNarration->GetNode()); }));
   RunFrames(60);
   Shoot("narration");
-  EXPECT_TRUE(Gui().mNarrationText->GetNode().At("Img_Next").IsActiveInHierarchy()) << "a whole narration shows a tap goes on";
+  EXPECT_TRUE(Gui().mNarrationText->GetNode().At("Img_Next").IsActiveInHierarchy())
+      << "a whole narration shows a tap goes on";
   EXPECT_THAT(Overflowing(), testing::IsEmpty());
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
   RunFrames(15);
