@@ -17,6 +17,8 @@ namespace {
 constexpr Vec2 kReplaceCell{100};
 constexpr Vec2 kTwoReplaceCell{80};
 constexpr float kTwoReplaceScale = 0.7F;
+// Around the slots, as the template's board of ten holds its grid.
+constexpr Vec2 kBoardMargin{80, 48};
 
 IconItemCtrl& MakeIcon(Node& parent, const ItemData& item, int count, bool isNew,
                        std::vector<Ref<Node>>& resultIconObjList, bool atItsBest = false) {
@@ -98,6 +100,12 @@ void GachaResultGUI::ShowResult(const PlayResult& result, std::vector<Ref<Node>>
     }
     slot.MarkNew->SetActive(entry.isNew);
   }
+  const Vec2 board = ResultBoardSize(view.ResultAllObj->Require<ui::GridLayout>());
+  for (const Ref<Node>& fitted : {view.Back, view.ResultEffect}) fitted->GetRect().SetSizeDelta(board);
+}
+
+Vec2 ResultBoardSize(const ui::GridLayout& slots) {
+  return Vec2{slots.Measure(ui::kHorizontal).preferred, slots.Measure(ui::kVertical).preferred} + kBoardMargin;
 }
 
 BonusItems BonusItemsOf(const PlayResult& result) {

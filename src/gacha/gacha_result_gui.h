@@ -37,6 +37,7 @@ struct GachaResultView : View<GachaResultView> {
   Ref<CguiButtonCtrl> Btn_BoxInfo = Bind<CguiButtonCtrl>("Buttons/Btn_BoxInfo");
   Ref<CguiButtonCtrl> Btn_StepInfo = Bind<CguiButtonCtrl>("Buttons/Btn_StepInfo");
   Ref<CguiButtonCtrl> Btn_TreeHouse = Bind<CguiButtonCtrl>("Buttons/Btn_TreeHouse");
+  Ref<Node> Back = Bind("Back");
   Ref<Node> ResultEffect = Bind("AEImage_ResultEffect");
   Ref<Node> ResultAllObj = Bind("ResultAll");
   std::vector<ResultIconBase> ResultIconBaseList = BindViews<ResultIconBase>("ResultAll/Icon");
@@ -64,3 +65,6 @@ struct BonusItems {
   bool anyReplaced = false;
 };
 BonusItems BonusItemsOf(const PlayResult& result);
+
+// The board under the slots: the grid of those shown with its margin, so that one icon is not lost in a board of ten.
+Vec2 ResultBoardSize(const ui::GridLayout& slots);

@@ -10,6 +10,8 @@
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
 #include "engine/movie/decoder.h"
+#include "engine/templates/resources.h"
+#include "gacha/gacha_result_gui.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
 #include "render/effects/effect_manager.h"
@@ -195,6 +197,10 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   // Alone on the board she stands in its middle, clear of the guide who greets her.
   const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));
   EXPECT_NEAR(ui::ScreenRect(slot).Center().x, board.Center().x, 1);
+  const Rect back = ui::ScreenRect(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)")->At("Back"));
+  const Rect cell = ui::ScreenRect(*slot.Parent());
+  EXPECT_LT(back.width, 2 * cell.width) << "a board of ten around her one slot";
+  EXPECT_TRUE(back.Contains(cell.Center()));
   for (const char* guide : {"Serif/SerifWindow/Frame", "Serif/Chara/Frame"}) {
     EXPECT_FALSE(ui::ScreenRect(friends.front()->GetNode()).Overlaps(ui::ScreenRect(mask.GetNode().At(guide))))
         << guide;
@@ -293,6 +299,23 @@ TEST_F(GachaScreenInTheSample, AFeaturedPieceOfFurniturePlaysItsMovieOverItsCard
   ASSERT_TRUE(until([&movie] { return MoviePlayer::Playing(movie) && MoviePlayer::GetTime(movie) < 0.1F; }));
   EXPECT_TRUE(center.At("FurnitureInfoAll").IsActive());
   EXPECT_TRUE(movie.IsActive());
+}
+
+// The board under the result holds the slots shown, in rows of five, with its margin of 40 and 24 around them.
+TEST_F(IconTest, TheResultsBoardHoldsTheSlotsShownAndNoMore) {
+  const GachaResultView view(Resources::Instantiate(GachaResultView::kPlaces[0].templatePath, panel));
+  struct Case {
+    int shown;
+    Vec2 board;
+  };
+  const Case cases[] = {{1, {272, 232}}, {3, {696, 232}}, {5, {1120, 232}}, {6, {1120, 432}}, {10, {1120, 432}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.shown);
+    for (int i = 0; i < Count(view.ResultIconBaseList); ++i) {
+      view.ResultIconBaseList.at(static_cast<std::size_t>(i)).baseObj->SetActive(i < c.shown);
+    }
+    EXPECT_EQ(ResultBoardSize(view.ResultAllObj->Require<ui::GridLayout>()), c.board);
+  }
 }
 
 }  // namespace

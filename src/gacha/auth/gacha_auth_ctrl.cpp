@@ -6,6 +6,7 @@
 #include "assets/ab/manager.h"
 #include "assets/asset_manager.h"
 #include "core/prj_util.h"
+#include "core/screen/safe_area_scaler.h"
 #include "core/time/time_manager.h"
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
@@ -80,7 +81,11 @@ void GachaAuthCtrl::Initialize() {
   if (gachaAuth_miracle.empty()) gachaAuth_miracle = MakePool(MainFieldGachaAuth, "MiracleAuth");
 
   // The wipes into and between the greetings are the layer's own children, and so drawn right over it.
-  guiDataGachaAuth = std::make_unique<GUIGachaAuth>(InstantiateUnderLoading(kLayerTemplate));
+  // The layer keeps to the safe area, as the screens do: its skip button and its prompts never lie under the bars
+  // of a screen of another shape.
+  Node& layer = InstantiateUnderLoading(kLayerTemplate);
+  layer.GetOrAdd<SafeAreaScaler>();
+  guiDataGachaAuth = std::make_unique<GUIGachaAuth>(layer);
   gachaAeGreeting = std::make_unique<GachaAeGreeting>(guiDataGachaAuth->greeting);
   gachaAeGreeting->Txt_WName->GetNode().SetActive(false);
   gachaAeGreeting->baseObj->SetActive(false);

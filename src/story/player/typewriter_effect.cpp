@@ -202,6 +202,9 @@ void TypewriterEffect::SetCurrentText(StoryText text, int size, int spd) {
   started_ = false;
   reveal_.SetCurrentText(std::move(text), secondsPerStep);
   if (mTestText) mTestText->SetText("");
+  // Once a line: the template may have built the mark after this component.
+  if (!nextMark_) nextMark_ = GetNode().Find("Img_Next");
+  if (nextMark_) nextMark_->SetActive(false);
 }
 
 bool TypewriterEffect::ClickScreen() {
@@ -230,4 +233,5 @@ void TypewriterEffect::Frame(float seconds) {
   }
   reveal_.Advance(seconds);
   mTestText->SetText(reveal_.Render(static_cast<int>(mTestText->FontSize()), mTestText->GetColor().a));
+  if (nextMark_) nextMark_->SetActive(reveal_.IsCompleteDisplayText());
 }

@@ -1,5 +1,6 @@
 // TypewriterEffect: reveals a story line character by character in one label, with its markup well-formed at every
-// moment, ruby over its base on a half-size line, and the whole text at once when the player taps.
+// moment, ruby over its base on a half-size line, and the whole text at once when the player taps. A child
+// "Img_Next" of the label, where the template gives one, shows once the line is whole: a tap goes on.
 #pragma once
 
 #include <map>
@@ -75,6 +76,7 @@ class TypewriterEffect final : public Component {
   void Frame(float seconds);
 
   Ref<ui::Label> mTestText;
+  Ref<Node> nextMark_;
   float posY = 0;
   int fntSiz = 0;
   int fsiz = 0;

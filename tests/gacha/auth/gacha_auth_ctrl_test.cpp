@@ -7,6 +7,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "engine/base/routine_host.h"
+#include "engine/platform/screen.h"
 #include "engine/render/display.h"
 #include "gacha/auth/gacha_auth_views.h"
 #include "render/chara/chara_model_handle.h"
@@ -85,6 +86,23 @@ class GachaAuthCtrlTest : public IconTest {
   RoutineHost routines;
   const char* pictures_ = std::getenv("QUORREL_PICTURES");
 };
+
+// On a 4:3 screen the game keeps to the 16:9 band in its middle, with bars above and below.
+class GachaAuthOnATallerScreen : public GachaAuthCtrlTest {
+ protected:
+  void SetUp() override {
+    platform::Screen::Current().SetNativeSize({1024, 768});
+    GachaAuthCtrlTest::SetUp();
+  }
+};
+
+TEST_F(GachaAuthOnATallerScreen, TheSkipButtonAndTheCardsPromptStayOffTheBars) {
+  const Rect band = {0, 96, 1024, 576};
+  for (const Node* shown : {&Gui().skipButton->GetNode(), &Gui().baseObj->At("ResultFriends_01/Txt_Touch")}) {
+    const Rect rect = ui::ScreenRect(*shown);
+    EXPECT_TRUE(band.Contains(rect.Min()) && band.Contains(rect.Max())) << shown->Name() << " at " << rect.y;
+  }
+}
 
 TEST_F(GachaAuthCtrlTest, TapsRevealEveryCardAndGreetTheNewFriend) {
   const int stranger = Stranger();

@@ -63,6 +63,7 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   ASSERT_TRUE(RunUntil([&] { return HasText(Line(), "下雨了"); }));
   RunFrames(8);
   Shoot("typing");
+  EXPECT_FALSE(Gui().mSerifText->GetNode().At("Img_Next").IsActiveInHierarchy()) << "no sign to go on while it types";
   TapStage();
   EXPECT_THAT(Line(), testing::EndsWith("別讓尾巴淋濕了。")) << "a tap shows the rest of the line";
   Shoot("ruby");
@@ -76,6 +77,8 @@ TEST_F(StoryPictures, ShowsEachMomentOfAStoryWithItsTextsInTheirBoxes) {
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mNarration->GetNode()); }));
   RunFrames(60);
   Shoot("narration");
+  EXPECT_TRUE(Gui().mNarrationText->GetNode().At("Img_Next").IsActiveInHierarchy())
+      << "a whole narration shows a tap goes on";
   EXPECT_THAT(Overflowing(), testing::IsEmpty());
   ASSERT_TRUE(TapUntil([&] { return Shows(Gui().mGuiSelect); }));
   RunFrames(15);

@@ -113,6 +113,23 @@ TEST_F(TypewriterEffectTest, ATapFirstCompletesTheTextAndThenMovesOn) {
   EXPECT_TRUE(Writer().ClickScreen());
 }
 
+TEST_F(TypewriterEffectTest, ShowsItsNextMarkOnlyOnceTheLineIsWhole) {
+  Node& mark = Node::CreatePanel("Img_Next", node);
+  for (const int tapsBeforeWhole : {0, 1}) {
+    SCOPED_TRACE(tapsBeforeWhole);
+    Writer().SetCurrentText(StoryText::Of("一二三四五六"), 0, 0);
+    RunFrames(2);
+    EXPECT_FALSE(mark.IsActive()) << "still typing";
+    if (tapsBeforeWhole > 0) {
+      Writer().ClickScreen();
+      RunFrames();
+    } else {
+      RunFrames(30);
+    }
+    EXPECT_TRUE(mark.IsActive()) << "the line is whole";
+  }
+}
+
 TEST_F(TypewriterEffectTest, GrowsTheFontBySizeStepsAndMakesRoomForRuby) {
   const float y = node.GetRect().AnchoredPosition().y;
   Writer().SetCurrentText(StoryText::Of("[雨:あめ]"), 2, 2);

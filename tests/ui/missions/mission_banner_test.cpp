@@ -1,7 +1,7 @@
 // The mission banner lies above everything but the fade, so on every shape of screen it must keep clear of what the
 // player needs while it shows: the titles of the windows, the header's title, buttons, level and stamina, the back
-// button of the character view and the period of a login campaign. With QUORREL_PICTURES set to a folder, each case is
-// kept as a picture there.
+// button of the character view, the tabs of screens and windows, and the period and prompt of a login campaign. With
+// QUORREL_PICTURES set to a folder, each case is kept as a picture there.
 #include <cstdlib>
 
 #include "core/scene/scene_manager.h"
@@ -152,7 +152,19 @@ TEST_P(MissionBanner, LeavesTheBackButtonOfTheCharacterViewFree) {
 TEST_P(MissionBanner, LeavesTheCampaignsPeriodFree) {
   Node& sheet = Resources::Instantiate("SceneLoginBonus/GUI/Prefab/GUI_LoginCanpaign", panel);
   RunFrames(2);
-  ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip"}, "the campaign");
+  ExpectClear(ShowNotice("the campaign"), sheet, {"Fukidashi", "Btn_Skip", "Txt_Touch"}, "the campaign");
+}
+
+TEST_P(MissionBanner, LeavesTheTabsOfScreensAndWindowsFree) {
+  for (const auto& [path, tabs] :
+       {std::pair{"ScenePresent/GUI/Prefab/GUI_Present", "Base/TabGroup"},
+        std::pair{"SceneGacha/GUI/Prefab/GUI_GachaWindow_Info", "Base/Window/Base/TabGroup"}}) {
+    Node& screen = Resources::Instantiate(path, panel);
+    RunFrames(30);
+    ExpectClear(ShowNotice(path), screen, {tabs}, path);
+    PutNoticeAway();
+    screen.SetActive(false);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MissionBanner,
