@@ -157,10 +157,10 @@ add_dependencies(test-debug content)
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
 # late runs on alone at the end. These are the longest, longest first, so that they start first.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 kills-continue test-battle-part0
-    test-robustness kills-battle test-battle-part2 test-battle-part1 journey-scene-changes kills-treehouse kills-growth
-    kills-party kills-gacha kills-purchase test-sandbox test-assets test-ui-part0 test-ui-part1 test-ui-part2
-    window-click)
+    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 kills-continue kills-first-start
+    test-battle-part0 test-robustness kills-battle test-battle-part2 test-battle-part1 journey-scene-changes
+    kills-treehouse kills-growth kills-party kills-gacha kills-purchase test-sandbox test-assets test-ui-part0
+    test-ui-part1 test-ui-part2 window-click)
 list(LENGTH QUORREL_LONGEST_TESTS cost)
 foreach(test ${QUORREL_LONGEST_TESTS})
   set_tests_properties(${test} PROPERTIES COST ${cost})
