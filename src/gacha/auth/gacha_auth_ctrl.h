@@ -12,6 +12,7 @@
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "gacha/auth/result_rarity.h"
 #include "render/chara/chara_model_param.h"
 #include "render/production/auth_gacha.h"
@@ -97,6 +98,9 @@ class GachaAuthCtrl final : public Tracked {
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);
+  // The wipe between two greetings: closed over the one that ends, opened over the next.
+  Routine CloseChangeWipe(Ref<CguiAECtrl> greeting);
+  Routine OpenChangeWipe();
   void OnClickButton(CguiButtonCtrl& button);
 
  public:
@@ -120,4 +124,6 @@ class GachaAuthCtrl final : public Tracked {
 
  private:
   bool playing_ = false;
+  // The change wipe's opening, which goes on while the next greeting sets up. Last: it goes first.
+  RoutineHost wipes_;
 };
