@@ -121,15 +121,16 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
 }
 
 Routine SceneCharaEdit::OnEnableSceneTask() {
+  // Refused, the gate has told the player, and the scene is about to be entered anew.
   DataManager::DmTraining().RequestGetTrainingInfo();
-  if (DataManager::IsServerRequesting()) co_await Frames(1);
+  if (!co_await RequestsAnswered()) co_return;
   if (DataManager::DmChara().CharaMissionUpdateRequired) {
     DataManager::DmChMission().RequestGetMissionList();
-    if (DataManager::IsServerRequesting()) co_await Frames(1);
+    if (!co_await RequestsAnswered()) co_return;
   }
   if (DataManager::DmChara().ShopUpdateRequired) {
     DataManager::DmShop().RequestGetShopList();
-    if (DataManager::IsServerRequesting()) co_await Frames(1);
+    if (!co_await RequestsAnswered()) co_return;
   }
 }
 

@@ -334,7 +334,8 @@ void DressUpWindowCtrl::OnClickDisplayButton() {
 Routine DressUpWindowCtrl::ChangeDispEffect() {
   const Shared<CharaPackData> chara = currentCharaPackData;
   DataManager::DmChara().RequestActoinCharaAccessoryEffectStatus(chara->id, !chara->dynamicData->dispAccessoryEffect);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Refused, the effect stays as the button shows it.
+  if (!co_await RequestsAnswered()) co_return;
   ChangeDispButton(chara->dynamicData->dispAccessoryEffect);
 }
 

@@ -62,7 +62,7 @@ void Drops::OnEnableScene() {
 
 bool Drops::Update() {
   if (state_.itemGet == ItemGet::kIdle || DataManager::IsServerRequesting() || state_.stageLoading) return true;
-  if (state_.itemGet == ItemGet::kReload && state_.energy > 0) state_.reqStageLoad = true;
+  if (state_.itemGet == ItemGet::kReload && state_.energy > 0) ReloadStage();
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
   if (picnic.AnswerNo != takenAnswer_) {
     takenAnswer_ = picnic.AnswerNo;

@@ -369,7 +369,8 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
 
 Routine ShopBuyFlow::BuyEndUpdate() {
   co_await Until([this] { return windowBuyEnd->owCtrl->FinishedClose(); });
-  co_await While(&DataManager::IsServerRequesting);
+  // Refused, the gate has told the player, and the shop is about to be entered anew.
+  if (!co_await RequestsAnswered()) co_return;
   owner_.ItemUpdate();
   const Shared<ShopData> shop = owner_.CurrentShop();
   UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();

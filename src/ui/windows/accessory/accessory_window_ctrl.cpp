@@ -152,8 +152,8 @@ bool AccessoryWindowCtrl::OnClickLockButton(CguiToggleButtonCtrl& /*toggle*/, in
 
 Routine AccessoryWindowCtrl::RequestUpdateStatus(Shared<OwnedAccessory> accessory) {
   DataManager::DmChAccessory().RequestActionUpdateStatus(accessory, !accessory->IsLock);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
-  if (accessory == dispAccessory_) SetupIcon();
+  // Refused, the lock stays as the icon shows it.
+  if (co_await RequestsAnswered() && accessory == dispAccessory_) SetupIcon();
   if (updateStasusEndCb_) updateStasusEndCb_();
 }
 

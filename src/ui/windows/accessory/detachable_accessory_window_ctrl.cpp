@@ -217,7 +217,10 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
     co_return;
   }
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  if (!co_await RequestsAnswered()) {
+    ForceClose();
+    co_return;
+  }
   if (onFixedCb_) onFixedCb_();
   if (onLocalFixedCb_) std::exchange(onLocalFixedCb_, nullptr)();
   if (isCloseForceWindow_) ForceClose();
@@ -227,7 +230,8 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
 
 Routine DetachableAccessoryWindowCtrl::IEUploadBeforeClosing() {
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Answered or refused, the window closes.
+  co_await RequestsAnswered();
   ForceClose();
 }
 
