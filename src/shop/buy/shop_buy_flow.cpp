@@ -378,7 +378,8 @@ Routine ShopBuyFlow::BuyEndUpdate() {
   co_await Upcall<ReviewPrompt>::Get().Ask();
   flags.TutorialFinishFlag.ReviewByShop = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-  co_await While(&DataManager::IsServerRequesting);
+  // Answered or refused, the flow is over once the flag is no longer on its way.
+  co_await RequestsAnswered();
 }
 
 void ShopBuyFlow::OnUpdateItem(GUIFriendsUsecaseLabel& row, int index) {
