@@ -98,7 +98,11 @@ void SlotLocks::SetUp(CharaCtrl& cc) {
   mark->Setup({.releaseFlag = false,
                .tagetObject = nullptr,
                .text = text,
-               .updateUserFlagDataCallback = Unowned([record] { record->lck = Lock::kReleased; }),
+               .updateUserFlagDataCallback = {this,
+                                              [this, record] {
+                                                record->lck = Lock::kReleased;
+                                                StartRoutine(SendRelease(record));
+                                              }},
                .updateConditionCallback = Unowned([] { return false; })},
               false);
   if (!known || !quest->questDynamicOne) return;
@@ -106,17 +110,21 @@ void SlotLocks::SetUp(CharaCtrl& cc) {
   if (status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE) mark->StartAEForce();
 }
 
+Routine SlotLocks::SendRelease(Shared<CharaCtrl> record) {
+  // Refused, the gate has told the player, and the picnic is about to be entered anew.
+  if (!co_await RequestsAnswered()) co_return;
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  if (LockStatus* flag = SlotReleaseFlag(flags, record->no)) {
+    *flag = LockStatus::Released;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  }
+  record->lck = Lock::kOpen;
+}
+
 bool SlotLocks::Update() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (cc->lck == Lock::kLocked) {
       SetUp(*cc);
-    } else if (cc->lck == Lock::kReleased && !DataManager::IsServerRequesting()) {
-      UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-      if (LockStatus* flag = SlotReleaseFlag(flags, cc->no)) {
-        *flag = LockStatus::Released;
-        DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-      }
-      cc->lck = Lock::kOpen;
     }
     if (const Ref<Node> hint = cc->icon->Find("Img_Blank/Txt_Touch")) hint->SetActive(cc->lck == Lock::kOpen);
   }
