@@ -111,7 +111,7 @@ bool Drops::ShowWindow() {
 bool Drops::RefreshCounters() {
   if (!state_.kisekiUpdate) return true;
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (const Ref<Node> counter = cc->icon->Find("Icon_Chara_Picnic/Kiseki_Num")) SetKiseki(*counter, cc->chara);
+    SetKiseki(*cc->slot->Kiseki_Num, cc->chara);
   }
   RefreshListCounters();
   state_.kisekiUpdate = false;

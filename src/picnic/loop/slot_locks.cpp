@@ -7,6 +7,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/collections.h"
 #include "engine/ui/label.h"
+#include "picnic/scene/picnic_views.h"
 #include "ui/ae/mark_lock_ctrl.h"
 
 namespace picnic {
@@ -75,8 +76,7 @@ std::string LockText(QuestStaticChapter::Category category, const std::string& c
 }
 
 void SlotLocks::SetUp(CharaCtrl& cc) {
-  const Ref<MarkLockCtrl> mark = cc.icon->Find<MarkLockCtrl>("Mark_Lock");
-  if (!mark) return;
+  const Ref<MarkLockCtrl> mark = cc.slot->Mark_Lock;
   mark->GetNode().SetActive(true);
   if (cc.bf < 0) {
     cc.lck = Lock::kBeyondServer;
@@ -126,7 +126,7 @@ bool SlotLocks::Update() {
     if (cc->lck == Lock::kLocked) {
       SetUp(*cc);
     }
-    if (const Ref<Node> hint = cc->icon->Find("Img_Blank/Txt_Touch")) hint->SetActive(cc->lck == Lock::kOpen);
+    cc->slot->Txt_Touch->SetActive(cc->lck == Lock::kOpen);
   }
   return true;
 }
