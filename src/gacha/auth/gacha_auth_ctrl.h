@@ -12,7 +12,6 @@
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
-#include "engine/base/routine_host.h"
 #include "gacha/auth/result_rarity.h"
 #include "render/chara/chara_model_param.h"
 #include "render/production/auth_gacha.h"
@@ -98,9 +97,9 @@ class GachaAuthCtrl final : public Tracked {
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);
-  // The wipe between two greetings: closed over the one that ends, opened over the next.
+  // The wipe between two greetings, closed over the one that ends; it opens by itself over the next while that one
+  // sets up.
   Routine CloseChangeWipe(Ref<CguiAECtrl> greeting);
-  Routine OpenChangeWipe();
   void OnClickButton(CguiButtonCtrl& button);
 
  public:
@@ -124,6 +123,4 @@ class GachaAuthCtrl final : public Tracked {
 
  private:
   bool playing_ = false;
-  // The change wipe's opening, which goes on while the next greeting sets up. Last: it goes first.
-  RoutineHost wipes_;
 };

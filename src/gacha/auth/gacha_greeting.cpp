@@ -129,8 +129,6 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
         gachaWipe_Change->SetActive(false);
         break;
       }
-      // It opens on the next greeting while that one sets up.
-      wipes_.Start(OpenChangeWipe());
     }
     if (gachaAllSkipFlag) break;
   }
@@ -143,11 +141,8 @@ Routine GachaAuthCtrl::CloseChangeWipe(Ref<CguiAECtrl> greeting) {
   co_await greeting->Play(AE::END);
   gachaWipe_Change->SetActive(true);
   co_await AEImage_Wipe_Change->Play(AE::START);
-}
-
-Routine GachaAuthCtrl::OpenChangeWipe() {
-  co_await AEImage_Wipe_Change->Play(AE::END);
-  gachaWipe_Change->SetActive(false);
+  const Ref<Node> change = gachaWipe_Change;
+  AEImage_Wipe_Change->PlayAnimation(AE::END, {&*change, [change] { change->SetActive(false); }});
 }
 
 Routine GachaAuthCtrl::SetupPlayAuth(Shared<PlayResult> playResult, bool tutorialFlg) {
