@@ -121,16 +121,15 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
 }
 
 Routine SceneCharaEdit::OnEnableSceneTask() {
-  // Refused, the gate has told the player, and the scene is about to be entered anew.
   DataManager::DmTraining().RequestGetTrainingInfo();
-  if (!co_await RequestsAnswered()) co_return;
+  if (DataManager::IsServerRequesting()) co_await Frames(1);
   if (DataManager::DmChara().CharaMissionUpdateRequired) {
     DataManager::DmChMission().RequestGetMissionList();
-    if (!co_await RequestsAnswered()) co_return;
+    if (DataManager::IsServerRequesting()) co_await Frames(1);
   }
   if (DataManager::DmChara().ShopUpdateRequired) {
     DataManager::DmShop().RequestGetShopList();
-    if (!co_await RequestsAnswered()) co_return;
+    if (DataManager::IsServerRequesting()) co_await Frames(1);
   }
 }
 

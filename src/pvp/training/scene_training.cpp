@@ -242,10 +242,10 @@ Routine SceneTraining::PlayRecover() {
     co_await NextFrame();
   }
   if (choice == 1) DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
-  const bool answered = co_await RequestsAnswered();
+  // Answered or refused, the buttons show the plays as the data hold them.
+  co_await RequestsAnswered();
   co_await Until([&window] { return window.owCtrl->IsIdle(); });
-  // Refused, the gate has told the player, and the screen is about to be entered anew.
-  if (answered) SetButton();
+  SetButton();
 }
 
 Routine SceneTraining::DeckOpen() {

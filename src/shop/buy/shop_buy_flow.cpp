@@ -369,9 +369,11 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
 
 Routine ShopBuyFlow::BuyEndUpdate() {
   co_await Until([this] { return windowBuyEnd->owCtrl->FinishedClose(); });
-  // Refused, the gate has told the player, and the shop is about to be entered anew.
-  if (!co_await RequestsAnswered()) co_return;
+  // Answered or refused, the goods show what the data hold; refused, the gate has told the player, and the shop is
+  // about to be entered anew.
+  const bool answered = co_await RequestsAnswered();
   owner_.ItemUpdate();
+  if (!answered) co_return;
   const Shared<ShopData> shop = owner_.CurrentShop();
   UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   if (!shop || shop->shopId != kReviewShopId || flags.TutorialFinishFlag.ReviewByShop) co_return;

@@ -152,8 +152,9 @@ bool AccessoryWindowCtrl::OnClickLockButton(CguiToggleButtonCtrl& /*toggle*/, in
 
 Routine AccessoryWindowCtrl::RequestUpdateStatus(Shared<OwnedAccessory> accessory) {
   DataManager::DmChAccessory().RequestActionUpdateStatus(accessory, !accessory->IsLock);
-  // Refused, the lock stays as the icon shows it.
-  if (co_await RequestsAnswered() && accessory == dispAccessory_) SetupIcon();
+  // Answered or refused, the icon shows the lock as the data hold it.
+  co_await RequestsAnswered();
+  if (accessory == dispAccessory_) SetupIcon();
   if (updateStasusEndCb_) updateStasusEndCb_();
 }
 

@@ -217,10 +217,8 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
     co_return;
   }
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
-  if (!co_await RequestsAnswered()) {
-    ForceClose();
-    co_return;
-  }
+  // The accessories are worn: the editor hears of it whatever becomes of the sort order.
+  co_await RequestsAnswered();
   if (onFixedCb_) onFixedCb_();
   if (onLocalFixedCb_) std::exchange(onLocalFixedCb_, nullptr)();
   if (isCloseForceWindow_) ForceClose();
