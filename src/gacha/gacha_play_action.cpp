@@ -70,14 +70,11 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
         {.charaId = kTutorialCharaId, .itemId = kTutorialCharaId, .itemNum = 1, .isNew = true});
     gachas.SetLastPlayGachaResultByTutorial(result);
   } else {
-    if (Upcall<ScenePlayerData>::Get().FlushGachaNewMarks())
-      co_await While([] { return DataManager::IsServerRequesting(); });
+    // A refusal has shown its error, and the screen is about to be entered again: no pull goes out after it.
+    if (Upcall<ScenePlayerData>::Get().FlushGachaNewMarks() && !co_await RequestsAnswered()) co_return;
     hold.emplace();
     gachas.RequestActionPlayGacha(gachaId, gachaType, useItemId);
-    while (DataManager::IsServerRequesting()) {
-      if (DataManager::GetServerErrorType() == ORVFW::Http::ActionTypeMask::REFRESH) co_return;
-      co_await Frames(1);
-    }
+    if (!co_await RequestsAnswered()) co_return;
   }
   const Shared<PlayResult> result = gachas.GetLastPlayGachaResult();
   if (!PlayResultHoldsItems(result)) co_return;
@@ -85,11 +82,13 @@ Routine SelGachaCtrl::GachaPlayAction(int gachaId, int gachaType, int useItemId)
   ClearResultIconList();
   CanvasManager::HdlCmnMenu().SetupMenu(false);
   co_await PlayPresentation(result, tutorial);
+  // The pull has landed and is shown whatever the list's answer; a refused list leaves the packs as they were.
+  bool listFresh = true;
   if (!tutorial) {
     gachas.RequestGetGachaList();
-    co_await While([] { return DataManager::IsServerRequesting(); });
+    listFresh = co_await RequestsAnswered();
   }
-  RefreshGachaPackDataList(gachaId, false, false);
+  if (listFresh) RefreshGachaPackDataList(gachaId, false, false);
   SetupGachaResult(result);
   if (tutorial) gotoNextStepByTutorial = true;
 }
@@ -106,7 +105,7 @@ Routine SelGachaCtrl::BoxReset(int id) {
 Routine SelGachaCtrl::RefreshGachaTop(bool getServerdata) {
   if (getServerdata) {
     DataManager::DmGacha().RequestGetGachaList();
-    co_await While([] { return DataManager::IsServerRequesting(); });
+    if (!co_await RequestsAnswered()) co_return;
   }
   RefreshGachaPackDataList(currentGachaPackData ? currentGachaPackData->gachaId : 0, true, false);
 }

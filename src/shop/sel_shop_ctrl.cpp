@@ -141,7 +141,8 @@ void SelShopCtrl::Setup(Shared<SceneShopArgs> args) {
 
 Routine SelShopCtrl::RequestSetup() {
   DataManager::DmShop().RequestGetShopList();
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Refused, the gate has told the player, and the shop is about to be entered anew.
+  if (!co_await RequestsAnswered()) co_return;
   SetupShopTop();
   if (!openShop || requestStatus != State::SHOP || openShop->shopItem < 1) co_return;
   const Shared<ShopData> shop = CurrentShop();

@@ -2,6 +2,8 @@
 // tutorial's free pull.
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_upcalls.h"
+#include "core/upcall.h"
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
@@ -14,6 +16,7 @@
 #include "gacha/gacha_result_gui.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
+#include "net/protocol/player.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
@@ -99,6 +102,32 @@ TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) 
     EXPECT_FALSE(screen.IsDispGuiResult());
     EXPECT_FALSE(NoticesHeld()) << (refused ? "refused" : "empty");
   }
+}
+
+// The gacha's new marks, which the pull flushes first, are always due.
+struct MarksToFlush : ScenePlayerData {
+  bool FlushGachaNewMarks() override {
+    DataManager::ServerRequest(NewFlgUpdateCmd::Create({{.any_id = kGacha, .category = 1, .new_mgmt_flg = 1}}));
+    return true;
+  }
+};
+
+// Refused marks end the pull there: no pull goes out on a screen that is to be entered again.
+TEST_F(GachaScreen, RefusedNewMarksSendNoPull) {
+  Upcall<ScenePlayerData>::Wire<MarksToFlush>();
+  Open();
+  // Its window closed, the refusal frees the queue while the scene is yet to be entered again.
+  server.Refuse<NewFlgUpdateCmd>(ActionTypeMask::REFRESH);
+  Tap(RightButton());
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowUseItem().FinishedOpen(); }));
+  Tap(ConfirmButton());
+  ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+  shell.Press(0);
+  ASSERT_TRUE(RunUntil([this] { return !screen.IsPulling(); }));
+  RunFrames(15);
+  EXPECT_THAT(server.Requests<GachaExecCmd>(), testing::IsEmpty());
+  EXPECT_TRUE(Top().IsActive());
+  EXPECT_FALSE(NoticesHeld());
 }
 
 // The sample world's veteran against the real sandbox, whose pulls are presented with the sample's productions.

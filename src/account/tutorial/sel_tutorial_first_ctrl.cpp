@@ -227,7 +227,8 @@ Routine SelTutorialFirstCtrl::Flow() {
   letterTouch.SetActive(false);
   SoundManager::Play("prd_se_tutorial_photo_slide");
   co_await letter.Play(END);
-  co_await While(&DataManager::IsServerRequesting);
+  // Refused, the gate has told the player, and the game starts again.
+  if (!co_await RequestsAnswered()) co_return;
   letterTouch.SetActive(true);
   touch = false;
   co_await Until([this] { return touch; });

@@ -15,6 +15,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/numbers.h"
 #include "engine/base/scope_guard.h"
+#include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
@@ -22,6 +23,11 @@
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/text/amount_text.h"
+
+struct SelCharaGrowLevel::Feeding {
+  chara_grow::GaugeRun run;
+  bool shown = false;
+};
 
 namespace {
 
@@ -88,11 +94,16 @@ std::vector<int> OwnedExpItemOrder() {
 }
 
 // The figure's growth motions while the gauge runs: the start, the loop played once, then the loop for good.
-Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<bool> oneLoop) {
+Routine GrowthMotionSteps(Ref<RenderTextureChara> figure) {
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_ST);
   if (figure) co_await figure->PlayToEnd(ActKey::EXP_GROWTH_LP);
-  *oneLoop = true;
   if (figure) figure->SetAnimation(ActKey::EXP_GROWTH_LP, true);
+}
+
+// Given up once the feeding has been shown for kMotionWaitFrames.
+Routine GrowthMotion(Ref<RenderTextureChara> figure, Shared<SelCharaGrowLevel::Feeding> feeding) {
+  co_await FinishedBefore(GrowthMotionSteps(std::move(figure)),
+                          [feeding, frames = 0]() mutable { return feeding->shown && ++frames > kMotionWaitFrames; });
 }
 
 }  // namespace
@@ -527,9 +538,30 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
   for (std::size_t i = 0; i < keys.b.size(); ++i) lvupAuth->AEImage_BList.at(i)->Replace(keys.b.at(i));
   for (std::size_t i = 0; i < keys.c.size(); ++i) lvupAuth->AEImage_CList.at(i)->Replace(keys.c.at(i));
 
-  const auto oneLoop = MakeShared<bool>(false);
-  Routine motion = GrowthMotion(host_.Figure(), oneLoop);
-  chara_grow::GaugeRun run{.effectLevel = result.befLevel, .fill = lvUpTab.Gage->Fill()};
+  // Beside the feeding the figure plays its growth motion, which holds the screen until its loop has played once; a
+  // figure whose motions never end (one still being set up drops them) holds it no longer than a while after.
+  const auto feeding =
+      MakeShared<Feeding>(Feeding{.run = {.effectLevel = result.befLevel, .fill = lvUpTab.Gage->Fill()}});
+  co_await Together(GrowthMotion(host_.Figure(), feeding), ShowFeeding(cpd, result, afterFill, feeding));
+  const chara_grow::GaugeRun& run = feeding->run;
+  motionHost_.Start(FinalMotion(host_.Figure(), run.isLvup ? ActKey::POSITIVE : ActKey::EXP_GROWTH_EN));
+  lvupAuth->baseObj->SetActive(false);
+  lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
+  host_.SetEffectStatus(EffectStatus::Finished);
+  if (run.playVoice && cpd->staticData) SoundManager::PlayVoice(cpd->staticData->cueSheetName(), VOICE_TYPE::LUP01);
+  host_.CharaGrowSetup(charaId, false);
+  if (result.returnItem) {
+    CanvasManager::HdlOpenWindowBasic().Setup(PrjUtil::MakeMessage("確認"),
+                                              PrjUtil::MakeMessage("已取消使用後會超過EXP上限的\nTamsel饅頭與金幣！"),
+                                              PresetType::CLOSE, true);
+    CanvasManager::HdlOpenWindowBasic().Open();
+  }
+}
+
+Routine SelCharaGrowLevel::ShowFeeding(Shared<CharaPackData> cpd, DataManagerChara::CharaLevelupResult result,
+                                       float afterFill, Shared<Feeding> feeding) {
+  const CharaDynamicData& dd = *cpd->dynamicData;
+  chara_grow::GaugeRun& run = feeding->run;
   {
     const SoundManager::Playback gaugeSE = SoundManager::Play("prd_se_friends_levelup_gauge", true);
     const SoundManager::Playback tamselbunSE = SoundManager::Play("prd_se_friends_tamselbun_hit", true);
@@ -539,7 +571,6 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
     });
     CguiAECtrl& feed = *lvupAuth->AEImage_TamselbunFeed;
     while (true) {
-      motion.Step();
       if (!run.full && result.level < run.effectLevel) break;
       if (!feed.IsPlaying()) {
         feed.GetImage().playLoop = false;
@@ -553,10 +584,7 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
       co_await NextFrame();
     }
     // The feeding's last round, which a clip that loops by itself would never end.
-    co_await Until([&feed, &motion, frames = 0]() mutable {
-      motion.Step();
-      return !feed.IsPlaying() || ++frames > kFeedTailFrames;
-    });
+    co_await Until([&feed, frames = 0]() mutable { return !feed.IsPlaying() || ++frames > kFeedTailFrames; });
   }
 
   lvUpTab.Result_Lvup->GetNode().SetActive(true);
@@ -569,27 +597,9 @@ Routine SelCharaGrowLevel::ExpGageEffect() {
     SoundManager::Play("prd_se_friends_levelup_font");
     lvUpTab.Num_Result->SetText(std::string(label) + std::to_string(gain));
     co_await lvUpTab.Result_Lvup->PlayToEnd(ExCguiStatus::START);
-    motion.Step();
   }
   lvUpTab.Result_Lvup->GetNode().SetActive(false);
-
-  // A figure whose motions never end (one still being set up drops them) must not hold the screen.
-  co_await Until([&motion, oneLoop, frames = 0]() mutable {
-    motion.Step();
-    return *oneLoop || !motion || ++frames > kMotionWaitFrames;
-  });
-  motionHost_.Start(FinalMotion(host_.Figure(), run.isLvup ? ActKey::POSITIVE : ActKey::EXP_GROWTH_EN));
-  lvupAuth->baseObj->SetActive(false);
-  lvUpTab.AEImage_LevelUP->GetNode().SetActive(false);
-  host_.SetEffectStatus(EffectStatus::Finished);
-  if (run.playVoice && cpd->staticData) SoundManager::PlayVoice(cpd->staticData->cueSheetName(), VOICE_TYPE::LUP01);
-  host_.CharaGrowSetup(charaId, false);
-  if (result.returnItem) {
-    CanvasManager::HdlOpenWindowBasic().Setup(PrjUtil::MakeMessage("確認"),
-                                              PrjUtil::MakeMessage("已取消使用後會超過EXP上限的\nTamsel饅頭與金幣！"),
-                                              PresetType::CLOSE, true);
-    CanvasManager::HdlOpenWindowBasic().Open();
-  }
+  feeding->shown = true;
 }
 
 Routine SelCharaGrowLevel::LevelLimitOverEffect() {

@@ -189,9 +189,14 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   void ClearSelectLvUpItem();
   void UpdateItemLvUp();
   bool OnSelectLvUpWindowButtonCallback(int index);
+  // What the feeding's presentation has come to: the gauge's run, and whether its gains have been shown.
+  struct Feeding;
   // The feed's request and presentation, and the cap release's.
   Routine ExpGageEffect();
   Routine LevelLimitOverEffect();
+  // The gauge running up to the answer's level, and the gains; the figure's motion runs beside it.
+  Routine ShowFeeding(Shared<CharaPackData> cpd, DataManagerChara::CharaLevelupResult result, float afterFill,
+                      Shared<Feeding> feeding);
 
   const std::vector<int>& SelectLvUpItemIdList() const { return selectLvUpItemIdList; }
   const LvUpTab& Tab() const { return lvUpTab; }

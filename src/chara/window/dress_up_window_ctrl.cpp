@@ -334,7 +334,8 @@ void DressUpWindowCtrl::OnClickDisplayButton() {
 Routine DressUpWindowCtrl::ChangeDispEffect() {
   const Shared<CharaPackData> chara = currentCharaPackData;
   DataManager::DmChara().RequestActoinCharaAccessoryEffectStatus(chara->id, !chara->dynamicData->dispAccessoryEffect);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Answered or refused, the button shows the effect as the data hold it: a refusal puts it back.
+  co_await RequestsAnswered();
   ChangeDispButton(chara->dynamicData->dispAccessoryEffect);
 }
 

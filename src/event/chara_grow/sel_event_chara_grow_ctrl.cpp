@@ -172,10 +172,11 @@ Routine SelEventCharaGrowCtrl::SelectChara(int charaId) {
   const Ref<ExAnimator> anim = GuiData_->charaSelect.Anim();
   if (anim) anim->ExPlayAnimation(ExCguiStatus::END);
   DataManager::DmEvent().RequestSelectGrowthEventCharaId(eventId, charaId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Refused, the gate has told the player, and the screen is about to be entered anew: the partner stays.
+  if (!co_await RequestsAnswered()) co_return;
   if (const Shared<EventData> event = EventOf(eventId); event && event->SelectGrowthCharaData.Id() == 0) {
     DataManager::DmEvent().RequestGetGrowthEventCharaId(eventId);
-    co_await While([] { return DataManager::IsServerRequesting(); });
+    if (!co_await RequestsAnswered()) co_return;
   }
   co_await While([anim] { return anim && anim->ExIsPlaying(); });
   co_await While([this] { return initParam.onCheckStatusCB && !initParam.onCheckStatusCB(); });

@@ -408,7 +408,8 @@ Routine SelEventLargeScaleCtrl::RequestOpenQuestByItem(int mapId) {
   const MapPointRouteGUI* route = map ? RouteOf(*map) : nullptr;
   if (route) route->mapPoint.Mark_LockReason->GetNode().SetActive(false);
   Quests().RequestOpenQuestByItem(mapId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  // Answered or refused, the map shows what the data hold.
+  co_await RequestsAnswered();
   route = map ? RouteOf(*map) : nullptr;
   if (!route) co_return;
   const std::vector<int> playable = Quests().GetPlayableMapIdList(ChapterId());

@@ -97,6 +97,9 @@ class GachaAuthCtrl final : public Tracked {
   Routine PlayAuthInternal(std::vector<AuthItem> authItemList, int gachaId, bool tutorialFlg);
   Routine LoadAuth(std::vector<AuthItem> authItem, std::vector<AuthGachaParam::After> afterParam);
   Routine DispLoading(cbDispLoading cbEnd);
+  // The wipe between two greetings, closed over the one that ends; it opens by itself over the next while that one
+  // sets up.
+  Routine CloseChangeWipe(Ref<CguiAECtrl> greeting);
   void OnClickButton(CguiButtonCtrl& button);
 
  public:

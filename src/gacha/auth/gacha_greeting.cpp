@@ -124,26 +124,25 @@ Routine GachaAuthCtrl::PlayGreeting(std::vector<AuthItem> authItemList, bool tut
     });
     for (const Ref<CguiAECtrl>& star : greeting.Icon_Star) star->PlayAnimation(AE::END);
     if (index + 1 < std::ssize(greetings) && !gachaAllSkipFlag) {
-      auto changing = MakeShared<bool>(true);
-      const Ref<Node> change = gachaWipe_Change;
-      const Ref<CguiAECtrl> changeAe = AEImage_Wipe_Change;
-      panel->PlayAnimation(AE::END, {&panel->GetNode(), [change, changeAe, changing] {
-                                       change->SetActive(true);
-                                       changeAe->PlayAnimation(AE::START, {&*change, [change, changeAe, changing] {
-                                                                             *changing = false;
-                                                                             changeAe->PlayAnimation(
-                                                                                 AE::END, {&*change, [change] {
-                                                                                             change->SetActive(false);
-                                                                                           }});
-                                                                           }});
-                                     }});
-      co_await Until([this, changing] { return !*changing || gachaAllSkipFlag; });
+      // A skip while the wipe closes goes straight to the end's wipe, which covers the screen.
+      if (!co_await FinishedBefore(CloseChangeWipe(panel), [this] { return gachaAllSkipFlag; })) {
+        gachaWipe_Change->SetActive(false);
+        break;
+      }
     }
     if (gachaAllSkipFlag) break;
   }
   gachaWipe_End->SetActive(true);
   SoundManager::Play("prd_se_gacha_to_result");
   co_await AEImage_Wipe_End->Play(AE::START);
+}
+
+Routine GachaAuthCtrl::CloseChangeWipe(Ref<CguiAECtrl> greeting) {
+  co_await greeting->Play(AE::END);
+  gachaWipe_Change->SetActive(true);
+  co_await AEImage_Wipe_Change->Play(AE::START);
+  const Ref<Node> change = gachaWipe_Change;
+  AEImage_Wipe_Change->PlayAnimation(AE::END, {&*change, [change] { change->SetActive(false); }});
 }
 
 Routine GachaAuthCtrl::SetupPlayAuth(Shared<PlayResult> playResult, bool tutorialFlg) {

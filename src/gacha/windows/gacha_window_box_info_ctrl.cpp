@@ -92,7 +92,8 @@ bool GachaWindowBoxInfoCtrl::IsWindowOpen() const {
 }
 
 Routine GachaWindowBoxInfoCtrl::OpenWindow(Action openEndCb) {
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Refused, the gate has told the player, and the screen is about to be entered anew: the window stays shut.
+  if (!co_await RequestsAnswered()) co_return;
   RefreshBoxRateInfo();
   GachaWindowBoxInfoGUI& gui = *gachaWindowBoxInfoGuiData;
   gui.InBase->SetActive(true);

@@ -87,9 +87,8 @@ void GachaWindowInfoCtrl::Initialize() {
 }
 
 Routine GachaWindowInfoCtrl::Open(Shared<GachaPackData> gpd, Callback<> finishCb) {
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
-  // A request that failed leaves nothing to show; the data root has told the player.
-  if (!DataManager::DmGacha().GetLastRequestRateViewData()) {
+  // A request that failed leaves nothing to show; the gate has told the player.
+  if (!co_await RequestsAnswered() || !DataManager::DmGacha().GetLastRequestRateViewData()) {
     if (finishCb) finishCb();
     co_return;
   }
@@ -125,9 +124,8 @@ Routine GachaWindowInfoCtrl::UpdateDetailWindow(int gachaId) {
   if (gachaId == 0) co_return;
   DataManagerGacha& gachas = DataManager::DmGacha();
   gachas.RequestActionRateView(gachaId);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
   // Without the rates of the next step the window keeps showing this one.
-  if (!gachas.GetLastRequestRateViewData()) co_return;
+  if (!co_await RequestsAnswered() || !gachas.GetLastRequestRateViewData()) co_return;
   detailWindowGuiData->SelectGachaStaticData = gachas.GetGachaStaticData(gachaId);
   RefleshGachaDetailWindow();
 }

@@ -27,7 +27,8 @@ void GachaWindowStepInfoCtrl::Open(Shared<GachaStaticData> staticData, Action op
 }
 
 Routine GachaWindowStepInfoCtrl::OpenWindow(Action openEndCb) {
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Refused, the gate has told the player, and the screen is about to be entered anew: the window stays shut.
+  if (!co_await RequestsAnswered()) co_return;
   RefreshBanner();
   CguiOpenWindowCtrl& window = *gachaWindowStepInfoGuiData->baseWindow;
   window.Setup("STEP狀態", std::nullopt, PresetType::CLOSE_GREEN, true,

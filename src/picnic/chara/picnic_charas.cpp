@@ -163,7 +163,7 @@ bool PicnicCharas::Update() {
       DropModel(*cc);
       continue;
     }
-    if (state_.energy > 0 && state_.itemGet == ItemGet::kIdle && !state_.reqStageLoad) Enter(cc);
+    if (state_.energy > 0 && state_.itemGet == ItemGet::kIdle && !StageReloadWanted()) Enter(cc);
   }
   return true;
 }

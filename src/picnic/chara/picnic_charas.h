@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/scene/scene_part.h"
+#include "engine/base/callback.h"
 #include "picnic/chara/picnic_positions.h"
 #include "picnic/chara/stay_rules.h"
 #include "picnic/scene/picnic_state.h"
@@ -39,6 +40,9 @@ class PicnicCharas final : public ScenePart {
 
   // The snowball that the snow play's roller rolls and pats; its prop follows it.
   const SnowBall& snowBall() const { return state_.props.snowBall; }
+
+  // Whether the stage is yet to refresh the play: nobody walks in before.
+  Callback<bool()> StageReloadWanted;
 
   // For tests: where the random choices come from.
   void SetRandom(RandomSource& random) { random_ = &random; }

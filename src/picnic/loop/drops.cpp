@@ -62,7 +62,7 @@ void Drops::OnEnableScene() {
 
 bool Drops::Update() {
   if (state_.itemGet == ItemGet::kIdle || DataManager::IsServerRequesting() || state_.stageLoading) return true;
-  if (state_.itemGet == ItemGet::kReload && state_.energy > 0) state_.reqStageLoad = true;
+  if (state_.itemGet == ItemGet::kReload && state_.energy > 0) ReloadStage();
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
   if (picnic.AnswerNo != takenAnswer_) {
     takenAnswer_ = picnic.AnswerNo;
@@ -111,7 +111,7 @@ bool Drops::ShowWindow() {
 bool Drops::RefreshCounters() {
   if (!state_.kisekiUpdate) return true;
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (const Ref<Node> counter = cc->icon->Find("Icon_Chara_Picnic/Kiseki_Num")) SetKiseki(*counter, cc->chara);
+    SetKiseki(*cc->slot->Kiseki_Num, cc->chara);
   }
   RefreshListCounters();
   state_.kisekiUpdate = false;

@@ -37,9 +37,11 @@ class Drops final : public ScenePart {
   // Step 7: the rank-item counters.
   bool RefreshCounters();
 
-  // The food counts and the rank-item counters of the lists are refreshed by their owners.
+  // The food counts and the rank-item counters of the lists are refreshed by their owners, and the play by the stage
+  // once energy has come back.
   Callback<> DispFood;
   Callback<> RefreshListCounters;
+  Callback<> ReloadStage;
 
  private:
   PicnicState& state_;

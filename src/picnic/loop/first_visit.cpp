@@ -37,15 +37,18 @@ bool FirstVisit::Update() {
       flags.TutorialFinishFlag.PicnicFirst = true;
       DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
       state_.tutorial = Tutorial::kSent;
+      StartRoutine(AwaitFlag());
       break;
     }
-    case Tutorial::kSent:
-      if (!DataManager::IsServerRequesting()) state_.tutorial = Tutorial::kDone;
-      break;
     default:
       break;
   }
   return true;
+}
+
+Routine FirstVisit::AwaitFlag() {
+  // Refused, the gate has told the player, and the picnic is about to be entered anew.
+  if (co_await RequestsAnswered()) state_.tutorial = Tutorial::kDone;
 }
 
 void FirstVisit::OnClose(bool /*chose*/) {

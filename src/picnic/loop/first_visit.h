@@ -17,6 +17,8 @@ class FirstVisit final : public ScenePart {
 
  private:
   void OnClose(bool chose);
+  // Settles the first visit once the flag sent is answered.
+  Routine AwaitFlag();
 
   PicnicState& state_;
 };

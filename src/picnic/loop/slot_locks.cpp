@@ -7,6 +7,7 @@
 #include "data/server_mst/data_manager_server_mst.h"
 #include "engine/base/collections.h"
 #include "engine/ui/label.h"
+#include "picnic/scene/picnic_views.h"
 #include "ui/ae/mark_lock_ctrl.h"
 
 namespace picnic {
@@ -75,8 +76,7 @@ std::string LockText(QuestStaticChapter::Category category, const std::string& c
 }
 
 void SlotLocks::SetUp(CharaCtrl& cc) {
-  const Ref<MarkLockCtrl> mark = cc.icon->Find<MarkLockCtrl>("Mark_Lock");
-  if (!mark) return;
+  const Ref<MarkLockCtrl> mark = cc.slot->Mark_Lock;
   mark->GetNode().SetActive(true);
   if (cc.bf < 0) {
     cc.lck = Lock::kBeyondServer;
@@ -98,7 +98,11 @@ void SlotLocks::SetUp(CharaCtrl& cc) {
   mark->Setup({.releaseFlag = false,
                .tagetObject = nullptr,
                .text = text,
-               .updateUserFlagDataCallback = Unowned([record] { record->lck = Lock::kReleased; }),
+               .updateUserFlagDataCallback = {this,
+                                              [this, record] {
+                                                record->lck = Lock::kReleased;
+                                                StartRoutine(SendRelease(record));
+                                              }},
                .updateConditionCallback = Unowned([] { return false; })},
               false);
   if (!known || !quest->questDynamicOne) return;
@@ -106,19 +110,23 @@ void SlotLocks::SetUp(CharaCtrl& cc) {
   if (status == QuestOneStatus::CLEAR || status == QuestOneStatus::COMPLETE) mark->StartAEForce();
 }
 
+Routine SlotLocks::SendRelease(Shared<CharaCtrl> record) {
+  // Refused, the gate has told the player, and the picnic is about to be entered anew.
+  if (!co_await RequestsAnswered()) co_return;
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  if (LockStatus* flag = SlotReleaseFlag(flags, record->no)) {
+    *flag = LockStatus::Released;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  }
+  record->lck = Lock::kOpen;
+}
+
 bool SlotLocks::Update() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (cc->lck == Lock::kLocked) {
       SetUp(*cc);
-    } else if (cc->lck == Lock::kReleased && !DataManager::IsServerRequesting()) {
-      UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-      if (LockStatus* flag = SlotReleaseFlag(flags, cc->no)) {
-        *flag = LockStatus::Released;
-        DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-      }
-      cc->lck = Lock::kOpen;
     }
-    if (const Ref<Node> hint = cc->icon->Find("Img_Blank/Txt_Touch")) hint->SetActive(cc->lck == Lock::kOpen);
+    cc->slot->Txt_Touch->SetActive(cc->lck == Lock::kOpen);
   }
   return true;
 }

@@ -26,6 +26,8 @@ class SlotLocks final : public ScenePart {
 
  private:
   void SetUp(CharaCtrl& cc);
+  // Sends the released slot's flag once no other request runs, and opens the slot.
+  Routine SendRelease(Shared<CharaCtrl> record);
 
   PicnicState& state_;
 };

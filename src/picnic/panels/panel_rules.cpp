@@ -31,6 +31,7 @@ void KeepModels(std::vector<Shared<CharaCtrl>>& records) {
     std::swap(holder->bf, other.bf);
     std::swap(holder->chara, other.chara);
     std::swap(holder->icon, other.icon);
+    std::swap(holder->slot, other.slot);
     holder->af = holder->bf;
     other.af = other.bf;
   }

@@ -72,8 +72,7 @@ bool PicnicPanels::OnDisableSceneWait() {
 bool PicnicPanels::IsBusy() const {
   return state_.stageLoading || state_.itemGet != ItemGet::kIdle || state_.tutorial != Tutorial::kDone ||
          state_.foodBuy != 0 || state_.chargeIdx > 0 || state_.staminaBuyCharge.IsPending() ||
-         !screens_.ItemGetClosed() || !screens_.StaminaChargeClosed() || DataManager::IsServerRequesting() ||
-         !PicnicScreens::BasicClosed();
+         !screens_.ItemGetClosed() || !screens_.StaminaChargeClosed() || !PicnicScreens::BasicClosed();
 }
 
 void PicnicPanels::WatchSent() {

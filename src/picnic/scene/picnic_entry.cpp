@@ -85,9 +85,10 @@ Routine PicnicEntry::BuildSlots() {
 void PicnicEntry::BuildCharaSlots() {
   const auto& server = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
   UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-  for (int no = 1;; ++no) {
-    const Ref<Node> icon = screens_.charaIconAll().Find(SlotName("Picnic_CharaIcon_", no));
-    if (!icon) break;
+  const std::vector<CharaSlotView>& slots = screens_.view().charaSlots;
+  for (int no = 1; no <= Count(slots); ++no) {
+    const CharaSlotView& slot = slots.at(no - 1);
+    const Ref<Node> icon = slot.root;
     int id = no <= static_cast<int>(server.size()) ? server.at(no - 1).CharaId : -1;
     Shared<CharaPackData> chara;
     if (id > 0) {
@@ -99,17 +100,18 @@ void PicnicEntry::BuildCharaSlots() {
         id = 0;
       }
     }
-    Node& holder = icon->At("Icon_Chara_Picnic");
+    Node& holder = *slot.Icon_Chara_Picnic;
     SetSlotChara(holder, chara);
     for (const char* marker : {"Icon_CharaSet/Remove", "Icon_CharaSet/Fnt_Selected", "Icon_CharaSet/Txt_Disable",
                                "Icon_CharaSet/Current", "Icon_CharaSet/AEImage_Eff_Change"})
       holder.At(marker).SetActive(false);
-    if (const Ref<Node> mark = icon->Find("Mark_Lock")) mark->SetActive(false);
+    slot.Mark_Lock->GetNode().SetActive(false);
 
     auto cc = MakeShared<CharaCtrl>();
     cc->no = no;
     cc->bf = cc->af = cc->hid = id;
     cc->icon = icon;
+    cc->slot = &slot;
     cc->chara = chara;
     if (chara) cc->hdl = MakeChara(*state_.field, *chara);
     const LockStatus* flag = SlotReleaseFlag(flags, no);
@@ -123,9 +125,10 @@ void PicnicEntry::BuildCharaSlots() {
 
 void PicnicEntry::BuildPlaySlots() {
   const auto& server = DataManager::DmPicnic().PicnicDynamicData().PlayDataList;
-  for (int no = 1;; ++no) {
-    const Ref<Node> icon = screens_.playIconAll().Find(SlotName("Picnic_PlayIcon_", no));
-    if (!icon) break;
+  const std::vector<PlaySlotView>& slots = screens_.view().playSlots;
+  for (int no = 1; no <= Count(slots); ++no) {
+    const PlaySlotView& slot = slots.at(no - 1);
+    const Ref<Node> icon = slot.root;
     int id = no <= static_cast<int>(server.size()) ? server.at(no - 1).PlayId : -1;
     const auto* play =
         FindWhere(state_.havePlayPackList, [id](const Shared<const PlayPackData>& one) { return one->PlayId() == id; });
@@ -134,9 +137,10 @@ void PicnicEntry::BuildPlaySlots() {
     pc->no = no;
     pc->bf = pc->af = id;
     pc->icon = icon;
+    pc->slot = &slot;
     if (play) pc->play = *play;
     ShowPlayIcon(*icon, pc->play);
-    icon->At("Bace/Current").SetActive(false);
+    slot.Current->SetActive(false);
     state_.playList.push_back(pc);
   }
   state_.playListBuilt = true;
@@ -157,7 +161,7 @@ bool PicnicEntry::OnDisableSceneWait() {
   }
   if (!done) return false;
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (cc->icon) SetSlotChara(cc->icon->At("Icon_Chara_Picnic"), nullptr);
+    if (cc->slot) SetSlotChara(*cc->slot->Icon_Chara_Picnic, nullptr);
   }
   state_.charaList.clear();
   state_.playList.clear();

@@ -17,6 +17,9 @@ class Node;
 
 namespace picnic {
 
+struct CharaSlotView;
+struct PlaySlotView;
+
 // The play the field runs; the numbers are the blocks of the position keys.
 NAMED_ENUM(GameType, Invalid = 0, Kick = 1, Hana = 2, Sit = 3, Walk = 4, Catch = 5, Badmint = 6, Kenpa = 7, Balon = 8,
            Hane = 9, Train = 10, FireWork = 11, Snow = 12);
@@ -89,6 +92,7 @@ struct CharaCtrl {
   int bf = -1;                  // The confirmed character id: 0 empty, -1 a slot beyond the server's list.
   int af = -1;                  // The pending id while the panel edits the slot; equal to bf otherwise.
   Ref<Node> icon;               // The slot's icon.
+  const CharaSlotView* slot{};  // Its nodes, which the screens hold; they go with the icon.
   Shared<CharaPackData> chara;  // The owned character of af, or none.
   // The running routine (stay, walk or leave). A routine may replace it and step its successor in the same frame.
   Routine ctrl;
@@ -109,6 +113,7 @@ struct PlayCtrl {
   int bf = -1;  // The play id the server holds: 0 empty, -1 a slot beyond the server's list.
   int af = -1;
   Ref<Node> icon;
+  const PlaySlotView* slot{};       // Its nodes, which the screens hold.
   Shared<const PlayPackData> play;  // The owned play of af, or none.
   std::int64_t rest = -1;
 };

@@ -3,10 +3,13 @@
 // with the scene and kept between visits; each entry resets them, the menu bar included, and the leave hides them.
 #pragma once
 
+#include <optional>
+
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
 #include "picnic/scene/picnic_state.h"
+#include "picnic/scene/picnic_views.h"
 
 class CguiAECtrl;
 class CguiOpenWindowCtrl;
@@ -47,6 +50,8 @@ class PicnicScreens final : public ScenePart {
   Node& field() const { return *field_; }
   // Where list icons that no row shows wait.
   Node& hidePanel() const { return *hidePanel_; }
+  // The screen's nodes, the slots among them.
+  const PicnicView& view() const { return *view_; }
   Node& charaIconAll() const { return *charaIconAll_; }
   Node& charaSelect() const { return *charaSelect_; }
   Node& playIconAll() const { return *playIconAll_; }
@@ -73,6 +78,7 @@ class PicnicScreens final : public ScenePart {
 
   PicnicState& state_;
   Ref<ExAnimator> basePanel_;
+  std::optional<PicnicView> view_;
   Ref<Node> windowPanel_, buyPanel_, playPanel_, field_;
   Ref<Node> hidePanel_, charaIconAll_, charaSelect_, playIconAll_, playSelect_, leftTop_, rightBtn_;
   Ref<CguiAECtrl> wipe_;

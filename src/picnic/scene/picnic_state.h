@@ -68,10 +68,9 @@ struct PicnicState {
   SceneName requestNextScene = SceneName::None;
   Shared<SceneArgs> requestNextArgs;
 
-  // The stage: its name, whether its routine runs, and whether a reload is wanted (after energy returns).
+  // The stage: its name, and whether its routine runs.
   std::string stageName;
   bool stageLoading = false;
-  bool reqStageLoad = false;
   Ref<StagePresetCtrl> stageCtrl;
   Ref<FieldCameraScaler> camera;
   // The stage's view cameras (kept inactive), the one in use, and its character anchor "CharaPosition".

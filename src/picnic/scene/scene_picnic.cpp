@@ -44,6 +44,8 @@ struct ScenePicnic::Parts {
     drops.RefreshListCounters = {&panels, &PicnicPanels::RefreshListCounters};
     panels.NextView = {&stage, &PicnicStage::NextView};
     panels.StayAtEntry = {&charas, &PicnicCharas::StayAtEntry};
+    drops.ReloadStage = {&stage, &PicnicStage::RequestReload};
+    charas.StageReloadWanted = {&stage, &PicnicStage::ReloadWanted};
   }
 
   PicnicState state;

@@ -90,7 +90,7 @@ void PicnicStage::OnEnableScene() {
   state_.sheetPos.clear();
   state_.fwEffName.clear();
   state_.snowEffName.clear();
-  state_.reqStageLoad = false;
+  reloadWanted_ = false;
   state_.requestGame = GameType::Invalid;
   entryStarted_ = false;
   entryDone_ = false;
@@ -134,7 +134,7 @@ bool PicnicStage::OnEnableSceneWait() {
   }
   StepStageLoad();
   if (stageLoad) return false;
-  state_.reqStageLoad = false;
+  reloadWanted_ = false;
   entryDone_ = true;
   return true;
 }
@@ -158,13 +158,13 @@ bool PicnicStage::Update() {
   if (!MayChangeStage()) return true;
   const std::string name = chkStage();
   const bool changed = name != state_.stageName;
-  if (changed || (state_.reqStageLoad && state_.energy > 0)) {
+  if (changed || (reloadWanted_ && state_.energy > 0)) {
     state_.stageName = name;
     // First stepped in the next frame.
     stageLoad = LoadStage(true, changed);
     state_.stageLoading = true;
   } else {
-    state_.reqStageLoad = false;
+    reloadWanted_ = false;
   }
   return true;
 }
@@ -180,7 +180,7 @@ Routine PicnicStage::LoadStage(bool fade, bool load) {
     wipe.PlayAnimation(Amime::LOOP);
   }
 
-  state_.reqStageLoad = false;
+  reloadWanted_ = false;
   EffectManager::SetBillboardCamera(nullptr);
   const Ref<FieldCameraScaler> kept = state_.camera;
   state_.camera = nullptr;

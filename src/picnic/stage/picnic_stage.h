@@ -32,6 +32,10 @@ class PicnicStage final : public ScenePart {
   std::string chkStage() const;
   // The next of the stage's view cameras.
   void NextView();
+  // The play is to be refreshed behind the wipe, as once energy has come back, when the frame may; until then no
+  // friend walks in.
+  void RequestReload() { reloadWanted_ = true; }
+  bool ReloadWanted() const { return reloadWanted_; }
 
   // The stage is being torn down: the plays drop the stage item's props (fireworks, snowball).
   Event<> onTearDown;
@@ -55,6 +59,7 @@ class PicnicStage final : public ScenePart {
   Routine stageLoad;
   bool entryStarted_ = false;
   bool entryDone_ = false;
+  bool reloadWanted_ = false;
   Ref<Node> stageNode_;
 };
 

@@ -242,7 +242,9 @@ Routine SceneTraining::PlayRecover() {
     co_await NextFrame();
   }
   if (choice == 1) DataManager::DmTraining().RequestActionRecoveryPlayNum(seasonId_, dayOfWeek_);
-  co_await Until([&window] { return window.owCtrl->IsIdle() && !DataManager::IsServerRequesting(); });
+  // Answered or refused, the buttons show the plays as the data hold them.
+  co_await RequestsAnswered();
+  co_await Until([&window] { return window.owCtrl->IsIdle(); });
   SetButton();
 }
 

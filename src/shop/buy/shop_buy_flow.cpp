@@ -369,15 +369,19 @@ Routine ShopBuyFlow::RequestWindowBuyEnd() {
 
 Routine ShopBuyFlow::BuyEndUpdate() {
   co_await Until([this] { return windowBuyEnd->owCtrl->FinishedClose(); });
-  co_await While(&DataManager::IsServerRequesting);
+  // Answered or refused, the goods show what the data hold; refused, the gate has told the player, and the shop is
+  // about to be entered anew.
+  const bool answered = co_await RequestsAnswered();
   owner_.ItemUpdate();
+  if (!answered) co_return;
   const Shared<ShopData> shop = owner_.CurrentShop();
   UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
   if (!shop || shop->shopId != kReviewShopId || flags.TutorialFinishFlag.ReviewByShop) co_return;
   co_await Upcall<ReviewPrompt>::Get().Ask();
   flags.TutorialFinishFlag.ReviewByShop = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-  co_await While(&DataManager::IsServerRequesting);
+  // Answered or refused, the flow is over once the flag is no longer on its way.
+  co_await RequestsAnswered();
 }
 
 void ShopBuyFlow::OnUpdateItem(GUIFriendsUsecaseLabel& row, int index) {

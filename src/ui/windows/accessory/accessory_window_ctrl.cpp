@@ -152,7 +152,8 @@ bool AccessoryWindowCtrl::OnClickLockButton(CguiToggleButtonCtrl& /*toggle*/, in
 
 Routine AccessoryWindowCtrl::RequestUpdateStatus(Shared<OwnedAccessory> accessory) {
   DataManager::DmChAccessory().RequestActionUpdateStatus(accessory, !accessory->IsLock);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Answered or refused, the icon shows the lock as the data hold it.
+  co_await RequestsAnswered();
   if (accessory == dispAccessory_) SetupIcon();
   if (updateStasusEndCb_) updateStasusEndCb_();
 }

@@ -217,7 +217,8 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
     co_return;
   }
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // The accessories are worn: the editor hears of it whatever becomes of the sort order.
+  co_await RequestsAnswered();
   if (onFixedCb_) onFixedCb_();
   if (onLocalFixedCb_) std::exchange(onLocalFixedCb_, nullptr)();
   if (isCloseForceWindow_) ForceClose();
@@ -227,7 +228,8 @@ Routine DetachableAccessoryWindowCtrl::IERelease() {
 
 Routine DetachableAccessoryWindowCtrl::IEUploadBeforeClosing() {
   SortFilterBtnsAllCtrl::RequestUpdateSortData();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // Answered or refused, the window closes.
+  co_await RequestsAnswered();
   ForceClose();
 }
 
