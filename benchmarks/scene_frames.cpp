@@ -5,10 +5,15 @@
 // as Home/Frame/chosen does.
 #include <benchmark/benchmark.h>
 
+#include "account/bind/scene_bind.h"
 #include "account/title/scene_title.h"
+#include "account/transfer/scene_account_transfer.h"
+#include "account/tutorial/scene_opening.h"
 #include "account/tutorial/scene_tutorial_first.h"
+#include "battle/selector/scene_battle_selector.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/shell_world.h"
+#include "chara/edit/scene_chara_edit.h"
 #include "chara/loan/loan_editing.h"
 #include "chara/photo_album/scene_photo_album.h"
 #include "core/scene/scene_manager.h"
@@ -17,9 +22,12 @@
 #include "data/item/data_manager_item.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_battle_selector_args.h"
+#include "data/scene_args/scene_chara_edit_args.h"
 #include "data/scene_args/scene_mission_args.h"
 #include "data/scene_args/scene_photo_album_args.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_ranking_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "data/scene_args/scene_story_view_args.h"
@@ -27,15 +35,19 @@
 #include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
 #include "mission/list/scene_mission.h"
+#include "mission/present/scene_present.h"
 #include "net/manager.h"
+#include "pvp/lobby/scene_pvp_deck.h"
 #include "pvp/ranking/scene_ranking.h"
 #include "shop/scene_shop.h"
+#include "social/advertise/scene_advertise.h"
 #include "social/follow/scene_friend.h"
 #include "social/item_view/scene_item_view.h"
 #include "social/options/scene_option.h"
 #include "social/other_menu/scene_other_menu_top.h"
 #include "social/profile/scene_profile.h"
 #include "story/archive/scene_story_view.h"
+#include "ui/shell/canvases.h"
 #include "ui/sort/sort_window_ctrl.h"
 
 namespace {
@@ -69,6 +81,12 @@ void WireProfile(SceneTable& scenes, SceneName name) {
   Wire<SceneProfile, SceneProfileArgs>(scenes, name);
 }
 
+// The logos stand on the canvas that the game makes as it starts, before the shell's.
+void WireAdvertise(SceneTable& scenes, SceneName name) {
+  CreateCanvas(SceneManager::CanvasType::PRESET, "PresetCanvas", {0, -250}, Color::White());
+  Wire<SceneAdvertise>(scenes, name);
+}
+
 Shared<SceneArgs> NoArgs() { return nullptr; }
 
 template <class Args>
@@ -91,6 +109,18 @@ const Visit kVisits[] = {
     {"PhotoAlbum", "veteran", SceneName::ScenePhotoAlbum, &Wire<ScenePhotoAlbum, PhotoAlbumOpenParam>, &AlbumFromHome},
     {"Rankings", "veteran", SceneName::SceneRanking, &Wire<SceneRanking, RankingOpenParam>, &Plain<RankingOpenParam>},
     {"Follows", "veteran", SceneName::SceneFriend, &Wire<SceneFriend>, &NoArgs},
+    {"Presents", "veteran", SceneName::ScenePresent, &Wire<ScenePresent>, &NoArgs},
+    {"BattleSelector", "veteran", SceneName::SceneBattleSelector, &Wire<SceneBattleSelector, SceneBattleSelectorArgs>,
+     &Plain<SceneBattleSelectorArgs>},
+    {"CharaEdit", "veteran", SceneName::SceneCharaEdit, &Wire<SceneCharaEdit, SceneCharaEditArgs>,
+     &Plain<SceneCharaEditArgs>},
+    {"PvpDeck", "veteran", SceneName::ScenePvpDeck, &Wire<ScenePvpDeck, ScenePvpDeckArgs>, &Plain<ScenePvpDeckArgs>},
+    {"AccountTransfer", "veteran", SceneName::SceneAccountTransfer, &Wire<SceneAccountTransfer>, &NoArgs},
+    {"Bind", "veteran", SceneName::SceneBind, &Wire<SceneBind>, &NoArgs},
+    // The second logo, three seconds in.
+    {"Advertise", "veteran", SceneName::SceneAdvertise, &WireAdvertise, &NoArgs},
+    // A new player's opening first asks to fetch its movie; the movie's own frame is Movie/Frame.
+    {"Opening", "new", SceneName::SceneOpening, &Wire<SceneOpening>, &NoArgs},
     {"TutorialFirst", "new", SceneName::SceneTutorialFirst, &Wire<SceneTutorialFirst, SceneTutorialFirstArgs>,
      &Plain<SceneTutorialFirstArgs>},
 };

@@ -1,5 +1,7 @@
 #include "engine/render/texture.h"
 
+#include <unordered_set>
+
 #include <epoxy/gl.h>
 
 #include "engine/base/diagnostics.h"
@@ -19,6 +21,12 @@ int BigEndianAt(std::string_view file, std::size_t offset) {
 
 GLenum FormatOf(const Picture& picture) { return picture.channels == 1 ? GL_RED : GL_RGBA; }
 
+// The textures whose pictures the device holds a copy of, as Upload sent them.
+std::unordered_set<Texture*>& Uploaded() {
+  static std::unordered_set<Texture*> uploaded;
+  return uploaded;
+}
+
 Shared<Asset> DecodeTexture(const AssetSource& source) {
   Shared<Texture> texture = Texture::FromFile(std::string(source.bytes));
   if (!texture) Fail("it is no PNG or JPEG file");
@@ -30,6 +38,20 @@ Shared<Asset> DecodeTexture(const AssetSource& source) {
 REGISTER_ASSET(Texture, "texture", &DecodeTexture);
 
 Texture::Texture(Picture picture) : picture_(std::move(picture)) {}
+
+Texture::~Texture() { Uploaded().erase(this); }
+
+std::size_t Texture::ForgetUndrawn() {
+  std::size_t bytes = 0;
+  std::erase_if(Uploaded(), [&bytes](Texture* texture) {
+    if (std::exchange(texture->drawn_, false)) return false;
+    bytes += texture->hasMipmaps_ ? texture->uploadedBytes_ * 4 / 3 : texture->uploadedBytes_;
+    // Bind sends the whole picture again to a texture without an object.
+    texture->object_.Drop();
+    return true;
+  });
+  return bytes;
+}
 
 Shared<Texture> Texture::FromFile(std::string file) {
   if (!file.starts_with(kPngStart) || file.size() < kPngStart.size() + 8) {
@@ -78,6 +100,7 @@ void Texture::Bind(int unit) {
                     &picture_.bytes.at(static_cast<std::size_t>(firstStaleRow_) * Width() * picture_.channels));
   }
   if (whole || staleRows > 0) hasMipmaps_ = false;
+  drawn_ = true;
   firstStaleRow_ = endStaleRow_ = 0;
   if (filter == Filter::kMipmapped && !std::exchange(hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
 }
@@ -108,6 +131,8 @@ void Texture::Upload(const Picture& picture) {
     }
   }
   uploadedSize_ = Size();
+  uploadedBytes_ = picture.bytes.size();
+  Uploaded().insert(this);
 }
 
 }  // namespace gfx

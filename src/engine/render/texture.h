@@ -17,6 +17,9 @@ NAMED_ENUM(Wrap, kClamp, kRepeat);
 class Texture : public Asset {
  public:
   explicit Texture(Picture picture);
+  ~Texture() override;
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
   // From a PNG or JPEG file; empty when it is neither. Of a PNG only the header is read until it is drawn.
   static Shared<Texture> FromFile(std::string file);
   // One white pixel.
@@ -38,6 +41,11 @@ class Texture : public Asset {
   // While drawing: makes it the texture of a unit.
   virtual void Bind(int unit);
 
+  // Gives back the device's copy of every picture that has not been drawn since the last call, to be sent again when
+  // it is next drawn: the picture itself stays, decoded or in its file. A screen that is kept for its next visit thus
+  // holds its pictures once, not twice. The bytes given back.
+  static std::size_t ForgetUndrawn();
+
   Filter filter = Filter::kLinear;
   Wrap wrap = Wrap::kClamp;
 
@@ -57,10 +65,13 @@ class Texture : public Asset {
   Picture picture_;
   std::string file_;
   Vec2Int uploadedSize_;
+  std::size_t uploadedBytes_ = 0;
   int firstStaleRow_ = 0;
   int endStaleRow_ = 0;
   std::optional<std::pair<Filter, Wrap>> sampling_;
   bool hasMipmaps_ = false;
+  // Drawn since the last ForgetUndrawn; only what Upload sends is ever forgotten.
+  bool drawn_ = false;
   int version_ = 0;
 };
 

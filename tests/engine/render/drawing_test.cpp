@@ -671,6 +671,31 @@ TEST_F(DrawingTest, TexturesStandUprightSurviveAFileAndCanBeEdited) {
   EXPECT_THAT(Shown(0, 10), Looks(kBlue));
 }
 
+// A screen kept for its next visit holds its pictures once: the device's copy of a picture that was not drawn since
+// the last forgetting goes, and comes back as it was when the picture is drawn again, from its file or from its edits.
+TEST_F(DrawingTest, APictureThatIsNotDrawnLeavesTheDeviceAndComesBackAsItWasWhenDrawnAgain) {
+  constexpr std::size_t kBytes = 2 * 2 * 4;
+  const Shared<Texture> fromFile = Texture::FromFile(Picture::Filled({2, 2}, kRed).EncodePng());
+  const Shared<Texture> edited = MakeShared<Texture>(Picture::Filled({2, 2}, kRed));
+  edited->Edit() = Picture::Filled({2, 2}, kBlue);
+  Material& material = AddShape(Color::White()).GetMaterial();
+  // A change of texture draws the shape again, where the camera would keep its still picture.
+  const auto shows = [&](const Shared<Texture>& texture) {
+    material.SetTexture("_MainTex", texture);
+    RunFrames(2);
+    return Shown();
+  };
+  EXPECT_THAT(shows(fromFile), Looks(kRed));
+  EXPECT_EQ(Texture::ForgetUndrawn(), 0U) << "it was drawn since the start";
+  EXPECT_EQ(Texture::ForgetUndrawn(), kBytes) << "it was not drawn since";
+  EXPECT_EQ(Texture::ForgetUndrawn(), 0U) << "it is forgotten once";
+  EXPECT_THAT(shows(edited), Looks(kBlue));
+  EXPECT_THAT(shows(fromFile), Looks(kRed)) << "sent again from its file";
+  EXPECT_EQ(Texture::ForgetUndrawn(), 0U) << "both were drawn since";
+  EXPECT_EQ(Texture::ForgetUndrawn(), 2 * kBytes);
+  EXPECT_THAT(shows(edited), Looks(kBlue)) << "sent again with its edits";
+}
+
 TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {
   Camera& studio = AddCamera(5, ClearMode::kColor, 1);
   studio.background = Color::Clear();
