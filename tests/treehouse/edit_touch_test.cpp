@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "tests/treehouse/placement_fixture.h"
+#include "tests/treehouse/test_flows.h"
 
 namespace treehouse {
 namespace {
@@ -21,6 +22,7 @@ class Transitions final : public EditScreen {
   void SetBtnOk(bool /*ok*/, bool /*view*/) override {}
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
   void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  void Start(Routine /*routine*/) override {}
   std::vector<Transition> played;
 };
 
@@ -49,6 +51,7 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
 
   gfx::Camera& camera = Node::Create("Camera").Add<gfx::Camera>();
   TreeHouseState state;
+  TestFlows flows{state};
   Transitions screen;
   FurnitureEdit edit{state, room, screen};
   EditTouch touch{state, room, edit, camera};
@@ -57,7 +60,7 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
 };
 
 TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
-  state.ienum.Add(Forever());
+  flows.Run(Forever());
   touch.OnTouchStart(At({640, 360}));
   touch.OnTouchMove(At({650, 360}, {10, 0}));
   EXPECT_EQ(state.moveView, Vec2(0, 0));
@@ -65,7 +68,7 @@ TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
   touch.OnTap(At({650, 360}));
   EXPECT_EQ(flipped, 0);
   // Once it is over, the next touch behaves normally.
-  state.ienum.Clear();
+  flows.Clear();
   touch.OnTouchStart(At({640, 360}));
   touch.OnTouchMove(At({650, 360}, {10, -4}));
   EXPECT_EQ(state.moveView, Vec2(10, -4));

@@ -15,6 +15,7 @@
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/window_look.h"
 #include "treehouse/scene/scene_tree_house.h"
+#include "treehouse/scene/tree_house_state.h"
 #include "treehouse/stage/camera_views.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"

@@ -119,8 +119,8 @@ void RoomCharas::OnEnableScene() {
 }
 
 bool RoomCharas::OnEnableSceneWait() {
+  // The stay, asked before, is ready once the room's characters have come.
   if (!placed_) {
-    if (DataManager::IsServerRequesting()) return false;
     SetChara(false);
     placed_ = true;
   }

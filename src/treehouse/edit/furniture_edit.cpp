@@ -82,7 +82,7 @@ bool RestsOn(const FurnitureCtrl& piece, const FurnitureCtrl& support) {
 FurnitureEdit::FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen)
     : state_(state), room_(room), screen_(screen) {}
 
-void FurnitureEdit::Start(Routine routine) { state_.ienum.Add(std::move(routine)); }
+void FurnitureEdit::Start(Routine routine) { screen_.Start(std::move(routine)); }
 
 int FurnitureEdit::PlacedCount(const FurnitureData& kind) const {
   return static_cast<int>(std::ranges::count_if(room_.furnitureList, [&](const Shared<FurnitureCtrl>& piece) {
@@ -331,7 +331,7 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
 Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
   state_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
   DataManager::DmTreeHouse().RequestActionPutFurniture(*state_.furnitureMapSave);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
 }
 
 Routine FurnitureEdit::ResetFurniture() {
@@ -351,7 +351,9 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   Start(SaveFurniture(state_.furnitureMapEdit));
   // The send goes out after this step, in the same frame; its answer is awaited from the next.
   co_await NextFrame();
-  co_await Until([this] { return !DataManager::IsServerRequesting() && room_.furnitureList.empty(); });
+  // A refused send leaves the room to the reload that follows it.
+  if (!co_await RequestsAnswered()) co_return;
+  co_await Until([this] { return room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
   screen_.EnableButton("btnCancelEdit", false);
   screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);

@@ -88,8 +88,8 @@ void CtrlFurniture::OnEnableScene() {
   built_ = false;
 }
 
+// The stay, asked before, is ready once the layout has come.
 bool CtrlFurniture::OnEnableSceneWait() {
-  if (DataManager::IsServerRequesting()) return false;
   for (const std::string& path : {boardPath, curtainBoardPath, gridDependPath}) {
     if (!AssetManager::IsLoadFinishAssetData(path)) return false;
   }

@@ -1,11 +1,13 @@
-// TreeHouseState: what the parts of the tree house scene share: the screens' modes, the running step sequences, the
+// TreeHouseState: what the parts of the tree house scene share: the screens' modes, the parts whose flows run, the
 // time of day, the view presets and the cameras.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/item/item_data.h"
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
@@ -27,10 +29,10 @@ namespace treehouse {
 
 struct TreeHouseState {
   ScreenModes modes;
-  // The flows that take several frames (windows, requests, visits, saves, the tutorial). While any runs, the buttons,
-  // the back key, the gestures and the time-of-day check wait.
-  RoutineList ienum;
-  bool IsIdle() const { return ienum.Empty(); }
+  // The parts that run the flows that take several frames (windows, requests, visits, saves, the tutorial), each its
+  // own (FlowPart). While any runs, the buttons, the back key, the gestures and the time-of-day check wait.
+  std::vector<const ScenePart*> flowParts;
+  bool IsIdle() const { return std::ranges::none_of(flowParts, &ScenePart::RunsRoutines); }
 
   // 1 morning, 2 noon, 3 evening, 4 night; 0 before the first stage of a stay.
   int stageType = 0;

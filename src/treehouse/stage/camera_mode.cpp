@@ -33,7 +33,10 @@ Transition StereoEntry(bool visitShown) { return visitShown ? Transition::OtherC
 Transition StereoExit(bool visitShown) { return visitShown ? Transition::Hide2OtherCamera : Transition::Hide2Camera; }
 
 TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens), winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
+    : FlowPart(state),
+      state_(state),
+      screens_(screens),
+      winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
   screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
   screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
   screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
@@ -54,7 +57,7 @@ TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens
                                      ResetGyro();
                                    }});
   screens_.SetAction(kStartVR, {this, [this] {
-                                  if (!state_.eyes.Stereo()) state_.ienum.Add(StartVR());
+                                  if (!state_.eyes.Stereo()) StartRoutine(StartVR());
                                 }});
   screens_.SetAction(kEndVR, {this, &TreeHouseCameraMode::EndVR});
 }

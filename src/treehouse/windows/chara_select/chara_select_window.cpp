@@ -77,7 +77,8 @@ void CharaSelectWindow::MarkedIcon::PlayChange() const {
 
 CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen,
                                      RoomCharas& charas)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       charas_(charas),
       main_(mainScreen),
@@ -289,7 +290,7 @@ void CharaSelectWindow::OnClickCharaList(int id) {
 
 void CharaSelectWindow::OnClickCharaOk() {
   if (!state_.modes.IsChara() && state_.chgChr < 1) return;
-  state_.ienum.Add(ChangeChara());
+  StartRoutine(ChangeChara());
 }
 
 Routine CharaSelectWindow::ChangeChara() {
@@ -320,7 +321,7 @@ Routine CharaSelectWindow::ChangeChara() {
       }
       room = RoomOccupants();
       DataManager::DmTreeHouse().RequestActionSetChara(Placement(SlotCount(), room));
-      co_await Until([] { return !DataManager::IsServerRequesting(); });
+      co_await RequestsAnswered();
     }
   }
   RefreshPicker();

@@ -133,7 +133,8 @@ struct TreeHouseFurnitureList::Panel {
 };
 
 TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseScreens& screens, FurnitureEdit& edit)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       edit_(edit),
       panel_(std::make_unique<Panel>(screens.MainPanel(), screens.WindowPanel())) {
@@ -151,7 +152,7 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
   screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
   screens_.onFurnitureList = {this, &TreeHouseFurnitureList::OnShown};
-  screens_.onFavoritesLeft = {this, [this] { state_.ienum.Add(UpdateFavorite()); }};
+  screens_.onFavoritesLeft = {this, [this] { StartRoutine(UpdateFavorite()); }};
 }
 
 TreeHouseFurnitureList::~TreeHouseFurnitureList() = default;
@@ -267,19 +268,18 @@ bool TreeHouseFurnitureList::OnClickCategory(CguiToggleButtonCtrl& toggle, int /
   panel_->categoryScroll.Refresh();
   toggle.SetToggleIndex(kOff);
   MakefurnitureDataDisp();
-  state_.ienum.Add(UpdateFavorite());
+  StartRoutine(UpdateFavorite());
   return true;
 }
 
 void TreeHouseFurnitureList::SetupFurniture(Entry& entry) {
   entry.body->SetActEnable(false, false, true);
-  entry.Btn_Tid->AddOnClickListener(
-      {this, [this, &entry](CguiButtonCtrl&) { state_.ienum.Add(OnClickTid(entry.id)); }});
+  entry.Btn_Tid->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { StartRoutine(OnClickTid(entry.id)); }});
   entry.Btn_OK->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { OnClickFurnitureSet(entry); }});
   entry.BtnFavorite->AddOnClickListener(
       {this, [this, &entry](CguiToggleButtonCtrl&, int index) { return OnClickFurnitureFavorite(entry, index); }});
   entry.TouchPanel->AddListener(nullptr, {this, [this, &entry] {
-                                            if (state_.IsIdle()) state_.ienum.Add(OnClickFurnitureIconLong(entry.id));
+                                            if (state_.IsIdle()) StartRoutine(OnClickFurnitureIconLong(entry.id));
                                           }});
 }
 
@@ -376,7 +376,7 @@ Routine TreeHouseFurnitureList::UpdateFavorite() {
   }
   if (offIds.empty() && onIds.empty()) co_return;
   house.RequestActionUpdateFavorite(offIds, onIds);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
 }
 
 void TreeHouseFurnitureList::NextDisplay() {
