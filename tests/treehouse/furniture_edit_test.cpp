@@ -127,7 +127,7 @@ TEST_F(FurnitureEditTest, LayoutsCompareEntryByEntryInOrder) {
 TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnce) {
   Put(lamp, {0, 3, 0}, 0, 5);
   state.furniturePlace = 7;
-  state.isMove = 1;
+  state.isMove = EditMove::kMove;
   Pick(lamp, 2);
   edit.NewFurniture();
   ASSERT_NE(room.furnitureMove, nullptr);
@@ -186,7 +186,7 @@ TEST_F(FurnitureEditTest, PuttingATableAwayTakesWhatStandsOnItAndRecountsTheNumb
   FurnitureCtrl& item = Put(cup, {1, 0.7F, 1}, 0, 4);
   item.depend = AddSlot(high, {0, 0.7F, 0}, Vec3(0.5F));
   state.furniturePlace = 9;
-  state.isMove = 1;
+  state.isMove = EditMove::kMove;
   Move(high, {1.5F, 0, 1});
   edit.TidFurniture();
   EXPECT_EQ(high.no, -1);
@@ -196,7 +196,7 @@ TEST_F(FurnitureEditTest, PuttingATableAwayTakesWhatStandsOnItAndRecountsTheNumb
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{2});
   // Outside the move states the button does nothing.
-  state.isMove = 0;
+  state.isMove = EditMove::kNone;
   room.furnitureMove = &low;
   edit.TidFurniture();
   EXPECT_EQ(low.no, 2);

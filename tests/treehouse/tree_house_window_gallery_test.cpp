@@ -197,10 +197,10 @@ TEST_P(TreeHouseWindowGallery, TheDevicesTurnTurnsACameraPointsViewWhileTheGyros
   EXPECT_NEAR(AngleBetween(view.Forward(), middle), 0, 0.1F);
   EXPECT_NEAR(turnedBy(0), 30, 0.1F);
   Tap(*Label("陀螺儀"));
-  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 0);
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, treehouse::GyroMode::kDrag);
   EXPECT_NEAR(turnedBy(50), 0, 0.1F) << "the drags turn it now";
   Tap(*Label("陀螺儀"));
-  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 1);
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, treehouse::GyroMode::kDevice);
   device.Set({});
 }
 

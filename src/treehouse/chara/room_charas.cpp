@@ -224,7 +224,7 @@ void RoomCharas::CtrlChara(bool other) {
   frame.dt = TimeManager::DeltaTime();
   frame.fade = RoomDark() ? 1 : kFadeSpeed * frame.dt;
   const bool moving = moving_ && *moving_;
-  frame.permission = other || !(moving || state_.isMove > 0) ? 1 : 0;
+  frame.permission = other || !(moving || state_.isMove == EditMove::kMove) ? 1 : 0;
   frame.other = other;
   CharaList& list = Charas(other);
   for (const Shared<CharaCtrl>& cc : list) {

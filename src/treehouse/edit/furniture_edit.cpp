@@ -242,7 +242,7 @@ void FurnitureEdit::DecideFurniture() {
     EndMove();
   }
   if (room_.furnitureMove == nullptr) {
-    screen_.Play(state_.isMove != 0 ? Transition::Placement2Edit : Transition::Placement2Furniture);
+    screen_.Play(state_.isMove != EditMove::kNone ? Transition::Placement2Edit : Transition::Placement2Furniture);
     Start(SaveFurniture());
   }
 }
@@ -286,12 +286,12 @@ void FurnitureEdit::CancelFurniture() {
     }
     EndMove();
   }
-  screen_.Play(state_.isMove != 0 ? Transition::Placement2Edit : Transition::Placement2Furniture);
+  screen_.Play(state_.isMove != EditMove::kNone ? Transition::Placement2Edit : Transition::Placement2Furniture);
 }
 
 void FurnitureEdit::TidFurniture() {
   FurnitureCtrl* moving = room_.furnitureMove;
-  if (state_.isMove == 0 || moving == nullptr) return;
+  if (state_.isMove == EditMove::kNone || moving == nullptr) return;
   moving->no = -1;
   state_.furniturePlace = 0;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
@@ -356,7 +356,7 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   co_await Until([this] { return room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
   screen_.EnableButton("btnCancelEdit", false);
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
+  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
   screen_.EnableButton("btnMove", HasPieces());
 }
 
@@ -368,10 +368,10 @@ void FurnitureEdit::OnEditEntered() {
 }
 
 void FurnitureEdit::EnableEditButtons() {
-  if (!HasPieces()) state_.isMove = 0;
+  if (!HasPieces()) state_.isMove = EditMove::kNone;
   screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
-  screen_.EnableButton("btnMove", HasPieces() || state_.isMove > 0);
+  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
+  screen_.EnableButton("btnMove", HasPieces() || state_.isMove == EditMove::kMove);
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {

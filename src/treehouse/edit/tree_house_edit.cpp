@@ -107,7 +107,7 @@ void TreeHouseEdit::Answer(ButtonAction action) {
     case kTidFurniture:
       return edit_.TidFurniture();
     case kResetFurniture:
-      if (state_.isMove < 1) edit_.Start(edit_.ResetFurniture());
+      if (state_.isMove != EditMove::kMove) edit_.Start(edit_.ResetFurniture());
       return;
     case kCancelEdit:
       return edit_.Start(edit_.CancelFurnitureEdit());

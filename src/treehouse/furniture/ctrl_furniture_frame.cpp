@@ -79,7 +79,7 @@ std::span<const int> CtrlFurniture::CharasOn(bool other, int no) const {
 void CtrlFurniture::Ctrl(bool other) {
   const FurnitureCtrl* moved = state_.room.furnitureMove;
   Frame frame{.other = other, .fadeStep = FadeStep(stage_.IsFading(), TimeManager::DeltaTime())};
-  frame.editing = !other && (moved != nullptr || state_.isMove >= 1);
+  frame.editing = !other && (moved != nullptr || state_.isMove == EditMove::kMove);
   frame.movingWare = moved && moved->Is(Category::GENERAL_MERCHANDISE);
   frame.movingPoster = moved && moved->data->IsPoster();
   frame.leaving = leaving_;

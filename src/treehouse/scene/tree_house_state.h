@@ -27,6 +27,15 @@ class Camera;
 
 namespace treehouse {
 
+// How the edit takes pieces up, with the values that the edit has always used.
+enum class EditMove : int {
+  // A piece taken up by a long press, whatever the move button says.
+  kTakenUp = -1,
+  kNone = 0,
+  // The move button on: a tap takes a piece up.
+  kMove = 1,
+};
+
 struct TreeHouseState {
   ScreenModes modes;
   // The parts that run the flows that take several frames (windows, requests, visits, saves, the tutorial), each its
@@ -44,8 +53,8 @@ struct TreeHouseState {
   // The view's deltas gathered by the gestures since the last frame.
   Vec2 moveView{0, 0};
   float pinchView = 0, wheelView = 0;
-  // 1 the device attitude turns a camera point's view, 0 drags do; the player's choice lasts until the game ends.
-  static inline int gyroMode = 1;
+  // The device attitude or the drags turn a camera point's view; the player's choice lasts until the game ends.
+  static inline GyroMode gyroMode = GyroMode::kDevice;
   // Looking through a camera point inside furniture: the drag's turn of pitch and yaw (each within 60 degrees), the
   // field of view's offset from 40 (within 20 either way), the attitude taken at the last reset, and half the distance
   // between the stereo view's eyes.
@@ -56,8 +65,8 @@ struct TreeHouseState {
   // The view camera and the stereo view's eyes, which show instead of it.
   EyeCameras eyes;
 
-  // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
-  int isMove = 0;
+  // The player's edit sub-state.
+  EditMove isMove = EditMove::kNone;
   int chgChr = 0;
 
   // The friendship bonus of the day as shown ("12.5") and whether a monthly pass is in force; worked out at the entry

@@ -94,13 +94,14 @@ void TreeHouseCameraMode::ResetGyro() {
     CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
     gyro.GetNode().SetActive(true);
     gyro.SetActEnable(true);
-    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode > 0);
-    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode < 1);
+    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode == GyroMode::kDevice);
+    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode == GyroMode::kDrag);
     CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
     vr.GetNode().SetActive(true);
     vr.SetActEnable(true);
   }
-  state_.gyroBase = TreeHouseState::gyroMode > 0 ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
+  state_.gyroBase =
+      TreeHouseState::gyroMode == GyroMode::kDevice ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
   state_.gyroAng = {0, 0};
   // The camera group's opening shows its buttons anew: the next one only with a second piece to look from.
   if (state_.onGyroListChanged) state_.onGyroListChanged();
