@@ -1,5 +1,6 @@
 #include "treehouse/windows/chara_select/chara_select_window.h"
 
+#include <array>
 #include <charconv>
 
 #include "core/sound/sound_manager.h"
@@ -21,6 +22,9 @@
 namespace treehouse {
 
 namespace {
+
+// The places of a picker row's icons, one for each of its cells.
+constexpr std::array<std::string_view, ScrollDeckNum> kPickerHolders{"Icon_Chara01", "Icon_Chara02"};
 
 using SortType = SortFilterDefine::SortType;
 using RegisterType = SortFilterDefine::RegisterType;
@@ -176,8 +180,7 @@ void CharaSelectWindow::DestroyPickerIcons() {
 void CharaSelectWindow::SetupTreeHouseChara(int row, Node& item) {
   Node& hidePanel = screens_.HidePanel();
   for (PickerIcon& entry : treehouseChara) {
-    if (entry.marked.node && entry.marked.node->Parent() && entry.marked.node->Parent()->IsWithin(item))
-      entry.marked.node->SetParent(hidePanel);
+    if (entry.marked.node && entry.marked.node->IsWithin(item)) entry.marked.node->SetParent(hidePanel);
   }
   const int count = static_cast<int>(dispCharaPackList.size());
   for (int cell = 0; cell < ScrollDeckNum; ++cell) {
@@ -186,7 +189,7 @@ void CharaSelectWindow::SetupTreeHouseChara(int row, Node& item) {
     const int id = k == 0 ? 0 : dispCharaPackList.at(k - 1)->id;
     PickerIcon* entry = PickerOf(id);
     if (!entry) continue;
-    const Ref<Node> holder = item.Find("Icon_Chara0" + std::to_string(cell + 1));
+    const Ref<Node> holder = item.Find(kPickerHolders.at(cell));
     if (!holder) continue;
     Node& node = *entry->marked.node;
     node.SetParent(holder);

@@ -97,8 +97,9 @@ struct TreeHouseFurnitureList::Panel {
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
         winSort{.win = windows.At<CguiOpenWindowCtrl>("SortWindow")},
         winFurniture(windows.At("Window_FurnitureEffect")) {
-    for (const char* name : {"Btn01", "Btn02", "Btn03", "Btn04"}) {
-      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
+    for (const char* path :
+         {"Base/Window/Sort/Btn01", "Base/Window/Sort/Btn02", "Base/Window/Sort/Btn03", "Base/Window/Sort/Btn04"}) {
+      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(path));
     }
   }
   // The sort window: one toggle for each order, the list's index the order's value.

@@ -149,13 +149,13 @@ void TreeHouseSocialWindow::SetupSocial(int idx) {
                                                                             : nullptr;
   social_.chain.ShowTab(users, ValueOr(social_.socialIndex, tab, 0));
   const bool listShown = users && *users;
-  gui_.scrList->Parent()->SetActive(listShown);
+  gui_.listPanel->SetActive(listShown);
   if (listShown) {
     list_.Show(static_cast<int>((*users)->size()), social_.chain.UserIndex());
     gui_.noData->SetActive((*users)->empty());
   }
   const bool rankShown = tab == Tab::RANKING && house.SocialRankingDataList;
-  gui_.scrRank->Parent()->SetActive(rankShown);
+  gui_.rankPanel->SetActive(rankShown);
   if (rankShown) {
     rank_.Show(static_cast<int>(house.SocialRankingDataList->size()), social_.chain.UserIndex());
     gui_.noData->SetActive(house.SocialRankingDataList->empty());

@@ -37,6 +37,9 @@ class TreeHouseSocialWindow final : public FlowPart {
     Ref<CguiReplaceSpriteCtrl> header = Bind<CguiReplaceSpriteCtrl>("Base/Window/Tab_All/Header");
     Ref<CguiTextCtrl> date = Bind<CguiTextCtrl>("Base/Window/Tab_All/Txt_Date");
     Ref<CguiTextCtrl> last = Bind<CguiTextCtrl>("Base/Window/Tab_All/Txt_LastDate/Num_Placement");
+    // The list tabs' panel and the ranking's, each around its scroll view.
+    Ref<Node> listPanel = Bind("Base/Window/Tab_All/List");
+    Ref<Node> rankPanel = Bind("Base/Window/Tab_All/Rank");
     Ref<Node> scrList = Bind("Base/Window/Tab_All/List/ScrollView");
     Ref<Node> scrRank = Bind("Base/Window/Tab_All/Rank/ScrollView");
     PublicPanel openConf = BindView<PublicPanel>("Base/Window/Tab_All/OpenConf");
