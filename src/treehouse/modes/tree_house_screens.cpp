@@ -185,6 +185,20 @@ void TreeHouseScreens::EnableEditButtons() const {
   Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
 }
 
+void TreeHouseScreens::LeaveForShop(bool shop) {
+  if (shop) {
+    auto args = MakeShared<SceneShopArgs>();
+    args->resultNextSceneName = SceneName::SceneTreeHouse;
+    args->shopId = kShopId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, std::move(args));
+  } else {
+    auto args = MakeShared<GachaOpenParam>();
+    args->resultNextSceneName = SceneName::SceneTreeHouse;
+    args->gachaId = kGachaId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, std::move(args));
+  }
+}
+
 void TreeHouseScreens::Act(ButtonAction action) {
   using enum ButtonAction;
   switch (action) {
@@ -235,21 +249,9 @@ void TreeHouseScreens::Act(ButtonAction action) {
       state_.camOtherNo = NextView(state_.camOtherNo, static_cast<int>(state_.camOther.size()));
       return;
     case kShop:
-    case kGacha: {
-      if (state_.isMove == EditMove::kMove && state_.modes.IsEdit()) return;
-      if (action == kShop) {
-        auto args = MakeShared<SceneShopArgs>();
-        args->resultNextSceneName = SceneName::SceneTreeHouse;
-        args->shopId = kShopId;
-        SceneManager::Instance()->SetNextScene(SceneName::SceneShop, std::move(args));
-      } else {
-        auto args = MakeShared<GachaOpenParam>();
-        args->resultNextSceneName = SceneName::SceneTreeHouse;
-        args->gachaId = kGachaId;
-        SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, std::move(args));
-      }
+    case kGacha:
+      if (state_.isMove != EditMove::kMove || !state_.modes.IsEdit()) LeaveForShop(action == kShop);
       return;
-    }
     case kLeaveHome:
       SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
       return;
