@@ -1,6 +1,5 @@
 #include "treehouse/windows/chara_select/chara_select_window.h"
 
-#include <array>
 #include <charconv>
 
 #include "core/sound/sound_manager.h"
@@ -9,6 +8,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "treehouse/chara/room_charas.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -23,8 +23,11 @@ namespace treehouse {
 
 namespace {
 
-// The places of a picker row's icons, one for each of its cells.
-constexpr std::array<std::string_view, ScrollDeckNum> kPickerHolders{"Icon_Chara01", "Icon_Chara02"};
+// A row of the picker (TreeHouseCharaRow): the places of its icons, one for each of its cells.
+struct PickerRowView : View<PickerRowView> {
+  using View::View;
+  std::vector<Ref<Node>> holders = BindList("Icon_Chara");
+};
 
 using SortType = SortFilterDefine::SortType;
 using RegisterType = SortFilterDefine::RegisterType;
@@ -183,14 +186,15 @@ void CharaSelectWindow::SetupTreeHouseChara(int row, Node& item) {
     if (entry.marked.node && entry.marked.node->IsWithin(item)) entry.marked.node->SetParent(hidePanel);
   }
   const int count = static_cast<int>(dispCharaPackList.size());
+  const PickerRowView cells(item);
   for (int cell = 0; cell < ScrollDeckNum; ++cell) {
     const int k = PickerEntry(row, cell, count);
     if (k < 0) break;
     const int id = k == 0 ? 0 : dispCharaPackList.at(k - 1)->id;
     PickerIcon* entry = PickerOf(id);
     if (!entry) continue;
-    const Ref<Node> holder = item.Find(kPickerHolders.at(cell));
-    if (!holder) continue;
+    if (cell >= static_cast<int>(cells.holders.size())) continue;
+    const Ref<Node>& holder = cells.holders[static_cast<std::size_t>(cell)];
     Node& node = *entry->marked.node;
     node.SetParent(holder);
     RectTransform& rect = node.GetRect();

@@ -8,6 +8,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
+#include "engine/ui/view.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -95,17 +96,15 @@ struct TreeHouseFurnitureList::Panel {
         btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
         dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        winSort{.win = windows.At<CguiOpenWindowCtrl>("SortWindow")},
-        winFurniture(windows.At("Window_FurnitureEffect")) {
-    for (const char* path :
-         {"Base/Window/Sort/Btn01", "Base/Window/Sort/Btn02", "Base/Window/Sort/Btn03", "Base/Window/Sort/Btn04"}) {
-      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(path));
-    }
-  }
+        winSort(windows.At("SortWindow")),
+        winFurniture(windows.At("Window_FurnitureEffect")) {}
   // The sort window: one toggle for each order, the list's index the order's value.
-  struct WIN_SORT {
-    Ref<CguiOpenWindowCtrl> win;
-    std::vector<Ref<CguiToggleButtonCtrl>> btn;
+  struct WIN_SORT : View<WIN_SORT> {
+    using View::View;
+    Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+    std::vector<Ref<CguiToggleButtonCtrl>> btn{
+        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn01"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn02"),
+        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn03"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn04")};
   };
   // The furniture bonus window: the bond bonus above, the five-star pieces' stamina below.
   struct WIN_FURNITURE {
