@@ -98,8 +98,8 @@ TEST(CameraViews, TheDevicesTurnSinceTheResetTurnsACameraPointsView) {
       EXPECT_NEAR((view * kRight)[axis], right[axis], 1e-5F) << name;
     }
   }
-  EXPECT_EQ(ToggledGyroMode(1), 0);
-  EXPECT_EQ(ToggledGyroMode(0), 1);
+  EXPECT_EQ(ToggledGyroMode(GyroMode::kDevice), GyroMode::kDrag);
+  EXPECT_EQ(ToggledGyroMode(GyroMode::kDrag), GyroMode::kDevice);
 }
 
 TEST(CameraViews, TheViewButtonsCycle) {

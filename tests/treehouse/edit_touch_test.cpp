@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "tests/treehouse/placement_fixture.h"
+#include "tests/treehouse/test_flows.h"
 
 namespace treehouse {
 namespace {
@@ -21,6 +22,7 @@ class Transitions final : public EditScreen {
   void SetBtnOk(bool /*ok*/, bool /*view*/) override {}
   void ShowPlacementTools(bool /*rotate*/, bool /*carpetInfo*/) override {}
   void EnableButton(std::string_view /*field*/, bool /*enabled*/) override {}
+  void Start(Routine /*routine*/) override {}
   std::vector<Transition> played;
 };
 
@@ -49,6 +51,7 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
 
   gfx::Camera& camera = Node::Create("Camera").Add<gfx::Camera>();
   TreeHouseState state;
+  TestFlows flows{state};
   Transitions screen;
   FurnitureEdit edit{state, room, screen};
   EditTouch touch{state, room, edit, camera};
@@ -57,7 +60,7 @@ class EditTouchTest : public PlacementTestOf<WorldTest, EditRoom> {
 };
 
 TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
-  state.ienum.Add(Forever());
+  flows.Run(Forever());
   touch.OnTouchStart(At({640, 360}));
   touch.OnTouchMove(At({650, 360}, {10, 0}));
   EXPECT_EQ(state.moveView, Vec2(0, 0));
@@ -65,7 +68,7 @@ TEST_F(EditTouchTest, ATouchWhileASequenceRunsNeitherTurnsTheViewNorTaps) {
   touch.OnTap(At({650, 360}));
   EXPECT_EQ(flipped, 0);
   // Once it is over, the next touch behaves normally.
-  state.ienum.Clear();
+  flows.Clear();
   touch.OnTouchStart(At({640, 360}));
   touch.OnTouchMove(At({650, 360}, {10, -4}));
   EXPECT_EQ(state.moveView, Vec2(10, -4));
@@ -138,7 +141,7 @@ TEST_F(EditTouchTest, ALongPressTakesAPieceUpWhateverTheMoveButtonSays) {
   EXPECT_EQ(room.furnitureMove, nullptr);
   touch.OnLongTap(At(onIt));
   ASSERT_EQ(room.furnitureMove, &piece);
-  EXPECT_EQ(state.isMove, -1);
+  EXPECT_EQ(state.isMove, EditMove::kTakenUp);
   EXPECT_EQ(screen.played.back(), Transition::Edit2Placement);
   // 150 degrees: the grid turned by 60 and a quarter turn on it.
   EXPECT_EQ(room.gridRot, 1);
@@ -181,18 +184,18 @@ TEST_F(EditTouchTest, InTheStereoViewTheGesturesOnlyHintCentreAndLeave) {
   EXPECT_EQ(acted, std::vector{ButtonAction::kHide2Camera});
   EXPECT_EQ(flipped, 1);
   flipped = 0;
-  const int gyroMode = std::exchange(TreeHouseState::gyroMode, 1);
+  const GyroMode gyroMode = std::exchange(TreeHouseState::gyroMode, GyroMode::kDevice);
   camera.GetNode().SetActive(false);
   enum class Gesture { kTap, kLongPress, kDoubleTap };
   const struct {
-    int gyroMode;
+    GyroMode gyroMode;
     Gesture gesture;
     std::vector<ButtonAction> want;
   } cases[] = {
-      {1, Gesture::kTap, {ButtonAction::kInfoVR}},
-      {1, Gesture::kLongPress, {ButtonAction::kInfoVR, ButtonAction::kResetGyro}},
-      {0, Gesture::kLongPress, {ButtonAction::kInfoVR}},
-      {0, Gesture::kDoubleTap, {ButtonAction::kEndVR}},
+      {GyroMode::kDevice, Gesture::kTap, {ButtonAction::kInfoVR}},
+      {GyroMode::kDevice, Gesture::kLongPress, {ButtonAction::kInfoVR, ButtonAction::kResetGyro}},
+      {GyroMode::kDrag, Gesture::kLongPress, {ButtonAction::kInfoVR}},
+      {GyroMode::kDrag, Gesture::kDoubleTap, {ButtonAction::kEndVR}},
   };
   for (const auto& [mode, gesture, want] : cases) {
     TreeHouseState::gyroMode = mode;
@@ -200,7 +203,7 @@ TEST_F(EditTouchTest, InTheStereoViewTheGesturesOnlyHintCentreAndLeave) {
     if (gesture == Gesture::kTap) Tap({640, 360});
     if (gesture == Gesture::kLongPress) touch.OnLongTap(At({640, 360}));
     if (gesture == Gesture::kDoubleTap) touch.OnDoubleTap(At({640, 360}));
-    EXPECT_EQ(acted, want) << mode << " " << static_cast<int>(gesture);
+    EXPECT_EQ(acted, want) << static_cast<int>(mode) << " " << static_cast<int>(gesture);
   }
   EXPECT_EQ(flipped, 0);
   TreeHouseState::gyroMode = gyroMode;

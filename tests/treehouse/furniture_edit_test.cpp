@@ -6,6 +6,7 @@
 #include "net/protocol/tree_house.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/placement_fixture.h"
+#include "tests/treehouse/test_flows.h"
 #include "treehouse/furniture/furniture_map.h"
 #include "treehouse/rules/slot_rules.h"
 
@@ -19,10 +20,12 @@ class RecordingScreen final : public EditScreen {
   void SetBtnOk(bool isOk, bool isView) override { ok = isOk, view = isView; }
   void ShowPlacementTools(bool isRotate, bool isCarpet) override { rotate = isRotate, carpet = isCarpet; }
   void EnableButton(std::string_view field, bool enabled) override { this->enabled[std::string(field)] = enabled; }
+  void Start(Routine routine) override { flows->Run(std::move(routine)); }
 
   std::vector<Transition> played;
   bool ok = true, view = true, rotate = false, carpet = false;
   std::map<std::string, bool> enabled;
+  TestFlows* flows = nullptr;
 };
 
 class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
@@ -34,14 +37,15 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
       return obj;
     };
     server.AlwaysAnswer<MasterRoomSetFurnitureCmd>();
-    routines.Start(RoomStep(&state, &room));
+    screen.flows = &flows;
+    routines.Start(RoomStep(&flows, &room));
   }
 
-  // The scene's sequences, stepped once a frame, and the room's own step that drops the pieces marked to go.
-  static Routine RoomStep(TreeHouseState* state, EditRoom* room) {
+  // The edit's flows, stepped once a frame, and the room's own step that drops the pieces marked to go.
+  static Routine RoomStep(TestFlows* flows, EditRoom* room) {
     for (;;) {
       std::erase_if(room->furnitureList, [](const Shared<FurnitureCtrl>& piece) { return piece->no < 0; });
-      state->ienum.Step();
+      flows->Frame();
       co_await NextFrame();
     }
   }
@@ -53,7 +57,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
     edit.furnitureSel = 0;
   }
   void Settle() {
-    ASSERT_TRUE(RunUntil([this] { return state.ienum.Empty(); }));
+    ASSERT_TRUE(RunUntil([this] { return state.IsIdle(); }));
     RunFrames();
   }
   std::vector<Protocol::MasterRoomFurniture> LastSent() const {
@@ -65,6 +69,7 @@ class FurnitureEditTest : public PlacementTestOf<ShellTest, EditRoom> {
   }
 
   TreeHouseState state;
+  TestFlows flows{state};
   RecordingScreen screen;
   FurnitureEdit edit{state, room, screen};
   Shared<FurnitureData> table = Kind(Category::LARGE_FURNITURE, {2, 2, 2}, {1, 0.7F, 1});
@@ -122,7 +127,7 @@ TEST_F(FurnitureEditTest, LayoutsCompareEntryByEntryInOrder) {
 TEST_F(FurnitureEditTest, ADecidedPieceTakesTheNextNumberGoesFirstAndIsSentAtOnce) {
   Put(lamp, {0, 3, 0}, 0, 5);
   state.furniturePlace = 7;
-  state.isMove = 1;
+  state.isMove = EditMove::kMove;
   Pick(lamp, 2);
   edit.NewFurniture();
   ASSERT_NE(room.furnitureMove, nullptr);
@@ -181,7 +186,7 @@ TEST_F(FurnitureEditTest, PuttingATableAwayTakesWhatStandsOnItAndRecountsTheNumb
   FurnitureCtrl& item = Put(cup, {1, 0.7F, 1}, 0, 4);
   item.depend = AddSlot(high, {0, 0.7F, 0}, Vec3(0.5F));
   state.furniturePlace = 9;
-  state.isMove = 1;
+  state.isMove = EditMove::kMove;
   Move(high, {1.5F, 0, 1});
   edit.TidFurniture();
   EXPECT_EQ(high.no, -1);
@@ -191,7 +196,7 @@ TEST_F(FurnitureEditTest, PuttingATableAwayTakesWhatStandsOnItAndRecountsTheNumb
   Settle();
   EXPECT_EQ(Numbers(LastSent()), std::vector{2});
   // Outside the move states the button does nothing.
-  state.isMove = 0;
+  state.isMove = EditMove::kNone;
   room.furnitureMove = &low;
   edit.TidFurniture();
   EXPECT_EQ(low.no, 2);
@@ -213,12 +218,12 @@ TEST_F(FurnitureEditTest, TheResetAsksThenSendsAnEmptyRoomWithItsMusic) {
   Put(table, {0, 0, 0}, 0, 1);
   state.playBgm = 700002;
   state.furnitureMapEdit = edit.MakeFurnitureMap();
-  state.ienum.Add(edit.ResetFurniture());
+  flows.Run(edit.ResetFurniture());
   Choose("ButtonL");  // 否
   Settle();
   EXPECT_EQ(room.furnitureList.size(), 1U);
   EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
-  state.ienum.Add(edit.ResetFurniture());
+  flows.Run(edit.ResetFurniture());
   Choose("ButtonR");  // 是
   Settle();
   EXPECT_TRUE(room.furnitureList.empty());
@@ -240,7 +245,7 @@ TEST_F(FurnitureEditTest, TheCancelEditSendsTheLayoutOfTheEntryAndBuildsTheRoomA
     ++rebuilt;
     EXPECT_EQ(DataManager::DmTreeHouse().FurnitureMappingList.size(), 1U);
   };
-  state.ienum.Add(edit.CancelFurnitureEdit());
+  flows.Run(edit.CancelFurnitureEdit());
   Choose("ButtonR");
   Settle();
   EXPECT_EQ(rebuilt, 1);

@@ -8,6 +8,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/ui/rich_text.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/treehouse/test_flows.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/windows/social/received_stamps_window.h"
 
@@ -26,8 +27,6 @@ class ReceivedStamps : public ShellTest {
     BuildTables();
     state.modes.Reset();
   }
-  ~ReceivedStamps() override { state.ienum.Clear(); }
-
   // So many stamps received, of which the log lists `listed`.
   static void Receive(std::int64_t count, int listed) {
     std::vector<Protocol::MasterRoomReceiveStamplog> logs;
@@ -39,10 +38,9 @@ class ReceivedStamps : public ShellTest {
 
   // Runs the window's sequence until it has opened, or ended without a window.
   void Start(bool stamp) {
-    state.ienum.Add(stamps.GetStamp(stamp));
+    flows.Run(stamps.GetStamp(stamp));
     ASSERT_TRUE(RunUntil([this] {
-      screens.Update();
-      state.ienum.Step();
+      frame.Update();
       return state.IsIdle() || Window().FinishedOpen();
     }));
   }
@@ -51,8 +49,7 @@ class ReceivedStamps : public ShellTest {
   bool Close(std::string_view button) {
     Tap(Content().At(button));
     return RunUntil([this] {
-      screens.Update();
-      state.ienum.Step();
+      frame.Update();
       return state.IsIdle();
     });
   }
@@ -60,6 +57,9 @@ class ReceivedStamps : public ShellTest {
   TreeHouseState state;
   TreeHouseScreens screens{state};
   ReceivedStampsWindow stamps{state, screens};
+  TestFlows flows{state};
+  // The screens' step and the flows, as the scene's frame runs them.
+  ScenePartList frame{&screens, &flows};
 };
 
 TEST_F(ReceivedStamps, TheLogListsTheLatestAndCountsThemAll) {

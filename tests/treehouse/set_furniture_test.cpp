@@ -62,6 +62,8 @@ class SetFurnitureTest : public ShellTest, protected FurnitureRoom {
       {kCeilingLight, Category::CEIL_LIGHT, {0, 0, 0}},
       {kTune, Category::LARGE_FURNITURE, {1, 1, 1}},
   }};
+  // The stage's frame as the scene walks it: its load steps before its check of the hour.
+  ScenePartList stageFrame{&stage};
 };
 
 TEST_F(SetFurnitureTest, PapersAndCeilingLightsTakeTheirOwnPlacesAndRugsTheirStack) {
@@ -199,12 +201,12 @@ TEST_F(SetFurnitureTest, AChangeOfTheTimeOfDayLoadsThePapersAgainOnceTheRoomIsDa
   state.stageType = 2;
   // Five in the afternoon: the evening begins.
   clock.Advance(TimeSpan::FromHours(5));
-  stage.Update();
+  stageFrame.Update();
   EXPECT_EQ(state.stageType, 3);
   EXPECT_FALSE(Piece(1).chgmdl);  // not before the room is dark
   for (int frame = 0; frame < 20; ++frame) {
     RunFrames();
-    stage.Update();
+    stageFrame.Update();
   }
   EXPECT_TRUE(Piece(1).chgmdl);
   EXPECT_FALSE(Piece(2).chgmdl);

@@ -32,7 +32,7 @@ TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab
   // Closed and opened again: nothing is fetched, the ranking stays.
   Tap(WindowNode().At("BtnClose"));
   ASSERT_TRUE(Settle());
-  state.ienum.Add(window.SocialOpen());
+  flows.Run(window.SocialOpen());
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(window.FinishedOpen());
   EXPECT_EQ(server.Requests<MasterRoomGetDataCmd>().size(), 1U);
@@ -44,10 +44,10 @@ TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab
 
 TEST_F(SocialWindow, TabsWaitWhileASequenceRuns) {
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
-  state.ienum.Add(Forever());
+  flows.Run(Forever());
   Tap(WindowNode().At("Tab_All/TabGroup/Tab02"));
   EXPECT_EQ(social.socialTabTyp, Tab::FOLLOW);
-  state.ienum.Clear();
+  flows.Clear();
   Tap(WindowNode().At("Tab_All/TabGroup/Tab02"));
   EXPECT_EQ(social.socialTabTyp, Tab::PASSING);
 }
@@ -55,7 +55,7 @@ TEST_F(SocialWindow, TabsWaitWhileASequenceRuns) {
 TEST_F(SocialWindow, InAVisitedRoomItsOwnersRowIsCoveredAndCannotBeVisited) {
   ASSERT_NO_FATAL_FAILURE(FetchFollowList());
   ASSERT_NO_FATAL_FAILURE(VisitFirstRow({}));
-  state.ienum.Add(window.SocialOpen());
+  flows.Run(window.SocialOpen());
   ASSERT_TRUE(Settle());
   Node& owner = WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/0");
   Node& next = WindowNode().At("Tab_All/List/ScrollView/Viewport/Content/1");

@@ -18,7 +18,7 @@ class StayMarker : public ShellTest {
   void Enter() {
     server.AlwaysAnswer<MasterRoomGetDataCmd>();
     stay.OnEnableScene();
-    ASSERT_TRUE(RunUntil([this] { return stay.OnEnableSceneWait(); }));
+    ASSERT_TRUE(RunUntil([this] { return entry.OnEnableSceneWait(); }));
     stay.OnStartControl();
   }
 
@@ -26,6 +26,8 @@ class StayMarker : public ShellTest {
   platform::Preferences& prefs = platform::Preferences::Current();
   treehouse::TreeHouseState state;
   TreeHouseStay stay{state};
+  // The stay as the entry walks it, preparation and flows included.
+  ScenePartList entry{&stay};
 };
 
 TEST_F(StayMarker, AStayHoldsThePlayersIdUntilANormalLeave) {
@@ -33,9 +35,9 @@ TEST_F(StayMarker, AStayHoldsThePlayersIdUntilANormalLeave) {
   Enter();
   EXPECT_FALSE(stay.MarkStay());
   EXPECT_EQ(prefs.GetInt(TreeHouseStay::treeHouseKey), kFriendId);
-  // The first visit's pages wait in the stay's sequences.
-  EXPECT_FALSE(state.ienum.Empty());
-  state.ienum.Clear();
+  // The first visit's pages wait in the stay's flows.
+  EXPECT_FALSE(state.IsIdle());
+  entry.EndRoutines();
   ASSERT_TRUE(stay.OnDisableSceneWait());
   EXPECT_FALSE(prefs.HasKey(TreeHouseStay::treeHouseKey));
   Enter();

@@ -15,6 +15,7 @@
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/window_look.h"
 #include "treehouse/scene/scene_tree_house.h"
+#include "treehouse/scene/tree_house_state.h"
 #include "treehouse/stage/camera_views.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -196,10 +197,10 @@ TEST_P(TreeHouseWindowGallery, TheDevicesTurnTurnsACameraPointsViewWhileTheGyros
   EXPECT_NEAR(AngleBetween(view.Forward(), middle), 0, 0.1F);
   EXPECT_NEAR(turnedBy(0), 30, 0.1F);
   Tap(*Label("陀螺儀"));
-  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 0);
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, treehouse::GyroMode::kDrag);
   EXPECT_NEAR(turnedBy(50), 0, 0.1F) << "the drags turn it now";
   Tap(*Label("陀螺儀"));
-  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, 1);
+  EXPECT_EQ(treehouse::TreeHouseState::gyroMode, treehouse::GyroMode::kDevice);
   device.Set({});
 }
 

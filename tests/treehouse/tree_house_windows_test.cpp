@@ -8,6 +8,7 @@
 #include "data/mst/mst_item.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/treehouse/test_flows.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/windows/machine/charge_window.h"
 #include "treehouse/windows/myset/myset_window.h"
@@ -20,7 +21,7 @@ namespace {
 
 using namespace treehouse;
 
-// Steps the scene's sequences and the parts' frames, as the scene's frame does.
+// Steps the parts' flows and frames, as the scene's frame does.
 class PartsStepper : public Component {
  public:
   void Update() override {
@@ -53,18 +54,15 @@ class TreeHouseWindowsTest : public ShellTest {
     state.modes.Reset();
     myset->OnEnableScene();
     charge->OnEnableScene();
-    Node::Create("Frame").Add<PartsStepper>().step = [this] {
-      state.ienum.Step();
-      screens->Update();
-      myset->Update();
-      charge->Update();
-    };
+    frame = std::make_unique<ScenePartList>(
+        std::initializer_list<ScenePart*>{&flows, screens.get(), myset.get(), charge.get()});
+    Node::Create("Frame").Add<PartsStepper>().step = [this] { frame->Update(); };
     RunFrames();
   }
 
   Node& Window(std::string_view name) const { return screens->WindowPanel().At(name); }
   void Open(Routine open, std::string_view window) {
-    state.ienum.Add(std::move(open));
+    flows.Run(std::move(open));
     ASSERT_TRUE(
         RunUntil([&] { return Window(window).Require<CguiOpenWindowCtrl>().FinishedOpen() && state.IsIdle(); }));
   }
@@ -84,6 +82,9 @@ class TreeHouseWindowsTest : public ShellTest {
   std::unique_ptr<TreeHouseScreens> screens;
   std::unique_ptr<MysetWindow> myset;
   std::unique_ptr<ChargeWindow> charge;
+  TestFlows flows{state};
+  // The flows and the parts' frames, as the scene's frame runs them.
+  std::unique_ptr<ScenePartList> frame;
 };
 
 TEST_F(TreeHouseWindowsTest, WithoutAPassOnlyTheFirstSlotTakesASave) {

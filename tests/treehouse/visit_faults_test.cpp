@@ -93,4 +93,21 @@ TEST_F(VisitFixture, AVisitDropsTheOwnLayoutsComparisonUntilTheRoomIsBuiltAgain)
   EXPECT_TRUE(server.Requests<MasterRoomSetFurnitureCmd>().empty());
 }
 
+TEST_F(VisitFaults, ARefusedFetchOfTheListsLeavesTheWindowClosedAndTheNextOpeningAsksAgain) {
+  server.Refuse<MasterRoomGetDataCmd>(ORVFW::Http::ActionTypeMask::REFRESH);
+  flows.Run(window.SocialOpen());
+  ASSERT_TRUE(RunUntil([this] {
+    Step();
+    return shell.window.has_value();
+  }));
+  shell.Press(0);
+  ASSERT_TRUE(Settle());
+  EXPECT_FALSE(window.FinishedOpen());
+  EXPECT_FALSE(social.socialInfo) << "the lists were never had";
+
+  ASSERT_NO_FATAL_FAILURE(FetchFollowList());
+  EXPECT_TRUE(window.FinishedOpen());
+  EXPECT_EQ(server.Requests<MasterRoomGetDataCmd>().size(), 2U);
+}
+
 }  // namespace

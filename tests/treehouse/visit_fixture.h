@@ -8,6 +8,7 @@
 #include "engine/templates/resources.h"
 #include "engine/ui/rich_text.h"
 #include "tests/support/ui/shell_test.h"
+#include "tests/treehouse/test_flows.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/visit/tree_house_visit.h"
@@ -37,21 +38,18 @@ class VisitFixture : public ShellTest {
     visit.OnEnableScene();
   }
   ~VisitFixture() override {
-    state.ienum.Clear();
+    frame.EndRoutines();
     field->Destroy();
   }
 
-  // Runs frames, stepping the screens and the scene's sequences as its frame does, until nothing runs.
+  // Runs frames, stepping the screens and the parts' flows as the scene's frame does, until nothing runs.
   [[nodiscard]] bool Settle() {
     return RunUntil([this] {
       Step();
       return state.IsIdle() && ScriptedServer::IsIdle() && !DataManager::IsServerRequesting();
     });
   }
-  void Step() {
-    screens.Update();
-    state.ienum.Step();
-  }
+  void Step() { frame.Update(); }
 
   // Three followed rooms, the last already stamped; one ranked room at place 150; the player's own room public.
   void FetchFollowList() {
@@ -70,7 +68,7 @@ class VisitFixture : public ShellTest {
          .ranking_list = std::vector<Protocol::MasterRoomRanking>{{.friend_id = 301, .rank = 150}},
          .stamp_log_list = std::vector<Protocol::MasterRoomStampLog>{},
          .public_info = Share(Protocol::MasterRoomPublicInfo{"樹屋", "你好", 2})});
-    state.ienum.Add(window.SocialOpen());
+    flows.Run(window.SocialOpen());
     ASSERT_TRUE(Settle());
   }
 
@@ -97,6 +95,8 @@ class VisitFixture : public ShellTest {
   TreeHouseStage stage{state, *field, camera};
   BareRooms rooms;
   TreeHouseVisit visit{state, social, screens, window, stage, camera, rooms};
+  TestFlows flows{state};
+  ScenePartList frame{&screens, &flows, &window, &visit};
 };
 
 }  // namespace treehouse

@@ -34,10 +34,13 @@ class ScenePart : public Tracked {
   virtual void OnDisableScene() {}
   virtual bool OnDisableSceneWait() { return true; }
 
+  // True while a routine that the part started runs; its preparation does not count.
+  bool RunsRoutines() const { return !routines_.Empty(); }
+
  protected:
   // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
   // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
-  void StartRoutine(Routine routine) { routines_.Add(std::move(routine)); }
+  RoutineHandle StartRoutine(Routine routine) { return routines_.Add(std::move(routine)); }
   // What the part waits for before the entry goes on, begun in OnEnableScene: the walk steps it each time it asks the
   // part whether it is ready, the first time after every part's OnEnableScene, and asks OnEnableSceneWait only once it
   // has ended. It ends with the part's OnDisableScene at the latest.
@@ -45,6 +48,8 @@ class ScenePart : public Tracked {
   //   void OnEnableScene() override { RequestTheLists(); Prepare(BuildSlots()); }
   //   Routine BuildSlots() { co_await RequestsAnswered(); ... }
   void Prepare(Routine routine) { preparation_ = std::move(routine); }
+  // True while the preparation runs.
+  bool Preparing() const { return static_cast<bool>(preparation_); }
 
  private:
   friend class ScenePartList;

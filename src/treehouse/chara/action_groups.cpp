@@ -55,6 +55,56 @@ bool IsRefused(int actionId, bool candidateRestricted, bool candidateSpecial, co
   return false;
 }
 
+namespace {
+
+// Draws free characters at random onto the piece's group, as far as their hands suit its action, until the group has
+// the piece's need or its seats are full. The refused go back to the free characters, and so do the accepted when
+// too few came; true when the group may form.
+bool DrawMembers(const FurnitureCtrl& piece, ActionCtrl& group, std::vector<CharaCtrl*>& charas, const GroupRoom& room,
+                 GroupSide& side, RandomSource& random) {
+  const int need = NeedOf(piece);
+  const int action = ActionOf(piece);
+  std::vector<CharaCtrl*> refused;
+  std::vector<CharaCtrl*> accepted;
+  while (static_cast<int>(group.chara.size()) < Points(piece) && !charas.empty()) {
+    const auto picked = charas.begin() + random.Range(0, static_cast<int>(charas.size()));
+    CharaCtrl* cc = *picked;
+    charas.erase(picked);
+    const CharaCtrl* first = group.chara.empty() ? nullptr : CharaOf(room.charas, group.chara.front());
+    const bool firstRestricted = first && side.Restricted(*first, action);
+    const bool special = side.Special(*cc, action);
+    if (IsRefused(action, side.Restricted(*cc, action), special, group.chara.empty() ? nullptr : &firstRestricted)) {
+      refused.push_back(cc);
+      continue;
+    }
+    group.chara.push_back(cc->no);
+    accepted.push_back(cc);
+    if (static_cast<int>(group.chara.size()) >= need) break;
+  }
+  charas.insert(charas.end(), refused.begin(), refused.end());
+  if (static_cast<int>(group.chara.size()) >= need) return true;
+  charas.insert(charas.end(), accepted.begin(), accepted.end());
+  return false;
+}
+
+// The groups too few for their piece break up; the others put free hands on the first seat where the action wants
+// them.
+void SettleGroups(const GroupRoom& room, const GroupSide& side) {
+  std::erase_if(room.groups, [&](ActionCtrl& group) {
+    const FurnitureCtrl* piece = PieceOf(room.furniture, group.furniture);
+    if (!piece || static_cast<int>(group.chara.size()) < NeedOf(*piece)) return true;
+    const int action = ActionOf(*piece);
+    if (!WantsHandsOnFirstSeat(action) || group.chara.size() < 2) return false;
+    const std::size_t first = EndsInFirstLetter(piece->action->front()) ? 0 : 1;
+    const CharaCtrl* onFirst = CharaOf(room.charas, group.chara.at(first));
+    if (onFirst && side.Restricted(*onFirst, action))
+      std::rotate(group.chara.begin(), group.chara.begin() + 1, group.chara.end());
+    return false;
+  });
+}
+
+}  // namespace
+
 void CtrlAction(GroupRoom room, GroupSide& side, RandomSource& random) {
   std::vector<FurnitureCtrl*> pieces;
   for (const Shared<FurnitureCtrl>& piece : room.furniture) {
@@ -113,37 +163,13 @@ void CtrlAction(GroupRoom room, GroupSide& side, RandomSource& random) {
       const auto pickedPiece = pieces.begin() + random.Range(0, static_cast<int>(pieces.size()));
       FurnitureCtrl& piece = **pickedPiece;
       pieces.erase(pickedPiece);
-      const int need = NeedOf(piece);
-      const int action = ActionOf(piece);
       ActionCtrl group(piece.no);
       if (const auto held = std::ranges::find(room.groups, piece.no, &ActionCtrl::furniture);
           held != room.groups.end()) {
         group = std::move(*held);
         room.groups.erase(held);
       }
-      std::vector<CharaCtrl*> refused;
-      std::vector<CharaCtrl*> accepted;
-      while (static_cast<int>(group.chara.size()) < Points(piece) && !charas.empty()) {
-        const auto picked = charas.begin() + random.Range(0, static_cast<int>(charas.size()));
-        CharaCtrl* cc = *picked;
-        charas.erase(picked);
-        const CharaCtrl* first = group.chara.empty() ? nullptr : CharaOf(room.charas, group.chara.front());
-        const bool firstRestricted = first && side.Restricted(*first, action);
-        const bool special = side.Special(*cc, action);
-        if (IsRefused(action, side.Restricted(*cc, action), special,
-                      group.chara.empty() ? nullptr : &firstRestricted)) {
-          refused.push_back(cc);
-          continue;
-        }
-        group.chara.push_back(cc->no);
-        accepted.push_back(cc);
-        if (static_cast<int>(group.chara.size()) >= need) break;
-      }
-      charas.insert(charas.end(), refused.begin(), refused.end());
-      if (static_cast<int>(group.chara.size()) < need) {
-        charas.insert(charas.end(), accepted.begin(), accepted.end());
-        continue;
-      }
+      if (!DrawMembers(piece, group, charas, room, side, random)) continue;
       group.ResetStates();
       side.StickInit(piece);
       if (piece.handle) piece.handle->SetLocalPosition(Vec3(0));
@@ -151,18 +177,7 @@ void CtrlAction(GroupRoom room, GroupSide& side, RandomSource& random) {
     }
   }
 
-  // Too few for the piece, and the free hands on the first seat where the action wants them.
-  std::erase_if(room.groups, [&](ActionCtrl& group) {
-    const FurnitureCtrl* piece = PieceOf(room.furniture, group.furniture);
-    if (!piece || static_cast<int>(group.chara.size()) < NeedOf(*piece)) return true;
-    const int action = ActionOf(*piece);
-    if (!WantsHandsOnFirstSeat(action) || group.chara.size() < 2) return false;
-    const std::size_t first = EndsInFirstLetter(piece->action->front()) ? 0 : 1;
-    const CharaCtrl* onFirst = CharaOf(room.charas, group.chara.at(first));
-    if (onFirst && side.Restricted(*onFirst, action))
-      std::rotate(group.chara.begin(), group.chara.begin() + 1, group.chara.end());
-    return false;
-  });
+  SettleGroups(room, side);
 }
 
 }  // namespace treehouse

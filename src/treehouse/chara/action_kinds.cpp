@@ -1,5 +1,7 @@
 #include "treehouse/chara/action_kinds.h"
 
+#include "engine/base/collections.h"
+
 namespace treehouse {
 
 namespace {
@@ -148,94 +150,73 @@ void PlayGame(CharaCtrl& cc, MotionChoice& choice, RoleState& self, const GameRu
 
 bool Restricted(const CharaCtrl& cc) { return cc.noHand || cc.spe; }
 
+// The motions of a looping action: a list by role, or one motion whatever the role.
+struct LoopMotions {
+  List list{};
+  ActKey one = ActKey::INVALID;
+
+  ActKey For(int idx) const { return one != ActKey::INVALID ? one : ForRole(list, idx); }
+};
+
+// What each looping action plays, and what instead for a character who talks, or who has no free hands.
+struct LoopRow {
+  enum class When { kNever, kTalks, kNoHands };
+
+  int act;
+  LoopMotions own;
+  When when = When::kNever;
+  LoopMotions instead{};
+};
+
+constexpr int kBedAction = 2009;
+
+const LoopRow kLoopRows[] = {
+    {1001, {chat_mot}},
+    {1002, {tea_mot}, LoopRow::When::kTalks, {talk_mot}},
+    {1003, {play_mot}, LoopRow::When::kNoHands, {talk_mot}},
+    {1009, {sleep_mot}},
+    {1011, {book_mot}},
+    {1012, {kitchen_mot}},
+    {1014, {sleep_mot}},
+    {1015, {diary_mot}},
+    {1016, {garden_mot}, LoopRow::When::kNoHands, {.one = MYR_GARDEN_SEE_NOHAND}},
+    {1017, {xylo_mot}},
+    {1018, {curry_mot}, LoopRow::When::kTalks, {talk_mot}},
+    {1019, {tent_mot}},
+    {1020, {.one = MYR_COOK}},
+    {1021, {jpntea_mot}, LoopRow::When::kNoHands, {talk_mot}},
+    {1022, {sweets_mot}},
+    {1023, {car_mot}, LoopRow::When::kNoHands, {.one = MYR_CAR_SEE_NOHAND}},
+    {1024, {sand_mot}, LoopRow::When::kNoHands, {talk_mot}},
+    {2012, {.one = MYR_KITCHEN_GREENTEA}},
+    {2015, {banner_mot}},
+    {2016, {.one = MYR_GARDEN_WATER}},
+    {2017, {.one = MYR_XYLOPHONE_PLAY_SOLO}},
+    {2018, {.one = MYR_GARDEN_WATER}},
+    {2019, {kakizome_mot}},
+    {2020, {.one = MYR_GARDEN_WATER}},
+    {2029, {.one = MYR_PLUSH_SEE}},
+};
+
 }  // namespace
 
 float DrawInterval(RandomSource& random) { return random.Range(kLeastInterval, kMostInterval); }
 
 void CtrlCharaActionLoop(const CharaCtrl& cc, MotionChoice& choice, const KindFrame& frame) {
-  const int i = cc.idx;
-  const bool restricted = Restricted(cc);
-  const bool talks = restricted || cc.tlk;
-  const auto pick = [&](List list) { return ForRole(list, i); };
-  ActKey mot = ActKey::INVALID;
-  switch (cc.act) {
-    case 1001:
-      mot = pick(chat_mot);
-      break;
-    case 1002:
-      mot = pick(talks ? List(talk_mot) : List(tea_mot));
-      break;
-    case 1003:
-      mot = pick(restricted ? List(talk_mot) : List(play_mot));
-      break;
-    case 1009:
-    case 1014:
-      mot = pick(sleep_mot);
-      break;
-    case 1011:
-      mot = pick(book_mot);
-      break;
-    case 1012:
-      mot = pick(kitchen_mot);
-      break;
-    case 1015:
-      mot = pick(diary_mot);
-      break;
-    case 1016:
-      mot = restricted ? MYR_GARDEN_SEE_NOHAND : pick(garden_mot);
-      break;
-    case 1017:
-      mot = pick(xylo_mot);
-      break;
-    case 1018:
-      mot = pick(talks ? List(talk_mot) : List(curry_mot));
-      break;
-    case 1019:
-      mot = pick(tent_mot);
-      break;
-    case 1020:
-      mot = MYR_COOK;
-      break;
-    case 1021:
-      mot = pick(restricted ? List(talk_mot) : List(jpntea_mot));
-      break;
-    case 1022:
-      mot = pick(sweets_mot);
-      break;
-    case 1023:
-      mot = restricted ? MYR_CAR_SEE_NOHAND : pick(car_mot);
-      break;
-    case 1024:
-      mot = pick(restricted ? List(talk_mot) : List(sand_mot));
-      break;
-    case 2009:
-      mot =
-          In(bed_mot, frame.current) ? frame.current : frame.random->Pick(std::vector(bed_mot.begin(), bed_mot.end()));
-      break;
-    case 2012:
-      mot = MYR_KITCHEN_GREENTEA;
-      break;
-    case 2015:
-      mot = pick(banner_mot);
-      break;
-    case 2016:
-    case 2018:
-    case 2020:
-      mot = MYR_GARDEN_WATER;
-      break;
-    case 2017:
-      mot = MYR_XYLOPHONE_PLAY_SOLO;
-      break;
-    case 2019:
-      mot = pick(kakizome_mot);
-      break;
-    case 2029:
-      mot = MYR_PLUSH_SEE;
-      break;
-    default:
-      return;
+  const LoopRow* row = FindWhere(kLoopRows, [&cc](const LoopRow& one) { return one.act == cc.act; });
+  if (cc.act == kBedAction) {
+    // The bed keeps the sleeper's pose, else draws one.
+    choice = {
+        In(bed_mot, frame.current) ? frame.current : frame.random->Pick(std::vector(bed_mot.begin(), bed_mot.end())),
+        true};
+    return;
   }
-  choice = {mot, true};
+  if (!row) return;
+  const bool restricted = Restricted(cc);
+  const bool instead = row->when == LoopRow::When::kTalks     ? restricted || cc.tlk
+                       : row->when == LoopRow::When::kNoHands ? restricted
+                                                              : false;
+  choice = {(instead ? row->instead : row->own).For(cc.idx), true};
 }
 
 void CtrlCharaActionSynchro(CharaCtrl& cc, MotionChoice& choice, ActionCtrl& group, const KindFrame& frame) {

@@ -85,6 +85,26 @@ FurnitureCtrl* PieceOf(FurnitureList& list, int no) {
   return found == list.end() ? nullptr : found->Get();
 }
 
+// The group that holds the character, its piece and her seat on it; no seat while the piece has none for her place.
+struct Seat {
+  ActionCtrl* group = nullptr;
+  FurnitureCtrl* piece = nullptr;
+  Ref<Node> point;
+};
+
+Seat SeatOf(int no, ActionList& groups, FurnitureList& pieces) {
+  for (ActionCtrl& candidate : groups) {
+    const auto at = std::ranges::find(candidate.chara, no);
+    if (at == candidate.chara.end()) continue;
+    Seat seat{&candidate, PieceOf(pieces, candidate.furniture)};
+    const auto position = static_cast<std::size_t>(at - candidate.chara.begin());
+    const FurnitureCtrl* piece = seat.piece;
+    if (piece && piece->action && position < piece->action->size()) seat.point = piece->action->at(position);
+    return seat;
+  }
+  return {};
+}
+
 }  // namespace
 
 // What every character of a room shares in one frame.
@@ -119,8 +139,8 @@ void RoomCharas::OnEnableScene() {
 }
 
 bool RoomCharas::OnEnableSceneWait() {
+  // The stay, asked before, is ready once the room's characters have come.
   if (!placed_) {
-    if (DataManager::IsServerRequesting()) return false;
     SetChara(false);
     placed_ = true;
   }
@@ -224,7 +244,7 @@ void RoomCharas::CtrlChara(bool other) {
   frame.dt = TimeManager::DeltaTime();
   frame.fade = RoomDark() ? 1 : kFadeSpeed * frame.dt;
   const bool moving = moving_ && *moving_;
-  frame.permission = other || !(moving || state_.isMove > 0) ? 1 : 0;
+  frame.permission = other || !(moving || state_.isMove == EditMove::kMove) ? 1 : 0;
   frame.other = other;
   CharaList& list = Charas(other);
   for (const Shared<CharaCtrl>& cc : list) {
@@ -279,6 +299,29 @@ void RoomCharas::CreateModel(CharaCtrl& cc, bool other) {
   cc.hdl = model;
 }
 
+void RoomCharas::PlayChoice(CharaCtrl& cc, const MotionChoice& choice, const Playing& playing, VoiceList& voices) {
+  CharaModelHandle& model = *cc.hdl;
+  if (choice.mot != model.GetCurrentAnimation()) {
+    float motionSpeed = playing.speed;
+    if (ActionCtrl* group = playing.group) {
+      if (group->motSpd < 0) group->motSpd = playing.speed;
+      motionSpeed = group->motSpd;
+    }
+    const bool shown = playing.startAlpha > kShown;
+    model.PlayAnimation(choice.mot, choice.loop, choice.loop ? motionSpeed : 1, shown ? kCrossFade : -1,
+                        shown ? kPartsCrossFade : -1);
+    if (const VoiceList* reaction = ReactionVoicesOf(choice.mot)) voices = *reaction;
+  } else if (cc.voiceTime < 0) {
+    cc.voiceTime = NextVoiceWait(choice.mot, cc.voiceTime, *random_);
+  } else {
+    cc.voiceTime -= playing.dt;
+    if (cc.voiceTime < 0) {
+      cc.voiceTime = RetryVoiceWait(*random_);
+      voices = WithoutRepeat(PeriodicVoicesOf(choice.mot), cc.voice);
+    }
+  }
+}
+
 void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
   CharaModelHandle& model = *cc.hdl;
   const float startAlpha = model.GetAlpha();
@@ -286,19 +329,7 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
   const float speed = random_->Range(kLeastSpeed, kMostSpeed);
   VoiceList voices;
 
-  ActionList& groups = Actions(other);
-  ActionCtrl* group = nullptr;
-  FurnitureCtrl* piece = nullptr;
-  Ref<Node> point;
-  for (ActionCtrl& candidate : groups) {
-    const auto at = std::ranges::find(candidate.chara, cc.no);
-    if (at == candidate.chara.end()) continue;
-    group = &candidate;
-    piece = PieceOf(Furniture(other), candidate.furniture);
-    const auto position = static_cast<std::size_t>(at - candidate.chara.begin());
-    if (piece && piece->action && position < piece->action->size()) point = piece->action->at(position);
-    break;
-  }
+  const auto [group, piece, point] = SeatOf(cc.no, Actions(other), Furniture(other));
 
   float target = 0;
   if (!point) {
@@ -350,25 +381,7 @@ void RoomCharas::CtrlShown(CharaCtrl& cc, bool other, const Frame& frame) {
     CtrlCharaEffect(cc, choice.mot, props);
   }
 
-  if (choice.mot != model.GetCurrentAnimation()) {
-    float motionSpeed = speed;
-    if (group) {
-      if (group->motSpd < 0) group->motSpd = speed;
-      motionSpeed = group->motSpd;
-    }
-    const bool shown = startAlpha > kShown;
-    model.PlayAnimation(choice.mot, choice.loop, choice.loop ? motionSpeed : 1, shown ? kCrossFade : -1,
-                        shown ? kPartsCrossFade : -1);
-    if (const VoiceList* reaction = ReactionVoicesOf(choice.mot)) voices = *reaction;
-  } else if (cc.voiceTime < 0) {
-    cc.voiceTime = NextVoiceWait(choice.mot, cc.voiceTime, *random_);
-  } else {
-    cc.voiceTime -= frame.dt;
-    if (cc.voiceTime < 0) {
-      cc.voiceTime = RetryVoiceWait(*random_);
-      voices = WithoutRepeat(PeriodicVoicesOf(choice.mot), cc.voice);
-    }
-  }
+  PlayChoice(cc, choice, {.group = group, .speed = speed, .startAlpha = startAlpha, .dt = frame.dt}, voices);
 
   const float alpha = startAlpha + std::clamp(target - startAlpha, -frame.fade, frame.fade);
   model.SetAlpha(alpha);

@@ -9,7 +9,9 @@
 #include "core/scene/scene_part.h"
 #include "engine/base/random.h"
 #include "treehouse/chara/action_ctrl.h"
+#include "treehouse/chara/action_kinds.h"
 #include "treehouse/chara/chara_ctrl.h"
+#include "treehouse/chara/room_voices.h"
 #include "treehouse/furniture/furniture_actions.h"
 #include "treehouse/furniture/furniture_ctrl.h"
 #include "treehouse/scene/tree_house_state.h"
@@ -74,6 +76,15 @@ class RoomCharas final : public ScenePart, public FurnitureActions {
   void CtrlRemoved(CharaCtrl& cc, float fade);
   void CreateModel(CharaCtrl& cc, bool other);
   void CtrlShown(CharaCtrl& cc, bool other, const Frame& frame);
+  // What the motion's choice plays: the motion, at the group's speed, with its reaction voices, or else the voices
+  // that the motion says now and then.
+  struct Playing {
+    ActionCtrl* group;
+    float speed;
+    float startAlpha;
+    float dt;
+  };
+  void PlayChoice(CharaCtrl& cc, const MotionChoice& choice, const Playing& playing, VoiceList& voices);
   bool RoomDark() const;
   bool MainCameraActive() const;
 

@@ -232,7 +232,7 @@ void EditTouch::OnTap(const Info& info) {
   }
   FurnitureCtrl* moving = room_.furnitureMove;
   const Ref<Node> slot = moving != nullptr ? NearestFreeSlot(tap) : nullptr;
-  if (state_.isMove <= 0 && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
+  if (state_.isMove != EditMove::kMove && moving == nullptr && flipSwitch && flipSwitch(tap)) return;
   const ScreenModes& m = state_.modes;
   if (act) {
     if (m.IsOtherHide()) return act(ButtonAction::kHide2Other);
@@ -258,7 +258,7 @@ void EditTouch::OnTap(const Info& info) {
   const bool gridShown =
       (room_.floorGrid && room_.floorGrid->IsActive()) || (room_.wallGrid && room_.wallGrid->IsActive());
   if (!gridShown || moving == nullptr) {
-    if (state_.isMove >= 1 && moving == nullptr && m.IsEdit()) {
+    if (state_.isMove == EditMove::kMove && moving == nullptr && m.IsEdit()) {
       room_.furnitureMove = ChkMoveFurniture(camera_, room_.furnitureList, tap);
       if (room_.furnitureMove != nullptr) SetMoveFurniture();
     }
@@ -287,13 +287,13 @@ void EditTouch::OnLongTap(const Info& info) {
   if (state_.eyes.Stereo()) {
     if (!act) return;
     act(ButtonAction::kInfoVR);
-    if (TreeHouseState::gyroMode > 0) act(ButtonAction::kResetGyro);
+    if (TreeHouseState::gyroMode == GyroMode::kDevice) act(ButtonAction::kResetGyro);
     return;
   }
   if (room_.furnitureMove != nullptr || !state_.modes.IsEdit()) return;
   room_.furnitureMove = ChkMoveFurniture(camera_, room_.furnitureList, info.CurrentPosition);
   if (room_.furnitureMove == nullptr) return;
-  state_.isMove = -1;
+  state_.isMove = EditMove::kTakenUp;
   SetMoveFurniture();
 }
 

@@ -82,7 +82,7 @@ bool RestsOn(const FurnitureCtrl& piece, const FurnitureCtrl& support) {
 FurnitureEdit::FurnitureEdit(TreeHouseState& state, EditRoom& room, EditScreen& screen)
     : state_(state), room_(room), screen_(screen) {}
 
-void FurnitureEdit::Start(Routine routine) { state_.ienum.Add(std::move(routine)); }
+void FurnitureEdit::Start(Routine routine) { screen_.Start(std::move(routine)); }
 
 int FurnitureEdit::PlacedCount(const FurnitureData& kind) const {
   return static_cast<int>(std::ranges::count_if(room_.furnitureList, [&](const Shared<FurnitureCtrl>& piece) {
@@ -242,7 +242,7 @@ void FurnitureEdit::DecideFurniture() {
     EndMove();
   }
   if (room_.furnitureMove == nullptr) {
-    screen_.Play(state_.isMove != 0 ? Transition::Placement2Edit : Transition::Placement2Furniture);
+    screen_.Play(state_.isMove != EditMove::kNone ? Transition::Placement2Edit : Transition::Placement2Furniture);
     Start(SaveFurniture());
   }
 }
@@ -286,12 +286,12 @@ void FurnitureEdit::CancelFurniture() {
     }
     EndMove();
   }
-  screen_.Play(state_.isMove != 0 ? Transition::Placement2Edit : Transition::Placement2Furniture);
+  screen_.Play(state_.isMove != EditMove::kNone ? Transition::Placement2Edit : Transition::Placement2Furniture);
 }
 
 void FurnitureEdit::TidFurniture() {
   FurnitureCtrl* moving = room_.furnitureMove;
-  if (state_.isMove == 0 || moving == nullptr) return;
+  if (state_.isMove == EditMove::kNone || moving == nullptr) return;
   moving->no = -1;
   state_.furniturePlace = 0;
   for (const Shared<FurnitureCtrl>& piece : room_.furnitureList) {
@@ -331,7 +331,7 @@ void FurnitureEdit::TidKind(const FurnitureData& kind) {
 Routine FurnitureEdit::SaveFurniture(std::optional<FurnitureMap> lst) {
   state_.furnitureMapSave = lst ? std::move(*lst) : MakeFurnitureMap();
   DataManager::DmTreeHouse().RequestActionPutFurniture(*state_.furnitureMapSave);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
 }
 
 Routine FurnitureEdit::ResetFurniture() {
@@ -351,10 +351,12 @@ Routine FurnitureEdit::CancelFurnitureEdit() {
   Start(SaveFurniture(state_.furnitureMapEdit));
   // The send goes out after this step, in the same frame; its answer is awaited from the next.
   co_await NextFrame();
-  co_await Until([this] { return !DataManager::IsServerRequesting() && room_.furnitureList.empty(); });
+  // A refused send leaves the room to the reload that follows it.
+  if (!co_await RequestsAnswered()) co_return;
+  co_await Until([this] { return room_.furnitureList.empty(); });
   if (rebuildRoom) rebuildRoom();
   screen_.EnableButton("btnCancelEdit", false);
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
+  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
   screen_.EnableButton("btnMove", HasPieces());
 }
 
@@ -366,10 +368,10 @@ void FurnitureEdit::OnEditEntered() {
 }
 
 void FurnitureEdit::EnableEditButtons() {
-  if (!HasPieces()) state_.isMove = 0;
+  if (!HasPieces()) state_.isMove = EditMove::kNone;
   screen_.EnableButton("btnCancelEdit", CheckFurnitureMap(state_.furnitureMapEdit).has_value());
-  screen_.EnableButton("btnReset", HasPieces() && state_.isMove < 1);
-  screen_.EnableButton("btnMove", HasPieces() || state_.isMove > 0);
+  screen_.EnableButton("btnReset", HasPieces() && state_.isMove != EditMove::kMove);
+  screen_.EnableButton("btnMove", HasPieces() || state_.isMove == EditMove::kMove);
 }
 
 FurnitureMap FurnitureEdit::MakeFurnitureMap() const {

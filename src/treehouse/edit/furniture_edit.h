@@ -24,6 +24,8 @@ class EditScreen {
   virtual void ShowPlacementTools(bool rotate, bool carpetInfo) = 0;
   // The reset, move and cancel-edit buttons as the room and its layout allow.
   virtual void EnableButton(std::string_view field, bool enabled) = 0;
+  // Runs a flow of the edit: its first step in this frame when the edit's flows have not yet run in it.
+  virtual void Start(Routine routine) = 0;
 };
 
 class FurnitureEdit {
@@ -60,7 +62,7 @@ class FurnitureEdit {
   // The own room was built anew from the server's layout.
   void OnRoomBuilt();
 
-  // Starts a sequence of the scene in this frame.
+  // Starts a flow of the edit (EditScreen::Start).
   void Start(Routine routine);
 
  private:

@@ -29,7 +29,8 @@ constexpr std::array kAnswered{kNewFurniture, kDecideFurniture, kCancelFurniture
 
 TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view,
                              CtrlFurniture& furniture, gfx::Camera& camera)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       view_(view),
       furniture_(furniture),
@@ -70,7 +71,7 @@ void TreeHouseEdit::OnEnableScene() {
   touch_.Register();
 }
 
-bool TreeHouseEdit::Update() {
+bool TreeHouseEdit::PlaceInHand() {
   EditRoom& room = state_.room;
   PlacementFurniture(state_, room, *this);
   if (room.furnitureMove != nullptr && room.furnitureMove->Is(FurnitureCtrl::Category::RUG)) {
@@ -106,7 +107,7 @@ void TreeHouseEdit::Answer(ButtonAction action) {
     case kTidFurniture:
       return edit_.TidFurniture();
     case kResetFurniture:
-      if (state_.isMove < 1) edit_.Start(edit_.ResetFurniture());
+      if (state_.isMove != EditMove::kMove) edit_.Start(edit_.ResetFurniture());
       return;
     case kCancelEdit:
       return edit_.Start(edit_.CancelFurnitureEdit());

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "core/scene/scene_part.h"
 #include "treehouse/edit/edit_touch.h"
 #include "treehouse/edit/furniture_edit.h"
+#include "treehouse/scene/flow_part.h"
 
 class CguiTextCtrl;
 
@@ -20,7 +20,7 @@ class CtrlFurniture;
 class TreeHouseScreens;
 class TreeHouseView;
 
-class TreeHouseEdit final : public ScenePart, private EditScreen {
+class TreeHouseEdit final : public FlowPart, private EditScreen {
  public:
   TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, TreeHouseView& view, CtrlFurniture& furniture,
                 gfx::Camera& camera);
@@ -29,8 +29,9 @@ class TreeHouseEdit final : public ScenePart, private EditScreen {
   void OnEnableScene() override;
   // The room's rails stand once its entry is over.
   void OnStartControl() override;
-  // The placement step of the frame.
-  bool Update() override;
+  // The placement step of the frame, after the view's (a FrameStep of the scene): the part's own place in the frame
+  // is with the other flows, before the stage's.
+  bool PlaceInHand();
   void OnDisableScene() override;
 
   FurnitureEdit& Edit() { return edit_; }
@@ -42,6 +43,7 @@ class TreeHouseEdit final : public ScenePart, private EditScreen {
   void SetBtnOk(bool ok, bool view) override;
   void ShowPlacementTools(bool rotate, bool carpetInfo) override;
   void EnableButton(std::string_view field, bool enabled) override;
+  void Start(Routine routine) override { StartRoutine(std::move(routine)); }
 
   void Answer(ButtonAction action);
   void Rotate(float degrees);

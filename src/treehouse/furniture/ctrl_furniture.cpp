@@ -17,6 +17,7 @@
 #include "treehouse/furniture/furniture_map.h"
 #include "treehouse/rules/placement_geometry.h"
 #include "treehouse/rules/rug_stack.h"
+#include "treehouse/rules/slot_rules.h"
 #include "treehouse/scene/tree_house_stay.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
@@ -88,8 +89,8 @@ void CtrlFurniture::OnEnableScene() {
   built_ = false;
 }
 
+// The stay, asked before, is ready once the layout has come.
 bool CtrlFurniture::OnEnableSceneWait() {
-  if (DataManager::IsServerRequesting()) return false;
   for (const std::string& path : {boardPath, curtainBoardPath, gridDependPath}) {
     if (!AssetManager::IsLoadFinishAssetData(path)) return false;
   }
@@ -245,7 +246,7 @@ void CtrlFurniture::FindSupports(FurnitureList& list, const FurnitureSlots& door
       }
     } else if (c.data->IsPoster()) {
       const auto* door = FindWhere(doorPstr, [&](const FurnitureSlot& slot) {
-        return glm::distance(slot.node->Parent()->Position(), at) <= kDoorSlotReach;
+        return glm::distance(SlotPlace(slot).Position(), at) <= kDoorSlotReach;
       });
       if (door) {
         c.depend = door->node;

@@ -14,6 +14,7 @@
 #include "treehouse/furniture/furniture_presentation.h"
 #include "treehouse/furniture/model_nodes.h"
 #include "treehouse/rules/placement_geometry.h"
+#include "treehouse/rules/slot_rules.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/stage/tree_house_view.h"
 
@@ -79,7 +80,7 @@ std::span<const int> CtrlFurniture::CharasOn(bool other, int no) const {
 void CtrlFurniture::Ctrl(bool other) {
   const FurnitureCtrl* moved = state_.room.furnitureMove;
   Frame frame{.other = other, .fadeStep = FadeStep(stage_.IsFading(), TimeManager::DeltaTime())};
-  frame.editing = !other && (moved != nullptr || state_.isMove >= 1);
+  frame.editing = !other && (moved != nullptr || state_.isMove == EditMove::kMove);
   frame.movingWare = moved && moved->Is(Category::GENERAL_MERCHANDISE);
   frame.movingPoster = moved && moved->data->IsPoster();
   frame.leaving = leaving_;
@@ -227,7 +228,7 @@ void CtrlFurniture::SeatDependants(FurnitureCtrl& carrier, bool other) {
     float nearest = kFar;
     for (const FurnitureSlot& slot : slots) {
       if (isHeld(slot.node)) continue;
-      const float distance = glm::distance(slot.node->Parent()->Position(), d.Position());
+      const float distance = glm::distance(SlotPlace(slot).Position(), d.Position());
       if (distance < nearest) {
         nearest = distance;
         best = slot.node;
@@ -319,14 +320,14 @@ void CtrlFurniture::FollowCarrier(FurnitureCtrl& piece, bool other) {
     if (isMoved) {
       const Vec3 at = root.Position();
       const FurnitureCtrl* slotOwner = Carrier(piece.movdep.Get(), other, false);
-      const float height = slotOwner ? piece.movdep->Parent()->Position().y : heightOn(piece.movdep);
+      const float height = slotOwner ? SlotPlace(*piece.movdep).Position().y : heightOn(piece.movdep);
       root.SetPosition({at.x, height, at.z});
     } else if (Carrier(piece.depend.Get(), other, false)) {
-      const Node& place = *piece.depend->Parent();
+      const Node& place = SlotPlace(*piece.depend);
       root.SetPosition(place.Position());
       root.SetEuler({0, place.Euler().y + piece.dir, 0});
     } else if (Carrier(piece.movdep.Get(), other, false)) {
-      const Node& place = *piece.movdep->Parent();
+      const Node& place = SlotPlace(*piece.movdep);
       root.SetPosition(place.Position());
       root.SetEuler({0, place.Euler().y + Round90(SignedTurn(place.Euler().y, piece.dir)), 0});
     } else {
@@ -339,8 +340,9 @@ void CtrlFurniture::FollowCarrier(FurnitureCtrl& piece, bool other) {
     };
     const Ref<Node>& slot = hangsOn(piece.depend) ? piece.depend : hangsOn(piece.movdep) ? piece.movdep : nullptr;
     if (slot) {
-      piece.obj->SetPosition(slot->Parent()->Position());
-      piece.obj->SetRotation(slot->Parent()->Rotation());
+      const Node& place = SlotPlace(*slot);
+      piece.obj->SetPosition(place.Position());
+      piece.obj->SetRotation(place.Rotation());
     }
   }
 }

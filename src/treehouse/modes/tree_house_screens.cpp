@@ -100,7 +100,7 @@ void TreeHouseScreens::OnEnableScene() {
                  [](SceneName, const Shared<SceneArgs>&) { return false; });
   CanvasManager::SetBgTexture(std::nullopt);
   state_.modes.Reset();
-  state_.isMove = 0;
+  state_.isMove = EditMove::kNone;
   panels_->main->SetActive(true);
   panels_->mainAnime->ExInit();
   panels_->mainAnime->ExPauseAnimation("START");
@@ -179,10 +179,24 @@ void TreeHouseScreens::SetMenuShown(bool shown) const { CanvasManager::HdlCmnMen
 
 void TreeHouseScreens::EnableEditButtons() const {
   onEditButtons();
-  const bool moving = state_.isMove > 0;
+  const bool moving = state_.isMove == EditMove::kMove;
   for (const std::string_view field : {"btnShopEdit", "btnGachaEdit"})
     Button(Screen::kMain, field).SetActEnable(!moving);
   Button(Screen::kMain, "btnPlacemennt").SetActEnable(true);
+}
+
+void TreeHouseScreens::LeaveForShop(bool shop) {
+  if (shop) {
+    auto args = MakeShared<SceneShopArgs>();
+    args->resultNextSceneName = SceneName::SceneTreeHouse;
+    args->shopId = kShopId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, std::move(args));
+  } else {
+    auto args = MakeShared<GachaOpenParam>();
+    args->resultNextSceneName = SceneName::SceneTreeHouse;
+    args->gachaId = kGachaId;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, std::move(args));
+  }
 }
 
 void TreeHouseScreens::Act(ButtonAction action) {
@@ -192,18 +206,18 @@ void TreeHouseScreens::Act(ButtonAction action) {
       onEditEntered();
       Play(Transition::Top2Edit);
       SetMenuShown(false);
-      state_.isMove = 0;
+      state_.isMove = EditMove::kNone;
       state_.camEditNo = EditViewOnEntry(state_.camEditNo);
       EnableEditButtons();
       return;
     case kEdit2Top:
       Play(Transition::Edit2Top);
       SetMenuShown(true);
-      state_.isMove = 0;
+      state_.isMove = EditMove::kNone;
       return;
     case kEdit2Furniture:
       Play(Transition::Edit2Furniture);
-      state_.isMove = 0;
+      state_.isMove = EditMove::kNone;
       onFurnitureList();
       return;
     case kFurniture2Edit:
@@ -214,7 +228,7 @@ void TreeHouseScreens::Act(ButtonAction action) {
       return;
     case kToggleMove:
       if (state_.modes.IsFurniture()) Act(kFurniture2Edit);
-      state_.isMove = state_.isMove < 1 ? 1 : 0;
+      state_.isMove = state_.isMove == EditMove::kMove ? EditMove::kNone : EditMove::kMove;
       EnableEditButtons();
       return;
     case kTop2Hide:
@@ -235,21 +249,9 @@ void TreeHouseScreens::Act(ButtonAction action) {
       state_.camOtherNo = NextView(state_.camOtherNo, static_cast<int>(state_.camOther.size()));
       return;
     case kShop:
-    case kGacha: {
-      if (state_.isMove > 0 && state_.modes.IsEdit()) return;
-      if (action == kShop) {
-        auto args = MakeShared<SceneShopArgs>();
-        args->resultNextSceneName = SceneName::SceneTreeHouse;
-        args->shopId = kShopId;
-        SceneManager::Instance()->SetNextScene(SceneName::SceneShop, std::move(args));
-      } else {
-        auto args = MakeShared<GachaOpenParam>();
-        args->resultNextSceneName = SceneName::SceneTreeHouse;
-        args->gachaId = kGachaId;
-        SceneManager::Instance()->SetNextScene(SceneName::SceneGacha, std::move(args));
-      }
+    case kGacha:
+      if (state_.isMove != EditMove::kMove || !state_.modes.IsEdit()) LeaveForShop(action == kShop);
       return;
-    }
     case kLeaveHome:
       SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
       return;

@@ -70,6 +70,8 @@ class TreeHouseScreens final : public ScenePart {
 
   void OnClickButton(CguiButtonCtrl& button);
   void Act(ButtonAction action);
+  // The shop, or the gacha, returning to the room.
+  void LeaveForShop(bool shop);
   void SetMenuShown(bool shown) const;
   void EnableEditButtons() const;
   // The camera buttons follow the pieces with camera points.

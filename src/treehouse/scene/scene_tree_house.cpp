@@ -1,6 +1,7 @@
 #include "treehouse/scene/scene_tree_house.h"
 
 #include "assets/asset_manager.h"
+#include "core/scene/frame_step.h"
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
 #include "engine/render/camera.h"
@@ -32,20 +33,6 @@ namespace treehouse {
 
 namespace {
 
-// The step sequences of the scene, advanced once a frame after the back key and the window backdrop.
-class SequenceStep final : public ScenePart {
- public:
-  explicit SequenceStep(TreeHouseState& state) : state_(state) {}
-  bool Update() override {
-    state_.ienum.Step();
-    return true;
-  }
-  void OnDisableScene() override { state_.ienum.Clear(); }
-
- private:
-  TreeHouseState& state_;
-};
-
 // The menu bar's own step: enabled, and its return button the back key's target while it shows.
 class MenuBarStep final : public ScenePart {
  public:
@@ -55,35 +42,52 @@ class MenuBarStep final : public ScenePart {
   }
 };
 
-// The 3D field of the room, with the camera, the furniture and the characters under it.
-class Field {
+// The 3D field of the room, with the camera, the furniture and the characters under it. Shown first at the entry, it
+// goes last at the leave, once the papers have gone.
+class Field final : public ScenePart {
  public:
-  Field() : node_(Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse")) {
+  // The papers are only asked at the leave.
+  explicit Field(const TreeHousePapers& papers)
+      : papers_(papers), node_(Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse")) {
     SceneManager::Add3DObjectByBaseField(*node_);
     node_->SetActive(false);
     Node::Create("Furniture", node_);
     Node::Create("Chara", node_);
   }
-  Field(const Field&) = delete;
-  ~Field() {
+  ~Field() override {
     if (node_) node_->Destroy();
   }
   Node& operator*() const { return *node_; }
   gfx::Camera& Camera() const { return *camera_; }
 
+  void OnEnableScene() override {
+    node_->SetActive(true);
+    EffectManager::SetBillboardCamera(*camera_);
+  }
+  bool OnDisableSceneWait() override {
+    if (!papers_.Gone()) return false;
+    node_->SetActive(false);
+    EffectManager::SetBillboardCamera(nullptr);
+    // What the stay loaded goes with it, but for the asset system's safe list.
+    AssetManager::UnLoadByList(AssetManager::OWNER::TreeHouseStage, "", true);
+    return true;
+  }
+
  private:
+  const TreeHousePapers& papers_;
   Ref<Node> node_;
   Ref<gfx::Camera> camera_ = node_->At<gfx::Camera>("Camera");
 };
 
 }  // namespace
 
+// The state comes first, so that it outlives every part that shares it.
 struct SceneTreeHouse::Parts {
-  explicit Parts(TreeHouseState& state)
-      : screens(state),
+  Parts()
+      : field(papers),
+        screens(state),
         receivedStamps(state, screens),
         stay(state),
-        sequences(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
         furniture(state, *field, field.Camera(), view, stage, stay),
@@ -106,11 +110,11 @@ struct SceneTreeHouse::Parts {
     state.ReloadRoom = {&furniture, [room = Ref<CtrlFurniture>(furniture)] { return ReloadOwnRoom(room); }};
   }
 
+  TreeHouseState state;
   Field field;
   TreeHouseScreens screens;
   ReceivedStampsWindow receivedStamps;
   TreeHouseStay stay;
-  SequenceStep sequences;
   MenuBarStep bar;
   TreeHouseView view;
   TreeHouseStage stage;
@@ -118,12 +122,12 @@ struct SceneTreeHouse::Parts {
   TreeHousePapers papers;
   RoomCharas charas;
   CharaSelectWindow charaSelect;
-  // The windows, after the room in the frame: the music flag, the end of a preview, the charge machine's clock.
   MusicWindow music;
   MysetWindow myset;
   ChargeWindow charge;
   // The edit's part and the furniture list.
   TreeHouseEdit edit;
+  FrameStep placement{{&edit, &TreeHouseEdit::PlaceInHand}};
   TreeHouseFurnitureList furnitureList;
   SocialState social;
   TreeHouseSocialWindow socialWindow;
@@ -132,50 +136,43 @@ struct SceneTreeHouse::Parts {
   MonthlyPassBonus monthlyPass;
   // The view through the camera points inside furniture.
   TreeHouseCameraMode cameraMode;
-  // The entry: the screens and the request first, then the room's pieces and papers, which the stage's first load
-  // waits for, the characters and the windows; the edit and the list once the room's rails stand; the social side, the
-  // pass bonus and the camera points.
-  ScenePartList visit{&screens,   &stay,          &view,         &furniture, &papers,      &stage,
-                      &sequences, &charas,        &charaSelect,  &music,     &myset,       &charge,
-                      &edit,      &furnitureList, &socialWindow, &visits,    &monthlyPass, &cameraMode};
-  // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
-  // stage; the papers go once the stage has gone.
-  ScenePartList leave{&screens,   &stay,  &view,  &papers, &furniture, &charas,        &charaSelect, &stage,
-                      &sequences, &music, &myset, &charge, &edit,      &furnitureList, &visits,      &cameraMode};
-  // The frame: back key and window backdrop, step sequences, stage, menu bar, view, the piece in hand; then the room:
-  // papers, own furniture, visited room's furniture, characters; then the windows and the day's pass bonus.
-  ScenePartList frame{&screens,   &sequences, &stage, &bar,   &view,   &edit,       &papers,
-                      &furniture, &charas,    &music, &myset, &charge, &monthlyPass};
 };
 
 SceneTreeHouse::SceneTreeHouse() = default;
 SceneTreeHouse::~SceneTreeHouse() = default;
 
-void SceneTreeHouse::OnCreateScene() { parts_ = std::make_unique<Parts>(state_); }
-bool SceneTreeHouse::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
-
-void SceneTreeHouse::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
-  state_.ienum.Clear();
-  (*parts_->field).SetActive(true);
-  EffectManager::SetBillboardCamera(parts_->field.Camera());
-  parts_->visit.OnEnableScene();
+void SceneTreeHouse::CreateParts() {
+  Parts& p = MakeParts<Parts>();
+  // The visit: the field, the screens and the request first, then the room's pieces and papers, which the stage's
+  // first load waits for, the characters and the windows; the edit and the list once the room's rails stand; the
+  // social side, the pass bonus and the camera points.
+  // The frame: back key and window backdrop; then the parts whose flows run, each stepping its own before its step
+  // (the stay, the social window and the visits, the list, the characters' window, the camera points, the music, the
+  // saved layouts, the charge machine, the edit), so that the room below sees what a flow changed in the same frame;
+  // the stage, the menu bar, the view, the piece in hand; then the room: papers, own furniture, visited room's
+  // furniture, characters; and the day's pass bonus.
+  // The leave: the layout sent, the pieces and the characters taken away while the default papers come back, and the
+  // stage; the papers go once the stage has gone, and the field last, once they have.
+  Register(p.field, {.visit = 0, .leave = 15});
+  Register(p.screens, {.visit = 1, .frame = 0, .leave = 0});
+  Register(p.stay, {.visit = 2, .frame = 1, .leave = 1});
+  Register(p.view, {.visit = 3, .frame = 13, .leave = 2});
+  Register(p.furniture, {.visit = 4, .frame = 16, .leave = 4});
+  Register(p.papers, {.visit = 5, .frame = 15, .leave = 3});
+  Register(p.stage, {.visit = 6, .frame = 11, .leave = 7});
+  Register(p.charas, {.visit = 7, .frame = 17, .leave = 5});
+  Register(p.charaSelect, {.visit = 8, .frame = 5, .leave = 6});
+  Register(p.music, {.visit = 9, .frame = 7, .leave = 8});
+  Register(p.myset, {.visit = 10, .frame = 8, .leave = 9});
+  Register(p.charge, {.visit = 11, .frame = 9, .leave = 10});
+  Register(p.edit, {.visit = 12, .frame = 10, .leave = 11});
+  Register(p.furnitureList, {.visit = 13, .frame = 4, .leave = 12});
+  Register(p.socialWindow, {.visit = 14, .frame = 2});
+  Register(p.visits, {.visit = 15, .frame = 3, .leave = 13});
+  Register(p.monthlyPass, {.visit = 16, .frame = 18});
+  Register(p.cameraMode, {.visit = 17, .frame = 6, .leave = 14});
+  Register(p.bar, {.frame = 12});
+  Register(p.placement, {.frame = 14});
 }
-
-bool SceneTreeHouse::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWait(); }
-void SceneTreeHouse::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
-void SceneTreeHouse::OnStartControl() { parts_->visit.OnStartControl(); }
-void SceneTreeHouse::Update() { parts_->frame.Update(); }
-void SceneTreeHouse::OnDisableScene() { parts_->leave.OnDisableScene(); }
-
-bool SceneTreeHouse::OnDisableSceneWait() {
-  if (!parts_->leave.OnDisableSceneWait() || !parts_->papers.Gone()) return false;
-  (*parts_->field).SetActive(false);
-  EffectManager::SetBillboardCamera(nullptr);
-  // What the stay loaded goes with it, but for the asset system's safe list.
-  AssetManager::UnLoadByList(AssetManager::OWNER::TreeHouseStage, "", true);
-  return true;
-}
-
-void SceneTreeHouse::OnDestroyScene() { parts_.reset(); }
 
 }  // namespace treehouse

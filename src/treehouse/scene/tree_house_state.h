@@ -1,11 +1,13 @@
-// TreeHouseState: what the parts of the tree house scene share: the screens' modes, the running step sequences, the
+// TreeHouseState: what the parts of the tree house scene share: the screens' modes, the parts whose flows run, the
 // time of day, the view presets and the cameras.
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/item/item_data.h"
 #include "data/tree_house/tree_house_room.h"
 #include "engine/base/callback.h"
@@ -25,12 +27,21 @@ class Camera;
 
 namespace treehouse {
 
+// How the edit takes pieces up, with the values that the edit has always used.
+enum class EditMove : int {
+  // A piece taken up by a long press, whatever the move button says.
+  kTakenUp = -1,
+  kNone = 0,
+  // The move button on: a tap takes a piece up.
+  kMove = 1,
+};
+
 struct TreeHouseState {
   ScreenModes modes;
-  // The flows that take several frames (windows, requests, visits, saves, the tutorial). While any runs, the buttons,
-  // the back key, the gestures and the time-of-day check wait.
-  RoutineList ienum;
-  bool IsIdle() const { return ienum.Empty(); }
+  // The parts that run the flows that take several frames (windows, requests, visits, saves, the tutorial), each its
+  // own (FlowPart). While any runs, the buttons, the back key, the gestures and the time-of-day check wait.
+  std::vector<const ScenePart*> flowParts;
+  bool IsIdle() const { return std::ranges::none_of(flowParts, &ScenePart::RunsRoutines); }
 
   // 1 morning, 2 noon, 3 evening, 4 night; 0 before the first stage of a stay.
   int stageType = 0;
@@ -42,8 +53,8 @@ struct TreeHouseState {
   // The view's deltas gathered by the gestures since the last frame.
   Vec2 moveView{0, 0};
   float pinchView = 0, wheelView = 0;
-  // 1 the device attitude turns a camera point's view, 0 drags do; the player's choice lasts until the game ends.
-  static inline int gyroMode = 1;
+  // The device attitude or the drags turn a camera point's view; the player's choice lasts until the game ends.
+  static inline GyroMode gyroMode = GyroMode::kDevice;
   // Looking through a camera point inside furniture: the drag's turn of pitch and yaw (each within 60 degrees), the
   // field of view's offset from 40 (within 20 either way), the attitude taken at the last reset, and half the distance
   // between the stereo view's eyes.
@@ -54,8 +65,8 @@ struct TreeHouseState {
   // The view camera and the stereo view's eyes, which show instead of it.
   EyeCameras eyes;
 
-  // The player's edit sub-state: 0 normal, 1 the move mode, -1 a piece taken up by a long press.
-  int isMove = 0;
+  // The player's edit sub-state.
+  EditMove isMove = EditMove::kNone;
   int chgChr = 0;
 
   // The friendship bonus of the day as shown ("12.5") and whether a monthly pass is in force; worked out at the entry

@@ -27,7 +27,12 @@ constexpr std::string_view kTutorialPath = "Texture2D/Tutorial_Window/TreeHouse/
 void TreeHouseStay::OnEnableScene() {
   // The only request of the entry: the layout, the characters, the stamp log, the saved layouts and the public record.
   DataManager::DmTreeHouse().RequestGetTreeHouseBase(true);
+  Prepare(AwaitBase());
 }
+
+// The room's parts build from the answer once the stay is ready, since the entry asks them after it. A refused
+// request leaves the entry to the reload that follows it.
+Routine TreeHouseStay::AwaitBase() { co_await RequestsAnswered(); }
 
 bool TreeHouseStay::MarkStay() {
   // A marker still holding the player's id was left by a stay that did not end through the leave.
@@ -39,14 +44,12 @@ bool TreeHouseStay::MarkStay() {
   return unclean;
 }
 
-bool TreeHouseStay::OnEnableSceneWait() { return !DataManager::IsServerRequesting(); }
-
 void TreeHouseStay::OnStartControl() {
   const bool seen = DataManager::DmGameStatus().MakeUserFlagData().TutorialFinishFlag.TreeHouseFirst;
   // A home check that tells negative seconds for the charge machine means it does not run: the last page again.
   const Shared<HomeCheckResult> check = DataManager::DmHome().GetHomeCheckResult();
   const bool machineRuns = !check || check->treeHouseChargeTime >= 0;
-  state_.ienum.Add(seen && machineRuns ? GetStamp() : PlayTutorial());
+  StartRoutine(seen && machineRuns ? GetStamp() : PlayTutorial());
 }
 
 Routine TreeHouseStay::PlayTutorial() {
@@ -61,10 +64,10 @@ Routine TreeHouseStay::PlayTutorial() {
   co_await Until([&window] { return window.Window().IsIdle(); });
   flags.TutorialFinishFlag.TreeHouseFirst = true;
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
   state_.batteryInfo =
       DataManager::DmItem().GetUserItemData(DataManager::DmTreeHouse().GetChargeBatteryData().getItemId);
-  state_.ienum.Add(GetStamp());
+  StartRoutine(GetStamp());
 }
 
 // The stamps and batteries received while away.

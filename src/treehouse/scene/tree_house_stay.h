@@ -4,22 +4,21 @@
 
 #include <string>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
 namespace treehouse {
 
-class TreeHouseStay final : public ScenePart {
+class TreeHouseStay final : public FlowPart {
  public:
   // The stored setting that holds the player's friend id during a stay.
   static inline const std::string treeHouseKey = "treeHouse";
 
-  explicit TreeHouseStay(TreeHouseState& state) : state_(state) {}
+  explicit TreeHouseStay(TreeHouseState& state) : FlowPart(state), state_(state) {}
 
-  void OnEnableScene() override;
   // The entry waits for the answer of its request.
-  bool OnEnableSceneWait() override;
+  void OnEnableScene() override;
   // The room is ready: the tutorial, or the stamps received meanwhile.
   void OnStartControl() override;
   bool OnDisableSceneWait() override;
@@ -29,6 +28,7 @@ class TreeHouseStay final : public ScenePart {
   bool MarkStay();
 
  private:
+  Routine AwaitBase();
   Routine PlayTutorial();
   Routine GetStamp();
 

@@ -33,7 +33,10 @@ Transition StereoEntry(bool visitShown) { return visitShown ? Transition::OtherC
 Transition StereoExit(bool visitShown) { return visitShown ? Transition::Hide2OtherCamera : Transition::Hide2Camera; }
 
 TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens), winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
+    : FlowPart(state),
+      state_(state),
+      screens_(screens),
+      winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
   screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
   screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
   screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
@@ -54,7 +57,7 @@ TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens
                                      ResetGyro();
                                    }});
   screens_.SetAction(kStartVR, {this, [this] {
-                                  if (!state_.eyes.Stereo()) state_.ienum.Add(StartVR());
+                                  if (!state_.eyes.Stereo()) StartRoutine(StartVR());
                                 }});
   screens_.SetAction(kEndVR, {this, &TreeHouseCameraMode::EndVR});
 }
@@ -91,13 +94,14 @@ void TreeHouseCameraMode::ResetGyro() {
     CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
     gyro.GetNode().SetActive(true);
     gyro.SetActEnable(true);
-    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode > 0);
-    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode < 1);
+    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode == GyroMode::kDevice);
+    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode == GyroMode::kDrag);
     CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
     vr.GetNode().SetActive(true);
     vr.SetActEnable(true);
   }
-  state_.gyroBase = TreeHouseState::gyroMode > 0 ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
+  state_.gyroBase =
+      TreeHouseState::gyroMode == GyroMode::kDevice ? platform::DeviceAttitude().Current() : Quat(1, 0, 0, 0);
   state_.gyroAng = {0, 0};
   // The camera group's opening shows its buttons anew: the next one only with a second piece to look from.
   if (state_.onGyroListChanged) state_.onGyroListChanged();

@@ -7,8 +7,8 @@
 
 #include <span>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
 class CguiOpenWindowCtrl;
@@ -25,7 +25,7 @@ Ref<Node> NextGyroCamera(std::span<const Shared<FurnitureCtrl>> pieces, const No
 Transition StereoEntry(bool visitShown);
 Transition StereoExit(bool visitShown);
 
-class TreeHouseCameraMode final : public ScenePart {
+class TreeHouseCameraMode final : public FlowPart {
  public:
   TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens);
 

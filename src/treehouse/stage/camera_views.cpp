@@ -39,7 +39,9 @@ Quat GyroViewRotation(Quat point, Quat base, Quat attitude) {
   return point * FromEuler(-kHalfTurn) * (glm::inverse(base) * attitude) * FromEuler(kHalfTurn);
 }
 
-int ToggledGyroMode(int gyroMode) { return 1 - gyroMode; }
+GyroMode ToggledGyroMode(GyroMode gyroMode) {
+  return gyroMode == GyroMode::kDevice ? GyroMode::kDrag : GyroMode::kDevice;
+}
 
 int NextView(int index, int count) { return index + 1 >= count ? 0 : index + 1; }
 

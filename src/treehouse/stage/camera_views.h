@@ -57,8 +57,10 @@ Quat DragAttitude(Vec2 gyroAng);
 // A camera point's view: the point's own turn, then the attitude's turn since the reset `base`. The device's frame is
 // the camera's turned half a turn about the line of sight, so its turn is taken between two such half turns.
 Quat GyroViewRotation(Quat point, Quat base, Quat attitude);
+// What turns a camera point's view, with the values that the setting has always had.
+enum class GyroMode : int { kDrag = 0, kDevice = 1 };
 // The gyro button's choice: the device's attitude, or the drags.
-int ToggledGyroMode(int gyroMode);
+GyroMode ToggledGyroMode(GyroMode gyroMode);
 
 // The view button's next index, back to 0 after the last.
 int NextView(int index, int count);

@@ -40,34 +40,30 @@ void TreeHouseStage::OnEnableScene() {
   stageLight.clear();
   hasStageLight_ = false;
   state_.stageType = StageTime::GetStageType(TimeManager::Now());
-  stageLoad = StageLoad(true);
-}
-
-bool TreeHouseStage::StepLoad() {
-  if (stageLoad && !stageLoad.Step()) stageLoad = nullptr;
-  return !stageLoad;
+  // The entry waits for the first stage.
+  Prepare(StageLoad(true));
 }
 
 bool TreeHouseStage::Update() {
-  if (stageLoad) {
-    StepLoad();
-  } else if (state_.IsIdle()) {
-    // A change of the time of day waits until no flow runs.
-    const int now = StageTime::GetStageType(TimeManager::Now());
-    if (now == state_.stageType) {
-      ChangeStageLight();
-    } else {
-      state_.stageType = now;
-      stageLoad = StageLoad(false);
-    }
+  // A change of the time of day waits until no flow runs.
+  if (IsLoading() || !state_.IsIdle()) return true;
+  const int now = StageTime::GetStageType(TimeManager::Now());
+  if (now == state_.stageType) {
+    ChangeStageLight();
+  } else {
+    state_.stageType = now;
+    load_ = StartRoutine(StageLoad(false));
   }
   return true;
 }
+
+bool TreeHouseStage::IsLoading() const { return Preparing() || static_cast<bool>(load_); }
 
 Routine TreeHouseStage::StageLoad(bool ini) {
   fade_.SetEnabled(true);
   const std::string path = StagePathOf(state_.stageType);
   AssetManager::LoadAssetData(path, kOwner);
+  loadingPath_ = path;
   if (ini) {
     fade_.Set(StageFade::kDark);
   } else {
@@ -93,6 +89,7 @@ Routine TreeHouseStage::StageLoad(bool ini) {
   stageCtrl = preset ? preset->Get<StagePresetCtrl>() : nullptr;
   if (stageCtrl) stageCtrl->Setting(camera_);
   AssetManager::AddLoadList(path, kOwner);
+  loadingPath_.clear();
   co_await NextFrame();
 
   ReadStageLights();
@@ -183,7 +180,12 @@ void TreeHouseStage::ChangeStageLight() {
 }
 
 bool TreeHouseStage::OnDisableSceneWait() {
-  if (stageLoad) return StepLoad();
+  // A stage that the leave cut off while it loaded goes with the stay's other assets, once it has come.
+  if (!loadingPath_.empty()) {
+    if (!AssetManager::IsLoadFinishAssetData(loadingPath_)) return false;
+    AssetManager::AddLoadList(loadingPath_, kOwner);
+    loadingPath_.clear();
+  }
   stageLight.clear();
   hasStageLight_ = false;
   if (stageCtrl) stageCtrl->GetNode().Destroy();

@@ -29,7 +29,6 @@ class TreeHouseStage final : public ScenePart {
   TreeHouseStage(TreeHouseState& state, Node& field, gfx::Camera& camera);
 
   void OnEnableScene() override;
-  bool OnEnableSceneWait() override { return StepLoad(); }
   bool Update() override;
   bool OnDisableSceneWait() override;
 
@@ -40,7 +39,8 @@ class TreeHouseStage final : public ScenePart {
   void SwitchCeilingLights();
   // The room is dark for a change of the time of day or of the room.
   bool IsFading() const { return fade_.IsEnabled(); }
-  bool IsLoading() const { return static_cast<bool>(stageLoad); }
+  // The stage of the entry or of a new time of day loads; the room waits dark.
+  bool IsLoading() const;
 
   Ref<StagePresetCtrl> stageCtrl;
 
@@ -54,7 +54,6 @@ class TreeHouseStage final : public ScenePart {
   Routine StageLoad(bool ini);
   // Every piece of both rooms and every default paper shows its model for the time of day.
   bool IsRoomShown() const;
-  bool StepLoad();
   void ReadStageLights();
 
   TreeHouseState& state_;
@@ -64,7 +63,9 @@ class TreeHouseStage final : public ScenePart {
   OrderedMap<std::string, LightPair> stageLight;
   bool hasStageLight_ = false;
   std::string lightName;
-  Routine stageLoad;
+  RoutineHandle load_;
+  // The preset whose load is under way, until it has joined the stay's assets.
+  std::string loadingPath_;
 };
 
 }  // namespace treehouse

@@ -104,8 +104,8 @@ bool TreeHouseView::Update() {
 }
 
 void TreeHouseView::ShowGyro(const Node& point) {
-  const Quat attitude =
-      TreeHouseState::gyroMode > 0 ? platform::DeviceAttitude().Current() : DragAttitude(state_.gyroAng);
+  const Quat attitude = TreeHouseState::gyroMode == GyroMode::kDevice ? platform::DeviceAttitude().Current()
+                                                                      : DragAttitude(state_.gyroAng);
   Node& camera = camera_->GetNode();
   camera.SetPosition(point.Position());
   camera.SetRotation(GyroViewRotation(point.Rotation(), state_.gyroBase, attitude));

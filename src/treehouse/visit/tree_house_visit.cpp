@@ -53,7 +53,8 @@ DataManagerTreeHouse& House() { return DataManager::DmTreeHouse(); }
 TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens,
                                TreeHouseSocialWindow& window, TreeHouseStage& stage, gfx::Camera& camera,
                                VisitRoom& room)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       social_(social),
       screens_(screens),
       window_(window),
@@ -71,7 +72,7 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
     stamp.Texture_Item->SetRawImage(stampIcon(stampId));
   }
   window_.onVisit = {this, &TreeHouseVisit::QueueVisit};
-  screens_.SetAction(kOpenSocial, {this, [this] { state_.ienum.Add(window_.SocialOpen()); }});
+  screens_.SetAction(kOpenSocial, {this, [this] { StartRoutine(window_.SocialOpen()); }});
   screens_.SetAction(kEndVisit, {this, &TreeHouseVisit::OnClickEndVisit});
   screens_.SetAction(kNextVisit, {this, &TreeHouseVisit::OnClickNextVisit});
   screens_.SetAction(kFollowOther, {this, &TreeHouseVisit::FollowOther});
@@ -140,9 +141,9 @@ Routine TreeHouseVisit::StartOther(int id) {
   window_.Close();
   House().RequestActionOtherVisit(id, social_.socialTabTyp);
   co_await NextFrame();
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  const bool answered = co_await RequestsAnswered();
   const Shared<TreeHouseSocialVisitUserData> answer = House().SocialVisitUserData;
-  if (!answer || answer->friendId != id) {
+  if (!answered || !answer || answer->friendId != id) {
     // The room now shown stays, and so does its record: its follow and stamps still address its owner.
     if (state_.modes.VisitShown() && shown_) House().SocialVisitUserData = shown_;
     co_await window_.Tell(NotFoundTitle(social_.socialTabTyp), "找不到該玩家");
@@ -170,7 +171,7 @@ Routine TreeHouseVisit::StartOther(int id) {
   if (const auto changed =
           CheckFurnitureMap(state_.furnitureMapSave, state_.room.furnitureList, state_.playBgm, bgmChangeOff)) {
     House().RequestActionPutFurniture(*changed);
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
+    co_await RequestsAnswered();
   }
   state_.furnitureMapSave.reset();
   room_->TakeDown(false);
@@ -188,10 +189,10 @@ Routine TreeHouseVisit::StartOther(int id) {
   camBCG_.SetEnabled(false);
 }
 
-void TreeHouseVisit::OnClickEndVisit() { state_.ienum.Add(EndOther()); }
+void TreeHouseVisit::OnClickEndVisit() { StartRoutine(EndOther()); }
 
 void TreeHouseVisit::FollowOther() {
-  if (shown_) state_.ienum.Add(FollowOwner(shown_));
+  if (shown_) StartRoutine(FollowOwner(shown_));
 }
 
 // Asks over the owner's row; once followed, the visit's follow button is spent.
@@ -241,16 +242,15 @@ void TreeHouseVisit::OnClickStamp(int stampId) {
   if (!state_.modes.IsOther() || !record || record->isFinishSendStamp) return;
   if (std::ranges::any_of(stamps_, [](const Stamp& stamp) { return stamp.Txt_Send->IsActive(); })) return;
   if (!state_.IsIdle()) return;
-  state_.ienum.Add(SendStamp(stampId));
+  StartRoutine(SendStamp(stampId));
   SoundManager::Play("prd_se_click");
 }
 
 Routine TreeHouseVisit::SendStamp(int stampId) {
   const Shared<TreeHouseSocialVisitUserData> record = House().SocialVisitUserData;
   House().RequestActionSendStamp(record->friendId, stampId, social_.visitTabTyp);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
   // Only a stamp that the server took is shown as sent: a failed one may be tried again.
-  if (!record->isFinishSendStamp) co_return;
+  if (!co_await RequestsAnswered() || !record->isFinishSendStamp) co_return;
   const Stamp& sent = stamps_.at(stampId - 1);
   sent.AEImage_Eff_Send->GetNode().SetActive(true);
   const Ref<CguiAECtrl> effect = sent.AEImage_Eff_Send;

@@ -6,10 +6,10 @@
 #include <optional>
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
 #include "engine/ui/view.h"
 #include "render/stage/stage_fade.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 #include "treehouse/visit/social_state.h"
 #include "treehouse/visit/visit_room.h"
@@ -24,7 +24,7 @@ class TreeHouseScreens;
 class TreeHouseSocialWindow;
 class TreeHouseStage;
 
-class TreeHouseVisit final : public ScenePart {
+class TreeHouseVisit final : public FlowPart {
  public:
   // The visit screen's texts (GUI_OTHER).
   struct GUI_OTHER : View<GUI_OTHER> {
@@ -67,7 +67,7 @@ class TreeHouseVisit final : public ScenePart {
   const std::vector<Stamp>& Stamps() const { return stamps_; }
 
  private:
-  void QueueVisit(int friendId) { state_.ienum.Add(StartOther(friendId)); }
+  void QueueVisit(int friendId) { StartRoutine(StartOther(friendId)); }
   void ShowRoomRecord(const TreeHouseSocialVisitUserData& record);
   void ShowSentMarks(bool shown) const;
   Routine WaitForModels(bool other);

@@ -8,6 +8,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "treehouse/chara/room_charas.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -21,6 +22,12 @@
 namespace treehouse {
 
 namespace {
+
+// A row of the picker (TreeHouseCharaRow): the places of its icons, one for each of its cells.
+struct PickerRowView : View<PickerRowView> {
+  using View::View;
+  std::vector<Ref<Node>> holders = BindList("Icon_Chara");
+};
 
 using SortType = SortFilterDefine::SortType;
 using RegisterType = SortFilterDefine::RegisterType;
@@ -77,7 +84,8 @@ void CharaSelectWindow::MarkedIcon::PlayChange() const {
 
 CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen,
                                      RoomCharas& charas)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       charas_(charas),
       main_(mainScreen),
@@ -175,18 +183,18 @@ void CharaSelectWindow::DestroyPickerIcons() {
 void CharaSelectWindow::SetupTreeHouseChara(int row, Node& item) {
   Node& hidePanel = screens_.HidePanel();
   for (PickerIcon& entry : treehouseChara) {
-    if (entry.marked.node && entry.marked.node->Parent() && entry.marked.node->Parent()->IsWithin(item))
-      entry.marked.node->SetParent(hidePanel);
+    if (entry.marked.node && entry.marked.node->IsWithin(item)) entry.marked.node->SetParent(hidePanel);
   }
   const int count = static_cast<int>(dispCharaPackList.size());
+  const PickerRowView cells(item);
   for (int cell = 0; cell < ScrollDeckNum; ++cell) {
     const int k = PickerEntry(row, cell, count);
     if (k < 0) break;
     const int id = k == 0 ? 0 : dispCharaPackList.at(k - 1)->id;
     PickerIcon* entry = PickerOf(id);
     if (!entry) continue;
-    const Ref<Node> holder = item.Find("Icon_Chara0" + std::to_string(cell + 1));
-    if (!holder) continue;
+    if (cell >= static_cast<int>(cells.holders.size())) continue;
+    const Ref<Node>& holder = cells.holders[static_cast<std::size_t>(cell)];
     Node& node = *entry->marked.node;
     node.SetParent(holder);
     RectTransform& rect = node.GetRect();
@@ -289,7 +297,7 @@ void CharaSelectWindow::OnClickCharaList(int id) {
 
 void CharaSelectWindow::OnClickCharaOk() {
   if (!state_.modes.IsChara() && state_.chgChr < 1) return;
-  state_.ienum.Add(ChangeChara());
+  StartRoutine(ChangeChara());
 }
 
 Routine CharaSelectWindow::ChangeChara() {
@@ -320,7 +328,7 @@ Routine CharaSelectWindow::ChangeChara() {
       }
       room = RoomOccupants();
       DataManager::DmTreeHouse().RequestActionSetChara(Placement(SlotCount(), room));
-      co_await Until([] { return !DataManager::IsServerRequesting(); });
+      co_await RequestsAnswered();
     }
   }
   RefreshPicker();

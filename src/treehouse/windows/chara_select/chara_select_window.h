@@ -6,9 +6,9 @@
 
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "data/sort_filter/sort_filter_define.h"
 #include "engine/base/routine.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 #include "treehouse/windows/chara_select/chara_select_rules.h"
 
@@ -24,7 +24,7 @@ namespace treehouse {
 class RoomCharas;
 class TreeHouseScreens;
 
-class CharaSelectWindow final : public ScenePart {
+class CharaSelectWindow final : public FlowPart {
  public:
   static inline const std::string iconPath = "SceneTreeHouse/GUI/Prefab/Icon_Chara_TreeHouse";
 

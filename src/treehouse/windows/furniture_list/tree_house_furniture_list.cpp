@@ -8,6 +8,7 @@
 #include "data/item/data_manager_item.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
+#include "engine/ui/view.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
@@ -95,16 +96,15 @@ struct TreeHouseFurnitureList::Panel {
         btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
         dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
         btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        winSort{.win = windows.At<CguiOpenWindowCtrl>("SortWindow")},
-        winFurniture(windows.At("Window_FurnitureEffect")) {
-    for (const char* name : {"Btn01", "Btn02", "Btn03", "Btn04"}) {
-      winSort.btn.push_back(winSort.win->GetNode().At<CguiToggleButtonCtrl>(std::string("Base/Window/Sort/") + name));
-    }
-  }
+        winSort(windows.At("SortWindow")),
+        winFurniture(windows.At("Window_FurnitureEffect")) {}
   // The sort window: one toggle for each order, the list's index the order's value.
-  struct WIN_SORT {
-    Ref<CguiOpenWindowCtrl> win;
-    std::vector<Ref<CguiToggleButtonCtrl>> btn;
+  struct WIN_SORT : View<WIN_SORT> {
+    using View::View;
+    Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+    std::vector<Ref<CguiToggleButtonCtrl>> btn{
+        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn01"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn02"),
+        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn03"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn04")};
   };
   // The furniture bonus window: the bond bonus above, the five-star pieces' stamina below.
   struct WIN_FURNITURE {
@@ -133,7 +133,8 @@ struct TreeHouseFurnitureList::Panel {
 };
 
 TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseScreens& screens, FurnitureEdit& edit)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       edit_(edit),
       panel_(std::make_unique<Panel>(screens.MainPanel(), screens.WindowPanel())) {
@@ -151,7 +152,7 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
   screens_.SetAction(ButtonAction::kSortWindow, {this, &TreeHouseFurnitureList::OpenSort});
   screens_.SetAction(ButtonAction::kFurnitureInfo, {this, &TreeHouseFurnitureList::OpenBonus});
   screens_.onFurnitureList = {this, &TreeHouseFurnitureList::OnShown};
-  screens_.onFavoritesLeft = {this, [this] { state_.ienum.Add(UpdateFavorite()); }};
+  screens_.onFavoritesLeft = {this, [this] { StartRoutine(UpdateFavorite()); }};
 }
 
 TreeHouseFurnitureList::~TreeHouseFurnitureList() = default;
@@ -267,19 +268,18 @@ bool TreeHouseFurnitureList::OnClickCategory(CguiToggleButtonCtrl& toggle, int /
   panel_->categoryScroll.Refresh();
   toggle.SetToggleIndex(kOff);
   MakefurnitureDataDisp();
-  state_.ienum.Add(UpdateFavorite());
+  StartRoutine(UpdateFavorite());
   return true;
 }
 
 void TreeHouseFurnitureList::SetupFurniture(Entry& entry) {
   entry.body->SetActEnable(false, false, true);
-  entry.Btn_Tid->AddOnClickListener(
-      {this, [this, &entry](CguiButtonCtrl&) { state_.ienum.Add(OnClickTid(entry.id)); }});
+  entry.Btn_Tid->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { StartRoutine(OnClickTid(entry.id)); }});
   entry.Btn_OK->AddOnClickListener({this, [this, &entry](CguiButtonCtrl&) { OnClickFurnitureSet(entry); }});
   entry.BtnFavorite->AddOnClickListener(
       {this, [this, &entry](CguiToggleButtonCtrl&, int index) { return OnClickFurnitureFavorite(entry, index); }});
   entry.TouchPanel->AddListener(nullptr, {this, [this, &entry] {
-                                            if (state_.IsIdle()) state_.ienum.Add(OnClickFurnitureIconLong(entry.id));
+                                            if (state_.IsIdle()) StartRoutine(OnClickFurnitureIconLong(entry.id));
                                           }});
 }
 
@@ -376,7 +376,7 @@ Routine TreeHouseFurnitureList::UpdateFavorite() {
   }
   if (offIds.empty() && onIds.empty()) co_return;
   house.RequestActionUpdateFavorite(offIds, onIds);
-  co_await Until([] { return !DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
 }
 
 void TreeHouseFurnitureList::NextDisplay() {

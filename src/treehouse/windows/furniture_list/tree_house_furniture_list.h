@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "treehouse/edit/furniture_edit.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/windows/furniture_list/furniture_list_rules.h"
 #include "ui/scroll/typed_grid.h"
 
@@ -21,7 +21,7 @@ namespace treehouse {
 
 class TreeHouseScreens;
 
-class TreeHouseFurnitureList final : public ScenePart {
+class TreeHouseFurnitureList final : public FlowPart {
  public:
   TreeHouseFurnitureList(TreeHouseState& state, TreeHouseScreens& screens, FurnitureEdit& edit);
   ~TreeHouseFurnitureList() override;

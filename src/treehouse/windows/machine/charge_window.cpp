@@ -30,17 +30,14 @@ constexpr std::size_t kRightChoice = 2;
 
 int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
 
-Routine RequestsDone() {
-  co_await While([] { return DataManager::IsServerRequesting(); });
-}
-
 // The windows have a left and a right choice; the set-up shows all three.
 void HideCentreChoice(CguiOpenWindowCtrl& win) { win.Choices()[kCentreChoice].SetActive(false); }
 
 }  // namespace
 
 ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       winCharge(screens.WindowPanel().At("Window_Charge")),
       winChargeUse(screens.WindowPanel().At("Window_Chage_ItemUse")),
@@ -66,7 +63,7 @@ ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens)
   }
   winChargeUse.btnPlus->AddOnClickListener({this, &ChargeWindow::OnClickCharge});
   winChargeUse.btnMinus->AddOnClickListener({this, &ChargeWindow::OnClickCharge});
-  screens_.SetAction(ButtonAction::kOpenCharge, {this, [this] { state_.ienum.Add(ChargeOpen()); }});
+  screens_.SetAction(ButtonAction::kOpenCharge, {this, [this] { StartRoutine(ChargeOpen()); }});
 }
 
 void ChargeWindow::OnEnableScene() {
@@ -101,8 +98,7 @@ Routine ChargeWindow::ChargeOpen() {
   // A battery that waits is collected and told of first.
   if (!check || check->IsTreeHouseCharge()) {
     DataManager::DmTreeHouse().RequestActionUpdateMachineData();
-    co_await RequestsDone();
-    if (state_.GetStamp) co_await state_.GetStamp(false);
+    if (co_await RequestsAnswered() && state_.GetStamp) co_await state_.GetStamp(false);
   }
   screens_.ShowWindowPanel();
   winCharge.win->SetupButtonOnly({this, &ChargeWindow::DecideCharge});
@@ -153,7 +149,7 @@ void ChargeWindow::OnClickFuel(std::size_t slot) {
 }
 
 void ChargeWindow::OnLongClickFuel(std::size_t slot) {
-  if (TakesFuelTaps()) state_.ienum.Add(FuelOpen(slot));
+  if (TakesFuelTaps()) StartRoutine(FuelOpen(slot));
 }
 
 void ChargeWindow::DispChargeNum(const FUEL_ICON& node, int num) {
@@ -214,7 +210,7 @@ void ChargeWindow::OnClickCharge(CguiButtonCtrl& button) {
 }
 
 bool ChargeWindow::DecideCharge(int index) {
-  if (index > 0) state_.ienum.Add(UseFuel());
+  if (index > 0) StartRoutine(UseFuel());
   return true;
 }
 
@@ -243,9 +239,8 @@ Routine ChargeWindow::UseFuel() {
   }
   if (chosen.empty()) co_return;
   DataManager::DmTreeHouse().RequestActionUseFuel(chosen);
-  co_await RequestsDone();
   // Tells of a battery that the fuel completed.
-  if (state_.GetStamp) state_.ienum.Add(state_.GetStamp(false));
+  if (co_await RequestsAnswered() && state_.GetStamp) StartRoutine(state_.GetStamp(false));
 }
 
 }  // namespace treehouse

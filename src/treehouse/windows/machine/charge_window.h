@@ -6,11 +6,11 @@
 #include <optional>
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "data/mst/mst_tree_house.h"
 #include "engine/base/routine.h"
 #include "engine/ui/view.h"
 #include "net/protocol/assets.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
 class CguiButtonCtrl;
@@ -75,7 +75,7 @@ struct WIN_CHARGE_USE : View<WIN_CHARGE_USE> {
   Ref<CguiButtonCtrl> btnMinus = Bind<CguiButtonCtrl>("Base/Window/Btn_Minus");
 };
 
-class ChargeWindow final : public ScenePart {
+class ChargeWindow final : public FlowPart {
  public:
   ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens);
 

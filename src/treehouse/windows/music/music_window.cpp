@@ -50,7 +50,8 @@ bool StoresTune() { return !DataManager::DmGameStatus().MakeUserFlagData().Infor
 }  // namespace
 
 MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       screens_(screens),
       winMusic(screens.WindowPanel().At("Window_Music")),
       bgmPanel(Resources::Instantiate(kRowTemplate, screens.HidePanel())) {
@@ -61,7 +62,7 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
   scroll.onStartItem.Add(this, [this](int index, Node& item) { UpdateBgmLineup(index, item); });
   scroll.onUpdateItem.Add(this, &MusicWindow::UpdateBgmLineup);
   scroll.Setup(0);
-  screens_.SetAction(ButtonAction::kOpenMusic, {this, [this] { state_.ienum.Add(MusicOpen()); }});
+  screens_.SetAction(ButtonAction::kOpenMusic, {this, [this] { StartRoutine(MusicOpen()); }});
 }
 
 void MusicWindow::OnEnableScene() {
@@ -72,8 +73,8 @@ void MusicWindow::OnEnableScene() {
 }
 
 bool MusicWindow::OnEnableSceneWait() {
+  // The stay, asked before, is ready once the lineup's pieces and the layout have come.
   if (built_) return true;
-  if (DataManager::IsServerRequesting()) return false;
   BuildLineup();
   state_.playBgm = ChangeBgm(LayoutTune());
   built_ = true;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
 #include "engine/base/routine.h"
 #include "engine/ui/view.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
 class CguiButtonCtrl;
@@ -33,7 +33,7 @@ struct WIN_MUSIC : View<WIN_MUSIC> {
   Ref<Node> imgChk = Bind("Base/Window/Btn_CheckBox/BaseImage/Img_Check");
 };
 
-class MusicWindow final : public ScenePart {
+class MusicWindow final : public FlowPart {
  public:
   // Seconds that a locked tune is heard before the room's tune comes back.
   static constexpr float kPreviewSeconds = 10;

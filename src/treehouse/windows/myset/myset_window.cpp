@@ -48,12 +48,14 @@ std::vector<BAR_MYSET> WIN_MYSET::Bars() const {
 
 Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
   furniture->RemoveAll(false);
-  co_await While([furniture] { return DataManager::IsServerRequesting() || !furniture->IsEmpty(false); });
-  furniture->SetFurniture(false);
+  const bool loaded = co_await RequestsAnswered();
+  co_await Until([furniture] { return furniture->IsEmpty(false); });
+  // A refused load leaves the room to the reload that follows it.
+  if (loaded) furniture->SetFurniture(false);
 }
 
 MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens), winMyset(screens.WindowPanel().At("Window_MySet")) {
+    : FlowPart(state), state_(state), screens_(screens), winMyset(screens.WindowPanel().At("Window_MySet")) {
   winMyset.win->SetupButtonOnly(nullptr);
   const std::vector<MysetPass> passes = PassesOnSale();
   for (std::size_t bar = 0; bar < winMyset.list.size(); ++bar) {
@@ -70,7 +72,7 @@ MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
     view.txt02->SetText(lock.txt02);
     view.disable->SetActive(bar >= 2);
   }
-  screens_.SetAction(ButtonAction::kOpenMyset, {this, [this] { state_.ienum.Add(MysetOpen()); }});
+  screens_.SetAction(ButtonAction::kOpenMyset, {this, [this] { StartRoutine(MysetOpen()); }});
 }
 
 void MysetWindow::OnEnableScene() { SetPass(); }
@@ -126,8 +128,8 @@ void MysetWindow::OnClickMyset(CguiButtonCtrl& button) {
   for (std::size_t bar = 1; bar < winMyset.list.size(); ++bar) {
     if (IsLocked(bar)) continue;
     const BAR_MYSET& view = winMyset.list[bar];
-    if (view.save == &button) state_.ienum.Add(MysetSave(bar));
-    if (view.load == &button && view.load->ActEnable()) state_.ienum.Add(MysetLoad(bar));
+    if (view.save == &button) StartRoutine(MysetSave(bar));
+    if (view.load == &button && view.load->ActEnable()) StartRoutine(MysetLoad(bar));
   }
 }
 
@@ -162,9 +164,9 @@ Routine MysetWindow::MysetSave(std::size_t bar) {
   if (!yes_.value_or(false)) co_return;
   // The slot takes the room as the server keeps it: a change not yet sent goes first.
   state_.SaveChangedLayout();
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  if (!co_await RequestsAnswered()) co_return;
   DataManager::DmTreeHouse().RequestActionSaveByMyset(slot.mysetId);
-  co_await While([] { return DataManager::IsServerRequesting(); });
+  co_await RequestsAnswered();
 }
 
 Routine MysetWindow::MysetLoad(std::size_t bar) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/routine.h"
 #include "engine/ui/view.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
 class CguiButtonCtrl;
@@ -53,7 +53,7 @@ struct WIN_MYSET : View<WIN_MYSET> {
   std::vector<BAR_MYSET> Bars() const;
 };
 
-class MysetWindow final : public ScenePart {
+class MysetWindow final : public FlowPart {
  public:
   MysetWindow(TreeHouseState& state, TreeHouseScreens& screens);
 

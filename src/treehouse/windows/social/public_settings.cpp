@@ -142,7 +142,8 @@ Routine PublicSettings::TextOpen(Field field) {
     } else {
       house.RequestActionUpdatePublicInfo(Info().houseName, typed, Info().publicType);
     }
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
+    // The success flags were cleared before the request, so a refused one reads as not taken.
+    co_await RequestsAnswered();
     if (field == kName ? house.PublicNameUpdateSuccess : house.PublicCommentUpdateSuccess) {
       SetOpenConf();
       window.win->ForceClose();
@@ -174,7 +175,7 @@ Routine PublicSettings::ConfOpen() {
                                                                          : PublicType::PRIVATE;
   if (choice_.confirmed && chosen != current) {
     DataManager::DmTreeHouse().RequestActionUpdatePublicInfo(Info().houseName, Info().houseComment, chosen);
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
+    if (!co_await RequestsAnswered()) co_return;
     SetOpenConf();
   }
   reopen_();

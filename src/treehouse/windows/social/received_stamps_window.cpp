@@ -40,7 +40,8 @@ void ReceivedStampsWindow::ClearBadge() {
 }
 
 Routine ReceivedStampsWindow::GetStamp(bool stamp) {
-  if (stamp) co_await Until([] { return !DataManager::IsServerRequesting(); });
+  // The stamp log comes with the entry's request; a refused one leaves nothing to tell.
+  if (stamp && !co_await RequestsAnswered()) co_return;
   logList_.clear();
   const int batteryId = DataManager::DmTreeHouse().GetChargeBatteryData().getItemId;
   const ItemData battery = DataManager::DmItem().GetUserItemData(batteryId);

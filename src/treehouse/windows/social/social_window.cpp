@@ -48,7 +48,8 @@ int FriendIdOf(std::string_view text) {
 }  // namespace
 
 TreeHouseSocialWindow::TreeHouseSocialWindow(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens)
-    : state_(state),
+    : FlowPart(state),
+      state_(state),
       social_(social),
       screens_(screens),
       gui_(screens.WindowPanel().At("Window_Social")),
@@ -107,7 +108,8 @@ Routine TreeHouseSocialWindow::SocialOpen() {
   DataManagerTreeHouse& house = DataManager::DmTreeHouse();
   if (!social_.socialInfo) {
     house.RequestGetSocialTabData(Tab::INVALID);
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
+    // A refused fetch leaves the window closed, to be asked for again at the next tap.
+    if (!co_await RequestsAnswered()) co_return;
     social_.socialInfo = true;
     const DateTime now = TimeManager::Now();
     gui_.date->SetText(WeekPeriodText("限定期間\u3000", now));
@@ -147,13 +149,13 @@ void TreeHouseSocialWindow::SetupSocial(int idx) {
                                                                             : nullptr;
   social_.chain.ShowTab(users, ValueOr(social_.socialIndex, tab, 0));
   const bool listShown = users && *users;
-  gui_.scrList->Parent()->SetActive(listShown);
+  gui_.listPanel->SetActive(listShown);
   if (listShown) {
     list_.Show(static_cast<int>((*users)->size()), social_.chain.UserIndex());
     gui_.noData->SetActive((*users)->empty());
   }
   const bool rankShown = tab == Tab::RANKING && house.SocialRankingDataList;
-  gui_.scrRank->Parent()->SetActive(rankShown);
+  gui_.rankPanel->SetActive(rankShown);
   if (rankShown) {
     rank_.Show(static_cast<int>(house.SocialRankingDataList->size()), social_.chain.UserIndex());
     gui_.noData->SetActive(house.SocialRankingDataList->empty());
@@ -189,13 +191,13 @@ void TreeHouseSocialWindow::OnClickSocial(CguiButtonCtrl& button) {
   if (!MayTouch()) return;
   const WIN_SOCIAL& gui = gui_;
   if (social_.socialTabTyp == Tab::SEARCH) {
-    if (&button == &*gui.btnVisit) state_.ienum.Add(SearchFriend(FriendIdOf(gui.inputField->Text())));
-    if (&button == &*gui.btnCopy) state_.ienum.Add(CopyMyid());
+    if (&button == &*gui.btnVisit) StartRoutine(SearchFriend(FriendIdOf(gui.inputField->Text())));
+    if (&button == &*gui.btnCopy) StartRoutine(CopyMyid());
   } else if (social_.socialTabTyp == Tab::PUBLIC) {
-    if (&button == &*gui.openConf.btnName) state_.ienum.Add(public_.NameOpen());
-    if (&button == &*gui.openConf.btnComment) state_.ienum.Add(public_.CommentOpen());
-    if (&button == &*gui.openConf.btnOpenconf) state_.ienum.Add(public_.ConfOpen());
-    if (&button == &*gui.openConf.btnConfCopy) state_.ienum.Add(CopyMyid());
+    if (&button == &*gui.openConf.btnName) StartRoutine(public_.NameOpen());
+    if (&button == &*gui.openConf.btnComment) StartRoutine(public_.CommentOpen());
+    if (&button == &*gui.openConf.btnOpenconf) StartRoutine(public_.ConfOpen());
+    if (&button == &*gui.openConf.btnConfCopy) StartRoutine(CopyMyid());
   }
 }
 
@@ -259,8 +261,9 @@ Routine TreeHouseSocialWindow::SearchFriend(int friendId) {
   } else {
     DataManagerHelper& helper = DataManager::DmHelper();
     helper.RequestSearchHelper(friendId);
-    co_await Until([] { return !DataManager::IsServerRequesting(); });
-    const Shared<HelperPackData> found = helper.GetSearchHelperResult();
+    // A refused search reads as one that found nobody.
+    const bool answered = co_await RequestsAnswered();
+    const Shared<HelperPackData> found = answered ? helper.GetSearchHelperResult() : nullptr;
     if (found && found->friendId == friendId) {
       onVisit(friendId);
       co_return;

@@ -5,11 +5,11 @@
 
 #include <optional>
 
-#include "core/scene/scene_part.h"
 #include "engine/base/callback.h"
 #include "engine/base/routine.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/view.h"
+#include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 #include "treehouse/visit/social_state.h"
 #include "treehouse/windows/social/public_settings.h"
@@ -25,7 +25,7 @@ namespace treehouse {
 
 class TreeHouseScreens;
 
-class TreeHouseSocialWindow final : public ScenePart {
+class TreeHouseSocialWindow final : public FlowPart {
  public:
   // WIN_SOCIAL, under the window's content rect.
   struct WIN_SOCIAL : View<WIN_SOCIAL> {
@@ -37,6 +37,9 @@ class TreeHouseSocialWindow final : public ScenePart {
     Ref<CguiReplaceSpriteCtrl> header = Bind<CguiReplaceSpriteCtrl>("Base/Window/Tab_All/Header");
     Ref<CguiTextCtrl> date = Bind<CguiTextCtrl>("Base/Window/Tab_All/Txt_Date");
     Ref<CguiTextCtrl> last = Bind<CguiTextCtrl>("Base/Window/Tab_All/Txt_LastDate/Num_Placement");
+    // The list tabs' panel and the ranking's, each around its scroll view.
+    Ref<Node> listPanel = Bind("Base/Window/Tab_All/List");
+    Ref<Node> rankPanel = Bind("Base/Window/Tab_All/Rank");
     Ref<Node> scrList = Bind("Base/Window/Tab_All/List/ScrollView");
     Ref<Node> scrRank = Bind("Base/Window/Tab_All/Rank/ScrollView");
     PublicPanel openConf = BindView<PublicPanel>("Base/Window/Tab_All/OpenConf");
