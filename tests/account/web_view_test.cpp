@@ -10,12 +10,11 @@ struct FakeWebViews final : platform::WebViews {
   struct View final : platform::WebView {
     void Load(const std::string& url) override { loaded.push_back(url); }
     void Evaluate(const std::string&) override {}
-    platform::PageBlocks Page() override { return page; }
+    std::string Title() const override { return "公告<b>"; }
     std::vector<std::string> loaded;
-    platform::PageBlocks page;
   };
 
-  std::unique_ptr<platform::WebView> Create() override {
+  std::unique_ptr<platform::WebView> Create(Node&) override {
     auto view = std::make_unique<View>();
     last = view.get();
     return view;
@@ -68,27 +67,10 @@ TEST_F(WebViewTest, LoadsOneStampedPageInsideItsRectangle) {
   EXPECT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
 }
 
-TEST_F(WebViewTest, APageShowsItsHeadingsAndListsAsSuch) {
-  using enum platform::PageBlock::Kind;
-  FakeWebViews::View& view = Show("https://a.test/");
-  Node& window = CanvasManager::HdlWebViewWindowCtrl().GetNode();
-  const auto shows = [&](platform::PageBlocks page, const std::string& heading, const std::string& text) {
-    view.page = std::move(page);
-    RunFrames();
-    EXPECT_EQ(TextAt(window, "Base/Window/WebTarget/Heading"), heading);
-    EXPECT_EQ(TextAt(window, "Base/Window/WebTarget/Page/Viewport/Content"), text);
-  };
-  shows({{kHeading, 1, "公告<b>"},
-         {kParagraph, 0, "a"},
-         {kHeading, 2, "【一】"},
-         {kParagraph, 0, "b"},
-         {kItem, 0, "c"},
-         {kItem, 1, "d"},
-         {kHeading, 3, "e"}},
-        "公告<\u2060b>",
-        "a\n\n<size=26><color=#1F6F78FF>【一】</color></size>\nb\n\u3000・c\n\u30001. d\n\n<color=#1F6F78FF>e</color>");
-  // An address or a failure has no heading.
-  shows({{kParagraph, 0, "https://a.test/"}}, "", "https://a.test/");
+TEST_F(WebViewTest, TheTitleBarShowsThePagesTitleAsPlainText) {
+  Show("https://a.test/");
+  RunFrames();
+  EXPECT_EQ(TextAt(CanvasManager::HdlWebViewWindowCtrl().GetNode(), "Base/Window/WebTarget/Heading"), "公告<\u2060b>");
 }
 
 TEST_F(WebViewTest, APageOpensOnlyWellFormedWebLinks) {
