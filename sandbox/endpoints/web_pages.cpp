@@ -14,7 +14,8 @@ constexpr std::pair<std::string_view, const char*> kKinds[] = {
     {".css", "text/css; charset=utf-8"}, {".png", "image/png"}, {"", Reply::kHtml}};
 
 Reply Page(const Server& server, std::string_view name) {
-  const auto& [suffix, contentType] = *std::ranges::find_if(kKinds, [&](const auto& kind) { return name.ends_with(kind.first); });
+  const auto& [suffix, contentType] =
+      *std::ranges::find_if(kKinds, [&](const auto& kind) { return name.ends_with(kind.first); });
   const std::string_view stem = name.substr(0, name.size() - suffix.size());
   const bool isPlainName =
       !stem.empty() && stem.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string_view::npos;

@@ -2,6 +2,9 @@
 #include "account/web/web_view_window_ctrl.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/web/page_layer.h"
+#include "tests/support/engine/platform/local_server.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -90,6 +93,80 @@ TEST_F(WebViewTest, APageOpensOnlyWellFormedWebLinks) {
     view.onMessage(message);
     EXPECT_EQ(Join(std::exchange(World::System<platform::LocalDesktop>().openedUrls, {}), " "), opened) << message;
   }
+}
+
+// The window with the engine's own view, over pages of a server on this machine.
+class WebPageWindowTest : public ShellTest {
+ protected:
+  WebPageWindowTest() { SceneManager::InitializeOption(); }
+
+  LocalServer::Answer Answer(const LocalServer::Request& request) {
+    const std::scoped_lock hold(lock);
+    asked.push_back(request.target);
+    const auto found = pages.find(request.target.substr(0, request.target.find('?')));
+    return found == pages.end() ? LocalServer::Answer{.status = 404} : LocalServer::Answer{.body = found->second};
+  }
+  std::vector<std::string> Asked() {
+    const std::scoped_lock hold(lock);
+    return asked;
+  }
+
+  static Node& Target() { return CanvasManager::HdlWebViewWindowCtrl().GetNode().At("Base/Window/WebTarget"); }
+  // The screen point of a word that the page draws, once it shows.
+  std::optional<Vec2> Word(std::string_view text) const {
+    const Ref<Node> viewport = Target().Find("WebPage");
+    if (!viewport) return std::nullopt;
+    const Rect screen = ui::ScreenRect(*viewport);
+    for (const Ref<ui::PageLayer>& layer : viewport->GetAllInChildren<ui::PageLayer>()) {
+      for (const ui::PagePaint& paint : layer->Paints()) {
+        if (paint.text != text) continue;
+        const float scale = screen.width / viewport->GetRect().Size().x;
+        return Vec2(screen.x + (paint.box.x + paint.box.width / 2.0F) * scale,
+                    screen.Max().y - (paint.box.y + paint.box.height / 2.0F) * scale);
+      }
+    }
+    return std::nullopt;
+  }
+  void TapAt(Vec2 point) {
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(5);
+  }
+
+  std::mutex lock;
+  std::vector<std::string> asked;
+  std::map<std::string, std::string> pages = {
+      {"/web/a",
+       "<title>公告</title><body style='margin:0;line-height:60px'><p><a href='b?x=1'>next</a></p>"
+       "<p><a href='quorrel:cmd?openurl=https://b.test/&x=1'>out</a></p></body>"},
+      {"/web/b", "<title>規章</title><p>second</p>"}};
+  LocalServer server{[this](const LocalServer::Request& request) { return Answer(request); }};
+};
+
+TEST_F(WebPageWindowTest, ThePagesLinksLoadWithTheirStampOrOpenTheBrowser) {
+  CanvasManager::HdlWebViewWindowCtrl().Open(server.Url("/web/a"));
+  ASSERT_TRUE(RunUntil([&] { return Word("next").has_value(); }));
+  RunFrames();
+  EXPECT_EQ(TextAt(Target(), "Heading"), "公告");
+
+  TapAt(*Word("out"));
+  EXPECT_EQ(std::exchange(World::System<platform::LocalDesktop>().openedUrls, {}),
+            std::vector<std::string>{"https://b.test/"});
+
+  TapAt(*Word("next"));
+  ASSERT_TRUE(RunUntil([&] { return Word("second").has_value(); }));
+  RunFrames();
+  EXPECT_EQ(TextAt(Target(), "Heading"), "規章");
+  const std::vector<std::string> requests = Asked();
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_TRUE(requests[1].starts_with("/web/b?x=1&wvt=")) << requests[1];
+
+  // Closing the window takes the page away with the view.
+  CanvasManager::HdlWebViewWindowCtrl().Close();
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
+  RunFrames();
+  EXPECT_FALSE(Target().Find("WebPage"));
 }
 
 }  // namespace

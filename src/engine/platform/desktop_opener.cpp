@@ -1,8 +1,8 @@
 #include "engine/platform/desktop_opener.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
+
+#include <unistd.h>
 
 #include "engine/base/text.h"
 

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/base/waits.h"
+#include "engine/platform/desktop_opener.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
@@ -21,6 +24,26 @@ TEST_F(ServicesTest, OnlyWebLinksAreOpened) {
   }
   EXPECT_TRUE(OpenUrl("HTTPS://example.test/?a=$(b)"));
   EXPECT_THAT(World::System<LocalDesktop>().openedUrls, testing::ElementsAre("HTTPS://example.test/?a=$(b)"));
+}
+
+TEST(DesktopOpenerTest, TheOpenerIsTheFirstRunnableOneOnThePath) {
+  const TemporaryFolder folder;
+  for (const char* name : {"plain/xdg-open", "runs/xdg-open", "later/xdg-open", "folder/xdg-open/x"}) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    WriteFile(folder / name, "#!/bin/sh\n");
+  }
+  for (const char* name : {"runs/xdg-open", "later/xdg-open"}) {
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  }
+  const auto on = [&](std::initializer_list<const char*> folders) {
+    std::vector<std::string> path;
+    for (const char* name : folders) path.push_back(name[0] ? (folder / name).string() : "");
+    return FindProgram(kDesktopOpener, Join(path, ":"));
+  };
+  EXPECT_EQ(on({"plain", "folder", "", "runs", "later"}), folder / "runs/xdg-open");
+  EXPECT_EQ(on({"later", "runs"}), folder / "later/xdg-open");
+  EXPECT_EQ(on({"plain", "folder", "missing"}), std::nullopt);
+  EXPECT_EQ(FindProgram(kDesktopOpener, ""), std::nullopt);
 }
 
 TEST_F(ServicesTest, APurchaseStaysOpenAcrossARestartUntilConsumed) {

@@ -46,9 +46,8 @@ class WebPageTest : public UiTest {
   }
   std::optional<PagePaint> TextPaint(std::string_view text) const {
     const PagePaints paints = Painted();
-    const auto found = std::ranges::find_if(paints, [&](const PagePaint& paint) {
-      return paint.kind == PagePaint::Kind::kText && paint.text == text;
-    });
+    const auto found = std::ranges::find_if(
+        paints, [&](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kText && paint.text == text; });
     return found == paints.end() ? std::nullopt : std::optional(*found);
   }
   std::string AllText() const {
@@ -121,9 +120,8 @@ TEST_F(WebPageTest, BackgroundsBordersAndTablesAreDrawn) {
 
   const PagePaints paints = Painted();
   const auto fills = [&](Color color) {
-    return std::ranges::count_if(paints, [&](const PagePaint& paint) {
-      return paint.kind == PagePaint::Kind::kFill && paint.color == color;
-    });
+    return std::ranges::count_if(
+        paints, [&](const PagePaint& paint) { return paint.kind == PagePaint::Kind::kFill && paint.color == color; });
   };
   EXPECT_EQ(fills(Color::FromBytes(0xf0, 0xe2, 0xc4)), 1);
   EXPECT_EQ(fills(Color::FromBytes(0x1f, 0x6f, 0x78)), 4);

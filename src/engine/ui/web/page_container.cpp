@@ -1,5 +1,8 @@
 #include "engine/ui/web/page_container.h"
 
+#include <vector>
+
+#include <litehtml/litehtml.h>
 #include <utf8.h>
 
 #include "engine/base/numbers.h"
@@ -8,6 +11,7 @@
 #include "engine/scene/world.h"
 #include "engine/ui/font.h"
 #include "engine/ui/text_layout.h"
+#include "engine/ui/web/page_style.h"
 
 namespace ui {
 namespace {
@@ -25,9 +29,7 @@ constexpr int kMostTiles = 400;
 
 Color ColorOf(litehtml::web_color color) { return Color::FromBytes(color.red, color.green, color.blue, color.alpha); }
 
-PageBox BoxOf(const litehtml::position& position) {
-  return {position.x, position.y, position.width, position.height};
-}
+PageBox BoxOf(const litehtml::position& position) { return {position.x, position.y, position.width, position.height}; }
 
 // Calls `each` with every code point, and stops at a byte that is not UTF-8.
 template <class Each>
@@ -43,9 +45,94 @@ void ForEachCodePoint(std::string_view text, Each&& each) {
   }
 }
 
+litehtml::context& PageContext() {
+  static litehtml::context context = [] {
+    litehtml::context made;
+    made.load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
+    return made;
+  }();
+  return context;
+}
+
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
 
 }  // namespace
+
+namespace detail {
+
+// What the HTML engine asks of the game: letters, pictures, styles and where the page's paints go.
+class PageContainer final : public litehtml::document_container {
+ public:
+  explicit PageContainer(PageResources& resources) : resources_(resources) {}
+
+  // Where the page came from, against which its links, pictures and style sheets are resolved.
+  void SetAddress(std::string url) { address_ = std::move(url); }
+  const std::string& Address() const { return address_; }
+  // The width and height of the view, for the page's client area and media queries.
+  void SetViewSize(int width, int height) { viewSize_ = {width, height}; }
+  const std::string& Caption() const { return caption_; }
+  // What the page's drawing left, and what is drawn next is added to.
+  PagePaints TakePaints() { return std::move(paints_); }
+
+  // A tapped link, resolved against the page.
+  Callback<void(const std::string& url)> onLink;
+
+  litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+                                 unsigned int decoration, litehtml::font_metrics* fm) override;
+  void delete_font(litehtml::uint_ptr /*hFont*/) override {}
+  int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override;
+  void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                 litehtml::web_color color, const litehtml::position& pos) override;
+  int pt_to_px(int pt) const override;
+  int get_default_font_size() const override;
+  const litehtml::tchar_t* get_default_font_name() const override { return "sans-serif"; }
+  void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
+  void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, bool redraw_on_ready) override;
+  void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) override;
+  void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
+  void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& draw_pos,
+                    bool root) override;
+  void set_caption(const litehtml::tchar_t* caption) override { caption_ = caption ? caption : ""; }
+  void set_base_url(const litehtml::tchar_t* base_url) override;
+  void link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) override {}
+  void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
+  void set_cursor(const litehtml::tchar_t* /*cursor*/) override {}
+  void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
+  void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override;
+  void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
+                bool valid_y) override;
+  void del_clip() override;
+  void get_client_rect(litehtml::position& client) const override;
+  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* tag_name,
+                                                    const litehtml::string_map& attributes,
+                                                    const std::shared_ptr<litehtml::document>& doc) override;
+  void get_media_features(litehtml::media_features& media) const override;
+  void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+  // Between the letters of Chinese text too, as the game's labels break it.
+  void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                  const std::function<void(const litehtml::tchar_t*)>& on_space) override;
+
+ private:
+  std::string Resolve(const char* url, const char* base) const;
+  const PageFontStyle* FontOf(litehtml::uint_ptr handle) const;
+  PageBox Clip() const { return clips_.empty() ? kEverywhere : clips_.back(); }
+  void Fill(const litehtml::position& box, litehtml::web_color color, int radius = 0);
+
+  static constexpr PageBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+
+  PageResources& resources_;
+  std::string address_;
+  std::string base_;
+  std::string caption_;
+  Vec2Int viewSize_{};
+  std::vector<PageFontStyle> fonts_;
+  std::vector<PageBox> clips_;
+  PagePaints paints_;
+};
+
+}  // namespace detail
+
+using detail::PageContainer;
 
 PageBox PageBox::Within(const PageBox& clip) const {
   const int left = std::max(x, clip.x);
@@ -156,8 +243,7 @@ void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tch
   if (src && *src) resources_.Picture(Resolve(src, baseurl));
 }
 
-void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
-                                   litehtml::size& sz) {
+void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) {
   const Shared<gfx::Texture> picture = src && *src ? resources_.Picture(Resolve(src, baseurl)) : nullptr;
   sz.width = picture ? picture->Width() : 0;
   sz.height = picture ? picture->Height() : 0;
@@ -171,8 +257,10 @@ void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::
 
   const PageBox area = BoxOf(bg.clip_box).Within(Clip());
   const Vec2Int tile(bg.image_size.width, bg.image_size.height);
-  const bool repeatsX = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
-  const bool repeatsY = bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
+  const bool repeatsX =
+      bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
+  const bool repeatsY =
+      bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
   // The first tile at or before the area's corner, when the picture repeats.
   const auto first = [](int at, int start, int step, bool repeats) {
     return repeats ? at - (at - start + step - 1) / step * step : at;
@@ -205,8 +293,8 @@ void PageContainer::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::bor
   const litehtml::position& at = draw_pos;
   side(borders.top, {at.x, at.y, at.width, borders.top.width});
   side(borders.bottom, {at.x, at.bottom() - borders.bottom.width, at.width, borders.bottom.width});
-  side(borders.left, {at.x, at.y + borders.top.width, borders.left.width,
-                      at.height - borders.top.width - borders.bottom.width});
+  side(borders.left,
+       {at.x, at.y + borders.top.width, borders.left.width, at.height - borders.top.width - borders.bottom.width});
   side(borders.right, {at.right() - borders.right.width, at.y + borders.top.width, borders.right.width,
                        at.height - borders.top.width - borders.bottom.width});
 }
@@ -303,5 +391,42 @@ void PageContainer::split_text(const char* text, const std::function<void(const 
   });
   endWord();
 }
+
+PageDocument::PageDocument(PageResources& resources) : container_(std::make_unique<PageContainer>(resources)) {
+  container_->onLink = {this, [this](const std::string& url) { onLink(url); }};
+}
+
+PageDocument::~PageDocument() = default;
+
+void PageDocument::SetAddress(std::string url) { container_->SetAddress(std::move(url)); }
+
+void PageDocument::Read(const std::string& html) {
+  document_ = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &PageContext());
+}
+
+void PageDocument::LayOut(int width, int height) {
+  container_->SetViewSize(width, height);
+  if (document_) document_->render(width);
+}
+
+int PageDocument::Height() const { return document_ ? document_->height() : 0; }
+
+PagePaints PageDocument::Paint() {
+  if (!document_) return {};
+  const litehtml::position whole(0, 0, document_->width(), document_->height());
+  document_->draw(0, 0, 0, &whole);
+  return container_->TakePaints();
+}
+
+bool PageDocument::Tap(int x, int y) {
+  if (!document_) return false;
+  litehtml::position::vector changed;
+  document_->on_lbutton_down(x, y, x, y, changed);
+  document_->on_lbutton_up(x, y, x, y, changed);
+  document_->on_mouse_leave(changed);
+  return !changed.empty();
+}
+
+std::string PageDocument::Title() const { return container_->Caption(); }
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "engine/ui/web/page_layer.h"
 
 #include <numbers>
+
 #include <utf8.h>
 
 #include "engine/render/texture.h"
@@ -43,12 +44,13 @@ void AddRounded(Mesh& mesh, const Rect& rect, float radius, Vec2 uv, Color color
     const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
     mesh.vertices.push_back({{centres.at(corner), 0}, uv, color});
     for (int step = 0; step <= kCornerSteps; ++step) {
-      const float angle = std::numbers::pi_v<float> / 2 * (static_cast<float>(corner) +
-                                                           static_cast<float>(step) / kCornerSteps);
+      const float angle =
+          std::numbers::pi_v<float> / 2 * (static_cast<float>(corner) + static_cast<float>(step) / kCornerSteps);
       const Vec2 at = centres.at(corner) + radius * Vec2(std::cos(angle), std::sin(angle));
       mesh.vertices.push_back({{at, 0}, uv, color});
     }
-    for (std::uint32_t step = 0; step < kCornerSteps; ++step) mesh.AddTriangle(first, first + step + 2, first + step + 1);
+    for (std::uint32_t step = 0; step < kCornerSteps; ++step)
+      mesh.AddTriangle(first, first + step + 2, first + step + 1);
   }
 }
 

@@ -11,7 +11,6 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/mask.h"
 #include "engine/ui/web/page_layer.h"
-#include "engine/ui/web/page_style.h"
 
 namespace ui {
 namespace {
@@ -26,19 +25,11 @@ constexpr int kFirstMissingStatus = 400;
 
 // Elements that hold nothing, and elements that the parser closes by themselves where a sibling begins; neither nests.
 const std::set<std::string, std::less<>> kFlatTags = {
-    "area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta", "param", "source", "track", "wbr",
-    "p", "li", "dt", "dd", "tr", "td", "th", "option", "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption"};
+    "area",  "base",   "br",       "col",   "embed", "hr",    "img",      "input",  "link", "meta",
+    "param", "source", "track",    "wbr",   "p",     "li",    "dt",       "dd",     "tr",   "td",
+    "th",    "option", "optgroup", "thead", "tbody", "tfoot", "colgroup", "caption"};
 // Their text is not markup.
 const std::set<std::string, std::less<>> kRawTextTags = {"script", "style", "textarea", "title", "xmp", "noscript"};
-
-litehtml::context& PageContext() {
-  static litehtml::context context = [] {
-    litehtml::context made;
-    made.load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
-    return made;
-  }();
-  return context;
-}
 
 std::string EscapeHtml(std::string_view text) {
   std::string escaped;
@@ -63,9 +54,7 @@ std::string EscapeHtml(std::string_view text) {
   return escaped;
 }
 
-bool IsPage(std::string_view body) {
-  return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body;
-}
+bool IsPage(std::string_view body) { return body.find('\0') == std::string_view::npos && ToValidUtf8(body) == body; }
 
 std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_unique<PageView>(host); }
 
@@ -146,7 +135,7 @@ PageView::PageView(Node& host) {
   scroller.GetRect().SetAnchors({0, 1}, {0, 1});
   scroller.GetRect().SetPivot({0, 1});
   scroller_ = &scroller;
-  container_.onLink = {this, &PageView::OnLink};
+  document_.onLink = {this, &PageView::OnLink};
   PlaceViewport();
 }
 
@@ -159,7 +148,7 @@ PageView::~PageView() {
 
 void PageView::Load(const std::string& url) {
   address_ = url;
-  container_.SetAddress(url);
+  document_.SetAddress(url);
   fetched_.clear();
   scroll_ = 0;
   page_ = nullptr;
@@ -257,9 +246,8 @@ void PageView::Step() {
   const Vec2 size = viewport_->GetRect().Size();
   const int width = std::max(TruncateToInt(size.x), 1);
   if (needsDocument_) BuildDocument();
-  if (document_ && (needsLayout_ || width != layoutWidth_)) {
-    container_.SetViewSize(width, TruncateToInt(size.y));
-    document_->render(width);
+  if (needsLayout_ || width != layoutWidth_) {
+    document_.LayOut(width, TruncateToInt(size.y));
     layoutWidth_ = width;
     needsLayout_ = false;
     needsPaint_ = true;
@@ -271,14 +259,12 @@ void PageView::Step() {
 void PageView::BuildDocument() {
   needsDocument_ = false;
   needsLayout_ = true;
-  document_ = litehtml::document::createFromUTF8(html_.c_str(), &container_, &PageContext());
+  document_.Read(html_);
 }
 
 void PageView::Paint() {
   needsPaint_ = false;
-  const litehtml::position whole(0, 0, layoutWidth_, PageHeight());
-  document_->draw(0, 0, 0, &whole);
-  PagePaints paints = container_.TakePaints();
+  PagePaints paints = document_.Paint();
   // Runs of paints with one texture, in their order, each a layer of its own.
   std::vector<PagePaints> runs;
   const auto textureOf = [](const PagePaint& paint) {
@@ -293,11 +279,12 @@ void PageView::Paint() {
     layer.GetRect().SetPivot({0, 1});
     layers_.push_back(&layer.Add<PageLayer>());
   }
-  for (std::size_t i = 0; i < layers_.size(); ++i) layers_[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
+  for (std::size_t i = 0; i < layers_.size(); ++i)
+    layers_[i]->SetPaints(i < runs.size() ? std::move(runs[i]) : PagePaints{});
   scroller_->GetRect().SetSizeDelta({static_cast<float>(layoutWidth_), static_cast<float>(PageHeight())});
 }
 
-int PageView::PageHeight() const { return document_ ? document_->height() : 0; }
+int PageView::PageHeight() const { return document_.Height(); }
 
 void PageView::ScrollBy(float units) {
   const float most = std::max(static_cast<float>(PageHeight()) - viewport_->GetRect().Size().y, 0.0F);
@@ -306,20 +293,15 @@ void PageView::ScrollBy(float units) {
 }
 
 void PageView::Tap(Vec2 point) {
-  if (!document_) return;
-  const int x = TruncateToInt(point.x);
-  const int y = TruncateToInt(scroll_ - point.y);
-  litehtml::position::vector changed;
-  document_->on_lbutton_down(x, y, x, y, changed);
-  document_->on_lbutton_up(x, y, x, y, changed);
-  document_->on_mouse_leave(changed);
-  needsPaint_ = needsPaint_ || !changed.empty();
+  const bool changed = document_.Tap(TruncateToInt(point.x), TruncateToInt(scroll_ - point.y));
+  needsPaint_ = needsPaint_ || changed;
 }
 
 void PageView::OnLink(const std::string& url) {
   if (url.starts_with(platform::kPageMessageScheme)) {
     onMessage(url.substr(platform::kPageMessageScheme.size()));
-  } else if (url.find('#') != std::string::npos && url.substr(0, url.find('#')) == address_.substr(0, address_.find('#'))) {
+  } else if (url.find('#') != std::string::npos &&
+             url.substr(0, url.find('#')) == address_.substr(0, address_.find('#'))) {
     // A place on the same page: the page stays as it is.
   } else if (platform::IsWebUrl(url)) {
     if (onLink) {

@@ -58,7 +58,7 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
 
   void Load(const std::string& url) override;
   void Evaluate(const std::string& script) override;
-  std::string Title() const override { return container_.Caption(); }
+  std::string Title() const override { return document_.Title(); }
 
   // Once a frame, after its owner's update: follows the margins, the transfers and the page.
   void Step();
@@ -88,8 +88,7 @@ class PageView final : public platform::WebView, public Tracked, private PageRes
   Ref<Node> viewport_;
   Ref<Node> scroller_;
   std::vector<Ref<PageLayer>> layers_;
-  PageContainer container_{*this};
-  std::shared_ptr<litehtml::document> document_;
+  PageDocument document_{*this};
   std::string address_;
   std::string html_;
   Shared<platform::HttpTransfer> page_;
