@@ -155,6 +155,14 @@ TEST_F(WebPageTest, PicturesComeRelativeToThePageOnceEach) {
   EXPECT_EQ(asked["/notes/banner.png"], 2) << "another page fetches its pictures anew";
 }
 
+TEST_F(WebPageTest, PicturesFromElsewhereAreNotFetched) {
+  pages["/page"] = {"<body><img src='http://example.test/banner.png'><p>after</p></body>"};
+  view.Load(server.Url("/page"));
+  // A transfer that a frame starts is still under way at its end.
+  ASSERT_TRUE(RunUntil([&] { return TextPaint("after").has_value(); }));
+  EXPECT_FALSE(platform::Http::Current().HasPending());
+}
+
 TEST_F(WebPageTest, ThePageScrollsByDragAndWheelWithinItsLength) {
   std::string body = "<body style='margin:0'>";
   for (int i = 0; i < 60; ++i) body += fmt::format("<p style='margin:0;line-height:40px'>第{}段</p>", i);
@@ -244,6 +252,33 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   EXPECT_FALSE(platform::Http::Current().HasPending()) << "a page elsewhere was fetched";
   RunFrames();
   EXPECT_THAT(AllText(), testing::HasSubstr("這個網頁不在遊戲的伺服器上，無法在遊戲中開啟。"));
+}
+
+TEST_F(WebPageTest, ALayerDrawsItsPaintsDownFromTheTopOfThePageWithinTheirClips) {
+  const auto picture = MakeShared<gfx::Texture>(gfx::Picture::Filled({4, 4}, Color::White()));
+  PageLayer& layer = AddBox(root, kHost, "Layer").Add<PageLayer>();
+  // Of a picture 40 by 20 at (10, 20), only its top quarter shows; a fill keeps its round corners unless it is cut.
+  layer.SetPaints({{.kind = PagePaint::Kind::kPicture,
+                    .box = {10, 20, 40, 20},
+                    .clip = {0, 0, 100, 25},
+                    .color = Color::White(),
+                    .picture = picture}});
+  const Mesh& shown = layer.GetMesh();
+  ASSERT_EQ(shown.vertices.size(), 4);
+  EXPECT_EQ(shown.texture, picture);
+  EXPECT_EQ(shown.Bounds(), (Rect{10, -25, 40, 5}));
+  Rect uv = Rect::Between(shown.vertices[0].uv, shown.vertices[0].uv);
+  for (const Vertex& vertex : shown.vertices)
+    uv = Rect::Between(glm::min(uv.Min(), vertex.uv), glm::max(uv.Max(), vertex.uv));
+  EXPECT_EQ(uv, (Rect{0, 0.75F, 1, 0.25F})) << "the picture is upside down";
+
+  const PageBox box{0, 0, 100, 50};
+  layer.SetPaints({{.box = box, .clip = box, .color = Color::Black(), .radius = 12}});
+  EXPECT_GT(layer.GetMesh().vertices.size(), 4) << "the corners are square";
+  EXPECT_EQ(layer.GetMesh().Bounds(), (Rect{0, -50, 100, 50}));
+  layer.SetPaints({{.box = box, .clip = {0, 10, 100, 100}, .color = Color::Black(), .radius = 12}});
+  EXPECT_EQ(layer.GetMesh().vertices.size(), 4);
+  EXPECT_EQ(layer.GetMesh().Bounds(), (Rect{0, -50, 100, 40}));
 }
 
 TEST(WebPageAddressTest, AddressesResolveAgainstThePage) {
