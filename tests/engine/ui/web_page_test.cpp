@@ -233,12 +233,15 @@ TEST_F(WebPageTest, BadPagesShowWhatTheyCanOrSaySo) {
   std::string deep = "<p>top</p>";
   for (int i = 0; i < 100000; ++i) deep += "<div>";
   deep += "bottom";
+  std::string tables = "<p>top</p>";
+  for (int i = 0; i < 3000; ++i) tables += "<table><tr><td>";
   const std::pair<LocalServer::Answer, std::vector<std::string>> cases[] = {
       {{std::string("\x89PNG\r\n\x1a\n\0\0\0", 11)}, {"這個網址的內容不是網頁，無法顯示。"}},
       {{"<p>cut <b>sho"}, {"cut", "sho"}},
       {{"just text, no markup"}, {"just"}},
       {{std::string(kLargestPage + 1, 'x')}, {"這個網頁超過2MB，無法顯示。"}},
       {{deep}, {"top"}},
+      {{tables}, {"top"}},
       {{.status = 404}, {"找不到這個網頁。"}},
       {{"<table><tr><td>a<td>b</table><ul><li>c<li>d</ul>"}, {"a", "b", "c", "d"}},
   };
@@ -308,8 +311,11 @@ TEST(WebPageNestingTest, APageIsCutWhereItNestsTooDeeply) {
       {"<script><div><div><div><div></script>a", "<script><div><div><div><div></script>a"},
       {"<!-- <div><div><div><div> -->a", "<!-- <div><div><div><div> -->a"},
       {"<b><i><u><s>", "<b><i><u>"},
+      {"<table><tr><td><table></table><table><td>a", "<table><tr><td><table></table><table><td>a"},
+      {"<table><td><table><td><table>", "<table><td><table><td>"},
+      {"</table></table><table><td><table>", "</table></table><table><td><table>"},
   };
-  for (const auto& [html, kept] : cases) EXPECT_EQ(WithinNesting(html, 3), kept) << html;
+  for (const auto& [html, kept] : cases) EXPECT_EQ(WithinNesting(html, {.elements = 3, .tables = 2}), kept) << html;
 }
 
 }  // namespace

@@ -64,9 +64,10 @@ std::unique_ptr<platform::WebView> MakePageView(Node& host) { return std::make_u
 
 REGISTER_COMPONENT(PageViewport);
 
-std::string_view WithinNesting(std::string_view html, int deepest) {
+std::string_view WithinNesting(std::string_view html, Nesting deepest) {
   const std::string lower = ToLower(html);
   int depth = 0;
+  int tables = 0;
   for (std::size_t at = lower.find('<'); at != std::string::npos; at = lower.find('<', at + 1)) {
     if (lower.compare(at, 4, "<!--") == 0) {
       at = lower.find("-->", at);
@@ -84,11 +85,12 @@ std::string_view WithinNesting(std::string_view html, int deepest) {
       at = end;
     } else if (closes) {
       depth = std::max(depth - 1, 0);
+      if (name == "table") tables = std::max(tables - 1, 0);
       at = end;
     } else if (kRawTextTags.contains(name)) {
       at = lower.find(fmt::format("</{}", name), end);
       if (at == std::string::npos) break;
-    } else if (++depth > deepest) {
+    } else if (++depth > deepest.elements || (name == "table" && ++tables > deepest.tables)) {
       return html.substr(0, at);
     } else {
       at = end;
@@ -200,7 +202,7 @@ void PageView::TakeArrivals() {
       ShowMessage(kNotAPage);
     } else {
       const std::string_view body = page->Body();
-      const std::string_view shown = WithinNesting(body, kDeepestNesting);
+      const std::string_view shown = WithinNesting(body);
       if (shown.size() < body.size()) LogLine(fmt::format("The page {} nests too deeply and was cut", address_));
       html_ = shown;
       needsDocument_ = true;

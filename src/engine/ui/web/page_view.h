@@ -26,13 +26,17 @@ class PageView;
 // Pages, their pictures and their style sheets come only from this machine, as everything that the game shows does.
 // A page larger than this is not shown.
 inline constexpr std::size_t kLargestPage = std::size_t{2} << 20;
-// Elements nested deeper than this are left out, with what follows them, so that laying out cannot run out of stack.
-inline constexpr int kDeepestNesting = 192;
+// Elements nested deeper than this are left out, with what follows them, so that laying out cannot run out of stack;
+// tables, which lay their cells out more than once, no deeper than `tables`, so that it cannot take the frame's time.
+struct Nesting {
+  int elements = 192;
+  int tables = 6;
+};
 // How far one notch of the wheel scrolls, in design units.
 inline constexpr float kWheelStep = 72;
 
 // The page as far as it nests no deeper than `deepest`: a cut page reads as one that ended there.
-std::string_view WithinNesting(std::string_view html, int deepest);
+std::string_view WithinNesting(std::string_view html, Nesting deepest = {});
 
 // The node that shows the page: it takes the view's rectangle from the margins, and scrolls and taps the page.
 class PageViewport : public Component, public PointerClickHandler, public DragHandler, public ScrollHandler {
