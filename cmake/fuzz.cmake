@@ -12,7 +12,7 @@ file(GLOB_RECURSE fuzzed_sources CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}
      src/engine/base/numbers.cpp src/engine/base/text.cpp src/engine/base/utf16.cpp src/engine/base/value.cpp
      src/engine/templates/*.cpp src/engine/render/gltf/*.cpp src/engine/render/material.cpp
      src/engine/render/mesh_file.cpp src/engine/render/picture.cpp src/engine/render/texture.cpp
-     src/engine/animation/clip.cpp src/engine/ui/rich_text.cpp src/engine/ui/sprite.cpp
+     src/engine/animation/clip.cpp src/engine/ui/rich_text.cpp src/engine/ui/sprite.cpp src/engine/ui/web/*.cpp
      src/net/*.cpp src/assets/*.cpp src/data/*.cpp src/battle/rules/*.cpp src/story/script/*.cpp src/story/player/*.cpp
      src/engine/movie/decoder.cpp src/debug/qr/qr_code_util.cpp src/data/pvp/*.cpp src/data/training/*.cpp
      src/data/tree_house/*.cpp src/treehouse/furniture/*.cpp src/treehouse/rules/*.cpp src/pvp/lobby/pvp_enemies.cpp
@@ -65,3 +65,6 @@ quorrel_fuzz(treehouse src/treehouse)
 # The data managers ask a server on this machine, which answers with the input.
 quorrel_fuzz(arena src/pvp tests/support/engine/platform/local_server.cpp tests/support/net/client_setup.cpp)
 target_link_libraries(fuzz-arena PRIVATE PkgConfig::HTTPLIB)
+# Pages come from a server on this machine, which answers every address with the input.
+quorrel_fuzz(web src/engine/ui tests/support/engine/platform/local_server.cpp)
+target_link_libraries(fuzz-web PRIVATE PkgConfig::HTTPLIB)

@@ -2,6 +2,9 @@
 #include "account/web/web_view_window_ctrl.h"
 #include "engine/base/text.h"
 #include "engine/platform/device.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/web/page_layer.h"
+#include "tests/support/engine/platform/local_server.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
@@ -10,12 +13,11 @@ struct FakeWebViews final : platform::WebViews {
   struct View final : platform::WebView {
     void Load(const std::string& url) override { loaded.push_back(url); }
     void Evaluate(const std::string&) override {}
-    platform::PageBlocks Page() override { return page; }
+    std::string Title() const override { return "公告<b>"; }
     std::vector<std::string> loaded;
-    platform::PageBlocks page;
   };
 
-  std::unique_ptr<platform::WebView> Create() override {
+  std::unique_ptr<platform::WebView> Create(Node&) override {
     auto view = std::make_unique<View>();
     last = view.get();
     return view;
@@ -68,27 +70,10 @@ TEST_F(WebViewTest, LoadsOneStampedPageInsideItsRectangle) {
   EXPECT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
 }
 
-TEST_F(WebViewTest, APageShowsItsHeadingsAndListsAsSuch) {
-  using enum platform::PageBlock::Kind;
-  FakeWebViews::View& view = Show("https://a.test/");
-  Node& window = CanvasManager::HdlWebViewWindowCtrl().GetNode();
-  const auto shows = [&](platform::PageBlocks page, const std::string& heading, const std::string& text) {
-    view.page = std::move(page);
-    RunFrames();
-    EXPECT_EQ(TextAt(window, "Base/Window/WebTarget/Heading"), heading);
-    EXPECT_EQ(TextAt(window, "Base/Window/WebTarget/Page/Viewport/Content"), text);
-  };
-  shows({{kHeading, 1, "公告<b>"},
-         {kParagraph, 0, "a"},
-         {kHeading, 2, "【一】"},
-         {kParagraph, 0, "b"},
-         {kItem, 0, "c"},
-         {kItem, 1, "d"},
-         {kHeading, 3, "e"}},
-        "公告<\u2060b>",
-        "a\n\n<size=26><color=#1F6F78FF>【一】</color></size>\nb\n\u3000・c\n\u30001. d\n\n<color=#1F6F78FF>e</color>");
-  // An address or a failure has no heading.
-  shows({{kParagraph, 0, "https://a.test/"}}, "", "https://a.test/");
+TEST_F(WebViewTest, TheTitleBarShowsThePagesTitleAsPlainText) {
+  Show("https://a.test/");
+  RunFrames();
+  EXPECT_EQ(TextAt(CanvasManager::HdlWebViewWindowCtrl().GetNode(), "Base/Window/WebTarget/Heading"), "公告<\u2060b>");
 }
 
 TEST_F(WebViewTest, APageOpensOnlyWellFormedWebLinks) {
@@ -108,6 +93,80 @@ TEST_F(WebViewTest, APageOpensOnlyWellFormedWebLinks) {
     view.onMessage(message);
     EXPECT_EQ(Join(std::exchange(World::System<platform::LocalDesktop>().openedUrls, {}), " "), opened) << message;
   }
+}
+
+// The window with the engine's own view, over pages of a server on this machine.
+class WebPageWindowTest : public ShellTest {
+ protected:
+  WebPageWindowTest() { SceneManager::InitializeOption(); }
+
+  LocalServer::Answer Answer(const LocalServer::Request& request) {
+    const std::scoped_lock hold(lock);
+    asked.push_back(request.target);
+    const auto found = pages.find(request.target.substr(0, request.target.find('?')));
+    return found == pages.end() ? LocalServer::Answer{.status = 404} : LocalServer::Answer{.body = found->second};
+  }
+  std::vector<std::string> Asked() {
+    const std::scoped_lock hold(lock);
+    return asked;
+  }
+
+  static Node& Target() { return CanvasManager::HdlWebViewWindowCtrl().GetNode().At("Base/Window/WebTarget"); }
+  // The screen point of a word that the page draws, once it shows.
+  std::optional<Vec2> Word(std::string_view text) const {
+    const Ref<Node> viewport = Target().Find("WebPage");
+    if (!viewport) return std::nullopt;
+    const Rect screen = ui::ScreenRect(*viewport);
+    for (const Ref<ui::PageLayer>& layer : viewport->GetAllInChildren<ui::PageLayer>()) {
+      for (const ui::PagePaint& paint : layer->Paints()) {
+        if (paint.text != text) continue;
+        const float scale = screen.width / viewport->GetRect().Size().x;
+        return Vec2(screen.x + (paint.box.x + paint.box.width / 2.0F) * scale,
+                    screen.Max().y - (paint.box.y + paint.box.height / 2.0F) * scale);
+      }
+    }
+    return std::nullopt;
+  }
+  void TapAt(Vec2 point) {
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames(5);
+  }
+
+  std::mutex lock;
+  std::vector<std::string> asked;
+  std::map<std::string, std::string> pages = {
+      {"/web/a",
+       "<title>公告</title><body style='margin:0;line-height:60px'><p><a href='b?x=1'>next</a></p>"
+       "<p><a href='quorrel:cmd?openurl=https://b.test/&x=1'>out</a></p></body>"},
+      {"/web/b", "<title>規章</title><p>second</p>"}};
+  LocalServer server{[this](const LocalServer::Request& request) { return Answer(request); }};
+};
+
+TEST_F(WebPageWindowTest, ThePagesLinksLoadWithTheirStampOrOpenTheBrowser) {
+  CanvasManager::HdlWebViewWindowCtrl().Open(server.Url("/web/a"));
+  ASSERT_TRUE(RunUntil([&] { return Word("next").has_value(); }));
+  RunFrames();
+  EXPECT_EQ(TextAt(Target(), "Heading"), "公告");
+
+  TapAt(*Word("out"));
+  EXPECT_EQ(std::exchange(World::System<platform::LocalDesktop>().openedUrls, {}),
+            std::vector<std::string>{"https://b.test/"});
+
+  TapAt(*Word("next"));
+  ASSERT_TRUE(RunUntil([&] { return Word("second").has_value(); }));
+  RunFrames();
+  EXPECT_EQ(TextAt(Target(), "Heading"), "規章");
+  const std::vector<std::string> requests = Asked();
+  ASSERT_EQ(requests.size(), 2);
+  EXPECT_TRUE(requests[1].starts_with("/web/b?x=1&wvt=")) << requests[1];
+
+  // Closing the window takes the page away with the view.
+  CanvasManager::HdlWebViewWindowCtrl().Close();
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlWebViewWindowCtrl().FinishedClose(); }));
+  RunFrames();
+  EXPECT_FALSE(Target().Find("WebPage"));
 }
 
 }  // namespace

@@ -6,7 +6,7 @@ cmake_minimum_required(VERSION 3.25)
 # Larger seeds only slow the fuzzer down; what it needs is one of each shape.
 set(largest_seed 16384)
 
-foreach(target answer master player catalogue bundle markup snapshot story movie qr treehouse arena)
+foreach(target answer master player catalogue bundle markup snapshot story movie qr treehouse arena web)
   file(REMOVE_RECURSE ${OUTPUT}/${target})
   file(MAKE_DIRECTORY ${OUTPUT}/${target})
   file(GLOB written ${SOURCE}/${target}/*)
@@ -29,6 +29,10 @@ execute_process(COMMAND gzip -9nc ${OUTPUT}/answer.json OUTPUT_FILE ${OUTPUT}/an
 execute_process(COMMAND ${CMAKE_COMMAND} -E cat ${OUTPUT}/answer.head ${OUTPUT}/answer.gz
                 OUTPUT_FILE ${OUTPUT}/answer/gzip-${command} COMMAND_ERROR_IS_FATAL ANY)
 file(REMOVE ${OUTPUT}/answer.head ${OUTPUT}/answer.json ${OUTPUT}/answer.gz)
+
+# The sample world's web pages and their style sheet.
+file(GLOB web_pages ${CONTENT}/server/web/*.html ${CONTENT}/server/web/*.css)
+file(COPY ${web_pages} DESTINATION ${OUTPUT}/web)
 
 # Each master table under its name.
 file(GLOB tables ${CONTENT}/server/mst/*.json)

@@ -41,59 +41,21 @@ void WebViewComponent::OnEnable() {
 }
 
 void WebViewComponent::Initialize() {
-  webViewObject_ = platform::Service<platform::WebViews>().Create();
+  webViewObject_ = platform::Service<platform::WebViews>().Create(GetNode());
   webViewObject_->onMessage = &OnClickWebView;
   webViewObject_->onExternalLink = &OpenExternalBrowser;
-  ShowPage({});
+  // A link on the page loads as any address does, with its time stamp.
+  webViewObject_->onLink = {this, [this](const std::string& url) { LoadURL(url); }};
 }
 
 void WebViewComponent::Update() {
   if (displaySize_ != displayResolution_ || rectSize_ != Truncated(GetNode().GetRect().Size())) FitMargins();
-  ShowPage(GetVisibility() ? webViewObject_->Page() : platform::PageBlocks{});
+  if (pageHeading) pageHeading->SetText(GetVisibility() ? ui::EscapeMarkup(webViewObject_->Title()) : "");
 }
 
 void WebViewComponent::OnDisable() {
   SetVisibility(false);
   webViewObject_.reset();
-}
-
-void WebViewComponent::ShowPage(const platform::PageBlocks& page) {
-  if (!pageHeading || !pageText || page == shownPage_) return;
-  shownPage_ = page;
-  // An address or a failure comes as a paragraph, with no heading.
-  const bool hasHeading = !page.empty() && page.front().kind == platform::PageBlock::Kind::kHeading;
-  pageHeading->SetText(hasHeading ? ui::EscapeMarkup(page.front().text) : "");
-  pageText->SetText(MarkupOf({page.begin() + (hasHeading ? 1 : 0), page.end()}));
-}
-
-std::string WebViewComponent::MarkupOf(const platform::PageBlocks& blocks) const {
-  using enum platform::PageBlock::Kind;
-  // Smaller headings keep the text's size and take only the colour.
-  constexpr int kSmallestLargeHeading = 2;
-  // An ideographic space sets the items in from the paragraphs.
-  constexpr std::string_view kItemIndent = "\u3000";
-  std::string markup;
-  for (const platform::PageBlock& block : blocks) {
-    // A heading stands apart from what came before it.
-    if (!markup.empty()) markup += block.kind == kHeading ? "\n\n" : "\n";
-    const std::string text = ui::EscapeMarkup(block.text);
-    switch (block.kind) {
-      case kHeading: {
-        const std::string coloured = fmt::format("<color=#{}>{}</color>", headingColor.ToHex(), text);
-        const bool isLarge = block.level <= kSmallestLargeHeading && headingSize > 0;
-        markup += isLarge ? fmt::format("<size={}>{}</size>", headingSize, coloured) : coloured;
-        break;
-      }
-      case kItem:
-        markup += block.level > 0 ? fmt::format("{}{}. {}", kItemIndent, block.level, text)
-                                  : fmt::format("{}・{}", kItemIndent, text);
-        break;
-      case kParagraph:
-        markup += text;
-        break;
-    }
-  }
-  return markup;
 }
 
 void WebViewComponent::SetReferenceResolution(Vec2Int reso) {

@@ -8,7 +8,7 @@
 #include "engine/base/geometry.h"
 #include "engine/platform/services/web_view.h"
 #include "engine/scene/component.h"
-#include "ui/widgets/cgui_scroll_text.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 // What a window asks of its web target.
 class IWebView {
@@ -51,19 +51,13 @@ class WebViewComponent : public Component, public IWebView {
   void Update() override;
   void OnDisable() override;
 
-  // For a web view that cannot draw: the page's opening heading, and the rest with its headings in their own size and
-  // colour.
+  // Shows the title of the page.
   Ref<CguiTextCtrl> pageHeading;
-  Ref<CguiScrollText> pageText;
-  float headingSize = 0;
-  Color headingColor;
-  FIELDS(pageHeading, pageText, headingSize, headingColor);
+  FIELDS(pageHeading);
 
  private:
   void Initialize();
   void FitMargins();
-  void ShowPage(const platform::PageBlocks& page);
-  std::string MarkupOf(const platform::PageBlocks& blocks) const;
   static void OnClickWebView(const std::string& msg);
 
   std::string defaultURL_;
@@ -72,5 +66,4 @@ class WebViewComponent : public Component, public IWebView {
   Vec2Int displaySize_{};
   Vec2Int rectSize_{};
   Vec2Int displayResolution_{};
-  platform::PageBlocks shownPage_;
 };

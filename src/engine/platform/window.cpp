@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include "engine/base/diagnostics.h"
 #include "engine/base/numbers.h"
+#include "engine/platform/desktop_opener.h"
 #include "engine/platform/device.h"
 #include "engine/platform/input.h"
 #include "engine/platform/screen.h"
@@ -40,8 +42,15 @@ class SdlDesktop final : public Desktop {
   void SetClipboard(const std::string& text) override { SDL_SetClipboardText(text.c_str()); }
 
  private:
-  // SDL starts the desktop's opener with the address as its one argument; no shell sees it.
-  bool Browse(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+  // SDL starts the desktop's opener with the address as its one argument; no shell sees it. It cannot tell whether the
+  // opener started, so a desktop without one is told here.
+  bool Browse(const std::string& url) override {
+    if (!FindProgram(kDesktopOpener)) {
+      LogLine(fmt::format("No browser opens {}: this desktop has no {}", url, kDesktopOpener));
+      return false;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+  }
 };
 
 Vec2Int WithHints(Vec2Int size) {

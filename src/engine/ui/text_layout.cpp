@@ -204,6 +204,8 @@ Rect PlacedLetter::Box() const {
   return {pen.x, pen.y - *letter.size * (kLineHeight - kAscent), advance, *letter.size * kLineHeight};
 }
 
+bool MayBreakLineBetween(char32_t before, char32_t after) { return MayBreakBetween(before, after); }
+
 TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect& box) {
   if (!(style.size > 0)) return {};
   const std::vector<Letter> letters = ReadLetters(text, style.markup);

@@ -62,4 +62,8 @@ TextLayout LayOutText(std::string_view text, const TextStyle& style, const Rect&
 // The room that the whole text takes at the style's own size, wrapped to `width` if there is one and the style wraps.
 Vec2 MeasureText(std::string_view text, TextStyle style, std::optional<float> width = std::nullopt);
 
+// Whether a line may end between two letters that are not blanks, by the rules that keep closing marks off the start
+// of a line and opening ones off its end.
+bool MayBreakLineBetween(char32_t before, char32_t after);
+
 }  // namespace ui

@@ -1,13 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "engine/base/text.h"
 #include "engine/base/waits.h"
+#include "engine/platform/desktop_opener.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/services/store.h"
-#include "engine/platform/services/web_view.h"
 #include "engine/platform/settings.h"
-#include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/temporary_folder.h"
@@ -23,6 +24,26 @@ TEST_F(ServicesTest, OnlyWebLinksAreOpened) {
   }
   EXPECT_TRUE(OpenUrl("HTTPS://example.test/?a=$(b)"));
   EXPECT_THAT(World::System<LocalDesktop>().openedUrls, testing::ElementsAre("HTTPS://example.test/?a=$(b)"));
+}
+
+TEST(DesktopOpenerTest, TheOpenerIsTheFirstRunnableOneOnThePath) {
+  const TemporaryFolder folder;
+  for (const char* name : {"plain/xdg-open", "runs/xdg-open", "later/xdg-open", "folder/xdg-open/x"}) {
+    std::filesystem::create_directories((folder / name).parent_path());
+    WriteFile(folder / name, "#!/bin/sh\n");
+  }
+  for (const char* name : {"runs/xdg-open", "later/xdg-open"}) {
+    std::filesystem::permissions(folder / name, std::filesystem::perms::owner_exec, std::filesystem::perm_options::add);
+  }
+  const auto on = [&](std::initializer_list<const char*> folders) {
+    std::vector<std::string> path;
+    for (const char* name : folders) path.push_back(name[0] ? (folder / name).string() : "");
+    return FindProgram(kDesktopOpener, Join(path, ":"));
+  };
+  EXPECT_EQ(on({"plain", "folder", "", "runs", "later"}), folder / "runs/xdg-open");
+  EXPECT_EQ(on({"later", "runs"}), folder / "later/xdg-open");
+  EXPECT_EQ(on({"plain", "folder", "missing"}), std::nullopt);
+  EXPECT_EQ(FindProgram(kDesktopOpener, ""), std::nullopt);
 }
 
 TEST_F(ServicesTest, APurchaseStaysOpenAcrossARestartUntilConsumed) {
@@ -73,39 +94,6 @@ TEST_F(ServicesTest, APurchaseWhoseReceiptTheDiskRefusesIsNotMade) {
   EXPECT_TRUE(Preferences::Current().TrySave());
   Preferences::Current().Open(folder / "preferences");
   EXPECT_THAT(store.OpenTransactions(), testing::IsEmpty());
-}
-
-TEST_F(ServicesTest, TheWebViewReadsPagesOfThisMachineAlone) {
-  const LocalServer server([](const LocalServer::Request&) {
-    return LocalServer::Answer{
-        "<html><head><title>no</title></head><body><h1>公告</h1>\n <p class=a>a\n <b>b</b> "
-        "&amp;lt;<script>1<2</script>"};
-  });
-  const std::unique_ptr<WebView> view = Service<WebViews>().Create();
-  view->Load(server.Url("/notice"));
-  RunFrames();
-  using enum PageBlock::Kind;
-  EXPECT_EQ(view->Page(), (PageBlocks{{kHeading, 1, "公告"}, {kParagraph, 0, "a b &lt;"}}));
-
-  view->Load("http://127.0.0.1@example.test/");
-  EXPECT_FALSE(Http::Current().HasPending());
-  EXPECT_EQ(view->Page(), (PageBlocks{{kParagraph, 0, "http://127.0.0.1@example.test/"}}));
-}
-
-TEST(WebPageTest, APageReadsAsHeadingsParagraphsAndLists) {
-  using enum PageBlock::Kind;
-  const std::pair<std::string_view, PageBlocks> cases[] = {
-      {"<H2 id=x>【第一條】</H2>text", {{kHeading, 2, "【第一條】"}, {kParagraph, 0, "text"}}},
-      {"<p>a<br>b <br/> c</p><p>d</p>", {{kParagraph, 0, "a\nb\nc"}, {kParagraph, 0, "d"}}},
-      {"<ul><li>a</li><li>b<ol><li>c<li>d</ol></ul>e",
-       {{kItem, 0, "a"}, {kItem, 0, "b"}, {kItem, 1, "c"}, {kItem, 2, "d"}, {kParagraph, 0, "e"}}},
-      {"</ol></ul><li>a", {{kItem, 0, "a"}}},
-      {"<!-- <h1>x</h1> -->a<div>b</div><hr>c", {{kParagraph, 0, "a"}, {kParagraph, 0, "b"}, {kParagraph, 0, "c"}}},
-      {"<h1> </h1><p>&amp;lt;&nbsp;</p><style>p{}</style>", {{kParagraph, 0, "&lt;"}}},
-      {"<p>cut <b", {{kParagraph, 0, "cut"}}},
-      {"<!-- never closed", {}},
-  };
-  for (const auto& [html, blocks] : cases) EXPECT_EQ(BlocksOfHtml(html), blocks) << html;
 }
 
 }  // namespace

@@ -51,8 +51,12 @@ std::string Rasterise(const std::string& path, const std::string& svg, float sca
 
 }  // namespace
 
+std::string SvgToPng(const std::string& path, const std::string& svg, float scale) {
+  return Rasterise(path, svg, scale);
+}
+
 void AddPicture(Job& job, const std::string& path, const std::string& svg, const PictureOptions& options) {
-  const std::string png = Rasterise(path, svg, options.scale);
+  const std::string png = SvgToPng(path, svg, options.scale);
   if (options.as == "texture" || (options.as.empty() && path.starts_with("Texture2D/"))) {
     job.Add(path, "texture", png);
   } else if (options.as == "sprite" || options.as.empty()) {

@@ -16,4 +16,5 @@ struct PictureOptions {
 };
 
 // Throws for text that is no SVG with a width and a height.
+std::string SvgToPng(const std::string& path, const std::string& svg, float scale);
 void AddPicture(Job& job, const std::string& path, const std::string& svg, const PictureOptions& options = {});

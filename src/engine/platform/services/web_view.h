@@ -1,25 +1,17 @@
-// WebView: a web page shown inside the game.
+// WebView: a web page shown inside the game, over a part of the screen.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "engine/platform/service.h"
 
+class Node;
+
 namespace platform {
 
-// One block of a page as a reader sees it; a back end that cannot draw gives these for its owner to show.
-struct PageBlock {
-  enum class Kind { kParagraph, kHeading, kItem };
-  Kind kind = Kind::kParagraph;
-  // Of a heading, 1 for the largest; of an item, its number in an ordered list, or 0 under a bullet.
-  int level = 0;
-  std::string text;
-  bool operator==(const PageBlock&) const = default;
-};
-using PageBlocks = std::vector<PageBlock>;
+// What a page sends to the game: a link of this scheme carries the rest of its address as a message.
+inline constexpr std::string_view kPageMessageScheme = "quorrel:";
 
 class WebView {
  public:
@@ -34,14 +26,17 @@ class WebView {
   virtual ~WebView() = default;
 
   virtual void Load(const std::string& url) = 0;
+  // The one script that a page may be given is "location.reload()", which loads it again; no script of a page runs.
   virtual void Evaluate(const std::string& script) = 0;
-  // The page as text, for a back end that cannot draw: the owner shows it inside the margins. A page that did not come
-  // shows its address or its failure as one paragraph.
-  virtual PageBlocks Page() = 0;
+  // The title of the page that shows, or empty.
+  virtual std::string Title() const = 0;
 
   Margins margins;
   bool visible = false;
+  // A link of the message scheme, without the scheme.
   Callback<void(const std::string& message)> onMessage;
+  // A link of the page to another web page, which its owner loads as it loads any.
+  Callback<void(const std::string& url)> onLink;
   Callback<void(const std::string& url)> onExternalLink;
 };
 
@@ -50,18 +45,18 @@ class WebViews {
   using Local = class LocalWebViews;
   virtual ~WebViews() = default;
 
-  virtual std::unique_ptr<WebView> Create() = 0;
+  // A view that draws below `host`, and goes with it.
+  virtual std::unique_ptr<WebView> Create(Node& host) = 0;
 };
 
-// Its views read pages from this machine as text and give only the address of any other. The one script that they know
-// is "location.reload()".
+// The engine's own view, which reads pages from this machine. It is drawn by a room above this one, which registers it
+// as it loads.
 class LocalWebViews final : public WebViews {
  public:
-  std::unique_ptr<WebView> Create() override;
-};
+  using Maker = std::unique_ptr<WebView> (*)(Node& host);
+  static bool Register(Maker maker);
 
-// What a reader sees of a page: its headings, paragraphs and list items, without the head, scripts and styles. Any
-// other tag only ends a block or is left out.
-PageBlocks BlocksOfHtml(std::string_view html);
+  std::unique_ptr<WebView> Create(Node& host) override;
+};
 
 }  // namespace platform

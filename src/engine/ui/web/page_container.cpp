@@ -1,0 +1,432 @@
+#include "engine/ui/web/page_container.h"
+
+#include <vector>
+
+#include <litehtml/litehtml.h>
+#include <utf8.h>
+
+#include "engine/base/numbers.h"
+#include "engine/base/text.h"
+#include "engine/render/texture.h"
+#include "engine/scene/world.h"
+#include "engine/ui/font.h"
+#include "engine/ui/text_layout.h"
+#include "engine/ui/web/page_style.h"
+
+namespace ui {
+namespace {
+
+constexpr int kDefaultFontSize = 20;
+constexpr int kBoldWeight = 600;
+// Of a line of the engine's font, as its labels set it: the em square reaches this far above the baseline, and the
+// leading is shared evenly above and below.
+constexpr float kEmTop = 0.88F;
+constexpr float kXHeight = 0.52F;
+constexpr int kPointsPerInch = 72;
+constexpr int kPixelsPerInch = 96;
+// A picture that repeats over a box is drawn at most this many times.
+constexpr int kMostTiles = 400;
+
+Color ColorOf(litehtml::web_color color) { return Color::FromBytes(color.red, color.green, color.blue, color.alpha); }
+
+PageBox BoxOf(const litehtml::position& position) { return {position.x, position.y, position.width, position.height}; }
+
+// Calls `each` with every code point, and stops at a byte that is not UTF-8.
+template <class Each>
+void ForEachCodePoint(std::string_view text, Each&& each) {
+  auto at = text.begin();
+  try {
+    while (at != text.end()) {
+      const auto start = at;
+      const char32_t code = utf8::next(at, text.end());
+      each(code, std::string_view(start, at));
+    }
+  } catch (const utf8::exception&) {
+  }
+}
+
+litehtml::context& PageContext() {
+  static litehtml::context context = [] {
+    litehtml::context made;
+    made.load_master_stylesheet(std::string(kPageDefaultStyle).c_str());
+    return made;
+  }();
+  return context;
+}
+
+bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == '\n' || code == '\r' || code == '\f'; }
+
+}  // namespace
+
+namespace detail {
+
+// What the HTML engine asks of the game: letters, pictures, styles and where the page's paints go.
+class PageContainer final : public litehtml::document_container {
+ public:
+  explicit PageContainer(PageResources& resources) : resources_(resources) {}
+
+  // Where the page came from, against which its links, pictures and style sheets are resolved.
+  void SetAddress(std::string url) { address_ = std::move(url); }
+  const std::string& Address() const { return address_; }
+  // The width and height of the view, for the page's client area and media queries.
+  void SetViewSize(int width, int height) { viewSize_ = {width, height}; }
+  const std::string& Caption() const { return caption_; }
+  // What the page's drawing left, and what is drawn next is added to.
+  PagePaints TakePaints() { return std::move(paints_); }
+
+  // A tapped link, resolved against the page.
+  Callback<void(const std::string& url)> onLink;
+
+  litehtml::uint_ptr create_font(const litehtml::tchar_t* faceName, int size, int weight, litehtml::font_style italic,
+                                 unsigned int decoration, litehtml::font_metrics* fm) override;
+  void delete_font(litehtml::uint_ptr /*hFont*/) override {}
+  int text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) override;
+  void draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                 litehtml::web_color color, const litehtml::position& pos) override;
+  int pt_to_px(int pt) const override;
+  int get_default_font_size() const override;
+  const litehtml::tchar_t* get_default_font_name() const override { return "sans-serif"; }
+  void draw_list_marker(litehtml::uint_ptr hdc, const litehtml::list_marker& marker) override;
+  void load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, bool redraw_on_ready) override;
+  void get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) override;
+  void draw_background(litehtml::uint_ptr hdc, const litehtml::background_paint& bg) override;
+  void draw_borders(litehtml::uint_ptr hdc, const litehtml::borders& borders, const litehtml::position& draw_pos,
+                    bool root) override;
+  void set_caption(const litehtml::tchar_t* caption) override { caption_ = caption ? caption : ""; }
+  void set_base_url(const litehtml::tchar_t* base_url) override;
+  void link(const std::shared_ptr<litehtml::document>& /*doc*/, const litehtml::element::ptr& /*el*/) override {}
+  void on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& el) override;
+  void set_cursor(const litehtml::tchar_t* /*cursor*/) override {}
+  void transform_text(litehtml::tstring& text, litehtml::text_transform tt) override;
+  void import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) override;
+  void set_clip(const litehtml::position& pos, const litehtml::border_radiuses& bdr_radius, bool valid_x,
+                bool valid_y) override;
+  void del_clip() override;
+  void get_client_rect(litehtml::position& client) const override;
+  std::shared_ptr<litehtml::element> create_element(const litehtml::tchar_t* tag_name,
+                                                    const litehtml::string_map& attributes,
+                                                    const std::shared_ptr<litehtml::document>& doc) override;
+  void get_media_features(litehtml::media_features& media) const override;
+  void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
+  // Between the letters of Chinese text too, as the game's labels break it.
+  void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                  const std::function<void(const litehtml::tchar_t*)>& on_space) override;
+
+ private:
+  std::string Resolve(const char* url, const char* base) const;
+  const PageFontStyle* FontOf(litehtml::uint_ptr handle) const;
+  PageBox Clip() const { return clips_.empty() ? kEverywhere : clips_.back(); }
+  void Fill(const litehtml::position& box, litehtml::web_color color, int radius = 0);
+
+  static constexpr PageBox kEverywhere{-(1 << 28), -(1 << 28), 1 << 29, 1 << 29};
+
+  PageResources& resources_;
+  std::string address_;
+  std::string base_;
+  std::string caption_;
+  Vec2Int viewSize_{};
+  std::vector<PageFontStyle> fonts_;
+  std::vector<PageBox> clips_;
+  PagePaints paints_;
+};
+
+}  // namespace detail
+
+using detail::PageContainer;
+
+PageBox PageBox::Within(const PageBox& clip) const {
+  const int left = std::max(x, clip.x);
+  const int top = std::max(y, clip.y);
+  const int right = std::min(Right(), clip.Right());
+  const int bottom = std::min(Bottom(), clip.Bottom());
+  return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+std::string ResolvePageAddress(std::string_view base, std::string_view url) {
+  url = Trim(url);
+  const std::size_t colon = url.find(':');
+  const bool hasScheme = colon != std::string_view::npos && colon > 0 &&
+                         url.substr(0, colon).find_first_of("/?#") == std::string_view::npos;
+  if (hasScheme || base.empty()) return std::string(url);
+  const std::size_t schemeEnd = base.find("://");
+  if (schemeEnd == std::string_view::npos) return std::string(url);
+  if (url.starts_with("//")) return fmt::format("{}{}", base.substr(0, schemeEnd + 1), url);
+  const std::size_t pathStart = std::min(base.find_first_of("/?#", schemeEnd + 3), base.size());
+  if (url.starts_with('/')) return fmt::format("{}{}", base.substr(0, pathStart), url);
+  // Without its query and fragment, the page's own address.
+  const std::string_view page = base.substr(0, std::min(base.find_first_of("?#", pathStart), base.size()));
+  if (url.empty() || url.starts_with('#')) return fmt::format("{}{}", page, url);
+  if (url.starts_with('?')) return fmt::format("{}{}", page, url);
+  const std::size_t lastSlash = page.rfind('/');
+  const std::string_view folder =
+      lastSlash != std::string_view::npos && lastSlash >= pathStart ? page.substr(0, lastSlash + 1) : page;
+  std::string whole = fmt::format("{}{}{}", folder, folder.size() == pathStart ? "/" : "", url);
+  // "./" and "../" steps of the path, which stay below the host.
+  const std::size_t root = pathStart + 1;
+  for (std::size_t at; (at = whole.find("/./", root - 1)) != std::string::npos;) whole.erase(at, 2);
+  for (std::size_t at; (at = whole.find("/../", root - 1)) != std::string::npos;) {
+    const std::size_t before = at > root - 1 ? whole.rfind('/', at - 1) : at;
+    whole.erase(before, at + 3 - before);
+  }
+  return whole;
+}
+
+litehtml::uint_ptr PageContainer::create_font(const litehtml::tchar_t* /*faceName*/, int size, int weight,
+                                              litehtml::font_style italic, unsigned int decoration,
+                                              litehtml::font_metrics* fm) {
+  const float pixels = static_cast<float>(std::max(size, 1));
+  const int height = RoundToInt(pixels * kLineHeight);
+  const int ascent = RoundToInt(pixels * (kEmTop + (kLineHeight - 1) / 2));
+  fonts_.push_back({.size = pixels,
+                    .bold = weight >= kBoldWeight,
+                    .italic = italic == litehtml::fontStyleItalic,
+                    .underline = (decoration & litehtml::font_decoration_underline) != 0,
+                    .lineThrough = (decoration & litehtml::font_decoration_linethrough) != 0,
+                    .baseline = ascent});
+  if (fm) {
+    fm->height = height;
+    fm->ascent = ascent;
+    fm->descent = height - ascent;
+    fm->x_height = RoundToInt(pixels * kXHeight);
+    fm->draw_spaces = fonts_.back().underline || fonts_.back().lineThrough;
+  }
+  return fonts_.size();
+}
+
+const PageFontStyle* PageContainer::FontOf(litehtml::uint_ptr handle) const {
+  return handle >= 1 && handle <= fonts_.size() ? &fonts_[handle - 1] : nullptr;
+}
+
+int PageContainer::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
+  const PageFontStyle* font = FontOf(hFont);
+  if (!font || !text) return 0;
+  Font& letters = World::System<Font>();
+  float ems = 0;
+  ForEachCodePoint(text, [&](char32_t code, std::string_view) { ems += letters.Advance(code, font->bold); });
+  return RoundToInt(std::ceil(ems * font->size));
+}
+
+void PageContainer::draw_text(litehtml::uint_ptr /*hdc*/, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
+                              litehtml::web_color color, const litehtml::position& pos) {
+  const PageFontStyle* font = FontOf(hFont);
+  if (!font || !text || color.alpha == 0) return;
+  paints_.push_back({.kind = PagePaint::Kind::kText,
+                     .box = BoxOf(pos),
+                     .clip = Clip(),
+                     .color = ColorOf(color),
+                     .text = text,
+                     .font = *font});
+}
+
+int PageContainer::pt_to_px(int pt) const { return pt * kPixelsPerInch / kPointsPerInch; }
+
+int PageContainer::get_default_font_size() const { return kDefaultFontSize; }
+
+void PageContainer::Fill(const litehtml::position& box, litehtml::web_color color, int radius) {
+  if (color.alpha == 0 || box.width <= 0 || box.height <= 0) return;
+  paints_.push_back({.box = BoxOf(box), .clip = Clip(), .color = ColorOf(color), .radius = radius});
+}
+
+void PageContainer::draw_list_marker(litehtml::uint_ptr /*hdc*/, const litehtml::list_marker& marker) {
+  // A bullet is a third of the line's height, in its middle.
+  litehtml::position dot = marker.pos;
+  const int side = std::max(std::min(dot.width, dot.height) / 3, 2);
+  dot.x += (dot.width - side) / 2;
+  dot.y += (dot.height - side) / 2;
+  dot.width = dot.height = side;
+  const bool isRound = marker.marker_type != litehtml::list_style_type_square;
+  Fill(dot, marker.color, isRound ? side / 2 : 0);
+}
+
+void PageContainer::load_image(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl,
+                               bool /*redraw_on_ready*/) {
+  if (src && *src) resources_.Picture(Resolve(src, baseurl));
+}
+
+void PageContainer::get_image_size(const litehtml::tchar_t* src, const litehtml::tchar_t* baseurl, litehtml::size& sz) {
+  const Shared<gfx::Texture> picture = src && *src ? resources_.Picture(Resolve(src, baseurl)) : nullptr;
+  sz.width = picture ? picture->Width() : 0;
+  sz.height = picture ? picture->Height() : 0;
+}
+
+void PageContainer::draw_background(litehtml::uint_ptr /*hdc*/, const litehtml::background_paint& bg) {
+  Fill(bg.clip_box, bg.color, bg.border_radius.top_left_x);
+  if (bg.image.empty() || bg.image_size.width <= 0 || bg.image_size.height <= 0) return;
+  const Shared<gfx::Texture> picture = resources_.Picture(Resolve(bg.image.c_str(), bg.baseurl.c_str()));
+  if (!picture) return;
+
+  const PageBox area = BoxOf(bg.clip_box).Within(Clip());
+  const Vec2Int tile(bg.image_size.width, bg.image_size.height);
+  const bool repeatsX =
+      bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_x;
+  const bool repeatsY =
+      bg.repeat == litehtml::background_repeat_repeat || bg.repeat == litehtml::background_repeat_repeat_y;
+  // The first tile at or before the area's corner, when the picture repeats.
+  const auto first = [](int at, int start, int step, bool repeats) {
+    return repeats ? at - (at - start + step - 1) / step * step : at;
+  };
+  const int left = first(bg.position_x, area.x, tile.x, repeatsX);
+  const int top = first(bg.position_y, area.y, tile.y, repeatsY);
+  int tiles = 0;
+  for (int y = top; y < area.Bottom() && tiles < kMostTiles; y += tile.y) {
+    for (int x = left; x < area.Right() && tiles < kMostTiles; x += tile.x, ++tiles) {
+      paints_.push_back({.kind = PagePaint::Kind::kPicture,
+                         .box = {x, y, tile.x, tile.y},
+                         .clip = area,
+                         .color = Color::White(),
+                         .picture = picture});
+      if (!repeatsX) break;
+    }
+    if (!repeatsY) break;
+  }
+}
+
+void PageContainer::draw_borders(litehtml::uint_ptr /*hdc*/, const litehtml::borders& borders,
+                                 const litehtml::position& draw_pos, bool /*root*/) {
+  const auto side = [&](const litehtml::border& border, litehtml::position box) {
+    if (border.width <= 0 || border.style == litehtml::border_style_none ||
+        border.style == litehtml::border_style_hidden) {
+      return;
+    }
+    Fill(box, border.color);
+  };
+  const litehtml::position& at = draw_pos;
+  side(borders.top, {at.x, at.y, at.width, borders.top.width});
+  side(borders.bottom, {at.x, at.bottom() - borders.bottom.width, at.width, borders.bottom.width});
+  side(borders.left,
+       {at.x, at.y + borders.top.width, borders.left.width, at.height - borders.top.width - borders.bottom.width});
+  side(borders.right, {at.right() - borders.right.width, at.y + borders.top.width, borders.right.width,
+                       at.height - borders.top.width - borders.bottom.width});
+}
+
+void PageContainer::set_base_url(const litehtml::tchar_t* base_url) {
+  base_ = base_url && *base_url ? ResolvePageAddress(address_, base_url) : "";
+}
+
+std::string PageContainer::Resolve(const char* url, const char* base) const {
+  const std::string_view page = base_.empty() ? address_ : base_;
+  const std::string from = base && *base ? ResolvePageAddress(page, base) : std::string(page);
+  return ResolvePageAddress(from, url ? url : "");
+}
+
+void PageContainer::on_anchor_click(const litehtml::tchar_t* url, const litehtml::element::ptr& /*el*/) {
+  if (url && *url) onLink(Resolve(url, nullptr));
+}
+
+void PageContainer::transform_text(litehtml::tstring& text, litehtml::text_transform tt) {
+  switch (tt) {
+    case litehtml::text_transform_uppercase:
+      text = ToUpper(text);
+      break;
+    case litehtml::text_transform_lowercase:
+      text = ToLower(text);
+      break;
+    case litehtml::text_transform_capitalize:
+      if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+      break;
+    default:
+      break;
+  }
+}
+
+void PageContainer::import_css(litehtml::tstring& text, const litehtml::tstring& url, litehtml::tstring& baseurl) {
+  const std::string whole = Resolve(url.c_str(), baseurl.c_str());
+  text = resources_.StyleSheet(whole).value_or("");
+  baseurl = whole;
+}
+
+void PageContainer::set_clip(const litehtml::position& pos, const litehtml::border_radiuses& /*bdr_radius*/,
+                             bool valid_x, bool valid_y) {
+  PageBox box = BoxOf(pos);
+  if (!valid_x) box.x = kEverywhere.x, box.width = kEverywhere.width;
+  if (!valid_y) box.y = kEverywhere.y, box.height = kEverywhere.height;
+  clips_.push_back(box.Within(Clip()));
+}
+
+void PageContainer::del_clip() {
+  if (!clips_.empty()) clips_.pop_back();
+}
+
+void PageContainer::get_client_rect(litehtml::position& client) const { client = {0, 0, viewSize_.x, viewSize_.y}; }
+
+std::shared_ptr<litehtml::element> PageContainer::create_element(const litehtml::tchar_t* /*tag_name*/,
+                                                                 const litehtml::string_map& /*attributes*/,
+                                                                 const std::shared_ptr<litehtml::document>& /*doc*/) {
+  return nullptr;
+}
+
+void PageContainer::get_media_features(litehtml::media_features& media) const {
+  constexpr int kColourBits = 8;
+  media.type = litehtml::media_type_screen;
+  media.width = media.device_width = viewSize_.x;
+  media.height = media.device_height = viewSize_.y;
+  media.color = kColourBits;
+  media.monochrome = 0;
+  media.color_index = 0;
+  media.resolution = kPixelsPerInch;
+}
+
+void PageContainer::get_language(litehtml::tstring& language, litehtml::tstring& culture) const {
+  language = "zh";
+  culture = "zh-Hant";
+}
+
+void PageContainer::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
+                               const std::function<void(const litehtml::tchar_t*)>& on_space) {
+  std::string word;
+  char32_t last = ' ';
+  const auto endWord = [&] {
+    if (!word.empty()) on_word(word.c_str());
+    word.clear();
+  };
+  ForEachCodePoint(text ? text : "", [&](char32_t code, std::string_view bytes) {
+    if (IsSpace(code)) {
+      endWord();
+      on_space(std::string(bytes).c_str());
+    } else {
+      if (!IsSpace(last) && MayBreakLineBetween(last, code)) endWord();
+      word += bytes;
+    }
+    last = code;
+  });
+  endWord();
+}
+
+PageDocument::PageDocument(PageResources& resources) : container_(std::make_unique<PageContainer>(resources)) {
+  container_->onLink = {this, [this](const std::string& url) { onLink(url); }};
+}
+
+PageDocument::~PageDocument() = default;
+
+void PageDocument::SetAddress(std::string url) { container_->SetAddress(std::move(url)); }
+
+void PageDocument::Read(const std::string& html) {
+  document_ = litehtml::document::createFromUTF8(html.c_str(), container_.get(), &PageContext());
+}
+
+void PageDocument::LayOut(int width, int height) {
+  container_->SetViewSize(width, height);
+  if (document_) document_->render(width);
+}
+
+int PageDocument::Height() const { return document_ ? document_->height() : 0; }
+
+PagePaints PageDocument::Paint() {
+  if (!document_) return {};
+  const litehtml::position whole(0, 0, document_->width(), document_->height());
+  document_->draw(0, 0, 0, &whole);
+  return container_->TakePaints();
+}
+
+bool PageDocument::Tap(int x, int y) {
+  if (!document_) return false;
+  litehtml::position::vector changed;
+  document_->on_lbutton_down(x, y, x, y, changed);
+  document_->on_lbutton_up(x, y, x, y, changed);
+  document_->on_mouse_leave(changed);
+  return !changed.empty();
+}
+
+std::string PageDocument::Title() const { return container_->Caption(); }
+
+}  // namespace ui

@@ -1,0 +1,65 @@
+// PageContainer: what the HTML engine asks of the game to lay out and draw a page: its letters, pictures and styles.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/callback.h"
+#include "engine/base/ref.h"
+#include "engine/ui/web/page_paint.h"
+
+namespace litehtml {
+class document;
+}
+
+namespace ui {
+
+// Where the pictures and style sheets that a page names come from. An answer of nothing may come later, and then the
+// owner lays the page out again.
+class PageResources {
+ public:
+  virtual ~PageResources() = default;
+  // Whole addresses.
+  virtual Shared<gfx::Texture> Picture(const std::string& url) = 0;
+  virtual std::optional<std::string> StyleSheet(const std::string& url) = 0;
+};
+
+namespace detail {
+class PageContainer;
+}
+
+// A page laid out by the HTML engine, drawn through the game's font and pictures as paints in page pixels. Lengths are
+// design units, so a page looks alike at every window size.
+class PageDocument : public Tracked {
+ public:
+  explicit PageDocument(PageResources& resources);
+  ~PageDocument();
+  PageDocument(const PageDocument&) = delete;
+  PageDocument& operator=(const PageDocument&) = delete;
+
+  // Where the page came from, against which its links, pictures and style sheets are resolved.
+  void SetAddress(std::string url);
+  // Reads the page anew, and asks for its style sheets and pictures.
+  void Read(const std::string& html);
+  // For the width and height of the view.
+  void LayOut(int width, int height);
+  int Height() const;
+  PagePaints Paint();
+  // At a point of the page. True when what the page shows changed.
+  bool Tap(int x, int y);
+  // Of the page's head.
+  std::string Title() const;
+
+  // A tapped link, resolved against the page.
+  Callback<void(const std::string& url)> onLink;
+
+ private:
+  std::unique_ptr<detail::PageContainer> container_;
+  std::shared_ptr<litehtml::document> document_;
+};
+
+// The address that `url` names on the page at `base`: whole, from the root of its host, or beside the page.
+std::string ResolvePageAddress(std::string_view base, std::string_view url);
+
+}  // namespace ui

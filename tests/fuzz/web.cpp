@@ -1,0 +1,93 @@
+// A web page as the web view shows it: fetched from a server on this machine, laid out, drawn, tapped and scrolled.
+// Every picture and style sheet that the page names is answered with the same bytes.
+//
+// Input: the page's bytes.
+
+#include <cmath>
+#include <mutex>
+
+#include "engine/base/clock.h"
+#include "engine/base/utf16.h"
+#include "engine/platform/http.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/web/page_layer.h"
+#include "engine/ui/web/page_view.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/support/engine/platform/local_server.h"
+
+namespace {
+
+constexpr int kMostFrames = 600;
+constexpr Vec2 kViewSize(1056, 528);
+
+std::mutex bodyLock;
+std::string body;
+
+LocalServer::Answer Answer(const LocalServer::Request&) {
+  const std::scoped_lock hold(bodyLock);
+  return {.body = body};
+}
+
+struct Stage {
+  Stage() {
+    Node& canvas = Node::Create("Canvas");
+    canvas.Add<ui::Canvas>();
+    host = &Node::CreatePanel("Host", &canvas);
+    host->GetRect().SetSizeDelta(kViewSize);
+    view = std::make_unique<ui::PageView>(*host);
+    view->margins = {112, 128, 112, 64};
+    view->visible = true;
+  }
+
+  void RunFrame() {
+    clock.AdvanceFrame();
+    world.RunFrame();
+  }
+
+  World world;
+  SteppedClock clock{DateTime::Of(2026, 6, 10, 4)};
+  LocalServer server{&Answer};
+  Node* host = nullptr;
+  std::unique_ptr<ui::PageView> view;
+};
+
+void CheckPaints(const Node& host) {
+  for (const Ref<ui::PageLayer>& layer : host.GetAllInChildren<ui::PageLayer>()) {
+    for (const ui::PagePaint& paint : layer->Paints()) {
+      FuzzExpect(paint.kind != ui::PagePaint::Kind::kPicture || paint.picture, "a picture paint has no picture");
+      FuzzExpect(ToValidUtf8(paint.text) == paint.text, "a text paint is not UTF-8");
+      FuzzExpect(paint.kind != ui::PagePaint::Kind::kText || paint.font.size > 0, "a text has no size");
+    }
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Stage* stage = [] {
+    QuietClient();
+    return new Stage;
+  }();
+  {
+    const std::scoped_lock hold(bodyLock);
+    body.assign(reinterpret_cast<const char*>(data), size);
+  }
+  ui::PageView& view = *stage->view;
+  view.Load(stage->server.Url("/web/page"));
+  for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) stage->RunFrame();
+  FuzzExpect(!platform::Http::Current().HasPending(), "the page and its pictures never came");
+  stage->RunFrame();
+  CheckPaints(*stage->host);
+
+  // Taps down the page, which may follow a link to the same server, and scrolls to its end and back.
+  for (int y = 0; y < 528; y += 48) view.Tap({static_cast<float>(y * 2 % 1056), -static_cast<float>(y)});
+  view.ScrollBy(1e9F);
+  const float most = std::max(static_cast<float>(view.PageHeight()) - kViewSize.y, 0.0F);
+  FuzzExpect(view.ScrollOffset() >= 0 && view.ScrollOffset() <= most, "the page scrolled beyond its ends");
+  view.ScrollBy(-1e9F);
+  FuzzExpect(view.ScrollOffset() == 0, "the page did not scroll back to its top");
+  for (int frame = 0; frame < kMostFrames && platform::Http::Current().HasPending(); ++frame) stage->RunFrame();
+  stage->RunFrame();
+  CheckPaints(*stage->host);
+  return 0;
+}
