@@ -191,7 +191,11 @@ void SceneBattle::OnEnter(const Shared<SceneArgs>& args) {
   state.tutorial = Tutorial::NONE;
   state.requestNextScene = SceneName::None;
   state.resultArgs = MakeShared<SceneBattleResultArgs>();
-  state.menuStep = state.retireStep = state.infoStep = state.tutorialSkip = state.debugStep = 0;
+  state.menuStep = MenuStep::Closed;
+  state.retireStep = RetireStep::None;
+  state.infoStep = kInfoClosed;
+  state.tutorialSkip = TutorialSkip::None;
+  state.debugStep = DebugStep::Closed;
   state.continueStep = 0;
   state.reqCamera = CameraType::None;
   state.cameraRatio = 1;
