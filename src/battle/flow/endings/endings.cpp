@@ -177,9 +177,9 @@ void Endings::GameClear(EndStatus endStat) {
   StepState& machine = state_.machine;
   switch (machine.subStep) {
     case SUBSTEP::Init: {
-      if (machine.stepCtr == 0) {
+      if (machine.stepCtr == kSetUpFrame) {
         if (endStat == EndStatus::CLEAR && !ReflectStatus(b)) ++b.errPlayer;
-        ++machine.stepCtr;
+        machine.stepCtr = kAfterSetUp;
         TimeManager::SetTimeScale(1);
         machine.SetTimer(ClearWaitOf(battleRestartArgs_.battleEndStatus, endStat));
         SoundManager::StopBGM(MusicFadeOf(machine.timer));
@@ -235,13 +235,13 @@ void Endings::GameClear(EndStatus endStat) {
       return;
     }
     case SUBSTEP::Confirm:
-      if (machine.stepCtr == 0) {
+      if (machine.stepCtr == kSetUpFrame) {
         if (!machine.IsTimeOut() || (state_.productions && state_.productions->IsPlayingPvpAuth())) return;
         if (b.tutorialStep != TutorialStep::NONE) {
           state_.tutorial = Tutorial::INIT;
           return;
         }
-        ++machine.stepCtr;
+        machine.stepCtr = kAfterSetUp;
         BuildResultField();
         machine.SetTimer(kFlight);
       } else if (machine.IsTimeOut()) {
@@ -472,8 +472,8 @@ void Endings::GameLose() {
   GUI& gui = screen_.hud.guiData();
   switch (machine.subStep) {
     case SUBSTEP::Init: {
-      if (machine.stepCtr == 0) {
-        machine.stepCtr = 1;
+      if (machine.stepCtr == kSetUpFrame) {
+        machine.stepCtr = kAfterSetUp;
         Freeze(EndStatus::DEAD);
         ClearScreen(true);
         ClearCommands();
