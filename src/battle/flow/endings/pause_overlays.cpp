@@ -192,10 +192,8 @@ bool PauseOverlays::Tactics() {
     b.tacticsStep &= ~kBannerPlaying;
     return false;
   }
-  const auto showBanner = [&](AEImage& banner, const DeckInfo& deck, int bit) {
-    if (const Ref<CguiTextCtrl> text = banner.GetNode().Find<CguiTextCtrl>("Txt"); text && deck.tacticsSkill) {
-      text->SetText(deck.tacticsSkill->skillInfo);
-    }
+  const auto showBanner = [&](AEImage& banner, const Ref<CguiTextCtrl>& text, const DeckInfo& deck, int bit) {
+    if (text && deck.tacticsSkill) text->SetText(deck.tacticsSkill->skillInfo);
     Rewind(banner);
     Rewind(*gui.TacticsAE);
     TimeManager::SetPause(true);
@@ -203,11 +201,12 @@ bool PauseOverlays::Tactics() {
     SoundManager::Play("prd_se_training_operation");
   };
   if ((b.tacticsStep & kPlayerBanner) != 0) {
-    showBanner(*gui.TacticsPlayerAE, state_.resultArgs->deck, kPlayerBanner);
+    showBanner(*gui.TacticsPlayerAE, gui.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
     return false;
   }
   if ((b.tacticsStep & kVersusBanner) != 0) {
-    showBanner(*gui.TacticsVersusAE, state_.resultArgs->pvpDeck.value_or(DeckInfo()), kVersusBanner);
+    showBanner(*gui.TacticsVersusAE, gui.TacticsVersusTxt, state_.resultArgs->pvpDeck.value_or(DeckInfo()),
+               kVersusBanner);
     return false;
   }
   if (b.tacticsEff.empty()) return true;
