@@ -154,12 +154,10 @@ std::vector<InfoBuff> EntriesOf(const Effect& effect, const InfoBuff& entry, std
 
 }  // namespace
 
-std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
-  const bool buffsBlocked = GetAbnormalChara(b, BUFF_INVALID, ply, false) != nullptr;
-  const bool debuffsBlocked = GetBuffParamInfo(b, DEBUFF_INVALID, ply);
-  std::vector<InfoBuff> list;
-  int plasm = 1;
+namespace {
 
+// The entries of the member's own buffs, the latest first; the plasm durations only add to `plasm`.
+void AddHeldBuffs(Friends& ply, bool buffsBlocked, bool debuffsBlocked, std::vector<InfoBuff>& list, int& plasm) {
   for (const Shared<Buff>& held : ply.buff) {
     const Buff& buff = *held;
     if (Cancelled(buff, buffsBlocked, debuffsBlocked)) continue;
@@ -193,7 +191,10 @@ std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
     }
     for (const InfoBuff& one : EntriesOf(buff, entry, buff.abnormalType)) list.insert(list.begin(), one);
   }
+}
 
+// The entries of the standing abilities of every fighter that reach the member, each as often as it does.
+void AddAbilityEntries(Battle& b, Friends& ply, std::vector<InfoBuff>& list, int& plasm) {
   for (const CharaList& side :
        {CharaList(b.player.begin(), b.player.end()), CharaList(b.emyWave.begin(), b.emyWave.end()),
         CharaList(b.versus.begin(), b.versus.end())}) {
@@ -222,6 +223,17 @@ std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
+  const bool buffsBlocked = GetAbnormalChara(b, BUFF_INVALID, ply, false) != nullptr;
+  const bool debuffsBlocked = GetBuffParamInfo(b, DEBUFF_INVALID, ply);
+  std::vector<InfoBuff> list;
+  int plasm = 1;
+  AddHeldBuffs(ply, buffsBlocked, debuffsBlocked, list, plasm);
+  AddAbilityEntries(b, ply, list, plasm);
 
   if (!buffsBlocked) {
     for (const auto& [typ, ratio] : {std::pair{BEAT_DAMAGE, ply.beatDamageRatio},
