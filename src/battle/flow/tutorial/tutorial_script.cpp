@@ -131,17 +131,13 @@ bool InterruptsAttack(TutorialStep step) { return step == INFO1_3_1 || step == I
 bool KeepsMessageUp(TutorialStep step) { return step == INFO3_1_4; }
 bool ForwardsThirdCardTouch(TutorialStep step) { return step == INFO3_6_1; }
 
-TutorialAction TutorialActionOf(TutorialStep step) {
-  const auto choose = [](int card) {
-    return TutorialAction{.card = card, .mask = TutorialMaskChange::kBlack, .frame0 = TutorialMark::Card};
-  };
+namespace {
+
+// The steps that deal the next order cards.
+std::optional<TutorialAction> DealOf(TutorialStep step) {
   const auto order = [](std::vector<Card> cards) {
     return TutorialAction{.order = std::move(cards), .leadingBeat = true};
   };
-  const auto pointAt = [](TutorialMark mark) {
-    return TutorialAction{.skill = true, .mask = TutorialMaskChange::kBlack, .frame0 = mark, .cursor = mark};
-  };
-  const auto maskOff = [] { return TutorialAction{.mask = TutorialMaskChange::kOff}; };
   switch (step) {
     case INIT1:
       return order({Card::ACTION, Card::TRY, Card::BEAT});
@@ -154,6 +150,27 @@ TutorialAction TutorialActionOf(TutorialStep step) {
       return order({Card::ACTION, Card::BEAT, Card::ACTION});
     case INIT4:
       return order({Card::ACTION, Card::TRY, Card::BEAT, Card::TRY});
+    case BATTLE2_3_1: {
+      TutorialAction action = order({Card::ACTION, Card::ACTION, Card::ACTION});
+      action.mask = TutorialMaskChange::kOff;
+      return action;
+    }
+    case BATTLE3_5_1: {
+      TutorialAction action = order({Card::ACTION, Card::BEAT, Card::TRY});
+      action.mask = TutorialMaskChange::kOff;
+      return action;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
+// The steps that let one card or arts card be chosen.
+std::optional<TutorialAction> ChoiceOf(TutorialStep step) {
+  const auto choose = [](int card) {
+    return TutorialAction{.card = card, .mask = TutorialMaskChange::kBlack, .frame0 = TutorialMark::Card};
+  };
+  switch (step) {
     case ACTION2_7_1: {
       TutorialAction action = choose(2);
       action.order = {Card::ACTION};
@@ -181,6 +198,27 @@ TutorialAction TutorialActionOf(TutorialStep step) {
       return choose(4);
     case ORDER4_2_3:
       return choose(5);
+    case MASTER3_2_3: {
+      TutorialAction action = choose(3);
+      action.order = {Card::ACTION};
+      action.hideCursor = true;
+      return action;
+    }
+    case BEATARTS3_7_1:
+      return TutorialAction{
+          .arts = 3, .mask = TutorialMaskChange::kBlack, .frame0 = TutorialMark::Arts3, .fullMpSlot3 = true};
+    default:
+      return std::nullopt;
+  }
+}
+
+// The steps that point at a button or the extra action's gauge, or lift the mask.
+std::optional<TutorialAction> PointingOf(TutorialStep step) {
+  const auto pointAt = [](TutorialMark mark) {
+    return TutorialAction{.skill = true, .mask = TutorialMaskChange::kBlack, .frame0 = mark, .cursor = mark};
+  };
+  const auto maskOff = [] { return TutorialAction{.mask = TutorialMaskChange::kOff}; };
+  switch (step) {
     case BATTLE1_3_1:
     case BATTLE2_8_1:
     case BATTLE3_8_1:
@@ -189,39 +227,29 @@ TutorialAction TutorialActionOf(TutorialStep step) {
     case BATTLE1_3_2:
     case BATTLE1_3_3:
     case BATTLE1_3_4:
-      return {};
-    case BATTLE2_3_1: {
-      TutorialAction action = order({Card::ACTION, Card::ACTION, Card::ACTION});
-      action.mask = TutorialMaskChange::kOff;
-      return action;
-    }
+      return TutorialAction{};
     case ADD2_5_1:
-      return {.add = true,
-              .mask = TutorialMaskChange::kBlack,
-              .frame0 = TutorialMark::ActionGauge,
-              .cursor = TutorialMark::ActionGauge,
-              .addAction = TutorialAddAction::kFull};
+      return TutorialAction{.add = true,
+                            .mask = TutorialMaskChange::kBlack,
+                            .frame0 = TutorialMark::ActionGauge,
+                            .cursor = TutorialMark::ActionGauge,
+                            .addAction = TutorialAddAction::kFull};
     case MASTER3_2_1:
       return pointAt(TutorialMark::SkillButton);
     case MASTER3_2_2:
       return pointAt(TutorialMark::WindowYes);
-    case MASTER3_2_3: {
-      TutorialAction action = choose(3);
-      action.order = {Card::ACTION};
-      action.hideCursor = true;
-      return action;
-    }
     case MASTER3_2_4:
       return pointAt(TutorialMark::SkillInfoButton);
-    case BATTLE3_5_1: {
-      TutorialAction action = order({Card::ACTION, Card::BEAT, Card::TRY});
-      action.mask = TutorialMaskChange::kOff;
-      return action;
-    }
-    case BEATARTS3_7_1:
-      return {.arts = 3, .mask = TutorialMaskChange::kBlack, .frame0 = TutorialMark::Arts3, .fullMpSlot3 = true};
     default:
-      break;
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+TutorialAction TutorialActionOf(TutorialStep step) {
+  for (const auto of : {DealOf, ChoiceOf, PointingOf}) {
+    if (std::optional<TutorialAction> action = of(step)) return *std::move(action);
   }
   if (IsEndStep(step)) return {.next = Tutorial::TERM, .timer = 1};
   return {.mask = TutorialMaskChange::kOff, .next = Tutorial::NEXT, .timer = 0.1F};
