@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "battle/flow/battle_steps.h"
+#include "battle/flow/overlay_steps.h"
 #include "battle/rules/result/scene_battle_result_args.h"
 #include "battle/rules/state/battle.h"
 #include "battle/view/battle_view.h"
@@ -58,11 +59,12 @@ struct BattleSceneState {
   Shared<SceneBattleResultArgs> resultArgs;
 
   // The overlays that hold the frame, each 0 while it is closed.
-  int menuStep = 0;
-  int retireStep = 0;
-  int infoStep = 0;
-  int tutorialSkip = 0;
-  int debugStep = 0;
+  MenuStep menuStep = MenuStep::Closed;
+  RetireStep retireStep = RetireStep::None;
+  // The information window's counter: kInfoOpen and up while it opens or is open.
+  int infoStep = kInfoClosed;
+  TutorialSkip tutorialSkip = TutorialSkip::None;
+  DebugStep debugStep = DebugStep::Closed;
   // 1 asks for the continue offer; non-zero while it runs.
   int continueStep = 0;
 

@@ -317,7 +317,16 @@ void BattleSetup::Build(Battle& b) {
   ChooseParties(deck, pvpDeck);
   SetFlags(b, deck, pvpDeck);
   if (b.pvpBattle) BuildPvpQuest();
+  SetRules(b, deck, pvpDeck);
+  LoadStage(b);
+  BuildFighters(b, deck, pvpDeck);
+  ChooseSwitches(b);
+  LoadProductions(b);
+  FillScreen(b);
+}
 
+void BattleSetup::SetRules(Battle& b, const DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck) {
+  const SceneBattleArgs& args = *battleArgs;
   if (battleParam_) b.battleParam = *battleParam_;
   b.masterSkill = b.pvpTraining != 0 ? nullptr : deck.masterSkill;
   b.playerSkillMax = b.masterSkill && b.masterSkill->staticData ? b.masterSkill->staticData->maxChangeNum : 0;
@@ -330,7 +339,9 @@ void BattleSetup::Build(Battle& b) {
   b.trainingMissionNum = std::max(args.trainingMission, 1);
   b.trainingMissionList =
       b.trainingBattle ? ActiveMissionBonuses(args.trainingMissionList) : std::vector<DebugParty::TrainingMission>{};
+}
 
+void BattleSetup::LoadStage(Battle& b) {
   const auto questOne = QuestOneOf(quest);
   StageChoice stage{.trainingBattle = b.trainingBattle,
                     .pvpBattle = b.pvpBattle,
@@ -346,6 +357,10 @@ void BattleSetup::Build(Battle& b) {
     b.traitsTerrain = questOne->traitsType;
     b.traitsTimezone = questOne->traitsType2;
   }
+}
+
+void BattleSetup::BuildFighters(Battle& b, const DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck) {
+  const SceneBattleArgs& args = *battleArgs;
   bonusCharaData = args.eventId < 0 ? std::vector<BonusCharaData>{}
                                     : DataManager::DmChara().GetBonusCharaDataList(args.eventId, args.startTime);
 
@@ -370,7 +385,10 @@ void BattleSetup::Build(Battle& b) {
   b.bleedChr.clear();
   b.burnedChr.clear();
   RequestEffects(b);
+}
 
+void BattleSetup::ChooseSwitches(Battle& b) {
+  const SceneBattleArgs& args = *battleArgs;
   const auto& options = DataManager::DmUserInfo().optionData;
   const auto category = CategoryOf(quest);
   const SwitchChoice switches{.tutorialSequence = args.tutorialSequence,
@@ -386,12 +404,13 @@ void BattleSetup::Build(Battle& b) {
                               .storedSpeed = options && StoredSwitch(options->battleSpeedFlag, category)};
   b.autoOrder = AutoOrderOf(switches);
   b.timeScale = TimeScaleOf(switches);
+}
 
+void BattleSetup::LoadProductions(Battle& b) {
   pvpAuthName = ProductionPaths(b.pvpBattle, b.friendsBattle, b.friendWild, b.trainingBattle);
   for (const std::string& path : pvpAuthName) AssetManager::LoadAssetData(path, kOwner);
   trainingVoice_ = b.trainingBattle;
   if (trainingVoice_) trainingVoiceLoad_ = SoundManager::LoadCueSheetWithDownload(BattleVoice::trainingVoiceSheet);
-  FillScreen(b);
 }
 
 void BattleSetup::SetupWave(Battle& b, int wav) {

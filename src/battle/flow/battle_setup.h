@@ -82,6 +82,13 @@ class BattleSetup {
  private:
   void ChooseParties(DeckInfo& deck, std::optional<DeckInfo>& pvpDeck);
   void SetFlags(Battle& b, DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck);
+  // The parts of Build, in its order: the rules' settings from the decks and the start record, the stage, the
+  // fighters with the waves and the music, the auto and speed switches, the productions' loads.
+  void SetRules(Battle& b, const DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck);
+  void LoadStage(Battle& b);
+  void BuildFighters(Battle& b, const DeckInfo& deck, const std::optional<DeckInfo>& pvpDeck);
+  void ChooseSwitches(Battle& b);
+  void LoadProductions(Battle& b);
   void BuildPvpQuest();
   void RequestEffects(const Battle& b);
   void FillScreen(const Battle& b);

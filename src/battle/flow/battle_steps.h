@@ -20,6 +20,15 @@ NAMED_ENUM(SUBSTEP, Init, TurnStart, Distribute, Prepare, Select, Confirm, Skill
 // The battle tutorial's driver takes the frame from the step methods whenever this is not NONE.
 NAMED_ENUM(Tutorial, NONE, INIT, INFO_PANEL, INFO_MASK, NEXT, TERM);
 
+// The counter's first two phases, which most sub-steps share: the frame that sets the sub-step up, and the frames that
+// follow it. A sub-step of more phases names the rest itself.
+inline constexpr int kSetUpFrame = 0;
+inline constexpr int kAfterSetUp = 1;
+// The ailments' ticks of either side: the set-up sends the camera to the ticking side, the tick lands once the camera
+// has arrived, and its timer then runs out.
+inline constexpr int kTickLands = kAfterSetUp;
+inline constexpr int kTickShown = 2;
+
 // Where the machine stands. A step method may write every field; the frame's bookkeeping (FinishStepFrame) then
 // resets what a change of step or sub-step resets.
 struct StepState {

@@ -1,5 +1,8 @@
 #include "battle/flow/scene_battle.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "battle/flow/battle_setup.h"
 #include "battle/flow/command/command_phase.h"
 #include "battle/flow/command/command_view.h"
@@ -12,10 +15,10 @@
 #include "battle/flow/hits/enemy_turn.h"
 #include "battle/flow/hits/hit_timeline.h"
 #include "battle/flow/restart_step.h"
+#include "battle/flow/step_machine.h"
 #include "battle/flow/turns/party_turn.h"
 #include "battle/flow/turns/turn_screen.h"
 #include "battle/flow/tutorial/battle_tutorial.h"
-#include "battle/rules/endings/endings.h"
 #include "battle/view/battle_sounds.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/field_gauges.h"
@@ -31,18 +34,12 @@
 #include "battle/view/production/training_score.h"
 #include "battle/view/status/status_display.h"
 #include "battle/view/voice/battle_voice.h"
-#include "core/scene/scene_manager.h"
-#include "core/sound/sound_manager.h"
-#include "core/time/time_manager.h"
-#include "data/quest/quest_static_quest_one.h"
-#include "data/scene_args/scene_quest_args.h"
-#include "engine/base/diagnostics.h"
 
 namespace battle {
 
 // The collaborators, in the order in which they are made; each takes what it needs of the others.
 struct SceneBattle::Parts {
-  explicit Parts(BattleSceneState& shared) : state(shared) {
+  explicit Parts(std::shared_ptr<BattleSceneState> shared) : kept(std::move(shared)), state(*kept) {
     state.view.SetModels(models);
     state.voice = &voice;
     state.productions = &productions;
@@ -95,6 +92,14 @@ struct SceneBattle::Parts {
     bool wired_ = false;
   };
 
+  ~Parts() {
+    state.voice = nullptr;
+    state.productions = nullptr;
+    state.results = nullptr;
+  }
+
+  // Declared first, so that the state outlives every part that shares it.
+  std::shared_ptr<BattleSceneState> kept;
   BattleSceneState& state;
   // Builds each battle from its start record or the stored snapshot.
   BattleSetup setup;
@@ -141,158 +146,67 @@ struct SceneBattle::Parts {
                          return setup.battleArgs ? setup.battleArgs->tutorialSequence : TutorialUtil::Sequence::INVALID;
                        }};
   Ref<Node> tutorialPanel = guide.CreatePanel();
-  // The visit's hooks: the entry builds the field and the battle, the HUD shows it, and the models' huge parts come
-  // before the camera.
-  ScenePartList visit{&entry,  &fieldWiring, &hud,           &upkeep,   &camera,  &deck,    &gauges,        &status,
-                      &popUps, &turnScreen,  &commands,      &timeline, &opening, &pauses,  &continueOffer, &endings,
-                      &guide,  &productions, &trainingScore, &results,  &info,    &balloons};
-  // The overlays that may hold the frame before its step, then the continue offer.
-  ScenePartList overlays{&pauses, &continueOffer};
-  // The steps' owners.
-  std::vector<StepOwner*> steps{&restart, &commands, &turns, &enemyTurn, &opening, &endings};
-  // The battle tutorial's driver, which takes the place of the step methods while it runs.
-  TutorialDriver* tutorial = &guide;
-  // The presentation after the step, in the order of the frame, and the pop-ups after the late voice.
-  ScenePartList presentation{&upkeep, &hud.HugeModels(), &productions, &camera, &hud, &balloons};
-  ScenePartList popUpsFrame{&popUps};
+  // The frame's own steps: the step machine over the steps' owners, the late victory voice and the way out.
+  StepMachine stepMachine{state, {&restart, &commands, &turns, &enemyTurn, &opening, &endings}, guide};
+  LateVictoryVoice lateVoice{state};
+  BattleExit leave{state};
 };
 
 SceneBattle::SceneBattle() = default;
 SceneBattle::~SceneBattle() = default;
 
-void SceneBattle::OnCreateScene() {
-  parts_ = std::make_unique<Parts>(state_);
-  for (StepOwner* owner : parts_->steps) {
-    for (STEP step : owner->OwnedSteps()) {
-      StepOwner*& slot = stepOwner_.at(static_cast<std::size_t>(step));
-      if (slot) throw Error("two owners for step " + EnumName(step));
-      slot = owner;
-    }
+void SceneBattle::CreateParts() {
+  Parts& p = MakeParts<Parts>(state_);
+  parts_ = &p;
+  // The visit, and the leave in the same order: the entry builds the field and the battle, the HUD shows it; then the
+  // steps' owners that have no hook of their own, so that whatever they start ends with the visit.
+  const std::initializer_list<ScenePart*> visit{
+      &p.entry,         &p.fieldWiring, &p.hud,        &p.upkeep,      &p.camera,        &p.deck,    &p.gauges,
+      &p.status,        &p.popUps,      &p.turnScreen, &p.commands,    &p.timeline,      &p.opening, &p.pauses,
+      &p.continueOffer, &p.endings,     &p.guide,      &p.productions, &p.trainingScore, &p.results, &p.info,
+      &p.balloons,      &p.restart,     &p.turns,      &p.enemyTurn};
+  // The frame: the overlays that may hold it before its step, then the continue offer; the step; the presentation (the
+  // effects and motions, the models, the camera, the HUD); the late victory voice, the pop-ups and the way out.
+  const std::initializer_list<ScenePart*> frame{&p.pauses,           &p.continueOffer, &p.stepMachine, &p.upkeep,
+                                                &p.hud.HugeModels(), &p.productions,   &p.camera,      &p.hud,
+                                                &p.balloons,         &p.lateVoice,     &p.popUps,      &p.leave};
+  const auto placeIn = [](std::initializer_list<ScenePart*> walk, const ScenePart* part) {
+    const auto found = std::ranges::find(walk, part);
+    return found == walk.end() ? PartPlaces::kAbsent : static_cast<int>(found - walk.begin());
+  };
+  std::vector<ScenePart*> all(visit);
+  std::ranges::copy_if(frame, std::back_inserter(all), [&](ScenePart* part) { return placeIn(visit, part) < 0; });
+  for (ScenePart* part : all) {
+    const int visitPlace = placeIn(visit, part);
+    Register(*part, {.visit = visitPlace, .frame = placeIn(frame, part), .leave = visitPlace});
   }
 }
 
-bool SceneBattle::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
-
-void SceneBattle::OnEnableScene(const Shared<SceneArgs>& args) {
+void SceneBattle::OnEnter(const Shared<SceneArgs>& args) {
+  BattleSceneState& state = *state_;
   rulesRandom_ = SeededRandom(static_cast<std::uint64_t>(RulesRandom().Range(0, 0x7fffffff)));
-  state_.battle = std::make_unique<Battle>(rulesRandom_, state_.view);
-  state_.fighters.Reset();
-  state_.machine = {};
-  state_.tutorial = Tutorial::NONE;
-  state_.requestNextScene = SceneName::None;
-  state_.resultArgs = MakeShared<SceneBattleResultArgs>();
-  state_.menuStep = state_.retireStep = state_.infoStep = state_.tutorialSkip = state_.debugStep = 0;
-  state_.continueStep = 0;
-  state_.reqCamera = CameraType::None;
-  state_.cameraRatio = 1;
-  state_.ClearBtn();
-  state_.ClearTouch();
+  state.battle = std::make_unique<Battle>(rulesRandom_, state.view);
+  state.fighters.Reset();
+  state.machine = {};
+  state.tutorial = Tutorial::NONE;
+  state.requestNextScene = SceneName::None;
+  state.resultArgs = MakeShared<SceneBattleResultArgs>();
+  state.menuStep = MenuStep::Closed;
+  state.retireStep = RetireStep::None;
+  state.infoStep = kInfoClosed;
+  state.tutorialSkip = TutorialSkip::None;
+  state.debugStep = DebugStep::Closed;
+  state.continueStep = 0;
+  state.reqCamera = CameraType::None;
+  state.cameraRatio = 1;
+  state.ClearBtn();
+  state.ClearTouch();
   parts_->entry.SetArgs(args);
-  parts_->visit.OnEnableScene();
 }
 
-bool SceneBattle::OnEnableSceneWait() { return parts_->visit.OnEnableSceneWait(); }
-void SceneBattle::OnStartSceneFade() { parts_->visit.OnStartSceneFade(); }
-void SceneBattle::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
-void SceneBattle::OnStartControl() { parts_->visit.OnStartControl(); }
-
-void SceneBattle::Update() {
-  // The overlays, then the continue offer: each may end the frame here.
-  if (!parts_->overlays.Update()) return;
-
-  const StepState before = state_.machine;
-  state_.machine.timer -= TimeManager::DeltaTime();
-  if (state_.tutorial != Tutorial::NONE && parts_->tutorial) {
-    parts_->tutorial->UpdateTutorial();
-  } else if (StepOwner* owner = stepOwner_.at(static_cast<std::size_t>(state_.machine.step))) {
-    owner->RunStep(state_.machine.step);
-  }
-  FinishStep(before);
-  state_.ClearBtn();
-  state_.ClearTouch();
-
-  // The effects, the models, the camera and the HUD; then the late voice, then the pop-ups.
-  parts_->presentation.Update();
-  PlaySecondVoice();
-  parts_->popUpsFrame.Update();
-  LeaveScene();
-}
-
-void SceneBattle::PlaySecondVoice() {
-  SceneBattleResultArgs& result = *state_.resultArgs;
-  if (result.resultVoiceSecondSheet.empty() || result.resultVoiceSecond.empty() || !result.resultVoiceFirst.empty())
-    return;
-  if (result.resultVoiceSecondTime > TimeManager::SystemNow()) return;
-  SoundManager::PlayVoice(result.resultVoiceSecondSheet, std::exchange(result.resultVoiceSecond, {}));
-}
-
-void SceneBattle::FinishStep(const StepState& before) {
-  if (ChecksEarlyVictory(state_.machine, state_.b().trainingBattle) && IsEarlyVictory(state_.b())) {
-    state_.machine.step = STEP::GameClear;
-  }
-  FinishStepFrame(before, state_.machine);
-}
-
-void SceneBattle::LeaveScene() {
-  if (state_.requestNextScene == SceneName::None) return;
-  SceneBattleResultArgs& result = *state_.resultArgs;
-  const SceneBattleArgs& start = result.battleArgs;
-  const bool training = state_.b().trainingBattle;
-  SceneManager& scenes = *SceneManager::Instance();
-  switch (LeaveOf({.requestNextScene = state_.requestNextScene,
-                   .debug = result.debug,
-                   .restart = result.restart,
-                   .resultNextSceneName = start.resultNextSceneName,
-                   .trainingBattle = training})) {
-    case Leave::kResult:
-      result.clearTurn = state_.b().turnCount;
-      result.trainingRevive = state_.b().trainingRevive;
-      result.trainingScore = state_.b().trainingScore;
-      scenes.SetNextScene(SceneName::SceneBattleResult, state_.resultArgs);
-      break;
-    case Leave::kSameBattle:
-      scenes.SetNextScene(SceneName::SceneBattle, MakeShared<SceneBattleArgs>(start));
-      break;
-    case Leave::kHome:
-      scenes.SetNextScene(SceneName::SceneHome);
-      break;
-    case Leave::kStartersScene:
-      scenes.SetNextScene(start.resultNextSceneName, start.resultNextSceneArgs);
-      break;
-    case Leave::kTraining:
-      scenes.SetNextScene(SceneName::SceneTraining);
-      break;
-    case Leave::kQuest: {
-      auto quest = MakeShared<SceneQuestArgs>();
-      const int questId = result.quest.staticOneData && result.quest.staticOneData->questOne
-                              ? result.quest.staticOneData->questOne->questId
-                              : start.questOneId;
-      quest->selectQuestOneId = questId;
-      quest->justBeforeBattle = MakeShared<SceneQuestArgs::JustBeforeBattle>();
-      quest->justBeforeBattle->playQuestId = questId;
-      quest->justBeforeBattle->endStatus = result.battleEndStatus;
-      scenes.SetNextScene(SceneName::SceneQuest, quest);
-      break;
-    }
-    case Leave::kRequested:
-      scenes.SetNextScene(state_.requestNextScene);
-      break;
-  }
-  TimeManager::SetTimeScale(1);
-}
-
-void SceneBattle::OnStopControl() { parts_->visit.OnStopControl(); }
-void SceneBattle::OnDisableScene() {
-  parts_->visit.OnDisableScene();
-  state_.fighters.Reset();
-  state_.battle.reset();
-}
-bool SceneBattle::OnDisableSceneWait() { return parts_->visit.OnDisableSceneWait(); }
-void SceneBattle::OnDestroyScene() {
-  state_.voice = nullptr;
-  state_.productions = nullptr;
-  state_.results = nullptr;
-  parts_.reset();
+void SceneBattle::OnLeave() {
+  state_->fighters.Reset();
+  state_->battle.reset();
 }
 
 }  // namespace battle

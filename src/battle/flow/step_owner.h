@@ -1,5 +1,5 @@
-// StepOwner: a collaborator of the battle scene that owns the methods of some steps. The scene calls the method of the
-// current step once a frame, unless an overlay holds the frame or the tutorial's driver takes it.
+// StepOwner: a collaborator of the battle scene that owns the methods of some steps. The step machine calls the method
+// of the current step once a frame, unless an overlay holds the frame or the tutorial's driver takes it.
 #pragma once
 
 #include <vector>

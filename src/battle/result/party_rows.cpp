@@ -79,6 +79,26 @@ bool PartyRows::BondRose(int slot) const {
   return HasChara(count) && At(screen_.Args().kizunaLevel, slot) < count.kizunaAfter;
 }
 
+void PartyRows::ShowDevelopmentGains(const QuestStaticQuestOne& quest, int slot, const Requirement& levels,
+                                     const Requirement& bonds, SlotCount& count) {
+  // A development battle grants nothing: show a level and a bond gained.
+  SceneBattleResultArgs& args = screen_.Args();
+  const std::size_t i = static_cast<std::size_t>(slot);
+  if (count.levelBefore >= 2 && count.levelBefore < count.levelMax && levels(count.levelBefore - 1) > 0) {
+    args.charaLevel.at(i) = --count.levelBefore;
+    const std::int64_t half = quest.charaExp / 2;
+    count.lvexpAfter = half;
+    count.lvexpBefore = levels(count.levelBefore) - half;
+  }
+  if (count.kizunaBefore >= 2) {
+    args.kizunaLevel.at(i) = --count.kizunaBefore;
+    std::int64_t gain = quest.kizunaExp;
+    if (quest.kizunabonusCharaId == count.charaId->id) gain = (gain * (quest.kizunabonusRatio + 100) + 99) / 100;
+    count.kizunaExpAfter = gain / 2;
+    count.kizunaExpBefore = bonds(count.kizunaBefore) - gain / 2;
+  }
+}
+
 void PartyRows::Setup(GUIChara& gc) {
   SceneBattleResultArgs& args = screen_.Args();
   ResultState& s = screen_.s;
@@ -123,22 +143,7 @@ void PartyRows::Setup(GUIChara& gc) {
     count.kizunaExpBefore = At(args.kizunaExp, i);
     Requirement bonds = BondTable(id, count.kizunaMax);
 
-    if (args.debug && !screen_.Training() && !helper && quest) {
-      // A development battle grants nothing: show a level and a bond gained.
-      if (count.levelBefore >= 2 && count.levelBefore < count.levelMax && levels(count.levelBefore - 1) > 0) {
-        args.charaLevel.at(static_cast<std::size_t>(i)) = --count.levelBefore;
-        const std::int64_t half = quest->charaExp / 2;
-        count.lvexpAfter = half;
-        count.lvexpBefore = levels(count.levelBefore) - half;
-      }
-      if (count.kizunaBefore >= 2) {
-        args.kizunaLevel.at(static_cast<std::size_t>(i)) = --count.kizunaBefore;
-        std::int64_t gain = quest->kizunaExp;
-        if (quest->kizunabonusCharaId == id) gain = (gain * (quest->kizunabonusRatio + 100) + 99) / 100;
-        count.kizunaExpAfter = gain / 2;
-        count.kizunaExpBefore = bonds(count.kizunaBefore) - gain / 2;
-      }
-    }
+    if (args.debug && !screen_.Training() && !helper && quest) ShowDevelopmentGains(*quest, i, levels, bonds, count);
     count.lvexpBase = count.levelBefore < count.levelMax ? levels(count.levelBefore) : 0;
     count.kizunaExpBase = count.kizunaAfter < count.kizunaMax ? bonds(count.kizunaBefore) : 0;
 

@@ -2,7 +2,10 @@
 // it, the flashes of the levels and bonds gained, and the jump to the final values that a tap asks for.
 #pragma once
 
+#include "battle/result/result_rules.h"
 #include "battle/result/result_screen.h"
+
+class QuestStaticQuestOne;
 
 namespace battle::result {
 
@@ -25,6 +28,9 @@ class PartyRows {
   bool BondRose(int slot) const;
   void ShowLevel(const CharaRowView& row, const Ref<IconCharaCtrl>& icon, const SlotCount& count) const;
   void ShowBond(const CharaRowView& row, const SlotCount& count) const;
+  // A development battle's slot shows a level and a bond gained, since such a battle grants nothing.
+  void ShowDevelopmentGains(const QuestStaticQuestOne& quest, int slot, const Requirement& levels,
+                            const Requirement& bonds, SlotCount& count);
 
   ResultScreen& screen_;
 };

@@ -105,14 +105,8 @@ void QuestBoard::ShowRank() const {
   screen_.gui->ExpGage->SetFill(GaugeFill(s.expBefore, s.expBase));
 }
 
-void QuestBoard::SetupDrops() {
-  ResultState& s = screen_.s;
-  GUI& gui = *screen_.gui;
+std::vector<QuestDropData> QuestBoard::DropsToShow() const {
   SceneBattleResultArgs& args = screen_.Args();
-  for (const Ref<IconItemCtrl>& icon : s.dropIcon) {
-    if (icon) icon->GetNode().Destroy();
-  }
-  s.dropIcon.clear();
   std::vector<QuestDropData> drops;
   const auto& end = DataManager::DmQuest().LastQuestEndResponse;
   const bool fromWaves = args.isSkip || args.debug;
@@ -147,6 +141,34 @@ void QuestBoard::SetupDrops() {
     drops.push_back(photo);
   }
   StableSort(drops, [](const QuestDropData& a, const QuestDropData& b) { return SortDropItem(a, b) < 0; });
+  return drops;
+}
+
+void QuestBoard::ShowCoins() {
+  ResultState& s = screen_.s;
+  GUI& gui = *screen_.gui;
+  SceneBattleResultArgs& args = screen_.Args();
+  const auto& end = DataManager::DmQuest().LastQuestEndResponse;
+  // The coins, for every mode: shown on the quest board.
+  const bool granted = args.isSkip || args.debug || end != nullptr;
+  const int goldNum =
+      args.quest.staticOneData && args.quest.staticOneData->questOne ? args.quest.staticOneData->questOne->goldNum : 0;
+  const Coins coins = CoinsOf(goldNum, args.tryCount, DataManager::DmItem().GetUserItemData(kCoin).num, granted);
+  s.gold = coins.earned;
+  s.goldAfter = coins.after;
+  s.goldBefore = coins.before;
+  gui.getCoin->SetText(fmt::format("{}", s.gold));
+  gui.ownCoin->SetText(fmt::format("{}", s.goldBefore));
+}
+
+void QuestBoard::SetupDrops() {
+  ResultState& s = screen_.s;
+  GUI& gui = *screen_.gui;
+  for (const Ref<IconItemCtrl>& icon : s.dropIcon) {
+    if (icon) icon->GetNode().Destroy();
+  }
+  s.dropIcon.clear();
+  const std::vector<QuestDropData> drops = DropsToShow();
   shownDrops_ = std::min(Count(drops), Count(gui.drops));
   for (int i = 0; i < Count(gui.drops); ++i) {
     const DropSlotView& slot = gui.drops[static_cast<std::size_t>(i)];
@@ -177,17 +199,7 @@ void QuestBoard::SetupDrops() {
   for (const Ref<ui::ScrollView>& scroll : gui.ScrollContent->GetAllInParents<ui::ScrollView>(Search::kAll)) {
     scroll->SetNormalizedPosition(ui::kVertical, 0);
   }
-
-  // The coins, for every mode: shown on the quest board.
-  const bool granted = args.isSkip || args.debug || end != nullptr;
-  const int goldNum =
-      args.quest.staticOneData && args.quest.staticOneData->questOne ? args.quest.staticOneData->questOne->goldNum : 0;
-  const Coins coins = CoinsOf(goldNum, args.tryCount, DataManager::DmItem().GetUserItemData(kCoin).num, granted);
-  s.gold = coins.earned;
-  s.goldAfter = coins.after;
-  s.goldBefore = coins.before;
-  gui.getCoin->SetText(fmt::format("{}", s.gold));
-  gui.ownCoin->SetText(fmt::format("{}", s.goldBefore));
+  ShowCoins();
 }
 
 void QuestBoard::SetupMissions() {

@@ -30,6 +30,9 @@ class QuestBoard : public Tracked {
  private:
   void SetupRank();
   void SetupDrops();
+  // The parts of SetupDrops: the drops that the board shows, in their order, and the coins earned and owned.
+  std::vector<QuestDropData> DropsToShow() const;
+  void ShowCoins();
   void SetupMissions();
   void SetupSkip();
   void ShowRank() const;

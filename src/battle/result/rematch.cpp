@@ -121,6 +121,59 @@ void Rematch::CheckRematch() {
 
 void Rematch::Start() { screen_.s.requestRematch = screen_.scene.StartRoutine(RunRematch()); }
 
+void Rematch::EnterBattle(const SceneBattleResultArgs& args, const QuestOnePackData* pack, const HelperPackData& helper,
+                          const QuestStartData& started) {
+  const int questId = args.battleArgs.questOneId;
+  auto next = MakeShared<SceneBattleArgs>();
+  next->difficulty = {};
+  next->hash_id = started.hash_id;
+  next->waveEnemiesIdList = started.waveEnemiesIdList;
+  next->dropItemList = started.drew_items;
+  next->startTime = started.startTime;
+  next->questOneId = questId;
+  next->eventId = 0;
+  if (pack) {
+    for (const auto& event : DataManager::DmEvent().GetEventDataList()) {
+      if (event->eventChapterId != pack->questChapter->chapterId) continue;
+      next->eventId = event->eventId;
+      break;
+    }
+  }
+  next->selectDeckId = args.battleArgs.selectDeckId;
+  next->helper = helper.helper;
+  next->attrIndex = 0;
+  next->resultNextSceneName = args.battleArgs.resultNextSceneName;
+  next->resultNextSceneArgs = args.battleArgs.resultNextSceneArgs;
+  next->isQuestNoClear = !(pack && pack->questDynamicOne && pack->questDynamicOne->clearNum > 0);
+  SetRestart(*next);
+
+  SceneName target = SceneName::SceneBattle;
+  Shared<SceneArgs> targetArgs = next;
+  const bool played = pack && pack->questDynamicOne && pack->questDynamicOne->playNum > 0;
+  if (pack && RematchBeforeStoryApplies(played, SkipsSeenStories()) && !pack->questOne->scenarioBeforeId.empty()) {
+    auto story = MakeShared<SceneScenarioArgs>();
+    story->scenarioName = pack->questOne->scenarioBeforeId;
+    story->questId = questId;
+    story->storyType = TellsStory::kBeforeQuest;
+    story->nextSceneName = SceneName::SceneBattle;
+    story->nextSceneArgs = next;
+    target = SceneName::SceneScenario;
+    targetArgs = story;
+  }
+  const bool firstClear = !pack || !pack->questDynamicOne || args.battleArgs.isQuestNoClear;
+  if (pack && AfterStoryApplies(false, firstClear, SkipsSeenStories()) && !pack->questOne->scenarioAfterId.empty()) {
+    auto story = MakeShared<SceneScenarioArgs>();
+    story->scenarioName = pack->questOne->scenarioAfterId;
+    story->questId = questId;
+    story->storyType = TellsStory::kAfterQuest;
+    story->nextSceneName = target;
+    story->nextSceneArgs = targetArgs;
+    target = SceneName::SceneScenario;
+    targetArgs = story;
+  }
+  SceneManager::Instance()->SetNextScene(target, targetArgs);
+}
+
 Routine Rematch::RunRematch() {
   ResultState& s = screen_.s;
   const Shared<SceneBattleResultArgs> kept = s.resultArgs;
@@ -182,54 +235,7 @@ Routine Rematch::RunRematch() {
     co_return;
   }
 
-  auto next = MakeShared<SceneBattleArgs>();
-  next->difficulty = {};
-  next->hash_id = started->hash_id;
-  next->waveEnemiesIdList = started->waveEnemiesIdList;
-  next->dropItemList = started->drew_items;
-  next->startTime = started->startTime;
-  next->questOneId = questId;
-  next->eventId = 0;
-  if (pack) {
-    for (const auto& event : DataManager::DmEvent().GetEventDataList()) {
-      if (event->eventChapterId != pack->questChapter->chapterId) continue;
-      next->eventId = event->eventId;
-      break;
-    }
-  }
-  next->selectDeckId = args.battleArgs.selectDeckId;
-  next->helper = helper->helper;
-  next->attrIndex = 0;
-  next->resultNextSceneName = args.battleArgs.resultNextSceneName;
-  next->resultNextSceneArgs = args.battleArgs.resultNextSceneArgs;
-  next->isQuestNoClear = !(pack && pack->questDynamicOne && pack->questDynamicOne->clearNum > 0);
-  SetRestart(*next);
-
-  SceneName target = SceneName::SceneBattle;
-  Shared<SceneArgs> targetArgs = next;
-  const bool played = pack && pack->questDynamicOne && pack->questDynamicOne->playNum > 0;
-  if (pack && RematchBeforeStoryApplies(played, SkipsSeenStories()) && !pack->questOne->scenarioBeforeId.empty()) {
-    auto story = MakeShared<SceneScenarioArgs>();
-    story->scenarioName = pack->questOne->scenarioBeforeId;
-    story->questId = questId;
-    story->storyType = TellsStory::kBeforeQuest;
-    story->nextSceneName = SceneName::SceneBattle;
-    story->nextSceneArgs = next;
-    target = SceneName::SceneScenario;
-    targetArgs = story;
-  }
-  const bool firstClear = !pack || !pack->questDynamicOne || args.battleArgs.isQuestNoClear;
-  if (pack && AfterStoryApplies(false, firstClear, SkipsSeenStories()) && !pack->questOne->scenarioAfterId.empty()) {
-    auto story = MakeShared<SceneScenarioArgs>();
-    story->scenarioName = pack->questOne->scenarioAfterId;
-    story->questId = questId;
-    story->storyType = TellsStory::kAfterQuest;
-    story->nextSceneName = target;
-    story->nextSceneArgs = targetArgs;
-    target = SceneName::SceneScenario;
-    targetArgs = story;
-  }
-  SceneManager::Instance()->SetNextScene(target, targetArgs);
+  EnterBattle(args, pack.Get(), *helper, *started);
 }
 
 }  // namespace battle::result

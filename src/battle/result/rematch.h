@@ -6,6 +6,10 @@
 #include "battle/result/result_screen.h"
 #include "engine/base/routine.h"
 
+struct HelperPackData;
+struct QuestOnePackData;
+struct QuestStartData;
+
 namespace battle::result {
 
 class Rematch : public Tracked {
@@ -25,6 +29,9 @@ class Rematch : public Tracked {
 
  private:
   Routine RunRematch();
+  // The battle that the rematch started, entered with its helper, through the quest's stories where they are told.
+  void EnterBattle(const SceneBattleResultArgs& args, const QuestOnePackData* pack, const HelperPackData& helper,
+                   const QuestStartData& started);
 
   ResultScreen& screen_;
 };

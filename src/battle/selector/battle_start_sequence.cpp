@@ -28,6 +28,40 @@ int EventOfChapter(int chapterId) {
 
 }  // namespace
 
+DataManagerQuest::BattleHelper SceneBattleSelector::ChosenHelper() const {
+  DataManagerQuest::BattleHelper helper;
+  if (selectHelper) {
+    helper.friendId = selectHelper->friendId;
+    if (const CharaPackData* chara = selector::CharaOfSet(*selectHelper, selectAttrIndex)) helper.charaId = chara->id;
+    if (selectAttrIndex >= 0 && selectAttrIndex < static_cast<int>(selectHelper->HelperCharaSetList.size())) {
+      helper.photoIdList = selector::HelperPhotoIds(selectHelper->HelperCharaSetList[selectAttrIndex])
+                               .value_or(std::vector<std::int64_t>{});
+    }
+  }
+  return helper;
+}
+
+void SceneBattleSelector::FillBattleArgs(const QuestStartData& start, const QuestOnePackData& qopd,
+                                         const PartyEditor::EditResultData& erd) {
+  SceneBattleArgs& args = *sceneBattleArg;
+  args.oppUser = nullptr;
+  args.difficulty = {};
+  args.pvpBoard.clear();
+  args.hash_id = start.hash_id;
+  args.questOneId = QuestId();
+  args.waveEnemiesIdList = start.waveEnemiesIdList;
+  args.dropItemList = start.drew_items;
+  args.startTime = start.startTime;
+  args.eventId = EventOfChapter(qopd.questChapter->chapterId);
+  args.selectDeckId = erd.currentDeckId;
+  args.helper = erd.helperData ? erd.helperData->helper : nullptr;
+  args.attrIndex = selectAttrIndex;
+  args.resultNextSceneName = bsArgs->menuBackSceneName;
+  args.resultNextSceneArgs = selector::ResultNextSceneArgs(*bsArgs);
+  args.isQuestNoClear = !qopd.questDynamicOne || qopd.questDynamicOne->clearNum == 0;
+  args.trainingTurn = 0;
+}
+
 Routine SceneBattleSelector::RequestBattleStart() {
   if (IsTutorial()) {
     RequestNextScene(SceneName::SceneBattle, sceneBattleArg);
@@ -69,15 +103,7 @@ Routine SceneBattleSelector::RequestBattleStart() {
     co_return;
   }
 
-  DataManagerQuest::BattleHelper helper;
-  if (selectHelper) {
-    helper.friendId = selectHelper->friendId;
-    if (const CharaPackData* chara = selector::CharaOfSet(*selectHelper, selectAttrIndex)) helper.charaId = chara->id;
-    if (selectAttrIndex >= 0 && selectAttrIndex < static_cast<int>(selectHelper->HelperCharaSetList.size())) {
-      helper.photoIdList = selector::HelperPhotoIds(selectHelper->HelperCharaSetList[selectAttrIndex])
-                               .value_or(std::vector<std::int64_t>{});
-    }
-  }
+  const DataManagerQuest::BattleHelper helper = ChosenHelper();
   DataManager::DmQuest().RequestActionBattleStart(QuestId(), erd.currentDeckId, helper);
   // A refused start has charged nothing; the party editor takes over again.
   if (!co_await RequestsAnswered() || !DataManager::DmQuest().LastQuestStartResponse) {
@@ -87,23 +113,7 @@ Routine SceneBattleSelector::RequestBattleStart() {
   }
   const QuestStartData& start = *DataManager::DmQuest().LastQuestStartResponse;
 
-  SceneBattleArgs& args = *sceneBattleArg;
-  args.oppUser = nullptr;
-  args.difficulty = {};
-  args.pvpBoard.clear();
-  args.hash_id = start.hash_id;
-  args.questOneId = QuestId();
-  args.waveEnemiesIdList = start.waveEnemiesIdList;
-  args.dropItemList = start.drew_items;
-  args.startTime = start.startTime;
-  args.eventId = EventOfChapter(qopd->questChapter->chapterId);
-  args.selectDeckId = erd.currentDeckId;
-  args.helper = erd.helperData ? erd.helperData->helper : nullptr;
-  args.attrIndex = selectAttrIndex;
-  args.resultNextSceneName = bsArgs->menuBackSceneName;
-  args.resultNextSceneArgs = selector::ResultNextSceneArgs(*bsArgs);
-  args.isQuestNoClear = !qopd->questDynamicOne || qopd->questDynamicOne->clearNum == 0;
-  args.trainingTurn = 0;
+  FillBattleArgs(start, *qopd, erd);
 
   const bool playedBefore = qopd->questDynamicOne && qopd->questDynamicOne->playNum > 0;
   const Shared<UserOptionData> options = DataManager::DmUserInfo().optionData;

@@ -6,6 +6,8 @@
 
 #include "battle/selector/sel_battle_helper_ctrl.h"
 #include "core/scene/scene_facts.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/quest/quest_answers.h"
 #include "data/scene_args/scene_battle_args.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "ui/shell/panel_scene.h"
@@ -57,6 +59,10 @@ class SceneBattleSelector final : public PanelScene, public TellsSceneArgs {
   Routine TutorialInternal2();
   // In battle_start_sequence.cpp.
   Routine RequestBattleStart();
+  // The helper that the start asks for, and the start record that the server's answer fills.
+  DataManagerQuest::BattleHelper ChosenHelper() const;
+  void FillBattleArgs(const QuestStartData& start, const QuestOnePackData& qopd,
+                      const PartyEditor::EditResultData& erd);
   // Ends the start without a battle: the editor leaves its to-battle mode.
   void CancelBattleStart();
 

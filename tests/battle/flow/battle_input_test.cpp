@@ -49,9 +49,16 @@ TEST(BattleInputRules, TheTutorialLetsOnlyItsOwnSlotsThrough) {
 TEST(BattleInputRules, AnyRunningOverlayOrAnEndMakesTheButtonsBusy) {
   EXPECT_FALSE(IsBusy({}));
   const BusyFacts busy[] = {
-      {.continueStep = 1}, {.debugStep = 1},          {.menuStep = -1},     {.trainingMissionStep = 1},
-      {.tacticsStep = 2},  {.tutorialSkip = 1},       {.debugShown = true}, {.menuShown = true},
-      {.playing = false},  {.productionShown = true},
+      {.continueStep = 1},
+      {.debugStep = DebugStep::Open},
+      {.menuStep = MenuStep::Closing},
+      {.trainingMissionStep = TrainingMissionStep::Due},
+      {.tacticsStep = 2},
+      {.tutorialSkip = TutorialSkip::Asked},
+      {.debugShown = true},
+      {.menuShown = true},
+      {.playing = false},
+      {.productionShown = true},
   };
   for (const BusyFacts& facts : busy) EXPECT_TRUE(IsBusy(facts));
 }
@@ -177,18 +184,18 @@ TEST_F(Input, ButtonsAreRecordedUnlessBusyAndTheMenuOpensOnlyOutsideTheTutorial)
   EXPECT_TRUE(input.btnInfo());
 
   input.OnClickButton(*W().BtnMenu);
-  EXPECT_EQ(state.menuStep, 0) << "in the tutorial";
+  EXPECT_EQ(state.menuStep, MenuStep::Closed) << "in the tutorial";
   state.b().tutorialStep = TutorialStep::NONE;
   W().BtnMenu->SetActEnable(false);
   input.OnClickButton(*W().BtnMenu);
-  EXPECT_EQ(state.menuStep, 0) << "disabled";
+  EXPECT_EQ(state.menuStep, MenuStep::Closed) << "disabled";
   W().BtnMenu->SetActEnable(true);
   tutorialPanel->SetActive(true);
   input.OnClickButton(*W().BtnMenu);
-  EXPECT_EQ(state.menuStep, 0) << "behind the tutorial's panel";
+  EXPECT_EQ(state.menuStep, MenuStep::Closed) << "behind the tutorial's panel";
   tutorialPanel->SetActive(false);
   input.OnClickButton(*W().BtnMenu);
-  EXPECT_EQ(state.menuStep, 1);
+  EXPECT_EQ(state.menuStep, MenuStep::Open);
   EXPECT_FALSE(state.currentBtn == W().BtnMenu) << "the menu button is no input of the steps";
   state.ClearBtn();
   input.OnClickButton(*W().BtnPlayerSkill);
@@ -221,9 +228,9 @@ TEST_F(Input, TheTogglesSwitchAutoAndSpeedAtOnce) {
   EXPECT_FLOAT_EQ(TimeManager::TimeScale(), 1);
   EXPECT_THAT(noted.sounds, ElementsAre("prd_se_click", "prd_se_click", "prd_se_click", "prd_se_click"));
 
-  state.menuStep = 1;
+  state.menuStep = MenuStep::Open;
   EXPECT_FALSE(input.OnClickToggle(*W().BtnAuto, 0)) << "while the menu is open";
-  state.menuStep = 0;
+  state.menuStep = MenuStep::Closed;
   state.machine.Enter(STEP::PlayerTurn);
   state.machine.subStep = SUBSTEP::Arts;
   EXPECT_FALSE(input.OnClickToggle(*W().BtnFast, 0)) << "while arts play";
@@ -236,17 +243,23 @@ TEST_F(Input, TheTogglesSwitchAutoAndSpeedAtOnce) {
 
 TEST_F(Input, TheMenusButtonsAnswerOnlyWhileItIsOpenAndNothingElseIs) {
   struct Case {
-    int menuStep;
-    int retireStep;
+    MenuStep menuStep;
+    RetireStep retireStep;
     int infoStep;
     const char* button;
-    int menuAfter;
-    int retireAfter;
+    MenuStep menuAfter;
+    RetireStep retireAfter;
     int infoAfter;
   };
+  using enum MenuStep;
+  constexpr RetireStep kNone = RetireStep::None;
   const Case cases[] = {
-      {1, 0, 0, "btnInfo", 1, 0, 1},   {1, 0, 0, "btnRetire", 1, 1, 0}, {1, 0, 0, "other", -1, 0, 0},
-      {0, 0, 0, "btnRetire", 0, 0, 0}, {1, -1, 0, "other", 1, -1, 0},   {1, 0, -1, "btnRetire", 1, 0, -1},
+      {Open, kNone, 0, "btnInfo", Open, kNone, 1},
+      {Open, kNone, 0, "btnRetire", Open, RetireStep::Asked, 0},
+      {Open, kNone, 0, "other", Closing, kNone, 0},
+      {Closed, kNone, 0, "btnRetire", Closed, kNone, 0},
+      {Open, RetireStep::OnScreen, 0, "other", Open, RetireStep::OnScreen, 0},
+      {Open, kNone, -1, "btnRetire", Open, kNone, -1},
   };
   const Ref<CguiButtonCtrl> other = BareButton("btnCancel");
   for (const Case& c : cases) {
@@ -263,23 +276,29 @@ TEST_F(Input, TheMenusButtonsAnswerOnlyWhileItIsOpenAndNothingElseIs) {
 
 TEST_F(Input, YesToTheRetireQuestionRetiresAndNoKeepsTheMenu) {
   struct Case {
-    int menuStep;
-    int retireStep;
+    MenuStep menuStep;
+    RetireStep retireStep;
     int index;
     bool retires;
   };
-  const Case cases[] = {{1, -1, 1, true}, {1, -1, 0, false}, {1, -1, -1, false}, {0, -1, 1, false}, {1, 1, 1, false}};
+  using enum MenuStep;
+  constexpr RetireStep kOnScreen = RetireStep::OnScreen;
+  const Case cases[] = {{Open, kOnScreen, 1, true},
+                        {Open, kOnScreen, 0, false},
+                        {Open, kOnScreen, -1, false},
+                        {Closed, kOnScreen, 1, false},
+                        {Open, RetireStep::Asked, 1, false}};
   for (const Case& c : cases) {
     state.machine = {.step = STEP::CommandSelect, .subStep = SUBSTEP::Select, .stepCtr = 3};
     state.menuStep = c.menuStep;
     state.retireStep = c.retireStep;
     EXPECT_TRUE(input.RetireWindow(c.index));
-    EXPECT_EQ(state.retireStep, 0);
+    EXPECT_EQ(state.retireStep, RetireStep::None);
     EXPECT_EQ(state.machine.step == STEP::Retire, c.retires) << c.index;
     if (c.retires) {
       EXPECT_EQ(state.machine.subStep, SUBSTEP::Init);
       EXPECT_EQ(state.machine.stepCtr, 0);
-      EXPECT_EQ(state.menuStep, -1);
+      EXPECT_EQ(state.menuStep, Closing);
     } else {
       EXPECT_EQ(state.menuStep, c.menuStep) << "the menu stays";
     }

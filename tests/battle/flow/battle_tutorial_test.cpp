@@ -172,10 +172,10 @@ TEST_F(BattleTutorialTest, HearsATapOnThePanelAndAsksToSkipWithItsButton) {
 
   RunFrames();
   Tap(overlay->At("Btn_Skip"));
-  EXPECT_EQ(state.tutorialSkip, 1);
-  state.tutorialSkip = 3;
+  EXPECT_EQ(state.tutorialSkip, TutorialSkip::Asked);
+  state.tutorialSkip = TutorialSkip::AskedWhileRunning;
   Tap(overlay->At("Btn_Skip"));
-  EXPECT_EQ(state.tutorialSkip, 3);
+  EXPECT_EQ(state.tutorialSkip, TutorialSkip::AskedWhileRunning);
 }
 
 TEST_F(BattleTutorialTest, ScriptsTheFirstHandThenShowsThePanelThatIgnoresAnEarlyTouch) {

@@ -253,26 +253,27 @@ TEST(ContinueRules, TheSentContinueReadsBackFromItsTextAndNothingFromOtherText) 
 
 TEST(OverlayRules, TheTutorialSkipQuestionKeepsAnEarlierPauseOnNo) {
   const struct {
-    int pending;
+    TutorialSkip pending;
     bool yes;
-    int answered;
+    TutorialSkip answered;
     bool skip;
     bool unpause;
   } cases[] = {
-      {1, true, -11, true, true},    // paused before, yes
-      {2, true, -11, true, true},    // not paused before, yes
-      {1, false, -1, false, false},  // the earlier pause stays
-      {2, false, -2, false, true},
+      {TutorialSkip::Asked, true, TutorialSkip::Yes, true, true},               // paused before, yes
+      {TutorialSkip::AskedWhileRunning, true, TutorialSkip::Yes, true, true},   // not paused before, yes
+      {TutorialSkip::Asked, false, TutorialSkip::NoWhilePaused, false, false},  // the earlier pause stays
+      {TutorialSkip::AskedWhileRunning, false, TutorialSkip::NoWhileRunning, false, true},
   };
   for (const auto& c : cases) {
-    const int answered = TutorialSkipAnswerOf(c.pending, c.yes);
+    const TutorialSkip answered = TutorialSkipAnswerOf(c.pending, c.yes);
     EXPECT_EQ(answered, c.answered);
     const TutorialSkipOutcome outcome = TutorialSkipOutcomeOf(answered);
-    EXPECT_EQ(std::pair(outcome.skip, outcome.unpause), std::pair(c.skip, c.unpause)) << c.pending << " " << c.yes;
+    EXPECT_EQ(std::pair(outcome.skip, outcome.unpause), std::pair(c.skip, c.unpause))
+        << EnumName(c.pending) << " " << c.yes;
   }
   // An answer that comes after the question has gone changes nothing.
-  EXPECT_EQ(TutorialSkipAnswerOf(0, true), 0);
-  EXPECT_EQ(TutorialSkipAnswerOf(-2, true), -2);
+  EXPECT_EQ(TutorialSkipAnswerOf(TutorialSkip::None, true), TutorialSkip::None);
+  EXPECT_EQ(TutorialSkipAnswerOf(TutorialSkip::NoWhileRunning, true), TutorialSkip::NoWhileRunning);
 }
 
 TEST(OverlayRules, TheScreenStaysAwakeUnderAutoWithoutACaptainAndInADuel) {

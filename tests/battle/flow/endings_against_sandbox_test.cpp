@@ -529,7 +529,7 @@ TEST_F(EndingsAgainstSandbox, AClearedWaveLeadsToTheNextOnceTheCameraHasSettledA
 TEST_F(EndingsAgainstSandbox, TheMenuPausesTheBattleAndItsRetireQuestionRetires) {
   Enable(StartQuest());
   state.machine.Enter(STEP::CommandSelect);
-  state.menuStep = 1;
+  state.menuStep = MenuStep::Open;
   Frame();
   EXPECT_TRUE(frameHeld);
   EXPECT_TRUE(parts->hud.menuPanel()->IsActive());
@@ -542,39 +542,39 @@ TEST_F(EndingsAgainstSandbox, TheMenuPausesTheBattleAndItsRetireQuestionRetires)
   Frame();
   EXPECT_FLOAT_EQ(state.machine.timer, 1);
 
-  state.retireStep = 1;
+  state.retireStep = RetireStep::Asked;
   Frame();
-  EXPECT_EQ(state.retireStep, -1);
+  EXPECT_EQ(state.retireStep, RetireStep::OnScreen);
   CguiOpenWindowCtrl& question = CanvasManager::HdlOpenWindowBasic();
   ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
   EXPECT_EQ(question.m_TitleText->Text(), "確定撤退");
   // Yes: the battle retires at once, and the menu closes in the next frame.
   EXPECT_TRUE(parts->input.RetireWindow(1));
   EXPECT_EQ(state.machine.step, STEP::Retire);
-  EXPECT_EQ(state.menuStep, -1);
+  EXPECT_EQ(state.menuStep, MenuStep::Closing);
   Frame();
-  EXPECT_EQ(state.menuStep, 0);
+  EXPECT_EQ(state.menuStep, MenuStep::Closed);
   EXPECT_FALSE(TimeManager::Pause());
 }
 
 TEST_F(EndingsAgainstSandbox, ATrainingMissionsBonusWaitsForItsBannerAndADueBonusWithoutMissionsIsDropped) {
   Battle& b = Enable(StartQuest());
   state.machine.Enter(STEP::CommandSelect);
-  b.trainingMissionStep = 1;
+  b.trainingMissionStep = TrainingMissionStep::Due;
   Frame();
-  EXPECT_EQ(b.trainingMissionStep, 0);
+  EXPECT_EQ(b.trainingMissionStep, TrainingMissionStep::Idle);
   EXPECT_FALSE(frameHeld);
 
   b.trainingMissionList = {{.type = TrainingMissionType::OKAWARI, .val = 1}};
   b.addAction = 0;
-  b.trainingMissionStep = 1;
+  b.trainingMissionStep = TrainingMissionStep::Due;
   Frame();
   EXPECT_TRUE(frameHeld);
   EXPECT_TRUE(TimeManager::Pause());
-  EXPECT_EQ(b.trainingMissionStep, -1);
+  EXPECT_EQ(b.trainingMissionStep, TrainingMissionStep::Playing);
   ASSERT_TRUE(RunUntil([&] {
     Frame();
-    return b.trainingMissionStep == 0;
+    return b.trainingMissionStep == TrainingMissionStep::Idle;
   }));
   EXPECT_FALSE(TimeManager::Pause());
   EXPECT_EQ(b.addAction, addActionUse);

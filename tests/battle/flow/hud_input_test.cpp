@@ -52,7 +52,7 @@ TEST_F(HudInput, TheMenuButtonOpensTheMenu) {
   Node& menu = input.GetWidgets().BtnMenu->GetNode();
   ASSERT_TRUE(menu.IsActiveInHierarchy());
   Tap(menu);
-  EXPECT_EQ(state.menuStep, 1);
+  EXPECT_EQ(state.menuStep, MenuStep::Open);
 }
 
 TEST_F(HudInput, AHeldTouchOnTheLockedAutoButtonShowsWhyUntilItLetsGo) {

@@ -75,15 +75,53 @@ class WatchedScene final : public SceneBattle {
   // `seed` is read at each enable, and must outlive the scene.
   explicit WatchedScene(const std::uint64_t& seed) : seed_(seed) {}
 
-  void OnEnableScene(const Shared<SceneArgs>& args) override {
+  const Battle* Playing() const { return State().battle.get(); }
+
+  bool decided = false;
+  bool ended = false;
+  // Frames of choosing or of the party's attacks in which an enemy that stands, and so may be aimed at, was not on the
+  // field.
+  int unseen = 0;
+  // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
+  int misplaced = 0;
+  // The field camera drew the whole field as the battle was enabled, whatever the last battle had left out.
+  bool fieldDrawnAtEnable = false;
+  SceneName next = SceneName::None;
+  Outcome outcome;
+  std::array<int, 3> errors{};
+
+ protected:
+  void CreateParts() override {
+    SceneBattle::CreateParts();
+    // After every part of the game's own, in the visit and in the frame. A frame that an overlay ends before its step
+    // changes nothing that the watcher looks at.
+    Register(watcher_, {.visit = kLast, .frame = kLast});
+  }
+  void OnEnter(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
     ended = decided = false;
     unseen = misplaced = 0;
-    SceneBattle::OnEnableScene(args);
-    fieldDrawnAtEnable = FieldCameraMask() == kWholeField;
+    SceneBattle::OnEnter(args);
   }
-  void Update() override {
-    SceneBattle::Update();
+
+ private:
+  // Looks at the scene once every part has been enabled, and at the end of every frame.
+  class Watcher final : public ScenePart {
+   public:
+    explicit Watcher(WatchedScene& scene) : scene_(scene) {}
+    void OnEnableScene() override { scene_.fieldDrawnAtEnable = scene_.FieldCameraMask() == kWholeField; }
+    bool Update() override {
+      scene_.AfterFrame();
+      return true;
+    }
+
+   private:
+    WatchedScene& scene_;
+  };
+
+  static constexpr int kLast = 1000;
+
+  void AfterFrame() {
     const BattleSceneState& state = State();
     if (ended || !state.battle) return;
     const STEP step = state.machine.step;
@@ -101,22 +139,6 @@ class WatchedScene final : public SceneBattle {
     errors = {state.b().errPlayer, state.b().errEnemy, state.b().errVersus};
   }
 
-  const Battle* Playing() const { return State().battle.get(); }
-
-  bool decided = false;
-  bool ended = false;
-  // Frames of choosing or of the party's attacks in which an enemy that stands, and so may be aimed at, was not on the
-  // field.
-  int unseen = 0;
-  // Frames of choosing in which a member's model stood elsewhere than its place, where the deck's cameras look.
-  int misplaced = 0;
-  // The field camera drew the whole field as the battle was enabled, whatever the last battle had left out.
-  bool fieldDrawnAtEnable = false;
-  SceneName next = SceneName::None;
-  Outcome outcome;
-  std::array<int, 3> errors{};
-
- private:
   void CountUnseen(const BattleSceneState& state) {
     for (const Enemy* enemy : state.b().emyWave) {
       const FighterView* view = enemy->hasModel && enemy->Stands(false) ? state.fighters.Find(*enemy) : nullptr;
@@ -150,6 +172,7 @@ class WatchedScene final : public SceneBattle {
                                            MaskOfLayer(GameLayer::kFieldEnemyShadow);
   static constexpr float kNear = 0.01F;
   const std::uint64_t& seed_;
+  Watcher watcher_{*this};
 };
 
 // A battle of fixed parties, and the seeds of the game on which it is played.

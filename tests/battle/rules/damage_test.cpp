@@ -134,7 +134,8 @@ TEST_F(DamageTest, TheTrainingBossCompoundsAndEarnsABonusEverySecondRevival) {
   b.trainingHp = 1500;
   b.trainingMissionNum = 2;
   b.trainingMissionList.resize(1);
-  for (const auto& [hp, bonus] : {std::pair(1500, 0), std::pair(2250, 1)}) {
+  for (const auto& [hp, bonus] :
+       {std::pair(1500, TrainingMissionStep::Idle), std::pair(2250, TrainingMissionStep::Due)}) {
     ReviveTrainingBoss(b, foe);
     ReviveTraining(b);
     EXPECT_EQ(foe.maxHp, hp);

@@ -289,7 +289,7 @@ TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
   member.waitCount = 1;
   b.addAction = 250;
   b.playerSkillCount = 2;
-  b.trainingMissionStep = 1;
+  b.trainingMissionStep = TrainingMissionStep::Due;
   b.trainingMissionList = {{.type = TrainingMissionType::HP, .val = 10},
                            {.type = TrainingMissionType::MP, .val = 30},
                            {.type = TrainingMissionType::WAIT_SKILL, .val = 5},
@@ -303,7 +303,7 @@ TEST_F(Turns, ApplyTheTrainingBonusesOnTheShownState) {
   EXPECT_EQ(member.waitCount, 0);
   EXPECT_EQ(b.addAction, 300) << "capped";
   EXPECT_EQ(b.playerSkillCount, 1);
-  EXPECT_EQ(b.trainingMissionStep, 0);
+  EXPECT_EQ(b.trainingMissionStep, TrainingMissionStep::Idle);
 }
 
 }  // namespace

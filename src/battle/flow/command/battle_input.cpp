@@ -20,8 +20,9 @@ int TouchedSlot(const std::vector<Ref<Node>>& nodes, const Ref<Node>& touch) {
 }
 
 bool IsBusy(const BusyFacts& facts) {
-  return facts.continueStep != 0 || facts.debugStep != 0 || facts.menuStep != 0 || facts.trainingMissionStep != 0 ||
-         facts.tacticsStep != 0 || facts.tutorialSkip != 0 || facts.debugShown || facts.menuShown || !facts.playing ||
+  return facts.continueStep != 0 || facts.debugStep != DebugStep::Closed || facts.menuStep != MenuStep::Closed ||
+         facts.trainingMissionStep != TrainingMissionStep::Idle || facts.tacticsStep != 0 ||
+         facts.tutorialSkip != TutorialSkip::None || facts.debugShown || facts.menuShown || !facts.playing ||
          facts.productionShown;
 }
 
@@ -120,7 +121,7 @@ BusyFacts BattleInput::Busy() const {
   return {.continueStep = state_.continueStep,
           .debugStep = state_.debugStep,
           .menuStep = state_.menuStep,
-          .trainingMissionStep = battle ? state_.b().trainingMissionStep : 0,
+          .trainingMissionStep = battle ? state_.b().trainingMissionStep : TrainingMissionStep::Idle,
           .tacticsStep = battle ? state_.b().tacticsStep : 0,
           .tutorialSkip = state_.tutorialSkip,
           .debugShown = Shown(widgets_.debugWindow),
@@ -139,7 +140,7 @@ void BattleInput::OnClickButton(CguiButtonCtrl& button) {
   }
   if (widgets_.BtnMenu->GetNode().IsActiveInHierarchy() && button.ActEnable() && !Gate().runs &&
       !(widgets_.tutorialPanel && Shown(*widgets_.tutorialPanel)))
-    state_.menuStep = 1;
+    state_.menuStep = MenuStep::Open;
 }
 
 bool BattleInput::OnClickToggle(CguiToggleButtonCtrl& toggle, int index) {
@@ -171,23 +172,24 @@ bool BattleInput::OnClickToggle(CguiToggleButtonCtrl& toggle, int index) {
 }
 
 void BattleInput::OnClickMenu(CguiButtonCtrl& button) {
-  if (state_.menuStep <= 0 || state_.retireStep != 0 || state_.infoStep != 0) return;
+  if (state_.menuStep != MenuStep::Open || state_.retireStep != RetireStep::None || state_.infoStep != kInfoClosed)
+    return;
   if (widgets_.btnInfo.Get() == &button) {
-    state_.infoStep = 1;
+    state_.infoStep = kInfoOpen;
   } else if (widgets_.btnRetire.Get() == &button) {
-    state_.retireStep = 1;
+    state_.retireStep = RetireStep::Asked;
   } else {
-    state_.menuStep = -1;
+    state_.menuStep = MenuStep::Closing;
   }
 }
 
 bool BattleInput::RetireWindow(int index) {
   constexpr int kYes = 1;
-  if (state_.menuStep > 0 && index == kYes && state_.retireStep < 0) {
+  if (state_.menuStep == MenuStep::Open && index == kYes && state_.retireStep == RetireStep::OnScreen) {
     state_.machine.Enter(STEP::Retire);
-    state_.menuStep = -1;
+    state_.menuStep = MenuStep::Closing;
   }
-  state_.retireStep = 0;
+  state_.retireStep = RetireStep::None;
   return true;
 }
 

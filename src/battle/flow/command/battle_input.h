@@ -38,11 +38,11 @@ int TouchedSlot(const std::vector<Ref<Node>>& nodes, const Ref<Node>& touch);
 // The states in which a click on the HUD's buttons and toggles is ignored.
 struct BusyFacts {
   int continueStep = 0;
-  int debugStep = 0;
-  int menuStep = 0;
-  int trainingMissionStep = 0;
+  DebugStep debugStep = DebugStep::Closed;
+  MenuStep menuStep = MenuStep::Closed;
+  TrainingMissionStep trainingMissionStep = TrainingMissionStep::Idle;
   int tacticsStep = 0;
-  int tutorialSkip = 0;
+  TutorialSkip tutorialSkip = TutorialSkip::None;
   bool debugShown = false;
   bool menuShown = false;
   bool playing = true;

@@ -133,8 +133,8 @@ void CommandPhase::StartTurnDisplay() {
 
 void CommandPhase::TurnStart() {
   Battle& battle = b();
-  if (machine().stepCtr == 0) {
-    machine().stepCtr = 1;
+  if (machine().stepCtr == kSetUpFrame) {
+    machine().stepCtr = kAfterSetUp;
     DealCards(battle);
     screen_->ShowDealtCards();
     screen_->DispCardInfo();

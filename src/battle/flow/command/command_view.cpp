@@ -252,12 +252,10 @@ CommandView::Bonus* CommandView::BonusOf(const Friends& member) {
   GUI& gui = hud_.guiData();
   if (bonus_.empty()) {
     for (CharaSlotView& slot : gui.Chara) {
-      Bonus& bonus = bonus_.emplace_back();
-      Node& text = slot.root->At("Card/Num_Yasei");
-      bonus.text = text.Require<CguiTextCtrl>();
-      bonus.plus = text.At<CguiTextCtrl>("Txt_Plus");
-      bonus.icon = text.At<CguiReplaceSpriteCtrl>("Img_Kp");
-      bonus.pulses = bonus.icon->GetNode().GetAll<uGUITweenScale>();
+      bonus_.push_back({.text = slot.Card.Num_Yasei,
+                        .plus = slot.Card.Txt_Plus,
+                        .icon = slot.Card.Img_Kp,
+                        .pulses = slot.Card.Img_KpLevels});
     }
   }
   const int slot = member.number - 1;

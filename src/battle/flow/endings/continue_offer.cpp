@@ -120,8 +120,9 @@ void ContinueOffer::OnDisableScene() {
 bool ContinueOffer::IsWindowShown() const { return continuePanel && continuePanel->IsActive(); }
 
 bool ContinueOffer::IsPaused() const {
-  return state_.menuStep != 0 || state_.b().trainingMissionStep != 0 || state_.b().tacticsStep != 0 ||
-         state_.tutorialSkip != 0 || state_.debugStep != 0;
+  return state_.menuStep != MenuStep::Closed || state_.b().trainingMissionStep != TrainingMissionStep::Idle ||
+         state_.b().tacticsStep != 0 || state_.tutorialSkip != TutorialSkip::None ||
+         state_.debugStep != DebugStep::Closed;
 }
 
 bool ContinueOffer::IsDebug() const { return state_.resultArgs->debug; }

@@ -200,13 +200,21 @@ bool ResendsContinueOf(bool resumed, std::int64_t battle, int continueCount, con
   return resumed && battle != 0 && sent && sent->battle == battle && sent->count == continueCount + 1;
 }
 
-int TutorialSkipAnswerOf(int tutorialSkip, bool yes) {
-  if (tutorialSkip <= 0) return tutorialSkip;
-  return yes ? -11 : -tutorialSkip;
+TutorialSkip TutorialSkipAnswerOf(TutorialSkip tutorialSkip, bool yes) {
+  switch (tutorialSkip) {
+    case TutorialSkip::Asked:
+      return yes ? TutorialSkip::Yes : TutorialSkip::NoWhilePaused;
+    case TutorialSkip::AskedWhileRunning:
+      return yes ? TutorialSkip::Yes : TutorialSkip::NoWhileRunning;
+    default:
+      return tutorialSkip;
+  }
 }
 
-TutorialSkipOutcome TutorialSkipOutcomeOf(int tutorialSkip) {
-  return {.skip = tutorialSkip < -10, .unpause = tutorialSkip < -1};
+TutorialSkipOutcome TutorialSkipOutcomeOf(TutorialSkip tutorialSkip) {
+  // A no leaves in force the pause that the battle was in before the question.
+  return {.skip = tutorialSkip == TutorialSkip::Yes,
+          .unpause = tutorialSkip == TutorialSkip::Yes || tutorialSkip == TutorialSkip::NoWhileRunning};
 }
 
 bool KeepsAwake(int autoOrder, bool noCaptain, int pvpTraining) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "battle/flow/battle_steps.h"
+#include "battle/flow/overlay_steps.h"
 #include "battle/rules/result/scene_battle_result_args.h"
 #include "battle/rules/state/battle.h"
 #include "data/quest/data_manager_quest.h"
@@ -146,14 +147,14 @@ bool ResendsContinueOf(bool resumed, std::int64_t battle, int continueCount, con
 
 // ---- The pause overlays ----
 
-// The tutorial-skip question's state after a button: YES -11, else minus the state.
-int TutorialSkipAnswerOf(int tutorialSkip, bool yes);
+// The tutorial-skip question's state after a button: Yes, else the no that answers the question as it was asked.
+TutorialSkip TutorialSkipAnswerOf(TutorialSkip tutorialSkip, bool yes);
 // What the answered question does once its window has closed.
 struct TutorialSkipOutcome {
   bool skip = false;
   bool unpause = false;
 };
-TutorialSkipOutcome TutorialSkipOutcomeOf(int tutorialSkip);
+TutorialSkipOutcome TutorialSkipOutcomeOf(TutorialSkip tutorialSkip);
 
 // The screen never sleeps under auto play, without a captain and in a tactics duel.
 bool KeepsAwake(int autoOrder, bool noCaptain, int pvpTraining);

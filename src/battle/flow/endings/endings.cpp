@@ -172,27 +172,49 @@ void Endings::ClearScreen(bool defeat) {
   }
 }
 
+void Endings::EndCutIns() {
+  GUI& gui = screen_.hud.guiData();
+  for (const Ref<CguiAECtrl>& cutIn :
+       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+    const Node* parent = cutIn->GetNode().RawParent();
+    if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
+      cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
+    }
+  }
+  gui.TryActPlasmAE->GetNode().SetActive(false);
+}
+
+void Endings::LineUpForTheResult() {
+  if (screen_.camera.camera)
+    screen_.camera.camera->SetCullingMask(screen_.camera.camera->CullingMask() | PlayerLayers());
+  for (Friends* member : state_.b().player) {
+    member->nowHp = std::max(member->nowHp, member->escapeHp);
+    member->offZ = ResultOffZOf(member->inBack);
+    member->pos.z = playerBasePos + member->offZ;
+    member->buff.clear();
+    member->recover.clear();
+    FighterView& view = state_.fighters.Of(*member);
+    view.hpPos = member->pos;
+    if (view.model) {
+      view.model->FadeIn(kModelFade);
+      view.model->SetPosition(member->pos);
+    }
+  }
+}
+
 void Endings::GameClear(EndStatus endStat) {
   Battle& b = state_.b();
   StepState& machine = state_.machine;
   switch (machine.subStep) {
     case SUBSTEP::Init: {
-      if (machine.stepCtr == 0) {
+      if (machine.stepCtr == kSetUpFrame) {
         if (endStat == EndStatus::CLEAR && !ReflectStatus(b)) ++b.errPlayer;
-        ++machine.stepCtr;
+        machine.stepCtr = kAfterSetUp;
         TimeManager::SetTimeScale(1);
         machine.SetTimer(ClearWaitOf(battleRestartArgs_.battleEndStatus, endStat));
         SoundManager::StopBGM(MusicFadeOf(machine.timer));
         Freeze(endStat);
-        GUI& gui = screen_.hud.guiData();
-        for (const Ref<CguiAECtrl>& cutIn :
-             {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
-          const Node* parent = cutIn->GetNode().RawParent();
-          if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
-            cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
-          }
-        }
-        gui.TryActPlasmAE->GetNode().SetActive(false);
+        EndCutIns();
         StopVoices();
         screen_.popUps.Clear();
         return;
@@ -200,21 +222,7 @@ void Endings::GameClear(EndStatus endStat) {
       if (!machine.IsTimeOut()) return;
       ClearScreen(false);
       ClearCommands();
-      if (screen_.camera.camera)
-        screen_.camera.camera->SetCullingMask(screen_.camera.camera->CullingMask() | PlayerLayers());
-      for (Friends* member : b.player) {
-        member->nowHp = std::max(member->nowHp, member->escapeHp);
-        member->offZ = ResultOffZOf(member->inBack);
-        member->pos.z = playerBasePos + member->offZ;
-        member->buff.clear();
-        member->recover.clear();
-        FighterView& view = state_.fighters.Of(*member);
-        view.hpPos = member->pos;
-        if (view.model) {
-          view.model->FadeIn(kModelFade);
-          view.model->SetPosition(member->pos);
-        }
-      }
+      LineUpForTheResult();
       PlayVictory();
       machine.subStep = SUBSTEP::Confirm;
       state_.reqCamera = CameraType::GameClear;
@@ -235,13 +243,13 @@ void Endings::GameClear(EndStatus endStat) {
       return;
     }
     case SUBSTEP::Confirm:
-      if (machine.stepCtr == 0) {
+      if (machine.stepCtr == kSetUpFrame) {
         if (!machine.IsTimeOut() || (state_.productions && state_.productions->IsPlayingPvpAuth())) return;
         if (b.tutorialStep != TutorialStep::NONE) {
           state_.tutorial = Tutorial::INIT;
           return;
         }
-        ++machine.stepCtr;
+        machine.stepCtr = kAfterSetUp;
         BuildResultField();
         machine.SetTimer(kFlight);
       } else if (machine.IsTimeOut()) {
@@ -472,8 +480,8 @@ void Endings::GameLose() {
   GUI& gui = screen_.hud.guiData();
   switch (machine.subStep) {
     case SUBSTEP::Init: {
-      if (machine.stepCtr == 0) {
-        machine.stepCtr = 1;
+      if (machine.stepCtr == kSetUpFrame) {
+        machine.stepCtr = kAfterSetUp;
         Freeze(EndStatus::DEAD);
         ClearScreen(true);
         ClearCommands();

@@ -73,6 +73,10 @@ class Endings final : public StepOwner {
   // The frame's banners, counters and card cameras go; the party's layers show again.
   void ClearScreen(bool defeat);
   void StopVoices();
+  // The clear's first frame ends the cut-ins that are still playing; once its wait is over the party stands up on its
+  // line for the result, its fallen too.
+  void EndCutIns();
+  void LineUpForTheResult();
   void PlayVictory();
   void ChooseResultVoices();
   void BuildResultField();

@@ -61,12 +61,11 @@ void PlayOn(const FighterView* view, const std::string& name) {
   view->model->SetEffect(eff);
 }
 
-// The three digits of a plasm total in the banner's texts `prefix` 01 to 03, hundreds first.
-void ShowDigits(Node& banner, std::string_view prefix, int value) {
+// The three digits of a plasm total in the banner's texts, hundreds first.
+void ShowDigits(const std::array<Ref<CguiTextCtrl>, 3>& texts, int value) {
   const std::array<int, 3> digits{value / 100 % 10, value / 10 % 10, value % 10};
   for (std::size_t i = 0; i < digits.size(); ++i) {
-    const Ref<CguiTextCtrl> text = banner.Find<CguiTextCtrl>(fmt::format("{}0{}", prefix, i + 1));
-    if (text) text->SetText(std::to_string(digits[i]));
+    if (texts.at(i)) texts.at(i)->SetText(std::to_string(digits.at(i)));
   }
 }
 
@@ -172,8 +171,8 @@ void OpeningSteps::GameStart() {
   if (b.pvpTraining != 0) {
     if (machine.IsTimeOut() && pvpAuthFlg == kDuelScores) {
       pvpAuthFlg = kDuelBarriers;
-      ShowDigits(gui.TacticsPlasmScoreAE->GetNode(), "PlasmScore_Own", b.plyPlasm);
-      ShowDigits(gui.TacticsPlasmScoreAE->GetNode(), "PlasmScore_Enemy", b.vssPlasm);
+      ShowDigits(gui.TacticsPlasmOwn, b.plyPlasm);
+      ShowDigits(gui.TacticsPlasmEnemy, b.vssPlasm);
       for (AEImage* banner : {gui.TacticsPlasmScoreAE.Get(), gui.TacticsAttackAE.Get()}) {
         ShowBanner(*banner);
         banner->SetPlayOutTime(gui.BattleStartAE->duration());

@@ -42,7 +42,10 @@ PauseOverlays::PauseOverlays(BattleSceneState& state, BattleHud& hud, BattleInpu
     : state_(state), hud_(hud), input_(input), upkeep_(upkeep) {}
 
 void PauseOverlays::OnEnableScene() {
-  state_.menuStep = state_.retireStep = state_.infoStep = state_.tutorialSkip = 0;
+  state_.menuStep = MenuStep::Closed;
+  state_.retireStep = RetireStep::None;
+  state_.infoStep = kInfoClosed;
+  state_.tutorialSkip = TutorialSkip::None;
   skipAsked_ = false;
   if (const Ref<Node> menu = hud_.menuPanel()) menu->SetActive(false);
 }
@@ -73,13 +76,13 @@ bool PauseOverlays::ReturnFromBackground() {
 }
 
 void PauseOverlays::RetireQuestion() {
-  if (state_.retireStep <= 0) return;
+  if (state_.retireStep != RetireStep::Asked) return;
   const battle::RetireQuestion question = input_.RetireQuestionText();
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowBasic();
   window.Setup(question.title, question.message, CguiOpenWindowCtrl::PresetType::NO_YES, true,
                {&input_, &BattleInput::RetireWindow});
   window.Open();
-  state_.retireStep = -1;
+  state_.retireStep = RetireStep::OnScreen;
 }
 
 void PauseOverlays::InfoWindow() {
@@ -90,7 +93,7 @@ bool PauseOverlays::BattleMenu() {
   const Ref<Node> panel = hud_.menuPanel();
   if (!panel) return true;
   ExAnimator& anim = *hud_.menuGui().anim;
-  if (state_.menuStep >= 1) {
+  if (state_.menuStep == MenuStep::Open) {
     if (panel->IsActive()) return false;
     panel->SetActive(true);
     // The window's frame starts hidden, as every window's does: the menu would open unseen and pause the battle.
@@ -100,11 +103,11 @@ bool PauseOverlays::BattleMenu() {
     KeepAwake(false);
     return false;
   }
-  if (state_.menuStep < 0) {
+  if (state_.menuStep == MenuStep::Closing) {
     anim.ExPlayAnimation("Close");
     TimeManager::SetPause(false);
     AnimeRestart();
-    state_.menuStep = 0;
+    state_.menuStep = MenuStep::Closed;
     KeepScreenAwake();
     return false;
   }
@@ -113,13 +116,14 @@ bool PauseOverlays::BattleMenu() {
 }
 
 bool PauseOverlays::TutorialSkip() {
-  int& tutorialSkip = state_.tutorialSkip;
+  battle::TutorialSkip& tutorialSkip = state_.tutorialSkip;
   CguiOpenWindowCtrl& question = CanvasManager::HdlOpenWindowServerError();
-  if (tutorialSkip >= 1) {
+  using enum battle::TutorialSkip;
+  if (tutorialSkip == Asked || tutorialSkip == AskedWhileRunning) {
     if (skipAsked_ || !question.FinishedClose()) return false;
     // It stands on the window of server errors, above the basic window, and only once that is free.
     skipAsked_ = true;
-    tutorialSkip = TimeManager::Pause() ? 1 : 2;
+    tutorialSkip = TimeManager::Pause() ? Asked : AskedWhileRunning;
     question.Setup("確認",
                    "要跳過本次戰鬥教學嗎？\n\n"
                    "<color=red><size=24>※將一併跳過下個戰鬥教學\n※本戰鬥教學將無法再次遊玩</size></color>",
@@ -128,7 +132,7 @@ bool PauseOverlays::TutorialSkip() {
     TimeManager::SetPause(true);
     return false;
   }
-  if (tutorialSkip < 0) {
+  if (tutorialSkip != None) {
     if (!question.FinishedClose()) return false;
     const TutorialSkipOutcome outcome = TutorialSkipOutcomeOf(tutorialSkip);
     if (outcome.skip) {
@@ -141,7 +145,7 @@ bool PauseOverlays::TutorialSkip() {
       TimeManager::SetPause(false);
       AnimeRestart();
     }
-    tutorialSkip = 0;
+    tutorialSkip = None;
     return false;
   }
   return true;
@@ -156,22 +160,22 @@ bool PauseOverlays::OnTutorialSkipAnswer(int index) {
 bool PauseOverlays::TrainingMission() {
   Battle& b = state_.b();
   GUI& gui = hud_.guiData();
-  if (b.trainingMissionStep > 0) {
+  if (b.trainingMissionStep == TrainingMissionStep::Due) {
     if (b.trainingMissionList.empty()) {
-      b.trainingMissionStep = 0;
+      b.trainingMissionStep = TrainingMissionStep::Idle;
       return true;
     }
     for (AEImage* banner : {gui.TrainingMissionAE1.Get(), gui.TrainingMissionAE2.Get()}) Rewind(*banner);
     SoundManager::Play("prd_se_info_mission_complete");
     TimeManager::SetPause(true);
-    b.trainingMissionStep = -1;
+    b.trainingMissionStep = TrainingMissionStep::Playing;
     return false;
   }
-  if (b.trainingMissionStep < 0) {
+  if (b.trainingMissionStep == TrainingMissionStep::Playing) {
     if (!gui.TrainingMissionAE1->end()) return false;
     TimeManager::SetPause(false);
     AnimeRestart();
-    b.trainingMissionStep = 0;
+    b.trainingMissionStep = TrainingMissionStep::Idle;
     for (const DebugParty::TrainingMission& bonus : b.trainingMissionList) ApplyTrainingMissionBonus(b, bonus);
     return false;
   }
@@ -188,10 +192,8 @@ bool PauseOverlays::Tactics() {
     b.tacticsStep &= ~kBannerPlaying;
     return false;
   }
-  const auto showBanner = [&](AEImage& banner, const DeckInfo& deck, int bit) {
-    if (const Ref<CguiTextCtrl> text = banner.GetNode().Find<CguiTextCtrl>("Txt"); text && deck.tacticsSkill) {
-      text->SetText(deck.tacticsSkill->skillInfo);
-    }
+  const auto showBanner = [&](AEImage& banner, const Ref<CguiTextCtrl>& text, const DeckInfo& deck, int bit) {
+    if (text && deck.tacticsSkill) text->SetText(deck.tacticsSkill->skillInfo);
     Rewind(banner);
     Rewind(*gui.TacticsAE);
     TimeManager::SetPause(true);
@@ -199,11 +201,12 @@ bool PauseOverlays::Tactics() {
     SoundManager::Play("prd_se_training_operation");
   };
   if ((b.tacticsStep & kPlayerBanner) != 0) {
-    showBanner(*gui.TacticsPlayerAE, state_.resultArgs->deck, kPlayerBanner);
+    showBanner(*gui.TacticsPlayerAE, gui.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
     return false;
   }
   if ((b.tacticsStep & kVersusBanner) != 0) {
-    showBanner(*gui.TacticsVersusAE, state_.resultArgs->pvpDeck.value_or(DeckInfo()), kVersusBanner);
+    showBanner(*gui.TacticsVersusAE, gui.TacticsVersusTxt, state_.resultArgs->pvpDeck.value_or(DeckInfo()),
+               kVersusBanner);
     return false;
   }
   if (b.tacticsEff.empty()) return true;

@@ -17,6 +17,12 @@
 namespace battle {
 namespace {
 
+// The phases of TurnEnd after its set-up: a fallen training boss stands again once its fall has been shown, and the
+// turn is over once it stands.
+constexpr int kBossCheck = kAfterSetUp;
+constexpr int kBossRising = 2;
+constexpr int kTurnOver = 3;
+
 // How long the fired scheduled skills are shown, and the shorter wait when another tick follows; a tick's own dwell is
 // the party's (turn_rules.h).
 constexpr float kScheduledTime = 2.5F;
@@ -135,8 +141,8 @@ void EnemyTurn::UpdateActions() {
 
 void EnemyTurn::Init() {
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     state_.reqCamera = CameraType::Battle;
     BeginEnemyTurn(state_.b());
     commandsOver_ = false;
@@ -152,7 +158,7 @@ void EnemyTurn::Init() {
 void EnemyTurn::Scheduled(bool isEnd) {
   StepState& m = state_.machine;
   Battle& b = state_.b();
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kSetUpFrame) {
     // The party's skills of the end of its turn have been shown by now.
     if (isEnd) b.scheduleActionDup.clear();
     if (hud_) {
@@ -162,7 +168,7 @@ void EnemyTurn::Scheduled(bool isEnd) {
     const std::size_t before = b.scheduleActionDup.size();
     FireSchedules(b, b.enemySchedules, isEnd);
     m.SetTimer(b.scheduleActionDup.size() > before ? kScheduledTime : 0);
-    m.stepCtr = 1;
+    m.stepCtr = kAfterSetUp;
   } else if (hud_) {
     hud_->DispScheduledSkill(hud_->guiData().EnemyScheduledSkillListAE);
   }
@@ -190,8 +196,8 @@ void EnemyTurn::Attack() {
   StepState& m = state_.machine;
   Battle& b = state_.b();
   const Shared<EnemyCommand>& cmd = b.emyCmd.at(static_cast<std::size_t>(b.emyCmdCtr));
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     timeline_.Start(cmd);
     StartCommand(b, *cmd);
     return;
@@ -208,8 +214,8 @@ void EnemyTurn::Tick(SUBSTEP tick) {
   const SUBSTEP next = tick == SUBSTEP::Poison  ? SUBSTEP::Bleed
                        : tick == SUBSTEP::Bleed ? SUBSTEP::Burned
                                                 : SUBSTEP::TurnEnd;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     if (tick == SUBSTEP::Poison) {
       if (!ReflectStatus(b)) ++b.errEnemy;
       state_.reqCamera = CameraType::Battle;
@@ -234,7 +240,7 @@ void EnemyTurn::Tick(SUBSTEP tick) {
     }
     return;
   }
-  if (m.stepCtr == 1) {
+  if (m.stepCtr == kTickLands) {
     if (state_.cameraRatio < 1) return;
     ShowParty(false);
     switch (tick) {
@@ -250,7 +256,7 @@ void EnemyTurn::Tick(SUBSTEP tick) {
         TickBurned(b, TickSide::kEnemies);
         break;
     }
-    ++m.stepCtr;
+    m.stepCtr = kTickShown;
     return;
   }
   if (m.IsTimeOut()) m.subStep = next;
@@ -259,27 +265,27 @@ void EnemyTurn::Tick(SUBSTEP tick) {
 void EnemyTurn::TurnEnd() {
   StepState& m = state_.machine;
   Battle& b = state_.b();
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kBossCheck;
     ShowParty(true);
     FadeParty(true, kFadeBack);
   }
-  if (m.stepCtr == 1) {
+  if (m.stepCtr == kBossCheck) {
     if (b.trainingBattle && HasIndex(b.emyWave, b.boss) && !b.emyWave[b.boss]->Stands(false)) {
       // The boss stands again once its fall has been shown.
       const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
       const bool shown = view && view->model && view->model->IsModelActive();
       if (!b.emyWave[b.boss]->death || shown) return;
       ReviveFallenTrainingBoss(b, true);
-      m.stepCtr = 2;
+      m.stepCtr = kBossRising;
       return;
     }
-    m.stepCtr = 3;
+    m.stepCtr = kTurnOver;
   }
-  if (m.stepCtr == 2) {
+  if (m.stepCtr == kBossRising) {
     const FighterView* view = state_.fighters.Find(*b.emyWave[b.boss]);
     if (b.emyWave[b.boss]->death || (view && view->model && !view->model->IsLoopAnimation())) return;
-    m.stepCtr = 3;
+    m.stepCtr = kTurnOver;
   }
   SetPlayerTarget(b, -1);
   if (PartyStands(b)) {

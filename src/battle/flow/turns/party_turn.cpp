@@ -9,6 +9,13 @@
 namespace battle {
 namespace {
 
+// The phases of Prepare: the training boss stands again once its fall has been shown, then the next command is looked
+// for, and once none is left the turn waits for its last actions to end.
+constexpr int kBossCheck = kSetUpFrame;
+constexpr int kBossRising = 1;
+constexpr int kNextCommand = 2;
+constexpr int kActionsEnding = 3;
+
 using ActKey = CharaMotionDefine::ActKey;
 
 constexpr float kMotionFade = 0.3F;
@@ -131,8 +138,8 @@ void PartyTurn::Init(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
   if (side.side == Side::Player) {
-    if (m.stepCtr == 0) {
-      m.stepCtr = 1;
+    if (m.stepCtr == kSetUpFrame) {
+      m.stepCtr = kAfterSetUp;
       state_.reqCamera = CameraType::Battle;
       display_.SetBattleCamera(BattleCameraOf(FirstCardOf(b), HugeEnemyOf(b)));
       display_.StartPlayerTurn();
@@ -145,7 +152,7 @@ void PartyTurn::Init(const TurnSide& side) {
     return;
   }
 
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kSetUpFrame) {
     const SceneBattleArgs& start = state_.resultArgs->battleArgs;
     switch (BeginVersusTurn(b, start.pvpTraining)) {
       case TurnOutcome::kGameClear:
@@ -166,7 +173,7 @@ void PartyTurn::Init(const TurnSide& side) {
         }
         break;
     }
-    ++m.stepCtr;
+    m.stepCtr = kAfterSetUp;
   }
   if (m.step == STEP::VersusTurn && m.IsTimeOut()) m.subStep = SUBSTEP::SetUp;
 }
@@ -190,7 +197,7 @@ void PartyTurn::PlaceMembers(const TurnSide& side, bool arrived) {
 
 void PartyTurn::SetUp(const TurnSide& side) {
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kSetUpFrame) {
     bool stepped = false;
     for (Friends* member : side.Party(state_.b())) {
       if (!member->Stands(false)) continue;
@@ -202,7 +209,7 @@ void PartyTurn::SetUp(const TurnSide& side) {
       member->offZ = RowDepth(side, member->inBack) - side.basePos;
       view.nowBack = member->inBack;
     }
-    ++m.stepCtr;
+    m.stepCtr = kAfterSetUp;
     m.timer = stepped ? kRowStepTime : 0;
     state_.reqCamera = CameraType::Battle;
   } else {
@@ -214,14 +221,14 @@ void PartyTurn::SetUp(const TurnSide& side) {
 void PartyTurn::Scheduled(const TurnSide& side, bool isEnd) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kSetUpFrame) {
     if (!isEnd) PlaceMembers(side, true);
     display_.HideScheduledSkills(side.side);
     // Those of the last timing have been shown.
     b.scheduleActionDup.clear();
     FireSchedules(b, side.Schedules(b), isEnd);
     m.timer = b.scheduleActionDup.empty() ? 0 : kSkillShowTime;
-    m.stepCtr = 1;
+    m.stepCtr = kAfterSetUp;
   } else {
     display_.DispScheduledSkill(side.side);
   }
@@ -240,7 +247,7 @@ void PartyTurn::TopBuf(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
   const bool skillWaits = side.partyExtras && b.playerSkillWait != 0;
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kSetUpFrame) {
     display_.ClearWaitIcons();
     const Action* standing = nullptr;
     for (const Shared<Action>& act : side.Waiting(b)) {
@@ -257,7 +264,7 @@ void PartyTurn::TopBuf(const TurnSide& side) {
     m.timer = display_.HasWaitIcons() ? kSkillShowTime : 0;
     if (display_.HasWaitIcons()) display_.PlaySe("prd_se_standby_skill_info");
     state_.reqCamera = CameraType::Battle;
-    ++m.stepCtr;
+    m.stepCtr = kAfterSetUp;
     display_.HideWaitSkills(side.side);
     if (side.side == Side::Versus) display_.DispWaitSkill(side.side);
     // The master skill made the waiting skills fire: the camera looks at them.
@@ -280,21 +287,21 @@ bool PartyTurn::TrainingBossHolds() {
   if (!b.trainingBattle || !HasIndex(b.emyWave, b.boss)) return false;
   Enemy& boss = *b.emyWave[b.boss];
   const CharaModelHandle* model = Model(boss);
-  if (m.stepCtr == 0) {
+  if (m.stepCtr == kBossCheck) {
     if (boss.nowHp > boss.escapeHp) {
-      m.stepCtr = 2;
+      m.stepCtr = kNextCommand;
       return false;
     }
     // It stands again once its fall has been shown to its end.
     if (boss.death && !(model && model->IsModelActive())) {
       ReviveFallenTrainingBoss(b, false);
-      m.stepCtr = 1;
+      m.stepCtr = kBossRising;
     }
     return true;
   }
-  if (m.stepCtr == 1) {
+  if (m.stepCtr == kBossRising) {
     if (boss.death || (model && !model->IsLoopAnimation())) return true;
-    m.stepCtr = 2;
+    m.stepCtr = kNextCommand;
   }
   return false;
 }
@@ -315,21 +322,21 @@ bool PartyTurn::ActionsOver(const TurnSide& side) {
 void PartyTurn::Prepare(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
-  if (side.partyExtras && m.stepCtr < 2 && TrainingBossHolds()) return;
-  m.stepCtr = std::max(m.stepCtr, 2);
+  if (side.partyExtras && m.stepCtr < kNextCommand && TrainingBossHolds()) return;
+  m.stepCtr = std::max(m.stepCtr, kNextCommand);
 
   const bool partyDown = side.partyExtras && std::ranges::none_of(b.player, kStands);
   // The next command is looked for once: the opponent's aim is drawn from the rules' stream, so that the battle does
   // not depend on the frames that the last action's end takes.
   Shared<FriendsCommand> next;
-  if (!partyDown && m.stepCtr == 2) {
+  if (!partyDown && m.stepCtr == kNextCommand) {
     next = NextFriendsCommand(b, side.side == Side::Player);
-    if (!next) m.stepCtr = 3;
+    if (!next) m.stepCtr = kActionsEnding;
   }
   switch (PrepareChoiceOf({.partyDown = partyDown,
                            .commandLeft = next != nullptr,
                            .target = next != nullptr,
-                           .actionsOver = m.stepCtr == 3 && ActionsOver(side)})) {
+                           .actionsOver = m.stepCtr == kActionsEnding && ActionsOver(side)})) {
     case PrepareChoice::kContinueOffer:
       state_.continueStep = 1;
       break;
@@ -360,8 +367,8 @@ void PartyTurn::Chain(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
   FriendsCommand& head = Current(side);
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     b.chainCount = 0;
     for (const std::weak_ptr<FriendsCommand>& link : head.chainLst) {
       const Shared<FriendsCommand> member = link.lock();
@@ -527,8 +534,8 @@ void PartyTurn::Attack(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
   const Shared<FriendsCommand> cmd = side.Commands(b).at(static_cast<std::size_t>(side.CmdCtr(b)));
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     const bool wildChain = cmd->wildChain > 0;
     StartCommand(b, *cmd);
     if (cmd->arts < 1) {
@@ -584,8 +591,8 @@ void PartyTurn::Attack(const TurnSide& side) {
 void PartyTurn::EndBuf(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     display_.ClearWaitIcons();
     for (const Shared<Action>& act : side.Waiting(b)) {
       if (ExecEndBuf(b, *act)) display_.AddWaitIcon(*act->chara, act->paralysis, false);
@@ -632,8 +639,8 @@ void PartyTurn::EndBuf(const TurnSide& side) {
 void PartyTurn::Poison(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     if (!ReflectStatus(b)) ++side.Errors(b);
     // Whether the side still has anyone to aim at. The opponent's question is asked without a draw.
     const bool goesOn = TicksFollow(b, side.tickSide);
@@ -655,11 +662,11 @@ void PartyTurn::Poison(const TurnSide& side) {
     }
     return;
   }
-  if (m.stepCtr == 1) {
+  if (m.stepCtr == kTickLands) {
     if (state_.cameraRatio < 1) return;
     display_.CullOtherSide(side, false);
     TickPoison(b, side.tickSide);
-    ++m.stepCtr;
+    m.stepCtr = kTickShown;
     if (std::ranges::any_of(b.bleedChr, kStands)) m.timer = kNextTickTime;
     return;
   }
@@ -671,8 +678,8 @@ void PartyTurn::Tick(const TurnSide& side, BuffType ailment) {
   StepState& m = state_.machine;
   const bool bleed = ailment == BuffType::BLEED;
   const SUBSTEP next = bleed ? SUBSTEP::Burned : SUBSTEP::TurnEnd;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     const TickEntry entry =
         TickEntryOf(TickDue(b, side.tickSide, ailment), display_.CameraInForce() == side.poisonCamera, next);
     if (entry.skipTo) {
@@ -686,7 +693,7 @@ void PartyTurn::Tick(const TurnSide& side, BuffType ailment) {
     }
     return;
   }
-  if (m.stepCtr == 1) {
+  if (m.stepCtr == kTickLands) {
     if (state_.cameraRatio < 1) return;
     display_.CullOtherSide(side, false);
     if (bleed) {
@@ -695,7 +702,7 @@ void PartyTurn::Tick(const TurnSide& side, BuffType ailment) {
     } else {
       TickBurned(b, side.tickSide);
     }
-    ++m.stepCtr;
+    m.stepCtr = kTickShown;
     return;
   }
   if (m.IsTimeOut()) m.subStep = next;
@@ -704,8 +711,8 @@ void PartyTurn::Tick(const TurnSide& side, BuffType ailment) {
 void PartyTurn::TurnEnd(const TurnSide& side) {
   Battle& b = state_.b();
   StepState& m = state_.machine;
-  if (m.stepCtr == 0) {
-    m.stepCtr = 1;
+  if (m.stepCtr == kSetUpFrame) {
+    m.stepCtr = kAfterSetUp;
     display_.CullOtherSide(side, true);
     display_.FadeOtherSide(side, true, side.fadeInTime);
     display_.HideActionCards(side.side);

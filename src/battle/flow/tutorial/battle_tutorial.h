@@ -90,7 +90,7 @@ class BattleTutorial final : public TutorialDriver {
   void OnMessageFinished() { tutorialMask = true; }
   void OnTouchPanel() { state_.currentTouch = widgets_.panel; }
   void OnClickSkip() {
-    if (state_.tutorialSkip == 0) state_.tutorialSkip = 1;
+    if (state_.tutorialSkip == TutorialSkip::None) state_.tutorialSkip = TutorialSkip::Asked;
   }
   // The node of a mark; none when the screen lacks it.
   Ref<Node> MarkOf(TutorialMark mark, int slot) const;

@@ -13,6 +13,7 @@
 #include "data/battle/debug_party.h"
 #include "data/battle/deck_info.h"
 #include "data/master_skill/master_skill_pack_data.h"
+#include "engine/base/enums.h"
 #include "engine/base/random.h"
 
 namespace battle {
@@ -33,6 +34,9 @@ inline constexpr float playerBasePos = -3;
 inline constexpr float enemyBasePos = 3;
 // What the tables' chances, rates and shares in percent are counted against.
 inline constexpr int kWhole = 100;
+
+// A training mission's bonus: due once the boss has been beaten often enough, then its banner plays, then idle.
+NAMED_ENUM(TrainingMissionStep, Playing = -1, Idle = 0, Due = 1);
 
 // What one use of the master skill's RECOVERY would free a party member of: buffs of each generation, and the keys of
 // abilities that it would cancel on the member.
@@ -232,8 +236,7 @@ class Battle {
   int trainingMission = 0;
   int trainingMissionNum = 1;
   std::vector<DebugParty::TrainingMission> trainingMissionList;
-  // 1 when a bonus is due.
-  int trainingMissionStep = 0;
+  TrainingMissionStep trainingMissionStep = TrainingMissionStep::Idle;
   std::int64_t pvpTrainingScorePlayer = 0;
   std::int64_t pvpTrainingScoreVersus = 0;
 

@@ -20,7 +20,7 @@ void ReviveTraining(Battle& b) {
   b.presenter.ShowTrainingRevive();
   if (b.trainingRevive < b.trainingMission + b.trainingMissionNum) return;
   b.trainingMission += b.trainingMissionNum;
-  if (!b.trainingMissionList.empty()) b.trainingMissionStep = 1;
+  if (!b.trainingMissionList.empty()) b.trainingMissionStep = TrainingMissionStep::Due;
 }
 
 int TrainingHeal(Battle& b, Friends& member, int val) {
@@ -35,7 +35,7 @@ int TrainingMpGain(Battle& b, Friends& member, int val) {
 
 void ApplyTrainingBonuses(Battle& b) {
   using Type = TrainingMissionType;
-  b.trainingMissionStep = 0;
+  b.trainingMissionStep = TrainingMissionStep::Idle;
   for (const DebugParty::TrainingMission& bonus : b.trainingMissionList) {
     if (bonus.type == Type::MASTER_SKILL) b.playerSkillCount = std::max(b.playerSkillCount - bonus.val, 0);
     if (bonus.type == Type::OKAWARI) b.addAction = std::min(b.addAction + bonus.val * addActionUse, b.addActionMax);

@@ -155,6 +155,50 @@ void FieldGauges::OnDisableScene() {
   OnEnableScene();
 }
 
+void FieldGauges::DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, const std::string& atr) {
+  const std::size_t slotIndex = static_cast<std::size_t>(chr.number - 1);
+  if (slotIndex < slotCards_.size()) {
+    // The member's card in the deck: its bars in the style of the gauge, its attribute and its MP's size.
+    Node& card = *slotCards_[slotIndex];
+    gauge.cardUp.emplace(card.At("Null_StatusInfo_Up"));
+    gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
+    gauge.statIcon = card.At("StatusAll");
+    card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
+    Node& attribute = card.At("Icon_Atr");
+    if (!atr.empty()) attribute.Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
+    attribute.Require<ui::Image>().SetColor(atr.empty() ? Color::Clear() : Color::White());
+    card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
+    card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
+    card.At("KpgageAll/AEImage_NotHeal").SetActive(false);
+    card.At("KpgageAll_MPdouble").SetActive(false);
+  }
+}
+
+void FieldGauges::DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::string& atr) {
+  FieldGaugeView& view = gauge.view;
+  const Enemy* enemy = chr.AsEnemy();
+  gauge.statIcon = view.statIcon;
+  if (view.kpBar) {
+    view.kpBar->SetFill(0);
+    view.kpAE->GetNode().SetActive(false);
+    view.kpLock->SetActive(false);
+    view.kpNoMP->SetActive(false);
+    view.kpDbl->SetActive(false);
+    view.Kpgage_Gage_MPdouble->SetActive(false);
+    if (!enemy) view.Enemy_KpGage->SetActive(chr.arts != nullptr);
+  }
+  if (view.tagMark) {
+    view.tagMark->Replace(atr.ends_with("2") ? 2 : 1);
+    view.tagMark->GetNode().SetActive(false);
+  }
+  if (view.touchGage) {
+    CguiTouchTrigger& touch = view.touchGage->GetOrAdd<CguiTouchTrigger>();
+    touch.AddListener({this, [this, target = view.touchGage] {
+                         if (target) onTouchGage(*target);
+                       }});
+  }
+}
+
 FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, bool pvpStyle) {
   Node& node = look.Instantiate(hpGageHolder_);
   node.SetName(FighterModels::ModelName(chr));
@@ -215,43 +259,9 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
   sprite(pvpStyle ? "GageAll/Base" : "HPGage_Base", pvpStyle && !party ? 2 : 1);
   if (pvpStyle) sprite("GageAll/HpGage", party ? 1 : 2);
   if (party) {
-    const std::size_t slotIndex = static_cast<std::size_t>(chr.number - 1);
-    if (slotIndex < slotCards_.size()) {
-      // The member's card in the deck: its bars in the style of the gauge, its attribute and its MP's size.
-      Node& card = *slotCards_[slotIndex];
-      gauge.cardUp.emplace(card.At("Null_StatusInfo_Up"));
-      gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
-      gauge.statIcon = card.At("StatusAll");
-      card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
-      Node& attribute = card.At("Icon_Atr");
-      if (!atr.empty()) attribute.Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
-      attribute.Require<ui::Image>().SetColor(atr.empty() ? Color::Clear() : Color::White());
-      card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
-      card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
-      card.At("KpgageAll/AEImage_NotHeal").SetActive(false);
-      card.At("KpgageAll_MPdouble").SetActive(false);
-    }
-    return gauge;
-  }
-  gauge.statIcon = view.statIcon;
-  if (view.kpBar) {
-    view.kpBar->SetFill(0);
-    view.kpAE->GetNode().SetActive(false);
-    view.kpLock->SetActive(false);
-    view.kpNoMP->SetActive(false);
-    view.kpDbl->SetActive(false);
-    view.Kpgage_Gage_MPdouble->SetActive(false);
-    if (!enemy) view.Enemy_KpGage->SetActive(chr.arts != nullptr);
-  }
-  if (view.tagMark) {
-    view.tagMark->Replace(atr.ends_with("2") ? 2 : 1);
-    view.tagMark->GetNode().SetActive(false);
-  }
-  if (view.touchGage) {
-    CguiTouchTrigger& touch = view.touchGage->GetOrAdd<CguiTouchTrigger>();
-    touch.AddListener({this, [this, target = view.touchGage] {
-                         if (target) onTouchGage(*target);
-                       }});
+    DressPartyCard(chr, gauge, pvpStyle, atr);
+  } else {
+    DressOpponentGauge(chr, gauge, atr);
   }
   return gauge;
 }

@@ -98,6 +98,9 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   // Find, after making the gauges that are due.
   Gauge* Made(const Chara& chr);
   Gauge& Create(const Chara& chr, const Template& look, bool pvpStyle);
+  // What Create shows beyond the gauge: a member's card in the deck, or an opponent's MP, mark and touch.
+  void DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, const std::string& atr);
+  void DressOpponentGauge(const Chara& chr, Gauge& gauge, const std::string& atr);
   void StepLanes(Gauge& gauge, bool lane, CameraType cameraType);
   void FillNotice(Gauge& gauge, bool good, const InfoBuff& info);
   void ShowLanes(Gauge& gauge, bool good, bool shown);

@@ -131,6 +131,52 @@ void FieldUpkeep::UpdateMotions(Chara& chr, FighterView& view) {
   if (Plays(model, ActKey::FRONT_STEP) || Plays(model, ActKey::BACK_STEP)) model.haraOffset = true;
 }
 
+void FieldUpkeep::FadeFallenEnemy(Enemy& enemy, FighterView& view, CharaModelHandle& model, ActKey& wanted) {
+  const Battle& b = state_.b();
+  const Chara& chr = enemy;
+  float m = model.GetMatCap();
+  const float alpha = model.GetAlpha();
+  const auto fall = [&](Vec3 at) {
+    if (alpha >= 1 || !enemy.death) {
+      model.FadeOut(kFade);
+      PlayTracked(enemy.deathEffect, at, EffectLayer());
+    }
+  };
+  if (enemy.huge > 1) {
+    if (Plays(model, ActKey::IDLING) && model.IsLoopAnimation()) {
+      const bool otherShown = std::ranges::any_of(b.emyWave, [this, &enemy](const Enemy* other) {
+        const FighterView* seen = other == &enemy ? nullptr : state_.fighters.Find(*other);
+        return other->huge >= 2 && seen && seen->model && seen->model->IsModelActive();
+      });
+      const bool faded = HugeFadeAE && HugeFadeAE->GetNode().IsActive() && HugeFadeAE->GetImage().playTime() > 1;
+      if (otherShown || faded) model.SetModelActive(false);
+    }
+    wanted = ActKey::IDLING;
+  } else if (enemy.escapeHp < 1) {
+    if (!Plays(model, wanted) && (m < 0.2F || chr.type == CharaDef::Type::BOSS)) {
+      m = std::min(1.0F, m + (2 * TimeManager::DeltaTime()));
+    } else if (alpha <= 0) {
+      m = 1;
+      model.SetModelActive(false);
+    } else {
+      fall(LocalOf(model));
+      m = 1;
+    }
+  } else {
+    Place(model, {chr.pos.x, chr.pos.y, chr.pos.z - chr.offZ + (3 * model.GetAnimationTime("BACK_STEP"))});
+    if (Ended(model)) {
+      if (alpha <= 0)
+        model.SetModelActive(false);
+      else
+        fall(LocalOf(model) + Vec3(0, 1, 0));
+    }
+  }
+  model.SetMatCap(m);
+  view.cover = nullptr;
+  view.coverStep = 0;
+  enemy.death = true;
+}
+
 void FieldUpkeep::UpdateFallen(Chara& chr, FighterView& view, CharaModelHandle& model, ActKey& wanted,
                                const CardCamera& card) {
   const Battle& b = state_.b();
@@ -192,49 +238,7 @@ void FieldUpkeep::UpdateFallen(Chara& chr, FighterView& view, CharaModelHandle& 
       }
     }
   }
-  if (enemy && model.IsModelActive()) {
-    float m = model.GetMatCap();
-    const float alpha = model.GetAlpha();
-    const auto fall = [&](Vec3 at) {
-      if (alpha >= 1 || !enemy->death) {
-        model.FadeOut(kFade);
-        PlayTracked(enemy->deathEffect, at, EffectLayer());
-      }
-    };
-    if (enemy->huge > 1) {
-      if (Plays(model, ActKey::IDLING) && model.IsLoopAnimation()) {
-        const bool otherShown = std::ranges::any_of(b.emyWave, [this, enemy](const Enemy* other) {
-          const FighterView* seen = other == enemy ? nullptr : state_.fighters.Find(*other);
-          return other->huge >= 2 && seen && seen->model && seen->model->IsModelActive();
-        });
-        const bool faded = HugeFadeAE && HugeFadeAE->GetNode().IsActive() && HugeFadeAE->GetImage().playTime() > 1;
-        if (otherShown || faded) model.SetModelActive(false);
-      }
-      wanted = ActKey::IDLING;
-    } else if (enemy->escapeHp < 1) {
-      if (!Plays(model, wanted) && (m < 0.2F || chr.type == CharaDef::Type::BOSS)) {
-        m = std::min(1.0F, m + (2 * TimeManager::DeltaTime()));
-      } else if (alpha <= 0) {
-        m = 1;
-        model.SetModelActive(false);
-      } else {
-        fall(LocalOf(model));
-        m = 1;
-      }
-    } else {
-      Place(model, {chr.pos.x, chr.pos.y, chr.pos.z - chr.offZ + (3 * model.GetAnimationTime("BACK_STEP"))});
-      if (Ended(model)) {
-        if (alpha <= 0)
-          model.SetModelActive(false);
-        else
-          fall(LocalOf(model) + Vec3(0, 1, 0));
-      }
-    }
-    model.SetMatCap(m);
-    view.cover = nullptr;
-    view.coverStep = 0;
-    enemy->death = true;
-  }
+  if (enemy && model.IsModelActive()) FadeFallenEnemy(*enemy, view, model, wanted);
   if (card.background && !Plays(model, wanted)) {
     const Vec3 cmd = view.commandCameraPos;
     card.camera->SetPosition({cmd.x, lift + cmd.y, depth + cmd.z});

@@ -129,6 +129,8 @@ class FieldUpkeep final : public ScenePart, public Presenter {
   void UpdateMotions(Chara& chr, FighterView& view);
   void UpdateFallen(Chara& chr, FighterView& view, CharaModelHandle& model, CharaMotionDefine::ActKey& wanted,
                     const CardCamera& card);
+  // A fallen enemy's part of it: a huge one's piece hides, another fades out with its effect.
+  void FadeFallenEnemy(Enemy& enemy, FighterView& view, CharaModelHandle& model, CharaMotionDefine::ActKey& wanted);
   void UpdateRevived(Friends& chr, FighterView& view, CharaModelHandle& model, const CardCamera& card);
   void UpdateReappearing(Enemy& chr, FighterView& view, CharaModelHandle& model, CharaMotionDefine::ActKey wanted);
   void UpdateCoverMove(Chara& chr, FighterView& view, CharaModelHandle& model);

@@ -5,6 +5,7 @@
 // are part views here too, bound with their widget.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "core/animation/ex_animator.h"
@@ -350,11 +351,23 @@ struct GUI : View<GUI> {
   Ref<CguiAECtrl> HugeFadeAE = Bind<CguiAECtrl>("AEImage_WhiteFade");
   Ref<CguiAECtrl> CaptainCautionAE = Bind<CguiAECtrl>("AEImage_Caution");
   Ref<AEImage> TacticsPlasmScoreAE = Bind<AEImage>("AEImage_Tactics_PlasmScore");
+  // The digits of each side's plasm total on the duel's score banner, hundreds first, where its look has them.
+  std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmOwn{
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own01"),
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own02"),
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Own03")};
+  std::array<Ref<CguiTextCtrl>, 3> TacticsPlasmEnemy{
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy01"),
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy02"),
+      BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy03")};
   Ref<AEImage> TacticsAttackAE = Bind<AEImage>("AEImage_Tactics_Attack");
   Ref<Node> Tactics = Bind("AEImage_Tactics");
   Ref<AEImage> TacticsAE = Bind<AEImage>("AEImage_Tactics/Bg");
   Ref<AEImage> TacticsPlayerAE = Bind<AEImage>("AEImage_Tactics/AEImage_OwnTactics");
   Ref<AEImage> TacticsVersusAE = Bind<AEImage>("AEImage_Tactics/AEImage_EnemyTactics");
+  // The names of the two tactics, where the banners' look has them.
+  Ref<CguiTextCtrl> TacticsPlayerTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_OwnTactics/Txt");
+  Ref<CguiTextCtrl> TacticsVersusTxt = BindOptional<CguiTextCtrl>("AEImage_Tactics/AEImage_EnemyTactics/Txt");
   Ref<AEImage> TacticsEndScoreAE = Bind<AEImage>("AEImage_TacticsEnd_ToalDmage");
   Ref<CguiAECtrl> TickleStartAE = Bind<CguiAECtrl>("AEImage_Tickling_start");
   Ref<CguiAECtrl> TickleResultAE = Bind<CguiAECtrl>("AEImage_Tickling_result");

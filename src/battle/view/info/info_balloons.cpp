@@ -109,19 +109,10 @@ void InfoBalloons::OnEnableScene() {
 
 StatusPage InfoBalloons::PageOf(const Chara& chr) const { return statusOf ? statusOf(chr) : StatusPage{}; }
 
-void InfoBalloons::OnClickArtsInfo(Node* tmp) {
-  // A press may come while the scene is entered, before there is a battle.
-  if (!state_.battle) return;
+InfoBalloons::Pressed InfoBalloons::PressedOf(Node* tmp) const {
+  Pressed pressed;
   GUI& gui = hud_.guiData();
-  InfoBalloonsView& v = *view_;
   Battle& b = state_.b();
-  int a = 0;
-  int w = 0;
-  Chara* chr = nullptr;
-  Vec2 touch{};
-  if (tmp) {
-    if (const auto* trigger = tmp->Peek<CguiTouchTrigger>()) touch = trigger->CurrentPosition;
-  }
   if (tmp && b.tutorialStep == TutorialStep::NONE && b.playerSkillExec <= 0) {
     std::vector<Ref<Node>> cards;
     std::vector<Ref<Node>> arts;
@@ -131,24 +122,41 @@ void InfoBalloons::OnClickArtsInfo(Node* tmp) {
       waits.push_back(slot.StaySkill.root);
     }
     for (ArtsGlowView& glow : gui.EffArtsOk) arts.push_back(glow.TouchCollision);
-    a = SlotOf(cards, tmp);
-    if (a == 0) a = SlotOf(arts, tmp);
-    w = SlotOf(waits, tmp);
+    pressed.card = SlotOf(cards, tmp);
+    if (pressed.card == 0) pressed.card = SlotOf(arts, tmp);
+    pressed.wait = SlotOf(waits, tmp);
     for (Enemy* enemy : b.emyWave) {
       if (gauges_.TouchGageOf(*enemy).Get() == tmp) {
-        chr = enemy;
+        pressed.gauge = enemy;
         break;
       }
     }
-    if (!chr) {
+    if (!pressed.gauge) {
       for (Friends* opponent : b.versus) {
         if (gauges_.TouchGageOf(*opponent).Get() == tmp) {
-          chr = opponent;
+          pressed.gauge = opponent;
           break;
         }
       }
     }
   }
+  return pressed;
+}
+
+void InfoBalloons::OnClickArtsInfo(Node* tmp) {
+  // A press may come while the scene is entered, before there is a battle.
+  if (!state_.battle) return;
+  GUI& gui = hud_.guiData();
+  InfoBalloonsView& v = *view_;
+  Battle& b = state_.b();
+  Vec2 touch{};
+  if (tmp) {
+    if (const auto* trigger = tmp->Peek<CguiTouchTrigger>()) touch = trigger->CurrentPosition;
+  }
+  const Pressed pressed = PressedOf(tmp);
+  int a = pressed.card;
+  int w = pressed.wait;
+  Chara* chr = pressed.gauge;
 
   bool showWait = true;
   Vec2 anchor{};

@@ -86,6 +86,15 @@ class InfoBalloons final : public ScenePart {
   ResistGroups resist;
 
  private:
+  // What a press started on: a member's card or arts glow (1-based; 0 none), a waiting-skill mark, an opponent's gauge.
+  struct Pressed {
+    int card = 0;
+    int wait = 0;
+    Chara* gauge = nullptr;
+  };
+  // Nothing while a tutorial or the master skill runs.
+  Pressed PressedOf(Node* tmp) const;
+
   bool OnStatusRow(const StatusPage& page, const Ref<Node>& card, Vec2 touch) const;
   void ShowMiracle(const Friends& m);
   void ShowWaitSkill(const Friends& f);

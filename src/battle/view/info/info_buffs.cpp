@@ -1,5 +1,8 @@
 #include "battle/view/info/info_buffs.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <fmt/format.h>
 
 #include "battle/rules/buffs/buffs.h"
@@ -151,12 +154,10 @@ std::vector<InfoBuff> EntriesOf(const Effect& effect, const InfoBuff& entry, std
 
 }  // namespace
 
-std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
-  const bool buffsBlocked = GetAbnormalChara(b, BUFF_INVALID, ply, false) != nullptr;
-  const bool debuffsBlocked = GetBuffParamInfo(b, DEBUFF_INVALID, ply);
-  std::vector<InfoBuff> list;
-  int plasm = 1;
+namespace {
 
+// The entries of the member's own buffs, the latest first; the plasm durations only add to `plasm`.
+void AddHeldBuffs(Friends& ply, bool buffsBlocked, bool debuffsBlocked, std::vector<InfoBuff>& list, int& plasm) {
   for (const Shared<Buff>& held : ply.buff) {
     const Buff& buff = *held;
     if (Cancelled(buff, buffsBlocked, debuffsBlocked)) continue;
@@ -190,7 +191,10 @@ std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
     }
     for (const InfoBuff& one : EntriesOf(buff, entry, buff.abnormalType)) list.insert(list.begin(), one);
   }
+}
 
+// The entries of the standing abilities of every fighter that reach the member, each as often as it does.
+void AddAbilityEntries(Battle& b, Friends& ply, std::vector<InfoBuff>& list, int& plasm) {
   for (const CharaList& side :
        {CharaList(b.player.begin(), b.player.end()), CharaList(b.emyWave.begin(), b.emyWave.end()),
         CharaList(b.versus.begin(), b.versus.end())}) {
@@ -219,6 +223,17 @@ std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
       }
     }
   }
+}
+
+}  // namespace
+
+std::vector<InfoBuff> InfoBuffsOf(Battle& b, Friends& ply) {
+  const bool buffsBlocked = GetAbnormalChara(b, BUFF_INVALID, ply, false) != nullptr;
+  const bool debuffsBlocked = GetBuffParamInfo(b, DEBUFF_INVALID, ply);
+  std::vector<InfoBuff> list;
+  int plasm = 1;
+  AddHeldBuffs(ply, buffsBlocked, debuffsBlocked, list, plasm);
+  AddAbilityEntries(b, ply, list, plasm);
 
   if (!buffsBlocked) {
     for (const auto& [typ, ratio] : {std::pair{BEAT_DAMAGE, ply.beatDamageRatio},
@@ -330,6 +345,146 @@ std::string CancelledName(const InfoBuff& inf) {
   }
 }
 
+// What a kind's row says. A pair of words holds the word of a raising effect, then that of a lowering one; a title
+// without words is the kind's name. In the words `{name}` stands for that name, `{limit}` for the opponents that an SP_
+// kind is limited to, `{miracle}` for the miracle's label, `{turn}` for the entry's count and `{info}` for its
+// additional text.
+struct Words {
+  std::string_view up;
+  std::string_view down = up;
+};
+struct KindWords {
+  BuffType typ;
+  Words title;
+  Words description;
+  const Limit* limit = nullptr;
+  int marks = 0;
+};
+// The marks of a kind: its remaining count is of uses, not of turns; its icon shows the entry's count; it shows no
+// arrow.
+constexpr int kUses = 1;
+constexpr int kCountedIcon = 2;
+constexpr int kNoArrow = 4;
+
+// The icons of the grouped resistances and of the resistance to every ailment.
+constexpr int kGroupedIcon = 178;
+constexpr int kAllAilmentsIcon = 179;
+
+constexpr std::string_view kRises = "{name}提升", kFalls = "{name}下降";
+constexpr std::string_view kEases = "{name}減輕", kWorsens = "{name}增加";
+constexpr std::string_view kGains = "{name}增加", kLoses = "{name}減少";
+
+constexpr KindWords kKindWords[] = {
+    {POISON, {}, {"該回合結束時將受到傷害"}},
+    {STUN, {}, {"無法行動"}},
+    {ADD_DAMAGE, {kRises, kFalls}, {"給予傷害為上升", "給予傷害為減少"}},
+    {RCV_DAMAGE, {kEases, kWorsens}, {"所受傷害減輕", "所受傷害增加"}},
+    {MP, {kGains, kLoses}, {kGains, kLoses}},
+    {AVOID, {"迴避提升", "迴避下降"}, {"{name}上升", "{name}減少"}},
+    {HATE, {"威嚇", "隱匿"}, {"容易被攻擊", "不容易被攻擊"}},
+    {BEAT_DAMAGE, {kRises, kFalls}, {"{name}指令傷害上升", "{name}指令傷害減少"}},
+    {ACTION_DAMAGE, {kRises, kFalls}, {"{name}指令傷害上升", "{name}指令傷害減少"}},
+    {TRY_DAMAGE, {kRises, kFalls}, {"{name}指令傷害上升", "{name}指令傷害減少"}},
+    {TURN_MP, {kGains, kLoses}, {"回合開始時MP將增加", "回合開始時MP將減少"}},
+    {HEAL, {}, {"回復體力"}},
+    {TURN_HEAL, {}, {"回合開始時回復體力"}},
+    {ABSORB, {}, {"吸收對手的體力"}},
+    {PLASM_DURATION, {}, {"給予傷害上升"}, nullptr, kUses},
+    {SLEEP, {}, {"無法行動&所受傷害增加"}},
+    {SEAL, {}, {"無法使用{miracle}"}},
+    {HIT_RATE, {"命中提升", "命中下降"}, {"攻擊的命中率提升", "攻擊的命中率下降"}},
+    {RESURRECT, {}, {"重啟戰鬥"}},
+    {SP_ADD_DAMAGE, {kRises, kFalls}, {"{limit}造成的傷害上升", "{limit}造成的傷害減少"}, &kT1},
+    {SP_HIT_RATE, {"命中提升", "命中下降"}, {"{limit}攻擊命中率提升", "{limit}攻擊命中率下降"}, &kT2},
+    {SP_RCV_DAMAGE, {kEases, kWorsens}, {"{limit}傷害減輕", "{limit}傷害增加"}, &kT3},
+    {SP_AVOID, {"迴避提升", "迴避下降"}, {"{limit}攻擊時更容易迴避", "{limit}攻擊時更難以迴避"}, &kT3},
+    {ICE, {}, {"所受傷害降低&迴避攻擊機率下降&無法使用奇蹟與待機技能"}, nullptr, kUses | kCountedIcon},
+    {BLEED, {}, {"行動回合結束時將受到傷害"}},
+    {UNHEAL, {}, {"無法回復體力"}},
+    {ANTI_REFLECT, {}, {"不會受到反射傷害"}, nullptr, kNoArrow},
+    {COVER_LOWER, {}, {"代替我方成員承受傷害"}},
+    {COVER_RANDOM, {}, {"代替我方成員承受傷害"}},
+    {MP_NOCOUNT, {}, {"無法增加ＭＰ"}},
+    {RCV_ALLDAMAGE,
+     {"來自全體攻擊的所受傷害減輕", "來自全體攻擊的所受傷害增加"},
+     {"來自全體攻擊的所受傷害減輕", "來自全體攻擊的所受傷害增加"}},
+    {HATE_HALF, {"威嚇、隱匿效果半減"}, {"威嚇、隱匿的效果減半"}, nullptr, kNoArrow},
+    {PER_DAMAGE, {}, {"根據對手剩餘體力給予相應傷害"}},
+    {BUFF_INVALID, {}, {"使給予傷害、攻擊命中率、迴避、體力回復量、ＭＰ增量等效果上升，所受傷害減少的效果無效化"}},
+    // It cancels the impairments, so it reads as the opposite of BUFF_INVALID.
+    {DEBUFF_INVALID, {}, {"使給予傷害、攻擊命中率、迴避、體力回復量、ＭＰ增量等效果下降，所受傷害增加的效果無效化"}},
+    {TICKLING, {}, {"於搔癢癢的發生率及成功率中擇一或同時增加"}},
+    {MP_DOUBLE, {}, {"使MP可增加至最大值的2倍※效果無法疊加"}},
+    {PARALYSIS, {}, {"使隨機發生的行動無法進行"}},
+    {SILENCE, {}, {"無法參加合唱"}},
+    {HEAL_AMOUNT, {"體力回復量提升", "體力回復量下降"}, {"體力回復量為提升", "體力回復量為下降"}},
+    {MP_AMOUNT, {"ＭＰ增加量提升", "ＭＰ增加量下降"}, {"ＭＰ增加量為提升", "ＭＰ增加量為下降"}},
+    {INAUDIBLE, {}, {"無法確認指令種類"}},
+    {BURNED, {}, {"若不使用{miracle}便行動，將在回合結束時受到傷害"}},
+    {FOCUS, {}, {"進入被狙擊狀態在受到部份朋友或灰棘獸攻擊時傷害增加"}, nullptr, kUses},
+    {SCHEDULED, {}, {"{turn}回合結束將發動「{info}」狀態"}, nullptr, kCountedIcon},
+    {IMPATIENCE, {}, {"無法使用待機技能"}},
+    {ADD_PLASM, {"氣力值提升", "氣力值下降"}, {"氣力值蓄力量上升", "氣力值蓄力量減少"}, nullptr, kCountedIcon},
+};
+
+const KindWords* WordsOf(BuffType typ) {
+  const auto found = std::ranges::find(kKindWords, typ, &KindWords::typ);
+  return found == std::end(kKindWords) ? nullptr : &*found;
+}
+
+// The words of one direction, with what they stand for filled in.
+std::string Say(const Words& words, bool up, const InfoBuff& inf, const std::string& name, const Limit* limit) {
+  return fmt::format(fmt::runtime(up ? words.up : words.down), fmt::arg("name", name),
+                     fmt::arg("limit", limit ? LimitText(inf, *limit, name) : std::string()),
+                     fmt::arg("miracle", kMiracleLabel), fmt::arg("turn", inf.turn),
+                     fmt::arg("info", inf.additionalInfo));
+}
+
+// The resistance's rows: of one ailment, of the groups of ailments that it raises or lowers, or of them all.
+void ResistLook(const InfoBuff& inf, const ResistGroups& groups, int groupRank, const std::string& name,
+                BuffRowLook& look) {
+  if (const Recover* row = FirstRowOf(inf.msk, true)) {
+    look.title = std::string(row->nam) + name;
+    look.icon = row->icn;
+  }
+  const auto grouped = [&](const std::vector<std::string>& names, std::string_view title, std::string_view after) {
+    look.title = title;
+    // The n-th grouped row of a direction names the n-th group, however often the balloon has opened.
+    const std::string group = names.empty() ? "" : names.at(static_cast<std::size_t>(groupRank) % names.size());
+    look.description = group + std::string(after);
+    look.icon = kGroupedIcon;
+  };
+  const auto all = [&](std::string title, std::string description) {
+    look.title = std::move(title);
+    look.description = std::move(description);
+    look.icon = kAllAilmentsIcon;
+  };
+  switch (inf.updw) {
+    case 2:
+      grouped(groups.up, "各耐性提升", "耐性上升");
+      look.arrow = 1;
+      break;
+    case 3:
+      all("全狀態異常耐性提升", "狀態異常耐性提升");
+      look.arrow = 1;
+      break;
+    case -2:
+      grouped(groups.down, "各耐性下降", "耐性減少");
+      look.arrow = 0;
+      break;
+    case -3:
+      all("全狀態異常耐性下降", "狀態異常耐性下降");
+      look.arrow = 0;
+      break;
+    default: {
+      const std::string title = look.title;
+      look.title = title + UpDown(inf.updw > 0, "提升", "下降");
+      look.description = title + UpDown(inf.updw > 0, "上升", "減少");
+      look.resist = true;
+    }
+  }
+}
+
 }  // namespace
 
 BuffRowLook InfoBuffLook(const InfoBuff& inf, const ResistGroups& groups, int groupRank) {
@@ -339,215 +494,27 @@ BuffRowLook InfoBuffLook(const InfoBuff& inf, const ResistGroups& groups, int gr
       .title = name, .description = name, .icon = GetBuffIcon(inf.typ, inf.atr, inf.hel), .arrow = inf.updw};
   int shown = inf.turn;
   std::string unit = "回合";
-  const std::string miracle(kMiracleLabel);
-  const auto both = [&](std::string title, std::string description) {
-    look.title = std::move(title);
-    look.description = std::move(description);
-  };
-  switch (inf.typ) {
-    case POISON:
-      look.description = "該回合結束時將受到傷害";
-      break;
-    case STUN:
-      look.description = "無法行動";
-      break;
-    case ADD_DAMAGE:
-      both(name + UpDown(up, "提升", "下降"), "給予傷害為" + UpDown(up, "上升", "減少"));
-      break;
-    case RCV_DAMAGE:
-      both(name + UpDown(up, "減輕", "增加"), "所受傷害" + UpDown(up, "減輕", "增加"));
-      break;
-    case MP:
-      both(name + UpDown(up, "增加", "減少"), name + UpDown(up, "增加", "減少"));
-      break;
-    case AVOID:
-      both("迴避" + UpDown(up, "提升", "下降"), name + UpDown(up, "上升", "減少"));
-      break;
-    case HATE:
-      both(UpDown(up, "威嚇", "隱匿"), UpDown(up, "容易被攻擊", "不容易被攻擊"));
-      break;
-    case BEAT_DAMAGE:
-    case ACTION_DAMAGE:
-    case TRY_DAMAGE:
-      both(name + UpDown(up, "提升", "下降"), name + "指令傷害" + UpDown(up, "上升", "減少"));
-      break;
-    case TURN_MP:
-      both(name + UpDown(up, "增加", "減少"), "回合開始時MP將" + UpDown(up, "增加", "減少"));
-      break;
-    case HEAL:
-      look.description = "回復體力";
-      break;
-    case TURN_HEAL:
-      look.description = "回合開始時回復體力";
-      break;
-    case ABSORB:
-      look.description = "吸收對手的體力";
-      break;
-    case PLASM_DURATION:
-      look.description = "給予傷害上升";
+  if (const KindWords* words = WordsOf(inf.typ)) {
+    if (!words->title.up.empty()) look.title = Say(words->title, up, inf, name, words->limit);
+    look.description = Say(words->description, up, inf, name, words->limit);
+    if ((words->marks & kUses) != 0) unit = "次";
+    if ((words->marks & kCountedIcon) != 0) look.iconCount = inf.turn;
+    if ((words->marks & kNoArrow) != 0) look.arrow = -1;
+  } else if (inf.typ == RECOVER) {
+    const std::string cancelled = CancelledName(inf);
+    look.title = cancelled + "解除";
+    look.description = cancelled + "被解除";
+  } else if (inf.typ == RESIST) {
+    ResistLook(inf, groups, groupRank, name, look);
+  } else if (inf.typ == REFLECT) {
+    // A reflection that counts its uses shows them in place of its turns.
+    look.description = "反射部分所受傷害給對手";
+    look.arrow = -1;
+    look.iconCount = inf.updw;
+    if (inf.updw >= 1) {
+      shown = inf.updw;
       unit = "次";
-      break;
-    case SLEEP:
-      look.description = "無法行動&所受傷害增加";
-      break;
-    case SEAL:
-      look.description = "無法使用" + miracle;
-      break;
-    case HIT_RATE:
-      both("命中" + UpDown(up, "提升", "下降"), UpDown(up, "攻擊的命中率提升", "攻擊的命中率下降"));
-      break;
-    case RECOVER: {
-      const std::string x = CancelledName(inf);
-      both(x + "解除", x + "被解除");
-      break;
     }
-    case RESIST: {
-      if (const Recover* row = FirstRowOf(inf.msk, true)) {
-        look.title = std::string(row->nam) + name;
-        look.icon = row->icn;
-      }
-      const auto grouped = [&](const std::vector<std::string>& names, std::string_view title, std::string_view after) {
-        look.title = title;
-        // The n-th grouped row of a direction names the n-th group, however often the balloon has opened.
-        const std::string group = names.empty() ? "" : names.at(static_cast<std::size_t>(groupRank) % names.size());
-        look.description = group + std::string(after);
-        look.icon = 178;
-      };
-      switch (inf.updw) {
-        case 2:
-          grouped(groups.up, "各耐性提升", "耐性上升");
-          look.arrow = 1;
-          break;
-        case 3:
-          both("全狀態異常耐性提升", "狀態異常耐性提升");
-          look.icon = 179;
-          look.arrow = 1;
-          break;
-        case -2:
-          grouped(groups.down, "各耐性下降", "耐性減少");
-          look.arrow = 0;
-          break;
-        case -3:
-          both("全狀態異常耐性下降", "狀態異常耐性下降");
-          look.icon = 179;
-          look.arrow = 0;
-          break;
-        default: {
-          const std::string title = look.title;
-          both(title + UpDown(inf.updw > 0, "提升", "下降"), title + UpDown(inf.updw > 0, "上升", "減少"));
-          look.resist = true;
-        }
-      }
-      break;
-    }
-    case RESURRECT:
-      look.description = "重啟戰鬥";
-      break;
-    case SP_ADD_DAMAGE:
-      both(name + UpDown(up, "提升", "下降"), LimitText(inf, kT1, name) + "造成的傷害" + UpDown(up, "上升", "減少"));
-      break;
-    case SP_HIT_RATE:
-      both("命中" + UpDown(up, "提升", "下降"),
-           LimitText(inf, kT2, name) + "攻擊" + UpDown(up, "命中率提升", "命中率下降"));
-      break;
-    case SP_RCV_DAMAGE:
-      both(name + UpDown(up, "減輕", "增加"), LimitText(inf, kT3, name) + "傷害" + UpDown(up, "減輕", "增加"));
-      break;
-    case SP_AVOID:
-      both("迴避" + UpDown(up, "提升", "下降"),
-           LimitText(inf, kT3, name) + "攻擊時" + UpDown(up, "更容易迴避", "更難以迴避"));
-      break;
-    case ICE:
-      look.description = "所受傷害降低&迴避攻擊機率下降&無法使用奇蹟與待機技能";
-      unit = "次";
-      look.iconCount = inf.turn;
-      break;
-    case BLEED:
-      look.description = "行動回合結束時將受到傷害";
-      break;
-    case UNHEAL:
-      look.description = "無法回復體力";
-      break;
-    case REFLECT:
-      look.description = "反射部分所受傷害給對手";
-      look.arrow = -1;
-      look.iconCount = inf.updw;
-      if (inf.updw >= 1) {
-        shown = inf.updw;
-        unit = "次";
-      }
-      break;
-    case ANTI_REFLECT:
-      look.description = "不會受到反射傷害";
-      look.arrow = -1;
-      break;
-    case COVER_LOWER:
-    case COVER_RANDOM:
-      look.description = "代替我方成員承受傷害";
-      break;
-    case MP_NOCOUNT:
-      look.description = "無法增加ＭＰ";
-      break;
-    case RCV_ALLDAMAGE: {
-      const std::string title = "來自全體攻擊的所受傷害" + UpDown(up, "減輕", "增加");
-      both(title, title);
-      break;
-    }
-    case HATE_HALF:
-      both("威嚇、隱匿效果半減", "威嚇、隱匿的效果減半");
-      look.arrow = -1;
-      break;
-    case PER_DAMAGE:
-      look.description = "根據對手剩餘體力給予相應傷害";
-      break;
-    case BUFF_INVALID:
-      look.description = "使給予傷害、攻擊命中率、迴避、體力回復量、ＭＰ增量等效果上升，所受傷害減少的效果無效化";
-      break;
-    case DEBUFF_INVALID:
-      // It cancels the impairments, so it reads as the opposite of BUFF_INVALID.
-      look.description = "使給予傷害、攻擊命中率、迴避、體力回復量、ＭＰ增量等效果下降，所受傷害增加的效果無效化";
-      break;
-    case TICKLING:
-      look.description = "於搔癢癢的發生率及成功率中擇一或同時增加";
-      break;
-    case MP_DOUBLE:
-      look.description = "使MP可增加至最大值的2倍※效果無法疊加";
-      break;
-    case PARALYSIS:
-      look.description = "使隨機發生的行動無法進行";
-      break;
-    case SILENCE:
-      look.description = "無法參加合唱";
-      break;
-    case HEAL_AMOUNT:
-      both("體力回復量" + UpDown(up, "提升", "下降"), "體力回復量為" + UpDown(up, "提升", "下降"));
-      break;
-    case MP_AMOUNT:
-      both("ＭＰ增加量" + UpDown(up, "提升", "下降"), "ＭＰ增加量為" + UpDown(up, "提升", "下降"));
-      break;
-    case INAUDIBLE:
-      look.description = "無法確認指令種類";
-      break;
-    case BURNED:
-      look.description = "若不使用" + miracle + "便行動，將在回合結束時受到傷害";
-      break;
-    case FOCUS:
-      look.description = "進入被狙擊狀態在受到部份朋友或灰棘獸攻擊時傷害增加";
-      unit = "次";
-      break;
-    case SCHEDULED:
-      look.description = std::to_string(inf.turn) + "回合結束將發動「" + inf.additionalInfo + "」狀態";
-      look.iconCount = inf.turn;
-      break;
-    case IMPATIENCE:
-      look.description = "無法使用待機技能";
-      break;
-    case ADD_PLASM:
-      both("氣力值" + UpDown(up, "提升", "下降"), "氣力值蓄力量" + UpDown(up, "上升", "減少"));
-      look.iconCount = inf.turn;
-      break;
-    default:
-      break;
   }
   if (inf.giveup) {
     look.description = "夥伴為投降狀態時將消耗【" + look.title + "】";

@@ -144,16 +144,16 @@ void InfoWindow::Frame() {
       if (panel) panel->SetActive(shown);
     }
   };
-  if (state_.infoStep < 0) {
+  if (state_.infoStep <= kInfoClosing) {
     gui.closeAE->GetNode().SetActive(true);
     gui.closeAE->PlayAnimation(CguiAECtrl::AmimeType::END);
     open.SetPlayTime(open.playOutTime());
     gui.anim->ExPlayAnimation("END");
     showField(true);
-    state_.infoStep = 0;
+    state_.infoStep = kInfoClosed;
     return;
   }
-  if (state_.infoStep == 0) {
+  if (state_.infoStep == kInfoClosed) {
     if (!window->IsActive()) return;
     Advance(close);
     if (close.playTime() >= close.playOutTime() && !gui.anim->ExIsPlaying()) window->SetActive(false);
@@ -185,18 +185,18 @@ void InfoWindow::Frame() {
 }
 
 void InfoWindow::OnClickInfo(CguiButtonCtrl& button) {
-  if (state_.menuStep <= 0 || state_.infoStep <= 0) return;
+  if (state_.menuStep != MenuStep::Open || state_.infoStep < kInfoOpen) return;
   InfoGUI& gui = Gui();
   if (&button == gui.btnLeft.Get() || &button == gui.btnRight.Get()) {
     SetCharaInfo(&button == gui.btnLeft.Get() ? infoNo - 1 : infoNo + 1);
     gui.anim->ExPlayAnimation("START_SUB");
     return;
   }
-  state_.infoStep = -1;
+  state_.infoStep = kInfoClosing;
 }
 
 bool InfoWindow::OnClickInfoTab(int index) {
-  if (state_.menuStep < 1 || state_.infoStep < 1 || index == infoTyp) return false;
+  if (state_.menuStep != MenuStep::Open || state_.infoStep < kInfoOpen || index == infoTyp) return false;
   infoTyp = index;
   InfoGUI& gui = Gui();
   gui.infStatus->SetActive(index == 0);

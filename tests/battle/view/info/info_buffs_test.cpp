@@ -205,6 +205,39 @@ TEST(InfoBuffLooks, ACancellationNamesWhatItTakesAway) {
   EXPECT_EQ(none.description, "被解除");
 }
 
+// The kinds' words: the direction chooses the word, the count and the kind's own text fill in the rest, and a few
+// kinds count uses, count on their icon or show no arrow.
+TEST(InfoBuffLooks, EachKindSaysTheWordsOfItsDirection) {
+  const struct {
+    BuffType typ;
+    int updw;
+    const char* title;
+    const char* description;
+    int arrow;
+    int iconCount;
+    const char* unit;
+  } cases[] = {
+      {HATE, 1, "威嚇", "容易被攻擊", 1, 0, "回合"},
+      {HATE, 0, "隱匿", "不容易被攻擊", 0, 0, "回合"},
+      {ADD_DAMAGE, 1, "傷害提升", "給予傷害為上升", 1, 0, "回合"},
+      {ADD_DAMAGE, 0, "傷害下降", "給予傷害為減少", 0, 0, "回合"},
+      {MP, 0, "ＭＰ減少", "ＭＰ減少", 0, 0, "回合"},
+      {SEAL, 1, "疲憊", "無法使用奇蹟", 1, 0, "回合"},
+      {ICE, 1, "寒冷", "所受傷害降低&迴避攻擊機率下降&無法使用奇蹟與待機技能", 1, 2, "次"},
+      {HATE_HALF, 1, "威嚇、隱匿效果半減", "威嚇、隱匿的效果減半", -1, 0, "回合"},
+      {SCHEDULED, 1, "", "2回合結束將發動「反擊」狀態", 1, 2, "回合"},
+  };
+  for (const auto& c : cases) {
+    const BuffRowLook look = InfoBuffLook({.typ = c.typ, .updw = c.updw, .turn = 2, .additionalInfo = "反擊"});
+    const std::string kind = fmt::format("{} {}", EnumName(c.typ), c.updw);
+    EXPECT_EQ(look.title, c.title) << kind;
+    EXPECT_EQ(look.description, c.description) << kind;
+    EXPECT_EQ(look.arrow, c.arrow) << kind;
+    EXPECT_EQ(look.iconCount, c.iconCount) << kind;
+    EXPECT_EQ(look.turnText, fmt::format("剩餘\n<size=28>2</size>\n{}", c.unit)) << kind;
+  }
+}
+
 TEST(InfoBuffLooks, ABlankRowShowsNothing) {
   const BuffRowLook look = InfoBuffLook(EmptyInfoBuff());
   EXPECT_EQ(look.title, "");

@@ -297,7 +297,7 @@ class BattleDriver {
   // What every frame does besides its step: the motion upkeep, and a training bonus once its banner has played.
   void Upkeep() {
     SettleFighters(b_);
-    if (b_.trainingMissionStep > 0) ApplyTrainingBonuses(b_);
+    if (b_.trainingMissionStep == TrainingMissionStep::Due) ApplyTrainingBonuses(b_);
   }
 
   // The ticks run as the scene's tick steps run them: none once the side has nobody left to aim at (on the party's
