@@ -387,7 +387,7 @@ void QuestHub::UpdateDecorations() {
       eventMissions ? missions.GetUserClearEventMissionNum(event->eventId) : missions.GetUserClearMissionNum();
   const ChapterSelect& chapterSelect = gui_->chapterSelect;
   chapterSelect.Txt_Mission_Num->SetText(std::to_string(cleared));
-  chapterSelect.Txt_Mission_Num->GetNode().Parent()->Parent()->SetActive(cleared > 0);
+  chapterSelect.Mission_Badges->SetActive(cleared > 0);
 
   const QuestUtil::SelectData& selection = *state_.selectData;
   if (gui_->questTopRoot->IsActive()) {
