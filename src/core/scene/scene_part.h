@@ -37,7 +37,7 @@ class ScenePart : public Tracked {
  protected:
   // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
   // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
-  void StartRoutine(Routine routine) { routines_.Add(std::move(routine)); }
+  RoutineHandle StartRoutine(Routine routine) { return routines_.Add(std::move(routine)); }
   // What the part waits for before the entry goes on, begun in OnEnableScene: the walk steps it each time it asks the
   // part whether it is ready, the first time after every part's OnEnableScene, and asks OnEnableSceneWait only once it
   // has ended. It ends with the part's OnDisableScene at the latest.

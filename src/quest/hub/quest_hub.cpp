@@ -195,6 +195,11 @@ void QuestHub::BuildScreens() {
   tutorial_.SetTargets(GuideTargets());
   const QuestWindowsView windows(CanvasManager::HdlQuestWindowCtrl());
   showings_.emplace(state_, windows.chapterChange, *this, state_.difficulty);
+  // The guide goes on over the map once the main story's chapter presentation has ended.
+  showings_->mainChapterChangeEnded = {this, [this] {
+                                         if (state_.IsQuestGuide())
+                                           runner_.Start(tutorialSequence_, tutorial_.TutorialQuest2());
+                                       }};
   panels_.updateQuestTopDecoration = {&*topMenu_, &QuestTopMenu::UpdateQuestTopDecoration};
   gui_->chapterSelect.questButtonGroup->Init({this, &QuestHub::QuestButtonCallback});
   map_.onMapReady = {&panels_, &HubPanels::UpdateMapdata};
@@ -326,13 +331,13 @@ void QuestHub::PlayRestoredEffect(quest_hub::EntryEffect effect) {
   ChapterChangeEffects& showings = *showings_;
   switch (effect) {
     case quest_hub::EntryEffect::kMainChapterChange:
-      showings.mainChapterChangeEffect = showings.MainChapterChangeEffect();
+      showings.Play(showings.mainChapterChangeEffect, showings.MainChapterChangeEffect());
       break;
     case quest_hub::EntryEffect::kSideStoryChapterChange:
-      showings.sideStoryChapterChangeEffect = showings.SideStoryChapterChangeEffect();
+      showings.Play(showings.sideStoryChapterChangeEffect, showings.SideStoryChapterChangeEffect());
       break;
     case quest_hub::EntryEffect::kCharaStory:
-      showings.charaStoryEffect = showings.CharaStoryEffect();
+      showings.Play(showings.charaStoryEffect, showings.CharaStoryEffect());
       break;
     default:
       break;
@@ -358,18 +363,14 @@ void QuestHub::StartControl() {
   if (const Ref<ExAnimator> animator = state_.reqNextSequence->Get<ExAnimator>()) animator->ExResumeAnimation();
 }
 
-void QuestHub::UpdateFlow() {
+void QuestHub::UpdatePanelChange() {
   if (state_.status == QuestHubState::Status::POLLING_REQUEST && state_.reqNextSequence) {
     state_.status = QuestHubState::Status::CHANGING_SCENE;
     runner_.Start(changeScene_, flow_.ChangeScene(state_.reqNextSequence));
   }
-  ChapterChangeEffects& showings = *showings_;
-  const bool mainChapterChanging = static_cast<bool>(showings.mainChapterChangeEffect);
-  showings.Update();
-  // The guide goes on over the map once the main story's chapter presentation has ended.
-  if (mainChapterChanging && !showings.mainChapterChangeEffect && state_.IsQuestGuide()) {
-    runner_.Start(tutorialSequence_, tutorial_.TutorialQuest2());
-  }
+}
+
+void QuestHub::UpdateNextScene() {
   if (state_.requestNextScene != SceneName::None) {
     SceneManager::Instance()->SetNextScene(state_.requestNextScene, state_.requestNextSceneArgs);
   }
@@ -497,12 +498,12 @@ void QuestHub::EnterMainStory(Category /*category*/, std::string_view mapPath) {
     mask.SetStickCursor(false);
   }
   map_.StartMapInstantiation(std::string(mapPath));
-  showings_->mainChapterChangeEffect = showings_->MainChapterChangeEffect();
+  showings_->Play(showings_->mainChapterChangeEffect, showings_->MainChapterChangeEffect());
 }
 
 void QuestHub::EnterSideStory() {
   panels_.EnterSideStory();
-  showings_->sideStoryChapterChangeEffect = showings_->SideStoryChapterChangeEffect();
+  showings_->Play(showings_->sideStoryChapterChangeEffect, showings_->SideStoryChapterChangeEffect());
 }
 
 void QuestHub::EnterCharaStory() {
@@ -596,6 +597,6 @@ bool QuestHub::OnChapterWindowAnswer(int index) {
   if (!chapter) return true;
   state_.difficulty.selectDifficultCount = chapterWindow_.selectDifficultCount;
   ChapterChangeEffects& showings = *showings_;
-  showings.chapterChangeEffect = showings.ChapterChangeEffect(chapter);
+  showings.Play(showings.chapterChangeEffect, showings.ChapterChangeEffect(chapter));
   return true;
 }

@@ -53,8 +53,12 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   void StartControl();
   // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
   void UpdateDecorations();
-  // The frame's panel change, presentations and change of scene, and the menu bar.
-  void UpdateFlow();
+  // The frame's panel change, before the presentations.
+  void UpdatePanelChange();
+  // The presentations, a part of the frame of their own.
+  ChapterChangeEffects& Showings() { return *showings_; }
+  // The frame's change of scene, after the presentations, and the menu bar.
+  void UpdateNextScene();
   void Leave();
 
   // What the quest top asks of the hub.

@@ -28,10 +28,14 @@ struct SceneQuest::Parts {
                            hub.UpdateDecorations();
                            return true;
                          }}};
-  FrameStep flow{{&hub, [this] {
-                    hub.UpdateFlow();
-                    return true;
-                  }}};
+  FrameStep panelChange{{&hub, [this] {
+                           hub.UpdatePanelChange();
+                           return true;
+                         }}};
+  FrameStep nextScene{{&hub, [this] {
+                         hub.UpdateNextScene();
+                         return true;
+                       }}};
 };
 
 SceneQuest::SceneQuest() = default;
@@ -40,11 +44,13 @@ SceneQuest::~SceneQuest() = default;
 void SceneQuest::CreateParts() {
   Parts& p = MakeParts<Parts>();
   hub_ = &p.hub;
-  // The frame redraws the counts and the campaign lines before it changes the panel, plays the presentations and
-  // hands a change of scene to the scene manager.
+  // The frame redraws the counts and the campaign lines before it takes up a panel request, then plays the
+  // presentations, and hands a change of scene to the scene manager after them; the presentations end with the visit.
   Register(p.visit, {.visit = 0, .leave = 0});
   Register(p.decorations, {.frame = 0});
-  Register(p.flow, {.frame = 1});
+  Register(p.panelChange, {.frame = 1});
+  Register(p.hub.Showings(), {.frame = 2, .leave = 1});
+  Register(p.nextScene, {.frame = 3});
 }
 
 void SceneQuest::OnEnter(const Shared<SceneArgs>& args) { hub_->Enter(args.As<Args>()); }

@@ -50,18 +50,18 @@ ChapterChangeEffects::ChapterChangeEffects(QuestHubState& state, GuiChapterChang
   gui_.HideAll();
 }
 
-void ChapterChangeEffects::Update() {
-  const auto advance = [](Routine& sequence) {
-    if (sequence && !sequence.Step()) sequence = nullptr;
-  };
-  advance(mainChapterChangeEffect);
-  advance(sideStoryChapterChangeEffect);
-  advance(charaStoryEffect);
-  advance(modeEndSequenceCtrl);
-  advance(getItemWindowCtrl);
-  advance(chapterChangeEffect);
-  if (questFirstClearEvent && questFirstClearEvent->UpdateResolve().isFinish) questFirstClearEvent.reset();
-  advance(eventLargeScaleEffect);
+void ChapterChangeEffects::Play(RoutineHandle& slot, Routine presentation) {
+  slot.Stop();
+  slot = StartRoutine(std::move(presentation));
+  if (&slot == &mainChapterChangeEffect) mainChapterChanging_ = true;
+}
+
+bool ChapterChangeEffects::Update() {
+  if (mainChapterChanging_ && !mainChapterChangeEffect) {
+    mainChapterChanging_ = false;
+    if (mainChapterChangeEnded) mainChapterChangeEnded();
+  }
+  return true;
 }
 
 bool ChapterChangeEffects::IsPlaying() const {
@@ -87,12 +87,13 @@ Routine ChapterChangeEffects::WaitForTouch(Ref<Node> area) {
 }
 
 Routine ChapterChangeEffects::ItemWindow(Shared<JustBeforeBattle> args) {
-  getItemWindowCtrl = GetItemWindowCtrl(std::move(args));
+  Play(getItemWindowCtrl, GetItemWindowCtrl(std::move(args)));
   co_await Until([this] { return !getItemWindowCtrl; });
 }
 
 Routine ChapterChangeEffects::FirstClearFollowUp(int questId) {
-  questFirstClearEvent = std::make_unique<QuestFirstClearEvent>(questId);
+  firstClear_ = std::make_unique<QuestFirstClearEvent>(questId);
+  Play(questFirstClearEvent, firstClear_->Resolve());
   co_await Until([this] { return !questFirstClearEvent; });
 }
 
@@ -189,7 +190,7 @@ Task<Ref<Node>> ChapterChangeEffects::ChapterAdd(Category category, std::optiona
 Routine ChapterChangeEffects::ModeEnd() {
   gui_.baseObj->SetActive(true);
   gui_.modeEnd.baseObj->SetActive(true);
-  modeEndSequenceCtrl = ModeEndSequenceCtrl(*state_.selectData);
+  Play(modeEndSequenceCtrl, ModeEndSequenceCtrl(*state_.selectData));
   co_await Until([this] { return !modeEndSequenceCtrl; });
   gui_.modeEnd.baseObj->SetActive(false);
   ChangeSceneModeEnd();
