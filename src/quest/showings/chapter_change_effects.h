@@ -104,6 +104,8 @@ class ChapterChangeEffects final : public ScenePart {
   // The next chapter, and whether it opens with a chapter start or a mode end.
   int NextChapter(int endedChapterId) const;
   Routine ModeEnd();
+  // The main lines' start of the next chapter, which it makes the selection's.
+  Routine MainChapterStart(int nextChapterId, Shared<QuestStaticChapter> nextChapter);
   // The chapter-add animation at `index` of the line's list, under `holder`.
   Task<Ref<Node>> ChapterAdd(Category category, std::optional<int> index, Ref<Node> holder);
 

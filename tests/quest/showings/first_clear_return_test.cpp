@@ -152,6 +152,31 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
   EXPECT_FALSE(state.reqNextSequence);
 }
 
+TEST_F(FirstClearReturnTest, TheEndOfTheMainPresentationIsToldOnceAndNotAfterTheVisitEndedIt) {
+  int ended = 0;
+  effects->mainChapterChangeEnded = {&*effects, [&ended] { ++ended; }};
+  ReturnFromFirstClear();
+  Play();
+  RunFrames(2);
+  EXPECT_EQ(ended, 1);
+
+  // A presentation that a second replaces is told once, when the second ends.
+  ReturnFromFirstClear();
+  effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
+  RunFrames(2);
+  Play();
+  RunFrames(2);
+  EXPECT_EQ(ended, 2);
+
+  // Leaving the hub ends it with the visit, and the next visit is told nothing.
+  ReturnFromFirstClear();
+  effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
+  RunFrames(2);
+  frame->OnDisableScene();
+  RunFrames(2);
+  EXPECT_EQ(ended, 2);
+}
+
 TEST_F(FirstClearReturnTest, AClearThatIsNotTheFirstShowsNothingButClearsTheRecord) {
   ReturnFromFirstClear();
   state.questArgs->justBeforeBattle->isFirstClear = false;
