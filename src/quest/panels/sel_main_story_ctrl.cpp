@@ -177,8 +177,8 @@ void SelMainStoryCtrl::UpdateMapdata(int chapterId, Category questCategory, Poin
   SetupMapData(chapterId, questCategory, pointTouchCB);
   if (map->bgObj) {
     const bool hard = QuestUtil::IsHardMode(Selection());
-    const StoryLines::ChapterList chapters = StoryLines::GetChapterDataByCategory(
-        questCategory, ToInt(hard ? Difficulty::MainStoryDifficulty::Hard : Difficulty::MainStoryDifficulty::Normal));
+    const StoryLines::ChapterList chapters =
+        StoryLines::GetChapterDataByCategory(questCategory, hard ? StoryLines::kHardMode : StoryLines::kNormalMode);
     // A chapter missing from its line's list (-1) would put the page a band above its top: it takes the first band.
     const int index =
         std::max(IndexWhere(chapters, [chapterId](const auto& entry) { return entry.first == chapterId; }), 0);

@@ -375,7 +375,7 @@ Routine ChapterChangeEffects::EventLargeScaleEffect() {
 
 Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> chapterData) {
   const Category category = chapterData->category;
-  const int mode =
+  const StoryLines::ChapterMode mode =
       Difficulty::IsNormalMode(difficulty_.selectDifficultCount) ? StoryLines::kNormalMode : StoryLines::kHardMode;
   const StoryLines::ChapterList chapters = StoryLines::GetChapterDataByCategory(category, mode);
   const int found = IndexWhere(chapters, [&](const auto& entry) { return entry.first == chapterData->chapterId; });
