@@ -14,16 +14,14 @@
 namespace HubItemWindows {
 
 RewardKind RewardKindOf(ItemDef::Kind kind) {
-  switch (kind) {
-    case ItemDef::Kind::CHARA:
-      return {1, "朋友"};
-    case ItemDef::Kind::PHOTO:
-      return {4, "相片"};
-    case ItemDef::Kind::FURNITURE:
-      return {2, "家具"};
-    default:
-      return {3, "道具"};
-  }
+  static constexpr std::pair<ItemDef::Kind, RewardKind> kKinds[] = {
+      {ItemDef::Kind::CHARA, {1, "朋友"}},
+      {ItemDef::Kind::PHOTO, {4, "相片"}},
+      {ItemDef::Kind::FURNITURE, {2, "家具"}},
+  };
+  static constexpr RewardKind kAnyOther{3, "道具"};
+  const auto* row = FindWhere(kKinds, [kind](const auto& entry) { return entry.first == kind; });
+  return row ? row->second : kAnyOther;
 }
 
 int AfterClearRowCount(int rewardCount) { return rewardCount / ItemInfoWindowAfterCtrl::GUI::SCROLL_ITEM_NUN_H + 1; }
