@@ -102,16 +102,22 @@ SceneHome::~SceneHome() = default;
 void SceneHome::CreateParts() {
   Parts& p = MakeParts<Parts>();
   parts_ = &p;
-  // The visit: the presentations, whose entry waits for the home's check, then the room, which stands before the
-  // menus bring in the bar, and the view mode, which takes over the camera.
-  // The frame, in the order of its steps: the presentations and the menus, the room, the bar, the view mode.
-  // The leave: the parts in the visit's order, then the panels and the stand-by character.
+  // The visit: the presentations, whose entry waits for the home's check, then the room's field and parts, which
+  // stand before the menus bring in the bar, and the view mode, which takes over the camera.
+  // The frame, in the order of its steps: the presentations and the menus, the room's parts, the bar, the view mode.
+  // The leave: the parts in the visit's order, the room's field after its parts, then the panels and the stand-by
+  // character.
   Register(p.arrival, {.visit = 0, .frame = 0, .leave = 0});
-  Register(p.room, {.visit = 1, .frame = 2, .leave = 1});
-  Register(p.menus, {.visit = 2, .frame = 1, .leave = 2});
-  Register(p.view, {.visit = 3, .frame = 4, .leave = 3});
-  Register(p.bar, {.frame = 3});
-  Register(p.exit, {.leave = 4});
+  Register(p.room.Field(), {.visit = 1, .leave = 7});
+  int place = 2;
+  for (ScenePart* part : p.room.Walk()) {
+    Register(*part, {.visit = place, .frame = place, .leave = place - 1});
+    ++place;
+  }
+  Register(p.menus, {.visit = 8, .frame = 1, .leave = 8});
+  Register(p.view, {.visit = 9, .frame = 9, .leave = 9});
+  Register(p.bar, {.frame = 8});
+  Register(p.exit, {.leave = 10});
 }
 
 void SceneHome::OnEnter(const Shared<SceneArgs>& args) {
