@@ -35,6 +35,12 @@ class ScenePart : public Tracked {
   virtual bool OnDisableSceneWait() { return true; }
 
  protected:
+  // What the part waits for before the exit goes on, begun in OnDisableScene: the walk steps it each time it asks the
+  // part whether it has left, the first time after every part's OnDisableScene, and asks OnDisableSceneWait only once
+  // it has ended. The routines of the visit have ended by then; this one ends with the part at the latest.
+  //
+  //   void OnDisableScene() override { SaveOptions(); Conclude(AwaitSaved()); }
+  void Conclude(Routine routine) { conclusion_ = std::move(routine); }
   // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
   // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Add(std::move(routine)); }
@@ -45,12 +51,6 @@ class ScenePart : public Tracked {
   //   void OnEnableScene() override { RequestTheLists(); Prepare(BuildSlots()); }
   //   Routine BuildSlots() { co_await RequestsAnswered(); ... }
   void Prepare(Routine routine) { preparation_ = std::move(routine); }
-  // What the part waits for before the exit goes on, begun in OnDisableScene: the walk steps it each time it asks the
-  // part whether it has left, the first time after every part's OnDisableScene, and asks OnDisableSceneWait only once
-  // it has ended. The routines of the visit have ended by then; this one ends with the part at the latest.
-  //
-  //   void OnDisableScene() override { SaveOptions(); Conclude(AwaitSaved()); }
-  void Conclude(Routine routine) { conclusion_ = std::move(routine); }
 
  private:
   friend class ScenePartList;
