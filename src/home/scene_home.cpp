@@ -5,6 +5,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
+#include "home/home_state.h"
 #include "home/menus/home_menus.h"
 #include "home/notices/home_arrival.h"
 #include "home/room/home_room.h"
@@ -19,6 +20,19 @@ namespace {
 using CanvasType = SceneManager::CanvasType;
 
 constexpr int kHelpPage = 501;
+
+// The home's screens: its panels on the front and system canvases, shown for the visit.
+struct HomePanels {
+  void Show(bool shown) const {
+    for (const ScenePanel* panel : {&base, &windows, &viewPanel, &levelList, &uprightList}) (**panel).SetActive(shown);
+  }
+
+  ScenePanel base{CanvasType::FRONT, "SceneHome/GUI/Prefab/GUI_Home"};
+  ScenePanel viewPanel{CanvasType::FRONT, "SelCmn/GUI/Prefab/GUI_CharaCamera", false};
+  ScenePanel windows{CanvasType::SYSTEM, "SceneHome/GUI/Prefab/GUI_Home_Window"};
+  ScenePanel levelList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_H"};
+  ScenePanel uprightList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_V", false};
+};
 
 // The menu bar's own step, which comes after the room's.
 class MenuBarStep final : public ScenePart {
@@ -35,79 +49,92 @@ class MenuBarStep final : public ScenePart {
   const HomeArrival& arrival_;
 };
 
-}  // namespace
+// The end of a visit: the panels hide, the stand-by character is saved, and the exit waits for what the parts saved
+// and for the basic window to have closed.
+class HomeExit final : public ScenePart {
+ public:
+  HomeExit(const HomeState& state, const HomePanels& panels) : state_(state), panels_(panels) {}
 
-struct SceneHome::Parts {
-  explicit Parts(HomeState& shared) : state(shared) {}
-
-  void ShowPanels(bool shown) const {
-    for (const ScenePanel* panel : {&base, &windows, &viewPanel, &levelList, &uprightList}) (**panel).SetActive(shown);
+  void OnDisableScene() override {
+    panels_.Show(false);
+    SaveStayFriends();
+    Conclude(AwaitSaved());
+  }
+  bool OnDisableSceneWait() override {
+    CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
+    if (basic.FinishedClose()) return true;
+    basic.ForceClose();
+    return false;
   }
 
-  HomeState& state;
-  ScenePanel base{CanvasType::FRONT, "SceneHome/GUI/Prefab/GUI_Home"};
-  ScenePanel viewPanel{CanvasType::FRONT, "SelCmn/GUI/Prefab/GUI_CharaCamera", false};
-  ScenePanel windows{CanvasType::SYSTEM, "SceneHome/GUI/Prefab/GUI_Home_Window"};
-  ScenePanel levelList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_H"};
-  ScenePanel uprightList{CanvasType::SYSTEM, "SelCmn/GUI/Prefab/GUI_CharaCamera_Window_V", false};
-  HomeRoom room{state, *base, *windows};
-  HomeMenus menus{state, room, *base};
-  ViewPanel view{state, room, *viewPanel, *levelList, *uprightList};
-  HomeArrival arrival{state, menus, *base, *windows};
+ private:
+  void SaveStayFriends() const {
+    UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
+    if (std::exchange(options.StayFriendsId, state_.stayFriends) != state_.stayFriends)
+      DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
+  }
+  static Routine AwaitSaved() {
+    // A refusal has been told by the request gate; the player's choice stays as the server last had it.
+    co_await RequestsAnswered();
+  }
+
+  const HomeState& state_;
+  const HomePanels& panels_;
+};
+
+}  // namespace
+
+// The state comes first, so that it outlives every part that shares it.
+struct SceneHome::Parts {
+  HomeState state;
+  HomePanels panels;
+  HomeRoom room{state, *panels.base, *panels.windows};
+  HomeMenus menus{state, room, *panels.base};
+  ViewPanel view{state, room, *panels.viewPanel, *panels.levelList, *panels.uprightList};
+  HomeArrival arrival{state, menus, *panels.base, *panels.windows};
   MenuBarStep bar{state, arrival};
-  // The visit's hooks: the room stands before the menus bring in the bar, and the view mode takes over the camera.
-  ScenePartList visit{&arrival, &room, &menus, &view, &bar};
-  // The frame, in the order of its steps: the presentations and the menus, the room, the bar, the view mode.
-  ScenePartList frame{&arrival, &menus, &room, &bar, &view};
+  HomeExit exit{state, panels};
 };
 
 SceneHome::SceneHome() = default;
 SceneHome::~SceneHome() = default;
 
-void SceneHome::OnCreateScene() { parts_ = std::make_unique<Parts>(state_); }
-bool SceneHome::OnCreateSceneWait() { return parts_->visit.OnCreateSceneWait(); }
+void SceneHome::CreateParts() {
+  Parts& p = MakeParts<Parts>();
+  parts_ = &p;
+  // The visit: the presentations, whose entry waits for the home's check, then the room's field and parts, which
+  // stand before the menus bring in the bar, and the view mode, which takes over the camera.
+  // The frame, in the order of its steps: the presentations and the menus, the room's parts, the bar, the view mode.
+  // The leave: the parts in the visit's order, the room's field after its parts, then the panels and the stand-by
+  // character.
+  Register(p.arrival, {.visit = 0, .frame = 0, .leave = 0});
+  Register(p.room.Field(), {.visit = 1, .leave = 7});
+  int place = 2;
+  for (ScenePart* part : p.room.Walk()) {
+    Register(*part, {.visit = place, .frame = place, .leave = place - 1});
+    ++place;
+  }
+  Register(p.menus, {.visit = 8, .frame = 1, .leave = 8});
+  Register(p.view, {.visit = 9, .frame = 9, .leave = 9});
+  Register(p.bar, {.frame = 8});
+  Register(p.exit, {.leave = 10});
+}
 
-void SceneHome::OnEnableScene(const Shared<SceneArgs>& args) {
-  state_.args = args.As<Args>();
-  state_.viewChara = state_.args ? state_.args->charaPackData : nullptr;
-  state_.isQuestGuide = state_.args && state_.args->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE;
-  state_.stayFriends = DataManager::DmUserInfo().optionData->StayFriendsId;
-  state_.hasControl = state_.isPanelShown = state_.hideView = false;
-  state_.onClick = HomeMode::kNone;
+void SceneHome::OnEnter(const Shared<SceneArgs>& args) {
+  HomeState& state = parts_->state;
+  state.args = args.As<Args>();
+  state.viewChara = state.args ? state.args->charaPackData : nullptr;
+  state.isQuestGuide = state.args && state.args->tutorialSequence == TutorialUtil::Sequence::QUEST_GUIDE;
+  state.stayFriends = DataManager::DmUserInfo().optionData->StayFriendsId;
+  state.hasControl = state.isPanelShown = state.hideView = false;
+  state.onClick = HomeMode::kNone;
 
   CanvasManager::SetBgTexture("selbg_home_out");
   CanvasManager::HdlHelpWindowCtrl().SetCurrentOpenHelpId(kHelpPage);
-  parts_->ShowPanels(true);
-  parts_->visit.OnEnableScene();
+  parts_->panels.Show(true);
 }
 
-bool SceneHome::OnEnableSceneWait() { return !DataManager::IsServerRequesting() && parts_->visit.OnEnableSceneWait(); }
-void SceneHome::OnStartSceneFade() { parts_->visit.OnStartSceneFade(); }
-void SceneHome::OnStartSceneFadeWait() { parts_->visit.OnStartSceneFadeWait(); }
-void SceneHome::OnStartControl() { parts_->visit.OnStartControl(); }
-void SceneHome::Update() { parts_->frame.Update(); }
-void SceneHome::OnStopControl() { parts_->visit.OnStopControl(); }
-
-void SceneHome::OnDisableScene() {
-  parts_->visit.OnDisableScene();
-  parts_->ShowPanels(false);
-  SaveStayFriends();
-  state_.viewChara = nullptr;
-  state_.args = nullptr;
+void SceneHome::OnLeave() {
+  parts_->state.viewChara = nullptr;
+  parts_->state.args = nullptr;
 }
-
-void SceneHome::SaveStayFriends() const {
-  UserOptionData options = DataManager::DmUserInfo().optionData->Clone();
-  if (std::exchange(options.StayFriendsId, state_.stayFriends) != state_.stayFriends)
-    DataManager::DmUserInfo().RequestActionUpdateUserOption(options);
-}
-
-bool SceneHome::OnDisableSceneWait() {
-  if (DataManager::IsServerRequesting() || !parts_->visit.OnDisableSceneWait()) return false;
-  CguiOpenWindowCtrl& basic = CanvasManager::HdlOpenWindowBasic();
-  if (basic.FinishedClose()) return true;
-  basic.ForceClose();
-  return false;
-}
-
-void SceneHome::OnDestroyScene() { parts_.reset(); }

@@ -17,6 +17,7 @@ class Noting final : public ScenePart {
 
   bool ready = true;
   bool prepares = false;
+  bool concludes = false;
   bool* answered = nullptr;
 
   void Begin() { StartRoutine(Steps()); }
@@ -29,7 +30,11 @@ class Noting final : public ScenePart {
   void OnStartControl() override { Note("control"); }
   bool Update() override { return Note("update"), true; }
   void LateUpdate() override { Note("late"); }
-  void OnDisableScene() override { Note("disable"); }
+  void OnDisableScene() override {
+    Note("disable");
+    if (concludes) Conclude(Concluding());
+  }
+  bool OnDisableSceneWait() override { return Note("disableWait"), true; }
   void OnStopControl() override { Note("stop"); }
 
  private:
@@ -41,6 +46,11 @@ class Noting final : public ScenePart {
   Routine Preparing() {
     const ScopeGuard ended([this] { Note("prepared"); });
     Note("preparing");
+    co_await Until([this] { return *answered; });
+  }
+  Routine Concluding() {
+    const ScopeGuard ended([this] { Note("concluded"); });
+    Note("concluding");
     co_await Until([this] { return *answered; });
   }
 
@@ -132,6 +142,36 @@ TEST_F(PartsSceneTest, TheEntryWaitsOnAPartsPreparationThenOnItsOwnWait) {
   Part(1).ready = true;
   EXPECT_TRUE(scene.OnEnableSceneWait());
   EXPECT_EQ(Taken(), "a.enableWait b.enableWait ");
+}
+
+TEST_F(PartsSceneTest, TheExitWaitsOnAPartsConclusionWhichOutlivesTheVisitsRoutines) {
+  bool answered = false;
+  scene.places = {{.visit = 0, .leave = 0}, {.visit = 1, .frame = 0, .leave = 1}};
+  scene.OnCreateScene();
+  Part(0).concludes = true;
+  Part(0).answered = &answered;
+  scene.OnEnableScene(nullptr);
+  Part(1).Begin();
+  scene.Update();
+  Taken();
+  scene.OnDisableScene();
+  EXPECT_EQ(Taken(), "a.disable b.ended b.disable leave ") << "the conclusion begins once every part has left";
+  EXPECT_FALSE(scene.OnDisableSceneWait());
+  EXPECT_EQ(Taken(), "a.concluding ");
+  EXPECT_FALSE(scene.OnDisableSceneWait());
+  EXPECT_EQ(Taken(), "") << "no later part is asked while the conclusion runs";
+  answered = true;
+  EXPECT_TRUE(scene.OnDisableSceneWait());
+  EXPECT_EQ(Taken(), "a.concluded a.disableWait b.disableWait ");
+
+  // One still running when the scene goes ends while its part is whole.
+  answered = false;
+  scene.OnEnableScene(nullptr);
+  scene.OnDisableScene();
+  scene.OnDisableSceneWait();
+  Taken();
+  scene.OnDestroyScene();
+  EXPECT_THAT(Taken(), testing::StartsWith("a.concluded "));
 }
 
 TEST_F(PartsSceneTest, EveryPartsRoutinesEndWhenTheSceneIsLeftOrDestroyed) {

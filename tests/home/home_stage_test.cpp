@@ -22,8 +22,17 @@ class HomeStageTest : public DataTest {
   ~HomeStageTest() override { HomeStage::stageDark = 0; }
 
   void SetHour(int day, int hour) { TimeManager::SetServerStartTime(ServerTime(DateTime::Of(2026, 6, day, hour))); }
+  // An entry, which waits for the stage of the hour.
   void Show(HomeStage& stage) {
-    ASSERT_TRUE(RunUntil([&] { return stage.DispRoom(); }));
+    const ScenePartList visit{&stage};
+    visit.OnEnableScene();
+    ASSERT_TRUE(RunUntil([&] { return visit.OnEnableSceneWait(); }));
+    EXPECT_FALSE(stage.IsLoading());
+  }
+  // The frames of the visit, until a load that one of them begins has ended.
+  void Follow(HomeStage& stage) {
+    const ScenePartList frame{&stage};
+    ASSERT_TRUE(RunUntil([&] { return frame.Update() && !stage.IsLoading(); }));
   }
   static bool IsOn(const Ref<gfx::Light>& light) { return light && light->GetNode().IsActiveInHierarchy(); }
 
@@ -45,9 +54,12 @@ TEST_F(HomeStageTest, TheRoomFollowsTheHourAndFadesBetweenStages) {
 
   // At 17:00 the evening's stage comes in, behind a fade to black and back.
   SetHour(10, 17);
-  EXPECT_FALSE(stage.DispRoom());
+  const ScenePartList frame{&stage};
+  frame.Update();
+  EXPECT_TRUE(stage.IsLoading());
+  frame.Update();
   EXPECT_TRUE(fade.IsEnabled());
-  ASSERT_NO_FATAL_FAILURE(Show(stage));
+  ASSERT_NO_FATAL_FAILURE(Follow(stage));
   EXPECT_EQ(stage.stageType, 3);
   EXPECT_FALSE(fade.IsEnabled());
   EXPECT_EQ(fade.brightness, 0);

@@ -38,6 +38,12 @@ class ScenePart : public Tracked {
   bool RunsRoutines() const { return !routines_.Empty(); }
 
  protected:
+  // What the part waits for before the exit goes on, begun in OnDisableScene: the walk steps it each time it asks the
+  // part whether it has left, the first time after every part's OnDisableScene, and asks OnDisableSceneWait only once
+  // it has ended. The routines of the visit have ended by then; this one ends with the part at the latest.
+  //
+  //   void OnDisableScene() override { SaveOptions(); Conclude(AwaitSaved()); }
+  void Conclude(Routine routine) { conclusion_ = std::move(routine); }
   // The walk steps the part's routines just before its OnStartSceneFadeWait and its Update, so they run while the
   // scene's frame does and rest while it changes; they end with the part's OnDisableScene, or with the part.
   RoutineHandle StartRoutine(Routine routine) { return routines_.Add(std::move(routine)); }
@@ -55,13 +61,19 @@ class ScenePart : public Tracked {
   friend class ScenePartList;
 
   bool Ready() { return !preparation_.Step() && OnEnableSceneWait(); }
+  bool Left() { return !conclusion_.Step() && OnDisableSceneWait(); }
   void EndRoutines() {
     routines_.Clear();
     preparation_ = nullptr;
   }
+  void EndAllRoutines() {
+    EndRoutines();
+    conclusion_ = nullptr;
+  }
 
   RoutineList routines_;
   Routine preparation_;
+  Routine conclusion_;
 };
 
 // The parts of one scene in the order of its frame. It holds no part: the scene owns them, and declares the list after
@@ -75,7 +87,9 @@ class ScenePartList {
   ScenePartList& operator=(const ScenePartList&) = delete;
   // Ends the parts' routines while the parts are still whole: a routine's guards may use its part, which the part's
   // own base could no longer allow once the part itself is gone.
-  ~ScenePartList() { EndRoutines(); }
+  ~ScenePartList() {
+    for (ScenePart* part : parts_) part->EndAllRoutines();
+  }
 
   bool OnCreateSceneWait() const { return All(&ScenePart::OnCreateSceneWait); }
   void OnEnableScene() const { Each(&ScenePart::OnEnableScene); }
@@ -102,12 +116,15 @@ class ScenePartList {
   void OnStopControl() const { Each(&ScenePart::OnStopControl); }
   void OnDisableScene() const {
     for (ScenePart* part : parts_) {
-      part->EndRoutines();
+      part->EndAllRoutines();
       part->OnDisableScene();
     }
   }
-  bool OnDisableSceneWait() const { return All(&ScenePart::OnDisableSceneWait); }
-  // The parts' routines and preparations end, for the parts that a leave does not walk.
+  // Asks in order, and stops at the first that has not left; a part whose conclusion runs has not.
+  bool OnDisableSceneWait() const {
+    return std::ranges::all_of(parts_, [](ScenePart* part) { return part->Left(); });
+  }
+  // The parts' routines and preparations end, for the parts that a leave does not walk; their conclusions go on.
   void EndRoutines() const {
     for (ScenePart* part : parts_) part->EndRoutines();
   }

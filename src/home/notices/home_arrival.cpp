@@ -38,6 +38,12 @@ void HomeArrival::OnEnableScene() {
   questMarker_ = QuestMarker();
   if (state_.isQuestGuide) QuestGuide::Cover();
   if (IsNormalEntry()) DataManager::DmHome().RequestCheckHome();
+  Prepare(AwaitCheck());
+}
+
+Routine HomeArrival::AwaitCheck() {
+  // A refusal has been told by the request gate, which reloads the scene; until then the home shows what it holds.
+  co_await RequestsAnswered();
 }
 
 void HomeArrival::OnStartSceneFade() {

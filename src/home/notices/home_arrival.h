@@ -24,6 +24,8 @@ class HomeArrival final : public ScenePart {
 
  private:
   bool IsNormalEntry() const { return !state_.viewChara && !state_.isQuestGuide; }
+  // The entry goes on once the home's check has been answered.
+  static Routine AwaitCheck();
   Routine Arrive();
 
   HomeState& state_;

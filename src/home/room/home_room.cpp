@@ -181,12 +181,36 @@ struct HomeRoom::Parts {
   RoomCharacters people;
   RoomEffects effects;
   Ref<Node> stageLocator;
-  // The room's frame: the touches and the camera first, as the player sees the room, then what stands in it.
-  ScenePartList walk{&touch, &view, &stage, &furnitureMap, &people, &effects};
+};
+
+// The field's own share of the visit: the locator and what stands on it once loaded, the field shown for the visit
+// with the effects' camera, and hidden once the others have left.
+class HomeRoom::FieldPart final : public ScenePart {
+ public:
+  explicit FieldPart(Parts& parts) : p_(parts) {}
+
+  bool OnCreateSceneWait() override;
+  void OnEnableScene() override {
+    EffectManager::SetBillboardCamera(p_.camera);
+    p_.camera->depth = kBehindBackground;
+    p_.field->SetActive(true);
+  }
+  void OnDisableScene() override {
+    EffectManager::SetBillboardCamera(nullptr);
+    // The locator and the effects stay loaded for the next visit.
+    AssetManager::UnLoadByList(kOwner, stageNameL, true);
+  }
+  bool OnDisableSceneWait() override {
+    p_.field->SetActive(false);
+    return true;
+  }
+
+ private:
+  Parts& p_;
 };
 
 HomeRoom::HomeRoom(HomeState& state, Node& basePanel, Node& windowPanel)
-    : parts_(std::make_unique<Parts>(state, basePanel, windowPanel)) {
+    : parts_(std::make_unique<Parts>(state, basePanel, windowPanel)), field_(std::make_unique<FieldPart>(*parts_)) {
   SceneManager::Add3DObjectByBaseField(*parts_->field);
   parts_->field->SetActive(false);
   AssetManager::LoadAssetData(stageNameL, kOwner);
@@ -196,8 +220,8 @@ HomeRoom::HomeRoom(HomeState& state, Node& basePanel, Node& windowPanel)
 
 HomeRoom::~HomeRoom() = default;
 
-bool HomeRoom::OnCreateSceneWait() {
-  Parts& p = *parts_;
+bool HomeRoom::FieldPart::OnCreateSceneWait() {
+  Parts& p = p_;
   if (p.stageLocator) return true;
   if (!AssetManager::IsLoadFinishAssetData(stageNameL) || !EffectManager::IsLoadFinishEffect(tvEffName) ||
       !EffectManager::IsLoadFinishEffect(bgmEffName))
@@ -219,30 +243,11 @@ bool HomeRoom::OnCreateSceneWait() {
   return true;
 }
 
-void HomeRoom::OnEnableScene() {
+ScenePart& HomeRoom::Field() const { return *field_; }
+
+std::vector<ScenePart*> HomeRoom::Walk() const {
   Parts& p = *parts_;
-  EffectManager::SetBillboardCamera(p.camera);
-  p.camera->depth = kBehindBackground;
-  p.field->SetActive(true);
-  p.walk.OnEnableScene();
-}
-
-bool HomeRoom::OnEnableSceneWait() { return parts_->walk.OnEnableSceneWait(); }
-void HomeRoom::OnStartSceneFade() { parts_->walk.OnStartSceneFade(); }
-void HomeRoom::OnStartSceneFadeWait() { parts_->walk.OnStartSceneFadeWait(); }
-bool HomeRoom::Update() { return parts_->walk.Update(); }
-
-void HomeRoom::OnDisableScene() {
-  parts_->walk.OnDisableScene();
-  EffectManager::SetBillboardCamera(nullptr);
-  // The locator and the effects stay loaded for the next visit.
-  AssetManager::UnLoadByList(kOwner, stageNameL, true);
-}
-
-bool HomeRoom::OnDisableSceneWait() {
-  if (!parts_->walk.OnDisableSceneWait()) return false;
-  parts_->field->SetActive(false);
-  return true;
+  return {&p.touch, &p.view, &p.stage, &p.furnitureMap, &p.people, &p.effects};
 }
 
 void HomeRoom::BringForward() { parts_->camera->depth = SceneManager::FieldCameraDepth(); }

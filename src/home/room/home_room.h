@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "core/scene/scene_part.h"
 #include "engine/base/ref.h"
@@ -9,22 +10,18 @@
 
 class Node;
 
-// Itself a scene of parts: the touches, the camera, the stage, the furniture, the characters and the effects.
-class HomeRoom final : public ScenePart {
+// The room's parts, which the scene registers: the field, which stands before the others in the visit and goes after
+// them in the leave, and in the order of the room's frame the touches, the camera, the stage, the furniture's map
+// (which saves the furniture and its seen marks as it leaves), the characters and the effects.
+class HomeRoom final {
  public:
   // Makes the field and starts to load the locator and the effects. The furniture's menu lies on the two panels.
   HomeRoom(HomeState& state, Node& basePanel, Node& windowPanel);
-  ~HomeRoom() override;
+  ~HomeRoom();
 
-  bool OnCreateSceneWait() override;
-  void OnEnableScene() override;
-  bool OnEnableSceneWait() override;
-  void OnStartSceneFade() override;
-  void OnStartSceneFadeWait() override;
-  bool Update() override;
-  // Also saves the furniture and its seen marks.
-  void OnDisableScene() override;
-  bool OnDisableSceneWait() override;
+  ScenePart& Field() const;
+  // The touches first, as the player sees the room, then what stands in it.
+  std::vector<ScenePart*> Walk() const;
 
   // Puts the field's camera between the BACK and FRONT canvases, in place of the background.
   void BringForward();
@@ -39,6 +36,8 @@ class HomeRoom final : public ScenePart {
 
  private:
   struct Parts;
+  class FieldPart;
 
   std::unique_ptr<Parts> parts_;
+  std::unique_ptr<FieldPart> field_;
 };

@@ -27,22 +27,33 @@ std::string StageAssetOf(int stageType) {
 
 HomeStage::HomeStage(Node& field, gfx::Camera& camera) : field_(field), camera_(camera), fade_(camera) {}
 
-bool HomeStage::DispRoom() {
-  if (!stageLoad) {
-    const int now = StageTime::GetStageType(TimeManager::Now());
-    if (now == stageType) return true;
-    stageType = now;
-    stageLoad = StageLoad();
-  }
-  if (!stageLoad.Step()) stageLoad = nullptr;
-  return !stageLoad;
+bool HomeStage::EnterZone() {
+  const int now = StageTime::GetStageType(TimeManager::Now());
+  if (now == stageType) return false;
+  stageType = now;
+  return true;
 }
 
-Routine HomeStage::StageLoad() {
+void HomeStage::OnEnableScene() {
+  if (EnterZone()) Prepare(LoadStage(BeginLoad()));
+}
+
+void HomeStage::FollowTheHour() {
+  if (!loading_ && EnterZone()) loading_ = StartRoutine(LoadStage(BeginLoad()));
+}
+
+bool HomeStage::BeginLoad() {
   fade_.SetEnabled(true);
-  const std::string path = StageAssetOf(stageType);
-  AssetManager::LoadAssetData(path, kOwner);
-  while (!fade_.StepTo(StageFade::kDark)) co_await NextFrame();
+  loadingPath_ = StageAssetOf(stageType);
+  AssetManager::LoadAssetData(loadingPath_, kOwner);
+  return fade_.StepTo(StageFade::kDark);
+}
+
+Routine HomeStage::LoadStage(bool dark) {
+  const std::string path = loadingPath_;
+  if (!dark) {
+    while (!fade_.StepTo(StageFade::kDark)) co_await NextFrame();
+  }
   co_await Until([&] { return AssetManager::IsLoadFinishAssetData(path); });
 
   stageLight.reset();
@@ -87,13 +98,12 @@ void HomeStage::SwitchLamps() {
 }
 
 bool HomeStage::OnDisableSceneWait() {
-  if (stageCtrl && !DispRoom()) return false;
   Release();
   return true;
 }
 
 void HomeStage::Release() {
-  stageLoad = nullptr;
+  loading_.Stop();
   stageLight.reset();
   if (stageCtrl) stageCtrl->GetNode().Destroy();
   stageCtrl = nullptr;

@@ -23,9 +23,8 @@ class HomeStage final : public ScenePart {
   // The camera carries the fade.
   HomeStage(Node& field, gfx::Camera& camera);
 
-  // Starts the load of a new time zone's stage when the hour has moved into one, and steps a running load. True while
-  // none runs.
-  bool DispRoom();
+  // A stage is being loaded, or faded to.
+  bool IsLoading() const { return static_cast<bool>(loading_); }
   bool IsNight() const { return stageType > 3; }
   // The lamps can be switched only at night.
   bool HasLamps() const { return stageLight.has_value(); }
@@ -33,16 +32,16 @@ class HomeStage final : public ScenePart {
   // Takes the preset away when the scene is left.
   void Release();
 
-  // Each hook but the leaving steps the load, or starts one when the hour has moved into another zone.
-  void OnEnableScene() override { DispRoom(); }
-  bool OnEnableSceneWait() override { return DispRoom(); }
-  void OnStartSceneFade() override { DispRoom(); }
-  void OnStartSceneFadeWait() override { DispRoom(); }
+  // The entry waits for the stage of the hour's zone; from the fade-in on, a load begins when the hour moves into
+  // another zone, and runs as the part's routine.
+  void OnEnableScene() override;
+  void OnStartSceneFade() override { FollowTheHour(); }
+  void OnStartSceneFadeWait() override { FollowTheHour(); }
   bool Update() override {
-    DispRoom();
+    FollowTheHour();
     return true;
   }
-  // A load that runs is finished before the preset is taken away.
+  // The preset goes with the visit, and a load that was under way with it.
   bool OnDisableSceneWait() override;
 
   // 1 morning to 4 night; 0 before the first load of a visit.
@@ -56,12 +55,20 @@ class HomeStage final : public ScenePart {
     Ref<gfx::Light> chara;
   };
 
-  Routine StageLoad();
+  // Takes up the zone of the hour, and tells whether it is a new one.
+  bool EnterZone();
+  void FollowTheHour();
+  // The head of a load, which runs at once: the fade toward dark begins and the zone's stage is asked for. True once
+  // dark.
+  bool BeginLoad();
+  // The rest: the fade to dark, the stage in place of the last, its lamps, and the fade back.
+  Routine LoadStage(bool dark);
   void ChangeStageLight();
 
   Ref<Node> field_;
   Ref<gfx::Camera> camera_;
   StageFade fade_;
   std::optional<NightLights> stageLight;
-  Routine stageLoad;
+  RoutineHandle loading_;
+  std::string loadingPath_;
 };

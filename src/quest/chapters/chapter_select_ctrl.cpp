@@ -326,11 +326,10 @@ void ChapterSelectCtrl::MoveCarTo(int pointIndex) const {
   map->mapCar->GetNode().SetPosition(points[pointIndex]->Position());
 }
 
-void ChapterSelectCtrl::ShowDifficultFaces(const Ref<CguiButtonCtrl>& button) const {
-  if (!button) return;
+void ChapterSelectCtrl::ShowDifficultFaces(const Ref<Node>& normalFace, const Ref<Node>& hardFace) const {
   const bool normal = IsNormalMode();
-  if (const Ref<Node> face = button->GetNode().Find("BaseImage/Mode_Normal")) face->SetActive(normal);
-  if (const Ref<Node> face = button->GetNode().Find("BaseImage/Mode_Hard")) face->SetActive(!normal);
+  if (normalFace) normalFace->SetActive(normal);
+  if (hardFace) hardFace->SetActive(!normal);
 }
 
 void ChapterSelectCtrl::SwitchDifficultButton() {
@@ -345,8 +344,9 @@ void ChapterSelectCtrl::SwitchDifficultButton() {
   chapterSelect_.Btn_Sel_Difficult->GetNode().SetActive(true);
   if (pointSelectButton) pointSelectButton->GetNode().SetActive(true);
   chapterSelect_.Btn_SortFilterOnOff->GetNode().SetActive(IsNormalMode());
-  ShowDifficultFaces(chapterSelect_.Btn_Sel_Difficult);
-  ShowDifficultFaces(pointSelectButton);
+  ShowDifficultFaces(chapterSelect_.Mode_Normal, chapterSelect_.Mode_Hard);
+  const auto [normalFace, hardFace] = host_.PointSelectDifficultFaces();
+  ShowDifficultFaces(normalFace, hardFace);
 }
 
 void ChapterSelectCtrl::SetupDifficultLock(MarkLockCtrl& lock, Ref<Node> target) const {

@@ -29,6 +29,8 @@ class ChapterSelectHost {
   virtual void UpdateMainStoryMap(int chapterId, Category category, PointHandler pointHandler) = 0;
   virtual void ShowPointSelectCampaign(Category category, int chapterId) = 0;
   virtual Ref<CguiButtonCtrl> PointSelectDifficultButton() const = 0;
+  // The point select's difficulty button's two faces, either of which its template may lack.
+  virtual std::pair<Ref<Node>, Ref<Node>> PointSelectDifficultFaces() const = 0;
   virtual Ref<MarkLockCtrl> PointSelectDifficultLock() const = 0;
   virtual Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const = 0;
   virtual Ref<CguiButtonCtrl> PointSelectMissionButton() const = 0;
@@ -99,7 +101,7 @@ class ChapterSelectCtrl : public Tracked {
 
  private:
   void OnClickPointSelectDifficult();
-  void ShowDifficultFaces(const Ref<CguiButtonCtrl>& button) const;
+  void ShowDifficultFaces(const Ref<Node>& normalFace, const Ref<Node>& hardFace) const;
   void MoveCarTo(int pointIndex) const;
   void SetChara(RenderTextureChara* texture, int charaId, int layer, const std::string& body, const std::string& face,
                 const StoryLines::RenderTextureTransform& place) const;

@@ -60,6 +60,7 @@ struct ChapterSelect : View<ChapterSelect> {
   QuestUtil::CampaignInfo campaignInfo = BindView<QuestUtil::CampaignInfo>("Right/Campaign");
   Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Right/Btn_Mission");
   Ref<Node> Mark_New = Bind("Right/Btn_Mission/BaseImage/Mark_New");
+  Ref<Node> Mission_Badges = Bind("Right/Btn_Mission/BaseImage/Badges");
   Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Right/Btn_Mission/BaseImage/Badges/Cmn_Badge/Num");
   // Where the hub puts the two characters' render textures.
   Ref<Node> CharaPlace = Bind("Left/CharaPlace");

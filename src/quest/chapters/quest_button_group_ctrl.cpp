@@ -142,7 +142,7 @@ void QuestButtonGroupCtrl::Setup(SetupParam param) {
   barFacts_ = QuestUtil::QuestListBarCmnInfo::ForList(selectData, true, categoryMaps);
   TwoOrMoreQuestGroup_ = groupCount_ > 1;
   for (GuiQuestGroup& bar : questGroupList) {
-    bar.imageYajiOpen->GetNode().Parent()->SetActive(TwoOrMoreQuestGroup_);
+    bar.Btn_Yaji_Open->SetActive(TwoOrMoreQuestGroup_);
     ResetQuestGroupButton(bar);
   }
   int barIndex = 0;
@@ -242,7 +242,7 @@ void QuestButtonGroupCtrl::FillGroup(GuiQuestGroup& bar, int barIndex, const Que
   bar.markLockCtrl->SetActive(locked);
 
   const bool hard = isHard_;
-  bar.textChapterNum->GetNode().Parent()->SetActive(true);
+  bar.Txt_TitleGrid->SetActive(true);
   bar.textChapterNum->SetText(chapter.chapterName + group.titleName);
   bar.textChapterName->SetText("「" + group.storyName + "」");
   const std::string outline(QuestListRules::OutlineColorId(selectData.questCategory, hard));

@@ -76,7 +76,9 @@ class QuestButtonGroupCtrl : public Component {
     Ref<ExAnimator> childAnim = Bind<ExAnimator>("All/ChildGroup");
     Ref<Node> groupRt = Bind("All/ChildGroup/ChildPanel");
     Ref<CguiTextCtrl> textChapterName = Bind<CguiTextCtrl>("All/BaseImage/Txt_TitleGrid/Txt_ChapterName");
+    Ref<Node> Txt_TitleGrid = Bind("All/BaseImage/Txt_TitleGrid");
     Ref<CguiTextCtrl> textChapterNum = Bind<CguiTextCtrl>("All/BaseImage/Txt_TitleGrid/Num_Chapter");
+    Ref<Node> Btn_Yaji_Open = Bind("All/BaseImage/Btn_Yaji_Open");
     Ref<CguiImageCtrl> imageYajiOpen = Bind<CguiImageCtrl>("All/BaseImage/Btn_Yaji_Open/BaseImage");
     Ref<CguiTextCtrl> Num_Time = Bind<CguiTextCtrl>("All/BaseImage/Num_Time");
     Ref<CguiTextCtrl> Num_Count = Bind<CguiTextCtrl>("All/BaseImage/Num_Count");

@@ -25,9 +25,11 @@ int LineIndex(Category category) {
   return 0;
 }
 
-ChapterList GetChapterDataByCategory(const QuestStaticData& quests, const std::vector<int>& playableMapIds, int mode) {
+ChapterList GetChapterDataByCategory(const QuestStaticData& quests, const std::vector<int>& playableMapIds,
+                                     ChapterMode mode) {
   ChapterList result;
-  if (mode > kHardMode) return result;
+  // A value beyond the named ones lists all below them and none above.
+  if (ToInt(mode) > ToInt(kHardMode)) return result;
   const auto chapterOfMap = [&quests](int mapId) -> Shared<QuestStaticChapter> {
     const auto map = ValueOr(quests.mapDataMap, mapId);
     return map ? ValueOr(quests.chapterDataMap, map->chapterId) : nullptr;
@@ -48,12 +50,12 @@ ChapterList GetChapterDataByCategory(const QuestStaticData& quests, const std::v
     const bool listed = FindWhere(result, [&](const auto& entry) { return entry.first == chapter->chapterId; });
     if (listed) continue;
     const bool isHard = Contains(hardIds, chapter->chapterId);
-    if (mode < 0 || (mode == kHardMode) == isHard) result.emplace_back(chapter->chapterId, chapter);
+    if (ToInt(mode) < 0 || (mode == kHardMode) == isHard) result.emplace_back(chapter->chapterId, chapter);
   }
   return result;
 }
 
-ChapterList GetChapterDataByCategory(Category category, int mode) {
+ChapterList GetChapterDataByCategory(Category category, ChapterMode mode) {
   const DataManagerQuest& quests = DataManager::DmQuest();
   return GetChapterDataByCategory(*quests.QuestStaticData, quests.GetPlayableMapIdList(category), mode);
 }

@@ -32,10 +32,9 @@ inline constexpr RenderTextureTransform DEFAULT_RENDER_TEXTURE_TRANSFORM = {{-40
 inline constexpr RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM01 = {{-484, -120}, {0, 0, 0}, 20};
 inline constexpr RenderTextureTransform BRISA_STORY_RENDER_TEXTURE_TRANSFORM02 = {{-330, -100}, {0, 0, 0}, 26};
 
-// The difficulty filter of GetChapterDataByCategory: a negative mode lists every chapter.
-inline constexpr int kAllModes = -1;
-inline constexpr int kNormalMode = 0;
-inline constexpr int kHardMode = 1;
+// The difficulty filter of GetChapterDataByCategory: every chapter, the normal ones or the hard twins.
+NAMED_ENUM(ChapterMode, kAllModes = -1, kNormalMode = 0, kHardMode = 1);
+using enum ChapterMode;
 
 bool IsMainStory(Category category);
 bool IsMainStoryPart1(Category category);
@@ -48,11 +47,12 @@ std::string_view GetMainStoryMapPath(Category category);
 // Which of three widgets kept for the lines shows: 1 for arc 1.5, 2 for arc 2, 0 for every other category.
 int LineIndex(Category category);
 
-// The chapters that own one of `playableMapIds` (ascending), in the order of their lowest such map: all of them for a
-// negative mode, the normal ones for 0, the hard twins for 1, none for any other mode.
-ChapterList GetChapterDataByCategory(const QuestStaticData& quests, const std::vector<int>& playableMapIds, int mode);
+// The chapters that own one of `playableMapIds` (ascending), in the order of their lowest such map, of the mode: any
+// value below the named ones lists all, any above them none.
+ChapterList GetChapterDataByCategory(const QuestStaticData& quests, const std::vector<int>& playableMapIds,
+                                     ChapterMode mode);
 // The same on the player's data.
-ChapterList GetChapterDataByCategory(Category category, int mode);
+ChapterList GetChapterDataByCategory(Category category, ChapterMode mode);
 
 // The quest top's switch: the categories before index i, and those after it (the last alone past the end).
 std::vector<Category> GetBtnLeftCategoryList(int currentIndex, const std::vector<Category>& categoryList);

@@ -57,6 +57,11 @@ void HubChapterHost::ShowPointSelectCampaign(Category category, int chapterId) {
 Ref<CguiButtonCtrl> HubChapterHost::PointSelectDifficultButton() const {
   return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.Btn_Sel_Difficult : nullptr;
 }
+std::pair<Ref<Node>, Ref<Node>> HubChapterHost::PointSelectDifficultFaces() const {
+  if (!panels_.IsNotNullMainStoryObj()) return {};
+  const auto& pointSelect = state_.selMainStoryCtrl->GuiData()->pointSelect;
+  return {pointSelect.Mode_Normal, pointSelect.Mode_Hard};
+}
 Ref<MarkLockCtrl> HubChapterHost::PointSelectDifficultLock() const {
   return panels_.IsNotNullMainStoryObj() ? state_.selMainStoryCtrl->GuiData()->pointSelect.markLock : nullptr;
 }

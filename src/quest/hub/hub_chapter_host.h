@@ -27,6 +27,7 @@ class HubChapterHost : public ChapterSelectHost, public Tracked {
   void UpdateMainStoryMap(int chapterId, Category category, PointHandler pointHandler) override;
   void ShowPointSelectCampaign(Category category, int chapterId) override;
   Ref<CguiButtonCtrl> PointSelectDifficultButton() const override;
+  std::pair<Ref<Node>, Ref<Node>> PointSelectDifficultFaces() const override;
   Ref<MarkLockCtrl> PointSelectDifficultLock() const override;
   Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const override;
   Ref<CguiButtonCtrl> PointSelectMissionButton() const override;

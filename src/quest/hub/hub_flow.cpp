@@ -15,8 +15,8 @@
 #include "quest/chapters/chapter_select_views.h"
 #include "quest/hub/hub_map.h"
 #include "quest/hub/hub_panels.h"
+#include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
-#include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -97,8 +97,8 @@ Routine HubFlow::ChangeScene(Ref<Node> nextSequence) {
   const QuestUtil::SelectData& selection = *state_.selectData;
   const quest_hub::HubPanelId next = panels_.PanelIdOf(nextSequence);
   if (QuestStaticChapter::IsMainStory(selection.questCategory)) {
-    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) SceneQuest::MainStoryPlayBGM();
-    if (next == quest_hub::HubPanelId::kQuestTop) SceneQuest::DefaultPlayBGM();
+    if (next == quest_hub::HubPanelId::kMainStoryPointSelect) QuestHub::MainStoryPlayBGM();
+    if (next == quest_hub::HubPanelId::kQuestTop) QuestHub::DefaultPlayBGM();
   } else if (panels_.IsNotNullEtcetraStoryObj() && selection.questCategory == Category::ETCETERA &&
              next == quest_hub::HubPanelId::kEtceteraMapSelect) {
     CanvasManager::SetBgObj("PanelBg_CharaQuest");
@@ -270,7 +270,9 @@ Routine HubFlow::RequestQuestCmd() {
     if (started != starts.end() && started->first > 0) {
       DataManager::DmQuest().RequestGetUserQuestInfo();
       starts.erase(started);
-      co_await While([] { return DataManager::IsServerRequesting(); });
+      // A refusal has been told by the request gate; the quests stay as the hub has them, and the next start asks
+      // again.
+      co_await RequestsAnswered();
     } else {
       co_await NextFrame();
     }

@@ -1,6 +1,9 @@
 #include "quest/hub/hub_menu_rules.h"
 
+#include <utility>
+
 #include "data/quest/quest_util.h"
+#include "engine/base/collections.h"
 
 namespace quest_hub {
 
@@ -62,24 +65,17 @@ ReturnAction OtherPanelReturn(const ReturnFacts& facts) {
 }  // namespace
 
 std::optional<std::string_view> MenuTitleOf(HubPanelId panel) {
-  switch (panel) {
-    case HubPanelId::kChapterSelect:
-      return "選擇關卡";
-    case HubPanelId::kMainStoryPointSelect:
-      return "選擇地圖上地點";
-    case HubPanelId::kQuestTop:
-      return "選擇關卡模式";
-    case HubPanelId::kCharaSelect:
-      return "朋友選擇";
-    case HubPanelId::kEventScenarioSelect:
-      return "活動";
-    case HubPanelId::kSideStoryMapSelect:
-      return "選擇章節";
-    case HubPanelId::kEtceteraMapSelect:
-      return QuestUtil::TitleEtcetera;
-    default:
-      return std::nullopt;
-  }
+  static constexpr std::pair<HubPanelId, std::string_view> kTitles[] = {
+      {HubPanelId::kChapterSelect, "選擇關卡"},
+      {HubPanelId::kMainStoryPointSelect, "選擇地圖上地點"},
+      {HubPanelId::kQuestTop, "選擇關卡模式"},
+      {HubPanelId::kCharaSelect, "朋友選擇"},
+      {HubPanelId::kEventScenarioSelect, "活動"},
+      {HubPanelId::kSideStoryMapSelect, "選擇章節"},
+      {HubPanelId::kEtceteraMapSelect, QuestUtil::TitleEtcetera},
+  };
+  const auto* row = FindWhere(kTitles, [panel](const auto& title) { return title.first == panel; });
+  return row ? std::optional(row->second) : std::nullopt;
 }
 
 ReturnAction ReturnOf(const ReturnFacts& facts) {

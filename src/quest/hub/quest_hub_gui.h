@@ -9,6 +9,7 @@
 #include "engine/base/shared.h"
 #include "engine/ui/view.h"
 #include "quest/chapters/chapter_select_views.h"
+#include "quest/showings/chapter_change_views.h"
 #include "quest/top/quest_top_views.h"
 #include "ui/quest/i_map_data.h"
 
@@ -16,6 +17,17 @@ class Node;
 namespace QuestUtil {
 struct SelectData;
 }
+
+// The hub's window object on the system canvas: the presentations and the windows that the hub binds once.
+struct QuestWindowsView : View<QuestWindowsView> {
+  static constexpr ViewPlace kPlaces[] = {{kQuestWindowTemplate, ""}};
+  using View::View;
+
+  GuiChapterChange chapterChange = BindView<GuiChapterChange>("ChapterChange");
+  Ref<Node> Window_ItemInfo = Bind("Window_ItemInfo");
+  Ref<Node> Window_ItemInfo_After = Bind("Window_ItemInfo_After");
+  Ref<Node> Window_Schedule = Bind("Window_Schedule");
+};
 
 class QuestHubGui : public View<QuestHubGui> {
  public:

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "data/quest/quest_util.h"
+#include "engine/base/collections.h"
 #include "engine/base/numbers.h"
 #include "quest/panels/map_tile_rules.h"
 
@@ -149,16 +150,21 @@ float ScrolledMapX(float carX, int screenWidth, float scale, float bgWidth) {
 }
 
 ChapterTitle ChapterTitleOf(const QuestStaticChapter& chapter) {
-  switch (chapter.category) {
-    case Category::STORY:
-      return {0, fmt::format("{}第{}", QuestUtil::TitleMain, chapter.chapterName)};
-    case Category::MABRIN:
-      return {1, fmt::format("{} 第{}", QuestUtil::TitleMabrin, chapter.chapterName)};
-    case Category::STORY2:
-      return {2, fmt::format("{} 第{}", QuestUtil::TitleMain2, chapter.chapterName)};
-    default:
-      return {};
-  }
+  struct Line {
+    Category category;
+    int panel;
+    std::string_view title;
+    // Between the line's title and the chapter's.
+    std::string_view gap;
+  };
+  static constexpr Line kLines[] = {
+      {Category::STORY, 0, QuestUtil::TitleMain, ""},
+      {Category::MABRIN, 1, QuestUtil::TitleMabrin, " "},
+      {Category::STORY2, 2, QuestUtil::TitleMain2, " "},
+  };
+  const Line* line = FindWhere(kLines, [&chapter](const Line& one) { return one.category == chapter.category; });
+  if (!line) return {};
+  return {line->panel, fmt::format("{}{}第{}", line->title, line->gap, chapter.chapterName)};
 }
 
 }  // namespace MainStoryRules

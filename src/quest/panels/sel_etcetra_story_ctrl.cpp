@@ -52,7 +52,7 @@ void SelEtcetraStoryCtrl::OnUpdateMapSelect(int index, Node& /*row*/) {
     card.button->SetActEnable(true);
     card.Mark_Lock->SetActive(false);
     ShowCardTitle(card, map, *Quests().QuestDynamicData);
-    card.Num_Term01->GetNode().Parent()->SetActive(!map.IsInfiniteEndTime());
+    card.EventTerm->SetActive(!map.IsInfiniteEndTime());
     card.Num_Term01->SetText(TimeManager::MakeTimeResidueText(TimeManager::Now(), map.HighEndTimeByGroup, false, true));
   }
 }

@@ -27,6 +27,7 @@ struct EtcetraStoryMapSelectParts : View<EtcetraStoryMapSelectParts> {
   Ref<CguiTextCtrl> Txt_ChapterName = Bind<CguiTextCtrl>("BaseImage/Txt_TitleGrid/Txt_ChapterName");
   Ref<Node> Mark_New = Bind("BaseImage/Mark_New");
   Ref<Node> MissionInfo = Bind("BaseImage/MissionInfo");
+  Ref<Node> EventTerm = Bind("BaseImage/EventTerm");
   Ref<CguiTextCtrl> Num_Term01 = Bind<CguiTextCtrl>("BaseImage/EventTerm/Num_Term01");
 };
 

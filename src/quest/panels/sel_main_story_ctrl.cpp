@@ -130,7 +130,7 @@ void SelMainStoryCtrl::ItemInfoIcon::SetItemInfo(bool isGet, const std::string& 
 }
 
 void SelMainStoryCtrl::ItemInfoIcon::SetEmptyStr() const {
-  if (const Ref<CguiTextCtrl> rest = Txt_Episodes->GetNode().Find<CguiTextCtrl>("Txt_Ato")) rest->SetText("");
+  if (Txt_Ato) Txt_Ato->SetText("");
 }
 
 SelMainStoryCtrl::GuiPointSelect::GuiPointSelect(Node& root) : View(root) {
@@ -177,8 +177,8 @@ void SelMainStoryCtrl::UpdateMapdata(int chapterId, Category questCategory, Poin
   SetupMapData(chapterId, questCategory, pointTouchCB);
   if (map->bgObj) {
     const bool hard = QuestUtil::IsHardMode(Selection());
-    const StoryLines::ChapterList chapters = StoryLines::GetChapterDataByCategory(
-        questCategory, ToInt(hard ? Difficulty::MainStoryDifficulty::Hard : Difficulty::MainStoryDifficulty::Normal));
+    const StoryLines::ChapterList chapters =
+        StoryLines::GetChapterDataByCategory(questCategory, hard ? StoryLines::kHardMode : StoryLines::kNormalMode);
     // A chapter missing from its line's list (-1) would put the page a band above its top: it takes the first band.
     const int index =
         std::max(IndexWhere(chapters, [chapterId](const auto& entry) { return entry.first == chapterId; }), 0);
@@ -222,9 +222,9 @@ void SelMainStoryCtrl::SetupMapData(int chapterId, Category category, const Poin
     SetGrey(point.Txt_MapName->GetNode().Parent(), material);
     SetGrey(point.Tex->GetNode(), material);
     point.Txt_MapName->SetText(data.mapName);
-    point.Txt_DayName->GetNode().Parent()->SetActive(MainStoryRules::ShowsReleaseDay(data, TimeManager::Now()));
+    point.Img_DayBase->SetActive(MainStoryRules::ShowsReleaseDay(data, TimeManager::Now()));
     point.Txt_DayName->SetText(MainStoryRules::ReleaseDayText(data));
-    if (const Ref<CguiReplaceSpriteCtrl> plate = point.Txt_MapName->GetNode().Parent()->Get<CguiReplaceSpriteCtrl>()) {
+    if (const Ref<CguiReplaceSpriteCtrl> plate = point.Img_NameBase->Get<CguiReplaceSpriteCtrl>()) {
       plate->Replace(normal ? 1 : 2);
     }
     if (const Ref<CguiGradientCtrl> outline = point.Txt_MapName->GetNode().Get<CguiGradientCtrl>()) {
@@ -331,7 +331,7 @@ void SelMainStoryCtrl::UpdateMission() {
   if (!GuiData_) return;
   const GuiPointSelect& gui = GuiData_->pointSelect;
   const int count = DataManager::DmMission().GetUserClearMissionNum();
-  gui.Txt_Mission_Num->GetNode().Parent()->Parent()->SetActive(count > 0);
+  gui.Mission_Badge->SetActive(count > 0);
   gui.Txt_Mission_Num->SetText(std::to_string(count));
 }
 

@@ -53,6 +53,7 @@ class SelMainStoryCtrl : public HubPanel<SelMainStoryInitParam, SelMainStorySetu
 
     Ref<Node> baseObj = root;
     Ref<CguiTextCtrl> Txt_Episodes = Bind<CguiTextCtrl>("Txt_Day");
+    Ref<CguiTextCtrl> Txt_Ato = BindOptional<CguiTextCtrl>("Txt_Day/Txt_Ato");
     Ref<Node> Mark_Get = Bind("Mark_Get");
   };
 
@@ -80,10 +81,13 @@ class SelMainStoryCtrl : public HubPanel<SelMainStoryInitParam, SelMainStorySetu
     Ref<CguiButtonCtrl> Btn_Yaji_Left = Bind<CguiButtonCtrl>("LeftBtn/Btn_Yaji_Left");
     Ref<CguiButtonCtrl> Btn_Yaji_Right = Bind<CguiButtonCtrl>("RightBtn/Btn_Yaji_Right");
     Ref<Node> Mission_New = Bind("Right/Btn_Mission/BaseImage/Mark_New");
+    Ref<Node> Mission_Badge = Bind("Right/Btn_Mission/BaseImage/Badge");
     Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Right/Btn_Mission/BaseImage/Badge/Cmn_Badge/Num");
     Ref<CguiButtonCtrl> Btn_Sel_Difficult = Bind<CguiButtonCtrl>("Right/Btn_Sel_Difficult");
     QuestUtil::CampaignInfo campaignInfo = BindView<QuestUtil::CampaignInfo>("Right/Campaign");
     Ref<MarkLockCtrl> markLock = Bind<MarkLockCtrl>("Right/Btn_Sel_Difficult/BaseImage/Mark_Lock");
+    Ref<Node> Mode_Normal = BindOptional("Right/Btn_Sel_Difficult/BaseImage/Mode_Normal");
+    Ref<Node> Mode_Hard = BindOptional("Right/Btn_Sel_Difficult/BaseImage/Mode_Hard");
     Ref<Node> Mark_Hard = Bind("Left/Mark_Hard");
     std::array<ChapterInfo, 3> chapterInfoList = {BindView<ChapterInfo>("Left/ChapterInfo"),
                                                   BindView<ChapterInfo>("Left/ChapterInfo_Mabrinn"),
@@ -106,9 +110,11 @@ class SelMainStoryCtrl : public HubPanel<SelMainStoryInitParam, SelMainStorySetu
     Ref<CguiImageCtrl> Mark_Batch = Bind<CguiImageCtrl>("Mark_Batch");
     Ref<CguiAECtrl> Mark_NewPoint = Bind<CguiAECtrl>("Mark_NewPoint");
     Ref<CguiAECtrl> Mark_NewPoint2 = Bind<CguiAECtrl>("Mark_NewPoint2");
+    Ref<Node> Img_NameBase = Bind("Img_NameBase");
     Ref<CguiTextCtrl> Txt_MapName = Bind<CguiTextCtrl>("Img_NameBase/Txt_MapName");
     Ref<Node> Mark_Complete = Bind("Mark_Complete");
     Ref<ExAnimator> anim = Bind<ExAnimator>("Img_NameBase");
+    Ref<Node> Img_DayBase = Bind("Img_DayBase");
     Ref<CguiTextCtrl> Txt_DayName = Bind<CguiTextCtrl>("Img_DayBase/Txt_MapName");
   };
 

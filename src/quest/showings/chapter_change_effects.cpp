@@ -50,18 +50,18 @@ ChapterChangeEffects::ChapterChangeEffects(QuestHubState& state, GuiChapterChang
   gui_.HideAll();
 }
 
-void ChapterChangeEffects::Update() {
-  const auto advance = [](Routine& sequence) {
-    if (sequence && !sequence.Step()) sequence = nullptr;
-  };
-  advance(mainChapterChangeEffect);
-  advance(sideStoryChapterChangeEffect);
-  advance(charaStoryEffect);
-  advance(modeEndSequenceCtrl);
-  advance(getItemWindowCtrl);
-  advance(chapterChangeEffect);
-  if (questFirstClearEvent && questFirstClearEvent->UpdateResolve().isFinish) questFirstClearEvent.reset();
-  advance(eventLargeScaleEffect);
+void ChapterChangeEffects::Play(RoutineHandle& slot, Routine presentation) {
+  slot.Stop();
+  slot = StartRoutine(std::move(presentation));
+  if (&slot == &mainChapterChangeEffect) mainChapterChanging_ = true;
+}
+
+bool ChapterChangeEffects::Update() {
+  if (mainChapterChanging_ && !mainChapterChangeEffect) {
+    mainChapterChanging_ = false;
+    if (mainChapterChangeEnded) mainChapterChangeEnded();
+  }
+  return true;
 }
 
 bool ChapterChangeEffects::IsPlaying() const {
@@ -87,12 +87,13 @@ Routine ChapterChangeEffects::WaitForTouch(Ref<Node> area) {
 }
 
 Routine ChapterChangeEffects::ItemWindow(Shared<JustBeforeBattle> args) {
-  getItemWindowCtrl = GetItemWindowCtrl(std::move(args));
+  Play(getItemWindowCtrl, GetItemWindowCtrl(std::move(args)));
   co_await Until([this] { return !getItemWindowCtrl; });
 }
 
 Routine ChapterChangeEffects::FirstClearFollowUp(int questId) {
-  questFirstClearEvent = std::make_unique<QuestFirstClearEvent>(questId);
+  firstClear_ = std::make_unique<QuestFirstClearEvent>(questId);
+  Play(questFirstClearEvent, firstClear_->Resolve());
   co_await Until([this] { return !questFirstClearEvent; });
 }
 
@@ -189,7 +190,7 @@ Task<Ref<Node>> ChapterChangeEffects::ChapterAdd(Category category, std::optiona
 Routine ChapterChangeEffects::ModeEnd() {
   gui_.baseObj->SetActive(true);
   gui_.modeEnd.baseObj->SetActive(true);
-  modeEndSequenceCtrl = ModeEndSequenceCtrl(*state_.selectData);
+  Play(modeEndSequenceCtrl, ModeEndSequenceCtrl(*state_.selectData));
   co_await Until([this] { return !modeEndSequenceCtrl; });
   gui_.modeEnd.baseObj->SetActive(false);
   ChangeSceneModeEnd();
@@ -239,34 +240,7 @@ Routine ChapterChangeEffects::MainChapterChangeEffect() {
                                      .nextExists = nextChapter != nullptr,
                                      .nextHasPlayableMap = !Quests().GetPlayableMapIdList(nextChapterId).empty()});
   if (opening == Opening::ChapterStart) {
-    const GuiChapterChange::ChapterStart& start = gui_.start;
-    start.Num_Chapter->SetText(NumberText(nextChapterId));
-    start.Window_Txt_ChapterName->SetText(NumberText(nextChapterId));
-    start.Txt_ChapterName->SetText(nextChapter->chapterTitle);
-    start.Window_Num_Chapter->SetText(nextChapter->chapterTitle);
-    gui_.baseObj->SetActive(true);
-    start.baseObj->SetActive(true);
-    const int length = Count(host_.ChapterAddFiles(selection.questCategory));
-    const Ref<Node> added = co_await ChapterAdd(
-        selection.questCategory, ChapterChangeRules::ChapterAddIndex(selection.questCategory, nextChapterId, length),
-        start.Null_AEImage_ChapterAdd);
-    selection.chapterId = nextChapterId;
-    state_.reqNextSequence = host_.PointSelectPanel();
-    const std::vector<int> maps = Quests().GetPlayableMapIdList(nextChapterId);
-    if (!maps.empty()) Quests().RequestActionUpdateLastPlayQuestByMap(maps.front());
-    const bool mabrin = StoryLines::IsMainStoryPart1_5(selection.questCategory);
-    SoundManager::Play(mabrin ? "prd_se_selector_chapter_start_mabrin" : "prd_se_selector_chapter_start");
-    SwapClip(*start.AEImage_ChapterStart, mabrin ? "MABRINN" : "MAIN");
-    CguiAECtrl& bg = *start.Bg;
-    bg.PlayAnimation(AmimeType::START, {&bg, [&bg] { bg.PlayAnimation(AmimeType::LOOP); }});
-    co_await start.AEImage_ChapterStart->Play(AmimeType::START);
-    start.AEImage_ChapterStart->PlayAnimation(AmimeType::LOOP);
-    co_await WaitForTouch(start.baseObj);
-    start.Bg->PlayAnimation(AmimeType::END);
-    start.AEImage_ChapterStart->PlayAnimation(AmimeType::END);
-    co_await Until([&start] { return !Plays(start.Bg) && !Plays(start.AEImage_ChapterStart); });
-    if (added) added->Destroy();
-    Quests().RequestActionUpdateFinishChapterEvent(nextChapterId);
+    co_await MainChapterStart(nextChapterId, nextChapter);
   } else if (opening == Opening::ModeEnd) {
     co_await ModeEnd();
   }
@@ -278,6 +252,38 @@ Routine ChapterChangeEffects::MainChapterChangeEffect() {
   gui_.endMain.baseObj->SetActive(false);
   gui_.start.baseObj->SetActive(false);
   gui_.baseObj->SetActive(false);
+}
+
+Routine ChapterChangeEffects::MainChapterStart(int nextChapterId, Shared<QuestStaticChapter> nextChapter) {
+  QuestUtil::SelectData& selection = *state_.selectData;
+  const GuiChapterChange::ChapterStart& start = gui_.start;
+  start.Num_Chapter->SetText(NumberText(nextChapterId));
+  start.Window_Txt_ChapterName->SetText(NumberText(nextChapterId));
+  start.Txt_ChapterName->SetText(nextChapter->chapterTitle);
+  start.Window_Num_Chapter->SetText(nextChapter->chapterTitle);
+  gui_.baseObj->SetActive(true);
+  start.baseObj->SetActive(true);
+  const int length = Count(host_.ChapterAddFiles(selection.questCategory));
+  const Ref<Node> added = co_await ChapterAdd(
+      selection.questCategory, ChapterChangeRules::ChapterAddIndex(selection.questCategory, nextChapterId, length),
+      start.Null_AEImage_ChapterAdd);
+  selection.chapterId = nextChapterId;
+  state_.reqNextSequence = host_.PointSelectPanel();
+  const std::vector<int> maps = Quests().GetPlayableMapIdList(nextChapterId);
+  if (!maps.empty()) Quests().RequestActionUpdateLastPlayQuestByMap(maps.front());
+  const bool mabrin = StoryLines::IsMainStoryPart1_5(selection.questCategory);
+  SoundManager::Play(mabrin ? "prd_se_selector_chapter_start_mabrin" : "prd_se_selector_chapter_start");
+  SwapClip(*start.AEImage_ChapterStart, mabrin ? "MABRINN" : "MAIN");
+  CguiAECtrl& bg = *start.Bg;
+  bg.PlayAnimation(AmimeType::START, {&bg, [&bg] { bg.PlayAnimation(AmimeType::LOOP); }});
+  co_await start.AEImage_ChapterStart->Play(AmimeType::START);
+  start.AEImage_ChapterStart->PlayAnimation(AmimeType::LOOP);
+  co_await WaitForTouch(start.baseObj);
+  start.Bg->PlayAnimation(AmimeType::END);
+  start.AEImage_ChapterStart->PlayAnimation(AmimeType::END);
+  co_await Until([&start] { return !Plays(start.Bg) && !Plays(start.AEImage_ChapterStart); });
+  if (added) added->Destroy();
+  Quests().RequestActionUpdateFinishChapterEvent(nextChapterId);
 }
 
 Routine ChapterChangeEffects::SideStoryChapterChangeEffect() {
@@ -369,7 +375,7 @@ Routine ChapterChangeEffects::EventLargeScaleEffect() {
 
 Routine ChapterChangeEffects::ChapterChangeEffect(Shared<QuestStaticChapter> chapterData) {
   const Category category = chapterData->category;
-  const int mode =
+  const StoryLines::ChapterMode mode =
       Difficulty::IsNormalMode(difficulty_.selectDifficultCount) ? StoryLines::kNormalMode : StoryLines::kHardMode;
   const StoryLines::ChapterList chapters = StoryLines::GetChapterDataByCategory(category, mode);
   const int found = IndexWhere(chapters, [&](const auto& entry) { return entry.first == chapterData->chapterId; });

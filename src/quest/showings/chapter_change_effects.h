@@ -1,17 +1,19 @@
 // ChapterChangeEffects: the hub's presentations on the way back from a battle and between chapters: the end of a
 // chapter, the items and modes a first clear has brought, the opening of hard mode, the first-clear pages, the start
 // of the next chapter or the line's mode end, and the change to a chapter picked in the chapter change window. Each
-// is a routine kept in a field and advanced by the hub's frame; one that waits for another waits until the hub has
-// emptied that one's field.
+// is a routine of this part, named by its slot; one that waits for another waits until that one's slot has ended.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/scene/scene_part.h"
 #include "data/quest/quest_util.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/callback.h"
 #include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/hub/quest_hub_state.h"
 #include "quest/showings/chapter_change_views.h"
@@ -37,7 +39,9 @@ class ChapterChangeHost {
   virtual Category CategoryByOpenWindow() const = 0;
 };
 
-class ChapterChangeEffects : public Tracked {
+// A part of the hub's frame: its presentations are its routines, which step before its Update, in the order in which
+// they began.
+class ChapterChangeEffects final : public ScenePart {
  public:
   using Category = QuestStaticChapter::Category;
   using JustBeforeBattle = SceneQuestArgs::JustBeforeBattle;
@@ -46,7 +50,10 @@ class ChapterChangeEffects : public Tracked {
   ChapterChangeEffects(QuestHubState& state, GuiChapterChange gui, ChapterChangeHost& host,
                        const Difficulty::DifficultyState& difficulty);
 
-  // New sequences, for the caller to keep in the matching field.
+  // Begins a presentation in its slot, in place of the one there.
+  void Play(RoutineHandle& slot, Routine presentation);
+
+  // New sequences, for Play to begin in the matching slot.
   Routine MainChapterChangeEffect();
   Routine SideStoryChapterChangeEffect();
   Routine CharaStoryEffect();
@@ -60,21 +67,25 @@ class ChapterChangeEffects : public Tracked {
   void ChangeSceneModeEnd();
   void OnTouchMask() { state_.touchScreenAuth = true; }
 
-  // Advances the sequences, in their order, and empties the field of each that has ended.
-  void Update();
+  // Tells when the main story's chapter presentation has ended of itself.
+  bool Update() override;
+  // The presentations end with the visit.
+  void OnDisableScene() override { mainChapterChanging_ = false; }
   // Whether any presentation runs.
   bool IsPlaying() const;
 
   const GuiChapterChange& Gui() const { return gui_; }
 
-  Routine mainChapterChangeEffect;
-  Routine sideStoryChapterChangeEffect;
-  Routine charaStoryEffect;
-  Routine modeEndSequenceCtrl;
-  Routine getItemWindowCtrl;
-  Routine chapterChangeEffect;
-  std::unique_ptr<QuestFirstClearEvent> questFirstClearEvent;
-  Routine eventLargeScaleEffect;
+  RoutineHandle mainChapterChangeEffect;
+  RoutineHandle sideStoryChapterChangeEffect;
+  RoutineHandle charaStoryEffect;
+  RoutineHandle modeEndSequenceCtrl;
+  RoutineHandle getItemWindowCtrl;
+  RoutineHandle chapterChangeEffect;
+  RoutineHandle questFirstClearEvent;
+  RoutineHandle eventLargeScaleEffect;
+  // Called in the frame in which the main story's chapter presentation has ended.
+  Callback<> mainChapterChangeEnded;
   // The chapter that the last presentation moved to or tested.
   int nextChapterId = 0;
   // The mode end's own go-on flag.
@@ -93,6 +104,8 @@ class ChapterChangeEffects : public Tracked {
   // The next chapter, and whether it opens with a chapter start or a mode end.
   int NextChapter(int endedChapterId) const;
   Routine ModeEnd();
+  // The main lines' start of the next chapter, which it makes the selection's.
+  Routine MainChapterStart(int nextChapterId, Shared<QuestStaticChapter> nextChapter);
   // The chapter-add animation at `index` of the line's list, under `holder`.
   Task<Ref<Node>> ChapterAdd(Category category, std::optional<int> index, Ref<Node> holder);
 
@@ -100,4 +113,6 @@ class ChapterChangeEffects : public Tracked {
   GuiChapterChange gui_;
   ChapterChangeHost& host_;
   const Difficulty::DifficultyState& difficulty_;
+  std::unique_ptr<QuestFirstClearEvent> firstClear_;
+  bool mainChapterChanging_ = false;
 };

@@ -94,17 +94,19 @@ bool OwesNotice(ModeCategory category, const UserFlagData::ReleaseMode& flags, b
 }
 
 ModeEndLook ModeEndLookOf(Category category) {
-  switch (category) {
-    case Category::STORY:
-      return {true, QuestUtil::TitleMain, "Texture2D/QuestEnd/img_chibichara_tinsa", EndType::mainStoryEnd, 1};
-    case Category::MABRIN:
-      return {true, QuestUtil::TitleMabrin, "Texture2D/QuestEnd/img_chibichara_mabrinn", EndType::mabrinEnd, 1};
-    case Category::STORY2:
-      return {true, QuestUtil::TitleMain2, "Texture2D/QuestEnd/img_chibichara_odile", EndType::mainStory2End, 2};
-    default:
-      return {false, QuestUtil::TitleBrisa, "Texture2D/QuestEnd/img_chibichara_brisa", EndType::brisaDiaryEnd,
-              std::nullopt};
-  }
+  const std::pair<Category, ModeEndLook> looks[] = {
+      {Category::STORY,
+       {true, QuestUtil::TitleMain, "Texture2D/QuestEnd/img_chibichara_tinsa", EndType::mainStoryEnd, 1}},
+      {Category::MABRIN,
+       {true, QuestUtil::TitleMabrin, "Texture2D/QuestEnd/img_chibichara_mabrinn", EndType::mabrinEnd, 1}},
+      {Category::STORY2,
+       {true, QuestUtil::TitleMain2, "Texture2D/QuestEnd/img_chibichara_odile", EndType::mainStory2End, 2}},
+  };
+  if (const auto* row = FindWhere(looks, [category](const auto& entry) { return entry.first == category; }))
+    return row->second;
+  // Every other line ends as the side story does.
+  return {false, QuestUtil::TitleBrisa, "Texture2D/QuestEnd/img_chibichara_brisa", EndType::brisaDiaryEnd,
+          std::nullopt};
 }
 
 std::string ModeEndPicture(const ModeEndLook& look, std::optional<EndType> chapterEndType) {

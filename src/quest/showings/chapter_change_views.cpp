@@ -1,14 +1,14 @@
 #include "quest/showings/chapter_change_views.h"
 
 void GuiChapterChange::ModeEnd::SetTextModeMain(std::string_view text) const {
-  Txt_Mode_Brisa->GetNode().Parent()->SetActive(false);
-  Txt_Mode_Main->GetNode().Parent()->SetActive(true);
+  Mode_Brisa->SetActive(false);
+  Mode_Main->GetNode().SetActive(true);
   Txt_Mode_Main->SetText(std::string(text));
 }
 
 void GuiChapterChange::ModeEnd::SetTextModeBrisa(std::string_view text) const {
-  Txt_Mode_Main->GetNode().Parent()->SetActive(false);
-  Txt_Mode_Brisa->GetNode().Parent()->SetActive(true);
+  Mode_Main->GetNode().SetActive(false);
+  Mode_Brisa->SetActive(true);
   Txt_Mode_Brisa->SetText(std::string(text));
 }
 

@@ -67,6 +67,7 @@ struct GuiChapterChange : View<GuiChapterChange> {
   struct ModeEnd : View<ModeEnd> {
     using View::View;
     Ref<Node> baseObj = Bind("");
+    Ref<Node> Mode_Brisa = Bind("Window_ModeEnd/Mode_Brisa");
     Ref<CguiTextCtrl> Txt_Mode_Main = Bind<CguiTextCtrl>("Window_ModeEnd/Mode_Main/Txt_ModeName");
     Ref<CguiTextCtrl> Txt_Mode_Brisa = Bind<CguiTextCtrl>("Window_ModeEnd/Mode_Brisa/Txt_ModeName");
     Ref<CguiRawImageCtrl> Image_Mode_Brisa = Bind<CguiRawImageCtrl>("Window_ModeEnd/Mode_Brisa/Texture_Chara_Brisa");

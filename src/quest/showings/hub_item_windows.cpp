@@ -7,22 +7,21 @@
 #include "data/item/item_static_base.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "ui/icons/icon_item_ctrl.h"
 
 namespace HubItemWindows {
 
 RewardKind RewardKindOf(ItemDef::Kind kind) {
-  switch (kind) {
-    case ItemDef::Kind::CHARA:
-      return {1, "朋友"};
-    case ItemDef::Kind::PHOTO:
-      return {4, "相片"};
-    case ItemDef::Kind::FURNITURE:
-      return {2, "家具"};
-    default:
-      return {3, "道具"};
-  }
+  static constexpr std::pair<ItemDef::Kind, RewardKind> kKinds[] = {
+      {ItemDef::Kind::CHARA, {1, "朋友"}},
+      {ItemDef::Kind::PHOTO, {4, "相片"}},
+      {ItemDef::Kind::FURNITURE, {2, "家具"}},
+  };
+  static constexpr RewardKind kAnyOther{3, "道具"};
+  const auto* row = FindWhere(kKinds, [kind](const auto& entry) { return entry.first == kind; });
+  return row ? row->second : kAnyOther;
 }
 
 int AfterClearRowCount(int rewardCount) { return rewardCount / ItemInfoWindowAfterCtrl::GUI::SCROLL_ITEM_NUN_H + 1; }
@@ -83,26 +82,30 @@ void ItemInfoWindowAfterCtrl::Setup(const QuestStaticQuestOne& questOne) {
 
 void ItemInfoWindowAfterCtrl::OnStartWindowItem(int /*index*/, Node& go) {
   const Shared<Template> itemSet = Resources::Require<Template>(kItemSetTemplate);
+  std::erase_if(rows_, [&go](const Row& row) { return !row.node || row.node.Get() == &go; });
+  Row& row = rows_.emplace_back(Row{.node = go, .items = {}});
   for (int slot = 0; slot < GUI::SCROLL_ITEM_NUN_H; ++slot) {
     Node& cell = itemSet->Instantiate(go);
     cell.SetName(std::to_string(slot));
     // Side by side, each in its half of the row.
     cell.GetRect().SetAnchoredPosition({(slot == 0 ? -1.0F : 1.0F) * kItemSetOffsetX, 0});
+    row.items.emplace_back(cell);
   }
 }
 
 void ItemInfoWindowAfterCtrl::OnUpdateWindowItem(int index, Node& go) const {
-  for (int slot = 0; slot < GUI::SCROLL_ITEM_NUN_H; ++slot) {
-    const Ref<Node> cell = go.Find(std::to_string(slot));
-    if (!cell) continue;
+  const Row* row = FindWhere(rows_, [&go](const Row& held) { return held.node.Get() == &go; });
+  if (!row) return;
+  for (int slot = 0; slot < Count(row->items); ++slot) {
+    const ItemSet& cell = row->items[slot];
     const int item = slot + index * GUI::SCROLL_ITEM_NUN_H;
-    cell->SetActive(HasIndex(rewardItems, item));
+    cell.baseObj->SetActive(HasIndex(rewardItems, item));
     if (!HasIndex(rewardItems, item)) continue;
     const QuestStaticQuestOne::RewardItem& reward = rewardItems[item];
     const auto isb = DataManager::DmItem().GetItemStaticBase(reward.itemId);
-    cell->At<IconItemCtrl>("BaseImage/Icon_Item/Icon_Item").Setup(isb);
-    cell->At<CguiTextCtrl>("BaseImage/Title").SetText(isb ? isb->GetName() : "");
-    cell->At<CguiTextCtrl>("BaseImage/NumBase/Num_Txt").SetText(fmt::format("x{}", reward.num));
+    cell.Icon_Item->Setup(isb);
+    cell.Title->SetText(isb ? isb->GetName() : "");
+    cell.Num_Txt->SetText(fmt::format("x{}", reward.num));
   }
 }
 

@@ -10,6 +10,7 @@
 #include "data/quest/quest_static_quest_one.h"
 #include "engine/ui/view.h"
 #include "quest/hub/quest_hub_state.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -73,6 +74,16 @@ class ItemInfoWindowAfterCtrl : public Tracked {
     Ref<ORVFW::uGUI::ReuseScroll> ScrollView = Bind<ORVFW::uGUI::ReuseScroll>("Base/Window/List/ScrollView");
   };
 
+  // One item of a row, an instance of the item set.
+  struct ItemSet : View<ItemSet> {
+    static constexpr ViewPlace kPlaces[] = {{kItemSetTemplate, ""}};
+    using View::View;
+    Ref<Node> baseObj = Bind("");
+    Ref<IconItemCtrl> Icon_Item = Bind<IconItemCtrl>("BaseImage/Icon_Item/Icon_Item");
+    Ref<CguiTextCtrl> Title = Bind<CguiTextCtrl>("BaseImage/Title");
+    Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("BaseImage/NumBase/Num_Txt");
+  };
+
   void Init(Node& mainObj);
   void Setup(const QuestStaticQuestOne& questOne);
 
@@ -81,6 +92,14 @@ class ItemInfoWindowAfterCtrl : public Tracked {
 
   std::optional<GUI> guiData;
   std::vector<QuestStaticQuestOne::RewardItem> rewardItems;
+
+ private:
+  struct Row {
+    Ref<Node> node;
+    std::vector<ItemSet> items;
+  };
+  // The list's rows, each with the item sets that its start made.
+  std::vector<Row> rows_;
 };
 
 class QuestScheduleWindowCtrl {

@@ -35,15 +35,8 @@ const std::vector<QuestFirstClearEvent::EventData> QuestFirstClearEvent::eventDa
      .imagePathList = {"Texture2D/Tutorial_Window/Furniture/tutorial_furniture_01",
                        "Texture2D/Tutorial_Window/Furniture/tutorial_furniture_02"}}};
 
-QuestFirstClearEvent::QuestFirstClearEvent(int questOneId)
-    : firstClearQuestOneId(questOneId), resolveEnumerator(ResolveInternal(questOneId)) {}
-
-const QuestFirstClearEvent::ResolveResult& QuestFirstClearEvent::UpdateResolve() {
-  if (!resolveResult.isFinish && !resolveEnumerator.Step()) resolveResult.isFinish = true;
-  return resolveResult;
-}
-
-Routine QuestFirstClearEvent::ResolveInternal(int questOneId) {
+Routine QuestFirstClearEvent::Resolve() {
+  const int questOneId = firstClearQuestOneId;
   for (const EventData& page : eventDataList) {
     if (page.questOneId != questOneId) continue;
     co_await ShowPages(FeedType::PAGE_FEED, page.title, page.imagePathList);
@@ -64,4 +57,5 @@ Routine QuestFirstClearEvent::ResolveInternal(int questOneId) {
         co_await ShowPages(FeedType::SHOP_ESCORT, "月間通行證", {std::string(kShopInfoFolder) + "shop_info_001"});
     if (toShop) Upcall<MonthlyPackWindows>::Get().OpenShop();
   }
+  resolveResult.isFinish = true;
 }

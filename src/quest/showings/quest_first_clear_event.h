@@ -1,6 +1,6 @@
 // QuestFirstClearEvent: the pages that follow the first clear of a quest when the player comes back to the hub: the
-// features it opens, the notices of the shop products it releases, and once the offer of the monthly pass. The hub
-// advances it once a frame until it has finished.
+// features it opens, the notices of the shop products it releases, and once the offer of the monthly pass. The hub's
+// presentations run its Resolve among their routines.
 #pragma once
 
 #include <string>
@@ -29,17 +29,14 @@ class QuestFirstClearEvent {
   static constexpr int kMonthlyPassQuestId = 10010303;
   static constexpr std::string_view kShopInfoFolder = "Texture2D/Tutorial_Window/Shop_Info/";
 
-  // Makes the steps; none runs yet.
-  explicit QuestFirstClearEvent(int questOneId);
+  explicit QuestFirstClearEvent(int questOneId) : firstClearQuestOneId(questOneId) {}
 
-  // Advances the steps by one frame.
-  const ResolveResult& UpdateResolve();
+  // The pages, one after another; the result tells once it has ended. The event outlives the routine.
+  Routine Resolve();
+  const ResolveResult& Result() const { return resolveResult; }
 
   int firstClearQuestOneId;
 
  private:
-  Routine ResolveInternal(int questOneId);
-
   ResolveResult resolveResult;
-  Routine resolveEnumerator;
 };

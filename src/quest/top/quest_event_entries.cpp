@@ -113,7 +113,7 @@ void QuestEventEntries::SetupBanner(int slot, const EventData& event) {
   parts.bannerImage->SetRawImage(banner->bannerImagePathByQuestTop);
   const std::optional<std::string> text = TermText(event);
   // An event without a period of its own shows its banner with nothing under it.
-  parts.bannerText->GetNode().Parent()->SetActive(text.has_value());
+  parts.termBase->SetActive(text.has_value());
   if (text) parts.bannerText->SetText(*text);
   const bool open = event.IsEnableChapter();
   parts.Mark_EventOpen->GetNode().SetActive(open);

@@ -60,12 +60,12 @@ void QuestTopCampaign::ShowLine(const std::vector<std::string>& lines) const {
   if (index < 0) return;
   const std::string& line = lines.at(static_cast<std::size_t>(index));
   if (!view_.dojoText) {
-    view_.text->GetNode().Parent()->SetActive(true);
+    view_.popup->SetActive(true);
     view_.text->SetText(PrjUtil::MakeMessage(line));
     return;
   }
-  view_.text->GetNode().Parent()->SetActive(false);
+  view_.popup->SetActive(false);
   const bool hasDojo = std::ranges::find(lines, QuestUtil::CampaignInfo::DojoText) != lines.end();
-  view_.dojoText->GetNode().Parent()->SetActive(hasDojo);
+  view_.dojoPopup->SetActive(hasDojo);
   view_.dojoText->SetText(PrjUtil::MakeMessage(line));
 }

@@ -490,8 +490,9 @@ bool QuestTopMenu::OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& s
   const UserOptionData& options = *DataManager::DmUserInfo().optionData;
   const bool old = options.secondScenarioSkip;
   // The switch shows the state before the change, as it always has: On while seen stories play again.
-  if (const Ref<Node> on = sortFilterOnOff.GetNode().Find("BaseImage/On")) on->SetActive(old);
-  if (const Ref<Node> off = sortFilterOnOff.GetNode().Find("BaseImage/Off")) off->SetActive(!old);
+  const SeenStorySwitchView faces(sortFilterOnOff.GetNode());
+  if (faces.On) faces.On->SetActive(old);
+  if (faces.Off) faces.Off->SetActive(!old);
   UserOptionData changed = options.Clone();
   changed.secondScenarioSkip = !old;
   DataManager::DmUserInfo().RequestActionUpdateUserOption(changed);

@@ -61,6 +61,7 @@ class QuestTopMenu : public Tracked {
   bool OnSelectOpenWindowButtonCallback(int index, CguiButtonCtrl& sortFilterOnOff);
 
   QuestTop& Gui() { return gui_; }
+  const QuestTop& Gui() const { return gui_; }
   QuestEventEntries& Events() { return events_; }
 
   // The quests whose first reward each map shows, refilled by ChapterRewards.

@@ -16,13 +16,6 @@ std::vector<QuestTop::PageDot> QuestTop::StoryQuestParts::Dots() const {
   return list;
 }
 
-std::string QuestTop::EventParts::TermPath() const {
-  // "Btn_Event01" holds "EventTerm01".
-  const std::string& name = root->Name();
-  const std::string number = name.size() >= 2 ? name.substr(name.size() - 2) : name;
-  return "EventTerm" + number + "/Num_Term01";
-}
-
 void LocationEvent::Clear() const {
   Txt_CharaName->SetText("");
   Txt_Serif->SetText("");

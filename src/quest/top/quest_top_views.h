@@ -33,9 +33,19 @@ struct QuestTopCampaignView : View<QuestTopCampaignView> {
   using View::View;
 
   Ref<Node> go = Bind("Campaign");
+  Ref<Node> popup = Bind("Campaign/Popup_Campaign_Cmn");
   Ref<CguiTextCtrl> text = Bind<CguiTextCtrl>("Campaign/Popup_Campaign_Cmn/Txt_Campaign");
   // Only the training balloon has the dojo's own look.
+  Ref<Node> dojoPopup = BindOptional("Campaign/Popup_Campaign_Doujou");
   Ref<CguiTextCtrl> dojoText = BindOptional<CguiTextCtrl>("Campaign/Popup_Campaign_Doujou/Txt_Campaign");
+};
+
+// The seen-story switch's two faces, which a template may lack.
+struct SeenStorySwitchView : View<SeenStorySwitchView> {
+  using View::View;
+
+  Ref<Node> On = BindOptional("BaseImage/On");
+  Ref<Node> Off = BindOptional("BaseImage/Off");
 };
 
 struct QuestTop : View<QuestTop> {
@@ -76,18 +86,23 @@ struct QuestTop : View<QuestTop> {
     std::vector<PageDot> Dots() const;
   };
 
-  // One of the two event banners, "Btn_Event01" and "Btn_Event02"; the term's node carries the slot's number.
+  // One of the two event banners, "Btn_Event01" and "Btn_Event02". The term's node carries the slot's number, so the
+  // quest top binds it and hands it over with WithTerm.
   struct EventParts : View<EventParts> {
     using View::View;
 
+    EventParts WithTerm(Ref<Node> base, Ref<CguiTextCtrl> text) && {
+      termBase = std::move(base);
+      bannerText = std::move(text);
+      return std::move(*this);
+    }
+
     Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
     Ref<CguiRawImageCtrl> bannerImage = Bind<CguiRawImageCtrl>("BaseImage");
-    Ref<CguiTextCtrl> bannerText = Bind<CguiTextCtrl>(TermPath());
+    Ref<Node> termBase;
+    Ref<CguiTextCtrl> bannerText;
     Ref<CguiImageCtrl> Mark_EventBefore = Bind<CguiImageCtrl>("Mark_EventBefore");
     Ref<CguiImageCtrl> Mark_EventOpen = Bind<CguiImageCtrl>("Mark_EventOpen");
-
-   private:
-    std::string TermPath() const;
   };
 
   using View::View;
@@ -119,8 +134,14 @@ struct QuestTop : View<QuestTop> {
   // The guide character; the hub creates and destroys it.
   Ref<RenderTextureChara> renderTextureChara;
   Ref<ExAnimator> Window_EventAll = Bind<ExAnimator>("EventGroup/Window_EventAll");
-  std::vector<EventParts> eventPartsList = {BindView<EventParts>("EventGroup/Btn_Event01"),
-                                            BindView<EventParts>("EventGroup/Btn_Event02")};
+  std::vector<EventParts> eventPartsList = {
+      BindView<EventParts>("EventGroup/Btn_Event01")
+          .WithTerm(Bind("EventGroup/Btn_Event01/EventTerm01"),
+                    Bind<CguiTextCtrl>("EventGroup/Btn_Event01/EventTerm01/Num_Term01")),
+      BindView<EventParts>("EventGroup/Btn_Event02")
+          .WithTerm(Bind("EventGroup/Btn_Event02/EventTerm02"),
+                    Bind<CguiTextCtrl>("EventGroup/Btn_Event02/EventTerm02/Num_Term01")),
+  };
   std::vector<Ref<CguiButtonCtrl>> eventButton = {Bind<CguiButtonCtrl>("EventGroup/Btn_Event01"),
                                                   Bind<CguiButtonCtrl>("EventGroup/Btn_Event02")};
   // The buttons of the list's rows, as the list makes them.

@@ -23,6 +23,7 @@ class FakeHost : public ChapterSelectHost {
   }
   void ShowPointSelectCampaign(Category /*category*/, int /*chapterId*/) override {}
   Ref<CguiButtonCtrl> PointSelectDifficultButton() const override { return nullptr; }
+  std::pair<Ref<Node>, Ref<Node>> PointSelectDifficultFaces() const override { return {}; }
   Ref<MarkLockCtrl> PointSelectDifficultLock() const override { return nullptr; }
   Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const override { return nullptr; }
   Ref<CguiButtonCtrl> PointSelectMissionButton() const override { return nullptr; }

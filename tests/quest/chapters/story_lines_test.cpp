@@ -49,17 +49,17 @@ class StoryLinesTest : public DataTest {
                                                    {.quest_id = 9001111}});
   }
 
-  static std::vector<int> Chapters(Category category, int mode) {
+  static std::vector<int> Chapters(Category category, StoryLines::ChapterMode mode) {
     return Select(StoryLines::GetChapterDataByCategory(category, mode), [](const auto& entry) { return entry.first; });
   }
 };
 
 TEST_F(StoryLinesTest, ADifficultyListsItsChaptersInTheOrderOfTheirLowestHeldMap) {
   EXPECT_THAT(Chapters(Category::STORY, StoryLines::kAllModes), ElementsAre(1005, 1001, 1002, 2001));
-  EXPECT_THAT(Chapters(Category::STORY, -7), ElementsAre(1005, 1001, 1002, 2001));
+  EXPECT_THAT(Chapters(Category::STORY, static_cast<StoryLines::ChapterMode>(-7)), ElementsAre(1005, 1001, 1002, 2001));
   EXPECT_THAT(Chapters(Category::STORY, StoryLines::kNormalMode), ElementsAre(1005, 1001, 1002));
   EXPECT_THAT(Chapters(Category::STORY, StoryLines::kHardMode), ElementsAre(2001));
-  EXPECT_THAT(Chapters(Category::STORY, 2), IsEmpty());
+  EXPECT_THAT(Chapters(Category::STORY, static_cast<StoryLines::ChapterMode>(2)), IsEmpty());
   EXPECT_THAT(Chapters(Category::MABRIN, StoryLines::kNormalMode), ElementsAre(9001));
   EXPECT_THAT(Chapters(Category::STORY2, StoryLines::kAllModes), IsEmpty());
 }

@@ -11,6 +11,7 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "net/protocol/gacha.h"
+#include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -59,7 +60,7 @@ class SceneQuestTest : public ShellTest {
     }));
     RunFrames(30);
   }
-  static SceneQuest& Hub() { return dynamic_cast<SceneQuest&>(*SceneManager::Instance()->CurrentScene()); }
+  static QuestHub& Hub() { return dynamic_cast<SceneQuest&>(*SceneManager::Instance()->CurrentScene()).Hub(); }
   bool LeftFor(SceneName scene) {
     return RunUntil([scene] {
       return !SceneManager::Instance()->IsSceneChange() && SceneManager::Instance()->CurrentSceneName() == scene;

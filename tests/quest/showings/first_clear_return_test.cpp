@@ -39,9 +39,10 @@ class FakeHost : public ChapterChangeHost {
 class EffectsStepper : public Component {
  public:
   void Update() override {
-    if (effects) effects->Update();
+    if (frame) frame->Update();
   }
-  ChapterChangeEffects* effects = nullptr;
+  // The hub's frame, which walks the presentations as a part.
+  const ScenePartList* frame = nullptr;
 };
 
 // Arc 1 of the main story: chapter 1 ("1章", hard twin 2001) and chapter 2. The first quest of the twin needs 10011101,
@@ -80,7 +81,8 @@ class FirstClearReturnTest : public ShellTest {
     state.selectData = MakeShared<QuestUtil::SelectData>(
         QuestUtil::SelectData{.chapterId = 1001, .mapId = 10011, .questCategory = Category::STORY});
     effects.emplace(state, GuiChapterChange(window->At("ChapterChange")), host, difficulty);
-    Node::Create("Stepper").Add<EffectsStepper>().effects = &*effects;
+    frame = std::make_unique<ScenePartList>(std::initializer_list<ScenePart*>{&*effects});
+    Node::Create("Stepper").Add<EffectsStepper>().frame = frame.get();
   }
 
   void ReturnFromFirstClear() {
@@ -93,7 +95,7 @@ class FirstClearReturnTest : public ShellTest {
 
   // Plays the main story's presentation to its end as a player who answers everything, noting what it showed.
   std::vector<std::string> Play() {
-    effects->mainChapterChangeEffect = effects->MainChapterChangeEffect();
+    effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
     std::vector<std::string> shown;
     const auto note = [&shown](std::string seen) {
       if (shown.empty() || shown.back() != seen) shown.push_back(std::move(seen));
@@ -127,6 +129,8 @@ class FirstClearReturnTest : public ShellTest {
   Difficulty::DifficultyState difficulty;
   Ref<Node> window;
   std::optional<ChapterChangeEffects> effects;
+  // After the presentations, so that it goes first.
+  std::unique_ptr<ScenePartList> frame;
 };
 
 TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAndStartsTheNext) {
@@ -146,6 +150,31 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
   EXPECT_THAT(Play(), testing::IsEmpty());
   EXPECT_EQ(state.selectData->chapterId, 1002);
   EXPECT_FALSE(state.reqNextSequence);
+}
+
+TEST_F(FirstClearReturnTest, TheEndOfTheMainPresentationIsToldOnceAndNotAfterTheVisitEndedIt) {
+  int ended = 0;
+  effects->mainChapterChangeEnded = {&*effects, [&ended] { ++ended; }};
+  ReturnFromFirstClear();
+  Play();
+  RunFrames(2);
+  EXPECT_EQ(ended, 1);
+
+  // A presentation that a second replaces is told once, when the second ends.
+  ReturnFromFirstClear();
+  effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
+  RunFrames(2);
+  Play();
+  RunFrames(2);
+  EXPECT_EQ(ended, 2);
+
+  // Leaving the hub ends it with the visit, and the next visit is told nothing.
+  ReturnFromFirstClear();
+  effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
+  RunFrames(2);
+  frame->OnDisableScene();
+  RunFrames(2);
+  EXPECT_EQ(ended, 2);
 }
 
 TEST_F(FirstClearReturnTest, AClearThatIsNotTheFirstShowsNothingButClearsTheRecord) {

@@ -5,6 +5,7 @@
 #include "core/native/native_classes.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_shop.h"
+#include "engine/base/routine_host.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
@@ -38,24 +39,29 @@ class QuestFirstClearEventTest : public ShellTest {
   // Runs the follow-up, noting the title of each page it opens and declining it.
   std::vector<std::string> Run(int questId) {
     QuestFirstClearEvent follow(questId);
+    RoutineHost host;
+    const RoutineHandle running = host.Start(follow.Resolve());
     std::vector<std::string> titles;
     CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
-    for (int frame = 0; frame < 2000 && !follow.UpdateResolve().isFinish; ++frame) {
+    for (int frame = 0; frame < 2000 && running; ++frame) {
       RunFrames();
       if (!feed.Window().FinishedOpen()) continue;
       titles.push_back(feed.Window().m_TitleText->Text());
       Tap(feed.Window().GetNode().At("Base/Window/BtnClose"));
     }
-    EXPECT_TRUE(follow.UpdateResolve().isFinish);
-    EXPECT_EQ(follow.UpdateResolve().nextSceneName, SceneName::None);
+    EXPECT_FALSE(running);
+    EXPECT_TRUE(follow.Result().isFinish);
+    EXPECT_EQ(follow.Result().nextSceneName, SceneName::None);
     return titles;
   }
 };
 
 TEST_F(QuestFirstClearEventTest, AQuestWithoutPagesFinishesAtOnce) {
   QuestFirstClearEvent follow(12345);
-  EXPECT_TRUE(follow.UpdateResolve().isFinish);
-  EXPECT_TRUE(follow.UpdateResolve().isFinish);
+  EXPECT_FALSE(follow.Result().isFinish);
+  RoutineHost host;
+  EXPECT_FALSE(host.Start(follow.Resolve())) << "the first step ends it";
+  EXPECT_TRUE(follow.Result().isFinish);
 }
 
 TEST_F(QuestFirstClearEventTest, TheFurnitureQuestShowsItsPages) {

@@ -1,0 +1,130 @@
+// QuestHub: the quest hub's collaborators (the panel switch and menus, the map and its touch, the flow of panel changes
+// and the hand-off, the presentations, the tutorial guide), which share a QuestHubState, and what the quest top and the
+// presentations ask of them. The scene (SceneQuest) keeps it from its creation to its destruction, so its panels and
+// selection live from one visit to the next.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/scene_args/scene_quest_args.h"
+#include "engine/base/ref.h"
+#include "engine/base/routine_host.h"
+#include "quest/chapters/chapter_select_ctrl.h"
+#include "quest/hub/hub_chapter_host.h"
+#include "quest/hub/hub_entry.h"
+#include "quest/hub/hub_flow.h"
+#include "quest/hub/hub_map.h"
+#include "quest/hub/hub_panels.h"
+#include "quest/hub/hub_tutorial.h"
+#include "quest/hub/quest_hub_gui.h"
+#include "quest/hub/quest_hub_state.h"
+#include "quest/showings/chapter_change_effects.h"
+#include "quest/showings/hub_item_windows.h"
+#include "quest/top/quest_chapter_change_window_ctrl.h"
+#include "quest/top/quest_top_host.h"
+#include "quest/top/quest_top_menu.h"
+
+class CguiButtonCtrl;
+
+class QuestHub final : public Tracked, public QuestTopHost, public ChapterChangeHost {
+ public:
+  // Builds the hub's screens, the map box and the windows, hidden until the first entry.
+  QuestHub();
+  ~QuestHub() override;
+
+  QuestHubState& State() { return state_; }
+  const QuestHubState& State() const { return state_; }
+
+  // The two music cues; party selection plays them too.
+  static void MainStoryPlayBGM();
+  static void DefaultPlayBGM();
+  // Whether the safe area has moved the node's left edge in, as on a screen with a cut-out.
+  static bool IsiPhoneX(const Node& go);
+
+  // The quest list's choice: hands the quest on, unless a hand-off runs or party selection is already asked for.
+  void QuestButtonCallback(int questId);
+
+  // The visit's hooks, which the scene's parts call at their places.
+  void Enter(const Shared<SceneQuestArgs>& args);
+  // The entry's request, then the wait for its answer and the restore.
+  Routine Arrive();
+  void StartControl();
+  // The frame's redraw of what may change while a panel shows: mission counts and campaign lines.
+  void UpdateDecorations();
+  // The frame's panel change, before the presentations.
+  void UpdatePanelChange();
+  // The presentations, a part of the frame of their own.
+  ChapterChangeEffects& Showings() { return *showings_; }
+  // The frame's change of scene, after the presentations, and the menu bar.
+  void UpdateNextScene();
+  void Leave();
+
+  // What the quest top asks of the hub.
+  QuestUtil::SelectData& selectData() override;
+  int& selectDifficultCount() override;
+  bool IsPlayingAnim() const override;
+  bool CheckSeal(const CguiButtonCtrl& button) const override;
+  bool IsQuestTopCurrent() const override;
+  void RequestChapterSelect() override;
+  RoutineHost& Runner() override;
+  void DestSelectionPanels() override;
+  void EnterMainStory(Category category, std::string_view mapPath) override;
+  void EnterSideStory() override;
+  void EnterCharaStory() override;
+  void EnterEtcetraStory() override;
+  void EnterTraining() override;
+  void EnterScenarioEvent(const Shared<EventData>& event) override;
+  bool EnterEventPanel(const Shared<EventData>& event) override;
+  bool HasEventPanel(EventCategory category) const override;
+  void SetupNextSceneChangeShop(int eventId) override;
+  void OpenQuestScheduleWindow() override;
+  std::vector<Shared<QuestStaticMap>> GetCharaStoryPlayableMapDataList() override;
+  void RequestQuestCmd() override;
+
+  // What the chapter-change presentations ask of the hub.
+  Ref<Node> PointSelectPanel() const override;
+  Ref<Node> SideStoryMapSelectPanel() const override;
+  std::vector<std::string> ChapterAddFiles(Category category) const override;
+  void LoadLineMap(Category category) override;
+  bool IsLoadingMap() const override;
+  void ReleasePointSelectDifficulty(const std::string& lockText) override;
+  Category CategoryByOpenWindow() const override;
+
+ private:
+  // What the guide frames, as the hub has it when the guide gets there.
+  HubTutorial::Targets GuideTargets();
+  void BuildScreens();
+  // Binds the hub's item, schedule and chapter windows, and the point select's reward icons that open them.
+  void SetupWindows(const QuestWindowsView& windows);
+  // The chapter window's decision plays the change to the chosen chapter; any answer closes the window.
+  bool OnChapterWindowAnswer(int index);
+  // The entry restore: the panel, the selection, the map and the music that the arguments ask for.
+  void RestoreFromArgs();
+  Ref<Node> RestoredPanel(quest_hub::EntryPanel panel);
+  void PlayRestoredEffect(quest_hub::EntryEffect effect);
+  void ShowRestoredPanel(const quest_hub::EntryRestore& restore);
+  // Each selection panel that exists, for a hook that every one of them takes.
+  std::vector<HubPanelBase*> StoryPanels() const;
+
+  QuestHubState state_;
+  std::optional<QuestHubGui> gui_;
+  std::optional<QuestTopMenu> topMenu_;
+  std::optional<ChapterChangeEffects> showings_;
+  HubMap map_;
+  HubPanels panels_;
+  HubFlow flow_;
+  HubTutorial tutorial_;
+  HubChapterHost chapterHost_;
+  std::optional<ChapterSelectCtrl> chapters_;
+  QuestChapterChangeWindowCtrl chapterWindow_;
+  ItemInfoWindowCtrl itemInfoWindow_;
+  ItemInfoWindowAfterCtrl itemInfoWindowAfter_;
+  QuestScheduleWindowCtrl scheduleWindow_;
+  RoutineHandle tutorialSequence_;
+  RoutineHandle changeScene_;
+  // The hub's runner: the panel changes, the hand-off, the map's loading, the event starts' requests and the guide run
+  // on it, also while the hub is disabled, and die with the hub, before anything that they use.
+  RoutineHost runner_;
+};
