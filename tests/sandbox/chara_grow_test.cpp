@@ -193,12 +193,28 @@ TEST_F(CharaGrowEndpointTest, AFeedIsRefusedAtTheCapAndForWhatSheCannotPayAndCha
   Apply([](Call& call) {
     Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN) - 49);
   });
-  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 1)));  // 50 coins a bun.
+  // 50 coins a bun; the refusal tells the player what she is short of.
+  const Response shortOfCoins = Deliver(Compose<CharaLevelUpDescriptor>(Feed(kBun, 1)));
+  ASSERT_TRUE(shortOfCoins.IsError());
+  EXPECT_THAT(shortOfCoins.error_code->msg, testing::HasSubstr("金幣不足"));
   Give(ItemDef::ITEM_ID_T_COIN, 1000);
   SetScout(1, 30, 0);  // Her cap at ★1.
   EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 1)));
   EXPECT_EQ(Held(kBun), 3);
   EXPECT_EQ(Scout().exp, before.exp);
+}
+
+// Coins to the last one pay for a feed.
+TEST_F(CharaGrowEndpointTest, ExactlyEnoughCoinsPayForAFeed) {
+  Give(kBun, 1);
+  Apply([](Call& call) {
+    Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN) - 50);
+  });
+  const Chara before = Scout();
+  Send<CharaLevelUpDescriptor>(Feed(kBun, 1));
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), 0);
+  EXPECT_EQ(Held(kBun), 0);
+  EXPECT_GT(Scout().exp, before.exp);
 }
 
 TEST_F(CharaGrowEndpointTest, UnitsPastTheCapAreNotEatenAndTheAnswerSaysSo) {
