@@ -264,6 +264,27 @@ TEST_F(CharaGrowEndpointTest, AWildReleasePaysEachSlotsItemAndCoinsAndFillsIt) {
   EXPECT_EQ(answer.wild_result.promote_flag01, 1);
 }
 
+// Each slot released alone is told, and kept, in its own place and in no other.
+TEST_F(CharaGrowEndpointTest, EachReleasedSlotIsToldAndKeptInItsOwnPlace) {
+  constexpr int kSlots = 6;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    SCOPED_TRACE(fmt::format("slot {}", slot));
+    for (const int item : {kClaw, 14002, 14003}) Give(item, 2);
+    Give(ItemDef::ITEM_ID_T_COIN, 500);
+    SetPromotion(0, {});
+    const WildResult told = Send<CharaWildRelDescriptor>(Release(0, {slot})).wild_result;
+    const Chara kept = Scout();
+    std::vector<int> wanted(kSlots, 0);
+    wanted.at(slot) = 1;
+    EXPECT_EQ((std::vector{told.promote_flag00, told.promote_flag01, told.promote_flag02, told.promote_flag03,
+                           told.promote_flag04, told.promote_flag05}),
+              wanted);
+    EXPECT_EQ((std::vector{kept.promote_flag00, kept.promote_flag01, kept.promote_flag02, kept.promote_flag03,
+                           kept.promote_flag04, kept.promote_flag05}),
+              wanted);
+  }
+}
+
 TEST_F(CharaGrowEndpointTest, AStepUpFillsTheLastSlotsAndRaisesHerStageWithItsSlotsEmpty) {
   for (const int item : {14001, 14002, 14003}) Give(item, 10);
   Give(ItemDef::ITEM_ID_T_COIN, 10000);
