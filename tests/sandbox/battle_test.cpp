@@ -418,6 +418,42 @@ TEST_F(BattleTest, EachContinueOfABattleIsPaidForOnce) {
   EXPECT_EQ(Held(ITEM_ID_STONE_FREE), 0);
 }
 
+// A first clear opens what follows at once, however the battle came to its end: played straight through, its answer
+// lost and the end sent again (the same envelope, or anew after a restart), or resumed after a restart whose progress
+// list and check came in the middle of it. Each road leaves the quest progress that the straight one leaves, and
+// the progress list of the next start adds nothing to it.
+TEST_F(BattleTest, EveryRoadToABattlesEndLeavesTheProgressOfAStraightOne) {
+  enum class Road { kStraight, kAnswerLost, kSentAnewAfterARestart, kResumedAfterARestart };
+  const auto playTo = [&](Road road) {
+    Register();
+    FillStamina();
+    const QuestStartResponse started = Start();
+    if (road == Road::kResumedAfterARestart) {
+      Send<QuestDescriptor>();
+      Send<QuestReStartCheckDescriptor>({.hash_id = started.hash_id});
+    }
+    const Message end = End(started, 1);
+    EXPECT_FALSE(Deliver<QuestEndResponse>(end).IsError());
+    if (road == Road::kAnswerLost) EXPECT_FALSE(Deliver<QuestEndResponse>(end).IsError());
+    if (road == Road::kSentAnewAfterARestart) {
+      Send<QuestDescriptor>();
+      Send<QuestReStartCheckDescriptor>({.hash_id = started.hash_id});
+      EXPECT_FALSE(Deliver<QuestEndResponse>(End(started, 1)).IsError());
+    }
+    const std::string ended = ToJson(Stored().quest.progress);
+    EXPECT_EQ(ToJson(Send<QuestDescriptor>().quests), ended) << "the next start's list opened more";
+    EXPECT_EQ(ToJson(Stored().quest.progress), ended);
+    return ended;
+  };
+  const std::string straight = playTo(Road::kStraight);
+  const Account cleared = Stored();
+  ASSERT_TRUE(Progress(cleared, kSecondQuest)) << "the first clear opens the next quest";
+  EXPECT_EQ(Progress(cleared, kSecondQuest)->play_num, 0);
+  for (const Road road : {Road::kAnswerLost, Road::kSentAnewAfterARestart, Road::kResumedAfterARestart}) {
+    EXPECT_EQ(playTo(road), straight) << "road " << static_cast<int>(road);
+  }
+}
+
 // The veteran comes one clear short of her next rank, and the quest party's friends of their next level (below their
 // caps) and bond level, so that a first battle's result shows every kind of gain.
 TEST_F(BattleTest, TheVeteransFirstClearRaisesHerRankAndTheQuestPartysLevelsAndBonds) {

@@ -193,12 +193,28 @@ TEST_F(CharaGrowEndpointTest, AFeedIsRefusedAtTheCapAndForWhatSheCannotPayAndCha
   Apply([](Call& call) {
     Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN) - 49);
   });
-  EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 1)));  // 50 coins a bun.
+  // 50 coins a bun; the refusal tells the player what she is short of.
+  const Response shortOfCoins = Deliver(Compose<CharaLevelUpDescriptor>(Feed(kBun, 1)));
+  ASSERT_TRUE(shortOfCoins.IsError());
+  EXPECT_THAT(shortOfCoins.error_code->msg, testing::HasSubstr("金幣不足"));
   Give(ItemDef::ITEM_ID_T_COIN, 1000);
   SetScout(1, 30, 0);  // Her cap at ★1.
   EXPECT_TRUE(IsRefused<CharaLevelUpDescriptor>(Feed(kBun, 1)));
   EXPECT_EQ(Held(kBun), 3);
   EXPECT_EQ(Scout().exp, before.exp);
+}
+
+// Coins to the last one pay for a feed.
+TEST_F(CharaGrowEndpointTest, ExactlyEnoughCoinsPayForAFeed) {
+  Give(kBun, 1);
+  Apply([](Call& call) {
+    Charge(call, ItemDef::ITEM_ID_T_COIN, CountOf(call.GetHoldings(), ItemDef::ITEM_ID_T_COIN) - 50);
+  });
+  const Chara before = Scout();
+  Send<CharaLevelUpDescriptor>(Feed(kBun, 1));
+  EXPECT_EQ(Held(ItemDef::ITEM_ID_T_COIN), 0);
+  EXPECT_EQ(Held(kBun), 0);
+  EXPECT_GT(Scout().exp, before.exp);
 }
 
 TEST_F(CharaGrowEndpointTest, UnitsPastTheCapAreNotEatenAndTheAnswerSaysSo) {
@@ -246,6 +262,27 @@ TEST_F(CharaGrowEndpointTest, AWildReleasePaysEachSlotsItemAndCoinsAndFillsIt) {
   EXPECT_EQ(Scout().promote_flag01, 1);
   EXPECT_EQ(Scout().promote_num, 0);
   EXPECT_EQ(answer.wild_result.promote_flag01, 1);
+}
+
+// Each slot released alone is told, and kept, in its own place and in no other.
+TEST_F(CharaGrowEndpointTest, EachReleasedSlotIsToldAndKeptInItsOwnPlace) {
+  constexpr int kSlots = 6;
+  for (int slot = 0; slot < kSlots; ++slot) {
+    SCOPED_TRACE(fmt::format("slot {}", slot));
+    for (const int item : {kClaw, 14002, 14003}) Give(item, 2);
+    Give(ItemDef::ITEM_ID_T_COIN, 500);
+    SetPromotion(0, {});
+    const WildResult told = Send<CharaWildRelDescriptor>(Release(0, {slot})).wild_result;
+    const Chara kept = Scout();
+    std::vector<int> wanted(kSlots, 0);
+    wanted.at(slot) = 1;
+    EXPECT_EQ((std::vector{told.promote_flag00, told.promote_flag01, told.promote_flag02, told.promote_flag03,
+                           told.promote_flag04, told.promote_flag05}),
+              wanted);
+    EXPECT_EQ((std::vector{kept.promote_flag00, kept.promote_flag01, kept.promote_flag02, kept.promote_flag03,
+                           kept.promote_flag04, kept.promote_flag05}),
+              wanted);
+  }
 }
 
 TEST_F(CharaGrowEndpointTest, AStepUpFillsTheLastSlotsAndRaisesHerStageWithItsSlotsEmpty) {

@@ -99,6 +99,22 @@ TEST_F(CoopEndpointTest, AnEndedHardQuestIsToldOnceAndOnlyWithTheWholeEvent) {
   EXPECT_FALSE(Info().hard_quest_end_info);
 }
 
+// The green hill's hard quest, cleared by the player in its window, is told as ended with her clear among its own.
+TEST_F(CoopEndpointTest, AnEndedHardQuestThatThePlayerClearedIsToldWithHerClear) {
+  constexpr int kGreen = 500402;
+  constexpr int kGreenHardQuest = 50040251;
+  clock.Advance(TimeSpan::FromDays(10) - TimeSpan::FromHours(10));  // Two at night, in the green window.
+  Apply([](Call& call) { call.GetHoldings().player.stamina = 30; });
+  EXPECT_EQ(MapOf(Info(), kGreen).hard_quest_open_flg, 1);
+  Send<CoopEndDescriptor>(Clear(kGreenHardQuest));
+  clock.Advance(TimeSpan::FromHours(10));  // Noon: the window ended at six.
+  const auto told = Info().hard_quest_end_info;
+  ASSERT_TRUE(told);
+  EXPECT_EQ(told->map_id, kGreen);
+  // The pool's twenty and hers: past the condition, with her.
+  EXPECT_EQ(told->info_type, 3);
+}
+
 TEST_F(CoopEndpointTest, ABattlesPointsCountOnceAndEachRewardReachedIsGrantedOnce) {
   ToFirstNoon();
   const std::int64_t before = MapOf(Info(), kRed).total_point;

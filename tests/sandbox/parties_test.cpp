@@ -213,6 +213,28 @@ TEST_F(PartyEndpointTest, OneRefusedPartyRefusesTheWholeRequest) {
   EXPECT_EQ(ToJson(Stored().party), ToJson(before.party));
 }
 
+// The sample world's tactics, as the party editor offers them: four skills, and conditions of five, four and four
+// thresholds; a party asking for one beyond them is refused and leaves the stored one.
+TEST_F(PartyEndpointTest, APartysTacticsStayWithinTheSampleWorldsSkillsAndThresholds) {
+  const struct {
+    int skill;
+    int condition;
+    int threshold;
+    bool isRefused;
+  } cases[] = {{4, 1, 1, false}, {5, 1, 1, true}, {1, 3, 4, false}, {1, 4, 1, true},
+               {1, 1, 5, false}, {1, 1, 6, true}, {1, 2, 5, true}};
+  for (const auto& [skill, condition, threshold, isRefused] : cases) {
+    SCOPED_TRACE(fmt::format("tactics {} {} {}", skill, condition, threshold));
+    const Decks before = StoredParty(1);
+    Decks party = before;
+    party.tactics_param1 = skill;
+    party.tactics_param2 = condition;
+    party.tactics_param3 = threshold;
+    EXPECT_EQ(IsRefused<DeckUpdateDescriptor>({.decks = {party}}), isRefused);
+    EXPECT_EQ(ToJson(StoredParty(1)), ToJson(isRefused ? before : party));
+  }
+}
+
 constexpr int kBobo = 4;
 constexpr int kCaptainBobo = 404;
 

@@ -370,6 +370,17 @@ TEST_F(TreeHouseTest, FuelsTakeTheirMinutesOffAndWhatIsLeftGoesToTheNextBattery)
   EXPECT_EQ(Held(kBattery), batteries + 3) << "two more, and time left on the third";
 }
 
+// A fuel adds its minutes and no more: the battery that it brings within reach waits for the last millisecond.
+TEST_F(TreeHouseTest, ARefuelledBatteryComesWhenItsWholeTimeHasPassed) {
+  const int batteries = Held(kBattery);
+  EXPECT_EQ(Send<MasterRoomAddFuelDescriptor>({.use_items = {{kSmallFuel, 1}}}).master_room_machine_nextsecond, 300);
+  Pass(TimeSpan::FromMilliseconds(299'999));
+  EXPECT_EQ(Send<HomeCheckDescriptor>().master_room_machine_nextsecond, 1) << "a millisecond short";
+  Pass(TimeSpan::FromMilliseconds(1));
+  EXPECT_EQ(Send<HomeCheckDescriptor>().master_room_machine_nextsecond, 0) << "a battery waits";
+  EXPECT_EQ(Held(kBattery), batteries);
+}
+
 TEST_F(TreeHouseTest, ASearchFindsAnyOtherPlayerWhole) {
   const HelperSearchResponse found = Send<HelperSearchDescriptor>({.target_friend_id = Pool(2)});
   EXPECT_EQ(found.result_status, 1);
