@@ -11,6 +11,7 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "net/manager.h"
+#include "quest/hub/quest_hub.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -45,7 +46,7 @@ class HubWorld final : public ShellWorld {
   bool ShowsMap() const {
     const SceneManager& scenes = *SceneManager::Instance();
     if (scenes.CurrentSceneName() != SceneName::SceneQuest || scenes.IsSceneChange()) return false;
-    const QuestHubState& state = dynamic_cast<const SceneQuest&>(*scenes.CurrentScene()).State();
+    const QuestHubState& state = dynamic_cast<const SceneQuest&>(*scenes.CurrentScene()).Hub().State();
     return state.selMainStoryCtrl && state.selMainStoryCtrl->IsNotNullMapObj() && state.currentSequence &&
            state.currentSequence == state.selMainStoryCtrl->GuiData()->pointSelect.baseObj;
   }
