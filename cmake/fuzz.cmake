@@ -42,7 +42,7 @@ function(quorrel_fuzz name last_room)
   target_compile_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   quorrel_link_rooms(fuzz-${name} "${last_room}")
-  add_dependencies(fuzz-${name} fuzz-seeds)
+  quorrel_link_after(fuzz-${name} fuzz/seeds.stamp)
   add_test(NAME fuzz-${name} COMMAND fuzz-${name} -runs=0 -rss_limit_mb=4096 ${QUORREL_FUZZ_SEEDS}/${name}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz-${name} PROPERTIES TIMEOUT 120)

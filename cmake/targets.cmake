@@ -31,6 +31,14 @@ set(QUORREL_SCREEN_HEADERS
 list(TRANSFORM QUORREL_SCREEN_HEADERS REPLACE "(.+)" "\"\\1\"")
 quorrel_precompiled_header(pch_screens "" ${QUORREL_SCREEN_HEADERS})
 
+# What a program starts or reads as it runs, files of the build folder, made before the program links. Not by
+# add_dependencies, which holds back the compiling of the program's sources as well; for the content, which is packed
+# once every room has linked, that kept every test's sources waiting for the minutes that packing takes.
+function(quorrel_link_after target)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_BINARY_DIR}/)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARGN})
+endfunction()
+
 # Makes an object library of the sources under `folder`, but for its main.cpp and the rooms declared before it.
 # Objects, not archives: components and handlers register themselves, and a linker would drop them from an archive.
 function(quorrel_objects folder pch libraries)
