@@ -43,6 +43,7 @@ function(quorrel_fuzz name last_room)
   target_link_options(fuzz-${name} PRIVATE -fsanitize=fuzzer)
   quorrel_link_rooms(fuzz-${name} "${last_room}")
   quorrel_link_after(fuzz-${name} fuzz/seeds.stamp)
+  quorrel_fills_in(fuzz-${name})
   add_test(NAME fuzz-${name} COMMAND fuzz-${name} -runs=0 -rss_limit_mb=4096 ${QUORREL_FUZZ_SEEDS}/${name}
            WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
   set_tests_properties(fuzz-${name} PROPERTIES TIMEOUT 120)

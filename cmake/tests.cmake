@@ -10,6 +10,7 @@ file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support OBJECT ${support})
 target_link_libraries(test_support PRIVATE GTest::gmock)
 target_precompile_headers(test_support REUSE_FROM pch_tests)
+quorrel_fills_in(test_support)
 
 # tests/engine/base becomes test-engine-base. A room's tests may also use the fixtures in tests/support/<room>/ of
 # any room down to their own.
@@ -35,6 +36,7 @@ function(quorrel_tests folder last_room)
     quorrel_link_after(${name} quorrel-sandbox content.stamp)
   endif()
   target_precompile_headers(${name} REUSE_FROM pch_tests)
+  quorrel_fills_in(${name})
   if(NOT ${name} IN_LIST QUORREL_SHARDED_TESTS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
@@ -74,6 +76,7 @@ foreach(room ${QUORREL_ROOMS})
     string(REPLACE "/" "_" library fixtures_${folder})
     add_library(${library} STATIC ${fixtures})
     target_precompile_headers(${library} REUSE_FROM pch_tests)
+    quorrel_fills_in(${library})
     target_link_libraries(${library} PUBLIC ${QUORREL_FIXTURES} PRIVATE GTest::gmock PkgConfig::HTTPLIB)
     set(QUORREL_FIXTURES ${library})
     # The fixture RealSandbox starts this program, which reads the packed master tables.
