@@ -31,6 +31,28 @@ set(QUORREL_SCREEN_HEADERS
 list(TRANSFORM QUORREL_SCREEN_HEADERS REPLACE "(.+)" "\"\\1\"")
 quorrel_precompiled_header(pch_screens "" ${QUORREL_SCREEN_HEADERS})
 
+# What a program starts or reads as it runs, files of the build folder, made before the program links. Not by
+# add_dependencies, which holds back the compiling of the program's sources as well; for the content, which is packed
+# once every room has linked, that kept every test's sources waiting for the minutes that packing takes.
+function(quorrel_link_after target)
+  list(TRANSFORM ARGN PREPEND ${CMAKE_BINARY_DIR}/)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${ARGN})
+endfunction()
+
+# Ninja starts what is ready in the order it was written, and the content, which several programs need, is written
+# last: once every room has linked, the tests' sources, ready by then, would all be compiled before the content is
+# packed, alone, at the end. The sources that only fill in, those of the tests, the fuzz targets and the benchmarks,
+# share a pool of one processor fewer than the machine has, which always leaves packing one.
+execute_process(COMMAND nproc OUTPUT_VARIABLE processors OUTPUT_STRIP_TRAILING_WHITESPACE)
+math(EXPR filling "${processors} - 1")
+if(filling LESS 1)
+  set(filling 1)
+endif()
+set_property(GLOBAL APPEND PROPERTY JOB_POOLS quorrel_filling=${filling})
+function(quorrel_fills_in target)
+  set_property(TARGET ${target} PROPERTY JOB_POOL_COMPILE quorrel_filling)
+endfunction()
+
 # Makes an object library of the sources under `folder`, but for its main.cpp and the rooms declared before it.
 # Objects, not archives: components and handlers register themselves, and a linker would drop them from an archive.
 function(quorrel_objects folder pch libraries)

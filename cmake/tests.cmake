@@ -10,6 +10,7 @@ file(GLOB support CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test_support OBJECT ${support})
 target_link_libraries(test_support PRIVATE GTest::gmock)
 target_precompile_headers(test_support REUSE_FROM pch_tests)
+quorrel_fills_in(test_support)
 
 # tests/engine/base becomes test-engine-base. A room's tests may also use the fixtures in tests/support/<room>/ of
 # any room down to their own.
@@ -31,7 +32,11 @@ function(quorrel_tests folder last_room)
     list(APPEND libraries ${library})
   endforeach()
   target_link_libraries(${name} PRIVATE test_support GTest::gmock ${QUORREL_FIXTURES} ${libraries})
+  if(QUORREL_FIXTURES_RUN_THE_SANDBOX)
+    quorrel_link_after(${name} quorrel-sandbox content.stamp)
+  endif()
   target_precompile_headers(${name} REUSE_FROM pch_tests)
+  quorrel_fills_in(${name})
   if(NOT ${name} IN_LIST QUORREL_SHARDED_TESTS)
     add_test(NAME ${name} COMMAND ${name} --gtest_brief=1 WORKING_DIRECTORY ${CMAKE_SOURCE_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT 600)
@@ -51,7 +56,7 @@ set(QUORREL_SHARDED_TESTS test-battle test-ui test-chara)
 quorrel_tests(sandbox src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
 # These start the driver, and with it the sandbox, as processes of their own, to kill them.
 quorrel_tests(robustness src/engine/base sandbox PkgConfig::HTTPLIB PkgConfig::SQLITE PkgConfig::YAML)
-add_dependencies(test-robustness quorrel-drive quorrel-sandbox content)
+quorrel_link_after(test-robustness quorrel-drive quorrel-sandbox content.stamp)
 # The kills of a first start and of the game's flows run a flow each, beside the rest; on a crowded machine under the
 # sanitizers each takes some ten minutes.
 set_tests_properties(test-robustness PROPERTIES ENVIRONMENT "GTEST_FILTER=-Flows/FlowKillTest.*:FirstStartKillTest.*")
@@ -71,36 +76,30 @@ foreach(room ${QUORREL_ROOMS})
     string(REPLACE "/" "_" library fixtures_${folder})
     add_library(${library} STATIC ${fixtures})
     target_precompile_headers(${library} REUSE_FROM pch_tests)
+    quorrel_fills_in(${library})
     target_link_libraries(${library} PUBLIC ${QUORREL_FIXTURES} PRIVATE GTest::gmock PkgConfig::HTTPLIB)
     set(QUORREL_FIXTURES ${library})
+    # The fixture RealSandbox starts this program, which reads the packed master tables.
+    if(library STREQUAL "fixtures_net")
+      set(QUORREL_FIXTURES_RUN_THE_SANDBOX ON)
+    endif()
   endif()
   quorrel_tests(${folder} ${room})
 endforeach()
 
-# The fixture RealSandbox starts this program, which reads the packed master tables.
-add_dependencies(fixtures_net quorrel-sandbox content)
-add_dependencies(test-sandbox quorrel-sandbox content)
+quorrel_link_after(test-sandbox quorrel-sandbox content.stamp)
 
 # These use the built-in templates.
-add_dependencies(test-ui content)
-add_dependencies(test-render content)
-add_dependencies(test-app content)
-add_dependencies(test-story content)
-add_dependencies(test-quest content)
-add_dependencies(test-battle content)
-if(TARGET test-chara)
-  add_dependencies(test-chara content)
-endif()
-if(TARGET test-quest)
-  add_dependencies(test-quest content)
-endif()
+foreach(test test-render test-ui test-story test-battle test-quest test-chara test-debug test-app)
+  quorrel_link_after(${test} content.stamp)
+endforeach()
 
 target_link_libraries(test-core PRIVATE PkgConfig::IMGUI)
 
 quorrel_tests(tools/pack "" tools_pack)
-add_dependencies(test-tools-pack content)
+quorrel_link_after(test-tools-pack content.stamp)
 quorrel_tests(tools/drive "" tools_drive)
-add_dependencies(test-tools-drive quorrel-sandbox content)
+quorrel_link_after(test-tools-drive quorrel-sandbox content.stamp)
 
 # Each journey is a test. A line "# options: ..." gives the driver's options; with several, it runs once for each.
 # Pictures go to the folder "shots" beside the programs.
@@ -137,7 +136,6 @@ endforeach()
 
 # The benchmark of the characters loads them as the tests do.
 target_link_libraries(quorrel-bench PRIVATE fixtures_engine_platform)
-add_dependencies(quorrel-bench content)
 
 # The game itself, with its sandbox, in a window on an X server of the test's own, answers a real click.
 add_test(NAME window-click COMMAND tools/scripts/click-in-window ${CMAKE_BINARY_DIR} ${CMAKE_BINARY_DIR}/shots
@@ -152,17 +150,27 @@ endif()
 
 # The fuzz targets, beside the sanitizers.
 include(cmake/fuzz.cmake)
-add_dependencies(test-debug content)
 
 # Without the times of an earlier run, ctest starts the tests in the order they are written, and a long one written
-# late runs on alone at the end. These are the longest, longest first, so that they start first.
+# late runs on alone at the end. These are those of half a minute or more under the sanitizers, longest first, so that
+# they start first and the short ones fill in at the end; the fault matrix's parts lead, as each needs three
+# processors at once. A journey renamed or gone only drops out of the order.
 set(QUORREL_LONGEST_TESTS
-    fault-matrix-table-part1 fault-matrix-table-part2 fault-matrix-table-part3 kills-continue kills-first-start
-    test-battle-part0 test-robustness kills-battle test-battle-part2 test-battle-part1 journey-scene-changes
-    kills-treehouse kills-growth kills-party kills-gacha kills-purchase test-sandbox test-assets test-ui-part0
-    test-ui-part1 test-ui-part2 window-click)
+    fault-matrix-table-part1 fault-matrix-table-part3 fault-matrix-table-part2 kills-continue test-battle-part0
+    kills-battle test-robustness kills-treehouse test-battle-part1 kills-growth kills-party test-battle-part2
+    kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
+    test-sandbox test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
+    journey-careful-newcomer-player-new test-chara-part2 test-chara-part1 journey-battle-continue-player-veteran
+    journey-side-story-player-veteran journey-training-player-veteran journey-quest-battle-player-veteran test-assets
+    journey-pvp-player-veteran journey-quest-recovery-player-veteran
+    journey-training-season-end-player-veteran-hours-later-275 journey-readme-pictures-player-veteran-size-640x360
+    test-pvp one-copy test-gacha journey-faults-after-title-answer-after-4 journey-chara-grow-faults-player-veteran
+    journey-home-menus-player-veteran journey-quest-first-clear-player-veteran
+    journey-tree-house-battery-player-veteran test-quest window-click)
 list(LENGTH QUORREL_LONGEST_TESTS cost)
 foreach(test ${QUORREL_LONGEST_TESTS})
-  set_tests_properties(${test} PROPERTIES COST ${cost})
+  if(TEST ${test})
+    set_tests_properties(${test} PROPERTIES COST ${cost})
+  endif()
   math(EXPR cost "${cost} - 1")
 endforeach()

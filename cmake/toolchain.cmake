@@ -34,6 +34,9 @@ include_directories(src .)
 
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  # Unoptimised, glm's small functions stay calls: a vector's constructor or product was nearly a third of the processor
+  # time of a driven run under the sanitizers. Forced inline they cost what the arithmetic costs.
+  add_compile_definitions(GLM_FORCE_INLINE)
 endif()
 
 if(QUORREL_SANITIZE)
