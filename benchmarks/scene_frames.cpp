@@ -94,6 +94,15 @@ Shared<SceneArgs> Plain() {
   return MakeShared<Args>();
 }
 
+// The first quest that the veteran has cleared, as the quest hub hands it over: entered without one, the selector
+// has nothing to show.
+Shared<SceneArgs> ClearedQuest() {
+  auto args = MakeShared<SceneBattleSelectorArgs>();
+  const std::vector<int> quests = DataManager::DmQuest().GetPlayableQuestIdList(true);
+  if (!quests.empty()) args->selectQuestOneId = quests.front();
+  return args;
+}
+
 Shared<SceneArgs> BeginnerMissions() { return MakeShared<MissionOpenParam>(MissionType::BEGINNER, 0); }
 Shared<SceneArgs> AlbumFromHome() { return MakeShared<PhotoAlbumOpenParam>(SceneName::SceneHome, nullptr); }
 const Visit kVisits[] = {
@@ -111,7 +120,7 @@ const Visit kVisits[] = {
     {"Follows", "veteran", SceneName::SceneFriend, &Wire<SceneFriend>, &NoArgs},
     {"Presents", "veteran", SceneName::ScenePresent, &Wire<ScenePresent>, &NoArgs},
     {"BattleSelector", "veteran", SceneName::SceneBattleSelector, &Wire<SceneBattleSelector, SceneBattleSelectorArgs>,
-     &Plain<SceneBattleSelectorArgs>},
+     &ClearedQuest},
     {"CharaEdit", "veteran", SceneName::SceneCharaEdit, &Wire<SceneCharaEdit, SceneCharaEditArgs>,
      &Plain<SceneCharaEditArgs>},
     {"PvpDeck", "veteran", SceneName::ScenePvpDeck, &Wire<ScenePvpDeck, ScenePvpDeckArgs>, &Plain<ScenePvpDeckArgs>},
