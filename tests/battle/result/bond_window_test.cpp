@@ -7,6 +7,7 @@
 
 #include "data/chara/data_manager_chara.h"
 #include "tests/support/battle/result_world.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 
 namespace battle {
 namespace {
@@ -67,6 +68,9 @@ TEST_F(BondWindowTest, TheWindowShowsTheLevelsAndTheCharacterOnceItsBackLayerHas
   EXPECT_EQ(State().page, 1) << "the window stands over the first page";
   EXPECT_FALSE(PreviewShown()) << "the character comes after the back layer's opening";
   ASSERT_TRUE(RunUntil([] { return PreviewShown(); }, 180));
+  RunFrames(2);
+  EXPECT_EQ(Window().At("AEImage_Back").Require<CguiAECtrl>().GetAnimeType(), CguiAECtrl::AmimeType::LOOP)
+      << "the back layer goes on from its opening to its loop";
   ASSERT_TRUE(RunUntil([] { return Window().At("AEImage_Info").IsActive(); }, 600));
   EXPECT_EQ(Info("Lv_Info01"), fmt::format("Lv.<size=60>{}</size>", before));
   EXPECT_EQ(Info("Lv_Info02"), fmt::format("Lv.<size=60><color=#fb556b>{}</color></size>", after));
