@@ -1,11 +1,12 @@
 // The shop scene's way back, pressed on the menu bar as a player presses it: from the list of shops it leaves for the
 // scene that the shop was entered for, and for the home when none was named.
+#include "shop/scene_shop.h"
+
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/scene_args/scene_shop_args.h"
-#include "shop/scene_shop.h"
 #include "tests/shop/shop_world.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
