@@ -2,8 +2,11 @@
 // answer never comes claims none.
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_table.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
+#include "net/protocol/gacha.h"
+#include "social/follow/scene_friend.h"
 #include "social/follow/sel_follow_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -78,6 +81,35 @@ TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
   Choose("ButtonC");
   EXPECT_TRUE(screen.receiveFollowHelperList().empty());
   EXPECT_THAT(server.Requests<HelperMineExcecCmd>().back().target_friend_id_list, testing::ElementsAre(5));
+}
+
+// The scene that leads to the follow screen fetches the lists on entry, so that they are those of now.
+class SceneFriendTest : public ShellTest {
+ protected:
+  SceneFriendTest() {
+    BuildTables();
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    DataManager::DmUserInfo().friendId = 77;
+    SceneTable::Current().Add<SceneFriend>(SceneName::SceneFriend);
+    // The menu bar fetches the gacha list for its campaign marks as a scene opens.
+    server.AlwaysAnswer<GachaCmd>();
+    Enter(SceneName::SceneHome);
+  }
+};
+
+TEST_F(SceneFriendTest, EnteringFetchesTheFollowListsAndShowsThem) {
+  server.Answer<FollowsListCmd>(
+      {.followsList = {{.friend_id = 5, .user_name = "月牙", .level = 3, .is_receive_follow = 1}}});
+  SceneManager::Instance()->SetNextScene(SceneName::SceneFriend);
+  ASSERT_TRUE(RunUntil([] {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneFriend &&
+           !SceneManager::Instance()->IsSceneChange();
+  }));
+  RunFrames(15);
+  EXPECT_EQ(server.Requests<FollowsListCmd>().size(), 1U);
+  const auto& followers = DataManager::DmHelper().GetReceiveFollowHelperList();
+  ASSERT_EQ(followers.size(), 1U);
+  EXPECT_EQ(followers.front()->userName, "月牙");
 }
 
 }  // namespace
