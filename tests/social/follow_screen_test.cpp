@@ -5,6 +5,7 @@
 #include "core/scene/scene_table.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
 #include "social/follow/scene_friend.h"
 #include "social/follow/sel_follow_ctrl.h"
@@ -81,6 +82,28 @@ TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
   Choose("ButtonC");
   EXPECT_TRUE(screen.receiveFollowHelperList().empty());
   EXPECT_THAT(server.Requests<HelperMineExcecCmd>().back().target_friend_id_list, testing::ElementsAre(5));
+}
+
+// A search for one's own id or one already followed is answered without asking the server; another id is asked for,
+// and an empty answer tells that nobody has it.
+TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"));
+  ASSERT_EQ(screen.SelectTabType(), SelFollowCtrl::TabType::SEARCH);
+  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search");
+  search.At("InputField").Require<ui::InputField>().SetText("77");
+  Tap(search.At("Btn_Search"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "無法搜尋自己");
+  Choose("ButtonC");
+  EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
+
+  server.Answer<HelperSearchCmd>({});
+  search.At("InputField").Require<ui::InputField>().SetText("9");
+  Tap(search.At("Btn_Search"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "找不到該玩家");
+  ASSERT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<HelperSearchCmd>()[0].target_friend_id, 9);
 }
 
 // The scene that leads to the follow screen fetches the lists on entry, so that they are those of now.
