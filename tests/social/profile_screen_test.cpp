@@ -110,4 +110,24 @@ TEST_F(ProfileScreen, TheAvatarIsSentOnLeavingOnlyWhenItChanged) {
   EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>()[0].playerInfo.player_type, 2);
 }
 
+// The login bonus's character button switches between the favourite and a random friend: each tap sends the other
+// choice, and the button shows the choice that the answer holds.
+TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFriend) {
+  Node& button = Card().At("Btn_LoginBonusChara");
+  const auto shows = [&button](bool random) {
+    EXPECT_EQ(button.At("BaseImage/Chara_Random").IsActive(), random);
+    EXPECT_EQ(button.At("BaseImage/Chara_Favorite").IsActive(), !random);
+  };
+  shows(false);
+  for (const bool random : {true, false}) {
+    SCOPED_TRACE(random);
+    server.Answer<OptionSetCmd>();
+    Tap(button);
+    ASSERT_TRUE(Answered());
+    RunFrames(5);
+    ASSERT_FALSE(server.Requests<OptionSetCmd>().empty());
+    shows(random);
+  }
+}
+
 }  // namespace
