@@ -78,6 +78,16 @@ class GachaScreen : public ShellTest {
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelGachaCtrl>();
 };
 
+// The top names the gacha on show and the day it ends, which is near enough to be told.
+TEST_F(GachaScreen, TheTopNamesTheGachaAndTheEndOfItsTerm) {
+  Open();
+  Node& term = *Top().FindDescendant("Txt_Term");
+  EXPECT_EQ(Top().FindDescendant("Txt_GachaName")->Require<ui::Label>().Text(), "流星雨招待");
+  EXPECT_TRUE(term.IsActiveInHierarchy());
+  EXPECT_EQ(term.Require<ui::Label>().Text(), "活動期間\n2026/07/10\u00a012:00為止")
+      << "thirty days after the test's noon, unbroken";
+}
+
 TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) {
   Open();
   for (const bool refused : {true, false}) {
