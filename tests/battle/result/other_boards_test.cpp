@@ -30,13 +30,6 @@ class HeldRankUp final : public PvpRankUp {
 
 class OtherBoardsTest : public ResultWorld {
  protected:
-  static Shared<SceneBattleResultArgs> Unplayed() {
-    auto args = MakeShared<SceneBattleResultArgs>();
-    args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
-    args->RecordStanding();
-    args->tryCount = 1;
-    return args;
-  }
   // The season on now, its packs fetched; its first rank and the one after.
   void Season() {
     DataManager::DmPvp().RequestGetPvpInfo(false, 0);
@@ -56,10 +49,7 @@ class OtherBoardsTest : public ResultWorld {
     args->battleArgs.pvpSeasonId = season;
     return args;
   }
-  Node& PvpBoard() {
-    return *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_PvP");
-  }
-  std::string PvpText(std::string_view path) { return PvpBoard().At<ui::Label>(path).Text(); }
+  static std::string PvpText(std::string_view path) { return Board("BoardAll_PvP").At<ui::Label>(path).Text(); }
   static bool Here() {
     return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
            !SceneManager::Instance()->IsSceneChange();
@@ -127,13 +117,8 @@ TEST_F(OtherBoardsTest, TheTrainingBoardShowsTheRewardsOfTheTierReached) {
                                                               .itemNum02 = 5})));
   DataManager::DmTraining().LastTrainingEndResponse =
       MakeShared<DataManagerTraining::TrainingEndData>(DataManagerTraining::TrainingEndData{.rewardData = reward});
-  const Shared<SceneBattleResultArgs> args = Unplayed();
-  args->battleArgs.trainingTurn = 1;
-  args->battleArgs.trainingScore = 4'000;
-  args->trainingScore = 4'000;
-  ASSERT_NO_FATAL_FAILURE(Show(args));
-  Node& board =
-      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_Training");
+  ASSERT_NO_FATAL_FAILURE(Show(Training(4'000, 4'000)));
+  Node& board = Board("BoardAll_Training");
   for (int slot = 1; slot <= 3; ++slot) {
     EXPECT_EQ(board.At(fmt::format("Page01/GetItem/Item_All/Tex_Item0{}", slot)).IsActive(), slot <= 2) << slot;
   }

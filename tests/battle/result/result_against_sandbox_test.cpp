@@ -94,13 +94,6 @@ TEST_F(ResultAgainstSandbox, ARefusedHelperListLeavesNoHelperToLend) {
 
 // The boards that no screen reaches yet, entered with their records: a PvP battle's points and coins, and a training
 // battle's score with its new record; a tap once the rows are shown leaves.
-Shared<SceneBattleResultArgs> Unplayed() {
-  auto args = MakeShared<SceneBattleResultArgs>();
-  args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
-  args->RecordStanding();
-  args->tryCount = 1;
-  return args;
-}
 
 TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
   PvPEndResult& end = *DataManager::DmPvp().GetLastPvPEndResult();
@@ -116,8 +109,7 @@ TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
   args->battleArgs.pvpSeasonId = 1;
   args->battleArgs.pvp3x = true;
   ASSERT_NO_FATAL_FAILURE(Show(args));
-  Node& board =
-      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_PvP");
+  Node& board = Board("BoardAll_PvP");
   EXPECT_TRUE(board.IsActive());
   EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("130"));
   EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("+40"));
@@ -133,13 +125,8 @@ TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
 }
 
 TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord) {
-  const Shared<SceneBattleResultArgs> args = Unplayed();
-  args->battleArgs.trainingTurn = 1;
-  args->battleArgs.trainingScore = 99'999;
-  args->trainingScore = 100'000;
-  ASSERT_NO_FATAL_FAILURE(Show(args));
-  Node& board =
-      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_Training");
+  ASSERT_NO_FATAL_FAILURE(Show(Training(99'999, 100'000)));
+  Node& board = Board("BoardAll_Training");
   EXPECT_TRUE(board.IsActive());
   for (int n = 1; n <= 6; ++n) {
     Node& number = board.At(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n));

@@ -95,12 +95,31 @@ class ResultWorld : public SampleWorld {
     RunFrames(5);
   }
 
-  Node& Board() {
+  // The record of a result that is no quest's: the party as it stands, one try.
+  static Shared<SceneBattleResultArgs> Unplayed() {
+    auto args = MakeShared<SceneBattleResultArgs>();
+    args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
+    args->RecordStanding();
+    args->tryCount = 1;
+    return args;
+  }
+  // A training battle's: the best score before it and the score it made.
+  static Shared<SceneBattleResultArgs> Training(int best, int score) {
+    const Shared<SceneBattleResultArgs> args = Unplayed();
+    args->battleArgs.trainingTurn = 1;
+    args->battleArgs.trainingScore = best;
+    args->trainingScore = score;
+    return args;
+  }
+
+  // One of the boards: "BoardAll" of a quest, "BoardAll_PvP", "BoardAll_Training".
+  static Node& Board(std::string_view name) {
     const Ref<Node> board =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll");
-    if (!board) throw Error("no result board");
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant(name);
+    if (!board) throw Error(fmt::format("no board {}", name));
     return *board;
   }
+  static Node& Board() { return Board("BoardAll"); }
   int ShownDrops() {
     int shown = 0;
     for (const Ref<Node>& slot : Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll").Children()) {
