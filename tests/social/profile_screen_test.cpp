@@ -130,4 +130,16 @@ TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFr
   }
 }
 
+// The favourite button turns the card to the favourite's choice: the profile, the helpers and the card's buttons give
+// way to it.
+TEST_F(ProfileScreen, TheFavouriteButtonTurnsTheCardToTheFavouritesChoice) {
+  for (const std::string_view shown : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
+    EXPECT_TRUE(Card().At(shown).IsActive()) << shown;
+  }
+  Tap(Card().At("Btn_Favorite"), 60);
+  for (const std::string_view hidden : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
+    EXPECT_FALSE(Card().At(hidden).IsActive()) << hidden;
+  }
+}
+
 }  // namespace
