@@ -6,6 +6,7 @@
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
 #include "data/scene_args/scene_gacha_args.h"
+#include "engine/ui/scroll_view.h"
 #include "event/coop/sel_event_coop_ctrl.h"
 #include "net/protocol/event.h"
 #include "tests/quest/panels/panel_fixture.h"
@@ -297,6 +298,38 @@ TEST_F(CoopPanelTest, TheGachaButtonOpensTheEventsGachaWithTheWayBackToTheMap) {
   EXPECT_EQ(args->gachaId, kEventGacha);
   EXPECT_EQ(args->resultNextSceneName, SceneName::SceneQuest);
   EXPECT_TRUE(args->resultNextSceneArgs);
+}
+
+// Each row of a ranking shows its rank: a badge of its own for the first three, the number on the badge of its group
+// past them.
+TEST_F(CoopPanelTest, TheRankingsRowsShowTheirRanks) {
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  server.Answer<CoopInfoCmd>({.map_info_list = {MapWithRankings(251, {12}, 12)}});
+  panel.SetupQuestSelect(251);
+  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  RunFrames(5);
+  std::map<std::string, std::vector<std::string>> shown;
+  const std::function<void(Node&)> visit = [&](Node& node) {
+    if (!node.IsActiveInHierarchy()) return;
+    if (node.Name().starts_with("Rank_") && node.Parent() && node.Parent()->Name() == "Num_Rank") {
+      const Ref<Node> number = node.Find("Num");
+      shown[std::string(node.Name())].push_back(number ? number->Require<ui::Label>().Text() : "");
+    }
+    for (const Ref<Node>& child : node.Children()) visit(*child);
+  };
+  Node& left = *panel.GuiData()->questSelect.left.baseObj;
+  visit(left);
+  EXPECT_EQ(shown["Rank_1"].size(), 1U);
+  EXPECT_THAT(shown["Rank_4_10"], testing::Contains("4"));
+  // The list's end, scrolled to.
+  for (const Ref<ui::ScrollView>& scroll : left.GetAllInChildren<ui::ScrollView>()) {
+    scroll->SetNormalizedPosition(ui::kVertical, 0);
+  }
+  RunFrames(5);
+  shown.clear();
+  visit(left);
+  EXPECT_THAT(shown["Rank_4_10"], testing::Contains("10"));
+  EXPECT_THAT(shown["Rank_11_20"], testing::UnorderedElementsAre("11", "12"));
 }
 
 }  // namespace
