@@ -1,6 +1,5 @@
 // The shop's exchange confirmation against the sandbox, as a player reads and taps it: what the goods are, what the
-// player holds before and after, the count that the plus and minus buttons step, and the held counts on the shop's
-// window once the exchange is done.
+// player holds before and after, and the count that the plus and minus buttons step; beside it, the shop's clerk.
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
@@ -9,6 +8,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "shop/sel_shop_ctrl.h"
 #include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
@@ -82,6 +82,15 @@ TEST_F(ShopBuyConfirmation, ThePlusAndMinusButtonsStepTheCount) {
   EXPECT_EQ(Text("Parts_Exchange/Exchange/Num_Txt"), "1");
   EXPECT_EQ(Text("Parts_Exchange/Parts_ItemUseCoin/Num_AfterTxt"), coinsAfterOne);
   EXPECT_FALSE(Enabled("Btn_Minus"));
+}
+
+// Every shop of the sample has the same clerk, who stands beside the shop as it opens.
+TEST_F(ShopBuyConfirmation, TheShopsClerkStandsBesideIt) {
+  constexpr int kClerk = 197;
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ASSERT_TRUE(screen->renderTextureChara);
+  EXPECT_EQ(screen->renderTextureChara->DispCharaId(), kClerk);
+  EXPECT_TRUE(screen->renderTextureChara->GetNode().IsActiveInHierarchy());
 }
 
 }  // namespace
