@@ -237,6 +237,22 @@ TEST_F(SignInTest, ALostVerificationIsNoSuccess) {
                   R"("Country":"","PhoneAuthId":5,"VellorLanguage":0})"));
 }
 
+// A wrong text-message code keeps the code's window open with its error line, for another try.
+TEST_F(SignInTest, AWrongCodeAsksAgainWithItsErrorLine) {
+  OpenLoginWindow();
+  Script({{R"({"Session":"s"})"}, {R"({"AuthResult":13,"PhoneNumberSignInResult":106})"}, kBroken});
+  Press("PhoneLogin");
+  Type("0912345678");
+  const Ref<Node> error = panel.FindDescendant("PhoneTextWindow")->At("Base/Window/Error");
+  EXPECT_FALSE(error->IsActiveInHierarchy()) << "before any code";
+  Type("1111");
+  RunFrames(kSettle);
+  EXPECT_TRUE(error->IsActiveInHierarchy());
+  Type("2222");
+  EXPECT_EQ(Dismiss(), "Http異常 : -1");
+  EXPECT_EQ(requests.size(), 3U) << "the second code was sent too";
+}
+
 TEST_F(SignInTest, TheBindingScreenNeverTakesAnAccountOver) {
   panel.Add<SelBindCtrl>().Init();
   Script({kToken, {R"({"Result":1,"Account":"other"})"}});

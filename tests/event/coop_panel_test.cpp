@@ -1,9 +1,12 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "core/time/time_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
+#include "data/scene_args/scene_gacha_args.h"
+#include "engine/ui/scroll_view.h"
 #include "event/coop/sel_event_coop_ctrl.h"
 #include "net/protocol/event.h"
 #include "tests/quest/panels/panel_fixture.h"
@@ -16,6 +19,8 @@ using ORVFW::Mst::MstEventData;
 // A co-op event 7 on chapter 25 of seven maps, 251 to 257, each with one quest of its own that the player has.
 class CoopPanelTest : public PanelWorld<ShellTest> {
  protected:
+  static constexpr int kEventGacha = 71;
+
   CoopPanelTest() {
     // A second co-op event 8 on chapter 26, maps 261 to 267.
     AddRows<MstQuestChapterData>({{.chapterId = 25, .category = 5}, {.chapterId = 26, .category = 5}});
@@ -36,6 +41,7 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
     AddRows<MstEventData>({{.eventId = 7,
                             .eventCategory = ToInt(EventCategory::Coop),
                             .eventChapterId = 25,
+                            .eventGachaId = kEventGacha,
                             .eventCoinId = 30101,
                             .startDatetime = TimeInDays(-1),
                             .endDatetime = TimeInDays(20),
@@ -270,6 +276,60 @@ TEST_F(CoopPanelTest, WhileTheSixAreClearTheBonusPointIsInColourWithItsTimeLimit
   EXPECT_TRUE(bonus.Num->GetNode().Parent()->IsActive());
   EXPECT_TRUE(bonus.PlayedBonusOpenAE);
   EXPECT_THAT(bonus.Num->GetNode().Require<ui::Label>().Text(), testing::StartsWith("還有"));
+}
+
+// A scene that keeps the record that it was entered with.
+class RecordingScene : public BaseScene {
+ public:
+  void OnEnableScene(const Shared<SceneArgs>& args) override { received = args; }
+  static inline Shared<SceneArgs> received;
+};
+
+// The map's gacha button leads to the event's own gacha, whose way back is this map.
+TEST_F(CoopPanelTest, TheGachaButtonOpensTheEventsGachaWithTheWayBackToTheMap) {
+  SceneTable::Current().Add<RecordingScene, GachaOpenParam>(SceneName::SceneGacha);
+  RecordingScene::received = nullptr;
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  RunFrames(30);
+  Tap(panel.GuiData()->mapSelect.eventInfo.Btn_Gacha->GetNode());
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneGacha; }));
+  const auto args = RecordingScene::received.As<GachaOpenParam>();
+  ASSERT_TRUE(args);
+  EXPECT_EQ(args->gachaId, kEventGacha);
+  EXPECT_EQ(args->resultNextSceneName, SceneName::SceneQuest);
+  EXPECT_TRUE(args->resultNextSceneArgs);
+}
+
+// Each row of a ranking shows its rank: a badge of its own for the first three, the number on the badge of its group
+// past them.
+TEST_F(CoopPanelTest, TheRankingsRowsShowTheirRanks) {
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  server.Answer<CoopInfoCmd>({.map_info_list = {MapWithRankings(251, {12}, 12)}});
+  panel.SetupQuestSelect(251);
+  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  RunFrames(5);
+  std::map<std::string, std::vector<std::string>> shown;
+  const std::function<void(Node&)> visit = [&](Node& node) {
+    if (!node.IsActiveInHierarchy()) return;
+    if (node.Name().starts_with("Rank_") && node.Parent() && node.Parent()->Name() == "Num_Rank") {
+      const Ref<Node> number = node.Find("Num");
+      shown[std::string(node.Name())].push_back(number ? number->Require<ui::Label>().Text() : "");
+    }
+    for (const Ref<Node>& child : node.Children()) visit(*child);
+  };
+  Node& left = *panel.GuiData()->questSelect.left.baseObj;
+  visit(left);
+  EXPECT_EQ(shown["Rank_1"].size(), 1U);
+  EXPECT_THAT(shown["Rank_4_10"], testing::Contains("4"));
+  // The list's end, scrolled to.
+  for (const Ref<ui::ScrollView>& scroll : left.GetAllInChildren<ui::ScrollView>()) {
+    scroll->SetNormalizedPosition(ui::kVertical, 0);
+  }
+  RunFrames(5);
+  shown.clear();
+  visit(left);
+  EXPECT_THAT(shown["Rank_4_10"], testing::Contains("10"));
+  EXPECT_THAT(shown["Rank_11_20"], testing::UnorderedElementsAre("11", "12"));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/movie/decoder.h"
 #include "engine/templates/resources.h"
 #include "gacha/gacha_result_gui.h"
+#include "gacha/scene_gacha.h"
 #include "gacha/sel_gacha_ctrl.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
@@ -80,6 +81,34 @@ class GachaScreen : public ShellTest {
   SelGachaCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelGachaCtrl>();
 };
+
+// The top names the gacha on show and the day it ends, which is near enough to be told.
+TEST_F(GachaScreen, TheTopNamesTheGachaAndTheEndOfItsTerm) {
+  Open();
+  Node& term = *Top().FindDescendant("Txt_Term");
+  EXPECT_EQ(Top().FindDescendant("Txt_GachaName")->Require<ui::Label>().Text(), "流星雨招待");
+  EXPECT_TRUE(term.IsActiveInHierarchy());
+  EXPECT_EQ(term.Require<ui::Label>().Text(), "活動期間\n2026/07/10\u00a012:00為止")
+      << "thirty days after the test's noon, unbroken";
+}
+
+// The scene fetches the list as it opens and shows the gacha that the answer holds.
+TEST_F(GachaScreen, TheSceneShowsTheGachasOfTheListItFetches) {
+  server.AlwaysAnswer<GachaCmd>(
+      {.gachas = {Gacha{.gacha_id = kGacha, .gacha_type = 1}, Gacha{.gacha_id = kGacha, .gacha_type = 2}}});
+  SceneTable::Current().Add<SceneGacha, GachaOpenParam>(SceneName::SceneGacha);
+  Enter(SceneName::SceneHome);
+  SceneManager::Instance()->SetNextScene(SceneName::SceneGacha);
+  ASSERT_TRUE(RunUntil([] {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneGacha &&
+           !SceneManager::Instance()->IsSceneChange();
+  }));
+  RunFrames(30);
+  const Ref<Node> name =
+      SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Txt_GachaName");
+  ASSERT_TRUE(name);
+  EXPECT_EQ(name->Require<ui::Label>().Text(), "流星雨招待");
+}
 
 TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) {
   Open();

@@ -5,6 +5,7 @@
 #include "mission/present/sel_present_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
 
@@ -20,8 +21,9 @@ class PresentScreen : public ShellTest {
     BuildTables();
   }
 
-  void Open() {
-    server.Answer<PresentBoxCmd>({.userPresentList = {box}});
+  void Open() { Open({box}); }
+  void Open(std::vector<Protocol::UserPresent> presents) {
+    server.Answer<PresentBoxCmd>({.userPresentList = std::move(presents)});
     server.Answer<ReceiveHistoryCmd>();
     DataManager::DmPresent().RequestGetPresentList();
     DataManager::DmPresent().RequestGetHistoryist();
@@ -36,6 +38,12 @@ class PresentScreen : public ShellTest {
         .At("Base/PresentList/ScrollViewPresent")
         .FindDescendant("0")
         ->At("BaseImage/Btn_Get");
+  }
+  Node& Base() const { return screen.GetNode().Child(0).At("Base"); }
+  bool AllEnabled() const { return Base().At("Btn_Get").Require<CguiButtonCtrl>().ActEnable(); }
+  std::string Caution() const {
+    Node& caution = Base().At("Txt_Caution");
+    return caution.IsActiveInHierarchy() ? caution.Require<ui::Label>().Text() : std::string();
   }
   static bool HeldBack() { return CanvasManager::HdlMissionProgressCtrl().IsPresentReceiveAuth; }
 
@@ -61,6 +69,36 @@ TEST_F(PresentScreen, ARefusedReceiveShowsNoResultReleasesThePopUpsAndFetchesThe
   EXPECT_FALSE(screen.IsReceiving());
   EXPECT_FALSE(HeldBack());
   EXPECT_EQ(server.Requests<PresentBoxCmd>().size(), 2U);
+}
+
+// The receive-all button asks for every present of the box at once.
+TEST_F(PresentScreen, ReceiveAllAsksForEveryPresentOfTheBox) {
+  Protocol::UserPresent second = box;
+  second.id = box.id + 1;
+  ASSERT_NO_FATAL_FAILURE(Open({box, second}));
+  EXPECT_EQ(Caution(), "");
+  ASSERT_TRUE(AllEnabled());
+  server.Script<PresentGetCmd>({.withheld = true});
+  Tap(Base().At("Btn_Get"), 1);
+  ASSERT_TRUE(RunUntil([this] { return !server.Requests<PresentGetCmd>().empty(); }, 60));
+  ASSERT_EQ(server.Requests<PresentGetCmd>().size(), 1U);
+  EXPECT_THAT(server.Requests<PresentGetCmd>()[0].targetIdList, testing::UnorderedElementsAre(box.id, second.id));
+}
+
+// An empty box says so, and its receive-all button is off.
+TEST_F(PresentScreen, AnEmptyBoxSaysSo) {
+  ASSERT_NO_FATAL_FAILURE(Open({}));
+  EXPECT_EQ(Caution(), "沒有可獲得的禮物");
+  EXPECT_FALSE(AllEnabled());
+}
+
+// A box with a present and an empty history: the history's tab says that nothing was received yet.
+TEST_F(PresentScreen, AnEmptyHistorySaysSoOnItsTab) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  EXPECT_EQ(Caution(), "");
+  Tap(Base().At("TabGroup/Tab02"));
+  EXPECT_EQ(Caution(), "沒有已獲得的禮物");
+  EXPECT_FALSE(Base().At("Btn_Get").IsActiveInHierarchy()) << "receiving all belongs to the box";
 }
 
 TEST_F(PresentScreen, LeavingInMidReceiveReleasesThePopUps) {

@@ -2,8 +2,12 @@
 // answer never comes claims none.
 #include <gmock/gmock.h>
 
+#include "core/scene/scene_table.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/ui/input_field.h"
+#include "net/protocol/gacha.h"
+#include "social/follow/scene_friend.h"
 #include "social/follow/sel_follow_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/sort/sort_window_ctrl.h"
@@ -78,6 +82,57 @@ TEST_F(FollowScreen, AnsweredActionsTellTheirOutcome) {
   Choose("ButtonC");
   EXPECT_TRUE(screen.receiveFollowHelperList().empty());
   EXPECT_THAT(server.Requests<HelperMineExcecCmd>().back().target_friend_id_list, testing::ElementsAre(5));
+}
+
+// A search for one's own id or one already followed is answered without asking the server; another id is asked for,
+// and an empty answer tells that nobody has it.
+TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"));
+  ASSERT_EQ(screen.SelectTabType(), SelFollowCtrl::TabType::SEARCH);
+  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search");
+  search.At("InputField").Require<ui::InputField>().SetText("77");
+  Tap(search.At("Btn_Search"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "無法搜尋自己");
+  Choose("ButtonC");
+  EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
+
+  server.Answer<HelperSearchCmd>({});
+  search.At("InputField").Require<ui::InputField>().SetText("9");
+  Tap(search.At("Btn_Search"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  EXPECT_EQ(Message(), "找不到該玩家");
+  ASSERT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<HelperSearchCmd>()[0].target_friend_id, 9);
+}
+
+// The scene that leads to the follow screen fetches the lists on entry, so that they are those of now.
+class SceneFriendTest : public ShellTest {
+ protected:
+  SceneFriendTest() {
+    BuildTables();
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    DataManager::DmUserInfo().friendId = 77;
+    SceneTable::Current().Add<SceneFriend>(SceneName::SceneFriend);
+    // The menu bar fetches the gacha list for its campaign marks as a scene opens.
+    server.AlwaysAnswer<GachaCmd>();
+    Enter(SceneName::SceneHome);
+  }
+};
+
+TEST_F(SceneFriendTest, EnteringFetchesTheFollowListsAndShowsThem) {
+  server.Answer<FollowsListCmd>(
+      {.followsList = {{.friend_id = 5, .user_name = "月牙", .level = 3, .is_receive_follow = 1}}});
+  SceneManager::Instance()->SetNextScene(SceneName::SceneFriend);
+  ASSERT_TRUE(RunUntil([] {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneFriend &&
+           !SceneManager::Instance()->IsSceneChange();
+  }));
+  RunFrames(15);
+  EXPECT_EQ(server.Requests<FollowsListCmd>().size(), 1U);
+  const auto& followers = DataManager::DmHelper().GetReceiveFollowHelperList();
+  ASSERT_EQ(followers.size(), 1U);
+  EXPECT_EQ(followers.front()->userName, "月牙");
 }
 
 }  // namespace

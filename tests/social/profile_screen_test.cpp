@@ -110,4 +110,36 @@ TEST_F(ProfileScreen, TheAvatarIsSentOnLeavingOnlyWhenItChanged) {
   EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>()[0].playerInfo.player_type, 2);
 }
 
+// The login bonus's character button switches between the favourite and a random friend: each tap sends the other
+// choice, and the button shows the choice that the answer holds.
+TEST_F(ProfileScreen, TheLoginBonusButtonSwitchesBetweenTheFavouriteAndARandomFriend) {
+  Node& button = Card().At("Btn_LoginBonusChara");
+  const auto shows = [&button](bool random) {
+    EXPECT_EQ(button.At("BaseImage/Chara_Random").IsActive(), random);
+    EXPECT_EQ(button.At("BaseImage/Chara_Favorite").IsActive(), !random);
+  };
+  shows(false);
+  for (const bool random : {true, false}) {
+    SCOPED_TRACE(random);
+    server.Answer<OptionSetCmd>();
+    Tap(button);
+    ASSERT_TRUE(Answered());
+    RunFrames(5);
+    ASSERT_FALSE(server.Requests<OptionSetCmd>().empty());
+    shows(random);
+  }
+}
+
+// The favourite button turns the card to the favourite's choice: the profile, the helpers and the card's buttons give
+// way to it.
+TEST_F(ProfileScreen, TheFavouriteButtonTurnsTheCardToTheFavouritesChoice) {
+  for (const std::string_view shown : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
+    EXPECT_TRUE(Card().At(shown).IsActive()) << shown;
+  }
+  Tap(Card().At("Btn_Favorite"), 60);
+  for (const std::string_view hidden : {"Profile", "Helper", "Btn_Favorite", "Btn_LoginBonusChara"}) {
+    EXPECT_FALSE(Card().At(hidden).IsActive()) << hidden;
+  }
+}
+
 }  // namespace

@@ -5,174 +5,12 @@
 // without rematch would.
 #include <gmock/gmock.h>
 
-#include "battle/result/scene_battle_result.h"
-#include "battle/rules/result/scene_battle_result_args.h"
-#include "battle/rules/snapshot/restart_args.h"
-#include "core/scene/scene_manager.h"
-#include "core/scene/scene_table.h"
-#include "core/sound/sound_manager.h"
-#include "core/touch/touch_manager.h"
-#include "core/upcall.h"
-#include "data/deck/data_manager_deck.h"
-#include "data/helper/data_manager_helper.h"
-#include "data/item/data_manager_item.h"
-#include "data/item/item_def.h"
-#include "data/pvp/data_manager_pvp.h"
-#include "data/quest/data_manager_quest.h"
-#include "data/user/data_manager_user_info.h"
-#include "engine/platform/input.h"
-#include "engine/ui/hit_test.h"
-#include "engine/ui/label.h"
-#include "tests/support/battle/selector_start.h"
-#include "tests/support/data/sample_world.h"
-#include "ui/item_windows/get_item_window_ctrl.h"
-#include "ui/shell/canvas_manager.h"
-#include "ui/windows/quest/quest_skip_windows_ctrl.h"
+#include "tests/support/battle/result_world.h"
 
 namespace battle {
 namespace {
 
-constexpr int kQuest = 10010101;
-constexpr int kDeck = 1;
-constexpr int kMissions = 3;
-
-class ResultAgainstSandbox : public SampleWorld {
- protected:
-  void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(Enter("veteran"));
-    root.GetNode().Add<SoundManager>().Initialize();
-    root.GetNode().Add<ORVFW::Touch::Manager>();
-    root.GetNode().Add<CanvasManager>();
-    CanvasManager::Initialize();
-    RunFrames();
-    DataManager::DmUserInfo().RequestGetUserOption();
-    ASSERT_TRUE(Answered());
-    SceneTable::Current().Add<SceneBattleResult, SceneBattleResultArgs>(SceneName::SceneBattleResult);
-    for (const SceneName other : {SceneName::SceneQuest, SceneName::SceneScenario, SceneName::SceneHome,
-                                  SceneName::SceneBattle, SceneName::SceneTraining}) {
-      SceneTable::Current().Add<BaseScene>(other);
-    }
-  }
-
-  static int Coins() { return DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num; }
-
-  // The battle's record of a quest just won: started, stood before the end, every mission achieved.
-  Shared<SceneBattleResultArgs> Play() {
-    DataManagerQuest& quests = DataManager::DmQuest();
-    quests.RequestActionNormalBattleStart(kQuest, kDeck, {}, false);
-    EXPECT_TRUE(Answered());
-    const Shared<SceneBattleArgs> start = StartRecordOf(kQuest, kDeck);
-    auto args = MakeShared<SceneBattleResultArgs>();
-    args->battleArgs = *start;
-    args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
-    args->quest = QuestInfo(kQuest, start->waveEnemiesIdList, start->dropItemList);
-    args->quest.staticOneData = quests.GetQuestOnePackData(kQuest);
-    args->quest.battleMissionPack = quests.GetBattleMissionPack(kQuest);
-    args->RecordStanding();
-    args->battleMissionStatus.assign(kMissions, true);
-    args->tryCount = 1;
-    args->clearTurn = 4;
-    drops = start->dropItemList;
-    return args;
-  }
-
-  // The battle's report as it closes; an answered one deletes the snapshot, as the battle does.
-  void End() {
-    DataManager::DmQuest().RequestActionBattleEnd(kQuest, DataManagerQuest::BattleEndStatus::CLEAR,
-                                                  std::vector<bool>(kMissions, true), 4, {});
-    // An error's window is answered with its one button, as the player would.
-    EXPECT_TRUE(RunUntil([this] {
-      if (shell.window) shell.Press(0);
-      return !DataManager::IsServerRequesting();
-    }));
-    if (DataManager::DmQuest().LastQuestEndResponse) DeleteRestart();
-  }
-
-  void Show(const Shared<SceneBattleResultArgs>& args) {
-    SceneManager::Instance()->SetNextScene(SceneName::SceneBattleResult, args);
-    ASSERT_TRUE(RunUntil([] {
-      return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
-             !SceneManager::Instance()->IsSceneChange();
-    }));
-    RunFrames(5);
-  }
-
-  Node& Board() {
-    const Ref<Node> board =
-        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll");
-    if (!board) throw Error("no result board");
-    return *board;
-  }
-  int ShownDrops() {
-    int shown = 0;
-    for (const Ref<Node>& slot : Board().At("Page02/ItemInfo/ScrollView/Viewport/Content/ItemIconAll").Children()) {
-      shown += slot->IsActive() ? 1 : 0;
-    }
-    return shown;
-  }
-  std::string Text(std::string_view path) { return Board().At<ui::Label>(path).Text(); }
-  const result::ResultState& State() {
-    return static_cast<const SceneBattleResult&>(*SceneManager::Instance()->CurrentScene()).State();
-  }
-
-  // A finger on the middle of the node, as the player's.
-  void Tap(const Node& node) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(3);
-  }
-  Node& Touch() {
-    return *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("TouchCollision");
-  }
-  // Beside the boards, where only the touch area is.
-  void TapBeside() {
-    const Vec2 point{200, 300};
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(3);
-  }
-  // One tap of a player who goes on: the rank-up window's button, the rewards' window's button, or beside the boards.
-  void GoOn() {
-    if (State().rankup == 3) {
-      Tap(SceneManager::Instance()
-              ->GetBaseCanvas(SceneManager::CanvasType::SYSTEM)
-              .FindDescendant("Window_PlayerRankUp")
-              ->At("Base/Window/ButtonC"));
-    } else if (CguiOpenWindowCtrl& items = CanvasManager::HdlGetItemWindowCtrl().Window(); !items.IsIdle()) {
-      if (items.FinishedOpen()) Tap(items.GetNode().At("Base/Window/ButtonC"));
-    } else {
-      TapBeside();
-    }
-  }
-  // Taps through page 1 and the drops until the rematch is offered, and presses it.
-  void PressRematch() {
-    ASSERT_TRUE(RunUntil([this] {
-      const Ref<Node> button =
-          SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again");
-      if (State().page == 2 && button && button->IsActiveInHierarchy()) return true;
-      GoOn();
-      return false;
-    }));
-    RunFrames(30);
-    Tap(*SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Btn_Again"));
-  }
-  // Until the scene has gone on to the next one, tapped on as a player would, the error windows answered with their
-  // one button.
-  SceneName Left() {
-    EXPECT_TRUE(RunUntil([this] {
-      if (shell.window) shell.Press(0);
-      const bool here = SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult;
-      if (here && !SceneManager::Instance()->IsSceneChange() && State().page < 3) GoOn();
-      return !here;
-    }));
-    return SceneManager::Instance()->CurrentSceneName();
-  }
-
-  std::vector<Protocol::DrewItem> drops;
-};
+class ResultAgainstSandbox : public ResultWorld {};
 
 TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
   const int before = Coins();
@@ -256,13 +94,6 @@ TEST_F(ResultAgainstSandbox, ARefusedHelperListLeavesNoHelperToLend) {
 
 // The boards that no screen reaches yet, entered with their records: a PvP battle's points and coins, and a training
 // battle's score with its new record; a tap once the rows are shown leaves.
-Shared<SceneBattleResultArgs> Unplayed() {
-  auto args = MakeShared<SceneBattleResultArgs>();
-  args->deck = DeckInfo(kDeck, Shared<HelperPackData>(), 0);
-  args->RecordStanding();
-  args->tryCount = 1;
-  return args;
-}
 
 TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
   PvPEndResult& end = *DataManager::DmPvp().GetLastPvPEndResult();
@@ -278,8 +109,7 @@ TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
   args->battleArgs.pvpSeasonId = 1;
   args->battleArgs.pvp3x = true;
   ASSERT_NO_FATAL_FAILURE(Show(args));
-  Node& board =
-      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_PvP");
+  Node& board = Board("BoardAll_PvP");
   EXPECT_TRUE(board.IsActive());
   EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("130"));
   EXPECT_THAT(board.At<ui::Label>("Page01/PvPExp/Num_Point").Text(), testing::HasSubstr("+40"));
@@ -295,13 +125,8 @@ TEST_F(ResultAgainstSandbox, APvpBoardShowsThePointsTheirBreakdownAndTheCoins) {
 }
 
 TEST_F(ResultAgainstSandbox, ATrainingBoardShowsTheScoreInItsLayoutAndANewRecord) {
-  const Shared<SceneBattleResultArgs> args = Unplayed();
-  args->battleArgs.trainingTurn = 1;
-  args->battleArgs.trainingScore = 99'999;
-  args->trainingScore = 100'000;
-  ASSERT_NO_FATAL_FAILURE(Show(args));
-  Node& board =
-      *SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("BoardAll_Training");
+  ASSERT_NO_FATAL_FAILURE(Show(Training(99'999, 100'000)));
+  Node& board = Board("BoardAll_Training");
   EXPECT_TRUE(board.IsActive());
   for (int n = 1; n <= 6; ++n) {
     Node& number = board.At(fmt::format("Page01/Score/ScoreAll/Num_Score{:02}", n));

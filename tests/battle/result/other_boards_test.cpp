@@ -1,0 +1,130 @@
+// OtherBoards, the one-page boards of a PvP battle and of a training battle, entered with their records against the
+// sandbox: the PvP board names the rank that the points reach and what the next one needs, and a rank passed plays the
+// lobby's rank-up presentation before the board may leave; the training board shows the rewards of the tier reached.
+#include "battle/result/other_boards.h"
+
+#include <gmock/gmock.h>
+
+#include "core/time/time_manager.h"
+#include "core/upcall.h"
+#include "data/mst/mst_training.h"
+#include "data/pvp/pvp_pack_data.h"
+#include "data/training/data_manager_training.h"
+#include "engine/base/waits.h"
+#include "tests/support/battle/result_world.h"
+#include "ui/shell/pvp_rank_up.h"
+
+namespace battle {
+namespace {
+
+// The lobby's presentation, which lasts until the test lets it end.
+class HeldRankUp final : public PvpRankUp {
+ public:
+  Routine RankUpEvent(int pvpSeasonId, int befPvpPoint, int nowPvpPoint) override {
+    played.push_back({pvpSeasonId, befPvpPoint, nowPvpPoint});
+    while (!ended) co_await NextFrame();
+  }
+  std::vector<std::array<int, 3>> played;
+  bool ended = false;
+};
+
+class OtherBoardsTest : public ResultWorld {
+ protected:
+  // The season on now, its packs fetched; its first rank and the one after.
+  void Season() {
+    DataManager::DmPvp().RequestGetPvpInfo(false, 0);
+    ASSERT_TRUE(Answered());
+    season = DataManager::DmPvp().GetSeasonIdByNow(TimeManager::Now(), PvpStaticData::Type::NORMAL);
+    ASSERT_GT(season, 0);
+    const auto pack = DataManager::DmPvp().GetPvpPackDataBySeasonID(season);
+    ASSERT_TRUE(pack);
+    first = pack->GetPvpRankInfoByPoint(0);
+    ASSERT_TRUE(first && first->nexRankInfo) << "the season has two ranks at least";
+    second = first->nexRankInfo;
+  }
+  Shared<SceneBattleResultArgs> PvpAt(int before, int now) {
+    *DataManager::DmPvp().GetLastPvPEndResult() = {.befPvpPoint = before, .nowPvpPoint = now, .getPvpCoin = 5};
+    const Shared<SceneBattleResultArgs> args = Unplayed();
+    args->pvpDeck = args->deck;
+    args->battleArgs.pvpSeasonId = season;
+    return args;
+  }
+  static std::string PvpText(std::string_view path) { return Board("BoardAll_PvP").At<ui::Label>(path).Text(); }
+  static bool Here() {
+    return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneBattleResult &&
+           !SceneManager::Instance()->IsSceneChange();
+  }
+  // Taps beside the boards for a while, as a player who wants to go on.
+  void TapOn(int taps) {
+    for (int tap = 0; tap < taps && Here(); ++tap) TapBeside();
+  }
+  bool TapsLeave() {
+    TapOn(20);
+    return RunUntil([] { return SceneManager::Instance()->CurrentSceneName() != SceneName::SceneBattleResult; });
+  }
+
+  int season = 0;
+  Shared<PvpRankInfo> first;
+  Shared<PvpRankInfo> second;
+};
+
+// Points within the first rank: its name, and the points that the next rank still needs.
+TEST_F(OtherBoardsTest, ThePvpBoardNamesTheRankReachedAndWhatTheNextNeeds) {
+  ASSERT_NO_FATAL_FAILURE(Season());
+  const int points = second->pointRangeLow - 7;
+  ASSERT_GE(points, first->pointRangeLow);
+  ASSERT_NO_FATAL_FAILURE(Show(PvpAt(points, points)));
+  EXPECT_EQ(PvpText("Page01/PvPExp/Img_PvPBadge/Txt_PvPRank"), first->rankName);
+  EXPECT_EQ(PvpText("Page01/PvPExp/Num_Point_Next"), "至下一等還須要<size=24>7</size>Pt");
+}
+
+// A rank passed plays the lobby's presentation with the points before and after, once the rows are shown; the board
+// stays until it has ended. Points within one rank play none.
+TEST_F(OtherBoardsTest, ARankPassedPlaysTheRankUpBeforeTheBoardLeaves) {
+  HeldRankUp& rankUp = Upcall<PvpRankUp>::Wire<HeldRankUp>();
+  ASSERT_NO_FATAL_FAILURE(Season());
+  const int before = second->pointRangeLow - 1;
+  const int now = second->pointRangeLow;
+  ASSERT_NO_FATAL_FAILURE(Show(PvpAt(before, now)));
+  EXPECT_EQ(PvpText("Page01/PvPExp/Img_PvPBadge/Txt_PvPRank"), second->rankName);
+  ASSERT_TRUE(RunUntil([&] { return !rankUp.played.empty(); }, 600));
+  EXPECT_EQ(rankUp.played[0], (std::array{season, before, now}));
+  TapOn(5);
+  EXPECT_TRUE(Here()) << "left during the rank-up";
+  rankUp.ended = true;
+  RunFrames(5);
+  EXPECT_TRUE(TapsLeave());
+  EXPECT_EQ(rankUp.played.size(), 1U);
+}
+
+TEST_F(OtherBoardsTest, PointsWithinARankPlayNoRankUp) {
+  HeldRankUp& rankUp = Upcall<PvpRankUp>::Wire<HeldRankUp>();
+  ASSERT_NO_FATAL_FAILURE(Season());
+  ASSERT_NO_FATAL_FAILURE(Show(PvpAt(second->pointRangeLow, second->pointRangeLow + 1)));
+  RunFrames(120);
+  EXPECT_TRUE(TapsLeave());
+  EXPECT_TRUE(rankUp.played.empty());
+}
+
+// The training's end answer tells the rewards of the tier reached: a slot for each, the rest hidden. A score that
+// only equals the best is no new record.
+TEST_F(OtherBoardsTest, TheTrainingBoardShowsTheRewardsOfTheTierReached) {
+  const auto reward = MakeShared<TrainingStaticData::RewardData>(MstRow<MstTrainingRewardData>(
+      MakeShared<MstTrainingRewardData>(MstTrainingRewardData{.id = 1,
+                                                              .itemId01 = ItemDef::ITEM_ID_T_COIN,
+                                                              .itemId02 = ItemDef::ITEM_ID_T_COIN,
+                                                              .itemNum01 = 300,
+                                                              .itemNum02 = 5})));
+  DataManager::DmTraining().LastTrainingEndResponse =
+      MakeShared<DataManagerTraining::TrainingEndData>(DataManagerTraining::TrainingEndData{.rewardData = reward});
+  ASSERT_NO_FATAL_FAILURE(Show(Training(4'000, 4'000)));
+  Node& board = Board("BoardAll_Training");
+  for (int slot = 1; slot <= 3; ++slot) {
+    EXPECT_EQ(board.At(fmt::format("Page01/GetItem/Item_All/Tex_Item0{}", slot)).IsActive(), slot <= 2) << slot;
+  }
+  EXPECT_FALSE(board.At("Page01/Score/AEImage_NewRecord").IsActive());
+  EXPECT_EQ(Left(), SceneName::SceneTraining);
+}
+
+}  // namespace
+}  // namespace battle

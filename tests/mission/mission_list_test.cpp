@@ -1,0 +1,96 @@
+// The mission list as a player reads it: the heading's title and the count of missions still open, and the rows, where
+// a mission that follows another shows its progress only once that one is cleared.
+#include <gmock/gmock.h>
+
+#include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_mission.h"
+#include "engine/ui/label.h"
+#include "mission/list/sel_mission_ctrl.h"
+#include "tests/support/ui/shell_test.h"
+
+namespace {
+
+// Two daily missions of two steps each; the second follows the first.
+class MissionList : public ShellTest {
+ protected:
+  static constexpr int kFirst = 10;
+  static constexpr int kThen = 11;
+
+  MissionList() {
+    AddRows<MstMissionData>({{.missionId = kFirst,
+                              .missionContents = "採集橡果",
+                              .missionType = 1,
+                              .denom = 2,
+                              .rewardItemId = 1,
+                              .rewardItemNum = 1,
+                              .endTime = TimeInDays(1)},
+                             {.missionId = kThen,
+                              .missionContents = "再採集橡果",
+                              .missionType = 1,
+                              .needMissionId = kFirst,
+                              .denom = 2,
+                              .rewardItemId = 1,
+                              .rewardItemNum = 1,
+                              .endTime = TimeInDays(1)}});
+    BuildTables();
+  }
+
+  // The list with each mission at the steps given.
+  void Open(int firstSteps, int thenSteps) {
+    server.Answer<MissionListCmd>({.missions = {{kFirst, 1, firstSteps}, {kThen, 1, thenSteps}}});
+    DataManager::DmMission().RequestGetMissionList();
+    ASSERT_TRUE(Answered());
+    screen.Init();
+    screen.Setup(nullptr);
+    RunFrames(15);
+  }
+  // The row that reads the mission's text.
+  Node& Row(std::string_view contents) const {
+    for (const Ref<ui::Label>& label : screen.GetNode().GetAllInChildren<ui::Label>()) {
+      if (label->GetNode().Name() == "Txt_ItemName" && label->Text() == contents &&
+          label->GetNode().IsActiveInHierarchy()) {
+        return *label->GetNode().Parent();
+      }
+    }
+    throw std::runtime_error(fmt::format("no row reads {}", contents));
+  }
+  bool ProgressShown(std::string_view contents) const { return Row(contents).At("Num_Mission").IsActive(); }
+  Node& Heading() const {
+    const Ref<Node> count = screen.GetNode().FindDescendant("Num_Clear");
+    if (!count) throw std::runtime_error("no heading");
+    return *count->Parent();
+  }
+
+  SelMissionCtrl& screen =
+      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelMissionCtrl>();
+};
+
+TEST_F(MissionList, AMissionShowsNoProgressWhileTheOneItFollowsIsOpen) {
+  ASSERT_NO_FATAL_FAILURE(Open(1, 0));
+  EXPECT_TRUE(ProgressShown("採集橡果")) << "it follows none";
+  EXPECT_FALSE(ProgressShown("再採集橡果"));
+}
+
+TEST_F(MissionList, AMissionShowsItsProgressOnceTheOneItFollowsIsCleared) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 0));
+  EXPECT_TRUE(ProgressShown("採集橡果"));
+  EXPECT_TRUE(ProgressShown("再採集橡果"));
+}
+
+TEST_F(MissionList, TheHeadingNamesTheKindAndCountsTheMissionsLeft) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 1));
+  Node& heading = Heading();
+  EXPECT_THAT(heading.At<ui::Label>("Txt_Title").Text(), testing::EndsWith("任務"));
+  EXPECT_EQ(heading.At<ui::Label>("Num_Clear").Text(), "還有1/2");
+  EXPECT_TRUE(heading.At("Num_Clear").IsActive());
+  EXPECT_FALSE(heading.At("Mark_complete").IsActive());
+}
+
+TEST_F(MissionList, AllClearedShowsTheCompleteMarkInPlaceOfTheCount) {
+  ASSERT_NO_FATAL_FAILURE(Open(2, 2));
+  Node& heading = Heading();
+  EXPECT_FALSE(heading.At("Num_Clear").IsActive());
+  EXPECT_TRUE(heading.At("Mark_complete").IsActive());
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// The shop scene played on its list and its way back, pressed as a player presses them: a shop opens from its button,
+// back shows the list again, and from the list back leaves for the scene that the shop was entered for, or the home.
+#include "shop/scene_shop.h"
+
+#include <gmock/gmock.h>
+
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
+#include "data/item/data_manager_item.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "engine/scene/world.h"
+#include "engine/ui/label.h"
+#include "tests/shop/shop_world.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+
+namespace {
+
+// 大Tamsel饅頭, of the general store.
+constexpr int kBigBun = 13002;
+
+class SceneShopTest : public ShopWorld {
+ protected:
+  void SetUp() override {
+    ShopWorld::SetUp();
+    SceneTable::Current().Add<SceneShop, SceneShopArgs>(SceneName::SceneShop);
+    for (const SceneName other : {SceneName::SceneHome, SceneName::SceneMission}) {
+      SceneTable::Current().Add<BaseScene>(other);
+    }
+  }
+  // The shown label whose whole text is this, or none.
+  static Ref<Node> Showing(std::string_view text) {
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      for (const Ref<ui::Label>& label : root->GetAllInChildren<ui::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
+      }
+    }
+    return nullptr;
+  }
+  static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }
+  bool Arrived(SceneName scene) {
+    return RunUntil([scene] { return !SceneManager::Instance()->IsSceneChange() && Current() == scene; });
+  }
+};
+
+TEST_F(SceneShopTest, BackFromTheListLeavesForTheSceneNamedOrTheHome) {
+  const struct {
+    SceneName named;
+    SceneName reached;
+  } cases[] = {{SceneName::None, SceneName::SceneHome}, {SceneName::SceneMission, SceneName::SceneMission}};
+  for (const auto& [named, reached] : cases) {
+    SCOPED_TRACE(EnumName(named));
+    auto args = MakeShared<SceneShopArgs>();
+    args->resultNextSceneName = named;
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, args);
+    ASSERT_TRUE(Arrived(SceneName::SceneShop));
+    RunFrames(30);
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    EXPECT_TRUE(Arrived(reached)) << EnumName(Current());
+  }
+}
+
+// The list's button of a shop opens it on its goods; back, the list stands again, and back once more leaves.
+TEST_F(SceneShopTest, AShopOpensFromTheListAndBackShowsTheListAgain) {
+  const std::string bun = DataManager::DmItem().GetItemStaticBase(kBigBun)->GetName();
+  SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+  ASSERT_TRUE(Arrived(SceneName::SceneShop));
+  RunFrames(30);
+  const Ref<Node> store = Showing("錢錢雜貨店");
+  ASSERT_TRUE(store) << "the general store on the list";
+  EXPECT_FALSE(Showing(bun));
+  Tap(*store);
+  RunFrames(45);
+  EXPECT_TRUE(Showing(bun)) << "its goods";
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  RunFrames(45);
+  EXPECT_EQ(Current(), SceneName::SceneShop);
+  EXPECT_TRUE(Showing("錢錢雜貨店")) << "the list again";
+  EXPECT_FALSE(Showing(bun));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  EXPECT_TRUE(Arrived(SceneName::SceneHome));
+}
+
+}  // namespace
