@@ -1,6 +1,8 @@
 // The quest hub at 1280x720 as a player sees it, on the sample world that the sandbox serves: SceneQuest is made and
 // entered by the scene manager on the main story's point select, with the first chapter's map behind it.
 // QuestHub/Frame draws a frame of it; QuestHub/Update only updates.
+#include "quest/hub/quest_hub.h"
+
 #include <benchmark/benchmark.h>
 
 #include "assets/ab/manager.h"
@@ -11,7 +13,6 @@
 #include "data/scene_args/scene_quest_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "net/manager.h"
-#include "quest/hub/quest_hub.h"
 #include "quest/hub/scene_quest.h"
 #include "quest/panels/sel_main_story_ctrl.h"
 #include "ui/shell/canvas_manager.h"
