@@ -194,7 +194,7 @@ TEST_F(SampleWorld, OpensItsBannersOnServedPages) {
     const auto page = platform::Http::Current().Get(ORVFW::Login::LoginManager::WebViewBaseURL() + address);
     platform::Http::Current().Await(*page);
     EXPECT_EQ(page->Status(), 200) << address;
-    EXPECT_TRUE(HasText(page->Body(), "<h1>")) << address;
+    EXPECT_TRUE(HasText(page->Body(), "<title>")) << address;
   }
 }
 
