@@ -70,7 +70,13 @@ Outcome OutcomeOf(const Battle& b, bool won) {
 // game's sources just before its enable, where it draws the seed of the battle's stream, and noting how the battle
 // stood as its end step was entered (the clear then lifts the fallen for its pose) and when that step asked for the
 // next scene.
-class WatchedScene final : public SceneBattle {
+// Where the watched scene keeps its watcher: a base before the battle scene's, so that the watcher outlives the scene's
+// walks, which end its parts' routines as the scene goes.
+struct WatcherPlace {
+  std::unique_ptr<ScenePart> watcher;
+};
+
+class WatchedScene final : private WatcherPlace, public SceneBattle {
  public:
   // `seed` is read at each enable, and must outlive the scene.
   explicit WatchedScene(const std::uint64_t& seed) : seed_(seed) {}
@@ -95,7 +101,8 @@ class WatchedScene final : public SceneBattle {
     SceneBattle::CreateParts();
     // After every part of the game's own, in the visit and in the frame. A frame that an overlay ends before its step
     // changes nothing that the watcher looks at.
-    Register(watcher_, {.visit = kLast, .frame = kLast});
+    watcher = std::make_unique<Watcher>(*this);
+    Register(*watcher, {.visit = kLast, .frame = kLast});
   }
   void OnEnter(const Shared<SceneArgs>& args) override {
     SeedGameRandom(seed_);
@@ -172,7 +179,6 @@ class WatchedScene final : public SceneBattle {
                                            MaskOfLayer(GameLayer::kFieldEnemyShadow);
   static constexpr float kNear = 0.01F;
   const std::uint64_t& seed_;
-  Watcher watcher_{*this};
 };
 
 // A battle of fixed parties, and the seeds of the game on which it is played.
