@@ -160,7 +160,9 @@ set(QUORREL_LONGEST_TESTS
     kills-battle test-robustness kills-treehouse test-battle-part1 kills-growth kills-party test-battle-part2
     kills-gacha journey-scene-changes journey-quest-hub-visits-player-veteran kills-purchase kills-first-start
     test-sandbox test-ui-part2 test-ui-part1 test-treehouse test-ui-part0 journey-battle-retire test-chara-part0
-    journey-careful-newcomer-player-new test-chara-part2 test-chara-part1 journey-battle-continue-player-veteran
+    journey-careful-newcomer-player-new journey-gallery-player-veteran-size-1280x720
+    journey-gallery-player-veteran-size-1024x768 journey-gallery-player-veteran-size-1680x720 test-chara-part2
+    test-chara-part1 journey-battle-continue-player-veteran
     journey-side-story-player-veteran journey-training-player-veteran journey-quest-battle-player-veteran test-assets
     journey-pvp-player-veteran journey-quest-recovery-player-veteran
     journey-training-season-end-player-veteran-hours-later-275 journey-readme-pictures-player-veteran-size-640x360

@@ -1,10 +1,13 @@
 #include "tools/drive/journey.h"
 
+#include <filesystem>
+
 #include "engine/base/collections.h"
 #include "engine/base/files.h"
 #include "engine/base/numbers.h"
 #include "engine/base/text.h"
 #include "engine/platform/attitude.h"
+#include "engine/platform/screen.h"
 #include "engine/ui/label.h"
 #include "tools/drive/game_state.h"
 #include "tools/drive/hand.h"
@@ -53,6 +56,15 @@ Vec2 AimAtText(Session& session, Text text) {
 
 Vec2 AimAtNode(Session& session, Text path) {
   return Hand(session).Aim([&] { return ReachNode(path); });
+}
+
+// "{size}" in a picture's name is the screen's, as 1024x768, so that the runs of one journey at several sizes keep
+// their pictures apart; a folder in the name is made.
+std::filesystem::path ShotFile(Text name) {
+  const Vec2Int size = platform::Screen::Current().NativeSize();
+  const std::filesystem::path file = Replace(name, "{size}", fmt::format("{}x{}", size.x, size.y));
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  return file;
 }
 
 std::function<bool()> SceneIs(Text name) {
@@ -225,7 +237,7 @@ const StepKind kStepKinds[] = {
     {"careful until no-text ", [](Session& s, Text text) { Careful(s, std::not_fn(TextShows(text))); }},
     {"open ", Open},
     {"show ", Show},
-    {"shot ", [](Session& s, Text file) { s.SavePicture(file); }},
+    {"shot ", [](Session& s, Text file) { s.SavePicture(ShotFile(file)); }},
     {"dump", [](Session&, Text) { fmt::print("{}", DescribeScreen(false)); }},
     {"memory ", PrintMemory},
     {"monkey ", [](Session& s, Text taps) { Monkey(s, CountOf(taps)); }},

@@ -30,6 +30,14 @@ constexpr std::string_view kOnward[] = {"同意", "確定", "決定",     "OK", 
 // Where a tap on nothing in particular may go, as shares of the screen.
 const Vec2 kBlankSpots[] = {{0.5, 0.5}, {0.5, 0.7}, {0.5, 0.3}, {0.25, 0.5}, {0.75, 0.5}, {0.02, 0.5}};
 
+// A share of the centred 16:9 area that the screens keep to, as a point of the screen: on a wider or squarer screen
+// the bands beside it belong to no screen.
+Vec2 SpotAt(Vec2 share) {
+  const Vec2 size = platform::Screen::Current().Size();
+  const Vec2 area(std::min(size.x, size.y * 16.0F / 9.0F), std::min(size.y, size.x * 9.0F / 16.0F));
+  return (size - area) / 2.0F + share * area;
+}
+
 constexpr std::string_view kErrorWindow = "CmnOpenWindow_ServerError";
 constexpr std::string_view kGuidesMask = "Tutorial_Mask";
 // The battle asks this on the error window too.
@@ -71,19 +79,17 @@ std::optional<Vec2> ImpatientTap(bool careful = false, int turn = 0) {
   }
   // A guide leaves one button open.
   if (clickables.size() == 1) return clickables.front().point;
-  const Vec2 size = platform::Screen::Current().Size();
   for (const Vec2& spot : kBlankSpots) {
-    if (!IsClickableAt(spot * size)) return spot * size;
+    if (!IsClickableAt(SpotAt(spot))) return SpotAt(spot);
   }
-  return size / 2.0F;
+  return SpotAt({0.5F, 0.5F});
 }
 
 // Somewhere beside every hole of the guide: its words when they show, else a card's place or the field, in turn.
 Vec2 AsideOf(const std::vector<Clickable>& holes, int turn) {
   std::vector<Vec2> spots;
   for (const Ref<Node>& words : ActiveNodesAt(kGuidesWords)) spots.push_back(ui::ScreenRect(*words).Center());
-  const Vec2 size = platform::Screen::Current().Size();
-  for (const Vec2& spot : kAsideSpots) spots.push_back(spot * size);
+  for (const Vec2& spot : kAsideSpots) spots.push_back(SpotAt(spot));
   std::ranges::rotate(spots, spots.begin() + turn % static_cast<int>(spots.size()));
   const auto aside = std::ranges::find_if(spots, [&holes](Vec2 spot) {
     return std::ranges::none_of(holes,

@@ -129,7 +129,7 @@ const std::map<WindowId, WindowPlace> kPlaces = {
       .hidden = true}},
     {ExchangeWarning, OverFade("SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Exchange")},
     // Moved onto the FRONT canvas by its controller.
-    {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase", .hidden = true}},
+    {CharaDeck, {.source = kPanel, .parent = None, .name = "CharaDeckBase", .safeArea = true, .hidden = true}},
     {RecommendedDeck, DeckWindow("Window_AutoDeck")},
     {PartyName, DeckBuiltInWindow("Window_PartyName")},
     {UserSkill, DeckBuiltInWindow("Window_UserSkill")},
