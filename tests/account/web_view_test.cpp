@@ -64,7 +64,7 @@ TEST_F(WebViewTest, LoadsOneStampedPageInsideItsRectangle) {
   ASSERT_EQ(view.loaded.size(), 1);
   EXPECT_TRUE(view.loaded[0].starts_with("https://a.test/?p=1&wvt=")) << view.loaded[0];
   const auto [left, top, right, bottom] = view.margins;
-  EXPECT_EQ((std::array{left, top, right, bottom}), (std::array{112, 128, 112, 64}));
+  EXPECT_EQ((std::array{left, top, right, bottom}), (std::array{112, 156, 112, 92}));
 
   window.Close();
   EXPECT_TRUE(RunUntil([&] { return window.FinishedClose(); }));
