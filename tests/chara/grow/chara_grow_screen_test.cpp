@@ -284,10 +284,25 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_EQ(Text(level.LvUpWindow().Num_CoinUse), "320");
   level.OnSelectLvUpWindowButtonCallback(1);
   ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
-  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 900));
+  // The gains of the levels reached stand in turn where she is shown, each while its line plays.
+  std::vector<std::string> shownGains;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Node& result = level.Tab().Result_Lvup->GetNode();
+        const std::string& gain = Text(level.Tab().Num_Result);
+        if (result.IsActiveInHierarchy() && (shownGains.empty() || shownGains.back() != gain)) shownGains.push_back(gain);
+        return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None;
+      },
+      900));
   EXPECT_EQ(Owned(kAppleDango), dango - 2);
   const CharaDynamicData& dd = *DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData;
   EXPECT_GT(dd.level, 40);
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank);
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(dd, 40, dd.rank);
+  EXPECT_THAT(shownGains, testing::ElementsAre("體力 +" + std::to_string(after.hp - before.hp),
+                                               "攻擊 +" + std::to_string(after.atk - before.atk),
+                                               "防禦 +" + std::to_string(after.def - before.def)));
+  EXPECT_FALSE(level.Tab().Result_Lvup->GetNode().IsActive());
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
 }
