@@ -17,6 +17,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
@@ -137,6 +138,21 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍2");
   EXPECT_TRUE(Shows(Slot(editor, 4).Base_CharaBlank_Friend)) << "the helper's slot, outside a quest";
   EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
+}
+
+// The player's figure beside the leader skill is the one that she chose.
+TEST_F(PartyEditorTest, ThePlayersFigureBesideTheLeaderSkillIsHerChosenOne) {
+  using Avatar = DataManagerUserInfo::AvatarType;
+  for (const auto& [avatar, sprite] : {std::pair{Avatar::TYPE_A, 1}, {Avatar::TYPE_B, 2}}) {
+    SCOPED_TRACE(EnumName(avatar));
+    DataManager::DmUserInfo().avatarType = avatar;
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    const CguiReplaceSpriteCtrl& figure = *editor.guiData->charaDeck.PlayerIcon;
+    ASSERT_TRUE(figure.GetSpriteById(1) && figure.GetSpriteById(2) && figure.GetSpriteById(1) != figure.GetSpriteById(2));
+    EXPECT_EQ(figure.GetNode().Require<ui::Image>().GetSprite(), figure.GetSpriteById(sprite));
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
 }
 
 TEST_F(PartyEditorTest, APartyThatIsGoneOpensTheFirstAndItsTab) {
