@@ -73,6 +73,20 @@ TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   EXPECT_TRUE(node.Children().empty());
 }
 
+// An icon of a name that the kit lacks keeps its empty place, and the icons after it lie over their own.
+TEST_F(TextKitTest, AnUnknownIconKeepsItsPlaceAndTheNextLiesOverItsOwn) {
+  label.GetRect().SetSize({400, 200});
+  const auto plusAfter = [this](const std::string& first) {
+    TextManager::SetTextRaw(label, "一[ui icon=" + first + "]二[ui icon=icon_plus]");
+    RunFrames();
+    const Ref<Node> plus = node.Find("icon_plus");
+    return plus ? plus->LocalPosition().x : -1000.0F;
+  };
+  const float afterAKnownIcon = plusAfter("icon_check");
+  EXPECT_GT(afterAKnownIcon, 0);
+  EXPECT_NEAR(plusAfter("nosuch"), afterAKnownIcon, 0.5);
+}
+
 TEST_F(TextKitTest, ALocalisedLabelWaitsForItsTexts) {
   auto& localize = node.Add<TextLocalize>();
   localize.SetKey("hello");
