@@ -333,6 +333,21 @@ TEST_F(PartyEditorTest, AFailedSaveNeitherHandsThePartyOverNorForgetsTheChange) 
   EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
 }
 
+// Each tap on a slot's switch in the stay-skill setting turns it, and the switch and its label show the new state.
+TEST_F(PartyEditorTest, AStaySkillSwitchShowsTheStateThatItsTapLeft) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+  Tap(deck.Btn_StaySkillSetting->GetNode());
+  ASSERT_TRUE(editor.currentDeckClone->waitSkillList.at(0));
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "turned on" : "turned off");
+    Tap(deck.Btn_StaySkills.at(0)->GetNode());
+    EXPECT_EQ(editor.currentDeckClone->waitSkillList.at(0), on);
+    EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetToggleIndex(), on ? 1 : 0);
+    EXPECT_EQ(deck.Txt_StaySkill_Switches.at(0)->GetLabel().Text(), on ? "ON" : "OFF");
+  }
+}
+
 TEST_F(PartyEditorTest, LeavingWithAChangeAsksAndDiscardingLeaves) {
   server.AlwaysAnswer<DeckUpdateCmd>();
   server.AlwaysAnswer<OptionSetCmd>();
