@@ -6,6 +6,7 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/ui/label.h"
 #include "net/protocol/accessory.h"
+#include "net/protocol/player.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -105,6 +106,14 @@ TEST_F(AccessoryGrowTest, LeavingDuringTheLevelUpLiftsTheMaskAndSendsNothing) {
   RunFrames(10);
   EXPECT_FALSE(Masked());
   EXPECT_TRUE(server.Requests<AccessoryGrowCmd>().empty());
+}
+
+// A chosen material shows its frame and its number too.
+TEST_F(AccessoryGrowTest, AtEverySizeTheMaterialsAreDrawnUnstretched) {
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  Tap(Cell(kPolishOne));
+  Node& page = *grow->GetNode().FindDescendant("AccessoryAll");
+  ExpectNothingStretchedAtEverySize(*page.FindDescendant("Btn_SizeChange"), *page.FindDescendant("ScrollView"));
 }
 
 }  // namespace

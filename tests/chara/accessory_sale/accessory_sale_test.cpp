@@ -8,6 +8,7 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
+#include "net/protocol/player.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
@@ -101,6 +102,14 @@ TEST_F(AccessorySaleTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsS
   EXPECT_EQ(server.Requests<AccessorySellCmd>().size(), 1U);
   EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().size() == 1U);  // Nobody wears the spare one.
   EXPECT_FALSE(ToldSold());
+}
+
+// A chosen cell shows its frame and its number too.
+TEST_F(AccessorySaleTest, AtEverySizeTheCellsAreDrawnUnstretched) {
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  Choose(kSpare);
+  ExpectNothingStretchedAtEverySize(*sale->GetNode().FindDescendant("Btn_SizeChange"),
+                                    *sale->GetNode().FindDescendant("ScrollView"));
 }
 
 }  // namespace
