@@ -336,6 +336,7 @@ TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   const SelCharaGrowWild::WildReleaseTab& tab = Wild().Tab();
   EXPECT_EQ(Wild().CurrentIndexWild(), 0);
   EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +216");
+  EXPECT_TRUE(tab.Num_After.at(0)->GetNode().IsActive());
   EXPECT_FALSE(tab.Num_After.at(1)->GetNode().IsActive());
   EXPECT_EQ(Text(tab.Num_Own), std::to_string(Owned(kClaw)) + "/4");
   EXPECT_EQ(Text(Main().cmn.needGoldText), "4,500");
@@ -347,6 +348,7 @@ TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   EXPECT_EQ(Wild().CurrentIndexWild(), 3);
   EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +144");
   EXPECT_EQ(Text(tab.Num_After.at(1)), "迴避  +0.5%");
+  EXPECT_TRUE(tab.Num_After.at(0)->GetNode().IsActive() && tab.Num_After.at(1)->GetNode().IsActive());
   EXPECT_TRUE(tab.iconItemList.at(3).current->IsActive());
   EXPECT_FALSE(tab.iconItemList.at(0).current->IsActive());
 }
