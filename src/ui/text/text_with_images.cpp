@@ -41,12 +41,12 @@ void TextWithImages::SetImageNames(std::vector<std::string> names) {
 
 void TextWithImages::Update() {
   std::size_t from = 0;
+  // An icon that could not be made keeps its placeholder empty.
   for (const Ref<ui::Graphic>& image : std::vector(images_)) {
-    if (!image) continue;
     const std::size_t placeholder = Text().find(kPlaceholder, from);
     if (placeholder == std::string::npos) return;
-    Place(*image, placeholder);
     from = placeholder + kPlaceholder.size();
+    if (image) Place(*image, placeholder);
   }
 }
 

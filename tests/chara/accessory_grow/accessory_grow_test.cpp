@@ -6,6 +6,7 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "engine/ui/label.h"
 #include "net/protocol/accessory.h"
+#include "net/protocol/player.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/shell/shared_windows.h"
@@ -105,6 +106,33 @@ TEST_F(AccessoryGrowTest, LeavingDuringTheLevelUpLiftsTheMaskAndSendsNothing) {
   RunFrames(10);
   EXPECT_FALSE(Masked());
   EXPECT_TRUE(server.Requests<AccessoryGrowCmd>().empty());
+}
+
+// On the way back to the choice of a base, what cannot be grown is marked as such: a material cannot be chosen.
+TEST_F(AccessoryGrowTest, TheBaseChoiceMarksAMaterialAsNotToBeChosen) {
+  grow->OnClickMenuReturn(nullptr);
+  RunFrames(30);
+  ASSERT_EQ(grow->CurrentMode(), SelAccessoryGrowCtrl::Mode::SELECT);
+  Node& page = *grow->GetNode().FindDescendant("WindowAll");
+  int shown = 0;
+  for (const Ref<IconAccessoryCtrl>& icon : page.GetAllInChildren<IconAccessoryCtrl>()) {
+    if (!icon->accessory || !icon->GetNode().IsActiveInHierarchy()) continue;
+    ++shown;
+    const bool material = icon->accessory->UniqId == kPolishOne || icon->accessory->UniqId == kPolishTwo;
+    SCOPED_TRACE(icon->accessory->UniqId);
+    EXPECT_EQ(icon->CheckImgDisable(), material);
+    EXPECT_EQ(icon->CheckTextDisable(true, ""), material);
+    if (material) EXPECT_EQ(icon->GetNode().At<ui::Label>("All/Over/Txt_Disable").Text(), "無法選擇");
+  }
+  EXPECT_EQ(shown, 4);
+}
+
+// A chosen material shows its frame and its number too.
+TEST_F(AccessoryGrowTest, AtEverySizeTheMaterialsAreDrawnUnstretched) {
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  Tap(Cell(kPolishOne));
+  Node& page = *grow->GetNode().FindDescendant("AccessoryAll");
+  ExpectNothingStretchedAtEverySize(*page.FindDescendant("Btn_SizeChange"), *page.FindDescendant("ScrollView"));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "data/sort_filter/sort_filter_manager.h"
 #include "net/protocol/accessory.h"
 #include "net/protocol/chara.h"
+#include "net/protocol/player.h"
 #include "tests/support/ui/chara_shell.h"
 #include "ui/icons/icon_accessory_ctrl.h"
 #include "ui/windows/accessory/accessory_check_window_ctrl.h"
@@ -101,6 +102,43 @@ TEST_F(AccessorySaleTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsS
   EXPECT_EQ(server.Requests<AccessorySellCmd>().size(), 1U);
   EXPECT_TRUE(server.Requests<CharaAccessoryEquipCmd>().size() == 1U);  // Nobody wears the spare one.
   EXPECT_FALSE(ToldSold());
+}
+
+// The select-all window's level row: only level 1, or any level. Each choice is made by its own toggle and decided.
+TEST_F(AccessorySaleTest, TheSelectAllWindowChoosesByTheLevelToggledOn) {
+  constexpr std::int64_t kGrown = 3;
+  DataManager::UpdateUserAssetByAssets({.update_accessory_list = std::vector<Protocol::Accessory>{{kGrown, kScarf, 5}}});
+  sale->Setup();
+  RunFrames(30);
+  Node& select = *CanvasManager::SystemMiddleArea().FindDescendant("Window_AccessorySelect");
+  const CguiOpenWindowCtrl& window = select.Require<CguiOpenWindowCtrl>();
+  const auto chosenIds = [this] {
+    std::vector<std::int64_t> ids;
+    for (const Shared<OwnedAccessory>& acce : sale->sellAccessoryList()) ids.push_back(acce->UniqId);
+    return ids;
+  };
+  struct Case {
+    const char* toggle;
+    std::vector<std::int64_t> chosen;
+  };
+  for (const Case& c : {Case{"Btn01", {kWorn, kSpare}}, Case{"Btn02", {kWorn, kSpare, kGrown}}}) {
+    SCOPED_TRACE(c.toggle);
+    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonC"));
+    ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen(); }, 60));
+    Tap(select.At("Base/Window/Box02").At(c.toggle));
+    Tap(window.m_WindowRectTransform->At("ButtonR"), 30);
+    EXPECT_THAT(chosenIds(), testing::UnorderedElementsAreArray(c.chosen));
+    Tap(sale->GetNode().FindDescendant("SellInfo")->At("ButtonL"));
+    ASSERT_TRUE(sale->sellAccessoryList().empty());
+  }
+}
+
+// A chosen cell shows its frame and its number too.
+TEST_F(AccessorySaleTest, AtEverySizeTheCellsAreDrawnUnstretched) {
+  server.AlwaysAnswer<NewFlgUpdateCmd>();
+  Choose(kSpare);
+  ExpectNothingStretchedAtEverySize(*sale->GetNode().FindDescendant("Btn_SizeChange"),
+                                    *sale->GetNode().FindDescendant("ScrollView"));
 }
 
 }  // namespace

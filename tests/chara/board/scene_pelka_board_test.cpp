@@ -138,4 +138,30 @@ TEST_F(ScenePelkaBoardTest, AResetClosesTheAreaAndARefusedOneTellsNoCompletion) 
   EXPECT_TRUE(Lit(RED, 1));
 }
 
+// Either way back, from the choice of payment or from the use of what was chosen, leads to the area choice standing
+// open again, which answers as at first, and sends nothing.
+TEST_F(ScenePelkaBoardTest, AWayBackFromThePaymentLeadsToTheAreaChoiceAgain) {
+  ASSERT_TRUE(Enter({3001, 3002}));
+  const PelkaBoardViews::Windows& windows = Board().WindowLayer();
+  const auto areaChoiceStands = [&windows] {
+    return windows.root->IsActiveInHierarchy() && windows.winReset.win->FinishedOpen() &&
+           windows.winCheck.win->FinishedClose();
+  };
+  Tap(Board().Gui().BtnReset->GetNode());
+  Tap(windows.winReset.B.button->GetNode());
+  ASSERT_TRUE(windows.winCheck.win->FinishedOpen());
+  Tap(windows.winCheck.win->m_WindowRectTransform->At("ButtonL"), 30);
+  EXPECT_TRUE(areaChoiceStands()) << "back from the payment's choice";
+
+  Tap(windows.winReset.B.button->GetNode());
+  ASSERT_TRUE(windows.winCheck.win->FinishedOpen());
+  Tap(windows.winCheck.stone.button->GetNode());
+  ASSERT_TRUE(Board().ItemUseWindow()->IsActive());
+  Tap(Board().ItemUseWindow()->At("Base/Window/ButtonL"), 30);
+  EXPECT_TRUE(areaChoiceStands()) << "back from the use of the stones";
+  Tap(windows.winReset.B.button->GetNode());
+  EXPECT_TRUE(windows.winCheck.win->FinishedOpen());
+  EXPECT_TRUE(server.Requests<PelkaboardResetCmd>().empty());
+}
+
 }  // namespace

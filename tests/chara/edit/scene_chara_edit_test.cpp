@@ -4,6 +4,7 @@
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/deck/data_manager_deck.h"
 #include "data/scene_args/scene_battle_selector_args.h"
 #include "data/scene_args/scene_home_args.h"
@@ -92,6 +93,28 @@ TEST_F(SceneCharaEditTest, WithoutARecordTheTopMenuShowsAndItsReturnLeadsHome) {
   EXPECT_TRUE(Scene().guiData->baseObj->IsActive());
   TapReturn();
   EXPECT_TRUE(Reached(SceneName::SceneHome));
+}
+
+// A friend who joined leaves the shops and the friends' missions to be asked for anew: the entry asks for each that
+// is due, and for neither when none is.
+TEST_F(SceneCharaEditTest, TheEntryAsksAnewForTheShopsAndMissionsThatAFriendsJoiningMadeDue) {
+  struct Case {
+    bool shopsDue;
+    bool missionsDue;
+  };
+  for (const Case c : {Case{false, false}, Case{true, false}, Case{false, true}, Case{true, true}}) {
+    SCOPED_TRACE(testing::Message() << "shops due " << c.shopsDue << ", missions due " << c.missionsDue);
+    const std::size_t shops = server.Requests<ShopListCmd>().size();
+    const std::size_t missions = server.Requests<MissionListCmd>().size();
+    DataManager::DmChara().ShopUpdateRequired = c.shopsDue;
+    DataManager::DmChara().CharaMissionUpdateRequired = c.missionsDue;
+    ASSERT_TRUE(Go(SceneName::SceneCharaEdit));
+    RunFrames(30);
+    EXPECT_EQ(server.Requests<ShopListCmd>().size() - shops, c.shopsDue ? 1U : 0U);
+    EXPECT_EQ(server.Requests<MissionListCmd>().size() - missions, c.missionsDue ? 1U : 0U);
+    EXPECT_FALSE(DataManager::DmChara().ShopUpdateRequired);
+    ASSERT_TRUE(Go(SceneName::SceneHome));
+  }
 }
 
 TEST_F(SceneCharaEditTest, ARecordForAPhotoNotHeldOpensPhotoGrowthOnItsBaseList) {

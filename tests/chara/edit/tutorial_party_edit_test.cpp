@@ -47,6 +47,10 @@ TEST_F(TutorialPartyEditTest, TheGuideLeadsTheNewFriendAndTheStorysPhotoIntoTheP
   EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneCharaEdit);
   ASSERT_NO_FATAL_FAILURE(PressThroughTheHole(partyButton));
   EXPECT_EQ(Scene().currentMode, CharaEditMode::DECK);
+  // 露米, lifted above the mask while she spoke, is back on the scene's own panel and outlives the lifting panel.
+  RunFrames(2);
+  ASSERT_TRUE(Scene().guiData->RenderChara);
+  EXPECT_EQ(Scene().guiData->RenderChara->Parent().Get(), Scene().guiData->baseObj.Get());
   EXPECT_TRUE(Editor().isTutorial);
 
   ASSERT_NO_FATAL_FAILURE(ReadOn("讓新來的朋友\n加入我們的隊伍，"));

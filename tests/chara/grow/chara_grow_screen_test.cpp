@@ -284,10 +284,25 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   EXPECT_EQ(Text(level.LvUpWindow().Num_CoinUse), "320");
   level.OnSelectLvUpWindowButtonCallback(1);
   ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
-  ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None; }, 900));
+  // The gains of the levels reached stand in turn where she is shown, each while its line plays.
+  std::vector<std::string> shownGains;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const Node& result = level.Tab().Result_Lvup->GetNode();
+        const std::string& gain = Text(level.Tab().Num_Result);
+        if (result.IsActiveInHierarchy() && (shownGains.empty() || shownGains.back() != gain)) shownGains.push_back(gain);
+        return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None;
+      },
+      900));
   EXPECT_EQ(Owned(kAppleDango), dango - 2);
   const CharaDynamicData& dd = *DataManager::DmChara().GetUserCharaData(kKaede)->dynamicData;
   EXPECT_GT(dd.level, 40);
+  const PrjUtil::ParamPreset after = PrjUtil::CalcParamByChara(dd, dd.level, dd.rank);
+  const PrjUtil::ParamPreset before = PrjUtil::CalcParamByChara(dd, 40, dd.rank);
+  EXPECT_THAT(shownGains, testing::ElementsAre("體力 +" + std::to_string(after.hp - before.hp),
+                                               "攻擊 +" + std::to_string(after.atk - before.atk),
+                                               "防禦 +" + std::to_string(after.def - before.def)));
+  EXPECT_FALSE(level.Tab().Result_Lvup->GetNode().IsActive());
   EXPECT_EQ(Text(Main().statusInfo.Num_Lv), "Lv." + std::to_string(dd.level) + "/50");
   EXPECT_TRUE(level.SelectLvUpItemIdList().empty());
 }
@@ -321,6 +336,7 @@ TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   const SelCharaGrowWild::WildReleaseTab& tab = Wild().Tab();
   EXPECT_EQ(Wild().CurrentIndexWild(), 0);
   EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +216");
+  EXPECT_TRUE(tab.Num_After.at(0)->GetNode().IsActive());
   EXPECT_FALSE(tab.Num_After.at(1)->GetNode().IsActive());
   EXPECT_EQ(Text(tab.Num_Own), std::to_string(Owned(kClaw)) + "/4");
   EXPECT_EQ(Text(Main().cmn.needGoldText), "4,500");
@@ -332,6 +348,7 @@ TEST_F(CharaGrowScreenTest, TheChosenWildSlotTellsItsItemAndGains) {
   EXPECT_EQ(Wild().CurrentIndexWild(), 3);
   EXPECT_EQ(Text(tab.Num_After.at(0)), "體力  +144");
   EXPECT_EQ(Text(tab.Num_After.at(1)), "迴避  +0.5%");
+  EXPECT_TRUE(tab.Num_After.at(0)->GetNode().IsActive() && tab.Num_After.at(1)->GetNode().IsActive());
   EXPECT_TRUE(tab.iconItemList.at(3).current->IsActive());
   EXPECT_FALSE(tab.iconItemList.at(0).current->IsActive());
 }

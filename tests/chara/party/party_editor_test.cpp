@@ -17,6 +17,7 @@
 #include "engine/platform/input.h"
 #include "engine/render/display.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "net/protocol/deck.h"
 #include "net/protocol/player.h"
 #include "tests/support/data/chara_world.h"
@@ -137,6 +138,21 @@ TEST_F(PartyEditorTest, TheCharacterEditSceneOpensTheStoredPartyWithoutTheWayToB
   EXPECT_EQ(editor.guiData->charaDeck.Txt_PartyName->GetLabel().Text(), "隊伍2");
   EXPECT_TRUE(Shows(Slot(editor, 4).Base_CharaBlank_Friend)) << "the helper's slot, outside a quest";
   EXPECT_FALSE(Shows(Slot(editor, 4).Mark_Friend));
+}
+
+// The player's figure beside the leader skill is the one that she chose.
+TEST_F(PartyEditorTest, ThePlayersFigureBesideTheLeaderSkillIsHerChosenOne) {
+  using Avatar = DataManagerUserInfo::AvatarType;
+  for (const auto& [avatar, sprite] : {std::pair{Avatar::TYPE_A, 1}, {Avatar::TYPE_B, 2}}) {
+    SCOPED_TRACE(EnumName(avatar));
+    DataManager::DmUserInfo().avatarType = avatar;
+    SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+    const CguiReplaceSpriteCtrl& figure = *editor.guiData->charaDeck.PlayerIcon;
+    ASSERT_TRUE(figure.GetSpriteById(1) && figure.GetSpriteById(2) && figure.GetSpriteById(1) != figure.GetSpriteById(2));
+    EXPECT_EQ(figure.GetNode().Require<ui::Image>().GetSprite(), figure.GetSpriteById(sprite));
+    editor.SetActive(false, true);
+    RunFrames(15);
+  }
 }
 
 TEST_F(PartyEditorTest, APartyThatIsGoneOpensTheFirstAndItsTab) {
@@ -315,6 +331,21 @@ TEST_F(PartyEditorTest, AFailedSaveNeitherHandsThePartyOverNorForgetsTheChange) 
   EXPECT_EQ(editor.currentDeckClone->charaIdList, (std::vector{kHero, kPartner, 0, 0, -1}));
   EXPECT_FALSE(editor.currentDeckClone->waitSkillList.at(0));
   EXPECT_EQ(DataManager::DmDeck().GetUserDeckById(2)->charaIdList, (std::vector{kHero, 0, 0, 0, -1}));
+}
+
+// Each tap on a slot's switch in the stay-skill setting turns it, and the switch and its label show the new state.
+TEST_F(PartyEditorTest, AStaySkillSwitchShowsTheStateThatItsTapLeft) {
+  SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
+  const CharaDeckGUI::CharaDeck& deck = editor.guiData->charaDeck;
+  Tap(deck.Btn_StaySkillSetting->GetNode());
+  ASSERT_TRUE(editor.currentDeckClone->waitSkillList.at(0));
+  for (const bool on : {false, true}) {
+    SCOPED_TRACE(on ? "turned on" : "turned off");
+    Tap(deck.Btn_StaySkills.at(0)->GetNode());
+    EXPECT_EQ(editor.currentDeckClone->waitSkillList.at(0), on);
+    EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetToggleIndex(), on ? 1 : 0);
+    EXPECT_EQ(deck.Txt_StaySkill_Switches.at(0)->GetLabel().Text(), on ? "ON" : "OFF");
+  }
 }
 
 TEST_F(PartyEditorTest, LeavingWithAChangeAsksAndDiscardingLeaves) {

@@ -85,4 +85,12 @@ TEST_F(PhotoSaleTest, ASelectedPhotoLockedMeanwhileIsDroppedBeforeTheConfirmatio
   EXPECT_TRUE(sale->Selection().empty());
 }
 
+// The select-all window of the sale chooses by level in its third row, and says so.
+TEST_F(PhotoSaleTest, TheSelectAllWindowOffersTheLevelsInItsThirdRow) {
+  Tap(sale->Gui().photoSellTopGUI->ButtonC->GetNode());
+  const SelPhotoSellCtrl::GUIPhotoSellFilter& window = *sale->Gui().windowSelectAll;
+  ASSERT_TRUE(RunUntil([&window] { return window.baseWindow->FinishedOpen(); }));
+  EXPECT_EQ(window.Txt03->Text(), "等級");
+}
+
 }  // namespace

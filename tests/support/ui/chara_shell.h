@@ -21,4 +21,20 @@ class CharaShell : public CharaWorld {
     platform::Input::Current().ReleaseTouch(point);
     RunFrames(frames);
   }
+  // Every shown node under `root`, each cell, its frame and its badge, is scaled alike across and down.
+  static void ExpectNothingStretched(const Node& root) {
+    for (const Node* child : root.RawChildren()) {
+      if (!child->IsActiveInHierarchy()) continue;
+      EXPECT_FLOAT_EQ(child->LocalScale().x, child->LocalScale().y) << child->Name() << " under " << root.Name();
+      ExpectNothingStretched(*child);
+    }
+  }
+  // Steps an icon list's size button through its sizes, and checks the list's shown cells at each.
+  void ExpectNothingStretchedAtEverySize(const Node& sizeButton, const Node& list, int sizes = 4) {
+    for (int size = 0; size < sizes; ++size) {
+      SCOPED_TRACE(testing::Message() << "after " << size << " taps on the size button");
+      ExpectNothingStretched(list);
+      Tap(sizeButton);
+    }
+  }
 };

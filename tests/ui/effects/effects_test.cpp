@@ -45,6 +45,15 @@ TEST_F(Effects, AnOutlineLiesBehindFadesFasterAndKeepsOutOfAGradient) {
     EXPECT_FLOAT_EQ(vertex.color.r, vertex.position.x < 0 ? 0 : 0.5F);
 }
 
+// As the templates use it, with no offset of their own: the first colour at one end, the last at the other.
+TEST_F(Effects, AGradientWithoutAnOffsetSpansTheWholeText) {
+  auto& image = node.Add<ui::Image>();
+  node.Add<GradationText>();
+  const std::vector<ui::Vertex>& vertices = image.GetMesh().vertices;
+  ASSERT_FALSE(vertices.empty());
+  for (const ui::Vertex& vertex : vertices) EXPECT_FLOAT_EQ(vertex.color.r, vertex.position.x < 0 ? 0 : 1);
+}
+
 TEST_F(Effects, GreyingOutIsUndoneByDisablingIt) {
   auto& image = Node::Create("Child", node).Add<ui::Image>();
   const auto own = image.material = MakeShared<gfx::Material>("UI/Additive");

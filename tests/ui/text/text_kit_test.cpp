@@ -3,6 +3,7 @@
 #include "core/text/text_manager.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "tests/support/engine/scene/world_test.h"
 #include "ui/text/cgui_nest_prefab.h"
 #include "ui/text/object_factory.h"
@@ -53,10 +54,13 @@ TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   node.Add<TextHyphenation>();
   TextManager::SetTextRaw(label, "一二三[ui icon=icon_star]");
   const Ref<Node> star = node.Find("icon_star");
+  ASSERT_TRUE(star);
+  EXPECT_FALSE(star->Require<ui::Image>().IsEnabled()) << "an icon is drawn only once it lies over its placeholder";
   label.GetRect().SetSize({400, 200});
   label.iconScale = 2;
   RunFrames();
   ASSERT_TRUE(star) << "new line breaks keep the icons";
+  EXPECT_TRUE(star->Require<ui::Image>().IsEnabled());
   EXPECT_NEAR(star->GetRect().Size().x, 2 * label.WidthOf("[+]"), 0.01);
   EXPECT_NEAR(star->LocalPosition().x, 30, 0.5);
 
@@ -67,6 +71,20 @@ TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   EXPECT_TRUE(node.Find("icon_check") && node.Find("icon_plus"));
   label.Clear();
   EXPECT_TRUE(node.Children().empty());
+}
+
+// An icon of a name that the kit lacks keeps its empty place, and the icons after it lie over their own.
+TEST_F(TextKitTest, AnUnknownIconKeepsItsPlaceAndTheNextLiesOverItsOwn) {
+  label.GetRect().SetSize({400, 200});
+  const auto plusAfter = [this](const std::string& first) {
+    TextManager::SetTextRaw(label, "一[ui icon=" + first + "]二[ui icon=icon_plus]");
+    RunFrames();
+    const Ref<Node> plus = node.Find("icon_plus");
+    return plus ? plus->LocalPosition().x : -1000.0F;
+  };
+  const float afterAKnownIcon = plusAfter("icon_check");
+  EXPECT_GT(afterAKnownIcon, 0);
+  EXPECT_NEAR(plusAfter("nosuch"), afterAKnownIcon, 0.5);
 }
 
 TEST_F(TextKitTest, ALocalisedLabelWaitsForItsTexts) {

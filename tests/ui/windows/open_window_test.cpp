@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/frame_time.h"
+#include "engine/ui/image.h"
+#include "engine/ui/sprite.h"
 #include "tests/support/ui/widget_test.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -47,6 +50,27 @@ TEST_F(OpenWindow, ReportsEachButtonAndStaysOpenUntilItsCallbackAgrees) {
   EXPECT_FALSE(ui::TopHitAt(CentreOf(canvas)));
   EXPECT_THAT(TakeCues(), ElementsAre("prd_se_dialog_disp", "prd_se_cancel", "prd_se_decide", "prd_se_cancel",
                                       "prd_se_cancel", "prd_se_dialog_close"));
+}
+
+// A positive button is drawn strong and a negative one plain, whichever side the list puts it on, also when a window
+// set up before is set up again the other way round.
+TEST_F(OpenWindow, EachButtonIsDrawnAsItsKindWhereverItStands) {
+  const Shared<ui::Sprite> strong = ui::Sprite::Named("cmn_btn_strong");
+  const Shared<ui::Sprite> plain = ui::Sprite::Named("cmn_btn_all");
+  ASSERT_TRUE(strong && plain && strong != plain);
+  const auto spriteOf = [this](const char* button) {
+    return window->GetNode().At("Base/Window").At(button).Require<CguiButtonCtrl>().m_BaseImage->GetSprite();
+  };
+  using enum CguiOpenWindowCtrl::BTN_TYPE;
+  for (const bool positiveFirst : {true, false}) {
+    SCOPED_TRACE(positiveFirst ? "positive on the left" : "positive on the right");
+    const CguiOpenWindowCtrl::ButtonList buttons =
+        positiveFirst ? CguiOpenWindowCtrl::ButtonList{{POSITIVE, "決定"}, {NEGATIVE, "取消"}}
+                      : CguiOpenWindowCtrl::ButtonList{{NEGATIVE, "取消"}, {POSITIVE, "決定"}};
+    window->Setup("", "", buttons, false);
+    EXPECT_EQ(spriteOf("ButtonL"), positiveFirst ? strong : plain);
+    EXPECT_EQ(spriteOf("ButtonR"), positiveFirst ? plain : strong);
+  }
 }
 
 TEST_F(OpenWindow, ClosesWhenTheScreenThatSetItUpIsGone) {

@@ -135,6 +135,12 @@ TEST_F(RecommendedDeckWindowTest, TheChoicesShowAsTheyWereLeftAndChangeByTheirTo
   EXPECT_EQ(Saved().photoType, PhotoDef::Type::PARAMETER);
   Tap(Toggle("StatusSelect02/Btn02").GetNode());
   EXPECT_EQ(Saved().sort2Type, RecommendedDeck::SortType::HP);
+  // Each part's switch tells its state in its own label, off and on again.
+  for (const bool on : {false, true}) {
+    Tap(Toggle("Category_Friends/Btn_Radio02").GetNode());
+    EXPECT_EQ(Saved().isFriends, on);
+    EXPECT_EQ(TextAt(Contents(), "Category_Friends/Btn_Radio02/BaseImage/Txt"), on ? "ON" : "OFF");
+  }
   Tap(Toggle("Category_Photo/Btn_Radio02").GetNode());
   EXPECT_FALSE(Saved().isPhoto);
   EXPECT_EQ(TextAt(Contents(), "Category_Photo/Btn_Radio02/BaseImage/Txt"), "OFF");
