@@ -1,9 +1,13 @@
-// The game as it starts, over a scripted server: a request that the server refuses shows the server's words in the
-// server's error window, with the buttons that its kind of refusal asks for.
+// The game as it starts, over a scripted server, and the shell that it wires for the data root: a request that the
+// server refuses shows the server's words in the server's error window, with the buttons that its kind of refusal asks
+// for, and a mission's progress shows in its banner.
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "core/upcall.h"
 #include "data/data_manager.h"
+#include "data/data_shell.h"
+#include "data/mission/user_mission_one.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -11,6 +15,7 @@
 #include "tests/support/engine/scene/world_test.h"
 #include "tests/support/net/scripted_server.h"
 #include "tests/support/temporary_folder.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -20,7 +25,7 @@ namespace {
 using ORVFW::Http::ActionTypeMask;
 using testing::HasSubstr;
 
-class ServerErrorWindow : public WorldTest {
+class DataShellLinkTest : public WorldTest {
  protected:
   void SetUp() override {
     platform::Folders::Current().MoveTo(folder.Path());
@@ -44,7 +49,7 @@ class ServerErrorWindow : public WorldTest {
   ScriptedServer server;
 };
 
-TEST_F(ServerErrorWindow, ShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
+TEST_F(DataShellLinkTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
   const struct {
     ActionTypeMask type;
     std::vector<std::string> choices;
@@ -63,6 +68,18 @@ TEST_F(ServerErrorWindow, ShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) 
     Window().ForceClose();
     RunFrames(30);
   }
+}
+
+// The data root tells of a mission's progress through the shell that the game wires, and the banner shows it.
+TEST_F(DataShellLinkTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) {
+  UserMissionOne mission;
+  mission.missionId = 1;
+  mission.missionContents = "完成三次任務";
+  mission.numerator = 1;
+  mission.denominator = 3;
+  Upcall<DataShell>::Get().PushMissionProgress(Share(mission));
+  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
+  EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 120));
 }
 
 }  // namespace
