@@ -23,6 +23,7 @@
 #include "net/protocol/player.h"
 #include "net/protocol/quest.h"
 #include "render/camera/distortion_effects.h"
+#include "tests/support/battle/selector_quests.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -32,17 +33,14 @@
 
 namespace {
 
+using namespace battle::selector_quests;
+
 using Mode = SelCharaDeckCtrl::Mode;
 using Category = QuestStaticQuestOne::QuestOneCategory;
 
-constexpr int kChapter = 1;
-constexpr int kQuest = 1101;
 constexpr int kNoTaviQuest = 1102;
-constexpr int kItemQuest = 1103;
 constexpr int kCoopChapter = 2;
 constexpr int kCoopQuest = 2101;
-constexpr int kSlip = 90001;
-constexpr int kCost = 10;
 constexpr int kPartnerParty = 1;
 constexpr int kHeroParty = 2;
 

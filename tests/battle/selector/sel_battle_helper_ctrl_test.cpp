@@ -16,16 +16,14 @@
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "net/protocol/quest.h"
+#include "tests/support/battle/selector_quests.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 
 namespace {
 
-constexpr int kChapter = 1;
-constexpr int kQuest = 1101;
-constexpr int kItemQuest = 1103;
-constexpr int kSlip = 90001;
-constexpr int kCost = 10;
+using namespace battle::selector_quests;
+
 // A player who lends only for the all tab and the third attribute's, and the quest's own helper, who lends for all.
 constexpr int kLender = 777;
 constexpr int kQuestHelper = 900;

@@ -188,5 +188,24 @@ TEST_F(TurnScreenTest, AnActionCutInShowsTheGainOnceItLoopsAndMaxOnceTheGaugeIsF
   }
 }
 
+// The fade over the arts' production plays its end once the production is over, once, and goes.
+TEST_F(TurnScreenTest, TheFadeOverTheArtsProductionEndsOnceAndGoes) {
+  screen.PlayProduction(*b().plyCmd.at(0));
+  const CguiAECtrl& fade = *gui().PelkanoFadeAE;
+  EXPECT_TRUE(gui().PelkanoArtsAE->GetNode().IsActive());
+  EXPECT_TRUE(fade.GetNode().IsActive());
+  int fadeEnds = 0;
+  bool ending = false;
+  for (int frame = 0; frame < 30 * 10; ++frame) {
+    hud.DispGui();
+    RunFrames(1);
+    const bool endsNow = fade.GetNode().IsActive() && fade.GetAnimeType() == AmimeType::END;
+    if (endsNow && !ending) ++fadeEnds;
+    ending = endsNow;
+  }
+  EXPECT_FALSE(fade.GetNode().IsActive());
+  EXPECT_EQ(fadeEnds, 1);
+}
+
 }  // namespace
 }  // namespace battle

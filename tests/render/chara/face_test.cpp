@@ -83,6 +83,8 @@ TEST_F(CharaFaces, SpringsTrailBehindButRestAfterAJumpOrATurn) {
   EXPECT_LT(Swing(), 1);
   Walk(3);
   EXPECT_GT(Swing(), 5);
+  EXPECT_GT(AngleBetween(Bone(model, "j_osg_b").Forward(), Bone(model, "j_osg_a").Forward()), 1)
+      << "a spring joint without a row of its own springs by the defaults";
   EXPECT_GT(Bone(model, "j_osg_a").Forward().x, 0);
 
   const float held = Swing();

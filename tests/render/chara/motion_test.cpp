@@ -118,6 +118,23 @@ TEST_F(CharaMotions, ACrossFadeIsLinearAlsoOnBonesThatTheNewMotionLeavesAlone) {
   }
 }
 
+// A character that is put down elsewhere as its motion changes does not slide there from its last pose.
+TEST_F(CharaMotions, TheBodyFadesIntoTheNextMotionUnlessTheCharacterIsPutDownElsewhere) {
+  for (const bool putDown : {false, true}) {
+    Play(ActKey::RUN, true);
+    RunFrames(14);
+    const float ran = RunTime();
+    ASSERT_GT(ran, 0.3F);
+    model.PlayAnimation(ActKey::STAND_BY, true, 1, 0, 1);
+    if (putDown) model.SetPosition({2, 0, 0});
+    RunFrames();
+    // A second's fade: a thirtieth of the way in the first frame.
+    EXPECT_NEAR(RunTime(), putDown ? 0 : ran * 29 / 30, 0.01F) << putDown;
+    RunFrames(3);
+    EXPECT_NEAR(RunTime(), putDown ? 0 : ran * 26 / 30, 0.01F) << putDown;
+  }
+}
+
 TEST_F(CharaMotions, EarsTailAndRootFollowTheMotion) {
   Play(ActKey::ATTACK1);
   RunFrames(9);

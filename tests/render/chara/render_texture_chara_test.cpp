@@ -57,6 +57,17 @@ TEST_F(CharaPicture, ReloadsOnlyForAnotherCharacterOrCostume) {
   EXPECT_TRUE(!pelvis && Model().modelName == "ch_0001_b");
 }
 
+// A picture that joins a motion partway, as the gacha's and the production's do, plays it on from there.
+TEST_F(CharaPicture, AMotionJoinedPartwayPlaysOnFromThere) {
+  widget.Setup(1, 0, ActKey::RUN, 0, false, false, nullptr, false, nullptr, 0.5F);
+  Settle();
+  const Node& pelvis = *Model().GetNodeTransform("pelvis");
+  const float joined = pelvis.LocalPosition().z;
+  EXPECT_NEAR(joined, 0.5F, 0.1F);
+  RunFrames(6);
+  EXPECT_NEAR(pelvis.LocalPosition().z - joined, 6 * kFrame, 0.02F) << "at the motion's own speed";
+}
+
 TEST_F(CharaPicture, ItsSetUpAndItsMotionsCanBeAwaited) {
   RoutineHost host;
   EXPECT_FALSE(host.Start(widget.PlayToEnd(ActKey::RUN))) << "nothing plays before the set-up";

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/mesh_renderer.h"
+#include "render/chara/chara_model_handle.h"
 #include "render/effects/look_at_camera.h"
 #include "render/layers/game_layers.h"
 #include "tests/support/problems.h"
@@ -72,6 +73,26 @@ TEST_F(Effects, KnowTheirSoundsOnceTheTableIsRead) {
   EXPECT_FALSE(effects.GetSoundPackData("Ef_buff_heal"));
   Finish(effects.MappingSePackData());
   EXPECT_EQ(effects.GetSoundPackData("Ef_buff_heal").value().seName, "prd_se_cb_heal");
+}
+
+// What a screen attaches to a character (the sleep of a battle, the mood of a room) keeps its offset from the
+// character's foot as the character walks.
+TEST_F(Effects, AttachedToACharacterFollowItAtTheirOffset) {
+  auto& model = Node::Create("Chara").Add<CharaModelHandle>();
+  model.Initialize({"ch_0002_a", false, false});
+  ASSERT_TRUE(RunUntil([&] { return model.IsFinishInitialize(); }));
+  const auto sleep = LoadEffect("Ef_buff_sleep");
+  const Vec3 above(0.25F, 2, 0);
+  sleep->effectObject->SetLocalPosition(above);
+  sleep->PlayEffect();
+  model.SetEffect(sleep);
+  for (const Vec3& place : {Vec3(3, 0, 1), Vec3(-2, 0.5F, 4)}) {
+    model.GetNode().SetPosition(place);
+    RunFrames();
+    const Vec3 pelvis = model.GetNodePos("pelvis");
+    const Vec3 foot(pelvis.x, place.y, pelvis.z);
+    EXPECT_LT(glm::distance(sleep->effectObject->Position(), foot + above), 1e-3F) << place.x;
+  }
 }
 
 TEST_F(Effects, TurnToTheBillboardCameraAndKeepTheirRoll) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/base/collections.h"
 #include "render/camera/line_effects.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/production/auth_config_param.h"
@@ -73,6 +74,30 @@ TEST_F(Production, PlaysToItsEndAndPutsEverythingBack) {
     RunFrames();
     EXPECT_EQ(player.GetNode().ChildCount(), 0);
   }
+}
+
+// A production may show its cast larger or smaller than they are: the character takes its locator's place, its turn
+// and its size.
+TEST_F(Production, ItsCastStandsWhereTurnedAndAsLargeAsItsLocators) {
+  const Ref<Node> authored = FirstWhere(Authored().Subtree(), [](const Ref<Node>& node) {
+    return node->Name().starts_with(AuthCharaData::AUTH_CHARA_PREFIX) && HasText(node->Name(), "_1");
+  });
+  ASSERT_TRUE(authored);
+  const std::string name = authored->Name();
+  authored->SetLocalScale(Vec3(1.5F, 1.5F, 1.5F));
+  authored->SetLocalPosition(authored->LocalPosition() + Vec3(1, 0, 2));
+  authored->SetLocalEuler(authored->LocalEuler() + Vec3(0, 90, 0));
+  Load();
+  player.PlayAuth(false);
+  RunFrames(10);
+  const Node& locator = *player.GetNode().FindDescendant(name);
+  const Node& parent = *player.GetCharaData(1)->Parent;
+  EXPECT_LT(glm::distance(parent.Position(), locator.Position()), 1e-4F);
+  EXPECT_GT(glm::length(locator.Position()), 1) << "away from the production's own origin";
+  EXPECT_LT(AngleBetween(parent.Forward(), locator.Forward()), 0.01F);
+  EXPECT_GT(AngleBetween(locator.Forward(), kForward), 45) << "turned away from the production's own forward";
+  EXPECT_LT(glm::distance(parent.LocalScale(), locator.LocalScale()), 1e-4F);
+  EXPECT_NEAR(locator.LocalScale().x, 1.5F, 1e-4F) << "the production keeps the size it was given";
 }
 
 TEST_F(Production, PausesHidesTheStageAndKeepsItsCastSharp) {

@@ -1,0 +1,85 @@
+// The game as it starts, over a scripted server, and the shell that it wires for the data root: a request that the
+// server refuses shows the server's words in the server's error window, with the buttons that its kind of refusal asks
+// for, and a mission's progress shows in its banner.
+#include <gmock/gmock.h>
+
+#include "app/game.h"
+#include "core/upcall.h"
+#include "data/data_manager.h"
+#include "data/data_shell.h"
+#include "data/mission/user_mission_one.h"
+#include "engine/platform/folders.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/settings.h"
+#include "net/protocol/player.h"
+#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/net/scripted_server.h"
+#include "tests/support/temporary_folder.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
+
+namespace {
+
+using ORVFW::Http::ActionTypeMask;
+using testing::HasSubstr;
+
+class DataShellLinkTest : public WorldTest {
+ protected:
+  void SetUp() override {
+    platform::Folders::Current().MoveTo(folder.Path());
+    platform::Preferences::Current().Open(platform::Folders::Current().Data() / "preferences.json");
+    StartGame();
+    platform::Settings::Current().SetServer(server.RootUrl());
+    ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
+  }
+
+  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
+  // The words on the buttons that the window shows, in their order.
+  static std::vector<std::string> ShownChoices() {
+    std::vector<std::string> shown;
+    for (const auto& choice : Window().Choices()) {
+      if (choice.m_Button && choice.m_Button->GetNode().IsActiveInHierarchy()) shown.push_back(choice.m_Text->Text());
+    }
+    return shown;
+  }
+
+  TemporaryFolder folder;
+  ScriptedServer server;
+};
+
+TEST_F(DataShellLinkTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
+  const struct {
+    ActionTypeMask type;
+    std::vector<std::string> choices;
+  } cases[] = {{ActionTypeMask::RETRY, {"否", "是"}},
+               {ActionTypeMask::REFRESH, {"關閉"}},
+               {ActionTypeMask::MAINTE_WEB, {"重新啟動", "前往官方網站"}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(EnumName(c.type));
+    server.Refuse<OptionGetCmd>(c.type, 9);
+    DataManager::ServerRequest(OptionGetCmd::Create());
+    ASSERT_TRUE(RunUntil([] { return Window().FinishedOpen(); }));
+    EXPECT_EQ(Window().m_TitleText->Text(), "error");
+    EXPECT_THAT(Window().m_MassageText->Text(), HasSubstr("scripted error"));
+    EXPECT_THAT(Window().m_MassageText->Text(), HasSubstr("CODE:9"));
+    EXPECT_THAT(ShownChoices(), testing::ElementsAreArray(c.choices));
+    Window().ForceClose();
+    RunFrames(30);
+  }
+}
+
+// The data root tells of a mission's progress through the shell that the game wires, and the banner shows it.
+TEST_F(DataShellLinkTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) {
+  UserMissionOne mission;
+  mission.missionId = 1;
+  mission.missionContents = "完成三次任務";
+  mission.numerator = 1;
+  mission.denominator = 3;
+  Upcall<DataShell>::Get().PushMissionProgress(Share(mission));
+  const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
+  EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 120));
+}
+
+}  // namespace
