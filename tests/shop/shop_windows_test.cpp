@@ -4,6 +4,8 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/mst/mst_shop.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
@@ -18,6 +20,7 @@
 #include "shop/sel_shop_ctrl.h"
 #include "tests/shop/shop_world.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -28,6 +31,8 @@ constexpr int kGeneralStore = 30;
 // 大Tamsel饅頭, for coins, ten a day.
 constexpr int kBigBun = 13002;
 constexpr int kCoin = 30101;
+// 啟程背包, a set for coins, one only.
+constexpr int kTravelBag = 200001;
 // 一把閃亮亮: stones alone.
 constexpr int kHandfulOfStones = 1;
 
@@ -45,6 +50,41 @@ class ShopWindows : public ShopWorld {
   static bool ShownAnywhere(std::string_view text) {
     const std::vector<Ref<Node>> roots = World::Current().Roots();
     return std::ranges::any_of(roots, [text](const Ref<Node>& root) { return static_cast<bool>(Shown(*root, text)); });
+  }
+  // The shown label whose whole text is this, or none.
+  static Ref<Node> Showing(std::string_view text) {
+    for (const Ref<Node>& top : World::Current().Roots()) {
+      for (const Ref<ui::Label>& label : top->GetAllInChildren<ui::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
+      }
+    }
+    return nullptr;
+  }
+  // The screen entered on a goods of a shop: its confirmation opens.
+  SelShopCtrl& OpenConfirmation(int shopId, int itemId) {
+    SelShopCtrl& screen =
+        SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
+    screen.Init();
+    auto args = MakeShared<SceneShopArgs>();
+    args->shopId = shopId;
+    args->shopItem = itemId;
+    screen.Setup(args);
+    EXPECT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
+    RunFrames(30);
+    return screen;
+  }
+  // The names on the goods' cells as they stand, row after row and from the left.
+  static std::vector<std::string> ShownGoods(SelShopCtrl& screen) {
+    const ReuseScroll& list = screen.guiData->Windows.at(screen.currentShopWindowFlip).ScrollView->Require<ReuseScroll>();
+    std::vector<std::pair<std::pair<int, float>, std::string>> cells;
+    for (const Ref<ui::Label>& label : list.GetNode().GetAllInChildren<ui::Label>()) {
+      Node& node = label->GetNode();
+      if (node.Name() != "Txt_BuyInfo01" || !node.IsActiveInHierarchy()) continue;
+      const std::optional<int> row = list.IndexOf(node);
+      if (row) cells.push_back({{*row, ui::ScreenRect(node).Center().x}, label->Text()});
+    }
+    std::ranges::sort(cells);
+    return Select(cells, [](const auto& cell) { return cell.second; });
   }
 };
 
@@ -90,6 +130,33 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP);
   EXPECT_EQ(Owned(kBigBun), buns);
   EXPECT_EQ(Owned(kCoin), coins);
+}
+
+// A shop in name order is put in it again once a purchase is answered, with what the purchase sold out last.
+TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) {
+  std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+  for (MstShopData& shop : shops) {
+    if (shop.shopId == kGeneralStore) shop.sortType = ToInt(ShopData::Sort::Name);
+  }
+  mst.cacheMst(MstTable(std::move(shops)));
+  DataManager::DmShop().InitializeMstData(mst);
+  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kTravelBag);
+  ASSERT_TRUE(ShownAnywhere("兌換確認"));
+  const std::vector<std::string> before = ShownGoods(screen);
+  // The bag comes first by its name, and one is all there is.
+  const std::string bag = DataManager::DmItem().GetItemStaticBase(kTravelBag)->GetName();
+  ASSERT_EQ(before.front(), bag);
+  std::vector<std::string> expected = before;
+  std::erase(expected, bag);
+  expected.push_back(bag);
+
+  Tap(*Showing("決定"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("已兌換。"); })) << "the end window";
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP; }));
+  RunFrames(30);
+  EXPECT_EQ(ShownGoods(screen), expected);
 }
 
 // The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
