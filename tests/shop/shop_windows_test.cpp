@@ -23,6 +23,7 @@
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -35,6 +36,8 @@ constexpr int kCoin = 30101;
 constexpr int kTravelBag = 200001;
 // 一把閃亮亮: stones alone.
 constexpr int kHandfulOfStones = 1;
+// 每日閃亮亮禮包: one a day.
+constexpr int kDailyPack = 4;
 
 class ShopWindows : public ShopWorld {
  protected:
@@ -190,6 +193,101 @@ TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing)
   EXPECT_TRUE(store.OpenTransactions().empty());
   EXPECT_EQ(Owned(ItemDef::ITEM_ID_STONE_UNION), before);
   EXPECT_FALSE(shell.window) << "no error of the game server";
+}
+
+// A plate of the paid-currency window as the player sees it.
+struct Plate {
+  bool rainbow;
+  std::string ownMark;  // 售完 or 使用中, empty when none shows
+  std::string comment;  // the comment mark's words, empty when none shows
+  bool enabled;
+  auto operator<=>(const Plate&) const = default;
+};
+void PrintTo(const Plate& plate, std::ostream* out) {
+  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << "}";
+}
+
+class PaidCurrencyWindow : public ShopWindows {
+ protected:
+  void SetUp() override {
+    ShopWindows::SetUp();
+    DataManager::DmPurchase().RequestActionUpdateBirthday(1990, 4);
+    ASSERT_TRUE(Answered());
+  }
+  void Open() {
+    window = CanvasManager::HdlSelPurchaseStoneWindowCtrl();
+    window->Setup(0);
+    ASSERT_TRUE(RunUntil([&] { return window->IsActiveWindow() && DataManager::DmPurchase().IsFinishSetupProduct(); }));
+    RunFrames(30);
+  }
+  CguiOpenWindowCtrl& Frame() const {
+    return *CanvasManager::Windows().GetNode(WindowId::PurchaseStone).GetAllInChildren<CguiOpenWindowCtrl>().front();
+  }
+  void ShowTab(int tab) {
+    Tap(Frame().m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup").Tabs().at(tab)->GetNode());
+    RunFrames(10);
+  }
+  static std::string ShownText(Node& plate, std::string_view mark) {
+    Node& node = plate.At(std::string("BaseImage/") + std::string(mark));
+    return node.IsActiveInHierarchy() ? node.At<ui::Label>("Txt").Text() : "";
+  }
+  std::vector<Plate> Plates() const {
+    std::vector<Plate> plates;
+    for (const Ref<CguiButtonCtrl>& button :
+         Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>()) {
+      const Ref<Node> node = button->GetNode();
+      if (!node->Find("BaseImage/Info_Pass")) continue;
+      plates.push_back({node->At("BaseImage/Base_Rainbow").IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
+                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable()});
+    }
+    return plates;
+  }
+  static Shared<PurchaseProductOne> Product(int id) {
+    for (const Shared<PurchaseProductOne>& product : DataManager::DmPurchase().GetPurchaseProductList()) {
+      if (product->productId == id) return product;
+    }
+    return nullptr;
+  }
+
+  Ref<SelPurchaseStoneWindowCtrl> window;
+};
+
+// The sample's tabs: 1 the daily pack, 2 a pass, 4 the starter pack on its rainbow. The plates are used again from
+// tab to tab, and each takes its own look.
+TEST_F(PaidCurrencyWindow, EachPlateTakesItsOwnLookFromTabToTab) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true};
+  const Plate pass{.enabled = true};
+  const Plate daily{.comment = "限定", .enabled = true};
+  const struct {
+    int tab;
+    Plate shown;
+  } cases[] = {{4, starter}, {2, pass}, {4, starter}, {1, daily}};
+  for (const auto& [tab, shown] : cases) {
+    ShowTab(tab);
+    EXPECT_THAT(Plates(), testing::ElementsAre(shown)) << "tab " << tab;
+  }
+}
+
+// Once the daily pack is bought, its plate says 售完 without its comment mark and takes no tap; the others keep
+// theirs.
+TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  window->OnClickProductButton(Product(kDailyPack));
+  ASSERT_TRUE(RunUntil([&] { return CanvasManager::HdlItemPresetWindowCtrl().IsOpen(); }));
+  RunFrames(30);
+  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "the result";
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
+  RunFrames(30);
+
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ShowTab(1);
+  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.ownMark = "售完", .enabled = false}));
+  ShowTab(4);
+  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
 }
 
 // The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the
