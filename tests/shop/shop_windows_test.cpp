@@ -135,7 +135,8 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(Owned(kCoin), coins);
 }
 
-// A shop in name order is put in it again once a purchase is answered, with what the purchase sold out last.
+// A shop in name order is put in it again once a purchase is answered, with what the purchase sold out last and
+// marked as sold.
 TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) {
   std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
   for (MstShopData& shop : shops) {
@@ -160,6 +161,14 @@ TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) 
   ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP; }));
   RunFrames(30);
   EXPECT_EQ(ShownGoods(screen), expected);
+  // Entered again, the shop shows the bag sold out from the first.
+  screen.GetNode().Destroy();
+  SelShopCtrl& again = OpenConfirmation(kGeneralStore, kBigBun);
+  EXPECT_EQ(ShownGoods(again), expected);
+  const Ref<Node> list = again.guiData->Windows.at(again.currentShopWindowFlip).ScrollView;
+  const Ref<Node> cell = Shown(*list, bag)->Parent()->Parent();
+  ASSERT_TRUE(cell->At("BaseImage/Mark_Sold").IsActiveInHierarchy());
+  EXPECT_EQ(cell->At<ui::Label>("BaseImage/Mark_Sold/Txt").Text(), "已售完");
 }
 
 // The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
