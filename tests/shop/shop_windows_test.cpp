@@ -299,6 +299,38 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
 }
 
+// A product shown by its main item alone, which holds no set to show, is asked for in a plain question with its
+// name and price: 否 buys nothing, 是 buys it.
+TEST_F(PaidCurrencyWindow, AProductOfOneItemIsBoughtOnlyOnAYes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  PurchaseProductStatic row;
+  row.productIdCommon = kHandfulOfStones;  // what the store sells
+  row.productName = "一籃果汁";
+  row.priceInTax = 30;
+  row.mainItemId = 31001;
+  row.mainItemNum = 3;
+  row.mainItemIconpath = "pack_gift";
+  const auto juice = MakeShared<PurchaseProductOne>(row, std::nullopt);
+  platform::LocalStore& store = World::System<platform::LocalStore>();
+  const int stones = Owned(ItemDef::ITEM_ID_STONE_UNION);
+  CguiOpenWindowCtrl& question = CanvasManager::HdlOpenWindowBasic();
+
+  window->OnClickProductButton(juice);
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  EXPECT_EQ(question.m_MassageText->Text(), "要購買「一籃果汁」嗎？\n$30");
+  Tap(*Showing("否"));
+  RunFrames(60);
+  EXPECT_FALSE(ShownAnywhere("確認購買視窗"));
+  EXPECT_TRUE(store.OpenTransactions().empty());
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
+
+  window->OnClickProductButton(juice);
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  Tap(*Showing("是"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought";
+  EXPECT_GT(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
+}
+
 // The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the
 // list move.
 TEST_F(ShopWindows, ThePassShopScrollsOnlyFromFourOffers) {
