@@ -334,9 +334,20 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   }
   // The guide's two messages, and the tutorial moves on to the story of its next step.
   const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
+  std::vector<std::string> told;
+  const auto listen = [&] {
+    Node& words = mask.GetNode().At("Serif/SerifWindow/Txt_Serif");
+    const std::string& text = words.Require<ui::Label>().Text();
+    if (words.IsActiveInHierarchy() && (told.empty() || told.back() != text)) told.push_back(text);
+  };
   RunFrames(15);
+  listen();
   EXPECT_EQ(saved(), TutorialUtil::Sequence::GACHA_PLAY);
-  for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) touchMask();
+  for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) {
+    touchMask();
+    listen();
+  }
+  EXPECT_THAT(told, testing::ElementsAre("哇～！\n有新朋友來了！！", "初次見面你好！\n從今以後請多多指教！！"));
   ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   EXPECT_GT(saved(), TutorialUtil::Sequence::GACHA_PLAY) << "the tutorial stays on the gacha";
   RunFrames(2);
