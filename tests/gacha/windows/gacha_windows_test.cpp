@@ -196,6 +196,8 @@ TEST_F(GachaWindowsTest, TheBoxWindowListsWhatRemainsBeforeWhatIsDrawnOut) {
   GachaWindowBoxInfoCtrl& box = CanvasManager::HdlGachaWindowBoxInfoCtrl();
   box.Open(Gachas().GetGachaStaticData(kGacha), nullptr, nullptr);
   EXPECT_FALSE(box.IsMoving()) << "not a box";
+  EXPECT_FALSE(box.IsWindowOpen());
+  EXPECT_FALSE(box.Gui()->InBase->IsActiveInHierarchy()) << "nothing of it shows before it opens";
 
   Fetch(kBox, BoxAnswer());
   int opened = 0;
