@@ -1,6 +1,8 @@
 #include "core/scene/scene_manager.h"
 #include "data/event/data_manager_event.h"
+#include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_event.h"
+#include "data/mst/mst_mission.h"
 #include "event/tower/sel_event_tower_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
 #include "tests/support/ui/shell_test.h"
@@ -13,17 +15,28 @@ namespace {
 // event 8 keeps the other slot of the stored records. The player entered the hub two days after noon.
 class TowerPanelTest : public PanelWorld<ShellTest> {
  protected:
+  static constexpr int kMission = 7001;
+
   TowerPanelTest() {
     const auto event = [](int id, EventCategory category) {
       return ORVFW::Mst::MstEventData{.eventId = id,
                                       .eventCategory = ToInt(category),
                                       .eventChapterId = 23,
                                       .hardopenQuestid = 23111,
+                                      .eventMissionGroupId = id,
                                       .eventCoinId = 30101,
                                       .startDatetime = TimeInDays(-1),
                                       .endDatetime = TimeInDays(20)};
     };
     AddRows<ORVFW::Mst::MstEventData>({event(7, EventCategory::Tower), event(8, EventCategory::WildRelease)});
+    // The tower's one mission, of two steps.
+    AddRows<ORVFW::Mst::MstEventMissionData>({{.eventMissionGroupId = 7, .missionId = kMission}});
+    AddRows<ORVFW::Mst::MstMissionData>({{.missionId = kMission,
+                                          .missionType = ToInt(MissionType::EVENTTOTAL),
+                                          .denom = 2,
+                                          .rewardItemId = 1,
+                                          .rewardItemNum = 1,
+                                          .endTime = TimeInDays(20)}});
     BuildTables();
     TimeManager::SetServerStartTime(TimeInDays(2));
   }
@@ -134,6 +147,28 @@ TEST_F(TowerPanelTest, ALockedModeTellsItsConditionsAndLeavesTheMapAsItWas) {
   EXPECT_TRUE(window.At("Base/Window/Grid/OpenInfo_01/Mark_Clear").IsActive()) << "its quest is cleared";
   EXPECT_EQ(TextAt(window, "Base/Window/Grid/OpenInfo_02/Txt_LockInfo"), "6/11 12:00 以後");
   EXPECT_FALSE(window.At("Base/Window/Grid/OpenInfo_02/Mark_Clear").IsActive()) << "its time lies ahead";
+}
+
+// The main mode's button takes a tap once its map can be played, and the badge counts the event's missions whose reward
+// waits.
+TEST_F(TowerPanelTest, TheMainButtonOpensWithItsMapAndTheBadgeCountsTheRewardsWaiting) {
+  server.Answer<NewFlgUpdateCmd>();
+  SelEventTowerCtrl& panel = Build();
+  ASSERT_TRUE(Answered());
+  CloseWindows();
+  Redraw(panel);
+  const auto& gui = panel.GuiData()->eventSelect;
+  EXPECT_FALSE(gui.Btn_Main->ActEnable()) << "no quest of the tower is open";
+  EXPECT_FALSE(gui.Txt_Mission_Num->GetNode().Parent()->IsActive());
+
+  Progress({Fresh(23111)});
+  server.Answer<MissionListCmd>({.missions = {{kMission, 1, 2}}});
+  DataManager::DmMission().RequestGetMissionList();
+  ASSERT_TRUE(Answered());
+  Redraw(panel);
+  EXPECT_TRUE(gui.Btn_Main->ActEnable());
+  EXPECT_TRUE(gui.Txt_Mission_Num->GetNode().Parent()->IsActive());
+  EXPECT_EQ(gui.Txt_Mission_Num->Text(), "1");
 }
 
 TEST_F(TowerPanelTest, TheSameEventReusesItsPageAndAnotherLayoutBuildsItAnew) {

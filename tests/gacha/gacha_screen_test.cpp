@@ -7,6 +7,7 @@
 #include "data/chara/chara_pack_data.h"
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
+#include "data/home/data_manager_home.h"
 #include "data/mst/mst_gacha.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "data/user/data_manager_user_info.h"
@@ -130,6 +131,74 @@ TEST_F(GachaScreen, APullThatComesToNothingShowsTheTopAgainAndLetsTheNoticesGo) 
     EXPECT_TRUE(Top().IsActive()) << (refused ? "refused" : "empty");
     EXPECT_FALSE(screen.IsDispGuiResult());
     EXPECT_FALSE(NoticesHeld()) << (refused ? "refused" : "empty");
+  }
+}
+
+// A roulette's gacha beside the first; the day's roulette may be for it.
+class GachaRouletteTop : public GachaScreen {
+ protected:
+  static constexpr int kRouletteGacha = 2;
+
+  GachaRouletteTop() {
+    AddRows<MstGachaData>({{.gachaId = kRouletteGacha,
+                            .gachaCategory = ToInt(GachaCategory::Roulette),
+                            .gachaName = "輪盤招待",
+                            .gachaGroupId = kRouletteGacha,
+                            .endDatetime = TimeInDays(30),
+                            .mondayFlg = 1,
+                            .tuesdayFlg = 1,
+                            .wednesdayFlg = 1,
+                            .thursdayFlg = 1,
+                            .fridayFlg = 1,
+                            .saturdayFlg = 1,
+                            .sundayFlg = 1}});
+    AddRows<MstGachaTypeData>(
+        {{.gachaId = kRouletteGacha, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
+         {.gachaId = kRouletteGacha, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
+    BuildTables();
+  }
+  // The free-campaign line of a button, when it shows.
+  static std::optional<std::string> CampaignLine(Node& button) {
+    Node& line = button.At("BaseImage/Txt_FreeCampaign");
+    if (!line.IsActiveInHierarchy()) return std::nullopt;
+    return line.Require<ui::Label>().Text();
+  }
+};
+
+// Both buttons of the roulette's gacha tell what the day's roulette leaves of its free pulls; a roulette for another
+// gacha leaves none, and another gacha's buttons tell of none.
+TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
+  using Line = std::optional<std::string>;
+  const struct {
+    int listed;
+    int target;
+    int remaining;
+    Line left;
+    Line right;
+  } cases[] = {{kRouletteGacha, kRouletteGacha, 2, "本日還有2次免費！", "本日還有2次免費！"},
+               {kRouletteGacha, kRouletteGacha, 0, "今日份已完成", "今日招待已完成"},
+               {kRouletteGacha, kGacha, 3, "剩餘次數為0", "剩餘次數為0"},
+               {kGacha, kRouletteGacha, 2, std::nullopt, std::nullopt}};
+  for (const auto& [listed, target, remaining, left, right] : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::tuple(listed, target, remaining)));
+    HomeCheckResult check;
+    check.rouletteData = Share(HomeCheckResult::RouletteData{.targetGachaId = target, .remainingDrawCount = remaining});
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+    server.Answer<GachaCmd>(
+        {.gachas = {Gacha{.gacha_id = listed, .gacha_type = 1}, Gacha{.gacha_id = listed, .gacha_type = 2}}});
+    DataManager::DmGacha().RequestGetGachaList();
+    ASSERT_TRUE(Answered());
+    Node& node = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Roulette");
+    SelGachaCtrl& top = node.Add<SelGachaCtrl>();
+    top.Init();
+    top.Setup(nullptr);
+    top.SetupGachaData();
+    RunFrames(15);
+    Node& buttons = node.Child(0).At("Buttons");
+    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Left")), left);
+    EXPECT_EQ(CampaignLine(buttons.At("GachaBtnSet_Right")), right);
+    node.Destroy();
+    RunFrames(2);
   }
 }
 
@@ -265,9 +334,20 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   }
   // The guide's two messages, and the tutorial moves on to the story of its next step.
   const auto saved = [] { return DataManager::DmUserInfo().tutorialSequence; };
+  std::vector<std::string> told;
+  const auto listen = [&] {
+    Node& words = mask.GetNode().At("Serif/SerifWindow/Txt_Serif");
+    const std::string& text = words.Require<ui::Label>().Text();
+    if (words.IsActiveInHierarchy() && (told.empty() || told.back() != text)) told.push_back(text);
+  };
   RunFrames(15);
+  listen();
   EXPECT_EQ(saved(), TutorialUtil::Sequence::GACHA_PLAY);
-  for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) touchMask();
+  for (int touches = 0; touches < 8 && saved() <= TutorialUtil::Sequence::GACHA_PLAY; ++touches) {
+    touchMask();
+    listen();
+  }
+  EXPECT_THAT(told, testing::ElementsAre("哇～！\n有新朋友來了！！", "初次見面你好！\n從今以後請多多指教！！"));
   ASSERT_TRUE(RunUntil([] { return !DataManager::IsServerRequesting(); }));
   EXPECT_GT(saved(), TutorialUtil::Sequence::GACHA_PLAY) << "the tutorial stays on the gacha";
   RunFrames(2);

@@ -67,6 +67,9 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   EXPECT_EQ(sheet.At<CguiTextCtrl>("Base/Window01/DayTotal/Num_DayTxt").Text(), "3天");
   EXPECT_TRUE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day02/Base/Stamp").IsActive());
   EXPECT_FALSE(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day03/Base/Stamp").IsActive());
+  EXPECT_TRUE(sheet.FindDescendant("LoginBonus_AEImage_EffKira")
+                  ->IsWithin(sheet.At("Base/Window01/LoginBonus_List/LoginBonus_day04")))
+      << "tomorrow's sparkle on tomorrow's frame";
 
   // Taps on the way only shorten the animations, until today's reward waits with its prompt.
   for (int tap = 0; tap < 20 && !prompt.IsActiveInHierarchy(); ++tap) {

@@ -7,6 +7,8 @@
 #include "data/user/data_manager_user_info.h"
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 
 namespace {
@@ -66,6 +68,39 @@ class MissionScreen : public ShellTest {
   SelMissionCtrl& screen =
       SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelMissionCtrl>();
 };
+
+// With a weekly mission beside the daily one, the menu has a button for each group, the general one too.
+class MissionMenuButtons : public MissionScreen {
+ protected:
+  static constexpr int kWeekly = 20;
+
+  MissionMenuButtons() {
+    AddRows<MstMissionData>({{.missionId = kWeekly,
+                              .missionType = ToInt(WEEKLY),
+                              .denom = 2,
+                              .rewardItemId = 1,
+                              .rewardItemNum = 1,
+                              .endTime = TimeInDays(1)}});
+    BuildTables();
+  }
+  // The group buttons on show, each with its name and whether it shows as the one pressed.
+  std::vector<std::pair<std::string, bool>> Buttons() const {
+    std::vector<std::pair<std::string, bool>> shown;
+    for (const Ref<Node>& button : screen.GetNode().Child(0).At("Base/MenuAll/Grid").Children()) {
+      if (!button->Name().starts_with("Btn_Mission") || !button->IsActiveInHierarchy()) continue;
+      shown.emplace_back(button->At<CguiTextCtrl>("BaseImage/Txt").Text(),
+                         button->Require<CguiToggleButtonCtrl>().GetToggleIndex() == 0);
+    }
+    return shown;
+  }
+};
+
+TEST_F(MissionMenuButtons, EachGroupHasANamedButtonAndThePressedOneShowsAsSelected) {
+  Open(kDaily);
+  EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", true}, std::pair{"每週", false}, std::pair{"一般", false}));
+  Tap(*screen.GetNode().Child(0).At("Base/MenuAll/Grid").Children().at(1));
+  EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", false}, std::pair{"每週", true}, std::pair{"一般", false}));
+}
 
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {
   Open(kDaily);

@@ -48,6 +48,8 @@ TEST_F(PurchaseWindowProducts, TheResultTellsTheStonesAndWhereTheRestWent) {
   EXPECT_EQ(ResultMessage(*Product(1, TabType::Kirakira, 250)), "閃亮亮（有償） 250個\n獲得");
   EXPECT_EQ(ResultMessage(*Product(1, TabType::Kirakira, 250, 30)),
             "閃亮亮（有償） 250個\n＋閃亮亮（無償） 30個\n獲得");
+  EXPECT_EQ(ResultMessage(*Product(1, TabType::Kirakira, 250, 1)), "閃亮亮（有償） 250個\n＋閃亮亮（無償） 1個\n獲得")
+      << "a single free stone is told too";
   PurchaseProductStatic row;
   row.addStoneCharge = 100;
   row.bonusItemId = 200001;

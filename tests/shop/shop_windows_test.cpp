@@ -4,6 +4,8 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
+#include "data/shop/data_manager_shop.h"
+#include "data/mst/mst_shop.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
@@ -18,8 +20,10 @@
 #include "shop/sel_shop_ctrl.h"
 #include "tests/shop/shop_world.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
+#include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/shared_windows.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -28,8 +32,12 @@ constexpr int kGeneralStore = 30;
 // 大Tamsel饅頭, for coins, ten a day.
 constexpr int kBigBun = 13002;
 constexpr int kCoin = 30101;
+// 啟程背包, a set for coins, one only.
+constexpr int kTravelBag = 200001;
 // 一把閃亮亮: stones alone.
 constexpr int kHandfulOfStones = 1;
+// 每日閃亮亮禮包: one a day.
+constexpr int kDailyPack = 4;
 
 class ShopWindows : public ShopWorld {
  protected:
@@ -45,6 +53,41 @@ class ShopWindows : public ShopWorld {
   static bool ShownAnywhere(std::string_view text) {
     const std::vector<Ref<Node>> roots = World::Current().Roots();
     return std::ranges::any_of(roots, [text](const Ref<Node>& root) { return static_cast<bool>(Shown(*root, text)); });
+  }
+  // The shown label whose whole text is this, or none.
+  static Ref<Node> Showing(std::string_view text) {
+    for (const Ref<Node>& top : World::Current().Roots()) {
+      for (const Ref<ui::Label>& label : top->GetAllInChildren<ui::Label>()) {
+        if (label->GetNode().IsActiveInHierarchy() && label->Text() == text) return label->GetNode();
+      }
+    }
+    return nullptr;
+  }
+  // The screen entered on a goods of a shop: its confirmation opens.
+  SelShopCtrl& OpenConfirmation(int shopId, int itemId) {
+    SelShopCtrl& screen =
+        SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
+    screen.Init();
+    auto args = MakeShared<SceneShopArgs>();
+    args->shopId = shopId;
+    args->shopItem = itemId;
+    screen.Setup(args);
+    EXPECT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
+    RunFrames(30);
+    return screen;
+  }
+  // The names on the goods' cells as they stand, row after row and from the left.
+  static std::vector<std::string> ShownGoods(SelShopCtrl& screen) {
+    const ReuseScroll& list = screen.guiData->Windows.at(screen.currentShopWindowFlip).ScrollView->Require<ReuseScroll>();
+    std::vector<std::pair<std::pair<int, float>, std::string>> cells;
+    for (const Ref<ui::Label>& label : list.GetNode().GetAllInChildren<ui::Label>()) {
+      Node& node = label->GetNode();
+      if (node.Name() != "Txt_BuyInfo01" || !node.IsActiveInHierarchy()) continue;
+      const std::optional<int> row = list.IndexOf(node);
+      if (row) cells.push_back({{*row, ui::ScreenRect(node).Center().x}, label->Text()});
+    }
+    std::ranges::sort(cells);
+    return Select(cells, [](const auto& cell) { return cell.second; });
   }
 };
 
@@ -92,6 +135,42 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(Owned(kCoin), coins);
 }
 
+// A shop in name order is put in it again once a purchase is answered, with what the purchase sold out last and
+// marked as sold.
+TEST_F(ShopWindows, AShopInNameOrderStaysInItAfterAPurchaseWithWhatSoldOutLast) {
+  std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+  for (MstShopData& shop : shops) {
+    if (shop.shopId == kGeneralStore) shop.sortType = ToInt(ShopData::Sort::Name);
+  }
+  mst.cacheMst(MstTable(std::move(shops)));
+  DataManager::DmShop().InitializeMstData(mst);
+  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kTravelBag);
+  ASSERT_TRUE(ShownAnywhere("兌換確認"));
+  const std::vector<std::string> before = ShownGoods(screen);
+  // The bag comes first by its name, and one is all there is.
+  const std::string bag = DataManager::DmItem().GetItemStaticBase(kTravelBag)->GetName();
+  ASSERT_EQ(before.front(), bag);
+  std::vector<std::string> expected = before;
+  std::erase(expected, bag);
+  expected.push_back(bag);
+
+  Tap(*Showing("決定"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("已兌換。"); })) << "the end window";
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP; }));
+  RunFrames(30);
+  EXPECT_EQ(ShownGoods(screen), expected);
+  // Entered again, the shop shows the bag sold out from the first.
+  screen.GetNode().Destroy();
+  SelShopCtrl& again = OpenConfirmation(kGeneralStore, kBigBun);
+  EXPECT_EQ(ShownGoods(again), expected);
+  const Ref<Node> list = again.guiData->Windows.at(again.currentShopWindowFlip).ScrollView;
+  const Ref<Node> cell = Shown(*list, bag)->Parent()->Parent();
+  ASSERT_TRUE(cell->At("BaseImage/Mark_Sold").IsActiveInHierarchy());
+  EXPECT_EQ(cell->At<ui::Label>("BaseImage/Mark_Sold/Txt").Text(), "已售完");
+}
+
 // The store stand-in's failed outcome is a purchase that the player or the store broke off: 已取消購買, and nothing
 // reaches the game server.
 TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing) {
@@ -123,6 +202,133 @@ TEST_F(ShopWindows, APurchaseThatTheStoreFailsIsToldAsCancelledAndGrantsNothing)
   EXPECT_TRUE(store.OpenTransactions().empty());
   EXPECT_EQ(Owned(ItemDef::ITEM_ID_STONE_UNION), before);
   EXPECT_FALSE(shell.window) << "no error of the game server";
+}
+
+// A plate of the paid-currency window as the player sees it.
+struct Plate {
+  bool rainbow;
+  std::string ownMark;  // 售完 or 使用中, empty when none shows
+  std::string comment;  // the comment mark's words, empty when none shows
+  bool enabled;
+  auto operator<=>(const Plate&) const = default;
+};
+void PrintTo(const Plate& plate, std::ostream* out) {
+  *out << "{" << plate.rainbow << " '" << plate.ownMark << "' '" << plate.comment << "' " << plate.enabled << "}";
+}
+
+class PaidCurrencyWindow : public ShopWindows {
+ protected:
+  void SetUp() override {
+    ShopWindows::SetUp();
+    DataManager::DmPurchase().RequestActionUpdateBirthday(1990, 4);
+    ASSERT_TRUE(Answered());
+  }
+  void Open() {
+    window = CanvasManager::HdlSelPurchaseStoneWindowCtrl();
+    window->Setup(0);
+    ASSERT_TRUE(RunUntil([&] { return window->IsActiveWindow() && DataManager::DmPurchase().IsFinishSetupProduct(); }));
+    RunFrames(30);
+  }
+  CguiOpenWindowCtrl& Frame() const {
+    return *CanvasManager::Windows().GetNode(WindowId::PurchaseStone).GetAllInChildren<CguiOpenWindowCtrl>().front();
+  }
+  void ShowTab(int tab) {
+    Tap(Frame().m_WindowRectTransform->At<CguiTabGroupCtrl>("InBase/TabGroup").Tabs().at(tab)->GetNode());
+    RunFrames(10);
+  }
+  static std::string ShownText(Node& plate, std::string_view mark) {
+    Node& node = plate.At(std::string("BaseImage/") + std::string(mark));
+    return node.IsActiveInHierarchy() ? node.At<ui::Label>("Txt").Text() : "";
+  }
+  std::vector<Plate> Plates() const {
+    std::vector<Plate> plates;
+    for (const Ref<CguiButtonCtrl>& button :
+         Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>()) {
+      const Ref<Node> node = button->GetNode();
+      if (!node->Find("BaseImage/Info_Pass")) continue;
+      plates.push_back({node->At("BaseImage/Base_Rainbow").IsActiveInHierarchy(), ShownText(*node, "Mark_Own"),
+                        ShownText(*node, "Mark_Reasonable"), node->Require<CguiButtonCtrl>().ActEnable()});
+    }
+    return plates;
+  }
+  static Shared<PurchaseProductOne> Product(int id) {
+    for (const Shared<PurchaseProductOne>& product : DataManager::DmPurchase().GetPurchaseProductList()) {
+      if (product->productId == id) return product;
+    }
+    return nullptr;
+  }
+
+  Ref<SelPurchaseStoneWindowCtrl> window;
+};
+
+// The sample's tabs: 1 the daily pack, 2 a pass, 4 the starter pack on its rainbow. The plates are used again from
+// tab to tab, and each takes its own look.
+TEST_F(PaidCurrencyWindow, EachPlateTakesItsOwnLookFromTabToTab) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  const Plate starter{.rainbow = true, .comment = "超值", .enabled = true};
+  const Plate pass{.enabled = true};
+  const Plate daily{.comment = "限定", .enabled = true};
+  const struct {
+    int tab;
+    Plate shown;
+  } cases[] = {{4, starter}, {2, pass}, {4, starter}, {1, daily}};
+  for (const auto& [tab, shown] : cases) {
+    ShowTab(tab);
+    EXPECT_THAT(Plates(), testing::ElementsAre(shown)) << "tab " << tab;
+  }
+}
+
+// Once the daily pack is bought, its plate says 售完 without its comment mark and takes no tap; the others keep
+// theirs.
+TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  window->OnClickProductButton(Product(kDailyPack));
+  ASSERT_TRUE(RunUntil([&] { return CanvasManager::HdlItemPresetWindowCtrl().IsOpen(); }));
+  RunFrames(30);
+  Tap(*CanvasManager::Windows().GetNode(WindowId::SetItemDetail).FindDescendant("BtnOk"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "the result";
+  RunFrames(30);
+  Tap(*Showing("關閉"));
+  ASSERT_TRUE(RunUntil([&] { return !window->IsActiveWindow(); }));
+  RunFrames(30);
+
+  ASSERT_NO_FATAL_FAILURE(Open());
+  ShowTab(1);
+  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.ownMark = "售完", .enabled = false}));
+  ShowTab(4);
+  EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
+}
+
+// A product shown by its main item alone, which holds no set to show, is asked for in a plain question with its
+// name and price: 否 buys nothing, 是 buys it.
+TEST_F(PaidCurrencyWindow, AProductOfOneItemIsBoughtOnlyOnAYes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  PurchaseProductStatic row;
+  row.productIdCommon = kHandfulOfStones;  // what the store sells
+  row.productName = "一籃果汁";
+  row.priceInTax = 30;
+  row.mainItemId = 31001;
+  row.mainItemNum = 3;
+  row.mainItemIconpath = "pack_gift";
+  const auto juice = MakeShared<PurchaseProductOne>(row, std::nullopt);
+  platform::LocalStore& store = World::System<platform::LocalStore>();
+  const int stones = Owned(ItemDef::ITEM_ID_STONE_UNION);
+  CguiOpenWindowCtrl& question = CanvasManager::HdlOpenWindowBasic();
+
+  window->OnClickProductButton(juice);
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  EXPECT_EQ(question.m_MassageText->Text(), "要購買「一籃果汁」嗎？\n$30");
+  Tap(*Showing("否"));
+  RunFrames(60);
+  EXPECT_FALSE(ShownAnywhere("確認購買視窗"));
+  EXPECT_TRUE(store.OpenTransactions().empty());
+  EXPECT_EQ(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
+
+  window->OnClickProductButton(juice);
+  ASSERT_TRUE(RunUntil([&] { return question.FinishedOpen(); }));
+  Tap(*Showing("是"));
+  ASSERT_TRUE(RunUntil([&] { return ShownAnywhere("確認購買視窗"); })) << "bought";
+  EXPECT_GT(Owned(ItemDef::ITEM_ID_STONE_UNION), stones);
 }
 
 // The sample offers passes 1 and 4 to one who never held one; more passes on offer, even without a product, make the

@@ -80,6 +80,20 @@ TEST_F(GachaWindowsTest, TheListTabsShowEachPrizeWithItsRatesAndHideTheEmptyOnes
   EXPECT_FALSE(rows.at(1)->At("Base/Num_BoxItem").IsActive());
 }
 
+// The rate within the ceiling shows for a gacha that has one, of a single pull too.
+TEST_F(GachaWindowsTest, TheRateWithinTheCeilingShowsOnlyForAGachaWithACeiling) {
+  for (const auto& [ceiling, shown] : {std::pair{0, false}, {1, true}, {100, true}}) {
+    SCOPED_TRACE(ceiling);
+    Gachas().GetGachaStaticData(kGacha)->highLimit = ceiling;
+    ASSERT_NO_FATAL_FAILURE(OpenRates(kGacha));
+    for (const Ref<Node>& row : Rows(Content(Tab::TabFriends))) {
+      EXPECT_EQ(row->At("Base/Num04").IsActive(), shown);
+    }
+    Tap(RatesGui().BtnClose->GetNode(), 30);
+    ASSERT_EQ(Rates().GetSequence(), Sequence::INACTIVE);
+  }
+}
+
 TEST_F(GachaWindowsTest, TheBonusTabListsThePrizesThatBringBonuses) {
   ASSERT_NO_FATAL_FAILURE(OpenRates(kGacha));
   Node& bonus = Content(Tab::TabOption);
@@ -182,6 +196,8 @@ TEST_F(GachaWindowsTest, TheBoxWindowListsWhatRemainsBeforeWhatIsDrawnOut) {
   GachaWindowBoxInfoCtrl& box = CanvasManager::HdlGachaWindowBoxInfoCtrl();
   box.Open(Gachas().GetGachaStaticData(kGacha), nullptr, nullptr);
   EXPECT_FALSE(box.IsMoving()) << "not a box";
+  EXPECT_FALSE(box.IsWindowOpen());
+  EXPECT_FALSE(box.Gui()->InBase->IsActiveInHierarchy()) << "nothing of it shows before it opens";
 
   Fetch(kBox, BoxAnswer());
   int opened = 0;
