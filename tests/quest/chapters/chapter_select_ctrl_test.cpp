@@ -180,6 +180,12 @@ TEST_F(ChapterSelectCtrlTest, APlayablePointOpensItsListAndAnotherTellsWhatOpens
   ctrl->OnClickButtonPointSelect(point);
   EXPECT_EQ(state.selectData->mapId, 10012);
   EXPECT_EQ(state.reqNextSequence, chapterSelect->root);
+  EXPECT_FALSE(state.gotoNextStepByTutorial);
+  // In the quest guide, the choice of a point is the guide's next step.
+  state.questArgs = MakeShared<SceneQuestArgs>();
+  state.questArgs->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;
+  ctrl->OnClickButtonPointSelect(point);
+  EXPECT_TRUE(state.gotoNextStepByTutorial);
 
   state.reqNextSequence = nullptr;
   Node& locked = Node::Create("10014");
