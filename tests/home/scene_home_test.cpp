@@ -8,7 +8,10 @@
 #include "core/scene/scene_table.h"
 #include "data/data_manager.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/platform/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
+#include "home/chara/home_chara_ctrl.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -68,6 +71,12 @@ class SceneHomeTest : public IconTest {
     IconTest::Tap(*Find(path));
   }
   static bool MenuShown() { return CanvasManager::HdlCmnMenu().IsActiveMenu(); }
+  static Ref<HomeCharaCtrl> Characters() {
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      if (const auto found = root->GetAllInChildren<HomeCharaCtrl>(); !found.empty()) return found.front();
+    }
+    return nullptr;
+  }
 };
 
 TEST_F(SceneHomeTest, TheClosetsButtonOpensItsPanelAndItsReturnBringsTheMenusBack) {
@@ -79,6 +88,24 @@ TEST_F(SceneHomeTest, TheClosetsButtonOpensItsPanelAndItsReturnBringsTheMenusBac
   EXPECT_TRUE(RunUntil([] { return !Shown("GUI_Home/Mode_Closet"); }));
   EXPECT_TRUE(RunUntil(MenuShown));
   EXPECT_TRUE(Shown("GUI_Home/LeftTopBtns/Btn_Closet"));
+}
+
+// A tap on a friend in the room opens her menu.
+TEST_F(SceneHomeTest, ATapOnAFriendInTheRoomOpensHerMenu) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  const Ref<HomeCharaCtrl> characters = Characters();
+  ASSERT_TRUE(characters && !characters->Characters().empty());
+  const Shared<CharaCtrl> resident = characters->Characters().front();
+  ASSERT_TRUE(RunUntil([&] {
+    return resident->busy == CharaCtrl::Busy::kIdle ||
+           characters->GetCharaStat(resident->id) != CharaStat::kUntouchable;
+  }));
+  EXPECT_FALSE(Shown("GUI_Home/FriendsMenu"));
+  const Vec3 chest = characters->FieldCamera().WorldToScreen(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+  platform::Input::Current().PressTouch({chest.x, chest.y});
+  RunFrames();
+  platform::Input::Current().ReleaseTouch({chest.x, chest.y});
+  EXPECT_TRUE(RunUntil([] { return Shown("GUI_Home/FriendsMenu"); }));
 }
 
 }  // namespace
