@@ -73,10 +73,17 @@ TEST_F(HomeStageTest, TheLampsStayOffUntilTheNextStageDay) {
   const Ref<gfx::Light> night = stage.stageCtrl->GetNode().Find<gfx::Light>("StageLight_dark");
   EXPECT_TRUE(IsOn(stage.stageCtrl->lightByStage));
   EXPECT_FALSE(IsOn(night));
+  // The characters' light goes with the room's.
+  const Ref<gfx::Light> charaNight = stage.stageCtrl->GetNode().Find<gfx::Light>("CharaLight_dark");
+  ASSERT_TRUE(charaNight && stage.stageCtrl->lightByPlayer && charaNight != stage.stageCtrl->lightByPlayer);
+  EXPECT_TRUE(IsOn(stage.stageCtrl->lightByPlayer));
+  EXPECT_FALSE(IsOn(charaNight));
 
   stage.SwitchLamps();
   EXPECT_FALSE(IsOn(stage.stageCtrl->lightByStage));
   EXPECT_TRUE(IsOn(night));
+  EXPECT_FALSE(IsOn(stage.stageCtrl->lightByPlayer));
+  EXPECT_TRUE(IsOn(charaNight));
 
   // A visit after midnight still finds them off; the night after the next morning finds them on.
   stage.Release();

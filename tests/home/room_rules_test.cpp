@@ -75,6 +75,8 @@ TEST(FurnitureEdits, TheBondBonusIsWrittenAsAPercentage) {
 TEST(HomeCharaCtrl, DragsAreScaledToTheReferenceScreen) {
   for (const auto& [screen, scale] : {std::pair{Vec2(1024, 768), 1280.0F / 1024},
                                       {Vec2(2400, 1080), 720.0F / 1080},
+                                      // Just wider than the reference: the height sets the scale.
+                                      {Vec2(1840, 1000), 720.0F / 1000},
                                       {Vec2(1280, 720), 1.0F},
                                       {Vec2(720, 1280), 1.0F}})
     EXPECT_FLOAT_EQ(HomeCharaCtrl::deltaPosition({10, 0}, screen).x, 10 * scale) << screen.x << "x" << screen.y;

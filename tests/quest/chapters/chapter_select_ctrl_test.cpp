@@ -4,9 +4,12 @@
 
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_mission_args.h"
+#include "data/scene_args/scene_quest_args.h"
 #include "engine/templates/resources.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
+#include "ui/quest/i_map_data.h"
 
 namespace {
 
@@ -16,17 +19,17 @@ using Category = QuestStaticChapter::Category;
 class FakeHost : public ChapterSelectHost {
  public:
   Ref<Node> PointSelectPanel() const override { return pointSelect; }
-  IMapData* MainStoryMap() const override { return nullptr; }
-  std::vector<Ref<Node>> MapPoints() const override { return {}; }
+  IMapData* MainStoryMap() const override { return map.get(); }
+  std::vector<Ref<Node>> MapPoints() const override { return points; }
   void UpdateMainStoryMap(int chapterId, Category /*category*/, PointHandler /*pointHandler*/) override {
     redrawn.push_back(chapterId);
   }
   void ShowPointSelectCampaign(Category /*category*/, int /*chapterId*/) override {}
-  Ref<CguiButtonCtrl> PointSelectDifficultButton() const override { return nullptr; }
+  Ref<CguiButtonCtrl> PointSelectDifficultButton() const override { return difficultButton; }
   std::pair<Ref<Node>, Ref<Node>> PointSelectDifficultFaces() const override { return {}; }
   Ref<MarkLockCtrl> PointSelectDifficultLock() const override { return nullptr; }
-  Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const override { return nullptr; }
-  Ref<CguiButtonCtrl> PointSelectMissionButton() const override { return nullptr; }
+  Ref<CguiButtonCtrl> PointSelectChapterChangeButton() const override { return chapterChangeButton; }
+  Ref<CguiButtonCtrl> PointSelectMissionButton() const override { return missionButton; }
   void OpenChapterChangeWindow(Category /*category*/, int /*count*/, int /*chapterId*/) override {}
   bool HasCharaStoryPanel() const override { return charaPanel; }
   int SelectCharaId() const override { return selectChara; }
@@ -51,6 +54,12 @@ class FakeHost : public ChapterSelectHost {
   std::vector<int> shown;
   std::vector<int> held;
   std::vector<int> redrawn;
+  // The main story's map and its points, one for each map of the chapter, once a test makes them.
+  std::unique_ptr<IMapData> map;
+  std::vector<Ref<Node>> points;
+  Ref<CguiButtonCtrl> chapterChangeButton;
+  Ref<CguiButtonCtrl> difficultButton;
+  Ref<CguiButtonCtrl> missionButton;
 };
 
 // Arc 1 of the main story: chapter 1001 with maps 10011 to 10013 (hard twin 2001 with map 20011), chapter 1002 with map
@@ -171,6 +180,12 @@ TEST_F(ChapterSelectCtrlTest, APlayablePointOpensItsListAndAnotherTellsWhatOpens
   ctrl->OnClickButtonPointSelect(point);
   EXPECT_EQ(state.selectData->mapId, 10012);
   EXPECT_EQ(state.reqNextSequence, chapterSelect->root);
+  EXPECT_FALSE(state.gotoNextStepByTutorial);
+  // In the quest guide, the choice of a point is the guide's next step.
+  state.questArgs = MakeShared<SceneQuestArgs>();
+  state.questArgs->tutorialSequence = TutorialUtil::Sequence::QUEST_GUIDE;
+  ctrl->OnClickButtonPointSelect(point);
+  EXPECT_TRUE(state.gotoNextStepByTutorial);
 
   state.reqNextSequence = nullptr;
   Node& locked = Node::Create("10014");
@@ -231,6 +246,47 @@ TEST_F(ChapterSelectCtrlTest, TheDifficultyLockOpensOnceTheReleaseQuestIsCleared
   ctrl->SetupDifficultLock(lock, button);
   ASSERT_TRUE(RunUntil([&] { return !lock.IsActive(); }, 300));
   EXPECT_TRUE(chapterSelect->Btn_Sel_Difficult->ActEnable());
+}
+
+// The main story's point select: its car stands on the chosen map's point, and its buttons lead to the missions or
+// switch the difficulty.
+TEST_F(ChapterSelectCtrlTest, ThePointSelectsCarFollowsTheMapAndItsButtonsLeadOn) {
+  Node& mapRoot = Node::Create("Map");
+  host.map = std::make_unique<IMapData>(mapRoot, IMapData::CreateCarObjList(mapRoot));
+  ASSERT_TRUE(host.map->mapCar);
+  for (int point = 0; point < 3; ++point) {
+    host.points.push_back(Node::Create(std::to_string(10011 + point), mapRoot));
+    host.points.back()->SetPosition({100.0F * static_cast<float>(point + 1), 40, 0});
+  }
+  const auto carAt = [&] { return host.map->mapCar->GetNode().Position(); };
+  ctrl->OnClickButtonLR(Right());
+  EXPECT_EQ(carAt(), host.points[1]->Position());
+  ctrl->OnClickButtonPointSelect(*host.points[2]);
+  EXPECT_EQ(carAt(), host.points[2]->Position());
+
+  // The chapter select's buttons stand in for the point select's, which the host owns.
+  host.chapterChangeButton = chapterSelect->Btn_Info;
+  host.missionButton = chapterSelect->Btn_Mission;
+  host.difficultButton = chapterSelect->Btn_Sel_Difficult;
+  ctrl->OnClickButtonPointSelect(*host.missionButton);
+  EXPECT_EQ(state.requestNextScene, SceneName::SceneMission);
+  const auto missions = state.requestNextSceneArgs.As<MissionOpenParam>();
+  ASSERT_TRUE(missions);
+  EXPECT_EQ(missions->returnSceneName, SceneName::SceneQuest);
+  const auto back = missions->resultNextSceneArgs.As<SceneQuestArgs>();
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->initialMap);
+  EXPECT_EQ(back->category, Category::STORY);
+
+  // The hard twin's map is found as the point select shows again; back on normal, the map left is chosen again.
+  ctrl->OnClickButtonPointSelect(*host.difficultButton);
+  EXPECT_EQ(state.selectData->chapterId, 2001);
+  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
+  state.reqNextSequence = nullptr;
+  ctrl->OnClickButtonPointSelect(*host.difficultButton);
+  EXPECT_EQ(state.selectData->chapterId, 1001);
+  EXPECT_EQ(state.selectData->mapId, 10013);
+  EXPECT_EQ(state.reqNextSequence, host.pointSelect);
 }
 
 }  // namespace

@@ -20,12 +20,14 @@ using Group = QuestButtonGroupCtrl::GuiQuestGroup;
 
 // Chapter 1 of arc 1: map 11 holds twelve groups whose display priority runs backwards, map 12 one group of
 // twenty-five quests, map 13 two groups, the second with a daily limit that is used up. Map 14 is never released.
+// Chapter 2 is a growth chapter: map 21's quest is for the fire and water attributes.
 class QuestButtonGroupTest : public ShellTest {
  protected:
   QuestButtonGroupTest() {
     AddRows<MstItemCommon>({{.id = 14001, .name = "橡果"}});
-    AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1, .chapterName = "1章"}});
-    AddRows<MstQuestMapData>({{9, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}});
+    AddRows<MstQuestChapterData>({{.chapterId = 1, .category = 1, .chapterName = "1章"},
+                                  {.chapterId = 2, .category = ToInt(Category::GROW), .chapterName = "成長"}});
+    AddRows<MstQuestMapData>({{9, 1}, {11, 1}, {12, 1}, {13, 1}, {14, 1}, {21, 2}});
     std::vector<MstQuestQuestgroupData> groups;
     std::vector<MstQuestQuestoneData> quests;
     std::vector<Protocol::Quest> held;
@@ -57,6 +59,9 @@ class QuestButtonGroupTest : public ShellTest {
                       .recoveryKeyItemNum = 1,
                       .recoveryMaxNum = 2});
     held.push_back({.quest_id = 150001, .clear_num = 1, .today_clear_num = 1});
+    groups.push_back({.questGroupId = 2100, .mapId = 21});
+    quests.push_back({.questOneId = 210001, .questGroupId = 2100, .attkMask = 1 | 4});
+    held.push_back({.quest_id = 210001});
     AddRows(groups);
     AddRows(quests);
     BuildTables();
@@ -69,8 +74,8 @@ class QuestButtonGroupTest : public ShellTest {
   }
 
   QuestButtonGroupCtrl& list() const { return *view->questButtonGroup; }
-  void Show(int mapId) {
-    list().Setup({.selectData = {.chapterId = 1, .mapId = mapId, .questCategory = Category::STORY},
+  void Show(int mapId, int chapterId = 1, Category category = Category::STORY) {
+    list().Setup({.selectData = {.chapterId = chapterId, .mapId = mapId, .questCategory = category},
                   .callback = {&listener, [this](int groupId) { current.push_back(groupId); }},
                   .timeStampInScene = TimeManager::Now()});
     RunFrames(10);
@@ -206,6 +211,21 @@ TEST_F(QuestButtonGroupTest, APlayableQuestIsHandedToTheHub) {
   Show(12);
   Tap(list().QuestGroupList()[0].questGui[0].buttonMain->GetNode());
   EXPECT_THAT(chosen, ElementsAre(120024));
+}
+
+// A growth quest's bar and button show the attributes that it is for; a story quest's show none.
+TEST_F(QuestButtonGroupTest, OnlyAGrowthQuestShowsItsAttributes) {
+  const auto shown = [](const std::vector<Ref<CguiReplaceSpriteCtrl>>& icons) {
+    return std::ranges::count_if(icons, [](const auto& icon) { return icon->GetNode().IsActive(); });
+  };
+  Show(21, 2, Category::GROW);
+  const Group& growth = list().QuestGroupList()[0];
+  EXPECT_EQ(shown(growth.IconAll), 2);
+  EXPECT_EQ(shown(growth.questGui[0].IconAll), 2);
+  Show(12);
+  const Group& story = list().QuestGroupList()[0];
+  EXPECT_EQ(shown(story.IconAll), 0);
+  EXPECT_EQ(shown(story.questGui[0].IconAll), 0);
 }
 
 }  // namespace

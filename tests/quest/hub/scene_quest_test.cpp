@@ -13,6 +13,7 @@
 #include "net/protocol/gacha.h"
 #include "quest/hub/quest_hub.h"
 #include "quest/hub/quest_hub_gui.h"
+#include "quest/panels/sel_chara_story_ctrl.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
@@ -149,6 +150,21 @@ TEST_F(SceneQuestTest, EachVisitStartsAfreshAndKeepsTheSelection) {
   EXPECT_EQ(Hub().State().requestNextScene, SceneName::None);
   Hub().QuestButtonCallback(kBattleQuest);
   EXPECT_TRUE(LeftFor(SceneName::SceneBattleSelector)) << "a new hand-off runs on the second visit";
+}
+
+// The character stories, as the quest top's button enters them: their friend list, made on the first visit and shown
+// again on the next.
+TEST_F(SceneQuestTest, TheCharacterStoriesShowTheirListEachTime) {
+  ASSERT_NO_FATAL_FAILURE(EnterHub());
+  const QuestHubState& state = Hub().State();
+  for (int visit = 0; visit < 2; ++visit) {
+    Hub().EnterCharaStory();
+    ASSERT_TRUE(state.selCharaStoryCtrl);
+    const Ref<Node> list = state.selCharaStoryCtrl->GuiData()->charaSelect.baseObj;
+    ASSERT_TRUE(RunUntil([&] { return state.currentSequence == list && !state.IsPlayingAnim; })) << visit;
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    ASSERT_TRUE(RunUntil([&] { return state.currentSequence == state.guiData->questTopRoot && !state.IsPlayingAnim; }));
+  }
 }
 
 TEST_F(SceneQuestTest, TheGuideFirstSpeaksOverTheQuestTop) {

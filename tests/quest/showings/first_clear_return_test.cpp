@@ -6,6 +6,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
+#include "data/user/user_option_data.h"
 #include "engine/templates/resources.h"
 #include "quest/showings/chapter_change_effects.h"
 #include "tests/support/ui/shell_test.h"
@@ -141,6 +142,12 @@ TEST_F(FirstClearReturnTest, AFirstClearThatEndsAChapterShowsEachFollowUpOnceAnd
   EXPECT_EQ(state.selectData->chapterId, 1002);
   EXPECT_EQ(state.reqNextSequence, host.pointSelect);
   EXPECT_THAT(host.released, ElementsAre("1章第3話通關"));
+  // The server keeps the cleared map's first quest as the main story's last played.
+  const auto sent = server.Requests<OptionSetCmd>();
+  EXPECT_TRUE(std::ranges::any_of(sent, [](const auto& request) {
+    return request.optionList.at(ToInt(UserOptionData::ServerDataIndex::LAST_PLAY_QUEST_ONE_MAIN_SCENARIO)) ==
+           kClearedQuest;
+  }));
   EXPECT_TRUE(DataManager::DmQuest().IsFirstAccessEventByChapterId(1002));
   EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle());
   EXPECT_FALSE(effects->Gui().baseObj->IsActive());

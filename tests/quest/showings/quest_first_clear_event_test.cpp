@@ -6,6 +6,9 @@
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_shop.h"
 #include "engine/base/routine_host.h"
+#include "engine/ui/label.h"
+#include "engine/ui/raw_image.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
@@ -74,6 +77,26 @@ TEST_F(QuestFirstClearEventTest, TheMonthlyPassIsOfferedOnlyToAPlayerWithoutOne)
   EXPECT_THAT(Run(kPassQuest), testing::ElementsAre("月間通行證"));
   DataManager::DmMonthlyPack().nowPackData.PackId = 1;
   EXPECT_THAT(Run(kPassQuest), testing::IsEmpty());
+}
+
+// The furniture quest's pages over the sample world's pictures: each page shows its own.
+class FurniturePagesTest : public IconTest {};
+
+TEST_F(FurniturePagesTest, EachPageShowsItsPicture) {
+  QuestFirstClearEvent follow(kFurnitureQuest);
+  RoutineHost host;
+  const RoutineHandle running = host.Start(follow.Resolve());
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return feed.Window().FinishedOpen(); }));
+  Node& window = feed.Window().GetNode().At("Base/Window");
+  const ui::RawImage& picture = window.At<ui::RawImage>("Texture");
+  Shared<gfx::Texture> first;
+  ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(first = picture.GetTexture()); }));
+  Tap(window.At("Btn_Front"));
+  EXPECT_EQ(window.At<ui::Label>("Num").Text(), "2/2");
+  EXPECT_TRUE(RunUntil([&] { return picture.GetTexture() && picture.GetTexture() != first; }));
+  Tap(window.At("BtnClose"));
+  EXPECT_TRUE(RunUntil([&] { return !running; }));
 }
 
 }  // namespace
