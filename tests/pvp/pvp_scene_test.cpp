@@ -12,6 +12,7 @@
 #include "data/pvp/data_manager_pvp.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "data/user/data_manager_user_info.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
@@ -159,6 +160,16 @@ TEST_F(PvpSceneTest, ALaterVisitOpensTheSpecialFormOnTheNormalTabWithoutStoryOrP
   EXPECT_TRUE(Shown("ScrollView_Normal")->IsActiveInHierarchy());
   EXPECT_FALSE(Shown("ScrollView_Hard")->IsActiveInHierarchy());
   EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "ClassBase/Num"), "1");
+}
+
+TEST_F(PvpSceneTest, TheSpecialFormShowsThePlayersOwnLevelAndName) {
+  Visited(true);
+  DataManager::DmUserInfo().level = 37;
+  DataManager::DmUserInfo().userName = "阿[b]澄";
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "UserDeck/Num_Rank"), "Lv.37");
+  EXPECT_EQ(Shown("InfoSpecial")->At<ui::Label>("UserDeck/Txt_FriendName").PlainText(), "阿[b]澄");
 }
 
 // Entered at its season the panel comes in with START_SUB and the special layer with START; the bar's return takes the
