@@ -13,7 +13,9 @@
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "net/protocol/player.h"
@@ -172,6 +174,25 @@ TEST_F(PvpSceneTest, TheSpecialFormShowsThePlayersOwnLevelAndName) {
   EXPECT_EQ(Shown("InfoSpecial")->At<ui::Label>("UserDeck/Txt_FriendName").PlainText(), "阿[b]澄");
 }
 
+// The special season counts its own points; its tiers name them so, and no reset date shows.
+TEST_F(PvpSceneTest, TheSpecialSeasonsRewardTiersNameItsOwnPoints) {
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  Tap(Shown("InfoSpecial")->At("Btn_MoreInfo_Special"));
+  RunFrames(20);
+  const auto shown = [](std::string_view name) {
+    int count = 0;
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      for (const Ref<Node>& node : root->Subtree(Search::kActive)) count += node->Name() == name ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(shown("pointNameObjSpecial"), 2) << "one a tier";
+  EXPECT_EQ(shown("pointNameObjNormal"), 0);
+  EXPECT_EQ(shown("Num_Txt_ResetDate"), 0);
+}
+
 // Entered at its season the panel comes in with START_SUB and the special layer with START; the bar's return takes the
 // panel away with END and brings the top screen in with START.
 TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
@@ -193,6 +214,29 @@ TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
   EXPECT_TRUE(top.ExIsCurrent(ExCguiStatus::START));
   ASSERT_TRUE(RunUntil([&top] { return !top.ExIsPlaying(); }));
   EXPECT_EQ(MenuTitle(), "比力氣");
+}
+
+// The scene is kept between visits: a visit to the top screen must not bring back the season that the last one left on.
+TEST_F(PvpSceneTest, AVisitToTheTopScreenNeverShowsTheSeasonThatTheLastVisitLeftOn) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  const Ref<Node> season = Shown("InfoSpecial")->Parent()->Parent();
+  ASSERT_TRUE(season->IsActiveInHierarchy());
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  server.AlwaysAnswer<DeckListCmd>();  // The top screen fetches the PvP parties.
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvp);
+  bool seasonShown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    seasonShown = seasonShown || season->IsActiveInHierarchy();
+    return Shown("Btn_Nomal") && Shown("Btn_Nomal")->IsActiveInHierarchy();
+  }));
+  EXPECT_FALSE(seasonShown);
 }
 
 // The season's clip holds the common touch mask while it plays. When the lobby is left meanwhile, as when the menu's

@@ -240,6 +240,30 @@ TEST_F(TrainingWindowsTest, LeavingTheDojoClosesItsOpenWindow) {
   EXPECT_FALSE(score.IsActiveInHierarchy()) << "the window does not stay over the home";
 }
 
+TEST_F(TrainingWindowsTest, ARankingRowsPartyButtonShowsThatPlayersParty) {
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 3, .hiscore = 900}},
+                            {.rank = 2, .user_name = "小[b]蘭", .trainingscore = {.dayofweek = 3, .hiscore = 800}}}});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  std::vector<Ref<Node>> parties;
+  for (const Ref<Node>& button : Window("Window_ScoreRank").Subtree(Search::kActive)) {
+    if (button->Name() == "Btn_UserParty") parties.push_back(button);
+  }
+  ASSERT_EQ(parties.size(), 2U);
+  Tap(*parties[1]);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_UserParty").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(Window("Window_UserParty").At<ui::Label>("Base/Window/Title/Text").PlainText(), "小[b]蘭的隊伍");
+}
+
+TEST_F(TrainingWindowsTest, TheSeasonRankingSaysWhenItWasLastCounted) {
+  server.AlwaysAnswer<TrainingPointRankingCmd>(
+      {.training_point_ranking = {{.rank = 1, .user_name = "阿明"}}, .last_update_time = TimeInDays(0), .myrank = 1});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnSeason", "Window_SeasonRank"));
+  Node& season = Window("Window_SeasonRank");
+  EXPECT_TRUE(Shows(season, "阿明"));
+  EXPECT_THAT(TextAt(season, "Base/Window/Txt_LastDate"), testing::StartsWith("最終更新　"));
+}
+
 TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
   server.Answer<TrainingMyScoreCmd>(
       {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
@@ -318,6 +342,22 @@ TEST_F(TrainingSceneTest, TheTopPanelComesInAsControlStartsRestsOnStartAndLeaves
   EXPECT_FLOAT_EQ(top.ExGetTime(), 1);
   SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
   ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::END); }));
+}
+
+TEST_F(TrainingSceneTest, AnEntryAfterOneIntoThePartyEditorShowsTheTopPanelAgain) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  ASSERT_FALSE(Top().IsActive());
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, MakeShared<SceneTrainingArgs>()));
+  RunFrames(10);
+  EXPECT_TRUE(Top().IsActiveInHierarchy());
 }
 
 TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
