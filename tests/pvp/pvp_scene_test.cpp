@@ -2,9 +2,11 @@
 // special form that a later visit opens on.
 #include <gmock/gmock.h>
 
+#include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_pvp.h"
@@ -22,6 +24,7 @@
 #include "net/protocol/pvp.h"
 #include "net/protocol/shop.h"
 #include "pvp/lobby/scene_pvp.h"
+#include "pvp/lobby/scene_pvp_deck.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -237,6 +240,34 @@ TEST_F(PvpSceneTest, AVisitToTheTopScreenNeverShowsTheSeasonThatTheLastVisitLeft
     return Shown("Btn_Nomal") && Shown("Btn_Nomal")->IsActiveInHierarchy();
   }));
   EXPECT_FALSE(seasonShown);
+}
+
+// The party that goes to battle becomes the season's own: the lobby and the next visit open on it.
+TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentToTheSeason) {
+  Visited(true);
+  SceneTable::Current().Add<ScenePvpDeck, ScenePvpDeckArgs>(SceneName::ScenePvpDeck);
+  DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+  DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = 101}, {.deck_id = 102}});
+  server.AlwaysAnswer<PvPDeckSelectCmd>();
+  server.AlwaysAnswer<DeckListCmd>();
+  auto args = MakeShared<ScenePvpDeckArgs>();
+  args->pvpSeasonId = kSpecialSeason;
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvpDeck, args);
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePvpDeck;
+  }));
+  RunFrames(10);
+  const Ref<Node> toBattle =
+      dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+  Tap(*toBattle);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePvp; }));
+  ASSERT_EQ(server.Requests<PvPDeckSelectCmd>().size(), 1U);
+  const int chosen = server.Requests<PvPDeckSelectCmd>()[0].deck_id;
+  EXPECT_EQ(server.Requests<PvPDeckSelectCmd>()[0].season_id, kSpecialSeason);
+  ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 1U);
+  EXPECT_EQ(DataManager::DmUserInfo().optionData->CurrentSpPvpParty, chosen);
 }
 
 // The season's clip holds the common touch mask while it plays. When the lobby is left meanwhile, as when the menu's
