@@ -2,9 +2,11 @@
 // special form that a later visit opens on.
 #include <gmock/gmock.h>
 
+#include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_general.h"
 #include "data/mst/mst_pvp.h"
@@ -12,13 +14,17 @@
 #include "data/pvp/data_manager_pvp.h"
 #include "data/scene_args/scene_pvp_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "data/user/data_manager_user_info.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
+#include "net/protocol/deck.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
 #include "net/protocol/player.h"
 #include "net/protocol/pvp.h"
 #include "net/protocol/shop.h"
 #include "pvp/lobby/scene_pvp.h"
+#include "pvp/lobby/scene_pvp_deck.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
@@ -161,6 +167,35 @@ TEST_F(PvpSceneTest, ALaterVisitOpensTheSpecialFormOnTheNormalTabWithoutStoryOrP
   EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "ClassBase/Num"), "1");
 }
 
+TEST_F(PvpSceneTest, TheSpecialFormShowsThePlayersOwnLevelAndName) {
+  Visited(true);
+  DataManager::DmUserInfo().level = 37;
+  DataManager::DmUserInfo().userName = "阿[b]澄";
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  EXPECT_EQ(TextAt(*Shown("InfoSpecial"), "UserDeck/Num_Rank"), "Lv.37");
+  EXPECT_EQ(Shown("InfoSpecial")->At<ui::Label>("UserDeck/Txt_FriendName").PlainText(), "阿[b]澄");
+}
+
+// The special season counts its own points; its tiers name them so, and no reset date shows.
+TEST_F(PvpSceneTest, TheSpecialSeasonsRewardTiersNameItsOwnPoints) {
+  Visited(true);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  Tap(Shown("InfoSpecial")->At("Btn_MoreInfo_Special"));
+  RunFrames(20);
+  const auto shown = [](std::string_view name) {
+    int count = 0;
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      for (const Ref<Node>& node : root->Subtree(Search::kActive)) count += node->Name() == name ? 1 : 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(shown("pointNameObjSpecial"), 2) << "one a tier";
+  EXPECT_EQ(shown("pointNameObjNormal"), 0);
+  EXPECT_EQ(shown("Num_Txt_ResetDate"), 0);
+}
+
 // Entered at its season the panel comes in with START_SUB and the special layer with START; the bar's return takes the
 // panel away with END and brings the top screen in with START.
 TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
@@ -182,6 +217,57 @@ TEST_F(PvpSceneTest, TheSeasonPanelAndTheTopScreenComeAndGoWithTheirClips) {
   EXPECT_TRUE(top.ExIsCurrent(ExCguiStatus::START));
   ASSERT_TRUE(RunUntil([&top] { return !top.ExIsPlaying(); }));
   EXPECT_EQ(MenuTitle(), "比力氣");
+}
+
+// The scene is kept between visits: a visit to the top screen must not bring back the season that the last one left on.
+TEST_F(PvpSceneTest, AVisitToTheTopScreenNeverShowsTheSeasonThatTheLastVisitLeftOn) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  ASSERT_TRUE(Reach(SceneName::ScenePvp, Season()));
+  RunFrames(30);
+  const Ref<Node> season = Shown("InfoSpecial")->Parent()->Parent();
+  ASSERT_TRUE(season->IsActiveInHierarchy());
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
+  }));
+  server.AlwaysAnswer<DeckListCmd>();  // The top screen fetches the PvP parties.
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvp);
+  bool seasonShown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    seasonShown = seasonShown || season->IsActiveInHierarchy();
+    return Shown("Btn_Nomal") && Shown("Btn_Nomal")->IsActiveInHierarchy();
+  }));
+  EXPECT_FALSE(seasonShown);
+}
+
+// The party that goes to battle becomes the season's own: the lobby and the next visit open on it.
+TEST_F(PvpSceneTest, ThePartyChosenForTheSpecialSeasonIsStoredAsItsPartyAndSentToTheSeason) {
+  Visited(true);
+  SceneTable::Current().Add<ScenePvpDeck, ScenePvpDeckArgs>(SceneName::ScenePvpDeck);
+  DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+  DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = 101}, {.deck_id = 102}});
+  server.AlwaysAnswer<PvPDeckSelectCmd>();
+  server.AlwaysAnswer<DeckListCmd>();
+  auto args = MakeShared<ScenePvpDeckArgs>();
+  args->pvpSeasonId = kSpecialSeason;
+  SceneManager::Instance()->SetNextScene(SceneName::ScenePvpDeck, args);
+  ASSERT_TRUE(RunUntil([] {
+    return !SceneManager::Instance()->IsSceneChange() &&
+           SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePvpDeck;
+  }));
+  RunFrames(10);
+  const Ref<Node> toBattle =
+      dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+  Tap(*toBattle);
+  ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePvp; }));
+  ASSERT_EQ(server.Requests<PvPDeckSelectCmd>().size(), 1U);
+  const int chosen = server.Requests<PvPDeckSelectCmd>()[0].deck_id;
+  EXPECT_EQ(server.Requests<PvPDeckSelectCmd>()[0].season_id, kSpecialSeason);
+  ASSERT_EQ(server.Requests<OptionSetCmd>().size(), 1U);
+  EXPECT_EQ(DataManager::DmUserInfo().optionData->CurrentSpPvpParty, chosen);
 }
 
 // The season's clip holds the common touch mask while it plays. When the lobby is left meanwhile, as when the menu's

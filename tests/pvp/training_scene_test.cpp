@@ -1,6 +1,7 @@
 // The dojo in its scene: the first visit's story and pages, and what the scene shows around them.
 #include <gmock/gmock.h>
 
+#include "battle/rules/snapshot/restart_args.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "core/animation/ex_animator.h"
 #include "core/scene/scene_manager.h"
@@ -9,9 +10,13 @@
 #include "data/deck/data_manager_deck.h"
 #include "data/game_status/data_manager_game_status.h"
 #include "data/mst/mst_quest.h"
+#include "data/mst/mst_shop.h"
 #include "data/mst/mst_training.h"
 #include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_battle_args.h"
 #include "data/scene_args/scene_scenario_args.h"
+#include "data/scene_args/scene_shop_args.h"
+#include "data/shop/data_manager_shop.h"
 #include "engine/ui/canvas.h"
 #include "net/protocol/gacha.h"
 #include "net/protocol/mission.h"
@@ -223,6 +228,42 @@ TEST_F(TrainingWindowsTest, TheWeekdayRankingOpensOnTodayAndARefusedOneShowsNoEa
   EXPECT_EQ(TextAt(rank, "Base/Window/Text_Date"), "");
 }
 
+TEST_F(TrainingWindowsTest, LeavingTheDojoClosesItsOpenWindow) {
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  server.Answer<TrainingMyScoreCmd>({});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnScore", "Window_MyScore"));
+  Node& score = Window("Window_MyScore");
+  // As the menu bar's home button does, which lies above the window.
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
+  RunFrames(20);
+  EXPECT_FALSE(score.IsActiveInHierarchy()) << "the window does not stay over the home";
+}
+
+TEST_F(TrainingWindowsTest, ARankingRowsPartyButtonShowsThatPlayersParty) {
+  server.Answer<TrainingRankingCmd>(
+      {.training_ranking = {{.rank = 1, .user_name = "阿明", .trainingscore = {.dayofweek = 3, .hiscore = 900}},
+                            {.rank = 2, .user_name = "小[b]蘭", .trainingscore = {.dayofweek = 3, .hiscore = 800}}}});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnRank", "Window_ScoreRank"));
+  std::vector<Ref<Node>> parties;
+  for (const Ref<Node>& button : Window("Window_ScoreRank").Subtree(Search::kActive)) {
+    if (button->Name() == "Btn_UserParty") parties.push_back(button);
+  }
+  ASSERT_EQ(parties.size(), 2U);
+  Tap(*parties[1]);
+  ASSERT_TRUE(RunUntil([] { return Window("Window_UserParty").Require<CguiOpenWindowCtrl>().FinishedOpen(); }));
+  EXPECT_EQ(Window("Window_UserParty").At<ui::Label>("Base/Window/Title/Text").PlainText(), "小[b]蘭的隊伍");
+}
+
+TEST_F(TrainingWindowsTest, TheSeasonRankingSaysWhenItWasLastCounted) {
+  server.AlwaysAnswer<TrainingPointRankingCmd>(
+      {.training_point_ranking = {{.rank = 1, .user_name = "阿明"}}, .last_update_time = TimeInDays(0), .myrank = 1});
+  ASSERT_NO_FATAL_FAILURE(Open("BtnSeason", "Window_SeasonRank"));
+  Node& season = Window("Window_SeasonRank");
+  EXPECT_TRUE(Shows(season, "阿明"));
+  EXPECT_THAT(TextAt(season, "Base/Window/Txt_LastDate"), testing::StartsWith("最終更新　"));
+}
+
 TEST_F(TrainingWindowsTest, TheOwnRecordShowsTheDaysBestOrNoRecordAfterARefusal) {
   server.Answer<TrainingMyScoreCmd>(
       {.training_score = {{kSeason, 3, 4321, TimeInDays(0), MakeShared<Protocol::Party>()}}});
@@ -303,6 +344,22 @@ TEST_F(TrainingSceneTest, TheTopPanelComesInAsControlStartsRestsOnStartAndLeaves
   ASSERT_TRUE(RunUntil([&top] { return top.ExIsCurrent(ExCguiStatus::END); }));
 }
 
+TEST_F(TrainingSceneTest, AnEntryAfterOneIntoThePartyEditorShowsTheTopPanelAgain) {
+  Visited(true);
+  SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
+  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  ASSERT_FALSE(Top().IsActive());
+  SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, MakeShared<SceneTrainingArgs>()));
+  RunFrames(10);
+  EXPECT_TRUE(Top().IsActiveInHierarchy());
+}
+
 TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   Visited(true);
   for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
@@ -346,6 +403,66 @@ TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithout
   ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
   EXPECT_TRUE(server.Requests<TrainingStartCmd>().empty());
   EXPECT_FALSE(editor.IsActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kTodaysQuest = 50103;
+constexpr int kTodaysParty = 203;  // Wednesday's.
+
+class TrainingStartTest : public TrainingSceneTest {
+ protected:
+  TrainingStartTest() {
+    AddRows<MstQuestQuestoneData>({{.questOneId = kTodaysQuest, .questGroupId = 9003011}});
+    AddRows<MstShopData>({{.shopId = 6, .category = 2000, .priority = 1, .endTime = TimeInDays(400)},
+                          {.shopId = 7, .category = 2100, .priority = 2, .endTime = TimeInDays(400)}});
+    BuildTables();
+    // As after the title.
+    DataManager::DmShop().RequestGetShopList();
+    EXPECT_TRUE(Answered());
+    for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+    Visited(true);
+    SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
+    SceneTable::Current().Add<RecordingScene, SceneShopArgs>(SceneName::SceneShop);
+  }
+};
+
+TEST_F(TrainingStartTest, TheShopButtonOpensTheDojosShopAndComesBackToTheDojo) {
+  ASSERT_TRUE(Reach(SceneName::SceneTraining));
+  RunFrames(10);
+  Tap(Top().At("Menu/BtnShop"));
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneShop); }));
+  const auto shop = RecordingScene::received.As<SceneShopArgs>();
+  ASSERT_TRUE(shop);
+  EXPECT_EQ(shop->shopId, 7);
+  EXPECT_EQ(shop->resultNextSceneName, SceneName::SceneTraining);
+  EXPECT_TRUE(shop->resultNextSceneArgs.As<SceneTrainingArgs>());
+}
+
+// The start is charged once the server has answered: a quit from here on leaves a battle for the title to resume.
+TEST_F(TrainingStartTest, ABattleStartedWithTodaysPartyStoresItsResumeSnapshotAndChangesToTheBattle) {
+  server.Answer<TrainingStartCmd>({.hash_id = 4242});
+  auto back = MakeShared<SceneTrainingArgs>();
+  back->deck = true;
+  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
+  RunFrames(10);
+  Node& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode();
+  const Ref<Node> toBattle = editor.FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
+  Tap(*toBattle);
+  Choose("ButtonR");
+  ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneBattle); }));
+  ASSERT_EQ(server.Requests<TrainingStartCmd>().size(), 1U);
+  EXPECT_EQ(server.Requests<TrainingStartCmd>()[0].deck_id, kTodaysParty);
+  const auto battle = RecordingScene::received.As<SceneBattleArgs>();
+  ASSERT_TRUE(battle);
+  EXPECT_EQ(battle->questOneId, kTodaysQuest);
+  const std::optional<battle::SceneBattleRestartArgs> stored = battle::GetRestart();
+  ASSERT_TRUE(stored) << "the snapshot is on the disk before the battle runs";
+  EXPECT_EQ(stored->battleArgs.questOneId, kTodaysQuest);
+  EXPECT_EQ(stored->battleArgs.trainingDay, 3);
 }
 
 }  // namespace

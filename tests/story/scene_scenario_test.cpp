@@ -9,6 +9,8 @@
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
+#include "engine/scene/world.h"
+#include "net/protocol/gacha.h"
 #include "tests/story/player/story_host.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -153,6 +155,26 @@ TEST_F(SceneScenarioTest, ATutorialStoryHandsOverToTheTutorialWhateverItsNextSce
   EXPECT_THAT(Select(server.Requests<PlayerInfoChangeCmd>(), [](const auto& r) { return r.playerInfo.tutorial_step; }),
               ElementsAre(ToInt(Sequence::BATTLE_00)));
   EXPECT_THAT(cues, Not(Contains(kToBattleCue)));
+}
+
+// The scene manager keeps the scene for its next visit; the story that it played must not stay behind it.
+TEST_F(SceneScenarioTest, LeavingTheSceneTakesItsStoryPlayerAway) {
+  SceneScenarioArgs args = ToHub(kBattleQuest, kBeforeQuest);
+  args.scenarioName = kShortStory;
+  SceneScenario scene;
+  scene.OnEnableScene(Share(std::move(args)));
+  ASSERT_TRUE(RunUntil([&] { return scene.OnEnableSceneWait(); }));
+  std::vector<Ref<ScenarioScene>> players;
+  for (const Ref<Node>& root : World::Current().Roots()) {
+    for (const Ref<ScenarioScene>& player : root->GetAllInChildren<ScenarioScene>(Search::kAll)) {
+      players.push_back(player);
+    }
+  }
+  ASSERT_EQ(players.size(), 1U);
+  server.AlwaysAnswer<GachaCmd>();  // The menu bar that comes back asks for them.
+  scene.OnDisableScene();
+  RunFrames();
+  EXPECT_FALSE(players[0]) << "the player, its stage and its interface are gone with the visit";
 }
 
 // A REFRESH enters the current scene again bare. During the tutorial the story that was playing is unknown, so the

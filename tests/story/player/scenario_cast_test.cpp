@@ -61,6 +61,30 @@ TEST_F(ScenarioCastTest, ATapEndsACharacterRowAndTheNextRowSettlesTheWalk) {
   EXPECT_NEAR(Yaw(), 180, 0.5F);
 }
 
+TEST_F(ScenarioCastTest, ATapEndsAWalkOutWithTheCharacterGoneFromTheStage) {
+  Publish("Test/WalkOut", R"({
+    "charaDatas": [{"model": "ch_0001_a", "name": "小楓"}],
+    "rowDatas": [
+      {"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]},
+      {"mType": "INITIALISE", "arrayNum": 1, "ID": [0], "mCharaPosition": [2], "mCharaMove": ["APPEAR_FADE_IN"],
+       "mModelMotion": ["INVALID"], "mModelFaceId": ["INVALID"], "mCharaEffect": [0], "mCharaFaceRot": [false]},
+      {"mType": "SERIF", "mStrParams": ["開始。", "", ""]},
+      {"mType": "CHARA_CTRL", "arrayNum": 1, "ID": [0], "mCharaPosition": [2], "mCharaMove": ["DISAPPEAR_TO_RIGHT"],
+       "mModelMotion": ["INVALID"], "mModelFaceId": ["INVALID"], "mCharaEffect": [0], "mCharaFaceRot": [false]},
+      {"mType": "SERIF", "mStrParams": ["走了。", "", ""]}
+    ]})");
+  Play("Test/WalkOut");
+  ASSERT_TRUE(RunUntil([&] { return Line() == "開始。"; }, 60));
+  RunFrames(kSecond);
+  TapStage();
+  RunFrames(5);
+  ASSERT_TRUE(Model().Require<CharaModelHandle>().IsDisp()) << "on her way out";
+  TapStage();
+  ASSERT_TRUE(RunUntil([&] { return Line() == "走了。"; }, 10)) << "the tap ended the walk's row";
+  EXPECT_LE(Model().Require<CharaModelHandle>().GetAlpha(), 0.01F);
+  EXPECT_FALSE(Model().Require<CharaModelHandle>().IsDisp());
+}
+
 TEST_F(ScenarioCastTest, ARowThatOnlyFacesOnwardEndsInTheNextFrame) {
   PlayMove("NONE");
   EXPECT_TRUE(RunUntil([&] { return Arrived(); }, 3));

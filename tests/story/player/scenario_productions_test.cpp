@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/animation/ex_animator.h"
 #include "engine/ui/image.h"
 #include "render/chara/chara_model_handle.h"
 #include "tests/story/player/story_host.h"
@@ -58,6 +59,22 @@ TEST_F(ScenarioProductionsTest, ShowsTheLocationIntroducesAFriendAndShowsAPictur
   TapStage();
   ASSERT_TRUE(RunUntil([&] { return Line() == "歡迎你！"; }, 60));
   EXPECT_FALSE(Shows(Gui().mKomado->GetNode()));
+}
+
+TEST_F(ScenarioProductionsTest, TheIntroducedFriendGoesBackToHerPlaceAsTheCaptionPlaysItsWayOut) {
+  Publish("Test/Introduce", kIntroduce);
+  Play("Test/Introduce");
+  ASSERT_TRUE(RunUntil([&] { return Shows(Gui().mTitleObj->GetNode()); }));
+  const Node& friendNode = Model(0).GetNode();
+  const Vec3 place = friendNode.LocalPosition();
+  ASSERT_TRUE(RunUntil([&] { return Shows(Caption().nameTelop->GetNode()); }, 180));
+  RunFrames(20);
+  ASSERT_NE(friendNode.LocalPosition(), place) << "she stands in the middle while introduced";
+  TapStage();
+  ASSERT_TRUE(RunUntil([&] { return Caption().nameTelop->ExIsCurrent(ExCguiStatus::END); }, 60));
+  EXPECT_TRUE(Shows(Caption().nameTelop->GetNode())) << "the caption leaves by its clip";
+  EXPECT_EQ(friendNode.LocalPosition(), place);
+  ASSERT_TRUE(RunUntil([&] { return !Shows(Caption().nameTelop->GetNode()); }, 60));
 }
 
 TEST_F(ScenarioProductionsTest, PlaysAMovieOverTheStoryAndGoesOnWhenItEnds) {

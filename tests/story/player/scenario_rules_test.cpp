@@ -174,6 +174,18 @@ TEST(ScenarioRules, ZoomsTheBackgroundTowardsItsAnchorOverTheZoomTime) {
   EXPECT_EQ(place.position, Vec3(0));
 }
 
+TEST(ScenarioRules, AShakeSlidesAtItsSpeedFromTurnToTurn) {
+  const ScenarioRules::BackgroundSettings settings{.BgShakePower = {20, 0, 0}, .BgShakeSpeed = {10, 4, 0}};
+  ScenarioRules::BackgroundMotion motion{.bgShakeType = BG_EFFECT_TYPE::SHAKE_ONCE, .bgShakePwr = {20, 0, 0}};
+  std::vector<float> shown;
+  for (int frame = 0; frame < 9; ++frame) {
+    shown.push_back(ScenarioRules::StepBackground(motion, settings, 1280, 0.1F).position.x);
+  }
+  // Out to 20, back through the middle to -15, and out again to 11.25, ten a frame.
+  EXPECT_THAT(shown,
+              testing::Pointwise(testing::FloatEq(), std::vector<float>{10, 20, 10, 0, -10, -15, -5, 5, 11.25F}));
+}
+
 TEST(ScenarioRules, ShakesOnceWithADyingSwingAndQuakesOnUntilStopped) {
   const ScenarioRules::BackgroundSettings settings{.BgShakePower = {20, 0, 0}, .BgShakeSpeed = {10, 4, 0}};
   ScenarioRules::BackgroundMotion motion{.bgShakeType = BG_EFFECT_TYPE::SHAKE_ONCE, .bgShakePwr = {20, 0, 0}};

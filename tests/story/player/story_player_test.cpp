@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/image.h"
 #include "net/protocol/quest.h"
 #include "story/player/scenario_play_state.h"
 #include "tests/story/player/story_host.h"
@@ -203,6 +204,29 @@ TEST_F(StoryPlayerTest, PutsAFadeBelowOrAboveTheInterface) {
   EXPECT_EQ(overlay.SiblingIndex(), 0) << "UNDER lies first, behind the rest of the interface";
   ASSERT_TRUE(TapUntil([&] { return Line() == "上面。"; }));
   EXPECT_EQ(overlay.SiblingIndex(), overlay.Parent()->ChildCount() - 1);
+}
+
+TEST_F(StoryPlayerTest, CoversThePictureInTheColourOfItsFade) {
+  const struct {
+    int type;
+    Color colour;
+  } cases[] = {{3, Color::Black()}, {7, Color(1, 0, 0, 1)}};  // BLACK_OUT, RED_OUT
+  for (const auto& c : cases) {
+    Publish(fmt::format("Test/Fade{}", c.type), fmt::format(R"({{"rowDatas": [
+      {{"mType": "BACKGROUND", "mStrParams": ["bg_black", "", ""]}},
+      {{"mType": "SERIF", "mStrParams": ["開始。", "", ""]}},
+      {{"mType": "ALL_FADE", "mIntParams": [0, {}, 0, 0, 0]}},
+      {{"mType": "SERIF", "mStrParams": ["暗了。", "", ""]}}]}})",
+                                                            c.type));
+  }
+  for (const auto& c : cases) {
+    Play(fmt::format("Test/Fade{}", c.type));
+    ASSERT_TRUE(TapUntil([&] { return Line() == "暗了。"; })) << c.type;
+    EXPECT_EQ(Player().GetNode().At<ui::Image>(std::string(kInterface) + "/Eff_AllFade").GetColor(), c.colour)
+        << c.type;
+    Player().GetNode().Destroy();
+    RunFrames();
+  }
 }
 
 }  // namespace
