@@ -355,6 +355,12 @@ TEST_F(Assets, ProxiesShareOneLoadAndADestroyedOneIsNotCalled) {
   ASSERT_TRUE(RunUntil([&] { return !served.empty(); }));
   EXPECT_THAT(served, ElementsAre("bChair", "aChair"));
   EXPECT_EQ(Manager::GetData("chair.prefab")->refcount, 1);
+
+  // Its loader goes with it.
+  ASSERT_TRUE(proxies.GetNode().Find("ab_loader"));
+  proxies.DestroyNow();
+  RunFrames();
+  EXPECT_FALSE(world.Find("Proxies/ab_loader"));
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ TEST_F(OutsideServicesTest, RemindersFollowTheDataAndTheOptions) {
   EXPECT_EQ(Resolve(PICNIC_ENERGY_NOTHING), 0);
 
   EXPECT_EQ(kNow.AddSeconds(Resolve(COMEBACK1)), DateTime::Of(2026, 6, 4, 12));
+  EXPECT_EQ(kNow.AddSeconds(Resolve(COMEBACK2)), DateTime::Of(2026, 6, 8, 12));
   player.options.infomation = false;
   EXPECT_EQ(Resolve(COMEBACK1), 0);
   EXPECT_FALSE(platform::Preferences::Current().HasKey("lp_ureg4"));
@@ -101,6 +102,18 @@ TEST_F(OutsideServicesTest, LoginsAreToldApartByTheLog) {
   for (const auto& [log, tutorial, events] : cases) {
     PrjUtil::SendAppsFlyerLtvIdByLogin(log, tutorial, yesterday);
     EXPECT_EQ(TakeEvents(), events);
+  }
+}
+
+// A new player's first login of a day tells how many days ago the account was made, on the days that count.
+TEST_F(OutsideServicesTest, ANewPlayersReturnIsReportedOnTheDaysThatCount) {
+  const std::int64_t yesterday = now - 24 * kHour;
+  const std::pair<int, std::string> cases[] = {
+      {1, " fb_newuser_retain_d2"}, {2, " fb_newuser_retain_d3"},   {3, ""},
+      {6, " fb_newuser_retain_d7"}, {13, " fb_newuser_retain_d14"}, {29, " fb_newuser_retain_d30"}};
+  for (const auto& [days, event] : cases) {
+    PrjUtil::SendAppsFlyerLtvIdByLogin(std::vector{yesterday}, 0, now - days * 24 * kHour);
+    EXPECT_EQ(TakeEvents(), "fb_login" + event) << days;
   }
 }
 

@@ -80,6 +80,7 @@ class SceneManagerTest : public WorldTest {
 
 TEST_F(SceneManagerTest, AFadedChangeRunsTheWholeLifeCycle) {
   Go(SceneOpening);
+  const int helpsForgotten = shell.helpsForgotten;
   const auto args = MakeShared<SceneArgs>();
   scenes.SetNextScene(SceneHome, args);
   scenes.SetNextScene(SceneShop);
@@ -89,6 +90,7 @@ TEST_F(SceneManagerTest, AFadedChangeRunsTheWholeLifeCycle) {
                                "SceneHome.StartControl", "SceneHome.Update"}));
   EXPECT_EQ(journal.lastArgs, args);
   EXPECT_TRUE(platform::Input::Current().multiTouchEnabled);
+  EXPECT_EQ(shell.helpsForgotten, helpsForgotten + 1) << "the help of the scene left stays for the next";
 }
 
 // A refresh enters the scene anew; the windows that it left open go after it has been disabled, before it is enabled.

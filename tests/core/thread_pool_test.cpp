@@ -27,7 +27,14 @@ TEST_F(ThreadPoolTest, AFifthJobWaitsForOneOfFour) {
     });
   }
   const auto fifth = ThreadPool::Invoke([] { return std::string("five"); });
-  started.wait();
+  // A pool of fewer workers would never start the four: the test gives up rather than wait for ever.
+  const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  while (!started.try_wait() && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+  if (!started.try_wait()) {
+    released.count_down();
+    Drain();
+    FAIL() << "four jobs do not run at once";
+  }
   EXPECT_EQ(pool.GetExecuteProcessNum(), 4);
   EXPECT_EQ(pool.GetWaitProcessNum(), 1);
   EXPECT_EQ(fifth->result(), "");

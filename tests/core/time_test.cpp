@@ -12,8 +12,11 @@ using TimeTest = WorldTest;
 DateTime At(std::string_view text) { return DateTime::Parse(text).value(); }
 
 TEST_F(TimeTest, TheClockCountsWholeRealSecondsFromTheServersTimeEvenWhenPaused) {
+  FrameTime::SetScale(3);
   Node::Create("Root").Add<TimeManager>();
-  RunFrames(10);
+  const double started = FrameTime::Scaled();
+  RunFrames(30);
+  EXPECT_NEAR(FrameTime::Scaled() - started, 1, 0.01) << "the game starts at the pace of real time";
   TimeManager::SetServerStartTime(0);
   TimeManager::SetPause(true);
   TimeManager::SetTimeScale(2);

@@ -135,6 +135,7 @@ TEST_F(UtilTest, XmlReadsBackWhatItWrites) {
 TEST_F(UtilTest, OnlyOneRevisionRecordIsReadAgain) {
   const TemporaryFolder folder;
   EXPECT_EQ(Git::ClientRevision::No(folder.Path()), -1);
+  EXPECT_EQ(SVNRevision::ClientRevision::No(folder.Path()), -1);
   for (const auto& [text, svn] : {std::pair(" 1234\r\n", 1234), {"abc", 0}}) {
     WriteFile(folder / "Temp/gitinfo.txt", text);
     WriteFile(folder / "Temp/svninfo.txt", text);

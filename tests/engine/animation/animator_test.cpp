@@ -182,6 +182,21 @@ TEST_F(AnimatorTest, RaisesEachEventOncePerPass) {
   EXPECT_THAT(seen, ElementsAre()) << "a jump skips the events on its way";
 }
 
+// Frames of a quarter second end right on the events, which the frame that reaches them raises, and not the next.
+TEST_F(AnimatorTest, AnEventAtTheEndOfAFrameIsRaisedOnlyInThatFrame) {
+  std::vector<std::string> seen;
+  int frame = 0;
+  animator.EventReached.Add(&animator,
+                            [&](const ClipEvent& event) { seen.push_back(fmt::format("{} {}", event.name, frame)); });
+  Add("Walk", {.length = 1, .events = {{0.5F, "step"}, {1, "end"}}});
+  animator.Play("Walk");
+  for (frame = 1; frame <= 6; ++frame) {
+    clock.Advance(TimeSpan::FromMilliseconds(250));
+    world.RunFrame();
+  }
+  EXPECT_THAT(seen, ElementsAre("step 2", "end 4"));
+}
+
 TEST_F(AnimatorTest, AListenerMayDestroyTheAnimator) {
   int calls = 0;
   animator.EventReached.Add(&animator, [&](const ClipEvent&) {

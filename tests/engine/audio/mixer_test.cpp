@@ -156,6 +156,13 @@ TEST_F(MixerTest, DamagedFilesAreRefused) {
   EXPECT_FALSE(mixer.AddCueSheet("bad", "bad.acb", ""));
   EXPECT_FALSE(mixer.AddCueSheet("missing", "missing.acb", ""));
   EXPECT_EQ(sheet->BytesOf({.offset = 0xFFFFFFFF, .size = 2}), "");
+  // A sheet's last wave ends where its file does; one that would run past the file is refused.
+  const CueSheet waves(CueBank{}, "abcdef");
+  const std::tuple<std::uint32_t, std::uint32_t, const char*> spans[] = {
+      {0, 6, "abcdef"}, {4, 2, "ef"}, {6, 0, ""}, {4, 3, ""}, {7, 0, ""}};
+  for (const auto& [offset, size, bytes] : spans) {
+    EXPECT_EQ(waves.BytesOf({.offset = offset, .size = size}), bytes) << offset << "+" << size;
+  }
 
   Samples samples{8000, 2, std::vector<std::int16_t>(20'000)};
   std::iota(samples.values.begin(), samples.values.end(), -9000);

@@ -61,6 +61,19 @@ TEST(Enums, NamesGoBothWaysAndTheFirstOfARepeatedValueWins) {
   EXPECT_THAT(EnumValues<Mood>(), ElementsAre(Mood::INVALID, Mood::CALM, Mood::GLAD, Mood::HAPPY, Mood::WILD));
 }
 
+TEST(Enums, BitsAreSetClearedAndAskedForSeparately) {
+  Mood bits = Mood::CALM | Mood::WILD;
+  EXPECT_TRUE(HasAny(bits, Mood::WILD));
+  EXPECT_TRUE(HasAny(bits, Mood::GLAD | Mood::CALM));
+  EXPECT_FALSE(HasAny(bits, Mood::GLAD));
+  EXPECT_FALSE(HasAny(bits, Mood{0}));
+  bits &= ~Mood::CALM;
+  EXPECT_EQ(bits, Mood::WILD);
+  bits |= Mood::GLAD;
+  EXPECT_EQ(ToInt(bits), (1 << 4) | 2);
+  EXPECT_EQ(bits & Mood::GLAD, Mood::GLAD);
+}
+
 TEST(Json, WritesCompactAsciiWithBaseFieldsFirst) {
   const Answer answer{{9'007'199'254'740'993}, "葉\"\\\n\x7f😀", 2, true, Mood::WILD, std::vector<Stack>{{1, 2}}};
   EXPECT_EQ(ToJson(answer),

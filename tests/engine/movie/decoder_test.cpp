@@ -125,6 +125,17 @@ TEST_F(DecoderTest, ALoopRunsOnIntoTheFirstFrameAndNeverEnds) {
   EXPECT_GE(shown.size(), expected.size() - 1);
 }
 
+// A still that loops (a backdrop) has one frame in each lap, and still never ends.
+TEST_F(DecoderTest, ALoopOfOneFrameNeverEndsEither) {
+  film.frames = 1;
+  ASSERT_TRUE(film.Write(file));
+  decoder.SetFile(file);
+  decoder.SetLoop(true);
+  decoder.Start();
+  EXPECT_EQ(Step(10), Status::kPlaying);
+  EXPECT_THAT(shown, testing::Each(0));
+}
+
 TEST_F(DecoderTest, APauseHoldsThePictureAndStopComesBackAtOnce) {
   decoder.Start();
   Step(5);

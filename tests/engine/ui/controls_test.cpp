@@ -135,6 +135,23 @@ TEST_F(Controls, AFieldEditsByCharactersAndEndsOnce) {
   EXPECT_FALSE(GetInput().TextEntryArea());
 }
 
+// The caret and the selection are drawn over the label by a graphic of its own, while the field is being edited.
+TEST_F(Controls, AFieldMarksItsSelectionOnlyWhileItIsEdited) {
+  ui::InputField& field = AddField();
+  Type("貓咪");
+  Stroke(Key::SelectAll);
+  const auto marks = [&field] {
+    std::size_t quads = 0;
+    for (const Ref<ui::Graphic>& graphic : field.label->GetNode().GetAll<ui::Graphic>()) {
+      if (graphic.Get() != field.label.Get()) quads += graphic->GetMesh().vertices.size() / 4;
+    }
+    return quads;
+  };
+  EXPECT_GE(marks(), 2) << "each selected letter is marked";
+  Tap({600, 600});
+  EXPECT_EQ(marks(), 0);
+}
+
 TEST_F(Controls, AFieldFiltersWhatIsPastedScrollsAndKeepsAPasswordToItself) {
   ui::InputField& field = AddField();
   auto& desktop = platform::Service<platform::Desktop>();

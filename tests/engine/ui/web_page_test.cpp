@@ -1,4 +1,5 @@
 #include <atomic>
+#include <numbers>
 
 #include "engine/render/picture.h"
 #include "engine/render/texture.h"
@@ -130,6 +131,29 @@ TEST_F(WebPageTest, BackgroundsBordersAndTablesAreDrawn) {
   ASSERT_TRUE(left && right) << AllText();
   EXPECT_EQ(left->box.y, right->box.y);
   EXPECT_GT(right->box.x, 300) << "the cells ran together";
+}
+
+TEST_F(WebPageTest, BulletsAreRoundOrSquareInTheMiddleOfTheirLines) {
+  pages["/page"] = {
+      "<body style='margin:0;color:#204080;font-size:36px'><ul><li>甲</ul>"
+      "<ul style='list-style-type:square'><li>乙</ul></body>"};
+  Open("/page");
+
+  PagePaints bullets;
+  std::ranges::copy_if(Painted(), std::back_inserter(bullets), [](const PagePaint& paint) {
+    return paint.kind == PagePaint::Kind::kFill && paint.color == Color::FromBytes(0x20, 0x40, 0x80);
+  });
+  ASSERT_EQ(bullets.size(), 2);
+  for (const auto& [bullet, text, radius] :
+       {std::tuple(bullets[0], "甲", bullets[0].box.width / 2), std::tuple(bullets[1], "乙", 0)}) {
+    const std::optional<PagePaint> line = TextPaint(text);
+    ASSERT_TRUE(line) << AllText();
+    EXPECT_EQ(bullet.box.width, bullet.box.height) << text;
+    EXPECT_GE(bullet.box.width, 2) << text;
+    EXPECT_LT(bullet.box.x + bullet.box.width, line->box.x) << text;
+    EXPECT_NEAR(bullet.box.y + bullet.box.height / 2.0, line->box.y + line->box.height / 2.0, 1.5) << text;
+    EXPECT_EQ(bullet.radius, radius) << text;
+  }
 }
 
 TEST_F(WebPageTest, PicturesComeRelativeToThePageOnceEach) {
@@ -279,6 +303,15 @@ TEST_F(WebPageTest, ALayerDrawsItsPaintsDownFromTheTopOfThePageWithinTheirClips)
   layer.SetPaints({{.box = box, .clip = box, .color = Color::Black(), .radius = 12}});
   EXPECT_GT(layer.GetMesh().vertices.size(), 4) << "the corners are square";
   EXPECT_EQ(layer.GetMesh().Bounds(), (Rect{0, -50, 100, 50}));
+  // Whole, once over: the box less what its four round corners cut away.
+  const std::vector<Vertex> triangles = layer.GetMesh().TriangleList();
+  float area = 0;
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vec2 a = Vec2(triangles[i + 1].position) - Vec2(triangles[i].position);
+    const Vec2 b = Vec2(triangles[i + 2].position) - Vec2(triangles[i].position);
+    area += std::abs(a.x * b.y - a.y * b.x) / 2;
+  }
+  EXPECT_NEAR(area, 100 * 50 - (4 - std::numbers::pi_v<float>)*12 * 12, 10) << "a part of the fill is missing";
   layer.SetPaints({{.box = box, .clip = {0, 10, 100, 100}, .color = Color::Black(), .radius = 12}});
   EXPECT_EQ(layer.GetMesh().vertices.size(), 4);
   EXPECT_EQ(layer.GetMesh().Bounds(), (Rect{0, -50, 100, 40}));

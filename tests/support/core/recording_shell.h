@@ -65,6 +65,7 @@ class RecordingShell final : public SceneShell {
   void StartTips(SceneName /*previous*/, const SceneRequest& /*next*/) override { Load(true, "tips"); }
   void StartLoading() override { Load(true, "loading"); }
   void CloseLoading() override { Load(false, "loaded"); }
+  void ForgetHelp() override { ++helpsForgotten; }
   Routine CloseLeftoverWindows() override {
     journal_.Note("windows closed");
     co_await NextFrame();
@@ -75,6 +76,7 @@ class RecordingShell final : public SceneShell {
   }
 
   bool fadedOut = false;
+  int helpsForgotten = 0;
 
  private:
   void Fade(const std::string& entry) {

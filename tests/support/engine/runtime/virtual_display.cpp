@@ -46,13 +46,16 @@ float Channel(std::uint32_t pixel, std::uint32_t mask) {
          static_cast<float>(mask >> std::countr_zero(mask));
 }
 
+// The server ends with the test program, also with one that crashes: left running, it would hold the program's
+// output open, and whoever reads that output to its end would wait for ever.
+std::string ServerCommand(const std::filesystem::path& screens) {
+  return "echo $$; exec setpriv --pdeathsig TERM Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp -fbdir " +
+         screens.string();
+}
+
 }  // namespace
 
-VirtualDisplay::VirtualDisplay()
-    : server_(popen(
-          ("echo $$; exec Xvfb -displayfd 1 -screen 0 1920x1200x24 -nolisten tcp -fbdir " + screens_.Path().string())
-              .c_str(),
-          "r")) {
+VirtualDisplay::VirtualDisplay() : server_(popen(ServerCommand(screens_.Path()).c_str(), "r")) {
   int number = 0;
   if (!server_ || fscanf(server_, "%d %d", &id_, &number) != 2) Fail("Xvfb did not start");
   setenv("DISPLAY", fmt::format(":{}", number).c_str(), 1);
