@@ -17,7 +17,8 @@ namespace sandbox {
 namespace {
 
 namespace fs = std::filesystem;
-using std::chrono::milliseconds;
+using std::chrono::microseconds;
+using std::chrono::steady_clock;
 
 // What a step writes besides its exchange.
 enum class Write { kNewAccount, kTwoAccounts, kFollow, kCoopEvent, kOneAccount };
@@ -97,6 +98,16 @@ std::int64_t LastStepIn(const fs::path& folder) {
   return last.Step() ? last.Integer(0) : 0;
 }
 
+// As LastStepIn, of a database that a running sandbox may still be making: none yet is step 0.
+std::int64_t StoredStep(const fs::path& folder) {
+  if (!fs::exists(folder / AccountStore::kFileName)) return 0;
+  try {
+    return LastStepIn(folder);
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
 class StateKillTest : public SandboxTest {
  protected:
   // Sends the steps from the first on, up to `last`.
@@ -115,8 +126,9 @@ class StateKillTest : public SandboxTest {
     }
   }
 
-  // A run in its own folder that is killed after the time, and what it left.
-  fs::path KilledRun(milliseconds time) {
+  // A run in its own folder that is killed a moment after it has stored the given step, and what it left. The kill
+  // waits for the step rather than for a time, so that a slow machine cuts the same writes as a quick one.
+  fs::path KilledRun(std::int64_t afterStep, microseconds moment) {
     const fs::path folder = runs / fmt::format("run{}", ++runs_);
     const pid_t child = fork();
     if (child == 0) {
@@ -124,7 +136,10 @@ class StateKillTest : public SandboxTest {
       Restart();
       RunSteps(std::numeric_limits<std::int64_t>::max());
     }
-    std::this_thread::sleep_for(time);
+    const auto deadline = steady_clock::now() + std::chrono::seconds(60);
+    while (StoredStep(folder) < afterStep && steady_clock::now() < deadline)
+      std::this_thread::sleep_for(microseconds(200));
+    std::this_thread::sleep_for(moment);
     kill(child, SIGKILL);
     waitpid(child, nullptr, 0);
     return folder;
@@ -151,11 +166,12 @@ TEST_F(StateKillTest, AKillDuringAnyWriteLeavesWhatACleanRunOfTheSameRequestsLea
   constexpr int kMostRuns = 40;
   server.reset();
   std::mt19937 moments(20260610);
-  std::uniform_int_distribution<int> time(5, 150);
+  std::uniform_int_distribution<std::int64_t> step(0, 4 * kWrites);
+  std::uniform_int_distribution<int> time(0, 3000);
   std::set<Write> cut;
   for (int run = 0; run < kMostRuns && (run < kLeastRuns || cut.size() < kWrites); ++run) {
-    const milliseconds after(time(moments));
-    const fs::path killed = KilledRun(after);
+    const microseconds after(time(moments));
+    const fs::path killed = KilledRun(step(moments), after);
     if (!fs::exists(killed / AccountStore::kFileName)) continue;
     // As the next start opens it: SQLite recovers the log that the kill left.
     options.stateFolder = killed;
@@ -163,7 +179,7 @@ TEST_F(StateKillTest, AKillDuringAnyWriteLeavesWhatACleanRunOfTheSameRequestsLea
     server.reset();
     const std::int64_t steps = LastStepIn(killed);
     cut.insert(WriteOf(steps + 1));
-    EXPECT_TRUE(Dump(killed) == CleanRun(steps)) << after.count() << " ms, " << steps << " steps";
+    EXPECT_TRUE(Dump(killed) == CleanRun(steps)) << after.count() << " µs, " << steps << " steps";
   }
   EXPECT_EQ(cut.size(), static_cast<std::size_t>(kWrites));
 }
