@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_story_view_args.h"
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
@@ -11,6 +13,7 @@
 namespace {
 
 using ViewType = SceneStoryViewArgs::VIEWTYPE;
+using Category = QuestStaticChapter::Category;
 
 class StoryArchive : public ShellTest {
  protected:
@@ -45,6 +48,13 @@ class StoryArchive : public ShellTest {
     platform::Input::Current().ReleaseKey(platform::Key::Back);
     RunFrames(30);
   }
+  // Taps the row of a list that shows the text.
+  void TapRow(std::string_view page, std::string_view text) {
+    for (const Ref<CguiTextCtrl>& label : Page(page).GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text() == text) return Tap(label->GetNode(), 30);
+    }
+    ADD_FAILURE() << "no row " << text << " on " << page;
+  }
   bool LeftFor(SceneName scene) {
     return RunUntil([scene] {
       return SceneManager::Instance()->CurrentSceneName() == scene && !SceneManager::Instance()->IsSceneChange();
@@ -72,6 +82,30 @@ TEST_F(StoryArchive, WithoutSpecialTrainingStoriesTheirPageIsEmptyAndBackLeavesF
   EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive());
   Back();
   EXPECT_TRUE(LeftFor(SceneName::ScenePvp));
+}
+
+TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNone) {
+  AddRows<MstQuestChapterData>(
+      {{.chapterId = 95, .category = ToInt(Category::ETCETERA), .chapterName = "外傳", .chapterTitle = "海邊"}});
+  AddRows<MstQuestMapData>({{951, 95}});
+  AddRows<MstQuestQuestgroupData>({{.questGroupId = 9511, .mapId = 951}});
+  AddRows<MstQuestQuestoneData>({{.questOneId = 95111, .questGroupId = 9511, .scenarioBeforeId = "story_before"}});
+  BuildTables();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"), 30);
+  Tap(Page("Scenario_Select").At("All/Scenario_Btn_PVP"), 30);
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+  TapRow("Scenario_Chapter", "特別關卡");
+  EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive()) << "nothing cleared yet";
+  Back();
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 95111, .eval = 1, .clear_num = 1}});
+  TapRow("Scenario_Chapter", "特別關卡");
+  EXPECT_FALSE(Page("Scenario_ScenarioNothing").IsActive());
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+  TapRow("Scenario_Chapter", "外傳　海邊");
+  EXPECT_TRUE(Page("Scenario_ScenarioList").IsActive()) << "the chapter's row leads to its episodes";
 }
 
 }  // namespace
