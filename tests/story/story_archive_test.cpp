@@ -1,4 +1,5 @@
-// The story archive's ways out, from its top page and from a page that another screen opened it on.
+// The story archive's ways out, from its top page and from a page that another screen opened it on, its special
+// stages, and a friend's communications.
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
@@ -8,19 +9,24 @@
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
 #include "story/archive/scene_story_view.h"
+#include "tests/support/assets/served_assets.h"
+#include "tests/support/ui/chara_shell.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
 
 using ViewType = SceneStoryViewArgs::VIEWTYPE;
 using Category = QuestStaticChapter::Category;
 
-class StoryArchive : public ShellTest {
+// The archive as the scene manager opens it, over a data world with the canvas shell (`Shell`).
+template <class Shell>
+class ArchiveHost : public Shell {
  protected:
-  StoryArchive() {
-    BuildTables();
+  ArchiveHost() {
     // The bar asks for the gachas when it is set up.
-    server.AlwaysAnswer<GachaCmd>();
+    this->server.template AlwaysAnswer<GachaCmd>();
     SceneTable::Current().Add<SceneStoryView, SceneStoryViewArgs>(SceneName::SceneStoryView);
     for (const SceneName other : {SceneName::SceneOtherMenuTop, SceneName::ScenePvp, SceneName::SceneHome}) {
       SceneTable::Current().Add<BaseScene>(other);
@@ -29,11 +35,11 @@ class StoryArchive : public ShellTest {
 
   void Open(Shared<SceneStoryViewArgs> args = nullptr) {
     SceneManager::Instance()->SetNextScene(SceneName::SceneStoryView, std::move(args));
-    ASSERT_TRUE(RunUntil([] {
+    ASSERT_TRUE(this->RunUntil([] {
       return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneStoryView &&
              !SceneManager::Instance()->IsSceneChange();
     }));
-    RunFrames(30);
+    this->RunFrames(30);
   }
   static Node& Page(std::string_view page) { return Screen().At(page); }
   static Node& Screen() {
@@ -44,22 +50,27 @@ class StoryArchive : public ShellTest {
   }
   void Back() {
     platform::Input::Current().PressKey(platform::Key::Back);
-    RunFrames();
+    this->RunFrames();
     platform::Input::Current().ReleaseKey(platform::Key::Back);
-    RunFrames(30);
+    this->RunFrames(30);
   }
   // Taps the row of a list that shows the text.
   void TapRow(std::string_view page, std::string_view text) {
-    for (const Ref<CguiTextCtrl>& label : Page(page).GetAllInChildren<CguiTextCtrl>()) {
-      if (label->Text() == text) return Tap(label->GetNode(), 30);
+    for (const Ref<CguiTextCtrl>& label : Page(page).template GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text() == text) return this->Tap(label->GetNode(), 30);
     }
     ADD_FAILURE() << "no row " << text << " on " << page;
   }
   bool LeftFor(SceneName scene) {
-    return RunUntil([scene] {
+    return this->RunUntil([scene] {
       return SceneManager::Instance()->CurrentSceneName() == scene && !SceneManager::Instance()->IsSceneChange();
     });
   }
+};
+
+class StoryArchive : public ArchiveHost<ShellTest> {
+ protected:
+  StoryArchive() { BuildTables(); }
 };
 
 TEST_F(StoryArchive, BackOnTheTopPageLeadsToTheOtherMenu) {
@@ -106,6 +117,44 @@ TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNon
   ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
   TapRow("Scenario_Chapter", "外傳　海邊");
   EXPECT_TRUE(Page("Scenario_ScenarioList").IsActive()) << "the chapter's row leads to its episodes";
+}
+
+// A friend at level 2 with her bond still at 1: the level-up is open, the bond level-up is not. Her card's picture
+// comes from the served sample content, whose asset managers the shell takes for its own.
+class ArchiveCommunication : public ArchiveHost<CharaShell> {
+ protected:
+  ArchiveCommunication() {
+    BuildTables();
+    assets.Start(clock);
+    Node& managers = Node::Create("Managers");
+    managers.Add<SoundManager>().Initialize();
+    managers.Add<ORVFW::Touch::Manager>();
+    managers.Add<CanvasManager>();
+    CanvasManager::Initialize();
+    Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 1, .arts_level = 1});
+  }
+  static bool Replaying() {
+    const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+    return mask && mask->IsActiveInHierarchy();
+  }
+
+  ServedAssets assets;
+};
+
+TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+  ASSERT_TRUE(Page("CommunicationSelect").IsActive());
+  const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(RunUntil([&] { return !card->GetNode().At<CguiRawImageCtrl>("Face/Texture").IsLoading(); }));
+  Tap(card->GetNode());
+  ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
+  RunFrames(30);
+  TapRow("Communication", "友好值等級升級");
+  EXPECT_FALSE(Replaying()) << "a closed communication's bar takes no tap";
+  TapRow("Communication", "升級");
+  EXPECT_TRUE(Replaying());
 }
 
 }  // namespace
