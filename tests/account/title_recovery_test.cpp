@@ -7,26 +7,17 @@
 #include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "engine/scene/world.h"
-#include "tests/support/assets/served_assets.h"
-#include "tests/support/data/data_test.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/served_shell.h"
 
 namespace {
 
 constexpr const char* kArtwork = "SceneTitle/GUI/Prefab/GUI_Title";
 constexpr const char* kWindows = "SceneTitle/GUI/Prefab/GUI_Title_Window";
 
-// The title as the scene builds it, once start-up has fetched its artwork; the shell takes the served content's asset
-// managers for its own.
-class TitleRecoveryTest : public DataTest {
+// The title as the scene builds it, once start-up has fetched its artwork.
+class TitleRecoveryTest : public ServedShell<> {
  protected:
   TitleRecoveryTest() {
-    assets.Start(clock);
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
     for (const char* asset : {kArtwork, kWindows})
       AssetManager::LoadAssetData(asset, AssetManager::OWNER::DataInitialize);
     EXPECT_TRUE(RunUntil(
@@ -39,19 +30,11 @@ class TitleRecoveryTest : public DataTest {
     RunFrames(60);
   }
 
-  void Tap(const Node& node, int frames = 20) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(frames);
-  }
   Node& Find(std::string_view path) { return *panel->FindDescendant(path); }
   static Node& Basic(std::string_view button) {
     return CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window").At(button);
   }
 
-  ServedAssets assets;
   Ref<Node> panel;
   Ref<SelTitleCtrl> title;
   std::optional<bool> restarted;

@@ -12,24 +12,14 @@
 #include "engine/scene/world.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/player.h"
-#include "tests/support/assets/served_assets.h"
-#include "tests/support/data/data_test.h"
-#include "tests/support/ui/shell_test.h"
+#include "tests/support/ui/served_shell.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 namespace {
 
-// The shell over the served sample content, whose asset managers it takes for its own.
-class TutorialFirstTest : public DataTest {
+class TutorialFirstTest : public ServedShell<> {
  protected:
   TutorialFirstTest() {
-    assets.Start(clock);
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
-    RunFrames();
     server.AlwaysAnswer<PlayerInfoChangeCmd>({.result_name = 1, .result_comment = 1});
     SceneTable::Current().Add<SceneTutorialFirst, SceneTutorialFirstArgs>(SceneName::SceneTutorialFirst);
     audio::Mixer::Current().cuePlayed.Add(Unowned([this](const std::string& cue) { cues.push_back(cue); }));
@@ -47,25 +37,8 @@ class TutorialFirstTest : public DataTest {
     return nullptr;
   }
   static bool Shows(std::string_view name) { return static_cast<bool>(Find(name)); }
-  // Taps the screen until the node shows; false after `most` taps.
-  [[nodiscard]] bool TapUntilShown(std::string_view tapped, std::string_view shown, int most = 20) {
-    for (int i = 0; i < most; ++i) {
-      if (Shows(shown)) return true;
-      if (const Ref<Node> node = Find(tapped)) Tap(*node, 5);
-      RunFrames(10);
-    }
-    return Shows(shown);
-  }
-  void Tap(const Node& node, int frames = 15) {
-    const Vec2 point = ui::ScreenRect(node).Center();
-    platform::Input::Current().PressTouch(point);
-    RunFrames();
-    platform::Input::Current().ReleaseTouch(point);
-    RunFrames(frames);
-  }
   static bool Enabled(std::string_view button) { return Find(button)->Require<CguiButtonCtrl>().ActEnable(); }
 
-  ServedAssets assets;
   std::vector<std::string> cues;
 };
 

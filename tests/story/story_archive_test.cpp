@@ -9,8 +9,8 @@
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
 #include "story/archive/scene_story_view.h"
-#include "tests/support/assets/served_assets.h"
-#include "tests/support/ui/chara_shell.h"
+#include "tests/support/data/chara_world.h"
+#include "tests/support/ui/served_shell.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -120,25 +120,17 @@ TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNon
 }
 
 // A friend at level 2 with her bond still at 1: the level-up is open, the bond level-up is not. Her card's picture
-// comes from the served sample content, whose asset managers the shell takes for its own.
-class ArchiveCommunication : public ArchiveHost<CharaShell> {
+// comes from the served sample content.
+class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
  protected:
   ArchiveCommunication() {
     BuildTables();
-    assets.Start(clock);
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
     Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 1, .arts_level = 1});
   }
   static bool Replaying() {
     const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
     return mask && mask->IsActiveInHierarchy();
   }
-
-  ServedAssets assets;
 };
 
 TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
