@@ -97,6 +97,14 @@ class SignInTest : public ShellTest {
   LocalServer centres{[this](const LocalServer::Request& request) { return Serve(request); }};
 };
 
+TEST_F(SignInTest, TheLoginWindowOffersNoAppleSignIn) {
+  OpenLoginWindow();
+  RunFrames(kSettle);
+  ASSERT_TRUE(login.TitleInfo->LoginWindow->FinishedOpen());
+  EXPECT_TRUE(login.TitleInfo->GoogleLogin->GetNode().IsActiveInHierarchy());
+  EXPECT_FALSE(login.TitleInfo->AppleLogin->GetNode().IsActiveInHierarchy()) << "this edition has none";
+}
+
 TEST_F(SignInTest, TheRootMustMatchARowExactly) {
   EXPECT_EQ(AuthCenter::AuthCenterUtil::GetAuthCenterApiURL("/api/X"), centres.Url("/api/X"));
   ORVFW::Http::Manager::SetServerRoot("sim", ORVFW::Http::Manager::ServerRoot("sim") + "/");

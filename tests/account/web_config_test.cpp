@@ -1,5 +1,6 @@
 #include "account/AuthSystem/web_config/web_config_loader.h"
 #include "account/AuthSystem/web_config/web_config_setting.h"
+#include "engine/platform/settings.h"
 #include "tests/support/Modules/captured_log.h"
 #include "tests/support/engine/platform/local_server.h"
 #include "tests/support/engine/scene/world_test.h"
@@ -75,6 +76,16 @@ TEST_F(WebConfigTest, TellsHowALoadEnded) {
   EXPECT_EQ(Load(server.Url("/no-files")), Status::Exception);
   EXPECT_THROW(Load(std::string()), std::invalid_argument);
   EXPECT_THROW(LoadFiles({}), std::invalid_argument);
+}
+
+// Until a remote file says otherwise, the sign-ins use the first environment's centre and LINE channel.
+TEST_F(WebConfigTest, TheDefaultsComeFromTheFirstEnvironment) {
+  platform::Settings::Current().Override(
+      "publisher: {environments: [{AuthCenterUrl: 'https://one.invalid/', LineChannelID: '1000000011'},"
+      " {AuthCenterUrl: 'https://two.invalid/', LineChannelID: '1000000022'}]}");
+  const HX::WebConfig config = HX::WebConfig::ForDevelopment();
+  EXPECT_EQ(config.LineChannelID, "1000000011");
+  EXPECT_EQ(config.AuthCenterUrl, "https://one.invalid/");
 }
 
 }  // namespace

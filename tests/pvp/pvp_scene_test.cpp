@@ -1,5 +1,6 @@
-// The PvP lobby in its scene: the special season's first visit, with the story of quest 10 and the pages, and the
-// special form that a later visit opens on.
+// The PvP lobby in its scene: the special season's first visit, with the story of quest 10 and the pages, the
+// special form that a later visit opens on with its card and reward tiers, the top screen after a season, and the
+// party screen's choice.
 #include <gmock/gmock.h>
 
 #include "chara/party/sel_chara_deck_ctrl.h"

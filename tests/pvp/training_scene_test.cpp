@@ -77,6 +77,18 @@ class TrainingSceneTest : public ShellTest {
     SceneManager::Instance()->SetNextScene(SceneName::SceneTraining, args);
     return RunUntil([scene] { return Entered(scene); });
   }
+  // Into the party editor, as a return from the party's windows enters the dojo, with the seven weekday parties.
+  bool ReachTheEditor() {
+    for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
+    auto back = MakeShared<SceneTrainingArgs>();
+    back->deck = true;
+    const bool reached = Reach(SceneName::SceneTraining, back);
+    RunFrames(10);
+    return reached;
+  }
+  static Ref<Node> ToBattle() {
+    return dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode().FindDescendant("Btn_ToBattle");
+  }
   static Node& Top() { return *CanvasManager::MainCanvasFront().GetNode().FindDescendant("BtnStart")->Parent(); }
   static CmnFeedPageWindowCtrl& Pages() { return CanvasManager::HdlCmnFeedPageWindowCtrl(); }
   static bool FlagStored(const auto& sent) {
@@ -347,11 +359,7 @@ TEST_F(TrainingSceneTest, TheTopPanelComesInAsControlStartsRestsOnStartAndLeaves
 TEST_F(TrainingSceneTest, AnEntryAfterOneIntoThePartyEditorShowsTheTopPanelAgain) {
   Visited(true);
   SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
-  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
-  RunFrames(10);
+  ASSERT_TRUE(ReachTheEditor());
   ASSERT_FALSE(Top().IsActive());
   SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
   ASSERT_TRUE(RunUntil([] { return Entered(SceneName::SceneHome); }));
@@ -362,11 +370,7 @@ TEST_F(TrainingSceneTest, AnEntryAfterOneIntoThePartyEditorShowsTheTopPanelAgain
 
 TEST_F(TrainingSceneTest, ThePartyEditorsForcedReturnBringsTheTopPanelBack) {
   Visited(true);
-  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
-  RunFrames(10);
+  ASSERT_TRUE(ReachTheEditor());
   ASSERT_FALSE(Top().IsActive());
   // As after the player has confirmed leaving an edit on the editor's top.
   dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).forceReturnTop = true;
@@ -386,15 +390,11 @@ namespace {
 TEST_F(TrainingSceneTest, ABattleStartAfterTheSeasonsEndSaysSoAndGoesHomeWithoutStarting) {
   Visited(true);
   SceneTable::Current().Add<RecordingScene>(SceneName::SceneHome);
-  for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
-  RunFrames(10);
+  ASSERT_TRUE(ReachTheEditor());
   // The player has stayed in the party editor past the season's end.
   clock.Advance(TimeSpan::FromDays(401));
   Node& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode();
-  const Ref<Node> toBattle = editor.FindDescendant("Btn_ToBattle");
+  const Ref<Node> toBattle = ToBattle();
   ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
   Tap(*toBattle);
   ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
@@ -422,7 +422,6 @@ class TrainingStartTest : public TrainingSceneTest {
     // As after the title.
     DataManager::DmShop().RequestGetShopList();
     EXPECT_TRUE(Answered());
-    for (int id = 201; id <= 207; ++id) DataManager::DmDeck().UpdateUserDataByServer({{.deck_id = id}});
     Visited(true);
     SceneTable::Current().Add<RecordingScene, SceneBattleArgs>(SceneName::SceneBattle);
     SceneTable::Current().Add<RecordingScene, SceneShopArgs>(SceneName::SceneShop);
@@ -444,12 +443,8 @@ TEST_F(TrainingStartTest, TheShopButtonOpensTheDojosShopAndComesBackToTheDojo) {
 // The start is charged once the server has answered: a quit from here on leaves a battle for the title to resume.
 TEST_F(TrainingStartTest, ABattleStartedWithTodaysPartyStoresItsResumeSnapshotAndChangesToTheBattle) {
   server.Answer<TrainingStartCmd>({.hash_id = 4242});
-  auto back = MakeShared<SceneTrainingArgs>();
-  back->deck = true;
-  ASSERT_TRUE(Reach(SceneName::SceneTraining, back));
-  RunFrames(10);
-  Node& editor = dynamic_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck()).GetNode();
-  const Ref<Node> toBattle = editor.FindDescendant("Btn_ToBattle");
+  ASSERT_TRUE(ReachTheEditor());
+  const Ref<Node> toBattle = ToBattle();
   ASSERT_TRUE(toBattle && toBattle->IsActiveInHierarchy());
   Tap(*toBattle);
   Choose("ButtonR");

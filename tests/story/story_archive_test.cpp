@@ -1,23 +1,32 @@
-// The story archive's ways out, from its top page and from a page that another screen opened it on.
+// The story archive's ways out, from its top page and from a page that another screen opened it on, its special
+// stages, and a friend's communications.
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/mst/mst_quest.h"
+#include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_story_view_args.h"
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
 #include "story/archive/scene_story_view.h"
+#include "tests/support/data/chara_world.h"
+#include "tests/support/ui/served_shell.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
+#include "ui/widgets/cgui_raw_image_ctrl.h"
 
 namespace {
 
 using ViewType = SceneStoryViewArgs::VIEWTYPE;
+using Category = QuestStaticChapter::Category;
 
-class StoryArchive : public ShellTest {
+// The archive as the scene manager opens it, over a data world with the canvas shell (`Shell`).
+template <class Shell>
+class ArchiveHost : public Shell {
  protected:
-  StoryArchive() {
-    BuildTables();
+  ArchiveHost() {
     // The bar asks for the gachas when it is set up.
-    server.AlwaysAnswer<GachaCmd>();
+    this->server.template AlwaysAnswer<GachaCmd>();
     SceneTable::Current().Add<SceneStoryView, SceneStoryViewArgs>(SceneName::SceneStoryView);
     for (const SceneName other : {SceneName::SceneOtherMenuTop, SceneName::ScenePvp, SceneName::SceneHome}) {
       SceneTable::Current().Add<BaseScene>(other);
@@ -26,11 +35,11 @@ class StoryArchive : public ShellTest {
 
   void Open(Shared<SceneStoryViewArgs> args = nullptr) {
     SceneManager::Instance()->SetNextScene(SceneName::SceneStoryView, std::move(args));
-    ASSERT_TRUE(RunUntil([] {
+    ASSERT_TRUE(this->RunUntil([] {
       return SceneManager::Instance()->CurrentSceneName() == SceneName::SceneStoryView &&
              !SceneManager::Instance()->IsSceneChange();
     }));
-    RunFrames(30);
+    this->RunFrames(30);
   }
   static Node& Page(std::string_view page) { return Screen().At(page); }
   static Node& Screen() {
@@ -41,15 +50,27 @@ class StoryArchive : public ShellTest {
   }
   void Back() {
     platform::Input::Current().PressKey(platform::Key::Back);
-    RunFrames();
+    this->RunFrames();
     platform::Input::Current().ReleaseKey(platform::Key::Back);
-    RunFrames(30);
+    this->RunFrames(30);
+  }
+  // Taps the row of a list that shows the text.
+  void TapRow(std::string_view page, std::string_view text) {
+    for (const Ref<CguiTextCtrl>& label : Page(page).template GetAllInChildren<CguiTextCtrl>()) {
+      if (label->Text() == text) return this->Tap(label->GetNode(), 30);
+    }
+    ADD_FAILURE() << "no row " << text << " on " << page;
   }
   bool LeftFor(SceneName scene) {
-    return RunUntil([scene] {
+    return this->RunUntil([scene] {
       return SceneManager::Instance()->CurrentSceneName() == scene && !SceneManager::Instance()->IsSceneChange();
     });
   }
+};
+
+class StoryArchive : public ArchiveHost<ShellTest> {
+ protected:
+  StoryArchive() { BuildTables(); }
 };
 
 TEST_F(StoryArchive, BackOnTheTopPageLeadsToTheOtherMenu) {
@@ -72,6 +93,60 @@ TEST_F(StoryArchive, WithoutSpecialTrainingStoriesTheirPageIsEmptyAndBackLeavesF
   EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive());
   Back();
   EXPECT_TRUE(LeftFor(SceneName::ScenePvp));
+}
+
+TEST_F(StoryArchive, TheSpecialStagesListTheirClearedStoriesOrSayThatThereAreNone) {
+  AddRows<MstQuestChapterData>(
+      {{.chapterId = 95, .category = ToInt(Category::ETCETERA), .chapterName = "外傳", .chapterTitle = "海邊"}});
+  AddRows<MstQuestMapData>({{951, 95}});
+  AddRows<MstQuestQuestgroupData>({{.questGroupId = 9511, .mapId = 951}});
+  AddRows<MstQuestQuestoneData>({{.questOneId = 95111, .questGroupId = 9511, .scenarioBeforeId = "story_before"}});
+  BuildTables();
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnScenario"), 30);
+  Tap(Page("Scenario_Select").At("All/Scenario_Btn_PVP"), 30);
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+  TapRow("Scenario_Chapter", "特別關卡");
+  EXPECT_TRUE(Page("Scenario_ScenarioNothing").IsActive()) << "nothing cleared yet";
+  Back();
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = 95111, .eval = 1, .clear_num = 1}});
+  TapRow("Scenario_Chapter", "特別關卡");
+  EXPECT_FALSE(Page("Scenario_ScenarioNothing").IsActive());
+  ASSERT_TRUE(Page("Scenario_Chapter").IsActive());
+  TapRow("Scenario_Chapter", "外傳　海邊");
+  EXPECT_TRUE(Page("Scenario_ScenarioList").IsActive()) << "the chapter's row leads to its episodes";
+}
+
+// A friend at level 2 with her bond still at 1: the level-up is open, the bond level-up is not. Her card's picture
+// comes from the served sample content.
+class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
+ protected:
+  ArchiveCommunication() {
+    BuildTables();
+    Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 1, .arts_level = 1});
+  }
+  static bool Replaying() {
+    const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
+    return mask && mask->IsActiveInHierarchy();
+  }
+};
+
+TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+  ASSERT_TRUE(Page("CommunicationSelect").IsActive());
+  const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
+  ASSERT_TRUE(card);
+  ASSERT_TRUE(RunUntil([&] { return !card->GetNode().At<CguiRawImageCtrl>("Face/Texture").IsLoading(); }));
+  Tap(card->GetNode());
+  ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
+  RunFrames(30);
+  TapRow("Communication", "友好值等級升級");
+  EXPECT_FALSE(Replaying()) << "a closed communication's bar takes no tap";
+  TapRow("Communication", "升級");
+  EXPECT_TRUE(Replaying());
 }
 
 }  // namespace

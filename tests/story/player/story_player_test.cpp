@@ -161,6 +161,7 @@ TEST_F(StoryPlayerTest, PlaysAStandInForAStoryThatCannotBeHad) {
   ScenarioScene& player = Play("Test/Missing");
   EXPECT_THAT(problems.texts, testing::Contains(HasSubstr("Test/Missing")));
   ASSERT_TRUE(RunUntil([&] { return Line() == "こんにちわ"; }));
+  EXPECT_TRUE(player.backgroundMat->GetRawImage().GetTexture()) << "on the black picture, not on a bare panel";
   ASSERT_TRUE(TapUntil([&] { return player.IsFinishScenario(); }));
 }
 
