@@ -127,6 +127,21 @@ TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) 
   EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
 }
 
+// Another player's friend has no faces to choose: none of them shows a lock, also after one's own friend showed hers.
+TEST_F(CharaWindowTest, AnotherPlayersFriendShowsNoLockOnHerFaces) {
+  const Shared<CharaPackData> chara = TwiceRaised();
+  ASSERT_TRUE(chara);
+  Node& faces = At("All/RightBase/Info_Profile/IconSetting");
+  for (const Preset preset : {Preset::MINE_EASY, Preset::OTHER}) {
+    SCOPED_TRACE(EnumName(preset));
+    ASSERT_NO_FATAL_FAILURE(Open(chara, preset));
+    Tap(At("All/RightBase/TabGroup/Tab03"));
+    EXPECT_EQ(faces.At("Icon_Chara03/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
+    EXPECT_EQ(faces.At("Icon_Chara04/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
+    ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  }
+}
+
 TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {
   const Shared<CharaPackData> chara = TwiceRaised();
   ASSERT_TRUE(chara);
