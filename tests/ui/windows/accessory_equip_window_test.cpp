@@ -205,6 +205,23 @@ TEST_F(AccessoryWindows, TheDetailWindowPagesWithWrapAndLocksAndUnlocksByItsTogg
   EXPECT_FALSE(held.at(0)->IsLock);
 }
 
+// Paged through, the detail window's icon shows the owner's face on each bound accessory and on no other.
+TEST_F(AccessoryWindows, TheDetailWindowsIconShowsTheOwnerOfABoundAccessory) {
+  const auto held = DataManager::DmChAccessory().GetUserAccessoryList();
+  AccessoryWindowCtrl& detail = CanvasManager::HdlAccessoryWindowCtrl();
+  detail.Open({.acce = held.at(0), .acceList = held});
+  RunFrames(30);
+  Node& frame = detail.GetNode().At("Base/Window");
+  for (std::size_t page = 0; page < held.size(); ++page) {
+    const Shared<OwnedAccessory>& shown = detail.DispAccessory();
+    SCOPED_TRACE(shown->UniqId);
+    const Ref<IconAccessoryCtrl> icon = frame.GetInChildren<IconAccessoryCtrl>();
+    ASSERT_TRUE(icon);
+    EXPECT_EQ(icon->GetNode().At("All/Top/CharaMini").IsActive(), shown->CharaId != 0);
+    Tap(frame.At("Btn_Yaji_Right"));
+  }
+}
+
 TEST_F(AccessoryWindows, APreviewOfAKindShowsItsLimitAndAMaterialOnlyItsFirstLevel) {
   AccessoryWindowCtrl& detail = CanvasManager::HdlAccessoryWindowCtrl();
   detail.Open({.dispMaxAccessoryId = kScarf});
