@@ -107,7 +107,8 @@ TEST_F(AccessorySaleTest, ARefusedUnequipSellsNothingAndARefusedSaleIsNotToldAsS
 // The select-all window's level row: only level 1, or any level. Each choice is made by its own toggle and decided.
 TEST_F(AccessorySaleTest, TheSelectAllWindowChoosesByTheLevelToggledOn) {
   constexpr std::int64_t kGrown = 3;
-  DataManager::UpdateUserAssetByAssets({.update_accessory_list = std::vector<Protocol::Accessory>{{kGrown, kScarf, 5}}});
+  DataManager::UpdateUserAssetByAssets(
+      {.update_accessory_list = std::vector<Protocol::Accessory>{{kGrown, kScarf, 5}}});
   sale->Setup();
   RunFrames(30);
   Node& select = *CanvasManager::SystemMiddleArea().FindDescendant("Window_AccessorySelect");

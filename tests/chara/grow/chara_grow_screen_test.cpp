@@ -290,7 +290,8 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
       [&] {
         const Node& result = level.Tab().Result_Lvup->GetNode();
         const std::string& gain = Text(level.Tab().Num_Result);
-        if (result.IsActiveInHierarchy() && (shownGains.empty() || shownGains.back() != gain)) shownGains.push_back(gain);
+        if (result.IsActiveInHierarchy() && (shownGains.empty() || shownGains.back() != gain))
+          shownGains.push_back(gain);
         return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::None;
       },
       900));

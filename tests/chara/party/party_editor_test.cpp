@@ -148,7 +148,8 @@ TEST_F(PartyEditorTest, ThePlayersFigureBesideTheLeaderSkillIsHerChosenOne) {
     DataManager::DmUserInfo().avatarType = avatar;
     SelCharaDeckCtrl& editor = Editor({.callScene = SceneName::SceneCharaEdit});
     const CguiReplaceSpriteCtrl& figure = *editor.guiData->charaDeck.PlayerIcon;
-    ASSERT_TRUE(figure.GetSpriteById(1) && figure.GetSpriteById(2) && figure.GetSpriteById(1) != figure.GetSpriteById(2));
+    ASSERT_TRUE(figure.GetSpriteById(1) && figure.GetSpriteById(2) &&
+                figure.GetSpriteById(1) != figure.GetSpriteById(2));
     EXPECT_EQ(figure.GetNode().Require<ui::Image>().GetSprite(), figure.GetSpriteById(sprite));
     editor.SetActive(false, true);
     RunFrames(15);
