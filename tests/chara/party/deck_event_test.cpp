@@ -1,6 +1,13 @@
-// The event whose bonuses a party's icons show: the one of the quest's chapter, over the sample world's three events.
+// The party editor over the sample world's veteran: the event whose bonuses a party's icons show, the one of the
+// quest's chapter, and the faces that its slots show.
 #include "chara/party/sel_chara_deck_ctrl.h"
+#include "data/chara/chara_dynamic_data.h"
+#include "data/chara/chara_pack_data.h"
+#include "data/chara/data_manager_chara.h"
+#include "data/deck/data_manager_deck.h"
+#include "engine/ui/raw_image.h"
 #include "tests/support/ui/icon_test.h"
+#include "ui/icons/icon_chara_ctrl.h"
 
 namespace {
 
@@ -21,6 +28,28 @@ TEST_F(DeckEventTest, TheEventOfAQuestIsTheOneOfItsChapter) {
     EXPECT_EQ(SelCharaDeckCtrl::GetEventId(c.questOneId, c.onlyGrowth), c.eventId)
         << c.questOneId << (c.onlyGrowth ? " growth only" : "");
   }
+}
+
+// A member's slot shows the face that the player chose for her, not her first one.
+TEST_F(DeckEventTest, AMembersSlotShowsHerChosenFace) {
+  auto& editor = static_cast<SelCharaDeckCtrl&>(CanvasManager::HdlSelCharaDeck());
+  editor.Setup({.callScene = SceneName::SceneCharaEdit}, -1);
+  editor.SetActive(true, true);
+  RunFrames(15);
+  const int member = editor.currentDeckClone->charaIdList.at(0);
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(member);
+  ASSERT_TRUE(chara);
+  chara->dynamicData->selectFaceIconId = 3;
+  editor.SetActive(false, true);
+  RunFrames(15);
+  editor.Setup({.callScene = SceneName::SceneCharaEdit}, -1);
+  editor.SetActive(true, true);
+  const IconCharaCtrl& icon = *editor.guiData->charaDeck.iconCharaPacks.at(0).iconChara->iconCharaSet.iconCharaCtrl;
+  const ui::RawImage& face = icon.Gui().texChara->GetRawImage();
+  ASSERT_TRUE(
+      RunUntil([&face] { return face.GetTexture() != nullptr && face.GetTexture()->name.ends_with("_03"); }, 300))
+      << (face.GetTexture() ? face.GetTexture()->name : "no picture");
+  EXPECT_TRUE(chara->dynamicData->IconName().ends_with("/" + face.GetTexture()->name));
 }
 
 }  // namespace
