@@ -46,7 +46,8 @@ Markup& State() { return World::System<Markup>(); }
 
 std::optional<std::string> RichTextFor(std::string_view key) {
   if (key.starts_with(kIconKeyword)) {
-    if (key != kIconKeyword) State().iconList.emplace_back(key.substr(kIconKeyword.size()));
+    // Each placeholder has its name, an empty one too, so that the icons after it keep their own places.
+    State().iconList.emplace_back(key.substr(kIconKeyword.size()));
     return fmt::format("<color=#00000000>{}</color>", TextWithImages::kPlaceholder);
   }
   if (!key.starts_with(kColorKeyword)) return std::nullopt;

@@ -41,12 +41,13 @@ void TextWithImages::SetImageNames(std::vector<std::string> names) {
 
 void TextWithImages::Update() {
   std::size_t from = 0;
-  // An icon that could not be made keeps its placeholder empty.
   for (const Ref<ui::Graphic>& image : std::vector(images_)) {
     const std::size_t placeholder = Text().find(kPlaceholder, from);
     if (placeholder == std::string::npos) return;
     from = placeholder + kPlaceholder.size();
-    if (image) Place(*image, placeholder);
+    // An icon that could not be made keeps its placeholder empty.
+    if (!image) continue;
+    Place(*image, placeholder);
   }
 }
 

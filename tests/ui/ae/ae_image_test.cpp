@@ -49,6 +49,16 @@ TEST_F(AEImageTest, EndsOneFrameAfterItReachesItsBound) {
   EXPECT_FALSE(image.end());
 }
 
+// A time set from outside, as a pause on a segment's last frame sets it, shows at once, without a frame played.
+TEST_F(AEImageTest, ASetTimeShowsItsFrameAtOnce) {
+  const Rect atStart = image.GetMesh().Bounds();
+  EXPECT_EQ(atStart, (Rect{-5, -5, 10, 10}));
+  image.SetPlayTime(1);
+  EXPECT_GT(image.GetMesh().Bounds().x, atStart.x) << "the dot has moved on";
+  image.SetPlayTime(0);
+  EXPECT_EQ(image.GetMesh().Bounds(), atStart);
+}
+
 TEST_F(AEImageTest, LayerEditsBelongToOneImage) {
   AEImage& twin = node.Clone().Require<AEImage>();
   EXPECT_TRUE(image.SetLayerVisible("Dot", false));

@@ -213,6 +213,31 @@ TEST_F(Icons, AFriendsEpisodesStandInTheirOwnOrderWhateverTheOrderOfTheTables) {
   EXPECT_FALSE(IsShown(slots[3].textAct) || IsShown(slots[3].textNor));
 }
 
+// One icon set up for each friend in turn tells of a new episode as an icon of her own does: some of the veteran's
+// friends have one, the others none.
+TEST_F(Icons, ARecycledIconTellsOfANewEpisodeOnlyForTheFriendWhoHasOne) {
+  DataManager::DmQuest().RequestGetUserQuestInfo();
+  ASSERT_TRUE(Answered());
+  const auto makeIcon = [this]() -> IconCharaCtrl& {
+    return Resources::Instantiate("SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect", panel)
+        .Require<IconCharaCtrl>();
+  };
+  const auto tellsOfNew = [](IconCharaCtrl& icon, const Shared<CharaPackData>& chara) {
+    icon.Setup(chara);
+    icon.SetupStoryInfo(*chara, true);
+    return IsShown(icon.Gui().aeNew);
+  };
+  IconCharaCtrl& recycled = makeIcon();
+  int withNew = 0;
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap()) {
+    const bool own = tellsOfNew(makeIcon(), chara);
+    withNew += own ? 1 : 0;
+    EXPECT_EQ(tellsOfNew(recycled, chara), own) << id;
+  }
+  EXPECT_GT(withNew, 0);
+  EXPECT_LT(withNew, Count(DataManager::DmChara().GetUserCharaMap()));
+}
+
 TEST_F(Icons, APhotosDropMarkTellsWhetherItEarnsTheDraws) {
   AddPhotoBonuses();
   auto& icon = Make<IconPhotoCtrl>("Icon_Photo");

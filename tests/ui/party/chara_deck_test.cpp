@@ -40,6 +40,25 @@ class CharaDeckTest : public ShellTest {
   std::optional<CharaDeck> deck;
 };
 
+// The editor's panel has every button that the party editor uses; the others' panels may lack some.
+TEST_F(CharaDeckTest, TheEditorsPanelHasEveryButtonThatTheEditorUses) {
+  const std::pair<const char*, Ref<CguiButtonCtrl> CharaDeck::*> buttons[] = {
+      {"Btn_ToBattle", &CharaDeck::Btn_ToBattle},
+      {"Btn_QuestSkip", &CharaDeck::Btn_QuestSkip},
+      {"Btn_EditOk", &CharaDeck::Btn_EditOk},
+      {"Btn_SkillChange", &CharaDeck::Btn_SkillChange},
+      {"Btn_TacticsChange", &CharaDeck::Btn_TacticsChange},
+      {"Btn_FilterOnOff", &CharaDeck::Btn_FilterOnOff},
+      {"Btn_Sort", &CharaDeck::Btn_Sort},
+      {"Btn_SortUpDown", &CharaDeck::Btn_SortUpDown},
+      {"Btn_EnemyInfo", &CharaDeck::Btn_EnemyInfo},
+      {"Btn_AutoDeck", &CharaDeck::Btn_AutoDeck},
+      {"Btn_StaySkillSetting", &CharaDeck::Btn_StaySkillSetting},
+      {"Btn_PartyName", &CharaDeck::Btn_PartyName},
+  };
+  for (const auto& [name, button] : buttons) EXPECT_TRUE((*deck).*button) << name;
+}
+
 TEST_F(CharaDeckTest, AnEmptyBaseShowsThePartySlotOrTheAttribute) {
   // Attribute numbers: 1 RED, 2 GREEN, 3 BLUE, 4 PINK, 5 LIME, 6 AQUA; anything else is "any".
   const std::pair<int, int> attributes[] = {{0, 7}, {1, 1}, {2, 3}, {3, 2}, {4, 4}, {5, 6}, {6, 5}, {7, 7}, {-1, 7}};

@@ -164,6 +164,23 @@ TEST_F(Shell, KeepsTheTwoLatestBackgrounds) {
   EXPECT_THAT(ChildrenOf(box), ElementsAre("PanelBg_Simple"));
 }
 
+// The stories' two backgrounds are the content's templates of those names.
+TEST_F(Shell, TheStoriesBackgroundsShowTheirOwnTemplates) {
+  MountTemplates("GuiBg/Bg/", {"PanelBg_ScenarioBgInQuestBg", "PanelBg_ScenarioBgInSideStoryBg"});
+  Node& box = CanvasManager::MainCanvasBack().GetNode().At("BG_BOX");
+  struct Case {
+    void (*show)(const CanvasManager::BgName&);
+    const char* shown;
+  };
+  for (const Case& c : {Case{&CanvasManager::SetScenarioBgInQuestBgTexture, "PanelBg_ScenarioBgInQuestBg"},
+                        Case{&CanvasManager::SetScenarioBgInSideStoryBgTexture, "PanelBg_ScenarioBgInSideStoryBg"}}) {
+    c.show("");
+    RunFrames(2);
+    const Ref<Node> panel = box.Find(c.shown);
+    EXPECT_TRUE(panel && panel->IsActiveInHierarchy()) << c.shown;
+  }
+}
+
 // As between a restart's teardown of the asset layer and the next start-up, when every picture that a change waits
 // for is abandoned.
 TEST_F(Shell, APictureThatHasNotComeChangesNoBackgroundAndHoldsNoScene) {

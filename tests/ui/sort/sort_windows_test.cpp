@@ -309,11 +309,13 @@ TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
   EXPECT_EQ(gui.framePhotoType.buttonList.size(), 3);
   ASSERT_TRUE(gui.frameBuff);
   EXPECT_EQ(photos().GetAndORStatus(), AndOrState::Or);
-  Tap(gui.frameRarity.buttonList[1]->GetNode());
+  // The first rarity is a toggle as the others are.
+  for (const int rarity : {0, 1, 0, 1}) Tap(gui.frameRarity.buttonList[rarity]->GetNode());
+  Tap(gui.frameRarity.buttonList[0]->GetNode());
   Press(gui.frameBuff->effect.buttons[0]);
   Decide(photos().Window());
   const RegisterSaveData& saved = *window().SaveData(RegisterType::PHOTO_ALL);
-  EXPECT_THAT(saved.includePhotoRarityList, ElementsAre(ItemDef::Rarity::STAR2));
+  EXPECT_THAT(saved.includePhotoRarityList, ElementsAre(ItemDef::Rarity::STAR1));
   EXPECT_THAT(saved.enableButtonNameList, ElementsAre("回復"));
   EXPECT_THAT(all.Photos(), IsEmpty()) << "no photo has an ability";
 
@@ -321,6 +323,8 @@ TEST_F(SortWindows, ThePhotoFilterShowsTheFramesOfItsList) {
   Tap(all.bar->At("Btn_FilterOnOff"));
   ASSERT_TRUE(RunUntil([&] { return photos().Window().FinishedOpen(); }));
   EXPECT_TRUE(FilterFrames::IsOn(gui.frameBuff->effect.buttons[0]));
+  EXPECT_TRUE(FilterFrames::IsOn(gui.frameRarity.buttonList[0]));
+  EXPECT_FALSE(FilterFrames::IsOn(gui.frameRarity.buttonList[1]));
   Tap(photos().GetNode().At("Base/Window/Btn_reset"));
   Decide(photos().Window());
   EXPECT_TRUE(saved.includePhotoRarityList.empty() && saved.BuffEffectList.empty());

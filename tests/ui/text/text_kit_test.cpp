@@ -73,7 +73,7 @@ TEST_F(TextKitTest, IconsLieOverTheirPlaceholders) {
   EXPECT_TRUE(node.Children().empty());
 }
 
-// An icon of a name that the kit lacks keeps its empty place, and the icons after it lie over their own.
+// An icon of a name that the kit lacks, or of none, keeps its empty place, and the icons after it lie over their own.
 TEST_F(TextKitTest, AnUnknownIconKeepsItsPlaceAndTheNextLiesOverItsOwn) {
   label.GetRect().SetSize({400, 200});
   const auto plusAfter = [this](const std::string& first) {
@@ -84,7 +84,7 @@ TEST_F(TextKitTest, AnUnknownIconKeepsItsPlaceAndTheNextLiesOverItsOwn) {
   };
   const float afterAKnownIcon = plusAfter("icon_check");
   EXPECT_GT(afterAKnownIcon, 0);
-  EXPECT_NEAR(plusAfter("nosuch"), afterAKnownIcon, 0.5);
+  for (const char* unknown : {"nosuch", ""}) EXPECT_NEAR(plusAfter(unknown), afterAKnownIcon, 0.5) << unknown;
 }
 
 TEST_F(TextKitTest, ALocalisedLabelWaitsForItsTexts) {

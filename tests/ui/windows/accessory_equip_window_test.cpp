@@ -181,10 +181,18 @@ TEST_F(AccessoryWindows, TheDetailWindowPagesWithWrapAndLocksAndUnlocksByItsTogg
   detail.Open({.acce = held.at(0), .acceList = held});
   RunFrames(30);
   Node& frame = detail.GetNode().At("Base/Window");
+  // The icon shows the owner's face on a bound accessory only: the last is bound, the first is not.
+  ASSERT_NE(held.back()->CharaId != 0, held.front()->CharaId != 0);
+  const auto ownerShown = [&frame] {
+    const Ref<IconAccessoryCtrl> icon = frame.GetInChildren<IconAccessoryCtrl>();
+    return icon && icon->GetNode().At("All/Top/CharaMini").IsActive();
+  };
   Tap(frame.At("Btn_Yaji_Left"));
   EXPECT_EQ(detail.DispAccessory(), held.back());
+  EXPECT_EQ(ownerShown(), held.back()->CharaId != 0);
   Tap(frame.At("Btn_Yaji_Right"));
   EXPECT_EQ(detail.DispAccessory(), held.front());
+  EXPECT_EQ(ownerShown(), held.front()->CharaId != 0);
   EXPECT_EQ(TextAt(frame, "ParamInfo/Box01/Num_Lv"), "Lv.1/20");
   EXPECT_EQ(TextAt(frame, "ParamInfo/Box01/Param01/Num_01"), "20");
 

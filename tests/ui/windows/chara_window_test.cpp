@@ -1,5 +1,9 @@
 // The character detail window over the sample world's veteran, played by taps.
+#include "core/scene/scene_manager.h"
+#include "core/scene/scene_table.h"
 #include "data/chara/data_manager_chara.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/scene_args/scene_quest_args.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -125,6 +129,44 @@ TEST_F(CharaWindowTest, ALockedFaceTellsWhatOpensItAndAnOpenOneIsStoredOnClose) 
   ASSERT_NO_FATAL_FAILURE(CloseByButton());
   ASSERT_TRUE(Answered());
   EXPECT_EQ(DataManager::DmChara().GetUserCharaData(chara->id)->dynamicData->selectFaceIconId, 2);
+}
+
+// Another player's friend has no faces to choose: none of them shows a lock, also after one's own friend showed hers.
+TEST_F(CharaWindowTest, AnotherPlayersFriendShowsNoLockOnHerFaces) {
+  const Shared<CharaPackData> chara = TwiceRaised();
+  ASSERT_TRUE(chara);
+  Node& faces = At("All/RightBase/Info_Profile/IconSetting");
+  for (const Preset preset : {Preset::MINE_EASY, Preset::OTHER}) {
+    SCOPED_TRACE(EnumName(preset));
+    ASSERT_NO_FATAL_FAILURE(Open(chara, preset));
+    Tap(At("All/RightBase/TabGroup/Tab03"));
+    EXPECT_EQ(faces.At("Icon_Chara03/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
+    EXPECT_EQ(faces.At("Icon_Chara04/Mark_Lock").IsActive(), preset == Preset::MINE_EASY);
+    ASSERT_NO_FATAL_FAILURE(CloseByButton());
+  }
+}
+
+// 小楓's story button closes the window and leads to the quests, on the first quest of her stories.
+TEST_F(CharaWindowTest, TheStoryButtonLeadsToHerFirstStoryQuest) {
+  DataManager::DmQuest().RequestGetUserQuestInfo();
+  ASSERT_TRUE(Answered());
+  static Shared<SceneQuestArgs> received;
+  received = nullptr;
+  struct QuestScene : BaseScene {
+    void OnEnableScene(const Shared<SceneArgs>& args) override { received = args.As<SceneQuestArgs>(); }
+  };
+  SceneTable::Current().Add<QuestScene, SceneQuestArgs>(SceneName::SceneQuest);
+  const Shared<CharaPackData> maple = DataManager::DmChara().GetUserCharaData(1);
+  ASSERT_NO_FATAL_FAILURE(Open(maple, Preset::MINE_EASY));
+  // The stories' lock lifts as the window shows, since the veteran has cleared what opens them.
+  ASSERT_TRUE(RunUntil([] { return !At("All/Btn_Scenario/Mark_Lock").IsActive(); }, 300));
+  Tap(At("All/Btn_Scenario"));
+  ASSERT_TRUE(RunUntil([] { return received != nullptr; }, 300));
+  EXPECT_FALSE(Window().IsActive());
+  EXPECT_TRUE(received->jumpQuest);
+  const Shared<QuestOnePackData> quest = DataManager::DmQuest().GetQuestOnePackData(received->selectQuestOneId);
+  ASSERT_TRUE(quest);
+  EXPECT_EQ(quest->questMap->questCharaId(), maple->id);
 }
 
 TEST_F(CharaWindowTest, ARefusedFaceLeavesHerTheOneSheHad) {

@@ -5,6 +5,7 @@
 #include "tests/support/ui/icon_test.h"
 #include "ui/icons/icon_photo_ctrl.h"
 #include "ui/icons/info_photo_item_effect_ctrl.h"
+#include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 #include "ui/windows/photo/photo_window_ctrl.h"
@@ -26,6 +27,18 @@ class PhotoWindowTest : public IconTest {
   void Open(const Shared<PhotoPackData>& photo, IconPhotoCtrl& icon) {
     Window().Open({{.ppd = photo, .cb = {this, [this] { ++statusCalls; }}, .ipc = icon}});
     ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedOpen(); }, 120));
+  }
+
+  // 海燈籠, whose picture and characteristic change at its last limit break.
+  static constexpr int kSeaLantern = 2011;
+  static Shared<PhotoPackData> HeldBelowItsLastBreak(int card) {
+    for (const auto& [id, photo] : DataManager::DmPhoto().GetUserPhotoMap()) {
+      if (photo->dynamicData.photoId == card && photo->dynamicData.levelRank < PhotoStaticBase::MAX_LEVEL_RANK &&
+          !photo->dynamicData.imgRevertFlag) {
+        return photo;
+      }
+    }
+    return nullptr;
   }
 
   int statusCalls = 0;
@@ -83,6 +96,42 @@ TEST_F(PhotoWindowTest, APhotoThatRaisesADropShowsItsShare) {
     Window().Gui().window->ForceClose();
     ASSERT_TRUE(RunUntil([] { return Window().Gui().window->FinishedClose(); }, 120));
   }
+}
+
+// 海燈籠's characteristic changes at its last limit break: before it, the button shows either in turn and says which
+// it leads to.
+TEST_F(PhotoWindowTest, TheCharacteristicButtonSaysWhichCharacteristicItLeadsTo) {
+  const Shared<PhotoPackData> lantern = HeldBelowItsLastBreak(kSeaLantern);
+  ASSERT_TRUE(lantern);
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup({.ppd = lantern});
+  ASSERT_NO_FATAL_FAILURE(Open(lantern, icon));
+  const PhotoWindowCtrl::GUI& gui = Window().Gui();
+  ASSERT_TRUE(gui.Btn_Info->GetNode().IsActive());
+  for (const char* label : {"變化後狀態", "回復變化前", "變化後狀態"}) {
+    EXPECT_EQ(gui.Txt_Btn_Info->Text(), label);
+    Tap(gui.Btn_Info->GetNode());
+  }
+}
+
+// Once its picture has changed, the other picture is chosen through the window, and the opener's icon follows the
+// answer.
+TEST_F(PhotoWindowTest, AnAnsweredChoiceOfPictureReachesTheOpenersIcon) {
+  const Shared<PhotoPackData> lantern = HeldBelowItsLastBreak(kSeaLantern);
+  ASSERT_TRUE(lantern);
+  lantern->dynamicData.levelRank = PhotoStaticBase::MAX_LEVEL_RANK;
+  ASSERT_TRUE(lantern->IsImageChange());
+  auto& icon = Make<IconPhotoCtrl>("Icon_Photo");
+  icon.Setup({.ppd = lantern});
+  ASSERT_NO_FATAL_FAILURE(Open(lantern, icon));
+  EXPECT_TRUE(icon.isDispChangePhoto);
+  ASSERT_TRUE(At("Base/Window/BtnChange").IsActive());
+  Tap(At("Base/Window/BtnChange"));
+  ASSERT_TRUE(RunUntil([] { return !Window().IsRequesting(); }));
+  ASSERT_TRUE(Answered());
+  EXPECT_TRUE(lantern->dynamicData.imgRevertFlag);
+  EXPECT_FALSE(icon.isDispChangePhoto) << "the opener's icon shows the first picture again";
+  EXPECT_EQ(statusCalls, 1);
 }
 
 TEST_F(PhotoWindowTest, TheGrowthButtonRemembersThePhotoAndAReopeningHidesTheArrows) {
