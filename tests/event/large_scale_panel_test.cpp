@@ -12,15 +12,18 @@ namespace {
 using ORVFW::Mst::MstEventData;
 using ORVFW::Mst::MstEventLargeEventData;
 
-// Two large events: event 8 of chapter 23 with a record of its own and two help pages, event 9 of chapter 24 without
-// one. Neither has a map box, so the panel shows its side panel only.
+// Two large events: event 8 of chapter 23 with a record of its own, two help pages and a gacha, event 9 of chapter 24
+// without them. Neither has a map box, so the panel shows its side panel only.
 class LargeScalePanelTest : public PanelWorld<ShellTest> {
  protected:
+  static constexpr int kGacha = 5008;
+
   LargeScalePanelTest() {
     const auto event = [](int id, int chapter) {
       return MstEventData{.eventId = id,
                           .eventCategory = ToInt(EventCategory::Large),
                           .eventChapterId = chapter,
+                          .eventGachaId = id == 8 ? kGacha : 0,
                           .eventCoinId = 30101,
                           .startDatetime = TimeInDays(-1),
                           .endDatetime = TimeInDays(20)};
@@ -87,6 +90,30 @@ TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
   EXPECT_FALSE(HelpOpen());
   RunFrames(3);
   EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
+}
+
+// The gacha's button shows for the event that has one, and leads to that gacha, which comes back to the event.
+TEST_F(LargeScalePanelTest, TheGachaButtonShowsForAnEventWithAGachaAndOpensIt) {
+  for (const int eventId : {9, 8}) {
+    SCOPED_TRACE(eventId);
+    if (eventId == 8) server.Answer<NewFlgUpdateCmd>();  // its first visit's help, as the first event's
+    SelEventLargeScaleCtrl& panel = Build(eventId);
+    ASSERT_TRUE(RunUntil([&panel] { return static_cast<bool>(panel.ViewRoot()); }));
+    ASSERT_TRUE(Answered());
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+    panel.ViewRoot()->SetActive(true);
+    panel.UpdateDecoration();  // as the hub does once the panel shows
+    RunFrames(3);
+    Node& gacha = panel.GuiData()->pointSelect.Btn_Gacha->GetNode();
+    ASSERT_EQ(gacha.IsActive(), eventId == 8);
+    if (eventId == 9) {
+      panel.GetNode().Destroy();
+      RunFrames(1);
+      continue;
+    }
+    Tap(gacha);
+    EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::SceneGacha);
+  }
 }
 
 }  // namespace
