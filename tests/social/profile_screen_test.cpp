@@ -1,16 +1,16 @@
 #include <gmock/gmock.h>
 
 #include "chara/loan/loan_editing.h"
+#include "core/scene/scene_table.h"
 #include "core/upcall.h"
+#include "data/scene_args/scene_profile_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
-#include "core/scene/scene_table.h"
-#include "data/scene_args/scene_profile_args.h"
 #include "social/profile/scene_profile.h"
 #include "social/profile/sel_profile_ctrl.h"
-#include "ui/icons/detail_windows.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/icons/detail_windows.h"
 
 namespace {
 
@@ -166,8 +166,8 @@ TEST_F(ProfileScreen, TheSceneOpensAgainTheDetailWindowThatTheWayBackNames) {
   const struct {
     bool helper, photo, accessory;
     int photos, accessories;
-  } cases[] = {{false, false, false, 0, 0}, {true, false, false, 0, 0}, {true, true, false, 1, 0},
-               {true, false, true, 0, 1}};
+  } cases[] = {
+      {false, false, false, 0, 0}, {true, false, false, 0, 0}, {true, true, false, 1, 0}, {true, false, true, 0, 1}};
   for (const auto& [helper, photo, accessory, photos, accessories] : cases) {
     SCOPED_TRACE(testing::PrintToString(std::tuple(helper, photo, accessory)));
     Enter(SceneName::SceneHome);
