@@ -7,9 +7,9 @@
 #include "data/user/data_manager_user_info.h"
 #include "mission/list/sel_mission_ctrl.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
-#include "ui/missions/sel_mission_progress_ctrl.h"
 
 namespace {
 

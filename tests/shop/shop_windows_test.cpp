@@ -4,14 +4,14 @@
 
 #include "core/scene/scene_manager.h"
 #include "data/data_manager.h"
-#include "data/shop/data_manager_shop.h"
-#include "data/mst/mst_shop.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
+#include "data/mst/mst_shop.h"
 #include "data/purchase/data_manager_purchase.h"
 #include "data/purchase/store_manager.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "data/shop/data_manager_shop.h"
 #include "engine/platform/services/store.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
@@ -78,7 +78,8 @@ class ShopWindows : public ShopWorld {
   }
   // The names on the goods' cells as they stand, row after row and from the left.
   static std::vector<std::string> ShownGoods(SelShopCtrl& screen) {
-    const ReuseScroll& list = screen.guiData->Windows.at(screen.currentShopWindowFlip).ScrollView->Require<ReuseScroll>();
+    const ReuseScroll& list =
+        screen.guiData->Windows.at(screen.currentShopWindowFlip).ScrollView->Require<ReuseScroll>();
     std::vector<std::pair<std::pair<int, float>, std::string>> cells;
     for (const Ref<ui::Label>& label : list.GetNode().GetAllInChildren<ui::Label>()) {
       Node& node = label->GetNode();

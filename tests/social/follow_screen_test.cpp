@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
-#include "core/upcall.h"
 #include "social/follow/follow_apply_window.h"
 #include "social/follow/scene_friend.h"
 #include "social/follow/sel_follow_ctrl.h"
