@@ -113,4 +113,40 @@ TEST_F(LoginBonusSheets, ARouletteWhoseModelIsMissingEndsAtOnceAndShowsNothing) 
   EXPECT_FALSE(routines.Start(SelRouletteCtrl::ExeRoulette(home))) << "no result, no roulette";
 }
 
+// Campaigns 5, ending in ten days, and 6, ending in twenty years: only one that ends within ten years tells its period.
+class CampaignPeriods : public LoginBonusSheets {
+ protected:
+  CampaignPeriods() {
+    AddRows<MstBonusPresetData>({{.bonusId = 5, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(10)},
+                                 {.bonusId = 6, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(20 * 365)}});
+    std::vector<MstBonusData> rewards;
+    for (const int campaign : {5, 6}) {
+      for (int day = 1; day <= 3; ++day)
+        rewards.push_back({.bonusId = campaign, .days = day, .itemId = 1, .itemNum = 1});
+    }
+    AddRows<MstBonusData>(rewards);
+    BuildTables();
+  }
+};
+
+TEST_F(CampaignPeriods, TheSheetTellsThePeriodOfACampaignThatEnds) {
+  const struct {
+    int campaign;
+    std::optional<std::string> period;
+  } cases[] = {{5, "活動期間：2026年6月9日～2026年6月20日"}, {6, std::nullopt}};
+  for (const auto& [campaign, period] : cases) {
+    SCOPED_TRACE(campaign);
+    Check({{campaign, 2, true}, {1, 3, true}, {2, 3, false}, {3, 3, false}});
+    const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+    ASSERT_TRUE(RunUntil(
+        [this] { return Sheet("GUI_LoginCanpaign") && home.FindDescendant("Txt_Touch")->IsActiveInHierarchy(); }));
+    Node& bubble = Sheet("GUI_LoginCanpaign")->At("Fukidashi");
+    EXPECT_EQ(bubble.IsActive(), period.has_value());
+    if (period) EXPECT_EQ(bubble.At<CguiTextCtrl>("Tex01").Text(), *period);
+    Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
+    ASSERT_FALSE(flow);
+    SelLoginBonus::Current().allSkip = false;
+  }
+}
+
 }  // namespace
