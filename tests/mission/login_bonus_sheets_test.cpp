@@ -114,6 +114,7 @@ TEST_F(LoginBonusSheets, ARouletteWhoseModelIsMissingEndsAtOnceAndShowsNothing) 
 }
 
 // Campaigns 5, ending in ten days, and 6, ending in twenty years: only one that ends within ten years tells its period.
+// Either way today's reward comes out of its plate to be drawn just below the skip button.
 class CampaignPeriods : public LoginBonusSheets {
  protected:
   CampaignPeriods() {
@@ -129,7 +130,7 @@ class CampaignPeriods : public LoginBonusSheets {
   }
 };
 
-TEST_F(CampaignPeriods, TheSheetTellsThePeriodOfACampaignThatEnds) {
+TEST_F(CampaignPeriods, TheSheetTellsAnEndingCampaignsPeriodAndLiftsTodaysRewardAboveThePlates) {
   const struct {
     int campaign;
     std::optional<std::string> period;
@@ -143,6 +144,12 @@ TEST_F(CampaignPeriods, TheSheetTellsThePeriodOfACampaignThatEnds) {
     Node& bubble = Sheet("GUI_LoginCanpaign")->At("Fukidashi");
     EXPECT_EQ(bubble.IsActive(), period.has_value());
     if (period) EXPECT_EQ(bubble.At<CguiTextCtrl>("Tex01").Text(), *period);
+    // Today's reward, out of its plate, is drawn just below the skip button.
+    Node& skip = Sheet("GUI_LoginCanpaign")->At("Btn_Skip");
+    const std::vector<Ref<Node>> layer = skip.Parent()->Children();
+    const auto at = std::ranges::find(layer, Ref<Node>(skip));
+    ASSERT_NE(at, layer.begin());
+    EXPECT_EQ((*std::prev(at))->Name(), "Login_ItemInfo");
     Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
     ASSERT_FALSE(flow);
     SelLoginBonus::Current().allSkip = false;
