@@ -8,6 +8,8 @@
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/ae/ae_image.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 
 namespace {
 
@@ -91,6 +93,37 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   Tap(front, 30);
   EXPECT_FALSE(flow);
   EXPECT_FALSE(Sheet("GUI_LoginBonus"));
+}
+
+// On the day a goal is reached its column turns to the next goal; on the week's last day, next week's sheet shows the
+// same column turned.
+TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  AddRows<MstBonusData>({{.bonusId = 2, .days = 7, .itemId = 1, .itemNum = 1}});
+  BuildTables();
+  for (const int today : {5, 7}) {
+    SCOPED_TRACE(today);
+    Check({{1, today, true}, {2, today, true}, {3, today, false}});
+    const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+    const Ref<Node> sheet = Sheet("GUI_LoginBonus");
+    ASSERT_TRUE(sheet);
+    const auto turned = [&sheet](std::string_view window) {
+      const Ref<Node> column = sheet->Find(std::string("Base/") + std::string(window) + "/Total_Normal/AEImage");
+      return column &&
+             column->Require<AEImage>().sourceClip() == column->Require<CguiReplaceAECtrl>().GetSourceClipById("NEXT");
+    };
+    bool thisWeek = false;
+    bool nextWeek = false;
+    for (int tap = 0; tap < 60 && sheet; ++tap) {
+      Tap(sheet->At("FrontBG"), 10);
+      if (!sheet) break;
+      thisWeek = thisWeek || turned("Window01");
+      nextWeek = nextWeek || turned("Window02");
+    }
+    EXPECT_FALSE(flow);
+    EXPECT_TRUE(thisWeek);
+    EXPECT_EQ(nextWeek, today == 7) << "next week's sheet follows the last day only";
+  }
 }
 
 TEST_F(LoginBonusSheets, NothingShowsWithoutEveryPartOfTheWeeksSheet) {
