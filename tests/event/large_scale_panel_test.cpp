@@ -282,6 +282,20 @@ TEST_F(LargeScaleMapTest, PointsStandInTheirGroupsOrderWithTheirLocksLinesAndCar
   EXPECT_EQ(view.mapCar->GetNode().Position(), open.baseObj->Position());
 }
 
+// The map's layer of points shows once the map is set up, as a stored map may keep it hidden; a point whose map
+// cannot be played yet is drawn in grey.
+TEST_F(LargeScaleMapTest, ThePointsShowAndThoseNotPlayableAreGrey) {
+  point.SetActive(false);
+  SelEventLargeScaleCtrl& panel = Build();
+  EXPECT_TRUE(point.IsActive());
+  const std::vector<MapPointRouteGUI>& routes = panel.MapData()->mapPointRoutes;
+  const auto grey = [&routes](int route) {
+    return static_cast<bool>(routes.at(route).mapPoint.Tex->GetNode().Require<ui::Graphic>().material);
+  };
+  EXPECT_FALSE(grey(0)) << "its map is playable";
+  EXPECT_TRUE(grey(2)) << "its map opens tomorrow";
+}
+
 TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
   SelEventLargeScaleCtrl& panel = Build();
   const MapPointRouteGUI& keyed = panel.MapData()->mapPointRoutes.at(1);
