@@ -7,7 +7,9 @@
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "data/shop/data_manager_shop.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "tests/shop/shop_world.h"
@@ -79,6 +81,31 @@ TEST_F(SceneShopTest, AShopOpensFromTheListAndBackShowsTheListAgain) {
   EXPECT_FALSE(Showing(bun));
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
   EXPECT_TRUE(Arrived(SceneName::SceneHome));
+}
+
+// The list shows four shops at once: its scroll bar shows only with more. The sample's general store, prize shop and
+// stardust exchange stay open in the short list.
+TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
+  const std::vector<MstShopData> sample = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+  for (const bool all : {true, false}) {
+    SCOPED_TRACE(all ? "every shop" : "three shops");
+    std::vector<MstShopData> shops = sample;
+    for (MstShopData& shop : shops) {
+      if (!all && shop.shopId != 30 && shop.shopId != 40 && shop.shopId != 50) shop.endTime = shop.startTime;
+    }
+    mst.cacheMst(MstTable(std::move(shops)));
+    DataManager::DmShop().InitializeMstData(mst);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+    ASSERT_TRUE(Arrived(SceneName::SceneShop));
+    RunFrames(30);
+    ASSERT_TRUE(Showing("錢錢雜貨店"));
+    const Ref<Node> bar =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Scrollbar_Vertical");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->IsActiveInHierarchy(), all);
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    ASSERT_TRUE(Arrived(SceneName::SceneHome));
+  }
 }
 
 }  // namespace
