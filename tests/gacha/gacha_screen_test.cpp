@@ -320,6 +320,7 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_EQ(friends.front()->charaPackData->id, 29);
   EXPECT_FALSE(friends.front()->Gui().textLevel->GetNode().IsActiveInHierarchy());
   EXPECT_FALSE(friends.front()->Gui().imgMarkAccessory->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(friends.front()->Gui().texChara->GetRawImage().raycast) << "a friend not converted takes her own taps";
   EXPECT_TRUE(slot.GetAllInChildren<IconItemCtrl>().empty()) << "no item icon stands for her";
   // Alone on the board she stands in its middle, clear of the guide who greets her.
   const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));
