@@ -98,15 +98,8 @@ class ShopWindows : public ShopWorld {
 // The gate has told the refusal, and the shell that would enter the screen again is a recording here: the screen
 // stands, and in a game the end window would open under the error if it did not wait for the answer.
 TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWere) {
-  SelShopCtrl& screen =
-      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
-  screen.Init();
-  auto args = MakeShared<SceneShopArgs>();
-  args->shopId = kGeneralStore;
-  args->shopItem = kBigBun;
-  screen.Setup(args);
-  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
-  RunFrames(30);
+  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kBigBun);
+  ASSERT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP_BUY_CHECK);
   ASSERT_TRUE(ShownAnywhere("兌換確認")) << "the confirmation is open";
   const int buns = Owned(kBigBun);
   const int coins = Owned(kCoin);
