@@ -108,4 +108,18 @@ TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
   }
 }
 
+// With every shop closed the list stands empty, and back leaves it.
+TEST_F(SceneShopTest, WithEveryShopClosedTheListStandsEmpty) {
+  std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+  for (MstShopData& shop : shops) shop.endTime = shop.startTime;
+  mst.cacheMst(MstTable(std::move(shops)));
+  DataManager::DmShop().InitializeMstData(mst);
+  SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+  ASSERT_TRUE(Arrived(SceneName::SceneShop));
+  RunFrames(30);
+  EXPECT_FALSE(Showing("錢錢雜貨店"));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  EXPECT_TRUE(Arrived(SceneName::SceneHome));
+}
+
 }  // namespace
