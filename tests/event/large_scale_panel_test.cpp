@@ -296,6 +296,15 @@ TEST_F(LargeScaleMapTest, ThePointsShowAndThoseNotPlayableAreGrey) {
   EXPECT_TRUE(grey(2)) << "its map opens tomorrow";
 }
 
+// A panel that the hub puts away, as it does for another event's, lets its map go with its points and cars.
+TEST_F(LargeScaleMapTest, APanelPutAwayLetsItsMapGo) {
+  SelEventLargeScaleCtrl& panel = Build();
+  ASSERT_TRUE(panel.MapData());
+  panel.Dest();
+  EXPECT_FALSE(panel.MapData());
+  EXPECT_FALSE(panel.IsShown());
+}
+
 TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {
   SelEventLargeScaleCtrl& panel = Build();
   const MapPointRouteGUI& keyed = panel.MapData()->mapPointRoutes.at(1);
