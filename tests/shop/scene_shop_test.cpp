@@ -1,6 +1,9 @@
 // The shop scene played on its list and its way back, pressed as a player presses them: a shop opens from its button,
-// back shows the list again, and from the list back leaves for the scene that the shop was entered for, or the home.
+// back shows the list again, and from the list back leaves for the scene that the shop was entered for, or the home;
+// the list scrolls only with more shops than it holds, and stands empty with every shop closed.
 #include "shop/scene_shop.h"
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
@@ -40,6 +43,16 @@ class SceneShopTest : public ShopWorld {
     return nullptr;
   }
   static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }
+  // Closes the sample's shops but those named, and enters the list.
+  void OpenOnly(const std::function<bool(int)>& open) {
+    std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+    for (MstShopData& shop : shops) {
+      if (!open(shop.shopId)) shop.endTime = shop.startTime;
+    }
+    mst.cacheMst(MstTable(std::move(shops)));
+    DataManager::DmShop().InitializeMstData(mst);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+  }
   bool Arrived(SceneName scene) {
     return RunUntil([scene] { return !SceneManager::Instance()->IsSceneChange() && Current() == scene; });
   }
@@ -86,16 +99,9 @@ TEST_F(SceneShopTest, AShopOpensFromTheListAndBackShowsTheListAgain) {
 // The list shows four shops at once: its scroll bar shows only with more. The sample's general store, prize shop and
 // stardust exchange stay open in the short list.
 TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
-  const std::vector<MstShopData> sample = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
   for (const bool all : {true, false}) {
     SCOPED_TRACE(all ? "every shop" : "three shops");
-    std::vector<MstShopData> shops = sample;
-    for (MstShopData& shop : shops) {
-      if (!all && shop.shopId != 30 && shop.shopId != 40 && shop.shopId != 50) shop.endTime = shop.startTime;
-    }
-    mst.cacheMst(MstTable(std::move(shops)));
-    DataManager::DmShop().InitializeMstData(mst);
-    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+    OpenOnly([all](int shopId) { return all || shopId == 30 || shopId == 40 || shopId == 50; });
     ASSERT_TRUE(Arrived(SceneName::SceneShop));
     RunFrames(30);
     ASSERT_TRUE(Showing("錢錢雜貨店"));
@@ -110,11 +116,7 @@ TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
 
 // With every shop closed the list stands empty, and back leaves it.
 TEST_F(SceneShopTest, WithEveryShopClosedTheListStandsEmpty) {
-  std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
-  for (MstShopData& shop : shops) shop.endTime = shop.startTime;
-  mst.cacheMst(MstTable(std::move(shops)));
-  DataManager::DmShop().InitializeMstData(mst);
-  SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+  OpenOnly([](int) { return false; });
   ASSERT_TRUE(Arrived(SceneName::SceneShop));
   RunFrames(30);
   EXPECT_FALSE(Showing("錢錢雜貨店"));
