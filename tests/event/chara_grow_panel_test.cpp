@@ -5,6 +5,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/hit_test.h"
 #include "event/chara_grow/sel_event_chara_grow_ctrl.h"
+#include "render/render_texture/render_texture_chara.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -99,6 +100,21 @@ TEST_F(CharaGrowPanelTest, AGrowthFriendIsMarkedAndNotPickedAndAnOwnedFriendIsPi
   EXPECT_EQ(quests, questsBefore + 1);
   EXPECT_TRUE(panel.GuiData()->chapterSelect.Btn_Change->GetNode().IsActive())
       << "without a period, her quest uncleared";
+}
+
+// The event's host is made once, behind her words and everything else of the choice's side.
+TEST_F(CharaGrowPanelTest, TheHostStandsBehindHerWordsAndIsMadeOnce) {
+  SelEventCharaGrowCtrl& panel = Build();
+  panel.UpdateDecoration();
+  RunFrames(3);
+  const auto& gui = panel.GuiData()->charaSelect;
+  const Ref<RenderTextureChara> host = gui.renderTextureChara;
+  ASSERT_TRUE(host);
+  EXPECT_EQ(host->GetNode().Parent(), Ref<Node>(gui.CharSerif));
+  EXPECT_EQ(gui.CharSerif->Children().front(), Ref<Node>(host->GetNode())) << "behind her words";
+  panel.UpdateDecoration();
+  RunFrames(3);
+  EXPECT_EQ(gui.renderTextureChara, host);
 }
 
 TEST_F(CharaGrowPanelTest, AChangeThatTheServerRefusesKeepsThePartner) {

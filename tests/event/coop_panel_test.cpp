@@ -7,10 +7,12 @@
 #include "data/mst/mst_quest.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "engine/ui/scroll_view.h"
+#include "event/common/event_panel_parts.h"
 #include "event/coop/sel_event_coop_ctrl.h"
 #include "net/protocol/event.h"
 #include "tests/quest/panels/panel_fixture.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
 namespace {
 
@@ -127,6 +129,46 @@ class CoopPanelTest : public PanelWorld<ShellTest> {
   int shown = 0;
   int chosen = 0;
 };
+
+// On the first visit the pages open once the co-op info is in; closed, they are recorded as seen for this event, and
+// the record of another event stays as it was.
+TEST_F(CoopPanelTest, ThePagesSeenOnTheFirstVisitAreRecordedForThisEventAlone) {
+  ReleaseEffects other(DataManager::DmEvent().GetEventData(8));
+  other.TutorialPhase = 2;
+  server.Answer<NewFlgUpdateCmd>();
+  DataManager::DmEvent().RequestUpdateReleaseEffects({other});
+  ASSERT_TRUE(Answered());
+
+  SelEventCoopCtrl& panel = Build();
+  ASSERT_TRUE(RunUntil([this] { return shown == 1; }));
+  server.Answer<CoopInfoCmd>(AllMaps());
+  panel.UpdateDecoration();
+  CguiOpenWindowCtrl& pages = CanvasManager::HdlCmnFeedPageWindowCtrl().Window();
+  ASSERT_TRUE(RunUntil([&pages] { return pages.FinishedOpen(); })) << "the pages of a first visit";
+  server.Answer<NewFlgUpdateCmd>();
+  pages.ForceClose();
+  ASSERT_TRUE(RunUntil([&panel] { return panel.FinishedRequest(); }));
+  ASSERT_TRUE(Answered());
+  const std::optional<ReleaseEffects> mine = DataManager::DmEvent().GetReleaseEffects(7);
+  ASSERT_TRUE(mine);
+  EXPECT_NE(mine->TutorialPhase & EventPanelParts::kHelpSeenBit, 0);
+  EXPECT_EQ(DataManager::DmEvent().GetReleaseEffects(8).value().TutorialPhase, 2);
+}
+
+// A tap on each map's point picks that map and hands the hub on.
+TEST_F(CoopPanelTest, EachMapsPointTakesATapAndPicksItsMap) {
+  SelEventCoopCtrl& panel = BuiltWithAllMaps();
+  RunFrames(30);
+  for (int map = 0; map < CoopMapIds::kColourMaps; ++map) {
+    SCOPED_TRACE(map);
+    const int before = chosen;
+    Node& point = *panel.GuiData()->mapSelect.mapPoints.at(map).baseObj;
+    ASSERT_TRUE(point.IsActiveInHierarchy());
+    Tap(point);
+    EXPECT_EQ(chosen, before + 1);
+    EXPECT_EQ(panel.MapId(), 251 + map);
+  }
+}
 
 TEST_F(CoopPanelTest, TheMapsOfTheChapterNameThePointsAndTheSeventhIsTheBonus) {
   SeenHelp();

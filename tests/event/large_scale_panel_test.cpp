@@ -12,15 +12,18 @@ namespace {
 using ORVFW::Mst::MstEventData;
 using ORVFW::Mst::MstEventLargeEventData;
 
-// Two large events: event 8 of chapter 23 with a record of its own and two help pages, event 9 of chapter 24 without
-// one. Neither has a map box, so the panel shows its side panel only.
+// Two large events: event 8 of chapter 23 with a record of its own, two help pages and a gacha, event 9 of chapter 24
+// without them. Neither has a map box, so the panel shows its side panel only.
 class LargeScalePanelTest : public PanelWorld<ShellTest> {
  protected:
+  static constexpr int kGacha = 5008;
+
   LargeScalePanelTest() {
     const auto event = [](int id, int chapter) {
       return MstEventData{.eventId = id,
                           .eventCategory = ToInt(EventCategory::Large),
                           .eventChapterId = chapter,
+                          .eventGachaId = id == 8 ? kGacha : 0,
                           .eventCoinId = 30101,
                           .startDatetime = TimeInDays(-1),
                           .endDatetime = TimeInDays(20)};
@@ -87,6 +90,30 @@ TEST_F(LargeScalePanelTest, TheEventsOwnPagesOpenOnItsFirstVisitOnly) {
   EXPECT_FALSE(HelpOpen());
   RunFrames(3);
   EXPECT_EQ(server.Requests<NewFlgUpdateCmd>().size(), 1U);
+}
+
+// The gacha's button shows for the event that has one, and leads to that gacha, which comes back to the event.
+TEST_F(LargeScalePanelTest, TheGachaButtonShowsForAnEventWithAGachaAndOpensIt) {
+  for (const int eventId : {9, 8}) {
+    SCOPED_TRACE(eventId);
+    if (eventId == 8) server.Answer<NewFlgUpdateCmd>();  // its first visit's help, as the first event's
+    SelEventLargeScaleCtrl& panel = Build(eventId);
+    ASSERT_TRUE(RunUntil([&panel] { return static_cast<bool>(panel.ViewRoot()); }));
+    ASSERT_TRUE(Answered());
+    CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
+    panel.ViewRoot()->SetActive(true);
+    panel.UpdateDecoration();  // as the hub does once the panel shows
+    RunFrames(3);
+    Node& gacha = panel.GuiData()->pointSelect.Btn_Gacha->GetNode();
+    ASSERT_EQ(gacha.IsActive(), eventId == 8);
+    if (eventId == 9) {
+      panel.GetNode().Destroy();
+      RunFrames(1);
+      continue;
+    }
+    Tap(gacha);
+    EXPECT_EQ(SceneManager::Instance()->RequestNextScene(), SceneName::SceneGacha);
+  }
 }
 
 }  // namespace
@@ -253,6 +280,29 @@ TEST_F(LargeScaleMapTest, PointsStandInTheirGroupsOrderWithTheirLocksLinesAndCar
   EXPECT_TRUE(view.carObjList.at(0)->IsActive());
   EXPECT_FALSE(view.carObjList.at(1)->IsActive());
   EXPECT_EQ(view.mapCar->GetNode().Position(), open.baseObj->Position());
+}
+
+// The map's layer of points shows once the map is set up, as a stored map may keep it hidden; a point whose map
+// cannot be played yet is drawn in grey.
+TEST_F(LargeScaleMapTest, ThePointsShowAndThoseNotPlayableAreGrey) {
+  point.SetActive(false);
+  SelEventLargeScaleCtrl& panel = Build();
+  EXPECT_TRUE(point.IsActive());
+  const std::vector<MapPointRouteGUI>& routes = panel.MapData()->mapPointRoutes;
+  const auto grey = [&routes](int route) {
+    return static_cast<bool>(routes.at(route).mapPoint.Tex->GetNode().Require<ui::Graphic>().material);
+  };
+  EXPECT_FALSE(grey(0)) << "its map is playable";
+  EXPECT_TRUE(grey(2)) << "its map opens tomorrow";
+}
+
+// A panel that the hub puts away, as it does for another event's, lets its map go with its points and cars.
+TEST_F(LargeScaleMapTest, APanelPutAwayLetsItsMapGo) {
+  SelEventLargeScaleCtrl& panel = Build();
+  ASSERT_TRUE(panel.MapData());
+  panel.Dest();
+  EXPECT_FALSE(panel.MapData());
+  EXPECT_FALSE(panel.IsShown());
 }
 
 TEST_F(LargeScaleMapTest, AKeySpentOpensThePointAndARefusedOneLeavesItsLock) {

@@ -57,6 +57,15 @@ class TowerPanelTest : public PanelWorld<ShellTest> {
     panel.UpdateDecoration();
     RunFrames(45);
   }
+  // Built on a first visit, whose help is stored and closed, and drawn.
+  SelEventTowerCtrl& BuiltAndShown() {
+    server.Answer<NewFlgUpdateCmd>();
+    SelEventTowerCtrl& panel = Build();
+    EXPECT_TRUE(Answered());
+    CloseWindows();
+    Redraw(panel);
+    return panel;
+  }
   static bool Locked(const Ref<MarkLockCtrl>& lock) { return lock->GetNode().IsActive(); }
   static void CloseWindows() {
     CanvasManager::HdlCmnFeedPageWindowCtrl().Window().GetNode().SetActive(false);
@@ -124,11 +133,7 @@ TEST_F(TowerPanelTest, TheHardUnlockPlaysOnceKeepsWhatAnotherEventStoredAndIsNot
 TEST_F(TowerPanelTest, ALockedModeTellsItsConditionsAndLeavesTheMapAsItWas) {
   Progress({Cleared(23111), Fresh(23211)});
   entered = Noon().AddHours(23);
-  server.Answer<NewFlgUpdateCmd>();
-  SelEventTowerCtrl& panel = Build();
-  ASSERT_TRUE(Answered());
-  CloseWindows();
-  Redraw(panel);
+  SelEventTowerCtrl& panel = BuiltAndShown();
   const auto& gui = panel.GuiData()->eventSelect;
   EXPECT_TRUE(Locked(gui.Btn_HardMarkLockCtrl)) << "the hub was entered before the hard mode's time";
   EXPECT_EQ(gui.Num_Txt_Day->Text(), "6/9 ～  6/15 12:00 為止");
@@ -152,11 +157,7 @@ TEST_F(TowerPanelTest, ALockedModeTellsItsConditionsAndLeavesTheMapAsItWas) {
 // The main mode's button takes a tap once its map can be played, and the badge counts the event's missions whose reward
 // waits.
 TEST_F(TowerPanelTest, TheMainButtonOpensWithItsMapAndTheBadgeCountsTheRewardsWaiting) {
-  server.Answer<NewFlgUpdateCmd>();
-  SelEventTowerCtrl& panel = Build();
-  ASSERT_TRUE(Answered());
-  CloseWindows();
-  Redraw(panel);
+  SelEventTowerCtrl& panel = BuiltAndShown();
   const auto& gui = panel.GuiData()->eventSelect;
   EXPECT_FALSE(gui.Btn_Main->ActEnable()) << "no quest of the tower is open";
   EXPECT_FALSE(gui.Txt_Mission_Num->GetNode().Parent()->IsActive());

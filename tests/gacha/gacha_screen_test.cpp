@@ -42,10 +42,15 @@ constexpr int kGacha = 1;
 class GachaScreen : public ShellTest {
  protected:
   GachaScreen() {
-    AddRows<MstGachaData>({{.gachaId = kGacha,
-                            .gachaCategory = 1,
-                            .gachaName = "流星雨招待",
-                            .gachaGroupId = kGacha,
+    AddGacha(kGacha, 1, "流星雨招待");
+    BuildTables();
+  }
+  // A gacha open every day for thirty days, with its single and ten-draw pulls.
+  void AddGacha(int id, int category, std::string name) {
+    AddRows<MstGachaData>({{.gachaId = id,
+                            .gachaCategory = category,
+                            .gachaName = std::move(name),
+                            .gachaGroupId = id,
                             .endDatetime = TimeInDays(30),
                             .mondayFlg = 1,
                             .tuesdayFlg = 1,
@@ -54,10 +59,8 @@ class GachaScreen : public ShellTest {
                             .fridayFlg = 1,
                             .saturdayFlg = 1,
                             .sundayFlg = 1}});
-    AddRows<MstGachaTypeData>(
-        {{.gachaId = kGacha, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
-         {.gachaId = kGacha, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
-    BuildTables();
+    AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
+                               {.gachaId = id, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
   }
 
   void Open(Shared<GachaOpenParam> args = nullptr) {
@@ -140,21 +143,7 @@ class GachaRouletteTop : public GachaScreen {
   static constexpr int kRouletteGacha = 2;
 
   GachaRouletteTop() {
-    AddRows<MstGachaData>({{.gachaId = kRouletteGacha,
-                            .gachaCategory = ToInt(GachaCategory::Roulette),
-                            .gachaName = "輪盤招待",
-                            .gachaGroupId = kRouletteGacha,
-                            .endDatetime = TimeInDays(30),
-                            .mondayFlg = 1,
-                            .tuesdayFlg = 1,
-                            .wednesdayFlg = 1,
-                            .thursdayFlg = 1,
-                            .fridayFlg = 1,
-                            .saturdayFlg = 1,
-                            .sundayFlg = 1}});
-    AddRows<MstGachaTypeData>(
-        {{.gachaId = kRouletteGacha, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
-         {.gachaId = kRouletteGacha, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
+    AddGacha(kRouletteGacha, ToInt(GachaCategory::Roulette), "輪盤招待");
     BuildTables();
   }
   // The free-campaign line of a button, when it shows.
@@ -320,6 +309,7 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   EXPECT_EQ(friends.front()->charaPackData->id, 29);
   EXPECT_FALSE(friends.front()->Gui().textLevel->GetNode().IsActiveInHierarchy());
   EXPECT_FALSE(friends.front()->Gui().imgMarkAccessory->GetNode().IsActiveInHierarchy());
+  EXPECT_TRUE(friends.front()->Gui().texChara->GetRawImage().raycast) << "a friend not converted takes her own taps";
   EXPECT_TRUE(slot.GetAllInChildren<IconItemCtrl>().empty()) << "no item icon stands for her";
   // Alone on the board she stands in its middle, clear of the guide who greets her.
   const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));

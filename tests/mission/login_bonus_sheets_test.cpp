@@ -8,6 +8,8 @@
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/ae/ae_image.h"
+#include "ui/ae/cgui_ae_ctrl.h"
 
 namespace {
 
@@ -93,6 +95,37 @@ TEST_F(LoginBonusSheets, TheWeeksSheetWaitsForATapThatComesAfterItsStepHasSettle
   EXPECT_FALSE(Sheet("GUI_LoginBonus"));
 }
 
+// On the day a goal is reached its column turns to the next goal; on the week's last day, next week's sheet shows the
+// same column turned.
+TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  AddRows<MstBonusData>({{.bonusId = 2, .days = 7, .itemId = 1, .itemNum = 1}});
+  BuildTables();
+  for (const int today : {5, 7}) {
+    SCOPED_TRACE(today);
+    Check({{1, today, true}, {2, today, true}, {3, today, false}});
+    const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+    const Ref<Node> sheet = Sheet("GUI_LoginBonus");
+    ASSERT_TRUE(sheet);
+    const auto turned = [&sheet](std::string_view window) {
+      const Ref<Node> column = sheet->Find(std::string("Base/") + std::string(window) + "/Total_Normal/AEImage");
+      return column &&
+             column->Require<AEImage>().sourceClip() == column->Require<CguiReplaceAECtrl>().GetSourceClipById("NEXT");
+    };
+    bool thisWeek = false;
+    bool nextWeek = false;
+    for (int tap = 0; tap < 60 && sheet; ++tap) {
+      Tap(sheet->At("FrontBG"), 10);
+      if (!sheet) break;
+      thisWeek = thisWeek || turned("Window01");
+      nextWeek = nextWeek || turned("Window02");
+    }
+    EXPECT_FALSE(flow);
+    EXPECT_TRUE(thisWeek);
+    EXPECT_EQ(nextWeek, today == 7) << "next week's sheet follows the last day only";
+  }
+}
+
 TEST_F(LoginBonusSheets, NothingShowsWithoutEveryPartOfTheWeeksSheet) {
   Check({{1, 3, true}, {2, 3, false}});
   const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
@@ -111,6 +144,49 @@ TEST_F(LoginBonusSheets, ARouletteWhoseModelIsMissingEndsAtOnceAndShowsNothing) 
   }
   Check({}, Share(HomeCheckResult::RouletteData{}));
   EXPECT_FALSE(routines.Start(SelRouletteCtrl::ExeRoulette(home))) << "no result, no roulette";
+}
+
+// Campaigns 5, ending in ten days, and 6, ending in twenty years: only one that ends within ten years tells its period.
+// Either way today's reward comes out of its plate to be drawn just below the skip button.
+class CampaignPeriods : public LoginBonusSheets {
+ protected:
+  CampaignPeriods() {
+    AddRows<MstBonusPresetData>({{.bonusId = 5, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(10)},
+                                 {.bonusId = 6, .startDatetime = TimeInDays(-1), .endDatetime = TimeInDays(20 * 365)}});
+    std::vector<MstBonusData> rewards;
+    for (const int campaign : {5, 6}) {
+      for (int day = 1; day <= 3; ++day)
+        rewards.push_back({.bonusId = campaign, .days = day, .itemId = 1, .itemNum = 1});
+    }
+    AddRows<MstBonusData>(rewards);
+    BuildTables();
+  }
+};
+
+TEST_F(CampaignPeriods, TheSheetTellsAnEndingCampaignsPeriodAndLiftsTodaysRewardAboveThePlates) {
+  const struct {
+    int campaign;
+    std::optional<std::string> period;
+  } cases[] = {{5, "活動期間：2026年6月9日～2026年6月20日"}, {6, std::nullopt}};
+  for (const auto& [campaign, period] : cases) {
+    SCOPED_TRACE(campaign);
+    Check({{campaign, 2, true}, {1, 3, true}, {2, 3, false}, {3, 3, false}});
+    const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+    ASSERT_TRUE(RunUntil(
+        [this] { return Sheet("GUI_LoginCanpaign") && home.FindDescendant("Txt_Touch")->IsActiveInHierarchy(); }));
+    Node& bubble = Sheet("GUI_LoginCanpaign")->At("Fukidashi");
+    EXPECT_EQ(bubble.IsActive(), period.has_value());
+    if (period) EXPECT_EQ(bubble.At<CguiTextCtrl>("Tex01").Text(), *period);
+    // Today's reward, out of its plate, is drawn just below the skip button.
+    Node& skip = Sheet("GUI_LoginCanpaign")->At("Btn_Skip");
+    const std::vector<Ref<Node>> layer = skip.Parent()->Children();
+    const auto at = std::ranges::find(layer, Ref<Node>(skip));
+    ASSERT_NE(at, layer.begin());
+    EXPECT_EQ((*std::prev(at))->Name(), "Login_ItemInfo");
+    Tap(Sheet("GUI_LoginCanpaign")->At("Btn_Skip"), 2);
+    ASSERT_FALSE(flow);
+    SelLoginBonus::Current().allSkip = false;
+  }
 }
 
 }  // namespace

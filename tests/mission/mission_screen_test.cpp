@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "data/event/event_data.h"
 #include "data/mission/data_manager_mission.h"
+#include "data/mst/mst_event.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_mission.h"
 #include "data/scene_args/scene_mission_args.h"
@@ -100,6 +102,41 @@ TEST_F(MissionMenuButtons, EachGroupHasANamedButtonAndThePressedOneShowsAsSelect
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", true}, std::pair{"每週", false}, std::pair{"一般", false}));
   Tap(*screen.GetNode().Child(0).At("Base/MenuAll/Grid").Children().at(1));
   EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", false}, std::pair{"每週", true}, std::pair{"一般", false}));
+}
+
+// Three mission events besides: more groups than buttons, so the events have a page of their own.
+class MissionMenuPages : public MissionMenuButtons {
+ protected:
+  MissionMenuPages() {
+    std::vector<ORVFW::Mst::MstEventData> events;
+    for (const int id : {7, 8, 9}) {
+      events.push_back({.eventId = id,
+                        .eventName = "祭典" + std::to_string(id),
+                        .eventCategory = ToInt(EventCategory::Mission),
+                        .eventMissionGroupId = id,
+                        .startDatetime = TimeInDays(-1),
+                        .endDatetime = TimeInDays(10)});
+    }
+    AddRows(events);
+    BuildTables();
+  }
+  Node& PageTab(int page) const {
+    std::vector<Ref<Node>> tabs;
+    for (const Ref<Node>& child : screen.GetNode().Child(0).At("Base/MenuAll").Children()) {
+      if (child->Name().starts_with("Btn_Page")) tabs.push_back(child);
+    }
+    return *tabs.at(page);
+  }
+};
+
+// A tap on a page's tab shows that page's buttons; the list stays on the group shown until a button is pressed.
+TEST_F(MissionMenuPages, EachPagesTabShowsItsButtons) {
+  Open(kDaily);
+  ASSERT_TRUE(PageTab(1).IsActiveInHierarchy());
+  Tap(PageTab(1));
+  EXPECT_THAT(Buttons(), ElementsAre(std::pair{"祭典7", false}, std::pair{"祭典8", false}, std::pair{"祭典9", false}));
+  Tap(PageTab(0));
+  EXPECT_THAT(Buttons(), ElementsAre(std::pair{"每日", true}, std::pair{"每週", false}, std::pair{"一般", false}));
 }
 
 TEST_F(MissionScreen, OnlyAnAnsweredClaimSaysThatItsRewardWentToThePresentBox) {

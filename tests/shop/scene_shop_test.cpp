@@ -1,13 +1,18 @@
 // The shop scene played on its list and its way back, pressed as a player presses them: a shop opens from its button,
-// back shows the list again, and from the list back leaves for the scene that the shop was entered for, or the home.
+// back shows the list again, and from the list back leaves for the scene that the shop was entered for, or the home;
+// the list scrolls only with more shops than it holds, and stands empty with every shop closed.
 #include "shop/scene_shop.h"
+
+#include <functional>
 
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_shop_args.h"
+#include "data/shop/data_manager_shop.h"
 #include "engine/scene/world.h"
 #include "engine/ui/label.h"
 #include "tests/shop/shop_world.h"
@@ -38,6 +43,16 @@ class SceneShopTest : public ShopWorld {
     return nullptr;
   }
   static SceneName Current() { return SceneManager::Instance()->CurrentSceneName(); }
+  // Closes the sample's shops but those named, and enters the list.
+  void OpenOnly(const std::function<bool(int)>& open) {
+    std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+    for (MstShopData& shop : shops) {
+      if (!open(shop.shopId)) shop.endTime = shop.startTime;
+    }
+    mst.cacheMst(MstTable(std::move(shops)));
+    DataManager::DmShop().InitializeMstData(mst);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+  }
   bool Arrived(SceneName scene) {
     return RunUntil([scene] { return !SceneManager::Instance()->IsSceneChange() && Current() == scene; });
   }
@@ -77,6 +92,34 @@ TEST_F(SceneShopTest, AShopOpensFromTheListAndBackShowsTheListAgain) {
   EXPECT_EQ(Current(), SceneName::SceneShop);
   EXPECT_TRUE(Showing("錢錢雜貨店")) << "the list again";
   EXPECT_FALSE(Showing(bun));
+  Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+  EXPECT_TRUE(Arrived(SceneName::SceneHome));
+}
+
+// The list shows four shops at once: its scroll bar shows only with more. The sample's general store, prize shop and
+// stardust exchange stay open in the short list.
+TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
+  for (const bool all : {true, false}) {
+    SCOPED_TRACE(all ? "every shop" : "three shops");
+    OpenOnly([all](int shopId) { return all || shopId == 30 || shopId == 40 || shopId == 50; });
+    ASSERT_TRUE(Arrived(SceneName::SceneShop));
+    RunFrames(30);
+    ASSERT_TRUE(Showing("錢錢雜貨店"));
+    const Ref<Node> bar =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Scrollbar_Vertical");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(bar->IsActiveInHierarchy(), all);
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    ASSERT_TRUE(Arrived(SceneName::SceneHome));
+  }
+}
+
+// With every shop closed the list stands empty, and back leaves it.
+TEST_F(SceneShopTest, WithEveryShopClosedTheListStandsEmpty) {
+  OpenOnly([](int) { return false; });
+  ASSERT_TRUE(Arrived(SceneName::SceneShop));
+  RunFrames(30);
+  EXPECT_FALSE(Showing("錢錢雜貨店"));
   Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
   EXPECT_TRUE(Arrived(SceneName::SceneHome));
 }

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_manager.h"
+#include "data/chara/chara_static_data.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
@@ -18,6 +20,7 @@
 #include "shop/purchase/sel_monthly_pack_window_ctrl.h"
 #include "shop/purchase/sel_purchase_stone_window_ctrl.h"
 #include "shop/sel_shop_ctrl.h"
+#include "shop/shop_texts.h"
 #include "tests/shop/shop_world.h"
 #include "ui/item_windows/item_preset_window_ctrl.h"
 #include "ui/scroll/reuse_scroll.h"
@@ -95,15 +98,8 @@ class ShopWindows : public ShopWorld {
 // The gate has told the refusal, and the shell that would enter the screen again is a recording here: the screen
 // stands, and in a game the end window would open under the error if it did not wait for the answer.
 TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWere) {
-  SelShopCtrl& screen =
-      SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Screen").Add<SelShopCtrl>();
-  screen.Init();
-  auto args = MakeShared<SceneShopArgs>();
-  args->shopId = kGeneralStore;
-  args->shopItem = kBigBun;
-  screen.Setup(args);
-  ASSERT_TRUE(RunUntil([&] { return screen.currentStatus == SelShopCtrl::State::SHOP_BUY_CHECK; }));
-  RunFrames(30);
+  SelShopCtrl& screen = OpenConfirmation(kGeneralStore, kBigBun);
+  ASSERT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP_BUY_CHECK);
   ASSERT_TRUE(ShownAnywhere("兌換確認")) << "the confirmation is open";
   const int buns = Owned(kBigBun);
   const int coins = Owned(kCoin);
@@ -134,6 +130,17 @@ TEST_F(ShopWindows, ARefusedExchangeTellsOfNoExchangeAndLeavesTheCountsAsTheyWer
   EXPECT_EQ(screen.currentStatus, SelShopCtrl::State::SHOP);
   EXPECT_EQ(Owned(kBigBun), buns);
   EXPECT_EQ(Owned(kCoin), coins);
+}
+
+// A friend sold in a shop goes by her nickname and name, as the goods' cells and their order by name take it; any
+// other goods by its item's name.
+TEST_F(ShopWindows, GoodsAreNamedByTheirItemAndAFriendByHerNicknameAndName) {
+  constexpr int kFriend = 29;
+  const Shared<CharaStaticData> chara = DataManager::DmChara().GetCharaStaticData(kFriend);
+  ASSERT_TRUE(chara);
+  chara->baseData.NickName = "森林的";  // the sample's friends have none
+  EXPECT_EQ(shop::ItemName(kFriend), "森林的" + chara->baseData.name);
+  EXPECT_EQ(shop::ItemName(kBigBun), DataManager::DmItem().GetItemStaticBase(kBigBun)->GetName());
 }
 
 // A shop in name order is put in it again once a purchase is answered, with what the purchase sold out last and

@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "core/scene/scene_table.h"
+#include "core/upcall.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/ui/input_field.h"
 #include "net/protocol/gacha.h"
+#include "social/follow/follow_apply_window.h"
 #include "social/follow/scene_friend.h"
 #include "social/follow/sel_follow_ctrl.h"
 #include "tests/support/ui/shell_test.h"
@@ -104,6 +106,42 @@ TEST_F(FollowScreen, ASearchAsksTheServerOnlyForAnotherPlayer) {
   EXPECT_EQ(Message(), "找不到該玩家");
   ASSERT_EQ(server.Requests<HelperSearchCmd>().size(), 1U);
   EXPECT_EQ(server.Requests<HelperSearchCmd>()[0].target_friend_id, 9);
+}
+
+// A player found by the search is asked for in the follow window; the follow's outcome is told once it is answered,
+// and not when the answer is lost.
+TEST_F(FollowScreen, AFollowOfAPlayerFoundTellsItsOutcomeOnlyWhenAnswered) {
+  Upcall<DataManagerHelper::Screens>::Wire<FollowApplyWindow>();  // as the game wires it
+  Tap(screen.GetNode().Child(0).At("Base/TabGroup/Tab03"));
+  Node& search = screen.GetNode().Child(0).At("Base/FriendSearch/Search");
+  for (const auto& [friendId, answered] : {std::pair{9, true}, {10, false}}) {
+    SCOPED_TRACE(answered ? "answered" : "lost");
+    server.Answer<HelperSearchCmd>(
+        {.result_status = 1, .helper = Share(Protocol::Helper{.friend_id = friendId, .user_name = "海鷗"})});
+    search.At("InputField").Require<ui::InputField>().SetText(std::to_string(friendId));
+    Tap(search.At("Btn_Search"));
+    CguiOpenWindowCtrl& follow = CanvasManager::HdlOpenWindowFollow();
+    ASSERT_TRUE(RunUntil([&follow] { return follow.FinishedOpen(); }));
+    EXPECT_EQ(follow.m_MassageText->Text(), "要追隨嗎？");
+    if (answered) {
+      server.Answer<HelperMineExcecCmd>({.result_status = {{friendId, 1}}});
+    } else {
+      server.Refuse<HelperMineExcecCmd>(ActionTypeMask::THROUGH);
+    }
+    Tap(follow.GetNode().At("Base/Window/ButtonR"));
+    if (answered) {
+      ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+      EXPECT_EQ(Message(), "已追隨 海鷗 ！");
+      Choose("ButtonC");
+      ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().IsIdle(); }));
+      continue;
+    }
+    ASSERT_TRUE(RunUntil([this] { return shell.window.has_value(); }));
+    shell.Press(0);
+    RunFrames(30);
+    EXPECT_TRUE(CanvasManager::HdlOpenWindowBasic().IsIdle()) << "no outcome is claimed";
+  }
+  EXPECT_EQ(server.Requests<HelperMineExcecCmd>().size(), 2U);
 }
 
 // The scene that leads to the follow screen fetches the lists on entry, so that they are those of now.
