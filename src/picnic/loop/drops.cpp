@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
 #include "ui/icons/icon_item_ctrl.h"
@@ -60,8 +61,21 @@ void Drops::OnEnableScene() {
   takenAnswer_ = DataManager::DmPicnic().PicnicDynamicData().AnswerNo;
 }
 
-bool Drops::Update() {
-  if (state_.itemGet == ItemGet::kIdle || DataManager::IsServerRequesting() || state_.stageLoading) return true;
+void Drops::OnStartControl() {
+  if (!taking_) taking_ = StartRoutine(TakeAnswers());
+}
+
+Routine Drops::TakeAnswers() {
+  while (true) {
+    co_await Until([this] { return state_.itemGet != ItemGet::kIdle && !state_.stageLoading; });
+    // A refused request reports no drops, and its window enters the picnic anew.
+    co_await RequestsAnswered();
+    // A stage routine that began meanwhile is waited for first.
+    if (!state_.stageLoading) TakeAnswer();
+  }
+}
+
+void Drops::TakeAnswer() {
   if (state_.itemGet == ItemGet::kReload && state_.energy > 0) ReloadStage();
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
   if (picnic.AnswerNo != takenAnswer_) {
@@ -72,7 +86,6 @@ bool Drops::Update() {
   state_.itemGet = ItemGet::kIdle;
   for (const Shared<CharaCtrl>& cc : state_.charaList) cc->rest = -1;
   for (const Shared<PlayCtrl>& pc : state_.playList) pc->rest = -1;
-  return true;
 }
 
 bool Drops::ShowWindow() {

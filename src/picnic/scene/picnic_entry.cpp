@@ -9,6 +9,8 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_models.h"
 #include "picnic/scene/picnic_screens.h"
@@ -146,20 +148,33 @@ void PicnicEntry::BuildPlaySlots() {
   state_.playListBuilt = true;
 }
 
-bool PicnicEntry::OnDisableSceneWait() {
-  bool done = !DataManager::IsServerRequesting();
-  for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    cc->ctrl = nullptr;
-    cc->chara = nullptr;
-    cc->bf = cc->af = -1;
-    if (!cc->hdl) continue;
-    if (cc->hdl->IsFinishInitialize()) {
-      DropModel(*cc);
-    } else {
-      done = false;
+void PicnicEntry::OnDisableScene() { Conclude(Together(AwaitSent(), DropModels())); }
+
+Routine PicnicEntry::AwaitSent() {
+  // A refused request has been told by the request gate; the picnic is left all the same.
+  co_await RequestsAnswered();
+}
+
+Routine PicnicEntry::DropModels() {
+  while (true) {
+    bool done = true;
+    for (const Shared<CharaCtrl>& cc : state_.charaList) {
+      cc->ctrl = nullptr;
+      cc->chara = nullptr;
+      cc->bf = cc->af = -1;
+      if (!cc->hdl) continue;
+      if (cc->hdl->IsFinishInitialize()) {
+        DropModel(*cc);
+      } else {
+        done = false;
+      }
     }
+    if (done) co_return;
+    co_await NextFrame();
   }
-  if (!done) return false;
+}
+
+bool PicnicEntry::OnDisableSceneWait() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (cc->slot) SetSlotChara(*cc->slot->Icon_Chara_Picnic, nullptr);
   }

@@ -11,6 +11,7 @@
 #include "engine/ui/view.h"
 #include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 class CguiButtonCtrl;
 class CguiOpenWindowCtrl;
@@ -31,6 +32,18 @@ struct WIN_MUSIC : View<WIN_MUSIC> {
   Ref<ORVFW::uGUI::ReuseScroll> scroll = Bind<ORVFW::uGUI::ReuseScroll>("Base/Window/List/ScrollView");
   Ref<CguiButtonCtrl> btnChk = Bind<CguiButtonCtrl>("Base/Window/Btn_CheckBox");
   Ref<Node> imgChk = Bind("Base/Window/Btn_CheckBox/BaseImage/Img_Check");
+};
+
+// A tune's button in the list: its title, the lock with what unlocks it, and the marks of the tune playing and of the
+// one heard on trial.
+struct TuneButtonView : View<TuneButtonView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/TreeHouse_BGM_Btn_BGMSelect", ""}};
+  using View::View;
+  Ref<CguiTextCtrl> Txt_BGMTitle = Bind<CguiTextCtrl>("Base/Txt_BGMTitle");
+  Ref<Node> Disable = Bind("Base/Disable");
+  Ref<CguiTextCtrl> Txt_Clear = Bind<CguiTextCtrl>("Base/Disable/Txt_Clear");
+  Ref<Node> Playing = Bind("Base/Playing");
+  Ref<Node> TestPlaying = Bind("Base/TestPlaying");
 };
 
 class MusicWindow final : public FlowPart {
@@ -60,6 +73,8 @@ class MusicWindow final : public FlowPart {
   void OnClickMusic();
   void OnClickBgmLineup(Ref<Node> row);
   void MarkRows(const std::string& playing, const Node* trial) const;
+  // Sends the tick's choice, once what is on its way has been answered.
+  Routine StoreTuneChoice();
 
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
@@ -67,11 +82,12 @@ class MusicWindow final : public FlowPart {
   // The row template, waiting under the hidden node; each tune's row is a copy.
   Ref<Node> bgmPanel;
   std::vector<int> bgmList;
-  std::vector<Ref<Node>> bgmLineup;
+  std::vector<TuneButtonView> bgmLineup;
   // Seconds left of a preview; -1 while none is heard.
   float testBgm = -1;
   // What the user flag holds as last sent: the tune is stored with the layout.
   bool storesTune_ = true;
+  RoutineHandle storing_;
   bool built_ = false;
 };
 
