@@ -94,24 +94,18 @@ bool Drops::ShowWindow() {
                     !state_.stageLoading && screens_.ItemGetClosed() && screens_.BuyClosed() && screens_.PlayClosed() &&
                     screens_.StaminaChargeClosed();
   if (!idle || itemGetList.empty()) return true;
-  Node& window = screens_.winItemGet().GetNode();
-  std::vector<Ref<Node>> places;
-  for (int k = 1;; ++k) {
-    const Ref<Node> place = window.Find(SlotName("Base/Window/Grid/ItemIcon", k));
-    if (!place) break;
-    places.push_back(place);
-  }
+  const std::vector<DropPlaceView>& places = screens_.dropWindow().places;
   const DropWindow shown = TakeDropWindow(itemGetList, Count(places));
   if (shown.shown.empty()) return true;
   for (int k = 0; k < Count(places); ++k) {
-    Node& place = *places.at(k);
-    place.SetActive(k < Count(shown.shown));
+    const DropPlaceView& place = places.at(k);
+    place.root->SetActive(k < Count(shown.shown));
     if (k >= Count(shown.shown)) continue;
     const DropItemData& drop = shown.shown.at(k);
-    place.At<IconItemCtrl>("Icon_Item").Setup(DataManager::DmItem().GetItemStaticBase(drop.ItemId), 0);
+    place.Icon_Item->Setup(DataManager::DmItem().GetItemStaticBase(drop.ItemId), 0);
     const int bonus = shown.charaDrops ? drop.MonthlyBonusNum : 0;
-    place.At<CguiTextCtrl>("Num_Get").SetText(fmt::format("×{}", drop.ItemNum - bonus));
-    place.At<CguiTextCtrl>("Num_Get/Num_GetPlus").SetText(bonus >= 1 ? fmt::format("(+{})", bonus) : "");
+    place.Num_Get->SetText(fmt::format("×{}", drop.ItemNum - bonus));
+    place.Num_GetPlus->SetText(bonus >= 1 ? fmt::format("(+{})", bonus) : "");
   }
   CguiOpenWindowCtrl& win = screens_.winItemGet();
   const bool charaDrops = shown.charaDrops;
@@ -124,7 +118,7 @@ bool Drops::ShowWindow() {
 bool Drops::RefreshCounters() {
   if (!state_.kisekiUpdate) return true;
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    SetKiseki(*cc->slot->Kiseki_Num, cc->chara);
+    SetKiseki(cc->slot->icon, cc->chara);
   }
   RefreshListCounters();
   state_.kisekiUpdate = false;

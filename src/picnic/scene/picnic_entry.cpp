@@ -102,11 +102,11 @@ void PicnicEntry::BuildCharaSlots() {
         id = 0;
       }
     }
-    Node& holder = *slot.Icon_Chara_Picnic;
+    const PicnicCharaIconView& holder = slot.icon;
     SetSlotChara(holder, chara);
-    for (const char* marker : {"Icon_CharaSet/Remove", "Icon_CharaSet/Fnt_Selected", "Icon_CharaSet/Txt_Disable",
-                               "Icon_CharaSet/Current", "Icon_CharaSet/AEImage_Eff_Change"})
-      holder.At(marker).SetActive(false);
+    for (const Ref<Node>& marker :
+         {holder.Remove, holder.Fnt_Selected, holder.Txt_Disable, holder.Current, holder.AEImage_Eff_Change})
+      marker->SetActive(false);
     slot.Mark_Lock->GetNode().SetActive(false);
 
     auto cc = MakeShared<CharaCtrl>();
@@ -141,7 +141,7 @@ void PicnicEntry::BuildPlaySlots() {
     pc->icon = icon;
     pc->slot = &slot;
     if (play) pc->play = *play;
-    ShowPlayIcon(*icon, pc->play);
+    ShowPlayIcon(slot, pc->play);
     slot.Current->SetActive(false);
     state_.playList.push_back(pc);
   }
@@ -176,7 +176,7 @@ Routine PicnicEntry::DropModels() {
 
 bool PicnicEntry::OnDisableSceneWait() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (cc->slot) SetSlotChara(*cc->slot->Icon_Chara_Picnic, nullptr);
+    if (cc->slot) SetSlotChara(cc->slot->icon, nullptr);
   }
   state_.charaList.clear();
   state_.playList.clear();

@@ -43,7 +43,6 @@ void StagePresetCtrl::Setting(Ref<gfx::Camera> effectCamera) {
   Destory();
   targetEffectCamera = std::move(effectCamera);
   stageModelObj = Place(StageModelPrefab, GetNode(), GameLayer::kFieldStage);
-  authHideGroup_ = StageModelView(*stageModelObj).authHideGroup;
   FindPutObjects();
   MoveObjectSetting();
   if (SkyModelPrefab) {
@@ -73,7 +72,9 @@ void StagePresetCtrl::Destory() {
 }
 
 void StagePresetCtrl::SetAuthHideGroupActive(bool active) const {
-  if (authHideGroup_) authHideGroup_->SetActive(active);
+  if (stageModelObj) {
+    if (const Ref<Node> group = StageModelView(*stageModelObj).authHideGroup) group->SetActive(active);
+  }
   if (StageAuthHideManager) StageAuthHideManager->GetNode().SetActive(active);
 }
 

@@ -67,6 +67,4 @@ class StagePresetCtrl final : public Component {
   Ref<gfx::Light> LightOf(const Ref<Node>& child, const std::string& layer);
 
   std::map<int, AnimePutInfo> animePutObject_;
-  // The model's group that a production hides, when it has one.
-  Ref<Node> authHideGroup_;
 };

@@ -58,6 +58,8 @@ class Field final : public ScenePart {
       : papers_(papers), node_(Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse")) {
     SceneManager::Add3DObjectByBaseField(*node_);
     node_->SetActive(false);
+    furnitureBase_ = Node::Create("Furniture", node_);
+    charaBase_ = Node::Create("Chara", node_);
   }
   ~Field() override {
     if (node_) node_->Destroy();
@@ -84,8 +86,8 @@ class Field final : public ScenePart {
   const TreeHousePapers& papers_;
   Ref<Node> node_;
   Ref<gfx::Camera> camera_ = FieldView(*node_).camera;
-  Ref<Node> furnitureBase_ = Node::Create("Furniture", node_);
-  Ref<Node> charaBase_ = Node::Create("Chara", node_);
+  Ref<Node> furnitureBase_;
+  Ref<Node> charaBase_;
 };
 
 }  // namespace

@@ -160,7 +160,7 @@ void MusicWindow::OnClickBgmLineup(Ref<Node> row) {
 bool MusicWindow::Update() {
   // The choice to keep the tune out of the layout is stored once the windows are closed.
   const bool ticked = winMusic.imgChk->IsActive();
-  if (ticked != storesTune_ && !screens_.WindowsShown() && !storing_) storing_ = StartRoutine(StoreTuneChoice());
+  if (ticked != storesTune_ && !screens_.WindowsShown() && !storing_) storing_ = storingHost_.Start(StoreTuneChoice());
   if (testBgm > 0) {
     testBgm -= TimeManager::DeltaTime();
     if (testBgm <= 0) ChangeBgm(state_.playBgm);
@@ -179,6 +179,8 @@ Routine MusicWindow::StoreTuneChoice() {
   DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
   storesTune_ = ticked;
 }
+
+void MusicWindow::OnDisableScene() { storingHost_.StopAll(); }
 
 bool MusicWindow::OnDisableSceneWait() {
   winMusic.scroll->Resize(0);

@@ -59,6 +59,7 @@ class MusicWindow final : public FlowPart {
   bool OnEnableSceneWait() override;
   // The music flag and the end of a preview, in the frame's order after the room.
   bool Update() override;
+  void OnDisableScene() override;
   bool OnDisableSceneWait() override;
 
   // Plays the tune of that piece (the room's own for 0, a locked id or a piece without one), marks it and gives the id.
@@ -73,7 +74,7 @@ class MusicWindow final : public FlowPart {
   void OnClickMusic();
   void OnClickBgmLineup(Ref<Node> row);
   void MarkRows(const std::string& playing, const Node* trial) const;
-  // Sends the tick's choice, once what is on its way has been answered.
+  // Sends the tick's choice, once what is on its way has been answered: in the frame that asks, when nothing is.
   Routine StoreTuneChoice();
 
   TreeHouseState& state_;
@@ -87,8 +88,10 @@ class MusicWindow final : public FlowPart {
   float testBgm = -1;
   // What the user flag holds as last sent: the tune is stored with the layout.
   bool storesTune_ = true;
-  RoutineHandle storing_;
   bool built_ = false;
+  RoutineHandle storing_;
+  // Last, so that its routine is the first to go; the leave ends it.
+  RoutineHost storingHost_;
 };
 
 }  // namespace treehouse
