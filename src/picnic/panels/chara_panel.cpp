@@ -123,6 +123,7 @@ void CharaPanel::Build() {
 void CharaPanel::Clear() {
   if (charaScroll) charaScroll->Resize(0);
   picnicChara.Destroy();
+  rows_.Clear();
   dispCharaPackList.clear();
   if (!CanvasManager::IsInitialized()) return;
   CanvasManager::HdlOpenWindowSortFilter().Register({.registerType = RegisterType::PICNIC_CHANGE,
@@ -211,13 +212,14 @@ void CharaPanel::OnClickPicnicCharaList(int id) {
 
 void CharaPanel::SetupPicnicChara(int index, Node& go) {
   picnicChara.Park(go, screens_.hidePanel());
+  const CharaRowView& row = rows_.Of(go);
   const int count = Count(dispCharaPackList);
-  for (int i = 0; i < ScrollDeckNum; ++i) {
+  for (int i = 0; i < ScrollDeckNum && i < Count(row.places); ++i) {
     const int k = ListEntry(index, i, count, ScrollDeckNum);
     if (k < 0) break;
     const Shared<CharaPackData> chara = k == 0 ? nullptr : dispCharaPackList.at(k - 1);
     const ListIcon* entry = picnicChara.Of(chara ? chara->id : 0);
-    const Ref<Node> holder = go.Find(SlotName("Icon_Chara", i + 1));
+    const Ref<Node>& holder = row.places.at(i);
     if (!entry || !holder) continue;
     Node& node = *entry->node;
     PlaceInRow(node, *holder);

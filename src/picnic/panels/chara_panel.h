@@ -79,6 +79,7 @@ class CharaPanel : public Tracked {
   Callback<bool()> busy_;
   Ref<ORVFW::uGUI::ReuseScroll> charaScroll;
   ListIcons<ListIcon> picnicChara;
+  RowViews<CharaRowView> rows_;
   std::vector<Shared<CharaPackData>> dispCharaPackList;
   SortFilterDefine::SortType sortType = SortFilterDefine::SortType::LEVEL;
 };

@@ -204,6 +204,7 @@ void PlayPanel::Build() {
 void PlayPanel::Clear() {
   if (playScroll) playScroll->Resize(0);
   picnicPlay.Destroy();
+  rows_.Clear();
   dispPlayPackList.clear();
 }
 
@@ -261,13 +262,14 @@ bool PlayPanel::OnClickPicnicPlaySel(CguiToggleButtonCtrl& pbc, int toggleIndex)
 
 void PlayPanel::SetupPicnicPlay(int index, Node& go) {
   picnicPlay.Park(go, screens_.hidePanel());
+  const PlayRowView& row = rows_.Of(go);
   const int count = Count(dispPlayPackList);
-  for (int i = 0; i < ScrollPlayNum; ++i) {
+  for (int i = 0; i < ScrollPlayNum && i < Count(row.places); ++i) {
     const int k = ListEntry(index, i, count, ScrollPlayNum);
     if (k < 0) break;
     const Shared<const PlayPackData> play = k == 0 ? nullptr : dispPlayPackList.at(k - 1);
     const ListIcon* entry = picnicPlay.Of(play ? play->PlayId() : 0);
-    const Ref<Node> holder = go.Find(SlotName("Icon_Play", i + 1));
+    const Ref<Node>& holder = row.places.at(i);
     if (!entry || !holder) continue;
     PlaceInRow(*entry->node, *holder);
     if (!play) continue;

@@ -92,6 +92,7 @@ class PlayPanel : public Tracked {
   std::vector<Ref<CguiToggleButtonCtrl>> playBtn;
   Ref<ORVFW::uGUI::ReuseScroll> playScroll;
   ListIcons<ListIcon> picnicPlay;
+  RowViews<PlayRowView> rows_;
   std::vector<Shared<const PlayPackData>> dispPlayPackList;
   int playCategory = 0;
 };

@@ -114,6 +114,20 @@ struct PlayListIconView : View<PlayListIconView> {
   Ref<Node> AEImage_Eff_Change = BindOptional("AEImage_Eff_Change");
 };
 
+// A row of the friend list: the places of its two icons.
+struct CharaRowView : View<CharaRowView> {
+  static constexpr ViewPlace kPlaces[] = {{"ScenePicnic/GUI/Prefab/PicnicCharaRow", ""}};
+  using View::View;
+  std::vector<Ref<Node>> places{Bind("Icon_Chara01"), Bind("Icon_Chara02")};
+};
+
+// A row of the play list: the places of its two icons.
+struct PlayRowView : View<PlayRowView> {
+  static constexpr ViewPlace kPlaces[] = {{"ScenePicnic/GUI/Prefab/PicnicPlayRow", ""}};
+  using View::View;
+  std::vector<Ref<Node>> places{Bind("Icon_Play01"), Bind("Icon_Play02")};
+};
+
 struct PicnicView : View<PicnicView> {
   static constexpr ViewPlace kPlaces[] = {{"ScenePicnic/GUI/Prefab/GUI_Picnic", ""}};
   using View::View;
