@@ -101,16 +101,16 @@ void TreeHouseRoom(benchmark::State& state, FrameSamples samples) {
 
   // The room's own field and parts, walked as the scene walks them.
   Node& field = Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse");
-  Node::Create("Furniture", field);
-  Node::Create("Chara", field);
+  Node& furnitureBase = Node::Create("Furniture", field);
+  Node& charaBase = Node::Create("Chara", field);
   auto& camera = field.At<gfx::Camera>("Camera");
   TreeHouseState room;
   TreeHouseView view{room, field, camera};
   TreeHouseStage stage{room, field, camera};
   TreeHouseStay stay{room};
-  CtrlFurniture furniture{room, field, camera, view, stage, stay};
+  CtrlFurniture furniture{room, field, furnitureBase, camera, view, stage, stay};
   TreeHousePapers papers{room, field, view, stage};
-  RoomCharas charas{room, field, camera};
+  RoomCharas charas{room, field, charaBase, camera};
   charas.SetRooms(room.room.furnitureList, room.otherFurniture, room.room.furnitureMove);
   furniture.SetActions(&charas);
   for (int frames = 0; !view.OnCreateSceneWait(); ++frames) {

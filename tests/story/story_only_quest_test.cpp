@@ -4,6 +4,7 @@
 
 #include "data/mst/mst_quest.h"
 #include "data/scene_args/scene_quest_args.h"
+#include "engine/base/routine_host.h"
 #include "tests/support/data/data_test.h"
 
 namespace {
@@ -74,11 +75,13 @@ class StoryOnlyQuestTest : public DataTest {
  protected:
   std::vector<Step> Run(StoryOnlyQuest& quest) {
     std::vector<Step> steps{quest.CurrentStep()};
-    for (int frame = 0; frame < 100 && quest.Advance(); ++frame) {
-      RunFrames();
+    RoutineHost host;
+    const RoutineHandle report = host.Start(quest.Report());
+    for (int frame = 0; frame < 100; ++frame) {
       if (steps.back() != quest.CurrentStep()) steps.push_back(quest.CurrentStep());
+      if (!report) break;
+      RunFrames();
     }
-    steps.push_back(quest.CurrentStep());
     return steps;
   }
 };

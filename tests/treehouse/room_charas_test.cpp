@@ -54,7 +54,7 @@ class RoomCharasTest : public PlacementTest {
   gfx::Camera& camera = Node::Create("Camera", field).Add<gfx::Camera>();
   TreeHouseState state;
   FurnitureList other;
-  RoomCharas charas{state, field, camera};
+  RoomCharas charas{state, field, charaBase, camera};
   FurnitureCtrl* bed = nullptr;
 };
 

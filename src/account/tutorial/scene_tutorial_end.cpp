@@ -5,9 +5,16 @@
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
+void SceneTutorialEnd::OnEnableScene(const Shared<SceneArgs>& /*args*/) { saved_ = host_.Start(AwaitSaved()); }
+
+Routine SceneTutorialEnd::AwaitSaved() {
+  // A refused save has been told by the request gate, whose way on replaces this scene; the reset waits only until
+  // nothing is in flight.
+  co_await RequestsAnswered();
+}
+
 bool SceneTutorialEnd::OnEnableSceneWait() {
-  // A step's save may still be on its way; the managers it answers to are about to be replaced.
-  if (DataManager::IsServerRequesting()) return false;
+  if (saved_) return false;
   CanvasManager::SetBgTexture("selbg_home_out");
   CanvasManager::HdlCmnMenu().SetupMenu(false, "");
   DataManager& root = *DataManager::Instance();

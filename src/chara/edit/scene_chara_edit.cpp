@@ -121,15 +121,16 @@ void SceneCharaEdit::OnEnableScene(const Shared<SceneArgs>& args) {
 }
 
 Routine SceneCharaEdit::OnEnableSceneTask() {
+  // A refusal enters the screen anew, which asks again: nothing more is sent after one.
   DataManager::DmTraining().RequestGetTrainingInfo();
-  if (DataManager::IsServerRequesting()) co_await Frames(1);
+  if (!co_await RequestsAnswered()) co_return;
   if (DataManager::DmChara().CharaMissionUpdateRequired) {
     DataManager::DmChMission().RequestGetMissionList();
-    if (DataManager::IsServerRequesting()) co_await Frames(1);
+    if (!co_await RequestsAnswered()) co_return;
   }
   if (DataManager::DmChara().ShopUpdateRequired) {
     DataManager::DmShop().RequestGetShopList();
-    if (DataManager::IsServerRequesting()) co_await Frames(1);
+    if (!co_await RequestsAnswered()) co_return;
   }
 }
 

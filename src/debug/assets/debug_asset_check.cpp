@@ -22,6 +22,7 @@
 #include "engine/platform/service.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/image.h"
+#include "engine/ui/view.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -29,14 +30,27 @@
 
 REGISTER_COMPONENT(DebugAssetCheck);
 
+// A button of the tool, the template's or a copy of it, with its label.
+struct ToolButtonView : View<ToolButtonView> {
+  using View::View;
+  Ref<CguiButtonCtrl> button = root->Require<CguiButtonCtrl>();
+  Ref<CguiTextCtrl> label = Bind<CguiTextCtrl>("BaseImage/Txt_Name");
+};
+
 namespace {
+
+// The tool, whose buttons and labels are copies of its template button.
+struct AssetCheckView : View<AssetCheckView> {
+  static constexpr ViewPlace kPlaces[] = {{"prefab/DebugAssetCheck", "Tool"}};
+  using View::View;
+  ToolButtonView templateButton = BindView<ToolButtonView>("Btn_Template");
+};
 
 using namespace AssetCheckRules;
 using OWNER = AssetManager::OWNER;
 
 constexpr std::int64_t kSliceTicks = 333'333;
 constexpr std::string_view kCharaOffset = "Scenario/ScenarioCharaOffset.asset";
-constexpr std::string_view kTemplateButton = "Btn_Template";
 
 std::vector<std::string> CatalogueNames() {
   std::vector<std::string> names;
@@ -64,9 +78,7 @@ bool TablesBuilt() {
 
 }  // namespace
 
-void DebugAssetCheck::OnStart() {
-  if (const Ref<CguiButtonCtrl> base = GetNode().Find<CguiButtonCtrl>(kTemplateButton)) CreateGui(*base);
-}
+void DebugAssetCheck::OnStart() { CreateGui(*AssetCheckView(GetNode()).templateButton.button); }
 
 void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
   Node& panel = Node::CreatePanel("ScenarioAssetCheck", baseBtn.GetNode().Parent());
@@ -75,8 +87,9 @@ void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
   for (const EpisodeType kind : EnumValues<EpisodeType>()) epsodeTypeEnableMap[kind] = true;
 
   const auto episode = [&](const std::string& name, EpisodeType kind, Vec2 at) {
-    const Ref<CguiButtonCtrl> button = DuplicateButton(baseBtn, panel, name, SwitchLabel(kind, true), at);
-    button->AddOnClickListener(Callback<>{this, [this, button, kind] { SwitchEpisode(*button, kind); }});
+    const ToolButtonView button = DuplicateButton(baseBtn, panel, name, SwitchLabel(kind, true), at);
+    const Ref<CguiTextCtrl> label = button.label;
+    button.button->AddOnClickListener(Callback<>{this, [this, label, kind] { SwitchEpisode(*label, kind); }});
   };
   episode("mainScenarioButton", EpisodeType::MAIN, {200, 240});
   episode("friendsScenarioButton", EpisodeType::CHAR, {200, 140});
@@ -84,7 +97,7 @@ void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
   episode("anotherScenarioButton", EpisodeType::ANOTHER, {200, -60});
 
   const auto start = [&](const std::string& name, const std::string& text, Vec2 at, Callback<> run) {
-    DuplicateButton(baseBtn, panel, name, text, at)->AddOnClickListener(std::move(run));
+    DuplicateButton(baseBtn, panel, name, text, at).button->AddOnClickListener(std::move(run));
   };
   start("localFileButton", "ローカルファイルから\nパスを取得", {450, 240},
         {this, &DebugAssetCheck::ExecuteCheckLocalFile});
@@ -103,11 +116,11 @@ void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
   start("CVCheckButton", "AssetListから\nCVのパスを取得", {-480, 40}, {this, &DebugAssetCheck::ExecuteCVCheck});
   // Its action is empty.
   DuplicateButton(baseBtn, panel, "closeButton", "重啟", {-450, -240});
-  CopyBtn = DuplicateButton(baseBtn, panel, "copyButton", "複製結果", {450, -240});
+  CopyBtn = DuplicateButton(baseBtn, panel, "copyButton", "複製結果", {450, -240}).button;
   CopyBtn->AddOnClickListener(Callback<>{this, &DebugAssetCheck::CopyCheckLog});
   CopyBtn->SetActEnable(false);
 
-  const CguiTextCtrl& label = baseBtn.GetNode().At<CguiTextCtrl>("BaseImage/Txt_Name");
+  const CguiTextCtrl& label = *ToolButtonView(baseBtn.GetNode()).label;
   ProgressText = DuplicateText(label, panel, "progressText", "0 / 0", {450, -180}, 0.8F);
   ErrorCountText = DuplicateText(label, panel, "errorCountText", "0", {450, -300}, 0.8F);
   DuplicateText(label, panel, "titleText", "アセットチェック", {0, -280}, 1);
@@ -119,15 +132,16 @@ void DebugAssetCheck::CreateGui(CguiButtonCtrl& baseBtn) {
   baseBtn.GetNode().SetActive(false);
 }
 
-Ref<CguiButtonCtrl> DebugAssetCheck::DuplicateButton(CguiButtonCtrl& baseBtn, Node& parentObj,
-                                                     const std::string& btnName, const std::string& btnText, Vec2 pos) {
+ToolButtonView DebugAssetCheck::DuplicateButton(CguiButtonCtrl& baseBtn, Node& parentObj, const std::string& btnName,
+                                                const std::string& btnText, Vec2 pos) {
   Node& copy = baseBtn.GetNode().Clone(parentObj);
   copy.SetName(btnName);
   copy.SetActive(true);
   copy.GetRect().SetAnchoredPosition(pos);
   copy.SetLocalScale(Vec3(0.8F));
-  copy.At<CguiTextCtrl>("BaseImage/Txt_Name").SetText(btnText);
-  return copy.Require<CguiButtonCtrl>();
+  ToolButtonView view(copy);
+  view.label->SetText(btnText);
+  return view;
 }
 
 Ref<CguiTextCtrl> DebugAssetCheck::DuplicateText(const CguiTextCtrl& baseText, Node& parentObj,
@@ -142,11 +156,11 @@ Ref<CguiTextCtrl> DebugAssetCheck::DuplicateText(const CguiTextCtrl& baseText, N
   return text;
 }
 
-void DebugAssetCheck::SwitchEpisode(CguiButtonCtrl& btn, EpisodeType episodeType) {
+void DebugAssetCheck::SwitchEpisode(CguiTextCtrl& label, EpisodeType episodeType) {
   if (NowCheking) return;
   const bool on = !AssetCheckRules::IsEnabled(epsodeTypeEnableMap, episodeType);
   epsodeTypeEnableMap[episodeType] = on;
-  btn.GetNode().At<CguiTextCtrl>("BaseImage/Txt_Name").SetText(SwitchLabel(episodeType, on));
+  label.SetText(SwitchLabel(episodeType, on));
 }
 
 void DebugAssetCheck::ExecuteScenarioCheck(CheckTargetType target) {

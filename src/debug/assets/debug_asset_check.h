@@ -13,6 +13,7 @@
 
 class CguiButtonCtrl;
 class CguiTextCtrl;
+struct ToolButtonView;
 
 class DebugAssetCheck final : public Component {
  public:
@@ -25,7 +26,7 @@ class DebugAssetCheck final : public Component {
   void CreateGui(CguiButtonCtrl& baseBtn);
   void OnStart() override;
 
-  void SwitchEpisode(CguiButtonCtrl& btn, EpisodeType episodeType);
+  void SwitchEpisode(CguiTextCtrl& label, EpisodeType episodeType);
   // The start buttons; each is ignored while a check runs.
   void ExecuteCheckMasterQuestOne() { ExecuteScenarioCheck(CheckTargetType::QuestOne); }
   void ExecuteCheckAssetBundleList() { ExecuteScenarioCheck(CheckTargetType::AssetBundle); }
@@ -51,8 +52,8 @@ class DebugAssetCheck final : public Component {
   std::map<int, std::vector<std::string>> questEnemyPrefabList;
 
  private:
-  Ref<CguiButtonCtrl> DuplicateButton(CguiButtonCtrl& baseBtn, Node& parentObj, const std::string& btnName,
-                                      const std::string& btnText, Vec2 pos);
+  ToolButtonView DuplicateButton(CguiButtonCtrl& baseBtn, Node& parentObj, const std::string& btnName,
+                                 const std::string& btnText, Vec2 pos);
   Ref<CguiTextCtrl> DuplicateText(const CguiTextCtrl& baseText, Node& parentObj, const std::string& textName,
                                   const std::string& textmsg, Vec2 pos, float scale);
 

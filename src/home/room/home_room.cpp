@@ -12,10 +12,12 @@
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/room/home_stage.h"
 #include "home/room/room_camera.h"
+#include "home/room/room_locator_view.h"
 #include "home/room/room_touch.h"
 #include "render/camera/field_alpha.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 
 namespace {
 
@@ -104,7 +106,7 @@ class RoomEffects final : public ScenePart {
     if (const Ref<Node> tv = furniture_->GetFurnitureModel(HomeFurnitureStatic::Category::ELECTRONICS)) {
       if (const Ref<Node> screen = tv->FindDescendant("pos_ef_television_a")) tvEff = PlayAt(tvEffName, *screen);
     }
-    if (const Ref<Node> boomBox = locator_->Find("pos_boom_box_a")) bgmEff = PlayAt(bgmEffName, *boomBox);
+    if (const Ref<Node> boomBox = RoomLocatorView(*locator_).boomBox) bgmEff = PlayAt(bgmEffName, *boomBox);
   }
   bool Update() override {
     for (const Shared<EffectData>& effect : {tvEff, bgmEff}) {
@@ -137,6 +139,13 @@ class RoomEffects final : public ScenePart {
   Shared<EffectData> bgmEff;
 };
 
+// The room's field, whose camera the stage and the view share.
+struct FieldView : View<FieldView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneHome/FieldSceneHome", ""}};
+  using View::View;
+  Ref<gfx::Camera> camera = Bind<gfx::Camera>("Camera");
+};
+
 }  // namespace
 
 struct HomeRoom::Parts {
@@ -145,7 +154,7 @@ struct HomeRoom::Parts {
         basePanel(base),
         windowPanel(windows),
         field(Resources::Instantiate("SceneHome/FieldSceneHome")),
-        camera(field->At<gfx::Camera>("Camera")),
+        camera(FieldView(*field).camera),
         scaler(camera->GetNode().GetOrAdd<FieldCameraScaler>()),
         furniture(Node::Create("furnitureCtrl", field).Add<HomeFurnitureCtrl>()),
         characters(Node::Create("CharaCtrl", field).Add<HomeCharaCtrl>()),
@@ -232,7 +241,7 @@ bool HomeRoom::FieldPart::OnCreateSceneWait() {
     AssetManager::ReportMissing(stageNameL);
     p.stageLocator = Node::Create("st_room_locator_a", p.field);
   }
-  p.stageLocator->SetLayerRecursively(Layers::Find("FieldStage"));
+  p.stageLocator->SetLayerRecursively(GameLayer::kFieldStage);
   p.stageLocator->SetActive(false);
   p.camera->SetCullingMask(Layers::MaskOf({"FieldStage"}));
   p.view.Read(*p.stageLocator);

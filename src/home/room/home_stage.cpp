@@ -6,6 +6,8 @@
 #include "core/time/time_manager.h"
 #include "data/mst/game_appearance_utill.h"
 #include "engine/base/waits.h"
+#include "engine/render/lighting.h"
+#include "engine/ui/view.h"
 #include "render/stage/stage_time.h"
 
 namespace {
@@ -22,6 +24,16 @@ std::string StageAssetOf(int stageType) {
   const std::string& name = names.at(index).empty() ? HomeStage::stageName.at(index) : names.at(index);
   return StagePresetCtrl::PackDataPath + name;
 }
+
+// The lights of a stage's night, which a stage may leave out; without its own light for the characters, the stage's
+// lights them too.
+struct NightLightsView : View<NightLightsView> {
+  using View::View;
+  Ref<Node> stage = BindOptional("StageLight_dark");
+  Ref<Node> chara = BindOptional("CharaLight_dark");
+};
+
+Ref<gfx::Light> LightOn(const Ref<Node>& node) { return node ? node->Get<gfx::Light>() : nullptr; }
 
 }  // namespace
 
@@ -65,9 +77,9 @@ Routine HomeStage::LoadStage(bool dark) {
   AssetManager::AddLoadList(path, kOwner);
 
   if (IsNight() && stageCtrl) {
-    Node& node = stageCtrl->GetNode();
-    const Ref<gfx::Light> stage = node.Find<gfx::Light>("StageLight_dark");
-    Ref<gfx::Light> chara = node.Find<gfx::Light>("CharaLight_dark");
+    const NightLightsView night(stageCtrl->GetNode());
+    const Ref<gfx::Light> stage = LightOn(night.stage);
+    Ref<gfx::Light> chara = LightOn(night.chara);
     if (!chara && stage) {
       stage->AddLayers({"FieldPlayer", "FieldPlayerAlpha"});
       chara = stage;

@@ -8,6 +8,7 @@
 #include "home/chara/home_chara_ctrl.h"
 #include "home/furniture/home_furniture_ctrl.h"
 #include "home/home_state.h"
+#include "home/room/room_locator_view.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_yaw.h"
 
@@ -37,6 +38,9 @@ Vec2 PitchYaw(const Node& node) {
   const Vec3 euler = node.LocalEuler();
   return {Signed(euler.x), Signed(euler.y)};
 }
+
+// The marker of the close view of a place, which the master data name.
+std::string FocusMarkerName(const HomePlacementStatic& placement) { return "cam_" + placement.locatorName; }
 
 }  // namespace
 
@@ -82,6 +86,7 @@ void RoomCamera::Read(Node& locator) {
     camPos = {eye.LocalPosition()};
     camRot = camMin = camMax = {rot};
   }
+  const RoomLocatorView markers(locator);
   for (int letter = 0;; ++letter) {
     const std::string name = "cam_pos_view_" + Letter(letter);
     const Ref<Node> position = locator.Find(name);
@@ -89,8 +94,8 @@ void RoomCamera::Read(Node& locator) {
     const Ref<Node> limit = locator.Find(name + "_param");
     if (!limit) continue;
     Ref<Node> chara = locator.Find(name + "_char");
-    if (!chara && letter == 3) chara = locator.Find("pos_chair_a");
-    if (!chara && letter == 2) chara = locator.Find("pos_bed_a");
+    if (!chara && letter == 3) chara = markers.chair;
+    if (!chara && letter == 2) chara = markers.bed;
     if (chara) viewPos.push_back({position, limit, chara});
   }
 }
@@ -165,7 +170,7 @@ bool RoomCamera::Update() {
   if (place != camPlace) {
     camPlace = place;
     const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place);
-    const Ref<Node> focus = placement && locator_ ? locator_->Find("cam_" + placement->locatorName) : nullptr;
+    const Ref<Node> focus = placement && locator_ ? locator_->Find(FocusMarkerName(*placement)) : nullptr;
     if (place != 0 && focus) {
       eye.SetLocalPosition(focus->LocalPosition());
       eye.SetLocalRotation(focus->LocalRotation());

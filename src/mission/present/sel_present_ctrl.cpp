@@ -138,7 +138,7 @@ int SelPresentCtrl::ItemGetLimit(const ItemData& itemData) {
 }
 
 std::int64_t SelPresentCtrl::IndexToID(int index) const {
-  if (!HasIndex(userPresentDataList_, index) || DataManager::IsServerRequesting()) return -1;
+  if (!HasIndex(userPresentDataList_, index)) return -1;
   return userPresentDataList_[index].id;
 }
 

@@ -38,25 +38,24 @@ using Amime = CguiAECtrl::AmimeType;
 constexpr int kMax = DataManagerPicnic::active_time_max;
 constexpr int kSecondsAMinute = 60;
 constexpr int kTenUnits = 10;
-constexpr const char* kFoodSlot = "Base/Window/Food";
 constexpr const char* kOverMaxText = "元氣已回復至最大值\n確定還要使用Tamsel食物嗎？";
 constexpr const char* kBuyChargeText =
     "當特定的食物持有數為0時，\n可以選擇「購買及補充」\n若點選「購買及補充」\n將會自動購買1份食物，並進行補充。\n\n是否"
     "開啟「購買及補充」？";
 
-int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
+// A choice of the purchase window: the text that it shows while it is off, which a layout may leave out.
+struct ChoiceView : View<ChoiceView> {
+  using View::View;
+  Ref<CguiTextCtrl> DisableText = BindOptional<CguiTextCtrl>("DisableText");
+};
 
-void SetText(Node& root, std::string_view path, std::string text) {
-  root.At<CguiTextCtrl>(path).SetText(std::move(text));
-}
+int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num; }
 
 void SetColouredText(Node& label, const std::string& text, const std::string& colour) {
   auto& ctrl = label.Require<CguiTextCtrl>();
   ctrl.SetText(text);
   if (const auto* colours = label.Peek<CguiColorCtrl>()) ctrl.SetTextDefaultColor(colours->GetGameObjectById(colour));
 }
-
-void SetFill(Node& root, std::string_view path, float fill) { root.At<ui::Image>(path).SetFill(fill); }
 
 void SetItemIcon(Node& icon, int itemId) {
   icon.Require<IconItemCtrl>().Setup(DataManager::DmItem().GetItemStaticBase(itemId), 0);
@@ -94,26 +93,21 @@ int SlotNumberOf(const Node& node) {
 }
 
 PicnicEnergy::PicnicEnergy(PicnicState& state, PicnicScreens& screens) : state_(state), screens_(screens) {
-  screens_.leftTop()
-      .At<CguiButtonCtrl>("Stamina/Btn_Add_Food")
-      .AddOnClickListener({this, &PicnicEnergy::OnClickStamina});
-  Node& window = screens_.winStaminaCharge().GetNode();
-  for (int k = 1;; ++k) {
-    const Ref<Node> slot = window.Find(SlotName(kFoodSlot, k));
-    if (!slot) break;
-    slot->At<CguiButtonCtrl>("BuyFood/Btn_Buy").AddOnClickListener({this, &PicnicEnergy::OnClickFoodSel});
-    slot->At<CguiButtonCtrl>("Btn_Charge").AddOnClickListener({this, &PicnicEnergy::OnClickStaminaCharge});
+  screens_.view().stamina.Btn_Add_Food->AddOnClickListener({this, &PicnicEnergy::OnClickStamina});
+  const EnergyWindowView& window = screens_.energyWindow();
+  for (const FoodSlotView& slot : window.foods) {
+    slot.Btn_Buy->AddOnClickListener({this, &PicnicEnergy::OnClickFoodSel});
+    slot.Btn_Charge->AddOnClickListener({this, &PicnicEnergy::OnClickStaminaCharge});
   }
-  window.At<CguiButtonCtrl>("Base/Window/Btn_CheckBox")
-      .AddOnClickListener({this, &PicnicEnergy::OnClickStaminaBuyCharge});
-  Node& buy = screens_.winBuy().GetNode();
-  const auto count = [&](std::string_view path, int step) {
-    buy.At<CguiButtonCtrl>(path).AddOnClickListener({this, [this, step] { OnClickFoodBuyCount(step); }});
+  window.Btn_CheckBox->AddOnClickListener({this, &PicnicEnergy::OnClickStaminaBuyCharge});
+  const BuyWindowView& buy = screens_.buyWindow();
+  const auto count = [&](const Ref<CguiButtonCtrl>& button, int step) {
+    button->AddOnClickListener({this, [this, step] { OnClickFoodBuyCount(step); }});
   };
-  count("Base/Window/Base_BuyInfo/Parts_Exchange/Exchange/Btn_Plus", 1);
-  count("Base/Window/Base_BuyInfo/Parts_Exchange/Exchange/Btn_Minus", -1);
-  count("Base/Window/Base_BuyInfo/Parts_Exchange/Exchange/Btn_Max", kTenUnits);
-  count("Base/Window/Base_BuyInfo/Parts_Exchange/Exchange/Btn_Min", -kTenUnits);
+  count(buy.Btn_Plus, 1);
+  count(buy.Btn_Minus, -1);
+  count(buy.Btn_Max, kTenUnits);
+  count(buy.Btn_Min, -kTenUnits);
 }
 
 void PicnicEnergy::OnEnableScene() {
@@ -124,13 +118,13 @@ void PicnicEnergy::OnEnableScene() {
 bool PicnicEnergy::OnEnableSceneWait() {
   if (built_) return true;
   BuildFoodList();
-  Node& window = screens_.winStaminaCharge().GetNode();
-  window.At<CguiAECtrl>("Base/Window/StaminaGage/AEimage_CountUp").PauseAnimation(Amime::START);
-  window.At("Base/Window/Btn_CheckBox/BaseImage/Img_Check").SetActive(state_.staminaBuyCharge.IsOn());
+  const EnergyWindowView& window = screens_.energyWindow();
+  window.AEimage_CountUp->PauseAnimation(Amime::START);
+  window.Img_Check->SetActive(state_.staminaBuyCharge.IsOn());
   state_.foodBuy = 0;
   DispFood();
   state_.energy = state_.energyBase = 0;
-  screens_.leftTop().At("Stamina/Chargelamp").SetActive(false);
+  screens_.view().stamina.Chargelamp->GetNode().SetActive(false);
   state_.chargeList.clear();
   state_.chargeTime = 0;
   state_.chargeIdx = 0;
@@ -155,48 +149,43 @@ void PicnicEnergy::BuildFoodList() {
   std::vector<FoodData> foods;
   if (const auto& statics = DataManager::DmPicnic().PicnicStaticData) foods = statics->FoodDataList;
   StableSort(foods, [](const FoodData& a, const FoodData& b) { return a.AddEnergyNum < b.AddEnergyNum; });
-  Node& window = screens_.winStaminaCharge().GetNode();
+  const std::vector<FoodSlotView>& slots = screens_.energyWindow().foods;
   int n = 0;
   for (const FoodData& food : foods) {
     if (!shop) break;
     const auto* goods =
         FindWhere(shop->oneDataList, [&](const Shared<ShopData::ItemOne>& one) { return one->itemId == food.Id; });
     if (!goods) continue;
-    const Ref<Node> slot = window.Find(SlotName(kFoodSlot, n + 1));
-    if (!slot) break;
+    if (n >= Count(slots)) break;
+    const FoodSlotView& slot = slots.at(n);
     ++n;
-    slot->SetActive(true);
-    SetText(*slot, "Titlebase/Title", fmt::format("+{}分", food.AddEnergyNum / kSecondsAMinute));
-    SetItemIcon(slot->At("Icon_Item/Icon"), food.Id);
-    slot->At<CguiAECtrl>("Icon_Item/AEimage_Frame").PauseAnimation(Amime::START);
-    SetText(*slot, "BuyFood/Price", fmt::format("G{}", (*goods)->priceItemNum));
+    slot.root->SetActive(true);
+    slot.Title->SetText(fmt::format("+{}分", food.AddEnergyNum / kSecondsAMinute));
+    SetItemIcon(*slot.Icon, food.Id);
+    slot.AEimage_Frame->PauseAnimation(Amime::START);
+    slot.Price->SetText(fmt::format("G{}", (*goods)->priceItemNum));
     shopData.push_back({food, *goods});
   }
-  for (int k = n + 1;; ++k) {
-    const Ref<Node> slot = window.Find(SlotName(kFoodSlot, k));
-    if (!slot) break;
-    slot->SetActive(false);
-  }
+  for (int k = n; k < Count(slots); ++k) slots.at(k).root->SetActive(false);
 }
 
 int PicnicEnergy::Available(const Food& food) const {
   return std::max(Owned(food.food.Id) - static_cast<int>(std::ranges::count(state_.chargeList, food.food.Id)), 0);
 }
 
-Node& PicnicEnergy::FoodSlot(int k) const { return screens_.winStaminaCharge().GetNode().At(SlotName(kFoodSlot, k)); }
+const FoodSlotView& PicnicEnergy::FoodSlot(int k) const { return screens_.energyWindow().foods.at(k - 1); }
 
 void PicnicEnergy::DispFood() {
-  Node& window = screens_.winStaminaCharge().GetNode();
+  const EnergyWindowView& window = screens_.energyWindow();
   const int coins = Owned(kCoinItemId);
-  SetText(window, "Base/Window/Parts_ItemUseCoin/NumTxt", std::to_string(coins));
-  for (int k = 1; k <= Count(shopData); ++k) {
-    const Ref<Node> slot = window.Find(SlotName(kFoodSlot, k));
-    if (!slot) break;
+  window.coins->SetText(std::to_string(coins));
+  for (int k = 1; k <= Count(shopData) && k <= Count(window.foods); ++k) {
+    const FoodSlotView& slot = window.foods.at(k - 1);
     const Food& food = shopData.at(k - 1);
     const int available = Available(food);
-    SetText(*slot, "Icon_Item/Num_Own", std::to_string(available));
-    slot->At<CguiButtonCtrl>("BuyFood/Btn_Buy").SetActEnable(coins >= food.goods->priceItemNum);
-    SetText(*slot, "Btn_Charge/BaseImage/Txt", state_.staminaBuyCharge.IsOn() && available < 1 ? "購買及補充" : "補充");
+    slot.Num_Own->SetText(std::to_string(available));
+    slot.Btn_Buy->SetActEnable(coins >= food.goods->priceItemNum);
+    slot.chargeLabel->SetText(state_.staminaBuyCharge.IsOn() && available < 1 ? "購買及補充" : "補充");
   }
 }
 
@@ -208,26 +197,25 @@ void PicnicEnergy::DispEnergy() {
   }
   const std::string text = TimeText(state_.energy);
   const bool over = state_.energy > kMax;
-  Node& top = screens_.leftTop();
-  Node& window = screens_.winStaminaCharge().GetNode();
-  SetColouredText(top.At("Stamina/Num_Time"), text, over ? "02" : "01");
-  SetColouredText(window.At("Base/Window/StaminaGage/Num_Time"), text, over ? "1" : "0");
+  const StaminaView& top = screens_.view().stamina;
+  const EnergyWindowView& window = screens_.energyWindow();
+  SetColouredText(*top.Num_Time, text, over ? "02" : "01");
+  SetColouredText(*window.Num_Time, text, over ? "1" : "0");
   const float fill = Share(state_.energy, kMax);
-  SetFill(top, "Stamina/StaminaGage/Gage", fill);
-  SetFill(window, "Base/Window/StaminaGage/Gage", fill);
-  Node& lamp = top.At("Stamina/Chargelamp");
+  top.Gage->SetFill(fill);
+  window.Gage->SetFill(fill);
+  Node& lamp = top.Chargelamp->GetNode();
   if (state_.energy < 1 && !lamp.IsActive()) {
     lamp.SetActive(true);
-    lamp.Require<CguiAECtrl>().PlayAnimation(Amime::LOOP);
+    top.Chargelamp->PlayAnimation(Amime::LOOP);
   } else if (state_.energy >= 1 && lamp.IsActive()) {
     lamp.SetActive(false);
   }
-  for (int k = 1; k <= Count(shopData); ++k) {
-    const Ref<Node> slot = window.Find(SlotName(kFoodSlot, k));
-    if (!slot) break;
+  for (int k = 1; k <= Count(shopData) && k <= Count(window.foods); ++k) {
+    const FoodSlotView& slot = window.foods.at(k - 1);
     int n = Available(shopData.at(k - 1));
-    if (n < 1 && state_.staminaBuyCharge.IsOn() && slot->At<CguiButtonCtrl>("BuyFood/Btn_Buy").ActEnable()) n = 1;
-    slot->At<CguiButtonCtrl>("Btn_Charge").SetActEnable(n >= 1 && state_.energy < kMax);
+    if (n < 1 && state_.staminaBuyCharge.IsOn() && slot.Btn_Buy->ActEnable()) n = 1;
+    slot.Btn_Charge->SetActEnable(n >= 1 && state_.energy < kMax);
   }
 
   // The pass in force today gives its bonus.
@@ -252,9 +240,11 @@ void PicnicEnergy::ShowSlotTimers(int drained, const std::string& bonus, int fra
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
   for (int i = 0; i < Count(state_.charaList); ++i) {
     CharaCtrl& cc = *state_.charaList.at(i);
-    Node& icon = *cc.icon;
+    const CharaSlotView& slot = *cc.slot;
+    const SlotTimerView& timer = slot.timer;
     const bool shown = static_cast<bool>(cc.chara);
-    for (const char* node : {"TimeGage", "Num_Time", "Txt"}) icon.At(node).SetActive(shown);
+    for (const Ref<Node>& node : {timer.TimeGage, Ref<Node>(timer.Num_Time->GetNode()), timer.Txt})
+      node->SetActive(shown);
     if (shown) {
       const int full = FullTimeOf(*cc.chara);
       if (drained > 0 || cc.rest < 0) {
@@ -262,19 +252,18 @@ void PicnicEnergy::ShowSlotTimers(int drained, const std::string& bonus, int fra
         cc.rest = std::max<std::int64_t>((entry ? entry->RestTime : full) - drained, 0);
       }
       const std::int64_t secs = cc.bf == cc.af ? cc.rest : full;
-      SetText(icon, "Num_Time", TimeText(secs));
-      SetFill(icon, "TimeGage/Gage", Share(secs, full));
+      timer.Num_Time->SetText(TimeText(secs));
+      timer.Gage->SetFill(Share(secs, full));
     }
-    Node& buff = icon.At("Txt_Buff");
-    buff.SetActive(i < frames);
-    if (i < frames) {
-      if (const Ref<CguiTextCtrl> label = buff.Find<CguiTextCtrl>("Text")) label->SetText(bonus);
-    }
+    slot.Txt_Buff->SetActive(i < frames);
+    if (i < frames) slot.buffText->SetText(bonus);
   }
   for (const Shared<PlayCtrl>& pc : state_.playList) {
-    Node& icon = *pc->icon;
+    const PlaySlotView& slot = *pc->slot;
+    const SlotTimerView& timer = slot.timer;
     const bool shown = static_cast<bool>(pc->play);
-    for (const char* node : {"Bace/TimeGage", "Bace/Num_Time", "Bace/Txt"}) icon.At(node).SetActive(shown);
+    for (const Ref<Node>& node : {timer.TimeGage, Ref<Node>(timer.Num_Time->GetNode()), timer.Txt})
+      node->SetActive(shown);
     if (shown) {
       const int full = std::max(pc->play->type.GetTime, 1);
       if (drained > 0 || pc->rest < 0) {
@@ -282,10 +271,10 @@ void PicnicEnergy::ShowSlotTimers(int drained, const std::string& bonus, int fra
         pc->rest = std::max<std::int64_t>((entry ? entry->RestTime : full) - drained, 0);
       }
       const std::int64_t secs = pc->bf == pc->af ? pc->rest : full;
-      SetText(icon, "Bace/Num_Time", TimeText(secs));
-      SetFill(icon, "Bace/TimeGage/Gage", Share(secs, full));
+      timer.Num_Time->SetText(TimeText(secs));
+      timer.Gage->SetFill(Share(secs, full));
     }
-    icon.At("Bace/Txt_Buff").SetActive(state_.monthlyType > 0);
+    slot.Txt_Buff->SetActive(state_.monthlyType > 0);
   }
 }
 
@@ -342,61 +331,58 @@ void PicnicEnergy::OnClickFoodSel(CguiButtonCtrl& button) {
   foodBuyMax = foodBuyCoin.num / foodBuyPrc;
   foodBuyNum = foodBuyMax > 0 ? 1 : 0;
 
-  Node& info = window.GetNode().At("Base/Window/Base_BuyInfo");
-  Node& report = window.GetNode().At("Base/Window/Base_BuyReport");
+  const BuyWindowView& buy = screens_.buyWindow();
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(food.food.Id);
   const Shared<ItemStaticBase> coin = DataManager::DmItem().GetItemStaticBase(goods.priceItemId);
   const std::string name = item ? item->GetName() : "";
   const std::string coinName = coin ? coin->GetName() : "";
-  Node& icon = info.At("Buy_Img");
-  if (!icon.Find("Icon_Item")) Resources::Instantiate("CmnIconFrame/GUI/Prefab/Icon_Item", icon).SetName("Icon_Item");
-  SetItemIcon(icon.At("Icon_Item"), food.food.Id);
-  SetText(info, "Buy_Img/Txt_Window/Num_Txt", "×1");
-  info.At("tex_Fukidashi").SetActive(false);
-  SetText(info, "Txt01", name);
-  SetText(info, "Txt02", item ? item->GetInfo() : "");
-  SetPicture(info.At("Parts_Exchange/Parts_ItemNeedInfo/Icon_Tex"), goods.priceItemId);
-  SetText(info, "Parts_Exchange/Parts_ItemNeedInfo/Num_Txt", std::to_string(foodBuyPrc));
-  for (Node* part : {&info.At("Parts_Exchange"), &report}) {
-    SetPicture(part->At("Parts_ItemUseInfo/Icon_Tex"), food.food.Id);
-    SetText(*part, "Parts_ItemUseInfo/Txt01", "持有數");
-    SetPicture(part->At("Parts_ItemUseCoin/Icon_Tex"), goods.priceItemId);
-    SetText(*part, "Parts_ItemUseCoin/Txt01", "持有" + coinName);
+  if (!buyIcon_) buyIcon_ = buy.Icon_Item;
+  if (!buyIcon_) {
+    buyIcon_ = Resources::Instantiate("CmnIconFrame/GUI/Prefab/Icon_Item", *buy.Buy_Img);
+    buyIcon_->SetName("Icon_Item");
   }
-  SetText(report, "Txt01", name);
-  info.SetActive(true);
-  report.SetActive(false);
+  SetItemIcon(*buyIcon_, food.food.Id);
+  buy.imageCount->SetText("×1");
+  buy.tex_Fukidashi->SetActive(false);
+  buy.name->SetText(name);
+  buy.info->SetText(item ? item->GetInfo() : "");
+  SetPicture(*buy.pricePicture, goods.priceItemId);
+  buy.price->SetText(std::to_string(foodBuyPrc));
+  for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
+    SetPicture(*rows->food.Icon_Tex, food.food.Id);
+    rows->food.Txt01->SetText("持有數");
+    SetPicture(*rows->coins.Icon_Tex, goods.priceItemId);
+    rows->coins.Txt01->SetText("持有" + coinName);
+  }
+  buy.reportName->SetText(name);
+  buy.Base_BuyInfo->SetActive(true);
+  buy.Base_BuyReport->SetActive(false);
   DispBuy();
   for (const CguiOpenWindowCtrl::ChoiceButton& choice : window.Choices()) {
     if (choice.m_Index != 1 || !choice.m_Button) continue;
     choice.m_Button->SetActEnable(foodBuyMax > 0);
-    if (const Ref<CguiTextCtrl> label = choice.m_Button->GetNode().Find<CguiTextCtrl>("DisableText"))
+    if (const Ref<CguiTextCtrl> label = ChoiceView(choice.m_Button->GetNode()).DisableText)
       label->SetText(coinName + "\n不足");
   }
 }
 
 void PicnicEnergy::DispBuy() {
-  Node& window = screens_.winBuy().GetNode();
-  Node& info = window.At("Base/Window/Base_BuyInfo");
-  Node& report = window.At("Base/Window/Base_BuyReport");
+  const BuyWindowView& buy = screens_.buyWindow();
   const int own = foodBuyItem.num - static_cast<int>(std::ranges::count(state_.chargeList, foodBuyItem.id));
   const int ownAfter = own + foodBuyNum * foodBuyAdd;
   const int coinAfter = foodBuyCoin.num - foodBuyNum * foodBuyPrc;
-  SetText(info, "Parts_Exchange/Exchange/Tex/Num_Txt", std::to_string(foodBuyNum));
-  for (Node* rows : {&info.At("Parts_Exchange"), &report}) {
-    SetText(*rows, "Parts_ItemUseInfo/Num_BeforeTxt", std::to_string(own));
-    SetText(*rows, "Parts_ItemUseInfo/Num_AfterTxt", std::to_string(ownAfter));
-    SetText(*rows, "Parts_ItemUseCoin/Num_BeforeTxt", std::to_string(foodBuyCoin.num));
-    SetText(*rows, "Parts_ItemUseCoin/Num_AfterTxt", std::to_string(coinAfter));
+  buy.count->SetText(std::to_string(foodBuyNum));
+  for (const ChangeRowsView* rows : {&buy.question, &buy.report}) {
+    rows->food.Num_BeforeTxt->SetText(std::to_string(own));
+    rows->food.Num_AfterTxt->SetText(std::to_string(ownAfter));
+    rows->coins.Num_BeforeTxt->SetText(std::to_string(foodBuyCoin.num));
+    rows->coins.Num_AfterTxt->SetText(std::to_string(coinAfter));
   }
-  const auto button = [&](std::string_view name) -> CguiButtonCtrl& {
-    return info.At<CguiButtonCtrl>(std::string("Parts_Exchange/Exchange/") + std::string(name));
-  };
-  button("Btn_Plus").SetActEnable(foodBuyNum < foodBuyMax);
-  button("Btn_Max").SetActEnable(foodBuyNum < foodBuyMax);
-  button("Btn_Minus").SetActEnable(foodBuyNum > 1);
-  button("Btn_Min").SetActEnable(foodBuyNum > 1);
-  SetText(report, "Txt02", fmt::format("購買{}個", foodBuyNum));
+  buy.Btn_Plus->SetActEnable(foodBuyNum < foodBuyMax);
+  buy.Btn_Max->SetActEnable(foodBuyNum < foodBuyMax);
+  buy.Btn_Minus->SetActEnable(foodBuyNum > 1);
+  buy.Btn_Min->SetActEnable(foodBuyNum > 1);
+  buy.reportCount->SetText(fmt::format("購買{}個", foodBuyNum));
 }
 
 void PicnicEnergy::OnClickFoodBuyCount(int step) {
@@ -441,8 +427,8 @@ Routine PicnicEnergy::Purchase(int goodsId, int num, bool refill) {
     window.Setup("購買完成", std::nullopt, PresetType::CLOSE, true, Unowned([](int) { return true; }),
                  {this, [this] { ReopenStaminaCharge(); }});
     window.Open();
-    window.GetNode().At("Base/Window/Base_BuyInfo").SetActive(false);
-    window.GetNode().At("Base/Window/Base_BuyReport").SetActive(true);
+    screens_.buyWindow().Base_BuyInfo->SetActive(false);
+    screens_.buyWindow().Base_BuyReport->SetActive(true);
     SoundManager::Play("prd_se_shop_payment");
   } else if (!refill) {
     ReopenStaminaCharge();
@@ -486,12 +472,8 @@ bool PicnicEnergy::OnClickStaminaChargeOk(int index) {
       state_.chargeTime = 0;
       DispFood();
     }
-    Node& slot = FoodSlot(state_.chargeIdx);
-    slot.At<CguiAECtrl>("Icon_Item/AEimage_Frame").PlayAnimation(Amime::START);
-    screens_.winStaminaCharge()
-        .GetNode()
-        .At<CguiAECtrl>("Base/Window/StaminaGage/AEimage_CountUp")
-        .PlayAnimation(Amime::START);
+    FoodSlot(state_.chargeIdx).AEimage_Frame->PlayAnimation(Amime::START);
+    screens_.energyWindow().AEimage_CountUp->PlayAnimation(Amime::START);
   }
   ReopenStaminaCharge();
   state_.chargeIdx = 0;
@@ -517,7 +499,7 @@ bool PicnicEnergy::OnClickStaminaBuyChargeOk(int index) {
   if (index == 1) {
     const bool turnsOn = state_.staminaBuyCharge.Pending() == StaminaBuyCharge::Setting::kOff;
     state_.staminaBuyCharge.Decide(true);
-    screens_.winStaminaCharge().GetNode().At("Base/Window/Btn_CheckBox/BaseImage/Img_Check").SetActive(turnsOn);
+    screens_.energyWindow().Img_Check->SetActive(turnsOn);
     UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
     flags.InformationsFlag.PicnicBuyCharge = turnsOn;
     DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);

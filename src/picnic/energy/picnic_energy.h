@@ -17,6 +17,7 @@ class CguiButtonCtrl;
 namespace picnic {
 
 class PicnicScreens;
+struct FoodSlotView;
 
 class PicnicEnergy final : public ScenePart {
  public:
@@ -54,7 +55,7 @@ class PicnicEnergy final : public ScenePart {
 
   void BuildFoodList();
   int Available(const Food& food) const;
-  Node& FoodSlot(int k) const;
+  const FoodSlotView& FoodSlot(int k) const;
   void OnClickStamina();
   void OnClickFoodSel(CguiButtonCtrl& button);
   void DispBuy();
@@ -74,6 +75,8 @@ class PicnicEnergy final : public ScenePart {
   bool built_ = false;
   ItemData foodBuyItem, foodBuyCoin;
   int foodBuyAdd = 1, foodBuyPrc = 1, foodBuyNum = 0, foodBuyMax = 0;
+  // The food's icon in the purchase window.
+  Ref<Node> buyIcon_;
 };
 
 // The index of a numbered slot from its node's name ("Food03" is 3).

@@ -5,6 +5,7 @@
 #include "data/data_manager.h"
 #include "data/item/data_manager_item.h"
 #include "engine/base/collections.h"
+#include "engine/base/waits.h"
 #include "picnic/scene/picnic_screens.h"
 #include "picnic/scene/slot_icons.h"
 #include "ui/icons/icon_item_ctrl.h"
@@ -60,8 +61,21 @@ void Drops::OnEnableScene() {
   takenAnswer_ = DataManager::DmPicnic().PicnicDynamicData().AnswerNo;
 }
 
-bool Drops::Update() {
-  if (state_.itemGet == ItemGet::kIdle || DataManager::IsServerRequesting() || state_.stageLoading) return true;
+void Drops::OnStartControl() {
+  if (!taking_) taking_ = StartRoutine(TakeAnswers());
+}
+
+Routine Drops::TakeAnswers() {
+  while (true) {
+    co_await Until([this] { return state_.itemGet != ItemGet::kIdle && !state_.stageLoading; });
+    // A refused request reports no drops, and its window enters the picnic anew.
+    co_await RequestsAnswered();
+    // A stage routine that began meanwhile is waited for first.
+    if (!state_.stageLoading) TakeAnswer();
+  }
+}
+
+void Drops::TakeAnswer() {
   if (state_.itemGet == ItemGet::kReload && state_.energy > 0) ReloadStage();
   const DataManagerPicnic::PicnicDynamic& picnic = DataManager::DmPicnic().PicnicDynamicData();
   if (picnic.AnswerNo != takenAnswer_) {
@@ -72,7 +86,6 @@ bool Drops::Update() {
   state_.itemGet = ItemGet::kIdle;
   for (const Shared<CharaCtrl>& cc : state_.charaList) cc->rest = -1;
   for (const Shared<PlayCtrl>& pc : state_.playList) pc->rest = -1;
-  return true;
 }
 
 bool Drops::ShowWindow() {
@@ -81,24 +94,18 @@ bool Drops::ShowWindow() {
                     !state_.stageLoading && screens_.ItemGetClosed() && screens_.BuyClosed() && screens_.PlayClosed() &&
                     screens_.StaminaChargeClosed();
   if (!idle || itemGetList.empty()) return true;
-  Node& window = screens_.winItemGet().GetNode();
-  std::vector<Ref<Node>> places;
-  for (int k = 1;; ++k) {
-    const Ref<Node> place = window.Find(SlotName("Base/Window/Grid/ItemIcon", k));
-    if (!place) break;
-    places.push_back(place);
-  }
+  const std::vector<DropPlaceView>& places = screens_.dropWindow().places;
   const DropWindow shown = TakeDropWindow(itemGetList, Count(places));
   if (shown.shown.empty()) return true;
   for (int k = 0; k < Count(places); ++k) {
-    Node& place = *places.at(k);
-    place.SetActive(k < Count(shown.shown));
+    const DropPlaceView& place = places.at(k);
+    place.root->SetActive(k < Count(shown.shown));
     if (k >= Count(shown.shown)) continue;
     const DropItemData& drop = shown.shown.at(k);
-    place.At<IconItemCtrl>("Icon_Item").Setup(DataManager::DmItem().GetItemStaticBase(drop.ItemId), 0);
+    place.Icon_Item->Setup(DataManager::DmItem().GetItemStaticBase(drop.ItemId), 0);
     const int bonus = shown.charaDrops ? drop.MonthlyBonusNum : 0;
-    place.At<CguiTextCtrl>("Num_Get").SetText(fmt::format("×{}", drop.ItemNum - bonus));
-    place.At<CguiTextCtrl>("Num_Get/Num_GetPlus").SetText(bonus >= 1 ? fmt::format("(+{})", bonus) : "");
+    place.Num_Get->SetText(fmt::format("×{}", drop.ItemNum - bonus));
+    place.Num_GetPlus->SetText(bonus >= 1 ? fmt::format("(+{})", bonus) : "");
   }
   CguiOpenWindowCtrl& win = screens_.winItemGet();
   const bool charaDrops = shown.charaDrops;
@@ -111,7 +118,7 @@ bool Drops::ShowWindow() {
 bool Drops::RefreshCounters() {
   if (!state_.kisekiUpdate) return true;
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    SetKiseki(*cc->slot->Kiseki_Num, cc->chara);
+    SetKiseki(cc->slot->icon, cc->chara);
   }
   RefreshListCounters();
   state_.kisekiUpdate = false;

@@ -30,8 +30,9 @@ class Drops final : public ScenePart {
   Drops(PicnicState& state, PicnicScreens& screens);
 
   void OnEnableScene() override;
-  // Step 1 of the frame: the answer's drops, once no request and no stage routine runs.
-  bool Update() override;
+  // Step 1 of the frame, from the first frame with control on: the answer's drops, once the requests have been
+  // answered and no stage routine runs.
+  void OnStartControl() override;
   // Step 6: the window, once the screen is idle.
   bool ShowWindow();
   // Step 7: the rank-item counters.
@@ -44,11 +45,15 @@ class Drops final : public ScenePart {
   Callback<> ReloadStage;
 
  private:
+  Routine TakeAnswers();
+  void TakeAnswer();
+
   PicnicState& state_;
   PicnicScreens& screens_;
   std::vector<DropItemData> itemGetList;
   // The answer whose drops were taken last.
   int takenAnswer_ = 0;
+  RoutineHandle taking_;
 };
 
 }  // namespace picnic

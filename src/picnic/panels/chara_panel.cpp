@@ -37,7 +37,7 @@ void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
-Node& SlotHolder(const CharaCtrl& cc) { return cc.icon->At("Icon_Chara_Picnic"); }
+const PicnicCharaIconView& SlotHolder(const CharaCtrl& cc) { return cc.slot->icon; }
 
 }  // namespace
 
@@ -59,23 +59,16 @@ void CharaPanel::ListIcon::SetMarks(ListMarks marks) const {
 }
 
 CharaPanel::CharaPanel(PicnicState& state, PicnicScreens& screens, Callback<bool()> busy)
-    : state_(state),
-      screens_(screens),
-      busy_(std::move(busy)),
-      charaScroll(screens.charaSelect().At<ReuseScroll>("ScrollView")) {
-  for (int no = 1;; ++no) {
-    const Ref<Node> slot = screens_.charaIconAll().Find(SlotName("Picnic_CharaIcon_", no));
-    if (!slot) break;
-    Node& node = *slot;
-    slot->At("Img_Blank").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, &node] { OnClickPicnicChara(node); }});
+    : state_(state), screens_(screens), busy_(std::move(busy)), charaScroll(screens.view().charaPicker.ScrollView) {
+  for (const CharaSlotView& slot : screens_.view().charaSlots) {
+    Node& node = *slot.root;
+    slot.Img_Blank->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, &node] { OnClickPicnicChara(node); }});
     // The friend's icon covers the blank.
-    slot->At<IconCharaCtrl>("Icon_Chara_Picnic/Icon_Chara").AddOnClickListener({this, [this, &node](IconCharaCtrl&) {
-                                                                                  OnClickPicnicChara(node);
-                                                                                }});
+    slot.icon.Icon_Chara->AddOnClickListener({this, [this, &node](IconCharaCtrl&) { OnClickPicnicChara(node); }});
   }
   charaScroll->onUpdateItem.Add(this, &CharaPanel::SetupPicnicChara);
   charaScroll->Setup(0);
-  screens_.charaSelect().At<CguiButtonCtrl>("Btn_OK").AddOnClickListener({this, &CharaPanel::OnClickPicnicCharaOk});
+  screens_.view().charaPicker.Btn_OK->AddOnClickListener({this, &CharaPanel::OnClickPicnicCharaOk});
 }
 
 CharaPanel::~CharaPanel() { Clear(); }
@@ -85,41 +78,36 @@ void CharaPanel::Build() {
   const auto add = [&](int id, const Shared<CharaPackData>& chara) -> ListIcon& {
     Node& node = Resources::Instantiate(kIconPath, hidePanel);
     node.SetName(std::to_string(id));
-    ListIcon& entry = picnicChara.Add(ListIcon{.id = id,
-                                               .chara = chara,
-                                               .node = node,
-                                               .icon = node.Find<IconCharaCtrl>("Icon_Chara"),
-                                               .selected = node.Find("Icon_CharaSet/Fnt_Selected"),
-                                               .disable = node.Find("Icon_CharaSet/Txt_Disable")});
-    Show(node.Find("Icon_CharaSet/Current"), false);
-    Show(node.Find("Icon_CharaSet/AEImage_Eff_Change"), false);
+    ListIcon& entry =
+        picnicChara.Add(ListIcon{.id = id, .chara = chara, .node = node, .view = PicnicCharaIconView(node)});
+    Show(entry.view.Current, false);
+    Show(entry.view.AEImage_Eff_Change, false);
     node.GetOrAdd<ui::HitArea>();
     node.GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, id] { OnClickPicnicCharaList(id); }});
     return entry;
   };
   ListIcon& removal = add(0, nullptr);
-  for (const char* part : {"Icon_Chara", "Kiseki_Num"}) {
-    if (const Ref<Node> node = removal.node->Find(part)) node->Destroy();
-  }
+  if (removal.icon) removal.icon->GetNode().Destroy();
+  if (removal.view.Kiseki_Num) removal.view.Kiseki_Num->Destroy();
   removal.icon = nullptr;
-  Show(removal.node->Find("Icon_CharaSet/Remove"), true);
+  Show(removal.view.Remove, true);
   removal.SetMarks({});
   // Every owned friend has an icon; the sort window's list says which show.
   for (const Shared<CharaPackData>& chara : state_.haveCharaPackList) {
     ListIcon& entry = add(chara->id, chara);
-    Show(entry.node->Find("Icon_CharaSet/Remove"), false);
+    Show(entry.view.Remove, false);
     entry.icon->AddOnClickListener({this, [this, id = chara->id](IconCharaCtrl&) { OnClickPicnicCharaList(id); }});
     entry.icon->Setup(chara, sortType);
     entry.icon->DispPhotoPocketLevel(true);
-    if (const Ref<Node> counter = entry.node->Find("Kiseki_Num")) SetKiseki(*counter, chara);
+    SetKiseki(entry.view, chara);
   }
   RefreshMarks();
   dispCharaPackList = state_.haveCharaPackList;
   CanvasManager::HdlOpenWindowSortFilter().Register(
       {.registerType = RegisterType::PICNIC_CHANGE,
-       .filterButton = screens_.charaSelect().Find<CguiButtonCtrl>("TopBtns/Btn_FilterOnOff"),
-       .sortButton = screens_.charaSelect().Find<CguiButtonCtrl>("TopBtns/Btn_Sort"),
-       .sortUdButton = screens_.charaSelect().Find<CguiButtonCtrl>("TopBtns/Btn_SortUpDown"),
+       .filterButton = screens_.view().charaPicker.Btn_FilterOnOff,
+       .sortButton = screens_.view().charaPicker.Btn_Sort,
+       .sortUdButton = screens_.view().charaPicker.Btn_SortUpDown,
        .funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = state_.haveCharaPackList}; }},
        .funcDisideTarget = {this,
                             [this](const SortTarget& sorted) {
@@ -135,6 +123,7 @@ void CharaPanel::Build() {
 void CharaPanel::Clear() {
   if (charaScroll) charaScroll->Resize(0);
   picnicChara.Destroy();
+  rows_.Clear();
   dispCharaPackList.clear();
   if (!CanvasManager::IsInitialized()) return;
   CanvasManager::HdlOpenWindowSortFilter().Register({.registerType = RegisterType::PICNIC_CHANGE,
@@ -175,7 +164,7 @@ void CharaPanel::RefreshMarks() {
 
 void CharaPanel::ShowSlot(const CharaCtrl& cc) const { SetSlotChara(SlotHolder(cc), cc.chara); }
 
-void CharaPanel::SetCurrent(const CharaCtrl& cc, bool on) { SlotHolder(cc).At("Icon_CharaSet/Current").SetActive(on); }
+void CharaPanel::SetCurrent(const CharaCtrl& cc, bool on) { SlotHolder(cc).Current->SetActive(on); }
 
 void CharaPanel::OnClickPicnicChara(Node& slot) {
   if (busy_() || state_.chgPly) return;
@@ -216,27 +205,28 @@ void CharaPanel::OnClickPicnicCharaList(int id) {
   cc->af = id;
   cc->chara = chara;
   ShowSlot(*cc);
-  if (const Ref<Node> burst = touched->node->Find("Icon_CharaSet/AEImage_Eff_Change")) PlayChange(*burst);
-  PlayChange(SlotHolder(*cc).At("Icon_CharaSet/AEImage_Eff_Change"));
+  if (const Ref<Node> burst = touched->view.AEImage_Eff_Change) PlayChange(*burst);
+  PlayChange(*SlotHolder(*cc).AEImage_Eff_Change);
   SoundManager::Play(id > 0 ? kClick : kCancel);
 }
 
 void CharaPanel::SetupPicnicChara(int index, Node& go) {
   picnicChara.Park(go, screens_.hidePanel());
+  const CharaRowView& row = rows_.Of(go);
   const int count = Count(dispCharaPackList);
-  for (int i = 0; i < ScrollDeckNum; ++i) {
+  for (int i = 0; i < ScrollDeckNum && i < Count(row.places); ++i) {
     const int k = ListEntry(index, i, count, ScrollDeckNum);
     if (k < 0) break;
     const Shared<CharaPackData> chara = k == 0 ? nullptr : dispCharaPackList.at(k - 1);
     const ListIcon* entry = picnicChara.Of(chara ? chara->id : 0);
-    const Ref<Node> holder = go.Find(SlotName("Icon_Chara", i + 1));
+    const Ref<Node>& holder = row.places.at(i);
     if (!entry || !holder) continue;
     Node& node = *entry->node;
     PlaceInRow(node, *holder);
     if (!entry->icon) continue;
     entry->icon->Setup(chara, sortType, entry->Marks().Greyed());
     entry->icon->DispPhotoPocketLevel(true);
-    if (const Ref<Node> counter = node.Find("Kiseki_Num")) SetKiseki(*counter, chara);
+    SetKiseki(entry->view, chara);
   }
 }
 
@@ -289,7 +279,7 @@ void CharaPanel::RestoreFromServer() {
 void CharaPanel::RefreshCounters() {
   for (const ListIcon& entry : picnicChara) {
     if (!entry.chara) continue;
-    if (const Ref<Node> counter = entry.node->Find("Kiseki_Num")) SetKiseki(*counter, entry.chara);
+    SetKiseki(entry.view, entry.chara);
   }
 }
 

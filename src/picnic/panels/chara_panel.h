@@ -11,6 +11,7 @@
 #include "picnic/panels/list_icons.h"
 #include "picnic/panels/panel_rules.h"
 #include "picnic/scene/picnic_state.h"
+#include "picnic/scene/picnic_views.h"
 
 class CguiAECtrl;
 class IconCharaCtrl;
@@ -57,8 +58,9 @@ class CharaPanel : public Tracked {
     int id = 0;
     Shared<CharaPackData> chara;
     Ref<Node> node;
-    Ref<IconCharaCtrl> icon;
-    Ref<Node> selected, disable;
+    PicnicCharaIconView view;
+    Ref<IconCharaCtrl> icon = view.Icon_Chara;
+    Ref<Node> selected = view.Fnt_Selected, disable = view.Txt_Disable;
   };
 
   void SetupPicnicChara(int index, Node& go);
@@ -77,6 +79,7 @@ class CharaPanel : public Tracked {
   Callback<bool()> busy_;
   Ref<ORVFW::uGUI::ReuseScroll> charaScroll;
   ListIcons<ListIcon> picnicChara;
+  RowViews<CharaRowView> rows_;
   std::vector<Shared<CharaPackData>> dispCharaPackList;
   SortFilterDefine::SortType sortType = SortFilterDefine::SortType::LEVEL;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "engine/base/shared.h"
@@ -39,6 +40,23 @@ class ListIcons {
 
  private:
   std::vector<Icon> icons_;
+};
+
+// The views of a list's rows, each bound the first time that the list shows its row; the list reuses its rows.
+template <class RowView>
+class RowViews {
+ public:
+  const RowView& Of(Node& row) {
+    for (const RowView& view : rows_) {
+      if (view.root.Get() == &row) return view;
+    }
+    return rows_.emplace_back(row);
+  }
+  void Clear() { rows_.clear(); }
+
+ private:
+  // Whose views stay where they are as rows are added.
+  std::deque<RowView> rows_;
 };
 
 // Whether any slot's pending choice differs from its confirmed one.

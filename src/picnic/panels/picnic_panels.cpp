@@ -34,8 +34,8 @@ PicnicPanels::PicnicPanels(PicnicState& state, PicnicScreens& screens)
       play_(state, screens, {this, &PicnicPanels::IsBusy}) {
   chara_.onSent = {this, &PicnicPanels::WatchSent};
   play_.onSent = {this, &PicnicPanels::WatchSent};
-  screens_.rightBtn().At<CguiButtonCtrl>("Btn_View").AddOnClickListener({this, &PicnicPanels::OnClickPicnicView});
-  screens_.rightBtn().At<CguiButtonCtrl>("Btn_Hide").AddOnClickListener({this, &PicnicPanels::OnClickPicnicHide});
+  screens_.view().Btn_View->AddOnClickListener({this, &PicnicPanels::OnClickPicnicView});
+  screens_.view().Btn_Hide->AddOnClickListener({this, &PicnicPanels::OnClickPicnicHide});
 }
 
 PicnicPanels::~PicnicPanels() {

@@ -37,12 +37,11 @@ constexpr const char* kConfirmText = "確定要變更遊戲嗎？\n變更後獲�
 constexpr const char* kItemIconPath = "CmnIconFrame/GUI/Prefab/Icon_Item";
 constexpr int kYes = 1;
 
-void SetText(Node& root, std::string_view path, const std::string& text) {
-  if (const Ref<CguiTextCtrl> label = root.Find<CguiTextCtrl>(path)) label->SetText(text);
+void SetText(const Ref<CguiTextCtrl>& label, const std::string& text) {
+  if (label) label->SetText(text);
 }
 
-void SetPicture(Node& root, std::string_view path, const std::string& image) {
-  const Ref<Node> node = root.Find(path);
+void SetPicture(const Ref<Node>& node, const std::string& image) {
   if (!node) return;
   node->SetActive(!image.empty());
   if (!image.empty()) node->Require<CguiRawImageCtrl>().SetRawImage(image);
@@ -89,16 +88,13 @@ const ItemInput* RewardOf(const PlayTypeData& type, int monthlyType) {
 }
 
 PlayRewardWindow::PlayRewardWindow(PicnicState& state, PicnicScreens& screens) : state_(state), screens_(screens) {
-  Node& window = screens_.winPlay().GetNode();
-  winPlayLeft = window.At<CguiButtonCtrl>("Base/Window/Btn_Yaji_Left");
-  winPlayRight = window.At<CguiButtonCtrl>("Base/Window/Btn_Yaji_Right");
+  const PlayRewardView& window = screens_.playWindow();
+  winPlayLeft = window.Btn_Yaji_Left;
+  winPlayRight = window.Btn_Yaji_Right;
   for (const Ref<CguiButtonCtrl>& arrow : {winPlayLeft, winPlayRight})
     arrow->AddOnClickListener({this, &PlayRewardWindow::OnClickPlayItemYaji});
-  for (int n = 1;; ++n) {
-    const Ref<Node> holder = window.Find(SlotName("Base/Window/InBase_fix/Icon_Item", n));
-    if (!holder) break;
+  for (const Ref<Node>& holder : window.rewardPlaces)
     winPlayItem.push_back(Resources::Instantiate(kItemIconPath, *holder).Require<IconItemCtrl>());
-  }
 }
 
 void PlayRewardWindow::Open(const Shared<const PlayPackData>& play) {
@@ -114,11 +110,11 @@ void PlayRewardWindow::Open(const Shared<const PlayPackData>& play) {
 
 void PlayRewardWindow::SetupPlayItem() {
   if (!winPlayData) return;
-  Node& window = screens_.winPlay().GetNode();
-  SetPicture(window, "Base/Window/Icon_Item", winPlayData->item->GetIconName());
-  SetText(window, "Base/Window/Txt01", winPlayData->item->GetName());
-  SetText(window, "Base/Window/Time_Bse/Num_Time", TimeText(winPlayData->type.GetTime));
-  if (const Ref<Node> buff = window.Find("Base/Window/Txt_Buff")) buff->SetActive(state_.monthlyType > 0);
+  const PlayRewardView& window = screens_.playWindow();
+  SetPicture(window.Icon_Item, winPlayData->item->GetIconName());
+  SetText(window.Txt01, winPlayData->item->GetName());
+  SetText(window.Num_Time, TimeText(winPlayData->type.GetTime));
+  if (window.Txt_Buff) window.Txt_Buff->SetActive(state_.monthlyType > 0);
   const std::vector<ItemData> entries = RewardEntries(RewardOf(winPlayData->type, state_.monthlyType));
   for (int j = 0; j < Count(winPlayItem); ++j) {
     IconItemCtrl& icon = *winPlayItem.at(j);
@@ -150,19 +146,17 @@ PlayPanel::PlayPanel(PicnicState& state, PicnicScreens& screens, Callback<bool()
       busy_(std::move(busy)),
       random_(&GameRandom()),
       reward_(state, screens),
-      playScroll(screens.playSelect().At<ReuseScroll>("PlayAll/ScrollView")) {
-  for (int no = 1;; ++no) {
-    const Ref<Node> slot = screens_.playIconAll().Find(SlotName("Picnic_PlayIcon_", no));
-    if (!slot) break;
-    Node& node = *slot;
-    slot->At("Bace").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, &node] { OnClickPicnicPlay(node); }});
+      playScroll(screens.view().playPicker.ScrollView) {
+  for (const PlaySlotView& slot : screens_.view().playSlots) {
+    Node& node = *slot.root;
+    slot.Bace->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, &node] { OnClickPicnicPlay(node); }});
   }
-  playBtn = screens_.playSelect().At("BtnAll").GetAllInChildren<CguiToggleButtonCtrl>(Search::kAll);
+  playBtn = screens_.view().playPicker.BtnAll->GetAllInChildren<CguiToggleButtonCtrl>(Search::kAll);
   for (const Ref<CguiToggleButtonCtrl>& tab : playBtn)
     tab->AddOnClickListener({this, &PlayPanel::OnClickPicnicPlaySel});
   playScroll->onUpdateItem.Add(this, &PlayPanel::SetupPicnicPlay);
   playScroll->Setup(0);
-  screens_.playSelect().At<CguiButtonCtrl>("Btn_PlayOK").AddOnClickListener({this, &PlayPanel::OnClickPicnicPlayOk});
+  screens_.view().playPicker.Btn_PlayOK->AddOnClickListener({this, &PlayPanel::OnClickPicnicPlayOk});
 }
 
 PlayPanel::~PlayPanel() { Clear(); }
@@ -174,33 +168,33 @@ void PlayPanel::Build() {
   const auto add = [&](int id) -> ListIcon& {
     Node& node = Resources::Instantiate(kIconPath, hidePanel);
     node.SetName(std::to_string(id));
-    ListIcon& entry = picnicPlay.Add(ListIcon{.id = id, .node = node, .disable = node.Find("Bace/Disable")});
-    if (const Ref<Node> burst = node.Find("AEImage_Eff_Change")) burst->SetActive(false);
-    node.At("Bace").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, id] { OnClickPicnicPlayList(id); }});
+    ListIcon& entry = picnicPlay.Add(ListIcon{.id = id, .node = node, .view = PlayListIconView(node)});
+    if (entry.view.AEImage_Eff_Change) entry.view.AEImage_Eff_Change->SetActive(false);
+    entry.view.Bace->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, id] { OnClickPicnicPlayList(id); }});
     return entry;
   };
   const ListIcon& removal = add(0);
-  for (const char* part : {"Bace/Name", "Bace/Line", "Bace/Icon", "Bace/Txt", "Bace/GetItem"}) {
-    if (const Ref<Node> node = removal.node->Find(part)) node->Destroy();
+  const PlayListIconView& blank = removal.view;
+  for (const Ref<Node>& part : {blank.Name ? Ref<Node>(blank.Name->GetNode()) : nullptr, blank.Line, blank.Icon,
+                                blank.Txt ? Ref<Node>(blank.Txt->GetNode()) : nullptr, blank.GetItem}) {
+    if (part) part->Destroy();
   }
   for (const Shared<const PlayPackData>& play : state_.havePlayPackList) {
     const ListIcon& entry = add(play->PlayId());
-    Node& node = *entry.node;
-    if (const Ref<Node> remove = node.Find("Bace/Remove")) remove->Destroy();
-    SetPicture(node, "Bace/Icon", play->item->GetIconName());
-    SetText(node, "Bace/Name", play->item->GetName());
+    const PlayListIconView& icon = entry.view;
+    if (icon.Remove) icon.Remove->Destroy();
+    SetPicture(icon.Icon, play->item->GetIconName());
+    SetText(icon.Name, play->item->GetName());
     std::string text = play->item->GetInfo();
     if (const ItemInput* first = RewardOf(play->type, 0)) {
       if (const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(first->itemId))
         text += item->GetInfo();
     }
-    SetText(node, "Bace/Txt", text);
+    SetText(icon.Txt, text);
     const int id = play->PlayId();
     // A tap on the reward chooses the play as a tap beside it does; a long press tells what it gives.
-    node.At("Bace/GetItem")
-        .GetOrAdd<CguiTouchTrigger>()
-        .AddListener({this, [this, id] { OnClickPicnicPlayList(id); }},
-                     {this, [this, id] { OnClickPicnicPlayItem(id); }});
+    icon.GetItem->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, id] { OnClickPicnicPlayList(id); }},
+                                                           {this, [this, id] { OnClickPicnicPlayItem(id); }});
   }
   RefreshDisable();
   SetCategory(0);
@@ -210,6 +204,7 @@ void PlayPanel::Build() {
 void PlayPanel::Clear() {
   if (playScroll) playScroll->Resize(0);
   picnicPlay.Destroy();
+  rows_.Clear();
   dispPlayPackList.clear();
 }
 
@@ -245,10 +240,10 @@ void PlayPanel::OnClickPicnicPlay(Node& slot) {
     screens_.basePanel().ExPlayAnimation(ExCguiStatus::START_SUB);
     if (playCategory < Count(playBtn)) OnClickPicnicPlaySel(*playBtn.at(playCategory), -1);
   } else {
-    state_.chgPly->icon->At("Bace/Current").SetActive(false);
+    state_.chgPly->slot->Current->SetActive(false);
   }
   state_.chgPly = *found;
-  slot.At("Bace/Current").SetActive(true);
+  (*found)->slot->Current->SetActive(true);
   SoundManager::Play(kClick);
 }
 
@@ -267,19 +262,19 @@ bool PlayPanel::OnClickPicnicPlaySel(CguiToggleButtonCtrl& pbc, int toggleIndex)
 
 void PlayPanel::SetupPicnicPlay(int index, Node& go) {
   picnicPlay.Park(go, screens_.hidePanel());
+  const PlayRowView& row = rows_.Of(go);
   const int count = Count(dispPlayPackList);
-  for (int i = 0; i < ScrollPlayNum; ++i) {
+  for (int i = 0; i < ScrollPlayNum && i < Count(row.places); ++i) {
     const int k = ListEntry(index, i, count, ScrollPlayNum);
     if (k < 0) break;
     const Shared<const PlayPackData> play = k == 0 ? nullptr : dispPlayPackList.at(k - 1);
     const ListIcon* entry = picnicPlay.Of(play ? play->PlayId() : 0);
-    const Ref<Node> holder = go.Find(SlotName("Icon_Play", i + 1));
+    const Ref<Node>& holder = row.places.at(i);
     if (!entry || !holder) continue;
-    Node& node = *entry->node;
-    PlaceInRow(node, *holder);
+    PlaceInRow(*entry->node, *holder);
     if (!play) continue;
     const ItemInput* reward = RewardOf(play->type, state_.monthlyType);
-    SetPicture(node, "Bace/GetItem/Icon_GetItem", reward ? IconOfItem(reward->itemId) : "");
+    SetPicture(entry->view.Icon_GetItem, reward ? IconOfItem(reward->itemId) : "");
   }
 }
 
@@ -297,9 +292,9 @@ void PlayPanel::OnClickPicnicPlayList(int id) {
   if (id > 0 && touched->disable) touched->disable->SetActive(true);
   pc->af = id;
   pc->play = play;
-  ShowPlayIcon(*pc->icon, play);
-  if (const Ref<Node> burst = touched->node->Find("AEImage_Eff_Change")) PlayChange(*burst);
-  if (const Ref<Node> burst = pc->icon->Find("Bace/AEImage_Eff_Change")) PlayChange(*burst);
+  ShowPlayIcon(*pc->slot, play);
+  if (const Ref<Node> burst = touched->view.AEImage_Eff_Change) PlayChange(*burst);
+  PlayChange(*pc->slot->AEImage_Eff_Change);
   SoundManager::Play(id > 0 ? kClick : kCancel);
 }
 
@@ -316,7 +311,7 @@ void PlayPanel::OnClickPicnicPlayOk() {
   if (!screens_.PlayClosed() || !pc || !PicnicScreens::BasicClosed()) return;
   screens_.basePanel().ExPlayAnimation(ExCguiStatus::END_SUB);
   const bool changed = AnyPending(state_.playList);
-  pc->icon->At("Bace/Current").SetActive(false);
+  pc->slot->Current->SetActive(false);
   if (!changed) {
     state_.chgPly = nullptr;
     return;
@@ -354,7 +349,7 @@ bool PlayPanel::OnClickPicnicPlayDecide(int idx) {
     for (const Shared<PlayCtrl>& pc : state_.playList) {
       pc->af = pc->bf;
       pc->play = Owned(pc->bf);
-      ShowPlayIcon(*pc->icon, pc->play);
+      ShowPlayIcon(*pc->slot, pc->play);
     }
   }
   state_.chgPly = nullptr;
@@ -369,7 +364,7 @@ void PlayPanel::RestoreFromServer() {
     pc->play = Owned(id);
     if (id > 0 && !pc->play) id = 0;
     pc->bf = pc->af = id;
-    ShowPlayIcon(*pc->icon, pc->play);
+    ShowPlayIcon(*pc->slot, pc->play);
   }
   RefreshDisable();
 }

@@ -10,6 +10,7 @@
 #include "engine/base/ref.h"
 #include "picnic/panels/list_icons.h"
 #include "picnic/scene/picnic_state.h"
+#include "picnic/scene/picnic_views.h"
 
 class CguiButtonCtrl;
 class CguiToggleButtonCtrl;
@@ -73,7 +74,8 @@ class PlayPanel : public Tracked {
   struct ListIcon {
     int id = 0;
     Ref<Node> node;
-    Ref<Node> disable;
+    PlayListIconView view;
+    Ref<Node> disable = view.Disable;
   };
 
   void SetupPicnicPlay(int index, Node& go);
@@ -90,6 +92,7 @@ class PlayPanel : public Tracked {
   std::vector<Ref<CguiToggleButtonCtrl>> playBtn;
   Ref<ORVFW::uGUI::ReuseScroll> playScroll;
   ListIcons<ListIcon> picnicPlay;
+  RowViews<PlayRowView> rows_;
   std::vector<Shared<const PlayPackData>> dispPlayPackList;
   int playCategory = 0;
 };

@@ -9,6 +9,8 @@
 #include "data/picnic/data_manager_picnic.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/collections.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "picnic/loop/slot_locks.h"
 #include "picnic/scene/picnic_models.h"
 #include "picnic/scene/picnic_screens.h"
@@ -100,11 +102,11 @@ void PicnicEntry::BuildCharaSlots() {
         id = 0;
       }
     }
-    Node& holder = *slot.Icon_Chara_Picnic;
+    const PicnicCharaIconView& holder = slot.icon;
     SetSlotChara(holder, chara);
-    for (const char* marker : {"Icon_CharaSet/Remove", "Icon_CharaSet/Fnt_Selected", "Icon_CharaSet/Txt_Disable",
-                               "Icon_CharaSet/Current", "Icon_CharaSet/AEImage_Eff_Change"})
-      holder.At(marker).SetActive(false);
+    for (const Ref<Node>& marker :
+         {holder.Remove, holder.Fnt_Selected, holder.Txt_Disable, holder.Current, holder.AEImage_Eff_Change})
+      marker->SetActive(false);
     slot.Mark_Lock->GetNode().SetActive(false);
 
     auto cc = MakeShared<CharaCtrl>();
@@ -139,29 +141,42 @@ void PicnicEntry::BuildPlaySlots() {
     pc->icon = icon;
     pc->slot = &slot;
     if (play) pc->play = *play;
-    ShowPlayIcon(*icon, pc->play);
+    ShowPlayIcon(slot, pc->play);
     slot.Current->SetActive(false);
     state_.playList.push_back(pc);
   }
   state_.playListBuilt = true;
 }
 
-bool PicnicEntry::OnDisableSceneWait() {
-  bool done = !DataManager::IsServerRequesting();
-  for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    cc->ctrl = nullptr;
-    cc->chara = nullptr;
-    cc->bf = cc->af = -1;
-    if (!cc->hdl) continue;
-    if (cc->hdl->IsFinishInitialize()) {
-      DropModel(*cc);
-    } else {
-      done = false;
+void PicnicEntry::OnDisableScene() { Conclude(Together(AwaitSent(), DropModels())); }
+
+Routine PicnicEntry::AwaitSent() {
+  // A refused request has been told by the request gate; the picnic is left all the same.
+  co_await RequestsAnswered();
+}
+
+Routine PicnicEntry::DropModels() {
+  while (true) {
+    bool done = true;
+    for (const Shared<CharaCtrl>& cc : state_.charaList) {
+      cc->ctrl = nullptr;
+      cc->chara = nullptr;
+      cc->bf = cc->af = -1;
+      if (!cc->hdl) continue;
+      if (cc->hdl->IsFinishInitialize()) {
+        DropModel(*cc);
+      } else {
+        done = false;
+      }
     }
+    if (done) co_return;
+    co_await NextFrame();
   }
-  if (!done) return false;
+}
+
+bool PicnicEntry::OnDisableSceneWait() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
-    if (cc->slot) SetSlotChara(*cc->slot->Icon_Chara_Picnic, nullptr);
+    if (cc->slot) SetSlotChara(cc->slot->icon, nullptr);
   }
   state_.charaList.clear();
   state_.playList.clear();

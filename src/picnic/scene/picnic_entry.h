@@ -16,6 +16,8 @@ class PicnicEntry final : public ScenePart {
 
   // Sends the requests, and holds the entry until they are answered and the slots are built.
   void OnEnableScene() override;
+  // The leave waits for what was sent and for the characters' models to go, then drops the slot records.
+  void OnDisableScene() override;
   bool OnDisableSceneWait() override;
 
   // The energy of the last answer as drained up to now (set by the energy part; without one, the answer's own).
@@ -25,6 +27,9 @@ class PicnicEntry final : public ScenePart {
   Routine BuildSlots();
   void BuildCharaSlots();
   void BuildPlaySlots();
+  // Each model goes once it has finished loading.
+  Routine DropModels();
+  static Routine AwaitSent();
 
   PicnicState& state_;
   PicnicScreens& screens_;

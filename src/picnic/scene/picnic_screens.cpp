@@ -42,8 +42,14 @@ PicnicScreens::PicnicScreens(PicnicState& state)
   wipe_ = windows.AEimage_Wipe;
   winItemGet_ = windows.Window_ItemGet;
   winStaminaCharge_ = windows.Window_StaminaCharge;
-  winBuy_ = PicnicBuyView(*buyPanel_).Window_BuyFood;
-  winPlay_ = PicnicPlayWindowView(*playPanel_).Window_PlayItem;
+  energyWindow_.emplace(winStaminaCharge_->GetNode());
+  dropWindow_.emplace(winItemGet_->GetNode());
+  const PicnicBuyView buy(*buyPanel_);
+  winBuy_ = buy.Window_BuyFood;
+  buyWindow_.emplace(buy.buy);
+  const PicnicPlayWindowView play(*playPanel_);
+  winPlay_ = play.Window_PlayItem;
+  playWindow_.emplace(play.reward);
   for (Node* node : {&base(), windowPanel_.Get(), buyPanel_.Get(), playPanel_.Get(), field_.Get()})
     node->SetActive(false);
   state_.field = field_;

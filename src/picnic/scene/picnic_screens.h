@@ -52,6 +52,11 @@ class PicnicScreens final : public ScenePart {
   Node& hidePanel() const { return *hidePanel_; }
   // The screen's nodes, the slots among them.
   const PicnicView& view() const { return *view_; }
+  // The windows' nodes.
+  const EnergyWindowView& energyWindow() const { return *energyWindow_; }
+  const DropWindowView& dropWindow() const { return *dropWindow_; }
+  const BuyWindowView& buyWindow() const { return *buyWindow_; }
+  const PlayRewardView& playWindow() const { return *playWindow_; }
   Node& charaIconAll() const { return *charaIconAll_; }
   Node& charaSelect() const { return *charaSelect_; }
   Node& playIconAll() const { return *playIconAll_; }
@@ -79,6 +84,10 @@ class PicnicScreens final : public ScenePart {
   PicnicState& state_;
   Ref<ExAnimator> basePanel_;
   std::optional<PicnicView> view_;
+  std::optional<EnergyWindowView> energyWindow_;
+  std::optional<DropWindowView> dropWindow_;
+  std::optional<BuyWindowView> buyWindow_;
+  std::optional<PlayRewardView> playWindow_;
   Ref<Node> windowPanel_, buyPanel_, playPanel_, field_;
   Ref<Node> hidePanel_, charaIconAll_, charaSelect_, playIconAll_, playSelect_, leftTop_, rightBtn_;
   Ref<CguiAECtrl> wipe_;

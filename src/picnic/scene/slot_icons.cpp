@@ -8,6 +8,7 @@
 #include "data/item/data_manager_item.h"
 #include "engine/scene/node.h"
 #include "picnic/scene/picnic_records.h"
+#include "picnic/scene/picnic_views.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -31,35 +32,34 @@ KisekiText KisekiTextOf(int have, std::optional<int> need) {
   return {text + "/" + std::to_string(*need), have >= *need ? "2" : "1"};
 }
 
-void SetKiseki(Node& counter, const Shared<CharaPackData>& cpd) {
-  counter.SetActive(static_cast<bool>(cpd));
+void SetKiseki(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd) {
+  if (!icon.Kiseki_Num) return;
+  icon.Kiseki_Num->SetActive(static_cast<bool>(cpd));
   if (!cpd || !cpd->staticData) return;
   const std::optional<GrowItemData> next = cpd->GetNextItemByRankup();
   const KisekiText shown = next ? KisekiTextOf(Owned(next->item.id), next->item.num)
                                 : KisekiTextOf(Owned(cpd->staticData->baseData.rankItemId), std::nullopt);
-  Node& label = counter.At("Num_Txt");
+  Node& label = *icon.kisekiCount;
   auto& text = label.Require<CguiTextCtrl>();
   text.SetText(shown.text);
   if (const auto* colours = label.Peek<CguiColorCtrl>())
     text.SetTextDefaultColor(colours->GetGameObjectById(shown.colour));
 }
 
-void SetSlotChara(Node& holder, const Shared<CharaPackData>& cpd, bool mask) {
-  auto& icon = holder.At<IconCharaCtrl>("Icon_Chara");
-  icon.Setup(cpd, IconCharaCtrl::SortType::LEVEL, mask);
-  icon.DispPhotoPocketLevel(static_cast<bool>(cpd));
-  if (const Ref<Node> counter = holder.Find("Kiseki_Num")) SetKiseki(*counter, cpd);
+void SetSlotChara(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd, bool mask) {
+  icon.Icon_Chara->Setup(cpd, IconCharaCtrl::SortType::LEVEL, mask);
+  icon.Icon_Chara->DispPhotoPocketLevel(static_cast<bool>(cpd));
+  SetKiseki(icon, cpd);
 }
 
 }  // namespace picnic
 
 namespace picnic {
 
-void ShowPlayIcon(Node& slot, const Shared<const PlayPackData>& play) {
-  Node& icon = slot.At("Bace/Icon");
-  icon.SetActive(static_cast<bool>(play));
-  if (play) icon.Require<CguiRawImageCtrl>().SetRawImage(play->item->GetIconName());
-  if (const Ref<Node> hint = slot.Find("Bace/Txt_Touch")) hint->SetActive(!play);
+void ShowPlayIcon(const PlaySlotView& slot, const Shared<const PlayPackData>& play) {
+  slot.Icon->SetActive(static_cast<bool>(play));
+  if (play) slot.Icon->Require<CguiRawImageCtrl>().SetRawImage(play->item->GetIconName());
+  slot.Txt_Touch->SetActive(!play);
 }
 
 }  // namespace picnic

@@ -13,7 +13,9 @@ class Node;
 
 namespace picnic {
 
+struct PicnicCharaIconView;
 struct PlayPackData;
+struct PlaySlotView;
 
 struct KisekiText {
   std::string text;
@@ -28,11 +30,11 @@ std::string SlotName(std::string_view prefix, int no);
 // `need` is the count the next rank takes; none at the top rank.
 KisekiText KisekiTextOf(int have, std::optional<int> need);
 
-// Fills "Num_Txt" of the counter; the counter shows only with a character.
-void SetKiseki(Node& counter, const Shared<CharaPackData>& cpd);
-// The icon "Icon_Chara" under `holder` with the character (none hides it), at LEVEL, and the counter "Kiseki_Num".
-void SetSlotChara(Node& holder, const Shared<CharaPackData>& cpd, bool mask = false);
-// A play slot's "Bace/Icon": the play item's picture, hidden for none.
-void ShowPlayIcon(Node& slot, const Shared<const PlayPackData>& play);
+// Fills the icon's rank-item counter, when it has one; the counter shows only with a character.
+void SetKiseki(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd);
+// The icon with the character (none hides it), at LEVEL, and its counter.
+void SetSlotChara(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd, bool mask = false);
+// A play slot's icon: the play item's picture, hidden for none.
+void ShowPlayIcon(const PlaySlotView& slot, const Shared<const PlayPackData>& play);
 
 }  // namespace picnic

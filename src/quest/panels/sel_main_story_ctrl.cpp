@@ -51,6 +51,19 @@ void SetGrey(const Ref<Node>& node, const Shared<gfx::Material>& grey) {
   if (auto* graphic = node->Peek<ui::Graphic>()) graphic->material = grey;
 }
 
+// The art of the line's maps: the backdrop behind them, which a line may leave out, with its picture.
+struct MapArtView : View<MapArtView> {
+  using View::View;
+  Ref<Node> bg = BindOptional("Bg");
+  Ref<Node> bgPicture = BindOptional("Bg/Tex_Bg");
+};
+
+// A chapter's map: the pictures of its points.
+struct ChapterMapView : View<ChapterMapView> {
+  using View::View;
+  Ref<Node> tex = BindOptional("Tex");
+};
+
 }  // namespace
 
 SelMainStoryCtrl::MapPoint::MapPoint(Node& instance) : View(instance) {
@@ -71,11 +84,13 @@ void SelMainStoryCtrl::GuiMapData::SetupMapData(const QuestStaticChapter& chapte
   mapObj = baseObj->Find(chapter.mapPath);
   if (!mapObj) return;
   mapObj->SetActive(true);
-  bgObj = baseObj->Find("Bg");
+  const MapArtView art(*baseObj);
+  bgObj = art.bg;
+  bgPicture = art.bgPicture;
   for (int j = 1; j < points; ++j) {
     if (const Ref<BezierLine> line = mapObj->Find<BezierLine>(MainStoryRules::LinePath(j))) mapLineList.push_back(line);
   }
-  const Ref<Node> texRoot = mapObj->Find("Tex");
+  const Ref<Node> texRoot = ChapterMapView(*mapObj).tex;
   std::vector<Ref<CguiRawImageCtrl>> pictures =
       texRoot ? texRoot->GetAllInChildren<CguiRawImageCtrl>(Search::kAll) : std::vector<Ref<CguiRawImageCtrl>>();
   SortBy(pictures,
@@ -286,7 +301,7 @@ void SelMainStoryCtrl::ScrollToCar() const {
   std::vector<Ref<Node>> layers = {map->mapObj};
   if (part1 && map->bgObj) layers.push_back(map->bgObj);
   for (const Ref<Node>& layer : layers) layer->SetLocalPosition({0, layer->LocalPosition().y, 0});
-  const Ref<Node> background = map->bgObj ? map->bgObj->Find("Tex_Bg") : nullptr;
+  const Ref<Node> background = map->bgObj ? map->bgPicture : nullptr;
   const float bgWidth = background && background->HasRect() ? background->GetRect().Size().x : 0;
   const Node& car = map->mapCar->GetNode();
   const float x =

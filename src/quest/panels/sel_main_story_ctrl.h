@@ -131,6 +131,8 @@ class SelMainStoryCtrl : public HubPanel<SelMainStoryInitParam, SelMainStorySetu
 
     std::vector<Ref<BezierLine>> mapLineList;
     std::vector<MapPoint> mapPointList;
+    // The picture of the backdrop, whose width the scroll to the car keeps within.
+    Ref<Node> bgPicture;
   };
 
   struct GUI {

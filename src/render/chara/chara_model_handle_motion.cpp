@@ -129,5 +129,7 @@ void CharaModelHandle::UpdateCharaObjByAuth(const Ref<Node>& charaObj, const std
   model_->faceValues.SetFlagList(*charaObj, suffix);
   model_->gaze.SetEyeObj(*charaObj, suffix);
   eyeMotionType = EyeMotType::ENABLE_AUTH;
-  model_->partsAlphaObj = charaObj->Find("flag_alpha_a" + suffix);
+  // The production's model names its rig with a suffix of its own, as the face's flags and the eyes are found above.
+  const std::string alphaFlag = "flag_alpha_a" + suffix;
+  model_->partsAlphaObj = charaObj->Find(alphaFlag);
 }

@@ -3,9 +3,20 @@
 #include "assets/asset_manager.h"
 #include "core/animation/ex_animator.h"
 #include "engine/base/collections.h"
+#include "engine/ui/view.h"
 #include "render/chara/osage.h"
 
 REGISTER_COMPONENT(CharaModelReferencer);
+
+namespace {
+
+// A model's root bone, which carries its animator when it has one.
+struct ModelRootView : View<ModelRootView> {
+  using View::View;
+  Ref<Node> root = BindOptional("root");
+};
+
+}  // namespace
 
 Ref<CharaModelReferencer> AssetManager::GetDefaultMotionReferencer() {
   const Ref<Node> node = DefaultMotionNode();
@@ -13,7 +24,8 @@ Ref<CharaModelReferencer> AssetManager::GetDefaultMotionReferencer() {
 }
 
 ExAnimator& CharaModelReferencer::AnimatorOf(Node& model) {
-  const auto onRoot = model.Find<ExAnimator>("root");
+  const Ref<Node> root = ModelRootView(model).root;
+  const Ref<ExAnimator> onRoot = root ? root->Get<ExAnimator>() : nullptr;
   return onRoot ? *onRoot : model.GetOrAdd<ExAnimator>();
 }
 
@@ -42,7 +54,7 @@ void CharaModelReferencer::JoinReferenceParam() {
     if (anime.clip) animation.AddState(anime.name, anime.clip);
   }
 
-  root_ = GetNode().Find("root");
+  root_ = ModelRootView(GetNode()).root;
   if (!root_) return;
   MakeBoneList(*root_);
   basePos_ = rootPos_ = root_->LocalPosition();

@@ -3,6 +3,7 @@
 #include "engine/base/numbers.h"
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "render/camera/color_effects.h"
 #include "render/camera/distortion_effects.h"
 #include "render/camera/line_effects.h"
@@ -25,6 +26,13 @@ constexpr std::string_view kFog = "FL_CC_fog_";
 constexpr std::string_view kCamouflage = "FL_CC_camouflage_";
 
 // A marker's position holds hundredths. Most kinds read its x mirrored.
+// A vignette's marker: its colour coefficients and its edge's ambient colour, each a child that it may leave out.
+struct VignetteMarkerView : View<VignetteMarkerView> {
+  using View::View;
+  Ref<Node> rgb = BindOptional("RGB");
+  Ref<Node> edge = BindOptional("EDGE");
+};
+
 struct Reading {
   explicit Reading(Node& marker) : node(marker), pos(marker.LocalPosition() * 100.0F), scale(marker.LocalScale()) {}
   Vec3 Mirrored() const { return {-pos.x, pos.y, pos.z}; }
@@ -68,13 +76,14 @@ void Read(const Reading& marker, ContrastVignette& effect) {
   effect.darkness = marker.scale.x;
   effect.contrast = marker.scale.y;
   effect.edge = marker.scale.z;
-  if (const Ref<Node> rgb = marker.node.Find("RGB")) {
+  const VignetteMarkerView parts(marker.node);
+  if (const Ref<Node> rgb = parts.rgb) {
     const Vec3 coefficients = Reading(*rgb).Mirrored();
     effect.redCoeff = coefficients.r;
     effect.greenCoeff = coefficients.g;
     effect.blueCoeff = coefficients.b;
   }
-  if (const Ref<Node> edge = marker.node.Find("EDGE")) {
+  if (const Ref<Node> edge = parts.edge) {
     effect.redAmbient = edge->LocalScale().r;
     effect.greenAmbient = edge->LocalScale().g;
     effect.blueAmbient = edge->LocalScale().b;

@@ -4,6 +4,7 @@
 #include "engine/base/frame_time.h"
 #include "engine/base/text.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/view.h"
 #include "render/layers/game_layers.h"
 
 REGISTER_COMPONENT(StagePresetCtrl);
@@ -15,6 +16,19 @@ Ref<Node> Place(const Shared<Template>& source, Node& parent, int layer) {
   node.SetLayerRecursively(layer);
   return node;
 }
+
+// The preset's lights: the stage's own, and those of the characters and of the enemies, which it may leave out.
+struct PresetLightsView : View<PresetLightsView> {
+  using View::View;
+  Ref<gfx::Light> stage = Bind<gfx::Light>("StageLight");
+  Ref<Node> chara = BindOptional("CharaLight");
+  Ref<Node> enemy = BindOptional("EnemyLight");
+};
+
+struct StageModelView : View<StageModelView> {
+  using View::View;
+  Ref<Node> authHideGroup = BindOptional("AuthHideGroup");
+};
 
 }  // namespace
 
@@ -58,7 +72,9 @@ void StagePresetCtrl::Destory() {
 }
 
 void StagePresetCtrl::SetAuthHideGroupActive(bool active) const {
-  if (const Ref<Node> group = stageModelObj ? stageModelObj->Find("AuthHideGroup") : nullptr) group->SetActive(active);
+  if (stageModelObj) {
+    if (const Ref<Node> group = StageModelView(*stageModelObj).authHideGroup) group->SetActive(active);
+  }
   if (StageAuthHideManager) StageAuthHideManager->GetNode().SetActive(active);
 }
 
@@ -93,16 +109,17 @@ void StagePresetCtrl::SkyObjectOffst() {
 }
 
 void StagePresetCtrl::SetUpLights() {
-  lightByStage = GetNode().At<gfx::Light>("StageLight");
+  const PresetLightsView lights(GetNode());
+  lightByStage = lights.stage;
   lightByStage->SetCullingMask(
       Layers::MaskOf({"FieldStage", "FieldStageAlpha", "FieldPlayerShadow", "FieldEnemyShadow"}));
-  lightByPlayer = LightOf("CharaLight", "FieldPlayer");
+  lightByPlayer = LightOf(lights.chara, "FieldPlayer");
   lightByPlayer->AddLayers({"Camouflage"});
-  lightByEnemy = LightOf("EnemyLight", "FieldEnemy");
+  lightByEnemy = LightOf(lights.enemy, "FieldEnemy");
 }
 
-Ref<gfx::Light> StagePresetCtrl::LightOf(std::string_view child, const std::string& layer) {
-  if (const Ref<Node> own = GetNode().Find(child); own && own->IsActive()) return own->Require<gfx::Light>();
+Ref<gfx::Light> StagePresetCtrl::LightOf(const Ref<Node>& own, const std::string& layer) {
+  if (own && own->IsActive()) return own->Require<gfx::Light>();
   lightByStage->AddLayers({layer, layer + "Alpha"});
   return lightByStage;
 }

@@ -64,7 +64,7 @@ class StagePresetCtrl final : public Component {
   void SkyObjectOffst();
   void SetUpLights();
   // The light of that child while it is active; otherwise the stage's, which then also shines on the layer.
-  Ref<gfx::Light> LightOf(std::string_view child, const std::string& layer);
+  Ref<gfx::Light> LightOf(const Ref<Node>& child, const std::string& layer);
 
   std::map<int, AnimePutInfo> animePutObject_;
 };

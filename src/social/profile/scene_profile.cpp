@@ -3,6 +3,7 @@
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/scene_args/scene_profile_args.h"
+#include "engine/base/waits.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/shell/canvas_manager.h"
 
@@ -26,10 +27,20 @@ void SceneProfile::OnEnter(const Shared<SceneArgs>& args) {
   }
 }
 
-void SceneProfile::OnLeave() { controller().RequestUpdateAvater(); }
+void SceneProfile::OnLeave() {
+  controller().RequestUpdateAvater();
+  Conclude(AwaitSaved());
+}
+
+Routine SceneProfile::AwaitSaved() {
+  // A refused save has been told by the request gate; the card stays as the server last had it.
+  while (true) {
+    co_await RequestsAnswered();
+    if (!controller().IsSendingLoans()) co_return;
+    co_await NextFrame();
+  }
+}
 
 void SceneProfile::OnClickReturnButton() {
   if (!controller().OnClickReturnButton()) RequestScene({SceneName::SceneOtherMenuTop});
 }
-
-bool SceneProfile::OnDisableSceneWait() { return !DataManager::IsServerRequesting() && !controller().IsSendingLoans(); }

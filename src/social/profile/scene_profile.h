@@ -10,12 +10,12 @@ class SceneProfile final : public PanelSceneOf<SelProfileCtrl> {
 
  private:
   void OnEnter(const Shared<SceneArgs>& args) override;
+  // The avatar sent on leaving has its answer, and the loans theirs, before the next screen.
   void OnLeave() override;
   void OnClickReturnButton() override;
   CguiCmnMenuCtrl::OnClickMoveSequenceButton MenuShortcuts() override {
     return {&controller(), &SelProfileCtrl::OnClickMoveSequenceButton};
   }
   bool HoldsMenu() const override { return controller().IsProcessing(); }
-  // The avatar sent on leaving has its answer before the next screen.
-  bool OnDisableSceneWait() override;
+  Routine AwaitSaved();
 };

@@ -7,6 +7,7 @@
 #include "core/time/time_manager.h"
 #include "engine/base/utf16.h"
 #include "engine/ui/label.h"
+#include "engine/ui/view.h"
 
 REGISTER_COMPONENT(TypewriterEffect);
 
@@ -46,6 +47,12 @@ std::u16string WithAlpha(const std::u16string& line, std::u16string_view alpha) 
   out.append(line, from);
   return out;
 }
+
+// The text's node: the mark that shows once a line is out, which a layout may leave out.
+struct TypewriterView : View<TypewriterView> {
+  using View::View;
+  Ref<Node> nextMark = BindOptional("Img_Next");
+};
 
 }  // namespace
 
@@ -203,7 +210,7 @@ void TypewriterEffect::SetCurrentText(StoryText text, int size, int spd) {
   reveal_.SetCurrentText(std::move(text), secondsPerStep);
   if (mTestText) mTestText->SetText("");
   // Once a line: the template may have built the mark after this component.
-  if (!nextMark_) nextMark_ = GetNode().Find("Img_Next");
+  if (!nextMark_) nextMark_ = TypewriterView(GetNode()).nextMark;
   if (nextMark_) nextMark_->SetActive(false);
 }
 

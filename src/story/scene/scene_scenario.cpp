@@ -49,7 +49,11 @@ void SceneScenario::Update() {
     TutorialUtil::RequestNextSequence(args.tutorialSequence);
     return;
   }
-  if (RunsStoryOnly()) return;
+  if (!StartsStoryOnly()) MoveOn();
+}
+
+void SceneScenario::MoveOn() {
+  const SceneScenarioArgs args = receiveArgs ? *receiveArgs : SceneScenarioArgs{};
   if (args.nextSceneName == SceneName::SceneBattle) SoundManager::Play(kToBattleCue);
   changeRequested_ = true;
   // The record is the next scene's own, of whatever kind it takes.
@@ -57,19 +61,24 @@ void SceneScenario::Update() {
   SceneManager::Instance()->SetNextScene(next, args.nextSceneArgs);
 }
 
-bool SceneScenario::RunsStoryOnly() {
-  if (!receiveArgs) return false;
-  if (!storyOnly) {
-    if (receiveArgs->storyType != kBeforeQuest || receiveArgs->nextSceneName != SceneName::SceneQuest ||
-        !IsStoryOnly(receiveArgs->questId)) {
-      return false;
-    }
-    storyOnly.emplace(receiveArgs->questId, receiveArgs->nextSceneArgs);
+bool SceneScenario::StartsStoryOnly() {
+  if (!receiveArgs || receiveArgs->storyType != kBeforeQuest || receiveArgs->nextSceneName != SceneName::SceneQuest ||
+      !IsStoryOnly(receiveArgs->questId)) {
+    return false;
   }
-  return storyOnly->Advance();
+  changeRequested_ = true;
+  storyOnly.emplace(receiveArgs->questId, receiveArgs->nextSceneArgs);
+  reports_.Start(ReportStoryOnly());
+  return true;
+}
+
+Routine SceneScenario::ReportStoryOnly() {
+  co_await storyOnly->Report();
+  MoveOn();
 }
 
 void SceneScenario::OnDisableScene() {
+  reports_.StopAll();
   scenarioCtrl.reset();
   CanvasManager::HdlCmnMenu().SetupMenu(true, "");
 }

@@ -8,6 +8,7 @@
 
 #include "core/scene/base_scene.h"
 #include "core/scene/scene_facts.h"
+#include "engine/base/routine_host.h"
 #include "story/scene/story_only_quest.h"
 #include "story/scene/story_playback.h"
 
@@ -24,12 +25,17 @@ class SceneScenario : public BaseScene, public TellsStory {
   int GetQuestId() const override;
 
  private:
-  // True while the story-only quest still has steps to take in later frames.
-  bool RunsStoryOnly();
+  // True when the story is a story-only quest's, whose report then moves the game on once it has ended.
+  bool StartsStoryOnly();
+  Routine ReportStoryOnly();
+  // To the scene that the caller named.
+  void MoveOn();
 
   Shared<SceneScenarioArgs> receiveArgs;
   std::unique_ptr<StoryPlayback> scenarioCtrl;
   std::optional<StoryOnlyQuest> storyOnly;
   bool changeRequested_ = false;
   bool resumesTutorial_ = false;
+  // The story-only quest's report, which the leave ends. Last, so that its routine is the first to go.
+  RoutineHost reports_;
 };

@@ -6,33 +6,21 @@
 StoryOnlyQuest::StoryOnlyQuest(int questId, Shared<SceneArgs> hubArgs)
     : questId_(questId), hubArgs_(std::move(hubArgs)) {}
 
-bool StoryOnlyQuest::Advance() {
+Routine StoryOnlyQuest::Report() {
   DataManagerQuest& quests = DataManager::DmQuest();
-  switch (step_) {
-    case Step::SEND_START:
-      quests.RequestActionStoryOnlyQuestStart(questId_);
-      step_ = Step::SEND_END;
-      return true;
-    case Step::SEND_END:
-      if (DataManager::IsServerRequesting()) return true;
-      endBefore_ = quests.LastQuestEndResponse;
-      quests.RequestActionStoryOnlyQuestEnd(questId_);
-      step_ = Step::COMPLETE;
-      return true;
-    case Step::COMPLETE: {
-      if (DataManager::IsServerRequesting()) return true;
-      const Shared<DataManagerQuest::QuestEndData> end = quests.LastQuestEndResponse;
-      const bool answered = end && end != endBefore_;
-      if (const auto hub = hubArgs_.As<SceneQuestArgs>()) {
-        CompleteQuestHubArgs(*hub, *quests.QuestStaticData, *quests.QuestDynamicData, answered ? end : nullptr);
-      }
-      step_ = Step::DONE;
-      return false;
-    }
-    case Step::DONE:
-      return false;
+  quests.RequestActionStoryOnlyQuestStart(questId_);
+  step_ = Step::SEND_END;
+  co_await RequestsAnswered();
+  endBefore_ = quests.LastQuestEndResponse;
+  quests.RequestActionStoryOnlyQuestEnd(questId_);
+  step_ = Step::COMPLETE;
+  co_await RequestsAnswered();
+  const Shared<DataManagerQuest::QuestEndData> end = quests.LastQuestEndResponse;
+  const bool answered = end && end != endBefore_;
+  if (const auto hub = hubArgs_.As<SceneQuestArgs>()) {
+    CompleteQuestHubArgs(*hub, *quests.QuestStaticData, *quests.QuestDynamicData, answered ? end : nullptr);
   }
-  return false;
+  step_ = Step::DONE;
 }
 
 void CompleteQuestHubArgs(SceneQuestArgs& hub, const QuestStaticData& statics, const QuestDynamicData& progress,

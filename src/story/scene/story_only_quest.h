@@ -5,6 +5,7 @@
 #include "core/scene/scene_name.h"
 #include "data/quest/data_manager_quest.h"
 #include "engine/base/enums.h"
+#include "engine/base/routine.h"
 
 struct SceneQuestArgs;
 
@@ -14,9 +15,10 @@ class StoryOnlyQuest {
 
   StoryOnlyQuest(int questId, Shared<SceneArgs> hubArgs);
 
-  // One step a frame; true while more follow. A server error is the data root's to handle: each step only waits until
-  // no request is in flight.
-  bool Advance();
+  // Sends the start, then the end once the start has been answered, and completes the hub's record once the end has
+  // been. A server error is the data root's to handle (a retry, or the game started again): each send only waits
+  // until nothing is in flight, and the record takes the end's answer only when this end has one.
+  Routine Report();
   Step CurrentStep() const { return step_; }
 
  private:

@@ -4,6 +4,7 @@
 #include "engine/scene/layers.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "treehouse/chara/held_items.h"
 
 namespace treehouse {
@@ -122,7 +123,7 @@ void CtrlNotes(CharaCtrl& cc, ActKey mot, const PropFrame& frame) {
 }  // namespace
 
 Shared<EffectData> MakeEffect(Node& field, std::string_view name) {
-  Shared<EffectData> effect = EffectManager::InstantiateEffect(std::string(name), field, Layers::Find("FieldPlayer"));
+  Shared<EffectData> effect = EffectManager::InstantiateEffect(std::string(name), field, GameLayer::kFieldPlayer);
   if (effect) effect->PlayEffect();
   return effect;
 }

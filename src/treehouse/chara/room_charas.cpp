@@ -17,6 +17,7 @@
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/field_figure.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "treehouse/chara/action_groups.h"
 #include "treehouse/chara/action_kinds.h"
 #include "treehouse/chara/chara_props.h"
@@ -115,8 +116,8 @@ struct RoomCharas::Frame {
   bool other = false;
 };
 
-RoomCharas::RoomCharas(TreeHouseState& state, Node& field, gfx::Camera& camera)
-    : state_(state), field_(field), charaBase_(field.At("Chara")), camera_(camera) {}
+RoomCharas::RoomCharas(TreeHouseState& state, Node& field, Node& charaBase, gfx::Camera& camera)
+    : state_(state), field_(field), charaBase_(charaBase), camera_(camera) {}
 
 void RoomCharas::SetRooms(FurnitureList& own, FurnitureList& other, FurnitureCtrl* const& moving) {
   own_ = &own;
@@ -445,13 +446,13 @@ void RoomCharas::Effect(FurnitureCtrl& piece, bool other) {
       wanted = wish.afterwards;
     }
   }
-  const int stageLayer = Layers::Find("FieldStage");
+  const int stageLayer = GameLayer::kFieldStage;
   if (!shown) {
     shown = EffectManager::InstantiateEffect(std::string(wanted), piece.mdl, stageLayer);
     if (shown) shown->PlayEffect();
   }
   if (shown && shown->effectObject) {
-    const int layer = piece.alpha < 1 ? Layers::Find("FieldEffect") : stageLayer;
+    const int layer = piece.alpha < 1 ? GameLayer::kFieldEffect : stageLayer;
     if (shown->effectObject->Layer() != layer) shown->effectObject->SetLayerRecursively(layer);
   }
 }

@@ -25,7 +25,8 @@ namespace treehouse {
 
 class RoomCharas final : public ScenePart, public FurnitureActions {
  public:
-  RoomCharas(TreeHouseState& state, Node& field, gfx::Camera& camera);
+  // The characters stand under `charaBase`, a node of the field.
+  RoomCharas(TreeHouseState& state, Node& field, Node& charaBase, gfx::Camera& camera);
 
   // The rooms' pieces, and the piece taken up in the edit mode: the furniture's own lists.
   void SetRooms(FurnitureList& own, FurnitureList& other, FurnitureCtrl* const& moving);

@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/layers.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/layers/game_layers.h"
 #include "treehouse/chara/action_kinds.h"
 #include "treehouse/chara/chara_props.h"
 #include "treehouse/chara/throw_items.h"
@@ -40,9 +41,9 @@ void SetLayerOf(Effect& item, int layer) {
 
 void ShowAlpha(Effect& item) {
   if (!item.eff || !item.eff->effectObject) return;
-  static const int charaLayer = Layers::Find("FieldPlayer");
-  static const int charaAlphaLayer = Layers::Find("FieldPlayerAlpha");
-  static const int ignoreLayer = Layers::Find("Ignore Raycast");
+  constexpr int charaLayer = GameLayer::kFieldPlayer;
+  constexpr int charaAlphaLayer = GameLayer::kFieldPlayerAlpha;
+  constexpr int ignoreLayer = GameLayer::kHidden;
   const int layer = item.alpha >= 1 ? charaLayer : item.alpha > 0 ? charaAlphaLayer : ignoreLayer;
   SetLayerOf(item, layer);
   for (const Ref<gfx::Renderer>& renderer : item.mesh) {

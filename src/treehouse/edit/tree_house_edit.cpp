@@ -7,6 +7,7 @@
 #include "treehouse/edit/placement_turns.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/stage/tree_house_view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -34,8 +35,8 @@ TreeHouseEdit::TreeHouseEdit(TreeHouseState& state, TreeHouseScreens& screens, T
       screens_(screens),
       view_(view),
       furniture_(furniture),
-      carpetInfo_(screens.MainPanel().At("TopBtn_Placement/Carpet_Num")),
-      carpetNum_(carpetInfo_->At<CguiTextCtrl>("Num")),
+      carpetInfo_(screens.MainView().Carpet_Num),
+      carpetNum_(screens.MainView().carpetNum),
       edit_(state, state.room, *this),
       touch_(state, state.room, edit_, camera) {
   for (const ButtonAction action : kAnswered) {

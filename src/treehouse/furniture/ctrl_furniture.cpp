@@ -11,6 +11,8 @@
 #include "data/game_status/data_manager_game_status.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/collections.h"
+#include "engine/base/together.h"
+#include "engine/base/waits.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "render/stage/stage_model.h"
@@ -55,11 +57,11 @@ const std::array<CtrlFurniture::DoorSlot, 13> CtrlFurniture::doorPoster{{
     {{0.23F, -0.7F, 0}, {0.5F, 0.5F, 0}},
 }};
 
-CtrlFurniture::CtrlFurniture(TreeHouseState& state, Node& field, gfx::Camera& camera, TreeHouseView& view,
-                             TreeHouseStage& stage, TreeHouseStay& stay)
+CtrlFurniture::CtrlFurniture(TreeHouseState& state, Node& field, Node& furnitureBase, gfx::Camera& camera,
+                             TreeHouseView& view, TreeHouseStage& stage, TreeHouseStay& stay)
     : state_(state),
       field_(field),
-      furnitureBase_(field.Find("Furniture")),
+      furnitureBase_(furnitureBase),
       camera_(camera),
       view_(view),
       stage_(stage),
@@ -307,12 +309,26 @@ void CtrlFurniture::OnDisableScene() {
     if (*grid) (*grid)->Destroy();
     *grid = nullptr;
   }
+  Conclude(Leave());
+}
+
+Routine CtrlFurniture::Leave() { co_await Together(AwaitLayoutSaved(), RemovePieces()); }
+
+Routine CtrlFurniture::RemovePieces() {
+  while (true) {
+    Ctrl(false);
+    Ctrl(true);
+    if (IsEmpty(false) && IsEmpty(true)) co_return;
+    co_await NextFrame();
+  }
+}
+
+Routine CtrlFurniture::AwaitLayoutSaved() {
+  // A refused save has been told by the request gate, and the room stays as the server last had it.
+  co_await RequestsAnswered();
 }
 
 bool CtrlFurniture::OnDisableSceneWait() {
-  Ctrl(false);
-  Ctrl(true);
-  if (DataManager::IsServerRequesting() || !IsEmpty(false) || !IsEmpty(true)) return false;
   state_.gyroLst.clear();
   for (const Ref<Node>& board : curtainBoard) {
     if (board) board->Destroy();

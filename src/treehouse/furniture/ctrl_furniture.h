@@ -42,9 +42,10 @@ class CtrlFurniture final : public ScenePart {
   };
   static const std::array<DoorSlot, 13> doorPoster;
 
-  // Builds one FurnitureData for each kind of the master; the view measures them once the locator is there.
-  CtrlFurniture(TreeHouseState& state, Node& field, gfx::Camera& camera, TreeHouseView& view, TreeHouseStage& stage,
-                TreeHouseStay& stay);
+  // Builds one FurnitureData for each kind of the master; the view measures them once the locator is there. The pieces
+  // stand under `furnitureBase`, a node of the field.
+  CtrlFurniture(TreeHouseState& state, Node& field, Node& furnitureBase, gfx::Camera& camera, TreeHouseView& view,
+                TreeHouseStage& stage, TreeHouseStay& stay);
 
   // The entry loads the boards and grids, puts up the door and the curtain rails, and builds the own room from the
   // answer of the entry request; the room counts as loading until every piece shows.
@@ -95,6 +96,11 @@ class CtrlFurniture final : public ScenePart {
   Ref<Node> doorBase;
 
  private:
+  // The leave: the pieces go as the frame removes them, while the layout's save is on its way.
+  Routine Leave();
+  Routine RemovePieces();
+  static Routine AwaitLayoutSaved();
+
   // What every piece of one room's frame shares.
   struct Frame {
     bool other = false;

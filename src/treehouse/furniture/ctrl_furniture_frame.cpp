@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/view.h"
+#include "render/layers/game_layers.h"
 #include "render/stage/stage_model.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/furniture/furniture_presentation.h"
@@ -50,11 +52,19 @@ std::string ModelPathOf(const FurnitureData& kind, bool night) {
 // The signed turn from one yaw to another, in -180 to 180 degrees.
 float SignedTurn(float from, float to) { return WrapAngle(to - from); }
 
+// The parts of a piece's model that the characters play with, each of which a model may leave out.
+struct PieceModelView : View<PieceModelView> {
+  using View::View;
+  Ref<Node> stickLeft = BindOptional("stick_left");
+  Ref<Node> stickRight = BindOptional("stick_right");
+  Ref<Node> handle = BindOptional("handle_a");
+};
+
 }  // namespace
 
 void CtrlFurniture::SetRendererAlpha(std::span<const Ref<gfx::MeshRenderer>> renderers, float alpha, int stageLayer) {
-  static const int kIgnoreRaycast = Layers::Find("Ignore Raycast");
-  static const int kStageAlpha = Layers::Find("FieldStageAlpha");
+  constexpr int kIgnoreRaycast = GameLayer::kHidden;
+  constexpr int kStageAlpha = GameLayer::kFieldStageAlpha;
   const int layer = alpha <= 0 ? kIgnoreRaycast : alpha < 1 ? kStageAlpha : stageLayer;
   for (const Ref<gfx::MeshRenderer>& renderer : renderers) {
     if (!renderer) continue;
@@ -154,13 +164,13 @@ void CtrlFurniture::InstantiateModel(FurnitureCtrl& piece, const Frame& frame) {
 
   const int actionKind = piece.data->dat->charaActionId();
   if (actionKind == kTwoSticks || actionKind == kOneStick) {
-    for (const char* name : {"stick_left", "stick_right"}) {
-      if (actionKind == kOneStick && std::string_view(name) == "stick_left") continue;
-      if (const Ref<Node> stick = piece.mdl->Find(name)) piece.stick.push_back(stick);
+    const PieceModelView model(*piece.mdl);
+    for (const Ref<Node>& stick : {actionKind == kOneStick ? nullptr : model.stickLeft, model.stickRight}) {
+      if (stick) piece.stick.push_back(stick);
     }
     if (actions_) actions_->StickInit(piece);
   } else if (actionKind == kHandle) {
-    piece.handle = piece.mdl->Find("handle_a");
+    piece.handle = PieceModelView(*piece.mdl).handle;
     if (piece.handle) piece.handle->SetLocalPosition(Vec3(0));
   }
   if (!frame.other) {

@@ -10,6 +10,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/base/diagnostics.h"
 #include "engine/platform/input.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/shell/scene_panel.h"
@@ -63,6 +64,8 @@ struct TreeHouseScreens::Panels {
   ScenePanel windows{CanvasType::SYSTEM, "SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window"};
   Ref<ExAnimator> mainAnime = main->Require<ExAnimator>();
   Ref<ExAnimator> visitAnime = visit->Require<ExAnimator>();
+  TreeHouseMainView mainView{*main};
+  TreeHouseWindowsView windowsView{*windows};
   std::vector<Ref<CguiOpenWindowCtrl>> windowList;
   Ref<Node> hide = Node::Create("hide", &*main);
 };
@@ -134,6 +137,8 @@ void TreeHouseScreens::SetAction(ButtonAction action, Callback<> answer) {
 }
 Node& TreeHouseScreens::MainRoot() const { return *panels_->main; }
 Node& TreeHouseScreens::VisitRoot() const { return *panels_->visit; }
+const TreeHouseMainView& TreeHouseScreens::MainView() const { return panels_->mainView; }
+const TreeHouseWindowsView& TreeHouseScreens::Windows() const { return panels_->windowsView; }
 ExAnimator& TreeHouseScreens::VisitAnimator() const { return *panels_->visitAnime; }
 
 bool TreeHouseScreens::Update() {

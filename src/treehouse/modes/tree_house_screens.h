@@ -17,6 +17,9 @@ class ExAnimator;
 
 namespace treehouse {
 
+struct TreeHouseMainView;
+struct TreeHouseWindowsView;
+
 class TreeHouseScreens final : public ScenePart {
  public:
   explicit TreeHouseScreens(TreeHouseState& state);
@@ -56,6 +59,9 @@ class TreeHouseScreens final : public ScenePart {
   Node& MainPanel() const;
 
   Node& MainRoot() const;
+  // The nodes of the main screen and of the window layer that the parts use, bound once.
+  const TreeHouseMainView& MainView() const;
+  const TreeHouseWindowsView& Windows() const;
   Node& VisitRoot() const;
   ExAnimator& VisitAnimator() const;
   CguiButtonCtrl& Button(Screen screen, std::string_view field) const;

@@ -6,6 +6,7 @@
 #include "data/data_manager.h"
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "render/effects/effect_manager.h"
 #include "treehouse/chara/room_charas.h"
 #include "treehouse/edit/tree_house_edit.h"
@@ -42,6 +43,12 @@ class MenuBarStep final : public ScenePart {
   }
 };
 
+struct FieldView : View<FieldView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/FieldSceneTreeHouse", ""}};
+  using View::View;
+  Ref<gfx::Camera> camera = Bind<gfx::Camera>("Camera");
+};
+
 // The 3D field of the room, with the camera, the furniture and the characters under it. Shown first at the entry, it
 // goes last at the leave, once the papers have gone.
 class Field final : public ScenePart {
@@ -51,14 +58,16 @@ class Field final : public ScenePart {
       : papers_(papers), node_(Resources::Instantiate("SceneTreeHouse/FieldSceneTreeHouse")) {
     SceneManager::Add3DObjectByBaseField(*node_);
     node_->SetActive(false);
-    Node::Create("Furniture", node_);
-    Node::Create("Chara", node_);
+    furnitureBase_ = Node::Create("Furniture", node_);
+    charaBase_ = Node::Create("Chara", node_);
   }
   ~Field() override {
     if (node_) node_->Destroy();
   }
   Node& operator*() const { return *node_; }
   gfx::Camera& Camera() const { return *camera_; }
+  Node& FurnitureBase() const { return *furnitureBase_; }
+  Node& CharaBase() const { return *charaBase_; }
 
   void OnEnableScene() override {
     node_->SetActive(true);
@@ -76,7 +85,9 @@ class Field final : public ScenePart {
  private:
   const TreeHousePapers& papers_;
   Ref<Node> node_;
-  Ref<gfx::Camera> camera_ = node_->At<gfx::Camera>("Camera");
+  Ref<gfx::Camera> camera_ = FieldView(*node_).camera;
+  Ref<Node> furnitureBase_;
+  Ref<Node> charaBase_;
 };
 
 }  // namespace
@@ -90,10 +101,10 @@ struct SceneTreeHouse::Parts {
         stay(state),
         view(state, *field, field.Camera()),
         stage(state, *field, field.Camera()),
-        furniture(state, *field, field.Camera(), view, stage, stay),
+        furniture(state, *field, field.FurnitureBase(), field.Camera(), view, stage, stay),
         papers(state, *field, view, stage),
-        charas(state, *field, field.Camera()),
-        charaSelect(state, screens, screens.MainPanel(), charas),
+        charas(state, *field, field.CharaBase(), field.Camera()),
+        charaSelect(state, screens, charas),
         music(state, screens),
         myset(state, screens),
         charge(state, screens),

@@ -73,8 +73,14 @@ Routine TreeHouseStay::PlayTutorial() {
 // The stamps and batteries received while away.
 Routine TreeHouseStay::GetStamp() { co_await state_.GetStamp(true); }
 
+void TreeHouseStay::OnDisableScene() { Conclude(AwaitSent()); }
+
+Routine TreeHouseStay::AwaitSent() {
+  // A refused save has been told by the request gate; the stay has ended all the same.
+  co_await RequestsAnswered();
+}
+
 bool TreeHouseStay::OnDisableSceneWait() {
-  if (DataManager::IsServerRequesting()) return false;
   platform::Preferences::Current().DeleteKey(treeHouseKey);
   return true;
 }

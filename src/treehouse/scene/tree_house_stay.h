@@ -21,6 +21,8 @@ class TreeHouseStay final : public FlowPart {
   void OnEnableScene() override;
   // The room is ready: the tutorial, or the stamps received meanwhile.
   void OnStartControl() override;
+  // The stay ends once what the parts sent while leaving has been answered.
+  void OnDisableScene() override;
   bool OnDisableSceneWait() override;
 
   // Marks the stay begun, at once on the device, and tells whether the last stay ended without its leave: the
@@ -31,6 +33,7 @@ class TreeHouseStay final : public FlowPart {
   Routine AwaitBase();
   Routine PlayTutorial();
   Routine GetStamp();
+  static Routine AwaitSent();
 
   TreeHouseState& state_;
 };

@@ -3,6 +3,7 @@
 #include "engine/base/waits.h"
 #include "engine/platform/attitude.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -33,10 +34,9 @@ Transition StereoEntry(bool visitShown) { return visitShown ? Transition::OtherC
 Transition StereoExit(bool visitShown) { return visitShown ? Transition::Hide2OtherCamera : Transition::Hide2Camera; }
 
 TreeHouseCameraMode::TreeHouseCameraMode(TreeHouseState& state, TreeHouseScreens& screens)
-    : FlowPart(state),
-      state_(state),
-      screens_(screens),
-      winVR_(screens.WindowPanel().At<CguiOpenWindowCtrl>("Window_VR")) {
+    : FlowPart(state), state_(state), screens_(screens), winVR_(screens.Windows().Window_VR) {
+  for (const Screen screen : {Screen::kMain, Screen::kVisit})
+    gyroMarks_.emplace_back(screens_.Button(screen, "btnGyro").GetNode());
   screens_.SetAction(kTop2Camera, {this, [this] { Enter(Transition::Top2Camera); }});
   screens_.SetAction(kOther2Camera, {this, [this] { Enter(Transition::Other2Camera); }});
   screens_.SetAction(kCamera2Top, {this, [this] { Leave(Transition::Camera2Top); }});
@@ -94,8 +94,9 @@ void TreeHouseCameraMode::ResetGyro() {
     CguiButtonCtrl& gyro = screens_.Button(screen, "btnGyro");
     gyro.GetNode().SetActive(true);
     gyro.SetActEnable(true);
-    gyro.GetNode().At("BaseImage/On").SetActive(TreeHouseState::gyroMode == GyroMode::kDevice);
-    gyro.GetNode().At("BaseImage/Off").SetActive(TreeHouseState::gyroMode == GyroMode::kDrag);
+    const GyroButtonView& marks = gyroMarks_.at(screen == Screen::kMain ? 0 : 1);
+    marks.On->SetActive(TreeHouseState::gyroMode == GyroMode::kDevice);
+    marks.Off->SetActive(TreeHouseState::gyroMode == GyroMode::kDrag);
     CguiButtonCtrl& vr = screens_.Button(screen, "btnVR");
     vr.GetNode().SetActive(true);
     vr.SetActEnable(true);

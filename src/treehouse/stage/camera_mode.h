@@ -6,8 +6,10 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "engine/base/routine.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 
@@ -44,6 +46,8 @@ class TreeHouseCameraMode final : public FlowPart {
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
   Ref<CguiOpenWindowCtrl> winVR_;
+  // The gyroscope's buttons of the own room's screen and of a visit's.
+  std::vector<GyroButtonView> gyroMarks_;
   bool vrChosen_ = false;
 };
 

@@ -5,7 +5,9 @@
 #include "engine/platform/attitude.h"
 #include "engine/render/camera.h"
 #include "engine/scene/layers.h"
+#include "engine/ui/view.h"
 #include "render/camera/field_camera_scaler.h"
+#include "render/layers/game_layers.h"
 
 namespace treehouse {
 
@@ -27,6 +29,13 @@ void MarkBase(Node& node) {
   node.SetLocalScale({WrapAngle(euler.x), WrapAngle(euler.y), kPresetFov});
 }
 
+// The room's locator: the marker of the ceiling light, which a room may leave out. Its numbered series are read by
+// their numbers.
+struct LocatorView : View<LocatorView> {
+  using View::View;
+  Ref<Node> ceilingLight = BindOptional("pos_ceiling_light_a");
+};
+
 }  // namespace
 
 TreeHouseView::TreeHouseView(TreeHouseState& state, Node& field, gfx::Camera& camera)
@@ -42,7 +51,7 @@ bool TreeHouseView::OnCreateSceneWait() {
     AssetManager::ReportMissing(locatorPath);
     stageLocator = Node::Create("st_room_captain_locator_a", field_);
   }
-  stageLocator->SetLayerRecursively(Layers::Find("FieldStage"));
+  stageLocator->SetLayerRecursively(GameLayer::kFieldStage);
   stageLocator->SetActive(false);
   AssetManager::AddLoadList(locatorPath, kOwner);
   for (const Shared<FurnitureData>& kind : state_.furnitureDataList) kind->Measure(*stageLocator);
@@ -64,7 +73,7 @@ bool TreeHouseView::OnCreateSceneWait() {
   for (const Ref<Node>& node : wallLoc) markers.push_back(node->Position());
   wallPos = FloorCorners(WallDistance(markers));
   curtainLoc = Series(*stageLocator, "pos_curtain_");
-  lightLoc = stageLocator->Find("pos_ceiling_light_a");
+  lightLoc = LocatorView(*stageLocator).ceilingLight;
   state_.eyes.Build(*camera_, *field_);
   return true;
 }

@@ -4,8 +4,8 @@
 #include "data/data_manager.h"
 #include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/tree_house/data_manager_tree_house.h"
-#include "engine/ui/view.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace treehouse {
@@ -42,9 +42,9 @@ void MonthlyPassBonus::SetMonthlyPackInfo() {
   state_.monthlyPass = static_cast<bool>(pass);
   state_.kizunaRatio =
       KizunaRatioText(DataManager::DmTreeHouse().KizunaBonusData.GetKizunaBonusRatio(state_.monthlyPass));
-  for (const Ref<Node>& slot : views::Repeated(screens_.MainRoot(), "CharaIconAll/TreeHouse_CharaIcon")) {
-    slot->At("Campaign_Pass").SetActive(state_.monthlyPass);
-    slot->At<CguiTextCtrl>("Num_Pt").ReplaceTextByDefault("Param01", state_.kizunaRatio);
+  for (const CharaSlotView& slot : screens_.MainView().charaSlots) {
+    slot.Campaign_Pass->SetActive(state_.monthlyPass);
+    slot.Num_Pt->ReplaceTextByDefault("Param01", state_.kizunaRatio);
   }
 }
 

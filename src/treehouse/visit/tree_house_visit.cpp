@@ -14,6 +14,7 @@
 #include "engine/ui/rich_text.h"
 #include "treehouse/furniture/furniture_map.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/stage/tree_house_stage.h"
 #include "treehouse/windows/social/public_settings.h"
 #include "treehouse/windows/social/social_texts.h"
@@ -60,7 +61,7 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
       window_(window),
       stage_(stage),
       gui_(screens.VisitRoot()),
-      loading_(screens.MainRoot().At<CguiAECtrl>("AEImage_Loading")),
+      loading_(screens.MainView().AEImage_Loading),
       camBCG_(camera),
       room_(&room) {
   for (const Ref<Node>& node : StampNodes(*gui_.stampAll)) {

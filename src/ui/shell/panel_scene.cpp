@@ -57,6 +57,8 @@ void PanelScene::OnDestroyScene() {
 
 void PanelScene::Prepare(Routine routine) { preparation_ = routines_.Start(std::move(routine)); }
 
+void PanelScene::Conclude(Routine routine) { conclusion_ = routines_.Start(std::move(routine)); }
+
 void PanelScene::Run(Routine routine) {
   sequence_.Stop();
   sequence_ = routines_.Start(std::move(routine));

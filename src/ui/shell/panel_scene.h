@@ -57,6 +57,7 @@ class PanelScene : public BaseScene {
   // unless the screen is leaving.
   void Update() final;
   void OnDisableScene() final;
+  bool OnDisableSceneWait() final { return !conclusion_; }
   void OnDestroyScene() final;
 
  protected:
@@ -64,7 +65,7 @@ class PanelScene : public BaseScene {
   virtual void OnCreatePanel(Node& /*panel*/) {}
   // On every entry, after the bar, the backdrop and the music, with the panel shown unless the setting says otherwise.
   virtual void OnEnter(const Shared<SceneArgs>& /*args*/) {}
-  // On every exit, before the panel is hidden.
+  // On every exit, before the panel is hidden, once the visit's routines have ended.
   virtual void OnLeave() {}
   // The bar's back button, for PanelBack::kController and kScene.
   virtual void OnClickReturnButton() {}
@@ -77,6 +78,9 @@ class PanelScene : public BaseScene {
   void Prepare(Routine routine);
   // The screen's one sequence: starting one stops the one that runs. It ends at the latest when the screen is left.
   void Run(Routine routine);
+  // What the exit waits for, as the saves that the leave sends: OnDisableSceneWait answers true once this has ended.
+  // Started in OnLeave; it ends at the latest with the scene.
+  void Conclude(Routine routine);
   // From now on the bar is disabled, and each update asks the scene manager for `next`.
   void RequestScene(SceneRequest next);
   // For a screen that plays its own way out before it calls RequestScene: the bar stays disabled until the next entry.
@@ -95,6 +99,7 @@ class PanelScene : public BaseScene {
   bool isEnableMenu_ = true;
   RoutineHandle preparation_;
   RoutineHandle sequence_;
+  RoutineHandle conclusion_;
   // Last, so that its routines are the first to go.
   RoutineHost routines_;
 };

@@ -18,7 +18,7 @@ struct FurnitureRoom {
   TreeHouseView view{state, field, camera};
   TreeHouseStage stage{state, field, camera};
   TreeHouseStay stay{state};
-  CtrlFurniture furniture{state, field, camera, view, stage, stay};
+  CtrlFurniture furniture{state, field, furnitureNode, camera, view, stage, stay};
 };
 
 }  // namespace treehouse

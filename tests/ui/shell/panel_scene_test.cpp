@@ -21,6 +21,7 @@ struct Probe final : Component {
 
 class ProbeScene final : public PanelSceneOf<Probe> {
  public:
+  using PanelScene::Conclude;
   using PanelScene::DisableMenu;
   using PanelScene::IsMenuEnabled;
   using PanelScene::Own;
@@ -34,6 +35,7 @@ class ProbeScene final : public PanelSceneOf<Probe> {
   Probe& probe() const { return controller(); }
 
   std::function<void(ProbeScene&)> onEnter;
+  std::function<void(ProbeScene&)> onLeave;
   // For PanelBack::kScene.
   std::function<void(ProbeScene&)> onBack;
   int leaves = 0;
@@ -43,7 +45,10 @@ class ProbeScene final : public PanelSceneOf<Probe> {
     if (onEnter) onEnter(*this);
   }
   void OnClickReturnButton() override { onBack ? onBack(*this) : PanelSceneOf::OnClickReturnButton(); }
-  void OnLeave() override { ++leaves; }
+  void OnLeave() override {
+    ++leaves;
+    if (onLeave) onLeave(*this);
+  }
 };
 
 // A routine that waits for ever, and notes when it is dropped.
@@ -166,6 +171,29 @@ TEST_F(PanelSceneTest, OneSequenceRunsAtATimeAndNoneOutlivesTheVisit) {
   EXPECT_EQ(*second, 0);
   Go(SceneShop);
   EXPECT_EQ(*second, 1);
+}
+
+Routine AwaitSet(Pending<> saved) { co_await saved.Get(); }
+
+TEST_F(PanelSceneTest, AConclusionHoldsTheExitUntilItEndsAndTheNextVisitGoesWithout) {
+  const Pending<> saved;
+  ProbeScene& scene = Open({});
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  // Only the first leave waits.
+  scene.onLeave = [saved, leave = 0](ProbeScene& self) mutable {
+    if (leave++ == 0) self.Conclude(AwaitSet(saved));
+  };
+  SceneManager::Instance()->SetNextScene(SceneShop);
+  RunFrames(30);
+  EXPECT_TRUE(SceneManager::Instance()->IsSceneChange());
+  EXPECT_EQ(Current(), SceneOption);
+  saved.Set({});
+  ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  EXPECT_EQ(Current(), SceneShop);
+  // Left without one, the screen goes at once.
+  Go(SceneOption);
+  Go(SceneShop);
+  EXPECT_EQ(Current(), SceneShop);
 }
 
 TEST_F(PanelSceneTest, WhatTheScreenKeepsOutsideItsPanelGoesWithIt) {

@@ -11,6 +11,7 @@
 #include "engine/ui/view.h"
 #include "treehouse/chara/room_charas.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/flow/ask.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -33,36 +34,14 @@ using SortType = SortFilterDefine::SortType;
 using RegisterType = SortFilterDefine::RegisterType;
 using AeType = CguiAECtrl::AmimeType;
 
-constexpr std::string_view kSlotName = "TreeHouse_CharaIcon";
 constexpr std::string_view kClick = "prd_se_click";
 constexpr std::string_view kCancel = "prd_se_cancel";
-
-// The slots are numbered from 01 until a number is missing.
-std::vector<Ref<Node>> SlotNodes(Node& all) {
-  std::vector<Ref<Node>> nodes;
-  for (int number = 1;; ++number) {
-    const std::string name = std::string(kSlotName) + (number < 10 ? "0" : "") + std::to_string(number);
-    const Ref<Node> node = all.Find(name);
-    if (!node) break;
-    nodes.push_back(node);
-  }
-  return nodes;
-}
 
 void Show(const Ref<Node>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
 
 }  // namespace
-
-CharaSelectWindow::MarkedIcon::MarkedIcon(Node& root)
-    : node(root),
-      icon(root.Find<IconCharaCtrl>("Icon_Chara")),
-      current(root.Find("Icon_CharaSet/Current")),
-      remove(root.Find("Icon_CharaSet/Remove")),
-      selected(root.Find("Icon_CharaSet/Fnt_Selected")),
-      disabled(root.Find("Icon_CharaSet/Txt_Disable")),
-      change(root.Find<CguiAECtrl>("Icon_CharaSet/AEImage_Eff_Change")) {}
 
 void CharaSelectWindow::MarkedIcon::SetMarks(IconMarks marks) const {
   Show(selected, marks.selected);
@@ -82,21 +61,18 @@ void CharaSelectWindow::MarkedIcon::PlayChange() const {
   change->PlayAnimation(AeType::START, {&burst, [&burst] { burst.SetActive(false); }});
 }
 
-CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen,
-                                     RoomCharas& charas)
+CharaSelectWindow::CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, RoomCharas& charas)
     : FlowPart(state),
       state_(state),
       screens_(screens),
       charas_(charas),
-      main_(mainScreen),
-      charaSelect_(mainScreen.At("CharaSelect")),
-      charaScroll_(mainScreen.At<ReuseScroll>("CharaSelect/ScrollView")) {
-  const std::vector<Ref<Node>> nodes = SlotNodes(mainScreen.At("CharaIconAll"));
-  for (std::size_t i = 0; i < nodes.size(); ++i) {
-    Node& slot = *nodes[i];
-    slots_.emplace_back(slot.At("Icon_Chara_TreeHouse"));
+      charaSelect_(screens.MainView().CharaSelect),
+      charaScroll_(screens.MainView().charaPicker.ScrollView) {
+  const std::vector<CharaSlotView>& slots = screens.MainView().charaSlots;
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots_.emplace_back(*slots[i].Icon_Chara_TreeHouse);
     const int number = static_cast<int>(i) + 1;
-    slot.At("Img_Blank").GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, number] { OnClickChara(number); }});
+    slots[i].Img_Blank->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, number] { OnClickChara(number); }});
   }
   charaScroll_->onUpdateItem.Add(this, &CharaSelectWindow::SetupTreeHouseChara);
   charaScroll_->Setup(0);
@@ -160,9 +136,9 @@ void CharaSelectWindow::MakePickerIcons() {
   }
   CanvasManager::HdlOpenWindowSortFilter().Register(
       {.registerType = RegisterType::TREEHOUSE_CHANGE,
-       .filterButton = charaSelect_->Find<CguiButtonCtrl>("TopBtns/Btn_FilterOnOff"),
-       .sortButton = charaSelect_->Find<CguiButtonCtrl>("TopBtns/Btn_Sort"),
-       .sortUdButton = charaSelect_->Find<CguiButtonCtrl>("TopBtns/Btn_SortUpDown"),
+       .filterButton = screens_.MainView().charaPicker.Btn_FilterOnOff,
+       .sortButton = screens_.MainView().charaPicker.Btn_Sort,
+       .sortUdButton = screens_.MainView().charaPicker.Btn_SortUpDown,
        .funcGetTargetBaseList = {this, [this] { return SortTarget{.charaList = charas_.haveCharaPackList}; }},
        .funcDisideTarget = {this,
                             [this](const SortTarget& sorted) {

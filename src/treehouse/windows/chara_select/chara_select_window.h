@@ -8,6 +8,7 @@
 
 #include "data/sort_filter/sort_filter_define.h"
 #include "engine/base/routine.h"
+#include "engine/ui/view.h"
 #include "treehouse/scene/flow_part.h"
 #include "treehouse/scene/tree_house_state.h"
 #include "treehouse/windows/chara_select/chara_select_rules.h"
@@ -26,9 +27,10 @@ class TreeHouseScreens;
 
 class CharaSelectWindow final : public FlowPart {
  public:
-  static inline const std::string iconPath = "SceneTreeHouse/GUI/Prefab/Icon_Chara_TreeHouse";
+  static constexpr std::string_view iconPathView = "SceneTreeHouse/GUI/Prefab/Icon_Chara_TreeHouse";
+  static inline const std::string iconPath{iconPathView};
 
-  CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, Node& mainScreen, RoomCharas& charas);
+  CharaSelectWindow(TreeHouseState& state, TreeHouseScreens& screens, RoomCharas& charas);
   ~CharaSelectWindow() override;
 
   // The slots show the room's characters, and the picker's icons are made for the owned ones, once the room's
@@ -46,16 +48,20 @@ class CharaSelectWindow final : public FlowPart {
 
  private:
   // An icon with the marks of the character placement: a slot's, or one of the picker's.
-  struct MarkedIcon {
-    explicit MarkedIcon(Node& root);
+  struct MarkedIcon : View<MarkedIcon> {
+    static constexpr ViewPlace kPlaces[] = {{iconPathView, ""}};
+    using View::View;
     void SetMarks(IconMarks marks) const;
     IconMarks Marks() const;
     void PlayChange() const;
 
-    Ref<Node> node;
-    Ref<IconCharaCtrl> icon;
-    Ref<Node> current, remove, selected, disabled;
-    Ref<CguiAECtrl> change;
+    Ref<Node> node = root;
+    Ref<IconCharaCtrl> icon = BindOptional<IconCharaCtrl>("Icon_Chara");
+    Ref<Node> current = BindOptional("Icon_CharaSet/Current");
+    Ref<Node> remove = BindOptional("Icon_CharaSet/Remove");
+    Ref<Node> selected = BindOptional("Icon_CharaSet/Fnt_Selected");
+    Ref<Node> disabled = BindOptional("Icon_CharaSet/Txt_Disable");
+    Ref<CguiAECtrl> change = BindOptional<CguiAECtrl>("Icon_CharaSet/AEImage_Eff_Change");
   };
   struct PickerIcon {
     int id = 0;
@@ -78,7 +84,6 @@ class CharaSelectWindow final : public FlowPart {
   TreeHouseState& state_;
   TreeHouseScreens& screens_;
   RoomCharas& charas_;
-  Ref<Node> main_;
   std::vector<MarkedIcon> slots_;
   Ref<Node> charaSelect_;
   Ref<ORVFW::uGUI::ReuseScroll> charaScroll_;

@@ -10,6 +10,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/view.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "ui/flow/ask.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -35,97 +36,118 @@ constexpr int kLastSpecial = 4;
 
 }  // namespace
 
-struct TreeHouseFurnitureList::Tab {
-  explicit Tab(Node& node)
-      : root(node),
-        toggle(node.Require<CguiToggleButtonCtrl>()),
-        Txt(node.At<CguiTextCtrl>("BaseImage/Txt")),
-        Badge(node.At("BaseImage/Badge")) {}
-  Ref<Node> root;
-  Ref<CguiToggleButtonCtrl> toggle;
-  Ref<CguiTextCtrl> Txt;
-  Ref<Node> Badge;
+struct TreeHouseFurnitureList::Tab : View<Tab> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/TreeHouseCategoryTab", ""}};
+  using View::View;
+  Ref<CguiToggleButtonCtrl> toggle = root->Require<CguiToggleButtonCtrl>();
+  Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("BaseImage/Txt");
+  Ref<Node> Badge = Bind("BaseImage/Badge");
   int index = -1;
 };
 
-struct TreeHouseFurnitureList::Entry {
-  explicit Entry(Node& node)
-      : root(node),
-        body(node.Require<CguiButtonCtrl>()),
-        ItemName(node.At<CguiTextCtrl>("BaseImage/ItemName")),
-        Num_Grid(node.At<CguiTextCtrl>("BaseImage/Num_Grid")),
-        Num_Hgight_Depth(node.At<CguiTextCtrl>("BaseImage/Num_Hgight_Depth")),
-        Num_Placement(node.At<CguiTextCtrl>("BaseImage/PlacementNow/Num_Placement")),
-        Txt_Space(node.At("BaseImage/Txt_Space")),
-        Disable(node.At("BaseImage/Disable")),
-        Current(node.At("BaseImage/Current")),
-        Btn_Tid(node.At<CguiButtonCtrl>("BaseImage/Btn_ Tid")),
-        Btn_OK(node.At<CguiButtonCtrl>("Btn_OK")),
-        BtnFavorite(node.At<CguiToggleButtonCtrl>("BaseImage/BtnFavorite")),
-        Icon(node.At("BaseImage/Icon_Furniture_mini")),
-        Texture_Item(Icon->At<CguiRawImageCtrl>("Texture_Item")),
-        Texture_Photo(Icon->At("Texture_Photo")),
-        Badge(Icon->At("Badge")),
-        IconCurrent(Icon->At("Current")),
-        Remove(Icon->At("Remove")),
-        Mark_FriendsAction(Icon->At<CguiReplaceSpriteCtrl>("Mark_FriendsAction")),
-        Icon_Chara_Interior(Icon->At<CguiRawImageCtrl>("Icon_Chara_Interior")),
-        TouchPanel(Icon->At<CguiTouchTrigger>("TouchPanel")) {}
-  Ref<Node> root;
-  Ref<CguiButtonCtrl> body;
-  Ref<CguiTextCtrl> ItemName, Num_Grid, Num_Hgight_Depth, Num_Placement;
-  Ref<Node> Txt_Space, Disable, Current;
-  Ref<CguiButtonCtrl> Btn_Tid, Btn_OK;
-  Ref<CguiToggleButtonCtrl> BtnFavorite;
-  Ref<Node> Icon;
-  Ref<CguiRawImageCtrl> Texture_Item;
-  Ref<Node> Texture_Photo, Badge, IconCurrent, Remove;
-  Ref<CguiReplaceSpriteCtrl> Mark_FriendsAction;
-  Ref<CguiRawImageCtrl> Icon_Chara_Interior;
-  Ref<CguiTouchTrigger> TouchPanel;
+// The icon of an entry, with the marks of its piece.
+struct PieceIconView : View<PieceIconView> {
+  using View::View;
+  Ref<CguiRawImageCtrl> Texture_Item = Bind<CguiRawImageCtrl>("Texture_Item");
+  Ref<Node> Texture_Photo = Bind("Texture_Photo");
+  Ref<Node> Badge = Bind("Badge");
+  Ref<Node> Current = Bind("Current");
+  Ref<Node> Remove = Bind("Remove");
+  Ref<CguiReplaceSpriteCtrl> Mark_FriendsAction = Bind<CguiReplaceSpriteCtrl>("Mark_FriendsAction");
+  Ref<CguiRawImageCtrl> Icon_Chara_Interior = Bind<CguiRawImageCtrl>("Icon_Chara_Interior");
+  Ref<CguiTouchTrigger> TouchPanel = Bind<CguiTouchTrigger>("TouchPanel");
+};
+
+struct TreeHouseFurnitureList::Entry : View<Entry> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/TreeHouseFurnitureEntry", ""}};
+  using View::View;
+  Ref<CguiButtonCtrl> body = root->Require<CguiButtonCtrl>();
+  Ref<CguiTextCtrl> ItemName = Bind<CguiTextCtrl>("BaseImage/ItemName");
+  Ref<CguiTextCtrl> Num_Grid = Bind<CguiTextCtrl>("BaseImage/Num_Grid");
+  Ref<CguiTextCtrl> Num_Hgight_Depth = Bind<CguiTextCtrl>("BaseImage/Num_Hgight_Depth");
+  Ref<CguiTextCtrl> Num_Placement = Bind<CguiTextCtrl>("BaseImage/PlacementNow/Num_Placement");
+  Ref<Node> Txt_Space = Bind("BaseImage/Txt_Space");
+  Ref<Node> Disable = Bind("BaseImage/Disable");
+  Ref<Node> Current = Bind("BaseImage/Current");
+  Ref<CguiButtonCtrl> Btn_Tid = Bind<CguiButtonCtrl>("BaseImage/Btn_ Tid");
+  Ref<CguiButtonCtrl> Btn_OK = Bind<CguiButtonCtrl>("Btn_OK");
+  Ref<CguiToggleButtonCtrl> BtnFavorite = Bind<CguiToggleButtonCtrl>("BaseImage/BtnFavorite");
+  Ref<Node> Icon = Bind("BaseImage/Icon_Furniture_mini");
+  PieceIconView icon = BindView<PieceIconView>("BaseImage/Icon_Furniture_mini");
+  Ref<CguiRawImageCtrl> Texture_Item = icon.Texture_Item;
+  Ref<Node> Texture_Photo = icon.Texture_Photo, Badge = icon.Badge, IconCurrent = icon.Current, Remove = icon.Remove;
+  Ref<CguiReplaceSpriteCtrl> Mark_FriendsAction = icon.Mark_FriendsAction;
+  Ref<CguiRawImageCtrl> Icon_Chara_Interior = icon.Icon_Chara_Interior;
+  Ref<CguiTouchTrigger> TouchPanel = icon.TouchPanel;
   // The data holder: the kind's index in the room's list, or -1.
   int id = -1;
 };
 
+// A choice of the sort window, with the name of its order.
+struct SortChoiceView : View<SortChoiceView> {
+  using View::View;
+  Ref<CguiToggleButtonCtrl> toggle = root->Require<CguiToggleButtonCtrl>();
+  Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("Num_Txt");
+};
+
+// The list below the main screen: the categories' tabs, the pieces, and the buttons of their order.
+struct FurnitureListView : View<FurnitureListView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse", "FurnitureList"}};
+  using View::View;
+  Ref<CguiTextCtrl> furnitureNone = Bind<CguiTextCtrl>("Txt_None");
+  Ref<CguiButtonCtrl> btnSort = Bind<CguiButtonCtrl>("Furniture_IconList/Btn_Sort");
+  Ref<CguiTextCtrl> sortLabel = Bind<CguiTextCtrl>("Furniture_IconList/Btn_Sort/BaseImage/Txt_btn");
+  Ref<CguiButtonCtrl> btnDisp = Bind<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange");
+  Ref<CguiTextCtrl> dispLabel = Bind<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt");
+  Ref<Node> btnFilter = Bind("Furniture_IconList/Btn_FilterOnOff");
+  Ref<Node> categories = Bind("Furniture_BtnList/List/ScrollView");
+  Ref<Node> pieces = Bind("Furniture_IconList/List/ScrollView");
+};
+
 struct TreeHouseFurnitureList::Panel {
-  explicit Panel(Node& main, Node& windows)
-      : list(main.At("FurnitureList")),
-        furnitureNone(list->At<CguiTextCtrl>("Txt_None")),
-        btnSort(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_Sort")),
-        sortLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_Sort/BaseImage/Txt_btn")),
-        btnDisp(list->At<CguiButtonCtrl>("Furniture_IconList/Btn_DisplayChange")),
-        dispLabel(list->At<CguiTextCtrl>("Furniture_IconList/Btn_DisplayChange/BaseImage/On/Txt")),
-        btnFilter(list->At("Furniture_IconList/Btn_FilterOnOff")),
-        winSort(windows.At("SortWindow")),
-        winFurniture(windows.At("Window_FurnitureEffect")) {}
+  explicit Panel(const TreeHouseMainView& main, const TreeHouseWindowsView& windows)
+      : list(main.FurnitureList),
+        gui(*list),
+        winSort(*windows.SortWindow),
+        winFurniture(*windows.Window_FurnitureEffect) {}
   // The sort window: one toggle for each order, the list's index the order's value.
   struct WIN_SORT : View<WIN_SORT> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "SortWindow"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
-    std::vector<Ref<CguiToggleButtonCtrl>> btn{
-        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn01"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn02"),
-        Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn03"), Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn04")};
+    std::vector<SortChoiceView> choices{
+        BindView<SortChoiceView>("Base/Window/Sort/Btn01"), BindView<SortChoiceView>("Base/Window/Sort/Btn02"),
+        BindView<SortChoiceView>("Base/Window/Sort/Btn03"), BindView<SortChoiceView>("Base/Window/Sort/Btn04")};
+    std::vector<Ref<CguiToggleButtonCtrl>> btn = Toggles();
+
+   private:
+    std::vector<Ref<CguiToggleButtonCtrl>> Toggles() const {
+      std::vector<Ref<CguiToggleButtonCtrl>> toggles;
+      for (const SortChoiceView& choice : choices) toggles.push_back(choice.toggle);
+      return toggles;
+    }
   };
   // The furniture bonus window: the bond bonus above, the five-star pieces' stamina below.
-  struct WIN_FURNITURE {
-    explicit WIN_FURNITURE(Node& node)
-        : win(node.Require<CguiOpenWindowCtrl>()),
-          ratio(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_Effect")),
-          bonus(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NowEffect")),
-          next(node.At<CguiTextCtrl>("Base/Window/Info01/Txt_NextEffect")),
-          ratioSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_Effect")),
-          bonusSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NowEffect")),
-          nextSSR(node.At<CguiTextCtrl>("Base/Window/Info02/Txt_NextEffect")) {}
-    Ref<CguiOpenWindowCtrl> win;
-    Ref<CguiTextCtrl> ratio, bonus, next, ratioSSR, bonusSSR, nextSSR;
+  struct WIN_FURNITURE : View<WIN_FURNITURE> {
+    static constexpr ViewPlace kPlaces[] = {
+        {"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_Window", "Window_FurnitureEffect"}};
+    using View::View;
+    Ref<CguiOpenWindowCtrl> win = root->Require<CguiOpenWindowCtrl>();
+    Ref<CguiTextCtrl> ratio = Bind<CguiTextCtrl>("Base/Window/Info01/Txt_Effect");
+    Ref<CguiTextCtrl> bonus = Bind<CguiTextCtrl>("Base/Window/Info01/Txt_NowEffect");
+    Ref<CguiTextCtrl> next = Bind<CguiTextCtrl>("Base/Window/Info01/Txt_NextEffect");
+    Ref<CguiTextCtrl> ratioSSR = Bind<CguiTextCtrl>("Base/Window/Info02/Txt_Effect");
+    Ref<CguiTextCtrl> bonusSSR = Bind<CguiTextCtrl>("Base/Window/Info02/Txt_NowEffect");
+    Ref<CguiTextCtrl> nextSSR = Bind<CguiTextCtrl>("Base/Window/Info02/Txt_NextEffect");
   };
   Ref<Node> list;
-  Ref<CguiTextCtrl> furnitureNone;
-  Ref<CguiButtonCtrl> btnSort;
-  Ref<CguiTextCtrl> sortLabel;
-  Ref<CguiButtonCtrl> btnDisp;
-  Ref<CguiTextCtrl> dispLabel;
-  Ref<Node> btnFilter;
+  FurnitureListView gui;
+  Ref<CguiTextCtrl> furnitureNone = gui.furnitureNone;
+  Ref<CguiButtonCtrl> btnSort = gui.btnSort;
+  Ref<CguiTextCtrl> sortLabel = gui.sortLabel;
+  Ref<CguiButtonCtrl> btnDisp = gui.btnDisp;
+  Ref<CguiTextCtrl> dispLabel = gui.dispLabel;
+  Ref<Node> btnFilter = gui.btnFilter;
   WIN_SORT winSort;
   WIN_FURNITURE winFurniture;
   TypedGrid<Tab> categoryScroll;
@@ -137,14 +159,12 @@ TreeHouseFurnitureList::TreeHouseFurnitureList(TreeHouseState& state, TreeHouseS
       state_(state),
       screens_(screens),
       edit_(edit),
-      panel_(std::make_unique<Panel>(screens.MainPanel(), screens.WindowPanel())) {
+      panel_(std::make_unique<Panel>(screens.MainView(), screens.Windows())) {
   panel_->categoryScroll.onCreate = {
       this, [this](Tab& tab) { tab.toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickCategory}); }};
-  panel_->categoryScroll.Attach(panel_->list->At("Furniture_BtnList/List/ScrollView"),
-                                {this, &TreeHouseFurnitureList::UpdateCategory});
+  panel_->categoryScroll.Attach(*panel_->gui.categories, {this, &TreeHouseFurnitureList::UpdateCategory});
   panel_->furnitureScroll.onCreate = {this, &TreeHouseFurnitureList::SetupFurniture};
-  panel_->furnitureScroll.Attach(panel_->list->At("Furniture_IconList/List/ScrollView"),
-                                 {this, &TreeHouseFurnitureList::UpdateFurniture});
+  panel_->furnitureScroll.Attach(*panel_->gui.pieces, {this, &TreeHouseFurnitureList::UpdateFurniture});
   for (const Ref<CguiToggleButtonCtrl>& toggle : panel_->winSort.btn) {
     toggle->AddOnClickListener({this, &TreeHouseFurnitureList::OnClickSort});
   }
@@ -218,8 +238,7 @@ void TreeHouseFurnitureList::MakefurnitureDataDisp() {
   furnitureDataDisp_ = treehouse::MakeFurnitureDataDisp(state_.furnitureDataList, categorySel,
                                                         choices.furnitureDispType, order, favoriteFuniture);
   panel_->btnSort->SetActEnable(sortable);
-  panel_->sortLabel->SetText(
-      panel_->winSort.btn.at(static_cast<std::size_t>(order))->GetNode().At<CguiTextCtrl>("Num_Txt").Text());
+  panel_->sortLabel->SetText(panel_->winSort.choices.at(static_cast<std::size_t>(order)).Num_Txt->Text());
   edit_.furnitureSel = -1;
   if (!furnitureDataDisp_.empty()) {
     const auto& all = state_.furnitureDataList;

@@ -11,6 +11,7 @@
 #include "engine/base/waits.h"
 #include "engine/ui/image.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/machine/charge_rules.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/shell/canvas_manager.h"
@@ -39,8 +40,8 @@ ChargeWindow::ChargeWindow(TreeHouseState& state, TreeHouseScreens& screens)
     : FlowPart(state),
       state_(state),
       screens_(screens),
-      winCharge(screens.WindowPanel().At("Window_Charge")),
-      winChargeUse(screens.WindowPanel().At("Window_Chage_ItemUse")),
+      winCharge(*screens.Windows().Window_Charge),
+      winChargeUse(*screens.Windows().Window_Chage_ItemUse),
       batteryData(DataManager::DmTreeHouse().GetChargeBatteryData()),
       fuelData(DataManager::DmTreeHouse().GetChargeFuelData()) {
   winCharge.win->SetupButtonOnly(nullptr);

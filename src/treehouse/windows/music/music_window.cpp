@@ -11,6 +11,7 @@
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/music/bgm_lineup.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -22,7 +23,7 @@ namespace treehouse {
 
 namespace {
 
-constexpr std::string_view kRowTemplate = "SceneTreeHouse/GUI/Prefab/TreeHouse_BGM_Btn_BGMSelect";
+constexpr std::string_view kRowTemplate = TuneButtonView::kPlaces[0].templatePath;
 
 int IdOfRow(const Node& row) {
   int id = 0;
@@ -53,7 +54,7 @@ MusicWindow::MusicWindow(TreeHouseState& state, TreeHouseScreens& screens)
     : FlowPart(state),
       state_(state),
       screens_(screens),
-      winMusic(screens.WindowPanel().At("Window_Music")),
+      winMusic(*screens.Windows().Window_Music),
       bgmPanel(Resources::Instantiate(kRowTemplate, screens.HidePanel())) {
   state_.ChangeBgm = {this, &MusicWindow::ChangeBgm};
   winMusic.win->SetupButtonOnly(nullptr);
@@ -90,21 +91,20 @@ void MusicWindow::BuildLineup() {
     kinds.push_back({kind->GetId(), kind->bgmFilepath(), pack ? (*pack)->num : 0});
   }
   bgmList = BgmLineup(kinds);
-  for (const Ref<Node>& row : bgmLineup) row->Destroy();
+  for (const TuneButtonView& row : bgmLineup) row.root->Destroy();
   bgmLineup.clear();
   for (const int id : bgmList) {
     const Shared<TreeHouseFurnitureStatic> kind = KindOf(id < 0 ? -id : id);
     Node& row = bgmPanel->Clone(screens_.HidePanel());
     row.SetName(std::to_string(id));
-    row.At<CguiTextCtrl>("Base/Txt_BGMTitle").SetText(kind ? kind->bgmName() : std::string(kRoomTuneTitle));
-    row.At("Base/Disable").SetActive(id < 0);
-    row.At<CguiTextCtrl>("Base/Disable/Txt_Clear")
-        .SetText((kind ? kind->GetName() : std::string(kRoomTuneTitle)) + "\n獲得以解放");
-    row.At("Base/Playing").SetActive(false);
-    row.At("Base/TestPlaying").SetActive(false);
+    const TuneButtonView& tune = bgmLineup.emplace_back(row);
+    tune.Txt_BGMTitle->SetText(kind ? kind->bgmName() : std::string(kRoomTuneTitle));
+    tune.Disable->SetActive(id < 0);
+    tune.Txt_Clear->SetText((kind ? kind->GetName() : std::string(kRoomTuneTitle)) + "\n獲得以解放");
+    tune.Playing->SetActive(false);
+    tune.TestPlaying->SetActive(false);
     row.Require<CguiTouchTrigger>().AddListener(
         {this, [this, touched = Ref<Node>(row)] { OnClickBgmLineup(touched); }});
-    bgmLineup.emplace_back(row);
   }
   winMusic.scroll->Resize(LineupRows(static_cast<int>(bgmList.size())), 0);
 }
@@ -112,7 +112,7 @@ void MusicWindow::BuildLineup() {
 void MusicWindow::UpdateBgmLineup(int index, Node& item) {
   for (const Ref<Node>& child : item.Children()) child->SetParent(screens_.HidePanel());
   for (int i = index * kTunesPerRow; i < (index + 1) * kTunesPerRow && i < static_cast<int>(bgmLineup.size()); ++i)
-    bgmLineup.at(i)->SetParent(item);
+    bgmLineup.at(i).root->SetParent(item);
 }
 
 int MusicWindow::ChangeBgm(int id) {
@@ -125,9 +125,9 @@ int MusicWindow::ChangeBgm(int id) {
 }
 
 void MusicWindow::MarkRows(const std::string& playing, const Node* trial) const {
-  for (const Ref<Node>& row : bgmLineup) {
-    row->At("Base/Playing").SetActive(row->Name() == playing);
-    row->At("Base/TestPlaying").SetActive(&*row == trial);
+  for (const TuneButtonView& row : bgmLineup) {
+    row.Playing->SetActive(row.root->Name() == playing);
+    row.TestPlaying->SetActive(&*row.root == trial);
   }
 }
 
@@ -160,12 +160,7 @@ void MusicWindow::OnClickBgmLineup(Ref<Node> row) {
 bool MusicWindow::Update() {
   // The choice to keep the tune out of the layout is stored once the windows are closed.
   const bool ticked = winMusic.imgChk->IsActive();
-  if (ticked != storesTune_ && !screens_.WindowsShown() && !DataManager::IsServerRequesting()) {
-    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
-    flags.InformationsFlag.DisableTreeHouseBgmChange = !ticked;
-    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
-    storesTune_ = ticked;
-  }
+  if (ticked != storesTune_ && !screens_.WindowsShown() && !storing_) storing_ = storingHost_.Start(StoreTuneChoice());
   if (testBgm > 0) {
     testBgm -= TimeManager::DeltaTime();
     if (testBgm <= 0) ChangeBgm(state_.playBgm);
@@ -173,9 +168,23 @@ bool MusicWindow::Update() {
   return true;
 }
 
+Routine MusicWindow::StoreTuneChoice() {
+  // The flags are sent whole, so after the answers that may change them; a refusal enters the room anew, which reads
+  // the choice from the flags again.
+  if (!co_await RequestsAnswered()) co_return;
+  const bool ticked = winMusic.imgChk->IsActive();
+  if (ticked == storesTune_) co_return;
+  UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+  flags.InformationsFlag.DisableTreeHouseBgmChange = !ticked;
+  DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+  storesTune_ = ticked;
+}
+
+void MusicWindow::OnDisableScene() { storingHost_.StopAll(); }
+
 bool MusicWindow::OnDisableSceneWait() {
   winMusic.scroll->Resize(0);
-  for (const Ref<Node>& row : bgmLineup) row->Destroy();
+  for (const TuneButtonView& row : bgmLineup) row.root->Destroy();
   bgmLineup.clear();
   bgmList.clear();
   return true;

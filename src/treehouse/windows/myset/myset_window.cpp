@@ -12,6 +12,7 @@
 #include "engine/ui/rich_text.h"
 #include "treehouse/furniture/ctrl_furniture.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/myset/myset_rules.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -55,7 +56,7 @@ Routine ReloadOwnRoom(Ref<CtrlFurniture> furniture) {
 }
 
 MysetWindow::MysetWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : FlowPart(state), state_(state), screens_(screens), winMyset(screens.WindowPanel().At("Window_MySet")) {
+    : FlowPart(state), state_(state), screens_(screens), winMyset(*screens.Windows().Window_MySet) {
   winMyset.win->SetupButtonOnly(nullptr);
   const std::vector<MysetPass> passes = PassesOnSale();
   for (std::size_t bar = 0; bar < winMyset.list.size(); ++bar) {

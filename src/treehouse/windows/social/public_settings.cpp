@@ -52,7 +52,7 @@ PublicSettings::PublicSettings(Node& windowPanel, const PublicPanel& panel, Call
     : panel_(panel),
       WIN_NAME(windowPanel.At(kFields[kName].window)),
       WIN_COMMENT(windowPanel.At(kFields[kComment].window)),
-      conf_(windowPanel.At("Window_OpenConf")),
+      conf_(windowPanel.At(WIN_OPENCONF::kPlaces[0].path)),
       reopen_(std::move(reopen)),
       close_(std::move(close)),
       socialOpened_(std::move(socialOpened)) {

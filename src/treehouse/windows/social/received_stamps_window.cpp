@@ -8,6 +8,7 @@
 #include "data/tree_house/data_manager_tree_house.h"
 #include "engine/base/waits.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/social/social_texts.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -28,7 +29,7 @@ constexpr int kJumpButton = 1;
 }  // namespace
 
 ReceivedStampsWindow::ReceivedStampsWindow(TreeHouseState& state, TreeHouseScreens& screens)
-    : state_(state), screens_(screens), gui_(screens.WindowPanel().At("Window_GetStamp")) {
+    : state_(state), screens_(screens), gui_(*screens.Windows().Window_GetStamp) {
   rows_.Attach(*gui_.scroll, {this, &ReceivedStampsWindow::UpdateGetStamp});
   rows_.Show(0);
   state_.GetStamp = {this, &ReceivedStampsWindow::GetStamp};

@@ -12,6 +12,7 @@
 #include "engine/platform/service.h"
 #include "engine/ui/input_field.h"
 #include "treehouse/modes/tree_house_screens.h"
+#include "treehouse/modes/tree_house_views.h"
 #include "treehouse/windows/social/social_texts.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_behaviour.h"
@@ -52,7 +53,7 @@ TreeHouseSocialWindow::TreeHouseSocialWindow(TreeHouseState& state, SocialState&
       state_(state),
       social_(social),
       screens_(screens),
-      gui_(screens.WindowPanel().At("Window_Social")),
+      gui_(*screens.Windows().Window_Social),
       public_(screens.WindowPanel(), gui_.openConf, {this, &TreeHouseSocialWindow::Reopen},
               {this, &TreeHouseSocialWindow::Close}, {this, &TreeHouseSocialWindow::FinishedOpen}) {
   for (const Ref<CguiButtonCtrl>& button : {gui_.openConf.btnName, gui_.openConf.btnComment, gui_.openConf.btnOpenconf,
