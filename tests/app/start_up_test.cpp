@@ -34,9 +34,9 @@ class StartUpTest : public WorldTest {
 };
 
 // The first run asks for another.
-Routine RestartOnce(int run) {
+Task<SceneRequest> RestartOnce(int run) {
   co_await Frames(3);
-  if (run == 1) co_yield SceneRequest{SceneName::SceneDataInitialize};
+  co_return SceneRequest{run == 1 ? SceneName::SceneDataInitialize : SceneName::SceneTitle};
 }
 
 TEST_F(StartUpTest, BootsToTheSplashWithSoundCanvasAndOptions) {

@@ -79,7 +79,7 @@ template <class Steps>
 int Play(Steps& steps, PaperRoom& room, int frames) {
   int ran = 0;
   for (; ran < frames; ++ran, room.Tick()) {
-    if (!steps.Step()) return ran + 1;
+    if (!steps.Advance()) return ran + 1;
   }
   return ran;
 }

@@ -90,9 +90,9 @@ void SelTitleCtrl::ShowCast() const {
 }
 
 void SelTitleCtrl::Update() {
-  for (Routine* slot :
+  for (OwnedRoutine* routine :
        {&openingEnumerator_, &settingEnumerator_, &loginEnumerator_, &graphicEnumerator_, &migrationEnumerator_}) {
-    slot->Step();
+    routine->Run();
   }
   if (std::exchange(hasJustBound_, false)) EnterGameCheck();
 }

@@ -5,6 +5,7 @@
 
 #include "account/title/title_windows.h"
 #include "engine/base/callback.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -68,10 +69,11 @@ class SelTitleCtrl final : public Component {
   Callback<void(bool)> gotoNextScene_;
   // Set by a login flow, which must have ended before the game may be entered.
   bool hasJustBound_ = false;
-  Routine openingEnumerator_;
-  Routine settingEnumerator_;
-  Routine loginEnumerator_;
-  Routine graphicEnumerator_;
+  // Run by Update before it looks whether a login flow has just bound the account.
+  OwnedRoutine openingEnumerator_;
+  OwnedRoutine settingEnumerator_;
+  OwnedRoutine loginEnumerator_;
+  OwnedRoutine graphicEnumerator_;
   // Runs over the login window, beside the routine that opened that.
-  Routine migrationEnumerator_;
+  OwnedRoutine migrationEnumerator_;
 };

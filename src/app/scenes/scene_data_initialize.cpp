@@ -32,8 +32,11 @@ void SceneDataInitialize::OnEnableScene(const Shared<SceneArgs>& /*args*/) {
 
 void SceneDataInitialize::OnStartControl() {
   mstChk_ = false;
-  sceneAction_ = beforeTitle_();
+  next_ = SceneRequest{SceneName::SceneTitle};
+  sceneAction_ = BeforeTitle();
 }
+
+Routine SceneDataInitialize::BeforeTitle() { next_ = co_await beforeTitle_(); }
 
 void SceneDataInitialize::Update() {
   const ORVFW::Mst::MstManager& mst = *ORVFW::Mst::MstManager::Instance();
@@ -42,12 +45,8 @@ void SceneDataInitialize::Update() {
   mstChk_ = mstChk_ || !mst.IsLoadFinish();
   gauge_->Mask->SetActive(!mst.IsPreparing());
 
-  const bool finished = !sceneAction_.Step();
-  if (finished) {
-    const auto* chosen = sceneAction_.Yielded<SceneRequest>();
-    const SceneRequest next = chosen ? *chosen : SceneRequest{SceneName::SceneTitle};
-    SceneManager::Instance()->SetNextScene(next.name, next.args);
-  }
+  const bool finished = !sceneAction_.Run();
+  if (finished) SceneManager::Instance()->SetNextScene(next_.name, next_.args);
   // The routine itself counts as one more step.
   const int total = tables + 1;
   ShowScore(finished ? 1 : 0, firstDownload);

@@ -5,6 +5,7 @@
 
 #include "core/scene/base_scene.h"
 #include "engine/base/callback.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -12,8 +13,8 @@
 
 class SceneDataInitialize final : public BaseScene {
  public:
-  // A routine whose last co_yield is a SceneRequest leads there; any other leads to the title.
-  explicit SceneDataInitialize(Callback<Routine()> beforeTitle) : beforeTitle_(std::move(beforeTitle)) {}
+  // A routine that ends with the scene that start-up goes on to.
+  explicit SceneDataInitialize(Callback<Task<SceneRequest>()> beforeTitle) : beforeTitle_(std::move(beforeTitle)) {}
 
   void OnCreateScene() override;
   void OnEnableScene(const Shared<SceneArgs>& args) override;
@@ -25,8 +26,9 @@ class SceneDataInitialize final : public BaseScene {
  private:
   void ShowScore(int finished, bool firstDownload) const;
   void ShowProgress(int done, int total) const;
+  Routine BeforeTitle();
 
-  Callback<Routine()> beforeTitle_;
+  Callback<Task<SceneRequest>()> beforeTitle_;
   Ref<Node> SceneDataInitObj_;
   // The gauge of the master data's progress, and the mask under it.
   struct GaugeView : View<GaugeView> {
@@ -45,5 +47,8 @@ class SceneDataInitialize final : public BaseScene {
   std::optional<GaugeView> gauge_;
   // The master data have been seen loading, so their counts are this run's.
   bool mstChk_ = false;
-  Routine sceneAction_;
+  // Where start-up goes on once the routine has ended; the title, when it was dropped.
+  SceneRequest next_{SceneName::SceneTitle};
+  // Run in the middle of Update, whose gauge shows in the same frame that it has ended.
+  OwnedRoutine sceneAction_;
 };

@@ -154,7 +154,7 @@ Task<bool> LoginStatusCheck() {
   co_return true;
 }
 
-Routine InitializeActionBeforeTitle() {
+Task<SceneRequest> InitializeActionBeforeTitle() {
   co_await ResetClient();
   // The first login makes an account that only the data folder remembers.
   co_await WaitUntilDataCanBeStored();
@@ -166,8 +166,9 @@ Routine InitializeActionBeforeTitle() {
   co_await StartAssetLayer();
 
   if (co_await LoginStatusCheck()) {
-    co_yield SceneRequest{SceneName::SceneDataInitialize};
-    co_return;
+    // Start-up begins anew a frame later.
+    co_await NextFrame();
+    co_return SceneRequest{SceneName::SceneDataInitialize};
   }
   if (!LoginWayFlags::IsAnyBound() && !LoginWayFlags::IsImmediatelyPlay()) co_await LogInWithDefaultPassword();
 
@@ -183,6 +184,7 @@ Routine InitializeActionBeforeTitle() {
   LoginManager::SetIsATTNotDetermined(false);
   LoginManager::SetDeviceId("");
   DataManager::DmServerMst().InitializeAdvertiseBannerData();
+  co_return SceneRequest{SceneName::SceneTitle};
 }
 
 }  // namespace DataInitializeResolver

@@ -8,9 +8,9 @@
 // A request that fails for good makes the gate restart start-up, which drops the routine that waited for it.
 namespace DataInitializeResolver {
 
-// Resets the client, meets the server and loads the master data. It yields a SceneRequest, and ends, when start-up must
-// go somewhere else than to the title.
-Routine InitializeActionBeforeTitle();
+// Resets the client, meets the server and loads the master data, and ends with where start-up goes on: the title, or
+// the data initialisation anew when the account's status calls for it.
+Task<SceneRequest> InitializeActionBeforeTitle();
 // Shows the notice that the account's status calls for. True when start-up must begin again; for an outdated client it
 // never ends.
 Task<bool> LoginStatusCheck();

@@ -60,7 +60,7 @@ void LoadRoutine::Add(Shared<LoadJob> job) {
 
 void LoadRoutine::Step() {
   if (!busy_ && IsReady()) run_ = Run();
-  run_.Step();
+  run_.Run();
 }
 
 void LoadRoutine::Clear() {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/ab/data.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 
 namespace ORVFW::Ab {
 
@@ -83,7 +83,7 @@ class LoadRoutine : public Tracked {
   bool retry_ = false;
   bool error_ = false;
   bool pause_ = false;
-  Routine run_;
+  OwnedRoutine run_;
 };
 
 }  // namespace ORVFW::Ab

@@ -162,7 +162,7 @@ std::vector<std::string> BattleSetup::CreateScene() {
 }
 
 bool BattleSetup::OnCreateSceneWait() {
-  parameterLoad_.Step();
+  parameterLoad_.Run();
   return !parameterLoad_ && effects.Loaded(kSceneLevel, EffectManager::IsLoadFinishEffect);
 }
 
@@ -470,7 +470,7 @@ void BattleSetup::FillScreen(const Battle& b) {
 }
 
 bool BattleSetup::Loaded() {
-  trainingVoiceLoad_.Step();
+  trainingVoiceLoad_.Run();
   if (trainingVoiceLoad_) return false;
   const auto assetLoaded = [](const std::string& path) { return AssetManager::IsLoadFinishAssetData(path); };
   return (stageName.empty() || assetLoaded(stageName)) && std::ranges::all_of(pvpAuthName, assetLoaded) &&

@@ -13,7 +13,7 @@
 #include "battle/rules/snapshot/restart_args.h"
 #include "data/chara/bonus_chara_data.h"
 #include "data/helper/helper_pack_data.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 #include "engine/templates/template.h"
 
@@ -96,9 +96,9 @@ class BattleSetup {
   Routine LoadParameters();
 
   std::vector<Shared<Template>> templates_;
-  Routine parameterLoad_;
+  OwnedRoutine parameterLoad_;
   // The dojo hosts' cue sheet, downloaded for a training battle; whether this battle holds it.
-  Routine trainingVoiceLoad_;
+  OwnedRoutine trainingVoiceLoad_;
   bool trainingVoice_ = false;
   Shared<BattleParam> battleParam_;
 };

@@ -153,13 +153,13 @@ void SceneBattleResult::OnCreateScene() {
   Hits(gui.RematchBtn->GetNode());
   Hits(gui.SkipBtn->GetNode());
   Hits(*gui.ScrollBar);
-  seLoad_.Add(SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet)));
+  seLoad_ = SoundManager::LoadCueSheetWithDownload(std::string(kSeSheet));
   screen.s.expSE = false;
 }
 
 bool SceneBattleResult::OnCreateSceneWait() {
   if (seLoaded_) return true;
-  seLoaded_ = !seLoad_.Step();
+  seLoaded_ = !seLoad_.Run();
   return seLoaded_;
 }
 
@@ -180,10 +180,7 @@ void SceneBattleResult::OnEnableScene(const Shared<SceneArgs>& args) {
   if (record.isSkip) PlaceSkipField();
   CanvasManager::HdlCmnMenu().SetupMenu(false, "");
   if (!record.bgm.empty()) SoundManager::PlayBGM(record.bgm);
-  if (filed) {
-    if (const Ref<Node> camera = filed->Find("Result Camera"))
-      EffectManager::SetBillboardCamera(camera->Get<gfx::Camera>());
-  }
+  if (fieldView_ && fieldView_->camera) EffectManager::SetBillboardCamera(fieldView_->camera->Get<gfx::Camera>());
   ResetWidgets();
   parts_->rematch.Setup();
   SetupInfo();
@@ -210,7 +207,9 @@ void SceneBattleResult::TakeField() {
   SceneBattleResultArgs& record = screen.Args();
   filed = std::exchange(record.resultField, nullptr);
   chara = nullptr;
+  fieldView_.reset();
   if (!filed) return;
+  fieldView_.emplace(*filed);
   const auto models = filed->GetAllInChildren<CharaModelHandle>(Search::kAll);
   if (models.empty()) return;
   chara = models.front();
@@ -232,7 +231,7 @@ void SceneBattleResult::PlaceSkipField() const {
   camPos.SetLocalPosition(kSkipCamera);
   Node& lokPos = Node::Create("LokPos", model);
   lokPos.SetLocalPosition(kSkipLook);
-  const Ref<Node> cameraNode = filed->Find("Result Camera");
+  const Ref<Node> cameraNode = fieldView_->camera;
   if (!cameraNode) return;
   const float belly = chara->GetHaraPos().y;
   cameraNode->SetPosition({camPos.Position().x, belly, camPos.Position().z});
@@ -411,6 +410,7 @@ void SceneBattleResult::OnDisableScene() {
   EffectManager::SetBillboardCamera(nullptr);
   if (filed) filed->Destroy();
   filed = nullptr;
+  fieldView_.reset();
   CanvasManager::SetBgTex(nullptr);
   if (s.resultArgs) s.resultArgs->resultRT = nullptr;
   CanvasManager::DestoryBgTexture();

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "battle/result/result_state.h"
 #include "core/scene/base_scene.h"
 #include "engine/base/routine_host.h"
+#include "engine/ui/view.h"
 
 struct SceneQuestArgs;
 class CharaModelHandle;
@@ -37,6 +39,12 @@ class SceneBattleResult : public BaseScene {
 
  private:
   struct Parts;
+  // The battle's posed field, which the battle or the skip built: its camera, which the skip places and the effects
+  // face.
+  struct FieldView : View<FieldView> {
+    using View::View;
+    Ref<Node> camera = BindOptional("Result Camera");
+  };
 
   void TakeField();
   void PlaceSkipField() const;
@@ -46,9 +54,10 @@ class SceneBattleResult : public BaseScene {
   void LeaveScene() const;
 
   std::unique_ptr<Parts> parts_;
-  RoutineList seLoad_;
+  OwnedRoutine seLoad_;
   bool seLoaded_ = false;
   Ref<Node> filed;
+  std::optional<FieldView> fieldView_;
   Ref<CharaModelHandle> chara;
 };
 

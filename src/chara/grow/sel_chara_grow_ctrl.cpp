@@ -76,12 +76,13 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   main.Btn_Accessory->SetActive(false);
   guiData->charaGrowTop.Txt_None->SetActive(false);
 
-  Node& right = main.root->At("Main/Right");
+  Node& right = *main.Right;
   tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot);
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
   if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
   tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
-  tokuseiInfoWindow_ = std::make_unique<chara_grow::WindowTokuseiInfo>(tokuseiInfoRoot_->At("Window_TokuseiInfo"));
+  tokuseiInfoWindow_ = std::make_unique<chara_grow::WindowTokuseiInfo>(
+      tokuseiInfoRoot_->At(chara_grow::WindowTokuseiInfo::kPlaces[0].path));
   tokuseiInfoWindow_->HideUnused();
   tabs_[ToInt(TabType::WildRelease)] =
       std::make_unique<SelCharaGrowWild>(*this, right.At(kTabContents[1]), CanvasManager::SystemPanel());
@@ -140,7 +141,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
 void SelCharaGrowCtrl::Setup() {
   haveCharaPackList = ValuesOf(DataManager::DmChara().GetUserCharaMap());
   DispCharaPackList_ = haveCharaPackList;
-  for (Routine& sequence : sequences_) sequence = {};
+  for (OwnedRoutine& sequence : sequences_) sequence = nullptr;
   growthAchievementRewardWindow_->StopEffect();
   if (!renderTextureChara) {
     RenderTextureChara& chara = RenderTextureChara::Create(guiData->charaGrowMain.Left);
@@ -491,13 +492,8 @@ void SelCharaGrowCtrl::UpdateCampaign() {
 
 void SelCharaGrowCtrl::Update() {
   if (!guiData) return;
-  for (Routine& sequence : sequences_) {
-    if (!sequence) continue;
-    sequence.Step();
-    if (!sequence) {
-      sequence = {};
-      effectStatus = EffectStatus::Finished;
-    }
+  for (OwnedRoutine& sequence : sequences_) {
+    if (sequence && !sequence.Run()) effectStatus = EffectStatus::Finished;
   }
   if (growthAchievementRewardWindow_->StepEffect()) effectStatus = EffectStatus::Finished;
   if (effectStatus == EffectStatus::Finished) {

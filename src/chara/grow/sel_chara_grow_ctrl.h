@@ -16,6 +16,7 @@
 #include "data/chara/chara_pack_data.h"
 #include "data/sort_filter/sort_filter_define.h"
 #include "data/sort_filter/sort_target.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
 #include "ui/icons/photo_pocket_level_ctrl.h"
@@ -107,6 +108,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     CmnTabGUI cmn = BindView<CmnTabGUI>("Main/Right/WindowBase");
     StatusInfo statusInfo = BindView<StatusInfo>("Main/Left/StatusInfo");
     Ref<Node> Left = Bind("Main/Left");
+    // The tabs' contents hang here.
+    Ref<Node> Right = Bind("Main/Right");
     Ref<Node> LvLimitOpenRoot = Bind("Main/Right/LvLimitOpen");
     Ref<CguiButtonCtrl> Btn_Yaji_Left = Bind<CguiButtonCtrl>("LeftBtn/Btn_Yaji_Left");
     Ref<CguiButtonCtrl> Btn_Yaji_Right = Bind<CguiButtonCtrl>("RightBtn/Btn_Yaji_Right");
@@ -226,5 +229,5 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   bool enableMoreButton = false;
   bool touchRect = false;
   // One slot a tab, stepped in tab order: a flow that ends sets Finished.
-  std::array<Routine, chara_grow::kTabCount> sequences_;
+  std::array<OwnedRoutine, chara_grow::kTabCount> sequences_;
 };

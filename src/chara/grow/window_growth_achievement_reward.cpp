@@ -32,7 +32,7 @@ Shared<StaticMission> StaticOf(int charaId, int missionId) {
 
 WindowGrowthAchievementReward::WindowGrowthAchievementReward(chara_grow::SelCharaGrowHost& host) : host_(host) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
-  gui_.emplace(windows.At("Window_GrowPresent"));
+  gui_.emplace(windows.At(Gui::kPlaces[0].path));
   ReuseScroll& list = *gui_->ScrollView;
   list.InitForce();
   list.onStartItem.Add({this, &WindowGrowthAchievementReward::OnAchievementRewardStart});
@@ -91,11 +91,7 @@ void WindowGrowthAchievementReward::OnAchievementRewardUpdate(int index, Node& r
 }
 
 bool WindowGrowthAchievementReward::StepEffect() {
-  if (!growthAchievementRewardEffect) return false;
-  growthAchievementRewardEffect.Step();
-  if (growthAchievementRewardEffect) return false;
-  growthAchievementRewardEffect = {};
-  return true;
+  return growthAchievementRewardEffect && !growthAchievementRewardEffect.Run();
 }
 
 Routine WindowGrowthAchievementReward::GrowthAchievementRewardEffect(Shared<MissionOne> dmo,

@@ -7,6 +7,7 @@
 
 #include "chara/grow/growth_reward_rules.h"
 #include "chara/grow/sel_chara_grow_tab.h"
+#include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -40,7 +41,7 @@ class WindowGrowthAchievementReward final : public Tracked {
 
   // Steps the running receive once; true in the frame it ends.
   bool StepEffect();
-  void StopEffect() { growthAchievementRewardEffect = {}; }
+  void StopEffect() { growthAchievementRewardEffect = nullptr; }
 
   // From the press of a get button until the received item's window is closed.
   bool GettingAchievement = false;
@@ -49,5 +50,5 @@ class WindowGrowthAchievementReward final : public Tracked {
  private:
   chara_grow::SelCharaGrowHost& host_;
   std::optional<Gui> gui_;
-  Routine growthAchievementRewardEffect;
+  OwnedRoutine growthAchievementRewardEffect;
 };

@@ -132,6 +132,7 @@ class [[nodiscard]] Task {
  private:
   friend class RoutineHost;
   friend class RoutineList;
+  friend class OwnedRoutine;
   using Handle = std::coroutine_handle<promise_type>;
 
   struct Nested : std::suspend_always {

@@ -75,6 +75,21 @@ void RoutineHost::StepEndOfFrame() {
   std::erase_if(Hosted(), [](const auto& hosted) { return !hosted->routine; });
 }
 
+bool OwnedRoutine::Start(Routine routine) {
+  routine_ = std::move(routine);
+  return Run();
+}
+
+bool OwnedRoutine::Run() {
+  const std::shared_ptr<detail::RoutineState> state = routine_.state_;
+  if (!state) return false;
+  if (state->Step()) return true;
+  // A routine that was dropped in the step was stopped, and its owner may have gone with it; one that ended by itself
+  // is still held here, and its frame is freed.
+  if (state->finished && !state->stopped) routine_ = nullptr;
+  return false;
+}
+
 RoutineHandle RoutineList::Add(Routine routine) {
   RoutineHandle handle(routine.state_);
   routines_->push_back(std::move(routine));

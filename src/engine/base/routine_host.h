@@ -52,6 +52,31 @@ class RoutineHost {
   std::vector<RoutineHandle> started_;
 };
 
+// One routine that its owner holds and runs at a point of its own frame, where the work before or after it depends on
+// the order: a character's walk reads the crowding that the room has just worked out, and the room sees in the same
+// frame that she has gone. Started, it runs its first step at once, as every owner does; set, it waits for the owner's
+// point. It drops the routine once it has ended, so that `if (!routine)` tells that none runs.
+class OwnedRoutine {
+ public:
+  OwnedRoutine() = default;
+  // Waits for the owner's point: `cc.ctrl = Walk(cc);` or `= nullptr` to drop it.
+  OwnedRoutine(Routine routine) : routine_(std::move(routine)) {}  // NOLINT(google-explicit-constructor)
+  OwnedRoutine(std::nullptr_t) {}                                  // NOLINT(google-explicit-constructor)
+  OwnedRoutine(OwnedRoutine&&) noexcept = default;
+  OwnedRoutine& operator=(OwnedRoutine&&) noexcept = default;
+
+  // Runs the first step at once and tells whether it goes on; the routine may have dropped its owner when it has not.
+  bool Start(Routine routine);
+  // The owner's point: runs the routine up to its next wait and tells whether it goes on. What it throws comes out
+  // here. The routine may destroy its owner, or put another routine in its place, in the step.
+  bool Run();
+
+  explicit operator bool() const { return static_cast<bool>(routine_); }
+
+ private:
+  Routine routine_;
+};
+
 // Routines that run side by side and that their owner steps together, where the owner's hook must step them at a
 // point of its own (the scene manager steps a scene's routines with its Update).
 class RoutineList {

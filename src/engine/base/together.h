@@ -27,3 +27,6 @@ Routine Together(Routine first, Routine second, More... more) {
   (routines.push_back(Routine(std::move(more))), ...);
   return detail::RunTogether(std::move(routines));
 }
+
+// As many as a list holds, as the sound sheets that a story asks for: none ends at once.
+inline Routine Together(std::vector<Routine> routines) { return detail::RunTogether(std::move(routines)); }

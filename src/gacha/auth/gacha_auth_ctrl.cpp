@@ -21,7 +21,6 @@
 namespace {
 
 constexpr std::string_view kLayerTemplate = "SceneGacha/GUI/Prefab/GUI_GachaAuth";
-constexpr std::string_view kEndWipeTemplate = "SceneGacha/GUI/Prefab/GUI_GachaEnd_Wipe";
 // The loading indicator shows after a second of waiting, the loading screen after two; its gauge then climbs
 // towards its cap over a minute.
 constexpr double kIndicatorSeconds = 1;
@@ -91,15 +90,15 @@ void GachaAuthCtrl::Initialize() {
   gachaAeGreeting->baseObj->SetActive(false);
 
   gachaWipe_Top = guiDataGachaAuth->NewComer_Wipe_Top;
-  AEImage_Wipe_Top = gachaWipe_Top->At("AEImage").Require<CguiAECtrl>();
+  AEImage_Wipe_Top = guiDataGachaAuth->NewComer_Wipe_Top_AE;
   AEImage_Wipe_Top->PauseAnimation(CguiAECtrl::AmimeType::START, 0);
   gachaWipe_Top->SetActive(false);
   gachaWipe_Change = guiDataGachaAuth->NewComer_Wipe_Change;
-  AEImage_Wipe_Change = gachaWipe_Change->At("AEImage").Require<CguiAECtrl>();
+  AEImage_Wipe_Change = guiDataGachaAuth->NewComer_Wipe_Change_AE;
   gachaWipe_Change->SetActive(false);
 
-  gachaWipe_End = InstantiateUnderLoading(kEndWipeTemplate);
-  AEImage_Wipe_End = gachaWipe_End->At("AEImage").Require<CguiAECtrl>();
+  gachaWipe_End = InstantiateUnderLoading(GachaEndWipe::kPlaces[0].templatePath);
+  AEImage_Wipe_End = GachaEndWipe(*gachaWipe_End).AEImage;
   gachaWipe_End->SetActive(false);
 
   CguiButtonCtrl& skip = *guiDataGachaAuth->skipButton;
@@ -147,10 +146,10 @@ Routine GachaAuthCtrl::PlayAuth(std::vector<AuthItem> authItemList, int gachaId,
   });
   loadData = nullptr;
   playAuthIdx = 0;
-  Routine playback = PlayAuthInternal(std::move(authItemList), gachaId, tutorialFlg);
+  OwnedRoutine playback = PlayAuthInternal(std::move(authItemList), gachaId, tutorialFlg);
   // The loader moves once a frame, after the playback, so that it sees the item that the playback shows now.
-  while (!IsDestroy && playback.Step()) {
-    if (loadData && !loadData.Step()) loadData = nullptr;
+  while (!IsDestroy && playback.Run()) {
+    loadData.Run();
     co_await NextFrame();
   }
 }

@@ -11,7 +11,7 @@
 #include "data/gacha/play_result.h"
 #include "engine/base/callback.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "gacha/auth/result_rarity.h"
 #include "render/chara/chara_model_param.h"
 #include "render/production/auth_gacha.h"
@@ -118,7 +118,7 @@ class GachaAuthCtrl final : public Tracked {
   Ref<StagePresetCtrl> gachaAuthStage;
   Ref<StagePresetCtrl> miracleStage;
   // The running loader, stepped by PlayAuth after the playback in every frame; empty when none runs.
-  Routine loadData;
+  OwnedRoutine loadData;
   Ref<Node> MainFieldGachaAuth;
 
  private:

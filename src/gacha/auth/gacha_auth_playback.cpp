@@ -49,9 +49,7 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       const int entry = rank >= 4 ? 3 : rank == 3 ? 2 : rank == 2 ? 1 : 0;
       card.playAe = gui.ResultFriendsList.at(entry);
       card.playSe = "prd_se_gacha_friends_rank2d_" + std::to_string(std::max(entry, 1));
-      card.playAe->GetNode()
-          .At<CguiTextCtrl>("NameAll/Txt_FriendsName")
-          .SetText(chara ? chara->baseData.charaName() : "");
+      gui.ResultFriendsNames.at(entry)->SetText(chara ? chara->baseData.charaName() : "");
       if (chara && !chara->baseData.NickName.empty()) {
         const GachaAeNickName& nick = gui.ResultFriends_WName;
         nick.Txt_WName->SetText(chara->baseData.NickName);
@@ -76,9 +74,7 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       card.playAe = gui.ResultPhotoList.at(entry);
       card.playSe = "prd_se_gacha_photo_rank2d_" + std::to_string(std::max(entry, 1));
       if (photo) {
-        card.playAe->GetNode()
-            .At<IconPhotoCtrl>("Content/Card_Photo/Icon")
-            .Setup(photo, SortFilterDefine::SortType::LEVEL);
+        gui.ResultPhotoIcons.at(entry)->Setup(photo, SortFilterDefine::SortType::LEVEL);
       }
       if (item.isNew) card.newAe = gui.AEImage_New_Photo;
       card.bonusPhoto =
@@ -91,9 +87,7 @@ Card CardOf(const GUIGachaAuth& gui, const GachaAuthItem& item, bool tutorialFlg
       const int entry = rarity == 4 ? 1 : rarity == 5 ? 2 : 0;
       card.playAe = gui.ResultFurnitureList.at(entry);
       card.playSe = "prd_se_gacha_interior_rank2d_" + std::to_string(entry + 1);
-      card.playAe->GetNode()
-          .At<IconTreeHouseFurnitureCtrl>("Content/Card_Interior/Gacha_InteriorGacha_AuthParts/Card_Interior")
-          .Setup({.thfs = piece});
+      gui.ResultFurnitureIcons.at(entry)->Setup({.thfs = piece});
       if (item.isNew) card.newAe = gui.AEImage_New_Interior;
       break;
     }
@@ -116,7 +110,7 @@ void CloseOverlay(const Ref<CguiAECtrl>& ae) {
 
 void ShowItemGet(const GachaAeItemGet& panel, const ItemData& item, bool isNew) {
   panel.baseObj->SetActive(true);
-  IconItemCtrl& itemIcon = panel.Icon_Item->At<IconItemCtrl>("Icon_Item");
+  IconItemCtrl& itemIcon = *panel.itemIcon;
   itemIcon.Setup(item);
   itemIcon.DispNew(isNew);
   panel.Icon_Item->SetActive(false);
@@ -198,8 +192,7 @@ Routine GachaAuthCtrl::PlayAuthInternal(std::vector<AuthItem> authItemList, int 
     if (miracleStage) miracleStage->GetNode().SetActive(miracle);
   };
 
-  loadData = LoadAuth(authItemList, after);
-  loadData.Step();
+  loadData.Start(LoadAuth(authItemList, after));
   if (!tutorialFlg) gui.skipButton->GetNode().SetActive(true);
   const auto cut = [this] { return gachaAllSkipFlag || touchByGachaAuth; };
 

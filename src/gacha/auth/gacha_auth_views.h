@@ -6,6 +6,9 @@
 
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/icons/icon_item_ctrl.h"
+#include "ui/icons/icon_photo_ctrl.h"
+#include "ui/icons/icon_tree_house_furniture_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -28,6 +31,7 @@ struct GachaAeItemGet : View<GachaAeItemGet> {
   Ref<Node> baseObj = root;
   Ref<CguiAECtrl> aeCtrl = Bind<CguiAECtrl>("AEImage_ItemGet");
   Ref<Node> Icon_Item = Bind("AEImage_ItemGet/Icon_Item");
+  Ref<IconItemCtrl> itemIcon = Bind<IconItemCtrl>("AEImage_ItemGet/Icon_Item/Icon_Item");
 };
 
 struct GachaAeGreeting : View<GachaAeGreeting> {
@@ -72,6 +76,24 @@ struct GUIGachaAuth : View<GUIGachaAuth> {
   std::vector<Ref<CguiAECtrl>> ResultFurnitureList = {Bind<CguiAECtrl>("ResultInterior_R/AEImage"),
                                                       Bind<CguiAECtrl>("ResultInterior_SR/AEImage"),
                                                       Bind<CguiAECtrl>("ResultInterior_SSR/AEImage")};
+  // What each of those cards shows of its item, in the same order.
+  std::vector<Ref<CguiTextCtrl>> ResultFriendsNames = {
+      Bind<CguiTextCtrl>("ResultFriends_01/AEImage/NameAll/Txt_FriendsName"),
+      Bind<CguiTextCtrl>("ResultFriends_02/AEImage/NameAll/Txt_FriendsName"),
+      Bind<CguiTextCtrl>("ResultFriends_03/AEImage/NameAll/Txt_FriendsName"),
+      Bind<CguiTextCtrl>("ResultFriends_04/AEImage/NameAll/Txt_FriendsName")};
+  std::vector<Ref<IconPhotoCtrl>> ResultPhotoIcons = {
+      Bind<IconPhotoCtrl>("ResultPhoto_01/AEImage/Content/Card_Photo/Icon"),
+      Bind<IconPhotoCtrl>("ResultPhoto_02/AEImage/Content/Card_Photo/Icon"),
+      Bind<IconPhotoCtrl>("ResultPhoto_03/AEImage/Content/Card_Photo/Icon"),
+      Bind<IconPhotoCtrl>("ResultPhoto_04/AEImage/Content/Card_Photo/Icon")};
+  std::vector<Ref<IconTreeHouseFurnitureCtrl>> ResultFurnitureIcons = {
+      Bind<IconTreeHouseFurnitureCtrl>(
+          "ResultInterior_R/AEImage/Content/Card_Interior/Gacha_InteriorGacha_AuthParts/Card_Interior"),
+      Bind<IconTreeHouseFurnitureCtrl>(
+          "ResultInterior_SR/AEImage/Content/Card_Interior/Gacha_InteriorGacha_AuthParts/Card_Interior"),
+      Bind<IconTreeHouseFurnitureCtrl>(
+          "ResultInterior_SSR/AEImage/Content/Card_Interior/Gacha_InteriorGacha_AuthParts/Card_Interior")};
   GachaAeItemGet gachaAeItemGet = BindView<GachaAeItemGet>("ItemGet");
   GachaAeItemGet gachaAeItemBonus = BindView<GachaAeItemGet>("ItemGet_Bonus");
   Ref<CguiButtonCtrl> skipButton = Bind<CguiButtonCtrl>("Btn_Skip");
@@ -79,5 +101,15 @@ struct GUIGachaAuth : View<GUIGachaAuth> {
   Ref<Node> NewComer = Bind("NewComer");
   GachaAeGreeting greeting = BindView<GachaAeGreeting>("NewComer");
   Ref<Node> NewComer_Wipe_Top = Bind("NewComer_Wipe_Top");
+  Ref<CguiAECtrl> NewComer_Wipe_Top_AE = Bind<CguiAECtrl>("NewComer_Wipe_Top/AEImage");
   Ref<Node> NewComer_Wipe_Change = Bind("NewComer_Wipe_Change");
+  Ref<CguiAECtrl> NewComer_Wipe_Change_AE = Bind<CguiAECtrl>("NewComer_Wipe_Change/AEImage");
+};
+
+// The wipe that closes the presentation, over the loading screen.
+struct GachaEndWipe : View<GachaEndWipe> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneGacha/GUI/Prefab/GUI_GachaEnd_Wipe", ""}};
+  using View::View;
+
+  Ref<CguiAECtrl> AEImage = Bind<CguiAECtrl>("AEImage");
 };

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/base/enums.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 #include "engine/scene/node.h"
 
@@ -16,7 +16,7 @@ struct CharaCtrl {
   struct VoiceSheet {
     std::string sheet;
     // Empty once the sheet has loaded.
-    Routine loader;
+    OwnedRoutine loader;
   };
 
   // A resident stands at a piece of furniture, at a resident spot or in the group; the others walk in to a piece of
@@ -36,13 +36,13 @@ struct CharaCtrl {
   int place = 0;
   // A walker's waypoint, -1 for none; a resident sets 1 once its model is ready.
   int root = 0;
-  Routine ctrl;
+  OwnedRoutine ctrl;
   // Untouchable while it appears and while a walker uses her furniture.
   Busy busy = Busy::kUntouchable;
   int dress = 0;
   bool longSkirt = false;
   Shared<OwnedAccessory> accessory;
-  Routine dressup;
+  OwnedRoutine dressup;
   bool slp = false;
   bool sit = false;
   // Below 0: walking, and asking for the crowding check; after it, the factor of the walking speed.

@@ -146,14 +146,14 @@ Routine HomeCharaCtrl::StayChara(Shared<CharaCtrl> cc) {
   const bool beam = PlaceResident(*cc);
   HomeCharaBehaviours room(*this);
   ResidentSteps steps(room, cc, beam);
-  while (steps.Step()) co_await NextFrame();
+  while (steps.Advance()) co_await NextFrame();
 }
 
 Routine HomeCharaCtrl::MoveChara(Shared<CharaCtrl> cc) {
   PlaceWalker(*cc);
   HomeCharaBehaviours room(*this);
   WalkerSteps steps(room, cc);
-  while (steps.Step()) co_await NextFrame();
+  while (steps.Advance()) co_await NextFrame();
 }
 
 void HomeCharaCtrl::PlaceWalker(CharaCtrl& cc) {
@@ -193,12 +193,12 @@ Routine HomeCharaCtrl::FlyChara(Shared<CharaCtrl> cc) {
   cc->chara->SetAlpha(1);
   co_await Until([cc] { return cc->chara && cc->chara->IsFinishInitialize(); });
   WalkMotions::Start(*cc->chara, true);
-  Routine tch;
+  OwnedRoutine tch;
   float tt = 0;
   for (; r < Count(path); co_await NextFrame()) {
     cc->busy = CharaCtrl::Busy::kBusy;
     if (tch) {
-      if (!tch.Step()) tch = nullptr;
+      tch.Run();
       continue;
     }
     if (touchId == cc->id) {

@@ -136,7 +136,7 @@ void HomeCharaCtrl::Forget(std::vector<int>& candidates, int id) const {
 
 void HomeCharaCtrl::StepVoices(CharaCtrl& cc) {
   for (CharaCtrl::VoiceSheet& sheet : cc.voiceSheet) {
-    if (sheet.loader && !sheet.loader.Step()) sheet.loader = nullptr;
+    sheet.loader.Run();
   }
 }
 
@@ -159,7 +159,7 @@ void HomeCharaCtrl::Update() {
 
   if (viewChara) {
     CheckDressUp(viewChara);
-    if (viewChara->ctrl && !viewChara->ctrl.Step()) viewChara->ctrl = nullptr;
+    viewChara->ctrl.Run();
     StepVoices(*viewChara);
     if (viewChara->chara) SetAlpha(*viewChara->chara);
   }
@@ -199,8 +199,7 @@ void HomeCharaCtrl::Update() {
 
   if (viewChara) {
     if (!viewChara->chara) {
-      viewChara->ctrl = ViewChara(viewChara);
-      viewChara->ctrl.Step();
+      viewChara->ctrl.Start(ViewChara(viewChara));
     }
     if (ready && IsLoaded(*viewChara)) isSetup_ = true;
     return;
@@ -244,7 +243,7 @@ void HomeCharaCtrl::StepList(std::vector<Shared<CharaCtrl>>& list, std::vector<i
   std::vector<Shared<CharaCtrl>> gone;
   for (const Shared<CharaCtrl>& cc : list) {
     CheckDressUp(cc);
-    if (cc->ctrl && !cc->ctrl.Step()) cc->ctrl = nullptr;
+    cc->ctrl.Run();
     if (!cc->ctrl) {
       if (!cc->dressup) gone.push_back(cc);
     } else if (cc->HoldsPlace()) {
@@ -315,7 +314,7 @@ void HomeCharaCtrl::SetAlpha(CharaModelHandle& model) const {
 
 void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
   if (cc->dressup) {
-    if (!cc->dressup.Step()) cc->dressup = nullptr;
+    cc->dressup.Run();
     return;
   }
   const Shared<CharaPackData> chara = OwnedChara(cc->id);
@@ -323,8 +322,7 @@ void HomeCharaCtrl::CheckDressUp(const Shared<CharaCtrl>& cc) {
   cc->dress = chara->equipClothImageId();
   cc->longSkirt = chara->equipLongSkirt();
   cc->accessory = chara->dynamicData->dispAccessoryEffect ? chara->dynamicData->accessory : nullptr;
-  cc->dressup = DressUp(cc);
-  if (!cc->dressup.Step()) cc->dressup = nullptr;
+  cc->dressup.Start(DressUp(cc));
 }
 
 int HomeCharaCtrl::OnTap(Vec2 tap, float dist, bool outchk) {

@@ -131,24 +131,18 @@ Routine HomeCharaCtrl::ViewChara(Shared<CharaCtrl> cc) {
   cc->chara->FadeIn(kFadeIn);
   if (!cc->slp) Follow(*cc->chara, fieldCamera->GetNode());
   co_await NextFrame();
-  Routine ope = ViewCharaVoice(cc, "PRF01");
+  OwnedRoutine ope = ViewCharaVoice(cc, "PRF01");
   for (;; co_await NextFrame()) {
     const std::string name = ViewPosName();
     const bool lying = IsBed(name) || IsChair(name);
-    const auto start = [&](Routine reaction) {
-      ope = std::move(reaction);
-      if (!ope.Step()) ope = nullptr;
-    };
+    const auto start = [&](Routine reaction) { ope.Start(std::move(reaction)); };
     if (viewChg) {
       ope = nullptr;
       viewChg = strokeOk = false;
       noOpeTim = 0;
       strokeAmount = strokeEff = -1;
     } else if (ope) {
-      if (!ope.Step()) {
-        ope = nullptr;
-        strokeOk = false;
-      }
+      if (!ope.Run()) strokeOk = false;
     } else if (strokeOk) {
       start(ViewCharaStroke(cc));
       strokeAmount = -1;

@@ -63,7 +63,7 @@ ResidentSteps::Next ResidentSteps::Settle() {
 ResidentSteps::Next ResidentSteps::Idle() {
   // A seat takes no long skirt: she leaves it, and the room chooses another resident.
   if (beam_ && cc_->longSkirt) {
-    if (mov_ && mov_.Step()) {
+    if (mov_.Run()) {
       cc_->colli = -1;
       return {State::kLastStep, true};
     }
@@ -71,7 +71,7 @@ ResidentSteps::Next ResidentSteps::Idle() {
   }
   cc_->busy = Busy::kBusy;
   if (tch_) {
-    if (!tch_.Step()) tch_ = nullptr;
+    tch_.Run();
   } else if (room_.TouchId() == cc_->id) {
     OnTouch();
   } else if (cc_->place < 0) {
@@ -100,7 +100,7 @@ void ResidentSteps::OnTouch() {
 
 void ResidentSteps::AtPlace() {
   if (mov_) {
-    if (!mov_.Step()) mov_ = nullptr;
+    mov_.Run();
     return;
   }
   tim_ -= room_.Dt();
@@ -130,8 +130,7 @@ std::optional<ResidentSteps::Next> ResidentSteps::ToNewPlace() {
   cc_->slp = cc_->sit = false;
   if (cc_->place == 0) {
     cc_->direct = false;
-    mov_ = room_.Walk(cc_, -place_);
-    if (mov_.Step()) {
+    if (mov_.Start(room_.Walk(cc_, -place_))) {
       cc_->colli = -1;
       return Next{State::kLastStep, true};
     }
@@ -179,7 +178,7 @@ WalkerSteps::Next WalkerSteps::Run() {
 bool WalkerSteps::WalkStep(bool out) {
   cc_->busy = Busy::kBusy;
   if (tch_) {
-    if (!tch_.Step()) tch_ = nullptr;
+    tch_.Run();
     return true;
   }
   if (room_.TouchId() == cc_->id) {
@@ -189,7 +188,7 @@ bool WalkerSteps::WalkStep(bool out) {
     return true;
   }
   // Her piece taken away, she stops at once.
-  if ((out || Using()) && mov_.Step()) {
+  if ((out || Using()) && mov_.Run()) {
     cc_->colli = -1;
     cc_->busy = Busy::kIdle;
     return true;

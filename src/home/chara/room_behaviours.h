@@ -5,7 +5,7 @@
 
 #include "data/home/home_furniture.h"
 #include "engine/base/enums.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "home/chara/chara_ctrl.h"
 #include "render/chara/chara_motions.h"
 
@@ -68,7 +68,7 @@ struct StepTo {
 template <class Machine>
 class StepMachine {
  public:
-  bool Step() {
+  bool Advance() {
     auto& machine = static_cast<Machine&>(*this);
     for (;;) {
       const auto next = machine.Run();
@@ -109,8 +109,8 @@ class ResidentSteps : public StepMachine<ResidentSteps> {
   // The place that she serves.
   int place_;
   float tim_ = 0;
-  Routine mov_;
-  Routine tch_;
+  OwnedRoutine mov_;
+  OwnedRoutine tch_;
   State state_ = State::kAppear;
 };
 
@@ -150,8 +150,8 @@ class WalkerSteps : public StepMachine<WalkerSteps> {
   Shared<CharaCtrl> cc_;
   int place_;
   HomeFurnitureStatic::Category cat_;
-  Routine mov_;
-  Routine tch_;
+  OwnedRoutine mov_;
+  OwnedRoutine tch_;
   TimedWait wait_;
   State state_ = State::kAppear;
 };

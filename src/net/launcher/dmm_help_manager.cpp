@@ -76,8 +76,7 @@ void DMMHelpManager::Update() {
 
 void DMMHelpManager::WatchConnectionErrors() {
   if (connectError_) {
-    if (connectError_->Step()) return;
-    connectError_.reset();
+    if (connectError_.Run()) return;
   } else if (!Windows().IsServerErrorOpen()) {
     if (abErrorCnt < kErrorsBeforeWindow) return;
     connectError_ = Windows().ShowOverlay("網路連線異常", "網路連線異常。 \n請檢查連線狀況後重試。");

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "net/launcher/net_game_api_sdk.h"
 
 namespace DMMHelper {
@@ -46,7 +46,7 @@ class DMMHelpManager final : public ORVFW::Common::Singleton<DMMHelpManager> {
   bool isItializeSuccess_ = false;
   ApiResultStatus apiResultStatus_ = ApiResultStatus::None;
   DateTime nextUpdateTokenTime_;
-  std::optional<Routine> connectError_;
+  OwnedRoutine connectError_;
 };
 
 }  // namespace DMMHelper

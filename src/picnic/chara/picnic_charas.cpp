@@ -97,10 +97,7 @@ void PicnicCharas::ContinueFromPelvis(CharaModelHandle& model, bool turn) {
   if (const Ref<Node> bone = model.GetNodeTransform("pelvis")) model.SetRotation(CharaYaw::Of(*bone));
 }
 
-void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) {
-  cc.ctrl = std::move(next);
-  cc.ctrl.Step();
-}
+void PicnicCharas::HandOver(CharaCtrl& cc, Routine next) { cc.ctrl.Start(std::move(next)); }
 
 bool PicnicCharas::ChgChara(const Shared<CharaCtrl>& cc) {
   if (!MustLeave(state_.energy, *cc)) return false;
@@ -138,7 +135,7 @@ void PicnicCharas::StayAtEntry() {
 void PicnicCharas::StepRoutines() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (!cc->ctrl) continue;
-    cc->ctrl.Step();
+    cc->ctrl.Run();
     if (!cc->ctrl && cc->hdl) DropModel(*cc);
   }
 }
@@ -146,7 +143,7 @@ void PicnicCharas::StepRoutines() {
 bool PicnicCharas::Update() {
   for (const Shared<CharaCtrl>& cc : state_.charaList) {
     if (cc->ctrl) {
-      cc->ctrl.Step();
+      cc->ctrl.Run();
       if (!cc->ctrl && cc->hdl) DropModel(*cc);
       continue;
     }

@@ -13,7 +13,7 @@ namespace picnic {
 class Kenkenpa final : public PropRoutine {
  public:
   using PropRoutine::PropRoutine;
-  void Step() override;
+  void Advance() override;
   void Clear() override { PropField::Destroy(kenpaEff); }
 
  private:
@@ -23,14 +23,14 @@ class Kenkenpa final : public PropRoutine {
 class Balloon final : public PropRoutine {
  public:
   using PropRoutine::PropRoutine;
-  void Step() override;
+  void Advance() override;
   void Clear() override;
 };
 
 class Train final : public PropRoutine {
  public:
   using PropRoutine::PropRoutine;
-  void Step() override;
+  void Advance() override;
   // Places the ropes between the cars' hands.
   void Pin() override;
   void Clear() override;
@@ -55,7 +55,7 @@ struct FirWrk {
 class FireWork final : public PropRoutine {
  public:
   using PropRoutine::PropRoutine;
-  void Step() override;
+  void Advance() override;
   void Clear() override;
 
  private:
@@ -74,7 +74,7 @@ class FireWork final : public PropRoutine {
 class Snow final : public PropRoutine {
  public:
   using PropRoutine::PropRoutine;
-  void Step() override;
+  void Advance() override;
   void Clear() override;
 
  private:

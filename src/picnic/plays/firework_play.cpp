@@ -142,7 +142,7 @@ void FireWork::React(int burst) {
   }
 }
 
-void FireWork::Step() {
+void FireWork::Advance() {
   PicnicState& state = field_.state();
   if (!state.fwPos) {
     ClearSheets();

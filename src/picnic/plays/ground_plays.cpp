@@ -36,7 +36,7 @@ bool Pushing(CharaModelHandle& model) {
 
 }  // namespace
 
-void Kenkenpa::Step() {
+void Kenkenpa::Advance() {
   const std::string& name = field_.props().kenpaName;
   if (kenpaEff && kenpaEff->EffectName != name) PropField::Destroy(kenpaEff);
   if (!kenpaEff) kenpaEff = field_.NewEffect(name);
@@ -47,7 +47,7 @@ void Kenkenpa::Step() {
   mat.SetLocalEuler({0, field_.AnchorYaw(), 0});
 }
 
-void Balloon::Step() {
+void Balloon::Advance() {
   std::vector<Balon>& balon = field_.props().balon;
   const bool ready = field_.StageReady();
   // Where each friend of the play holds a balloon: at her wrist, or by her hip when her hands are not free.
@@ -105,7 +105,7 @@ void Balloon::Clear() {
   }
 }
 
-void Snow::Step() {
+void Snow::Advance() {
   PicnicState& state = field_.state();
   if (!state.snPos) {
     Clear();

@@ -58,7 +58,7 @@ void PicnicPlays::SetGameType() {
 }
 
 void PicnicPlays::CtrlGame() {
-  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Step();
+  for (const std::unique_ptr<PropRoutine>& routine : routines_) routine->Advance();
 }
 
 void PicnicPlays::OnEnableScene() {

@@ -63,7 +63,7 @@ class PropRoutine {
   virtual ~PropRoutine() = default;
 
   // One frame of the play's props.
-  virtual void Step() = 0;
+  virtual void Advance() = 0;
   // Pins the held props to the friends' bones, after the frame's animation.
   virtual void Pin() {}
   // Destroys the props: the scene is left.

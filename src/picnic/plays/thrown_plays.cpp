@@ -69,7 +69,7 @@ std::vector<Player> Without(const std::vector<Player>& players, const Player& go
 
 Node& ThrownPlay::Object() const { return *flight_.eff->effectObject; }
 
-void ThrownPlay::Step() {
+void ThrownPlay::Advance() {
   Flight& f = flight_;
   const std::string& name = ObjectName();
   if (f.eff && f.eff->EffectName != name) PropField::Destroy(f.eff);
@@ -235,9 +235,9 @@ CatchBall::CatchBall(PropField& field)
                  {field.props().catchEff, field.props().catchEffNo, field.props().catchEffSpd, field.props().catchTime,
                   &field.props().catchCall, &field.props().catchEffRot}) {}
 
-void CatchBall::Step() {
+void CatchBall::Advance() {
   field_.props().catchEffBone = nullptr;
-  ThrownPlay::Step();
+  ThrownPlay::Advance();
 }
 
 Catching CatchBall::Receive(const Player& receiver) const { return CatchCatching(receiver.cc->hand); }
@@ -374,9 +374,9 @@ Badminton::Badminton(PropField& field)
                   field.props().badmintTime, &field.props().badmintCall}),
       racketEff(field, {-0.05F, 0, 0.02F}, {115, 90, 0}) {}
 
-void Badminton::Step() {
+void Badminton::Advance() {
   racketEff.DropRenamed(field_.props().racketName);
-  ThrownPlay::Step();
+  ThrownPlay::Advance();
 }
 
 void Badminton::Clear() {

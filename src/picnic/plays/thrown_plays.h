@@ -26,7 +26,7 @@ class ThrownPlay : public PropRoutine {
  public:
   ThrownPlay(PropField& field, GameType play, Flight flight) : PropRoutine(field), play_(play), flight_(flight) {}
 
-  void Step() override;
+  void Advance() override;
   void Clear() override;
 
  protected:
@@ -90,7 +90,7 @@ class CatchBall final : public ThrownPlay {
  public:
   explicit CatchBall(PropField& field);
 
-  void Step() override;
+  void Advance() override;
   void Pin() override;
 
  protected:
@@ -127,7 +127,7 @@ class Badminton final : public ThrownPlay {
  public:
   explicit Badminton(PropField& field);
 
-  void Step() override;
+  void Advance() override;
   void Pin() override { racketEff.Pin(); }
   void Clear() override;
 

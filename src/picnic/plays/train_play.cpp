@@ -43,7 +43,7 @@ Vec3 HandPoint(const CharaModelHandle& model, bool right, bool missing) {
 
 }  // namespace
 
-void Train::Step() {
+void Train::Advance() {
   PlayProps& props = field_.props();
   PicnicState& state = field_.state();
   while (trainEff.size() < kRopes) {

@@ -8,7 +8,7 @@
 #include "data/picnic/picnic_static.h"
 #include "engine/base/enums.h"
 #include "engine/base/ref.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "engine/base/shared.h"
 
 class CharaModelHandle;
@@ -95,7 +95,7 @@ struct CharaCtrl {
   const CharaSlotView* slot{};  // Its nodes, which the screens hold; they go with the icon.
   Shared<CharaPackData> chara;  // The owned character of af, or none.
   // The running routine (stay, walk or leave). A routine may replace it and step its successor in the same frame.
-  Routine ctrl;
+  OwnedRoutine ctrl;
   Ref<CharaModelHandle> hdl;
   int hid = -1;  // The character whose model hdl holds; -1 without one.
   Pos pos;

@@ -140,7 +140,7 @@ bool PicnicStage::OnEnableSceneWait() {
 }
 
 void PicnicStage::StepStageLoad() {
-  if (stageLoad && !stageLoad.Step()) stageLoad = nullptr;
+  stageLoad.Run();
   state_.stageLoading = static_cast<bool>(stageLoad);
 }
 

@@ -8,7 +8,7 @@
 
 #include "core/scene/scene_part.h"
 #include "engine/base/event.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "picnic/scene/picnic_state.h"
 
 namespace picnic {
@@ -56,7 +56,7 @@ class PicnicStage final : public ScenePart {
   PicnicState& state_;
   PicnicScreens& screens_;
   std::vector<std::string> effLoadList;
-  Routine stageLoad;
+  OwnedRoutine stageLoad;
   bool entryStarted_ = false;
   bool entryDone_ = false;
   bool reloadWanted_ = false;

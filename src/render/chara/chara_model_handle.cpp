@@ -62,8 +62,7 @@ void CharaModelHandle::Initialize(InitializeParam initParam) {
   haraOffset = false;
   shadowSize = 1;
   shadowHeight = kUsualShadowHeight;
-  initializeRoutine_ = InitializeInternal();
-  initializeRoutine_.Step();
+  initializeRoutine_.Start(InitializeInternal());
 }
 
 Routine CharaModelHandle::InitializeInternal() {
@@ -127,7 +126,7 @@ void CharaModelHandle::DestoryInternal() {
 void CharaModelHandle::SetGumletTex(const std::string& tex) { model_->gumlet.SetGumletTex(tex); }
 
 void CharaModelHandle::UpdateInternal() {
-  initializeRoutine_.Step();
+  initializeRoutine_.Run();
   CharaModel& model = *model_;
   if (!model.gumlet && !model.rig.isFinishInit) return;
   if (modelActive_) AdvanceFade();

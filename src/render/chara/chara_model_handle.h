@@ -12,6 +12,7 @@
 
 #include "data/chara/chara_motion_define.h"
 #include "engine/base/color.h"
+#include "engine/base/routine_host.h"
 #include "render/chara/blend_shape_index.h"
 #include "render/chara/chara_model_param.h"
 #include "render/chara/face_controls.h"
@@ -164,7 +165,7 @@ class CharaModelHandle final : public FadingModel, public FaceControls {
   void RecenterOnPelvis();
 
   std::unique_ptr<CharaModel> model_;
-  Routine initializeRoutine_;
+  OwnedRoutine initializeRoutine_;
   // Counts the motions played, so that a wait knows when another has taken the place of its own.
   int motionSerial_ = 0;
   bool modelActive_ = true;

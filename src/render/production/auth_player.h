@@ -7,6 +7,7 @@
 //   player.DestroyProcessing();
 #pragma once
 
+#include "engine/base/routine_host.h"
 #include "render/production/auth_camera.h"
 #include "render/production/auth_chara_data.h"
 #include "render/production/auth_effect_data.h"
@@ -99,7 +100,7 @@ class AuthPlayer final : public Component {
   void UpdateCharaCamera();
   void ShowCameras(bool shown) const;
 
-  Routine load_;
+  OwnedRoutine load_;
   Ref<Node> auth_;
   Ref<ExAnimator> anim_;
   Ref<MotionEventHandler> motions_;

@@ -57,8 +57,7 @@ void AuthPlayer::InitializeByParam(AuthRequest request) {
   if (auth_) return;
   isFinishInitialize_ = isPlayed_ = isActFinishProcess_ = pause_ = camouflage_ = false;
   time_ = -1;
-  load_ = Load(std::move(request));
-  load_.Step();
+  load_.Start(Load(std::move(request)));
 }
 
 void AuthPlayer::Initialize(std::string authName, std::vector<CharaModelParam> charaParams, Ref<StagePresetCtrl> stage,
@@ -209,7 +208,8 @@ Routine AuthPlayer::LoadPostEffects() {
   }
 }
 
-// Where a production has several skeletons, the names of each end with a blank and a number of its own.
+// Where a production has several skeletons, the names of each end with a blank and a number of its own; her skeleton's
+// root is the child of her locator named "root" with that ending.
 void AuthPlayer::HandOverFaces() const {
   for (const Shared<AuthCharaData>& chara : charaList) {
     if (chara->AuthObj.empty()) continue;
@@ -217,7 +217,10 @@ void AuthPlayer::HandOverFaces() const {
     const Ref<Node> marked =
         FirstWhere(locator.Children(), [](const auto& child) { return HasText(child->Name(), " "); });
     const std::string suffix = marked ? marked->Name().substr(marked->Name().find(' ')) : "";
-    chara->charaModelHandle->UpdateCharaObjByAuth(locator.Find("root" + suffix), suffix);
+    const std::string rootName = "root" + suffix;
+    const Ref<Node> root =
+        FirstWhere(locator.Children(), [&rootName](const auto& child) { return child->Name() == rootName; });
+    chara->charaModelHandle->UpdateCharaObjByAuth(root, suffix);
   }
 }
 

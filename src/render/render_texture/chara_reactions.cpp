@@ -78,7 +78,7 @@ void CharaReactions::StepInterruptions() {
     interruptMotionCtrl_ = PlayInterruption(interruptMotionList_.front());
     interruptMotionList_.pop_front();
   }
-  if (interruptMotionCtrl_ && !interruptMotionCtrl_.Step()) SetupLeaveAloneReaction(CharaActType::INVALID);
+  if (interruptMotionCtrl_ && !interruptMotionCtrl_.Run()) SetupLeaveAloneReaction(CharaActType::INVALID);
 }
 
 Routine CharaReactions::PlayInterruption(ActKey key) {

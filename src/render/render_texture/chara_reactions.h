@@ -51,6 +51,6 @@ class CharaReactions : public Tracked {
   audio::Playback checkPlayVoice1stAction_;
   // Those that have not begun.
   std::deque<ActKey> interruptMotionList_;
-  Routine interruptMotionCtrl_;
+  OwnedRoutine interruptMotionCtrl_;
   RoutineHost cycle_;
 };

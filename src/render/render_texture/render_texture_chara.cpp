@@ -97,7 +97,7 @@ void RenderTextureChara::OnDestroy() {
 }
 
 void RenderTextureChara::Update() {
-  setupInternal_.Step();
+  setupInternal_.Run();
   if (isSetupInternal_) reactions_->StepInterruptions();
   if (isSetupInternal_ && currentFinishCallback_ && !charaMH_->IsPlaying()) {
     std::exchange(currentFinishCallback_, nullptr)();

@@ -11,6 +11,7 @@
 #include "core/sound/sound_def.h"
 #include "data/chara/chara_motion_define.h"
 #include "engine/base/callback.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 
 class CharaModelHandle;
@@ -165,5 +166,5 @@ class RenderTextureChara final : public Component {
   Shared<EffectData> quillpodEyeEffect_;
   bool showsEyeEffect_ = false;
   RoutineHandle eyeRoutine_;
-  Routine setupInternal_;
+  OwnedRoutine setupInternal_;
 };

@@ -50,7 +50,7 @@ void ArchivePlayback::OnEnableScene() {
   movieGui_.root->SetActive(false);
   movieName.clear();
   movieRecord_ = nullptr;
-  movieLoad.Clear();
+  movieLoad = nullptr;
   movieTime = 0;
   seekTime = -1;
 }
@@ -60,7 +60,7 @@ void ArchivePlayback::OnDisableScene() {
   gui_.movie->SetActive(false);
   movieGui_.root->SetActive(false);
   scenarioCtrl.Destroy();
-  movieLoad.Clear();
+  movieLoad = nullptr;
   SetKeepAwake(false);
   if (isLoadingShown_) CanvasManager::HdlLoadAndTipsCtrl().SetDispLoading(false);
   isLoadingShown_ = false;
@@ -148,7 +148,7 @@ void ArchivePlayback::LoadMovie() {
 }
 
 void ArchivePlayback::StartMovie() {
-  if (movieLoad.Step()) return;
+  if (movieLoad.Run()) return;
   if (movieTime > 0) {
     movieName.clear();
     state_.Go(CLOSE);

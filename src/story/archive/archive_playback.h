@@ -50,5 +50,5 @@ class ArchivePlayback final : public ScenePart {
   float movieTime = 0;
   float seekTime = -1;
   // The download's step sequence, which this part advances itself while the step is LOAD.
-  RoutineList movieLoad;
+  OwnedRoutine movieLoad;
 };

@@ -76,7 +76,7 @@ CommunicationCtrl::~CommunicationCtrl() = default;
 void CommunicationCtrl::OnEnableScene() { CharaSelectInitialize(ValuesOf(DataManager::DmChara().GetUserCharaMap())); }
 
 void CommunicationCtrl::OnDisableScene() {
-  PlayAnimation.Clear();
+  PlayAnimation = nullptr;
   pending_.reset();
   UnregisterCharaGrid(SortFilterDefine::RegisterType::CHARA_COMMUNICATION, *this);
   ShowGrid({}, SortType);
@@ -121,7 +121,7 @@ void CommunicationCtrl::SelectChara(int chId) {
   const auto chara = FirstWhere(CharaPackList, [chId](const auto& each) { return each->id == chId; });
   if (!chara) return;
   // A replay of the character before ends here, without its closing steps beyond its guards.
-  PlayAnimation.Clear();
+  PlayAnimation = nullptr;
   pending_.reset();
   CharaSetup(chara);
   CharaViewMenuList = MakeCharaViewMenu(*chara);
@@ -155,9 +155,9 @@ void CommunicationCtrl::Action(CommunicationReplay replay) {
 void CommunicationCtrl::CommunicationAnimationUpdate() {
   if (pending_) {
     const CommunicationReplay replay = *std::exchange(pending_, std::nullopt);
-    if (!playing_) playing_ = PlayAnimation.Add(Play(replay));
+    if (!PlayAnimation) PlayAnimation = Play(replay);
   }
-  PlayAnimation.Step();
+  PlayAnimation.Run();
 }
 
 Routine CommunicationCtrl::Play(CommunicationReplay replay) {

@@ -72,8 +72,7 @@ class CommunicationCtrl final : public ScenePart {
 
  private:
   std::optional<CommunicationReplay> pending_;
-  // Stepped by CommunicationAnimationUpdate only, so a replay rests while neither screen shows. Last, so that a
-  // replay's guards run while the rest is whole.
-  RoutineHandle playing_;
-  RoutineList PlayAnimation;
+  // The replay that plays, run by CommunicationAnimationUpdate only, so that it rests while neither screen shows. Last,
+  // so that a replay's guards run while the rest is whole.
+  OwnedRoutine PlayAnimation;
 };

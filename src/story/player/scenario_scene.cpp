@@ -11,6 +11,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/base/collections.h"
+#include "engine/base/together.h"
 #include "engine/base/waits.h"
 #include "engine/platform/input.h"
 #include "engine/platform/settings.h"
@@ -176,7 +177,8 @@ void ScenarioScene::BuildScreen() {
   ScenarioSkipWindow& skip = window.Add<ScenarioSkipWindow>();
   ScenarioGUIPlyBtns& plyBtns = gui.Require<ScenarioGUIPlyBtns>();
   skip.sGuiPlyBtn = plyBtns;
-  ScenarioGUISelect& select = gui.At<ScenarioGUISelect>("ChoiceBtns");
+  ScenarioGUIView guiView(gui);
+  ScenarioGUISelect& select = guiView.mGuiSelect->Require<ScenarioGUISelect>();
 
   // The background under the stage, the stage, and the interface over it, all between the shell's back and front.
   gfx::Camera& camera = *stage.mScenarioCamera;
@@ -191,7 +193,7 @@ void ScenarioScene::BuildScreen() {
   EffectManager::SetBillboardCamera(camera);
 
   ScenarioScreen screen{.stage = std::move(stage),
-                        .gui = ScenarioGUIView(gui),
+                        .gui = std::move(guiView),
                         .telop = ScenarioTelopView(telop),
                         .plyBtns = plyBtns,
                         .select = select,
@@ -240,14 +242,17 @@ void ScenarioScene::OnScriptLoaded() {
   for (int row = 0; row < play.RowCount(); ++row) {
     parts_->passed.push_back(!ScenarioScriptCheck::FaultOf(script, row).empty());
   }
-  for (const std::string& sheet : script.cueSheetList) mLoadSe.Add(SoundManager::LoadCueSheetWithDownload(sheet));
+  std::vector<Routine> sheetLoads;
+  for (const std::string& sheet : script.cueSheetList)
+    sheetLoads.push_back(SoundManager::LoadCueSheetWithDownload(sheet));
+  mLoadSe = Together(std::move(sheetLoads));
   parts_->cast.mLoadEffect = script.effectSheetList;
   for (const std::string& name : script.effectSheetList) EffectManager::ReqLoadEffect(name, kOwner);
   for (ScenarioPart* part : parts_->All()) part->OnLoad();
 }
 
 bool ScenarioScene::IsLoadWaitOver() {
-  if (mLoadSe.Step()) return false;
+  if (mLoadSe.Run()) return false;
   for (const std::string& name : parts_->cast.mLoadEffect) {
     if (!EffectManager::IsLoadFinishEffect(name)) return false;
   }
@@ -278,6 +283,7 @@ void ScenarioScene::Update() {
       if (over) {
         controls.SetFade(false, FADE_TYPE::WHITE_OUT, false);
         status = Status::OUT;
+        leaving_ = Leave();
       } else if (parts_->stage.IsBackgroundShown() || waitsUnseen) {
         controls.SetFade(false, FADE_TYPE::WHITE_IN, false);
         status = Status::PROCESS;
@@ -288,18 +294,23 @@ void ScenarioScene::Update() {
       if (UpdateProcess()) {
         controls.SetFade(false, FADE_TYPE::WHITE_OUT, false);
         status = Status::OUT;
+        leaving_ = Leave();
       }
       break;
     case Status::OUT:
-      if (controls.IsFadeEnd() && !(DataManager::Instance() && DataManager::IsServerRequesting())) {
-        Disable();
-        status = Status::TERM;
-      }
+      leaving_.Run();
       break;
     case Status::TERM:
       break;
   }
   parts_->stage.UpdateBackground(TimeManager::DeltaTime());
+}
+
+Routine ScenarioScene::Leave() {
+  co_await Until([this] { return parts_->screen.plyBtns.IsFadeEnd(); });
+  if (DataManager::Instance()) co_await RequestsAnswered();
+  Disable();
+  status = Status::TERM;
 }
 
 bool ScenarioScene::End(bool skipped) {
@@ -439,7 +450,7 @@ void ScenarioScene::Disable() {
   for (ScenarioPart* part : parts_->All()) part->Disable();
   for (const std::string& name : parts_->cast.mLoadEffect) EffectManager::UnloadEffect(name, kOwner);
   parts_->cast.mLoadEffect.clear();
-  mLoadSe.Clear();
+  mLoadSe = nullptr;
   play.scenarioScriptData = nullptr;
   if (EffectManager::BillboardCamera() == Ref(*parts_->screen.stage.mScenarioCamera)) {
     EffectManager::SetBillboardCamera(nullptr);

@@ -74,6 +74,8 @@ class ScenarioScene final : public Component {
   void ReleaseScript();
   void OnScriptLoaded();
   bool IsLoadWaitOver();
+  // After the fade out, and after the skip's report, whose refusal the gate has told: the story lets go of it all.
+  Routine Leave();
   // The story is over; a story of a quest tells the server that it was skipped when it was.
   bool End(bool skipped);
   bool UpdateSummary();
@@ -82,7 +84,9 @@ class ScenarioScene final : public Component {
   void TakeChoice();
 
   std::unique_ptr<Parts> parts_;
-  RoutineList mLoadSe;
+  OwnedRoutine mLoadSe;
+  // Run by Update while the story leaves.
+  OwnedRoutine leaving_;
   bool disabled_ = false;
   // The script asked for, with the placement asset, and not yet let go.
   std::optional<std::string> heldScript_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 
 class CguiAECtrl;
@@ -39,7 +40,8 @@ class MarkLockCtrl : public Component {
   void StartAEForce();
 
   void OnCreate() override { InitForce(); }
-  void Update() override { sequence_.Step(); }
+  // The lock's opening rests while it is hidden and goes on when it shows again.
+  void Update() override { sequence_.Run(); }
   void OnDisable() override;
 
  private:
@@ -52,6 +54,6 @@ class MarkLockCtrl : public Component {
   Ref<CguiAECtrl> ae_;
   Ref<CguiTextCtrl> txt_;
   SetupParam setupParam_;
-  Routine sequence_;
+  OwnedRoutine sequence_;
   bool forced_ = false;
 };

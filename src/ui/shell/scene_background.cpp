@@ -45,10 +45,7 @@ SceneBackground::SceneBackground()
   bgRawImage_ = simple.GetInChildren<CguiRawImageCtrl>();
 }
 
-void SceneBackground::Start(Change change) {
-  changeBgObjFunc_ = Run(std::move(change));
-  changeBgObjFunc_.Step();
-}
+void SceneBackground::Start(Change change) { changeBgObjFunc_.Start(Run(std::move(change))); }
 
 Routine SceneBackground::Run(Change change) {
   if (!change.enable) co_return SetShown(false);

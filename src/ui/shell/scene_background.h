@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/routine_host.h"
 #include "engine/scene/node.h"
 
 namespace gfx {
@@ -29,7 +30,7 @@ class SceneBackground {
 
   // Drops the change that is under way, and with it that one's hold on the scene's fade-in.
   void Start(Change change);
-  void Update() { changeBgObjFunc_.Step(); }
+  void Update() { changeBgObjFunc_.Run(); }
   void SetShown(bool shown) const { bgBoxObject_->SetActive(shown); }
   // Destroys the least recently used templates; the simple panel counts as the first and always stays.
   void TrimPool(std::size_t keep);
@@ -46,5 +47,5 @@ class SceneBackground {
   std::vector<Ref<Node>> BgObjectPoolList_;
   // The one picture that stays loaded.
   std::string heldTexture_;
-  Routine changeBgObjFunc_;
+  OwnedRoutine changeBgObjFunc_;
 };

@@ -94,6 +94,8 @@ class EndingsAgainstSandbox : public SampleWorld {
     PauseOverlays pauses;
     ContinueOffer offer;
     Endings endings;
+    // The scene's walk of the leave, which runs the endings' conclusion; last, so that it ends that first.
+    ScenePartList leave{&endings};
   };
   ContinueOffer& offer() { return parts->offer; }
   Endings& endings() { return parts->endings; }
@@ -159,11 +161,11 @@ class EndingsAgainstSandbox : public SampleWorld {
   }
   // The scene's closing, with the report answered once and the retry question, when one comes, answered yes.
   void Close() {
-    endings().OnDisableScene();
+    parts->leave.OnDisableScene();
     state.battle.reset();
     ASSERT_TRUE(RunUntil([this] {
       if (shell.window) shell.Press(1);
-      return endings().OnDisableSceneWait();
+      return parts->leave.OnDisableSceneWait();
     }));
   }
   void DownWholeParty() {
@@ -254,17 +256,17 @@ TEST_F(EndingsAgainstSandbox, AFailedReportKeepsTheSnapshotAndTheResumedBattleRe
   const std::chrono::milliseconds patience = platform::Http::Current().patience;
   platform::Http::Current().patience = std::chrono::milliseconds(500);
   sandbox->Fault("QuestEnd timeout");
-  endings().OnDisableScene();
+  parts->leave.OnDisableScene();
   state.battle.reset();
   ASSERT_TRUE(RunUntil([this] {
-    EXPECT_FALSE(endings().OnDisableSceneWait());
+    EXPECT_FALSE(parts->leave.OnDisableSceneWait());
     return shell.window.has_value();
   }));
   shell.Press(0);
   platform::Http::Current().patience = patience;
   // Start-up begins again and drops the closing scene, whose wait never ends: nothing deleted the snapshot.
   EXPECT_EQ(shell.requested, SceneName::SceneDataInitialize);
-  EXPECT_FALSE(endings().OnDisableSceneWait());
+  EXPECT_FALSE(parts->leave.OnDisableSceneWait());
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);
   ASSERT_TRUE(IsRestart());
   DataManager::Gate().Reset();
@@ -290,12 +292,12 @@ TEST_F(EndingsAgainstSandbox, AReportThatTheServerRefusesKeepsTheSnapshotForTheR
   ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
   ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
   sandbox->Fault("QuestEnd error REFRESH");
-  endings().OnDisableScene();
+  parts->leave.OnDisableScene();
   state.battle.reset();
   // The refusal's window closes and the battle scene is to be entered again; the closing scene's wait then ends.
   ASSERT_TRUE(RunUntil([this] {
     if (shell.window) shell.Press(0);
-    return endings().OnDisableSceneWait();
+    return parts->leave.OnDisableSceneWait();
   }));
   EXPECT_EQ(shell.requested, shell.scene);
   EXPECT_EQ(Owned(ITEM_ID_T_COIN), coins);

@@ -72,6 +72,18 @@ class RoutineTest : public testing::Test {
     log += finished ? "finished" : "gave up";
   }
 
+  Routine Keeping(std::shared_ptr<int> record) {
+    co_await NextFrame();
+    log += "kept ";
+    static_cast<void>(record);
+  }
+
+  Routine Replacing(OwnedRoutine* owner) {
+    *owner = Waiting(0);
+    log += "replaced ";
+    co_return;
+  }
+
   std::string log;
   Routine routine;
 };
@@ -154,6 +166,55 @@ TEST_F(RoutineTest, AListMayGrowBeClearedOrBeDestroyedWhileItIsWalked) {
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("0")));
     EXPECT_THAT(log, testing::Not(testing::HasSubstr("after")));
   }
+}
+
+TEST_F(RoutineTest, AnOwnedRoutineRunsAtItsOwnersPointAndIsDroppedOnceItHasEnded) {
+  const auto record = std::make_shared<int>(0);
+  OwnedRoutine owned = Keeping(record);
+  EXPECT_EQ(log, "");
+  EXPECT_TRUE(owned.Run());
+  EXPECT_TRUE(owned);
+  EXPECT_FALSE(owned.Run());
+  EXPECT_EQ(log, "kept ");
+  // Its frame is freed as it ends, not when the next routine takes its place: a record that holds its own routine
+  // holds itself no longer.
+  EXPECT_EQ(record.use_count(), 1);
+  EXPECT_FALSE(owned);
+  EXPECT_FALSE(owned.Run());
+
+  log.clear();
+  owned.Start(Holding(0));
+  EXPECT_EQ(log, "held released ");
+  EXPECT_FALSE(owned);
+
+  owned = Doing(Unowned([] { Fail("thrown"); }));
+  EXPECT_THROW(owned.Run(), Error);
+  EXPECT_FALSE(owned);
+}
+
+TEST_F(RoutineTest, AnOwnedRoutineMayReplaceOrDestroyItsOwnerInItsStep) {
+  OwnedRoutine owned;
+  owned = Doing(Unowned([&] { owned = Waiting(0); }));
+  EXPECT_FALSE(owned.Run());
+  // The routine put in its place is kept, to run at the next point.
+  ASSERT_TRUE(owned);
+  EXPECT_FALSE(owned.Run());
+  EXPECT_EQ(log, "called ~doing 0");
+
+  // One that puts another in its place as its last act leaves that one there.
+  log.clear();
+  owned = Replacing(&owned);
+  EXPECT_FALSE(owned.Run());
+  ASSERT_TRUE(owned);
+  EXPECT_FALSE(owned.Run());
+  EXPECT_EQ(log, "replaced 0");
+
+  log.clear();
+  auto holder = std::make_unique<OwnedRoutine>();
+  *holder = Doing(Unowned([&] { holder.reset(); }));
+  EXPECT_FALSE(holder->Run());
+  EXPECT_EQ(holder, nullptr);
+  EXPECT_EQ(log, "called ~doing ");
 }
 
 TEST_F(RoutineTest, AWaitThatMayBeAbandonedTellsWhetherItFinished) {

@@ -61,6 +61,15 @@ TEST_F(TogetherTest, BothGoOnInEachStepAndTheWholeEndsWithTheLater) {
   Routine same = Together(Counting("c", 1), Counting("d", 1), Routine());
   EXPECT_EQ(StepsToEnd(same), 2);
   EXPECT_EQ(Taken(), "c0 d0 c. ~c d. ~d ");
+
+  // As many as a list holds, in its order; none ends at once.
+  std::vector<Routine> list;
+  for (const char* name : {"e", "f", "g"}) list.push_back(Counting(name, name[0] == 'f' ? 2 : 1));
+  Routine listed = Together(std::move(list));
+  EXPECT_EQ(StepsToEnd(listed), 3);
+  EXPECT_EQ(Taken(), "e0 f0 g0 e. ~e f1 g. ~g f. ~f ");
+  Routine none = Together(std::vector<Routine>());
+  EXPECT_EQ(StepsToEnd(none), 1);
 }
 
 TEST_F(TogetherTest, WhatOneThrowsReleasesTheOtherAndReachesTheAwaiter) {

@@ -73,17 +73,18 @@ void Endings::StartVersusDefeat() {
   if (state_.b().pvpBattle && !state_.resultArgs->debug) {
     machine.subStep = SUBSTEP::Confirm;
     ReportPvpEnd(false);
+    versusDefeatReport_ = ConfirmVersusDefeat();
   } else {
     machine.subStep = SUBSTEP::Term;
   }
   machine.SetTimer(kVersusDefeatWait);
 }
 
-void Endings::ConfirmVersusDefeat() {
-  if (DataManager::IsServerRequesting()) return;
+Routine Endings::ConfirmVersusDefeat() {
+  co_await RequestsAnswered();
   state_.machine.subStep = SUBSTEP::Term;
-  // A refused end leaves the snapshot, from which the battle is resumed at its end and reports it again.
-  if (!DataManager::DmPvp().lastPvPEndResponse) return;
+  // A refused end leaves no answer and the snapshot, from which the battle is resumed at its end and reports it again.
+  if (!DataManager::DmPvp().lastPvPEndResponse) co_return;
   if (state_.results) state_.results->SetPvpCoin();
   DeleteRestart();
 }
@@ -112,12 +113,14 @@ void Endings::RunStep(STEP step) {
 
 void Endings::OnEnableScene() {
   debugDataReload = {};
+  versusDefeatReport_ = nullptr;
   sentReport_ = EndReport::kNone;
   reportQueued_ = false;
   pvpEndSent_ = false;
   unfinished_ = false;
   result = nullptr;
   resultFriends = nullptr;
+  resultCamPos_ = resultLokPos_ = nullptr;
   resultCamera = nullptr;
 }
 
@@ -353,8 +356,10 @@ void Endings::BuildResultField() {
   if (resultFriends) {
     Node& model = resultFriends->GetNode();
     model.SetParent(*result);
-    Node::Create("CamPos", model).SetLocalPosition({0, 0, 4});
-    Node::Create("LokPos", model).SetLocalPosition({-1.4F, 0, 0});
+    resultCamPos_ = Node::Create("CamPos", model);
+    resultCamPos_->SetLocalPosition({0, 0, 4});
+    resultLokPos_ = Node::Create("LokPos", model);
+    resultLokPos_->SetLocalPosition({-1.4F, 0, 0});
     resultFriends->SetLayer(GameLayer::kAuthMain);
   }
   if (screen_.stage && screen_.stage->lightByPlayer) {
@@ -397,15 +402,13 @@ void Endings::FlyResultCamera() {
     const Vec3 at = model.Position();
     model.SetPosition({at.x, std::lerp(kMascotRiseFrom, kMascotRiseTo, c), at.z});
   }
-  const Ref<Node> camPos = model.Find("CamPos");
-  const Ref<Node> lokPos = model.Find("LokPos");
-  if (!camPos || !lokPos) return;
+  if (!resultCamPos_ || !resultLokPos_) return;
   const std::string& name = model.Name();
   const float h = name.find("_0241_") != std::string::npos || name.find("_0322_") != std::string::npos
                       ? model.Position().y + kLowBelly
                       : resultFriends->GetHaraPos().y;
-  const Vec3 P = camPos->Position();
-  const Vec3 L = lokPos->Position();
+  const Vec3 P = resultCamPos_->Position();
+  const Vec3 L = resultLokPos_->Position();
   Node& cameraNode = resultCamera->GetNode();
   cameraNode.SetPosition(Lerp(director.cameraPosNow, Vec3{P.x, h, P.z}, c));
   cameraNode.LookAt(Lerp(director.cameraLokNow, Vec3{L.x, h, L.z}, c));
@@ -501,7 +504,7 @@ void Endings::GameLose() {
       return;
     }
     case SUBSTEP::Confirm:
-      ConfirmVersusDefeat();
+      versusDefeatReport_.Run();
       return;
     default: {
       if (!machine.IsTimeOut()) return;
@@ -533,7 +536,7 @@ void Endings::Retire() {
       state_.reqCamera = CameraType::GameLose;
       return;
     case SUBSTEP::Confirm:
-      ConfirmVersusDefeat();
+      versusDefeatReport_.Run();
       return;
     default: {
       if (!machine.IsTimeOut()) return;
@@ -546,6 +549,7 @@ void Endings::Retire() {
 }
 
 void Endings::OnDisableScene() {
+  Conclude(Leave());
   if (!state_.battle) return;
   SceneBattleResultArgs& result = *state_.resultArgs;
   const Battle& b = state_.b();
@@ -571,7 +575,7 @@ void Endings::OnDisableScene() {
                                         static_cast<DayOfWeek>(result.battleArgs.trainingDay), result.battleEndStatus,
                                         b.trainingScore, b.turnCount, b.okawari, b.maxChain, b.chainExec, b.maxDmg,
                                         b.trainingRevive);
-      reportQueued_ = DataManager::IsServerRequesting();
+      reportQueued_ = Sent();
       return;
     }
     case EndReport::kQuest: {
@@ -584,18 +588,20 @@ void Endings::OnDisableScene() {
                                      .maxChainNum = b.maxChain,
                                      .chainCnt = b.chainExec,
                                      .maxDamage = b.maxDmg});
-      reportQueued_ = DataManager::IsServerRequesting();
+      reportQueued_ = Sent();
       return;
     }
   }
 }
 
-bool Endings::OnDisableSceneWait() {
+bool Endings::Sent() { return !DataManager::Instance()->DisableServerRequestByTutorial; }
+
+Routine Endings::Leave() {
   if (debugDataReload) {
-    if (!debugDataReload.Step()) debugDataReload = {};
-    return false;
+    co_await std::exchange(debugDataReload, nullptr);
+    co_await NextFrame();
   }
-  if (DataManager::IsServerRequesting()) return false;
+  co_await RequestsAnswered();
   StoreSwitches();
   bool answered = true;
   if (sentReport_ == EndReport::kQuest) answered = DataManager::DmQuest().LastQuestEndResponse != nullptr;
@@ -610,7 +616,6 @@ bool Endings::OnDisableSceneWait() {
   reportQueued_ = false;
   pvpEndSent_ = false;
   autoOrder_ = timeScale_ = -1;
-  return true;
 }
 
 void Endings::StoreSwitches() {

@@ -11,7 +11,7 @@
 #include "battle/flow/endings/ending_rules.h"
 #include "battle/flow/step_owner.h"
 #include "battle/rules/snapshot/restart_args.h"
-#include "engine/base/routine.h"
+#include "engine/base/routine_host.h"
 #include "render/chara/chara_model_handle.h"
 
 class StagePresetCtrl;
@@ -55,7 +55,6 @@ class Endings final : public StepOwner {
 
   void OnEnableScene() override;
   void OnDisableScene() override;
-  bool OnDisableSceneWait() override;
 
   void GameClear(EndStatus endStat);
   void GameLose();
@@ -66,7 +65,7 @@ class Endings final : public StepOwner {
   void ReportPvpEnd(bool win);
   // A lost or retired PvP or friends battle: its report, and the wait before the way out; then the report's answer.
   void StartVersusDefeat();
-  void ConfirmVersusDefeat();
+  Routine ConfirmVersusDefeat();
   // The first frame of every end: the status into the result record and the snapshot, the commands' cards back.
   void Freeze(EndStatus endStat);
   void ClearCommands();
@@ -85,6 +84,11 @@ class Endings final : public StepOwner {
   // A defeat's pose: the standing members grieve, every member shows again.
   void PlayDefeat(bool backToLine);
   void SendEndReport();
+  // Whether a report just sent has gone out: the tutorial keeps requests back.
+  static bool Sent();
+  // The exit waits for the reload and the reports; then the switches are stored and the snapshot goes unless a report
+  // that went out was refused.
+  Routine Leave();
   void StoreSwitches();
 
   BattleSceneState& state_;
@@ -94,8 +98,13 @@ class Endings final : public StepOwner {
   Ref<Node> result;
   Ref<CharaModelHandle> resultFriends;
   Ref<gfx::Camera> resultCamera;
-  // The reload of the master data after a battle of the authored parties.
+  // The places on the model that the result camera flies to and looks at.
+  Ref<Node> resultCamPos_;
+  Ref<Node> resultLokPos_;
+  // The reload of the master data after a battle of the authored parties, which the exit waits for.
   Routine debugDataReload;
+  // The PvP defeat's wait for its report, run by its step.
+  OwnedRoutine versusDefeatReport_;
   // What the closing scene reported and still has to store, as the battle ended; the battle is gone by the wait.
   EndReport sentReport_ = EndReport::kNone;
   bool reportQueued_ = false;

@@ -23,8 +23,9 @@ float HeightOf(const Node& node) { return node.GetRect().SizeDelta().y; }
 void SetHeight(Node& node, float height) { node.GetRect().SetSizeDelta({node.GetRect().SizeDelta().x, height}); }
 void PlaceAt(Node& node, float depth) { node.GetRect().SetAnchoredPosition({0, -depth}); }
 
+// Without frames between its steps, as the list opens where it is asked to.
 void RunAtOnce(Routine effect) {
-  while (effect.Step()) {
+  for (OwnedRoutine now = std::move(effect); now.Run();) {
   }
 }
 

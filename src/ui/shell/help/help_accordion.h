@@ -1,6 +1,7 @@
 // HelpAccordion: the help's list: a chapter slides open to its topics, and a topic to its page.
 #pragma once
 
+#include "engine/base/routine_host.h"
 #include "engine/ui/view.h"
 #include "ui/shell/help/help_labels.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -15,8 +16,8 @@ class HelpAccordion : public Tracked {
 
   // Closes everything; then opens the chapter or topic with that id, if there is one, and scrolls to it.
   void Reset(int helpId);
-  // Moves the effect that a click has started.
-  void Step() { labelEffect_.Step(); }
+  // Moves the effect that a click has started; the help's window does so while it rests open.
+  void MoveEffect() { labelEffect_.Run(); }
 
  private:
   static constexpr int kNone = -1;
@@ -84,5 +85,5 @@ class HelpAccordion : public Tracked {
   // How far the selected chapter and topic are open, from 0 to 1.
   float bigShare_ = 0;
   float smallShare_ = 0;
-  Routine labelEffect_;
+  OwnedRoutine labelEffect_;
 };

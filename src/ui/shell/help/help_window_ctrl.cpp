@@ -98,7 +98,7 @@ Routine HelpWindowCtrl::Show() {
   SoundManager::Play("prd_se_help_slide");
   co_await BaseAnim_->PlayToEnd(ExCguiStatus::START);
   for (closeRequested_ = false; !closeRequested_;) {
-    accordion_->Step();
+    accordion_->MoveEffect();
     co_await NextFrame();
   }
   co_await BaseAnim_->PlayToEnd(ExCguiStatus::END);
