@@ -119,6 +119,7 @@ TEST_F(VisitFixture, SearchingTheOwnIdAsksNobody) {
     return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
   }));
   EXPECT_EQ(Message(), "無法拜訪自己");
+  EXPECT_FALSE(window.FinishedOpen()) << "the social window gives way to the message";
   EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
   Choose("BtnClose");
   ASSERT_TRUE(Settle());
