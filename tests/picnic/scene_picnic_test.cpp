@@ -14,6 +14,8 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
+#include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/icon_test.h"
@@ -180,6 +182,21 @@ TEST_F(ScenePicnicTest, OfTwoStageItemsTheFirstStartsTheRotation) {
   EXPECT_TRUE(Confirm());
   EXPECT_EQ(HoursSinceStart(), 0);
   EXPECT_EQ(StageShown(), kFireworksStage);
+}
+
+// Each friend's slot shows the time she has left, as the server counts it down from the picnic's start.
+TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
+  const auto& slots = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
+  const int friends = static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return slot.CharaId > 0; }));
+  ASSERT_GE(friends, 2);
+  const std::int64_t rest = slots.front().RestTime;
+  const std::int64_t elapsed =
+      (TimeManager::Now() - DataManager::DmPicnic().StartDateTime()).ticks / TimeSpan::FromSeconds(1).ticks;
+  for (int slot = 1; slot <= friends; ++slot) {
+    const Ref<Node> time = Shown(fmt::format("CharaIconAll/Picnic_CharaIcon_{:02}/Num_Time", slot));
+    ASSERT_TRUE(time) << slot;
+    EXPECT_EQ(time->Require<ui::Label>().Text(), TimeText(rest - elapsed)) << slot;
+  }
 }
 
 }  // namespace
