@@ -29,6 +29,10 @@ TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab
   EXPECT_TRUE(ranked.At("Num_Rank/Rank_101_200").IsActive());
   EXPECT_FALSE(ranked.At("Num_Rank/Rank_1").IsActive());
   EXPECT_EQ(TextAt(ranked, "Num_Rank/Rank_101_200/Num"), "150");
+  // The first place has a mark of its own.
+  Node& first = WindowNode().At("Tab_All/Rank/ScrollView/Viewport/Content/1");
+  EXPECT_TRUE(first.At("Num_Rank/Rank_1").IsActive());
+  EXPECT_FALSE(first.At("Num_Rank/Rank_101_200").IsActive());
   // Closed and opened again: nothing is fetched, the ranking stays.
   Tap(WindowNode().At("BtnClose"));
   ASSERT_TRUE(Settle());
