@@ -18,7 +18,7 @@
 #include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
-#include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -32,45 +32,23 @@ constexpr int kSnow = 400311;
 constexpr const char* kFireworksStage = "SD_picnicfireworks_night_a";
 constexpr const char* kSnowStage = "SD_picnicsnow_noon_a";
 constexpr int kStageItemTab = 3;
-constexpr std::string_view kCopied = "(Clone)";
 // A window takes this many frames to open and take taps.
 constexpr int kOpening = 30;
 constexpr int kDragFrames = 10;
 constexpr std::string_view kStagePrefix = "SD_picnic";
 
-class ScenePicnicTest : public IconTest {
+class ScenePicnicTest : public EnteredSceneTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
-    root.GetNode().Add<EffectManager>();
-    DataManager::DmUserInfo().RequestGetUserOption();
-    ASSERT_TRUE(Answered());
+    ASSERT_NO_FATAL_FAILURE(EnterScreen<ScenePicnic>(SceneName::ScenePicnic));
     SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
-    SceneTable::Current().Add<ScenePicnic>(SceneName::ScenePicnic);
-    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
-    ASSERT_TRUE(RunUntil([] {
-      return !SceneManager::Instance()->IsSceneChange() &&
-             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
-    }));
     // The first visit's pages.
     ASSERT_NO_FATAL_FAILURE(Tap("CmnFeedPageWindow/Base/Window/BtnClose"));
     ASSERT_TRUE(Settled());
   }
 
-  static std::string Uncopied(std::string name) {
-    for (std::size_t at; (at = name.find(kCopied)) != std::string::npos;) name.erase(at, kCopied.size());
-    return name;
-  }
-  // The shown node whose path ends so, a copy of a template named as the template.
-  static Ref<Node> Shown(std::string_view path) {
-    const std::string tail = "/" + std::string(path);
-    for (const Ref<Node>& root : World::Current().Roots()) {
-      for (const Ref<Node>& node : root->Subtree(Search::kActive)) {
-        if (Uncopied("/" + node->Path()).ends_with(tail)) return node;
-      }
-    }
-    return nullptr;
-  }
+  // The shown node whose path ends so.
+  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
   // Once what holds it has opened.
   void Tap(std::string_view path) {
     Ref<Node> node;
