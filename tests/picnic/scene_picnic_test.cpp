@@ -56,10 +56,10 @@ class ScenePicnicTest : public EnteredSceneTest {
     RunFrames(kOpening);
     IconTest::Tap(*node);
   }
-  // Drags the list of play items until the icon stands in its middle, as a player brings a later row into view.
-  void Reveal(std::string_view icon) {
+  // Drags the list until the icon stands in its middle, as a player brings a later row into view.
+  void Reveal(std::string_view scroll, std::string_view icon) {
     RunFrames(kOpening);
-    const Ref<Node> list = Shown("PlaySelect/PlayAll/ScrollView");
+    const Ref<Node> list = Shown(scroll);
     const Ref<Node> item = Shown(icon);
     ASSERT_TRUE(list && item) << icon;
     const Rect view = ui::ScreenRect(*list);
@@ -94,7 +94,7 @@ class ScenePicnicTest : public EnteredSceneTest {
   void Choose(int slot, int tab, int playId) {
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("Picnic_PlayIcon_{:02}/Bace", slot)));
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("PlaySelect/BtnAll/Btn_Tab{:02}", tab)));
-    ASSERT_NO_FATAL_FAILURE(Reveal(fmt::format("{}/Bace", playId)));
+    ASSERT_NO_FATAL_FAILURE(Reveal("PlaySelect/PlayAll/ScrollView", fmt::format("{}/Bace", playId)));
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/Bace", playId)));
   }
   // OK and yes to the question; whether the stage went behind its wipe until all had settled.
@@ -175,6 +175,40 @@ TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
     ASSERT_TRUE(time) << slot;
     EXPECT_EQ(time->Require<ui::Label>().Text(), TimeText(rest - elapsed)) << slot;
   }
+}
+
+// The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.
+TEST_F(ScenePicnicTest, AFriendKeptByANoToTheQuestionIsMarkedAsPlacedAgain) {
+  const int placed = DataManager::DmPicnic().PicnicDynamicData().CharaDataList.front().CharaId;
+  ASSERT_GT(placed, 0);
+  const auto openList = [&] {
+    ASSERT_NO_FATAL_FAILURE(Tap("CharaIconAll/Picnic_CharaIcon_01/Icon_Chara_Picnic/Icon_Chara"));
+    ASSERT_TRUE(RunUntil([] {
+      const Ref<Node> list = FindByPath("GUI_Picnic/CharaSelect");
+      return list && list->IsActiveInHierarchy();
+    }));
+    RunFrames(kOpening);
+  };
+  // The list's icon of a friend, 0 for the one that takes a friend out; the icons stand in the rows' holders.
+  const auto icon = [](int id) -> Ref<Node> {
+    for (const Ref<Node>& node : FindByPath("CharaSelect/ScrollView/Viewport/Content")->Subtree(Search::kActive)) {
+      if (node->Name() == std::to_string(id) && node->Parent()->Name().starts_with("Icon_Chara")) return node;
+    }
+    return nullptr;
+  };
+  const auto marked = [&] { return icon(placed)->At("Icon_CharaSet/Fnt_Selected").IsActive(); };
+  ASSERT_NO_FATAL_FAILURE(openList());
+  ASSERT_TRUE(icon(0) && icon(placed));
+  EXPECT_TRUE(marked());
+  IconTest::Tap(*icon(0));
+  EXPECT_FALSE(marked());
+  ASSERT_NO_FATAL_FAILURE(Tap("CharaSelect/Btn_OK"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  RunFrames(kOpening);
+  IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonL"));
+  ASSERT_TRUE(Settled());
+  ASSERT_NO_FATAL_FAILURE(openList());
+  EXPECT_TRUE(marked());
 }
 
 }  // namespace
