@@ -79,4 +79,17 @@ TEST_F(SceneHomeTest, ATapOnAFriendInTheRoomOpensHerMenu) {
   EXPECT_TRUE(RunUntil([] { return Shown("GUI_Home/FriendsMenu"); }));
 }
 
+// In the furniture mode, the question button tells the bond bonus in a window that its own button closes.
+TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClosesIt) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Mode_Funiture/Window_Funiture/Btn_Question"));
+  const Ref<Node> window = FindByPath("Window_FurnitureEffect");
+  ASSERT_TRUE(window);
+  CguiOpenWindowCtrl& bonus = window->Require<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/BtnClose"));
+  EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); }));
+}
+
 }  // namespace
