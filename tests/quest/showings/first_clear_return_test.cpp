@@ -1,4 +1,6 @@
 // The hub's presentations on the way back from a first clear, driven by the record that the hub hands them.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/game_status/data_manager_game_status.h"
@@ -167,11 +169,12 @@ TEST_F(FirstClearReturnTest, TheEndOfTheMainPresentationIsToldOnceAndNotAfterThe
   RunFrames(2);
   EXPECT_EQ(ended, 1);
 
-  // A presentation that a second replaces is told once, when the second ends.
+  // A presentation that a second replaces is told once, when the second ends, and shows nothing twice.
   ReturnFromFirstClear();
   effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
   RunFrames(2);
-  Play();
+  const std::vector<std::string> shown = Play();
+  EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size());
   RunFrames(2);
   EXPECT_EQ(ended, 2);
 
