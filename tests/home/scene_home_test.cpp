@@ -1,42 +1,27 @@
 // The home entered through the scene manager over the sample world's veteran and played by taps on its own buttons:
-// a mode's button hands the room over to its panel, whose return brings the menus back.
+// a mode's button hands the room over to its panel, whose return brings the menus back, and a tap on a friend in the
+// room opens her menu.
 #include "home/scene_home.h"
 
 #include <string>
 
-#include "core/scene/scene_manager.h"
-#include "core/scene/scene_table.h"
-#include "data/data_manager.h"
-#include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
-#include "engine/scene/world.h"
 #include "home/chara/home_chara_ctrl.h"
-#include "render/effects/effect_manager.h"
-#include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
 
-constexpr std::string_view kCopied = "(Clone)";
 // A window or panel takes this many frames to open and take taps.
 constexpr int kOpening = 30;
 
-class SceneHomeTest : public IconTest {
+class SceneHomeTest : public EnteredSceneTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
-    root.GetNode().Add<EffectManager>();
-    DataManager::DmUserInfo().RequestGetUserOption();
-    ASSERT_TRUE(Answered());
-    SceneTable::Current().Add<SceneHome>(SceneName::SceneHome);
-    SceneManager::Instance()->SetNextScene(SceneName::SceneHome);
-    ASSERT_TRUE(RunUntil([] {
-      return !SceneManager::Instance()->IsSceneChange() &&
-             SceneManager::Instance()->CurrentSceneName() == SceneName::SceneHome;
-    }));
+    ASSERT_NO_FATAL_FAILURE(EnterScreen<SceneHome>(SceneName::SceneHome));
     // The arrival's notices, each closed as it comes.
     CguiOpenWindowCtrl& notice = CanvasManager::HdlOpenWindowBasic();
     for (int frame = 0; frame < 600; ++frame) {
@@ -46,29 +31,15 @@ class SceneHomeTest : public IconTest {
     ASSERT_TRUE(notice.IsIdle());
   }
 
-  static std::string Uncopied(std::string name) {
-    for (std::size_t at; (at = name.find(kCopied)) != std::string::npos;) name.erase(at, kCopied.size());
-    return name;
-  }
-  // The node whose path ends so, shown or not.
-  static Ref<Node> Find(std::string_view path) {
-    const std::string tail = "/" + std::string(path);
-    for (const Ref<Node>& root : World::Current().Roots()) {
-      for (const Ref<Node>& node : root->Subtree()) {
-        if (Uncopied("/" + node->Path()).ends_with(tail)) return node;
-      }
-    }
-    return nullptr;
-  }
   static bool Shown(std::string_view path) {
-    const Ref<Node> node = Find(path);
+    const Ref<Node> node = FindByPath(path);
     return node && node->IsActiveInHierarchy();
   }
   // Once it shows.
   void Tap(std::string_view path) {
     ASSERT_TRUE(RunUntil([&] { return Shown(path); })) << path;
     RunFrames(kOpening);
-    IconTest::Tap(*Find(path));
+    IconTest::Tap(*FindByPath(path));
   }
   static bool MenuShown() { return CanvasManager::HdlCmnMenu().IsActiveMenu(); }
   static Ref<HomeCharaCtrl> Characters() {
@@ -106,6 +77,19 @@ TEST_F(SceneHomeTest, ATapOnAFriendInTheRoomOpensHerMenu) {
   RunFrames();
   platform::Input::Current().ReleaseTouch({chest.x, chest.y});
   EXPECT_TRUE(RunUntil([] { return Shown("GUI_Home/FriendsMenu"); }));
+}
+
+// In the furniture mode, the question button tells the bond bonus in a window that its own button closes.
+TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClosesIt) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Mode_Funiture/Window_Funiture/Btn_Question"));
+  const Ref<Node> window = FindByPath("Window_FurnitureEffect");
+  ASSERT_TRUE(window);
+  CguiOpenWindowCtrl& bonus = window->Require<CguiOpenWindowCtrl>();
+  ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/BtnClose"));
+  EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); }));
 }
 
 }  // namespace

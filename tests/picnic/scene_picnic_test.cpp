@@ -14,9 +14,11 @@
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/label.h"
+#include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
-#include "tests/support/ui/icon_test.h"
+#include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -30,45 +32,23 @@ constexpr int kSnow = 400311;
 constexpr const char* kFireworksStage = "SD_picnicfireworks_night_a";
 constexpr const char* kSnowStage = "SD_picnicsnow_noon_a";
 constexpr int kStageItemTab = 3;
-constexpr std::string_view kCopied = "(Clone)";
 // A window takes this many frames to open and take taps.
 constexpr int kOpening = 30;
 constexpr int kDragFrames = 10;
 constexpr std::string_view kStagePrefix = "SD_picnic";
 
-class ScenePicnicTest : public IconTest {
+class ScenePicnicTest : public EnteredSceneTest {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
-    root.GetNode().Add<EffectManager>();
-    DataManager::DmUserInfo().RequestGetUserOption();
-    ASSERT_TRUE(Answered());
+    ASSERT_NO_FATAL_FAILURE(EnterScreen<ScenePicnic>(SceneName::ScenePicnic));
     SceneTable::Current().Add<BaseScene>(SceneName::SceneHome);
-    SceneTable::Current().Add<ScenePicnic>(SceneName::ScenePicnic);
-    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
-    ASSERT_TRUE(RunUntil([] {
-      return !SceneManager::Instance()->IsSceneChange() &&
-             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
-    }));
     // The first visit's pages.
     ASSERT_NO_FATAL_FAILURE(Tap("CmnFeedPageWindow/Base/Window/BtnClose"));
     ASSERT_TRUE(Settled());
   }
 
-  static std::string Uncopied(std::string name) {
-    for (std::size_t at; (at = name.find(kCopied)) != std::string::npos;) name.erase(at, kCopied.size());
-    return name;
-  }
-  // The shown node whose path ends so, a copy of a template named as the template.
-  static Ref<Node> Shown(std::string_view path) {
-    const std::string tail = "/" + std::string(path);
-    for (const Ref<Node>& root : World::Current().Roots()) {
-      for (const Ref<Node>& node : root->Subtree(Search::kActive)) {
-        if (Uncopied("/" + node->Path()).ends_with(tail)) return node;
-      }
-    }
-    return nullptr;
-  }
+  // The shown node whose path ends so.
+  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
   // Once what holds it has opened.
   void Tap(std::string_view path) {
     Ref<Node> node;
@@ -76,10 +56,10 @@ class ScenePicnicTest : public IconTest {
     RunFrames(kOpening);
     IconTest::Tap(*node);
   }
-  // Drags the list of play items until the icon stands in its middle, as a player brings a later row into view.
-  void Reveal(std::string_view icon) {
+  // Drags the list until the icon stands in its middle, as a player brings a later row into view.
+  void Reveal(std::string_view scroll, std::string_view icon) {
     RunFrames(kOpening);
-    const Ref<Node> list = Shown("PlaySelect/PlayAll/ScrollView");
+    const Ref<Node> list = Shown(scroll);
     const Ref<Node> item = Shown(icon);
     ASSERT_TRUE(list && item) << icon;
     const Rect view = ui::ScreenRect(*list);
@@ -114,7 +94,7 @@ class ScenePicnicTest : public IconTest {
   void Choose(int slot, int tab, int playId) {
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("Picnic_PlayIcon_{:02}/Bace", slot)));
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("PlaySelect/BtnAll/Btn_Tab{:02}", tab)));
-    ASSERT_NO_FATAL_FAILURE(Reveal(fmt::format("{}/Bace", playId)));
+    ASSERT_NO_FATAL_FAILURE(Reveal("PlaySelect/PlayAll/ScrollView", fmt::format("{}/Bace", playId)));
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/Bace", playId)));
   }
   // OK and yes to the question; whether the stage went behind its wipe until all had settled.
@@ -180,6 +160,55 @@ TEST_F(ScenePicnicTest, OfTwoStageItemsTheFirstStartsTheRotation) {
   EXPECT_TRUE(Confirm());
   EXPECT_EQ(HoursSinceStart(), 0);
   EXPECT_EQ(StageShown(), kFireworksStage);
+}
+
+// Each friend's slot shows the time she has left, as the server counts it down from the picnic's start.
+TEST_F(ScenePicnicTest, EachFriendsSlotShowsHerTimeLeft) {
+  const auto& slots = DataManager::DmPicnic().PicnicDynamicData().CharaDataList;
+  const int friends = static_cast<int>(std::ranges::count_if(slots, [](const auto& slot) { return slot.CharaId > 0; }));
+  ASSERT_GE(friends, 2);
+  const std::int64_t rest = slots.front().RestTime;
+  const std::int64_t elapsed =
+      (TimeManager::Now() - DataManager::DmPicnic().StartDateTime()).ticks / TimeSpan::FromSeconds(1).ticks;
+  for (int slot = 1; slot <= friends; ++slot) {
+    const Ref<Node> time = Shown(fmt::format("CharaIconAll/Picnic_CharaIcon_{:02}/Num_Time", slot));
+    ASSERT_TRUE(time) << slot;
+    EXPECT_EQ(time->Require<ui::Label>().Text(), TimeText(rest - elapsed)) << slot;
+  }
+}
+
+// The friend of a slot, taken out in the list and then kept by a no to the question, is marked as placed again.
+TEST_F(ScenePicnicTest, AFriendKeptByANoToTheQuestionIsMarkedAsPlacedAgain) {
+  const int placed = DataManager::DmPicnic().PicnicDynamicData().CharaDataList.front().CharaId;
+  ASSERT_GT(placed, 0);
+  const auto openList = [&] {
+    ASSERT_NO_FATAL_FAILURE(Tap("CharaIconAll/Picnic_CharaIcon_01/Icon_Chara_Picnic/Icon_Chara"));
+    ASSERT_TRUE(RunUntil([] {
+      const Ref<Node> list = FindByPath("GUI_Picnic/CharaSelect");
+      return list && list->IsActiveInHierarchy();
+    }));
+    RunFrames(kOpening);
+  };
+  // The list's icon of a friend, 0 for the one that takes a friend out; the icons stand in the rows' holders.
+  const auto icon = [](int id) -> Ref<Node> {
+    for (const Ref<Node>& node : FindByPath("CharaSelect/ScrollView/Viewport/Content")->Subtree(Search::kActive)) {
+      if (node->Name() == std::to_string(id) && node->Parent()->Name().starts_with("Icon_Chara")) return node;
+    }
+    return nullptr;
+  };
+  const auto marked = [&] { return icon(placed)->At("Icon_CharaSet/Fnt_Selected").IsActive(); };
+  ASSERT_NO_FATAL_FAILURE(openList());
+  ASSERT_TRUE(icon(0) && icon(placed));
+  EXPECT_TRUE(marked());
+  IconTest::Tap(*icon(0));
+  EXPECT_FALSE(marked());
+  ASSERT_NO_FATAL_FAILURE(Tap("CharaSelect/Btn_OK"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  RunFrames(kOpening);
+  IconTest::Tap(CanvasManager::HdlOpenWindowBasic().GetNode().At("Base/Window/ButtonL"));
+  ASSERT_TRUE(Settled());
+  ASSERT_NO_FATAL_FAILURE(openList());
+  EXPECT_TRUE(marked());
 }
 
 }  // namespace

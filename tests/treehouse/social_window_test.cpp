@@ -29,6 +29,10 @@ TEST_F(SocialWindow, TheFirstOpeningOfAStayFetchesTheListsAndLaterOnesKeepTheTab
   EXPECT_TRUE(ranked.At("Num_Rank/Rank_101_200").IsActive());
   EXPECT_FALSE(ranked.At("Num_Rank/Rank_1").IsActive());
   EXPECT_EQ(TextAt(ranked, "Num_Rank/Rank_101_200/Num"), "150");
+  // The first place has a mark of its own.
+  Node& first = WindowNode().At("Tab_All/Rank/ScrollView/Viewport/Content/1");
+  EXPECT_TRUE(first.At("Num_Rank/Rank_1").IsActive());
+  EXPECT_FALSE(first.At("Num_Rank/Rank_101_200").IsActive());
   // Closed and opened again: nothing is fetched, the ranking stays.
   Tap(WindowNode().At("BtnClose"));
   ASSERT_TRUE(Settle());
@@ -119,6 +123,7 @@ TEST_F(VisitFixture, SearchingTheOwnIdAsksNobody) {
     return CanvasManager::HdlOpenWindowBasic().FinishedOpen();
   }));
   EXPECT_EQ(Message(), "無法拜訪自己");
+  EXPECT_FALSE(window.FinishedOpen()) << "the social window gives way to the message";
   EXPECT_TRUE(server.Requests<HelperSearchCmd>().empty());
   Choose("BtnClose");
   ASSERT_TRUE(Settle());

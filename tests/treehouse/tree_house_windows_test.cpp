@@ -6,11 +6,13 @@
 
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_item.h"
+#include "data/mst/mst_tree_house.h"
 #include "data/tree_house/data_manager_tree_house.h"
 #include "tests/support/ui/shell_test.h"
 #include "tests/treehouse/test_flows.h"
 #include "treehouse/modes/tree_house_screens.h"
 #include "treehouse/windows/machine/charge_window.h"
+#include "treehouse/windows/music/music_window.h"
 #include "treehouse/windows/myset/myset_window.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -30,6 +32,9 @@ class PartsStepper : public Component {
   std::function<void()> step;
 };
 
+constexpr int kOwnedTune = 501;
+constexpr int kLockedTune = 502;
+
 class TreeHouseWindowsTest : public ShellTest {
  protected:
   TreeHouseWindowsTest() {
@@ -38,6 +43,10 @@ class TreeHouseWindowsTest : public ShellTest {
     AddRows<MstMasterRoomMachineData>(
         {{.id = 1, .getItemTime = 480, .getItemId = 30790, .getItemNum = 1, .stackMax = 3}});
     AddRows<MstMasterRoomFuelData>({{30791, 5}, {30792, 15}});
+    // Two record players, each with a tune of its own.
+    AddRows<MstMasterRoomFurnitureData>(
+        {{.id = kOwnedTune, .bgmFilepath = "Sound/BGM/bgm_treehouse_rain", .bgmName = "雨"},
+         {.id = kLockedTune, .bgmFilepath = "Sound/BGM/bgm_treehouse_snow", .bgmName = "雪"}});
     BuildTables();
     DataManager::UpdateUserAssetByAssets({.update_item_list = {{{30791, 12}, {30792, 2}}}});
     // Ten minutes to the next battery.
@@ -145,6 +154,16 @@ TEST_F(TreeHouseWindowsTest, AFuelCountsUpToWhatIsOwnedAndTheCountWindowsCancelK
   Tap(Window("Window_Chage_ItemUse").At("Base/Window/ButtonL"));
   ASSERT_TRUE(RunUntil([&] { return window.FinishedOpen() && state.IsIdle(); }));
   EXPECT_EQ(Chosen(30792), 2);
+}
+
+// The music window lists the tune of a piece the player holds to be played, and one of a piece not held as locked.
+TEST_F(TreeHouseWindowsTest, TheMusicListLocksTheTuneOfAPieceNotHeld) {
+  DataManager::DmTreeHouse().UserFurniturePackList = {
+      MakeShared<TreeHouseFurniturePackData>(TreeHouseFurniturePackData{.id = kOwnedTune, .num = 1})};
+  MusicWindow music(state, *screens);
+  music.OnEnableScene();
+  ASSERT_TRUE(RunUntil([&] { return music.OnEnableSceneWait(); }));
+  EXPECT_THAT(music.Lineup(), ElementsAre(0, kOwnedTune, -kLockedTune));
 }
 
 }  // namespace

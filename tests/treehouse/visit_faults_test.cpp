@@ -53,6 +53,12 @@ TEST_F(VisitFaults, AStampThatFailedShowsNoMarkAndCanBeSentAgain) {
   visit.OnClickStamp(2);
   ASSERT_TRUE(Settle());
   EXPECT_TRUE(AnySentMark());
+  // The sending's effect plays once over the stamp and goes.
+  const Node& effect = visit.Stamps().at(1).AEImage_Eff_Send->GetNode();
+  EXPECT_TRUE(RunUntil([&] {
+    Step();
+    return !effect.IsActive();
+  }));
   ASSERT_EQ(server.Requests<MasterRoomSendStampCmd>().size(), 2U);
   EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().back().stamp_id, 2);
   EXPECT_EQ(server.Requests<MasterRoomSendStampCmd>().back().root, ToInt(Tab::FOLLOW));

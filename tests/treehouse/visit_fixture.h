@@ -65,7 +65,8 @@ class VisitFixture : public ShellTest {
     server.Answer<MasterRoomGetDataCmd>(
         {.follow_list = follow,
          .passing_list = std::vector<Protocol::MasterRoomPassing>{},
-         .ranking_list = std::vector<Protocol::MasterRoomRanking>{{.friend_id = 301, .rank = 150}},
+         .ranking_list =
+             std::vector<Protocol::MasterRoomRanking>{{.friend_id = 301, .rank = 150}, {.friend_id = 302, .rank = 1}},
          .stamp_log_list = std::vector<Protocol::MasterRoomStampLog>{},
          .public_info = Share(Protocol::MasterRoomPublicInfo{"樹屋", "你好", 2})});
     flows.Run(window.SocialOpen());

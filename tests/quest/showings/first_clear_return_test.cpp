@@ -1,4 +1,6 @@
 // The hub's presentations on the way back from a first clear, driven by the record that the hub hands them.
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "data/game_status/data_manager_game_status.h"
@@ -86,12 +88,10 @@ class FirstClearReturnTest : public ShellTest {
     Node::Create("Stepper").Add<EffectsStepper>().frame = frame.get();
   }
 
-  void ReturnFromFirstClear() {
+  void ReturnFromFirstClear(int questId = kClearedQuest) {
     state.questArgs = MakeShared<SceneQuestArgs>();
-    state.questArgs->justBeforeBattle = Share(SceneQuestArgs::JustBeforeBattle{.playQuestId = kClearedQuest,
-                                                                               .isFirstClear = true,
-                                                                               .isMapAllClearEvent = true,
-                                                                               .specialInfoItemList = {{14001, 3}}});
+    state.questArgs->justBeforeBattle = Share(SceneQuestArgs::JustBeforeBattle{
+        .playQuestId = questId, .isFirstClear = true, .isMapAllClearEvent = true, .specialInfoItemList = {{14001, 3}}});
   }
 
   // Plays the main story's presentation to its end as a player who answers everything, noting what it showed.
@@ -115,6 +115,12 @@ class FirstClearReturnTest : public ShellTest {
       } else if (gui.start.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
         note("start " + gui.start.Num_Chapter->Text() + " " + gui.start.Txt_ChapterName->Text());
         Tap(*gui.start.baseObj, 30);
+      } else if (gui.modeEnd.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
+        // The line's end says whether the story goes on.
+        const bool goesOn = gui.modeEnd.Txt_Info->IsActive() && gui.modeEnd.Fnt_Tsuzuku->IsActive();
+        const bool ends = !gui.modeEnd.Txt_Info->IsActive() && !gui.modeEnd.Fnt_Tsuzuku->IsActive();
+        note(goesOn ? "mode end, to be continued" : ends ? "mode end, the end" : "mode end, half told");
+        Tap(*gui.modeEnd.baseObj, 30);
       } else if (gui.endMain.baseObj->IsActiveInHierarchy() && frame % 20 == 19) {
         note("end " + gui.endMain.Num_Chapter->Text() + " " + gui.endMain.Txt_ChapterName->Text());
         Tap(*gui.endMain.baseObj, 30);
@@ -167,11 +173,12 @@ TEST_F(FirstClearReturnTest, TheEndOfTheMainPresentationIsToldOnceAndNotAfterThe
   RunFrames(2);
   EXPECT_EQ(ended, 1);
 
-  // A presentation that a second replaces is told once, when the second ends.
+  // A presentation that a second replaces is told once, when the second ends, and shows nothing twice.
   ReturnFromFirstClear();
   effects->Play(effects->mainChapterChangeEffect, effects->MainChapterChangeEffect());
   RunFrames(2);
-  Play();
+  const std::vector<std::string> shown = Play();
+  EXPECT_EQ(std::set(shown.begin(), shown.end()).size(), shown.size());
   RunFrames(2);
   EXPECT_EQ(ended, 2);
 
@@ -191,6 +198,25 @@ TEST_F(FirstClearReturnTest, AClearThatIsNotTheFirstShowsNothingButClearsTheReco
   ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
   EXPECT_THAT(Play(), testing::IsEmpty());
   EXPECT_FALSE(state.questArgs->justBeforeBattle);
+}
+
+// The first clear of the last chapter's last map ends the line for now; the chapter that ends the story ends it for
+// good and leaves for home.
+TEST_F(FirstClearReturnTest, TheLastChapterEndsTheLineForNowOrForGood) {
+  using EndType = QuestStaticChapter::ChapterEndType;
+  DataManager::DmQuest().RequestActionUpdateFinishChapterEvent(1002);
+  ASSERT_TRUE(RunUntil(ScriptedServer::IsIdle));
+  state.selectData->chapterId = 1002;
+  QuestStaticChapter& last = *DataManager::DmQuest().QuestStaticData->chapterDataMap.at(1002);
+  for (const auto& [endType, shown, home] : {std::tuple{EndType::Default, "mode end, to be continued", SceneName::None},
+                                             {EndType::mainStoryEnd, "mode end, the end", SceneName::SceneHome},
+                                             {EndType::Default, "mode end, to be continued", SceneName::None}}) {
+    last.EndType = endType;
+    state.requestNextScene = SceneName::None;
+    ReturnFromFirstClear(10021101);
+    EXPECT_THAT(Play(), testing::Contains(shown)) << EnumName(endType);
+    EXPECT_EQ(state.requestNextScene, home) << EnumName(endType);
+  }
 }
 
 TEST_F(FirstClearReturnTest, AFlaggedNoticeThatWasSeenIsNotShownAgain) {

@@ -13,6 +13,7 @@
 #include "data/user/data_manager_user_info.h"
 #include "engine/templates/resources.h"
 #include "quest/panels/sel_main_story_ctrl.h"
+#include "quest/top/quest_top_rules.h"
 #include "tests/support/problems.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
@@ -198,6 +199,32 @@ TEST_F(QuestTopMenuTest, TheMainStoryOpensOnItsLinesMapAndReusesTheLastPlayedQue
   EXPECT_EQ(select.questCategory, Category::STORY);
   EXPECT_EQ(select.mapId, 11);
   EXPECT_EQ(hub.difficulty, 0);
+}
+
+// With the Mabrin line announced but locked, its page shows the lock, and the first page turned back to is open again.
+TEST_F(QuestTopMenuTest, TheLockOfALockedLinesPageStaysOnItsPage) {
+  AddRows<MstQuestChapterData>({{.chapterId = 30, .category = ToInt(Category::MABRIN), .chapterName = "1章"}});
+  AddRows<MstQuestMapData>({{301, 30}});
+  AddRows<MstQuestQuestgroupData>({{3011, 301}});
+  AddRows<MstQuestQuestoneData>({{30111, 3011}});
+  BuildTables();
+  DataManager::DmUserInfo().optionData = MakeShared<UserOptionData>();
+  Play();
+  Redraw();
+  // The line's announcement comes first.
+  CmnFeedPageWindowCtrl& announcement = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  ASSERT_TRUE(RunUntil([&] { return announcement.Window().FinishedOpen(); }));
+  Tap(announcement.Window().GetNode().At("Base/Window/BtnClose"));
+  ASSERT_TRUE(RunUntil([&] { return announcement.FinishedClose(); }));
+  const auto& story = menu->Gui().storyQuestParts;
+  Tap(story.Btn_StorySelectR->GetNode());
+  ASSERT_EQ(menu->StoryQuestSwitchCount(), QuestTopRules::kPageMabrin);
+  EXPECT_TRUE(story.markLock->IsActive());
+  EXPECT_FALSE(story.Btn_StoryQuest->ActEnable());
+  Tap(story.Btn_StorySelectL->GetNode());
+  ASSERT_EQ(menu->StoryQuestSwitchCount(), QuestTopRules::kPagePart1);
+  EXPECT_FALSE(story.markLock->IsActive());
+  EXPECT_TRUE(story.Btn_StoryQuest->ActEnable());
 }
 
 TEST_F(QuestTopMenuTest, TheSideStoryShowsItsIntroductionOnce) {
