@@ -3,20 +3,14 @@
 // for, a mission's progress shows in its banner, and the launcher's word shows on a window of its own.
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "core/scene/scene_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/data_shell.h"
 #include "data/mission/user_mission_one.h"
-#include "engine/platform/folders.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/settings.h"
 #include "net/launcher/launcher_windows.h"
 #include "net/protocol/player.h"
-#include "tests/support/engine/scene/world_test.h"
-#include "tests/support/net/scripted_server.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/app/scripted_game.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -27,17 +21,9 @@ namespace {
 using ORVFW::Http::ActionTypeMask;
 using testing::HasSubstr;
 
-class WiredShellsTest : public WorldTest {
+class WiredShellsTest : public ScriptedGame {
  protected:
-  void SetUp() override {
-    platform::Folders::Current().MoveTo(folder.Path());
-    platform::Preferences::Current().Open(platform::Folders::Current().Data() / "preferences.json");
-    StartGame();
-    platform::Settings::Current().SetServer(server.RootUrl());
-    ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
-  }
-
-  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
+  static CguiOpenWindowCtrl& Window() { return ServerErrorWindow(); }
   // The words on the buttons that the window shows, in their order.
   static std::vector<std::string> ShownChoices() {
     std::vector<std::string> shown;
@@ -46,9 +32,6 @@ class WiredShellsTest : public WorldTest {
     }
     return shown;
   }
-
-  TemporaryFolder folder;
-  ScriptedServer server;
 };
 
 TEST_F(WiredShellsTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
