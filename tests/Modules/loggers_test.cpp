@@ -2,10 +2,13 @@
 #include "Modules/Foundation/Loggers/file_logger.h"
 #include "Modules/Foundation/Loggers/logger_extension.h"
 #include "Modules/Foundation/Loggers/rolling_file.h"
+#include "Modules/Foundation/Utilities/text_encoding.h"
 #include "Modules/Foundation/Utilities/time_x.h"
 #include "Modules/Framework/Loggers/engine_logger.h"
+#include "engine/base/diagnostics.h"
 #include "engine/base/files.h"
 #include "tests/support/Modules/captured_log.h"
+#include "tests/support/problems.h"
 #include "tests/support/temporary_folder.h"
 
 namespace {
@@ -112,6 +115,33 @@ TEST_F(TimedLoggers, TheEnginesLogTakesOverOnce) {
   ShareLogger::Instance()->Warn("careful");
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "Initialize DebugLogger\n[2026-06-10 23:59:59.007] [WARN] - careful\n");
+
+  // From then on the engine's exceptions reach the hook of the game's own, once each, and a missing asset does not.
+  namespace EngineLogger = HX::Framework::Loggers::EngineLogger;
+  std::vector<std::string> heard;
+  const int ticket = EngineLogger::OnException().Add([&](const std::string& message) { heard.push_back(message); });
+  const ExpectedProblems problems;
+  testing::internal::CaptureStderr();
+  Report(Problem::Kind::kException, "the stage broke");
+  Report(Problem::Kind::kMissingAsset, "Stage/none");
+  testing::internal::GetCapturedStderr();
+  EngineLogger::OnException().Remove(ticket);
+  EXPECT_EQ(heard, std::vector<std::string>{"the stage broke"});
+}
+
+// A text written in another encoding than the game's own is just its bytes there, and reads back as it was.
+TEST(TextEncodings, WriteJustTheTextsBytesAndReadThemBack) {
+  const struct {
+    TextEncoding encoding;
+    std::string bytes;
+  } cases[] = {{TextEncoding::Utf16(), std::string("}Ya\0", 4)},
+               {TextEncoding::ShiftJis(),
+                "\x8D\x44"
+                "a"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.encoding.Encode("好a"), c.bytes) << c.encoding.name;
+    EXPECT_EQ(c.encoding.Decode(c.bytes), "好a") << c.encoding.name;
+  }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
 #include "tests/support/engine/scene/world_test.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
 
 namespace {
 
@@ -63,6 +65,16 @@ TEST_F(StartUpTest, TheRoutineBeforeTheTitleChoosesTheNextScene) {
   EXPECT_EQ(runs, 2);
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).IsActive());
   EXPECT_FALSE(SceneManager::Instance()->GetBaseCanvas(kPreset).FindDescendant("GageAll"));
+}
+
+// A scene change that the menu bar asks for holds the bar's buttons until it is over, and not after.
+TEST_F(StartUpTest, TheMenuBarTakesTouchesAgainOnceItsSceneChangeIsOver) {
+  ASSERT_TRUE(Reaches(SceneAdvertise));
+  CguiCmnMenuCtrl& menu = CanvasManager::HdlCmnMenu();
+  menu.MoveSceneByMenu(SceneTitle);
+  EXPECT_TRUE(menu.IsSceneManagerMoving);
+  ASSERT_TRUE(Reaches(SceneTitle));
+  EXPECT_FALSE(menu.IsSceneManagerMoving);
 }
 
 TEST_F(StartUpTest, EverySceneOfTheGameHasItsRow) {

@@ -10,7 +10,7 @@
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
 #include "net/login/login_manager.h"
-#include "tests/support/engine/scene/world_test.h"
+#include "tests/support/app/scripted_game.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/net/scripted_server.h"
 #include "tests/support/temporary_folder.h"
@@ -27,24 +27,13 @@ using testing::IsEmpty;
 constexpr rlim_t kNearlyFull = 4096;
 constexpr int kFramesForAnswer = 60;
 
-class StorageCheckTest : public WorldTest {
+class StorageCheckTest : public ScriptedGame {
  protected:
-  void SetUp() override {
-    platform::Folders::Current().MoveTo(folder.Path());
-    platform::Preferences::Current().Open(platform::Folders::Current().Data() / "preferences.json");
-    StartGame();
-    platform::Settings::Current().SetServer(server.RootUrl());
-    ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
-  }
-
-  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
+  static CguiOpenWindowCtrl& Window() { return ServerErrorWindow(); }
   bool ShowsTheWindow() {
     return RunUntil([] { return Window().FinishedOpen(); });
   }
   void Retry() { Window().OnClickButton(Window().Choices().front().m_Button->GetNode()); }
-
-  TemporaryFolder folder;
-  ScriptedServer server;
 };
 
 TEST_F(StorageCheckTest, TheDataFolderTakesTheCheckAndThePreferences) {

@@ -7,9 +7,11 @@
 #include "data/mst/mst_photo.h"
 #include "debug/qr/qr_code_encoder.h"
 #include "engine/base/files.h"
+#include "engine/platform/input.h"
 #include "engine/render/display.h"
 #include "engine/render/picture.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
 #include "tests/support/data/data_test.h"
 #include "tests/support/temporary_folder.h"
@@ -38,6 +40,14 @@ class DebugQrPhotoTest : public DataTest {
     RunFrames();
     return tool;
   }
+  // The tool's own button, touched as a developer touches it.
+  void TapMakeList(const DebugQrPhoto& tool) {
+    const Vec2 point = ui::ScreenRect(tool.GetNode().Parent()->At(DebugQrPhoto::kMakeListButton)).Center();
+    platform::Input::Current().PressTouch(point);
+    RunFrames();
+    platform::Input::Current().ReleaseTouch(point);
+    RunFrames();
+  }
   static std::string Shown(const DebugQrPhoto& tool) { return tool.nam->GetNode().Require<ui::Label>().Text(); }
   std::filesystem::path Picture(std::string_view name) const { return folder / kQrFolder / name; }
 
@@ -57,7 +67,8 @@ TEST_F(DebugQrPhotoTest, WritesEveryMissingPictureAndEnds) {
   WriteFile(Picture("qr_photo_0042.png"), "kept");
   DebugQrPhoto& tool = Open();
   EXPECT_EQ(Shown(tool), "START");
-  tool.MakePhotoList();
+  TapMakeList(tool);
+  ASSERT_TRUE(tool.photo);
   using Entry = std::pair<int, bool>;
   EXPECT_THAT(*tool.photo, testing::ElementsAre(Entry{1, false}, Entry{1, true}, Entry{42, true}));
 
@@ -83,6 +94,18 @@ TEST_F(DebugQrPhotoTest, WritesEveryMissingPictureAndEnds) {
   EXPECT_TRUE(tool.photo->empty());
   RunFrames();
   EXPECT_EQ(Shown(tool), "END");
+}
+
+TEST_F(DebugQrPhotoTest, ACardIdLongerThanItsFieldIsCutToIt) {
+  WriteFile(keyFile, "example\\tpass\r\nexample-salt\r\nQ7X9Z\r\n");
+  DebugQrPhoto& tool = Open();
+  TapMakeList(tool);
+  ASSERT_TRUE(RunUntil([&] { return Shown(tool) == "END"; }, 60));
+  const QrCodeUtil::Bytes& header = tool.encoder->Options().Header;
+  ASSERT_EQ(header.size(), 9U);
+  EXPECT_EQ(std::string(header.begin() + 4, header.begin() + 6), "Q7");
+  const int days = (Clock::Current().LocalNow() - DebugQrPhoto::StandardDate).Days();
+  EXPECT_EQ(header[6] | (header[7] << 8), days) << "the day count after it is its own";
 }
 
 TEST_F(DebugQrPhotoTest, ADeveloperFileWithoutThreeLinesStopsTheTool) {

@@ -139,6 +139,30 @@ TEST_F(QrCodeEncoderTest, EveryRoundStartsFromTheIV) {
   EXPECT_FALSE(Encription::DecryptBuffer(Bytes(15, 0), kPassword, kSalt, 1000, 1)) << "not whole blocks";
 }
 
+// An enciphered card needs both its header and its salt; without either the card is not encoded.
+TEST_F(QrCodeEncoderTest, AnEncipheredCardWithoutItsHeaderOrItsSaltIsRefused) {
+  for (const bool withHeader : {false, true}) {
+    Encipher(withHeader ? Bytes(kHeaderSize, 0) : Bytes{});
+    if (withHeader) encoder.Options().Salt.clear();
+    EXPECT_FALSE(encoder.MakePayload(Card(1, false))) << (withHeader ? "no salt" : "no header");
+  }
+}
+
+// The symbol stands in the middle of a picture that is wider or taller than it: its finder's corner at the margin's
+// inner edge, with white above and to the left of it.
+TEST_F(QrCodeEncoderTest, TheSymbolStandsInTheMiddleOfAnOblongPicture) {
+  const Bytes card = {0x41, 0x42};
+  constexpr int kModule = 5;
+  for (const Vec2Int& size : {Vec2Int(128, 160), Vec2Int(160, 128)}) {
+    const gfx::Picture picture = QrCodeUtil::EncodeImage(card, size.x, size.y).value();
+    const auto dark = [&](int x, int top) { return picture.At(x, size.y - 1 - top).r < 0.5F; };
+    const int left = (size.x - 25 * kModule) / 2 + 2 * kModule;
+    const int top = (size.y - 25 * kModule) / 2 + 2 * kModule;
+    EXPECT_TRUE(dark(left, top)) << size.x << "x" << size.y;
+    EXPECT_FALSE(dark(left - 1, top) || dark(left, top - 1)) << size.x << "x" << size.y;
+  }
+}
+
 TEST_F(QrCodeEncoderTest, AFailedEncodingKeepsThePictureAndIsTriedAgainInEveryFrame) {
   ASSERT_TRUE(encoder.Encode(Card(1, false)));
   const gfx::Picture before = encoder.QrTexture()->ReadPixels();

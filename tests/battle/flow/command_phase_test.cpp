@@ -40,6 +40,7 @@ class RecordingScreen final : public CommandScreen {
   void ShowChosen(const FriendsCommand& cmd) override { chosen.push_back(cmd.chara->number); }
   void ShowTakenBack(const FriendsCommand& cmd) override { takenBack.push_back(cmd.chara->number); }
   void OpenSkillWindow(const PlayerSkillQuestion& question) override { questions.push_back(question); }
+  void ShowSkillChoice(bool choosing) override { skillChoice.push_back(choosing); }
 
   bool deckOpen = true;
   std::vector<std::string> turns;
@@ -47,6 +48,8 @@ class RecordingScreen final : public CommandScreen {
   std::vector<int> chosen;
   std::vector<int> takenBack;
   std::vector<PlayerSkillQuestion> questions;
+  // The card choice of a master skill shown (true) and put away (false), in turn.
+  std::vector<bool> skillChoice;
 };
 
 // The scene's frame, cut down to the command phase: the timer, the step, the bookkeeping, the input cleared. On a
@@ -262,6 +265,7 @@ TEST_F(Phase, AnsweringNoAndPressingAgainRollsOnceForEachMember) {
   Frame();
   EXPECT_EQ(state.machine.subStep, SUBSTEP::Select);
   EXPECT_EQ(b().playerSkillExec, 0) << "usable again in this turn";
+  EXPECT_TRUE(screen.skillChoice.empty()) << "a skill without a choice shows none";
 
   // Once a card is chosen the button asks nothing; taking the card back makes it available again.
   Touch(W().TouchChara[0]);
@@ -285,6 +289,7 @@ TEST_F(Phase, ACardChangeDealsTheTouchedMembersANewCardUntilItsPicksAreSpent) {
   Press(W().BtnPlayerSkill);
   Answer(1);
   ASSERT_EQ(state.machine.stepCtr, static_cast<int>(SkillStage::kCardChoice));
+  EXPECT_EQ(screen.skillChoice, std::vector<bool>{true}) << "the choice shows";
   const Shared<CardInfo> first = b().player[0]->card;
   Touch(W().TouchChara[0]);
   EXPECT_NE(b().player[0]->card, first);
@@ -293,6 +298,7 @@ TEST_F(Phase, ACardChangeDealsTheTouchedMembersANewCardUntilItsPicksAreSpent) {
   Touch(W().TouchArts[3]);
   EXPECT_EQ(state.machine.subStep, SUBSTEP::Select);
   EXPECT_EQ(b().playerSkillExec, -1) << "its one use is spent";
+  EXPECT_EQ(screen.skillChoice, (std::vector<bool>{true, false})) << "and goes";
   Press(W().BtnPlayerSkill);
   EXPECT_EQ(screen.questions.size(), 1U);
 }

@@ -13,10 +13,15 @@
 #include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
 #include "battle/view/status/status_display.h"
+#include "core/sound/sound_manager.h"
+#include "core/upcall.h"
+#include "engine/audio/mixer.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "render/chara/chara_model_handle.h"
+#include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -139,6 +144,24 @@ TEST_F(CommandViewTest, ATouchOnAFieldGaugeFindsItsFighter) {
   EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[1])), b().emyWave[1]);
   EXPECT_EQ(owner(gauges.TouchGageOf(*b().emyWave[0])), b().emyWave[0]);
   EXPECT_EQ(owner(Node::Create("Elsewhere")), nullptr);
+}
+
+// A chosen member says its own line of choice.
+TEST_F(CommandViewTest, AChosenMemberSaysItsLineOfChoice) {
+  SoundAssets& sounds = Upcall<SoundAssets>::Wire<SoundAssets>();
+  const std::string sheet = SoundManager::CharaIdToSheet(1);
+  const std::string line = SoundManager::CreateVoiceNameByType(sheet, VOICE_TYPE::ACT01);
+  WriteSilentCueBank(sounds.AssetPath() / "assets" / (sheet + ".acb"), {{line, 500}}, "VOICE");
+  SoundManager::LoadCueSheet(sheet);
+  std::vector<std::string> played;
+  audio::Mixer::Current().cuePlayed.Add(Unowned([&](const std::string& cue) { played.push_back(cue); }));
+  CharaModelHandle& model = Node::Create(sheet).Add<CharaModelHandle>();
+  model.loadVoiceCueSheetName = sheet;
+  state.fighters.Of(*b().player[0]).model = model;
+  FriendsCommand cmd;
+  cmd.chara = b().player[0];
+  view->ShowChosen(cmd);
+  EXPECT_THAT(played, testing::ElementsAre(line));
 }
 
 }  // namespace

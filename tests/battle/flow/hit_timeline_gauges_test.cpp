@@ -114,6 +114,24 @@ TEST_F(TimelineOnTheGauges, AQuestEnemysGaugeHasNoFlashAndTakesItsNumber) {
   EXPECT_EQ(Numbers(), 2);
 }
 
+// An enemy's bar shows what each hit has left of its HP, on the command camera's view of the field.
+TEST_F(TimelineOnTheGauges, AnEnemysBarShowsWhatEachHitLeaves) {
+  Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);
+  Enemy& enemy = Fighter(b().emyWave, CharaDef::Type::ENEMY, 1);
+  b().enemy.push_back(&enemy);
+  gauges.CreateGauges(b());
+  gauges.CreateWaveGauges(b());
+  state.fighters.Of(enemy).obj = Node::Create("Enemy");
+  const Ref<Node> gauge = gauges.GaugeOf(enemy);
+  ASSERT_TRUE(gauge);
+  const FieldGaugeView view(*gauge);
+  for (const auto& [damage, left] : {std::pair(100, 0.9F), std::pair(250, 0.65F)}) {
+    Strike(member, enemy, damage);
+    gauges.DispFieldGauges({.cameraType = CameraType::Command, .commandCamera = true});
+    EXPECT_FLOAT_EQ(view.hpBar->Fill(), left) << damage;
+  }
+}
+
 TEST_F(TimelineOnTheGauges, AnOpponentsGaugeRestartsItsDamageFlash) {
   b().pvpBattle = true;
   Friends& member = Fighter(b().player, CharaDef::Type::FRIENDS, 1);

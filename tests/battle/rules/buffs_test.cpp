@@ -143,6 +143,25 @@ TEST_F(Buffs, ACureTakesTheBadAndADispelTheGood) {
   }
 }
 
+// A dispel that takes away a foe's standing ability marks its notice as hate's only when the ability was hate.
+TEST_F(Buffs, ADispelOfAnAbilityMarksItsNoticeAsHatesOnlyForHate) {
+  for (const BuffType type : {HATE, ADD_DAMAGE}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    ally.abilityBuffKey = {Count(b.abilityBuffList)};
+    CharaBuffParamAbility& ability = b.abilityBuffList.emplace_back();
+    ability.buffType = type;
+    ability.targetType = CharaDef::ActionTargetType::SELF;
+    ability.coefficient = 1.5F;
+    ability.increment = 20;
+    ally.recover = ally.newRecover = {};
+    CharaBuffParam dispel = Entry(RECOVER);
+    dispel.abnormalType = Low::ADD_DAMAGE | Low::HATE;
+    ASSERT_EQ(Cast(foe, ally, dispel).recover.size(), 1U);
+    ASSERT_FALSE(shown.stats.empty());
+    EXPECT_EQ(shown.stats.back().turn, type == HATE);
+  }
+}
+
 TEST_F(Buffs, AHeldBuffFiresOnceForEachFallOfItsSideUntilItIsUsedUp) {
   CharaBuffParam rage = Entry(ADD_DAMAGE, 2);
   rage.giveupReuseNum = 2;

@@ -6,12 +6,15 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_view.h"
 #include "battle/view/deck/command_deck.h"
 #include "battle/view/deck/deck_views.h"
 #include "battle/view/deck/field_gauges.h"
 #include "battle/view/deck/pop_ups.h"
 #include "battle/view/field/battle_camera.h"
+#include "battle/view/field/field_upkeep.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/status/status_display.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
@@ -121,6 +124,24 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   one.card = nullptr;
   deck.ParkCards(b());
   view->ForEachObject([this](Node& object) { EXPECT_TRUE(Parked(object)) << object.Name(); });
+}
+
+// A turn's opening, as the command phase's screen makes it, parks what the last turn left in the row.
+TEST_F(DeckTest, TheTurnsOpeningParksWhatTheLastTurnLeftInTheRow) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  const Shared<CardInfo> beat = CardOf(one, 0);
+  const CardView& view = *deck.Cards().Find(*beat);
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = beat;
+  deck.ShowSelectedCard(*cmd);
+  ASSERT_FALSE(Parked(view.select));
+  FieldUpkeep upkeep{state, director};
+  StatusDisplay status{state, gauges};
+  CommandView screen{state, setup, *hud, deck, popUps, upkeep, status};
+  screen.ResetCards();
+  view.ForEachObject([this](Node& object) { EXPECT_TRUE(Parked(object)) << object.Name(); });
 }
 
 TEST_F(DeckTest, AChainedCardTakesTheNextChainMark) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/endings/opening_steps.h"
 #include "battle/flow/entry/battle_entry.h"
 #include "battle/flow/turns/party_turn.h"
 #include "battle/rules/damage/folds.h"
@@ -205,6 +206,28 @@ TEST_F(TurnScreenTest, TheFadeOverTheArtsProductionEndsOnceAndGoes) {
   }
   EXPECT_FALSE(fade.GetNode().IsActive());
   EXPECT_EQ(fadeEnds, 1);
+}
+
+// A wave with a boss holds its start for the warning's two seconds, and the first command follows.
+TEST_F(TurnScreenTest, ABossWavesWarningHoldsItsStartForTwoSeconds) {
+  OpeningSteps opening{state, camera, models, hud, popUps};
+  b().trainingBattle = true;
+  b().currentWave = 0;
+  InitWave(b(), 1);
+  ASSERT_GE(b().boss, 0);
+  state.machine.Enter(STEP::WaveStart);
+  float held = 0;
+  for (int frame = 0; frame < 30 * 10 && state.machine.step == STEP::WaveStart; ++frame) {
+    const StepState before = state.machine;
+    state.machine.timer -= TimeManager::DeltaTime();
+    opening.RunStep(STEP::WaveStart);
+    FinishStepFrame(before, state.machine);
+    hud.DispGui();
+    RunFrames(1);
+    held += TimeManager::DeltaTime();
+  }
+  EXPECT_EQ(state.machine.step, STEP::CommandSelect);
+  EXPECT_NEAR(held, 2, 2 * TimeManager::DeltaTime());
 }
 
 }  // namespace

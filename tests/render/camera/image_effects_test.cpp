@@ -106,6 +106,24 @@ TEST_F(ImageEffects, OnlyTaggedMaterialsInSightGlow) {
   EXPECT_GT(At(-5).g, 0.1F);
 }
 
+// The lamp's edge is at x = 100; each filter spreads its glow that many pixels beyond it, the narrowest too.
+TEST_F(ImageEffects, EachBloomFilterSpreadsTheGlowAsFarAsItsTaps) {
+  using Taps = MultipleGaussianBloom::FilterTaps;
+  auto& bloom = eye.Add<MultipleGaussianBloom>();
+  AddSquare(kGreen, {0, 0, 6}).GetMaterial().SetKeyword("BloomType", true);
+  const std::pair<Taps, int> reaches[] = {
+      {Taps::_3Taps, 17}, {Taps::_5Taps, 23}, {Taps::_7Taps, 27}, {Taps::_9Taps, 35}};
+  for (const auto& [taps, reach] : reaches) {
+    bloom.gaussianFilter = taps;
+    const gfx::Picture picture = Draw();
+    int last = 0;
+    for (int x = 100; x < 160; ++x) {
+      if (picture.At(x, 45).g > 0) last = x;
+    }
+    EXPECT_EQ(last - 100, reach) << EnumName(taps);
+  }
+}
+
 TEST_F(ImageEffects, BloomLevelsShrinkAndAreWeighted) {
   using testing::ElementsAre;
   EXPECT_THAT(MultipleGaussianBloom::LevelSizes({1920, 1080}),

@@ -1,20 +1,16 @@
 // The game as it starts, over a scripted server, and the shell that it wires for the data root: a request that the
 // server refuses shows the server's words in the server's error window, with the buttons that its kind of refusal asks
-// for, and a mission's progress shows in its banner.
+// for, a mission's progress shows in its banner, and the launcher's word shows on a window of its own.
 #include <gmock/gmock.h>
 
-#include "app/game.h"
+#include "core/scene/scene_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/data_shell.h"
 #include "data/mission/user_mission_one.h"
-#include "engine/platform/folders.h"
-#include "engine/platform/preferences.h"
-#include "engine/platform/settings.h"
+#include "net/launcher/launcher_windows.h"
 #include "net/protocol/player.h"
-#include "tests/support/engine/scene/world_test.h"
-#include "tests/support/net/scripted_server.h"
-#include "tests/support/temporary_folder.h"
+#include "tests/support/app/scripted_game.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -25,17 +21,9 @@ namespace {
 using ORVFW::Http::ActionTypeMask;
 using testing::HasSubstr;
 
-class DataShellLinkTest : public WorldTest {
+class WiredShellsTest : public ScriptedGame {
  protected:
-  void SetUp() override {
-    platform::Folders::Current().MoveTo(folder.Path());
-    platform::Preferences::Current().Open(platform::Folders::Current().Data() / "preferences.json");
-    StartGame();
-    platform::Settings::Current().SetServer(server.RootUrl());
-    ASSERT_TRUE(RunUntil([] { return CanvasManager::IsInitialized(); }));
-  }
-
-  static CguiOpenWindowCtrl& Window() { return CanvasManager::HdlOpenWindowServerError(); }
+  static CguiOpenWindowCtrl& Window() { return ServerErrorWindow(); }
   // The words on the buttons that the window shows, in their order.
   static std::vector<std::string> ShownChoices() {
     std::vector<std::string> shown;
@@ -44,12 +32,9 @@ class DataShellLinkTest : public WorldTest {
     }
     return shown;
   }
-
-  TemporaryFolder folder;
-  ScriptedServer server;
 };
 
-TEST_F(DataShellLinkTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
+TEST_F(WiredShellsTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfItsKindOfRefusal) {
   const struct {
     ActionTypeMask type;
     std::vector<std::string> choices;
@@ -71,7 +56,7 @@ TEST_F(DataShellLinkTest, ARefusedRequestShowsTheServersWordsWithTheButtonsOfIts
 }
 
 // The data root tells of a mission's progress through the shell that the game wires, and the banner shows it.
-TEST_F(DataShellLinkTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) {
+TEST_F(WiredShellsTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) {
   UserMissionOne mission;
   mission.missionId = 1;
   mission.missionContents = "完成三次任務";
@@ -80,6 +65,24 @@ TEST_F(DataShellLinkTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) 
   Upcall<DataShell>::Get().PushMissionProgress(Share(mission));
   const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
   EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 120));
+}
+
+// The launcher's hand-over shows its word on a window of its own over everything, which goes once it is closed.
+TEST_F(WiredShellsTest, TheLaunchersOverlayShowsItsWordsAndGoesOnceClosed) {
+  RoutineHost host;
+  const RoutineHandle shown = host.Start(Upcall<DMMHelper::LauncherWindows>::Get().ShowOverlay("帳號連動", "已完成"));
+  const auto overlay = [] {
+    const Ref<Node> node =
+        SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::OVERLAY).Find("CmnOpenWindow(Clone)");
+    return node ? node->Get<CguiOpenWindowCtrl>() : nullptr;
+  };
+  ASSERT_TRUE(RunUntil([&] { return overlay() && overlay()->FinishedOpen(); }));
+  EXPECT_EQ(overlay()->m_TitleText->Text(), "帳號連動");
+  EXPECT_EQ(overlay()->m_MassageText->Text(), "已完成");
+  overlay()->OnClickButton(overlay()->Choices().front().m_Button->GetNode());
+  ASSERT_TRUE(RunUntil([&] { return !shown; }));
+  RunFrames();
+  EXPECT_FALSE(overlay());
 }
 
 }  // namespace
