@@ -259,6 +259,15 @@ TEST_F(Assets, ALoadThatTheTeardownAbandonsIsNotReportedMissing) {
   EXPECT_THAT(problems.texts, ElementsAre(kRoom));
 }
 
+// Where no screen answers them (the tools, a test), the questions are problems that someone sees.
+TEST(AssetShellTest, QuestionsThatNoScreenAnswersAreReported) {
+  AssetShell unanswered;
+  const ExpectedProblems problems;
+  unanswered.AskRetry({});
+  unanswered.AskToMakeRoom({});
+  EXPECT_THAT(problems.texts, ElementsAre("an asset transfer failed", "the disk refused an asset"));
+}
+
 // A full disk is no failed transfer: it is asked about at once, as a lack of room, and not fetched five times in vain.
 TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsAndIsDownloadedOnceThereIsRoom) {
   constexpr rlim_t kNotEvenTheSong = 4;
