@@ -172,6 +172,7 @@ TEST_F(Assets, ADamagedFileIsFetchedAgainThoughTheHashListVouchesForIt) {
   FetchRoomAndSong();
   EXPECT_THAT(TakeFetched(), UnorderedElementsAre("assets/chair.prefab", "assets/song.acb"));
   EXPECT_EQ(AssetManager::ReadDownloadedFile(kSong), "la la la");
+  EXPECT_EQ(AssetManager::ReadDownloadedFile("Sounds/unlisted.acb"), std::nullopt);
   EXPECT_THAT(questions.asked, testing::IsEmpty());
 }
 
