@@ -325,6 +325,17 @@ TEST_F(Assets, ADownloadAndALoadOfOneEntryBothCompleteInAnyOrderOnAnyLoader) {
   }
 }
 
+TEST_F(Assets, ALoaderFinishesOnceForWhatItWasAsked) {
+  StartUp();
+  ORVFW::Ab::Loader& loader = ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1);
+  int finished = 0;
+  loader.onFinished.Add(&loader, [&] { ++finished; });
+  loader.Request(Manager::GetData("chair.prefab"), Unowned([](const Shared<Data>&) {}), false);
+  ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+  RunFrames(5);
+  EXPECT_EQ(finished, 1);
+}
+
 TEST_F(Assets, StoppingALoaderPutsItsEntriesBack) {
   StartUp();
   const Shared<Data> song = Manager::GetData("song.acb");
