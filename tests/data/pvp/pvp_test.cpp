@@ -160,6 +160,9 @@ TEST_F(PvpTest, ThePlaceholderSeasonStandsWithoutItsPartyAssets) {
   const auto pack = PvpPackData::MakeDummy(1);
   EXPECT_EQ(pack->GetPvpRankInfo()->nexRankInfo->rankName, "ランク2");
   EXPECT_EQ(pack->dynamicData->enemyInfoList.at(2)->difficulty, Difficulty::HARD);
+  constexpr int kArenaMedal = 30103;
+  ASSERT_EQ(pack->staticData->pvpDefenseList.size(), 3);
+  for (const auto& reward : pack->staticData->pvpDefenseList) EXPECT_EQ(reward->itemId00, kArenaMedal);
 }
 
 }  // namespace
