@@ -172,6 +172,7 @@ TEST_F(Assets, ADamagedFileIsFetchedAgainThoughTheHashListVouchesForIt) {
   FetchRoomAndSong();
   EXPECT_THAT(TakeFetched(), UnorderedElementsAre("assets/chair.prefab", "assets/song.acb"));
   EXPECT_EQ(AssetManager::ReadDownloadedFile(kSong), "la la la");
+  EXPECT_EQ(AssetManager::ReadDownloadedFile("Sounds/unlisted.acb"), std::nullopt);
   EXPECT_THAT(questions.asked, testing::IsEmpty());
 }
 
@@ -259,6 +260,15 @@ TEST_F(Assets, ALoadThatTheTeardownAbandonsIsNotReportedMissing) {
   EXPECT_THAT(problems.texts, ElementsAre(kRoom));
 }
 
+// Where no screen answers them (the tools, a test), the questions are problems that someone sees.
+TEST(AssetShellTest, QuestionsThatNoScreenAnswersAreReported) {
+  AssetShell unanswered;
+  const ExpectedProblems problems;
+  unanswered.AskRetry({});
+  unanswered.AskToMakeRoom({});
+  EXPECT_THAT(problems.texts, ElementsAre("an asset transfer failed", "the disk refused an asset"));
+}
+
 // A full disk is no failed transfer: it is asked about at once, as a lack of room, and not fetched five times in vain.
 TEST_F(Assets, AFileThatCannotBeWrittenStillLoadsAndIsDownloadedOnceThereIsRoom) {
   constexpr rlim_t kNotEvenTheSong = 4;
@@ -313,6 +323,17 @@ TEST_F(Assets, ADownloadAndALoadOfOneEntryBothCompleteInAnyOrderOnAnyLoader) {
       EXPECT_EQ(TakeFetched().size(), 1);
     }
   }
+}
+
+TEST_F(Assets, ALoaderFinishesOnceForWhatItWasAsked) {
+  StartUp();
+  ORVFW::Ab::Loader& loader = ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1);
+  int finished = 0;
+  loader.onFinished.Add(&loader, [&] { ++finished; });
+  loader.Request(Manager::GetData("chair.prefab"), Unowned([](const Shared<Data>&) {}), false);
+  ASSERT_TRUE(RunUntil([&] { return finished > 0; }));
+  RunFrames(5);
+  EXPECT_EQ(finished, 1);
 }
 
 TEST_F(Assets, StoppingALoaderPutsItsEntriesBack) {

@@ -56,6 +56,8 @@ TEST_F(SoundManagerTest, AVoiceSheetStaysUntilItsLastUnload) {
   SoundManager::UnloadCueSheet(sheet);
   EXPECT_NE(SoundManager::PlayVoice(sheet, VOICE_TYPE::WIN01).id, 0);
   EXPECT_EQ(SoundManager::PlayVoice(sheet, VOICE_TYPE::NONE).id, 0);
+  EXPECT_EQ(SoundManager::PlayVoice(SoundManager::CharaIdToSheet(13), "prd_cv_0012_win01").id, 0)
+      << "a sheet that is not loaded plays no voice, not even one of another sheet";
   EXPECT_FLOAT_EQ(SoundManager::GetVoiceLength(sheet, VOICE_TYPE::WIN01), 2.5F);
   SoundManager::UnloadCueSheet(sheet);
   EXPECT_EQ(SoundManager::Play("prd_cv_0012_win01").id, 0);

@@ -10,8 +10,13 @@ using ORVFW::Thread::ThreadPool;
 
 class ThreadPoolTest : public WorldTest {
  protected:
+  // A fault that strands a job fails the test rather than hang it.
   void Drain() const {
-    while (!pool.IsProcessDone()) std::this_thread::yield();
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!pool.IsProcessDone()) {
+      ASSERT_LT(std::chrono::steady_clock::now(), giveUp) << "the jobs do not end";
+      std::this_thread::yield();
+    }
   }
 
   ThreadPool& pool = Node::Create("Root").Add<ThreadPool>();
@@ -57,11 +62,14 @@ TEST_F(ThreadPoolTest, StoppingFinishesTheRunningJobAndDropsTheWaiting) {
   std::latch started(2);
   const auto running = ThreadPool::Invoke([&] {
     started.arrive_and_wait();
-    while (pool.GetWaitProcessNum() > 0) std::this_thread::yield();
+    // Until the stop drops the waiting job, or, when it does not, for a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (pool.GetWaitProcessNum() > 0 && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
   });
   const auto waiting = ThreadPool::Invoke([] {});
   started.arrive_and_wait();
   pool.Stop();
+  EXPECT_EQ(pool.GetWaitProcessNum(), 0);
   pool.Restart();
   EXPECT_TRUE(running->isCompleted() && !waiting->isCompleted() && pool.IsStop());
 }

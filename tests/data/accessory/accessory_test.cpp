@@ -53,6 +53,15 @@ TEST_F(AccessoryTest, ParametersFollowTwoStraightLines) {
   EXPECT_EQ(item->GetSalePrice(), 300);
 }
 
+// New master tables (a data update) replace every accessory: none of the old tables' stays.
+TEST_F(AccessoryTest, TablesReadAgainReplaceWhatTheOldOnesHeld) {
+  const auto old = Accessories().GetAccessoryData(kRibbon);
+  mst.cacheMst(MstTable(std::vector<MstAccessoryData>{{.id = kRibbon, .rarity = 2}}));
+  Accessories().InitializeMstData(mst);
+  EXPECT_FALSE(Accessories().GetAccessoryData(kPolish));
+  EXPECT_NE(Accessories().GetAccessoryData(kRibbon), old);
+}
+
 TEST_F(AccessoryTest, HoldingsChangeInPlaceAndSkipUnknownItems) {
   Accessories().UpdateUserDataByServer({{1, kRibbon, 1}, {2, 119999, 1}, {3, kRibbon, 1}, {4, kRibbon, 1}});
   const auto held = Accessories().GetUserAccessoryList();

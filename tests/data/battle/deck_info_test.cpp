@@ -57,6 +57,7 @@ TEST_F(BattleDecks, AnOpponentHasFourFramesInEverySlot) {
                         .tactics_param2 = ToInt(Condition::HP_PER),
                         .tactics_param3 = 1});
   EXPECT_THAT(Filled(deck.deckData), ElementsAre(false, true));
+  EXPECT_EQ(std::pair(deck.deckData[1]->id, deck.deckData[1]->dynamicData->level), std::pair(kHero, 9));
   EXPECT_THAT(Filled(deck.equipPhotoList[0]), ElementsAre(false, false, false, false));
   EXPECT_THAT(Filled(deck.equipPhotoList[1]), ElementsAre(false, true, false, false));
   EXPECT_EQ(deck.tacticsValue, -1);

@@ -1,4 +1,5 @@
 #include "core/prj_util.h"
+#include "data/chara/red_list.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_event.h"
 #include "tests/support/data/chara_world.h"
@@ -48,6 +49,8 @@ TEST_F(CharaTablesTest, ACharacterJoinsItsRowAssetsStagesAndItems) {
   EXPECT_EQ(DataManager::DmItem().ItemId2ChraId(kClothes), kHero);
   EXPECT_EQ(Charas().GetRankupRewardItem(kHero, 4), kClothes);
   EXPECT_EQ(Charas().GetRankupRewardItem(kHero, 5), 0);
+  EXPECT_FALSE(CharaDef::IsExistRedListId(hero->baseData.AnimalRedListType()))
+      << "a row that names no red list shows none on the profile";
   EXPECT_EQ(Charas().GetCharaClothesStaticData(kClothes + 1)->CharaId, 0);
 }
 

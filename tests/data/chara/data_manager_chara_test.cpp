@@ -50,6 +50,13 @@ TEST_F(PlayerCharas, AServerRecordUpdatesThePackInPlace) {
   EXPECT_TRUE(hero->equipLongSkirt());
 }
 
+// Shown where the player has not met the character yet: as one just met, at the first level of its lowest rank.
+TEST_F(PlayerCharas, ACharacterNotYetMetShowsAsJustMet) {
+  const CharaDynamicData& data = *CharaPackData::MakeInitial(kHero)->dynamicData;
+  EXPECT_EQ(std::tuple(data.level, data.kizunaLevel, data.artsLevel, data.limitMiracleLevel()), std::tuple(1, 1, 1, 1));
+  EXPECT_EQ(std::pair(data.rank, data.limitLevel), std::pair(3, 40));
+}
+
 TEST_F(PlayerCharas, PocketStepsAreDealtOutInTurn) {
   using Pocket = CharaDynamicData::PPParam;
   CharaDynamicData data;

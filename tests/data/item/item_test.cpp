@@ -90,6 +90,16 @@ TEST_F(ItemTest, BuildsItsOwnKindsAndKeepsTheFirstRecordOfAnId) {
               ElementsAre(3, 23, 1000, -1));
 }
 
+// New master tables (a data update) replace every record: none of the old tables' stays.
+TEST_F(ItemTest, TablesReadAgainReplaceWhatTheOldOnesHeld) {
+  AddRows<MstItemCommon>({{.id = 30001, .name = "old"}, {.id = 30002, .name = "gone"}});
+  BuildTables();
+  mst.cacheMst(MstTable(std::vector<MstItemCommon>{{.id = 30001, .name = "new"}}));
+  Items().InitializeMstData(mst);
+  EXPECT_THAT(KeysOf(Items().GetItemStaticMap()), ElementsAre(30001));
+  EXPECT_EQ(Items().GetItemStaticBase(30001)->GetName(), "new");
+}
+
 TEST_F(ItemTest, TheUnionOfStonesFollowsBothKinds) {
   using enum DataManagerItem::CalcType;
   Items().UpdateUserDataByServer({{30001, 5}, {30002, 7}}, {{.chara_id = 22}});

@@ -102,6 +102,7 @@ TEST_F(PurchaseTest, SortsWhatTheStoreSellsIntoTabs) {
   EXPECT_EQ(tabs[1][0]->limitText,
             "還能購買2個　" + TimeManager::MakeTimeResidueText(Noon(), DateTime::Of(2026, 6, 14, 23, 59, 59)));
   EXPECT_TRUE(tabs[1][1]->isSoldOut);
+  EXPECT_THAT(tabs[1][1]->limitText, testing::StartsWith("還能購買0個")) << "what the server lists as sold out";
 
   DataManager::DmHome().SetHomeCheckResultByDebug(Share(HomeCheckResult{.sealedData = {.stone_buy = 1}}));
   EXPECT_THAT(Products().CreateTabPurchaseProductOneListList(), testing::Each(testing::IsEmpty()));

@@ -133,6 +133,15 @@ TEST_F(PvpTest, TheEndExplainsCoinsAndPoints) {
   EXPECT_FLOAT_EQ(loss.calcPointByDifficulty, 1.5F);
 }
 
+// The season's steps of the winning streak begin at 0, 3 and 5 wins.
+TEST_F(PvpTest, EachStreakBonusBeginsAtItsOwnNumberOfWins) {
+  Fetch({{.season_id = 3}});
+  for (const auto& [wins, points] : {std::pair(0, 1), {2, 1}, {3, 9}, {4, 9}, {5, 25}, {8, 25}}) {
+    const auto win = End(true, Difficulty::CHAMPION, {.pvp_result = {.winning_num = wins, .use_pvp_stamina = 1}});
+    EXPECT_EQ(win.calcPointByWinning, points) << wins;
+  }
+}
+
 TEST_F(PvpTest, EachReleaseIsReportedOnce) {
   Pvp().UpdateReleasePvpSpecialEffectList({12}, true, false);
   Fetch({{.season_id = 3}});
@@ -151,6 +160,9 @@ TEST_F(PvpTest, ThePlaceholderSeasonStandsWithoutItsPartyAssets) {
   const auto pack = PvpPackData::MakeDummy(1);
   EXPECT_EQ(pack->GetPvpRankInfo()->nexRankInfo->rankName, "ランク2");
   EXPECT_EQ(pack->dynamicData->enemyInfoList.at(2)->difficulty, Difficulty::HARD);
+  constexpr int kArenaMedal = 30103;
+  ASSERT_EQ(pack->staticData->pvpDefenseList.size(), 3);
+  for (const auto& reward : pack->staticData->pvpDefenseList) EXPECT_EQ(reward->itemId00, kArenaMedal);
 }
 
 }  // namespace

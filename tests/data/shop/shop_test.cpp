@@ -1,3 +1,4 @@
+#include "data/item/data_manager_item.h"
 #include "data/shop/data_manager_shop.h"
 #include "tests/support/data/chara_world.h"
 
@@ -75,11 +76,13 @@ TEST_F(ShopTest, APurchaseCountsAndMovesSoldOutGoodsBack) {
   EXPECT_EQ(Goods()[0]->resetInfoPrefix, "本週");
   EXPECT_THAT(Goods()[1]->setItems.value(), ElementsAre(testing::FieldsAre(kCoin, 4)));
 
-  server.Answer<ShopBuyCmd>();
+  Hold({{kCoin, 10}});
+  server.Answer<ShopBuyCmd>({.assets = {.update_item_list = {{{kCoin, 7}}}}});
   Shops().RequestActionBuyShopItem(1, 3);
   ASSERT_TRUE(Answered());
   ASSERT_THAT(GoodsIds(), ElementsAre(2, 1));
   EXPECT_TRUE(Goods()[1]->Clone()->isSoldout());
+  EXPECT_EQ(DataManager::DmItem().GetUserItemData(kCoin).num, 7) << "the price is paid as the answer says";
 }
 
 TEST_F(ShopTest, ListsOpenShopsAndAsksAgainWhenACharacterJoins) {

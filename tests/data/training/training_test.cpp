@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/game_status/data_manager_game_status.h"
+#include "data/item/data_manager_item.h"
 #include "data/training/data_manager_training.h"
 #include "tests/support/data/data_test.h"
 
@@ -57,9 +58,12 @@ TEST_F(TrainingTest, APlayUsesTheDayUpAndARecoveryGivesItBack) {
 
   server.Answer<TrainingEndCmd>({.reward_id = 12});
   Dojo().RequestActionTrainingEnd(1, DayOfWeek::Sunday, DataManagerQuest::BattleEndStatus::DEAD, 10, 0, 0, 0, 0, 0, 0);
-  server.Answer<TrainingLimitRecoveryCmd>({.today_recovery_num = 1});
+  constexpr int kStones = 30001;
+  DataManager::UpdateUserAssetByAssets({.update_item_list = {{{kStones, 10}}}});
+  server.Answer<TrainingLimitRecoveryCmd>({.assets = {.update_item_list = {{{kStones, 5}}}}, .today_recovery_num = 1});
   Dojo().RequestActionRecoveryPlayNum(1, DayOfWeek::Sunday);
   ASSERT_TRUE(Answered());
+  EXPECT_EQ(DataManager::DmItem().GetUserItemData(kStones).num, 5) << "the recovery is paid as the answer says";
   EXPECT_EQ(server.Requests<TrainingEndCmd>().at(0).hash_id, 42);
   EXPECT_EQ(server.Requests<TrainingEndCmd>().at(0).dayofweek, 7);
   EXPECT_EQ(Dojo().LastTrainingEndResponse->rewardData->PointRangeUnder(), 5000);
