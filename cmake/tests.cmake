@@ -90,7 +90,7 @@ endforeach()
 quorrel_link_after(test-sandbox quorrel-sandbox content.stamp)
 
 # These use the built-in templates.
-foreach(test test-render test-ui test-story test-battle test-quest test-chara test-debug test-app)
+foreach(test test-core test-render test-ui test-story test-battle test-quest test-chara test-debug test-app)
   quorrel_link_after(${test} content.stamp)
 endforeach()
 
