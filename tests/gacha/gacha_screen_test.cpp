@@ -8,7 +8,9 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_gacha.h"
+#include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
@@ -20,6 +22,7 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "render/effects/effect_manager.h"
+#include "ui/shell/feature_windows.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -189,6 +192,66 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     node.Destroy();
     RunFrames(2);
   }
+}
+
+// The pass shop as the screen reaches it: it keeps the listeners that a pass bought there calls.
+struct PassShop : MonthlyPackWindows {
+  void AddOnSuccessPurchaseListener(Callback<void()> listener) override { listeners.push_back(std::move(listener)); }
+  void RemoveOnSuccessPurchaseListener(const Callback<void()>& listener) override { std::erase(listeners, listener); }
+  std::vector<Callback<void()>> listeners;
+};
+
+// A gacha of one pull, which its substitute pays only under a pass of type 1.
+class GachaForPassHolders : public GachaScreen {
+ protected:
+  static constexpr int kPassGacha = 3;
+  static constexpr int kTicket = 30102;
+
+  GachaForPassHolders() {
+    AddRows<MstGachaData>({{.gachaId = kPassGacha,
+                            .gachaCategory = 1,
+                            .gachaName = "通行證招待",
+                            .gachaGroupId = kPassGacha,
+                            .endDatetime = TimeInDays(30),
+                            .mondayFlg = 1,
+                            .tuesdayFlg = 1,
+                            .wednesdayFlg = 1,
+                            .thursdayFlg = 1,
+                            .fridayFlg = 1,
+                            .saturdayFlg = 1,
+                            .sundayFlg = 1}});
+    AddRows<MstGachaTypeData>({{.gachaId = kPassGacha,
+                                .gachaType = 1,
+                                .lotTime = 1,
+                                .useItemId = 30100,
+                                .useItemNum = 5,
+                                .subItemUseCondition = 1,
+                                .subItemId = kTicket,
+                                .subItemNum = 2}});
+    AddRows<MstPurchaseMonthlypackData>({{.monthlyPackId = 1, .packType = 1}});
+    BuildTables();
+  }
+};
+
+// A pass bought from the screen shows at once the pull that its substitute pays, with the substitute's count.
+TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePays) {
+  PassShop& shop = Upcall<MonthlyPackWindows>::Wire<PassShop>();
+  server.Answer<GachaCmd>({.gachas = {Gacha{.gacha_id = kPassGacha, .gacha_type = 1}}});
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(Answered());
+  screen.Init();
+  screen.Setup(nullptr);
+  screen.SetupGachaData();
+  RunFrames(15);
+  Node& left = Top().At("Buttons/GachaBtnSet_Left");
+  EXPECT_FALSE(left.IsActive()) << "without a pass the substitute pays nothing";
+
+  DataManager::DmMonthlyPack().nowPackData = {.PackId = 1, .EndDatetime = TimeManager::Now().AddDays(30)};
+  ASSERT_FALSE(shop.listeners.empty());
+  for (const Callback<void()>& bought : std::vector(shop.listeners)) bought();
+  RunFrames(15);
+  EXPECT_TRUE(left.IsActive());
+  EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use").Text(), "2");
 }
 
 // The gacha's new marks, which the pull flushes first, are always due.
