@@ -436,6 +436,20 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
   }
 }
 
+// A screen destroyed during the presentation, as a restart of the game destroys it, ends the pull with it: nothing of
+// the pull stays or runs on, and the mission pop-ups are free again.
+TEST_F(GachaScreenInTheSample, AScreenDestroyedDuringThePresentationEndsThePull) {
+  Open();
+  Pull();
+  ASSERT_TRUE(RunUntil(Presenting, 600));
+  screen->GetNode().Destroy();
+  screen = nullptr;
+  RunFrames(30);
+  EXPECT_FALSE(AuthLayer());
+  EXPECT_FALSE(NoticesHeld());
+  EXPECT_FALSE(CanvasManager::HdlLoadAndTipsCtrl().isActive());
+}
+
 // The meteor gacha features 雪鈴 and 虎珀: the reload button shows the first, a touch the next, then the first again,
 // and the button once more the banner.
 TEST_F(GachaScreenInTheSample, TheCentreFeaturesTheFocusedGachasShowcaseOneAfterAnother) {
