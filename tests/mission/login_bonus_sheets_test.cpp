@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/animation/ex_animator.h"
 #include "core/time/time_manager.h"
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_mission.h"
@@ -124,6 +125,29 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
     EXPECT_TRUE(thisWeek);
     EXPECT_EQ(nextWeek, today == 7) << "next week's sheet follows the last day only";
   }
+}
+
+// On the week's last day next week's window opens; a tap once the step has settled brings it to its open look at once.
+TEST_F(LoginBonusSheets, ATapBringsNextWeeksWindowToItsOpenLookAtOnce) {
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  Check({{1, 7, true}, {2, 7, false}, {3, 7, false}});
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  const Ref<Node> sheet = Sheet("GUI_LoginBonus");
+  ASSERT_TRUE(sheet);
+  Node& front = sheet->At("FrontBG");
+  ExAnimator& window = sheet->At("Base/Window02").Require<ExAnimator>();
+  const auto opened = [&window] { return window.ExIsCurrent(ExCguiStatus::START) ? window.ExGetTime() : 0; };
+  for (int tap = 0; tap < 60 && opened() == 0; ++tap) {
+    Tap(front, 0);
+    for (int frame = 0; frame < 10 && opened() == 0; ++frame) RunFrames(1);
+  }
+  ASSERT_GT(opened(), 0) << "next week's window opens";
+  // Past the moment in which a step drops taps, and short of the window's end.
+  for (int frame = 0; frame < 30 && opened() < 0.6F; ++frame) RunFrames(1);
+  ASSERT_LT(opened(), 0.7F);
+  Tap(front, 1);
+  EXPECT_FLOAT_EQ(opened(), 1);
+  EXPECT_TRUE(flow);
 }
 
 TEST_F(LoginBonusSheets, NothingShowsWithoutEveryPartOfTheWeeksSheet) {
