@@ -8,6 +8,7 @@
 #include "mission/login_bonus/sel_login_bonus.h"
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -116,7 +117,7 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
     bool thisWeek = false;
     bool nextWeek = false;
     for (int tap = 0; tap < 60 && sheet; ++tap) {
-      Tap(sheet->At("FrontBG"), 10);
+      Tap(sheet->At("FrontBG"));
       if (!sheet) break;
       thisWeek = thisWeek || turned("Window01");
       nextWeek = nextWeek || turned("Window02");
@@ -211,6 +212,68 @@ TEST_F(CampaignPeriods, TheSheetTellsAnEndingCampaignsPeriodAndLiftsTodaysReward
     ASSERT_FALSE(flow);
     SelLoginBonus::Current().allSkip = false;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The roulette over the sample world, whose content has no wheel: the model of a friend, 小楓 (1), stands in for it,
+// as a server may name any model. 棉棉 (6) tells the result; the performance stops once and starts again.
+class RouletteSheet : public IconTest {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    home = &SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Home");
+    HomeCheckResult check;
+    check.rouletteData = Share(HomeCheckResult::RouletteData{.actionId = "1",
+                                                              .assistantCharaId = 6,
+                                                              .startText = "轉吧！",
+                                                              .endText = "恭喜！",
+                                                              .performanceId = "RESTART",
+                                                              .rouletteModelId = 1});
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+  }
+  Ref<Node> Shown(std::string_view name) const {
+    const Ref<Node> node = home->FindDescendant(std::string(name));
+    return node && node->IsActiveInHierarchy() ? node : nullptr;
+  }
+
+  Node* home = nullptr;
+  RoutineHost routines;
+};
+
+// The leaves cover the sheet as the wheel turns to the player; the prompt waits for a tap once the teller has come in,
+// and the cut-in shows only when the wheel starts again.
+TEST_F(RouletteSheet, TheLeavesThePromptAndTheCutInShowInTheirTurn) {
+  const RoutineHandle flow = routines.Start(SelRouletteCtrl::ExeRoulette(*home));
+  ASSERT_TRUE(home->FindDescendant("GUI_Roulette(Clone)"));
+  bool leaves = false;
+  bool cutInEarly = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        leaves = leaves || Shown("GUI_LeafFade(Clone)");
+        cutInEarly = cutInEarly || Shown("CutIn");
+        return static_cast<bool>(Shown("Txt_Touch"));
+      },
+      900))
+      << "the prompt";
+  EXPECT_TRUE(leaves);
+  EXPECT_FALSE(cutInEarly);
+  const Ref<Node> sheet = home->FindDescendant("GUI_Roulette(Clone)");
+  ASSERT_TRUE(sheet);
+  bool cutIn = false;
+  Tap(sheet->At("FrontBG"));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        cutIn = cutIn || Shown("CutIn");
+        return static_cast<bool>(Shown("Txt_Touch"));
+      },
+      900))
+      << "the result's prompt";
+  EXPECT_TRUE(cutIn);
+  Tap(sheet->At("FrontBG"));
+  EXPECT_FALSE(flow);
 }
 
 }  // namespace
