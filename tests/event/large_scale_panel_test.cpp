@@ -369,9 +369,8 @@ TEST_F(LargeScaleMapBoxTest, TheMapHangsFromItsBoxsTopLeftCorner) {
   panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
              {.eventData = DataManager::DmEvent().GetEventData(6)});
   ASSERT_TRUE(RunUntil([&ready] { return ready; }, 600));
-  const Ref<Node> placed = FirstWhere(box.Children(), [](const Ref<Node>& child) {
-    return child->Name().starts_with("GUI_Map_Event_0006");
-  });
+  const Ref<Node> placed = FirstWhere(
+      box.Children(), [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
   ASSERT_TRUE(placed);
   const Rect map = ui::ScreenRect(*placed);
   const Rect shown = ui::ScreenRect(box);

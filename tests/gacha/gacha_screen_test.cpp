@@ -22,13 +22,13 @@
 #include "net/protocol/gacha.h"
 #include "net/protocol/player.h"
 #include "render/effects/effect_manager.h"
-#include "ui/shell/feature_windows.h"
 #include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/movie/movie_player.h"
+#include "ui/shell/feature_windows.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -48,8 +48,8 @@ class GachaScreen : public ShellTest {
     AddGacha(kGacha, 1, "流星雨招待");
     BuildTables();
   }
-  // A gacha open every day for thirty days, with its single and ten-draw pulls.
-  void AddGacha(int id, int category, std::string name) {
+  // A gacha open every day for thirty days, with its single and ten-draw pulls unless it has pulls of its own.
+  void AddGacha(int id, int category, std::string name, std::vector<MstGachaTypeData> types = {}) {
     AddRows<MstGachaData>({{.gachaId = id,
                             .gachaCategory = category,
                             .gachaName = std::move(name),
@@ -62,8 +62,11 @@ class GachaScreen : public ShellTest {
                             .fridayFlg = 1,
                             .saturdayFlg = 1,
                             .sundayFlg = 1}});
-    AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
-                               {.gachaId = id, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
+    if (types.empty()) {
+      types = {{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
+               {.gachaId = id, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}};
+    }
+    AddRows<MstGachaTypeData>(types);
   }
 
   void Open(Shared<GachaOpenParam> args = nullptr) {
@@ -208,26 +211,15 @@ class GachaForPassHolders : public GachaScreen {
   static constexpr int kTicket = 30102;
 
   GachaForPassHolders() {
-    AddRows<MstGachaData>({{.gachaId = kPassGacha,
-                            .gachaCategory = 1,
-                            .gachaName = "通行證招待",
-                            .gachaGroupId = kPassGacha,
-                            .endDatetime = TimeInDays(30),
-                            .mondayFlg = 1,
-                            .tuesdayFlg = 1,
-                            .wednesdayFlg = 1,
-                            .thursdayFlg = 1,
-                            .fridayFlg = 1,
-                            .saturdayFlg = 1,
-                            .sundayFlg = 1}});
-    AddRows<MstGachaTypeData>({{.gachaId = kPassGacha,
-                                .gachaType = 1,
-                                .lotTime = 1,
-                                .useItemId = 30100,
-                                .useItemNum = 5,
-                                .subItemUseCondition = 1,
-                                .subItemId = kTicket,
-                                .subItemNum = 2}});
+    AddGacha(kPassGacha, 1, "通行證招待",
+             {{.gachaId = kPassGacha,
+               .gachaType = 1,
+               .lotTime = 1,
+               .useItemId = 30100,
+               .useItemNum = 5,
+               .subItemUseCondition = 1,
+               .subItemId = kTicket,
+               .subItemNum = 2}});
     AddRows<MstPurchaseMonthlypackData>({{.monthlyPackId = 1, .packType = 1}});
     BuildTables();
   }

@@ -227,11 +227,11 @@ class RouletteSheet : public IconTest {
     home = &SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Home");
     HomeCheckResult check;
     check.rouletteData = Share(HomeCheckResult::RouletteData{.actionId = "1",
-                                                              .assistantCharaId = 6,
-                                                              .startText = "轉吧！",
-                                                              .endText = "恭喜！",
-                                                              .performanceId = "RESTART",
-                                                              .rouletteModelId = 1});
+                                                             .assistantCharaId = 6,
+                                                             .startText = "轉吧！",
+                                                             .endText = "恭喜！",
+                                                             .performanceId = "RESTART",
+                                                             .rouletteModelId = 1});
     DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
   }
   Ref<Node> Shown(std::string_view name) const {

@@ -321,9 +321,9 @@ TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
   ShowTab(1);
   const std::vector<Ref<CguiButtonCtrl>> plates =
       Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>();
-  const auto shown = std::ranges::find_if(
-      plates, [](const Ref<CguiButtonCtrl>& plate) { return plate->GetNode().IsActiveInHierarchy() &&
-                                                             plate->GetNode().Find("BaseImage/Info_Pack"); });
+  const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
+    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack");
+  });
   ASSERT_NE(shown, plates.end());
   Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack");
   EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"));
