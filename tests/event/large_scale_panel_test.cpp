@@ -2,8 +2,10 @@
 #include "data/event/data_manager_event.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_quest.h"
+#include "engine/ui/hit_test.h"
 #include "event/large_scale/sel_event_large_scale_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 
@@ -348,6 +350,33 @@ TEST_F(LargeScaleMapTest, LeavingWhileAKeyIsSpentTakesTheTouchMaskAway) {
   panel.GetNode().Destroy();
   RunFrames(2);
   EXPECT_FALSE(mask->IsActiveInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's large event 雲上群島 (6), whose map is served with the sample's content, in a box of the hub's size.
+class LargeScaleMapBoxTest : public IconTest {};
+
+// The map hangs from its box's top-left corner, where its offset of nothing leaves it.
+TEST_F(LargeScaleMapBoxTest, TheMapHangsFromItsBoxsTopLeftCorner) {
+  TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(16)));
+  Node& box = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::BACK, "MapBox");
+  Node& hub = SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Hub");
+  bool ready = false;
+  auto& panel = Node::CreatePanel("SelEventLargeScaleCtrl", hub).Add<SelEventLargeScaleCtrl>();
+  panel.Init({.reqNextSequenceCB = Unowned([&ready] { ready = true; }), .mapBoxObject = box},
+             {.eventData = DataManager::DmEvent().GetEventData(6)});
+  ASSERT_TRUE(RunUntil([&ready] { return ready; }, 600));
+  const Ref<Node> placed = FirstWhere(
+      box.Children(), [](const Ref<Node>& child) { return child->Name().starts_with("GUI_Map_Event_0006"); });
+  ASSERT_TRUE(placed);
+  const Rect map = ui::ScreenRect(*placed);
+  const Rect shown = ui::ScreenRect(box);
+  EXPECT_GT(map.width, 0);
+  EXPECT_NEAR(map.x, shown.x, 0.5F);
+  EXPECT_NEAR(map.Max().y, shown.Max().y, 0.5F);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
+#include "assets/ab/manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/event/data_manager_event.h"
 #include "data/mission/data_manager_mission.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_mission.h"
+#include "engine/render/picture.h"
+#include "engine/render/texture.h"
+#include "engine/ui/raw_image.h"
 #include "event/tower/sel_event_tower_ctrl.h"
 #include "tests/quest/panels/panel_fixture.h"
+#include "tests/support/engine/platform/local_server.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/item_windows/cmn_feed_page_window_ctrl.h"
 #include "ui/item_windows/cmn_release_condition_window_ctrl.h"
@@ -170,6 +175,21 @@ TEST_F(TowerPanelTest, TheMainButtonOpensWithItsMapAndTheBadgeCountsTheRewardsWa
   EXPECT_TRUE(gui.Btn_Main->ActEnable());
   EXPECT_TRUE(gui.Txt_Mission_Num->GetNode().Parent()->IsActive());
   EXPECT_EQ(gui.Txt_Mission_Num->Text(), "1");
+}
+
+// The main mode's button shows the event's story picture, as the content server hands it out beside the bundles.
+TEST_F(TowerPanelTest, TheMainButtonShowsTheStorysPictureThatTheServerHandsOut) {
+  const std::string picture = gfx::Picture::Filled({6, 4}, Color(1, 0, 0, 1)).EncodePng();
+  LocalServer host([&picture](const LocalServer::Request& request) -> LocalServer::Answer {
+    if (request.target.starts_with("/Texture2D/EventTopPhoto/eventtop_photo_0007.png?")) return {picture};
+    return {.status = 404};
+  });
+  ORVFW::Ab::Manager::Initialize(host.Url("/AssetBundles"), "1", ORVFW::Ab::Define::Language::ja);
+  DataManager::DmEvent().GetEventData(7)->storyFilename = "eventtop_photo_0007";
+  SelEventTowerCtrl& panel = BuiltAndShown();
+  const ui::RawImage& photo = panel.GuiData()->eventSelect.Tex_Photo->GetRawImage();
+  ASSERT_TRUE(RunUntil([&photo] { return photo.GetTexture() != nullptr; }, 300));
+  EXPECT_EQ(photo.GetTexture()->Size(), Vec2Int(6, 4));
 }
 
 TEST_F(TowerPanelTest, TheSameEventReusesItsPageAndAnotherLayoutBuildsItAnew) {

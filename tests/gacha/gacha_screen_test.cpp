@@ -8,7 +8,9 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/gacha/data_manager_gacha.h"
 #include "data/home/data_manager_home.h"
+#include "data/monthly_pack/data_manager_monthly_pack.h"
 #include "data/mst/mst_gacha.h"
+#include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_gacha_args.h"
 #include "data/user/data_manager_user_info.h"
 #include "data/user/tutorial_util.h"
@@ -26,6 +28,7 @@
 #include "ui/icons/icon_item_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
 #include "ui/movie/movie_player.h"
+#include "ui/shell/feature_windows.h"
 #include "ui/shell/loading/load_and_tips_ctrl.h"
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -45,8 +48,8 @@ class GachaScreen : public ShellTest {
     AddGacha(kGacha, 1, "流星雨招待");
     BuildTables();
   }
-  // A gacha open every day for thirty days, with its single and ten-draw pulls.
-  void AddGacha(int id, int category, std::string name) {
+  // A gacha open every day for thirty days, with its single and ten-draw pulls unless it has pulls of its own.
+  void AddGacha(int id, int category, std::string name, std::vector<MstGachaTypeData> types = {}) {
     AddRows<MstGachaData>({{.gachaId = id,
                             .gachaCategory = category,
                             .gachaName = std::move(name),
@@ -59,8 +62,11 @@ class GachaScreen : public ShellTest {
                             .fridayFlg = 1,
                             .saturdayFlg = 1,
                             .sundayFlg = 1}});
-    AddRows<MstGachaTypeData>({{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
-                               {.gachaId = id, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}});
+    if (types.empty()) {
+      types = {{.gachaId = id, .gachaType = 1, .lotTime = 1, .useItemId = 30100, .useItemNum = 0},
+               {.gachaId = id, .gachaType = 2, .lotTime = 10, .useItemId = 30100, .useItemNum = 0}};
+    }
+    AddRows<MstGachaTypeData>(types);
   }
 
   void Open(Shared<GachaOpenParam> args = nullptr) {
@@ -189,6 +195,55 @@ TEST_F(GachaRouletteTop, BothButtonsTellTheFreePullsThatTheRouletteLeaves) {
     node.Destroy();
     RunFrames(2);
   }
+}
+
+// The pass shop as the screen reaches it: it keeps the listeners that a pass bought there calls.
+struct PassShop : MonthlyPackWindows {
+  void AddOnSuccessPurchaseListener(Callback<void()> listener) override { listeners.push_back(std::move(listener)); }
+  void RemoveOnSuccessPurchaseListener(const Callback<void()>& listener) override { std::erase(listeners, listener); }
+  std::vector<Callback<void()>> listeners;
+};
+
+// A gacha of one pull, which its substitute pays only under a pass of type 1.
+class GachaForPassHolders : public GachaScreen {
+ protected:
+  static constexpr int kPassGacha = 3;
+  static constexpr int kTicket = 30102;
+
+  GachaForPassHolders() {
+    AddGacha(kPassGacha, 1, "通行證招待",
+             {{.gachaId = kPassGacha,
+               .gachaType = 1,
+               .lotTime = 1,
+               .useItemId = 30100,
+               .useItemNum = 5,
+               .subItemUseCondition = 1,
+               .subItemId = kTicket,
+               .subItemNum = 2}});
+    AddRows<MstPurchaseMonthlypackData>({{.monthlyPackId = 1, .packType = 1}});
+    BuildTables();
+  }
+};
+
+// A pass bought from the screen shows at once the pull that its substitute pays, with the substitute's count.
+TEST_F(GachaForPassHolders, APassBoughtFromTheScreenShowsThePullItsSubstitutePays) {
+  PassShop& shop = Upcall<MonthlyPackWindows>::Wire<PassShop>();
+  server.Answer<GachaCmd>({.gachas = {Gacha{.gacha_id = kPassGacha, .gacha_type = 1}}});
+  DataManager::DmGacha().RequestGetGachaList();
+  ASSERT_TRUE(Answered());
+  screen.Init();
+  screen.Setup(nullptr);
+  screen.SetupGachaData();
+  RunFrames(15);
+  Node& left = Top().At("Buttons/GachaBtnSet_Left");
+  EXPECT_FALSE(left.IsActive()) << "without a pass the substitute pays nothing";
+
+  DataManager::DmMonthlyPack().nowPackData = {.PackId = 1, .EndDatetime = TimeManager::Now().AddDays(30)};
+  ASSERT_FALSE(shop.listeners.empty());
+  for (const Callback<void()>& bought : std::vector(shop.listeners)) bought();
+  RunFrames(15);
+  EXPECT_TRUE(left.IsActive());
+  EXPECT_EQ(left.At<ui::Label>("BaseImage/Num_use").Text(), "2");
 }
 
 // The gacha's new marks, which the pull flushes first, are always due.
@@ -371,6 +426,20 @@ TEST_F(GachaScreenInTheSample, APullIsPresentedUntilItsResultAndTheLayerGoesWith
     ASSERT_TRUE(RunUntil([this] { return !screen->IsDispGuiResult(); }));
     EXPECT_TRUE(Top().IsActive());
   }
+}
+
+// A screen destroyed during the presentation, as a restart of the game destroys it, ends the pull with it: nothing of
+// the pull stays or runs on, and the mission pop-ups are free again.
+TEST_F(GachaScreenInTheSample, AScreenDestroyedDuringThePresentationEndsThePull) {
+  Open();
+  Pull();
+  ASSERT_TRUE(RunUntil(Presenting, 600));
+  screen->GetNode().Destroy();
+  screen = nullptr;
+  RunFrames(30);
+  EXPECT_FALSE(AuthLayer());
+  EXPECT_FALSE(NoticesHeld());
+  EXPECT_FALSE(CanvasManager::HdlLoadAndTipsCtrl().isActive());
 }
 
 // The meteor gacha features 雪鈴 and 虎珀: the reload button shows the first, a touch the next, then the first again,

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/animation/ex_animator.h"
 #include "core/time/time_manager.h"
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_mission.h"
@@ -7,6 +8,7 @@
 #include "mission/login_bonus/sel_login_bonus.h"
 #include "mission/roulette/sel_roulette_ctrl.h"
 #include "tests/support/problems.h"
+#include "tests/support/ui/icon_test.h"
 #include "tests/support/ui/shell_test.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
@@ -115,7 +117,7 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
     bool thisWeek = false;
     bool nextWeek = false;
     for (int tap = 0; tap < 60 && sheet; ++tap) {
-      Tap(sheet->At("FrontBG"), 10);
+      Tap(sheet->At("FrontBG"));
       if (!sheet) break;
       thisWeek = thisWeek || turned("Window01");
       nextWeek = nextWeek || turned("Window02");
@@ -124,6 +126,29 @@ TEST_F(LoginBonusSheets, AGoalReachedTodayTurnsItsColumnToTheNextGoal) {
     EXPECT_TRUE(thisWeek);
     EXPECT_EQ(nextWeek, today == 7) << "next week's sheet follows the last day only";
   }
+}
+
+// On the week's last day next week's window opens; a tap once the step has settled brings it to its open look at once.
+TEST_F(LoginBonusSheets, ATapBringsNextWeeksWindowToItsOpenLookAtOnce) {
+  const ExpectedProblems problems;  // The sample world's pictures are not served here.
+  Check({{1, 7, true}, {2, 7, false}, {3, 7, false}});
+  const RoutineHandle flow = routines.Start(SelLoginBonus::ExeLoginBonus(home));
+  const Ref<Node> sheet = Sheet("GUI_LoginBonus");
+  ASSERT_TRUE(sheet);
+  Node& front = sheet->At("FrontBG");
+  ExAnimator& window = sheet->At("Base/Window02").Require<ExAnimator>();
+  const auto opened = [&window] { return window.ExIsCurrent(ExCguiStatus::START) ? window.ExGetTime() : 0; };
+  for (int tap = 0; tap < 60 && opened() == 0; ++tap) {
+    Tap(front, 0);
+    for (int frame = 0; frame < 10 && opened() == 0; ++frame) RunFrames(1);
+  }
+  ASSERT_GT(opened(), 0) << "next week's window opens";
+  // Past the moment in which a step drops taps, and short of the window's end.
+  for (int frame = 0; frame < 30 && opened() < 0.6F; ++frame) RunFrames(1);
+  ASSERT_LT(opened(), 0.7F);
+  Tap(front, 1);
+  EXPECT_FLOAT_EQ(opened(), 1);
+  EXPECT_TRUE(flow);
 }
 
 TEST_F(LoginBonusSheets, NothingShowsWithoutEveryPartOfTheWeeksSheet) {
@@ -187,6 +212,68 @@ TEST_F(CampaignPeriods, TheSheetTellsAnEndingCampaignsPeriodAndLiftsTodaysReward
     ASSERT_FALSE(flow);
     SelLoginBonus::Current().allSkip = false;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The roulette over the sample world, whose content has no wheel: the model of a friend, 小楓 (1), stands in for it,
+// as a server may name any model. 棉棉 (6) tells the result; the performance stops once and starts again.
+class RouletteSheet : public IconTest {
+ protected:
+  void SetUp() override {
+    IconTest::SetUp();
+    home = &SceneManager::CreateEmptyPanelByBaseCanvas(SceneManager::CanvasType::FRONT, "Home");
+    HomeCheckResult check;
+    check.rouletteData = Share(HomeCheckResult::RouletteData{.actionId = "1",
+                                                             .assistantCharaId = 6,
+                                                             .startText = "轉吧！",
+                                                             .endText = "恭喜！",
+                                                             .performanceId = "RESTART",
+                                                             .rouletteModelId = 1});
+    DataManager::DmHome().SetHomeCheckResultByDebug(Share(check));
+  }
+  Ref<Node> Shown(std::string_view name) const {
+    const Ref<Node> node = home->FindDescendant(std::string(name));
+    return node && node->IsActiveInHierarchy() ? node : nullptr;
+  }
+
+  Node* home = nullptr;
+  RoutineHost routines;
+};
+
+// The leaves cover the sheet as the wheel turns to the player; the prompt waits for a tap once the teller has come in,
+// and the cut-in shows only when the wheel starts again.
+TEST_F(RouletteSheet, TheLeavesThePromptAndTheCutInShowInTheirTurn) {
+  const RoutineHandle flow = routines.Start(SelRouletteCtrl::ExeRoulette(*home));
+  ASSERT_TRUE(home->FindDescendant("GUI_Roulette(Clone)"));
+  bool leaves = false;
+  bool cutInEarly = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        leaves = leaves || Shown("GUI_LeafFade(Clone)");
+        cutInEarly = cutInEarly || Shown("CutIn");
+        return static_cast<bool>(Shown("Txt_Touch"));
+      },
+      900))
+      << "the prompt";
+  EXPECT_TRUE(leaves);
+  EXPECT_FALSE(cutInEarly);
+  const Ref<Node> sheet = home->FindDescendant("GUI_Roulette(Clone)");
+  ASSERT_TRUE(sheet);
+  bool cutIn = false;
+  Tap(sheet->At("FrontBG"));
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        cutIn = cutIn || Shown("CutIn");
+        return static_cast<bool>(Shown("Txt_Touch"));
+      },
+      900))
+      << "the result's prompt";
+  EXPECT_TRUE(cutIn);
+  Tap(sheet->At("FrontBG"));
+  EXPECT_FALSE(flow);
 }
 
 }  // namespace

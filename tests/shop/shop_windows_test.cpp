@@ -307,6 +307,30 @@ TEST_F(PaidCurrencyWindow, ThePackBoughtForTheDayIsSoldOutWithoutItsMark) {
   EXPECT_THAT(Plates(), testing::ElementsAre(Plate{.rainbow = true, .comment = "超值", .enabled = true}));
 }
 
+// A pack sold as its main item alone shows that item's text and count on its plate, in place of the stones and the
+// set that a pack shows.
+TEST_F(PaidCurrencyWindow, APackOfItsMainItemAloneShowsThatItemOnItsPlate) {
+  ASSERT_NO_FATAL_FAILURE(Open());
+  PurchaseProductOne& pack = *Product(kDailyPack);
+  pack.chargeNum = pack.freeNum = 0;
+  pack.bonusItem.reset();
+  pack.MainItem = ItemData(31001, 3);
+  pack.MainItemIconOptionPath = "Texture2D/Shop_BuyImg_Pack/pack_gift";
+  pack.infoText = "一籃果汁";
+  ShowTab(4);
+  ShowTab(1);
+  const std::vector<Ref<CguiButtonCtrl>> plates =
+      Frame().m_WindowRectTransform->At("InBase/ScrollView").GetAllInChildren<CguiButtonCtrl>();
+  const auto shown = std::ranges::find_if(plates, [](const Ref<CguiButtonCtrl>& plate) {
+    return plate->GetNode().IsActiveInHierarchy() && plate->GetNode().Find("BaseImage/Info_Pack");
+  });
+  ASSERT_NE(shown, plates.end());
+  Node& info = (*shown)->GetNode().At("BaseImage/Info_Pack");
+  EXPECT_EQ(Shown(info, "一籃果汁"), info.FindDescendant("Txt_Option02"));
+  EXPECT_TRUE(Shown(info, "×3"));
+  EXPECT_FALSE(Shown(info, "閃亮亮（有償）")) << "no stones are sold with it";
+}
+
 // A product shown by its main item alone, which holds no set to show, is asked for in a plain question with its
 // name and price: 否 buys nothing, 是 buys it.
 TEST_F(PaidCurrencyWindow, AProductOfOneItemIsBoughtOnlyOnAYes) {

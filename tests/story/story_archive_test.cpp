@@ -6,6 +6,7 @@
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/scene_args/scene_story_view_args.h"
+#include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "net/protocol/gacha.h"
 #include "story/archive/scene_story_view.h"
@@ -147,6 +148,42 @@ TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
   EXPECT_FALSE(Replaying()) << "a closed communication's bar takes no tap";
   TapRow("Communication", "升級");
   EXPECT_TRUE(Replaying());
+}
+
+// Her bond at 2, the bond level-up replays: once its window's text has come, the camera closes in on her face in a
+// third of a second, from where it showed her whole.
+TEST_F(ArchiveCommunication, TheBondLevelUpClosesInOnHerFaceInAThirdOfASecond) {
+  Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 2, .arts_level = 1});
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+  const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
+  ASSERT_TRUE(card);
+  Tap(card->GetNode());
+  ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
+  RunFrames(30);
+  TapRow("Communication", "友好值等級升級");
+  ASSERT_TRUE(Replaying());
+  // The replay's own camera is the one that stands where the replay puts it, away from her or on the way in.
+  const auto depth = [] {
+    std::optional<float> z;
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      for (const Ref<gfx::Camera>& camera : root->GetAllInChildren<gfx::Camera>()) {
+        const Vec3 at = camera->GetNode().LocalPosition();
+        if (at.x == 0 && at.z > 3.6F && at.z < 5.5F) z = at.z;
+      }
+    }
+    return z;
+  };
+  ASSERT_TRUE(RunUntil([&] { return depth() && *depth() < 5.39F; }, 900)) << "the close-up begins";
+  int frames = 1;
+  while (frames < 60 && depth() && *depth() > 3.71F) {
+    RunFrames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(*depth(), 3.7F, 0.01F);
+  EXPECT_EQ(frames, 10) << "at thirty frames a second";
+  for (int press = 0; press < 20 && Replaying(); ++press) Back();
+  EXPECT_FALSE(Replaying()) << "the back key skips the replay to its end";
 }
 
 }  // namespace

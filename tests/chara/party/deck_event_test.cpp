@@ -15,18 +15,24 @@ class DeckEventTest : public IconTest {};
 
 TEST_F(DeckEventTest, TheEventOfAQuestIsTheOneOfItsChapter) {
   struct Case {
+    int day;  // after the sample's noon
     int questOneId;
     bool onlyGrowth;
     int eventId;
   };
-  // 風鈴祭 (1) holds chapter 5001 and 星燈夜 (2) chapter 5002; a quest of the main story belongs to no event; only the
-  // wild release 森林解放 (3) is a growth event, and 風鈴祭's quests are none of its.
+  // The veteran's server runs 風鈴祭 (1, chapter 5001) and 星燈夜 (2, chapter 5002) until the 14th, the wild release
+  // 森林解放 (3, chapter 5003) from the 17th to the 20th, and the one growth event, 小苗成長營 (5, chapter 5005), from
+  // the 23rd to the 26th; a quest of the main story belongs to no event. Asked for growth events only, the growth
+  // event's quest has it, and the quests of the others have none.
   const Case cases[] = {
-      {50010101, false, 1}, {50020101, false, 2}, {10010101, false, 0}, {50010101, true, 0}, {99999999, false, 0},
+      {0, 50010101, false, 1},  {0, 50020101, false, 2}, {0, 50030101, false, 0}, {0, 10010101, false, 0},
+      {0, 99999999, false, 0},  {0, 50010101, true, 0},  {8, 50030101, false, 3}, {8, 50030101, true, 0},
+      {14, 50050101, false, 5}, {14, 50050101, true, 5}, {14, 50030101, true, 0}, {14, 50010101, false, 0},
   };
   for (const Case& c : cases) {
+    TimeManager::SetServerStartTime(ServerTime(Noon().AddDays(c.day)));
     EXPECT_EQ(SelCharaDeckCtrl::GetEventId(c.questOneId, c.onlyGrowth), c.eventId)
-        << c.questOneId << (c.onlyGrowth ? " growth only" : "");
+        << c.questOneId << (c.onlyGrowth ? " growth only" : "") << " on day " << c.day;
   }
 }
 
