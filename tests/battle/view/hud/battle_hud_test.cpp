@@ -545,7 +545,7 @@ TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
 
 // The numbers draw over the gauge, the bands and the cut-ins, and a total stands clear of its hits; the row of playing
 // cards, five of them, stands above the field's highest gauge and beside the counters and the switches; the wave's
-// count stays within its band.
+// count stays within its band; the extra-action gauge stands in the top band, clear of the banners and the switches.
 TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem) {
   Node& front = *hud->frontPanel();
   const int numbers = front.At("NumDamage").SiblingIndex();
@@ -570,7 +570,8 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_FALSE(shown.Overlaps(counters)) << card->SiblingIndex();
   }
 
-  // A hit's total shares the first hit's place and stands clear of the five places of the hits' numbers.
+  // A hit's total shares the first hit's place and stands clear of the five places of the hits' numbers, also while it
+  // pops in, larger, after the hits have landed.
   constexpr Vec3 kHitPlaces[] = {{0, 0, 0}, {50, 20, 0}, {-50, 20, 0}, {50, -20, 0}, {-50, -20, 0}};
   const auto number = [this](std::string_view kind, Vec3 place, const std::string& text) -> Node& {
     Node& shown =
@@ -581,9 +582,13 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   };
   std::vector<Ref<Node>> hits;
   for (const Vec3& place : kHitPlaces) hits.emplace_back(&number("Normal", place, "746"));
+  RunFrames(12);
   const Node& total = number("Tortal_Normal", kHitPlaces[0], "2238");
-  RunFrames(20);
-  for (const Ref<Node>& hit : hits) EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path();
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    for (const Ref<Node>& hit : hits)
+      EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path() << " at frame " << frame;
+  }
 
   gui().AnimWave->SetActive(true);
   RunFrames(1);
@@ -593,6 +598,20 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_GE(shown.y, band.y) << digit;
     EXPECT_LE(shown.Max().y, band.Max().y) << digit;
   }
+
+  // The extra-action gauge and the card counter stand in the top band, above the field's gauges.
+  const Rect gauge = ui::ScreenRect(*gui().ActInfoAll);
+  const Rect counter = ui::ScreenRect(gui().ActInfo->GetNode());
+  EXPECT_GT(gauge.y, kHighestGauge);
+  EXPECT_GT(counter.y, kHighestGauge);
+  for (const Rect& top : {switches, counters}) {
+    EXPECT_FALSE(gauge.Overlaps(top));
+    EXPECT_FALSE(counter.Overlaps(top));
+  }
+  for (const char* band :
+       {"AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G", "Anim_Turn/AEImage",
+        "Anim_Wave/AEImage", "AEImage_RareEnemyIn", "AEImage_BossIn", "AEImage_ChainCount"})
+    EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(band)))) << band;
 }
 
 TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
