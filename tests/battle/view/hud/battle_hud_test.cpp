@@ -12,12 +12,14 @@
 #include "core/scene/scene_manager.h"
 #include "core/screen/safe_area_scaler.h"
 #include "data/data_manager.h"
+#include "data/quest/tactics.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/random.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -618,6 +620,7 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   auto master = MakeShared<MasterSkillPackData>(MasterSkillDynamicData{.id = 4, .level = 3});
   master->staticData = Share(MasterStaticSkill{.skillName = "重生之歌", .type = MasterStaticSkill::Type::RESURRECT});
   b().masterSkill = master;
+  b().deck.tacticsSkill = Share(TacticsStaticSkill{.type = TacticsStaticSkill::Type::RCV_DAMAGE_ALLDAMAGE});
   b().trainingBattle = true;
   b().pvpTraining = 1;
   setup.screen = {.waveCaption = "擊倒數",
@@ -633,6 +636,12 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(gui().InfoPlayerSkillInfo->Text(), "選擇要復活的朋友");
   EXPECT_EQ(gui().LvPlayerSkill->Text(), "Lv.3");
   EXPECT_TRUE(gui().PlayerSkillBan->IsActive());
+  // The master skill and the tactic show the badges of their kinds.
+  const auto badge = [](const CguiReplaceSpriteCtrl& icon) {
+    return icon.GetNode().Require<ui::Image>().GetSprite()->name;
+  };
+  EXPECT_EQ(badge(*gui().IconPlayerSkill), "icon_playerskill_02");
+  EXPECT_EQ(badge(*gui().IconTacticsSkill), "icon_tacticsskill_02");
   MenuGUI& menu = hud->menuGui();
   EXPECT_EQ(menu.txtWave->Text(), "擊倒數");
   EXPECT_EQ(menu.numWave->Text(), "0");
