@@ -600,6 +600,15 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_GE(shown.y, band.y) << digit;
     EXPECT_LE(shown.Max().y, band.Max().y) << digit;
   }
+  // The wave's count and the turn's number fade out with their bands, so that neither stays over the next banner.
+  gui().AnimTurn->SetActive(true);
+  for (const Ref<AEImage>& ae : {gui().AnimWaveAE, gui().AnimTurnAE}) {
+    ae->autoPlay = false;
+    ae->SetPlayTime(2.65F);
+  }
+  RunFrames(1);
+  for (const char* number : {"Anim_Wave/WaveAll", "Anim_Turn/Num_Turn"})
+    EXPECT_LT(front.At(number).Require<ui::CanvasGroup>().alpha, 0.1F) << number;
 
   // The extra-action gauge and the card counter stand in the top band, above the field's gauges.
   const Rect gauge = ui::ScreenRect(*gui().ActInfoAll);
