@@ -31,18 +31,29 @@ using DispType = PopUpData::DispType;
 using DeckTest = DeckStage;
 
 TEST_F(DeckTest, TheDeckOpensWithTheCommandCameraSlidesItsSlotsInAndClosesAfterIt) {
-  Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
-  Member(2, {{CharaDef::OrderCardType::TRY, 30}});
+  state.fighters.Of(Member(1, {{CharaDef::OrderCardType::BEAT, 10}})).iconNameInf =
+      "Texture2D/Icon_Chara/Chara/icon_chara_0001";
+  state.fighters.Of(Member(2, {{CharaDef::OrderCardType::TRY, 30}})).iconNameInf =
+      "Texture2D/Icon_Chara/Chara/icon_chara_0002";
   EXPECT_EQ(deck.State(), DeckState::Closed);
   Frame();
   EXPECT_EQ(deck.State(), DeckState::Opening);
   EXPECT_TRUE(gui().DeckAll->IsActive());
   const BackGUI& back = hud->backGui();
-  // The first slot comes in after 0.29 s, the second 0.07 s later.
+  // The first slot comes in after 0.29 s, the second 0.07 s later; until then a member's portrait fills its window,
+  // and an empty slot shows none.
   EXPECT_FALSE(back.Chara[0].root->IsActive());
+  const auto waiting = [this](int slot) { return gui().Chara.at(slot).Card.Waiting->GetNode().IsActive(); };
+  EXPECT_TRUE(waiting(0));
+  EXPECT_TRUE(waiting(1));
+  EXPECT_FALSE(waiting(2));
   while (!back.Chara[0].root->IsActive()) Frame();
   EXPECT_GT(gui().DeckAllAE->playTime(), SlotEntryTime(0));
   EXPECT_LT(gui().DeckAllAE->playTime(), SlotEntryTime(1) + 0.05F);
+  EXPECT_FALSE(waiting(0));
+  EXPECT_TRUE(waiting(1));
+  while (!back.Chara[1].root->IsActive()) Frame();
+  EXPECT_FALSE(waiting(1));
   // A party of two shows the empty slot's picture in the others and no camera there.
   while (deck.State() == DeckState::Opening) Frame();
   EXPECT_EQ(deck.State(), DeckState::Open);

@@ -320,6 +320,9 @@ void CommandDeck::Open() {
         part->SetActive(member != nullptr);
     }
     chara.Card.Cover->SetActive(!member);
+    const std::string& portrait = member ? state_.fighters.Of(*member).iconNameInf : std::string();
+    if (!portrait.empty()) chara.Card.Waiting->SetRawImage(portrait);
+    chara.Card.Waiting->GetNode().SetActive(!portrait.empty());
     chara.Card.Frame->SetActive(true);
     chara.Card.OrderCard->SetActive(true);
     chara.Card.Num_HPChange->SetText("");
@@ -368,6 +371,7 @@ void CommandDeck::Open() {
 void CommandDeck::ComeIn(int slot, Friends* member) {
   const BackSlotView& back = back_->Chara.at(static_cast<std::size_t>(slot));
   back.root->SetActive(true);
+  gui_->Chara.at(static_cast<std::size_t>(slot)).Card.Waiting->GetNode().SetActive(false);
   if (!member) return;
   FighterView& fighter = state_.fighters.Of(*member);
   if (fighter.model) fighter.model->SetAlpha(1);

@@ -49,6 +49,8 @@ struct GradedTextView : View<GradedTextView> {
 struct SlotCardView : View<SlotCardView> {
   using View::View;
   Ref<Node> Cover = Bind("Cover");
+  // The member's portrait, which fills the card's window until the slot's camera draws the member there.
+  Ref<CguiRawImageCtrl> Waiting = Bind<CguiRawImageCtrl>("Waiting");
   Ref<Node> Frame = Bind("Frame");
   Ref<Node> OrderCard = Bind("OrderCard");
   // Where a dealt card sits.

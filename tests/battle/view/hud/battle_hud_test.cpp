@@ -12,12 +12,14 @@
 #include "core/scene/scene_manager.h"
 #include "core/screen/safe_area_scaler.h"
 #include "data/data_manager.h"
+#include "data/quest/tactics.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/audio/mixer.h"
 #include "engine/base/random.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "tests/support/ui/shell_test.h"
 
@@ -545,7 +547,7 @@ TEST_F(BattleHudTest, ATurnsEndTakesTheCardsThatItNeverPlayedOutOfTheRow) {
 
 // The numbers draw over the gauge, the bands and the cut-ins, and a total stands clear of its hits; the row of playing
 // cards, five of them, stands above the field's highest gauge and beside the counters and the switches; the wave's
-// count stays within its band.
+// count stays within its band; the extra-action gauge stands in the top band, clear of the banners and the switches.
 TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem) {
   Node& front = *hud->frontPanel();
   const int numbers = front.At("NumDamage").SiblingIndex();
@@ -570,7 +572,8 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_FALSE(shown.Overlaps(counters)) << card->SiblingIndex();
   }
 
-  // A hit's total shares the first hit's place and stands clear of the five places of the hits' numbers.
+  // A hit's total shares the first hit's place and stands clear of the five places of the hits' numbers, also while it
+  // pops in, larger, after the hits have landed.
   constexpr Vec3 kHitPlaces[] = {{0, 0, 0}, {50, 20, 0}, {-50, 20, 0}, {50, -20, 0}, {-50, -20, 0}};
   const auto number = [this](std::string_view kind, Vec3 place, const std::string& text) -> Node& {
     Node& shown =
@@ -581,9 +584,13 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
   };
   std::vector<Ref<Node>> hits;
   for (const Vec3& place : kHitPlaces) hits.emplace_back(&number("Normal", place, "746"));
+  RunFrames(12);
   const Node& total = number("Tortal_Normal", kHitPlaces[0], "2238");
-  RunFrames(20);
-  for (const Ref<Node>& hit : hits) EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path();
+  for (int frame = 0; frame < 20; ++frame) {
+    RunFrames(1);
+    for (const Ref<Node>& hit : hits)
+      EXPECT_FALSE(ui::ScreenRect(total).Overlaps(ui::ScreenRect(*hit))) << hit->Path() << " at frame " << frame;
+  }
 
   gui().AnimWave->SetActive(true);
   RunFrames(1);
@@ -593,12 +600,36 @@ TEST_F(BattleHudTest, TheNumbersTheRowAndTheWaveCountStandClearOfWhatCoversThem)
     EXPECT_GE(shown.y, band.y) << digit;
     EXPECT_LE(shown.Max().y, band.Max().y) << digit;
   }
+  // The wave's count and the turn's number fade out with their bands, so that neither stays over the next banner.
+  gui().AnimTurn->SetActive(true);
+  for (const Ref<AEImage>& ae : {gui().AnimWaveAE, gui().AnimTurnAE}) {
+    ae->autoPlay = false;
+    ae->SetPlayTime(2.65F);
+  }
+  RunFrames(1);
+  for (const char* number : {"Anim_Wave/WaveAll", "Anim_Turn/Num_Turn"})
+    EXPECT_LT(front.At(number).Require<ui::CanvasGroup>().alpha, 0.1F) << number;
+
+  // The extra-action gauge and the card counter stand in the top band, above the field's gauges.
+  const Rect gauge = ui::ScreenRect(*gui().ActInfoAll);
+  const Rect counter = ui::ScreenRect(gui().ActInfo->GetNode());
+  EXPECT_GT(gauge.y, kHighestGauge);
+  EXPECT_GT(counter.y, kHighestGauge);
+  for (const Rect& top : {switches, counters}) {
+    EXPECT_FALSE(gauge.Overlaps(top));
+    EXPECT_FALSE(counter.Overlaps(top));
+  }
+  for (const char* band :
+       {"AEImage_OrederCutIn_R", "AEImage_OrederCutIn_B", "AEImage_OrederCutIn_G", "Anim_Turn/AEImage",
+        "Anim_Wave/AEImage", "AEImage_RareEnemyIn", "AEImage_BossIn", "AEImage_ChainCount"})
+    EXPECT_FALSE(gauge.Overlaps(ui::ScreenRect(front.At(band)))) << band;
 }
 
 TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   auto master = MakeShared<MasterSkillPackData>(MasterSkillDynamicData{.id = 4, .level = 3});
   master->staticData = Share(MasterStaticSkill{.skillName = "重生之歌", .type = MasterStaticSkill::Type::RESURRECT});
   b().masterSkill = master;
+  b().deck.tacticsSkill = Share(TacticsStaticSkill{.type = TacticsStaticSkill::Type::RCV_DAMAGE_ALLDAMAGE});
   b().trainingBattle = true;
   b().pvpTraining = 1;
   setup.screen = {.waveCaption = "擊倒數",
@@ -614,6 +645,12 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(gui().InfoPlayerSkillInfo->Text(), "選擇要復活的朋友");
   EXPECT_EQ(gui().LvPlayerSkill->Text(), "Lv.3");
   EXPECT_TRUE(gui().PlayerSkillBan->IsActive());
+  // The master skill and the tactic show the badges of their kinds.
+  const auto badge = [](const CguiReplaceSpriteCtrl& icon) {
+    return icon.GetNode().Require<ui::Image>().GetSprite()->name;
+  };
+  EXPECT_EQ(badge(*gui().IconPlayerSkill), "icon_playerskill_02");
+  EXPECT_EQ(badge(*gui().IconTacticsSkill), "icon_tacticsskill_02");
   MenuGUI& menu = hud->menuGui();
   EXPECT_EQ(menu.txtWave->Text(), "擊倒數");
   EXPECT_EQ(menu.numWave->Text(), "0");
