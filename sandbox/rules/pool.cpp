@@ -8,6 +8,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/files.h"
+#include "sandbox/rules/tree_house_world.h"
 
 namespace sandbox {
 namespace {
@@ -88,6 +89,14 @@ PoolPlayer ReadPlayer(const Place& place, const YAML::Node& node) {
     player.room = PoolRoomLook{.name = ReadOr<std::string>(place, room, "name", ""),
                                .comment = ReadOr<std::string>(place, room, "comment", ""),
                                .public_type = kPublicTypes.at(type)};
+    if (const YAML::Node pieces = room["pieces"]) {
+      if (!pieces.IsSequence()) place.Fail("a room's pieces are a list of furniture ids");
+      for (const YAML::Node& piece : pieces) {
+        const int id = Read<int>(place, piece, "pieces");
+        if (!IsSeatedPiece(id)) place.Fail("the sample rooms have no place for the furniture {}", id);
+        player.room->pieces.push_back(id);
+      }
+    }
   }
   return player;
 }

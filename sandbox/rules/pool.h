@@ -24,6 +24,8 @@ struct PoolRoomLook {
   std::string name;
   std::string comment;
   int public_type = 0;
+  // The furniture that the owner has put in it, by id, each where the sample rooms seat it; none for the common room.
+  std::vector<int> pieces;
 };
 
 struct PoolPlayer {

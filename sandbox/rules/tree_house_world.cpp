@@ -64,6 +64,15 @@ MasterRoomFurniture Placed(int index, const Piece& piece) {
   return {index, piece.id, piece.x, piece.y, piece.z, piece.angle, piece.on ? 1 : 0};
 }
 
+// Where a piece of either room stands, the veteran's places first.
+const Piece* SeatOf(int id) {
+  for (const Piece& piece : kVeteranRoom)
+    if (piece.id == id) return &piece;
+  for (const Piece& piece : kPoolRoom)
+    if (piece.id == id) return &piece;
+  return nullptr;
+}
+
 template <std::size_t N>
 std::vector<MasterRoomFurniture> Layout(const std::array<Piece, N>& pieces, std::size_t count) {
   std::vector<MasterRoomFurniture> layout;
@@ -73,10 +82,16 @@ std::vector<MasterRoomFurniture> Layout(const std::array<Piece, N>& pieces, std:
 
 }  // namespace
 
+bool IsSeatedPiece(int id) { return SeatOf(id) != nullptr; }
+
 TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owner, std::int64_t now) {
   TreeHouseState room;
   room.public_info = {look.name, look.comment, look.public_type};
-  room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
+  if (look.pieces.empty()) {
+    room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
+  } else {
+    for (const int id : look.pieces) room.furnitures.push_back(Placed(int(room.furnitures.size()) + 1, *SeatOf(id)));
+  }
   for (const Chara& chara : owner.holdings.charas) {
     if (room.charas.size() == kPoolRoomCast) break;
     room.charas.push_back({.index = int(room.charas.size()) + 1, .chara_id = chara.chara_id});

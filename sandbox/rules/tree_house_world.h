@@ -7,6 +7,9 @@
 
 namespace sandbox {
 
+// Whether the sample rooms have a place for the furniture `id`, where a room of the pool may put it.
+bool IsSeatedPiece(int id);
+
 // The room of the pool's player at `index`, as the table dresses it, inhabited by her first characters.
 TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owner, std::int64_t now);
 

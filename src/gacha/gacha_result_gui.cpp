@@ -19,6 +19,7 @@ constexpr Vec2 kTwoReplaceCell{80};
 constexpr float kTwoReplaceScale = 0.7F;
 // Around the slots, as the template's board of ten holds its grid.
 constexpr Vec2 kBoardMargin{80, 48};
+constexpr float kAloneScale = 1.4F;
 
 IconItemCtrl& MakeIcon(Node& parent, const ItemData& item, int count, bool isNew,
                        std::vector<Ref<Node>>& resultIconObjList, bool atItsBest = false) {
@@ -102,6 +103,12 @@ void GachaResultGUI::ShowResult(const PlayResult& result, std::vector<Ref<Node>>
   }
   const Vec2 board = ResultBoardSize(view.ResultAllObj->Require<ui::GridLayout>());
   for (const Ref<Node>& fitted : {view.Back, view.ResultEffect}) fitted->GetRect().SetSizeDelta(board);
+  // One pull is shown larger in a light of its own, where a board would be a frame around a lone icon.
+  const bool alone = shown == 1;
+  view.Back->SetActive(!alone);
+  view.Spotlight->SetActive(alone);
+  view.ResultAllObj->SetLocalScale(Vec3(alone ? kAloneScale : 1.0F));
+  view.ResultAllObj->GetRect().SetAnchoredPosition((alone ? view.Spotlight : view.Back)->GetRect().AnchoredPosition());
 }
 
 Vec2 ResultBoardSize(const ui::GridLayout& slots) {

@@ -39,6 +39,7 @@ struct GachaResultView : View<GachaResultView> {
   Ref<CguiButtonCtrl> Btn_TreeHouse = Bind<CguiButtonCtrl>("Buttons/Btn_TreeHouse");
   Ref<Node> Back = Bind("Back");
   Ref<Node> ResultEffect = Bind("AEImage_ResultEffect");
+  Ref<Node> Spotlight = Bind("Spotlight");
   Ref<Node> ResultAllObj = Bind("ResultAll");
   std::vector<ResultIconBase> ResultIconBaseList = BindViews<ResultIconBase>("ResultAll/Icon");
 };

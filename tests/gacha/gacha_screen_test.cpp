@@ -369,10 +369,14 @@ TEST_F(GachaScreenInTheSample, TheTutorialLeadsThroughTheRightButtonAndItsConfir
   // Alone on the board she stands in its middle, clear of the guide who greets her.
   const Rect board = ui::ScreenRect(*screen->GetNode().FindDescendant("ResultAll"));
   EXPECT_NEAR(ui::ScreenRect(slot).Center().x, board.Center().x, 1);
-  const Rect back = ui::ScreenRect(screen->GetNode().FindDescendant("GUI_GachaResult(Clone)")->At("Back"));
+  // One pull shows no board around a lone slot: she stands larger, in the middle of a light of her own.
+  Node& shown = *screen->GetNode().FindDescendant("GUI_GachaResult(Clone)");
+  EXPECT_FALSE(shown.At("Back").IsActive());
+  ASSERT_TRUE(shown.At("Spotlight").IsActive());
   const Rect cell = ui::ScreenRect(*slot.Parent());
-  EXPECT_LT(back.width, 2 * cell.width) << "a board of ten around her one slot";
-  EXPECT_TRUE(back.Contains(cell.Center()));
+  EXPECT_GT(cell.width, 1.2F * 192) << "larger than a slot of ten";
+  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight")).Center().x, cell.Center().x, 1);
+  EXPECT_NEAR(ui::ScreenRect(shown.At("Spotlight")).Center().y, cell.Center().y, 1);
   for (const char* guide : {"Serif/SerifWindow/Frame", "Serif/Chara/Frame"}) {
     EXPECT_FALSE(ui::ScreenRect(friends.front()->GetNode()).Overlaps(ui::ScreenRect(mask.GetNode().At(guide))))
         << guide;

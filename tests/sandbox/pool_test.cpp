@@ -6,11 +6,13 @@
 #include "data/mst/mst_chara.h"
 #include "data/mst/mst_pelka_board.h"
 #include "data/mst/mst_photo.h"
+#include "data/mst/mst_tree_house.h"
 #include "net/protocol/training.h"
 #include "sandbox/rules/helpers.h"
 #include "sandbox/rules/pvp.h"
 #include "sandbox/rules/ranking.h"
 #include "sandbox/rules/training.h"
+#include "sandbox/rules/tree_house_world.h"
 #include "sandbox/rules/versions.h"
 #include "tests/sandbox/sandbox_test.h"
 
@@ -70,6 +72,23 @@ TEST_F(PoolTest, TheTableNamesFriendsPhotosAndPanelsOfTheSampleWorld) {
       if (open > 0) EXPECT_NE(Master().Find(&MstPelkaboardPanelData::id, 1000 * area + open), nullptr) << area;
     }
   }
+}
+
+TEST_F(PoolTest, EachRoomOfThePoolIsFurnishedAsItsOwnerChose) {
+  std::set<std::vector<int>> layouts;
+  for (const PoolPlayer& player : Table()) {
+    if (!player.room) continue;
+    SCOPED_TRACE(player.name);
+    const TreeHouseState room = PoolRoom(*player.room, 0, Account{}, 0);
+    std::vector<int> ids;
+    for (const MasterRoomFurniture& piece : room.furnitures) {
+      EXPECT_NE(Master().Find(&MstMasterRoomFurnitureData::id, piece.furniture_id), nullptr) << piece.furniture_id;
+      ids.push_back(piece.furniture_id);
+    }
+    EXPECT_EQ(ids, player.room->pieces) << "the pieces as the table lists them";
+    EXPECT_TRUE(layouts.insert(ids).second) << "no two rooms alike";
+  }
+  EXPECT_GE(layouts.size(), 2U);
 }
 
 TEST_F(PoolTest, NoPoolPartyHoldsAFriendTwiceOrTwoVersionsOfOne) {
@@ -163,6 +182,9 @@ TEST(PoolTableTest, AFaultInTheTableNamesThePlayerAndTheField) {
        "up to 4 photos"},
       {"players:\n  - name: 戊\n    rank: high\n", "rank does not read as a number"},
       {"players:\n  - comment: 無名\n", "a player has a name"},
+      {"players:\n  - name: 己\n    sets: [[1], [1], [3], [4], [5], [7], [2]]\n    pvp: [[1]]\n    room: {pieces: "
+       "[600030, 42]}\n",
+       "player 1 (己): the sample rooms have no place for the furniture 42"},
   };
   for (const auto& [text, says] : faults) {
     try {

@@ -50,6 +50,8 @@ void CmnFeedPageWindowCtrl::Open(Type type, const std::string& title, std::vecto
                    cb(index > 0);
                    return true;
                  }));
+  // A window of pictures without a title shows no empty bar above them; its close mark stays in the corner.
+  gui_->TitleBar->SetActive(!title.empty());
   Window().Open();
 }
 

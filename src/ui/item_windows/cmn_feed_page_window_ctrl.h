@@ -30,6 +30,7 @@ class CmnFeedPageWindowCtrl : public Component {
 
     Ref<CguiOpenWindowCtrl> window = Bind<CguiOpenWindowCtrl>("");
     Ref<Node> Frame = Bind("Base/Window");
+    Ref<Node> TitleBar = Bind("Base/Window/Title");
     Ref<CguiRawImageCtrl> Texture = Bind<CguiRawImageCtrl>("Base/Window/Texture");
     Ref<CguiTextCtrl> Num = Bind<CguiTextCtrl>("Base/Window/Num");
     Ref<CguiButtonCtrl> Btn_Back = Bind<CguiButtonCtrl>("Base/Window/Btn_Back");

@@ -204,6 +204,22 @@ TEST_F(ItemWindows, TheFeedStopsAtItsEndsAndTellsWhetherTheShopWasChosen) {
   EXPECT_FALSE(feed.IsActiveCheckBox());
 }
 
+TEST_F(ItemWindows, AFeedWithoutATitleShowsNoEmptyBarAndOneWithATitleShowsItsBarAgain) {
+  using enum CmnFeedPageWindowCtrl::Type;
+  CmnFeedPageWindowCtrl& feed = CanvasManager::HdlCmnFeedPageWindowCtrl();
+  const std::vector<std::string> pages = {Item(2001)->GetIconName()};
+  for (const std::string title : {"", "玩法說明", ""}) {
+    SCOPED_TRACE(title);
+    feed.Open(PAGE_FEED, title, pages, {});
+    Node& frame = Opened(feed.Window());
+    EXPECT_EQ(frame.At("Title").IsActive(), !title.empty());
+    if (!title.empty()) EXPECT_EQ(TextAt(frame, "Title/Text"), title);
+    EXPECT_TRUE(frame.At("BtnClose").IsActiveInHierarchy()) << "the close mark stays";
+    Tap(frame.At("BtnClose"));
+    ASSERT_TRUE(RunUntil([&feed] { return feed.FinishedClose(); }));
+  }
+}
+
 TEST_F(ItemWindows, FourUnlockConditionsShowAtMost) {
   CmnReleaseConditionWindowCtrl& window = CanvasManager::HdlCmnReleaseConditionWindowCtrl();
   window.Open("解放條件", {{"a", true}, {"b"}, {"c"}, {"d"}, {"e"}});
