@@ -4,10 +4,14 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "core/scene/scene_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/data_shell.h"
+#include "data/home/data_manager_home.h"
+#include "data/home/home_check_result.h"
 #include "data/mission/user_mission_one.h"
+#include "data/scene_args/scene_quest_args.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/settings.h"
@@ -80,6 +84,19 @@ TEST_F(DataShellLinkTest, TheWiredShellAlsoCarriesAMissionsProgressToItsBanner) 
   Upcall<DataShell>::Get().PushMissionProgress(Share(mission));
   const Node& banner = CanvasManager::HdlMissionProgressCtrl().GetNode().Child(0).At("MissionInfo");
   EXPECT_TRUE(RunUntil([&] { return banner.IsActiveInHierarchy(); }, 120));
+}
+
+// A quest that the data does not know is of no chapter category, so sealing the main story leaves the way to it open.
+TEST_F(DataShellLinkTest, SealingTheMainStoryShutsOnlyItsOwnQuests) {
+  auto result = MakeShared<HomeCheckResult>();
+  result->sealedData.quest_main = 1;
+  DataManager::DmHome().SetHomeCheckResultByDebug(result);
+  auto args = MakeShared<SceneQuestArgs>();
+  args->selectQuestOneId = 987654;
+  EXPECT_FALSE(SceneManager::CheckSeal(SceneName::SceneQuest, args));
+  args->selectQuestOneId = 0;
+  args->category = static_cast<QuestStaticChapter::Category>(1);
+  EXPECT_TRUE(SceneManager::CheckSeal(SceneName::SceneQuest, args)) << "the main story's chapters are shut";
 }
 
 }  // namespace
