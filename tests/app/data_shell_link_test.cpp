@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "app/game.h"
+#include "core/push/local_push_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
@@ -11,6 +12,7 @@
 #include "data/home/data_manager_home.h"
 #include "data/home/home_check_result.h"
 #include "data/mission/user_mission_one.h"
+#include "data/picnic/data_manager_picnic.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/preferences.h"
@@ -97,6 +99,17 @@ TEST_F(DataShellLinkTest, SealingTheMainStoryShutsOnlyItsOwnQuests) {
   args->selectQuestOneId = 0;
   args->category = static_cast<QuestStaticChapter::Category>(1);
   EXPECT_TRUE(SceneManager::CheckSeal(SceneName::SceneQuest, args)) << "the main story's chapters are shut";
+}
+
+// The reminder that the picnic's energy runs out reads the picnic only once its data has come.
+TEST_F(DataShellLinkTest, ThePicnicReminderWaitsForThePicnicsData) {
+  LocalPushUtil::Player& player = Upcall<LocalPushUtil::Player>::Get();
+  EXPECT_FALSE(player.GetPicnic());
+  DataManager::DmPicnic().IsEnablePicnicData = true;
+  const auto picnic = player.GetPicnic();
+  ASSERT_TRUE(picnic);
+  EXPECT_EQ(picnic->hasChara, DataManager::DmPicnic().PicnicDynamicData().IsCharaSet());
+  EXPECT_EQ(picnic->energySeconds, DataManager::DmPicnic().PicnicDynamicData().Energy);
 }
 
 }  // namespace
