@@ -3,11 +3,17 @@
 // for, a mission's progress shows in its banner, and the launcher's word shows on a window of its own.
 #include <gmock/gmock.h>
 
+#include "app/game.h"
+#include "core/push/local_push_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/upcall.h"
 #include "data/data_manager.h"
 #include "data/data_shell.h"
+#include "data/home/data_manager_home.h"
+#include "data/home/home_check_result.h"
 #include "data/mission/user_mission_one.h"
+#include "data/picnic/data_manager_picnic.h"
+#include "data/scene_args/scene_quest_args.h"
 #include "net/launcher/launcher_windows.h"
 #include "net/protocol/player.h"
 #include "tests/support/app/scripted_game.h"
@@ -83,6 +89,30 @@ TEST_F(WiredShellsTest, TheLaunchersOverlayShowsItsWordsAndGoesOnceClosed) {
   ASSERT_TRUE(RunUntil([&] { return !shown; }));
   RunFrames();
   EXPECT_FALSE(overlay());
+}
+
+// A quest that the data does not know is of no chapter category, so sealing the main story leaves the way to it open.
+TEST_F(WiredShellsTest, SealingTheMainStoryShutsOnlyItsOwnQuests) {
+  auto result = MakeShared<HomeCheckResult>();
+  result->sealedData.quest_main = 1;
+  DataManager::DmHome().SetHomeCheckResultByDebug(result);
+  auto args = MakeShared<SceneQuestArgs>();
+  args->selectQuestOneId = 987654;
+  EXPECT_FALSE(SceneManager::CheckSeal(SceneName::SceneQuest, args));
+  args->selectQuestOneId = 0;
+  args->category = static_cast<QuestStaticChapter::Category>(1);
+  EXPECT_TRUE(SceneManager::CheckSeal(SceneName::SceneQuest, args)) << "the main story's chapters are shut";
+}
+
+// The reminder that the picnic's energy runs out reads the picnic only once its data has come.
+TEST_F(WiredShellsTest, ThePicnicReminderWaitsForThePicnicsData) {
+  LocalPushUtil::Player& player = Upcall<LocalPushUtil::Player>::Get();
+  EXPECT_FALSE(player.GetPicnic());
+  DataManager::DmPicnic().IsEnablePicnicData = true;
+  const auto picnic = player.GetPicnic();
+  ASSERT_TRUE(picnic);
+  EXPECT_EQ(picnic->hasChara, DataManager::DmPicnic().PicnicDynamicData().IsCharaSet());
+  EXPECT_EQ(picnic->energySeconds, DataManager::DmPicnic().PicnicDynamicData().Energy);
 }
 
 }  // namespace

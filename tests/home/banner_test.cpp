@@ -1,14 +1,20 @@
 #include <gmock/gmock.h>
 
 #include "core/upcall.h"
+#include "data/event/data_manager_event.h"
+#include "data/event/event_banner_data.h"
 #include "data/home/data_manager_home.h"
 #include "data/mst/mst_event.h"
 #include "data/mst/mst_home.h"
 #include "data/scene_args/scene_quest_args.h"
 #include "data/scene_args/scene_shop_args.h"
 #include "engine/platform/device.h"
+#include "engine/templates/resources.h"
+#include "engine/ui/scroll_view.h"
+#include "home/banners/banner_carousel.h"
 #include "home/banners/banner_links.h"
 #include "tests/support/data/data_test.h"
+#include "tests/support/ui/icon_test.h"
 #include "ui/shell/feature_windows.h"
 
 namespace {
@@ -56,6 +62,27 @@ TEST_F(Banners, OpenOnlyWebAddressesOutsideTheGame) {
 TEST_F(Banners, ASpecialSeasonThatIsNotOpenShowsItsPageInstead) {
   EXPECT_EQ(Follow(MOVE_PVP_SPECIAL, "season").name, SceneName::None);
   EXPECT_THAT(pages.opened, ElementsAre("season"));
+}
+
+class EventBanners : public IconTest {};
+
+// A lone event banner rests: it has no dot and cannot be dragged; with two they page.
+TEST_F(EventBanners, ALoneBannerCannotBePaged) {
+  std::vector<Shared<EventBannerData>> shown = DataManager::DmEvent().GetEventBannerDataList();
+  ASSERT_GE(shown.size(), 2U) << "the veteran's events give two banners or more";
+  for (size_t i = 2; i < shown.size(); ++i) shown[i]->EndDatetime = TimeManager::Now().AddDays(-1);
+  const Ref<Node> home = Resources::Instantiate("SceneHome/GUI/Prefab/GUI_Home", CanvasManager::SystemMiddleArea());
+  Node& frame = home->At("BigBanner/Banner");
+  HomeBigBannerCtrl& banners = home->At("BigBanner").Add<HomeBigBannerCtrl>();
+  const CarouselView view(frame);
+  ASSERT_FALSE(view.PageDot.empty());
+  banners.Init(view);
+  for (const bool alone : {false, true}) {
+    if (alone) shown[1]->EndDatetime = TimeManager::Now().AddDays(-1);
+    banners.BannerRefresh();
+    EXPECT_EQ(frame.At<ui::ScrollView>("ScrollView").IsEnabled(), !alone) << alone;
+    EXPECT_EQ(view.PageDot.front()->GetNode().IsActive(), !alone) << alone;
+  }
 }
 
 }  // namespace

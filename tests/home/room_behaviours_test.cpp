@@ -242,6 +242,7 @@ TEST(WalkerSteps, ATouchOnTheWayPausesTheWalk) {
   Play(steps, room, 1);
   EXPECT_EQ(room.touches, std::vector{true});
   EXPECT_EQ(room.contactId, kId);
+  EXPECT_EQ(room.touchId, 0) << "the handled touch names no one";
   EXPECT_EQ(cc->busy, Busy::kBusy);
   EXPECT_EQ(steps.state(), WalkerSteps::State::kWalkIn);
 }

@@ -97,6 +97,62 @@ TEST_F(RoomWorld, OneFlyerAtMostCrossesTheRoomAndLeavesIt) {
   }));
 }
 
+// She flies the whole of her path: she comes by its far end (or its turning point) before she leaves the room.
+TEST_F(RoomWorld, AFlyerReachesTheFarEndOfHerPath) {
+  for (const auto& [id, chara] : DataManager::DmChara().GetUserCharaMap())
+    chara->staticData->baseData.homeTypeFlying = CharaStaticBase::kHomeTypeApplies;
+  std::vector<Vec3> waypoints;
+  for (const Ref<Node>& child : locator->Children()) {
+    if (child->Name().starts_with("root_fly_")) waypoints.push_back(child->Position());
+  }
+  ASSERT_GE(waypoints.size(), 2U);
+  ASSERT_NO_FATAL_FAILURE(Show());
+  Shared<CharaCtrl> flyer;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const Shared<CharaCtrl>& cc : characters->Characters()) {
+      if (cc->typ == CharaCtrl::Kind::kFlyer && cc->chara && cc->chara->IsFinishInitialize()) flyer = cc;
+    }
+    return flyer != nullptr;
+  }));
+  const Vec3 start = flyer->chara->GetNode().Position();
+  float nearest = std::numeric_limits<float>::max();
+  ASSERT_TRUE(RunUntil([&] {
+    if (!std::ranges::any_of(characters->Characters(), [&](const auto& cc) { return cc == flyer; })) return true;
+    const Vec3 at = flyer->chara->GetNode().Position();
+    for (const Vec3& waypoint : waypoints) {
+      if (glm::distance(waypoint, start) > 1) nearest = std::min(nearest, glm::distance(waypoint, at));
+    }
+    return false;
+  }));
+  EXPECT_LT(nearest, 0.5F);
+}
+
+// Walkers and residents go only to places where a piece of furniture stands.
+TEST_F(RoomWorld, NoOneIsSentToAPlaceWithoutFurniture) {
+  std::vector<int> furnished;
+  for (size_t i = 0; i < map.size(); ++i) {
+    if (i % 2 == 0) {
+      map[i].furnitureId = HomeFurnitureMapping::NONE_FURNITURE_ID;
+    } else if (map[i].furnitureId != HomeFurnitureMapping::NONE_FURNITURE_ID) {
+      furnished.push_back(map[i].placementId);
+    }
+  }
+  ASSERT_NO_FATAL_FAILURE(Show());
+  int sent = 0;
+  for (int frame = 0; frame < kShownFrames; ++frame) {
+    RunFrames();
+    for (const Shared<CharaCtrl>& cc : characters->Characters()) {
+      const bool toFurniture =
+          cc->typ == CharaCtrl::Kind::kAtFurniture || (cc->typ == CharaCtrl::Kind::kWalker && cc->place != 0);
+      if (!toFurniture) continue;
+      ++sent;
+      EXPECT_TRUE(std::ranges::count(furnished, std::abs(cc->place)) == 1) << cc->id << " at " << cc->place;
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(sent, 0);
+}
+
 TEST_F(RoomWorld, ATapPicksTheCharacterThatItFalls) {
   ASSERT_NO_FATAL_FAILURE(Show());
   Shared<CharaCtrl> resident = characters->Characters().front();

@@ -48,4 +48,28 @@ TEST_F(QuestHubGuiTest, WithoutASelectionNeitherBlockShows) {
   EXPECT_FALSE(gui.sideStory.root->IsActive());
 }
 
+// The map is dragged only while it shows: switching to a panel with the map takes its touches, any other lets them go.
+TEST_F(QuestHubGuiTest, TheMapTakesTheTouchesOnlyWhileItShows) {
+  struct Case {
+    bool onTheList;
+    bool needsMap;
+    std::vector<std::string> calls;
+  };
+  for (const Case& each : {Case{true, true, {"start taken", "touch taken", "release taken"}},
+                           Case{true, false, {"start let go", "touch let go", "release let go"}},
+                           Case{false, true, {"start let go", "touch let go", "release let go"}}}) {
+    const auto calls = MakeShared<std::vector<std::string>>();
+    const auto note = [calls](const char* what) { return Unowned([calls, what] { calls->emplace_back(what); }); };
+    gui.SwitchSelector({.nextObj = each.onTheList ? gui.chapterSelectRoot : gui.questTopRoot,
+                        .isMapNeedQuest = each.needsMap,
+                        .touchRegistCb = note("touch taken"),
+                        .touchReleaseCb = note("touch let go"),
+                        .releaseRegistCb = note("release taken"),
+                        .releaseReleaseCb = note("release let go"),
+                        .startRegistCb = note("start taken"),
+                        .startReleaseCb = note("start let go")});
+    EXPECT_EQ(*calls, each.calls) << each.onTheList << " " << each.needsMap;
+  }
+}
+
 }  // namespace
