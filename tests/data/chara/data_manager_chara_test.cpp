@@ -52,7 +52,8 @@ TEST_F(PlayerCharas, AServerRecordUpdatesThePackInPlace) {
 
 // Shown where the player has not met the character yet: as one just met, at the first level of its lowest rank.
 TEST_F(PlayerCharas, ACharacterNotYetMetShowsAsJustMet) {
-  const CharaDynamicData& data = *CharaPackData::MakeInitial(kHero)->dynamicData;
+  const auto pack = CharaPackData::MakeInitial(kHero);
+  const CharaDynamicData& data = *pack->dynamicData;
   EXPECT_EQ(std::tuple(data.level, data.kizunaLevel, data.artsLevel, data.limitMiracleLevel()), std::tuple(1, 1, 1, 1));
   EXPECT_EQ(std::pair(data.rank, data.limitLevel), std::pair(3, 40));
 }
