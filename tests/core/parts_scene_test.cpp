@@ -36,6 +36,7 @@ class Noting final : public ScenePart {
   }
   bool OnDisableSceneWait() override { return Note("disableWait"), true; }
   void OnStopControl() override { Note("stop"); }
+  void OnStopControlFadeWait() override { Note("fadeOut"); }
 
  private:
   void Note(std::string_view hook) const { trace_ += name_ + "." + std::string(hook) + " "; }
@@ -105,8 +106,10 @@ TEST_F(PartsSceneTest, EachPhaseWalksItsPartsByTheirPlaces) {
   scene.LateUpdate();
   EXPECT_EQ(Taken(), "b.late ");
   scene.OnStopControl();
+  scene.OnStopControlFadeWait();
+  scene.OnStopControlFadeWait();
   scene.OnDisableScene();
-  EXPECT_EQ(Taken(), "a.stop b.stop a.disable leave ");
+  EXPECT_EQ(Taken(), "a.stop b.stop a.fadeOut b.fadeOut a.fadeOut b.fadeOut a.disable leave ");
 }
 
 TEST_F(PartsSceneTest, RefusesARegistrationThatLeavesTheOrderToChance) {

@@ -158,13 +158,14 @@ SceneBattle::~SceneBattle() = default;
 void SceneBattle::CreateParts() {
   Parts& p = MakeParts<Parts>(state_);
   parts_ = &p;
-  // The visit, and the leave in the same order: the entry builds the field and the battle, the HUD shows it; then the
-  // steps' owners that have no hook of their own, so that whatever they start ends with the visit.
+  // The visit, and the leave in the same order: the entry builds the field and the battle, the HUD shows it, the huge
+  // enemy's display and then the camera follow what it shows; then the steps' owners that have no hook of their own, so
+  // that whatever they start ends with the visit.
   const std::initializer_list<ScenePart*> visit{
-      &p.entry,         &p.fieldWiring, &p.hud,        &p.upkeep,      &p.camera,        &p.deck,    &p.gauges,
-      &p.status,        &p.popUps,      &p.turnScreen, &p.commands,    &p.timeline,      &p.opening, &p.pauses,
-      &p.continueOffer, &p.endings,     &p.guide,      &p.productions, &p.trainingScore, &p.results, &p.info,
-      &p.balloons,      &p.restart,     &p.turns,      &p.enemyTurn};
+      &p.entry,  &p.fieldWiring,   &p.hud,     &p.upkeep,     &p.hud.HugeModels(), &p.camera,        &p.deck,
+      &p.gauges, &p.status,        &p.popUps,  &p.turnScreen, &p.commands,         &p.timeline,      &p.opening,
+      &p.pauses, &p.continueOffer, &p.endings, &p.guide,      &p.productions,      &p.trainingScore, &p.results,
+      &p.info,   &p.balloons,      &p.restart, &p.turns,      &p.enemyTurn};
   // The frame: the overlays that may hold it before its step, then the continue offer; the step; the presentation (the
   // effects and motions, the models, the camera, the HUD); the late victory voice, the pop-ups and the way out.
   const std::initializer_list<ScenePart*> frame{&p.pauses,           &p.continueOffer, &p.stepMachine, &p.upkeep,

@@ -61,7 +61,7 @@ void SelAccessorySellCtrl::Initialize() {
   Node& window = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessorySell_SelectWindow",
                                         CanvasManager::SystemMiddleArea());
   windowObject_ = window;
-  const SelectAllWindow& select = windowSelectAll_.emplace(window.At("Window_AccessorySelect"));
+  const SelectAllWindow& select = windowSelectAll_.emplace(window.At(SelectAllWindow::kPlaces[0].path));
   for (const auto& button : select.RarityBtnList)
     button->AddOnClickListener({this, &SelAccessorySellCtrl::OnClickRarityButton});
   for (const auto& button : select.LevelBtnList)

@@ -47,8 +47,10 @@ class SelCharaGrowMiracle final : public chara_grow::SelCharaGrowTab, public Tra
     std::vector<Ref<IconItemCtrl>> iconItemList = BindList<IconItemCtrl>("Base/Window/UseItemInfo/Grid/Icon_Item");
     Ref<CguiTextCtrl> ItemUse_Num = Bind<CguiTextCtrl>("Base/Window/ItemUse/Num");
     Ref<CguiTextCtrl> ItemOwn_Num = Bind<CguiTextCtrl>("Base/Window/ItemOwn/Num");
-    CharaUtil::GUISkillInfo skillInfoBefore{root->At("Base/Window/CharaInfo_List_Skill_Short_Before")};
-    CharaUtil::GUISkillInfo skillInfoAfter{root->At("Base/Window/CharaInfo_List_Skill_Short_After")};
+    CharaUtil::GUISkillInfo skillInfoBefore =
+        BindView<CharaUtil::GUISkillInfo>("Base/Window/CharaInfo_List_Skill_Short_Before");
+    CharaUtil::GUISkillInfo skillInfoAfter =
+        BindView<CharaUtil::GUISkillInfo>("Base/Window/CharaInfo_List_Skill_Short_After");
   };
 
   struct WindowArtsResult : View<WindowArtsResult> {

@@ -83,6 +83,7 @@ void PartsScene::OnStartControl() { Walk(ScenePhase::kVisit).OnStartControl(); }
 void PartsScene::Update() { Walk(ScenePhase::kFrame).Update(); }
 void PartsScene::LateUpdate() { Walk(ScenePhase::kLate).LateUpdate(); }
 void PartsScene::OnStopControl() { Walk(ScenePhase::kVisit).OnStopControl(); }
+void PartsScene::OnStopControlFadeWait() { Walk(ScenePhase::kVisit).OnStopControlFadeWait(); }
 
 void PartsScene::OnDisableScene() {
   Walk(ScenePhase::kLeave).OnDisableScene();

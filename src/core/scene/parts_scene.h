@@ -12,8 +12,8 @@
 #include "engine/base/enums.h"
 
 // The walks of a scene of parts; each hook of a part belongs to one of them. kVisit: the entry's hooks, from
-// OnCreateSceneWait through OnStartControl, and OnStopControl; kFrame: Update; kLate: LateUpdate, after the frame's
-// animation; kLeave: OnDisableScene and its wait.
+// OnCreateSceneWait through OnStartControl, OnStopControl and OnStopControlFadeWait; kFrame: Update; kLate: LateUpdate,
+// after the frame's animation; kLeave: OnDisableScene and its wait.
 NAMED_ENUM(ScenePhase, kVisit, kFrame, kLate, kLeave);
 
 // A part's place in each phase: the walk goes by rising place, and a part without one takes no part in that phase.
@@ -46,7 +46,7 @@ class PartsScene : public BaseScene {
   void Update() final;
   void LateUpdate() final;
   void OnStopControl() final;
-  void OnStopControlFadeWait() final {}
+  void OnStopControlFadeWait() final;
   void OnDisableScene() final;
   bool OnDisableSceneWait() final;
   void OnDestroyScene() final;

@@ -31,6 +31,8 @@ class ScenePart : public Tracked {
   // After the frame's animation, for what follows the posed models.
   virtual void LateUpdate() {}
   virtual void OnStopControl() {}
+  // In every frame of the fade-out, after Update has stopped: for what keeps following its target as the screen goes.
+  virtual void OnStopControlFadeWait() {}
   virtual void OnDisableScene() {}
   virtual bool OnDisableSceneWait() { return true; }
 
@@ -114,6 +116,7 @@ class ScenePartList {
   }
   void LateUpdate() const { Each(&ScenePart::LateUpdate); }
   void OnStopControl() const { Each(&ScenePart::OnStopControl); }
+  void OnStopControlFadeWait() const { Each(&ScenePart::OnStopControlFadeWait); }
   void OnDisableScene() const {
     for (ScenePart* part : parts_) {
       part->EndAllRoutines();

@@ -180,7 +180,7 @@ void MapPointBonus::Setup(const CoopData& info, const MapIdPairs& pairs, DateTim
 }
 
 MapSelect::MapSelect(Node& root) : View(root) {
-  Btn_Mission->GetNode().Find("BaseImage/Mark_New")->SetActive(false);
+  missionNew->SetActive(false);
   Txt_Term->SetText("");
   eventInfo.TotalItem_Num_Txt->SetText("0");
   playerInfo.baseObj->SetActive(false);

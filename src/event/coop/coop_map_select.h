@@ -109,6 +109,7 @@ struct MapSelect : View<MapSelect> {
   MapPointBonus bonusPoint = BindView<MapPointBonus>("EventMulti_MapPoint_Bonus");
   EventInfo eventInfo = BindView<EventInfo>("Right/EventInfo");
   Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Right/Btn_Mission");
+  Ref<Node> missionNew = Bind("Right/Btn_Mission/BaseImage/Mark_New");
   Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Right/Btn_Mission/BaseImage/Badge/Cmn_Badge/Num");
   Ref<CguiRawImageCtrl> EventBanner = Bind<CguiRawImageCtrl>("Left/EventBanner");
   Ref<CguiTextCtrl> Txt_Term = Bind<CguiTextCtrl>("Left/EventTerm/Txt_Term");

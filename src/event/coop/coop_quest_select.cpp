@@ -55,8 +55,7 @@ void ListBarPlayer::Setup(const Protocol::CoopPlayerInfo& player, const std::str
   SetupRanking(player.rank);
 }
 
-QuestSelectLeft::QuestSelectLeft(Node& root)
-    : View(root), Friend_ListBar_Friend(*root.Find("WindowBase/HighScorePlayer/Friend_ListBar_Friend")) {
+QuestSelectLeft::QuestSelectLeft(Node& root) : View(root) {
   Friend_ListBar_Friend.SetupAsPlayerOnly();
   playerInfo.baseObj->SetActive(false);
 }

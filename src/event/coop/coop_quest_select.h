@@ -50,7 +50,8 @@ struct QuestSelectLeft : View<QuestSelectLeft> {
   explicit QuestSelectLeft(Node& root);
 
   Ref<Node> baseObj = root;
-  GuiFriendBar Friend_ListBar_Friend;
+  Ref<Node> friendBar = Bind("WindowBase/HighScorePlayer/Friend_ListBar_Friend");
+  GuiFriendBar Friend_ListBar_Friend{*friendBar};
   Ref<CguiButtonCtrl> Btn_Yaji_Left = Bind<CguiButtonCtrl>("WindowBase/Ranking/Btn_Yaji_Left");
   Ref<CguiButtonCtrl> Btn_Yaji_Right = Bind<CguiButtonCtrl>("WindowBase/Ranking/Btn_Yaji_Right");
   Ref<CguiImageCtrl> Complete = Bind<CguiImageCtrl>("WindowBase/Ranking/Complete");

@@ -51,7 +51,8 @@ void SelRankingCtrl::InitializeTrainingRankingWindow() {
   trainingRankingWindowBaseObj.emplace(SceneManager::CanvasType::SYSTEM,
                                        "SceneTraining/GUI/Prefab/GUI_Training_Window");
   Node& panel = **trainingRankingWindowBaseObj;
-  trainingRankingWindow.emplace(panel.At("Window_SeasonRank"), RankingDisplay::SeasonEndStyle::kMenu);
+  trainingRankingWindow.emplace(panel.At(RankingDisplay::SeasonWindowView::kPlaces[0].path),
+                                RankingDisplay::SeasonEndStyle::kMenu);
   trainingRankingWindow->Win().Setup(std::nullopt, std::nullopt, std::nullopt, true,
                                      Unowned([](int index) { return index == kCloseButton; }));
   for (const std::string_view name : kOtherTrainingWindows) {

@@ -23,10 +23,8 @@ std::string SizeChangeBtnGUI::SizeLabel(int sizeIndex) {
 
 int SizeChangeBtnGUI::RowCount(int entries, int perRow) { return entries / std::max(perRow, 1) + 1; }
 
-SizeChangeBtnGUI::SizeChangeBtnGUI(Node& button)
-    : baseObj(button),
-      Btn_SizeChange(button.Require<CguiButtonCtrl>()),
-      Txt(button.At<CguiTextCtrl>("BaseImage/On/Txt")) {}
+SizeChangeBtnGUI::SizeChangeBtnGUI(const ButtonView& view)
+    : baseObj(view.root), Btn_SizeChange(view.button), Txt(view.label) {}
 
 void SizeChangeBtnGUI::Setup(SetupParam param) {
   setupParam_ = std::move(param);

@@ -8,12 +8,13 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
+#include "ui/widgets/cgui_button_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 
 namespace ORVFW::uGUI {
 class ReuseScroll;
 }
-class CguiButtonCtrl;
-class CguiTextCtrl;
 
 class SizeChangeBtnGUI : public Tracked {
  public:
@@ -58,8 +59,17 @@ class SizeChangeBtnGUI : public Tracked {
   // One row more than the full rows, so that a whole multiple ends in an empty row.
   static int RowCount(int entries, int perRow);
 
-  // The size button, with its label at "BaseImage/On/Txt".
-  explicit SizeChangeBtnGUI(Node& button);
+  // The size button and its label.
+  struct ButtonView : View<ButtonView> {
+    static constexpr ViewPlace kPlaces[] = {
+        {"ScenePhotoAlbum/GUI/Prefab/GUI_PhotoAlbum", "PhotoAlbum_Top/All/WindowAll/SortFilterBtnsAll/Btn_SizeChange"}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<CguiTextCtrl> label = Bind<CguiTextCtrl>("BaseImage/On/Txt");
+  };
+
+  explicit SizeChangeBtnGUI(Node& button) : SizeChangeBtnGUI(ButtonView(button)) {}
   // Its click handler holds it, so it stays where its screen made it.
   SizeChangeBtnGUI(const SizeChangeBtnGUI&) = delete;
   SizeChangeBtnGUI& operator=(const SizeChangeBtnGUI&) = delete;
@@ -80,6 +90,7 @@ class SizeChangeBtnGUI : public Tracked {
   float scrollSize = 0;
 
  private:
+  explicit SizeChangeBtnGUI(const ButtonView& view);
   void OnClick();
 
   SetupParam setupParam_;

@@ -13,14 +13,6 @@ using enum CharaDef::AttributeMask;
 const std::array<CharaDef::AttributeMask, 6> EnemyAttributeInfo::attributeMaskList = {RED,  GREEN, BLUE,
                                                                                       PINK, LIME,  AQUA};
 
-EnemyAttributeInfo::EnemyAttributeInfo(Node& node)
-    : baseObj(node),
-      Attr_Circle(node.Require<ui::Image>()),
-      Attr_CircleCtrl(node.Require<uGUITweenScale>()),
-      Attr_ColorCtrl(node.At("Icon").Require<CguiColorCtrl>()),
-      Attr_Icon(node.At("Icon").Require<ui::Image>()),
-      baseScl(node.LocalScale()) {}
-
 void EnemyAttributeInfo::Setup(bool flag) const {
   // The pulse leaves the circle wherever it stopped.
   baseObj->SetLocalScale(baseScl);

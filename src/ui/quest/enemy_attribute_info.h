@@ -8,20 +8,18 @@
 #include "data/chara/chara_def.h"
 #include "engine/base/geometry.h"
 #include "engine/scene/node.h"
+#include "engine/ui/image.h"
+#include "engine/ui/view.h"
+#include "ui/effects/tweens.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
-class CguiColorCtrl;
-class uGUITweenScale;
-namespace ui {
-class Image;
-}
-
-class EnemyAttributeInfo {
+// `root` has the circle's image and its scale tween, and a child "Icon" with the attribute's image and colours.
+class EnemyAttributeInfo : public View<EnemyAttributeInfo> {
  public:
   // RED, GREEN, BLUE, PINK, LIME, AQUA: what circle i stands for.
   static const std::array<CharaDef::AttributeMask, 6> attributeMaskList;
 
-  // `node` has the circle's image and its scale tween, and a child "Icon" with the attribute's image and colours.
-  explicit EnemyAttributeInfo(Node& node);
+  using View::View;
 
   // Lit: the circle shows and pulses, and the icon takes the colour "ACTIVE"; otherwise "NORMAL".
   void Setup(bool flag) const;
@@ -31,10 +29,11 @@ class EnemyAttributeInfo {
   // Lights each circle whose attribute the mask holds.
   static void ShowMask(const std::vector<EnemyAttributeInfo>& circles, CharaDef::AttributeMask mask);
 
-  Ref<Node> baseObj;
-  Ref<ui::Image> Attr_Circle;
-  Ref<uGUITweenScale> Attr_CircleCtrl;
-  Ref<CguiColorCtrl> Attr_ColorCtrl;
-  Ref<ui::Image> Attr_Icon;
-  Vec3 baseScl{1};
+  Ref<Node> baseObj = root;
+  Ref<ui::Image> Attr_Circle = Bind<ui::Image>("");
+  Ref<uGUITweenScale> Attr_CircleCtrl = Bind<uGUITweenScale>("");
+  Ref<CguiColorCtrl> Attr_ColorCtrl = Bind<CguiColorCtrl>("Icon");
+  Ref<ui::Image> Attr_Icon = Bind<ui::Image>("Icon");
+  // Where the pulse starts from.
+  Vec3 baseScl = root->LocalScale();
 };

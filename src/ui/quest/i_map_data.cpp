@@ -22,11 +22,10 @@ IMapData::IMapData(Node& baseTr, std::vector<Ref<Node>> carList) : baseObj(baseT
     mapCar = carObjList.front()->Get<CguiAECtrl>();
     carObjList.front()->SetActive(true);
   }
-  if (const Ref<Node> effect = baseTr.Find("Effect")) {
-    Rain = effect->Find<CguiAECtrl>("Map_Ef_Rain/AEImage");
-    Rain_Sunny = effect->Find<CguiAECtrl>("Map_Ef_Rain_Sunny/AEImage");
-  }
-  Cloudy = baseTr.Find("EffectCloudy");
+  const WeatherView weather(baseTr);
+  Rain = weather.rain;
+  Rain_Sunny = weather.rainSunny;
+  Cloudy = weather.cloudy;
   SetWeatherType(QuestWeather::Sunny);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/enums.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
 class IMapData {
@@ -24,7 +25,16 @@ class IMapData {
   // The area of a map's point that takes its taps: a new child in the point's middle, at its scale.
   static Ref<Node> CreateTouchArea(Node& point);
 
-  // Shows the first car, finds the weather under the root's "Effect" and "EffectCloudy", and makes it sunny.
+  // The weather that a map may draw over itself.
+  struct WeatherView : View<WeatherView> {
+    using View::View;
+
+    Ref<CguiAECtrl> rain = BindOptional<CguiAECtrl>("Effect/Map_Ef_Rain/AEImage");
+    Ref<CguiAECtrl> rainSunny = BindOptional<CguiAECtrl>("Effect/Map_Ef_Rain_Sunny/AEImage");
+    Ref<Node> cloudy = BindOptional("EffectCloudy");
+  };
+
+  // Shows the first car, binds the map's weather, and makes it sunny.
   IMapData(Node& baseTr, std::vector<Ref<Node>> carList);
   IMapData(const IMapData&) = delete;
   IMapData& operator=(const IMapData&) = delete;

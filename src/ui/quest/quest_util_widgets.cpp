@@ -113,7 +113,7 @@ void QuestListBarCmnInfo::Setup(const SetupParam& param) const {
   const bool usesItem = quest.useItemId != 0;
   Icon_Item->GetNode().SetActive(usesItem);
   numStamina->GetNode().SetActive(!usesItem);
-  if (const Ref<Node> label = StaminaInfo->Find("Txt_Stamina")) label->SetActive(!usesItem);
+  if (staminaLabel) staminaLabel->SetActive(!usesItem);
   DifficultInfo->SetActive(!quest.StoryOnly);
   numDifficult->SetText(std::to_string(quest.difficulty));
   numStamina->SetText(std::to_string(DiscountedStamina(quest.stamina, discount)));
@@ -144,7 +144,7 @@ void QuestListBarCmnInfo::SetupColors(std::string_view modeId, bool colorDifficu
       gradient && colorDifficulty) {
     const Color outline = gradient->GetOutlineById(id);
     numDifficult->SetOutlineColor(outline);
-    if (const Ref<CguiTextCtrl> label = DifficultInfo->Find<CguiTextCtrl>("Txt_Difficult")) {
+    if (const Ref<CguiTextCtrl> label = difficultLabel ? difficultLabel->Get<CguiTextCtrl>() : nullptr) {
       label->SetOutlineColor(outline);
     }
   }
@@ -153,7 +153,7 @@ void QuestListBarCmnInfo::SetupColors(std::string_view modeId, bool colorDifficu
     gradient->SetGameObjectById(staminaId);
     numStamina->SetOutlineColor(gradient->GetOutlineById(staminaId));
     const Color outline = gradient->GetOutlineById(id);
-    if (const Ref<CguiTextCtrl> label = StaminaInfo->Find<CguiTextCtrl>("Txt_Stamina")) {
+    if (const Ref<CguiTextCtrl> label = staminaLabel ? staminaLabel->Get<CguiTextCtrl>() : nullptr) {
       label->SetOutlineColor(outline);
     }
     Item_Num_Use->SetOutlineColor(outline);
@@ -224,10 +224,9 @@ void UpdateBG(Node& bgTr, int index, int count, std::string_view mapFolder, std:
   const float y = MapPagePosY(count);
   const Vec3 position = bgTr.LocalPosition();
   bgTr.SetLocalPosition({position.x, y, 0});
-  if (const Ref<Node> right = bgTr.Find("OffsetObj/Right")) {
-    right->SetLocalPosition({right->LocalPosition().x, -y, 0});
-  }
-  if (const Ref<CguiRawImageCtrl> texture = bgTr.Find<CguiRawImageCtrl>("Tex_Bg")) {
+  const MapPageView page(bgTr);
+  if (const Ref<Node> right = page.right) right->SetLocalPosition({right->LocalPosition().x, -y, 0});
+  if (const Ref<CguiRawImageCtrl> texture = page.texture ? page.texture->Get<CguiRawImageCtrl>() : nullptr) {
     texture->SetRawImage(MapPageTexturePath(mapFolder, mapPrefix, index));
   }
 }

@@ -84,6 +84,9 @@ class QuestListBarCmnInfo : public View<QuestListBarCmnInfo> {
   Ref<CguiImageCtrl> Icon_PresentBox = Bind<CguiImageCtrl>("Icon_PresentBox");
   Ref<CguiImageCtrl> Mark_Complete = Bind<CguiImageCtrl>("Mark_Complete");
   Ref<Node> DifficultInfo = Bind("ModeInfo/DifficultInfo");
+  // The words beside the two numbers, which some bars leave out.
+  Ref<Node> difficultLabel = BindOptional("ModeInfo/DifficultInfo/Txt_Difficult");
+  Ref<Node> staminaLabel = BindOptional("ModeInfo/StaminaInfo/Txt_Stamina");
   Ref<CguiTextCtrl> numDifficult = Bind<CguiTextCtrl>("ModeInfo/DifficultInfo/Num_Difficult");
   Ref<CguiColorCtrl> colorDifficult = Bind<CguiColorCtrl>("ModeInfo/DifficultInfo/BaseImage");
   Ref<Node> StaminaInfo = Bind("ModeInfo/StaminaInfo");
@@ -131,6 +134,13 @@ void OpenReleaseConditionWindow(int mapId, bool needTime, std::optional<DateTime
 void OpenBannerWebViewWindow(int eventId);
 void SetupBG(int selectQuestId, Category category, int selectEventId);
 // Places a map's background page and shows its texture.
+// A page of a map's background: the right half, which keeps its place as the page moves, and the picture.
+struct MapPageView : View<MapPageView> {
+  using View::View;
+
+  Ref<Node> right = BindOptional("OffsetObj/Right");
+  Ref<Node> texture = BindOptional("Tex_Bg");
+};
 void UpdateBG(Node& bgTr, int index, int count, std::string_view mapFolder, std::string_view mapPrefix);
 
 }  // namespace QuestUtil

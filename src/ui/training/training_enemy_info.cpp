@@ -9,6 +9,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/quest/data_manager_quest.h"
+#include "engine/ui/view.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -58,19 +59,32 @@ std::string_view GetBossAttr(const TrainingStaticData::DayOfWeekData* dowd) {
   return AttributeSprite(BossAttribute(wave));
 }
 
+namespace {
+
+// The window's frame, where the day's boss is shown.
+struct EnemyInfoView : View<EnemyInfoView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/Training_EnemyInfo_Window", "Base/Window"}};
+  using View::View;
+
+  Ref<CguiTextCtrl> week = Bind<CguiTextCtrl>("Base_Info/txt_Week");
+  Ref<CguiRawImageCtrl> icon = Bind<CguiRawImageCtrl>("Base_Info/Img_Enemy/Icon_Enemy");
+  Ref<CguiImageCtrl> attribute = Bind<CguiImageCtrl>("Base_Info/Img_Enemy/Atr");
+  Ref<CguiTextCtrl> hint = Bind<CguiTextCtrl>("Base_Info/Txt01");
+};
+
+}  // namespace
+
 void SetupInfo(const TrainingStaticData::DayOfWeekData* dowd, CguiOpenWindowCtrl::Callback cb) {
   CguiOpenWindowCtrl& window = CanvasManager::HdlOpenWindowTrainingEnemyInfo();
-  Node& rect = *window.m_WindowRectTransform;
+  const EnemyInfoView gui(*window.m_WindowRectTransform);
   const DayOfWeek day = dowd ? dowd->dayOfWeek() : DayOfWeek::Sunday;
-  rect.At<CguiTextCtrl>("Base_Info/txt_Week").SetText("【" + std::string(WeekName(day)) + "】");
-  auto& icon = rect.At<CguiRawImageCtrl>("Base_Info/Img_Enemy/Icon_Enemy");
-  icon.GetNode().SetActive(dowd != nullptr);
-  if (dowd) icon.SetRawImage(std::string(kBossIconFolder) + dowd->enemyTexturePath());
+  gui.week->SetText("【" + std::string(WeekName(day)) + "】");
+  gui.icon->GetNode().SetActive(dowd != nullptr);
+  if (dowd) gui.icon->SetRawImage(std::string(kBossIconFolder) + dowd->enemyTexturePath());
   const std::string_view attr = GetBossAttr(dowd);
-  auto& atr = rect.At<CguiImageCtrl>("Base_Info/Img_Enemy/Atr");
-  atr.GetNode().SetActive(!attr.empty());
-  if (!attr.empty()) atr.SetImageByName(attr);
-  rect.At<CguiTextCtrl>("Base_Info/Txt01").SetText(dowd ? dowd->captureInfoText() : "");
+  gui.attribute->GetNode().SetActive(!attr.empty());
+  if (!attr.empty()) gui.attribute->SetImageByName(attr);
+  gui.hint->SetText(dowd ? dowd->captureInfoText() : "");
   // Its title is the template's own.
   window.Setup(std::nullopt, std::nullopt, std::nullopt, true, std::move(cb));
   window.Open();

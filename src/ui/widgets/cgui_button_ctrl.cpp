@@ -6,6 +6,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/hit_test.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_graphics.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -28,7 +29,18 @@ void CguiButtonCtrl::Init() {
 
 ui::Button& CguiButtonCtrl::GetButton() const { return GetNode().Require<ui::Button>(); }
 
-Ref<CguiTextCtrl> CguiButtonCtrl::GetText() const { return GetNode().Find<CguiTextCtrl>("BaseImage/Text"); }
+namespace {
+
+// The label that a layout may put on a button.
+struct ButtonTextView : View<ButtonTextView> {
+  using View::View;
+
+  Ref<CguiTextCtrl> text = BindOptional<CguiTextCtrl>("BaseImage/Text");
+};
+
+}  // namespace
+
+Ref<CguiTextCtrl> CguiButtonCtrl::GetText() const { return ButtonTextView(GetNode()).text; }
 
 void CguiButtonCtrl::AddOnClickListener(OnClick callback, SoundType soundType) {
   callback_ = std::move(callback);

@@ -10,10 +10,9 @@ ExchangeWarningWindow& CanvasManager::HdlExchangeWarningWindow() {
 }
 
 void ExchangeWarningWindow::Initialize() {
-  owCtrl = GetNode().Require<CguiOpenWindowCtrl>();
-  CheckBoxButton = GetNode().At<CguiButtonCtrl>("Base/Window/Btn_ConfirmCheckBox");
+  const GUI& gui = gui_.emplace(GetNode());
+  owCtrl = gui.owCtrl;
+  CheckBoxButton = gui.checkBox;
 }
 
-void ExchangeWarningWindow::ShowCheck(bool checked) const {
-  CheckBoxButton->GetNode().At("BaseImage/Img_Check").SetActive(checked);
-}
+void ExchangeWarningWindow::ShowCheck(bool checked) const { gui_->tick->SetActive(checked); }

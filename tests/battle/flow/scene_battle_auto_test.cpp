@@ -9,19 +9,24 @@
 #include "battle/rules/snapshot/restart_args.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/scene/scene_upcalls.h"
 #include "core/sound/sound_manager.h"
 #include "core/touch/touch_manager.h"
+#include "core/upcall.h"
 #include "data/item/data_manager_item.h"
 #include "data/item/item_def.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/training/data_manager_training.h"
 #include "data/training/training_pack_data.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/frame_time.h"
 #include "engine/base/random.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/skinned_mesh_renderer.h"
 #include "engine/scene/layers.h"
 #include "engine/ui/hit_test.h"
+#include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
 #include "tests/support/battle/dojo_start.h"
@@ -95,6 +100,14 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
   SceneName next = SceneName::None;
   Outcome outcome;
   std::array<int, 3> errors{};
+  // With `twoHuge`, the first two enemies of the wave are made a huge enemy's body and its first piece as the fade-in
+  // starts, of which only the piece is to be drawn. Then the frames of the fade-out, and those in which the body's
+  // meshes were hidden again after the watcher had shown them in the frame before; and whether they were hidden as
+  // control began, before any frame.
+  bool twoHuge = false;
+  bool bodyHiddenAtControl = false;
+  int fadeOutFrames = 0;
+  int bodyHiddenInFadeOut = 0;
 
  protected:
   void CreateParts() override {
@@ -117,6 +130,24 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
    public:
     explicit Watcher(WatchedScene& scene) : scene_(scene) {}
     void OnEnableScene() override { scene_.fieldDrawnAtEnable = scene_.FieldCameraMask() == kWholeField; }
+    void OnStartSceneFade() override {
+      scene_.bodyHiddenAtControl = false;
+      scene_.fadeOutFrames = scene_.bodyHiddenInFadeOut = 0;
+      if (!scene_.twoHuge || scene_.State().b().emyWave.size() < 2) return;
+      scene_.State().b().emyWave.at(0)->huge = 1;
+      scene_.State().b().emyWave.at(1)->huge = 2;
+    }
+    void OnStartControl() override {
+      if (scene_.twoHuge) scene_.bodyHiddenAtControl = scene_.BodyHidden();
+    }
+    // After the HUD's own choice at the stop of control, so that only the fade-out's can hide the body again.
+    void OnStopControl() override { scene_.ShowBody(); }
+    void OnStopControlFadeWait() override {
+      if (!scene_.twoHuge) return;
+      ++scene_.fadeOutFrames;
+      if (scene_.BodyHidden()) ++scene_.bodyHiddenInFadeOut;
+      scene_.ShowBody();
+    }
     bool Update() override {
       scene_.AfterFrame();
       return true;
@@ -146,6 +177,27 @@ class WatchedScene final : private WatcherPlace, public SceneBattle {
     errors = {state.b().errPlayer, state.b().errEnemy, state.b().errVersus};
   }
 
+ public:
+  // The skinned meshes of the first enemy's model, once it has loaded.
+  std::vector<Ref<Node>> BodyMeshes() const {
+    const BattleSceneState& state = State();
+    const FighterView* view =
+        state.battle && !state.b().emyWave.empty() ? state.fighters.Find(*state.b().emyWave.front()) : nullptr;
+    std::vector<Ref<Node>> meshes;
+    if (!view || !view->model || !view->model->IsFinishInitialize()) return meshes;
+    for (const Ref<Node>& node : view->model->GetNode().Subtree(Search::kAll))
+      if (node->Get<gfx::SkinnedMeshRenderer>()) meshes.push_back(node);
+    return meshes;
+  }
+  bool BodyHidden() const {
+    const std::vector<Ref<Node>> meshes = BodyMeshes();
+    return !meshes.empty() && std::ranges::none_of(meshes, [](const Ref<Node>& mesh) { return mesh->IsActive(); });
+  }
+  void ShowBody() const {
+    for (const Ref<Node>& mesh : BodyMeshes()) mesh->SetActive(true);
+  }
+
+ private:
   void CountUnseen(const BattleSceneState& state) {
     for (const Enemy* enemy : state.b().emyWave) {
       const FighterView* view = enemy->hasModel && enemy->Stands(false) ? state.fighters.Find(*enemy) : nullptr;
@@ -379,6 +431,37 @@ TEST_F(SceneOnAuto, AQuestStartedAsTheSelectorStartsItEndsWhereTheRulesEndAndIsG
     dropped += drop.item_id == ItemDef::ITEM_ID_T_COIN ? drop.item_num : 0;
   EXPECT_EQ(DataManager::DmItem().GetUserItemData(ItemDef::ITEM_ID_T_COIN).num - coins, 260 + dropped);
   EXPECT_FALSE(IsRestart());
+}
+
+// A fade that covers the screen for some frames, as the canvas shell's wipes do.
+class SlowFade final : public SceneShell {
+ public:
+  void RequestFade(FadeType /*type*/) override { until_ = FrameTime::Frame() + kFrames; }
+  void RestartFade() override { until_ = FrameTime::Frame() + kFrames; }
+  bool IsFinishFadeAction() override { return FrameTime::Frame() >= until_; }
+
+ private:
+  static constexpr int kFrames = 6;
+  std::int64_t until_ = 0;
+};
+
+// A wave with a huge enemy draws one of its models: the choice is made as control starts, before the first frame,
+// and again in every frame of the fade-out, after the frames have stopped.
+TEST_F(SceneOnAuto, TheHugeEnemysChoiceOfModelRunsAtTheStartOfControlAndThroughTheFadeOut) {
+  Upcall<SceneShell>::Wire<SlowFade>();
+  ASSERT_TRUE(scene_ == nullptr);
+  SceneManager::Instance()->SetNextScene(SceneName::SceneBattle, nullptr);
+  ASSERT_TRUE(RunUntil([this] { return scene_ != nullptr; }));
+  scene_->twoHuge = true;
+  ASSERT_TRUE(RunUntil([this] {
+    const SceneManager& scenes = *SceneManager::Instance();
+    return scene_->Playing() && scenes.CurrentSceneName() == SceneName::SceneBattle && !scenes.IsSceneChange();
+  }));
+  ASSERT_FALSE(scene_->BodyMeshes().empty()) << "the case needs an enemy model with skinned meshes";
+  EXPECT_TRUE(scene_->bodyHiddenAtControl) << "only the piece is drawn from the start of control";
+  ASSERT_NO_FATAL_FAILURE(GoHome());
+  EXPECT_GT(scene_->fadeOutFrames, 1);
+  EXPECT_EQ(scene_->bodyHiddenInFadeOut, scene_->fadeOutFrames) << "the choice went on in each frame of the fade-out";
 }
 
 // The veteran in the dojo, whose day (the sandbox's clock stands on a Wednesday) is fought by the day's party.

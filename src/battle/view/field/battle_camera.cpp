@@ -86,6 +86,10 @@ void BattleCamera::OnStopControl() {
   if (state_.battle) SetCamera();
 }
 
+void BattleCamera::OnStopControlFadeWait() {
+  if (state_.battle) SetCamera();
+}
+
 void BattleCamera::OnDisableScene() {
   GiveBackCanvas();
   skillChara.clear();

@@ -55,6 +55,8 @@ class BattleCamera final : public ScenePart, public CameraConst {
   void OnStartSceneFadeWait() override;
   void OnStartControl() override;
   void OnStopControl() override;
+  // The camera keeps following its target while the screen fades out.
+  void OnStopControlFadeWait() override;
   void OnDisableScene() override;
 
   Ref<gfx::Camera> camera;

@@ -66,7 +66,8 @@ class BattleHud final : public ScenePart, public Presenter {
   void OnDisableScene() override;
   // The refresh of the frame, unless a tactics banner waits to be played.
   bool Update() override;
-  // The choice of the huge enemy's model, which comes before the camera in the frame.
+  // The choice of the huge enemy's model, which comes before the camera in the frame, in the fade-in's wait, at the
+  // start and the stop of control and in every frame of the fade-out.
   ScenePart& HugeModels() { return hugeModels_; }
 
   // Once the battle is built: the master skill's and the tactics' widgets, the menu's missions and the slots' arts
@@ -193,6 +194,7 @@ class BattleHud final : public ScenePart, public Presenter {
     void OnStartSceneFadeWait() override { hud_.HugeModelDisp(); }
     void OnStartControl() override { hud_.HugeModelDisp(); }
     void OnStopControl() override { hud_.HugeModelDisp(); }
+    void OnStopControlFadeWait() override { hud_.HugeModelDisp(); }
 
    private:
     BattleHud& hud_;

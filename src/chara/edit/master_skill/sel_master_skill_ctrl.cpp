@@ -95,7 +95,7 @@ void SelMasterSkillCtrl::Initialize() {
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, window, true);
   window.SetParent(CanvasManager::SystemPanel());
   windowRoot_ = window;
-  masterSkillGrowWindow.emplace(window.At("Window_UserSkillGrow"));
+  masterSkillGrowWindow.emplace(window.At(WindowMasterSkill::kPlaces[0].path));
   // The window keeps its authored title; the message has no place in it.
   masterSkillGrowWindow->owCtrl->Setup(std::nullopt, "", PresetType::CANCEL_OK, true);
 }

@@ -61,25 +61,28 @@ void AccessoryCheckWindowCtrl::Init(Type type) {
   type_ = type;
   switch (type) {
     case Type::Check: {
-      Node& root = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessoryGrow_Window", GetNode());
-      const CheckView& view = check_.emplace(root.At("Window_AccessoryGrow"));
+      Node& root = Resources::Instantiate(CheckView::kPlaces[0].templatePath, GetNode());
+      const CheckView& view = check_.emplace(root.At(CheckView::kPlaces[0].path));
       view.ScrollView->onStartItem.Add(this, &AccessoryCheckWindowCtrl::OnStartCheckRow);
       view.ScrollView->onUpdateItem.Add(this, &AccessoryCheckWindowCtrl::OnUpdateCheckRow);
       view.ScrollView->Setup(kCheckPoolRows, 0);
       break;
     }
     case Type::OwnerSetting: {
-      Node& first = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessorySet_Window", GetNode());
-      ownerSetting_.emplace(first.At("Window_AccessorySet"));
-      first.At("Window_AccessorySet_After").SetActive(false);
-      Node& second = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessorySet_Window", GetNode());
-      ownerSettingAfter_.emplace(second.At("Window_AccessorySet_After"));
-      second.At("Window_AccessorySet").SetActive(false);
+      // The template holds both windows; each copy shows one of them.
+      constexpr ViewPlace kBefore = OwnerSettingView::kPlaces[0];
+      constexpr ViewPlace kAfter = OwnerSettingAfterView::kPlaces[0];
+      Node& first = Resources::Instantiate(kBefore.templatePath, GetNode());
+      ownerSetting_.emplace(first.At(kBefore.path));
+      first.At(kAfter.path).SetActive(false);
+      Node& second = Resources::Instantiate(kAfter.templatePath, GetNode());
+      ownerSettingAfter_.emplace(second.At(kAfter.path));
+      second.At(kBefore.path).SetActive(false);
       break;
     }
     case Type::Release: {
-      Node& root = Resources::Instantiate("SceneAccessory/GUI/Prefab/GUI_AccessoryOpen_Window", GetNode());
-      release_.emplace(root.At("Window_AccessoryOpen"));
+      Node& root = Resources::Instantiate(ReleaseView::kPlaces[0].templatePath, GetNode());
+      release_.emplace(root.At(ReleaseView::kPlaces[0].path));
       break;
     }
     default:

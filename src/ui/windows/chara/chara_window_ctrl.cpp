@@ -54,13 +54,6 @@ constexpr float kPreviewFieldOfView = 30;
 constexpr std::string_view kChangeState = "CHANGE";
 constexpr std::string_view kOpenCue = "prd_se_friends_profile_open";
 
-const std::array<std::string_view, CharaWindowCtrl::GUI::RED_LIST_NUM> kRedListIcons = {"LC", "NT", "VU", "EN",
-                                                                                        "CR", "EW", "EX"};
-
-std::string RedListIcon(std::string_view code, std::string_view part) {
-  return fmt::format("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_{}/{}", code, part);
-}
-
 Shared<QuestOnePackData> StoryUnlockQuest() {
   return DataManager::DmQuest().GetQuestOnePackData(QuestUtil::ClearConditionQuestOneId(Category::CHARA));
 }
@@ -75,24 +68,10 @@ std::string StoryLockText() {
 
 CharaWindowCtrl& CanvasManager::HdlCharaWindowCtrl() { return Windows().Get(WindowId::Chara, &CharaWindowCtrl::Init); }
 
+// The name plate is declared only here, so its two views are bound here.
 CharaWindowCtrl::GUI::GUI(Node& baseTr) : View(baseTr) {
-  names.emplace_back(root->At("All/Name"));
-  names.emplace_back(root->At("All/Name_WName"));
-  for (const std::string_view code : kRedListIcons) {
-    RedListImgColor.push_back(root->At<CguiColorCtrl>(RedListIcon(code, "Base_Color")));
-    RedListImg.push_back(root->At<CguiImageCtrl>(RedListIcon(code, "Base_Color")));
-    RedListTxtColor.push_back(root->At<CguiColorCtrl>(RedListIcon(code, "Txt")));
-    RedListTxt.push_back(root->At<CguiTextCtrl>(RedListIcon(code, "Txt")));
-  }
-  for (const std::string_view panel : {"CharaInfo_List_Skill_01", "CharaInfo_List_Skill_02", "CharaInfo_List_Skill_03",
-                                       "CharaInfo_List_Skill_04", "CharaInfo_List_Skill_05_kiseki"}) {
-    guiSkillInfoList.emplace_back(ScrollView->GetNode().At(fmt::format("Viewport/Content/{}", panel)));
-  }
-  for (int slot = 1; slot <= kFaceIcons; ++slot) {
-    guiIconCharaList.emplace_back(infoProfile->At(fmt::format("IconSetting/Icon_Chara{:02}", slot)));
-  }
-  ProfileTextList = {root->At<CguiTextCtrl>("All/RightBase/Info_Profile/Base/Txt_Profile"),
-                     root->At<CguiTextCtrl>("All/RightBase/Info_Profile/CVInfo/Txt_Name")};
+  names.push_back(BindView<Name>("All/Name"));
+  names.push_back(BindView<Name>("All/Name_WName"));
 }
 
 CharaWindowCtrl::GUI::~GUI() = default;

@@ -111,6 +111,8 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     explicit GUIIconChara(Node& slot);
 
     Ref<Node> baseObj = root;
+    // Holds the icon, which the window makes when the layout has none.
+    Ref<Node> iconAnchor = Bind("Icon_CharaSet/Icon_Chara");
     Ref<IconCharaCtrl> Icon_Chara;
     Ref<Node> Current = Bind("Icon_CharaSet/Current");
     Ref<Node> Remove = Bind("Icon_CharaSet/Remove");
@@ -121,11 +123,20 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     Ref<MarkLockCtrl> Mark_Lock = Bind<MarkLockCtrl>("Mark_Lock");
   };
 
+  // One mark of the red list's scale: its base and its letters, each with its sets of colours.
+  struct RedListIconView : View<RedListIconView> {
+    using View::View;
+
+    Ref<CguiColorCtrl> imageColors = Bind<CguiColorCtrl>("Base_Color");
+    Ref<CguiImageCtrl> image = Bind<CguiImageCtrl>("Base_Color");
+    Ref<CguiColorCtrl> textColors = Bind<CguiColorCtrl>("Txt");
+    Ref<CguiTextCtrl> text = Bind<CguiTextCtrl>("Txt");
+  };
+
   // The window's nodes, bound once.
   struct GUI : View<GUI> {
     static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaInfo", ""}};
     static constexpr int RED_LIST_NUM = 7;
-    static constexpr int kFaceIcons = 4;
     MEMBER_ENUM(NameType, Normal, NickName);
     // The name plate, which the story archive shows too (chara_name_plate.h).
     class Name;
@@ -157,15 +168,29 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     Ref<CguiTextCtrl> Txt_Current = Bind<CguiTextCtrl>("All/RightBase/Info_Picture/Box04/Txt_Current");
     Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("All/RightBase/Info_Picture/Box04/Txt_Info");
     // LC, NT, VU, EN, CR, EW and EX.
-    std::vector<Ref<CguiColorCtrl>> RedListImgColor;
-    std::vector<Ref<CguiImageCtrl>> RedListImg;
-    std::vector<Ref<CguiColorCtrl>> RedListTxtColor;
-    std::vector<Ref<CguiTextCtrl>> RedListTxt;
+    std::vector<RedListIconView> redList{
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_LC"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_NT"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_VU"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_EN"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_CR"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_EW"),
+        BindView<RedListIconView>("All/RightBase/Info_Picture/Box04/RedList/Icon_RedList_EX")};
     Ref<CguiTextCtrl> Txt_FlavorText = Bind<CguiTextCtrl>("All/RightBase/Info_Picture/Box05/Txt_Info");
 
     Ref<ui::ScrollView> ScrollView = Bind<ui::ScrollView>("All/RightBase/Info_Skill/ScrollView");
     // By CharaUtil::GUISkillInfo::Type.
-    std::vector<CharaUtil::GUISkillInfo> guiSkillInfoList;
+    std::vector<CharaUtil::GUISkillInfo> guiSkillInfoList{
+        BindView<CharaUtil::GUISkillInfo>(
+            "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_01"),
+        BindView<CharaUtil::GUISkillInfo>(
+            "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_02"),
+        BindView<CharaUtil::GUISkillInfo>(
+            "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_03"),
+        BindView<CharaUtil::GUISkillInfo>(
+            "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_04"),
+        BindView<CharaUtil::GUISkillInfo>(
+            "All/RightBase/Info_Skill/ScrollView/Viewport/Content/CharaInfo_List_Skill_05_kiseki")};
     Ref<CguiTabGroupCtrl> TabGroup = Bind<CguiTabGroupCtrl>("All/RightBase/TabGroup");
     Ref<CguiAECtrl> AEImage_WindowOpen = Bind<CguiAECtrl>("AEImage_WindowOpen");
     Ref<CguiAECtrl> AEImage_WindowClose = Bind<CguiAECtrl>("AEImage_WindowClose");
@@ -179,9 +204,14 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     Ref<CguiButtonCtrl> Info_Status_Btn_Guide_R = Bind<CguiButtonCtrl>("All/RightBase/Info_Status/Btn_Guide_R");
     // By the name of the page's object.
     std::map<std::string, GUIInfoStatus> guiInfoStatusMap;
-    std::vector<GUIIconChara> guiIconCharaList;
+    std::vector<GUIIconChara> guiIconCharaList{
+        BindView<GUIIconChara>("All/RightBase/Info_Profile/IconSetting/Icon_Chara01"),
+        BindView<GUIIconChara>("All/RightBase/Info_Profile/IconSetting/Icon_Chara02"),
+        BindView<GUIIconChara>("All/RightBase/Info_Profile/IconSetting/Icon_Chara03"),
+        BindView<GUIIconChara>("All/RightBase/Info_Profile/IconSetting/Icon_Chara04")};
     // The profile and the voice cast.
-    std::vector<Ref<CguiTextCtrl>> ProfileTextList;
+    std::vector<Ref<CguiTextCtrl>> ProfileTextList{Bind<CguiTextCtrl>("All/RightBase/Info_Profile/Base/Txt_Profile"),
+                                                   Bind<CguiTextCtrl>("All/RightBase/Info_Profile/CVInfo/Txt_Name")};
     Ref<Node> renderTexture = Bind("All/Mask/RenderChara");
     Ref<Node> Null_BlurSpread = Bind("All/Null_BlurSpread");
     Ref<CguiTextCtrl> Txt_GachaInfo = Bind<CguiTextCtrl>("All/Txt_GachaInfo");

@@ -19,18 +19,17 @@ constexpr std::string_view kDefaultAnimalPicture = "Texture2D/AnimalPicture/anim
 constexpr std::string_view kNormal = "NORMAL";
 constexpr std::string_view kActive = "ACTIVE";
 
-void Colour(const Ref<CguiImageCtrl>& image, const Ref<CguiColorCtrl>& imageColors, const Ref<CguiTextCtrl>& text,
-            const Ref<CguiColorCtrl>& textColors, std::string_view set) {
-  image->GetImage().SetColor(imageColors->GetGameObjectById(std::string(set)));
-  const Color color = textColors->GetGameObjectById(std::string(set));
-  text->SetTextDefaultColor(color);
-  text->GetLabel().SetColor(color);
+void Colour(const CharaWindowCtrl::RedListIconView& icon, std::string_view set) {
+  icon.image->GetImage().SetColor(icon.imageColors->GetGameObjectById(std::string(set)));
+  const Color color = icon.textColors->GetGameObjectById(std::string(set));
+  icon.text->SetTextDefaultColor(color);
+  icon.text->GetLabel().SetColor(color);
 }
 
 }  // namespace
 
 CharaWindowCtrl::GUIIconChara::GUIIconChara(Node& slot) : View(slot) {
-  Node& parent = root->At("Icon_CharaSet/Icon_Chara");
+  Node& parent = *iconAnchor;
   Icon_Chara = parent.ChildCount() > 0 ? parent.Child(0).Require<IconCharaCtrl>()
                                        : Resources::Instantiate(kIconTemplate, parent).Require<IconCharaCtrl>();
   Remove->SetActive(false);
@@ -126,12 +125,12 @@ void CharaWindowCtrl::SetupPicture() {
   gui.Txt_Info->SetText(CharaDef::GetRedListInformationSource(redList));
   const std::vector<std::string> codes = CharaDef::GetIconArrangement(redList);
   for (int icon = 0; icon < GUI::RED_LIST_NUM; ++icon) {
-    Colour(gui.RedListImg[icon], gui.RedListImgColor[icon], gui.RedListTxt[icon], gui.RedListTxtColor[icon], kNormal);
-    gui.RedListTxt[icon]->SetText(HasIndex(codes, icon) ? codes[icon] : "");
+    Colour(gui.redList.at(icon), kNormal);
+    gui.redList.at(icon).text->SetText(HasIndex(codes, icon) ? codes[icon] : "");
   }
   const int level = ToInt(CharaDef::GetRedListLevel(redList));
   if (level - 1 >= 0 && level - 1 < GUI::RED_LIST_NUM) {
     const int icon = level - 1;
-    Colour(gui.RedListImg[icon], gui.RedListImgColor[icon], gui.RedListTxt[icon], gui.RedListTxtColor[icon], kActive);
+    Colour(gui.redList.at(icon), kActive);
   }
 }

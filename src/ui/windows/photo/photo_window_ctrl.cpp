@@ -48,7 +48,14 @@ namespace {
 constexpr int kParamTab = 0;
 constexpr int kPhotoTab = 1;
 constexpr std::string_view kLockCue = "prd_se_photo_lock_unlock";
-constexpr std::string_view kRebirthMark = "SelCmn/GUI/Prefab/Icon_PhotoRebirth";
+
+// One mark of the photo's rank-ups, lit for each that it has had.
+struct RebirthMarkView : View<RebirthMarkView> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/Icon_PhotoRebirth", ""}};
+  using View::View;
+
+  Ref<Node> lit = Bind("Icon_PhotoRebirth_Act");
+};
 
 // The photo print service page, a setting.
 struct PhotoPrintSettings {
@@ -70,8 +77,8 @@ void PhotoWindowCtrl::GUI::MakeParts() {
   iconPhotoCtrl = card(*CardPhoto);
   iconPhotoCtrlBig = card(*CardPhotoBig);
   for (int i = 0; i < kRebirthMarks; ++i) {
-    Node& mark = Resources::Instantiate(kRebirthMark, *RebirthIcon);
-    rebirthList.push_back(mark.At("Icon_PhotoRebirth_Act"));
+    rebirthList.push_back(
+        RebirthMarkView(Resources::Instantiate(RebirthMarkView::kPlaces[0].templatePath, *RebirthIcon)).lit);
   }
 }
 
