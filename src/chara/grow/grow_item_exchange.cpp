@@ -45,16 +45,13 @@ std::array<Ref<IconItemCtrl>, 2> MakeIcons(Node& left, Node& right) {
 }  // namespace
 
 GrowItemExchange::GrowItemExchange(chara_grow::SelCharaGrowHost& host, Node& right, bool& confirmed)
-    : host_(host),
-      photoMax(right.At("PhotoMax")),
-      photoPocketConversionStrengthen(right.At("Photo_Exchange")),
-      confirmed_(confirmed) {
+    : host_(host), panels_(right), confirmed_(confirmed) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindow);
-  itemExchangeWindow.emplace(windows.At("Window_ItemExchange"));
-  photoMax.root->SetActive(false);
-  photoPocketConversionStrengthen.root->SetActive(false);
-  ItemConversion& maxBox = photoMax.itemConversion;
-  ItemConversion& strengthenBox = photoPocketConversionStrengthen.itemConversion;
+  itemExchangeWindow.emplace(windows.At(WindowItemExchange::kPlaces[0].path));
+  panels_.photoMax.root->SetActive(false);
+  panels_.photoPocketConversionStrengthen.root->SetActive(false);
+  ItemConversion& maxBox = panels_.photoMax.itemConversion;
+  ItemConversion& strengthenBox = panels_.photoPocketConversionStrengthen.itemConversion;
   maxIcons_ = MakeIcons(*maxBox.itemBoxeMap[0].Icon, *maxBox.itemBoxeMap[1].Icon);
   strengthenIcons_ = MakeIcons(*strengthenBox.itemBoxeMap[0].Icon, *strengthenBox.itemBoxeMap[1].Icon);
   windowIcons_ = MakeIcons(*itemExchangeWindow->Left_Icon, *itemExchangeWindow->Right_Icon);
@@ -86,8 +83,8 @@ chara_grow::ExchangeValues GrowItemExchange::RefParam(TabType tab, const CharaPa
 
 void GrowItemExchange::ShowPanels(TabType tab, const CharaPackData& chara, const std::optional<std::string>& maxInfo,
                                   CguiTextCtrl& maxText, Node& markMax, Node& tabContent) {
-  photoMax.root->SetActive(false);
-  photoPocketConversionStrengthen.root->SetActive(false);
+  panels_.photoMax.root->SetActive(false);
+  panels_.photoPocketConversionStrengthen.root->SetActive(false);
   if (!chara.staticData || !chara.dynamicData) return;
   if (tab != TabType::RankUp && tab != TabType::PhotoPocket) return;
   shownTab_ = tab;
@@ -104,24 +101,24 @@ void GrowItemExchange::ShowPanels(TabType tab, const CharaPackData& chara, const
     // The panel has the maximum's mark and text of its own.
     maxText.GetNode().SetActive(false);
     markMax.SetActive(false);
-    photoMax.Txt_MaxInfo->SetText(*maxInfo);
-    photoMax.root->SetActive(true);
-    Fill(photoMax.itemConversion, tab, chara);
+    panels_.photoMax.Txt_MaxInfo->SetText(*maxInfo);
+    panels_.photoMax.root->SetActive(true);
+    Fill(panels_.photoMax.itemConversion, tab, chara);
     return;
   }
   if (tab != TabType::PhotoPocket || pocketCase != chara_grow::PocketCase::AllOpen) return;
   tabContent.SetActive(false);
   maxText.GetNode().SetActive(false);
   markMax.SetActive(false);
-  photoPocketConversionStrengthen.root->SetActive(true);
-  Fill(photoPocketConversionStrengthen.itemConversion, tab, chara);
+  panels_.photoPocketConversionStrengthen.root->SetActive(true);
+  Fill(panels_.photoPocketConversionStrengthen.itemConversion, tab, chara);
 }
 
 void GrowItemExchange::Fill(ItemConversion& panel, TabType tab, const CharaPackData& chara) {
   const chara_grow::ExchangeValues values = RefParam(tab, chara);
   const int leftId = LeftItem(tab, chara);
   const int rightId = RightItem(tab);
-  const auto& icons = &panel == &photoMax.itemConversion ? maxIcons_ : strengthenIcons_;
+  const auto& icons = &panel == &panels_.photoMax.itemConversion ? maxIcons_ : strengthenIcons_;
   panel.Title->SetText(values.title);
   const auto fillBox = [](ItemBox& box, IconItemCtrl& icon, int itemId, int num, const std::string& info) {
     icon.Setup(DataManager::DmItem().GetItemStaticBase(itemId));

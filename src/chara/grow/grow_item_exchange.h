@@ -52,6 +52,15 @@ class GrowItemExchange final : public Tracked {
     ItemConversion itemConversion = BindView<ItemConversion>("Box");
   };
 
+  // Both panels, on the right side of the growth screen's main view.
+  struct Panels : View<Panels> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_CharaGrow", "CharaGrow_Main/Main/Right"}};
+    using View::View;
+    PhotoMax photoMax = BindView<PhotoMax>("PhotoMax");
+    PhotoPocketConversionStrengthen photoPocketConversionStrengthen =
+        BindView<PhotoPocketConversionStrengthen>("Photo_Exchange");
+  };
+
   struct WindowItemExchange : View<WindowItemExchange> {
     static constexpr ViewPlace kPlaces[] = {{kWindow, "Window_ItemExchange"}};
     using View::View;
@@ -92,16 +101,15 @@ class GrowItemExchange final : public Tracked {
   bool OnItemExchangeWindowButtonCallback(int index);
   Routine ItemExchangeEffect();
 
-  const PhotoMax& MaxPanel() const { return photoMax; }
-  const PhotoPocketConversionStrengthen& StrengthenPanel() const { return photoPocketConversionStrengthen; }
+  const PhotoMax& MaxPanel() const { return panels_.photoMax; }
+  const PhotoPocketConversionStrengthen& StrengthenPanel() const { return panels_.photoPocketConversionStrengthen; }
   const WindowItemExchange& Window() const { return *itemExchangeWindow; }
 
  private:
   void Fill(ItemConversion& panel, TabType tab, const CharaPackData& chara);
 
   chara_grow::SelCharaGrowHost& host_;
-  PhotoMax photoMax;
-  PhotoPocketConversionStrengthen photoPocketConversionStrengthen;
+  Panels panels_;
   std::optional<WindowItemExchange> itemExchangeWindow;
   bool& confirmed_;
   TabType shownTab_ = TabType::PhotoPocket;

@@ -104,8 +104,8 @@ void GrowItemWindows::InitializeItemWindow(Node& windowParent) {
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, windows, true);
   windows.SetParent(windowParent);
   windowsRoot_ = windows;
-  singleItemInfoWindow.emplace(windows.At("Window_ItemInfo"));
-  multipleItemInfoWindow.emplace(windows.At("Window_ItemInfoAll"));
+  singleItemInfoWindow.emplace(windows.At(SingleItemInfoWindow::kPlaces[0].path));
+  multipleItemInfoWindow.emplace(windows.At(MultipleItemInfoWindow::kPlaces[0].path));
 
   SingleItemInfoWindow& single = *singleItemInfoWindow;
   single.iconItemPack = {.iconItemCtrl = IconItemCtrl::Create(*single.Icon_Item), .Txt_Num = single.Txt_Num};
@@ -118,14 +118,13 @@ void GrowItemWindows::InitializeItemWindow(Node& windowParent) {
 
   MultipleItemInfoWindow& multiple = *multipleItemInfoWindow;
   for (int i = 0; i < MultipleItemInfoWindow::COUNT; ++i) {
-    Node& parent = *multiple.IconParents.at(i);
-    IconItemCtrl& icon = Resources::Instantiate(kIconItem, parent).Require<IconItemCtrl>();
+    const ItemSlot& slot = multiple.IconParents.at(i);
+    IconItemCtrl& icon = Resources::Instantiate(kIconItem, *slot.root).Require<IconItemCtrl>();
     icon.GetNode().SetSiblingIndex(0);
     icon.AddOnClickListener({this, [this, i](IconItemCtrl&) { OnClickWindowItemIcon(i); }});
-    multiple.IconItemCtrlList.push_back({.iconItemCtrl = icon, .Txt_Num = parent.At<CguiTextCtrl>("Txt_Num")});
+    multiple.IconItemCtrlList.push_back({.iconItemCtrl = icon, .Txt_Num = slot.Txt_Num});
 
-    Node& listParent = *multiple.ScrollViewList.at(i);
-    ReuseScroll& list = listParent.At<ReuseScroll>("ScrollView_QuestAll");
+    ReuseScroll& list = *multiple.ScrollViewList.at(i).ScrollView_QuestAll;
     list.GetNode().SetName(std::to_string(i));
     list.InitForce();
     list.onStartItem.Add({this, [this](int /*index*/, Node& row) { OnStartWindowItemInfo(row); }});
@@ -193,7 +192,7 @@ void GrowItemWindows::OpenItemWindow(std::vector<ItemInput> itemList, bool isMul
       pack.Txt_Num->GetNode().SetActive(false);
     }
     const int sources = i < Count(itemWindowEnableOneList) ? Count(itemWindowEnableOneList.at(i)) : 0;
-    multiple.ScrollViewList.at(i)->SetActive(i == index);
+    multiple.ScrollViewList.at(i).root->SetActive(i == index);
     multiple.ScrollViewAllList.at(i)->Setup(sources, 0);
     multiple.ScrollViewAllList.at(i)->Refresh();
   }
@@ -207,10 +206,10 @@ void GrowItemWindows::OpenItemWindow(std::vector<ItemInput> itemList, bool isMul
 void GrowItemWindows::OnClickWindowItemIcon(int index) {
   MultipleItemInfoWindow& multiple = *multipleItemInfoWindow;
   if (index < 0 || index >= MultipleItemInfoWindow::COUNT) return;
-  for (int i = 0; i < MultipleItemInfoWindow::COUNT; ++i) multiple.ScrollViewList.at(i)->SetActive(i == index);
+  for (int i = 0; i < MultipleItemInfoWindow::COUNT; ++i) multiple.ScrollViewList.at(i).root->SetActive(i == index);
   // Centred behind the picked icon.
   Node& frame = *multiple.Current_Frame;
-  frame.SetParent(*multiple.IconParents.at(index));
+  frame.SetParent(*multiple.IconParents.at(index).root);
   frame.SetSiblingIndex(0);
   frame.GetRect().SetAnchors({0.5F, 0.5F}, {0.5F, 0.5F});
   frame.GetRect().SetAnchoredPosition({});

@@ -72,13 +72,24 @@ class GrowItemWindows : public Tracked {
     IconItemPack iconItemPack;
   };
 
+  // One of the eight items above the lists, and its count.
+  struct ItemSlot : View<ItemSlot> {
+    using View::View;
+    Ref<CguiTextCtrl> Txt_Num = Bind<CguiTextCtrl>("Txt_Num");
+  };
+  // One item's list of sources.
+  struct SourceList : View<SourceList> {
+    using View::View;
+    Ref<ReuseScroll> ScrollView_QuestAll = Bind<ReuseScroll>("ScrollView_QuestAll");
+  };
+
   struct MultipleItemInfoWindow : View<MultipleItemInfoWindow> {
     static constexpr int COUNT = 8;
     static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_ItemInfoAll"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
-    std::vector<Ref<Node>> IconParents = BindList("Base/Window/ItemInfo/Icon_ItemAll/Icon_Item");
-    std::vector<Ref<Node>> ScrollViewList = BindList("Base/Window/QuestInfo/ScrollViewAll_");
+    std::vector<ItemSlot> IconParents = BindViews<ItemSlot>("Base/Window/ItemInfo/Icon_ItemAll/Icon_Item");
+    std::vector<SourceList> ScrollViewList = BindViews<SourceList>("Base/Window/QuestInfo/ScrollViewAll_");
     Ref<CguiTextCtrl> Current_Txt_ItemName = Bind<CguiTextCtrl>("Base/Window/ItemInfo/CurrentItemInfo/Txt_ItemName");
     Ref<Node> Current_Frame = Bind("Base/Window/ItemInfo/Icon_ItemAll/CurrentItemFrame");
     Ref<Node> Txt_NoneInfo = Bind("Base/Window/QuestInfo/Txt_NoneInfo");

@@ -6,14 +6,6 @@
 
 namespace chara_grow {
 
-PhotoPocketIcon::PhotoPocketIcon(Node& node)
-    : baseObj(node),
-      Replace_Icon_Photo(node.Require<CguiReplaceSpriteCtrl>()),
-      Mark_Kiseki(node.At<CguiReplaceSpriteCtrl>("Mark_Kiseki")),
-      Current(node.Find("Current")),
-      Num_Lv(node.At<CguiTextCtrl>("Num_Lv")),
-      Pulse(node.Find("Pulse")) {}
-
 void PhotoPocketIcon::Show(const CharaDynamicData::PPParam& pocket, bool miracleMark) const {
   const int sprite = pocket.Flag ? kOpen : kClosed;
   Replace_Icon_Photo->Replace(sprite);

@@ -5,16 +5,17 @@
 #include "data/chara/chara_dynamic_data.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 namespace chara_grow {
 
-struct PhotoPocketIcon {
+struct PhotoPocketIcon : View<PhotoPocketIcon> {
   static constexpr int kClosed = 0;
   static constexpr int kOpen = 1;
 
-  explicit PhotoPocketIcon(Node& node);
+  using View::View;
 
   // Open or closed, the mark on the miracle trait's pocket, and the level above 0.
   void Show(const CharaDynamicData::PPParam& pocket, bool miracleMark) const;
@@ -25,12 +26,13 @@ struct PhotoPocketIcon {
   // The pulse that marks the pocket a step raises.
   void SetRaised(bool raised) const;
 
-  Ref<Node> baseObj;
-  Ref<CguiReplaceSpriteCtrl> Replace_Icon_Photo;
-  Ref<CguiReplaceSpriteCtrl> Mark_Kiseki;
-  Ref<Node> Current;
-  Ref<CguiTextCtrl> Num_Lv;
-  Ref<Node> Pulse;
+  Ref<Node> baseObj = root;
+  Ref<CguiReplaceSpriteCtrl> Replace_Icon_Photo = Bind<CguiReplaceSpriteCtrl>("");
+  Ref<CguiReplaceSpriteCtrl> Mark_Kiseki = Bind<CguiReplaceSpriteCtrl>("Mark_Kiseki");
+  // Only the information window's pictures can be chosen, and only the confirmation's "after" ones pulse.
+  Ref<Node> Current = BindOptional("Current");
+  Ref<CguiTextCtrl> Num_Lv = Bind<CguiTextCtrl>("Num_Lv");
+  Ref<Node> Pulse = BindOptional("Pulse");
 };
 
 }  // namespace chara_grow

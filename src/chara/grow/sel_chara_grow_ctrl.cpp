@@ -309,7 +309,7 @@ void SelCharaGrowCtrl::CharaGrowMain::UpdateCharaParameter(const Shared<CharaPac
   const int mark = chara_grow::MiracleMarkPocket(cpd.staticData ? cpd.staticData->baseData.spAbilityRelPp : 0);
   const auto& pockets = dd.PhotoPocket();
   for (int i = 0; i < Count(statusInfo.photoPocketIcons) && i < Count(pockets); ++i) {
-    chara_grow::PhotoPocketIcon(*statusInfo.photoPocketIcons.at(i)).Show(pockets.at(i), i == mark);
+    statusInfo.photoPocketIcons.at(i).Show(pockets.at(i), i == mark);
   }
   // Her open pocket steps, gold once she has them all.
   statusInfo.photoPocketLevelCtrl->SetActive(cpd.staticData != nullptr);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "chara/grow/grow_item_windows.h"
+#include "chara/grow/photo_pocket_icon.h"
 #include "chara/grow/sel_chara_grow_tab.h"
 #include "chara/grow/window_tokusei_info.h"
 #include "core/animation/ex_animator.h"
@@ -92,7 +93,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
     Ref<CguiTextCtrl> Num_Arts = Bind<CguiTextCtrl>("Contents02/Num_Arts");
     Ref<CguiTextCtrl> Num_Status = Bind<CguiTextCtrl>("Contents04/Num");
     Ref<CguiButtonCtrl> Btn_Info = Bind<CguiButtonCtrl>("Contents03/Btn_Info");
-    std::vector<Ref<Node>> photoPocketIcons = BindList("Contents03/Icon_PhotoPocket");
+    std::vector<chara_grow::PhotoPocketIcon> photoPocketIcons =
+        BindViews<chara_grow::PhotoPocketIcon>("Contents03/Icon_PhotoPocket");
     Ref<PhotoPocketLevelCtrl> photoPocketLevelCtrl = Bind<PhotoPocketLevelCtrl>("Contents03/Mark_PhotoPocketLevel");
   };
 

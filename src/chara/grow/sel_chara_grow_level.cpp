@@ -68,15 +68,21 @@ const DataManagerServerMst::CharaLevelItem* LevelItemRow(int itemId) {
   return nullptr;
 }
 
-// An item slot made from its template, empty, with its texts, colour base and count badge hidden.
+// An item slot made from its template, with its icon.
+SelCharaGrowLevel::LvUpItem BindSlot(Node& node) {
+  const SelCharaGrowLevel::ItemSlotView view(node);
+  return {.baseObj = node,
+          .iconItemCtrl = IconItemCtrl::Create(*view.Icon_Item),
+          .expBonus = view.Txt_ExpBonus,
+          .itemNum = view.Num_Own,
+          .imgCount = view.Count,
+          .itemCount = view.Num_Count,
+          .ColorBase = view.ColorBase};
+}
+
+// The same, empty, with its texts, colour base and count badge hidden.
 SelCharaGrowLevel::LvUpItem MakeSlot(Node& node) {
-  SelCharaGrowLevel::LvUpItem item{.baseObj = node,
-                                   .iconItemCtrl = IconItemCtrl::Create(node.At("Icon_Item")),
-                                   .expBonus = node.At("Txt_ExpBonus"),
-                                   .itemNum = node.At<CguiTextCtrl>("Num_Own"),
-                                   .imgCount = node.At("Count"),
-                                   .itemCount = node.At<CguiTextCtrl>("Count/Num_Count"),
-                                   .ColorBase = node.At("ColorBase")};
+  SelCharaGrowLevel::LvUpItem item = BindSlot(node);
   item.iconItemCtrl->Clear();
   for (const Ref<Node>& hidden : {item.expBonus, Ref<Node>(item.itemNum->GetNode()), item.ColorBase, item.imgCount}) {
     hidden->SetActive(false);
@@ -113,10 +119,10 @@ SelCharaGrowLevel::SelCharaGrowLevel(chara_grow::SelCharaGrowHost& host, Node& c
   // Below the touch mask, so that the messages and received items that follow a feed open above them.
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
   windowsRoot_ = windows;
-  lvupAuth.emplace(windows.At("Auth_TamselbunFeed"));
+  lvupAuth.emplace(windows.At(LvupAuth::kPlaces[0].path));
   lvupAuth->baseObj->SetActive(false);
-  lvUpWindow.emplace(windows.At("Window_LvUp"));
-  levelLimitOverWindow.emplace(windows.At("Window_LvLimitOpen"));
+  lvUpWindow.emplace(windows.At(WindowLvUp::kPlaces[0].path));
+  levelLimitOverWindow.emplace(windows.At(WindowLevelLimitOver::kPlaces[0].path));
   InitItemUseWindow(windows);
 
   lvUpTab.Result_Lvup->GetNode().SetActive(false);
@@ -277,8 +283,8 @@ void SelCharaGrowLevel::OnClickButton(GrowButton button, const CharaPackData& ch
 }
 
 void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
-  ItemListBar bar{.baseObj = row};
-  Node& grid = row.At("Grid");
+  ItemListBar bar{.baseObj = row, .view = ItemRowView(row)};
+  Node& grid = *bar.view.Grid;
   const Shared<Template> slotTemplate = Resources::Load<Template>(kItemIconSet);
   for (int slot = 0; slot < chara_grow::kSlotsPerRow; ++slot) {
     Node& node = slotTemplate->Instantiate(grid);
@@ -297,9 +303,9 @@ void SelCharaGrowLevel::OnStartItemLvUp(int /*index*/, Node& row) {
 
 void SelCharaGrowLevel::OnUpdateItemLvUp(int index, Node& row) {
   const int attribute = chara_grow::AttributeFromIndex(index, CharaAttribute());
-  SetupAttrBar(row, attribute);
   const auto bar = std::ranges::find_if(itemListBar, [&row](const ItemListBar& b) { return b.baseObj.Get() == &row; });
   if (bar == itemListBar.end()) return;
+  SetupAttrBar(bar->view, attribute);
   const std::vector<Shared<ItemStaticBase>> items = GetExpAddItemList(attribute);
   for (int slot = 0; slot < static_cast<int>(bar->slots.size()); ++slot) {
     LvUpItem& item = iconItemList.at(bar->slots.at(slot));
@@ -315,16 +321,14 @@ void SelCharaGrowLevel::OnUpdateItemLvUp(int index, Node& row) {
   SelectLvUp();
 }
 
-void SelCharaGrowLevel::SetupAttrBar(Node& row, int attribute) const {
-  row.At("Txt_ExpBonus").SetActive(attribute == CharaAttribute() || attribute == 0);
-  row.At("Txt_All").SetActive(attribute == 0);
+void SelCharaGrowLevel::SetupAttrBar(const ItemRowView& row, int attribute) const {
+  row.Txt_ExpBonus->SetActive(attribute == CharaAttribute() || attribute == 0);
+  row.Txt_All->SetActive(attribute == 0);
   // The icon's sprites by attribute 1 to 6 and the general items last.
   static constexpr int kIconIndex[] = {6, 1, 2, 0, 3, 4, 5};
-  row.At("Img_Atr").Require<CguiReplaceSpriteCtrl>().Replace(kIconIndex[std::clamp(attribute, 0, 6)]);
-  Node& base = row.At("ColorBase");
-  const auto& colours = base.Require<CguiColorCtrl>();
-  base.Require<ui::Image>().SetColor(attribute == 0 ? Color::White()
-                                                    : colours.GetGameObjectById(std::to_string(attribute)));
+  row.Img_Atr->Replace(kIconIndex[std::clamp(attribute, 0, 6)]);
+  row.ColorBase->SetColor(attribute == 0 ? Color::White()
+                                         : row.ColorBase_Colours->GetGameObjectById(std::to_string(attribute)));
 }
 
 void SelCharaGrowLevel::SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBase>& item) const {
@@ -456,29 +460,31 @@ bool SelCharaGrowLevel::OnSelectLvUpWindowButtonCallback(int index) {
 
 void SelCharaGrowLevel::OnStartWindowLvUpItem(int /*index*/, Node& row) {
   const Shared<Template> slotTemplate = Resources::Load<Template>(kItemIconSet);
+  ConfirmRow& confirmRow = confirmRows_.emplace_back(ConfirmRow{.baseObj = row});
   for (int slot = 0; slot < kWindowColumns; ++slot) {
     Node& node = slotTemplate->Instantiate(row);
     node.SetName(std::to_string(slot));
-    IconItemCtrl::Create(node.At("Icon_Item"));
+    confirmRow.slots.push_back(BindSlot(node));
   }
 }
 
 void SelCharaGrowLevel::OnUpdateWindowLvUpItem(int index, Node& row) {
+  const auto confirmRow =
+      std::ranges::find_if(confirmRows_, [&row](const ConfirmRow& r) { return r.baseObj.Get() == &row; });
+  if (confirmRow == confirmRows_.end()) return;
   const CharaDef::AttributeType attribute = static_cast<CharaDef::AttributeType>(CharaAttribute());
   for (int slot = 0; slot < kWindowColumns; ++slot) {
-    Node& node = row.At(std::to_string(slot));
+    const LvUpItem& item = confirmRow->slots.at(slot);
     const int entry = index * kWindowColumns + slot;
-    node.SetActive(entry < static_cast<int>(windowItemList.size()));
-    if (!node.IsActive()) continue;
+    item.baseObj->SetActive(entry < static_cast<int>(windowItemList.size()));
+    if (!item.baseObj->IsActive()) continue;
     const ItemInput& input = windowItemList.at(static_cast<std::size_t>(entry));
-    if (const Ref<IconItemCtrl> icon = node.At("Icon_Item").GetInChildren<IconItemCtrl>(Search::kAll)) {
-      icon->Setup(DataManager::DmItem().GetItemStaticBase(input.itemId));
-    }
-    node.At("Num_Own").SetActive(false);
-    node.At("Txt_ExpBonus").SetActive(ItemDef::GetAddCharaLevelExpRatio(input.itemId, attribute) > 100);
-    node.At("Count").SetActive(true);
-    node.At<CguiTextCtrl>("Count/Num_Count").SetText(std::to_string(input.num));
-    node.At("ColorBase").SetActive(false);
+    item.iconItemCtrl->Setup(DataManager::DmItem().GetItemStaticBase(input.itemId));
+    item.itemNum->GetNode().SetActive(false);
+    item.expBonus->SetActive(ItemDef::GetAddCharaLevelExpRatio(input.itemId, attribute) > 100);
+    item.imgCount->SetActive(true);
+    item.itemCount->SetText(std::to_string(input.num));
+    item.ColorBase->SetActive(false);
   }
 }
 
@@ -623,7 +629,7 @@ Routine SelCharaGrowLevel::LevelLimitOverEffect() {
 }
 
 void SelCharaGrowLevel::InitItemUseWindow(Node& windows) {
-  itemUseWindow.emplace(windows.At("Window_ItemUse"));
+  itemUseWindow.emplace(windows.At(WindowItemUse::kPlaces[0].path));
   WindowItemUse& window = *itemUseWindow;
   Node& slot = Resources::Instantiate(kItemIconSet, *window.Icon_Item);
   slot.SetName("icon");

@@ -49,6 +49,18 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
     Ref<CguiAECtrl> AEImage_LevelUP = Bind<CguiAECtrl>("ExpInfo/AEImage_LevelUP");
   };
 
+  // The nodes of one item slot, made from kItemIconSet.
+  struct ItemSlotView : View<ItemSlotView> {
+    static constexpr ViewPlace kPlaces[] = {{kItemIconSet, ""}};
+    using View::View;
+    Ref<Node> Icon_Item = Bind("Icon_Item");
+    Ref<Node> Txt_ExpBonus = Bind("Txt_ExpBonus");
+    Ref<CguiTextCtrl> Num_Own = Bind<CguiTextCtrl>("Num_Own");
+    Ref<Node> Count = Bind("Count");
+    Ref<CguiTextCtrl> Num_Count = Bind<CguiTextCtrl>("Count/Num_Count");
+    Ref<Node> ColorBase = Bind("ColorBase");
+  };
+
   // One item slot of a row.
   struct LvUpItem {
     int itemId = 0;
@@ -61,9 +73,28 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
     Ref<Node> ColorBase;
   };
 
+  // One attribute's row of the tab: its icon, its bonus, its colour and the grid of its slots.
+  struct ItemRowView : View<ItemRowView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/CharaGrowItemRow", ""}};
+    using View::View;
+    Ref<Node> Grid = Bind("Grid");
+    Ref<Node> Txt_ExpBonus = Bind("Txt_ExpBonus");
+    Ref<Node> Txt_All = Bind("Txt_All");
+    Ref<CguiReplaceSpriteCtrl> Img_Atr = Bind<CguiReplaceSpriteCtrl>("Img_Atr");
+    Ref<CguiColorCtrl> ColorBase_Colours = Bind<CguiColorCtrl>("ColorBase");
+    Ref<ui::Image> ColorBase = Bind<ui::Image>("ColorBase");
+  };
+
   struct ItemListBar {
     Ref<Node> baseObj;
+    ItemRowView view;
     std::vector<int> slots;  // Indexes into iconItemList.
+  };
+
+  // A row of the feed's confirmation and its slots.
+  struct ConfirmRow {
+    Ref<Node> baseObj;
+    std::vector<LvUpItem> slots;
   };
 
   // The feed's confirmation.
@@ -207,7 +238,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
  private:
   void OnStartItemLvUp(int index, Node& row);
   void OnUpdateItemLvUp(int index, Node& row);
-  void SetupAttrBar(Node& row, int attribute) const;
+  void SetupAttrBar(const ItemRowView& row, int attribute) const;
   void SetupLvUpItem(LvUpItem& slot, const Shared<ItemStaticBase>& item) const;
   void OnStartWindowLvUpItem(int index, Node& row);
   void OnUpdateWindowLvUpItem(int index, Node& row);
@@ -228,6 +259,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
   LvUpItem itemUseSlot;
   std::vector<LvUpItem> iconItemList;
   std::vector<ItemListBar> itemListBar;
+  std::vector<ConfirmRow> confirmRows_;
   std::vector<int> selectLvUpItemIdList;
   std::vector<ItemInput> windowItemList;
   int lvUpCostCoin = 0;

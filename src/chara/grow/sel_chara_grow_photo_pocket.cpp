@@ -39,10 +39,10 @@ int MarkPocket(const CharaPackData& chara) {
   return chara_grow::MiracleMarkPocket(chara.staticData ? chara.staticData->baseData.spAbilityRelPp : 0);
 }
 
-void ShowPockets(const std::vector<Ref<Node>>& nodes, const std::vector<CharaDynamicData::PPParam>& pockets,
+void ShowPockets(const std::vector<PhotoPocketIcon>& icons, const std::vector<CharaDynamicData::PPParam>& pockets,
                  int markPocket) {
-  for (int i = 0; i < Count(nodes) && i < Count(pockets); ++i) {
-    PhotoPocketIcon(*nodes.at(i)).Show(pockets.at(i), i == markPocket);
+  for (int i = 0; i < Count(icons) && i < Count(pockets); ++i) {
+    icons.at(i).Show(pockets.at(i), i == markPocket);
   }
 }
 
@@ -57,20 +57,19 @@ void PlayStartThenLoop(CguiAECtrl& ae) {
 SelCharaGrowPhotoPocket::SelCharaGrowPhotoPocket(chara_grow::SelCharaGrowHost& host, Node& content)
     : host_(host), photoPocketTab(content) {
   Node& windows = chara_grow::MakeTabWindowsBelowMask(kWindows);
-  photoPocketWindow.emplace(windows.At("Window_PhotoPocketOpen"));
-  photoPocketResult.emplace(windows.At("Window_PhotoPocketOpen_After"));
-  photoPocketInfoWindow.emplace(windows.At("Window_PhotoPocketInfo"));
+  photoPocketWindow.emplace(windows.At(WindowPhotoPocket::kPlaces[0].path));
+  photoPocketResult.emplace(windows.At(PhotoPocketResult::kPlaces[0].path));
+  photoPocketInfoWindow.emplace(windows.At(WindowPhotoPocketInfo::kPlaces[0].path));
   photoPocketResult->baseObj->SetActive(false);
   icon_ = IconItemCtrl::Create(*photoPocketTab.Icon_Item);
 
   photoPocketWindow->Btn_MoreInfo->AddOnClickListener(Callback<>{this, [this] { OpenInfo(true); }});
-  for (const Ref<Node>& node : photoPocketInfoWindow->photoPocketIcons) {
-    const PhotoPocketIcon icon(*node);
+  for (const PhotoPocketIcon& icon : photoPocketInfoWindow->photoPocketIcons) {
     icon.SetActiveCurrent(false);
     icon.AddTouchEventTrigger({this, &SelCharaGrowPhotoPocket::OnTouchInfoIcon});
   }
   if (!photoPocketInfoWindow->photoPocketIcons.empty()) {
-    PhotoPocketIcon(*photoPocketInfoWindow->photoPocketIcons.front()).SetActiveCurrent(true);
+    photoPocketInfoWindow->photoPocketIcons.front().SetActiveCurrent(true);
   }
 }
 
@@ -137,7 +136,7 @@ void SelCharaGrowPhotoPocket::OnClickButton(GrowButton button, const CharaPackDa
   }
   ShowPockets(window.photoPocketIconAfters, after, mark);
   for (int i = 0; i < Count(window.photoPocketIconAfters); ++i) {
-    PhotoPocketIcon(*window.photoPocketIconAfters.at(i)).SetRaised(i == nextOpenPhotoIndex);
+    window.photoPocketIconAfters.at(i).SetRaised(i == nextOpenPhotoIndex);
   }
   const auto cost = chara.GetNextItemByReleasePhotoFrame();
   if (!cost) return;
@@ -161,8 +160,8 @@ void SelCharaGrowPhotoPocket::OpenInfo(bool nextInfo) {
 
 void SelCharaGrowPhotoPocket::OnTouchInfoIcon(Node& touched) {
   SoundManager::Play("prd_se_click");
-  for (const Ref<Node>& node : photoPocketInfoWindow->photoPocketIcons) {
-    PhotoPocketIcon(*node).SetActiveCurrent(node.Get() == &touched);
+  for (const PhotoPocketIcon& icon : photoPocketInfoWindow->photoPocketIcons) {
+    icon.SetActiveCurrent(icon.baseObj.Get() == &touched);
   }
   if (const Shared<CharaPackData> cpd = Charas().GetUserCharaData(host_.CurrentCharaId()); cpd && cpd->staticData) {
     photoPocketInfoWindow->UpdateInfo(*cpd->staticData);
@@ -180,7 +179,7 @@ void SelCharaGrowPhotoPocket::WindowPhotoPocketInfo::Setup(const CharaPackData& 
 
 int SelCharaGrowPhotoPocket::WindowPhotoPocketInfo::GetPhotoPocketIconIndex() const {
   for (int i = 0; i < Count(photoPocketIcons); ++i) {
-    if (PhotoPocketIcon(*photoPocketIcons.at(i)).IsCurrent()) return i;
+    if (photoPocketIcons.at(i).IsCurrent()) return i;
   }
   return -1;
 }

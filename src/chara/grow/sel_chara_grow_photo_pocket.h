@@ -40,8 +40,10 @@ class SelCharaGrowPhotoPocket final : public chara_grow::SelCharaGrowTab, public
     static constexpr int COUNT = 4;
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
-    std::vector<Ref<Node>> photoPocketIconBefores = BindList("Base/Window/Icon_Photo_Before/Icon_Photo");
-    std::vector<Ref<Node>> photoPocketIconAfters = BindList("Base/Window/Icon_Photo_After/Icon_Photo");
+    std::vector<PhotoPocketIcon> photoPocketIconBefores =
+        BindViews<PhotoPocketIcon>("Base/Window/Icon_Photo_Before/Icon_Photo");
+    std::vector<PhotoPocketIcon> photoPocketIconAfters =
+        BindViews<PhotoPocketIcon>("Base/Window/Icon_Photo_After/Icon_Photo");
     Ref<CguiTextCtrl> ItemBef_Num = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Img_Yaji/Num_BeforeTxt");
     Ref<CguiTextCtrl> ItemAft_Num = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Img_Yaji/Num_AfterTxt");
     Ref<CguiTextCtrl> Item_Txt = Bind<CguiTextCtrl>("Base/Window/ItemInfo/Txt01");
@@ -81,7 +83,7 @@ class SelCharaGrowPhotoPocket final : public chara_grow::SelCharaGrowTab, public
 
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<Node> baseObj = root;
-    std::vector<Ref<Node>> photoPocketIcons = BindList("Base/Window/Icon_Photo");
+    std::vector<PhotoPocketIcon> photoPocketIcons = BindViews<PhotoPocketIcon>("Base/Window/Icon_Photo");
     Ref<CguiTextCtrl> Txt_PocketName = Bind<CguiTextCtrl>("Base/Window/CurrentInfo/Txt_PocketName");
     Ref<CguiTextCtrl> Txt_Info = Bind<CguiTextCtrl>("Base/Window/CurrentInfo/Txt_Info");
     Ref<CguiTextCtrl> Num_PhotoPocketLevel = Bind<CguiTextCtrl>("Base/Window/Num_PhotoPocketLevel");

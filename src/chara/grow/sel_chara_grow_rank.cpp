@@ -62,13 +62,13 @@ SelCharaGrowRank::SelCharaGrowRank(chara_grow::SelCharaGrowHost& host, Node& con
     : host_(host), rankUpTab(content) {
   Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
-  Node& presentation = windows.At("CharaRankUpAuth");
-  rankUpAuth.emplace(presentation);
-  presentation.SetActive(false);
-  rankUpWindow.emplace(windows.At("Window_RankUp"));
+  const Windows bound(windows);
+  rankUpAuth.emplace(*bound.CharaRankUpAuth);
+  bound.CharaRankUpAuth->SetActive(false);
+  rankUpWindow.emplace(bound.Window_RankUp);
   rankUpWindow->iconChara = MakeCharaIcon(*rankUpWindow->iconCharaObject);
   rankUpWindow->ParamAll.Info05->SetActive(false);
-  rankUpResultWindow.emplace(windows.At("Window_RankUp_After"));
+  rankUpResultWindow.emplace(bound.Window_RankUp_After);
   rankUpResultWindow->iconChara = MakeCharaIcon(*rankUpResultWindow->iconCharaObject);
   rankUpResultWindow->ParamAll.Info05->SetActive(false);
 

@@ -59,7 +59,6 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
   };
 
   struct WindowRankUp : View<WindowRankUp> {
-    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_RankUp"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<Node> iconCharaObject = Bind("Base/Window/Icon_Chara");
@@ -74,7 +73,6 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
   };
 
   struct WindowRankUpResult : View<WindowRankUpResult> {
-    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_RankUp_After"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<Node> iconCharaObject = Bind("Base/Window/Icon_Chara");
@@ -83,6 +81,15 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
     RankParams ParamAll = BindView<RankParams>("Base/Window/ParamAll");
     Ref<CguiTextCtrl> Txt_GetInfo = Bind<CguiTextCtrl>("Base/Window/Txt_GetInfo");
     Ref<IconCharaCtrl> iconChara;
+  };
+
+  // The tab's windows and the presentation of a rank-up, all in one template.
+  struct Windows : View<Windows> {
+    static constexpr ViewPlace kPlaces[] = {{kWindows, ""}};
+    using View::View;
+    Ref<Node> CharaRankUpAuth = Bind("CharaRankUpAuth");
+    WindowRankUp Window_RankUp = BindView<WindowRankUp>("Window_RankUp");
+    WindowRankUpResult Window_RankUp_After = BindView<WindowRankUpResult>("Window_RankUp_After");
   };
 
   SelCharaGrowRank(chara_grow::SelCharaGrowHost& host, Node& content, Node& windowParent);

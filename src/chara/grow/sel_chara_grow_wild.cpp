@@ -67,7 +67,8 @@ SelCharaGrowWild::SelCharaGrowWild(chara_grow::SelCharaGrowHost& host, Node& con
   Node& windows = chara_grow::MakeTabWindows(kWindows, windowParent);
   windowsRoot_ = windows;
 
-  wildGrowWindow.emplace(windows.At("Window_YaseiAll"));
+  const Windows bound(windows);
+  wildGrowWindow.emplace(bound.Window_YaseiAll);
   for (int i = 0; i < CharaPromotePreset::kSlotCount; ++i) {
     IconItemCtrl& icon = IconItemCtrl::Create(*wildGrowWindow->ItemIconAll);
     icon.GetNode().SetActive(false);
@@ -76,9 +77,9 @@ SelCharaGrowWild::SelCharaGrowWild(chara_grow::SelCharaGrowHost& host, Node& con
   wildGrowWindow->iconCharaSetRelease = MakeCharaIcon(*wildGrowWindow->setReleaseIconSet);
   wildGrowWindow->iconCharaWildRelease_Before = MakeCharaIcon(*wildGrowWindow->iconBaseBefore);
   wildGrowWindow->iconCharaWildRelease_After = MakeCharaIcon(*wildGrowWindow->iconBaseAfter);
-  wildResultWindow = windows.At("Window_Yasei_After").GetOrAdd<WindowWildResult>();
+  wildResultWindow = bound.Window_Yasei_After->GetOrAdd<WindowWildResult>();
 
-  iconOpenWindow.emplace(windows.At("Window_IconOpen"));
+  iconOpenWindow.emplace(bound.Window_IconOpen);
   iconOpenWindow->Icon_Chara = MakeCharaIcon(*iconOpenWindow->iconBase);
 
   wildReleaseTab.AEImage_result->GetNode().SetActive(false);

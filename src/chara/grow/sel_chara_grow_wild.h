@@ -62,7 +62,6 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
 
   // The confirmation of release all and of the wild release.
   struct WindowWildGrow : View<WindowWildGrow> {
-    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_YaseiAll"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<Node> ItemIconAll = Bind("Base/Window/ItemUseInfo/ItemIconAll");
@@ -88,12 +87,20 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
 
   // The news of a portrait.
   struct WindowIconOpen : View<WindowIconOpen> {
-    static constexpr ViewPlace kPlaces[] = {{kWindows, "Window_IconOpen"}};
     using View::View;
     Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
     Ref<CguiTextCtrl> Title = Bind<CguiTextCtrl>("Base/Window/Title/Text");
     Ref<Node> iconBase = Bind("Base/Window/Icon_Chara");
     Ref<IconCharaCtrl> Icon_Chara;
+  };
+
+  // The tab's windows, all in one template; the result window is a shared widget that binds itself.
+  struct Windows : View<Windows> {
+    static constexpr ViewPlace kPlaces[] = {{kWindows, ""}};
+    using View::View;
+    WindowWildGrow Window_YaseiAll = BindView<WindowWildGrow>("Window_YaseiAll");
+    Ref<Node> Window_Yasei_After = Bind("Window_Yasei_After");
+    WindowIconOpen Window_IconOpen = BindView<WindowIconOpen>("Window_IconOpen");
   };
 
   SelCharaGrowWild(chara_grow::SelCharaGrowHost& host, Node& content, Node& windowParent);

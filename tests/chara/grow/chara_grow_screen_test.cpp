@@ -26,6 +26,7 @@
 #include "data/scene_args/scene_shop_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "engine/render/display.h"
+#include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "tests/support/ui/icon_test.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
@@ -282,6 +283,14 @@ TEST_F(CharaGrowScreenTest, AConfirmedFeedIsSentAndPlayedAndTheViewShowsHerNewLe
   ASSERT_TRUE(RunUntil([&] { return level.LvUpWindow().owCtrl->FinishedOpen(); }, 60));
   Keep("chara-grow-level-confirm");
   EXPECT_EQ(Text(level.LvUpWindow().Num_CoinUse), "320");
+  // The confirmation's list: the one item chosen, with its count, and nothing in the rest of its row.
+  const auto& confirmRows = level.LvUpWindow().ScrollView->Items();
+  ASSERT_FALSE(confirmRows.empty());
+  Node& first = *confirmRows.front();
+  EXPECT_TRUE(first.At("0").IsActive());
+  EXPECT_EQ(first.At<ui::Label>("0/Count/Num_Count").Text(), "2");
+  EXPECT_FALSE(first.At("0/Num_Own").IsActive());
+  for (const char* rest : {"1", "2", "3", "4"}) EXPECT_FALSE(first.At(rest).IsActive()) << rest;
   level.OnSelectLvUpWindowButtonCallback(1);
   ASSERT_TRUE(RunUntil([&] { return Ctrl().GetEffectStatus() == SelCharaGrowCtrl::EffectStatus::Execute; }, 120));
   // The gains of the levels reached stand in turn where she is shown, each while its line plays.
@@ -778,16 +787,16 @@ TEST_F(CharaGrowScreenTest, TheMultipleWindowShowsItsItemsClearsTheRestAndListsO
   Keep("chara-grow-item-sources-multiple");
   for (int i = 0; i < GrowItemWindows::MultipleItemInfoWindow::COUNT; ++i) {
     EXPECT_EQ(multiple.IconItemCtrlList.at(i).iconItemCtrl->GetNode().IsActive(), i < 4) << i;
-    EXPECT_EQ(multiple.ScrollViewList.at(i)->IsActive(), i == 0) << i;
+    EXPECT_EQ(multiple.ScrollViewList.at(i).root->IsActive(), i == 0) << i;
   }
   EXPECT_EQ(Text(multiple.IconItemCtrlList.at(1).Txt_Num), std::to_string(Owned(kMiracleBud)) + "/4");
   EXPECT_EQ(Text(multiple.Current_Txt_ItemName), Item(kAppleDango)->GetName());
 
   Tap(multiple.IconItemCtrlList.at(1).iconItemCtrl->GetNode());
   EXPECT_EQ(windows.LastOpenItemWindowParam().index, 1);
-  EXPECT_TRUE(multiple.ScrollViewList.at(1)->IsActive());
-  EXPECT_FALSE(multiple.ScrollViewList.at(0)->IsActive());
-  EXPECT_EQ(multiple.Current_Frame->Parent(), multiple.IconParents.at(1));
+  EXPECT_TRUE(multiple.ScrollViewList.at(1).root->IsActive());
+  EXPECT_FALSE(multiple.ScrollViewList.at(0).root->IsActive());
+  EXPECT_EQ(multiple.Current_Frame->Parent(), multiple.IconParents.at(1).root);
   EXPECT_EQ(Text(multiple.Current_Txt_ItemName), Item(kMiracleBud)->GetName());
   EXPECT_FALSE(multiple.Txt_NoneInfo->IsActive());
 
