@@ -60,7 +60,7 @@ std::unique_ptr<LoanEditor::Part> PartyPanelLoanEditor::Make(Host host, Node& ro
 LoanEditing::LoanEditing(LoanEditor::Host host, Node& root)
     : host_(std::move(host)),
       baseObj_(root),
-      charaDeck_(root.At("DeckSelect"), LoanRules::kSlots),
+      charaDeck_(*PanelView(root).DeckSelect, LoanRules::kSlots),
       removeButtonCharaData_(CharaPackData::MakeInvalid()) {
   for (int slot = 0; slot < LoanRules::kSlots; ++slot) emptySlotCharaData_.push_back(CharaPackData::MakeInvalid());
 }

@@ -12,6 +12,7 @@
 #include "data/user/loan_rules.h"
 #include "engine/base/routine.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/party/chara_deck.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/shell/loan_editor.h"
@@ -27,7 +28,14 @@ class LoanEditing final : public Tracked, public LoanEditor::Part {
   using IconChara = CharaDeckGUI::IconChara;
   using FrameType = CharaDeckGUI::FrameType;
 
-  // `root` is the editing's node of the profile's template ("HelperChange/All").
+  // The editing's own node of the profile's template; the party panel binds the rest.
+  struct PanelView : View<PanelView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Menu_Profile", "HelperChange/All"}};
+    using View::View;
+    Ref<Node> DeckSelect = Bind("DeckSelect");
+  };
+
+  // `root` is the editing's node of the profile's template, the place of PanelView.
   LoanEditing(LoanEditor::Host host, Node& root);
   LoanEditing(const LoanEditing&) = delete;
   LoanEditing& operator=(const LoanEditing&) = delete;

@@ -1,50 +1,23 @@
 #include "chara/party/chara_deck_gui.h"
 
-#include <fmt/format.h>
-
 #include "engine/templates/template.h"
 #include "ui/shell/canvas_manager.h"
-#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace CharaDeckGUI {
 
-MasterSkillButton::MasterSkillButton(Node& root)
-    : baseObj(root),
-      CharaDeck_UserSkill_Btn(root.Require<CguiButtonCtrl>()),
-      Current(root.Find("BaseImage/Current")),
-      Txt_UserSkill(root.Find<CguiTextCtrl>("BaseImage/Txt_UserSkill")),
-      Txt_UserSkillLevel(root.Find<CguiTextCtrl>("BaseImage/Num_Lv")),
-      Txt_SkillInfo(root.Find<CguiTextCtrl>("BaseImage/Txt_SkillInfo")),
-      Icon_Skill(root.Find<CguiImageCtrl>("BaseImage/Icon_Skill")) {}
-
-CharaDeckWindow::CharaDeckWindow(Node& root)
-    : baseObj(root),
-      Window(root.Get<CguiOpenWindowCtrl>()),
-      Txt_UserSkill(root.Find<CguiTextCtrl>("Base/Window/CurrentSkill/Txt_UserSkill")),
-      Txt_UserSkillLevel(root.Find<CguiTextCtrl>("Base/Window/CurrentSkill/Num_Lv")),
-      Txt_SkillInfo(root.Find<CguiTextCtrl>("Base/Window/CurrentSkill/Txt_SkillInfo")),
-      Icon_Skill(root.Find<CguiImageCtrl>("Base/Window/CurrentSkill/Icon_Skill")),
-      ScrollView(root.Find("Base/Window/InBase/ScrollView")) {}
-
-CharaInfo::CharaInfo(Node& root) : iconCharaCtrl(root.At("Icon_Chara").GetInChildren<IconCharaCtrl>(Search::kAll)) {
+CharaInfo::CharaInfo(const CharaInfoView& view)
+    : iconCharaCtrl(view.Icon_Chara->GetInChildren<IconCharaCtrl>(Search::kAll)),
+      guiOrderCardList(view.guiOrderCardList) {
   if (!iconCharaCtrl) {
-    iconCharaCtrl =
-        CanvasManager::RefResource().Icon_Chara->Instantiate(root.At("Icon_Chara")).Require<IconCharaCtrl>();
-  }
-  for (int i = 0; i < 5; ++i) guiOrderCardList.push_back(root.Find(fmt::format("Grid/{}", i)));
-}
-
-OrderCardWindow::OrderCardWindow(Node& root)
-    : owCtrl(root.Get<CguiOpenWindowCtrl>()),
-      Txt_TotalR(root.Find<CguiTextCtrl>("Base/Window/Total_OrderCard_Red/Num")),
-      Txt_TotalB(root.Find<CguiTextCtrl>("Base/Window/Total_OrderCard_Blue/Num")),
-      Txt_TotalG(root.Find<CguiTextCtrl>("Base/Window/Total_OrderCard_Green/Num")) {
-  for (int i = 1; i <= 5; ++i) {
-    if (const Ref<Node> row = root.Find(fmt::format("Base/Window/Chara0{}", i))) charaInfo.emplace_back(*row);
+    iconCharaCtrl = CanvasManager::RefResource().Icon_Chara->Instantiate(*view.Icon_Chara).Require<IconCharaCtrl>();
   }
 }
 
-EditorGUI::EditorGUI(Node& root) : charaDeck(root.At("DeckSelect"), 5), anim(root.Get<ExAnimator>()) {}
+OrderCardWindow::OrderCardWindow(Node& root) : OrderCardWindowView(root) {
+  for (const CharaInfoView& row : rows) charaInfo.emplace_back(row);
+}
+
+EditorGUI::EditorGUI(Node& root) : view(root), charaDeck(*view.DeckSelect, 5), anim(root.Get<ExAnimator>()) {}
 
 IconChara* EditorGUI::SearchIconChara(const std::optional<SelectCharaData>& select) const {
   if (!select) return nullptr;

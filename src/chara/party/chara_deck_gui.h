@@ -5,57 +5,97 @@
 #include <optional>
 #include <vector>
 
+#include "engine/ui/view.h"
 #include "ui/party/chara_deck.h"
-
-class CguiOpenWindowCtrl;
+#include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace CharaDeckGUI {
 
 // A row of the master-skill window.
-struct MasterSkillButton {
-  explicit MasterSkillButton(Node& root);
+struct MasterSkillButton : View<MasterSkillButton> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/CharaDeck_UserSkill_Btn", ""}};
+  using View::View;
 
-  Ref<Node> baseObj;
-  Ref<CguiButtonCtrl> CharaDeck_UserSkill_Btn;
-  Ref<Node> Current;
-  Ref<CguiTextCtrl> Txt_UserSkill;
-  Ref<CguiTextCtrl> Txt_UserSkillLevel;
-  Ref<CguiTextCtrl> Txt_SkillInfo;
-  Ref<CguiImageCtrl> Icon_Skill;
+  Ref<Node> baseObj = root;
+  Ref<CguiButtonCtrl> CharaDeck_UserSkill_Btn = Bind<CguiButtonCtrl>("");
+  Ref<Node> Current = Bind("BaseImage/Current");
+  Ref<CguiTextCtrl> Txt_UserSkill = Bind<CguiTextCtrl>("BaseImage/Txt_UserSkill");
+  Ref<CguiTextCtrl> Txt_UserSkillLevel = Bind<CguiTextCtrl>("BaseImage/Num_Lv");
+  Ref<CguiTextCtrl> Txt_SkillInfo = Bind<CguiTextCtrl>("BaseImage/Txt_SkillInfo");
+  Ref<CguiImageCtrl> Icon_Skill = Bind<CguiImageCtrl>("BaseImage/Icon_Skill");
 };
 
 // The master-skill window.
-struct CharaDeckWindow {
-  explicit CharaDeckWindow(Node& root);
+struct CharaDeckWindow : View<CharaDeckWindow> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaDeck_Window/Window_UserSkill", ""}};
+  using View::View;
 
-  Ref<Node> baseObj;
-  Ref<CguiOpenWindowCtrl> Window;
-  Ref<CguiTextCtrl> Txt_UserSkill;
-  Ref<CguiTextCtrl> Txt_UserSkillLevel;
-  Ref<CguiTextCtrl> Txt_SkillInfo;
-  Ref<CguiImageCtrl> Icon_Skill;
-  Ref<Node> ScrollView;
+  Ref<Node> baseObj = root;
+  Ref<CguiOpenWindowCtrl> Window = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTextCtrl> Txt_UserSkill = Bind<CguiTextCtrl>("Base/Window/CurrentSkill/Txt_UserSkill");
+  Ref<CguiTextCtrl> Txt_UserSkillLevel = Bind<CguiTextCtrl>("Base/Window/CurrentSkill/Num_Lv");
+  Ref<CguiTextCtrl> Txt_SkillInfo = Bind<CguiTextCtrl>("Base/Window/CurrentSkill/Txt_SkillInfo");
+  Ref<CguiImageCtrl> Icon_Skill = Bind<CguiImageCtrl>("Base/Window/CurrentSkill/Icon_Skill");
+  Ref<Node> ScrollView = Bind("Base/Window/InBase/ScrollView");
   int choiceMasterSkillId = 0;
 };
 
-// One character's row of the order card window.
+// One character's row of the order card window: her icon's place and her first five cards.
+struct CharaInfoView : View<CharaInfoView> {
+  using View::View;
+  Ref<Node> Icon_Chara = Bind("Icon_Chara");
+  std::vector<Ref<Node>> guiOrderCardList = {Bind("Grid/0"), Bind("Grid/1"), Bind("Grid/2"), Bind("Grid/3"),
+                                             Bind("Grid/4")};
+};
+
+// The same, with the icon made in its place.
 struct CharaInfo {
-  explicit CharaInfo(Node& root);
+  explicit CharaInfo(const CharaInfoView& view);
 
   Ref<IconCharaCtrl> iconCharaCtrl;
   std::vector<Ref<Node>> guiOrderCardList;
 };
 
 // The order card window: the party's totals by colour and each member's first five cards.
-struct OrderCardWindow {
-  OrderCardWindow() = default;
+struct OrderCardWindowView : View<OrderCardWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaDeck_Window/Window_OrderCardInfo", ""}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTextCtrl> Txt_TotalR = Bind<CguiTextCtrl>("Base/Window/Total_OrderCard_Red/Num");
+  Ref<CguiTextCtrl> Txt_TotalB = Bind<CguiTextCtrl>("Base/Window/Total_OrderCard_Blue/Num");
+  Ref<CguiTextCtrl> Txt_TotalG = Bind<CguiTextCtrl>("Base/Window/Total_OrderCard_Green/Num");
+  std::vector<CharaInfoView> rows = BindViews<CharaInfoView>("Base/Window/Chara0");
+};
+
+// The same, with the members' icons made.
+struct OrderCardWindow : OrderCardWindowView {
   explicit OrderCardWindow(Node& root);
 
-  Ref<CguiOpenWindowCtrl> owCtrl;
-  Ref<CguiTextCtrl> Txt_TotalR;
-  Ref<CguiTextCtrl> Txt_TotalB;
-  Ref<CguiTextCtrl> Txt_TotalG;
   std::vector<CharaInfo> charaInfo;
+};
+
+// A wait skill's switch of the party panel, and its label.
+struct StaySkillToggleView : View<StaySkillToggleView> {
+  using View::View;
+  Ref<CguiTextCtrl> Txt_ONOFF = Bind<CguiTextCtrl>("BaseImage/Txt_ONOFF");
+};
+
+// A party's tab, and its label.
+struct DeckTabView : View<DeckTabView> {
+  using View::View;
+  Ref<CguiTextCtrl> Text = Bind<CguiTextCtrl>("BaseImage/Text");
+};
+
+// What the editor itself shows on the party panel, which binds the rest.
+struct EditorView : View<EditorView> {
+  static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_CharaDeck", ""}};
+  using View::View;
+  Ref<Node> DeckSelect = Bind("DeckSelect");
+  Ref<CguiTextCtrl> ToBattleLabel = Bind<CguiTextCtrl>("DeckSelect/Btn_ToBattle/BaseImage/Txt");
+  std::vector<StaySkillToggleView> StaySkills =
+      BindViews<StaySkillToggleView>("DeckSelect/DeckWindow/StaySkillSetting/Btn_StaySkill");
+  std::vector<DeckTabView> DeckTabs = BindViews<DeckTabView>("DeckSelect/DeckWindow/TabGroup/Tab0");
 };
 
 // A pending choice: the kind of icon and her very object.
@@ -73,6 +113,7 @@ struct EditorGUI {
   // By character id; none for 0.
   IconChara* SearchIconChara(FrameType type, int id) const;
 
+  EditorView view;
   CharaDeck charaDeck;
   std::optional<CharaDeckWindow> owMasterSkill;
   Ref<ExAnimator> anim;

@@ -102,9 +102,7 @@ void DeckRefresh::SetupForHost() {
       host == SceneName::SceneBattleSelector || host == SceneName::ScenePvpDeck || host == SceneName::SceneTraining;
   Show(deck.Btn_ToBattle, toBattle);
   if (deck.Btn_ToBattle) {
-    if (const Ref<CguiTextCtrl> label = deck.Btn_ToBattle->GetNode().Find<CguiTextCtrl>("BaseImage/Txt")) {
-      label->SetText(PrjUtil::MakeMessage(host == SceneName::ScenePvpDeck ? "決定" : "準備OK"));
-    }
+    e.guiData->view.ToBattleLabel->SetText(PrjUtil::MakeMessage(host == SceneName::ScenePvpDeck ? "決定" : "準備OK"));
   }
   if (deck.Anim_ToBattle) deck.Anim_ToBattle->ExPlayAnimation(ExCguiStatus::LOOP);
   Show(deck.Btn_QuestSkip, host == SceneName::SceneBattleSelector);
@@ -306,9 +304,7 @@ void DeckRefresh::DrawSlots(int eventId) {
   for (int i = 0; i < Count(deck.Btn_StaySkills) && i < Count(party.waitSkillList); ++i) {
     const bool on = party.waitSkillList[i];
     deck.Btn_StaySkills[i]->SetToggleIndex(on ? 1 : 0);
-    if (const Ref<CguiTextCtrl> label = deck.Btn_StaySkills[i]->GetNode().Find<CguiTextCtrl>("BaseImage/Txt_ONOFF")) {
-      label->SetText(OnOff(on));
-    }
+    if (HasIndex(e.guiData->view.StaySkills, i)) e.guiData->view.StaySkills[i].Txt_ONOFF->SetText(OnOff(on));
     if (HasIndex(deck.Txt_StaySkill_Switches, i)) {
       const Ref<CguiTextCtrl>& text = deck.Txt_StaySkill_Switches[i];
       text->SetText(OnOff(on));

@@ -1,5 +1,7 @@
 #include "chara/party/deck_slot_editing.h"
 
+#include <algorithm>
+
 #include "chara/party/deck_saving.h"
 #include "chara/party/sel_chara_deck_ctrl.h"
 #include "chara/photo/sel_photo_edit_ctrl.h"
@@ -417,9 +419,7 @@ bool DeckSlotEditing::OnClickToggleStaySkill(CguiToggleButtonCtrl& toggle, int /
   const bool on = !e.currentDeckClone->waitSkillList.at(slot);
   e.currentDeckClone->waitSkillList.at(slot) = on;
   e.isChangeClone = true;
-  if (const Ref<CguiTextCtrl> label = toggle.GetNode().Find<CguiTextCtrl>("BaseImage/Txt_ONOFF")) {
-    label->SetText(OnOff(on));
-  }
+  if (HasIndex(e.guiData->view.StaySkills, slot)) e.guiData->view.StaySkills[slot].Txt_ONOFF->SetText(OnOff(on));
   if (HasIndex(deck.Txt_StaySkill_Switches, slot)) {
     const Ref<CguiTextCtrl>& text = deck.Txt_StaySkill_Switches[slot];
     text->SetText(OnOff(on));
@@ -453,11 +453,14 @@ void DeckSlotEditing::SelectTab(int index) {
 void DeckSlotEditing::SetTabName(int index, const std::string& name) {
   const Ref<CguiTabGroupCtrl>& group = editor_.guiData->charaDeck.DeckTab;
   if (!group || !HasIndex(group->Tabs(), index)) return;
-  if (const Ref<CguiTextCtrl> label = group->Tabs()[index]->GetNode().Find<CguiTextCtrl>("BaseImage/Text")) {
-    // A party's name is the player's: never markup.
-    label->GetLabel().SetMarkup(false);
-    label->SetText(DeckSlotRules::TabLabel(name));
-  }
+  const std::vector<CharaDeckGUI::DeckTabView>& tabs = editor_.guiData->view.DeckTabs;
+  const Node* tab = &group->Tabs()[index]->GetNode();
+  const auto view =
+      std::ranges::find_if(tabs, [tab](const CharaDeckGUI::DeckTabView& v) { return v.root.Get() == tab; });
+  if (view == tabs.end()) return;
+  // A party's name is the player's: never markup.
+  view->Text->GetLabel().SetMarkup(false);
+  view->Text->SetText(DeckSlotRules::TabLabel(name));
 }
 
 int DeckSlotEditing::TabIndexOf(int deckId) const {

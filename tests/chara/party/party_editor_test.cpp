@@ -346,6 +346,8 @@ TEST_F(PartyEditorTest, AStaySkillSwitchShowsTheStateThatItsTapLeft) {
     EXPECT_EQ(editor.currentDeckClone->waitSkillList.at(0), on);
     EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetToggleIndex(), on ? 1 : 0);
     EXPECT_EQ(deck.Txt_StaySkill_Switches.at(0)->GetLabel().Text(), on ? "ON" : "OFF");
+    EXPECT_EQ(deck.Btn_StaySkills.at(0)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF").Text(), on ? "ON" : "OFF");
+    EXPECT_EQ(deck.Btn_StaySkills.at(1)->GetNode().At<ui::Label>("BaseImage/Txt_ONOFF").Text(), "ON");
   }
 }
 
@@ -443,7 +445,11 @@ TEST_F(PartyEditorTest, TheLeaderSkillChosenInItsWindowIsSavedAtOnce) {
   Keep("party-leader-skill");
   const auto rows = window.GetNode().FindDescendant("ScrollView")->Require<ReuseScroll>().Items();
   ASSERT_GE(rows.size(), 2U);
+  // The row of the skill that the party has is marked, and the mark follows a tap.
+  EXPECT_TRUE(rows.at(0)->At("BaseImage/Current").IsActive());
   Tap(*rows.at(1));
+  EXPECT_TRUE(rows.at(1)->At("BaseImage/Current").IsActive());
+  EXPECT_FALSE(rows.at(0)->At("BaseImage/Current").IsActive());
   Tap(window.GetNode().At("Base/Window/ButtonR"));
   ASSERT_TRUE(Answered());
   RunFrames(15);
