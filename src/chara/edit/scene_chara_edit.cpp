@@ -61,10 +61,8 @@ void SceneCharaEdit::OnCreateScene() {
     button->AddOnClickListener(CguiButtonCtrl::OnClick{this, &SceneCharaEdit::OnClickButton},
                                CguiButtonCtrl::SoundType::DEFAULT);
   }
-  for (const auto& [icon, kind] : {std::pair{guiData->CampaignIcon_CharaGrow, "朋友成長"},
-                                   std::pair{guiData->CampaignIcon_PhotoGrow, "相片強化"}}) {
-    icon->At<CguiTextCtrl>("Popup_Campaign_Friends/Txt_kind").SetText(kind);
-  }
+  guiData->CharaGrowCampaignKind->SetText("朋友成長");
+  guiData->PhotoGrowCampaignKind->SetText("相片強化");
   guiData->baseObj->SetActive(false);
   screens_ = chara_edit::MakeScreens();
   for (auto& [mode, screen] : screens_) screen->Init(panel, *this);

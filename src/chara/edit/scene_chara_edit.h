@@ -19,6 +19,7 @@
 #include "ui/tutorial/tutorial_mask_ctrl.h"
 
 class CguiButtonCtrl;
+class CguiTextCtrl;
 class ExAnimator;
 class MarkLockCtrl;
 class RenderTextureChara;
@@ -54,6 +55,10 @@ class SceneCharaEdit : public BaseScene, public CharaEditHost, public TellsScene
         Bind<ExAnimator>("All/MenuAll/Btn_CharaGrow/BaseImage/Campaign/Popup_Campaign_Friends");
     Ref<ExAnimator> PhotoGrowCampaignAnim =
         Bind<ExAnimator>("All/MenuAll/Btn_PhotoGrow/BaseImage/Campaign/Popup_Campaign_Friends");
+    Ref<CguiTextCtrl> CharaGrowCampaignKind =
+        Bind<CguiTextCtrl>("All/MenuAll/Btn_CharaGrow/BaseImage/Campaign/Popup_Campaign_Friends/Txt_kind");
+    Ref<CguiTextCtrl> PhotoGrowCampaignKind =
+        Bind<CguiTextCtrl>("All/MenuAll/Btn_PhotoGrow/BaseImage/Campaign/Popup_Campaign_Friends/Txt_kind");
     Ref<MarkLockCtrl> markLockTraining = Bind<MarkLockCtrl>("All/MenuAll/Btn_Training/Mark_Lock");
   };
 

@@ -34,4 +34,21 @@ IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) {
   return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
 }
 
+void BuildConfirmRow(Node& row, int count, const Vec3& scale, std::vector<ConfirmRow>& rows,
+                     const Callback<void(IconPhotoCtrl&)>& prepare) {
+  ConfirmRow& made = rows.emplace_back(ConfirmRow{.row = row});
+  for (int k = 0; k < count; ++k) {
+    Node& node = CanvasManager::RefResource().Icon_Photo->Instantiate(row);
+    node.SetName(std::to_string(k));
+    node.SetLocalScale(scale);
+    IconPhotoCtrl& icon = node.Require<IconPhotoCtrl>();
+    prepare(icon);
+    made.icons.push_back(icon);
+  }
+}
+
+const ConfirmRow* ConfirmRowOf(const std::vector<ConfirmRow>& rows, const Node& row) {
+  return FindWhere(rows, [&row](const ConfirmRow& each) { return each.row.Get() == &row; });
+}
+
 }  // namespace photo_icon_rows

@@ -7,6 +7,7 @@
 
 #include "chara/photo/photo_edit_gui.h"
 #include "engine/base/callback.h"
+#include "engine/base/geometry.h"
 #include "ui/lists/size_change_btn_gui.h"
 
 namespace photo_icon_rows {
@@ -18,5 +19,17 @@ void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vect
               const Callback<void(IconPhotoSet&)>& listen);
 // The cell at place k of the row; none where the row has no such cell.
 IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k);
+
+// A row of a confirmation's list, which shows the chosen photos smaller, a fixed number to a row, and the icons that
+// it made in their order.
+struct ConfirmRow {
+  Ref<Node> row;
+  std::vector<Ref<IconPhotoCtrl>> icons;
+};
+// Makes `count` icons in a new row at `scale`, each readied by `prepare`, and keeps the row in `rows`.
+void BuildConfirmRow(Node& row, int count, const Vec3& scale, std::vector<ConfirmRow>& rows,
+                     const Callback<void(IconPhotoCtrl&)>& prepare);
+// The row as it was made; none for a row that was not.
+const ConfirmRow* ConfirmRowOf(const std::vector<ConfirmRow>& rows, const Node& row);
 
 }  // namespace photo_icon_rows

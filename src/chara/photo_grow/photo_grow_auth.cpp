@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "chara/photo_grow/rebirth_marks.h"
 #include "core/animation/ex_animator.h"
 #include "core/sound/sound_manager.h"
 #include "data/chara/stat_formulas.h"
@@ -11,7 +12,6 @@
 #include "engine/base/collections.h"
 #include "engine/base/numbers.h"
 #include "engine/base/waits.h"
-#include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "ui/item_windows/get_item_window_ctrl.h"
 #include "ui/missions/sel_mission_progress_ctrl.h"
@@ -29,7 +29,6 @@ using AmimeType = CguiAECtrl::AmimeType;
 
 constexpr const char* kNormal = "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth_Normal";
 constexpr const char* kSpecial = "SceneCharaEdit/GUI/Prefab/PhotoGrowAuth_Special";
-constexpr const char* kRebirthMark = "SelCmn/GUI/Prefab/Icon_PhotoRebirth";
 constexpr const char* kGaugeCue = "prd_se_photo_levelup_gauge";
 // The sheet of the gauge's cue, which a touch during the run stops.
 constexpr const char* kGaugeSheet = "se_common";
@@ -101,9 +100,7 @@ void PhotoGrowAuth::Open(PhotoGrowAuthHost& host, Phase& phase, Shared<PhotoPack
     before->dynamicData.levelRank = plr_.befLevelRank;
   }
   iconPhoto->Setup(before, SortFilterDefine::SortType::LEVEL, true, false, IconPhotoCtrl::SetupParam::kAnyQuest, false);
-  for (int rank = 0; rank < PhotoGrowRules::kMaxLevelRank; ++rank) {
-    RebirthIcon_After.push_back(Resources::Instantiate(kRebirthMark, *view.rebirthHolder).At("Icon_PhotoRebirth_Act"));
-  }
+  RebirthIcon_After = photo_grow::MakeRebirthMarks(*view.rebirthHolder);
   SettingGrowGageEffectParam(plr_.befLevel, plr_.befLevelRank, plr_.befLimitLevel, plr_.befLevel, plr_.befLevelRank,
                              plr_.befLimitLevel);
   view.Gage->SetFill(NeedFill(plr_.befExp, plr_.befLevel, plr_.befLevelRank));

@@ -102,19 +102,19 @@ void SelPhotoGrowCtrl::OnClickPhotoGrowExecuteButton(CguiButtonCtrl& /*button*/)
 }
 
 void SelPhotoGrowCtrl::OnStartItemWindowPhotoGrow(int /*index*/, Node& row) {
-  for (int k = 0; k < kConfirmIconsPerRow; ++k) {
-    Node& icon = CanvasManager::RefResource().Icon_Photo->Instantiate(row);
-    icon.SetName(std::to_string(k));
-    icon.SetLocalScale(kConfirmIconScale);
-    if (const Ref<Node> change = icon.Find("AEImage_Eff_Change")) change->SetActive(false);
-  }
+  photo_icon_rows::BuildConfirmRow(row, kConfirmIconsPerRow, kConfirmIconScale, confirmRows_,
+                                   {this, [](IconPhotoCtrl& icon) {
+                                      if (const Ref<CguiAECtrl> change = icon.aeEffChange()) {
+                                        change->GetNode().SetActive(false);
+                                      }
+                                    }});
 }
 
 void SelPhotoGrowCtrl::OnUpdateItemWindowPhotoGrow(int index, Node& row) {
-  for (int k = 0; k < kConfirmIconsPerRow; ++k) {
-    const Ref<Node> node = row.Find(std::to_string(k));
-    if (!node) continue;
-    IconPhotoCtrl& icon = *node->Get<IconPhotoCtrl>();
+  const photo_icon_rows::ConfirmRow* made = photo_icon_rows::ConfirmRowOf(confirmRows_, row);
+  if (!made) return;
+  for (int k = 0; k < Count(made->icons); ++k) {
+    IconPhotoCtrl& icon = *made->icons.at(k);
     const int at = index * kConfirmIconsPerRow + k;
     const Shared<PhotoPackData> photo = at < Count(feedPhotoPackList) ? feedPhotoPackList.at(at) : nullptr;
     icon.Setup(photo, SortType::LEVEL, false, false, IconPhotoCtrl::SetupParam::kAnyQuest, false);

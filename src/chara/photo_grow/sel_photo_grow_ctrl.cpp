@@ -4,6 +4,7 @@
 
 #include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_grow/photo_grow_auth.h"
+#include "chara/photo_grow/rebirth_marks.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
 #include "chara/photo_list/photo_list_sizes.h"
 #include "core/scene/scene_manager.h"
@@ -32,18 +33,8 @@ using RegisterType = SortFilterDefine::RegisterType;
 constexpr const char* kScreen = "SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow";
 constexpr const char* kWindows = "SceneCharaEdit/GUI/Prefab/GUI_PhotoGrow_Window";
 constexpr const char* kSelectWindow = "SceneCharaEdit/GUI/Prefab/GUI_FilterWindow_PhotoGrow";
-constexpr const char* kRebirthMark = "SelCmn/GUI/Prefab/Icon_PhotoRebirth";
 constexpr std::string_view kBaseSubInfo = "請選擇要作為強化基底的相片";
 constexpr std::string_view kMaterialSubInfo = "請選擇強化使用的相片素材";
-
-std::vector<Ref<Node>> RebirthMarks(Node& holder) {
-  std::vector<Ref<Node>> lit;
-  for (int rank = 0; rank < PhotoGrowRules::kMaxLevelRank; ++rank) {
-    Node& mark = Resources::Instantiate(kRebirthMark, holder);
-    lit.push_back(mark.At("Icon_PhotoRebirth_Act"));
-  }
-  return lit;
-}
 
 // The windows go on the SYSTEM canvas, under the shell's system panel.
 Node& SystemWindow(const char* templatePath) {
@@ -59,14 +50,14 @@ SelPhotoGrowCtrl::GUI::GUI(Node& screenRoot, Node& windowsRoot, Node& selectWind
     : screen(screenRoot),
       photoGrowTop(screen.photoGrowTop),
       photoGrowMain(screen.photoGrowMain),
-      photoGrowConfirmWindow(windowsRoot.At("Window_PhotoGrow")),
-      photoCharacteristicWindow(windowsRoot.At("Window_PhotoTokusei")),
+      photoGrowConfirmWindow(windowsRoot.At(PhotoGrowConfirmWindow::kPlaces[0].path)),
+      photoCharacteristicWindow(windowsRoot.At(WindowPhotoCharacteristic::kPlaces[0].path)),
       photoGrowSelectWindow(selectWindowRoot),
       windows{windowsRoot, selectWindowRoot} {
   baseIconPhotoCtrl =
       CanvasManager::RefResource().Icon_Photo->Instantiate(*photoGrowMain.baseIconHolder).Get<IconPhotoCtrl>();
-  RebirthIcon_Before = RebirthMarks(*photoGrowMain.RebirthIcon_Before);
-  RebirthIcon_After = RebirthMarks(*photoGrowMain.RebirthIcon_After);
+  RebirthIcon_Before = photo_grow::MakeRebirthMarks(*photoGrowMain.RebirthIcon_Before);
+  RebirthIcon_After = photo_grow::MakeRebirthMarks(*photoGrowMain.RebirthIcon_After);
   for (PhotoGrowCampaignView* campaign : {&photoGrowTop.campaign, &photoGrowMain.campaign}) {
     campaign->Txt_Campaign->ReplaceTextByDefault("朋友成長", "相片強化");
   }

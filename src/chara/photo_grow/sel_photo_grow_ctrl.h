@@ -9,6 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo/sel_photo_edit_ctrl.h"
 #include "chara/photo_grow/photo_grow_auth_host.h"
 #include "chara/photo_grow/photo_grow_select_window_ctrl.h"
@@ -155,6 +156,7 @@ class SelPhotoGrowCtrl : public Component, private PhotoGrowAuthHost {
   Shared<PhotoPackData> basePhotoPackData;
   PhotoList feedPhotoPackList;
   std::vector<FeedPhotoPack> _feedPhotoPackList;
+  std::vector<photo_icon_rows::ConfirmRow> confirmRows_;
   std::vector<std::int64_t> deckPhotoDataIdList;
   // The same, for lookups over thousands of photos.
   std::unordered_set<std::int64_t> inUseIds_;

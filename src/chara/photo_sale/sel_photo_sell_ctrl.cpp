@@ -59,19 +59,12 @@ void SelPhotoSellCtrl::PhotoSellTopGUI::ResizeScrollView(int count, int rows) co
 }
 
 SelPhotoSellCtrl::GUIPhotoSellFilter::GUIPhotoSellFilter(Node& window) : View(window) {
-  for (int i = 1; i <= kButtons; ++i) {
-    Node& button = root->At(fmt::format("Base/Window/Sort/Btn{:02}", i));
-    PartsList.push_back({.button = button.Require<CguiToggleButtonCtrl>(),
-                         .text = button.Find<CguiTextCtrl>("Num_Txt"),
-                         .img = button.Find("Img")});
-  }
   for (int i = 0; i < kButtons; ++i) {
     std::vector<Ref<CguiToggleButtonCtrl>>& list = i < kFirstType    ? RarityBtnList
                                                    : i < kFirstLevel ? TypeBtnList
                                                                      : TempBtnList;
     list.push_back(PartsList.at(i).button);
   }
-  Btn_EventList.push_back(root->At<CguiToggleButtonCtrl>("Base/Window/Sort/Btn_Event01"));
 }
 
 void SelPhotoSellCtrl::GUIPhotoSellFilter::SetActiveSellButton() const {
@@ -117,7 +110,7 @@ void SelPhotoSellCtrl::Init() {
     cloneUserOptionData = stored->Clone();
   const PhotoSellTopGUI& top = guiData.photoSellTopGUI.emplace(root);
   confirmWindow_ = Resources::Instantiate(kConfirmWindow, root);
-  guiData.windowPhotoSell.emplace(confirmWindow_->At("Window_PhotoSell"));
+  guiData.windowPhotoSell.emplace(confirmWindow_->At(PhotoSellConfirmWindow::kPlaces[0].path));
   filterWindow_ = Resources::Instantiate(kFilterWindow, root);
   const GUIPhotoSellFilter& filter = guiData.windowSelectAll.emplace(*filterWindow_);
   SetupSizeChange();
@@ -418,24 +411,21 @@ void SelPhotoSellCtrl::OpenConfirmation() {
 }
 
 void SelPhotoSellCtrl::OnStartItemWindow(int /*index*/, Node& row) {
-  for (int k = 0; k < PhotoSellConfirmWindow::SCROLL_ITEM_NUN_H; ++k) {
-    Node& node = CanvasManager::RefResource().Icon_Photo->Instantiate(row);
-    node.SetName(std::to_string(k));
-    node.SetLocalScale(kConfirmScale);
-    node.Require<IconPhotoCtrl>().InvalidAE();
-  }
+  photo_icon_rows::BuildConfirmRow(row, PhotoSellConfirmWindow::SCROLL_ITEM_NUN_H, kConfirmScale, confirmRows_,
+                                   {this, [](IconPhotoCtrl& icon) { icon.InvalidAE(); }});
 }
 
 void SelPhotoSellCtrl::OnUpdateItemWindow(int index, Node& row) {
-  for (int k = 0; k < PhotoSellConfirmWindow::SCROLL_ITEM_NUN_H; ++k) {
-    const Ref<Node> node = row.Find(std::to_string(k));
-    if (!node) continue;
-    node->SetLocalScale(kConfirmScale);
+  const photo_icon_rows::ConfirmRow* made = photo_icon_rows::ConfirmRowOf(confirmRows_, row);
+  if (!made) return;
+  for (int k = 0; k < Count(made->icons); ++k) {
+    IconPhotoCtrl& icon = *made->icons.at(k);
+    Node& node = icon.GetNode();
+    node.SetLocalScale(kConfirmScale);
     const int at = index * PhotoSellConfirmWindow::SCROLL_ITEM_NUN_H + k;
-    IconPhotoCtrl& icon = node->Require<IconPhotoCtrl>();
     const bool shown = HasIndex(sellPhotoPackList, at);
     icon.Setup({.ppd = shown ? sellPhotoPackList.at(at) : nullptr, .isEnableRaycast = false});
-    node->SetActive(shown);
+    node.SetActive(shown);
   }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chara/photo/photo_edit_gui.h"
+#include "chara/photo/photo_icon_rows.h"
 #include "chara/photo_sale/photo_sell_rules.h"
 #include "data/sort_filter/sort_target.h"
 #include "data/user/user_option_data.h"
@@ -27,6 +28,7 @@ class SelPhotoSellCtrl : public Component {
   using PhotoList = std::vector<Shared<PhotoPackData>>;
 
   struct PhotoSellTopGUI : View<PhotoSellTopGUI> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_PhotoSell", ""}};
     using View::View;
 
     Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_FilterOnOff");
@@ -48,6 +50,7 @@ class SelPhotoSellCtrl : public Component {
 
   struct PhotoSellConfirmWindow : View<PhotoSellConfirmWindow> {
     static constexpr int SCROLL_ITEM_NUN_H = PhotoSellRules::kConfirmPerRow;
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/GUI_PhotoSell_Window", "Window_PhotoSell"}};
     using View::View;
 
     Ref<Node> baseObj = root;
@@ -60,14 +63,17 @@ class SelPhotoSellCtrl : public Component {
 
   // The conditions window: twelve buttons, the rarity ones first, then the type and the level ones.
   struct GUIPhotoSellFilter : View<GUIPhotoSellFilter> {
+    static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/GUI_FilterWindow_PhotoSell", ""}};
     static constexpr int kButtons = 12;
     static constexpr int kPerList = 4;
     explicit GUIPhotoSellFilter(Node& window);
 
-    struct Parts {
-      Ref<CguiToggleButtonCtrl> button;
-      Ref<CguiTextCtrl> text;
-      Ref<Node> img;
+    struct Parts : View<Parts> {
+      using View::View;
+      Ref<CguiToggleButtonCtrl> button = Bind<CguiToggleButtonCtrl>("");
+      Ref<CguiTextCtrl> text = Bind<CguiTextCtrl>("Num_Txt");
+      // Only the type buttons carry a picture.
+      Ref<Node> img = BindOptional("Img");
     };
 
     // Labels the buttons from the sale's label list and hides those without one.
@@ -76,11 +82,11 @@ class SelPhotoSellCtrl : public Component {
     void SetCategoryText(SortFilterDefine::PhotoFilterType filterType) const;
 
     Ref<Node> baseObj = root;
-    std::vector<Parts> PartsList;
+    std::vector<Parts> PartsList = BindViews<Parts>("Base/Window/Sort/Btn");
     std::vector<Ref<CguiToggleButtonCtrl>> RarityBtnList;
     std::vector<Ref<CguiToggleButtonCtrl>> TypeBtnList;
     std::vector<Ref<CguiToggleButtonCtrl>> TempBtnList;
-    std::vector<Ref<CguiToggleButtonCtrl>> Btn_EventList;
+    std::vector<Ref<CguiToggleButtonCtrl>> Btn_EventList = {Bind<CguiToggleButtonCtrl>("Base/Window/Sort/Btn_Event01")};
     Ref<CguiTextCtrl> Txt01 = Bind<CguiTextCtrl>("Base/Window/Txt01");
     Ref<CguiTextCtrl> Txt02 = Bind<CguiTextCtrl>("Base/Window/Txt02");
     Ref<CguiTextCtrl> Txt03 = Bind<CguiTextCtrl>("Base/Window/Txt03");
@@ -155,6 +161,7 @@ class SelPhotoSellCtrl : public Component {
   PhotoList dispPhotoPackList;
   std::vector<std::int64_t> deckPhotoDataId;
   PhotoList sellPhotoPackList;
+  std::vector<photo_icon_rows::ConfirmRow> confirmRows_;
   SortFilterDefine::SortType sortType = SortFilterDefine::SortType::LEVEL;
   int category = 0;
   PhotoSellRules::LvType lvType = PhotoSellRules::LvType::Invaid;

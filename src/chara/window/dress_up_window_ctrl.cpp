@@ -38,11 +38,6 @@ constexpr float kMirrorFieldOfView = 30;
 // The mirror's own wipe covers her by then.
 constexpr float kChangeSeconds = 0.5F;
 
-Ref<CguiTextCtrl> OptionalText(Node& row, std::string_view path) {
-  const Ref<Node> node = row.Find(path);
-  return node ? Ref<CguiTextCtrl>(node->Require<CguiTextCtrl>()) : nullptr;
-}
-
 std::vector<int> OwnedClothesIds() {
   std::vector<int> ids;
   for (const ItemData& item : DataManager::DmItem().GetUserItemListByKind(ItemDef::Kind::CLOTHES)) {
@@ -68,18 +63,8 @@ DressUpWindowCtrl& CanvasManager::HdlDressUpWindowCtrl() {
 }
 
 DressUpWindowCtrl::DressRow::DressRow(Node& row)
-    : button(row.Require<CguiButtonCtrl>()),
-      Mark_Wear(row.At("BaseImage/All/Mark_Wear")),
-      Num_Star(row.At<CguiTextCtrl>("BaseImage/All/Num_Star")),
-      Texture_Bg(row.At<CguiRawImageCtrl>("BaseImage/All/Texture_Bg")),
-      Texture_Chara(row.At<CguiRawImageCtrl>("BaseImage/All/Texture_Chara")),
-      colorChange(row.At("BaseImage/All/Texture_Chara").Get<CguiColorChangeCtrl>()),
-      Txt_Name(OptionalText(row, "BaseImage/All/Txt_Name")),
-      Txt_Info(OptionalText(row, "BaseImage/All/Txt_Info")),
-      ParamInfo(row.At("BaseImage/All/ParamInfo")),
-      Num_Param{ParamInfo->At<CguiTextCtrl>("All/Param01/Num_Param"),
-                ParamInfo->At<CguiTextCtrl>("All/Param02/Num_Param"),
-                ParamInfo->At<CguiTextCtrl>("All/Param03/Num_Param")},
+    : DressRowView(row),
+      colorChange(Texture_Chara->GetNode().Get<CguiColorChangeCtrl>()),
       holder(row.GetOrAdd<CguiDataHolder>()) {}
 
 void DressUpWindowCtrl::Init() {

@@ -60,22 +60,31 @@ class DressUpWindowCtrl final : public Component, public SharedWindow {
     Ref<Node> Display_Off = Bind("Btn_Display/BaseImage/Off");
   };
 
-  // A row of the costume list.
-  struct DressRow {
+  // The nodes of a row of the costume list.
+  struct DressRowView : View<DressRowView> {
+    static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/DressUp_Row", ""}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<Node> Mark_Wear = Bind("BaseImage/All/Mark_Wear");
+    Ref<CguiTextCtrl> Num_Star = Bind<CguiTextCtrl>("BaseImage/All/Num_Star");
+    Ref<CguiRawImageCtrl> Texture_Bg = Bind<CguiRawImageCtrl>("BaseImage/All/Texture_Bg");
+    Ref<CguiRawImageCtrl> Texture_Chara = Bind<CguiRawImageCtrl>("BaseImage/All/Texture_Chara");
+    // Its name and its line, where the layout has them.
+    Ref<CguiTextCtrl> Txt_Name = BindOptional<CguiTextCtrl>("BaseImage/All/Txt_Name");
+    Ref<CguiTextCtrl> Txt_Info = BindOptional<CguiTextCtrl>("BaseImage/All/Txt_Info");
+    Ref<Node> ParamInfo = Bind("BaseImage/All/ParamInfo");
+    std::vector<Ref<CguiTextCtrl>> Num_Param = {Bind<CguiTextCtrl>("BaseImage/All/ParamInfo/All/Param01/Num_Param"),
+                                                Bind<CguiTextCtrl>("BaseImage/All/ParamInfo/All/Param02/Num_Param"),
+                                                Bind<CguiTextCtrl>("BaseImage/All/ParamInfo/All/Param03/Num_Param")};
+  };
+
+  // A row of the costume list, with what it holds.
+  struct DressRow : DressRowView {
     explicit DressRow(Node& row);
 
-    Ref<CguiButtonCtrl> button;
-    Ref<Node> Mark_Wear;
-    Ref<CguiTextCtrl> Num_Star;
-    Ref<CguiRawImageCtrl> Texture_Bg;
-    Ref<CguiRawImageCtrl> Texture_Chara;
     // Tints a costume that the player does not own; a layout may leave it out.
     Ref<CguiColorChangeCtrl> colorChange;
-    // Its name and its line, where the layout has them.
-    Ref<CguiTextCtrl> Txt_Name;
-    Ref<CguiTextCtrl> Txt_Info;
-    Ref<Node> ParamInfo;
-    std::vector<Ref<CguiTextCtrl>> Num_Param;
     // The costume of the row; 0 for none.
     Ref<CguiDataHolder> holder;
   };
