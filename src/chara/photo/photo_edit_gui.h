@@ -26,6 +26,8 @@ struct SelPhotoEditCtrl::IconPhotoSet : IconCell {
   explicit IconPhotoSet(Node& cell);
 
   Ref<IconPhotoCtrl> iconPhotoCtrl;
+  // The row of the list that made it.
+  Ref<Node> row;
 };
 
 // The current character and her pockets, as the rules see them.

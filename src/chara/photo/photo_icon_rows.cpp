@@ -22,6 +22,7 @@ void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vect
     Node& node = CanvasManager::RefResource().Icon_PhotoSet->Instantiate(grid);
     node.SetName(std::to_string(k));
     IconPhotoSet cell(node);
+    cell.row = row;
     listen(cell);
     cell.iconBase->SetLocalScale(size.scale);
     cell.SetScale(size.scaleCurrent, size.scaleCount);
@@ -29,10 +30,7 @@ void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vect
   }
 }
 
-IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) {
-  const Ref<Node> node = row.At(kRowGrid).Find(std::to_string(k));
-  return FindWhere(cells, [&](const IconPhotoSet& each) { return each.baseObj == node; });
-}
+IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k) { return NthOfRow(cells, row, k); }
 
 void BuildConfirmRow(Node& row, int count, const Vec3& scale, std::vector<ConfirmRow>& rows,
                      const Callback<void(IconPhotoCtrl&)>& prepare) {

@@ -1,6 +1,6 @@
 // The rows of the photo lists whose icon size the player changes (the photo edit, the album, every photo, the sale
-// and the growth): each row of the scroll holds as many photo cells as the size puts in a row, named by their place
-// in it, and the screen keeps every cell it has made to find them again when a row shows other entries.
+// and the growth): each row of the scroll holds as many photo cells as the size puts in a row, and the screen keeps
+// every cell it has made, with its row, to find them again when a row shows other entries.
 #pragma once
 
 #include <vector>
@@ -19,6 +19,16 @@ void BuildRow(Node& row, const SizeChangeBtnGUI::IconPhotoParam& size, std::vect
               const Callback<void(IconPhotoSet&)>& listen);
 // The cell at place k of the row; none where the row has no such cell.
 IconPhotoSet* CellIn(std::vector<IconPhotoSet>& cells, Node& row, int k);
+
+// The same for any cells that know their row, which a row makes in their order.
+template <class Cell>
+Cell* NthOfRow(std::vector<Cell>& cells, const Node& row, int k) {
+  int place = 0;
+  for (Cell& cell : cells) {
+    if (cell.row.Get() == &row && place++ == k) return &cell;
+  }
+  return nullptr;
+}
 
 // A row of a confirmation's list, which shows the chosen photos smaller, a fixed number to a row, and the icons that
 // it made in their order.

@@ -311,17 +311,14 @@ void SelCharaPhotoAllCtrl::OnStartItemAccessorySelect(int /*index*/, Node& row) 
     const IconAccessorySet set(cell);
     set.iconBase->SetLocalScale(size.scale);
     set.iconAccessoryCtrl->AddOnClickListener({this, &SelCharaPhotoAllCtrl::OnTouchAccessoryIcon});
-    accessoryCells_.push_back({cell, set.iconAccessoryCtrl});
+    accessoryCells_.push_back({.cell = cell, .icon = set.iconAccessoryCtrl, .row = row});
   }
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateItemAccessorySelect(int index, Node& row) {
   const int perRow = accessorySizeChangeBtnGUI->CurrentSize().num;
-  Node& grid = row.At(kRowGrid);
   for (int k = 0; k < perRow; ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    const AccessoryCell* found =
-        FindWhere(accessoryCells_, [&](const AccessoryCell& each) { return each.cell == node; });
+    const AccessoryCell* found = photo_icon_rows::NthOfRow(accessoryCells_, row, k);
     if (!found) continue;
     const Ref<Node>& cell = found->cell;
     IconAccessoryCtrl& icon = *found->icon;

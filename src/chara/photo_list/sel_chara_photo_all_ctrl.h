@@ -123,6 +123,8 @@ class SelCharaPhotoAllCtrl : public Component {
   struct AccessoryCell {
     Ref<Node> cell;
     Ref<IconAccessoryCtrl> icon;
+    // The row of the list that made it.
+    Ref<Node> row;
   };
   std::vector<AccessoryCell> accessoryCells_;
   std::unique_ptr<SizeChangeBtnGUI> photoSizeChangeBtnGUI;
