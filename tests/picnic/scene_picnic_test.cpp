@@ -3,6 +3,7 @@
 // out start the stage rotation on the first of them.
 #include "picnic/scene/scene_picnic.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/scene/scene_manager.h"
@@ -20,6 +21,7 @@
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace picnic {
@@ -139,6 +141,29 @@ TEST_F(ScenePicnicTest, ARefillWithEnergyLeftKeepsTheStage) {
   bool wiped = false;
   ASSERT_TRUE(Settled(&wiped));
   EXPECT_FALSE(wiped);
+}
+
+// A food tapped in the refill window shows at once in its gauge's time, while the refill waits to be sent.
+TEST_F(ScenePicnicTest, AFoodTappedAddsItsOwnTimeToTheRefillWindowsGauge) {
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  const auto shownSeconds = [] {
+    const Ref<Node> time = Shown("Window_StaminaCharge/Base/Window/StaminaGage/Num_Time");
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (!time || std::sscanf(time->Require<CguiTextCtrl>().Text().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+      return -1;
+    return (hours * 60 + minutes) * 60 + seconds;
+  };
+  // The first food is the smaller of the sample's two, an hour against four.
+  ASSERT_TRUE(RunUntil([&] { return Shown("Food01/Btn_Charge") && Shown("Food02/Btn_Charge"); }));
+  RunFrames(kOpening);
+  EXPECT_EQ(Shown("Food01/Titlebase/Title")->Require<CguiTextCtrl>().Text(), "+60分");
+  const int before = shownSeconds();
+  ASSERT_GE(before, 0);
+  IconTest::Tap(*Shown("Food01/Btn_Charge"));
+  RunFrames(2);
+  EXPECT_NEAR(shownSeconds() - before, 3600, 2);
 }
 
 // A stage item laid out starts the rotation on its block: the start moves back five hours for each play slot before
