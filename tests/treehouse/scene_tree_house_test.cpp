@@ -69,8 +69,9 @@ class SceneTreeHouseTest : public EnteredSceneTest {
   }
 };
 
-// 金穗 picked for 小楓's slot and the change answered no: the slot shows 小楓 again.
+// 小楓 shows in her slot on entry; 金穗 picked for it and the change answered no, the slot shows 小楓 again.
 TEST_F(SceneTreeHouseTest, APickAnsweredNoShowsTheSlotsFriendAgain) {
+  EXPECT_TRUE(Label("Lv.40/50"));
   ASSERT_NO_FATAL_FAILURE(Tap("TreeHouse_CharaIcon01/Img_Blank"));
   ASSERT_NO_FATAL_FAILURE(Tap("Content/0/Icon_Chara02/29"));
   RunFrames(10);
