@@ -9,7 +9,10 @@
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
@@ -20,6 +23,7 @@
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/entered_scene_test.h"
+#include "ui/ae/mark_lock_ctrl.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
@@ -164,6 +168,42 @@ TEST_F(ScenePicnicTest, AFoodTappedAddsItsOwnTimeToTheRefillWindowsGauge) {
   IconTest::Tap(*Shown("Food01/Btn_Charge"));
   RunFrames(2);
   EXPECT_NEAR(shownSeconds() - before, 3600, 2);
+}
+
+// The third slot not yet released: on the next entry its lock names the quest that opens it; with that quest
+// cleared, the lock springs open instead and the release is kept.
+TEST_F(ScenePicnicTest, ALockedSlotNamesItsQuestAndOpensOnceTheQuestIsCleared) {
+  using LockStatus = UserFlagData::ReleaseMode::LockStatus;
+  const auto& releases = DataManager::DmServerMst().ModeReleaseDataList;
+  const auto release = std::ranges::find(releases, DataManagerServerMst::ModeReleaseData::ModeCategory::Picnic2,
+                                         &DataManagerServerMst::ModeReleaseData::Category);
+  ASSERT_NE(release, releases.end());
+  const auto enterLocked = [&] {
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    flags.ReleaseModeFlag.Picnic2 = LockStatus::Locked;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    ASSERT_TRUE(Settled());
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
+    }));
+    ASSERT_TRUE(Settled());
+  };
+  const auto lock = [] { return Shown("CharaIconAll/Picnic_CharaIcon_03/Mark_Lock"); };
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 0}});
+  ASSERT_NO_FATAL_FAILURE(enterLocked());
+  ASSERT_TRUE(lock());
+  EXPECT_TRUE(lock()->Require<MarkLockCtrl>().GetText().starts_with("主線"));
+  EXPECT_FALSE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
+
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 1}});
+  ASSERT_NO_FATAL_FAILURE(enterLocked());
+  EXPECT_TRUE(RunUntil([&] { return !lock(); }));
+  EXPECT_TRUE(Settled());
+  EXPECT_EQ(DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.Picnic2, LockStatus::Released);
+  EXPECT_TRUE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
 }
 
 // A stage item laid out starts the rotation on its block: the start moves back five hours for each play slot before
