@@ -1,6 +1,6 @@
 // The tree house entered through the scene manager over the sample world's veteran and played by taps on its own
-// buttons: the picker's change answered no shows every slot's friend again, and the furniture list's sort window
-// opens on the order that was chosen last.
+// buttons: the picker's change answered no shows every slot's friend again, the furniture list's sort window opens on
+// the order that was chosen last, and a visited room's game piece shows its screen.
 #include "treehouse/scene/scene_tree_house.h"
 
 #include <string>
@@ -112,6 +112,14 @@ TEST_F(SceneTreeHouseTest, TheFurnitureSortWindowOpensOnTheOrderChosenLast) {
   ASSERT_TRUE(RunUntil([] { return !Shown("SortWindow"); }));
   ASSERT_NO_FATAL_FAILURE(openSort());
   EXPECT_EQ(chosen(), std::vector<int>{2});
+}
+
+// In the first followed room, visited from the social window, the telescope's game screen waits for its players.
+TEST_F(SceneTreeHouseTest, AVisitedRoomsGameScreenWaitsForItsPlayers) {
+  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
+  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ef_stage_surface_game_wait")); }, kEntryFrames));
 }
 
 }  // namespace
