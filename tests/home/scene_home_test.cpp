@@ -3,10 +3,17 @@
 // room opens her menu.
 #include "home/scene_home.h"
 
+#include <memory>
+#include <optional>
 #include <string>
 
+#include <gmock/gmock.h>
+
+#include "engine/audio/mixer.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/hit_test.h"
 #include "home/chara/home_chara_ctrl.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
@@ -90,6 +97,61 @@ TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClos
   ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); }));
   ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/BtnClose"));
   EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); }));
+}
+
+// The wheel zooms the room's camera in, also after a finger has touched the floor and let go.
+TEST_F(SceneHomeTest, TheWheelZoomsInAfterATouchOfTheFloor) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  const Ref<HomeCharaCtrl> characters = Characters();
+  ASSERT_TRUE(characters);
+  const gfx::Camera& camera = characters->FieldCamera();
+  // A point of the room under no button and away from everyone in it.
+  const Vec2 screen = camera.ScreenRect().Size();
+  std::optional<Vec2> floor;
+  for (float y = 0.3F; y < 0.8F && !floor; y += 0.05F) {
+    for (float x = 0.3F; x < 0.8F && !floor; x += 0.05F) {
+      const Vec2 at{screen.x * x, screen.y * y};
+      const bool nearSomeone = std::ranges::any_of(characters->Characters(), [&](const Shared<CharaCtrl>& cc) {
+        const Vec3 on = camera.WorldToScreen(cc->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
+        return glm::distance(Vec2(on.x, on.y), at) < screen.y / 4;
+      });
+      if (!nearSomeone && !ui::TopHitAt(at)) floor = at;
+    }
+  }
+  ASSERT_TRUE(floor);
+  platform::Input::Current().PressTouch(*floor);
+  RunFrames();
+  platform::Input::Current().ReleaseTouch(*floor);
+  RunFrames(kOpening);
+  const float before = camera.fieldOfView;
+  platform::Input::Current().TurnWheel(1);
+  RunFrames(kOpening);
+  EXPECT_LT(camera.fieldOfView, before);
+}
+
+// In the furniture mode a tap on another place's tab clicks, and one on the tab of the chosen place is silent.
+TEST_F(SceneHomeTest, TheFurnitureModesTabOfAnotherPlaceClicks) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
+  ASSERT_TRUE(RunUntil([] { return Shown("Mode_Funiture/Window_Funiture/Category/ScrollViewAll/ScrollView"); }));
+  RunFrames(kOpening);
+  std::vector<Ref<Node>> tabs;
+  for (const Ref<Node>& node :
+       FindByPath("Mode_Funiture/Window_Funiture/Category/ScrollViewAll/ScrollView")->Subtree(Search::kActive)) {
+    if (node->IsActiveInHierarchy() && node->Get<ui::Button>()) tabs.push_back(node);
+  }
+  ASSERT_GE(tabs.size(), 2U);
+  const auto cues = std::make_shared<std::vector<std::string>>();
+  audio::Mixer::Current().cuePlayed.Add(Unowned([cues](const std::string& cue) { cues->push_back(cue); }));
+  const auto tap = [&](Node& tab) {
+    cues->clear();
+    IconTest::Tap(tab);
+    RunFrames(kOpening);
+    return *cues;
+  };
+  EXPECT_THAT(tap(*tabs[1]), testing::ElementsAre("prd_se_click"));
+  EXPECT_THAT(tap(*tabs[1]), testing::IsEmpty());
+  EXPECT_THAT(tap(*tabs[0]), testing::ElementsAre("prd_se_click"));
 }
 
 }  // namespace

@@ -72,6 +72,28 @@ TEST_F(PicnicCharasTest, AFriendWalksInFromBesideTheViewerStaysAndWalksOutWhenTh
   EXPECT_EQ(cc.pos.Key(), 0);
 }
 
+// The stage taken away while she walks in, as a reload does, she waits where she is; back, it has her at her spot.
+TEST_F(PicnicCharasTest, AStageGoneWhileSheWalksInHasHerWaitAndTakeHerSpotOnceItIsBack) {
+  CharaCtrl& cc = *state.charaList[0];
+  ASSERT_TRUE(RunUntil([&] {
+    charas.Update();
+    return static_cast<bool>(cc.ctrl);
+  }));
+  Step(5);
+  ASSERT_EQ(cc.mov, Mov::kIn);
+  const auto stage = state.stageCtrl;
+  state.stageCtrl = nullptr;
+  Step(5);
+  EXPECT_EQ(cc.mov, Mov::kStay);
+  EXPECT_TRUE(cc.hdl->IsCurrentAnimation(ActKey::H_HOM_WAIT0));
+  state.stageCtrl = stage;
+  Step(30 * 2);
+  const Vec3 at = cc.hdl->GetNode().Position();
+  EXPECT_NEAR(at.x, 0, 0.05F);
+  EXPECT_NEAR(at.z, 0, 0.05F);
+  EXPECT_TRUE(cc.hdl->IsCurrentAnimation(ActKey::PIC_CATCHBALL_WAIT));
+}
+
 TEST_F(PicnicCharasTest, ASlotBeingEditedKeepsItsFriendAndARefillTurnsALeaverBack) {
   CharaCtrl& cc = *state.charaList[0];
   ASSERT_TRUE(RunUntil(

@@ -12,6 +12,7 @@
 #include "picnic/scene/picnic_effect_names.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
+#include "render/chara/chara_yaw.h"
 #include "render/effects/effect_manager.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/picnic/picnic_field_test.h"
@@ -125,6 +126,68 @@ TEST_F(PicnicPlaysTest, TheTrainWaitsForEveryCarThenCallsAndSetsOffWithItsRopes)
   Frame();
   EXPECT_TRUE(state.props.trainChr.empty());
   EXPECT_EQ(state.props.trainSpd, 0);
+}
+
+// The front car's call raises its note over her head once its moment comes, and the two bars that end the rope are
+// held by the front car facing ahead and by the last car facing back.
+TEST_F(PicnicPlaysTest, TheCallsNoteWaitsItsMomentAndTheLastCarHoldsItsBarFacingBack) {
+  state.gameType = GameType::Train;
+  Place(*state.charaList[0], 1);
+  Place(*state.charaList[1], 2);
+  ASSERT_TRUE(FrameUntil([&] { return state.props.trainStep == TrainStep::kCalling; }, 30 * 60));
+  ASSERT_EQ(state.props.trNote.size(), 1U);
+  const Shared<CharaCtrl> caller = state.props.trNote.front().chr;
+  ASSERT_TRUE(caller);
+  EXPECT_FALSE(state.props.trNote.front().eff);
+  Frame();
+  EXPECT_FALSE(state.props.trNote.front().eff);
+  ASSERT_TRUE(FrameUntil([&] { return !state.props.trNote.empty() && state.props.trNote.front().eff; }, 30 * 2));
+  EXPECT_NEAR(
+      glm::distance(state.props.trNote.front().eff->effectObject->Position(), caller->hdl->GetNodePos("j_head")), 0,
+      1e-3F);
+
+  ASSERT_TRUE(FrameUntil([&] { return state.props.trainSpd > 1.1F; }, 30 * 20));
+  Frame();
+  std::vector<Ref<Node>> bars;
+  for (const Ref<Node>& node : state.field->Subtree(Search::kActive)) {
+    if (node->Name().starts_with(train1EffName)) bars.push_back(node);
+  }
+  ASSERT_EQ(bars.size(), 2U);
+  for (const Ref<Node>& bar : bars) {
+    const auto nearest = std::ranges::min_element(state.props.trainChr, {}, [&](const Shared<CharaCtrl>& car) {
+      return glm::distance(car->hdl->GetNode().Position(), bar->Position());
+    });
+    const bool front = *nearest == state.props.trainChr.front();
+    const float turned = CharaYaw::Delta(CharaYaw::Of((*nearest)->hdl->GetNode()), CharaYaw::Of(*bar));
+    EXPECT_NEAR(std::abs(turned), front ? 0 : 180, 1) << (front ? "front" : "last");
+  }
+}
+
+// On a stage with a launch point the small fireworks burst there, as large as the point and turned as it is.
+TEST_F(PicnicPlaysTest, AFireworkBurstsAtTheStagesLaunchPoint) {
+  std::vector<std::string> names(fwSmlEffName.begin(), fwSmlEffName.end());
+  names.push_back(sheetEffName);
+  for (const std::string& name : names) {
+    EffectManager::ReqLoadEffect(name, AssetManager::OWNER::PicnicStage);
+    ASSERT_TRUE(RunUntil([&] { return EffectManager::IsLoadFinishEffect(name); }));
+  }
+  Node& launch = Node::Create("pos_fireworks", *state.field);
+  launch.SetPosition({4, 12, 30});
+  launch.SetEuler({0, 30, 0});
+  launch.SetLocalScale(Vec3(2));
+  state.fwPos = launch;
+  Place(*state.charaList[0], 1);
+  const auto burst = [&]() -> Ref<Node> {
+    for (const Ref<Node>& node : state.field->Subtree(Search::kActive)) {
+      if (node->Name().starts_with("Ef_stage_surface_fws_")) return node;
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(FrameUntil([&] { return static_cast<bool>(burst()); }, 30 * 5));
+  const Ref<Node> firework = burst();
+  EXPECT_NEAR(glm::distance(firework->Position(), launch.Position()), 0, 1e-4F);
+  EXPECT_NEAR(CharaYaw::Of(*firework), 30, 1e-3F);
+  EXPECT_NEAR(firework->LocalScale().x, 2, 1e-5F);
 }
 
 TEST_F(PicnicPlaysTest, TheCatchersEyesFollowTheBallWhileItIsInTheAir) {

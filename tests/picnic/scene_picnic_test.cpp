@@ -3,12 +3,16 @@
 // out start the stage rotation on the first of them.
 #include "picnic/scene/scene_picnic.h"
 
+#include <cstdio>
 #include <string>
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
 #include "data/data_manager.h"
+#include "data/game_status/data_manager_game_status.h"
 #include "data/picnic/data_manager_picnic.h"
+#include "data/quest/data_manager_quest.h"
+#include "data/server_mst/data_manager_server_mst.h"
 #include "data/user/data_manager_user_info.h"
 #include "engine/platform/input.h"
 #include "engine/scene/world.h"
@@ -19,7 +23,9 @@
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/entered_scene_test.h"
+#include "ui/ae/mark_lock_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace picnic {
@@ -139,6 +145,65 @@ TEST_F(ScenePicnicTest, ARefillWithEnergyLeftKeepsTheStage) {
   bool wiped = false;
   ASSERT_TRUE(Settled(&wiped));
   EXPECT_FALSE(wiped);
+}
+
+// A food tapped in the refill window shows at once in its gauge's time, while the refill waits to be sent.
+TEST_F(ScenePicnicTest, AFoodTappedAddsItsOwnTimeToTheRefillWindowsGauge) {
+  ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
+  const auto shownSeconds = [] {
+    const Ref<Node> time = Shown("Window_StaminaCharge/Base/Window/StaminaGage/Num_Time");
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (!time || std::sscanf(time->Require<CguiTextCtrl>().Text().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+      return -1;
+    return (hours * 60 + minutes) * 60 + seconds;
+  };
+  // The first food is the smaller of the sample's two, an hour against four.
+  ASSERT_TRUE(RunUntil([&] { return Shown("Food01/Btn_Charge") && Shown("Food02/Btn_Charge"); }));
+  RunFrames(kOpening);
+  EXPECT_EQ(Shown("Food01/Titlebase/Title")->Require<CguiTextCtrl>().Text(), "+60分");
+  const int before = shownSeconds();
+  ASSERT_GE(before, 0);
+  IconTest::Tap(*Shown("Food01/Btn_Charge"));
+  RunFrames(2);
+  EXPECT_NEAR(shownSeconds() - before, 3600, 2);
+}
+
+// The third slot not yet released: on the next entry its lock names the quest that opens it; with that quest
+// cleared, the lock springs open instead and the release is kept.
+TEST_F(ScenePicnicTest, ALockedSlotNamesItsQuestAndOpensOnceTheQuestIsCleared) {
+  using LockStatus = UserFlagData::ReleaseMode::LockStatus;
+  const auto& releases = DataManager::DmServerMst().ModeReleaseDataList;
+  const auto release = std::ranges::find(releases, DataManagerServerMst::ModeReleaseData::ModeCategory::Picnic2,
+                                         &DataManagerServerMst::ModeReleaseData::Category);
+  ASSERT_NE(release, releases.end());
+  const auto enterLocked = [&] {
+    UserFlagData flags = DataManager::DmGameStatus().MakeUserFlagData();
+    flags.ReleaseModeFlag.Picnic2 = LockStatus::Locked;
+    DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
+    ASSERT_TRUE(Settled());
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
+    }));
+    ASSERT_TRUE(Settled());
+  };
+  const auto lock = [] { return Shown("CharaIconAll/Picnic_CharaIcon_03/Mark_Lock"); };
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 0}});
+  ASSERT_NO_FATAL_FAILURE(enterLocked());
+  ASSERT_TRUE(lock());
+  EXPECT_TRUE(lock()->Require<MarkLockCtrl>().GetText().starts_with("主線"));
+  EXPECT_FALSE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
+
+  DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 1}});
+  ASSERT_NO_FATAL_FAILURE(enterLocked());
+  EXPECT_TRUE(RunUntil([&] { return !lock(); }));
+  EXPECT_TRUE(Settled());
+  EXPECT_EQ(DataManager::DmGameStatus().MakeUserFlagData().ReleaseModeFlag.Picnic2, LockStatus::Released);
+  EXPECT_TRUE(Shown("CharaIconAll/Picnic_CharaIcon_03/Img_Blank/Txt_Touch"));
 }
 
 // A stage item laid out starts the rotation on its block: the start moves back five hours for each play slot before

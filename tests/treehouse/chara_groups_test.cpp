@@ -98,6 +98,26 @@ TEST_F(CharaGroups, APairThatLosesAMemberDissolvesAndHerSeatGoesToTheEnd) {
   EXPECT_EQ(sofa.action->back(), firstSeat);
 }
 
+// A pair that loses a member and takes a free character in her place starts its action from the beginning.
+TEST_F(CharaGroups, APairJoinedByANewMemberStartsItsActionAgain) {
+  Seated(1, 1001, "ab");
+  AddCharas(3);
+  Frame();
+  ASSERT_EQ(Members(1).size(), 2U);
+  ActionCtrl& played = groups.front();
+  played.role.fill(RoleState::kPlaying);
+  played.flag = Winner::kFirst;
+  played.result = RoundResult::kRow;
+  Chara(Members(1).front()).no = -1;
+  Frame();
+  ASSERT_EQ(Members(1).size(), 2U);
+  EXPECT_EQ(std::ranges::count(Members(1), 3), 1);
+  const ActionCtrl& group = groups.front();
+  for (int role = 0; role < ActionCtrl::kRoles; ++role) EXPECT_EQ(group.Role(role), RoleState::kWaiting) << role;
+  EXPECT_EQ(group.flag, Winner::kNone);
+  EXPECT_EQ(group.result, RoundResult::kNone);
+}
+
 TEST_F(CharaGroups, ADrawerWithoutHandsOnTheFirstSeatSwapsWithHerPartner) {
   Seated(1, 1004, "ab");
   AddCharas(2);

@@ -1,0 +1,125 @@
+// The tree house entered through the scene manager over the sample world's veteran and played by taps on its own
+// buttons: the picker's change answered no shows every slot's friend again, the furniture list's sort window opens on
+// the order that was chosen last, and a visited room's game piece shows its screen.
+#include "treehouse/scene/scene_tree_house.h"
+
+#include <string>
+
+#include "data/item/data_manager_item.h"
+#include "data/sort_filter/sort_filter_manager.h"
+#include "tests/support/ui/entered_scene_test.h"
+#include "tests/support/ui/window_look.h"
+#include "ui/shell/canvas_manager.h"
+#include "ui/sort/sort_window_ctrl.h"
+#include "ui/widgets/cgui_tab_ctrl.h"
+#include "ui/windows/cgui_open_window_ctrl.h"
+
+namespace {
+
+// A window takes this many frames to open and take taps.
+constexpr int kOpening = 30;
+// A stay's entry loads the room's pieces and characters.
+constexpr int kEntryFrames = 900;
+
+class SceneTreeHouseTest : public EnteredSceneTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(IconTest::SetUp());
+    root.GetNode().Add<EffectManager>();
+    root.GetNode().Add<SortFilterManager>();
+    // Her options, flags and the lists' sort settings, as the start after the title fetches them.
+    DataManager::DmUserInfo().RequestGetUserOption();
+    ASSERT_TRUE(Answered());
+    DataManager::DmItem().RequestGetNewFlag();
+    ASSERT_TRUE(Answered());
+    CanvasManager::HdlOpenWindowSortFilter().Initialize();
+    SceneTable::Current().Add<treehouse::SceneTreeHouse>(SceneName::SceneTreeHouse);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneTreeHouse);
+    ASSERT_TRUE(RunUntil(
+        [] {
+          return !SceneManager::Instance()->IsSceneChange() &&
+                 SceneManager::Instance()->CurrentSceneName() == SceneName::SceneTreeHouse;
+        },
+        kEntryFrames));
+    // The stamps left while she was away greet her.
+    ASSERT_NO_FATAL_FAILURE(Tap("Window_GetStamp/Base/Window/BtnClose"));
+    RunFrames(kOpening);
+  }
+
+  static Ref<Node> Shown(std::string_view path) { return FindByPath(path, Search::kActive); }
+  // The shown label of that text anywhere on the screen.
+  static Ref<Node> Label(std::string_view text) {
+    for (const Ref<Node>& root : World::Current().Roots()) {
+      if (Ref<Node> label = window_look::ShownLabel(*root, text)) return label;
+    }
+    return nullptr;
+  }
+  // Once it shows and what holds it has opened.
+  void Tap(std::string_view path) {
+    Ref<Node> node;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(node = Shown(path)); }, kEntryFrames)) << path;
+    RunFrames(kOpening);
+    IconTest::Tap(*node);
+  }
+  void TapText(std::string_view text) {
+    Ref<Node> label;
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(label = Label(text)); }, kEntryFrames)) << text;
+    RunFrames(kOpening);
+    IconTest::Tap(*label);
+  }
+};
+
+// 小楓 shows in her slot on entry; 金穗 picked for it and the change answered no, the slot shows 小楓 again.
+TEST_F(SceneTreeHouseTest, APickAnsweredNoShowsTheSlotsFriendAgain) {
+  EXPECT_TRUE(Label("Lv.40/50"));
+  ASSERT_NO_FATAL_FAILURE(Tap("TreeHouse_CharaIcon01/Img_Blank"));
+  ASSERT_NO_FATAL_FAILURE(Tap("Content/0/Icon_Chara02/29"));
+  RunFrames(10);
+  EXPECT_TRUE(Label("Lv.80/80")) << "金穗 takes the slot on screen";
+  ASSERT_NO_FATAL_FAILURE(Tap("CharaSelect/Btn_OK"));
+  ASSERT_TRUE(RunUntil([] { return CanvasManager::HdlOpenWindowBasic().FinishedOpen(); }));
+  ASSERT_NO_FATAL_FAILURE(TapText("否"));
+  ASSERT_TRUE(RunUntil([] { return !Shown("CharaSelect/Btn_OK"); }, kEntryFrames));
+  EXPECT_TRUE(Label("Lv.40/50"));
+  EXPECT_FALSE(Label("Lv.80/80"));
+}
+
+// The sort window opens with the order chosen in it last time.
+TEST_F(SceneTreeHouseTest, TheFurnitureSortWindowOpensOnTheOrderChosenLast) {
+  ASSERT_NO_FATAL_FAILURE(TapText("擺設"));
+  ASSERT_NO_FATAL_FAILURE(TapText("家具"));
+  const auto openSort = [&] {
+    ASSERT_NO_FATAL_FAILURE(Tap("FurnitureList/Furniture_IconList/Btn_Sort"));
+    ASSERT_TRUE(RunUntil([] {
+      const Ref<Node> window = Shown("SortWindow");
+      return window && window->Require<CguiOpenWindowCtrl>().FinishedOpen();
+    }));
+  };
+  const auto chosen = [] {
+    std::vector<int> on;
+    for (int choice = 1; choice <= 4; ++choice) {
+      const Ref<Node> button = Shown(fmt::format("SortWindow/Base/Window/Sort/Btn{:02}", choice));
+      if (button && button->Require<CguiToggleButtonCtrl>().GetToggleIndex() == 1) on.push_back(choice);
+    }
+    return on;
+  };
+  ASSERT_NO_FATAL_FAILURE(openSort());
+  EXPECT_EQ(chosen(), std::vector<int>{1});
+  ASSERT_NO_FATAL_FAILURE(Tap("SortWindow/Base/Window/Sort/Btn02"));
+  RunFrames(10);
+  ASSERT_EQ(chosen(), std::vector<int>{2});
+  ASSERT_NO_FATAL_FAILURE(Tap("SortWindow/Base/Window/ButtonR"));
+  ASSERT_TRUE(RunUntil([] { return !Shown("SortWindow"); }));
+  ASSERT_NO_FATAL_FAILURE(openSort());
+  EXPECT_EQ(chosen(), std::vector<int>{2});
+}
+
+// In the first followed room, visited from the social window, the telescope's game screen waits for its players.
+TEST_F(SceneTreeHouseTest, AVisitedRoomsGameScreenWaitsForItsPlayers) {
+  ASSERT_NO_FATAL_FAILURE(TapText("交流"));
+  ASSERT_NO_FATAL_FAILURE(Tap("List/ScrollView/Viewport/Content/0/BaseImage/Img_Line/Btn_Mission"));
+  ASSERT_TRUE(RunUntil([] { return static_cast<bool>(Shown("StampAll/01/Icon_Stamp")); }, kEntryFrames));
+  EXPECT_TRUE(RunUntil([] { return static_cast<bool>(Shown("Ef_stage_surface_game_wait")); }, kEntryFrames));
+}
+
+}  // namespace
