@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "account/tutorial/scene_tutorial_first.h"
+#include "account/tutorial/sel_tutorial_first_ctrl.h"
+#include "assets/asset_manager.h"
 #include "core/scene/scene_manager.h"
 #include "data/scene_args/scene_scenario_args.h"
 #include "data/scene_args/scene_tutorial_first_args.h"
@@ -101,6 +103,22 @@ TEST_F(TutorialFirstTest, ThePlayerNamesHerselfChoosesHerLookAndTheLetterHandsTh
   EXPECT_EQ(SceneManager::Instance()->CurrentSceneName(), SceneName::SceneScenario);
   EXPECT_EQ(server.Requests<PlayerInfoChangeCmd>().back().playerInfo.tutorial_step,
             ToInt(TutorialUtil::Sequence::SCENARIO_00));
+}
+
+// The screen's views bind the parts as the sample content serves them, so that a wrong path fails here and not on a
+// new player's first screen.
+TEST_F(TutorialFirstTest, EachViewOfTheScreenBindsItsServedPart) {
+  const auto made = [this](const std::string& asset) -> Node& {
+    AssetManager::LoadAssetData(asset, AssetManager::OWNER::NameEntry);
+    EXPECT_TRUE(RunUntil([&asset] { return AssetManager::IsLoadFinishAssetData(asset); }, 600)) << asset;
+    const Ref<Node> part = AssetManager::InstantiateAssetData(asset);
+    if (!part) throw std::runtime_error("no part " + asset);
+    return *part;
+  };
+  EXPECT_NO_THROW(name_entry::IntroView{made(SelTutorialFirstCtrl::introAsset)});
+  EXPECT_NO_THROW(name_entry::SheetsView{made(SelTutorialFirstCtrl::nameAsset)});
+  EXPECT_NO_THROW(name_entry::LooksView{made(SelTutorialFirstCtrl::selchrAsset)});
+  EXPECT_NO_THROW(name_entry::LetterView{made(SelTutorialFirstCtrl::concluAsset)});
 }
 
 }  // namespace

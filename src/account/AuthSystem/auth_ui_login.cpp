@@ -34,4 +34,4 @@ void AuthUILogin::LoginWithTestAccount() {
   authLogin_.LoginWithAccount(LoginWay::TestAccount, testAccountInput->Text(), &WarnOfFailure);
 }
 
-void HXLoginDebug::OnCreate() { GetNode().At("Debug").SetActive(HX::GameModel::HXConfig::UseReporter); }
+void HXLoginDebug::OnCreate() { debug->SetActive(HX::GameModel::HXConfig::UseReporter); }

@@ -25,8 +25,11 @@ class AuthUILogin final : public Component {
   HX::GameModel::AuthCenterSystem::AuthLogin authLogin_;
 };
 
-// Shows its child "Debug" only in a build with the reporter.
+// Shows the layout's debug node only in a build with the reporter.
 class HXLoginDebug final : public Component {
  public:
   void OnCreate() override;
+
+  Ref<Node> debug;
+  FIELDS(debug);
 };

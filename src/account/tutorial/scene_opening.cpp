@@ -31,12 +31,9 @@ void SceneOpening::OnCreateScene() {
   Ref<Node> bar = AssetManager::InstantiateAssetData(kBarTemplate);
   if (!bar) Fail("SceneOpening: the template {} is missing", kBarTemplate);
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::FRONT, *bar);
-  ctrlPanel = bar->Require<ExAnimator>();
-  ctrlData = {.BtnSkip = bar->At<CguiButtonCtrl>("All/Btn_Skip"),
-              .BtnPlay = bar->At<CguiButtonCtrl>("All/Btn_Play"),
-              .BtnStop = bar->At<CguiButtonCtrl>("All/Btn_Stop"),
-              .seek = bar->At<CguiSlider>("All/SeekBar")};
-  for (const Ref<CguiButtonCtrl>& button : {ctrlData.BtnSkip, ctrlData.BtnPlay, ctrlData.BtnStop}) {
+  ctrlData.emplace(*bar);
+  ctrlPanel = ctrlData->animation;
+  for (const Ref<CguiButtonCtrl>& button : {ctrlData->BtnSkip, ctrlData->BtnPlay, ctrlData->BtnStop}) {
     button->AddOnClickListener({this, &SceneOpening::OnClickButton});
   }
   bar->SetActive(false);
@@ -97,7 +94,7 @@ void SceneOpening::UpdateMovie() {
     return;
   }
   if (MoviePlayer::Touch(moviePanel)) movieTime = CTRL_TIME;
-  CguiSlider& bar = *ctrlData.seek;
+  CguiSlider& bar = *ctrlData->seek;
   if (bar.touch) {
     movieTime = CTRL_TIME;
     seekTime = bar.Normalized();
@@ -115,8 +112,8 @@ void SceneOpening::UpdateBar() {
   if (moving && movieTime > 0) {
     movieTime -= FrameTime::UnscaledDelta();
     PlayBar(ExCguiStatus::START);
-    ctrlData.BtnStop->GetNode().SetActive(step == STEP::PLAY);
-    ctrlData.BtnPlay->GetNode().SetActive(step == STEP::STOP);
+    ctrlData->BtnStop->GetNode().SetActive(step == STEP::PLAY);
+    ctrlData->BtnPlay->GetNode().SetActive(step == STEP::STOP);
   } else {
     PlayBar(ExCguiStatus::END);
   }
@@ -128,12 +125,12 @@ void SceneOpening::PlayBar(ExCguiStatus status) {
 
 void SceneOpening::OnClickButton(CguiButtonCtrl& button) {
   const Ref<CguiButtonCtrl> pressed = &button;
-  if (pressed == ctrlData.BtnSkip) {
+  if (pressed == ctrlData->BtnSkip) {
     if (step == STEP::PLAY || step == STEP::STOP) step = STEP::END;
-  } else if (pressed == ctrlData.BtnStop) {
+  } else if (pressed == ctrlData->BtnStop) {
     if (step == STEP::PLAY) step = STEP::STOP;
     movieTime = CTRL_TIME;
-  } else if (pressed == ctrlData.BtnPlay) {
+  } else if (pressed == ctrlData->BtnPlay) {
     if (step == STEP::STOP) step = STEP::PLAY;
     movieTime = CTRL_TIME;
   }

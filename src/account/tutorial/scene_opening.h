@@ -2,22 +2,18 @@
 // shows itself for a moment after each touch, and then hands the tutorial on.
 #pragma once
 
+#include <optional>
+
 #include "core/animation/ex_animator.h"
 #include "core/scene/base_scene.h"
 #include "engine/base/routine_host.h"
+#include "ui/movie/movie_bar_view.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
 
 class SceneOpening final : public BaseScene {
  public:
   MEMBER_ENUM(STEP, INIT, DOWNLOAD, PLAY, STOP, END);
-
-  struct CTRL {
-    Ref<CguiButtonCtrl> BtnSkip;
-    Ref<CguiButtonCtrl> BtnPlay;
-    Ref<CguiButtonCtrl> BtnStop;
-    Ref<CguiSlider> seek;
-  };
 
   // The seconds that the bar stays after a touch.
   static constexpr float CTRL_TIME = 1.5F;
@@ -44,7 +40,7 @@ class SceneOpening final : public BaseScene {
   Ref<Node> basePanel;
   Ref<Node> moviePanel;
   Ref<ExAnimator> ctrlPanel;
-  CTRL ctrlData;
+  std::optional<MovieBarView> ctrlData;
   RoutineHandle load;
   bool cancel = false;
   float movieTime = 0;

@@ -50,11 +50,12 @@ bool SelTutorialFirstCtrl::Init() {
   if (intro_) return true;
   if (!AssetManager::IsLoadFinishAssetData(introAsset)) return false;
   intro_ = AssetManager::InstantiateAssetData(introAsset, GetNode());
+  introView_.emplace(*intro_);
   intro_->Add<CguiTouchTrigger>().AddListener({this, [this] {
-                                                 if (currentMode == Mode::INTRO && intro_->At("Txt_Touch").IsActive())
+                                                 if (currentMode == Mode::INTRO && introView_->Txt_Touch->IsActive())
                                                    touch = true;
                                                }});
-  intro_->At("Txt_Touch").SetActive(false);
+  introView_->Txt_Touch->SetActive(false);
   fade_ = Resources::Instantiate(fadeResource, GetNode()).Require<CguiAECtrl>();
   fade_->PauseAnimation(START);
   AssetManager::UnloadAssetData(introAsset, Owner::NameEntry);
@@ -72,6 +73,10 @@ void SelTutorialFirstCtrl::Term() {
     if (*part) (*part)->Destroy();
     *part = nullptr;
   }
+  introView_.reset();
+  sheets_.reset();
+  looks_.reset();
+  letter_.reset();
   if (fade_) fade_->GetNode().Destroy();
   fade_ = nullptr;
 }
@@ -82,12 +87,12 @@ Routine SelTutorialFirstCtrl::LoadParts() {
     co_await AssetManager::Load(asset, Owner::NameEntry);
 
   name_ = AssetManager::InstantiateAssetData(nameAsset, GetNode());
-  const std::string sheet = "Page_All/Paper01/PaperAll/";
-  input_ = name_->At<ui::InputField>(sheet + "InputField");
-  caution_ = name_->At<ui::Label>(sheet + "Txt_Caution");
-  btnOk_ = name_->At<CguiButtonCtrl>(sheet + "Btn_OK");
-  btnYes_ = name_->At<CguiButtonCtrl>("Page_All/Paper02/PaperAll/Btn_Yes");
-  btnNo_ = name_->At<CguiButtonCtrl>("Page_All/Paper02/PaperAll/Btn_No");
+  const name_entry::SheetsView& sheets = sheets_.emplace(*name_);
+  input_ = sheets.InputField;
+  caution_ = sheets.Txt_Caution;
+  btnOk_ = sheets.Btn_OK;
+  btnYes_ = sheets.Btn_Yes;
+  btnNo_ = sheets.Btn_No;
   btnOk_->AddOnClickListener(Callback<>{this, &SelTutorialFirstCtrl::OnClickNameSelectButton}, Sound::DISIDE);
   btnYes_->AddOnClickListener(Callback<>{this, &SelTutorialFirstCtrl::OnClickDecideSelectButton}, Sound::DISIDE);
   btnNo_->AddOnClickListener(Callback<>{this, &SelTutorialFirstCtrl::OnClickDecideCancelButton}, Sound::CANCEL);
@@ -101,8 +106,9 @@ Routine SelTutorialFirstCtrl::LoadParts() {
   KeepFadeOnTop();
 
   selChara_ = AssetManager::InstantiateAssetData(selchrAsset, GetNode());
-  btnBack_ = selChara_->At<CguiButtonCtrl>("Btn_All/Btn_Back");
-  btnLookOk_ = selChara_->At<CguiButtonCtrl>("Btn_All/Btn_Ok");
+  const name_entry::LooksView& looks = looks_.emplace(*selChara_);
+  btnBack_ = looks.Btn_Back;
+  btnLookOk_ = looks.Btn_Ok;
   btnBack_->androidBackKeyTarget = true;
   btnBack_->AddOnClickListener(Callback<>{this,
                                           [this] {
@@ -119,22 +125,22 @@ Routine SelTutorialFirstCtrl::LoadParts() {
                         if (selectPhoto >= 0) selectPhoto = photo;
                       }};
   };
-  selChara_->At<CguiButtonCtrl>("Btn_All/Btn_Left").AddOnClickListener(choose(photo2));
-  selChara_->At<CguiButtonCtrl>("Btn_All/Btn_Right").AddOnClickListener(choose(photo1));
-  for (const auto& [touchArea, photo] : {std::pair("Touch1", photo1), std::pair("Touch2", photo2)}) {
-    selChara_->At(touchArea).Add<CguiTouchTrigger>().AddListener({this, [this, photo] {
-                                                                    if (selectPhoto < 0 || selectPhoto == photo) return;
-                                                                    selectPhoto = photo;
-                                                                    SoundManager::Play("prd_se_click");
-                                                                  }});
+  looks.Btn_Left->AddOnClickListener(choose(photo2));
+  looks.Btn_Right->AddOnClickListener(choose(photo1));
+  for (const auto& [touchArea, photo] : {std::pair(looks.Touch1, photo1), std::pair(looks.Touch2, photo2)}) {
+    touchArea->Add<CguiTouchTrigger>().AddListener({this, [this, photo] {
+                                                      if (selectPhoto < 0 || selectPhoto == photo) return;
+                                                      selectPhoto = photo;
+                                                      SoundManager::Play("prd_se_click");
+                                                    }});
   }
   selChara_->SetActive(false);
   KeepFadeOnTop();
 
   conclu_ = AssetManager::InstantiateAssetData(concluAsset, GetNode());
+  letter_.emplace(*conclu_);
   conclu_->Add<CguiTouchTrigger>().AddListener({this, [this] {
-                                                  if (currentMode == Mode::LETTER &&
-                                                      conclu_->At("Txt_Touch").IsActive())
+                                                  if (currentMode == Mode::LETTER && letter_->Txt_Touch->IsActive())
                                                     touch = true;
                                                 }});
   conclu_->SetActive(false);
@@ -152,8 +158,8 @@ Routine SelTutorialFirstCtrl::Flow() {
 
   currentMode = Mode::INTRO;
   intro_->SetActive(true);
-  Node& touchLabel = intro_->At("Txt_Touch");
-  CguiAECtrl& introAe = intro_->At<CguiAECtrl>("AEImage");
+  Node& touchLabel = *introView_->Txt_Touch;
+  CguiAECtrl& introAe = *introView_->AEImage;
   // Each step of the introduction waits for a touch, which counts only while the label asks for it; the last touch
   // ends the animation.
   const int steps = Count(introAe.m_AnimeParam);
@@ -176,8 +182,8 @@ Routine SelTutorialFirstCtrl::Flow() {
   co_await Until([loading] { return !loading; });
   intro_->SetActive(false);
   name_->SetActive(true);
-  name_->At("Txt_Touch").SetActive(false);
-  CguiAECtrl& nameAe = name_->At<CguiAECtrl>("AEImage");
+  sheets_->Txt_Touch->SetActive(false);
+  CguiAECtrl& nameAe = *sheets_->AEImage;
   nameAe.PauseAnimation(START);
   HoldSheets();
   co_await fade_->Play(END);
@@ -197,10 +203,8 @@ Routine SelTutorialFirstCtrl::Flow() {
       continue;
     } else if (mode == Mode::CHECK) {
       // The name sheet steps aside for the confirmation, which brings the chosen look's photograph.
-      for (const char* sheet : {"Page_All/Paper01", "Page_All/Paper02"})
-        name_->At<CguiAECtrl>(sheet).PlayAnimation(START);
-      name_->At<CguiReplaceSpriteCtrl>("Page_All/Paper02/Chara_Photo")
-          .Replace(selectPhoto == photo1 ? kSpriteOfPhoto1 : kSpriteOfPhoto2);
+      for (const Ref<CguiAECtrl>& sheet : {sheets_->Paper01, sheets_->Paper02}) sheet->PlayAnimation(START);
+      sheets_->Chara_Photo->Replace(selectPhoto == photo1 ? kSpriteOfPhoto1 : kSpriteOfPhoto2);
       btnYes_->SetActEnable(true);
       btnNo_->SetActEnable(true);
       SoundManager::Play("prd_se_tutorial_document_slide_b");
@@ -212,12 +216,12 @@ Routine SelTutorialFirstCtrl::Flow() {
   btnNo_->SetActEnable(false);
   name_->SetActive(false);
   conclu_->SetActive(true);
-  Node& letterTouch = conclu_->At("Txt_Touch");
+  Node& letterTouch = *letter_->Txt_Touch;
   letterTouch.SetActive(false);
-  co_await conclu_->At<CguiAECtrl>("01/AEImage").Play(START);
+  co_await letter_->opening->Play(START);
 
   currentMode = Mode::LETTER;
-  CguiAECtrl& letter = conclu_->At<CguiAECtrl>("02/AEImage_Letter");
+  CguiAECtrl& letter = *letter_->letter;
   SoundManager::Play("prd_se_tutorial_letter_receive");
   co_await letter.Play(START);
   letterTouch.SetActive(true);
@@ -239,16 +243,16 @@ Routine SelTutorialFirstCtrl::Flow() {
 
 Routine SelTutorialFirstCtrl::ChooseLook() {
   selChara_->SetActive(true);
-  selChara_->At<CguiAECtrl>("AEImage").PlayStartThenLoop();
+  looks_->AEImage->PlayStartThenLoop();
   selectPhoto = 0;
   SoundManager::Play("prd_se_tutorial_appearance_select");
-  Node& light = selChara_->At("AEImage_Light");
+  Node& light = *looks_->AEImage_Light;
   struct Picture {
     Node& node;
     int photo;
     std::string clip;
   };
-  Picture pictures[] = {{selChara_->At("AEImage_Human01"), photo1, {}}, {selChara_->At("AEImage_Human02"), photo2, {}}};
+  Picture pictures[] = {{*looks_->AEImage_Human01, photo1, {}}, {*looks_->AEImage_Human02, photo2, {}}};
   for (Picture& picture : pictures) PlayClip(picture.node, picture.clip = kClipIn, false);
   while (selectPhoto >= 0) {
     btnLookOk_->SetActEnable(selectPhoto > 0);
@@ -280,7 +284,7 @@ Routine SelTutorialFirstCtrl::ChooseLook() {
     co_await picture.node.Require<CguiAECtrl>().GetImage().Finished();
   }
   HoldSheets();
-  co_await selChara_->At<CguiAECtrl>("AEImage").Play(END);
+  co_await looks_->AEImage->Play(END);
   selChara_->SetActive(false);
   if (selectPhoto == kGoingBack) {
     selectPhoto = 0;
@@ -314,7 +318,7 @@ Routine SelTutorialFirstCtrl::CheckName(Task<bool> accepted) {
   const bool isAccepted = co_await std::move(accepted);
   check = false;
   if (isAccepted) {
-    name_->At<ui::Label>("Page_All/Paper02/PaperAll/Txt_UserName").SetText(input_->Text());
+    sheets_->Txt_UserName->SetText(input_->Text());
     ShowHint(kHint);
     currentMode = Mode::PHOTO;
   } else {
@@ -334,8 +338,8 @@ void SelTutorialFirstCtrl::OnClickDecideSelectButton() {
   btnYes_->SetActEnable(false);
   btnNo_->SetActEnable(false);
   // The page is folded and sent; the letter comes back when it has gone.
-  name_->At<CguiAECtrl>("AEImage").PlayAnimation(END, {this, &SelTutorialFirstCtrl::OnSendLetter});
-  name_->At<CguiAECtrl>("Page_All/Paper01").PlayAnimation(END);
+  sheets_->AEImage->PlayAnimation(END, {this, &SelTutorialFirstCtrl::OnSendLetter});
+  sheets_->Paper01->PlayAnimation(END);
 }
 
 void SelTutorialFirstCtrl::OnSendLetter() {
@@ -353,7 +357,7 @@ void SelTutorialFirstCtrl::OnClickDecideCancelButton() {
 
 // Both sheets rest at the start of their first steps: the name sheet in place, the confirmation still away.
 void SelTutorialFirstCtrl::HoldSheets() {
-  for (const char* sheet : {"Page_All/Paper01", "Page_All/Paper02"}) name_->At<CguiAECtrl>(sheet).PauseAnimation(START);
+  for (const Ref<CguiAECtrl>& sheet : {sheets_->Paper01, sheets_->Paper02}) sheet->PauseAnimation(START);
 }
 
 void SelTutorialFirstCtrl::KeepFadeOnTop() { fade_->GetNode().SetAsLastSibling(); }

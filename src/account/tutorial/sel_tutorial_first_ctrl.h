@@ -2,17 +2,12 @@
 // must take, chooses one of two looks, confirms both on a sheet and receives a letter; then the screen reports its end.
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "account/tutorial/name_entry_views.h"
 #include "engine/base/routine.h"
 #include "engine/scene/component.h"
-
-class CguiAECtrl;
-class CguiButtonCtrl;
-namespace ui {
-class InputField;
-class Label;
-}  // namespace ui
 
 class SelTutorialFirstCtrl : public Component {
  public:
@@ -57,6 +52,10 @@ class SelTutorialFirstCtrl : public Component {
   Ref<Node> selChara_;
   Ref<Node> conclu_;
   Ref<CguiAECtrl> fade_;
+  std::optional<name_entry::IntroView> introView_;
+  std::optional<name_entry::SheetsView> sheets_;
+  std::optional<name_entry::LooksView> looks_;
+  std::optional<name_entry::LetterView> letter_;
   Ref<ui::InputField> input_;
   Ref<ui::Label> caution_;
   Ref<CguiButtonCtrl> btnOk_;

@@ -10,6 +10,7 @@
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_item_ctrl.h"
+#include "ui/lists/chara_picker_view.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -79,13 +80,9 @@ struct StaminaView : View<StaminaView> {
   Ref<CguiButtonCtrl> Btn_Add_Food = Bind<CguiButtonCtrl>("Btn_Add_Food");
 };
 
-// The panel of the friends to choose from: the list, its sort and filter buttons, and OK.
-struct CharaPickerView : View<CharaPickerView> {
-  using View::View;
-  Ref<ORVFW::uGUI::ReuseScroll> ScrollView = Bind<ORVFW::uGUI::ReuseScroll>("ScrollView");
-  Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("TopBtns/Btn_FilterOnOff");
-  Ref<CguiButtonCtrl> Btn_Sort = Bind<CguiButtonCtrl>("TopBtns/Btn_Sort");
-  Ref<CguiButtonCtrl> Btn_SortUpDown = Bind<CguiButtonCtrl>("TopBtns/Btn_SortUpDown");
+// The panel of the friends to choose from, with its OK.
+struct PicnicCharaPickerView : CharaPickerView {
+  using CharaPickerView::CharaPickerView;
   Ref<CguiButtonCtrl> Btn_OK = Bind<CguiButtonCtrl>("Btn_OK");
 };
 
@@ -133,7 +130,7 @@ struct PicnicView : View<PicnicView> {
   using View::View;
   Ref<Node> CharaIconAll = Bind("CharaIconAll");
   Ref<Node> CharaSelect = Bind("CharaSelect");
-  CharaPickerView charaPicker = BindView<CharaPickerView>("CharaSelect");
+  PicnicCharaPickerView charaPicker = BindView<PicnicCharaPickerView>("CharaSelect");
   Ref<Node> PlayIconAll = Bind("PlayIconAll");
   Ref<Node> PlaySelect = Bind("PlaySelect");
   PlayPickerView playPicker = BindView<PlayPickerView>("PlaySelect");

@@ -42,12 +42,12 @@ std::string_view BadgeOf(BadgeTable table, int rank) {
   return rank <= 100 ? "Rank_11_100" : "Rank_101_200";
 }
 
-RankBadgeRow::RankBadgeRow(Node& row, BadgeTable table) : table_(table) {
-  for (const std::string_view name : Badges(table)) {
-    Node& badge = row.At(fmt::format("Num_Rank/{}", name));
-    Ref<CguiTextCtrl> num = table == BadgeTable::kPelkaStatus ? Ref<CguiTextCtrl>(badge.At<CguiTextCtrl>("Num"))
-                                                              : badge.Find<CguiTextCtrl>("Num");
-    badges_.push_back({name, badge, num});
+RankBadgeRow::RankBadgeRow(BadgeTable table, const std::vector<RankBadgeView>& badges) : table_(table) {
+  const std::span<const std::string_view> names = Badges(table);
+  for (std::size_t k = 0; k < names.size() && k < badges.size(); ++k) {
+    const RankBadgeView& badge = badges[k];
+    if (table == BadgeTable::kPelkaStatus && !badge.num) badge.node->FailMissing("node \"Num\"");
+    badges_.push_back({names[k], badge.node, badge.num});
   }
 }
 
@@ -91,19 +91,20 @@ void FillSeasonRow(const SeasonRow& row, const SeasonTrainingRankingData::Rankin
   row.UserName->SetText(entry ? ui::EscapeMarkup(entry->userName) : "");
   row.Ranking->SetText(entry ? std::to_string(entry->rankingPoint) : "0");
   row.Total->SetText(entry ? std::to_string(entry->totalGoodScore) : "0");
-  ShowRankingChara(*row.iconPlace,
-                   entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
+  row.icon.Show(entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
 }
 
-IconCharaCtrl& RankingCharaIcon(Node& place) {
-  if (const Ref<IconCharaCtrl> icon = place.Find<IconCharaCtrl>("Icon_Chara")) return *icon;
-  Node& made = CanvasManager::RefResource().Icon_Chara->Instantiate(place);
-  made.SetName("Icon_Chara");
-  return made.Require<IconCharaCtrl>();
+IconCharaCtrl& RankingCharaIcon::Icon() const {
+  if (!icon_) {
+    Node& made = CanvasManager::RefResource().Icon_Chara->Instantiate(place_);
+    made.SetName("Icon_Chara");
+    icon_ = made.Require<IconCharaCtrl>();
+  }
+  return *icon_;
 }
 
-void ShowRankingChara(Node& place, std::optional<std::pair<int, int>> charaAndFace) {
-  IconCharaCtrl& icon = RankingCharaIcon(place);
+void RankingCharaIcon::Show(std::optional<std::pair<int, int>> charaAndFace) const {
+  IconCharaCtrl& icon = Icon();
   if (charaAndFace) {
     icon.Setup(CharaPackData::MakeInitial(charaAndFace->first), IconCharaCtrl::SortType::INVALID, false, nullptr, 0,
                charaAndFace->second);

@@ -33,11 +33,35 @@ std::span<const std::string_view> Badges(BadgeTable table);
 // rank of 0 or less is "Rank_101_200", as is one above 100.
 std::string_view BadgeOf(BadgeTable table, int rank);
 
-// The badges of one row: "Num_Rank/<badge>" for each badge of the table, with the "Num" text of those that have one
-// (every PelkaStatus badge must have it).
+// A badge of a ranking row, with its "Num" text where it has one.
+struct RankBadgeView : View<RankBadgeView> {
+  using View::View;
+
+  Ref<Node> node = root;
+  Ref<CguiTextCtrl> num = BindOptional<CguiTextCtrl>("Num");
+};
+
+// A row's "Num_Rank" with the badges of the weekday table, or of the season's (PelkaStatus's too), in their order.
+struct WeekdayBadgesView : View<WeekdayBadgesView> {
+  using View::View;
+
+  std::vector<RankBadgeView> badges{BindView<RankBadgeView>("Rank_1"), BindView<RankBadgeView>("Rank_2"),
+                                    BindView<RankBadgeView>("Rank_3"), BindView<RankBadgeView>("Rank_4_10"),
+                                    BindView<RankBadgeView>("Rank_11_20")};
+};
+struct SeasonBadgesView : View<SeasonBadgesView> {
+  using View::View;
+
+  std::vector<RankBadgeView> badges{BindView<RankBadgeView>("Rank_1"),      BindView<RankBadgeView>("Rank_2"),
+                                    BindView<RankBadgeView>("Rank_3"),      BindView<RankBadgeView>("Rank_4_10"),
+                                    BindView<RankBadgeView>("Rank_11_100"), BindView<RankBadgeView>("Rank_101_200")};
+};
+
+// The badges of one row, those of `Badges(table)` in their order, with the "Num" text of those that have one (every
+// PelkaStatus badge must have it).
 class RankBadgeRow {
  public:
-  RankBadgeRow(Node& row, BadgeTable table);
+  RankBadgeRow(BadgeTable table, const std::vector<RankBadgeView>& badges);
   // Shows the rank's badge alone, with the rank in the badges' "Num"; none hides them all and empties the numbers.
   void Show(std::optional<int> rank) const;
 
@@ -49,6 +73,20 @@ class RankBadgeRow {
   };
   BadgeTable table_;
   std::vector<RankIcon> badges_;
+};
+
+// The favourite character icon of a ranking row, made at its place from the shared icon template at its first use.
+class RankingCharaIcon {
+ public:
+  explicit RankingCharaIcon(Ref<Node> place) : place_(std::move(place)) {}
+
+  IconCharaCtrl& Icon() const;
+  // The character with her face, or an empty icon (face -1).
+  void Show(std::optional<std::pair<int, int>> charaAndFace) const;
+
+ private:
+  Ref<Node> place_;
+  mutable Ref<IconCharaCtrl> icon_;
 };
 
 // "最終更新　yyyy/MM/dd　HH:mm", or empty when the year is before 2000 (the times that stand for no data).
@@ -86,12 +124,12 @@ struct SeasonRow : View<SeasonRow> {
   static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/Training_SeasonRankBar", ""}};
   using View::View;
 
-  RankBadgeRow badges{*root, BadgeTable::kSeason};
+  RankBadgeRow badges{BadgeTable::kSeason, BindView<SeasonBadgesView>("Num_Rank").badges};
   Ref<CguiTextCtrl> Num_Rank = Bind<CguiTextCtrl>("BaseImage/Num_Rank");  // the level, "Param01"
   Ref<CguiTextCtrl> UserName = Bind<CguiTextCtrl>("BaseImage/UserName");
   Ref<CguiTextCtrl> Ranking = Bind<CguiTextCtrl>("BaseImage/Ranking/Num");  // season points
   Ref<CguiTextCtrl> Total = Bind<CguiTextCtrl>("BaseImage/Total/Num");      // the total of the best scores
-  Ref<Node> iconPlace = Bind("BaseImage/Icon_Chara");
+  RankingCharaIcon icon{Bind("BaseImage/Icon_Chara")};
 };
 
 // The nodes of the season ranking window.
@@ -113,11 +151,6 @@ struct SeasonWindowView : View<SeasonWindowView> {
 
 // Fills a row with a ranked player, or empties it without one. The name is shown as text, never as markup.
 void FillSeasonRow(const SeasonRow& row, const SeasonTrainingRankingData::RankingOne* entry);
-
-// The favourite character icon of a ranking row: under `place`, made from the shared icon template when the row has
-// none yet. Without a character it is emptied (face -1).
-IconCharaCtrl& RankingCharaIcon(Node& place);
-void ShowRankingChara(Node& place, std::optional<std::pair<int, int>> charaAndFace);
 
 // The season ranking window ("Window_SeasonRank" of the dojo's window template), which the dojo and the ranking menu
 // both show: `SeasonListDisp` fills it for a tab from the held season rankings, the tabs refill it.

@@ -12,17 +12,8 @@
 
 namespace pvp {
 
-GUIDefenseResultWindow::Plate::Plate(Node& item)
-    : baseObj(item),
-      Num_Txt(item.At<CguiTextCtrl>("Base/TitleBase/Num_Txt")),
-      Num_Results(item.At<CguiTextCtrl>("Base/Num_Results")) {
-  for (const char* path : {"Base/Day_Item01/Tex_Item01", "Base/Day_Item01/Tex_Item02", "Base/Day_Item01/Tex_Item03"}) {
-    iconItemList.push_back(item.At<IconItemCtrl>(path));
-  }
-}
-
-GUIDefenseResultWindow::GUIDefenseResultWindow(Node& root) : window(root.Require<CguiOpenWindowCtrl>()) {
-  plateList.Attach(root.At("Base/Window/Base_Day_Item/InBase/ScrollView"), {this, &GUIDefenseResultWindow::BindDay});
+GUIDefenseResultWindow::GUIDefenseResultWindow(Node& root) : view_(root), window(view_.window) {
+  plateList.Attach(*view_.scroll, {this, &GUIDefenseResultWindow::BindDay});
 }
 
 Ref<CguiOpenWindowCtrl> GUIDefenseResultWindow::Setup(std::vector<PvpDynamicData::DefenseResult> days) {
@@ -72,12 +63,11 @@ Routine ShowNewSeason(const PvpDynamicData::SelectorEffect& effect, int points) 
   const Shared<PvpStaticData> before = pvps.GetPvpStaticDataBySeasonID(effect.pvpSeasonIdBeforReset);
   const Shared<PvpRankInfo> rank = before ? before->GetPvpRankInfoByRankId(effect.pvpRankBeforReset) : nullptr;
   const Ref<Node> root = Resources::Instantiate(kNewSeasonWindowTemplate, CanvasManager::SystemMiddleArea());
-  Node& window = root->At("Window");
-  window.At<CguiTextCtrl>("Base/Window/Info_01/Num_Class").SetParams(rank ? rank->rankName : "");
-  window.At<CguiTextCtrl>("Base/Window/Info_02/Num_Pt").SetParams(points);
-  CguiOpenWindowCtrl& ctrl = window.Require<CguiOpenWindowCtrl>();
-  ctrl.Setup("新賽季開始通知", "", PresetType::CLOSE, false);
-  co_await OpenAndWait(Ref<CguiOpenWindowCtrl>(ctrl));
+  const PvpNewSeasonView view(*root);
+  view.Num_Class->SetParams(rank ? rank->rankName : "");
+  view.Num_Pt->SetParams(points);
+  view.window->Setup("新賽季開始通知", "", PresetType::CLOSE, false);
+  co_await OpenAndWait(view.window);
   root->Destroy();
 }
 

@@ -15,13 +15,15 @@ namespace pvp {
 // The daily defence window: one row a day, its wins and losses and its tier's rewards.
 class GUIDefenseResultWindow : public Tracked {
  public:
-  struct Plate {
-    explicit Plate(Node& item);
+  // A day.
+  struct Plate : View<Plate> {
+    static constexpr ViewPlace kPlaces[] = {{"ScenePvp/GUI/Prefab/Pvp_DayItem_Plate", ""}};
+    using View::View;
 
-    Ref<Node> baseObj;
-    Ref<CguiTextCtrl> Num_Txt;
-    Ref<CguiTextCtrl> Num_Results;
-    std::vector<Ref<IconItemCtrl>> iconItemList;
+    Ref<Node> baseObj = root;
+    Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("Base/TitleBase/Num_Txt");
+    Ref<CguiTextCtrl> Num_Results = Bind<CguiTextCtrl>("Base/Num_Results");
+    std::vector<Ref<IconItemCtrl>> iconItemList = BindList<IconItemCtrl>("Base/Day_Item01/Tex_Item");
   };
 
   explicit GUIDefenseResultWindow(Node& root);
@@ -29,8 +31,17 @@ class GUIDefenseResultWindow : public Tracked {
   Ref<CguiOpenWindowCtrl> Setup(std::vector<PvpDynamicData::DefenseResult> days);
 
  private:
+  struct WindowView : View<WindowView> {
+    static constexpr ViewPlace kPlaces[] = {{"ScenePvp/GUI/Prefab/Pvp_DayItem_Window", "Window"}};
+    using View::View;
+
+    Ref<CguiOpenWindowCtrl> window = Bind<CguiOpenWindowCtrl>("");
+    Ref<Node> scroll = Bind("Base/Window/Base_Day_Item/InBase/ScrollView");
+  };
+
   void BindDay(Plate& plate, int index);
 
+  WindowView view_;
   Ref<CguiOpenWindowCtrl> window;
   TypedGrid<Plate> plateList;
   std::vector<PvpDynamicData::DefenseResult> days_;

@@ -20,17 +20,6 @@ void ShowSlots(const std::vector<Ref<IconItemCtrl>>& icons, const Row& row) {
 
 }  // namespace
 
-PvpRewardPlate::PvpRewardPlate(Node& item)
-    : baseObj(item),
-      Num_Txt(item.At<CguiTextCtrl>("BaseImage/Num_Txt")),
-      pointNameObjNormal(item.At("BaseImage/pointNameObjNormal")),
-      pointNameObjSpecial(item.At("BaseImage/pointNameObjSpecial")),
-      point(item.At<CguiTextCtrl>("BaseImage/point")) {
-  for (const char* path : {"BaseImage/Icon_Item01", "BaseImage/Icon_Item02", "BaseImage/Icon_Item03"}) {
-    iconItemList.push_back(item.At<IconItemCtrl>(path));
-  }
-}
-
 GUIRewardWindow::GUIRewardWindow(Node& root) : view_(root) {
   plateListRank.Attach(*view_.ScrollView_RankUp, {this, &GUIRewardWindow::BindRank});
   plateListDefense.Attach(*view_.ScrollView_Bonus, {this, &GUIRewardWindow::BindDefense});

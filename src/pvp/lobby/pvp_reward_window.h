@@ -11,15 +11,17 @@
 
 namespace pvp {
 
-struct PvpRewardPlate {
-  explicit PvpRewardPlate(Node& item);
+// A rank's or a defence tier's rewards, and the points it asks for.
+struct PvpRewardPlate : View<PvpRewardPlate> {
+  static constexpr ViewPlace kPlaces[] = {{"ScenePvp/GUI/Prefab/Pvp_Reward_Plate", ""}};
+  using View::View;
 
-  Ref<Node> baseObj;
-  Ref<CguiTextCtrl> Num_Txt;
-  std::vector<Ref<IconItemCtrl>> iconItemList;
-  Ref<Node> pointNameObjNormal;
-  Ref<Node> pointNameObjSpecial;
-  Ref<CguiTextCtrl> point;
+  Ref<Node> baseObj = root;
+  Ref<CguiTextCtrl> Num_Txt = Bind<CguiTextCtrl>("BaseImage/Num_Txt");
+  std::vector<Ref<IconItemCtrl>> iconItemList = BindList<IconItemCtrl>("BaseImage/Icon_Item");
+  Ref<Node> pointNameObjNormal = Bind("BaseImage/pointNameObjNormal");
+  Ref<Node> pointNameObjSpecial = Bind("BaseImage/pointNameObjSpecial");
+  Ref<CguiTextCtrl> point = Bind<CguiTextCtrl>("BaseImage/point");
 };
 
 class GUIRewardWindow : public Tracked {

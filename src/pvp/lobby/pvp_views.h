@@ -23,6 +23,25 @@ inline constexpr const char* kRewardWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_Re
 inline constexpr const char* kDefenseWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_DayItem_Window";
 inline constexpr const char* kNewSeasonWindowTemplate = "ScenePvp/GUI/Prefab/Pvp_NewSeason_Window";
 
+// The window of a lobby window's template, which the lobby makes on the system canvas as it is built.
+struct PvpWindowRootView : View<PvpWindowRootView> {
+  static constexpr ViewPlace kPlaces[] = {
+      {kDeckWindowTemplate, ""}, {kRewardWindowTemplate, ""}, {kDefenseWindowTemplate, ""}};
+  using View::View;
+
+  Ref<Node> window = Bind("Window");
+};
+
+// The window of a new season.
+struct PvpNewSeasonView : View<PvpNewSeasonView> {
+  static constexpr ViewPlace kPlaces[] = {{kNewSeasonWindowTemplate, ""}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> window = Bind<CguiOpenWindowCtrl>("Window");
+  Ref<CguiTextCtrl> Num_Class = Bind<CguiTextCtrl>("Window/Base/Window/Info_01/Num_Class");
+  Ref<CguiTextCtrl> Num_Pt = Bind<CguiTextCtrl>("Window/Base/Window/Info_02/Num_Pt");
+};
+
 struct PvpTopView : View<PvpTopView> {
   static constexpr ViewPlace kPlaces[] = {{kTopTemplate, ""}};
   using View::View;

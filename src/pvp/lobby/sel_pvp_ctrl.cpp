@@ -118,9 +118,9 @@ void SelPvpCtrl::Init() {
   for (const char* path : {pvp::kDeckWindowTemplate, pvp::kRewardWindowTemplate, pvp::kDefenseWindowTemplate}) {
     windowRoots_.push_back(Resources::Instantiate(path, CanvasManager::SystemMiddleArea()));
   }
-  guiEnemyWindow.emplace(windowRoots_.at(0)->At("Window"));
-  guiRewardWindow.emplace(windowRoots_.at(1)->At("Window"));
-  guiDefenseResultWindow.emplace(windowRoots_.at(2)->At("Window"));
+  guiEnemyWindow.emplace(*pvp::PvpWindowRootView(*windowRoots_.at(0)).window);
+  guiRewardWindow.emplace(*pvp::PvpWindowRootView(*windowRoots_.at(1)).window);
+  guiDefenseResultWindow.emplace(*pvp::PvpWindowRootView(*windowRoots_.at(2)).window);
   if (const auto options = DataManager::DmUserInfo().optionData) cloneUserOptionData = *options;
 }
 

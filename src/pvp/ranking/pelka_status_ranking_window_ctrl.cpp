@@ -78,9 +78,7 @@ bool PelkaStatusRankingWindowCtrl::OnClickOwButton(int index) {
   return true;
 }
 
-void PelkaStatusRankingWindowCtrl::OnStartItem(RankingBarGUI& line) {
-  RankingDisplay::RankingCharaIcon(*line.IconChara);
-}
+void PelkaStatusRankingWindowCtrl::OnStartItem(RankingBarGUI& line) { line.IconChara.Icon(); }
 
 void PelkaStatusRankingWindowCtrl::OnUpdateItem(RankingBarGUI& line, int index) {
   const PelkaStatusRankingData* ranking = rankingData.Get();
@@ -94,5 +92,5 @@ void PelkaStatusRankingWindowCtrl::OnUpdateItem(RankingBarGUI& line, int index) 
   line.Text_Lv->ReplaceTextByDefault("Param01", std::to_string(entry.userLevel));
   line.Text_Name->SetText(ui::EscapeMarkup(entry.userName));
   line.Text_PelkaStatusNum->SetText(std::to_string(entry.pelkaStatus));
-  RankingDisplay::ShowRankingChara(*line.IconChara, std::pair(entry.favoriteCharaId, entry.favoriteCharaFaceId));
+  line.IconChara.Show(std::pair(entry.favoriteCharaId, entry.favoriteCharaFaceId));
 }

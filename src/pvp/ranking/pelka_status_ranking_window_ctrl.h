@@ -44,11 +44,12 @@ class PelkaStatusRankingWindowCtrl : public Component {
     void DispRankIcon(int rank) const { RankIconList.Show(rank); }
 
     Ref<Node> baseObj = Bind("");
-    RankingDisplay::RankBadgeRow RankIconList{*root, RankingDisplay::BadgeTable::kPelkaStatus};
+    RankingDisplay::RankBadgeRow RankIconList{RankingDisplay::BadgeTable::kPelkaStatus,
+                                              BindView<RankingDisplay::SeasonBadgesView>("Num_Rank").badges};
     Ref<CguiTextCtrl> Text_Lv = Bind<CguiTextCtrl>("BaseImage/Num_Rank");
     Ref<CguiTextCtrl> Text_Name = Bind<CguiTextCtrl>("BaseImage/UserName");
     Ref<CguiTextCtrl> Text_PelkaStatusNum = Bind<CguiTextCtrl>("BaseImage/Total/Num");
-    Ref<Node> IconChara = Bind("BaseImage/Icon_Chara");  // the place of the character icon
+    RankingDisplay::RankingCharaIcon IconChara{Bind("BaseImage/Icon_Chara")};
   };
 
   void Initialize();

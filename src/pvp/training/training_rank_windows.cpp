@@ -1,6 +1,6 @@
 #include "pvp/training/training_rank_windows.h"
 
-#include <fmt/format.h>
+#include <ranges>
 
 #include "engine/ui/rich_text.h"
 #include "pvp/training/training_rules.h"
@@ -11,13 +11,8 @@ namespace {
 
 using SortType = IconCharaCtrl::SortType;
 
-constexpr std::string_view kHiddenBoth[] = {"Cover", "Mark_Friend", "Base_CharaBlank_Friend", "AEImage_Mark_Ban",
-                                            "AccessoryIconView"};
-
-std::string Numbered(std::string_view name, int number) { return fmt::format("{}{:02}", name, number); }
-
-void HideIfThere(Node& parent, std::string_view name) {
-  if (const Ref<Node> node = parent.Find(name)) node->SetActive(false);
+void Hide(const Ref<Node>& node) {
+  if (node) node->SetActive(false);
 }
 
 // The icon under a place, or one made there from the shared template.
@@ -71,28 +66,28 @@ void ShowMember(IconCharaCtrl& icon, const Shared<CharaPackData>& chara) {
 
 }  // namespace
 
-TrainingPartySlots::TrainingPartySlots(Node& parent, bool withPhotos) {
+TrainingPartySlots::TrainingPartySlots(const std::vector<SlotView>& sets, bool withPhotos) {
   const CanvasManager::ReferenceResource& templates = CanvasManager::RefResource();
-  for (int n = 1;; ++n) {
-    const Ref<Node> set = parent.Find(Numbered("CharaIconSet", n));
-    if (!set) break;
-    for (const std::string_view hidden : kHiddenBoth) HideIfThere(*set, hidden);
-    HideIfThere(*set, withPhotos ? "PhotoIconKind" : "PhotoIconView");
-    Slot slot{.chara = IconUnder<IconCharaCtrl>(set->At("Icon_Chara"), templates.Icon_Chara)};
-    Node& pockets = set->At(withPhotos ? "PhotoIconView" : "PhotoIconKind");
-    pockets.SetActive(true);
-    for (int m = 1;; ++m) {
-      const Ref<Node> place = pockets.Find(Numbered(withPhotos ? "Icon_Photo" : "Icon_PhotoKind", m));
-      if (!place) break;
-      Pocket pocket{.place = place, .level = place->At<CguiTextCtrl>("Num_Lv")};
-      if (withPhotos) {
-        pocket.photo = IconUnder<IconPhotoCtrl>(place->At("Icon_Photo"), templates.Icon_Photo_Mini);
-        pocket.blank = place->At<CguiReplaceSpriteCtrl>("Img_Blank");
-      } else {
-        pocket.kind = place->Require<CguiReplaceSpriteCtrl>();
-        pocket.status = place->At<CguiReplaceSpriteCtrl>("Icon_Status");
+  for (const SlotView& set : sets) {
+    for (const Ref<Node>& hidden : {set.Mark_Friend, set.Base_CharaBlank_Friend, set.banMark, set.AccessoryIconView}) {
+      Hide(hidden);
+    }
+    Hide(withPhotos ? set.PhotoIconKind : set.PhotoIconView);
+    Slot slot{.chara = IconUnder<IconCharaCtrl>(*set.iconAnchor, templates.Icon_Chara)};
+    (withPhotos ? set.PhotoIconView : set.PhotoIconKind)->SetActive(true);
+    // A slot's four pockets: the party window's layout adds a node after the kinds, which is none of them.
+    if (withPhotos) {
+      for (const CharaDeckGUI::PhotoPocketView& place :
+           set.photoPockets | std::views::take(CharaDeckGUI::kPhotoPockets)) {
+        slot.pockets.push_back({.place = place.rect,
+                                .photo = IconUnder<IconPhotoCtrl>(*place.iconAnchor, templates.Icon_Photo_Mini),
+                                .blank = place.blankFrame,
+                                .level = place.level});
       }
-      slot.pockets.push_back(std::move(pocket));
+    } else {
+      for (const CharaDeckGUI::PhotoKindView& place : set.photoKinds | std::views::take(CharaDeckGUI::kPhotoPockets)) {
+        slot.pockets.push_back({.place = place.root, .kind = place.kind, .status = place.status, .level = place.level});
+      }
     }
     slots_.push_back(std::move(slot));
   }
@@ -142,23 +137,10 @@ void TrainingPartySlots::Clear() const {
   }
 }
 
-WIN_RANK::Row::Row(Node& row)
-    : button(row.Require<CguiButtonCtrl>()),
-      party(row.At<CguiButtonCtrl>("BaseImage/Btn_UserParty")),
-      holder(party->GetNode().GetOrAdd<CguiDataHolder>()),
-      badges(row, RankingDisplay::BadgeTable::kWeekday),
-      Num_Rank(row.At<CguiTextCtrl>("BaseImage/Num_Rank")),
-      UserName(row.At<CguiTextCtrl>("BaseImage/UserName")),
-      Contents(row.At<CguiTextCtrl>("BaseImage/Contents/Num")),
-      iconPlace(row.At("BaseImage/Icon_Chara")) {}
-
-WIN_RANK::WIN_RANK(Node& window)
-    : win_(window.Require<CguiOpenWindowCtrl>()),
-      tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup")),
-      noRank_(window.At("Base/Window/Tab_All/Txt_NoRank")),
-      update_(window.At<CguiTextCtrl>("Base/Window/Text_Date")) {
+WIN_RANK::WIN_RANK(const ScoreRankWindowView& view)
+    : win_(view.win), tab_(view.tab), noRank_(view.noRank), update_(view.update) {
   scroll_.onCreate = {this, &WIN_RANK::SetupRank};
-  scroll_.Attach(window.At("Base/Window/Tab_All/Rank/ScrollView"), {this, &WIN_RANK::UpdateRank});
+  scroll_.Attach(*view.scroll, {this, &WIN_RANK::UpdateRank});
 }
 
 void WIN_RANK::SetupTab(int tab) { tab_->Setup(tab, {this, &WIN_RANK::onClickTabRank}); }
@@ -193,6 +175,7 @@ Shared<TrainingRankingData::RankingOne> WIN_RANK::EntryOf(const CguiButtonCtrl& 
 }
 
 void WIN_RANK::SetupRank(Row& row) {
+  row.holder = row.party->GetNode().GetOrAdd<CguiDataHolder>();
   row.button->SetActEnable(false, false, true);
   row.party->AddOnClickListener({this, [this](CguiButtonCtrl& button) {
                                    if (onClickParty) onClickParty(button);
@@ -207,18 +190,16 @@ void WIN_RANK::UpdateRank(Row& row, int index) {
   row.Num_Rank->ReplaceTextByDefault("Param01", entry ? std::to_string(entry->userLevel) : "-");
   row.UserName->SetText(entry ? ui::EscapeMarkup(entry->userName) : "");
   row.Contents->SetText(entry ? std::to_string(entry->point) : "0");
-  RankingDisplay::ShowRankingChara(
-      *row.iconPlace,
-      entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
+  row.icon.Show(entry ? std::optional(std::pair(entry->favoriteCharaId, entry->favoriteCharaFaceId)) : std::nullopt);
 }
 
-WIN_SCORE::WIN_SCORE(Node& window)
-    : win_(window.Require<CguiOpenWindowCtrl>()),
-      tab_(window.At<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup")),
-      date_(window.At<CguiTextCtrl>("Base/Window/Tab_All/Header/Txt_Date02")),
-      week_(window.At<CguiTextCtrl>("Base/Window/Tab_All/Header/Score_Base/Txt_PartyName")),
-      score_(window.At<CguiTextCtrl>("Base/Window/Tab_All/Header/Score_Base/Num_Score")),
-      slots_(window.At("Base/Window/Tab_All/Score"), true) {}
+WIN_SCORE::WIN_SCORE(const MyScoreWindowView& view)
+    : win_(view.win),
+      tab_(view.tab),
+      date_(view.date),
+      week_(view.week),
+      score_(view.score),
+      slots_(view.members, true) {}
 
 void WIN_SCORE::SetupTab(int tab) { tab_->Setup(tab, {this, &WIN_SCORE::onClickTabScore}); }
 
@@ -237,10 +218,7 @@ bool WIN_SCORE::onClickTabScore(int idx) {
   return true;
 }
 
-WIN_PARTY::WIN_PARTY(Node& window)
-    : win_(window.Require<CguiOpenWindowCtrl>()),
-      name_(window.At<CguiTextCtrl>("Base/Window/Title/Text")),
-      slots_(window.At("Base/Window"), false) {}
+WIN_PARTY::WIN_PARTY(const UserPartyWindowView& view) : win_(view.win), name_(view.name), slots_(view.members, false) {}
 
 void WIN_PARTY::Show(const TrainingRankingData::RankingOne& entry) const {
   name_->SetText(ui::EscapeMarkup(entry.userName) + "的隊伍");

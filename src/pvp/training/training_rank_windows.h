@@ -9,6 +9,7 @@
 #include "pvp/common/ranking_display.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/icons/icon_photo_ctrl.h"
+#include "ui/party/chara_deck.h"
 #include "ui/scroll/typed_grid.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -16,10 +17,12 @@
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
-// The member slots "CharaIconSet01", "CharaIconSet02"... under a node: each member's icon and, per pocket, the photo
-// icon (`withPhotos`) or the kind sprite. The siblings that the dojo does not use are hidden.
+// The member slots of a dojo party, each the party editor's slot: each member's icon and, per pocket, the photo icon
+// (`withPhotos`) or the kind sprite. The parts that the dojo does not use are hidden.
 class TrainingPartySlots {
  public:
+  using SlotView = CharaDeckGUI::IconCharaView;
+
   struct Pocket {
     Ref<Node> place;
     Ref<IconPhotoCtrl> photo;           // The own record's pockets.
@@ -33,7 +36,7 @@ class TrainingPartySlots {
     std::vector<Pocket> pockets;
   };
 
-  TrainingPartySlots(Node& parent, bool withPhotos);
+  TrainingPartySlots(const std::vector<SlotView>& sets, bool withPhotos);
 
   // The record's party in the own score window's way, or the ranked player's in the party window's.
   void ShowRecord(const DeckInfo* party) const;
@@ -45,21 +48,59 @@ class TrainingPartySlots {
   std::vector<Slot> slots_;
 };
 
+// The dojo's window panel, its windows bound once.
+struct ScoreRankWindowView : View<ScoreRankWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", "Window_ScoreRank"}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTabGroupCtrl> tab = Bind<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup");
+  Ref<Node> noRank = Bind("Base/Window/Tab_All/Txt_NoRank");
+  Ref<CguiTextCtrl> update = Bind<CguiTextCtrl>("Base/Window/Text_Date");
+  Ref<Node> scroll = Bind("Base/Window/Tab_All/Rank/ScrollView");
+};
+struct MyScoreWindowView : View<MyScoreWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", "Window_MyScore"}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTabGroupCtrl> tab = Bind<CguiTabGroupCtrl>("Base/Window/Tab_All/TabGroup");
+  Ref<CguiTextCtrl> date = Bind<CguiTextCtrl>("Base/Window/Tab_All/Header/Txt_Date02");
+  Ref<CguiTextCtrl> week = Bind<CguiTextCtrl>("Base/Window/Tab_All/Header/Score_Base/Txt_PartyName");
+  Ref<CguiTextCtrl> score = Bind<CguiTextCtrl>("Base/Window/Tab_All/Header/Score_Base/Num_Score");
+  std::vector<TrainingPartySlots::SlotView> members =
+      BindViews<TrainingPartySlots::SlotView>("Base/Window/Tab_All/Score/CharaIconSet");
+};
+struct UserPartyWindowView : View<UserPartyWindowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", "Window_UserParty"}};
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> win = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTextCtrl> name = Bind<CguiTextCtrl>("Base/Window/Title/Text");
+  std::vector<TrainingPartySlots::SlotView> members =
+      BindViews<TrainingPartySlots::SlotView>("Base/Window/CharaIconSet");
+};
+
 class WIN_RANK : public Tracked {
  public:
-  struct Row {
-    explicit Row(Node& row);
-    Ref<CguiButtonCtrl> button;
-    Ref<CguiButtonCtrl> party;
+  // A player of a weekday ranking.
+  struct Row : View<Row> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/Training_ScoreRankBar", ""}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<CguiButtonCtrl> party = Bind<CguiButtonCtrl>("BaseImage/Btn_UserParty");
+    // The entry that the party button names, given to it as the row is made.
     Ref<CguiDataHolder> holder;
-    RankingDisplay::RankBadgeRow badges;
-    Ref<CguiTextCtrl> Num_Rank;
-    Ref<CguiTextCtrl> UserName;
-    Ref<CguiTextCtrl> Contents;
-    Ref<Node> iconPlace;
+    RankingDisplay::RankBadgeRow badges{RankingDisplay::BadgeTable::kWeekday,
+                                        BindView<RankingDisplay::WeekdayBadgesView>("Num_Rank").badges};
+    Ref<CguiTextCtrl> Num_Rank = Bind<CguiTextCtrl>("BaseImage/Num_Rank");
+    Ref<CguiTextCtrl> UserName = Bind<CguiTextCtrl>("BaseImage/UserName");
+    Ref<CguiTextCtrl> Contents = Bind<CguiTextCtrl>("BaseImage/Contents/Num");
+    RankingDisplay::RankingCharaIcon icon{Bind("BaseImage/Icon_Chara")};
   };
 
-  explicit WIN_RANK(Node& window);
+  explicit WIN_RANK(const ScoreRankWindowView& view);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   void SetupTab(int tab);
@@ -91,7 +132,7 @@ class WIN_RANK : public Tracked {
 
 class WIN_SCORE : public Tracked {
  public:
-  explicit WIN_SCORE(Node& window);
+  explicit WIN_SCORE(const MyScoreWindowView& view);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   void SetupTab(int tab);
@@ -115,7 +156,7 @@ class WIN_SCORE : public Tracked {
 
 class WIN_PARTY {
  public:
-  explicit WIN_PARTY(Node& window);
+  explicit WIN_PARTY(const UserPartyWindowView& view);
 
   CguiOpenWindowCtrl& Win() const { return *win_; }
   // "<name>的隊伍" and the party; the name is text.

@@ -6,23 +6,14 @@
 #include "engine/base/waits.h"
 #include "pvp/training/training_rules.h"
 
-TrainingWindows::RewardRow::RewardRow(Node& row)
-    : button(row.Require<CguiButtonCtrl>()), Txt_Num(row.At<CguiTextCtrl>("BaseImage/Txt_Num")) {
-  for (int n = 1;; ++n) {
-    const Ref<Node> slot = row.Find(fmt::format("BaseImage/Icon_Item{:02}", n));
-    if (!slot) break;
-    slots.push_back(slot);
-  }
-}
-
 TrainingWindows::TrainingWindows()
-    : winItem_{.win = panel_->At<CguiOpenWindowCtrl>("Window_GetItem")},
-      winRank_(panel_->At("Window_ScoreRank")),
-      winScore_(panel_->At("Window_MyScore")),
-      winParty_(panel_->At("Window_UserParty")),
-      winSeason_(panel_->At("Window_SeasonRank"), RankingDisplay::SeasonEndStyle::kDojo) {
+    : winItem_{.win = view_.itemWin},
+      winRank_(view_.rank),
+      winScore_(view_.score),
+      winParty_(view_.party),
+      winSeason_(*view_.season, RankingDisplay::SeasonEndStyle::kDojo) {
   winItem_.scroll.onCreate = Unowned(&TrainingWindows::SetupItem);
-  winItem_.scroll.Attach(panel_->At("Window_GetItem/Base/Window/ScrollView"), {this, &TrainingWindows::UpdateItem});
+  winItem_.scroll.Attach(*view_.itemScroll, {this, &TrainingWindows::UpdateItem});
   winItem_.win->Setup("獎勵一覽", "", std::nullopt, true);
   winRank_.Win().Setup("每日排行", "", std::nullopt, true);
   winScore_.Win().Setup("我的紀錄", "", std::nullopt, true);
@@ -126,8 +117,8 @@ void TrainingWindows::UpdateItem(RewardRow& row, int index) {
   const std::vector<ItemInput> items = tier ? tier->rewardItemList : std::vector<ItemInput>{};
   for (std::size_t n = 0; n < row.slots.size(); ++n) {
     const bool shown = n < items.size();
-    row.slots[n]->SetActive(shown);
+    row.slots[n].node->SetActive(shown);
     if (!shown) continue;
-    row.slots[n]->At<IconItemCtrl>("Icon_Item").Setup(ItemData(items[n].itemId, items[n].num));
+    row.slots[n].icon->Setup(ItemData(items[n].itemId, items[n].num));
   }
 }

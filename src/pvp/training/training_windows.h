@@ -18,12 +18,34 @@
 
 class TrainingWindows : public Tracked {
  public:
+  // One item of a reward tier.
+  struct RewardSlot : View<RewardSlot> {
+    using View::View;
+
+    Ref<Node> node = root;
+    Ref<IconItemCtrl> icon = Bind<IconItemCtrl>("Icon_Item");
+  };
   // One reward tier: its lowest score and its item slots.
-  struct RewardRow {
-    explicit RewardRow(Node& row);
-    Ref<CguiButtonCtrl> button;
-    Ref<CguiTextCtrl> Txt_Num;
-    std::vector<Ref<Node>> slots;
+  struct RewardRow : View<RewardRow> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/Training_RewardBar", ""}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<CguiTextCtrl> Txt_Num = Bind<CguiTextCtrl>("BaseImage/Txt_Num");
+    std::vector<RewardSlot> slots = BindOptionalViews<RewardSlot>("BaseImage/Icon_Item");
+  };
+
+  // The window panel.
+  struct PanelView : View<PanelView> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTraining/GUI/Prefab/GUI_Training_Window", ""}};
+    using View::View;
+
+    Ref<CguiOpenWindowCtrl> itemWin = Bind<CguiOpenWindowCtrl>("Window_GetItem");
+    Ref<Node> itemScroll = Bind("Window_GetItem/Base/Window/ScrollView");
+    ScoreRankWindowView rank = BindView<ScoreRankWindowView>("Window_ScoreRank");
+    MyScoreWindowView score = BindView<MyScoreWindowView>("Window_MyScore");
+    UserPartyWindowView party = BindView<UserPartyWindowView>("Window_UserParty");
+    Ref<Node> season = Bind("Window_SeasonRank");
   };
 
   // The reward window: its tiers, the highest first.
@@ -57,6 +79,7 @@ class TrainingWindows : public Tracked {
   Routine WhileShown();
 
   ScenePanel panel_{SceneManager::CanvasType::SYSTEM, "SceneTraining/GUI/Prefab/GUI_Training_Window"};
+  PanelView view_{*panel_};
   WIN_ITEM winItem_;
   std::vector<Shared<TrainingStaticData::RewardData>> rewardList_;
   WIN_RANK winRank_;

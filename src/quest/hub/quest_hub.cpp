@@ -377,45 +377,91 @@ void QuestHub::UpdateNextScene() {
   CanvasManager::HdlCmnMenu().UpdateMenu(state_.requestNextScene == SceneName::None, true);
 }
 
+namespace {
+
+// A balloon's lines and their times, as one list of what it shows.
+std::vector<std::string> CampaignLines(QuestUtil::Category category, int chapterId) {
+  std::vector<std::string> lines = QuestUtil::GetCampaignMessageList(category, chapterId);
+  lines.emplace_back();
+  for (std::string& time : QuestUtil::GetCampaignTimeList(category, chapterId)) lines.push_back(std::move(time));
+  return lines;
+}
+
+}  // namespace
+
+// The mission counts and the campaign lines follow a clear, the clock and the panel shown: each is written when what it
+// shows changes; the quest top's balloons only keep their loops going.
 void QuestHub::UpdateDecorations() {
   if (!gui_) return;
-  if (panels_.IsNotNullMainStoryObj()) state_.selMainStoryCtrl->UpdateMission();
+  Decorations& shown = decorations_;
+  const DataManagerMission& missions = DataManager::DmMission();
+  if (panels_.IsNotNullMainStoryObj() && state_.selMainStoryCtrl->GuiData()) {
+    const Ref<CguiTextCtrl>& count = state_.selMainStoryCtrl->GuiData()->pointSelect.Txt_Mission_Num;
+    if (shown.mainMissions.Changes(count->GetNode(), {std::to_string(missions.GetUserClearMissionNum())})) {
+      state_.selMainStoryCtrl->UpdateMission();
+    }
+  }
   const Shared<EventData>& event = state_.CurrentEnableEventData();
   const bool eventMissions =
       event && (event->eventCategory == EventCategory::Growth || event->eventCategory == EventCategory::WildRelease);
-  const DataManagerMission& missions = DataManager::DmMission();
   const int cleared =
       eventMissions ? missions.GetUserClearEventMissionNum(event->eventId) : missions.GetUserClearMissionNum();
   const ChapterSelect& chapterSelect = gui_->chapterSelect;
-  chapterSelect.Txt_Mission_Num->SetText(std::to_string(cleared));
-  chapterSelect.Mission_Badges->SetActive(cleared > 0);
+  if (shown.chapterMissions.Changes(chapterSelect.Txt_Mission_Num->GetNode(), {std::to_string(cleared)})) {
+    chapterSelect.Txt_Mission_Num->SetText(std::to_string(cleared));
+    chapterSelect.Mission_Badges->SetActive(cleared > 0);
+  }
 
   const QuestUtil::SelectData& selection = *state_.selectData;
   if (gui_->questTopRoot->IsActive()) {
+    std::vector<Category> categories;
+    std::vector<std::string> lines;
     for (int category = 0; category <= ToInt(Category::STORY2); ++category) {
       if (category == ToInt(Category::STORY) || category == ToInt(Category::MABRIN)) continue;
-      topMenu_->UpdateCampaignInfoCategory(static_cast<Category>(category), 0);
+      categories.push_back(static_cast<Category>(category));
+      for (std::string& line : CampaignLines(categories.back(), 0)) lines.push_back(std::move(line));
+      lines.emplace_back();
     }
+    if (shown.questTop.Changes(gui_->questTopRoot, std::move(lines))) {
+      for (const Category category : categories) topMenu_->UpdateCampaignInfoCategory(category, 0);
+    }
+    // A balloon whose animation has stopped starts its loop again, in the frame after, as when it was told each frame.
+    topMenu_->KeepCampaignsLooping(categories);
   }
-  const auto shown = [this](quest_hub::HubPanelId panel) {
+  const auto balloon = [&selection](ShownDecoration& memo, const QuestUtil::CampaignInfo& campaign, Category category) {
+    return memo.Changes(campaign.go, CampaignLines(category, selection.chapterId));
+  };
+  const auto panelShown = [this](quest_hub::HubPanelId panel) {
     const Ref<Node> root = panels_.RootOf(panel);
     return root && root->IsActive();
   };
-  if (shown(quest_hub::HubPanelId::kCharaSelect)) {
-    state_.selCharaStoryCtrl->GuiData()->charaSelect.UpdateCampaignInfoCategory(selection.questCategory,
-                                                                                selection.chapterId);
+  if (panelShown(quest_hub::HubPanelId::kCharaSelect)) {
+    auto& charaSelect = state_.selCharaStoryCtrl->GuiData()->charaSelect;
+    if (balloon(shown.charaSelect, charaSelect.campaignInfo, selection.questCategory)) {
+      charaSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
+    }
   }
-  if (shown(quest_hub::HubPanelId::kMainStoryPointSelect)) {
-    state_.selMainStoryCtrl->GuiData()->pointSelect.UpdateCampaignInfoCategory(selection.questCategory,
-                                                                               selection.chapterId);
+  if (panelShown(quest_hub::HubPanelId::kMainStoryPointSelect)) {
+    auto& pointSelect = state_.selMainStoryCtrl->GuiData()->pointSelect;
+    if (balloon(shown.pointSelect, pointSelect.campaignInfo, selection.questCategory)) {
+      pointSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
+    }
   }
-  if (shown(quest_hub::HubPanelId::kChapterSelect)) {
-    gui_->chapterSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
+  if (panelShown(quest_hub::HubPanelId::kChapterSelect)) {
+    if (balloon(shown.chapterSelect, gui_->chapterSelect.campaignInfo, selection.questCategory)) {
+      gui_->chapterSelect.UpdateCampaignInfoCategory(selection.questCategory, selection.chapterId);
+    }
   }
-  if (shown(quest_hub::HubPanelId::kSideStoryMapSelect)) {
-    state_.selSideStoryCtrl->GuiData()->mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
-  } else if (shown(quest_hub::HubPanelId::kEtceteraMapSelect)) {
-    state_.selEtcetraStoryCtrl->GuiData()->mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
+  if (panelShown(quest_hub::HubPanelId::kSideStoryMapSelect)) {
+    auto& mapSelect = state_.selSideStoryCtrl->GuiData()->mapSelect;
+    if (balloon(shown.mapSelect, mapSelect.campaignInfo, Category::SIDE_STORY)) {
+      mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
+    }
+  } else if (panelShown(quest_hub::HubPanelId::kEtceteraMapSelect)) {
+    auto& mapSelect = state_.selEtcetraStoryCtrl->GuiData()->mapSelect;
+    if (balloon(shown.mapSelect, mapSelect.campaignInfo, Category::ETCETERA)) {
+      mapSelect.UpdateCampaignInfoCategory(selection.chapterId);
+    }
   }
 }
 

@@ -20,6 +20,7 @@
 #include "quest/hub/hub_tutorial.h"
 #include "quest/hub/quest_hub_gui.h"
 #include "quest/hub/quest_hub_state.h"
+#include "quest/hub/shown_decoration.h"
 #include "quest/showings/chapter_change_effects.h"
 #include "quest/showings/hub_item_windows.h"
 #include "quest/top/quest_chapter_change_window_ctrl.h"
@@ -108,7 +109,19 @@ class QuestHub final : public Tracked, public QuestTopHost, public ChapterChange
   // Each selection panel that exists, for a hook that every one of them takes.
   std::vector<HubPanelBase*> StoryPanels() const;
 
+  // The mission counts and the campaign lines as the frame last wrote them.
+  struct Decorations {
+    ShownDecoration mainMissions;
+    ShownDecoration chapterMissions;
+    ShownDecoration questTop;
+    ShownDecoration charaSelect;
+    ShownDecoration pointSelect;
+    ShownDecoration chapterSelect;
+    ShownDecoration mapSelect;
+  };
+
   QuestHubState state_;
+  Decorations decorations_;
   std::optional<QuestHubGui> gui_;
   std::optional<QuestTopMenu> topMenu_;
   std::optional<ChapterChangeEffects> showings_;

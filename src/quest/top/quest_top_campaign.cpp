@@ -36,6 +36,7 @@ void QuestTopCampaign::ResetCampaign() {
 
 void QuestTopCampaign::DispCampaign(std::vector<std::string> lines) {
   lines = QuestTopCampaignRules::ShownLines(std::move(lines), static_cast<bool>(view_.dojoText));
+  shownLines_ = lines;
   view_.go->SetActive(!lines.empty());
   if (lines.empty()) return;
   const int count = static_cast<int>(lines.size());
@@ -48,6 +49,12 @@ void QuestTopCampaign::DispCampaign(std::vector<std::string> lines) {
     loopLines_ = lines;
     anim_->ExPlayAnimation(ExCguiStatus::LOOP, {this, &QuestTopCampaign::OnLoop});
   }
+}
+
+void QuestTopCampaign::KeepLooping() {
+  if (shownLines_.empty() || !anim_ || anim_->ExIsPlaying()) return;
+  loopLines_ = shownLines_;
+  anim_->ExPlayAnimation(ExCguiStatus::LOOP, {this, &QuestTopCampaign::OnLoop});
 }
 
 void QuestTopCampaign::OnLoop() {

@@ -13,6 +13,9 @@ class QuestTopCampaign : public Tracked {
   explicit QuestTopCampaign(QuestTopCampaignView view);
 
   void DispCampaign(std::vector<std::string> lines);
+  // Plays the loop again once it has stopped, on the lines last shown, as the next DispCampaign would; for the frames
+  // that show the balloon without telling it new lines.
+  void KeepLooping();
   // Stops the balloon's animation, so that the next DispCampaign starts it with its own lines.
   void ResetCampaign();
   int count() const { return count_; }
@@ -23,8 +26,9 @@ class QuestTopCampaign : public Tracked {
 
   QuestTopCampaignView view_;
   Ref<ExAnimator> anim_;
-  // The lines of the call that started the running animation.
+  // The lines of the call that started the running animation, and those last shown.
   std::vector<std::string> loopLines_;
+  std::vector<std::string> shownLines_;
   int count_ = 0;
 };
 

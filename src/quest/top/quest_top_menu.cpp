@@ -420,6 +420,12 @@ void QuestTopMenu::ResetCampaignInfoCategory(Category category, int /*chapterId*
   if (QuestTopCampaign* campaign = CampaignOf(category)) campaign->ResetCampaign();
 }
 
+void QuestTopMenu::KeepCampaignsLooping(const std::vector<Category>& categories) {
+  for (const Category category : categories) {
+    if (QuestTopCampaign* campaign = CampaignOf(category)) campaign->KeepLooping();
+  }
+}
+
 void QuestTopMenu::StoreReleaseFlag(Flag flag, LockStatus status) { host_.Runner().Start(StoreFlag(flag, status)); }
 
 Routine QuestTopMenu::StoreFlag(Flag flag, LockStatus status) {

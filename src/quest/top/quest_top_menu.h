@@ -37,6 +37,8 @@ class QuestTopMenu : public Tracked {
   void SetupQuestTopDecorationMabrin(const UserFlagData& flags);
   void UpdateCampaignInfoCategory(Category category, int chapterId);
   void ResetCampaignInfoCategory(Category category, int chapterId);
+  // The balloons of these kinds play their loop again once it has stopped.
+  void KeepCampaignsLooping(const std::vector<Category>& categories);
 
   // One reward icon of the main-story panel's chapter block.
   struct RewardIcon {

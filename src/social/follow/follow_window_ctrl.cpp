@@ -50,7 +50,7 @@ FollowWindowCtrl::PocketLook FollowWindowCtrl::PocketLookOf(const Shared<CharaPa
 void FollowWindowCtrl::Init() {
   if (guiData_) return;
   guiData_.emplace(GetNode());
-  charaDeck_.emplace(GetNode().At("Base/Window/DeckSelect"), kSlots);
+  charaDeck_.emplace(*guiData_->deckSelect, kSlots);
   currentMode_ = Mode::DECK_TOP;
   const CharaDeck& deck = *charaDeck_;
   deck.Btn_Chara->AddOnClickListener({this, &FollowWindowCtrl::OnClickCharaButton});

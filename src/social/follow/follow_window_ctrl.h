@@ -33,6 +33,7 @@ class FollowWindowCtrl : public Component {
     Ref<CguiTextCtrl> Txt_Rank = Bind<CguiTextCtrl>("Base/Window/Profile/Txt_Rank");
     Ref<CguiTextCtrl> Txt_Name = Bind<CguiTextCtrl>("Base/Window/Profile/Txt_Name");
     Ref<CguiTextCtrl> Txt_Comment = Bind<CguiTextCtrl>("Base/Window/Profile/Comment/Txt_Comment");
+    Ref<Node> deckSelect = Bind("Base/Window/DeckSelect");
   };
 
   // One lent character a slot, the first of any attribute.

@@ -93,11 +93,21 @@ bool SelItemViewCtrl::OnSelectTab(int tabIdx) {
 }
 
 void SelItemViewCtrl::OnStartItemView(int rowIdx, Node& go) {
-  SetItemView(rowIdx, go, GetIconItemTabType(go), true);
+  ItemRow& row = rows_.emplace_back(ItemRow{.row = go});
+  for (int column = 0; column < kCellsPerRow; ++column) {
+    Node& made = Resources::Instantiate(kCellTemplate, go);
+    made.SetName(std::to_string(column));
+    row.cells.emplace_back(made);
+  }
+  SetItemView(rowIdx, row, GetIconItemTabType(go));
   InitializeItemInfo();
 }
 
-void SelItemViewCtrl::OnUpdateItemView(int rowIdx, Node& go) { SetItemView(rowIdx, go, GetIconItemTabType(go), false); }
+void SelItemViewCtrl::OnUpdateItemView(int rowIdx, Node& go) {
+  if (const ItemRow* row = FindWhere(rows_, [&go](const ItemRow& made) { return made.row.Get() == &go; })) {
+    SetItemView(rowIdx, *row, GetIconItemTabType(go));
+  }
+}
 
 SelItemViewCtrl::DispType SelItemViewCtrl::GetIconItemTabType(const Node& go) {
   const Node* page = &go;
@@ -105,31 +115,24 @@ SelItemViewCtrl::DispType SelItemViewCtrl::GetIconItemTabType(const Node& go) {
   return page ? ItemViewRules::TabOfPage(page->Name()) : DispType::Undefined;
 }
 
-void SelItemViewCtrl::SetItemView(int rowIdx, Node& go, DispType type, bool create) {
+void SelItemViewCtrl::SetItemView(int rowIdx, const ItemRow& row, DispType type) {
   const std::vector<ItemData>& items = GetItemDataList(type);
-  for (int column = 0; column < kCellsPerRow; ++column) {
+  for (int column = 0; column < Count(row.cells); ++column) {
     const int index = rowIdx * kCellsPerRow + column;
-    const std::string name = std::to_string(column);
-    Ref<Node> cell = go.Find(name);
-    if (create && !cell) {
-      Node& made = Resources::Instantiate(kCellTemplate, go);
-      made.SetName(name);
-      cell = made;
-    }
-    if (!cell) continue;
+    const ItemCell& cell = row.cells[column];
+    Node& node = *cell.root;
     if (index >= Count(items)) {
-      cell->SetActive(false);
+      node.SetActive(false);
       continue;
     }
-    cell->SetActive(true);
+    node.SetActive(true);
     const ItemData& item = items[index];
-    IconItemCtrl& icon = cell->At<IconItemCtrl>("BaseImage/Icon_Item/Icon_Item");
-    icon.Setup(item.staticData);
+    cell.icon->Setup(item.staticData);
     // The cell's button takes the touch.
-    icon.SetRaycastTargetIconItem(false);
-    cell->At<CguiTextCtrl>("BaseImage/Title").SetText(item.staticData ? item.staticData->GetName() : "");
-    cell->At<CguiTextCtrl>("BaseImage/Num").SetText(AmountText(item.num));
-    cell->Require<CguiButtonCtrl>().AddOnClickListener({this, [this, type, index] { OnClickButton(type, index); }});
+    cell.icon->SetRaycastTargetIconItem(false);
+    cell.title->SetText(item.staticData ? item.staticData->GetName() : "");
+    cell.num->SetText(AmountText(item.num));
+    cell.button->AddOnClickListener({this, [this, type, index] { OnClickButton(type, index); }});
   }
 }
 

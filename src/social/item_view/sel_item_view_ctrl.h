@@ -9,12 +9,12 @@
 #include "data/item/item_data.h"
 #include "engine/ui/view.h"
 #include "social/item_view/item_view_rules.h"
+#include "ui/icons/icon_item_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
 class CguiTabGroupCtrl;
 class ExAnimator;
-class IconItemCtrl;
 namespace ORVFW::uGUI {
 class ReuseScroll;
 }
@@ -49,6 +49,17 @@ class SelItemViewCtrl : public Component {
         Bind<ORVFW::uGUI::ReuseScroll>("All/WindowAll/Window_PlayItem/ScrollView")};
   };
 
+  // An item of a row: its icon, name and count; the cell is a button.
+  struct ItemCell : View<ItemCell> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/ItemList_ItemSet", ""}};
+    using View::View;
+
+    Ref<CguiButtonCtrl> button = Bind<CguiButtonCtrl>("");
+    Ref<IconItemCtrl> icon = Bind<IconItemCtrl>("BaseImage/Icon_Item/Icon_Item");
+    Ref<CguiTextCtrl> title = Bind<CguiTextCtrl>("BaseImage/Title");
+    Ref<CguiTextCtrl> num = Bind<CguiTextCtrl>("BaseImage/Num");
+  };
+
   SelItemViewCtrl();
   ~SelItemViewCtrl() override;
 
@@ -73,7 +84,13 @@ class SelItemViewCtrl : public Component {
   void OnStartItemView(int rowIdx, Node& go);
   void OnUpdateItemView(int rowIdx, Node& go);
   static DispType GetIconItemTabType(const Node& go);
-  void SetItemView(int rowIdx, Node& go, DispType type, bool create);
+  // A row of a list with the cells made in it as it started.
+  struct ItemRow {
+    Ref<Node> row;
+    std::vector<ItemCell> cells;
+  };
+
+  void SetItemView(int rowIdx, const ItemRow& row, DispType type);
   void OnClickButton(DispType type, int itemIdx);
   void UpdateItemInfo(const Shared<ItemStaticBase>& itemBase);
   void OnClickSellItemButton();
@@ -84,6 +101,7 @@ class SelItemViewCtrl : public Component {
   std::optional<GUI> guiData_;
   RoutineHandle currentEnumerator_;
   std::vector<TabItemList> tabItemDataList_;
+  std::vector<ItemRow> rows_;
   std::vector<ItemData> updateTargetItemDataList_;
   int currentItemId_ = 0;
   int currentTabIndex_ = 0;

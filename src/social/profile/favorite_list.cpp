@@ -4,6 +4,7 @@
 #include "data/chara/data_manager_chara.h"
 #include "data/chara/detail_param_setting.h"
 #include "data/data_manager.h"
+#include "engine/base/collections.h"
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "ui/icons/icon_chara_ctrl.h"
@@ -35,14 +36,14 @@ std::string ConfirmMessage(const std::string& nickName, const std::string& name)
 
 }  // namespace FavoriteRules
 
-FavoriteList::FavoriteList(Node& root, Callback<void(const Shared<CharaPackData>&)> onChoose)
-    : favoriteAnimation(root.Get<ExAnimator>()),
-      baseObj_(root),
-      Btn_FilterOnOff(root.At<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_FilterOnOff")),
-      Btn_Sort(root.At<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_Sort")),
-      Btn_SortUpDown(root.At<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_SortUpDown")),
-      ScrollView(root.At("All/WindowAll/ScrollView").Require<ReuseScroll>()),
-      Txt_None(root.At("All/WindowAll/Txt_None")),
+FavoriteList::FavoriteList(const FavoriteListView& view, Callback<void(const Shared<CharaPackData>&)> onChoose)
+    : favoriteAnimation(view.animation),
+      baseObj_(view.baseObj),
+      Btn_FilterOnOff(view.Btn_FilterOnOff),
+      Btn_Sort(view.Btn_Sort),
+      Btn_SortUpDown(view.Btn_SortUpDown),
+      ScrollView(view.ScrollView),
+      Txt_None(view.Txt_None),
       onChoose_(std::move(onChoose)) {
   Txt_None->SetActive(false);
 }
@@ -89,16 +90,19 @@ void FavoriteList::ResizeScrollView(int count, int resize) {
 }
 
 void FavoriteList::OnStartCharaTop(int /*index*/, Node& row) {
-  CharaUtil::OnStartChara(row, kCharaButton, kColumns,
-                          {this, [this](const Shared<CharaPackData>& chara) { onChoose_(chara); }});
+  Row& made = rows_.emplace_back(Row{.row = row});
+  made.cells = CharaUtil::OnStartChara(row, kCharaButton, kColumns,
+                                       {this, [this](const Shared<CharaPackData>& chara) { onChoose_(chara); }});
+  for (const Ref<Node>& cell : made.cells) made.icons.push_back(cell->GetInChildren<IconCharaCtrl>(Search::kAll));
 }
 
 void FavoriteList::OnUpdateCharaTop(int index, Node& row) {
+  const Row* made = FindWhere(rows_, [&row](const Row& each) { return each.row.Get() == &row; });
+  if (!made) return;
   const auto detail = MakeShared<DetailParamSetting>(DetailParamSetting::Preset::MINE_EASY);
-  for (int k = 0; k < kColumns; ++k) {
-    const Ref<Node> cell = row.Find(std::to_string(k));
-    if (!cell) continue;
-    const Ref<IconCharaCtrl> icon = cell->GetInChildren<IconCharaCtrl>(Search::kAll);
+  for (int k = 0; k < Count(made->cells); ++k) {
+    const Ref<Node>& cell = made->cells[k];
+    const Ref<IconCharaCtrl>& icon = made->icons[k];
     const int at = index * kColumns + k;
     const Shared<CharaPackData> chara = HasIndex(dispFavoriteCharaList_, at) ? dispFavoriteCharaList_[at] : nullptr;
     cell->SetActive(chara != nullptr);

@@ -10,11 +10,26 @@
 #include "data/sort_filter/sort_filter_define.h"
 #include "data/sort_filter/sort_target.h"
 #include "engine/scene/node.h"
+#include "engine/ui/view.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 
 class CharaPackData;
 class IconCharaCtrl;
+
+// The profile's panel "Favorite".
+struct FavoriteListView : View<FavoriteListView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Menu_Profile", "Favorite"}};
+  using View::View;
+
+  Ref<Node> baseObj = root;
+  Ref<ExAnimator> animation = root->Get<ExAnimator>();
+  Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_FilterOnOff");
+  Ref<CguiButtonCtrl> Btn_Sort = Bind<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_Sort");
+  Ref<CguiButtonCtrl> Btn_SortUpDown = Bind<CguiButtonCtrl>("All/WindowAll/SortFilterBtnsAll/Btn_SortUpDown");
+  Ref<ReuseScroll> ScrollView = Bind<ReuseScroll>("All/WindowAll/ScrollView");
+  Ref<Node> Txt_None = Bind("All/WindowAll/Txt_None");
+};
 
 namespace FavoriteRules {
 
@@ -27,8 +42,8 @@ class FavoriteList : public Tracked {
  public:
   static constexpr int kColumns = 3;
 
-  // `root` is the profile's node "Favorite"; `onChoose` hears the character of a touched icon.
-  FavoriteList(Node& root, Callback<void(const Shared<CharaPackData>&)> onChoose);
+  // `onChoose` hears the character of a touched icon.
+  FavoriteList(const FavoriteListView& view, Callback<void(const Shared<CharaPackData>&)> onChoose);
   FavoriteList(const FavoriteList&) = delete;
   FavoriteList& operator=(const FavoriteList&) = delete;
 
@@ -55,6 +70,13 @@ class FavoriteList : public Tracked {
   Ref<ReuseScroll> ScrollView;
   Ref<Node> Txt_None;
   Callback<void(const Shared<CharaPackData>&)> onChoose_;
+  // The rows of the list, with the buttons made in each as it started and their icons.
+  struct Row {
+    Ref<Node> row;
+    std::vector<Ref<Node>> cells;
+    std::vector<Ref<IconCharaCtrl>> icons;
+  };
+  std::vector<Row> rows_;
   std::vector<Shared<CharaPackData>> dispFavoriteCharaList_;
   SortFilterDefine::SortType sortType_ = SortFilterDefine::SortType::LEVEL;
   int requestFavoriteCharaId_ = 0;

@@ -7,6 +7,7 @@
 #include "engine/ui/input_field.h"
 #include "engine/ui/view.h"
 #include "render/render_texture/cgui_render_texture_chara_ctrl.h"
+#include "social/profile/favorite_list.h"
 #include "ui/icons/icon_chara_ctrl.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -30,7 +31,7 @@ struct ProfileView : View<ProfileView> {
   Ref<CguiRenderTextureCharaCtrl> renderTextureChara =
       Bind<CguiRenderTextureCharaCtrl>("ProfileAll/All/FavoriteBase/Mask/RenderChara");
   Ref<CguiButtonCtrl> Btn_Favorite = Bind<CguiButtonCtrl>("ProfileAll/All/Btn_Favorite");
-  Ref<Node> favoriteList = Bind("Favorite");
+  FavoriteListView favoriteList = BindView<FavoriteListView>("Favorite");
 
   Ref<CguiButtonCtrl> Btn_LoginBonus = Bind<CguiButtonCtrl>("ProfileAll/All/Btn_LoginBonusChara");
   Ref<Node> favorite = Bind("ProfileAll/All/Btn_LoginBonusChara/BaseImage/Chara_Favorite");

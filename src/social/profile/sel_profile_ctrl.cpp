@@ -62,7 +62,7 @@ void SelProfileCtrl::Init() {
   gui.favorite->SetActive(false);
   gui.random->SetActive(false);
   favorite_ = std::make_unique<FavoriteList>(
-      *gui.favoriteList, Callback<void(const Shared<CharaPackData>&)>{this, &SelProfileCtrl::OnChooseFavorite});
+      gui.favoriteList, Callback<void(const Shared<CharaPackData>&)>{this, &SelProfileCtrl::OnChooseFavorite});
   favorite_->Init();
   loan_ = Upcall<LoanEditor>::Get().Make({.owner = this,
                                           .leave = {this, &SelProfileCtrl::LeaveLoanEditing},

@@ -3,6 +3,7 @@
 
 #include "core/animation/ex_animator.h"
 #include "engine/ui/view.h"
+#include "ui/movie/movie_bar_view.h"
 #include "ui/sort/sort_views.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_graphics.h"
@@ -57,13 +58,5 @@ struct StoryViewGui : View<StoryViewGui> {
   Ref<Node> movie = Bind("movie");
 };
 
-struct MovieGui : View<MovieGui> {
-  static constexpr ViewPlace kPlaces[] = {{"SceneMenu/GUI/Prefab/GUI_Movie", ""}};
-  using View::View;
-
-  Ref<ExAnimator> animation = Bind<ExAnimator>("");
-  Ref<CguiButtonCtrl> BtnSkip = Bind<CguiButtonCtrl>("All/Btn_Skip");
-  Ref<CguiButtonCtrl> BtnPlay = Bind<CguiButtonCtrl>("All/Btn_Play");
-  Ref<CguiButtonCtrl> BtnStop = Bind<CguiButtonCtrl>("All/Btn_Stop");
-  Ref<CguiSlider> seek = Bind<CguiSlider>("All/SeekBar");
-};
+// The movie's controls.
+using MovieGui = MovieBarView;

@@ -6,6 +6,7 @@
 
 #include "engine/ui/view.h"
 #include "ui/ae/cgui_ae_ctrl.h"
+#include "ui/lists/chara_picker_view.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
@@ -20,15 +21,6 @@ struct CharaSlotView : View<CharaSlotView> {
   Ref<Node> Img_Blank = Bind("Img_Blank");
   Ref<Node> Campaign_Pass = Bind("Campaign_Pass");
   Ref<CguiTextCtrl> Num_Pt = Bind<CguiTextCtrl>("Num_Pt");
-};
-
-// The picker of the characters: its list and the sort and filter buttons above it.
-struct CharaPickerView : View<CharaPickerView> {
-  using View::View;
-  Ref<ORVFW::uGUI::ReuseScroll> ScrollView = Bind<ORVFW::uGUI::ReuseScroll>("ScrollView");
-  Ref<CguiButtonCtrl> Btn_FilterOnOff = Bind<CguiButtonCtrl>("TopBtns/Btn_FilterOnOff");
-  Ref<CguiButtonCtrl> Btn_Sort = Bind<CguiButtonCtrl>("TopBtns/Btn_Sort");
-  Ref<CguiButtonCtrl> Btn_SortUpDown = Bind<CguiButtonCtrl>("TopBtns/Btn_SortUpDown");
 };
 
 // The gyroscope's button of the camera mode, on the own room's screen and on a visit's: the marks of its two states.

@@ -25,9 +25,10 @@ void SetTopPadding(ui::LayoutGroup& layout, float top) {
 
 }  // namespace
 
-void OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
-                  const Callback<void(const Shared<CharaPackData>&)>& onTap) {
+std::vector<Ref<Node>> OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
+                                    const Callback<void(const Shared<CharaPackData>&)>& onTap) {
   const Shared<Template> button = Resources::Load<Template>(buttonTemplate);
+  std::vector<Ref<Node>> made;
   for (int slot = 0; slot < columns; ++slot) {
     Node& cell = button->Instantiate(row);
     cell.SetName(std::to_string(slot));
@@ -35,7 +36,9 @@ void OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
     cell.Require<CguiButtonCtrl>().AddOnClickListener(Unowned([onTap, icon] {
       if (icon && icon->charaPackData) onTap(icon->charaPackData);
     }));
+    made.emplace_back(cell);
   }
+  return made;
 }
 
 void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,

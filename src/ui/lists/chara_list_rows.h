@@ -16,9 +16,10 @@ namespace CharaUtil {
 inline constexpr float SCROLL_ITEM_ADD_SIZE = 30;
 
 // Makes the `columns` character buttons of a new row from the button template, named "0", "1"... as OnUpdateChara finds
-// them; a tap on one tells `onTap` the character that its icon shows, and nothing while it shows none.
-void OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
-                  const Callback<void(const Shared<CharaPackData>&)>& onTap);
+// them; a tap on one tells `onTap` the character that its icon shows, and nothing while it shows none. Gives the
+// buttons made, in their order.
+std::vector<Ref<Node>> OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
+                                    const Callback<void(const Shared<CharaPackData>&)>& onTap);
 
 // Fills row `index` of a grid whose row object holds a grid layout and the icons "0", "1" and "2". The owned list is
 // padded with empty packs (id 0) to a multiple of three, so that the characters still to meet begin a new row.

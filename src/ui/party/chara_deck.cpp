@@ -1,6 +1,6 @@
 #include "ui/party/chara_deck.h"
 
-#include <fmt/format.h>
+#include <ranges>
 
 #include "core/sound/sound_manager.h"
 #include "data/chara/chara_pack_data.h"
@@ -24,14 +24,6 @@ constexpr int kBlankByAttribute[] = {1, 3, 2, 4, 6, 5};
 constexpr int kBlankOther = 7;
 constexpr int kBlankSlot = 8;
 
-template <class T>
-Ref<T> Opt(Node& root, std::string_view path) {
-  const Ref<Node> node = root.Find(path);
-  return node ? node->Get<T>() : nullptr;
-}
-
-std::string Numbered(std::string_view stem, int number) { return fmt::format("{}{:02}", stem, number); }
-
 void Hide(const Ref<Node>& node) {
   if (node) node->SetActive(false);
 }
@@ -39,14 +31,7 @@ void Hide(const Ref<Node>& node) {
 }  // namespace
 
 IconCharaSet::IconCharaSet(Node& root)
-    : baseObj(root),
-      iconBase(root.At("Icon_Chara")),
-      iconCharaCtrl(root.At("Icon_Chara").GetInChildren<IconCharaCtrl>(Search::kAll)),
-      currentFrame(root.Find("Current")),
-      aeEffChange(root.Find("AEImage_Eff_Change")),
-      removeFrame(root.Find("Remove")),
-      selected(root.At("Fnt_Selected")),
-      disable(root.At("Txt_Disable")) {
+    : IconCharaSetView(root), iconCharaCtrl(iconBase->GetInChildren<IconCharaCtrl>(Search::kAll)) {
   if (!iconCharaCtrl) {
     iconCharaCtrl = CanvasManager::RefResource().Icon_Chara->Instantiate(iconBase).Require<IconCharaCtrl>();
   }
@@ -71,47 +56,29 @@ void IconCharaSet::PlayChange() const {
 }
 
 IconChara::IconChara(Node& root, Ref<Node> banMark, int /*index*/)
-    : baseObj(root),
-      anime(root.Get<ExAnimator>()),
-      banObj(banMark ? banMark : root.Find("AEImage_Mark_Ban")),
-      iconCharaSet([&root]() -> Node& {
+    : IconCharaView(root), banObj(banMark ? banMark : IconCharaView::banMark), iconCharaSet([this, &root]() -> Node& {
         Node& set = CanvasManager::RefResource().Icon_CharaSet->Instantiate(root);
-        if (const Ref<Node> anchor = root.Find("Icon_Chara")) set.SetParent(anchor);
+        if (iconAnchor) set.SetParent(iconAnchor);
         return set;
-      }()),
-      PhotoIconView(root.Find("PhotoIconView")),
-      PhotoIconKind(root.Find("PhotoIconKind")),
-      Mark_Friend(root.Find("Mark_Friend")),
-      Base_CharaBlank(Opt<CguiReplaceSpriteCtrl>(root, "Base_CharaBlank")),
-      Base_CharaBlank_Friend(root.Find("Base_CharaBlank_Friend")),
-      AccessoryIconView(root.Find("AccessoryIconView")) {
+      }()) {
   if (anime) {
     anime->ExInit();
     anime->ExPauseAnimation(ExCguiStatus::START);
   }
   Hide(banObj);
-  if (PhotoIconView) {
-    for (int k = 1; k <= kPhotoPockets; ++k) {
-      Node& pocket = PhotoIconView->At(Numbered("Icon_Photo", k));
-      photoRect.push_back(pocket);
-      iconPhotoCtrl.push_back(
-          CanvasManager::RefResource().Icon_Photo_Mini->Instantiate(pocket.At("Icon_Photo")).Require<IconPhotoCtrl>());
-      iconBlankFrame.push_back(Opt<CguiReplaceSpriteCtrl>(pocket, "Img_Blank"));
-    }
+  for (const PhotoPocketView& pocket : photoPockets | std::views::take(kPhotoPockets)) {
+    photoRect.push_back(pocket.rect);
+    iconPhotoCtrl.push_back(
+        CanvasManager::RefResource().Icon_Photo_Mini->Instantiate(pocket.iconAnchor).Require<IconPhotoCtrl>());
+    iconBlankFrame.push_back(pocket.blankFrame);
   }
-  if (PhotoIconKind) {
-    for (int k = 1; k <= kPhotoPockets; ++k) {
-      Node& kind = PhotoIconKind->At(Numbered("Icon_PhotoKind", k));
-      iconPhotoKind.push_back(kind.Require<CguiReplaceSpriteCtrl>());
-      iconStatusKind.push_back(Opt<CguiReplaceSpriteCtrl>(kind, "Icon_Status"));
-    }
+  for (const PhotoKindView& kind : photoKinds | std::views::take(kPhotoPockets)) {
+    iconPhotoKind.push_back(kind.kind);
+    iconStatusKind.push_back(kind.status);
   }
-  if (AccessoryIconView) {
-    accessoryRect = AccessoryIconView->At("Icon_Accessory01");
-    iconAccessoryCtrl = CanvasManager::RefResource()
-                            .Icon_Accessory_Mini->Instantiate(accessoryRect->At("Icon_accessory"))
-                            .Require<IconAccessoryCtrl>();
-    iconAccessoryBlankFrame = Opt<CguiReplaceSpriteCtrl>(*accessoryRect, "Img_Blank");
+  if (accessoryAnchor) {
+    iconAccessoryCtrl =
+        CanvasManager::RefResource().Icon_Accessory_Mini->Instantiate(accessoryAnchor).Require<IconAccessoryCtrl>();
   }
 }
 
@@ -162,75 +129,19 @@ void IconChara::Setup(const SetupParam& param) {
   }
 }
 
-CharaDeck::CharaDeck(Node& root, int slotCount)
-    : baseObj(root),
-      Btn_ToBattle(Opt<CguiButtonCtrl>(root, "Btn_ToBattle")),
-      Anim_ToBattle(Opt<ExAnimator>(root, "Btn_ToBattle/BaseImage/Txt")),
-      Btn_QuestSkip(Opt<CguiButtonCtrl>(root, "Btn_QuestSkip")),
-      Btn_EditOk(Opt<CguiButtonCtrl>(root, "Btn_EditOk")),
-      Btn_SkillChange(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_SkillChange")),
-      Btn_TacticsChange(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_TacticsChange")),
-      Btn_FilterOnOff(Opt<CguiButtonCtrl>(root, "CharaAll/TopBtns/Btn_FilterOnOff")),
-      Btn_Sort(Opt<CguiButtonCtrl>(root, "CharaAll/TopBtns/Btn_Sort")),
-      Btn_SortUpDown(Opt<CguiButtonCtrl>(root, "CharaAll/TopBtns/Btn_SortUpDown")),
-      Txt_All(Opt<CguiTextCtrl>(root, "DeckWindow/ParamInfo/All/Num")),
-      Txt_HP(Opt<CguiTextCtrl>(root, "DeckWindow/ParamInfo/HP/Num")),
-      Txt_ATK(Opt<CguiTextCtrl>(root, "DeckWindow/ParamInfo/ATK/Num")),
-      Txt_DEF(Opt<CguiTextCtrl>(root, "DeckWindow/ParamInfo/DEF/Num")),
-      Txt_SkillTypeName(Opt<CguiTextCtrl>(root, "DeckWindow/SkillInfo/Txt")),
-      Txt_SkillName(Opt<CguiTextCtrl>(root, "DeckWindow/SkillInfo/Txt_SkillName")),
-      Txt_SkillLevel(Opt<CguiTextCtrl>(root, "DeckWindow/SkillInfo/Num_Lv")),
-      Icon_Skill(Opt<CguiImageCtrl>(root, "DeckWindow/PlayerIcon/Icon_Skill")),
-      PlayerIcon(Opt<CguiReplaceSpriteCtrl>(root, "DeckWindow/PlayerIcon")),
-      PlayerMarkBan(root.Find("DeckWindow/AEImage_Mark_Ban")),
-      DeckWindowImage(root.At("DeckWindow").Require<ui::Image>()),
-      EnemyInfo(root.Find("EnemyInfo")),
-      Btn_EnemyInfo(Opt<CguiButtonCtrl>(root, "EnemyInfo/Btn_Info")),
-      DeckSelect(root.Get<ExAnimator>()),
-      ScrollView(root.Find("CharaAll/ScrollView")),
-      DeckTab(Opt<CguiTabGroupCtrl>(root, "DeckWindow/TabGroup")),
-      Btn_Chara(root.At("RadioBtns/Btn_Left").Require<CguiToggleButtonCtrl>()),
-      Btn_Photo(root.At("RadioBtns/Btn_Right").Require<CguiToggleButtonCtrl>()),
-      Btn_Accessory(root.At("RadioBtns/Btn_Right02").Require<CguiToggleButtonCtrl>()),
-      Btn_AutoDeck(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_AutoDeck")),
-      StaySkillSettingAnim(Opt<ExAnimator>(root, "DeckWindow/StaySkillSetting")),
-      StaySkillInfo(root.Find("DeckWindow/StaySkillInfo")),
-      Btn_StaySkillSetting(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_StaySkillSetting")),
-      Btn_PartyName(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_PartyName")),
-      PartyName(Opt<CguiReplaceSpriteCtrl>(root, "DeckWindow/PartyName")),
-      Txt_PartyName(Opt<CguiTextCtrl>(root, "DeckWindow/PartyName/Txt_PartyName")),
-      Btn_PhotoRemove(Opt<CguiButtonCtrl>(root, "Btn_PhotoCansel/Btn_Base")),
-      Info_PhotoEffect(Opt<InfoPhotoItemEffectCtrl>(root, "DeckWindow/Info_PhotoEffect")),
-      Btn_OrderCardInfo(Opt<CguiButtonCtrl>(root, "DeckWindow/Btn_OrderCardInfo")),
-      Txt_Deck_Red(Opt<CguiTextCtrl>(root, "DeckWindow/Btn_OrderCardInfo/Deck_Red/Num")),
-      Txt_Deck_Blue(Opt<CguiTextCtrl>(root, "DeckWindow/Btn_OrderCardInfo/Deck_Blue/Num")),
-      Txt_Deck_Green(Opt<CguiTextCtrl>(root, "DeckWindow/Btn_OrderCardInfo/Deck_Green/Num")),
-      Txt_TotalPlasm(Opt<CguiTextCtrl>(root, "DeckWindow/Num_TotalPlasm")),
-      iconTacticsSkillBase(root.Find("DeckWindow/TacticsSkill")),
-      iconTacticsSkill(Opt<CguiReplaceSpriteCtrl>(root, "DeckWindow/TacticsSkill/Icon")),
-      iconTacticsSkillChangeMark(root.Find("DeckWindow/TacticsSkill/MarkChange")),
-      Txt_None(root.Find("CharaAll/Txt_None")) {
-  if (EnemyInfo) {
-    enemyInfoList = EnemyAttributeInfo::BindList(
-        *EnemyInfo, {"AtrInfo01/Icon_Atr_R", "AtrInfo01/Icon_Atr_G", "AtrInfo01/Icon_Atr_B", "AtrInfo02/Icon_Atr_R",
-                     "AtrInfo02/Icon_Atr_G", "AtrInfo02/Icon_Atr_B"});
-  }
-  if (const Ref<Node> campaign = root.Find("Campaign")) campaignInfo.emplace(*campaign);
-  for (int i = 1; i <= slotCount; ++i) {
-    Node& anchor = root.At(Numbered("DeckWindow/Icon_Chara", i));
-    Node& slot = Resources::Instantiate(kSlotTemplate, anchor);
-    iconCharaPacks.push_back({std::make_unique<IconChara>(slot, nullptr, i - 1), anchor.Find("Base")});
+CharaDeck::CharaDeck(Node& root, int slotCount) : CharaDeckView(root) {
+  if (EnemyInfo) enemyInfoList = EnemyInfoView(*EnemyInfo).circles;
+  if (Campaign) campaignInfo.emplace(*Campaign);
+  for (int i = 0; i < slotCount; ++i) {
+    const SlotPlaceView& place = slotPlaces.at(i);
+    Node& slot = Resources::Instantiate(kSlotTemplate, *place.anchor);
+    iconCharaPacks.push_back({std::make_unique<IconChara>(slot, nullptr, i), place.helperBase});
   }
   if (StaySkillSettingAnim) {
-    for (int i = 1; i <= slotCount; ++i) {
-      Btn_StaySkills.push_back(
-          StaySkillSettingAnim->GetNode().At(Numbered("Btn_StaySkill", i)).Require<CguiToggleButtonCtrl>());
-    }
+    for (int i = 0; i < slotCount; ++i) Btn_StaySkills.push_back(staySkillToggles.at(i).toggle);
   }
   if (StaySkillInfo) {
-    for (int i = 1; i <= slotCount; ++i) {
-      Txt_StaySkill_Switches.push_back(StaySkillInfo->At(Numbered("Txt_StaySkill_Switch", i)).Require<CguiTextCtrl>());
-    }
+    for (int i = 0; i < slotCount; ++i) Txt_StaySkill_Switches.push_back(staySkillSwitches.at(i).text);
   }
   Hide(Txt_None);
 }

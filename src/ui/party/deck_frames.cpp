@@ -25,9 +25,8 @@ void ShowStatus(const Ref<CguiReplaceSpriteCtrl>& status, std::optional<int> spr
   if (sprite) status->Replace(*sprite);
 }
 
-void SetLevel(Node& parent, int lv, bool shown) {
-  if (const Ref<CguiTextCtrl> text = parent.Find<CguiTextCtrl>("Num_Lv"))
-    text->SetText(shown ? std::to_string(lv) : "");
+void SetLevel(const Ref<CguiTextCtrl>& text, int lv, bool shown) {
+  if (text) text->SetText(shown ? std::to_string(lv) : "");
 }
 
 }  // namespace
@@ -67,8 +66,8 @@ void DecorationPhotoFrame(IconChara& iconChara, int index, bool isEnablePhoto, b
   }
 
   const bool levelShown = lv > 0 && isEnableFrame;
-  SetLevel(*iconChara.photoRect.at(index), lv, levelShown);
-  if (kind) SetLevel(kind->GetNode(), lv, levelShown);
+  SetLevel(iconChara.photoPockets.at(index).level, lv, levelShown);
+  if (HasIndex(iconChara.photoKinds, index)) SetLevel(iconChara.photoKinds[index].level, lv, levelShown);
 }
 
 void DecorationAccessoryFrame(IconChara* iconChara, bool isOpen, bool isHelper) {

@@ -16,41 +16,47 @@
 namespace QuestUtil {
 
 void CampaignInfo::DispCampaign(std::vector<std::string> msgList, std::vector<std::string> timeList) {
-  const bool shown = !msgList.empty() && !timeList.empty();
+  msgList_ = std::move(msgList);
+  timeList_ = std::move(timeList);
+  ShowLine();
+}
+
+void CampaignInfo::ShowLine() {
+  const bool shown = !msgList_.empty() && !timeList_.empty();
   go->SetActive(shown);
   if (!shown) return;
   const Ref<ExAnimator> animator = Animator();
-  for (const auto* list : {&msgList, &timeList}) {
+  for (const auto* list : {&msgList_, &timeList_}) {
     const int lines = static_cast<int>(list->size());
     if (count < lines) continue;
     count = lines - 1;
     if (animator) animator->ExPauseAnimationLastFrame(ExCguiStatus::START);
   }
-  Txt_Campaign->SetText(msgList.at(static_cast<std::size_t>(count)));
-  Txt_CampaignTime->SetText(timeList.at(static_cast<std::size_t>(count)));
-  if (msgList.size() < 2 || timeList.size() < 2 || start || !animator) return;
+  Txt_Campaign->SetText(msgList_.at(static_cast<std::size_t>(count)));
+  Txt_CampaignTime->SetText(timeList_.at(static_cast<std::size_t>(count)));
+  if (msgList_.size() < 2 || timeList_.size() < 2 || start || !animator) return;
   start = true;
-  PlayCycle(ExCguiStatus::START, std::move(msgList), std::move(timeList));
+  PlayCycle(ExCguiStatus::START);
 }
 
-// START, START_SUB and END in turn; after END the next line shows and the cycle begins again.
-void CampaignInfo::PlayCycle(ExCguiStatus state, std::vector<std::string> msgList, std::vector<std::string> timeList) {
+// START, START_SUB and END in turn; after END the next line of those shown last shows and the cycle begins again.
+void CampaignInfo::PlayCycle(ExCguiStatus state) {
   const Ref<ExAnimator> animator = Animator();
   if (!animator) return;
   animator->ExPlayAnimation(state, 0, 0);
   animator->ExPlayAnimation(
-      state, {this, [this, state, msgList, timeList] {
+      state, {this, [this, state] {
                 if (state == ExCguiStatus::START) {
-                  PlayCycle(ExCguiStatus::START_SUB, msgList, timeList);
+                  PlayCycle(ExCguiStatus::START_SUB);
                 } else if (state == ExCguiStatus::START_SUB) {
-                  PlayCycle(ExCguiStatus::END, msgList, timeList);
+                  PlayCycle(ExCguiStatus::END);
                 } else {
                   ++count;
-                  if (count >= static_cast<int>(msgList.size()) || count >= static_cast<int>(timeList.size())) {
+                  if (count >= static_cast<int>(msgList_.size()) || count >= static_cast<int>(timeList_.size())) {
                     count = 0;
                   }
                   start = false;
-                  DispCampaign(msgList, timeList);
+                  ShowLine();
                 }
               }});
 }

@@ -43,7 +43,12 @@ class CampaignInfo : public View<CampaignInfo>, public Tracked {
 
  private:
   Ref<ExAnimator> Animator() const { return go->Get<ExAnimator>(); }
-  void PlayCycle(ExCguiStatus state, std::vector<std::string> msgList, std::vector<std::string> timeList);
+  void ShowLine();
+  void PlayCycle(ExCguiStatus state);
+
+  // The lines shown last, which the cycle goes through.
+  std::vector<std::string> msgList_;
+  std::vector<std::string> timeList_;
 };
 
 // The common part of one bar of a quest list: name, difficulty, stamina or item cost, mission marks, rule marks, the

@@ -102,6 +102,23 @@ TEST_F(QuestUtilWidgetsTest, TheChapterSelectsBannerCyclesThroughItsLinesAndBack
   EXPECT_TRUE(RunUntil([&] { return line() == "消耗體力減少！"; }, 600));
 }
 
+// The banner is told only when its lines change, so a cycle under way goes on with the lines told last.
+TEST_F(QuestUtilWidgetsTest, ABannerToldNewLinesInMidCycleGoesOnWithThem) {
+  Node& select = Resources::Instantiate("SceneQuest/GUI/Prefab/ChapterSelect", panel);
+  RunFrames();
+  QuestUtil::CampaignInfo banner(select.At("Right/Campaign"));
+  const auto line = [&banner] { return banner.Txt_Campaign->GetLabel().Text(); };
+  banner.DispCampaign({"消耗體力減少！", "獲得道具追加！"}, {"還有1日", "還有2日"});
+  RunFrames(2);
+  banner.DispCampaign({"經驗值增加！", "金幣增加！"}, {"還有3日", "還有4日"});
+  EXPECT_EQ(line(), "經驗值增加！");
+  EXPECT_TRUE(RunUntil([&] { return line() != "經驗值增加！"; }, 600));
+  EXPECT_EQ(line(), "金幣增加！");
+  EXPECT_EQ(banner.Txt_CampaignTime->GetLabel().Text(), "還有4日");
+  EXPECT_TRUE(RunUntil([&] { return line() != "金幣增加！"; }, 600));
+  EXPECT_EQ(line(), "經驗值增加！");
+}
+
 TEST_F(QuestUtilWidgetsTest, TheStaminaCostTakesTheDiscountColoursOnlyUnderACampaign) {
   const auto bar = Bar();
   const Ref<CguiGradientCtrl> gradient = bar.numStamina->GetNode().Get<CguiGradientCtrl>();

@@ -61,11 +61,23 @@ class CharaWindowCtrl : public Component, public SharedWindow {
   // The base of the per mille bonus ratios.
   static constexpr double r1000 = 1000.0;
 
-  // One of the five order cards of a status page: the card of its kind shows, the others hide. The party editor fills
-  // the same slots. With `isSuffixIndex` the slot's index follows each child's name.
+  // The order cards of the three kinds, as a status page makes them: an ACTION card shows its charge, a TRY card its
+  // condition.
+  struct ActionCardView : View<ActionCardView> {
+    static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tameru", ""}};
+    using View::View;
+    Ref<CguiTextCtrl> text = Bind<CguiTextCtrl>("Base/Txt");
+  };
+  struct TryCardView : View<TryCardView> {
+    static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/CharaInfo_OrderCard_Yasei", ""}};
+    using View::View;
+    Ref<CguiImageCtrl> mark = Bind<CguiImageCtrl>("Base/Mark");
+  };
+
+  // One of the five order cards of a status page: the card of its kind shows, the others hide.
   class GUIOrderCard {
    public:
-    GUIOrderCard(Node& parent, int index, bool isSuffixIndex);
+    GUIOrderCard(Node& tameru, Node& tokui, Node& yasei);
     void Setup(const CharaOrderCard* coc) const;
 
     Ref<Node> BaseTameru;
@@ -75,17 +87,22 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     Ref<CguiTextCtrl> TameruTxt;
   };
 
-  // One status page, made by the status list for each page it shows.
+  // One status page, bound by the status list for each page it shows; the page makes its order cards once.
   struct GUIInfoStatus : View<GUIInfoStatus> {
-    static constexpr int kStatusTexts = 7;
-    static constexpr int kBoardTexts = 8;
+    static constexpr ViewPlace kPlaces[] = {{"SelCmn/GUI/Prefab/CharaInfo_StatusPage", ""}};
     static constexpr int kOrderCards = 5;
 
-    explicit GUIInfoStatus(Node& page);
+    using View::View;
 
     Ref<Node> baseObj = root;
     // Total, promotions, HP, attack, defence, avoid (on "Info_ArtsLv") and plasm points (on "Info_Pelkano").
-    std::vector<Ref<CguiTextCtrl>> StatusTextList;
+    std::vector<Ref<CguiTextCtrl>> StatusTextList{Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Total/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Yasei/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_HP/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Atack/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Guard/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_ArtsLv/Num"),
+                                                  Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Pelkano/Num")};
     Ref<CguiTextCtrl> StatusTextLv = Bind<CguiTextCtrl>("Info_Status/Box01/Base_Lv/Gage_Lv/Num_Lv");
     Ref<CguiImageCtrl> LvGage = Bind<CguiImageCtrl>("Info_Status/Box01/Base_Lv/Gage_Lv/Img_Gage");
     Ref<CguiTextCtrl> StatusTextKizunaLv = Bind<CguiTextCtrl>("Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_Lv");
@@ -94,16 +111,29 @@ class CharaWindowCtrl : public Component, public SharedWindow {
     Ref<CguiTextCtrl> Info_Flag_Beat = Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Beat/Num");
     Ref<CguiTextCtrl> Info_Flag_Try = Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Try/Num");
     Ref<CguiTextCtrl> Info_Flag_Action = Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Action/Num");
+    Ref<Node> OrderCardGrid = Bind("Info_Status/Box02/Grid");
     std::vector<GUIOrderCard> guiOrderCardList;
     // Bond, HP, attack and defence.
-    std::vector<Ref<CguiTextCtrl>> TxtBonusRatioList;
+    std::vector<Ref<CguiTextCtrl>> TxtBonusRatioList{
+        Bind<CguiTextCtrl>("Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_EventEffect"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_HP/Num_EventEffect"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Atack/Num_EventEffect"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Guard/Num_EventEffect")};
     Ref<Node> Info_StatusKind_Event = Bind("Info_StatusKind_Event");
     Ref<Node> Info_StatusKind_Normal = Bind("Info_StatusKind_Normal");
     Ref<CguiTextCtrl> Num_Page_Event = Bind<CguiTextCtrl>("Info_StatusKind_Event/Num_Page");
     Ref<CguiTextCtrl> Num_Page_Normal = Bind<CguiTextCtrl>("Info_StatusKind_Normal/Num_Page");
     Ref<CguiTextCtrl> Txt_Event = Bind<CguiTextCtrl>("Info_StatusKind_Event/Txt_Event");
     // Total, HP, attack, defence, avoid, then the beat, try and action flags.
-    std::vector<Ref<CguiTextCtrl>> TxtBoardPlusList;
+    std::vector<Ref<CguiTextCtrl>> TxtBoardPlusList{
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Total/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_HP/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Atack/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_Guard/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box01/Parameter/Info_ArtsLv/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Beat/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Try/Num_BoardPlus"),
+        Bind<CguiTextCtrl>("Info_Status/Box02/Base_Flag/Info_Flag_Action/Num_BoardPlus")};
   };
 
   // One of the four face icons of the profile tab.

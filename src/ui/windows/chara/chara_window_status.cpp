@@ -19,20 +19,6 @@ namespace {
 
 using Page = std::optional<BonusCharaData>;
 
-constexpr std::array<std::string_view, CharaWindowCtrl::GUIInfoStatus::kStatusTexts> kStatusRows = {
-    "Info_Total", "Info_Yasei", "Info_HP", "Info_Atack", "Info_Guard", "Info_ArtsLv", "Info_Pelkano"};
-constexpr std::array<std::string_view, 4> kBonusRatioTexts = {
-    "Info_Status/Box01/Base_Lv/Gage_HeartLv/Num_EventEffect", "Info_Status/Box01/Parameter/Info_HP/Num_EventEffect",
-    "Info_Status/Box01/Parameter/Info_Atack/Num_EventEffect", "Info_Status/Box01/Parameter/Info_Guard/Num_EventEffect"};
-constexpr std::array<std::string_view, CharaWindowCtrl::GUIInfoStatus::kBoardTexts> kBoardPlusPaths = {
-    "Info_Status/Box01/Parameter/Info_Total/Num_BoardPlus",
-    "Info_Status/Box01/Parameter/Info_HP/Num_BoardPlus",
-    "Info_Status/Box01/Parameter/Info_Atack/Num_BoardPlus",
-    "Info_Status/Box01/Parameter/Info_Guard/Num_BoardPlus",
-    "Info_Status/Box01/Parameter/Info_ArtsLv/Num_BoardPlus",
-    "Info_Status/Box02/Base_Flag/Info_Flag_Beat/Num_BoardPlus",
-    "Info_Status/Box02/Base_Flag/Info_Flag_Try/Num_BoardPlus",
-    "Info_Status/Box02/Base_Flag/Info_Flag_Action/Num_BoardPlus"};
 constexpr std::array<std::string_view, 3> kOrderCardTemplates = {"SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tameru",
                                                                  "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tokui",
                                                                  "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Yasei"};
@@ -53,18 +39,31 @@ void UseColor(const Ref<CguiTextCtrl>& text, bool event) {
   }
 }
 
-std::string Suffixed(std::string_view name, int index, bool isSuffixIndex) {
-  return isSuffixIndex ? fmt::format("{}{}", name, index) : std::string(name);
+// The order cards of each slot of a page, made once: tameru, tokui and yasei, each named with the slot's index.
+std::vector<CharaWindowCtrl::GUIOrderCard> MakeOrderCards(Node& grid) {
+  if (grid.ChildCount() == 0) {
+    for (int index = 0; index < CharaWindowCtrl::GUIInfoStatus::kOrderCards; ++index) {
+      for (const std::string_view path : kOrderCardTemplates) {
+        Node& card = Resources::Instantiate(path, grid);
+        card.SetName(fmt::format("{}{}", path.substr(path.rfind('/') + 1), index));
+      }
+    }
+  }
+  std::vector<CharaWindowCtrl::GUIOrderCard> cards;
+  for (int first = 0; first + 2 < grid.ChildCount(); first += 3) {
+    cards.emplace_back(grid.Child(first), grid.Child(first + 1), grid.Child(first + 2));
+  }
+  return cards;
 }
 
 }  // namespace
 
-CharaWindowCtrl::GUIOrderCard::GUIOrderCard(Node& parent, int index, bool isSuffixIndex)
-    : BaseTameru(parent.At(Suffixed("CharaInfo_OrderCard_Tameru", index, isSuffixIndex))),
-      BaseTokui(parent.At(Suffixed("CharaInfo_OrderCard_Tokui", index, isSuffixIndex))),
-      BaseYasei(parent.At(Suffixed("CharaInfo_OrderCard_Yasei", index, isSuffixIndex))),
-      YaseiMark(BaseYasei->At<CguiImageCtrl>("Base/Mark")),
-      TameruTxt(BaseTameru->At<CguiTextCtrl>("Base/Txt")) {}
+CharaWindowCtrl::GUIOrderCard::GUIOrderCard(Node& tameru, Node& tokui, Node& yasei)
+    : BaseTameru(tameru),
+      BaseTokui(tokui),
+      BaseYasei(yasei),
+      YaseiMark(TryCardView(yasei).mark),
+      TameruTxt(ActionCardView(tameru).text) {}
 
 void CharaWindowCtrl::GUIOrderCard::Setup(const CharaOrderCard* coc) const {
   using Kind = CharaDef::OrderCardType;
@@ -74,25 +73,6 @@ void CharaWindowCtrl::GUIOrderCard::Setup(const CharaOrderCard* coc) const {
   BaseYasei->SetActive(kind == Kind::TRY);
   if (kind == Kind::TRY) YaseiMark->SetImageByName(CharaStatusPage::TryConditionMark(coc->param));
   if (kind == Kind::ACTION) TameruTxt->SetText(std::to_string(coc->param));
-}
-
-CharaWindowCtrl::GUIInfoStatus::GUIInfoStatus(Node& page) : View(page) {
-  for (const std::string_view row : kStatusRows) {
-    StatusTextList.push_back(root->At<CguiTextCtrl>(fmt::format("Info_Status/Box01/Parameter/{}/Num", row)));
-  }
-  for (const std::string_view path : kBonusRatioTexts) TxtBonusRatioList.push_back(root->At<CguiTextCtrl>(path));
-  for (const std::string_view path : kBoardPlusPaths) TxtBoardPlusList.push_back(root->At<CguiTextCtrl>(path));
-  // The cards of all three kinds lie in each slot; Setup shows the one of the card's kind.
-  Node& grid = Box02->At("Grid");
-  if (grid.ChildCount() == 0) {
-    for (int index = 0; index < kOrderCards; ++index) {
-      for (const std::string_view path : kOrderCardTemplates) {
-        Node& card = Resources::Instantiate(path, grid);
-        card.SetName(fmt::format("{}{}", path.substr(path.rfind('/') + 1), index));
-      }
-    }
-  }
-  for (int index = 0; index < kOrderCards; ++index) guiOrderCardList.emplace_back(grid, index, true);
 }
 
 CharaWindowCtrl::BonusCharaData CharaWindowCtrl::MakeStatusPages() const {
@@ -126,7 +106,9 @@ bool CharaWindowCtrl::IsNormalChara(int index) const {
 }
 
 void CharaWindowCtrl::OnStartInfoStatus(int /*index*/, Node& page) {
-  guiData->guiInfoStatusMap.insert_or_assign(page.Name(), GUIInfoStatus(page));
+  GUIInfoStatus status(page);
+  status.guiOrderCardList = MakeOrderCards(*status.OrderCardGrid);
+  guiData->guiInfoStatusMap.insert_or_assign(page.Name(), std::move(status));
 }
 
 void CharaWindowCtrl::UpdateInfoStatusNumPage(const Ref<CguiTextCtrl>& text, int page) const {
