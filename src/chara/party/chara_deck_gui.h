@@ -76,7 +76,7 @@ struct OrderCardWindow : OrderCardWindowView {
 };
 
 // A wait skill's switch of the party panel, and its label.
-struct StaySkillToggleView : View<StaySkillToggleView> {
+struct StaySkillLabelView : View<StaySkillLabelView> {
   using View::View;
   Ref<CguiTextCtrl> Txt_ONOFF = Bind<CguiTextCtrl>("BaseImage/Txt_ONOFF");
 };
@@ -93,8 +93,8 @@ struct EditorView : View<EditorView> {
   using View::View;
   Ref<Node> DeckSelect = Bind("DeckSelect");
   Ref<CguiTextCtrl> ToBattleLabel = Bind<CguiTextCtrl>("DeckSelect/Btn_ToBattle/BaseImage/Txt");
-  std::vector<StaySkillToggleView> StaySkills =
-      BindViews<StaySkillToggleView>("DeckSelect/DeckWindow/StaySkillSetting/Btn_StaySkill");
+  std::vector<StaySkillLabelView> StaySkills =
+      BindViews<StaySkillLabelView>("DeckSelect/DeckWindow/StaySkillSetting/Btn_StaySkill");
   std::vector<DeckTabView> DeckTabs = BindViews<DeckTabView>("DeckSelect/DeckWindow/TabGroup/Tab0");
 };
 
