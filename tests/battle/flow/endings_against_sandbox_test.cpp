@@ -31,6 +31,7 @@
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/dojo_start.h"
@@ -203,6 +204,8 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   const int stamina = Stamina();
   Battle& b = Enable(StartQuest());
   EXPECT_LT(Stamina(), stamina);
+  // The field's camera, whose last view the result shows.
+  parts->camera.camera = Node::Create("Field Camera").Add<gfx::Camera>();
   ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
   ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
   EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
@@ -213,6 +216,9 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   EXPECT_TRUE(state.resultArgs->resultField->Find("Result Camera"));
   ASSERT_TRUE(state.resultArgs->resultRT);
   EXPECT_EQ(state.resultArgs->resultRT->Size(), (Vec2Int{1654, 764}));
+  // The last view is drawn for the result, here where no frame of the screen is.
+  const gfx::Picture last = state.resultArgs->resultRT->ReadPixels();
+  EXPECT_TRUE(std::ranges::any_of(last.bytes, [](std::uint8_t byte) { return byte != 0; })) << "an empty last view";
   const Ref<Node> field = state.resultArgs->resultField;
   // The end is in the snapshot until the report has been answered.
   ASSERT_TRUE(GetRestart());

@@ -23,6 +23,7 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"
 #include "render/camera/distortion_effects.h"
@@ -428,6 +429,8 @@ void Endings::FinishResultField() {
   if (main) {
     main->viewport = {0, 0, 1, 1};
     main->target = texture;
+    // The result shows this last view after the battle's camera has gone.
+    gfx::Display::Get().DrawSoon(*main);
   }
   CanvasManager::SetBgTex(texture);
   // The field, its model and its picture now belong to the record that the result scene takes; the field's models go
