@@ -33,6 +33,7 @@
 #include "engine/platform/http.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "render/camera/field_camera_scaler.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/dojo_start.h"
 #include "tests/support/battle/rules/battle_driver.h"
@@ -213,7 +214,9 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
   // The result field and the battle's last view go with the record, which alone owns them.
   ASSERT_TRUE(state.resultArgs->resultField);
-  EXPECT_TRUE(state.resultArgs->resultField->Find("Result Camera"));
+  const Ref<Node> resultCamera = state.resultArgs->resultField->Find("Result Camera");
+  ASSERT_TRUE(resultCamera);
+  EXPECT_TRUE(resultCamera->Get<FieldCameraScaler>()) << "fits the designed frame to the screen";
   ASSERT_TRUE(state.resultArgs->resultRT);
   EXPECT_EQ(state.resultArgs->resultRT->Size(), (Vec2Int{1654, 764}));
   // The last view is drawn for the result, here where no frame of the screen is.

@@ -27,6 +27,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"
 #include "render/camera/distortion_effects.h"
+#include "render/camera/field_camera_scaler.h"
 #include "render/layers/game_layers.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "ui/ae/ae_image.h"
@@ -381,6 +382,8 @@ void Endings::BuildResultField() {
                  2;
   camera.SetCullingMask(MaskOfLayer(GameLayer::kAuthMain));
   resultCamera = camera;
+  // It draws over the whole screen, and shows the designed frame on a screen of any shape, as the result's panels do.
+  cameraNode.Add<FieldCameraScaler>();
   // From here the camera director leaves the camera to the result's flight.
   screen_.camera.result = result;
 }
@@ -413,11 +416,12 @@ void Endings::FlyResultCamera() {
   Node& cameraNode = resultCamera->GetNode();
   cameraNode.SetPosition(Lerp(director.cameraPosNow, Vec3{P.x, h, P.z}, c));
   cameraNode.LookAt(Lerp(director.cameraLokNow, Vec3{L.x, h, L.z}, c));
-  resultCamera->fieldOfView = std::lerp(director.cameraFovNow, CameraConst::cameraFieldOfView, c);
+  const float fieldOfView = std::lerp(director.cameraFovNow, CameraConst::cameraFieldOfView, c);
+  cameraNode.Require<FieldCameraScaler>().SetFieldOfView(fieldOfView);
   if (main) {
     main->GetNode().SetPosition(cameraNode.Position());
     main->GetNode().SetRotation(cameraNode.Rotation());
-    main->fieldOfView = resultCamera->fieldOfView;
+    main->fieldOfView = fieldOfView;
   }
 }
 
