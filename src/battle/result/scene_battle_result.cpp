@@ -25,6 +25,7 @@
 #include "engine/render/camera.h"
 #include "engine/templates/resources.h"
 #include "engine/ui/graphic.h"
+#include "render/camera/field_camera_scaler.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/effects/effect_manager.h"
 #include "render/render_texture/render_texture_chara.h"
@@ -236,7 +237,11 @@ void SceneBattleResult::PlaceSkipField() const {
   const float belly = chara->GetHaraPos().y;
   cameraNode->SetPosition({camPos.Position().x, belly, camPos.Position().z});
   cameraNode->LookAt({lokPos.Position().x, belly, lokPos.Position().z});
-  if (const Ref<gfx::Camera> camera = cameraNode->Get<gfx::Camera>()) camera->fieldOfView = kSkipFieldOfView;
+  if (const Ref<FieldCameraScaler> scaler = cameraNode->Get<FieldCameraScaler>()) {
+    scaler->SetFieldOfView(kSkipFieldOfView);
+  } else if (const Ref<gfx::Camera> camera = cameraNode->Get<gfx::Camera>()) {
+    camera->fieldOfView = kSkipFieldOfView;
+  }
 }
 
 void SceneBattleResult::ResetWidgets() const {

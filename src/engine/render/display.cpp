@@ -34,21 +34,40 @@ Display::Display() { World::Current().On(FramePhase::kDraw).Add(this, &Display::
 
 Display& Display::Get() { return World::System<Display>(); }
 
+void Display::BeginContext() {
+  if (begun_) return;
+  begun_ = true;
+  platform::EnsureGlContext();
+  GlObject::BeginContext();
+  const bool inSoftware = DrawsInSoftware();
+  if (!samples_) samples_ = inSoftware ? 1 : kSmoothSamples;
+  if (!smoothing_) smoothing_ = inSoftware;
+  SetTrianglesPerFlush(inSoftware ? kTrianglesPerFlush : 0);
+  SetCullingAhead(inSoftware);
+}
+
 void Display::SetTarget(Vec2Int pixelSize) {
-  if (!target_) {
-    platform::EnsureGlContext();
-    GlObject::BeginContext();
-    const bool inSoftware = DrawsInSoftware();
-    if (!samples_) samples_ = inSoftware ? 1 : kSmoothSamples;
-    if (!smoothing_) smoothing_ = inSoftware;
-    SetTrianglesPerFlush(inSoftware ? kTrianglesPerFlush : 0);
-    SetCullingAhead(inSoftware);
-  }
+  BeginContext();
   if (!target_ || target_->Size() != pixelSize) target_ = MakeShared<RenderTexture>(TargetFormat{.size = pixelSize});
   drawing_ = true;
 }
 
+void Display::DrawSoon(Camera& camera) { owed_.push_back(Ref(&camera)); }
+
+void Display::DrawOwed() {
+  const std::vector<Ref<Camera>> owed = std::exchange(owed_, {});
+  if (drawing_ || owed.empty()) return;
+  BeginContext();
+  GlObject::DeleteDropped();
+  for (const Ref<Camera>& camera : owed) {
+    if (!camera || !camera->target) continue;
+    Guarded([&] { DrawCameraPass(*camera, {}); }, [&] { return camera->Describe(); });
+  }
+}
+
 void Display::Draw() {
+  // A frame that draws the screen draws every running camera.
+  DrawOwed();
   if (!drawing_) return;
   GlObject::DeleteDropped();
   const std::vector<Ref<Camera>> cameras = Cameras();

@@ -33,8 +33,11 @@ class Display : public Tracked {
   bool SmoothsEdges() const { return smoothing_.value_or(false) && Samples() == 1; }
   void SetEdgeSmoothing(bool smoothing) { smoothing_ = smoothing; }
 
-  // What FramePhase::kDraw does; nothing without a target.
+  // What FramePhase::kDraw does; without a target, only the cameras asked for below.
   void Draw();
+  // Has the camera draw into its own target in the next frame even when the screen is not drawn, as in a run that
+  // draws only the frames that it pictures: for a picture that is kept after its camera stops, as a field's last view.
+  void DrawSoon(Camera& camera);
   // Copies the last picture to an area of the window, and makes the rest black.
   void Present(const PixelRect& area);
   // Waits until the device has drawn everything.
@@ -53,8 +56,14 @@ class Display : public Tracked {
   std::vector<Ref<Camera>> Cameras() const;
 
  private:
+  // Makes the GL context current, the first time with the settings that the device can afford.
+  void BeginContext();
+  void DrawOwed();
+
   Shared<RenderTexture> target_;
   bool drawing_ = false;
+  bool begun_ = false;
+  std::vector<Ref<Camera>> owed_;
   std::optional<int> samples_;
   std::optional<bool> smoothing_;
   std::vector<Drawable*> drawables_;

@@ -31,7 +31,9 @@
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
+#include "render/camera/field_camera_scaler.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "tests/support/battle/dojo_start.h"
 #include "tests/support/battle/rules/battle_driver.h"
@@ -203,6 +205,8 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   const int stamina = Stamina();
   Battle& b = Enable(StartQuest());
   EXPECT_LT(Stamina(), stamina);
+  // The field's camera, whose last view the result shows.
+  parts->camera.camera = Node::Create("Field Camera").Add<gfx::Camera>();
   ASSERT_EQ(BattleDriver(b).PlayOut(60), BattleEnd::kWon);
   ASSERT_NO_FATAL_FAILURE(End(STEP::GameClear));
   EXPECT_EQ(state.requestNextScene, SceneName::SceneBattleResult);
@@ -210,9 +214,14 @@ TEST_F(EndingsAgainstSandbox, AClearIsReportedOnceAndGrantsOnceThenTheSnapshotGo
   ASSERT_EQ(state.resultArgs->battleMissionStatus.size(), 3U);
   // The result field and the battle's last view go with the record, which alone owns them.
   ASSERT_TRUE(state.resultArgs->resultField);
-  EXPECT_TRUE(state.resultArgs->resultField->Find("Result Camera"));
+  const Ref<Node> resultCamera = state.resultArgs->resultField->Find("Result Camera");
+  ASSERT_TRUE(resultCamera);
+  EXPECT_TRUE(resultCamera->Get<FieldCameraScaler>()) << "fits the designed frame to the screen";
   ASSERT_TRUE(state.resultArgs->resultRT);
   EXPECT_EQ(state.resultArgs->resultRT->Size(), (Vec2Int{1654, 764}));
+  // The last view is drawn for the result, here where no frame of the screen is.
+  const gfx::Picture last = state.resultArgs->resultRT->ReadPixels();
+  EXPECT_TRUE(std::ranges::any_of(last.bytes, [](std::uint8_t byte) { return byte != 0; })) << "an empty last view";
   const Ref<Node> field = state.resultArgs->resultField;
   // The end is in the snapshot until the report has been answered.
   ASSERT_TRUE(GetRestart());

@@ -715,6 +715,28 @@ TEST_F(DrawingTest, ATargetTextureKeepsItsAlphaAndIsDrawnFirstOrOnDemand) {
   EXPECT_THAT(studio.target->ReadPixels().At(16, 16), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, ACameraAskedToDrawSoonDrawsIntoItsTargetOnceWhenTheScreenIsNotDrawn) {
+  Camera& studio = AddCamera(5, ClearMode::kColor, 1);
+  studio.target = MakeShared<RenderTexture>(TargetFormat{.size = {32, 32}, .samples = 2});
+  MeshRenderer& model = AddShape(kRed, {}, 1);
+  Display& display = Display::Get();
+  display.ClearTarget();
+  RunFrames();
+  EXPECT_THAT(studio.target->ReadPixels().At(16, 16), Looks(Color::Clear())) << "not drawn without a screen";
+
+  display.DrawSoon(studio);
+  RunFrames();
+  EXPECT_THAT(studio.target->ReadPixels().At(16, 16), Looks(kRed));
+  model.color = kGreen;
+  RunFrames();
+  EXPECT_THAT(studio.target->ReadPixels().At(16, 16), Looks(kRed)) << "once";
+
+  // A camera gone before the frame is passed over.
+  display.DrawSoon(studio);
+  studio.GetNode().Destroy();
+  RunFrames();
+}
+
 TEST_F(DrawingTest, PostEffectsChainAndABrokenOneIsSkipped) {
   camera.background = kRed;
   Node& node = AddCamera(1, ClearMode::kDepth, 1).GetNode();

@@ -23,9 +23,11 @@
 #include "engine/base/diagnostics.h"
 #include "engine/base/random.h"
 #include "engine/render/camera.h"
+#include "engine/render/display.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_texture.h"
 #include "render/camera/distortion_effects.h"
+#include "render/camera/field_camera_scaler.h"
 #include "render/layers/game_layers.h"
 #include "render/stage/stage_preset_ctrl.h"
 #include "ui/ae/ae_image.h"
@@ -380,6 +382,8 @@ void Endings::BuildResultField() {
                  2;
   camera.SetCullingMask(MaskOfLayer(GameLayer::kAuthMain));
   resultCamera = camera;
+  // It draws over the whole screen, and shows the designed frame on a screen of any shape, as the result's panels do.
+  cameraNode.Add<FieldCameraScaler>();
   // From here the camera director leaves the camera to the result's flight.
   screen_.camera.result = result;
 }
@@ -412,11 +416,12 @@ void Endings::FlyResultCamera() {
   Node& cameraNode = resultCamera->GetNode();
   cameraNode.SetPosition(Lerp(director.cameraPosNow, Vec3{P.x, h, P.z}, c));
   cameraNode.LookAt(Lerp(director.cameraLokNow, Vec3{L.x, h, L.z}, c));
-  resultCamera->fieldOfView = std::lerp(director.cameraFovNow, CameraConst::cameraFieldOfView, c);
+  const float fieldOfView = std::lerp(director.cameraFovNow, CameraConst::cameraFieldOfView, c);
+  cameraNode.Require<FieldCameraScaler>().SetFieldOfView(fieldOfView);
   if (main) {
     main->GetNode().SetPosition(cameraNode.Position());
     main->GetNode().SetRotation(cameraNode.Rotation());
-    main->fieldOfView = resultCamera->fieldOfView;
+    main->fieldOfView = fieldOfView;
   }
 }
 
@@ -428,6 +433,8 @@ void Endings::FinishResultField() {
   if (main) {
     main->viewport = {0, 0, 1, 1};
     main->target = texture;
+    // The result shows this last view after the battle's camera has gone.
+    gfx::Display::Get().DrawSoon(*main);
   }
   CanvasManager::SetBgTex(texture);
   // The field, its model and its picture now belong to the record that the result scene takes; the field's models go
