@@ -318,13 +318,9 @@ void CommandDeck::Open() {
     slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i));
     slot.Bg->GetRawImage().SetColor(Color::White());
     const CharaSlotView& chara = gui.Chara.at(i);
-    for (const Ref<Node>& part : chara.Card.root->Children()) {
-      const std::string& name = part->Name();
-      if (name.starts_with("Status_") || name.starts_with("Null_StatusInfo_") || name.starts_with("KpgageAll_MPdouble"))
-        part->SetActive(false);
-      else
-        part->SetActive(member != nullptr);
-    }
+    const std::array<Ref<Node>, 5> waiting = chara.Card.WaitingToBeShown();
+    for (const Ref<Node>& part : chara.Card.root->Children())
+      part->SetActive(member != nullptr && std::ranges::find(waiting, part) == waiting.end());
     chara.Card.Cover->SetActive(!member);
     const std::string& portrait = member ? state_.fighters.Of(*member).iconNameInf : std::string();
     if (!portrait.empty()) chara.Card.Waiting->SetRawImage(portrait);
@@ -897,7 +893,8 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
     if (!view || !view->chara || slot >= gui_->Chara.size()) continue;
     const HandCardView& hand = *view->hand;
     const bool masked = GetAbnormalChara(b, INAUDIBLE, *member, false) || b.noCaptain;
-    for (const Ref<Node>& part : hand.BaseAll->Children()) part->SetActive((part->Name() == "MaskInaudible") == masked);
+    for (const Ref<Node>& part : hand.faceParts)
+      if (part) part->SetActive((part.Get() == &hand.MaskInaudible->GetNode()) == masked);
     ui::Image& base = *(masked ? hand.MaskInaudible : hand.Base);
     const SlotCardView& card = gui_->Chara[slot].Card;
     if (view->chara->Parent() == gui_->OrderCard.Get()) {
@@ -935,9 +932,9 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
     row.Icon_Chara->SetTexture(fighter->icon);
   const bool masked = GetAbnormalChara(b, INAUDIBLE, *command.chara, false) || b.noCaptain;
   row.Base->SetSprite((masked ? row.MaskInaudible : row.BaseAdd)->GetSprite());
-  for (const Ref<Node>& part : row.Base->GetNode().Children()) {
-    if (part->Name() == "AEImage") continue;
-    part->SetActive((part->Name() == "MaskInaudible") == masked);
+  for (const Ref<Node>& part : row.faceParts) {
+    if (!part || part.Get() == &row.BaseAE->GetNode()) continue;
+    part->SetActive((part.Get() == &row.MaskInaudible->GetNode()) == masked);
   }
   if (row.marks.OrderPlus) row.marks.OrderPlus->SetActive(!masked);
   row.Mark_Plus->SetActive(command.synergy && !masked);

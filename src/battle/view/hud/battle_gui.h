@@ -91,6 +91,12 @@ struct SlotCardView : View<SlotCardView> {
   Ref<Node> StatusAll = Bind("StatusAll");
   Ref<Node> Null_StatusInfo_Up = Bind("Null_StatusInfo_Up");
   Ref<Node> Null_StatusInfo_Down = Bind("Null_StatusInfo_Down");
+
+  // What the card hides as a turn opens, until its member's state shows it: the status texts, the notice lanes and the
+  // second MP gauge.
+  std::array<Ref<Node>, 5> WaitingToBeShown() const {
+    return {Status_GiveUp, Status_Down->GetNode(), Null_StatusInfo_Up, Null_StatusInfo_Down, KpgageAll_MPdouble};
+  }
 };
 
 // A party slot of the deck ("DeckAll/Chara0N").
