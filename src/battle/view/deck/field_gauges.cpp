@@ -131,14 +131,14 @@ FieldGauges::FieldGauges(BattleSceneState& state, const CommandDeck& deck) : sta
 FieldGauges::~FieldGauges() = default;
 
 void FieldGauges::Setup(const GUI& gui, Ref<gfx::Camera> fieldCamera) {
-  hpGageHolder_ = gui.HpGage;
-  numDamageHolder_ = gui.NumDamage;
-  slotCards_.clear();
+  const GaugeHoldersView holders(*gui.root);
+  hpGageHolder_ = holders.HpGage;
+  numDamageHolder_ = holders.NumDamage;
+  slotCards_ = holders.Chara;
   cardStatSlots_.clear();
   camera_ = std::move(fieldCamera);
   templates_ = std::make_unique<Templates>();
-  for (const CharaSlotView& slot : gui.Chara) {
-    const SlotCardView& card = slotCards_.emplace_back(slot.Card);
+  for (const GaugeCardView& card : slotCards_) {
     AddNotices(*card.Null_StatusInfo_Up);
     AddNotices(*card.Null_StatusInfo_Down);
     cardStatSlots_.push_back(AddStatSlots(*card.StatusAll));
@@ -165,17 +165,17 @@ void FieldGauges::DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, 
   const std::size_t slotIndex = static_cast<std::size_t>(chr.number - 1);
   if (slotIndex < slotCards_.size()) {
     // The member's card in the deck: its bars in the style of the gauge, its attribute and its MP's size.
-    const SlotCardView& card = slotCards_[slotIndex];
+    const GaugeCardView& card = slotCards_[slotIndex];
     gauge.cardUp.emplace(*card.Null_StatusInfo_Up);
     gauge.cardDown.emplace(*card.Null_StatusInfo_Down);
     gauge.statIcon = card.StatusAll;
     gauge.statSlots = cardStatSlots_[slotIndex];
-    card.HpGageSprite->Replace(pvpStyle ? 2 : 1);
+    card.HpGage->Replace(pvpStyle ? 2 : 1);
     if (!atr.empty()) card.Icon_AtrSprite->Replace(static_cast<int>(chr.attribute));
-    card.Icon_AtrImage->SetColor(atr.empty() ? Color::Clear() : Color::White());
-    card.Kpgage_GageSprite->Replace(chr.arts ? 1 : 2);
+    card.Icon_Atr->SetColor(atr.empty() ? Color::Clear() : Color::White());
+    card.Kpgage_Gage->Replace(chr.arts ? 1 : 2);
     card.Num_Max->SetText(std::to_string(chr.maxKp));
-    card.AEImage_NotHeal->GetNode().SetActive(false);
+    card.AEImage_NotHeal->SetActive(false);
     card.KpgageAll_MPdouble->SetActive(false);
   }
 }

@@ -27,6 +27,30 @@ namespace battle {
 
 class CommandDeck;
 
+// What the gauges use of the HUD, bound by the gauges themselves: the holders of the gauges and of the numbers, and on
+// each slot's card what a member's gauge dresses there (its lanes, its status row, its bars' looks, its attribute and
+// its MP's size).
+struct GaugeCardView : View<GaugeCardView> {
+  using View::View;
+  Ref<Node> Null_StatusInfo_Up = Bind("Card/Null_StatusInfo_Up");
+  Ref<Node> Null_StatusInfo_Down = Bind("Card/Null_StatusInfo_Down");
+  Ref<Node> StatusAll = Bind("Card/StatusAll");
+  Ref<CguiReplaceSpriteCtrl> HpGage = Bind<CguiReplaceSpriteCtrl>("Card/HpGageAll/HpGage");
+  Ref<ui::Image> Icon_Atr = Bind<ui::Image>("Card/Icon_Atr");
+  Ref<CguiReplaceSpriteCtrl> Icon_AtrSprite = Bind<CguiReplaceSpriteCtrl>("Card/Icon_Atr");
+  Ref<CguiReplaceSpriteCtrl> Kpgage_Gage = Bind<CguiReplaceSpriteCtrl>("Card/KpgageAll/Kpgage_Gage");
+  Ref<CguiTextCtrl> Num_Max = Bind<CguiTextCtrl>("Card/KpgageAll/Img_Line/Num_Max");
+  Ref<Node> AEImage_NotHeal = Bind("Card/KpgageAll/AEImage_NotHeal");
+  Ref<Node> KpgageAll_MPdouble = Bind("Card/KpgageAll_MPdouble");
+};
+struct GaugeHoldersView : View<GaugeHoldersView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleFront", ""}};
+  using View::View;
+  Ref<Node> HpGage = Bind("HpGage");
+  Ref<Node> NumDamage = Bind("NumDamage");
+  std::vector<GaugeCardView> Chara = BindViews<GaugeCardView>("DeckAll/Chara0");
+};
+
 // One status slot: its icon `icn` (none below 0), its arrow `ud` (1 raised, 0 lowered, none below 0), its resistance
 // mark, and its count `num`, or "G" for a held buff (`giv`).
 void SetStatIcon(const StatSlotView& obj, int icn, int ud, bool rst, int num, bool giv);
@@ -119,7 +143,7 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   const CommandDeck& deck_;
   Ref<Node> hpGageHolder_;
   Ref<Node> numDamageHolder_;
-  std::vector<SlotCardView> slotCards_;
+  std::vector<GaugeCardView> slotCards_;
   // The status slots made on each slot card.
   std::vector<std::vector<StatSlotView>> cardStatSlots_;
   Ref<gfx::Camera> camera_;

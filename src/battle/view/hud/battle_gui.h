@@ -65,25 +65,17 @@ struct SlotCardView : View<SlotCardView> {
   Ref<Node> Status_GiveUp = Bind("Status_GiveUp");
   Ref<CguiTextCtrl> Status_Down = Bind<CguiTextCtrl>("Status_Down");
   Ref<ExAnimator> Icon_Atr = Bind<ExAnimator>("Icon_Atr");
-  // The member's attribute: its picture, and the sprite of each attribute.
-  Ref<ui::Image> Icon_AtrImage = Bind<ui::Image>("Icon_Atr");
-  Ref<CguiReplaceSpriteCtrl> Icon_AtrSprite = Bind<CguiReplaceSpriteCtrl>("Icon_Atr");
   Ref<CguiReplaceSpriteCtrl> Mark_Enemy = Bind<CguiReplaceSpriteCtrl>("Icon_Atr/Mark_Enemy");
   Ref<CguiImageCtrl> Mark_EnemyImage = Bind<CguiImageCtrl>("Icon_Atr/Mark_Enemy");
   Ref<ExAnimator> HpGageAll = Bind<ExAnimator>("HpGageAll");
   Ref<CguiTextCtrl> Num_HPChange = Bind<CguiTextCtrl>("HpGageAll/Num_HPChange");
   Ref<CguiTextCtrl> Num_Hp = Bind<CguiTextCtrl>("HpGageAll/Num_Hp");
   Ref<ui::Image> HpGage = Bind<ui::Image>("HpGageAll/HpGage");
-  // The bar's look in the style of the member's field gauge.
-  Ref<CguiReplaceSpriteCtrl> HpGageSprite = Bind<CguiReplaceSpriteCtrl>("HpGageAll/HpGage");
   Ref<ui::Image> HpGage_UnHeal = Bind<ui::Image>("HpGageAll/HpGage_UnHeal");
   Ref<Node> KpgageAll = Bind("KpgageAll");
   Ref<ui::Image> Kpgage_Gage = Bind<ui::Image>("KpgageAll/Kpgage_Gage");
-  // The MP bar's look: a member with arts, or without.
-  Ref<CguiReplaceSpriteCtrl> Kpgage_GageSprite = Bind<CguiReplaceSpriteCtrl>("KpgageAll/Kpgage_Gage");
   Ref<Node> Img_Line = Bind("KpgageAll/Img_Line");
   Ref<CguiTextCtrl> Num_Current = Bind<CguiTextCtrl>("KpgageAll/Img_Line/Num_Current");
-  Ref<CguiTextCtrl> Num_Max = Bind<CguiTextCtrl>("KpgageAll/Img_Line/Num_Max");
   Ref<AEImage> AEImage_NotHeal = Bind<AEImage>("KpgageAll/AEImage_NotHeal");
   Ref<Node> Mark_Lock = Bind("KpgageAll/Mark_Lock");
   Ref<Node> KpgageAll_MPdouble = Bind("KpgageAll_MPdouble");
