@@ -137,6 +137,42 @@ TEST_F(DeckTest, AnOrderCardIsMadeDealtChosenTakenBackAndParked) {
   view->ForEachObject([this](Node& object) { EXPECT_TRUE(Parked(object)) << object.Name(); });
 }
 
+// A card that its member cannot hear (here: a battle without its captain) shows its mask alone, in the hand as the
+// frames pass and in the row of chosen cards; any other shows its face without the mask. The mask leaves the row's clip
+// as it was.
+TEST_F(DeckTest, AMaskedCardShowsItsMaskAloneInTheHandAndInTheRow) {
+  Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});
+  deck.CreateCards(b());
+  const Shared<CardInfo> beat = CardOf(one, 0);
+  const CardView& view = *deck.Cards().Find(*beat);
+  one.card = beat;
+  while (!deck.IsDeckOpen()) Frame();
+  const HandCardView& hand = *view.hand;
+  for (const bool masked : {false, true, false}) {
+    SCOPED_TRACE(masked ? "masked" : "plain");
+    b().noCaptain = masked;
+    deck.UpdateHandCards(b());
+    EXPECT_EQ(hand.MaskInaudible->GetNode().IsActive(), masked);
+    const Ref<Node> faces[] = {hand.Base->GetNode(), hand.Num_Kp->GetNode(), hand.Mark_Condition->GetNode()};
+    for (const Ref<Node>& face : faces) EXPECT_EQ(face->IsActive(), !masked) << face->Name();
+  }
+
+  auto cmd = MakeShared<FriendsCommand>();
+  cmd->chara = &one;
+  cmd->card = beat;
+  const bool clipShown = view.RowView(false).BaseAE->GetNode().IsActive();
+  for (const bool masked : {true, false}) {
+    SCOPED_TRACE(masked ? "masked row" : "plain row");
+    b().noCaptain = masked;
+    deck.ShowSelectedCard(*cmd);
+    const SelectCardView& row = view.RowView(false);
+    EXPECT_EQ(row.MaskInaudible->GetNode().IsActive(), masked);
+    const Ref<Node> faces[] = {row.Num_Kp->GetNode(), row.Mark_Condition->GetNode(), row.BaseAdd->GetNode()};
+    for (const Ref<Node>& face : faces) EXPECT_EQ(face->IsActive(), !masked) << face->Name();
+    EXPECT_EQ(row.BaseAE->GetNode().IsActive(), clipShown);
+  }
+}
+
 // A turn's opening, as the command phase's screen makes it, parks what the last turn left in the row.
 TEST_F(DeckTest, TheTurnsOpeningParksWhatTheLastTurnLeftInTheRow) {
   Friends& one = Member(1, {{CharaDef::OrderCardType::BEAT, 10}});

@@ -138,7 +138,7 @@ void OpeningSteps::GameStart() {
       if (!opening.banner.empty()) {
         ShowBanner(*gui.BattleStartAE);
         gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-        LabelBanner(gui.BattleStartAE->GetNode(), opening.banner);
+        LabelBanner(gui.BattleStart, opening.banner);
         SoundManager::Play(opening.sound);
       }
       ForEachMember(b, [this](Chara& chr) {
@@ -177,7 +177,7 @@ void OpeningSteps::GameStart() {
         ShowBanner(*banner);
         banner->SetPlayOutTime(gui.BattleStartAE->duration());
       }
-      LabelBanner(gui.TacticsAttackAE->GetNode(), b.pvpTraining > 0 ? "First" : "Late");
+      LabelBanner(gui.TacticsAttack, b.pvpTraining > 0 ? "First" : "Late");
       SoundManager::Play(b.pvpTraining > 0 ? "prd_se_training_turn_first" : "prd_se_training_turn_second");
       machine.SetTimer(kPlasmScoreTime);
     } else if (machine.IsTimeOut() && pvpAuthFlg == kDuelBarriers) {
@@ -240,7 +240,7 @@ void OpeningSteps::RunAuthRow(int row) {
     case kAuthTrainingBanner:
       ShowBanner(*gui.BattleStartAE);
       gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-      LabelBanner(gui.BattleStartAE->GetNode(), "TRAINING");
+      LabelBanner(gui.BattleStart, "TRAINING");
       SoundManager::Play("prd_se_battle_start");
       break;
     case kAuthTrainingBarrier:

@@ -52,6 +52,13 @@ constexpr std::string_view kChainMarkMini = "SceneBattle/GUI/Prefab/Battle_Order
 constexpr int kChainMarks = 4;
 // The number of MP drawn while the second gauge fills.
 constexpr Color kDoubledMp{0xf8 / 255.0F, 0xaf / 255.0F, 0, 1};
+
+// The battle's field, as far as the deck uses it: the camera whose copies are the slot cameras.
+struct DeckFieldView : View<DeckFieldView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/FieldSceneBattle", ""}};
+  using View::View;
+  Ref<gfx::Camera> charaCamera = Bind<gfx::Camera>("charaCamera");
+};
 constexpr Color kCoveredCard{0.5F, 0.5F, 0.5F, 1};
 
 bool Down(const Chara& chr) { return chr.nowHp <= chr.escapeHp; }
@@ -65,13 +72,12 @@ void KeepOnly(Node& marks, std::string_view kept) {
 }
 
 // The arts marks of a card: only its own kind's mark stays, showing the card's strength.
-void KeepArtsMarks(Node& card, int kind, int param, int condition) {
-  Ref<Node> band = card.Find("OrderPlus");
-  if (!band) return;
+void KeepArtsMarks(const ArtsMarksView& marks, int kind, int param, int condition) {
+  if (!marks.OrderPlus) return;
   static constexpr std::string_view kMarks[] = {"OrderPlus_Tokui", "OrderPlus_Tameru", "OrderPlus_Yasei"};
-  KeepOnly(*band, kMarks[std::min(kind, 2)]);
-  if (kind == 1) band->At("OrderPlus_Tameru/Num_Kp").Require<CguiTextCtrl>().SetText(std::to_string(param));
-  if (kind == 2) band->At("OrderPlus_Yasei/Mark_Condition").Require<CguiReplaceSpriteCtrl>().Replace(condition);
+  KeepOnly(*marks.OrderPlus, kMarks[std::min(kind, 2)]);
+  if (kind == 1) marks.OrderPlus_TameruNum->SetText(std::to_string(param));
+  if (kind == 2) marks.OrderPlus_YaseiMark->Replace(condition);
 }
 
 void PlayFromTo(AEImage& ae, float from, float in, float out, bool loop) {
@@ -105,7 +111,7 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
   templates_ = std::make_unique<Templates>();
 
   // The slot cameras: each slot draws its member over a picture of the stage that a second camera takes.
-  Node& prototype = field.At("charaCamera");
+  Node& prototype = DeckFieldView(field).charaCamera->GetNode();
   for (std::size_t i = 0; i < back.Chara.size(); ++i) {
     const std::string number = std::to_string(i + 1);
     Node& chara = prototype.Clone(field);
@@ -141,7 +147,7 @@ void CommandDeck::Setup(const GUI& gui, const BackGUI& back, Node& field, Ref<gf
     bgRest_.push_back(back.Chara[i].Bg->GetNode().LocalPosition());
   }
   prototype.Destroy();
-  for (const CharaSlotView& slot : gui.Chara) dealPlace_.push_back(slot.Card.OrderCard->At("OrderCard_AECtrl"));
+  for (const CharaSlotView& slot : gui.Chara) dealPlace_.push_back(slot.Card.OrderCard_AECtrl);
   firstCardGroup_ = gui.Chara.front().Card.root->Get<ui::CanvasGroup>();
 
   // The chain marks wait under the holding place, each at the left edge of the card that it joins to the one before.
@@ -218,7 +224,7 @@ void CommandDeck::CreateCards(const Battle& b) {
       const SelectCardView row(object);
       row.Num_Kp->SetText(std::to_string(param));
       row.Mark_Condition->Replace(condition);
-      if (arts) KeepArtsMarks(object, kind, param, condition);
+      if (arts) KeepArtsMarks(row.marks, kind, param, condition);
       row.Mark_Plus->SetActive(false);
       if (tactics) {
         row.Null_Btn_Cancel->DestroyNow();
@@ -248,7 +254,7 @@ void CommandDeck::CreateCards(const Battle& b) {
       const ActionCardView& card = mini.emplace(object);
       card.Num_Kp->SetText(std::to_string(param));
       card.Mark_Condition->Replace(condition);
-      if (arts) KeepArtsMarks(object, kind, param, condition);
+      if (arts) KeepArtsMarks(card.marks, kind, param, condition);
       card.Mark_Plus->SetActive(false);
       return Ref<Node>(&object);
     };
@@ -312,13 +318,9 @@ void CommandDeck::Open() {
     slot.Bg->GetNode().SetLocalPosition(bgRest_.at(i));
     slot.Bg->GetRawImage().SetColor(Color::White());
     const CharaSlotView& chara = gui.Chara.at(i);
-    for (const Ref<Node>& part : chara.Card.root->Children()) {
-      const std::string& name = part->Name();
-      if (name.starts_with("Status_") || name.starts_with("Null_StatusInfo_") || name.starts_with("KpgageAll_MPdouble"))
-        part->SetActive(false);
-      else
-        part->SetActive(member != nullptr);
-    }
+    const std::array<Ref<Node>, 5> waiting = chara.Card.WaitingToBeShown();
+    for (const Ref<Node>& part : chara.Card.root->Children())
+      part->SetActive(member != nullptr && std::ranges::find(waiting, part) == waiting.end());
     chara.Card.Cover->SetActive(!member);
     const std::string& portrait = member ? state_.fighters.Of(*member).iconNameInf : std::string();
     if (!portrait.empty()) chara.Card.Waiting->SetRawImage(portrait);
@@ -362,9 +364,7 @@ void CommandDeck::Open() {
   gui.MenuAll->SetActive(true);
   for (const Ref<CguiAECtrl>* counter : {&gui.ChainCountAE, &gui.TryActPlasmAE, &gui.PvpChainCountAE})
     (*counter)->GetNode().SetActive(false);
-  for (const Ref<CguiAECtrl>* banner :
-       {&gui.BeatActAE, &gui.ActionActAE, &gui.TryActAE, &gui.PvpBeatActAE, &gui.PvpActionActAE, &gui.PvpTryActAE})
-    (*banner)->GetNode().Parent()->SetActive(false);
+  for (const Ref<Node>& cutIn : gui.CutIns()) cutIn->SetActive(false);
   SoundManager::Play("prd_se_member_window_display");
 }
 
@@ -385,8 +385,7 @@ void CommandDeck::ComeIn(int slot, Friends* member) {
     if (fighter.model) node.LookAt(fighter.model->GetHaraPos());
   }
   const Node& picture = back.Bg->GetNode();
-  node.Require<FieldCameraScaler>().SetRect(
-      SlotCameraRect(Vec2(picture.Parent()->LocalPosition()), picture.GetRect().Size()));
+  node.Require<FieldCameraScaler>().SetRect(SlotCameraRect(Vec2(back.root->LocalPosition()), picture.GetRect().Size()));
   bgCamera_.at(static_cast<std::size_t>(slot))->target = nullptr;
   if (fieldCamera_) {
     fieldCamera_->SetCullingMask(fieldCamera_->CullingMask() &
@@ -894,7 +893,8 @@ void CommandDeck::UpdateHandCards(const Battle& b) {
     if (!view || !view->chara || slot >= gui_->Chara.size()) continue;
     const HandCardView& hand = *view->hand;
     const bool masked = GetAbnormalChara(b, INAUDIBLE, *member, false) || b.noCaptain;
-    for (const Ref<Node>& part : hand.BaseAll->Children()) part->SetActive((part->Name() == "MaskInaudible") == masked);
+    for (const Ref<Node>& part : hand.faceParts)
+      if (part) part->SetActive((part.Get() == &hand.MaskInaudible->GetNode()) == masked);
     ui::Image& base = *(masked ? hand.MaskInaudible : hand.Base);
     const SlotCardView& card = gui_->Chara[slot].Card;
     if (view->chara->Parent() == gui_->OrderCard.Get()) {
@@ -932,9 +932,9 @@ void CommandDeck::ShowSelectedCard(const FriendsCommand& command) {
     row.Icon_Chara->SetTexture(fighter->icon);
   const bool masked = GetAbnormalChara(b, INAUDIBLE, *command.chara, false) || b.noCaptain;
   row.Base->SetSprite((masked ? row.MaskInaudible : row.BaseAdd)->GetSprite());
-  for (const Ref<Node>& part : row.Base->GetNode().Children()) {
-    if (part->Name() == "AEImage") continue;
-    part->SetActive((part->Name() == "MaskInaudible") == masked);
+  for (const Ref<Node>& part : row.faceParts) {
+    if (!part || part.Get() == &row.BaseAE->GetNode()) continue;
+    part->SetActive((part.Get() == &row.MaskInaudible->GetNode()) == masked);
   }
   if (row.marks.OrderPlus) row.marks.OrderPlus->SetActive(!masked);
   row.Mark_Plus->SetActive(command.synergy && !masked);

@@ -43,18 +43,21 @@ std::string AttributeSprite(CharaDef::AttributeType attribute) {
 // A notice's lane, and a status slot, are copies that the gauge's own template leaves to the scene.
 void AddNotices(Node& lane) {
   Node& notice = Resources::Instantiate(kStatusInfo, lane);
-  Node& icon = Resources::Instantiate(kStatusIcon, notice.At("Null_StatusIcon"));
+  Node& icon = Resources::Instantiate(kStatusIcon, *StatusNoticeView(notice).Null_StatusIcon);
   icon.SetActive(true);
   lane.SetActive(false);
 }
 
-// The status display shows them.
-void AddStatSlots(Node& row) {
+// The status display shows them, through the views bound here.
+std::vector<StatSlotView> AddStatSlots(Node& row) {
+  std::vector<StatSlotView> slots;
   for (int i = 0; i < kStatSlots; ++i) {
     Node& slot = Resources::Instantiate(kStatusIcon, row);
     slot.SetName("Stat" + std::to_string(i));
     slot.SetActive(false);
+    slots.emplace_back(slot);
   }
+  return slots;
 }
 
 bool IsBattleNumberShown(const Node& number) { return number.IsActive(); }
@@ -83,6 +86,8 @@ struct FieldGauges::Gauge {
   // On the PvP gauge only: the flash of a hit.
   Ref<AEImage> dmgAE;
   Ref<Node> statIcon;
+  // The slots of the status row, "Stat0" on; none while the row has none.
+  std::vector<StatSlotView> statSlots;
   // The lanes of the gauge, and of a party member's slot card.
   std::optional<NoticeLaneView> up;
   std::optional<NoticeLaneView> down;
@@ -126,16 +131,17 @@ FieldGauges::FieldGauges(BattleSceneState& state, const CommandDeck& deck) : sta
 FieldGauges::~FieldGauges() = default;
 
 void FieldGauges::Setup(const GUI& gui, Ref<gfx::Camera> fieldCamera) {
-  hpGageHolder_ = gui.HpGage;
-  numDamageHolder_ = gui.NumDamage;
-  slotCards_.clear();
-  for (const CharaSlotView& slot : gui.Chara) slotCards_.push_back(slot.Card.root);
+  const GaugeHoldersView holders(*gui.root);
+  hpGageHolder_ = holders.HpGage;
+  numDamageHolder_ = holders.NumDamage;
+  slotCards_ = holders.Chara;
+  cardStatSlots_.clear();
   camera_ = std::move(fieldCamera);
   templates_ = std::make_unique<Templates>();
-  for (const Ref<Node>& card : slotCards_) {
-    AddNotices(card->At("Null_StatusInfo_Up"));
-    AddNotices(card->At("Null_StatusInfo_Down"));
-    AddStatSlots(card->At("StatusAll"));
+  for (const GaugeCardView& card : slotCards_) {
+    AddNotices(*card.Null_StatusInfo_Up);
+    AddNotices(*card.Null_StatusInfo_Down);
+    cardStatSlots_.push_back(AddStatSlots(*card.StatusAll));
   }
 }
 
@@ -159,18 +165,18 @@ void FieldGauges::DressPartyCard(const Chara& chr, Gauge& gauge, bool pvpStyle, 
   const std::size_t slotIndex = static_cast<std::size_t>(chr.number - 1);
   if (slotIndex < slotCards_.size()) {
     // The member's card in the deck: its bars in the style of the gauge, its attribute and its MP's size.
-    Node& card = *slotCards_[slotIndex];
-    gauge.cardUp.emplace(card.At("Null_StatusInfo_Up"));
-    gauge.cardDown.emplace(card.At("Null_StatusInfo_Down"));
-    gauge.statIcon = card.At("StatusAll");
-    card.At("HpGageAll/HpGage").Require<CguiReplaceSpriteCtrl>().Replace(pvpStyle ? 2 : 1);
-    Node& attribute = card.At("Icon_Atr");
-    if (!atr.empty()) attribute.Require<CguiReplaceSpriteCtrl>().Replace(static_cast<int>(chr.attribute));
-    attribute.Require<ui::Image>().SetColor(atr.empty() ? Color::Clear() : Color::White());
-    card.At("KpgageAll/Kpgage_Gage").Require<CguiReplaceSpriteCtrl>().Replace(chr.arts ? 1 : 2);
-    card.At("KpgageAll/Img_Line/Num_Max").Require<CguiTextCtrl>().SetText(std::to_string(chr.maxKp));
-    card.At("KpgageAll/AEImage_NotHeal").SetActive(false);
-    card.At("KpgageAll_MPdouble").SetActive(false);
+    const GaugeCardView& card = slotCards_[slotIndex];
+    gauge.cardUp.emplace(*card.Null_StatusInfo_Up);
+    gauge.cardDown.emplace(*card.Null_StatusInfo_Down);
+    gauge.statIcon = card.StatusAll;
+    gauge.statSlots = cardStatSlots_[slotIndex];
+    card.HpGage->Replace(pvpStyle ? 2 : 1);
+    if (!atr.empty()) card.Icon_AtrSprite->Replace(static_cast<int>(chr.attribute));
+    card.Icon_Atr->SetColor(atr.empty() ? Color::Clear() : Color::White());
+    card.Kpgage_Gage->Replace(chr.arts ? 1 : 2);
+    card.Num_Max->SetText(std::to_string(chr.maxKp));
+    card.AEImage_NotHeal->SetActive(false);
+    card.KpgageAll_MPdouble->SetActive(false);
   }
 }
 
@@ -204,13 +210,13 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
   node.SetName(FighterModels::ModelName(chr));
   const bool party = chr.IsPlayerSide();
   const Enemy* enemy = chr.AsEnemy();
-  AddNotices(node.At("Null_StatusInfo_Up"));
-  AddNotices(node.At("Null_StatusInfo_Down"));
-  if (Ref<Node> row = node.Find("BadStatusInfo_Enemy")) AddStatSlots(*row);
   auto& slot = gauges_[&chr];
   slot = std::make_unique<Gauge>(chr, node);
   Gauge& gauge = *slot;
   FieldGaugeView& view = gauge.view;
+  AddNotices(*view.Null_StatusInfo_Up);
+  AddNotices(*view.Null_StatusInfo_Down);
+  gauge.statSlots = AddStatSlots(*view.statIcon);
   // What this fighter's gauge does without goes once the gauge is bound; its records are empty then.
   const auto drop = [](const auto& part) {
     if (part) part->GetNode().DestroyNow();
@@ -223,6 +229,7 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     dropNode(view.kpDbl);
     dropNode(view.touchGage);
     dropNode(view.statIcon);
+    gauge.statSlots.clear();
     drop(view.tagMark);
   }
   if (!pvpStyle && (party || (enemy && chr.type != CharaDef::Type::BOSS))) dropNode(view.HpGage_Break);
@@ -247,17 +254,16 @@ FieldGauges::Gauge& FieldGauges::Create(const Chara& chr, const Template& look, 
     view.dmgAE->GetNode().SetActive(false);
   }
   const std::string atr = AttributeSprite(chr.attribute);
-  if (Ref<Node> icon = node.Find(pvpStyle ? "GageAll/Icon_Atr" : "Icon_Atr")) {
-    ui::Image& image = icon->Require<ui::Image>();
+  if (const Ref<CguiImageCtrl>& icon = pvpStyle ? view.GageAllIcon_Atr : view.Icon_Atr) {
+    ui::Image& image = icon->GetNode().Require<ui::Image>();
     if (!atr.empty()) image.SetSprite(ui::Sprite::Named(atr));
     image.SetColor(atr.empty() ? Color::Clear() : Color::White());
   }
-  const auto sprite = [&node](std::string_view path, int id) {
-    if (Ref<Node> part = node.Find(path))
-      if (Ref<CguiReplaceSpriteCtrl> sprites = part->Get<CguiReplaceSpriteCtrl>()) sprites->Replace(id);
+  const auto sprite = [](const Ref<CguiReplaceSpriteCtrl>& sprites, int id) {
+    if (sprites) sprites->Replace(id);
   };
-  sprite(pvpStyle ? "GageAll/Base" : "HPGage_Base", pvpStyle && !party ? 2 : 1);
-  if (pvpStyle) sprite("GageAll/HpGage", party ? 1 : 2);
+  sprite(pvpStyle ? view.GageAllBase : view.HPGage_Base, pvpStyle && !party ? 2 : 1);
+  if (pvpStyle) sprite(view.GageAllHpGageSprite, party ? 1 : 2);
   if (party) {
     DressPartyCard(chr, gauge, pvpStyle, atr);
   } else {
@@ -324,6 +330,12 @@ Ref<Node> FieldGauges::TouchGageOf(const Chara& chr) const {
 Ref<Node> FieldGauges::StatIconOf(const Chara& chr) const {
   const Gauge* gauge = Find(chr);
   return gauge ? gauge->statIcon : nullptr;
+}
+
+std::span<const StatSlotView> FieldGauges::StatSlotsOf(const Chara& chr) const {
+  const Gauge* gauge = Find(chr);
+  if (!gauge || !gauge->statIcon) return {};
+  return gauge->statSlots;
 }
 
 Ref<CguiReplaceAECtrl> FieldGauges::TagMarkOf(const Chara& chr) const {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "battle/flow/battle_scene_state.h"
 #include "battle/view/deck/deck_rules.h"
 #include "battle/view/hud/battle_hud.h"
+#include "battle/view/hud/object_views.h"
 #include "core/scene/scene_part.h"
 #include "engine/base/callback.h"
 
@@ -24,7 +26,30 @@ class Camera;
 namespace battle {
 
 class CommandDeck;
-struct StatSlotView;
+
+// What the gauges use of the HUD, bound by the gauges themselves: the holders of the gauges and of the numbers, and on
+// each slot's card what a member's gauge dresses there (its lanes, its status row, its bars' looks, its attribute and
+// its MP's size).
+struct GaugeCardView : View<GaugeCardView> {
+  using View::View;
+  Ref<Node> Null_StatusInfo_Up = Bind("Card/Null_StatusInfo_Up");
+  Ref<Node> Null_StatusInfo_Down = Bind("Card/Null_StatusInfo_Down");
+  Ref<Node> StatusAll = Bind("Card/StatusAll");
+  Ref<CguiReplaceSpriteCtrl> HpGage = Bind<CguiReplaceSpriteCtrl>("Card/HpGageAll/HpGage");
+  Ref<ui::Image> Icon_Atr = Bind<ui::Image>("Card/Icon_Atr");
+  Ref<CguiReplaceSpriteCtrl> Icon_AtrSprite = Bind<CguiReplaceSpriteCtrl>("Card/Icon_Atr");
+  Ref<CguiReplaceSpriteCtrl> Kpgage_Gage = Bind<CguiReplaceSpriteCtrl>("Card/KpgageAll/Kpgage_Gage");
+  Ref<CguiTextCtrl> Num_Max = Bind<CguiTextCtrl>("Card/KpgageAll/Img_Line/Num_Max");
+  Ref<Node> AEImage_NotHeal = Bind("Card/KpgageAll/AEImage_NotHeal");
+  Ref<Node> KpgageAll_MPdouble = Bind("Card/KpgageAll_MPdouble");
+};
+struct GaugeHoldersView : View<GaugeHoldersView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleFront", ""}};
+  using View::View;
+  Ref<Node> HpGage = Bind("HpGage");
+  Ref<Node> NumDamage = Bind("NumDamage");
+  std::vector<GaugeCardView> Chara = BindViews<GaugeCardView>("DeckAll/Chara0");
+};
 
 // One status slot: its icon `icn` (none below 0), its arrow `ud` (1 raised, 0 lowered, none below 0), its resistance
 // mark, and its count `num`, or "G" for a held buff (`giv`).
@@ -80,6 +105,8 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   // A fighter's row of status slots ("Stat0" on), a party member's on its slot card, and the clips of its target mark;
   // none when its gauge has none.
   Ref<Node> StatIconOf(const Chara& chr) const;
+  // The slots of that row, bound as they were made; none without the row.
+  std::span<const StatSlotView> StatSlotsOf(const Chara& chr) const;
   Ref<CguiReplaceAECtrl> TagMarkOf(const Chara& chr) const;
   // A tap on an opponent's gauge.
   Callback<void(Node&)> onTouchGage;
@@ -116,7 +143,9 @@ class FieldGauges final : public ScenePart, public Presenter, public HudShare {
   const CommandDeck& deck_;
   Ref<Node> hpGageHolder_;
   Ref<Node> numDamageHolder_;
-  std::vector<Ref<Node>> slotCards_;
+  std::vector<GaugeCardView> slotCards_;
+  // The status slots made on each slot card.
+  std::vector<std::vector<StatSlotView>> cardStatSlots_;
   Ref<gfx::Camera> camera_;
   std::unordered_map<const Chara*, std::unique_ptr<Gauge>> gauges_;
   bool partiesMade_ = false;

@@ -8,9 +8,9 @@
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
 #include "engine/render/camera.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
 namespace battle {
@@ -23,7 +23,6 @@ constexpr float kSnap = 0.5F;
 constexpr float playerWaitPos = CameraConst::playerWaitPos;
 constexpr float pvpDeathPos = CameraConst::pvpDeathPos;
 
-int EffectLayer() { return Layers::Find("FieldEffect"); }
 bool Down(const Chara& chr) { return chr.nowHp < chr.escapeHp; }
 float Lerp(float a, float b, float t) { return a + ((b - a) * t); }
 Vec3 Lerp(Vec3 a, Vec3 b, float t) { return a + ((b - a) * t); }
@@ -139,7 +138,7 @@ void FieldUpkeep::FadeFallenEnemy(Enemy& enemy, FighterView& view, CharaModelHan
   const auto fall = [&](Vec3 at) {
     if (alpha >= 1 || !enemy.death) {
       model.FadeOut(kFade);
-      PlayTracked(enemy.deathEffect, at, EffectLayer());
+      PlayTracked(enemy.deathEffect, at, GameLayer::kFieldEffect);
     }
   };
   if (enemy.huge > 1) {
@@ -315,7 +314,7 @@ void FieldUpkeep::UpdateReappearing(Enemy& chr, FighterView& view, CharaModelHan
   model.PlayAnimation(star ? ActKey::ENTRY : wanted, false, 1, 0, 0);
   if (chr.huge < 1) {
     const std::string& name = chr.type == CharaDef::Type::BOSS ? kBossAppear : kMonsterAppear;
-    if (Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, EffectLayer(), 1)) {
+    if (Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, GameLayer::kFieldEffect, 1)) {
       eff->PlayEffect();
       model.SetEffect(eff);
     }
@@ -436,7 +435,7 @@ void FieldUpkeep::UpdateFlinch(Chara& chr, FighterView& view, CharaModelHandle& 
   Play(model, ActKey::DAMAGE_L, 0.3F, 0.15F);
   const float front = chr.type == CharaDef::Type::FRIENDS ? 0.4F : -0.4F;
   if (const Shared<EffectData> hit =
-          PlayTracked("Ef_act_hit_02_common", {chr.pos.x, chr.pos.y + 1, chr.pos.z + front}, EffectLayer())) {
+          PlayTracked("Ef_act_hit_02_common", {chr.pos.x, chr.pos.y + 1, chr.pos.z + front}, GameLayer::kFieldEffect)) {
     hit->effectObject->SetLocalRotation(model.GetNode().LocalRotation());
     hit->effectObject->SetLocalScale(Vec3(0.9F));
   }

@@ -11,11 +11,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "engine/scene/layers.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 #include "render/effects/effect_manager.h"
+#include "render/layers/game_layers.h"
 #include "ui/ae/ae_image.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 
@@ -23,9 +23,6 @@ namespace battle {
 namespace {
 
 using ActKey = CharaMotionDefine::ActKey;
-
-int EffectLayer() { return Layers::Find("FieldEffect"); }
-int EnemyLayer() { return Layers::Find("FieldEnemy"); }
 
 bool Down(const Chara& chr) { return chr.nowHp < chr.escapeHp; }
 
@@ -191,7 +188,7 @@ void FieldUpkeep::UpdateHugeLegs() {
       EffectManager::DestroyEffect(eff);
       eff = nullptr;
     } else if (!eff && leg) {
-      eff = EffectManager::InstantiateEffect(kGlowmote, effect, EffectLayer(), 1);
+      eff = EffectManager::InstantiateEffect(kGlowmote, effect, GameLayer::kFieldEffect, 1);
       if (eff) eff->PlayEffect();
     }
   };
@@ -328,7 +325,7 @@ void FieldUpkeep::UpdateEffectParts(Enemy& emy) {
   FighterView& view = state_.fighters.Of(emy);
   const auto at = [&view]() { return view.parts ? view.parts->Position() : Vec3(0); };
   const auto playAtPart = [&](const std::string& name, float scale) {
-    Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, EffectLayer(), scale);
+    Shared<EffectData> eff = EffectManager::InstantiateEffect(name, effect, GameLayer::kFieldEffect, scale);
     if (!eff) return;
     eff->effectObject->SetPosition(at());
     eff->PlayEffect();
@@ -393,7 +390,7 @@ Shared<EffectData> FieldUpkeep::SetAbnormalEffectParam(const std::string& en, co
 }
 
 Shared<EffectData> FieldUpkeep::SetAbnormalEffectParts(const std::string& en, const Enemy& emy, Vec3 prm) {
-  Shared<EffectData> eff = EffectManager::InstantiateEffect(en, effect, EnemyLayer(), 1);
+  Shared<EffectData> eff = EffectManager::InstantiateEffect(en, effect, GameLayer::kFieldEnemy, 1);
   if (!eff) return nullptr;
   if (const FighterView* body = emy.body ? state_.fighters.Find(*emy.body) : nullptr; body && body->obj)
     eff->effectObject->SetLocalRotation(body->obj->LocalRotation());
@@ -410,10 +407,9 @@ void FieldUpkeep::SetAbnormalEffectParts(const Shared<EffectData>& eff, const En
 
 void FieldUpkeep::SetCamouflageEffect(const Shared<EffectData>& eff) {
   if (!eff || !eff->effectObject) return;
-  const int layer = Layers::Find("Camouflage");
   for (const Ref<Node>& node : eff->effectObject->GetAllInChildren<Node>(Search::kAll)) {
     if (!node->Name().ends_with("_refraction")) continue;
-    node->SetLayer(layer);
+    node->SetLayer(GameLayer::kCamouflage);
     for (const Ref<gfx::Renderer>& renderer : node->GetAll<gfx::Renderer>()) {
       for (const Shared<gfx::Material>& material : renderer->Materials()) {
         material->SetFloat("_Camouflage", 0.9F);

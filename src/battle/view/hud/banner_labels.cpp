@@ -4,21 +4,37 @@
 #include <string>
 
 #include "engine/scene/node.h"
-#include "ui/ae/cgui_ae_ctrl.h"
 
 namespace battle {
 
-void LabelBanner(Node& banner, const std::string& label) {
-  if (const Ref<CguiReplaceAECtrl> clips = banner.Get<CguiReplaceAECtrl>()) clips->Replace(label);
-  const Ref<Node> content = banner.Find("Content");
-  if (!content) return;
+namespace {
+
+constexpr std::string_view kText = "Text";
+constexpr std::string_view kLabelledText = "Text_";
+
+}  // namespace
+
+BannerView::BannerView(Node& root) : View(root) {
+  if (!Content) return;
+  for (const Ref<Node>& text : Content->Children()) {
+    const std::string& name = text->Name();
+    if (!name.starts_with(kText)) continue;
+    const bool labelled = name.starts_with(kLabelledText);
+    texts.push_back({.node = text,
+                     .label = labelled ? name.substr(kLabelledText.size()) : std::string(),
+                     .labelled = labelled,
+                     .plain = name == kText});
+  }
+}
+
+void LabelBanner(const BannerView& banner, const std::string& label) {
+  if (banner.clips) banner.clips->Replace(label);
+  if (!banner.Content) return;
   // The label's own text, else the plain one.
-  const auto children = content->Children();
-  const std::string name = "Text_" + label;
-  const auto own = std::ranges::find_if(children, [&name](const Ref<Node>& text) { return text->Name() == name; });
-  for (const Ref<Node>& text : children) {
-    if (text->Name().starts_with("Text"))
-      text->SetActive(own != children.end() ? text == *own : text->Name() == "Text");
+  const auto own = std::ranges::find_if(
+      banner.texts, [&label](const BannerView::Text& text) { return text.labelled && text.label == label; });
+  for (const BannerView::Text& text : banner.texts) {
+    if (text.node) text.node->SetActive(own != banner.texts.end() ? &text == &*own : text.plain);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <vector>
 
+#include "battle/view/hud/banner_labels.h"
 #include "core/animation/ex_animator.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,12 @@ struct SlotCardView : View<SlotCardView> {
   Ref<Node> StatusAll = Bind("StatusAll");
   Ref<Node> Null_StatusInfo_Up = Bind("Null_StatusInfo_Up");
   Ref<Node> Null_StatusInfo_Down = Bind("Null_StatusInfo_Down");
+
+  // What the card hides as a turn opens, until its member's state shows it: the status texts, the notice lanes and the
+  // second MP gauge.
+  std::array<Ref<Node>, 5> WaitingToBeShown() const {
+    return {Status_GiveUp, Status_Down->GetNode(), Null_StatusInfo_Up, Null_StatusInfo_Down, KpgageAll_MPdouble};
+  }
 };
 
 // A party slot of the deck ("DeckAll/Chara0N").
@@ -290,12 +297,16 @@ struct GUI : View<GUI> {
   Ref<AEImage> RareInAE = Bind<AEImage>("AEImage_RareEnemyIn");
   Ref<AEImage> BossInAE = Bind<AEImage>("AEImage_BossIn");
   Ref<AEImage> BattleStartAE = Bind<AEImage>("AEImage_BattleStart");
+  BannerView BattleStart = BindView<BannerView>("AEImage_BattleStart");
   Ref<AEImage> ResultAE = Bind<AEImage>("AEImage_Result");
+  BannerView Result = BindView<BannerView>("AEImage_Result");
   PelkanoArtsView PelkanoArts = BindView<PelkanoArtsView>("AEImage_PelkanoArtsAuth");
   Ref<CguiAECtrl> PelkanoArtsAE = PelkanoArts.ae;
   Ref<CguiAECtrl> PelkanoFadeAE = Bind<CguiAECtrl>("AEImage_PelkanoArtsAuth_Fade");
   ChainFrontView ChainFront = BindView<ChainFrontView>("AEImage_Chain_Front");
   Ref<CguiAECtrl> ChainFrontAE = ChainFront.ae;
+  // The chain banner, which holds its back layer.
+  Ref<Node> ChainBack = Bind("AEImage_Chain_Back");
   Ref<CguiAECtrl> ChainBackAE = Bind<CguiAECtrl>("AEImage_Chain_Back/AEImage");
   ChainCountView ChainCount = BindView<ChainCountView>("AEImage_ChainCount");
   Ref<CguiAECtrl> ChainCountAE = ChainCount.ae;
@@ -303,6 +314,7 @@ struct GUI : View<GUI> {
   Ref<CguiAECtrl> BeatActAE = BeatAct.ae;
   ActionCutInView ActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B");
   Ref<CguiAECtrl> ActionActAE = ActionAct.ae;
+  Ref<Node> TryAct = Bind("AEImage_OrederCutIn_G");
   Ref<CguiAECtrl> TryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G/AEImage");
   // Set when the holder is prepared: the play-in time of TryActAE's animation after its MAX type has played.
   float TryActMove = 0;
@@ -325,6 +337,7 @@ struct GUI : View<GUI> {
   Ref<CguiAECtrl> PvpBeatActAE = PvpBeatAct.ae;
   ActionCutInView PvpActionAct = BindView<ActionCutInView>("AEImage_OrederCutIn_B_PvPEnemy");
   Ref<CguiAECtrl> PvpActionActAE = PvpActionAct.ae;
+  Ref<Node> PvpTryAct = Bind("AEImage_OrederCutIn_G_PvPEnemy");
   Ref<CguiAECtrl> PvpTryActAE = Bind<CguiAECtrl>("AEImage_OrederCutIn_G_PvPEnemy/AEImage");
   std::vector<StaySkillView> PvpStaySkill = BindViews<StaySkillView>("StaySkill_PvPEnemy/AEImage_StaySkill0");
   Ref<Node> PvpStaySkillGroup = Bind("StaySkill_PvPEnemy");
@@ -338,6 +351,9 @@ struct GUI : View<GUI> {
   // Training and PvP training.
   Ref<AEImage> TrainingMissionAE1 = Bind<AEImage>("AEImage_Training_MissionClear/Bg");
   Ref<AEImage> TrainingMissionAE2 = Bind<AEImage>("AEImage_Training_MissionClear/MissionClear");
+  // The score holders, and their rows.
+  Ref<Node> TrainingScoreLAll = Bind("Training_ScoreL");
+  Ref<Node> TrainingScoreRAll = Bind("Training_ScoreR");
   Ref<ui::HorizontalLayout> TrainingScoreL = Bind<ui::HorizontalLayout>("Training_ScoreL/ScoreAll");
   Ref<ui::HorizontalLayout> TrainingScoreR = Bind<ui::HorizontalLayout>("Training_ScoreR/ScoreAll");
   std::vector<Ref<CguiTextCtrl>> TrainingScoreDigitsL = BindList<CguiTextCtrl>("Training_ScoreL/ScoreAll/Num_Score");
@@ -363,6 +379,7 @@ struct GUI : View<GUI> {
       BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy02"),
       BindOptional<CguiTextCtrl>("AEImage_Tactics_PlasmScore/PlasmScore_Enemy03")};
   Ref<AEImage> TacticsAttackAE = Bind<AEImage>("AEImage_Tactics_Attack");
+  BannerView TacticsAttack = BindView<BannerView>("AEImage_Tactics_Attack");
   Ref<Node> Tactics = Bind("AEImage_Tactics");
   Ref<AEImage> TacticsAE = Bind<AEImage>("AEImage_Tactics/Bg");
   Ref<AEImage> TacticsPlayerAE = Bind<AEImage>("AEImage_Tactics/AEImage_OwnTactics");
@@ -373,6 +390,11 @@ struct GUI : View<GUI> {
   Ref<AEImage> TacticsEndScoreAE = Bind<AEImage>("AEImage_TacticsEnd_ToalDmage");
   Ref<CguiAECtrl> TickleStartAE = Bind<CguiAECtrl>("AEImage_Tickling_start");
   Ref<CguiAECtrl> TickleResultAE = Bind<CguiAECtrl>("AEImage_Tickling_result");
+
+  // The holders of the cut-ins, the party's and then the opponent's, which the turn shows and hides.
+  std::array<Ref<Node>, 6> CutIns() const {
+    return {BeatAct.root, ActionAct.root, TryAct, PvpBeatAct.root, PvpActionAct.root, PvpTryAct};
+  }
 };
 
 // The back of the deck ("GUI_BattleBack"), drawn behind the slot cameras.
@@ -414,9 +436,15 @@ struct MenuGUI : View<MenuGUI> {
   Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("Base/Window/Box01/Param02/Num02");
   Ref<ui::HorizontalLayout> icnCharaBase = Bind<ui::HorizontalLayout>("Base/Window/Box00/Icon_Chara");
   std::vector<Ref<CguiRawImageCtrl>> icnChara = BindList<CguiRawImageCtrl>("Base/Window/Box00/Icon_Chara/Icon_Chara");
+  // A mission's row: its line, and the mark that a training battle leaves out.
+  struct MissionRowView : View<MissionRowView> {
+    using View::View;
+    Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Txt");
+    Ref<Node> Img = Bind("Img");
+  };
   // The missions' heading and rows.
   Ref<CguiTextCtrl> missionTitle = Bind<CguiTextCtrl>("Base/Window/Box03/Title");
-  std::vector<Ref<Node>> missionRows = BindList("Base/Window/Box03/Mission");
+  std::vector<MissionRowView> missionRows = BindViews<MissionRowView>("Base/Window/Box03/Mission");
 };
 
 // A member's information window ("GUI_BattleMenu_CharaInfoWindow"), the field `infoGui` of the screen. Its icons are

@@ -218,17 +218,15 @@ void BattleHud::ResetWidgets() {
         gui.PvpChainCountAE, gui.CaptainCautionAE, gui.TickleStartAE, gui.TickleResultAE})
     Show(ae, false);
   // The chain banner is its back layer's holder; the layer itself stays shown within it.
-  gui.ChainBackAE->GetNode().Parent()->SetActive(false);
+  gui.ChainBack->SetActive(false);
   Show(gui.ChainBackAE, true);
-  for (const Ref<CguiAECtrl>& ae :
-       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE})
-    ae->GetNode().Parent()->SetActive(false);
+  for (const Ref<Node>& cutIn : gui.CutIns()) cutIn->SetActive(false);
   for (const Ref<ExAnimator>& notice : {gui.PvpCoinGet, gui.ArtsInfo, gui.StatInfo}) Show(notice, false);
   for (const Ref<AEImage>& ae :
        {gui.TrainingMissionAE1, gui.TrainingMissionAE2, gui.TacticsAE, gui.TacticsPlayerAE, gui.TacticsVersusAE})
     ae->SetPlayTime(ae->playOutTime());
-  gui.TrainingScoreL->GetNode().Parent()->SetActive(false);
-  gui.TrainingScoreR->GetNode().Parent()->SetActive(false);
+  gui.TrainingScoreLAll->SetActive(false);
+  gui.TrainingScoreRAll->SetActive(false);
   Show(gui.HugeFadeAE, false);
   gui.HugeFadeAE->PauseAnimation(AmimeType::START, {this, &BattleHud::HideHugeFade});
 }
@@ -264,12 +262,12 @@ void BattleHud::ShowStart(const BattleSetup& setup) {
   if (battle.trainingBattle) menu.numWave->SetText("0");
   menu.missionTitle->SetText(setup.screen.missionTitle);
   for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
-    Node& node = *menu.missionRows.at(row);
+    const MenuGUI::MissionRowView& line = menu.missionRows.at(row);
     const bool shown = row < setup.screen.missionLines.size();
-    node.SetActive(shown);
+    line.root->SetActive(shown);
     if (!shown) continue;
-    node.At<CguiTextCtrl>("Txt").SetText(setup.screen.missionLines.at(row));
-    node.At("Img").SetActive(!battle.trainingBattle);
+    line.Txt->SetText(setup.screen.missionLines.at(row));
+    line.Img->SetActive(!battle.trainingBattle);
   }
 
   // The arts glows of each slot take the colour of its member's fully grown arts.
@@ -353,7 +351,7 @@ void BattleHud::DispGui() {
   frame_ = {.cameraType = camera_.cameraType,
             .commandCamera = camera_.cameraType == CameraType::Command,
             .battleCamera = IsBattleCamera(camera_.cameraType)};
-  frame_.chainStart = Shown(gui.ChainBackAE->GetNode().Parent()) && gui.ChainBackAE->GetAnimeType() == AmimeType::START;
+  frame_.chainStart = Shown(gui.ChainBack) && gui.ChainBackAE->GetAnimeType() == AmimeType::START;
   if (frame_.commandCamera) {
     for (HudShare* share : shares_) share->DispCommandDeck(frame_);
   } else {
@@ -404,7 +402,7 @@ void BattleHud::CommandBar() {
                        .production = ProductionShown(),
                        .chainStart = frame_.chainStart};
   if (BarHidden(facts)) {
-    if (!Shown(gui.ChainBackAE->GetNode().Parent())) gui.ActInfoAll->SetActive(false);
+    if (!Shown(gui.ChainBack)) gui.ActInfoAll->SetActive(false);
     gui.TimeAll->SetActive(false);
     gui.MenuAll->SetActive(MenuShownWhileBarHidden(Shown(gui.MenuAll), facts));
     if (Shown(gui.MenuAll)) {
@@ -489,7 +487,7 @@ void BattleHud::CleanUpProductions() {
       gui.PelkanoFadeAE->PlayAnimation(AmimeType::END);
     }
   }
-  Node& banner = *gui.ChainBackAE->GetNode().Parent();
+  Node& banner = *gui.ChainBack;
   if (banner.IsActive() && (!gui.ChainBackAE->IsPlaying() || state_.superSpeed)) {
     const auto past = [](const CguiAECtrl& ae) { return ae.GetAnimeType() != AmimeType::START; };
     if (past(*gui.ChainBackAE) || past(*gui.ChainFrontAE) || state_.superSpeed) {
@@ -527,7 +525,7 @@ void BattleHud::ExtraActionGauge() {
         Show(gui.ActGageExtra, false);
         battle.oldAddAction = gauge.rest;
       }
-    } else if (!(Shown(gui.ChainBackAE->GetNode().Parent()) && gui.ChainBackAE->GetImage().playTime() < 1.5F)) {
+    } else if (!(Shown(gui.ChainBack) && gui.ChainBackAE->GetImage().playTime() < 1.5F)) {
       fill(gui.ActGageGage, Fraction(shown));
       fill(gui.ActGageGageAdd, Fraction(gauge.fill));
       fill(gui.ActGageGageAdd2, Fraction(gauge.fill));
@@ -626,12 +624,11 @@ void BattleHud::TrainingScoreHolders() {
   GUI& gui = *guiData_;
   const bool training = state_.b().trainingBattle && !frame_.productionBusy;
   // A holder that comes or goes lays its row out anew as its layout is enabled again; one that stays needs nothing.
-  const auto holder = [](const Ref<ui::HorizontalLayout>& row, bool shown) {
-    Node& node = *row->GetNode().Parent();
+  const auto holder = [](Node& node, bool shown) {
     if (node.IsActive() != shown) node.SetActive(shown);
   };
-  holder(gui.TrainingScoreL, training && frame_.commandCamera);
-  holder(gui.TrainingScoreR, training && frame_.battleCamera);
+  holder(*gui.TrainingScoreLAll, training && frame_.commandCamera);
+  holder(*gui.TrainingScoreRAll, training && frame_.battleCamera);
 }
 
 void BattleHud::CaptainCaution() {

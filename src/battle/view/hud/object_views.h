@@ -144,6 +144,8 @@ struct HandCardView : View<HandCardView> {
   Ref<ui::Image> MaskInaudible = Bind<ui::Image>("BaseAll/MaskInaudible");
   Ref<CguiTextCtrl> Num_Kp = Bind<CguiTextCtrl>("BaseAll/Num_Kp");
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("BaseAll/Mark_Condition");
+  // Everything on the face: a silenced member's card shows the mask alone, any other card all but the mask.
+  std::vector<Ref<Node>> faceParts = BaseAll ? BaseAll->Children() : std::vector<Ref<Node>>{};
   // The chain hint and the silence notice.
   Ref<AEImage> AEImage_Accent = Bind<AEImage>("AEImage_Accent");
   Ref<CguiAECtrl> AEImage_InfoSilence = Bind<CguiAECtrl>("AEImage_InfoSilence");
@@ -171,6 +173,8 @@ struct SelectCardView : View<SelectCardView> {
   Ref<CguiTextCtrl> Num_Kp = Bind<CguiTextCtrl>("Base/Num_Kp");
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("Base/Mark_Condition");
   ArtsMarksView marks = BindView<ArtsMarksView>("");
+  // What lies on the face besides its clip: a silenced member's card shows the mask alone, any other all but the mask.
+  std::vector<Ref<Node>> faceParts = Base ? Base->GetNode().Children() : std::vector<Ref<Node>>{};
   Ref<Node> AEImage_Paralysis = Bind("AEImage_Paralysis");
   Ref<AEImage> AEImage_Paralysis_Flame = Bind<AEImage>("AEImage_Paralysis_Flame");
   Ref<Node> AEImage_Silence = Bind("AEImage_Silence");

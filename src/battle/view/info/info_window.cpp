@@ -31,6 +31,16 @@ constexpr std::string_view kOrderCardTemplates[] = {"SelCmn/GUI/Prefab/CharaInfo
                                                     "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Tameru",
                                                     "SelCmn/GUI/Prefab/CharaInfo_OrderCard_Yasei"};
 
+// A member's order card on the status page: its count, and the mark of a TRY card's condition.
+struct OrderCardMarkView : View<OrderCardMarkView> {
+  static constexpr ViewPlace kPlaces[] = {
+      {kOrderCardTemplates[0], ""}, {kOrderCardTemplates[1], ""}, {kOrderCardTemplates[2], ""}};
+  using View::View;
+  Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Base/Txt");
+  // Only a TRY card has it.
+  Ref<CguiImageCtrl> Mark = BindOptional<CguiImageCtrl>("Base/Mark");
+};
+
 void Advance(AEImage& image) { image.SetPlayTime(image.playTime() + kFrameTime); }
 
 void SetText(const Ref<CguiTextCtrl>& text, const std::string& value) {
@@ -103,6 +113,7 @@ void InfoWindow::OnEnableScene() {
   // The members' order cards, made anew for each battle.
   InfoGUI& gui = Gui();
   gui.icnOrderCard->DestroyChildren();
+  orderCards_.clear();
   if (!state_.battle) return;
   for (const Friends* member : state_.b().player) {
     const Shared<CharaStaticData> data = DataManager::DmChara().GetCharaStaticData(member->charaId);
@@ -113,12 +124,12 @@ void InfoWindow::OnEnableScene() {
       if (kind < 0 || kind >= static_cast<int>(std::size(kOrderCardTemplates))) continue;
       Node& mark = Resources::Instantiate(kOrderCardTemplates[kind], *gui.icnOrderCard);
       mark.SetName(fmt::format("Player{}-{}", member->number, ++k));
-      if (card.type == CharaDef::OrderCardType::TRY) {
-        mark.At<CguiImageCtrl>("Base/Mark").SetImageByName(CharaStatusPage::TryConditionMark(card.param));
-      }
-      if (card.type == CharaDef::OrderCardType::ACTION)
-        mark.At<CguiTextCtrl>("Base/Txt").SetText(std::to_string(card.param));
+      const OrderCardMarkView view(mark);
+      if (card.type == CharaDef::OrderCardType::TRY)
+        view.Mark->SetImageByName(CharaStatusPage::TryConditionMark(card.param));
+      if (card.type == CharaDef::OrderCardType::ACTION) view.Txt->SetText(std::to_string(card.param));
       mark.SetActive(false);
+      orderCards_.emplace_back(member->number, mark);
     }
   }
 }
@@ -128,6 +139,7 @@ void InfoWindow::OnDisableScene() {
   for (const Ref<IconPhotoCtrl>& icon : icnPhoto_)
     icon->Setup(Shared<PhotoPackData>(), SortFilterDefine::SortType::LEVEL);
   Gui().icnOrderCard->DestroyChildren();
+  orderCards_.clear();
   infoBuff.clear();
   infoSkill.clear();
 }
@@ -229,8 +241,8 @@ void InfoWindow::SetCharaInfo(int idx) {
   ShowPhotos(ply, p, helper);
   ShowStatus(ply, p, bonus.empty() ? nullptr : bonus.front());
 
-  const std::string prefix = "Player" + std::to_string(ply.number);
-  for (Node* card : gui.icnOrderCard->RawChildren()) card->SetActive(card->Name().starts_with(prefix));
+  for (const auto& [number, card] : orderCards_)
+    if (card) card->SetActive(number == ply.number);
 
   infoSkill = InfoSkillsOf(ply, p);
   infoBuff = InfoBuffsOf(b, ply);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "battle/flow/battle_scene_state.h"
@@ -66,6 +67,8 @@ class InfoWindow final : public ScenePart {
   BattleCamera& camera_;
   Ref<IconCharaCtrl> icnChara_;
   std::vector<Ref<IconPhotoCtrl>> icnPhoto_;
+  // The party's order cards on the status page, each with its member's number.
+  std::vector<std::pair<int, Ref<Node>>> orderCards_;
   // The recycling list's pool, each item with its controller.
   std::vector<std::unique_ptr<InfoBuffRow>> rows_;
 };

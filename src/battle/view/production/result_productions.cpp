@@ -45,12 +45,12 @@ LayerMask EnemyLayers() { return MaskOfLayer(GameLayer::kFieldEnemy) | MaskOfLay
 
 ResultProductions::ResultProductions(BattleSceneState& state, ResultScreen screen) : state_(state), screen_(screen) {}
 
-void ResultProductions::OnEnableScene() { LabelBanner(screen_.hud.guiData().ResultAE->GetNode(), "WIN"); }
+void ResultProductions::OnEnableScene() { LabelBanner(screen_.hud.guiData().Result, "WIN"); }
 
 void ResultProductions::ShowBanner(const std::string& clip) {
   GUI& gui = screen_.hud.guiData();
   gui.ResultAE->GetNode().SetActive(true);
-  LabelBanner(gui.ResultAE->GetNode(), clip);
+  LabelBanner(gui.Result, clip);
   gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
   gui.ResultAE->SetPlayTime(0);
 }

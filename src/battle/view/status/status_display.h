@@ -21,9 +21,6 @@ class StatusDisplay final : public ScenePart, public Presenter {
   StatusDisplay(BattleSceneState& state, const FieldGauges& gauges);
   ~StatusDisplay() override;
 
-  // A new battle's rows are bound anew.
-  void OnEnableScene() override;
-
   // Rebuilds the fighter's status list and sets its target mark's clip; the row shows the list's first page next.
   void StatDisp(const Chara& chr);
   // Advances the fighter's page by the frame's time and shows the page when it has changed.
@@ -35,15 +32,10 @@ class StatusDisplay final : public ScenePart, public Presenter {
   void ShowStatus(const Chara& chr) override { StatDisp(chr); }
 
  private:
-  struct Row;
-
   Battle& b() const { return state_.b(); }
-  // The fighter's row with its slots bound; none while its gauge has no row.
-  Row* RowOf(const Chara& chr);
 
   BattleSceneState& state_;
   const FieldGauges& gauges_;
-  std::vector<std::unique_ptr<Row>> rows_;
 };
 
 }  // namespace battle

@@ -2,6 +2,8 @@
 // (what changes, and that a frame without change changes nothing), and the displays that the steps call.
 #include "battle/view/hud/battle_hud.h"
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <utf8.h>
 
@@ -656,9 +658,9 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(menu.numWave->Text(), "0");
   EXPECT_EQ(menu.missionTitle->Text(), "道場任務");
   ASSERT_EQ(menu.missionRows.size(), 4U);
-  EXPECT_EQ(menu.missionRows[1]->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
-  EXPECT_FALSE(menu.missionRows[1]->At("Img").IsActive());
-  EXPECT_FALSE(menu.missionRows[2]->IsActive());
+  EXPECT_EQ(menu.missionRows[1].root->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
+  EXPECT_FALSE(menu.missionRows[1].root->At("Img").IsActive());
+  EXPECT_FALSE(menu.missionRows[2].root->IsActive());
   EXPECT_EQ(menu.icnCharaBase->spacing, 56);
 
   // In PvP training the auto button is locked with its lamp lit, and says it cannot be released.
@@ -768,8 +770,9 @@ TEST_F(BattleHudTest, TheHudInPlayShowsItsTextsWhole) {
 namespace battle {
 namespace {
 
-// The start and the duel's banners show the text of their label, in the label's clip; an unknown label shows the
-// banner's own text.
+// The start, the duel's and the result's banners, as the HUD binds them, show the text of their label, in the label's
+// clip; a label without a text of its own shows the banner's plain text. One banner dressed again and again shows one
+// text at a time.
 TEST_F(BattleHudTest, ABannerShowsTheTextAndClipOfItsLabel) {
   struct Case {
     std::string banner;
@@ -777,15 +780,26 @@ TEST_F(BattleHudTest, ABannerShowsTheTextAndClipOfItsLabel) {
     std::string text;
   };
   const Case cases[] = {
-      {"AEImage_BattleStart", "BATTLE", "戰鬥開始"},       {"AEImage_BattleStart", "PVP", "對戰開始"},
-      {"AEImage_BattleStart", "FRIENDS", "友誼對戰"},      {"AEImage_BattleStart", "EventYasei", "解放之戰"},
-      {"AEImage_BattleStart", "TRAINING", "道場修行開始"}, {"AEImage_Tactics_Attack", "First", "先攻"},
+      {"AEImage_BattleStart", "BATTLE", "戰鬥開始"},
+      {"AEImage_BattleStart", "PVP", "對戰開始"},
+      {"AEImage_BattleStart", "FRIENDS", "友誼對戰"},
+      {"AEImage_BattleStart", "EventYasei", "解放之戰"},
+      {"AEImage_BattleStart", "TRAINING", "道場修行開始"},
+      {"AEImage_Tactics_Attack", "First", "先攻"},
       {"AEImage_Tactics_Attack", "Late", "後攻"},
+      {"AEImage_Result", "LOSE", "對戰結束"},
+      {"AEImage_Result", "WIN", "勝利！"},
+      {"AEImage_Result", "TRAINING", "修行結束"},
+      {"AEImage_Result", "WIN", "勝利！"},
+      {"AEImage_BattleStart", "PVP", "對戰開始"},
   };
+  const std::map<std::string, const BannerView*> bound = {{"AEImage_BattleStart", &gui().BattleStart},
+                                                          {"AEImage_Tactics_Attack", &gui().TacticsAttack},
+                                                          {"AEImage_Result", &gui().Result}};
   for (const Case& test : cases) {
     SCOPED_TRACE(test.banner + " " + test.label);
     Node& banner = hud->frontPanel()->At(test.banner);
-    LabelBanner(banner, test.label);
+    LabelBanner(*bound.at(test.banner), test.label);
     std::vector<std::string> shown;
     for (const Ref<Node>& text : banner.At("Content").Children()) {
       if (text->IsActive()) shown.push_back(text->Get<ui::Label>()->Text());

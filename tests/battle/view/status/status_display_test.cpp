@@ -126,6 +126,25 @@ TEST_F(StatusDisplayTest, SixEntriesShowFourThenTwoEveryThreeSeconds) {
   }
 }
 
+// Each member's row is the one on its own slot card; the card of a slot without a member shows none.
+TEST_F(StatusDisplayTest, EachMemberPagesTheRowOnItsOwnSlotCard) {
+  Friends& first = Member(1);
+  Friends& second = Member(2);
+  Give(first, {.buffType = POISON, .coefficient = 1});
+  Give(second, {.buffType = STUN, .coefficient = 1});
+  gauges.CreateGauges(b());
+  const std::vector<CharaSlotView>& cards = hud->guiData().Chara;
+  EXPECT_EQ(gauges.StatIconOf(first), cards.at(0).Card.StatusAll);
+  EXPECT_EQ(gauges.StatIconOf(second), cards.at(1).Card.StatusAll);
+  for (const Friends* member : {&first, &second}) {
+    state.view.ShowStatus(*member);
+    status.StatDisp4(*member, 0);
+  }
+  EXPECT_EQ(Shown(first), Icons(first, {GetBuffIcon(POISON, {}, {}), -1, -1, -1}));
+  EXPECT_EQ(Shown(second), Icons(second, {GetBuffIcon(STUN, {}, {}), -1, -1, -1}));
+  for (const Ref<Node>& slot : cards.at(2).Card.StatusAll->Children()) EXPECT_FALSE(slot->IsActive());
+}
+
 TEST_F(StatusDisplayTest, BuffsThatGoEmptyTheRow) {
   Enemy& foe = Foe();
   Give(foe, {.buffType = STUN, .coefficient = 1});
