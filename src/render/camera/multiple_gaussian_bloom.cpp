@@ -109,11 +109,11 @@ Shared<gfx::Texture> MultipleGaussianBloom::Glow(gfx::Texture& sources) const {
   Shared<gfx::RenderTexture> sum;
   for (int i = count - 1; i >= 0; --i) {
     const auto across = Buffer(levels[i]->Size());
-    gfx::Blit(*levels[i], *across, gaussian, reach);
+    gfx::BlitPixelForPixel(*levels[i], *across, gaussian, reach);
     const auto summed = Buffer(levels[i]->Size());
     combine.SetTexture("_Coarser", sum);
     combine.SetFloat("_DstIntensity", WeightOf(i, count));
-    gfx::Blit(*across, *summed, combine, reach);
+    gfx::BlitPixelForPixel(*across, *summed, combine, reach);
     sum = summed;
   }
   return sum;
