@@ -556,6 +556,15 @@ TEST_F(DrawingTest, APassThatReadsOnlyTheMiddlesOfPixelsGivesTheBytesOfAFiltered
   EXPECT_NE(drawn(half, false), filtered) << "filtering shows at this size";
 }
 
+// A scene that borrowed a target and is gone leaves nothing that asks for one again.
+TEST_F(DrawingTest, ATemporaryTargetThatNobodyAsksForAgainIsDroppedAfterAWhileOfDrawnFrames) {
+  std::weak_ptr<RenderTexture> borrowed = RenderTexture::Temporary({.size = {64, 64}}).Pointer();
+  RunFrames(30);
+  EXPECT_FALSE(borrowed.expired()) << "kept for a while, for the next who asks";
+  RunFrames(200);
+  EXPECT_TRUE(borrowed.expired());
+}
+
 TEST_F(DrawingTest, AnAreaOffTheCornerOfItsTargetIsOverwrittenInTwoPassesToThePixelsThatOnePassGivesIt) {
   // Dots on a soft ramp, at every place within the blocks of pixels that a software device shades at once, so that the
   // edges that only a neighbour across the border of a block makes are there too. The picture is too small to be
