@@ -93,6 +93,7 @@ void Display::Draw() {
   }
   std::ranges::for_each(onScreen, cameras.end(), render);
   DrawOverlayPass();
+  RenderTexture::DropIdleTemporaries();
 }
 
 void Display::Present(const PixelRect& area) { target_->CopyToWindow(area); }

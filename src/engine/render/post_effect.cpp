@@ -1,5 +1,6 @@
 #include "engine/render/post_effect.h"
 
+#include "engine/base/scope_guard.h"
 #include "engine/scene/world.h"
 
 namespace gfx {
@@ -26,6 +27,16 @@ void Blit(Texture& source, RenderTexture& destination, const Material& material,
   destination.BeginDrawing(destination.Whole());
   material.Use(keywords, &source).Set("uTexelSize", 1.0F / Vec2(source.Size()));
   DrawCover();
+}
+
+void BlitPixelForPixel(Texture& source, RenderTexture& destination, const Material& material,
+                       std::string_view keywords) {
+  if (source.Size() != destination.Size() || source.filter != Filter::kLinear) {
+    return Blit(source, destination, material, keywords);
+  }
+  source.filter = Filter::kNearest;
+  const ScopeGuard linear([&source] { source.filter = Filter::kLinear; });
+  Blit(source, destination, material, keywords);
 }
 
 void DrawCover() {

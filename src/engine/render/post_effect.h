@@ -21,6 +21,11 @@ class PostEffect : public Component {
 // material's shader also gets `vec2 uTexelSize`, the size of one pixel of the source in texture coordinates.
 void Blit(Texture& source, RenderTexture& destination);
 void Blit(Texture& source, RenderTexture& destination, const Material& material, std::string_view keywords = {});
+// The same for a material that reads its source only at the middles of its pixels (at `vUv` and whole steps of
+// `uTexelSize` from it) onto a destination of the source's size. The source is then read without filtering, which
+// gives the same bytes and costs the software device far less for each read.
+void BlitPixelForPixel(Texture& source, RenderTexture& destination, const Material& material,
+                       std::string_view keywords = {});
 
 // While drawing: covers the viewport with the program in use.
 void DrawCover();

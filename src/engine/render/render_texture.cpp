@@ -55,9 +55,9 @@ RenderTexture::RenderTexture(const TargetFormat& format) : Texture(glm::max(form
 }
 
 Shared<RenderTexture> RenderTexture::Temporary(const TargetFormat& format) {
+  DropIdleTemporaries();
   auto& entries = World::System<TemporaryPool>().entries;
   const std::int64_t frame = FrameTime::Frame();
-  std::erase_if(entries, [frame](const auto& entry) { return frame - entry.lastFrame > TemporaryPool::kIdleFrames; });
   for (auto& entry : entries) {
     if (!entry.IsFree() || entry.texture->format_ != format) continue;
     entry.lastFrame = frame;
@@ -65,6 +65,12 @@ Shared<RenderTexture> RenderTexture::Temporary(const TargetFormat& format) {
   }
   entries.push_back({MakeShared<RenderTexture>(format), frame});
   return entries.back().texture;
+}
+
+void RenderTexture::DropIdleTemporaries() {
+  const std::int64_t frame = FrameTime::Frame();
+  std::erase_if(World::System<TemporaryPool>().entries,
+                [frame](const auto& entry) { return frame - entry.lastFrame > TemporaryPool::kIdleFrames; });
 }
 
 Picture RenderTexture::ReadPixels() {

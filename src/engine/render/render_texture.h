@@ -20,6 +20,9 @@ class RenderTexture final : public Texture {
   explicit RenderTexture(const TargetFormat& format);
   // One from a pool, to which it returns when the last handle is dropped. Its content is undefined.
   static Shared<RenderTexture> Temporary(const TargetFormat& format);
+  // Lets the pool drop those that nobody has asked for in a while. Each drawn frame ends so, so that what a scene
+  // borrowed does not outlive it for long after nothing asks for such a target again.
+  static void DropIdleTemporaries();
 
   const TargetFormat& Format() const { return format_; }
   PixelRect Whole() const { return {{}, Size()}; }

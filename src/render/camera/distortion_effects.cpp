@@ -95,5 +95,5 @@ void Blur::Blend(gfx::RenderTexture& source, const Shared<gfx::RenderTexture>& b
   gfx::Material blend(kBlend.Name());
   blend.SetTexture("_Blurred", blurred);
   blend.SetFloat("_Amount", amount);
-  gfx::Blit(source, destination, blend);
+  gfx::BlitPixelForPixel(source, destination, blend);
 }

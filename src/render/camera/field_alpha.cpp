@@ -31,7 +31,9 @@ void FieldAlpha::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destinati
   material.SetTexture("_AlphaTex", overlays.alpha);
   material.SetTexture("_CamouflageTex", overlays.camouflage);
   material.SetTexture("_BloomTex", overlays.bloom);
-  gfx::Blit(source, destination, material);
+  // Only the camouflage reads the picture between the middles of its pixels.
+  if (overlays.camouflage) return gfx::Blit(source, destination, material);
+  gfx::BlitPixelForPixel(source, destination, material);
 }
 
 bool FieldAlpha::LeavesUnchanged() { return !SeesOverlays(GetNode().Require<gfx::Camera>()); }

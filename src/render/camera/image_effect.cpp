@@ -23,7 +23,8 @@ ImageShader::ImageShader(std::string_view name, std::string_view uniforms, std::
     : fragment_(fmt::format("{}{}\nvoid main() {{ vec4 source = texture(_MainTex, vUv); vec3 color = source.rgb;\n{}\n"
                             "fragColor = vec4(color, source.a); }}",
                             kPrelude, uniforms, body)),
-      shader_({.name = name, .fragment = fragment_, .state = gfx::kOverwrite}) {}
+      shader_({.name = name, .fragment = fragment_, .state = gfx::kOverwrite}),
+      readsAround_(body.find("Picture(") != std::string_view::npos) {}
 
 void ImageEffect::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destination) {
   gfx::Material material(GetShader().Name());
@@ -37,5 +38,6 @@ void ImageEffect::Apply(gfx::RenderTexture& source, gfx::RenderTexture& destinat
     material.SetVector(fmt::format("_{}", info.name), numbers);
   }
   Prepare(material);
-  gfx::Blit(source, destination, material);
+  if (GetShader().ReadsAround()) return gfx::Blit(source, destination, material);
+  gfx::BlitPixelForPixel(source, destination, material);
 }

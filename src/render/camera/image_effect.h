@@ -9,10 +9,13 @@ class ImageShader {
  public:
   ImageShader(std::string_view name, std::string_view uniforms, std::string_view body);
   std::string_view Name() const { return shader_.Name(); }
+  // Whether the body reads the picture anywhere but at `vUv`: only then is it read filtered.
+  bool ReadsAround() const { return readsAround_; }
 
  private:
   std::string fragment_;
   gfx::Shader shader_;
+  bool readsAround_;
 };
 
 // Each listed number, vector or colour `foo` reaches the shader as the uniform `_foo`.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/base/collections.h"
+#include "engine/base/random.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/edge_smoothing.h"
@@ -31,6 +32,12 @@ const Shader kRotateChannels({.name = "test-rotate",
                                           "void main() { fragColor = texture(_MainTex, vUv).brga; }",
                               .state = kOverwrite});
 const Shader kBroken({.name = "test-broken", .fragment = "nonsense"});
+// Reads the picture two pixels to the right and one down, and three to the left.
+const Shader kWholeSteps({.name = "test-whole-steps",
+                          .fragment = "uniform sampler2D _MainTex; uniform vec2 uTexelSize; in vec2 vUv;"
+                                      "void main() { fragColor = 0.5 * (texture(_MainTex, vUv + uTexelSize * "
+                                      "vec2(2, -1)) + texture(_MainTex, vUv - uTexelSize * vec2(3, 0))); }",
+                          .state = kOverwrite});
 
 class Rework final : public PostEffect {
  public:
@@ -519,6 +526,43 @@ TEST_F(DrawingTest, ALargeAreaIsSmoothedInTwoPassesToThePixelsThatOnePassGivesIt
     EXPECT_EQ(whole.bytes, smoothed(true).bytes);
     EXPECT_GT(CountBlended(whole, {kRed, kGreen, kBlue, Color{0.5F, 0.25F, 0}}), 4 * kSide) << "the edges are smoothed";
   }
+}
+
+TEST_F(DrawingTest, APassThatReadsOnlyTheMiddlesOfPixelsGivesTheBytesOfAFilteredOne) {
+  // Noise of an odd size, whose neighbours differ in every channel.
+  const Vec2Int size(173, 97);
+  Picture noise = Picture::Filled(size, Color::White());
+  SeededRandom random(7);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) noise.Set(x, y, Color{random.Value(), random.Value(), random.Value()});
+  }
+  const auto texture = MakeShared<Texture>(std::move(noise));
+  texture->filter = Filter::kNearest;
+  RenderTexture source({.size = size});
+  Blit(*texture, source);
+  const Material steps("test-whole-steps");
+  const auto drawn = [&](Vec2Int at, bool unfiltered) {
+    RenderTexture destination({.size = at});
+    unfiltered ? BlitPixelForPixel(source, destination, steps) : Blit(source, destination, steps);
+    return destination.ReadPixels().bytes;
+  };
+  EXPECT_EQ(drawn(size, true), drawn(size, false));
+  EXPECT_EQ(source.filter, Filter::kLinear) << "the source is read filtered again afterwards";
+  // Onto a smaller picture it reads between the middles, and stays filtered.
+  const Vec2Int half = size / 2;
+  const std::vector<std::uint8_t> filtered = drawn(half, false);
+  EXPECT_EQ(drawn(half, true), filtered);
+  source.filter = Filter::kNearest;
+  EXPECT_NE(drawn(half, false), filtered) << "filtering shows at this size";
+}
+
+// A scene that borrowed a target and is gone leaves nothing that asks for one again.
+TEST_F(DrawingTest, ATemporaryTargetThatNobodyAsksForAgainIsDroppedAfterAWhileOfDrawnFrames) {
+  std::weak_ptr<RenderTexture> borrowed = RenderTexture::Temporary({.size = {64, 64}}).Pointer();
+  RunFrames(30);
+  EXPECT_FALSE(borrowed.expired()) << "kept for a while, for the next who asks";
+  RunFrames(200);
+  EXPECT_TRUE(borrowed.expired());
 }
 
 TEST_F(DrawingTest, AnAreaOffTheCornerOfItsTargetIsOverwrittenInTwoPassesToThePixelsThatOnePassGivesIt) {
