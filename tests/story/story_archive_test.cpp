@@ -186,4 +186,21 @@ TEST_F(ArchiveCommunication, TheBondLevelUpClosesInOnHerFaceInAThirdOfASecond) {
   EXPECT_FALSE(Replaying()) << "the back key skips the replay to its end";
 }
 
+// The game's teardown takes the canvas shell before the scenes, as this fixture's does: a bond replay that it cuts
+// short ends without the shell, and the test's end is the check.
+TEST_F(ArchiveCommunication, ABondReplayCutShortByTheGamesEndEndsWithoutTheShell) {
+  Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 2, .arts_level = 1});
+  ASSERT_NO_FATAL_FAILURE(Open());
+  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+  const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
+  ASSERT_TRUE(card);
+  Tap(card->GetNode());
+  ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
+  RunFrames(30);
+  TapRow("Communication", "友好值等級升級");
+  ASSERT_TRUE(Replaying());
+  RunFrames(30);
+  EXPECT_TRUE(Replaying());
+}
+
 }  // namespace
