@@ -325,6 +325,29 @@ TEST_F(Assets, ADownloadAndALoadOfOneEntryBothCompleteInAnyOrderOnAnyLoader) {
   }
 }
 
+// A loader that is asked for an entry while another still fetches it waits for that fetch rather than making its own.
+TEST_F(Assets, ALoaderWaitsForTheFetchThatAnotherHasUnderWay) {
+  StartUp();
+  Manager::RemoveCaches();
+  TakeFetched();
+  const Shared<Data> chair = Manager::GetData("chair.prefab");
+  int calls = 0;
+  const ORVFW::Ab::Completed count = Unowned([&](const Shared<Data>&) { ++calls; });
+  {
+    // The frames go on while the server holds its answer.
+    const auto patience = std::exchange(platform::Http::Current().patience, {});
+    const std::scoped_lock stall(mutex);
+    ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1).Request(chair, count, true);
+    ASSERT_TRUE(RunUntil([&] { return chair->IsDownloading(); }, 30));
+    ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1).Request(chair, count, false);
+    RunFrames(10);
+    platform::Http::Current().patience = patience;
+  }
+  ASSERT_TRUE(RunUntil([&] { return calls == 2; }));
+  EXPECT_TRUE(chair->IsLoaded());
+  EXPECT_EQ(TakeFetched().size(), 1);
+}
+
 TEST_F(Assets, ALoaderFinishesOnceForWhatItWasAsked) {
   StartUp();
   ORVFW::Ab::Loader& loader = ORVFW::Ab::Loader::Create(root, Manager::TIMEOUT, 1);

@@ -132,6 +132,19 @@ class ArchiveCommunication : public ArchiveHost<ServedShell<CharaWorld>> {
     const Ref<Node> mask = CanvasManager::SystemPanel().Find("CmnTouchMask(Clone)");
     return mask && mask->IsActiveInHierarchy();
   }
+  // Her bond at 2: her communication page replays the bond level-up.
+  void ReplayTheBondLevelUp() {
+    Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 2, .arts_level = 1});
+    ASSERT_NO_FATAL_FAILURE(Open());
+    Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
+    const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
+    ASSERT_TRUE(card);
+    Tap(card->GetNode());
+    ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
+    RunFrames(30);
+    TapRow("Communication", "友好值等級升級");
+    ASSERT_TRUE(Replaying());
+  }
 };
 
 TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
@@ -153,16 +166,7 @@ TEST_F(ArchiveCommunication, ALockedCommunicationDoesNotPlayAndAnOpenOneDoes) {
 // Her bond at 2, the bond level-up replays: once its window's text has come, the camera closes in on her face in a
 // third of a second, from where it showed her whole.
 TEST_F(ArchiveCommunication, TheBondLevelUpClosesInOnHerFaceInAThirdOfASecond) {
-  Own({.chara_id = kPartner, .level = 2, .rank = 1, .kizuna_level = 2, .arts_level = 1});
-  ASSERT_NO_FATAL_FAILURE(Open());
-  Tap(Page("Memories_Select").At("All/Memories_BtnCommu"), 30);
-  const Ref<IconCharaCtrl> card = Page("CommunicationSelect").GetInChildren<IconCharaCtrl>();
-  ASSERT_TRUE(card);
-  Tap(card->GetNode());
-  ASSERT_TRUE(RunUntil([] { return Page("Communication").IsActiveInHierarchy(); }, 120));
-  RunFrames(30);
-  TapRow("Communication", "友好值等級升級");
-  ASSERT_TRUE(Replaying());
+  ASSERT_NO_FATAL_FAILURE(ReplayTheBondLevelUp());
   // The replay's own camera is the one that stands where the replay puts it, away from her or on the way in.
   const auto depth = [] {
     std::optional<float> z;
@@ -184,6 +188,14 @@ TEST_F(ArchiveCommunication, TheBondLevelUpClosesInOnHerFaceInAThirdOfASecond) {
   EXPECT_EQ(frames, 10) << "at thirty frames a second";
   for (int press = 0; press < 20 && Replaying(); ++press) Back();
   EXPECT_FALSE(Replaying()) << "the back key skips the replay to its end";
+}
+
+// The game's teardown takes the canvas shell before the scenes, as this fixture's does: a bond replay that it cuts
+// short ends without the shell, and the test's end is the check.
+TEST_F(ArchiveCommunication, ABondReplayCutShortByTheGamesEndEndsWithoutTheShell) {
+  ASSERT_NO_FATAL_FAILURE(ReplayTheBondLevelUp());
+  RunFrames(30);
+  EXPECT_TRUE(Replaying());
 }
 
 }  // namespace

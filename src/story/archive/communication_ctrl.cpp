@@ -303,6 +303,8 @@ Routine CommunicationCtrl::KizunaLvUp() {
   windowChara->GetNode().SetActive(false);
   bool volumeLowered = false;
   const ScopeGuard end([this, windowChara, &volumeLowered] {
+    // The game's teardown takes the canvas shell before the scenes: then there is nothing left to put back.
+    if (!CanvasManager::IsInitialized()) return;
     showMenuBar_(true);
     CharaViewGUI.AuthHeartLvUp->SetActive(false);
     if (volumeLowered) SoundManager::ReturnOrgVolume();

@@ -24,5 +24,6 @@ class ScriptedGame : public WorldTest {
   static CguiOpenWindowCtrl& ServerErrorWindow() { return CanvasManager::HdlOpenWindowServerError(); }
 
   TemporaryFolder folder;
-  ScriptedServer server;
+  // The game's own resident managers carry the commands, as in the game.
+  ScriptedServer server{LeftToTheGame::kQueue};
 };

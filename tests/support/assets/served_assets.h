@@ -16,7 +16,8 @@
 #include "engine/templates/zip_archive.h"
 #include "tests/support/engine/platform/local_server.h"
 
-// Needs a world. It serves the sample content unless something has been published before the start.
+// Needs a world. It serves the sample content unless something has been published before the start, through the
+// asset managers of the world if it has them.
 class ServedAssets {
  public:
   // A bundle with the template of that path, and further entries by "<path>.<extension>".
@@ -44,9 +45,10 @@ class ServedAssets {
     } else if (!files_.empty()) {
       files_["ab_list.txt"] = "1\n" + files_["ab_list.txt"] + "[EOF]\n";
     }
-    Node& root = Node::Create("Assets");
-    root.Add<ORVFW::Ab::Manager>();
-    auto& facade = root.Add<AssetManager>();
+    // A fixture of the shell has its asset managers already: a second of a kind would take its node with it.
+    if (!ORVFW::Ab::Manager::Instance()) Node::Create("Assets").Add<ORVFW::Ab::Manager>();
+    if (!AssetManager::Instance()) Node::Create("Assets").Add<AssetManager>();
+    AssetManager& facade = *AssetManager::Instance();
     ORVFW::Ab::Manager::Initialize(server_.Url("/AssetBundles"), "1", ORVFW::Ab::Define::Language::ja);
     facade.Initialize();
     const RoutineHandle loading = facade.StartRoutine(LoadCommon());

@@ -11,8 +11,9 @@
 
 bool ScriptedServer::IsIdle() { return !ORVFW::Http::Manager::IsCmdProcessing(); }
 
-ScriptedServer::ScriptedServer() : http_([this](const LocalServer::Request& request) { return Handle(request); }) {
-  SetUpServerClient(RootUrl());
+ScriptedServer::ScriptedServer(LeftToTheGame left)
+    : http_([this](const LocalServer::Request& request) { return Handle(request); }) {
+  SetUpServerClient(RootUrl(), left);
   World::Current().On(FramePhase::kEndOfFrame).Add(this, &ScriptedServer::ChoosePatience);
 }
 

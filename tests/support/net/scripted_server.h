@@ -18,6 +18,7 @@
 #include "engine/base/json.h"
 #include "net/typed_command.h"
 #include "tests/support/engine/platform/local_server.h"
+#include "tests/support/net/client_setup.h"
 
 class ScriptedServer : public Tracked {
  public:
@@ -43,7 +44,8 @@ class ScriptedServer : public Tracked {
   // Whether the queue has run empty.
   static bool IsIdle();
 
-  ScriptedServer();
+  // A test that starts the game leaves it the queue of commands.
+  explicit ScriptedServer(LeftToTheGame left = LeftToTheGame::kNothing);
   ~ScriptedServer();
 
   template <class Cmd>

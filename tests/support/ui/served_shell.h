@@ -1,5 +1,6 @@
 // ServedShell: the canvas shell over the sample content as a server hands it out, for the screens that load their
-// parts and pictures from it. The served content brings the asset managers, which the shell then takes for its own.
+// parts and pictures from it. The served content brings the asset managers, which the shell then takes for its own;
+// a ShellTest that serves content itself shares its managers with it instead.
 #pragma once
 
 #include "engine/platform/input.h"
@@ -14,11 +15,7 @@ class ServedShell : public World {
  protected:
   ServedShell() {
     served.Start(this->clock);
-    Node& managers = Node::Create("Managers");
-    managers.Add<SoundManager>().Initialize();
-    managers.Add<ORVFW::Touch::Manager>();
-    managers.Add<CanvasManager>();
-    CanvasManager::Initialize();
+    InstallShell();
     this->RunFrames();
   }
 

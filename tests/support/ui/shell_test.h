@@ -14,13 +14,14 @@
 #include "ui/widgets/cgui_text_ctrl.h"
 
 // The managers of the shell, in a world of a data root: ShellTest's, and those of a fixture over another data world.
+// The asset managers of served content (ServedAssets, started before) serve the shell too.
 inline void InstallShell() {
   Node& managers = Node::Create("Managers");
   managers.Add<SoundManager>().Initialize();
   managers.Add<ORVFW::Touch::Manager>();
-  managers.Add<ORVFW::Ab::Manager>();
+  if (!ORVFW::Ab::Manager::Instance()) managers.Add<ORVFW::Ab::Manager>();
   managers.Add<CanvasManager>();
-  managers.Add<AssetManager>();
+  if (!AssetManager::Instance()) managers.Add<AssetManager>();
   CanvasManager::Initialize();
 }
 
