@@ -1,5 +1,6 @@
 #include "battle/selector/scene_battle_selector.h"
 
+#include "battle/flow/tutorial/tutorial_panel_view.h"
 #include "core/scene/scene_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/time/time_manager.h"
@@ -34,7 +35,6 @@ namespace {
 constexpr const char* kHelperTitle = "選擇協助者";
 constexpr const char* kPartyTitle = "選擇隊伍";
 constexpr const char* kWarningCue = "prd_se_quest_warning";
-constexpr const char* kTutorialPanel = "SceneBattle/GUI/Prefab/Tutorial_alpha";
 constexpr const char* kTutorialPicture = "Texture2D/Tutorial/Battle/tutorial_battle_07";
 
 Shared<EventData> EventOfQuest(int questId) {
@@ -306,26 +306,26 @@ Routine SceneBattleSelector::TutorialInternal() {
 
 // The lesson of the helpers, which a tap closes once it has shown for half a second.
 Routine SceneBattleSelector::TutorialPicture() {
-  Node& panel = Resources::Instantiate(kTutorialPanel);
+  Node& panel = Resources::Instantiate(battle::TutorialPanelView::kPlaces[0].templatePath);
   const ScopeGuard destroy([held = Ref<Node>(panel)] {
     if (held) held->Destroy();
   });
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);
   panel.SetAsLastSibling();
-  panel.At("Image").SetActive(true);
-  panel.At<CguiRawImageCtrl>("Image/Picture").SetRawImage(kTutorialPicture);
-  panel.At("Btn_Skip").SetActive(false);
+  const battle::TutorialPanelView view(panel);
+  view.image->SetActive(true);
+  view.picture->SetRawImage(kTutorialPicture);
+  view.skip->GetNode().SetActive(false);
   co_await NextFrame();
   struct Wait {
     float shown = 0;
     bool tapped = false;
   };
   const Shared<Wait> wait = MakeShared<Wait>();
-  panel.At("Image/TouchCollision").Add<CguiTouchTrigger>().AddListener({this, [wait] {
-                                                                          constexpr float kLeastSeconds = 0.5F;
-                                                                          if (wait->shown > kLeastSeconds)
-                                                                            wait->tapped = true;
-                                                                        }});
+  view.touchArea->Add<CguiTouchTrigger>().AddListener({this, [wait] {
+                                                         constexpr float kLeastSeconds = 0.5F;
+                                                         if (wait->shown > kLeastSeconds) wait->tapped = true;
+                                                       }});
   while (!wait->tapped) {
     wait->shown += TimeManager::DeltaTime();
     co_await NextFrame();

@@ -38,6 +38,14 @@ constexpr std::string_view kBonusPicture = "Texture2D/Event_Multi/coop_bonus_poi
 // The whole event, as the request names it.
 constexpr int kAllMaps = 0;
 
+// The hub's chapter select, on whose two sides the event's panels go.
+struct ChapterSidesView : View<ChapterSidesView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneQuest/GUI/Prefab/GUI_Quest_Main", "ChapterSelect"}};
+  using View::View;
+
+  Ref<Node> right = Bind("Right");
+};
+
 int MapIdOfName(const std::string& name) {
   int id = 0;
   std::from_chars(name.data(), name.data() + name.size(), id);
@@ -78,7 +86,7 @@ Routine SelEventCoopCtrl::CreateGUI() {
     Node& map = Resources::Instantiate(kMapSelectPath, GetNode());
     // The side panels go to the two sides of the hub's chapter select, whose left side the hub names.
     const Ref<Node> left = initParam.chapterObject;
-    const Ref<Node> right = left && left->Parent() ? left->Parent()->Find("Right") : nullptr;
+    const Ref<Node> right = left && left->Parent() ? ChapterSidesView(*left->Parent()).right : nullptr;
     Node& leftPanel = Resources::Instantiate(kLeftPath, left);
     Node& rightPanel = Resources::Instantiate(kRightPath, right);
     GuiData_.emplace(map, leftPanel, rightPanel);

@@ -1,8 +1,32 @@
 #include "event/large_scale/large_scale_map_view.h"
 
+#include <map>
+
 #include "engine/templates/resources.h"
 #include "engine/templates/template.h"
 #include "event/large_scale/large_scale_rules.h"
+
+namespace {
+
+// A map of the large event, as its asset lays it out: the layer of route groups and the background, each of which a
+// map may leave out.
+struct LargeMapView : View<LargeMapView> {
+  using View::View;
+
+  Ref<Node> points = BindOptional("Point");
+  Ref<Node> background = BindOptional("Bg");
+  Ref<Node> backgroundPicture = BindOptional("Bg/Tex_Bg");
+};
+
+// One route group of the map: the anchors of its points and the lines between them.
+struct RouteGroupView : View<RouteGroupView> {
+  using View::View;
+
+  Ref<Node> anchors = BindOptional("Tex");
+  Ref<Node> lines = BindOptional("Line");
+};
+
+}  // namespace
 
 MapPointGUI::MapPointGUI(Node& instance) : View(instance) {
   pointRtf = IMapData::CreateTouchArea(instance);
@@ -12,7 +36,7 @@ MapPointGUI::MapPointGUI(Node& instance) : View(instance) {
 
 void MapPointGUI::SetIcons(int chapterId, int num) {
   Tex->SetRawImage(LargeScaleRules::PointIconPath(chapterId, num), true, true);
-  Icon_Item = IconItemCtrl::Create(ItemPop->GetNode().At("Icon_Item"));
+  Icon_Item = IconItemCtrl::Create(*itemAnchor);
 }
 
 void MapPointGUI::SetActive(bool shown, bool playStart) const {
@@ -29,7 +53,7 @@ MapPointRouteGUI::MapPointRouteGUI(Node& instance, Node& routeGroup, int chapter
     : baseObj(instance), mapPoint(instance) {
   mapPoint.SetIcons(chapterId, num);
   const Ref<Node> anchor = instance.Parent();
-  const Ref<Node> lines = routeGroup.Find("Line");
+  const Ref<Node> lines = RouteGroupView(routeGroup).lines;
   if (!lines || !anchor) return;
   for (const Ref<BezierLine>& line : lines->GetAllInChildren<BezierLine>(Search::kActive)) {
     if (line->m_end == anchor) routeList.push_back(line);
@@ -44,18 +68,24 @@ void MapPointRouteGUI::SetActive(bool shown, bool playStart) const {
 
 MapDataGUI::MapDataGUI(Node& mapRoot, std::vector<Ref<Node>> carObj, int chapterId)
     : IMapData(mapRoot, std::move(carObj)) {
-  mapObj = mapRoot.Find("Point");
-  bgObj = mapRoot.Find("Bg");
+  const LargeMapView map(mapRoot);
+  mapObj = map.points;
+  bgObj = map.background;
+  bgPicture = map.backgroundPicture;
+  bgTexture = bgPicture ? bgPicture->Get<CguiRawImageCtrl>() : nullptr;
   if (!mapObj) return;
   mapObj->SetActive(true);
   std::vector<std::string> names;
+  std::map<std::string, Ref<Node>> groups;
   for (const Ref<Node>& child : mapObj->Children()) {
-    if (child->IsActive()) names.push_back(child->Name());
+    if (!child->IsActive()) continue;
+    names.push_back(child->Name());
+    groups.emplace(child->Name(), child);
   }
   const Shared<Template> point = Resources::Load<Template>(MapPointGUI::kPlaces[0].templatePath);
   for (const std::string& name : LargeScaleRules::SortRouteGroups(std::move(names))) {
-    const Ref<Node> group = mapObj->Find(name);
-    const Ref<Node> anchors = group ? group->Find("Tex") : nullptr;
+    const Ref<Node> group = groups.at(name);
+    const Ref<Node> anchors = RouteGroupView(*group).anchors;
     if (!anchors) continue;
     for (const Ref<Node>& anchor : anchors->Children()) {
       if (!anchor->IsActive()) continue;

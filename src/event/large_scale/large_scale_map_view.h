@@ -39,6 +39,8 @@ struct MapPointGUI : View<MapPointGUI> {
   Ref<MarkLockCtrl> markLockCtrl = Bind<MarkLockCtrl>("Mark_Lock");
   Ref<CguiReplaceSpriteCtrl> Mark_LockReason = Bind<CguiReplaceSpriteCtrl>("Mark_LockReason");
   Ref<ExAnimator> ItemPop = Bind<ExAnimator>("ItemPop");
+  // Holds the item's icon, which SetIcons makes.
+  Ref<Node> itemAnchor = Bind("ItemPop/Icon_Item");
   Ref<IconItemCtrl> Icon_Item;
 };
 
@@ -67,4 +69,7 @@ class MapDataGUI : public IMapData {
   void ClearPoints();
 
   std::vector<MapPointRouteGUI> mapPointRoutes;
+  // The background's picture, when the map has one, and its image.
+  Ref<Node> bgPicture;
+  Ref<CguiRawImageCtrl> bgTexture;
 };

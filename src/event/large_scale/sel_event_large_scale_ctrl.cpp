@@ -66,7 +66,7 @@ Shared<SceneQuestArgs> BackToPanel(int eventId, const Ref<Node>& panel) {
 
 SelEventLargeScaleCtrl::PointSelectGUI::PointSelectGUI(Node& root) : View(root) {
   Txt_Term->SetText("");
-  if (const Ref<Node> mark = Btn_Mission->GetNode().Find("BaseImage/Mark_New")) mark->SetActive(false);
+  if (missionNew) missionNew->SetActive(false);
 }
 
 void SelEventLargeScaleCtrl::GUI::SetupMapData(Node& mapObj, std::vector<Ref<Node>> carObj, int chapterId) {
@@ -215,10 +215,8 @@ void SelEventLargeScaleCtrl::SetupMapData(bool startMarkAE, const PointTouchCB& 
     view->PlayCarAnim();
   }
   CentreOnCar();
-  if (view->bgObj) {
-    if (const Ref<CguiRawImageCtrl> bg = view->bgObj->Find<CguiRawImageCtrl>("Tex_Bg")) {
-      bg->SetRawImage(LargeScaleRules::MapBgFilePath(RecordOf(EventId()), *Quests().QuestDynamicData));
-    }
+  if (view->bgTexture) {
+    view->bgTexture->SetRawImage(LargeScaleRules::MapBgFilePath(RecordOf(EventId()), *Quests().QuestDynamicData));
   }
   if (view->mapObj) view->mapObj->SetLocalPosition(AdjustPosition(view->mapObj->LocalPosition()));
   if (view->bgObj) view->bgObj->SetLocalPosition(AdjustPosition(view->bgObj->LocalPosition()));
@@ -373,7 +371,7 @@ void SelEventLargeScaleCtrl::OnTouchMove(const ORVFW::Touch::Info& info) {
   if (!view || !view->mapObj || !IsShown()) return;
   const Vec2 moved = info.CurrentPosition - info.InitPosition;
   if (glm::dot(moved, moved) > QuestUtil::MOVING_SQR_MAGNITUDE) TouchMoving = true;
-  const Ref<Node> background = view->bgObj ? view->bgObj->Find("Tex_Bg") : nullptr;
+  const Ref<Node>& background = view->bgPicture;
   const Vec2 size = background && background->HasRect() ? background->GetRect().Size() : Vec2(0, 0);
   const Vec2 screen = ScreenSize();
   for (const Ref<Node>& layer : {view->mapObj, view->bgObj}) {

@@ -56,6 +56,8 @@ class SelEventLargeScaleCtrl : public Component, public EventPanel {
         BindView<QuestUtil::ItemOwnBase>("Right/EventInfo/ItemOwnBase02")};
     Ref<CguiButtonCtrl> Btn_Mission = Bind<CguiButtonCtrl>("Right/Btn_Mission");
     Ref<CguiTextCtrl> Txt_Mission_Num = Bind<CguiTextCtrl>("Right/Btn_Mission/BaseImage/Badge/Cmn_Badge/Num");
+    // The missions' new mark, which a layout may leave out.
+    Ref<Node> missionNew = BindOptional("Right/Btn_Mission/BaseImage/Mark_New");
   };
 
   struct GUI {

@@ -59,6 +59,15 @@ void DestroyChild(Node& parent, std::string_view name) {
   if (const Ref<Node> old = parent.Find(name)) old->DestroyNow();
 }
 
+// The frame of the gacha's own bonus, whose list holds an icon for each of its prizes.
+struct BonusListFrameView : View<BonusListFrameView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneGacha/GUI/Prefab/GachaInfo_Parts_BonusList", ""}};
+  using View::View;
+
+  GachaPrizeList::TabInnerFrameGUI frame = BindView<GachaPrizeList::TabInnerFrameGUI>("");
+  Ref<Node> list = Bind("Base/ItemBase/BonusItemList");
+};
+
 }  // namespace
 
 std::vector<Ref<CguiTextCtrl>> GachaWindowInfoCtrl::TotalRatioLabelGUI::LineByLine(
@@ -308,9 +317,9 @@ void GachaWindowInfoCtrl::SetupOptionList() {
   Node& panel = MakeBasePanel(*page.Content);
 
   if (bonus) {
-    TabInnerFrameGUI frame(Resources::Instantiate("SceneGacha/GUI/Prefab/GachaInfo_Parts_BonusList", panel));
-    frame.Title->SetText(GachaInfoRules::BonusFrameTitle(*bonus));
-    Node& list = frame.baseObj->At("Base/ItemBase/BonusItemList");
+    const BonusListFrameView frame(Resources::Instantiate(BonusListFrameView::kPlaces[0].templatePath, panel));
+    frame.frame.Title->SetText(GachaInfoRules::BonusFrameTitle(*bonus));
+    Node& list = *frame.list;
     const auto iconIn = [&list](std::string name) -> IconItemCtrl& {
       Node& base = Node::Create(std::move(name), list);
       base.AddRect();

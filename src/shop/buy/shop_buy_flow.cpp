@@ -65,39 +65,38 @@ std::string Times(int count) { return "×" + std::to_string(count); }
 
 }  // namespace
 
-WindowBuyConfirm::WindowBuyConfirm(Node& root, std::string_view windowBase)
-    : baseObj(root),
-      owCtrl(root.Require<CguiOpenWindowCtrl>()),
-      Txt_owErrorText(root.At<CguiTextCtrl>("Base/Window/BtnOk/DisableText")),
-      BuyButton(root.At<CguiButtonCtrl>("Base/Window/ButtonR")),
-      info(root.At(windowBase)) {
+WindowBuyConfirm::WindowBuyConfirm(const BuyConfirmFrameView& frame, const BuyInfoView& window)
+    : baseObj(frame.root),
+      owCtrl(frame.owCtrl),
+      Txt_owErrorText(frame.errorText),
+      BuyButton(frame.buyButton),
+      info(window) {
   info.counts.UseInfoImage->GetNode().SetActive(false);
 }
 
-WindowBuyConfirmNormal::WindowBuyConfirmNormal(Node& root)
-    : WindowBuyConfirm(root, "Base/Window"),
-      Base_NotPhotoBuyInfo(root.At("Base/Window/Base_BuyInfo/Parts_NotPhotoBuy")),
-      BuyObjectDouble(root.At("Base/Window/Base_BuyInfo/Buy_Img_Exchange")),
-      IconItemDouble{BuyObjectDouble->At<IconItemCtrl>("Buy_Img_Before/Icon_Item"),
-                     BuyObjectDouble->At<IconItemCtrl>("Buy_Img_After/Icon_Item")},
-      IconItemNumDouble{BuyObjectDouble->At<CguiTextCtrl>("Buy_Img_Before/Txt_Window/Num_Txt"),
-                        BuyObjectDouble->At<CguiTextCtrl>("Buy_Img_After/Txt_Window/Num_Txt")},
-      Btn_PhotoGrow(Base_NotPhotoBuyInfo->At<CguiButtonCtrl>("Btn_PhotoGrow")),
-      Btn_PhotoSell(Base_NotPhotoBuyInfo->At<CguiButtonCtrl>("Btn_PhotoSell")),
-      Btn_PurchaseConfirm(root.Find<CguiButtonCtrl>("Base/Window/Btn_PurchaseConfirm")) {}
+WindowBuyConfirmNormal::WindowBuyConfirmNormal(const GUI& gui)
+    : WindowBuyConfirm(gui.frame, gui.info),
+      Base_NotPhotoBuyInfo(gui.notPhotoBuyInfo),
+      BuyObjectDouble(gui.exchange),
+      IconItemDouble(gui.exchangeIcons),
+      IconItemNumDouble(gui.exchangeCounts),
+      Btn_PhotoGrow(gui.photoGrow),
+      Btn_PhotoSell(gui.photoSell),
+      Btn_PurchaseConfirm(gui.purchaseConfirm) {}
 
-WindowBuyConfirmGrow::WindowBuyConfirmGrow(Node& root)
-    : WindowBuyConfirm(root, "Base/Window/Nul"),
-      Message_NotFriends(root.At("Base/Window/Message_NotFriends")),
-      GrowCharaScroll(root.At("Base/Window/InBase/ScrollView")) {}
+WindowBuyConfirmGrow::WindowBuyConfirmGrow(const GUI& gui)
+    : WindowBuyConfirm(gui.frame, gui.info), Message_NotFriends(gui.notFriends), GrowCharaScroll(gui.friendsScroll) {}
 
 ShopBuyFlow::ShopBuyFlow(SelShopCtrl& owner) : owner_(owner) {
   Node& area = CanvasManager::SystemMiddleArea();
-  windowBuyConfirmNormal.emplace(Resources::Instantiate(WindowBuyConfirmNormal::kNormal, area));
-  windowBuyConfirmKiraKira.emplace(Resources::Instantiate(WindowBuyConfirmNormal::kKiraKira, area));
+  windowBuyConfirmNormal.emplace(
+      WindowBuyConfirmNormal::GUI(Resources::Instantiate(WindowBuyConfirmNormal::kNormal, area)));
+  windowBuyConfirmKiraKira.emplace(
+      WindowBuyConfirmNormal::GUI(Resources::Instantiate(WindowBuyConfirmNormal::kKiraKira, area)));
   windowBuyEnd.emplace(Resources::Instantiate(WindowBuyEnd::kPlaces[0].templatePath, area));
-  windowBuyConfirmGrow.emplace(Resources::Instantiate(WindowBuyConfirmGrow::kNormal, area));
-  windowBuyConfirmGrowKiraKira.emplace(Resources::Instantiate(WindowBuyConfirmGrow::kKiraKira, area));
+  windowBuyConfirmGrow.emplace(WindowBuyConfirmGrow::GUI(Resources::Instantiate(WindowBuyConfirmGrow::kNormal, area)));
+  windowBuyConfirmGrowKiraKira.emplace(
+      WindowBuyConfirmGrow::GUI(Resources::Instantiate(WindowBuyConfirmGrow::kKiraKira, area)));
 
   for (WindowBuyConfirm* window : {static_cast<WindowBuyConfirm*>(&*windowBuyConfirmNormal),
                                    static_cast<WindowBuyConfirm*>(&*windowBuyConfirmKiraKira),

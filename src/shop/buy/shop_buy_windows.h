@@ -55,9 +55,18 @@ struct BuyInfoView : View<BuyInfoView> {
   Ref<IconItemCtrl> IconItem = Bind<IconItemCtrl>("Base_BuyInfo/Buy_Img/Icon_Item");
 };
 
+// What every confirmation has beside the part below its window base.
+struct BuyConfirmFrameView : View<BuyConfirmFrameView> {
+  using View::View;
+
+  Ref<CguiOpenWindowCtrl> owCtrl = Bind<CguiOpenWindowCtrl>("");
+  Ref<CguiTextCtrl> errorText = Bind<CguiTextCtrl>("Base/Window/BtnOk/DisableText");
+  Ref<CguiButtonCtrl> buyButton = Bind<CguiButtonCtrl>("Base/Window/ButtonR");
+};
+
 // What every confirmation has.
 struct WindowBuyConfirm {
-  WindowBuyConfirm(Node& root, std::string_view windowBase);
+  WindowBuyConfirm(const BuyConfirmFrameView& frame, const BuyInfoView& window);
 
   Ref<Node> baseObj;
   Ref<CguiOpenWindowCtrl> owCtrl;
@@ -71,7 +80,26 @@ struct WindowBuyConfirmNormal : WindowBuyConfirm {
   static constexpr std::string_view kNormal = "SceneShop/GUI/Prefab/GUI_Cmn_ShopWindow_Normal";
   static constexpr std::string_view kKiraKira = "SceneShop/GUI/Prefab/GUI_Cmn_ShopWindow_KiraKira";
 
-  explicit WindowBuyConfirmNormal(Node& root);
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{kNormal, ""}, {kKiraKira, ""}};
+    using View::View;
+
+    BuyConfirmFrameView frame = BindView<BuyConfirmFrameView>("");
+    BuyInfoView info = BindView<BuyInfoView>("Base/Window");
+    Ref<Node> notPhotoBuyInfo = Bind("Base/Window/Base_BuyInfo/Parts_NotPhotoBuy");
+    Ref<CguiButtonCtrl> photoGrow = Bind<CguiButtonCtrl>("Base/Window/Base_BuyInfo/Parts_NotPhotoBuy/Btn_PhotoGrow");
+    Ref<CguiButtonCtrl> photoSell = Bind<CguiButtonCtrl>("Base/Window/Base_BuyInfo/Parts_NotPhotoBuy/Btn_PhotoSell");
+    Ref<Node> exchange = Bind("Base/Window/Base_BuyInfo/Buy_Img_Exchange");
+    std::array<Ref<IconItemCtrl>, 2> exchangeIcons{
+        Bind<IconItemCtrl>("Base/Window/Base_BuyInfo/Buy_Img_Exchange/Buy_Img_Before/Icon_Item"),
+        Bind<IconItemCtrl>("Base/Window/Base_BuyInfo/Buy_Img_Exchange/Buy_Img_After/Icon_Item")};
+    std::array<Ref<CguiTextCtrl>, 2> exchangeCounts{
+        Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Buy_Img_Exchange/Buy_Img_Before/Txt_Window/Num_Txt"),
+        Bind<CguiTextCtrl>("Base/Window/Base_BuyInfo/Buy_Img_Exchange/Buy_Img_After/Txt_Window/Num_Txt")};
+    Ref<CguiButtonCtrl> purchaseConfirm = BindOptional<CguiButtonCtrl>("Base/Window/Btn_PurchaseConfirm");
+  };
+
+  explicit WindowBuyConfirmNormal(const GUI& gui);
 
   Ref<Node> Base_NotPhotoBuyInfo;
   Ref<Node> BuyObjectDouble;
@@ -88,7 +116,17 @@ struct WindowBuyConfirmGrow : WindowBuyConfirm {
   static constexpr std::string_view kNormal = "SceneShop/GUI/Prefab/GUI_Cmn_ShopWindow_Friends";
   static constexpr std::string_view kKiraKira = "SceneShop/GUI/Prefab/GUI_Cmn_ShopWindow_Friends_KiraKira";
 
-  explicit WindowBuyConfirmGrow(Node& root);
+  struct GUI : View<GUI> {
+    static constexpr ViewPlace kPlaces[] = {{kNormal, ""}, {kKiraKira, ""}};
+    using View::View;
+
+    BuyConfirmFrameView frame = BindView<BuyConfirmFrameView>("");
+    BuyInfoView info = BindView<BuyInfoView>("Base/Window/Nul");
+    Ref<Node> notFriends = Bind("Base/Window/Message_NotFriends");
+    Ref<Node> friendsScroll = Bind("Base/Window/InBase/ScrollView");
+  };
+
+  explicit WindowBuyConfirmGrow(const GUI& gui);
 
   Ref<Node> Message_NotFriends;
   Ref<Node> GrowCharaScroll;

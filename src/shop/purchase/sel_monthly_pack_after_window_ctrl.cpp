@@ -80,8 +80,9 @@ Routine SelMonthlyPackAfterWindowCtrl::SetupSequence() {
   for (int block = 0; block < Count(window->Passport); ++block) {
     Node& passport = *window->Passport[block];
     passport.SetActive(block + 1 == type);
-    passport.At("PassTitle/Fnt_sugoi").SetActive(nowPack->PackId > 4);
-    passport.At("PassTitle/Fnt").SetActive(nowPack->PackId < 5);
+    const PassportView& titles = window->passportTitles[block];
+    titles.dearTitle->SetActive(nowPack->PackId > 4);
+    titles.plainTitle->SetActive(nowPack->PackId < 5);
   }
   window->Bonus_Cmn->SetActive(type == 1 || type == 2);
   window->Bonus05->SetActive(type == 1);
@@ -101,13 +102,11 @@ Routine SelMonthlyPackAfterWindowCtrl::SetupSequence() {
   window->Txt_Caution->GetNode().SetActive(static_cast<bool>(replacement));
   if (replacement) window->Txt_Caution->SetText(ReplacementText(end, replacement->PackName));
 
-  for (Node* block : {window->Bonus_Cmn.Get(), window->Bonus_03.Get(), window->Bonus_04.Get()}) {
-    block->At("Bonus02/Txt_Info").SetActive(false);
-    block->At("Bonus02/Txt_Info02").SetActive(true);
+  for (const BonusLinesView& lines : window->bonusLines) {
+    lines.firstLine->SetActive(false);
+    lines.secondLine->SetActive(true);
   }
-  for (Node* block : {window->Bonus_Cmn.Get(), window->Bonus_03.Get()}) {
-    block->At<CguiTextCtrl>("ContinueInfo/Txt_Continue").SetParams("獎勵");
-  }
+  for (const auto& text : window->Txt_Continue) text->SetParams("獎勵");
 
   const std::string battle = BattleBenefitText(nowPack->BattleRetryFlag, nowPack->SkippableFlag);
   for (const auto& text : window->Txt_Bonus) {
@@ -124,9 +123,7 @@ Routine SelMonthlyPackAfterWindowCtrl::SetupSequence() {
   const Shared<ItemStaticBase> item = DataManager::DmItem().GetItemStaticBase(renewalItem);
   for (const auto& text : window->Txt_ItemName) text->SetText(item ? item->GetName() : "");
   const bool missionsWaiting = DataManager::DmMission().GetUserClearAllSpecialMissionNum() > 0;
-  for (CguiButtonCtrl* mission : {window->Btn_Mission.Get(), window->Btn_Mission3.Get(), window->Btn_Mission4.Get()}) {
-    mission->GetNode().At("BaseImage/Mark_Pop").SetActive(missionsWaiting);
-  }
+  for (const Ref<Node>& mark : window->missionMarks) mark->SetActive(missionsWaiting);
   window->owCtrl->Open();
   co_await NextFrame();
 }

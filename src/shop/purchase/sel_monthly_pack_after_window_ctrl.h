@@ -17,6 +17,21 @@ class SelMonthlyPackAfterWindowCtrl : public Component {
   static constexpr std::string_view kTemplate = "SceneShop/GUI/Prefab/GUI_MonthlyPackAfterWindow";
   MEMBER_ENUM(Status, NONE, ERROR, SETUP);
 
+  // A pass's block: its title in the lettering of the dearer passes and in the plain one.
+  struct PassportView : View<PassportView> {
+    using View::View;
+
+    Ref<Node> dearTitle = Bind("PassTitle/Fnt_sugoi");
+    Ref<Node> plainTitle = Bind("PassTitle/Fnt");
+  };
+  // A block of bonuses: the two lines of its second bonus, of which the window shows the second.
+  struct BonusLinesView : View<BonusLinesView> {
+    using View::View;
+
+    Ref<Node> firstLine = Bind("Bonus02/Txt_Info");
+    Ref<Node> secondLine = Bind("Bonus02/Txt_Info02");
+  };
+
   struct Window : View<Window> {
     static constexpr ViewPlace kPlaces[] = {{kTemplate, ""}};
     using View::View;
@@ -40,6 +55,20 @@ class SelMonthlyPackAfterWindowCtrl : public Component {
         Bind<CguiTextCtrl>("Base/Window/Bonus_Cmn/ContinueInfo/Txt_ItemName"),
         Bind<CguiTextCtrl>("Base/Window/Bonus_03/ContinueInfo/Txt_ItemName"),
         Bind<CguiTextCtrl>("Base/Window/Bonus_04/ContinueInfo/Grid/Txt_ItemName")};
+    // By pass type, as Passport.
+    std::vector<PassportView> passportTitles = {
+        BindView<PassportView>("Base/Window/Passport_1"), BindView<PassportView>("Base/Window/Passport_2"),
+        BindView<PassportView>("Base/Window/Passport_3"), BindView<PassportView>("Base/Window/Passport_4")};
+    std::vector<BonusLinesView> bonusLines = {BindView<BonusLinesView>("Base/Window/Bonus_Cmn"),
+                                              BindView<BonusLinesView>("Base/Window/Bonus_03"),
+                                              BindView<BonusLinesView>("Base/Window/Bonus_04")};
+    std::vector<Ref<CguiTextCtrl>> Txt_Continue = {
+        Bind<CguiTextCtrl>("Base/Window/Bonus_Cmn/ContinueInfo/Txt_Continue"),
+        Bind<CguiTextCtrl>("Base/Window/Bonus_03/ContinueInfo/Txt_Continue")};
+    // The missions' marks, as Btn_Mission, Btn_Mission3 and Btn_Mission4.
+    std::vector<Ref<Node>> missionMarks = {Bind("Base/Window/Bonus_Cmn/Bonus01/Btn_Mission/BaseImage/Mark_Pop"),
+                                           Bind("Base/Window/Bonus_03/Bonus01/Btn_Mission/BaseImage/Mark_Pop"),
+                                           Bind("Base/Window/Bonus_04/Bonus01/Btn_Mission/BaseImage/Mark_Pop")};
   };
 
   void Init();

@@ -31,6 +31,7 @@
 #include "data/user/tutorial_util.h"
 #include "engine/base/random.h"
 #include "engine/platform/http.h"
+#include "engine/platform/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "render/camera/field_camera_scaler.h"
@@ -96,8 +97,10 @@ class EndingsAgainstSandbox : public SampleWorld {
     PauseOverlays pauses;
     ContinueOffer offer;
     Endings endings;
-    // The scene's walk of the leave, which runs the endings' conclusion; last, so that it ends that first.
-    ScenePartList leave{&endings};
+    // The offer's share of the scene's frame, which steps its routines; and the scene's walk of the leave, which runs
+    // the offer's and the endings' conclusions. Last, so that they end those first.
+    ScenePartList offerFrame{&offer};
+    ScenePartList leave{&offer, &endings};
   };
   ContinueOffer& offer() { return parts->offer; }
   Endings& endings() { return parts->endings; }
@@ -145,7 +148,7 @@ class EndingsAgainstSandbox : public SampleWorld {
   void Frame() {
     frameHeld = !parts->pauses.Update();
     if (!frameHeld) {
-      offer().Update();
+      parts->offerFrame.Update();
       const StepState before = state.machine;
       state.machine.timer -= TimeManager::DeltaTime();
       for (StepOwner* owner : std::initializer_list<StepOwner*>{&endings(), &parts->opening}) {
@@ -415,6 +418,13 @@ TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOff
   const int stones = Owned(ITEM_ID_STONE_UNION);
   sandbox->Fault("QuestEnd error REFRESH");
   offer().OnClickContinue(*Offered().btnYes);
+  // Under the refusal's window, which might start the game again, the device keeps no continue to send unasked.
+  ASSERT_TRUE(RunUntil([&] {
+    Frame();
+    return shell.window.has_value();
+  }));
+  Frame();
+  EXPECT_FALSE(platform::Preferences::Current().HasKey("battleContinueSent"));
   // The refusal's window closes, and the scene is to be entered again; meanwhile no request runs.
   ASSERT_TRUE(RunUntil([&] {
     if (shell.window) shell.Press(0);
@@ -430,6 +440,24 @@ TEST_F(EndingsAgainstSandbox, AContinueThatTheServerRefusesRevivesNobodyAndIsOff
     Frame();
     return offer().IsWindowShown();
   }));
+}
+
+// The reload that the refusal asks for leaves the battle before any frame has closed the window: the leave waits for
+// the answer, and the continue that was not taken is not kept for the battle entered anew to send unasked.
+TEST_F(EndingsAgainstSandbox, AContinueRefusedAsTheBattleIsLeftIsNotKeptToBeSentAgain) {
+  Enable(StartQuest());
+  DownWholeParty();
+  const int stones = Owned(ITEM_ID_STONE_UNION);
+  sandbox->Fault("QuestEnd error REFRESH");
+  offer().OnClickContinue(*Offered().btnYes);
+  EXPECT_TRUE(platform::Preferences::Current().HasKey("battleContinueSent")) << "kept until its answer";
+  parts->leave.OnDisableScene();
+  ASSERT_TRUE(RunUntil([this] {
+    if (shell.window) shell.Press(0);
+    return parts->leave.OnDisableSceneWait();
+  }));
+  EXPECT_FALSE(platform::Preferences::Current().HasKey("battleContinueSent"));
+  EXPECT_EQ(Owned(ITEM_ID_STONE_UNION), stones);
 }
 
 TEST_F(EndingsAgainstSandbox, ARetirementIsReportedOnceAndGivesBackItsShareOfTheStamina) {

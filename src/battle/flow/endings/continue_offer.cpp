@@ -13,6 +13,7 @@
 #include "data/quest/data_manager_quest.h"
 #include "data/quest/quest_static_quest_one.h"
 #include "engine/base/numbers.h"
+#include "engine/base/waits.h"
 #include "engine/platform/preferences.h"
 #include "engine/platform/screen.h"
 #include "engine/render/camera.h"
@@ -109,12 +110,27 @@ void ContinueOffer::OnEnableScene() {
 
 void ContinueOffer::OnDisableScene() {
   if (continuePanel) continuePanel->SetActive(false);
-  // Left by the reload that the continue's refusal asks for, before the window could close: the continue was not
-  // taken, and the battle entered anew asks again, as the closing window would have, instead of sending it unasked.
-  const bool answered = DataManager::DmQuest().LastQuestEndResponse != sentAfter_;
-  if (continueSent_ && !DataManager::IsServerRequesting() && !answered) ForgetSentContinue();
+  // Left before the window could close, as by the reload that the continue's refusal asks for: the leave waits for
+  // the continue's answer, and one that was not taken is forgotten, so that the battle entered anew asks again, as the
+  // closing window would have, instead of sending it unasked.
+  if (continueSent_) Conclude(ForgetUnanswered(sentAfter_));
   continueSent_ = false;
   resending_ = false;
+}
+
+Routine ContinueOffer::AwaitAnswer() {
+  // The refusal's window may start the game again before it closes: the continue is forgotten as soon as the gate
+  // refuses it, so that the start after it offers the continue anew instead of sending it unasked. The offer closes
+  // once the window has been answered.
+  if (!co_await FinishedBefore(RequestsAnswered(), [] { return DataManager::Gate().IsFailing(); })) {
+    ForgetSentContinue();
+    co_await RequestsAnswered();
+  }
+}
+
+Routine ContinueOffer::ForgetUnanswered(Shared<QuestEndData> sentAfter) {
+  co_await RequestsAnswered();
+  if (DataManager::DmQuest().LastQuestEndResponse == sentAfter) ForgetSentContinue();
 }
 
 bool ContinueOffer::IsWindowShown() const { return continuePanel && continuePanel->IsActive(); }
@@ -164,10 +180,7 @@ void ContinueOffer::Continue() {
     return;
   }
   if (continueStep <= 0 && (IsWindowShown() || resending_)) {
-    // The server has answered the continue with a refusal, whose window may start the game again before this closes:
-    // the start after it offers the continue anew instead of sending it unasked.
-    if (continueSent_ && DataManager::Gate().IsFailing()) ForgetSentContinue();
-    if ((IsWindowShown() && continueGui->anim->ExIsPlaying()) || DataManager::IsServerRequesting()) return;
+    if ((IsWindowShown() && continueGui->anim->ExIsPlaying()) || answer_) return;
     continuePanel->SetActive(false);
     resending_ = false;
     // A continue counts only once the server has answered it; a refused or failed one is offered again.
@@ -289,6 +302,7 @@ void ContinueOffer::SendContinue(bool keep) {
                                                                      .maxChainNum = b.maxChain,
                                                                      .chainCnt = b.chainExec,
                                                                      .maxDamage = b.maxDmg});
+  answer_ = StartRoutine(AwaitAnswer());
 }
 
 void ContinueOffer::Revive() {

@@ -77,6 +77,10 @@ class ContinueOffer final : public ScenePart {
   // kept: should it fail too, so that the scene is left before its answer, the battle entered anew offers it with its
   // window, rather than send it again and again.
   void SendContinue(bool keep);
+  // Until the continue's answer, or the gate's refusal of it and the player's answer to that.
+  Routine AwaitAnswer();
+  // The leave's wait for a continue sent in the visit: one that the server has not answered is forgotten.
+  static Routine ForgetUnanswered(Shared<QuestEndData> sentAfter);
   // What the battle has earned so far: the wave, the turn, the quest's coins and the treasures dropped.
   void ShowEarnings();
   void LoseStep();
@@ -94,6 +98,8 @@ class ContinueOffer final : public ScenePart {
   // The last end that the data layer held when the continue was sent: a new one is its answer.
   Shared<QuestEndData> sentAfter_;
   bool continueSent_ = false;
+  // Runs from the send until the continue's answer, or its refusal, has come.
+  RoutineHandle answer_;
   // The continue accepted before a restart, sent again without its window.
   bool resending_ = false;
 };

@@ -22,6 +22,7 @@
 #include "engine/render/lighting.h"
 #include "engine/scene/node.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/view.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/effects/effect_manager.h"
 #include "render/layers/game_layers.h"
@@ -34,7 +35,13 @@ namespace {
 
 constexpr auto kOwner = AssetManager::OWNER::Battle;
 using ActKey = CharaMotionDefine::ActKey;
-constexpr std::string_view kFieldTemplate = "SceneBattle/FieldSceneBattle";
+// The field, whose camera the battle's camera director takes over.
+struct FieldView : View<FieldView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/FieldSceneBattle", ""}};
+  using View::View;
+
+  Ref<gfx::Camera> camera = Bind<gfx::Camera>("Camera");
+};
 
 // Walks the fighters' late frame step of the field, once the models have posed.
 class FieldLateUpdate final : public Component {
@@ -66,13 +73,13 @@ bool BattleEntry::OnCreateSceneWait() {
       for (const std::string& path : missing) text += " " + path;
       throw Error(text);
     }
-    field = Resources::Instantiate(kFieldTemplate);
+    field = Resources::Instantiate(FieldView::kPlaces[0].templatePath);
     SceneManager::Add3DObjectByBaseField(*field);
     field->SetActive(false);
     field->Add<FieldLateUpdate>().upkeep = upkeep_;
     upkeep_.effect = Node::Create("Effect", field);
     models_.SetField(field);
-    const Ref<gfx::Camera> main = field->At<gfx::Camera>("Camera");
+    const Ref<gfx::Camera> main = FieldView(*field).camera;
     main->GetNode().GetOrAdd<FieldCameraScaler>();
     camera_.Setup(main);
   }
@@ -192,7 +199,7 @@ void BattleEntry::OnStartSceneFade() {
   // The opponents' lights of a PvP battle and of a wild release's party battle wait hidden for their production.
   if (b.pvpBattle || b.friendWild) {
     for (const std::string& name : kPvpEffName) {
-      Shared<EffectData> eff = EffectManager::InstantiateEffect(name, upkeep_.effect, Layers::Find("FieldEffect"), 1);
+      Shared<EffectData> eff = EffectManager::InstantiateEffect(name, upkeep_.effect, GameLayer::kFieldEffect, 1);
       if (!eff) continue;
       eff->PlayEffect();
       eff->SetActive(false);
@@ -267,7 +274,7 @@ void BattleEntry::ShowModels() {
     const float depth = view.entEn + (view.entLp * static_cast<float>(view.entNum - 1));
     view.obj->SetLocalPosition({member.pos.x, member.pos.y, member.pos.z + depth});
     if (!view.entEff.empty()) {
-      if (const Shared<EffectData> eff = upkeep_.PlayTracked(view.entEff, member.pos, Layers::Find("FieldEffect")))
+      if (const Shared<EffectData> eff = upkeep_.PlayTracked(view.entEff, member.pos, GameLayer::kFieldEffect))
         FieldUpkeep::SetCamouflageEffect(eff);
       view.entEff.clear();
     }
@@ -333,8 +340,8 @@ void BattleEntry::StageNewBattle() {
   if (!view || !view->model) return;
   view->model->PlayAnimation(ActKey::ENTRY, false, 1);
   if (enemy.huge < 1) {
-    if (const Shared<EffectData> eff = EffectManager::InstantiateEffect(FieldUpkeep::kBossAppear, upkeep_.effect,
-                                                                        Layers::Find("FieldEffect"), 1)) {
+    if (const Shared<EffectData> eff =
+            EffectManager::InstantiateEffect(FieldUpkeep::kBossAppear, upkeep_.effect, GameLayer::kFieldEffect, 1)) {
       eff->PlayEffect();
       view->model->SetEffect(eff);
     }

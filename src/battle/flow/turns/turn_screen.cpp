@@ -183,9 +183,8 @@ void TurnScreen::SetSkillCamera(const Action& act) {
 void TurnScreen::PlayCardImages(const FriendsCommand& cmd) {
   const CardView* view = cmd.card ? deck_.Cards().Find(*cmd.card) : nullptr;
   if (!view) return;
-  for (const Ref<Node>* object : {&view->action, &view->actArts}) {
-    if (!*object) continue;
-    if (const Ref<AEImage> image = (*object)->Find<AEImage>("AEImage")) image->autoPlay = true;
+  for (const std::optional<ActionCardView>* card : {&view->actionView, &view->actArtsView}) {
+    if (*card && (*card)->clip) (*card)->clip->autoPlay = true;
   }
 }
 

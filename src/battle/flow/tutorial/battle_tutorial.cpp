@@ -1,5 +1,6 @@
 #include "battle/flow/tutorial/battle_tutorial.h"
 
+#include "battle/flow/tutorial/tutorial_panel_view.h"
 #include "battle/rules/damage/folds.h"
 #include "battle/view/hud/battle_gui.h"
 #include "core/scene/scene_manager.h"
@@ -20,7 +21,17 @@ namespace battle {
 namespace {
 
 constexpr int kArtsLessonSlot = 3;
-constexpr const char* kTutorialPanelPath = "SceneBattle/GUI/Prefab/Tutorial_alpha";
+
+// The HUD's nodes that the lessons point at beyond those that the HUD itself uses: the bases of the ACTION and BEAT
+// cut-ins and the extra action's information.
+struct LessonTargetsView : View<LessonTargetsView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleFront", ""}};
+  using View::View;
+
+  Ref<Node> actionChain = Bind("AEImage_OrederCutIn_B/Base");
+  Ref<Node> beatChain = Bind("AEImage_OrederCutIn_R/Base");
+  Ref<Node> actionInfo = Bind("ActInfoAll/ActInfo/InfoBase");
+};
 
 void SetActive(const Ref<Node>& node, bool active) {
   if (node) node->SetActive(active);
@@ -29,10 +40,11 @@ void SetActive(const Ref<Node>& node, bool active) {
 }  // namespace
 
 TutorialWidgets TutorialWidgetsOf(const GUI& gui) {
-  TutorialWidgets widgets{.actionChain = &gui.ActionActAE->GetNode().Parent()->At("Base"),
-                          .beatChain = &gui.BeatActAE->GetNode().Parent()->At("Base"),
+  const LessonTargetsView targets(*gui.root);
+  TutorialWidgets widgets{.actionChain = targets.actionChain,
+                          .beatChain = targets.beatChain,
                           .wildPowerTotal = gui.NumYaseiTotal->GetNode().Parent(),
-                          .actionInfo = &gui.ActInfo->GetNode().At("InfoBase"),
+                          .actionInfo = targets.actionInfo,
                           .actionGauge = gui.ActGageBase,
                           .skillButton = &gui.BtnPlayerSkill->GetNode(),
                           .skillInfoButton = &gui.BtnInfoSkill->GetNode(),
@@ -62,18 +74,19 @@ void BattleTutorial::SetWidgets(TutorialWidgets widgets) {
 }
 
 Ref<Node> BattleTutorial::CreatePanel() {
-  Node& panel = Resources::Instantiate(kTutorialPanelPath);
+  Node& panel = Resources::Instantiate(TutorialPanelView::kPlaces[0].templatePath);
   SceneManager::AddPanelByBaseCanvas(SceneManager::CanvasType::SYSTEM, panel);
   panel.SetAsLastSibling();
   panel.SetActive(false);
   ownPanel_ = panel;
+  const TutorialPanelView view(panel);
   widgets_.panel = panel;
-  widgets_.panelImage = &panel.At("Image");
-  widgets_.panelPicture = &panel.At<CguiRawImageCtrl>("Image/Picture");
-  widgets_.panelTouch = &panel.At("Txt_Touch");
-  widgets_.panelSkip = &panel.At("Btn_Skip");
-  panel.At("Image/TouchCollision").Add<CguiTouchTrigger>().AddListener({this, &BattleTutorial::OnTouchPanel});
-  widgets_.panelSkip->Require<CguiButtonCtrl>().AddOnClickListener({this, &BattleTutorial::OnClickSkip});
+  widgets_.panelImage = view.image;
+  widgets_.panelPicture = view.picture;
+  widgets_.panelTouch = view.touchPrompt;
+  widgets_.panelSkip = &view.skip->GetNode();
+  view.touchArea->Add<CguiTouchTrigger>().AddListener({this, &BattleTutorial::OnTouchPanel});
+  view.skip->AddOnClickListener({this, &BattleTutorial::OnClickSkip});
   return panel;
 }
 

@@ -200,6 +200,8 @@ struct ActionCardView : View<ActionCardView> {
   Ref<CguiReplaceSpriteCtrl> Mark_Condition = Bind<CguiReplaceSpriteCtrl>("Mark_Condition");
   Ref<Node> Mark_Plus = Bind("Mark_Plus");
   ArtsMarksView marks = BindView<ArtsMarksView>("");
+  // The clip that a layout may give the card, played as the card's command starts.
+  Ref<AEImage> clip = BindOptional<AEImage>("AEImage");
 };
 
 }  // namespace battle
