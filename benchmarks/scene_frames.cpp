@@ -161,9 +161,9 @@ const Visit kVisits[] = {
     {"PvpDeck", "veteran", SceneName::ScenePvpDeck, &Wire<ScenePvpDeck, ScenePvpDeckArgs>, &Plain<ScenePvpDeckArgs>},
     {"AccountTransfer", "veteran", SceneName::SceneAccountTransfer, &Wire<SceneAccountTransfer>, &NoArgs},
     {"Bind", "veteran", SceneName::SceneBind, &Wire<SceneBind>, &NoArgs},
+    {"Boot", "veteran", SceneName::SceneBoot, &WireBoot, &NoArgs},
     // The second logo, three seconds in.
     {"Advertise", "veteran", SceneName::SceneAdvertise, &WireOnPreset<SceneAdvertise>, &NoArgs},
-    {"Boot", "veteran", SceneName::SceneBoot, &WireBoot, &NoArgs},
     // The gauge of the master data, between the notice's tap and the title.
     {"DataInitialize", "veteran", SceneName::SceneDataInitialize, &WireDataInitialize, &NoArgs},
     // A new player's opening first asks to fetch its movie; the movie's own frame is Movie/Frame.
