@@ -9,7 +9,10 @@
 #include "account/title/scene_title.h"
 #include "account/transfer/scene_account_transfer.h"
 #include "account/tutorial/scene_opening.h"
+#include "account/tutorial/scene_tutorial_end.h"
 #include "account/tutorial/scene_tutorial_first.h"
+#include "app/scenes/scene_data_initialize.h"
+#include "app/start_up/data_initialize_resolver.h"
 #include "battle/selector/scene_battle_selector.h"
 #include "benchmarks/frame_samples.h"
 #include "benchmarks/shell_world.h"
@@ -34,6 +37,7 @@
 #include "data/scene_args/scene_tutorial_first_args.h"
 #include "data/shop/data_manager_shop.h"
 #include "data/user/data_manager_user_info.h"
+#include "engine/base/waits.h"
 #include "mission/list/scene_mission.h"
 #include "mission/present/scene_present.h"
 #include "net/manager.h"
@@ -81,10 +85,41 @@ void WireProfile(SceneTable& scenes, SceneName name) {
   Wire<SceneProfile, SceneProfileArgs>(scenes, name);
 }
 
-// The logos stand on the canvas that the game makes as it starts, before the shell's.
-void WireAdvertise(SceneTable& scenes, SceneName name) {
-  CreateCanvas(SceneManager::CanvasType::PRESET, "PresetCanvas", {0, -250}, Color::White());
-  Wire<SceneAdvertise>(scenes, name);
+// The logos and the data initialisation stand on the canvas that the game makes as it starts, before the shell's.
+void CreatePresetCanvas() { CreateCanvas(SceneManager::CanvasType::PRESET, "PresetCanvas", {0, -250}, Color::White()); }
+
+template <class Scene>
+void WireOnPreset(SceneTable& scenes, SceneName name) {
+  CreatePresetCanvas();
+  Wire<Scene>(scenes, name);
+}
+
+// The boot is on screen for two frames: it sets up the shell in the first and asks for the logos in the second. It
+// draws nothing of its own, and the logos' first frame is not one of its, since it has their panel in place (blank for
+// a second). Its frame is that of the shell with no scene on it, which a scene of nothing holds in its place.
+void WireBoot(SceneTable& scenes, SceneName name) { WireOnPreset<BaseScene>(scenes, name); }
+
+// Start-up's commands go on for as long as the benchmark draws the gauge. The sandbox's `hold` keeps an answer back
+// only until the command's time runs out, and then the window that offers to retry covers the gauge.
+Task<SceneRequest> StartUpGoingOn() {
+  co_await Until([] { return false; });
+  co_return SceneRequest{};
+}
+
+void WireDataInitialize(SceneTable& scenes, SceneName name) {
+  CreatePresetCanvas();
+  scenes.Add(name, [] { return MakeShared<SceneDataInitialize>(&StartUpGoingOn); });
+}
+
+// The player's own data come from the server as they do, and the step is not handed back: the benchmark stays on the
+// frame that the player sees until the home.
+Routine DataResetHeld() {
+  co_await DataInitializeResolver::InitializeActionDataManager();
+  co_await Until([] { return false; });
+}
+
+void WireTutorialEnd(SceneTable& scenes, SceneName name) {
+  scenes.Add(name, [] { return MakeShared<SceneTutorialEnd>(&DataResetHeld); });
 }
 
 Shared<SceneArgs> NoArgs() { return nullptr; }
@@ -126,12 +161,17 @@ const Visit kVisits[] = {
     {"PvpDeck", "veteran", SceneName::ScenePvpDeck, &Wire<ScenePvpDeck, ScenePvpDeckArgs>, &Plain<ScenePvpDeckArgs>},
     {"AccountTransfer", "veteran", SceneName::SceneAccountTransfer, &Wire<SceneAccountTransfer>, &NoArgs},
     {"Bind", "veteran", SceneName::SceneBind, &Wire<SceneBind>, &NoArgs},
+    {"Boot", "veteran", SceneName::SceneBoot, &WireBoot, &NoArgs},
     // The second logo, three seconds in.
-    {"Advertise", "veteran", SceneName::SceneAdvertise, &WireAdvertise, &NoArgs},
+    {"Advertise", "veteran", SceneName::SceneAdvertise, &WireOnPreset<SceneAdvertise>, &NoArgs},
+    // The gauge of the master data, between the notice's tap and the title.
+    {"DataInitialize", "veteran", SceneName::SceneDataInitialize, &WireDataInitialize, &NoArgs},
     // A new player's opening first asks to fetch its movie; the movie's own frame is Movie/Frame.
     {"Opening", "new", SceneName::SceneOpening, &Wire<SceneOpening>, &NoArgs},
     {"TutorialFirst", "new", SceneName::SceneTutorialFirst, &Wire<SceneTutorialFirst, SceneTutorialFirstArgs>,
      &Plain<SceneTutorialFirstArgs>},
+    // The tutorial's last screen, once the player's own data have replaced its made-up ones.
+    {"TutorialEnd", "new", SceneName::SceneTutorialEnd, &WireTutorialEnd, &NoArgs},
 };
 
 class VisitWorld final : public ShellWorld {
