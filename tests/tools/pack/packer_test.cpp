@@ -139,6 +139,43 @@ children:
   EXPECT_FALSE(root.At("Row/Cell02").Get<Repeats>());
 }
 
+// Ranges nest, the first outermost, with the numbers and the steps of the last; an override with ranges reaches every
+// copy that an included template made.
+TEST_F(Packer, KeysWithSeveralRangesRepeatEveryCombination) {
+  Write("builtin/shelf.kit.yaml", R"(
+Shelf:
+  children:
+    "Slot{01..02}": {use: Caption, text: empty})");
+  Node& root = Instance(R"(
+use: Dialog
+children:
+  "Row{1..2}/Cell{01..03}": {use: Caption, text: "$number $index $item", each: [a, b, c], at: left 10 0, step: 100 0}
+  "Shelf{1..2}": {use: Shelf}
+  "Shelf{1..2}/Slot{01..02}": {Sign: {text: full}})");
+  const auto paths = [](const Node& node) { return Select(node.RawChildren(), &Node::Path); };
+  EXPECT_THAT(Select(root.RawChildren(), &Node::Name),
+              ElementsAre("Head", "Close", "Row1", "Row2", "Shelf1", "Shelf2"));
+  for (const std::string row : {"Row1", "Row2"}) {
+    const std::vector<std::string> cells = {"Subject(Clone)/" + row + "/Cell01", "Subject(Clone)/" + row + "/Cell02",
+                                            "Subject(Clone)/" + row + "/Cell03"};
+    EXPECT_EQ(paths(root.At(row)), cells);
+    const Repeats::Group* listed = root.At<Repeats>(row).Find("Cell");
+    ASSERT_TRUE(listed) << row;
+    EXPECT_EQ(Select(listed->nodes, [](const Ref<Node>& node) { return node->Path(); }), cells);
+    EXPECT_EQ(root.At<Sign>(row + "/Cell01").text, "01 0 a");
+    EXPECT_EQ(root.At<Sign>(row + "/Cell03").text, "03 2 c");
+    EXPECT_FLOAT_EQ(InRoot(root.At(row + "/Cell03")).x - InRoot(root.At(row + "/Cell01")).x, 200) << row;
+  }
+  EXPECT_EQ(InRoot(root.At("Row2/Cell02")), InRoot(root.At("Row1/Cell02")));
+  for (const std::string shelf : {"Shelf1", "Shelf2"}) {
+    EXPECT_THAT(Select(root.At(shelf).RawChildren(), &Node::Name), ElementsAre("Slot01", "Slot02"));
+    EXPECT_EQ(root.At<Sign>(shelf + "/Slot01").text, "full");
+    EXPECT_EQ(root.At<Sign>(shelf + "/Slot02").text, "full");
+    ASSERT_TRUE(root.At<Repeats>(shelf).Find("Slot"));
+    EXPECT_EQ(root.At<Repeats>(shelf).Find("Slot")->nodes.size(), 2U);
+  }
+}
+
 TEST_F(Packer, LayoutKeysPlaceRectangles) {
   Node& root = Instance(R"(
 use: Dialog

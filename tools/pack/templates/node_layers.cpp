@@ -87,6 +87,8 @@ struct Copy {
   std::string key;
   Scope scope;
   std::string repeat;
+  // The copies of one combination of the outer ranges form a row, along which `step` moves them.
+  int row = 0;
 };
 
 // A repeated entry lists its copies by its last part without the range, the variables and a "#2": "Btn{01..05}" as
@@ -106,19 +108,39 @@ Scope Numbered(const Scope& scope, const Yaml& place, int index, const std::stri
   return scope.With(variables);
 }
 
-// "Btn{01..03}" and `each: [a, b]` repeat an entry, with $index (from 0), $number and $item.
+// "Btn{01..03}" and `each: [a, b]` repeat an entry, with $index (from 0), $number and $item. A key with several ranges
+// repeats it for every combination, the first range outermost, and the variables are those of the last:
+// "Row{1..2}/Cell{1..3}" makes Row1/Cell1, Row1/Cell2, ... Row2/Cell3.
 std::vector<Copy> CopiesOf(const Yaml& entry, const Scope& scope) {
   static const std::regex kRange(R"(\{(\d+)\.\.(\$\w+|\d+)\})");
+  struct Numbering {
+    std::string key;
+    int index = 0;
+    std::string number;
+    int row = 0;
+  };
   std::vector<Copy> copies;
   const std::vector<Yaml> items = scope.Expand(entry["each"]).Words();
-  if (std::smatch range; std::regex_search(entry.key, range, kRange)) {
+  if (std::regex_search(entry.key, kRange)) {
+    std::vector<Numbering> keys = {{}};
+    std::string rest;
+    for (std::sregex_iterator range(entry.key.begin(), entry.key.end(), kRange), end; range != end; ++range) {
+      const int first = *ParseInt(range->str(1));
+      const int last = scope.Expand(entry.WithText(range->str(2))).Int();
+      std::vector<Numbering> longer;
+      for (int row = 0; row < Count(keys); ++row) {
+        for (int index = 0; first + index <= last; ++index) {
+          const std::string number = fmt::format("{:0{}}", first + index, range->length(1));
+          longer.push_back({keys[row].key + range->prefix().str() + number, index, number, row});
+        }
+      }
+      keys = std::move(longer);
+      rest = range->suffix().str();
+    }
     const std::string repeat = RepeatName(entry.key, true);
-    const int first = *ParseInt(range.str(1));
-    const int last = scope.Expand(entry.WithText(range.str(2))).Int();
-    for (int index = 0; first + index <= last; ++index) {
-      const std::string number = fmt::format("{:0{}}", first + index, range.length(1));
-      copies.push_back({range.prefix().str() + number + range.suffix().str(),
-                        Numbered(scope, entry, index, number, HasIndex(items, index) ? items[index] : Yaml()), repeat});
+    for (const Numbering& key : keys) {
+      const Yaml item = HasIndex(items, key.index) ? items[key.index] : Yaml();
+      copies.push_back({key.key + rest, Numbered(scope, entry, key.index, key.number, item), repeat, key.row});
     }
   } else if (entry.Find("each")) {
     const bool namedApart = entry.key.find('$') != std::string::npos;
@@ -170,7 +192,11 @@ OrderedMap<std::string, NodeLayers> ChildLayers(const NodeLayers& layers) {
   for (const NodeLayer& layer : layers) {
     if (!layer.below.empty()) AddChild(children, layer.below, {layer.yaml, layer.scope, layer.steps, "", layer.repeat});
     for (const Yaml& entry : layer.Own()["children"].Entries()) {
-      for (int steps = 0; const Copy& copy : CopiesOf(entry, layer.scope)) {
+      for (int steps = 0, row = 0; const Copy& copy : CopiesOf(entry, layer.scope)) {
+        if (copy.row != row) {
+          row = copy.row;
+          steps = 0;
+        }
         if (IsWanted(entry, copy.scope))
           AddChild(children, copy.scope.ExpandText(copy.key, entry), {&entry, copy.scope, steps++, "", copy.repeat});
       }
