@@ -3,6 +3,7 @@
 // room opens her menu.
 #include "home/scene_home.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
 namespace {
@@ -49,6 +51,13 @@ class SceneHomeTest : public EnteredSceneTest {
     IconTest::Tap(*FindByPath(path));
   }
   static bool MenuShown() { return CanvasManager::HdlCmnMenu().IsActiveMenu(); }
+  // A finger on a point of the room, as the player's.
+  void TapRoom(const Vec3& at) {
+    const Vec3 screen = Characters()->FieldCamera().WorldToScreen(at);
+    platform::Input::Current().PressTouch({screen.x, screen.y});
+    RunFrames();
+    platform::Input::Current().ReleaseTouch({screen.x, screen.y});
+  }
   static Ref<HomeCharaCtrl> Characters() {
     for (const Ref<Node>& root : World::Current().Roots()) {
       if (const auto found = root->GetAllInChildren<HomeCharaCtrl>(); !found.empty()) return found.front();
@@ -79,11 +88,44 @@ TEST_F(SceneHomeTest, ATapOnAFriendInTheRoomOpensHerMenu) {
            characters->GetCharaStat(resident->id) != CharaStat::kUntouchable;
   }));
   EXPECT_FALSE(Shown("GUI_Home/FriendsMenu"));
-  const Vec3 chest = characters->FieldCamera().WorldToScreen(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
-  platform::Input::Current().PressTouch({chest.x, chest.y});
-  RunFrames();
-  platform::Input::Current().ReleaseTouch({chest.x, chest.y});
+  TapRoom(resident->chara->GetNode().Position() + Vec3(0, 0.8F, 0));
   EXPECT_TRUE(RunUntil([] { return Shown("GUI_Home/FriendsMenu"); }));
+}
+
+// The boom box opens the music list with the home's own music marked as playing; a tap on another piece moves the
+// mark to it, and it alone.
+TEST_F(SceneHomeTest, TheMusicListMarksWhatPlaysAndATapMovesTheMark) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  ASSERT_TRUE(Characters());
+  Ref<Node> boomBox;
+  for (const Ref<Node>& root : World::Current().Roots()) {
+    if (!boomBox) boomBox = root->FindDescendant("pos_boom_box_a");
+  }
+  ASSERT_TRUE(boomBox);
+  // The friends step aside from the front of the room, where they would take the tap.
+  for (const Shared<CharaCtrl>& cc : Characters()->Characters()) cc->chara->GetNode().SetPosition({0, 0, -100});
+  TapRoom(boomBox->Position());
+  ASSERT_TRUE(RunUntil([] { return Shown("GUI_Home/Mode_BGM"); }));
+  RunFrames(kOpening);
+  const auto titles = [] {
+    return Where(FindByPath("GUI_Home/Mode_BGM/WindowAll/BGMAll/ScrollView")->GetAllInChildren<CguiTextCtrl>(),
+                 [](const Ref<CguiTextCtrl>& text) { return text->GetNode().Name() == "Txt_BGMTitle"; });
+  };
+  using Marks = std::map<std::string, bool>;
+  const auto marks = [&] {
+    Marks playing;
+    for (const Ref<CguiTextCtrl>& title : titles())
+      playing[title->Text()] = title->GetNode().Parent()->At("Playing").IsActive();
+    return playing;
+  };
+  EXPECT_EQ(marks(),
+            (Marks{{"樟樹下的午後", true}, {"風鈴群島", false}, {"營火旁的故事", false}, {"撥開濃霧", false}}));
+  for (const Ref<CguiTextCtrl>& title : titles()) {
+    if (title->Text() == "風鈴群島") IconTest::Tap(title->GetNode());
+  }
+  RunFrames(kOpening);
+  EXPECT_EQ(marks(),
+            (Marks{{"樟樹下的午後", false}, {"風鈴群島", true}, {"營火旁的故事", false}, {"撥開濃霧", false}}));
 }
 
 // In the furniture mode, the question button tells the bond bonus in a window that its own button closes.

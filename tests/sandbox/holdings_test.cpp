@@ -66,5 +66,18 @@ TEST_F(HoldingsTest, ACharacterIsHeldOnceAndEachPhotoHasItsOwnId) {
   EXPECT_THAT(Select(*changed.update_photo_list, status), ElementsAre(Pair(2, 0), Pair(3, 1)));
 }
 
+// A friend who joins comes as she was drawn, at level 1 and before her first wild stage, with none of its slots filled.
+TEST_F(HoldingsTest, AFriendWhoJoinsComesBeforeAnyGrowth) {
+  const Assets granted = Apply([](Call& call) { Grant(call, kChara); });
+  ASSERT_EQ(granted.update_chara_list->size(), 1);
+  const Chara& joined = granted.update_chara_list->front();
+  EXPECT_EQ(joined.level, 1);
+  EXPECT_EQ(joined.limit_over_num, 0);
+  EXPECT_EQ(joined.promote_num, 0);
+  EXPECT_THAT((std::array{joined.promote_flag00, joined.promote_flag01, joined.promote_flag02, joined.promote_flag03,
+                          joined.promote_flag04, joined.promote_flag05}),
+              testing::Each(0));
+}
+
 }  // namespace
 }  // namespace sandbox

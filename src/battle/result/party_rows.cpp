@@ -48,7 +48,9 @@ void PrepareMax(AEImage& mark, std::int64_t base) {
 }
 
 void SetColour(const Ref<CguiTextCtrl>& text, const Ref<CguiColorCtrl>& colours, std::string_view id) {
-  text->SetTextDefaultColor(colours->GetGameObjectById(std::string(id)));
+  const Color colour = colours->GetGameObjectById(std::string(id));
+  text->SetTextDefaultColor(colour);
+  text->GetLabel().SetColor(colour);
 }
 
 // The bond bonus that an entry of the end answer names: an event's, a campaign's, or none.

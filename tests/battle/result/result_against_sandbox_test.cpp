@@ -27,6 +27,29 @@ TEST_F(ResultAgainstSandbox, AClearShowsWhatTheEndGranted) {
   EXPECT_THAT(State().missionNew, testing::Each(true));
 }
 
+// Each bond row is coloured by the bonus that the end answer names for her: the sandbox names a campaign's bonus
+// where the quest raises her bond and never an event's, so no row shows an event's colour.
+TEST_F(ResultAgainstSandbox, EachBondRowShowsTheColourOfTheBonusTheEndNamed) {
+  const Shared<SceneBattleResultArgs> args = Play();
+  End();
+  const auto& end = DataManager::DmQuest().LastQuestEndResponse;
+  ASSERT_TRUE(end);
+  ASSERT_NO_FATAL_FAILURE(Show(args));
+  int rows = 0;
+  for (int slot = 0; slot < Count(args->deck.deckData); ++slot) {
+    const Shared<CharaPackData>& chara = args->deck.deckData.at(static_cast<std::size_t>(slot));
+    if (!chara || chara->IsInvalid()) continue;
+    const auto* bonus = FindWhere(end->KizunaBonus, [&](const auto& entry) { return entry.chara_id == chara->id; });
+    const std::string_view colour = bonus && bonus->bonus_point > 0 ? "CAMPAIGN" : "NORMAL";
+    Node& text = Board().At(fmt::format("Page01/CharaExp/Icon_CharaSet{:02}/ExpGage_Heart/Num_GetExp", slot + 1));
+    EXPECT_EQ(text.Require<ui::Label>().GetColor(),
+              text.Require<CguiColorCtrl>().GetGameObjectById(std::string(colour)))
+        << slot << " " << colour;
+    ++rows;
+  }
+  EXPECT_GT(rows, 0);
+}
+
 // Without this battle's end answer (here a REFRESH refused it) nothing was granted, so the board shows no drops,
 // no coins and no new stamps.
 TEST_F(ResultAgainstSandbox, ARefusedEndShowsNothingAsWon) {
