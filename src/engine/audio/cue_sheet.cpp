@@ -1,5 +1,7 @@
 #include "engine/audio/cue_sheet.h"
 
+#include <fstream>
+
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 
@@ -13,7 +15,11 @@ int Cue::Milliseconds() const {
 
 Shared<CueSheet> CueSheet::Load(const std::filesystem::path& bank, const std::filesystem::path& waves) {
   try {
-    return MakeShared<CueSheet>(FromJson<CueBank>(ReadFile(bank).value_or("")), ReadFile(waves).value_or(""));
+    CueBank cues = FromJson<CueBank>(ReadFile(bank).value_or(""));
+    std::error_code error;
+    const std::uintmax_t size = waves.empty() ? 0 : std::filesystem::file_size(waves, error);
+    if (error || size == 0) return MakeShared<CueSheet>(std::move(cues), "");
+    return Shared<CueSheet>(std::shared_ptr<CueSheet>(new CueSheet(std::move(cues), waves, size)));
   } catch (const Error&) {
     return nullptr;
   }
@@ -24,9 +30,14 @@ const Cue* CueSheet::Find(std::string_view name) const {
   return found == bank_.cues.end() ? nullptr : &*found;
 }
 
-std::string_view CueSheet::BytesOf(const Wave& wave) const {
-  if (std::size_t{wave.offset} + wave.size > waves_.size()) return {};
-  return std::string_view(waves_).substr(wave.offset, wave.size);
+std::string CueSheet::BytesOf(const Wave& wave) const {
+  const std::uintmax_t end = std::uintmax_t{wave.offset} + wave.size;
+  if (wavesFile_.empty()) return end > waves_.size() ? "" : waves_.substr(wave.offset, wave.size);
+  if (end > wavesSize_ || wave.size == 0) return {};
+  std::ifstream file(wavesFile_, std::ios::binary);
+  std::string bytes(wave.size, '\0');
+  if (!file.seekg(wave.offset) || !file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
+  return bytes;
 }
 
 }  // namespace audio

@@ -38,18 +38,27 @@ struct CueBank {
 
 class CueSheet {
  public:
-  // Empty for a bank that is missing or damaged. Without its waves a sheet keeps time but is silent.
+  // Empty for a bank that is missing or damaged. Without its waves a sheet keeps time but is silent. The wave bank
+  // stays in its file, which is read a stretch at a time as the waves are first played: a sheet is loaded for a whole
+  // scene, and most of its waves are never heard in it.
   static Shared<CueSheet> Load(const std::filesystem::path& bank, const std::filesystem::path& waves);
+  // With the wave bank in memory.
   CueSheet(CueBank bank, std::string waves) : bank_(std::move(bank)), waves_(std::move(waves)) {}
 
   const std::vector<Cue>& Cues() const { return bank_.cues; }
   const Cue* Find(std::string_view name) const;
   // Empty when the wave bank lacks the stretch.
-  std::string_view BytesOf(const Wave& wave) const;
+  std::string BytesOf(const Wave& wave) const;
 
  private:
+  CueSheet(CueBank bank, std::filesystem::path wavesFile, std::uintmax_t wavesSize)
+      : bank_(std::move(bank)), wavesFile_(std::move(wavesFile)), wavesSize_(wavesSize) {}
+
   CueBank bank_;
+  // Either the bank itself or the file that holds it, with its size as it was loaded.
   std::string waves_;
+  std::filesystem::path wavesFile_;
+  std::uintmax_t wavesSize_ = 0;
 };
 
 }  // namespace audio

@@ -156,12 +156,17 @@ TEST_F(MixerTest, DamagedFilesAreRefused) {
   EXPECT_FALSE(mixer.AddCueSheet("bad", "bad.acb", ""));
   EXPECT_FALSE(mixer.AddCueSheet("missing", "missing.acb", ""));
   EXPECT_EQ(sheet->BytesOf({.offset = 0xFFFFFFFF, .size = 2}), "");
-  // A sheet's last wave ends where its file does; one that would run past the file is refused.
-  const CueSheet waves(CueBank{}, "abcdef");
+  // A sheet's last wave ends where its file does; one that would run past the file is refused. So it is for a bank in
+  // memory and for one that stays in its file.
+  WriteFile(folder / "a.awb", "abcdef");
+  const CueSheet inMemory(CueBank{}, "abcdef");
+  const Shared<CueSheet> inFile = CueSheet::Load(folder / "a.acb", folder / "a.awb");
   const std::tuple<std::uint32_t, std::uint32_t, const char*> spans[] = {
-      {0, 6, "abcdef"}, {4, 2, "ef"}, {6, 0, ""}, {4, 3, ""}, {7, 0, ""}};
-  for (const auto& [offset, size, bytes] : spans) {
-    EXPECT_EQ(waves.BytesOf({.offset = offset, .size = size}), bytes) << offset << "+" << size;
+      {0, 6, "abcdef"}, {4, 2, "ef"}, {6, 0, ""}, {4, 3, ""}, {7, 0, ""}, {0xFFFFFFFF, 2, ""}};
+  for (const CueSheet* waves : std::initializer_list<const CueSheet*>{&inMemory, inFile.Get()}) {
+    for (const auto& [offset, size, bytes] : spans) {
+      EXPECT_EQ(waves->BytesOf({.offset = offset, .size = size}), bytes) << offset << "+" << size;
+    }
   }
 
   Samples samples{8000, 2, std::vector<std::int16_t>(20'000)};
@@ -169,6 +174,21 @@ TEST_F(MixerTest, DamagedFilesAreRefused) {
   const std::string bytes = EncodeWave(samples);
   EXPECT_EQ(DecodeWave(bytes).value().values, samples.values);
   EXPECT_FALSE(DecodeWave(bytes.substr(0, bytes.size() - 20)));
+}
+
+TEST_F(MixerTest, ASheetReadsItsWavesFromTheirFileAsTheyArePlayed) {
+  // A loaded sheet holds its cues, not its wave bank: what is read is what the file holds when a wave is wanted, and
+  // a file that has since lost the stretch gives silence.
+  WriteFile(folder / "a.awb", "abcdef");
+  const Shared<CueSheet> loaded = CueSheet::Load(folder / "a.acb", folder / "a.awb");
+  ASSERT_TRUE(loaded);
+  EXPECT_EQ(loaded->Cues().size(), 2U);
+  WriteFile(folder / "a.awb", "ghijkl");
+  EXPECT_EQ(loaded->BytesOf({.offset = 1, .size = 3}), "hij");
+  WriteFile(folder / "a.awb", "gh");
+  EXPECT_EQ(loaded->BytesOf({.offset = 1, .size = 3}), "");
+  // Without a wave bank the sheet keeps time in silence.
+  EXPECT_EQ(CueSheet::Load(folder / "a.acb", folder / "none.awb")->BytesOf({.offset = 0, .size = 1}), "");
 }
 
 TEST_F(MixerTest, TheSoundDeviceOutlastsASheet) {
