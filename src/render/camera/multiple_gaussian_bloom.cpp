@@ -28,7 +28,8 @@ void main() {
                                .state = {.blend = gfx::Blend::kAdditive, .cull = gfx::Cull::kNone, .depthWrite = false},
                                .defaults = {{"_Color", Vec4(1)}, {"_Alpha", Vec4(1)}, {"_MainTex_ST", {1, 1, 0, 0}}}});
 
-const ImageShader kGaussian("bloom-gaussian", "uniform vec2 _SamplingDir;", R"(
+constexpr std::string_view kGaussianUniforms = "uniform vec2 _SamplingDir;";
+constexpr std::string_view kGaussianBody = R"(
   float total = 1.0;
   for (int i = 1; i <= REACH; ++i) {
     float weight = exp(-2.0 * float(i * i) / float(REACH * REACH + 1));
@@ -36,14 +37,19 @@ const ImageShader kGaussian("bloom-gaussian", "uniform vec2 _SamplingDir;", R"(
     color += (Picture(vUv + offset) + Picture(vUv - offset)) * weight;
     total += 2.0 * weight;
   }
-  color /= total;)");
+  color /= total;)";
 
-const ImageShader kCombine("bloom-combine", "uniform sampler2D _Coarser; uniform float _SrcIntensity, _DstIntensity;",
-                           R"(
+const ImageShader kGaussian("bloom-gaussian", kGaussianUniforms, kGaussianBody);
+
+// The second way of the blur, weighed and added to the sum of the coarser levels in the same pass.
+const ImageShader kGaussianCombine("bloom-gaussian-combine",
+                                   fmt::format("{} uniform sampler2D _Coarser; uniform float _DstIntensity;",
+                                               kGaussianUniforms),
+                                   fmt::format("{}{}", kGaussianBody, R"(
   color *= _DstIntensity;
 #ifdef HAS_Coarser
-  color += texture(_Coarser, vUv).rgb * _SrcIntensity;
-#endif)");
+  color += texture(_Coarser, vUv).rgb;
+#endif)"));
 
 Shared<gfx::RenderTexture> Buffer(Vec2Int size) {
   return gfx::RenderTexture::Temporary({.size = size, .depth = false});
@@ -97,19 +103,18 @@ Shared<gfx::Texture> MultipleGaussianBloom::Glow(gfx::Texture& sources) const {
 
   const std::string reach = fmt::format("REACH={}", ToInt(gaussianFilter) + 1);
   gfx::Material gaussian(kGaussian.Name());
-  gfx::Material combine(kCombine.Name());
-  combine.SetFloat("_SrcIntensity", 1);
+  gaussian.SetVector("_SamplingDir", {1, 0, 0, 0});
+  gfx::Material combine(kGaussianCombine.Name());
+  combine.SetVector("_SamplingDir", {0, 1, 0, 0});
   Shared<gfx::RenderTexture> sum;
   for (int i = count - 1; i >= 0; --i) {
-    const auto scratch = Buffer(levels[i]->Size());
-    gaussian.SetVector("_SamplingDir", {1, 0, 0, 0});
-    gfx::Blit(*levels[i], *scratch, gaussian, reach);
-    gaussian.SetVector("_SamplingDir", {0, 1, 0, 0});
-    gfx::Blit(*scratch, *levels[i], gaussian, reach);
+    const auto across = Buffer(levels[i]->Size());
+    gfx::Blit(*levels[i], *across, gaussian, reach);
+    const auto summed = Buffer(levels[i]->Size());
     combine.SetTexture("_Coarser", sum);
     combine.SetFloat("_DstIntensity", WeightOf(i, count));
-    gfx::Blit(*levels[i], *scratch, combine);
-    sum = scratch;
+    gfx::Blit(*across, *summed, combine, reach);
+    sum = summed;
   }
   return sum;
 }
