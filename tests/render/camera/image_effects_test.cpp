@@ -106,6 +106,20 @@ TEST_F(ImageEffects, OnlyTaggedMaterialsInSightGlow) {
   EXPECT_GT(At(-5).g, 0.1F);
 }
 
+// With the finest level weighed at nothing, what glows comes from the coarser levels' sum alone.
+TEST_F(ImageEffects, TheCoarserLevelsAddUpIntoTheGlow) {
+  auto& bloom = eye.Add<MultipleGaussianBloom>();
+  AddSquare(kGreen, {0, 0, 6}).GetMaterial().SetKeyword("BloomType", true);
+  const auto halo = [this] { return Draw().At(102, 45).g; };
+  const float even = halo();
+  bloom.bloomDistribution = -0.5F;
+  ASSERT_EQ(bloom.WeightOf(0, 4), 0);
+  EXPECT_GT(halo(), 0.05F);
+  bloom.bloomIntensity = 0;
+  EXPECT_EQ(halo(), 0);
+  EXPECT_GT(even, 0.1F);
+}
+
 TEST_F(ImageEffects, BloomLevelsShrinkAndAreWeighted) {
   using testing::ElementsAre;
   EXPECT_THAT(MultipleGaussianBloom::LevelSizes({1920, 1080}),
