@@ -3,6 +3,7 @@
 // room opens her menu.
 #include "home/scene_home.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -139,6 +140,41 @@ TEST_F(SceneHomeTest, TheFurnitureModesQuestionOpensTheBondBonusAndItsButtonClos
   ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); }));
   ASSERT_NO_FATAL_FAILURE(Tap("Window_FurnitureEffect/Base/Window/BtnClose"));
   EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); }));
+}
+
+// The bond bonus window's one button is its positive choice and sounds as one, and the back key closes the window as
+// its close button does; each way works again on the next opening.
+TEST_F(SceneHomeTest, TheBondBonusWindowClosesByItsButtonAndByTheBackKeyWithTheirSounds) {
+  ASSERT_TRUE(RunUntil(MenuShown));
+  ASSERT_NO_FATAL_FAILURE(Tap("GUI_Home/LeftTopBtns/Btn_Furniture"));
+  CguiOpenWindowCtrl& bonus = FindByPath("Window_FurnitureEffect")->Require<CguiOpenWindowCtrl>();
+  const auto cues = std::make_shared<std::vector<std::string>>();
+  audio::Mixer::Current().cuePlayed.Add(Unowned([cues](const std::string& cue) { cues->push_back(cue); }));
+  const auto backKey = [this] {
+    platform::Input::Current().PressKey(platform::Key::Back);
+    RunFrames();
+    platform::Input::Current().ReleaseKey(platform::Key::Back);
+  };
+  const struct {
+    const char* way;
+    std::function<void()> close;
+    const char* cue;
+  } cases[] = {
+      {"its button", [&] { IconTest::Tap(*FindByPath("Window_FurnitureEffect/Base/Window/ButtonC")); },
+       "prd_se_decide"},
+      {"the back key", backKey, "prd_se_cancel"},
+      {"its button again", [&] { IconTest::Tap(*FindByPath("Window_FurnitureEffect/Base/Window/ButtonC")); },
+       "prd_se_decide"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_NO_FATAL_FAILURE(Tap("Mode_Funiture/Window_Funiture/Btn_Question")) << c.way;
+    ASSERT_TRUE(RunUntil([&] { return bonus.FinishedOpen(); })) << c.way;
+    RunFrames(kOpening);
+    cues->clear();
+    c.close();
+    EXPECT_TRUE(RunUntil([&] { return bonus.FinishedClose(); })) << c.way;
+    EXPECT_THAT(*cues, testing::ElementsAre(c.cue, "prd_se_dialog_close")) << c.way;
+  }
 }
 
 // The wheel zooms the room's camera in, also after a finger has touched the floor and let go.
