@@ -16,6 +16,7 @@
 #include "data/shop/data_manager_shop.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "render/render_texture/render_texture_chara.h"
 #include "shop/buy/shop_buy_flow.h"
 #include "shop/shop_texts.h"
@@ -57,6 +58,13 @@ CategoryStyle StyleOf(const ShopData& shop) {
   if (IsEventShop(shop)) return {"EVENT", 1};
   if (shop.category == Category::OTHER_NOITEM_HIDE) return {"SPECIAL_A", 2};
   return {"NORMAL", 0};
+}
+
+// Shows the label in the colour of the shop's kind, which its grey scale then starts from too.
+void ShowKindColour(CguiTextCtrl& text, const CguiColorCtrl& colours, const ShopData& shop) {
+  const Color colour = colours.GetGameObjectById(StyleOf(shop).gradient);
+  text.SetTextDefaultColor(colour);
+  text.GetLabel().SetColor(colour);
 }
 
 void ShowItemIcon(CguiRawImageCtrl& image, int itemId) {
@@ -285,7 +293,7 @@ void SelShopCtrl::SetShopData(int index, int next, bool positionReset) {
   const shop::GUIShopWindow& window = CurrentWindow();
   const CategoryStyle style = StyleOf(shop);
   window.TitleTxt->SetText(shop.shopName);
-  window.TitleTxt->SetTextDefaultColor(window.TitleColors->GetGameObjectById(style.gradient));
+  ShowKindColour(*window.TitleTxt, *window.TitleColors, shop);
   window.TitleTex->Replace(style.plate);
   const int priceItemId = shop.priceItemId();
   window.ItemOwnBase->SetActive(priceItemId != 0);
@@ -335,7 +343,7 @@ void SelShopCtrl::EndTimeUpdate() {
   if (shop->IsInfinitie) return;
   window.EndTimeText->SetText("剩餘時間 " +
                               TimeManager::MakeTimeResidueText(TimeManager::Now(), shop->endTime, false, true));
-  window.EndTimeText->SetTextDefaultColor(window.EndTimeColors->GetGameObjectById(StyleOf(*shop).gradient));
+  ShowKindColour(*window.EndTimeText, *window.EndTimeColors, *shop);
 }
 
 void SelShopCtrl::ItemUpdate() {

@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "core/time/time_manager.h"
 #include "data/item/data_manager_item.h"
 #include "data/mst/mst_shop.h"
 #include "data/scene_args/scene_shop_args.h"
@@ -18,6 +20,7 @@
 #include "tests/shop/shop_world.h"
 #include "ui/shell/canvas_manager.h"
 #include "ui/shell/menu/cgui_cmn_menu_ctrl.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
 namespace {
 
@@ -109,6 +112,46 @@ TEST_F(SceneShopTest, TheListsScrollBarShowsOnlyWithMoreShopsThanItHolds) {
         SceneManager::Instance()->GetBaseCanvas(SceneManager::CanvasType::FRONT).FindDescendant("Scrollbar_Vertical");
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->IsActiveInHierarchy(), all);
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    ASSERT_TRUE(Arrived(SceneName::SceneHome));
+  }
+}
+
+// A shop's title and its time left show the colours of its kind: the festival stall the event's, the general store
+// the plain ones.
+TEST_F(SceneShopTest, TheTitleAndTheTimeLeftShowTheColoursOfTheShopsKind) {
+  constexpr int kStore = 30;
+  constexpr int kStall = 500;
+  std::vector<MstShopData> shops = Select(mst.GetMst<MstShopData>(), [](const auto& row) { return *row; });
+  for (MstShopData& shop : shops) {
+    const bool open = shop.shopId == kStore || shop.shopId == kStall;
+    shop.endTime = open ? PrjUtil::ConvertTicksToTime(TimeManager::Now().AddDays(3).ticks) : shop.startTime;
+  }
+  mst.cacheMst(MstTable(std::move(shops)));
+  DataManager::DmShop().InitializeMstData(mst);
+  const struct {
+    const char* shop;
+    const char* colour;
+  } cases[] = {{"錢錢雜貨店", "NORMAL"}, {"祭典攤位", "EVENT"}};
+  for (const auto& [shop, colour] : cases) {
+    SCOPED_TRACE(shop);
+    SceneManager::Instance()->SetNextScene(SceneName::SceneShop, MakeShared<SceneShopArgs>());
+    ASSERT_TRUE(Arrived(SceneName::SceneShop));
+    RunFrames(30);
+    const Ref<Node> button = Showing(shop);
+    ASSERT_TRUE(button);
+    Tap(*button);
+    RunFrames(45);
+    const Ref<Node> title = Showing(shop);
+    ASSERT_TRUE(title && title->Parent()->Name() == "Title");
+    Node& left = title->Parent()->Parent()->At("Num_Txt");
+    ASSERT_TRUE(left.IsActiveInHierarchy());
+    for (Node* text : {title.Get(), &left}) {
+      EXPECT_EQ(text->Require<ui::Label>().GetColor(), text->Require<CguiColorCtrl>().GetGameObjectById(colour))
+          << text->Name();
+    }
+    Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
+    RunFrames(45);
     Tap(CanvasManager::HdlCmnMenu().GetNode().At("TitleBase/Btn_Back"));
     ASSERT_TRUE(Arrived(SceneName::SceneHome));
   }
