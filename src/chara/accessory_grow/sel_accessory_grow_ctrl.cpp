@@ -14,6 +14,7 @@
 #include "engine/base/scope_guard.h"
 #include "engine/base/waits.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "ui/ae/cgui_ae_ctrl.h"
 #include "ui/icons/detail_windows.h"
 #include "ui/icons/icon_accessory_ctrl.h"
@@ -52,6 +53,12 @@ bool IsAtLimit(const OwnedAccessory& acce) { return acce.Level >= LevelLimit(acc
 void ShowOwner(IconAccessoryCtrl& icon, const Shared<OwnedAccessory>& acce) {
   if (!AccessoryUtil::IsDecidedOwner(acce)) return;
   if (const auto owner = DataManager::DmChara().GetCharaStaticData(acce->CharaId)) icon.DispIconCharaMini(true, owner);
+}
+
+// The colour that the label shows, and the one that its grey scale starts from.
+void ShowInColour(CguiTextCtrl& text, Color colour) {
+  text.SetTextDefaultColor(colour);
+  text.GetLabel().SetColor(colour);
 }
 
 }  // namespace
@@ -238,12 +245,12 @@ void SelAccessoryGrowCtrl::SettingGrowBySelectInfo() {
   AccessoryUtil::ParamPackData::CreateDispList(rows, {baseAccessory_, after});
   for (std::size_t i = 0; i < grow.Params.size() && i < rows.size(); ++i) {
     grow.Params[i].Num_After->SetText(AccessoryUtil::ParamValueText(rows[i].type, rows[i].value));
-    grow.Params[i].Num_After->SetTextDefaultColor(rows[i].color);
+    ShowInColour(*grow.Params[i].Num_After, rows[i].color);
   }
   const int limit = LevelLimit(*baseAccessory_);
   grow.Num_Lv_After->ReplaceTextByDefault(
       {{"Param01", std::to_string(after.Level)}, {"Param02", std::to_string(limit)}});
-  grow.Num_Lv_After->SetTextDefaultColor(AccessoryUtil::GetColorValue(baseAccessory_->Param.Level >= after.Level));
+  ShowInColour(*grow.Num_Lv_After, AccessoryUtil::GetColorValue(baseAccessory_->Param.Level >= after.Level));
   simulateGrowLvMax_ = after.Level >= limit;
   grow.ButtonL->SetActEnable(!feedAccessories_.empty());
   grow.ButtonR->SetActEnable(!feedAccessories_.empty());

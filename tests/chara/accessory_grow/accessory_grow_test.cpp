@@ -1,6 +1,7 @@
 // The accessory growth screen against a scripted server: the preview of the chosen materials, the growth sent after
 // the level-up, and the touch mask lifted however the level-up ends.
 #include "chara/accessory_grow/sel_accessory_grow_ctrl.h"
+#include "data/accessory/accessory_util.h"
 #include "data/accessory/data_manager_accessory.h"
 #include "data/mst/mst_accessory.h"
 #include "data/sort_filter/sort_filter_manager.h"
@@ -79,6 +80,25 @@ TEST_F(AccessoryGrowTest, ThePreviewStopsAtTheLimitAndTakesNoMoreMaterials) {
   EXPECT_EQ(LevelAfter(), "Lv.19/20");
   Tap(Cell(kPolishTwo));
   EXPECT_THAT(Select(grow->FeedAccessories(), &OwnedAccessory::UniqId), testing::ElementsAre(kCopy, kPolishTwo));
+}
+
+// The level and the parameter that a chosen material raises show in the up colour, and in the plain one before it is
+// chosen and once it is taken back.
+TEST_F(AccessoryGrowTest, WhatTheChosenMaterialRaisesShowsInTheUpColour) {
+  Node& status = *grow->GetNode().FindDescendant("StatusInfo");
+  const struct {
+    const char* when;
+    bool tap;
+    Color colour;
+  } cases[] = {{"nothing chosen", false, AccessoryUtil::NORMAL_PARAM_COLOR},
+               {"a material chosen", true, AccessoryUtil::UP_PARAM_COLOR},
+               {"taken back", true, AccessoryUtil::NORMAL_PARAM_COLOR}};
+  for (const auto& [when, tap, colour] : cases) {
+    if (tap) Tap(Cell(kPolishOne));
+    for (const char* text : {"Num_Lv_After", "Num_After"}) {
+      EXPECT_EQ(status.FindDescendant(text)->Require<ui::Label>().GetColor(), colour) << when << ": " << text;
+    }
+  }
 }
 
 TEST_F(AccessoryGrowTest, TheLevelUpPlaysUnderTheMaskBeforeTheGrowthIsSent) {

@@ -6,7 +6,9 @@
 #include "chara/photo_grow/photo_grow_auth.h"
 #include "chara/photo_grow/sel_photo_grow_ctrl.h"
 #include "chara/photo_grow/sel_photo_grow_gui.h"
+#include "data/data_manager.h"
 #include "data/deck/data_manager_deck.h"
+#include "data/item/item_def.h"
 #include "data/photo/data_manager_photo.h"
 #include "data/scene_args/scene_chara_edit_args.h"
 #include "data/sort_filter/sort_filter_manager.h"
@@ -184,6 +186,27 @@ TEST_F(PhotoGrowScreenTest, TheConditionsStayOnAcrossOpeningsAndVisits) {
   Tap(window.baseWindow->GetNode().At("Base/Window/ButtonL"));
   RunFrames(30);
   EXPECT_TRUE(Ctrl().FeedPhotoPackList().empty());
+}
+
+// The values that the chosen photo raises show in the up colour, the owned coins in red while they fall short of the
+// cost; in their plain colours before anything is chosen.
+TEST_F(PhotoGrowScreenTest, RaisedValuesAndCoinsShortOfTheCostShowInTheirColours) {
+  DataManager::UpdateUserAssetByAssets({.update_item_list = std::vector<Protocol::Item>{{ItemDef::ITEM_ID_T_COIN, 0}}});
+  EnterOn(Held(kMeteors, 30));
+  const auto shown = [](const Ref<CguiTextCtrl>& text) { return text->GetLabel().GetColor(); };
+  const struct {
+    const char* when;
+    Color values;
+    Color coins;
+  } cases[] = {{"nothing chosen", SelPhotoGrowCtrl::NORMAL_PARAM_COLOR, Color::White()},
+               {"a photo chosen", SelPhotoGrowCtrl::UP_PARAM_COLOR, Color{1, 0, 0, 1}}};
+  for (const auto& [when, values, coins] : cases) {
+    SCOPED_TRACE(when);
+    if (values == SelPhotoGrowCtrl::UP_PARAM_COLOR) TapMaterial(kDawnPath);
+    ASSERT_FALSE(Main().Contents.empty());
+    for (const PhotoGrowParamView& row : Main().Contents) EXPECT_EQ(shown(row.Num_After), values);
+    EXPECT_EQ(shown(Main().OwnCoin), coins);
+  }
 }
 
 // The choice by conditions, opened by its button, keeps its frame on the screen and its texts in their boxes on a
