@@ -221,7 +221,10 @@ void SelBattleHelperCtrl::ShowQuestInfo(const QuestOnePackData& quest) {
 
   const Ref<CguiColorCtrl> colors = gui.Num_Stamina->GetNode().Get<CguiColorCtrl>();
   const auto colour = [&colors, &gui](const char* id) {
-    if (colors) gui.Num_Stamina->SetTextDefaultColor(colors->GetGameObjectById(id));
+    if (!colors) return;
+    const Color shown = colors->GetGameObjectById(id);
+    gui.Num_Stamina->SetTextDefaultColor(shown);
+    gui.Num_Stamina->GetLabel().SetColor(shown);
   };
   const bool usesItem = one.useItemId >= 1;
   gui.Stamina1->SetActive(!usesItem);

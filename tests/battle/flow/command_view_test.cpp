@@ -20,6 +20,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/templates/resources.h"
+#include "engine/ui/label.h"
 #include "render/chara/chara_model_handle.h"
 #include "tests/support/engine/audio/silent_sheet.h"
 #include "tests/support/ui/shell_test.h"
@@ -109,6 +110,25 @@ TEST_F(CommandViewTest, AMembersBonusShowsInTenthsOfAPercentWithItsPlus) {
   EXPECT_EQ(text.Require<CguiTextCtrl>().Text(), "");
   EXPECT_FALSE(text.At("Txt_Plus").IsActive());
   EXPECT_FALSE(text.At("Img_Kp").IsActive());
+}
+
+// The bonus and its plus show the colour of its level: from a pale cream below 20% to red from 60%.
+TEST_F(CommandViewTest, AMembersBonusShowsTheColourOfItsLevel) {
+  Node& text = gui().Chara[1].root->At("Card/Num_Yasei");
+  const struct {
+    int shown;
+    Color colour;
+  } cases[] = {{125, Color::FromBytes(255, 251, 235)},
+               {250, Color::FromBytes(247, 251, 90)},
+               {450, Color::FromBytes(255, 153, 7)},
+               {650, Color::FromBytes(255, 78, 0)},
+               {199, Color::FromBytes(255, 251, 235)}};
+  for (const auto& [shown, colour] : cases) {
+    view->ShowWildPowerBonus(*b().player[1], shown);
+    for (Node* label : {&text, &text.At("Txt_Plus")}) {
+      EXPECT_EQ(label->Require<ui::Label>().GetColor(), colour) << shown << " " << label->Name();
+    }
+  }
 }
 
 TEST_F(CommandViewTest, TheMasterSkillsQuestionIsAnsweredThroughItsWindow) {

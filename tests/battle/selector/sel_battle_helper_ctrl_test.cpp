@@ -6,8 +6,10 @@
 #include "core/prj_util.h"
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/campaign/data_manager_campaign.h"
 #include "data/helper/data_manager_helper.h"
 #include "data/item/data_manager_item.h"
+#include "data/mst/mst_campaign.h"
 #include "data/mst/mst_item.h"
 #include "data/mst/mst_quest.h"
 #include "data/quest/data_manager_quest.h"
@@ -19,6 +21,7 @@
 #include "tests/support/battle/selector_quests.h"
 #include "tests/support/data/chara_world.h"
 #include "tests/support/ui/shell_test.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
 namespace {
 
@@ -158,6 +161,32 @@ TEST_F(SelBattleHelperCtrlTest, AnItemQuestShowsTheHeldCountOverTheNeededOne) {
   const std::string shown = Text("Left/QuestInfoAll/QuestInfo/Contents01/Num_01");
   EXPECT_THAT(shown, testing::EndsWith("2" + PrjUtil::ColorEndTag + "/3"));
   EXPECT_THAT(shown, testing::StartsWith(PrjUtil::ColorRedStartTag));
+}
+
+// The stamina cost stands in its plain colour, and in the campaign's while a campaign lowers it; an item quest's count
+// stands plain under the campaign too.
+TEST_F(SelBattleHelperCtrlTest, TheCostShowsInTheColourOfItsCampaign) {
+  const struct {
+    const char* what;
+    int quest;
+    bool campaign;
+    const char* colour;
+  } cases[] = {{"no campaign", kQuest, false, "NORMAL"},
+               {"a campaign", kQuest, true, "SPECIAL"},
+               {"an item quest under a campaign", kItemQuest, true, "NORMAL"}};
+  for (const auto& [what, quest, campaign, colour] : cases) {
+    SCOPED_TRACE(what);
+    std::vector<MstQuestCampaignStaminaData> campaigns;
+    if (campaign) {
+      campaigns.push_back(
+          {.campaignId = 1, .chapterId = kChapter, .value = 3, .startTime = TimeInDays(-1), .endTime = TimeInDays(1)});
+    }
+    mst.cacheMst(MstTable(std::move(campaigns)));
+    DataManager::DmCampaign().InitializeMstData(mst);
+    ASSERT_NO_FATAL_FAILURE(Open(quest));
+    Node& cost = At("Left/QuestInfoAll/QuestInfo/Contents01/Num_01");
+    EXPECT_EQ(cost.Require<ui::Label>().GetColor(), cost.Require<CguiColorCtrl>().GetGameObjectById(colour));
+  }
 }
 
 // Every tab lists the helpers who lend a character of its attribute; an empty one says so. The choice goes back with

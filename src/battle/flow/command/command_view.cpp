@@ -272,8 +272,10 @@ void CommandView::ShowWildPowerBonus(const Friends& member, int shown) {
   bonus->icon->GetNode().SetActive(shown > 0);
   const int level = WildPowerLevel(shown);
   const WildPowerColours& colours = WildPowerColoursOf(level);
+  const Color textColour = ColourOf(colours.text);
   for (const Ref<CguiTextCtrl>& text : {bonus->text, bonus->plus}) {
-    text->SetTextDefaultColor(ColourOf(colours.text));
+    text->SetTextDefaultColor(textColour);
+    text->GetLabel().SetColor(textColour);
     text->SetOutlineColor(ColourOf(colours.outline1));
   }
   constexpr int kTopLevel = 3;

@@ -297,8 +297,9 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
     lock->SetColor(pvpTraining ? Color::Clear() : Color::White());
   gui.BtnAutoBan->SetActive(battle.noCaptain);
   gui.BtnAutoLamp->SetActive(pvpTraining);
-  gui.BtnAuto->SetActEnable(!locked && !battle.noCaptain);
+  // Before the button is enabled or disabled, whose greying starts from this colour.
   gui.BtnAutoTxt->SetTextDefaultColor(gui.BtnAutoTxtColors->GetGameObjectById(locked ? "DISABLE" : "NORMAL"));
+  gui.BtnAuto->SetActEnable(!locked && !battle.noCaptain);
   Show(gui.AnimAutoInfo, false);
   gui.AnimAutoInfoTxt->SetText(pvpTraining ? "不可解除" : "不可自動");
   gui.BtnFast->SetToggleIndex(battle.timeScale > 0 ? 1 : 0);

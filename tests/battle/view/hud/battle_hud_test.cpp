@@ -682,6 +682,33 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_TRUE(gui().BtnAuto->GetNode().IsActive());
 }
 
+// The auto button's text shows its colour entry: the plain one while the button answers, the locked one while the lock
+// stands, dimmed with the button; with no captain the plain one, dimmed.
+TEST_F(BattleHudTest, TheAutoButtonsTextShowsTheColourOfItsState) {
+  setup.battleArgs = MakeShared<SceneBattleArgs>();
+  const Color dim{CguiBehaviour::DisableColor.r, CguiBehaviour::DisableColor.g, CguiBehaviour::DisableColor.b, 1};
+  const struct {
+    const char* what;
+    int autoOrder;
+    int pvpTraining;
+    bool noCaptain;
+    const char* colour;
+    bool dimmed;
+  } cases[] = {{"free", 0, 0, false, "NORMAL", false},
+               {"locked", -1, 0, false, "DISABLE", true},
+               {"free again", 1, 0, false, "NORMAL", false},
+               {"in PvP training", 0, 1, false, "DISABLE", true},
+               {"without a captain", 0, 0, true, "NORMAL", true}};
+  for (const auto& c : cases) {
+    b().autoOrder = c.autoOrder;
+    b().pvpTraining = c.pvpTraining;
+    b().noCaptain = c.noCaptain;
+    hud->ShowSwitches(setup);
+    const Color entry = gui().BtnAutoTxtColors->GetGameObjectById(c.colour);
+    EXPECT_EQ(gui().BtnAutoTxt->GetLabel().GetColor(), c.dimmed ? entry * dim : entry) << c.what;
+  }
+}
+
 TEST_F(BattleHudTest, TheResultRecordStartsFromTheBattleAndThePartyBeforeIt) {
   DataManager::DmUserInfo().level = 12;
   DataManager::DmUserInfo().exp = 340;
