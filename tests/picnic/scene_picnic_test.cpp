@@ -8,8 +8,10 @@
 
 #include "core/scene/scene_manager.h"
 #include "core/scene/scene_table.h"
+#include "data/chara/data_manager_chara.h"
 #include "data/data_manager.h"
 #include "data/game_status/data_manager_game_status.h"
+#include "data/item/data_manager_item.h"
 #include "data/picnic/data_manager_picnic.h"
 #include "data/quest/data_manager_quest.h"
 #include "data/server_mst/data_manager_server_mst.h"
@@ -19,12 +21,14 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/hit_test.h"
 #include "engine/ui/label.h"
+#include "net/protocol/picnic.h"
 #include "picnic/energy/energy_rules.h"
 #include "picnic/stage/stage_choice.h"
 #include "render/effects/effect_manager.h"
 #include "tests/support/ui/entered_scene_test.h"
 #include "ui/ae/mark_lock_ctrl.h"
 #include "ui/shell/canvas_manager.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 #include "ui/windows/cgui_open_window_ctrl.h"
 
@@ -42,6 +46,7 @@ constexpr int kStageItemTab = 3;
 constexpr int kOpening = 30;
 constexpr int kDragFrames = 10;
 constexpr std::string_view kStagePrefix = "SD_picnic";
+constexpr std::string_view kWindowTime = "Window_StaminaCharge/Base/Window/StaminaGage/Num_Time";
 
 class ScenePicnicTest : public EnteredSceneTest {
  protected:
@@ -103,6 +108,16 @@ class ScenePicnicTest : public EnteredSceneTest {
     ASSERT_NO_FATAL_FAILURE(Reveal("PlaySelect/PlayAll/ScrollView", fmt::format("{}/Bace", playId)));
     ASSERT_NO_FATAL_FAILURE(Tap(fmt::format("{}/Bace", playId)));
   }
+  // The picnic entered once more, as from another scene, until all has settled.
+  void EnterAgain() {
+    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
+    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
+    ASSERT_TRUE(RunUntil([] {
+      return !SceneManager::Instance()->IsSceneChange() &&
+             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
+    }));
+    ASSERT_TRUE(Settled());
+  }
   // OK and yes to the question; whether the stage went behind its wipe until all had settled.
   bool Confirm() {
     Tap("PlaySelect/Btn_PlayOK");
@@ -115,6 +130,20 @@ class ScenePicnicTest : public EnteredSceneTest {
   }
 
   static int Energy() { return DataManager::DmPicnic().PicnicDynamicData().EnergyAt(TimeManager::Now()); }
+  // The seconds that a shown time reads, or -1.
+  static int ShownSeconds(std::string_view path) {
+    const Ref<Node> time = Shown(path);
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    if (!time || std::sscanf(time->Require<CguiTextCtrl>().Text().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
+      return -1;
+    return (hours * 60 + minutes) * 60 + seconds;
+  }
+  // Whether the label shows the colour that its table holds under the id.
+  static bool ShowsColour(const Node& label, const std::string& id) {
+    return label.Require<ui::Label>().GetColor() == label.Require<CguiColorCtrl>().GetGameObjectById(id);
+  }
   // Whole hours from the picnic's start to now, as the server keeps it.
   static std::int64_t HoursSinceStart() {
     return (TimeManager::Now() - DataManager::DmPicnic().StartDateTime()).ticks / TimeSpan::FromHours(1).ticks;
@@ -150,15 +179,7 @@ TEST_F(ScenePicnicTest, ARefillWithEnergyLeftKeepsTheStage) {
 // A food tapped in the refill window shows at once in its gauge's time, while the refill waits to be sent.
 TEST_F(ScenePicnicTest, AFoodTappedAddsItsOwnTimeToTheRefillWindowsGauge) {
   ASSERT_NO_FATAL_FAILURE(Tap("Stamina/Btn_Add_Food"));
-  const auto shownSeconds = [] {
-    const Ref<Node> time = Shown("Window_StaminaCharge/Base/Window/StaminaGage/Num_Time");
-    int hours = 0;
-    int minutes = 0;
-    int seconds = 0;
-    if (!time || std::sscanf(time->Require<CguiTextCtrl>().Text().c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3)
-      return -1;
-    return (hours * 60 + minutes) * 60 + seconds;
-  };
+  const auto shownSeconds = [] { return ShownSeconds(kWindowTime); };
   // The first food is the smaller of the sample's two, an hour against four.
   ASSERT_TRUE(RunUntil([&] { return Shown("Food01/Btn_Charge") && Shown("Food02/Btn_Charge"); }));
   RunFrames(kOpening);
@@ -168,6 +189,56 @@ TEST_F(ScenePicnicTest, AFoodTappedAddsItsOwnTimeToTheRefillWindowsGauge) {
   IconTest::Tap(*Shown("Food01/Btn_Charge"));
   RunFrames(2);
   EXPECT_NEAR(shownSeconds() - before, 3600, 2);
+}
+
+// The energy's time shows in its plain colour, at the top and in the refill window, up to the most that it holds, and
+// in its over colour past it, as an answer of the server leaves it.
+TEST_F(ScenePicnicTest, TheEnergyPastItsMostShowsInTheOverColour) {
+  const struct {
+    int energy;
+    bool over;
+  } cases[] = {{DataManagerPicnic::active_time_max, false}, {DataManagerPicnic::active_time_max + 3600, true}};
+  const struct {
+    std::string_view path;
+    const char* plain;
+    const char* over;
+  } times[] = {{"Stamina/Num_Time", "01", "02"}, {kWindowTime, "0", "1"}};
+  for (const auto& [energy, over] : cases) {
+    const DataManagerPicnic::PicnicDynamic& now = DataManager::DmPicnic().PicnicDynamicData();
+    Protocol::Picnic answer{.energy = energy};
+    for (const auto& slot : now.CharaDataList)
+      answer.charalist.push_back({slot.CharaId, slot.RestTime, slot.IsRankMax});
+    for (const auto& slot : now.PlayDataList) answer.playlist.push_back({slot.PlayId, slot.RestTime});
+    DataManager::DmPicnic().UpdatePicnicDataByServer(answer);
+    RunFrames(2);
+    for (const auto& time : times) {
+      const Ref<Node> label = FindByPath(time.path);
+      ASSERT_TRUE(label) << time.path;
+      EXPECT_TRUE(ShowsColour(*label, over ? time.over : time.plain)) << time.path << " at " << energy;
+    }
+  }
+}
+
+// A friend's rank-item counter shows whether her next rank is within reach: in one colour while the items fall short,
+// in another once they are enough.
+TEST_F(ScenePicnicTest, ARankItemCounterShowsWhetherTheNextRankIsWithinReach) {
+  const int placed = DataManager::DmPicnic().PicnicDynamicData().CharaDataList.front().CharaId;
+  const Shared<CharaPackData> chara = DataManager::DmChara().GetUserCharaData(placed);
+  ASSERT_TRUE(chara);
+  const std::optional<GrowItemData> next = chara->GetNextItemByRankup();
+  ASSERT_TRUE(next) << "the first friend's rank can rise";
+  const struct {
+    int held;
+    const char* colour;
+  } cases[] = {{next->item.num - 1, "1"}, {next->item.num, "2"}};
+  for (const auto& [held, colour] : cases) {
+    DataManager::DmItem().InsertUpdateUserMap(next->item.id, held);
+    ASSERT_NO_FATAL_FAILURE(EnterAgain());
+    const Ref<Node> counter = Shown("CharaIconAll/Picnic_CharaIcon_01/Icon_Chara_Picnic/Kiseki_Num/Num_Txt");
+    ASSERT_TRUE(counter);
+    EXPECT_EQ(counter->Require<ui::Label>().Text(), fmt::format("{}/{}", held, next->item.num));
+    EXPECT_TRUE(ShowsColour(*counter, colour)) << held;
+  }
 }
 
 // The third slot not yet released: on the next entry its lock names the quest that opens it; with that quest
@@ -183,13 +254,7 @@ TEST_F(ScenePicnicTest, ALockedSlotNamesItsQuestAndOpensOnceTheQuestIsCleared) {
     flags.ReleaseModeFlag.Picnic2 = LockStatus::Locked;
     DataManager::DmGameStatus().RequestActionUpdateUserFlag(flags);
     ASSERT_TRUE(Settled());
-    SceneManager::Instance()->SetNextScene(SceneName::ScenePicnic);
-    ASSERT_TRUE(RunUntil([] { return SceneManager::Instance()->IsSceneChange(); }));
-    ASSERT_TRUE(RunUntil([] {
-      return !SceneManager::Instance()->IsSceneChange() &&
-             SceneManager::Instance()->CurrentSceneName() == SceneName::ScenePicnic;
-    }));
-    ASSERT_TRUE(Settled());
+    ASSERT_NO_FATAL_FAILURE(EnterAgain());
   };
   const auto lock = [] { return Shown("CharaIconAll/Picnic_CharaIcon_03/Mark_Lock"); };
   DataManager::DmQuest().UpdateUserDataByServer({{.quest_id = release->QuestId, .clear_num = 0}});

@@ -54,7 +54,11 @@ int Owned(int itemId) { return DataManager::DmItem().GetUserItemData(itemId).num
 void SetColouredText(Node& label, const std::string& text, const std::string& colour) {
   auto& ctrl = label.Require<CguiTextCtrl>();
   ctrl.SetText(text);
-  if (const auto* colours = label.Peek<CguiColorCtrl>()) ctrl.SetTextDefaultColor(colours->GetGameObjectById(colour));
+  if (const auto* colours = label.Peek<CguiColorCtrl>()) {
+    const Color shown = colours->GetGameObjectById(colour);
+    ctrl.SetTextDefaultColor(shown);
+    ctrl.GetLabel().SetColor(shown);
+  }
 }
 
 void SetItemIcon(Node& icon, int itemId) {

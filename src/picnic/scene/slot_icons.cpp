@@ -42,8 +42,11 @@ void SetKiseki(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd
   Node& label = *icon.kisekiCount;
   auto& text = label.Require<CguiTextCtrl>();
   text.SetText(shown.text);
-  if (const auto* colours = label.Peek<CguiColorCtrl>())
-    text.SetTextDefaultColor(colours->GetGameObjectById(shown.colour));
+  if (const auto* colours = label.Peek<CguiColorCtrl>()) {
+    const Color colour = colours->GetGameObjectById(shown.colour);
+    text.SetTextDefaultColor(colour);
+    text.GetLabel().SetColor(colour);
+  }
 }
 
 void SetSlotChara(const PicnicCharaIconView& icon, const Shared<CharaPackData>& cpd, bool mask) {
