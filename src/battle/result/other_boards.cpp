@@ -81,7 +81,9 @@ void OtherBoards::SetupPvp() {
   coin->SetText(fmt::format("{}", end.getPvpCoin));
   const int campaign = normal ? end.campaignAddCoin : end.bonusAddCoin;
   if (const Ref<CguiColorCtrl> colours = coin->GetNode().Get<CguiColorCtrl>()) {
-    coin->SetTextDefaultColor(colours->GetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL"));
+    const Color colour = colours->GetGameObjectById(campaign > 0 ? "CAMPAIGN" : "NORMAL");
+    coin->SetTextDefaultColor(colour);
+    coin->GetLabel().SetColor(colour);
   }
   const auto season = pack ? pack : PvpPackData::MakeDummy(1);
   const auto rewardItem = DataManager::DmItem().GetItemStaticBase(

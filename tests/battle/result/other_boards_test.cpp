@@ -13,6 +13,7 @@
 #include "engine/base/waits.h"
 #include "tests/support/battle/result_world.h"
 #include "ui/shell/pvp_rank_up.h"
+#include "ui/widgets/cgui_image_ctrl.h"
 
 namespace battle {
 namespace {
@@ -95,6 +96,34 @@ TEST_F(OtherBoardsTest, ARankPassedPlaysTheRankUpBeforeTheBoardLeaves) {
   RunFrames(5);
   EXPECT_TRUE(TapsLeave());
   EXPECT_EQ(rankUp.played.size(), 1U);
+}
+
+// The coins show in the campaign's colour when a part of them came from the campaign: on the PvP board its campaign
+// part, on the tactics duel's board its bonus part.
+TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
+  ASSERT_NO_FATAL_FAILURE(Season());
+  const struct {
+    bool duel;
+    int campaign;
+    int bonus;
+    const char* colour;
+  } cases[] = {{false, 0, 0, "NORMAL"},
+               {false, 2, 0, "CAMPAIGN"},
+               {false, 0, 2, "NORMAL"},
+               {true, 0, 2, "CAMPAIGN"},
+               {true, 2, 0, "NORMAL"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} {} {}", c.duel ? "duel" : "PvP", c.campaign, c.bonus));
+    const Shared<SceneBattleResultArgs> args = PvpAt(first->pointRangeLow, first->pointRangeLow);
+    DataManager::DmPvp().GetLastPvPEndResult()->campaignAddCoin = c.campaign;
+    DataManager::DmPvp().GetLastPvPEndResult()->bonusAddCoin = c.bonus;
+    args->battleArgs.pvpTraining = c.duel ? 1 : 0;
+    ASSERT_NO_FATAL_FAILURE(Show(args));
+    Node& coins = Board(c.duel ? "BoardAll_PvP_Event" : "BoardAll_PvP").At("Page01/PvPCoin/Num_PvPCoin");
+    EXPECT_EQ(coins.Require<ui::Label>().GetColor(), coins.Require<CguiColorCtrl>().GetGameObjectById(c.colour));
+    ASSERT_TRUE(TapsLeave());
+    ASSERT_TRUE(RunUntil([] { return !SceneManager::Instance()->IsSceneChange(); }));
+  }
 }
 
 TEST_F(OtherBoardsTest, PointsWithinARankPlayNoRankUp) {
