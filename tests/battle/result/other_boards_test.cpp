@@ -98,8 +98,8 @@ TEST_F(OtherBoardsTest, ARankPassedPlaysTheRankUpBeforeTheBoardLeaves) {
   EXPECT_EQ(rankUp.played.size(), 1U);
 }
 
-// The coins show in the campaign's colour when a part of them came from the campaign: on the PvP board its campaign
-// part, on the tactics duel's board its bonus part.
+// The coins show in the campaign's colour when a part of them came from the campaign, one coin already: on the PvP
+// board its campaign part, on the tactics duel's board its bonus part.
 TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
   ASSERT_NO_FATAL_FAILURE(Season());
   const struct {
@@ -108,10 +108,10 @@ TEST_F(OtherBoardsTest, TheCoinsShowTheCampaignsColourWhenItAddedToThem) {
     int bonus;
     const char* colour;
   } cases[] = {{false, 0, 0, "NORMAL"},
-               {false, 2, 0, "CAMPAIGN"},
-               {false, 0, 2, "NORMAL"},
-               {true, 0, 2, "CAMPAIGN"},
-               {true, 2, 0, "NORMAL"}};
+               {false, 1, 0, "CAMPAIGN"},
+               {false, 0, 1, "NORMAL"},
+               {true, 0, 1, "CAMPAIGN"},
+               {true, 1, 0, "NORMAL"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(fmt::format("{} {} {}", c.duel ? "duel" : "PvP", c.campaign, c.bonus));
     const Shared<SceneBattleResultArgs> args = PvpAt(first->pointRangeLow, first->pointRangeLow);
