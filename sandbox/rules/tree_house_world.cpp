@@ -92,7 +92,12 @@ TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owne
   if (look.pieces.empty()) {
     room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
   } else {
-    for (const int id : look.pieces) room.furnitures.push_back(Placed(int(room.furnitures.size()) + 1, *SeatOf(id)));
+    for (const PoolRoomPiece& piece : look.pieces) {
+      const int index = int(room.furnitures.size()) + 1;
+      const auto& [x, y, z, angle] = piece.place.value_or(std::array<int, 4>{});
+      room.furnitures.push_back(
+          Placed(index, piece.place ? Piece{piece.id, x, y, z, angle, piece.on} : *SeatOf(piece.id)));
+    }
   }
   for (const Chara& chara : owner.holdings.charas) {
     if (room.charas.size() == kPoolRoomCast) break;
