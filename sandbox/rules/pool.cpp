@@ -44,6 +44,20 @@ T ReadOr(const Place& place, const YAML::Node& player, const char* field, T abse
   return node ? Read<T>(place, node, field) : absent;
 }
 
+// A furniture id, seated where the sample rooms seat it, or [id, x, y, z, angle] and a last 1 for a piece switched on.
+PoolRoomPiece ReadPiece(const Place& place, const YAML::Node& node) {
+  if (!node.IsSequence()) {
+    const int id = Read<int>(place, node, "pieces");
+    if (!IsSeatedPiece(id)) place.Fail("the sample rooms have no place for the furniture {}", id);
+    return {.id = id};
+  }
+  if (node.size() != 5 && node.size() != 6) place.Fail("a placed piece is [id, x, y, z, angle] and 1 when it is on");
+  PoolRoomPiece piece{.id = Read<int>(place, node[0], "pieces"), .place = std::array<int, 4>{}};
+  for (std::size_t k = 0; k < 4; ++k) piece.place->at(k) = Read<int>(place, node[k + 1], "pieces");
+  piece.on = node.size() == 6 && Read<int>(place, node[5], "pieces") == 1;
+  return piece;
+}
+
 // [chara, photo, ...]: a friend and up to four photos, pocket by pocket.
 PoolFriend ReadFriend(const Place& place, const YAML::Node& node, const char* field) {
   if (!node.IsSequence() || node.size() < 1 || node.size() > 1 + kPoolPockets) {
@@ -91,11 +105,7 @@ PoolPlayer ReadPlayer(const Place& place, const YAML::Node& node) {
                                .public_type = kPublicTypes.at(type)};
     if (const YAML::Node pieces = room["pieces"]) {
       if (!pieces.IsSequence()) place.Fail("a room's pieces are a list of furniture ids");
-      for (const YAML::Node& piece : pieces) {
-        const int id = Read<int>(place, piece, "pieces");
-        if (!IsSeatedPiece(id)) place.Fail("the sample rooms have no place for the furniture {}", id);
-        player.room->pieces.push_back(id);
-      }
+      for (const YAML::Node& piece : pieces) player.room->pieces.push_back(ReadPiece(place, piece));
     }
   }
   return player;

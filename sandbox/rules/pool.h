@@ -20,12 +20,21 @@ struct PoolFriend {
   std::array<int, kPoolPockets> photos{};
 };
 
+// A piece of furniture in a room of the pool: where its owner put it, in thousandths of a unit as a layout stores it
+// (x, y, z, and the angle in degrees; a rug's y is its place in the stack), or, without a place, where the sample
+// rooms seat it.
+struct PoolRoomPiece {
+  int id = 0;
+  std::optional<std::array<int, 4>> place;
+  bool on = false;
+};
+
 struct PoolRoomLook {
   std::string name;
   std::string comment;
   int public_type = 0;
-  // The furniture that the owner has put in it, by id, each where the sample rooms seat it; none for the common room.
-  std::vector<int> pieces;
+  // The furniture that the owner has put in it; none for the common room.
+  std::vector<PoolRoomPiece> pieces;
 };
 
 struct PoolPlayer {

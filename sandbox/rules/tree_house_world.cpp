@@ -27,15 +27,17 @@ struct Piece {
 // Pieces face the room's middle (a piece's front is its -z); wall pieces hang on the six walls, 5.27 from the middle,
 // with the door's own wall at z = -5.27 and the round window's curtain rail on the wall opposite. A piece that stands
 // or hangs on another's slot is stored where the room seats it, so that the room as built is the layout as stored.
+// Those with seats stand where each of the room's views shows a friend on them whole or not at all, clear of the
+// screen's columns of buttons and slots.
 constexpr std::array kVeteranRoom{
     Piece{600030, 0, 0, 0, 0},           Piece{600032, 0, 0, 0, 0},
     Piece{600002, 0, 3600, 0, 0, true},  Piece{600035, 0, 0, 0, 0},
     Piece{600019, 0, 0, 500, 0},         Piece{600020, 500, 1, 750, 30},
     Piece{600004, 0, 0, 3500, 0},        Piece{600005, 0, 0, 1000, 0},
     Piece{600001, -1000, 0, 1000, 270},  Piece{600001, 1000, 0, 1000, 90},
-    Piece{600006, -3250, 0, 2000, 300},  Piece{600013, 3250, 0, 2250, 60},
+    Piece{600006, -2500, 0, 2500, 300},  Piece{600013, 3250, 0, 2250, 60},
     Piece{600017, 3130, 1500, 2457, 60}, Piece{600016, 1550, 1520, 5140, 0, true},
-    Piece{600003, -3000, 0, -750, 270},  Piece{600009, 2750, 0, -1000, 120},
+    Piece{600003, -2000, 0, 3750, 30},   Piece{600009, 2750, 0, -1000, 330},
     Piece{600011, 2250, 0, 1000, 240},   Piece{600025, -1800, 1500, 5270, 0},
     Piece{600024, -2040, 1500, 5210, 0}, Piece{600026, 1800, 1400, 5270, 0},
     Piece{600027, 4564, 2200, 2635, 60}, Piece{600028, 0, 2000, 5200, 0},
@@ -44,9 +46,9 @@ constexpr std::array kVeteranRoom{
 constexpr std::array kPoolRoom{
     Piece{600031, 0, 0, 0, 0},          Piece{600033, 0, 0, 0, 0},
     Piece{600034, 0, 3600, 0, 0, true}, Piece{600021, 0, 0, 0, 0},
-    Piece{600004, 0, 0, 3500, 0},       Piece{600010, 2750, 0, -1000, 120},
+    Piece{600004, 0, 0, 3500, 0},       Piece{600010, 2750, 0, -1000, 330},
     Piece{600007, -2750, 0, 2000, 300}, Piece{600014, 3250, 0, 2250, 60},
-    Piece{600018, 3250, 760, 2250, 60}, Piece{600008, -3000, 0, -2000, 240},
+    Piece{600018, 3250, 760, 2250, 60}, Piece{600008, -3000, 0, -2000, 60},
     Piece{600023, 0, 1800, 5270, 0},    Piece{600029, 0, 2000, 5200, 0},
     Piece{600022, 0, 1, 0, 30},         Piece{600015, 2500, 0, -3000, 150, true},
 };
@@ -90,7 +92,12 @@ TreeHouseState PoolRoom(const PoolRoomLook& look, int index, const Account& owne
   if (look.pieces.empty()) {
     room.furnitures = Layout(kPoolRoom, kPoolRoomLeast + owner.holdings.player.player_rank % 7);
   } else {
-    for (const int id : look.pieces) room.furnitures.push_back(Placed(int(room.furnitures.size()) + 1, *SeatOf(id)));
+    for (const PoolRoomPiece& piece : look.pieces) {
+      const int index = int(room.furnitures.size()) + 1;
+      const auto& [x, y, z, angle] = piece.place.value_or(std::array<int, 4>{});
+      room.furnitures.push_back(
+          Placed(index, piece.place ? Piece{piece.id, x, y, z, angle, piece.on} : *SeatOf(piece.id)));
+    }
   }
   for (const Chara& chara : owner.holdings.charas) {
     if (room.charas.size() == kPoolRoomCast) break;

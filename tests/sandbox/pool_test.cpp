@@ -85,10 +85,31 @@ TEST_F(PoolTest, EachRoomOfThePoolIsFurnishedAsItsOwnerChose) {
       EXPECT_NE(Master().Find(&MstMasterRoomFurnitureData::id, piece.furniture_id), nullptr) << piece.furniture_id;
       ids.push_back(piece.furniture_id);
     }
-    EXPECT_EQ(ids, player.room->pieces) << "the pieces as the table lists them";
+    std::vector<int> listed;
+    for (const PoolRoomPiece& piece : player.room->pieces) listed.push_back(piece.id);
+    EXPECT_EQ(ids, listed) << "the pieces as the table lists them";
     EXPECT_TRUE(layouts.insert(ids).second) << "no two rooms alike";
   }
   EXPECT_GE(layouts.size(), 2U);
+}
+
+// A piece that the table places stands there, switched as it says; one without a place stands where the sample rooms
+// seat it.
+TEST(PoolTableTest, APlacedPieceStandsWhereTheTablePutsIt) {
+  const std::vector<PoolPlayer> read = ParsePool(
+      "players:\n  - name: 甲\n    sets: [[1], [1], [3], [4], [5], [7], [2]]\n    pvp: [[1]]\n"
+      "    room: {pieces: [[600005, -1250, 0, 2500, 30], 600005, [600015, 500, 0, -750, 150, 1]]}\n",
+      "pool.yaml");
+  ASSERT_TRUE(read.at(0).room.has_value());
+  const TreeHouseState room = PoolRoom(*read.at(0).room, 0, Account{}, 0);
+  ASSERT_EQ(room.furnitures.size(), 3U);
+  const MasterRoomFurniture& placed = room.furnitures.at(0);
+  EXPECT_EQ(std::tuple(placed.index, placed.furniture_id, placed.position_x, placed.position_y, placed.position_z,
+                       placed.angle, placed.effect_flg),
+            std::tuple(1, 600005, -1250, 0, 2500, 30, 0));
+  const MasterRoomFurniture& seated = room.furnitures.at(1);
+  EXPECT_NE(std::pair(seated.position_x, seated.position_z), std::pair(-1250, 2500)) << "the sample rooms' seat";
+  EXPECT_EQ(room.furnitures.at(2).effect_flg, 1);
 }
 
 TEST_F(PoolTest, NoPoolPartyHoldsAFriendTwiceOrTwoVersionsOfOne) {
@@ -185,6 +206,9 @@ TEST(PoolTableTest, AFaultInTheTableNamesThePlayerAndTheField) {
       {"players:\n  - name: 己\n    sets: [[1], [1], [3], [4], [5], [7], [2]]\n    pvp: [[1]]\n    room: {pieces: "
        "[600030, 42]}\n",
        "player 1 (己): the sample rooms have no place for the furniture 42"},
+      {"players:\n  - name: 庚\n    sets: [[1], [1], [3], [4], [5], [7], [2]]\n    pvp: [[1]]\n    room: {pieces: "
+       "[[600005, 1000, 0, 2000]]}\n",
+       "player 1 (庚): a placed piece is [id, x, y, z, angle]"},
   };
   for (const auto& [text, says] : faults) {
     try {
