@@ -6,6 +6,7 @@
 
 #include "engine/platform/attitude.h"
 #include "engine/scene/node.h"
+#include "render/stage/named_nodes.h"
 #include "tests/support/engine/scene/world_test.h"
 
 namespace {
@@ -139,10 +140,11 @@ using LocatorSeries = WorldTest;
 TEST_F(LocatorSeries, StopsAtTheFirstMissingLetter) {
   const Ref<Node> locator = Node::Create("locator");
   for (const char* name : {"cam_pos_view_a", "cam_pos_view_b", "cam_pos_view_d"}) Node::Create(name, locator);
-  const std::vector<Ref<Node>> series = Series(*locator, "cam_pos_view_");
+  const NamedNodes locators(*locator);
+  const std::vector<Ref<Node>> series = locators.Lettered("cam_pos_view_");
   ASSERT_EQ(series.size(), 2U);
   EXPECT_EQ(series[1]->Name(), "cam_pos_view_b");
-  EXPECT_TRUE(Series(*locator, "cam_pos_edit_").empty());
+  EXPECT_TRUE(locators.Lettered("cam_pos_edit_").empty());
 }
 
 }  // namespace

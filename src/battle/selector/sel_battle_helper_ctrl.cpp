@@ -178,14 +178,18 @@ void SelBattleHelperCtrl::OnUpdateItemFriend(int index, Node& go) {
 }
 
 void SelBattleHelperCtrl::OnStartItemDropItem(int /*index*/, Node& go) {
+  std::vector<Ref<IconItemCtrl>>& icons = dropIcons_.Start(go);
   for (int column = 0; column < GUI::ITEM_INFO_DROP_H; ++column) {
-    IconItemCtrl::Create(go).GetNode().SetName(std::to_string(column));
+    IconItemCtrl& icon = IconItemCtrl::Create(go);
+    icon.GetNode().SetName(std::to_string(column));
+    icons.emplace_back(icon);
   }
 }
 
 void SelBattleHelperCtrl::OnUpdateItemDropItem(int index, Node& go) {
-  for (int column = 0; column < GUI::ITEM_INFO_DROP_H; ++column) {
-    const Ref<IconItemCtrl> icon = go.Find<IconItemCtrl>(std::to_string(column));
+  const std::span<const Ref<IconItemCtrl>> icons = dropIcons_.Of(go);
+  for (int column = 0; column < static_cast<int>(icons.size()); ++column) {
+    const Ref<IconItemCtrl>& icon = icons[column];
     if (!icon) continue;
     const int position = index * GUI::ITEM_INFO_DROP_H + column;
     if (position >= static_cast<int>(dispItemIdList_.size()) || dispItemIdList_[position].id < 1) {

@@ -16,6 +16,7 @@
 #include "ui/quest/enemy_attribute_info.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
+#include "ui/scroll/row_cells.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
 #include "ui/widgets/cgui_raw_image_ctrl.h"
@@ -156,5 +157,7 @@ class SelBattleHelperCtrl : public Component {
   CharaDef::AttributeMask enemyAttribute_{};
   // Which helper each row shows, by the row's node.
   std::unordered_map<const Node*, int> rowFriendIds_;
+  // The drop list's icons, by the row that made them.
+  RowCells<Ref<IconItemCtrl>> dropIcons_;
   RoutineHandle display_;
 };

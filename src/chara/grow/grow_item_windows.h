@@ -128,6 +128,7 @@ class GrowItemWindows : public Tracked {
 
   // One source row of a list; only one of its two buttons shows.
   struct GuiCharaGrowListBar : View<GuiCharaGrowListBar> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/CharaGrow_ListBar", ""}};
     using View::View;
     void Setup(const QuestOnePackData& quest) const;
     void Setup(const ShopData& shop, int itemId) const;

@@ -55,8 +55,6 @@ int OwnCoins() { return static_cast<int>(DataManager::DmItem().GetUserItemData(c
 
 void ShowCoinColour(CguiTextCtrl& text, bool short_) { chara_grow::ShowColour(text, short_ ? "CAUTION" : "NORMAL"); }
 
-// The holders of the tabs whose flows are still to be written, by tab.
-constexpr std::string_view kTabContents[] = {"LevelUp", "WildRelease", "RankUp", "ArtsLv", "Photo", "HeartLimitOpen"};
 constexpr std::string_view kGemTexture = "Texture2D/Icon_Item/icon_item_gembase01";
 
 }  // namespace
@@ -76,8 +74,7 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
   main.Btn_Accessory->SetActive(false);
   guiData->charaGrowTop.Txt_None->SetActive(false);
 
-  Node& right = *main.Right;
-  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, right.At(kTabContents[0]), *main.LvLimitOpenRoot);
+  tabs_[0] = std::make_unique<SelCharaGrowLevel>(*this, screen.At(chara_grow::kTabContents[0]), *main.LvLimitOpenRoot);
   itemWindows_ = std::make_unique<GrowItemWindows>(*this, CanvasManager::SystemPanel());
   if (tokuseiInfoRoot_) tokuseiInfoRoot_->Destroy();
   tokuseiInfoRoot_ = chara_grow::MakeTabWindows(chara_grow::WindowTokuseiInfo::kWindows, CanvasManager::SystemPanel());
@@ -85,18 +82,18 @@ void SelCharaGrowCtrl::Init(CharaEditHost* sceneHost) {
       tokuseiInfoRoot_->At(chara_grow::WindowTokuseiInfo::kPlaces[0].path));
   tokuseiInfoWindow_->HideUnused();
   tabs_[ToInt(TabType::WildRelease)] =
-      std::make_unique<SelCharaGrowWild>(*this, right.At(kTabContents[1]), CanvasManager::SystemPanel());
+      std::make_unique<SelCharaGrowWild>(*this, screen.At(chara_grow::kTabContents[1]), CanvasManager::SystemPanel());
   tabs_[ToInt(TabType::RankUp)] =
-      std::make_unique<SelCharaGrowRank>(*this, right.At(kTabContents[2]), CanvasManager::SystemPanel());
+      std::make_unique<SelCharaGrowRank>(*this, screen.At(chara_grow::kTabContents[2]), CanvasManager::SystemPanel());
   tabs_[ToInt(TabType::MiracleUp)] = std::make_unique<SelCharaGrowMiracle>(
-      *this, right.At(kTabContents[ToInt(TabType::MiracleUp)]), *main.AEImage_CharaEffect);
-  auto photoPocket =
-      std::make_unique<SelCharaGrowPhotoPocket>(*this, right.At(kTabContents[ToInt(TabType::PhotoPocket)]));
+      *this, screen.At(chara_grow::kTabContents[ToInt(TabType::MiracleUp)]), *main.AEImage_CharaEffect);
+  auto photoPocket = std::make_unique<SelCharaGrowPhotoPocket>(
+      *this, screen.At(chara_grow::kTabContents[ToInt(TabType::PhotoPocket)]));
   photoPocket_ = photoPocket.get();
   tabs_[ToInt(TabType::PhotoPocket)] = std::move(photoPocket);
   tabs_[ToInt(TabType::Kizuna)] =
-      std::make_unique<SelCharaGrowKizuna>(*this, right.At(kTabContents[ToInt(TabType::Kizuna)]));
-  itemExchange_ = std::make_unique<GrowItemExchange>(*this, right, photoPocket_->ConversionCheckConfirmed);
+      std::make_unique<SelCharaGrowKizuna>(*this, screen.At(chara_grow::kTabContents[ToInt(TabType::Kizuna)]));
+  itemExchange_ = std::make_unique<GrowItemExchange>(*this, *main.Right, photoPocket_->ConversionCheckConfirmed);
   growthAchievementRewardWindow_ = std::make_unique<WindowGrowthAchievementReward>(*this);
 
   const auto owned = DataManager::DmChara().GetUserCharaMap();
@@ -226,12 +223,12 @@ void SelCharaGrowCtrl::DecideSort(const SortTarget& sorted) {
 }
 
 void SelCharaGrowCtrl::OnStartCharaTop(int /*index*/, Node& row) {
-  CharaUtil::OnStartChara(row, kIconButton, chara_grow::kListColumns,
-                          {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
+  charaRows_.Start(row, kIconButton, chara_grow::kListColumns,
+                   {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
 }
 
 void SelCharaGrowCtrl::OnUpdateCharaTop(int index, Node& row) {
-  CharaUtil::OnUpdateChara(index, row, DispCharaPackList_, {}, sortType, nullptr, false);
+  CharaUtil::OnUpdateChara(index, row, charaRows_, DispCharaPackList_, {}, sortType, nullptr, false);
 }
 
 Shared<CharaPackData> SelCharaGrowCtrl::CurrentPack() const {

@@ -21,6 +21,7 @@
 #include "engine/scene/component.h"
 #include "engine/ui/view.h"
 #include "ui/icons/photo_pocket_level_ctrl.h"
+#include "ui/lists/chara_list_rows.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
 #include "ui/widgets/cgui_image_ctrl.h"
@@ -42,7 +43,7 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   NAMED_ENUM(Mode, Top, Main);
   NAMED_ENUM(ListKind, Quest, Shop);
 
-  static constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_CharaGrow";
+  static constexpr std::string_view kScreen = chara_grow::kScreen;
   static constexpr std::string_view kIconButton = "SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect";
   // No tab: what the guide allows until it points at one.
   static constexpr int kNoTutorialTab = chara_grow::kTabCount;
@@ -224,6 +225,8 @@ class SelCharaGrowCtrl : public Component, public chara_grow::SelCharaGrowHost, 
   Mode currentMode = Mode::Top;
   int currentCharaId = 0;
   SortType sortType = SortType::LEVEL;
+  // The character list's rows, with the icons that each made.
+  CharaUtil::CharaRows charaRows_;
   std::vector<Shared<CharaPackData>> haveCharaPackList;
   std::vector<Shared<CharaPackData>> DispCharaPackList_;
   Ref<RenderTextureChara> renderTextureChara;

@@ -23,6 +23,7 @@ class SelCharaGrowKizuna final : public chara_grow::SelCharaGrowTab, public Trac
   static constexpr int KizunaLimitRequiredNum = 1;
 
   struct KizunaTab : View<KizunaTab> {
+    static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::Kizuna)]}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<CguiTextCtrl> Txt_ItemName = Bind<CguiTextCtrl>("Txt_ItemName");

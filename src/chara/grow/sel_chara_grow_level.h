@@ -32,6 +32,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
 
   // The tab's level, gauge and item rows.
   struct LvUpTab : View<LvUpTab> {
+    static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::LevelUp)]}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<CguiTextCtrl> Num_Lv_L = Bind<CguiTextCtrl>("ExpInfo/Num_Lv_L");
@@ -156,6 +157,7 @@ class SelCharaGrowLevel final : public chara_grow::SelCharaGrowTab, public Track
 
   // The release panel that stands in place of the item rows.
   struct LvLimitOpen : View<LvLimitOpen> {
+    static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, chara_grow::kLimitOpen}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<CguiButtonCtrl> ButtonC = Bind<CguiButtonCtrl>("ButtonC");

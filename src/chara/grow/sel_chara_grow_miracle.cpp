@@ -32,8 +32,6 @@ DataManagerChara& Charas() { return DataManager::DmChara(); }
 using chara_grow::Gold;
 using chara_grow::Owned;
 
-std::string SlotName(int slot) { return fmt::format("Item{:02}", slot + 1); }
-
 std::string ArtsName(const CharaPackData& chara) {
   return chara.staticData && chara.staticData->artsData ? chara.staticData->artsData->actionName : "";
 }
@@ -54,15 +52,14 @@ void SelCharaGrowMiracle::SetupItemMiracle(int charaId) {
   const Shared<CharaPackData> cpd = Charas().GetUserCharaData(charaId);
   const auto cost = cpd ? cpd->GetNextItemByArtsUp() : std::nullopt;
   for (int slot = 0; slot < MiracleUpTab::COUNT; ++slot) {
-    Node& holder = miracleUpTab.root->At(SlotName(slot) + "/Icon_Item");
-    IconItemCtrl& icon = IconItemCtrl::Create(holder);
+    const ArtsSlot& at = miracleUpTab.slots.at(slot);
+    IconItemCtrl& icon = IconItemCtrl::Create(*at.Icon_Item);
     if (cost && slot < Count(cost->itemList)) {
       icon.Setup(DataManager::DmItem().GetItemStaticBase(cost->itemList.at(slot).id));
     } else {
       icon.Clear();
     }
-    miracleUpTab.iconItemList.push_back(
-        {.iconItemCtrl = icon, .itemNum = miracleUpTab.root->At<CguiTextCtrl>(SlotName(slot) + "/Num_Item")});
+    miracleUpTab.iconItemList.push_back({.iconItemCtrl = icon, .itemNum = at.Num_Item});
     miracleUpTab.iconBaseList.push_back(icon.GetNode());
   }
 }

@@ -27,9 +27,19 @@ class SelCharaGrowMiracle final : public chara_grow::SelCharaGrowTab, public Tra
     Ref<CguiTextCtrl> itemNum;
   };
 
+  // A material's slot of the tab.
+  struct ArtsSlot : View<ArtsSlot> {
+    using View::View;
+    Ref<Node> Icon_Item = Bind("Icon_Item");
+    Ref<CguiTextCtrl> Num_Item = Bind<CguiTextCtrl>("Num_Item");
+  };
+
   struct MiracleUpTab : View<MiracleUpTab> {
     static constexpr int COUNT = 8;
+    static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::MiracleUp)]}};
     using View::View;
+    // Item01 to Item08.
+    std::vector<ArtsSlot> slots = BindViews<ArtsSlot>("Item");
     Ref<Node> baseObj = root;
     std::vector<MiracleItem> iconItemList;
     std::vector<Ref<Node>> iconBaseList;

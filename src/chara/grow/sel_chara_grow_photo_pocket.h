@@ -27,6 +27,8 @@ class SelCharaGrowPhotoPocket final : public chara_grow::SelCharaGrowTab, public
   static constexpr std::string_view kWindows = "SceneCharaEdit/GUI/Prefab/GUI_CharaEdit_Window_Photo";
 
   struct PhotoPocketTab : View<PhotoPocketTab> {
+    static constexpr ViewPlace kPlaces[] = {
+        {chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::PhotoPocket)]}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<CguiTextCtrl> Txt_ItemName = Bind<CguiTextCtrl>("Txt_ItemName");

@@ -31,6 +31,7 @@ class SelCharaGrowRank final : public chara_grow::SelCharaGrowTab, public Tracke
   };
 
   struct RankUpTab : View<RankUpTab> {
+    static constexpr ViewPlace kPlaces[] = {{chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::RankUp)]}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<CguiTextCtrl> Txt_ItemName = Bind<CguiTextCtrl>("Txt_ItemName");

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/chara/chara_pack_data.h"
@@ -24,6 +25,15 @@ struct WindowTokuseiInfo;
 // The tab index of the tab group equals the member value.
 NAMED_ENUM(TabType, LevelUp, WildRelease, RankUp, MiracleUp, PhotoPocket, Kizuna);
 inline constexpr int kTabCount = 6;
+
+// The screen's template, and the holder of each tab's content in it, by tab: where the controller finds them and the
+// offline template test binds the tabs' views.
+inline constexpr std::string_view kScreen = "SceneCharaEdit/GUI/Prefab/GUI_CharaGrow";
+inline constexpr std::string_view kTabContents[kTabCount] = {
+    "CharaGrow_Main/Main/Right/LevelUp", "CharaGrow_Main/Main/Right/WildRelease",
+    "CharaGrow_Main/Main/Right/RankUp",  "CharaGrow_Main/Main/Right/ArtsLv",
+    "CharaGrow_Main/Main/Right/Photo",   "CharaGrow_Main/Main/Right/HeartLimitOpen"};
+inline constexpr std::string_view kLimitOpen = "CharaGrow_Main/Main/Right/LvLimitOpen";
 
 // The life cycle of every growth action, on the frame's one shared value.
 NAMED_ENUM(EffectStatus, None, ReqServer, Execute, Result, ResultEnd, Finished);

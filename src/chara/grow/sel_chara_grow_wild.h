@@ -38,6 +38,8 @@ class SelCharaGrowWild final : public chara_grow::SelCharaGrowTab, public Tracke
   };
 
   struct WildReleaseTab : View<WildReleaseTab> {
+    static constexpr ViewPlace kPlaces[] = {
+        {chara_grow::kScreen, chara_grow::kTabContents[ToInt(TabType::WildRelease)]}};
     using View::View;
     Ref<Node> baseObj = root;
     Ref<Node> YaseiInfo = Bind("YaseiInfo");

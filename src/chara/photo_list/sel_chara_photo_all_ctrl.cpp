@@ -254,12 +254,11 @@ bool SelCharaPhotoAllCtrl::OnClickToggle(CguiToggleButtonCtrl& button, int /*tog
 }
 
 void SelCharaPhotoAllCtrl::OnStartChara(int /*index*/, Node& row) {
-  CharaUtil::OnStartChara(row, kCharaCell, PhotoAllRules::kCharaColumns,
-                          {this, &SelCharaPhotoAllCtrl::OnClickCharaButton});
+  charaRows_.Start(row, kCharaCell, PhotoAllRules::kCharaColumns, {this, &SelCharaPhotoAllCtrl::OnClickCharaButton});
 }
 
 void SelCharaPhotoAllCtrl::OnUpdateChara(int index, Node& row) {
-  CharaUtil::OnUpdateChara(index, row, dispCharaPackList_, notHaveCharaStaticDataList, sortType,
+  CharaUtil::OnUpdateChara(index, row, charaRows_, dispCharaPackList_, notHaveCharaStaticDataList, sortType,
                            guiData->Txt_CharaSelect, false);
 }
 

@@ -16,6 +16,7 @@
 #include "data/sort_filter/sort_target.h"
 #include "data/user/user_option_data.h"
 #include "engine/ui/view.h"
+#include "ui/lists/chara_list_rows.h"
 
 class CguiToggleButtonCtrl;
 class ExAnimator;
@@ -117,6 +118,8 @@ class SelCharaPhotoAllCtrl : public Component {
   CharaList originalDispCharaPackList_;
   AccessoryList dispAccessoryList;
   SortFilterDefine::SortType sortType = SortFilterDefine::SortType::LEVEL;
+  // The character list's rows, with the icons that each made.
+  CharaUtil::CharaRows charaRows_;
   std::vector<Shared<CharaStaticData>> notHaveCharaStaticDataList;
   UserOptionData cloneUserOptionData;
   std::vector<IconPhotoSet> photoCells_;

@@ -135,15 +135,14 @@ void SelEventCharaGrowCtrl::Decide(const SortTarget& sorted) {
 }
 
 void SelEventCharaGrowCtrl::OnStartItem(int /*index*/, Node& row) {
-  CharaUtil::OnStartChara(row, kIconButton, CharaSelectGUI::SCROLL_ITEM_NUN_H,
-                          {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
+  charaRows_.Start(row, kIconButton, CharaSelectGUI::SCROLL_ITEM_NUN_H,
+                   {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaTopButton(chara->id); }});
 }
 
 void SelEventCharaGrowCtrl::OnUpdateItem(int index, Node& row) {
-  for (int slot = 0; slot < CharaSelectGUI::SCROLL_ITEM_NUN_H; ++slot) {
-    const Ref<Node> button = row.Find(std::to_string(slot));
-    if (!button) continue;
-    IconCharaCtrl& icon = button->Require<IconCharaCtrl>();
+  const std::span<const Ref<IconCharaCtrl>> icons = charaRows_.Of(row);
+  for (int slot = 0; slot < static_cast<int>(icons.size()); ++slot) {
+    IconCharaCtrl& icon = *icons[slot];
     const int entry = index * CharaSelectGUI::SCROLL_ITEM_NUN_H + slot;
     if (!HasIndex(dispCharaPackList, entry)) {
       icon.Setup(nullptr);

@@ -17,6 +17,7 @@
 #include "engine/ui/view.h"
 #include "event/chara_grow/chara_grow_rules.h"
 #include "ui/icons/icon_chara_ctrl.h"
+#include "ui/lists/chara_list_rows.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/shell/event_panel.h"
@@ -124,6 +125,8 @@ class SelEventCharaGrowCtrl : public Component, public EventPanel {
   CharaList haveCharaPackList;
   CharaList dispCharaPackList;
   SortType sortType = SortType::LEVEL;
+  // The character list's rows, with the icons that each made.
+  CharaUtil::CharaRows charaRows_;
   InitParam initParam;
   SetupParam setupParam;
   RoutineHandle actionCoroutine;

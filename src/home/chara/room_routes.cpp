@@ -2,6 +2,7 @@
 
 #include "engine/base/collections.h"
 #include "engine/base/text.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -53,15 +54,10 @@ RoomRoutes RoomRoutes::Read(Node& stage, const std::vector<Shared<HomePlacementS
       routes.flyData.push_back({a, b, a});
     }
   }
+  const NamedNodes named(stage);
   for (const Shared<HomePlacementStatic>& place : places) {
-    if (!stage.Find(place->locatorName)) continue;
-    const std::string route = Replace(place->locatorName, "pos_", "root_") + "_";
-    std::vector<Ref<Node>> waypoints;
-    for (int letter = 0;; ++letter) {
-      const Ref<Node> waypoint = stage.Find(route + Letter(letter));
-      if (!waypoint) break;
-      waypoints.push_back(waypoint);
-    }
+    if (!named.Named(place->locatorName)) continue;
+    std::vector<Ref<Node>> waypoints = named.Lettered(Replace(place->locatorName, "pos_", "root_") + "_");
     if (!waypoints.empty()) routes.rootData[place->id] = std::move(waypoints);
     routes.categoryData.emplace_back(place->id, place->enableFurnitureCategory);
   }

@@ -24,8 +24,6 @@ constexpr float kPanReach = 1;
 constexpr float kPanSlowdown = 20;
 constexpr Vec2 kPanFov{30, 70};
 
-std::string Letter(int index) { return std::string(1, static_cast<char>('a' + index)); }
-
 float Signed(float degrees) { return CharaYaw::Wrap(degrees); }
 
 // Moves toward a target by at most a step, the short way round for an angle.
@@ -57,18 +55,16 @@ void RoomCamera::SetFieldOfView(float fov) { scaler_->SetFieldOfView(fov); }
 
 void RoomCamera::Read(Node& locator) {
   locator_ = locator;
+  locators_ = NamedNodes(locator);
   if (isRead_) return;
   isRead_ = true;
   const float fov = FieldOfView();
-  for (int letter = 0;; ++letter) {
-    const std::string name = "cam_pos_" + Letter(letter);
-    const Ref<Node> position = locator.Find(name);
-    if (!position) break;
+  for (const Ref<Node>& position : locators_.Lettered("cam_pos_")) {
     const Vec2 angles = PitchYaw(*position);
     const Vec3 rot{angles, fov};
     camPos.push_back(position->LocalPosition());
     camRot.push_back(rot);
-    const Ref<Node> limit = locator.Find(name + "_param");
+    const Ref<Node> limit = locators_.Named(position->Name() + "_param");
     if (!limit) {
       camMin.push_back(rot);
       camMax.push_back(rot);
@@ -87,13 +83,12 @@ void RoomCamera::Read(Node& locator) {
     camRot = camMin = camMax = {rot};
   }
   const RoomLocatorView markers(locator);
-  for (int letter = 0;; ++letter) {
-    const std::string name = "cam_pos_view_" + Letter(letter);
-    const Ref<Node> position = locator.Find(name);
-    if (!position) break;
-    const Ref<Node> limit = locator.Find(name + "_param");
+  const std::vector<Ref<Node>> views = locators_.Lettered("cam_pos_view_");
+  for (int letter = 0; letter < Count(views); ++letter) {
+    const Ref<Node>& position = views[letter];
+    const Ref<Node> limit = locators_.Named(position->Name() + "_param");
     if (!limit) continue;
-    Ref<Node> chara = locator.Find(name + "_char");
+    Ref<Node> chara = locators_.Named(position->Name() + "_char");
     if (!chara && letter == 3) chara = markers.chair;
     if (!chara && letter == 2) chara = markers.bed;
     if (chara) viewPos.push_back({position, limit, chara});
@@ -170,7 +165,7 @@ bool RoomCamera::Update() {
   if (place != camPlace) {
     camPlace = place;
     const Shared<HomePlacementStatic> placement = DataManager::DmHome().GetHomePlacementStaticData(place);
-    const Ref<Node> focus = placement && locator_ ? locator_->Find(FocusMarkerName(*placement)) : nullptr;
+    const Ref<Node> focus = placement && locator_ ? locators_.Named(FocusMarkerName(*placement)) : nullptr;
     if (place != 0 && focus) {
       eye.SetLocalPosition(focus->LocalPosition());
       eye.SetLocalRotation(focus->LocalRotation());

@@ -8,6 +8,7 @@
 
 #include "core/scene/scene_part.h"
 #include "engine/scene/node.h"
+#include "render/stage/named_nodes.h"
 
 class FieldCameraScaler;
 class HomeCharaCtrl;
@@ -84,4 +85,6 @@ class RoomCamera final : public ScenePart {
   bool isView_ = false;
   bool isQuestGuide_ = false;
   Ref<Node> locator_;
+  // The locator's markers, by name.
+  NamedNodes locators_;
 };

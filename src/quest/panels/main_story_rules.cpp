@@ -74,11 +74,11 @@ int PointSortKey(std::string_view name) {
   return ParseInt(name.substr(0, cut)).value_or(0);
 }
 
-std::string PointTexPath(PointTex tex) { return fmt::format("Tex/{}_{:03}", tex.order, tex.icon); }
+std::string PointTexName(PointTex tex) { return fmt::format("{}_{:03}", tex.order, tex.icon); }
 
 std::string PointIconPath(int icon) { return fmt::format("Texture2D/QuestPointIcon/MainStory_Mapicon_{:03}", icon); }
 
-std::string LinePath(int number) { return fmt::format("Line/Line{:02}", number); }
+std::string LineName(int number) { return fmt::format("Line{:02}", number); }
 
 int WeatherOf(const QuestStaticChapter& chapter, const std::vector<int>& playable, const QuestDynamicData& progress) {
   const std::vector<Shared<QuestStaticMap>>& maps = chapter.mapDataList;

@@ -42,10 +42,10 @@ struct PointTex {
 std::optional<PointTex> ParsePointTexName(std::string_view name);
 // The order before the first "_"; 0 for a name without one or without a number there.
 int PointSortKey(std::string_view name);
-std::string PointTexPath(PointTex tex);
+std::string PointTexName(PointTex tex);
 std::string PointIconPath(int icon);
 // The curve from point `number` - 1 to point `number`, counted from 1.
-std::string LinePath(int number);
+std::string LineName(int number);
 
 // The weather of the chapter once all of it is played through, else that of its newest playable map.
 int WeatherOf(const QuestStaticChapter& chapter, const std::vector<int>& playable, const QuestDynamicData& progress);

@@ -119,13 +119,12 @@ void SelCharaStoryCtrl::ResizeList() {
 }
 
 void SelCharaStoryCtrl::OnStartCharaTop(int /*index*/, Node& row) {
-  CharaUtil::OnStartChara(
-      row, kIconButton, CharaStoryRules::kColumns,
-      {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaQuestTopButton(chara->id); }});
+  charaRows_.Start(row, kIconButton, CharaStoryRules::kColumns,
+                   {this, [this](const Shared<CharaPackData>& chara) { OnClickCharaQuestTopButton(chara->id); }});
 }
 
 void SelCharaStoryCtrl::OnUpdateCharaTop(int index, Node& row) {
-  CharaUtil::OnUpdateChara(index, row, DispCharaPackList_, notHaveCharaStaticDataList, sortType,
+  CharaUtil::OnUpdateChara(index, row, charaRows_, DispCharaPackList_, notHaveCharaStaticDataList, sortType,
                            GuiData_->charaSelect.Txt_CharaSelect, true);
 }
 

@@ -13,6 +13,7 @@
 #include "data/sort_filter/sort_target.h"
 #include "engine/ui/view.h"
 #include "quest/hub/hub_panel.h"
+#include "ui/lists/chara_list_rows.h"
 #include "ui/quest/quest_util_widgets.h"
 #include "ui/scroll/reuse_scroll.h"
 #include "ui/widgets/cgui_button_ctrl.h"
@@ -87,4 +88,6 @@ class SelCharaStoryCtrl : public HubPanel<SelCharaStoryInitParam, SelCharaStoryS
   std::vector<Shared<CharaStaticData>> notHaveCharaStaticDataList;
   CharaList OriginalDispCharaPackList_;
   SortType sortType = SortType::LEVEL;
+  // The character list's rows, with the icons that each made.
+  CharaUtil::CharaRows charaRows_;
 };

@@ -13,6 +13,7 @@
 #include "engine/ui/shaders.h"
 #include "quest/chapters/difficulty.h"
 #include "quest/chapters/story_lines.h"
+#include "render/stage/named_nodes.h"
 #include "ui/effects/text_effects.h"
 #include "ui/widgets/cgui_touch_trigger.h"
 
@@ -58,10 +59,11 @@ struct MapArtView : View<MapArtView> {
   Ref<Node> bgPicture = BindOptional("Bg/Tex_Bg");
 };
 
-// A chapter's map: the pictures of its points.
+// A chapter's map: the pictures of its points and the lines between them.
 struct ChapterMapView : View<ChapterMapView> {
   using View::View;
   Ref<Node> tex = BindOptional("Tex");
+  Ref<Node> line = BindOptional("Line");
 };
 
 }  // namespace
@@ -87,10 +89,14 @@ void SelMainStoryCtrl::GuiMapData::SetupMapData(const QuestStaticChapter& chapte
   const MapArtView art(*baseObj);
   bgObj = art.bg;
   bgPicture = art.bgPicture;
+  const ChapterMapView map(*mapObj);
+  const NamedNodes lines = map.line ? NamedNodes(*map.line) : NamedNodes();
   for (int j = 1; j < points; ++j) {
-    if (const Ref<BezierLine> line = mapObj->Find<BezierLine>(MainStoryRules::LinePath(j))) mapLineList.push_back(line);
+    const Ref<Node> line = lines.Named(MainStoryRules::LineName(j));
+    if (const Ref<BezierLine> bezier = line ? line->Get<BezierLine>() : nullptr) mapLineList.push_back(bezier);
   }
-  const Ref<Node> texRoot = ChapterMapView(*mapObj).tex;
+  const Ref<Node> texRoot = map.tex;
+  const NamedNodes holders = texRoot ? NamedNodes(*texRoot) : NamedNodes();
   std::vector<Ref<CguiRawImageCtrl>> pictures =
       texRoot ? texRoot->GetAllInChildren<CguiRawImageCtrl>(Search::kAll) : std::vector<Ref<CguiRawImageCtrl>>();
   SortBy(pictures,
@@ -100,7 +106,7 @@ void SelMainStoryCtrl::GuiMapData::SetupMapData(const QuestStaticChapter& chapte
     picture->GetRawImage().SetEnabled(false);
     const std::optional<MainStoryRules::PointTex> tex = MainStoryRules::ParsePointTexName(picture->GetNode().Name());
     if (!tex) continue;
-    const Ref<Node> holder = mapObj->Find(MainStoryRules::PointTexPath(*tex));
+    const Ref<Node> holder = holders.Named(MainStoryRules::PointTexName(*tex));
     if (!holder) continue;
     mapPointList.emplace_back(point->Instantiate(holder)).Tex->SetRawImage(MainStoryRules::PointIconPath(tex->icon));
   }

@@ -32,10 +32,9 @@ float CharaGaze::SetAngle(float ang, float start, float end, float minus, float 
   return InverseLerp(start, end, std::abs(angle)) * (angle < 0 ? minus : plus);
 }
 
-void CharaGaze::SetEyeObj(Node& root, const std::string& flagSuffix) {
-  const std::string head = fmt::format("pelvis{0}/j_upperbody{0}/j_chest{0}/j_neck{0}/j_head{0}", flagSuffix);
-  rig_.eyeCtrlL = root.Find(head + "/j_eye_l" + flagSuffix);
-  rig_.eyeCtrlR = root.Find(head + "/j_eye_r" + flagSuffix);
+void CharaGaze::SetEyeObj(const NamedNodes& bones, const std::string& flagSuffix) {
+  rig_.eyeCtrlL = bones.Named("j_eye_l" + flagSuffix);
+  rig_.eyeCtrlR = bones.Named("j_eye_r" + flagSuffix);
 }
 
 void CharaGaze::Apply(PoseEdits& edits) {

@@ -6,6 +6,7 @@
 #include "render/chara/chara_rig.h"
 #include "render/chara/face_controls.h"
 #include "render/chara/pose_edits.h"
+#include "render/stage/named_nodes.h"
 
 // The neck lies with its x pointing down and its z forward, and the rest lies straight in it. So a local x angle is a
 // turn to the character's left, and a y angle a nod.
@@ -18,8 +19,8 @@ class CharaGaze {
 
   void EaseHeadOver(float seconds) { headFollowFade_ = std::max(headFollowFade_, seconds); }
   void StopEasing() { headFollowFade_ = eyeFollowFade_ = mouthFollowFade_ = 0; }
-  // Takes the eye bones of a production's figure.
-  void SetEyeObj(Node& root, const std::string& flagSuffix);
+  // Takes the eye bones of a production's figure, by the names that its suffix gives them.
+  void SetEyeObj(const NamedNodes& bones, const std::string& flagSuffix);
 
   void Apply(PoseEdits& edits);
 

@@ -4,6 +4,7 @@
 #include "render/chara/chara_model.h"
 #include "render/chara/chara_model_handle.h"
 #include "render/chara/motion_rules.h"
+#include "render/stage/named_nodes.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ void CharaModelHandle::SetAuthPlayer(Callback<float()> ap) { model_->motion.auth
 void CharaModelHandle::UpdateCharaObjByAuth(const Ref<Node>& charaObj, const std::string& suffix) {
   if (!charaObj) return;
   model_->faceValues.SetFlagList(*charaObj, suffix);
-  model_->gaze.SetEyeObj(*charaObj, suffix);
+  model_->gaze.SetEyeObj(NamedNodes(*charaObj, NamedNodes::Depth::kSubtree), suffix);
   eyeMotionType = EyeMotType::ENABLE_AUTH;
   // The production's model names its rig with a suffix of its own, as the face's flags and the eyes are found above.
   const std::string alphaFlag = "flag_alpha_a" + suffix;

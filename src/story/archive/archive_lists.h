@@ -35,10 +35,12 @@ class ArchiveLists final : public ScenePart {
 
  private:
   struct ChapterRow : View<ChapterRow> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/StoryView_ChapterRow", ""}};
     using View::View;
     Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("BaseImage/Txt");
   };
   struct StoryRow : View<StoryRow> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/StoryView_EpisodeRow", ""}};
     using View::View;
     Ref<CguiTextCtrl> Txt_FriendName = Bind<CguiTextCtrl>("BaseImage/Txt_FriendName");
     Ref<Node> Mask01 = Bind("BaseImage/Mask01");
@@ -59,6 +61,7 @@ class ArchiveLists final : public ScenePart {
                                               Bind<CguiTextCtrl>("BaseImage/Chara_Txt_E/Chara02_Txt/Txt")};
   };
   struct MovieItem : View<MovieItem> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/Memories_Btn_MovieSelect", ""}};
     using View::View;
     Ref<CguiRawImageCtrl> Texture_Movie = Bind<CguiRawImageCtrl>("BaseImage/Texture_Movie");
     Ref<CguiTextCtrl> Txt_CharaName = Bind<CguiTextCtrl>("BaseImage/Txt_CharaName");

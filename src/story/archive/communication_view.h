@@ -13,6 +13,7 @@
 
 // One row of the menu.
 struct CommuMenuBarGui : View<CommuMenuBarGui> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/CommuMenuBar", ""}};
   using View::View;
 
   Ref<CguiButtonCtrl> BarButton = Bind<CguiButtonCtrl>("");
@@ -34,6 +35,7 @@ struct HeartLvUpGui : View<HeartLvUpGui> {
 };
 
 struct CharaViewGuiData : View<CharaViewGuiData> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneStoryView/GUI/Prefab/GUI_Memories", "Communication"}};
   using View::View;
 
   Ref<Node> baseObj = root;

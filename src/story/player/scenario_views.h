@@ -127,6 +127,7 @@ struct ScenarioTelopView : View<ScenarioTelopView> {
 
 // One row of the log.
 struct ScenarioLogRowView : View<ScenarioLogRowView> {
+  static constexpr ViewPlace kPlaces[] = {{"SceneScenario/GUI/Prefab/StoryLogRow", ""}};
   using View::View;
 
   Ref<Node> Normal = Bind("Normal");

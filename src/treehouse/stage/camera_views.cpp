@@ -68,14 +68,4 @@ std::array<Vec3, 6> FloorCorners(float r) {
   return {Vec3{g, 0, r}, Vec3{-g, 0, r}, Vec3{-2 * g, 0, 0}, Vec3{-g, 0, -r}, Vec3{g, 0, -r}, Vec3{2 * g, 0, 0}};
 }
 
-std::vector<Ref<Node>> Series(Node& locator, std::string_view prefix) {
-  std::vector<Ref<Node>> nodes;
-  for (char letter = 'a'; letter <= 'z'; ++letter) {
-    Ref<Node> node = locator.Find(std::string(prefix) + letter);
-    if (!node) break;
-    nodes.push_back(std::move(node));
-  }
-  return nodes;
-}
-
 }  // namespace treehouse

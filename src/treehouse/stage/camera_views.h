@@ -77,7 +77,4 @@ float WrapAngle(float degrees);
 float WallDistance(std::span<const Vec3> wallMarkers);
 std::array<Vec3, 6> FloorCorners(float wallDistance);
 
-// The node series "prefix" + "a", "b", ... up to the first missing letter.
-std::vector<Ref<Node>> Series(Node& locator, std::string_view prefix);
-
 }  // namespace treehouse

@@ -8,6 +8,7 @@
 #include "engine/ui/view.h"
 #include "render/camera/field_camera_scaler.h"
 #include "render/layers/game_layers.h"
+#include "render/stage/named_nodes.h"
 
 namespace treehouse {
 
@@ -60,19 +61,20 @@ bool TreeHouseView::OnCreateSceneWait() {
   camera_->depth = SceneManager::FieldCameraDepth();
   camera_->SetCullingMask(Layers::MaskOf({"FieldStage", "FieldPlayerShadow", "FieldPlayer"}));
 
-  const std::vector<Ref<Node>> views = Series(*stageLocator, "cam_pos_view_");
-  const std::vector<Ref<Node>> edits = Series(*stageLocator, "cam_pos_edit_");
+  const NamedNodes locators(*stageLocator);
+  const std::vector<Ref<Node>> views = locators.Lettered("cam_pos_view_");
+  const std::vector<Ref<Node>> edits = locators.Lettered("cam_pos_edit_");
   for (const Ref<Node>& node : views) MarkBase(*node);
   for (const Ref<Node>& node : edits) MarkBase(*node);
   state_.camView = PresetsOf(views, kViewPresets);
   state_.camOther = PresetsOf(views, kViewPresets);
   state_.camEdit = PresetsOf(edits, kEditPresets);
 
-  wallLoc = Series(*stageLocator, "pos_wall_grid_");
+  wallLoc = locators.Lettered("pos_wall_grid_");
   std::vector<Vec3> markers;
   for (const Ref<Node>& node : wallLoc) markers.push_back(node->Position());
   wallPos = FloorCorners(WallDistance(markers));
-  curtainLoc = Series(*stageLocator, "pos_curtain_");
+  curtainLoc = locators.Lettered("pos_curtain_");
   lightLoc = LocatorView(*stageLocator).ceilingLight;
   state_.eyes.Build(*camera_, *field_);
   return true;

@@ -64,8 +64,8 @@ TreeHouseVisit::TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeH
       loading_(screens.MainView().AEImage_Loading),
       camBCG_(camera),
       room_(&room) {
-  for (const Ref<Node>& node : StampNodes(*gui_.stampAll)) {
-    stamps_.emplace_back(*node);
+  for (const Stamp& made : gui_.stamps) {
+    stamps_.push_back(made);
     const int stampId = static_cast<int>(stamps_.size());
     const Stamp& stamp = stamps_.back();
     stamp.Icon_Stamp->GetOrAdd<CguiTouchTrigger>().AddListener({this, [this, stampId] { OnClickStamp(stampId); }});

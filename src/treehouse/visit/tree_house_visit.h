@@ -26,17 +26,6 @@ class TreeHouseStage;
 
 class TreeHouseVisit final : public FlowPart {
  public:
-  // The visit screen's texts (GUI_OTHER).
-  struct GUI_OTHER : View<GUI_OTHER> {
-    static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser", ""}};
-    using View::View;
-
-    Ref<CguiTextCtrl> houseName = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Name/Txt");
-    Ref<CguiTextCtrl> name = Bind<CguiTextCtrl>("OtherUserName/Name");
-    Ref<CguiTextCtrl> comment = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Comment/Txt");
-    Ref<Node> stampAll = Bind("StampAll");
-  };
-
   // A stamp of the visit screen: node k sends stamp id k.
   struct Stamp : View<Stamp> {
     using View::View;
@@ -46,6 +35,21 @@ class TreeHouseVisit final : public FlowPart {
     Ref<CguiRawImageCtrl> Texture_Item = Bind<CguiRawImageCtrl>("Icon_Stamp/Texture_Item");
     Ref<Node> Txt_Send = Bind("Txt_Send");
     Ref<CguiAECtrl> AEImage_Eff_Send = Bind<CguiAECtrl>("AEImage_Eff_Send");
+  };
+
+  // The visit screen's texts (GUI_OTHER).
+  struct GUI_OTHER : View<GUI_OTHER> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneTreeHouse/GUI/Prefab/GUI_TreeHouse_OtherUser", ""}};
+    using View::View;
+
+    Ref<CguiTextCtrl> houseName = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Name/Txt");
+    Ref<CguiTextCtrl> name = Bind<CguiTextCtrl>("OtherUserName/Name");
+    Ref<CguiTextCtrl> comment = Bind<CguiTextCtrl>("otherUser_HouseInfo/BaseImage/Comment/Txt");
+    // Node k sends stamp id k.
+    std::vector<Stamp> stamps = {BindView<Stamp>("StampAll/01"), BindView<Stamp>("StampAll/02"),
+                                 BindView<Stamp>("StampAll/03"), BindView<Stamp>("StampAll/04"),
+                                 BindView<Stamp>("StampAll/05"), BindView<Stamp>("StampAll/06"),
+                                 BindView<Stamp>("StampAll/07"), BindView<Stamp>("StampAll/08")};
   };
 
   TreeHouseVisit(TreeHouseState& state, SocialState& social, TreeHouseScreens& screens, TreeHouseSocialWindow& window,

@@ -47,7 +47,7 @@ void AccessoryIconList::Setup(SetupParam param) {
                      }},
       .onStartItem = {this, &AccessoryIconList::OnStartItem},
       .onUpdateItem = {this, &AccessoryIconList::OnUpdateItem},
-      .resetCallback = {this, [this] { cells_.clear(); }},
+      .resetCallback = {this, [this] { cells_.Clear(); }},
       .dispIconPhotoCountCallback = {this, [this] { return Count(entries_); }},
   });
 }
@@ -64,6 +64,7 @@ void AccessoryIconList::Rebuild() { sizeChange_->ResetScrollView(); }
 void AccessoryIconList::OnStartItem(int /*row*/, Node& rowObject) {
   const SizeChangeBtnGUI::IconPhotoParam& size = sizeChange_->CurrentSize();
   Node& grid = rowObject.At(kRowGrid);
+  std::vector<IconAccessorySet>& made = cells_.Start(rowObject);
   for (int k = 0; k < size.num; ++k) {
     Node& node = CanvasManager::RefResource().Icon_AccessorySet->Instantiate(grid);
     node.SetName(std::to_string(k));
@@ -79,17 +80,15 @@ void AccessoryIconList::OnStartItem(int /*row*/, Node& rowObject) {
                              }});
     cell.iconBase->SetLocalScale(size.scale);
     cell.SetScale(size.scaleCurrent, size.scaleCount);
-    cells_.push_back(cell);
+    made.push_back(cell);
   }
 }
 
 void AccessoryIconList::OnUpdateItem(int row, Node& rowObject) {
-  Node& grid = rowObject.At(kRowGrid);
+  const std::span<IconAccessorySet> cells = cells_.Of(rowObject);
   const int perRow = IconsPerRow();
-  for (int k = 0; k < perRow; ++k) {
-    const Ref<Node> node = grid.Find(std::to_string(k));
-    IconAccessorySet* cell = FindWhere(cells_, [&](const IconAccessorySet& each) { return each.baseObj == node; });
-    if (!cell) continue;
+  for (int k = 0; k < std::min(perRow, static_cast<int>(cells.size())); ++k) {
+    IconAccessorySet* cell = &cells[k];
     const int index = k + row * perRow;
     if (index >= Count(entries_)) {
       cell->baseObj->SetActive(false);

@@ -12,6 +12,7 @@
 #include "ui/icons/icon_accessory_set.h"
 #include "ui/lists/accessory_list_sizes.h"
 #include "ui/lists/size_change_btn_gui.h"
+#include "ui/scroll/row_cells.h"
 
 namespace ORVFW::uGUI {
 class ReuseScroll;
@@ -65,6 +66,6 @@ class AccessoryIconList : public Tracked {
 
   SetupParam param_;
   std::unique_ptr<SizeChangeBtnGUI> sizeChange_;
-  std::vector<IconAccessorySet> cells_;
+  RowCells<IconAccessorySet> cells_;
   AccessoryList entries_;
 };

@@ -41,7 +41,15 @@ std::vector<Ref<Node>> OnStartChara(Node& row, std::string_view buttonTemplate, 
   return made;
 }
 
-void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,
+void CharaRows::Start(Node& row, std::string_view buttonTemplate, int columns,
+                      const Callback<void(const Shared<CharaPackData>&)>& onTap) {
+  std::vector<Ref<IconCharaCtrl>>& icons = icons_.Start(row);
+  for (const Ref<Node>& cell : OnStartChara(row, buttonTemplate, columns, onTap))
+    icons.emplace_back(cell->Require<IconCharaCtrl>());
+}
+
+void OnUpdateChara(int index, Node& row, const CharaRows& rows,
+                   const std::vector<Shared<CharaPackData>>& dispCharaPackList,
                    const std::vector<Shared<CharaStaticData>>& notHaveCharaStaticDataList,
                    SortFilterDefine::SortType sortType, Ref<Node> Txt_CharaSelect, bool isCharaQuest) {
   using SortType = SortFilterDefine::SortType;
@@ -50,8 +58,9 @@ void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>
   const int owned = static_cast<int>(dispCharaPackList.size());
   const int notOwned = static_cast<int>(notHaveCharaStaticDataList.size());
   bool holdsNotOwned = false;
-  for (int column = 0; column < kColumns; ++column) {
-    IconCharaCtrl& icon = row.At<IconCharaCtrl>(std::to_string(column));
+  const std::span<const Ref<IconCharaCtrl>> icons = rows.Of(row);
+  for (int column = 0; column < std::min(kColumns, static_cast<int>(icons.size())); ++column) {
+    IconCharaCtrl& icon = *icons[column];
     const int a = index * kColumns + column;
     if (a >= 0 && a < owned) {
       Shared<CharaPackData> pack = dispCharaPackList.at(static_cast<std::size_t>(a));

@@ -9,21 +9,39 @@
 #include "data/sort_filter/sort_filter_define.h"
 #include "engine/base/callback.h"
 #include "engine/scene/node.h"
+#include "ui/scroll/row_cells.h"
+
+class IconCharaCtrl;
 
 namespace CharaUtil {
 
 // How much lower each row of characters still to meet sits in its row.
 inline constexpr float SCROLL_ITEM_ADD_SIZE = 30;
 
-// Makes the `columns` character buttons of a new row from the button template, named "0", "1"... as OnUpdateChara finds
-// them; a tap on one tells `onTap` the character that its icon shows, and nothing while it shows none. Gives the
-// buttons made, in their order.
+// Makes the `columns` character buttons of a new row from the button template, named by their column ("0", "1", ...);
+// a tap on one tells `onTap` the character that its icon shows, and nothing while it shows none. Gives the buttons
+// made, in their order.
 std::vector<Ref<Node>> OnStartChara(Node& row, std::string_view buttonTemplate, int columns,
                                     const Callback<void(const Shared<CharaPackData>&)>& onTap);
 
-// Fills row `index` of a grid whose row object holds a grid layout and the icons "0", "1" and "2". The owned list is
-// padded with empty packs (id 0) to a multiple of three, so that the characters still to meet begin a new row.
-void OnUpdateChara(int index, Node& row, const std::vector<Shared<CharaPackData>>& dispCharaPackList,
+// The rows of a list of character buttons, each with the icons of the buttons that it made as it started.
+class CharaRows {
+ public:
+  // Makes the buttons of a new row, as OnStartChara does, and keeps their icons.
+  void Start(Node& row, std::string_view buttonTemplate, int columns,
+             const Callback<void(const Shared<CharaPackData>&)>& onTap);
+  // The icons of the row's buttons, by column; none for a row that did not start here.
+  std::span<const Ref<IconCharaCtrl>> Of(const Node& row) const { return icons_.Of(row); }
+
+ private:
+  RowCells<Ref<IconCharaCtrl>> icons_;
+};
+
+// Fills row `index` of a grid whose row object holds a grid layout and the three icons that it made (`rows`). The
+// owned list is padded with empty packs (id 0) to a multiple of three, so that the characters still to meet begin a
+// new row.
+void OnUpdateChara(int index, Node& row, const CharaRows& rows,
+                   const std::vector<Shared<CharaPackData>>& dispCharaPackList,
                    const std::vector<Shared<CharaStaticData>>& notHaveCharaStaticDataList,
                    SortFilterDefine::SortType sortType, Ref<Node> Txt_CharaSelect, bool isCharaQuest);
 

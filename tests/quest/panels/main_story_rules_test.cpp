@@ -23,9 +23,9 @@ TEST_F(MainStoryRulesTest, APointsPictureIsNamedByItsOrderAndItsIcon) {
     if (tex) EXPECT_EQ(std::pair(parsed->order, parsed->icon), *tex) << name;
     EXPECT_EQ(MainStoryRules::PointSortKey(name), sortKey) << name;
   }
-  EXPECT_EQ(MainStoryRules::PointTexPath({.order = 2, .icon = 5}), "Tex/2_005");
+  EXPECT_EQ(MainStoryRules::PointTexName({.order = 2, .icon = 5}), "2_005");
   EXPECT_EQ(MainStoryRules::PointIconPath(12), "Texture2D/QuestPointIcon/MainStory_Mapicon_012");
-  EXPECT_EQ(MainStoryRules::LinePath(3), "Line/Line03");
+  EXPECT_EQ(MainStoryRules::LineName(3), "Line03");
 }
 
 TEST_F(MainStoryRulesTest, EachLineHasItsOwnMapsAndOnlyPartOneAndAHalfMovesOverAnInset) {

@@ -15,21 +15,21 @@ using SortType = SortFilterDefine::SortType;
 
 class CharaListRowsTest : public IconTest {
  protected:
-  // As the friends' stories build a row: three of their icon buttons named by their column.
+  // As the friends' stories build a row: three of their icon buttons, kept with the row.
   Node& Row() {
     Node& row = Resources::Instantiate("SceneQuest/GUI/Prefab/CharaStoryRow", panel);
-    for (int column = 0; column < 3; ++column) {
-      Resources::Instantiate("SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect", row)
-          .SetName(std::to_string(column));
-    }
+    rows.Start(row, "SceneCharaEdit/GUI/Prefab/CharaGrow_Btn_CharaSelect", 3,
+               Unowned([](const Shared<CharaPackData>&) {}));
     RunFrames();
     return row;
   }
-  static int IdAt(Node& row, int column) {
-    const auto& pack = row.At<IconCharaCtrl>(std::to_string(column)).charaPackData;
+  int IdAt(Node& row, int column) const {
+    const auto& pack = rows.Of(row)[column]->charaPackData;
     return pack ? pack->id : 0;
   }
   static float TopPadding(Node& row) { return row.Require<ui::LayoutGroup>().padding[1]; }
+
+  CharaUtil::CharaRows rows;
 };
 
 TEST_F(CharaListRowsTest, TheCharactersStillToMeetBeginANewRowThatSitsLowerAndCarriesTheLabel) {
@@ -56,14 +56,14 @@ TEST_F(CharaListRowsTest, TheCharactersStillToMeetBeginANewRowThatSitsLowerAndCa
                                    {1, {owned[3]->id, 0, 0}, 0},
                                    {2, {2, 8, 0}, CharaUtil::SCROLL_ITEM_ADD_SIZE}};
   for (const auto& c : cases) {
-    CharaUtil::OnUpdateChara(c.index, row, owned, notOwned, SortType::LEVEL, label, true);
+    CharaUtil::OnUpdateChara(c.index, row, rows, owned, notOwned, SortType::LEVEL, label, true);
     EXPECT_EQ((std::array{IdAt(row, 0), IdAt(row, 1), IdAt(row, 2)}), c.ids) << c.index;
     EXPECT_EQ(TopPadding(row), c.padding) << c.index;
   }
-  EXPECT_EQ(label.RawParent(), &row.At("0"));
+  EXPECT_EQ(label.RawParent(), &rows.Of(row)[0]->GetNode());
   EXPECT_TRUE(label.IsActive());
   // The same row object reused for an owned row hides the label it still holds.
-  CharaUtil::OnUpdateChara(0, row, owned, notOwned, SortType::LEVEL, label, true);
+  CharaUtil::OnUpdateChara(0, row, rows, owned, notOwned, SortType::LEVEL, label, true);
   EXPECT_FALSE(label.IsActive());
   EXPECT_EQ(TopPadding(row), 0);
 }

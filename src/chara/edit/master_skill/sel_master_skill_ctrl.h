@@ -82,6 +82,7 @@ class SelMasterSkillCtrl : public Component {
 
   // One row of the list.
   struct SkillGrowBarGui : View<SkillGrowBarGui> {
+    static constexpr ViewPlace kPlaces[] = {{"SceneCharaEdit/GUI/Prefab/MasterSkillRow", ""}};
     using View::View;
     Ref<CguiButtonCtrl> BaseButton = Bind<CguiButtonCtrl>("");
     Ref<CguiImageCtrl> SkillMiniIcon = Bind<CguiImageCtrl>("BaseImage/Icon_Skill");

@@ -1,7 +1,5 @@
 #include "treehouse/windows/social/public_settings.h"
 
-#include <fmt/format.h>
-
 #include "core/prj_util.h"
 #include "data/data_manager.h"
 #include "data/tree_house/data_manager_tree_house.h"
@@ -38,15 +36,6 @@ constexpr TextField kFields[] = {{"RoomeNameWindow", false, "無法使用這個�
 
 }  // namespace
 
-std::vector<Ref<Node>> StampNodes(Node& parent) {
-  std::vector<Ref<Node>> nodes;
-  for (int k = 1;; ++k) {
-    const Ref<Node> node = parent.Find(fmt::format("{:02}", k));
-    if (!node) return nodes;
-    nodes.push_back(node);
-  }
-}
-
 PublicSettings::PublicSettings(Node& windowPanel, const PublicPanel& panel, Callback<> reopen, Callback<> close,
                                Callback<bool()> socialOpened)
     : panel_(panel),
@@ -56,9 +45,9 @@ PublicSettings::PublicSettings(Node& windowPanel, const PublicPanel& panel, Call
       reopen_(std::move(reopen)),
       close_(std::move(close)),
       socialOpened_(std::move(socialOpened)) {
-  for (const Ref<Node>& node : StampNodes(*panel.root)) {
-    stamp_.emplace_back(*node);
-    stamp_.back().Texture_Item->SetRawImage(stampIcon(static_cast<int>(stamp_.size())));
+  for (const StampPointRow& row : panel.stamps) {
+    stamp_.push_back(row);
+    row.Texture_Item->SetRawImage(stampIcon(static_cast<int>(stamp_.size())));
   }
   for (const Field field : {kName, kComment}) {
     const TextWindow& window = field == kName ? WIN_NAME : WIN_COMMENT;

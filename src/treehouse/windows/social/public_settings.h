@@ -43,10 +43,12 @@ struct PublicPanel : View<PublicPanel> {
   Ref<CguiTextCtrl> txtConfMyid = Bind<CguiTextCtrl>("MyID/Base/Txt_ID");
   Ref<CguiButtonCtrl> btnConfCopy = Bind<CguiButtonCtrl>("MyID/Btn_Copy");
   Ref<CguiTextCtrl> date = Bind<CguiTextCtrl>("Txt_Date");
+  // Row k holds stamp id k.
+  std::vector<StampPointRow> stamps = {BindView<StampPointRow>("01"), BindView<StampPointRow>("02"),
+                                       BindView<StampPointRow>("03"), BindView<StampPointRow>("04"),
+                                       BindView<StampPointRow>("05"), BindView<StampPointRow>("06"),
+                                       BindView<StampPointRow>("07"), BindView<StampPointRow>("08")};
 };
-
-// The numbered children "01", "02", ... of a node, up to the first missing one: row k holds stamp id k.
-std::vector<Ref<Node>> StampNodes(Node& parent);
 
 // WIN_NAME and WIN_COMMENT: the room's name or its comment, typed.
 struct TextWindow : View<TextWindow> {

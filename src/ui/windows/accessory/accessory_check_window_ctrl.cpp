@@ -115,20 +115,21 @@ void AccessoryCheckWindowCtrl::InternalCheck(CheckType type, const AccessoryList
 }
 
 void AccessoryCheckWindowCtrl::OnStartCheckRow(int /*row*/, Node& rowObject) {
+  std::vector<Ref<IconAccessoryCtrl>>& icons = checkIcons_.Start(rowObject);
   for (int i = 0; i < SCROLL_ITEM_NUN_H; ++i) {
     Node& icon = CanvasManager::RefResource().Icon_Accessory->Instantiate(rowObject);
     icon.SetName(std::to_string(i));
     icon.SetLocalScale(kCheckIconScale);
+    icons.emplace_back(icon.Require<IconAccessoryCtrl>());
   }
 }
 
 void AccessoryCheckWindowCtrl::OnUpdateCheckRow(int row, Node& rowObject) {
-  for (int i = 0; i < SCROLL_ITEM_NUN_H; ++i) {
-    const Ref<Node> node = rowObject.Find(std::to_string(i));
-    if (!node) continue;
+  const std::span<const Ref<IconAccessoryCtrl>> icons = checkIcons_.Of(rowObject);
+  for (int i = 0; i < static_cast<int>(icons.size()); ++i) {
     const std::size_t index = i + SCROLL_ITEM_NUN_H * row;
     const Shared<OwnedAccessory> acce = index < feedAccessoryList_.size() ? feedAccessoryList_[index] : nullptr;
-    IconAccessoryCtrl& icon = node->Require<IconAccessoryCtrl>();
+    IconAccessoryCtrl& icon = *icons[i];
     icon.Setup({.acce = acce, .isEnableRaycast = false});
     const bool owned = AccessoryUtil::IsDecidedOwner(acce);
     icon.DispIconCharaMini(owned, owned ? DataManager::DmChara().GetCharaStaticData(acce->CharaId) : nullptr);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/ui/view.h"
+#include "ui/scroll/row_cells.h"
 #include "ui/shell/shared_windows.h"
 #include "ui/widgets/cgui_text_ctrl.h"
 
@@ -111,6 +112,8 @@ class AccessoryCheckWindowCtrl : public Component {
   std::optional<OwnerSettingAfterView> ownerSettingAfter_;
   std::optional<ReleaseView> release_;
   AccessoryList feedAccessoryList_;
+  // The icons that each row of the list made as it started.
+  RowCells<Ref<IconAccessoryCtrl>> checkIcons_;
   Callback<> onDecideCb_;
   Callback<> onCancelCb_;
   RoutineHandle ieSetupOwnerSettingAfter_;
