@@ -66,11 +66,11 @@ void CommandView::ResetCards() {
 void CommandView::ShowTurn(const std::string& text, const TurnBanner& banner) {
   GUI& gui = hud_.guiData();
   const std::string count = std::to_string(b().turnCount);
-  gui.numTurn->SetText(text);
+  gui.bar.numTurn->SetText(text);
   hud_.menuGui().numTurn->SetText(count);
-  gui.AnimNumTurn1->Replace(banner.first);
-  gui.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.AnimNumTurn2->Replace(*banner.second);
+  gui.banners.AnimNumTurn1->Replace(banner.first);
+  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
+  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
 }
 
 void CommandView::FaceCommandCamera() {
@@ -205,7 +205,7 @@ bool CommandView::SkillWindowOpened() const { return CanvasManager::HdlOpenWindo
 
 bool CommandView::SkillNoticeShown() const {
   return CanvasManager::HdlOpenWindowBasic().FinishedClose() &&
-         hud_.guiData().InfoPlayerSkill->GetNode().IsActiveInHierarchy();
+         hud_.guiData().masterSkill.InfoPlayerSkill->GetNode().IsActiveInHierarchy();
 }
 
 void CommandView::ClearSkillTutorialMask() {
@@ -227,11 +227,11 @@ void CommandView::ShowSkillChoice(bool choosing) {
 
 void CommandView::ShowPlasmShare(bool shown) {
   GUI& gui = hud_.guiData();
-  gui.PlasmShare->SetActive(shown);
+  gui.plasmShare.PlasmShare->SetActive(shown);
   if (!shown) return;
-  gui.PlasmShareCmnAE->PlayAnimation(CguiAECtrl::AmimeType::START);
-  for (std::size_t k = 0; k < gui.PlasmShareAE.size(); ++k) {
-    AEImage& ae = *gui.PlasmShareAE[k];
+  gui.plasmShare.PlasmShareCmnAE->PlayAnimation(CguiAECtrl::AmimeType::START);
+  for (std::size_t k = 0; k < gui.plasmShare.PlasmShareAE.size(); ++k) {
+    AEImage& ae = *gui.plasmShare.PlasmShareAE[k];
     ae.SetPlayTime(0);
     ae.autoPlay = std::ranges::any_of(b().player,
                                       [k](const Friends* member) { return member->number == static_cast<int>(k) + 1; });
@@ -239,7 +239,7 @@ void CommandView::ShowPlasmShare(bool shown) {
 }
 
 bool CommandView::PlasmShareCounts() const {
-  const CguiAECtrl& common = *hud_.guiData().PlasmShareCmnAE;
+  const CguiAECtrl& common = *hud_.guiData().plasmShare.PlasmShareCmnAE;
   constexpr float kWithoutSegment = 0.5F;
   float start = kWithoutSegment;
   for (const CguiAECtrl::AnimeParam& segment : common.m_AnimeParam) {
@@ -251,7 +251,7 @@ bool CommandView::PlasmShareCounts() const {
 CommandView::Bonus* CommandView::BonusOf(const Friends& member) {
   GUI& gui = hud_.guiData();
   if (bonus_.empty()) {
-    for (CharaSlotView& slot : gui.Chara) {
+    for (CharaSlotView& slot : gui.deck.Chara) {
       bonus_.push_back({.text = slot.Card.Num_Yasei,
                         .plus = slot.Card.Txt_Plus,
                         .icon = slot.Card.Img_Kp,

@@ -159,18 +159,19 @@ void Endings::StopVoices() {
 void Endings::ClearScreen(bool defeat) {
   GUI& gui = screen_.hud.guiData();
   for (const Ref<CguiAECtrl>& counter :
-       {gui.ChainCountAE, gui.PvpChainCountAE, gui.TickleStartAE, gui.TickleResultAE}) {
+       {gui.chain.ChainCountAE, gui.chain.PvpChainCountAE, gui.tickle.TickleStartAE, gui.tickle.TickleResultAE}) {
     counter->GetNode().SetActive(false);
   }
-  for (const Ref<CguiAECtrl>& cutIn :
-       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+  for (const Ref<CguiAECtrl>& cutIn : {gui.cutIns.BeatActAE, gui.cutIns.ActionActAE, gui.cutIns.TryActAE,
+                                       gui.cutIns.PvpBeatActAE, gui.cutIns.PvpActionActAE, gui.cutIns.PvpTryActAE}) {
     if (Node* parent = cutIn->GetNode().RawParent()) parent->SetActive(false);
   }
-  for (const Ref<AEImage>& banner : {gui.RareInAE, gui.BossInAE, gui.BattleStartAE}) banner->GetNode().SetActive(false);
+  for (const Ref<AEImage>& banner : {gui.banners.RareInAE, gui.banners.BossInAE, gui.banners.BattleStartAE})
+    banner->GetNode().SetActive(false);
   if (defeat) {
-    gui.TryActPlasmAE->GetNode().SetActive(false);
-    gui.ChainFrontAE->GetNode().SetActive(false);
-    if (Node* parent = gui.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
+    gui.cutIns.TryActPlasmAE->GetNode().SetActive(false);
+    gui.chain.ChainFrontAE->GetNode().SetActive(false);
+    if (Node* parent = gui.chain.ChainBackAE->GetNode().RawParent()) parent->SetActive(false);
   }
   for (const Ref<Node>& camera : screen_.upkeep.charaCamera) {
     if (camera) camera->SetActive(false);
@@ -179,14 +180,14 @@ void Endings::ClearScreen(bool defeat) {
 
 void Endings::EndCutIns() {
   GUI& gui = screen_.hud.guiData();
-  for (const Ref<CguiAECtrl>& cutIn :
-       {gui.BeatActAE, gui.ActionActAE, gui.TryActAE, gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE}) {
+  for (const Ref<CguiAECtrl>& cutIn : {gui.cutIns.BeatActAE, gui.cutIns.ActionActAE, gui.cutIns.TryActAE,
+                                       gui.cutIns.PvpBeatActAE, gui.cutIns.PvpActionActAE, gui.cutIns.PvpTryActAE}) {
     const Node* parent = cutIn->GetNode().RawParent();
     if (parent && parent->IsActive() && cutIn->GetAnimeType() != CguiAECtrl::AmimeType::END) {
       cutIn->PlayAnimation(CguiAECtrl::AmimeType::END);
     }
   }
-  gui.TryActPlasmAE->GetNode().SetActive(false);
+  gui.cutIns.TryActPlasmAE->GetNode().SetActive(false);
 }
 
 void Endings::LineUpForTheResult() {
@@ -288,10 +289,11 @@ void Endings::PlayVictory() {
     SoundManager::Play("prd_se_result_victory");
     args.bgm = std::string(VictoryMusicOf(args.bgm));
     GUI& gui = screen_.hud.guiData();
-    gui.ResultAE->GetNode().SetActive(true);
-    if (const Ref<CguiReplaceAECtrl> clips = gui.ResultAE->GetNode().Get<CguiReplaceAECtrl>()) clips->Replace("WIN");
-    gui.ResultAE->SetPlayOutTime(gui.ResultAE->duration());
-    gui.ResultAE->SetPlayTime(0);
+    gui.banners.ResultAE->GetNode().SetActive(true);
+    if (const Ref<CguiReplaceAECtrl> clips = gui.banners.ResultAE->GetNode().Get<CguiReplaceAECtrl>())
+      clips->Replace("WIN");
+    gui.banners.ResultAE->SetPlayOutTime(gui.banners.ResultAE->duration());
+    gui.banners.ResultAE->SetPlayTime(0);
   }
   SoundManager::PlayBGM(args.bgm);
 }
@@ -498,7 +500,7 @@ void Endings::GameLose() {
         StopVoices();
         TimeManager::SetTimeScale(1);
       }
-      if (gui.TacticsEndScoreAE->GetNode().IsActive() && !gui.TacticsEndScoreAE->end()) return;
+      if (gui.tactics.TacticsEndScoreAE->GetNode().IsActive() && !gui.tactics.TacticsEndScoreAE->end()) return;
       if (b.pvpBattle || b.friendWild) {
         StartVersusDefeat();
         SoundManager::StopBGM(kVersusDefeatFade);

@@ -112,7 +112,7 @@ void OpeningSteps::WarnOfWave(bool training) {
   }
   const bool rare = warning == WaveWarning::kRare;
   if (training) state_.reqCamera = CameraType::Boss;
-  ShowBanner(rare ? *gui.RareInAE : *gui.BossInAE);
+  ShowBanner(rare ? *gui.banners.RareInAE : *gui.banners.BossInAE);
   SoundManager::Play(rare ? "prd_se_warning_rare_enemy" : "prd_se_warning");
   state_.machine.SetTimer(kWarningTime);
 }
@@ -136,9 +136,9 @@ void OpeningSteps::GameStart() {
       machine.subStep = opening.next;
       if (kind != OpeningKind::kTraining) machine.SetTimer(opening.timer);
       if (!opening.banner.empty()) {
-        ShowBanner(*gui.BattleStartAE);
-        gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-        LabelBanner(gui.BattleStart, opening.banner);
+        ShowBanner(*gui.banners.BattleStartAE);
+        gui.banners.BattleStartAE->SetPlayOutTime(gui.banners.BattleStartAE->duration());
+        LabelBanner(gui.banners.BattleStart, opening.banner);
         SoundManager::Play(opening.sound);
       }
       ForEachMember(b, [this](Chara& chr) {
@@ -154,7 +154,7 @@ void OpeningSteps::GameStart() {
       machine.subStep = SUBSTEP::Confirm;
       break;
     case SUBSTEP::Confirm:
-      if (gui.BattleStartAE->GetNode().IsActive()) break;
+      if (gui.banners.BattleStartAE->GetNode().IsActive()) break;
       machine.subStep = SUBSTEP::Term;
       WarnOfWave(false);
       break;
@@ -171,13 +171,13 @@ void OpeningSteps::GameStart() {
   if (b.pvpTraining != 0) {
     if (machine.IsTimeOut() && pvpAuthFlg == kDuelScores) {
       pvpAuthFlg = kDuelBarriers;
-      ShowDigits(gui.TacticsPlasmOwn, b.plyPlasm);
-      ShowDigits(gui.TacticsPlasmEnemy, b.vssPlasm);
-      for (AEImage* banner : {gui.TacticsPlasmScoreAE.Get(), gui.TacticsAttackAE.Get()}) {
+      ShowDigits(gui.tactics.TacticsPlasmOwn, b.plyPlasm);
+      ShowDigits(gui.tactics.TacticsPlasmEnemy, b.vssPlasm);
+      for (AEImage* banner : {gui.tactics.TacticsPlasmScoreAE.Get(), gui.tactics.TacticsAttackAE.Get()}) {
         ShowBanner(*banner);
-        banner->SetPlayOutTime(gui.BattleStartAE->duration());
+        banner->SetPlayOutTime(gui.banners.BattleStartAE->duration());
       }
-      LabelBanner(gui.TacticsAttack, b.pvpTraining > 0 ? "First" : "Late");
+      LabelBanner(gui.tactics.TacticsAttack, b.pvpTraining > 0 ? "First" : "Late");
       SoundManager::Play(b.pvpTraining > 0 ? "prd_se_training_turn_first" : "prd_se_training_turn_second");
       machine.SetTimer(kPlasmScoreTime);
     } else if (machine.IsTimeOut() && pvpAuthFlg == kDuelBarriers) {
@@ -238,9 +238,9 @@ void OpeningSteps::RunAuthRow(int row) {
       playMotion(b.versus, CharaMotionDefine::ActKey::SCENARIO_STAND_BY, kStandByFade, kStandByFadeLower);
       break;
     case kAuthTrainingBanner:
-      ShowBanner(*gui.BattleStartAE);
-      gui.BattleStartAE->SetPlayOutTime(gui.BattleStartAE->duration());
-      LabelBanner(gui.BattleStart, "TRAINING");
+      ShowBanner(*gui.banners.BattleStartAE);
+      gui.banners.BattleStartAE->SetPlayOutTime(gui.banners.BattleStartAE->duration());
+      LabelBanner(gui.banners.BattleStart, "TRAINING");
       SoundManager::Play("prd_se_battle_start");
       break;
     case kAuthTrainingBarrier:
@@ -332,15 +332,15 @@ void OpeningSteps::WaveStart() {
   camera_.cameraBattleFov = CameraConst::battleFieldOfView;
   camera_.cameraBattleSpeed = CameraConst::battleBaseCameraSpd1;
   const WaveDigits digits = WaveDigitsOf(b.currentWave, b.numberWave);
-  gui.AnimNumWaveC1->Replace(digits.current1);
-  gui.AnimNumWaveC2->Replace(digits.current10);
-  gui.AnimNumWaveC2->GetNode().SetActive(digits.showCurrent10);
-  gui.AnimNumWaveM1->Replace(digits.number1);
-  gui.AnimNumWaveM2->Replace(digits.number2);
-  gui.AnimNumWaveM2->GetNode().SetActive(digits.showNumber2);
-  gui.AnimWaveAE->SetPlayTime(0);
+  gui.banners.AnimNumWaveC1->Replace(digits.current1);
+  gui.banners.AnimNumWaveC2->Replace(digits.current10);
+  gui.banners.AnimNumWaveC2->GetNode().SetActive(digits.showCurrent10);
+  gui.banners.AnimNumWaveM1->Replace(digits.number1);
+  gui.banners.AnimNumWaveM2->Replace(digits.number2);
+  gui.banners.AnimNumWaveM2->GetNode().SetActive(digits.showNumber2);
+  gui.banners.AnimWaveAE->SetPlayTime(0);
   if (b.pvpBattle || b.trainingBattle) return;
-  gui.AnimWave->SetActive(true);
+  gui.banners.AnimWave->SetActive(true);
   if (b.currentWave >= b.numberWave) SoundManager::Play("prd_se_final_wave_start");
 }
 

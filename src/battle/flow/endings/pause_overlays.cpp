@@ -165,14 +165,15 @@ bool PauseOverlays::TrainingMission() {
       b.trainingMissionStep = TrainingMissionStep::Idle;
       return true;
     }
-    for (AEImage* banner : {gui.TrainingMissionAE1.Get(), gui.TrainingMissionAE2.Get()}) Rewind(*banner);
+    for (AEImage* banner : {gui.training.TrainingMissionAE1.Get(), gui.training.TrainingMissionAE2.Get()})
+      Rewind(*banner);
     SoundManager::Play("prd_se_info_mission_complete");
     TimeManager::SetPause(true);
     b.trainingMissionStep = TrainingMissionStep::Playing;
     return false;
   }
   if (b.trainingMissionStep == TrainingMissionStep::Playing) {
-    if (!gui.TrainingMissionAE1->end()) return false;
+    if (!gui.training.TrainingMissionAE1->end()) return false;
     TimeManager::SetPause(false);
     AnimeRestart();
     b.trainingMissionStep = TrainingMissionStep::Idle;
@@ -186,7 +187,7 @@ bool PauseOverlays::Tactics() {
   Battle& b = state_.b();
   GUI& gui = hud_.guiData();
   if ((b.tacticsStep & kBannerPlaying) != 0) {
-    if (!gui.TacticsAE->end()) return false;
+    if (!gui.tactics.TacticsAE->end()) return false;
     TimeManager::SetPause(false);
     AnimeRestart();
     b.tacticsStep &= ~kBannerPlaying;
@@ -195,25 +196,25 @@ bool PauseOverlays::Tactics() {
   const auto showBanner = [&](AEImage& banner, const Ref<CguiTextCtrl>& text, const DeckInfo& deck, int bit) {
     if (text && deck.tacticsSkill) text->SetText(deck.tacticsSkill->skillInfo);
     Rewind(banner);
-    Rewind(*gui.TacticsAE);
+    Rewind(*gui.tactics.TacticsAE);
     TimeManager::SetPause(true);
     b.tacticsStep = (b.tacticsStep & ~bit) | kBannerPlaying;
     SoundManager::Play("prd_se_training_operation");
   };
   if ((b.tacticsStep & kPlayerBanner) != 0) {
-    showBanner(*gui.TacticsPlayerAE, gui.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
+    showBanner(*gui.tactics.TacticsPlayerAE, gui.tactics.TacticsPlayerTxt, state_.resultArgs->deck, kPlayerBanner);
     return false;
   }
   if ((b.tacticsStep & kVersusBanner) != 0) {
-    showBanner(*gui.TacticsVersusAE, gui.TacticsVersusTxt, state_.resultArgs->pvpDeck.value_or(DeckInfo()),
-               kVersusBanner);
+    showBanner(*gui.tactics.TacticsVersusAE, gui.tactics.TacticsVersusTxt,
+               state_.resultArgs->pvpDeck.value_or(DeckInfo()), kVersusBanner);
     return false;
   }
   if (b.tacticsEff.empty()) return true;
   for (const auto& [chr, name] : std::exchange(b.tacticsEff, {})) {
     if (!chr) {
       // The total counts from what it shows to the new power.
-      b.wildPowerBF = ParseInt(gui.NumYaseiTotal->Text()).value_or(0);
+      b.wildPowerBF = ParseInt(gui.bar.NumYaseiTotal->Text()).value_or(0);
       hud_.SetNumYaseiTotal(b.wildPower / 10);
       continue;
     }

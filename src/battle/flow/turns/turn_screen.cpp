@@ -102,18 +102,18 @@ void TurnScreen::StartPlayerTurn() { hud_.actionCardTime = 100; }
 void TurnScreen::ShowTurnBanner(int turn, const std::string& caption, const TurnBanner& banner) {
   GUI& gui = hud_.guiData();
   hud_.menuGui().numTurn->SetText(std::to_string(turn));
-  gui.numTurn->SetText(caption);
-  gui.AnimNumTurn1->Replace(banner.first);
-  gui.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.AnimNumTurn2->Replace(*banner.second);
-  gui.AnimTurnAE->SetPlayTime(0);
-  gui.AnimTurn->SetActive(true);
+  gui.bar.numTurn->SetText(caption);
+  gui.banners.AnimNumTurn1->Replace(banner.first);
+  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
+  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
+  gui.banners.AnimTurnAE->SetPlayTime(0);
+  gui.banners.AnimTurn->SetActive(true);
 }
 
 bool TurnScreen::DeckShown() const { return deck_.IsDeckShown(); }
 
 int TurnScreen::WildPowerShown() const {
-  const std::string& text = hud_.guiData().NumYaseiTotal->Text();
+  const std::string& text = hud_.guiData().bar.NumYaseiTotal->Text();
   int shown = 0;
   std::from_chars(text.data(), text.data() + text.size(), shown);
   return shown;
@@ -139,11 +139,12 @@ void TurnScreen::DropEnemyLines() { popUps_.DropEnemyLines(); }
 // ----- Scheduled and waiting skills.
 
 std::vector<StaySkillView>& TurnScreen::StayList(Side side) const {
-  return side == Side::Player ? hud_.guiData().StaySkill : hud_.guiData().PvpStaySkill;
+  return side == Side::Player ? hud_.guiData().skillPopUps.StaySkill : hud_.guiData().skillPopUps.PvpStaySkill;
 }
 
 std::vector<StaySkillView>& TurnScreen::ScheduledList(Side side) const {
-  return side == Side::Player ? hud_.guiData().ScheduledSkillListAE : hud_.guiData().EnemyScheduledSkillListAE;
+  return side == Side::Player ? hud_.guiData().skillPopUps.ScheduledSkillListAE
+                              : hud_.guiData().skillPopUps.EnemyScheduledSkillListAE;
 }
 
 void TurnScreen::HideScheduledSkills(Side side) {
@@ -189,7 +190,8 @@ void TurnScreen::PlayCardImages(const FriendsCommand& cmd) {
 }
 
 void TurnScreen::EndChainCount(Side side) {
-  const Ref<CguiAECtrl>& counter = side == Side::Player ? hud_.guiData().ChainCountAE : hud_.guiData().PvpChainCountAE;
+  const Ref<CguiAECtrl>& counter =
+      side == Side::Player ? hud_.guiData().chain.ChainCountAE : hud_.guiData().chain.PvpChainCountAE;
   if (counter->GetAnimeType() != AmimeType::END) counter->PlayAnimation(AmimeType::END);
 }
 
@@ -232,22 +234,23 @@ void TurnScreen::StartChainProduction(Side side, const FriendsCommand& head, int
   if (camera_.camera) camera_.camera->SetCullingMask(camera_.camera->CullingMask() & ~OwnLayers(side));
 
   const std::string clip = ChainClipName(n);
-  gui.ChainFrontAE->GetNode().SetActive(true);
-  ReplaceClip(gui.ChainFrontAE, clip);
-  gui.ChainFrontAE->PlayAnimation(side == Side::Player && head.arts < 1 ? AmimeType::START : AmimeType::START_SUB);
-  gui.ChainFront.Img_Num->Replace(n);
-  gui.ChainFront.Img_Flag->Replace(option.flag);
-  gui.ChainFront.Txt_Option->SetText(option.label);
-  gui.ChainFront.Num_Option->SetText(option.value);
-  ShowParent(gui.ChainBackAE, true);
-  ReplaceClip(gui.ChainBackAE, clip);
-  gui.ChainBackAE->PlayAnimation(AmimeType::START);
+  gui.chain.ChainFrontAE->GetNode().SetActive(true);
+  ReplaceClip(gui.chain.ChainFrontAE, clip);
+  gui.chain.ChainFrontAE->PlayAnimation(side == Side::Player && head.arts < 1 ? AmimeType::START
+                                                                              : AmimeType::START_SUB);
+  gui.chain.ChainFront.Img_Num->Replace(n);
+  gui.chain.ChainFront.Img_Flag->Replace(option.flag);
+  gui.chain.ChainFront.Txt_Option->SetText(option.label);
+  gui.chain.ChainFront.Num_Option->SetText(option.value);
+  ShowParent(gui.chain.ChainBackAE, true);
+  ReplaceClip(gui.chain.ChainBackAE, clip);
+  gui.chain.ChainBackAE->PlayAnimation(AmimeType::START);
   PlaySe(ChainStartSound(n));
   HideWaitSkills(side);
 }
 
 bool TurnScreen::ChainBannerPlays() const {
-  const Ref<CguiAECtrl>& back = hud_.guiData().ChainBackAE;
+  const Ref<CguiAECtrl>& back = hud_.guiData().chain.ChainBackAE;
   return ParentShown(back) && back->GetAnimeType() == AmimeType::START && back->IsPlaying();
 }
 
@@ -266,12 +269,12 @@ void TurnScreen::EndChainProduction(Side side) {
 
 TurnScreen::ActionCards TurnScreen::Cards(Side side) const {
   const GUI& gui = hud_.guiData();
-  if (side == Side::Player) return {gui.BeatActAE, gui.ActionActAE, gui.TryActAE};
-  return {gui.PvpBeatActAE, gui.PvpActionActAE, gui.PvpTryActAE};
+  if (side == Side::Player) return {gui.cutIns.BeatActAE, gui.cutIns.ActionActAE, gui.cutIns.TryActAE};
+  return {gui.cutIns.PvpBeatActAE, gui.cutIns.PvpActionActAE, gui.cutIns.PvpTryActAE};
 }
 
 const ActionCutInView& TurnScreen::Gauge(Side side) const {
-  return side == Side::Player ? hud_.guiData().ActionAct : hud_.guiData().PvpActionAct;
+  return side == Side::Player ? hud_.guiData().cutIns.ActionAct : hud_.guiData().cutIns.PvpActionAct;
 }
 
 void TurnScreen::ShowKpGauge(Side side, const FriendsCommand& cmd, float shown) const {
@@ -295,8 +298,8 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
       ShowParent(cards.tryAct, true);
       cards.tryAct->PlayAnimation(AmimeType::START);
       if (side == Side::Player) {
-        hud_.guiData().TryActPlasmAE->GetNode().SetActive(true);
-        hud_.guiData().TryActPlasmAE->PauseAnimation(AmimeType::START, 0);
+        hud_.guiData().cutIns.TryActPlasmAE->GetNode().SetActive(true);
+        hud_.guiData().cutIns.TryActPlasmAE->PauseAnimation(AmimeType::START, 0);
       }
       break;
     case CharaDef::OrderCardType::ACTION: {
@@ -320,7 +323,7 @@ void TurnScreen::StartActionCard(Side side, const FriendsCommand& cmd) {
     case CharaDef::OrderCardType::BEAT:
       ShowParent(cards.beat, true);
       if (chr.specialAttack) {
-        (side == Side::Player ? hud_.guiData().BeatAct : hud_.guiData().PvpBeatAct)
+        (side == Side::Player ? hud_.guiData().cutIns.BeatAct : hud_.guiData().cutIns.PvpBeatAct)
             .Txt_SkillName->SetText(chr.specialAttack->actionName);
       }
       cards.beat->PlayAnimation(AmimeType::START);
@@ -355,8 +358,8 @@ void TurnScreen::ShowActionCard(Side side, const FriendsCommand& cmd, bool lande
     }
   }
   if (side == Side::Player && ParentShown(cards.tryAct)) {
-    const Ref<CguiAECtrl>& plasm = hud_.guiData().TryActPlasmAE;
-    if (plasm->GetImage().playSpeed < 0.5F && cards.tryAct->GetImage().playTime() >= hud_.guiData().TryActMove) {
+    const Ref<CguiAECtrl>& plasm = hud_.guiData().cutIns.TryActPlasmAE;
+    if (plasm->GetImage().playSpeed < 0.5F && cards.tryAct->GetImage().playTime() >= hud_.guiData().cutIns.TryActMove) {
       plasm->ResumeAnimation();
       PlaySe("prd_se_plasm_charge");
     }
@@ -369,7 +372,7 @@ void TurnScreen::HideActionCards(Side side) {
   const ActionCards cards = Cards(side);
   for (const Ref<CguiAECtrl>& card : {cards.beat, cards.action, cards.tryAct}) ShowParent(card, false);
   if (side != Side::Player) return;
-  hud_.guiData().TryActPlasmAE->GetNode().SetActive(false);
+  hud_.guiData().cutIns.TryActPlasmAE->GetNode().SetActive(false);
   hud_.ClearActionCards();
 }
 
@@ -411,13 +414,13 @@ bool TurnScreen::ProductionLoaded() const { return !state_.authPlayer || state_.
 void TurnScreen::PlayProduction(const FriendsCommand& cmd) {
   GUI& gui = hud_.guiData();
   if (state_.authPlayer) state_.authPlayer->PlayAuth(false);
-  gui.PelkanoArtsAE->GetNode().SetActive(true);
-  ReplaceClip(gui.PelkanoArtsAE, cmd.synergy ? "MAX" : "NORMAL");
-  gui.PelkanoArtsAE->PlayAnimation(AmimeType::START);
-  gui.PelkanoArts.Txt_CharaName->SetText(cmd.chara->charaName);
-  gui.PelkanoArts.Txt_SkillName->SetText(cmd.chara->arts ? cmd.chara->arts->actionName : "");
-  gui.PelkanoFadeAE->GetNode().SetActive(true);
-  gui.PelkanoFadeAE->PlayAnimation(AmimeType::START);
+  gui.cutIns.PelkanoArtsAE->GetNode().SetActive(true);
+  ReplaceClip(gui.cutIns.PelkanoArtsAE, cmd.synergy ? "MAX" : "NORMAL");
+  gui.cutIns.PelkanoArtsAE->PlayAnimation(AmimeType::START);
+  gui.cutIns.PelkanoArts.Txt_CharaName->SetText(cmd.chara->charaName);
+  gui.cutIns.PelkanoArts.Txt_SkillName->SetText(cmd.chara->arts ? cmd.chara->arts->actionName : "");
+  gui.cutIns.PelkanoFadeAE->GetNode().SetActive(true);
+  gui.cutIns.PelkanoFadeAE->PlayAnimation(AmimeType::START);
   if (camera_.camera) camera_.camera->GetNode().SetActive(false);
 }
 
@@ -446,15 +449,15 @@ void TurnScreen::SetDeadCamera(Vec3 pos, Vec3 lok, bool follow) {
 }
 
 void TurnScreen::StartTickle() {
-  const Ref<CguiAECtrl>& start = hud_.guiData().TickleStartAE;
+  const Ref<CguiAECtrl>& start = hud_.guiData().tickle.TickleStartAE;
   start->GetNode().SetActive(true);
   start->PlayAnimation(AmimeType::START);
 }
 
-bool TurnScreen::TickleStartPlays() const { return hud_.guiData().TickleStartAE->IsPlaying(); }
+bool TurnScreen::TickleStartPlays() const { return hud_.guiData().tickle.TickleStartAE->IsPlaying(); }
 
 void TurnScreen::StartLaugh(const TurnSide& side, const Chara& chr, Vec3 effectPos) {
-  hud_.guiData().TickleStartAE->GetNode().SetActive(false);
+  hud_.guiData().tickle.TickleStartAE->GetNode().SetActive(false);
   const FighterView* view = state_.fighters.Find(chr);
   const int layer = view && view->obj ? view->obj->Layer() : EffectManager::DEFAULT_LAYER;
   effTickle = EffectManager::InstantiateEffect("Ef_buff_tickling", upkeep_.effect, layer);
@@ -477,14 +480,14 @@ void TurnScreen::EndLaugh() {
 
 void TurnScreen::ShowTickleResult(const TurnSide& side, bool tickled) {
   GUI& gui = hud_.guiData();
-  gui.TickleResultAE->GetNode().SetActive(true);
-  ReplaceClip(gui.TickleResultAE, std::string(tickled ? side.tickledClip : side.resistedClip));
-  gui.TickleResultAE->PlayAnimation(AmimeType::START);
+  gui.tickle.TickleResultAE->GetNode().SetActive(true);
+  ReplaceClip(gui.tickle.TickleResultAE, std::string(tickled ? side.tickledClip : side.resistedClip));
+  gui.tickle.TickleResultAE->PlayAnimation(AmimeType::START);
 }
 
-bool TurnScreen::TickleResultPlays() const { return hud_.guiData().TickleResultAE->IsPlaying(); }
+bool TurnScreen::TickleResultPlays() const { return hud_.guiData().tickle.TickleResultAE->IsPlaying(); }
 
-void TurnScreen::HideTickleResult() { hud_.guiData().TickleResultAE->GetNode().SetActive(false); }
+void TurnScreen::HideTickleResult() { hud_.guiData().tickle.TickleResultAE->GetNode().SetActive(false); }
 
 // ----- The ticks.
 

@@ -67,11 +67,11 @@ void InfoBalloons::Setup() {
     area->GetOrAdd<CguiTouchTrigger>().AddListener(nullptr, {this, [this, area] { OnClickArtsInfo(area.Get()); }},
                                                    {this, [this] { OnClickArtsInfo(nullptr); }});
   };
-  for (CharaSlotView& slot : gui.Chara) {
+  for (CharaSlotView& slot : gui.deck.Chara) {
     attach(slot.TouchCollision);
     attach(slot.StaySkill.root);
   }
-  for (ArtsGlowView& glow : gui.EffArtsOk) attach(glow.TouchCollision);
+  for (ArtsGlowView& glow : gui.deck.EffArtsOk) attach(glow.TouchCollision);
   for (const Ref<Node>& row : view_->Grid) rows_.push_back(std::make_unique<InfoBuffRow>(*row));
   view_->ArtsInfo->GetNode().SetActive(false);
   view_->StatInfo->GetNode().SetActive(false);
@@ -117,11 +117,11 @@ InfoBalloons::Pressed InfoBalloons::PressedOf(Node* tmp) const {
     std::vector<Ref<Node>> cards;
     std::vector<Ref<Node>> arts;
     std::vector<Ref<Node>> waits;
-    for (CharaSlotView& slot : gui.Chara) {
+    for (CharaSlotView& slot : gui.deck.Chara) {
       cards.push_back(slot.TouchCollision);
       waits.push_back(slot.StaySkill.root);
     }
-    for (ArtsGlowView& glow : gui.EffArtsOk) arts.push_back(glow.TouchCollision);
+    for (ArtsGlowView& glow : gui.deck.EffArtsOk) arts.push_back(glow.TouchCollision);
     pressed.card = SlotOf(cards, tmp);
     if (pressed.card == 0) pressed.card = SlotOf(arts, tmp);
     pressed.wait = SlotOf(waits, tmp);
@@ -166,7 +166,7 @@ void InfoBalloons::OnClickArtsInfo(Node* tmp) {
     Friends* m = MemberNumbered(b, a);
     if (m) page = PageOf(*m);
     if (m && page.stat && !page.stat->empty() && page.statIcon &&
-        OnStatusRow(page, gui.Chara.at(static_cast<std::size_t>(a - 1)).TouchCollision, touch)) {
+        OnStatusRow(page, gui.deck.Chara.at(static_cast<std::size_t>(a - 1)).TouchCollision, touch)) {
       a = w = 0;
       chr = m;
     } else if (m) {

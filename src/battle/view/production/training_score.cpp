@@ -25,8 +25,8 @@ TrainingScore::TrainingScore(BattleSceneState& state, BattleHud& hud, BattleVoic
 void TrainingScore::Bind() {
   if (left_) return;
   GUI& gui = hud_.guiData();
-  left_.emplace(*gui.TrainingScoreLAll);
-  right_.emplace(*gui.TrainingScoreRAll);
+  left_.emplace(*gui.training.TrainingScoreLAll);
+  right_.emplace(*gui.training.TrainingScoreRAll);
 }
 
 void TrainingScore::OnEnableScene() { trainingScoreNR = false; }
