@@ -87,7 +87,7 @@ TEST_F(CommandViewTest, TheTurnShowsInTheCounterTheMenuAndTheBanner) {
   b().turnCount = 42;
   view->ShowTurn("回合 42", TurnBannerOf(42));
   EXPECT_EQ(gui().bar.numTurn->Text(), "回合 42");
-  EXPECT_EQ(hud->menuGui().numTurn->Text(), "42");
+  EXPECT_EQ(hud->menuGui().root->At<CguiTextCtrl>("Base/Window/Box01/Param02/Num02").Text(), "42");
   EXPECT_TRUE(gui().banners.AnimNumTurn2->GetNode().IsActive());
   for (int k = 0; k < 3; ++k) {
     hud->DispGui();

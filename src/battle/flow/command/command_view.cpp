@@ -64,13 +64,7 @@ void CommandView::ResetCards() {
 }
 
 void CommandView::ShowTurn(const std::string& text, const TurnBanner& banner) {
-  GUI& gui = hud_.guiData();
-  const std::string count = std::to_string(b().turnCount);
-  gui.bar.numTurn->SetText(text);
-  hud_.menuGui().numTurn->SetText(count);
-  gui.banners.AnimNumTurn1->Replace(banner.first);
-  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
+  hud_.ShowTurnCounter(b().turnCount, text, banner);
 }
 
 void CommandView::FaceCommandCamera() {

@@ -100,12 +100,8 @@ void TurnScreen::SetBattleCamera(const BattleCameraSetting& setting) {
 void TurnScreen::StartPlayerTurn() { hud_.actionCardTime = 100; }
 
 void TurnScreen::ShowTurnBanner(int turn, const std::string& caption, const TurnBanner& banner) {
+  hud_.ShowTurnCounter(turn, caption, banner);
   GUI& gui = hud_.guiData();
-  hud_.menuGui().numTurn->SetText(std::to_string(turn));
-  gui.bar.numTurn->SetText(caption);
-  gui.banners.AnimNumTurn1->Replace(banner.first);
-  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
-  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
   gui.banners.AnimTurnAE->SetPlayTime(0);
   gui.banners.AnimTurn->SetActive(true);
 }

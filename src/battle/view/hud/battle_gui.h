@@ -26,6 +26,7 @@
 #include "ui/widgets/cgui_raw_image_ctrl.h"
 #include "ui/widgets/cgui_tab_ctrl.h"
 #include "ui/widgets/cgui_text_ctrl.h"
+#include "ui/widgets/record_view.h"
 
 namespace battle {
 
@@ -491,6 +492,23 @@ struct BackGUI : View<BackGUI> {
   std::vector<BackSlotView> Chara = BindViews<BackSlotView>("DeckAll/Chara0");
 };
 
+// What the battle menu shows of the battle, on the nodes of its template that bind them: the wave's caption and
+// counter, the turn, and the missions' heading.
+struct MenuValues {
+  std::string waveCaption;
+  std::string wave;
+  std::string turn;
+  std::string missionTitle;
+  RECORD(waveCaption, wave, turn, missionTitle);
+};
+// A mission's row of the menu: whether it shows, its line, and its mark, which a training battle leaves out.
+struct MissionRowValues {
+  bool shown = false;
+  std::string text;
+  bool marked = false;
+  RECORD(shown, text, marked);
+};
+
 // The battle menu ("GUI_BattleMenu_Window"), the field `menuGui` of the screen.
 struct MenuGUI : View<MenuGUI> {
   static constexpr ViewPlace kPlaces[] = {{"SceneBattle/GUI/Prefab/GUI_BattleMenu_Window", ""}};
@@ -505,19 +523,14 @@ struct MenuGUI : View<MenuGUI> {
   Ref<CguiButtonCtrl> btnRetire = Bind<CguiButtonCtrl>("Base/Window/ButtonR");
   Ref<CguiButtonCtrl> btnCancel = Bind<CguiButtonCtrl>("Base/Window/ButtonL");
   Ref<CguiButtonCtrl> btnClose = Bind<CguiButtonCtrl>("Base/Window/BtnClose");
-  Ref<CguiTextCtrl> txtWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Txt_01");
-  Ref<CguiTextCtrl> numWave = Bind<CguiTextCtrl>("Base/Window/Box01/Param01/Num01");
-  Ref<CguiTextCtrl> numTurn = Bind<CguiTextCtrl>("Base/Window/Box01/Param02/Num02");
+  RecordView<MenuValues> values = BindView<RecordView<MenuValues>>("");
   Ref<ui::HorizontalLayout> icnCharaBase = Bind<ui::HorizontalLayout>("Base/Window/Box00/Icon_Chara");
   std::vector<Ref<CguiRawImageCtrl>> icnChara = BindList<CguiRawImageCtrl>("Base/Window/Box00/Icon_Chara/Icon_Chara");
-  // A mission's row: its line, and the mark that a training battle leaves out.
+  // A mission's row.
   struct MissionRowView : View<MissionRowView> {
     using View::View;
-    Ref<CguiTextCtrl> Txt = Bind<CguiTextCtrl>("Txt");
-    Ref<Node> Img = Bind("Img");
+    RecordView<MissionRowValues> values = BindView<RecordView<MissionRowValues>>("");
   };
-  // The missions' heading and rows.
-  Ref<CguiTextCtrl> missionTitle = Bind<CguiTextCtrl>("Base/Window/Box03/Title");
   std::vector<MissionRowView> missionRows = BindViews<MissionRowView>("Base/Window/Box03/Mission");
 };
 

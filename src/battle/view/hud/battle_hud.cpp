@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "battle/flow/battle_setup.h"
+#include "battle/flow/command/command_rules.h"
 #include "battle/flow/endings/ending_rules.h"
 #include "battle/rules/buffs/buffs.h"
 #include "battle/view/field/battle_camera.h"
@@ -237,8 +238,19 @@ void BattleHud::ResetWidgets() {
 void BattleHud::ShowWaveCounter(const Battle& b) {
   const std::optional<std::string> counter = WaveCounterOf(b.currentWave, b.numberWave, b.trainingBattle);
   if (!counter) return;
-  menuGui_->numWave->SetText(*counter);
+  menuValues_.wave = *counter;
+  menuGui_->values.Show(menuValues_);
   guiData_->bar.numWave->SetText("WAVE " + *counter);
+}
+
+void BattleHud::ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner) {
+  GUI& gui = *guiData_;
+  gui.bar.numTurn->SetText(caption);
+  menuValues_.turn = std::to_string(turn);
+  menuGui_->values.Show(menuValues_);
+  gui.banners.AnimNumTurn1->Replace(banner.first);
+  gui.banners.AnimNumTurn2->GetNode().SetActive(banner.second.has_value());
+  if (banner.second) gui.banners.AnimNumTurn2->Replace(*banner.second);
 }
 
 void BattleHud::ShowStart(const BattleSetup& setup) {
@@ -262,16 +274,15 @@ void BattleHud::ShowStart(const BattleSetup& setup) {
 
   // The menu: the wave's caption, the missions' heading and a row for each of their lines.
   MenuGUI& menu = *menuGui_;
-  menu.txtWave->SetText(setup.screen.waveCaption);
-  if (battle.trainingBattle) menu.numWave->SetText("0");
-  menu.missionTitle->SetText(setup.screen.missionTitle);
+  menuValues_.waveCaption = setup.screen.waveCaption;
+  if (battle.trainingBattle) menuValues_.wave = "0";
+  menuValues_.missionTitle = setup.screen.missionTitle;
+  menu.values.Show(menuValues_);
+  const std::vector<std::string>& lines = setup.screen.missionLines;
   for (std::size_t row = 0; row < menu.missionRows.size(); ++row) {
-    const MenuGUI::MissionRowView& line = menu.missionRows.at(row);
-    const bool shown = row < setup.screen.missionLines.size();
-    line.root->SetActive(shown);
-    if (!shown) continue;
-    line.Txt->SetText(setup.screen.missionLines.at(row));
-    line.Img->SetActive(!battle.trainingBattle);
+    const bool shown = row < lines.size();
+    menu.missionRows.at(row).values.Show(
+        {.shown = shown, .text = shown ? lines.at(row) : "", .marked = shown && !battle.trainingBattle});
   }
 
   // The arts glows of each slot take the colour of its member's fully grown arts.
@@ -323,7 +334,8 @@ void BattleHud::ShowSwitches(const BattleSetup& setup) {
   dspCount = 0;
 
   Show(gui.bar.numWave, setup.screen.showWaveNumber);
-  menuGui_->numTurn->SetText("1");
+  menuValues_.turn = "1";
+  menuGui_->values.Show(menuValues_);
   gui.bar.numTurn->SetText(setup.screen.turnCaption);
   ui::HorizontalLayout& icons = *menuGui_->icnCharaBase;
   if (icons.spacing != static_cast<float>(setup.screen.menuIconSpacing)) {

@@ -26,6 +26,7 @@ namespace battle {
 // row of playing cards that they own. A part overrides what it has and adds itself with `AddShare`.
 class BattleCamera;
 class BattleSetup;
+struct TurnBanner;
 
 class HudShare {
  public:
@@ -76,6 +77,8 @@ class BattleHud final : public ScenePart, public Presenter {
   void ShowSwitches(const BattleSetup& setup);
   // The wave counters of the HUD and the menu, as a wave starts and as a stored battle resumes.
   void ShowWaveCounter(const Battle& b);
+  // The turn counters of the HUD (`caption`) and the menu (`turn`), and the turn banner's number, as a turn opens.
+  void ShowTurnCounter(int turn, const std::string& caption, const TurnBanner& banner);
 
   // The refresh of one frame, after the step, the effects, HugeModelDisp and the camera; the scene skips it while a
   // tactics banner waits to be played (bit 0 or 1 of `tacticsStep`).
@@ -217,6 +220,8 @@ class BattleHud final : public ScenePart, public Presenter {
   std::optional<InfoGUI> infoGui_;
 
   GuiFrame frame_;
+  // What the menu shows; each of its values is kept until its moment comes again, as the menu is shown anew.
+  MenuValues menuValues_;
   // The skinned meshes of each huge enemy's model, found once it has loaded.
   std::unordered_map<const Enemy*, std::vector<Ref<Node>>> hugeMeshes_;
 };

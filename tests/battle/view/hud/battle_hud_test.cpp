@@ -46,6 +46,8 @@ class BattleHudTest : public ShellTest {
   }
 
   GUI& gui() { return hud->guiData(); }
+  // A text of the menu, by its place in the template.
+  std::string MenuText(std::string_view path) { return hud->menuGui().root->At<CguiTextCtrl>(path).Text(); }
   // Where the gauges put the damage numbers.
   Ref<Node> numDamage() { return GaugeHoldersView(*hud->frontPanel()).NumDamage; }
   Battle& b() { return state.b(); }
@@ -294,7 +296,7 @@ TEST_F(BattleHudTest, AResumedBattleShowsTheWaveThatItWasStoredIn) {
   b().currentWave = 2;
   hud->OnStartSceneFade();
   EXPECT_EQ(gui().bar.numWave->Text(), "WAVE 2/3");
-  EXPECT_EQ(hud->menuGui().numWave->Text(), "2/3");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "2/3");
 }
 
 TEST_F(BattleHudTest, ARefreshWithoutChangeChangesNothing) {
@@ -657,9 +659,9 @@ TEST_F(BattleHudTest, ABattleStartsWithItsMasterSkillMissionsAndSwitches) {
   EXPECT_EQ(badge(*gui().masterSkill.IconPlayerSkill), "icon_playerskill_02");
   EXPECT_EQ(badge(*gui().tactics.IconTacticsSkill), "icon_tacticsskill_02");
   MenuGUI& menu = hud->menuGui();
-  EXPECT_EQ(menu.txtWave->Text(), "擊倒數");
-  EXPECT_EQ(menu.numWave->Text(), "0");
-  EXPECT_EQ(menu.missionTitle->Text(), "道場任務");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Txt_01"), "擊倒數");
+  EXPECT_EQ(MenuText("Base/Window/Box01/Param01/Num01"), "0");
+  EXPECT_EQ(MenuText("Base/Window/Box03/Title"), "道場任務");
   ASSERT_EQ(menu.missionRows.size(), 4U);
   EXPECT_EQ(menu.missionRows[1].root->At<CguiTextCtrl>("Txt").Text(), "　我方全體體力20％回復");
   EXPECT_FALSE(menu.missionRows[1].root->At("Img").IsActive());
